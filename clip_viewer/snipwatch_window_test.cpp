@@ -44,8 +44,9 @@ TEST_F(WindowTest, AFirstStartWithoutSettingsOpensAUsableWindowOnTheProgramFolde
   const QRect area = w.screen()->availableGeometry();
   EXPECT_GE(w.width(), twipsToPixels(kMinWindowWidth));
   EXPECT_GE(w.height(), twipsToPixels(kMinWindowHeight));
-  EXPECT_NEAR(w.width(), std::max(area.width() * 3 / 4, twipsToPixels(kMinWindowWidth)), 2);
-  EXPECT_TRUE(area.contains(w.geometry()));
+  // The whole window, its frame included, takes the share of the work area.
+  EXPECT_NEAR(w.frameGeometry().width(), std::max(area.width() * 3 / 4, twipsToPixels(kMinWindowWidth)), 2);
+  EXPECT_TRUE(area.contains(w.frameGeometry()));
   // No colour chosen: the buttons keep the system's colour, never black.
   EXPECT_NE(w.toolButton("cmdSettings")->palette().color(QPalette::Button), QColor(Qt::black));
   EXPECT_TRUE(w.rtfBox(1)->isVisible());
@@ -62,7 +63,7 @@ TEST_F(WindowTest, SavedPlaceAndAMissingStorageFolder) {
   s.set(line::StorageFolder, path("gone"));
   writeFile("VH_Snipwatch.ini", s.lines().serialize());
   frmSnipwatch &w = start();
-  EXPECT_EQ(w.geometry(), twipsToPixels(QRect(1200, 900, 9000, 10500)));
+  EXPECT_EQ(w.frameGeometry(), twipsToPixels(QRect(1200, 900, 9000, 10500)));
   EXPECT_EQ(w.settings.text(line::StorageFolder), programFolder());
 
   QDir().mkpath(path("clips"));

@@ -29,6 +29,7 @@
 #include "common/core/window_placement.h"
 #include "common/datasets/dataset.h"
 #include "common/core/directory_lister.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -500,7 +501,9 @@ void frmMyGetFile::Proceed() {
     const QString text = txtInputLine->text().trimmed();
     if (text.isEmpty()) return;
     QString path = QDir::isAbsolutePath(text) ? text : joinFolder(folder_, text);
-    path = QDir::cleanPath(path);
+    // Dataset names ignore case: a name that differs from a file of the
+    // folder only in case is that file, and the question below names it.
+    path = resolvePathCase(QDir::cleanPath(path));
     if (path.contains(QLatin1Char('\n')) || path.contains(QLatin1Char('\r'))) {
       msgBox(QStringLiteral("A file name cannot hold a line break."), mb::OkOnly | mb::Exclamation, QString(), this);
       return;

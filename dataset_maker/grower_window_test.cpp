@@ -625,6 +625,37 @@ TEST_F(GrowerWindowTest, SaveAsKeepsTheSuggestedNameUntilTheUserPicksAnEntry) {
   EXPECT_EQ(readFile("out/a.vhx"), dataset);
 }
 
+TEST_F(GrowerWindowTest, SaveAsOverADatasetNamedInOtherCaseAsksAndWritesThatFile) {
+  // Dataset names ignore case: the suggested "Sample.vhx" is the file
+  // "Sample.VHX" that was opened, not a second dataset beside it.
+  const QByteArray dataset = QByteArray("h\r\n").repeated(11) + "R\r\nDUMMY.RTF\r\n***\r\n";
+  writeFile("Sample/Sample.VHX", dataset);
+  for (const int answer : {int(mb::No), int(mb::Yes)}) {
+    prompts().messages.clear();
+    frmGrower w;
+    w.startUp(path("Sample/Sample.VHX"));
+    w.DatasetChanged = 1;
+    pickerSteps.push_back([&](frmMyGetFile &p) {
+      EXPECT_EQ(p.txtInputLine->text(), "Sample.vhx");
+      prompts().queueAnswer(answer);
+      p.mnuProceed->trigger();
+      ASSERT_EQ(prompts().messages.size(), 1);
+      EXPECT_TRUE(prompts().messages[0].text.startsWith("The following file already exists on disk."));
+      EXPECT_TRUE(prompts().messages[0].text.contains(path("Sample/Sample.VHX")));
+      if (answer == mb::No) p.Exit();
+    });
+    w.action("Save dataset &as ...    ( F10 )")->trigger();
+    EXPECT_EQ(QDir(path("Sample")).entryList(QDir::Files), QStringList({"Sample.VHX"}));
+    if (answer == mb::Yes) {
+      EXPECT_EQ(w.DatasetPath, path("Sample/Sample.VHX"));
+      EXPECT_TRUE(readFile("Sample/Sample.VHX").endsWith(
+          QByteArray("; " + path("Sample/Sample.VHX").toUtf8() + "\r\n;\r\n")));
+    } else {
+      EXPECT_EQ(readFile("Sample/Sample.VHX"), dataset);
+    }
+  }
+}
+
 TEST_F(GrowerWindowTest, ItemCommandsAreGreyedWhileThereIsNoItem) {
   frmGrower w;
   w.startUp(QString());

@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QStyle>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLabel>
@@ -530,6 +531,15 @@ void frmSeeker::activated() {
 
 // --- Layout ---
 
+int frmSeeker::captionWidth(const QPushButton *button) {
+  QString caption = button->text();
+  caption.remove(QLatin1Char('&'));
+  const QStyle *style = button->style();
+  const int padding = 2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                           style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
+  return button->fontMetrics().horizontalAdvance(caption) + padding;
+}
+
 void frmSeeker::resizeEvent(QResizeEvent *event) {
   QMainWindow::resizeEvent(event);
   Form_Resize();
@@ -554,15 +564,18 @@ SeekerLayoutInput frmSeeker::layoutInput() const {
   in.buttonHeight = in.branchButtonHeight;
   in.label3Width = pixelsToTwips(Label3->sizeHint().width() + 6);
   in.label4Width = pixelsToTwips(Label4->sizeHint().width() + 6);
-  in.findWidth = pixelsToTwips(cmdFindFile->sizeHint().width());
-  in.infoWidth = pixelsToTwips(cmdFileInfo->sizeHint().width());
-  in.copyWidth = pixelsToTwips(cmdCopyFiles->sizeHint().width());
-  in.searchWidth = pixelsToTwips(cmdWindowsSearch->sizeHint().width());
+  in.findWidth = pixelsToTwips(captionWidth(cmdFindFile));
+  in.infoWidth = pixelsToTwips(captionWidth(cmdFileInfo));
+  in.copyWidth = pixelsToTwips(captionWidth(cmdCopyFiles));
+  in.searchWidth = pixelsToTwips(captionWidth(cmdWindowsSearch));
   in.frame2MinHeight = pixelsToTwips(Frame2->minimumSizeHint().height());
   return in;
 }
 
 void frmSeeker::applyMinimumSize() {
+  // The buttons in rows are as wide as their captions, not the style's
+  // wider least button, so that the window can take half of a screen.
+  for (QPushButton *b : {cmdSave, cmdAddFilesToList, cmdClear, cmdLoad}) b->setMinimumWidth(captionWidth(b));
   const QSize least = seekerMinimumClient(layoutInput());
   centralWidget()->setMinimumSize(twipsToPixels(least.width()), twipsToPixels(least.height()));
   if (layout()) layout()->activate();

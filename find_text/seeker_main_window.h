@@ -128,6 +128,8 @@ class frmSeeker : public QMainWindow {
   void Form_Resize();
   // The client area is never smaller than the layout needs.
   void applyMinimumSize();
+  // A push button's width for its caption alone.
+  static int captionWidth(const QPushButton *button);
   void firstActivation();
   // What every activation does: the search box takes the focus, unless the
   // window that closed asked to leave it where it is (answer 99).

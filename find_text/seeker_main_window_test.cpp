@@ -218,6 +218,22 @@ TEST_F(SeekerMainWindowTest, ItsControlsShowWholeOnBothScreens) {
     EXPECT_EQ(test::layoutFaultsAt(&w, size), QStringList()) << size.width();
 }
 
+// "Vertical half, left" on a screen 1600 pixels wide gives the whole window
+// 800: the window's least width lets it, and its controls show whole there.
+TEST_F(SeekerMainWindowTest, HalfOfALargeScreenHoldsTheWholeWindow) {
+  writeSettings({{line::StartFolder, root}});
+  frmSeeker w;
+  start(w, {});
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  const int frame = w.frameGeometry().width() - w.width();
+  const QSize half(1600 / 2 - frame, test::kLargeScreenWindow.height());
+  EXPECT_LE(w.minimumSizeHint().width(), half.width());
+  EXPECT_LE(w.minimumWidth(), half.width());
+  EXPECT_EQ(test::layoutFaultsAt(&w, half), QStringList());
+  EXPECT_EQ(w.width(), half.width());
+}
+
 TEST_F(SeekerMainWindowTest, TheTextWindowOpensTheClockThroughTheProgram) {
   writeSettings({{line::StartFolder, root}});
   frmSeeker w;

@@ -225,7 +225,13 @@ TEST_F(RosterWindowTest, FirstStartSaysTheSettingsAreMissingAndOpensAtAUsableSiz
   EXPECT_EQ(w.lblWhatAction->text(), "Unique list (types) from input 1");
   const TwipsRect area = *workAreaOf(&w);
   const TwipsRect place = firstStartPlace(area);
-  EXPECT_EQ(w.geometry(), twipsToPixels(QRect(place.left, place.top, place.width, place.height)));
+  // The whole window, frame included, stands at the place; it is as wide
+  // as asked unless its own least width (of its inside) needs more.
+  const QRect asked = twipsToPixels(QRect(place.left, place.top, place.width, place.height));
+  const QRect frame = w.frameGeometry();
+  EXPECT_EQ(frame.topLeft(), asked.topLeft());
+  EXPECT_EQ(frame.height(), asked.height());
+  EXPECT_EQ(frame.width(), std::max(asked.width(), w.minimumWidth() + frame.width() - w.width()));
 }
 
 TEST_F(RosterWindowTest, StartUpTakesTheSettings) {

@@ -352,8 +352,9 @@ void frmMain::layOutLinks() {
 
 void frmMain::resizeEvent(QResizeEvent *event) {
   QMainWindow::resizeEvent(event);
-  if (layoutReady_ && settings().number(line::ShowLinkBar) == 1)
-    settings().set(line::LinkBarWidth, width() * kTwipsPerPixel);
+  // The bar's width is the whole window's, its frame included, as every
+  // place and size of a window is.
+  if (layoutReady_ && settings().number(line::ShowLinkBar) == 1) settings().set(line::LinkBarWidth, placeTwips().width);
   layOutLinks();
 }
 
@@ -410,11 +411,10 @@ void frmMain::UseScreenWidth() {
 }
 
 void frmMain::ToggleTopBottom() {
+  // The place is the frame's, so the strip ends at the work area's bottom
+  // edge.
   TwipsRect place = placeTwips();
-  // The frame's border below the window counts, so that the strip ends at
-  // the work area's bottom edge.
-  const int frameBelow = (frameGeometry().bottom() - geometry().bottom()) * kTwipsPerPixel;
-  place.top = dockedTop(dockedAtTop_, workAreaTwips(), place.height + frameBelow);
+  place.top = dockedTop(dockedAtTop_, workAreaTwips(), place.height);
   dockedAtTop_ = !dockedAtTop_;
   setPlaceTwips(place);
 }

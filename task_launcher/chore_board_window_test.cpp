@@ -156,14 +156,15 @@ TEST_F(ChoreBoardTest, LinkBarSizesAndDocksFromItsMenuCommands) {
 
   // Hiding and showing the bar restores the width the bar had.
   w.resize(900, w.height());
-  EXPECT_EQ(settings().number(line::LinkBarWidth), 900 * kTwipsPerPixel);
+  const int whole = w.frameGeometry().width();  // the frame included
+  EXPECT_EQ(settings().number(line::LinkBarWidth), whole * kTwipsPerPixel);
   choose("&Icons");
   EXPECT_EQ(settings().number(line::ShowLinkBar), 0);
   EXPECT_FALSE(w.Picture1->isVisible());
   EXPECT_EQ(w.placeTwips().height, onScreen(kBarHiddenHeight));
   EXPECT_EQ(w.placeTwips().top, area.top);
   w.resize(700, w.height());
-  EXPECT_EQ(settings().number(line::LinkBarWidth), 900 * kTwipsPerPixel);
+  EXPECT_EQ(settings().number(line::LinkBarWidth), whole * kTwipsPerPixel);
   choose("&Icons");
   EXPECT_TRUE(w.Picture1->isVisible());
   EXPECT_EQ(w.width(), 900);

@@ -14,6 +14,7 @@
 #include <QTabWidget>
 
 #include "common/core/launcher.h"
+#include "common/core/window_placement.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/exit_confirmation.h"
 #include "common/platform/system/message_box.h"
@@ -377,7 +378,7 @@ TEST_F(RoamerWindowTest, ASettingsFileOf32768BytesOrMoreGivesNoSettingAndNoMessa
 TEST_F(RoamerWindowTest, AMaximisedFrameWritesThePlaceItReturnsTo) {
   writeSettings();
   start();
-  frame->setGeometry(40, 30, 700, 500);
+  applyPlacement(frame.get(), {40 * 15, 30 * 15, 700 * 15, 500 * 15});  // the whole window, frame included
   frame->showMaximized();
   ASSERT_TRUE(vh::test::waitUntil([&] { return frame->isMaximized(); }, 5000));
   menuAction(QStringLiteral("&Quit program"))->trigger();

@@ -2,9 +2,7 @@
 #include <QFileInfo>
 
 #include "common/core/host.h"
-#include "common/core/overwrite_prompt.h"
 #include "common/core/single_instance.h"
-#include "common/file_dialogs/file_dialog.h"
 #include "common/platform/system/program_start.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
@@ -32,17 +30,6 @@ int main(int argc, char *argv[]) {
   vh::scribe::ScribeMainWindow main;
   vh::scribe::ScribeHost host(&main);
   vh::Host::install(&host);
-  vh::setOverwritePrompt([&main](const QString &path) { return vh::frmAskOverwrite::ask(path, &main); });
-  vh::setOverwriteAppendSource([] {
-    vh::scribe::DocumentWindowBase *w = vh::scribe::ActiveDocument();
-    if (!w) return QByteArray();
-    const int start = w->TXTextControl1->selStart(), length = w->TXTextControl1->selLength();
-    w->TXTextControl1->selectAll();
-    const QByteArray rtf = w->TXTextControl1->rtfSelText();
-    w->TXTextControl1->setSelStart(start);
-    w->TXTextControl1->setSelLength(length);
-    return rtf;
-  });
   main.startUp(commandLine);
   main.show();
   const int rc = app.exec();

@@ -20,6 +20,7 @@
 #endif
 
 #include "common/core/dispatcher.h"
+#include "common/core/shell_info.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/vb_format.h"
@@ -385,19 +386,13 @@ QIcon FileListModel::iconFor(const FileRow &row) const {
                                        : QString::number(row.kindCode);
   auto it = icons_.find(key);
   if (it != icons_.end()) return *it;
-  QIcon icon;
-  if (individualIcons_) {
-    static const QMimeDatabase db;
-    const QMimeType type = db.mimeTypeForFile(row.name, QMimeDatabase::MatchExtension);
-    icon = QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName()));
-  }
-  if (icon.isNull()) icon = fileKindIcon(row.kindCode);
+  const int shell = individualIcons_ ? GetSystemIconIndex(folder_ + QLatin1Char('/') + row.name) : 0;
+  const QIcon icon = shell > 0 ? systemImageList().at(shell) : fileKindIcon(row.kindCode);
   return *icons_.insert(key, icon);
 }
 
 QIcon fileRowIcon(const FileRow &row, const QString &folder, bool individualIcons) {
   if (!individualIcons) return fileKindIcon(row.kindCode);
-  static QHash<QString, QIcon> byType;
   if (row.name.endsWith(QLatin1String(".desktop"), Qt::CaseInsensitive)) {
     // A launcher names its own picture.
     const QSettings entry(folder + QLatin1Char('/') + row.name, QSettings::IniFormat);
@@ -410,15 +405,15 @@ QIcon fileRowIcon(const FileRow &row, const QString &folder, bool individualIcon
     const QIcon own = QIcon::fromTheme(info.completeBaseName().toLower());
     if (!own.isNull()) return own;
   }
-  // The desktop may change its theme while the program runs.
+  // The desktop's icon of the type, asked once per type (the desktop may
+  // change its theme while the program runs); the kind's picture where its
+  // theme has none.
+  static QHash<QString, QIcon> byType;
   const QString key = QIcon::themeName() + QLatin1Char('\n') + row.typeName + QLatin1Char('\n') + QString::number(row.kindCode);
   auto it = byType.find(key);
   if (it != byType.end()) return *it;
-  static const QMimeDatabase db;
-  const QMimeType type = db.mimeTypeForFile(row.name, QMimeDatabase::MatchExtension);
-  QIcon icon = QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName()));
-  if (icon.isNull()) icon = fileKindIcon(row.kindCode);
-  return *byType.insert(key, icon);
+  const int shell = GetSystemIconIndex(info.filePath());
+  return *byType.insert(key, shell > 0 ? systemImageList().at(shell) : fileKindIcon(row.kindCode));
 }
 
 QVariant FileListModel::data(const QModelIndex &index, int role) const {

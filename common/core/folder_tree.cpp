@@ -10,6 +10,8 @@
 #include <QPolygonF>
 #include <QStyle>
 
+#include "common/core/shell_info.h"
+
 namespace vh {
 
 QString driveNodeText(const Drive &drive) {
@@ -46,22 +48,13 @@ static int drivePicture(DriveType type) {
 // The open folder with a small arrow in its lower right corner: the folder
 // a path was shown at stands out from those merely opened.
 static QIcon shownFolderIcon(const QIcon &open) {
-  QIcon icon;
-  for (const int size : {16, 24, 32}) {
-    QPixmap pixmap = open.pixmap(size, size);
-    if (pixmap.isNull()) continue;
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const qreal s = pixmap.width() / 16.0;
+  return IconDrawnOver(open, [](QPainter &painter, qreal s) {
     QPolygonF arrow;
     arrow << QPointF(9 * s, 9 * s) << QPointF(15.5 * s, 12.5 * s) << QPointF(9 * s, 16 * s);
     painter.setPen(QPen(Qt::white, s));
     painter.setBrush(QColor(0x1a, 0x7f, 0x37));
     painter.drawPolygon(arrow);
-    painter.end();
-    icon.addPixmap(pixmap);
-  }
-  return icon;
+  });
 }
 
 QIcon FolderTree::picture(int number) {
@@ -92,8 +85,16 @@ int FolderTree::shownPicture(const QTreeWidgetItem *item, bool selected) {
 // The view draws a selected node in the icon's selected mode, so one icon
 // carries both the node's own picture and its selected one.
 void FolderTree::refreshIcon(QTreeWidgetItem *item) {
-  const QIcon normal = picture(shownPicture(item, false));
-  const QIcon selected = picture(shownPicture(item, true));
+  // A closed folder shows the desktop's icon of the folder itself.
+  auto iconOf = [item](int number) {
+    const QVariant shell = item->data(0, ShellIconRole);
+    QIcon icon = number == Folder && shell.isValid() && shell.toInt() > 0 && shell.toInt() < systemImageList().size()
+                     ? systemImageList().at(shell.toInt())
+                     : picture(number);
+    return IconWithOverlay(icon, OverlayIndexOfMask(item->data(0, OverlayRole).toInt()));
+  };
+  const QIcon normal = iconOf(shownPicture(item, false));
+  const QIcon selected = iconOf(shownPicture(item, true));
   QIcon icon;
   for (const int size : {16, 24, 32}) {
     icon.addPixmap(normal.pixmap(size, size), QIcon::Normal);
@@ -157,10 +158,14 @@ void FolderTree::expandNode(QTreeWidgetItem *item) {
   delete item->takeChild(0);
   const QString parentKey = keyOf(item);
   for (const QString &name : readSubfolders(parentKey, showHidden_)) {
-    const QString path = parentKey.endsWith(QLatin1Char('/')) ? QString(parentKey + name) : QString(parentKey + QLatin1Char('/') + name);
+    const QString path = AddTrailingBackslash(parentKey) + name;
+    ShellFileInfo shell;
+    GetShellFileInfo(path, shgfi::DisplayName | shgfi::SysIconIndex | shgfi::Attributes, shell);
     auto *child = new QTreeWidgetItem(item);
-    child->setText(0, name);
+    child->setText(0, shell.displayName.isEmpty() ? name : shell.displayName);
     child->setData(0, KeyRole, path);
+    child->setData(0, ShellIconRole, shell.iconIndex);
+    child->setData(0, OverlayRole, shell.attributes & sfgao::Link ? IndexToOverlayMask(kLinkOverlay) : 0);
     const bool hasChildren = hasSubfolders(path, showHidden_);
     setPictures(child, Folder, hasChildren ? OpenFolder : 0, 0);
     if (hasChildren) addPlaceholder(child);

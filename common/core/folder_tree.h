@@ -2,6 +2,8 @@
 // The drive and folder tree of the file windows: the drives of the drive
 // table, each folder read only when it is first opened.  A node's key is
 // its folder's path; a node not yet read carries one empty placeholder.
+// A folder node takes its name, icon and overlay (a link) from the shell
+// information of common/core/shell_info.
 
 #include <QString>
 #include <QStringList>
@@ -33,6 +35,11 @@ class FolderTree : public QTreeWidget {
   static constexpr int PictureRole = Qt::UserRole + 1;
   static constexpr int ExpandedPictureRole = Qt::UserRole + 2;
   static constexpr int SelectedPictureRole = Qt::UserRole + 3;
+  // A folder node's own icon from the desktop (its index in the shell's
+  // image list) and its overlay as state bits (IndexToOverlayMask); the
+  // folder picture stands in for a node without them.
+  static constexpr int ShellIconRole = Qt::UserRole + 4;
+  static constexpr int OverlayRole = Qt::UserRole + 5;
   // The picture a node shows in its state.
   static int shownPicture(const QTreeWidgetItem *item, bool selected);
 

@@ -1,8 +1,11 @@
 #include "common/core/folder_tree.h"
+#include "common/core/shell_info.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 namespace vh {
@@ -107,10 +110,13 @@ TEST_F(FolderTreeTest, PicturesFollowExpandingChoosingAndShowingAPath) {
   auto check = [](const std::initializer_list<Case> &cases) {
     for (const Case &k : cases) {
       EXPECT_EQ(FolderTree::shownPicture(k.item, k.selected), k.picture) << k.what;
-      // The icon the view draws shows that picture in that state.
+      // The icon the view draws shows that picture in that state; a closed
+      // folder shows the desktop's icon of the folder itself.
       const QIcon::Mode mode = k.selected ? QIcon::Selected : QIcon::Normal;
-      EXPECT_EQ(k.item->icon(0).pixmap(16, mode).toImage(), FolderTree::picture(k.picture).pixmap(16).toImage())
-          << k.what;
+      const int shell = k.item->data(0, FolderTree::ShellIconRole).toInt();
+      const QIcon expected =
+          k.picture == FolderTree::Folder && shell > 0 ? systemImageList().at(shell) : FolderTree::picture(k.picture);
+      EXPECT_EQ(k.item->icon(0).pixmap(16, mode).toImage(), expected.pixmap(16).toImage()) << k.what;
     }
   };
   check({{"a folder", alpha, false, FolderTree::Folder},
@@ -131,6 +137,27 @@ TEST_F(FolderTreeTest, PicturesFollowExpandingChoosingAndShowingAPath) {
   check({{"shown at", deep, true, FolderTree::ShownFolder}, {"shown at, left", deep, false, FolderTree::Folder}});
   tree.SetTreePath(root_.path());
   check({{"a drive root keeps its picture", c, true, FolderTree::FixedDrive}});
+}
+
+TEST_F(FolderTreeTest, AFolderShowsItsShellNameIconAndLinkOverlay) {
+  ASSERT_TRUE(QFile::link(root_.path() + "/alpha", root_.path() + "/zlink"));
+  FolderTree tree;
+  tree.FillDriveTree();
+  QTreeWidgetItem *c = tree.topLevelItem(0);
+  c->setExpanded(true);
+  QTreeWidgetItem *alpha = tree.itemForKey(root_.path() + "/alpha");
+  QTreeWidgetItem *link = tree.itemForKey(root_.path() + "/zlink");
+  ASSERT_TRUE(alpha && link);
+  EXPECT_EQ(link->text(0), GetShellDisplayName(root_.path() + "/zlink"));
+  const int folderIcon = GetSystemIconIndex(root_.path() + "/alpha");
+  EXPECT_EQ(alpha->data(0, FolderTree::ShellIconRole).toInt(), folderIcon);
+  const QImage plain = systemImageList().at(folderIcon).pixmap(16).toImage();
+  EXPECT_EQ(alpha->icon(0).pixmap(16).toImage(), plain);
+  EXPECT_EQ(alpha->data(0, FolderTree::OverlayRole).toInt(), 0);
+  EXPECT_EQ(link->data(0, FolderTree::OverlayRole).toInt(), IndexToOverlayMask(kLinkOverlay));
+  EXPECT_EQ(link->icon(0).pixmap(16).toImage(),
+            IconWithOverlay(systemImageList().at(folderIcon), kLinkOverlay).pixmap(16).toImage());
+  EXPECT_NE(link->icon(0).pixmap(16).toImage(), plain);
 }
 
 TEST_F(FolderTreeTest, ExpandingBringsTheNodeAndWhatItHoldsIntoView) {

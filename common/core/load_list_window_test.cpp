@@ -183,7 +183,7 @@ TEST_F(LoadListTest, EveryWayOutKeepsTheSizeAndTheSplitter) {
     frmLoadList w(entries(), 1);
     w.resize(900, 400);
     w.show();
-    const int width = w.width();
+    const int width = w.frameGeometry().width();  // the whole window's
     w.splitV->setSizes({130, w.splitV->width() - w.splitV->handleWidth() - 130});
     leave(w);
     EXPECT_FALSE(w.isVisible());

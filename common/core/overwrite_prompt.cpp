@@ -23,6 +23,7 @@
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/platform/documents/text_document_io.h"
+#include "common/platform/documents/text_format.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -42,18 +43,6 @@ std::function<QByteArray()> &appendSource() {
 }  // namespace
 
 void setOverwriteAppendSource(std::function<QByteArray()> source) { appendSource() = std::move(source); }
-
-int overwriteFormatOf(const QString &path) {
-  const QString upper = path.toUpper();
-  if (upper.endsWith(QLatin1String(".PDF"))) return textformat::Pdf;
-  if (upper.endsWith(QLatin1String(".RTF"))) return textformat::Rtf;
-  if (upper.endsWith(QLatin1String(".DOCX"))) return textformat::Docx;
-  if (upper.endsWith(QLatin1String(".DOC"))) return textformat::Doc;
-  if (upper.endsWith(QLatin1String(".HTM")) || upper.endsWith(QLatin1String(".HTML")) ||
-      upper.endsWith(QLatin1String(".XHTML")))
-    return textformat::Html;
-  return textformat::Plain;
-}
 
 frmAskOverwrite::frmAskOverwrite(const QString &path, QWidget *parent) : QDialog(parent), path_(path) {
   setObjectName(QStringLiteral("frmAskOverwrite"));
@@ -225,17 +214,18 @@ bool frmAskOverwrite::eventFilter(QObject *watched, QEvent *event) {
 }
 
 namespace {
-// Whether the plain text in the control, written back, gives the bytes on
-// disk: only then can the text be appended to and saved without changing
-// the rest of the file (its encoding, its line ends).
-bool plainTextRoundTrips(TextControl &control, const QString &path) {
+// Whether the document in the control, written back in its format, gives
+// the bytes on disk: only then can the text be appended to and saved
+// without changing the rest of the file (an encoding, line ends, a style
+// sheet, a picture or any other group the control does not keep).
+bool writesBackAsRead(TextControl &control, const QString &path, int format) {
   QFile disk(path);
   if (!disk.open(QIODevice::ReadOnly)) return false;
   const QByteArray bytes = disk.readAll();
   QTemporaryDir scratch;
   if (!scratch.isValid()) return false;
-  const QString copy = scratch.filePath(QStringLiteral("round_trip.txt"));
-  if (!control.save(copy, textformat::Plain)) return false;
+  const QString copy = scratch.filePath(QStringLiteral("round_trip") + QFileInfo(path).fileName());
+  if (!control.save(copy, format)) return false;
   QFile back(copy);
   return back.open(QIODevice::ReadOnly) && back.readAll() == bytes;
 }
@@ -255,8 +245,9 @@ void frmAskOverwrite::showAsPdf() {
 }
 
 bool frmAskOverwrite::LoadDiskVersion() {
-  const int format = overwriteFormatOf(path_);
-  plain_ = format == textformat::Plain;
+  const int format = TextFormatFromExtension(path_);
+  // XML and style sheets are plain text to the control.
+  plain_ = format == textformat::Plain || format == textformat::Xml || format == textformat::Css;
   loaded_ = false;
   bool lossless = false;
   if (format == textformat::Pdf) {
@@ -276,10 +267,10 @@ bool frmAskOverwrite::LoadDiskVersion() {
                  (error.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + error),
              mb::OkOnly | mb::Critical);
     }
-    // Only the suite's own rich text and plain text come back whole when
-    // written again; HTML and the office formats lose what the control
-    // does not keep.
-    lossless = loaded_ && (format == textformat::Rtf || (plain_ && plainTextRoundTrips(*TXTextControl1, path_)));
+    // Rich text and plain text may come back whole when written again (the
+    // suite's own files do); HTML and the office formats lose what the
+    // control does not keep.
+    lossless = loaded_ && (format == textformat::Rtf || plain_) && writesBackAsRead(*TXTextControl1, path_, format);
   }
   TXTextControl1->setViewMode(TextControl::NormalView);
   TXTextControl1->setZoomFactor(115);
@@ -297,7 +288,7 @@ bool frmAskOverwrite::LoadDiskVersion() {
 
 bool frmAskOverwrite::SaveDiskVersion() {
   if (!writable_) return false;
-  const bool ok = TXTextControl1->save(path_, overwriteFormatOf(path_));
+  const bool ok = TXTextControl1->save(path_, TextFormatFromExtension(path_));
   if (ok) altered_ = false;
   return ok;
 }

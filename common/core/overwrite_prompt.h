@@ -6,7 +6,7 @@
 // cancel.  "&Append" puts the text being saved (the program's source, see
 // setOverwriteAppendSource) before or after the disk version and saves it;
 // it is offered only when the disk version was read whole and is written
-// back as it was read (the suite's rich text, plain text that comes back
+// back as it was read (rich or plain text that the control writes back
 // byte for byte), so that no file is ever rewritten in a lossy form.  Any
 // other file is shown read-only; a PDF is shown as its pages.
 // Settings by role: "OverwritePrompt.Top", ".Left", ".Width", ".Height".
@@ -31,9 +31,6 @@ class TextStatusBar;
 
 // The rich text (RTF) the program is saving, for "&Append".
 void setOverwriteAppendSource(std::function<QByteArray()> source);
-// The text format code of a file by its ending: RTF, DOC, DOCX, HTML, else
-// plain text.
-int overwriteFormatOf(const QString &path);
 
 class frmAskOverwrite : public QDialog, public ModalDriver<frmAskOverwrite> {
  public:

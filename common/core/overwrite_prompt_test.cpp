@@ -25,10 +25,17 @@ class OverwritePromptTest : public test::ProgramFolderTest {
     setOverwriteAppendSource({});
     ProgramFolderTest::TearDown();
   }
+  // A rich-text file as the suite writes it.
+  QString suiteRichText(const QString &name, const QString &text) {
+    TextControl source;
+    source.setText(text);
+    EXPECT_TRUE(source.save(path(name), textformat::Rtf));
+    return path(name);
+  }
 };
 
 TEST_F(OverwritePromptTest, AppendPutsTheTextBeforeTheDiskVersionAndSavesIt) {
-  const QString file = writeFile(QStringLiteral("disk.rtf"), "{\\rtf1\\ansi Kept\\par}");
+  const QString file = suiteRichText(QStringLiteral("disk.rtf"), QStringLiteral("Kept"));
   frmAskOverwrite prompt(file);
   ASSERT_TRUE(prompt.diskVersionLoaded());
   EXPECT_TRUE(prompt.cmdAppend->isEnabled());
@@ -86,6 +93,16 @@ TEST_F(OverwritePromptTest, AFileThatCannotBeWrittenBackAsReadIsShownReadOnlyWit
       {"page.html", "<html><head><script>var kept = 1;</script></head><body><p>Kept</p></body></html>"},
       {"binary.rtf", QByteArray("PK\x03\x04\0\0\x14\0garbage\0\xff", 17)},
       {"lines.txt", "first line\nsecond line\n"},  // line feeds alone come back as CR LF
+      // Another program's rich text: a style sheet and a picture group the
+      // control does not keep.
+      {"styled.rtf",
+       "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red255\\green0\\blue0;}"
+       "{\\stylesheet{\\s0 Normal;}{\\s1\\b\\fs32 heading 1;}}"
+       "{\\s1\\b\\fs32 A heading\\par}\\pard\\plain {\\cf1 Red text}\\par}"},
+      {"picture.rtf",
+       "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}Text before"
+       "{\\*\\shppict{\\pict\\emfblip\\picw10\\pich10 0100000058000000}}"
+       "{\\nonshppict{\\pict\\wmetafile8\\picw10\\pich10 010009000003}}\\par}"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
@@ -101,16 +118,30 @@ TEST_F(OverwritePromptTest, AFileThatCannotBeWrittenBackAsReadIsShownReadOnlyWit
   }
 }
 
-TEST_F(OverwritePromptTest, PlainTextThatComesBackWholeCanBeAppendedTo) {
-  const QString file = writeFile(QStringLiteral("notes.txt"), "first line\r\nsecond line");
+TEST_F(OverwritePromptTest, TextThatComesBackWholeCanBeAppendedTo) {
+  const QString files[] = {writeFile(QStringLiteral("notes.txt"), "first line\r\nsecond line"),
+                           suiteRichText(QStringLiteral("suite.rtf"), QStringLiteral("first line\r\nsecond line"))};
+  for (const QString &file : files) {
+    SCOPED_TRACE(file.toStdString());
+    frmAskOverwrite prompt(file);
+    EXPECT_TRUE(prompt.diskVersionWritable());
+    EXPECT_TRUE(prompt.cmdAppend->isEnabled());
+    EXPECT_FALSE(prompt.TXTextControl1->editor()->isReadOnly());
+  }
+}
+
+// The disk version is read by the same table of endings by which the
+// programs save: a name ending in RTF without a dot is rich text.
+TEST_F(OverwritePromptTest, TheDiskVersionIsReadInTheFormatItWasSavedIn) {
+  const QString file = suiteRichText(QStringLiteral("LETTERRTF"), QStringLiteral("Kept words"));
   frmAskOverwrite prompt(file);
+  ASSERT_TRUE(prompt.diskVersionLoaded());
+  EXPECT_EQ(prompt.TXTextControl1->text(), QStringLiteral("Kept words"));
   EXPECT_TRUE(prompt.diskVersionWritable());
-  EXPECT_TRUE(prompt.cmdAppend->isEnabled());
-  EXPECT_FALSE(prompt.TXTextControl1->editor()->isReadOnly());
 }
 
 TEST_F(OverwritePromptTest, TheDiskVersionsEditorTakesItsKeys) {
-  const QString file = writeFile(QStringLiteral("disk.rtf"), "{\\rtf1\\ansi Kept Words\\par}");
+  const QString file = suiteRichText(QStringLiteral("disk.rtf"), QStringLiteral("Kept Words"));
   frmAskOverwrite prompt(file);
   ASSERT_TRUE(prompt.diskVersionLoaded());
   TextControl &tx = *prompt.TXTextControl1;

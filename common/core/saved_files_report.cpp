@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -23,19 +25,39 @@ namespace vh {
 
 namespace {
 
+// Grid lines under the rows, drawn beside the style's own item, so that a
+// selected row keeps the style's colours and its text can be read (a style
+// sheet on the items took the text colour of the selection away).
+class RowLineDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+    QStyledItemDelegate::paint(painter, option, index);
+    painter->save();
+    painter->setPen(option.palette.color(QPalette::Mid));
+    painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+    painter->restore();
+  }
+};
+
 QTreeWidget *reportList(QWidget *parent, const char *name, const QString &heading, const QStringList &names,
-                        const QStringList &folders) {
+                        const QStringList &folders, const QStringList *reasons = nullptr) {
   auto *list = objectNamed(new QTreeWidget(parent), name);
-  list->setHeaderLabels({heading, QStringLiteral("Location")});
+  QStringList headings{heading, QStringLiteral("Location")};
+  if (reasons) headings << QStringLiteral("Reason");
+  list->setHeaderLabels(headings);
   list->setRootIsDecorated(false);
   list->setAllColumnsShowFocus(true);  // whole-row selection
   list->setSelectionBehavior(QAbstractItemView::SelectRows);
-  list->setStyleSheet(QStringLiteral("QTreeView::item { border-bottom: 1px solid palette(mid); }"));  // grid lines
+  list->setItemDelegate(new RowLineDelegate(list));
   for (qsizetype i = 0; i < names.size(); ++i) {
-    auto *item = new QTreeWidgetItem(list, {names[i], QDir::toNativeSeparators(folders.value(i))});
+    QStringList cells{names[i], QDir::toNativeSeparators(folders.value(i))};
+    if (reasons) cells << reasons->value(i).simplified();
+    auto *item = new QTreeWidgetItem(list, cells);
     item->setData(0, Qt::UserRole, QStringLiteral("K_%1").arg(i + 1));
   }
   list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  if (reasons) list->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
   list->header()->setStretchLastSection(true);
   return list;
 }
@@ -50,9 +72,18 @@ QString reportLines(const QStringList &names, const QStringList &folders) {
 }  // namespace
 
 QString savedFilesClipText(const SavedFilesReport &r) {
-  return QStringLiteral("\r\nAltered files (saved to disk):\r\n\r\n") + reportLines(r.savedNames, r.savedFolders) +
-         QStringLiteral("\r\nUnaltered files (not saved to disk):\r\n\r\n") +
-         reportLines(r.unalteredNames, r.unalteredFolders);
+  QString text = QStringLiteral("\r\nAltered files (saved to disk):\r\n\r\n") + reportLines(r.savedNames, r.savedFolders) +
+                 QStringLiteral("\r\nUnaltered files (not saved to disk):\r\n\r\n") +
+                 reportLines(r.unalteredNames, r.unalteredFolders);
+  if (!r.failedNames.isEmpty()) {
+    text += QStringLiteral("\r\nAltered files that could not be saved:\r\n\r\n");
+    for (qsizetype i = 0; i < r.failedNames.size(); ++i) {
+      const QString reason = r.failedReasons.value(i).simplified();
+      text += QDir::toNativeSeparators(r.failedFolders.value(i) + QLatin1Char('/') + r.failedNames[i]) +
+              (reason.isEmpty() ? QString() : QStringLiteral("   (") + reason + QLatin1Char(')')) + QStringLiteral("\r\n");
+    }
+  }
+  return text;
 }
 
 frmSavedAlteredFiles::frmSavedAlteredFiles(const SavedFilesReport &report, QWidget *parent)
@@ -69,15 +100,18 @@ frmSavedAlteredFiles::frmSavedAlteredFiles(const SavedFilesReport &report, QWidg
   ListView1 = reportList(this, "ListView1", QStringLiteral("File (saved)"), report.savedNames, report.savedFolders);
   ListView2 = reportList(this, "ListView2", QStringLiteral("File (unaltered)"), report.unalteredNames,
                          report.unalteredFolders);
+  lstNotSaved = reportList(this, "lstNotSaved", QStringLiteral("File (not saved)"), report.failedNames,
+                           report.failedFolders, &report.failedReasons);
   auto *layout = new QVBoxLayout(this);
   layout->setMenuBar(menu);
   layout->addWidget(ListView1, 1);
+  layout->addWidget(lstNotSaved, 1);
   layout->addWidget(ListView2, 1);
+  lstNotSaved->setVisible(!report.failedNames.isEmpty());
   connect(mnuExit, &QAction::triggered, this, &QDialog::close);
   connect(mnuClip, &QAction::triggered, this, &frmSavedAlteredFiles::mnuClip_Click);
   connect(mnuExplorer, &QAction::triggered, this, &frmSavedAlteredFiles::mnuExplorer_Click);
-  ListView1->installEventFilter(this);
-  ListView2->installEventFilter(this);
+  for (QTreeWidget *list : {ListView1, ListView2, lstNotSaved}) list->installEventFilter(this);
   ApplyUserFontToControls(this, 0);
   resize(twipsToPixels(9000), twipsToPixels(5400));
 }
@@ -90,8 +124,11 @@ void frmSavedAlteredFiles::showModal(const SavedFilesReport &report, QWidget *pa
 
 void frmSavedAlteredFiles::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
-  // The first row of the first list that has one.
-  QTreeWidget *first = ListView1->topLevelItemCount() > 0 ? ListView1 : ListView2;
+  // The first row of the first list that has one; the failed saves come
+  // before the unaltered texts.
+  QTreeWidget *first = ListView1->topLevelItemCount() > 0  ? ListView1
+                       : lstNotSaved->topLevelItemCount() > 0 ? lstNotSaved
+                                                             : ListView2;
   if (first->topLevelItemCount() > 0) {
     first->setCurrentItem(first->topLevelItem(0));
     first->setFocus();
@@ -112,7 +149,7 @@ void frmSavedAlteredFiles::mnuExplorer_Click() {
 }
 
 bool frmSavedAlteredFiles::eventFilter(QObject *watched, QEvent *event) {
-  if ((watched == ListView1 || watched == ListView2) && event->type() == QEvent::KeyPress &&
+  if ((watched == ListView1 || watched == ListView2 || watched == lstNotSaved) && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
     close();
     return true;

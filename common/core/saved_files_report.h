@@ -1,7 +1,9 @@
 #pragma once
 // frmSavedAlteredFiles: the report after "Save all" of a multi-document
 // editor: the texts that were saved and those that were not altered, each
-// with its folder.  From it the user copies the names or opens a folder.
+// with its folder, and apart from both the altered texts whose save failed,
+// with the reason where it is known.  From it the user copies the names or
+// opens a folder.
 
 #include <QDialog>
 #include <QStringList>
@@ -14,14 +16,18 @@ class QTreeWidget;
 
 namespace vh {
 
-// The four report lists the save-all routine fills, index for index.
+// The report lists the save-all routine fills, index for index.
 struct SavedFilesReport {
   QStringList savedNames, savedFolders;
   QStringList unalteredNames, unalteredFolders;
+  // Altered texts whose save failed; a reason may be empty (not known).
+  QStringList failedNames, failedFolders, failedReasons;
 };
 
 // What "Clip &names" puts on the clipboard: each list under its heading,
-// one line per file (its folder, a separator and its name).
+// one line per file (its folder, a separator and its name); failed saves
+// follow under a heading of their own, each with its reason, when there
+// are any.
 QString savedFilesClipText(const SavedFilesReport &report);
 
 class frmSavedAlteredFiles : public QDialog, public ModalDriver<frmSavedAlteredFiles> {
@@ -30,6 +36,8 @@ class frmSavedAlteredFiles : public QDialog, public ModalDriver<frmSavedAlteredF
   static void showModal(const SavedFilesReport &report, QWidget *parent = nullptr);
 
   QTreeWidget *ListView1, *ListView2;
+  // The failed saves; shown only when there are any.
+  QTreeWidget *lstNotSaved;
   QMenuBar *menu;
   QAction *mnuExit, *mnuClip, *mnuExplorer;
 

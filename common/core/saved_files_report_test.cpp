@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/launcher.h"
+#include "common/testing/drawn_contrast.h"
 #include "common/testing/prompt_recorder.h"
 
 namespace vh {
@@ -60,6 +61,48 @@ TEST(SavedFilesReport, FirstRowFocusedExplorerAndEscape) {
   QTest::keyClick(saved.ListView1, Qt::Key_Escape);
   EXPECT_FALSE(saved.isVisible());
   setUrlOpener({});
+}
+
+TEST(SavedFilesReport, FailedSavesAreListedApartWithTheirReason) {
+  SavedFilesReport r = sample();
+  r.failedNames = {"d.txt", "e.rtf"};
+  r.failedFolders = {"/t", "/v"};
+  r.failedReasons = {"Is a directory", QString()};
+  frmSavedAlteredFiles w(r);
+  w.show();
+  EXPECT_FALSE(w.lstNotSaved->isHidden());
+  EXPECT_EQ(w.lstNotSaved->headerItem()->text(0), QStringLiteral("File (not saved)"));
+  ASSERT_EQ(w.lstNotSaved->topLevelItemCount(), 2);
+  EXPECT_EQ(w.lstNotSaved->topLevelItem(0)->text(1), QStringLiteral("/t"));
+  EXPECT_EQ(w.lstNotSaved->topLevelItem(0)->text(2), QStringLiteral("Is a directory"));
+  for (QTreeWidget *list : {w.ListView1, w.ListView2})
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+      EXPECT_NE(list->topLevelItem(i)->text(0), QStringLiteral("d.txt"));
+    }
+  EXPECT_TRUE(savedFilesClipText(r).endsWith(
+      QStringLiteral("\r\nAltered files that could not be saved:\r\n\r\n/t/d.txt   (Is a directory)\r\n/v/e.rtf\r\n")));
+  // Nothing failed: no list of failures.
+  frmSavedAlteredFiles none(sample());
+  none.show();
+  EXPECT_TRUE(none.lstNotSaved->isHidden());
+}
+
+TEST(SavedFilesReport, TheCurrentRowsTextCanBeRead) {
+  frmSavedAlteredFiles w(sample());
+  w.show();
+  QApplication::processEvents();
+  for (QTreeWidget *list : {w.ListView1, w.ListView2}) {
+    SCOPED_TRACE(list->objectName().toStdString());
+    list->setFocus();
+    list->setCurrentItem(list->topLevelItem(0));
+    QApplication::processEvents();
+    ASSERT_TRUE(list->topLevelItem(0)->isSelected());
+    EXPECT_GE(test::drawnRowContrast(list, list->model()->index(0, 0)), 3.0);
+    // Also when the other list has the focus.
+    (list == w.ListView1 ? w.ListView2 : w.ListView1)->setFocus();
+    QApplication::processEvents();
+    EXPECT_GE(test::drawnRowContrast(list, list->model()->index(0, 0)), 3.0);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "common/core/window_placement.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -124,14 +127,101 @@ std::optional<TwipsRect> workAreaOf(const QWidget *form, const QWidget *mainForm
   return workAreaAt(placementOf(form), mainForm ? mainForm : form);
 }
 
-TwipsRect placementOf(const QWidget *form) {
-  // A maximised or minimised window keeps the place it returns to.
-  const bool notNormal = form->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen);
-  const QRect normal = form->normalGeometry();
-  return twipsRect(notNormal && normal.isValid() ? normal : form->geometry());
+namespace {
+
+// The frame the window manager draws around a window (title bar, borders),
+// as far as it is known: a window on the screen has its own; one not shown
+// yet takes the frame last seen on a window of the program (none before
+// the first is shown).
+QMargins &lastFrameMargins() {
+  static QMargins margins;
+  return margins;
 }
 
-void applyPlacement(QWidget *form, const TwipsRect &place) { form->setGeometry(pixelRect(place)); }
+bool framed(const QWidget *form) { return form->isWindow() && !(form->windowFlags() & Qt::FramelessWindowHint); }
+
+std::optional<QMargins> shownFrameMargins(const QWidget *form) {
+  if (!framed(form) || !form->isVisible()) return std::nullopt;
+  const QRect outer = form->frameGeometry(), inner = form->geometry();
+  if (outer == inner) return std::nullopt;  // not drawn yet
+  const QMargins m(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                   outer.bottom() - inner.bottom());
+  lastFrameMargins() = m;
+  return m;
+}
+
+QMargins frameMarginsOf(const QWidget *form) {
+  if (!framed(form)) return {};
+  if (const auto shown = shownFrameMargins(form)) return *shown;
+  return lastFrameMargins();
+}
+
+// A window placed before any frame was known takes its size once its own
+// frame is drawn, so that the whole window has the size asked for (and a
+// place saved and restored does not grow by the frame every time).
+constexpr const char *kPendingPlacement = "vhPendingPlacement";
+
+class PendingPlacement : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    const QEvent::Type t = event->type();
+    if (t != QEvent::Show && t != QEvent::Move && t != QEvent::Resize && t != QEvent::Hide) return false;
+    auto *form = qobject_cast<QWidget *>(watched);
+    const QVariant pending = form ? form->property(kPendingPlacement) : QVariant();
+    if (!form || !pending.isValid()) return false;
+    if (t == QEvent::Hide) {
+      form->setProperty(kPendingPlacement, QVariant());
+      return false;
+    }
+    if (const auto frame = shownFrameMargins(form)) {
+      form->setProperty(kPendingPlacement, QVariant());
+      if (form->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return false;
+      // Only what the frame added is taken back, and only while the window
+      // keeps the size it was placed with (nothing has sized it since).
+      const QRect outer = pending.toRect();
+      if (form->size() == outer.size()) form->resize(outer.size().shrunkBy(*frame));
+    }
+    return false;
+  }
+};
+
+PendingPlacement *pendingPlacementFilter() {
+  static auto *filter = new PendingPlacement(QCoreApplication::instance());
+  return filter;
+}
+
+}  // namespace
+
+TwipsRect placementOf(const QWidget *form) {
+  // A maximised or minimised window keeps the place it returns to.  A
+  // window's place is that of its frame, title bar included.
+  const bool notNormal = form->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen);
+  const QRect normal = form->normalGeometry();
+  const QMargins frame = frameMarginsOf(form);
+  if (notNormal && normal.isValid()) return twipsRect(normal.marginsAdded(frame));
+  if (!form->isWindow()) return twipsRect(form->geometry());
+  // pos() is the frame's corner, also for a window placed but not shown.
+  return twipsRect(QRect(form->pos(), form->size().grownBy(frame)));
+}
+
+void applyPlacement(QWidget *form, const TwipsRect &place) {
+  const QRect outer = pixelRect(place);
+  if (!form->isWindow()) {
+    form->setGeometry(outer);
+    return;
+  }
+  // The frame goes to the place and the whole window, title bar included,
+  // takes the size: the inside is the size less the frame, and a window's
+  // move() places its frame.
+  const bool known = shownFrameMargins(form).has_value() || !lastFrameMargins().isNull() || !framed(form);
+  form->resize(outer.size().shrunkBy(frameMarginsOf(form)));
+  form->move(outer.topLeft());
+  if (!known && !form->isVisible()) {
+    form->setProperty(kPendingPlacement, outer);
+    form->installEventFilter(pendingPlacementFilter());
+  }
+}
 
 bool KeepFrameInsideWorkArea(QWidget *form) {
   if (!form || !form->isVisible() || !form->screen()) return false;

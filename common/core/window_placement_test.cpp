@@ -147,12 +147,13 @@ class WindowPlacementTest : public ::testing::Test {
 TEST_F(WindowPlacementTest, RestoresFitsAndStoresBackThroughTheSettings) {
   QWidget form;
   restoreWindowPlacement(&form, "Test", &main);
-  // Never saved: three quarters of the work area, centred in it.
-  const QRect areaPixels = twipsToPixels(QRect(area.left, area.top, area.width, area.height));
-  EXPECT_NEAR(form.width(), areaPixels.width() * 3 / 4, 1);
-  EXPECT_NEAR(form.height(), areaPixels.height() * 3 / 4, 1);
-  EXPECT_NEAR(form.geometry().center().x(), areaPixels.center().x(), 1);
-  EXPECT_NEAR(form.geometry().center().y(), areaPixels.center().y(), 1);
+  // Never saved: three quarters of the work area, centred in it (the whole
+  // window, its frame included).
+  const TwipsRect first = placementOf(&form);
+  EXPECT_NEAR(first.width, area.width * 3 / 4, 15);
+  EXPECT_NEAR(first.height, area.height * 3 / 4, 15);
+  EXPECT_NEAR(first.left + first.width / 2, area.left + area.width / 2, 15);
+  EXPECT_NEAR(first.top + first.height / 2, area.top + area.height / 2, 15);
 
   const TwipsRect inside{area.left + 1500, area.top + 1500, 3000, 2250};
   save(inside);
@@ -163,7 +164,8 @@ TEST_F(WindowPlacementTest, RestoresFitsAndStoresBackThroughTheSettings) {
 
   save({-40000, -9000, 3000, 2250});
   restoreWindowPlacement(&form, "Test", &main);
-  EXPECT_TRUE(twipsToPixels(QRect(area.left, area.top, area.width, area.height)).contains(form.geometry()));
+  const TwipsRect back = placementOf(&form);
+  EXPECT_TRUE(QRect(area.left, area.top, area.width, area.height).contains(QRect(back.left, back.top, back.width, back.height)));
 }
 
 TEST_F(WindowPlacementTest, AWindowAsHighAsTheWorkAreaKeepsItsFrameInside) {
@@ -195,7 +197,8 @@ TEST_F(WindowPlacementTest, MainWindowKeepsTheSmallerMargin) {
 
 TEST_F(WindowPlacementTest, MaximisedWindowStoresThePlaceItReturnsTo) {
   QWidget form;
-  form.setGeometry(30, 40, 200, 100);
+  form.show();
+  applyPlacement(&form, {450, 600, 3000, 1500});
   form.showMaximized();
   saveWindowPlacement(&form, "Test");
   EXPECT_EQ(saved(), (TwipsRect{450, 600, 3000, 1500}));
@@ -229,15 +232,15 @@ TEST_F(WindowPlacementTest, DockingWithoutRoomWarnsAndLeavesTheWindow) {
 TEST_F(WindowPlacementTest, DocksLeftFillingAndCentresOnTheHostsMainWindow) {
   QWidget form;
   form.setGeometry(50, 60, 100, 80);
-  main.setGeometry(area.left / 15 + 400, area.top / 15 + 30, 200, 150);
+  applyPlacement(&main, {area.left + 6000, area.top + 450, 3000, 2250});
   DockFormLeftOfMain(&main, &form, 1);
-  EXPECT_EQ(form.geometry(), QRect(area.left / 15, area.top / 15 + 30, 400, 150));
+  EXPECT_EQ(placementOf(&form), (TwipsRect{area.left, area.top + 450, 6000, 2250}));
   EXPECT_TRUE(test::PromptRecorder::current().messages.isEmpty());
 
   form.showMaximized();
   CentreFormOnMain(&form, 1);
   EXPECT_FALSE(form.isMaximized());
-  EXPECT_EQ(form.geometry(), QRect(area.left / 15 + 410, area.top / 15 + 37, 180, 135));
+  EXPECT_EQ(placementOf(&form), (TwipsRect{area.left + 6150, area.top + 555, 2700, 2025}));
 }
 
 }  // namespace

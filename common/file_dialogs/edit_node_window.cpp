@@ -1,11 +1,16 @@
 #include "common/file_dialogs/edit_node_window.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/core/control_helpers.h"
+#include "common/core/tree_file_picker.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/object_names.h"
 
@@ -17,22 +22,60 @@ frmEditNode::frmEditNode(const QString &text, QWidget *parent, const QString &ca
   txtEditNode = objectNamed(new QLineEdit(text, this), "txtEditNode");
   txtEditNode->setFont(QFont(QStringLiteral("Segoe UI"), 10));
   txtEditNode->selectAll();
+  auto *layout = new QVBoxLayout(this);
+  layout->addWidget(txtEditNode);
+  addButtons(layout);
+  resize(520, sizeHint().height());
+  CentreFormOnScreen(this, parent);
+}
+
+frmEditNode::frmEditNode(const EditNodeEntry &entry, QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmEditNode"));
+  setWindowTitle(QStringLiteral("Edit item content"));
+  txtEditFile = objectNamed(new QLineEdit(entry.file, this), "txtEditFile");
+  txtEditFolder = objectNamed(new QLineEdit(entry.folder, this), "txtEditFolder");
+  GetProgram_Button = objectNamed(new QPushButton(QStringLiteral("&Get file"), this), "GetProgram_Button");
+  // Enter in a box accepts; the button must not take it as the default.
+  GetProgram_Button->setAutoDefault(false);
+  auto *form = new QFormLayout;
+  form->addRow(QStringLiteral("File"), txtEditFile);
+  form->addRow(QStringLiteral("Folder"), txtEditFolder);
+  auto *layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  addButtons(layout)->insertWidget(0, GetProgram_Button);
+  connect(GetProgram_Button, &QPushButton::clicked, this, &frmEditNode::GetFile);
+  ApplyUserFontToControls(this, 0);
+  ApplyWindowStyle(this);
+  resize(std::max(560, sizeHint().width()), sizeHint().height());
+  CentreFormOnScreen(this, parent);
+}
+
+QHBoxLayout *frmEditNode::addButtons(QBoxLayout *layout) {
   cmdAccept = objectNamed(new QPushButton(QStringLiteral("&Accept"), this), "cmdAccept");
   cmdReject = objectNamed(new QPushButton(QStringLiteral("&Reject"), this), "cmdReject");
   cmdAccept->setDefault(true);
   auto *buttons = new QHBoxLayout;
   buttons->addWidget(cmdAccept);
   buttons->addWidget(cmdReject);
-  auto *layout = new QVBoxLayout(this);
-  layout->addWidget(txtEditNode);
   layout->addLayout(buttons);
   connect(cmdAccept, &QPushButton::clicked, this, [this] {
     accepted = true;
     accept();
   });
   connect(cmdReject, &QPushButton::clicked, this, &QDialog::reject);
-  resize(520, sizeHint().height());
-  CentreFormOnScreen(this, parent);
+  return buttons;
+}
+
+void frmEditNode::GetFile() {
+  if (!txtEditFile) return;
+  // The picker moves the current folder; the caller's stays as it was.
+  const QString current = QDir::currentPath();
+  const QString chosen = pickOneFile(this, {}, QStringLiteral("Get file name"), QStringLiteral("*.*"), QString(), false);
+  QDir::setCurrent(current);
+  const QFileInfo file(chosen);
+  if (chosen.isEmpty() || !file.isFile()) return;
+  txtEditFile->setText(file.fileName());
+  txtEditFolder->setText(QDir::toNativeSeparators(file.absolutePath() + QLatin1Char('/')));
 }
 
 std::optional<QString> frmEditNode::edit(const QString &text, QWidget *parent, const QString &caption) {
@@ -40,6 +83,13 @@ std::optional<QString> frmEditNode::edit(const QString &text, QWidget *parent, c
   runModal(w);
   if (!w.accepted) return std::nullopt;
   return w.txtEditNode->text();
+}
+
+std::optional<EditNodeEntry> frmEditNode::editEntry(const EditNodeEntry &entry, QWidget *parent) {
+  frmEditNode w(entry, parent);
+  runModal(w);
+  if (!w.accepted) return std::nullopt;
+  return EditNodeEntry{w.txtEditFile->text(), w.txtEditFolder->text()};
 }
 
 }  // namespace vh

@@ -3,6 +3,8 @@
 #include "common/platform/system/object_names.h"
 
 #include <algorithm>
+
+#include <QScrollBar>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -411,7 +413,15 @@ void frmMyGetFile::loadRequest() {
   applyListFont();
   if (form) {
     if (!form->dateFormat.isEmpty()) listModel->setDateFormat(form->dateFormat);
+    // A column hidden while the header stretches its last section keeps its
+    // room until the header's next automatic pass, which never comes once a
+    // program's own shares switch the stretch off: hide it without the
+    // stretch, so its room goes at once.
+    QHeaderView *header = ListView1->header();
+    const bool stretch = header->stretchLastSection();
+    header->setStretchLastSection(false);
     ListView1->setColumnHidden(ColType, !form->typeColumn);
+    header->setStretchLastSection(stretch && form->nameShare <= 0);
     if (!form->typeFilters)
       for (QWidget *w : Picture2->findChildren<QWidget *>())
         if (w != cmdEscape && w != progressBar) w->hide();
@@ -495,7 +505,10 @@ void frmMyGetFile::firstActivation() {
 
 void frmMyGetFile::applyStartColumnWidths() {
   const int first = fd::intSetting(kWidthRoles[0]);
-  if (first > 250) {
+  // A program's own shares follow the list's width, so widths stored from
+  // a wider list would leave Modified beyond a narrower one.
+  const FileDialogForm *form = fileDialogForm();
+  if (first > 250 && !(form && form->nameShare > 0)) {
     for (int c = 0; c < 4; ++c) ListView1->setColumnWidth(c, twipsToPixels(fd::intSetting(kWidthRoles[c])));
     return;
   }
@@ -503,7 +516,10 @@ void frmMyGetFile::applyStartColumnWidths() {
 }
 
 void frmMyGetFile::applyProportionalColumnWidths() {
-  const double w = ListView1->viewport()->width();
+  // Taken from the list's own size: right after the list is moved its
+  // viewport may still have the width it had before.
+  const QScrollBar *bar = ListView1->verticalScrollBar();
+  const double w = ListView1->maximumViewportSize().width() - (bar->isVisibleTo(ListView1) ? bar->sizeHint().width() : 0);
   const FileDialogForm *form = fileDialogForm();
   if (form && form->nameShare > 0) {
     // What the shares leave over stays empty rather than widening the last.

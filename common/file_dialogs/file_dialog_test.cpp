@@ -786,8 +786,8 @@ TEST_F(FileDialogTest, NeverPlacedItOpensLargeWithTheTreeReadable) {
   QDir().mkpath(folder_ + "/" + longName);
   auto d = open(0, 0);
   const QRect area = d->screen()->availableGeometry();
-  EXPECT_NEAR(d->width(), area.width() * 3 / 4, 2);
-  EXPECT_NEAR(d->height(), area.height() * 3 / 4, 2);
+  EXPECT_NEAR(d->frameGeometry().width(), area.width() * 3 / 4, 2);
+  EXPECT_NEAR(d->frameGeometry().height(), area.height() * 3 / 4, 2);
   EXPECT_GE(d->splitterLeft(), std::max(220, d->width() / 4) - 1);
   // The folder's name is laid out whole: the column is as wide as it.
   d->dirTree->itemForKey(folder_)->setExpanded(true);

@@ -27,6 +27,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
+#include "common/file_dialogs/edit_node_window.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/list_file_chooser.h"
 #include "common/platform/documents/text_document_io.h"
@@ -512,37 +513,25 @@ void frmTopicalList::NewEntry() {
   changed_ = true;
   fillList();
   selectRow(at);
-  const auto name = inputBox(QStringLiteral("Name of the new entry (a heading, a file or a folder name):"),
-                             QStringLiteral("New entry"));
-  if (!name || name->isEmpty()) return;
-  TopicalEntry entry{*name, QString()};
-  const auto folder = inputBox(QStringLiteral("Its folder (empty for a heading):"), QStringLiteral("New entry"));
-  if (folder) entry.folder = topicalFolderForm(QDir::fromNativeSeparators(*folder));
-  // A refused entry leaves the new row empty, as a rejected edit does.
-  if (entryRefused(entry)) return;
-  entries_[at] = entry;
-  fillList();
-  selectRow(at);
+  // The user types the new entry at once; a rejected edit leaves the row
+  // empty.
+  EditEntry();
 }
 
 void frmTopicalList::EditEntry() {
   const int row = selectedRow();
   if (row < 0) return;
-  const auto name = inputBox(QStringLiteral("Name of the entry (a heading, a file or a folder name):"),
-                             QStringLiteral("Edit grid entry"), entries_[row].name);
-  if (!name) return;
-  const auto folder = inputBox(QStringLiteral("Its folder (empty for a heading):"), QStringLiteral("Edit grid entry"),
-                               QDir::toNativeSeparators(entries_[row].folder));
-  if (!folder) return;
-  const TopicalEntry entry{*name, topicalFolderForm(QDir::fromNativeSeparators(*folder))};
-  if (entryRefused(entry)) {
-    ListView1->setFocus();
-    return;
+  const std::optional<EditNodeEntry> edited =
+      frmEditNode::editEntry({entries_[row].name, QDir::toNativeSeparators(entries_[row].folder)}, this);
+  if (edited) {
+    const TopicalEntry entry{edited->file, topicalFolderForm(QDir::fromNativeSeparators(edited->folder))};
+    if (!entryRefused(entry)) {
+      entries_[row] = entry;
+      changed_ = true;
+      fillList();
+      selectRow(row);
+    }
   }
-  entries_[row] = entry;
-  changed_ = true;
-  fillList();
-  selectRow(row);
   ListView1->setFocus();
 }
 

@@ -11,6 +11,8 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/tree_file_picker.h"
+#include "common/file_dialogs/edit_node_window.h"
 #include "common/file_dialogs/list_file_chooser.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/message_box.h"
@@ -164,10 +166,14 @@ TEST_F(TopicalWindowTest, EntriesTheListFileWouldReadAsCommentsAreRefused) {
   frmTopicalList w;
   w.selectRow(1);
   // "Edit grid entry": a name beginning with ";" is refused, the entry kept.
-  prompts().queueInput(QStringLiteral(";a.rtf"));
-  prompts().queueInput(path("texts"));
+  frmEditNode::setRunner([this](frmEditNode &e) {
+    e.txtEditFile->setText(QStringLiteral(";a.rtf"));
+    e.txtEditFolder->setText(path("texts"));
+    e.cmdAccept->click();
+  });
   for (QAction *a : w.findChildren<QAction *>())
     if (a->text() == "Edit &grid entry") a->trigger();
+  frmEditNode::setRunner({});
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith("An entry cannot begin with \";\""));
   EXPECT_EQ(w.entries()[1].name, "a.rtf");
@@ -182,6 +188,64 @@ TEST_F(TopicalWindowTest, EntriesTheListFileWouldReadAsCommentsAreRefused) {
   EXPECT_EQ(adding.entries().size(), 2);
   w.mnuExit->trigger();
   EXPECT_EQ(readFile("lists/work.lst"), "Drafts\r\n\r\na.rtf\r\n" + path("texts").toUtf8() + "/\r\n");
+}
+
+TEST_F(TopicalWindowTest, NewAndEditedEntriesAreTypedInTheEntryEditor) {
+  const QString other = writeFile("texts/more/b.txt", "b");
+  frmTopicalList w;
+  w.show();
+  QApplication::setActiveWindow(&w);
+  w.selectRow(0);
+  w.ListView1->setFocus();
+  // Ctrl+N: an empty row below the selected one, and the editor on it at
+  // once; "&Get file" fills both boxes from the tree file picker.
+  QStringList captions, shownFile, shownFolder;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &picker) {
+    captions << picker.windowTitle();
+    picker.txtFileName->setText(other);
+    picker.Accept();
+  });
+  frmEditNode::setRunner([&](frmEditNode &e) {
+    e.show();
+    captions << e.windowTitle();
+    shownFile << e.txtEditFile->text();
+    shownFolder << e.txtEditFolder->text();
+    QTest::mouseClick(e.GetProgram_Button, Qt::LeftButton);
+    EXPECT_EQ(e.txtEditFile->text(), "b.txt");
+    EXPECT_EQ(e.txtEditFolder->text(), path("texts/more") + "/");
+    QTest::keyClick(e.txtEditFolder, Qt::Key_Return);  // Enter in a box accepts
+  });
+  QTest::keyClick(w.ListView1, Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(captions, (QStringList{"Edit item content", "Get file name"}));
+  EXPECT_EQ(shownFile, QStringList{""});
+  EXPECT_EQ(shownFolder, QStringList{""});
+  ASSERT_EQ(w.entries().size(), 3);
+  EXPECT_EQ(w.entries()[1].path(), other);
+  EXPECT_EQ(w.selectedRow(), 1);
+  // F2 shows the entry; Reject keeps it, Accept takes both boxes as typed.
+  for (const bool accept : {false, true}) {
+    frmEditNode::setRunner([&](frmEditNode &e) {
+      shownFile << e.txtEditFile->text();
+      shownFolder << e.txtEditFolder->text();
+      e.txtEditFile->setText("Heading");
+      e.txtEditFolder->clear();
+      (accept ? e.cmdAccept : e.cmdReject)->click();
+    });
+    QTest::keyClick(w.ListView1, Qt::Key_F2);
+    EXPECT_EQ(shownFile.last(), "b.txt");
+    EXPECT_EQ(shownFolder.last(), path("texts/more") + "/");
+    EXPECT_EQ(w.entries()[1].name, accept ? "Heading" : "b.txt");
+    EXPECT_EQ(w.entries()[1].folder.isEmpty(), accept);
+  }
+  // A new entry whose edit is rejected stays an empty row.
+  frmEditNode::setRunner([](frmEditNode &e) { e.cmdReject->click(); });
+  QTest::keyClick(w.ListView1, Qt::Key_N, Qt::ControlModifier);
+  frmEditNode::setRunner({});
+  frmGetFileFromTree::setRunner({});
+  ASSERT_EQ(w.entries().size(), 4);
+  EXPECT_TRUE(w.entries()[2].name.isEmpty());
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  w.mnuExit->trigger();
 }
 
 TEST_F(TopicalWindowTest, ButtonsMoveEntriesAndTheListFontAndColumnsAreKept) {

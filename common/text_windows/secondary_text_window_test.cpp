@@ -361,12 +361,14 @@ TEST_F(TextWindowTest, PlaceIsKeptAndSmallSizesOpenAsTheLeast) {
   host_.setValue("TextWindow.Width", 900);
   host_.setValue("TextWindow.Height", 9000);
   auto w = open(QString(), 1);
-  EXPECT_EQ(w->width(), 2000 / 15);
-  EXPECT_EQ(w->height(), 9000 / 15);
+  // The whole window, its frame included.
+  EXPECT_EQ(w->frameGeometry().width(), 2000 / 15);
+  EXPECT_EQ(w->frameGeometry().height(), 9000 / 15);
   w->resize(600, 400);
+  const QSize whole = w->frameGeometry().size();
   w->close();
-  EXPECT_EQ(host_.value("TextWindow.Width").toInt(), 600 * 15);
-  EXPECT_EQ(host_.value("TextWindow.Height").toInt(), 400 * 15);
+  EXPECT_EQ(host_.value("TextWindow.Width").toInt(), whole.width() * 15);
+  EXPECT_EQ(host_.value("TextWindow.Height").toInt(), whole.height() * 15);
 }
 
 TEST_F(TextWindowTest, InfoOnANewText) {

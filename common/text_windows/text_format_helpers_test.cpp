@@ -13,48 +13,11 @@
 #include "common/core/window_placement.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
-#include "common/text_windows/shell_info.h"
 #include "common/platform/system/drives.h"
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh {
 namespace {
-
-TEST(TextFormatFromExtension, EndingsDecideInBothModes) {
-  struct Case {
-    const char *name;
-    int normal, strict, strictFormFiles;
-  };
-  const Case cases[] = {
-      {"report.docx", 13, 13, 13}, {"report.doc", 9, 9, 9},   {"page.xhtml", 4, 4, 4},   {"page.htm", 4, 4, 4},
-      {"NOTES.Rtf", 5, 5, 5},      {"MYRTF", 5, 5, 5},        {"data.xlsx", 15, 15, 15}, {"a.xml", 10, 10, 10},
-      {"a.css", 11, 11, 11},       {"a.pdf", 12, 12, 12},     {"list.lst", 1, 1, 1},     {"x.TXT", 1, 1, 1},
-      {"image.png", 1, -1, -1},    {"prog.frm", 1, -1, 1},    {"proj.vbp", 1, -1, 1},    {"", 1, -1, -1},
-      {"noext", 1, -1, -1},
-  };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(TextFormatFromExtension(c.name, 0), c.normal);
-    EXPECT_EQ(TextFormatFromExtension(c.name, 1), c.strict);
-    EXPECT_EQ(TextFormatFromExtension(c.name, 1, TextFormatVariant::AlsoFormFiles), c.strictFormFiles);
-  }
-}
-
-TEST(TextFormatFromExtension, TheTextToolTakesProgramSourcesForText) {
-  const struct {
-    const char *name;
-    int strict;
-  } cases[] = {{"main.frm", 1}, {"module.BAS", 1}, {"proj.vbp", 1}, {"class.cls", 1},  {"notes.txt", 1},
-               {"a.rtf", 5},    {"a.doc", -1},     {"image.png", -1}, {"prog.exe", -1}, {"a.htm", -1}};
-  for (const auto &c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(TextFormatFromExtension(c.name, 1, TextFormatVariant::AlsoProgramSources), c.strict);
-  }
-  // The other programs still refuse Basic sources in strict mode, and in
-  // the ordinary mode the endings decide as for everyone.
-  EXPECT_EQ(TextFormatFromExtension("module.bas", 1, TextFormatVariant::AlsoFormFiles), -1);
-  EXPECT_EQ(TextFormatFromExtension("a.doc", 0, TextFormatVariant::AlsoProgramSources), 9);
-}
 
 class HelpersTest : public test::ProgramFolderTest {
  protected:
@@ -308,35 +271,6 @@ TEST_F(HelpersTest, ImagesAreAskedForFromTheKeptFolderAndInserted) {
   EXPECT_TRUE(InsertImageObject(true, control, 0, 0));
   EXPECT_EQ(host_.value("ImageFolder").toString(), path("more"));
   setFileDialogHook({});
-}
-
-TEST_F(HelpersTest, ShellInformationFromTheDesktopDatabase) {
-  QDir().mkpath(path("docs/inner"));
-  const QString file = writeFile("docs/a.txt", "x");
-  ShellFileInfo info;
-  ASSERT_EQ(GetShellFileInfo(path("docs"), shgfi::DisplayName | shgfi::TypeName | shgfi::Attributes | shgfi::Icon, info), 1);
-  EXPECT_EQ(info.displayName, "docs");
-  EXPECT_EQ(info.typeName, "Folder");
-  EXPECT_TRUE(info.attributes & sfgao::Folder);
-  EXPECT_TRUE(info.attributes & sfgao::HasSubfolder);
-  EXPECT_GT(info.iconIndex, 0);
-  EXPECT_EQ(GetSystemIconIndex(path("docs/inner")), info.iconIndex);  // one image for every folder
-  const int fileIcon = GetSystemIconIndex(file);
-  EXPECT_NE(fileIcon, info.iconIndex);
-  EXPECT_LT(fileIcon, systemImageList().size());
-  EXPECT_FALSE(GetShellAttributes(file) & sfgao::Folder);
-  EXPECT_EQ(GetShellDisplayName(file), "a.txt");
-  EXPECT_EQ(GetShellFileInfo(path("gone"), shgfi::DisplayName, info), 0);
-  EXPECT_EQ(GetShellAttributes(path("gone")), 0u);
-  EXPECT_EQ(GetSystemIconIndex(path("gone")), 0);
-  EXPECT_EQ(GetShellDisplayName(path("gone")), "");
-  EXPECT_NE(GetSystemImageList(), 0);
-  EXPECT_EQ(IndexToOverlayMask(3), 768);
-  EXPECT_EQ(AddTrailingBackslash("/a/b"), "/a/b/");
-  EXPECT_EQ(AddTrailingBackslash("/"), "/");
-  EXPECT_EQ(AddTrailingBackslash(""), "/");
-  EXPECT_EQ(StripNulls(QString("abc") + QChar(0) + "d"), "abc");
-  EXPECT_EQ(StripNulls("abc"), "abc");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "corpus/file_interface/file_interface.h"
+#include "common/core/window_placement.h"
 
 #include <QLabel>
 
@@ -421,10 +422,10 @@ TEST_F(FileInterfaceTest, SortOrderAndWindowPlaceAreKeptAsSettings) {
   EXPECT_EQ(w->listedNames().last(), "zz_large.txt");
   EXPECT_GE(w->imgSplitV->sizes().value(0), 40);
   w->resize(w->width() + 20, 500);
-  const QSize size = w->size();
+  const TwipsRect place = placementOf(w.get());  // the whole window, its frame included
   w->close();
-  EXPECT_EQ(settings->number(fiu::Width), size.width() * 15);
-  EXPECT_EQ(settings->number(fiu::Height), size.height() * 15);
+  EXPECT_EQ(settings->number(fiu::Width), place.width);
+  EXPECT_EQ(settings->number(fiu::Height), place.height);
   EXPECT_EQ(settings->number(fiu::Maximised), 0);
 
   // The next opening takes the stored order.

@@ -1,4 +1,5 @@
 #include "corpus/frame/internal_editor.h"
+#include "common/core/window_placement.h"
 
 #include <QAction>
 #include <QTextDocument>
@@ -317,9 +318,9 @@ TEST_F(InternalEditorTest, PlaceBackgroundAndMenuFontFromTheSettings) {
   s.set(379, QStringLiteral("Courier New"));
   s.set(380, 13);
   s.set(381, 1);
-  QRect shown;
+  TwipsRect shown;
   withEditor([&](frm_RTF_HTM &e) {
-    shown = e.geometry();
+    shown = placementOf(&e);  // the whole window, its frame included
     EXPECT_EQ(e.ThisTextCtrl->editor()->palette().color(QPalette::Base), QColor(Qt::yellow));
     EXPECT_EQ(e.lblLeftMargin->palette().color(QPalette::Window), QColor(Qt::yellow));
     EXPECT_EQ(e.OfficeMenu1->font().family(), "Courier New");
@@ -339,8 +340,8 @@ TEST_F(InternalEditorTest, PlaceBackgroundAndMenuFontFromTheSettings) {
     EXPECT_EQ(e.ThisTextCtrl->editor()->palette().color(QPalette::Base), QColor(0x11, 0x22, 0x33));
     e.resize(e.width() + 30, e.height() + 15);
   });
-  EXPECT_EQ(shown.width(), 9000 / 15);
-  EXPECT_EQ(shown.height(), 6000 / 15);
+  EXPECT_EQ(shown.width, 9000);
+  EXPECT_EQ(shown.height, 6000);
   EXPECT_NEAR(double(s.number(line::SecondaryWidth)), 9000.0 + 30 * 15, 15.0);
   EXPECT_NEAR(double(s.number(line::SecondaryHeight)), 6000.0 + 15 * 15, 15.0);
 }

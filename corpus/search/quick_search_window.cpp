@@ -505,10 +505,6 @@ frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameter
   cmdRworkspace = new QPushButton(QStringLiteral("R workspace"), this);
   cmdRworkspace->setObjectName(QStringLiteral("cmdRworkspace"));
   cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-  cmdExportResults = new QPushButton(QStringLiteral("E&xport results"), this);
-  cmdExportResults->setObjectName(QStringLiteral("cmdExportResults"));
-  cmdRworkspace = new QPushButton(QStringLiteral("R workspace"), this);
-  cmdRworkspace->setObjectName(QStringLiteral("cmdRworkspace"));
   for (QPushButton *b : {cmdShowStats, cmdRecalcStats, cmdTransfer, cmdCollocation}) b->setEnabled(false);
 
   lblFinds = new QLabel(this);
@@ -563,7 +559,9 @@ frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameter
                                     cndUnCheck,     btnPutInStorage,  cmdSearchReturns, cmdCopyFind,     cmdShowText,
                                     cmdOriginalPosition, cmdFindString, cmdCumulativeClip, cmdExportResults,
                                     cmdRworkspace};
-  for (int i = 0; i < all.size(); ++i) commands->addWidget(all[i], i / 6, i % 6);
+  // Four to a row: six would not show the longer captions whole at the
+  // window's least width.
+  for (int i = 0; i < all.size(); ++i) commands->addWidget(all[i], i / 4, i % 4);
   auto *counts = new QHBoxLayout;
   counts->addWidget(new QLabel(QStringLiteral("Finds:"), this));
   counts->addWidget(lblFinds);
@@ -582,9 +580,13 @@ frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameter
   readOptions();
   applyListFont();
   menuBar->setFont(menuFontOf(settings_, menuBar->font()));
+  // Never smaller than its controls need, so that every caption shows whole;
+  // the place is taken after, so that the grown window is fitted too.
+  const QSize least = layout->totalMinimumSize();
+  setMinimumSize(std::max(twipsToPixels(kQuickMinWidthTwips), least.width()),
+                 std::max(twipsToPixels(kQuickMinHeightTwips), least.height()));
   placeFromSettings(this, settings_, {quick_line::WindowLeft, quick_line::WindowTop, quick_line::WindowWidth,
                                       quick_line::WindowHeight});
-  setMinimumSize(twipsToPixels(kQuickMinWidthTwips), twipsToPixels(kQuickMinHeightTwips));
   connect(cmdLocate, &QPushButton::clicked, this, &frmQuickFind::startSearch);
   connect(cmdStop, &QPushButton::pressed, this, &frmQuickFind::stop);
   connect(cmdOptions, &QPushButton::clicked, this, &frmQuickFind::openOptions);

@@ -1,4 +1,5 @@
 #include "corpus/search/quick_search_window.h"
+#include "common/core/window_placement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -26,6 +28,7 @@
 
 #include "common/core/launcher.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/testing/layout_checks.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/testing/xlsx_reader.h"
 #include "common/text_windows/interrupt_notice.h"
@@ -192,6 +195,34 @@ TEST_F(QuickSearchWindowTest, CommandOpensTheWindowAndPlainRunsListOrCountEveryF
               EXPECT_TRUE(w.searchReport.contains(QString::number(expected + rtfFinds) +
                                                   QStringLiteral(" finds for string(s):")));
               EXPECT_TRUE(w.lastOutcome().wordsSentences.contains(QStringLiteral("harbour_letter.txt\t\t")));
+            }),
+            1);
+}
+
+TEST_F(QuickSearchWindowTest, TheWindowShowsEveryControlWholeAtItsOpeningSizeAndOnBothScreens) {
+  EXPECT_EQ(withQuickSearch([&](frmQuickFind &w) {
+              QApplication::processEvents();
+              // Every button stands in the window's layout: none is left over
+              // at the top left.
+              const std::function<bool(const QLayout *, const QWidget *)> holds = [&](const QLayout *l,
+                                                                                       const QWidget *b) {
+                for (int i = 0; l && i < l->count(); ++i) {
+                  QLayoutItem *item = l->itemAt(i);
+                  if (item->widget() == b || holds(item->layout(), b)) return true;
+                }
+                return false;
+              };
+              for (QPushButton *b : w.findChildren<QPushButton *>()) {
+                if (b->isVisibleTo(&w)) {
+                  EXPECT_TRUE(holds(b->parentWidget()->layout(), b)) << b->text().toStdString();
+                }
+              }
+              EXPECT_EQ(vh::test::layoutFaults(&w).join(QLatin1Char('\n')).toStdString(), "")
+                  << w.width() << " x " << w.height();
+              for (const QSize size : {vh::test::kLargeScreenWindow, vh::test::kSmallScreenWindow}) {
+                EXPECT_EQ(vh::test::layoutFaultsAt(&w, size).join(QLatin1Char('\n')).toStdString(), "")
+                    << size.width();
+              }
             }),
             1);
 }
@@ -868,17 +899,20 @@ TEST_F(QuickSearchWindowTest, PlaceSizeAndDividerComeBackAtTheNextOpening) {
   window->settings.set(quick_line::CloseDespiteTextPane, 1);
   int keptTop = 0;
   QSize minimum;
+  TwipsRect place;
   withQuickSearch([&](frmQuickFind &w) {
     minimum = w.minimumSize();
     w.resize(830, 580);
     QApplication::processEvents();
     w.setDividerTop(w.dividerTop() + 60);
     keptTop = w.dividerTop();
+    place = placementOf(&w);  // the whole window, its frame included
   });
   // 12360 x 8424 twips at 15 twips a pixel.
   EXPECT_EQ(minimum, QSize(824, 562));
-  EXPECT_EQ(window->settings.number(quick_line::WindowWidth), 830 * 15);
-  EXPECT_EQ(window->settings.number(quick_line::WindowHeight), 580 * 15);
+  EXPECT_GE(place.width, 830 * 15);
+  EXPECT_EQ(window->settings.number(quick_line::WindowWidth), place.width);
+  EXPECT_EQ(window->settings.number(quick_line::WindowHeight), place.height);
   EXPECT_EQ(window->settings.number(quick_line::SplitterTop), keptTop);
   withQuickSearch([&](frmQuickFind &w) {
     EXPECT_EQ(w.dividerTop(), keptTop);

@@ -276,12 +276,13 @@ TEST_F(ReturnsDialogsTest, CellViewKeepsItsLeastSizeAndStoresItsPlace) {
   EXPECT_GE(pixelsToTwips(dialog.height()), frmViewCell::kMinHeightTwips - 15);
   dialog.resize(500, 300);
   EXPECT_EQ(dialog.txtCurrentCell->geometry(), QRect(8, 8, 500 - 16, 300 - 48));
+  const QSize whole = dialog.frameGeometry().size();  // frame included
 
   dialog.cmdPutInClipboard->click();
   EXPECT_EQ(QApplication::clipboard()->text(), dialog.txtCurrentCell->toPlainText());
   dialog.cmdClose->click();
-  EXPECT_EQ(settings.number(rl::CellWindowWidth), pixelsToTwips(500));
-  EXPECT_EQ(settings.number(rl::CellWindowHeight), pixelsToTwips(300));
+  EXPECT_EQ(settings.number(rl::CellWindowWidth), pixelsToTwips(whole.width()));
+  EXPECT_EQ(settings.number(rl::CellWindowHeight), pixelsToTwips(whole.height()));
 }
 
 TEST_F(ReturnsDialogsTest, SelectionCountDepositsItsTextWithThePasteHint) {

@@ -520,15 +520,23 @@ void frmBackup::loadValues() {
     f.setItalic(s.number(line::ListFontItalic) == 1);
     ShowFilesBox->setFont(f);
   }
-  const int w = int(s.number(Width)), h = int(s.number(Height));
-  if (w > 0 && h > 0) {
-    resize(twipsToPixels(w), twipsToPixels(h));
-    move(twipsToPixels(int(s.number(Left))), twipsToPixels(int(s.number(Top))));
-    FitFormIntoWorkArea(&main_, this);
-  } else if (QScreen *screen = QApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    resize(area.width() * 3 / 4, area.height() * 3 / 4);
+  // The stored place, kept inside the work area; never stored (0), three
+  // quarters of the work area, centred in it.  Its least size is known only
+  // once the layout has run.
+  if (layout()) layout()->activate();
+  const TwipsRect stored{int(s.number(Left)), int(s.number(Top)), int(s.number(Width)), int(s.number(Height))};
+  restoreWindowPlacement(this, stored, &main_);
+  // Never stored: centred in the work area at the size it took, which its
+  // least size may make taller than three quarters of a small screen.
+  if (stored.width <= 0 || stored.height <= 0) {
+    if (const std::optional<TwipsRect> area = workAreaOf(this, &main_)) {
+      TwipsRect place = placementOf(this);
+      place.left = area->left + std::max(0, (area->width - place.width) / 2);
+      place.top = area->top + std::max(0, (area->height - place.height) / 2);
+      applyPlacement(this, place);
+    }
   }
+  FitFormIntoWorkArea(&main_, this);
 }
 
 void frmBackup::ApplyFilterDate(const FilterDate &date) {
@@ -623,9 +631,10 @@ void frmBackup::RereadDrives() {
 }
 
 void frmBackup::CentreWindow() {
-  const QRect m = main_.geometry();
-  const int w = m.width() * 95 / 100;
-  setGeometry(m.left() + (m.width() - w) / 2, m.top(), w, m.height());
+  if (isMaximized()) showNormal();
+  const TwipsRect m = placementOf(&main_);
+  const int width = m.width * 95 / 100;
+  applyPlacement(this, {m.left + (m.width - width) / 2, m.top, width, m.height});
 }
 
 QStringList frmBackup::selectedDriveRoots() const {
@@ -705,10 +714,11 @@ void frmBackup::closeEvent(QCloseEvent *event) {
 
 void frmBackup::storePlace() {
   using namespace backupline;
-  main_.settings.set(Top, pixelsToTwips(y()));
-  main_.settings.set(Left, pixelsToTwips(x()));
-  main_.settings.set(Height, pixelsToTwips(height()));
-  main_.settings.set(Width, pixelsToTwips(width()));
+  const TwipsRect place = placementOf(this);
+  main_.settings.set(Top, place.top);
+  main_.settings.set(Left, place.left);
+  main_.settings.set(Height, place.height);
+  main_.settings.set(Width, place.width);
 }
 
 // Every way out (Cancel, Esc, the menu, the end of a run, the title bar)

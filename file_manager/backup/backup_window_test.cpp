@@ -516,18 +516,60 @@ TEST_F(BackupWindowTest, BothWindowsKeepTheirPlaceHoweverTheyClose) {
     r.resize(700, 450);
     QTest::keyClick(r.Text1, Qt::Key_Escape);
   });
+  TwipsRect place;
   frmBackup::setRunner([&](frmBackup &w) {
     w.resize(820, 610);
+    place = placementOf(&w);  // the whole window, its frame included
     prompts().queueAnswer(mb::Yes);
     w.cmdLastBackup->click();
     QTest::keyClick(w.cmdOk, Qt::Key_Escape);
   });
   menuCommand(QStringLiteral("&Backup one drive"))->trigger();
-  EXPECT_EQ(window->settings.number(backupline::Width), pixelsToTwips(820));
-  EXPECT_EQ(window->settings.number(backupline::Height), pixelsToTwips(610));
+  EXPECT_GE(place.width, pixelsToTwips(820));
+  EXPECT_EQ(window->settings.number(backupline::Width), place.width);
+  EXPECT_EQ(window->settings.number(backupline::Height), place.height);
   EXPECT_EQ(window->settings.number(469), pixelsToTwips(700));
   EXPECT_EQ(window->settings.number(468), pixelsToTwips(450));
   EXPECT_FALSE(backupSession().WindowOpen);
+}
+
+TEST_F(BackupWindowTest, AFirstOpeningFitsTheWorkAreaAndCentreWindowRestoresAMaximisedWindow) {
+  for (const int line : {backupline::Left, backupline::Top, backupline::Width, backupline::Height})
+    window->settings.set(line, 0);
+  applyPlacement(window.get(), {300, 300, 11400, 11400});
+  std::optional<TwipsRect> area;
+  TwipsRect opened, centred;
+  bool stillMaximised = true;
+  frmBackup::setRunner([&](frmBackup &w) {
+    area = workAreaOf(&w, window.get());
+    opened = placementOf(&w);
+    w.show();
+    w.showMaximized();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.isMaximized());
+    QTest::keyClick(&w, Qt::Key_F2, Qt::ControlModifier);  // "Centre &window"
+    QApplication::processEvents();
+    stillMaximised = w.isMaximized();
+    centred = placementOf(&w);
+    QTest::keyClick(w.cmdOk, Qt::Key_Escape);
+  });
+  QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);  // "&Backup one drive"
+  ASSERT_TRUE(area);
+  // Never placed: three quarters of the work area (or the window's least
+  // size where that is more), centred in it and inside it.
+  EXPECT_GE(opened.width, area->width * 3 / 4 - 15);
+  EXPECT_GE(opened.height, area->height * 3 / 4 - 15);
+  EXPECT_NEAR(opened.left, area->left + (area->width - opened.width) / 2, 15);
+  EXPECT_NEAR(opened.top, area->top + (area->height - opened.height) / 2, 15);
+  EXPECT_TRUE(QRect(area->left, area->top, area->width, area->height)
+                  .contains(QRect(opened.left, opened.top, opened.width, opened.height)));
+  // Over the main window: its top and height, 95 % of its width, centred.
+  EXPECT_FALSE(stillMaximised);
+  const TwipsRect main = placementOf(window.get());
+  EXPECT_NEAR(centred.top, main.top, 15);
+  EXPECT_NEAR(centred.height, main.height, 15);
+  EXPECT_NEAR(centred.width, main.width * 95 / 100, 15);
+  EXPECT_NEAR(centred.left, main.left + (main.width - main.width * 95 / 100) / 2, 15);
 }
 
 TEST_F(BackupWindowTest, ResultsRowsShowTheirKindAndTheWindowsButtonsAndKeysWork) {

@@ -58,6 +58,21 @@ TEST_F(PagewrightTest, AFirstStartSaysTheSettingsAreMissingAndOpensAnUntitledDoc
   EXPECT_EQ(frame->windowTitle(), QStringLiteral("VH_Pagewright - [Untitled_1.htm]"));
 }
 
+TEST_F(PagewrightTest, TheShippedSettingsAreReadWithoutAWordAndNameTheFilesBesideTheProgram) {
+  const QByteArray shipped = pagewrightShippedSettings();
+  EXPECT_FALSE(shipped.contains(folder().toUtf8())) << "the file of one machine names none of its folders";
+  EXPECT_FALSE(shipped.contains(QDir::currentPath().toUtf8()));
+  writeFile(QStringLiteral("VH_Pagewright.mac"), "<b>\r\n");
+  writeFile(QStringLiteral("VH_Pagewright.ini"), shipped);
+  start();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(G().settings.text(line::MacroFile), path(QStringLiteral("VH_Pagewright.mac")));
+  EXPECT_EQ(G().Macros[1], QStringLiteral("<b>"));
+  EXPECT_EQ(G().settings.text(line::CodeListFile), path(QStringLiteral("HTM_CODE.LST")));
+  EXPECT_EQ(G().settings.text(line::DocumentFont), QStringLiteral("Courier New"));
+  ASSERT_EQ(openWindows(), 1);
+}
+
 TEST_F(PagewrightTest, AChosenWindowColourPaintsTheMainWindow) {
   PositionalSettings s = pagewrightSettingsLayout();
   s.setValue(line::MainBackColour, 0x00FF00);  // green, as Windows writes it

@@ -143,6 +143,7 @@ void Pagewright::ReadSettingsFile() {
     return;
   }
   settings.readFile(SettingsPath);
+  resolveProgramFolderFiles(settings, programFolder);
   const QString folder = settings.text(line::CurrentFolder);
   if (!folder.isEmpty() && QFileInfo(folder).isDir()) QDir::setCurrent(folder);
 }

@@ -70,16 +70,39 @@ PositionalSettings pagewrightSettingsLayout() {
   return s;
 }
 
+namespace {
+
+struct BesideFile {
+  int line;
+  const char *name;
+};
+constexpr BesideFile kBesideFiles[] = {
+    {line::MacroFile, "VH_Pagewright.mac"}, {line::EmailList, "MY_EMAIL.LST"},   {line::WebList, "MY_WEB.LST"},
+    {line::TextArray, "VH_Pagewright.tar"}, {line::TemplateList, "NET_TMPL.LST"}, {line::CodeDatabase, "HTM_DB.RTF"},
+    {line::CodeListFile, "HTM_CODE.LST"},
+};
+
+}  // namespace
+
 void setProgramFolderStartValues(PositionalSettings &s, const QString &programFolder) {
-  const auto beside = [&](const char *name) { return QDir(programFolder).filePath(QLatin1String(name)); };
   s.setValue(line::ProgramFolder, programFolder);
-  s.setValue(line::MacroFile, beside("VH_Pagewright.mac"));
-  s.setValue(line::EmailList, beside("MY_EMAIL.LST"));
-  s.setValue(line::WebList, beside("MY_WEB.LST"));
-  s.setValue(line::TextArray, beside("VH_Pagewright.tar"));
-  s.setValue(line::TemplateList, beside("NET_TMPL.LST"));
-  s.setValue(line::CodeDatabase, beside("HTM_DB.RTF"));
-  s.setValue(line::CodeListFile, beside("HTM_CODE.LST"));
+  for (const BesideFile &f : kBesideFiles) s.setValue(f.line, QDir(programFolder).filePath(QLatin1String(f.name)));
+}
+
+void resolveProgramFolderFiles(PositionalSettings &s, const QString &programFolder) {
+  for (const BesideFile &f : kBesideFiles) {
+    const QString name = s.text(f.line);
+    if (!name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')))
+      s.setValue(f.line, QDir(programFolder).filePath(name));
+  }
+}
+
+QByteArray pagewrightShippedSettings() {
+  PositionalSettings s = pagewrightSettingsLayout();
+  s.setValue(line::DefaultDirectory, QString());
+  s.setValue(line::DefaultDirectoryTwin, QString());
+  for (const BesideFile &f : kBesideFiles) s.setValue(f.line, QString::fromLatin1(f.name));
+  return s.serialize();
 }
 
 }  // namespace vh::pagewright

@@ -67,5 +67,13 @@ PositionalSettings pagewrightSettingsLayout();
 
 // The start values that are paths beside the program.
 void setProgramFolderStartValues(PositionalSettings &settings, const QString &programFolder);
+// Those lines as read: a bare file name (no folder in it) stands for that
+// file beside the program; a path or an empty line stays as it is.
+void resolveProgramFolderFiles(PositionalSettings &settings, const QString &programFolder);
+
+// The file an installation lays beside the program: the start values, the
+// files beside the program by their bare names, no folder of the machine
+// that built it.
+QByteArray pagewrightShippedSettings();
 
 }  // namespace vh::pagewright

@@ -505,6 +505,8 @@ namespace {
 
 TEST_F(ViewerTest, TheQuickViewOfThePickerShowsTheImageAtItsOwnSizeThenFitted) {
   start(imagePath(QStringLiteral("a.png")));
+  // A main window larger than the quick view's least size, which it takes.
+  applyPlacement(window.get(), {600, 600, 10500, 9000});
   picture(QStringLiteral("tall.png"), 30, 80);
   QStringList info;
   QSize own, fitted;

@@ -38,21 +38,6 @@ struct WaitCursor {
 };
 }  // namespace
 
-int TextFormatFromExtension(const QString &name, int mode) {
-  const QString u = name.toUpper();
-  if (u.endsWith(QLatin1String("RTF"))) return textformat::Rtf;
-  if (endsWithAny(u, {"HTM", "HTML", ".XHTML"})) return textformat::Html;
-  if (u.endsWith(QLatin1String("DOCX"))) return textformat::Docx;
-  if (u.endsWith(QLatin1String("DOC"))) return textformat::Doc;
-  if (u.endsWith(QLatin1String("XML"))) return textformat::Xml;
-  if (u.endsWith(QLatin1String("CSS"))) return textformat::Css;
-  if (u.endsWith(QLatin1String("PDF"))) return textformat::Pdf;
-  if (u.endsWith(QLatin1String("XLSX"))) return textformat::Xlsx;
-  if (mode == 1 && !endsWithAny(u, {"TXT", "LST", "ASC", "LOG", "SOF", "CFL", "BKS", "TPL", "VAV", "GTL"}))
-    return textformat::NotText;
-  return textformat::Plain;
-}
-
 int settingTwips(int settingsLine) {
   // The shared conversion reads the unit from the host; the program keeps
   // it in its own value, which the page dialog may have changed.

@@ -6,6 +6,9 @@
 
 #include <QString>
 
+// The format of a name by its ending: the suite's one table.
+#include "common/platform/documents/text_format.h"
+
 namespace vh {
 class TextControl;
 }
@@ -14,9 +17,6 @@ namespace vh::scribe {
 
 class DocumentWindowBase;
 
-// The load and save format code of a name, by its upper-cased ending; in
-// mode 1 a name that is none of the plain-text types gives -1.
-int TextFormatFromExtension(const QString &name, int mode = 0);
 // Opens the path, or with an empty path asks for files; `path` becomes the
 // last path handled.
 void LoadTextFiles(QString &path);

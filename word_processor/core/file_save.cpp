@@ -72,6 +72,8 @@ bool SaveDocument(const QString &path, int slot) {
   // A file another window holds would be overwritten behind that window's
   // back, which then saves its own version over this one.
   if (const int holder = SlotHoldingFile(path, w->Tag)) {
+    g.SaveErrorFlag = 1;
+    g.SaveErrorReason = QStringLiteral("The file is open in another window.");
     msgBox(alreadyLoadedText(path, false) + QStringLiteral("\r\nClose it first or choose another name."),
            mb::OkOnly | mb::Critical);
     return false;
@@ -230,6 +232,9 @@ bool SaveAllAltered() {
   g.SavedFolders.clear();
   g.UnalteredNames.clear();
   g.UnalteredFolders.clear();
+  g.FailedNames.clear();
+  g.FailedFolders.clear();
+  g.FailedReasons.clear();
   const bool backup = alwaysSaveBackup();
   for (int slot = 1; slot <= g.DocumentSlots.size(); ++slot) {
     DocumentWindowBase *w = DocumentInSlot(slot);
@@ -252,9 +257,11 @@ bool SaveAllAltered() {
       ok = SaveDocument(caption, slot);
     }
     if (!ok) {
-      // The error box has said why; the report must not call it saved.
-      g.UnalteredNames.append(caption.mid(slash + 1));
-      g.UnalteredFolders.append(caption.left(slash));
+      // The error box has said why; the report lists it as not saved, with
+      // that reason, never as saved or as unaltered.
+      g.FailedNames.append(caption.mid(slash + 1));
+      g.FailedFolders.append(caption.left(slash));
+      g.FailedReasons.append(g.SaveErrorReason);
       continue;
     }
     const QString saved = w->caption();

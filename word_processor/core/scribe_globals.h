@@ -105,6 +105,8 @@ struct Global {
   QString LastSavedName;
   int SavedFlag = 0;
   QStringList SavedNames, SavedFolders, UnalteredNames, UnalteredFolders;
+  // Altered texts whose save failed in the last Save all, with the reason.
+  QStringList FailedNames, FailedFolders, FailedReasons;
   QString NewDocumentName;  // a running macro's name for new texts
   bool FileInfoAsked = false;
   int TextLength = 0;

@@ -415,7 +415,8 @@ void DocumentWindow::addCommands() {
   c[QStringLiteral("mnuFile_SaveAll_Clack")] = [] {
     if (SaveAllAltered()) {
       const Global &g = G();
-      frmSavedAlteredFiles::showModal({g.SavedNames, g.SavedFolders, g.UnalteredNames, g.UnalteredFolders},
+      frmSavedAlteredFiles::showModal({g.SavedNames, g.SavedFolders, g.UnalteredNames, g.UnalteredFolders,
+                                       g.FailedNames, g.FailedFolders, g.FailedReasons},
                                       g.frame ? g.frame->frameWidget() : nullptr);
     }
     if (G().frame) G().frame->ListLoadedDocuments();

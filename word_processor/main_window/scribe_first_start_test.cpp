@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +23,7 @@
 #include "common/core/overwrite_prompt.h"
 #include "common/core/saved_files_report.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/testing/drawn_contrast.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/show_text_window.h"
 #include "word_processor/annotations/anchors_window.h"
@@ -172,26 +174,50 @@ TEST_F(ScribeFirstStartTest, TheFirstTextFillsTheWorkspaceWithTheProgramsIcon) {
 
 TEST_F(ScribeFirstStartTest, SaveAllListsAFailedSaveAsNotSaved) {
   const QString kept = writeFile(QStringLiteral("kept.txt"), "kept\r\n");
+  const QString saved = writeFile(QStringLiteral("saved.txt"), "old\r\n");
   const QString lost = writeFile(QStringLiteral("blocked.txt"), "old\r\n");
   start(kept);
-  LoadTextFiles(lost);
-  active()->TXTextControl1->setSelStart(0);
-  active()->TXTextControl1->setSelText(QStringLiteral("new "));
+  for (const QString &file : {saved, lost}) {
+    LoadTextFiles(file);
+    active()->TXTextControl1->setSelStart(0);
+    active()->TXTextControl1->setSelText(QStringLiteral("new "));
+  }
   // A folder now stands where the file should be written.
   ASSERT_TRUE(QFile::remove(lost));
   ASSERT_TRUE(QDir().mkpath(lost));
-  QStringList saved, notSaved;
+  QStringList savedNames, unaltered, failed, failedReasons;
+  bool failedShown = false;
+  double savedRowContrast = 0;
+  QString clipped;
   frmSavedAlteredFiles::setRunner([&](frmSavedAlteredFiles &report) {
-    for (int i = 0; i < report.ListView1->topLevelItemCount(); ++i) saved << report.ListView1->topLevelItem(i)->text(0);
-    for (int i = 0; i < report.ListView2->topLevelItemCount(); ++i) notSaved << report.ListView2->topLevelItem(i)->text(0);
+    for (int i = 0; i < report.ListView1->topLevelItemCount(); ++i) savedNames << report.ListView1->topLevelItem(i)->text(0);
+    for (int i = 0; i < report.ListView2->topLevelItemCount(); ++i) unaltered << report.ListView2->topLevelItem(i)->text(0);
+    for (int i = 0; i < report.lstNotSaved->topLevelItemCount(); ++i) {
+      failed << report.lstNotSaved->topLevelItem(i)->text(0);
+      failedReasons << report.lstNotSaved->topLevelItem(i)->text(2);
+    }
+    report.show();
+    QApplication::processEvents();
+    failedShown = report.lstNotSaved->isVisible();
+    // The current row, the saved text, can be read.
+    if (report.ListView1->currentItem() == report.ListView1->topLevelItem(0))
+      savedRowContrast = vh::test::drawnRowContrast(report.ListView1, report.ListView1->model()->index(0, 0));
+    report.mnuClip->trigger();
+    clipped = QApplication::clipboard()->text();
   });
   prompts().clear();
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_SaveAll")));
   EXPECT_TRUE(firstStartMessages(prompts().messages).contains(QStringLiteral("Error saving file:")));
-  EXPECT_FALSE(saved.contains(QStringLiteral("blocked.txt")));
-  EXPECT_TRUE(notSaved.contains(QStringLiteral("blocked.txt")));
-  EXPECT_TRUE(notSaved.contains(QStringLiteral("kept.txt")));
-  EXPECT_EQ(G().DocumentSlots[active()->Tag - 1].Altered, -1);
+  EXPECT_EQ(savedNames, QStringList{QStringLiteral("saved.txt")});
+  EXPECT_EQ(unaltered, QStringList{QStringLiteral("kept.txt")});
+  EXPECT_EQ(failed, QStringList{QStringLiteral("blocked.txt")});
+  ASSERT_EQ(failedReasons.size(), 1);
+  EXPECT_FALSE(failedReasons[0].isEmpty());
+  EXPECT_TRUE(failedShown);
+  EXPECT_GE(savedRowContrast, 3.0);
+  EXPECT_TRUE(clipped.contains(QStringLiteral("Altered files that could not be saved:\r\n\r\n") +
+                               QDir::toNativeSeparators(lost)));
+  EXPECT_EQ(G().DocumentSlots[SlotHoldingFile(lost) - 1].Altered, -1);
 }
 
 TEST_F(ScribeFirstStartTest, EditFileInTheSecondaryTextWindowOpensTheFileAsADocument) {

@@ -6,6 +6,8 @@
 #include "common/core/file_helpers.h"
 #include "common/core/launcher.h"
 #include "common/file_dialogs/your_program_dialog.h"
+#include "common/core/overwrite_prompt.h"
+#include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/tile_preview.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -144,6 +146,24 @@ void bindScribeSettings(Host &h) {
 ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
   setMainWindow(main);
   bindScribeSettings(*this);
+  // A save name that exists shows its disk version, to which the text being
+  // saved can be appended.
+  setOverwritePrompt([main](const QString &path) { return frmAskOverwrite::ask(path, main); });
+  setOverwriteAppendSource([] {
+    DocumentWindowBase *w = ActiveDocument();
+    if (!w) return QByteArray();
+    const int start = w->TXTextControl1->selStart(), length = w->TXTextControl1->selLength();
+    w->TXTextControl1->selectAll();
+    const QByteArray rtf = w->TXTextControl1->rtfSelText();
+    w->TXTextControl1->setSelStart(start);
+    w->TXTextControl1->setSelLength(length);
+    return rtf;
+  });
+}
+
+ScribeHost::~ScribeHost() {
+  setOverwritePrompt({});
+  setOverwriteAppendSource({});
 }
 
 bool ScribeHost::openFile(const QString &path) { return main_ && main_->txtCommand_Change(path); }

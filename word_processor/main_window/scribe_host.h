@@ -11,6 +11,7 @@ class ScribeMainWindow;
 class ScribeHost : public Host {
  public:
   explicit ScribeHost(ScribeMainWindow *main);
+  ~ScribeHost() override;
   bool openFile(const QString &path) override;
   QList<LoadedDocumentInfo> loadedDocuments() const override;
   QString activeDocumentFolder() const override;

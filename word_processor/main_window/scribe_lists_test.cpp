@@ -5,13 +5,19 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "common/core/folder_tree.h"
+#include "common/core/shell_info.h"
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/current_files.h"
+#include "common/file_dialogs/edit_node_window.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/tile_preview.h"
@@ -255,6 +261,30 @@ TEST_F(ScribeListsTest, OpenDialogTileViewLoadsTheTickedFile) {
   EXPECT_EQ(openWindows(), 1);
 }
 
+TEST_F(ScribeListsTest, TheOpenDialogsFolderTreeMarksALinkedFolder) {
+  start();
+  QDir().mkpath(path("texts/real"));
+  ASSERT_TRUE(QFile::link(path("texts/real"), path("texts/linked")));
+  QImage linked, real;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    ASSERT_TRUE(d.SetTreePath(path("texts")));
+    QTreeWidgetItem *texts = d.dirTree->itemForKey(path("texts"));
+    ASSERT_TRUE(texts);
+    texts->setExpanded(true);
+    QTreeWidgetItem *l = d.dirTree->itemForKey(path("texts/linked"));
+    QTreeWidgetItem *r = d.dirTree->itemForKey(path("texts/real"));
+    ASSERT_TRUE(l && r);
+    linked = l->icon(0).pixmap(16).toImage();
+    real = r->icon(0).pixmap(16).toImage();
+    d.Cancel();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_Open"));
+  const QIcon folder = systemImageList().at(GetSystemIconIndex(path("texts/real")));
+  EXPECT_EQ(real, folder.pixmap(16).toImage());
+  EXPECT_EQ(linked, IconWithOverlay(folder, kLinkOverlay).pixmap(16).toImage());
+}
+
 TEST_F(ScribeListsTest, DirectoryListerOpensTheTickedTileItself) {
   start();
   const QString a = writeFile("texts/a.txt", "alpha");
@@ -368,9 +398,11 @@ TEST_F(ScribeListsTest, TopicalEntryEditedAndItsFileDescribed) {
   writeFile("texts/a.txt", "alpha");
   writeFile("work.lst", "Old heading\r\n\r\n");
   Host::current().setSetting("TopicalList.Path", path("work.lst"));
-  auto &prompts = vh::test::PromptRecorder::current();
-  prompts.queueInput(QString("a.txt"));
-  prompts.queueInput(QDir::toNativeSeparators(path("texts")));
+  frmEditNode::setRunner([this](frmEditNode &e) {
+    e.txtEditFile->setText("a.txt");
+    e.txtEditFolder->setText(QDir::toNativeSeparators(path("texts")));
+    e.cmdAccept->click();
+  });
   QStringList info;
   frmTxtInfo::setRunner([&](frmTxtInfo &) { info = Host::current().value("FileInfoTexts").toStringList(); });
   frmTopicalList::setRunner([&](frmTopicalList &w) {
@@ -382,6 +414,7 @@ TEST_F(ScribeListsTest, TopicalEntryEditedAndItsFileDescribed) {
     w.mnuExit->trigger();
   });
   ASSERT_TRUE(main->runCommand("mnuFile_TopicalList"));
+  frmEditNode::setRunner({});
   ASSERT_EQ(info.size(), 6);
   EXPECT_EQ(info[0], "a.txt");
   EXPECT_EQ(info[2], "5");

@@ -5,11 +5,17 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 #include "common/core/file_helpers.h"
 #include "common/core/load_list_window.h"
 #include "common/core/loaded_files_panel.h"
+#include "common/core/overwrite_prompt.h"
+#include "common/file_dialogs/file_dialog.h"
 #include "common/core/saved_files_report.h"
 #include "common/file_dialogs/file_information_window.h"
 #include <QTreeWidget>
@@ -150,6 +156,73 @@ TEST_F(ScribeTest, SaveAsOntoAFolderFailsAndTheTextStaysAlteredUnderItsName) {
   EXPECT_EQ(openWindows(), 1);
   EXPECT_EQ(G().ExitInProgress, 0);
   EXPECT_FALSE(QFileInfo::exists(path(kRecentFileName)));
+}
+
+// Save as onto an existing file shows its disk version; the text can be
+// appended to it only where the file would be written back as it was read.
+TEST_F(ScribeTest, SaveAsOntoAFileAppendsOnlyWhereItComesBackWholeAndNeverToAPdf) {
+  start();
+  const QByteArray foreign =
+      "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red255\\green0\\blue0;}"
+      "{\\stylesheet{\\s0 Normal;}{\\s1\\b\\fs32 heading 1;}}"
+      "{\\s1\\b\\fs32 A heading\\par}\\pard\\plain {\\cf1 Red text}"
+      "{\\*\\shppict{\\pict\\emfblip\\picw10\\pich10 0100000058000000}}\\par}";
+  writeFile(QStringLiteral("styled.rtf"), foreign);
+  {
+    QPdfWriter pdf(path(QStringLiteral("page.pdf")));
+    QPainter painter(&pdf);
+    painter.drawText(QPointF(100, 100), QStringLiteral("A page"));
+  }
+  const QByteArray pdfBytes = readFile(QStringLiteral("page.pdf"));
+  ASSERT_TRUE(pdfBytes.startsWith("%PDF"));
+  // A rich text this program saved, with its document properties.
+  LoadTextFiles(writeFile(QStringLiteral("kept.txt"), "Kept words\r\n"));
+  ASSERT_NE(active(), nullptr);
+  ASSERT_TRUE(SaveDocument(path(QStringLiteral("own.rtf")), active()->Tag));
+  active()->subWindow()->close();
+  LoadTextFiles(writeFile(QStringLiteral("draft.txt"), "Added words\r\n"));
+  ASSERT_NE(active(), nullptr);
+  const struct {
+    const char *name;
+    bool appendOffered;
+  } cases[] = {{"styled.rtf", false}, {"page.pdf", false}, {"own.rtf", true}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString name = QString::fromLatin1(c.name);
+    int prompts_shown = 0;
+    bool offered = false, readOnly = false;
+    frmAskOverwrite::setRunner([&](frmAskOverwrite &p) {
+      ++prompts_shown;
+      QAction *append = p.findChild<QAction *>(QStringLiteral("mnuAppend"));
+      ASSERT_TRUE(append);
+      offered = p.cmdAppend->isEnabled() && !p.cmdAppend->isHidden() && append->isEnabled() && append->isVisible();
+      readOnly = p.TXTextControl1->editor()->isReadOnly();
+      prompts().queueAnswer(mb::Yes);  // to the beginning
+      if (append->isEnabled()) append->trigger();
+      p.cmdNo->click();
+    });
+    frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+      d.show();
+      d.txtFileName->setText(name);
+      d.cmdRetrieve->click();
+      // "NO" and Append both leave the dialog open for another name.
+      if (d.isVisible()) d.Cancel();
+    });
+    prompts().clear();
+    ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_SaveAs")));
+    frmMyGetFile::setRunner({});
+    frmAskOverwrite::setRunner({});
+    EXPECT_EQ(prompts_shown, 1);
+    EXPECT_EQ(offered, c.appendOffered);
+    EXPECT_EQ(readOnly, !c.appendOffered);
+    EXPECT_EQ(active()->caption(), path(QStringLiteral("draft.txt")));
+  }
+  EXPECT_EQ(readFile(QStringLiteral("styled.rtf")), foreign);
+  EXPECT_EQ(readFile(QStringLiteral("page.pdf")), pdfBytes);
+  TextControl back;
+  ASSERT_TRUE(back.load(path(QStringLiteral("own.rtf")), textformat::Rtf));
+  EXPECT_TRUE(back.text().startsWith(QStringLiteral("Added words"))) << back.text().toStdString();
+  EXPECT_TRUE(back.text().contains(QStringLiteral("Kept words")));
 }
 
 TEST_F(ScribeTest, SaveAsOntoAFileAnotherWindowHoldsIsRefused) {

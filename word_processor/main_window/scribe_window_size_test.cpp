@@ -2,10 +2,12 @@
 // at the caret, driven through the program's own menu and keys.
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -86,6 +88,39 @@ TEST_F(ScribeWindowSizeTest, APercentageWithMaxHeightSizesTheFrameAndCentresTheT
   });
   size->trigger();
   EXPECT_NEAR(placementOf(main.get()).width, now.width, 30);
+}
+
+// A placement sizes and places the whole window, its frame and title bar
+// included, inside the work area.
+TEST_F(ScribeWindowSizeTest, AHalfOfTheScreenHoldsTheWholeWindowTitleBarIncluded) {
+  start();
+  main->show();
+  QApplication::processEvents();
+  ASSERT_NE(main->frameGeometry(), main->geometry()) << "the window has a frame";
+  const QRect area = main->screen()->availableGeometry();
+  const struct {
+    int row;  // of the chooser's placements
+    QRect wanted;
+  } cases[] = {
+      {0, area},
+      {2, QRect(area.left(), area.top(), area.width(), area.height() / 2)},
+      {4, QRect(area.left(), area.top() + area.height() / 2, area.width(), area.height() - area.height() / 2)},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.row);
+    frmWindowSize::setRunner([&](frmWindowSize &w) {
+      w.lstPosition->setCurrentRow(c.row);
+      w.cmdPosition->click();
+    });
+    QTest::keyClick(main.get(), Qt::Key_F2, Qt::ControlModifier | Qt::ShiftModifier);
+    QApplication::processEvents();
+    const QRect frame = main->frameGeometry();
+    EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    EXPECT_NEAR(frame.left(), c.wanted.left(), 1);
+    EXPECT_NEAR(frame.top(), c.wanted.top(), 1);
+    EXPECT_NEAR(frame.width(), c.wanted.width(), 2);
+    EXPECT_NEAR(frame.height(), c.wanted.height(), 2);
+  }
 }
 
 TEST_F(ScribeWindowSizeTest, CtrlAltIPutsAnImageFileAtTheCaretAndKeepsItsFolder) {

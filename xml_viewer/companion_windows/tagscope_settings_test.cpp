@@ -1,7 +1,9 @@
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
 #include "xml_viewer/companion_windows/test_tagscope.h"
+#include "common/core/window_placement.h"
 #include "xml_viewer/viewer/tagscope_settings.h"
 
 namespace vh::xml::test {
@@ -30,6 +32,24 @@ TEST_F(TagscopeSettings, AFirstStartSaysTheFileIsMissingAndWritesSixtyEightLines
   EXPECT_EQ(l[45], "567\r");
   EXPECT_EQ(l[7], "0\r");
   EXPECT_EQ(l[67], "\r");
+}
+
+TEST_F(TagscopeSettings, TheShippedFileIsReadWithoutAWordAndHoldsTheFirstStartValues) {
+  const QByteArray shipped = tagscopeShippedSettings();
+  EXPECT_FALSE(shipped.contains(folder().toUtf8())) << "the file of one machine names none of its folders";
+  writeFile(QStringLiteral("VH_Tagscope.ini"), shipped);
+  const QString before = QDir::currentPath();
+  w().startUp({});
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(QDir::currentPath(), before);
+  w().close();
+  const QList<QByteArray> l = lines();
+  ASSERT_EQ(l.size(), 68);
+  EXPECT_EQ(l[0], "\r");
+  EXPECT_EQ(l[5], "9\r");
+  EXPECT_EQ(l[6], "Courier New\r");
+  EXPECT_EQ(l[26], "1\r");
+  EXPECT_EQ(l[45], "567\r");
 }
 
 TEST_F(TagscopeSettings, EveryLineIsReadBackAndWrittenInItsPlace) {
@@ -85,9 +105,11 @@ TEST_F(TagscopeSettings, ASavedFolderBecomesCurrentUnlessAFileIsNamed) {
 
 TEST_F(TagscopeSettings, AWindowWiderThanSixteenBitsIsStored) {
   w().startUp({});
-  w().resize(2300, 700);  // 34,500 twips
+  w().resize(2300, 700);  // 34,500 twips, and the frame
+  const int whole = placementOf(&w()).width;
+  ASSERT_GE(whole, 2300 * 15);
   w().close();
-  EXPECT_EQ(lines()[3].trimmed().toInt(), 2300 * 15);
+  EXPECT_EQ(lines()[3].trimmed().toInt(), whole);
 }
 
 }  // namespace

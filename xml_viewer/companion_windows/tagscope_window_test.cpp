@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -257,7 +258,7 @@ TEST_F(TagscopeWindow, EscOnTheTextWindowAsksAboutAChangedTextAndKeepsThePlace) 
   frmShowText::setRunner([&](frmShowText &t) {
     t.show();
     t.resize(610, 430);
-    size = t.size();
+    size = t.frameGeometry().size();  // the whole window, frame included
     t.TextControl1->editor()->insertPlainText(QStringLiteral("typed "));
     ASSERT_TRUE(t.TextControl1->dataChanged());
     prompts().clear();
@@ -431,11 +432,19 @@ TEST_F(TagscopeWindow, TheChooserOpensAtItsOwnSizeAndCentresOnTheMainWindow) {
     w().settings.setValue(line::ChooserHeight, c.savedHeight);
     TwipsRect opened, centred;
     int nameWidth = 0, sizeWidth = 0, modifiedWidth = 0, listWidth = 0;
+    bool typeShown = true;
+    int modifiedGap = -1, modifiedEnd = 0, openedListWidth = 0;
     chooser = [&](frmMyGetFile &d) {
       opened = placementOf(&d);
       d.show();
       d.GoToFolder(path(QStringLiteral("data")));
       QApplication::processEvents();
+      // At its opening size: three columns side by side, Modified whole.
+      QHeaderView *header = d.ListView1->header();
+      typeShown = !header->isSectionHidden(ColType) && header->sectionSize(ColType) > 0;
+      modifiedGap = header->sectionPosition(ColModified) - (header->sectionPosition(ColSize) + header->sectionSize(ColSize));
+      modifiedEnd = header->sectionViewportPosition(ColModified) + header->sectionSize(ColModified);
+      openedListWidth = d.ListView1->viewport()->width();
       QAction *centre = d.findChild<QAction *>(QStringLiteral("mnuView_CentreScreen"));
       ASSERT_NE(centre, nullptr);
       centre->trigger();
@@ -455,6 +464,9 @@ TEST_F(TagscopeWindow, TheChooserOpensAtItsOwnSizeAndCentresOnTheMainWindow) {
     EXPECT_NEAR(centred.height, main.height * 0.95, 30);
     EXPECT_NEAR(centred.left + centred.width / 2, main.left + main.width / 2, 30);
     EXPECT_NEAR(centred.top + centred.height / 2, main.top + main.height / 2, 30);
+    EXPECT_FALSE(typeShown);
+    EXPECT_EQ(modifiedGap, 0);
+    EXPECT_LE(modifiedEnd, openedListWidth);
     EXPECT_NEAR(nameWidth, listWidth * 27 / 48, 1);
     EXPECT_NEAR(sizeWidth, listWidth / 10, 1);
     EXPECT_NEAR(modifiedWidth, listWidth / 5, 1);

@@ -36,6 +36,12 @@ void declareTagscopeSettings(PositionalSettings &s) {
 
 QString settingsPath() { return programFolder() + QStringLiteral("/VH_Tagscope.ini"); }
 
+QByteArray tagscopeShippedSettings() {
+  PositionalSettings defaults(line::Count);
+  declareTagscopeSettings(defaults);
+  return defaults.serialize();
+}
+
 namespace {
 // Numbers written as "&H" and hexadecimal digits, as the settings file
 // has always accepted them: four digits or fewer are a 16-bit value, more

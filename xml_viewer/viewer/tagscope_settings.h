@@ -35,6 +35,9 @@ void declareTagscopeSettings(PositionalSettings &settings);
 
 // The settings file in the program folder.
 QString settingsPath();
+// The file an installation lays beside the program: every line at the
+// value a first start has, no folder named.
+QByteArray tagscopeShippedSettings();
 
 struct SettingsReadResult {
   bool found = false;

@@ -1,4 +1,5 @@
 #include "common/platform/documents/text_document_io.h"
+#include "common/platform/documents/text_format.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,42 @@ const EncodingCase kEncodings[] = {
     {"plain ASCII counts as Windows-1252", QByteArray("abc\r\n"), QStringLiteral("abc\r\n"), TextEncoding::Ansi},
     {"empty", QByteArray(), QString(), TextEncoding::Ansi},
 };
+
+TEST(TextFormatFromExtension, EndingsDecideInBothModes) {
+  struct Case {
+    const char *name;
+    int normal, strict, strictFormFiles;
+  };
+  const Case cases[] = {
+      {"report.docx", 13, 13, 13}, {"report.doc", 9, 9, 9},   {"page.xhtml", 4, 4, 4},   {"page.htm", 4, 4, 4},
+      {"NOTES.Rtf", 5, 5, 5},      {"MYRTF", 5, 5, 5},        {"data.xlsx", 15, 15, 15}, {"a.xml", 10, 10, 10},
+      {"a.css", 11, 11, 11},       {"a.pdf", 12, 12, 12},     {"list.lst", 1, 1, 1},     {"x.TXT", 1, 1, 1},
+      {"image.png", 1, -1, -1},    {"prog.frm", 1, -1, 1},    {"proj.vbp", 1, -1, 1},    {"", 1, -1, -1},
+      {"noext", 1, -1, -1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(TextFormatFromExtension(c.name, 0), c.normal);
+    EXPECT_EQ(TextFormatFromExtension(c.name, 1), c.strict);
+    EXPECT_EQ(TextFormatFromExtension(c.name, 1, TextFormatVariant::AlsoFormFiles), c.strictFormFiles);
+  }
+}
+
+TEST(TextFormatFromExtension, TheTextToolTakesProgramSourcesForText) {
+  const struct {
+    const char *name;
+    int strict;
+  } cases[] = {{"main.frm", 1}, {"module.BAS", 1}, {"proj.vbp", 1}, {"class.cls", 1},  {"notes.txt", 1},
+               {"a.rtf", 5},    {"a.doc", -1},     {"image.png", -1}, {"prog.exe", -1}, {"a.htm", -1}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(TextFormatFromExtension(c.name, 1, TextFormatVariant::AlsoProgramSources), c.strict);
+  }
+  // The other programs still refuse Basic sources in strict mode, and in
+  // the ordinary mode the endings decide as for everyone.
+  EXPECT_EQ(TextFormatFromExtension("module.bas", 1, TextFormatVariant::AlsoFormFiles), -1);
+  EXPECT_EQ(TextFormatFromExtension("a.doc", 0, TextFormatVariant::AlsoProgramSources), 9);
+}
 
 TEST(TextDocumentIo, PlainTextDecodesAndEncodesBackByteForByte) {
   for (const EncodingCase &c : kEncodings) {

@@ -16,7 +16,7 @@ enum class TextFormatVariant { Standard, AlsoFormFiles, AlsoProgramSources };
 // The format code for a file name, decided by its ending alone (no dot
 // needed: "MYRTF" is rich text).  mode 1 is strict: an ending that is not
 // a known text gives NotText instead of Plain.
-int TextFormatFromExtension(const QString &fileName, int mode,
+int TextFormatFromExtension(const QString &fileName, int mode = 0,
                             TextFormatVariant variant = TextFormatVariant::Standard);
 
 }  // namespace vh

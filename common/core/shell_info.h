@@ -1,11 +1,15 @@
 #pragma once
-// What the text windows and the folder tree ask the desktop about a file or
-// folder: its display name, type, attributes and small icon.  The desktop's
-// file-type database and icon theme answer; the icons are kept in one list
-// for the program's run, so an icon is known by its index in it.
+// What the folder tree, the directory lister and the text windows ask the
+// desktop about a file or folder: its display name, type, attributes and
+// small icon.  The desktop's file-type database and icon theme answer; the
+// icons are kept in one list for the program's run, so an icon is known by
+// its index in it.
 
 #include <QIcon>
 #include <QString>
+#include <functional>
+
+class QPainter;
 
 namespace vh {
 
@@ -32,7 +36,8 @@ struct ShellFileInfo {
 int GetShellFileInfo(const QString &path, int flags, ShellFileInfo &info);
 // The attribute bits; 0 on failure.
 quint32 GetShellAttributes(const QString &path);
-// The index of the path's icon in systemImageList(); 0 on failure.
+// The index of the path's icon in systemImageList(); 0 on failure and for
+// a file whose type has no icon of its own in the desktop's theme.
 int GetSystemIconIndex(const QString &path, int flags = 0);
 // The display name; "" on failure.
 QString GetShellDisplayName(const QString &path);
@@ -40,8 +45,19 @@ QString GetShellDisplayName(const QString &path);
 const QList<QIcon> &systemImageList();
 // A handle of the icon list; never 0.
 int GetSystemImageList(int flags = 0);
-// An overlay index as the state bits of a tree item.
+// Overlay images drawn over an icon: 1 a link (a folder or file that
+// points elsewhere).
+inline constexpr int kLinkOverlay = 1;
+// An overlay index as the state bits of a tree item, and back.
 inline int IndexToOverlayMask(int index) { return index * 256; }
+inline int OverlayIndexOfMask(int mask) { return (mask >> 8) & 0x0F; }
+// The icon with the overlay of that index drawn in its lower left corner
+// (the icon itself for index 0).
+QIcon IconWithOverlay(const QIcon &icon, int overlayIndex);
+// The icon at 16, 24 and 32 pixels with a mark drawn over each size; the
+// drawing gets the painter and the size of one pixel of the 16-pixel
+// design.
+QIcon IconDrawnOver(const QIcon &icon, const std::function<void(QPainter &, qreal unit)> &draw);
 // The path with a folder separator at its end ("/" for an empty one).
 QString AddTrailingBackslash(const QString &path);
 
