@@ -35,13 +35,7 @@ int main(int argc, char *argv[]) {
   vh::setOverwritePrompt([&main](const QString &path) { return vh::frmAskOverwrite::ask(path, &main); });
   vh::setOverwriteAppendSource([] {
     vh::scribe::DocumentWindowBase *w = vh::scribe::ActiveDocument();
-    if (!w) return QByteArray();
-    const int start = w->TXTextControl1->selStart(), length = w->TXTextControl1->selLength();
-    w->TXTextControl1->selectAll();
-    const QByteArray rtf = w->TXTextControl1->rtfSelText();
-    w->TXTextControl1->setSelStart(start);
-    w->TXTextControl1->setSelLength(length);
-    return rtf;
+    return w && w->TXTextControl1 ? vh::wholeTextAsRtf(*w->TXTextControl1) : QByteArray();
   });
   main.startUp(commandLine);
   main.show();

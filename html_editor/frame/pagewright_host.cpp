@@ -17,6 +17,10 @@ PagewrightHost::PagewrightHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("LoadList.Width"), line::LoadListWidth);
   bindSetting(QStringLiteral("LoadList.Height"), line::LoadListHeight);
   bindSetting(QStringLiteral("LoadList.Long"), line::LoadListLong);
+  bindSetting(QStringLiteral("OverwritePrompt.Top"), line::OverwriteTop);
+  bindSetting(QStringLiteral("OverwritePrompt.Left"), line::OverwriteLeft);
+  bindSetting(QStringLiteral("OverwritePrompt.Width"), line::OverwriteWidth);
+  bindSetting(QStringLiteral("OverwritePrompt.Height"), line::OverwriteHeight);
   bindSetting(QStringLiteral("ShowFileErrors"), line::ShowFileErrors);
   bindSetting(QStringLiteral("ConfirmNoSave"), line::ConfirmNoSave);
   bindSetting(QStringLiteral("ControlFont.Use"), line::UseControlFont);

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QTest>
@@ -14,6 +15,9 @@
 #include <gtest/gtest.h>
 
 #include "common/core/directory_lister.h"
+#include "common/core/overwrite_prompt.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/clock_window.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_dialog_runner.h"
 #include "text_tool/analysis/tagging_window.h"
@@ -269,6 +273,40 @@ TEST_F(ChooserWindowTest, F3StepsThePatternInTheListAndTogglesTheNameExtensionIn
   EXPECT_EQ(names, QStringList({"report.rtf", "report.txt", "notes.txt", "Notes_on_the_War.txt", "page.htm"}));
   EXPECT_EQ(patterns.mid(0, 4), QStringList({"*.rtf", "*.txt", "*.txt", "*.txt"}));
   EXPECT_EQ(patterns[4], patterns[3]);
+}
+
+TEST_F(ChooserWindowTest, SavingOverAFileShowsItsDiskVersionAndAppendsTheText) {
+  const QString disk = writeFile("texts/disk.rtf", "{\\rtf1\\ansi Kept on disk\\par}");
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_NewFile")));
+  type(QStringLiteral("Added here"));
+  QString shown;
+  int clocks = 0;
+  frmShowTimer::setRunner([&](frmShowTimer &) { ++clocks; });
+  frmAskOverwrite::setRunner([&](frmAskOverwrite &w) {
+    shown = w.lblFile->text();
+    w.cmdTimer->click();
+    prompts().queueAnswer(mb::No);  // after the disk version's end
+    w.cmdAppend->click();
+  });
+  bool stayed = false;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(folder);
+    d.txtFileName->setText(QStringLiteral("disk.rtf"));
+    d.cmdRetrieve->click();
+    stayed = d.isVisible();
+    d.Cancel();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_SaveAs")));
+  frmAskOverwrite::setRunner(nullptr);
+  frmShowTimer::setRunner(nullptr);
+  EXPECT_EQ(shown, QStringLiteral("disk.rtf"));
+  EXPECT_EQ(clocks, 1);
+  EXPECT_TRUE(stayed);  // the append answers NO: the text keeps its own name
+  TextControl back;
+  ASSERT_TRUE(back.load(disk, textformat::Rtf));
+  EXPECT_TRUE(back.text().startsWith(QStringLiteral("Kept on disk")));
+  EXPECT_TRUE(back.text().contains(QStringLiteral("Added here")));
 }
 
 TEST(ChooserNames, ToggleAndCycle) {

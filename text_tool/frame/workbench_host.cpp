@@ -8,6 +8,9 @@
 
 #include "common/core/backup_window.h"
 #include "common/core/load_list_window.h"
+#include "common/core/overwrite_prompt.h"
+#include "common/file_dialogs/file_dialog.h"
+#include "common/text_windows/clock_window.h"
 #include "common/file_dialogs/file_dialog_contract.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
@@ -62,6 +65,17 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("MenuFont.Name"), line::MenuFontName);
   bindSetting(QStringLiteral("MenuFont.Size"), line::MenuFontSize);
   bindSetting(QStringLiteral("MenuFont.Bold"), line::MenuFontBold);
+  bindSetting(QStringLiteral("OverwritePrompt.Top"), line::OverwriteTop);
+  bindSetting(QStringLiteral("OverwritePrompt.Left"), line::OverwriteLeft);
+  bindSetting(QStringLiteral("OverwritePrompt.Width"), line::OverwriteWidth);
+  bindSetting(QStringLiteral("OverwritePrompt.Height"), line::OverwriteHeight);
+  // Saving over a file shows its disk version first; "&Append" adds the
+  // active text to it.
+  setOverwritePrompt([this](const QString &path) { return frmAskOverwrite::ask(path, &frame_); });
+  setOverwriteAppendSource([this] {
+    DocumentWindow *w = frame_.GLOBAL.activeDocument();
+    return w && w->rtfRichTextBox1 ? wholeTextAsRtf(*w->rtfRichTextBox1) : QByteArray();
+  });
   setValue(QStringLiteral("Backup.FilePrefix"), QString::fromLatin1(kBackupPrefix));
   // The backup window's folder button asks through the program's file
   // dialog, or the system's when the settings ask for that.
@@ -86,6 +100,8 @@ WorkbenchHost::~WorkbenchHost() {
   uninstallChooserForm();
   setBackupFolderPicker(nullptr);
   setLoadListPreview(nullptr);
+  setOverwritePrompt({});
+  setOverwriteAppendSource({});
 }
 
 QWidget *WorkbenchHost::mainWindow() const { return &frame_; }
@@ -105,6 +121,8 @@ bool WorkbenchHost::openFile(const QString &path) {
 void WorkbenchHost::showOptionUnavailable() { ShowOptionUnavailable(); }
 
 void WorkbenchHost::showNotEnoughSpace() { ShowNotEnoughSpace(); }
+
+void WorkbenchHost::showClock() { frmShowTimer::showModal(&frame_); }
 
 void WorkbenchHost::showTextWindow() { frm_RTF_HTM::showModal(&frame_); }
 

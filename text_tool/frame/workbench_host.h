@@ -21,6 +21,8 @@ class WorkbenchHost : public vh::Host {
   void showNotEnoughSpace() override;
   void showTextWindow() override;
   QString activeDocumentFolder() const override;
+  // The clock window frmShowTimer, modally.
+  void showClock() override;
 
  private:
   frmMDIParent &frame_;

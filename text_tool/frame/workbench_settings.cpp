@@ -13,6 +13,7 @@ WorkbenchSettings::WorkbenchSettings() : lines_(kSettingsLines) {
   lines_.declare(line::DocumentBackColour, T::Int32, qint64(kWhite));
   lines_.declare(line::DefaultFontName, T::Text, QStringLiteral("Verdana"));
   lines_.declare(line::DefaultFontSize, T::Int16, 10);
+  lines_.declareRange(line::OverwriteTop, line::OverwriteHeight, T::Int32, 0);
   lines_.declare(line::NoExtendedFileInterface, T::Int16, 0);
   lines_.declare(line::BackupInterval, T::Int16, 0);
   lines_.declare(line::DeleteBackupsAtExit, T::Int16, 1);

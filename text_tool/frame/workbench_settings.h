@@ -53,6 +53,7 @@ inline constexpr int ConfirmNoSave = 468;
 inline constexpr int RulerUnit = 478;
 inline constexpr int ColoursFlipped = 491;
 inline constexpr int LoadListSplitter = 525;
+inline constexpr int OverwriteTop = 529, OverwriteLeft = 530, OverwriteWidth = 531, OverwriteHeight = 532;
 inline constexpr int TextRightMargin = 526;
 inline constexpr int ToolbarShown = 535;
 inline constexpr int DisplayButtonsInColour = 536;

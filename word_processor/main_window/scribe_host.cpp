@@ -5,6 +5,7 @@
 #include "common/core/launcher.h"
 #include "common/file_dialogs/tile_preview.h"
 #include "common/format_dialogs/window_size_dialog.h"
+#include "common/text_windows/clock_window.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "word_processor/core/file_load.h"
 #include "common/platform/widgets/text_control.h"
@@ -154,6 +155,8 @@ void ScribeHost::runSmallExplorer(const QString &folder) {
   RunSuiteProgram(QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Shelver\\SmallExplorer\\SmallExplorer.exe"), folder,
                   QStringLiteral("IsDir"));
 }
+
+void ScribeHost::showClock() { frmShowTimer::showModal(main_); }
 
 void ScribeHost::showTextWindow() {
   Global &g = G();

@@ -27,6 +27,8 @@ class ScribeHost : public Host {
   void showTextWindow() override;
   // The small explorer program on a folder, started by the launcher.
   void runSmallExplorer(const QString &folder) override;
+  // The clock window frmShowTimer, modally.
+  void showClock() override;
 
  private:
   ScribeMainWindow *main_;
