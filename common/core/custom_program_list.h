@@ -68,7 +68,8 @@ CustomGridSplit splitCustomRows(int shownRows);
 // The list file, and where it lies: a stored path that names no file is
 // tried in its other drive-folder form.  `located` gets the path that was
 // read (the stored one when none exists).
-enum class CustomListRead { Read, Missing, Unreadable };
+// A file holding a zero byte is no list (Damaged): nothing of it is taken.
+enum class CustomListRead { Read, Missing, Unreadable, Damaged };
 CustomListRead readCustomProgramList(const QString &storedPath, CustomProgramList &list, QString *located = nullptr);
 // Whole or not at all; false with the system's reason.
 bool writeCustomProgramList(const QString &path, const CustomProgramList &list, QString *error = nullptr);

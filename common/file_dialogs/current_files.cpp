@@ -229,7 +229,7 @@ void frmYourPrograms::ChooseProgram() {
   h.DialogResult = 0;
   h.showOpenWithDialog();
   // The file is one argument of the program, quoted or not: no shell.
-  if (h.DialogResult >= 1) startProgram(h.value(QStringLiteral("OpenWithCommand")).toString(), {path});
+  StartOpenWithChoice(path);
   h.DialogResult = 0;
   QDir::setCurrent(kept);
 }

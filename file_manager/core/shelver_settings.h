@@ -30,6 +30,7 @@ inline constexpr int EmailProgram = 306, ListColour = 307, BoxColour = 308, Chec
 inline constexpr int ScreenMode = 333, BrowserProgram = 356, YourPrograms = 379;
 inline constexpr int LogLoadedFiles = 418, VideoProgram = 443, FindText = 456, ListFontBold = 457,
                      ListFontItalic = 458, OpenWithPrograms = 465;
+inline constexpr int OpenWithHeight = 335;
 inline constexpr int MenuFontName = 477, MenuFontSize = 478, MenuFontBold = 479;
 inline constexpr int FileTypeBar = 492, RtfEditor = 496, AutoListOnTreeMove = 515, AudioProgram = 521;
 inline constexpr int InternalPdfViewer = 572, AlwaysPdfProgram = 573, NotesFile = 587, TopicalNotes = 590;

@@ -12,6 +12,8 @@ class ShelverHost : public vh::TextWindowsHost {
  public:
   explicit ShelverHost(frmFileManager &window);
   QWidget *mainWindow() const override;
+  // The open-with window, the whole edition.
+  void showOpenWithDialog() override;
 
  private:
   frmFileManager &window_;

@@ -770,6 +770,14 @@ void frmFileManager::sortByColumn(int column) {
   ListedFolder = txtFullPath->text();
 }
 
+void frmFileManager::OpenSelectedFileWith() {
+  if (ScreenMode == 2) return;  // no file list on show
+  const QModelIndex current = dirListView->currentIndex();
+  if (!current.isValid()) return;
+  const QString file = QDir(txtFullPath->text()).filePath(listModel->row(current.row()).name);
+  OpenFileWithChosenProgram(file);
+}
+
 QStringList frmFileManager::selectedNames() const {
   QStringList names;
   for (const QModelIndex &i : dirListView->selectionModel()->selectedRows()) names.append(listModel->row(i.row()).name);
@@ -912,7 +920,7 @@ std::unique_ptr<QMenu> frmFileManager::listPopup() {
     connect(a, &QAction::triggered, this, std::move(run));
   };
   const auto unavailable = [] { RunUnavailableProgram(); };
-  entry(QStringLiteral("&Open file with ..."), unavailable);
+  entry(QStringLiteral("&Open file with ..."), [this] { OpenSelectedFileWith(); });
   entry(QStringLiteral("&File info"), unavailable);
   entry(QStringLiteral("Directory info"), unavailable);
   entry(QStringLiteral("Small explorer"), [this] { RunSmallExplorerOnFolder(txtFullPath->text()); });

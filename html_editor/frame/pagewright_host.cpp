@@ -4,6 +4,7 @@
 
 #include "common/file_dialogs/file_information_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
+#include "common/viewer_dialogs/open_with.h"
 #include "html_editor/frame/main_window.h"
 #include "html_editor/frame/pagewright_picker.h"
 
@@ -17,6 +18,8 @@ PagewrightHost::PagewrightHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("LoadList.Width"), line::LoadListWidth);
   bindSetting(QStringLiteral("LoadList.Height"), line::LoadListHeight);
   bindSetting(QStringLiteral("LoadList.Long"), line::LoadListLong);
+  bindSetting(openwithrole::ListFile, line::OpenWithListFile);
+  bindSetting(openwithrole::Height, line::OpenWithHeight);
   bindSetting(QStringLiteral("OverwritePrompt.Top"), line::OverwriteTop);
   bindSetting(QStringLiteral("OverwritePrompt.Left"), line::OverwriteLeft);
   bindSetting(QStringLiteral("OverwritePrompt.Width"), line::OverwriteWidth);
@@ -66,6 +69,8 @@ bool PagewrightHost::openFile(const QString &path) {
 }
 
 void PagewrightHost::showFileInformation() { frmTxtInfo::showShortForm(&frame_); }
+
+void PagewrightHost::showOpenWithDialog() { ShowOpenWithWindow(&frame_, OpenWithEdition::NoTwinUnsetMissing); }
 
 void PagewrightHost::showWindowSizeChooser() { ShowScreenSizeChooser(ScreenSizeChooserForm{}, &frame_); }
 

@@ -16,6 +16,8 @@ class PagewrightHost : public vh::Host {
   QWidget *mainWindow() const override;
   bool openFile(const QString &path) override;
   void showFileInformation() override;
+  // The open-with window of the HTML editor's edition.
+  void showOpenWithDialog() override;
   void showWindowSizeChooser() override;
 
  private:

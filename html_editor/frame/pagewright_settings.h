@@ -53,6 +53,7 @@ inline constexpr int ShowInfoOnSave = 190;
 inline constexpr int ConfirmNoSave = 196;
 inline constexpr int GraphicalZoom = 204;
 inline constexpr int DefaultDirectory = 216, DefaultDirectoryTwin = 221;
+inline constexpr int OpenWithListFile = 181, OpenWithHeight = 194;
 inline constexpr int OverwriteTop = 217, OverwriteLeft = 218, OverwriteWidth = 219, OverwriteHeight = 220;
 inline constexpr int ShowQuickView = 223, QuickViewWidthFactor = 224, ListCheckBoxes = 226;
 inline constexpr int SideBarShown = 228;

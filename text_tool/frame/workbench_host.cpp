@@ -11,6 +11,7 @@
 #include "common/core/overwrite_prompt.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/text_windows/clock_window.h"
+#include "common/viewer_dialogs/open_with.h"
 #include "common/file_dialogs/file_dialog_contract.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
@@ -65,6 +66,8 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("MenuFont.Name"), line::MenuFontName);
   bindSetting(QStringLiteral("MenuFont.Size"), line::MenuFontSize);
   bindSetting(QStringLiteral("MenuFont.Bold"), line::MenuFontBold);
+  bindSetting(openwithrole::ListFile, line::OpenWithListFile);
+  bindSetting(openwithrole::Height, line::OpenWithHeight);
   bindSetting(QStringLiteral("OverwritePrompt.Top"), line::OverwriteTop);
   bindSetting(QStringLiteral("OverwritePrompt.Left"), line::OverwriteLeft);
   bindSetting(QStringLiteral("OverwritePrompt.Width"), line::OverwriteWidth);
@@ -121,6 +124,8 @@ bool WorkbenchHost::openFile(const QString &path) {
 void WorkbenchHost::showOptionUnavailable() { ShowOptionUnavailable(); }
 
 void WorkbenchHost::showNotEnoughSpace() { ShowNotEnoughSpace(); }
+
+void WorkbenchHost::showOpenWithDialog() { ShowOpenWithWindow(&frame_, OpenWithEdition::NoTwinUnsetMissing); }
 
 void WorkbenchHost::showClock() { frmShowTimer::showModal(&frame_); }
 

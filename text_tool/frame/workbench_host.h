@@ -23,6 +23,8 @@ class WorkbenchHost : public vh::Host {
   QString activeDocumentFolder() const override;
   // The clock window frmShowTimer, modally.
   void showClock() override;
+  // The open-with window of the text tool's edition.
+  void showOpenWithDialog() override;
 
  private:
   frmMDIParent &frame_;

@@ -91,6 +91,8 @@ WorkbenchSettings::WorkbenchSettings() : lines_(kSettingsLines) {
   lines_.declare(line::TagWordListFile, T::Text);
   lines_.declare(line::TagListFile, T::Text);
   lines_.declare(line::MacroFile, T::Text, QDir(programFolder()).filePath(QStringLiteral("_Temp_Macro.mcf")));
+  lines_.declare(line::OpenWithListFile, T::Text, QDir(programFolder()).filePath(QStringLiteral("OpenFilePrograms.lst")));
+  lines_.declare(line::OpenWithHeight, T::Int32, 0);
   for (int l : {line::ConfirmMacroSteps, line::AutoSaveMacro, line::ConfirmMacroStart}) lines_.declare(l, T::Int16, 0);
   lines_.declare(line::PunctuationToBlanks, T::Text, QStringLiteral(".,;:!?\"()[]{}"));
   lines_.declare(line::PunctuationToUnderscores, T::Text);

@@ -52,6 +52,7 @@ inline constexpr int BackupFoldersList = 453;
 inline constexpr int ConfirmNoSave = 468;
 inline constexpr int RulerUnit = 478;
 inline constexpr int ColoursFlipped = 491;
+inline constexpr int OpenWithListFile = 396, OpenWithHeight = 462;
 inline constexpr int LoadListSplitter = 525;
 inline constexpr int OverwriteTop = 529, OverwriteLeft = 530, OverwriteWidth = 531, OverwriteHeight = 532;
 inline constexpr int TextRightMargin = 526;

@@ -147,7 +147,7 @@ void ViewPickerFileWith(frmGetFileFromTree &picker) {
   h.DialogResult = 0;
   h.showOpenWithDialog();
   // The file is the program's one argument: no shell reads its name.
-  if (h.DialogResult == 1) startProgram(h.value(QStringLiteral("OpenWithCommand")).toString(), {path});
+  StartOpenWithChoice(path);
   h.DialogResult = 0;
   picker.selectName(name);
 }

@@ -59,6 +59,8 @@ void bindScribeSettings(Host &h) {
       {"TextInfo.PathColumn", line::TextInfoPathColumn},
       {"MinParagraphSize", line::MinParagraphSize},
       {"CountParagraphs", line::CountParagraphs},
+      {"OpenWith.ListFile", 576},
+      {"OpenWith.Height", 749},
       {"OverwritePrompt.Top", line::OverwriteTop},
       {"OverwritePrompt.Left", line::OverwriteLeft},
       {"OverwritePrompt.Width", line::OverwriteWidth},
@@ -134,7 +136,7 @@ void ScribeHost::showDirectoryLister(const QString &folder) { ShowDirectoryListe
 
 void ScribeHost::showOptionUnavailable() { ShowOptionUnavailable(); }
 
-void ScribeHost::showOpenWithDialog() { frmOpenFileWith::showModal(main_); }
+void ScribeHost::showOpenWithDialog() { ShowOpenWithWindow(main_); }
 
 void ScribeHost::showTilePreview() { frmTilePreview::showModal(main_); }
 
