@@ -29,6 +29,20 @@ QString swapProgramFiles(const QString &path) {
 
 }  // namespace
 
+void bindCustomProgramLines(Host &host, const CustomProgramLines &l) {
+  const std::pair<QString, int> roles[] = {
+      {customlistrole::File, l.file},
+      {customlistrole::PanelPlace + QStringLiteral(".Left"), l.left},
+      {customlistrole::PanelPlace + QStringLiteral(".Top"), l.top},
+      {customlistrole::PanelPlace + QStringLiteral(".Width"), l.width},
+      {customlistrole::PanelPlace + QStringLiteral(".Height"), l.height},
+      {customlistrole::Grid1Row, l.grid1Row},
+      {customlistrole::Grid2Row, l.grid2Row},
+  };
+  for (const auto &[role, line] : roles)
+    if (line > 0) host.bindSetting(role, line);
+}
+
 CustomProgramList CustomProgramList::fromLines(const QStringList &lines) {
   CustomProgramList list;
   const int n = int(std::min<qsizetype>(lines.size(), kCustomProgramLines));

@@ -24,6 +24,15 @@ inline const QString Grid1Row = QStringLiteral("CustomPrograms.Grid1Row");
 inline const QString Grid2Row = QStringLiteral("CustomPrograms.Grid2Row");
 }  // namespace customlistrole
 
+class Host;
+
+// A program's settings lines of the list and its panel (0: none);
+// bindCustomProgramLines binds the roles of customlistrole to them.
+struct CustomProgramLines {
+  int file = 0, left = 0, top = 0, width = 0, height = 0, grid1Row = 0, grid2Row = 0;
+};
+void bindCustomProgramLines(Host &host, const CustomProgramLines &lines);
+
 struct CustomProgramEntry {
   QString name, path, folder;
   bool named() const { return !name.trimmed().isEmpty(); }

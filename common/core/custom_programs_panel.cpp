@@ -155,7 +155,12 @@ int frmCustomPrograms::entryOf(int grid, int row) const {
 }
 
 void frmCustomPrograms::FillProgramGrids() {
-  const CustomGridSplit split = splitCustomRows(list.shownRowCount());
+  int shown = list.shownRowCount();
+  if (options_.namedEntriesOnly) {
+    shown = 0;
+    for (const CustomProgramEntry &entry : list.rows) shown += entry.named() ? 1 : 0;
+  }
+  const CustomGridSplit split = splitCustomRows(shown);
   QFileIconProvider icons;
   for (Grid *grid : {iGrid1, iGrid2}) {
     const bool first = grid == iGrid1;
@@ -200,8 +205,10 @@ void frmCustomPrograms::FillProgramGrids() {
 
 void frmCustomPrograms::ShowListInCaption() { setWindowTitle(Host::current().setting(customlistrole::File).toString()); }
 
+Grid *frmCustomPrograms::currentGrid() const { return CurrentGrid == 2 ? iGrid2 : iGrid1; }
+
 bool frmCustomPrograms::StartSelectedProgram() {
-  Grid *grid = CurrentGrid == 2 ? iGrid2 : iGrid1;
+  Grid *grid = currentGrid();
   const int row = grid->CurRow();
   if (row < 1 || grid->CellText(row, 2).trimmed().isEmpty()) return false;
   const int k = entryOf(CurrentGrid, row);

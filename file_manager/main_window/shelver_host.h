@@ -14,6 +14,9 @@ class ShelverHost : public vh::TextWindowsHost {
   QWidget *mainWindow() const override;
   // The open-with window, the whole edition.
   void showOpenWithDialog() override;
+  // The website list and the custom programs panel on the program's lines.
+  void showWebsiteList() override;
+  void showCustomPrograms() override;
 
  private:
   frmFileManager &window_;

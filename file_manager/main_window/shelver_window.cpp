@@ -259,6 +259,13 @@ void frmFileManager::buildMenus() {
   addCommand(view, QStringLiteral("Select all chec&ked items"), {}, &frmFileManager::selectTickedItems);
   addCommand(view, QStringLiteral("&Hold list column widths    ( Ctrl-Shift-H )"),
              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H), &frmFileManager::holdColumnWidths);
+  view->addSeparator();
+  addCommand(view, QStringLiteral("Websites with your browser"), QKeySequence(Qt::CTRL | Qt::Key_W),
+             &frmFileManager::ShowWebsites);
+  addCommand(view, QStringLiteral("&Open file with ...    ( Alt-Backspace )"), QKeySequence(Qt::ALT | Qt::Key_Backspace),
+             &frmFileManager::OpenSelectedFileWith);
+  addCommand(view, QStringLiteral("Set of custom programs"), QKeySequence(Qt::CTRL | Qt::Key_F11),
+             &frmFileManager::ShowCustomPrograms);
 
   // Keys of the window that no menu entry of this installation carries.
   auto *documents = new QAction(this);
@@ -769,6 +776,10 @@ void frmFileManager::sortByColumn(int column) {
   dirListView->horizontalHeader()->setSortIndicator(column, next.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
   ListedFolder = txtFullPath->text();
 }
+
+void frmFileManager::ShowWebsites() { Host::current().showWebsiteList(); }
+
+void frmFileManager::ShowCustomPrograms() { Host::current().showCustomPrograms(); }
 
 void frmFileManager::OpenSelectedFileWith() {
   if (ScreenMode == 2) return;  // no file list on show

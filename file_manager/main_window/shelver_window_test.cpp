@@ -35,6 +35,8 @@
 #include "common/platform/system/units.h"
 #include "common/testing/layout_checks.h"
 #include "common/testing/program_folder_fixture.h"
+#include "common/core/custom_programs_panel.h"
+#include "common/file_dialogs/web_list_window.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "common/text_windows/exit_confirmation.h"
 #include "common/platform/widgets/text_control.h"
@@ -628,6 +630,31 @@ TEST_F(ShelverWindowTest, OpenFileWithOfTheListsMenuHandsTheFileToTheChosenProgr
   EXPECT_EQ(shown, "notes.txt");
   EXPECT_EQ(started, QStringList({"viewer " + root + "/notes.txt"}));
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(ShelverWindowTest, TheViewMenuShowsTheWebsiteListAndTheCustomProgramsOfItsLines) {
+  start({root});
+  writeFile("sites.lst", "News\r\nhttps://news.example\r\n1\r\n***\r\n");
+  window->settings.lines().setValue(line::WebListFile, path("sites.lst"));
+  QString caption;
+  frmWebList::setRunner([&caption](frmWebList &w) {
+    caption = w.windowTitle();
+    w.close();
+  });
+  window->action(QStringLiteral("Websites with your browser"))->trigger();
+  frmWebList::setRunner(nullptr);
+  EXPECT_EQ(caption, "Website list :  " + path("sites.lst") + "  ( 1 entries )");
+  window->settings.lines().setValue(line::CustomListFile, path("progs.lst"));
+  writeFile("progs.lst", "One\r\n");
+  QString list;
+  frmCustomPrograms::setRunner([&list](frmCustomPrograms &p) {
+    p.show();
+    list = p.windowTitle();
+    p.close();
+  });
+  window->action(QStringLiteral("Set of custom programs"))->trigger();
+  frmCustomPrograms::setRunner(nullptr);
+  EXPECT_EQ(list, path("progs.lst"));
 }
 
 TEST_F(ShelverWindowTest, CtrlEnterLoadsTheSelectedGroupAfterAskingOnce) {

@@ -145,6 +145,8 @@ void frmMDIParent::buildMenus() {
              [this, &g] {
                if (ApplyScreenSizeChoice(this)) g.ArrangeDocumentWindow();
              });
+  addCommand(windowMenu, "mnuWindow_WebSites", "List of &websites", QKeySequence(Qt::CTRL | Qt::Key_W),
+             [] { Host::current().showWebsiteList(); });
 
   QMenu *misc = menuBar()->addMenu(QStringLiteral("&Misc"));
   misc->setObjectName(QStringLiteral("mnuMisc"));

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "common/file_dialogs/file_information_window.h"
+#include "common/file_dialogs/web_list_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "html_editor/frame/main_window.h"
@@ -19,6 +20,9 @@ PagewrightHost::PagewrightHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("LoadList.Height"), line::LoadListHeight);
   bindSetting(QStringLiteral("LoadList.Long"), line::LoadListLong);
   bindSetting(openwithrole::ListFile, line::OpenWithListFile);
+  bindWebListLines(*this, {line::WebList, line::WebListBrowser1, line::WebListBrowser2, line::WebListBrowser3,
+                           line::WebListChoice, 0, 0, line::WebListLeft, line::WebListTop, line::WebListWidth,
+                           line::WebListHeight});
   bindSetting(openwithrole::Height, line::OpenWithHeight);
   bindSetting(QStringLiteral("OverwritePrompt.Top"), line::OverwriteTop);
   bindSetting(QStringLiteral("OverwritePrompt.Left"), line::OverwriteLeft);
@@ -69,6 +73,8 @@ bool PagewrightHost::openFile(const QString &path) {
 }
 
 void PagewrightHost::showFileInformation() { frmTxtInfo::showShortForm(&frame_); }
+
+void PagewrightHost::showWebsiteList() { ShowWebsiteListWindow(&frame_); }
 
 void PagewrightHost::showOpenWithDialog() { ShowOpenWithWindow(&frame_, OpenWithEdition::NoTwinUnsetMissing); }
 

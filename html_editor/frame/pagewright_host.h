@@ -18,6 +18,8 @@ class PagewrightHost : public vh::Host {
   void showFileInformation() override;
   // The open-with window of the HTML editor's edition.
   void showOpenWithDialog() override;
+  // "List of &websites" on the program's lines.
+  void showWebsiteList() override;
   void showWindowSizeChooser() override;
 
  private:

@@ -54,6 +54,8 @@ inline constexpr int ConfirmNoSave = 196;
 inline constexpr int GraphicalZoom = 204;
 inline constexpr int DefaultDirectory = 216, DefaultDirectoryTwin = 221;
 inline constexpr int OpenWithListFile = 181, OpenWithHeight = 194;
+inline constexpr int WebListBrowser1 = 142, WebListBrowser2 = 143, WebListBrowser3 = 144, WebListChoice = 145;
+inline constexpr int WebListTop = 212, WebListLeft = 213, WebListHeight = 214, WebListWidth = 215;
 inline constexpr int OverwriteTop = 217, OverwriteLeft = 218, OverwriteWidth = 219, OverwriteHeight = 220;
 inline constexpr int ShowQuickView = 223, QuickViewWidthFactor = 224, ListCheckBoxes = 226;
 inline constexpr int SideBarShown = 228;

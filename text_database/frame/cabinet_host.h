@@ -22,6 +22,8 @@ class CabinetHost : public vh::Host {
   void showDirectoryLister(const QString &folder) override;
   // The open-with window of the text database's edition.
   void showOpenWithDialog() override;
+  // "&List of websites" on the program's lines.
+  void showWebsiteList() override;
 
  private:
   CabinetFrame &frame_;

@@ -31,6 +31,9 @@ inline constexpr int OpenWithListFile = 64, OpenWithLastIndex = 157, OpenWithHei
 inline constexpr int WebmailAddress = 81;
 inline constexpr int PickerFolder = 82;
 inline constexpr int BrowserProgram = 111, WebListBrowser = 113;
+inline constexpr int UseCustomBrowser = 110, WebListFile = 112, WebListBrowser2 = 114, WebListBrowser3 = 115,
+                     WebListChoice = 116;
+inline constexpr int WebListTop = 145, WebListLeft = 146, WebListHeight = 147, WebListWidth = 148;
 inline constexpr int ViewCellWidth = 158, ViewCellHeight = 159, ViewCellTop = 160, ViewCellLeft = 161;
 inline constexpr int ViewCellFontName = 163, ViewCellFontSize = 164;
 inline constexpr int WallpaperFile = 126, WallpaperStretch = 127, ScreenLockPassword = 128;

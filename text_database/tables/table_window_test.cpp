@@ -16,6 +16,7 @@
 #include "common/table_files/table_file.h"
 #include "common/text_windows/wallpaper_window.h"
 #include "common/viewer_dialogs/open_with.h"
+#include "common/file_dialogs/web_list_window.h"
 #include "text_database/tables/test_cabinet.h"
 
 namespace vh::cabinet {
@@ -544,12 +545,23 @@ TEST_F(CabinetTest, TheFileReportAfterSavingAndOnRequest) {
 TEST_F(CabinetTest, ToolButtons) {
   start({sample()});
   TableWindow *t = active();
-  for (QToolButton *b : {t->cmdSettings, t->cmdWebsites, t->cmdFind}) {
+  for (QToolButton *b : {t->cmdSettings, t->cmdFind}) {
     prompts().clear();
     b->click();
     ASSERT_EQ(prompts().messages.size(), 1) << b->objectName().toStdString();
     EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
   }
+  // The websites button shows the website list of the program's list file.
+  writeFile("sites.lst", "News\r\nhttps://news.example\r\n1\r\n***\r\n");
+  frame->settings.set(line::WebListFile, path("sites.lst"));
+  QString caption;
+  frmWebList::setRunner([&caption](frmWebList &w) {
+    caption = w.windowTitle();
+    w.close();
+  });
+  t->cmdWebsites->click();
+  frmWebList::setRunner(nullptr);
+  EXPECT_EQ(caption, "Website list :  " + path("sites.lst") + "  ( 1 entries )");
   EXPECT_EQ(t->cmdHelp->toolTip(), "Help");
   EXPECT_EQ(t->ZoomSlider->toolTip(), "Move to change row height");
   EXPECT_EQ(t->txtRowHeight->toolTip(), "Row height (set with Ctrl-Shift+Return)");

@@ -1,12 +1,21 @@
-// The shared windows as VH_Workbench's host shows them: the open-with
-// window of the text tool's edition with its list file and height on the
-// program's settings lines.
+// The shared windows as VH_Workbench's host shows them, with their values
+// on the program's settings lines: the open-with window of the text tool's
+// edition, and the website list, the custom programs panel and the office
+// program locations from the "&Misc" menu.
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "common/core/custom_programs_panel.h"
+#include "common/file_dialogs/program_locations_window.h"
+#include "common/file_dialogs/web_list_window.h"
 #include "common/platform/system/units.h"
+#include "common/platform/widgets/grid.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "text_tool/document/test_workbench.h"
 
@@ -43,6 +52,74 @@ TEST_F(WorkbenchTest, TheOpenWithWindowKeepsItsListAndHeightOnTheProgramsLines) 
   frmOpenFileWith::setRunner({});
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot locate the following program/file:")));
+}
+
+TEST_F(WorkbenchTest, TheMiscMenuShowsTheWebsiteListTheCustomProgramsAndTheOfficeLocations) {
+  start();
+  Workbench &g = frame->GLOBAL;
+  writeFile("sites.lst", "News\r\nhttps://news.example\r\n1\r\n***\r\n");
+  g.settings.set(line::WebListFile, path("sites.lst"));
+  QString caption;
+  frmWebList::setRunner([&caption](frmWebList &w) {
+    caption = w.windowTitle();
+    w.close();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuMisc_WebSites")));
+  frmWebList::setRunner(nullptr);
+  EXPECT_EQ(caption, "Website list :  " + path("sites.lst") + "  ( 1 entries )");
+
+  // The custom programs: as many rows as named entries, the text tool's menus.
+  QStringList lines(192);
+  lines[0] = "One";
+  lines[1] = "Two";
+  lines[4] = "Five";
+  writeFile("progs.lst", lines.join("\r\n").toUtf8() + "\r\n");
+  g.settings.set(line::CustomListFile, path("progs.lst"));
+  int rows1 = -1, rows2 = -1;
+  QStringList menus, varia;
+  frmCustomPrograms::setRunner([&](frmCustomPrograms &p) {
+    p.show();
+    rows1 = p.iGrid1->RowCount();
+    rows2 = p.iGrid2->RowCount();
+    QMenuBar *bar = p.findChild<QMenuBar *>(QStringLiteral("OfficeMenu1"));
+    for (QAction *a : bar->actions()) menus << a->text();
+    for (QAction *a : bar->actions())
+      if (a->text() == "&Varia")
+        for (QAction *v : a->menu()->actions())
+          if (!v->isSeparator()) varia << v->text();
+    p.close();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuCustomPrograms")));
+  frmCustomPrograms::setRunner(nullptr);
+  EXPECT_EQ(rows1, 2);
+  EXPECT_EQ(rows2, 1);
+  EXPECT_EQ(menus, QStringList({"&File", "&Office", "&Tasks", "&Varia", "&Left grid", "&right grid"}));
+  EXPECT_EQ(varia, QStringList({"Text &editor", "&Topical notes", "&Scribe", "Windows E&xplorer", "Load &Find Files",
+                                "Load F&ind Text", "Disk P&robe", "Clip&board Viewer", "List of &websites",
+                                "Ti&me and date"}));
+
+  // The office locations: Word's existence, its program-files twin, the
+  // others after Word's folder.
+  const QString word = writeFile("Program Files/Office/word", "x");
+  g.settings.set(line::OfficeWord, word);
+  QString title, exists, moved, excel;
+  frmProgramLocations::setRunner([&](frmProgramLocations &d) {
+    title = d.windowTitle();
+    exists = d.lblFileExsts->text();
+    d.cmdSameForAll->click();
+    excel = d.prgText[1]->text();
+    d.cmdPlus86->click();
+    moved = d.lblFileExsts->text();
+    d.cmdPlus86->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuLocations")));
+  frmProgramLocations::setRunner(nullptr);
+  EXPECT_EQ(title, "Locations of MS Office programs");
+  EXPECT_EQ(exists, "YES");
+  EXPECT_EQ(moved, "NO");  // no Office below "Program Files (x86)"
+  EXPECT_EQ(g.settings.text(line::OfficeWord), word);
+  EXPECT_EQ(g.settings.text(line::OfficeExcel), excel);
+  EXPECT_TRUE(excel.startsWith(path("Program Files/Office/")));
 }
 
 }  // namespace

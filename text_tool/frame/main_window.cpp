@@ -36,6 +36,7 @@
 #include "common/core/dispatcher.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/file_dialogs/program_locations_window.h"
 #include "common/core/mdi_helpers.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
@@ -192,6 +193,16 @@ void frmMDIParent::buildMenus() {
   addCommand("mnuEdit_SortLines", QStringLiteral("S&orted list of selected lines"), QString(), fw("mnuEdit_SortLines"));
   addCommand("mnuFormat_Macro", QStringLiteral("Macro function    ( Alt-F2; Alt-D )"), QStringLiteral("Alt+F2"),
              fw("mnuFormat_Macro"));
+  // The shared lists of programs and websites; they need no text.
+  miscMenu = menuBar()->addMenu(QStringLiteral("&Misc"));
+  miscMenu->setObjectName(QStringLiteral("mnuMisc"));
+  buildingMenu_ = miscMenu;
+  addCommand("mnuMisc_WebSites", QStringLiteral("List of &websites"), QStringLiteral("Ctrl+W"),
+             [] { Host::current().showWebsiteList(); });
+  addCommand("mnuCustomPrograms", QStringLiteral("&Set of custom programs    ( Alt-F10 )"), QStringLiteral("Alt+F10"),
+             [] { Host::current().showCustomPrograms(); });
+  addCommand("mnuLocations", QStringLiteral("Location for O&ffice programs"), QString(),
+             [this] { ShowProgramLocationsWindow(this); });
   buildingMenu_ = nullptr;
 
   // Commands that act on the active text are greyed while no text is open;

@@ -68,6 +68,7 @@ class frmMDIParent : public QMainWindow {
   StatusPanel *panel(const QString &key) const { return panels_.value(key); }
   QMenu *fileMenu = nullptr;
   QMenu *toolsMenu = nullptr;
+  QMenu *miscMenu = nullptr;
 
   // The document window in the area, and showing one maximised.
   DocumentWindow *activeDocument() const;

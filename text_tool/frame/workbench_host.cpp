@@ -9,7 +9,10 @@
 #include "common/core/backup_window.h"
 #include "common/core/load_list_window.h"
 #include "common/core/overwrite_prompt.h"
+#include "common/core/custom_program_list.h"
+#include "common/file_dialogs/custom_programs_commands.h"
 #include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/web_list_window.h"
 #include "common/text_windows/clock_window.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "common/file_dialogs/file_dialog_contract.h"
@@ -67,6 +70,18 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("MenuFont.Size"), line::MenuFontSize);
   bindSetting(QStringLiteral("MenuFont.Bold"), line::MenuFontBold);
   bindSetting(openwithrole::ListFile, line::OpenWithListFile);
+  WebListLines web;
+  web.file = line::WebListFile, web.browser1 = line::BrowserFromWebList, web.browser2 = line::WebListBrowser2,
+  web.browser3 = line::WebListBrowser3, web.choice = line::WebListBrowserChoice, web.hyperlinkBrowser = line::BrowserProgram;
+  web.top = line::WebListTop, web.left = line::WebListLeft, web.height = line::WebListHeight, web.width = line::WebListWidth;
+  bindWebListLines(*this, web);
+  bindCustomProgramLines(*this, {line::CustomListFile, line::CustomPanelLeft, line::CustomPanelTop, line::CustomPanelWidth,
+                                 line::CustomPanelHeight, line::CustomGrid1Row, line::CustomGrid2Row});
+  bindSetting(QStringLiteral("OfficeWordProcessor"), line::OfficeWord);
+  bindSetting(QStringLiteral("OfficeSpreadsheet"), line::OfficeExcel);
+  bindSetting(QStringLiteral("OfficePresentation"), line::OfficePowerPoint);
+  bindSetting(QStringLiteral("OfficePublisher"), line::OfficePublisher);
+  bindSetting(QStringLiteral("OfficeDatabase"), line::OfficeAccess);
   bindSetting(openwithrole::Height, line::OpenWithHeight);
   bindSetting(QStringLiteral("OverwritePrompt.Top"), line::OverwriteTop);
   bindSetting(QStringLiteral("OverwritePrompt.Left"), line::OverwriteLeft);
@@ -126,6 +141,10 @@ void WorkbenchHost::showOptionUnavailable() { ShowOptionUnavailable(); }
 void WorkbenchHost::showNotEnoughSpace() { ShowNotEnoughSpace(); }
 
 void WorkbenchHost::showOpenWithDialog() { ShowOpenWithWindow(&frame_, OpenWithEdition::NoTwinUnsetMissing); }
+
+void WorkbenchHost::showCustomPrograms() { ShowCustomProgramsPanel(&frame_, CustomProgramsForm::TextTool); }
+
+void WorkbenchHost::showWebsiteList() { ShowWebsiteListWindow(&frame_); }
 
 void WorkbenchHost::showClock() { frmShowTimer::showModal(&frame_); }
 

@@ -25,6 +25,10 @@ class WorkbenchHost : public vh::Host {
   void showClock() override;
   // The open-with window of the text tool's edition.
   void showOpenWithDialog() override;
+  // "List of &websites": the website list on the program's lines.
+  void showWebsiteList() override;
+  // "&Set of custom programs": the text tool's panel.
+  void showCustomPrograms() override;
 
  private:
   frmMDIParent &frame_;

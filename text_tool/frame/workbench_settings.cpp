@@ -93,6 +93,17 @@ WorkbenchSettings::WorkbenchSettings() : lines_(kSettingsLines) {
   lines_.declare(line::MacroFile, T::Text, QDir(programFolder()).filePath(QStringLiteral("_Temp_Macro.mcf")));
   lines_.declare(line::OpenWithListFile, T::Text, QDir(programFolder()).filePath(QStringLiteral("OpenFilePrograms.lst")));
   lines_.declare(line::OpenWithHeight, T::Int32, 0);
+  lines_.declare(line::WebListFile, T::Text);
+  lines_.declare(line::WebListBrowser2, T::Text);
+  lines_.declare(line::WebListBrowser3, T::Text);
+  lines_.declare(line::WebListBrowserChoice, T::Int16, 0);
+  lines_.declareRange(line::WebListTop, line::WebListWidth, T::Int32, 0);
+  lines_.declareRange(line::OfficeAccess, line::OfficeWord, T::Text);
+  lines_.declare(line::CustomListFile, T::Text);
+  lines_.declare(line::CustomListFileTwin, T::Text);
+  lines_.declareTwin(line::CustomListFile, line::CustomListFileTwin);
+  lines_.declareRange(line::CustomPanelTop, line::CustomPanelWidth, T::Int32, 0);
+  lines_.declareRange(line::CustomGrid1Row, line::CustomGrid2Row, T::Int16, 0);
   for (int l : {line::ConfirmMacroSteps, line::AutoSaveMacro, line::ConfirmMacroStart}) lines_.declare(l, T::Int16, 0);
   lines_.declare(line::PunctuationToBlanks, T::Text, QStringLiteral(".,;:!?\"()[]{}"));
   lines_.declare(line::PunctuationToUnderscores, T::Text);

@@ -53,6 +53,13 @@ inline constexpr int ConfirmNoSave = 468;
 inline constexpr int RulerUnit = 478;
 inline constexpr int ColoursFlipped = 491;
 inline constexpr int OpenWithListFile = 396, OpenWithHeight = 462;
+inline constexpr int WebListFile = 126, WebListBrowser2 = 322, WebListBrowser3 = 323, WebListBrowserChoice = 324;
+inline constexpr int WebListTop = 511, WebListLeft = 512, WebListHeight = 513, WebListWidth = 514;
+inline constexpr int CustomListFile = 311, CustomListFileTwin = 565;
+inline constexpr int CustomPanelTop = 559, CustomPanelLeft = 560, CustomPanelHeight = 561, CustomPanelWidth = 562,
+                     CustomGrid1Row = 563, CustomGrid2Row = 564;
+inline constexpr int OfficeAccess = 419, OfficePublisher = 420, OfficeExcel = 421, OfficePowerPoint = 422,
+                     OfficeWord = 423;
 inline constexpr int LoadListSplitter = 525;
 inline constexpr int OverwriteTop = 529, OverwriteLeft = 530, OverwriteWidth = 531, OverwriteHeight = 532;
 inline constexpr int TextRightMargin = 526;

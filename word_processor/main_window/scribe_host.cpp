@@ -3,7 +3,9 @@
 #include <QFileInfo>
 
 #include "common/core/launcher.h"
+#include "common/file_dialogs/custom_programs_commands.h"
 #include "common/file_dialogs/tile_preview.h"
+#include "common/file_dialogs/web_list_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -60,6 +62,29 @@ void bindScribeSettings(Host &h) {
       {"MinParagraphSize", line::MinParagraphSize},
       {"CountParagraphs", line::CountParagraphs},
       {"OpenWith.ListFile", 576},
+      {"WebList.File", 512},
+      {"WebList.Browser1", 536},
+      {"WebList.Browser2", 537},
+      {"WebList.Browser3", 538},
+      {"WebList.BrowserChoice", 539},
+      {"WebList.HyperlinkBrowser", 638},
+      {"WebList.Top", 815},
+      {"WebList.Left", 816},
+      {"WebList.Height", 817},
+      {"WebList.Width", 818},
+      {"ButtonSizeStep", 587},
+      {"CustomPrograms.ListFile", 530},
+      {"CustomPrograms.Top", 1202},
+      {"CustomPrograms.Left", 1203},
+      {"CustomPrograms.Height", 1204},
+      {"CustomPrograms.Width", 1205},
+      {"CustomPrograms.Grid1Row", 1206},
+      {"CustomPrograms.Grid2Row", 1207},
+      {"OfficeDatabase", 619},
+      {"OfficePublisher", 620},
+      {"OfficeSpreadsheet", 621},
+      {"OfficePresentation", 622},
+      {"OfficeWordProcessor", 623},
       {"OpenWith.Height", 749},
       {"OverwritePrompt.Top", line::OverwriteTop},
       {"OverwritePrompt.Left", line::OverwriteLeft},
@@ -159,6 +184,10 @@ void ScribeHost::runSmallExplorer(const QString &folder) {
 }
 
 void ScribeHost::showClock() { frmShowTimer::showModal(main_); }
+
+void ScribeHost::showWebsiteList() { ShowWebsiteListWindow(main_); }
+
+void ScribeHost::showCustomPrograms() { ShowCustomProgramsPanel(main_, CustomProgramsForm::WordProcessor); }
 
 void ScribeHost::showTextWindow() {
   Global &g = G();

@@ -29,6 +29,9 @@ class ScribeHost : public Host {
   void runSmallExplorer(const QString &folder) override;
   // The clock window frmShowTimer, modally.
   void showClock() override;
+  // The website list and the custom programs panel on the program's lines.
+  void showWebsiteList() override;
+  void showCustomPrograms() override;
 
  private:
   ScribeMainWindow *main_;
