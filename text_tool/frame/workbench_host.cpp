@@ -108,9 +108,7 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   });
   setLoadListPreview([this](int slot) -> QString {
     const DocumentWindow *w = frame_.GLOBAL.windowOfSlot(slot);
-    if (!w) return QString();
-    // The start of the text is enough to recognise it.
-    return QStringLiteral("<pre>") + w->rtfRichTextBox1->text().left(4000).toHtmlEscaped() + QStringLiteral("</pre>");
+    return w && w->rtfRichTextBox1 ? loadListPreviewOf(*w->rtfRichTextBox1->document()) : QString();
   });
 }
 
