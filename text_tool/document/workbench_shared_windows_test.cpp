@@ -3,15 +3,19 @@
 // edition, and the website list, the custom programs panel and the office
 // program locations from the "&Misc" menu.
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "common/core/custom_programs_panel.h"
+#include "common/core/loaded_files_panel.h"
 #include "common/file_dialogs/program_locations_window.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/platform/system/units.h"
@@ -120,6 +124,31 @@ TEST_F(WorkbenchTest, TheMiscMenuShowsTheWebsiteListTheCustomProgramsAndTheOffic
   EXPECT_EQ(g.settings.text(line::OfficeWord), word);
   EXPECT_EQ(g.settings.text(line::OfficeExcel), excel);
   EXPECT_TRUE(excel.startsWith(path("Program Files/Office/")));
+}
+
+TEST_F(WorkbenchTest, ShowLoadedTextsTogglesTheSharedPanelWithItsButtonsAndKeys) {
+  const QString one = writeFile("one.txt", "one\r\n"), two = writeFile("two.txt", "two\r\n");
+  start({one});
+  openEach({two});
+  ASSERT_TRUE(trigger(QStringLiteral("mnuWindow_ShowLoadedFiles")));  // Ctrl+F9
+  LoadedFilesPanel *panel = frame->picLoadedFiles;
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::LoadedFilesPanelShown), 1);
+  ASSERT_EQ(panel->lvLoadedFiles->topLevelItemCount(), 2);
+  EXPECT_EQ(panel->lvLoadedFiles->topLevelItem(1)->text(1), QStringLiteral("two.txt"));
+  EXPECT_EQ(panel->lvLoadedFiles->currentItem(), panel->lvLoadedFiles->topLevelItem(1));  // the active text
+  // "Reposition window" steps the position; "List to clipboard" names both.
+  panel->cmdLFPosition->click();
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::LoadedFilesPosition), 1);
+  panel->cmdLFMakeList->click();
+  EXPECT_EQ(QApplication::clipboard()->text(), one + "\r\n" + two + "\r\n");
+  // Enter switches to the selected text, Esc hides the panel.
+  panel->lvLoadedFiles->setCurrentItem(panel->lvLoadedFiles->topLevelItem(0));
+  QTest::keyClick(panel->lvLoadedFiles, Qt::Key_Return);
+  EXPECT_EQ(frame->GLOBAL.activeDocument(), inSlot(1));
+  QTest::keyClick(panel->lvLoadedFiles, Qt::Key_Escape);
+  EXPECT_FALSE(panel->isVisible());
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::LoadedFilesPanelShown), 0);
 }
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include "common/core/dispatcher.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/core/loaded_files_panel.h"
 #include "common/file_dialogs/program_locations_window.h"
 #include "common/core/mdi_helpers.h"
 #include "common/core/launcher.h"
@@ -203,6 +204,16 @@ void frmMDIParent::buildMenus() {
              [] { Host::current().showCustomPrograms(); });
   addCommand("mnuLocations", QStringLiteral("Location for O&ffice programs"), QString(),
              [this] { ShowProgramLocationsWindow(this); });
+  windowMenu = menuBar()->addMenu(QStringLiteral("&Window"));
+  windowMenu->setObjectName(QStringLiteral("mnuWindow"));
+  buildingMenu_ = windowMenu;
+  addCommand("mnuWindow_ShowLoadedFiles", QStringLiteral("Show loaded te&xts"), QStringLiteral("Ctrl+F9"), [this] {
+    WorkbenchSettings &s = GLOBAL.settings;
+    s.set(line::LoadedFilesPanelShown, s.number(line::LoadedFilesPanelShown) == 1 ? 0 : 1);
+    ArrangeLoadedFilesPanel();
+    GLOBAL.ListLoadedDocuments();
+    if (DocumentWindow *w = GLOBAL.activeDocument()) w->rtfRichTextBox1->setFocus();
+  });
   buildingMenu_ = nullptr;
 
   // Commands that act on the active text are greyed while no text is open;
@@ -265,22 +276,27 @@ void frmMDIParent::buildStatusBar() {
 }
 
 void frmMDIParent::buildLoadedFilesPanel() {
-  picLoadedFiles = new QDockWidget(QStringLiteral("Loaded texts"), this);
-  picLoadedFiles->setObjectName(QStringLiteral("picLoadedFiles"));
-  lvLoadedFiles = objectNamed(new QTreeWidget(picLoadedFiles), "lvLoadedFiles");
-  lvLoadedFiles->setRootIsDecorated(false);
-  lvLoadedFiles->setHeaderLabels({QStringLiteral("No."), QStringLiteral("File"), QStringLiteral("Path")});
-  picLoadedFiles->setWidget(lvLoadedFiles);
+  // The suite's loaded-documents panel; it also holds the hidden text
+  // control the conversions use.
+  picLoadedFiles = new LoadedFilesPanel(this);
+  lvLoadedFiles = picLoadedFiles->lvLoadedFiles;
   TXTextControl1 = objectNamed(new TextControl(picLoadedFiles), "TXTextControl1");
   TXTextControl1->hide();
-  addDockWidget(Qt::LeftDockWidgetArea, picLoadedFiles);
-  picLoadedFiles->hide();
-  connect(lvLoadedFiles, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
-    if (DocumentWindow *w = GLOBAL.windowOfSlot(item->data(0, Qt::UserRole).toInt())) {
+  picLoadedFiles->onSwitchTo = [this](int slot) {
+    if (DocumentWindow *w = GLOBAL.windowOfSlot(slot)) {
       showDocument(w);
       w->rtfRichTextBox1->setFocus();
     }
-  });
+  };
+  picLoadedFiles->onFileInformation = [this](int slot) {
+    if (DocumentWindow *w = GLOBAL.windowOfSlot(slot)) {
+      showDocument(w);
+      forward(QStringLiteral("MenuFile_Info"));
+    }
+  };
+  picLoadedFiles->onSwitchFocus = [this] {
+    if (DocumentWindow *w = GLOBAL.activeDocument()) w->rtfRichTextBox1->setFocus();
+  };
 }
 
 // --- Documents -------------------------------------------------------------
@@ -345,22 +361,13 @@ void frmMDIParent::MenuFile_Explore_Click() {
   ExploreFolder(FolderOrCurrentDir(folder), this);
 }
 
-void frmMDIParent::ArrangeLoadedFilesPanel() {
-  picLoadedFiles->setVisible(GLOBAL.settings.number(line::LoadedFilesPanelShown) == 1);
-  if (picLoadedFiles->isVisible()) SizeLoadedFilesList();
-}
+void frmMDIParent::ArrangeLoadedFilesPanel() { picLoadedFiles->ArrangeLoadedFilesPanel(); }
 
 void frmMDIParent::SizeLoadedFilesList() {
-  const int w = std::max(lvLoadedFiles->viewport()->width(), 120);
-  lvLoadedFiles->setColumnWidth(0, std::max(w / 8, 40));
-  lvLoadedFiles->setColumnWidth(1, w * 2 / 5);
-  lvLoadedFiles->header()->setStretchLastSection(true);
+  if (picLoadedFiles->isVisible()) picLoadedFiles->SizeLoadedFilesList();
 }
 
-void frmMDIParent::ApplyLoadedFilesFont() {
-  // Its font settings come with the settings file; the list keeps the
-  // application's font until then.
-}
+void frmMDIParent::ApplyLoadedFilesFont() { picLoadedFiles->ApplyLoadedFilesFont(); }
 
 void frmMDIParent::ShowDockstrip() {
   // The side bar with its command grid is not part of this window yet; its

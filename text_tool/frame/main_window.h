@@ -32,6 +32,10 @@ class CommandAvailability;
 class TextControl;
 }
 
+namespace vh {
+class LoadedFilesPanel;
+}
+
 namespace vh::workbench {
 
 using StatusPanel = vh::StatusPanel;
@@ -56,7 +60,7 @@ class frmMDIParent : public QMainWindow {
   QLineEdit *txtThisFileName = nullptr;
   QComboBox *cboFontCombo = nullptr, *cboSizeCombo = nullptr;
   QLineEdit *txtBlitzFind = nullptr;
-  QDockWidget *picLoadedFiles = nullptr;
+  LoadedFilesPanel *picLoadedFiles = nullptr;
   QTreeWidget *lvLoadedFiles = nullptr;
   // The progress of a long open, in the status bar while it lasts.
   QProgressBar *prgLoading = nullptr;
@@ -69,6 +73,7 @@ class frmMDIParent : public QMainWindow {
   QMenu *fileMenu = nullptr;
   QMenu *toolsMenu = nullptr;
   QMenu *miscMenu = nullptr;
+  QMenu *windowMenu = nullptr;
 
   // The document window in the area, and showing one maximised.
   DocumentWindow *activeDocument() const;

@@ -70,6 +70,16 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("MenuFont.Size"), line::MenuFontSize);
   bindSetting(QStringLiteral("MenuFont.Bold"), line::MenuFontBold);
   bindSetting(openwithrole::ListFile, line::OpenWithListFile);
+  bindSetting(QStringLiteral("LoadedFiles.Shown"), line::LoadedFilesPanelShown);
+  bindSetting(QStringLiteral("LoadedFiles.Position"), line::LoadedFilesPosition);
+  bindSetting(QStringLiteral("LoadedFiles.SizeStep"), line::LoadedFilesSize);
+  bindSetting(QStringLiteral("LoadedFiles.Colour"), line::LoadedFilesColour);
+  bindSetting(QStringLiteral("LoadedFiles.FontName"), line::LoadedFilesFontName);
+  bindSetting(QStringLiteral("LoadedFiles.FontSize"), line::LoadedFilesFontSize);
+  bindSetting(QStringLiteral("LoadedFiles.FontStyle"), line::LoadedFilesFontBold);
+  bindSetting(QStringLiteral("LoadedFiles.Column1"), line::LoadedFilesColumn1);
+  bindSetting(QStringLiteral("LoadedFiles.Column2"), line::LoadedFilesColumn2);
+  bindSetting(QStringLiteral("LoadedFiles.Column3"), line::LoadedFilesColumn3);
   WebListLines web;
   web.file = line::WebListFile, web.browser1 = line::BrowserFromWebList, web.browser2 = line::WebListBrowser2,
   web.browser3 = line::WebListBrowser3, web.choice = line::WebListBrowserChoice, web.hyperlinkBrowser = line::BrowserProgram;
@@ -147,6 +157,8 @@ void WorkbenchHost::showWebsiteList() { ShowWebsiteListWindow(&frame_); }
 void WorkbenchHost::showClock() { frmShowTimer::showModal(&frame_); }
 
 void WorkbenchHost::showTextWindow() { frm_RTF_HTM::showModal(&frame_); }
+
+QList<LoadedDocumentInfo> WorkbenchHost::loadedDocuments() const { return frame_.GLOBAL.loadedDocuments(); }
 
 QString WorkbenchHost::activeDocumentFolder() const {
   const DocumentWindow *w = frame_.GLOBAL.activeDocument();

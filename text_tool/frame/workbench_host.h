@@ -21,6 +21,7 @@ class WorkbenchHost : public vh::Host {
   void showNotEnoughSpace() override;
   void showTextWindow() override;
   QString activeDocumentFolder() const override;
+  QList<LoadedDocumentInfo> loadedDocuments() const override;
   // The clock window frmShowTimer, modally.
   void showClock() override;
   // The open-with window of the text tool's edition.

@@ -99,6 +99,11 @@ WorkbenchSettings::WorkbenchSettings() : lines_(kSettingsLines) {
   lines_.declare(line::WebListBrowserChoice, T::Int16, 0);
   lines_.declareRange(line::WebListTop, line::WebListWidth, T::Int32, 0);
   lines_.declareRange(line::OfficeAccess, line::OfficeWord, T::Text);
+  lines_.declare(line::LoadedFilesColour, T::Int32, 0);
+  lines_.declare(line::LoadedFilesSize, T::Int16, 0);
+  lines_.declare(line::LoadedFilesPosition, T::Int16, 0);
+  lines_.declare(line::LoadedFilesFontName, T::Text);
+  lines_.declareRange(line::LoadedFilesFontSize, line::LoadedFilesColumn3, T::Int16, 0);
   lines_.declare(line::CustomListFile, T::Text);
   lines_.declare(line::CustomListFileTwin, T::Text);
   lines_.declareTwin(line::CustomListFile, line::CustomListFileTwin);

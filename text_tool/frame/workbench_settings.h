@@ -38,6 +38,9 @@ inline constexpr int LeftOffsetPlain = 204, LeftOffsetOutline = 205;
 inline constexpr int LoadListLeft = 252, LoadListTop = 253, LoadListWidth = 254, LoadListHeight = 255;
 inline constexpr int QuickFindText = 299;
 inline constexpr int LoadedFilesPanelShown = 300;
+inline constexpr int LoadedFilesColour = 305, LoadedFilesSize = 306, LoadedFilesPosition = 366,
+                     LoadedFilesFontName = 367, LoadedFilesFontSize = 368, LoadedFilesFontBold = 369,
+                     LoadedFilesColumn1 = 370, LoadedFilesColumn2 = 371, LoadedFilesColumn3 = 372;
 inline constexpr int ConfirmExit = 313;
 inline constexpr int AutoReloadMode = 329;
 inline constexpr int SideBarShown = 373;
