@@ -40,11 +40,14 @@ QString sizeText(qint64 bytes) { return formatNumber(double(bytes), QStringLiter
 }  // namespace
 
 QString duplicateFileIn(const QString &folder, const QString &name, const QString &copyName) {
-  if (copyName == name) return QStringLiteral("Files must be different!");
+  // These two say it with single carriage returns, as the window always has.
+  if (copyName == name)
+    return QStringLiteral("Files must be different!\r\rSource :  ") + name + QStringLiteral("\rTarget  :  ") + copyName +
+           QStringLiteral("\r");
   if (!plainName(copyName) || !CheckFileNameCharacters(copyName))
     return QStringLiteral("Forbidden characters in file names");
   const QDir dir(folder);
-  if (QFileInfo::exists(dir.filePath(copyName))) return kTakenFile + QStringLiteral("\r\n\r\n") + copyName;
+  if (QFileInfo::exists(dir.filePath(copyName))) return kTakenFile + QStringLiteral("\r\r") + copyName + QStringLiteral("\r");
   QFile source(dir.filePath(name));
   if (!source.copy(dir.filePath(copyName)))
     return QStringLiteral("File:   ") + name + QStringLiteral("\r\n\r\nError:   ") + source.errorString();

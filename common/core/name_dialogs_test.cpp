@@ -39,6 +39,9 @@ TEST_F(NameDialogsTest, DuplicateNeverReplacesAndNeverLeavesItsFolder) {
   for (const auto &c : cases)
     EXPECT_TRUE(duplicateFileIn(folder(), "a.rtf", c.copy).startsWith(c.startsWith)) << c.copy;
   EXPECT_EQ(readFile("b.rtf"), "beta");
+  EXPECT_EQ(duplicateFileIn(folder(), "a.rtf", "a.rtf"), "Files must be different!\r\rSource :  a.rtf\rTarget  :  a.rtf\r");
+  EXPECT_EQ(duplicateFileIn(folder(), "a.rtf", "b.rtf"),
+            "A file with this name already exists in the current directory!\r\rb.rtf\r");
   EXPECT_EQ(duplicateFileIn(folder(), "a.rtf", "a copy.rtf"), "");
   EXPECT_EQ(readFile("a copy.rtf"), "alpha");
 }
