@@ -185,7 +185,9 @@ void frmMyGetFile::buildWindow() {
   item(view, "mnuView_RemoveChecking", "&Remove ticks in check boxes", {}, &frmMyGetFile::RemoveChecking);
   item(view, "mnuView_SelectCheckedItems", "Select all chec&ked items", {}, &frmMyGetFile::SelectCheckedItems);
   item(view, "mnuView_ColumnWidths", "&Hold widths of grid columns   ( Alt-S )", {}, &frmMyGetFile::HoldColumnWidths);
-  item(view, "MenuView_Tile", "&Tile view files", {}, &frmMyGetFile::TileView);
+  item(view, "MenuView_Tile", "&Tile view files", QKeySequence(Qt::CTRL | Qt::Key_F9), &frmMyGetFile::TileView);
+  item(view, "mnuPreview", "&Preview files  ( Alt-V )", QKeySequence(Qt::SHIFT | Qt::Key_F12),
+       [this] { runCommand(FdCommand::Preview); });
   QMenu *misc = menuBar->addMenu(QStringLiteral("&Misc"));
   item(misc, "mnuButtonColour", "&Button colour", {}, &frmMyGetFile::ButtonColour);
   item(misc, "MenuMisc_FontSize", "Font name and si&ze", {}, &frmMyGetFile::FontNameAndSize);
@@ -1019,7 +1021,14 @@ void frmMyGetFile::runCommand(FdCommand command) {
       QStringList paths;
       for (const QString &name : selectedNames()) paths << joinFolderName(folder_, name);
       h.setValue(QStringLiteral("PreviewFiles"), paths);
+      // "&Load and edit file" of the preview hands a file back in
+      // SelectedFileName; the dialog then closes with it.
+      h.SelectedFileName.clear();
       h.showFilePreview();
+      const QString chosen = h.SelectedFileName;
+      if (chosen.isEmpty() || !QFileInfo(chosen).isFile()) return;
+      h.SelectedFileFolder = QFileInfo(chosen).absolutePath();
+      TakeFiles({chosen});
       return;
     }
     case FdCommand::Webmail: OpenWebmail(); return;

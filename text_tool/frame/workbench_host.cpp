@@ -12,6 +12,7 @@
 #include "common/core/custom_program_list.h"
 #include "common/file_dialogs/custom_programs_commands.h"
 #include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/tile_preview.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/text_windows/clock_window.h"
 #include "common/viewer_dialogs/open_with.h"
@@ -151,6 +152,8 @@ void WorkbenchHost::showNotEnoughSpace() { ShowNotEnoughSpace(); }
 void WorkbenchHost::showOpenWithDialog() { ShowOpenWithWindow(&frame_, OpenWithEdition::NoTwinUnsetMissing); }
 
 void WorkbenchHost::showCustomPrograms() { ShowCustomProgramsPanel(&frame_, CustomProgramsForm::TextTool); }
+
+void WorkbenchHost::showTilePreview() { frmTilePreview::showModal(&frame_); }
 
 void WorkbenchHost::showWebsiteList() { ShowWebsiteListWindow(&frame_); }
 

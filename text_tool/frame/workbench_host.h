@@ -30,6 +30,8 @@ class WorkbenchHost : public vh::Host {
   void showWebsiteList() override;
   // "&Set of custom programs": the text tool's panel.
   void showCustomPrograms() override;
+  // "&Tile view files" of the file chooser: the suite's tile window.
+  void showTilePreview() override;
 
  private:
   frmMDIParent &frame_;
