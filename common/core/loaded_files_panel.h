@@ -10,7 +10,8 @@
 // 2 bottom, 3 top), "LoadedFiles.SizeStep" (0..7: 1, 1.5, 2, 2.5, 3, 3.5, 4,
 // 5 tenths of the main window), "LoadedFiles.Colour" (0: the list's own),
 // "LoadedFiles.FontName", ".FontSize", ".FontStyle" (0 regular, 1 bold,
-// 2 italic), "LoadedFiles.Column1" .. "Column3" (twips; 0 automatic).
+// 2 italic, 3 both), "LoadedFiles.Column1" .. "Column3" (twips; 0
+// automatic).
 
 #include <QDockWidget>
 #include <functional>
