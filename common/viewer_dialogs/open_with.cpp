@@ -452,12 +452,14 @@ OpenWithOptions standardOpenWithOptions(OpenWithEdition edition) {
   return o;
 }
 
-void ShowOpenWithWindow(QWidget *parent, OpenWithEdition edition) {
+void ShowOpenWithWindow(QWidget *parent, OpenWithEdition edition, const std::function<void(OpenWithOptions &)> &adjust) {
   Host &host = Host::current();
   // The row chosen last comes back from the settings where they keep it.
   if (host.hasSetting(openwithrole::LastIndex))
     host.setValue(QStringLiteral("OpenWithLastRow"), host.setting(openwithrole::LastIndex, 0).toInt());
-  frmOpenFileWith::showModal(standardOpenWithOptions(edition), parent);
+  OpenWithOptions options = standardOpenWithOptions(edition);
+  if (adjust) adjust(options);
+  frmOpenFileWith::showModal(options, parent);
   if (host.hasSetting(openwithrole::LastIndex))
     host.setSetting(openwithrole::LastIndex, host.value(QStringLiteral("OpenWithLastRow"), 0).toInt());
 }
@@ -519,7 +521,7 @@ void frmOpenFileWith::GetList() {
 }
 
 void frmOpenFileWith::EditList() {
-  RunTextEditor(listPath_);
+  options_.editList ? options_.editList(listPath_) : void(RunTextEditor(listPath_));
   // The editor runs on its own; the user says when the list is ready.
   if (msgBox(QStringLiteral("Reload list of programs from file?"), mb::YesNo | mb::Question, QString(), this) == mb::Yes)
     ReadOpenFilesWithList();

@@ -109,6 +109,10 @@ struct OpenWithOptions {
   bool emptyListPathMissing = false;
   // Each program's record ends with a line ";" when the list is written.
   bool separatorLines = true;
+  // "&Edit list": the suite's other editor on the list file (the text
+  // tool when empty; the text tool's window hands it to the word
+  // processor).
+  std::function<void(const QString &listPath)> editList;
 };
 
 // The editions of the window the programs carry: the whole window; the
@@ -119,7 +123,9 @@ enum class OpenWithEdition { Standard, NoTwinUnsetMissing, NoTwin };
 // The options of an edition from the host's settings of openwithrole.
 OpenWithOptions standardOpenWithOptions(OpenWithEdition edition = OpenWithEdition::Standard);
 // The window for "OpenWithFile" (DialogResult 0 first), as a host shows it.
-void ShowOpenWithWindow(QWidget *parent, OpenWithEdition edition = OpenWithEdition::Standard);
+// `adjust` changes what a program's window does differently.
+void ShowOpenWithWindow(QWidget *parent, OpenWithEdition edition = OpenWithEdition::Standard,
+                        const std::function<void(OpenWithOptions &)> &adjust = {});
 
 // The other program-files folder of a folder below "Program Files": the
 // first " (x86)" taken out, or put in after the first "Files"; the folder

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/custom_programs_panel.h"
+#include "common/core/launcher.h"
 #include "common/core/loaded_files_panel.h"
 #include "common/file_dialogs/program_locations_window.h"
 #include "common/file_dialogs/web_list_window.h"
@@ -42,9 +43,23 @@ TEST_F(WorkbenchTest, TheOpenWithWindowKeepsItsListAndHeightOnTheProgramsLines) 
     folder = w.ListView1->topLevelItemCount() > 0 ? w.ListView1->topLevelItem(0)->text(1) : QString();
     height = pixelsToTwips(w.height());
     w.resize(w.width(), twipsToPixels(8000));
+    // "&Edit list" hands the list to the word processor.
+    if (w.mnuEditList) {
+      prompts().queueAnswer(mb::No);  // no reload
+      w.mnuEditList->trigger();
+    }
     w.mnuExit->trigger();
   });
+  QStringList started;
+  setProgramStarter([&started](const ProgramStart &s) {
+    started << s.program + QLatin1Char(' ') + s.arguments.join(QLatin1Char(' '));
+    return true;
+  });
   host->showOpenWithDialog();
+  setProgramStarter({});
+  const QString said = started.join(QLatin1Char('\n')) + messageTexts().join(QLatin1Char('\n'));
+  EXPECT_TRUE(said.contains(QStringLiteral("VH_Scribe"))) << said.toStdString();
+  EXPECT_FALSE(said.contains(QStringLiteral("VH_Workbench"))) << said.toStdString();
   EXPECT_EQ(list, path("progs.lst"));
   EXPECT_EQ(folder, QStringLiteral("/opt/Program Files/Tools/"));
   EXPECT_NEAR(height, 9000, 20);

@@ -10,6 +10,7 @@
 #include "common/core/load_list_window.h"
 #include "common/core/overwrite_prompt.h"
 #include "common/core/custom_program_list.h"
+#include "common/core/dispatcher.h"
 #include "common/file_dialogs/custom_programs_commands.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/tile_preview.h"
@@ -149,7 +150,12 @@ void WorkbenchHost::showOptionUnavailable() { ShowOptionUnavailable(); }
 
 void WorkbenchHost::showNotEnoughSpace() { ShowNotEnoughSpace(); }
 
-void WorkbenchHost::showOpenWithDialog() { ShowOpenWithWindow(&frame_, OpenWithEdition::NoTwinUnsetMissing); }
+void WorkbenchHost::showOpenWithDialog() {
+  // "&Edit list" hands the list to the word processor, the suite's other
+  // editor.
+  ShowOpenWithWindow(&frame_, OpenWithEdition::NoTwinUnsetMissing,
+                     [](OpenWithOptions &o) { o.editList = [](const QString &path) { RunWordProcessor(path); }; });
+}
 
 void WorkbenchHost::showCustomPrograms() { ShowCustomProgramsPanel(&frame_, CustomProgramsForm::TextTool); }
 
