@@ -16,6 +16,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
+#include "common/testing/layout_checks.h"
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh {
@@ -216,6 +217,14 @@ TEST_F(OverwritePromptTest, CentringTakesNinetyFivePerCentOfTheAskingWindow) {
   EXPECT_NEAR(place.height, 8550, 30);
   EXPECT_NEAR(place.left, 300, 30);
   EXPECT_NEAR(place.top, 225, 30);
+}
+
+TEST_F(OverwritePromptTest, ItShowsItsControlsWholeOnBothScreens) {
+  const QString file = writeFile(QStringLiteral("disk.rtf"), "{\\rtf1\\ansi Kept\\par}");
+  for (const QSize size : {test::kLargeScreenWindow, test::kSmallScreenWindow}) {
+    frmAskOverwrite prompt(file);
+    EXPECT_EQ(test::layoutFaultsAt(&prompt, size), QStringList()) << size.width();
+  }
 }
 
 }  // namespace
