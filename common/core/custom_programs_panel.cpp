@@ -112,6 +112,14 @@ void frmCustomPrograms::showModal(Options options, QWidget *parent) {
   runModal(window);
 }
 
+frmCustomPrograms *frmCustomPrograms::showModeless(Options options, QWidget *parent) {
+  auto *panel = new frmCustomPrograms(std::move(options), parent);
+  panel->setAttribute(Qt::WA_DeleteOnClose);
+  panel->setModal(false);
+  panel->show();
+  return panel;
+}
+
 void frmCustomPrograms::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
   if (!GridsFilled) {

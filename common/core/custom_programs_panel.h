@@ -35,6 +35,8 @@ class frmCustomPrograms : public QDialog, public ModalDriver<frmCustomPrograms> 
   };
   explicit frmCustomPrograms(Options options, QWidget *parent = nullptr);
   static void showModal(Options options, QWidget *parent = nullptr);
+  // Beside its owner, which stays usable; the panel goes when closed.
+  static frmCustomPrograms *showModeless(Options options, QWidget *parent);
 
   CustomProgramList list;
   bool GridsFilled = false;

@@ -199,12 +199,16 @@ void BuildSuitePanelCommands(frmCustomPrograms &panel, QVBoxLayout *area, Custom
   }
 }
 
-void ShowCustomProgramsPanel(QWidget *parent, CustomProgramsForm form) {
+void ShowCustomProgramsPanel(QWidget *parent, CustomProgramsForm form, bool modeless) {
   frmCustomPrograms::Options o;
   o.buildCommands = [form](frmCustomPrograms &panel, QVBoxLayout *area) { BuildSuitePanelCommands(panel, area, form); };
   o.handCursorFile = QDir(programFolder()).filePath(QStringLiteral("HandOpen.ico"));
   o.namedEntriesOnly = true;
   Host::current().DialogResult = 0;
+  if (modeless) {
+    frmCustomPrograms::showModeless(o, parent);
+    return;
+  }
   frmCustomPrograms::showModal(o, parent);
 }
 

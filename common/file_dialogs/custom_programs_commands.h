@@ -16,6 +16,7 @@ enum class CustomProgramsForm { TextTool, WordProcessor, FileManager };
 
 void BuildSuitePanelCommands(frmCustomPrograms &panel, QVBoxLayout *area, CustomProgramsForm form);
 // The panel, modally over `parent`, as the host's "custom programs" opens it.
-void ShowCustomProgramsPanel(QWidget *parent, CustomProgramsForm form);
+// Modelessly (beside the main window, from its menu) when `modeless`.
+void ShowCustomProgramsPanel(QWidget *parent, CustomProgramsForm form, bool modeless = false);
 
 }  // namespace vh

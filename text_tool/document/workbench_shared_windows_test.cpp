@@ -96,20 +96,21 @@ TEST_F(WorkbenchTest, TheMiscMenuShowsTheWebsiteListTheCustomProgramsAndTheOffic
   g.settings.set(line::CustomListFile, path("progs.lst"));
   int rows1 = -1, rows2 = -1;
   QStringList menus, varia;
-  frmCustomPrograms::setRunner([&](frmCustomPrograms &p) {
-    p.show();
-    rows1 = p.iGrid1->RowCount();
-    rows2 = p.iGrid2->RowCount();
-    QMenuBar *bar = p.findChild<QMenuBar *>(QStringLiteral("OfficeMenu1"));
-    for (QAction *a : bar->actions()) menus << a->text();
-    for (QAction *a : bar->actions())
-      if (a->text() == "&Varia")
-        for (QAction *v : a->menu()->actions())
-          if (!v->isSeparator()) varia << v->text();
-    p.close();
-  });
+  // From the main menu it stands beside the main window, which stays usable.
   ASSERT_TRUE(trigger(QStringLiteral("mnuCustomPrograms")));
-  frmCustomPrograms::setRunner(nullptr);
+  frmCustomPrograms *panel = frame->findChild<frmCustomPrograms *>();
+  ASSERT_TRUE(panel);
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_FALSE(panel->isModal());
+  rows1 = panel->iGrid1->RowCount();
+  rows2 = panel->iGrid2->RowCount();
+  QMenuBar *bar = panel->findChild<QMenuBar *>(QStringLiteral("OfficeMenu1"));
+  for (QAction *a : bar->actions()) menus << a->text();
+  for (QAction *a : bar->actions())
+    if (a->text() == "&Varia")
+      for (QAction *v : a->menu()->actions())
+        if (!v->isSeparator()) varia << v->text();
+  panel->close();
   EXPECT_EQ(rows1, 2);
   EXPECT_EQ(rows2, 1);
   EXPECT_EQ(menus, QStringList({"&File", "&Office", "&Tasks", "&Varia", "&Left grid", "&right grid"}));

@@ -37,6 +37,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/loaded_files_panel.h"
+#include "common/file_dialogs/custom_programs_commands.h"
 #include "common/file_dialogs/program_locations_window.h"
 #include "common/core/mdi_helpers.h"
 #include "common/core/launcher.h"
@@ -200,8 +201,10 @@ void frmMDIParent::buildMenus() {
   buildingMenu_ = miscMenu;
   addCommand("mnuMisc_WebSites", QStringLiteral("List of &websites"), QStringLiteral("Ctrl+W"),
              [] { Host::current().showWebsiteList(); });
+  // From the main menu the panel stands beside the texts; the other
+  // windows open it modally through the host.
   addCommand("mnuCustomPrograms", QStringLiteral("&Set of custom programs    ( Alt-F10 )"), QStringLiteral("Alt+F10"),
-             [] { Host::current().showCustomPrograms(); });
+             [this] { ShowCustomProgramsPanel(this, CustomProgramsForm::TextTool, true); });
   addCommand("mnuLocations", QStringLiteral("Location for O&ffice programs"), QString(),
              [this] { ShowProgramLocationsWindow(this); });
   windowMenu = menuBar()->addMenu(QStringLiteral("&Window"));
