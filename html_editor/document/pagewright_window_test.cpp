@@ -18,6 +18,7 @@
 #include "common/platform/system/drives.h"
 #include "common/web_view/page_view.h"
 #include "common/viewer_dialogs/open_with.h"
+#include "common/core/loaded_files_panel.h"
 #include "html_editor/document/test_pagewright.h"
 
 namespace vh::pagewright::test {
@@ -563,6 +564,20 @@ TEST_F(PagewrightTest, TheOpenWithWindowReadsTheListOfItsSettingsLine) {
   EXPECT_EQ(list, path("progs.lst"));
   // The window's height is kept on the program's own line.
   EXPECT_GE(G().settings.number(line::OpenWithHeight), 7000);
+}
+
+TEST_F(PagewrightTest, ShowLoadedTextsShowsTheSharedPanelOfTheOpenPages) {
+  const QString page = writeFile(QStringLiteral("page.htm"), "<p>x</p>");
+  start({page});
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuWindow_ShowLoadedFiles")));  // Ctrl+F9
+  LoadedFilesPanel *panel = frame->picLoadedFiles;
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_EQ(G().settings.number(line::LoadedPanelShown), 1);
+  ASSERT_EQ(panel->lvLoadedFiles->topLevelItemCount(), 1);
+  EXPECT_EQ(panel->lvLoadedFiles->topLevelItem(0)->text(0), QStringLiteral("[1]"));
+  EXPECT_EQ(panel->lvLoadedFiles->topLevelItem(0)->text(1), QStringLiteral("page.htm"));
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuWindow_ShowLoadedFiles")));
+  EXPECT_FALSE(panel->isVisible());
 }
 
 }  // namespace

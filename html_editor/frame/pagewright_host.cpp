@@ -20,6 +20,16 @@ PagewrightHost::PagewrightHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("LoadList.Height"), line::LoadListHeight);
   bindSetting(QStringLiteral("LoadList.Long"), line::LoadListLong);
   bindSetting(openwithrole::ListFile, line::OpenWithListFile);
+  bindSetting(QStringLiteral("LoadedFiles.Shown"), line::LoadedPanelShown);
+  bindSetting(QStringLiteral("LoadedFiles.Position"), line::LoadedPanelPosition);
+  bindSetting(QStringLiteral("LoadedFiles.SizeStep"), line::LoadedPanelSize);
+  bindSetting(QStringLiteral("LoadedFiles.Colour"), line::LoadedListBackColour);
+  bindSetting(QStringLiteral("LoadedFiles.FontName"), line::LoadedFontName);
+  bindSetting(QStringLiteral("LoadedFiles.FontSize"), line::LoadedFontSize);
+  bindSetting(QStringLiteral("LoadedFiles.FontStyle"), line::LoadedFontStyle);
+  bindSetting(QStringLiteral("LoadedFiles.Column1"), line::LoadedColumnNo);
+  bindSetting(QStringLiteral("LoadedFiles.Column2"), line::LoadedColumnFile);
+  bindSetting(QStringLiteral("LoadedFiles.Column3"), line::LoadedColumnPath);
   bindWebListLines(*this, {line::WebList, line::WebListBrowser1, line::WebListBrowser2, line::WebListBrowser3,
                            line::WebListChoice, 0, 0, line::WebListLeft, line::WebListTop, line::WebListWidth,
                            line::WebListHeight});
@@ -73,6 +83,23 @@ bool PagewrightHost::openFile(const QString &path) {
 }
 
 void PagewrightHost::showFileInformation() { frmTxtInfo::showShortForm(&frame_); }
+
+QList<LoadedDocumentInfo> PagewrightHost::loadedDocuments() const {
+  QList<LoadedDocumentInfo> out;
+  const Pagewright &g = frame_.GLOBAL;
+  const DocumentWindowBase *active = frame_.activeDocument();
+  for (int s = 1; s < g.DocumentSlots.size(); ++s) {
+    const DocumentWindowBase *w = g.DocumentWindows.value(s);
+    if (g.DocumentSlots[s].Free != 0 || !w) continue;
+    LoadedDocumentInfo d;
+    d.slot = s;
+    d.path = w->Caption();
+    d.altered = g.DocumentSlots[s].Altered != 0;
+    d.active = w == active;
+    out.append(d);
+  }
+  return out;
+}
 
 void PagewrightHost::showWebsiteList() { ShowWebsiteListWindow(&frame_); }
 

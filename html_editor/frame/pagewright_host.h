@@ -18,6 +18,7 @@ class PagewrightHost : public vh::Host {
   void showFileInformation() override;
   // The open-with window of the HTML editor's edition.
   void showOpenWithDialog() override;
+  QList<LoadedDocumentInfo> loadedDocuments() const override;
   // "List of &websites" on the program's lines.
   void showWebsiteList() override;
   void showWindowSizeChooser() override;
