@@ -27,6 +27,7 @@
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_information_window.h"
+#include "common/file_dialogs/list_file_chooser.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
@@ -610,7 +611,11 @@ void frmWebList::OpenWebListFile() {
   r.kind = FileDialogRequest::Open;
   r.title = QStringLiteral("Load list of websites");
   r.filters = dialogFilters(options_.listFilter);
-  const std::optional<QString> chosen = ChooseSettingsPath(r);
+  const std::optional<QString> chosen =
+      options_.suiteForm
+          ? std::optional<QString>(chooseListFile(this, QStringLiteral("Select list file"), kListFilePattern,
+                                                  Host::current().setting(weblistrole::File).toString(), false))
+          : ChooseSettingsPath(r);
   if (!chosen || chosen->isEmpty()) return;
   WebList list;
   const WebListRead result = readWebListFile(*chosen, list);
@@ -638,7 +643,9 @@ bool frmWebList::SaveWebListFile() {
   r.fileName = current;
   r.filters = dialogFilters(options_.listFilter);
   r.defaultSuffix = QStringLiteral("lst");
-  const std::optional<QString> chosen = ChooseSettingsPath(r);
+  const std::optional<QString> chosen =
+      options_.suiteForm ? std::optional<QString>(chooseListFile(this, options_.saveTitle, kListFilePattern, current, true))
+                         : ChooseSettingsPath(r);
   if (!chosen || chosen->isEmpty()) return false;
   const WebList list = currentList();
   QString error;
@@ -686,9 +693,13 @@ void frmWebList::ChooseBrowserProgram(int slot) {
   r.title = QStringLiteral("Specify custom browser");
   r.filters = {QStringLiteral("Programs (*)"), QStringLiteral("All files (*)")};
   r.executablesOnly = true;
-  const std::optional<QString> chosen = ChooseSettingsPath(r);
-  if (!chosen || chosen->isEmpty()) return;
   QLineEdit *box = slot == 1 ? prgText1 : slot == 2 ? prgText2 : prgText3;
+  // The suite's form asks through the tree picker, proposing the slot's
+  // browser (programs here carry no ".exe").
+  const std::optional<QString> chosen =
+      options_.suiteForm ? std::optional<QString>(chooseListFile(this, r.title, QStringLiteral("*"), box->text(), false))
+                         : ChooseSettingsPath(r);
+  if (!chosen || chosen->isEmpty()) return;
   box->setText(*chosen);
   Host::current().setSetting(roleOfSlot(slot), box->text());
 }

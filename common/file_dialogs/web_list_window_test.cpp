@@ -1,6 +1,7 @@
 #include "common/file_dialogs/web_list_window.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +15,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/launcher.h"
 #include "common/core/test_host_settings.h"
+#include "common/file_dialogs/list_file_chooser.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/units.h"
 #include "common/testing/program_folder_fixture.h"
@@ -323,6 +325,26 @@ TEST_F(WebListWindowTest, TheSuitesFormKeepsItsPlaceAndCarriesItsMiscMenuAndKeys
     w.close();
   }
   EXPECT_NEAR(h.setting("WebList.Width").toInt(), pixelsToTwips(twipsToPixels(9000) + 40), 20);
+}
+
+TEST_F(WebListWindowTest, TheSuitesFormAsksForFilesThroughTheTreePicker) {
+  writeList(kThree);
+  QStringList asked;
+  setListFileChooser([&asked, this](QWidget *, const QString &title, const QString &pattern, const QString &start,
+                                    bool save) {
+    asked << title + " | " + pattern + " | " + QFileInfo(start).fileName() + (save ? " | save" : "");
+    return save ? path("saved.lst") : QString();
+  });
+  {
+    frmWebList w(standardWebListOptions());
+    menuItem(w, "Sa&ve list")->trigger();
+    w.imgSet_2->click();
+    w.close();
+  }
+  setListFileChooser({});
+  EXPECT_EQ(asked, QStringList({"Save website list to disk | *.lst;*.cfl;*.txt;*.asc | sites.lst | save",
+                                "Specify custom browser | * | browser"}));
+  EXPECT_TRUE(QFileInfo(path("saved.lst")).isFile());
 }
 
 TEST_F(WebListWindowTest, AListThatCannotBeOpenedLeavesAnEmptyUsableWindow) {
