@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -20,6 +21,7 @@
 #include "common/core/launcher.h"
 #include "common/core/rename_window.h"
 #include "common/core/text_helpers.h"
+#include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
@@ -47,7 +49,7 @@ QString duplicateFileIn(const QString &folder, const QString &name, const QStrin
   if (!plainName(copyName) || !CheckFileNameCharacters(copyName))
     return QStringLiteral("Forbidden characters in file names");
   const QDir dir(folder);
-  if (QFileInfo::exists(dir.filePath(copyName))) return kTakenFile + QStringLiteral("\r\r") + copyName + QStringLiteral("\r");
+  if (NameTakenInFolder(folder, copyName)) return kTakenFile + QStringLiteral("\r\r") + copyName + QStringLiteral("\r");
   QFile source(dir.filePath(name));
   if (!source.copy(dir.filePath(copyName)))
     return QStringLiteral("File:   ") + name + QStringLiteral("\r\n\r\nError:   ") + source.errorString();
@@ -113,19 +115,31 @@ NameDialog::NameDialog(QWidget *parent, const QString &caption, const QString &o
   cmdAccept = new QPushButton(QStringLiteral("&Accept"), this);
   cmdAddDate = new QPushButton(QStringLiteral("Add da&te"), this);
   cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-  auto *caps = new QPushButton(QStringLiteral("&Underscore / Caps"), this);
-  for (QPushButton *b : {cmdAccept, cmdAddDate, caps, cmdCancel}) buttons->addWidget(b);
+  cmdUnderscoreAndCaps = new QPushButton(QStringLiteral("&Underscore / Caps"), this);
+  for (QPushButton *b : {cmdAccept, cmdAddDate, cmdUnderscoreAndCaps, cmdCancel}) buttons->addWidget(b);
   layout->addLayout(buttons);
   cmdAccept->setDefault(true);
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(cmdAddDate, &QPushButton::clicked, this,
-          [this] { Text2->setText(insertDateStamp(Text2->text(), QDate::currentDate())); });
-  connect(caps, &QPushButton::clicked, this, [this] {
+  connect(cmdAddDate, &QPushButton::clicked, this, [this] { stampDateInto(Text2); });
+  connect(cmdUnderscoreAndCaps, &QPushButton::clicked, this, [this] {
     QString t = Text2->text();
     Text2->setText(UnderscoreAndTitleCase(t, 1));
   });
   setMinimumWidth(twipsToPixels(6840));
   ApplyWindowStyle(this);
+  Text2->installEventFilter(this);
+}
+
+bool NameDialog::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == Text2 && event->type() == QEvent::KeyPress) {
+    // Enter accepts and Esc cancels from the box itself, whatever button
+    // holds the default.
+    const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
+    if (k.key == vk::Enter && k.shift == 0) return cmdAccept->click(), true;
+    if (k.key == vk::Escape && k.shift == 0) return cmdCancel->click(), true;
+  }
+  if (watched == Text2 && nameBoxKey(Text2, event, !cmdAddDate->isHidden())) return true;
+  return QDialog::eventFilter(watched, event);
 }
 
 frmDupFile::frmDupFile(QWidget *parent)
@@ -133,11 +147,21 @@ frmDupFile::frmDupFile(QWidget *parent)
                  QStringLiteral("Duplicate : ")) {
   const QString name = Host::current().value(QStringLiteral("DuplicateName")).toString();
   Text1->setText(name);
-  Text1->setReadOnly(true);
   Text2->setText(name);
+  applyNameBoxFont(Text1);
+  applyNameBoxFont(Text2);
   Text2->setFocus();
-  setMinimumWidth(twipsToPixels(8565));
+  cmdUnderscoreAndCaps->hide();
+  const int height = twipsToPixels(kDuplicateWindowHeightTwips);
+  setMinimumSize(twipsToPixels(kDuplicateWindowMinWidthTwips), height);
+  setMaximumHeight(height);
+  resize(twipsToPixels(keptNamePromptWidthTwips(kDuplicateWindowMinWidthTwips)), height);
   connect(cmdAccept, &QPushButton::clicked, this, &frmDupFile::AcceptName);
+}
+
+void frmDupFile::resizeEvent(QResizeEvent *event) {
+  NameDialog::resizeEvent(event);
+  keepNamePromptWidth(this, kDuplicateWindowMinWidthTwips);
 }
 
 void frmDupFile::showModal(QWidget *parent) {
@@ -159,6 +183,7 @@ bool NameDialog::finish(const QString &why, const QString &valueName, const QStr
 
 bool frmDupFile::AcceptName() {
   Host &h = Host::current();
+  h.setValue(QStringLiteral("DuplicateName"), Text1->text());
   return finish(duplicateFileIn(h.value(QStringLiteral("DuplicateFolder")).toString(), Text1->text(), Text2->text()));
 }
 

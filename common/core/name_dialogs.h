@@ -35,24 +35,35 @@ QString directoryInfoText(const QString &folder, const QStringList &names, const
                           const QDateTime &now);
 
 // A dialog with an old-name box and a new-name box and Accept / Cancel.
+// Ctrl+U and Ctrl+Shift+U in the new-name box make "_" of its blanks and
+// title case; Ctrl+T stamps the date where the window has "Add da&te".
 class NameDialog : public QDialog {
  public:
   NameDialog(QWidget *parent, const QString &caption, const QString &oldLabel, const QString &newLabel);
   QLineEdit *Text1, *Text2;
-  QPushButton *cmdAccept, *cmdCancel, *cmdAddDate;
+  QPushButton *cmdAccept, *cmdCancel, *cmdAddDate, *cmdUnderscoreAndCaps;
 
  protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
   // The message that says why not, or the value handed back, DialogResult
   // 1 and the close.
   bool finish(const QString &why, const QString &valueName = QString(), const QString &value = QString());
 };
 
+// The present name may be edited too: its box is what is copied.  The
+// window's width is the one it shares with the rename window.
 class frmDupFile : public NameDialog, public ModalDriver<frmDupFile> {
  public:
   explicit frmDupFile(QWidget *parent = nullptr);
   static void showModal(QWidget *parent = nullptr);
   bool AcceptName();
+
+ protected:
+  void resizeEvent(QResizeEvent *event) override;
 };
+
+inline constexpr int kDuplicateWindowHeightTwips = 3195;
+inline constexpr int kDuplicateWindowMinWidthTwips = 7845;
 
 class frmNewDir : public NameDialog, public ModalDriver<frmNewDir> {
  public:

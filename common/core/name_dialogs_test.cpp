@@ -1,8 +1,16 @@
 #include "common/core/name_dialogs.h"
 
+#include <QDate>
 #include <QDir>
 #include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include "common/core/rename_window.h"
+#include "common/platform/system/positional_settings.h"
+#include "common/platform/system/units.h"
 
 #include "common/core/host.h"
 #include "common/testing/program_folder_fixture.h"
@@ -83,6 +91,61 @@ TEST_F(NameDialogsTest, DuplicateWindowStaysOpenOnARefusal) {
   EXPECT_TRUE(w.AcceptName());
   EXPECT_EQ(host_.DialogResult, 1);
   EXPECT_EQ(readFile("b.rtf"), "alpha");
+}
+
+TEST_F(NameDialogsTest, DuplicateTakesNoNameThatDiffersOnlyInCase) {
+  writeFile("a.rtf", "alpha");
+  writeFile("B.rtf", "beta");
+  EXPECT_EQ(duplicateFileIn(folder(), "a.rtf", "b.RTF"),
+            "A file with this name already exists in the current directory!\r\rb.RTF\r");
+  EXPECT_EQ(duplicateFileIn(folder(), "a.rtf", "A.rtf"),
+            "A file with this name already exists in the current directory!\r\rA.rtf\r");
+  EXPECT_FALSE(QFileInfo::exists(path("A.rtf")));
+  EXPECT_FALSE(QFileInfo::exists(path("b.RTF")));
+}
+
+TEST_F(NameDialogsTest, DuplicateWindowKeysAndItsEditablePresentName) {
+  writeFile("a.rtf", "alpha");
+  writeFile("b c.rtf", "beta");
+  host_.setValue("DuplicateFolder", folder());
+  host_.setValue("DuplicateName", "a.rtf");
+  frmDupFile w;
+  EXPECT_FALSE(w.Text1->isReadOnly());
+  EXPECT_TRUE(w.cmdUnderscoreAndCaps->isHidden()) << "the duplicate window has no title-case button";
+  w.Text2->setText(" my copy of it ");
+  QTest::keyClick(w.Text2, Qt::Key_U, Qt::ControlModifier);
+  EXPECT_EQ(w.Text2->text(), "my_copy_of_it");
+  w.Text2->setText("my copy of it");
+  QTest::keyClick(w.Text2, Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(w.Text2->text(), "My_Copy_of_It");
+  w.Text2->setCursorPosition(2);
+  QTest::keyClick(w.Text2, Qt::Key_T, Qt::ControlModifier);
+  const QString stamp = "_(" + QLocale::c().toString(QDate::currentDate(), "dd-MMM-yyyy") + ")";
+  EXPECT_EQ(w.Text2->text(), "My" + stamp + "_Copy_of_It") << "without a dot the stamp goes in at the caret";
+  // The present name as edited is the one copied.
+  w.Text1->setText("b c.rtf");
+  w.Text2->setText("d.rtf");
+  EXPECT_TRUE(w.AcceptName());
+  EXPECT_EQ(readFile("d.rtf"), "beta");
+  EXPECT_EQ(host_.value("DuplicateName").toString(), "b c.rtf");
+}
+
+TEST_F(NameDialogsTest, DuplicateWindowHasItsFixedHeightAndTheSharedWidth) {
+  PositionalSettings settings;
+  settings.declare(1, SettingType::Int32, 0);
+  host_.setSettingsStore(&settings);
+  host_.bindSetting(kNamePromptWidthRole, 1);
+  host_.setSetting(kNamePromptWidthRole, 9000);
+  {
+    frmDupFile w;
+    EXPECT_EQ(w.minimumWidth(), twipsToPixels(kDuplicateWindowMinWidthTwips));
+    EXPECT_EQ(w.maximumHeight(), twipsToPixels(kDuplicateWindowHeightTwips));
+    EXPECT_EQ(w.width(), twipsToPixels(9000));
+    w.show();
+    w.resize(twipsToPixels(10005), w.height());
+  }
+  EXPECT_EQ(host_.setting(kNamePromptWidthRole).toInt(), 10005) << "the rename window opens at this width too";
+  host_.setSettingsStore(nullptr);
 }
 
 }  // namespace
