@@ -14,7 +14,9 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "common/core/brief_help.h"
 #include "common/core/custom_programs_panel.h"
+#include "common/core/date_stamp_window.h"
 #include "common/core/launcher.h"
 #include "common/core/loaded_files_panel.h"
 #include "common/file_dialogs/program_locations_window.h"
@@ -140,6 +142,39 @@ TEST_F(WorkbenchTest, TheMiscMenuShowsTheWebsiteListTheCustomProgramsAndTheOffic
   EXPECT_EQ(g.settings.text(line::OfficeWord), word);
   EXPECT_EQ(g.settings.text(line::OfficeExcel), excel);
   EXPECT_TRUE(excel.startsWith(path("Program Files/Office/")));
+}
+
+TEST_F(WorkbenchTest, BriefHelpFromTheMiscMenuAndAltHRunsTheChosenEntryAndKeepsIt) {
+  start();
+  Workbench &g = frame->GLOBAL;
+  g.settings.set(line::BriefHelpChoice, 5);
+  int shown = -1;
+  frmBriefHelp::setRunner([&shown](frmBriefHelp &w) {
+    shown = w.List1->currentRow();
+    w.List1->setCurrentRow(2);  // "Ctrl-D   Show calendar"
+    QTest::keyClick(w.List1, Qt::Key_Return);
+  });
+  int calendars = 0;
+  frmDateType::setRunner([&calendars](frmDateType &) { ++calendars; });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuBriefHelp")));
+  EXPECT_EQ(shown, 5);
+  EXPECT_EQ(calendars, 1);
+  EXPECT_EQ(g.settings.number(line::BriefHelpChoice), 2);
+  // Alt+H, with no text open; Esc runs nothing.
+  frmBriefHelp::setRunner([&shown](frmBriefHelp &w) {
+    shown = w.List1->currentRow();
+    QTest::keyClick(w.List1, Qt::Key_Escape);
+  });
+  frame->show();
+  frame->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+  shown = -1;
+  QTest::keyClick(frame.get(), Qt::Key_H, Qt::AltModifier);
+  frmBriefHelp::setRunner({});
+  frmDateType::setRunner({});
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(calendars, 1);
+  EXPECT_EQ(host->DialogResult, 0);
 }
 
 TEST_F(WorkbenchTest, ShowLoadedTextsTogglesTheSharedPanelWithItsButtonsAndKeys) {

@@ -32,6 +32,9 @@
 #include <unistd.h>
 
 #include "common/core/backup_window.h"
+#include "common/core/brief_help.h"
+#include "common/core/control_helpers.h"
+#include "common/core/date_stamp_window.h"
 #include "common/core/command_availability.h"
 #include "common/core/dispatcher.h"
 #include "common/core/file_helpers.h"
@@ -207,6 +210,14 @@ void frmMDIParent::buildMenus() {
              [this] { ShowCustomProgramsPanel(this, CustomProgramsForm::TextTool, true); });
   addCommand("mnuLocations", QStringLiteral("Location for O&ffice programs"), QString(),
              [this] { ShowProgramLocationsWindow(this); });
+  miscMenu->addSeparator();
+  addCommand("mnuBriefHelp", QStringLiteral("Br&ief help    ( Alt-H )"), QString(), [this] { ShowBriefHelp(); });
+  // Alt+H is the text's key, so it also works with no text open.
+  auto *briefHelpKey = new QAction(this);
+  briefHelpKey->setObjectName(QStringLiteral("mnuBriefHelpKey"));
+  briefHelpKey->setShortcut(QKeySequence(QStringLiteral("Alt+H")));
+  connect(briefHelpKey, &QAction::triggered, this, [this] { ShowBriefHelp(); });
+  addAction(briefHelpKey);
   windowMenu = menuBar()->addMenu(QStringLiteral("&Window"));
   windowMenu->setObjectName(QStringLiteral("mnuWindow"));
   buildingMenu_ = windowMenu;
@@ -362,6 +373,45 @@ void frmMDIParent::MenuFile_Explore_Click() {
   const DocumentWindow *w = GLOBAL.activeDocument();
   const QString folder = w ? folderOf(w->Caption()) : QString();
   ExploreFolder(FolderOrCurrentDir(folder), this);
+}
+
+void frmMDIParent::ShowBriefHelp() {
+  BriefHelpCommands commands;
+  commands.browser = [this] { RunSuiteProgram(GLOBAL.settings.text(line::BrowserProgram)); };
+  const int entry = vh::ShowBriefHelp(commands, this);
+  if (entry >= 0) RunBriefHelpAction(entry);
+  GLOBAL.FocusActiveText();
+}
+
+void frmMDIParent::RunBriefHelpAction(int entry) {
+  switch (entry) {
+    case 0:
+      RunSuiteProgram(GLOBAL.settings.text(line::BrowserProgram));
+      break;
+    case 1:
+      Host::current().showWebsiteList();
+      break;
+    case 2:
+      frmDateType::showModal(this);
+      break;
+    case 3:
+      Host::current().showTopicalNotes();
+      break;
+    case 4:
+      Host::current().runSmallExplorer(QString());
+      break;
+    case 5:
+      ToggleDesktop();
+      break;
+    case 6:
+      MenuFile_Explore_Click();
+      break;
+    case 7:
+      OpenWebmail();
+      break;
+    default:
+      break;
+  }
 }
 
 void frmMDIParent::ArrangeLoadedFilesPanel() { picLoadedFiles->ArrangeLoadedFilesPanel(); }

@@ -97,6 +97,10 @@ class frmMDIParent : public QMainWindow {
   void ApplyLoadedFilesFont();
   void ShowDockstrip();
   void MenuFile_Explore_Click();
+  // "Br&ief help" (Alt+H): the brief-help window, then the entry chosen
+  // there.
+  void ShowBriefHelp();
+  void RunBriefHelpAction(int entry);
   // Data dropped on the window: its files are opened; false for data that
   // names no files.
   bool MDIForm_OLEDragDrop(const QMimeData *data);

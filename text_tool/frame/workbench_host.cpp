@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 
+#include "common/core/brief_help.h"
 #include "common/core/backup_window.h"
 #include "common/core/load_list_window.h"
 #include "common/core/overwrite_prompt.h"
@@ -89,6 +90,7 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindWebListLines(*this, web);
   bindCustomProgramLines(*this, {line::CustomListFile, line::CustomPanelLeft, line::CustomPanelTop, line::CustomPanelWidth,
                                  line::CustomPanelHeight, line::CustomGrid1Row, line::CustomGrid2Row});
+  bindSetting(kBriefHelpChoiceRole, line::BriefHelpChoice);
   bindSetting(QStringLiteral("OfficeWordProcessor"), line::OfficeWord);
   bindSetting(QStringLiteral("OfficeSpreadsheet"), line::OfficeExcel);
   bindSetting(QStringLiteral("OfficePresentation"), line::OfficePowerPoint);

@@ -25,6 +25,7 @@ WorkbenchSettings::WorkbenchSettings() : lines_(kSettingsLines) {
   lines_.declare(line::OutlineWidthTwo, T::Int32, 0);
   lines_.declare(line::BrowserFromWebList, T::Text);
   lines_.declare(line::BrowserProgram, T::Text);
+  lines_.declare(line::BriefHelpChoice, T::Int16, 0);
   lines_.declare(line::BackupFolder, T::Text);
   lines_.declare(line::BackupFolderTwin, T::Text);
   lines_.declareTwin(line::BackupFolder, line::BackupFolderTwin);
