@@ -82,12 +82,24 @@ QString renameFolderTo(const QString &folder, const QString &newLastSection, QSt
 }
 
 QString directoryInfoText(const QString &folder, const QStringList &names, const QString &pattern,
-                          const QDateTime &now) {
+                          const QDateTime &now, DirectoryInfoForm form) {
   qint64 total = 0;
   const QDir dir(folder);
   for (const QString &n : names) total += QFileInfo(dir.filePath(n)).size();
   const DriveSpace space = GetDriveSpace(folder);
   QStringList lines;
+  if (form == DirectoryInfoForm::FileDialog) {
+    // Every line ends in CR LF, the last one too.
+    lines << QString() << QStringLiteral("Current dir.:      ") + QDir::toNativeSeparators(folder)
+          << QStringLiteral("No. of files      ") + QString::number(names.size())
+          << QStringLiteral("Total size         ") + sizeText(total) + QStringLiteral(" bytes")
+          << QStringLiteral("File template    ") + pattern << QString()
+          << QStringLiteral("Total space     ") + sizeText(space.totalBytes)
+          << QStringLiteral("Free space      ") + sizeText(space.freeBytes) << QString()
+          << QStringLiteral("Time       ") + formatTime(now.time(), QStringLiteral("hh:mm:ss"))
+          << QStringLiteral("Date       ") + formatDate(now.date(), QStringLiteral("dddd, mmm d yyyy")) << QString();
+    return joinLines(lines) + QStringLiteral("\r\n");
+  }
   lines << QString() << QStringLiteral("Current dir.:\t") + QDir::toNativeSeparators(folder)
         << QStringLiteral("All files\t\t") + QString::number(names.size())
         << QStringLiteral("Total size\t\t") + sizeText(total) << QStringLiteral("Current template\t") + pattern
@@ -235,7 +247,7 @@ bool frmRenDir::AcceptName() {
   return finish(why, QStringLiteral("RenamedFolderPath"), renamed);
 }
 
-frmDirectoryInfo::frmDirectoryInfo(QWidget *parent) : QDialog(parent) {
+frmDirectoryInfo::frmDirectoryInfo(QWidget *parent, DirectoryInfoForm form) : QDialog(parent) {
   Host &h = Host::current();
   const QString folder = h.value(QStringLiteral("DirectoryInfoFolder")).toString();
   setWindowTitle(QDir::toNativeSeparators(folder));
@@ -247,21 +259,26 @@ frmDirectoryInfo::frmDirectoryInfo(QWidget *parent) : QDialog(parent) {
   Text1->setReadOnly(true);
   (new QVBoxLayout(frame))->addWidget(Text1);
   layout->addWidget(frame);
-  Text1->setPlainText(directoryInfoText(folder, h.value(QStringLiteral("DirectoryInfoNames")).toStringList(),
-                                        h.value(QStringLiteral("DirectoryInfoPattern")).toString(),
-                                        QDateTime::currentDateTime()));
+  const QString text = directoryInfoText(folder, h.value(QStringLiteral("DirectoryInfoNames")).toStringList(),
+                                         h.value(QStringLiteral("DirectoryInfoPattern")).toString(),
+                                         QDateTime::currentDateTime(), form);
+  Text1->setPlainText(text);
   connect(bar->addAction(QStringLiteral("&Close")), &QAction::triggered, this, &QDialog::reject);
-  connect(bar->addAction(QStringLiteral("&Info to clipboard")), &QAction::triggered, this, [this] {
-    QGuiApplication::clipboard()->setText(Text1->toPlainText());
-    Host::current().showClipboardViewer();
+  connect(bar->addAction(QStringLiteral("&Info to clipboard")), &QAction::triggered, this, [this, text, form] {
+    // The text as built, with its CR LF line ends.
+    QGuiApplication::clipboard()->setText(text);
+    if (form == DirectoryInfoForm::FileDialog)
+      TellPasteFromClipboard();
+    else
+      Host::current().showClipboardViewer();
   });
   connect(bar->addAction(QStringLiteral("E&xplorer")), &QAction::triggered, this, [folder] { ExploreFolder(folder); });
   setMinimumSize(twipsToPixels(5000), twipsToPixels(4000));
   ApplyWindowStyle(this);
 }
 
-void frmDirectoryInfo::showModal(QWidget *parent) {
-  frmDirectoryInfo w(parent);
+void frmDirectoryInfo::showModal(QWidget *parent, DirectoryInfoForm form) {
+  frmDirectoryInfo w(parent, form);
   runModal(w);
 }
 

@@ -30,9 +30,13 @@ QString makeFolderIn(const QString &base, const QString &name, QString *made = n
 QString renameFolderTo(const QString &folder, const QString &newLastSection, QString *renamed = nullptr);
 
 // The text of the directory information: the folder, the listed files'
-// count and total size, the pattern, the drive's sizes, time and date.
+// count and total size, the pattern, the drive's sizes, time and date.  The
+// word processor's picker words it with tabs; the suite's file dialog has
+// its own wording, with " bytes" after the total and the month first in
+// the date.
+enum class DirectoryInfoForm { Picker, FileDialog };
 QString directoryInfoText(const QString &folder, const QStringList &names, const QString &pattern,
-                          const QDateTime &now);
+                          const QDateTime &now, DirectoryInfoForm form = DirectoryInfoForm::Picker);
 
 // A dialog with an old-name box and a new-name box and Accept / Cancel.
 // Ctrl+U and Ctrl+Shift+U in the new-name box make "_" of its blanks and
@@ -81,8 +85,8 @@ class frmRenDir : public NameDialog, public ModalDriver<frmRenDir> {
 
 class frmDirectoryInfo : public QDialog, public ModalDriver<frmDirectoryInfo> {
  public:
-  explicit frmDirectoryInfo(QWidget *parent = nullptr);
-  static void showModal(QWidget *parent = nullptr);
+  explicit frmDirectoryInfo(QWidget *parent = nullptr, DirectoryInfoForm form = DirectoryInfoForm::Picker);
+  static void showModal(QWidget *parent = nullptr, DirectoryInfoForm form = DirectoryInfoForm::Picker);
   QPlainTextEdit *Text1;
 };
 

@@ -79,6 +79,18 @@ TEST_F(NameDialogsTest, DirectoryInfoOfAnEmptyListShowsNoSizeDigits) {
   EXPECT_TRUE(directoryInfoText(folder(), {"x.rtf"}, "*.*", QDateTime::currentDateTime()).contains("Total size\t\t1,234"));
 }
 
+TEST_F(NameDialogsTest, DirectoryInfoInTheFileDialogsWords) {
+  const QDateTime when(QDate(2026, 12, 17), QTime(9, 5, 7));
+  const QString empty = directoryInfoText(folder(), {}, "*.rtf", when, DirectoryInfoForm::FileDialog);
+  EXPECT_TRUE(empty.startsWith("\r\nCurrent dir.:      " + QDir::toNativeSeparators(folder()) + "\r\n")) << empty.toStdString();
+  EXPECT_TRUE(empty.contains("\r\nNo. of files      0\r\nTotal size          bytes\r\nFile template    *.rtf\r\n\r\n"));
+  EXPECT_TRUE(empty.contains("\r\nTime       09:05:07\r\nDate       Thursday, Dec 17 2026\r\n\r\n"));
+  EXPECT_TRUE(empty.endsWith("2026\r\n\r\n"));
+  writeFile("x.rtf", QByteArray(1234, 'x'));
+  EXPECT_TRUE(directoryInfoText(folder(), {"x.rtf"}, "*.*", when, DirectoryInfoForm::FileDialog)
+                  .contains("Total size         1,234 bytes\r\n"));
+}
+
 TEST_F(NameDialogsTest, DuplicateWindowStaysOpenOnARefusal) {
   writeFile("a.rtf", "alpha");
   host_.setValue("DuplicateFolder", folder());

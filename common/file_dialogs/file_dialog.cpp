@@ -31,6 +31,7 @@
 #include "common/core/dispatcher.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/name_dialogs.h"
 #include "common/core/text_helpers.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_dialog_form.h"
@@ -170,6 +171,7 @@ void frmMyGetFile::buildWindow() {
   QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
   mnuLoad = item(file, "mnuLoad", "&Load file(s)", {}, &frmMyGetFile::AcceptChoice);
   item(file, "MenuFile_RereadDrive", "Reread &drive", QKeySequence(Qt::CTRL | Qt::Key_F6), &frmMyGetFile::RereadDrive);
+  item(file, "mnuFile_Info", "Directory &info", QKeySequence(Qt::SHIFT | Qt::Key_F9), &frmMyGetFile::DirectoryInfo);
   item(file, "mnuCancel", "&Cancel", {}, &frmMyGetFile::Cancel);
   QMenu *edit = menuBar->addMenu(QStringLiteral("&Edit"));
   item(edit, "MenuEdit_MarkAll", "&Select all    ( Ctrl-A )", {}, &frmMyGetFile::SelectAll);
@@ -793,6 +795,15 @@ QStringList frmMyGetFile::listedNames() const {
   QStringList names;
   for (int r = 0; r < listModel->rowCount(); ++r) names.append(listModel->row(r).name);
   return names;
+}
+
+void frmMyGetFile::DirectoryInfo() {
+  if (listing_) return;
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("DirectoryInfoFolder"), folder_);
+  h.setValue(QStringLiteral("DirectoryInfoNames"), listedNames());
+  h.setValue(QStringLiteral("DirectoryInfoPattern"), txtSearchSpec->currentText());
+  frmDirectoryInfo::showModal(this, DirectoryInfoForm::FileDialog);
 }
 
 void frmMyGetFile::TileView() {
