@@ -154,7 +154,7 @@ bool NameDialog::eventFilter(QObject *watched, QEvent *event) {
   return QDialog::eventFilter(watched, event);
 }
 
-frmDupFile::frmDupFile(QWidget *parent)
+frmDupFile::frmDupFile(QWidget *parent, DuplicateWindowSize size)
     : NameDialog(parent, QStringLiteral("Enter name for file duplicate"), QStringLiteral("Current file : "),
                  QStringLiteral("Duplicate : ")) {
   const QString name = Host::current().value(QStringLiteral("DuplicateName")).toString();
@@ -164,20 +164,21 @@ frmDupFile::frmDupFile(QWidget *parent)
   applyNameBoxFont(Text2);
   Text2->setFocus();
   cmdUnderscoreAndCaps->hide();
-  const int height = twipsToPixels(kDuplicateWindowHeightTwips);
-  setMinimumSize(twipsToPixels(kDuplicateWindowMinWidthTwips), height);
+  size_ = size;
+  const int height = twipsToPixels(size_.heightTwips);
+  setMinimumSize(twipsToPixels(size_.minWidthTwips), height);
   setMaximumHeight(height);
-  resize(twipsToPixels(keptNamePromptWidthTwips(kDuplicateWindowMinWidthTwips)), height);
+  resize(twipsToPixels(keptNamePromptWidthTwips(size_.minWidthTwips)), height);
   connect(cmdAccept, &QPushButton::clicked, this, &frmDupFile::AcceptName);
 }
 
 void frmDupFile::resizeEvent(QResizeEvent *event) {
   NameDialog::resizeEvent(event);
-  keepNamePromptWidth(this, kDuplicateWindowMinWidthTwips);
+  keepNamePromptWidth(this, size_.minWidthTwips);
 }
 
-void frmDupFile::showModal(QWidget *parent) {
-  frmDupFile w(parent);
+void frmDupFile::showModal(QWidget *parent, DuplicateWindowSize size) {
+  frmDupFile w(parent, size);
   runModal(w);
 }
 

@@ -56,18 +56,23 @@ class NameDialog : public QDialog {
 
 // The present name may be edited too: its box is what is copied.  The
 // window's width is the one it shares with the rename window.
+// Its fixed height and least width in twips: the suite's, or a program's own.
+struct DuplicateWindowSize {
+  int minWidthTwips = 7845, heightTwips = 3195;
+};
+
 class frmDupFile : public NameDialog, public ModalDriver<frmDupFile> {
  public:
-  explicit frmDupFile(QWidget *parent = nullptr);
-  static void showModal(QWidget *parent = nullptr);
+  explicit frmDupFile(QWidget *parent = nullptr, DuplicateWindowSize size = {});
+  static void showModal(QWidget *parent = nullptr, DuplicateWindowSize size = {});
   bool AcceptName();
 
  protected:
   void resizeEvent(QResizeEvent *event) override;
-};
 
-inline constexpr int kDuplicateWindowHeightTwips = 3195;
-inline constexpr int kDuplicateWindowMinWidthTwips = 7845;
+ private:
+  DuplicateWindowSize size_;
+};
 
 class frmNewDir : public NameDialog, public ModalDriver<frmNewDir> {
  public:

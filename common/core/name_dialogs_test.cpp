@@ -150,8 +150,8 @@ TEST_F(NameDialogsTest, DuplicateWindowHasItsFixedHeightAndTheSharedWidth) {
   host_.setSetting(kNamePromptWidthRole, 9000);
   {
     frmDupFile w;
-    EXPECT_EQ(w.minimumWidth(), twipsToPixels(kDuplicateWindowMinWidthTwips));
-    EXPECT_EQ(w.maximumHeight(), twipsToPixels(kDuplicateWindowHeightTwips));
+    EXPECT_EQ(w.minimumWidth(), twipsToPixels(7845));
+    EXPECT_EQ(w.maximumHeight(), twipsToPixels(3195));
     EXPECT_EQ(w.width(), twipsToPixels(9000));
     w.show();
     w.resize(twipsToPixels(10005), w.height());

@@ -10,6 +10,7 @@
 
 #include "common/core/host.h"
 #include "common/core/text_helpers.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh {
@@ -71,6 +72,27 @@ TEST_F(RenameWindowTest, ANameThatDiffersOnlyInCaseIsTaken) {
   }
   EXPECT_TRUE(QFile::exists(path(QStringLiteral("old name.jpg"))));
   EXPECT_EQ(Host::current().DialogResult, 0);
+}
+
+TEST_F(RenameWindowTest, TheNameBoxesTakeTheHostsNameBoxFontNeverBold) {
+  PositionalSettings settings;
+  settings.declare(1, SettingType::Text, QString());
+  settings.declare(2, SettingType::Int16, 0);
+  Host &h = Host::current();
+  h.setSettingsStore(&settings);
+  h.bindSetting(kNameBoxFontNameRole, 1);
+  h.bindSetting(kNameBoxFontSizeRole, 2);
+  h.setSetting(kNameBoxFontNameRole, QStringLiteral("Courier New"));
+  h.setSetting(kNameBoxFontSizeRole, 14);
+  {
+    frmRenFile window;
+    for (QLineEdit *box : {window.Text1, window.Text2}) {
+      EXPECT_EQ(box->font().family(), QStringLiteral("Courier New"));
+      EXPECT_EQ(box->font().pointSize(), 14);
+      EXPECT_FALSE(box->font().bold());
+    }
+  }
+  h.setSettingsStore(nullptr);
 }
 
 TEST_F(RenameWindowTest, CtrlTWithoutADotStampsAtTheCaret) {

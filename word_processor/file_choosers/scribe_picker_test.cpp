@@ -16,6 +16,7 @@
 #include "common/core/name_dialogs.h"
 #include "common/core/tree_file_picker.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/testing/prompt_recorder.h"
 
@@ -88,6 +89,8 @@ TEST_F(ScribePickerTest, DuplicateFromTheMenuCopiesThePresentNameAsEditedAndRefu
   writeFile("texts/b.rtf", "beta");
   frmDupFile::setRunner([this](frmDupFile &d) {
     EXPECT_EQ(d.windowTitle(), "Enter name for file duplicate");
+    EXPECT_EQ(d.minimumWidth(), twipsToPixels(8565));
+    EXPECT_EQ(d.maximumHeight(), twipsToPixels(3300));
     d.Text2->setText("A.RTF");
     EXPECT_FALSE(d.AcceptName());
     d.Text1->setText("b.rtf");

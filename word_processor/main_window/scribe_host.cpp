@@ -116,6 +116,8 @@ void bindScribeSettings(Host &h) {
       {"TopicalList.Column3", line::TopicalColumn1 + 2},
       {"TopicalList.Column4", line::TopicalColumn1 + 3},
       {"RenameWindow.Width", line::NameDialogWidth},
+      {"NameBox.FontName", line::InputFontName},
+      {"NameBox.FontSize", line::InputFontSize},
       {"CurrentFiles.Path", line::CurrentFilesList},
       {"CurrentFiles.Left", line::CurrentFilesLeft},
       {"CurrentFiles.Top", line::CurrentFilesTop},
