@@ -8,6 +8,7 @@
 
 #include "common/core/host.h"
 #include "common/platform/system/positional_settings.h"
+#include "common/testing/layout_checks.h"
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh {
@@ -101,6 +102,15 @@ TEST_F(BriefHelpTest, TheMenusCarryTheirKeysAndTheProgramsCommandsOrTheNotAvaila
   });
   EXPECT_EQ(ShowBriefHelp(commands), -1);
   EXPECT_EQ(ran, (QStringList{"browser", "your program"}));
+}
+
+TEST_F(BriefHelpTest, ItShowsItsControlsWholeOnBothScreensAndAtItsOwnSize) {
+  for (const QSize size : {test::kLargeScreenWindow, test::kSmallScreenWindow}) {
+    frmBriefHelp w({});
+    EXPECT_EQ(test::layoutFaultsAt(&w, size), QStringList()) << size.width();
+  }
+  frmBriefHelp w({});
+  EXPECT_EQ(test::layoutFaultsAt(&w, w.size()), QStringList());
 }
 
 }  // namespace
