@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/loaded_files_panel.h"
 #include "common/core/command_availability.h"
 #include "common/core/date_stamp_window.h"
 #include "common/core/file_helpers.h"
@@ -446,187 +447,46 @@ void VaultFrame::SetDockstripWidth(int step) {
 }
 
 void VaultFrame::buildLoadedFilesPanel() {
-  picLoadedFiles = new QDockWidget(QStringLiteral("Loaded Files"), this);
-  picLoadedFiles->setObjectName(QStringLiteral("picLoadedFiles"));
-  picLoadedFiles->setFeatures(QDockWidget::NoDockWidgetFeatures);
-  auto *inner = new QWidget(picLoadedFiles);
-  auto *layout = new QVBoxLayout(inner);
-  layout->setContentsMargins(2, 2, 2, 2);
-  auto *buttons = new QHBoxLayout;
-  auto button = [inner, buttons](const char *name, const QString &tip, QStyle::StandardPixmap icon) {
-    auto *b = objectNamed(new QPushButton(inner->style()->standardIcon(icon), QString(), inner), name);
-    b->setToolTip(tip);
-    buttons->addWidget(b);
-    return b;
-  };
-  QPushButton *update = button("cmdLFUpdate", QStringLiteral("Refresh file list"), QStyle::SP_BrowserReload);
-  QPushButton *hide = button("cmdLFExit", QStringLiteral("Hide file list window"), QStyle::SP_DialogCloseButton);
-  QPushButton *list = button("cmdLFMakeList", QStringLiteral("Put list of files in Windows clipboard"), QStyle::SP_FileDialogListView);
-  QPushButton *sw = button("cmdLFSwitchToText", QStringLiteral("Switch to currently selected text "), QStyle::SP_ArrowRight);
-  QPushButton *pos = button("cmdLFPosition", QStringLiteral("Reposition window"), QStyle::SP_ArrowUp);
-  QPushButton *size = button("cmdLFSize", QStringLiteral("Set size of window"), QStyle::SP_TitleBarMaxButton);
-  QPushButton *cols = button("cmdLF_HoldCols", QStringLiteral("Hold widths of columns"), QStyle::SP_DialogSaveButton);
-  QPushButton *info = button("cmdLFInfo", QStringLiteral("Show info on selected file"), QStyle::SP_MessageBoxInformation);
-  buttons->addStretch();
-  lvLoadedFiles = objectNamed(new QTreeWidget(inner), "lvLoadedFiles");
-  lvLoadedFiles->setRootIsDecorated(false);
-  lvLoadedFiles->setHeaderLabels({QStringLiteral("No."), QStringLiteral("File"), QStringLiteral("Path")});
-  lvLoadedFiles->setContextMenuPolicy(Qt::CustomContextMenu);
-  lvLoadedFiles->installEventFilter(this);
-  layout->addLayout(buttons);
-  layout->addWidget(lvLoadedFiles, 1);
-  picLoadedFiles->setWidget(inner);
-  addDockWidget(Qt::LeftDockWidgetArea, picLoadedFiles);
-  picLoadedFiles->hide();
-
-  auto switchTo = [this] {
-    const QTreeWidgetItem *item = lvLoadedFiles->currentItem();
-    if (!item) return;
-    const int slot = item->text(0).mid(1).chopped(1).toInt();
+  // The suite's loaded-documents panel over the open tables.
+  picLoadedFiles = new LoadedFilesPanel(this);
+  lvLoadedFiles = picLoadedFiles->lvLoadedFiles;
+  picLoadedFiles->onSwitchTo = [this](int slot) {
     if (TableWindow *t = tableInSlot(slot)) {
       auto *sub = qobject_cast<QMdiSubWindow *>(t->parentWidget());
       if (sub) mdiArea->setActiveSubWindow(sub);
       t->grdDataGrid->setFocus();
     }
   };
-  auto hidePanel = [this] {
-    settings.set(line::PanelShown, 0);
-    ArrangeLoadedFilesPanel();
-  };
-  auto reposition = [this] {
-    settings.set(line::PanelDockSide, (settings.number(line::PanelDockSide) + 1) % 4);
-    ArrangeLoadedFilesPanel();
-  };
-  auto resizePanel = [this] {
-    frmLoadedFilesWinPosition::showModal(this);
-    ArrangeLoadedFilesPanel();
-  };
-  auto toClipboard = [this] {
-    QString text;
-    for (const TableSlot &s : TableSlots)
-      if (!s.Free && s.window) text += QDir::toNativeSeparators(s.window->tablePath()) + QStringLiteral("\r\n");
-    QApplication::clipboard()->setText(text);
-    TellPasteFromClipboard();
-  };
-  auto holdColumns = [this] {
-    settings.set(line::PanelColumnNo, pixelsToTwips(lvLoadedFiles->columnWidth(0)));
-    settings.set(line::PanelColumnFile, pixelsToTwips(lvLoadedFiles->columnWidth(1)));
-    settings.set(line::PanelColumnPath, pixelsToTwips(lvLoadedFiles->columnWidth(2)));
-    msgBox(QStringLiteral("Colums widths stored for future use."), mb::OkOnly | mb::Information);
-  };
-  auto fileInfo = [this, switchTo] {
-    switchTo();
+  picLoadedFiles->onFileInformation = [this](int slot) {
+    picLoadedFiles->onSwitchTo(slot);
     ShowDatabaseInfo();
   };
-  connect(update, &QPushButton::clicked, this, &VaultFrame::FillLoadedFilesList);
-  connect(hide, &QPushButton::clicked, this, hidePanel);
-  connect(list, &QPushButton::clicked, this, toClipboard);
-  connect(sw, &QPushButton::clicked, this, switchTo);
-  connect(pos, &QPushButton::clicked, this, reposition);
-  connect(size, &QPushButton::clicked, this, resizePanel);
-  connect(cols, &QPushButton::clicked, this, holdColumns);
-  connect(info, &QPushButton::clicked, this, fileInfo);
-  connect(lvLoadedFiles, &QTreeWidget::itemDoubleClicked, this, switchTo);
-  auto *popup = new QMenu(this);
-  popup->setObjectName(QStringLiteral("mnuPopup"));
-  popup->addAction(QStringLiteral("Switch to text"), this, switchTo);
-  popup->addAction(QStringLiteral("Update file list"), this, &VaultFrame::FillLoadedFilesList);
-  popup->addSeparator();
-  popup->addAction(QStringLiteral("List position"), this, reposition);
-  popup->addAction(QStringLiteral("Window size"), this, resizePanel);
-  popup->addSeparator();
-  popup->addAction(QStringLiteral("File information"), this, fileInfo);
-  popup->addAction(QStringLiteral("List to clipboard"), this, toClipboard);
-  popup->addAction(QStringLiteral("Column widths"), this, holdColumns);
-  popup->addSeparator();
-  popup->addAction(QStringLiteral("Close window"), this, hidePanel);
-  connect(lvLoadedFiles, &QWidget::customContextMenuRequested, this,
-          [this, popup](const QPoint &at) { popup->popup(lvLoadedFiles->viewport()->mapToGlobal(at)); });
-  // Enter and Esc in the list.
-  loadedFilesSwitch_ = switchTo;
-  loadedFilesHide_ = hidePanel;
+  picLoadedFiles->onSwitchFocus = [this] { switchFocus(); };
 }
 
-bool VaultFrame::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == lvLoadedFiles && event->type() == QEvent::Resize) SizeLoadedFilesList();
-  if (watched == lvLoadedFiles && event->type() == QEvent::KeyPress) {
-    const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
-    if (k.key == vk::Enter && k.shift == 0) {
-      loadedFilesSwitch_();
-      return true;
-    }
-    if (k.key == vk::Escape) {
-      loadedFilesHide_();
-      return true;
-    }
-    if ((k.shift == (vh::shift::Ctrl | vh::shift::Alt) && k.key == 'S') || (k.shift == vh::shift::Alt && k.key == 'X')) {
-      switchFocus();
-      return true;
-    }
-  }
-  return QMainWindow::eventFilter(watched, event);
-}
+void VaultFrame::ApplyLoadedFilesFont() { picLoadedFiles->ApplyLoadedFilesFont(); }
 
-void VaultFrame::ApplyLoadedFilesFont() {
-  QFont f = lvLoadedFiles->font();
-  const QString name = settings.text(line::PanelFontName);
-  if (!name.isEmpty()) f.setFamily(name);
-  if (settings.number(line::PanelFontSize) > 0) f.setPointSize(int(settings.number(line::PanelFontSize)));
-  f.setBold(settings.number(line::PanelFontStyle) == 1);
-  f.setItalic(settings.number(line::PanelFontStyle) == 2);
-  lvLoadedFiles->setFont(f);
-}
+void VaultFrame::ArrangeLoadedFilesPanel() { picLoadedFiles->ArrangeLoadedFilesPanel(); }
 
-void VaultFrame::ArrangeLoadedFilesPanel() {
-  if (settings.number(line::PanelShown) != 1) {
-    picLoadedFiles->hide();
-    return;
-  }
-  static const Qt::DockWidgetArea sides[] = {Qt::LeftDockWidgetArea, Qt::RightDockWidgetArea,
-                                              Qt::BottomDockWidgetArea, Qt::TopDockWidgetArea};
-  const qint64 side = std::clamp<qint64>(settings.number(line::PanelDockSide), 0, 3);
-  removeDockWidget(picLoadedFiles);
-  addDockWidget(sides[side], picLoadedFiles);
-  picLoadedFiles->show();
-  static const double tenths[] = {1, 1.5, 2, 2.5, 3, 3.5, 4, 5};
-  const double part = tenths[std::clamp<qint64>(settings.number(line::PanelSizeStep), 0, 7)] / 10.0;
-  const bool across = side >= 2;
-  const int size = int((across ? height() : width()) * part);
-  resizeDocks({picLoadedFiles}, {std::max(size, 60)}, across ? Qt::Vertical : Qt::Horizontal);
-  SizeLoadedFilesList();
-  // 0 is never a chosen colour: the list keeps its own.
-  if (const qint64 colour = settings.number(line::PanelBackColour); colour != 0) {
-    QPalette p = lvLoadedFiles->palette();
-    p.setColor(QPalette::Base, colourFromValue(long(colour)));
-    lvLoadedFiles->setPalette(p);
-  }
-  ApplyLoadedFilesFont();
-}
+void VaultFrame::SizeLoadedFilesList() { picLoadedFiles->SizeLoadedFilesList(); }
 
-void VaultFrame::SizeLoadedFilesList() {
-  // Column widths from the settings, else from the list's width.
-  const int w = lvLoadedFiles->width();
-  const int no = int(settings.number(line::PanelColumnNo)), file = int(settings.number(line::PanelColumnFile)),
-            path = int(settings.number(line::PanelColumnPath));
-  lvLoadedFiles->setColumnWidth(0, no > 0 ? twipsToPixels(no) : std::max(w / 28, 30));
-  lvLoadedFiles->setColumnWidth(1, file > 0 ? twipsToPixels(file) : w * 23 / 48);
-  lvLoadedFiles->setColumnWidth(2, path > 0 ? twipsToPixels(path) : w * 11 / 24);
-}
+void VaultFrame::FillLoadedFilesList() { picLoadedFiles->ListLoadedDocuments(); }
 
-void VaultFrame::FillLoadedFilesList() {
-  lvLoadedFiles->clear();
-  TableWindow *active = activeTable();
-  QTreeWidgetItem *select = nullptr;
+QList<LoadedDocumentInfo> VaultFrame::loadedDocuments() const {
+  QList<LoadedDocumentInfo> out;
+  const TableWindow *active = activeTable();
   for (int i = 0; i < TableSlots.size(); ++i) {
     const TableSlot &s = TableSlots[i];
     if (s.Free || !s.window) continue;
-    const QString caption = s.window->windowTitle();
-    const qsizetype slash = caption.lastIndexOf(QLatin1Char('/'));
-    auto *item = new QTreeWidgetItem(lvLoadedFiles, {QStringLiteral("[%1]").arg(i + 1), caption.mid(slash + 1),
-                                                     QDir::toNativeSeparators(caption.left(slash))});
-    if (s.window == active || !active) select = item;
+    LoadedDocumentInfo d;
+    d.slot = i + 1;
+    d.path = s.window->tablePath();
+    d.active = s.window == active;
+    out.append(d);
   }
-  if (select) lvLoadedFiles->setCurrentItem(select);
+  // Without an active table the last one is the selected row.
+  if (!active && !out.isEmpty()) out.last().active = true;
+  return out;
 }
 
 void VaultFrame::switchFocus() {

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <functional>
 
+#include "common/core/host.h"
 #include "common/core/window_placement.h"
 #include "database_editor/vault_settings.h"
 
@@ -24,6 +25,7 @@ class QToolBar;
 namespace vh {
 class CommandAvailability;
 class Grid;
+class LoadedFilesPanel;
 }
 
 namespace vh::vault {
@@ -70,6 +72,8 @@ class VaultFrame : public QMainWindow {
   void OpenDatabases();
   void ShowLoadedDatabases();
   void FillLoadedFilesList();
+  // The open tables in slot order, as the shared windows list them.
+  QList<LoadedDocumentInfo> loadedDocuments() const;
   void ShowDatabaseInfo();
   // 0 apply, 1 applied, 99 ask for the file first.
   int ColumnWidthsState = 0;
@@ -94,7 +98,8 @@ class VaultFrame : public QMainWindow {
   vh::Grid *iGridListBar = nullptr;
   QLabel *lblListBar = nullptr;
   QTreeWidget *lvLoadedFiles = nullptr;
-  QDockWidget *Picture2 = nullptr, *picLoadedFiles = nullptr;
+  QDockWidget *Picture2 = nullptr;
+  LoadedFilesPanel *picLoadedFiles = nullptr;
   QToolBar *Picture1 = nullptr;
   QMdiArea *mdiArea = nullptr;
   void RunDockstripCommand(int row);
@@ -115,7 +120,6 @@ class VaultFrame : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent *event) override;
   void changeEvent(QEvent *event) override;
-  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   void buildMenus();
@@ -131,7 +135,7 @@ class VaultFrame : public QMainWindow {
   QList<QAction *> commands_;
   QList<QAction *> tableCommands_;
   vh::CommandAvailability *availability_ = nullptr;
-  std::function<void()> loadedFilesSwitch_, loadedFilesHide_;
+
   QMenu *windowMenu_ = nullptr;
 };
 

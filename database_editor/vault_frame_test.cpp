@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/control_helpers.h"
+#include "common/core/loaded_files_panel.h"
 #include "common/core/loaded_files_size_window.h"
 #include <QListWidget>
 #include <QPushButton>

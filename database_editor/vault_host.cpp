@@ -23,6 +23,15 @@ VaultHost::VaultHost(VaultFrame &frame) : frame_(frame) {
   bindSetting(QStringLiteral("LoadList.Width"), line::LoadListWidth);
   bindSetting(QStringLiteral("WindowSize.Step"), line::WindowSizeStep);
   bindSetting(QStringLiteral("LoadedFiles.SizeStep"), line::PanelSizeStep);
+  bindSetting(QStringLiteral("LoadedFiles.Shown"), line::PanelShown);
+  bindSetting(QStringLiteral("LoadedFiles.Position"), line::PanelDockSide);
+  bindSetting(QStringLiteral("LoadedFiles.Colour"), line::PanelBackColour);
+  bindSetting(QStringLiteral("LoadedFiles.FontName"), line::PanelFontName);
+  bindSetting(QStringLiteral("LoadedFiles.FontSize"), line::PanelFontSize);
+  bindSetting(QStringLiteral("LoadedFiles.FontStyle"), line::PanelFontStyle);
+  bindSetting(QStringLiteral("LoadedFiles.Column1"), line::PanelColumnNo);
+  bindSetting(QStringLiteral("LoadedFiles.Column2"), line::PanelColumnFile);
+  bindSetting(QStringLiteral("LoadedFiles.Column3"), line::PanelColumnPath);
   bindSetting(QStringLiteral("FileDialogLastFolder"), line::FileDialogFolder);
   bindSetting(QStringLiteral("FileDialog.Top"), line::FileDialogTop);
   bindSetting(QStringLiteral("FileDialog.Left"), line::FileDialogLeft);
@@ -57,6 +66,8 @@ void VaultHost::showWallpaper() { frame_.ShowWallpaper(); }
 void VaultHost::showClock() { frmShowTimer::showModal(&frame_); }
 
 void VaultHost::showDirectoryLister(const QString &folder) { frame_.ShowDirectoryLister(folder); }
+
+QList<LoadedDocumentInfo> VaultHost::loadedDocuments() const { return frame_.loadedDocuments(); }
 
 QString VaultHost::activeDocumentFolder() const {
   const TableWindow *t = frame_.activeTable();

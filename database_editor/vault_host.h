@@ -20,6 +20,7 @@ class VaultHost : public vh::Host {
   void showClock() override;
   void showDirectoryLister(const QString &folder) override;
   QString activeDocumentFolder() const override;
+  QList<LoadedDocumentInfo> loadedDocuments() const override;
 
  private:
   VaultFrame &frame_;

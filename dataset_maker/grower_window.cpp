@@ -39,6 +39,7 @@
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/exit_confirmation.h"
 #include "common/text_windows/save_question.h"
+#include "common/viewer_dialogs/open_with.h"
 #include "dataset_maker/grower_dialogs.h"
 #include "dataset_maker/grower_globals.h"
 #include "dataset_maker/grower_picker.h"
@@ -188,7 +189,7 @@ void frmGrower::buildMenus() {
       {mnuView, "Toggle single/&multi select", QKeySequence(Qt::SHIFT | Qt::Key_F5), [this] { ToggleMultiSelect(); }},
       {mnuView, "Alter Dockstrip &width", QKeySequence(Qt::CTRL | Qt::Key_F7), [this] { ToggleDockstripWidth(1); },
        true},
-      {mnuView, "&Open file with ...", QKeySequence(Qt::ALT | Qt::Key_Backspace), na},
+      {mnuView, "&Open file with ...", QKeySequence(Qt::ALT | Qt::Key_Backspace), [this] { OpenFileWith(); }},
       {mnuView, "View &first file for item", QKeySequence(Qt::SHIFT | Qt::Key_F6), na},
       {mnuView, "View &second file for item", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6), na, true},
       {mnuView, "&Test with Varnholt", QKeySequence(Qt::Key_F12), [this] { TestWithVarnholt(); }},
@@ -253,7 +254,7 @@ void frmGrower::buildToolStrip() {
       {"Edit current item", QStyle::SP_FileDialogDetailedView, [this] { EditLabel(); }},
       {"Delete current item", QStyle::SP_TrashIcon, [this] { DeleteItem(); }},
       {"Specify file(s) for current item", QStyle::SP_FileLinkIcon, na, "btnFilesForNode"},
-      {"Open file with custom program", QStyle::SP_ComputerIcon, na},
+      {"Open file with custom program", QStyle::SP_ComputerIcon, [this] { OpenFileWith(); }},
       {"View first file for current item", QStyle::SP_FileDialogContentsView, na},
       {"View second file for current item", QStyle::SP_FileDialogInfoView, na, "cmdFile2"},
       {"Show preview of tree", QStyle::SP_FileDialogListView, na},
@@ -488,6 +489,20 @@ void frmGrower::FirstActivation() {
 void frmGrower::showCaption() { frameMain->setTitle(QLatin1Char(' ') + DatasetPath + QLatin1Char(' ')); }
 
 void frmGrower::ShowItemCounts() { lblRunningCount->setText(ItemCountsText(items())); }
+
+void frmGrower::OpenFileWith() {
+  const int row = currentRow();
+  if (row < 0 || row >= items().size()) return;
+  const QString name = items()[row].file1;
+  if (name == QLatin1String(kPlaceholder)) {
+    msgBox(QStringLiteral("The first file of the current node is DUMMY.RTF\r\n\r\n"
+                          "This is just a placeholder and does not have to be checked on disk."),
+           mb::OkOnly | mb::Information);
+    return;
+  }
+  // This program keeps no settings for the window: the list beside it.
+  OpenFileWithChosenProgram(QDir(BaseFolder).filePath(nativeListPath(name)), [this] { ShowOpenWithWindow(this); });
+}
 
 int frmGrower::currentRow() const {
   const QModelIndex i = ListView1->currentIndex();

@@ -121,6 +121,9 @@ class frmGrower : public QMainWindow {
 
   const QList<DatasetItem> &items() const { return model->items(); }
   int currentRow() const;
+  // "&Open file with ...": the item's first file with a program of the
+  // open-with list.
+  void OpenFileWith();
   QList<int> selectedRows() const;
   void selectRow(int row);
 

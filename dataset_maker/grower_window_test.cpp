@@ -31,6 +31,7 @@
 #include "common/core/directory_lister.h"
 #include "common/core/folder_tree.h"
 #include "common/testing/program_folder_fixture.h"
+#include "common/viewer_dialogs/open_with.h"
 #include "common/text_windows/exit_confirmation.h"
 #include "common/text_windows/save_question.h"
 #include "common/core/find_string_in_list.h"
@@ -306,6 +307,35 @@ TEST_F(GrowerWindowTest, ACancelledOrFailedYesSaveStopsTheCommand) {
   EXPECT_FALSE(w.close());
   exitYes = true;
   EXPECT_TRUE(w.close());
+}
+
+TEST_F(GrowerWindowTest, OpenFileWithHandsTheItemsFileToTheChosenProgramOrNotesThePlaceholder) {
+  writeFile("bin/viewer", "#!/bin/sh\n");
+  QFile::setPermissions(path("bin/viewer"), QFile::ReadOwner | QFile::ExeOwner);
+  writeFile("OpenFilePrograms.lst", "viewer\r\n" + path("bin").toUtf8() + "/\r\n;\r\n");
+  // The base folder "$" is the dataset's own folder.
+  writeFile("out/a.txt", "text\r\n");
+  writeFile("out/c.vhx", "$\r\n" + QByteArray("h\r\n").repeated(10) +
+                             "Root\r\nDUMMY.RTF\r\n***\r\n Text\r\na.txt\r\n***\r\n");
+  frmGrower w;
+  w.startUp(path("out/c.vhx"));
+  w.selectRow(0);
+  w.action("&Open file with ...")->trigger();
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("The first file of the current node is DUMMY.RTF"));
+  QString shown;
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &o) {
+    shown = o.lblFiletoLoad->text();
+    o.ListView1->setCurrentItem(o.ListView1->topLevelItem(0));
+    o.mnuLoadFile->trigger();
+  });
+  w.selectRow(1);
+  w.action("&Open file with ...")->trigger();
+  frmOpenFileWith::setRunner({});
+  EXPECT_EQ(shown, "a.txt");
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(QFileInfo(started[0].program).fileName(), "viewer");
+  EXPECT_EQ(started[0].arguments.join("|").toStdString(), path("out/a.txt").toStdString());
 }
 
 TEST_F(GrowerWindowTest, SaveRefusesALabelThatWouldReadAsAComment) {

@@ -171,6 +171,7 @@ void frmHunter::buildMenus() {
       {"mnuSelectAll", [this] { SelectAllRows(); }},
       {"mnuDeselectAll", [this] { DeselectAllRows(); }},
       {"mnuViewFoundFile", [this] { ViewFoundFile(); }},
+      {"mnuOpenWith", [this] { OpenFileWith(); }},
       {"mnuView_FullScreen", [this] { mnuView_FullScreen_Click(); }},
       {"mnuViewAllFilesFile", [this] { ViewAllFilesFile(); }},
       {"mnuWindowSize", [this] { ProgramWindowSize(); }},
@@ -232,7 +233,7 @@ void frmHunter::buildPopupMenus() {
   const auto exitProgram = [this] { close(); };
   mnuPopupFound = popup("mnuPopupFound", {{"View current file", [this] { ViewFoundFile(); }},
                                           {"Load file with program", unavailable},
-                                          {"Open file with ...", unavailable},
+                                          {"Open file with ...", [this] { OpenFileWith(); }},
                                           {"", {}},
                                           {"Info on current file", unavailable},
                                           {"Locate folder with file", unavailable},

@@ -1,6 +1,7 @@
 #include "find_files/hunter_host.h"
 
 #include "common/format_dialogs/window_size_dialog.h"
+#include "common/viewer_dialogs/open_with.h"
 #include "find_files/hunter_main_window.h"
 
 namespace vh::hunter {
@@ -8,6 +9,9 @@ namespace vh::hunter {
 HunterHost::HunterHost(frmHunter &window) : window_(window) {
   setSettingsStore(&window.settings().lines());
   bindSetting(QStringLiteral("PdfProgram"), line::PdfViewer);
+  bindSetting(openwithrole::ListFile, line::OpenWithList);
+  bindSetting(openwithrole::LastIndex, line::OpenWithRow);
+  bindSetting(openwithrole::Height, line::OpenWithHeight);
   bindSetting(QStringLiteral("OfficeDatabase"), line::OfficeAccess);
   bindSetting(QStringLiteral("OfficePublisher"), line::OfficePublisher);
   bindSetting(QStringLiteral("OfficeSpreadsheet"), line::OfficeExcel);
@@ -26,5 +30,7 @@ void HunterHost::showWindowSizeChooser() {
   form.percents = {30, 40, 50, 60, 70, 80, 90, 95};
   ShowScreenSizeChooser(form, &window_);
 }
+
+void HunterHost::showOpenWithDialog() { ShowOpenWithWindow(&window_, OpenWithEdition::NoTwin); }
 
 }  // namespace vh::hunter

@@ -15,6 +15,8 @@ class HunterHost : public vh::Host {
   QWidget *mainWindow() const override;
   // The chooser without "  85%", its choices kept on lines 43 and 44.
   void showWindowSizeChooser() override;
+  // The open-with window of the finders' edition.
+  void showOpenWithDialog() override;
 
  private:
   frmHunter &window_;

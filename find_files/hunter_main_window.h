@@ -70,6 +70,9 @@ class frmHunter : public QMainWindow {
   void ViewAllFilesFile();
   void ViewAllFilesFileFromMenu();
   void ViewFoundFile();
+  // "&Open file with ...": the current file of the list that had the focus
+  // last, with a program of the open-with list.
+  void OpenFileWith();
 
   // --- Window commands ---
   void CycleFocus();

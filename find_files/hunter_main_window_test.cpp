@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +30,7 @@
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/testing/layout_checks.h"
 #include "common/testing/program_folder_fixture.h"
+#include "common/viewer_dialogs/open_with.h"
 #include "common/text_windows/clock_window.h"
 #include "find_files/found_files_model.h"
 #include "find_files/hunter_host.h"
@@ -727,6 +729,31 @@ TEST_F(HunterWindowTest, AListOfFragmentsLeavesARowForEachFragmentWithoutFinds) 
   EXPECT_TRUE(prompts().messages.isEmpty()) << "no clear question, no no-finds box";
   EXPECT_EQ(rows(w), QStringList({"Old Notes.txt|A|20,000|2023.12.31  08:30", "No find for: \"zebra\"|||"}));
   EXPECT_TRUE(w.fragmentHistory().contains("zebra"));
+}
+
+TEST_F(HunterWindowTest, OpenFileWithHandsTheFoundFileToTheChosenProgram) {
+  writeSettings({{line::Template, "*.txt"}});
+  writeFile("progs.lst", "viewer\r\n" + path("bin").toUtf8() + "/\r\n;\r\n");
+  writeFile("bin/viewer", "#!/bin/sh\n");
+  QFile::setPermissions(path("bin/viewer"), QFile::ReadOwner | QFile::ExeOwner);
+  frmHunter w;
+  start(w, {root});
+  w.settings().set(line::OpenWithList, path("progs.lst"));
+  w.searchFragmentList({"old"});
+  w.ListView1->setCurrentIndex(w.foundFiles().index(0, 0));
+  QString shownFile, shownList;
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &o) {
+    shownFile = o.lblFiletoLoad->text();
+    shownList = o.listPath();
+    o.ListView1->setCurrentItem(o.ListView1->topLevelItem(0));
+    o.mnuLoadFile->trigger();
+  });
+  w.action("mnuOpenWith")->trigger();  // Alt+Backspace
+  frmOpenFileWith::setRunner({});
+  EXPECT_EQ(shownFile, "Old Notes.txt");
+  EXPECT_EQ(shownList, path("progs.lst"));
+  EXPECT_EQ(started, QStringList({"viewer " + root + "/A/Old Notes.txt"}));
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 TEST_F(HunterWindowTest, TheDateFilterOfTheSettingsWorksFromTheStart) {

@@ -20,6 +20,7 @@
 
 #include "common/core/folder_walk.h"
 #include "common/core/host.h"
+#include "common/core/launcher.h"
 #include "common/core/folder_tree.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
@@ -335,6 +336,20 @@ void frmHunter::fillAllFiles(const QString &folder, const QString &pattern) {
   });
   filListAll->addItems(names);
   if (filListAll->count() > 0) filListAll->setCurrentRow(0);
+}
+
+void frmHunter::OpenFileWith() {
+  QString file;
+  if (foundListHasFocus_) {
+    const QModelIndex current = ListView1->currentIndex();
+    if (!current.isValid()) return;
+    file = found_->fullPath(current.row());
+  } else {
+    const QListWidgetItem *item = filListAll->currentItem();
+    if (!item) return;
+    file = QDir(txtTreeDirectory->text()).filePath(item->text());
+  }
+  OpenFileWithChosenProgram(file);
 }
 
 void frmHunter::ViewAllFilesFile() {

@@ -739,10 +739,8 @@ void frmShowFinds::mnuOpenWith_Click() {
   host.setValue(QStringLiteral("OpenWithFile"), path);
   host.DialogResult = 0;
   host.showOpenWithDialog();
-  if (host.DialogResult <= 0) return;
-  const QString program = host.value(QStringLiteral("OpenWithCommand")).toString();
   // The file goes as one argument, whatever characters its name holds.
-  if (program.isEmpty() || !startProgram(program, {path})) ShowCannotLocate(program);
+  StartOpenWithChoice(path);
 }
 
 void frmShowFinds::mnuCopyFiles_Click() {

@@ -4,6 +4,7 @@
 
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/text_windows/clock_window.h"
+#include "common/viewer_dialogs/open_with.h"
 #include "find_text/seeker_main_window.h"
 
 namespace vh::seeker {
@@ -12,6 +13,7 @@ SeekerHost::SeekerHost(frmSeeker &window) : window_(window) {
   setSettingsStore(&window.settings().lines());
   bindSetting(QStringLiteral("ShowFileErrors"), line::ShowFileErrors);
   bindSetting(QStringLiteral("PdfProgram"), line::PdfViewer);
+  bindSetting(openwithrole::ListFile, line::OpenWithList);
   bindSetting(QStringLiteral("OfficeDatabase"), line::OfficeAccess);
   bindSetting(QStringLiteral("OfficePublisher"), line::OfficePublisher);
   bindSetting(QStringLiteral("OfficeSpreadsheet"), line::OfficeExcel);
@@ -37,5 +39,7 @@ void SeekerHost::showClock() {
 }
 
 void SeekerHost::showWindowSizeChooser() { ShowScreenSizeChooser(ScreenSizeChooserForm{}, &window_); }
+
+void SeekerHost::showOpenWithDialog() { ShowOpenWithWindow(&window_, OpenWithEdition::NoTwin); }
 
 }  // namespace vh::seeker

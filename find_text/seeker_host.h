@@ -17,6 +17,8 @@ class SeekerHost : public vh::TextWindowsHost {
   QWidget *mainWindow() const override;
   void showClock() override;
   void showWindowSizeChooser() override;
+  // The open-with window of the finders' edition.
+  void showOpenWithDialog() override;
 
  private:
   frmSeeker &window_;

@@ -32,6 +32,7 @@
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/interrupt_notice.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "common/viewer_dialogs/open_with.h"
 #include "find_text/finds_window.h"
 #include "find_text/seeker_host.h"
 #include "find_text/seeker_routines.h"
@@ -206,6 +207,24 @@ TEST_F(SeekerMainWindowTest, TheMiscellaneousMenuShowsTheAboutBoxTheFolderAndThe
     EXPECT_TRUE(prompts().messages[0].text.startsWith("Show error messages triggered by file operations ?"));
     EXPECT_EQ(w.settings().number(line::ShowFileErrors), answer == mb::Yes ? 1 : 0);
   }
+}
+
+TEST_F(SeekerMainWindowTest, TheOpenWithWindowReadsTheListOfTheSettingsWithoutTheProgramFilesTwin) {
+  frmSeeker w;
+  start(w, {path(".")});
+  writeFile("progs.lst", "tool\r\n/opt/Program Files/Tools/\r\n;\r\n");
+  w.settings().set(line::OpenWithList, path("progs.lst"));
+  host->setValue(QStringLiteral("OpenWithFile"), path("a.txt"));
+  QString list, folder;
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &o) {
+    list = o.listPath();
+    folder = o.ListView1->topLevelItemCount() > 0 ? o.ListView1->topLevelItem(0)->text(1) : QString();
+    o.mnuExit->trigger();
+  });
+  host->showOpenWithDialog();
+  frmOpenFileWith::setRunner({});
+  EXPECT_EQ(list, path("progs.lst"));
+  EXPECT_EQ(folder, QStringLiteral("/opt/Program Files/Tools/"));
 }
 
 TEST_F(SeekerMainWindowTest, ItsControlsShowWholeOnBothScreens) {

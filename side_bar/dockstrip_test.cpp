@@ -596,6 +596,29 @@ TEST_F(DockstripTest, YourBrowserKeepsWhatWasBrowsedAndWarnsWhenMissing) {
   EXPECT_EQ(w.settings().text(line::BrowserPath), browser) << "cancel keeps the browsed browser";
 }
 
+TEST_F(DockstripTest, TheBrowseDialogsOfYourProgramAndYourBrowserStartWithoutAName) {
+  const QString prog = program(QStringLiteral("tool"));
+  const QString browser = program(QStringLiteral("browser"));
+  QStringList proposed;
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    proposed << r.fileName;
+    return std::nullopt;
+  });
+  frmDockstrip w;
+  w.startUp();
+  w.settings().setValue(line::OwnProgramPath, prog);
+  w.settings().setValue(line::BrowserPath, browser);
+  frmSetYourProg::setRunner([](frmSetYourProg &d) {
+    d.cmdBrowse1->click();
+    d.cmdCancel->click();
+  });
+  w.menuItem("Your &Program")->trigger();
+  w.menuItem("Your &Browser")->trigger();
+  EXPECT_EQ(proposed, (QStringList{QString(), QString()}));
+  EXPECT_EQ(w.settings().text(line::OwnProgramPath), prog) << "a cancelled browse keeps the program";
+  EXPECT_EQ(w.settings().text(line::BrowserPath), browser);
+}
+
 TEST_F(DockstripTest, SettingsWindowKeepsPickedFilesButNotTypedOnesOnClose) {
   const QString sites = writeFile(QStringLiteral("sites.lst"), "x");
   setFileDialogHook([sites](const FileDialogRequest &) -> std::optional<QString> { return sites; });

@@ -309,6 +309,7 @@ void frmDockstrip::YourProgram() {
   frmSetYourProg::Options o;
   o.storedPath = settings_.text(line::OwnProgramPath);
   o.store = [this](const QString &p) { settings_.setValue(line::OwnProgramPath, p); };
+  o.browseFromStored = false;
   o.fileName = settings_.text(line::OwnProgramFile);
   o.fileFolder = settings_.text(line::OwnProgramFileFolder);
   o.loadFile = settings_.number(line::LoadFileFlag) != 0;
@@ -332,6 +333,7 @@ void frmDockstrip::YourBrowser() {
   o.browseTitle = QStringLiteral("Specify your browser");
   o.storedPath = settings_.text(line::BrowserPath);
   o.store = [this](const QString &p) { settings_.setValue(line::BrowserPath, p); };
+  o.browseFromStored = false;
   o.accepted = [this](frmSetYourProg &dialog) { StartStoredProgram(settings_.text(line::BrowserPath), &dialog); };
   frmSetYourProg::showModal(std::move(o), this);
 }

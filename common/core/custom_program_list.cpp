@@ -1,12 +1,14 @@
 #include "common/core/custom_program_list.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/list_file.h"
+#include "common/platform/system/message_box.h"
 
 namespace vh {
 
@@ -26,6 +28,20 @@ QString swapProgramFiles(const QString &path) {
 }
 
 }  // namespace
+
+void bindCustomProgramLines(Host &host, const CustomProgramLines &l) {
+  const std::pair<QString, int> roles[] = {
+      {customlistrole::File, l.file},
+      {customlistrole::PanelPlace + QStringLiteral(".Left"), l.left},
+      {customlistrole::PanelPlace + QStringLiteral(".Top"), l.top},
+      {customlistrole::PanelPlace + QStringLiteral(".Width"), l.width},
+      {customlistrole::PanelPlace + QStringLiteral(".Height"), l.height},
+      {customlistrole::Grid1Row, l.grid1Row},
+      {customlistrole::Grid2Row, l.grid2Row},
+  };
+  for (const auto &[role, line] : roles)
+    if (line > 0) host.bindSetting(role, line);
+}
 
 CustomProgramList CustomProgramList::fromLines(const QStringList &lines) {
   CustomProgramList list;
@@ -97,6 +113,8 @@ CustomListRead readCustomProgramList(const QString &storedPath, CustomProgramLis
   }
   if (located) *located = path;
   if (path.isEmpty() || !namesFile(path)) return CustomListRead::Missing;
+  QFile raw(nativeListPath(path));
+  if (raw.open(QIODevice::ReadOnly) && !isListFileBytes(raw.readAll())) return CustomListRead::Damaged;
   const ListFileContents contents = readListFile(nativeListPath(path));
   if (!contents.ok()) return CustomListRead::Unreadable;
   list = CustomProgramList::fromLines(contents.lines);
@@ -135,6 +153,10 @@ bool ReadCustomProgramList(CustomProgramList &list, const std::function<void(con
   const CustomListRead result = readCustomProgramList(stored, list, &located);
   if (result == CustomListRead::Missing) {
     if (!stored.isEmpty()) cannotLocate ? cannotLocate(stored) : ShowCannotLocate(stored);
+    return false;
+  }
+  if (result == CustomListRead::Damaged) {
+    msgBox(notAProgramListText(located), mb::OkOnly | mb::Exclamation);
     return false;
   }
   if (located != stored) host.setSetting(customlistrole::File, located);

@@ -24,6 +24,15 @@ inline const QString Grid1Row = QStringLiteral("CustomPrograms.Grid1Row");
 inline const QString Grid2Row = QStringLiteral("CustomPrograms.Grid2Row");
 }  // namespace customlistrole
 
+class Host;
+
+// A program's settings lines of the list and its panel (0: none);
+// bindCustomProgramLines binds the roles of customlistrole to them.
+struct CustomProgramLines {
+  int file = 0, left = 0, top = 0, width = 0, height = 0, grid1Row = 0, grid2Row = 0;
+};
+void bindCustomProgramLines(Host &host, const CustomProgramLines &lines);
+
 struct CustomProgramEntry {
   QString name, path, folder;
   bool named() const { return !name.trimmed().isEmpty(); }
@@ -68,7 +77,8 @@ CustomGridSplit splitCustomRows(int shownRows);
 // The list file, and where it lies: a stored path that names no file is
 // tried in its other drive-folder form.  `located` gets the path that was
 // read (the stored one when none exists).
-enum class CustomListRead { Read, Missing, Unreadable };
+// A file holding a zero byte is no list (Damaged): nothing of it is taken.
+enum class CustomListRead { Read, Missing, Unreadable, Damaged };
 CustomListRead readCustomProgramList(const QString &storedPath, CustomProgramList &list, QString *located = nullptr);
 // Whole or not at all; false with the system's reason.
 bool writeCustomProgramList(const QString &path, const CustomProgramList &list, QString *error = nullptr);

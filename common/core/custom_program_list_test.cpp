@@ -67,8 +67,14 @@ TEST_F(CustomProgramListTest, ShortLongAndBinaryFilesReadWithoutHarm) {
   for (const Case &c : cases) {
     writeFile("l.lst", c.bytes);
     CustomProgramList list;
+    if (QString(c.what) == "binary") {
+      // A zero byte makes it no list: nothing of it is taken.
+      list.rows[0].name = "Kept";
+      EXPECT_EQ(readCustomProgramList(path("l.lst"), list), CustomListRead::Damaged);
+      EXPECT_EQ(list.rows[0].name, "Kept");
+      continue;
+    }
     ASSERT_EQ(readCustomProgramList(path("l.lst"), list), CustomListRead::Read) << c.what;
-    if (QString(c.what) == "binary") continue;  // read, whatever it holds
     EXPECT_EQ(list.rows[0].name, c.name0) << c.what;
     EXPECT_EQ(list.rows[0].path, c.path0) << c.what;
     EXPECT_EQ(list.rows[63].name, c.name63) << c.what;
@@ -157,6 +163,19 @@ TEST_F(CustomProgramListTest, TheSettingFindsTheListInItsOtherDriveFolderForm) {
   EXPECT_FALSE(ReadCustomProgramList(untouched, [&](const QString &p) { told << p; }));
   EXPECT_EQ(told, QStringList({"E:\\gone.lst"}));
   EXPECT_EQ(untouched.rows[3].name, "P3");
+
+  // Damaged: said in a box that names the file, nothing read, nothing
+  // written.
+  const QByteArray damaged("P1\r\n\0\0\0\r\n", 9);
+  writeFile("damaged.lst", damaged);
+  host.host().setSetting(customlistrole::File, path("damaged.lst"));
+  prompts().clear();
+  EXPECT_FALSE(ReadCustomProgramList(untouched));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This file is not a list of programs and cannot be read:"));
+  EXPECT_TRUE(prompts().messages[0].text.contains(QDir::toNativeSeparators(path("damaged.lst"))));
+  EXPECT_EQ(untouched.rows[3].name, "P3");
+  EXPECT_EQ(readFile("damaged.lst"), damaged);
 }
 
 }  // namespace

@@ -112,6 +112,14 @@ void frmCustomPrograms::showModal(Options options, QWidget *parent) {
   runModal(window);
 }
 
+frmCustomPrograms *frmCustomPrograms::showModeless(Options options, QWidget *parent) {
+  auto *panel = new frmCustomPrograms(std::move(options), parent);
+  panel->setAttribute(Qt::WA_DeleteOnClose);
+  panel->setModal(false);
+  panel->show();
+  return panel;
+}
+
 void frmCustomPrograms::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
   if (!GridsFilled) {
@@ -155,7 +163,12 @@ int frmCustomPrograms::entryOf(int grid, int row) const {
 }
 
 void frmCustomPrograms::FillProgramGrids() {
-  const CustomGridSplit split = splitCustomRows(list.shownRowCount());
+  int shown = list.shownRowCount();
+  if (options_.namedEntriesOnly) {
+    shown = 0;
+    for (const CustomProgramEntry &entry : list.rows) shown += entry.named() ? 1 : 0;
+  }
+  const CustomGridSplit split = splitCustomRows(shown);
   QFileIconProvider icons;
   for (Grid *grid : {iGrid1, iGrid2}) {
     const bool first = grid == iGrid1;
@@ -200,8 +213,10 @@ void frmCustomPrograms::FillProgramGrids() {
 
 void frmCustomPrograms::ShowListInCaption() { setWindowTitle(Host::current().setting(customlistrole::File).toString()); }
 
+Grid *frmCustomPrograms::currentGrid() const { return CurrentGrid == 2 ? iGrid2 : iGrid1; }
+
 bool frmCustomPrograms::StartSelectedProgram() {
-  Grid *grid = CurrentGrid == 2 ? iGrid2 : iGrid1;
+  Grid *grid = currentGrid();
   const int row = grid->CurRow();
   if (row < 1 || grid->CellText(row, 2).trimmed().isEmpty()) return false;
   const int k = entryOf(CurrentGrid, row);

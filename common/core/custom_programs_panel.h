@@ -28,9 +28,15 @@ class frmCustomPrograms : public QDialog, public ModalDriver<frmCustomPrograms> 
     std::function<void(const QString &path)> cannotLocate;
     // The hover cursor's file ("" for the pointing hand).
     QString handCursorFile;
+    // The grids hold as many rows as the list has named entries, the
+    // entries from the first on (the suite's editors' form); otherwise every
+    // entry up to the last named one.
+    bool namedEntriesOnly = false;
   };
   explicit frmCustomPrograms(Options options, QWidget *parent = nullptr);
   static void showModal(Options options, QWidget *parent = nullptr);
+  // Beside its owner, which stays usable; the panel goes when closed.
+  static frmCustomPrograms *showModeless(Options options, QWidget *parent);
 
   CustomProgramList list;
   bool GridsFilled = false;
@@ -47,6 +53,8 @@ class frmCustomPrograms : public QDialog, public ModalDriver<frmCustomPrograms> 
   // The list entry a grid row shows (-1 for none).
   int entryOf(int grid, int row) const;
   void ShowListInCaption();
+  // The grid of the last click, double click, focus or Enter (1 or 2).
+  Grid *currentGrid() const;
   // What every activation does: grid 1 takes the focus and is current.
   void Activate();
 

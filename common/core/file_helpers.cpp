@@ -338,6 +338,16 @@ void ReadEmailTextFile() {
   host.setValue(QStringLiteral("EmailText"), email);
 }
 
+bool NameTakenInFolder(const QString &folder, const QString &name) {
+  const QDir dir(folder);
+  if (QFileInfo::exists(dir.filePath(name))) return true;
+  const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  for (const QString &entry : entries) {
+    if (entry.compare(name, Qt::CaseInsensitive) == 0) return true;
+  }
+  return false;
+}
+
 QString cannotChangeDirectoryText(const QString &folder) {
   return joinLines({QStringLiteral("Cannot change to the following directory:"), QString(), folder, QString(),
                     QStringLiteral("Current dir.: ") + QDir::currentPath()}) +

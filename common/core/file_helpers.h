@@ -14,6 +14,11 @@ namespace vh {
 
 class PositionalSettings;
 
+// True when the folder holds an entry of that name, its letters' case
+// aside: names that differ only in case are one name to the suite's
+// users, whose lists and shares come from Windows.
+bool NameTakenInFolder(const QString &folder, const QString &name);
+
 // Deletes the file when the path names one; a failure is reported (box of
 // ReportSaveDeleteFailure) unless mode is 99.  True when no file is left.
 bool KillFileIfPresent(const QString &path, int mode = 0);

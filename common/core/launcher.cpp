@@ -515,4 +515,35 @@ bool OpenCommandPrompt(const QString &folder) {
   return started;
 }
 
+void OpenFileWithChosenProgram(const QString &file, const std::function<void()> &show) {
+  Host &host = Host::current();
+  const QString kept = QDir::currentPath();
+  const int result = host.DialogResult;
+  host.setValue(QStringLiteral("OpenWithFile"), file);
+  host.DialogResult = 0;
+  show ? show() : host.showOpenWithDialog();
+  QCoreApplication::processEvents();
+  StartOpenWithChoice(file);
+  host.DialogResult = result;
+  QDir::setCurrent(kept);
+}
+
+bool StartOpenWithChoice(const QString &file) {
+  Host &host = Host::current();
+  const QString command = host.value(QStringLiteral("OpenWithCommand")).toString();
+  if (host.DialogResult == 1) {
+    if (startProgram(command, {file})) return true;
+    ShowCannotLocate(command);
+    return false;
+  }
+  if (host.DialogResult != 2) return false;
+  // The entry's program, its own arguments, then the file.
+  QStringList words = QProcess::splitCommand(command);
+  if (words.isEmpty()) return false;
+  const QString program = words.takeFirst();
+  if (startProgram(program, words << file)) return true;
+  ShowCannotLocate(program);
+  return false;
+}
+
 }  // namespace vh

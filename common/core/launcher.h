@@ -32,6 +32,16 @@ bool startProgramIn(const ProgramStart &start, QString *reason = nullptr);
 // startProgramIn, and a start the system refuses told in a box: "The
 // program could not be started:", the program and the reason.
 bool startProgramOrTell(const ProgramStart &start);
+// Starts what the open-with window chose for the file: DialogResult 1
+// starts the program of "OpenWithCommand" with the file as its one
+// argument; 2 (an entry with an argument line of its own) the entry's
+// program with those arguments and then the file.  No shell reads any of
+// it.  False when nothing was chosen or the start failed (said in a box).
+bool StartOpenWithChoice(const QString &file);
+// "Open file with ...": the open-with window for the file (the host's, or
+// `show` when given), then the start of what was chosen; the current
+// folder and DialogResult are as before afterwards.
+void OpenFileWithChosenProgram(const QString &file, const std::function<void()> &show = {});
 
 // Starts a program as administrator: pkexec with the program and each
 // argument as arguments of their own, never a command line.  A missing

@@ -10,9 +10,13 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QLocale>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -40,6 +44,12 @@ LoadListPreview &previewFunction() {
 QString fileNameOf(const QString &path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
 
 }  // namespace
+
+QString loadListPreviewOf(const QTextDocument &text) {
+  QTextCursor c(const_cast<QTextDocument *>(&text));
+  c.setPosition(std::min(8194, text.characterCount() - 1), QTextCursor::KeepAnchor);
+  return c.selection().toHtml();
+}
 
 void setLoadListPreview(LoadListPreview preview) { previewFunction() = std::move(preview); }
 
@@ -74,16 +84,33 @@ frmLoadList::frmLoadList(const QList<LoadListEntry> &entries, int activeSlot, QW
     b->setAutoDefault(false);
     return b;
   };
-  cmdExit = button("cmdExit", QStringLiteral("&Close"), QStringLiteral("Close window"));
-  cmdToClip = button("cmdToClip", QStringLiteral("List to clip&board"), QStringLiteral("List to clipboard"));
-  cmdToggleForm = button("cmdToggleForm", QStringLiteral("Long/short &display"), QStringLiteral("Toggle long / short display"));
-  cmdExplorer = button("cmdExplorer", QStringLiteral("E&xplorer"), QStringLiteral("Windows Explorer"));
-  cmdDirLister = button("cmdDirLister", QStringLiteral("Directory &lister"), QStringLiteral("Directory lister"));
-  cmdSwitch = button("cmdSwitch", QStringLiteral("&Switch to text"), QStringLiteral("Switch to selected text"));
+  // The buttons carry no mnemonics: the menu items of the same names do.
+  cmdExit = button("cmdExit", QStringLiteral("Close"), QStringLiteral("Close window"));
+  cmdToClip = button("cmdToClip", QStringLiteral("List to clipboard"), QStringLiteral("List to clipboard"));
+  cmdToggleForm = button("cmdToggleForm", QStringLiteral("Long/short display"), QStringLiteral("Toggle long / short display"));
+  cmdExplorer = button("cmdExplorer", QStringLiteral("Explorer"), QStringLiteral("Windows Explorer"));
+  cmdFileScanner = button("cmdFileScanner", QStringLiteral("Small Explorer"), QStringLiteral("Small Explorer"));
+  cmdDirLister = button("cmdDirLister", QStringLiteral("Directory lister"), QStringLiteral("Directory lister"));
+  cmdSwitch = button("cmdSwitch", QStringLiteral("Switch to text"), QStringLiteral("Switch to selected text"));
   cmdCentreOnScreen = button("cmdCentreOnScreen", QStringLiteral("Centre"), QStringLiteral("Centre window on screen"));
   auto *bar = new QHBoxLayout;
-  for (QPushButton *b : {cmdExit, cmdToClip, cmdToggleForm, cmdExplorer, cmdDirLister, cmdSwitch, cmdCentreOnScreen})
+  for (QPushButton *b :
+       {cmdExit, cmdToClip, cmdToggleForm, cmdExplorer, cmdFileScanner, cmdDirLister, cmdSwitch, cmdCentreOnScreen})
     bar->addWidget(b);
+  // The menu: top-level items only, each running its button.
+  auto *menu = objectNamed(new QMenuBar(this), "OfficeMenu1");
+  const std::pair<const char *, QPushButton *> items[] = {
+      {"&Close", cmdExit},           {"List to clip&board", cmdToClip}, {"Long/short &display", cmdToggleForm},
+      {"E&xplorer", cmdExplorer},    {"&Small Explorer", cmdFileScanner}, {"Directory &lister", cmdDirLister},
+      {"&Switch to text", cmdSwitch}};
+  const char *const names[] = {"mnuExit", "mnuClipList", "mnuToggle", "mnuExplorer", "mnuFileScanner", "mnuDirLister",
+                               "mnuSwitch"};
+  for (size_t i = 0; i < std::size(items); ++i) {
+    QAction *a = menu->addAction(QLatin1String(items[i].first));
+    a->setObjectName(QLatin1String(names[i]));
+    connect(a, &QAction::triggered, items[i].second, &QPushButton::click);
+  }
+  ApplyMenuFont(menu);
   if (h.value(QStringLiteral("LoadList.OpenAndClose")).toInt() == 1) {
     cmdOpen = button("cmdOpen", QStringLiteral("&Open another"), QStringLiteral("Open another file"));
     cmdCloseText = button("cmdCloseText", QStringLiteral("Close &file"), QStringLiteral("Close the selected file"));
@@ -107,6 +134,7 @@ frmLoadList::frmLoadList(const QList<LoadListEntry> &entries, int activeSlot, QW
   split->setStretchFactor(1, 1);
   split->setChildrenCollapsible(false);
   auto *layout = new QVBoxLayout(this);
+  layout->setMenuBar(menu);
   layout->addLayout(bar);
   layout->addWidget(Label1);
   layout->addWidget(split, 1);
@@ -139,6 +167,7 @@ frmLoadList::frmLoadList(const QList<LoadListEntry> &entries, int activeSlot, QW
     ExploreFolder(selectedFolder(), this);
   });
   connect(cmdDirLister, &QPushButton::clicked, this, [this] { Host::current().showDirectoryLister(selectedFolder()); });
+  connect(cmdFileScanner, &QPushButton::clicked, this, [this] { Host::current().runSmallExplorer(selectedFolder()); });
   connect(cmdCentreOnScreen, &QPushButton::clicked, this, [this] { CentreFormOnMain(this, 1); });
   if (cmdOpen) {
     connect(cmdOpen, &QPushButton::clicked, this, [this] {
@@ -256,9 +285,13 @@ void frmLoadList::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
   // The splitter comes back where the user left it, at least 40 pixels
   // from either edge.
+  // A kept place outside that is pulled back.
   const int kept = Host::current().setting(QStringLiteral("LoadList.Splitter"), 0).toInt();
   const int total = splitV->width() - splitV->handleWidth();
-  if (kept >= 40 && total >= 80) splitV->setSizes({std::min(kept, total - 40), std::max(40, total - kept)});
+  if (kept != 0 && total >= 80) {
+    const int left = std::clamp(kept, 40, total - 40);
+    splitV->setSizes({left, total - left});
+  }
 }
 
 bool frmLoadList::keepPlace() {

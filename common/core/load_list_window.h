@@ -26,6 +26,7 @@
 class QLabel;
 class QPushButton;
 class QSplitter;
+class QTextDocument;
 class QTextEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -46,6 +47,9 @@ QString loadListShortLine(const LoadListEntry &entry);
 // What the preview pane shows of a slot (rich text or plain); the host sets
 // it, and without one the pane stays empty.
 using LoadListPreview = std::function<QString(int slot)>;
+// What the preview shows of a text: its first 8,194 characters with their
+// formatting, as HTML; the text's own selection is not touched.
+QString loadListPreviewOf(const QTextDocument &text);
 void setLoadListPreview(LoadListPreview preview);
 
 // What "Directory &lister" does with the selected file's folder (the
@@ -61,7 +65,8 @@ class frmLoadList : public QDialog, public ModalDriver<frmLoadList> {
   QTextEdit *RichTextBox1;
   QSplitter *splitV;  // tree | preview; its place is kept as "LoadList.Splitter"
   QLabel *Label1;
-  QPushButton *cmdExit, *cmdToClip, *cmdToggleForm, *cmdExplorer, *cmdDirLister, *cmdSwitch, *cmdCentreOnScreen;
+  QPushButton *cmdExit, *cmdToClip, *cmdToggleForm, *cmdExplorer, *cmdFileScanner, *cmdDirLister, *cmdSwitch,
+      *cmdCentreOnScreen;
   QPushButton *cmdOpen = nullptr, *cmdCloseText = nullptr, *cmdNewText = nullptr;
 
   void SwitchToSelected();

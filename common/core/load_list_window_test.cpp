@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTextEdit>
@@ -143,6 +144,41 @@ TEST_F(LoadListTest, ThePreviewTakesTheListsKeysAndEscapeClosesFromIt) {
   EXPECT_TRUE(w.FileTree->topLevelItem(0)->child(0)->text(0).startsWith(a));
   QTest::keyClick(w.RichTextBox1, Qt::Key_Escape);
   EXPECT_FALSE(w.isVisible());
+}
+
+// The small explorer, noted with the folder it is asked for.
+class ScannerHost : public Host {
+ public:
+  QStringList folders;
+  void runSmallExplorer(const QString &folder) override { folders << folder; }
+};
+
+TEST_F(LoadListTest, TheMenuRunsTheButtonsAndTheSmallExplorerGetsTheFilesFolder) {
+  ScannerHost scanner;
+  Host::install(&scanner);
+  {
+    frmLoadList w(entries(), 1);
+    QMenuBar *bar = w.findChild<QMenuBar *>();
+    ASSERT_TRUE(bar);
+    QStringList captions;
+    for (QAction *a : bar->actions()) captions << a->text();
+    EXPECT_EQ(captions, QStringList({"&Close", "List to clip&board", "Long/short &display", "E&xplorer",
+                                     "&Small Explorer", "Directory &lister", "&Switch to text"}));
+    EXPECT_EQ(w.cmdFileScanner->toolTip(), "Small Explorer");
+    bar->actions()[4]->trigger();
+  }
+  Host::install(nullptr);
+  EXPECT_EQ(scanner.folders, QStringList({folder() + "/"}));
+}
+
+TEST_F(LoadListTest, ASplitterKeptTooNearAnEdgeIsPulledBack) {
+  Host::current().setSetting("LoadList.Splitter", 5);
+  frmLoadList w(entries(), 1);
+  w.resize(600, 400);
+  w.show();
+  // At least 40 pixels (or the tree's own least width), near the edge.
+  EXPECT_GE(w.splitV->sizes().value(0), 40);
+  EXPECT_LT(w.splitV->sizes().value(0), 120);
 }
 
 TEST_F(LoadListTest, TheSplitterComesBackWhereItWasLeft) {

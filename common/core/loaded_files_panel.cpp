@@ -1,5 +1,8 @@
 #include "common/core/loaded_files_panel.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -12,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/loaded_files_size_window.h"
 #include "common/platform/system/keys.h"
@@ -30,6 +34,8 @@ int role(const char *name, int fallback = 0) {
 QString loadedFilesRowNumber(const LoadedDocumentInfo &d) {
   return QStringLiteral("[%1]").arg(d.slot) + (d.altered ? QStringLiteral(" *") : QString());
 }
+
+int nextLoadedFilesPosition(int position) { return position >= 0 && position <= 2 ? position + 1 : position == 3 ? 0 : 2; }
 
 double loadedFilesShare(int step) {
   static const double tenths[] = {1, 1.5, 2, 2.5, 3, 3.5, 4, 5};
@@ -55,13 +61,14 @@ LoadedFilesPanel::LoadedFilesPanel(QMainWindow *mainWindow) : QDockWidget(QStrin
     buttons->addWidget(b);
     return b;
   };
-  cmdLFUpdate = button("cmdLFUpdate", QStringLiteral("Update file list"), QStyle::SP_BrowserReload);
-  cmdLFSwitchToText = button("cmdLFSwitchToText", QStringLiteral("Switch to text"), QStyle::SP_ArrowRight);
-  cmdLFPosition = button("cmdLFPosition", QStringLiteral("List position"), QStyle::SP_ArrowUp);
-  cmdLFSize = button("cmdLFSize", QStringLiteral("Window size"), QStyle::SP_TitleBarMaxButton);
+  cmdLFUpdate = button("cmdLFUpdate", QStringLiteral("Refresh file list"), QStyle::SP_BrowserReload);
+  cmdLFExit = button("cmdLFExit", QStringLiteral("Hide file list window"), QStyle::SP_DialogCloseButton);
+  cmdLFMakeList = button("cmdLFMakeList", QStringLiteral("Put list of files in Windows clipboard"), QStyle::SP_FileDialogListView);
+  cmdLFSwitchToText = button("cmdLFSwitchToText", QStringLiteral("Switch to currently selected text "), QStyle::SP_ArrowRight);
+  cmdLFPosition = button("cmdLFPosition", QStringLiteral("Reposition window"), QStyle::SP_ArrowUp);
+  cmdLFSize = button("cmdLFSize", QStringLiteral("Set size of window"), QStyle::SP_TitleBarMaxButton);
   cmdLF_HoldCols = button("cmdLF_HoldCols", QStringLiteral("Hold widths of columns"), QStyle::SP_DialogSaveButton);
-  cmdLFInfo = button("cmdLFInfo", QStringLiteral("File information"), QStyle::SP_MessageBoxInformation);
-  cmdLFExit = button("cmdLFExit", QStringLiteral("Close file list"), QStyle::SP_DialogCloseButton);
+  cmdLFInfo = button("cmdLFInfo", QStringLiteral("Show info on selected file"), QStyle::SP_MessageBoxInformation);
   buttons->addStretch();
   lvLoadedFiles = objectNamed(new QTreeWidget(inner), "lvLoadedFiles");
   lvLoadedFiles->setRootIsDecorated(false);
@@ -78,10 +85,8 @@ LoadedFilesPanel::LoadedFilesPanel(QMainWindow *mainWindow) : QDockWidget(QStrin
     if (onFileInformation) onFileInformation(selectedSlot());
   };
   connect(cmdLFUpdate, &QPushButton::clicked, this, &LoadedFilesPanel::ListLoadedDocuments);
-  connect(cmdLFExit, &QPushButton::clicked, this, [this] {
-    Host::current().setSetting(QStringLiteral("LoadedFiles.Shown"), 0);
-    ArrangeLoadedFilesPanel();
-  });
+  connect(cmdLFExit, &QPushButton::clicked, this, &LoadedFilesPanel::HidePanel);
+  connect(cmdLFMakeList, &QPushButton::clicked, this, &LoadedFilesPanel::ListToClipboard);
   connect(cmdLFSwitchToText, &QPushButton::clicked, this, &LoadedFilesPanel::SwitchToSelected);
   connect(cmdLFPosition, &QPushButton::clicked, this, &LoadedFilesPanel::NextPosition);
   connect(cmdLFSize, &QPushButton::clicked, this, &LoadedFilesPanel::ChooseSize);
@@ -90,13 +95,13 @@ LoadedFilesPanel::LoadedFilesPanel(QMainWindow *mainWindow) : QDockWidget(QStrin
   connect(lvLoadedFiles, &QTreeWidget::itemDoubleClicked, this, &LoadedFilesPanel::SwitchToSelected);
   auto *popup = new QMenu(this);
   popup->setObjectName(QStringLiteral("mnuPopup"));
-  popup->addAction(QStringLiteral("Switch to text"), this, &LoadedFilesPanel::SwitchToSelected);
-  popup->addAction(QStringLiteral("Update file list"), this, &LoadedFilesPanel::ListLoadedDocuments);
-  popup->addSeparator();
-  popup->addAction(QStringLiteral("List position"), this, &LoadedFilesPanel::NextPosition);
-  popup->addAction(QStringLiteral("Window size"), this, &LoadedFilesPanel::ChooseSize);
-  popup->addSeparator();
-  popup->addAction(QStringLiteral("File information"), this, info);
+  // Each item runs its button.
+  const std::pair<const char *, QPushButton *> items[] = {
+      {"Switch to text", cmdLFSwitchToText}, {"Update file list", cmdLFUpdate},  {"List position", cmdLFPosition},
+      {"Window size", cmdLFSize},            {"File information", cmdLFInfo},    {"List to clipboard", cmdLFMakeList},
+      {"Column widths", cmdLF_HoldCols},     {"Close window", cmdLFExit}};
+  for (const auto &[caption, button] : items)
+    connect(popup->addAction(QLatin1String(caption)), &QAction::triggered, button, &QPushButton::click);
   connect(lvLoadedFiles, &QWidget::customContextMenuRequested, this,
           [this, popup](const QPoint &at) { popup->popup(lvLoadedFiles->viewport()->mapToGlobal(at)); });
 }
@@ -124,8 +129,21 @@ void LoadedFilesPanel::SwitchToSelected() {
 }
 
 void LoadedFilesPanel::NextPosition() {
-  Host::current().setSetting(QStringLiteral("LoadedFiles.Position"), (role("LoadedFiles.Position") + 1) % 4);
+  Host::current().setSetting(QStringLiteral("LoadedFiles.Position"), nextLoadedFilesPosition(role("LoadedFiles.Position")));
   ArrangeLoadedFilesPanel();
+}
+
+void LoadedFilesPanel::HidePanel() {
+  Host::current().setSetting(QStringLiteral("LoadedFiles.Shown"), 0);
+  ArrangeLoadedFilesPanel();
+}
+
+void LoadedFilesPanel::ListToClipboard() {
+  QString text;
+  for (const LoadedDocumentInfo &d : Host::current().loadedDocuments())
+    text += QDir::toNativeSeparators(d.path) + QStringLiteral("\r\n");
+  QApplication::clipboard()->setText(text);
+  TellPasteFromClipboard();
 }
 
 void LoadedFilesPanel::ChooseSize() {
@@ -184,6 +202,7 @@ void LoadedFilesPanel::ApplyLoadedFilesFont() {
     case 0: f.setBold(false); f.setItalic(false); break;
     case 1: f.setBold(true); f.setItalic(false); break;
     case 2: f.setBold(false); f.setItalic(true); break;
+    case 3: f.setBold(true); f.setItalic(true); break;
     default: break;
   }
   lvLoadedFiles->setFont(f);
@@ -194,6 +213,14 @@ bool LoadedFilesPanel::eventFilter(QObject *watched, QEvent *event) {
     const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
     if (k.key == vk::Enter && k.shift == 0) {
       SwitchToSelected();
+      return true;
+    }
+    if (k.key == vk::Escape && k.shift == 0) {
+      HidePanel();
+      return true;
+    }
+    if (onSwitchFocus && ((k.key == 'S' && k.shift == shift::Ctrl + shift::Alt) || (k.key == 'X' && k.shift == shift::Alt))) {
+      onSwitchFocus();
       return true;
     }
   }

@@ -10,7 +10,8 @@
 // 2 bottom, 3 top), "LoadedFiles.SizeStep" (0..7: 1, 1.5, 2, 2.5, 3, 3.5, 4,
 // 5 tenths of the main window), "LoadedFiles.Colour" (0: the list's own),
 // "LoadedFiles.FontName", ".FontSize", ".FontStyle" (0 regular, 1 bold,
-// 2 italic), "LoadedFiles.Column1" .. "Column3" (twips; 0 automatic).
+// 2 italic, 3 both), "LoadedFiles.Column1" .. "Column3" (twips; 0
+// automatic).
 
 #include <QDockWidget>
 #include <functional>
@@ -25,6 +26,9 @@ struct LoadedDocumentInfo;
 
 // "[3] *" for an altered document in slot 3.
 QString loadedFilesRowNumber(const LoadedDocumentInfo &document);
+// "Reposition window": left, right, bottom, top and round again; any other
+// value goes to the bottom.
+int nextLoadedFilesPosition(int position);
 // The panel's share of the main window for a size step.
 double loadedFilesShare(int sizeStep);
 // Automatic column widths of a list that wide: number, file, path.
@@ -35,12 +39,14 @@ class LoadedFilesPanel : public QDockWidget {
   explicit LoadedFilesPanel(QMainWindow *mainWindow);
 
   QTreeWidget *lvLoadedFiles;
-  QPushButton *cmdLFUpdate, *cmdLFExit, *cmdLFSwitchToText, *cmdLFPosition, *cmdLFSize, *cmdLF_HoldCols,
-      *cmdLFInfo;
+  QPushButton *cmdLFUpdate, *cmdLFExit, *cmdLFMakeList, *cmdLFSwitchToText, *cmdLFPosition, *cmdLFSize,
+      *cmdLF_HoldCols, *cmdLFInfo;
 
   // What the program does for a chosen row's slot.
   std::function<void(int slot)> onSwitchTo;
   std::function<void(int slot)> onFileInformation;
+  // Ctrl+Alt+S or Alt+X in the list: the program's focus switch.
+  std::function<void()> onSwitchFocus;
 
   void ListLoadedDocuments();
   void ArrangeLoadedFilesPanel();
@@ -51,6 +57,10 @@ class LoadedFilesPanel : public QDockWidget {
   void NextPosition();
   void ChooseSize();
   void HoldColumnWidths();
+  // "Hide file list window" (also Esc in the list).
+  void HidePanel();
+  // The paths of the open documents on the clipboard, one a line.
+  void ListToClipboard();
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -20,6 +21,7 @@
 #include "common/core/launcher.h"
 #include "common/core/rename_window.h"
 #include "common/core/text_helpers.h"
+#include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
@@ -40,11 +42,14 @@ QString sizeText(qint64 bytes) { return formatNumber(double(bytes), QStringLiter
 }  // namespace
 
 QString duplicateFileIn(const QString &folder, const QString &name, const QString &copyName) {
-  if (copyName == name) return QStringLiteral("Files must be different!");
+  // These two say it with single carriage returns, as the window always has.
+  if (copyName == name)
+    return QStringLiteral("Files must be different!\r\rSource :  ") + name + QStringLiteral("\rTarget  :  ") + copyName +
+           QStringLiteral("\r");
   if (!plainName(copyName) || !CheckFileNameCharacters(copyName))
     return QStringLiteral("Forbidden characters in file names");
   const QDir dir(folder);
-  if (QFileInfo::exists(dir.filePath(copyName))) return kTakenFile + QStringLiteral("\r\n\r\n") + copyName;
+  if (NameTakenInFolder(folder, copyName)) return kTakenFile + QStringLiteral("\r\r") + copyName + QStringLiteral("\r");
   QFile source(dir.filePath(name));
   if (!source.copy(dir.filePath(copyName)))
     return QStringLiteral("File:   ") + name + QStringLiteral("\r\n\r\nError:   ") + source.errorString();
@@ -77,12 +82,24 @@ QString renameFolderTo(const QString &folder, const QString &newLastSection, QSt
 }
 
 QString directoryInfoText(const QString &folder, const QStringList &names, const QString &pattern,
-                          const QDateTime &now) {
+                          const QDateTime &now, DirectoryInfoForm form) {
   qint64 total = 0;
   const QDir dir(folder);
   for (const QString &n : names) total += QFileInfo(dir.filePath(n)).size();
   const DriveSpace space = GetDriveSpace(folder);
   QStringList lines;
+  if (form == DirectoryInfoForm::FileDialog) {
+    // Every line ends in CR LF, the last one too.
+    lines << QString() << QStringLiteral("Current dir.:      ") + QDir::toNativeSeparators(folder)
+          << QStringLiteral("No. of files      ") + QString::number(names.size())
+          << QStringLiteral("Total size         ") + sizeText(total) + QStringLiteral(" bytes")
+          << QStringLiteral("File template    ") + pattern << QString()
+          << QStringLiteral("Total space     ") + sizeText(space.totalBytes)
+          << QStringLiteral("Free space      ") + sizeText(space.freeBytes) << QString()
+          << QStringLiteral("Time       ") + formatTime(now.time(), QStringLiteral("hh:mm:ss"))
+          << QStringLiteral("Date       ") + formatDate(now.date(), QStringLiteral("dddd, mmm d yyyy")) << QString();
+    return joinLines(lines) + QStringLiteral("\r\n");
+  }
   lines << QString() << QStringLiteral("Current dir.:\t") + QDir::toNativeSeparators(folder)
         << QStringLiteral("All files\t\t") + QString::number(names.size())
         << QStringLiteral("Total size\t\t") + sizeText(total) << QStringLiteral("Current template\t") + pattern
@@ -110,35 +127,58 @@ NameDialog::NameDialog(QWidget *parent, const QString &caption, const QString &o
   cmdAccept = new QPushButton(QStringLiteral("&Accept"), this);
   cmdAddDate = new QPushButton(QStringLiteral("Add da&te"), this);
   cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-  auto *caps = new QPushButton(QStringLiteral("&Underscore / Caps"), this);
-  for (QPushButton *b : {cmdAccept, cmdAddDate, caps, cmdCancel}) buttons->addWidget(b);
+  cmdUnderscoreAndCaps = new QPushButton(QStringLiteral("&Underscore / Caps"), this);
+  for (QPushButton *b : {cmdAccept, cmdAddDate, cmdUnderscoreAndCaps, cmdCancel}) buttons->addWidget(b);
   layout->addLayout(buttons);
   cmdAccept->setDefault(true);
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(cmdAddDate, &QPushButton::clicked, this,
-          [this] { Text2->setText(insertDateStamp(Text2->text(), QDate::currentDate())); });
-  connect(caps, &QPushButton::clicked, this, [this] {
+  connect(cmdAddDate, &QPushButton::clicked, this, [this] { stampDateInto(Text2); });
+  connect(cmdUnderscoreAndCaps, &QPushButton::clicked, this, [this] {
     QString t = Text2->text();
     Text2->setText(UnderscoreAndTitleCase(t, 1));
   });
   setMinimumWidth(twipsToPixels(6840));
   ApplyWindowStyle(this);
+  Text2->installEventFilter(this);
 }
 
-frmDupFile::frmDupFile(QWidget *parent)
+bool NameDialog::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == Text2 && event->type() == QEvent::KeyPress) {
+    // Enter accepts and Esc cancels from the box itself, whatever button
+    // holds the default.
+    const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
+    if (k.key == vk::Enter && k.shift == 0) return cmdAccept->click(), true;
+    if (k.key == vk::Escape && k.shift == 0) return cmdCancel->click(), true;
+  }
+  if (watched == Text2 && nameBoxKey(Text2, event, !cmdAddDate->isHidden())) return true;
+  return QDialog::eventFilter(watched, event);
+}
+
+frmDupFile::frmDupFile(QWidget *parent, DuplicateWindowSize size)
     : NameDialog(parent, QStringLiteral("Enter name for file duplicate"), QStringLiteral("Current file : "),
                  QStringLiteral("Duplicate : ")) {
   const QString name = Host::current().value(QStringLiteral("DuplicateName")).toString();
   Text1->setText(name);
-  Text1->setReadOnly(true);
   Text2->setText(name);
+  applyNameBoxFont(Text1);
+  applyNameBoxFont(Text2);
   Text2->setFocus();
-  setMinimumWidth(twipsToPixels(8565));
+  cmdUnderscoreAndCaps->hide();
+  size_ = size;
+  const int height = twipsToPixels(size_.heightTwips);
+  setMinimumSize(twipsToPixels(size_.minWidthTwips), height);
+  setMaximumHeight(height);
+  resize(twipsToPixels(keptNamePromptWidthTwips(size_.minWidthTwips)), height);
   connect(cmdAccept, &QPushButton::clicked, this, &frmDupFile::AcceptName);
 }
 
-void frmDupFile::showModal(QWidget *parent) {
-  frmDupFile w(parent);
+void frmDupFile::resizeEvent(QResizeEvent *event) {
+  NameDialog::resizeEvent(event);
+  keepNamePromptWidth(this, size_.minWidthTwips);
+}
+
+void frmDupFile::showModal(QWidget *parent, DuplicateWindowSize size) {
+  frmDupFile w(parent, size);
   runModal(w);
 }
 
@@ -156,6 +196,7 @@ bool NameDialog::finish(const QString &why, const QString &valueName, const QStr
 
 bool frmDupFile::AcceptName() {
   Host &h = Host::current();
+  h.setValue(QStringLiteral("DuplicateName"), Text1->text());
   return finish(duplicateFileIn(h.value(QStringLiteral("DuplicateFolder")).toString(), Text1->text(), Text2->text()));
 }
 
@@ -207,7 +248,7 @@ bool frmRenDir::AcceptName() {
   return finish(why, QStringLiteral("RenamedFolderPath"), renamed);
 }
 
-frmDirectoryInfo::frmDirectoryInfo(QWidget *parent) : QDialog(parent) {
+frmDirectoryInfo::frmDirectoryInfo(QWidget *parent, DirectoryInfoForm form) : QDialog(parent) {
   Host &h = Host::current();
   const QString folder = h.value(QStringLiteral("DirectoryInfoFolder")).toString();
   setWindowTitle(QDir::toNativeSeparators(folder));
@@ -219,21 +260,26 @@ frmDirectoryInfo::frmDirectoryInfo(QWidget *parent) : QDialog(parent) {
   Text1->setReadOnly(true);
   (new QVBoxLayout(frame))->addWidget(Text1);
   layout->addWidget(frame);
-  Text1->setPlainText(directoryInfoText(folder, h.value(QStringLiteral("DirectoryInfoNames")).toStringList(),
-                                        h.value(QStringLiteral("DirectoryInfoPattern")).toString(),
-                                        QDateTime::currentDateTime()));
+  const QString text = directoryInfoText(folder, h.value(QStringLiteral("DirectoryInfoNames")).toStringList(),
+                                         h.value(QStringLiteral("DirectoryInfoPattern")).toString(),
+                                         QDateTime::currentDateTime(), form);
+  Text1->setPlainText(text);
   connect(bar->addAction(QStringLiteral("&Close")), &QAction::triggered, this, &QDialog::reject);
-  connect(bar->addAction(QStringLiteral("&Info to clipboard")), &QAction::triggered, this, [this] {
-    QGuiApplication::clipboard()->setText(Text1->toPlainText());
-    Host::current().showClipboardViewer();
+  connect(bar->addAction(QStringLiteral("&Info to clipboard")), &QAction::triggered, this, [this, text, form] {
+    // The text as built, with its CR LF line ends.
+    QGuiApplication::clipboard()->setText(text);
+    if (form == DirectoryInfoForm::FileDialog)
+      TellPasteFromClipboard();
+    else
+      Host::current().showClipboardViewer();
   });
   connect(bar->addAction(QStringLiteral("E&xplorer")), &QAction::triggered, this, [folder] { ExploreFolder(folder); });
   setMinimumSize(twipsToPixels(5000), twipsToPixels(4000));
   ApplyWindowStyle(this);
 }
 
-void frmDirectoryInfo::showModal(QWidget *parent) {
-  frmDirectoryInfo w(parent);
+void frmDirectoryInfo::showModal(QWidget *parent, DirectoryInfoForm form) {
+  frmDirectoryInfo w(parent, form);
   runModal(w);
 }
 

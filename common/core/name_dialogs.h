@@ -30,28 +30,48 @@ QString makeFolderIn(const QString &base, const QString &name, QString *made = n
 QString renameFolderTo(const QString &folder, const QString &newLastSection, QString *renamed = nullptr);
 
 // The text of the directory information: the folder, the listed files'
-// count and total size, the pattern, the drive's sizes, time and date.
+// count and total size, the pattern, the drive's sizes, time and date.  The
+// word processor's picker words it with tabs; the suite's file dialog has
+// its own wording, with " bytes" after the total and the month first in
+// the date.
+enum class DirectoryInfoForm { Picker, FileDialog };
 QString directoryInfoText(const QString &folder, const QStringList &names, const QString &pattern,
-                          const QDateTime &now);
+                          const QDateTime &now, DirectoryInfoForm form = DirectoryInfoForm::Picker);
 
 // A dialog with an old-name box and a new-name box and Accept / Cancel.
+// Ctrl+U and Ctrl+Shift+U in the new-name box make "_" of its blanks and
+// title case; Ctrl+T stamps the date where the window has "Add da&te".
 class NameDialog : public QDialog {
  public:
   NameDialog(QWidget *parent, const QString &caption, const QString &oldLabel, const QString &newLabel);
   QLineEdit *Text1, *Text2;
-  QPushButton *cmdAccept, *cmdCancel, *cmdAddDate;
+  QPushButton *cmdAccept, *cmdCancel, *cmdAddDate, *cmdUnderscoreAndCaps;
 
  protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
   // The message that says why not, or the value handed back, DialogResult
   // 1 and the close.
   bool finish(const QString &why, const QString &valueName = QString(), const QString &value = QString());
 };
 
+// The present name may be edited too: its box is what is copied.  The
+// window's width is the one it shares with the rename window.
+// Its fixed height and least width in twips: the suite's, or a program's own.
+struct DuplicateWindowSize {
+  int minWidthTwips = 7845, heightTwips = 3195;
+};
+
 class frmDupFile : public NameDialog, public ModalDriver<frmDupFile> {
  public:
-  explicit frmDupFile(QWidget *parent = nullptr);
-  static void showModal(QWidget *parent = nullptr);
+  explicit frmDupFile(QWidget *parent = nullptr, DuplicateWindowSize size = {});
+  static void showModal(QWidget *parent = nullptr, DuplicateWindowSize size = {});
   bool AcceptName();
+
+ protected:
+  void resizeEvent(QResizeEvent *event) override;
+
+ private:
+  DuplicateWindowSize size_;
 };
 
 class frmNewDir : public NameDialog, public ModalDriver<frmNewDir> {
@@ -70,8 +90,8 @@ class frmRenDir : public NameDialog, public ModalDriver<frmRenDir> {
 
 class frmDirectoryInfo : public QDialog, public ModalDriver<frmDirectoryInfo> {
  public:
-  explicit frmDirectoryInfo(QWidget *parent = nullptr);
-  static void showModal(QWidget *parent = nullptr);
+  explicit frmDirectoryInfo(QWidget *parent = nullptr, DirectoryInfoForm form = DirectoryInfoForm::Picker);
+  static void showModal(QWidget *parent = nullptr, DirectoryInfoForm form = DirectoryInfoForm::Picker);
   QPlainTextEdit *Text1;
 };
 

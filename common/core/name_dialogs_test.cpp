@@ -1,8 +1,16 @@
 #include "common/core/name_dialogs.h"
 
+#include <QDate>
 #include <QDir>
 #include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include "common/core/rename_window.h"
+#include "common/platform/system/positional_settings.h"
+#include "common/platform/system/units.h"
 
 #include "common/core/host.h"
 #include "common/testing/program_folder_fixture.h"
@@ -39,6 +47,9 @@ TEST_F(NameDialogsTest, DuplicateNeverReplacesAndNeverLeavesItsFolder) {
   for (const auto &c : cases)
     EXPECT_TRUE(duplicateFileIn(folder(), "a.rtf", c.copy).startsWith(c.startsWith)) << c.copy;
   EXPECT_EQ(readFile("b.rtf"), "beta");
+  EXPECT_EQ(duplicateFileIn(folder(), "a.rtf", "a.rtf"), "Files must be different!\r\rSource :  a.rtf\rTarget  :  a.rtf\r");
+  EXPECT_EQ(duplicateFileIn(folder(), "a.rtf", "b.rtf"),
+            "A file with this name already exists in the current directory!\r\rb.rtf\r");
   EXPECT_EQ(duplicateFileIn(folder(), "a.rtf", "a copy.rtf"), "");
   EXPECT_EQ(readFile("a copy.rtf"), "alpha");
 }
@@ -68,6 +79,18 @@ TEST_F(NameDialogsTest, DirectoryInfoOfAnEmptyListShowsNoSizeDigits) {
   EXPECT_TRUE(directoryInfoText(folder(), {"x.rtf"}, "*.*", QDateTime::currentDateTime()).contains("Total size\t\t1,234"));
 }
 
+TEST_F(NameDialogsTest, DirectoryInfoInTheFileDialogsWords) {
+  const QDateTime when(QDate(2026, 12, 17), QTime(9, 5, 7));
+  const QString empty = directoryInfoText(folder(), {}, "*.rtf", when, DirectoryInfoForm::FileDialog);
+  EXPECT_TRUE(empty.startsWith("\r\nCurrent dir.:      " + QDir::toNativeSeparators(folder()) + "\r\n")) << empty.toStdString();
+  EXPECT_TRUE(empty.contains("\r\nNo. of files      0\r\nTotal size          bytes\r\nFile template    *.rtf\r\n\r\n"));
+  EXPECT_TRUE(empty.contains("\r\nTime       09:05:07\r\nDate       Thursday, Dec 17 2026\r\n\r\n"));
+  EXPECT_TRUE(empty.endsWith("2026\r\n\r\n"));
+  writeFile("x.rtf", QByteArray(1234, 'x'));
+  EXPECT_TRUE(directoryInfoText(folder(), {"x.rtf"}, "*.*", when, DirectoryInfoForm::FileDialog)
+                  .contains("Total size         1,234 bytes\r\n"));
+}
+
 TEST_F(NameDialogsTest, DuplicateWindowStaysOpenOnARefusal) {
   writeFile("a.rtf", "alpha");
   host_.setValue("DuplicateFolder", folder());
@@ -80,6 +103,61 @@ TEST_F(NameDialogsTest, DuplicateWindowStaysOpenOnARefusal) {
   EXPECT_TRUE(w.AcceptName());
   EXPECT_EQ(host_.DialogResult, 1);
   EXPECT_EQ(readFile("b.rtf"), "alpha");
+}
+
+TEST_F(NameDialogsTest, DuplicateTakesNoNameThatDiffersOnlyInCase) {
+  writeFile("a.rtf", "alpha");
+  writeFile("B.rtf", "beta");
+  EXPECT_EQ(duplicateFileIn(folder(), "a.rtf", "b.RTF"),
+            "A file with this name already exists in the current directory!\r\rb.RTF\r");
+  EXPECT_EQ(duplicateFileIn(folder(), "a.rtf", "A.rtf"),
+            "A file with this name already exists in the current directory!\r\rA.rtf\r");
+  EXPECT_FALSE(QFileInfo::exists(path("A.rtf")));
+  EXPECT_FALSE(QFileInfo::exists(path("b.RTF")));
+}
+
+TEST_F(NameDialogsTest, DuplicateWindowKeysAndItsEditablePresentName) {
+  writeFile("a.rtf", "alpha");
+  writeFile("b c.rtf", "beta");
+  host_.setValue("DuplicateFolder", folder());
+  host_.setValue("DuplicateName", "a.rtf");
+  frmDupFile w;
+  EXPECT_FALSE(w.Text1->isReadOnly());
+  EXPECT_TRUE(w.cmdUnderscoreAndCaps->isHidden()) << "the duplicate window has no title-case button";
+  w.Text2->setText(" my copy of it ");
+  QTest::keyClick(w.Text2, Qt::Key_U, Qt::ControlModifier);
+  EXPECT_EQ(w.Text2->text(), "my_copy_of_it");
+  w.Text2->setText("my copy of it");
+  QTest::keyClick(w.Text2, Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(w.Text2->text(), "My_Copy_of_It");
+  w.Text2->setCursorPosition(2);
+  QTest::keyClick(w.Text2, Qt::Key_T, Qt::ControlModifier);
+  const QString stamp = "_(" + QLocale::c().toString(QDate::currentDate(), "dd-MMM-yyyy") + ")";
+  EXPECT_EQ(w.Text2->text(), "My" + stamp + "_Copy_of_It") << "without a dot the stamp goes in at the caret";
+  // The present name as edited is the one copied.
+  w.Text1->setText("b c.rtf");
+  w.Text2->setText("d.rtf");
+  EXPECT_TRUE(w.AcceptName());
+  EXPECT_EQ(readFile("d.rtf"), "beta");
+  EXPECT_EQ(host_.value("DuplicateName").toString(), "b c.rtf");
+}
+
+TEST_F(NameDialogsTest, DuplicateWindowHasItsFixedHeightAndTheSharedWidth) {
+  PositionalSettings settings;
+  settings.declare(1, SettingType::Int32, 0);
+  host_.setSettingsStore(&settings);
+  host_.bindSetting(kNamePromptWidthRole, 1);
+  host_.setSetting(kNamePromptWidthRole, 9000);
+  {
+    frmDupFile w;
+    EXPECT_EQ(w.minimumWidth(), twipsToPixels(7845));
+    EXPECT_EQ(w.maximumHeight(), twipsToPixels(3195));
+    EXPECT_EQ(w.width(), twipsToPixels(9000));
+    w.show();
+    w.resize(twipsToPixels(10005), w.height());
+  }
+  EXPECT_EQ(host_.setting(kNamePromptWidthRole).toInt(), 10005) << "the rename window opens at this width too";
+  host_.setSettingsStore(nullptr);
 }
 
 }  // namespace

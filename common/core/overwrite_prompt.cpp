@@ -1,12 +1,15 @@
 #include "common/core/overwrite_prompt.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <cmath>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -44,7 +47,17 @@ std::function<QByteArray()> &appendSource() {
 
 void setOverwriteAppendSource(std::function<QByteArray()> source) { appendSource() = std::move(source); }
 
-frmAskOverwrite::frmAskOverwrite(const QString &path, QWidget *parent) : QDialog(parent), path_(path) {
+QByteArray wholeTextAsRtf(TextControl &document) {
+  const int start = document.selStart(), length = document.selLength();
+  document.selectAll();
+  const QByteArray rtf = document.rtfSelText();
+  document.setSelStart(start);
+  document.setSelLength(length);
+  return rtf;
+}
+
+frmAskOverwrite::frmAskOverwrite(const QString &path, QWidget *parent, OverwritePromptForm form)
+    : QDialog(parent), path_(path), form_(form) {
   setObjectName(QStringLiteral("frmAskOverwrite"));
   setWindowTitle(QStringLiteral("Ask overwrite"));
   Host::current().DialogResult = 7;
@@ -91,21 +104,34 @@ frmAskOverwrite::frmAskOverwrite(const QString &path, QWidget *parent) : QDialog
   TXButtonBar1->setTextControl(TXTextControl1);
   TXStatusBar1->setTextControl(TXTextControl1);
 
+  // The menu in the window's own order; each button runs its item.
   auto *bar = new QMenuBar(this);
-  bar->addAction(QStringLiteral("Overwrite: &YES"), this, [this] { answer(6); });
-  bar->addAction(QStringLiteral("Overwrite: &NO"), this, [this] { answer(7); });
-  bar->addAction(QStringLiteral("&Cancel"), this, [this] { answer(2); });
-  QAction *append = bar->addAction(QStringLiteral("&Append"), this, &frmAskOverwrite::Append);
-  append->setObjectName(QStringLiteral("mnuAppend"));
-  bar->addAction(QStringLiteral("To clip&board"), this, &frmAskOverwrite::CopyContentsToClipboard)
-      ->setObjectName(QStringLiteral("mnuPutInClip"));
-  QAction *scanner = bar->addAction(QStringLiteral("&Small Explorer"));
-  scanner->setObjectName(QStringLiteral("mnuScanner"));
-  connect(scanner, &QAction::triggered, this, [] { Host::current().runSmallExplorer(Host::current().activeDocumentFolder()); });
+  const auto item = [this, bar](const char *name, const QString &caption, auto run) {
+    QAction *a = bar->addAction(caption, this, run);
+    a->setObjectName(QLatin1String(name));
+    return a;
+  };
+  QAction *centre = item("mnuCentreOnScreen", QStringLiteral("Centre &window"), [this] { CentreOverOwner(); });
+  QAction *timer = item("mnuTimer", QStringLiteral("&Timer"), [] { Host::current().showClock(); });
+  // The small explorer starts on no folder of its own.
+  QAction *scanner = item("mnuScanner", QStringLiteral("&Small Explorer"), [] { Host::current().runSmallExplorer(QString()); });
+  QAction *explorer =
+      item("mnuExplorer", QStringLiteral("E&xplorer"), [this] { ExploreFolder(QFileInfo(path_).absolutePath(), this); });
+  QAction *clip = item("mnuPutInClip", QStringLiteral("To clip&board"), [this] { PutInClipboard(); });
+  item("mnuCancel", QStringLiteral("&Cancel"), [this] { answer(2); });
+  item("mnuNo", QStringLiteral("Overwrite: &NO"), [this] { answer(7); });
+  item("mnuYes", QStringLiteral("Overwrite: &YES"), [this] { answer(6); });
+  QAction *append = item("mnuAppend", QStringLiteral("&Append"), [this] { Append(); });
+  if (!form_.append) {
+    append->setVisible(false);
+    cmdAppend->hide();
+    lblAppendText->hide();
+  }
+  connect(cmdCentreOnScreen, &QPushButton::clicked, centre, &QAction::trigger);
+  connect(cmdTimer, &QPushButton::clicked, timer, &QAction::trigger);
   connect(cmdScanner, &QPushButton::clicked, scanner, &QAction::trigger);
-  bar->addAction(QStringLiteral("E&xplorer"), this, [this] { ExploreFolder(QFileInfo(path_).absolutePath()); });
-  bar->addAction(QStringLiteral("&Timer"), this, [] { Host::current().showClock(); });
-  bar->addAction(QStringLiteral("Centre &window"), this, [this] { CentreFormOnMain(this, 0); });
+  connect(cmdExplorer, &QPushButton::clicked, explorer, &QAction::trigger);
+  connect(cndPutInClip, &QPushButton::clicked, clip, &QAction::trigger);
 
   auto *layout = new QVBoxLayout(this);
   layout->setMenuBar(bar);
@@ -127,23 +153,20 @@ frmAskOverwrite::frmAskOverwrite(const QString &path, QWidget *parent) : QDialog
   connect(cmdNo, &QPushButton::clicked, this, [this] { answer(7); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { answer(2); });
   connect(cmdAppend, &QPushButton::clicked, this, &frmAskOverwrite::Append);
-  connect(cndPutInClip, &QPushButton::clicked, this, &frmAskOverwrite::CopyContentsToClipboard);
-  connect(cmdExplorer, &QPushButton::clicked, this, [this] { ExploreFolder(QFileInfo(path_).absolutePath()); });
-  connect(cmdTimer, &QPushButton::clicked, this, [] { Host::current().showClock(); });
-  connect(cmdCentreOnScreen, &QPushButton::clicked, this, [this] { CentreFormOnMain(this, 0); });
 
   const QFileInfo fi(path);
   lblFile->setText(fi.fileName());
   lblPath->setText(QDir::toNativeSeparators(fi.absolutePath()) + QDir::separator());
   lblSize->setText(fi.isFile() ? formatNumber(double(fi.size()), QStringLiteral("###,###,###")) : QString());
-  lblArchived->setText(formatDateTime(fi.lastModified(), QStringLiteral("dd/mm/yyyy hh:nn")));
+  lblArchived->setText(fi.exists() ? QLocale().toString(fi.lastModified(), QLocale::ShortFormat) : QString());
   Host &h = Host::current();
   TwipsRect saved{h.setting(QStringLiteral("OverwritePrompt.Left"), 0).toInt(), h.setting(QStringLiteral("OverwritePrompt.Top"), 0).toInt(),
                   h.setting(QStringLiteral("OverwritePrompt.Width"), 0).toInt(), h.setting(QStringLiteral("OverwritePrompt.Height"), 0).toInt()};
-  if (saved.width > 0 && saved.width < 10600) saved.width = 10600;
-  if (saved.height > 0 && saved.height < 8000) saved.height = 8000;
+  // Never smaller than the least size the layout keeps.
+  if (saved.width > 0) saved.width = std::max(saved.width, kOverwritePromptLeastWidth);
+  if (saved.height > 0) saved.height = std::max(saved.height, kOverwritePromptLeastHeight);
   restoreWindowPlacement(this, saved, h.mainWindow());
-  setMinimumSize(twipsToPixels(10600) / 2, twipsToPixels(8000) / 2);
+  setMinimumSize(twipsToPixels(kOverwritePromptLeastWidth), twipsToPixels(kOverwritePromptLeastHeight));
   ApplyWindowStyle(this);
   LoadDiskVersion();
   connect(TXTextControl1, &TextControl::Change, this, [this] { altered_ = true; });
@@ -245,7 +268,8 @@ void frmAskOverwrite::showAsPdf() {
 }
 
 bool frmAskOverwrite::LoadDiskVersion() {
-  const int format = TextFormatFromExtension(path_);
+  int format = TextFormatFromExtension(path_);
+  if (form_.htmlAsSource && format == textformat::Html) format = textformat::Plain;
   // XML and style sheets are plain text to the control.
   plain_ = format == textformat::Plain || format == textformat::Xml || format == textformat::Css;
   loaded_ = false;
@@ -281,20 +305,20 @@ bool frmAskOverwrite::LoadDiskVersion() {
   altered_ = false;
   // Appending to a version that was not read whole, or that would not be
   // written back as it was read, would destroy the rest of the file.
-  cmdAppend->setEnabled(lossless && appendSource() != nullptr);
+  cmdAppend->setEnabled(form_.append && lossless && appendSource() != nullptr);
   if (QAction *a = findChild<QAction *>(QStringLiteral("mnuAppend"))) a->setEnabled(cmdAppend->isEnabled());
   return loaded_;
 }
 
 bool frmAskOverwrite::SaveDiskVersion() {
   if (!writable_) return false;
-  const bool ok = TXTextControl1->save(path_, TextFormatFromExtension(path_));
+  const bool ok = TXTextControl1->save(path_, plain_ ? int(textformat::Plain) : TextFormatFromExtension(path_));
   if (ok) altered_ = false;
   return ok;
 }
 
 void frmAskOverwrite::Append() {
-  if (!writable_ || !appendSource()) return;
+  if (!form_.append || !writable_ || !appendSource()) return;
   const int a = msgBox(QStringLiteral("Append main level text to beginning of\r\nversion in this window and save to disk ?\r\n\r\n(NO = append to end of text)"),
                        mb::YesNoCancel | mb::Question);
   if (a != mb::Yes && a != mb::No) return;
@@ -317,6 +341,27 @@ void frmAskOverwrite::CopyContentsToClipboard() {
     TXTextControl1->setSelLength(length);
   }
   QApplication::clipboard()->setMimeData(data);
+}
+
+void frmAskOverwrite::PutInClipboard() {
+  CopyContentsToClipboard();
+  TellPasteFromClipboard();
+  TXTextControl1->setSelLength(0);
+  TXTextControl1->setFocus();
+}
+
+void frmAskOverwrite::CentreOverOwner() {
+  // 95 per cent of the window that asked (the file dialog), centred on it.
+  const QWidget *owner = parentWidget() ? parentWidget()->window() : Host::current().mainWindow();
+  if (!owner) return;
+  if (isMaximized()) showNormal();
+  const TwipsRect o = placementOf(owner);
+  TwipsRect place;
+  place.height = int(std::lround(o.height / 10.0 * 9.5));
+  place.width = int(std::lround(o.width / 10.0 * 9.5));
+  place.top = o.top + (o.height - place.height) / 2;
+  place.left = o.left + (o.width - place.width) / 2;
+  applyPlacement(this, place);
 }
 
 void frmAskOverwrite::TogUnderline() { TXTextControl1->setFontUnderline(TXTextControl1->fontUnderline() == 1 ? 0 : 1); }
@@ -342,9 +387,11 @@ void frmAskOverwrite::done(int r) {
   QDialog::done(r);
 }
 
-int frmAskOverwrite::ask(const QString &path, QWidget *parent) {
+int frmAskOverwrite::ask(const QString &path, QWidget *parent, OverwritePromptForm form) {
   Host::current().setValue(QStringLiteral("OverwriteFilePath"), path);
-  frmAskOverwrite window(path, parent);
+  // It stands over the window that asks, the file dialog, when one is open.
+  QWidget *modal = QApplication::activeModalWidget();
+  frmAskOverwrite window(path, modal ? modal : parent, form);
   runModal(window);
   return Host::current().DialogResult;
 }

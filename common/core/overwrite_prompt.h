@@ -31,12 +31,25 @@ class TextStatusBar;
 
 // The rich text (RTF) the program is saving, for "&Append".
 void setOverwriteAppendSource(std::function<QByteArray()> source);
+// The whole text of a document as RTF, for the append source; the
+// document's own selection is left as it was.
+QByteArray wholeTextAsRtf(TextControl &document);
+// The least size of the window, in twips.
+inline constexpr int kOverwritePromptLeastWidth = 10600, kOverwritePromptLeastHeight = 8000;
+
+// What a program's copy of the window does differently.
+struct OverwritePromptForm {
+  // A web page is shown as its source text, as the HTML editor keeps it.
+  bool htmlAsSource = false;
+  // "&Append" and its button (a program without them answers only).
+  bool append = true;
+};
 
 class frmAskOverwrite : public QDialog, public ModalDriver<frmAskOverwrite> {
  public:
-  explicit frmAskOverwrite(const QString &path, QWidget *parent = nullptr);
+  explicit frmAskOverwrite(const QString &path, QWidget *parent = nullptr, OverwritePromptForm form = {});
   // Shows the window modally for the existing file; the answer.
-  static int ask(const QString &path, QWidget *parent = nullptr);
+  static int ask(const QString &path, QWidget *parent = nullptr, OverwritePromptForm form = {});
 
   QLabel *lblFile, *lblPath, *lblSize, *lblArchived;
   QPushButton *cmdYes, *cmdNo, *cmdCancel, *cmdAppend, *cndPutInClip, *cmdScanner, *cmdExplorer, *cmdTimer,
@@ -52,6 +65,10 @@ class frmAskOverwrite : public QDialog, public ModalDriver<frmAskOverwrite> {
   bool SaveDiskVersion();
   void Append();
   void CopyContentsToClipboard();
+  // "To clip&board": the text on the clipboard and the paste hint.
+  void PutInClipboard();
+  // "Centre &window": 95 per cent of the asking window's size, over it.
+  void CentreOverOwner();
   void TogUnderline();
   bool diskVersionLoaded() const { return loaded_; }
   // Whether the disk version may be edited and written back (Append).
@@ -67,6 +84,7 @@ class frmAskOverwrite : public QDialog, public ModalDriver<frmAskOverwrite> {
   void answer(int code);
   void showAsPdf();
   QString path_;
+  OverwritePromptForm form_;
   QPdfDocument *pdf_ = nullptr;
   bool loaded_ = false;
   bool writable_ = false;

@@ -1,6 +1,9 @@
 #include "common/core/overwrite_prompt.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenuBar>
 #include <QPdfView>
 #include <QPushButton>
 #include <QTest>
@@ -8,8 +11,12 @@
 #include <gtest/gtest.h>
 
 #include "common/core/host.h"
+#include "common/core/test_host_settings.h"
+#include "common/core/window_placement.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
+#include "common/testing/layout_checks.h"
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh {
@@ -177,6 +184,78 @@ TEST_F(OverwritePromptTest, TheDiskVersionsEditorTakesItsKeys) {
   FontDialog::setRunner({});
   EXPECT_EQ(fontDialogs, 1);
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// The small explorer, noted with the folder it was asked for.
+class ExplorerHost : public test::RecordingHost {
+ public:
+  void runSmallExplorer(const QString &folder) override { calls << QStringLiteral("small explorer [") + folder + "]"; }
+};
+
+TEST_F(OverwritePromptTest, TheMenuStandsInItsOrderAndEachButtonRunsItsItem) {
+  ExplorerHost host;
+  Host::install(&host);
+  const QString file = writeFile(QStringLiteral("disk.txt"), "Kept\r\n");
+  {
+    frmAskOverwrite prompt(file);
+    QMenuBar *bar = prompt.findChild<QMenuBar *>();
+    ASSERT_TRUE(bar);
+    QStringList names, captions;
+    for (QAction *a : bar->actions()) {
+      names << a->objectName();
+      captions << a->text();
+    }
+    EXPECT_EQ(names, (QStringList{"mnuCentreOnScreen", "mnuTimer", "mnuScanner", "mnuExplorer", "mnuPutInClip",
+                                  "mnuCancel", "mnuNo", "mnuYes", "mnuAppend"}));
+    EXPECT_EQ(captions, (QStringList{"Centre &window", "&Timer", "&Small Explorer", "E&xplorer", "To clip&board",
+                                     "&Cancel", "Overwrite: &NO", "Overwrite: &YES", "&Append"}));
+    prompt.cmdTimer->click();
+    prompt.cmdScanner->click();
+    EXPECT_EQ(host.calls, (QStringList{"clock", "small explorer []"}));
+    QApplication::clipboard()->clear();
+    prompt.TXTextControl1->setSelStart(1);
+    prompt.TXTextControl1->setSelLength(2);
+    prompt.cndPutInClip->click();
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("Kept")));
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages.first().text.contains(QStringLiteral("Ctrl-V")));
+    EXPECT_EQ(prompt.TXTextControl1->selLength(), 0);
+  }
+  Host::install(nullptr);
+}
+
+TEST_F(OverwritePromptTest, TheWindowIsNeverSmallerThanItsLeastSize) {
+  test::ScopedSettingsHost settings({QStringLiteral("OverwritePrompt.Top"), QStringLiteral("OverwritePrompt.Left"),
+                                     QStringLiteral("OverwritePrompt.Width"), QStringLiteral("OverwritePrompt.Height")});
+  Host::current().setSetting(QStringLiteral("OverwritePrompt.Width"), 1500);
+  Host::current().setSetting(QStringLiteral("OverwritePrompt.Height"), 1500);
+  const QString file = writeFile(QStringLiteral("disk.rtf"), "{\\rtf1\\ansi Kept\\par}");
+  frmAskOverwrite prompt(file);
+  EXPECT_GE(prompt.minimumWidth(), twipsToPixels(kOverwritePromptLeastWidth));
+  EXPECT_GE(prompt.minimumHeight(), twipsToPixels(kOverwritePromptLeastHeight));
+  EXPECT_GE(prompt.width(), twipsToPixels(kOverwritePromptLeastWidth));
+  EXPECT_GE(prompt.height(), twipsToPixels(kOverwritePromptLeastHeight));
+}
+
+TEST_F(OverwritePromptTest, CentringTakesNinetyFivePerCentOfTheAskingWindow) {
+  QWidget owner;
+  applyPlacement(&owner, TwipsRect{0, 0, 12000, 9000});
+  const QString file = writeFile(QStringLiteral("disk.rtf"), "{\\rtf1\\ansi Kept\\par}");
+  frmAskOverwrite prompt(file, &owner);
+  prompt.cmdCentreOnScreen->click();
+  const TwipsRect place = placementOf(&prompt);
+  EXPECT_NEAR(place.width, 11400, 30);
+  EXPECT_NEAR(place.height, 8550, 30);
+  EXPECT_NEAR(place.left, 300, 30);
+  EXPECT_NEAR(place.top, 225, 30);
+}
+
+TEST_F(OverwritePromptTest, ItShowsItsControlsWholeOnBothScreens) {
+  const QString file = writeFile(QStringLiteral("disk.rtf"), "{\\rtf1\\ansi Kept\\par}");
+  for (const QSize size : {test::kLargeScreenWindow, test::kSmallScreenWindow}) {
+    frmAskOverwrite prompt(file);
+    EXPECT_EQ(test::layoutFaultsAt(&prompt, size), QStringList()) << size.width();
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/text_helpers.h"
 #include "common/platform/system/keys.h"
@@ -23,10 +24,51 @@
 
 namespace vh {
 
-QString insertDateStamp(const QString &name, const QDate &date) {
-  const QString stamp = QStringLiteral("_(") + formatDate(date, QStringLiteral("dd-mmm-yyyy")) + QLatin1Char(')');
-  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-  return dot < 0 ? QString(name + stamp) : QString(name.left(dot) + stamp + name.mid(dot));
+void applyNameBoxFont(QLineEdit *box) {
+  const Host &h = Host::current();
+  QFont f = box->font();
+  const QString family = h.setting(kNameBoxFontNameRole).toString();
+  const int size = h.setting(kNameBoxFontSizeRole, 0).toInt();
+  if (!family.isEmpty()) f.setFamily(family);
+  if (size > 0) f.setPointSize(size);
+  f.setBold(false);
+  box->setFont(f);
+}
+
+void stampDateInto(QLineEdit *box) {
+  int caret = 0;
+  const QString text = insertDateStamp(box->text(), box->cursorPosition(), QDate::currentDate(), &caret);
+  box->setText(text);
+  box->setCursorPosition(caret);
+}
+
+bool nameBoxKey(QLineEdit *box, QEvent *event, bool stampKey) {
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+  const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
+  const bool press = event->type() == QEvent::KeyPress;
+  if (stampKey && k.key == 'T' && k.shift == shift::Ctrl) {
+    if (press) stampDateInto(box);
+    return true;
+  }
+  if (k.key == 'U' && (k.shift == shift::Ctrl || k.shift == (shift::Ctrl | shift::Shift))) {
+    // Taken on the press, so that no editing key of the box sees it.
+    if (press) {
+      QString t = box->text();
+      box->setText(UnderscoreAndTitleCase(t, k.shift == shift::Ctrl ? 0 : 1));
+    }
+    return true;
+  }
+  return false;
+}
+
+int keptNamePromptWidthTwips(int minimumTwips) {
+  const int kept = Host::current().setting(kNamePromptWidthRole, 0).toInt();
+  return kept > minimumTwips ? kept : minimumTwips;
+}
+
+void keepNamePromptWidth(const QWidget *window, int minimumTwips) {
+  const int twips = pixelsToTwips(window->width());
+  if (twips > minimumTwips) Host::current().setSetting(kNamePromptWidthRole, twips);
 }
 
 frmRenFile::frmRenFile(QWidget *parent) : QDialog(parent) {
@@ -60,11 +102,8 @@ frmRenFile::frmRenFile(QWidget *parent) : QDialog(parent) {
   grid->addWidget(cmdAddDate, 2, 2);
   grid->addWidget(cmdUnderscoreAndCaps, 2, 3);
   grid->addWidget(cmdCancel, 2, 4);
-  // The names show in the window's own font, not bold.
-  QFont plain = font();
-  plain.setBold(false);
-  Text1->setFont(plain);
-  Text2->setFont(plain);
+  applyNameBoxFont(Text1);
+  applyNameBoxFont(Text2);
   connect(Text2, &QLineEdit::textChanged, this,
           [this](const QString &t) { lblLength->setText(QString::number(t.size()) + QStringLiteral(" characters")); });
   const QString old = h.value(QStringLiteral("RenameOldName")).toString();
@@ -79,19 +118,15 @@ frmRenFile::frmRenFile(QWidget *parent) : QDialog(parent) {
     QGuiApplication::clipboard()->setText(Text1->text());
     reject();
   });
-  connect(cmdAddDate, &QPushButton::clicked, this,
-          [this] { Text2->setText(insertDateStamp(Text2->text(), QDate::currentDate())); });
+  connect(cmdAddDate, &QPushButton::clicked, this, [this] { stampDateInto(Text2); });
   connect(cmdSpacesToUnderscores, &QPushButton::clicked, this,
           [this] { Text2->setText(Text2->text().replace(QLatin1Char(' '), QLatin1Char('_'))); });
-  connect(cmdUnderscoreAndCaps, &QPushButton::clicked, this, [this] {
-    QString t = Text2->text();
-    Text2->setText(UnderscoreAndTitleCase(t, 1));
-  });
+  connect(cmdUnderscoreAndCaps, &QPushButton::clicked, this,
+          [this] { Text2->setText(UnderscoreAndCapsName(Text2->text())); });
   const int height = twipsToPixels(kRenameWindowHeightTwips);
   setMinimumSize(twipsToPixels(kRenameWindowMinWidthTwips), height);
   setMaximumHeight(height);
-  const int kept = h.setting(QStringLiteral("RenameWindow.Width"), 0).toInt();
-  resize(twipsToPixels(kept > kRenameWindowMinWidthTwips ? kept : kRenameWindowMinWidthTwips), height);
+  resize(twipsToPixels(keptNamePromptWidthTwips(kRenameWindowMinWidthTwips)), height);
 }
 
 void frmRenFile::showModal(QWidget *parent) {
@@ -108,7 +143,8 @@ bool frmRenFile::AcceptNewName() {
   const QString newName = Text2->text();
   if (!NoForbiddenCharacters(newName)) return false;
   const QDir dir(folder);
-  if (QFileInfo::exists(dir.filePath(newName))) {
+  // The file itself counts, also under another case of its letters.
+  if (NameTakenInFolder(folder, newName)) {
     QApplication::beep();
     msgBox(QStringLiteral("A file with this name already exists in the current directory!\r\n\r\n") + newName +
                QStringLiteral("\r\n"),
@@ -134,25 +170,17 @@ bool frmRenFile::eventFilter(QObject *watched, QEvent *event) {
   auto *box = qobject_cast<QLineEdit *>(watched);
   if (!box || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
     return QDialog::eventFilter(watched, event);
-  const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
-  if (event->type() == QEvent::KeyPress) {
-    if (box == Text2 && k.key == 'T' && k.shift == shift::Ctrl) return cmdAddDate->click(), true;
-    if (box == Text2 && k.key == vk::Enter) return AcceptNewName(), true;
-    if (box == Text2 && k.key == vk::Escape) return reject(), true;
-    return false;
+  if (event->type() == QEvent::KeyPress && box == Text2) {
+    const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
+    if (k.key == vk::Enter) return AcceptNewName(), true;
+    if (k.key == vk::Escape) return reject(), true;
   }
-  if (k.key == 'U' && (k.shift == shift::Ctrl || k.shift == (shift::Ctrl | shift::Shift))) {
-    QString t = box->text();
-    box->setText(UnderscoreAndTitleCase(t, k.shift == shift::Ctrl ? 0 : 1));
-    return true;
-  }
-  return false;
+  return nameBoxKey(box, event, box == Text2);
 }
 
 void frmRenFile::resizeEvent(QResizeEvent *event) {
   QDialog::resizeEvent(event);
-  const int twips = pixelsToTwips(width());
-  if (twips > kRenameWindowMinWidthTwips) Host::current().setSetting(QStringLiteral("RenameWindow.Width"), twips);
+  keepNamePromptWidth(this, kRenameWindowMinWidthTwips);
 }
 
 }  // namespace vh

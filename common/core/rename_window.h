@@ -11,6 +11,7 @@
 
 #include "common/platform/system/modal_driver.h"
 
+class QEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -20,10 +21,23 @@ namespace vh {
 
 inline constexpr int kRenameWindowHeightTwips = 3525;
 inline constexpr int kRenameWindowMinWidthTwips = 8565;
+// The width the rename and duplicate windows share, and the name boxes'
+// font, by role.
+inline const QString kNamePromptWidthRole = QStringLiteral("RenameWindow.Width");
+inline const QString kNameBoxFontNameRole = QStringLiteral("NameBox.FontName");
+inline const QString kNameBoxFontSizeRole = QStringLiteral("NameBox.FontSize");
 
-// "_(16-Dec-2026)" put before the name's last "." (at the end of a name
-// without one).
-QString insertDateStamp(const QString &name, const QDate &date);
+// What the name windows share: the name boxes' font (the host's name-box
+// font when it names one, never bold), the date stamp at the caret, the
+// keys of a name box (Ctrl+T stamps when `stampKey`, Ctrl+U turns blanks to
+// "_", Ctrl+Shift+U makes title case with "_"; true when the key was
+// taken) and the kept width, which only a window wider than its minimum
+// takes.
+void applyNameBoxFont(QLineEdit *box);
+void stampDateInto(QLineEdit *box);
+bool nameBoxKey(QLineEdit *box, QEvent *event, bool stampKey);
+int keptNamePromptWidthTwips(int minimumTwips);
+void keepNamePromptWidth(const QWidget *window, int minimumTwips);
 
 class frmRenFile : public QDialog, public ModalDriver<frmRenFile> {
  public:

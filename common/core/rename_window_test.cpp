@@ -9,6 +9,8 @@
 #include <QTest>
 
 #include "common/core/host.h"
+#include "common/core/text_helpers.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh {
@@ -33,6 +35,72 @@ TEST_F(RenameWindowTest, TheDateStampGoesBeforeTheLastDot) {
   EXPECT_EQ(insertDateStamp(QStringLiteral("photo.jpg"), day), QStringLiteral("photo_(16-Dec-2026).jpg"));
   EXPECT_EQ(insertDateStamp(QStringLiteral("a.b.png"), day), QStringLiteral("a.b_(16-Dec-2026).png"));
   EXPECT_EQ(insertDateStamp(QStringLiteral("notes"), day), QStringLiteral("notes_(16-Dec-2026)"));
+  int caret = -1;
+  EXPECT_EQ(insertDateStamp(QStringLiteral("notes"), 2, day, &caret), QStringLiteral("no_(16-Dec-2026)tes"));
+  EXPECT_EQ(caret, 16);
+  EXPECT_EQ(insertDateStamp(QStringLiteral("a.txt"), 0, day, &caret), QStringLiteral("a_(16-Dec-2026).txt"));
+}
+
+TEST_F(RenameWindowTest, TheCapsButtonPartsWordsAtBlanksOnly) {
+  const struct {
+    const char *in, *out;
+  } cases[] = {
+      {"  the cat in the hat.jpg ", "The_Cat_in_the_Hat.jpg"},
+      {"a_big day", "A_big_Day"},  // an underscore starts no word here
+      {"plan b", "Plan_b"},        // nor does a blank before the last character
+      {"of mice The men", "Of_Mice_The_Men"},
+      {"", ""},
+  };
+  for (const auto &c : cases) {
+    EXPECT_EQ(UnderscoreAndCapsName(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
+  }
+  frmRenFile window;
+  window.Text2->setText(QStringLiteral("a_big day.jpg"));
+  window.cmdUnderscoreAndCaps->click();
+  EXPECT_EQ(window.Text2->text(), QStringLiteral("A_big_Day.jpg"));
+}
+
+TEST_F(RenameWindowTest, ANameThatDiffersOnlyInCaseIsTaken) {
+  for (const char *name : {"old name.jpg", "Old Name.JPG", "TAKEN.jpg"}) {
+    prompts().clear();
+    frmRenFile window;
+    window.Text2->setText(QString::fromLatin1(name));
+    EXPECT_FALSE(window.AcceptNewName()) << name;
+    ASSERT_EQ(prompts().messages.size(), 1) << name;
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("A file with this name already exists in the current directory!\r\n\r\n") +
+                                              QString::fromLatin1(name) + QStringLiteral("\r\n"));
+  }
+  EXPECT_TRUE(QFile::exists(path(QStringLiteral("old name.jpg"))));
+  EXPECT_EQ(Host::current().DialogResult, 0);
+}
+
+TEST_F(RenameWindowTest, TheNameBoxesTakeTheHostsNameBoxFontNeverBold) {
+  PositionalSettings settings;
+  settings.declare(1, SettingType::Text, QString());
+  settings.declare(2, SettingType::Int16, 0);
+  Host &h = Host::current();
+  h.setSettingsStore(&settings);
+  h.bindSetting(kNameBoxFontNameRole, 1);
+  h.bindSetting(kNameBoxFontSizeRole, 2);
+  h.setSetting(kNameBoxFontNameRole, QStringLiteral("Courier New"));
+  h.setSetting(kNameBoxFontSizeRole, 14);
+  {
+    frmRenFile window;
+    for (QLineEdit *box : {window.Text1, window.Text2}) {
+      EXPECT_EQ(box->font().family(), QStringLiteral("Courier New"));
+      EXPECT_EQ(box->font().pointSize(), 14);
+      EXPECT_FALSE(box->font().bold());
+    }
+  }
+  h.setSettingsStore(nullptr);
+}
+
+TEST_F(RenameWindowTest, CtrlTWithoutADotStampsAtTheCaret) {
+  frmRenFile window;
+  window.Text2->setText(QStringLiteral("notes"));
+  window.Text2->setCursorPosition(3);
+  QTest::keyClick(window.Text2, Qt::Key_T, Qt::ControlModifier);
+  EXPECT_EQ(window.Text2->text(), QStringLiteral("not") + insertDateStamp(QString(), QDate::currentDate()) + QStringLiteral("es"));
 }
 
 TEST_F(RenameWindowTest, ARenameWithinTheFolderAnswersTheNewName) {

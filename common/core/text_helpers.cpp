@@ -1,9 +1,11 @@
 #include "common/core/text_helpers.h"
 
+#include <QDate>
 #include <QStringList>
 
 #include "common/core/host.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/vb_format.h"
 
 namespace vh {
 namespace {
@@ -89,6 +91,30 @@ QString UnderscoreAndTitleCase(QString &text, int mode) {
   out.replace(QLatin1Char(' '), QLatin1Char('_'));
   return out;
 }
+
+QString UnderscoreAndCapsName(const QString &name) {
+  QString out = name.trimmed();
+  const qsizetype n = out.size();
+  for (qsizetype j = 0; j + 2 < n; ++j) {
+    if (out.at(j) != QLatin1Char(' ')) continue;
+    qsizetype e = j + 1;
+    while (e < n && out.at(e) != QLatin1Char(' ')) ++e;
+    if (!fileNameSmallWords().contains(out.mid(j + 1, e - j - 1).trimmed())) out[j + 1] = out.at(j + 1).toUpper();
+  }
+  if (!out.isEmpty()) out[0] = out.at(0).toUpper();
+  out.replace(QLatin1Char(' '), QLatin1Char('_'));
+  return out;
+}
+
+QString insertDateStamp(const QString &name, int caret, const QDate &date, int *caretAfter) {
+  const QString stamp = QStringLiteral("_(") + formatDate(date, QStringLiteral("dd-mmm-yyyy")) + QLatin1Char(')');
+  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+  const qsizetype at = dot >= 0 ? dot : qBound(qsizetype(0), qsizetype(caret), name.size());
+  if (caretAfter) *caretAfter = int(at + stamp.size());
+  return name.left(at) + stamp + name.mid(at);
+}
+
+QString insertDateStamp(const QString &name, const QDate &date) { return insertDateStamp(name, int(name.size()), date); }
 
 QString forbiddenCharacterText(QChar character) {
   return joinLines({QStringLiteral("File name contains this forbidden character:    ") + character + QLatin1Char('\t'),

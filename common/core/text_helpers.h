@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QDate;
+
 namespace vh {
 
 // Title case of running text.  charBefore is the character that stands
@@ -18,6 +20,17 @@ QString TitleCaseText(const QString &text, const QString &charBefore);
 // variable), with mode 1 each word but the small ones is capitalised, and
 // every blank becomes "_".
 QString UnderscoreAndTitleCase(QString &text, int mode);
+
+// The rename window's "Underscore / Caps": trimmed, every word after a blank
+// capitalised unless it is a small word, the first character capitalised,
+// blanks to "_".  Only blanks part words here, so "a_b c" has two words.
+QString UnderscoreAndCapsName(const QString &name);
+
+// "_(dd-mmm-yyyy)" before the name's last "." or, without one, at the caret
+// (clamped to the name).  The caret after the stamp goes to *caretAfter.
+QString insertDateStamp(const QString &name, int caret, const QDate &date, int *caretAfter = nullptr);
+// The same with the caret at the end of the name.
+QString insertDateStamp(const QString &name, const QDate &date);
 
 // True when the name holds none of \ / ? : * " > < |; otherwise the first of
 // them (in that order) is reported in an error box and the answer is false.

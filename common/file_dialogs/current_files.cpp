@@ -8,6 +8,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHBoxLayout>
+#include <QStyle>
+#include <QCoreApplication>
+#include <QToolButton>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -78,7 +82,7 @@ frmYourPrograms::frmYourPrograms(QWidget *parent) : QDialog(parent) {
   QMenu *file = bar->addMenu(QStringLiteral("&File"));
   mnuLoadCurrentFile = add(file, QStringLiteral("&Load current file"), QStringLiteral("F12"), &frmYourPrograms::LoadCurrentFile);
   mnuChooseProgram = add(file, QStringLiteral("&Choose program"), QStringLiteral("Alt+Backspace"), &frmYourPrograms::ChooseProgram);
-  add(file, QStringLiteral("E&xplorer"), QStringLiteral("Ctrl+Shift+F9"), [this] {
+  QAction *explorer = add(file, QStringLiteral("E&xplorer"), QStringLiteral("Ctrl+Shift+F9"), [this] {
     const QString f = QFileInfo(txtCurrentFile->text()).path();
     ExploreFolder(txtCurrentFile->text().isEmpty() ? QDir::currentPath() : f);
   });
@@ -122,8 +126,35 @@ frmYourPrograms::frmYourPrograms(QWidget *parent) : QDialog(parent) {
   }
   txtCurrentFile = new QLineEdit(this);
   txtCurrentFile->setReadOnly(true);
+  // The arrows move the entry of the box in use a place up or down, as
+  // Ctrl+Up and Ctrl+Down in it do; the button runs "E&xplorer".
+  auto *tools = new QHBoxLayout;
+  const auto arrow = [this, tools](const char *name, Qt::ArrowType type, const QString &tip, int step) {
+    auto *b = new QToolButton(this);
+    b->setObjectName(QLatin1String(name));
+    b->setArrowType(type);
+    b->setToolTip(tip);
+    b->setFocusPolicy(Qt::NoFocus);
+    connect(b, &QToolButton::clicked, this, [this, step] {
+      QCoreApplication::processEvents();
+      step < 0 ? MoveEntryUp(current_) : MoveEntryDown(current_);
+    });
+    tools->addWidget(b);
+    return b;
+  };
+  Image2 = arrow("Image2", Qt::UpArrow, QStringLiteral("Move current entry up in list"), -1);
+  Image1 = arrow("Image1", Qt::DownArrow, QStringLiteral("Move current entry down in list"), 1);
+  cmdExplorer = new QToolButton(this);
+  cmdExplorer->setObjectName(QStringLiteral("cmdExplorer"));
+  cmdExplorer->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+  cmdExplorer->setToolTip(QStringLiteral("Windows Explorer"));
+  cmdExplorer->setFocusPolicy(Qt::NoFocus);
+  connect(cmdExplorer, &QToolButton::clicked, explorer, &QAction::trigger);
+  tools->addWidget(cmdExplorer);
+  tools->addStretch();
   auto *layout = new QVBoxLayout(this);
   layout->setMenuBar(bar);
+  layout->addLayout(tools);
   layout->addWidget(txtCurrentFile);
   layout->addLayout(grid);
   setMinimumWidth(twipsToPixels(11240));
@@ -183,7 +214,9 @@ bool frmYourPrograms::SaveFileList() {
 }
 
 void frmYourPrograms::PickFile(int place) {
-  const QString chosen = chooseListFile(this, QStringLiteral("All files|*.*"), QStringLiteral("*.*"), QString(), false);
+  // The entry's own program is proposed.
+  const QString chosen =
+      chooseListFile(this, QStringLiteral("All files|*.*"), QStringLiteral("*.*"), places_[place], false);
   if (chosen.isEmpty()) return;
   places_[place] = chosen;
   altered_ = true;
@@ -229,7 +262,7 @@ void frmYourPrograms::ChooseProgram() {
   h.DialogResult = 0;
   h.showOpenWithDialog();
   // The file is one argument of the program, quoted or not: no shell.
-  if (h.DialogResult >= 1) startProgram(h.value(QStringLiteral("OpenWithCommand")).toString(), {path});
+  StartOpenWithChoice(path);
   h.DialogResult = 0;
   QDir::setCurrent(kept);
 }

@@ -15,6 +15,7 @@
 class QAction;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 
 namespace vh {
 
@@ -35,6 +36,7 @@ class frmYourPrograms : public QDialog, public ModalDriver<frmYourPrograms> {
 
   QList<QLineEdit *> txtFileName;
   QList<QPushButton *> GetFile_Button;
+  QToolButton *Image1 = nullptr, *Image2 = nullptr, *cmdExplorer = nullptr;
   QLineEdit *txtCurrentFile;
   QAction *mnuLoadCurrentFile, *mnuChooseProgram, *mnuLoadList, *mnuSaveList, *mnuQuit;
 

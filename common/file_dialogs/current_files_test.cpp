@@ -1,6 +1,7 @@
 #include "common/file_dialogs/current_files.h"
 
 #include <QLineEdit>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "common/core/host.h"
@@ -91,6 +92,27 @@ TEST_F(CurrentFilesTest, BrowsedFileFillsAPlaceAndCancelKeepsTheWindow) {
   prompts().queueAnswer(mb::No);
   w.mnuQuit->trigger();
   EXPECT_EQ(readFile("mine.lst"), (a_ + "\r\n" + b_ + "\r\n").toUtf8());
+}
+
+TEST_F(CurrentFilesTest, TheArrowsMoveTheEntryInUseAndABrowseProposesItsProgram) {
+  frmYourPrograms w;
+  w.setCurrentPlace(1);
+  w.Image2->click();  // up
+  EXPECT_EQ(w.places()[0], b_);
+  EXPECT_EQ(w.currentPlace(), 0);
+  w.Image1->click();  // down again
+  EXPECT_EQ(w.places()[1], b_);
+  EXPECT_EQ(w.currentPlace(), 1);
+  QString proposed;
+  setListFileChooser([&proposed](QWidget *, const QString &, const QString &, const QString &start, bool) {
+    proposed = start;
+    return QString();
+  });
+  w.PickFile(1);
+  EXPECT_EQ(proposed, b_);
+  EXPECT_EQ(w.places()[1], b_);  // nothing chosen, nothing changed
+  prompts().queueAnswer(mb::No);
+  w.mnuQuit->trigger();
 }
 
 }  // namespace

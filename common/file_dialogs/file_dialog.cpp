@@ -34,6 +34,7 @@
 #include "common/core/dispatcher.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/name_dialogs.h"
 #include "common/core/text_helpers.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_dialog_form.h"
@@ -971,7 +972,14 @@ void frmMyGetFile::runCommand(FdCommand command) {
       QStringList paths;
       for (const QString &name : selectedNames()) paths << joinFolderName(folder_, name);
       h.setValue(QStringLiteral("PreviewFiles"), paths);
+      // "&Load and edit file" of the preview hands a file back in
+      // SelectedFileName; the dialog then closes with it.
+      h.SelectedFileName.clear();
       h.showFilePreview();
+      const QString chosen = h.SelectedFileName;
+      if (chosen.isEmpty() || !QFileInfo(chosen).isFile()) return;
+      h.SelectedFileFolder = QFileInfo(chosen).absolutePath();
+      TakeFiles({chosen});
       return;
     }
     case FdCommand::Webmail: OpenWebmail(); return;

@@ -141,6 +141,9 @@ class frmMyGetFile : public QDialog, public ModalDriver<frmMyGetFile> {
   // "&Tile view files": the listed files as tiles; the ones chosen there
   // become the dialog's files and it closes.
   void TileView();
+  // "Directory &info": the listed folder's facts in the directory
+  // information window.
+  void DirectoryInfo();
   // Ends a loading dialog with these full paths as the chosen files; false
   // (and the dialog stays) in the other modes.
   bool TakeFiles(const QStringList &paths);
@@ -219,7 +222,6 @@ class frmMyGetFile : public QDialog, public ModalDriver<frmMyGetFile> {
   void RunDosShell();
   void BufferFileNames();
   void SetDefaultDirectory();
-  void DirectoryInfo();
   void CheckForUnicodeFiles();
   void FindInFileList();
 

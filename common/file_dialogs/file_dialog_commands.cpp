@@ -72,12 +72,14 @@ void frmMyGetFile::buildMenus() {
     QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
     mnuLoad = item(file, "mnuLoad", "&Load file(s)", {}, [this] { AcceptChoice(); });
     item(file, "MenuFile_RereadDrive", "Reread &drive", K(Qt::CTRL | Qt::Key_F6), [this] { RereadDrive(); });
+    item(file, "mnuFile_Info", "Directory &info", K(Qt::SHIFT | Qt::Key_F9), [this] { DirectoryInfo(); });
     item(file, "mnuCancel", "&Cancel", {}, [this] { Cancel(); });
     QMenu *edit = menuBar->addMenu(QStringLiteral("&Edit"));
     item(edit, "MenuEdit_MarkAll", "&Select all    ( Ctrl-A )", {}, [this] { SelectAll(); });
     QMenu *view = menuBar->addMenu(QStringLiteral("&View"));
     addViewItems(view);
-    item(view, "MenuView_Tile", "&Tile view files", {}, [this] { TileView(); });
+    item(view, "MenuView_Tile", "&Tile view files", K(Qt::CTRL | Qt::Key_F9), [this] { TileView(); });
+    item(view, "mnuPreview", "&Preview files  ( Alt-V )", K(Qt::SHIFT | Qt::Key_F12), [this] { runCommand(FdCommand::Preview); });
     QMenu *misc = menuBar->addMenu(QStringLiteral("&Misc"));
     item(misc, "mnuButtonColour", "&Button colour", {}, [this] { ButtonColour(); });
     item(misc, "MenuMisc_FontSize", "Font name and si&ze", {}, [this] { FontNameAndSize(); });

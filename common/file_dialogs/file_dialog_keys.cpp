@@ -246,12 +246,4 @@ NameAndPattern ForceDocxName(const QString &name) {
   return {out + QStringLiteral(".docx"), QStringLiteral("*.docx")};
 }
 
-QString insertDateStamp(const QString &name, int caret, const QDate &date, int *caretAfter) {
-  const QString stamp = QStringLiteral("_(") + QLocale::c().toString(date, QStringLiteral("dd-MMM-yyyy")) + QLatin1Char(')');
-  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-  const qsizetype at = dot >= 0 ? dot : qBound(qsizetype(0), qsizetype(caret), name.size());
-  if (caretAfter) *caretAfter = int(at + stamp.size());
-  return name.left(at) + stamp + name.mid(at);
-}
-
 }  // namespace vh

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 
+#include "common/core/text_helpers.h"
 #include "common/platform/system/keys.h"
 
 namespace vh {
@@ -114,8 +115,6 @@ struct NameAndPattern {
 NameAndPattern CycleNameExtension(const QString &name);
 // Ctrl+F3: title case with underscores, then ".docx" from the first ".".
 NameAndPattern ForceDocxName(const QString &name);
-// Ctrl+T: "_(dd-mmm-yyyy)" before the last "." or, without one, at the
-// caret.  The caret after the edit is returned in *caretAfter.
-QString insertDateStamp(const QString &name, int caret, const QDate &date, int *caretAfter = nullptr);
+// Ctrl+T: insertDateStamp of the common core's text helpers.
 
 }  // namespace vh

@@ -257,12 +257,13 @@ void frmMyGetFile::SetDefaultDirectory() {
 }
 
 void frmMyGetFile::DirectoryInfo() {
+  if (listing_) return;
   Host &h = Host::current();
   h.setValue(QStringLiteral("FolderPromptFromTreePicker"), 0);
   h.setValue(QStringLiteral("DirectoryInfoFolder"), folder_);
   h.setValue(QStringLiteral("DirectoryInfoNames"), listedNames());
   h.setValue(QStringLiteral("DirectoryInfoPattern"), txtSearchSpec->currentText());
-  frmDirectoryInfo::showModal(this);
+  frmDirectoryInfo::showModal(this, DirectoryInfoForm::FileDialog);
 }
 
 void frmMyGetFile::CheckForUnicodeFiles() {

@@ -2,6 +2,9 @@
 
 #include <QDir>
 
+#include <QFileInfo>
+
+#include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/core/tree_file_picker.h"
 
@@ -19,6 +22,18 @@ void setListFileChooser(ListFileChooser chooser) { listChooserSlot() = std::move
 
 QString chooseListFile(QWidget *owner, const QString &title, const QString &pattern, const QString &start, bool save) {
   if (listChooserSlot()) return listChooserSlot()(owner, title, pattern, start, save);
+  if (IsFormLoaded(QStringLiteral("frmGetFileFromTree"))) {
+    // Asked from a window the picker opened: the system's dialog, not a
+    // second picker over the first.
+    FileDialogRequest r;
+    r.kind = save ? FileDialogRequest::Save : FileDialogRequest::Open;
+    r.title = title;
+    r.fileName = start;
+    r.initialFolder = QFileInfo(start).absolutePath();
+    for (const QString &p : pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+      r.filters << p.trimmed() + QStringLiteral(" (") + p.trimmed() + QLatin1Char(')');
+    return RunFileDialog(r).value_or(QString());
+  }
   return pickOneFile(owner, TreePickerOptions{}, title, pattern, start, save);
 }
 

@@ -2,7 +2,8 @@
 // How the list windows (topical list, current files) ask for a list file:
 // the title, a pattern, the proposed path and whether for saving; the
 // chosen path, "" when cancelled.  A program installs its own picker;
-// without one the suite's tree picker serves.
+// without one the suite's tree picker serves, or the system's dialog when
+// the tree picker is already open.
 
 #include <QString>
 #include <functional>

@@ -2,12 +2,15 @@
 
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/file_dialogs/list_file_chooser.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
@@ -33,9 +36,20 @@ QStringList sameLocationAsWord(const QString &wordPath) {
   return {program, program, program, program};
 }
 
-frmProgramLocations::frmProgramLocations(Options options, QWidget *parent) : QDialog(parent) {
+QString togglePlus86(const QString &path) {
+  QString out = path;
+  const qsizetype x86 = out.indexOf(QLatin1String(" (x86)"));
+  if (x86 >= 0) return out.remove(x86, 6);
+  const qsizetype files = out.indexOf(QLatin1String("Files"));
+  if (files >= 0) out.insert(files + 5, QLatin1String(" (x86)"));
+  return out;
+}
+
+frmProgramLocations::frmProgramLocations(Options options, QWidget *parent)
+    : QDialog(parent), suiteForm_(options.suiteForm) {
   setObjectName(QStringLiteral("frmProgramLocations"));
-  setWindowTitle(QStringLiteral("Locationsof MS Office programs"));
+  setWindowTitle(suiteForm_ ? QStringLiteral("Locations of MS Office programs")
+                            : QStringLiteral("Locationsof MS Office programs"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   QFont font(QStringLiteral("Segoe UI"));
   font.setPointSizeF(8.25);
@@ -56,9 +70,13 @@ frmProgramLocations::frmProgramLocations(Options options, QWidget *parent) : QDi
     prgText[size_t(i)] = box;
     grid->addWidget(b, i, 0);
     grid->addWidget(box, i, 1, 1, 2);
-    connect(b, &QPushButton::clicked, this, [this, i] { Locate(i); });
+    // The suite's form sets the Access path only from Word's.
+    if (!suiteForm_ || i < 4) connect(b, &QPushButton::clicked, this, [this, i] { Locate(i); });
   }
-  cmdSameForAll = objectNamed(new QPushButton(QStringLiteral("&All have same location as Word"), this), "cmdSameForAll");
+  cmdSameForAll = objectNamed(new QPushButton(suiteForm_ ? QStringLiteral("All have &same location as Word")
+                                                         : QStringLiteral("&All have same location as Word"),
+                                              this),
+                              "cmdSameForAll");
   cmdClose = objectNamed(new QPushButton(QStringLiteral("&Close"), this), "cmdClose");
   cmdSameForAll->setAutoDefault(false);
   grid->addWidget(cmdSameForAll, 5, 1);
@@ -66,11 +84,28 @@ frmProgramLocations::frmProgramLocations(Options options, QWidget *parent) : QDi
   grid->setColumnStretch(1, 1);
   connect(cmdSameForAll, &QPushButton::clicked, this, &frmProgramLocations::SameForAll);
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+  if (suiteForm_) {
+    auto *row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("Word exists on disk? "), this));
+    lblFileExsts = objectNamed(new QLabel(this), "lblFileExsts");
+    row->addWidget(lblFileExsts);
+    row->addStretch();
+    cmdPlus86 = objectNamed(new QPushButton(QStringLiteral("&Add/Remove \"(86)\""), this), "cmdPlus86");
+    cmdPlus86->setAutoDefault(false);
+    row->addWidget(cmdPlus86);
+    grid->addLayout(row, 6, 0, 1, 3);
+    connect(cmdPlus86, &QPushButton::clicked, this, &frmProgramLocations::Plus86);
+    ShowWordExists();
+  }
   if (options.lowerFrame) {
     Frame1 = options.lowerFrame(*this);
-    if (Frame1) grid->addWidget(Frame1, 6, 0, 1, 3);
+    if (Frame1) grid->addWidget(Frame1, 7, 0, 1, 3);
   }
   setMinimumWidth(twipsToPixels(9000));
+  if (suiteForm_) {
+    ApplyWindowStyle(this);
+    ApplyUserFontToControls(this, 0);
+  }
   if (options.decorate) options.decorate(*this);
 }
 
@@ -81,6 +116,17 @@ void frmProgramLocations::showModal(Options options, QWidget *parent) {
 
 void frmProgramLocations::Locate(int kind) {
   if (kind < 0 || kind > 4) return;
+  if (suiteForm_) {
+    // The suite's tree picker, the location as the proposed file.
+    const QString current = prgText[size_t(kind)]->text();
+    const QString chosen = chooseListFile(this, QStringLiteral("Locate MS ") + QLatin1String(kOfficeNames[kind]),
+                                          QStringLiteral("*"), current, false);
+    if (chosen.isEmpty() || (kind == 0 && !QFileInfo(chosen).isFile())) return;
+    Host::current().setSetting(officeProgramRoles()[size_t(kind)], chosen);
+    prgText[size_t(kind)]->setText(chosen);
+    if (kind == 0) ShowWordExists();
+    return;
+  }
   FileDialogRequest r;
   r.kind = FileDialogRequest::Open;
   r.title = QStringLiteral("Locate MS ") + QLatin1String(kOfficeNames[kind]);
@@ -90,6 +136,32 @@ void frmProgramLocations::Locate(int kind) {
   if (!chosen || chosen->isEmpty()) return;
   Host::current().setSetting(officeProgramRoles()[size_t(kind)], *chosen);
   prgText[size_t(kind)]->setText(*chosen);
+}
+
+void frmProgramLocations::ShowWordExists() {
+  if (!lblFileExsts) return;
+  const QString word = prgText[0]->text();
+  const bool there = !word.isEmpty() && QFileInfo(word).isFile();
+  lblFileExsts->setText(there ? QStringLiteral("YES") : QStringLiteral("NO"));
+  QFont f = lblFileExsts->font();
+  f.setBold(!there);
+  lblFileExsts->setFont(f);
+  QPalette p = lblFileExsts->palette();
+  p.setColor(QPalette::WindowText, there ? Qt::black : Qt::red);
+  lblFileExsts->setPalette(p);
+}
+
+void frmProgramLocations::Plus86() {
+  const QString moved = togglePlus86(Host::current().setting(officeProgramRoles()[0]).toString());
+  Host::current().setSetting(officeProgramRoles()[0], moved);
+  prgText[0]->setText(moved);
+  ShowWordExists();
+}
+
+void ShowProgramLocationsWindow(QWidget *parent) {
+  frmProgramLocations::Options o;
+  o.suiteForm = true;
+  frmProgramLocations::showModal(o, parent);
 }
 
 void frmProgramLocations::SameForAll() {

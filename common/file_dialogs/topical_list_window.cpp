@@ -485,7 +485,7 @@ void frmTopicalList::ExternalEdit() {
   host.DialogResult = 0;
   host.showOpenWithDialog();
   // The program gets the file as one argument, never through a shell.
-  if (host.DialogResult == 1) startProgram(host.value(QStringLiteral("OpenWithCommand")).toString(), {path});
+  StartOpenWithChoice(path);
   host.DialogResult = 0;
 }
 

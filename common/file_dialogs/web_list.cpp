@@ -63,6 +63,7 @@ WebListRead readWebListFile(const QString &path, WebList &list, QString *error) 
   }
   const QByteArray bytes = file.read(kWebListMaxBytes + 1);
   if (bytes.size() > kWebListMaxBytes) return WebListRead::TooLarge;
+  if (!isListFileBytes(bytes)) return WebListRead::Damaged;
   list = parseWebList(bytes);
   return WebListRead::Read;
 }

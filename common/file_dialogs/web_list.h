@@ -40,7 +40,8 @@ WebList parseWebList(const QByteArray &bytes);
 // lines that are neither "---" nor blank (trimmed), one empty line.
 QByteArray serializeWebList(const WebList &list);
 
-enum class WebListRead { Read, Missing, Unreadable, TooLarge };
+// A file holding a zero byte is no list of websites (Damaged).
+enum class WebListRead { Read, Missing, Unreadable, TooLarge, Damaged };
 WebListRead readWebListFile(const QString &path, WebList &list, QString *error = nullptr);
 // Whole or not at all.
 bool writeWebListFile(const QString &path, const WebList &list, QString *error = nullptr);

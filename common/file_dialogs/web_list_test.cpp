@@ -78,6 +78,10 @@ TEST_F(WebListTest, AHugeFileIsRefusedAndAMissingOneToldApart) {
   writeFile("ok.lst", "A\r\nhttps://a\r\n1\r\n***\r\n");
   EXPECT_EQ(readWebListFile(path("ok.lst"), list), WebListRead::Read);
   EXPECT_EQ(list.entries.size(), 1);
+  // A zero byte: no list of websites, and nothing of it is taken.
+  writeFile("binary.lst", QByteArray("A\r\nhttps://a\r\n\0\x01\r\n", 18));
+  EXPECT_EQ(readWebListFile(path("binary.lst"), list), WebListRead::Damaged);
+  EXPECT_EQ(list.entries.size(), 1);
 }
 
 TEST_F(WebListTest, AddressesToOpenFollowTheTicksOrTheSelection) {

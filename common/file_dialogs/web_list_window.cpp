@@ -27,6 +27,7 @@
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_information_window.h"
+#include "common/file_dialogs/list_file_chooser.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
@@ -202,7 +203,25 @@ frmWebList::frmWebList(Options options, QWidget *parent) : QDialog(parent), opti
   if (options_.groups) {
     QMenu *group = SmartMenuXP1->addMenu(QStringLiteral("&Group"));
     add(group, "&Add to group", "k69", QKeySequence(Qt::Key_F8), [this] { AddToGroup(); });
-    add(group, "&Open group window", "k26", QKeySequence(Qt::Key_F9), [this] { ShowGroupFrame(0); });
+    add(group, "&Open group window", "k26", options_.groupWindowKey, [this] { ShowGroupFrame(0); });
+  }
+  if (options_.suiteForm) {
+    mnuMisc = SmartMenuXP1->addMenu(QStringLiteral("&Misc"));
+    mnuMisc->setObjectName(QStringLiteral("mnuMisc"));
+    add(mnuMisc, "&Specify custom browser", "", QKeySequence(Qt::CTRL | Qt::Key_B), [this] { SpecifyCustomBrowser(); });
+    add(mnuMisc, "Your &browser    ( Alt-B )", "", QKeySequence(), [this] { RunYourBrowser(); });
+    // The "your program" window belongs to the programs that keep one.
+    add(mnuMisc, "Your &program", "", QKeySequence(Qt::Key_F9), [] { ShowOptionNotAvailable(); });
+    mnuMisc->addSeparator();
+    add(mnuMisc, "S&mall explorer", "", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F1), [] {
+      Host &host = Host::current();
+      host.runSmallExplorer(host.activeDocumentFolder());
+    });
+    add(mnuMisc, "&Windows Explorer", "", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9),
+        [this] { ExploreFolder(Host::current().activeDocumentFolder(), this); });
+    // Ctrl+E stays with "&Edit item".
+    QAction *editor = add(mnuMisc, "Text &editor", "", QKeySequence(), [] { RunTextEditor(); });
+    editor->setObjectName(QStringLiteral("mnuScratchpadNow"));
   }
 
   connect(cmdCloseWindow, &QPushButton::clicked, this, &QDialog::close);
@@ -245,7 +264,7 @@ frmWebList::frmWebList(Options options, QWidget *parent) : QDialog(parent), opti
   prgText3->setText(host.setting(weblistrole::Browser3).toString());
   const int choice = host.setting(weblistrole::BrowserChoice, 0).toInt();
   if (choice >= 1 && choice <= 3) opts[choice - 1]->setChecked(true);
-  setMinimumSize(twipsToPixels(10056), twipsToPixels(6000));
+  setMinimumSize(twipsToPixels(options_.suiteForm ? 8600 : 10056), twipsToPixels(6000));
   // Its designed size, centred over the window that opens it, inside the
   // work area.
   QWidget *owner = parent ? parent : host.mainWindow();
@@ -270,7 +289,11 @@ frmWebList::frmWebList(Options options, QWidget *parent) : QDialog(parent), opti
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   }
   applyPlacement(this, place);
+  // The suite's form comes back where it was left (three quarters of the
+  // work area, centred, the first time).
+  if (options_.suiteForm) restoreWindowPlacement(this, weblistrole::Place, owner);
   if (!options_.fixedTwips.isEmpty()) setFixedSize(size());
+  ResizeButtons();
   if (options_.decorate) options_.decorate(*this);
 }
 
@@ -350,6 +373,8 @@ bool frmWebList::ReadWebListFile(const QString &path) {
   if (result != WebListRead::Read) {
     QStringList lines{QStringLiteral("Can't open file: ") + path};
     if (result == WebListRead::TooLarge) lines << QString() << QStringLiteral("The file is too large for a list of websites.");
+    if (result == WebListRead::Damaged)
+      lines << QString() << QStringLiteral("The file is not a list of websites: it is left as it is.");
     msgBox(joinLines(lines), mb::OkOnly);
     return false;
   }
@@ -585,7 +610,11 @@ void frmWebList::OpenWebListFile() {
   r.kind = FileDialogRequest::Open;
   r.title = QStringLiteral("Load list of websites");
   r.filters = dialogFilters(options_.listFilter);
-  const std::optional<QString> chosen = ChooseSettingsPath(r);
+  const std::optional<QString> chosen =
+      options_.suiteForm
+          ? std::optional<QString>(chooseListFile(this, QStringLiteral("Select list file"), kListFilePattern,
+                                                  Host::current().setting(weblistrole::File).toString(), false))
+          : ChooseSettingsPath(r);
   if (!chosen || chosen->isEmpty()) return;
   WebList list;
   const WebListRead result = readWebListFile(*chosen, list);
@@ -613,7 +642,9 @@ bool frmWebList::SaveWebListFile() {
   r.fileName = current;
   r.filters = dialogFilters(options_.listFilter);
   r.defaultSuffix = QStringLiteral("lst");
-  const std::optional<QString> chosen = ChooseSettingsPath(r);
+  const std::optional<QString> chosen =
+      options_.suiteForm ? std::optional<QString>(chooseListFile(this, options_.saveTitle, kListFilePattern, current, true))
+                         : ChooseSettingsPath(r);
   if (!chosen || chosen->isEmpty()) return false;
   const WebList list = currentList();
   QString error;
@@ -661,9 +692,13 @@ void frmWebList::ChooseBrowserProgram(int slot) {
   r.title = QStringLiteral("Specify custom browser");
   r.filters = {QStringLiteral("Programs (*)"), QStringLiteral("All files (*)")};
   r.executablesOnly = true;
-  const std::optional<QString> chosen = ChooseSettingsPath(r);
-  if (!chosen || chosen->isEmpty()) return;
   QLineEdit *box = slot == 1 ? prgText1 : slot == 2 ? prgText2 : prgText3;
+  // The suite's form asks through the tree picker, proposing the slot's
+  // browser (programs here carry no ".exe").
+  const std::optional<QString> chosen =
+      options_.suiteForm ? std::optional<QString>(chooseListFile(this, r.title, QStringLiteral("*"), box->text(), false))
+                         : ChooseSettingsPath(r);
+  if (!chosen || chosen->isEmpty()) return;
   box->setText(*chosen);
   Host::current().setSetting(roleOfSlot(slot), box->text());
 }
@@ -685,7 +720,9 @@ bool frmWebList::editKey(QObject *box, int key, int shift) {
   }
   if (key == 'B' && shift >= 2) {
     const QString browser = Host::current().setting(weblistrole::Browser1).toString();
-    if (options_.runBrowser1)
+    if (options_.suiteForm)
+      RunYourBrowser();
+    else if (options_.runBrowser1)
       options_.runBrowser1(browser);
     else
       RunSuiteProgram(browser);
@@ -719,6 +756,7 @@ bool frmWebList::eventFilter(QObject *watched, QEvent *event) {
       close();
       return true;
     }
+    if (options_.suiteForm && listKey(k.key, k.shift)) return true;
     if (options_.listDesktopKeys && k.shift == 6 && (k.key == 'D' || k.key == 'X')) {
       if (k.key == 'D') ToggleDesktop();
       else ExploreFolder(QDir::currentPath(), this);
@@ -755,6 +793,7 @@ void frmWebList::done(int r) {
     if (!settleChanges(QStringLiteral("Save list before exiting this level ? "))) return;
     closing_ = true;
     StoreBrowserChoice();
+    if (options_.suiteForm) saveWindowPlacement(this, weblistrole::Place);
   }
   QDialog::done(r);
 }
@@ -767,8 +806,100 @@ void frmWebList::closeEvent(QCloseEvent *event) {
     }
     closing_ = true;
     StoreBrowserChoice();
+    if (options_.suiteForm) saveWindowPlacement(this, weblistrole::Place);
   }
   QDialog::closeEvent(event);
 }
+
+bool frmWebList::listKey(int key, int shift) {
+  constexpr int ctrl = shift::Ctrl, alt = shift::Alt, shiftKey = shift::Shift;
+  QWidget *main = Host::current().mainWindow();
+  if ((key == 'L' || key == 'R') && (shift == ctrl || shift == ctrl + alt || shift == ctrl + shiftKey)) {
+    if (main) {
+      const int mode = shift == ctrl + shiftKey ? 0 : 1;
+      key == 'L' ? DockFormLeftOfMain(main, this, mode) : DockFormRightOfMain(main, this, mode);
+    }
+    return true;
+  }
+  if (key == vk::F2 && shift == ctrl + shiftKey) {
+    CentreFormOnMain(this, 1);
+    return true;
+  }
+  if (key == vk::F5 && shift == ctrl + alt) {
+    OpenWebmail();
+    return true;
+  }
+  if (key == 'B' && (shift & (ctrl | alt)) != 0 && (shift & ~(ctrl | alt)) == 0) {
+    RunYourBrowser();
+    return true;
+  }
+  if ((key == 'D' || key == 'X') && shift == ctrl + alt) {
+    if (key == 'D') ToggleDesktop();
+    else ExploreFolder(Host::current().activeDocumentFolder(), this);
+    return true;
+  }
+  return false;
+}
+
+void frmWebList::SpecifyCustomBrowser() {
+  Host &host = Host::current();
+  if (msgBox(QStringLiteral("Use selected browser below when clicking on hyperlink in text?"),
+             mb::YesNo | mb::Question) != mb::Yes) {
+    host.setSetting(weblistrole::HyperlinkBrowserOn, 0);
+    return;
+  }
+  host.setSetting(weblistrole::HyperlinkBrowserOn, 1);
+  const QLineEdit *chosen = Option1->isChecked()   ? prgText1
+                            : Option2->isChecked() ? prgText2
+                            : Option3->isChecked() ? prgText3
+                                                   : nullptr;
+  if (chosen) host.setSetting(weblistrole::HyperlinkBrowser, chosen->text());
+}
+
+void frmWebList::RunYourBrowser() { RunSuiteProgram(Host::current().setting(weblistrole::HyperlinkBrowser).toString()); }
+
+void frmWebList::ResizeButtons() {
+  if (!options_.suiteForm) return;
+  int step = Host::current().setting(weblistrole::ButtonSize, 0).toInt();
+  if (step < 0 || step > 4) step = 0;
+  const int a = 80 * step;
+  for (QPushButton *b : {cmdCloseWindow, cmdOpenList, cmdSaveList, cmdInfo, cmdEditItem, cmdAddItem, cmdDuplicate,
+                         cmdDelete, cmdAddToGroup, cmdArrowUp, cmdArrowDown, cmdGroupWin, cmdLoadItem}) {
+    if (!b) continue;
+    const int width = b == cmdLoadItem ? 340 + int(1.3 * a) : a + 340;
+    // Never narrower than its caption needs.
+    b->setMinimumSize(std::max(twipsToPixels(width), b->sizeHint().width()), twipsToPixels(360 + a / 2));
+  }
+}
+
+void bindWebListLines(Host &host, const WebListLines &l) {
+  const std::pair<QString, int> roles[] = {
+      {weblistrole::File, l.file},
+      {weblistrole::Browser1, l.browser1},
+      {weblistrole::Browser2, l.browser2},
+      {weblistrole::Browser3, l.browser3},
+      {weblistrole::BrowserChoice, l.choice},
+      {weblistrole::HyperlinkBrowserOn, l.hyperlinkOn},
+      {weblistrole::HyperlinkBrowser, l.hyperlinkBrowser},
+      {weblistrole::Place + QStringLiteral(".Left"), l.left},
+      {weblistrole::Place + QStringLiteral(".Top"), l.top},
+      {weblistrole::Place + QStringLiteral(".Width"), l.width},
+      {weblistrole::Place + QStringLiteral(".Height"), l.height},
+  };
+  for (const auto &[role, line] : roles)
+    if (line > 0) host.bindSetting(role, line);
+}
+
+frmWebList::Options standardWebListOptions() {
+  frmWebList::Options o;
+  o.suiteForm = true;
+  o.editButton = true;
+  o.duplicateKey = QKeySequence(Qt::CTRL | Qt::Key_F5);
+  o.groupWindowKey = QKeySequence(Qt::CTRL | Qt::Key_F8);
+  o.saveTitle = QStringLiteral("Save website list to disk");
+  return o;
+}
+
+void ShowWebsiteListWindow(QWidget *parent) { frmWebList::showModal(standardWebListOptions(), parent); }
 
 }  // namespace vh

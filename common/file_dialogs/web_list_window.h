@@ -19,6 +19,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QMenuBar;
 class QPushButton;
 class QRadioButton;
@@ -27,12 +28,21 @@ class QTreeWidgetItem;
 
 namespace vh {
 
+class Host;
+
 namespace weblistrole {
 inline const QString File = QStringLiteral("WebList.File");
 inline const QString Browser1 = QStringLiteral("WebList.Browser1");
 inline const QString Browser2 = QStringLiteral("WebList.Browser2");
 inline const QString Browser3 = QStringLiteral("WebList.Browser3");
 inline const QString BrowserChoice = QStringLiteral("WebList.BrowserChoice");
+// The window's place: "WebList.Left", ".Top", ".Width", ".Height" (twips).
+inline const QString Place = QStringLiteral("WebList");
+// Whether a hyperlink in a text opens in "your browser", and that browser.
+inline const QString HyperlinkBrowserOn = QStringLiteral("WebList.HyperlinkBrowserOn");
+inline const QString HyperlinkBrowser = QStringLiteral("WebList.HyperlinkBrowser");
+// The size of the bar's buttons, 0 to 4.
+inline const QString ButtonSize = QStringLiteral("ButtonSizeStep");
 }  // namespace weblistrole
 
 class frmWebList : public QDialog, public ModalDriver<frmWebList> {
@@ -68,6 +78,14 @@ class frmWebList : public QDialog, public ModalDriver<frmWebList> {
     // Ctrl+Alt+D (desktop) and Ctrl+Alt+X (file manager) in the list too.
     bool listDesktopKeys = false;
     QKeySequence duplicateKey = QKeySequence(Qt::CTRL | Qt::Key_Insert);
+    QKeySequence groupWindowKey = QKeySequence(Qt::Key_F9);
+    // The form the suite's editors and tools carry: its place kept by the
+    // roles of weblistrole::Place, its buttons sized by the button-size
+    // setting, the "&Misc" menu (custom browser, your browser, your program,
+    // small explorer, file manager, text editor) and the list's keys for
+    // docking, centring, webmail, your browser, the desktop and the file
+    // manager.
+    bool suiteForm = false;
     QString saveTitle = QStringLiteral("Save web list to disk");
     QString listFilter = QStringLiteral("List files (*.lst)|*.lst|All files (*.*)|*.*");
     // A fixed border at this size in twips (empty: sizeable).
@@ -79,6 +97,7 @@ class frmWebList : public QDialog, public ModalDriver<frmWebList> {
   explicit frmWebList(Options options, QWidget *parent = nullptr);
   static void showModal(Options options, QWidget *parent = nullptr);
 
+  QMenu *mnuMisc = nullptr;  // the suite's form only
   int ListChanged = 0;
   int OpenSelectedOnly = 0;
 
@@ -126,6 +145,13 @@ class frmWebList : public QDialog, public ModalDriver<frmWebList> {
   bool SaveWebListFile();
   void ShowListInfo();
   void ChooseBrowserProgram(int slot);
+  // "&Specify custom browser": whether hyperlinks go to the browser of the
+  // selected option.
+  void SpecifyCustomBrowser();
+  // "Your &browser": the hyperlink browser without an address.
+  void RunYourBrowser();
+  // Lays out the bar's buttons by the button-size setting.
+  void ResizeButtons();
   // The six texts of "&Info about list".
   QStringList listInfoTexts() const;
 
@@ -144,11 +170,27 @@ class frmWebList : public QDialog, public ModalDriver<frmWebList> {
   // Cancel.
   bool settleChanges(const QString &question);
   bool editKey(QObject *box, int key, int shift);
+  // The suite's form's keys in the list; true when used.
+  bool listKey(int key, int shift);
   void showGroupHint();
   void fitColumns();
   Options options_;
   QStringList keptGroups_;  // the reduced form's group lines
   bool closing_ = false;
 };
+
+// A program's settings lines of the window (0: none); bindWebListLines
+// binds the roles of weblistrole to them.
+struct WebListLines {
+  int file = 0, browser1 = 0, browser2 = 0, browser3 = 0, choice = 0;
+  int hyperlinkOn = 0, hyperlinkBrowser = 0;
+  int left = 0, top = 0, width = 0, height = 0;
+};
+void bindWebListLines(Host &host, const WebListLines &lines);
+
+// The options of the suite's form of the window.
+frmWebList::Options standardWebListOptions();
+// The website list as a program's host shows it: modally over `parent`.
+void ShowWebsiteListWindow(QWidget *parent);
 
 }  // namespace vh

@@ -1,6 +1,7 @@
 #include "common/file_dialogs/web_list_window.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +15,9 @@
 #include "common/core/file_helpers.h"
 #include "common/core/launcher.h"
 #include "common/core/test_host_settings.h"
+#include "common/file_dialogs/list_file_chooser.h"
+#include "common/core/window_placement.h"
+#include "common/platform/system/units.h"
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh {
@@ -274,6 +278,73 @@ TEST_F(WebListWindowTest, CtrlBInAnEditBoxRunsTheFirstBrowser) {
   QTest::keyClicks(w.txtName, "B", Qt::ShiftModifier);
   EXPECT_EQ(ran.size(), 2);
   EXPECT_EQ(w.txtName->text(), before + "B");
+}
+
+TEST_F(WebListWindowTest, TheSuitesFormKeepsItsPlaceAndCarriesItsMiscMenuAndKeys) {
+  host.reset();
+  test::ScopedSettingsHost suite({weblistrole::File, weblistrole::Browser1, weblistrole::Browser2, weblistrole::Browser3,
+                                  weblistrole::BrowserChoice, weblistrole::HyperlinkBrowserOn, weblistrole::HyperlinkBrowser,
+                                  "WebList.Left", "WebList.Top", "WebList.Width", "WebList.Height"});
+  Host &h = suite.host();
+  h.setSetting(weblistrole::File, writeFile("sites.lst", kThree));
+  h.setSetting(weblistrole::Browser2, browser);
+  h.setSetting(weblistrole::BrowserChoice, 2);
+  h.setSetting(weblistrole::HyperlinkBrowser, QStringLiteral("/usr/bin/mybrowser"));
+  h.setSetting("WebList.Left", 300);
+  h.setSetting("WebList.Top", 450);
+  h.setSetting("WebList.Width", 9000);
+  h.setSetting("WebList.Height", 7500);
+  {
+    frmWebList w(standardWebListOptions());
+    ASSERT_TRUE(w.mnuMisc);
+    QStringList captions;
+    for (QAction *a : w.mnuMisc->actions())
+      if (!a->isSeparator()) captions << a->text();
+    EXPECT_EQ(captions, QStringList({"&Specify custom browser", "Your &browser    ( Alt-B )", "Your &program",
+                                     "S&mall explorer", "&Windows Explorer", "Text &editor"}));
+    EXPECT_EQ(menuItem(w, "Du&plicate")->shortcut(), QKeySequence("Ctrl+F5"));
+    EXPECT_EQ(menuItem(w, "&Open group window")->shortcut(), QKeySequence("Ctrl+F8"));
+    const TwipsRect place = placementOf(&w);
+    EXPECT_NEAR(place.width, 9000, 20);
+    EXPECT_NEAR(place.height, 7500, 20);
+    // "&Specify custom browser": Yes takes the selected option's browser.
+    prompts().queueAnswer(mb::Yes);
+    menuItem(w, "&Specify custom browser")->trigger();
+    EXPECT_EQ(h.setting(weblistrole::HyperlinkBrowserOn).toInt(), 1);
+    EXPECT_EQ(h.setting(weblistrole::HyperlinkBrowser).toString(), browser);
+    prompts().queueAnswer(mb::No);
+    menuItem(w, "&Specify custom browser")->trigger();
+    EXPECT_EQ(h.setting(weblistrole::HyperlinkBrowserOn).toInt(), 0);
+    // Alt+B in the list: your browser, without an address.
+    started.clear();
+    QTest::keyClick(w.ListView1, Qt::Key_B, Qt::AltModifier);
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_EQ(started[0].program, browser);
+    EXPECT_TRUE(started[0].arguments.isEmpty());
+    w.resize(w.width() + 40, w.height());
+    w.close();
+  }
+  EXPECT_NEAR(h.setting("WebList.Width").toInt(), pixelsToTwips(twipsToPixels(9000) + 40), 20);
+}
+
+TEST_F(WebListWindowTest, TheSuitesFormAsksForFilesThroughTheTreePicker) {
+  writeList(kThree);
+  QStringList asked;
+  setListFileChooser([&asked, this](QWidget *, const QString &title, const QString &pattern, const QString &start,
+                                    bool save) {
+    asked << title + " | " + pattern + " | " + QFileInfo(start).fileName() + (save ? " | save" : "");
+    return save ? path("saved.lst") : QString();
+  });
+  {
+    frmWebList w(standardWebListOptions());
+    menuItem(w, "Sa&ve list")->trigger();
+    w.imgSet_2->click();
+    w.close();
+  }
+  setListFileChooser({});
+  EXPECT_EQ(asked, QStringList({"Save website list to disk | *.lst;*.cfl;*.txt;*.asc | sites.lst | save",
+                                "Specify custom browser | * | browser"}));
+  EXPECT_TRUE(QFileInfo(path("saved.lst")).isFile());
 }
 
 TEST_F(WebListWindowTest, AListThatCannotBeOpenedLeavesAnEmptyUsableWindow) {

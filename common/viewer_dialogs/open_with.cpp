@@ -22,6 +22,7 @@
 #include "common/platform/system/drives.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
 
@@ -73,14 +74,34 @@ QList<OpenWithProgram> parseOpenWithPrograms(const QByteArray &bytes) {
   options.dropEmptyLines = true;
   const QStringList lines = splitListLines(bytes, options);
   QList<OpenWithProgram> programs;
-  for (qsizetype i = 0; i + 1 < lines.size(); i += 2) programs.append({lines[i].trimmed(), lines[i + 1].trimmed()});
+  for (qsizetype i = 0; i < lines.size(); i += 2)
+    programs.append({lines[i].trimmed(), i + 1 < lines.size() ? lines[i + 1].trimmed() : QString()});
   return programs;
 }
 
-QList<OpenWithProgram> readOpenWithPrograms(const QString &listPath) {
+OpenWithListRead readOpenWithList(const QString &listPath, QList<OpenWithProgram> &programs, QString *error) {
+  programs.clear();
+  if (listPath.isEmpty() || !QFileInfo(listPath).isFile()) return OpenWithListRead::Missing;
   QFile file(listPath);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return parseOpenWithPrograms(file.read(1 << 20));
+  if (!file.open(QIODevice::ReadOnly)) {
+    if (error) *error = file.errorString();
+    return OpenWithListRead::Unreadable;
+  }
+  if (file.size() > kOpenWithListMaxBytes) return OpenWithListRead::Damaged;
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    if (error) *error = file.errorString();
+    return OpenWithListRead::Unreadable;
+  }
+  if (!isListFileBytes(bytes)) return OpenWithListRead::Damaged;
+  programs = parseOpenWithPrograms(bytes);
+  return OpenWithListRead::Read;
+}
+
+QList<OpenWithProgram> readOpenWithPrograms(const QString &listPath) {
+  QList<OpenWithProgram> programs;
+  readOpenWithList(listPath, programs);
+  return programs;
 }
 
 int preselectProgramForType(const QString &file, const QList<OpenWithProgram> &programs, int current) {
@@ -102,13 +123,35 @@ int preselectProgramForType(const QString &file, const QList<OpenWithProgram> &p
   return chosen;
 }
 
-bool writeOpenWithPrograms(const QString &listPath, const QList<OpenWithProgram> &programs, QString *error) {
+QByteArray serializeOpenWithPrograms(const QList<OpenWithProgram> &programs, QString *problem, bool separatorLines) {
   QStringList lines;
   for (const OpenWithProgram &p : programs) {
     if (p.name == QLatin1String("---")) continue;
-    lines << p.name << p.folder;
+    for (const QString &value : {p.name, p.folder}) {
+      if (const QString why = listEntryProblem(value); !why.isEmpty()) {
+        if (problem) *problem = why + QStringLiteral("\r\n\r\n") + value;
+        return QByteArray();
+      }
+    }
+    // An empty line would be skipped when read and the next line taken in
+    // its place; a blank reads back as empty.
+    const auto line = [](const QString &value) { return value.isEmpty() ? QStringLiteral(" ") : value; };
+    lines << line(p.name) << line(p.folder);
+    if (separatorLines) lines << QStringLiteral(";");
   }
-  return writeListFile(listPath, lines, error);
+  if (problem) problem->clear();
+  return joinListLines(lines);
+}
+
+bool writeOpenWithPrograms(const QString &listPath, const QList<OpenWithProgram> &programs, QString *error,
+                           bool separatorLines) {
+  QString problem;
+  const QByteArray bytes = serializeOpenWithPrograms(programs, &problem, separatorLines);
+  if (!problem.isEmpty()) {
+    if (error) *error = problem;
+    return false;
+  }
+  return writeWholeFile(listPath, bytes, error);
 }
 
 QString programFilesTwin(const QString &folder) {
@@ -161,26 +204,29 @@ void frmOpenFileWith::markWhetherFound(QTreeWidgetItem *item, const OpenWithProg
 void frmOpenFileWith::ReadOpenFilesWithList() {
   ListView1->clear();
   programs_.clear();
-  if (options_.keepList) {
-    if (!QFileInfo(listPath_).isFile()) {
-      ShowCannotLocate(QDir::toNativeSeparators(listPath_));
-      return;
-    }
-    QFile file(listPath_);
-    if (!file.open(QIODevice::ReadOnly)) {
-      msgBox(QStringLiteral("Can't open file: ") + QDir::toNativeSeparators(listPath_), mb::OkOnly, QString(), this);
-      return;
-    }
-    programs_ = parseOpenWithPrograms(file.read(1 << 20));
-  } else {
-    programs_ = readOpenWithPrograms(listPath_);
+  damaged_ = false;
+  QString error;
+  const OpenWithListRead read = readOpenWithList(listPath_, programs_, &error);
+  if (options_.keepList && read == OpenWithListRead::Missing) {
+    ShowCannotLocate(QDir::toNativeSeparators(listPath_));
+    return;
+  }
+  if (options_.keepList && read == OpenWithListRead::Unreadable) {
+    msgBox(QStringLiteral("Can't open file: ") + QDir::toNativeSeparators(listPath_), mb::OkOnly, QString(), this);
+    return;
+  }
+  if (read == OpenWithListRead::Damaged) {
+    // Whatever the window then holds is not this file's list.
+    damaged_ = true;
+    msgBox(notAProgramListText(listPath_), mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
   }
   for (OpenWithProgram &p : programs_) {
     auto *item = new QTreeWidgetItem(ListView1);
     const OpenWithProgram asRead = p;
     // A program missing below one program-files folder may lie below the
     // other; the file keeps the old folder unless the list is written.
-    if (options_.keepList && !QFileInfo(programFileOf(p.folder, p.name)).isFile() &&
+    if (options_.keepList && options_.twinFolders && !QFileInfo(programFileOf(p.folder, p.name)).isFile() &&
         p.folder.contains(QLatin1String("Program Files"))) {
       const QString twin = programFilesTwin(p.folder);
       if (!QDir(programFileOf(twin, QString())).entryList(QDir::Files).isEmpty()) p.folder = twin;
@@ -201,8 +247,9 @@ void frmOpenFileWith::ReadOpenFilesWithList() {
 frmOpenFileWith::frmOpenFileWith(QWidget *parent, OpenWithOptions options)
     : QDialog(parent), options_(std::move(options)) {
   Host &host = Host::current();
-  const QString listPath =
-      options_.listPath.isEmpty() ? QDir(programFolder()).filePath(kOpenWithListName) : options_.listPath;
+  const QString listPath = options_.listPath.isEmpty() && !options_.emptyListPathMissing
+                               ? QDir(programFolder()).filePath(kOpenWithListName)
+                               : options_.listPath;
   listPath_ = listPath;
   setWindowTitle(QDir::toNativeSeparators(listPath));
   auto *bar = new QMenuBar(this);
@@ -339,7 +386,7 @@ void frmOpenFileWith::DeleteItems() {
   if (ListView1->topLevelItemCount() == 0) return;
   QList<QTreeWidgetItem *> selected = ListView1->selectedItems();
   if (selected.isEmpty()) {
-    msgBox(QStringLiteral("No items selected."), mb::OkOnly | mb::Information);
+    options_.noneSelected ? options_.noneSelected() : WarnNoItemsSelected();
     return;
   }
   if (options_.deleteQuestion &&
@@ -362,9 +409,17 @@ void frmOpenFileWith::done(int result) {
     if (QTreeWidgetItem *item = ListView1->currentItem())
       Host::current().setValue(QStringLiteral("OpenWithLastRow"), ListView1->indexOfTopLevelItem(item));
   }
+  // A list that was read as damaged is written over it only when the user
+  // says so.
+  if (altered_ && damaged_ &&
+      msgBox(QStringLiteral("The list file on disk could not be read:\r\n\r\n") + QDir::toNativeSeparators(listPath_) +
+                 QStringLiteral("\r\n\r\nWrite the list shown here over it?"),
+             mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
+    altered_ = false;
   if (altered_) {
     QString error;
-    if (!writeOpenWithPrograms(listPath_, programs_, &error)) ReportSaveDeleteFailure(listPath_, false, error);
+    if (!writeOpenWithPrograms(listPath_, programs_, &error, options_.separatorLines))
+      ReportSaveDeleteFailure(listPath_, false, error);
     altered_ = false;
   }
   QDialog::done(result);
@@ -375,12 +430,55 @@ void frmOpenFileWith::showModal(QWidget *parent) {
   runModal(w);
 }
 
+OpenWithOptions standardOpenWithOptions(OpenWithEdition edition) {
+  Host &host = Host::current();
+  OpenWithOptions o;
+  o.keepList = true;
+  o.deleteItems = true;
+  o.deleteQuestion = [](int count) -> QString {
+    return QStringLiteral("Delete ") + QString::number(count) + QStringLiteral(" items from list ? ");
+  };
+  o.twinFolders = edition == OpenWithEdition::Standard;
+  o.listPath = host.setting(openwithrole::ListFile).toString();
+  // A program that keeps no list file of its own uses the one beside it;
+  // one whose kept path was emptied is told that no list is there.
+  o.emptyListPathMissing = edition == OpenWithEdition::NoTwinUnsetMissing && host.hasSetting(openwithrole::ListFile);
+  o.keepListPath = [](const QString &path) { Host::current().setSetting(openwithrole::ListFile, path); };
+  o.fixedWidthTwips = 11880;
+  o.minHeightTwips = 7000;
+  const int kept = host.setting(openwithrole::Height, 0).toInt();
+  o.heightTwips = kept > 7000 ? kept : 0;
+  o.keepHeight = [](int height) { Host::current().setSetting(openwithrole::Height, height); };
+  return o;
+}
+
+void ShowOpenWithWindow(QWidget *parent, OpenWithEdition edition, const std::function<void(OpenWithOptions &)> &adjust) {
+  Host &host = Host::current();
+  // The row chosen last comes back from the settings where they keep it.
+  if (host.hasSetting(openwithrole::LastIndex))
+    host.setValue(QStringLiteral("OpenWithLastRow"), host.setting(openwithrole::LastIndex, 0).toInt());
+  OpenWithOptions options = standardOpenWithOptions(edition);
+  if (adjust) adjust(options);
+  frmOpenFileWith::showModal(options, parent);
+  if (host.hasSetting(openwithrole::LastIndex))
+    host.setSetting(openwithrole::LastIndex, host.value(QStringLiteral("OpenWithLastRow"), 0).toInt());
+}
+
+
 void frmOpenFileWith::LoadFile() {
   QTreeWidgetItem *item = ListView1->currentItem();
   if (!item) return;
   const int row = ListView1->indexOfTopLevelItem(item);
   if (row < 0 || row >= programs_.size() || programs_[row].name == QLatin1String("---")) return;
   Host &host = Host::current();
+  if (programs_[row].name.contains(QLatin1String("rundll32.exe"))) {
+    // An entry that carries its own argument line instead of a folder.
+    host.setValue(QStringLiteral("OpenWithLastRow"), row);
+    host.setValue(QStringLiteral("OpenWithCommand"), QString(programs_[row].name + QLatin1Char(' ') + programs_[row].folder));
+    host.DialogResult = 2;
+    accept();
+    return;
+  }
   const QString program = resolveOpenWithProgram(programs_[row]);
   if (program.isEmpty()) {
     msgBox(QStringLiteral("Cannot locate the following program/file:\r\n\r\n") +
@@ -423,7 +521,7 @@ void frmOpenFileWith::GetList() {
 }
 
 void frmOpenFileWith::EditList() {
-  RunTextEditor(listPath_);
+  options_.editList ? options_.editList(listPath_) : void(RunTextEditor(listPath_));
   // The editor runs on its own; the user says when the list is ready.
   if (msgBox(QStringLiteral("Reload list of programs from file?"), mb::YesNo | mb::Question, QString(), this) == mb::Yes)
     ReadOpenFilesWithList();

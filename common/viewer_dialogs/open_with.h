@@ -26,12 +26,30 @@ namespace vh {
 
 inline const QString kOpenWithListName = QStringLiteral("OpenFilePrograms.lst");
 
+// Settings of the window by role: the list file (empty: kOpenWithListName
+// in the program folder), the window's height (twips) and the row chosen
+// last.
+namespace openwithrole {
+inline const QString ListFile = QStringLiteral("OpenWith.ListFile");
+inline const QString Height = QStringLiteral("OpenWith.Height");
+inline const QString LastIndex = QStringLiteral("OpenWith.LastIndex");
+}  // namespace openwithrole
+
 struct OpenWithProgram {
   QString name;
   QString folder;
 };
+// Pairs of lines; a last name without its folder line gets an empty folder.
 QList<OpenWithProgram> parseOpenWithPrograms(const QByteArray &bytes);
 QList<OpenWithProgram> readOpenWithPrograms(const QString &listPath);
+
+// A list file is read whole; one holding a zero byte is no text file, and
+// one above this size is no list of programs: both are damaged, said in a
+// box and never written over without asking.
+inline constexpr qint64 kOpenWithListMaxBytes = 16 * 1024 * 1024;
+enum class OpenWithListRead { Read, Missing, Unreadable, Damaged };
+OpenWithListRead readOpenWithList(const QString &listPath, QList<OpenWithProgram> &programs,
+                                  QString *error = nullptr);
 
 // The row to select for the file: the last row whose name is the program
 // the file's type asks for (its ending after the last ".", in small
@@ -39,10 +57,18 @@ QList<OpenWithProgram> readOpenWithPrograms(const QString &listPath);
 // A program written without ".exe" counts as the same program.
 int preselectProgramForType(const QString &file, const QList<OpenWithProgram> &programs, int current);
 
-// Writes the list back: the name and the folder of every program on two
-// lines, leaving out the entries marked "---"; whole or not at all.
+// The list file's bytes: per program its name, its folder and a line ";",
+// leaving out the entries marked "---"; an empty value is written as a
+// blank, which reads back as empty.  A value no list line can hold (one
+// beginning ";", a line break) is refused: `problem` says which, and
+// nothing comes back.
+// A list of the corpus program's edition leaves the ";" line out.
+QByteArray serializeOpenWithPrograms(const QList<OpenWithProgram> &programs, QString *problem = nullptr,
+                                     bool separatorLines = true);
+// Writes the list back as serializeOpenWithPrograms makes it; whole or not
+// at all.
 bool writeOpenWithPrograms(const QString &listPath, const QList<OpenWithProgram> &programs,
-                           QString *error = nullptr);
+                           QString *error = nullptr, bool separatorLines = true);
 
 // What a program adds to the window.
 struct OpenWithOptions {
@@ -50,6 +76,9 @@ struct OpenWithOptions {
   // selected entries are marked "---" and the list is written back without
   // them when the window closes.
   bool deleteItems = false;
+  // What is said when no entry is selected (the suite's "No items
+  // selected!" when empty).
+  std::function<void()> noneSelected;
   // The question asked before entries are marked, given their count; none
   // when empty.
   std::function<QString(int count)> deleteQuestion;
@@ -72,7 +101,31 @@ struct OpenWithOptions {
   std::function<void(const QString &listPath)> keepListPath;
   // "&Internal viewer" (and Space in the list).
   bool internalViewer = true;
+  // A program missing below one program-files folder is looked for below
+  // the other when the list is read (with keepList).
+  bool twinFolders = true;
+  // An empty listPath names no file (the cannot-locate box) rather than
+  // the list beside the program.
+  bool emptyListPathMissing = false;
+  // Each program's record ends with a line ";" when the list is written.
+  bool separatorLines = true;
+  // "&Edit list": the suite's other editor on the list file (the text
+  // tool when empty; the text tool's window hands it to the word
+  // processor).
+  std::function<void(const QString &listPath)> editList;
 };
+
+// The editions of the window the programs carry: the whole window; the
+// one without the program-files twin whose unset list file is a missing
+// one (the text tool, the text database, the HTML editor); the one only
+// without the twin (the two finders).
+enum class OpenWithEdition { Standard, NoTwinUnsetMissing, NoTwin };
+// The options of an edition from the host's settings of openwithrole.
+OpenWithOptions standardOpenWithOptions(OpenWithEdition edition = OpenWithEdition::Standard);
+// The window for "OpenWithFile" (DialogResult 0 first), as a host shows it.
+// `adjust` changes what a program's window does differently.
+void ShowOpenWithWindow(QWidget *parent, OpenWithEdition edition = OpenWithEdition::Standard,
+                        const std::function<void(OpenWithOptions &)> &adjust = {});
 
 // The other program-files folder of a folder below "Program Files": the
 // first " (x86)" taken out, or put in after the first "Files"; the folder
@@ -125,6 +178,8 @@ class frmOpenFileWith : public QDialog, public ModalDriver<frmOpenFileWith> {
   QString listPath_;
   bool viewerOpen_ = false;
   bool altered_ = false;
+  // The list file on disk could not be read as a list.
+  bool damaged_ = false;
 };
 
 }  // namespace vh

@@ -1,11 +1,17 @@
 #include "common/viewer_dialogs/open_with.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/test_host_settings.h"
+#include "common/core/file_helpers.h"
+#include "common/platform/system/units.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/testing/program_folder_fixture.h"
 
@@ -39,9 +45,29 @@ TEST(OpenWithPreselect, ByTypeAndComparison) {
 
 TEST(OpenWithList, PairsWithCommentsAndEmptyLines) {
   const auto p = parseOpenWithPrograms("; programs\r\nVH_Scribe\r\n\r\n/opt/suite\r\nodd-one-out\r\n");
-  ASSERT_EQ(p.size(), 1);
+  ASSERT_EQ(p.size(), 2);
   EXPECT_EQ(p[0].name, "VH_Scribe");
   EXPECT_EQ(p[0].folder, "/opt/suite");
+  // A last name without its folder line is a program without a folder.
+  EXPECT_EQ(p[1].name, "odd-one-out");
+  EXPECT_EQ(p[1].folder, "");
+}
+
+TEST(OpenWithList, RecordsOfThreeLinesReadBackAndUnwritableValuesAreRefused) {
+  const QList<OpenWithProgram> programs{{"WINWORD.EXE", "C:\\Office\\"}, {"---", "---"}, {"lonely", ""},
+                                        {"rundll32.exe", "shell32.dll,Control_RunDLL"}};
+  QString problem;
+  const QByteArray bytes = serializeOpenWithPrograms(programs, &problem);
+  EXPECT_TRUE(problem.isEmpty());
+  EXPECT_EQ(bytes, QByteArray("WINWORD.EXE\r\nC:\\Office\\\r\n;\r\nlonely\r\n \r\n;\r\n"
+                              "rundll32.exe\r\nshell32.dll,Control_RunDLL\r\n;\r\n"));
+  const auto back = parseOpenWithPrograms(bytes);
+  ASSERT_EQ(back.size(), 3);
+  EXPECT_EQ(back[1].name, "lonely");
+  EXPECT_EQ(back[1].folder, "");  // the empty folder kept its place
+  EXPECT_EQ(back[2].name, "rundll32.exe");
+  EXPECT_TRUE(serializeOpenWithPrograms({{";comment", "/x"}}, &problem).isEmpty());
+  EXPECT_FALSE(problem.isEmpty());
 }
 
 class OpenWithWindowTest : public test::ProgramFolderTest {
@@ -90,7 +116,7 @@ TEST_F(OpenWithWindowTest, DeletedProgramsAreLeftOutWhenTheListIsWrittenBack) {
   ASSERT_EQ(w.ListView1->topLevelItemCount(), 3);
   w.ListView1->clearSelection();
   w.mnuDeleteItem->trigger();
-  EXPECT_EQ(prompts().messages.last().text, "No items selected.");
+  EXPECT_EQ(prompts().messages.last().text, "No items selected!");
   w.ListView1->topLevelItem(0)->setSelected(true);
   w.ListView1->topLevelItem(2)->setSelected(true);
   prompts().queueAnswer(mb::No);
@@ -102,7 +128,78 @@ TEST_F(OpenWithWindowTest, DeletedProgramsAreLeftOutWhenTheListIsWrittenBack) {
   QTest::keyClick(w.ListView1, Qt::Key_Delete);
   EXPECT_EQ(w.ListView1->topLevelItem(0)->text(0), "---");
   w.mnuExit->trigger();
-  EXPECT_EQ(readFile("mine.lst"), QByteArray("B\r\n/b\r\n"));
+  EXPECT_EQ(readFile("mine.lst"), QByteArray("B\r\n/b\r\n;\r\n"));
+}
+
+TEST_F(OpenWithWindowTest, ARunDllEntryHandsBackItsArgumentLineAndStartsWithTheFileLast) {
+  writeFile("OpenFilePrograms.lst", "rundll32.exe\r\nshell32.dll,OpenAs_RunDLL\r\n;\r\n");
+  host_.setValue("OpenWithFile", path("texts/a b.rtf"));
+  frmOpenFileWith w;
+  w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+  w.mnuLoadFile->trigger();
+  EXPECT_EQ(host_.DialogResult, 2);
+  EXPECT_EQ(host_.value("OpenWithCommand").toString(), "rundll32.exe shell32.dll,OpenAs_RunDLL");
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  EXPECT_TRUE(StartOpenWithChoice(path("texts/a b.rtf")));
+  setProgramStarter({});
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, "rundll32.exe");
+  EXPECT_EQ(started[0].arguments, QStringList({"shell32.dll,OpenAs_RunDLL", path("texts/a b.rtf")}));
+}
+
+TEST_F(OpenWithWindowTest, ADamagedListIsSaidAndNeverWrittenOverUnasked) {
+  const QByteArray damaged("WINWORD.EXE\r\n\0\x01\x02binary\r\n", 23);
+  writeFile("OpenFilePrograms.lst", damaged);
+  host_.setValue("OpenWithFile", path("a.txt"));
+  frmOpenFileWith w(nullptr, standardOpenWithOptions());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This file is not a list of programs and cannot be read:"));
+  EXPECT_EQ(w.ListView1->topLevelItemCount(), 0);
+  // A program added and the window closed: the question comes, No keeps
+  // the file as it was.
+  prompts().clear();
+  w.ListView1->setFocus();
+  QTest::keyClick(w.ListView1, Qt::Key_D, Qt::ControlModifier);  // nothing to move
+  EXPECT_FALSE(w.altered());
+  setFileDialogHook([this](const FileDialogRequest &) { return std::optional<QString>(path("bin/tool")); });
+  w.AddProgram();
+  setFileDialogHook({});
+  ASSERT_TRUE(w.altered());
+  prompts().queueAnswer(mb::No);
+  w.mnuExit->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("Write the list shown here over it?"));
+  EXPECT_EQ(readFile("OpenFilePrograms.lst"), damaged);
+}
+
+TEST_F(OpenWithWindowTest, TheStandardEditionKeepsItsListHeightAndLastRowInTheSettings) {
+  test::ScopedSettingsHost settings({openwithrole::ListFile, openwithrole::Height, openwithrole::LastIndex});
+  Host &h = Host::current();
+  writeFile("progs.lst", "A\r\n/a\r\n;\r\nB\r\n/b\r\n;\r\nC\r\n/c\r\n;\r\n");
+  h.setSetting(openwithrole::ListFile, path("progs.lst"));
+  h.setSetting(openwithrole::Height, 9000);
+  h.setSetting(openwithrole::LastIndex, 2);
+  h.setValue("OpenWithFile", path("a.unknown"));
+  int shownRow = -1, shownHeight = 0;
+  QString title;
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &w) {
+    title = w.windowTitle();
+    shownRow = w.ListView1->indexOfTopLevelItem(w.ListView1->currentItem());
+    shownHeight = pixelsToTwips(w.height());
+    EXPECT_GE(pixelsToTwips(w.width()), 11880 - 20);
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(1));
+    w.mnuExit->trigger();
+  });
+  ShowOpenWithWindow(nullptr);
+  frmOpenFileWith::setRunner({});
+  EXPECT_EQ(title, QDir::toNativeSeparators(path("progs.lst")));
+  EXPECT_EQ(shownRow, 2);
+  EXPECT_NEAR(shownHeight, 9000, 20);
+  EXPECT_EQ(h.setting(openwithrole::LastIndex).toInt(), 1);
 }
 
 }  // namespace

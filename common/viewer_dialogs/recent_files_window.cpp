@@ -349,9 +349,9 @@ void frmFileList::ExternalEdit() {
   host.setValue(QStringLiteral("OpenWithFile"), row.fullPath());
   host.DialogResult = 0;
   host.showOpenWithDialog();
-  if (host.DialogResult == 1) {
+  if (host.DialogResult == 1 || host.DialogResult == 2) {
     QCoreApplication::processEvents();
-    startProgram(host.value(QStringLiteral("OpenWithCommand")).toString(), {row.fullPath()});
+    StartOpenWithChoice(row.fullPath());
   }
   host.DialogResult = callerResult;
   QDir::setCurrent(currentFolder);

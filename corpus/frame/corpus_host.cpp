@@ -1,6 +1,7 @@
 #include "corpus/frame/corpus_host.h"
 
 #include "common/core/control_helpers.h"
+#include "common/file_dialogs/web_list_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "corpus/frame/clipboard_windows.h"
 #include "corpus/frame/corpus_main_window.h"
@@ -9,10 +10,15 @@
 
 namespace vh::corpus {
 
-// None of the shared windows the program opens reads a setting by role, so
-// no role is bound; an unbound role reads as its fallback.
+// The roles of the shared windows the program opens, on its lines; an
+// unbound role reads as its fallback.
 CorpusHost::CorpusHost(CorpusMainWindow &window) : window_(window) {
   setSettingsStore(&window.settings.lines());
+  WebListLines web;
+  web.file = 69;
+  web.top = 504, web.left = 505, web.width = 506, web.height = 507;
+  web.browser1 = 508, web.browser2 = 509, web.browser3 = 510, web.choice = 511;
+  bindWebListLines(*this, web);
 }
 
 QWidget *CorpusHost::mainWindow() const { return &window_; }
@@ -27,6 +33,8 @@ void CorpusHost::showClipboardViewer() {
   if (!editor) return showOptionUnavailable();
   DialogResult = frmViewAndPaste::showFor(*editor, editor->window());
 }
+
+void CorpusHost::showWebsiteList() { ShowWebsiteListWindow(&window_); }
 
 void CorpusHost::showClock() { CorpusCommands::shared().run(QStringLiteral("ShowClock")); }
 

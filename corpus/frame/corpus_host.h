@@ -22,6 +22,8 @@ class CorpusHost : public vh::Host {
   void showStorageArea() override;
   // "View clip&board / paste text" of the internal editor.
   void showClipboardViewer() override;
+  // "List of &websites": the website list on the program's lines.
+  void showWebsiteList() override;
 
  private:
   CorpusMainWindow &window_;

@@ -4,9 +4,12 @@
 
 #include <functional>
 
+#include "common/core/window_placement.h"
+#include "common/file_dialogs/web_list_window.h"
 #include "common/platform/system/message_box.h"
 #include "common/testing/program_folder_fixture.h"
 #include "corpus/frame/corpus_main_window.h"
+#include "corpus/frame/main_window_commands.h"
 
 namespace vh::corpus {
 namespace {
@@ -42,6 +45,26 @@ TEST_F(CorpusHostTest, SharedWindowsMeetTheCorpusProgram) {
     EXPECT_EQ(prompts().messages[0].icon, mb::Information);
     EXPECT_EQ(prompts().messages[0].buttons, mb::OkOnly);
   }
+}
+
+TEST_F(CorpusHostTest, TheWebsiteListCommandShowsTheListOfTheSettings) {
+  CorpusMainWindow w;
+  CorpusHost host(w);
+  Host::install(&host);
+  writeFile("sites.lst", "News\r\nhttps://news.example\r\n1\r\n***\r\n");
+  w.settings.set(69, path("sites.lst"));
+  w.settings.set(505, 600);
+  QString caption;
+  int left = 0;
+  frmWebList::setRunner([&](frmWebList &l) {
+    caption = l.windowTitle();
+    left = placementOf(&l).left;
+    l.close();
+  });
+  EXPECT_TRUE(CorpusCommands::shared().run(QStringLiteral("WebsiteList")));  // Alt+W
+  frmWebList::setRunner(nullptr);
+  EXPECT_EQ(caption, "Website list :  " + path("sites.lst") + "  ( 1 entries )");
+  EXPECT_NEAR(left, 600, 20);
 }
 
 }  // namespace

@@ -242,6 +242,7 @@ void CorpusMainWindow::registerCommands() {
   own("CycleFocus", [this] { cycleFocus(); });
   own("ToggleViewMode", [this] { toggleViewMode(); });
   own("ShowClock", [this] { frmShowTimer::showModal(this); });
+  own("WebsiteList", [] { Host::current().showWebsiteList(); });
   own("ShowCalendar", [this] { frmDateType::showModal(this); });
   own("HelpTips", [this] { showHelpTips(); });
   own("FindInTextPane", [this] { findInTextPane(); });

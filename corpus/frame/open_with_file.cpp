@@ -25,6 +25,8 @@ void openFileWith(const QString &path, CorpusSettings &settings, QWidget *parent
   host.DialogResult = 0;
   OpenWithOptions options;
   options.deleteItems = true;
+  options.noneSelected = [] { showNoItemsSelected(); };
+  options.separatorLines = false;
   if (settings.number(kConfirmDeleteLine) == 1)
     options.deleteQuestion = [](int count) -> QString {
       return QStringLiteral("Delete [ ") + QString::number(count) + QStringLiteral(" ] items from list ? ");

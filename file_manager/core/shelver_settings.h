@@ -30,6 +30,12 @@ inline constexpr int EmailProgram = 306, ListColour = 307, BoxColour = 308, Chec
 inline constexpr int ScreenMode = 333, BrowserProgram = 356, YourPrograms = 379;
 inline constexpr int LogLoadedFiles = 418, VideoProgram = 443, FindText = 456, ListFontBold = 457,
                      ListFontItalic = 458, OpenWithPrograms = 465;
+inline constexpr int OpenWithHeight = 335;
+inline constexpr int WebListFile = 250, WebListLeft = 251, WebListTop = 252, WebListWidth = 253, WebListHeight = 254,
+                     WebListBrowser1 = 255, WebListBrowser2 = 256, WebListBrowser3 = 257, WebListChoice = 258,
+                     WebBrowser = 537;
+inline constexpr int CustomListFile = 348, CustomPanelTop = 472, CustomPanelLeft = 473, CustomPanelHeight = 474,
+                     CustomPanelWidth = 475, CustomGrid1Row = 476, CustomGrid2Row = 700;
 inline constexpr int MenuFontName = 477, MenuFontSize = 478, MenuFontBold = 479;
 inline constexpr int FileTypeBar = 492, RtfEditor = 496, AutoListOnTreeMove = 515, AudioProgram = 521;
 inline constexpr int InternalPdfViewer = 572, AlwaysPdfProgram = 573, NotesFile = 587, TopicalNotes = 590;

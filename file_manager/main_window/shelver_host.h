@@ -12,6 +12,11 @@ class ShelverHost : public vh::TextWindowsHost {
  public:
   explicit ShelverHost(frmFileManager &window);
   QWidget *mainWindow() const override;
+  // The open-with window, the whole edition.
+  void showOpenWithDialog() override;
+  // The website list and the custom programs panel on the program's lines.
+  void showWebsiteList() override;
+  void showCustomPrograms() override;
 
  private:
   frmFileManager &window_;

@@ -259,6 +259,13 @@ void frmFileManager::buildMenus() {
   addCommand(view, QStringLiteral("Select all chec&ked items"), {}, &frmFileManager::selectTickedItems);
   addCommand(view, QStringLiteral("&Hold list column widths    ( Ctrl-Shift-H )"),
              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H), &frmFileManager::holdColumnWidths);
+  view->addSeparator();
+  addCommand(view, QStringLiteral("Websites with your browser"), QKeySequence(Qt::CTRL | Qt::Key_W),
+             &frmFileManager::ShowWebsites);
+  addCommand(view, QStringLiteral("&Open file with ...    ( Alt-Backspace )"), QKeySequence(Qt::ALT | Qt::Key_Backspace),
+             &frmFileManager::OpenSelectedFileWith);
+  addCommand(view, QStringLiteral("Set of custom programs"), QKeySequence(Qt::CTRL | Qt::Key_F11),
+             &frmFileManager::ShowCustomPrograms);
 
   // Keys of the window that no menu entry of this installation carries.
   auto *documents = new QAction(this);
@@ -772,6 +779,18 @@ void frmFileManager::sortByColumn(int column) {
   ListedFolder = txtFullPath->text();
 }
 
+void frmFileManager::ShowWebsites() { Host::current().showWebsiteList(); }
+
+void frmFileManager::ShowCustomPrograms() { Host::current().showCustomPrograms(); }
+
+void frmFileManager::OpenSelectedFileWith() {
+  if (ScreenMode == 2) return;  // no file list on show
+  const QModelIndex current = dirListView->currentIndex();
+  if (!current.isValid()) return;
+  const QString file = QDir(txtFullPath->text()).filePath(listModel->row(current.row()).name);
+  OpenFileWithChosenProgram(file);
+}
+
 QStringList frmFileManager::selectedNames() const {
   QStringList names;
   for (const QModelIndex &i : dirListView->selectionModel()->selectedRows()) names.append(listModel->row(i.row()).name);
@@ -914,7 +933,7 @@ std::unique_ptr<QMenu> frmFileManager::listPopup() {
     connect(a, &QAction::triggered, this, std::move(run));
   };
   const auto unavailable = [] { RunUnavailableProgram(); };
-  entry(QStringLiteral("&Open file with ..."), unavailable);
+  entry(QStringLiteral("&Open file with ..."), [this] { OpenSelectedFileWith(); });
   entry(QStringLiteral("&File info"), unavailable);
   entry(QStringLiteral("Directory info"), unavailable);
   entry(QStringLiteral("Small explorer"), [this] { RunSmallExplorerOnFolder(txtFullPath->text()); });

@@ -125,6 +125,12 @@ class frmFileManager : public QMainWindow {
   void FindInList();
   void SelectAllFiles();
   QStringList selectedNames() const;
+  // "&Open file with ...": the selected file with a program of the
+  // open-with list.
+  void OpenSelectedFileWith();
+  // "Websites with your browser", "Set of custom programs".
+  void ShowWebsites();
+  void ShowCustomPrograms();
   void selectNames(const QStringList &names);
   void AssignColumns(int reset);
   void FitColumnsToList();

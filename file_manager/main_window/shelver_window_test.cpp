@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMenu>
@@ -37,6 +38,9 @@
 #include "common/platform/system/units.h"
 #include "common/testing/layout_checks.h"
 #include "common/testing/program_folder_fixture.h"
+#include "common/core/custom_programs_panel.h"
+#include "common/file_dialogs/web_list_window.h"
+#include "common/viewer_dialogs/open_with.h"
 #include "common/text_windows/exit_confirmation.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -610,6 +614,53 @@ TEST_F(ShelverWindowTest, CommandsOfWindowsNotHereSayNotAvailable) {
     if (a->text() == "&Copy files") a->trigger();
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, kUnavailable);
+}
+
+TEST_F(ShelverWindowTest, OpenFileWithOfTheListsMenuHandsTheFileToTheChosenProgram) {
+  writeFile("bin/viewer", "#!/bin/sh\n");
+  QFile::setPermissions(path("bin/viewer"), QFile::ReadOwner | QFile::ExeOwner);
+  writeFile("OpenFilePrograms.lst", "viewer\r\n" + path("bin").toUtf8() + "/\r\n;\r\n");
+  start({root});
+  selectName("notes.txt");
+  window->dirListView->setCurrentIndex(window->dirListView->selectionModel()->selectedRows().value(0));
+  QString shown;
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &o) {
+    shown = o.lblFiletoLoad->text();
+    o.ListView1->setCurrentItem(o.ListView1->topLevelItem(0));
+    o.mnuLoadFile->trigger();
+  });
+  std::unique_ptr<QMenu> popup = window->listPopup();
+  for (QAction *a : popup->actions())
+    if (a->text() == "&Open file with ...") a->trigger();
+  frmOpenFileWith::setRunner({});
+  EXPECT_EQ(shown, "notes.txt");
+  EXPECT_EQ(started, QStringList({"viewer " + root + "/notes.txt"}));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(ShelverWindowTest, TheViewMenuShowsTheWebsiteListAndTheCustomProgramsOfItsLines) {
+  start({root});
+  writeFile("sites.lst", "News\r\nhttps://news.example\r\n1\r\n***\r\n");
+  window->settings.lines().setValue(line::WebListFile, path("sites.lst"));
+  QString caption;
+  frmWebList::setRunner([&caption](frmWebList &w) {
+    caption = w.windowTitle();
+    w.close();
+  });
+  window->action(QStringLiteral("Websites with your browser"))->trigger();
+  frmWebList::setRunner(nullptr);
+  EXPECT_EQ(caption, "Website list :  " + path("sites.lst") + "  ( 1 entries )");
+  window->settings.lines().setValue(line::CustomListFile, path("progs.lst"));
+  writeFile("progs.lst", "One\r\n");
+  QString list;
+  frmCustomPrograms::setRunner([&list](frmCustomPrograms &p) {
+    p.show();
+    list = p.windowTitle();
+    p.close();
+  });
+  window->action(QStringLiteral("Set of custom programs"))->trigger();
+  frmCustomPrograms::setRunner(nullptr);
+  EXPECT_EQ(list, path("progs.lst"));
 }
 
 TEST_F(ShelverWindowTest, CtrlEnterLoadsTheSelectedGroupAfterAskingOnce) {

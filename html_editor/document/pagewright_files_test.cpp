@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
@@ -19,6 +20,8 @@
 #include "common/core/directory_lister.h"
 #include "common/core/find_string_in_list.h"
 #include "common/core/load_list_window.h"
+#include "common/core/overwrite_prompt.h"
+#include "common/platform/widgets/text_control.h"
 #include "common/platform/system/test_write_limit.h"
 #include "html_editor/document/test_pagewright.h"
 #include "html_editor/frame/pagewright_picker.h"
@@ -81,6 +84,15 @@ class PagewrightFilesTest : public PagewrightTest {
       d.cmdRetrieve->click();
     });
   }
+};
+
+// Answers the overwrite window for as long as it lives.
+class OverwriteAnswer {
+ public:
+  explicit OverwriteAnswer(std::function<void(frmAskOverwrite &)> answer) { frmAskOverwrite::setRunner(std::move(answer)); }
+  ~OverwriteAnswer() { frmAskOverwrite::setRunner({}); }
+  OverwriteAnswer(const OverwriteAnswer &) = delete;
+  OverwriteAnswer &operator=(const OverwriteAnswer &) = delete;
 };
 
 TEST_F(PagewrightFilesTest, OpenThroughThePickerColoursTheSourceAndNamesTheWindow) {
@@ -183,13 +195,23 @@ TEST_F(PagewrightFilesTest, ClosingWithSaveWritesThroughThePickerAfterTheOverwri
     d.txtFileName->setText(QStringLiteral("out.htm"));
     d.cmdRetrieve->click();
   });
-  prompts().queueAnswer(mb::Yes);  // overwrite
+  // The overwrite window shows the page on disk as its source, without
+  // an append, and is answered YES.
+  QString shown, source;
+  bool appendOffered = true;
+  const OverwriteAnswer overwrite([&](frmAskOverwrite &w) {
+    shown = w.lblFile->text();
+    source = w.TXTextControl1->text();
+    appendOffered = !w.cmdAppend->isHidden();
+    w.cmdYes->click();
+  });
   frmDoExit::setRunner([](frmDoExit &) { Host::current().DialogResult = 1; });
   EXPECT_TRUE(frame->close());
   EXPECT_EQ(offered, QStringLiteral("Untitled_1.htm"));
   EXPECT_EQ(button, QStringLiteral("&Save"));
-  ASSERT_FALSE(prompts().messages.isEmpty());
-  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("out.htm")));
+  EXPECT_EQ(shown, QStringLiteral("out.htm"));
+  EXPECT_EQ(source, QStringLiteral("old"));
+  EXPECT_FALSE(appendOffered);
   EXPECT_EQ(fileBytes(target), QByteArray("<p>new</p>"));
 }
 
@@ -203,10 +225,12 @@ TEST_F(PagewrightFilesTest, AnOverwriteAnsweredNoKeepsThePickerOpenAndCancelEnds
     d.show();
     d.GoToFolder(folder());
     d.txtFileName->setText(QStringLiteral("keep.htm"));
-    prompts().queueAnswer(mb::No);
-    d.cmdRetrieve->click();
+    {
+      const OverwriteAnswer no([](frmAskOverwrite &w) { w.cmdNo->click(); });
+      d.cmdRetrieve->click();
+    }
     stayed = d.isVisible();
-    prompts().queueAnswer(mb::Cancel);
+    const OverwriteAnswer cancel([](frmAskOverwrite &w) { w.cmdCancel->click(); });
     d.cmdRetrieve->click();
   });
   ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Save")));
@@ -462,7 +486,7 @@ TEST_F(PagewrightFilesTest, SavingUnderTheFileOfAnotherWindowIsRefused) {
   G().NewDocument();
   type(QStringLiteral("two"));
   saveAs(QStringLiteral("one.htm"));
-  prompts().queueAnswer(mb::Yes);  // overwrite: the picker asks, the program refuses
+  const OverwriteAnswer yes([](frmAskOverwrite &w) { w.cmdYes->click(); });  // the picker asks, the program refuses
   ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Save")));
   EXPECT_EQ(fileBytes(first), QByteArray("one"));
   EXPECT_EQ(prompts().messages.last().text,

@@ -10,12 +10,15 @@
 #include <QUrl>
 #include <QWebEnginePage>
 
+#include <QTreeWidget>
 #include "common/core/load_list_window.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/platform/system/drives.h"
 #include "common/web_view/page_view.h"
+#include "common/viewer_dialogs/open_with.h"
+#include "common/core/loaded_files_panel.h"
 #include "html_editor/document/test_pagewright.h"
 
 namespace vh::pagewright::test {
@@ -559,6 +562,37 @@ TEST_F(PagewrightTest, ProgramWindowSizeFromTheWindowMenuSizesTheFrame) {
   EXPECT_NEAR(now.width, area->width / 2, 30);
   EXPECT_NEAR(now.height, area->height / 2, 30);
   EXPECT_TRUE(frame->isMenuKey(QKeySequence(QStringLiteral("Ctrl+Shift+F2"))));
+}
+
+TEST_F(PagewrightTest, TheOpenWithWindowReadsTheListOfItsSettingsLine) {
+  start();
+  writeFile("progs.lst", "tool\r\n/opt/Program Files/Tools/\r\n;\r\n");
+  G().settings.setValue(line::OpenWithListFile, path("progs.lst"));
+  host->setValue(QStringLiteral("OpenWithFile"), path("a.htm"));
+  QString list;
+  frmOpenFileWith::setRunner([&list](frmOpenFileWith &o) {
+    list = o.listPath();
+    o.mnuExit->trigger();
+  });
+  host->showOpenWithDialog();
+  frmOpenFileWith::setRunner({});
+  EXPECT_EQ(list, path("progs.lst"));
+  // The window's height is kept on the program's own line.
+  EXPECT_GE(G().settings.number(line::OpenWithHeight), 7000);
+}
+
+TEST_F(PagewrightTest, ShowLoadedTextsShowsTheSharedPanelOfTheOpenPages) {
+  const QString page = writeFile(QStringLiteral("page.htm"), "<p>x</p>");
+  start({page});
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuWindow_ShowLoadedFiles")));  // Ctrl+F9
+  LoadedFilesPanel *panel = frame->picLoadedFiles;
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_EQ(G().settings.number(line::LoadedPanelShown), 1);
+  ASSERT_EQ(panel->lvLoadedFiles->topLevelItemCount(), 1);
+  EXPECT_EQ(panel->lvLoadedFiles->topLevelItem(0)->text(0), QStringLiteral("[1]"));
+  EXPECT_EQ(panel->lvLoadedFiles->topLevelItem(0)->text(1), QStringLiteral("page.htm"));
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuWindow_ShowLoadedFiles")));
+  EXPECT_FALSE(panel->isVisible());
 }
 
 }  // namespace

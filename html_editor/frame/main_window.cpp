@@ -23,6 +23,7 @@
 
 #include "common/core/dispatcher.h"
 #include "common/core/host.h"
+#include "common/core/loaded_files_panel.h"
 #include "common/core/mdi_helpers.h"
 #include "common/core/launcher.h"
 #include "common/core/single_instance.h"
@@ -51,15 +52,24 @@ frmMDIParent::frmMDIParent() {
       const int s = GLOBAL.slotOf(w);
       if (s && GLOBAL.DocumentSlots[s].Free == 0) w->Form_GotFocus();
     }
+    ListLoadedDocuments();
   });
   // The toolbar and the loaded-files panel take their contents with their
   // own commands; they stand here for the window colour.
   picToolbar = new QWidget(this);
   picToolbar->setObjectName(QStringLiteral("picToolbar"));
   picToolbar->hide();
-  picLoadedFiles = new QWidget(this);
-  picLoadedFiles->setObjectName(QStringLiteral("picLoadedFiles"));
-  picLoadedFiles->hide();
+  // The suite's loaded-documents panel, docked at the bottom until the
+  // settings say otherwise.
+  picLoadedFiles = new LoadedFilesPanel(this);
+  picLoadedFiles->onSwitchTo = [this](int slot) {
+    if (slot < 1 || slot >= GLOBAL.DocumentSlots.size() || GLOBAL.DocumentSlots[slot].Free != 0) return;
+    if (DocumentWindowBase *w = GLOBAL.DocumentWindows.value(slot)) showDocument(w);
+  };
+  picLoadedFiles->onFileInformation = [this](int slot) {
+    picLoadedFiles->onSwitchTo(slot);
+    Host::current().showFileInformation();
+  };
   buildMenus();
   buildStatusBar();
   resize(twipsToPixels(15795), twipsToPixels(12270));
@@ -145,6 +155,13 @@ void frmMDIParent::buildMenus() {
              [this, &g] {
                if (ApplyScreenSizeChoice(this)) g.ArrangeDocumentWindow();
              });
+  addCommand(windowMenu, "mnuWindow_WebSites", "List of &websites", QKeySequence(Qt::CTRL | Qt::Key_W),
+             [] { Host::current().showWebsiteList(); });
+  addCommand(windowMenu, "mnuWindow_ShowLoadedFiles", "Show loaded te&xts", QKeySequence(Qt::CTRL | Qt::Key_F9), [this, &g] {
+    g.settings.setValue(line::LoadedPanelShown, g.settings.number(line::LoadedPanelShown) == 1 ? 0 : 1);
+    picLoadedFiles->ArrangeLoadedFilesPanel();
+    ListLoadedDocuments();
+  });
 
   QMenu *misc = menuBar()->addMenu(QStringLiteral("&Misc"));
   misc->setObjectName(QStringLiteral("mnuMisc"));
@@ -189,10 +206,14 @@ bool frmMDIParent::isMenuKey(const QKeySequence &keys) const {
   return false;
 }
 
+void frmMDIParent::ListLoadedDocuments() {
+  if (picLoadedFiles) picLoadedFiles->ListLoadedDocuments();
+}
+
 void frmMDIParent::applyBackColour(long colour) {
   appliedColour_ = colour;
   const QColor c(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
-  for (QWidget *w : {static_cast<QWidget *>(this), picToolbar, picLoadedFiles, static_cast<QWidget *>(mdiArea)}) {
+  for (QWidget *w : {static_cast<QWidget *>(this), picToolbar, static_cast<QWidget *>(picLoadedFiles), static_cast<QWidget *>(mdiArea)}) {
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, c);
     w->setPalette(pal);
@@ -317,6 +338,8 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
     first->rtfText->setDataChanged(false);
     g.DocumentSlots[1].Altered = 0;
   }
+  picLoadedFiles->ArrangeLoadedFilesPanel();
+  ListLoadedDocuments();
   g.ProgramReady = -1;
   g.ShowCurrentFolder();
   g.ShowDocumentUnaltered();

@@ -21,6 +21,10 @@ class QMenu;
 class QKeySequence;
 class QMimeData;
 
+namespace vh {
+class LoadedFilesPanel;
+}
+
 namespace vh::pagewright {
 
 using StatusPanel = vh::StatusPanel;
@@ -47,7 +51,9 @@ class frmMDIParent : public QMainWindow {
 
   QMdiArea *mdiArea = nullptr;
   QWidget *picToolbar = nullptr;
-  QWidget *picLoadedFiles = nullptr;
+  LoadedFilesPanel *picLoadedFiles = nullptr;
+  // Refills the loaded-files panel's list.
+  void ListLoadedDocuments();
   StatusPanel *panel(const QString &key) const { return panels_.value(key); }
   QMenu *formatMenu = nullptr;
 

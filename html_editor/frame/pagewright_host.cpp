@@ -3,7 +3,9 @@
 #include <QFileInfo>
 
 #include "common/file_dialogs/file_information_window.h"
+#include "common/file_dialogs/web_list_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
+#include "common/viewer_dialogs/open_with.h"
 #include "html_editor/frame/main_window.h"
 #include "html_editor/frame/pagewright_picker.h"
 
@@ -17,6 +19,25 @@ PagewrightHost::PagewrightHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("LoadList.Width"), line::LoadListWidth);
   bindSetting(QStringLiteral("LoadList.Height"), line::LoadListHeight);
   bindSetting(QStringLiteral("LoadList.Long"), line::LoadListLong);
+  bindSetting(openwithrole::ListFile, line::OpenWithListFile);
+  bindSetting(QStringLiteral("LoadedFiles.Shown"), line::LoadedPanelShown);
+  bindSetting(QStringLiteral("LoadedFiles.Position"), line::LoadedPanelPosition);
+  bindSetting(QStringLiteral("LoadedFiles.SizeStep"), line::LoadedPanelSize);
+  bindSetting(QStringLiteral("LoadedFiles.Colour"), line::LoadedListBackColour);
+  bindSetting(QStringLiteral("LoadedFiles.FontName"), line::LoadedFontName);
+  bindSetting(QStringLiteral("LoadedFiles.FontSize"), line::LoadedFontSize);
+  bindSetting(QStringLiteral("LoadedFiles.FontStyle"), line::LoadedFontStyle);
+  bindSetting(QStringLiteral("LoadedFiles.Column1"), line::LoadedColumnNo);
+  bindSetting(QStringLiteral("LoadedFiles.Column2"), line::LoadedColumnFile);
+  bindSetting(QStringLiteral("LoadedFiles.Column3"), line::LoadedColumnPath);
+  bindWebListLines(*this, {line::WebList, line::WebListBrowser1, line::WebListBrowser2, line::WebListBrowser3,
+                           line::WebListChoice, 0, 0, line::WebListLeft, line::WebListTop, line::WebListWidth,
+                           line::WebListHeight});
+  bindSetting(openwithrole::Height, line::OpenWithHeight);
+  bindSetting(QStringLiteral("OverwritePrompt.Top"), line::OverwriteTop);
+  bindSetting(QStringLiteral("OverwritePrompt.Left"), line::OverwriteLeft);
+  bindSetting(QStringLiteral("OverwritePrompt.Width"), line::OverwriteWidth);
+  bindSetting(QStringLiteral("OverwritePrompt.Height"), line::OverwriteHeight);
   bindSetting(QStringLiteral("ShowFileErrors"), line::ShowFileErrors);
   bindSetting(QStringLiteral("ConfirmNoSave"), line::ConfirmNoSave);
   bindSetting(QStringLiteral("ControlFont.Use"), line::UseControlFont);
@@ -62,6 +83,27 @@ bool PagewrightHost::openFile(const QString &path) {
 }
 
 void PagewrightHost::showFileInformation() { frmTxtInfo::showShortForm(&frame_); }
+
+QList<LoadedDocumentInfo> PagewrightHost::loadedDocuments() const {
+  QList<LoadedDocumentInfo> out;
+  const Pagewright &g = frame_.GLOBAL;
+  const DocumentWindowBase *active = frame_.activeDocument();
+  for (int s = 1; s < g.DocumentSlots.size(); ++s) {
+    const DocumentWindowBase *w = g.DocumentWindows.value(s);
+    if (g.DocumentSlots[s].Free != 0 || !w) continue;
+    LoadedDocumentInfo d;
+    d.slot = s;
+    d.path = w->Caption();
+    d.altered = g.DocumentSlots[s].Altered != 0;
+    d.active = w == active;
+    out.append(d);
+  }
+  return out;
+}
+
+void PagewrightHost::showWebsiteList() { ShowWebsiteListWindow(&frame_); }
+
+void PagewrightHost::showOpenWithDialog() { ShowOpenWithWindow(&frame_, OpenWithEdition::NoTwinUnsetMissing); }
 
 void PagewrightHost::showWindowSizeChooser() { ShowScreenSizeChooser(ScreenSizeChooserForm{}, &frame_); }
 

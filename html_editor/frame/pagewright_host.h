@@ -16,6 +16,11 @@ class PagewrightHost : public vh::Host {
   QWidget *mainWindow() const override;
   bool openFile(const QString &path) override;
   void showFileInformation() override;
+  // The open-with window of the HTML editor's edition.
+  void showOpenWithDialog() override;
+  QList<LoadedDocumentInfo> loadedDocuments() const override;
+  // "List of &websites" on the program's lines.
+  void showWebsiteList() override;
   void showWindowSizeChooser() override;
 
  private:

@@ -16,6 +16,7 @@
 #include <QTreeView>
 
 #include "common/core/control_helpers.h"
+#include "common/core/overwrite_prompt.h"
 #include "common/core/directory_lister.h"
 #include "common/core/find_string_in_list.h"
 #include "common/core/folder_tree.h"
@@ -597,9 +598,14 @@ void installPagewrightPicker(Pagewright &g) {
       {QStringLiteral("Exit this level"), [](frmMyGetFile &dialog) { dialog.Cancel(); }},
   };
   setFileDialogForm(form);
-  // The overwrite question is the suite's (Yes 6, No 7, Cancel 2) until
-  // the program's own window comes.
-  setOverwritePrompt({});
+  // Saving over a file shows its disk version first, a web page as its
+  // source; the HTML editor's copy offers no append.
+  setOverwritePrompt([](const QString &path) {
+    OverwritePromptForm form;
+    form.htmlAsSource = true;
+    form.append = false;
+    return frmAskOverwrite::ask(path, Host::current().mainWindow(), form);
+  });
   setFileDialogProgramCommands({
       later("&File", "MenuFile_RecentFiles", "&Recent files", "F5"),
       command("&File", "mnuMyDocuments", "Goto \"My Documents\" folder", "Ctrl+D", GotoMyDocuments),

@@ -231,6 +231,7 @@ void CabinetFrame::RunMenuItem(const QString &item) {
   else if (item == QLatin1String("mnuHelpText")) ShowHelpText();
   else if (item == QLatin1String("mnuMisc_Wallpaper")) Host::current().showWallpaper();
   else if (item == QLatin1String("mnuMisc_Browser")) RunBrowserOfWebsiteList();
+  else if (item == QLatin1String("mnuMisc_Websites")) Host::current().showWebsiteList();
   else if (item == QLatin1String("mnuMisc_Clock")) frmShowTimer::showModal(this);
   else if (item == QLatin1String("mnuMisc_Explorer")) OpenWindowsExplorer();
   // The windows of the other commands are not part of this installation.

@@ -3,7 +3,9 @@
 #include <QFileInfo>
 
 #include "common/core/control_helpers.h"
+#include "common/file_dialogs/web_list_window.h"
 #include "common/text_windows/wallpaper_window.h"
+#include "common/viewer_dialogs/open_with.h"
 #include "text_database/frame/cabinet_frame.h"
 #include "text_database/lister/cabinet_lister.h"
 
@@ -24,6 +26,12 @@ CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
   bindSetting(QStringLiteral("Picker.Height"), line::PickerHeight);
   bindSetting(QStringLiteral("PickerFolder"), line::PickerFolder);
   bindSetting(QStringLiteral("PdfProgram"), line::PdfProgram);
+  bindSetting(openwithrole::ListFile, line::OpenWithListFile);
+  bindWebListLines(*this, {line::WebListFile, line::WebListBrowser, line::WebListBrowser2, line::WebListBrowser3,
+                           line::WebListChoice, line::UseCustomBrowser, line::BrowserProgram, line::WebListLeft,
+                           line::WebListTop, line::WebListWidth, line::WebListHeight});
+  bindSetting(openwithrole::LastIndex, line::OpenWithLastIndex);
+  bindSetting(openwithrole::Height, line::OpenWithHeight);
   bindSetting(QLatin1String(kPatternRole), line::PickerPattern);
   bindSetting(QStringLiteral("Picker.PatternBox"), line::PickerPatternBox);
   bindSetting(QStringLiteral("Picker.SplitterLeft"), line::PickerSplitter);
@@ -56,5 +64,9 @@ void CabinetHost::showOptionUnavailable() { ShowOptionNotAvailable(); }
 void CabinetHost::showWallpaper() { frmWallpaper::showModal(&frame_); }
 
 void CabinetHost::showDirectoryLister(const QString &) { ShowDirectoryLister(&frame_); }
+
+void CabinetHost::showWebsiteList() { ShowWebsiteListWindow(&frame_); }
+
+void CabinetHost::showOpenWithDialog() { ShowOpenWithWindow(&frame_, OpenWithEdition::NoTwinUnsetMissing); }
 
 }  // namespace vh::cabinet

@@ -20,6 +20,10 @@ class CabinetHost : public vh::Host {
   // "Directory lister" of the list of loaded tables: the program's lister
   // for browsing, where it last closed.
   void showDirectoryLister(const QString &folder) override;
+  // The open-with window of the text database's edition.
+  void showOpenWithDialog() override;
+  // "&List of websites" on the program's lines.
+  void showWebsiteList() override;
 
  private:
   CabinetFrame &frame_;

@@ -27,9 +27,13 @@ inline constexpr int TabWidth = 53;
 inline constexpr int RecentHeight = 69, RecentWidth = 70, RecentHeight2 = 71, RecentWidth2 = 72;
 inline constexpr int RecentCompactColumns = 73, RecentGridColour = 74, RecentFontName = 75, RecentFontSize = 76;
 inline constexpr int PdfProgram = 51;
+inline constexpr int OpenWithListFile = 64, OpenWithLastIndex = 157, OpenWithHeight = 189;
 inline constexpr int WebmailAddress = 81;
 inline constexpr int PickerFolder = 82;
 inline constexpr int BrowserProgram = 111, WebListBrowser = 113;
+inline constexpr int UseCustomBrowser = 110, WebListFile = 112, WebListBrowser2 = 114, WebListBrowser3 = 115,
+                     WebListChoice = 116;
+inline constexpr int WebListTop = 145, WebListLeft = 146, WebListHeight = 147, WebListWidth = 148;
 inline constexpr int ViewCellWidth = 158, ViewCellHeight = 159, ViewCellTop = 160, ViewCellLeft = 161;
 inline constexpr int ViewCellFontName = 163, ViewCellFontSize = 164;
 inline constexpr int WallpaperFile = 126, WallpaperStretch = 127, ScreenLockPassword = 128;

@@ -131,7 +131,7 @@ TableWindow::TableWindow(CabinetFrame &frame, int slot, QWidget *parent)
   connect(cmdHelp, &QToolButton::clicked, this, [this] { frame_.ShowHelpText(); });
   connect(cmdSettings, &QToolButton::clicked, this, [] { ShowOptionNotAvailable(); });
   connect(cmdWallpaper, &QToolButton::clicked, this, [] { Host::current().showWallpaper(); });
-  connect(cmdWebsites, &QToolButton::clicked, this, [] { ShowOptionNotAvailable(); });
+  connect(cmdWebsites, &QToolButton::clicked, this, [] { Host::current().showWebsiteList(); });
   connect(cmdFind, &QToolButton::clicked, this, [] { ShowOptionNotAvailable(); });
   // An edit in place or a tick the user sets changes the table.
   QAbstractItemModel *model = iGrid1->view()->model();

@@ -9,11 +9,14 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <QTreeWidget>
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/test_write_limit.h"
 #include "common/table_files/table_file.h"
 #include "common/text_windows/wallpaper_window.h"
+#include "common/viewer_dialogs/open_with.h"
+#include "common/file_dialogs/web_list_window.h"
 #include "text_database/tables/test_cabinet.h"
 
 namespace vh::cabinet {
@@ -67,6 +70,34 @@ TEST_F(CabinetTest, TheCommandLineTableOpensInItsTab) {
   installTableWiring(*frame);
   startWith({{line::PathInCaption, "1"}}, {sample()});
   EXPECT_EQ(active()->windowTitle(), sample());
+}
+
+TEST_F(CabinetTest, TheOpenWithWindowKeepsItsListRowAndHeightOnTheProgramsLines) {
+  start();
+  writeFile("progs.lst", "A\r\n/a/\r\n;\r\nB\r\n/b/\r\n;\r\n");
+  frame->settings.set(line::OpenWithListFile, path("progs.lst"));
+  frame->settings.set(line::OpenWithLastIndex, 1);
+  host->setValue(QStringLiteral("OpenWithFile"), path("a.unknown"));
+  QString list;
+  int row = -1;
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &o) {
+    list = o.listPath();
+    row = o.ListView1->indexOfTopLevelItem(o.ListView1->currentItem());
+    o.ListView1->setCurrentItem(o.ListView1->topLevelItem(0));
+    o.mnuExit->trigger();
+  });
+  host->showOpenWithDialog();
+  EXPECT_EQ(list, path("progs.lst"));
+  EXPECT_EQ(row, 1);
+  EXPECT_EQ(frame->settings.lines().number(line::OpenWithLastIndex), 0);
+  EXPECT_GT(frame->settings.lines().number(line::OpenWithHeight), 0);
+  // The line left empty, as a new installation has it: no list is named.
+  frame->settings.set(line::OpenWithListFile, QString());
+  prompts().clear();
+  host->showOpenWithDialog();
+  frmOpenFileWith::setRunner({});
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot locate the following program/file:")));
 }
 
 TEST_F(CabinetTest, CommandLinesInQuotesWithBlanksRelativeOrNamingTwoFiles) {
@@ -514,12 +545,23 @@ TEST_F(CabinetTest, TheFileReportAfterSavingAndOnRequest) {
 TEST_F(CabinetTest, ToolButtons) {
   start({sample()});
   TableWindow *t = active();
-  for (QToolButton *b : {t->cmdSettings, t->cmdWebsites, t->cmdFind}) {
+  for (QToolButton *b : {t->cmdSettings, t->cmdFind}) {
     prompts().clear();
     b->click();
     ASSERT_EQ(prompts().messages.size(), 1) << b->objectName().toStdString();
     EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
   }
+  // The websites button shows the website list of the program's list file.
+  writeFile("sites.lst", "News\r\nhttps://news.example\r\n1\r\n***\r\n");
+  frame->settings.set(line::WebListFile, path("sites.lst"));
+  QString caption;
+  frmWebList::setRunner([&caption](frmWebList &w) {
+    caption = w.windowTitle();
+    w.close();
+  });
+  t->cmdWebsites->click();
+  frmWebList::setRunner(nullptr);
+  EXPECT_EQ(caption, "Website list :  " + path("sites.lst") + "  ( 1 entries )");
   EXPECT_EQ(t->cmdHelp->toolTip(), "Help");
   EXPECT_EQ(t->ZoomSlider->toolTip(), "Move to change row height");
   EXPECT_EQ(t->txtRowHeight->toolTip(), "Row height (set with Ctrl-Shift+Return)");

@@ -3,10 +3,16 @@
 // and the saved pattern.
 
 #include <QAction>
+#include <QPlainTextEdit>
+#include <QLocale>
+#include <QGuiApplication>
+#include <QDir>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QTest>
@@ -14,6 +20,10 @@
 #include <gtest/gtest.h>
 
 #include "common/core/directory_lister.h"
+#include "common/core/name_dialogs.h"
+#include "common/core/overwrite_prompt.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/clock_window.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_dialog_runner.h"
 #include "text_tool/analysis/tagging_window.h"
@@ -67,6 +77,44 @@ TEST_F(ChooserWindowTest, SizesSortAsNumbersAndTheKeysFlipTheOrder) {
   EXPECT_EQ(byName, QStringList({"a.txt", "b.txt", "c.txt", "d.rtf"}));
   EXPECT_EQ(host->DialogResult, 0);
   EXPECT_EQ(openTexts(), 0);
+}
+
+TEST_F(ChooserWindowTest, DirectoryInfoShowsTheListedFolderInTheFileDialogsWords) {
+  QString text, title;
+  frmDirectoryInfo::setRunner([&](frmDirectoryInfo &w) {
+    title = w.windowTitle();
+    text = w.Text1->toPlainText();
+    prompts().clear();
+    for (QAction *a : w.findChildren<QAction *>()) {
+      if (a->text() == QStringLiteral("&Info to clipboard")) a->trigger();
+    }
+    w.reject();
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    QAction *info = d.findChild<QAction *>(QStringLiteral("mnuFile_Info"));
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->text(), QStringLiteral("Directory &info"));
+    EXPECT_EQ(info->shortcut(), QKeySequence(QStringLiteral("Shift+F9")));
+    info->trigger();
+    d.cmdNoLoad->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_OpenFile")));
+  frmDirectoryInfo::setRunner({});
+  EXPECT_EQ(title, QDir::toNativeSeparators(folder));
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  ASSERT_GE(lines.size(), 11) << text.toStdString();
+  EXPECT_EQ(lines[0], QString());
+  EXPECT_EQ(lines[1], QStringLiteral("Current dir.:      ") + QDir::toNativeSeparators(folder));
+  EXPECT_TRUE(lines[2].startsWith(QStringLiteral("No. of files      "))) << lines[2].toStdString();
+  EXPECT_TRUE(lines[3].startsWith(QStringLiteral("Total size         "))) << lines[3].toStdString();
+  EXPECT_TRUE(lines[3].endsWith(QStringLiteral(" bytes")));
+  EXPECT_TRUE(lines[4].startsWith(QStringLiteral("File template    ")));
+  EXPECT_TRUE(lines[10].startsWith(QStringLiteral("Date       ") + QLocale::c().toString(QDate::currentDate(), "dddd, MMM d yyyy")));
+  // The clipboard gets the text with its line ends, then the paste hint.
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("\r\nCurrent dir.:      ")));
+  ASSERT_EQ(prompts().messages.size(), 1u);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("You can retrieve this text")));
 }
 
 TEST_F(ChooserWindowTest, PlainNameListKeepsItsModeAndTakesTheSelection) {
@@ -269,6 +317,47 @@ TEST_F(ChooserWindowTest, F3StepsThePatternInTheListAndTogglesTheNameExtensionIn
   EXPECT_EQ(names, QStringList({"report.rtf", "report.txt", "notes.txt", "Notes_on_the_War.txt", "page.htm"}));
   EXPECT_EQ(patterns.mid(0, 4), QStringList({"*.rtf", "*.txt", "*.txt", "*.txt"}));
   EXPECT_EQ(patterns[4], patterns[3]);
+}
+
+TEST_F(ChooserWindowTest, SavingOverAFileShowsItsDiskVersionAndAppendsTheText) {
+  // A rich text the suite wrote itself comes back whole, so it may be
+  // appended to.
+  const QString disk = writeFile("texts/disk.rtf", "");
+  {
+    TextControl made;
+    made.setText(QStringLiteral("Kept on disk"));
+    ASSERT_TRUE(made.save(disk, textformat::Rtf));
+  }
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_NewFile")));
+  type(QStringLiteral("Added here"));
+  QString shown;
+  int clocks = 0;
+  frmShowTimer::setRunner([&](frmShowTimer &) { ++clocks; });
+  frmAskOverwrite::setRunner([&](frmAskOverwrite &w) {
+    shown = w.lblFile->text();
+    w.cmdTimer->click();
+    prompts().queueAnswer(mb::No);  // after the disk version's end
+    w.cmdAppend->click();
+  });
+  bool stayed = false;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(folder);
+    d.txtFileName->setText(QStringLiteral("disk.rtf"));
+    d.cmdRetrieve->click();
+    stayed = d.isVisible();
+    d.Cancel();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_SaveAs")));
+  frmAskOverwrite::setRunner(nullptr);
+  frmShowTimer::setRunner(nullptr);
+  EXPECT_EQ(shown, QStringLiteral("disk.rtf"));
+  EXPECT_EQ(clocks, 1);
+  EXPECT_TRUE(stayed);  // the append answers NO: the text keeps its own name
+  TextControl back;
+  ASSERT_TRUE(back.load(disk, textformat::Rtf));
+  EXPECT_TRUE(back.text().startsWith(QStringLiteral("Kept on disk")));
+  EXPECT_TRUE(back.text().contains(QStringLiteral("Added here")));
 }
 
 TEST(ChooserNames, ToggleAndCycle) {

@@ -32,10 +32,16 @@
 #include <unistd.h>
 
 #include "common/core/backup_window.h"
+#include "common/core/brief_help.h"
+#include "common/core/control_helpers.h"
+#include "common/core/date_stamp_window.h"
 #include "common/core/command_availability.h"
 #include "common/core/dispatcher.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/core/loaded_files_panel.h"
+#include "common/file_dialogs/custom_programs_commands.h"
+#include "common/file_dialogs/program_locations_window.h"
 #include "common/core/mdi_helpers.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
@@ -192,6 +198,36 @@ void frmMDIParent::buildMenus() {
   addCommand("mnuEdit_SortLines", QStringLiteral("S&orted list of selected lines"), QString(), fw("mnuEdit_SortLines"));
   addCommand("mnuFormat_Macro", QStringLiteral("Macro function    ( Alt-F2; Alt-D )"), QStringLiteral("Alt+F2"),
              fw("mnuFormat_Macro"));
+  // The shared lists of programs and websites; they need no text.
+  miscMenu = menuBar()->addMenu(QStringLiteral("&Misc"));
+  miscMenu->setObjectName(QStringLiteral("mnuMisc"));
+  buildingMenu_ = miscMenu;
+  addCommand("mnuMisc_WebSites", QStringLiteral("List of &websites"), QStringLiteral("Ctrl+W"),
+             [] { Host::current().showWebsiteList(); });
+  // From the main menu the panel stands beside the texts; the other
+  // windows open it modally through the host.
+  addCommand("mnuCustomPrograms", QStringLiteral("&Set of custom programs    ( Alt-F10 )"), QStringLiteral("Alt+F10"),
+             [this] { ShowCustomProgramsPanel(this, CustomProgramsForm::TextTool, true); });
+  addCommand("mnuLocations", QStringLiteral("Location for O&ffice programs"), QString(),
+             [this] { ShowProgramLocationsWindow(this); });
+  miscMenu->addSeparator();
+  addCommand("mnuBriefHelp", QStringLiteral("Br&ief help    ( Alt-H )"), QString(), [this] { ShowBriefHelp(); });
+  // Alt+H is the text's key, so it also works with no text open.
+  auto *briefHelpKey = new QAction(this);
+  briefHelpKey->setObjectName(QStringLiteral("mnuBriefHelpKey"));
+  briefHelpKey->setShortcut(QKeySequence(QStringLiteral("Alt+H")));
+  connect(briefHelpKey, &QAction::triggered, this, [this] { ShowBriefHelp(); });
+  addAction(briefHelpKey);
+  windowMenu = menuBar()->addMenu(QStringLiteral("&Window"));
+  windowMenu->setObjectName(QStringLiteral("mnuWindow"));
+  buildingMenu_ = windowMenu;
+  addCommand("mnuWindow_ShowLoadedFiles", QStringLiteral("Show loaded te&xts"), QStringLiteral("Ctrl+F9"), [this] {
+    WorkbenchSettings &s = GLOBAL.settings;
+    s.set(line::LoadedFilesPanelShown, s.number(line::LoadedFilesPanelShown) == 1 ? 0 : 1);
+    ArrangeLoadedFilesPanel();
+    GLOBAL.ListLoadedDocuments();
+    if (DocumentWindow *w = GLOBAL.activeDocument()) w->rtfRichTextBox1->setFocus();
+  });
   buildingMenu_ = nullptr;
 
   // Commands that act on the active text are greyed while no text is open;
@@ -254,22 +290,27 @@ void frmMDIParent::buildStatusBar() {
 }
 
 void frmMDIParent::buildLoadedFilesPanel() {
-  picLoadedFiles = new QDockWidget(QStringLiteral("Loaded texts"), this);
-  picLoadedFiles->setObjectName(QStringLiteral("picLoadedFiles"));
-  lvLoadedFiles = objectNamed(new QTreeWidget(picLoadedFiles), "lvLoadedFiles");
-  lvLoadedFiles->setRootIsDecorated(false);
-  lvLoadedFiles->setHeaderLabels({QStringLiteral("No."), QStringLiteral("File"), QStringLiteral("Path")});
-  picLoadedFiles->setWidget(lvLoadedFiles);
+  // The suite's loaded-documents panel; it also holds the hidden text
+  // control the conversions use.
+  picLoadedFiles = new LoadedFilesPanel(this);
+  lvLoadedFiles = picLoadedFiles->lvLoadedFiles;
   TXTextControl1 = objectNamed(new TextControl(picLoadedFiles), "TXTextControl1");
   TXTextControl1->hide();
-  addDockWidget(Qt::LeftDockWidgetArea, picLoadedFiles);
-  picLoadedFiles->hide();
-  connect(lvLoadedFiles, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
-    if (DocumentWindow *w = GLOBAL.windowOfSlot(item->data(0, Qt::UserRole).toInt())) {
+  picLoadedFiles->onSwitchTo = [this](int slot) {
+    if (DocumentWindow *w = GLOBAL.windowOfSlot(slot)) {
       showDocument(w);
       w->rtfRichTextBox1->setFocus();
     }
-  });
+  };
+  picLoadedFiles->onFileInformation = [this](int slot) {
+    if (DocumentWindow *w = GLOBAL.windowOfSlot(slot)) {
+      showDocument(w);
+      forward(QStringLiteral("MenuFile_Info"));
+    }
+  };
+  picLoadedFiles->onSwitchFocus = [this] {
+    if (DocumentWindow *w = GLOBAL.activeDocument()) w->rtfRichTextBox1->setFocus();
+  };
 }
 
 // --- Documents -------------------------------------------------------------
@@ -334,22 +375,52 @@ void frmMDIParent::MenuFile_Explore_Click() {
   ExploreFolder(FolderOrCurrentDir(folder), this);
 }
 
-void frmMDIParent::ArrangeLoadedFilesPanel() {
-  picLoadedFiles->setVisible(GLOBAL.settings.number(line::LoadedFilesPanelShown) == 1);
-  if (picLoadedFiles->isVisible()) SizeLoadedFilesList();
+void frmMDIParent::ShowBriefHelp() {
+  BriefHelpCommands commands;
+  commands.browser = [this] { RunSuiteProgram(GLOBAL.settings.text(line::BrowserProgram)); };
+  const int entry = vh::ShowBriefHelp(commands, this);
+  if (entry >= 0) RunBriefHelpAction(entry);
+  GLOBAL.FocusActiveText();
 }
+
+void frmMDIParent::RunBriefHelpAction(int entry) {
+  switch (entry) {
+    case 0:
+      RunSuiteProgram(GLOBAL.settings.text(line::BrowserProgram));
+      break;
+    case 1:
+      Host::current().showWebsiteList();
+      break;
+    case 2:
+      frmDateType::showModal(this);
+      break;
+    case 3:
+      Host::current().showTopicalNotes();
+      break;
+    case 4:
+      Host::current().runSmallExplorer(QString());
+      break;
+    case 5:
+      ToggleDesktop();
+      break;
+    case 6:
+      MenuFile_Explore_Click();
+      break;
+    case 7:
+      OpenWebmail();
+      break;
+    default:
+      break;
+  }
+}
+
+void frmMDIParent::ArrangeLoadedFilesPanel() { picLoadedFiles->ArrangeLoadedFilesPanel(); }
 
 void frmMDIParent::SizeLoadedFilesList() {
-  const int w = std::max(lvLoadedFiles->viewport()->width(), 120);
-  lvLoadedFiles->setColumnWidth(0, std::max(w / 8, 40));
-  lvLoadedFiles->setColumnWidth(1, w * 2 / 5);
-  lvLoadedFiles->header()->setStretchLastSection(true);
+  if (picLoadedFiles->isVisible()) picLoadedFiles->SizeLoadedFilesList();
 }
 
-void frmMDIParent::ApplyLoadedFilesFont() {
-  // Its font settings come with the settings file; the list keeps the
-  // application's font until then.
-}
+void frmMDIParent::ApplyLoadedFilesFont() { picLoadedFiles->ApplyLoadedFilesFont(); }
 
 void frmMDIParent::ShowDockstrip() {
   // The side bar with its command grid is not part of this window yet; its

@@ -32,6 +32,10 @@ class CommandAvailability;
 class TextControl;
 }
 
+namespace vh {
+class LoadedFilesPanel;
+}
+
 namespace vh::workbench {
 
 using StatusPanel = vh::StatusPanel;
@@ -56,7 +60,7 @@ class frmMDIParent : public QMainWindow {
   QLineEdit *txtThisFileName = nullptr;
   QComboBox *cboFontCombo = nullptr, *cboSizeCombo = nullptr;
   QLineEdit *txtBlitzFind = nullptr;
-  QDockWidget *picLoadedFiles = nullptr;
+  LoadedFilesPanel *picLoadedFiles = nullptr;
   QTreeWidget *lvLoadedFiles = nullptr;
   // The progress of a long open, in the status bar while it lasts.
   QProgressBar *prgLoading = nullptr;
@@ -68,6 +72,8 @@ class frmMDIParent : public QMainWindow {
   StatusPanel *panel(const QString &key) const { return panels_.value(key); }
   QMenu *fileMenu = nullptr;
   QMenu *toolsMenu = nullptr;
+  QMenu *miscMenu = nullptr;
+  QMenu *windowMenu = nullptr;
 
   // The document window in the area, and showing one maximised.
   DocumentWindow *activeDocument() const;
@@ -91,6 +97,10 @@ class frmMDIParent : public QMainWindow {
   void ApplyLoadedFilesFont();
   void ShowDockstrip();
   void MenuFile_Explore_Click();
+  // "Br&ief help" (Alt+H): the brief-help window, then the entry chosen
+  // there.
+  void ShowBriefHelp();
+  void RunBriefHelpAction(int entry);
   // Data dropped on the window: its files are opened; false for data that
   // names no files.
   bool MDIForm_OLEDragDrop(const QMimeData *data);

@@ -1,5 +1,7 @@
 #include "text_tool/frame/workbench.h"
 
+#include "common/core/loaded_files_panel.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -996,19 +998,24 @@ void Workbench::ShowAlteredState() const {
 void Workbench::ListLoadedDocuments() const {
   // Whenever the texts change, so do the commands that need one.
   main_.RefreshCommands();
-  QTreeWidget *list = main_.lvLoadedFiles;
-  if (!list) return;
-  list->clear();
+  if (main_.picLoadedFiles) main_.picLoadedFiles->ListLoadedDocuments();
+}
+
+QList<LoadedDocumentInfo> Workbench::loadedDocuments() const {
+  QList<LoadedDocumentInfo> out;
   const DocumentWindow *active = activeDocument();
   for (int s = 1; s < DocSlots.size(); ++s) {
     const DocumentWindow *w = windowOfSlot(s);
     if (!w) continue;
-    const QString caption = w->Caption();
-    const QString number = QStringLiteral("[%1]").arg(s) + (DocSlots[s].Altered == -1 ? QStringLiteral(" *") : QString());
-    auto *item = new QTreeWidgetItem(list, {number, fileNameOf(caption), folderOf(caption)});
-    item->setData(0, Qt::UserRole, s);
-    if (w == active) list->setCurrentItem(item);
+    LoadedDocumentInfo d;
+    d.slot = s;
+    d.path = w->Caption();
+    d.altered = DocSlots[s].Altered == -1;
+    d.active = w == active;
+    d.textLength = w->rtfRichTextBox1 ? w->rtfRichTextBox1->textLength() : 0;
+    out.append(d);
   }
+  return out;
 }
 
 }  // namespace vh::workbench

@@ -13,6 +13,7 @@
 class QTimer;
 #include <functional>
 
+#include "common/core/host.h"
 #include "common/core/saved_files_report.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/text_windows/held_word_list.h"
@@ -183,6 +184,8 @@ class Workbench : public QObject {
   void ShowActiveCaptionInStatusBar() const;
   void ShowAlteredState() const;
   void ListLoadedDocuments() const;
+  // The open texts in slot order, as the shared windows list them.
+  QList<LoadedDocumentInfo> loadedDocuments() const;
 
  Q_SIGNALS:
   void documentCreated(DocumentWindow *window);

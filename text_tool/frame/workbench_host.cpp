@@ -6,8 +6,18 @@
 
 #include <QFileInfo>
 
+#include "common/core/brief_help.h"
 #include "common/core/backup_window.h"
 #include "common/core/load_list_window.h"
+#include "common/core/overwrite_prompt.h"
+#include "common/core/custom_program_list.h"
+#include "common/core/dispatcher.h"
+#include "common/file_dialogs/custom_programs_commands.h"
+#include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/tile_preview.h"
+#include "common/file_dialogs/web_list_window.h"
+#include "common/text_windows/clock_window.h"
+#include "common/viewer_dialogs/open_with.h"
 #include "common/file_dialogs/file_dialog_contract.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
@@ -62,6 +72,42 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("MenuFont.Name"), line::MenuFontName);
   bindSetting(QStringLiteral("MenuFont.Size"), line::MenuFontSize);
   bindSetting(QStringLiteral("MenuFont.Bold"), line::MenuFontBold);
+  bindSetting(openwithrole::ListFile, line::OpenWithListFile);
+  bindSetting(QStringLiteral("LoadedFiles.Shown"), line::LoadedFilesPanelShown);
+  bindSetting(QStringLiteral("LoadedFiles.Position"), line::LoadedFilesPosition);
+  bindSetting(QStringLiteral("LoadedFiles.SizeStep"), line::LoadedFilesSize);
+  bindSetting(QStringLiteral("LoadedFiles.Colour"), line::LoadedFilesColour);
+  bindSetting(QStringLiteral("LoadedFiles.FontName"), line::LoadedFilesFontName);
+  bindSetting(QStringLiteral("LoadedFiles.FontSize"), line::LoadedFilesFontSize);
+  bindSetting(QStringLiteral("LoadedFiles.FontStyle"), line::LoadedFilesFontBold);
+  bindSetting(QStringLiteral("LoadedFiles.Column1"), line::LoadedFilesColumn1);
+  bindSetting(QStringLiteral("LoadedFiles.Column2"), line::LoadedFilesColumn2);
+  bindSetting(QStringLiteral("LoadedFiles.Column3"), line::LoadedFilesColumn3);
+  WebListLines web;
+  web.file = line::WebListFile, web.browser1 = line::BrowserFromWebList, web.browser2 = line::WebListBrowser2,
+  web.browser3 = line::WebListBrowser3, web.choice = line::WebListBrowserChoice, web.hyperlinkBrowser = line::BrowserProgram;
+  web.top = line::WebListTop, web.left = line::WebListLeft, web.height = line::WebListHeight, web.width = line::WebListWidth;
+  bindWebListLines(*this, web);
+  bindCustomProgramLines(*this, {line::CustomListFile, line::CustomPanelLeft, line::CustomPanelTop, line::CustomPanelWidth,
+                                 line::CustomPanelHeight, line::CustomGrid1Row, line::CustomGrid2Row});
+  bindSetting(kBriefHelpChoiceRole, line::BriefHelpChoice);
+  bindSetting(QStringLiteral("OfficeWordProcessor"), line::OfficeWord);
+  bindSetting(QStringLiteral("OfficeSpreadsheet"), line::OfficeExcel);
+  bindSetting(QStringLiteral("OfficePresentation"), line::OfficePowerPoint);
+  bindSetting(QStringLiteral("OfficePublisher"), line::OfficePublisher);
+  bindSetting(QStringLiteral("OfficeDatabase"), line::OfficeAccess);
+  bindSetting(openwithrole::Height, line::OpenWithHeight);
+  bindSetting(QStringLiteral("OverwritePrompt.Top"), line::OverwriteTop);
+  bindSetting(QStringLiteral("OverwritePrompt.Left"), line::OverwriteLeft);
+  bindSetting(QStringLiteral("OverwritePrompt.Width"), line::OverwriteWidth);
+  bindSetting(QStringLiteral("OverwritePrompt.Height"), line::OverwriteHeight);
+  // Saving over a file shows its disk version first; "&Append" adds the
+  // active text to it.
+  setOverwritePrompt([this](const QString &path) { return frmAskOverwrite::ask(path, &frame_); });
+  setOverwriteAppendSource([this] {
+    DocumentWindow *w = frame_.GLOBAL.activeDocument();
+    return w && w->rtfRichTextBox1 ? wholeTextAsRtf(*w->rtfRichTextBox1) : QByteArray();
+  });
   setValue(QStringLiteral("Backup.FilePrefix"), QString::fromLatin1(kBackupPrefix));
   // The backup window's folder button asks through the program's file
   // dialog, or the system's when the settings ask for that.
@@ -76,9 +122,7 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   });
   setLoadListPreview([this](int slot) -> QString {
     const DocumentWindow *w = frame_.GLOBAL.windowOfSlot(slot);
-    if (!w) return QString();
-    // The start of the text is enough to recognise it.
-    return QStringLiteral("<pre>") + w->rtfRichTextBox1->text().left(4000).toHtmlEscaped() + QStringLiteral("</pre>");
+    return w && w->rtfRichTextBox1 ? loadListPreviewOf(*w->rtfRichTextBox1->document()) : QString();
   });
 }
 
@@ -86,6 +130,8 @@ WorkbenchHost::~WorkbenchHost() {
   uninstallChooserForm();
   setBackupFolderPicker(nullptr);
   setLoadListPreview(nullptr);
+  setOverwritePrompt({});
+  setOverwriteAppendSource({});
 }
 
 QWidget *WorkbenchHost::mainWindow() const { return &frame_; }
@@ -106,7 +152,24 @@ void WorkbenchHost::showOptionUnavailable() { ShowOptionUnavailable(); }
 
 void WorkbenchHost::showNotEnoughSpace() { ShowNotEnoughSpace(); }
 
+void WorkbenchHost::showOpenWithDialog() {
+  // "&Edit list" hands the list to the word processor, the suite's other
+  // editor.
+  ShowOpenWithWindow(&frame_, OpenWithEdition::NoTwinUnsetMissing,
+                     [](OpenWithOptions &o) { o.editList = [](const QString &path) { RunWordProcessor(path); }; });
+}
+
+void WorkbenchHost::showCustomPrograms() { ShowCustomProgramsPanel(&frame_, CustomProgramsForm::TextTool); }
+
+void WorkbenchHost::showTilePreview() { frmTilePreview::showModal(&frame_); }
+
+void WorkbenchHost::showWebsiteList() { ShowWebsiteListWindow(&frame_); }
+
+void WorkbenchHost::showClock() { frmShowTimer::showModal(&frame_); }
+
 void WorkbenchHost::showTextWindow() { frm_RTF_HTM::showModal(&frame_); }
+
+QList<LoadedDocumentInfo> WorkbenchHost::loadedDocuments() const { return frame_.GLOBAL.loadedDocuments(); }
 
 QString WorkbenchHost::activeDocumentFolder() const {
   const DocumentWindow *w = frame_.GLOBAL.activeDocument();

@@ -21,6 +21,17 @@ class WorkbenchHost : public vh::Host {
   void showNotEnoughSpace() override;
   void showTextWindow() override;
   QString activeDocumentFolder() const override;
+  QList<LoadedDocumentInfo> loadedDocuments() const override;
+  // The clock window frmShowTimer, modally.
+  void showClock() override;
+  // The open-with window of the text tool's edition.
+  void showOpenWithDialog() override;
+  // "List of &websites": the website list on the program's lines.
+  void showWebsiteList() override;
+  // "&Set of custom programs": the text tool's panel.
+  void showCustomPrograms() override;
+  // "&Tile view files" of the file chooser: the suite's tile window.
+  void showTilePreview() override;
 
  private:
   frmMDIParent &frame_;

@@ -21,6 +21,7 @@ inline constexpr int TextArrayFile = 69;
 inline constexpr int AutoCorrectPunctuation = 111;
 inline constexpr int OutlineWidth = 197, OutlineWidthTwo = 198;
 inline constexpr int BrowserFromWebList = 321, BrowserProgram = 515;
+inline constexpr int BriefHelpChoice = 544;
 inline constexpr int DeletionColour = 132;
 inline constexpr int BackupFolder = 124, BackupFolderTwin = 543;
 inline constexpr int TabWidth = 128;
@@ -38,6 +39,9 @@ inline constexpr int LeftOffsetPlain = 204, LeftOffsetOutline = 205;
 inline constexpr int LoadListLeft = 252, LoadListTop = 253, LoadListWidth = 254, LoadListHeight = 255;
 inline constexpr int QuickFindText = 299;
 inline constexpr int LoadedFilesPanelShown = 300;
+inline constexpr int LoadedFilesColour = 305, LoadedFilesSize = 306, LoadedFilesPosition = 366,
+                     LoadedFilesFontName = 367, LoadedFilesFontSize = 368, LoadedFilesFontBold = 369,
+                     LoadedFilesColumn1 = 370, LoadedFilesColumn2 = 371, LoadedFilesColumn3 = 372;
 inline constexpr int ConfirmExit = 313;
 inline constexpr int AutoReloadMode = 329;
 inline constexpr int SideBarShown = 373;
@@ -52,7 +56,16 @@ inline constexpr int BackupFoldersList = 453;
 inline constexpr int ConfirmNoSave = 468;
 inline constexpr int RulerUnit = 478;
 inline constexpr int ColoursFlipped = 491;
+inline constexpr int OpenWithListFile = 396, OpenWithHeight = 462;
+inline constexpr int WebListFile = 126, WebListBrowser2 = 322, WebListBrowser3 = 323, WebListBrowserChoice = 324;
+inline constexpr int WebListTop = 511, WebListLeft = 512, WebListHeight = 513, WebListWidth = 514;
+inline constexpr int CustomListFile = 311, CustomListFileTwin = 565;
+inline constexpr int CustomPanelTop = 559, CustomPanelLeft = 560, CustomPanelHeight = 561, CustomPanelWidth = 562,
+                     CustomGrid1Row = 563, CustomGrid2Row = 564;
+inline constexpr int OfficeAccess = 419, OfficePublisher = 420, OfficeExcel = 421, OfficePowerPoint = 422,
+                     OfficeWord = 423;
 inline constexpr int LoadListSplitter = 525;
+inline constexpr int OverwriteTop = 529, OverwriteLeft = 530, OverwriteWidth = 531, OverwriteHeight = 532;
 inline constexpr int TextRightMargin = 526;
 inline constexpr int ToolbarShown = 535;
 inline constexpr int DisplayButtonsInColour = 536;

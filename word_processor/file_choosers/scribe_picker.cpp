@@ -132,7 +132,8 @@ void DuplicatePickerFile(frmGetFileFromTree &picker) {
   h.setValue(QStringLiteral("DuplicateFolder"), picker.currentFolder());
   h.setValue(QStringLiteral("DuplicateName"), name);
   h.DialogResult = 0;
-  frmDupFile::showModal(&picker);
+  // The word processor's window is a little larger than the suite's.
+  frmDupFile::showModal(&picker, DuplicateWindowSize{8565, 3300});
   h.DialogResult = 0;
   picker.RefreshFileList();
   picker.selectName(name);
@@ -147,7 +148,7 @@ void ViewPickerFileWith(frmGetFileFromTree &picker) {
   h.DialogResult = 0;
   h.showOpenWithDialog();
   // The file is the program's one argument: no shell reads its name.
-  if (h.DialogResult == 1) startProgram(h.value(QStringLiteral("OpenWithCommand")).toString(), {path});
+  StartOpenWithChoice(path);
   h.DialogResult = 0;
   picker.selectName(name);
 }

@@ -16,6 +16,7 @@
 #include "common/core/name_dialogs.h"
 #include "common/core/tree_file_picker.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/testing/prompt_recorder.h"
 
@@ -81,6 +82,32 @@ TEST_F(ScribePickerTest, DuplicateFromTheMenuCopiesTheCurrentFile) {
   });
   EXPECT_EQ(PickFileFromTree(nullptr, "", "*.*", path("texts/a.rtf"), false), "");
   EXPECT_EQ(readFile("texts/a2.rtf"), "alpha");
+}
+
+TEST_F(ScribePickerTest, DuplicateFromTheMenuCopiesThePresentNameAsEditedAndRefusesACaseTwin) {
+  writeFile("texts/a.rtf", "alpha");
+  writeFile("texts/b.rtf", "beta");
+  frmDupFile::setRunner([this](frmDupFile &d) {
+    EXPECT_EQ(d.windowTitle(), "Enter name for file duplicate");
+    EXPECT_EQ(d.minimumWidth(), twipsToPixels(8565));
+    EXPECT_EQ(d.maximumHeight(), twipsToPixels(3300));
+    d.Text2->setText("A.RTF");
+    EXPECT_FALSE(d.AcceptName());
+    d.Text1->setText("b.rtf");
+    d.Text2->setText("b2.rtf");
+    QTest::keyClick(d.Text2, Qt::Key_Return);
+  });
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    ASSERT_TRUE(p.selectName("a.rtf"));
+    item(p, "&Duplicate file")->trigger();
+    EXPECT_TRUE(p.listedNames().contains("b2.rtf"));
+    EXPECT_FALSE(p.listedNames().contains("A.RTF"));
+    p.Cancel();
+  });
+  PickFileFromTree(nullptr, "", "*.*", path("texts/a.rtf"), false);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("A file with this name already exists"));
+  EXPECT_EQ(readFile("texts/b2.rtf"), "beta");
 }
 
 TEST_F(ScribePickerTest, DeleteFolderAsksAndGoesToTheParent) {

@@ -277,7 +277,7 @@ void frmBackup::OpenFileWith() {
   h.DialogResult = 0;
   h.showOpenWithDialog();
   // The path is the program's one argument: no shell reads it.
-  if (h.DialogResult == 1) startProgram(h.value(QStringLiteral("OpenWithCommand")).toString(), {path});
+  StartOpenWithChoice(path);
   h.DialogResult = 0;
 }
 

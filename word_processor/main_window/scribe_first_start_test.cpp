@@ -21,6 +21,7 @@
 
 #include "common/core/launcher.h"
 #include "common/core/overwrite_prompt.h"
+#include "common/text_windows/clock_window.h"
 #include "common/core/saved_files_report.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/drawn_contrast.h"
@@ -312,6 +313,14 @@ TEST_F(ScribeFirstStartTest, SmallExplorerLooksForItsProgramAndNamesItWhereItIsM
   QAction *menu = prompt.findChild<QAction *>(QStringLiteral("mnuScanner"));
   ASSERT_TRUE(menu);
   EXPECT_EQ(menu->text(), QStringLiteral("&Small Explorer"));
+  // Its timer shows the clock window, not the not-available text.
+  int clocks = 0;
+  frmShowTimer::setRunner([&clocks](frmShowTimer &) { ++clocks; });
+  prompts().clear();
+  prompt.cmdTimer->click();
+  frmShowTimer::setRunner(nullptr);
+  EXPECT_EQ(clocks, 1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 }  // namespace

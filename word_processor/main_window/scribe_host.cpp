@@ -8,8 +8,11 @@
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/core/overwrite_prompt.h"
 #include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/custom_programs_commands.h"
 #include "common/file_dialogs/tile_preview.h"
+#include "common/file_dialogs/web_list_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
+#include "common/text_windows/clock_window.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "word_processor/core/file_load.h"
 #include "common/platform/widgets/text_control.h"
@@ -66,6 +69,31 @@ void bindScribeSettings(Host &h) {
       {"TextInfo.PathColumn", line::TextInfoPathColumn},
       {"MinParagraphSize", line::MinParagraphSize},
       {"CountParagraphs", line::CountParagraphs},
+      {"OpenWith.ListFile", 576},
+      {"WebList.File", 512},
+      {"WebList.Browser1", 536},
+      {"WebList.Browser2", 537},
+      {"WebList.Browser3", 538},
+      {"WebList.BrowserChoice", 539},
+      {"WebList.HyperlinkBrowser", 638},
+      {"WebList.Top", 815},
+      {"WebList.Left", 816},
+      {"WebList.Height", 817},
+      {"WebList.Width", 818},
+      {"ButtonSizeStep", 587},
+      {"CustomPrograms.ListFile", 530},
+      {"CustomPrograms.Top", 1202},
+      {"CustomPrograms.Left", 1203},
+      {"CustomPrograms.Height", 1204},
+      {"CustomPrograms.Width", 1205},
+      {"CustomPrograms.Grid1Row", 1206},
+      {"CustomPrograms.Grid2Row", 1207},
+      {"OfficeDatabase", 619},
+      {"OfficePublisher", 620},
+      {"OfficeSpreadsheet", 621},
+      {"OfficePresentation", 622},
+      {"OfficeWordProcessor", 623},
+      {"OpenWith.Height", 749},
       {"OverwritePrompt.Top", line::OverwriteTop},
       {"OverwritePrompt.Left", line::OverwriteLeft},
       {"OverwritePrompt.Width", line::OverwriteWidth},
@@ -96,6 +124,8 @@ void bindScribeSettings(Host &h) {
       {"TopicalList.Column3", line::TopicalColumn1 + 2},
       {"TopicalList.Column4", line::TopicalColumn1 + 3},
       {"RenameWindow.Width", line::NameDialogWidth},
+      {"NameBox.FontName", line::InputFontName},
+      {"NameBox.FontSize", line::InputFontSize},
       {"CurrentFiles.Path", line::CurrentFilesList},
       {"CurrentFiles.Left", line::CurrentFilesLeft},
       {"CurrentFiles.Top", line::CurrentFilesTop},
@@ -151,13 +181,7 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
   setOverwritePrompt([main](const QString &path) { return frmAskOverwrite::ask(path, main); });
   setOverwriteAppendSource([] {
     DocumentWindowBase *w = ActiveDocument();
-    if (!w) return QByteArray();
-    const int start = w->TXTextControl1->selStart(), length = w->TXTextControl1->selLength();
-    w->TXTextControl1->selectAll();
-    const QByteArray rtf = w->TXTextControl1->rtfSelText();
-    w->TXTextControl1->setSelStart(start);
-    w->TXTextControl1->setSelLength(length);
-    return rtf;
+    return w && w->TXTextControl1 ? wholeTextAsRtf(*w->TXTextControl1) : QByteArray();
   });
 }
 
@@ -197,7 +221,7 @@ void ScribeHost::showDirectoryLister(const QString &folder) { ShowDirectoryListe
 
 void ScribeHost::showOptionUnavailable() { ShowOptionUnavailable(); }
 
-void ScribeHost::showOpenWithDialog() { frmOpenFileWith::showModal(main_); }
+void ScribeHost::showOpenWithDialog() { ShowOpenWithWindow(main_); }
 
 void ScribeHost::showTilePreview() { frmTilePreview::showModal(main_); }
 
@@ -273,6 +297,11 @@ void ScribeHost::showYourProgram() {
   };
   frmSetYourProg::showModal(o, QApplication::activeModalWidget() ? QApplication::activeModalWidget() : main_);
 }
+void ScribeHost::showClock() { frmShowTimer::showModal(main_); }
+
+void ScribeHost::showWebsiteList() { ShowWebsiteListWindow(main_); }
+
+void ScribeHost::showCustomPrograms() { ShowCustomProgramsPanel(main_, CustomProgramsForm::WordProcessor); }
 
 void ScribeHost::showTextWindow() {
   Global &g = G();

@@ -36,6 +36,11 @@ class ScribeHost : public Host {
   void showCustomViewerSetting() override;
   void showCustomLoad() override;
   void showYourProgram() override;
+  // The clock window frmShowTimer, modally.
+  void showClock() override;
+  // The website list and the custom programs panel on the program's lines.
+  void showWebsiteList() override;
+  void showCustomPrograms() override;
 
  private:
   ScribeMainWindow *main_;

@@ -190,11 +190,7 @@ ScribeMainWindow::ScribeMainWindow() {
   // characters, with its formatting; the text's own selection stays.
   setLoadListPreview([](int slot) {
     DocumentWindowBase *w = DocumentInSlot(slot);
-    if (!w || !w->TXTextControl1) return QString();
-    QTextDocument *doc = w->TXTextControl1->document();
-    QTextCursor c(doc);
-    c.setPosition(std::min(8194, doc->characterCount() - 1), QTextCursor::KeepAnchor);
-    return c.selection().toHtml();
+    return w && w->TXTextControl1 ? loadListPreviewOf(*w->TXTextControl1->document()) : QString();
   });
 }
 

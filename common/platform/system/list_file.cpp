@@ -1,5 +1,6 @@
 #include "common/platform/system/list_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -78,6 +79,13 @@ bool writeListFile(const QString &path, const QStringList &lines, QString *error
     }
   }
   return writeWholeFile(path, joinListLines(lines), error);
+}
+
+bool isListFileBytes(const QByteArray &bytes) { return !bytes.contains('\0'); }
+
+QString notAProgramListText(const QString &path) {
+  return QStringLiteral("This file is not a list of programs and cannot be read:\r\n\r\n") +
+         QDir::toNativeSeparators(path) + QStringLiteral("\r\n\r\nIt is left as it is.");
 }
 
 QString listEntryProblem(const QString &entry) {

@@ -45,6 +45,14 @@ QByteArray joinListLines(const QStringList &lines);
 // line when read back) and nothing is written.
 bool writeListFile(const QString &path, const QStringList &lines, QString *error = nullptr);
 
+// Whether a file's bytes can be a list at all: a zero byte makes it some
+// other kind of file, which a list window neither reads nor writes over
+// unasked.
+bool isListFileBytes(const QByteArray &bytes);
+// "This file is not a list of programs and cannot be read:", the path and
+// "It is left as it is."
+QString notAProgramListText(const QString &path);
+
 // Why a text cannot stand as one line of a list whose reader skips lines
 // beginning with ";": such a line would be read back as a comment, and a
 // line break would split it; "" when it can.

@@ -1,0 +1,206 @@
+// The shared windows as VH_Workbench's host shows them, with their values
+// on the program's settings lines: the open-with window of the text tool's
+// edition, and the website list, the custom programs panel and the office
+// program locations from the "&Misc" menu.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "common/core/brief_help.h"
+#include "common/core/custom_programs_panel.h"
+#include "common/core/date_stamp_window.h"
+#include "common/core/launcher.h"
+#include "common/core/loaded_files_panel.h"
+#include "common/file_dialogs/program_locations_window.h"
+#include "common/file_dialogs/web_list_window.h"
+#include "common/platform/system/units.h"
+#include "common/platform/widgets/grid.h"
+#include "common/viewer_dialogs/open_with.h"
+#include "text_tool/document/test_workbench.h"
+
+namespace vh::workbench::test {
+namespace {
+
+TEST_F(WorkbenchTest, TheOpenWithWindowKeepsItsListAndHeightOnTheProgramsLines) {
+  start();
+  Workbench &g = frame->GLOBAL;
+  // A program below the other program-files folder is not looked for in
+  // this edition: the folder stays as the list has it.
+  writeFile("progs.lst", "tool\r\n/opt/Program Files/Tools/\r\n;\r\n");
+  g.settings.set(line::OpenWithListFile, path("progs.lst"));
+  g.settings.set(line::OpenWithHeight, 9000);
+  host->setValue(QStringLiteral("OpenWithFile"), path("a.txt"));
+  QString list, folder;
+  int height = 0;
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &w) {
+    list = w.listPath();
+    folder = w.ListView1->topLevelItemCount() > 0 ? w.ListView1->topLevelItem(0)->text(1) : QString();
+    height = pixelsToTwips(w.height());
+    w.resize(w.width(), twipsToPixels(8000));
+    // "&Edit list" hands the list to the word processor.
+    if (w.mnuEditList) {
+      prompts().queueAnswer(mb::No);  // no reload
+      w.mnuEditList->trigger();
+    }
+    w.mnuExit->trigger();
+  });
+  QStringList started;
+  setProgramStarter([&started](const ProgramStart &s) {
+    started << s.program + QLatin1Char(' ') + s.arguments.join(QLatin1Char(' '));
+    return true;
+  });
+  host->showOpenWithDialog();
+  setProgramStarter({});
+  const QString said = started.join(QLatin1Char('\n')) + messageTexts().join(QLatin1Char('\n'));
+  EXPECT_TRUE(said.contains(QStringLiteral("VH_Scribe"))) << said.toStdString();
+  EXPECT_FALSE(said.contains(QStringLiteral("VH_Workbench"))) << said.toStdString();
+  EXPECT_EQ(list, path("progs.lst"));
+  EXPECT_EQ(folder, QStringLiteral("/opt/Program Files/Tools/"));
+  EXPECT_NEAR(height, 9000, 20);
+  EXPECT_NEAR(g.settings.number(line::OpenWithHeight), 8000, 20);
+  // An emptied list path names no file: the cannot-locate box.
+  g.settings.set(line::OpenWithListFile, QString());
+  prompts().clear();
+  host->showOpenWithDialog();
+  frmOpenFileWith::setRunner({});
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot locate the following program/file:")));
+}
+
+TEST_F(WorkbenchTest, TheMiscMenuShowsTheWebsiteListTheCustomProgramsAndTheOfficeLocations) {
+  start();
+  Workbench &g = frame->GLOBAL;
+  writeFile("sites.lst", "News\r\nhttps://news.example\r\n1\r\n***\r\n");
+  g.settings.set(line::WebListFile, path("sites.lst"));
+  QString caption;
+  frmWebList::setRunner([&caption](frmWebList &w) {
+    caption = w.windowTitle();
+    w.close();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuMisc_WebSites")));
+  frmWebList::setRunner(nullptr);
+  EXPECT_EQ(caption, "Website list :  " + path("sites.lst") + "  ( 1 entries )");
+
+  // The custom programs: as many rows as named entries, the text tool's menus.
+  QStringList lines(192);
+  lines[0] = "One";
+  lines[1] = "Two";
+  lines[4] = "Five";
+  writeFile("progs.lst", lines.join("\r\n").toUtf8() + "\r\n");
+  g.settings.set(line::CustomListFile, path("progs.lst"));
+  int rows1 = -1, rows2 = -1;
+  QStringList menus, varia;
+  // From the main menu it stands beside the main window, which stays usable.
+  ASSERT_TRUE(trigger(QStringLiteral("mnuCustomPrograms")));
+  frmCustomPrograms *panel = frame->findChild<frmCustomPrograms *>();
+  ASSERT_TRUE(panel);
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_FALSE(panel->isModal());
+  rows1 = panel->iGrid1->RowCount();
+  rows2 = panel->iGrid2->RowCount();
+  QMenuBar *bar = panel->findChild<QMenuBar *>(QStringLiteral("OfficeMenu1"));
+  for (QAction *a : bar->actions()) menus << a->text();
+  for (QAction *a : bar->actions())
+    if (a->text() == "&Varia")
+      for (QAction *v : a->menu()->actions())
+        if (!v->isSeparator()) varia << v->text();
+  panel->close();
+  EXPECT_EQ(rows1, 2);
+  EXPECT_EQ(rows2, 1);
+  EXPECT_EQ(menus, QStringList({"&File", "&Office", "&Tasks", "&Varia", "&Left grid", "&right grid"}));
+  EXPECT_EQ(varia, QStringList({"Text &editor", "&Topical notes", "&Scribe", "Windows E&xplorer", "Load &Find Files",
+                                "Load F&ind Text", "Disk P&robe", "Clip&board Viewer", "List of &websites",
+                                "Ti&me and date"}));
+
+  // The office locations: Word's existence, its program-files twin, the
+  // others after Word's folder.
+  const QString word = writeFile("Program Files/Office/word", "x");
+  g.settings.set(line::OfficeWord, word);
+  QString title, exists, moved, excel;
+  frmProgramLocations::setRunner([&](frmProgramLocations &d) {
+    title = d.windowTitle();
+    exists = d.lblFileExsts->text();
+    d.cmdSameForAll->click();
+    excel = d.prgText[1]->text();
+    d.cmdPlus86->click();
+    moved = d.lblFileExsts->text();
+    d.cmdPlus86->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuLocations")));
+  frmProgramLocations::setRunner(nullptr);
+  EXPECT_EQ(title, "Locations of MS Office programs");
+  EXPECT_EQ(exists, "YES");
+  EXPECT_EQ(moved, "NO");  // no Office below "Program Files (x86)"
+  EXPECT_EQ(g.settings.text(line::OfficeWord), word);
+  EXPECT_EQ(g.settings.text(line::OfficeExcel), excel);
+  EXPECT_TRUE(excel.startsWith(path("Program Files/Office/")));
+}
+
+TEST_F(WorkbenchTest, BriefHelpFromTheMiscMenuAndAltHRunsTheChosenEntryAndKeepsIt) {
+  start();
+  Workbench &g = frame->GLOBAL;
+  g.settings.set(line::BriefHelpChoice, 5);
+  int shown = -1;
+  frmBriefHelp::setRunner([&shown](frmBriefHelp &w) {
+    shown = w.List1->currentRow();
+    w.List1->setCurrentRow(2);  // "Ctrl-D   Show calendar"
+    QTest::keyClick(w.List1, Qt::Key_Return);
+  });
+  int calendars = 0;
+  frmDateType::setRunner([&calendars](frmDateType &) { ++calendars; });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuBriefHelp")));
+  EXPECT_EQ(shown, 5);
+  EXPECT_EQ(calendars, 1);
+  EXPECT_EQ(g.settings.number(line::BriefHelpChoice), 2);
+  // Alt+H, with no text open; Esc runs nothing.
+  frmBriefHelp::setRunner([&shown](frmBriefHelp &w) {
+    shown = w.List1->currentRow();
+    QTest::keyClick(w.List1, Qt::Key_Escape);
+  });
+  frame->show();
+  frame->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+  shown = -1;
+  QTest::keyClick(frame.get(), Qt::Key_H, Qt::AltModifier);
+  frmBriefHelp::setRunner({});
+  frmDateType::setRunner({});
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(calendars, 1);
+  EXPECT_EQ(host->DialogResult, 0);
+}
+
+TEST_F(WorkbenchTest, ShowLoadedTextsTogglesTheSharedPanelWithItsButtonsAndKeys) {
+  const QString one = writeFile("one.txt", "one\r\n"), two = writeFile("two.txt", "two\r\n");
+  start({one});
+  openEach({two});
+  ASSERT_TRUE(trigger(QStringLiteral("mnuWindow_ShowLoadedFiles")));  // Ctrl+F9
+  LoadedFilesPanel *panel = frame->picLoadedFiles;
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::LoadedFilesPanelShown), 1);
+  ASSERT_EQ(panel->lvLoadedFiles->topLevelItemCount(), 2);
+  EXPECT_EQ(panel->lvLoadedFiles->topLevelItem(1)->text(1), QStringLiteral("two.txt"));
+  EXPECT_EQ(panel->lvLoadedFiles->currentItem(), panel->lvLoadedFiles->topLevelItem(1));  // the active text
+  // "Reposition window" steps the position; "List to clipboard" names both.
+  panel->cmdLFPosition->click();
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::LoadedFilesPosition), 1);
+  panel->cmdLFMakeList->click();
+  EXPECT_EQ(QApplication::clipboard()->text(), one + "\r\n" + two + "\r\n");
+  // Enter switches to the selected text, Esc hides the panel.
+  panel->lvLoadedFiles->setCurrentItem(panel->lvLoadedFiles->topLevelItem(0));
+  QTest::keyClick(panel->lvLoadedFiles, Qt::Key_Return);
+  EXPECT_EQ(frame->GLOBAL.activeDocument(), inSlot(1));
+  QTest::keyClick(panel->lvLoadedFiles, Qt::Key_Escape);
+  EXPECT_FALSE(panel->isVisible());
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::LoadedFilesPanelShown), 0);
+}
+
+}  // namespace
+}  // namespace vh::workbench::test
