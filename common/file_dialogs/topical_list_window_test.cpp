@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/edit_node_window.h"
@@ -240,6 +241,26 @@ TEST_F(TopicalWindowTest, NewAndEditedEntriesAreTypedInTheEntryEditor) {
   // A new entry whose edit is rejected stays an empty row.
   frmEditNode::setRunner([](frmEditNode &e) { e.cmdReject->click(); });
   QTest::keyClick(w.ListView1, Qt::Key_N, Qt::ControlModifier);
+  // Reached from an open tree file picker, "&Get file" asks through the
+  // system's dialog rather than open the picker again.
+  frmGetFileFromTree openPicker(&w);
+  openPicker.show();
+  QStringList dialogTitles;
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    dialogTitles << r.title;
+    return file_;
+  });
+  frmEditNode::setRunner([&](frmEditNode &e) {
+    captions.clear();
+    e.GetProgram_Button->click();
+    EXPECT_EQ(e.txtEditFile->text(), "a.rtf");
+    e.cmdReject->click();
+  });
+  QTest::keyClick(w.ListView1, Qt::Key_F2);
+  setFileDialogHook({});
+  openPicker.close();
+  EXPECT_EQ(dialogTitles, QStringList{"Get file name"});
+  EXPECT_TRUE(captions.isEmpty());
   frmEditNode::setRunner({});
   frmGetFileFromTree::setRunner({});
   ASSERT_EQ(w.entries().size(), 4);
