@@ -20,6 +20,7 @@
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/testing/layout_checks.h"
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh {
@@ -208,6 +209,8 @@ TEST_F(TopicalWindowTest, NewAndEditedEntriesAreTypedInTheEntryEditor) {
   });
   frmEditNode::setRunner([&](frmEditNode &e) {
     e.show();
+    QApplication::processEvents();
+    EXPECT_EQ(test::layoutFaults(&e).join(QLatin1Char('\n')).toStdString(), "");
     captions << e.windowTitle();
     shownFile << e.txtEditFile->text();
     shownFolder << e.txtEditFolder->text();
@@ -217,6 +220,7 @@ TEST_F(TopicalWindowTest, NewAndEditedEntriesAreTypedInTheEntryEditor) {
     QTest::keyClick(e.txtEditFolder, Qt::Key_Return);  // Enter in a box accepts
   });
   QTest::keyClick(w.ListView1, Qt::Key_N, Qt::ControlModifier);
+  QApplication::setActiveWindow(&w);  // the editor was the active window
   EXPECT_EQ(captions, (QStringList{"Edit item content", "Get file name"}));
   EXPECT_EQ(shownFile, QStringList{""});
   EXPECT_EQ(shownFolder, QStringList{""});
