@@ -100,6 +100,13 @@ QString pickerListingPrefix(int mode, int saveFlag) {
   }
 }
 
+// "Overwrite it ?" about a file already on disk: Yes, No or Cancel.
+static int askOverwrite(const QString &path, QWidget *parent) {
+  return msgBox(joinLines({QStringLiteral("The following file already exists on disk."), QString(), path, QString(),
+                           QStringLiteral("Overwrite it ?")}),
+                mb::YesNoCancel | mb::Question | mb::DefaultButton2, QString(), parent);
+}
+
 QString joinFolder(const QString &folder, const QString &name) {
   return folder.endsWith(QLatin1Char('/')) ? QString(folder + name) : QString(folder + QLatin1Char('/') + name);
 }
@@ -514,9 +521,7 @@ void frmMyGetFile::Proceed() {
     }
     g.GetFileResult = path;
     if (QFileInfo::exists(path)) {
-      const int a = msgBox(joinLines({QStringLiteral("The following file already exists on disk."), QString(), path,
-                                      QString(), QStringLiteral("Overwrite it ?")}),
-                           mb::YesNoCancel | mb::Question | mb::DefaultButton2, QString(), this);
+      const int a = askOverwrite(path, this);
       if (a == mb::No) return;
       if (a != mb::Yes) {
         finish(false);
@@ -647,6 +652,18 @@ QString frmMyGetFile::chooseNewDatasetPath(int fileCount, bool flat) {
     if (path.contains(QLatin1Char('\n')) || path.contains(QLatin1Char('\r'))) {
       msgBox(QStringLiteral("A file name cannot hold a line break."), mb::OkOnly | mb::Exclamation, QString(), this);
       continue;
+    }
+    // Dataset names ignore case: the dialog asked only about the name as
+    // typed, so a file named so in other case is asked about here.
+    const QString existing = resolvePathCase(path);
+    if (existing != path && QFileInfo(existing).isFile()) {
+      const int a = askOverwrite(existing, this);
+      if (a == mb::No) continue;
+      if (a != mb::Yes) {
+        g.DialogState = -1;
+        return QString();
+      }
+      return existing;
     }
     return path;
   }

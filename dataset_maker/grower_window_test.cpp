@@ -238,6 +238,37 @@ TEST_F(GrowerWindowTest, FlatWithoutSelectionOrCancelledSaveWritesNothing) {
   EXPECT_EQ(QDir(path("corpus")).entryList({"*.vhx"}, QDir::Files), QStringList({"old.vhx"}));
 }
 
+TEST_F(GrowerWindowTest, ANewDatasetNamedLikeAnotherInOtherCaseAsksBeforeReplacingIt) {
+  makeTexts();
+  const QByteArray old = readFile("corpus/old.vhx");
+  frmGrower w;
+  w.startUp(QString());
+  // "OLD.vhx" is the folder's old.vhx: No asks for another name, Cancel
+  // ends; nothing is written either way.
+  saveAnswers = {path("corpus/OLD.vhx"), path("corpus/OLD.vhx")};
+  prompts().queueAnswer(mb::Yes);  // make a dataset with one file
+  prompts().queueAnswer(mb::No);
+  prompts().queueAnswer(mb::Cancel);
+  makeDataset(w, path("corpus"), {"a.txt"}, 1);
+  EXPECT_EQ(dialogTitles.size(), 2);
+  QStringList asked;
+  for (const auto &m : prompts().messages)
+    if (m.text.startsWith("The following file already exists on disk.")) asked << m.text;
+  ASSERT_EQ(asked.size(), 2);
+  EXPECT_TRUE(asked[0].contains(path("corpus/old.vhx")));
+  EXPECT_EQ(QDir(path("corpus")).entryList({"*.vhx"}, QDir::Files), QStringList({"old.vhx"}));
+  EXPECT_EQ(readFile("corpus/old.vhx"), old);
+  // Yes replaces that file, under its own name.
+  prompts().messages.clear();
+  dialogTitles.clear();
+  saveAnswers = {path("corpus/OLD.vhx")};
+  prompts().queueAnswer(mb::Yes);
+  prompts().queueAnswer(mb::Yes);
+  makeDataset(w, path("corpus"), {"a.txt"}, 1);
+  EXPECT_EQ(QDir(path("corpus")).entryList({"*.vhx"}, QDir::Files), QStringList({"old.vhx"}));
+  EXPECT_NE(readFile("corpus/old.vhx"), old);
+}
+
 TEST_F(GrowerWindowTest, NewThenSaveAsksForANameInsteadOfOverwritingTheLoadedFile) {
   writeFile("out/c.vhx", "$\r\n-\r\n-\r\n-\r\n-\r\nArial\r\n10\r\n100\r\n***\r\n3\r\n1\r\nRoot\r\nDUMMY.RTF\r\n***\r\n");
   const QByteArray before = readFile("out/c.vhx");

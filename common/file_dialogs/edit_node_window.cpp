@@ -1,5 +1,6 @@
 #include "common/file_dialogs/edit_node_window.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -10,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
 #include "common/core/tree_file_picker.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/object_names.h"
@@ -70,7 +72,20 @@ void frmEditNode::GetFile() {
   if (!txtEditFile) return;
   // The picker moves the current folder; the caller's stays as it was.
   const QString current = QDir::currentPath();
-  const QString chosen = pickOneFile(this, {}, QStringLiteral("Get file name"), QStringLiteral("*.*"), QString(), false);
+  // A tree file picker that is open already (the editor was reached from
+  // it) is not opened a second time: the system's dialog asks instead.
+  bool pickerOpen = false;
+  for (QWidget *w : QApplication::topLevelWidgets())
+    pickerOpen = pickerOpen || (dynamic_cast<frmGetFileFromTree *>(w) && w->isVisible());
+  QString chosen;
+  if (pickerOpen) {
+    FileDialogRequest request;
+    request.title = QStringLiteral("Get file name");
+    request.filters = dialogFilters(QStringLiteral("All files (*.*)|*.*"));
+    chosen = RunFileDialog(request).value_or(QString());
+  } else {
+    chosen = pickOneFile(this, {}, QStringLiteral("Get file name"), QStringLiteral("*.*"), QString(), false);
+  }
   QDir::setCurrent(current);
   const QFileInfo file(chosen);
   if (chosen.isEmpty() || !file.isFile()) return;

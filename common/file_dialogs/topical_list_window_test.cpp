@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/edit_node_window.h"
@@ -19,6 +20,7 @@
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/testing/layout_checks.h"
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh {
@@ -207,6 +209,8 @@ TEST_F(TopicalWindowTest, NewAndEditedEntriesAreTypedInTheEntryEditor) {
   });
   frmEditNode::setRunner([&](frmEditNode &e) {
     e.show();
+    QApplication::processEvents();
+    EXPECT_EQ(test::layoutFaults(&e).join(QLatin1Char('\n')).toStdString(), "");
     captions << e.windowTitle();
     shownFile << e.txtEditFile->text();
     shownFolder << e.txtEditFolder->text();
@@ -216,6 +220,7 @@ TEST_F(TopicalWindowTest, NewAndEditedEntriesAreTypedInTheEntryEditor) {
     QTest::keyClick(e.txtEditFolder, Qt::Key_Return);  // Enter in a box accepts
   });
   QTest::keyClick(w.ListView1, Qt::Key_N, Qt::ControlModifier);
+  QApplication::setActiveWindow(&w);  // the editor was the active window
   EXPECT_EQ(captions, (QStringList{"Edit item content", "Get file name"}));
   EXPECT_EQ(shownFile, QStringList{""});
   EXPECT_EQ(shownFolder, QStringList{""});
@@ -240,6 +245,26 @@ TEST_F(TopicalWindowTest, NewAndEditedEntriesAreTypedInTheEntryEditor) {
   // A new entry whose edit is rejected stays an empty row.
   frmEditNode::setRunner([](frmEditNode &e) { e.cmdReject->click(); });
   QTest::keyClick(w.ListView1, Qt::Key_N, Qt::ControlModifier);
+  // Reached from an open tree file picker, "&Get file" asks through the
+  // system's dialog rather than open the picker again.
+  frmGetFileFromTree openPicker(&w);
+  openPicker.show();
+  QStringList dialogTitles;
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    dialogTitles << r.title;
+    return file_;
+  });
+  frmEditNode::setRunner([&](frmEditNode &e) {
+    captions.clear();
+    e.GetProgram_Button->click();
+    EXPECT_EQ(e.txtEditFile->text(), "a.rtf");
+    e.cmdReject->click();
+  });
+  QTest::keyClick(w.ListView1, Qt::Key_F2);
+  setFileDialogHook({});
+  openPicker.close();
+  EXPECT_EQ(dialogTitles, QStringList{"Get file name"});
+  EXPECT_TRUE(captions.isEmpty());
   frmEditNode::setRunner({});
   frmGetFileFromTree::setRunner({});
   ASSERT_EQ(w.entries().size(), 4);

@@ -572,6 +572,31 @@ TEST_F(BackupWindowTest, AFirstOpeningFitsTheWorkAreaAndCentreWindowRestoresAMax
   EXPECT_NEAR(centred.left, main.left + (main.width - main.width * 95 / 100) / 2, 15);
 }
 
+TEST_F(BackupWindowTest, AResultsWindowNeverPlacedOpensCentredInTheWorkArea) {
+  const BackupParams p = loggedBackupParams();
+  BackupRun(p, {}).run();
+  window->settings.set(backupline::LogPath, p.logPath);
+  for (const int line : {466, 467, 468, 469}) window->settings.set(line, 0);
+  std::optional<TwipsRect> area;
+  TwipsRect opened;
+  frmBackupResults::setRunner([&](frmBackupResults &r) {
+    area = workAreaOf(&r, window.get());
+    opened = placementOf(&r);
+    QTest::keyClick(r.Text1, Qt::Key_Escape);
+  });
+  frmBackup::setRunner([&](frmBackup &w) {
+    prompts().queueAnswer(mb::Yes);
+    w.cmdLastBackup->click();
+    QTest::keyClick(w.cmdOk, Qt::Key_Escape);
+  });
+  menuCommand(QStringLiteral("&Backup one drive"))->trigger();
+  ASSERT_TRUE(area);
+  EXPECT_GE(opened.width, area->width * 3 / 4 - 15);
+  EXPECT_GE(opened.height, area->height * 3 / 4 - 15);
+  EXPECT_NEAR(opened.left, area->left + (area->width - opened.width) / 2, 15);
+  EXPECT_NEAR(opened.top, area->top + (area->height - opened.height) / 2, 15);
+}
+
 TEST_F(BackupWindowTest, ResultsRowsShowTheirKindAndTheWindowsButtonsAndKeysWork) {
   window->settings.set(513, qint64(255));
   const QColor chosen = *resolveColourValue(0x00FF00);

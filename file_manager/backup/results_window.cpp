@@ -325,9 +325,16 @@ frmBackupResults::frmBackupResults(frmFileManager &main, const QString &logPath,
     const bool topInside = top > 240 && (full.isEmpty() || top < pixelsToTwips(full.height()) - 240);
     move(twipsToPixels(leftInside ? left : 360), twipsToPixels(topInside ? top : 360));
     FitFormIntoWorkArea(&main_, this);
-  } else if (QScreen *screen = QApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    resize(area.width() * 3 / 4, area.height() * 3 / 4);
+  } else {
+    // Never placed: three quarters of the work area (the window's least
+    // size where that is more), centred in it.
+    TwipsRect first;
+    if (const std::optional<TwipsRect> area = workAreaOf(this, &main_)) {
+      const QSize least = minimumSize().expandedTo(minimumSizeHint());
+      first.width = std::max(area->width * 3 / 4, pixelsToTwips(least.width()));
+      first.height = std::max(area->height * 3 / 4, pixelsToTwips(least.height()));
+    }
+    restoreWindowPlacement(this, first, &main_);
   }
   ApplyResultsWindowColour();
   LoadLogText();

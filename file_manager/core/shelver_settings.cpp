@@ -8,6 +8,7 @@
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/settings_layout.h"
+#include "common/platform/system/shipped_settings.h"
 #include "common/platform/system/suite_paths.h"
 
 namespace vh::shelver {
@@ -199,35 +200,39 @@ const SettingsLayout &shelverLayout() {
 
 QString ownFile(const QString &name) { return QDir(programFolder()).filePath(name); }
 
+// The settings lines that name a file beside the program, and its name.
+struct BesideFile {
+  int line;
+  const char *name;
+};
+constexpr BesideFile kBesideFiles[] = {
+    {line::BackupLog, "VH_Shelver.log"},      {line::BatchExecList, "BAT_EXEC.LST"},
+    {line::BatchCopyList, "BAT_COPY.LST"},    {line::BatchBackupList, "BF_BKBT.LST"},
+    {line::ExtProgList, "EXT_PROG.LST"},      {line::TopicalList, "TopicalList.lst"},
+    {line::YourPrograms, "Varnholt.lst"},     {line::OpenWithPrograms, "OpenFilePrograms.lst"},
+    {line::TopicalNotes, "TopicalNotesFile.rtf"}, {line::HelpFile, "VH_Shelver_Help.rtf"},
+};
+
 }  // namespace
 
 ShelverSettings::ShelverSettings() : lines_(kSettingsLines) {
   shelverLayout().declare(lines_);
   for (int n = line::ShowArchived; n <= line::ShowReadOnly; ++n) lines_.setValue(n, QStringLiteral("0"));
-  lines_.setValue(line::BackupLog, ownFile(QStringLiteral("VH_Shelver.log")));
+  for (const BesideFile &f : kBesideFiles) lines_.setValue(f.line, ownFile(QLatin1String(f.name)));
   lines_.setValue(line::BackupDrive, QStringLiteral("C:"));
   lines_.setValue(line::BackupTemplate, QStringLiteral("*.*"));
   lines_.setValue(44, 2);
   lines_.setValue(62, 1);
   lines_.setValue(84, 2);
-  lines_.setValue(line::BatchExecList, ownFile(QStringLiteral("BAT_EXEC.LST")));
-  lines_.setValue(line::BatchCopyList, ownFile(QStringLiteral("BAT_COPY.LST")));
-  lines_.setValue(line::BatchBackupList, ownFile(QStringLiteral("BF_BKBT.LST")));
   lines_.setValue(line::ProgramFolder, programFolder());
-  lines_.setValue(line::ExtProgList, ownFile(QStringLiteral("EXT_PROG.LST")));
-  lines_.setValue(line::TopicalList, ownFile(QStringLiteral("TopicalList.lst")));
   lines_.setValue(224, 1);
   lines_.setValue(284, 5);
   lines_.setValue(line::ListBoxFontName, QStringLiteral("Tahoma"));
   lines_.setValue(line::ListBoxFontSize, 10);
-  lines_.setValue(line::YourPrograms, ownFile(QStringLiteral("Varnholt.lst")));
-  lines_.setValue(line::OpenWithPrograms, ownFile(QStringLiteral("OpenFilePrograms.lst")));
-  lines_.setValue(line::TopicalNotes, ownFile(QStringLiteral("TopicalNotesFile.rtf")));
   lines_.setValue(626, QStringLiteral(".5"));
   lines_.setValue(627, 320);
   lines_.setValue(639, 24);
   lines_.setValue(665, 8770);
-  lines_.setValue(line::HelpFile, ownFile(QStringLiteral("VH_Shelver_Help.rtf")));
   lines_.setValue(line::QuickViewStep, 3);
   lines_.setValue(834, 1);
 }
@@ -245,6 +250,13 @@ void ShelverSettings::setFlag(int n, bool on) {
 }
 
 QString ShelverSettings::defaultPath() { return ownFile(QStringLiteral("VH_Shelver.ini")); }
+
+QByteArray ShelverSettings::shippedDefaults() {
+  ShelverSettings defaults;
+  defaults.set(line::ProgramFolder, QString());
+  for (const BesideFile &f : kBesideFiles) defaults.set(f.line, QString::fromLatin1(f.name));
+  return defaults.serialize();
+}
 
 bool ShelverSettings::read(const QString &path) {
   if (path.isEmpty() || !QFileInfo(path).isFile()) {
@@ -265,6 +277,8 @@ bool ShelverSettings::read(const QString &path) {
 
 void ShelverSettings::parse(const QByteArray &bytes) {
   lines_.parse(bytes);
+  // A bare file name (no folder in it) names that file beside the program.
+  for (const BesideFile &f : kBesideFiles) lines_.setValue(f.line, fileBesideProgram(lines_.text(f.line), programFolder()));
   checkRanges();
 }
 

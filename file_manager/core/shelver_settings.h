@@ -65,6 +65,10 @@ class ShelverSettings {
 
   // "<program folder>/VH_Shelver.ini".
   static QString defaultPath();
+  // The file an installation lays beside the program: the start values,
+  // the files beside the program by their bare names (read back as those
+  // files), no folder of the machine that built it.
+  static QByteArray shippedDefaults();
 
   // Reads the file.  A missing one says so in the cannot-locate box titled
   // "Initialisation file" and keeps the start values; one that cannot be

@@ -541,6 +541,27 @@ TEST_F(ShelverWindowTest, SettingsAreWrittenAtExit) {
   EXPECT_GT(lines[line::MainWidth - 1].trimmed().toInt(), 0);
 }
 
+TEST_F(ShelverWindowTest, TheShippedSettingsAreReadWithoutAWordAndNameTheFilesBesideTheProgram) {
+  const QByteArray shipped = ShelverSettings::shippedDefaults();
+  EXPECT_FALSE(shipped.contains(folder().toUtf8())) << "the file of one machine names none of its folders";
+  writeFile("VH_Shelver.ini", shipped);
+  window = std::make_unique<frmFileManager>();
+  host = std::make_unique<ShelverHost>(*window);
+  Host::install(host.get());
+  window->startUp({root}, {path("VH_Shelver.ini"), false});
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(window->settings.text(line::ExtProgList), path("EXT_PROG.LST"));
+  EXPECT_EQ(window->settings.text(line::BackupLog), path("VH_Shelver.log"));
+  EXPECT_EQ(window->settings.text(line::HelpFile), path("VH_Shelver_Help.rtf"));
+  EXPECT_EQ(window->settings.text(line::BackupTemplate), "*.*");
+  // A path of the user's own stays as it is.
+  ShelverSettings own;
+  own.parse("x\r\n");
+  own.set(line::ExtProgList, "/elsewhere/EXT_PROG.LST");
+  own.parse(own.serialize());
+  EXPECT_EQ(own.text(line::ExtProgList), "/elsewhere/EXT_PROG.LST");
+}
+
 TEST_F(ShelverWindowTest, OddFoldersGiveAMessageAndNoCrash) {
   const QString odd = path("odd");
   QDir().mkpath(odd);

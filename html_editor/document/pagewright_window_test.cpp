@@ -16,6 +16,7 @@
 #include "common/file_dialogs/file_information_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/platform/system/drives.h"
+#include "common/testing/layout_checks.h"
 #include "common/web_view/page_view.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "common/core/loaded_files_panel.h"
@@ -74,6 +75,15 @@ TEST_F(PagewrightTest, TheShippedSettingsAreReadWithoutAWordAndNameTheFilesBesid
   EXPECT_EQ(G().settings.text(line::CodeListFile), path(QStringLiteral("HTM_CODE.LST")));
   EXPECT_EQ(G().settings.text(line::DocumentFont), QStringLiteral("Courier New"));
   ASSERT_EQ(openWindows(), 1);
+}
+
+TEST_F(PagewrightTest, TheMainWindowAndItsDocumentShowTheirControlsWholeOnBothScreens) {
+  writeSettings();
+  start();
+  ASSERT_EQ(openWindows(), 1);
+  for (const QSize size : {vh::test::kLargeScreenWindow, vh::test::kSmallScreenWindow}) {
+    EXPECT_EQ(vh::test::layoutFaultsAt(frame.get(), size).join(QLatin1Char('\n')).toStdString(), "") << size.width();
+  }
 }
 
 TEST_F(PagewrightTest, AChosenWindowColourPaintsTheMainWindow) {

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "common/platform/system/settings_layout.h"
+#include "common/platform/system/shipped_settings.h"
 
 namespace vh::pagewright {
 
@@ -90,11 +91,7 @@ void setProgramFolderStartValues(PositionalSettings &s, const QString &programFo
 }
 
 void resolveProgramFolderFiles(PositionalSettings &s, const QString &programFolder) {
-  for (const BesideFile &f : kBesideFiles) {
-    const QString name = s.text(f.line);
-    if (!name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')))
-      s.setValue(f.line, QDir(programFolder).filePath(name));
-  }
+  for (const BesideFile &f : kBesideFiles) s.setValue(f.line, fileBesideProgram(s.text(f.line), programFolder));
 }
 
 QByteArray pagewrightShippedSettings() {

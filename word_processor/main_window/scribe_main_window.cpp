@@ -221,7 +221,7 @@ void ScribeMainWindow::buildMenus() {
              [this] { ShowRecentFiles(this); });
   addCommand(file, "mnuFile_TopicalList", QStringLiteral("&Topical list of files"), QStringLiteral("F12"),
              [this] { ShowTopicalList(this); });
-  addCommand(file, "mnuFile_AddToTopicalList", QStringLiteral("&Add to topical list"), QString(), fw("mnuFile_AddToTopicalList_Clack"));
+  addCommand(file, "mnuFile_AddToTopicalList", QStringLiteral("Add to topi&cal list"), QString(), fw("mnuFile_AddToTopicalList_Clack"));
   addCommand(file, "mnuFile_YourCurrentFiles", QStringLiteral("&Your current text files"), QStringLiteral("Ctrl+Shift+F11"),
              [this] { ShowCurrentFiles(this); });
   addCommand(file, "mnuFile_FavouriteLocations", QStringLiteral("&Favourite locations"), QStringLiteral("Ctrl+Shift+F12"),

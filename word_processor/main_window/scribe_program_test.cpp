@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPdfWriter>
@@ -57,6 +58,19 @@ TEST_F(ScribeTest, AFirstStartSaysTheSettingsAreMissingAndTheExitWritesThem) {
   EXPECT_TRUE(main->close());
   EXPECT_EQ(readFile(kSettingsFileName).count("\r\n"), 1245);
   EXPECT_TRUE(QFileInfo::exists(path(kRecentFileName)));
+}
+
+TEST_F(ScribeTest, AltFThenAInTheFileMenuIsSaveAsAlone) {
+  start();
+  QMenu *file = main->findChild<QMenu *>(QStringLiteral("mnuFile"));
+  ASSERT_NE(file, nullptr);
+  QStringList withA;
+  for (QAction *a : file->actions()) {
+    const qsizetype amp = a->text().indexOf(QLatin1Char('&'));
+    if (amp >= 0 && amp + 1 < a->text().size() && a->text().at(amp + 1).toUpper() == QLatin1Char('A'))
+      withA << a->text();
+  }
+  EXPECT_EQ(withA, QStringList{"Save &as..."});
 }
 
 TEST_F(ScribeTest, OpenTypeSaveCloseAndReopenKeepsTextHeaderNoteAndComment) {

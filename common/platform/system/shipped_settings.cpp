@@ -37,4 +37,9 @@ ShippedSettingsWriter shippedBytes(const std::function<QByteArray()> &contents) 
   return [contents](const QString &path, QString *error) { return writeWholeFile(path, contents(), error); };
 }
 
+QString fileBesideProgram(const QString &value, const QString &programFolder) {
+  if (value.isEmpty() || value.contains(QLatin1Char('/')) || value.contains(QLatin1Char('\\'))) return value;
+  return QDir(programFolder).filePath(value);
+}
+
 }  // namespace vh

@@ -27,4 +27,9 @@ int layShippedSettings(const QStringList &arguments, const std::function<QString
 // A writer of settings bytes made beforehand, written whole.
 ShippedSettingsWriter shippedBytes(const std::function<QByteArray()> &contents);
 
+// A settings value naming a file, as read: a bare name (no folder in it,
+// the form shipped settings give a program's own files) stands for that
+// file in the program folder; a path or an empty value stays as it is.
+QString fileBesideProgram(const QString &value, const QString &programFolder);
+
 }  // namespace vh

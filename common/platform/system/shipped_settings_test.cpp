@@ -34,5 +34,19 @@ TEST_F(ShippedSettingsTest, AFolderThatCannotHoldTheFileAndAWrongCommandLineFail
   EXPECT_EQ(lay({"P_default_settings"}), 2);
 }
 
+TEST(FileBesideProgram, OnlyABareNameIsTakenBesideTheProgram) {
+  const struct {
+    const char *value, *expected;
+  } cases[] = {
+      {"LIST.LST", "/opt/P/LIST.LST"}, {"", ""},
+      {"/home/u/LIST.LST", "/home/u/LIST.LST"}, {"sub/LIST.LST", "sub/LIST.LST"},
+      {"C:\\P\\LIST.LST", "C:\\P\\LIST.LST"},
+  };
+  for (const auto &c : cases) {
+    EXPECT_EQ(fileBesideProgram(QString::fromLatin1(c.value), QStringLiteral("/opt/P")), QString::fromLatin1(c.expected))
+        << c.value;
+  }
+}
+
 }  // namespace
 }  // namespace vh
