@@ -38,6 +38,7 @@
 #include "common/platform/system/vb_format.h"
 #include "common/text_windows/save_question.h"
 #include "common/viewer_dialogs/open_with.h"
+#include "common/platform/widgets/item_grid_lines.h"
 #include "file_deleter/deletion_run.h"
 #include "file_deleter/eraser_dialogs.h"
 #include "file_deleter/eraser_settings.h"
@@ -90,7 +91,7 @@ frmDelete::frmDelete(QWidget *parent) : QMainWindow(parent) {
   ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
   ListView1->setAllColumnsShowFocus(true);
   // Grid lines between the rows and columns, as the list is drawn in report view.
-  ListView1->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid #d8d8d8; border-bottom: 1px solid #d8d8d8; }"));
+  showItemGridLines(ListView1, item_lines::Both, QColor(0xd8, 0xd8, 0xd8));
   ListView1->header()->setSectionsClickable(true);
   ListView1->header()->setSortIndicatorShown(true);
   ListView1->header()->setSortIndicator(NameColumn, Qt::AscendingOrder);

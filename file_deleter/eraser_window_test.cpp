@@ -35,6 +35,7 @@
 #include "file_deleter/deletion_run.h"
 #include "file_deleter/eraser_dialogs.h"
 #include "file_deleter/eraser_settings.h"
+#include "common/testing/layout_check.h"
 #include "common/testing/layout_checks.h"
 #include "file_deleter/test_eraser_fixture.h"
 
@@ -155,6 +156,23 @@ TEST_F(EraserWindowTest, FromTheClipboardToTheSummaryOnlyCheckedExistingFilesGo)
   w.cmdClose->click();
   EXPECT_FALSE(w.Frame1->isVisible());
   EXPECT_TRUE(w.ListView2->isVisible());
+}
+
+// The row a user has just taken from the clipboard, or clicked, shows its
+// name, information, date and size.
+TEST_F(EraserWindowTest, TheCurrentRowShowsItsTextReadably) {
+  const QString c = file(QStringLiteral("driveC/Work/c.txt"));
+  const QString d = file(QStringLiteral("driveC/Work/d.txt"));
+  QGuiApplication::clipboard()->setText(c + "\n" + d + "\n");
+  frmDelete w;
+  start(w);
+  ASSERT_EQ(w.entries().size(), 2);
+  ASSERT_TRUE(w.ListView1->currentIndex().isValid());
+  EXPECT_TRUE(vh::test::currentRowReadable(w.ListView1));
+  QTest::mouseClick(w.ListView1->viewport(), Qt::LeftButton, {},
+                    w.ListView1->visualItemRect(w.ListView1->topLevelItem(0)).center());
+  ASSERT_EQ(w.ListView1->currentIndex().row(), 0);
+  EXPECT_TRUE(vh::test::currentRowReadable(w.ListView1));
 }
 
 TEST_F(EraserWindowTest, ClipboardWithoutFileNamesOffersNothingAndChangesNothing) {

@@ -284,7 +284,7 @@ TEST_F(DockstripTest, DeadlinesGoByTheirEnding) {
   EXPECT_TRUE(starts.isEmpty());
   // Neither is passed over in silence.
   ASSERT_EQ(prompts().messages.size(), 2);
-  EXPECT_EQ(prompts().messages[0].text, "No deadlines file is set.\r\n\r\nChoose one in \"&Settings\" (F3).");
+  EXPECT_EQ(prompts().messages[0].text, "No deadlines file is set.\r\n\r\nChoose one in \"Settings\" (F3).");
   EXPECT_TRUE(prompts().messages[1].text.contains(path(QStringLiteral("Plans/none.txt"))));
   prompts().clear();
   s.setValue(line::DeadlinesFile, vav);
@@ -297,6 +297,22 @@ TEST_F(DockstripTest, DeadlinesGoByTheirEnding) {
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
+// A message names the settings command as the user reads it in the menu,
+// without the access-key mark.
+TEST_F(DockstripTest, CommandsWithNothingSetNameTheSettingsCommandWithoutItsAccessKeyMark) {
+  frmDockstrip w;
+  w.startUp();
+  for (const char *caption : {"Dead&lines", "&Addresses", "Webmail &interface"}) {
+    SCOPED_TRACE(caption);
+    prompts().clear();
+    w.menuItem(QString::fromLatin1(caption))->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.contains("\"Settings\" (F3)")) << prompts().messages[0].text.toStdString();
+    EXPECT_FALSE(prompts().messages[0].text.contains(QLatin1Char('&'))) << prompts().messages[0].text.toStdString();
+  }
+  EXPECT_TRUE(starts.isEmpty());
+}
+
 TEST_F(DockstripTest, AddressesFileGoesToTheAddressGrid) {
   program(QStringLiteral("PB_Lattice"));
   const QString file = writeFile(QStringLiteral("addr.txt"), "x");
@@ -305,7 +321,7 @@ TEST_F(DockstripTest, AddressesFileGoesToTheAddressGrid) {
   prompts().clear();
   w.menuItem("&Addresses")->trigger();
   ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text, "No addresses file is set.\r\n\r\nChoose one in \"&Settings\" (F3).");
+  EXPECT_EQ(prompts().messages[0].text, "No addresses file is set.\r\n\r\nChoose one in \"Settings\" (F3).");
   EXPECT_TRUE(starts.isEmpty());
   w.settings().setValue(line::AddressesFile, file);
   w.menuItem("&Addresses")->trigger();
@@ -323,7 +339,7 @@ TEST_F(DockstripTest, WebmailNeedsABrowserAndTakesTheAddressAsOneArgument) {
   webmail->trigger();
   EXPECT_TRUE(starts.isEmpty());
   ASSERT_EQ(prompts().messages.size(), 1) << "no address: said";
-  EXPECT_EQ(prompts().messages[0].text, "No webmail address is set.\r\n\r\nEnter one in \"&Settings\" (F3).");
+  EXPECT_EQ(prompts().messages[0].text, "No webmail address is set.\r\n\r\nEnter one in \"Settings\" (F3).");
   prompts().clear();
   w.settings().setValue(line::WebmailAddress, QStringLiteral("https://mail.example.com/?a=1 b"));
   webmail->trigger();

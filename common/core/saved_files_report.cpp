@@ -18,6 +18,7 @@
 #include "common/core/window_placement.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
+#include "common/platform/widgets/item_grid_lines.h"
 
 namespace vh {
 
@@ -30,7 +31,7 @@ QTreeWidget *reportList(QWidget *parent, const char *name, const QString &headin
   list->setRootIsDecorated(false);
   list->setAllColumnsShowFocus(true);  // whole-row selection
   list->setSelectionBehavior(QAbstractItemView::SelectRows);
-  list->setStyleSheet(QStringLiteral("QTreeView::item { border-bottom: 1px solid palette(mid); }"));  // grid lines
+  showItemGridLines(list, item_lines::Below);
   for (qsizetype i = 0; i < names.size(); ++i) {
     auto *item = new QTreeWidgetItem(list, {names[i], QDir::toNativeSeparators(folders.value(i))});
     item->setData(0, Qt::UserRole, QStringLiteral("K_%1").arg(i + 1));
