@@ -33,6 +33,7 @@
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/platform/widgets/grid.h"
 #include "common/testing/program_folder_fixture.h"
+#include "common/testing/shipped_settings_layer.h"
 #include "common/testing/xlsx_reader.h"
 #include "common/text_windows/exit_confirmation.h"
 
@@ -127,6 +128,23 @@ TEST_F(AbacusWindowTest, FirstStartSaysTheFileIsMissingAndPaintsNothing) {
   ASSERT_GE(lines.size(), 45);
   EXPECT_EQ(lines[19], "-1\r");
   EXPECT_EQ(lines[9], path("CalcOutput.txt").toUtf8() + "\r");
+}
+
+TEST_F(AbacusWindowTest, TheShippedSettingsStartWithoutAWordAndNameTheTextFileInTheProgramFolder) {
+  ASSERT_TRUE(vh::test::layShippedSettings(QStringLiteral("VH_Abacus"), folder()));
+  EXPECT_FALSE(readFile("VH_Abacus.ini").contains(QFile::encodeName(folder())));
+  resetGlobals();
+  frmCalc &w = start();
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  EXPECT_EQ(G().text(line::TextBoxFile), path("CalcOutput.txt"));
+  EXPECT_EQ(G().number(line::MainColour), -1);
+  closeWindow(w);
+  ASSERT_TRUE(QFile::remove(path("VH_Abacus.ini")));
+  resetGlobals();
+  const vh::test::ProgramTitleScope title(QStringLiteral("VH_Abacus"));
+  start();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].title, "VH_Abacus");
 }
 
 TEST_F(AbacusWindowTest, CalculateDepositCommentSaveAndRestartWithAutoload) {

@@ -28,6 +28,7 @@
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
 #include "common/testing/program_folder_fixture.h"
+#include "common/testing/shipped_settings_layer.h"
 #include "common/testing/xlsx_reader.h"
 #include "list_processor/help_window.h"
 #include "list_processor/parameters_dialog.h"
@@ -225,6 +226,18 @@ TEST_F(RosterWindowTest, FirstStartSaysTheSettingsAreMissingAndOpensAtAUsableSiz
   EXPECT_EQ(w.lblWhatAction->text(), "Unique list (types) from input 1");
   const TwipsRect area = *workAreaOf(&w);
   const TwipsRect place = firstStartPlace(area);
+  EXPECT_EQ(w.geometry(), twipsToPixels(QRect(place.left, place.top, place.width, place.height)));
+}
+
+TEST_F(RosterWindowTest, TheShippedSettingsStartWithoutAWordAsAFirstStart) {
+  ASSERT_TRUE(test::layShippedSettings(QStringLiteral("VH_Roster"), folder()));
+  frmRoster w;
+  start(w);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  EXPECT_EQ(w.lstInput1->palette().color(QPalette::Base), QColor(Qt::white));
+  EXPECT_EQ(w.lstOutput->font().family(), "Calibri");
+  EXPECT_TRUE(w.optUniqueList->isChecked());
+  const TwipsRect place = firstStartPlace(*workAreaOf(&w));
   EXPECT_EQ(w.geometry(), twipsToPixels(QRect(place.left, place.top, place.width, place.height)));
 }
 

@@ -19,6 +19,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/grid.h"
 #include "common/testing/program_folder_fixture.h"
+#include "common/testing/shipped_settings_layer.h"
 #include "side_bar/dockstrip_settings.h"
 #include "side_bar/dockstrip_settings_window.h"
 #include "side_bar/dockstrip_starts.h"
@@ -140,6 +141,24 @@ TEST_F(DockstripTest, FirstStartNamesTheSettingsFileAndOpensAtItsLeastSize) {
   EXPECT_NEAR(place.top, area.top, 15);
   w.close();
   EXPECT_EQ(readFile("Dockstrip.ini").count("\r\n"), 14);
+}
+
+TEST_F(DockstripTest, TheShippedSettingsStartWithoutAWordAndAMissingFileIsNamedUnderTheProgramsName) {
+  ASSERT_TRUE(test::layShippedSettings(QStringLiteral("Dockstrip"), folder()));
+  EXPECT_FALSE(readFile("Dockstrip.ini").contains(QFile::encodeName(folder())));
+  {
+    frmDockstrip w;
+    w.startUp();
+    EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+    EXPECT_EQ(w.iGridListBar->CurRow(), 0) << "no stored row";
+    EXPECT_GE(placementOf(&w).width, kMinWidthTwips);
+  }
+  ASSERT_TRUE(QFile::remove(path("Dockstrip.ini")));
+  const test::ProgramTitleScope title(QStringLiteral("Dockstrip"));
+  frmDockstrip w;
+  w.startUp();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].title, "Dockstrip");
 }
 
 TEST_F(DockstripTest, ABarLeftAtAnEdgeOpensThereAgain) {

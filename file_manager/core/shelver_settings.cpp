@@ -199,35 +199,39 @@ const SettingsLayout &shelverLayout() {
 
 QString ownFile(const QString &name) { return QDir(programFolder()).filePath(name); }
 
+// The program's own files and the lines that name them.
+struct OwnFile {
+  int line;
+  const char *name;
+};
+constexpr OwnFile kOwnFiles[] = {
+    {line::BackupLog, "VH_Shelver.log"},      {line::BatchExecList, "BAT_EXEC.LST"},
+    {line::BatchCopyList, "BAT_COPY.LST"},    {line::BatchBackupList, "BF_BKBT.LST"},
+    {line::ExtProgList, "EXT_PROG.LST"},      {line::TopicalList, "TopicalList.lst"},
+    {line::YourPrograms, "Varnholt.lst"},     {line::OpenWithPrograms, "OpenFilePrograms.lst"},
+    {line::TopicalNotes, "TopicalNotesFile.rtf"}, {line::HelpFile, "VH_Shelver_Help.rtf"},
+};
+
 }  // namespace
 
 ShelverSettings::ShelverSettings() : lines_(kSettingsLines) {
   shelverLayout().declare(lines_);
   for (int n = line::ShowArchived; n <= line::ShowReadOnly; ++n) lines_.setValue(n, QStringLiteral("0"));
-  lines_.setValue(line::BackupLog, ownFile(QStringLiteral("VH_Shelver.log")));
   lines_.setValue(line::BackupDrive, QStringLiteral("C:"));
   lines_.setValue(line::BackupTemplate, QStringLiteral("*.*"));
   lines_.setValue(44, 2);
   lines_.setValue(62, 1);
   lines_.setValue(84, 2);
-  lines_.setValue(line::BatchExecList, ownFile(QStringLiteral("BAT_EXEC.LST")));
-  lines_.setValue(line::BatchCopyList, ownFile(QStringLiteral("BAT_COPY.LST")));
-  lines_.setValue(line::BatchBackupList, ownFile(QStringLiteral("BF_BKBT.LST")));
   lines_.setValue(line::ProgramFolder, programFolder());
-  lines_.setValue(line::ExtProgList, ownFile(QStringLiteral("EXT_PROG.LST")));
-  lines_.setValue(line::TopicalList, ownFile(QStringLiteral("TopicalList.lst")));
   lines_.setValue(224, 1);
   lines_.setValue(284, 5);
   lines_.setValue(line::ListBoxFontName, QStringLiteral("Tahoma"));
   lines_.setValue(line::ListBoxFontSize, 10);
-  lines_.setValue(line::YourPrograms, ownFile(QStringLiteral("Varnholt.lst")));
-  lines_.setValue(line::OpenWithPrograms, ownFile(QStringLiteral("OpenFilePrograms.lst")));
-  lines_.setValue(line::TopicalNotes, ownFile(QStringLiteral("TopicalNotesFile.rtf")));
   lines_.setValue(626, QStringLiteral(".5"));
   lines_.setValue(627, 320);
   lines_.setValue(639, 24);
   lines_.setValue(665, 8770);
-  lines_.setValue(line::HelpFile, ownFile(QStringLiteral("VH_Shelver_Help.rtf")));
+  for (const OwnFile &f : kOwnFiles) lines_.setValue(f.line, ownFile(QLatin1String(f.name)));
   lines_.setValue(line::QuickViewStep, 3);
   lines_.setValue(834, 1);
 }
@@ -242,6 +246,15 @@ void ShelverSettings::setFlag(int n, bool on) {
     lines_.setValue(n, on ? QStringLiteral("1") : QStringLiteral("0"));
   else
     lines_.setValue(n, on ? 1 : 0);
+}
+
+QByteArray ShelverSettings::shippedDefaults() {
+  ShelverSettings defaults;
+  // The program folder is where the program runs; its own files are named
+  // without a folder and taken there when read.
+  defaults.set(line::ProgramFolder, QString());
+  for (const OwnFile &f : kOwnFiles) defaults.set(f.line, QLatin1String(f.name));
+  return defaults.serialize();
 }
 
 QString ShelverSettings::defaultPath() { return ownFile(QStringLiteral("VH_Shelver.ini")); }
@@ -260,6 +273,8 @@ bool ShelverSettings::read(const QString &path) {
   // No settings file comes near this size; it only keeps a wrong file out
   // of memory.  Lines of any length are read whole.
   parse(file.read(PositionalSettings::kMaxFileBytes));
+  for (const OwnFile &f : kOwnFiles) set(f.line, pathInProgramFolder(text(f.line)));
+  if (text(line::ProgramFolder).isEmpty()) set(line::ProgramFolder, programFolder());
   return true;
 }
 

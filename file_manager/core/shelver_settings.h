@@ -59,6 +59,9 @@ class ShelverSettings {
 
   // "<program folder>/VH_Shelver.ini".
   static QString defaultPath();
+  // The file an installation ships: the start values, the program's own
+  // files named without a folder, no folder of the machine it was made on.
+  static QByteArray shippedDefaults();
 
   // Reads the file.  A missing one says so in the cannot-locate box titled
   // "Initialisation file" and keeps the start values; one that cannot be

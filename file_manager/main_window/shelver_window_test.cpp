@@ -35,6 +35,7 @@
 #include "common/format_dialogs/sound_window.h"
 #include "common/format_dialogs/test_sound_backend.h"
 #include "common/platform/system/units.h"
+#include "common/testing/shipped_settings_layer.h"
 #include "common/testing/layout_checks.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/text_windows/exit_confirmation.h"
@@ -524,6 +525,20 @@ TEST_F(ShelverWindowTest, ExitConfirmationAnsweredNoKeepsTheWindow) {
   window->close();
   EXPECT_TRUE(window->isVisible());
   EXPECT_TRUE(readFile("VH_Shelver.ini").startsWith("\r\n")) << "nothing was saved";
+}
+
+TEST_F(ShelverWindowTest, TheShippedSettingsStartWithoutAWordAndTakeTheProgramsFilesInItsFolder) {
+  ASSERT_TRUE(vh::test::layShippedSettings(QStringLiteral("VH_Shelver"), folder()));
+  EXPECT_FALSE(readFile("VH_Shelver.ini").contains(QFile::encodeName(folder())));
+  window = std::make_unique<frmFileManager>();
+  host = std::make_unique<ShelverHost>(*window);
+  Host::install(host.get());
+  window->startUp({root}, {path("VH_Shelver.ini"), false});
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  EXPECT_EQ(window->settings.text(line::HelpFile), path("VH_Shelver_Help.rtf"));
+  EXPECT_EQ(window->settings.text(line::ExtProgList), path("EXT_PROG.LST"));
+  EXPECT_EQ(window->settings.text(line::ProgramFolder), folder());
+  EXPECT_EQ(window->settings.text(line::BackupTemplate), "*.*");
 }
 
 TEST_F(ShelverWindowTest, SettingsAreWrittenAtExit) {

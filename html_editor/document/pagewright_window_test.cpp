@@ -15,6 +15,7 @@
 #include "common/file_dialogs/file_information_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/platform/system/drives.h"
+#include "common/testing/shipped_settings_layer.h"
 #include "common/web_view/page_view.h"
 #include "html_editor/document/test_pagewright.h"
 
@@ -40,9 +41,11 @@ bool waitForLoad(QWebEngineView *view, QSignalSpy &spy) {
 }
 
 TEST_F(PagewrightTest, AFirstStartSaysTheSettingsAreMissingAndOpensAnUntitledDocument) {
+  const vh::test::ProgramTitleScope title(QStringLiteral("VH_Pagewright"));
   start();
   ASSERT_GE(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot locate the following program/file:")));
+  EXPECT_EQ(prompts().messages[0].title, QStringLiteral("VH_Pagewright"));
   EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("VH_Pagewright.ini")));
   ASSERT_EQ(openWindows(), 1);
   EXPECT_EQ(active()->Caption(), QStringLiteral("Untitled_1.htm"));
@@ -56,6 +59,20 @@ TEST_F(PagewrightTest, AFirstStartSaysTheSettingsAreMissingAndOpensAnUntitledDoc
   EXPECT_EQ(frame->appliedBackColour(), -1);
   // The maximised document names itself in the main window's title.
   EXPECT_EQ(frame->windowTitle(), QStringLiteral("VH_Pagewright - [Untitled_1.htm]"));
+}
+
+TEST_F(PagewrightTest, TheShippedSettingsStartWithoutAWordAndTakeTheProgramsFilesInItsFolder) {
+  ASSERT_TRUE(vh::test::layShippedSettings(QStringLiteral("VH_Pagewright"), folder()));
+  const QByteArray shipped = readFile(QStringLiteral("VH_Pagewright.ini"));
+  EXPECT_FALSE(shipped.contains(QFile::encodeName(folder())));
+  EXPECT_FALSE(shipped.contains(QFile::encodeName(QDir::currentPath())));
+  start();
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  EXPECT_EQ(G().settings.text(line::MacroFile), path(QStringLiteral("VH_Pagewright.mac")));
+  EXPECT_EQ(G().settings.text(line::CodeListFile), path(QStringLiteral("HTM_CODE.LST")));
+  EXPECT_EQ(G().settings.text(line::DocumentFont), QStringLiteral("Courier New"));
+  ASSERT_EQ(openWindows(), 1);
+  EXPECT_EQ(active()->Caption(), QStringLiteral("Untitled_1.htm"));
 }
 
 TEST_F(PagewrightTest, AChosenWindowColourPaintsTheMainWindow) {

@@ -139,10 +139,11 @@ void Pagewright::ReadMacroFile() {
 
 void Pagewright::ReadSettingsFile() {
   if (SettingsPath.isEmpty() || !QFileInfo(SettingsPath).isFile()) {
-    ShowCannotLocate(SettingsPath);
+    ShowSettingsFileMissing(SettingsPath);
     return;
   }
   settings.readFile(SettingsPath);
+  takeOwnFilesInProgramFolder(settings);
   const QString folder = settings.text(line::CurrentFolder);
   if (!folder.isEmpty() && QFileInfo(folder).isDir()) QDir::setCurrent(folder);
 }

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "common/platform/system/settings_layout.h"
+#include "common/platform/system/suite_paths.h"
 
 namespace vh::pagewright {
 
@@ -70,16 +71,40 @@ PositionalSettings pagewrightSettingsLayout() {
   return s;
 }
 
+namespace {
+
+// The program's own files and the lines that name them.
+struct OwnFile {
+  int line;
+  const char *name;
+};
+constexpr OwnFile kOwnFiles[] = {
+    {line::MacroFile, "VH_Pagewright.mac"}, {line::EmailList, "MY_EMAIL.LST"},
+    {line::WebList, "MY_WEB.LST"},          {line::TextArray, "VH_Pagewright.tar"},
+    {line::TemplateList, "NET_TMPL.LST"},   {line::CodeDatabase, "HTM_DB.RTF"},
+    {line::CodeListFile, "HTM_CODE.LST"},
+};
+
+}  // namespace
+
 void setProgramFolderStartValues(PositionalSettings &s, const QString &programFolder) {
-  const auto beside = [&](const char *name) { return QDir(programFolder).filePath(QLatin1String(name)); };
   s.setValue(line::ProgramFolder, programFolder);
-  s.setValue(line::MacroFile, beside("VH_Pagewright.mac"));
-  s.setValue(line::EmailList, beside("MY_EMAIL.LST"));
-  s.setValue(line::WebList, beside("MY_WEB.LST"));
-  s.setValue(line::TextArray, beside("VH_Pagewright.tar"));
-  s.setValue(line::TemplateList, beside("NET_TMPL.LST"));
-  s.setValue(line::CodeDatabase, beside("HTM_DB.RTF"));
-  s.setValue(line::CodeListFile, beside("HTM_CODE.LST"));
+  for (const OwnFile &f : kOwnFiles) s.setValue(f.line, QDir(programFolder).filePath(QLatin1String(f.name)));
+}
+
+PositionalSettings pagewrightShippedSettings() {
+  PositionalSettings s = pagewrightSettingsLayout();
+  // The program folder is where the program runs, never read back; the
+  // folders are the user's first choices.
+  s.setValue(line::ProgramFolder, QString());
+  s.setValue(line::DefaultDirectory, QString());
+  s.setValue(line::NameBoxFontName, QStringLiteral("Tahoma"));
+  for (const OwnFile &f : kOwnFiles) s.setValue(f.line, QLatin1String(f.name));
+  return s;
+}
+
+void takeOwnFilesInProgramFolder(PositionalSettings &s) {
+  for (const OwnFile &f : kOwnFiles) s.setValue(f.line, pathInProgramFolder(s.text(f.line)));
 }
 
 }  // namespace vh::pagewright

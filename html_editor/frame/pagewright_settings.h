@@ -68,4 +68,11 @@ PositionalSettings pagewrightSettingsLayout();
 // The start values that are paths beside the program.
 void setProgramFolderStartValues(PositionalSettings &settings, const QString &programFolder);
 
+// The file an installation ships: the start values, the program's own
+// files named without a folder, no folder of the machine it was made on.
+PositionalSettings pagewrightShippedSettings();
+// Takes the program's own files that a settings file names without a
+// folder in the program folder.
+void takeOwnFilesInProgramFolder(PositionalSettings &settings);
+
 }  // namespace vh::pagewright

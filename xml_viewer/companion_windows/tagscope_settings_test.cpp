@@ -1,6 +1,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include "common/testing/shipped_settings_layer.h"
 #include "xml_viewer/companion_windows/test_tagscope.h"
 #include "xml_viewer/viewer/tagscope_settings.h"
 
@@ -30,6 +31,22 @@ TEST_F(TagscopeSettings, AFirstStartSaysTheFileIsMissingAndWritesSixtyEightLines
   EXPECT_EQ(l[45], "567\r");
   EXPECT_EQ(l[7], "0\r");
   EXPECT_EQ(l[67], "\r");
+}
+
+TEST_F(TagscopeSettings, TheShippedSettingsStartWithoutAWordAndAMissingFileIsNamedUnderTheProgramsName) {
+  ASSERT_TRUE(vh::test::layShippedSettings(QStringLiteral("VH_Tagscope"), folder()));
+  const QList<QByteArray> shipped = lines();
+  ASSERT_EQ(shipped.size(), 68);
+  EXPECT_EQ(shipped[0], "\r") << "no current folder";
+  w().startUp({});
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  EXPECT_EQ(w().settings.number(line::IconStyle), 1);
+  window_ = std::make_unique<frmXML>();
+  ASSERT_TRUE(QFile::remove(path("VH_Tagscope.ini")));
+  const vh::test::ProgramTitleScope title(QStringLiteral("VH_Tagscope"));
+  w().startUp({});
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].title, "VH_Tagscope");
 }
 
 TEST_F(TagscopeSettings, EveryLineIsReadBackAndWrittenInItsPlace) {
