@@ -969,7 +969,9 @@ frmCalc::Saved frmCalc::SaveGridFile() {
   // A grid never saved under a name of its own goes beside the text file.
   if (g.text(line::GridFile).trimmed().isEmpty()) g.set(line::GridFile, gridPathForText(g.text(line::TextBoxFile)));
   const QString path = g.text(line::GridFile);
-  const QByteArray bytes = serializeGrid(gridRows());
+  const QList<GridRow> rows = gridRows();
+  if (rows.isEmpty() && !QFileInfo::exists(path)) return Saved::Empty;
+  const QByteArray bytes = serializeGrid(rows);
   if (path == gridSavedPath_ && bytes == gridSavedBytes_ && QFileInfo(path).isFile()) return Saved::Unaltered;
   QString error;
   if (!writeWholeFile(path, bytes, &error)) {
@@ -1096,17 +1098,21 @@ void frmCalc::SaveAll(bool report) {
   if (text == Saved::Failed) return;
   const Saved grid = SaveGridFile();
   if (!report || grid == Saved::Failed) return;
-  QStringList written, unaltered;
-  (text == Saved::Written ? written : unaltered)
-      << QStringLiteral("Textbox:  ") + QDir::toNativeSeparators(textFile);
-  (grid == Saved::Written ? written : unaltered)
-      << QStringLiteral("Grid:  ") + QDir::toNativeSeparators(g.text(line::GridFile));
+  QStringList written, unaltered, empty;
+  const auto listed = [&](Saved s) -> QStringList & {
+    return s == Saved::Written ? written : s == Saved::Empty ? empty : unaltered;
+  };
+  listed(text) << QStringLiteral("Textbox:  ") + QDir::toNativeSeparators(textFile);
+  listed(grid) << QStringLiteral("Grid:  ") + QDir::toNativeSeparators(g.text(line::GridFile));
   QStringList lines;
-  if (!written.isEmpty()) lines << QStringLiteral("Written:") << QString() << written;
-  if (!unaltered.isEmpty()) {
+  const auto section = [&lines](const QString &heading, const QStringList &files) {
+    if (files.isEmpty()) return;
     if (!lines.isEmpty()) lines << QString();
-    lines << QStringLiteral("Not altered since loaded or saved, so not written:") << QString() << unaltered;
-  }
+    lines << heading << QString() << files;
+  };
+  section(QStringLiteral("Written:"), written);
+  section(QStringLiteral("Not altered since loaded or saved, so not written:"), unaltered);
+  section(QStringLiteral("Empty, so no file was made:"), empty);
   msgBox(lines.join(QStringLiteral("\r\n")), mb::OkOnly | mb::Information);
 }
 
@@ -1157,6 +1163,7 @@ frmCalc::Saved frmCalc::SaveTextBox(const QString &path) {
   // A file loaded and not altered since is not written back.
   if (path == textLoadedPath_ && !txtSource->document()->isModified() && QFileInfo(path).isFile())
     return Saved::Unaltered;
+  if (boxText(txtSource).trimmed().isEmpty() && !QFileInfo::exists(path)) return Saved::Empty;
   // A file never loaded here is new: ANSI with CR LF, as the suite writes.
   TextEncoding encoding = path == textLoadedPath_ ? textEncoding_ : TextEncoding::Ansi;
   const QString lineEnd = path == textLoadedPath_ ? textLineEnd_ : QStringLiteral("\r\n");

@@ -105,7 +105,8 @@ class frmCalc : public QMainWindow {
   QList<GridRow> gridRows() const;
   void setGridRows(const QList<GridRow> &rows);
   int addGridRow();
-  enum class Saved { Written, Unaltered, Failed };
+  // Empty: nothing in it and no file yet, so none is made.
+  enum class Saved { Written, Unaltered, Empty, Failed };
   Saved SaveGridFile();
   bool LoadGridFile();
   void EditComment();

@@ -210,6 +210,7 @@ TEST_F(AbacusWindowTest, AutosaveWithoutGridFileNamesOneBesideTheText) {
 TEST_F(AbacusWindowTest, AFailedSaveIsReportedAndLeavesTheOldFile) {
   writeSettings({{line::TextBoxFile, path("missing/folder/out.txt")}});
   frmCalc &w = start();
+  w.txtSource->setPlainText("1 + 1");
   w.mnuSaveGrid->trigger();
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_TRUE(prompts().messages.last().text.startsWith("Cannot save this file :"));
@@ -658,6 +659,28 @@ TEST_F(AbacusWindowTest, SaveSaysWhatItWroteWhere) {
   w.mnuSaveGrid->trigger();
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith("Not altered since loaded or saved, so not written:"));
+}
+
+TEST_F(AbacusWindowTest, SavingAnEmptyTextboxAndGridMakesNoFileAndSaysSo) {
+  frmCalc &w = start();
+  prompts().clear();
+  w.mnuSaveGrid->trigger();
+  EXPECT_FALSE(QFile::exists(path("CalcOutput.txt")));
+  EXPECT_FALSE(QFile::exists(path("CalcOutput.gdb")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Empty, so no file was made:\r\n\r\nTextbox:  " + path("CalcOutput.txt") +
+                                            "\r\nGrid:  " + path("CalcOutput.gdb"));
+  // Text typed in the box is written; the empty grid still makes no file.
+  w.txtSource->setPlainText("12 + 3");
+  w.txtSource->document()->setModified(true);
+  prompts().clear();
+  w.mnuSaveGrid->trigger();
+  EXPECT_EQ(readFile("CalcOutput.txt"), "12 + 3");
+  EXPECT_FALSE(QFile::exists(path("CalcOutput.gdb")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Written:\r\n\r\nTextbox:  " + path("CalcOutput.txt") +
+                                            "\r\n\r\nEmpty, so no file was made:\r\n\r\nGrid:  " +
+                                            path("CalcOutput.gdb"));
 }
 
 TEST_F(AbacusWindowTest, ANeverChosenPrecisionShowsTwoDecimalsAndAChosenZeroCutsTheFraction) {
