@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStyle>
+#include <QItemSelectionModel>
 #include <QTableView>
 #include <QTextBlock>
 #include <QToolBar>
@@ -31,6 +32,7 @@
 
 #include "calculator/abacus_dialogs.h"
 #include "calculator/abacus_globals.h"
+#include "common/core/command_availability.h"
 #include "common/core/control_helpers.h"
 #include "common/core/dispatcher.h"
 #include "common/core/file_helpers.h"
@@ -411,11 +413,13 @@ void frmCalc::buildMenus() {
   mnubla = new QMenu(QStringLiteral("Popup"), this);
   mnubla->setObjectName(QStringLiteral("mnubla"));
   auto pop = [this](const char *caption, std::function<void()> run) {
-    connect(mnubla->addAction(QString::fromUtf8(caption)), &QAction::triggered, this, std::move(run));
+    QAction *a = mnubla->addAction(QString::fromUtf8(caption));
+    connect(a, &QAction::triggered, this, std::move(run));
+    return a;
   };
-  pop("Current line to operands", [this] { GridLineToOperands(); });
-  pop("Ops+result to current line", [this] { OperandsToGridLine(); });
-  pop("Edit line comment", [this] { EditComment(); });
+  QAction *popLineToOps = pop("Current line to operands", [this] { GridLineToOperands(); });
+  QAction *popOpsToLine = pop("Ops+result to current line", [this] { OperandsToGridLine(); });
+  QAction *popComment = pop("Edit line comment", [this] { EditComment(); });
   pop("Make Excel sheet", [this] { MakeExcelSheet(); });
   mnubla->addSeparator();
   pop("Copy items", [this] { ClipGridItems(); });
@@ -424,6 +428,21 @@ void frmCalc::buildMenus() {
   pop("Load grid/textbox", [this] { OpenTextFile(); });
   pop("Save grid/textbox", [this] { SaveAll(); });
   pop("Info on grid/textbox", [this] { ShowInfo(); });
+
+  // The commands on the current grid line have nothing to act on while the
+  // grid has none.
+  availability_ = new CommandAvailability(this);
+  availability_->require([this] { return iGrid1->CurRow() > 0; },
+                         {mnuGrid_Comment, mnuGrid_LineToOps, mnuOpsToCurrLine, popLineToOps, popOpsToLine, popComment});
+  availability_->watch(menuBar());
+  availability_->watch(mnubla);
+  QAbstractItemModel *rows = iGrid1->view()->model();
+  for (auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+    connect(rows, changed, availability_, [this] { availability_->refresh(); });
+  connect(rows, &QAbstractItemModel::modelReset, availability_, [this] { availability_->refresh(); });
+  connect(iGrid1->view()->selectionModel(), &QItemSelectionModel::currentChanged, availability_,
+          [this] { availability_->refresh(); });
+  availability_->refresh();
 }
 
 void frmCalc::wireKeys() {

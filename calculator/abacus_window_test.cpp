@@ -1,5 +1,6 @@
 #include "calculator/abacus_window.h"
 
+#include <QMenuBar>
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -370,6 +371,37 @@ TEST_F(AbacusWindowTest, GridCommandsOnCheckedRows) {
   w.iGrid1->setCurRow(3);
   QTest::keyClick(w.iGrid1->view(), Qt::Key_Space);
   EXPECT_EQ(w.iGrid1->CellCheckState(3, 1), 1);
+}
+
+TEST_F(AbacusWindowTest, TheGridLineCommandsAreGreyedWhileTheGridHasNoLine) {
+  writeSettings({{line::Deposit, "1"}});
+  frmCalc &w = start();
+  const auto enabled = [&](bool on) {
+    for (QMenu *m : w.menuBar()->findChildren<QMenu *>()) QMetaObject::invokeMethod(m, "aboutToShow");
+    QMetaObject::invokeMethod(w.mnubla, "aboutToShow");
+    for (QAction *a : {w.mnuGrid_Comment, w.mnuGrid_LineToOps, w.mnuOpsToCurrLine}) {
+      EXPECT_EQ(a->isEnabled(), on) << a->objectName().toStdString();
+    }
+    int popped = 0;
+    for (QAction *a : w.mnubla->actions()) {
+      if (a->text().contains("line") || a->text().contains("operands")) {
+        EXPECT_EQ(a->isEnabled(), on) << a->text().toStdString();
+        ++popped;
+      }
+    }
+    EXPECT_EQ(popped, 3);
+  };
+  enabled(false);
+  // Commands that need no line stay as they were.
+  EXPECT_TRUE(w.mnuGrid_MarkAll->isEnabled());
+  EXPECT_TRUE(w.mnuSaveGrid->isEnabled());
+  calculateWithKey(w, "2", "3", Qt::Key_A);
+  ASSERT_EQ(w.iGrid1->RowCount(), 1);
+  w.iGrid1->setCurRow(1);
+  enabled(true);
+  w.txtOperand1->clear();
+  w.mnuGrid_LineToOps->trigger();
+  EXPECT_EQ(w.txtOperand1->text(), "2");
 }
 
 TEST_F(AbacusWindowTest, NumberListAndFind) {
