@@ -25,6 +25,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "common/core/command_availability.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
@@ -245,6 +246,21 @@ void frmDelete::buildCommands() {
   Image1->setToolTip(QStringLiteral("Move current item down in list"));
   connect(Image2, &QToolButton::clicked, this, &frmDelete::MoveUp);
   connect(Image1, &QToolButton::clicked, this, &frmDelete::MoveDown);
+
+  // Commands on the list's entries have nothing to act on in an empty list;
+  // during a run every list command stays locked.
+  availability_ = new CommandAvailability(this);
+  availability_->require([this] { return !running_ && ListView1->topLevelItemCount() > 0; },
+                         {mnuDeleteFiles, mnuRemoveChecked, mnuSelectAll, mnuCheckPresent});
+  availability_->require([this] { return !running_ && ListView1->currentItem() != nullptr; }, {mnuEdit, mnuDeleteCurr});
+  availability_->watch(menuBar());
+  availability_->watch(mnuPopup);
+  QAbstractItemModel *rows = ListView1->model();
+  for (auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+    connect(rows, changed, availability_, [this] { availability_->refresh(); });
+  connect(rows, &QAbstractItemModel::modelReset, availability_, [this] { availability_->refresh(); });
+  connect(ListView1, &QTreeWidget::currentItemChanged, availability_, [this] { availability_->refresh(); });
+  availability_->refresh();
 }
 
 void frmDelete::layOut() {
@@ -758,6 +774,7 @@ void frmDelete::DeleteFiles() {
   qApp->removeEventFilter(this);
   setCommandsEnabled(true);
   running_ = false;
+  availability_->refresh();
   QApplication::restoreOverrideCursor();
   Text1->appendPlainText(QString());
   Text1->appendPlainText(summaryLine(result.deleted));

@@ -341,6 +341,31 @@ TEST_F(EraserWindowTest, AnsweringNoOrAnEmptyListShowsNoPanel) {
   EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("driveC/a.txt"))));
 }
 
+TEST_F(EraserWindowTest, CommandsOnEntriesAreGreyedWhileTheListHasNone) {
+  retrieveClipboard = false;
+  frmDelete w;
+  start(w);
+  const auto enabled = [&](std::initializer_list<QAction *> actions, bool on) {
+    for (QMenu *m : w.menuBar()->findChildren<QMenu *>()) QMetaObject::invokeMethod(m, "aboutToShow");
+    for (QAction *a : actions) {
+      EXPECT_EQ(a->isEnabled(), on) << a->text().toStdString();
+    }
+  };
+  enabled({w.mnuEdit, w.mnuSelectAll, w.mnuCheckPresent, w.mnuDeleteFiles, w.mnuRemoveChecked, w.mnuDeleteCurr}, false);
+  // Filling the list needs none.
+  enabled({w.mnuFromClip, w.mnuAddItem, w.mnuOpenList, w.mnuFind}, true);
+  w.addEntry(entryFromDisk(file(QStringLiteral("driveC/a.txt"))));
+  w.ListView1->setCurrentItem(nullptr);
+  enabled({w.mnuSelectAll, w.mnuCheckPresent, w.mnuDeleteFiles, w.mnuRemoveChecked}, true);
+  enabled({w.mnuEdit, w.mnuDeleteCurr}, false);
+  w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+  enabled({w.mnuEdit, w.mnuDeleteCurr}, true);
+  w.mnuSelectAll->trigger();
+  EXPECT_EQ(marks(w), QList<bool>({true}));
+  w.mnuDeleteCurr->trigger();
+  enabled({w.mnuEdit, w.mnuSelectAll, w.mnuCheckPresent, w.mnuDeleteFiles, w.mnuRemoveChecked, w.mnuDeleteCurr}, false);
+}
+
 TEST_F(EraserWindowTest, MarksChangeOnlyByTheCheckCommands) {
   retrieveClipboard = false;
   frmDelete w;
