@@ -332,6 +332,38 @@ TEST_F(ShelverWindowTest, TicksAreAskedAboutBeforeTheyGo) {
   EXPECT_FALSE(window->listModel->isChecked(0));
 }
 
+TEST_F(ShelverWindowTest, GroupLoadAndTickSelectionAreGreyedWithNothingToActOn) {
+  QDir().mkpath(root + "/Nothing");
+  start({root + "/Nothing"});
+  ASSERT_EQ(window->listModel->rowCount(), 0);
+  QAction *group = window->action("Load group of selected files    ( Alt-F12 )");
+  QAction *ticked = window->action("Select all chec&ked items");
+  const auto menusOpen = [&] {
+    for (QMenu *m : window->menuBar()->findChildren<QMenu *>()) QMetaObject::invokeMethod(m, "aboutToShow");
+  };
+  menusOpen();
+  EXPECT_FALSE(group->isEnabled());
+  EXPECT_FALSE(ticked->isEnabled());
+  // Commands that need no file stay.
+  EXPECT_TRUE(window->action("Re-read file listing    ( Insert )")->isEnabled());
+
+  window.reset();
+  start({root});
+  window->dirListView->setFocus();
+  window->selectNames({"notes.txt"});
+  menusOpen();
+  group = window->action("Load group of selected files    ( Alt-F12 )");
+  ticked = window->action("Select all chec&ked items");
+  EXPECT_TRUE(group->isEnabled());
+  EXPECT_FALSE(ticked->isEnabled()) << "no check boxes";
+  window->action("Check bo&xes in list of files")->trigger();
+  menusOpen();
+  EXPECT_FALSE(ticked->isEnabled()) << "nothing ticked";
+  window->listModel->setData(window->listModel->index(1, 0), Qt::Checked, Qt::CheckStateRole);
+  menusOpen();
+  EXPECT_TRUE(ticked->isEnabled());
+}
+
 TEST_F(ShelverWindowTest, EnterOpensEachFileWithWhatItsTypeCallsFor) {
   start({root});
   selectName("sheet.xlsx");
