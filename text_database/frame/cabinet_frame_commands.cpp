@@ -115,7 +115,12 @@ void CabinetFrame::buildCommands() {
         a->setObjectName(QStringLiteral("mnuStyle_%1").arg(e.index));
         a->setCheckable(true);
         a->setChecked(e.styleNumber == 13);
-        connect(a, &QAction::triggered, this, [] { ShowOptionNotAvailable(); });
+        // No style is applied in this installation, so the tick stays where
+        // it was.
+        connect(a, &QAction::triggered, this, [a](bool checked) {
+          a->setChecked(!checked);
+          ShowOptionNotAvailable();
+        });
       }
       continue;
     }

@@ -126,6 +126,26 @@ TEST_F(CabinetCommandsTest, NextAndPreviousTabAreGreyedUntilASecondTableIsOpen) 
   EXPECT_NE(frame->mdiArea->activeSubWindow(), before);
 }
 
+TEST_F(CabinetCommandsTest, AStyleThatIsNotAvailableLeavesTheTickWhereItWas) {
+  start();
+  QList<QAction *> styles;
+  for (QAction *a : frame->findChildren<QAction *>())
+    if (a->objectName().startsWith("mnuStyle_")) styles << a;
+  ASSERT_GE(styles.size(), 2);
+  QList<bool> ticks;
+  for (QAction *a : styles) ticks << a->isChecked();
+  ASSERT_EQ(ticks.count(true), 1);
+  for (QAction *a : styles) {
+    prompts().clear();
+    a->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
+    QList<bool> now;
+    for (QAction *b : styles) now << b->isChecked();
+    EXPECT_EQ(now, ticks) << a->text().toStdString();
+  }
+}
+
 TEST_F(CabinetCommandsTest, ATableNamedOnTheCommandLineThatIsMissingIsNamed) {
   start({path("Gone.tbx")});
   EXPECT_EQ(openWindows(), 0);
