@@ -41,10 +41,12 @@ int Globals::decimals() const {
 void Globals::ReadSettings() {
   const QString path = settingsPath();
   if (!QFileInfo(path).isFile()) {
-    ShowCannotLocate(path);
+    ShowSettingsFileMissing(path);
     return;
   }
   settings.readFile(path);
+  // The shipped file names the program's own files without a folder.
+  for (int l : {line::TextBoxFile, line::GridFile}) settings.setValue(l, pathInProgramFolder(settings.text(l)));
 }
 
 bool Globals::WriteSettings() {

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStyle>
+#include <QItemSelectionModel>
 #include <QTableView>
 #include <QTextBlock>
 #include <QToolBar>
@@ -31,6 +32,7 @@
 
 #include "calculator/abacus_dialogs.h"
 #include "calculator/abacus_globals.h"
+#include "common/core/command_availability.h"
 #include "common/core/control_helpers.h"
 #include "common/core/dispatcher.h"
 #include "common/core/file_helpers.h"
@@ -411,11 +413,13 @@ void frmCalc::buildMenus() {
   mnubla = new QMenu(QStringLiteral("Popup"), this);
   mnubla->setObjectName(QStringLiteral("mnubla"));
   auto pop = [this](const char *caption, std::function<void()> run) {
-    connect(mnubla->addAction(QString::fromUtf8(caption)), &QAction::triggered, this, std::move(run));
+    QAction *a = mnubla->addAction(QString::fromUtf8(caption));
+    connect(a, &QAction::triggered, this, std::move(run));
+    return a;
   };
-  pop("Current line to operands", [this] { GridLineToOperands(); });
-  pop("Ops+result to current line", [this] { OperandsToGridLine(); });
-  pop("Edit line comment", [this] { EditComment(); });
+  QAction *popLineToOps = pop("Current line to operands", [this] { GridLineToOperands(); });
+  QAction *popOpsToLine = pop("Ops+result to current line", [this] { OperandsToGridLine(); });
+  QAction *popComment = pop("Edit line comment", [this] { EditComment(); });
   pop("Make Excel sheet", [this] { MakeExcelSheet(); });
   mnubla->addSeparator();
   pop("Copy items", [this] { ClipGridItems(); });
@@ -424,6 +428,21 @@ void frmCalc::buildMenus() {
   pop("Load grid/textbox", [this] { OpenTextFile(); });
   pop("Save grid/textbox", [this] { SaveAll(); });
   pop("Info on grid/textbox", [this] { ShowInfo(); });
+
+  // The commands on the current grid line have nothing to act on while the
+  // grid has none.
+  availability_ = new CommandAvailability(this);
+  availability_->require([this] { return iGrid1->CurRow() > 0; },
+                         {mnuGrid_Comment, mnuGrid_LineToOps, mnuOpsToCurrLine, popLineToOps, popOpsToLine, popComment});
+  availability_->watch(menuBar());
+  availability_->watch(mnubla);
+  QAbstractItemModel *rows = iGrid1->view()->model();
+  for (auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+    connect(rows, changed, availability_, [this] { availability_->refresh(); });
+  connect(rows, &QAbstractItemModel::modelReset, availability_, [this] { availability_->refresh(); });
+  connect(iGrid1->view()->selectionModel(), &QItemSelectionModel::currentChanged, availability_,
+          [this] { availability_->refresh(); });
+  availability_->refresh();
 }
 
 void frmCalc::wireKeys() {
@@ -969,7 +988,9 @@ frmCalc::Saved frmCalc::SaveGridFile() {
   // A grid never saved under a name of its own goes beside the text file.
   if (g.text(line::GridFile).trimmed().isEmpty()) g.set(line::GridFile, gridPathForText(g.text(line::TextBoxFile)));
   const QString path = g.text(line::GridFile);
-  const QByteArray bytes = serializeGrid(gridRows());
+  const QList<GridRow> rows = gridRows();
+  if (rows.isEmpty() && !QFileInfo::exists(path)) return Saved::Empty;
+  const QByteArray bytes = serializeGrid(rows);
   if (path == gridSavedPath_ && bytes == gridSavedBytes_ && QFileInfo(path).isFile()) return Saved::Unaltered;
   QString error;
   if (!writeWholeFile(path, bytes, &error)) {
@@ -1096,17 +1117,21 @@ void frmCalc::SaveAll(bool report) {
   if (text == Saved::Failed) return;
   const Saved grid = SaveGridFile();
   if (!report || grid == Saved::Failed) return;
-  QStringList written, unaltered;
-  (text == Saved::Written ? written : unaltered)
-      << QStringLiteral("Textbox:  ") + QDir::toNativeSeparators(textFile);
-  (grid == Saved::Written ? written : unaltered)
-      << QStringLiteral("Grid:  ") + QDir::toNativeSeparators(g.text(line::GridFile));
+  QStringList written, unaltered, empty;
+  const auto listed = [&](Saved s) -> QStringList & {
+    return s == Saved::Written ? written : s == Saved::Empty ? empty : unaltered;
+  };
+  listed(text) << QStringLiteral("Textbox:  ") + QDir::toNativeSeparators(textFile);
+  listed(grid) << QStringLiteral("Grid:  ") + QDir::toNativeSeparators(g.text(line::GridFile));
   QStringList lines;
-  if (!written.isEmpty()) lines << QStringLiteral("Written:") << QString() << written;
-  if (!unaltered.isEmpty()) {
+  const auto section = [&lines](const QString &heading, const QStringList &files) {
+    if (files.isEmpty()) return;
     if (!lines.isEmpty()) lines << QString();
-    lines << QStringLiteral("Not altered since loaded or saved, so not written:") << QString() << unaltered;
-  }
+    lines << heading << QString() << files;
+  };
+  section(QStringLiteral("Written:"), written);
+  section(QStringLiteral("Not altered since loaded or saved, so not written:"), unaltered);
+  section(QStringLiteral("Empty, so no file was made:"), empty);
   msgBox(lines.join(QStringLiteral("\r\n")), mb::OkOnly | mb::Information);
 }
 
@@ -1157,6 +1182,7 @@ frmCalc::Saved frmCalc::SaveTextBox(const QString &path) {
   // A file loaded and not altered since is not written back.
   if (path == textLoadedPath_ && !txtSource->document()->isModified() && QFileInfo(path).isFile())
     return Saved::Unaltered;
+  if (boxText(txtSource).trimmed().isEmpty() && !QFileInfo::exists(path)) return Saved::Empty;
   // A file never loaded here is new: ANSI with CR LF, as the suite writes.
   TextEncoding encoding = path == textLoadedPath_ ? textEncoding_ : TextEncoding::Ansi;
   const QString lineEnd = path == textLoadedPath_ ? textLineEnd_ : QStringLiteral("\r\n");

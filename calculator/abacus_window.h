@@ -22,6 +22,7 @@ class QSplitter;
 class QToolButton;
 
 namespace vh {
+class CommandAvailability;
 class Grid;
 }
 
@@ -74,6 +75,8 @@ class frmCalc : public QMainWindow {
   QPlainTextEdit *txtSource;
   QSplitter *imgSplitV;
   QMenu *mnubla;  // the grid's pop-up menu
+  // Greys the grid-line commands while the grid has no current line.
+  vh::CommandAvailability *availability_ = nullptr;
   QAction *mnuLoad, *mnuSaveGrid, *mnuSaveGridAs, *mnuInfo, *mnuExit, *mnuGrid_Comment, *mnuGrid_LineToOps,
       *mnuOpsToCurrLine, *mnuGrid_MarkAll, *mnuGrid_UnmarkAll, *mnuGrid_Clip, *mnuGrid_Delete, *mnuGrid_Excel,
       *mnuCalculator, *mnuEdit_History, *mnuEdit_DecimalPrecision, *mnuEdit_Find, *mnuHelp, *mnuRunningTotal,
@@ -105,7 +108,8 @@ class frmCalc : public QMainWindow {
   QList<GridRow> gridRows() const;
   void setGridRows(const QList<GridRow> &rows);
   int addGridRow();
-  enum class Saved { Written, Unaltered, Failed };
+  // Empty: nothing in it and no file yet, so none is made.
+  enum class Saved { Written, Unaltered, Empty, Failed };
   Saved SaveGridFile();
   bool LoadGridFile();
   void EditComment();

@@ -1,5 +1,6 @@
 #include "calculator/abacus_window.h"
 
+#include <QMenuBar>
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -33,6 +34,7 @@
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/platform/widgets/grid.h"
 #include "common/testing/program_folder_fixture.h"
+#include "common/testing/shipped_settings_layer.h"
 #include "common/testing/xlsx_reader.h"
 #include "common/text_windows/exit_confirmation.h"
 
@@ -129,6 +131,23 @@ TEST_F(AbacusWindowTest, FirstStartSaysTheFileIsMissingAndPaintsNothing) {
   EXPECT_EQ(lines[9], path("CalcOutput.txt").toUtf8() + "\r");
 }
 
+TEST_F(AbacusWindowTest, TheShippedSettingsStartWithoutAWordAndNameTheTextFileInTheProgramFolder) {
+  ASSERT_TRUE(vh::test::layShippedSettings(QStringLiteral("VH_Abacus"), folder()));
+  EXPECT_FALSE(readFile("VH_Abacus.ini").contains(QFile::encodeName(folder())));
+  resetGlobals();
+  frmCalc &w = start();
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  EXPECT_EQ(G().text(line::TextBoxFile), path("CalcOutput.txt"));
+  EXPECT_EQ(G().number(line::MainColour), -1);
+  closeWindow(w);
+  ASSERT_TRUE(QFile::remove(path("VH_Abacus.ini")));
+  resetGlobals();
+  const vh::test::ProgramTitleScope title(QStringLiteral("VH_Abacus"));
+  start();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].title, "VH_Abacus");
+}
+
 TEST_F(AbacusWindowTest, CalculateDepositCommentSaveAndRestartWithAutoload) {
   writeSettings({{line::Precision, "2"}, {line::Deposit, "1"}, {line::AutoLoad, "1"}});
   frmCalc &w = start();
@@ -192,6 +211,7 @@ TEST_F(AbacusWindowTest, AutosaveWithoutGridFileNamesOneBesideTheText) {
 TEST_F(AbacusWindowTest, AFailedSaveIsReportedAndLeavesTheOldFile) {
   writeSettings({{line::TextBoxFile, path("missing/folder/out.txt")}});
   frmCalc &w = start();
+  w.txtSource->setPlainText("1 + 1");
   w.mnuSaveGrid->trigger();
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_TRUE(prompts().messages.last().text.startsWith("Cannot save this file :"));
@@ -351,6 +371,37 @@ TEST_F(AbacusWindowTest, GridCommandsOnCheckedRows) {
   w.iGrid1->setCurRow(3);
   QTest::keyClick(w.iGrid1->view(), Qt::Key_Space);
   EXPECT_EQ(w.iGrid1->CellCheckState(3, 1), 1);
+}
+
+TEST_F(AbacusWindowTest, TheGridLineCommandsAreGreyedWhileTheGridHasNoLine) {
+  writeSettings({{line::Deposit, "1"}});
+  frmCalc &w = start();
+  const auto enabled = [&](bool on) {
+    for (QMenu *m : w.menuBar()->findChildren<QMenu *>()) QMetaObject::invokeMethod(m, "aboutToShow");
+    QMetaObject::invokeMethod(w.mnubla, "aboutToShow");
+    for (QAction *a : {w.mnuGrid_Comment, w.mnuGrid_LineToOps, w.mnuOpsToCurrLine}) {
+      EXPECT_EQ(a->isEnabled(), on) << a->objectName().toStdString();
+    }
+    int popped = 0;
+    for (QAction *a : w.mnubla->actions()) {
+      if (a->text().contains("line") || a->text().contains("operands")) {
+        EXPECT_EQ(a->isEnabled(), on) << a->text().toStdString();
+        ++popped;
+      }
+    }
+    EXPECT_EQ(popped, 3);
+  };
+  enabled(false);
+  // Commands that need no line stay as they were.
+  EXPECT_TRUE(w.mnuGrid_MarkAll->isEnabled());
+  EXPECT_TRUE(w.mnuSaveGrid->isEnabled());
+  calculateWithKey(w, "2", "3", Qt::Key_A);
+  ASSERT_EQ(w.iGrid1->RowCount(), 1);
+  w.iGrid1->setCurRow(1);
+  enabled(true);
+  w.txtOperand1->clear();
+  w.mnuGrid_LineToOps->trigger();
+  EXPECT_EQ(w.txtOperand1->text(), "2");
 }
 
 TEST_F(AbacusWindowTest, NumberListAndFind) {
@@ -640,6 +691,28 @@ TEST_F(AbacusWindowTest, SaveSaysWhatItWroteWhere) {
   w.mnuSaveGrid->trigger();
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith("Not altered since loaded or saved, so not written:"));
+}
+
+TEST_F(AbacusWindowTest, SavingAnEmptyTextboxAndGridMakesNoFileAndSaysSo) {
+  frmCalc &w = start();
+  prompts().clear();
+  w.mnuSaveGrid->trigger();
+  EXPECT_FALSE(QFile::exists(path("CalcOutput.txt")));
+  EXPECT_FALSE(QFile::exists(path("CalcOutput.gdb")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Empty, so no file was made:\r\n\r\nTextbox:  " + path("CalcOutput.txt") +
+                                            "\r\nGrid:  " + path("CalcOutput.gdb"));
+  // Text typed in the box is written; the empty grid still makes no file.
+  w.txtSource->setPlainText("12 + 3");
+  w.txtSource->document()->setModified(true);
+  prompts().clear();
+  w.mnuSaveGrid->trigger();
+  EXPECT_EQ(readFile("CalcOutput.txt"), "12 + 3");
+  EXPECT_FALSE(QFile::exists(path("CalcOutput.gdb")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Written:\r\n\r\nTextbox:  " + path("CalcOutput.txt") +
+                                            "\r\n\r\nEmpty, so no file was made:\r\n\r\nGrid:  " +
+                                            path("CalcOutput.gdb"));
 }
 
 TEST_F(AbacusWindowTest, ANeverChosenPrecisionShowsTwoDecimalsAndAChosenZeroCutsTheFraction) {

@@ -65,6 +65,23 @@ TEST_F(VaultTest, CommandsThatNeedATableAreGreyedUntilOneIsOpen) {
   EXPECT_FALSE(toolButton(*frame, "btnDbStructure")->isEnabled());
 }
 
+TEST_F(VaultTest, TheDockstripWidthIsGreyedWhileTheDockstripIsHidden) {
+  startWith({{line::SideBarShown, "0"}, {line::SideBarWidthStep, "2"}});
+  frame->show();
+  QAction *width = frame->action("mnuDockstripWidth");
+  ASSERT_TRUE(width);
+  EXPECT_FALSE(width->isEnabled());
+  ASSERT_TRUE(trigger("mnuDockstrip"));
+  ASSERT_TRUE(frame->iGridListBar->isVisible());
+  EXPECT_TRUE(width->isEnabled());
+  const int before = frame->iGridListBar->width();
+  ASSERT_TRUE(trigger("mnuDockstripWidth"));
+  EXPECT_EQ(frame->settings.number(line::SideBarWidthStep), 3);
+  EXPECT_GT(frame->iGridListBar->width(), before);
+  ASSERT_TRUE(trigger("mnuDockstrip"));
+  EXPECT_FALSE(width->isEnabled());
+}
+
 TEST_F(VaultTest, SideBarRowsThatNeedATableAreGreyedAndDoNothing) {
   start();
   const long grey = frame->iGridListBar->CellForeColor(2, 1);

@@ -160,7 +160,8 @@ void VaultFrame::buildMenus() {
   addTableCommand(display, "mnuDisplay_GetWidths", QStringLiteral("Get colu&mn widths from file"), QString(), "mnuDisplay_GetWidths_Clack");
   addCommand(display, "mnuDisplay_UseWidths", QStringLiteral("&Use column withs file"), QString(), [this] { AskUseColumnWidthsFile(); });
   addTableCommand(display, "mnuWindow_FieldsToView", QStringLiteral("Fields to vie&w"), QStringLiteral("Ctrl+W"), "mnuWindow_FieldsToView_Clack");
-  addCommand(display, "mnuDockstripWidth", QStringLiteral("&Dockstrip width    ( Alt-Shift-F7 )"), QString(), [this] { StepDockstripWidth(); });
+  QAction *dockstripWidth = addCommand(display, "mnuDockstripWidth", QStringLiteral("&Dockstrip width    ( Alt-Shift-F7 )"),
+                                      QString(), [this] { StepDockstripWidth(); });
   addCommand(display, "mnuDisplay_Wallpaper", QStringLiteral("Wallpaper"), QStringLiteral("F7"), [this] { ShowWallpaper(); });
 
   QMenu *search = bar->addMenu(QStringLiteral("&Search"));
@@ -236,6 +237,8 @@ void VaultFrame::buildMenus() {
   // others (About, the lister, the loaded list, settings) work without one.
   availability_ = new CommandAvailability(this);
   availability_->require([this] { return activeTable() != nullptr; }, tableCommands_);
+  // The width is the side bar's: it shows only while the bar does.
+  availability_->require([this] { return settings.number(line::SideBarShown) == 1; }, {dockstripWidth});
   availability_->watch(bar);
 }
 
@@ -427,6 +430,7 @@ void VaultFrame::ToggleDockstrip() {
   settings.set(line::SideBarShown, settings.number(line::SideBarShown) == 1 ? 0 : 1);
   SetDockstripWidth(0);
   layOutFrame();
+  availability_->refresh();
   if (TableWindow *t = activeTable()) t->grdDataGrid->setFocus();
 }
 

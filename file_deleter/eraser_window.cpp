@@ -25,6 +25,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "common/core/command_availability.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
@@ -38,6 +39,7 @@
 #include "common/platform/system/vb_format.h"
 #include "common/text_windows/save_question.h"
 #include "common/viewer_dialogs/open_with.h"
+#include "common/platform/widgets/item_grid_lines.h"
 #include "file_deleter/deletion_run.h"
 #include "file_deleter/eraser_dialogs.h"
 #include "file_deleter/eraser_settings.h"
@@ -90,7 +92,7 @@ frmDelete::frmDelete(QWidget *parent) : QMainWindow(parent) {
   ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
   ListView1->setAllColumnsShowFocus(true);
   // Grid lines between the rows and columns, as the list is drawn in report view.
-  ListView1->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid #d8d8d8; border-bottom: 1px solid #d8d8d8; }"));
+  showItemGridLines(ListView1, item_lines::Both, QColor(0xd8, 0xd8, 0xd8));
   ListView1->header()->setSectionsClickable(true);
   ListView1->header()->setSortIndicatorShown(true);
   ListView1->header()->setSortIndicator(NameColumn, Qt::AscendingOrder);
@@ -244,6 +246,21 @@ void frmDelete::buildCommands() {
   Image1->setToolTip(QStringLiteral("Move current item down in list"));
   connect(Image2, &QToolButton::clicked, this, &frmDelete::MoveUp);
   connect(Image1, &QToolButton::clicked, this, &frmDelete::MoveDown);
+
+  // Commands on the list's entries have nothing to act on in an empty list;
+  // during a run every list command stays locked.
+  availability_ = new CommandAvailability(this);
+  availability_->require([this] { return !running_ && ListView1->topLevelItemCount() > 0; },
+                         {mnuDeleteFiles, mnuRemoveChecked, mnuSelectAll, mnuCheckPresent});
+  availability_->require([this] { return !running_ && ListView1->currentItem() != nullptr; }, {mnuEdit, mnuDeleteCurr});
+  availability_->watch(menuBar());
+  availability_->watch(mnuPopup);
+  QAbstractItemModel *rows = ListView1->model();
+  for (auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+    connect(rows, changed, availability_, [this] { availability_->refresh(); });
+  connect(rows, &QAbstractItemModel::modelReset, availability_, [this] { availability_->refresh(); });
+  connect(ListView1, &QTreeWidget::currentItemChanged, availability_, [this] { availability_->refresh(); });
+  availability_->refresh();
 }
 
 void frmDelete::layOut() {
@@ -757,6 +774,7 @@ void frmDelete::DeleteFiles() {
   qApp->removeEventFilter(this);
   setCommandsEnabled(true);
   running_ = false;
+  availability_->refresh();
   QApplication::restoreOverrideCursor();
   Text1->appendPlainText(QString());
   Text1->appendPlainText(summaryLine(result.deleted));

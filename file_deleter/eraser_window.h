@@ -12,6 +12,9 @@
 #include "file_deleter/eraser_settings.h"
 
 class QAction;
+namespace vh {
+class CommandAvailability;
+}
 class QCheckBox;
 class QGroupBox;
 class QMenu;
@@ -106,6 +109,9 @@ class frmDelete : public QMainWindow {
   QStackedWidget *driveArea_;
   QVBoxLayout *listsLayout_ = nullptr;
   QList<QAction *> listCommands_;
+  // Greys the commands on the list's entries while it has none (or no
+  // current one).
+  CommandAvailability *availability_ = nullptr;
   QString listPath_;
   bool changed_ = false;
   bool firstActivation_ = true;

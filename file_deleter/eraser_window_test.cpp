@@ -35,6 +35,7 @@
 #include "file_deleter/deletion_run.h"
 #include "file_deleter/eraser_dialogs.h"
 #include "file_deleter/eraser_settings.h"
+#include "common/testing/layout_check.h"
 #include "common/testing/layout_checks.h"
 #include "file_deleter/test_eraser_fixture.h"
 
@@ -155,6 +156,23 @@ TEST_F(EraserWindowTest, FromTheClipboardToTheSummaryOnlyCheckedExistingFilesGo)
   w.cmdClose->click();
   EXPECT_FALSE(w.Frame1->isVisible());
   EXPECT_TRUE(w.ListView2->isVisible());
+}
+
+// The row a user has just taken from the clipboard, or clicked, shows its
+// name, information, date and size.
+TEST_F(EraserWindowTest, TheCurrentRowShowsItsTextReadably) {
+  const QString c = file(QStringLiteral("driveC/Work/c.txt"));
+  const QString d = file(QStringLiteral("driveC/Work/d.txt"));
+  QGuiApplication::clipboard()->setText(c + "\n" + d + "\n");
+  frmDelete w;
+  start(w);
+  ASSERT_EQ(w.entries().size(), 2);
+  ASSERT_TRUE(w.ListView1->currentIndex().isValid());
+  EXPECT_TRUE(vh::test::currentRowReadable(w.ListView1));
+  QTest::mouseClick(w.ListView1->viewport(), Qt::LeftButton, {},
+                    w.ListView1->visualItemRect(w.ListView1->topLevelItem(0)).center());
+  ASSERT_EQ(w.ListView1->currentIndex().row(), 0);
+  EXPECT_TRUE(vh::test::currentRowReadable(w.ListView1));
 }
 
 TEST_F(EraserWindowTest, ClipboardWithoutFileNamesOffersNothingAndChangesNothing) {
@@ -321,6 +339,31 @@ TEST_F(EraserWindowTest, AnsweringNoOrAnEmptyListShowsNoPanel) {
   w.mnuDeleteFiles->trigger();
   EXPECT_FALSE(w.Frame1->isVisible());
   EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("driveC/a.txt"))));
+}
+
+TEST_F(EraserWindowTest, CommandsOnEntriesAreGreyedWhileTheListHasNone) {
+  retrieveClipboard = false;
+  frmDelete w;
+  start(w);
+  const auto enabled = [&](std::initializer_list<QAction *> actions, bool on) {
+    for (QMenu *m : w.menuBar()->findChildren<QMenu *>()) QMetaObject::invokeMethod(m, "aboutToShow");
+    for (QAction *a : actions) {
+      EXPECT_EQ(a->isEnabled(), on) << a->text().toStdString();
+    }
+  };
+  enabled({w.mnuEdit, w.mnuSelectAll, w.mnuCheckPresent, w.mnuDeleteFiles, w.mnuRemoveChecked, w.mnuDeleteCurr}, false);
+  // Filling the list needs none.
+  enabled({w.mnuFromClip, w.mnuAddItem, w.mnuOpenList, w.mnuFind}, true);
+  w.addEntry(entryFromDisk(file(QStringLiteral("driveC/a.txt"))));
+  w.ListView1->setCurrentItem(nullptr);
+  enabled({w.mnuSelectAll, w.mnuCheckPresent, w.mnuDeleteFiles, w.mnuRemoveChecked}, true);
+  enabled({w.mnuEdit, w.mnuDeleteCurr}, false);
+  w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+  enabled({w.mnuEdit, w.mnuDeleteCurr}, true);
+  w.mnuSelectAll->trigger();
+  EXPECT_EQ(marks(w), QList<bool>({true}));
+  w.mnuDeleteCurr->trigger();
+  enabled({w.mnuEdit, w.mnuSelectAll, w.mnuCheckPresent, w.mnuDeleteFiles, w.mnuRemoveChecked, w.mnuDeleteCurr}, false);
 }
 
 TEST_F(EraserWindowTest, MarksChangeOnlyByTheCheckCommands) {

@@ -28,6 +28,7 @@
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
 #include "common/testing/program_folder_fixture.h"
+#include "common/testing/shipped_settings_layer.h"
 #include "common/testing/xlsx_reader.h"
 #include "list_processor/help_window.h"
 #include "list_processor/parameters_dialog.h"
@@ -227,6 +228,24 @@ TEST_F(RosterWindowTest, FirstStartSaysTheSettingsAreMissingAndOpensAtAUsableSiz
   const TwipsRect place = firstStartPlace(area);
   // The whole window, frame included, stands at the place; it is as wide
   // as asked unless its own least width (of its inside) needs more.
+  const QRect asked = twipsToPixels(QRect(place.left, place.top, place.width, place.height));
+  const QRect frame = w.frameGeometry();
+  EXPECT_EQ(frame.topLeft(), asked.topLeft());
+  EXPECT_EQ(frame.height(), asked.height());
+  EXPECT_EQ(frame.width(), std::max(asked.width(), w.minimumWidth() + frame.width() - w.width()));
+}
+
+TEST_F(RosterWindowTest, TheShippedSettingsStartWithoutAWordAsAFirstStart) {
+  ASSERT_TRUE(test::layShippedSettings(QStringLiteral("VH_Roster"), folder()));
+  frmRoster w;
+  start(w);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  EXPECT_EQ(w.lstInput1->palette().color(QPalette::Base), QColor(Qt::white));
+  EXPECT_EQ(w.lstOutput->font().family(), "Calibri");
+  EXPECT_TRUE(w.optUniqueList->isChecked());
+  const TwipsRect place = firstStartPlace(*workAreaOf(&w));
+  // The place is that of the frame, title bar included, as wide as asked
+  // unless the window's own least width needs more.
   const QRect asked = twipsToPixels(QRect(place.left, place.top, place.width, place.height));
   const QRect frame = w.frameGeometry();
   EXPECT_EQ(frame.topLeft(), asked.topLeft());

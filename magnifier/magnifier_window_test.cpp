@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -12,6 +13,7 @@
 
 #include "common/core/window_placement.h"
 #include "common/testing/program_folder_fixture.h"
+#include "common/testing/shipped_settings_layer.h"
 
 namespace vh::magnifier {
 namespace {
@@ -46,6 +48,27 @@ TEST_F(MagnifierWindowTest, FirstStartNamesTheMissingFileAndWritesItAtExit) {
   ASSERT_EQ(lines.size(), 7) << "six lines, each ended by CR LF";
   EXPECT_EQ(lines[4], "100\r");
   EXPECT_EQ(lines[5], "100\r");
+}
+
+TEST_F(MagnifierWindowTest, TheShippedSettingsStartWithoutAWordAndAMissingFileIsNamedUnderTheProgramsName) {
+  ASSERT_TRUE(test::layShippedSettings(QStringLiteral("Magnifier"), folder()));
+  {
+    frmMagnifier w;
+    w.startUp();
+    EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+    w.show();
+    // As a first start without the file: the bars' start values, a usable place.
+    EXPECT_EQ(w.Text1->text(), QStringLiteral("100"));
+    EXPECT_EQ(w.Text2->text(), QStringLiteral("100"));
+    EXPECT_GE(placementOf(&w).width, workAreaOf(&w)->width / 2);
+    w.hide();
+  }
+  ASSERT_TRUE(QFile::remove(path("Magnifier.ini")));
+  const test::ProgramTitleScope title(QStringLiteral("Magnifier"));
+  frmMagnifier w;
+  w.startUp();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].title, "Magnifier");
 }
 
 TEST_F(MagnifierWindowTest, SavedZoomReachesBothBoxesAsTheVerticalValue) {

@@ -19,7 +19,7 @@ bool existingFile(const QString &path) { return !path.trimmed().isEmpty() && QFi
 // nothing: the settings window is where it is chosen.
 bool settingFileReady(const QString &file, const QString &what) {
   if (file.trimmed().isEmpty()) {
-    msgBox(QStringLiteral("No ") + what + QStringLiteral(" is set.\r\n\r\nChoose one in \"&Settings\" (F3)."),
+    msgBox(QStringLiteral("No ") + what + QStringLiteral(" is set.\r\n\r\nChoose one in \"Settings\" (F3)."),
            mb::OkOnly | mb::Information);
     return false;
   }
@@ -110,7 +110,7 @@ bool LoadAddressesFile(const PositionalSettings &s) {
 bool OpenWebmail(const PositionalSettings &s) {
   const QString address = s.text(line::WebmailAddress).trimmed();
   if (address.isEmpty()) {
-    msgBox(QStringLiteral("No webmail address is set.\r\n\r\nEnter one in \"&Settings\" (F3)."),
+    msgBox(QStringLiteral("No webmail address is set.\r\n\r\nEnter one in \"Settings\" (F3)."),
            mb::OkOnly | mb::Information);
     return false;
   }

@@ -19,6 +19,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/grid.h"
 #include "common/testing/program_folder_fixture.h"
+#include "common/testing/shipped_settings_layer.h"
 #include "side_bar/dockstrip_settings.h"
 #include "side_bar/dockstrip_settings_window.h"
 #include "side_bar/dockstrip_starts.h"
@@ -140,6 +141,24 @@ TEST_F(DockstripTest, FirstStartNamesTheSettingsFileAndOpensAtItsLeastSize) {
   EXPECT_NEAR(place.top, area.top, 15);
   w.close();
   EXPECT_EQ(readFile("Dockstrip.ini").count("\r\n"), 14);
+}
+
+TEST_F(DockstripTest, TheShippedSettingsStartWithoutAWordAndAMissingFileIsNamedUnderTheProgramsName) {
+  ASSERT_TRUE(test::layShippedSettings(QStringLiteral("Dockstrip"), folder()));
+  EXPECT_FALSE(readFile("Dockstrip.ini").contains(QFile::encodeName(folder())));
+  {
+    frmDockstrip w;
+    w.startUp();
+    EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+    EXPECT_EQ(w.iGridListBar->CurRow(), 0) << "no stored row";
+    EXPECT_GE(placementOf(&w).width, kMinWidthTwips);
+  }
+  ASSERT_TRUE(QFile::remove(path("Dockstrip.ini")));
+  const test::ProgramTitleScope title(QStringLiteral("Dockstrip"));
+  frmDockstrip w;
+  w.startUp();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].title, "Dockstrip");
 }
 
 TEST_F(DockstripTest, ABarLeftAtAnEdgeOpensThereAgain) {
@@ -284,7 +303,7 @@ TEST_F(DockstripTest, DeadlinesGoByTheirEnding) {
   EXPECT_TRUE(starts.isEmpty());
   // Neither is passed over in silence.
   ASSERT_EQ(prompts().messages.size(), 2);
-  EXPECT_EQ(prompts().messages[0].text, "No deadlines file is set.\r\n\r\nChoose one in \"&Settings\" (F3).");
+  EXPECT_EQ(prompts().messages[0].text, "No deadlines file is set.\r\n\r\nChoose one in \"Settings\" (F3).");
   EXPECT_TRUE(prompts().messages[1].text.contains(path(QStringLiteral("Plans/none.txt"))));
   prompts().clear();
   s.setValue(line::DeadlinesFile, vav);
@@ -297,6 +316,22 @@ TEST_F(DockstripTest, DeadlinesGoByTheirEnding) {
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
+// A message names the settings command as the user reads it in the menu,
+// without the access-key mark.
+TEST_F(DockstripTest, CommandsWithNothingSetNameTheSettingsCommandWithoutItsAccessKeyMark) {
+  frmDockstrip w;
+  w.startUp();
+  for (const char *caption : {"Dead&lines", "&Addresses", "Webmail &interface"}) {
+    SCOPED_TRACE(caption);
+    prompts().clear();
+    w.menuItem(QString::fromLatin1(caption))->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.contains("\"Settings\" (F3)")) << prompts().messages[0].text.toStdString();
+    EXPECT_FALSE(prompts().messages[0].text.contains(QLatin1Char('&'))) << prompts().messages[0].text.toStdString();
+  }
+  EXPECT_TRUE(starts.isEmpty());
+}
+
 TEST_F(DockstripTest, AddressesFileGoesToTheAddressGrid) {
   program(QStringLiteral("PB_Lattice"));
   const QString file = writeFile(QStringLiteral("addr.txt"), "x");
@@ -305,7 +340,7 @@ TEST_F(DockstripTest, AddressesFileGoesToTheAddressGrid) {
   prompts().clear();
   w.menuItem("&Addresses")->trigger();
   ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text, "No addresses file is set.\r\n\r\nChoose one in \"&Settings\" (F3).");
+  EXPECT_EQ(prompts().messages[0].text, "No addresses file is set.\r\n\r\nChoose one in \"Settings\" (F3).");
   EXPECT_TRUE(starts.isEmpty());
   w.settings().setValue(line::AddressesFile, file);
   w.menuItem("&Addresses")->trigger();
@@ -323,7 +358,7 @@ TEST_F(DockstripTest, WebmailNeedsABrowserAndTakesTheAddressAsOneArgument) {
   webmail->trigger();
   EXPECT_TRUE(starts.isEmpty());
   ASSERT_EQ(prompts().messages.size(), 1) << "no address: said";
-  EXPECT_EQ(prompts().messages[0].text, "No webmail address is set.\r\n\r\nEnter one in \"&Settings\" (F3).");
+  EXPECT_EQ(prompts().messages[0].text, "No webmail address is set.\r\n\r\nEnter one in \"Settings\" (F3).");
   prompts().clear();
   w.settings().setValue(line::WebmailAddress, QStringLiteral("https://mail.example.com/?a=1 b"));
   webmail->trigger();

@@ -19,6 +19,7 @@
 #include "common/core/launcher.h"
 #include "common/platform/system/units.h"
 #include "common/testing/program_folder_fixture.h"
+#include "common/testing/shipped_settings_layer.h"
 #include "unicode_explorer/folder_listing.h"
 #include "unicode_explorer/glyphatlas_settings.h"
 #include "unicode_explorer/glyphatlas_window.h"
@@ -144,6 +145,23 @@ TEST_F(GlyphAtlasTest, MissingAndUnwritableSettingsFiles) {
   EXPECT_FALSE(SaveParameterFile(s));
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot save this file :")));
+}
+
+TEST_F(GlyphAtlasTest, TheShippedSettingsStartWithoutAWordAndAMissingFileIsNamedUnderTheProgramsName) {
+  ASSERT_TRUE(test::layShippedSettings(QStringLiteral("GlyphAtlas"), folder()));
+  EXPECT_FALSE(readFile("GlyphAtlas.ini").contains(QFile::encodeName(folder())));
+  {
+    frmMain w;
+    w.startUp(QString());
+    EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  }
+  ASSERT_TRUE(QFile::remove(path("GlyphAtlas.ini")));
+  const test::ProgramTitleScope title(QStringLiteral("GlyphAtlas"));
+  frmMain w;
+  w.startUp(QString());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(settingsPath()));
+  EXPECT_EQ(prompts().messages[0].title, "GlyphAtlas");
 }
 
 // --- The folder reading ---

@@ -171,6 +171,35 @@ TEST_F(RoamerWindowTest, PrintWithNoTabDoesNothing) {
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
+TEST_F(RoamerWindowTest, CommandsOnThePageAreGreyedWhileNoPageIsOpen) {
+  writeSettings();
+  start();
+  ASSERT_EQ(frame->MDITabs1->count(), 0);
+  const QStringList onPage = {"&Print page", "&View source", "Copy page to edito&r", "Zoom &in",
+                              "Zoom &out",   "&Capture screen", "Calen&dar"};
+  const auto enabled = [&](bool on) {
+    for (QMenu *m : frame->menuBar()->findChildren<QMenu *>()) QMetaObject::invokeMethod(m, "aboutToShow");
+    for (const QString &caption : onPage) {
+      QAction *a = menuAction(caption);
+      ASSERT_TRUE(a) << caption.toStdString();
+      EXPECT_EQ(a->isEnabled(), on) << caption.toStdString();
+    }
+    for (const char *name : {"cmdZoomIn", "cmdZoomOut", "cmdCapture", "cmdRefresh", "cmdBack"}) {
+      EXPECT_EQ(frame->toolButton(QString::fromLatin1(name))->isEnabled(), on) << name;
+    }
+  };
+  enabled(false);
+  // Commands that need no page stay.
+  EXPECT_TRUE(menuAction("&Blank page")->isEnabled());
+  EXPECT_TRUE(menuAction("&Show date and time")->isEnabled());
+  frame->OpenAddressInNewTab(server.url(QStringLiteral("/a")));
+  enabled(true);
+  // The view source says it is not there yet instead of nothing at all.
+  menuAction("&View source")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
+}
+
 struct ContextCase {
   const char *name;
   QPoint at;

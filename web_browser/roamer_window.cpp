@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "common/core/command_availability.h"
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
@@ -201,6 +202,7 @@ void frmMDIParent::buildBars() {
 
   auto on = [this](const char *name, auto handler) { connect(toolButton(QString::fromLatin1(name)), &QPushButton::clicked, this, handler); };
   auto onTab = [this, on](const char *name, void (frmMDIChild::*command)()) {
+    pageButtons_.push_back(toolButton(QString::fromLatin1(name)));
     on(name, [this, command] {
       if (frmMDIChild *tab = activeTab()) (tab->*command)();
     });
@@ -268,6 +270,11 @@ void frmMDIParent::buildMenus() {
       if (frmMDIChild *tab = activeTab()) (tab->*command)();
     };
   };
+  // A command on the page shown; greyed while no page is open.
+  auto addPageCommand = [this, add, tabCommand](QMenu *menu, const QString &caption, const QKeySequence &keys,
+                                                void (frmMDIChild::*command)()) {
+    pageCommands_.push_back(add(menu, caption, keys, tabCommand(command)));
+  };
   auto later = [] { ShowOptionNotAvailable(); };
   QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
   add(file, QStringLiteral("&Open HTML file(s)"), QKeySequence(QStringLiteral("Ctrl+O")), [this] { OpenHtmlFiles(QString()); });
@@ -277,13 +284,12 @@ void frmMDIParent::buildMenus() {
   add(file, QStringLiteral("&Directory lister"), QKeySequence(QStringLiteral("F12")), later);
   add(file, QStringLiteral("Windows E&xplorer"), QKeySequence(QStringLiteral("Ctrl+Shift+F9")),
       [this] { toolButton(QStringLiteral("cmdExplorer"))->click(); });
-  add(file, QStringLiteral("&Print page"), QKeySequence(QStringLiteral("Ctrl+P")), tabCommand(&frmMDIChild::mnuFile_Print_Clack));
+  addPageCommand(file, QStringLiteral("&Print page"), QKeySequence(QStringLiteral("Ctrl+P")), &frmMDIChild::mnuFile_Print_Clack);
   add(file, QStringLiteral("&Quit program"), QKeySequence(), [this] { close(); });
   QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
   add(edit, QStringLiteral("Edit &drop down list"), QKeySequence(QStringLiteral("Ctrl+D")), later);
-  add(edit, QStringLiteral("&View source"), QKeySequence(), tabCommand(&frmMDIChild::mnuEdit_ViewSource_Clack));
-  add(edit, QStringLiteral("Copy page to edito&r"), QKeySequence(QStringLiteral("Ctrl+R")),
-      tabCommand(&frmMDIChild::mnuEdit_CopyToRTF_Clack));
+  addPageCommand(edit, QStringLiteral("&View source"), QKeySequence(), &frmMDIChild::mnuEdit_ViewSource_Clack);
+  addPageCommand(edit, QStringLiteral("Copy page to edito&r"), QKeySequence(QStringLiteral("Ctrl+R")), &frmMDIChild::mnuEdit_CopyToRTF_Clack);
   add(edit, QStringLiteral("Text &editor"), QKeySequence(QStringLiteral("Ctrl+F9")), later);
   QMenu *view = menuBar()->addMenu(QStringLiteral("&View"));
   add(view, QStringLiteral("Goto your start&up"), QKeySequence(QStringLiteral("Ctrl+U")), [this] { GotoStartup(); });
@@ -294,20 +300,26 @@ void frmMDIParent::buildMenus() {
   add(view, QStringLiteral("Consult &history list"), QKeySequence(QStringLiteral("Ctrl+H")), later);
   add(view, QStringLiteral("&Bookmark this page"), QKeySequence(QStringLiteral("Ctrl+K")), later);
   add(view, QStringLiteral("&List of bookmarks"), QKeySequence(QStringLiteral("Ctrl+L")), later);
-  add(view, QStringLiteral("Zoom &in"), QKeySequence(QStringLiteral("F4")), tabCommand(&frmMDIChild::mnuView_ZoomIn_Clack));
-  add(view, QStringLiteral("Zoom &out"), QKeySequence(QStringLiteral("Shift+F4")), tabCommand(&frmMDIChild::mnuView_ZoomOut_Clack));
-  add(view, QStringLiteral("&Capture screen"), QKeySequence(QStringLiteral("Ctrl+F1")),
-      tabCommand(&frmMDIChild::mnuView_ScreenCapture_Clack));
+  addPageCommand(view, QStringLiteral("Zoom &in"), QKeySequence(QStringLiteral("F4")), &frmMDIChild::mnuView_ZoomIn_Clack);
+  addPageCommand(view, QStringLiteral("Zoom &out"), QKeySequence(QStringLiteral("Shift+F4")), &frmMDIChild::mnuView_ZoomOut_Clack);
+  addPageCommand(view, QStringLiteral("&Capture screen"), QKeySequence(QStringLiteral("Ctrl+F1")), &frmMDIChild::mnuView_ScreenCapture_Clack);
   add(view, QStringLiteral("Resi&ze buttons"), QKeySequence(QStringLiteral("Ctrl+F11")), [this] { LayoutButtons(1); });
   add(view, QStringLiteral("Program window si&ze"), QKeySequence(QStringLiteral("Ctrl+Shift+F2")), [this] { ProgramWindowSize(); });
   add(view, QStringLiteral("&List of loaded pages"), QKeySequence(QStringLiteral("F8")), [this] { ShowLoadedPages(); });
   QMenu *misc = menuBar()->addMenu(QStringLiteral("Miscellaneous"));
   add(misc, QStringLiteral("&Help text"), QKeySequence(QStringLiteral("F1")), later);
   add(misc, QStringLiteral("&Email program"), QKeySequence(QStringLiteral("Ctrl+E")), later);
-  add(misc, QStringLiteral("Calen&dar"), QKeySequence(QStringLiteral("Ctrl+Shift+F11")), tabCommand(&frmMDIChild::mnuEdit_Calendar_Clack));
+  addPageCommand(misc, QStringLiteral("Calen&dar"), QKeySequence(QStringLiteral("Ctrl+Shift+F11")), &frmMDIChild::mnuEdit_Calendar_Clack);
   add(misc, QStringLiteral("&Show date and time"), QKeySequence(QStringLiteral("Shift+F11")),
       [this] { frmShowTimer::showModal(this); });
   add(misc, QStringLiteral("&Settings"), QKeySequence(QStringLiteral("F3")), later);
+
+  availability_ = new CommandAvailability(this);
+  const auto pageOpen = [this] { return activeTab() != nullptr; };
+  availability_->require(pageOpen, pageCommands_);
+  for (QWidget *b : std::as_const(pageButtons_)) availability_->requireForWidgets(pageOpen, {b});
+  availability_->watch(menuBar());
+  connect(MDITabs1, &QTabWidget::currentChanged, availability_, [this] { availability_->refresh(); });
 }
 
 void frmMDIParent::updateCaption() {
@@ -627,9 +639,11 @@ void frmMDIParent::refreshButtonPictures() {
 
 void frmMDIParent::refreshButtonPicture(QPushButton *button) {
   // The sign in the ink of the button's own face: the user's colour, or
-  // the desktop's, light or dark.
+  // the desktop's, light or dark.  The active ink even for a greyed
+  // button: the icon greys itself while the button is, and not after.
   const QString sign = buttonSign(button->objectName());
-  if (!sign.isEmpty()) button->setIcon(signPicture(sign, button->palette().color(QPalette::ButtonText)));
+  if (!sign.isEmpty())
+    button->setIcon(signPicture(sign, button->palette().color(QPalette::Active, QPalette::ButtonText)));
 }
 
 void frmMDIParent::layoutAddressStrip() {

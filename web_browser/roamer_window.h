@@ -11,6 +11,7 @@
 #include "common/platform/system/positional_settings.h"
 #include "web_browser/tab_slots.h"
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -21,6 +22,7 @@ class QWebEngineProfile;
 class QWidget;
 
 namespace vh {
+class CommandAvailability;
 class PageRequestFilter;
 }
 
@@ -135,6 +137,10 @@ class frmMDIParent : public QMainWindow {
   void updateCaption();
 
   QString folder_;
+  // The commands on the page shown, greyed while no page is open.
+  QList<QAction *> pageCommands_;
+  QList<QWidget *> pageButtons_;
+  CommandAvailability *availability_ = nullptr;
   QWebEngineProfile *profile_ = nullptr;
   PageRequestFilter *filter_ = nullptr;
   bool firstActivation_ = true;

@@ -375,7 +375,7 @@ void ShowHelpTree() {
 
 void ReadSettingsOrSayMissing(PositionalSettings &settings, const QString &path) {
   if (path.isEmpty() || !QFileInfo::exists(path)) {
-    ShowCannotLocate(path, CannotLocateForm::Short);
+    ShowSettingsFileMissing(path, CannotLocateForm::Short);
     return;
   }
   settings.readFile(path);

@@ -211,6 +211,15 @@ void ShowCannotLocate(const QString &path, CannotLocateForm form) {
 
 void ShowCannotLocate(const QString &path) { ShowCannotLocate(path, CannotLocateForm::WithAdvice); }
 
+void ShowSettingsFileMissing(const QString &path, CannotLocateForm form) {
+  const QString title = programTitle().isEmpty() ? QCoreApplication::applicationName() : programTitle();
+  if (form == CannotLocateForm::Brief && qobject_cast<QApplication *>(QCoreApplication::instance())) QApplication::beep();
+  msgBox(cannotLocateText(path, form), mb::OkOnly | (form == CannotLocateForm::Brief ? mb::Exclamation : mb::Critical),
+         title);
+  if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+}
+
 ProgramLocation locateSuiteProgram(const QString &command, const QString &fallbackFolder) {
   const QString p = programCommandToNative(command);
   if (p.isEmpty()) return {};

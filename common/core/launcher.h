@@ -78,6 +78,10 @@ QString cannotLocateText(const QString &path);
 enum class CannotLocateForm { WithAdvice, Brief, Short };
 void ShowCannotLocate(const QString &path, CannotLocateForm form);
 QString cannotLocateText(const QString &path, CannotLocateForm form);
+// A program's own settings file that is missing: the cannot-locate box of
+// the given form, titled with the program's name (the current folder says
+// nothing about whose file is missing).
+void ShowSettingsFileMissing(const QString &path, CannotLocateForm form = CannotLocateForm::WithAdvice);
 
 // Starts a program by its default path ("C:\Drive_G\Varnholt\X\Y.exe" or
 // a native path) with its fall-backs, handing it fileArg; flag "IsDir"

@@ -20,25 +20,11 @@
 #include "common/core/window_placement.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
+#include "common/platform/widgets/item_grid_lines.h"
 
 namespace vh {
 
 namespace {
-
-// Grid lines under the rows, drawn beside the style's own item, so that a
-// selected row keeps the style's colours and its text can be read (a style
-// sheet on the items took the text colour of the selection away).
-class RowLineDelegate : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-  void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
-    QStyledItemDelegate::paint(painter, option, index);
-    painter->save();
-    painter->setPen(option.palette.color(QPalette::Mid));
-    painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
-    painter->restore();
-  }
-};
 
 QTreeWidget *reportList(QWidget *parent, const char *name, const QString &heading, const QStringList &names,
                         const QStringList &folders, const QStringList *reasons = nullptr) {
@@ -49,7 +35,7 @@ QTreeWidget *reportList(QWidget *parent, const char *name, const QString &headin
   list->setRootIsDecorated(false);
   list->setAllColumnsShowFocus(true);  // whole-row selection
   list->setSelectionBehavior(QAbstractItemView::SelectRows);
-  list->setItemDelegate(new RowLineDelegate(list));
+  showItemGridLines(list, item_lines::Below);
   for (qsizetype i = 0; i < names.size(); ++i) {
     QStringList cells{names[i], QDir::toNativeSeparators(folders.value(i))};
     if (reasons) cells << reasons->value(i).simplified();

@@ -14,7 +14,9 @@
 #include <QElapsedTimer>
 #include <QFocusFrame>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
@@ -31,6 +33,7 @@
 #include <QStackedLayout>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTextDocumentFragment>
 #include <QTimer>
@@ -520,6 +523,67 @@ QString layoutScreenMismatch() {
                         "cmake/screens/1600x1000.json")
       .arg(size.width())
       .arg(size.height());
+}
+
+::testing::AssertionResult currentRowReadable(QAbstractItemView *view) {
+  const QModelIndex current = view ? view->currentIndex() : QModelIndex();
+  if (!current.isValid()) return ::testing::AssertionFailure() << "the view has no current row";
+  view->scrollTo(current);
+  const QImage shot = view->viewport()->grab().toImage();
+  const qreal ratio = shot.devicePixelRatio();
+  const QAbstractItemModel *model = view->model();
+  QStringList unreadable;
+  int cells = 0;
+  for (int c = 0; c < model->columnCount(current.parent()); ++c) {
+    const QModelIndex cell = model->index(current.row(), c, current.parent());
+    const QString text = cell.data(Qt::DisplayRole).toString();
+    const QRect rect = view->visualRect(cell);
+    if (text.trimmed().isEmpty() || rect.isEmpty()) continue;
+    // Only the text's part of the cell: a check box or an icon beside it
+    // stands out whatever colour the text has.
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.rect = rect;
+    option.text = text;
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    if (cell.data(Qt::CheckStateRole).isValid()) option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    if (!cell.data(Qt::DecorationRole).isNull()) {
+      option.features |= QStyleOptionViewItem::HasDecoration;
+      option.decorationSize = view->iconSize().isValid() ? view->iconSize() : QSize(16, 16);
+    }
+    const QRect textRect = view->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, view).intersected(rect);
+    const QRect pixels = QRect(textRect.topLeft() * ratio, textRect.size() * ratio).intersected(shot.rect());
+    if (pixels.isEmpty()) continue;
+    ++cells;
+    QHash<QRgb, int> counts;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+      for (int x = pixels.left(); x <= pixels.right(); ++x) ++counts[shot.pixel(x, y)];
+    QRgb filled = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+      if (it.value() > most) {
+        most = it.value();
+        filled = it.key();
+      }
+    double best = 1;
+    QRgb drawn = filled;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+      const double k = contrast(QColor::fromRgb(it.key()), QColor::fromRgb(filled));
+      if (k > best) {
+        best = k;
+        drawn = it.key();
+      }
+    }
+    if (best < kLeastContrast)
+      unreadable << QStringLiteral("column %1 (\"%2\") shows %3 on %4")
+                        .arg(c)
+                        .arg(text, QColor::fromRgb(drawn).name(), QColor::fromRgb(filled).name());
+  }
+  if (cells == 0) return ::testing::AssertionFailure() << "the current row shows no text";
+  if (!unreadable.isEmpty())
+    return ::testing::AssertionFailure() << "the current row cannot be read: "
+                                         << unreadable.join(QStringLiteral("; ")).toStdString();
+  return ::testing::AssertionSuccess();
 }
 
 }  // namespace vh::test

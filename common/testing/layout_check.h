@@ -36,6 +36,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+class QAbstractItemView;
 class QWidget;
 
 namespace vh::test {
@@ -80,5 +81,11 @@ void runCaptionedCommand(QWidget *window, const QString &caption);
 // configuration file gives them); empty when the primary screen is one of
 // them, else a line that says how to run the test.
 QString layoutScreenMismatch();
+
+// Whether the view's current row can be read as it is drawn: in every cell
+// of that row that holds a text, the text's part of the cell shows a
+// colour that stands out from the colour the cell is filled with.  A row
+// drawn in the highlight's text colour without its highlight fails.
+::testing::AssertionResult currentRowReadable(QAbstractItemView *view);
 
 }  // namespace vh::test

@@ -25,6 +25,7 @@
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
+#include "common/platform/widgets/item_grid_lines.h"
 
 namespace vh {
 namespace {
@@ -299,9 +300,7 @@ frmOpenFileWith::frmOpenFileWith(QWidget *parent, OpenWithOptions options)
       {QStringLiteral("Program"), options_.keepList ? QStringLiteral("Location") : QStringLiteral("Folder")});
   ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
   ListView1->setAllColumnsShowFocus(true);
-  if (options_.keepList)
-    ListView1->setStyleSheet(
-        QStringLiteral("QTreeView::item { border-right: 1px solid #d8d8d8; border-bottom: 1px solid #d8d8d8; }"));
+  if (options_.keepList) showItemGridLines(ListView1, item_lines::Both, QColor(0xd8, 0xd8, 0xd8));
   ListView1->installEventFilter(this);
   connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { LoadFile(); });
   auto *layout = new QVBoxLayout(this);

@@ -26,6 +26,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/column_widths.h"
+#include "common/platform/widgets/item_grid_lines.h"
 
 namespace vh {
 namespace {
@@ -147,7 +148,7 @@ frmFileList::frmFileList(QWidget *parent) : QDialog(parent) {
                               QStringLiteral("Date")});
   ListView1->header()->setSectionsClickable(true);
   ListView1->header()->setStretchLastSection(false);
-  ListView1->setStyleSheet(QStringLiteral("QTreeView::item { border: 1px solid #d0d0d0; }"));
+  showItemGridLines(ListView1, item_lines::Both, QColor(0xd0, 0xd0, 0xd0));
   ListView1->installEventFilter(this);
   ListView1->viewport()->installEventFilter(this);
   connect(ListView1->header(), &QHeaderView::sectionClicked, this, [this](int c) { ColumnClick(c); });

@@ -840,6 +840,44 @@ TEST_F(CorpusMainWindowTest, EditingCommandsNeedTheTextPane) {
   EXPECT_FALSE(w.menuAction("&Save list of files to dataset")->isEnabled());  // a dataset is loaded
 }
 
+TEST_F(CorpusMainWindowTest, CommandsOnTheFilesAreGreyedWhileNoneIsListed) {
+  const QStringList onFiles = {"Open current file with...", "Extract &records from databases",
+                               "&Output all databases as text", "Switc&h tree <> text    ( Ctrl-Shift-S )",
+                               "Tree or list di&splay", "&Check all files"};
+  const auto menusOpen = [](CorpusMainWindow &w) {
+    for (const char *m : {"mnuEdit", "mnuDatabase", "mnuDisplay"}) QMetaObject::invokeMethod(w.menu(m), "aboutToShow");
+  };
+  CorpusMainWindow empty;
+  empty.startUp({});
+  empty.settings.set(line::NoHelpTips, 1);
+  empty.firstActivation();  // the file dialog is cancelled
+  ASSERT_EQ(empty.NodeCount, 0);
+  menusOpen(empty);
+  for (const QString &item : onFiles) {
+    ASSERT_TRUE(empty.menuAction(item)) << item.toStdString();
+    EXPECT_FALSE(empty.menuAction(item)->isEnabled()) << item.toStdString();
+  }
+  // Their keys are refused as the greyed items are: F11 leaves the display.
+  showAndActivate(empty);
+  empty.fileList()->setFocus();
+  const int mode = empty.FileDisplayMode;
+  QTest::keyClick(empty.fileList(), Qt::Key_F11);
+  EXPECT_EQ(empty.FileDisplayMode, mode);
+  // What needs no files still answers.
+  EXPECT_TRUE(empty.menuAction("&Directory lister")->isEnabled());
+
+  CorpusMainWindow w;
+  startOnSample(w);
+  w.clickNode(3);
+  menusOpen(w);
+  for (const QString &item : onFiles) EXPECT_TRUE(w.menuAction(item)->isEnabled()) << item.toStdString();
+  showAndActivate(w);
+  w.fileList()->setFocus();
+  const int before = w.FileDisplayMode;
+  QTest::keyClick(w.fileList(), Qt::Key_F11);
+  EXPECT_NE(w.FileDisplayMode, before) << "the key that the empty window refused";
+}
+
 TEST_F(CorpusMainWindowTest, EachDisplayModeAndFullScreenLiesInsideTheWindow) {
   CorpusMainWindow w;
   startOnSample(w);

@@ -446,6 +446,12 @@ QToolButton *CorpusMainWindow::toolButton(const QString &name) const { return bu
 void CorpusMainWindow::updateMenuStates(const QString &menuName) {
   const bool textActive = ActivePane == 2;
   const auto named = [this](const QString &name) { return findChild<QAction *>(name); };
+  // Without a dataset or a listed folder these have nothing to act on.
+  const bool listed = (DirectLoadMode != 0 ? lstFileLabel_->count() : NodeCount) > 0;
+  for (const char *name : {"mnuExtractRecords", "mnuOutputDatabases", "mnuCycleFocus", "mnuTreeListDisplay",
+                           "mnuCheckAllFiles"})
+    named(QString::fromLatin1(name))->setEnabled(listed);
+  named(QStringLiteral("mnuOpenWith"))->setEnabled(listed && NodeTable_.valid(selectedNode()));
   if (menuName == QLatin1String("mnuFile")) {
     named(QStringLiteral("mnuNodesAndFiles"))->setEnabled(!textActive);
     named(QStringLiteral("mnuCopyTree"))->setEnabled(!textActive);
@@ -579,9 +585,10 @@ bool CorpusMainWindow::routeKey(QWidget *receiver, QKeyEvent *event, bool overri
   }
   // Items that a menu disables by state stay off for their keys too.
   for (const char *menuName : {"mnuFile", "mnuSearch"}) updateMenuStates(QString::fromLatin1(menuName));
+  // The Edit menu's text commands keep their keys for the text pane.
   for (QAction *a : std::as_const(actions_))
     if (a->data().toString() == command && !a->isEnabled() && !a->objectName().isEmpty() &&
-        !menus_.value(QStringLiteral("mnuEdit"))->actions().contains(a))
+        (!menus_.value(QStringLiteral("mnuEdit"))->actions().contains(a) || a->objectName() == u"mnuOpenWith"))
       return true;
   runCommand(command);
   return true;

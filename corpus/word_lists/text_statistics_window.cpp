@@ -14,6 +14,7 @@
 
 #include "common/platform/system/ansi.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/item_grid_lines.h"
 #include "corpus/frame/corpus_messages.h"
 #include "corpus/frame/node_viewer.h"
 #include "corpus/frame/window_keys.h"
@@ -46,8 +47,7 @@ frmWordsLines::frmWordsLines(const QStringList &files, QWidget *parent) : QDialo
   ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
   ListView1->setAllColumnsShowFocus(true);
   // Grid lines between the cells.
-  ListView1->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid palette(mid); "
-                                          "border-bottom: 1px solid palette(mid); }"));
+  showItemGridLines(ListView1);
   ListView1->setHeaderLabels({QStringLiteral("File name"), QStringLiteral("File length"),
                               QStringLiteral("Character count"), QStringLiteral("Word count"),
                               QStringLiteral("Line count")});

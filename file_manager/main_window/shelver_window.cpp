@@ -20,11 +20,13 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStandardPaths>
+#include <QItemSelectionModel>
 #include <QTableView>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "common/core/command_availability.h"
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
@@ -284,6 +286,27 @@ void frmFileManager::buildMenus() {
     if (!warnTreeOnly()) SelectAllFiles();
   });
   dirListView->addAction(selectAll);
+
+  // The group load needs a file in the list to start from, the selection
+  // of the ticked files a ticked file.
+  availability_ = new CommandAvailability(this);
+  availability_->require([this] { return listModel->rowCount() > 0 && currentRow() >= 0; }, {group});
+  availability_->require(
+      [this] {
+        if (settings.number(line::CheckBoxes) != 1) return false;
+        for (int i = 0; i < listModel->rowCount(); ++i)
+          if (listModel->isChecked(i)) return true;
+        return false;
+      },
+      {action(QStringLiteral("Select all chec&ked items"))});
+  availability_->watch(menuBar());
+  const auto refresh = [this] { availability_->refresh(); };
+  for (auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+    connect(listModel, changed, availability_, refresh);
+  connect(listModel, &QAbstractItemModel::modelReset, availability_, refresh);
+  connect(listModel, &QAbstractItemModel::layoutChanged, availability_, refresh);
+  connect(listModel, &QAbstractItemModel::dataChanged, availability_, refresh);
+  connect(dirListView->selectionModel(), &QItemSelectionModel::currentChanged, availability_, refresh);
 }
 
 QAction *frmFileManager::action(const QString &caption) const { return actions_.value(caption); }
@@ -896,6 +919,7 @@ void frmFileManager::toggleCheckBoxes() {
   dirListView->setFocus();
   ListedFolder.clear();
   OpenTreeNodeFolder();
+  availability_->refresh();
 }
 
 void frmFileManager::removeTicks() {

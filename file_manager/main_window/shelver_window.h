@@ -29,6 +29,7 @@ class QTableView;
 class QTreeWidgetItem;
 
 namespace vh {
+class CommandAvailability;
 class DriveChangeMonitor;
 }
 
@@ -180,6 +181,8 @@ class frmFileManager : public QMainWindow {
   void holdColumnWidths();
 
   QHash<QString, QAction *> actions_;
+  // Greys the list commands that have no file to act on.
+  CommandAvailability *availability_ = nullptr;
   DriveChangeMonitor *driveMonitor_ = nullptr;
   QString settingsPath_;
   bool listing_ = false;

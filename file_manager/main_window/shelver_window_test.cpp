@@ -36,6 +36,7 @@
 #include "common/format_dialogs/sound_window.h"
 #include "common/format_dialogs/test_sound_backend.h"
 #include "common/platform/system/units.h"
+#include "common/testing/shipped_settings_layer.h"
 #include "common/testing/layout_checks.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/core/custom_programs_panel.h"
@@ -335,6 +336,38 @@ TEST_F(ShelverWindowTest, TicksAreAskedAboutBeforeTheyGo) {
   EXPECT_FALSE(window->listModel->isChecked(0));
 }
 
+TEST_F(ShelverWindowTest, GroupLoadAndTickSelectionAreGreyedWithNothingToActOn) {
+  QDir().mkpath(root + "/Nothing");
+  start({root + "/Nothing"});
+  ASSERT_EQ(window->listModel->rowCount(), 0);
+  QAction *group = window->action("Load group of selected files    ( Alt-F12 )");
+  QAction *ticked = window->action("Select all chec&ked items");
+  const auto menusOpen = [&] {
+    for (QMenu *m : window->menuBar()->findChildren<QMenu *>()) QMetaObject::invokeMethod(m, "aboutToShow");
+  };
+  menusOpen();
+  EXPECT_FALSE(group->isEnabled());
+  EXPECT_FALSE(ticked->isEnabled());
+  // Commands that need no file stay.
+  EXPECT_TRUE(window->action("Re-read file listing    ( Insert )")->isEnabled());
+
+  window.reset();
+  start({root});
+  window->dirListView->setFocus();
+  window->selectNames({"notes.txt"});
+  menusOpen();
+  group = window->action("Load group of selected files    ( Alt-F12 )");
+  ticked = window->action("Select all chec&ked items");
+  EXPECT_TRUE(group->isEnabled());
+  EXPECT_FALSE(ticked->isEnabled()) << "no check boxes";
+  window->action("Check bo&xes in list of files")->trigger();
+  menusOpen();
+  EXPECT_FALSE(ticked->isEnabled()) << "nothing ticked";
+  window->listModel->setData(window->listModel->index(1, 0), Qt::Checked, Qt::CheckStateRole);
+  menusOpen();
+  EXPECT_TRUE(ticked->isEnabled());
+}
+
 TEST_F(ShelverWindowTest, EnterOpensEachFileWithWhatItsTypeCallsFor) {
   start({root});
   selectName("sheet.xlsx");
@@ -528,6 +561,19 @@ TEST_F(ShelverWindowTest, ExitConfirmationAnsweredNoKeepsTheWindow) {
   window->close();
   EXPECT_TRUE(window->isVisible());
   EXPECT_TRUE(readFile("VH_Shelver.ini").startsWith("\r\n")) << "nothing was saved";
+}
+
+TEST_F(ShelverWindowTest, TheShippedSettingsStartWithoutAWordAndTakeTheProgramsFilesInItsFolder) {
+  ASSERT_TRUE(vh::test::layShippedSettings(QStringLiteral("VH_Shelver"), folder()));
+  EXPECT_FALSE(readFile("VH_Shelver.ini").contains(QFile::encodeName(folder())));
+  window = std::make_unique<frmFileManager>();
+  host = std::make_unique<ShelverHost>(*window);
+  Host::install(host.get());
+  window->startUp({root}, {path("VH_Shelver.ini"), false});
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  EXPECT_EQ(window->settings.text(line::HelpFile), path("VH_Shelver_Help.rtf"));
+  EXPECT_EQ(window->settings.text(line::ExtProgList), path("EXT_PROG.LST"));
+  EXPECT_EQ(window->settings.text(line::BackupTemplate), "*.*");
 }
 
 TEST_F(ShelverWindowTest, SettingsAreWrittenAtExit) {

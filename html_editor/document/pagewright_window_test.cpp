@@ -17,6 +17,7 @@
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/platform/system/drives.h"
 #include "common/testing/layout_checks.h"
+#include "common/testing/shipped_settings_layer.h"
 #include "common/web_view/page_view.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "common/core/loaded_files_panel.h"
@@ -44,9 +45,11 @@ bool waitForLoad(QWebEngineView *view, QSignalSpy &spy) {
 }
 
 TEST_F(PagewrightTest, AFirstStartSaysTheSettingsAreMissingAndOpensAnUntitledDocument) {
+  const vh::test::ProgramTitleScope title(QStringLiteral("VH_Pagewright"));
   start();
   ASSERT_GE(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot locate the following program/file:")));
+  EXPECT_EQ(prompts().messages[0].title, QStringLiteral("VH_Pagewright"));
   EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("VH_Pagewright.ini")));
   ASSERT_EQ(openWindows(), 1);
   EXPECT_EQ(active()->Caption(), QStringLiteral("Untitled_1.htm"));

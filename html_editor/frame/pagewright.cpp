@@ -139,7 +139,7 @@ void Pagewright::ReadMacroFile() {
 
 void Pagewright::ReadSettingsFile() {
   if (SettingsPath.isEmpty() || !QFileInfo(SettingsPath).isFile()) {
-    ShowCannotLocate(SettingsPath);
+    ShowSettingsFileMissing(SettingsPath);
     return;
   }
   settings.readFile(SettingsPath);

@@ -43,7 +43,7 @@ QString settingsPath() { return QDir(programFolder()).filePath(QString::fromLati
 void ReadParameterFile() {
   const QString path = settingsPath();
   if (!QFileInfo(path).isFile()) {
-    ShowCannotLocate(path);
+    ShowSettingsFileMissing(path);
   } else {
     G().settings.readFile(path);
   }

@@ -20,6 +20,7 @@
 #include "common/platform/documents/image_file.h"
 #include "common/platform/documents/test_png_header.h"
 #include "common/platform/widgets/image_view.h"
+#include "common/testing/shipped_settings_layer.h"
 #include "media_viewers/image_viewer/image_texts.h"
 #include "media_viewers/image_viewer/picture_pane.h"
 #include "media_viewers/image_viewer/preview_windows.h"
@@ -71,6 +72,25 @@ TEST_F(ViewerTest, AMissingSettingsFileIsNamedAndTheFirstStartHasNoBlackBar) {
   EXPECT_TRUE(prompts().messages[0].text.contains(path(QString::fromLatin1(kSettingsFileName))));
   EXPECT_EQ(G().number(line::ButtonColour), -1);
   EXPECT_NE(window->picToolbar->palette().color(QPalette::Window), QColor(Qt::black));
+}
+
+TEST_F(ViewerTest, TheShippedSettingsStartWithoutAWordAndAMissingFileIsNamedUnderTheProgramsName) {
+  ASSERT_TRUE(vh::test::layShippedSettings(QStringLiteral("PixelGlance"), folder()));
+  EXPECT_FALSE(readFile(QString::fromLatin1(kSettingsFileName)).contains(QFile::encodeName(folder())));
+  window = std::make_unique<frmViewImage>();
+  host->setMainWindow(window.get());
+  window->startUp(QString());
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  EXPECT_EQ(G().number(line::ButtonColour), -1);
+  window.reset();
+  ASSERT_TRUE(QFile::remove(path(QString::fromLatin1(kSettingsFileName))));
+  resetGlobals();
+  const vh::test::ProgramTitleScope title(QStringLiteral("PixelGlance"));
+  window = std::make_unique<frmViewImage>();
+  host->setMainWindow(window.get());
+  window->startUp(QString());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].title, "PixelGlance");
 }
 
 TEST_F(ViewerTest, AQuotedCommandLineOpensTheImageAndItsFolder) {

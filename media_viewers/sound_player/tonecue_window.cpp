@@ -15,7 +15,7 @@ namespace vh::tonecue {
 
 QString settingsPath() { return QDir(programFolder()).filePath(QStringLiteral("ToneCue.ini")); }
 
-ToneCueWindow::ToneCueWindow() : settings(kSettingsLines) {
+void declareToneCueSettings(PositionalSettings &settings) {
   settings.setLoneCrKeepsNextByte(true);
   settings.declare(line::PlayerTop, SettingType::Int32);
   settings.declare(line::PlayerLeft, SettingType::Int32);
@@ -23,6 +23,10 @@ ToneCueWindow::ToneCueWindow() : settings(kSettingsLines) {
   settings.declare(line::SoundFolder, SettingType::Text);
   settings.declare(line::Kept5, SettingType::Int16);
   settings.declare(line::WidthMode, SettingType::Int32);
+}
+
+ToneCueWindow::ToneCueWindow() : settings(kSettingsLines) {
+  declareToneCueSettings(settings);
   setWindowTitle(QStringLiteral("ToneCue"));
   resize(twipsToPixels(kWindowWidthTwips), twipsToPixels(kWindowHeightTwips));
 }
@@ -30,10 +34,13 @@ ToneCueWindow::ToneCueWindow() : settings(kSettingsLines) {
 void ToneCueWindow::ReadParameterFile() {
   const QString path = settingsPath();
   if (!QFileInfo(path).isFile()) {
-    ShowCannotLocate(path);
+    ShowSettingsFileMissing(path);
     return;
   }
   settings.readFile(path);
+  // A shipped file names the program folder as "." so that a copied
+  // program finds its own.
+  settings.setValue(line::SoundFolder, pathInProgramFolder(settings.text(line::SoundFolder)));
 }
 
 bool ToneCueWindow::SaveParameterFile() {

@@ -19,6 +19,8 @@ inline constexpr int kWindowHeightTwips = 1620;
 inline constexpr int kNormalWidthTwips = 5892;
 
 QString settingsPath();
+// The six lines with their types; a first start's folder is the program's.
+void declareToneCueSettings(PositionalSettings &settings);
 
 class ToneCueWindow : public frmToneCue {
  public:

@@ -3,12 +3,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QSlider>
 #include <QTest>
 
 #include "common/core/file_helpers.h"
 #include "common/core/single_instance.h"
 #include "common/core/window_placement.h"
+#include "common/testing/shipped_settings_layer.h"
 #include "media_viewers/sound_player/test_tonecue.h"
 
 namespace vh::tonecue {
@@ -62,6 +64,25 @@ TEST_F(ToneCueTest, AMissingSettingsFileIsNamedAndPlayGoesOn) {
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.contains(path(QStringLiteral("ToneCue.ini"))));
   EXPECT_EQ(FakeSoundBackend::last()->plays, 1);
+}
+
+TEST_F(ToneCueTest, TheShippedSettingsStartWithoutAWordInTheProgramFolder) {
+  ASSERT_TRUE(vh::test::layShippedSettings(QStringLiteral("ToneCue"), folder()));
+  EXPECT_FALSE(readFile("ToneCue.ini").contains(QFile::encodeName(folder())));
+  {
+    ToneCueWindow window;
+    window.startUp(QString());
+    EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+    // The folder a first start opens in: the program's own.
+    EXPECT_EQ(QDir::currentPath(), QDir(folder()).canonicalPath());
+    EXPECT_EQ(window.settings.text(line::SoundFolder), folder());
+  }
+  ASSERT_TRUE(QFile::remove(path("ToneCue.ini")));
+  const vh::test::ProgramTitleScope title(QStringLiteral("ToneCue"));
+  ToneCueWindow window;
+  window.startUp(QString());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].title, "ToneCue");
 }
 
 TEST_F(ToneCueTest, NoCommandLineStartsInTheFolderOfTheLastExitAndOpenFileStartsThere) {

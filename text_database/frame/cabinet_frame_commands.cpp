@@ -80,6 +80,11 @@ bool needsNoTable(const QString &item) {
 }
 
 // The items that act on the active table, greyed while none is open.
+// The items that switch between tables, greyed while there is no second.
+bool switchesTables(const QString &item) {
+  return item == QLatin1String("mnuFile_SwitchTabsForward") || item == QLatin1String("mnuFile_SwitchTabsBack");
+}
+
 bool actsOnTable(const QString &item) {
   if (item == QLatin1String("mnuFile_Close") || item == QLatin1String("mnuRowUp") ||
       item == QLatin1String("mnuRowDown"))
@@ -94,8 +99,8 @@ void CabinetFrame::RefreshCommands() {
 }
 
 void CabinetFrame::buildCommands() {
-  QList<QAction *> onTable;
-  QList<QWidget *> onTableButtons;
+  QList<QAction *> onTable, switching;
+  QList<QWidget *> onTableButtons, switchingButtons;
   for (const MenuRow &m : cabinetMenus()) {
     if (m.items.isEmpty() && QLatin1String(m.name) == QLatin1String("mnuDockstrip")) {
       QAction *a = menuBar()->addAction(QLatin1String(m.caption));
@@ -110,7 +115,12 @@ void CabinetFrame::buildCommands() {
         a->setObjectName(QStringLiteral("mnuStyle_%1").arg(e.index));
         a->setCheckable(true);
         a->setChecked(e.styleNumber == 13);
-        connect(a, &QAction::triggered, this, [] { ShowOptionNotAvailable(); });
+        // No style is applied in this installation, so the tick stays where
+        // it was.
+        connect(a, &QAction::triggered, this, [a](bool checked) {
+          a->setChecked(!checked);
+          ShowOptionNotAvailable();
+        });
       }
       continue;
     }
@@ -123,6 +133,7 @@ void CabinetFrame::buildCommands() {
       QAction *a = addMenuCommand(menu, i.name, QLatin1String(i.caption), QLatin1String(i.shortcut),
                                   [this, item] { RunMenuItem(item); });
       if (actsOnTable(item)) onTable.push_back(a);
+      if (switchesTables(item)) switching.push_back(a);
       if (const std::optional<QStyle::StandardPixmap> icon = menuIcon(item)) a->setIcon(style()->standardIcon(*icon));
     }
     if (QLatin1String(m.name) == QLatin1String("mnuWindow")) {
@@ -181,6 +192,7 @@ void CabinetFrame::buildCommands() {
     picToolbar->addWidget(b);
     const QString command = QLatin1String(t.item);
     if (actsOnTable(command)) onTableButtons.push_back(b);
+    if (switchesTables(command)) switchingButtons.push_back(b);
     connect(b, &QToolButton::clicked, this, [this, command] { runToolCommand(command); });
   }
 
@@ -190,6 +202,9 @@ void CabinetFrame::buildCommands() {
   const auto tableOpen = [this] { return activeTableWindow() != nullptr; };
   availability_->require(tableOpen, onTable);
   for (QWidget *b : std::as_const(onTableButtons)) availability_->requireForWidgets(tableOpen, {b});
+  const auto twoTables = [this] { return mdiArea->subWindowList().size() > 1; };
+  availability_->require(twoTables, switching);
+  for (QWidget *b : std::as_const(switchingButtons)) availability_->requireForWidgets(twoTables, {b});
   availability_->watch(menuBar());
 }
 

@@ -102,6 +102,50 @@ TEST_F(CabinetCommandsTest, TableCommandsAreGreyedWhileNoTableIsOpen) {
   EXPECT_FALSE(button("cmdEditCell")->isEnabled());
 }
 
+TEST_F(CabinetCommandsTest, NextAndPreviousTabAreGreyedUntilASecondTableIsOpen) {
+  start();
+  const auto switching = [&](bool on) {
+    for (const char *name : {"mnuFile_SwitchTabsForward", "mnuFile_SwitchTabsBack"}) {
+      ASSERT_TRUE(action(name)) << name;
+      EXPECT_EQ(action(name)->isEnabled(), on) << name;
+    }
+    for (const char *name : {"cmdSwitchTabsForward", "cmdSwitchTabsBack"}) {
+      ASSERT_TRUE(button(name)) << name;
+      EXPECT_EQ(button(name)->isEnabled(), on) << name;
+    }
+  };
+  switching(false);
+  const QString second = copyOfSample("second.tbx");
+  frame->openTextDatabases(sample(), 1);
+  switching(false);
+  frame->openTextDatabases(second, 1);
+  ASSERT_EQ(openWindows(), 2);
+  switching(true);
+  QWidget *before = frame->mdiArea->activeSubWindow();
+  trigger("mnuFile_SwitchTabsForward");
+  EXPECT_NE(frame->mdiArea->activeSubWindow(), before);
+}
+
+TEST_F(CabinetCommandsTest, AStyleThatIsNotAvailableLeavesTheTickWhereItWas) {
+  start();
+  QList<QAction *> styles;
+  for (QAction *a : frame->findChildren<QAction *>())
+    if (a->objectName().startsWith("mnuStyle_")) styles << a;
+  ASSERT_GE(styles.size(), 2);
+  QList<bool> ticks;
+  for (QAction *a : styles) ticks << a->isChecked();
+  ASSERT_EQ(ticks.count(true), 1);
+  for (QAction *a : styles) {
+    prompts().clear();
+    a->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
+    QList<bool> now;
+    for (QAction *b : styles) now << b->isChecked();
+    EXPECT_EQ(now, ticks) << a->text().toStdString();
+  }
+}
+
 TEST_F(CabinetCommandsTest, ATableNamedOnTheCommandLineThatIsMissingIsNamed) {
   start({path("Gone.tbx")});
   EXPECT_EQ(openWindows(), 0);

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QDir>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QTextDocument>
 #include <QProgressBar>
@@ -150,6 +151,30 @@ TEST_F(WorkbenchTest, TheSessionsEndClosesTheProgramAsItsOwnExitDoes) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return !frame->isVisible(); }, 5000));
   EXPECT_EQ(frame->closingTexts(), QStringList({a}));
   EXPECT_TRUE(QFileInfo::exists(path("VH_TOOL.TXZ")));
+}
+
+TEST_F(WorkbenchTest, TheSessionsEndClosesABoxThatIsOpenAndThenTheProgram) {
+  start();
+  frame->WatchForTermination();
+  // A box on screen, as the user sees it.
+  QMessageBox box(QMessageBox::Information, QStringLiteral("VH_Workbench"), QStringLiteral("Shown"), QMessageBox::Ok,
+                  frame.get());
+  QTimer::singleShot(0, &box, [] { ::raise(SIGTERM); });
+  box.exec();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !frame->isVisible(); }, 5000));
+  EXPECT_FALSE(box.isVisible());
+}
+
+TEST_F(WorkbenchTest, TheSessionsEndWithABoxOfTheStartClosesTheWindowOnceItIsShown) {
+  frame->WatchForTermination();
+  frame->MDIForm_Load({});
+  // A box of the start (a missing file, say) is open when the session ends.
+  QMessageBox box(QMessageBox::Information, QStringLiteral("VH_Workbench"), QStringLiteral("Shown"), QMessageBox::Ok);
+  QTimer::singleShot(0, &box, [] { ::raise(SIGTERM); });
+  box.exec();
+  EXPECT_FALSE(box.isVisible());
+  frame->show();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !frame->isVisible(); }, 5000));
 }
 
 TEST_F(WorkbenchTest, OpensTwoTextsFromTheFileMenu) {

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QDockWidget>
 #include <QDragEnterEvent>
@@ -100,10 +101,25 @@ void frmMDIParent::WatchForTermination() {
 }
 
 void frmMDIParent::SessionEnds() {
+  // A box on screen is answered as Escape answers it.
+  if (QWidget *modal = QApplication::activeModalWidget()) {
+    if (auto *dialog = qobject_cast<QDialog *>(modal))
+      dialog->reject();
+    else
+      modal->close();
+    QTimer::singleShot(50, this, [this] { SessionEnds(); });
+    return;
+  }
   // An open under way stops at its next step and closes the program then.
   GLOBAL.TerminationRequested = true;
   if (GLOBAL.loading()) return;
   GLOBAL.TerminationRequested = false;
+  // A window not yet up (a box of the start was open) is closed once it is:
+  // closed earlier, the start would show it again and the program run on.
+  if (!isVisible()) {
+    QTimer::singleShot(50, this, [this] { SessionEnds(); });
+    return;
+  }
   close();
 }
 

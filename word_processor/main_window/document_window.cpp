@@ -380,6 +380,17 @@ bool DocumentWindow::eventFilter(QObject *watched, QEvent *event) {
   return DocumentWindowBase::eventFilter(watched, event);
 }
 
+void ListFolderAndOpenTheChosenFile(const QString &folder) {
+  ShowDirectoryLister(1, QFileInfo(folder).isDir() ? folder : QDir::currentPath());
+  const QString edit = Host::current().value(QStringLiteral("EditFileRequest")).toString();
+  Host::current().setValue(QStringLiteral("EditFileRequest"), QString());
+  if (!edit.isEmpty() && QFileInfo(edit).isFile()) {
+    LoadTextFiles(edit);
+    G().recent.add(edit, 0);
+  }
+  FocusActiveText();
+}
+
 void DocumentWindow::addCommands() {
   auto &c = commands_;
   c[QStringLiteral("mnuFile_Open_Clack")] = [] { LoadTextFiles(QString()); };
@@ -433,15 +444,7 @@ void DocumentWindow::addCommands() {
   };
   c[QStringLiteral("mnuMisc_DirList_Clack")] = [this] {
     const QString cap = caption();
-    const QString folder = cap.left(cap.lastIndexOf(QLatin1Char('/')) + 1);
-    ShowDirectoryLister(1, QFileInfo(folder).isDir() ? folder : QDir::currentPath());
-    const QString edit = Host::current().value(QStringLiteral("EditFileRequest")).toString();
-    Host::current().setValue(QStringLiteral("EditFileRequest"), QString());
-    if (!edit.isEmpty() && QFileInfo(edit).isFile()) {
-      LoadTextFiles(edit);
-      G().recent.add(edit, 0);
-    }
-    FocusActiveText();
+    ListFolderAndOpenTheChosenFile(cap.left(cap.lastIndexOf(QLatin1Char('/')) + 1));
   };
   c[QStringLiteral("mnuFile_AddToTopicalList_Clack")] = [this] {
     ShowTopicalList(window(), {caption()});

@@ -23,6 +23,10 @@ class TextRuler;
 
 namespace vh::scribe {
 
+// The directory lister on the folder (the current one when it is none);
+// a file the user chose in it to edit is opened.
+void ListFolderAndOpenTheChosenFile(const QString &folder);
+
 class DocumentWindow : public DocumentWindowBase {
  public:
   explicit DocumentWindow(QWidget *parent = nullptr);

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
+#include <QMenuBar>
+#include <QDir>
 #include <gtest/gtest.h>
 
 #include "common/core/folder_tree.h"
@@ -308,6 +310,38 @@ TEST_F(ScribeListsTest, DirectoryListerOpensTheTickedTileItself) {
   EXPECT_TRUE(stayedOpen);
   EXPECT_NE(SlotHoldingFile(b), 0);
   EXPECT_EQ(openWindows(), 2);
+}
+
+TEST_F(ScribeListsTest, CommandsOnATextAreGreyedWithoutOneAndTheListerWorksWithout) {
+  start();
+  ASSERT_EQ(openWindows(), 0);
+  const QStringList onText = {"mnuFile_Save", "mnuFile_PdfPreview", "mnuFile_Info", "mnuEdit_Search",
+                              "mnuEdit_Find", "mnuInsert_Break", "mnuInsert_Date", "mnuInsert_Table",
+                              "mnuFormat_TablePosition", "mnuStructure_Document", "mnuWindow_Cascade",
+                              "mnuWindow_Tile", "cmdBrowseComments"};
+  const auto enabled = [&](bool on) {
+    for (QMenu *m : main->menuBar()->findChildren<QMenu *>()) QMetaObject::invokeMethod(m, "aboutToShow");
+    for (const QString &name : onText) {
+      ASSERT_TRUE(main->action(name)) << name.toStdString();
+      EXPECT_EQ(main->action(name)->isEnabled(), on) << name.toStdString();
+    }
+  };
+  enabled(false);
+  // The lister needs no text: it lists the current folder, and a file
+  // chosen there to edit opens.
+  const QString b = writeFile("texts/b.txt", "beta");
+  QDir::setCurrent(path("texts"));
+  QString listed;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    listed = d.windowTitle();
+    Host::current().setValue(QStringLiteral("EditFileRequest"), b);
+    d.Cancel();
+  });
+  ASSERT_TRUE(main->action("mnuMisc_DirList")->isEnabled());
+  ASSERT_TRUE(main->runCommand("mnuMisc_DirList"));
+  EXPECT_FALSE(listed.isEmpty()) << "the lister was shown";
+  ASSERT_EQ(openWindows(), 1);
+  enabled(true);
 }
 
 TEST_F(ScribeListsTest, OpenDialogRecentFilesAndTopicalListHandBackTheirFile) {

@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "common/core/command_availability.h"
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
@@ -212,6 +213,16 @@ void ScribeMainWindow::buildMenus() {
   QMenuBar *bar = menuBar();
   auto fw = [this](const char *command) { return [this, command] { forward(QLatin1String(command)); }; };
   auto na = [] { return [] { ShowOptionUnavailable(); }; };
+  // A command of the text window that needs no text: without one the frame
+  // runs it.
+  auto orWithoutText = [this](const char *command, std::function<void()> withoutText) {
+    return [this, command, withoutText = std::move(withoutText)] {
+      if (activeWindow())
+        forward(QLatin1String(command));
+      else
+        withoutText();
+    };
+  };
   QMenu *file = bar->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("mnuFile"));
   addCommand(file, "mnuFile_New", QStringLiteral("&New"), QStringLiteral("Ctrl+N"), [] { NewUntitledDocument(); });
@@ -230,14 +241,18 @@ void ScribeMainWindow::buildMenus() {
   addCommand(file, "mnuFile_Save", QStringLiteral("&Save"), QStringLiteral("Ctrl+S"), fw("mnuFile_Save_Clack"));
   addCommand(file, "mnuFile_SaveAs", QStringLiteral("Save &as..."), QString(), fw("mnuFile_SaveAs_Clack"));
   addCommand(file, "mnuFile_SaveAll", QStringLiteral("Save a&ll"), QStringLiteral("Ctrl+F11"), fw("mnuFile_SaveAll_Clack"));
-  addCommand(file, "mnuSavingOptions", QStringLiteral("Saving o&ptions"), QStringLiteral("Ctrl+F12"), fw("mnuSavingOptions_Clack"));
+  addCommand(file, "mnuSavingOptions", QStringLiteral("Saving o&ptions"), QStringLiteral("Ctrl+F12"),
+             orWithoutText("mnuSavingOptions_Clack", [] { ShowOptionUnavailable(); }));
   addCommand(file, "mnuFile_QuickCopy", QStringLiteral("&Quick copy of text   ( Shift-F10 )"), QString(), na());
   addCommand(file, "mnuFile_Append", QStringLiteral("Appen&d to file"), QString(), na());
   addCommand(file, "mnuFile_Backup", QStringLiteral("&Backup interval    ( Alt-Shift-B )"), QStringLiteral("Alt+Shift+B"), [this] {
     QString chosen;
     if (frmBackup::showModal(this, &chosen) == 1 && !chosen.isEmpty()) LoadTextFiles(chosen);
   });
-  addCommand(file, "mnuFile_Drafts", QStringLiteral("Dra&fts"), QString(), fw("mnuFile_Drafts_Clack"));
+  addCommand(file, "mnuFile_Drafts", QStringLiteral("Dra&fts"), QString(), orWithoutText("mnuFile_Drafts_Clack", [] {
+               SetDialogStatus(0);
+               Host::current().showDraftsWindow();
+             }));
   file->addSeparator();
   addCommand(file, "mnuFile_Print", QStringLiteral("&Print"), QStringLiteral("Ctrl+P"), na());
   addCommand(file, "mnuFile_PrintPreview", QStringLiteral("Print pre&view"), QString(), na());
@@ -248,7 +263,8 @@ void ScribeMainWindow::buildMenus() {
       if (DocumentWindow *w = activeWindow()) w->ShiftLeftMargin(direction);
     });
   });
-  addCommand(file, "mnuFile_AreLoaded", QStringLiteral("Loaded te&xts"), QStringLiteral("F8"), fw("mnuFile_AreLoaded_Clack"));
+  addCommand(file, "mnuFile_AreLoaded", QStringLiteral("Loaded te&xts"), QStringLiteral("F8"),
+             orWithoutText("mnuFile_AreLoaded_Clack", [] { ChooseLoadedText(); }));
   addCommand(file, "mnuFile_Info", QStringLiteral("File &info"), QStringLiteral("Shift+F9"), fw("mnuFile_Info_Clack"));
   addCommand(file, "mnuFile_AutoReload", QStringLiteral("Manage auto reloa&ding    ( Ctrl-Alt-F9 )"), QString(), na());
   addCommand(file, "mnuFile_Exit", QStringLiteral("E&xit program   ( Alt-F4 )"), QString(), [this] { close(); });
@@ -290,7 +306,8 @@ void ScribeMainWindow::buildMenus() {
                  [this] { frmFindReplaceStrings::showModal(nullptr, nullptr, this); });
     }
     if (name == QLatin1String("View")) {
-      addCommand(m, "mnuView_TextDb", QStringLiteral("Te&xt database"), QString(), fw("mnuView_TextDb_Clack"));
+      addCommand(m, "mnuView_TextDb", QStringLiteral("Te&xt database"), QString(),
+                 orWithoutText("mnuView_TextDb_Clack", [this] { frmTxtDb::Show(this); }));
     }
     if (name == QLatin1String("Format")) {
       addCommand(m, "mnuFormat_TablePosition", QStringLiteral("Alter &table ..."), QString(),
@@ -354,7 +371,8 @@ void ScribeMainWindow::buildMenus() {
              [this] { ApplyScreenSizeChoice(this); });
   QMenu *misc = bar->addMenu(QStringLiteral("M&isc"));
   misc->setObjectName(QStringLiteral("mnuMisc"));
-  addCommand(misc, "mnuMisc_DirList", QStringLiteral("&Directory lister"), QStringLiteral("Ctrl+F2"), fw("mnuMisc_DirList_Clack"));
+  addCommand(misc, "mnuMisc_DirList", QStringLiteral("&Directory lister"), QStringLiteral("Ctrl+F2"),
+             orWithoutText("mnuMisc_DirList_Clack", [] { ListFolderAndOpenTheChosenFile(QDir::currentPath()); }));
   addCommand(misc, "mnuMisc_FileInterface", QStringLiteral("&What file interface"), QString(), [] { AskFileInterface(); });
   addCommand(misc, "mnuMisc_Help", QStringLiteral("Show &help text"), QStringLiteral("F1"), [] { ShowHelp(0); });
   addCommand(misc, "mnuMisc_Explorer", QStringLiteral("Windows E&xplorer"), QString(), [] {
@@ -369,6 +387,21 @@ void ScribeMainWindow::buildMenus() {
     Picture1->setVisible(s.number(line::ShowToolBar) != 0);
   });
   commands_.push_back(toolbar);
+
+  // The commands on a text are greyed while none is open; the others (the
+  // lister, the lists, settings, help) work without one.
+  availability_ = new CommandAvailability(this);
+  QList<QAction *> onText;
+  for (const char *name :
+       {"mnuFile_OpenInSameDir", "mnuFile_AddToTopicalList", "mnuFile_Save", "mnuFile_SaveAs", "mnuFile_SaveAll",
+        "mnuFile_PdfPreview", "mnuFile_Info", "mnuEdit_Search", "mnuEdit_Find", "mnuEdit_FindReplace",
+        "mnuInsert_Break", "mnuInsert_Date", "mnuInsert_Table", "mnuFormat_TablePosition", "mnuStructure_Document",
+        "mnuWindow_Cascade", "mnuWindow_Tile", "mnuView_AnchorTarget", "cmdBrowseComments"})
+    onText.push_back(action(QLatin1String(name)));
+  onText.push_back(Picture1->findChild<QAction *>(QStringLiteral("cmdSave")));
+  availability_->require([this] { return activeWindow() != nullptr; }, onText);
+  availability_->watch(bar);
+  connect(mdiArea, &QMdiArea::subWindowActivated, availability_, [this] { availability_->refresh(); });
 }
 
 void ScribeMainWindow::buildToolBar() {

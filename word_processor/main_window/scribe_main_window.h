@@ -23,6 +23,7 @@ class QMdiArea;
 class QToolBar;
 
 namespace vh {
+class CommandAvailability;
 class LoadedFilesPanel;
 class TextButtonBar;
 class TextStatusBar;
@@ -124,6 +125,7 @@ class ScribeMainWindow : public QMainWindow, public Frame {
   QAction *addCommand(class QMenu *menu, const char *name, const QString &caption, const QString &shortcut,
                       std::function<void()> handler);
   QList<QAction *> commands_;
+  CommandAvailability *availability_ = nullptr;
   bool exiting_ = false;
   bool exited_ = false;
 };

@@ -21,6 +21,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/item_grid_lines.h"
 #include "word_processor/core/scribe_messages.h"
 #include "word_processor/core/table_reference.h"
 #include "word_processor/tables/table_settings.h"
@@ -53,7 +54,7 @@ frmAlterColumns::frmAlterColumns(QWidget *parent) : QDialog(parent) {
   ListView1->setHeaderLabels({QStringLiteral("Column title")});
   ListView1->setRootIsDecorated(false);
   ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-  ListView1->setStyleSheet(QStringLiteral("QTreeWidget::item { border-bottom: 1px solid #d0d0d0; }"));
+  showItemGridLines(ListView1, item_lines::Below, QColor(0xd0, 0xd0, 0xd0));
   ListView1->installEventFilter(this);
   left->addWidget(ListView1);
   auto *count = new QHBoxLayout;

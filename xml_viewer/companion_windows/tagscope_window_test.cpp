@@ -200,7 +200,8 @@ TEST_F(TagscopeWindow, LevelCommandsAndTreeKeysOpenAndCloseWholeLevels) {
 TEST_F(TagscopeWindow, LevelCommandsOnAnEmptyTreeSetLevelOne) {
   w().startUp({});
   w().ExpansionLevel = 5;
-  trigger("mnuView_OpenTree");
+  // Greyed in the menu without a tree; the keys of the tree still reach it.
+  w().OpenTreeOneLevel();
   EXPECT_EQ(w().ExpansionLevel, 1);
 }
 
@@ -336,13 +337,22 @@ TEST_F(TagscopeWindow, CommandsWithNothingToActOnAreGreyedUntilTheyCan) {
   w().startUp({});
   QPushButton *newButton = w().findChild<QPushButton *>(QStringLiteral("cmdNewFile"));
   ASSERT_NE(newButton, nullptr);
-  for (const char *name : {"mnuFile_New", "mnuEdit_Copy", "mnuEdit_Cut", "mnuEdit_Paste"})
+  for (const char *name : {"mnuFile_New", "mnuEdit_Copy", "mnuEdit_Cut", "mnuEdit_Paste", "mnuView_OpenTree",
+                           "mnuView_CloseTree", "mnuOpenTreeEntirely", "mnuToggleIcon"})
     EXPECT_FALSE(w().action(QString::fromLatin1(name))->isEnabled()) << name;
   EXPECT_FALSE(newButton->isEnabled());
+  for (const char *name : {"cmdOpenTree", "cmdCloseTree", "cmdOpenTreeEntirely"}) {
+    QPushButton *b = w().findChild<QPushButton *>(QString::fromLatin1(name));
+    ASSERT_NE(b, nullptr) << name;
+    EXPECT_FALSE(b->isEnabled()) << name;
+  }
   EXPECT_TRUE(w().action(QStringLiteral("mnuFile_Open"))->isEnabled()) << "needs no text";
   openCatalog();
   EXPECT_TRUE(w().action(QStringLiteral("mnuFile_New"))->isEnabled());
   EXPECT_TRUE(newButton->isEnabled());
+  for (const char *name : {"mnuView_OpenTree", "mnuView_CloseTree", "mnuOpenTreeEntirely", "mnuToggleIcon"})
+    EXPECT_TRUE(w().action(QString::fromLatin1(name))->isEnabled()) << name;
+  EXPECT_TRUE(w().findChild<QPushButton *>(QStringLiteral("cmdOpenTree"))->isEnabled());
   w().selectTab(2);
   w().XML_contents->setSelStart(0);
   w().XML_contents->setSelLength(5);
@@ -580,6 +590,7 @@ TEST_F(TagscopeWindow, ACommandLineQuotedAtOneEndIsTakenWhole) {
 
 TEST_F(TagscopeWindow, ToggleIconCyclesTheStyleAndAnUnknownStyleStays) {
   w().startUp({});
+  openCatalog();
   EXPECT_EQ(w().settings.number(line::IconStyle), 1);
   trigger("mnuToggleIcon");
   EXPECT_EQ(w().settings.number(line::IconStyle), 2);

@@ -88,7 +88,7 @@ void readHexNumbers(PositionalSettings &settings, const QString &path) {
 SettingsReadResult ReadParameterFile(PositionalSettings &settings, const QString &path, bool commandLineGiven) {
   SettingsReadResult r;
   if (path.isEmpty() || !QFileInfo(path).isFile()) {
-    ShowCannotLocate(path);
+    ShowSettingsFileMissing(path);
     return r;
   }
   const PositionalSettings::ReadReport report = settings.readFile(path);

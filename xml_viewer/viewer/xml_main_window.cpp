@@ -113,7 +113,8 @@ frmXML::~frmXML() {
 void frmXML::buildAvailability() {
   // Commands that have nothing to act on are greyed instead of doing
   // nothing: New while no text is there to put away, Copy without a
-  // selection, Cut and Paste while the XML text is not the tab shown.
+  // selection, Cut and Paste while the XML text is not the tab shown, the
+  // tree's commands while there is no tree.
   availability_ = new CommandAvailability(this);
   const auto hasText = [this] { return CurrentFile != kNewFileName || !paneText().isEmpty(); };
   availability_->require(hasText, {action(QStringLiteral("mnuFile_New"))});
@@ -126,6 +127,14 @@ void frmXML::buildAvailability() {
                          {action(QStringLiteral("mnuEdit_Cut"))});
   availability_->require([this] { return currentTab() == 2 && !QGuiApplication::clipboard()->text().isEmpty(); },
                          {action(QStringLiteral("mnuEdit_Paste"))});
+  // The tree's levels and icons have nothing to show without a tree.
+  const auto hasTree = [this] { return treeModel->rowCount() > 0; };
+  availability_->require(hasTree, {action(QStringLiteral("mnuView_OpenTree")), action(QStringLiteral("mnuView_CloseTree")),
+                                   action(QStringLiteral("mnuOpenTreeEntirely")), action(QStringLiteral("mnuToggleIcon"))});
+  for (QPushButton *b : toolButtons)
+    if (b->objectName() == QLatin1String("cmdOpenTree") || b->objectName() == QLatin1String("cmdCloseTree") ||
+        b->objectName() == QLatin1String("cmdOpenTreeEntirely"))
+      availability_->requireForWidgets(hasTree, {b});
   availability_->watch(menuBar());
   availability_->refresh();
 }
