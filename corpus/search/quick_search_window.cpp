@@ -500,10 +500,6 @@ frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameter
   cmdOriginalPosition = new QPushButton(QStringLiteral("Original position a&gain"), this);
   cmdFindString = new QPushButton(QStringLiteral("Find string in &text"), this);
   cmdCumulativeClip = new QPushButton(QStringLiteral("Cumulative clip&board"), this);
-  cmdExportResults = new QPushButton(QStringLiteral("E&xport results"), this);
-  cmdExportResults->setObjectName(QStringLiteral("cmdExportResults"));
-  cmdRworkspace = new QPushButton(QStringLiteral("R workspace"), this);
-  cmdRworkspace->setObjectName(QStringLiteral("cmdRworkspace"));
   cmdClose = new QPushButton(QStringLiteral("&Close"), this);
   cmdExportResults = new QPushButton(QStringLiteral("E&xport results"), this);
   cmdExportResults->setObjectName(QStringLiteral("cmdExportResults"));
@@ -549,6 +545,9 @@ frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameter
   imgSplitH->setObjectName(QStringLiteral("imgSplitH"));
   imgSplitH->addWidget(ListView1);
   imgSplitH->addWidget(frameCurrentText);
+  // Room for a few returns and a few lines of their text when the window
+  // opens divided in the middle; the divider itself goes where it is dragged.
+  imgSplitH->setMinimumHeight(2 * 100 + imgSplitH->handleWidth());
 
   auto *top = new QHBoxLayout;
   top->addWidget(searchFrame, 2);
@@ -563,7 +562,9 @@ frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameter
                                     cndUnCheck,     btnPutInStorage,  cmdSearchReturns, cmdCopyFind,     cmdShowText,
                                     cmdOriginalPosition, cmdFindString, cmdCumulativeClip, cmdExportResults,
                                     cmdRworkspace};
-  for (int i = 0; i < all.size(); ++i) commands->addWidget(all[i], i / 6, i % 6);
+  // Four to a row: the longest captions stay whole in a window as narrow
+  // as the window may become.
+  for (int i = 0; i < all.size(); ++i) commands->addWidget(all[i], i / 4, i % 4);
   auto *counts = new QHBoxLayout;
   counts->addWidget(new QLabel(QStringLiteral("Finds:"), this));
   counts->addWidget(lblFinds);
@@ -701,7 +702,6 @@ frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameter
     cmdTransfer->setEnabled(true);
     cmdCollocation->setEnabled(true);
   }
-  resize(900, 680);
 }
 
 frmQuickFind::~frmQuickFind() = default;
@@ -1637,7 +1637,10 @@ void frmQuickFind::showEvent(QShowEvent *event) {
   if (layout()) layout()->activate();
   const qint64 kept = settings_.number(quick_line::SplitterTop);
   dividerSizes_ = imgSplitH->sizes();
-  if (kept >= 40 && kept <= height() - 40) setDividerTop(int(kept));
+  if (kept >= 40 && kept <= height() - 40)
+    setDividerTop(int(kept));
+  else
+    resetDivision();  // the list and the text pane share the height
 }
 
 void frmQuickFind::keepPlace() {

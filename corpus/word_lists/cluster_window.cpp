@@ -288,6 +288,8 @@ frmCluster::frmCluster(CorpusMainWindow &window, QWidget *parent) : QDialog(pare
   lvContext->header()->setSectionsClickable(true);
   lvContext->header()->setStretchLastSection(true);
   lvContext->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Its header and a few rows stay in sight above the parameter frame.
+  lvContext->setMinimumHeight(120);
   rowsModel_ = new ClusterRowsModel(rows_, this);
   lvContext->setModel(rowsModel_);
   lvContext->installEventFilter(this);
@@ -317,7 +319,8 @@ frmCluster::frmCluster(CorpusMainWindow &window, QWidget *parent) : QDialog(pare
   setMinimumSize(twipsToPixels(11028), twipsToPixels(8000));
   resize(twipsToPixels(12000), twipsToPixels(8600));
   placeFromSettings(this, window_.settings,
-                    {cl_line::WindowLeft, cl_line::WindowTop, cl_line::WindowWidth, cl_line::WindowHeight});
+                    {cl_line::WindowLeft, cl_line::WindowTop, cl_line::WindowWidth, cl_line::WindowHeight},
+                    frameParameters);
 }
 
 frmCluster::~frmCluster() = default;
