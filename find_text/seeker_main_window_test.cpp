@@ -25,7 +25,7 @@
 #include "common/core/folder_tree.h"
 #include "common/core/window_placement.h"
 #include "common/format_dialogs/window_size_dialog.h"
-#include "common/testing/layout_checks.h"
+#include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/system/units.h"
@@ -170,7 +170,7 @@ TEST_F(SeekerMainWindowTest, TheMiscellaneousMenuShowsTheAboutBoxTheFolderAndThe
     EXPECT_EQ(box.cmdOk->text(), "&Ok");
     box.show();
     QApplication::processEvents();
-    EXPECT_EQ(test::layoutFaults(&box), QStringList());
+    EXPECT_EQ(test::controlProblems(&box), QStringList());
     EXPECT_LE(box.width(), test::kSmallScreenWindow.width());
     box.hide();
   });
@@ -215,7 +215,7 @@ TEST_F(SeekerMainWindowTest, ItsControlsShowWholeOnBothScreens) {
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   for (const QSize size : {test::kLargeScreenWindow, test::kSmallScreenWindow})
-    EXPECT_EQ(test::layoutFaultsAt(&w, size), QStringList()) << size.width();
+    EXPECT_EQ(test::layoutProblemsAt(&w, size), QStringList()) << size.width();
 }
 
 TEST_F(SeekerMainWindowTest, TheTextWindowOpensTheClockThroughTheProgram) {
