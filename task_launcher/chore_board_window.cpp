@@ -163,24 +163,40 @@ LinkImage::LinkImage(int index, QWidget *parent) : QLabel(parent), index_(index)
 
 void LinkImage::paintEvent(QPaintEvent *event) {
   QLabel::paintEvent(event);
-  const QString name = toolTip();
-  if (name.isEmpty()) return;
+  if (toolTip().isEmpty()) return;
+  const QString name = captionText(toolTip());
   QPainter painter(this);
   painter.setRenderHint(QPainter::TextAntialiasing);
   const QRect box = rect().adjusted(1, 1, -1, -1);
   const int flags = Qt::AlignCenter | Qt::TextWordWrap;
-  // The largest font, down to a few pixels, at which the name fits.
-  QFont font = this->font();
-  for (int pixels = std::max(6, height() / 3); pixels >= 6; --pixels) {
-    font.setPixelSize(pixels);
-    if (box.contains(QFontMetrics(font).boundingRect(box, flags, name))) break;
-  }
-  painter.setFont(font);
+  painter.setFont(captionFont(font(), size(), name));
   // A dark halo keeps the white name readable on any picture.
   painter.setPen(QColor(0, 0, 0, 160));
   for (const QPoint d : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) painter.drawText(box.translated(d), flags, name);
   painter.setPen(Qt::white);
   painter.drawText(box, flags, name);
+}
+
+QString LinkImage::captionText(const QString &name) {
+  QString text;
+  for (qsizetype i = 0; i < name.size(); ++i) {
+    if (i > 0 && name.at(i).isUpper() && name.at(i - 1).isLower()) text += QChar(0x200B);  // zero-width space
+    text += name.at(i);
+  }
+  return text;
+}
+
+QFont LinkImage::captionFont(const QFont &base, const QSize &picture, const QString &name) {
+  const QRect box = QRect(QPoint(0, 0), picture).adjusted(1, 1, -1, -1);
+  const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+  QFont font = base;
+  // Narrow letters let a name stand larger on a small picture.
+  font.setStretch(QFont::Condensed);
+  for (int pixels = std::max(6, picture.height() / 3); pixels >= 6; --pixels) {
+    font.setPixelSize(pixels);
+    if (box.contains(QFontMetrics(font).boundingRect(box, flags, name))) break;
+  }
+  return font;
 }
 
 void LinkImage::mouseReleaseEvent(QMouseEvent *event) {

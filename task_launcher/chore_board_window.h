@@ -21,6 +21,15 @@ class LinkImage : public QLabel {
  public:
   LinkImage(int index, QWidget *parent);
   int index() const { return index_; }
+  // The font the name is written in across a picture of the given size:
+  // the largest that fits, down to a few pixels on the smallest pictures.
+  static QFont captionFont(const QFont &base, const QSize &picture, const QString &name);
+  // The name as written: a joined name ("PendingList") may break where its
+  // second word begins.
+  static QString captionText(const QString &name);
+  // The least size that still reads; the shipped picture size gives every
+  // name at least this.
+  static constexpr int kReadableCaptionPixels = 8;
 
  Q_SIGNALS:
   void clicked(int index);

@@ -121,6 +121,21 @@ TEST_F(ChoreBoardTest, FirstStartWithoutSettingsShowsTheMenuStripAndWritesAFullF
   EXPECT_TRUE(written.contains("\r\n16252927\r\n"));  // the window's back colour, line 12
 }
 
+// On a first start with the shipped settings every link's name fits its
+// picture in letters that read.
+TEST_F(ChoreBoardTest, TheShippedLinkPicturesHoldTheirNamesInLettersThatRead) {
+  ASSERT_TRUE(QFile::copy(QStringLiteral(VH_SOURCE_DIR "/Chore_Board.ini"), path(QStringLiteral("Chore_Board.ini"))));
+  frmMain &w = start();
+  for (const LinkImage *link : w.imgLink) {
+    const QString name = LinkImage::captionText(link->toolTip());
+    const QFont font = LinkImage::captionFont(link->font(), link->size(), name);
+    EXPECT_GE(font.pixelSize(), LinkImage::kReadableCaptionPixels) << link->toolTip().toStdString();
+    const QRect box = link->rect().adjusted(1, 1, -1, -1);
+    EXPECT_TRUE(box.contains(QFontMetrics(font).boundingRect(box, Qt::AlignCenter | Qt::TextWordWrap, name)))
+        << link->toolTip().toStdString() << " in " << link->width() << " pixels";
+  }
+}
+
 TEST_F(ChoreBoardTest, LinkBarSizesAndDocksFromItsMenuCommands) {
   writeBarSettings();
   frmMain &w = start();
