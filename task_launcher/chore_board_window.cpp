@@ -167,9 +167,13 @@ void LinkImage::paintEvent(QPaintEvent *event) {
   const QString name = captionText(toolTip());
   QPainter painter(this);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  const QRect box = rect().adjusted(1, 1, -1, -1);
+  const QRect inner = rect().adjusted(1, 1, -1, -1);
   const int flags = Qt::AlignCenter | Qt::TextWordWrap;
-  painter.setFont(captionFont(font(), size(), name));
+  const Caption caption = captionFor(font(), size(), name);
+  painter.setFont(caption.font);
+  painter.translate(inner.topLeft());
+  painter.scale(caption.squeeze, 1.0);
+  const QRect box(0, 0, int(inner.width() / caption.squeeze), inner.height());
   // A dark halo keeps the white name readable on any picture.
   painter.setPen(QColor(0, 0, 0, 160));
   for (const QPoint d : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) painter.drawText(box.translated(d), flags, name);
@@ -186,17 +190,24 @@ QString LinkImage::captionText(const QString &name) {
   return text;
 }
 
-QFont LinkImage::captionFont(const QFont &base, const QSize &picture, const QString &name) {
-  const QRect box = QRect(QPoint(0, 0), picture).adjusted(1, 1, -1, -1);
+LinkImage::Caption LinkImage::captionFor(const QFont &base, const QSize &picture, const QString &name) {
+  const QSize inner = picture - QSize(2, 2);
   const int flags = Qt::AlignCenter | Qt::TextWordWrap;
-  QFont font = base;
-  // Narrow letters let a name stand larger on a small picture.
-  font.setStretch(QFont::Condensed);
+  Caption caption{base, 1.0};
   for (int pixels = std::max(6, picture.height() / 3); pixels >= 6; --pixels) {
-    font.setPixelSize(pixels);
-    if (box.contains(QFontMetrics(font).boundingRect(box, flags, name))) break;
+    caption.font.setPixelSize(pixels);
+    const QFontMetrics metrics(caption.font);
+    // Narrowed to three quarters at most, the letters still read.
+    for (const double squeeze : {1.0, 0.9, 0.8, 0.75}) {
+      const QRect box(0, 0, int(inner.width() / squeeze), inner.height());
+      if (box.contains(metrics.boundingRect(box, flags, name))) {
+        caption.squeeze = squeeze;
+        return caption;
+      }
+    }
   }
-  return font;
+  caption.squeeze = 0.75;
+  return caption;
 }
 
 void LinkImage::mouseReleaseEvent(QMouseEvent *event) {

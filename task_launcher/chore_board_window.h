@@ -21,9 +21,14 @@ class LinkImage : public QLabel {
  public:
   LinkImage(int index, QWidget *parent);
   int index() const { return index_; }
-  // The font the name is written in across a picture of the given size:
-  // the largest that fits, down to a few pixels on the smallest pictures.
-  static QFont captionFont(const QFont &base, const QSize &picture, const QString &name);
+  // How the name is written across a picture of the given size: the
+  // largest font that fits, its letters narrowed (squeeze below 1) before
+  // the font grows smaller, down to a few pixels on the smallest pictures.
+  struct Caption {
+    QFont font;
+    double squeeze = 1.0;
+  };
+  static Caption captionFor(const QFont &base, const QSize &picture, const QString &name);
   // The name as written: a joined name ("PendingList") may break where its
   // second word begins.
   static QString captionText(const QString &name);

@@ -128,10 +128,13 @@ TEST_F(ChoreBoardTest, TheShippedLinkPicturesHoldTheirNamesInLettersThatRead) {
   frmMain &w = start();
   for (const LinkImage *link : w.imgLink) {
     const QString name = LinkImage::captionText(link->toolTip());
-    const QFont font = LinkImage::captionFont(link->font(), link->size(), name);
-    EXPECT_GE(font.pixelSize(), LinkImage::kReadableCaptionPixels) << link->toolTip().toStdString();
-    const QRect box = link->rect().adjusted(1, 1, -1, -1);
-    EXPECT_TRUE(box.contains(QFontMetrics(font).boundingRect(box, Qt::AlignCenter | Qt::TextWordWrap, name)))
+    const LinkImage::Caption caption = LinkImage::captionFor(link->font(), link->size(), name);
+    EXPECT_GE(caption.font.pixelSize(), LinkImage::kReadableCaptionPixels) << link->toolTip().toStdString();
+    EXPECT_GE(caption.squeeze, 0.75) << link->toolTip().toStdString();
+    // Written narrowed, the name fits inside the picture's edge.
+    const QRect box(0, 0, int((link->width() - 2) / caption.squeeze), link->height() - 2);
+    EXPECT_TRUE(
+        box.contains(QFontMetrics(caption.font).boundingRect(box, Qt::AlignCenter | Qt::TextWordWrap, name)))
         << link->toolTip().toStdString() << " in " << link->width() << " pixels";
   }
 }
