@@ -36,7 +36,6 @@
 #include "file_deleter/eraser_dialogs.h"
 #include "file_deleter/eraser_settings.h"
 #include "common/testing/layout_check.h"
-#include "common/testing/layout_checks.h"
 #include "file_deleter/test_eraser_fixture.h"
 
 namespace vh::eraser {
@@ -269,13 +268,13 @@ TEST_F(EraserWindowTest, ItsWindowsShowTheirControlsWholeOnBothScreens) {
     QApplication::processEvents();
     EXPECT_LE(v.width(), vh::test::kSmallScreenWindow.width());
     EXPECT_LE(v.height(), vh::test::kSmallScreenWindow.height());
-    faults << vh::test::layoutFaults(&v);
+    faults << vh::test::controlProblems(&v);
     v.cmdExit->click();
   });
   frmDelete w;
   start(w);
   for (const QSize size : {vh::test::kLargeScreenWindow, vh::test::kSmallScreenWindow})
-    faults << vh::test::layoutFaultsAt(&w, size);
+    faults << vh::test::layoutProblemsAt(&w, size);
   EXPECT_EQ(faults, QStringList());
 }
 

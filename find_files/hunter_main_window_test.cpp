@@ -28,7 +28,7 @@
 #include "common/core/folder_tree.h"
 #include "common/core/window_placement.h"
 #include "common/format_dialogs/window_size_dialog.h"
-#include "common/testing/layout_checks.h"
+#include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "common/text_windows/clock_window.h"
@@ -297,7 +297,7 @@ TEST_F(HunterWindowTest, ItsControlsShowWholeOnBothScreensAlsoInFullScreenMode) 
     w.resize(size);
     // The splitter where a window of that size opens with it.
     w.dragSplitterTo(size.width() * 2 / 5);
-    EXPECT_EQ(vh::test::layoutFaultsAt(&w, size), QStringList()) << size.width();
+    EXPECT_EQ(vh::test::layoutProblemsAt(&w, size), QStringList()) << size.width();
     // The date column's header is read whole on a first start.
     const int dateColumn = w.ListView1->header()->sectionSizeHint(3);
     EXPECT_GE(w.ListView1->columnWidth(3), dateColumn - 1) << size.width();
@@ -305,7 +305,7 @@ TEST_F(HunterWindowTest, ItsControlsShowWholeOnBothScreensAlsoInFullScreenMode) 
     // row's place.
     QTest::keyClick(&w, Qt::Key_F3, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_TRUE(w.fullScreen());
-    EXPECT_EQ(vh::test::layoutFaults(&w), QStringList()) << size.width();
+    EXPECT_EQ(vh::test::controlProblems(&w), QStringList()) << size.width();
     EXPECT_FALSE(w.cmdCustomTemplate->isVisible());
     EXPECT_FALSE(w.chkCase->isVisible());
     w.action("mnuView_FullScreen")->trigger();
@@ -668,14 +668,14 @@ TEST_F(HunterWindowTest, TheSettingsWindowsShowTheirControlsWhole) {
     s.show();
     QApplication::processEvents();
     sizes << s.size();
-    faults << vh::test::layoutFaults(&s);
+    faults << vh::test::controlProblems(&s);
     s.cmdClose->click();
   });
   frmColourAndFonts::setRunner([&](frmColourAndFonts &c) {
     c.show();
     QApplication::processEvents();
     sizes << c.size();
-    faults << vh::test::layoutFaults(&c);
+    faults << vh::test::controlProblems(&c);
     c.cmdClose->click();
   });
   QTest::keyClick(w.ListView1, Qt::Key_F3);

@@ -23,6 +23,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
   main.show();
   auto command = [&](const char *name) { return [&main, name] { vh::test::runCommand(&main, QLatin1String(name)); }; };
   EXPECT_TRUE(vh::test::windowsShowWhole({
+      {QStringLiteral("main window"), {}, false, &main},
       {QStringLiteral("program window size"), command("mnuWindowSize")},
       {QStringLiteral("user settings"), command("mnuUserSettings")},
   }));

@@ -355,8 +355,10 @@ void frmShowFinds::layoutWindow() {
   const int buttonSize = 26;
   for (QPushButton *b : {cmdUnloadList, cmdDeleteFiles, cmdRemove, cmdSelectAll, cmdDeSelectAll, cmdCopyFiles,
                          cmdCopyList, cmdReloadList, cmdSaveToDisk, cmdInfo, cmdViewFile, cmdEditFile, cmdOpenWith}) {
-    b->setGeometry(x, barTop, buttonSize + 8, buttonSize);
-    x += buttonSize + 10;
+    // Square where the caption allows, wider where it needs more.
+    const int width = std::max(buttonSize + 8, b->fontMetrics().horizontalAdvance(b->text()) + 16);
+    b->setGeometry(x, barTop, width, buttonSize);
+    x += width + 2;
   }
   lblFinds->setGeometry(x + 8, barTop, 90, buttonSize);
   chkPeekText->setGeometry(x + 104, barTop, 120, buttonSize);
@@ -413,8 +415,11 @@ void frmShowFinds::SetColumnWidths() {
       ListView1->setColumnWidth(c, twipsToPixels(int(settings_.number(line::FindsColumn1Width + c))));
     return;
   }
+  // A column never narrower than its header: a narrow list scrolls
+  // sideways rather than cut the captions.
   const double parts[] = {3.5, 2.5, 5.5, 10};
-  for (int c = 0; c < 4; ++c) ListView1->setColumnWidth(c, int(w / parts[c]));
+  for (int c = 0; c < 4; ++c)
+    ListView1->setColumnWidth(c, std::max(int(w / parts[c]), ListView1->header()->sectionSizeHint(c)));
 }
 
 // --- Moving to a row and the peek pane ---

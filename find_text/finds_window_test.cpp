@@ -16,7 +16,7 @@
 #include "common/core/launcher.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
-#include "common/testing/layout_checks.h"
+#include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
 #include "find_text/seeker_settings.h"
 
@@ -157,7 +157,7 @@ TEST_F(FindsWindowTest, ItShowsItsControlsWholeOnBothScreens) {
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   for (const QSize size : {vh::test::kLargeScreenWindow, vh::test::kSmallScreenWindow})
-    EXPECT_EQ(vh::test::layoutFaultsAt(&w, size), QStringList()) << size.width();
+    EXPECT_EQ(vh::test::layoutProblemsAt(&w, size), QStringList()) << size.width();
 }
 
 TEST_F(FindsWindowTest, AnEmptyListHasNothingToWorkOn) {

@@ -81,6 +81,9 @@ void setBack(QWidget *w, const QColor &c) {
   QPalette p = w->palette();
   p.setColor(QPalette::Base, c);
   p.setColor(QPalette::Window, c);
+  // The window's button colour may have given it a light ink.
+  p.setColor(QPalette::Text, contrastingInk(c));
+  p.setColor(QPalette::WindowText, contrastingInk(c));
   w->setPalette(p);
   w->setAutoFillBackground(true);
 }
@@ -251,7 +254,7 @@ void frmSeeker::buildWindow() {
   };
   // Rows close together, so that the frame and the list of files below it
   // both fit a window on a small screen.
-  grid->setVerticalSpacing(3);
+  grid->setVerticalSpacing(2);
   both(txtFileTemplates);
   pair(chkOnlySearchCurDir, chkOnlyNegativeFinds);
   pair(cmdFileTemplates, cmdHistory);
@@ -282,8 +285,11 @@ void frmSeeker::buildWindow() {
   lstFilesForSearch = objectNamed(new QListWidget(Frame2), "lstFilesForSearch");
   lstFilesForSearch->setSelectionMode(QAbstractItemView::ExtendedSelection);
   lstFilesForSearch->setFont(calibri);
+  // Tall enough for a few readable rows; the window's least size follows.
+  lstFilesForSearch->setMinimumHeight(100);
   auto *box = new QVBoxLayout(Frame2);
-  box->setContentsMargins(8, 8, twipsToPixels(120), twipsToPixels(160));
+  // Narrow margins leave the list of files its rows on a small screen.
+  box->setContentsMargins(8, 4, twipsToPixels(120), 4);
   box->addWidget(chkUseListOfFilesForSearch);
   auto *row = new QHBoxLayout;
   row->addWidget(cmdSave);

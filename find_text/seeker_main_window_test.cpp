@@ -25,7 +25,7 @@
 #include "common/core/folder_tree.h"
 #include "common/core/window_placement.h"
 #include "common/format_dialogs/window_size_dialog.h"
-#include "common/testing/layout_checks.h"
+#include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/system/units.h"
@@ -171,7 +171,7 @@ TEST_F(SeekerMainWindowTest, TheMiscellaneousMenuShowsTheAboutBoxTheFolderAndThe
     EXPECT_EQ(box.cmdOk->text(), "&Ok");
     box.show();
     QApplication::processEvents();
-    EXPECT_EQ(test::layoutFaults(&box), QStringList());
+    EXPECT_EQ(test::controlProblems(&box), QStringList());
     EXPECT_LE(box.width(), test::kSmallScreenWindow.width());
     box.hide();
   });
@@ -234,7 +234,7 @@ TEST_F(SeekerMainWindowTest, ItsControlsShowWholeOnBothScreens) {
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   for (const QSize size : {test::kLargeScreenWindow, test::kSmallScreenWindow})
-    EXPECT_EQ(test::layoutFaultsAt(&w, size), QStringList()) << size.width();
+    EXPECT_EQ(test::layoutProblemsAt(&w, size), QStringList()) << size.width();
 }
 
 // "Vertical half, left" on a screen 1600 pixels wide gives the whole window
@@ -249,7 +249,7 @@ TEST_F(SeekerMainWindowTest, HalfOfALargeScreenHoldsTheWholeWindow) {
   const QSize half(1600 / 2 - frame, test::kLargeScreenWindow.height());
   EXPECT_LE(w.minimumSizeHint().width(), half.width());
   EXPECT_LE(w.minimumWidth(), half.width());
-  EXPECT_EQ(test::layoutFaultsAt(&w, half), QStringList());
+  EXPECT_EQ(test::layoutProblemsAt(&w, half), QStringList());
   EXPECT_EQ(w.width(), half.width());
 }
 

@@ -8,6 +8,7 @@
 #include "common/testing/program_folder_fixture.h"
 #include "find_text/seeker_host.h"
 #include "find_text/seeker_main_window.h"
+#include "find_text/seeker_settings.h"
 
 namespace vh::seeker {
 namespace {
@@ -23,8 +24,15 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
   main.show();
   auto command = [&](const char *name) { return [&main, name] { vh::test::runCommand(&main, QLatin1String(name)); }; };
   EXPECT_TRUE(vh::test::windowsShowWhole({
+      {QStringLiteral("main window"), {}, false, &main},
       {QStringLiteral("program window size"), command("mnuProgramWindowSize")},
       {QStringLiteral("search information"), command("mnuSearchInformation")},
+      {QStringLiteral("finds list"), [&main] { main.cmdSearchResults->click(); }},
+      {QStringLiteral("finds list with the text beside it"),
+       [&main] {
+         main.settings().set(line::PeekText, 1);
+         main.cmdSearchResults->click();
+       }},
   }));
   Host::install(nullptr);
 }

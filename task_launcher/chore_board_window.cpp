@@ -163,24 +163,51 @@ LinkImage::LinkImage(int index, QWidget *parent) : QLabel(parent), index_(index)
 
 void LinkImage::paintEvent(QPaintEvent *event) {
   QLabel::paintEvent(event);
-  const QString name = toolTip();
-  if (name.isEmpty()) return;
+  if (toolTip().isEmpty()) return;
+  const QString name = captionText(toolTip());
   QPainter painter(this);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  const QRect box = rect().adjusted(1, 1, -1, -1);
+  const QRect inner = rect().adjusted(1, 1, -1, -1);
   const int flags = Qt::AlignCenter | Qt::TextWordWrap;
-  // The largest font, down to a few pixels, at which the name fits.
-  QFont font = this->font();
-  for (int pixels = std::max(6, height() / 3); pixels >= 6; --pixels) {
-    font.setPixelSize(pixels);
-    if (box.contains(QFontMetrics(font).boundingRect(box, flags, name))) break;
-  }
-  painter.setFont(font);
+  const Caption caption = captionFor(font(), size(), name);
+  painter.setFont(caption.font);
+  painter.translate(inner.topLeft());
+  painter.scale(caption.squeeze, 1.0);
+  const QRect box(0, 0, int(inner.width() / caption.squeeze), inner.height());
   // A dark halo keeps the white name readable on any picture.
   painter.setPen(QColor(0, 0, 0, 160));
   for (const QPoint d : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) painter.drawText(box.translated(d), flags, name);
   painter.setPen(Qt::white);
   painter.drawText(box, flags, name);
+}
+
+QString LinkImage::captionText(const QString &name) {
+  QString text;
+  for (qsizetype i = 0; i < name.size(); ++i) {
+    if (i > 0 && name.at(i).isUpper() && name.at(i - 1).isLower()) text += QChar(0x200B);  // zero-width space
+    text += name.at(i);
+  }
+  return text;
+}
+
+LinkImage::Caption LinkImage::captionFor(const QFont &base, const QSize &picture, const QString &name) {
+  const QSize inner = picture - QSize(2, 2);
+  const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+  Caption caption{base, 1.0};
+  for (int pixels = std::max(6, picture.height() / 3); pixels >= 6; --pixels) {
+    caption.font.setPixelSize(pixels);
+    const QFontMetrics metrics(caption.font);
+    // Narrowed to three quarters at most, the letters still read.
+    for (const double squeeze : {1.0, 0.9, 0.8, 0.75}) {
+      const QRect box(0, 0, int(inner.width() / squeeze), inner.height());
+      if (box.contains(metrics.boundingRect(box, flags, name))) {
+        caption.squeeze = squeeze;
+        return caption;
+      }
+    }
+  }
+  caption.squeeze = 0.75;
+  return caption;
 }
 
 void LinkImage::mouseReleaseEvent(QMouseEvent *event) {

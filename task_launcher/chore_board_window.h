@@ -21,6 +21,20 @@ class LinkImage : public QLabel {
  public:
   LinkImage(int index, QWidget *parent);
   int index() const { return index_; }
+  // How the name is written across a picture of the given size: the
+  // largest font that fits, its letters narrowed (squeeze below 1) before
+  // the font grows smaller, down to a few pixels on the smallest pictures.
+  struct Caption {
+    QFont font;
+    double squeeze = 1.0;
+  };
+  static Caption captionFor(const QFont &base, const QSize &picture, const QString &name);
+  // The name as written: a joined name ("PendingList") may break where its
+  // second word begins.
+  static QString captionText(const QString &name);
+  // The least size that still reads; the shipped picture size gives every
+  // name at least this.
+  static constexpr int kReadableCaptionPixels = 8;
 
  Q_SIGNALS:
   void clicked(int index);

@@ -121,6 +121,24 @@ TEST_F(ChoreBoardTest, FirstStartWithoutSettingsShowsTheMenuStripAndWritesAFullF
   EXPECT_TRUE(written.contains("\r\n16252927\r\n"));  // the window's back colour, line 12
 }
 
+// On a first start with the shipped settings every link's name fits its
+// picture in letters that read.
+TEST_F(ChoreBoardTest, TheShippedLinkPicturesHoldTheirNamesInLettersThatRead) {
+  ASSERT_TRUE(QFile::copy(QStringLiteral(VH_SOURCE_DIR "/Chore_Board.ini"), path(QStringLiteral("Chore_Board.ini"))));
+  frmMain &w = start();
+  for (const LinkImage *link : w.imgLink) {
+    const QString name = LinkImage::captionText(link->toolTip());
+    const LinkImage::Caption caption = LinkImage::captionFor(link->font(), link->size(), name);
+    EXPECT_GE(caption.font.pixelSize(), LinkImage::kReadableCaptionPixels) << link->toolTip().toStdString();
+    EXPECT_GE(caption.squeeze, 0.75) << link->toolTip().toStdString();
+    // Written narrowed, the name fits inside the picture's edge.
+    const QRect box(0, 0, int((link->width() - 2) / caption.squeeze), link->height() - 2);
+    EXPECT_TRUE(
+        box.contains(QFontMetrics(caption.font).boundingRect(box, Qt::AlignCenter | Qt::TextWordWrap, name)))
+        << link->toolTip().toStdString() << " in " << link->width() << " pixels";
+  }
+}
+
 TEST_F(ChoreBoardTest, LinkBarSizesAndDocksFromItsMenuCommands) {
   writeBarSettings();
   frmMain &w = start();

@@ -7,12 +7,6 @@
 
 namespace vh::roamer {
 
-QColor contrastingInk(const QColor &face) {
-  // Perceived lightness: green weighs most, blue least.
-  const int lightness = (299 * face.red() + 587 * face.green() + 114 * face.blue()) / 1000;
-  return lightness < 140 ? QColor(Qt::white) : QColor(Qt::black);
-}
-
 QString buttonSign(const QString &buttonName) {
   static const QHash<QString, QString> signs = {
       {QStringLiteral("cmdExitBrowser"), QStringLiteral("\u2716")},        // heavy cross

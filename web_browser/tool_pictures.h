@@ -9,8 +9,7 @@
 
 namespace vh::roamer {
 
-// Black on a light face, white on a dark one.
-QColor contrastingInk(const QColor &face);
+// The ink of a face is vh::contrastingInk (common/platform/system/units.h).
 // The sign of a button by its control name; empty for a name without one.
 QString buttonSign(const QString &buttonName);
 // The sign drawn in `ink`, centred on a clear square.

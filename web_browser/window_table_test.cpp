@@ -18,8 +18,21 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
     return [this, caption] { vh::test::runCaptionedCommand(frame.get(), QLatin1String(caption)); };
   };
   EXPECT_TRUE(vh::test::windowsShowWhole({
+      {QStringLiteral("main window"), {}, false, frame.get()},
       {QStringLiteral("program window size"), menu("Program window si&ze")},
   }));
+}
+
+// A settings file that is gone, or whose lines are all empty, leaves no
+// colour unreadable on the bars and buttons.
+TEST_F(WindowTable, TheMainWindowReadsWithoutItsSettingsFileAndWithAnEmptyOne) {
+  start();
+  EXPECT_TRUE(vh::test::windowsShowWhole({{QStringLiteral("main window without a settings file"), {}, false, frame.get()}}));
+  frame->IsRedundantCopy = true;
+  frame = std::make_unique<frmMDIParent>(folder());
+  writeFile(QStringLiteral("VH_Roamer.ini"), QByteArray(200, '\n'));
+  start();
+  EXPECT_TRUE(vh::test::windowsShowWhole({{QStringLiteral("main window with empty settings"), {}, false, frame.get()}}));
 }
 
 }  // namespace

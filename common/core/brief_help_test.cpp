@@ -8,7 +8,7 @@
 
 #include "common/core/host.h"
 #include "common/platform/system/positional_settings.h"
-#include "common/testing/layout_checks.h"
+#include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh {
@@ -107,10 +107,10 @@ TEST_F(BriefHelpTest, TheMenusCarryTheirKeysAndTheProgramsCommandsOrTheNotAvaila
 TEST_F(BriefHelpTest, ItShowsItsControlsWholeOnBothScreensAndAtItsOwnSize) {
   for (const QSize size : {test::kLargeScreenWindow, test::kSmallScreenWindow}) {
     frmBriefHelp w({});
-    EXPECT_EQ(test::layoutFaultsAt(&w, size), QStringList()) << size.width();
+    EXPECT_EQ(test::layoutProblemsAt(&w, size), QStringList()) << size.width();
   }
   frmBriefHelp w({});
-  EXPECT_EQ(test::layoutFaultsAt(&w, w.size()), QStringList());
+  EXPECT_EQ(test::layoutProblemsAt(&w, w.size()), QStringList());
 }
 
 }  // namespace

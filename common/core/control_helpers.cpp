@@ -171,15 +171,21 @@ void ApplyButtonColour(QWidget *mainWindow, qint64 colour, const QStringList &ke
     QPalette p = w->palette();
     p.setColor(QPalette::Window, c);
     p.setColor(QPalette::Button, c);
+    // A text colour of its own stays while it reads on the face.
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
+      if (contrastRatio(p.color(role), c) < 3.0) p.setColor(role, contrastingInk(c));
     w->setPalette(p);
     w->setAutoFillBackground(true);
   };
   // The kept ones hold on to their present colours, which they would
-  // otherwise take over from the window.
+  // otherwise take over from the window.  One that paints no background of
+  // its own shows its text on the new colour, so takes that one's ink.
   for (QWidget *w : mainWindow->findChildren<QWidget *>()) {
     if (!kept.contains(w->objectName())) continue;
     QPalette own = w->palette();
-    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button}) own.setColor(role, own.color(role));
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::ButtonText})
+      own.setColor(role, own.color(role));
+    if (w->autoFillBackground()) own.setColor(QPalette::WindowText, own.color(QPalette::WindowText));
     w->setPalette(own);
   }
   paint(mainWindow);

@@ -56,7 +56,8 @@ void ApplyUserFontToControls(QWidget *form, int mode);
 // leaves every colour as designed): the window itself, its tool-bar strip
 // (the child named toolbarName) and its buttons, labels, frames and check
 // boxes take it, except the controls named in `kept`, which hold on to
-// their present colours.
+// their present colours.  A text colour that cannot be read on the chosen
+// colour (black on a black face) gives way to one that can.
 void ApplyButtonColour(QWidget *mainWindow, qint64 colour, const QStringList &kept, const QString &toolbarName);
 
 // The font dialog: the chosen font, nullopt for Cancel.  Tests install

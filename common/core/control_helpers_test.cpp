@@ -76,6 +76,36 @@ TEST(ChooseColourSetting, ACancelLeavesTheColourAsItWas) {
   EXPECT_EQ(colour, 0xFFFFFF);
 }
 
+TEST(ApplyButtonColour, TextReadsOnEveryFaceAndAColourOfItsOwnStaysWhereItReads) {
+  // Face, the text colour shown on it (the desktop's black where it reads);
+  // black (0) is what an empty settings line gives.
+  const struct {
+    long face;
+    QColor ink;
+  } cases[] = {{0x000000, Qt::white}, {0x800000, Qt::white}, {0xFFFFFF, Qt::black}, {0x00FFFF, Qt::black},
+               {0x0000FF, Qt::black}};
+  for (const auto &c : cases) {
+    QWidget main;
+    auto *button = new QPushButton(QStringLiteral("Go"), &main);
+    auto *label = new QLabel(QStringLiteral("Folder"), &main);
+    label->setObjectName(QStringLiteral("lblKept"));
+    auto *red = new QLabel(QStringLiteral("Warning"), &main);
+    QPalette p = red->palette();
+    p.setColor(QPalette::WindowText, Qt::red);
+    red->setPalette(p);
+    ApplyButtonColour(&main, c.face, {QStringLiteral("lblKept")}, QString());
+    const QColor face = colourFromValue(c.face);
+    EXPECT_EQ(button->palette().color(QPalette::Button), face) << c.face;
+    EXPECT_EQ(button->palette().color(QPalette::ButtonText), c.ink) << c.face;
+    EXPECT_EQ(main.palette().color(QPalette::ButtonText), c.ink) << "a menu bar's captions, " << c.face;
+    // A kept label that paints no background shows its text on the face.
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), c.ink) << c.face;
+    // Red reads on black, dark blue, white and yellow, not on red.
+    EXPECT_EQ(red->palette().color(QPalette::WindowText), c.face == 0x0000FF ? QColor(Qt::white) : QColor(Qt::red))
+        << c.face;
+  }
+}
+
 TEST(ChooseFontSetting, PresetFromTheSettingAndSizeRounded) {
   QFont shown;
   std::optional<QFont> answer;

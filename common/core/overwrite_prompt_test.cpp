@@ -16,7 +16,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
-#include "common/testing/layout_checks.h"
+#include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh {
@@ -254,7 +254,7 @@ TEST_F(OverwritePromptTest, ItShowsItsControlsWholeOnBothScreens) {
   const QString file = writeFile(QStringLiteral("disk.rtf"), "{\\rtf1\\ansi Kept\\par}");
   for (const QSize size : {test::kLargeScreenWindow, test::kSmallScreenWindow}) {
     frmAskOverwrite prompt(file);
-    EXPECT_EQ(test::layoutFaultsAt(&prompt, size), QStringList()) << size.width();
+    EXPECT_EQ(test::layoutProblemsAt(&prompt, size), QStringList()) << size.width();
   }
 }
 

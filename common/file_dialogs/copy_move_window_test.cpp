@@ -17,7 +17,7 @@
 #include "common/core/test_host_settings.h"
 #include "common/file_dialogs/copy_overwrite_prompt.h"
 #include "common/platform/system/drives.h"
-#include "common/testing/layout_checks.h"
+#include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh {
@@ -154,13 +154,13 @@ TEST_F(CopyMoveWindowTest, FoldersAreDeletedOnlyWhenEmptyAndNeverARoot) {
 
 TEST_F(CopyMoveWindowTest, TheWindowAndItsPromptShowTheirControlsWhole) {
   auto w = open({"a.txt"});
-  EXPECT_EQ(test::layoutFaultsAt(w.get(), test::kLargeScreenWindow), QStringList());
-  EXPECT_EQ(test::layoutFaultsAt(w.get(), test::kSmallScreenWindow), QStringList());
+  EXPECT_EQ(test::layoutProblemsAt(w.get(), test::kLargeScreenWindow), QStringList());
+  EXPECT_EQ(test::layoutProblemsAt(w.get(), test::kSmallScreenWindow), QStringList());
   host_->host().setValue("OverwriteSourcePath", QString(root_ + "/src/a.txt"));
   host_->host().setValue("OverwriteTargetPath", QString(root_ + "/src/b.txt"));
   frmAskCopyMove p;
   p.show();
-  EXPECT_EQ(test::layoutFaultsAt(&p, test::kSmallScreenWindow), QStringList());
+  EXPECT_EQ(test::layoutProblemsAt(&p, test::kSmallScreenWindow), QStringList());
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "common/file_dialogs/todays_folders_window.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/test_write_limit.h"
-#include "common/testing/layout_checks.h"
+#include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh {
@@ -164,13 +164,13 @@ TEST_F(FavouritesWindowTest, AFailedWriteIsToldAndTheOldListStays) {
 
 TEST_F(FavouritesWindowTest, TheWindowShowsItsControlsWholeOnBothScreens) {
   auto w = open();
-  EXPECT_EQ(test::layoutFaultsAt(w.get(), test::kLargeScreenWindow), QStringList());
-  EXPECT_EQ(test::layoutFaultsAt(w.get(), test::kSmallScreenWindow), QStringList());
+  EXPECT_EQ(test::layoutProblemsAt(w.get(), test::kLargeScreenWindow), QStringList());
+  EXPECT_EQ(test::layoutProblemsAt(w.get(), test::kSmallScreenWindow), QStringList());
   TodaysFoldersOptions o;
   frmFoldersToday today(o);
   today.show();
-  EXPECT_EQ(test::layoutFaultsAt(&today, test::kLargeScreenWindow), QStringList());
-  EXPECT_EQ(test::layoutFaultsAt(&today, test::kSmallScreenWindow), QStringList());
+  EXPECT_EQ(test::layoutProblemsAt(&today, test::kLargeScreenWindow), QStringList());
+  EXPECT_EQ(test::layoutProblemsAt(&today, test::kSmallScreenWindow), QStringList());
 }
 
 TEST_F(FavouritesWindowTest, TodaysFoldersWritesItsListOnlyWhenChangedAndWithoutEmptyLines) {

@@ -13,15 +13,15 @@
 #include "common/file_dialogs/file_date_window.h"
 #include "common/file_dialogs/name_entry_windows.h"
 #include "common/file_dialogs/unicode_names_window.h"
-#include "common/testing/layout_checks.h"
+#include "common/testing/layout_check.h"
 
 namespace vh {
 namespace {
 
 void expectWhole(QWidget &w) {
   w.show();
-  EXPECT_EQ(test::layoutFaultsAt(&w, test::kLargeScreenWindow), QStringList()) << w.objectName().toStdString();
-  EXPECT_EQ(test::layoutFaultsAt(&w, test::kSmallScreenWindow), QStringList()) << w.objectName().toStdString();
+  EXPECT_EQ(test::layoutProblemsAt(&w, test::kLargeScreenWindow), QStringList()) << w.objectName().toStdString();
+  EXPECT_EQ(test::layoutProblemsAt(&w, test::kSmallScreenWindow), QStringList()) << w.objectName().toStdString();
 }
 
 TEST(FileWindowsLayout, EachWindowShowsItsControlsWhole) {

@@ -64,7 +64,7 @@ frmFoldersToday::frmFoldersToday(TodaysFoldersOptions options, QWidget *parent)
   lblListBar = objectNamed(new QLabel(this), "lblListBar");
   lblListBar->setAutoFillBackground(true);
   iGridListBar = objectNamed(new QListWidget(this), "iGridListBar");
-  iGridListBar->setFixedWidth(146);
+  iGridListBar->setFixedWidth(160);  // as wide as the file dialog's command bar
   iGridListBar->setIconSize(QSize(32, 32));
   iGridListBar->setMouseTracking(true);
   iGridListBar->setWordWrap(true);

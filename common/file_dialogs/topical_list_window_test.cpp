@@ -20,7 +20,7 @@
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
-#include "common/testing/layout_checks.h"
+#include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh {
@@ -210,7 +210,7 @@ TEST_F(TopicalWindowTest, NewAndEditedEntriesAreTypedInTheEntryEditor) {
   frmEditNode::setRunner([&](frmEditNode &e) {
     e.show();
     QApplication::processEvents();
-    EXPECT_EQ(test::layoutFaults(&e).join(QLatin1Char('\n')).toStdString(), "");
+    EXPECT_EQ(test::controlProblems(&e).join(QLatin1Char('\n')).toStdString(), "");
     captions << e.windowTitle();
     shownFile << e.txtEditFile->text();
     shownFolder << e.txtEditFolder->text();

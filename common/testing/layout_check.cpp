@@ -43,6 +43,7 @@
 #include <gtest/gtest.h>
 
 #include "common/platform/system/object_names.h"
+#include "common/platform/system/units.h"
 #include "common/testing/prompt_recorder.h"
 
 namespace vh::test {
@@ -131,17 +132,6 @@ bool insideCalendar(const QWidget *w) {
   return false;
 }
 
-// The contrast of two colours as the accessibility guidelines measure it:
-// 1 for the same colour, 21 for black on white.
-double contrast(const QColor &a, const QColor &b) {
-  auto luminance = [](const QColor &c) {
-    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-  };
-  const double la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // The colour a control's text stands on: its own background where it
 // paints one, else that of the nearest control behind it that does.
 QColor backgroundBehind(const QWidget *w) {
@@ -159,6 +149,10 @@ class Checker {
 
   QStringList run() {
     checkWindowFits();
+    return controls();
+  }
+
+  QStringList controls() {
     walk(window_);
     return problems_;
   }
@@ -253,7 +247,7 @@ class Checker {
     } else {
       return;
     }
-    if (contrast(text, behind) < kLeastContrast)
+    if (contrastRatio(text, behind) < kLeastContrast)
       add(describe(w, window_) + QStringLiteral(" draws its text in %1 on %2, which cannot be read")
                                      .arg(text.name(), behind.name()));
   }
@@ -417,6 +411,28 @@ QStringList layoutProblems(QWidget *window) {
   return Checker(window).run();
 }
 
+QStringList controlProblems(QWidget *root) {
+  if (!root) return {QStringLiteral("no window")};
+  return Checker(root).controls();
+}
+
+QStringList layoutProblemsAt(QWidget *window, QSize size) {
+  QStringList problems;
+  const QSize least = window->minimumSize().expandedTo(window->minimumSizeHint());
+  if (least.width() > size.width() || least.height() > size.height())
+    problems << describe(window, window) +
+                    QStringLiteral(" needs at least %1×%2, more than %3×%4")
+                        .arg(least.width()).arg(least.height()).arg(size.width()).arg(size.height());
+  window->resize(size);
+  if (!window->isVisible()) window->show();
+  settle();
+  if (window->size() != size && problems.isEmpty())
+    problems << describe(window, window) +
+                    QStringLiteral(" takes %1×%2 instead of %3×%4")
+                        .arg(window->width()).arg(window->height()).arg(size.width()).arg(size.height());
+  return problems + controlProblems(window);
+}
+
 QStringList windowLayoutProblems(const std::vector<LayoutRow> &rows) {
   QStringList problems;
   for (const LayoutRow &row : rows) {
@@ -568,7 +584,7 @@ QString layoutScreenMismatch() {
     double best = 1;
     QRgb drawn = filled;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-      const double k = contrast(QColor::fromRgb(it.key()), QColor::fromRgb(filled));
+      const double k = contrastRatio(QColor::fromRgb(it.key()), QColor::fromRgb(filled));
       if (k > best) {
         best = k;
         drawn = it.key();

@@ -37,6 +37,8 @@
 #include <vector>
 
 class QAbstractItemView;
+#include "common/testing/qt_print.h"
+
 class QWidget;
 
 namespace vh::test {
@@ -46,6 +48,21 @@ namespace vh::test {
 inline constexpr QSize kSmallestPane{150, 100};
 
 QStringList layoutProblems(QWidget *window);
+
+// The same rules for the controls shown inside root alone (a window or a
+// part of one), without the work-area rule: for a window sized by the test
+// rather than by a screen.
+QStringList controlProblems(QWidget *root);
+
+// The two screens every window must fit, less what a desktop keeps for its
+// panel and a window for its title bar and frame.
+inline constexpr QSize kLargeScreenWindow{1600 - 20, 1000 - 80};
+inline constexpr QSize kSmallScreenWindow{1280 - 20, 720 - 80};
+
+// Resizes the window to the size a screen gives it, lets it lay itself out
+// and returns the problems of its controls; a window whose minimum size is
+// larger than the size, or that will not take the size, says so too.
+QStringList layoutProblemsAt(QWidget *window, QSize size);
 
 // A row of a program's table of windows.
 struct LayoutRow {

@@ -159,7 +159,12 @@ void frmMyGetFile::buildWindow() {
   auto *barColumn = new QVBoxLayout;
   lblListBar = new QLabel(QStringLiteral("Shortcuts"), left);
   iGridListBar = new QListWidget(left);
-  iGridListBar->setFixedWidth(146);
+  iGridListBar->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  iGridListBar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The bar's one column is 146 pixels wide; its frame and scroll bar come
+  // on top, so no caption is cut by the bar beside it.
+  iGridListBar->setFixedWidth(146 + 2 * iGridListBar->frameWidth() +
+                              style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, iGridListBar));
   barColumn->addWidget(lblListBar);
   barColumn->addWidget(iGridListBar, 1);
   dirTree = new FolderTree(left);

@@ -1,18 +1,49 @@
 #include "corpus/frame/secondary_window_place.h"
 
+#include <QLayout>
 #include <QWidget>
+#include <algorithm>
 
 #include "common/core/window_placement.h"
 #include "corpus/frame/corpus_settings.h"
 
 namespace vh::corpus {
 
-void placeFromSettings(QWidget *window, const CorpusSettings &settings, PlaceLines lines) {
+namespace {
+
+// What the window's contents need at the least, with a frame that is
+// hidden now but shown as the window opens.
+QSize contentsNeed(const QWidget *window, const QWidget *shownOnOpening) {
+  QSize need = window->minimumSizeHint().expandedTo(window->minimumSize());
+  if (!shownOnOpening || !shownOnOpening->isHidden()) return need;
+  const QSize frame = shownOnOpening->minimumSizeHint();
+  const QLayout *layout = window->layout();
+  const QMargins margins = layout ? layout->contentsMargins() : QMargins();
+  const int spacing = layout ? std::max(0, layout->spacing()) : 0;
+  return QSize(std::max(need.width(), frame.width() + margins.left() + margins.right()),
+               std::max(need.height(), window->minimumSizeHint().height() + spacing + frame.height()));
+}
+
+}  // namespace
+
+void placeFromSettings(QWidget *window, const CorpusSettings &settings, PlaceLines lines,
+                       const QWidget *shownOnOpening) {
   const TwipsRect saved{int(settings.number(lines.left)), int(settings.number(lines.top)),
                         int(settings.number(lines.width)), int(settings.number(lines.height))};
   const std::optional<TwipsRect> area = workAreaOf(window, window->parentWidget());
   if (!area) return;
-  applyPlacement(window, FitFormIntoWorkArea(saved, *area, false));
+  TwipsRect place = FitFormIntoWorkArea(saved, *area, false);
+  if (saved.width <= 0 || saved.height <= 0) {
+    // A window never saved opens large enough to show its contents whole,
+    // where the work area has the room: its share of a small screen can be
+    // lower than its panes and buttons need.
+    const QSize need = contentsNeed(window, shownOnOpening);
+    const int width = std::max(place.width, pixelsToTwips(need.width()));
+    const int height = std::max(place.height, pixelsToTwips(need.height()));
+    if (width != place.width || height != place.height)
+      place = FitFormIntoWorkArea({saved.left, saved.top, width, height}, *area, false);
+  }
+  applyPlacement(window, place);
 }
 
 void keepPlaceInSettings(const QWidget *window, CorpusSettings &settings, PlaceLines lines) {

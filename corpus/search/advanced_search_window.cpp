@@ -194,28 +194,39 @@ void frmRetrieve::buildControls() {
   top->addWidget(label(QStringLiteral("Cycles")), 1, 6);
   top->addWidget(lblCycles, 1, 7);
 
-  auto *buttons = new QHBoxLayout;
-  buttons->setSpacing(3);
+  // Two rows of buttons: one row of eleven whole captions is wider than
+  // the window may become.
+  QHBoxLayout *buttons = nullptr;
   auto button = [&](const char *name, const QString &caption) {
     auto *b = named(new QPushButton(caption, Frame1), name);
     b->setAutoDefault(false);
     buttons->addWidget(b);
     return b;
   };
+  auto buttonRow = [&] {
+    buttons = new QHBoxLayout;
+    buttons->setSpacing(3);
+  };
+  buttonRow();
+  auto *searchButtons = buttons;
   cmdBegin = button("cmdBegin", QStringLiteral("&Do search"));
   cmdStop = button("cmdStop", QStringLiteral("St&op (click or press Esc)"));
   cmdParameters = button("cmdParameters", QStringLiteral("&Parameters"));
   cmdResultsSave = button("cmdResultsSave", QStringLiteral("E&xport results"));
   cmdShowStats = button("cmdShowStats", QStringLiteral("St&atistics"));
   cmdRecalcStats = button("cmdRecalcStats", QStringLiteral("Reca&lc"));
+  searchButtons->addStretch(1);
+  buttonRow();
+  auto *returnButtons = buttons;
   cmdDirLister = button("cmdDirLister", QStringLiteral("D&irectory lister"));
   cmdSearchInReturns = button("cmdSearchInReturns", QStringLiteral("Find in ret&urns"));
   cmdGotoString = button("cmdGotoString", QStringLiteral("Fi&nd in text"));
   cmdTextInWindow = button("cmdTextInWindow", QStringLiteral("Text in &window"));
   btnQuickHelp = button("btnQuickHelp", QStringLiteral("?"));
-  buttons->addStretch(1);
-  top->addLayout(buttons, 2, 0, 1, 8);
-  top->addWidget(lblStatistics, 3, 0, 1, 8);
+  returnButtons->addStretch(1);
+  top->addLayout(searchButtons, 2, 0, 1, 8);
+  top->addLayout(returnButtons, 3, 0, 1, 8);
+  top->addWidget(lblStatistics, 4, 0, 1, 8);
   top->setColumnStretch(1, 1);
 
   Frame2 = named(new QFrame(body_), "Frame2");
@@ -457,10 +468,8 @@ void frmRetrieve::buildToolbar() {
 void frmRetrieve::applyPlace() {
   const TwipsRect saved{int(settings_.number(line::RetrieveLeft)), int(settings_.number(line::RetrieveTop)),
                         int(settings_.number(line::RetrieveWidth)), int(settings_.number(line::RetrieveHeight))};
-  if (saved.width > 0 && saved.height > 0)
-    restoreWindowPlacement(this, saved, services_.mainWindow);
-  else
-    resize(1000, 680);
+  // Never saved: the suite's share of the work area, centred.
+  restoreWindowPlacement(this, saved, services_.mainWindow);
 }
 
 void frmRetrieve::keepPlace() {

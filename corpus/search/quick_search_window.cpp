@@ -545,6 +545,9 @@ frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameter
   imgSplitH->setObjectName(QStringLiteral("imgSplitH"));
   imgSplitH->addWidget(ListView1);
   imgSplitH->addWidget(frameCurrentText);
+  // Room for a few returns and a few lines of their text when the window
+  // opens divided in the middle; the divider itself goes where it is dragged.
+  imgSplitH->setMinimumHeight(2 * 100 + imgSplitH->handleWidth());
 
   auto *top = new QHBoxLayout;
   top->addWidget(searchFrame, 2);
@@ -703,7 +706,6 @@ frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameter
     cmdTransfer->setEnabled(true);
     cmdCollocation->setEnabled(true);
   }
-  resize(900, 680);
 }
 
 frmQuickFind::~frmQuickFind() = default;
@@ -1639,7 +1641,10 @@ void frmQuickFind::showEvent(QShowEvent *event) {
   if (layout()) layout()->activate();
   const qint64 kept = settings_.number(quick_line::SplitterTop);
   dividerSizes_ = imgSplitH->sizes();
-  if (kept >= 40 && kept <= height() - 40) setDividerTop(int(kept));
+  if (kept >= 40 && kept <= height() - 40)
+    setDividerTop(int(kept));
+  else
+    resetDivision();  // the list and the text pane share the height
 }
 
 void frmQuickFind::keepPlace() {

@@ -28,7 +28,7 @@
 
 #include "common/core/launcher.h"
 #include "common/platform/widgets/text_control.h"
-#include "common/testing/layout_checks.h"
+#include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/testing/xlsx_reader.h"
 #include "common/text_windows/interrupt_notice.h"
@@ -217,10 +217,10 @@ TEST_F(QuickSearchWindowTest, TheWindowShowsEveryControlWholeAtItsOpeningSizeAnd
                   EXPECT_TRUE(holds(b->parentWidget()->layout(), b)) << b->text().toStdString();
                 }
               }
-              EXPECT_EQ(vh::test::layoutFaults(&w).join(QLatin1Char('\n')).toStdString(), "")
+              EXPECT_EQ(vh::test::controlProblems(&w).join(QLatin1Char('\n')).toStdString(), "")
                   << w.width() << " x " << w.height();
               for (const QSize size : {vh::test::kLargeScreenWindow, vh::test::kSmallScreenWindow}) {
-                EXPECT_EQ(vh::test::layoutFaultsAt(&w, size).join(QLatin1Char('\n')).toStdString(), "")
+                EXPECT_EQ(vh::test::layoutProblemsAt(&w, size).join(QLatin1Char('\n')).toStdString(), "")
                     << size.width();
               }
             }),

@@ -288,6 +288,8 @@ frmCluster::frmCluster(CorpusMainWindow &window, QWidget *parent) : QDialog(pare
   lvContext->header()->setSectionsClickable(true);
   lvContext->header()->setStretchLastSection(true);
   lvContext->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Its header and a few rows stay in sight above the parameter frame.
+  lvContext->setMinimumHeight(120);
   rowsModel_ = new ClusterRowsModel(rows_, this);
   lvContext->setModel(rowsModel_);
   lvContext->installEventFilter(this);
@@ -317,7 +319,8 @@ frmCluster::frmCluster(CorpusMainWindow &window, QWidget *parent) : QDialog(pare
   setMinimumSize(twipsToPixels(11028), twipsToPixels(8000));
   resize(twipsToPixels(12000), twipsToPixels(8600));
   placeFromSettings(this, window_.settings,
-                    {cl_line::WindowLeft, cl_line::WindowTop, cl_line::WindowWidth, cl_line::WindowHeight});
+                    {cl_line::WindowLeft, cl_line::WindowTop, cl_line::WindowWidth, cl_line::WindowHeight},
+                    frameParameters);
 }
 
 frmCluster::~frmCluster() = default;
@@ -383,6 +386,8 @@ void frmCluster::buildParameterFrame() {
   for (int i = 0; i < 8; ++i) {
     Option[i] = new QRadioButton(QStringLiteral("&%1 word").arg(i + 1), sizes);
     Option[i]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
+    // A low window shrinks the frames around the sizes, never their captions.
+    Option[i]->setMinimumHeight(Option[i]->sizeHint().height());
     sizeRow->addWidget(Option[i]);
     // A click sets the size at once.
     connect(Option[i], &QRadioButton::clicked, this, [this, i] { window_.settings.set(cl_line::Size, i + 1); });

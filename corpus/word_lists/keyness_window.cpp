@@ -134,6 +134,7 @@ frmKeyness::frmKeyness(CorpusMainWindow &window, QWidget *parent) : QDialog(pare
     auto *l = new QVBoxLayout(f);
     l->addWidget(list);
     list->installEventFilter(this);
+    list->viewport()->installEventFilter(this);
     connect(list->horizontalHeader(), &QHeaderView::sectionClicked, this, [this, list](int c) { SortList(list, c); });
     return f;
   };
@@ -424,14 +425,19 @@ void frmKeyness::ExportToSpreadsheet() {
 void frmKeyness::CentreOnMain() { centreOverMainWindow(this, window_, 95); }
 
 void frmKeyness::sizeColumns() {
+  // Each column takes its share of the list's width, never less than its
+  // title needs.
+  auto share = [](QTableWidget *l, int column, int width) {
+    l->setColumnWidth(column, qMax(width, l->horizontalHeader()->sectionSizeHint(column)));
+  };
   for (QTableWidget *l : {ListView1, ListView2}) {
     const int w = l->viewport()->width();
-    l->setColumnWidth(0, w / 3);
-    l->setColumnWidth(1, w / 3);
+    share(l, 0, w / 3);
+    share(l, 1, w / 3);
   }
   const int w = ListView3->viewport()->width();
-  ListView3->setColumnWidth(0, w / 4);
-  for (int c = 1; c < 5; ++c) ListView3->setColumnWidth(c, w / 7);
+  share(ListView3, 0, w / 4);
+  for (int c = 1; c < 5; ++c) share(ListView3, c, w / 7);
 }
 
 void frmKeyness::resizeEvent(QResizeEvent *event) {
@@ -440,6 +446,11 @@ void frmKeyness::resizeEvent(QResizeEvent *event) {
 }
 
 bool frmKeyness::eventFilter(QObject *watched, QEvent *event) {
+  // The lists learn their width from the window's layout after the window
+  // itself was resized.
+  if (event->type() == QEvent::Resize &&
+      (watched == ListView1->viewport() || watched == ListView2->viewport() || watched == ListView3->viewport()))
+    sizeColumns();
   if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
     for (QTableWidget *l : {ListView1, ListView2, ListView3})
       if (watched == l) {

@@ -80,6 +80,13 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("concordance"), command("Concordance")},
       {QStringLiteral("dataset information"), command("DatasetInformation")},
       {QStringLiteral("file information"), command("FileInformation")},
+      {QStringLiteral("file chooser"), command("OpenDataset")},
+      {QStringLiteral("directory lister"), command("DirectoryLister")},
+      {QStringLiteral("quick search"), command("QuickSearch")},
+      {QStringLiteral("advanced search"), command("AdvancedSearch")},
+      {QStringLiteral("word list"), command("WordList")},
+      {QStringLiteral("keyness"), command("Keyness")},
+      {QStringLiteral("clusters"), command("Clusters")},
   }));
   Host::install(nullptr);
 }

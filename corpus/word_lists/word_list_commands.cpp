@@ -169,6 +169,8 @@ void frmWordList::buildParameterFrame() {
   auto *inputLayout = new QVBoxLayout(input);
   InputWordList = new QListWidget(input);
   InputWordList->setObjectName(QStringLiteral("InputWordList"));
+  // Wide enough to read a few words of the list beside the option columns.
+  InputWordList->setMinimumSize(160, 100);
   inputLayout->addWidget(InputWordList);
   cmdLoadWordList = new QPushButton(QStringLiteral("Load"), input);
   cmdLoadWordList->setObjectName(QStringLiteral("cmdLoadWordList"));
@@ -189,6 +191,7 @@ void frmWordList::buildParameterFrame() {
   scopes->addWidget(chkSelectedFiles);
   scopes->addWidget(lblSelectedFiles);
   grid->addWidget(input, 0, 3);
+  grid->setColumnStretch(3, 1);
   auto *buttons = new QHBoxLayout;
   cmdCopyFromClipboard = new QPushButton(QStringLiteral("Copy from clipboard"), frameParameters);
   cmdCopyFromClipboard->setObjectName(QStringLiteral("cmdCopyFromClipboard"));

@@ -163,7 +163,8 @@ frmWordList::frmWordList(CorpusMainWindow &window, QWidget *parent) : QDialog(pa
   connect(cmdStatsClose, &QPushButton::clicked, this, [this] { closeStatistics(); });
   SharedWindowKeys::install(this);
   placeFromSettings(this, window_.settings,
-                    {wl_line::WindowLeft, wl_line::WindowTop, wl_line::WindowWidth, wl_line::WindowHeight});
+                    {wl_line::WindowLeft, wl_line::WindowTop, wl_line::WindowWidth, wl_line::WindowHeight},
+                    frameParameters);
 }
 
 void frmWordList::open(CorpusMainWindow &window) {

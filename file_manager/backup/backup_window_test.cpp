@@ -30,7 +30,7 @@
 #include "file_manager/backup/backup_session.h"
 #include "file_manager/backup/results_window.h"
 #include "file_manager/backup/run_dialogs.h"
-#include "common/testing/layout_checks.h"
+#include "common/testing/layout_check.h"
 #include "file_manager/backup/test_backup_fixture.h"
 #include "file_manager/main_window/shelver_host.h"
 #include "file_manager/main_window/shelver_window.h"
@@ -183,7 +183,7 @@ TEST_F(BackupWindowTest, TheBackupWindowAndItsRunDialogsShowTheirControlsWholeOn
   frmBackup::setRunner([&](frmBackup &w) {
     w.show();
     for (const QSize size : {vh::test::kLargeScreenWindow, vh::test::kSmallScreenWindow})
-      faults << vh::test::layoutFaultsAt(&w, size);
+      faults << vh::test::layoutProblemsAt(&w, size);
     w.cmdCancel->click();
   });
   QTest::keyClick(window->dirListView, Qt::Key_O, Qt::ControlModifier);
@@ -204,7 +204,7 @@ TEST_F(BackupWindowTest, TheBackupWindowAndItsRunDialogsShowTheirControlsWholeOn
     QApplication::processEvents();
     EXPECT_LE(dialog->width(), vh::test::kSmallScreenWindow.width()) << dialog->windowTitle().toStdString();
     EXPECT_LE(dialog->height(), vh::test::kSmallScreenWindow.height()) << dialog->windowTitle().toStdString();
-    EXPECT_EQ(vh::test::layoutFaults(dialog), QStringList()) << dialog->windowTitle().toStdString();
+    EXPECT_EQ(vh::test::controlProblems(dialog), QStringList()) << dialog->windowTitle().toStdString();
     dialog->hide();
   }
 }

@@ -6,13 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <ostream>
 
 #include "common/platform/system/drives.h"
 #include "common/testing/program_folder_fixture.h"
+#include "common/testing/qt_print.h"
 
-// Texts in failure messages as text.
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace vh::shelver::test {
 

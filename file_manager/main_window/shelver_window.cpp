@@ -370,7 +370,9 @@ void frmFileManager::startUp(const QStringList &arguments, const StartOptions &o
   ExpandTreeToPath(StartFolder);
   const int saved = int(settings.number(line::SplitterLeft));
   const int inner = std::max(width(), 200);
-  const int left = saved <= 0 ? inner / 4 : std::clamp(saved, 40, inner - 40);
+  // Never stored: a quarter of the window, yet wide enough to read the
+  // folder names in a window that is still small before it is placed.
+  const int left = saved <= 0 ? std::min(std::max(inner / 4, 180), inner - 40) : std::clamp(saved, 40, inner - 40);
   splitter->setSizes({left, inner - left});
   dirList = StartFolder;
   CurrentFolder = StartFolder;

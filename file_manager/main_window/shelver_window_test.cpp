@@ -37,7 +37,8 @@
 #include "common/format_dialogs/test_sound_backend.h"
 #include "common/platform/system/units.h"
 #include "common/testing/shipped_settings_layer.h"
-#include "common/testing/layout_checks.h"
+#include "common/testing/layout_check.h"
+#include "common/testing/qt_print.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/core/custom_programs_panel.h"
 #include "common/file_dialogs/web_list_window.h"
@@ -47,9 +48,6 @@
 #include "common/text_windows/secondary_text_window.h"
 #include "file_manager/main_window/drive_tree.h"
 #include "file_manager/main_window/shelver_host.h"
-
-// Texts in failure messages as text.
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace vh::shelver {
 namespace {
@@ -479,7 +477,7 @@ TEST_F(ShelverWindowTest, TheTextWindowsButtonsShowTheirCommandsCaptionsWholeOnB
     }
     w.show();
     for (const QSize size : {vh::test::kLargeScreenWindow, vh::test::kSmallScreenWindow})
-      faults << vh::test::layoutFaultsAt(&w, size);
+      faults << vh::test::layoutProblemsAt(&w, size);
   });
   keyOnList(Qt::Key_Space);
   ASSERT_EQ(viewed, QStringList{root + "/notes.txt"});
@@ -870,7 +868,7 @@ TEST_F(ShelverWindowTest, ItsControlsAndColumnsShowWholeOnBothScreens) {
   // The longest date form: month first with AM/PM.
   start({root}, settingsWith({{line::DayFirst, "0"}, {line::TwentyFourHour, "0"}}));
   for (const QSize size : {vh::test::kLargeScreenWindow, vh::test::kSmallScreenWindow}) {
-    EXPECT_EQ(vh::test::layoutFaultsAt(window.get(), size), QStringList()) << size.width();
+    EXPECT_EQ(vh::test::layoutProblemsAt(window.get(), size), QStringList()) << size.width();
     // Ctrl+Alt+W fits the columns to the list; every value reads whole.
     QTest::keyClick(window->dirListView, Qt::Key_W, Qt::ControlModifier | Qt::AltModifier);
     window->FitColumnsToList();

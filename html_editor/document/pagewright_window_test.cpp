@@ -16,7 +16,7 @@
 #include "common/file_dialogs/file_information_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/platform/system/drives.h"
-#include "common/testing/layout_checks.h"
+#include "common/testing/layout_check.h"
 #include "common/testing/shipped_settings_layer.h"
 #include "common/web_view/page_view.h"
 #include "common/viewer_dialogs/open_with.h"
@@ -85,7 +85,7 @@ TEST_F(PagewrightTest, TheMainWindowAndItsDocumentShowTheirControlsWholeOnBothSc
   start();
   ASSERT_EQ(openWindows(), 1);
   for (const QSize size : {vh::test::kLargeScreenWindow, vh::test::kSmallScreenWindow}) {
-    EXPECT_EQ(vh::test::layoutFaultsAt(frame.get(), size).join(QLatin1Char('\n')).toStdString(), "") << size.width();
+    EXPECT_EQ(vh::test::layoutProblemsAt(frame.get(), size).join(QLatin1Char('\n')).toStdString(), "") << size.width();
   }
 }
 

@@ -52,7 +52,7 @@ TEST_F(CabinetTest, TheCommandLineTableOpensInItsTab) {
   EXPECT_EQ(t->iGrid1->RowCount(), 10);
   EXPECT_EQ(t->iGrid1->ColCount(), 3);
   EXPECT_EQ(t->ColumnNames[1], "Meaning");
-  EXPECT_EQ(t->ColumnWidths[1], "520");
+  EXPECT_EQ(t->ColumnWidths[1], "600");
   EXPECT_EQ(t->iGrid1->CellText(9, 1), QString::fromUtf8("café"));
   EXPECT_EQ(t->iGrid1->CellCheckState(1, 1), 1);
   EXPECT_EQ(t->SetRowHeight, 24);
@@ -98,6 +98,26 @@ TEST_F(CabinetTest, TheOpenWithWindowKeepsItsListRowAndHeightOnTheProgramsLines)
   frmOpenFileWith::setRunner({});
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot locate the following program/file:")));
+}
+
+TEST_F(CabinetTest, TheSampleTableShowsEveryCellWholeAtItsStoredWidths) {
+  start({sample()});
+  TableWindow *t = active();
+  ASSERT_TRUE(t);
+  vh::Grid *grid = t->iGrid1;
+  for (int row = 1; row <= grid->RowCount(); ++row) {
+    for (int col = 1; col <= grid->ColCount(); ++col) {
+      // Each line of a cell of several reads whole once its row is high
+      // enough, in the cell's own font (bold, italic), after its indent and
+      // check box, with a little room at either side.
+      const QFontMetrics metrics(grid->CellFont(row, col));
+      for (const QString &line : grid->CellText(row, col).split(QStringLiteral("\r\n"))) {
+        const int needed = metrics.horizontalAdvance(line) + grid->CellIndent(row, col) +
+                           (grid->CellCheckVisible(row, col) ? 20 : 0) + 8;
+        EXPECT_LE(needed, grid->ColWidth(col)) << line.toStdString();
+      }
+    }
+  }
 }
 
 TEST_F(CabinetTest, CommandLinesInQuotesWithBlanksRelativeOrNamingTwoFiles) {

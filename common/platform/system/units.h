@@ -28,4 +28,9 @@ constexpr long colourValue(int red, int green, int blue) {
 long colourValue(const QColor &colour);
 QColor colourFromValue(long value);
 
+// How far apart two colours read, from 1 (the same) to 21 (black on white).
+double contrastRatio(const QColor &a, const QColor &b);
+// Black on a light face, white on a dark one.
+QColor contrastingInk(const QColor &face);
+
 }  // namespace vh
