@@ -10,6 +10,14 @@ set(VH_SUITE_DIR ${CMAKE_BINARY_DIR}/suite)
 # of a folder includes are read once a batch instead of once a file.
 set(VH_UNITY_BATCH 16 CACHE STRING "Sources per unity translation unit (0: no unity build)")
 
+# vh_find_qt(<modules...>): a Qt module that only some libraries use, asked
+# for in their folder, so that only they and the programs and tests that
+# link them compile against its headers.  The targets are global: a static
+# library hands its modules on to programs and tests in other folders.
+macro(vh_find_qt)
+  find_package(Qt6 6.4 REQUIRED COMPONENTS ${ARGN} GLOBAL)
+endmacro()
+
 function(_vh_glob_sources out_lib out_tests out_benches out_fuzz out_probes)
   file(GLOB all CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
@@ -54,6 +62,24 @@ function(_vh_existing out)
   set(${out} ${kept} PARENT_SCOPE)
 endfunction()
 
+# AUTOMOC costs a step of its own for every target and a compile of the
+# file it collects; only a target whose sources declare Q_OBJECT, Q_GADGET
+# or Q_NAMESPACE needs it (no test, program or probe so far but one).
+function(_vh_automoc_if_needed t)
+  get_target_property(sources ${t} SOURCES)
+  set(needed OFF)
+  foreach(s IN LISTS sources)
+    if(s MATCHES "\\.(h|cpp)$" AND EXISTS "${s}")
+      file(STRINGS "${s}" hits REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+      if(hits)
+        set(needed ON)
+        break()
+      endif()
+    endif()
+  endforeach()
+  set_target_properties(${t} PROPERTIES AUTOMOC ${needed})
+endfunction()
+
 function(vh_setup_target t)
   target_compile_options(${t} PRIVATE ${VH_WARNINGS})
   target_include_directories(${t} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -61,24 +87,26 @@ function(vh_setup_target t)
   if(VH_UNITY_BATCH GREATER 0)
     set_target_properties(${t} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VH_UNITY_BATCH})
   endif()
+  _vh_automoc_if_needed(${t})
   # Each source of a Q_OBJECT class includes its own moc file at its end
   # (#include "moc_<name>.cpp"), so the moc code joins the source's unity
   # batch and the collected file stays empty; loading the precompiled
-  # header would cost seconds for nothing.  A forgotten include still
+  # header would cost a second for nothing.  A forgotten include still
   # builds, only slower.
   set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${t}_autogen/mocs_compilation.cpp
     PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
-# Two precompiled headers serve the whole build, one for the libraries and
-# programs and one for the tests (GoogleTest on top; QtTest varies by folder), instead of
-# one per target: each costs as much to make as a dozen ordinary files.
-# Every target that reuses one compiles with the same flags.
+# Two precompiled headers serve the whole build, one for the libraries,
+# programs and tools and one for the tests (GoogleTest on top),
+# instead of one per target: each costs as much to make as a dozen
+# ordinary files.  Every target that reuses one compiles with the same
+# flags.  They hold the Qt classes most units use (cmake/pch.h), not Qt's
+# module headers, which cost every unit a second to load.
 add_library(vh_pch OBJECT ${CMAKE_CURRENT_LIST_DIR}/pch.cpp)
 vh_setup_target(vh_pch)
-set_target_properties(vh_pch PROPERTIES AUTOMOC OFF)
 target_link_libraries(vh_pch PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets)
-target_precompile_headers(vh_pch PRIVATE <QtCore> <QtGui> <QtWidgets>)
+target_precompile_headers(vh_pch PRIVATE ${CMAKE_CURRENT_LIST_DIR}/pch.h)
 
 # Test sources are compiled without optimisation: it halves their compile
 # time, and the code they test is built as shipped, in the libraries.
@@ -86,10 +114,12 @@ set(VH_TEST_OPTIONS -O0)
 
 add_library(vh_pch_tests OBJECT ${CMAKE_CURRENT_LIST_DIR}/pch.cpp)
 vh_setup_target(vh_pch_tests)
-set_target_properties(vh_pch_tests PROPERTIES AUTOMOC OFF)
 target_compile_options(vh_pch_tests PRIVATE ${VH_TEST_OPTIONS})
+# Not QtTest: its header tests QT_TESTCASE_BUILDDIR, which each test
+# binary defines as its own folder, and GCC refuses a precompiled header
+# made with another value.
 target_link_libraries(vh_pch_tests PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets GTest::gtest)
-target_precompile_headers(vh_pch_tests PRIVATE <QtCore> <QtGui> <QtWidgets> <gtest/gtest.h>)
+target_precompile_headers(vh_pch_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/pch.h <gtest/gtest.h>)
 
 function(vh_pch t)
   target_precompile_headers(${t} REUSE_FROM vh_pch)
@@ -119,6 +149,7 @@ function(vh_library name)
     get_filename_component(pn ${p} NAME_WE)
     add_executable(${pn} ${p})
     vh_setup_target(${pn})
+    vh_pch(${pn})
     target_link_libraries(${pn} PRIVATE ${name})
     set_target_properties(${pn} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
     set(probe_targets ${probe_targets} ${pn})
@@ -149,6 +180,7 @@ function(vh_library name)
     get_filename_component(bn ${b} NAME_WE)
     add_executable(${bn} EXCLUDE_FROM_ALL ${b})
     vh_setup_target(${bn})
+    vh_pch(${bn})
     target_link_libraries(${bn} PRIVATE ${name})
     set_target_properties(${bn} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
   endforeach()
@@ -174,6 +206,7 @@ function(vh_program name)
   cmake_parse_arguments(A "" "FOLDER" "DEPS" ${ARGN})
   add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
   vh_setup_target(${name})
+  vh_pch(${name})
   _vh_existing(deps ${A_DEPS})
   target_link_libraries(${name} PRIVATE ${deps})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VH_SUITE_DIR}/${A_FOLDER})
@@ -186,6 +219,7 @@ function(vh_program name)
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/default_settings.cpp)
     add_executable(${name}_default_settings ${CMAKE_CURRENT_SOURCE_DIR}/default_settings.cpp)
     vh_setup_target(${name}_default_settings)
+    vh_pch(${name}_default_settings)
     target_link_libraries(${name}_default_settings PRIVATE ${deps})
     set_target_properties(${name}_default_settings PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
     add_custom_target(${name}_settings ALL

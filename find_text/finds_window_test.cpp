@@ -17,6 +17,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/program_folder_fixture.h"
+#include "find_text/search_engine.h"
 #include "find_text/seeker_settings.h"
 
 namespace vh::seeker {

@@ -246,7 +246,9 @@ TEST_F(LauncherWindowsTest, TheWallpaperScreenLetsTheUserOutOnlyWithTheRightPass
     EXPECT_TRUE(prompts().inputs[0].masked);
     // The empty wallpaper setting is named first.
     EXPECT_TRUE(prompts().messages[0].text.contains("( Filename empty! )"));
-    if (!c.leaves) EXPECT_EQ(prompts().messages.last().text, "Wrong password!");
+    if (!c.leaves) {
+      EXPECT_EQ(prompts().messages.last().text, "Wrong password!");
+    }
   }
 }
 
@@ -263,7 +265,9 @@ TEST_F(LauncherWindowsTest, StretchFlipsTheSettingAndKeysOtherThanEscapeStay) {
     EXPECT_FALSE(w.stretched());
     QAction *stretch = nullptr;
     for (QAction *a : w.findChildren<QAction *>()) {
-      if (a->text() == "&Time/date" || a->text() == "E&xit") EXPECT_FALSE(a->icon().isNull());
+      if (a->text() == "&Time/date" || a->text() == "E&xit") {
+        EXPECT_FALSE(a->icon().isNull());
+      }
       if (a->text() == "&Stretch") stretch = a;
     }
     ASSERT_NE(stretch, nullptr);

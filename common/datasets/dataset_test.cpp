@@ -198,7 +198,6 @@ TEST_F(DatasetTest, FilesAreWrittenWhole) {
   EXPECT_FALSE(error.isEmpty());
 }
 
-}  // namespace
 TEST(DatasetWriter, BranchFoldersSortBySectionsSoEachFolderLeadsItsOwn) {
   // "A" and "a" are two folders: the one's subtree never falls inside the
   // other's.
@@ -259,6 +258,7 @@ TEST(DatasetWriter, BranchAtARootKeepsAVisibleTopLabel) {
   EXPECT_EQ(d.nodes[1].FileName, "/r.txt");
 }
 
+}  // namespace
 }  // namespace vh
 
 namespace vh {

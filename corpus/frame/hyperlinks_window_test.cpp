@@ -7,6 +7,7 @@
 
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/platform/widgets/text_control.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "corpus/frame/main_window_commands.h"

@@ -29,9 +29,9 @@
 
 #include "common/core/dispatcher.h"
 #include "common/core/launcher.h"
-#include "common/format_dialogs/sound_window.h"
-#include "common/format_dialogs/test_sound_backend.h"
 #include "common/platform/system/units.h"
+#include "common/sound_window/sound_window.h"
+#include "common/sound_window/test_sound_backend.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/text_windows/exit_confirmation.h"
 #include "common/text_windows/secondary_text_window.h"

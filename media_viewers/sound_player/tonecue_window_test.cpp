@@ -8,7 +8,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/single_instance.h"
 #include "common/core/window_placement.h"
-#include "common/format_dialogs/test_sound_backend.h"
+#include "common/sound_window/test_sound_backend.h"
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh::tonecue {

@@ -14,6 +14,7 @@
 #include "common/platform/system/test_write_limit.h"
 #include "common/table_files/table_file.h"
 #include "common/text_windows/wallpaper_window.h"
+#include "common/viewer_dialogs/recent_files.h"
 #include "text_database/tables/test_cabinet.h"
 
 namespace vh::cabinet {

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMdiSubWindow>
+#include <QStatusBar>
 #include <QTreeWidget>
 #include <QLabel>
 #include <QSaveFile>
