@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
@@ -91,13 +92,27 @@ int FolderTree::shownPicture(const QTreeWidgetItem *item, bool selected) {
 
 // The view draws a selected node in the icon's selected mode, so one icon
 // carries both the node's own picture and its selected one.
+//
+// The style makes a standard icon anew at every call, decoding its
+// pictures, and the tree asks at every node it shows or expands: each pair
+// is made once a run, for the style in use.
 void FolderTree::refreshIcon(QTreeWidgetItem *item) {
-  const QIcon normal = picture(shownPicture(item, false));
-  const QIcon selected = picture(shownPicture(item, true));
-  QIcon icon;
-  for (const int size : {16, 24, 32}) {
-    icon.addPixmap(normal.pixmap(size, size), QIcon::Normal);
-    icon.addPixmap(selected.pixmap(size, size), QIcon::Selected);
+  static QHash<int, QIcon> made;
+  static const QStyle *madeFor = nullptr;
+  if (madeFor != QApplication::style()) {
+    made.clear();
+    madeFor = QApplication::style();
+  }
+  const int normalPicture = shownPicture(item, false);
+  const int selectedPicture = shownPicture(item, true);
+  QIcon &icon = made[normalPicture * 1000 + selectedPicture];
+  if (icon.isNull()) {
+    const QIcon normal = picture(normalPicture);
+    const QIcon selected = picture(selectedPicture);
+    for (const int size : {16, 24, 32}) {
+      icon.addPixmap(normal.pixmap(size, size), QIcon::Normal);
+      icon.addPixmap(selected.pixmap(size, size), QIcon::Selected);
+    }
   }
   item->setIcon(0, icon);
 }
