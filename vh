@@ -15,8 +15,9 @@
 #                         turn for SECONDS (default 60); fails if any found a crash
 #   ./vh buildcost [CORES]
 #                         build a clean tree with no compiler cache on CORES cores
-#                         (default 2) and print CPU-seconds, wall time and
-#                         CPU-seconds per 1,000 lines of C++
+#                         (default 2) and print CPU-seconds, wall time,
+#                         CPU-seconds per 1,000 lines of C++, the load average
+#                         and the slowest steps (the build's output on a failure)
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
