@@ -244,7 +244,7 @@ TEST_F(RoamerWindowTest, AddressStripFollowsTheButtonSizeAndTheFrameWidth) {
   frame->resize(1000, 600);
   for (int step = 0; step < 3; ++step) {
     if (step > 0) menuAction(QStringLiteral("Resi&ze buttons"))->trigger();
-    QTest::qWait(20);
+    vh::test::runEventsFor(20);
     const int buttonWidth = (80 * step + 400) / 15;
     EXPECT_EQ(frame->cmdStop->geometry(), QRect(160 / 15, 80 / 15, buttonWidth, (380 + 40 * step) / 15));
     EXPECT_EQ(frame->cmdGo->x(), frame->cmdStop->geometry().right() + 1 + 40 / 15);
@@ -256,7 +256,7 @@ TEST_F(RoamerWindowTest, AddressStripFollowsTheButtonSizeAndTheFrameWidth) {
   }
   const int before = frame->txtAddress->width();
   frame->resize(1200, 600);
-  QTest::qWait(20);
+  vh::test::runEventsFor(20);
   EXPECT_EQ(frame->txtAddress->width(), before + 200);
 }
 

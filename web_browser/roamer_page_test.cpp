@@ -42,7 +42,7 @@ TEST_F(RoamerDownloadTest, SavedWhereTheUserSaysWithTheServerNameProposed) {
   const QString saved = QDir(target.path()).filePath(QStringLiteral("kept.bin"));
   prompts().queueInput(saved);
   frmMDIChild *tab = frame->OpenAddressInNewTab(server.url(QStringLiteral("/file")));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return log(tab).contains("vbWB1_OnFileDLEndDownload"); }, 20000)) << log(tab).toStdString();
+  ASSERT_TRUE(vh::test::waitUntil([&] { return log(tab).contains("vbWB1_OnFileDLEndDownload"); }, 20000)) << log(tab).toStdString();
   ASSERT_EQ(prompts().inputs.size(), 1);
   EXPECT_EQ(QFileInfo(prompts().inputs[0].defaultText).fileName(), "127.0.0.1");
   QFile file(saved);
@@ -58,7 +58,7 @@ TEST_F(RoamerDownloadTest, ARedirectIsFollowed) {
   const QString saved = QDir(target.path()).filePath(QStringLiteral("moved.bin"));
   prompts().queueInput(saved);
   frmMDIChild *tab = frame->OpenAddressInNewTab(server.url(QStringLiteral("/moved")));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return log(tab).contains("vbWB1_OnFileDLEndDownload"); }, 20000)) << log(tab).toStdString();
+  ASSERT_TRUE(vh::test::waitUntil([&] { return log(tab).contains("vbWB1_OnFileDLEndDownload"); }, 20000)) << log(tab).toStdString();
   QFile file(saved);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), "the payload");
@@ -68,9 +68,9 @@ TEST_F(RoamerDownloadTest, ARedirectIsFollowed) {
 TEST_F(RoamerDownloadTest, CancelledAtTheQuestionWritesNothing) {
   prompts().queueInput(std::nullopt);
   frmMDIChild *tab = frame->OpenAddressInNewTab(server.url(QStringLiteral("/file")));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return log(tab).contains("vbWB1_OnFileDLCancelDownload"); }, 20000));
+  ASSERT_TRUE(vh::test::waitUntil([&] { return log(tab).contains("vbWB1_OnFileDLCancelDownload"); }, 20000));
   EXPECT_TRUE(log(tab).contains("CancelledDuringDL: False"));
-  QTest::qWait(300);
+  vh::test::runEventsFor(300);
   EXPECT_TRUE(QDir(target.path()).entryList(QDir::Files).isEmpty());
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
@@ -78,7 +78,7 @@ TEST_F(RoamerDownloadTest, CancelledAtTheQuestionWritesNothing) {
 TEST_F(RoamerDownloadTest, AMissingFolderIsSaidAndNothingIsWritten) {
   prompts().queueInput(QDir(target.path()).filePath(QStringLiteral("no/such/folder/x.bin")));
   frmMDIChild *tab = frame->OpenAddressInNewTab(server.url(QStringLiteral("/file")));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts().messages.isEmpty(); }, 20000));
+  ASSERT_TRUE(vh::test::waitUntil([&] { return !prompts().messages.isEmpty(); }, 20000));
   EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :"));
   EXPECT_TRUE(log(tab).contains("vbWB1_OnFileDLCancelDownload"));
   EXPECT_TRUE(QDir(target.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
@@ -104,13 +104,13 @@ TEST_F(RoamerWindowTest, CertificateProblemIsAskedAndOnlyYesGoesOn) {
   const QString address = secure.url(QStringLiteral("/s"));
   prompts().queueAnswer(mb::No);
   frmMDIChild *refused = frame->OpenAddressInNewTab(address);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts().messages.isEmpty(); }, 20000));
+  ASSERT_TRUE(vh::test::waitUntil([&] { return !prompts().messages.isEmpty(); }, 20000));
   const MessageRequest &asked = prompts().messages[0];
   EXPECT_TRUE(asked.text.startsWith("Security Problem:\r\n")) << asked.text.toStdString();
   EXPECT_TRUE(asked.text.endsWith("\r\nProceed?"));
   EXPECT_EQ(asked.buttons, mb::YesNo);
   EXPECT_EQ(asked.icon, mb::Critical);
-  QTest::qWait(1500);
+  vh::test::runEventsFor(1500);
   EXPECT_NE(refused->vbWB1->title(), "Secure page");
   EXPECT_EQ(secure.requests, 0);  // no page was asked for over the refused connection
 
@@ -138,7 +138,7 @@ TEST_F(RoamerWindowTest, PrintPageGoesToTheChosenPrinter) {
   });
   print->trigger();
   EXPECT_EQ(asked, 1);
-  QTest::qWait(500);
+  vh::test::runEventsFor(500);
   EXPECT_FALSE(QFileInfo::exists(pdf));  // refused: nothing printed
   PagePrintDialog::setRunner([&](PagePrintDialog &d) {
     ++asked;
@@ -149,7 +149,7 @@ TEST_F(RoamerWindowTest, PrintPageGoesToTheChosenPrinter) {
   print->trigger();
   PagePrintDialog::setRunner({});
   EXPECT_EQ(asked, 2);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(pdf).size() > 0; }, 20000));
+  ASSERT_TRUE(vh::test::waitUntil([&] { return QFileInfo(pdf).size() > 0; }, 20000));
   QFile file(pdf);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_TRUE(file.read(5) == "%PDF-");
@@ -199,12 +199,12 @@ TEST_P(RoamerContextMenuTest, RightClickLogsWhatItHit) {
   ASSERT_TRUE(waitLoaded(tab, address, "Menu"));
   QWidget *inner = tab->vbWB1->focusProxy();
   ASSERT_TRUE(inner);
-  QTest::qWait(500);  // laid out and painted
+  vh::test::runEventsFor(500);  // laid out and painted
   const QString before = tab->txtLog->toPlainText();
   QTest::mouseClick(inner, Qt::RightButton, Qt::NoModifier, c.at);
   const QString expected = c.logged.join(QStringLiteral("\r\n"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return tab->txtLog->toPlainText().size() > before.size(); }, 10000));
-  QTest::qWait(300);
+  ASSERT_TRUE(vh::test::waitUntil([&] { return tab->txtLog->toPlainText().size() > before.size(); }, 10000));
+  vh::test::runEventsFor(300);
   QString gained = tab->txtLog->toPlainText().mid(before.size());
   gained.replace(QStringLiteral("\n"), QStringLiteral("\r\n")).replace(QStringLiteral("\r\r\n"), QStringLiteral("\r\n"));
   EXPECT_EQ(gained.trimmed(), expected.arg(server.url(QString())));
@@ -227,7 +227,7 @@ TEST_F(RoamerWindowTest, TabLaysOutThePageAndTheLogBySettingsLine47) {
     start();
     frame->resize(900, 700);
     frmMDIChild *tab = frame->OpenAddressInNewTab(server.url(QStringLiteral("/a")));
-    QTest::qWait(50);
+    vh::test::runEventsFor(50);
     const int w = tab->width(), h = tab->height();
     EXPECT_EQ(tab->frameLog->isVisible(), showLog == 1);
     if (showLog == 0) {

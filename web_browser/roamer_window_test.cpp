@@ -32,7 +32,7 @@ TEST_F(RoamerWindowTest, GoOpensEachAddressInANewTabAndGrowsTheList) {
   ASSERT_TRUE(second);
   EXPECT_EQ(second->slot(), 2);
   ASSERT_TRUE(waitLoaded(second, b, "Page b"));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return frame->MDITabs1->tabText(frame->MDITabs1->indexOf(second)) == "Page b"; }, 5000));
+  EXPECT_TRUE(vh::test::waitUntil([&] { return frame->MDITabs1->tabText(frame->MDITabs1->indexOf(second)) == "Page b"; }, 5000));
   EXPECT_EQ(frame->windowTitle(), "VH_Roamer - [Page b]");
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
@@ -45,7 +45,7 @@ TEST_F(RoamerWindowTest, BackAndForwardButtonsMoveThroughTheTabsPages) {
   ASSERT_TRUE(waitLoaded(tab, a, "Page a"));
   tab->navigate(c);
   ASSERT_TRUE(waitLoaded(tab, c, "Page c"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return tab->vbWB1->history()->canGoBack(); }, 5000));
+  ASSERT_TRUE(vh::test::waitUntil([&] { return tab->vbWB1->history()->canGoBack(); }, 5000));
   frame->toolButton(QStringLiteral("cmdBack"))->click();
   EXPECT_TRUE(waitLoaded(tab, a, "Page a"));
   frame->toolButton(QStringLiteral("cmdForward"))->click();
@@ -91,7 +91,7 @@ TEST_F(RoamerWindowTest, MissingPageLogsItsStatusText) {
   writeSettings();
   start();
   frmMDIChild *tab = frame->OpenAddressInNewTab(server.url(QStringLiteral("/missing")));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return tab->txtLog->toPlainText().contains("StatusCode: "); }, 15000));
+  ASSERT_TRUE(vh::test::waitUntil([&] { return tab->txtLog->toPlainText().contains("StatusCode: "); }, 15000));
   EXPECT_TRUE(tab->txtLog->toPlainText().contains("StatusCode: Object not found."));
 }
 
@@ -113,9 +113,9 @@ TEST_P(RoamerPopupTest, PagesWindowFollowsThePolicy) {
   ASSERT_TRUE(waitLoaded(tab, server.url(QStringLiteral("/popup")), "Popup"));
   // A window the policy refuses never comes: give it time to show it would.
   if (c.tabsAfter > 1)
-    EXPECT_TRUE(QTest::qWaitFor([&] { return frame->MDITabs1->count() == c.tabsAfter; }, 5000));
+    EXPECT_TRUE(vh::test::waitUntil([&] { return frame->MDITabs1->count() == c.tabsAfter; }, 5000));
   else
-    QTest::qWait(1500);
+    vh::test::runEventsFor(1500);
   EXPECT_EQ(frame->MDITabs1->count(), c.tabsAfter);
   EXPECT_EQ(!prompts().messages.isEmpty(), c.asked);
   if (c.asked) {
@@ -157,7 +157,7 @@ TEST_F(RoamerWindowTest, StartAddressOpensAtFirstShowAndMissingSettingsAreSaid) 
   start({server.url(QStringLiteral("/b"))});
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return frame->MDITabs1->count() == 1; }, 5000));
+  ASSERT_TRUE(vh::test::waitUntil([&] { return frame->MDITabs1->count() == 1; }, 5000));
   EXPECT_TRUE(waitLoaded(frame->activeTab(), server.url(QStringLiteral("/b")), "Page b"));
 }
 

@@ -17,6 +17,7 @@
 
 #include "common/core/host.h"
 #include "common/platform/system/web_engine_start.h"
+#include "common/testing/event_wait.h"
 #include "common/testing/program_folder_fixture.h"
 #include "web_browser/request_filter.h"
 #include "web_browser/roamer_settings.h"
@@ -162,7 +163,7 @@ class RoamerWindowTest : public vh::test::ProgramFolderTest {
   }
   // The page is shown once its own title is.
   static bool waitLoaded(frmMDIChild *tab, const QString &address, const QString &title) {
-    return tab && QTest::qWaitFor([&] { return tab->vbWB1->url().toString() == address && tab->vbWB1->title() == title; },
+    return tab && vh::test::waitUntil([&] { return tab->vbWB1->url().toString() == address && tab->vbWB1->title() == title; },
                                   20000);
   }
 

@@ -13,6 +13,7 @@
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/platform/system/drives.h"
+#include "common/testing/event_wait.h"
 #include "html_editor/document/test_pagewright.h"
 
 namespace vh::pagewright::test {
@@ -27,7 +28,7 @@ QString pageText(QWebEngineView *view) {
     text = t;
     done = true;
   });
-  if (!QTest::qWaitFor([&] { return done; }, 10000)) ADD_FAILURE() << "the page gave no text";
+  if (!vh::test::waitUntil([&] { return done; }, 10000)) ADD_FAILURE() << "the page gave no text";
   return text;
 }
 
