@@ -131,6 +131,7 @@ TEST_F(MainWindowTest, ReleasingOneUsbDriveUnmountsAndPowersItOff) {
   QTest::mouseClick(w.cmdRemoveUSB, Qt::LeftButton);
   EXPECT_EQ(fake.calls(), QStringList({"Unmount stick", "PowerOff stick"}));
   EXPECT_EQ(w.lblUSBMessage->text(), "USB device at [ E:\\ ]  has been released.");
+  EXPECT_EQ(eventWaits, QList<int>({1000, 500}));  // the notice stays a second, then the run ends
   EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join("|").toStdString();
   EXPECT_FALSE(w.releasing());
   EXPECT_TRUE(w.cmdRemoveUSB->isEnabled());
@@ -198,8 +199,14 @@ TEST_F(MainWindowTest, RepliesLackingPropertiesCountAsNoUsb) {
 TEST_F(MainWindowTest, ClosingIsRefusedWhileReleasing) {
   ASSERT_TRUE(fake.setBusy("stick", "busy"));
   frmMain &w = startWindow("E:\\");
-  QTimer::singleShot(100, &w, [&w] { w.close(); });
+  bool closeTried = false;
+  duringWait = [&] {
+    if (closeTried) return;
+    closeTried = true;
+    w.close();
+  };
   w.cmdRemoveUSB_Click();
+  EXPECT_TRUE(closeTried);
   EXPECT_TRUE(messageTexts().contains("Cannot close program while USB drive(s) are being released."));
   EXPECT_TRUE(w.isVisible());
   EXPECT_FALSE(QFile::exists(path("Disk_Probe.ini")));

@@ -14,7 +14,7 @@ namespace vh::test {
 
 // Runs the event loop until `done` holds or `timeoutMs` has passed, and
 // returns whether it holds.
-inline bool waitUntil(const std::function<bool()> &done, int timeoutMs) {
+inline bool waitUntil(const std::function<bool()> &done, int timeoutMs = 5000) {
   if (done()) return true;
   QEventLoop loop;
   QTimer look;

@@ -4,8 +4,20 @@
 #include <QTimer>
 
 namespace vh {
+namespace {
+std::function<void(int)> &eventWaitHook() {
+  static std::function<void(int)> hook;
+  return hook;
+}
+}  // namespace
+
+void setEventWaitHook(std::function<void(int ms)> hook) { eventWaitHook() = std::move(hook); }
 
 void waitProcessingEvents(int ms) {
+  if (eventWaitHook()) {
+    eventWaitHook()(ms < 0 ? 0 : ms);
+    return;
+  }
   QEventLoop loop;
   QTimer::singleShot(ms < 0 ? 0 : ms, &loop, &QEventLoop::quit);
   loop.exec();

@@ -3,8 +3,15 @@
 // messages"): the event loop runs meanwhile, so the window stays alive and
 // notices that arrive are handled.
 
+#include <functional>
+
 namespace vh {
 
 void waitProcessingEvents(int ms);
+
+// Tests take the wait instead of sitting it out: while a hook is set it
+// gets the milliseconds of every wait in place of the running loop (an
+// empty hook restores the wait).
+void setEventWaitHook(std::function<void(int ms)> hook);
 
 }  // namespace vh
