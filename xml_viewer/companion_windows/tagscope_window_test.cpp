@@ -134,6 +134,31 @@ TEST_F(TagscopeWindow, LevelCommandsAndTreeKeysOpenAndCloseWholeLevels) {
   EXPECT_EQ(w().tvTreeView->currentIndex(), root);
 }
 
+TEST_F(TagscopeWindow, ANodeClosedOrOpenedByHandFollowsTheLevelAgain) {
+  w().startUp({});
+  openCatalog();
+  const QModelIndex root = w().treeModel->index(0, 0), book = node(QStringLiteral(":0:1"));
+  trigger("mnuOpenTreeEntirely");
+  ASSERT_TRUE(w().tvTreeView->isExpanded(book));
+  w().tvTreeView->collapse(book);
+  trigger("mnuOpenTreeEntirely");  // the same level: the closed node opens again
+  EXPECT_TRUE(w().tvTreeView->isExpanded(book));
+  trigger("mnuOpenTreeEntirely");
+  EXPECT_TRUE(w().tvTreeView->isExpanded(book));
+  keyInTree(Qt::Key_L, Qt::AltModifier);
+  keyInTree(Qt::Key_L, Qt::AltModifier);
+  ASSERT_EQ(w().ExpansionLevel, 1);
+  w().tvTreeView->expand(book);
+  w().tvTreeView->setCurrentIndex(book);
+  trigger("mnuView_CloseTree");  // level 1 again: the opened node closes and the first is current
+  EXPECT_FALSE(w().tvTreeView->isExpanded(book));
+  EXPECT_TRUE(w().tvTreeView->isExpanded(root));
+  EXPECT_EQ(w().tvTreeView->currentIndex(), root);
+  openCatalog();  // another file lays its tree out afresh
+  trigger("mnuOpenTreeEntirely");
+  EXPECT_TRUE(w().tvTreeView->isExpanded(node(QStringLiteral(":0:1"))));
+}
+
 TEST_F(TagscopeWindow, LevelCommandsOnAnEmptyTreeSetLevelOne) {
   w().startUp({});
   w().ExpansionLevel = 5;
@@ -503,12 +528,17 @@ TEST_F(TagscopeWindow, HelpShowsTheHelpTextOfTheProgramFolderOrSaysItIsMissing) 
 
 TEST_F(TagscopeWindow, ADeeplyNestedFileOpensAndItsTreeOpensWithoutACrash) {
   QByteArray deep;
-  for (int i = 0; i < 100000; ++i) deep += "<a>";
-  for (int i = 0; i < 100000; ++i) deep += "</a>";
+  // Deeper than a recursive walk of the nodes (the view's own expandAll,
+  // say) survives on the main thread's stack; the parse alone is proved
+  // deeper in the node table's tests.  The view lays a nesting out in time
+  // that grows with its square, so the test goes no deeper than it must.
+  const int depth = 50000;
+  for (int i = 0; i < depth; ++i) deep += "<a>";
+  for (int i = 0; i < depth; ++i) deep += "</a>";
   const QString file = writeData(QStringLiteral("deep.xml"), deep);
   w().startUp({file});
   w().firstActivation();  // opens the tree entirely
-  EXPECT_EQ(w().treeModel->maxLevel(), 100000);
+  EXPECT_EQ(w().treeModel->maxLevel(), depth);
   EXPECT_TRUE(w().tvTreeView->isExpanded(node(QStringLiteral(":0:0:0"))));
   prompts().messages.clear();
   trigger("mnuTreeToClp");
