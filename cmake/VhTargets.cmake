@@ -129,12 +129,12 @@ function(vh_pch_for_tests t)
   target_precompile_headers(${t} REUSE_FROM vh_pch_tests)
 endfunction()
 
-# vh_library(<name> DEPS <targets...>)
+# vh_library(<name> DEPS <targets...> [TEST_DEPS <targets...>] [TEST_SHARDS <n>])
 # A static library of the current folder, its tests as <name>_tests, its
 # benchmarks as <name>_<file> executables and its probes as executables
 # in the build's bin folder.
 function(vh_library name)
-  cmake_parse_arguments(A "" "" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "TEST_SHARDS" "DEPS;TEST_DEPS" ${ARGN})
   _vh_glob_sources(lib tests benches fuzz probes)
   if(NOT lib)
     return()
@@ -170,10 +170,25 @@ function(vh_library name)
     if(probe_targets)
       add_dependencies(${name}_tests ${probe_targets})
     endif()
-    add_test(NAME ${name} COMMAND ${name}_tests)
-    set_tests_properties(${name} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VH_TESTING=1"
-      TIMEOUT 600)
+    # A binary with many window tests runs as TEST_SHARDS CTest tests, each
+    # a share of its tests in a process of its own (Google Test's sharding),
+    # so that no one CTest test runs long and parallel runs stay balanced.
+    if(A_TEST_SHARDS AND A_TEST_SHARDS GREATER 1)
+      math(EXPR last "${A_TEST_SHARDS} - 1")
+      foreach(i RANGE ${last})
+        math(EXPR shown "${i} + 1")
+        set(t ${name}_${shown}of${A_TEST_SHARDS})
+        add_test(NAME ${t} COMMAND ${name}_tests)
+        set_tests_properties(${t} PROPERTIES
+          ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VH_TESTING=1;GTEST_TOTAL_SHARDS=${A_TEST_SHARDS};GTEST_SHARD_INDEX=${i}"
+          TIMEOUT 600)
+      endforeach()
+    else()
+      add_test(NAME ${name} COMMAND ${name}_tests)
+      set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VH_TESTING=1"
+        TIMEOUT 600)
+    endif()
   endif()
 
   foreach(b IN LISTS benches)
