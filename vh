@@ -23,8 +23,9 @@
 #                         a window manager (installs Xvfb, openbox and the picture tools)
 #   ./vh buildcost [CORES]
 #                         build a clean tree with no compiler cache on CORES cores
-#                         (default 2) and print CPU-seconds, wall time and
-#                         CPU-seconds per 1,000 lines of C++
+#                         (default 2) and print CPU-seconds, wall time,
+#                         CPU-seconds per 1,000 lines of C++, the load average
+#                         and the slowest steps (the build's output on a failure)
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -208,23 +209,70 @@ case "$cmd" in
     install_packages
     cores="${1:-2}"
     scratch="$(mktemp -d "${TMPDIR:-/tmp}/vh-buildcost.XXXXXX")"
-    trap 'rm -rf "$scratch"' EXIT
+    build_group=""
+    # The build runs in a process group of its own, and whatever ends this
+    # script (a failure, Ctrl+C, a TERM or HUP sent to the script alone)
+    # ends that group and waits for it before the scratch tree goes: bash
+    # runs its exit trap at once on such a signal, and removing the tree
+    # while the compilers still write into it failed with "Directory not
+    # empty" and left the build running.
+    end_build() {
+      if [ -n "$build_group" ]; then
+        kill -TERM -- "-$build_group" 2>/dev/null || true
+        wait "$build_group" 2>/dev/null || true
+        while kill -0 -- "-$build_group" 2>/dev/null; do sleep 0.2; done
+      fi
+      rm -rf "$scratch"
+    }
+    trap end_build EXIT
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+    trap 'exit 129' HUP
     lines="$(cd "$ROOT" && git ls-files -- '*.cpp' '*.h' | xargs cat | wc -l)"
-    CCACHE_DISABLE=1 cmake -S "$ROOT" -B "$scratch" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-      -DCMAKE_CXX_COMPILER_LAUNCHER= >/dev/null
-    # Only the compiler's and linker's time counts, so configuring is left out.
-    /usr/bin/time -f '%e %U %S' -o "$scratch/time" \
+    if ! CCACHE_DISABLE=1 cmake -S "$ROOT" -B "$scratch" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+         -DCMAKE_CXX_COMPILER_LAUNCHER= >"$scratch/configure.log" 2>&1; then
+      cat "$scratch/configure.log" >&2
+      echo "vh: configuring the clean tree failed" >&2
+      exit 1
+    fi
+    # Only the compiler's and linker's time counts, so configuring is left
+    # out.  Other work on the machine slows the build down, so the load
+    # average is printed with the figures.
+    load_before="$(cut -d' ' -f1-3 /proc/loadavg)"
+    # A script's background job is no process group leader, so setsid makes
+    # the group without a fork and $! names it.
+    setsid /usr/bin/time -f '%e %U %S' -o "$scratch/time" \
       env CCACHE_DISABLE=1 taskset -c "0-$((cores - 1))" \
-      cmake --build "$scratch" -j "$cores" >/dev/null
-    read -r wall user sys < "$scratch/time"
-    awk -v w="$wall" -v u="$user" -v s="$sys" -v l="$lines" -v c="$cores" 'BEGIN {
+      cmake --build "$scratch" -j "$cores" >"$scratch/build.log" 2>&1 &
+    build_group=$!
+    status=0
+    wait "$build_group" || status=$?
+    build_group=""
+    if [ "$status" -ne 0 ]; then
+      echo "vh: the build failed (exit status $status); its output from the first failure:" >&2
+      if grep -q '^FAILED: ' "$scratch/build.log"; then
+        sed -n '/^FAILED: /,$p' "$scratch/build.log" | head -n 200 >&2
+      else
+        tail -n 60 "$scratch/build.log" >&2
+      fi
+      exit 1
+    fi
+    load_after="$(cut -d' ' -f1-3 /proc/loadavg)"
+    read -r wall user sys < <(tail -n 1 "$scratch/time")
+    awk -v w="$wall" -v u="$user" -v s="$sys" -v l="$lines" -v c="$cores" \
+        -v lb="$load_before" -v la="$load_after" 'BEGIN {
       cpu = u + s
       printf "cores             %d\n", c
       printf "lines of C++      %d\n", l
       printf "CPU-seconds       %.0f\n", cpu
       printf "wall time         %.0f s\n", w
       printf "CPU-s per 1,000   %.2f\n", cpu * 1000 / l
+      printf "load average      %s at the start, %s at the end\n", lb, la
     }'
+    # The profile: the slowest steps, each once however many files it made.
+    echo "slowest steps (wall seconds):"
+    awk 'NR > 1 && !seen[$5]++ { printf "  %6.1f  %s\n", ($2 - $1) / 1000, $4 }' "$scratch/.ninja_log" |
+      sort -rn | awk 'NR <= 12'
     ;;
   *)
     sed -n '2,/^set -euo/p' "$0" | sed '$d'

@@ -14,6 +14,14 @@ set(VH_SUITE_DIR ${CMAKE_BINARY_DIR}/suite)
 # of a folder includes are read once a batch instead of once a file.
 set(VH_UNITY_BATCH 16 CACHE STRING "Sources per unity translation unit (0: no unity build)")
 
+# vh_find_qt(<modules...>): a Qt module that only some libraries use, asked
+# for in their folder, so that only they and the programs and tests that
+# link them compile against its headers.  The targets are global: a static
+# library hands its modules on to programs and tests in other folders.
+macro(vh_find_qt)
+  find_package(Qt6 6.4 REQUIRED COMPONENTS ${ARGN} GLOBAL)
+endmacro()
+
 function(_vh_glob_sources out_lib out_tests out_benches out_fuzz out_probes out_screenshots)
   file(GLOB all CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
@@ -62,6 +70,24 @@ function(_vh_existing out)
   set(${out} ${kept} PARENT_SCOPE)
 endfunction()
 
+# AUTOMOC costs a step of its own for every target and a compile of the
+# file it collects; only a target whose sources declare Q_OBJECT, Q_GADGET
+# or Q_NAMESPACE needs it (no test, program or probe so far but one).
+function(_vh_automoc_if_needed t)
+  get_target_property(sources ${t} SOURCES)
+  set(needed OFF)
+  foreach(s IN LISTS sources)
+    if(s MATCHES "\\.(h|cpp)$" AND EXISTS "${s}")
+      file(STRINGS "${s}" hits REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+      if(hits)
+        set(needed ON)
+        break()
+      endif()
+    endif()
+  endforeach()
+  set_target_properties(${t} PROPERTIES AUTOMOC ${needed})
+endfunction()
+
 function(vh_setup_target t)
   target_compile_options(${t} PRIVATE ${VH_WARNINGS})
   target_include_directories(${t} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -69,24 +95,26 @@ function(vh_setup_target t)
   if(VH_UNITY_BATCH GREATER 0)
     set_target_properties(${t} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VH_UNITY_BATCH})
   endif()
+  _vh_automoc_if_needed(${t})
   # Each source of a Q_OBJECT class includes its own moc file at its end
   # (#include "moc_<name>.cpp"), so the moc code joins the source's unity
   # batch and the collected file stays empty; loading the precompiled
-  # header would cost seconds for nothing.  A forgotten include still
+  # header would cost a second for nothing.  A forgotten include still
   # builds, only slower.
   set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${t}_autogen/mocs_compilation.cpp
     PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
-# Two precompiled headers serve the whole build, one for the libraries and
-# programs and one for the tests (GoogleTest on top; QtTest varies by folder), instead of
-# one per target: each costs as much to make as a dozen ordinary files.
-# Every target that reuses one compiles with the same flags.
+# Two precompiled headers serve the whole build, one for the libraries,
+# programs and tools and one for the tests (GoogleTest on top),
+# instead of one per target: each costs as much to make as a dozen
+# ordinary files.  Every target that reuses one compiles with the same
+# flags.  They hold the Qt classes most units use (cmake/pch.h), not Qt's
+# module headers, which cost every unit a second to load.
 add_library(vh_pch OBJECT ${CMAKE_CURRENT_LIST_DIR}/pch.cpp)
 vh_setup_target(vh_pch)
-set_target_properties(vh_pch PROPERTIES AUTOMOC OFF)
 target_link_libraries(vh_pch PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets)
-target_precompile_headers(vh_pch PRIVATE <QtCore> <QtGui> <QtWidgets>)
+target_precompile_headers(vh_pch PRIVATE ${CMAKE_CURRENT_LIST_DIR}/pch.h)
 
 # Test sources are compiled without optimisation: it halves their compile
 # time, and the code they test is built as shipped, in the libraries.
@@ -94,10 +122,12 @@ set(VH_TEST_OPTIONS -O0)
 
 add_library(vh_pch_tests OBJECT ${CMAKE_CURRENT_LIST_DIR}/pch.cpp)
 vh_setup_target(vh_pch_tests)
-set_target_properties(vh_pch_tests PROPERTIES AUTOMOC OFF)
 target_compile_options(vh_pch_tests PRIVATE ${VH_TEST_OPTIONS})
+# Not QtTest: its header tests QT_TESTCASE_BUILDDIR, which each test
+# binary defines as its own folder, and GCC refuses a precompiled header
+# made with another value.
 target_link_libraries(vh_pch_tests PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets GTest::gtest)
-target_precompile_headers(vh_pch_tests PRIVATE <QtCore> <QtGui> <QtWidgets> <gtest/gtest.h>)
+target_precompile_headers(vh_pch_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/pch.h <gtest/gtest.h>)
 
 # Every folder's screenshot tool.
 add_custom_target(vh_screenshots)
@@ -133,12 +163,12 @@ function(_vh_add_test name t)
     TIMEOUT 600)
 endfunction()
 
-# vh_library(<name> DEPS <targets...>)
+# vh_library(<name> DEPS <targets...> [TEST_DEPS <targets...>] [TEST_SHARDS <n>])
 # A static library of the current folder, its tests as <name>_tests, its
 # benchmarks as <name>_<file> executables and its probes as executables
 # in the build's bin folder.
 function(vh_library name)
-  cmake_parse_arguments(A "" "" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "TEST_SHARDS" "DEPS;TEST_DEPS" ${ARGN})
   _vh_glob_sources(lib tests benches fuzz probes screenshots)
   if(NOT lib)
     return()
@@ -153,6 +183,7 @@ function(vh_library name)
     get_filename_component(pn ${p} NAME_WE)
     add_executable(${pn} ${p})
     vh_setup_target(${pn})
+    vh_pch(${pn})
     target_link_libraries(${pn} PRIVATE ${name})
     set_target_properties(${pn} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
     set(probe_targets ${probe_targets} ${pn})
@@ -172,14 +203,29 @@ function(vh_library name)
     # screen.
     set(window_tables ${tests})
     list(FILTER window_tables INCLUDE REGEX "/window_table_test\\.cpp$")
+    set(filter)
     if(window_tables)
-      add_test(NAME ${name} COMMAND ${name}_tests --gtest_filter=-WindowTable.*)
-    else()
-      add_test(NAME ${name} COMMAND ${name}_tests)
+      set(filter --gtest_filter=-WindowTable.*)
     endif()
-    set_tests_properties(${name} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VH_TESTING=1"
-      TIMEOUT 600)
+    # A binary with many window tests runs as TEST_SHARDS CTest tests, each
+    # a share of its tests in a process of its own (Google Test's sharding),
+    # so that no one CTest test runs long and parallel runs stay balanced.
+    if(A_TEST_SHARDS AND A_TEST_SHARDS GREATER 1)
+      math(EXPR last "${A_TEST_SHARDS} - 1")
+      foreach(i RANGE ${last})
+        math(EXPR shown "${i} + 1")
+        set(t ${name}_${shown}of${A_TEST_SHARDS})
+        add_test(NAME ${t} COMMAND ${name}_tests ${filter})
+        set_tests_properties(${t} PROPERTIES
+          ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VH_TESTING=1;GTEST_TOTAL_SHARDS=${A_TEST_SHARDS};GTEST_SHARD_INDEX=${i}"
+          TIMEOUT 600)
+      endforeach()
+    else()
+      add_test(NAME ${name} COMMAND ${name}_tests ${filter})
+      set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VH_TESTING=1"
+        TIMEOUT 600)
+    endif()
     if(window_tables)
       foreach(screen IN LISTS VH_TEST_SCREENS)
         add_test(NAME ${name}_windows_${screen} COMMAND ${name}_tests --gtest_filter=WindowTable.*)
@@ -204,6 +250,7 @@ function(vh_library name)
     get_filename_component(bn ${b} NAME_WE)
     add_executable(${bn} EXCLUDE_FROM_ALL ${b})
     vh_setup_target(${bn})
+    vh_pch(${bn})
     target_link_libraries(${bn} PRIVATE ${name})
     set_target_properties(${bn} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
   endforeach()
@@ -233,6 +280,7 @@ function(vh_program name)
   cmake_parse_arguments(A "" "FOLDER" "DEPS;SETTINGS_DEPS" ${ARGN})
   add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
   vh_setup_target(${name})
+  vh_pch(${name})
   _vh_existing(deps ${A_DEPS})
   target_link_libraries(${name} PRIVATE ${deps})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VH_SUITE_DIR}/${A_FOLDER})
@@ -245,6 +293,7 @@ function(vh_program name)
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/default_settings.cpp)
     add_executable(${name}_default_settings ${CMAKE_CURRENT_SOURCE_DIR}/default_settings.cpp)
     vh_setup_target(${name}_default_settings)
+    vh_pch(${name}_default_settings)
     if(A_SETTINGS_DEPS)
       _vh_existing(settings_deps ${A_SETTINGS_DEPS})
       target_link_libraries(${name}_default_settings PRIVATE ${settings_deps})

@@ -29,6 +29,7 @@
 #include "common/datasets/dataset.h"
 #include "common/file_dialogs/edit_node_window.h"
 #include "common/format_dialogs/tree_help_window.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/event_wait.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"

@@ -144,6 +144,7 @@ TEST_F(MainWindowTest, ReleasingOneUsbDriveUnmountsAndPowersItOff) {
   QTest::mouseClick(w.cmdRemoveUSB, Qt::LeftButton);
   EXPECT_EQ(fake.calls(), QStringList({"Unmount stick", "PowerOff stick"}));
   EXPECT_EQ(w.lblUSBMessage->text(), "USB device at [ E:\\ ]  has been released.");
+  EXPECT_EQ(eventWaits, QList<int>({1000, 500}));  // the notice stays a second, then the run ends
   EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join("|").toStdString();
   EXPECT_FALSE(w.releasing());
   EXPECT_TRUE(w.cmdRemoveUSB->isEnabled());

@@ -4,12 +4,14 @@
 // the SATA bus, E: and F: USB sticks.  The window is started the way main()
 // starts it.
 
+#include <QCoreApplication>
 #include <QList>
 #include <QUrl>
 #include <memory>
 
 #include "common/core/launcher.h"
 #include "common/platform/system/drives.h"
+#include "common/platform/system/event_wait.h"
 #include "common/testing/fake_udisks.h"
 #include "common/platform/system/event_wait.h"
 #include "common/testing/program_folder_fixture.h"
@@ -51,6 +53,13 @@ class DiskProbeTest : public vh::test::ProgramFolderTest {
       opened.append(url);
       return true;
     });
+    // The program's pauses (the notice of a release stays a second) are
+    // taken, not sat out; what is already posted still runs.
+    setEventWaitHook([this](int ms) {
+      eventWaits.append(ms);
+      if (duringWait) duringWait();
+      QCoreApplication::processEvents();
+    });
   }
 
   void TearDown() override {
@@ -80,6 +89,8 @@ class DiskProbeTest : public vh::test::ProgramFolderTest {
   QList<ProgramStart> started;
   QList<QUrl> opened;
   std::unique_ptr<frmMain> window;
+  QList<int> eventWaits;
+  std::function<void()> duringWait;  // run at each of the program's pauses
 };
 
 }  // namespace vh::drive_utility::test

@@ -113,35 +113,25 @@ int SearchEngine::threadsFor(const SearchRequest &request) {
   return std::max(1, QThread::idealThreadCount());
 }
 
-SearchOutcome SearchEngine::run() {
-  SearchOutcome out;
-  const SearchPattern pattern(request_.findString, request_.caseSensitive);
-  const int threads = threadsFor(request_);
-  qint64 seq = 0;
-  bool listEnded = false;
-  WordTextConverter converter;
+// --- The steps of a search ---
 
-  // Every file the walk or the list offers, with the checks that decide
-  // whether and how it is searched.
-  auto makeJobs = [&](const QString &folder, const QList<WalkedFile> &files, bool fromList,
-                      const std::function<bool(std::vector<Job> &&)> &sink) -> bool {
+// The files the walk or the list offers, made jobs: each with the checks
+// that decide whether and how it is searched, the Word documents of a
+// folder converted in one run, every job numbered in the order of the walk.
+class SearchEngine::JobMaker {
+ public:
+  JobMaker(const SearchRequest &request, std::atomic<bool> &stop) : request_(request), stop_(stop) {}
+
+  // The jobs of one folder's files, or of the list's, handed to sink;
+  // false when the walk or the list ends here.
+  bool make(const QString &folder, const QList<WalkedFile> &files, bool fromList, const JobSink &sink) {
     const QString prefix = folderPrefix(folder);
     const bool folderHoldable = ansiCanHold(prefix);
     std::vector<Job> jobs;
     jobs.reserve(size_t(files.size()));
     QStringList documents;
     for (const WalkedFile &file : files) {
-      Job job;
-      if (fromList) {
-        job.path = listedPath(file.name, prefix);
-        job.name = QFileInfo(job.path).fileName();
-        job.prefix = folderPrefix(QFileInfo(job.path).path());
-      } else {
-        job.path = prefix + file.name;
-        job.name = file.name;
-        job.prefix = prefix;
-      }
-      job.modified = file.modified;
+      Job job = offered(file, prefix, fromList);
       if (!(fromList ? ansiCanHold(job.path) : folderHoldable && ansiCanHold(job.name))) {
         job.kind = Job::UnicodeName;
         jobs.push_back(std::move(job));
@@ -153,183 +143,272 @@ SearchOutcome SearchEngine::run() {
         jobs.push_back(std::move(job));
         break;  // the rest of the list is left
       }
-      if (request_.date.on) {
-        if (!job.modified.isValid()) job.modified = QFileInfo(job.path).lastModified();
-        if (!request_.date.passes(job.modified)) continue;
-      }
-      if (request_.exclusionsOn && !request_.justCollect) {
-        bool excluded = false;
-        for (const QString &e : request_.exclusions)
-          if (!e.trimmed().isEmpty() && job.path.endsWith(e.trimmed(), Qt::CaseInsensitive)) excluded = true;
-        if (excluded) continue;
-      }
-      if (request_.sectionsMode) {
-        job.kind = Job::Section;
-      } else if (isNeverSearched(job.name)) {
-        job.kind = Job::NotLoaded;
-      } else if (isWordDocument(job.name)) {
-        job.kind = request_.docWithWord ? Job::Word : Job::NotConverted;
-        if (!request_.docWithWord) documents << job.path;
-      } else if (job.name.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive)) {
-        job.kind = Job::Document;
-      } else if (request_.htmlAsHtml && isHtmlName(job.name)) {
-        job.kind = Job::Document;
-        job.html = true;
-      }
+      if (!passesFilters(job))
+        continue;
+      decideKind(job);
+      if (job.kind == Job::NotConverted)
+        documents << job.path;
       jobs.push_back(std::move(job));
     }
-    // The Word documents of the folder in one run of the converter.
-    if (!documents.isEmpty() && !stop_) {
-      const QHash<QString, QString> texts = converter.convert(documents, &stop_);
-      for (Job &job : jobs) {
-        if (job.kind != Job::NotConverted) continue;
-        job.textPath = texts.value(job.path);
-        if (job.textPath.isEmpty())
-          job.reason = converter.lastError();
-        else
-          job.kind = Job::Converted;
-      }
-    }
-    if (stop_) return false;
+    if (!documents.isEmpty() && !stop_)
+      convertDocuments(documents, jobs);
+    if (stop_)
+      return false;
     for (Job &job : jobs) {
-      job.seq = seq++;
-      if (job.kind == Job::Missing) listEnded = true;
+      job.seq = seq_++;
+      if (job.kind == Job::Missing)
+        listEnded_ = true;
     }
-    if (!jobs.empty() && !sink(std::move(jobs))) return false;
-    return !listEnded;
-  };
+    if (!jobs.empty() && !sink(std::move(jobs)))
+      return false;
+    return !listEnded_;
+  }
 
-  // The walk or the list, feeding `sink` a folder's jobs at a time.
-  auto produceAll = [&](const std::function<bool(std::vector<Job> &&)> &sink) {
-    const QString start = QDir::cleanPath(QDir::fromNativeSeparators(request_.startFolder));
-    if (request_.useListOfFiles) {
-      QList<WalkedFile> entries;
-      for (const QString &entry : request_.listOfFiles) {
-        if (entry.trimmed().isEmpty()) continue;
-        WalkedFile f;
-        f.name = entry;
-        entries << f;
-      }
-      if (!entries.isEmpty()) {
-        ++out.foldersWithFiles;
-        setProgress(&start, nullptr);
-        makeJobs(start, entries, true, sink);
-      }
-      return;
+ private:
+  // The file's path, name and folder: a listed name as the list names it.
+  static Job offered(const WalkedFile &file, const QString &prefix, bool fromList) {
+    Job job;
+    if (fromList) {
+      job.path = listedPath(file.name, prefix);
+      job.name = QFileInfo(job.path).fileName();
+      job.prefix = folderPrefix(QFileInfo(job.path).path());
+    } else {
+      job.path = prefix + file.name;
+      job.name = file.name;
+      job.prefix = prefix;
     }
-    FolderWalkOptions options;
-    options.templates = request_.templates;
-    options.subfolderOrder = SubfolderOrder::NameDescending;
-    options.filesOrder = FilesOrder::AfterSubfolders;
-    options.fileDetails = request_.date.on;
-    options.stop = &stop_;
-    const FolderWalkResult walked = walkFolderTree(start, options, [&](const WalkedFolder &folder) {
-      setProgress(&folder.path, nullptr);
-      if (folder.files.isEmpty()) return true;
+    job.modified = file.modified;
+    return job;
+  }
+
+  // The date filter and the exclusions.
+  bool passesFilters(Job &job) const {
+    if (request_.date.on) {
+      if (!job.modified.isValid())
+        job.modified = QFileInfo(job.path).lastModified();
+      if (!request_.date.passes(job.modified))
+        return false;
+    }
+    if (request_.exclusionsOn && !request_.justCollect) {
+      for (const QString &e : request_.exclusions)
+        if (!e.trimmed().isEmpty() && job.path.endsWith(e.trimmed(), Qt::CaseInsensitive))
+          return false;
+    }
+    return true;
+  }
+
+  // How the file is searched: as plain bytes, as a document, through the
+  // converter, by the word processor, or not at all.
+  void decideKind(Job &job) const {
+    if (request_.sectionsMode) {
+      job.kind = Job::Section;
+    } else if (isNeverSearched(job.name)) {
+      job.kind = Job::NotLoaded;
+    } else if (isWordDocument(job.name)) {
+      job.kind = request_.docWithWord ? Job::Word : Job::NotConverted;
+    } else if (job.name.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive)) {
+      job.kind = Job::Document;
+    } else if (request_.htmlAsHtml && isHtmlName(job.name)) {
+      job.kind = Job::Document;
+      job.html = true;
+    }
+  }
+
+  // The Word documents of the folder in one run of the converter.
+  void convertDocuments(const QStringList &documents, std::vector<Job> &jobs) {
+    const QHash<QString, QString> texts = converter_.convert(documents, &stop_);
+    for (Job &job : jobs) {
+      if (job.kind != Job::NotConverted)
+        continue;
+      job.textPath = texts.value(job.path);
+      if (job.textPath.isEmpty())
+        job.reason = converter_.lastError();
+      else
+        job.kind = Job::Converted;
+    }
+  }
+
+  const SearchRequest &request_;
+  std::atomic<bool> &stop_;
+  WordTextConverter converter_;
+  qint64 seq_ = 0;
+  bool listEnded_ = false;
+};
+
+// The walk of the folders, or the list of files for search, feeding sink a
+// folder's jobs at a time.
+void SearchEngine::produceJobs(JobMaker &maker, const JobSink &sink, SearchOutcome &out) {
+  const QString start = QDir::cleanPath(QDir::fromNativeSeparators(request_.startFolder));
+  if (request_.useListOfFiles) {
+    QList<WalkedFile> entries;
+    for (const QString &entry : request_.listOfFiles) {
+      if (entry.trimmed().isEmpty())
+        continue;
+      WalkedFile f;
+      f.name = entry;
+      entries << f;
+    }
+    if (!entries.isEmpty()) {
       ++out.foldersWithFiles;
-      // Only the start folder's files, though every folder is walked.
-      if (request_.onlyStartFolder && folder.depth != 0) return true;
-      return makeJobs(folder.path, folder.files, false, sink);
-    });
-    out.foldersSearched = walked.foldersVisited;
-    for (const QString &f : walked.unreadableFolders) out.unreadable << withReason(f, QStringLiteral("folder"));
-    for (const QString &f : walked.unreadableNames) out.unreadable << withReason(f, QStringLiteral("name"));
-  };
-
-  if (threads <= 1) {
-    PlainFileSearcher searcher;
-    produceAll([&](std::vector<Job> &&jobs) {
-      for (Job &job : jobs) {
-        matchFile(job, searcher, pattern, stop_);
-        handle(job, out);
-        if (stop_) return false;
-      }
+      setProgress(&start, nullptr);
+      maker.make(start, entries, true, sink);
+    }
+    return;
+  }
+  FolderWalkOptions options;
+  options.templates = request_.templates;
+  options.subfolderOrder = SubfolderOrder::NameDescending;
+  options.filesOrder = FilesOrder::AfterSubfolders;
+  options.fileDetails = request_.date.on;
+  options.stop = &stop_;
+  const FolderWalkResult walked = walkFolderTree(start, options, [&](const WalkedFolder &folder) {
+    setProgress(&folder.path, nullptr);
+    if (folder.files.isEmpty())
       return true;
-    });
-  } else {
-    Shared shared;
-    std::vector<std::thread> workers;
-    for (int i = 0; i < threads; ++i) {
-      workers.emplace_back([&] {
-        PlainFileSearcher searcher;
-        for (;;) {
-          std::vector<Job> batch;
-          {
-            std::unique_lock<std::mutex> lock(shared.mutex);
-            shared.jobsReady.wait(lock, [&] { return !shared.batches.empty() || shared.producerDone || stop_; });
-            if (stop_ || shared.batches.empty()) return;
-            batch = std::move(shared.batches.front());
-            shared.batches.pop_front();
-            shared.queued -= batch.size();
-          }
-          for (Job &job : batch) matchFile(job, searcher, pattern, stop_);
-          {
-            std::lock_guard<std::mutex> lock(shared.mutex);
-            for (Job &job : batch) {
-              const qint64 key = job.seq;
-              shared.done.emplace(key, std::move(job));
-            }
-          }
-          shared.resultsReady.notify_one();
+    ++out.foldersWithFiles;
+    // Only the start folder's files, though every folder is walked.
+    if (request_.onlyStartFolder && folder.depth != 0)
+      return true;
+    return maker.make(folder.path, folder.files, false, sink);
+  });
+  out.foldersSearched = walked.foldersVisited;
+  for (const QString &f : walked.unreadableFolders)
+    out.unreadable << withReason(f, QStringLiteral("folder"));
+  for (const QString &f : walked.unreadableNames)
+    out.unreadable << withReason(f, QStringLiteral("name"));
+}
+
+// On this thread alone: each file matched and handled as the walk offers it.
+void SearchEngine::searchInTurn(JobMaker &maker, const SearchPattern &pattern, SearchOutcome &out) {
+  PlainFileSearcher searcher;
+  produceJobs(
+      maker,
+      [&](std::vector<Job> &&jobs) {
+        for (Job &job : jobs) {
+          matchFile(job, searcher, pattern, stop_);
+          handle(job, out);
+          if (stop_)
+            return false;
         }
-      });
-    }
-    std::thread producer([&] {
-      produceAll([&](std::vector<Job> &&jobs) {
-        std::unique_lock<std::mutex> lock(shared.mutex);
-        shared.spaceFree.wait(lock, [&] { return shared.queued + shared.done.size() < Shared::kCapacity || stop_; });
-        if (stop_) return false;
-        for (size_t from = 0; from < jobs.size(); from += Shared::kBatch) {
-          const size_t to = std::min(jobs.size(), from + Shared::kBatch);
-          shared.batches.emplace_back(std::make_move_iterator(jobs.begin() + qsizetype(from)),
-                                      std::make_move_iterator(jobs.begin() + qsizetype(to)));
-        }
-        shared.queued += jobs.size();
-        shared.produced += qint64(jobs.size());
-        lock.unlock();
-        shared.jobsReady.notify_all();
         return true;
-      });
-      {
-        std::lock_guard<std::mutex> lock(shared.mutex);
-        shared.producerDone = true;
-      }
-      shared.jobsReady.notify_all();
-      shared.resultsReady.notify_all();
-    });
-    // The finds in the walk's order, on this thread.
-    qint64 next = 0;
-    for (bool more = true; more && !stop_;) {
-      std::vector<Job> ready;
-      {
-        std::unique_lock<std::mutex> lock(shared.mutex);
-        shared.resultsReady.wait(lock, [&] {
-          return shared.done.count(next) || (shared.producerDone && next >= shared.produced) || stop_;
-        });
-        if (stop_) break;
-        for (auto it = shared.done.find(next); it != shared.done.end() && it->first == next; it = shared.done.find(next)) {
-          ready.push_back(std::move(it->second));
-          shared.done.erase(it);
-          ++next;
-        }
-        more = !ready.empty();
-      }
-      shared.spaceFree.notify_one();
-      for (const Job &job : ready) {
-        handle(job, out);
-        if (stop_) break;
-      }
+      },
+      out);
+}
+
+// A matching thread: batches of jobs read and matched, handed back.
+void SearchEngine::matchBatches(Shared &shared, const SearchPattern &pattern) {
+  PlainFileSearcher searcher;
+  for (;;) {
+    std::vector<Job> batch;
+    {
+      std::unique_lock<std::mutex> lock(shared.mutex);
+      shared.jobsReady.wait(lock, [&] { return !shared.batches.empty() || shared.producerDone || stop_; });
+      if (stop_ || shared.batches.empty())
+        return;
+      batch = std::move(shared.batches.front());
+      shared.batches.pop_front();
+      shared.queued -= batch.size();
     }
+    for (Job &job : batch)
+      matchFile(job, searcher, pattern, stop_);
     {
       std::lock_guard<std::mutex> lock(shared.mutex);
-      if (!shared.producerDone) stop_ = true;  // only a stop ends the loop early
+      for (Job &job : batch) {
+        const qint64 key = job.seq;
+        shared.done.emplace(key, std::move(job));
+      }
+    }
+    shared.resultsReady.notify_one();
+  }
+}
+
+// The producer's sink: a folder's jobs queued in batches, once there is
+// room; false when the search stops.
+bool SearchEngine::queueJobs(Shared &shared, std::vector<Job> &&jobs) {
+  std::unique_lock<std::mutex> lock(shared.mutex);
+  shared.spaceFree.wait(lock, [&] { return shared.queued + shared.done.size() < Shared::kCapacity || stop_; });
+  if (stop_)
+    return false;
+  for (size_t from = 0; from < jobs.size(); from += Shared::kBatch) {
+    const size_t to = std::min(jobs.size(), from + Shared::kBatch);
+    shared.batches.emplace_back(std::make_move_iterator(jobs.begin() + qsizetype(from)),
+                                std::make_move_iterator(jobs.begin() + qsizetype(to)));
+  }
+  shared.queued += jobs.size();
+  shared.produced += qint64(jobs.size());
+  lock.unlock();
+  shared.jobsReady.notify_all();
+  return true;
+}
+
+// The matched jobs handled in the walk's order, on this thread, until the
+// producer is done and every job is back, or the search stops.
+void SearchEngine::handleInOrder(Shared &shared, SearchOutcome &out) {
+  qint64 next = 0;
+  for (bool more = true; more && !stop_;) {
+    std::vector<Job> ready;
+    {
+      std::unique_lock<std::mutex> lock(shared.mutex);
+      shared.resultsReady.wait(lock, [&] {
+        return shared.done.count(next) || (shared.producerDone && next >= shared.produced) || stop_;
+      });
+      if (stop_)
+        break;
+      for (auto it = shared.done.find(next); it != shared.done.end() && it->first == next; it = shared.done.find(next)) {
+        ready.push_back(std::move(it->second));
+        shared.done.erase(it);
+        ++next;
+      }
+      more = !ready.empty();
+    }
+    shared.spaceFree.notify_one();
+    for (const Job &job : ready) {
+      handle(job, out);
+      if (stop_)
+        break;
+    }
+  }
+}
+
+// On several threads: one walks and makes the jobs, the others read and
+// match them, and this one handles them in the walk's order.
+void SearchEngine::searchOnThreads(JobMaker &maker, const SearchPattern &pattern, int threads, SearchOutcome &out) {
+  Shared shared;
+  std::vector<std::thread> workers;
+  for (int i = 0; i < threads; ++i)
+    workers.emplace_back([&] { matchBatches(shared, pattern); });
+  std::thread producer([&] {
+    produceJobs(maker, [&](std::vector<Job> &&jobs) { return queueJobs(shared, std::move(jobs)); }, out);
+    {
+      std::lock_guard<std::mutex> lock(shared.mutex);
+      shared.producerDone = true;
     }
     shared.jobsReady.notify_all();
-    shared.spaceFree.notify_all();
     shared.resultsReady.notify_all();
-    producer.join();
-    for (std::thread &w : workers) w.join();
+  });
+  handleInOrder(shared, out);
+  {
+    std::lock_guard<std::mutex> lock(shared.mutex);
+    if (!shared.producerDone)
+      stop_ = true;  // only a stop ends the loop early
   }
+  shared.jobsReady.notify_all();
+  shared.spaceFree.notify_all();
+  shared.resultsReady.notify_all();
+  producer.join();
+  for (std::thread &w : workers)
+    w.join();
+}
+
+SearchOutcome SearchEngine::run() {
+  SearchOutcome out;
+  const SearchPattern pattern(request_.findString, request_.caseSensitive);
+  const int threads = threadsFor(request_);
+  JobMaker maker(request_, stop_);
+  if (threads <= 1)
+    searchInTurn(maker, pattern, out);
+  else
+    searchOnThreads(maker, pattern, threads, out);
   out.stopped = stop_.load();
   return out;
 }

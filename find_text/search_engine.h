@@ -16,8 +16,10 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace vh::seeker {
 
@@ -128,6 +130,18 @@ class SearchEngine {
  private:
   struct Job;
   struct Shared;
+  class JobMaker;
+  using JobSink = std::function<bool(std::vector<Job> &&)>;
+
+  // The steps of run: the walk (or the list) makes the jobs; they are
+  // matched and handled in turn on this thread, or matched on several and
+  // handled here in the walk's order.
+  void produceJobs(JobMaker &maker, const JobSink &sink, SearchOutcome &out);
+  void searchInTurn(JobMaker &maker, const SearchPattern &pattern, SearchOutcome &out);
+  void searchOnThreads(JobMaker &maker, const SearchPattern &pattern, int threads, SearchOutcome &out);
+  void matchBatches(Shared &shared, const SearchPattern &pattern);
+  bool queueJobs(Shared &shared, std::vector<Job> &&jobs);
+  void handleInOrder(Shared &shared, SearchOutcome &out);
   // Reads and matches one file: no window, nothing shared.
   static void matchFile(Job &job, PlainFileSearcher &searcher, const SearchPattern &pattern,
                         const std::atomic<bool> &stop);

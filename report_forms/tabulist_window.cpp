@@ -22,6 +22,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/date_stamp_window.h"
 #include "common/core/file_helpers.h"
+#include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/database_windows/export_dialogs.h"

@@ -1,3 +1,4 @@
+#include <QCalendarWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>

@@ -389,8 +389,21 @@ void ToggleDesktop() {
   minimised.clear();
 }
 
+namespace {
+std::function<void(float)> &waitSecondsHook() {
+  static std::function<void(float)> hook;
+  return hook;
+}
+}  // namespace
+
+void setWaitSecondsHook(std::function<void(float seconds)> hook) { waitSecondsHook() = std::move(hook); }
+
 void WaitSeconds(float seconds) {
   if (!(seconds > 0) || !std::isfinite(seconds)) return;
+  if (waitSecondsHook()) {
+    waitSecondsHook()(seconds);
+    return;
+  }
   // A sleep on the monotonic clock: no events run, and midnight or a change
   // of the clock does not matter.
   std::this_thread::sleep_for(std::chrono::duration<double>(seconds));

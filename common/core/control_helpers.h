@@ -125,6 +125,9 @@ void ToggleDesktop();
 
 // Waits without letting the program's events run.
 void WaitSeconds(float seconds);
+// Tests take the wait instead of sleeping it out: while a hook is set it
+// gets the seconds of every wait (an empty hook restores the sleep).
+void setWaitSecondsHook(std::function<void(float seconds)> hook);
 
 // The text without the blanks and TABs at its end.
 QString TrimTrailingBlanks(const QString &text);

@@ -407,6 +407,24 @@ TEST(WaitSeconds, WaitsWithoutLettingEventsRun) {
   EXPECT_LT(clock.elapsed(), 50);
 }
 
+// A hook takes each wait instead of the sleep (what the tests of programs
+// that pause install); without it the sleep is back.
+TEST(WaitSeconds, AHookTakesTheWaitInsteadOfTheSleep) {
+  QList<float> taken;
+  setWaitSecondsHook([&](float seconds) { taken << seconds; });
+  QElapsedTimer clock;
+  clock.start();
+  WaitSeconds(5.0f);
+  WaitSeconds(0.0f);  // no wait at all, so nothing to take
+  EXPECT_LT(clock.elapsed(), 1000);
+  EXPECT_EQ(taken, QList<float>({5.0f}));
+  setWaitSecondsHook({});
+  clock.restart();
+  WaitSeconds(0.05f);
+  EXPECT_GE(clock.elapsed(), 50);
+  EXPECT_EQ(taken.size(), 1);
+}
+
 TEST(TrimTrailingBlanks, RemovesBlanksAndTabsAtTheEndOnly) {
   const struct {
     QString in, out;

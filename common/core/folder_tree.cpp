@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
@@ -84,21 +85,36 @@ int FolderTree::shownPicture(const QTreeWidgetItem *item, bool selected) {
 
 // The view draws a selected node in the icon's selected mode, so one icon
 // carries both the node's own picture and its selected one.
+//
+// The style makes a standard icon anew at every call, decoding its
+// pictures, and the tree asks at every node it shows or expands: each pair
+// is made once a run, for the style in use.
 void FolderTree::refreshIcon(QTreeWidgetItem *item) {
+  static QHash<QString, QIcon> made;
+  static const QStyle *madeFor = nullptr;
+  if (madeFor != QApplication::style()) {
+    made.clear();
+    madeFor = QApplication::style();
+  }
   // A closed folder shows the desktop's icon of the folder itself.
-  auto iconOf = [item](int number) {
-    const QVariant shell = item->data(0, ShellIconRole);
-    QIcon icon = number == Folder && shell.isValid() && shell.toInt() > 0 && shell.toInt() < systemImageList().size()
-                     ? systemImageList().at(shell.toInt())
-                     : picture(number);
-    return IconWithOverlay(icon, OverlayIndexOfMask(item->data(0, OverlayRole).toInt()));
-  };
-  const QIcon normal = iconOf(shownPicture(item, false));
-  const QIcon selected = iconOf(shownPicture(item, true));
-  QIcon icon;
-  for (const int size : {16, 24, 32}) {
-    icon.addPixmap(normal.pixmap(size, size), QIcon::Normal);
-    icon.addPixmap(selected.pixmap(size, size), QIcon::Selected);
+  const QVariant shellRole = item->data(0, ShellIconRole);
+  const int shell = shellRole.isValid() && shellRole.toInt() > 0 && shellRole.toInt() < systemImageList().size()
+                        ? shellRole.toInt()
+                        : 0;
+  const int overlay = OverlayIndexOfMask(item->data(0, OverlayRole).toInt());
+  const int normalPicture = shownPicture(item, false);
+  const int selectedPicture = shownPicture(item, true);
+  QIcon &icon = made[QStringLiteral("%1/%2/%3/%4").arg(normalPicture).arg(selectedPicture).arg(shell).arg(overlay)];
+  if (icon.isNull()) {
+    auto iconOf = [shell, overlay](int number) {
+      return IconWithOverlay(number == Folder && shell > 0 ? systemImageList().at(shell) : picture(number), overlay);
+    };
+    const QIcon normal = iconOf(normalPicture);
+    const QIcon selected = iconOf(selectedPicture);
+    for (const int size : {16, 24, 32}) {
+      icon.addPixmap(normal.pixmap(size, size), QIcon::Normal);
+      icon.addPixmap(selected.pixmap(size, size), QIcon::Selected);
+    }
   }
   item->setIcon(0, icon);
 }

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QProgressBar>
 #include <QShowEvent>
 #include <QLabel>
 #include <QLineEdit>

@@ -17,6 +17,7 @@
 #include "common/core/find_string_in_list.h"
 #include "common/core/launcher.h"
 #include "common/core/test_host_settings.h"
+#include "common/core/text_helpers.h"
 #include "common/core/tree_file_picker.h"
 #include "common/platform/system/vb_format.h"
 #include "common/testing/program_folder_fixture.h"

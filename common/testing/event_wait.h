@@ -58,4 +58,12 @@ inline bool waitUntil(std::function<bool()> done, int boundMs = 10000) {
   return EventWait(std::move(done)).wait(boundMs);
 }
 
+// Runs the event loop for `ms` milliseconds: for what must be seen not to
+// happen.
+inline void runEventsFor(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
 }  // namespace vh::test

@@ -7,7 +7,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
-#include <QThread>
 #include <csignal>
 #include <sys/prctl.h>
 
@@ -65,17 +64,6 @@ bool serviceOnBus() {
 }
 
 }  // namespace
-
-bool waitUntil(const std::function<bool()> &condition, int timeoutMs) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!condition()) {
-    if (clock.elapsed() > timeoutMs) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QThread::msleep(5);
-  }
-  return true;
-}
 
 bool FakeUDisks::start(QString *error) {
   PrivateBus &bus = privateBus();

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "common/testing/event_wait.h"
+
 namespace vh::test {
 
 class FakeUDisks {
@@ -37,9 +39,5 @@ class FakeUDisks {
  private:
   bool call(const QString &method, const QVariantList &arguments, QVariantList *reply = nullptr);
 };
-
-// Runs the event loop until the condition holds or the time is up; true
-// when it held.
-bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000);
 
 }  // namespace vh::test

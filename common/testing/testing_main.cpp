@@ -2,6 +2,8 @@
 // tests run offscreen), and the prompt recorder in place before each test.
 
 #include <QApplication>
+#include <QTest>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include "common/testing/prompt_recorder.h"
@@ -12,6 +14,27 @@ class PromptRecorderInstaller : public ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo &) override {
     vh::test::PromptRecorder::current().clear();
     vh::setPromptInterceptor(&vh::test::PromptRecorder::current());
+    releaseHeldModifiers();
+  }
+
+  // A key pressed with a modifier whose window closed before the release
+  // leaves the modifier held for the application: the next test would
+  // click with Shift or Ctrl down.
+  static void releaseHeldModifiers() {
+    const Qt::KeyboardModifiers held = QApplication::keyboardModifiers();
+    if (held == Qt::NoModifier) return;
+    // The release goes through a window, as the held press came, so that
+    // the application's own modifier state follows it.
+    QWidget target;
+    target.setAttribute(Qt::WA_DontShowOnScreen);
+    target.show();
+    const struct {
+      Qt::KeyboardModifier modifier;
+      Qt::Key key;
+    } keys[] = {{Qt::ShiftModifier, Qt::Key_Shift}, {Qt::ControlModifier, Qt::Key_Control}, {Qt::AltModifier, Qt::Key_Alt},
+                {Qt::MetaModifier, Qt::Key_Meta}};
+    for (const auto &k : keys)
+      if (held & k.modifier) QTest::keyRelease(&target, k.key, Qt::NoModifier);
   }
 };
 

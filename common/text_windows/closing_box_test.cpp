@@ -14,7 +14,7 @@
 
 #include "common/core/host.h"
 #include "common/platform/system/units.h"
-#include "common/text_windows/hosted_test_fixture.h"
+#include "common/text_windows/test_hosted_fixture.h"
 
 namespace vh {
 namespace {

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/host.h"
-#include "common/text_windows/hosted_test_fixture.h"
+#include "common/text_windows/test_hosted_fixture.h"
 
 namespace vh {
 namespace {

@@ -32,7 +32,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/text_windows/closing_box.h"
-#include "common/text_windows/hosted_test_fixture.h"
+#include "common/text_windows/test_hosted_fixture.h"
 
 namespace vh {
 namespace {

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/host.h"
-#include "common/text_windows/hosted_test_fixture.h"
+#include "common/text_windows/test_hosted_fixture.h"
 #include "common/text_windows/item_editor.h"
 #include "common/text_windows/stamp_format_chooser.h"
 

@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "common/core/directory_lister.h"
 #include "common/platform/widgets/text_control.h"
 #include "corpus/file_interface/file_interface.h"
 #include "corpus/frame/copy_tree_window.h"

@@ -8,6 +8,8 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "corpus/frame/internal_editor.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/secondary_text_window.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/open_with_file.h"

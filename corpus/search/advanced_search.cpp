@@ -397,23 +397,19 @@ struct TextMatcher {
   TextRun run;
 };
 
-// Matches every cycle over a loaded text.  stop is asked before every
-// attempt.  A text cannot give more returns than one over the limit, so
-// the matching ends there.
-template <typename Stop>
-void searchText(const RunSetup &setup, const NodeRecord &record, const PlannedText &planned, LoadedText loaded,
-                TextMatcher &matcher, Stop stop, bool countWhenCutShort, TextSearch &out) {
-  const SearchParameters &p = setup.p;
-  if (p.useCocoa == 1) {
+// The text as the matching reads it: in the matcher's buffer, its comments
+// removed when the options ask for it.  False when the COCOA filter passes
+// the text over.
+bool takeUpText(const RunSetup &setup, LoadedText &loaded, TextMatcher &matcher, TextSearch &out) {
+  if (setup.p.useCocoa == 1) {
     const CocoaStrings header = readCocoaHeader(fromAnsi(loaded.buffer.left(kCocoaHeaderScanLimit * 4)));
     if (!passesCocoaFilter(true, setup.cocoaValues, header, CocoaTrim::RightOnly)) {
       out.kind = TextSearch::PassedOver;
-      return;
+      return false;
     }
   }
   out.kind = TextSearch::Searched;
   Strings &strings = matcher.strings;
-  TextRun &textRun = matcher.run;
   strings.setBuffer(loaded.buffer);
   loaded.buffer = QByteArray();
   if (setup.comments.checkCommentCodes || setup.comments.checkCommentLines) {
@@ -422,13 +418,96 @@ void searchText(const RunSetup &setup, const NodeRecord &record, const PlannedTe
   }
   if (setup.keepTexts)
     out.text = strings.textBuffer();
-  textRun.newText();
+  matcher.run.newText();
+  return true;
+}
 
-  const bool doubleSearch = setup.doubleSearch;
-  const bool ignoreCase = setup.ignoreCase;
+// Where String 1 stands at p1 as the position rule wants it ("at end" may
+// move it to the end of its word); -1 when it does not.
+inline qsizetype placeOfString1(const RunSetup &setup, TextMatcher &matcher, qsizetype p1, const QByteArray &pattern1) {
+  const int rule = setup.p.searchPosition1;
+  if (rule == 0 || matcher.strings.checkMatchPosition(p1 - 1, pattern1.size(), rule))
+    return p1;
+  return rule == 2 ? matcher.run.lookAhead(p1, pattern1) : -1;
+}
+
+// String 2 of a double search after String 1 (at p1, length len1): found
+// at `at`, or the pair fails there (the gap breaks a rule), or no String 2
+// follows and the cycle ends.
+struct SecondString {
+  enum Kind { Found, PairFails, CycleEnds };
+  Kind kind = CycleEnds;
+  qsizetype at = -1;
+};
+
+inline SecondString findString2(const RunSetup &setup, TextMatcher &matcher, qsizetype p1, qsizetype len1,
+                                const QByteArray &pattern2) {
+  const SearchParameters &p = setup.p;
+  Strings &strings = matcher.strings;
+  const QByteArray &buf = strings.textBuffer();
+  const qsizetype size = buf.size();
+  const qsizetype e1 = p1 + len1 - 1;
+  const qsizetype gap = e1 + 1;
+  qsizetype from = e1;
+  for (;;) {
+    qsizetype c = findBytes(buf.constData(), size, from, pattern2, setup.ignoreCase, false);
+    if (c < 0 || c <= p1)
+      return {SecondString::CycleEnds, -1};
+    if ((p.allowIntervening == 0 && !strings.noBlankBetween(gap, c, buf)) ||
+        (p.interveningItems >= 0 &&
+         !strings.checkInterveningItems(gap + 1, c, buf, p.interveningItemType, p.interveningItems - 1)) ||
+        (p.sentenceBoundary == 0 && !strings.noSentenceDelimiterBetween(gap, c, buf)))
+      return {SecondString::PairFails, -1};
+    if (p.searchPosition2 > 0 && !strings.checkMatchPosition(c - 1, pattern2.size(), p.searchPosition2)) {
+      const qsizetype place = p.searchPosition2 == 2 ? matcher.run.lookAhead(c, pattern2) : -1;
+      if (place < 0) {
+        from = c + 1;
+        continue;
+      }
+      c = place;
+    }
+    return {SecondString::Found, c};
+  }
+}
+
+// The return of a find: String 1 at p1, String 2 (a double search) at at2,
+// with their flanks as the parameters cut them.
+Return makeReturn(const RunSetup &setup, TextRun &textRun, const NodeRecord &record, const PlannedText &planned,
+                  qsizetype p1, qsizetype len1, qsizetype at2, qsizetype len2, qint64 findInText) {
   const QString &leftDelimiter = setup.leftDelimiter;
   const QString &rightDelimiter = setup.rightDelimiter;
-  const QByteArray &buf = strings.textBuffer();
+  Return r;
+  r.node = planned.node;
+  r.position = p1;
+  r.length = int(len1);
+  r.position2 = at2;
+  r.length2 = setup.doubleSearch ? int(len2) : 0;
+  r.findInText = findInText;
+  r.leftFlank = textRun.leftFlank(p1);
+  r.location = locationText(p1 - 1, findInText);
+  r.find = leftDelimiter + textRun.piece(p1, len1) + rightDelimiter;
+  if (setup.doubleSearch) {
+    const qsizetype gapStart = p1 + len1;
+    const QString between = at2 > gapStart ? textRun.piece(gapStart, at2 - gapStart) : QString();
+    r.rightFlank = textRun.cleaned(between + leftDelimiter + textRun.piece(at2, len2) + rightDelimiter +
+                                   textRun.following(at2, len2));
+  } else {
+    r.rightFlank = textRun.cleaned(textRun.following(p1, len1));
+  }
+  r.fileName = record.FileName;
+  r.nodeLabel = planned.label;
+  return r;
+}
+
+// Matches every cycle over a loaded text.  stop is asked before every
+// attempt.  A text cannot give more returns than one over the limit, so
+// the matching ends there.
+template <typename Stop>
+void searchText(const RunSetup &setup, const NodeRecord &record, const PlannedText &planned, LoadedText loaded,
+                TextMatcher &matcher, Stop stop, bool countWhenCutShort, TextSearch &out) {
+  if (!takeUpText(setup, loaded, matcher, out))
+    return;
+  const QByteArray &buf = matcher.strings.textBuffer();
   const qsizetype size = buf.size();
   qint64 findsInText = 0;
   bool ended = false;
@@ -437,7 +516,7 @@ void searchText(const RunSetup &setup, const NodeRecord &record, const PlannedTe
     const QByteArray &pattern2 = setup.patterns2.at(setup.item2(m));
     const qsizetype len1 = pattern1.size();
     const qsizetype len2 = pattern2.size();
-    if (len1 == 0 || (doubleSearch && len2 == 0))
+    if (len1 == 0 || (setup.doubleSearch && len2 == 0))
       continue;
 
     // Every index of the buffer is a place a find may start, the last too.
@@ -448,102 +527,41 @@ void searchText(const RunSetup &setup, const NodeRecord &record, const PlannedTe
         ended = true;
         break;
       }
-      qsizetype p1 = findBytes(buf.constData(), size, pos, pattern1, ignoreCase, false);
-      if (p1 < 0)
+      const qsizetype found = findBytes(buf.constData(), size, pos, pattern1, setup.ignoreCase, false);
+      if (found < 0)
         break;
-      bool passed = true;
-      if (p.searchPosition1 != 0) {
-        passed = strings.checkMatchPosition(p1 - 1, len1, p.searchPosition1);
-        pos = p1 + 1;
-        if (!passed && p.searchPosition1 == 2) {
-          const qsizetype place = textRun.lookAhead(p1, pattern1);
-          if (place >= 0) {
-            p1 = place;
-            pos = p1 + 1;
-            passed = true;
-          }
-        }
-      }
-      if (!passed) {
-        pos = p1 + 2;
+      const qsizetype p1 = placeOfString1(setup, matcher, found, pattern1);
+      if (p1 < 0) {
+        pos = found + 2;
         continue;
       }
-      qsizetype findAt = p1;
       qsizetype at2 = -1;
-      if (doubleSearch) {
-        const qsizetype e1 = p1 + len1 - 1;
-        const qsizetype gap = e1 + 1;
-        qsizetype from = e1;
-        bool pairFailed = false;
-        bool endCycle = false;
-        for (;;) {
-          qsizetype c = findBytes(buf.constData(), size, from, pattern2, ignoreCase, false);
-          if (c < 0 || c <= p1) {
-            endCycle = true;
-            break;
-          }
-          if ((p.allowIntervening == 0 && !strings.noBlankBetween(gap, c, buf)) ||
-              (p.interveningItems >= 0 &&
-               !strings.checkInterveningItems(gap + 1, c, buf, p.interveningItemType, p.interveningItems - 1)) ||
-              (p.sentenceBoundary == 0 && !strings.noSentenceDelimiterBetween(gap, c, buf))) {
-            pairFailed = true;
-            break;
-          }
-          if (p.searchPosition2 > 0 && !strings.checkMatchPosition(c - 1, len2, p.searchPosition2)) {
-            const qsizetype place = p.searchPosition2 == 2 ? textRun.lookAhead(c, pattern2) : -1;
-            if (place < 0) {
-              from = c + 1;
-              continue;
-            }
-            c = place;
-          }
-          at2 = c;
+      if (setup.doubleSearch) {
+        const SecondString second = findString2(setup, matcher, p1, len1, pattern2);
+        if (second.kind == SecondString::CycleEnds)
           break;
-        }
-        if (endCycle)
-          break;
-        if (pairFailed) {
-          pos = gap + len1 - 1;
+        if (second.kind == SecondString::PairFails) {
+          pos = p1 + 2 * len1 - 1;
           continue;
         }
-        findAt = at2;
+        at2 = second.at;
       }
 
       // A find.
       ++findsInText;
       if (out.cycleStarts.isEmpty() || out.cycleStarts.constLast().first != m)
         out.cycleStarts.append({m, out.returns.size()});
-      Return r;
-      r.node = planned.node;
-      r.position = p1;
-      r.length = int(len1);
-      r.position2 = at2;
-      r.length2 = doubleSearch ? int(len2) : 0;
-      r.findInText = findsInText;
-      r.leftFlank = textRun.leftFlank(p1);
-      r.location = locationText(p1 - 1, findsInText);
-      r.find = leftDelimiter + textRun.piece(p1, len1) + rightDelimiter;
-      if (doubleSearch) {
-        const qsizetype gapStart = p1 + len1;
-        const QString between = at2 > gapStart ? textRun.piece(gapStart, at2 - gapStart) : QString();
-        r.rightFlank = textRun.cleaned(between + leftDelimiter + textRun.piece(at2, len2) + rightDelimiter +
-                                       textRun.following(at2, len2));
-      } else {
-        r.rightFlank = textRun.cleaned(textRun.following(p1, len1));
-      }
-      r.fileName = record.FileName;
-      r.nodeLabel = planned.label;
-      out.returns.append(std::move(r));
+      out.returns.append(makeReturn(setup, matcher.run, record, planned, p1, len1, at2, len2, findsInText));
       if (out.returns.size() > kReturnsLimit) {
         ended = true;
         break;
       }
-      pos = findAt + 1;
+      pos = (setup.doubleSearch ? at2 : p1) + 1;
     }
   }
   if (!out.returns.isEmpty() && (countWhenCutShort || !out.cutShort)) {
     WordSentenceCounts counts;
-    countWordsAndSentences(buf, strings.tables(), counts);
+    countWordsAndSentences(buf, matcher.strings.tables(), counts);
     out.words = counts.textWords;
     out.sentences = counts.textSentences;
   }
@@ -563,35 +581,57 @@ QString AdvancedSearch::noMatchText(const SearchParameters &parameters, int text
          QStringLiteral("Texts searched :  ") + QString::number(textsSearched) + u'\t';
 }
 
-SearchOutcome AdvancedSearch::run(const SearchCorpus &corpus, const SearchParameters &p, const SearchOptions &o) {
-  SearchOutcome out;
-  out.markupWarning = o.markupWarning;
-  if (running_) {
-    if (msgBox(QStringLiteral("Retrieval is still in progress. Terminate now ?"),
-               mb::YesNo + mb::Question + mb::DefaultButton2) == mb::Yes)
-      requestStop();
-    return out;
-  }
+namespace {
 
-  const bool doubleSearch = p.frameSearch == 1;
-  const bool list1 = p.inputList(1).use && !p.inputList(1).items.isEmpty();
+// ---- the steps of a run
+
+// The strings of a run: one string or a pair, or the items of one or both
+// input lists, which the run takes a cycle at a time.
+struct RunCycles {
+  bool doubleSearch = false;
+  bool list1 = false;
+  bool list2 = false;
+  qint64 items1 = 1;
+  qint64 items2 = 1;
+  qint64 cycles = 1;
+};
+
+RunCycles runCycles(const SearchParameters &p) {
+  RunCycles c;
+  c.doubleSearch = p.frameSearch == 1;
+  c.list1 = p.inputList(1).use && !p.inputList(1).items.isEmpty();
   // String 2 only counts in a double search: a second list without one would
   // repeat the same finds once per item.
-  const bool list2 = doubleSearch && p.inputList(2).use && !p.inputList(2).items.isEmpty();
-  const qint64 items1 = list1 ? p.inputList(1).items.size() : 1;
-  const qint64 items2 = list2 ? p.inputList(2).items.size() : 1;
-  const qint64 cycles = items1 * items2;
-  if ((list1 || list2) && o.confirmComplexSearches) {
-    const QString q = QStringLiteral("You have chosen to do a search using a word list.") + kCrLf + kCrLf +
-                      QStringLiteral("This entails a retrieval cycle of [ ") + QString::number(cycles) +
-                      QStringLiteral(" ] runs.") + kCrLf + kCrLf +
-                      QStringLiteral("This may take some time. Do you wish to continue ?") + kCrLf;
-    if (msgBox(q, mb::YesNo + mb::Question) != mb::Yes)
-      return out;
-  }
-  if (o.markupWarning == 1)
-    out.markupWarning = confirmMarkupChecks(o.comments.checkCommentCodes, o.comments.checkCommentLines, 1);
+  c.list2 = c.doubleSearch && p.inputList(2).use && !p.inputList(2).items.isEmpty();
+  c.items1 = c.list1 ? p.inputList(1).items.size() : 1;
+  c.items2 = c.list2 ? p.inputList(2).items.size() : 1;
+  c.cycles = c.items1 * c.items2;
+  return c;
+}
 
+// A search through an input list may take long: asked first when the
+// options say so.  False when declined.
+bool confirmListSearch(const RunCycles &c, const SearchOptions &o) {
+  if (!(c.list1 || c.list2) || !o.confirmComplexSearches)
+    return true;
+  const QString q = QStringLiteral("You have chosen to do a search using a word list.") + kCrLf + kCrLf +
+                    QStringLiteral("This entails a retrieval cycle of [ ") + QString::number(c.cycles) +
+                    QStringLiteral(" ] runs.") + kCrLf + kCrLf +
+                    QStringLiteral("This may take some time. Do you wish to continue ?") + kCrLf;
+  return msgBox(q, mb::YesNo + mb::Question) == mb::Yes;
+}
+
+// The texts of the range, in the order the walk takes them, and how the
+// progress counts them.
+struct RangePlan {
+  QList<PlannedText> texts;
+  int first = 0;     // the first node of the range; 0 when it has none
+  int toSearch = 1;  // the progress bar's maximum
+  QString suffix;    // of the running number: " of 340 (checked files)"
+};
+
+RangePlan planRange(const SearchCorpus &corpus, const SearchParameters &p) {
+  RangePlan plan;
   const NodeTable &nodes = corpus.nodes;
   const int nodeCount = nodes.count();
   const int selected = std::clamp(corpus.selectedNode, 1, std::max(nodeCount, 1));
@@ -602,7 +642,6 @@ SearchOutcome AdvancedSearch::run(const SearchCorpus &corpus, const SearchParame
 
   // Texts to search and the suffix of the running number.
   int toSearch = 0;
-  QString suffix;
   const int range = p.searchRange;
   const auto countFrom = [&](int from) {
     int n = 0;
@@ -614,32 +653,31 @@ SearchOutcome AdvancedSearch::run(const SearchCorpus &corpus, const SearchParame
     case CheckedFiles:
       for (int k = 1; k <= nodeCount; ++k)
         toSearch += ticked(k) ? 1 : 0;
-      suffix = QStringLiteral(" (checked files)");
+      plan.suffix = QStringLiteral(" (checked files)");
       break;
-    case FromFirstFile: toSearch = countFrom(1); suffix = QStringLiteral(" (from first file)"); break;
-    case FromHereToEnd: toSearch = countFrom(selected); suffix = QStringLiteral(" (from here to end)"); break;
-    case BranchOnly: toSearch = countBranchTexts(nodes, selected); suffix = QStringLiteral(" (only current branch)"); break;
-    case JustCurrentText: suffix = QStringLiteral(" (current text)"); break;
+    case FromFirstFile: toSearch = countFrom(1); plan.suffix = QStringLiteral(" (from first file)"); break;
+    case FromHereToEnd: toSearch = countFrom(selected); plan.suffix = QStringLiteral(" (from here to end)"); break;
+    case BranchOnly: toSearch = countBranchTexts(nodes, selected); plan.suffix = QStringLiteral(" (only current branch)"); break;
+    case JustCurrentText: plan.suffix = QStringLiteral(" (current text)"); break;
     default: break;
   }
   if (range >= BranchOnly && range <= CheckedFiles)
-    suffix = QStringLiteral(" of ") + groupedNumber(toSearch) + suffix;
-  if (toSearch == 0)
-    toSearch = 1;
+    plan.suffix = QStringLiteral(" of ") + groupedNumber(toSearch) + plan.suffix;
+  plan.toSearch = toSearch == 0 ? 1 : toSearch;
 
   int first = (range == FromFirstFile || range == CheckedFiles) ? 1 : selected;
   if (nodeCount == 0)
-    return out;
+    return plan;
   if (hasExtension) {
     while (first <= nodeCount && !isText(first))
       ++first;
     if (first > nodeCount)
-      return out;
+      return plan;
   }
+  plan.first = first;
   const int firstLevel = nodes.at(first).Level;
 
   // The nodes the walk will load, in order; the rules need nothing loaded.
-  QList<PlannedText> plan;
   const QString section = p.fileNameSection.toUpper();
   for (int j = first; j <= nodeCount; ++j) {
     const NodeRecord &r = nodes.at(j);
@@ -648,23 +686,31 @@ SearchOutcome AdvancedSearch::run(const SearchCorpus &corpus, const SearchParame
     const bool passedOver = p.checkFileNameSection == 1 && !fileNamePart(r.FileName).toUpper().contains(section);
     if (!passedOver && (range != CheckedFiles || ticked(j)) && !isPlaceholder(r.FileName) && isText(j)) {
       const QString label = corpus.listDisplay ? QString(r.LabelLine).remove(u'\r').remove(u'\n') : r.TreeText;
-      plan.append({j, r.FileName, label, textControlFormatOfFile(r.FileName)});
+      plan.texts.append({j, r.FileName, label, textControlFormatOfFile(r.FileName)});
     }
     if (range == JustCurrentText)
       break;
   }
+  return plan;
+}
 
-  running_ = true;
-  stopRequested_ = false;
+// What the outcome of a started run says before its first text.
+void startOutcome(SearchOutcome &out, const SearchCorpus &corpus, const SearchParameters &p, const RunCycles &c,
+                  int first) {
+  const NodeTable &nodes = corpus.nodes;
   out.started = true;
   out.firstNode = first;
   out.checked = corpus.checked;
   out.startLabel = corpus.listDisplay ? nodes.at(first).LabelLine.trimmed() : nodes.at(first).TreeText.trimmed();
-  out.inputItems = list1 && list2 ? int(items1 + items2)
-                   : list1        ? int(items1 + 1)
-                   : list2        ? int(items2 + 1)
+  out.inputItems = c.list1 && c.list2 ? int(c.items1 + c.items2)
+                   : c.list1          ? int(c.items1 + 1)
+                   : c.list2          ? int(c.items2 + 1)
                    : (p.searchString2.trimmed().isEmpty() ? 1 : 2);
+}
 
+// The strings of every cycle as bytes, the character tables and what else
+// every thread of the run reads.
+RunSetup setUpStrings(const SearchParameters &p, const SearchOptions &o, const RunCycles &c) {
   RunSetup setup;
   setup.p = p;
   setup.comments = o.comments;
@@ -673,69 +719,94 @@ SearchOutcome AdvancedSearch::run(const SearchCorpus &corpus, const SearchParame
   if (o.stopWords)
     setup.stopWords = *o.stopWords;
   setup.useStopWordList = o.useStopWordList;
-  setup.doubleSearch = doubleSearch;
-  setup.list1 = list1;
-  setup.list2 = list2;
-  setup.items1 = items1;
-  setup.cycles = cycles;
-  for (qint64 i = 0; i < items1; ++i)
+  setup.doubleSearch = c.doubleSearch;
+  setup.list1 = c.list1;
+  setup.list2 = c.list2;
+  setup.items1 = c.items1;
+  setup.cycles = c.cycles;
+  for (qint64 i = 0; i < c.items1; ++i)
     setup.patterns1.append(ansiBytes(setup.string1(i + 1)));
-  for (qint64 i = 0; i < items2; ++i)
-    setup.patterns2.append(ansiBytes(setup.string2(list1 ? i * items1 + 1 : i + 1)));
+  for (qint64 i = 0; i < c.items2; ++i)
+    setup.patterns2.append(ansiBytes(setup.string2(c.list1 ? i * c.items1 + 1 : i + 1)));
   setup.ignoreCase = p.ignoreCase == 1;
   setup.leftDelimiter = p.useDelimiters == 1 ? p.findDelimiterLeft : QString();
   setup.rightDelimiter = p.useDelimiters == 1 ? p.findDelimiterRight : QString();
   setup.prototype.buildCharacterTables(p.delimiterSettings());
   setup.prototype.setCommentSettings(o.comments);
+  return setup;
+}
 
-  WordSentenceCounts counts;
-  SearchStatistics &stats = out.statistics;
+// The walk through the texts of a run: each text taken in turn, its returns
+// and statistics added to the outcome, the window shown the progress.
+//
+// Plain texts are read and matched on worker threads, each text whole,
+// ahead of the text this thread hands on -- finding the file of a listed
+// name too, which asks the file system, perhaps for every folder of its
+// path; what only this thread can load (a caller's loader, rich text and
+// HTML through a document) it does itself at its turn, yielding as it
+// matches.
+class TextWalk {
+ public:
+  TextWalk(const SearchCorpus &corpus, const SearchOptions &o, const RunSetup &setup, const RangePlan &range,
+           const bool &stopRequested, SearchOutcome &out)
+      : corpus_(corpus), datasetFolder_(corpus.datasetFolder), o_(o), setup_(setup), plan_(range.texts),
+        suffix_(range.suffix), stopRequested_(stopRequested), out_(out) {
+    progress_.textsToSearch = range.toSearch;
+    progress_.cycles = int(std::min<qint64>(setup.cycles, INT_MAX));
+  }
 
-  QElapsedTimer clock;
-  clock.start();
-  QElapsedTimer sinceYield;
-  sinceYield.start();
-  SearchProgress progress;
-  progress.textsToSearch = toSearch;
-  progress.cycles = int(std::min<qint64>(cycles, INT_MAX));
-  const auto report = [&] {
-    progress.totalFinds = out.totalFinds;
-    if (o.progress)
-      o.progress(progress);
-  };
-  // True when the run must stop.
-  const auto yield = [&] {
-    if (sinceYield.elapsed() >= o.yieldIntervalMs) {
-      sinceYield.restart();
+  void walk() {
+    clock_.start();
+    sinceYield_.start();
+    OrderedPipeline<TextSearch> pipeline(
+        int(plan_.size()), [this](int k) { return !o_.loadText && plan_.at(k).format == textformat::Plain; },
+        [this] { return workerTask(); });
+    for (int k = 0; k < plan_.size() && !out_.limitExceeded; ++k)
+      if (!walkText(pipeline, k))
+        break;
+    pipeline.cancel();
+    out_.statistics.totalWords = counts_.totalWords;
+    out_.statistics.totalSentences = counts_.totalSentences;
+    out_.elapsedSeconds = double(clock_.elapsed()) / 1000.0;
+  }
+
+ private:
+  // The figures as they stand, to the window.
+  void report() {
+    progress_.totalFinds = out_.totalFinds;
+    if (o_.progress)
+      o_.progress(progress_);
+  }
+
+  // Lets the window answer now and then; true when the run must stop.
+  bool yield() {
+    if (sinceYield_.elapsed() >= o_.yieldIntervalMs) {
+      sinceYield_.restart();
       report();
       QCoreApplication::processEvents();
     }
     return stopRequested_;
-  };
-  const auto showCycle = [&](qint64 m) {
-    if (progress.cycle == m)
-      return;
-    const QString s1 = setup.string1(m);
-    const QString s2 = doubleSearch ? setup.string2(m) : QString();
-    progress.cycle = int(std::min<qint64>(m, INT_MAX));
-    progress.string1 = s1;
-    progress.string2 = s2;
-    progress.lookingFor = u'"' + s1 + u'"' + (doubleSearch ? QStringLiteral("  +  \"") + s2 + u'"' : QString());
-  };
+  }
 
-  // Plain texts are read and matched on worker threads, each text whole,
-  // ahead of the text this thread hands on -- finding the file of a listed
-  // name too, which asks the file system, perhaps for every folder of its
-  // path; what only this thread can load (a caller's loader, rich text and
-  // HTML through a document) it does itself at its turn, yielding as it
-  // matches.
-  const QString datasetFolder = corpus.datasetFolder;
-  const auto onWorker = [&](int k) { return !o.loadText && plan.at(k).format == textformat::Plain; };
-  const auto makeWork = [&]() -> OrderedPipeline<TextSearch>::Work {
-    auto matcher = std::make_shared<TextMatcher>(setup);
-    return [&, matcher](int k, TextSearch &result, const std::atomic<bool> &cancelled) {
-      const PlannedText &planned = plan.at(k);
-      result.path = resolveListedPath(datasetFolder, planned.name);
+  void showCycle(qint64 m) {
+    if (progress_.cycle == m)
+      return;
+    const QString s1 = setup_.string1(m);
+    const QString s2 = setup_.doubleSearch ? setup_.string2(m) : QString();
+    progress_.cycle = int(std::min<qint64>(m, INT_MAX));
+    progress_.string1 = s1;
+    progress_.string2 = s2;
+    progress_.lookingFor =
+        u'"' + s1 + u'"' + (setup_.doubleSearch ? QStringLiteral("  +  \"") + s2 + u'"' : QString());
+  }
+
+  // A worker thread's task: its own matcher, then each plain text it is
+  // given read and matched.
+  OrderedPipeline<TextSearch>::Work workerTask() {
+    auto matcher = std::make_shared<TextMatcher>(setup_);
+    return [this, matcher](int k, TextSearch &result, const std::atomic<bool> &cancelled) {
+      const PlannedText &planned = plan_.at(k);
+      result.path = resolveListedPath(datasetFolder_, planned.name);
       LoadedText loaded = loadTextBuffer(result.path, planned.format);
       if (!loaded.ok) {
         // Told apart only when the file cannot be read, which is rare.
@@ -743,84 +814,99 @@ SearchOutcome AdvancedSearch::run(const SearchCorpus &corpus, const SearchParame
         result.error = loaded.error;
         return;
       }
-      searchText(setup, nodes.at(planned.node), planned, std::move(loaded), *matcher,
+      searchText(setup_, corpus_.nodes.at(planned.node), planned, std::move(loaded), *matcher,
                  [&cancelled] { return cancelled.load(std::memory_order_relaxed); }, false, result);
     };
-  };
-  std::optional<TextMatcher> callerMatcher;
-  const auto searchHere = [&](int k, TextSearch &result) {
-    const PlannedText &planned = plan.at(k);
-    result.path = resolveListedPath(datasetFolder, planned.name);
+  }
+
+  // A text this thread loads and matches itself, yielding as it goes.
+  void searchHere(int k, TextSearch &result) {
+    const PlannedText &planned = plan_.at(k);
+    result.path = resolveListedPath(datasetFolder_, planned.name);
     if (!QFileInfo::exists(result.path))
       return;
-    LoadedText loaded = loadTextBuffer(result.path, planned.format, o.loadText);
+    LoadedText loaded = loadTextBuffer(result.path, planned.format, o_.loadText);
     if (!loaded.ok) {
       result.kind = TextSearch::Unreadable;
       result.error = loaded.error;
       return;
     }
-    if (!callerMatcher)
-      callerMatcher.emplace(setup);
-    searchText(setup, nodes.at(planned.node), planned, std::move(loaded), *callerMatcher, yield, true, result);
-  };
-  OrderedPipeline<TextSearch> pipeline(int(plan.size()), onWorker, makeWork);
+    if (!callerMatcher_)
+      callerMatcher_.emplace(setup_);
+    searchText(setup_, corpus_.nodes.at(planned.node), planned, std::move(loaded), *callerMatcher_,
+               [this] { return yield(); }, true, result);
+  }
 
-  for (int k = 0; k < plan.size() && !out.limitExceeded; ++k) {
-    const PlannedText &planned = plan.at(k);
-    const int j = planned.node;
-    const NodeRecord &record = nodes.at(j);
+  // Text k of the plan; false when the walk ends with it.
+  bool walkText(OrderedPipeline<TextSearch> &pipeline, int k) {
+    const PlannedText &planned = plan_.at(k);
     QCoreApplication::processEvents();
-    sinceYield.restart();
+    sinceYield_.restart();
     if (stopRequested_)
-      break;
+      return false;
 
     // Shown while the text is read and matched.
-    progress.currentFile = fileNamePart(planned.name);
-    progress.currentPath = datasetFolder + u'/' + planned.name;
-    progress.numberText = QString::number(out.textsLoaded + 1) + suffix;
+    progress_.currentFile = fileNamePart(planned.name);
+    progress_.currentPath = datasetFolder_ + u'/' + planned.name;
+    progress_.numberText = QString::number(out_.textsLoaded + 1) + suffix_;
     TextSearch text;
-    const auto taken = pipeline.take(k, text, o.yieldIntervalMs, yield);
+    const auto taken = pipeline.take(k, text, o_.yieldIntervalMs, [this] { return yield(); });
     if (taken == OrderedPipeline<TextSearch>::Taken::Stopped)
-      break;
+      return false;
     const bool here = taken == OrderedPipeline<TextSearch>::Taken::ForCaller;
     if (here)
       searchHere(k, text);
-    const QString &path = text.path;
-    progress.currentFile = fileNamePart(path);
-    progress.currentPath = path;
+    progress_.currentFile = fileNamePart(text.path);
+    progress_.currentPath = text.path;
 
+    if (text.kind != TextSearch::Searched)
+      return passOver(planned, text);
+    ++out_.textsLoaded;
+    progress_.textsLoaded = out_.textsLoaded;
+    if (stopRequested_ && !text.cutShort)
+      return false;
+    if (o_.textTaken)
+      o_.textTaken(planned.node, text.path, text.text);
+
+    qint64 findsInText = 0;
+    const bool stopped = !addReturns(text, here, findsInText) || text.cutShort;
+    ++out_.textsSearched;
+    reserveAhead(k, findsInText);
+    if (out_.limitExceeded)
+      return false;
+    addStatistics(planned.node, findsInText, text);
+    report();
+    return !stopped;
+  }
+
+  // A text that was not searched: missing, unreadable, or not one the COCOA
+  // filter takes.  False when the walk ends with it.
+  bool passOver(const PlannedText &planned, const TextSearch &text) {
+    const QString &path = text.path;
     if (text.kind == TextSearch::Missing) {
-      out.unreadableFiles << path;
+      out_.unreadableFiles << path;
       // Declined, the run ends as at a normal end with what it found.
-      if (o.missingText && !o.missingText(j, path))
-        break;
+      if (o_.missingText && !o_.missingText(planned.node, path))
+        return false;
       msgBox(QStringLiteral("Cannot load the following file") + kCrLf + kCrLf + path + kCrLf + kCrLf +
                  QStringLiteral("Check that it exists in the following corpus directory") + kCrLf + kCrLf +
-                 corpus.datasetFolder + kCrLf,
+                 corpus_.datasetFolder + kCrLf,
              mb::Information);
-      continue;
-    }
-    if (text.kind == TextSearch::Unreadable) {
+    } else if (text.kind == TextSearch::Unreadable) {
       // Never searched with what a previous text left behind.
-      out.unreadableFiles << path;
-      stats.wordsSentences += kCrLf + QStringLiteral("File : ") + record.FileName + kCrLf +
-                              QStringLiteral("Cannot load the following file") + kCrLf + text.error + kCrLf;
-      continue;
+      out_.unreadableFiles << path;
+      out_.statistics.wordsSentences += kCrLf + QStringLiteral("File : ") +
+                                        corpus_.nodes.at(planned.node).FileName + kCrLf +
+                                        QStringLiteral("Cannot load the following file") + kCrLf + text.error + kCrLf;
     }
-    if (text.kind == TextSearch::PassedOver)
-      continue;
+    return true;
+  }
 
-    ++out.textsLoaded;
-    progress.textsLoaded = out.textsLoaded;
-    if (stopRequested_ && !text.cutShort)
-      break;
-    if (o.textTaken)
-      o.textTaken(j, path, text.text);
-
-    // The finds in the order they were made, with the yields the matching
-    // made before each of them; a text matched here has yielded already.
-    qint64 findsInText = 0;
-    bool stopped = text.cutShort;
+  // The text's finds in the order they were made, with the yields the
+  // matching made before each of them; a text matched here has yielded
+  // already.  False when a stop cut them short.
+  bool addReturns(TextSearch &text, bool here, qint64 &findsInText) {
+    bool stopped = false;
     qsizetype nextCycle = 0;
     showCycle(text.cycleStarts.isEmpty() ? 1 : text.cycleStarts.constFirst().first);
     for (qsizetype i = 0; i < text.returns.size(); ++i) {
@@ -830,77 +916,120 @@ SearchOutcome AdvancedSearch::run(const SearchCorpus &corpus, const SearchParame
         stopped = true;
         break;
       }
-      ++out.totalFinds;
+      ++out_.totalFinds;
       ++findsInText;
-      if (out.returns.size() >= kReturnsLimit) {
-        out.limitExceeded = true;
+      if (out_.returns.size() >= kReturnsLimit) {
+        out_.limitExceeded = true;
         break;
       }
-      out.returns.append(std::move(text.returns[i]));
+      out_.returns.append(std::move(text.returns[i]));
     }
-    showCycle(setup.cycles);
-    ++out.textsSearched;
-    // The returns so far projected over the texts still to come, with room
-    // to spare, so a long run grows its list a few times, not at every
-    // doubling of a large one.
-    if (findsInText > 0 && k + 1 < plan.size()) {
-      const qint64 projected =
-          std::min<qint64>(kReturnsLimit, qint64(out.returns.size()) * plan.size() / (k + 1));
-      if (projected > out.returns.capacity())
-        out.returns.reserve(std::min<qint64>(kReturnsLimit, projected + projected / 4));
-    }
-
-    if (out.limitExceeded)
-      break;
-    // Per-text statistics.
-    if (findsInText > 0) {
-      ++out.textsWithFinds;
-      counts.textWords = text.words;
-      counts.textSentences = text.sentences;
-      counts.totalWords += text.words;
-      counts.totalSentences += text.sentences;
-      stats.wordTotals << QString::number(counts.textWords);
-      stats.sentenceTotals << QString::number(counts.textSentences);
-      stats.sentencePercents << share(double(findsInText), double(counts.textSentences));
-      const QString line = kCrLf + groupedNumber(findsInText) + QStringLiteral(" finds represent ") +
-                           (doubleSearch ? share(double(findsInText), double(counts.textSentences)) +
-                                               QStringLiteral("% of sentences")
-                                         : share(double(findsInText), double(counts.textWords)) +
-                                               QStringLiteral("% of words"));
-      stats.wordsSentences += kCrLf + QStringLiteral("File : ") + record.FileName + kCrLf +
-                              wordSentenceSummary(counts) + line + kCrLf + kCrLf;
-      stats.findsPerFile += kCrLf + fileNamePart(record.FileName) + QStringLiteral("\t\t") + groupedNumber(findsInText);
-      if (o.selectFilesWithFinds && j - 1 < out.checked.size())
-        out.checked[j - 1] = true;
-    } else if (o.selectFilesWithFinds && o.deselectFilesWithoutFinds && j - 1 < out.checked.size()) {
-      out.checked[j - 1] = false;
-    }
-    report();
-    if (stopped)
-      break;
+    showCycle(setup_.cycles);
+    return !stopped;
   }
-  pipeline.cancel();
 
-  stats.totalWords = counts.totalWords;
-  stats.totalSentences = counts.totalSentences;
-  out.elapsedSeconds = double(clock.elapsed()) / 1000.0;
-  running_ = false;
-  out.stopped = stopRequested_;
+  // The returns so far projected over the texts still to come, with room to
+  // spare, so a long run grows its list a few times, not at every doubling
+  // of a large one.
+  void reserveAhead(int k, qint64 findsInText) {
+    if (findsInText == 0 || k + 1 >= plan_.size())
+      return;
+    const qint64 projected = std::min<qint64>(kReturnsLimit, qint64(out_.returns.size()) * plan_.size() / (k + 1));
+    if (projected > out_.returns.capacity())
+      out_.returns.reserve(std::min<qint64>(kReturnsLimit, projected + projected / 4));
+  }
 
+  // The text's line of the statistics, and its tick in the file list.
+  void addStatistics(int node, qint64 findsInText, const TextSearch &text) {
+    SearchStatistics &stats = out_.statistics;
+    if (findsInText == 0) {
+      if (o_.selectFilesWithFinds && o_.deselectFilesWithoutFinds && node - 1 < out_.checked.size())
+        out_.checked[node - 1] = false;
+      return;
+    }
+    const QString &fileName = corpus_.nodes.at(node).FileName;
+    ++out_.textsWithFinds;
+    counts_.textWords = text.words;
+    counts_.textSentences = text.sentences;
+    counts_.totalWords += text.words;
+    counts_.totalSentences += text.sentences;
+    stats.wordTotals << QString::number(counts_.textWords);
+    stats.sentenceTotals << QString::number(counts_.textSentences);
+    stats.sentencePercents << share(double(findsInText), double(counts_.textSentences));
+    const QString line = kCrLf + groupedNumber(findsInText) + QStringLiteral(" finds represent ") +
+                         (setup_.doubleSearch ? share(double(findsInText), double(counts_.textSentences)) +
+                                                    QStringLiteral("% of sentences")
+                                              : share(double(findsInText), double(counts_.textWords)) +
+                                                    QStringLiteral("% of words"));
+    stats.wordsSentences += kCrLf + QStringLiteral("File : ") + fileName + kCrLf + wordSentenceSummary(counts_) +
+                            line + kCrLf + kCrLf;
+    stats.findsPerFile += kCrLf + fileNamePart(fileName) + QStringLiteral("\t\t") + groupedNumber(findsInText);
+    if (o_.selectFilesWithFinds && node - 1 < out_.checked.size())
+      out_.checked[node - 1] = true;
+  }
+
+  const SearchCorpus &corpus_;
+  const QString datasetFolder_;  // a copy: the window may change its corpus while the run yields
+  const SearchOptions &o_;
+  const RunSetup &setup_;
+  const QList<PlannedText> &plan_;
+  const QString suffix_;
+  const bool &stopRequested_;
+  SearchOutcome &out_;
+  SearchProgress progress_;
+  WordSentenceCounts counts_;
+  QElapsedTimer clock_;
+  QElapsedTimer sinceYield_;
+  std::optional<TextMatcher> callerMatcher_;
+};
+
+// The closing messages and figures of a run that started.
+void finishRun(SearchOutcome &out, const SearchParameters &p) {
   if (out.limitExceeded) {
     msgBox(QStringLiteral("The number of returns has exceeded the limit of ") + QString::number(kReturnsLimit) +
                QStringLiteral(" and the search will be aborted."),
            mb::Critical);
     out.returns.clear();
-    return out;
+    return;
   }
   if (out.stopped)
     out.findsSoFarText = QStringLiteral(" Finds thus far:  ") + groupedNumber(out.totalFinds);
+  SearchStatistics &stats = out.statistics;
   if (out.totalFinds > 1)
     stats.wordsSentences += kCrLf + QStringLiteral("Word total  :  ") + groupedNumber(stats.totalWords) + kCrLf +
                             QStringLiteral("Sentences  :  ") + groupedNumber(stats.totalSentences) + kCrLf;
   if (!out.anyFind() && !out.stopped)
-    msgBox(noMatchText(p, out.textsSearched), mb::Information);
+    msgBox(AdvancedSearch::noMatchText(p, out.textsSearched), mb::Information);
+}
+
+}  // namespace
+
+SearchOutcome AdvancedSearch::run(const SearchCorpus &corpus, const SearchParameters &p, const SearchOptions &o) {
+  SearchOutcome out;
+  out.markupWarning = o.markupWarning;
+  if (running_) {
+    if (msgBox(QStringLiteral("Retrieval is still in progress. Terminate now ?"),
+               mb::YesNo + mb::Question + mb::DefaultButton2) == mb::Yes)
+      requestStop();
+    return out;
+  }
+  const RunCycles cycles = runCycles(p);
+  if (!confirmListSearch(cycles, o))
+    return out;
+  if (o.markupWarning == 1)
+    out.markupWarning = confirmMarkupChecks(o.comments.checkCommentCodes, o.comments.checkCommentLines, 1);
+  const RangePlan range = planRange(corpus, p);
+  if (range.first == 0)
+    return out;
+
+  running_ = true;
+  stopRequested_ = false;
+  startOutcome(out, corpus, p, cycles, range.first);
+  const RunSetup setup = setUpStrings(p, o, cycles);
+  TextWalk(corpus, o, setup, range, stopRequested_, out).walk();
+  running_ = false;
+  out.stopped = stopRequested_;
+  finishRun(out, p);
   return out;
 }
 

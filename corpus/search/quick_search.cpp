@@ -272,19 +272,17 @@ QString quickRowTail(const QString &fileName, int node, qint64 findInText, qint6
          label;
 }
 
-QuickOutcome QuickSearch::run(const SearchCorpus &corpus, const QuickSearchOptions &options) {
-  QuickOutcome out;
-  out.wholeWord = options.wholeWord;
-  out.spacesMatchWildcards = options.spacesMatchWildcards;
-  out.acrossLineBreaks = options.acrossLineBreaks;
-  if (running_)
-    return out;
-  const bool wordList = options.useWordList && !options.forms.isEmpty();
-  const QuickStringCheck check = checkQuickSearchString(wordList ? QString() : options.searchString, wordList);
-  if (!check.ok) {
-    out.refusal = check.refusal;
-    return out;
-  }
+namespace {
+
+// ---- the steps of a run
+
+// The forms of the run as bytes, and the options as the string allows them:
+// a leading "*" makes the search whole-word, a "*" turns "Spaces match
+// wildcards" off, a blank gives up whole words (said through the callback)
+// and only a blank needs the lines joined.  The outcome keeps the options
+// as the run left them.
+QuickSetup setUpQuickStrings(const QuickSearchOptions &options, const QuickStringCheck &check, bool wordList,
+                        QuickOutcome &out) {
   QuickSetup setup;
   setup.o = options;
   setup.kind = check.kind;
@@ -295,10 +293,8 @@ QuickOutcome QuickSearch::run(const SearchCorpus &corpus, const QuickSearchOptio
   setup.forms = wordList ? options.forms : QStringList{options.searchString};
   for (QString &f : setup.forms)
     f = f.left(kQuickStringLimit);
-  if (setup.kind == QuickWildcard::None) {
-    // A form of a list may hold wildcards of its own; the kind is decided
-    // once from the search box, so such a form is matched as it stands.
-  }
+  // A form of a list may hold wildcards of its own; the kind is decided
+  // once from the search box, so such a form is matched as it stands.
   for (const QString &f : setup.forms)
     setup.patterns.append(ansiBytes(f));
   if (setup.kind == QuickWildcard::LeadingAsterisk)
@@ -319,11 +315,18 @@ QuickOutcome QuickSearch::run(const SearchCorpus &corpus, const QuickSearchOptio
   out.spacesMatchWildcards = setup.o.spacesMatchWildcards;
   out.acrossLineBreaks = setup.o.acrossLineBreaks;
   out.lastString = setup.forms.value(setup.forms.size() - 1);
+  return setup;
+}
 
+// The texts of the range in the order the walk takes them; the outcome
+// gets the range's count, its note and the first node.  False when the
+// range holds no text.
+bool planQuickRange(const SearchCorpus &corpus, const QuickSearchOptions &options, QuickOutcome &out,
+               QList<QuickPlanned> &plan) {
   const NodeTable &nodes = corpus.nodes;
   const int nodeCount = nodes.count();
   if (nodeCount == 0)
-    return out;
+    return false;
   const int original =
       std::clamp(options.originalNode > 0 ? options.originalNode : corpus.selectedNode, 1, nodeCount);
   const auto ticked = [&](int node) { return node >= 1 && node <= corpus.checked.size() && corpus.checked.at(node - 1); };
@@ -355,11 +358,10 @@ QuickOutcome QuickSearch::run(const SearchCorpus &corpus, const QuickSearchOptio
     while (first <= nodeCount && (quickIsPlaceholder(nodes.at(first).FileName) || !isText(first)))
       ++first;
     if (first > nodeCount)
-      return out;
+      return false;
   }
   out.firstNode = first;
   const int firstLevel = nodes.at(first).Level;
-  QList<QuickPlanned> plan;
   const QString section = options.fileNameSection.toUpper();
   for (int j = first; j <= nodeCount; ++j) {
     const NodeRecord &r = nodes.at(j);
@@ -374,50 +376,79 @@ QuickOutcome QuickSearch::run(const SearchCorpus &corpus, const QuickSearchOptio
     if (range == 0)
       break;
   }
+  return true;
+}
 
-  running_ = true;
-  stopRequested_ = false;
-  out.started = true;
-  out.checked = corpus.checked;
-  if (options.mode == 1) {
-    QString terms;
-    if (wordList) {
-      QStringList quoted;
-      for (const QString &f : setup.forms)
-        quoted << u'"' + f + u'"';
-      terms = quoted.join(QStringLiteral(", "));
-    } else {
-      terms = u'"' + options.searchString + u'"';
+// The head of the report of a frequency count.
+QString quickReportHead(const QuickSearchOptions &options, const QuickSetup &setup, bool wordList) {
+  QString terms;
+  if (wordList) {
+    QStringList quoted;
+    for (const QString &f : setup.forms)
+      quoted << u'"' + f + u'"';
+    terms = quoted.join(QStringLiteral(", "));
+  } else {
+    terms = u'"' + options.searchString + u'"';
+  }
+  return QStringLiteral("Search results for ") + terms + kQuickCrLf + kQuickCrLf +
+         QStringLiteral("Word count and percentage are given in square brackets after returns") + kQuickCrLf +
+         kQuickCrLf;
+}
+
+// The walk through the texts of a run: each text taken in turn -- plain
+// texts read and searched ahead on worker threads, the others here -- and
+// its rows and figures added to the outcome.
+class QuickWalk {
+ public:
+  QuickWalk(const SearchCorpus &corpus, const QuickSearchOptions &options, const QuickSetup &setup,
+            const QList<QuickPlanned> &plan, bool wordList, bool &stopRequested, QuickOutcome &out)
+      : options_(options), setup_(setup), plan_(plan), folder_(corpus.datasetFolder), wordList_(wordList),
+        stopRequested_(stopRequested), out_(out) {}
+
+  void walk() {
+    clock_.start();
+    sinceYield_.start();
+    const qsizetype firstStart = options_.continueFrom;
+    OrderedPipeline<QuickTextResult> pipeline(
+        int(plan_.size()), [this](int k) { return !options_.loadText && plan_.at(k).format == 1; },
+        [this, firstStart]() -> OrderedPipeline<QuickTextResult>::Work {
+          return [this, firstStart](int k, QuickTextResult &result, const std::atomic<bool> &cancelled) {
+            loadAndSearch(k, {}, k == 0 ? firstStart : -1,
+                          [&cancelled] { return cancelled.load(std::memory_order_relaxed); }, result);
+          };
+        });
+    for (int k = 0; k < plan_.size(); ++k) {
+      if (yield())
+        break;
+      QuickTextResult result;
+      if (!takeText(pipeline, k, result) || result.kind == QuickTextResult::Stopped)
+        break;
+      addText(plan_.at(k), result);
     }
-    out.wordsSentences = QStringLiteral("Search results for ") + terms + kQuickCrLf + kQuickCrLf +
-                         QStringLiteral("Word count and percentage are given in square brackets after returns") +
-                         kQuickCrLf + kQuickCrLf;
+    pipeline.cancel();
+    out_.seconds = double(clock_.elapsed()) / 1000.0;
   }
 
-  QElapsedTimer clock;
-  clock.start();
-  QElapsedTimer sinceYield;
-  sinceYield.start();
-  const auto stopNow = [&] {
-    if (options.stopRequested && options.stopRequested())
+ private:
+  bool stopNow() {
+    if (options_.stopRequested && options_.stopRequested())
       stopRequested_ = true;
     return stopRequested_;
-  };
-  const auto yield = [&] {
-    if (sinceYield.elapsed() >= options.yieldIntervalMs) {
-      sinceYield.restart();
+  }
+
+  // Lets the window answer now and then; true when the run must stop.
+  bool yield() {
+    if (sinceYield_.elapsed() >= options_.yieldIntervalMs) {
+      sinceYield_.restart();
       QCoreApplication::processEvents();
     }
     return stopNow();
-  };
+  }
 
-  const QString folder = corpus.datasetFolder;
-  const auto onWorker = [&](int k) { return !options.loadText && plan.at(k).format == 1; };
-  const auto loadAndSearch = [&setup, &plan, &folder](int k, const TextLoader &loader, qsizetype firstStart,
-                                                      const std::function<bool()> &cancelled,
-                                                      QuickTextResult &result) {
-    const QuickPlanned &planned = plan.at(k);
-    result.path = resolveListedPath(folder, planned.name);
+  void loadAndSearch(int k, const TextLoader &loader, qsizetype firstStart, const std::function<bool()> &cancelled,
+                     QuickTextResult &result) const {
+    const QuickPlanned &planned = plan_.at(k);
+    result.path = resolveListedPath(folder_, planned.name);
     if (!QFileInfo::exists(result.path)) {
       result.kind = QuickTextResult::Missing;
       return;
@@ -428,105 +459,155 @@ QuickOutcome QuickSearch::run(const SearchCorpus &corpus, const QuickSearchOptio
       result.kind = QuickTextResult::Unreadable;
       return;
     }
-    searchQuickBuffer(setup, planned, std::move(loaded.buffer), firstStart, cancelled, result);
-  };
-  const qsizetype firstStart = options.continueFrom;
-  const auto makeWork = [&]() -> OrderedPipeline<QuickTextResult>::Work {
-    return [&](int k, QuickTextResult &result, const std::atomic<bool> &cancelled) {
-      loadAndSearch(k, {}, k == 0 ? firstStart : -1, [&cancelled] { return cancelled.load(std::memory_order_relaxed); },
-                    result);
-    };
-  };
-  OrderedPipeline<QuickTextResult> pipeline(int(plan.size()), onWorker, makeWork);
+    searchQuickBuffer(setup_, planned, std::move(loaded.buffer), firstStart, cancelled, result);
+  }
 
-  bool markupWarned = false;
-  for (int k = 0; k < plan.size(); ++k) {
-    if (yield())
-      break;
-    QuickTextResult result;
-    const auto taken = pipeline.take(k, result, std::max(options.yieldIntervalMs, 1), [&] {
+  // Text k as a worker searched it, or searched here; false when a stop
+  // ended the wait for it.
+  bool takeText(OrderedPipeline<QuickTextResult> &pipeline, int k, QuickTextResult &result) {
+    const auto taken = pipeline.take(k, result, std::max(options_.yieldIntervalMs, 1), [this] {
       QCoreApplication::processEvents();
-      sinceYield.restart();
+      sinceYield_.restart();
       return stopNow();
     });
     if (taken == OrderedPipeline<QuickTextResult>::Taken::Stopped)
-      break;
+      return false;
     if (taken == OrderedPipeline<QuickTextResult>::Taken::ForCaller)
-      loadAndSearch(k, options.loadText, k == 0 ? firstStart : -1, [&] { return yield(); }, result);
-    if (result.kind == QuickTextResult::Stopped)
-      break;
-    const QuickPlanned &planned = plan.at(k);
+      loadAndSearch(k, options_.loadText, k == 0 ? options_.continueFrom : -1, [this] { return yield(); }, result);
+    return true;
+  }
+
+  // A searched text's rows, ticks and figures; a text that could not be
+  // loaded is only named.
+  void addText(const QuickPlanned &planned, QuickTextResult &result) {
     if (result.kind == QuickTextResult::Missing || result.kind == QuickTextResult::Unreadable) {
-      out.unreadable << result.path;
-      continue;
+      out_.unreadable << result.path;
+      return;
     }
     if (result.kind == QuickTextResult::FailsCocoa)
-      continue;
-    if (result.noMarkupCodes && !markupWarned) {
-      markupWarned = true;
-      out.commentsTurnedOff = true;
-      if (options.warnNoMarkupCodes)
-        options.warnNoMarkupCodes();
+      return;
+    if (result.noMarkupCodes && !markupWarned_) {
+      markupWarned_ = true;
+      out_.commentsTurnedOff = true;
+      if (options_.warnNoMarkupCodes)
+        options_.warnNoMarkupCodes();
     }
-    ++out.textsSearched;
+    ++out_.textsSearched;
     const QString file = fileNameWithoutFolder(planned.name);
-    if (options.progress)
-      options.progress(out.textsSearched, out.textsInRange, out.totalFinds + result.finds.size(), file);
-    out.totalWords += result.words;
+    if (options_.progress)
+      options_.progress(out_.textsSearched, out_.textsInRange, out_.totalFinds + result.finds.size(), file);
+    out_.totalWords += result.words;
     const qint64 textFinds = result.finds.size();
-    // Word-list bookkeeping, form by form as the text was searched.
+    if (wordList_)
+      addFormFigures(planned, result);
+    addRows(result);
+    tick(planned, textFinds);
+    if (textFinds > 0)
+      addTextFigures(file, textFinds, result.words);
+  }
+
+  // Word-list bookkeeping, form by form as the text was searched.
+  void addFormFigures(const QuickPlanned &planned, const QuickTextResult &result) {
     for (int f = 0; f < result.formFinds.size(); ++f) {
       const qint64 n = result.formFinds[f];
-      if (n == 0 || !wordList)
+      if (n == 0)
         continue;
-      out.formsFound += u'"' + setup.forms[f] + QStringLiteral("\" [") + QString::number(n) + QStringLiteral("], ");
-      qsizetype at = out.inputFormsFound.indexOf(setup.forms[f]);
+      const QString &form = setup_.forms[f];
+      out_.formsFound += u'"' + form + QStringLiteral("\" [") + QString::number(n) + QStringLiteral("], ");
+      qsizetype at = out_.inputFormsFound.indexOf(form);
       if (at < 0) {
-        out.inputFormsFound << setup.forms[f];
-        out.nodesWithInputForm << QString();
-        out.inputFormsStats << QStringLiteral("0");
-        out.inputFormWordTotal << QStringLiteral("0");
-        at = out.inputFormsFound.size() - 1;
+        out_.inputFormsFound << form;
+        out_.nodesWithInputForm << QString();
+        out_.inputFormsStats << QStringLiteral("0");
+        out_.inputFormWordTotal << QStringLiteral("0");
+        at = out_.inputFormsFound.size() - 1;
       }
       const QString tag = planned.label + u';';
-      if (!out.nodesWithInputForm[at].contains(tag)) {
-        out.nodesWithInputForm[at] += tag;
-        out.inputFormWordTotal[at] = QString::number(out.inputFormWordTotal[at].toLongLong() + result.words);
+      if (!out_.nodesWithInputForm[at].contains(tag)) {
+        out_.nodesWithInputForm[at] += tag;
+        out_.inputFormWordTotal[at] = QString::number(out_.inputFormWordTotal[at].toLongLong() + result.words);
       }
-      out.inputFormsStats[at] = QString::number(out.inputFormsStats[at].toLongLong() + n);
+      out_.inputFormsStats[at] = QString::number(out_.inputFormsStats[at].toLongLong() + n);
     }
+  }
+
+  // Every find counted; in collect mode its row kept, with its running
+  // number when the finds are numbered.
+  void addRows(QuickTextResult &result) {
     for (QuickReturn &row : result.finds) {
-      ++out.totalFinds;
-      out.searchStrings << row.find;
-      if (options.mode != 2)
+      ++out_.totalFinds;
+      out_.searchStrings << row.find;
+      if (options_.mode != 2)
         continue;
-      if (options.numberFinds) {
-        const QString number = QString::number(out.totalFinds) + QStringLiteral(")  ");
+      if (options_.numberFinds) {
+        const QString number = QString::number(out_.totalFinds) + QStringLiteral(")  ");
         row.text.prepend(number);
         row.findFieldStart += qint32(number.size());
         row.tailStart += qint32(number.size());
       }
-      out.rows.append(std::move(row));
-    }
-    if (planned.node >= 1 && planned.node <= out.checked.size()) {
-      if (textFinds > 0 && options.selectFilesWithFinds)
-        out.checked[planned.node - 1] = true;
-      else if (textFinds == 0 && options.selectFilesWithFinds && options.deselectFilesWithoutFinds)
-        out.checked[planned.node - 1] = false;
-    }
-    if (textFinds > 0) {
-      ++out.textsWithFinds;
-      out.wordTotals << QString::number(result.words);
-      const QString share = result.words > 0 ? fixed2(100.0 * double(textFinds) / double(result.words))
-                                             : QStringLiteral("0.00");
-      out.wordsSentences += file + u'\t' + u'\t' + groupedNumber(textFinds) + u'\t' + QStringLiteral("[ ") +
-                            groupedNumber(result.words) + QStringLiteral("   ") + share + QStringLiteral("% ]") +
-                            kQuickCrLf;
+      out_.rows.append(std::move(row));
     }
   }
-  pipeline.cancel();
+
+  // The text's tick in the file list follows its finds when asked to.
+  void tick(const QuickPlanned &planned, qint64 textFinds) {
+    if (planned.node < 1 || planned.node > out_.checked.size())
+      return;
+    if (textFinds > 0 && options_.selectFilesWithFinds)
+      out_.checked[planned.node - 1] = true;
+    else if (textFinds == 0 && options_.selectFilesWithFinds && options_.deselectFilesWithoutFinds)
+      out_.checked[planned.node - 1] = false;
+  }
+
+  // The text's line of the report: its finds against its words.
+  void addTextFigures(const QString &file, qint64 textFinds, qint64 words) {
+    ++out_.textsWithFinds;
+    out_.wordTotals << QString::number(words);
+    const QString share = words > 0 ? fixed2(100.0 * double(textFinds) / double(words)) : QStringLiteral("0.00");
+    out_.wordsSentences += file + u'\t' + u'\t' + groupedNumber(textFinds) + u'\t' + QStringLiteral("[ ") +
+                           groupedNumber(words) + QStringLiteral("   ") + share + QStringLiteral("% ]") + kQuickCrLf;
+  }
+
+  const QuickSearchOptions &options_;
+  const QuickSetup &setup_;
+  const QList<QuickPlanned> &plan_;
+  const QString folder_;
+  const bool wordList_;
+  bool &stopRequested_;
+  QuickOutcome &out_;
+  QElapsedTimer clock_;
+  QElapsedTimer sinceYield_;
+  bool markupWarned_ = false;
+};
+
+}  // namespace
+
+QuickOutcome QuickSearch::run(const SearchCorpus &corpus, const QuickSearchOptions &options) {
+  QuickOutcome out;
+  out.wholeWord = options.wholeWord;
+  out.spacesMatchWildcards = options.spacesMatchWildcards;
+  out.acrossLineBreaks = options.acrossLineBreaks;
+  if (running_)
+    return out;
+  const bool wordList = options.useWordList && !options.forms.isEmpty();
+  const QuickStringCheck check = checkQuickSearchString(wordList ? QString() : options.searchString, wordList);
+  if (!check.ok) {
+    out.refusal = check.refusal;
+    return out;
+  }
+  const QuickSetup setup = setUpQuickStrings(options, check, wordList, out);
+  QList<QuickPlanned> plan;
+  if (!planQuickRange(corpus, options, out, plan))
+    return out;
+
+  running_ = true;
+  stopRequested_ = false;
+  out.started = true;
+  out.checked = corpus.checked;
+  if (options.mode == 1)
+    out.wordsSentences = quickReportHead(options, setup, wordList);
+  QuickWalk(corpus, options, setup, plan, wordList, stopRequested_, out).walk();
   out.stopped = stopRequested_;
-  out.seconds = double(clock.elapsed()) / 1000.0;
   running_ = false;
   stopRequested_ = false;
   return out;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "corpus/search/returns_dialogs.h"
+
 namespace vh::corpus {
 namespace {
 

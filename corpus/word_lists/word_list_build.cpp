@@ -580,6 +580,370 @@ QList<PlannedText> planCorpusTexts(const SearchCorpus &corpus, int scope, bool f
   return plan;
 }
 
+namespace {
+
+// ---- the steps of a build
+
+// The character classes of the build, its input forms and what else every
+// thread reads.
+ListSetup setUpListStrings(const SearchCorpus &corpus, const WordListOptions &o, QList<PlannedText> plan) {
+  ListSetup setup;
+  setup.o = o;
+  setup.tables.build(o.delimiters);
+  for (int b = 0; b < 256; ++b)
+    setup.dropped[size_t(b)] =
+        !o.keepPunctuation && (setup.tables.isPunctuation(uchar(b)) || setup.tables.isWordDelimiter(uchar(b)));
+  if (o.rawStrip)
+    for (const char c : ansiBytes(o.rawStripCharacters))
+      setup.stripped[uchar(c)] = true;
+  for (const uchar b : {uchar(' '), uchar('\t'), uchar('\n'), uchar('\f'), uchar('\r')})
+    setup.separator[b] = true;
+  for (const QString &f : o.inputForms)
+    setup.forms << ansiBytes(f.left(63));
+  setup.withLocations = o.fieldLocation && !o.plainList;
+  if (!o.useInputWordList && o.useStopWordList && o.stopWords)
+    setup.stopWords = *o.stopWords;
+  setup.prototype.buildCharacterTables(o.delimiters);
+  setup.prototype.setCommentSettings(o.comments);
+  setup.plan = std::move(plan);
+  setup.datasetFolder = corpus.datasetFolder;
+  return setup;
+}
+
+// A build under way: the texts counted in chunks, then, for a combined
+// list, the counts merged and put in the order of first occurrence, and
+// the rows made.
+//
+// Plain texts are read and counted on worker threads, a run of texts at a
+// time, ahead of the text this thread takes on; a run holding a text that
+// only this thread can load (through the caller's loader, or rich text and
+// HTML through a document) is counted here at its turn.
+class ListBuildRun {
+ public:
+  ListBuildRun(const WordListOptions &o, const ListSetup &setup, bool &stopRequested, WordListOutcome &out)
+      : o_(o), setup_(setup), stopRequested_(stopRequested), out_(out), texts_(int(setup.plan.size())),
+        workers_(pipelineWorkerCount()), perChunk_(o.combineFinds ? std::max(1, texts_ / (workers_ * 4)) : 1),
+        chunkCount_((texts_ + perChunk_ - 1) / perChunk_),
+        // Without locations a worker keeps one count for all its chunks,
+        // which holds each word once however many of its chunks have it;
+        // with them each chunk keeps its own, so that a word's locations
+        // join in the walk's order.
+        tablesPerChunk_(setup.withLocations) {
+    clock_.start();
+    sinceYield_.start();
+  }
+
+  void build() {
+    walkTexts();
+    if (o_.walkEnded && !stopRequested_ && !full_)
+      o_.walkEnded();
+    if (o_.combineFinds && !stopRequested_ && !full_)
+      makeCombinedRows(mergeCounts());
+    out_.stopped = stopRequested_ || out_.limitReached;
+    out_.elapsedSeconds = double(clock_.elapsed()) / 1000.0;
+  }
+
+ private:
+  // Lets the window answer now and then; true when the build must stop.
+  // What is shown is made only when shown.
+  template <typename Show>
+  bool yieldShowing(const Show &show) {
+    if (sinceYield_.elapsed() >= o_.yieldIntervalMs) {
+      sinceYield_.restart();
+      show();
+      QCoreApplication::processEvents();
+    }
+    return stopRequested_;
+  }
+  template <typename Figure>
+  bool yieldWith(const Figure &figure) {
+    return yieldShowing([&] {
+      if (o_.progress)
+        o_.progress(figure());
+    });
+  }
+  // The rows' figure goes by their number, shown at the next yield.
+  bool yieldAtRow(qint64 row) {
+    if (o_.rowsAdded && row % kRowFigureStep == 0)
+      o_.rowsAdded(row, out_.typeCount);
+    return yieldShowing([] {});
+  }
+  bool yieldScanning() {
+    return yieldWith([this]() -> QString { return QStringLiteral("[ ") + groupedNumber(bytesScanned_) + QStringLiteral(" ]"); });
+  }
+
+  int chunkStart(int c) const { return c * perChunk_; }
+  int chunkEnd(int c) const { return std::min(texts_, (c + 1) * perChunk_); }
+
+  std::shared_ptr<WordTable> newSource() {
+    auto table = std::make_shared<WordTable>();
+    std::lock_guard lock(sourcesMutex_);
+    sources_.push_back(table);
+    return table;
+  }
+
+  // Appends the rows of one list in order, each after a yield and the limit
+  // check; false when the view is full.
+  bool appendRows(QList<std::optional<WordListRow>> &rows, qsizetype firstIndex) {
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+      if (yieldAtRow(firstIndex + i))
+        return true;
+      if (out_.rows.size() >= kWordListRowLimit) {
+        msgBox(QStringLiteral("Limit of ") + QString::number(kWordListRowLimit) +
+                   QStringLiteral(" items for output list has been reached !") + (o_.plainList ? QString() : kCrLf),
+               mb::Critical);
+        out_.limitReached = true;
+        stopRequested_ = true;
+        return false;
+      }
+      if (!rows[i])
+        continue;
+      const int length = int(rows[i]->word.size());
+      out_.maxWordLength = std::max(out_.maxWordLength, length);
+      out_.minWordLength = std::min(out_.minWordLength, length);
+      out_.sumWordLength += length;
+      ++out_.typeCount;
+      out_.rows.append(std::move(*rows[i]));
+    }
+    return true;
+  }
+
+  // Walks the texts chunk by chunk in the order of the plan.
+  void walkTexts() {
+    const auto loadOnWorker = [](const QString &path, int format) { return loadTextBuffer(path, format); };
+    // Asked on the workers too: of the build's own copy of the options.
+    const auto onWorker = [this](int c) {
+      if (setup_.o.loadText)
+        return false;
+      for (int k = chunkStart(c); k < chunkEnd(c); ++k)
+        if (setup_.plan.at(k).format != textformat::Plain)
+          return false;
+      return true;
+    };
+    const auto makeCount = [this, loadOnWorker]() -> OrderedPipeline<ChunkCount>::Work {
+      std::shared_ptr<WordTable> own = tablesPerChunk_ || !setup_.o.combineFinds ? nullptr : newSource();
+      return [this, own, loadOnWorker](int c, ChunkCount &result, const std::atomic<bool> &cancelled) {
+        countTexts(setup_, c, chunkStart(c), chunkEnd(c), loadOnWorker,
+                               [&cancelled](qsizetype) { return cancelled.load(std::memory_order_relaxed); }, result,
+                               own ? *own : result.table);
+      };
+    };
+    OrderedPipeline<ChunkCount> pipeline(chunkCount_, onWorker, makeCount, workers_);
+    for (int c = 0; c < chunkCount_ && !stopRequested_ && !full_; ++c)
+      if (!takeChunk(pipeline, c))
+        break;
+  }
+
+  // Chunk c counted, by a worker or here, and its texts added; false when
+  // the walk ends with it.
+  bool takeChunk(OrderedPipeline<ChunkCount> &pipeline, int c) {
+    ChunkCount chunk;
+    const auto taken = pipeline.take(c, chunk, o_.yieldIntervalMs, [this] { return yieldScanning(); });
+    if (taken == OrderedPipeline<ChunkCount>::Taken::Stopped)
+      return false;
+    // Counted here, the texts yielded as they were scanned, and a stop cut
+    // the scan of the chunk's last text.
+    const bool here = taken == OrderedPipeline<ChunkCount>::Taken::ForCaller;
+    if (here) {
+      if (!tablesPerChunk_ && o_.combineFinds && !callerTable_)
+        callerTable_ = newSource();
+      const auto loadHere = [this](const QString &path, int format) { return loadTextBuffer(path, format, o_.loadText); };
+      countTexts(setup_, c, chunkStart(c), chunkEnd(c), loadHere,
+                             [this](qsizetype) { return yieldScanning(); }, chunk,
+                             callerTable_ ? *callerTable_ : chunk.table);
+    }
+    for (int i = 0; i < int(chunk.texts.size()) && !full_; ++i) {
+      if (!here) {
+        QCoreApplication::processEvents();
+        sinceYield_.restart();
+      }
+      if (stopRequested_ && !(here && chunk.cutShort))
+        break;
+      if (!addText(chunk, c, i))
+        break;
+    }
+    if (chunk.cutShort)
+      return false;
+    if (o_.combineFinds && tablesPerChunk_)
+      sources_.push_back(std::make_shared<WordTable>(std::move(chunk.table)));
+    return true;
+  }
+
+  // Text i of chunk c: its figures in the summary and the totals, and its
+  // own rows when every text makes its own.  False when the chunk ends
+  // with it: a stop cut its scan.
+  bool addText(ChunkCount &chunk, int c, int i) {
+    const PlannedText &pl = setup_.plan.at(chunkStart(c) + i);
+    const TextFacts &facts = chunk.texts[size_t(i)];
+    if (!facts.ok) {
+      // Skipped and told in the summary; never counted with another text's words.
+      out_.unreadableFiles << facts.path;
+      out_.textSummary += u' ' + pl.fileName.trimmed() + QStringLiteral(" (") +
+                          QStringLiteral("Cannot load the following file") + u')' + kCrLf;
+      return true;
+    }
+    filesText_ += pl.fileName.trimmed();
+    out_.textSummary += u' ' + pl.fileName.trimmed();
+    labelsText_ += pl.label.trimmed();
+    if (o_.combineFinds) {
+      filesText_ += QStringLiteral("; ");
+      labelsText_ += QStringLiteral("; ");
+    }
+    if (facts.noMarkupCodes && o_.noMarkupCodes)
+      o_.noMarkupCodes();
+    if (o_.textStarted)
+      o_.textStarted(chunkStart(c) + i + 1, int(setup_.plan.size()), pl.n, pl.fileName, facts.bytes);
+    bytesScanned_ += facts.bytes;
+    out_.runningWordCount += facts.words;
+    out_.tokenTotal += facts.tokens;
+    const bool scanCut = chunk.cutShort && i + 1 == int(chunk.texts.size());
+    if (o_.textCounted && !scanCut)
+      o_.textCounted(facts.tokens, out_.tokenTotal);
+    if (scanCut)
+      return false;  // stopped inside this text's scan
+    if (!o_.combineFinds && !appendRows(chunk.rows, 0))
+      full_ = true;
+    const QString finds = facts.tokens > 0 ? groupedNumber(facts.tokens) : QStringLiteral("0");
+    const QString shareText = fourDecimals(100.0 * ratio(double(facts.tokens), double(facts.words)));
+    out_.textSummary += QStringLiteral(" (") + finds + QStringLiteral(" finds, word total: ") +
+                        groupedNumber(facts.words) + QStringLiteral("; ") + shareText + QStringLiteral("%)") + kCrLf;
+    ++out_.textsExamined;
+    if (o_.combineFinds) {
+      out_.combinedWordTotal += facts.words;
+    } else {
+      filesText_.clear();
+      labelsText_.clear();
+    }
+    return true;
+  }
+
+  // The counts merged: each count's words split by their hash into shards,
+  // then each shard merged over the counts, the shards side by side (chunk
+  // tables come in the walk's order, so locations join in it).  Nothing of
+  // a merge that a stop cut short is kept.
+  std::vector<WordTable> mergeCounts() {
+    const int shards = std::clamp(int(sources_.size()) * 4, 1, 64);
+    using Split = std::vector<std::vector<uint32_t>>;
+    std::vector<Split> splits(sources_.size());
+    const auto split = [&](int k, Split &out) {
+      out.assign(size_t(shards), {});
+      const auto &entries = sources_[size_t(k)]->entries();
+      for (uint32_t e = 0; e < entries.size(); ++e)
+        out[shardOf(entries[e].hash, shards)].push_back(e);
+    };
+    const auto mergeShard = [&](int s, WordTable &table, const std::atomic<bool> *cancelled) {
+      for (size_t k = 0; k < sources_.size() && !(cancelled && *cancelled); ++k)
+        for (const uint32_t e : splits[k][size_t(s)])
+          table.merge(*sources_[k], e);
+    };
+    std::vector<WordTable> merged(static_cast<size_t>(shards));
+    {
+      OrderedPipeline<Split> pipeline(
+          int(sources_.size()), [](int) { return true; },
+          [&]() -> OrderedPipeline<Split>::Work {
+            return [&](int k, Split &out, const std::atomic<bool> &) { split(k, out); };
+          },
+          workers_);
+      for (int k = 0; k < int(sources_.size()) && !stopRequested_; ++k)
+        if (pipeline.take(k, splits[size_t(k)], o_.yieldIntervalMs, [this] { return yieldScanning(); }) ==
+            OrderedPipeline<Split>::Taken::ForCaller)
+          split(k, splits[size_t(k)]);
+    }
+    {
+      OrderedPipeline<WordTable> pipeline(
+          shards, [](int) { return true; },
+          [&]() -> OrderedPipeline<WordTable>::Work {
+            return [&](int s, WordTable &table, const std::atomic<bool> &cancelled) { mergeShard(s, table, &cancelled); };
+          },
+          workers_);
+      for (int s = 0; s < shards && !stopRequested_; ++s) {
+        const auto taken = pipeline.take(s, merged[size_t(s)], o_.yieldIntervalMs, [this] { return yieldScanning(); });
+        if (taken == OrderedPipeline<WordTable>::Taken::ForCaller)
+          mergeShard(s, merged[size_t(s)], nullptr);
+      }
+    }
+    sources_.clear();
+    if (stopRequested_)
+      merged.clear();
+    return merged;
+  }
+
+  // Every word of the merged counts put in the order it was first met, and
+  // its row made, pieces of rows side by side.
+  void makeCombinedRows(std::vector<WordTable> merged) {
+    QString labels = labelsText_.trimmed();
+    if (labels.endsWith(u';'))
+      labels.chop(1);
+    struct Placed {
+      uint64_t first;
+      uint32_t shard;
+      uint32_t entry;
+    };
+    std::vector<Placed> order;
+    for (size_t s = 0; s < merged.size(); ++s)
+      for (uint32_t e = 0; e < merged[s].entries().size(); ++e)
+        order.push_back({merged[s].entries()[e].first, uint32_t(s), e});
+    std::sort(order.begin(), order.end(), [](const Placed &a, const Placed &b) { return a.first < b.first; });
+
+    RowContext context;
+    context.combined = true;
+    context.runningWordCount = out_.runningWordCount;
+    context.tokenTotal = out_.tokenTotal;
+    context.combinedWordTotal = out_.combinedWordTotal;
+    context.files = filesText_.trimmed();
+    context.labels = labels.trimmed();
+    constexpr qsizetype kRowsAPiece = 512;
+    const int pieces = int((qsizetype(order.size()) + kRowsAPiece - 1) / kRowsAPiece);
+    out_.rows.reserve(std::min<qsizetype>(qsizetype(order.size()), kWordListRowLimit));
+    adviseLargePages(out_.rows.data(), size_t(out_.rows.capacity()) * sizeof(WordListRow));
+    const auto buildRows = [&](int piece, QList<std::optional<WordListRow>> &rows, const std::atomic<bool> *cancelled) {
+      const size_t from = size_t(piece) * size_t(kRowsAPiece);
+      const size_t to = std::min(order.size(), from + size_t(kRowsAPiece));
+      rows.reserve(qsizetype(to - from));
+      for (size_t i = from; i < to && !(cancelled && *cancelled); ++i)
+        rows.append(buildRow(setup_.o, merged[order[i].shard], order[i].entry, context));
+    };
+    using Rows = QList<std::optional<WordListRow>>;
+    OrderedPipeline<Rows> rowPipeline(
+        pieces, [](int) { return true; },
+        [&]() -> OrderedPipeline<Rows>::Work {
+          return [&](int piece, Rows &rows, const std::atomic<bool> &cancelled) { buildRows(piece, rows, &cancelled); };
+        },
+        workers_, 2 * workers_);
+    for (int piece = 0; piece < pieces && !stopRequested_; ++piece) {
+      Rows rows;
+      const auto taken = rowPipeline.take(piece, rows, o_.yieldIntervalMs, [&] { return yieldShowing([] {}); });
+      if (taken == OrderedPipeline<Rows>::Taken::Stopped)
+        break;
+      if (taken == OrderedPipeline<Rows>::Taken::ForCaller)
+        buildRows(piece, rows, nullptr);
+      if (!appendRows(rows, qsizetype(piece) * kRowsAPiece))
+        break;
+    }
+  }
+
+  const WordListOptions &o_;
+  const ListSetup &setup_;
+  bool &stopRequested_;
+  WordListOutcome &out_;
+  const int texts_;
+  const int workers_;
+  const int perChunk_;
+  const int chunkCount_;
+  const bool tablesPerChunk_;
+  QElapsedTimer clock_;
+  QElapsedTimer sinceYield_;
+  qint64 bytesScanned_ = 0;
+  QString filesText_;
+  QString labelsText_;
+  std::mutex sourcesMutex_;
+  std::vector<std::shared_ptr<WordTable>> sources_;  // the counts to merge
+  std::shared_ptr<WordTable> callerTable_;
+  bool full_ = false;
+};
+
+}  // namespace
+
 WordListOutcome WordListBuild::run(const SearchCorpus &corpus, const WordListOptions &o) {
   WordListOutcome out;
   if (running_) {
@@ -604,306 +968,9 @@ WordListOutcome WordListBuild::run(const SearchCorpus &corpus, const WordListOpt
 
   const int scope = o.fileWordListMode ? 0 : (o.scope >= 0 && o.scope <= 4 ? o.scope : 3);
   out.scopeText = wordListScopeText(scope);
-
-  QList<PlannedText> plan = planCorpusTexts(corpus, scope, o.fileWordListMode, o.chosenFiles);
-
-  ListSetup setup;
-  setup.o = o;
-  setup.tables.build(o.delimiters);
-  for (int b = 0; b < 256; ++b)
-    setup.dropped[size_t(b)] =
-        !o.keepPunctuation && (setup.tables.isPunctuation(uchar(b)) || setup.tables.isWordDelimiter(uchar(b)));
-  if (o.rawStrip)
-    for (const char c : ansiBytes(o.rawStripCharacters))
-      setup.stripped[uchar(c)] = true;
-  for (const uchar b : {uchar(' '), uchar('\t'), uchar('\n'), uchar('\f'), uchar('\r')})
-    setup.separator[b] = true;
-  for (const QString &f : o.inputForms)
-    setup.forms << ansiBytes(f.left(63));
-  setup.withLocations = o.fieldLocation && !o.plainList;
-  if (!o.useInputWordList && o.useStopWordList && o.stopWords)
-    setup.stopWords = *o.stopWords;
-  setup.prototype.buildCharacterTables(o.delimiters);
-  setup.prototype.setCommentSettings(o.comments);
-  setup.plan = std::move(plan);
-  setup.datasetFolder = corpus.datasetFolder;
-
-  QElapsedTimer clock;
-  clock.start();
-  QElapsedTimer sinceYield;
-  sinceYield.start();
-  // True when the build must stop; what is shown is made only when shown.
-  const auto yieldShowing = [&](const auto &show) {
-    if (sinceYield.elapsed() >= o.yieldIntervalMs) {
-      sinceYield.restart();
-      show();
-      QCoreApplication::processEvents();
-    }
-    return stopRequested_;
-  };
-  const auto yieldWith = [&](const auto &figure) {
-    return yieldShowing([&] {
-      if (o.progress)
-        o.progress(figure());
-    });
-  };
-  // The rows' figure goes by their number, shown at the next yield.
-  const auto yieldAtRow = [&](qint64 row) {
-    if (o.rowsAdded && row % kRowFigureStep == 0)
-      o.rowsAdded(row, out.typeCount);
-    return yieldShowing([] {});
-  };
-  qint64 bytesScanned = 0;
-  const auto scanFigure = [&]() -> QString { return QStringLiteral("[ ") + groupedNumber(bytesScanned) + QStringLiteral(" ]"); };
-  const auto yieldScanning = [&] { return yieldWith(scanFigure); };
-
-  QString filesText;
-  QString labelsText;
-
-  // Appends the rows of one list in order, each after a yield and the limit
-  // check; false when the view is full.
-  const auto appendRows = [&](QList<std::optional<WordListRow>> &rows, qsizetype firstIndex) {
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-      if (yieldAtRow(firstIndex + i))
-        return true;
-      if (out.rows.size() >= kWordListRowLimit) {
-        msgBox(QStringLiteral("Limit of ") + QString::number(kWordListRowLimit) +
-                   QStringLiteral(" items for output list has been reached !") + (o.plainList ? QString() : kCrLf),
-               mb::Critical);
-        out.limitReached = true;
-        stopRequested_ = true;
-        return false;
-      }
-      if (!rows[i])
-        continue;
-      const int length = int(rows[i]->word.size());
-      out.maxWordLength = std::max(out.maxWordLength, length);
-      out.minWordLength = std::min(out.minWordLength, length);
-      out.sumWordLength += length;
-      ++out.typeCount;
-      out.rows.append(std::move(*rows[i]));
-    }
-    return true;
-  };
-
-  // Plain texts are read and counted on worker threads, a run of texts at
-  // a time, ahead of the text this thread takes on; a run holding a text
-  // that only this thread can load (through the caller's loader, or rich
-  // text and HTML through a document) is counted here at its turn.
-  const int texts = int(setup.plan.size());
-  const int workers = pipelineWorkerCount();
-  const int perChunk = o.combineFinds ? std::max(1, texts / (workers * 4)) : 1;
-  const int chunkCount = (texts + perChunk - 1) / perChunk;
-  const auto chunkStart = [&](int c) { return c * perChunk; };
-  const auto chunkEnd = [&](int c) { return std::min(texts, (c + 1) * perChunk); };
-  const auto loadOnWorker = [](const QString &path, int format) { return loadTextBuffer(path, format); };
-  const auto loadHere = [&](const QString &path, int format) { return loadTextBuffer(path, format, o.loadText); };
-  const bool loadsHere = bool(o.loadText);
-  const auto onWorker = [&](int c) {
-    if (loadsHere)
-      return false;
-    for (int k = chunkStart(c); k < chunkEnd(c); ++k)
-      if (setup.plan.at(k).format != textformat::Plain)
-        return false;
-    return true;
-  };
-  // Without locations a worker keeps one count for all its chunks, which
-  // holds each word once however many of its chunks have it; with them each
-  // chunk keeps its own, so that a word's locations join in the walk's order.
-  const bool tablesPerChunk = setup.withLocations;
-  std::mutex sourcesMutex;
-  std::vector<std::shared_ptr<WordTable>> sources;  // the counts to merge
-  const auto newSource = [&] {
-    auto table = std::make_shared<WordTable>();
-    std::lock_guard lock(sourcesMutex);
-    sources.push_back(table);
-    return table;
-  };
-  const auto makeCount = [&]() -> OrderedPipeline<ChunkCount>::Work {
-    std::shared_ptr<WordTable> own = tablesPerChunk || !setup.o.combineFinds ? nullptr : newSource();
-    return [&, own](int c, ChunkCount &result, const std::atomic<bool> &cancelled) {
-      countTexts(setup, c, chunkStart(c), chunkEnd(c), loadOnWorker,
-                 [&cancelled](qsizetype) { return cancelled.load(std::memory_order_relaxed); }, result,
-                 own ? *own : result.table);
-    };
-  };
-  std::shared_ptr<WordTable> callerTable;
-  bool full = false;
-  {
-    OrderedPipeline<ChunkCount> pipeline(chunkCount, onWorker, makeCount, workers);
-    for (int c = 0; c < chunkCount && !stopRequested_ && !full; ++c) {
-      ChunkCount chunk;
-      const auto taken = pipeline.take(c, chunk, o.yieldIntervalMs, yieldScanning);
-      if (taken == OrderedPipeline<ChunkCount>::Taken::Stopped)
-        break;
-      // Counted here, the texts yielded as they were scanned, and a stop
-      // cut the scan of the chunk's last text.
-      const bool here = taken == OrderedPipeline<ChunkCount>::Taken::ForCaller;
-      if (here) {
-        if (!tablesPerChunk && o.combineFinds && !callerTable)
-          callerTable = newSource();
-        countTexts(setup, c, chunkStart(c), chunkEnd(c), loadHere, [&](qsizetype) { return yieldScanning(); }, chunk,
-                   callerTable ? *callerTable : chunk.table);
-      }
-      for (int i = 0; i < int(chunk.texts.size()) && !full; ++i) {
-        const PlannedText &pl = setup.plan.at(chunkStart(c) + i);
-        const TextFacts &facts = chunk.texts[size_t(i)];
-        if (!here) {
-          QCoreApplication::processEvents();
-          sinceYield.restart();
-        }
-        if (stopRequested_ && !(here && chunk.cutShort))
-          break;
-        if (!facts.ok) {
-          // Skipped and told in the summary; never counted with another text's words.
-          out.unreadableFiles << facts.path;
-          out.textSummary += u' ' + pl.fileName.trimmed() + QStringLiteral(" (") +
-                             QStringLiteral("Cannot load the following file") + u')' + kCrLf;
-          continue;
-        }
-        filesText += pl.fileName.trimmed();
-        out.textSummary += u' ' + pl.fileName.trimmed();
-        labelsText += pl.label.trimmed();
-        if (o.combineFinds) {
-          filesText += QStringLiteral("; ");
-          labelsText += QStringLiteral("; ");
-        }
-        if (facts.noMarkupCodes && o.noMarkupCodes)
-          o.noMarkupCodes();
-        if (o.textStarted)
-          o.textStarted(chunkStart(c) + i + 1, int(setup.plan.size()), pl.n, pl.fileName, facts.bytes);
-        bytesScanned += facts.bytes;
-        out.runningWordCount += facts.words;
-        out.tokenTotal += facts.tokens;
-        if (o.textCounted && !(chunk.cutShort && i + 1 == int(chunk.texts.size())))
-          o.textCounted(facts.tokens, out.tokenTotal);
-        if (chunk.cutShort && i + 1 == int(chunk.texts.size()))
-          break;  // stopped inside this text's scan
-        if (!o.combineFinds && !appendRows(chunk.rows, 0))
-          full = true;
-        const QString finds = facts.tokens > 0 ? groupedNumber(facts.tokens) : QStringLiteral("0");
-        const QString shareText = fourDecimals(100.0 * ratio(double(facts.tokens), double(facts.words)));
-        out.textSummary += QStringLiteral(" (") + finds + QStringLiteral(" finds, word total: ") +
-                           groupedNumber(facts.words) + QStringLiteral("; ") + shareText + QStringLiteral("%)") + kCrLf;
-        ++out.textsExamined;
-        if (o.combineFinds)
-          out.combinedWordTotal += facts.words;
-        else {
-          filesText.clear();
-          labelsText.clear();
-        }
-      }
-      if (chunk.cutShort)
-        break;
-      if (o.combineFinds && tablesPerChunk)
-        sources.push_back(std::make_shared<WordTable>(std::move(chunk.table)));
-    }
-  }
-
-  if (o.walkEnded && !stopRequested_ && !full)
-    o.walkEnded();
-  if (o.combineFinds && !stopRequested_ && !full) {
-    labelsText = labelsText.trimmed();
-    if (labelsText.endsWith(u';'))
-      labelsText.chop(1);
-    // The counts merged: each count's words split by their hash into
-    // shards, then each shard merged over the counts, the shards side by
-    // side (chunk tables come in the walk's order, so locations join in
-    // it); then all words put in the order they were first met, and their
-    // rows made side by side too.
-    const int shards = std::clamp(int(sources.size()) * 4, 1, 64);
-    using Split = std::vector<std::vector<uint32_t>>;
-    std::vector<Split> splits(sources.size());
-    const auto split = [&](int k, Split &out) {
-      out.assign(size_t(shards), {});
-      const auto &entries = sources[size_t(k)]->entries();
-      for (uint32_t e = 0; e < entries.size(); ++e)
-        out[shardOf(entries[e].hash, shards)].push_back(e);
-    };
-    const auto mergeShard = [&](int s, WordTable &table, const std::atomic<bool> *cancelled) {
-      for (size_t k = 0; k < sources.size() && !(cancelled && *cancelled); ++k)
-        for (const uint32_t e : splits[k][size_t(s)])
-          table.merge(*sources[k], e);
-    };
-    std::vector<WordTable> merged(static_cast<size_t>(shards));
-    {
-      OrderedPipeline<Split> pipeline(
-          int(sources.size()), [](int) { return true; },
-          [&]() -> OrderedPipeline<Split>::Work {
-            return [&](int k, Split &out, const std::atomic<bool> &) { split(k, out); };
-          },
-          workers);
-      for (int k = 0; k < int(sources.size()) && !stopRequested_; ++k)
-        if (pipeline.take(k, splits[size_t(k)], o.yieldIntervalMs, yieldScanning) ==
-            OrderedPipeline<Split>::Taken::ForCaller)
-          split(k, splits[size_t(k)]);
-    }
-    {
-      OrderedPipeline<WordTable> pipeline(
-          shards, [](int) { return true; },
-          [&]() -> OrderedPipeline<WordTable>::Work {
-            return [&](int s, WordTable &table, const std::atomic<bool> &cancelled) { mergeShard(s, table, &cancelled); };
-          },
-          workers);
-      for (int s = 0; s < shards && !stopRequested_; ++s) {
-        const auto taken = pipeline.take(s, merged[size_t(s)], o.yieldIntervalMs, yieldScanning);
-        if (taken == OrderedPipeline<WordTable>::Taken::ForCaller)
-          mergeShard(s, merged[size_t(s)], nullptr);
-      }
-    }
-    sources.clear();
-    if (stopRequested_)
-      merged.clear();  // nothing of a merge that a stop cut short goes into the list
-    struct Placed {
-      uint64_t first;
-      uint32_t shard;
-      uint32_t entry;
-    };
-    std::vector<Placed> order;
-    for (size_t s = 0; s < merged.size(); ++s)
-      for (uint32_t e = 0; e < merged[s].entries().size(); ++e)
-        order.push_back({merged[s].entries()[e].first, uint32_t(s), e});
-    std::sort(order.begin(), order.end(), [](const Placed &a, const Placed &b) { return a.first < b.first; });
-
-    RowContext context;
-    context.combined = true;
-    context.runningWordCount = out.runningWordCount;
-    context.tokenTotal = out.tokenTotal;
-    context.combinedWordTotal = out.combinedWordTotal;
-    context.files = filesText.trimmed();
-    context.labels = labelsText.trimmed();
-    constexpr qsizetype kRowsAPiece = 512;
-    const int pieces = int((qsizetype(order.size()) + kRowsAPiece - 1) / kRowsAPiece);
-    out.rows.reserve(std::min<qsizetype>(qsizetype(order.size()), kWordListRowLimit));
-    adviseLargePages(out.rows.data(), size_t(out.rows.capacity()) * sizeof(WordListRow));
-    const auto buildRows = [&](int piece, QList<std::optional<WordListRow>> &rows, const std::atomic<bool> *cancelled) {
-      const size_t from = size_t(piece) * size_t(kRowsAPiece);
-      const size_t to = std::min(order.size(), from + size_t(kRowsAPiece));
-      rows.reserve(qsizetype(to - from));
-      for (size_t i = from; i < to && !(cancelled && *cancelled); ++i)
-        rows.append(buildRow(setup.o, merged[order[i].shard], order[i].entry, context));
-    };
-    OrderedPipeline<QList<std::optional<WordListRow>>> rowPipeline(
-        pieces, [](int) { return true; },
-        [&]() -> OrderedPipeline<QList<std::optional<WordListRow>>>::Work {
-          return [&](int piece, QList<std::optional<WordListRow>> &rows, const std::atomic<bool> &cancelled) {
-            buildRows(piece, rows, &cancelled);
-          };
-        },
-        workers, 2 * workers);
-    for (int piece = 0; piece < pieces && !stopRequested_; ++piece) {
-      QList<std::optional<WordListRow>> rows;
-      const auto taken = rowPipeline.take(piece, rows, o.yieldIntervalMs, [&] { return yieldShowing([] {}); });
-      if (taken == OrderedPipeline<QList<std::optional<WordListRow>>>::Taken::Stopped)
-        break;
-      if (taken == OrderedPipeline<QList<std::optional<WordListRow>>>::Taken::ForCaller)
-        buildRows(piece, rows, nullptr);
-      if (!appendRows(rows, qsizetype(piece) * kRowsAPiece))
-        break;
-    }
-  }
-  out.stopped = stopRequested_ || out.limitReached;
-  out.elapsedSeconds = double(clock.elapsed()) / 1000.0;
+  const ListSetup setup =
+      setUpListStrings(corpus, o, planCorpusTexts(corpus, scope, o.fileWordListMode, o.chosenFiles));
+  ListBuildRun(o, setup, stopRequested_, out).build();
   return out;
 }
 

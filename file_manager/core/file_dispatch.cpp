@@ -14,11 +14,13 @@
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
-#include "common/format_dialogs/sound_window.h"
+#include "common/sound_window/sound_window.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
+#include "common/sound_window/sound_window.h"
 #include "file_manager/core/shelver_settings.h"
 
 namespace vh::shelver {

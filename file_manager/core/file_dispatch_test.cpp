@@ -8,8 +8,8 @@
 
 #include "common/core/dispatcher.h"
 #include "common/core/launcher.h"
-#include "common/format_dialogs/sound_window.h"
-#include "common/format_dialogs/test_sound_backend.h"
+#include "common/sound_window/sound_window.h"
+#include "common/sound_window/test_sound_backend.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/text_windows_host.h"

@@ -16,6 +16,7 @@
 #include "common/file_dialogs/file_information_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/platform/system/drives.h"
+#include "common/testing/event_wait.h"
 #include "common/testing/layout_check.h"
 #include "common/testing/shipped_settings_layer.h"
 #include "common/web_view/page_view.h"
@@ -35,7 +36,7 @@ QString pageText(QWebEngineView *view) {
     text = t;
     done = true;
   });
-  if (!QTest::qWaitFor([&] { return done; }, 10000)) ADD_FAILURE() << "the page gave no text";
+  if (!vh::test::waitUntil([&] { return done; }, 10000)) ADD_FAILURE() << "the page gave no text";
   return text;
 }
 

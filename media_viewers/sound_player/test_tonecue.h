@@ -6,7 +6,7 @@
 #include <QDir>
 
 #include "common/core/file_helpers.h"
-#include "common/format_dialogs/test_sound_backend.h"
+#include "common/sound_window/test_sound_backend.h"
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh::tonecue {

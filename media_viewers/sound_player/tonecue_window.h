@@ -5,8 +5,8 @@
 
 #include <QString>
 
-#include "common/format_dialogs/sound_window.h"
 #include "common/platform/system/positional_settings.h"
+#include "common/sound_window/sound_window.h"
 
 namespace vh::tonecue {
 

@@ -12,6 +12,8 @@
 #include "common/core/window_placement.h"
 #include "common/testing/shipped_settings_layer.h"
 #include "media_viewers/sound_player/test_tonecue.h"
+#include "common/sound_window/test_sound_backend.h"
+#include "common/testing/program_folder_fixture.h"
 
 namespace vh::tonecue {
 namespace {

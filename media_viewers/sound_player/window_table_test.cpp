@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/format_dialogs/test_sound_backend.h"
+#include "common/sound_window/test_sound_backend.h"
 #include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
 #include "media_viewers/sound_player/tonecue_window.h"

@@ -17,6 +17,7 @@
 #include "common/text_windows/wallpaper_window.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "common/file_dialogs/web_list_window.h"
+#include "common/viewer_dialogs/recent_files.h"
 #include "text_database/tables/test_cabinet.h"
 
 namespace vh::cabinet {
@@ -217,7 +218,9 @@ TEST_F(CabinetTest, ASaveWritesTheTablesRowHeightAndKeepsTheHeader) {
   t->iGrid1->setRowHeight(2, 24);
   t->iGrid1->setCurRow(2);
   t->TableAltered = 1;
+  waits.clear();
   t->mnuFile_Save_Clack();
+  EXPECT_EQ(waits, QList<float>({0.5f}));  // the save's pause
   EXPECT_EQ(t->TableAltered, 0);
   EXPECT_EQ(t->SetRowHeight, 30);
   EXPECT_EQ(readFile("plain.tbx"), bytes);

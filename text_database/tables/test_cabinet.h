@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/load_list_window.h"
 #include "common/core/tree_file_picker.h"
@@ -38,6 +39,9 @@ class CabinetTest : public vh::test::ProgramFolderTest {
  protected:
   void SetUp() override {
     ProgramFolderTest::SetUp();
+    // The program's pauses (half a second after a save) are taken, not
+    // slept out.
+    setWaitSecondsHook([this](float seconds) { waits << seconds; });
     copyFolder(QStringLiteral(VH_PROJECT_DIR "/text_database/sample"), QStringLiteral("Sample"));
     writeFile("VH_Cabinet.ini", settingsFile({}));
     frame = std::make_unique<CabinetFrame>();
@@ -67,6 +71,7 @@ class CabinetTest : public vh::test::ProgramFolderTest {
     frame.reset();
     Host::install(nullptr);
     host.reset();
+    setWaitSecondsHook({});
     ProgramFolderTest::TearDown();
   }
   void start(const QStringList &arguments = {}) { frame->startUp(arguments); }
@@ -105,6 +110,7 @@ class CabinetTest : public vh::test::ProgramFolderTest {
   std::function<void(frmTxtDbInfo &)> info;
   int choosers = 0, loadLists = 0, infoWindows = 0;
   QStringList chooserTitles, infoTitles;
+  QList<float> waits;  // the program's pauses, in seconds
 };
 
 }  // namespace vh::cabinet::test

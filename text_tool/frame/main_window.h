@@ -24,6 +24,7 @@ class QMdiSubWindow;
 class QMimeData;
 class QMenu;
 class QProgressBar;
+class QSocketNotifier;
 class QToolBar;
 class QTreeWidget;
 
@@ -144,7 +145,7 @@ class frmMDIParent : public QMainWindow {
   QStringList closingTexts_;
   QMetaObject::Connection clipboardWatch_;
   bool unloaded_ = false;
-  class QSocketNotifier *terminationNotifier_ = nullptr;
+  QSocketNotifier *terminationNotifier_ = nullptr;
 };
 
 }  // namespace vh::workbench

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QProgressBar>
 #include <QMdiSubWindow>
+#include <QStatusBar>
 #include <QTreeWidget>
 #include <QLabel>
 #include <QSaveFile>

@@ -2,12 +2,11 @@
 
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
-#include <QElapsedTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QItemSelectionModel>
-#include <QThread>
 
+#include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/platform/system/message_box.h"
@@ -102,12 +101,7 @@ void ShowElements(int callerCode) {
   FocusActiveText();
 }
 
-void PauseSeconds(double seconds) {
-  QElapsedTimer t;
-  t.start();
-  const qint64 ms = qint64(seconds * 1000);
-  while (t.elapsed() < ms) QThread::msleep(qMax<qint64>(1, ms - t.elapsed()));
-}
+void PauseSeconds(double seconds) { WaitSeconds(float(seconds)); }
 
 QString ListSearchText() { return Host::current().value(QStringLiteral("ListSearchText")).toString(); }
 void SetListSearchText(const QString &text) { Host::current().setValue(QStringLiteral("ListSearchText"), text); }

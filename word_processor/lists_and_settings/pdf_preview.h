@@ -11,6 +11,10 @@ class QLabel;
 class QPdfDocument;
 class QScrollArea;
 
+namespace vh {
+class TextControl;
+}
+
 namespace vh::scribe {
 
 // The zoom value: 1 the whole page, 2 the page's width, 3 to 6,400 that
@@ -97,7 +101,7 @@ void ShowPdfPreview(const QString &path, int startPage, QWidget *parent, bool mo
 void PreviewActiveDocumentAsPdf();
 // The page (1-based) of a text position in a PDF of `pages` pages, and
 // back: by the position's height in the laid-out text.
-int pdfPageOfPosition(class vh::TextControl *control, int position, int pages);
-int positionOfPdfPage(class vh::TextControl *control, int page, int pages);
+int pdfPageOfPosition(TextControl *control, int position, int pages);
+int positionOfPdfPage(TextControl *control, int page, int pages);
 
 }  // namespace vh::scribe

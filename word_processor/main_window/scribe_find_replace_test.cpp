@@ -13,6 +13,7 @@
 
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/core/document_table.h"
+#include "word_processor/core/file_load.h"
 #include "word_processor/editing_aids/find_window.h"
 #include "word_processor/editing_aids/insert_break.h"
 #include "word_processor/editing_aids/unicode_convert.h"

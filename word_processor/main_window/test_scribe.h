@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/load_list_window.h"
 #include "common/testing/program_folder_fixture.h"
@@ -20,6 +21,8 @@ class ScribeTest : public vh::test::ProgramFolderTest {
  protected:
   void SetUp() override {
     ProgramFolderTest::SetUp();
+    // The program's pauses (after a save) are taken, not slept out.
+    setWaitSecondsHook([this](float seconds) { waits << seconds; });
     ResetGlobal(folder());
     main = std::make_unique<ScribeMainWindow>();
     host = std::make_unique<ScribeHost>(main.get());
@@ -37,6 +40,7 @@ class ScribeTest : public vh::test::ProgramFolderTest {
     frmMyMsgBox::setRunner({});
     frmDoExit::setRunner({});
     frmLoadList::setRunner({});
+    setWaitSecondsHook({});
     ProgramFolderTest::TearDown();
   }
   // The start-up, with a settings file of empty lines so nothing is said.
@@ -65,6 +69,7 @@ class ScribeTest : public vh::test::ProgramFolderTest {
   std::unique_ptr<ScribeMainWindow> main;
   std::unique_ptr<ScribeHost> host;
   int loadListShown = 0;
+  QList<float> waits;  // the program's pauses, in seconds
 };
 
 }  // namespace vh::scribe::test

@@ -197,6 +197,31 @@ TEST_F(TagscopeWindow, LevelCommandsAndTreeKeysOpenAndCloseWholeLevels) {
   EXPECT_EQ(w().tvTreeView->currentIndex(), root);
 }
 
+TEST_F(TagscopeWindow, ANodeClosedOrOpenedByHandFollowsTheLevelAgain) {
+  w().startUp({});
+  openCatalog();
+  const QModelIndex root = w().treeModel->index(0, 0), book = node(QStringLiteral(":0:1"));
+  trigger("mnuOpenTreeEntirely");
+  ASSERT_TRUE(w().tvTreeView->isExpanded(book));
+  w().tvTreeView->collapse(book);
+  trigger("mnuOpenTreeEntirely");  // the same level: the closed node opens again
+  EXPECT_TRUE(w().tvTreeView->isExpanded(book));
+  trigger("mnuOpenTreeEntirely");
+  EXPECT_TRUE(w().tvTreeView->isExpanded(book));
+  keyInTree(Qt::Key_L, Qt::AltModifier);
+  keyInTree(Qt::Key_L, Qt::AltModifier);
+  ASSERT_EQ(w().ExpansionLevel, 1);
+  w().tvTreeView->expand(book);
+  w().tvTreeView->setCurrentIndex(book);
+  trigger("mnuView_CloseTree");  // level 1 again: the opened node closes and the first is current
+  EXPECT_FALSE(w().tvTreeView->isExpanded(book));
+  EXPECT_TRUE(w().tvTreeView->isExpanded(root));
+  EXPECT_EQ(w().tvTreeView->currentIndex(), root);
+  openCatalog();  // another file lays its tree out afresh
+  trigger("mnuOpenTreeEntirely");
+  EXPECT_TRUE(w().tvTreeView->isExpanded(node(QStringLiteral(":0:1"))));
+}
+
 TEST_F(TagscopeWindow, LevelCommandsOnAnEmptyTreeSetLevelOne) {
   w().startUp({});
   w().ExpansionLevel = 5;

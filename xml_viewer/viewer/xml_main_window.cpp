@@ -346,6 +346,15 @@ void frmXML::buildPanes() {
   tvTreeView->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(tvTreeView, &QTreeView::customContextMenuRequested, this, [this] { popup(mnuPopupMenu1); });
   connect(tvTreeView, &QTreeView::clicked, this, &frmXML::NodeClick);
+  // The view lays a tree out in time that grows with the square of its
+  // nesting, so a level it already shows is not laid out again (opening the
+  // tree entirely and then exporting it waited twice on a deep file).
+  const auto shapeChanged = [this] {
+    if (!applyingExpansionLevel_) shownExpansionLevel_ = 0;
+  };
+  connect(tvTreeView, &QTreeView::expanded, this, shapeChanged);
+  connect(tvTreeView, &QTreeView::collapsed, this, shapeChanged);
+  connect(treeModel, &QAbstractItemModel::modelReset, this, [this] { shownExpansionLevel_ = 0; });
   imgSplitter = new QFrame(central);
   imgSplitter->setObjectName(QStringLiteral("imgSplitter"));
   imgSplitter->setCursor(Qt::SizeHorCursor);
@@ -586,10 +595,15 @@ void frmXML::ExpandTreeToLevel() {
   const int maxLevel = treeModel->maxLevel();
   if (ExpansionLevel > maxLevel) ExpansionLevel = maxLevel;
   if (ExpansionLevel <= 0) ExpansionLevel = 1;
-  tvTreeView->setUpdatesEnabled(false);
-  tvTreeView->collapseAll();
-  if (treeModel->rowCount() > 0) tvTreeView->expandToDepth(ExpansionLevel - 1);
-  tvTreeView->setUpdatesEnabled(true);
+  if (ExpansionLevel != shownExpansionLevel_) {
+    applyingExpansionLevel_ = true;
+    tvTreeView->setUpdatesEnabled(false);
+    tvTreeView->collapseAll();
+    if (treeModel->rowCount() > 0) tvTreeView->expandToDepth(ExpansionLevel - 1);
+    tvTreeView->setUpdatesEnabled(true);
+    applyingExpansionLevel_ = false;
+    shownExpansionLevel_ = ExpansionLevel;
+  }
   const QModelIndex first = treeModel->index(0, 0);
   if (first.isValid()) {
     tvTreeView->setCurrentIndex(first);

@@ -94,6 +94,10 @@ class frmXML : public QMainWindow {
   QString ClickedNodeLabel;
   int SplitterPosition = 200;
   int ExpansionLevel = 1;
+  // The level the tree shows opened, while no node was opened or closed by
+  // other means and no other file came; 0 when not known.
+  int shownExpansionLevel_ = 0;
+  bool applyingExpansionLevel_ = false;
   bool TextAltered = false;
   bool SavedByDialog = false;
   bool firstActivationPending = true;

@@ -1,4 +1,4 @@
-#include "common/format_dialogs/sound_window.h"
+#include "common/sound_window/sound_window.h"
 
 #include <QAction>
 #include <QAudioOutput>

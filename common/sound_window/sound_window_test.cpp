@@ -1,10 +1,10 @@
-#include "common/format_dialogs/sound_window.h"
+#include "common/sound_window/sound_window.h"
 
 #include <QTest>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "common/format_dialogs/test_sound_backend.h"
+#include "common/sound_window/test_sound_backend.h"
 #include "common/testing/prompt_recorder.h"
 
 namespace vh {

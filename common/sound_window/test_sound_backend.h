@@ -1,7 +1,7 @@
 #pragma once
 // A player for tests: no sound device, the play states set by the test.
 
-#include "common/format_dialogs/sound_window.h"
+#include "common/sound_window/sound_window.h"
 
 namespace vh::test {
 
