@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -25,10 +26,15 @@ qint64 processId() {
   return id;
 }
 
+// A name of its own for every copy, even of two targets whose names begin
+// alike, copied at once; short enough in bytes beside a name of any script.
 QString temporaryBeside(const QString &target) {
+  static std::atomic<quint64> serial{0};
   const QFileInfo info(target);
-  return info.absolutePath() + QStringLiteral("/.") + info.fileName().left(200) +
-         QStringLiteral(".vhcopy-%1").arg(processId());
+  QString stem = info.fileName();
+  while (QFile::encodeName(stem).size() > 120) stem.chop(stem.size() > 1 && stem.at(stem.size() - 1).isLowSurrogate() ? 2 : 1);
+  return info.absolutePath() + QStringLiteral("/.") + stem +
+         QStringLiteral(".vhcopy-%1-%2").arg(processId()).arg(serial.fetch_add(1) + 1);
 }
 
 // Files made without a name are given one through /proc/self/fd.
@@ -64,7 +70,6 @@ WholeCopyResult copyWholeFile(const QString &source, const QString &target) {
       return r;
     }
     link.truncate(qsizetype(n));
-    ::unlink(temporary.constData());
     if (::symlink(link.constData(), temporary.constData()) != 0) {
       r.error = systemError(errno);
       return r;
@@ -96,7 +101,7 @@ WholeCopyResult copyWholeFile(const QString &source, const QString &target) {
                    before.st_mode & 07777);
       unnamed = out >= 0;
     }
-    if (out < 0) out = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, before.st_mode & 07777);
+    if (out < 0) out = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, before.st_mode & 07777);
     if (out < 0) {
       r.error = systemError(errno);
       ::close(in);
