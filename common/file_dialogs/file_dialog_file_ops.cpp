@@ -75,7 +75,7 @@ void frmMyGetFile::CopyOrMoveSelectedFiles(int mode) {
   }
   h.setValue(QStringLiteral("MarkedFileNames"), lstMarkedFiles_);
   CopyMoveOptions options;
-  options.visited = visited_;
+  options.visited = visitedFolders();
   options.pathBox = txtFullPath->text();
   frmCopyMove::showModal(options, this);
   if (mode == 2) RefreshFileList();
