@@ -1,10 +1,10 @@
 #include "common/core/whole_copy.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -26,15 +26,23 @@ qint64 processId() {
   return id;
 }
 
-// A name of its own for every copy, even of two targets whose names begin
-// alike, copied at once; short enough in bytes beside a name of any script.
+// The target's own name with a dot before it: one name for each target,
+// which the callers never copy to twice at once.  A name too long for that
+// (a long name in a script of several bytes a character) is cut to its
+// beginning and told apart from other names alike in it by a hash of the
+// whole name.
 QString temporaryBeside(const QString &target) {
-  static std::atomic<quint64> serial{0};
   const QFileInfo info(target);
+  const QString suffix = QStringLiteral(".vhcopy-%1").arg(processId());
   QString stem = info.fileName();
-  while (QFile::encodeName(stem).size() > 120) stem.chop(stem.size() > 1 && stem.at(stem.size() - 1).isLowSurrogate() ? 2 : 1);
-  return info.absolutePath() + QStringLiteral("/.") + stem +
-         QStringLiteral(".vhcopy-%1-%2").arg(processId()).arg(serial.fetch_add(1) + 1);
+  if (QFile::encodeName(QLatin1Char('.') + stem + suffix).size() > 250) {
+    const QString hash = QString::fromLatin1(
+        QCryptographicHash::hash(QFile::encodeName(stem), QCryptographicHash::Sha1).toHex().left(16));
+    while (QFile::encodeName(stem).size() > 120)
+      stem.chop(stem.size() > 1 && stem.at(stem.size() - 1).isLowSurrogate() ? 2 : 1);
+    stem += QLatin1Char('~') + hash;
+  }
+  return info.absolutePath() + QLatin1Char('/') + QLatin1Char('.') + stem + suffix;
 }
 
 // Files made without a name are given one through /proc/self/fd.
@@ -70,6 +78,7 @@ WholeCopyResult copyWholeFile(const QString &source, const QString &target) {
       return r;
     }
     link.truncate(qsizetype(n));
+    ::unlink(temporary.constData());
     if (::symlink(link.constData(), temporary.constData()) != 0) {
       r.error = systemError(errno);
       return r;
@@ -101,7 +110,7 @@ WholeCopyResult copyWholeFile(const QString &source, const QString &target) {
                    before.st_mode & 07777);
       unnamed = out >= 0;
     }
-    if (out < 0) out = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, before.st_mode & 07777);
+    if (out < 0) out = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, before.st_mode & 07777);
     if (out < 0) {
       r.error = systemError(errno);
       ::close(in);
