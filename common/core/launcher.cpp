@@ -515,13 +515,10 @@ bool OpenCommandPrompt(const QString &folder) {
     ShowCannotLocate(QStringLiteral("x-terminal-emulator"));
     return false;
   }
-  // The terminal opens in the folder it is started in; the program's own
-  // current folder is put back at once.
-  const QString saved = QDir::currentPath();
-  const bool moved = !folder.isEmpty() && QDir::setCurrent(folder);
-  const bool started = startProgram(program, arguments);
-  if (moved) QDir::setCurrent(saved);
-  return started;
+  // The terminal opens in the folder it is started in; one that will not
+  // start says why.
+  ProgramStart start{program, arguments, !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString()};
+  return startProgramOrTell(start);
 }
 
 void OpenFileWithChosenProgram(const QString &file, const std::function<void()> &show) {

@@ -1,6 +1,7 @@
 #include "common/core/whole_copy.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
@@ -25,10 +26,23 @@ qint64 processId() {
   return id;
 }
 
+// The target's own name with a dot before it: one name for each target,
+// which the callers never copy to twice at once.  A name too long for that
+// (a long name in a script of several bytes a character) is cut to its
+// beginning and told apart from other names alike in it by a hash of the
+// whole name.
 QString temporaryBeside(const QString &target) {
   const QFileInfo info(target);
-  return info.absolutePath() + QStringLiteral("/.") + info.fileName().left(200) +
-         QStringLiteral(".vhcopy-%1").arg(processId());
+  const QString suffix = QStringLiteral(".vhcopy-%1").arg(processId());
+  QString stem = info.fileName();
+  if (QFile::encodeName(QLatin1Char('.') + stem + suffix).size() > 250) {
+    const QString hash = QString::fromLatin1(
+        QCryptographicHash::hash(QFile::encodeName(stem), QCryptographicHash::Sha1).toHex().left(16));
+    while (QFile::encodeName(stem).size() > 120)
+      stem.chop(stem.size() > 1 && stem.at(stem.size() - 1).isLowSurrogate() ? 2 : 1);
+    stem += QLatin1Char('~') + hash;
+  }
+  return info.absolutePath() + QLatin1Char('/') + QLatin1Char('.') + stem + suffix;
 }
 
 // Files made without a name are given one through /proc/self/fd.

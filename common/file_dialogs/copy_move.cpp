@@ -12,6 +12,7 @@
 #include <QSet>
 #include <cerrno>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -128,11 +129,43 @@ class CopyWorkers {
     std::lock_guard<std::mutex> lock(mutex_);
     return pendingTargets_.contains(target);
   }
-  // Waits until every queued copy is done.
-  void drain() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    idle_.wait(lock, [this] { return queue_.empty() && running_ == 0; });
+  // Waits until every queued copy is done, asking keepGoing between short
+  // waits so that the caller's window answers and a stop is seen.  A stop
+  // drops the copies not yet begun and waits only for those under way;
+  // false then.
+  bool drain(const std::function<bool()> &keepGoing) {
+    if (!keepGoing) {
+      std::unique_lock<std::mutex> lock(mutex_);
+      idle_.wait(lock, [this] { return queue_.empty() && running_ == 0; });
+      return true;
+    }
+    for (;;) {
+      if (!keepGoing()) {
+        dropQueued();
+        std::unique_lock<std::mutex> lock(mutex_);
+        idle_.wait(lock, [this] { return queue_.empty() && running_ == 0; });
+        return false;
+      }
+      std::unique_lock<std::mutex> lock(mutex_);
+      if (idle_.wait_for(lock, kPollInterval, [this] { return queue_.empty() && running_ == 0; })) return true;
+    }
   }
+  int dropped() const { return dropped_; }
+  // A stop ends the run after the current file: the copies under way, or
+  // when none has begun yet, the first one handed over.  The decisions run
+  // ahead of the copies, so the rest is dropped here.
+  void dropQueued() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const qsizetype keep = running_ == 0 && !queue_.empty() ? 1 : 0;
+    while (qsizetype(queue_.size()) > keep) {
+      pendingTargets_.remove(queue_.back().target);
+      queue_.pop_back();
+      ++dropped_;
+      --unfinished_;
+    }
+    if (queue_.empty() && running_ == 0) idle_.notify_all();
+  }
+
   std::vector<Done> takeDone() {
     std::lock_guard<std::mutex> lock(mutex_);
     return std::exchange(done_, {});
@@ -170,8 +203,10 @@ class CopyWorkers {
     }
   }
 
+  static constexpr std::chrono::milliseconds kPollInterval{20};
   std::mutex mutex_;
   std::condition_variable wake_, idle_;
+  int dropped_ = 0;
   std::deque<Task> queue_;
   std::vector<Done> done_;
   QSet<QString> pendingTargets_;
@@ -265,7 +300,10 @@ CopyMoveOutcome runCopyMove(const CopyMoveJob &job, const CopyMoveCallbacks &cb)
     }
     // A copy to the same target still on its way is waited for, so the
     // target is seen as it will be.
-    if (workers.pending(target)) workers.drain();
+    if (workers.pending(target) && !workers.drain(cb.keepGoing)) {
+      out.stopped = true;
+      break;
+    }
     FileFacts tgt = targetFolder.facts(name);
     if (tgt.exists && !tgt.regular) {
       notWritten.insert(i, entry + QStringLiteral(": the target is a folder or no ordinary file"));
@@ -284,6 +322,13 @@ CopyMoveOutcome runCopyMove(const CopyMoveJob &job, const CopyMoveCallbacks &cb)
       ++out.declined;
       continue;
     } else {
+      // The question shows the target folder as the run has left it so
+      // far: a name the user types there is tested against every copy
+      // made before.
+      if (!workers.drain(cb.keepGoing)) {
+        out.stopped = true;
+        break;
+      }
       QString asked = target;
       const OverwriteChoice choice = cb.ask ? cb.ask(source, asked) : OverwriteChoice::Cancel;
       switch (choice) {
@@ -299,12 +344,14 @@ CopyMoveOutcome runCopyMove(const CopyMoveJob &job, const CopyMoveCallbacks &cb)
       }
       if (asked != target) {
         target = asked;
-        if (workers.pending(target)) workers.drain();
-        tgt = factsOf(target);
-        if (tgt.exists && !tgt.regular) {
-          notWritten.insert(i, entry + QStringLiteral(": the target is a folder or no ordinary file"));
+        // The new name was free when the user typed it; whatever has
+        // taken it since is never written over.
+        if (factsOf(target).exists) {
+          notWritten.insert(i, entry + QStringLiteral(": ") + QFileInfo(target).fileName() +
+                                   QStringLiteral(" is in the target folder already; nothing was written over it"));
           continue;
         }
+        tgt = FileFacts{};
       }
     }
     if (cb.keepGoing && !cb.keepGoing()) {
@@ -325,7 +372,9 @@ CopyMoveOutcome runCopyMove(const CopyMoveJob &job, const CopyMoveCallbacks &cb)
     out.freeSpace -= needed;
     workers.add({i, entry, source, target, job.mode == 2});
   }
-  workers.drain();
+  if (out.stopped) workers.dropQueued();
+  if (!workers.drain(cb.keepGoing)) out.stopped = true;
+  out.notBegun = workers.dropped();
   std::vector<CopyWorkers::Done> done = workers.takeDone();
   for (const CopyWorkers::Done &d : done) {
     if (!d.ok) {

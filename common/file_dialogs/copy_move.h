@@ -66,6 +66,7 @@ struct CopyMoveOutcome {
   QStringList notWritten;   // "name: reason" for files that failed or vanished
   QStringList sourcesKept;  // moved files whose source could not be deleted: "name: reason"
   bool stopped = false;
+  int notBegun = 0;         // copies a stop dropped before they began
   bool driveFull = false;
   QString haltedAt;         // the source the room ran out at
   qint64 haltedSize = 0;

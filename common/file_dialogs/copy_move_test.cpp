@@ -250,5 +250,90 @@ TEST_F(CopyMoveRunTest, NamesWithControlCharactersAndManyFilesAreCopied) {
   EXPECT_TRUE(QDir(path("src")).isEmpty());
 }
 
+TEST_F(CopyMoveRunTest, ATargetRenamedOntoAFileCopiedInTheSameRunIsNeverWrittenOver) {
+  // a.txt is new on the target; b.txt is there already and the prompt
+  // renames it to "a.txt", the name the run has just given a's copy.
+  put(src("a.txt"), QByteArray(4 << 20, 'a'));
+  put(src("b.txt"), "beta");
+  put(dst("b.txt"), "old beta");
+  bool sawFirstCopy = false;
+  CopyMoveCallbacks cb;
+  cb.ask = [&](const QString &, QString &target) {
+    // What the prompt sees on disk is what the run has done so far.
+    sawFirstCopy = QFileInfo(dst("a.txt")).size() == (4 << 20);
+    target = dst("a.txt");
+    return OverwriteChoice::Yes;
+  };
+  const CopyMoveOutcome out = runCopyMove(job({"a.txt", "b.txt"}, 2), cb);
+  EXPECT_TRUE(sawFirstCopy);
+  EXPECT_EQ(out.written, 1);
+  EXPECT_EQ(get(dst("a.txt")), QByteArray(4 << 20, 'a'));
+  EXPECT_EQ(get(dst("b.txt")), "old beta");
+  EXPECT_EQ(get(src("b.txt")), "beta");  // not moved: its source stays
+  ASSERT_EQ(out.notWritten.size(), 1);
+  EXPECT_TRUE(out.notWritten[0].startsWith("b.txt: ")) << out.notWritten[0].toStdString();
+}
+
+TEST_F(CopyMoveRunTest, LongNamesInAnyScriptReplaceTheirTargets) {
+  const struct {
+    const char *what;
+    QString name;
+  } cases[] = {
+      {"120 Greek letters (240 bytes)", QString(120, QChar(0x03b1)) + ".txt"},
+      {"80 CJK characters (240 bytes)", QString(80, QChar(0x6f22)) + ".txt"},
+      {"250 ASCII characters", QString(246, QLatin1Char('n')) + ".txt"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    put(src(c.name), "new");
+    put(dst(c.name), "old");
+    CopyMoveCallbacks cb;
+    cb.ask = [](const QString &, QString &) { return OverwriteChoice::Yes; };
+    const CopyMoveOutcome out = runCopyMove(job({c.name}), cb);
+    EXPECT_EQ(out.written, 1);
+    EXPECT_TRUE(out.notWritten.isEmpty()) << out.notWritten.join('\n').toStdString();
+    EXPECT_EQ(get(dst(c.name)), "new");
+  }
+  // Nothing of the copies is left beside the targets.
+  EXPECT_EQ(QDir(path("dst")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 3);
+}
+
+TEST_F(CopyMoveRunTest, TwoLongNamesAlikeInTheirBeginningEachGetTheirOwnBytes) {
+  const QString stem(200, QLatin1Char('s'));
+  QStringList names;
+  for (int i = 0; i < 8; ++i) {
+    names << stem + QString::number(i) + ".txt";
+    put(src(names.last()), QByteArray(1 << 20, char('0' + i)));
+    put(dst(names.last()), "old");
+  }
+  CopyMoveCallbacks cb;
+  cb.ask = [](const QString &, QString &) { return OverwriteChoice::YesToAll; };
+  const CopyMoveOutcome out = runCopyMove(job(names), cb);
+  EXPECT_EQ(out.written, 8);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(get(dst(names[i])), QByteArray(1 << 20, char('0' + i))) << i;
+}
+
+TEST_F(CopyMoveRunTest, AStopWhileTheCopiesRunLeavesTheCopiesNotYetBegun) {
+  QStringList names;
+  for (int i = 0; i < 16; ++i) {
+    names << QStringLiteral("big%1.bin").arg(i);
+    put(src(names.last()), QByteArray(8 << 20, char('a' + i)));
+  }
+  // The stop comes once every file is decided on and handed to the copy,
+  // while the copies still run: the next look after the last file's.
+  CopyMoveCallbacks cb;
+  int lastReached = -1, looksAfterLast = 0;
+  cb.reached = [&](int index) { lastReached = index; };
+  cb.keepGoing = [&] { return lastReached < 15 || ++looksAfterLast < 2; };
+  const CopyMoveOutcome out = runCopyMove(job(names, 2), cb);
+  EXPECT_TRUE(out.stopped);
+  EXPECT_LT(out.written, 16);
+  // What was written is whole and moved; the rest stays at its source.
+  const QStringList written = QDir(path("dst")).entryList(QDir::Files);
+  EXPECT_EQ(int(written.size()), out.written);
+  for (const QString &n : names) EXPECT_NE(QFileInfo::exists(src(n)), written.contains(n)) << n.toStdString();
+  for (const QString &n : written) EXPECT_EQ(QFileInfo(dst(n)).size(), 8 << 20) << n.toStdString();
+}
+
 }  // namespace
 }  // namespace vh

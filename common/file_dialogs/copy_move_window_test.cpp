@@ -88,6 +88,12 @@ TEST_F(CopyMoveWindowTest, TheOverwritePromptDecidesEachExistingTarget) {
       EXPECT_EQ(p.lblTargetPath->text(), root_ + "/dst");
       EXPECT_TRUE(p.Label3->text().startsWith("Target (file which will be overwritten)"));
       p.cmdRenameTarget->click();
+      // Rename mode: the answers but "No to a&ll" wait for the new name.
+      for (QPushButton *b : {p.cmdYes, p.cmdYesToAll, p.cmdNo, p.cmdCancel, p.cmdRenameTarget})
+        EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+      for (QPushButton *b : {p.cmdNoToAll, p.cmdAcceptRename, p.cmdReject})
+        EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
+      EXPECT_TRUE(p.txtTarget->isEnabled());
       p.txtTarget->setText("sub/a.txt");
       EXPECT_FALSE(p.AcceptRename());  // a name cannot lead elsewhere
       p.txtTarget->setText("b.txt");

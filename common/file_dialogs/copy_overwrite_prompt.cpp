@@ -117,8 +117,8 @@ void frmAskCopyMove::ShowTargetFileInfo(const QString &path) {
 void frmAskCopyMove::setRenameMode(bool on) {
   renameMode_ = on;
   for (QPushButton *b : {cmdYes, cmdYesToAll, cmdNo, cmdCancel, cmdRenameTarget}) b->setEnabled(!on);
+  // "No to a&ll" stays: skipping every existing target needs no new name.
   for (QWidget *w : std::initializer_list<QWidget *>{cmdAcceptRename, cmdReject, txtTarget}) w->setEnabled(on);
-  cmdNoToAll->setEnabled(!on);
 }
 
 void frmAskCopyMove::answer(int overwrite, int all, int skipAll) {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "common/core/file_helpers.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 
@@ -155,6 +156,11 @@ bool writeFavouritesFile(const QString &path, const FavouritesList &list, QStrin
     }
   }
   return writeWholeFile(path, list.bytes(), error);
+}
+
+bool closeWithoutSavingList(const QString &path, const QString &error) {
+  return msgBox(saveDeleteFailureText(path, false, error) + QStringLiteral("\r\n\r\nClose the window without saving the list ?"),
+                mb::YesNo | mb::Exclamation | mb::DefaultButton2) == mb::Yes;
 }
 
 QString favouritesFilePath(const QString &listSetting, const QString &programFolder) {

@@ -94,6 +94,11 @@ FavouritesRead readFavouritesFile(const QString &path);
 // break is refused (it would come back as two).
 bool writeFavouritesFile(const QString &path, const FavouritesList &list, QString *error = nullptr);
 
+// A list that could not be written as its window closes: "Cannot save
+// this file :" with the reason, and whether to close without it (No, the
+// default, keeps the window and the list as they are).  True to close.
+bool closeWithoutSavingList(const QString &path, const QString &error);
+
 // The list file in use: the setting when it names an existing file, else
 // FavouriteLocations.lst in the program folder.
 QString favouritesFilePath(const QString &listSetting, const QString &programFolder);

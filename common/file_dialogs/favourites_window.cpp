@@ -571,8 +571,18 @@ bool frmFavouriteLocations::eventFilter(QObject *watched, QEvent *event) {
 
 void frmFavouriteLocations::done(int result) {
   if (!closed_) {
+    if (!listUnread_ && list_.changed()) {
+      QString error;
+      if (writeFavouritesFile(listFile_, list_, &error)) {
+        list_.setChanged(false);
+      } else if (!closeWithoutSavingList(listFile_, error)) {
+        // The window stays with the list as the user left it, to be
+        // saved elsewhere; no folder is handed back meanwhile.
+        Host::current().TargetFolder.clear();
+        return;
+      }
+    }
     closed_ = true;
-    WriteFavouritesFile();
     const TwipsRect place = placementOf(this);
     fd::setSetting("Favourites.Left", place.left);
     fd::setSetting("Favourites.Top", place.top);

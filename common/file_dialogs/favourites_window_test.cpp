@@ -218,5 +218,48 @@ TEST_F(FavouritesWindowTest, TodaysFoldersBarHandsBackItsFixedTargets) {
   EXPECT_EQ(host().value("ChosenTodaysFolder").toString(), path("short"));
 }
 
+TEST_F(FavouritesWindowTest, AListThatCannotBeWrittenAtCloseKeepsTheWindowAndItsEdits) {
+  // Favourites: No keeps the window with the edit; once the disk takes it,
+  // closing writes it.
+  writeFile("FavouriteLocations.lst", "/a\r\n");
+  auto w = open("/current");
+  for (int i = 0; i < 300; ++i) w->InsertFolderAtSelection("/a/long/folder/name/" + QString::number(i));
+  {
+    test::WriteLimit limit(64);
+    ASSERT_TRUE(limit.active());
+    prompts().queueAnswer(mb::No);
+    w->done(QDialog::Rejected);
+  }
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_TRUE(prompts().messages.last().text.endsWith("Close the window without saving the list ?"));
+  EXPECT_EQ(w->List1->count(), 301);
+  w->done(QDialog::Rejected);
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_TRUE(readFile("FavouriteLocations.lst").startsWith("/a/long/folder/name/299\r\n"));
+
+  // Folders of today: the same; Yes closes and the old file stays.
+  QDir().mkpath(path("w1"));
+  writeFile("work.lst", (path("w1") + "\r\n").toUtf8());
+  host().setSetting("FoldersListPath", path("work.lst"));
+  TodaysFoldersOptions o;
+  for (int i = 0; i < 300; ++i) o.visited << path("w1") + "/" + QString(60, QLatin1Char('v')) + QString::number(i);
+  frmFoldersToday today(o);
+  today.show();
+  {
+    test::WriteLimit limit(64);
+    ASSERT_TRUE(limit.active());
+    prompts().queueAnswer(mb::No);
+    today.lstFoldersToday->setCurrentRow(0);
+    today.GotoFolder();
+    EXPECT_TRUE(today.isVisible());
+    EXPECT_EQ(host().DialogResult, 0);
+    EXPECT_EQ(host().value("ChosenTodaysFolder").toString(), QString());
+    prompts().queueAnswer(mb::Yes);
+    today.CloseWindow();
+  }
+  EXPECT_FALSE(today.isVisible());
+  EXPECT_EQ(readFile("work.lst"), (path("w1") + "\r\n").toUtf8());
+}
+
 }  // namespace
 }  // namespace vh

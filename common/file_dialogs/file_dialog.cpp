@@ -1307,8 +1307,17 @@ void frmMyGetFile::reselectCurrentRow() {
     ListView1->selectionModel()->select(current, QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
+// The visited folders outlive the window: a choice remembers its folder
+// as the dialog closes, for the folders of today of every later opening.
+QStringList frmMyGetFile::visitedFolders() const {
+  return Host::current().value(QStringLiteral("FileDialogVisitedFolders")).toStringList();
+}
+
 void frmMyGetFile::rememberVisited(const QString &folder) {
-  if (!visited_.contains(folder)) visited_.append(folder);
+  QStringList visited = visitedFolders();
+  if (folder.isEmpty() || visited.contains(folder)) return;
+  visited.append(folder);
+  Host::current().setValue(QStringLiteral("FileDialogVisitedFolders"), visited);
 }
 
 void frmMyGetFile::AcceptChoice() {

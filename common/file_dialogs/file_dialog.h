@@ -156,7 +156,8 @@ class frmMyGetFile : public QDialog, public ModalDriver<frmMyGetFile> {
   void selectNames(const QStringList &names);
   QStringList selectedNames() const;
   QString listedFolder() const { return folder_; }
-  QStringList visitedFolders() const { return visited_; }
+  // The folders visited in this run of the program, first visited first.
+  QStringList visitedFolders() const;
 
   // --- Command dispatch ---
   // The listed folder read again under the pattern, and the remembered
@@ -334,7 +335,6 @@ class frmMyGetFile : public QDialog, public ModalDriver<frmMyGetFile> {
   FileDialogContract contract_;
   QString folder_;          // the listed folder
   QString lastListedPath_;  // the path box at the last listing
-  QStringList visited_;
   bool firstActivationPending_ = true;
   bool firstListing_ = true;
   bool listing_ = false;

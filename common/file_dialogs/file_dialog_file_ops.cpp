@@ -46,15 +46,20 @@ void frmMyGetFile::DeleteSelectedFiles() {
     ListView1->setFocus();
     return;
   }
+  QStringList notFound;
   for (const QString &name : lstMarkedFiles_) {
     const QString path = joinFolderName(folder_, name);
-    // A name that is gone by now is passed over.
-    if (!QFileInfo(path).isFile() && !QFileInfo(path).isSymLink()) continue;
+    // A name that is gone by now is passed over, and named at the end.
+    if (!QFileInfo(path).isFile() && !QFileInfo(path).isSymLink()) {
+      notFound.append(name);
+      continue;
+    }
     // A failed move is told with its reason; nothing is deleted for good.
     DeleteToRecycleBin(path);
   }
   ListView1->clearSelection();
   RefreshFileList();
+  if (!notFound.isEmpty()) msgBox(filesNotFoundForDeleteText(notFound), mb::OkOnly | mb::Exclamation);
 }
 
 void frmMyGetFile::CopyOrMoveSelectedFiles(int mode) {
@@ -75,7 +80,7 @@ void frmMyGetFile::CopyOrMoveSelectedFiles(int mode) {
   }
   h.setValue(QStringLiteral("MarkedFileNames"), lstMarkedFiles_);
   CopyMoveOptions options;
-  options.visited = visited_;
+  options.visited = visitedFolders();
   options.pathBox = txtFullPath->text();
   frmCopyMove::showModal(options, this);
   if (mode == 2) RefreshFileList();

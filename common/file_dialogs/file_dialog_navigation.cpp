@@ -137,7 +137,7 @@ void frmMyGetFile::ShowTodaysFolders(int addFlag) {
   h.setValue(QStringLiteral("ChosenTodaysFolder"), QString());
   h.DialogResult = 0;
   TodaysFoldersOptions options;
-  options.visited = visited_;
+  options.visited = visitedFolders();
   options.pathBox = txtFullPath->text();
   frmFoldersToday::showModal(options, this);
   const int result = h.DialogResult;

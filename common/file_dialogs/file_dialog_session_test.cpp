@@ -16,6 +16,10 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "common/core/launcher.h"
 #include "common/core/name_dialogs.h"
 #include "common/core/rename_window.h"
@@ -144,6 +148,30 @@ TEST_F(FileDialogSessionTest, DeleteWithAnyModifierAsksThenTrashes) {
   EXPECT_EQ(d.listedNames(), QStringList{"c.pdf"});
   // In the trash, not gone.
   EXPECT_TRUE(QFileInfo::exists(path("home-data/Trash/files/a.txt")));
+}
+
+TEST_F(FileDialogSessionTest, AFileThatCannotBeDeletedByItsListedNameIsNamed) {
+  // A name whose bytes are not UTF-8 is listed with a stand-in character,
+  // and no file has that listed name.
+  const QByteArray raw = QFile::encodeName(docs_) + "/odd\xff.txt";
+  const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+  frmMyGetFile &d = open();
+  QString listed;
+  for (const QString &n : d.listedNames())
+    if (n.startsWith("odd")) listed = n;
+  ASSERT_FALSE(listed.isEmpty());
+  select(d, {listed, "a.txt"});
+  prompts().queueAnswer(mb::Yes);
+  listKey(d, Qt::Key_Delete);
+  EXPECT_FALSE(QFileInfo::exists(docs_ + "/a.txt"));
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[1].text.startsWith("These files were not deleted:")) << prompts().messages[1].text.toStdString();
+  EXPECT_TRUE(prompts().messages[1].text.contains(listed));
+  // Nothing else happened to it.
+  struct stat st {};
+  EXPECT_EQ(::stat(raw.constData(), &st), 0);
 }
 
 TEST_F(FileDialogSessionTest, WithTheTextPaneShownFilesAreNotMovedRenamedOrDeleted) {

@@ -24,6 +24,14 @@ QString deleteFilesQuestion(const QStringList &names) {
   return QStringLiteral("Delete   >   ") + QString::number(names.size()) + QStringLiteral("   <   files ?") + note;
 }
 
+QString filesNotFoundForDeleteText(const QStringList &names) {
+  QStringList lines{QStringLiteral("These files were not deleted:"), QString()};
+  lines += names;
+  lines << QString() << QStringLiteral("The folder holds no file by that name: it is gone, or its name is not text the "
+                                       "programs can hand on (rename it in a file manager).");
+  return joinLines(lines);
+}
+
 QString quickViewActiveText() { return QStringLiteral("Files cannot be moved, renamed or deleted with QuickView active."); }
 
 QStringList monthNames() {

@@ -14,6 +14,9 @@ namespace vh {
 // "Delete the following file ?" with the name, or "Delete   >   3   <
 // files ?", each followed by the note on the trash.
 QString deleteFilesQuestion(const QStringList &names);
+// "These files were not deleted:", the names, and that the folder has no
+// file by that name (gone meanwhile, or a name whose bytes are no text).
+QString filesNotFoundForDeleteText(const QStringList &names);
 QString quickViewActiveText();  // "Files cannot be moved, renamed or deleted with QuickView active."
 
 // --- Date stamp ---

@@ -183,16 +183,17 @@ bool frmFoldersToday::SaveFoldersListText() {
   return true;
 }
 
-void frmFoldersToday::SaveFoldersListOnClose() {
+bool frmFoldersToday::SaveFoldersListOnClose() {
   const QString path = fd::textSetting("FoldersListPath");
-  if (path.isEmpty() || listUnread_) return;
+  if (path.isEmpty() || listUnread_) return true;
   QStringList kept;
   for (const QString &e : entries())
     if (!e.isEmpty()) kept.append(e);
   // Only a list that differs from its file is written.
-  if (kept == asRead_) return;
+  if (kept == asRead_) return true;
   QString error;
-  if (!writeFoldersListOnClose(path, kept, &error)) ReportSaveDeleteFailure(path, false, error);
+  if (writeFoldersListOnClose(path, kept, &error)) return true;
+  return closeWithoutSavingList(path, error);
 }
 
 void frmFoldersToday::InsertFolderAtSelection(const QString &path) {
@@ -355,8 +356,14 @@ bool frmFoldersToday::eventFilter(QObject *watched, QEvent *event) {
 
 void frmFoldersToday::done(int result) {
   if (!closed_) {
+    if (!SaveFoldersListOnClose()) {
+      // The window stays with its list; nothing is chosen meanwhile.
+      Host &h = Host::current();
+      h.DialogResult = 0;
+      h.setValue(QStringLiteral("ChosenTodaysFolder"), QString());
+      return;
+    }
     closed_ = true;
-    SaveFoldersListOnClose();
     fd::setSetting("FoldersListIndex", lstFoldersToday->currentRow());
     const TwipsRect place = placementOf(this);
     fd::setSetting("FoldersToday.Left", place.left);

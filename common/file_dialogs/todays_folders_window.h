@@ -41,7 +41,9 @@ class frmFoldersToday : public QDialog, public ModalDriver<frmFoldersToday> {
 
   void ReadFoldersList();
   bool SaveFoldersListText();
-  void SaveFoldersListOnClose();
+  // False when the list could not be written and the user keeps the
+  // window open.
+  bool SaveFoldersListOnClose();
   void InsertFolderAtSelection(const QString &path);
   void MoveEntryUp();
   void MoveEntryDown();

@@ -128,10 +128,11 @@ TEST_F(HelpersTest, CommandPromptOpensTerminalInFolder) {
   f.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
   const QByteArray savedPath = qgetenv("PATH"), savedTerminal = qgetenv("TERMINAL");
   QString started, startedIn;
+  bool starts = true;
   setProgramStarter([&](const ProgramStart &s) {
     started = s.program;
-    startedIn = QDir::currentPath();
-    return true;
+    startedIn = s.workingFolder.isEmpty() ? QDir::currentPath() : s.workingFolder;
+    return starts;
   });
   const QString before = QDir::currentPath();
   const QString work = path("work");
@@ -142,6 +143,14 @@ TEST_F(HelpersTest, CommandPromptOpensTerminalInFolder) {
   EXPECT_EQ(started, terminal);
   EXPECT_EQ(QDir(startedIn).canonicalPath(), QDir(work).canonicalPath());
   EXPECT_EQ(QDir::currentPath(), before);
+  // A terminal that will not start is named with the reason.
+  starts = false;
+  EXPECT_FALSE(OpenCommandPrompt(work));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The program could not be started:"));
+  EXPECT_TRUE(prompts().messages[0].text.contains(terminal));
+  prompts().clear();
+  starts = true;
 
   qputenv("PATH", path("empty").toLocal8Bit());
   qunsetenv("TERMINAL");

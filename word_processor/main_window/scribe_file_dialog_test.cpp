@@ -346,5 +346,47 @@ TEST_F(ScribeFileDialogTest, SavingAsUsesTheNameEntryWindow) {
   EXPECT_TRUE(QFileInfo::exists(path("c/texts/entered.txt")));
 }
 
+TEST_F(ScribeFileDialogTest, FoldersVisitedInEarlierOpeningsAreTodaysFoldersLater) {
+  start();
+  const QString a = writeFile("c/texts/a.txt", "alpha");
+  writeFile("c/archive/old.txt", "older");
+  // The first opening takes a file from c/texts.
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToChosenFolder(path("c/texts"));
+    selectOnly(d, "a.txt");
+    key(d, Qt::Key_Return);
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_Open"));
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(active()->caption(), a);
+  // The next opening, elsewhere, offers that folder among today's and
+  // goes there; so does the copy window's "Fo&lders".
+  QStringList offered, offeredToCopy;
+  inOpenDialog([&](frmMyGetFile &d) {
+    d.GoToChosenFolder(path("c/archive"));
+    frmFoldersToday::setRunner([&](frmFoldersToday &w) {
+      w.show();
+      offered = w.entries();
+      if (!offered.isEmpty()) w.GotoFolder();
+    });
+    key(d, Qt::Key_Y, Qt::AltModifier);
+    EXPECT_EQ(d.listedFolder(), path("c/texts"));
+    d.GoToChosenFolder(path("c/archive"));
+    selectOnly(d, "old.txt");
+    frmFoldersToday::setRunner([&](frmFoldersToday &w) {
+      w.show();
+      offeredToCopy = w.entries();
+    });
+    frmCopyMove::setRunner([&](frmCopyMove &w) {
+      w.show();
+      w.cmdTodaysFolders->click();
+    });
+    key(d, Qt::Key_C, Qt::ControlModifier);
+  });
+  EXPECT_EQ(offered, QStringList{path("c/texts")});
+  EXPECT_EQ(offeredToCopy, QStringList{path("c/texts")});
+}
+
 }  // namespace
 }  // namespace vh::scribe::test
