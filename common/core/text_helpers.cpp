@@ -1,12 +1,34 @@
 #include "common/core/text_helpers.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <array>
 
 #include "common/core/host.h"
+#include "common/platform/system/ansi.h"
+#include "common/platform/widgets/text_control.h"
 #include "common/platform/system/message_box.h"
 
 namespace vh {
 namespace {
+
+constexpr std::array<int, 20> kZoomSteps = {30, 50, 62, 75, 82, 90, 95, 100, 105, 110,
+                                            115, 120, 125, 150, 175, 200, 250, 300, 400, 500};
+inline constexpr int kLeftSingleQuote = 145, kRightSingleQuote = 146, kLeftDoubleQuote = 147,
+                     kRightDoubleQuote = 148;
+
+// Whether a quote typed after this character opens.
+bool opensQuote(QChar c, bool forDouble) {
+  switch (c.unicode()) {
+    case ' ': case '(': case '[': case '\t': case '\n': case '\f': case '\r':
+      return true;
+    default:
+      break;
+  }
+  const auto ansi = [](int code) { return QChar(ansiToUnicode(static_cast<unsigned char>(code))); };
+  if (forDouble) return c == QLatin1Char('\'') || c == ansi(kLeftSingleQuote);
+  return c == QLatin1Char('"') || c == ansi(kLeftDoubleQuote);
+}
 
 bool isTitleSeparator(QChar c) {
   return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char(',') || c == QLatin1Char(';') ||
@@ -141,6 +163,59 @@ int CountWordsInBuffer(const QByteArray &buffer) {
   const int count = countWords(buffer, host.setting(QStringLiteral("ShortWordLimit"), 0).toInt());
   host.setValue(QStringLiteral("WordCounter"), count);
   return count;
+}
+
+int zoomStepIn(int zoom) {
+  const auto *it = std::find(kZoomSteps.begin(), kZoomSteps.end(), zoom);
+  if (it == kZoomSteps.end() || it + 1 == kZoomSteps.end()) return 100;
+  return *(it + 1);
+}
+
+int zoomStepOut(int zoom) {
+  const auto *it = std::find(kZoomSteps.begin(), kZoomSteps.end(), zoom);
+  if (it == kZoomSteps.end() || it == kZoomSteps.begin()) return 100;
+  return *(it - 1);
+}
+
+int ApplySmartQuote(int typedCode, std::optional<QChar> charBefore) {
+  if (typedCode == '"')
+    return !charBefore || opensQuote(*charBefore, true) ? kLeftDoubleQuote : kRightDoubleQuote;
+  if (typedCode == '\'')
+    return !charBefore || opensQuote(*charBefore, false) ? kLeftSingleQuote : kRightSingleQuote;
+  return typedCode;
+}
+
+int SmartQuoteAtCaret(const TextControl &text, int typedCode) {
+  if (typedCode != '"' && typedCode != '\'') return typedCode;
+  const int caret = text.selStart();
+  if (caret <= 0) return ApplySmartQuote(typedCode, std::nullopt);
+  const QString all = text.text();
+  return ApplySmartQuote(typedCode, caret <= all.size() ? std::optional<QChar>(all.at(caret - 1)) : std::nullopt);
+}
+
+int TextFormatFromExtension(const QString &fileName, int mode, TextFormatVariant variant) {
+  const QString name = fileName.toUpper();
+  const auto tail = [&name](qsizetype n) { return name.right(n); };
+  if (tail(3) == QLatin1String("RTF")) return textformat::Rtf;
+  static const QStringList sourceEndings = {"FRM", "BAS", "VBP", "CLS"};
+  static const QStringList plainEndings = {"TXT", "LST", "ASC", "LOG", "SOF", "CFL", "BKS", "TPL", "VAV", "GTL"};
+  // The text tool's strict question knows only texts it edits as they are.
+  if (variant == TextFormatVariant::AlsoProgramSources && mode == 1)
+    return plainEndings.contains(tail(3)) || sourceEndings.contains(tail(3)) ? textformat::Plain : textformat::NotText;
+  if (tail(3) == QLatin1String("HTM") || tail(4) == QLatin1String("HTML") || tail(6) == QLatin1String(".XHTML"))
+    return textformat::Html;
+  if (tail(3) == QLatin1String("DOC")) return textformat::Doc;
+  if (tail(3) == QLatin1String("XML")) return textformat::Xml;
+  if (tail(3) == QLatin1String("CSS")) return textformat::Css;
+  if (tail(3) == QLatin1String("PDF")) return textformat::Pdf;
+  if (tail(4) == QLatin1String("DOCX")) return textformat::Docx;
+  if (tail(4) == QLatin1String("XLSX")) return textformat::Xlsx;
+  if (mode != 1) return textformat::Plain;
+
+  static const QStringList formEndings = {"FRM", "VBP"};
+  if (plainEndings.contains(tail(3))) return textformat::Plain;
+  if (variant == TextFormatVariant::AlsoFormFiles && formEndings.contains(tail(3))) return textformat::Plain;
+  return textformat::NotText;
 }
 
 }  // namespace vh

@@ -11,6 +11,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/file_dialogs/edit_node_window.h"
 #include "common/file_dialogs/list_file_chooser.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/message_box.h"
@@ -56,7 +57,7 @@ TEST_F(TopicalWindowTest, ReadsTheListAndWritesListAndNoteAtClose) {
     frmTopicalList w;
     ASSERT_EQ(w.ListView1->topLevelItemCount(), 2);
     EXPECT_EQ(w.ListView1->topLevelItem(1)->text(0), "a.rtf");
-    EXPECT_EQ(w.Label2->text(), "1");
+    EXPECT_EQ(w.Label2->text(), " 1");
     EXPECT_TRUE(w.ListView1->topLevelItem(1)->text(2).isEmpty() == false);
     w.rtfTextNote->setText("remember this");
     w.mnuExit->trigger();
@@ -164,10 +165,13 @@ TEST_F(TopicalWindowTest, EntriesTheListFileWouldReadAsCommentsAreRefused) {
   frmTopicalList w;
   w.selectRow(1);
   // "Edit grid entry": a name beginning with ";" is refused, the entry kept.
-  prompts().queueInput(QStringLiteral(";a.rtf"));
-  prompts().queueInput(path("texts"));
-  for (QAction *a : w.findChildren<QAction *>())
-    if (a->text() == "Edit &grid entry") a->trigger();
+  frmEditNode::setRunner([this](frmEditNode &e) {
+    e.txtEditFile->setText(QStringLiteral(";a.rtf"));
+    e.txtEditFolder->setText(path("texts"));
+    e.cmdAccept->click();
+  });
+  w.mnuEditEntry->trigger();
+  frmEditNode::setRunner({});
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith("An entry cannot begin with \";\""));
   EXPECT_EQ(w.entries()[1].name, "a.rtf");

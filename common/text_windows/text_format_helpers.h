@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "common/core/text_helpers.h"
 #include "common/platform/documents/text_document_io.h"  // the format codes
 
 class QLineEdit;
@@ -18,17 +19,8 @@ namespace vh {
 class TextControl;
 struct TwipsRect;
 
-// The file manager, the find-files program and the clipboard viewer also
-// take form and project files (FRM, VBP) for plain text in strict mode;
-// the text tool's strict mode takes Basic sources and classes (BAS, CLS)
-// as well, and beside rich text nothing that is not a text it edits.
-enum class TextFormatVariant { Standard, AlsoFormFiles, AlsoProgramSources };
-
-// The format code for a file name, decided by its ending alone (no dot
-// needed: "MYRTF" is rich text).  mode 1 is strict: an ending that is not
-// a known text gives NotText instead of Plain.
-int TextFormatFromExtension(const QString &fileName, int mode,
-                            TextFormatVariant variant = TextFormatVariant::Standard);
+// The format of a file by its name: TextFormatFromExtension of
+// common/core/text_helpers.h.
 
 // A folder (or, with forFiles, a file) that does not exist, converted
 // between its drive form and its drive-folder form: <root of L>/Drive_X/rest

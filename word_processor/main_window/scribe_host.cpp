@@ -1,11 +1,15 @@
 #include "word_processor/main_window/scribe_host.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 
 #include "common/core/launcher.h"
 #include "common/file_dialogs/tile_preview.h"
 #include "common/format_dialogs/window_size_dialog.h"
+#include "common/text_windows/clock_window.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/wallpaper_window.h"
 #include "word_processor/core/file_load.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/viewer_dialogs/open_with.h"
@@ -16,6 +20,16 @@
 #include "word_processor/main_window/scribe_main_window.h"
 
 namespace vh::scribe {
+
+namespace {
+
+// Over the shared window that asked, else over the main window.
+QWidget *ownerForModal(QWidget *main) {
+  if (QWidget *modal = QApplication::activeModalWidget()) return modal;
+  return main;
+}
+
+}  // namespace
 
 void bindScribeSettings(Host &h) {
   h.setSettingsStore(&G().settings.lines());
@@ -87,6 +101,32 @@ void bindScribeSettings(Host &h) {
       {"TopicalList.Column2", line::TopicalColumn1 + 1},
       {"TopicalList.Column3", line::TopicalColumn1 + 2},
       {"TopicalList.Column4", line::TopicalColumn1 + 3},
+      {"TopicalList.GridColour", line::TopicalGridColour},
+      {"TopicalList.ButtonColour", line::TopicalButtonColour},
+      {"TopicalList.Preview", line::TopicalPreview},
+      {"TopicalList.SplitH", line::TopicalSplitH},
+      {"TopicalList.SplitV", line::TopicalSplitV},
+      {"TopicalList.BarStep", line::SideBarStep},
+      {"TopicalList.BarFontName", line::SideBarFontName},
+      {"TopicalList.BarFontSize", line::SideBarFontSize},
+      {"TopicalList.BarFontBold", line::SideBarFontBold},
+      {"TopicalList.NoteForeColour", line::NoteForeColour},
+      {"TopicalList.NoteBackColour", line::NoteBackColour},
+      {"MainCommandBar.Step", line::SideBarWidth},
+      {"Dockstrip.UsesButtonColour", line::DockstripButtonColour},
+      {"UseButtonColours", line::ButtonColours},
+      {"Windows10Style", line::Windows10Style},
+      {"DefaultZoom", line::DefaultZoom},
+      {"BrowserProgram", line::BrowserProgram},
+      {"VideoProgram", line::VideoProgram},
+      {"YourProgram.Path", line::YourProgramPath},
+      {"YourProgram.LoadFile", line::YourProgramGetsFile},
+      {"TextSnippet1", line::TextSnippet1},
+      {"TextSnippet2", line::TextSnippet1 + 1},
+      {"TextSnippet3", line::TextSnippet1 + 2},
+      {"Wallpaper.File", line::WallpaperFile},
+      {"Wallpaper.Stretch", line::WallpaperStretch},
+      {"Wallpaper.Password", line::ScreenLockPassword},
       {"RenameWindow.Width", line::NameDialogWidth},
       {"CurrentFiles.Path", line::CurrentFilesList},
       {"CurrentFiles.Left", line::CurrentFilesLeft},
@@ -136,6 +176,20 @@ void ScribeHost::showOptionUnavailable() { ShowOptionUnavailable(); }
 void ScribeHost::showOpenWithDialog() { frmOpenFileWith::showModal(main_); }
 
 void ScribeHost::showTilePreview() { frmTilePreview::showModal(main_); }
+
+void ScribeHost::showWallpaper() { frmWallpaper::showModal(ownerForModal(main_)); }
+
+void ScribeHost::showClock() { frmShowTimer::showModal(ownerForModal(main_)); }
+
+void ScribeHost::showFileInformation() {
+  // A file of no document: its own facts, no text counted.
+  QString path = value(QStringLiteral("FileInfoPath")).toString();
+  if (path.isEmpty()) {
+    const QStringList texts = value(QStringLiteral("FileInfoTexts")).toStringList();
+    if (texts.size() >= 4) path = QDir(QDir::fromNativeSeparators(texts[3])).filePath(texts[0]);
+  }
+  ShowFileOnlyInfo(path, QStringLiteral("dddd, d mmmm yyyy"));
+}
 
 void ScribeHost::showWindowSizeChooser() {
   ScreenSizeChooserForm form;

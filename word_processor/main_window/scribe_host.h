@@ -18,6 +18,12 @@ class ScribeHost : public Host {
   void showOptionUnavailable() override;
   void showOpenWithDialog() override;
   void showTilePreview() override;
+  // The screen lock and the clock of the shared windows.
+  void showWallpaper() override;
+  void showClock() override;
+  // The file-information window on a file of no document ("FileInfoPath",
+  // else the name and folder of "FileInfoTexts").
+  void showFileInformation() override;
   // "Program window si&ze": the chooser with the word processor's two
   // check boxes; "Also centre text" centres the active text's column.
   void showWindowSizeChooser() override;

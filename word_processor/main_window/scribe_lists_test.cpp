@@ -16,6 +16,10 @@
 #include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/tile_preview.h"
 #include "common/file_dialogs/topical_list_window.h"
+#include "common/file_dialogs/edit_node_window.h"
+#include "common/file_dialogs/your_program_dialog.h"
+#include "common/text_windows/clock_window.h"
+#include "common/text_windows/wallpaper_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/viewer_dialogs/recent_files_window.h"
 #include "word_processor/core/document_table.h"
@@ -368,11 +372,19 @@ TEST_F(ScribeListsTest, TopicalEntryEditedAndItsFileDescribed) {
   writeFile("texts/a.txt", "alpha");
   writeFile("work.lst", "Old heading\r\n\r\n");
   Host::current().setSetting("TopicalList.Path", path("work.lst"));
-  auto &prompts = vh::test::PromptRecorder::current();
-  prompts.queueInput(QString("a.txt"));
-  prompts.queueInput(QDir::toNativeSeparators(path("texts")));
-  QStringList info;
-  frmTxtInfo::setRunner([&](frmTxtInfo &) { info = Host::current().value("FileInfoTexts").toStringList(); });
+  frmEditNode::setRunner([this](frmEditNode &e) {
+    EXPECT_EQ(e.txtEditFile->text(), "Old heading");
+    e.txtEditFile->setText("a.txt");
+    e.txtEditFolder->setText(QDir::toNativeSeparators(path("texts")));
+    e.cmdAccept->click();
+  });
+  // The file's own facts in the file-information window, no text counted.
+  QString name, size, words = "(not shown)";
+  frmTxtInfo::setRunner([&](frmTxtInfo &info) {
+    name = info.Text1->text();
+    size = info.Label3->text();
+    words = info.lblWordTotal->text();
+  });
   frmTopicalList::setRunner([&](frmTopicalList &w) {
     w.selectRow(0);
     actionNamed(w, "Edit &grid entry")->trigger();
@@ -382,10 +394,40 @@ TEST_F(ScribeListsTest, TopicalEntryEditedAndItsFileDescribed) {
     w.mnuExit->trigger();
   });
   ASSERT_TRUE(main->runCommand("mnuFile_TopicalList"));
-  ASSERT_EQ(info.size(), 6);
-  EXPECT_EQ(info[0], "a.txt");
-  EXPECT_EQ(info[2], "5");
+  frmEditNode::setRunner({});
+  frmTxtInfo::setRunner({});
+  EXPECT_EQ(name, "a.txt");
+  EXPECT_EQ(size, "5");
+  EXPECT_TRUE(words.isEmpty());
   EXPECT_EQ(readFile("work.lst"), "a.txt\r\n" + path("texts").toUtf8() + "/\r\n");
+}
+
+TEST_F(ScribeListsTest, TopicalListReachesTheClockWallpaperAndYourProgram) {
+  start();
+  writeFile("texts/a.txt", "alpha");
+  writeFile("work.lst", "a.txt\r\n" + path("texts").toUtf8() + "\r\n");
+  Host::current().setSetting("TopicalList.Path", path("work.lst"));
+  Host::current().setSetting("YourProgram.Path", writeFile("bin/editor", "#!/bin/sh\n"));
+  QStringList shown;
+  frmShowTimer::setRunner([&](frmShowTimer &) { shown << "clock"; });
+  frmWallpaper::setRunner([&](frmWallpaper &) { shown << "wallpaper"; });
+  frmSetYourProg::setRunner([&](frmSetYourProg &d) {
+    shown << "your program " + d.lblCurrentFile->text();
+    EXPECT_EQ(d.prgText1->text(), path("bin/editor"));
+  });
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    w.selectRow(0);
+    w.mnuTimeAndDate->trigger();
+    w.mnuWallpaper->trigger();
+    w.mnuYourProgram->trigger();
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_TopicalList"));
+  frmShowTimer::setRunner({});
+  frmWallpaper::setRunner({});
+  frmSetYourProg::setRunner({});
+  EXPECT_EQ(shown, (QStringList{"clock", "wallpaper", "your program a.txt"}));
+  EXPECT_TRUE(vh::test::PromptRecorder::current().messages.isEmpty());
 }
 
 }  // namespace
