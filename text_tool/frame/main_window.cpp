@@ -136,9 +136,10 @@ void frmMDIParent::buildMenus() {
   addCommand("mnuFile_OpenInSameDir", QStringLiteral("Open file from sa&me directory    ( Ctrl-Shift-O )"), QString(),
              fw("mnuFile_OpenInSameDir"));
   addCommand("MenuFile_Recent", QStringLiteral("Re&cent files"), QStringLiteral("F5"), na());
-  addCommand("mnuFile_TopicalList", QStringLiteral("&Topical list of files"), QStringLiteral("F12"), na());
+  addCommand("mnuFile_TopicalList", QStringLiteral("&Topical list of files"), QStringLiteral("F12"),
+             [this] { ShowTopicalList(GLOBAL); });
   addCommand("mnuFile_AddToTopicalList", QStringLiteral("Add current file to topical list    ( Ctrl-Alt-A )"),
-             QString(), fw("mnuFile_AddToTopicalList"));
+             QString(), [this] { AddActiveTextToTopicalList(GLOBAL); });
   addCommand("mnuFile_FilesForAutoLoad", QStringLiteral("&Your current text files"), QStringLiteral("Ctrl+Shift+F11"),
              na());
   // The list of loaded texts and the lister need no text: without one they

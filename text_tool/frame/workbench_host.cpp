@@ -7,11 +7,14 @@
 #include <QFileInfo>
 
 #include "common/core/backup_window.h"
+#include "common/core/control_helpers.h"
 #include "common/core/load_list_window.h"
 #include "common/file_dialogs/file_dialog_contract.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/clock_window.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/wallpaper_window.h"
 #include "text_tool/frame/main_window.h"
 #include "text_tool/frame/workbench_routines.h"
 
@@ -49,6 +52,15 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("FileListCheckBoxes"), line::ListCheckBoxes);
   bindSetting(QStringLiteral("ShowHtmlFiles"), line::ShowHtmlFiles);
   bindSetting(QStringLiteral("MacroFile"), line::MacroFile);
+  bindSetting(QStringLiteral("TopicalList.Path"), line::TopicalListFile);
+  bindSetting(QStringLiteral("TopicalList.GridColour"), line::TopicalListColour);
+  bindSetting(QStringLiteral("TopicalList.Preview"), line::TopicalPreview);
+  bindSetting(QStringLiteral("TopicalList.NoteForeColour"), line::ColourWindowFore);
+  bindSetting(QStringLiteral("TopicalList.NoteBackColour"), line::ColourWindowBack);
+  bindSetting(QStringLiteral("BrowserProgram"), line::BrowserFromWebList);
+  bindSetting(QStringLiteral("Wallpaper.File"), line::WallpaperFile);
+  bindSetting(QStringLiteral("Wallpaper.Stretch"), line::WallpaperStretch);
+  bindSetting(QStringLiteral("Wallpaper.Password"), line::ReturnPassword);
   bindSetting(QStringLiteral("AutoSaveMacro"), line::AutoSaveMacro);
   installChooserForm();
   bindSetting(backuprole::Folder, line::BackupFolder);
@@ -107,6 +119,10 @@ void WorkbenchHost::showOptionUnavailable() { ShowOptionUnavailable(); }
 void WorkbenchHost::showNotEnoughSpace() { ShowNotEnoughSpace(); }
 
 void WorkbenchHost::showTextWindow() { frm_RTF_HTM::showModal(&frame_); }
+
+void WorkbenchHost::showClock() { frmShowTimer::showModal(ActiveModalOr(&frame_)); }
+
+void WorkbenchHost::showWallpaper() { frmWallpaper::showModal(ActiveModalOr(&frame_)); }
 
 QString WorkbenchHost::activeDocumentFolder() const {
   const DocumentWindow *w = frame_.GLOBAL.activeDocument();

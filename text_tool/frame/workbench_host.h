@@ -20,6 +20,9 @@ class WorkbenchHost : public vh::Host {
   void showOptionUnavailable() override;
   void showNotEnoughSpace() override;
   void showTextWindow() override;
+  // The clock and the screen lock the shared windows ask for.
+  void showClock() override;
+  void showWallpaper() override;
   QString activeDocumentFolder() const override;
 
  private:

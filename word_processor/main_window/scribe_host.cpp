@@ -1,9 +1,9 @@
 #include "word_processor/main_window/scribe_host.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 
+#include "common/core/control_helpers.h"
 #include "common/core/launcher.h"
 #include "common/file_dialogs/tile_preview.h"
 #include "common/format_dialogs/window_size_dialog.h"
@@ -20,16 +20,6 @@
 #include "word_processor/main_window/scribe_main_window.h"
 
 namespace vh::scribe {
-
-namespace {
-
-// Over the shared window that asked, else over the main window.
-QWidget *ownerForModal(QWidget *main) {
-  if (QWidget *modal = QApplication::activeModalWidget()) return modal;
-  return main;
-}
-
-}  // namespace
 
 void bindScribeSettings(Host &h) {
   h.setSettingsStore(&G().settings.lines());
@@ -177,9 +167,9 @@ void ScribeHost::showOpenWithDialog() { frmOpenFileWith::showModal(main_); }
 
 void ScribeHost::showTilePreview() { frmTilePreview::showModal(main_); }
 
-void ScribeHost::showWallpaper() { frmWallpaper::showModal(ownerForModal(main_)); }
+void ScribeHost::showWallpaper() { frmWallpaper::showModal(ActiveModalOr(main_)); }
 
-void ScribeHost::showClock() { frmShowTimer::showModal(ownerForModal(main_)); }
+void ScribeHost::showClock() { frmShowTimer::showModal(ActiveModalOr(main_)); }
 
 void ScribeHost::showFileInformation() {
   // A file of no document: its own facts, no text counted.
