@@ -1,6 +1,7 @@
 #include "clip_viewer/snipwatch_host.h"
 
 #include "clip_viewer/snipwatch_window.h"
+#include "common/format_dialogs/window_size_dialog.h"
 
 namespace vh::snipwatch {
 
@@ -10,6 +11,14 @@ SnipwatchHost::SnipwatchHost(frmSnipwatch &window) : window_(window) {
   bindSetting(QStringLiteral("ControlFont.Name"), line::ControlFontName);
   bindSetting(QStringLiteral("ControlFont.Size"), line::ControlFontSize);
   bindSetting(QStringLiteral("ControlFont.Bold"), line::ControlFontBold);
+  bindSetting(QStringLiteral("WindowSize.Position"), line::WindowPlacementChoice);
+  bindSetting(QStringLiteral("WindowSize.Step"), line::WindowPercentChoice);
+}
+
+void SnipwatchHost::showWindowSizeChooser() {
+  ScreenSizeChooserForm form;
+  form.percents = {30, 40, 50, 60, 70, 80, 90, 95};
+  ShowScreenSizeChooser(form, &window_);
 }
 
 QWidget *SnipwatchHost::mainWindow() const { return &window_; }

@@ -14,6 +14,9 @@ class SnipwatchHost : public vh::Host {
   // The window must outlive the host.
   explicit SnipwatchHost(frmSnipwatch &window);
   QWidget *mainWindow() const override;
+  // "Window si&ze": its chooser without "  85%", the choices kept in the
+  // settings.
+  void showWindowSizeChooser() override;
 
  private:
   frmSnipwatch &window_;

@@ -35,7 +35,7 @@ class EnterClicks : public QObject {
 
 frmWindowSize::frmWindowSize(const WindowSizeLists &lists, QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmWindowSize"));
-  setWindowTitle(QStringLiteral("Program window size"));
+  setWindowTitle(lists.caption);
   lstPosition = objectNamed(new QListWidget(this), "lstPosition");
   lstPosition->addItems(lists.placements);
   lstPosition->setCurrentRow(std::clamp(lists.placeChoice, 0, std::max(0, int(lists.placements.size()) - 1)));
@@ -103,7 +103,9 @@ TwipsRect windowSizePlace(int result, int index, const QList<int> &percents, con
 void ShowScreenSizeChooser(const ScreenSizeChooserForm &form, QWidget *parent) {
   Host &host = Host::current();
   WindowSizeLists lists;
+  lists.caption = form.caption;
   lists.placements = screenSizePlacements();
+  if (form.standardSize) lists.placements << QStringLiteral(" Standard program size");
   for (int p : form.percents) lists.percents << QStringLiteral("  ") + QString::number(p) + QLatin1Char('%');
   lists.placeButton = QStringLiteral("&Size");
   lists.percentButton = QStringLiteral("&Percent");

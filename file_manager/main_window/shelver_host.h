@@ -12,6 +12,9 @@ class ShelverHost : public vh::TextWindowsHost {
  public:
   explicit ShelverHost(frmFileManager &window);
   QWidget *mainWindow() const override;
+  // "Program window si&ze": the chooser captioned "Window size" with its
+  // eighth placement; the percentage chosen is kept in the settings.
+  void showWindowSizeChooser() override;
 
  private:
   frmFileManager &window_;

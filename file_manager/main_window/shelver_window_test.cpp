@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QListWidget>
+#include <QScreen>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -30,6 +32,7 @@
 #include "common/core/dispatcher.h"
 #include "common/core/launcher.h"
 #include "common/format_dialogs/sound_window.h"
+#include "common/format_dialogs/window_size_dialog.h"
 #include "common/format_dialogs/test_sound_backend.h"
 #include "common/platform/system/units.h"
 #include "common/testing/layout_checks.h"
@@ -818,6 +821,41 @@ TEST_F(ShelverWindowTest, ClosingTheWindowClosesTheSoundWindowItOpened) {
   QApplication::processEvents();
   EXPECT_TRUE(!guard || !guard->isVisible()) << "the program ends with its main window";
   setSoundBackendFactory(nullptr);
+}
+
+
+TEST_F(ShelverWindowTest, ProgramWindowSizeHasItsEighthPlacementAndKeepsThePercentage) {
+  start({root});
+  QStringList placements;
+  QString caption;
+  frmWindowSize::setRunner([&](frmWindowSize &d) {
+    caption = d.windowTitle();
+    for (int i = 0; i < d.lstPosition->count(); ++i) placements << d.lstPosition->item(i)->text();
+    d.lstSize->setCurrentRow(8);
+    d.cmdSize->click();
+  });
+  QTest::keyClick(window->dirListView, Qt::Key_F2, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(caption, "Window size");
+  ASSERT_EQ(placements.size(), 8);
+  EXPECT_EQ(placements.last(), " Standard program size");
+  EXPECT_EQ(window->settings.number(line::WindowPercentChoice), 8);
+  const QRect area = window->screen()->availableGeometry();
+  EXPECT_NEAR(window->height(), area.height() * 0.95, 3);
+  // " Standard program size": the work area's height.
+  frmWindowSize::setRunner([&](frmWindowSize &d) {
+    d.lstPosition->setCurrentRow(7);
+    d.cmdPosition->click();
+  });
+  QTest::keyClick(window->dirListView, Qt::Key_F2, Qt::ControlModifier | Qt::ShiftModifier);
+  frmWindowSize::setRunner({});
+  EXPECT_NEAR(window->height(), area.height(), 3);
+  // Shift+Alt+G: back to the place of the settings.
+  window->settings.set(line::MainLeft, 150);
+  window->settings.set(line::MainTop, 150);
+  window->settings.set(line::MainWidth, 9000);
+  window->settings.set(line::MainHeight, 6000);
+  QTest::keyClick(window->dirListView, Qt::Key_G, Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_EQ(window->height(), 400);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "common/core/control_helpers.h"
+#include "common/format_dialogs/window_size_dialog.h"
 #include "common/text_windows/wallpaper_window.h"
 #include "text_database/frame/cabinet_frame.h"
 #include "text_database/lister/cabinet_lister.h"
@@ -54,6 +55,8 @@ bool CabinetHost::openFile(const QString &path) {
 void CabinetHost::showOptionUnavailable() { ShowOptionNotAvailable(); }
 
 void CabinetHost::showWallpaper() { frmWallpaper::showModal(&frame_); }
+
+void CabinetHost::showWindowSizeChooser() { ShowScreenSizeChooser(ScreenSizeChooserForm{}, &frame_); }
 
 void CabinetHost::showDirectoryLister(const QString &) { ShowDirectoryLister(&frame_); }
 

@@ -17,6 +17,9 @@ class CabinetHost : public vh::Host {
   bool openFile(const QString &path) override;
   void showOptionUnavailable() override;
   void showWallpaper() override;
+  // "Program window si&ze": the chooser with its nine percentages; the
+  // choices live as long as the program runs.
+  void showWindowSizeChooser() override;
   // "Directory lister" of the list of loaded tables: the program's lister
   // for browsing, where it last closed.
   void showDirectoryLister(const QString &folder) override;

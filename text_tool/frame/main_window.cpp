@@ -31,6 +31,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "common/text_windows/text_format_helpers.h"
 #include "common/core/backup_window.h"
 #include "common/core/command_availability.h"
 #include "common/core/dispatcher.h"
@@ -193,6 +194,23 @@ void frmMDIParent::buildMenus() {
   addCommand("mnuEdit_SortLines", QStringLiteral("S&orted list of selected lines"), QString(), fw("mnuEdit_SortLines"));
   addCommand("mnuFormat_Macro", QStringLiteral("Macro function    ( Alt-F2; Alt-D )"), QStringLiteral("Alt+F2"),
              fw("mnuFormat_Macro"));
+  buildingMenu_ = nullptr;
+
+  windowMenu = menuBar()->addMenu(QStringLiteral("&Window"));
+  windowMenu->setObjectName(QStringLiteral("mnuWindow"));
+  buildingMenu_ = windowMenu;
+  addCommand("mnuWindow_ScreenSize", QStringLiteral("Program window si&ze"), QStringLiteral("Ctrl+Shift+F2"), [this] {
+    ApplyScreenSizeChoice(this);
+    GLOBAL.FocusActiveText();
+  });
+  addCommand("mnuLeftMargin", QStringLiteral("Set left &margin"), QStringLiteral("Ctrl+Shift+F5"), na());
+  addCommand("mnuZoomIn", QStringLiteral("Zoom &in    ( Ctrl+NumPlus )"), QString(), na());
+  addCommand("mnuZoomOut", QStringLiteral("Zoom &out    ( Ctrl+NumMinus )"), QString(), na());
+  addCommand("MenuWindow_Cascade", QStringLiteral("&Cascade"), QStringLiteral("Shift+F12"), na());
+  addCommand("MenuWindow_TileHorizontal", QStringLiteral("Tile &horizontal"), QString(), na());
+  addCommand("MenuWindow_TileVertical", QStringLiteral("Tile &vertical"), QString(), na());
+  addCommand("MenuWindow_NextWindow", QStringLiteral("&Next window"), QStringLiteral("Ctrl+F6"), na());
+  addCommand("MenuWindow_PrevWindow", QStringLiteral("&Previous window"), QStringLiteral("Ctrl+Shift+F6"), na());
   buildingMenu_ = nullptr;
 
   // Commands that act on the active text are greyed while no text is open;
@@ -381,6 +399,20 @@ void frmMDIParent::fillFontBoxes() {
 }
 
 // --- Start-up -----------------------------------------------------------------
+
+void frmMDIParent::ToggleScreenSize() {
+  if (isMaximized()) showNormal();
+  else showMaximized();
+}
+
+void frmMDIParent::RestoreOriginalSize() {
+  const WorkbenchSettings &s = GLOBAL.settings;
+  const TwipsRect stored{int(s.number(line::MainLeft)), int(s.number(line::MainTop)), int(s.number(line::MainWidth)),
+                         int(s.number(line::MainHeight))};
+  if (stored.width <= 0 || stored.height <= 0) return;
+  showNormal();
+  applyPlacement(this, stored);
+}
 
 void frmMDIParent::placeWindow() {
   const auto area = workAreaOf(this);

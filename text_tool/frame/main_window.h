@@ -68,6 +68,7 @@ class frmMDIParent : public QMainWindow {
   StatusPanel *panel(const QString &key) const { return panels_.value(key); }
   QMenu *fileMenu = nullptr;
   QMenu *toolsMenu = nullptr;
+  QMenu *windowMenu = nullptr;
 
   // The document window in the area, and showing one maximised.
   DocumentWindow *activeDocument() const;
@@ -91,6 +92,10 @@ class frmMDIParent : public QMainWindow {
   void ApplyLoadedFilesFont();
   void ShowDockstrip();
   void MenuFile_Explore_Click();
+  // Ctrl+Alt+F12: maximised or normal; Shift+Alt+G: the place and size the
+  // settings held at start.
+  void ToggleScreenSize();
+  void RestoreOriginalSize();
   // Data dropped on the window: its files are opened; false for data that
   // names no files.
   bool MDIForm_OLEDragDrop(const QMimeData *data);

@@ -10,6 +10,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/load_list_window.h"
 #include "common/file_dialogs/file_dialog_contract.h"
+#include "common/format_dialogs/window_size_dialog.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/clock_window.h"
@@ -58,6 +59,7 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("TopicalList.NoteForeColour"), line::ColourWindowFore);
   bindSetting(QStringLiteral("TopicalList.NoteBackColour"), line::ColourWindowBack);
   bindSetting(QStringLiteral("BrowserProgram"), line::BrowserFromWebList);
+  bindSetting(QStringLiteral("WindowSize.Step"), line::WindowSizeChoice);
   bindSetting(QStringLiteral("Wallpaper.File"), line::WallpaperFile);
   bindSetting(QStringLiteral("Wallpaper.Stretch"), line::WallpaperStretch);
   bindSetting(QStringLiteral("Wallpaper.Password"), line::ReturnPassword);
@@ -123,6 +125,12 @@ void WorkbenchHost::showTextWindow() { frm_RTF_HTM::showModal(&frame_); }
 void WorkbenchHost::showClock() { frmShowTimer::showModal(ActiveModalOr(&frame_)); }
 
 void WorkbenchHost::showWallpaper() { frmWallpaper::showModal(ActiveModalOr(&frame_)); }
+
+void WorkbenchHost::showWindowSizeChooser() {
+  ScreenSizeChooserForm form;
+  form.percents = {30, 40, 50, 60, 70, 80, 90, 95};
+  ShowScreenSizeChooser(form, &frame_);
+}
 
 QString WorkbenchHost::activeDocumentFolder() const {
   const DocumentWindow *w = frame_.GLOBAL.activeDocument();

@@ -23,6 +23,8 @@ class WorkbenchHost : public vh::Host {
   // The clock and the screen lock the shared windows ask for.
   void showClock() override;
   void showWallpaper() override;
+  // "Program window si&ze": the chooser without "  85%".
+  void showWindowSizeChooser() override;
   QString activeDocumentFolder() const override;
 
  private:

@@ -62,6 +62,7 @@ WorkbenchSettings::WorkbenchSettings() : lines_(kSettingsLines) {
   lines_.declare(line::ColourWindowFore, T::Int32, 0);
   lines_.declare(line::ColourWindowBack, T::Int32, qint64(kWhite));
   lines_.declare(line::ReturnPassword, T::Text);
+  lines_.declare(line::WindowSizeChoice, T::Int16, 0);
   lines_.declare(line::WallpaperStretch, T::Int16, 0);
   lines_.declare(line::WallpaperFile, T::Text);
   lines_.declare(line::MenuFontName, T::Text);

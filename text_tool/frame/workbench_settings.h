@@ -60,6 +60,7 @@ inline constexpr int WindowsTenStyle = 538;
 inline constexpr int StartWithEmptyText = 596;
 inline constexpr int TopicalListFile = 238, TopicalListColour = 312, TopicalPreview = 549, ColourWindowFore = 516,
                      ColourWindowBack = 517;
+inline constexpr int WindowSizeChoice = 415;
 inline constexpr int ReturnPassword = 334, WallpaperStretch = 335, WallpaperFile = 336;
 // The word list window.
 inline constexpr int InputWordListFile = 43, StopWordListFile = 46;
