@@ -1074,26 +1074,7 @@ void frmTopicalList::keepSplitters() {
 
 void frmTopicalList::ResetDivision() { restoreSplitters(true); }
 
-void frmTopicalList::LoadYourProgram() {
-  Host &h = Host::current();
-  const QString path = locatedPath();
-  const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-  frmSetYourProg::Options o;
-  o.storedPath = h.setting(QStringLiteral("YourProgram.Path")).toString();
-  o.store = [](const QString &p) { Host::current().setSetting(QStringLiteral("YourProgram.Path"), p); };
-  o.fileName = path.mid(slash + 1);
-  o.fileFolder = slash < 0 ? QString() : path.left(slash + 1);
-  o.loadFile = h.setting(QStringLiteral("YourProgram.LoadFile"), 0).toInt() == 1;
-  o.storeFile = [](const QString &, const QString &) {};
-  o.storeLoadFile = [](bool on) { Host::current().setSetting(QStringLiteral("YourProgram.LoadFile"), on ? 1 : 0); };
-  o.browseTitle = QStringLiteral("Set your program");
-  o.accepted = [](frmSetYourProg &dialog) {
-    StartStoredProgramWithFile(dialog.storedPath(), dialog.lblCurDir ? dialog.lblCurDir->text() : QString(),
-                               dialog.lblCurrentFile ? dialog.lblCurrentFile->text() : QString(),
-                               dialog.chkLoadCurrentFile && dialog.chkLoadCurrentFile->isChecked(), &dialog);
-  };
-  frmSetYourProg::showModal(o, this);
-}
+void frmTopicalList::LoadYourProgram() { SetYourProgramForFile(locatedPath(), this); }
 
 QString frmTopicalList::FolderOfSelectedEntry() const {
   const int row = selectedRow();

@@ -5,12 +5,16 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/launcher.h"
+#include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/tile_preview.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/wallpaper_window.h"
 #include "word_processor/core/file_load.h"
+#include "word_processor/core/file_save.h"
+#include "word_processor/lists_and_settings/backup_folders.h"
+#include "word_processor/lists_and_settings/pdf_preview.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "word_processor/core/document_table.h"
@@ -130,6 +134,12 @@ void bindScribeSettings(Host &h) {
 ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
   setMainWindow(main);
   bindScribeSettings(*this);
+  // The word processor's windows behind the file information's commands.
+  FileInfoCommands commands;
+  commands.backupDirs = [](QWidget *window) { frmBackupDirs::showModal(window); };
+  commands.pdfPreview = [](QWidget *) { PreviewActiveDocumentAsPdf(); };
+  commands.backupFolderFor = [](const QString &folder) { return BackupFolderFor(folder); };
+  setFileInfoCommands(std::move(commands));
 }
 
 bool ScribeHost::openFile(const QString &path) { return main_ && main_->txtCommand_Change(path); }

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/viewer_dialogs/recent_files_window.h"
 #include "word_processor/core/document_table.h"
+#include "word_processor/lists_and_settings/backup_folders.h"
 #include "word_processor/core/file_load.h"
 #include "common/testing/prompt_recorder.h"
 #include "word_processor/main_window/test_scribe.h"
@@ -380,10 +382,14 @@ TEST_F(ScribeListsTest, TopicalEntryEditedAndItsFileDescribed) {
   });
   // The file's own facts in the file-information window, no text counted.
   QString name, size, words = "(not shown)";
+  int backupDirs = 0;
+  frmBackupDirs::setRunner([&](frmBackupDirs &) { ++backupDirs; });
   frmTxtInfo::setRunner([&](frmTxtInfo &info) {
     name = info.Text1->text();
     size = info.Label3->text();
     words = info.lblWordTotal->text();
+    // The word processor's backup folders window is behind its button.
+    info.cmdBackupDirs->click();
   });
   frmTopicalList::setRunner([&](frmTopicalList &w) {
     w.selectRow(0);
@@ -396,6 +402,8 @@ TEST_F(ScribeListsTest, TopicalEntryEditedAndItsFileDescribed) {
   ASSERT_TRUE(main->runCommand("mnuFile_TopicalList"));
   frmEditNode::setRunner({});
   frmTxtInfo::setRunner({});
+  frmBackupDirs::setRunner({});
+  EXPECT_EQ(backupDirs, 1);
   EXPECT_EQ(name, "a.txt");
   EXPECT_EQ(size, "5");
   EXPECT_TRUE(words.isEmpty());
