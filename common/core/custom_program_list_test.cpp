@@ -67,8 +67,14 @@ TEST_F(CustomProgramListTest, ShortLongAndBinaryFilesReadWithoutHarm) {
   for (const Case &c : cases) {
     writeFile("l.lst", c.bytes);
     CustomProgramList list;
+    list.rows[0].name = "kept";
+    if (QString(c.what) == "binary") {
+      // Binary data is no list: nothing of it is taken.
+      EXPECT_EQ(readCustomProgramList(path("l.lst"), list), CustomListRead::Damaged);
+      EXPECT_EQ(list.rows[0].name, "kept");
+      continue;
+    }
     ASSERT_EQ(readCustomProgramList(path("l.lst"), list), CustomListRead::Read) << c.what;
-    if (QString(c.what) == "binary") continue;  // read, whatever it holds
     EXPECT_EQ(list.rows[0].name, c.name0) << c.what;
     EXPECT_EQ(list.rows[0].path, c.path0) << c.what;
     EXPECT_EQ(list.rows[63].name, c.name63) << c.what;
