@@ -2,13 +2,25 @@
 
 #include "file_manager/main_window/shelver_window.h"
 
+#include "common/core/control_helpers.h"
 #include "common/format_dialogs/window_size_dialog.h"
+#include "common/text_windows/wallpaper_window.h"
 
 namespace vh::shelver {
 
 ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   setSettingsStore(&window.settings.lines());
   bindSetting(QStringLiteral("WindowSize.Step"), line::WindowPercentChoice);
+  bindSetting(wallpaperrole::File, line::WallpaperFile);
+  bindSetting(wallpaperrole::Stretch, line::WallpaperStretch);
+  bindSetting(wallpaperrole::Password, line::ReturnPassword);
+}
+
+void ShelverHost::showWallpaper() {
+  // The screen takes the work area and lays its picture out once.
+  WallpaperOptions o;
+  o.showOnce = true;
+  frmWallpaper::showModal(ActiveModalOr(&window_), o);
 }
 
 QWidget *ShelverHost::mainWindow() const { return &window_; }

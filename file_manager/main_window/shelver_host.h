@@ -15,6 +15,8 @@ class ShelverHost : public vh::TextWindowsHost {
   // "Program window si&ze": the chooser captioned "Window size" with its
   // eighth placement; the percentage chosen is kept in the settings.
   void showWindowSizeChooser() override;
+  // The screen lock, in its form that fits the work area.
+  void showWallpaper() override;
 
  private:
   frmFileManager &window_;

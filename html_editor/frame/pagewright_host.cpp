@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include "common/core/control_helpers.h"
+#include "common/text_windows/wallpaper_window.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "html_editor/frame/main_window.h"
@@ -12,6 +14,9 @@ namespace vh::pagewright {
 PagewrightHost::PagewrightHost(frmMDIParent &frame) : frame_(frame) {
   setSettingsStore(&frame.GLOBAL.settings);
   setMainWindow(&frame);
+  bindSetting(wallpaperrole::File, line::WallpaperFile);
+  bindSetting(wallpaperrole::Stretch, line::WallpaperStretch);
+  bindSetting(wallpaperrole::Password, line::ScreenLockPassword);
   bindSetting(QStringLiteral("LoadList.Left"), line::LoadListLeft);
   bindSetting(QStringLiteral("LoadList.Top"), line::LoadListTop);
   bindSetting(QStringLiteral("LoadList.Width"), line::LoadListWidth);
@@ -62,6 +67,13 @@ bool PagewrightHost::openFile(const QString &path) {
 }
 
 void PagewrightHost::showFileInformation() { frmTxtInfo::showShortForm(&frame_); }
+
+void PagewrightHost::showWallpaper() {
+  // The screen takes the work area and lays its picture out once.
+  WallpaperOptions o;
+  o.showOnce = true;
+  frmWallpaper::showModal(ActiveModalOr(&frame_), o);
+}
 
 void PagewrightHost::showWindowSizeChooser() { ShowScreenSizeChooser(ScreenSizeChooserForm{}, &frame_); }
 

@@ -16,6 +16,8 @@ class PagewrightHost : public vh::Host {
   QWidget *mainWindow() const override;
   bool openFile(const QString &path) override;
   void showFileInformation() override;
+  // The screen lock, in its form that fits the work area.
+  void showWallpaper() override;
   void showWindowSizeChooser() override;
 
  private:

@@ -54,7 +54,12 @@ bool CabinetHost::openFile(const QString &path) {
 
 void CabinetHost::showOptionUnavailable() { ShowOptionNotAvailable(); }
 
-void CabinetHost::showWallpaper() { frmWallpaper::showModal(&frame_); }
+void CabinetHost::showWallpaper() {
+  // The screen takes the work area and lays its picture out once.
+  WallpaperOptions o;
+  o.showOnce = true;
+  frmWallpaper::showModal(ActiveModalOr(&frame_), o);
+}
 
 void CabinetHost::showWindowSizeChooser() { ShowScreenSizeChooser(ScreenSizeChooserForm{}, &frame_); }
 
