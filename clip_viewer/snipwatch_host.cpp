@@ -1,6 +1,8 @@
 #include "clip_viewer/snipwatch_host.h"
 
 #include "clip_viewer/snipwatch_window.h"
+#include "common/text_windows/clock_window.h"
+#include "common/core/control_helpers.h"
 #include "common/format_dialogs/window_size_dialog.h"
 
 namespace vh::snipwatch {
@@ -22,5 +24,7 @@ void SnipwatchHost::showWindowSizeChooser() {
 }
 
 QWidget *SnipwatchHost::mainWindow() const { return &window_; }
+
+void SnipwatchHost::showClock() { frmShowTimer::showModal(ActiveModalOr(&window_)); }
 
 }  // namespace vh::snipwatch

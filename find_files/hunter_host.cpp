@@ -1,5 +1,7 @@
 #include "find_files/hunter_host.h"
 
+#include "common/text_windows/clock_window.h"
+#include "common/core/control_helpers.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "find_files/hunter_main_window.h"
 
@@ -26,5 +28,7 @@ void HunterHost::showWindowSizeChooser() {
   form.percents = {30, 40, 50, 60, 70, 80, 90, 95};
   ShowScreenSizeChooser(form, &window_);
 }
+
+void HunterHost::showClock() { frmShowTimer::showModal(ActiveModalOr(&window_)); }
 
 }  // namespace vh::hunter

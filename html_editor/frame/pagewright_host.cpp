@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "common/text_windows/clock_window.h"
 #include "common/core/control_helpers.h"
 #include "common/text_windows/wallpaper_window.h"
 #include "common/file_dialogs/file_information_window.h"
@@ -76,5 +77,7 @@ void PagewrightHost::showWallpaper() {
 }
 
 void PagewrightHost::showWindowSizeChooser() { ShowScreenSizeChooser(ScreenSizeChooserForm{}, &frame_); }
+
+void PagewrightHost::showClock() { frmShowTimer::showModal(ActiveModalOr(&frame_)); }
 
 }  // namespace vh::pagewright

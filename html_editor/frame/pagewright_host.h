@@ -14,6 +14,8 @@ class PagewrightHost : public vh::Host {
   explicit PagewrightHost(frmMDIParent &frame);
   ~PagewrightHost() override;
   QWidget *mainWindow() const override;
+  // The clock the shared windows ask for.
+  void showClock() override;
   bool openFile(const QString &path) override;
   void showFileInformation() override;
   // The screen lock, in its form that fits the work area.

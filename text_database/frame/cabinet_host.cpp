@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "common/text_windows/clock_window.h"
 #include "common/core/control_helpers.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/text_windows/wallpaper_window.h"
@@ -64,5 +65,7 @@ void CabinetHost::showWallpaper() {
 void CabinetHost::showWindowSizeChooser() { ShowScreenSizeChooser(ScreenSizeChooserForm{}, &frame_); }
 
 void CabinetHost::showDirectoryLister(const QString &) { ShowDirectoryLister(&frame_); }
+
+void CabinetHost::showClock() { frmShowTimer::showModal(ActiveModalOr(&frame_)); }
 
 }  // namespace vh::cabinet

@@ -14,6 +14,8 @@ class CabinetHost : public vh::Host {
  public:
   explicit CabinetHost(CabinetFrame &frame);
   QWidget *mainWindow() const override;
+  // The clock the shared windows ask for.
+  void showClock() override;
   bool openFile(const QString &path) override;
   void showOptionUnavailable() override;
   void showWallpaper() override;
