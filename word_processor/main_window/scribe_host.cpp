@@ -127,6 +127,15 @@ void bindScribeSettings(Host &h) {
       {"CurrentFiles.Top", line::CurrentFilesTop},
       {"CurrentFiles.Width", line::CurrentFilesWidth},
       {"ImageFolder", line::ImageFolder},
+      {"ParaSpacing.BeforeIndex", 141},
+      {"ParaSpacing.AfterIndex", 143},
+      {"ParaSpacing.Top", 286},
+      {"ParaSpacing.Left", 287},
+      {"Frames.Top", 288},
+      {"Frames.Left", 289},
+      {"ParaSpacing.SingleLine", 389},
+      {"ParaSpacing.Before", 823},
+      {"ParaSpacing.After", 824},
   };
   for (const auto &r : roles) h.bindSetting(QLatin1String(r.role), r.line);
 }

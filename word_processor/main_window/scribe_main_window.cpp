@@ -35,6 +35,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
+#include "common/text_windows/paragraph_dialogs.h"
 #include "common/text_windows/text_format_helpers.h"
 #include "common/core/date_stamp_window.h"
 #include "word_processor/editing_aids/ascii_to_unicode.h"
@@ -301,6 +302,21 @@ void ScribeMainWindow::buildMenus() {
     if (name == QLatin1String("Format")) {
       addCommand(m, "mnuFormat_TablePosition", QStringLiteral("Alter &table ..."), QString(),
                  [this] { mnuFormat_TablePosition_Clack(activeWindow()); });
+      addCommand(m, "mnuFormat_ParagraphSpacing", QStringLiteral("Pa&ragraph spacing   ( Ctrl-Shift-4 )"),
+                 QStringLiteral("Ctrl+Shift+4"), [] {
+                   // The menu hands the result to no one: a later focus
+                   // must not take it for a window's "done".
+                   SetDialogStatus(0);
+                   ShowParagraphSpacing();
+                   SetDialogStatus(0);
+                 });
+      addCommand(m, "mnuFormat_Frames", QStringLiteral("Paragraph &frames    ( Ctrl-Alt-4 )"), QStringLiteral("Ctrl+Alt+4"),
+                 [this] {
+                   DocumentWindow *w = activeWindow();
+                   if (!w) return;
+                   frmFramesDlg::showModal(w->TXTextControl1, this);
+                   FocusActiveText();
+                 });
     }
     if (name == QLatin1String("Structure")) {
       addCommand(m, "mnuStructure_Document", QStringLiteral("&Document structure"), QString(),
