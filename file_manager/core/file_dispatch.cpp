@@ -371,6 +371,7 @@ void LoadFileByType(int callerCode, int mode, int flag) {
       // meanwhile, without holding the program in a loop of its own.
       if (callerCode == 6 || callerCode == 7 || callerCode == 13 || callerCode == 14)
         tone->setWindowModality(Qt::ApplicationModal);
+      tone->ApplyLayout();
       tone->show();
       tone->PlayFile(path);
     }

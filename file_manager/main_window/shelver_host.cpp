@@ -14,6 +14,7 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   bindSetting(wallpaperrole::File, line::WallpaperFile);
   bindSetting(wallpaperrole::Stretch, line::WallpaperStretch);
   bindSetting(wallpaperrole::Password, line::ReturnPassword);
+  bindSetting(QStringLiteral("Player.FullWidth"), 131);
 }
 
 void ShelverHost::showWallpaper() {

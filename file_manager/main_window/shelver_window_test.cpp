@@ -29,6 +29,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/core/window_placement.h"
 #include "common/core/dispatcher.h"
 #include "common/core/launcher.h"
 #include "common/format_dialogs/sound_window.h"
@@ -816,6 +817,14 @@ TEST_F(ShelverWindowTest, ClosingTheWindowClosesTheSoundWindowItOpened) {
   for (QWidget *w : QApplication::topLevelWidgets())
     if (auto *p = qobject_cast<frmToneCue *>(w); p && p->isVisible()) player = p;
   ASSERT_NE(player, nullptr);
+  // The shared window's menu, and "&Width" along the bottom of this window.
+  QStringList captions;
+  for (const QAction *a : player->menuBar()->actions()) captions << a->text();
+  EXPECT_EQ(captions, (QStringList{"E&xit", "&Width", "&Cancel  list"}));
+  EXPECT_NEAR(placementOf(player).width, 5892, 15);
+  player->AL_MAXIMISE->trigger();
+  EXPECT_NEAR(placementOf(player).width, placementOf(window.get()).width - 60, 15);
+  EXPECT_EQ(window->settings.number(131), 1);
   QPointer<frmToneCue> guard(player);
   EXPECT_TRUE(window->close());
   QApplication::processEvents();

@@ -15,7 +15,7 @@ namespace vh::tonecue {
 
 QString settingsPath() { return QDir(programFolder()).filePath(QStringLiteral("ToneCue.ini")); }
 
-ToneCueWindow::ToneCueWindow() : settings(kSettingsLines) {
+ToneCueWindow::ToneCueWindow() : frmToneCue(nullptr, Menus::Program), settings(kSettingsLines) {
   settings.setLoneCrKeepsNextByte(true);
   settings.declare(line::PlayerTop, SettingType::Int32);
   settings.declare(line::PlayerLeft, SettingType::Int32);
