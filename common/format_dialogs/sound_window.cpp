@@ -16,6 +16,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/keys.h"
@@ -150,6 +151,8 @@ frmToneCue::frmToneCue(QWidget *parent, Menus menus) : QMainWindow(parent), menu
   QFont menuFont(QStringLiteral("Tahoma"));
   menuFont.setPointSizeF(10.5);
   menuBar()->setFont(menuFont);
+  // The programs' shared window takes the user's menu font.
+  if (menus_ == Menus::Shared) ApplyMenuFont(menuBar());
   connect(AI_EXIT, &QAction::triggered, this, &frmToneCue::AI_EXIT_Click);
   connect(AL_MAXIMISE, &QAction::triggered, this, &frmToneCue::AL_MAXIMISE_Click);
 

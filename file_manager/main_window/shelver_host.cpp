@@ -15,6 +15,9 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   bindSetting(wallpaperrole::Stretch, line::WallpaperStretch);
   bindSetting(wallpaperrole::Password, line::ReturnPassword);
   bindSetting(QStringLiteral("Player.FullWidth"), 131);
+  bindSetting(QStringLiteral("MenuFont.Name"), line::MenuFontName);
+  bindSetting(QStringLiteral("MenuFont.Size"), line::MenuFontSize);
+  bindSetting(QStringLiteral("MenuFont.Bold"), line::MenuFontBold);
 }
 
 void ShelverHost::showWallpaper() {

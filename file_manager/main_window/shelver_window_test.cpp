@@ -810,7 +810,7 @@ TEST_F(ShelverWindowTest, ClosingTheWindowClosesTheSoundWindowItOpened) {
     f.write(QByteArray("RIFF") + QByteArray(40, '\0'));
   }
   test::FakeSoundBackend::install();
-  start({root});
+  start({root}, settingsWith({{line::MenuFontName, "Liberation Serif"}, {line::MenuFontSize, "13"}}));
   selectName("tone.wav");
   keyOnList(Qt::Key_Return);
   frmToneCue *player = nullptr;
@@ -821,6 +821,8 @@ TEST_F(ShelverWindowTest, ClosingTheWindowClosesTheSoundWindowItOpened) {
   QStringList captions;
   for (const QAction *a : player->menuBar()->actions()) captions << a->text();
   EXPECT_EQ(captions, (QStringList{"E&xit", "&Width", "&Cancel  list"}));
+  EXPECT_EQ(player->menuBar()->font().family(), QStringLiteral("Liberation Serif"));
+  EXPECT_EQ(player->menuBar()->font().pointSize(), 13);
   EXPECT_NEAR(placementOf(player).width, 5892, 15);
   player->AL_MAXIMISE->trigger();
   EXPECT_NEAR(placementOf(player).width, placementOf(window.get()).width - 60, 15);
