@@ -114,7 +114,7 @@ class Host {
   virtual void showSymbolsWindow();    // "SymbolInsertTarget"
   virtual void showQuickFontDialog();  // "QuickFontApplied" and the quick font values
   virtual void showCharacterTable();   // "SymbolTarget"
-  virtual void showUnicodeTable();     // "TargetFontSize"
+  virtual void showUnicodeTable();     // "TargetFontSize", "SymbolTableTarget" (the text)
   virtual void showSmallStrings();
   virtual void showTextColoursDialog();  // "ColourApplyMode", "ColourTarget"
   virtual void showWallpaper();

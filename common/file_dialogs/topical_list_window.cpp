@@ -1435,7 +1435,9 @@ bool frmTopicalList::previewKey(int key, int shift) {
     case 'U':
       if (shift == ctrl) {
         host.setValue(QStringLiteral("CallerCode"), 55);
+        host.setValue(QStringLiteral("SymbolTableTarget"), QVariant::fromValue<QObject *>(&t));
         host.showUnicodeTable();
+        host.setValue(QStringLiteral("SymbolTableTarget"), QVariant());
         host.setValue(QStringLiteral("CallerCode"), 0);
         return true;
       }

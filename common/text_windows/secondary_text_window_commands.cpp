@@ -124,7 +124,9 @@ void frm_RTF_HTM::buildMenus() {
   item(edit, QStringLiteral("&Unicode table"), QKeySequence(QStringLiteral("Ctrl+U")), [this] {
     Host::current().setValue(QStringLiteral("TargetFontSize"), ThisTextCtrl->fontSize());
     Host::current().setValue(QStringLiteral("CallerCode"), 1);
+    Host::current().setValue(QStringLiteral("SymbolTableTarget"), QVariant::fromValue<QObject *>(ThisTextCtrl));
     Host::current().showUnicodeTable();
+    Host::current().setValue(QStringLiteral("SymbolTableTarget"), QVariant());
     focusText();
   });
   item(edit, QStringLiteral("S&mall strings    ( Ctrl-9 )"), QKeySequence(), [this] {

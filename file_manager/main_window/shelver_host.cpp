@@ -3,7 +3,9 @@
 #include "file_manager/main_window/shelver_window.h"
 
 #include "common/core/control_helpers.h"
+#include "common/format_dialogs/symbol_transcription_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
+#include "common/platform/widgets/text_control.h"
 #include "common/text_windows/wallpaper_window.h"
 
 namespace vh::shelver {
@@ -15,6 +17,8 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   bindSetting(wallpaperrole::Stretch, line::WallpaperStretch);
   bindSetting(wallpaperrole::Password, line::ReturnPassword);
   bindSetting(QStringLiteral("Player.FullWidth"), 131);
+  bindSetting(QStringLiteral("SymbolTables.Path"), 556);
+  bindSetting(QStringLiteral("SymbolTables.MakeTranscription"), 666);
   bindSetting(QStringLiteral("MenuFont.Name"), line::MenuFontName);
   bindSetting(QStringLiteral("MenuFont.Size"), line::MenuFontSize);
   bindSetting(QStringLiteral("MenuFont.Bold"), line::MenuFontBold);
@@ -25,6 +29,11 @@ void ShelverHost::showWallpaper() {
   WallpaperOptions o;
   o.showOnce = true;
   frmWallpaper::showModal(ActiveModalOr(&window_), o);
+}
+
+void ShelverHost::showUnicodeTable() {
+  auto *target = qobject_cast<TextControl *>(value(QStringLiteral("SymbolTableTarget")).value<QObject *>());
+  frmSymbolTables::showModal(target, 0, ActiveModalOr(&window_));
 }
 
 QWidget *ShelverHost::mainWindow() const { return &window_; }

@@ -17,6 +17,8 @@ class ShelverHost : public vh::TextWindowsHost {
   void showWindowSizeChooser() override;
   // The screen lock, in its form that fits the work area.
   void showWallpaper() override;
+  // The symbol tables for the text in host value "SymbolTableTarget".
+  void showUnicodeTable() override;
 
  private:
   frmFileManager &window_;

@@ -21,6 +21,9 @@
 #include <QTreeWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
 #include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -33,6 +36,7 @@
 #include "common/core/dispatcher.h"
 #include "common/core/launcher.h"
 #include "common/format_dialogs/sound_window.h"
+#include "common/format_dialogs/symbol_transcription_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/format_dialogs/test_sound_backend.h"
 #include "common/platform/system/units.h"
@@ -834,6 +838,55 @@ TEST_F(ShelverWindowTest, ClosingTheWindowClosesTheSoundWindowItOpened) {
   setSoundBackendFactory(nullptr);
 }
 
+
+TEST_F(ShelverWindowTest, TheTextWindowsUnicodeTableInsertsASymbolFromTheTablesAndKeepsTheChoices) {
+  // Two cells: U+0251 and U+0283.
+  const QString table = root + "/IPA.rtf";
+  {
+    QFile f(table);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("{\\rtf1\\ansi\\trowd\\cellx1000\\cellx2000\\pard\\intbl \\u593?\\cell\\pard\\intbl \\u643?\\cell"
+            "\\row\\pard\\par}");
+  }
+  {
+    QFile f(root + "/notes.txt");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("abc");
+  }
+  start({root}, settingsWith({{556, table.toUtf8()}}));
+  int symbolsShown = 0;
+  QString textAfter;
+  frmSymbolTables::setRunner([&](frmSymbolTables &d) {
+    ++symbolsShown;
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("IPA.rtf"));
+    // Small strings and help are the word processor's.
+    EXPECT_TRUE(d.cmdSmallStrings->isHidden());
+    EXPECT_TRUE(d.cmdHelp->isHidden());
+    QTextCursor c(d.ThisTextCtrl->document());
+    for (int pos = 0; pos < d.ThisTextCtrl->document()->characterCount() && !c.currentTable(); ++pos) c.setPosition(pos);
+    ASSERT_TRUE(c.currentTable());
+    d.ThisTextCtrl->editor()->setTextCursor(c.currentTable()->cellAt(0, 1).firstCursorPosition());
+    d.findChild<QAction *>(QStringLiteral("mnuInsertSymbol"))->trigger();
+    d.chkMakeTranscription->setChecked(true);
+    d.close();
+  });
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelStart(1);
+    QAction *unicode = nullptr;
+    for (QAction *a : w.findChildren<QAction *>())
+      if (a->text() == QStringLiteral("&Unicode table")) unicode = a;
+    ASSERT_NE(unicode, nullptr);
+    EXPECT_EQ(unicode->shortcut(), QKeySequence(QStringLiteral("Ctrl+U")));
+    unicode->trigger();
+    textAfter = w.ThisTextCtrl->text();
+  });
+  selectName("notes.txt");
+  keyOnList(Qt::Key_Return);
+  frmSymbolTables::setRunner({});
+  EXPECT_EQ(symbolsShown, 1);
+  EXPECT_EQ(textAfter, QStringLiteral("a") + QChar(0x283) + QStringLiteral("bc"));
+  EXPECT_EQ(window->settings.number(666), 1);
+}
 
 TEST_F(ShelverWindowTest, ProgramWindowSizeHasItsEighthPlacementAndKeepsThePercentage) {
   start({root});

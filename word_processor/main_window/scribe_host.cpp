@@ -7,6 +7,7 @@
 #include "common/core/launcher.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/tile_preview.h"
+#include "common/format_dialogs/symbol_transcription_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -127,6 +128,9 @@ void bindScribeSettings(Host &h) {
       {"CurrentFiles.Top", line::CurrentFilesTop},
       {"CurrentFiles.Width", line::CurrentFilesWidth},
       {"ImageFolder", line::ImageFolder},
+      {"SymbolTables.Path", line::SymbolTablePath},
+      {"SymbolTables.Zoom", line::SymbolTableZoom},
+      {"SymbolTables.MakeTranscription", line::MakeTranscription},
       {"ParaSpacing.BeforeIndex", 141},
       {"ParaSpacing.AfterIndex", 143},
       {"ParaSpacing.Top", 286},
@@ -189,6 +193,11 @@ void ScribeHost::showTilePreview() { frmTilePreview::showModal(main_); }
 void ScribeHost::showWallpaper() { frmWallpaper::showModal(ActiveModalOr(main_)); }
 
 void ScribeHost::showClock() { frmShowTimer::showModal(ActiveModalOr(main_)); }
+
+void ScribeHost::showUnicodeTable() {
+  auto *target = qobject_cast<TextControl *>(value(QStringLiteral("SymbolTableTarget")).value<QObject *>());
+  frmSymbolTables::showModal(target, 0, ActiveModalOr(main_));
+}
 
 void ScribeHost::showFileInformation() {
   // A file of no document: its own facts, no text counted.

@@ -21,6 +21,8 @@ class ScribeHost : public Host {
   // The screen lock and the clock of the shared windows.
   void showWallpaper() override;
   void showClock() override;
+  // The symbol tables for a side window's text ("SymbolTableTarget").
+  void showUnicodeTable() override;
   // The file-information window on a file of no document ("FileInfoPath",
   // else the name and folder of "FileInfoTexts").
   void showFileInformation() override;

@@ -19,6 +19,7 @@
 #include "common/file_dialogs/topical_list_window.h"
 #include "common/file_dialogs/edit_node_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
+#include "common/format_dialogs/symbol_transcription_window.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/wallpaper_window.h"
 #include "common/platform/widgets/text_control.h"
@@ -42,9 +43,32 @@ class ScribeListsTest : public ScribeTest {
     frmTilePreview::setRunner({});
     frmYourPrograms::setRunner({});
     frmTxtInfo::setRunner({});
+    frmSymbolTables::setRunner({});
     ScribeTest::TearDown();
   }
 };
+
+TEST_F(ScribeListsTest, TheTopicalListPreviewsCtrlUOpensTheSymbolTablesForThePreview) {
+  start();
+  int shown = 0;
+  frmSymbolTables::setRunner([&](frmSymbolTables &d) {
+    ++shown;
+    d.txtBoxPhonetic->setText(QStringLiteral("x"));
+    d.cmdPhonetic->click();
+  });
+  QString preview;
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    w.TXTextControl1->setText(QStringLiteral("ab"));
+    w.TXTextControl1->setSelStart(1);
+    QTest::keyClick(w.TXTextControl1->editor(), Qt::Key_U, Qt::ControlModifier);
+    preview = w.TXTextControl1->text();
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_TopicalList"));
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(preview, QStringLiteral("axb"));
+  EXPECT_EQ(Host::current().value(QStringLiteral("SymbolTableTarget")), QVariant());
+}
 
 TEST_F(ScribeListsTest, RecentEntryOpensAtItsCaret) {
   start();

@@ -46,7 +46,7 @@
 #include "word_processor/structure/structure_window.h"
 #include "word_processor/editing_aids/insert_break.h"
 #include "word_processor/editing_aids/page_setup_command.h"
-#include "word_processor/editing_aids/symbol_tables_window.h"
+#include "common/format_dialogs/symbol_transcription_window.h"
 #include "word_processor/lists_and_settings/backup_parameters.h"
 #include "word_processor/lists_and_settings/pdf_preview.h"
 #include "word_processor/lists_and_settings/recent_files_command.h"
@@ -56,6 +56,7 @@
 #include "word_processor/core/file_load.h"
 #include "word_processor/core/file_save.h"
 #include "word_processor/core/scribe_messages.h"
+#include "word_processor/file_choosers/scribe_picker.h"
 #include "word_processor/main_window/document_window.h"
 #include "word_processor/main_window/table_commands.h"
 #include "word_processor/tables/text_database_window.h"
@@ -189,6 +190,10 @@ ScribeMainWindow::ScribeMainWindow() {
   // The blitz-find box takes small strings as plain text.
   SetSmallStringsTarget(41, [this](const QString &, const QString &text) { txtBlitzFind->insert(text); });
   frmSymbolTables::setSmallStringsOpener([](QWidget *owner) { frmSmallStrings::showModal(owner); });
+  frmSymbolTables::setHelpOpener([](QWidget *owner) { ShowHelpFile(QStringLiteral("UnicodeSymbols_Help.rtf"), owner); });
+  frmSymbolTables::setFilePicker([](QWidget *owner, const QString &title, const QString &pattern, const QString &start) {
+    return PickFileFromTree(owner, title, pattern, start, false);
+  });
   // The list of open texts previews a text's beginning, at most 8,194
   // characters, with its formatting; the text's own selection stays.
   setLoadListPreview([](int slot) {

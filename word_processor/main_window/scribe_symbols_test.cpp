@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "common/platform/widgets/text_control.h"
-#include "word_processor/editing_aids/symbol_tables_window.h"
+#include "common/format_dialogs/symbol_transcription_window.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/text_stores/small_strings.h"
 
