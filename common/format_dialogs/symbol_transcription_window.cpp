@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
@@ -23,6 +24,7 @@
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
+#include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/core/tree_file_picker.h"
@@ -162,7 +164,20 @@ frmSymbolTables::frmSymbolTables(TextControl *target, int callerCode, QWidget *p
   if (QAction *a = findChild<QAction *>(QStringLiteral("mnuHelp"))) a->setVisible(help);
   LayoutTranscriptionBoxes();
   ApplyWindowStyle(this);
-  resize(760, 560);
+  const TwipsRect keptPlace{kept("SymbolTables.Left", 0).toInt(), kept("SymbolTables.Top", 0).toInt(),
+                            kept("SymbolTables.Width", 0).toInt(), kept("SymbolTables.Height", 0).toInt()};
+  const QRect screenArea = screen() ? screen()->geometry() : QRect(0, 0, 1280, 720);
+  applyPlacement(this, SymbolTablesPlace(keptPlace, pixelsToTwips(screenArea.width()), pixelsToTwips(screenArea.height())));
+  if (QWidget *main = Host::current().mainWindow()) FitFormIntoWorkArea(main, this);
+}
+
+TwipsRect SymbolTablesPlace(const TwipsRect &kept, int screenWidth, int screenHeight) {
+  TwipsRect r = kept;
+  if (r.width < 1200) r.width = 9588;
+  if (r.height < 1200) r.height = 7548;
+  if (r.top >= screenHeight - 240) r.top = 360;
+  if (r.left >= screenWidth - 240) r.left = 360;
+  return r;
 }
 
 void frmSymbolTables::setSmallStringsOpener(std::function<void(QWidget *owner)> opener) {
@@ -376,6 +391,11 @@ bool frmSymbolTables::eventFilter(QObject *watched, QEvent *event) {
 
 void frmSymbolTables::closeEvent(QCloseEvent *event) {
   keep("SymbolTables.MakeTranscription", MakeTranscription);
+  const TwipsRect place = placementOf(this);
+  keep("SymbolTables.Top", place.top);
+  keep("SymbolTables.Left", place.left);
+  keep("SymbolTables.Width", place.width);
+  keep("SymbolTables.Height", place.height);
   QDialog::closeEvent(event);
 }
 

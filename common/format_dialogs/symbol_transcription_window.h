@@ -15,6 +15,7 @@
 #include <QColor>
 #include <functional>
 
+#include "common/core/window_placement.h"
 #include "common/format_dialogs/symbol_tables.h"
 #include "common/platform/system/modal_driver.h"
 
@@ -30,6 +31,10 @@ int SymbolZoomOut(int zoom);
 // The lines of the "I&nfo" box for a table file (empty date and size when
 // it is missing), joined by CR LF.
 QString SymbolFileInfoText(const QString &path, const QDateTime &now);
+// The window's place from the one kept (twips; "SymbolTables.Top", ".Left",
+// ".Width", ".Height"): a width or height under 1200 gives 9588 by 7548, a
+// top or left not more than 240 twips inside the screen gives 360.
+TwipsRect SymbolTablesPlace(const TwipsRect &kept, int screenWidth, int screenHeight);
 // The box colours: focused while transcribing, focused on opening, none.
 QColor TranscriptionFocusColour();
 QColor TranscriptionOpeningColour();

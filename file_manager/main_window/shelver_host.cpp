@@ -19,6 +19,10 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   bindSetting(QStringLiteral("Player.FullWidth"), 131);
   bindSetting(QStringLiteral("SymbolTables.Path"), 556);
   bindSetting(QStringLiteral("SymbolTables.MakeTranscription"), 666);
+  bindSetting(QStringLiteral("SymbolTables.Top"), 552);
+  bindSetting(QStringLiteral("SymbolTables.Left"), 553);
+  bindSetting(QStringLiteral("SymbolTables.Width"), 554);
+  bindSetting(QStringLiteral("SymbolTables.Height"), 555);
   bindSetting(QStringLiteral("MenuFont.Name"), line::MenuFontName);
   bindSetting(QStringLiteral("MenuFont.Size"), line::MenuFontSize);
   bindSetting(QStringLiteral("MenuFont.Bold"), line::MenuFontBold);

@@ -61,6 +61,8 @@ TEST_F(ScribeListsTest, TheTopicalListPreviewsCtrlUOpensTheSymbolTablesForThePre
     w.TXTextControl1->setText(QStringLiteral("ab"));
     w.TXTextControl1->setSelStart(1);
     QTest::keyClick(w.TXTextControl1->editor(), Qt::Key_U, Qt::ControlModifier);
+    // The key's Ctrl is let go, so that no later click counts as one with Ctrl.
+    QTest::keyRelease(w.TXTextControl1->editor(), Qt::Key_Control);
     preview = w.TXTextControl1->text();
     w.mnuExit->trigger();
   });

@@ -7,6 +7,7 @@
 #include <QTextTable>
 #include <gtest/gtest.h>
 
+#include "common/core/window_placement.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/format_dialogs/symbol_transcription_window.h"
 #include "word_processor/main_window/test_scribe.h"
@@ -148,6 +149,28 @@ TEST(ScribeSymbolsServingTest, ForAnotherWindowTheCaretKeysLeaveTheTextAlone) {
   d.DeleteCharacter();
   EXPECT_EQ(target.text(), QStringLiteral("abc"));
   EXPECT_EQ(target.selStart(), 2);
+}
+
+TEST_F(ScribeSymbolsTest, TheWindowOpensAtTheDesignSizeAndThenWhereItWasClosed) {
+  startWithText(0);
+  TwipsRect moved;
+  openSymbols([&](frmSymbolTables &d) {
+    EXPECT_NEAR(placementOf(&d).width, 9588, 15);
+    EXPECT_NEAR(placementOf(&d).height, 7548, 15);
+    moved = placementOf(&d);
+    moved.left = 900;
+    moved.top = 750;
+    moved.width = 9000;
+    applyPlacement(&d, moved);
+    d.close();
+  });
+  EXPECT_NEAR(G().settings.number(273), 750, 15);
+  EXPECT_NEAR(G().settings.number(274), 900, 15);
+  EXPECT_NEAR(G().settings.number(275), 9000, 15);
+  openSymbols([&](frmSymbolTables &d) {
+    EXPECT_NEAR(placementOf(&d).width, 9000, 15);
+    d.close();
+  });
 }
 
 TEST_F(ScribeSymbolsTest, ZoomStopsAtItsBoundsAndTheBoxesFollow) {
