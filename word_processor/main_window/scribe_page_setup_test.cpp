@@ -238,8 +238,9 @@ TEST_F(ScribePageTest, SwitchingUnitsTurnsTheBoxesIntoTheOtherUnitAndKeepsTheCho
   G().MeasureUnit = 2;
   frmPageDlg::setRunner([&](frmPageDlg &d) {
     EXPECT_TRUE(d.optCentimeters->isChecked());
-    setBoxes(d, {"2.54", "5.08", "2.54", "2.54", "21.59", "27.94", "1.27"});
+    setBoxes(d, {"2.54", "5.08", "2.54", "abc", "21.59", "27.94", "1.27"});
     d.optInches->click();
+    EXPECT_EQ(d.txtBottomMargin->text(), QStringLiteral("0.00"));
     EXPECT_EQ(d.txtLeftMargin->text(), QStringLiteral("1.00"));
     EXPECT_EQ(d.txtTopMargin->text(), QStringLiteral("2.00"));
     EXPECT_EQ(d.txtPaperWidth->text(), QStringLiteral("8.50"));
