@@ -28,6 +28,7 @@
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/core/tree_file_picker.h"
+#include "common/file_dialogs/file_information_window.h"
 
 namespace vh {
 
@@ -56,6 +57,10 @@ std::function<void(QWidget *)> &smallStringsOpener() {
 std::function<void(QWidget *)> &helpOpener() {
   static std::function<void(QWidget *)> opener;
   return opener;
+}
+bool &infoInBox() {
+  static bool inBox = false;
+  return inBox;
 }
 frmSymbolTables::FilePicker &filePicker() {
   static frmSymbolTables::FilePicker picker;
@@ -187,6 +192,8 @@ void frmSymbolTables::setSmallStringsOpener(std::function<void(QWidget *owner)> 
 void frmSymbolTables::setHelpOpener(std::function<void(QWidget *owner)> opener) { helpOpener() = std::move(opener); }
 
 void frmSymbolTables::setFilePicker(FilePicker picker) { filePicker() = std::move(picker); }
+
+void frmSymbolTables::setInfoInBox(bool inBox) { infoInBox() = inBox; }
 
 void frmSymbolTables::ShowSmallStrings() {
   // The caller code stays: the box the symbol tables serve gets the entry.
@@ -326,8 +333,11 @@ void frmSymbolTables::GetFile() {
 }
 
 void frmSymbolTables::Info() {
-  msgBox(SymbolFileInfoText(kept("SymbolTables.Path", QString()).toString(), QDateTime::currentDateTime()),
-         mb::OkOnly | mb::Information);
+  const QString path = kept("SymbolTables.Path", QString()).toString();
+  if (infoInBox())
+    msgBox(SymbolFileInfoText(path, QDateTime::currentDateTime()), mb::OkOnly | mb::Information);
+  else
+    ShowFileInformation(path, this);
 }
 
 void frmSymbolTables::Help() {

@@ -55,6 +55,9 @@ class frmSymbolTables : public SymbolTablesWindow, public ModalDriver<frmSymbolT
   using FilePicker = std::function<QString(QWidget *owner, const QString &title, const QString &pattern,
                                            const QString &start)>;
   static void setFilePicker(FilePicker picker);
+  // "I&nfo": the file information window on the table file, or, where the
+  // program asks for it, a box of the same facts.
+  static void setInfoInBox(bool inBox);
   void ShowSmallStrings();
 
   TextControl *txtBoxPhonetic, *txtBoxPhonological;

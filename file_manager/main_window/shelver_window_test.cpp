@@ -35,6 +35,7 @@
 #include "common/core/window_placement.h"
 #include "common/core/dispatcher.h"
 #include "common/core/launcher.h"
+#include "common/file_dialogs/file_information_window.h"
 #include "common/format_dialogs/sound_window.h"
 #include "common/format_dialogs/symbol_transcription_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
@@ -856,6 +857,8 @@ TEST_F(ShelverWindowTest, TheTextWindowsUnicodeTableInsertsASymbolFromTheTablesA
   start({root}, settingsWith({{556, table.toUtf8()}}));
   int symbolsShown = 0;
   QString textAfter;
+  bool infoShown = false;
+  QStringList infoTexts;
   frmSymbolTables::setRunner([&](frmSymbolTables &d) {
     ++symbolsShown;
     EXPECT_EQ(d.windowTitle(), QStringLiteral("IPA.rtf"));
@@ -867,6 +870,13 @@ TEST_F(ShelverWindowTest, TheTextWindowsUnicodeTableInsertsASymbolFromTheTablesA
     ASSERT_TRUE(c.currentTable());
     d.ThisTextCtrl->editor()->setTextCursor(c.currentTable()->cellAt(0, 1).firstCursorPosition());
     d.findChild<QAction *>(QStringLiteral("mnuInsertSymbol"))->trigger();
+    // "I&nfo" shows the table file in the file information window.
+    frmTxtInfo::setRunner([&](frmTxtInfo &info) {
+      infoShown = info.form() == frmTxtInfo::ShortForm;
+      infoTexts = Host::current().value(QStringLiteral("FileInfoTexts")).toStringList();
+    });
+    d.findChild<QAction *>(QStringLiteral("mnuInfo"))->trigger();
+    frmTxtInfo::setRunner({});
     d.chkMakeTranscription->setChecked(true);
     d.close();
   });
@@ -886,6 +896,9 @@ TEST_F(ShelverWindowTest, TheTextWindowsUnicodeTableInsertsASymbolFromTheTablesA
   EXPECT_EQ(symbolsShown, 1);
   EXPECT_EQ(textAfter, QStringLiteral("a") + QChar(0x283) + QStringLiteral("bc"));
   EXPECT_EQ(window->settings.number(666), 1);
+  EXPECT_TRUE(infoShown);
+  ASSERT_EQ(infoTexts.size(), 6);
+  EXPECT_EQ(infoTexts[0], QStringLiteral("IPA.rtf"));
 }
 
 TEST_F(ShelverWindowTest, ProgramWindowSizeHasItsEighthPlacementAndKeepsThePercentage) {

@@ -190,6 +190,7 @@ ScribeMainWindow::ScribeMainWindow() {
   // The blitz-find box takes small strings as plain text.
   SetSmallStringsTarget(41, [this](const QString &, const QString &text) { txtBlitzFind->insert(text); });
   frmSymbolTables::setSmallStringsOpener([](QWidget *owner) { frmSmallStrings::showModal(owner); });
+  frmSymbolTables::setInfoInBox(true);
   frmSymbolTables::setHelpOpener([](QWidget *owner) { ShowHelpFile(QStringLiteral("UnicodeSymbols_Help.rtf"), owner); });
   frmSymbolTables::setFilePicker([](QWidget *owner, const QString &title, const QString &pattern, const QString &start) {
     return PickFileFromTree(owner, title, pattern, start, false);
