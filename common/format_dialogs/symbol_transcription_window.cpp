@@ -119,6 +119,7 @@ frmSymbolTables::frmSymbolTables(TextControl *target, int callerCode, QWidget *p
   options->addWidget(cmdHelp);
   layout->addLayout(options);
   Frame1 = objectNamed(new QFrame(this), "Frame1");
+  Frame1->setAutoFillBackground(true);
   auto *frameLayout = new QVBoxLayout(Frame1);
   frameLayout->setContentsMargins(0, 0, 0, 0);
   frameLayout->addWidget(ThisTextCtrl);
@@ -395,6 +396,14 @@ bool frmSymbolTables::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::KeyPress && boxKeyDown(box, static_cast<QKeyEvent *>(event))) return true;
     if (event->type() == QEvent::FocusIn && MakeTranscription == 1) setBoxColour(box, TranscriptionFocusColour());
     if (event->type() == QEvent::FocusOut) setBoxColour(box, Qt::white);
+  }
+  // While transcribing, the table's frame shows where the keys go too.
+  if (watched == ThisTextCtrl->editor() && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+    QPalette p = Frame1->palette();
+    p.setColor(QPalette::Window, event->type() == QEvent::FocusIn && MakeTranscription == 1
+                                     ? TranscriptionFocusColour()
+                                     : QColor(Qt::white));
+    Frame1->setPalette(p);
   }
   return SymbolTablesWindow::eventFilter(watched, event);
 }

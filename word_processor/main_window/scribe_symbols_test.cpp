@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QTextEdit>
 #include <QTextTable>
+#include <QFocusEvent>
 #include <gtest/gtest.h>
 
 #include "common/core/window_placement.h"
@@ -97,6 +98,13 @@ TEST_F(ScribeSymbolsTest, WhileTranscribingOnlyTheBoxesGetTheSymbolButF5InsertsI
     EXPECT_EQ(d.MakeTranscription, 1);
     EXPECT_TRUE(d.chkMakeTranscription->isChecked());
     EXPECT_EQ(plain(d.txtBoxPhonological), QStringLiteral("d") + QChar(0x251));
+    // The table's frame takes the transcription colour with the focus.
+    QFocusEvent in(QEvent::FocusIn);
+    QCoreApplication::sendEvent(d.ThisTextCtrl->editor(), &in);
+    EXPECT_EQ(d.Frame1->palette().color(QPalette::Window), TranscriptionFocusColour());
+    QFocusEvent out(QEvent::FocusOut);
+    QCoreApplication::sendEvent(d.ThisTextCtrl->editor(), &out);
+    EXPECT_EQ(d.Frame1->palette().color(QPalette::Window), QColor(Qt::white));
   });
   EXPECT_EQ(G().settings.number(line::MakeTranscription), 1);
 }
