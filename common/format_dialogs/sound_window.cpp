@@ -258,6 +258,18 @@ void frmToneCue::ApplyLayout() {
   MediaPlayer1->show();
 }
 
+frmToneCue *ShowSoundWindow(const QString &path, bool modal) {
+  Host::current().setValue(QStringLiteral("SoundFile"), path);
+  auto *tone = new frmToneCue(Host::current().mainWindow());
+  tone->setAttribute(Qt::WA_DeleteOnClose);
+  // Modal without a loop of its own, so the program is not held meanwhile.
+  if (modal) tone->setWindowModality(Qt::ApplicationModal);
+  tone->ApplyLayout();
+  tone->show();
+  tone->PlayFile(path);
+  return tone;
+}
+
 void frmToneCue::ApplyWidthMode() {
   setFullWidth(fullWidth() == 1 ? 0 : 1);
   ApplyLayout();

@@ -113,4 +113,9 @@ class frmToneCue : public QMainWindow {
   bool errorReported_ = false;
 };
 
+// The programs' shared sound window on a file, laid out and playing, over
+// the program's main window; `modal` keeps the user out of the program's
+// other windows while it plays.  It goes when it closes.
+frmToneCue *ShowSoundWindow(const QString &path, bool modal);
+
 }  // namespace vh
