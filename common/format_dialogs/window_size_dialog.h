@@ -14,6 +14,7 @@
 #include "common/platform/system/modal_driver.h"
 
 class QCheckBox;
+class QLabel;
 class QListWidget;
 class QPushButton;
 
@@ -57,6 +58,7 @@ class frmWindowSize : public QDialog, public ModalDriver<frmWindowSize> {
   QListWidget *lstPosition = nullptr, *lstSize = nullptr;
   QPushButton *cmdPosition = nullptr, *cmdSize = nullptr, *cmdCancel = nullptr;
   QCheckBox *chkMaxHeight = nullptr, *chkCentreText = nullptr;
+  QLabel *lblChoose = nullptr;
   // The one-list form.
   QListWidget *List1 = nullptr;
   QPushButton *cmdOk = nullptr;

@@ -907,6 +907,7 @@ TEST_F(ShelverWindowTest, ProgramWindowSizeHasItsEighthPlacementAndKeepsThePerce
   QString caption;
   frmWindowSize::setRunner([&](frmWindowSize &d) {
     caption = d.windowTitle();
+    EXPECT_EQ(d.lblChoose->text(), QStringLiteral("Choose size or percent of screen"));
     for (int i = 0; i < d.lstPosition->count(); ++i) placements << d.lstPosition->item(i)->text();
     d.lstSize->setCurrentRow(8);
     d.cmdSize->click();
