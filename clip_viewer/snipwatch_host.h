@@ -14,6 +14,11 @@ class SnipwatchHost : public vh::Host {
   // The window must outlive the host.
   explicit SnipwatchHost(frmSnipwatch &window);
   QWidget *mainWindow() const override;
+  // The clock the shared windows ask for.
+  void showClock() override;
+  // "Window si&ze": its chooser without "  85%", the choices kept in the
+  // settings.
+  void showWindowSizeChooser() override;
 
  private:
   frmSnipwatch &window_;

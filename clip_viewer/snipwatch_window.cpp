@@ -1,5 +1,8 @@
 #include "clip_viewer/snipwatch_window.h"
 
+#include "common/text_windows/text_format_helpers.h"
+#include "common/text_windows/text_format_helpers.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -186,6 +189,8 @@ void frmSnipwatch::runCommand(const QString &name) {
     ToggleDesktop();
   } else if (name == QLatin1String("mnuSaveTextBoxes")) {
     mnuSaveTextBoxes_Click();
+  } else if (name == QLatin1String("mnuScreenSize")) {
+    ApplyScreenSizeChoice(this);
   } else if (const Handler h = handlers.value(name)) {
     (this->*h)();
   } else {

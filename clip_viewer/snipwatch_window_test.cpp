@@ -7,9 +7,13 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 
 #include "clip_viewer/test_snipwatch_window.h"
+#include "common/format_dialogs/window_size_dialog.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/widgets/text_control.h"
@@ -22,7 +26,8 @@ using WindowTest = SnipwatchWindowTest;
 const char kNotAvailable[] = "This option is not available in the Varnholt suite.";
 
 // The commands this installation carries out itself.
-const QStringList kBuilt = {"mnuExit", "cmdDesktop", "mnuCumulative", "mnuCopyOneBox", "mnuHelp", "mnuSettings"};
+const QStringList kBuilt = {"mnuExit",     "cmdDesktop",  "mnuCumulative", "mnuCopyOneBox",
+                            "mnuHelp",     "mnuSettings", "mnuScreenSize"};
 
 QByteArray settingsWithStartView(int startWithCumulativeBox) {
   SnipwatchSettings s;
@@ -100,12 +105,12 @@ TEST_F(WindowTest, EveryItemOfLaterWindowsSaysItIsNotAvailable) {
     EXPECT_EQ(prompts().messages[0].text, kNotAvailable) << a->objectName().toStdString();
     ++items;
   }
-  EXPECT_EQ(items, 22);  // 27 menu items less the five of this window
+  EXPECT_EQ(items, 21);  // 27 menu items less the six of this window
   int buttons = 0;
   // The tool bar's buttons (the editors' button bars have their own).
   for (QToolButton *b : w.client()->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly)) {
     if (b->objectName() == "cmdExit" || b->objectName() == "cmdDesktop" || b->objectName() == "cmdSettings" ||
-        b->objectName() == "cmdCopyOneBox")
+        b->objectName() == "cmdCopyOneBox" || b->objectName() == "cmdScreenSize")
       continue;
     prompts().clear();
     b->click();
@@ -113,9 +118,41 @@ TEST_F(WindowTest, EveryItemOfLaterWindowsSaysItIsNotAvailable) {
     EXPECT_EQ(prompts().messages[0].text, kNotAvailable);
     ++buttons;
   }
-  EXPECT_EQ(buttons, 14);
+  EXPECT_EQ(buttons, 13);
   // The hidden item of the file menu stays hidden.
   EXPECT_FALSE(w.menuAction("mnuIntoClipboard")->isVisible());
+}
+
+TEST_F(WindowTest, WindowSizeChooserPlacesTheWindowAndKeepsItsChoices) {
+  frmSnipwatch &w = start();
+  QStringList percents;
+  int placements = 0;
+  frmWindowSize::setRunner([&](frmWindowSize &d) {
+    EXPECT_EQ(d.windowTitle(), "Program window size");
+    placements = d.lstPosition->count();
+    for (int i = 0; i < d.lstSize->count(); ++i) percents << d.lstSize->item(i)->text();
+    d.lstSize->setCurrentRow(7);
+    d.cmdSize->click();
+  });
+  QTest::keyClick(w.rtfBox(1)->editor(), Qt::Key_F2, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(placements, 7);
+  EXPECT_EQ(percents, (QStringList{"  30%", "  40%", "  50%", "  60%", "  70%", "  80%", "  90%", "  95%"}));
+  EXPECT_EQ(w.settings.number(line::WindowPercentChoice), 7);
+  const QRect area = w.screen()->availableGeometry();
+  // The sizes are those of the frame, title bar included.
+  EXPECT_NEAR(w.frameGeometry().width(), area.width() * 0.95, 3);
+  // The tool button does the same; the chooser opens on the last choices.
+  int opened = -1;
+  frmWindowSize::setRunner([&](frmWindowSize &d) {
+    opened = d.lstSize->currentRow();
+    d.lstPosition->setCurrentRow(0);
+    d.cmdPosition->click();
+  });
+  w.toolButton("cmdScreenSize")->click();
+  EXPECT_EQ(opened, 7);
+  EXPECT_EQ(w.settings.number(line::WindowPlacementChoice), 0);
+  EXPECT_NEAR(w.frameGeometry().width(), area.width(), 3);
+  frmWindowSize::setRunner({});
 }
 
 TEST_F(WindowTest, MenuKeysReachTheirCommands) {

@@ -1,5 +1,7 @@
 #include "find_files/hunter_host.h"
 
+#include "common/text_windows/clock_window.h"
+#include "common/core/control_helpers.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "find_files/hunter_main_window.h"
@@ -32,5 +34,6 @@ void HunterHost::showWindowSizeChooser() {
 }
 
 void HunterHost::showOpenWithDialog() { ShowOpenWithWindow(&window_, OpenWithEdition::NoTwin); }
+void HunterHost::showClock() { frmShowTimer::showModal(ActiveModalOr(&window_)); }
 
 }  // namespace vh::hunter

@@ -13,6 +13,8 @@ class HunterHost : public vh::Host {
   // The window must outlive the host.
   explicit HunterHost(frmHunter &window);
   QWidget *mainWindow() const override;
+  // The clock the shared windows ask for.
+  void showClock() override;
   // The chooser without "  85%", its choices kept on lines 43 and 44.
   void showWindowSizeChooser() override;
   // The open-with window of the finders' edition.

@@ -981,7 +981,7 @@ void frmSeeker::reportSkippedFiles(const SearchOutcome &outcome) {
 
 void frmSeeker::cmdEscape_Click() {
   if (engine_) engine_->stop();
-  frmInterrupt::showNotice(this);
+  frmInterrupt::showNotice(this, QStringLiteral("User pressed Escape! Process cancelled."));
 }
 
 void frmSeeker::ShowFindsList() {

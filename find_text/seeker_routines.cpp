@@ -8,6 +8,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/dispatcher.h"
 #include "common/core/file_helpers.h"
+#include "common/sound_window/sound_window.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/platform/system/message_box.h"
@@ -106,7 +107,7 @@ bool ViewFileByType(const QString &path, qint64 position, const QString &findStr
   }
   if (endsWithAnyOf(path, {".XLS", ".XLSX", ".DBF"})) return office("EXCEL.EXE");
   if (endsWithAnyOf(path, {".WAV", ".MP3"})) {
-    RunMediaPlayer(path);
+    ShowSoundWindow(path, true);
     return false;
   }
   if (endsWithAnyOf(path, {".BMP", ".JPG", ".JPE", ".JPEG", ".ICO", ".GIF", ".WMF", ".PNG", ".TIF"})) {

@@ -1,5 +1,6 @@
 #include "find_text/seeker_routines.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -7,6 +8,8 @@
 
 #include "common/core/dispatcher.h"
 #include "common/core/launcher.h"
+#include "common/sound_window/sound_window.h"
+#include "common/sound_window/test_sound_backend.h"
 #include "common/testing/program_folder_fixture.h"
 #include "find_text/seeker_settings.h"
 #include "find_text/show_text_window.h"
@@ -47,6 +50,27 @@ TEST_F(SeekerRoutinesTest, AllFilesTemplateIsConfirmedWithNoAsTheDefault) {
   EXPECT_EQ(prompts().messages[0].defaultButton, 2);
   prompts().queueAnswer(mb::Yes);
   EXPECT_TRUE(ConfirmAllFilesTemplate("*.*"));
+}
+
+TEST_F(SeekerRoutinesTest, SoundsPlayInTheSoundWindowAndAMissingOneIsNamed) {
+  test::FakeSoundBackend::install();
+  const QString sound = writeFile("tune.wav", QByteArray("RIFF") + QByteArray(40, '\0'));
+  EXPECT_FALSE(ViewFileByType(sound, 0, "x", settings));
+  frmToneCue *player = nullptr;
+  for (QWidget *w : QApplication::topLevelWidgets()) {
+    if (auto *p = qobject_cast<frmToneCue *>(w); p && p->isVisible()) player = p;
+  }
+  ASSERT_NE(player, nullptr);
+  EXPECT_EQ(player->SoundFile, sound);
+  EXPECT_EQ(player->windowModality(), Qt::ApplicationModal);
+  EXPECT_EQ(test::FakeSoundBackend::last()->plays, 1);
+  EXPECT_TRUE(started.isEmpty());
+  player->close();
+  ViewFileByType(path("gone.mp3"), 0, "x", settings);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "The following sound file cannot be accessed :\r\n\r\ngone.mp3");
+  setSoundBackendFactory(nullptr);
+  QApplication::processEvents();
 }
 
 TEST_F(SeekerRoutinesTest, FilesOpenWithTheProgramOrWindowOfTheirType) {

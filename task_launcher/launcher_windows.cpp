@@ -113,6 +113,21 @@ void ShowCustomListInfo(QWidget *parent) {
 void ShowCustomListEditor(QWidget *parent) {
   frmCustomList::Options o;
   o.startProgram = [](const QString &path, const QString &, QWidget *) { NowLoadThisProgram(path); };
+  // The launcher's editor asks through the common dialog and has no
+  // "Add-Remove_x86".
+  o.x86Command = false;
+  o.chooseListFile = [](bool save, const QString &current, QWidget *) {
+    const qsizetype cut = std::max(current.lastIndexOf(QLatin1Char('\\')), current.lastIndexOf(QLatin1Char('/')));
+    const QString folder = cut < 0 ? QString() : current.left(cut + 1);
+    FileDialogRequest r;
+    r.kind = save ? FileDialogRequest::Save : FileDialogRequest::Open;
+    r.title = save ? QStringLiteral("Browse files") : QStringLiteral("Select list of programs");
+    r.initialFolder = folder;
+    if (save) r.fileName = current.mid(folder.size());
+    r.filters = dialogFilters(QStringLiteral("List files (*.lst)|*.lst|All files (*.*)|*.*"));
+    if (save) r.defaultSuffix = QStringLiteral("lst");
+    return ChooseSettingsPath(r).value_or(QString());
+  };
   o.cannotLocate = cannotLocate;
   o.showInfo = [](const QString &, QWidget *window) { ShowCustomListInfo(window); };
   o.decorate = [](frmCustomList &editor) {

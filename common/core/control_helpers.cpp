@@ -293,6 +293,11 @@ void styleWindow(QWidget *form, const QStringList &acceptType) {
 
 }  // namespace
 
+QWidget *ActiveModalOr(QWidget *fallback) {
+  if (QWidget *modal = QApplication::activeModalWidget()) return modal;
+  return fallback;
+}
+
 void ApplyWindowStyle(QWidget *form) {
   static const QStringList kAcceptType = {"cmdOk", "cmdProceed", "cmdAccept", "cmdExit", "cmdRetrieve"};
   styleWindow(form, kAcceptType);

@@ -123,6 +123,10 @@ bool SetComboDropWidth(QComboBox *combo, int width);
 // Minimises the program's windows, or restores them when it had.
 void ToggleDesktop();
 
+// The owner of a window a host opens for a shared window: the modal window
+// that asked, else `fallback` (the program's main window).
+QWidget *ActiveModalOr(QWidget *fallback);
+
 // Waits without letting the program's events run.
 void WaitSeconds(float seconds);
 // Tests take the wait instead of sleeping it out: while a hook is set it

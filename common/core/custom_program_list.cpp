@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 
 #include "common/core/host.h"
@@ -86,6 +87,20 @@ bool CustomProgramList::moveRow(int row, int delta) {
   return true;
 }
 
+int CustomProgramList::switchX86() {
+  static const QString mark = QStringLiteral(" (x86)");
+  int switched = 0;
+  for (CustomProgramEntry &row : rows) {
+    if (row.path.isEmpty() || !row.path.contains(QLatin1String("Program Files"))) continue;
+    if (const qsizetype at = row.path.indexOf(mark); at >= 0) row.path.remove(at, mark.size());
+    else row.path.insert(row.path.indexOf(QLatin1String("Files")) + 5, mark);
+    const qsizetype cut = std::max(row.path.lastIndexOf(QLatin1Char('\\')), row.path.lastIndexOf(QLatin1Char('/')));
+    row.folder = cut < 0 ? QString() : row.path.left(cut);
+    ++switched;
+  }
+  return switched;
+}
+
 int CustomProgramList::shownRowCount() const {
   for (int i = kCustomProgramRows - 1; i >= 0; --i)
     if (rows[size_t(i)].named()) return i + 1;
@@ -117,7 +132,14 @@ CustomListRead readCustomProgramList(const QString &storedPath, CustomProgramLis
   if (raw.open(QIODevice::ReadOnly) && !isListFileBytes(raw.readAll())) return CustomListRead::Damaged;
   const ListFileContents contents = readListFile(nativeListPath(path));
   if (!contents.ok()) return CustomListRead::Unreadable;
-  list = CustomProgramList::fromLines(contents.lines);
+  return customListFromLines(contents.lines, list);
+}
+
+CustomListRead customListFromLines(const QStringList &lines, CustomProgramList &list) {
+  // A list is text: a NUL byte marks a file of another kind, or a damaged one.
+  for (const QString &line : lines)
+    if (line.contains(QChar(0))) return CustomListRead::Damaged;
+  list = CustomProgramList::fromLines(lines);
   return CustomListRead::Read;
 }
 
@@ -146,11 +168,13 @@ bool StartCustomProgram(const QString &program, const QString &folder,
       ProgramStart{nativeListPath(path), {}, QFileInfo(nativeFolder).isDir() ? nativeFolder : QString()});
 }
 
-bool ReadCustomProgramList(CustomProgramList &list, const std::function<void(const QString &)> &cannotLocate) {
+bool ReadCustomProgramList(CustomProgramList &list, const std::function<void(const QString &)> &cannotLocate,
+                           CustomListRead *outcome) {
   Host &host = Host::current();
   const QString stored = host.setting(customlistrole::File).toString();
   QString located;
   const CustomListRead result = readCustomProgramList(stored, list, &located);
+  if (outcome) *outcome = result;
   if (result == CustomListRead::Missing) {
     if (!stored.isEmpty()) cannotLocate ? cannotLocate(stored) : ShowCannotLocate(stored);
     return false;

@@ -60,6 +60,11 @@ class CustomProgramList {
   // Swaps the row with the one above (delta -1) or below (+1); false at an
   // end.
   bool moveRow(int row, int delta);
+  // "Add-Remove_x86": every path holding "Program Files" loses its first
+  // " (x86)" or gains one after its first "Files", each in its own
+  // direction; the row's start-up folder becomes the new path's folder.
+  // The number of rows switched.
+  int switchX86();
 
   // The rows the panel shows: up to the last named row (0 for none).
   int shownRowCount() const;
@@ -77,8 +82,12 @@ CustomGridSplit splitCustomRows(int shownRows);
 // The list file, and where it lies: a stored path that names no file is
 // tried in its other drive-folder form.  `located` gets the path that was
 // read (the stored one when none exists).
-// A file holding a zero byte is no list (Damaged): nothing of it is taken.
+// A file holding binary data (a NUL byte) is Damaged: nothing of it is
+// taken.
 enum class CustomListRead { Read, Missing, Unreadable, Damaged };
+// The lines of a list file as a list: Damaged (and `list` untouched) when
+// one holds a NUL.
+CustomListRead customListFromLines(const QStringList &lines, CustomProgramList &list);
 CustomListRead readCustomProgramList(const QString &storedPath, CustomProgramList &list, QString *located = nullptr);
 // Whole or not at all; false with the system's reason.
 bool writeCustomProgramList(const QString &path, const CustomProgramList &list, QString *error = nullptr);
@@ -94,9 +103,10 @@ bool StartCustomProgram(const QString &program, const QString &folder,
 // The custom list through the settings role: reads the file of
 // "CustomPrograms.ListFile" (a found other form replaces the setting); a
 // stored file that is missing is told through `cannotLocate` (the suite's
-// cannot-locate box when empty) and leaves `list` as it was.  True when
-// read.
+// cannot-locate box when empty), a damaged one by its message; either
+// leaves `list` as it was.  True when read; `outcome` gets how it went.
 bool ReadCustomProgramList(CustomProgramList &list,
-                           const std::function<void(const QString &)> &cannotLocate = {});
+                           const std::function<void(const QString &)> &cannotLocate = {},
+                           CustomListRead *outcome = nullptr);
 
 }  // namespace vh

@@ -91,7 +91,10 @@ class Host {
   // Windows and programs of other subsystems that the shared boxes open.  A
   // program that carries one overrides its hook; until then the option is
   // unavailable.
-  virtual void showFileInformation();  // the file-information window (value "FileInfoTexts")
+  // The file-information window on the six texts of "FileInfoTexts"
+  // (name, date, size, folder, time, date now); "FileInfoPath" names the
+  // file where the caller knows it.
+  virtual void showFileInformation();
   virtual void showDraftsWindow();     // leaves DialogResult 55 when a draft was saved
   virtual void showClipboardViewer();
   virtual void runSmallExplorer(const QString &folder);
@@ -111,7 +114,7 @@ class Host {
   virtual void showSymbolsWindow();    // "SymbolInsertTarget"
   virtual void showQuickFontDialog();  // "QuickFontApplied" and the quick font values
   virtual void showCharacterTable();   // "SymbolTarget"
-  virtual void showUnicodeTable();     // "TargetFontSize"
+  virtual void showUnicodeTable();     // "TargetFontSize", "SymbolTableTarget" (the text)
   virtual void showSmallStrings();
   virtual void showTextColoursDialog();  // "ColourApplyMode", "ColourTarget"
   virtual void showWallpaper();

@@ -2,13 +2,35 @@
 
 #include <QDate>
 #include <QStringList>
+#include <algorithm>
+#include <array>
 
 #include "common/core/host.h"
+#include "common/platform/system/ansi.h"
+#include "common/platform/widgets/text_control.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/vb_format.h"
 
 namespace vh {
 namespace {
+
+constexpr std::array<int, 20> kZoomSteps = {30, 50, 62, 75, 82, 90, 95, 100, 105, 110,
+                                            115, 120, 125, 150, 175, 200, 250, 300, 400, 500};
+inline constexpr int kLeftSingleQuote = 145, kRightSingleQuote = 146, kLeftDoubleQuote = 147,
+                     kRightDoubleQuote = 148;
+
+// Whether a quote typed after this character opens.
+bool opensQuote(QChar c, bool forDouble) {
+  switch (c.unicode()) {
+    case ' ': case '(': case '[': case '\t': case '\n': case '\f': case '\r':
+      return true;
+    default:
+      break;
+  }
+  const auto ansi = [](int code) { return QChar(ansiToUnicode(static_cast<unsigned char>(code))); };
+  if (forDouble) return c == QLatin1Char('\'') || c == ansi(kLeftSingleQuote);
+  return c == QLatin1Char('"') || c == ansi(kLeftDoubleQuote);
+}
 
 bool isTitleSeparator(QChar c) {
   return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char(',') || c == QLatin1Char(';') ||
@@ -168,5 +190,34 @@ int CountWordsInBuffer(const QByteArray &buffer) {
   host.setValue(QStringLiteral("WordCounter"), count);
   return count;
 }
+
+int zoomStepIn(int zoom) {
+  const auto *it = std::find(kZoomSteps.begin(), kZoomSteps.end(), zoom);
+  if (it == kZoomSteps.end() || it + 1 == kZoomSteps.end()) return 100;
+  return *(it + 1);
+}
+
+int zoomStepOut(int zoom) {
+  const auto *it = std::find(kZoomSteps.begin(), kZoomSteps.end(), zoom);
+  if (it == kZoomSteps.end() || it == kZoomSteps.begin()) return 100;
+  return *(it - 1);
+}
+
+int ApplySmartQuote(int typedCode, std::optional<QChar> charBefore) {
+  if (typedCode == '"')
+    return !charBefore || opensQuote(*charBefore, true) ? kLeftDoubleQuote : kRightDoubleQuote;
+  if (typedCode == '\'')
+    return !charBefore || opensQuote(*charBefore, false) ? kLeftSingleQuote : kRightSingleQuote;
+  return typedCode;
+}
+
+int SmartQuoteAtCaret(const TextControl &text, int typedCode) {
+  if (typedCode != '"' && typedCode != '\'') return typedCode;
+  const int caret = text.selStart();
+  if (caret <= 0) return ApplySmartQuote(typedCode, std::nullopt);
+  const QString all = text.text();
+  return ApplySmartQuote(typedCode, caret <= all.size() ? std::optional<QChar>(all.at(caret - 1)) : std::nullopt);
+}
+
 
 }  // namespace vh

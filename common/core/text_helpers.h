@@ -1,14 +1,34 @@
 #pragma once
 // Small text routines many windows share: title case for running text and
 // for file names, the forbidden-character check of file names, and word
-// scanning in texts and in Windows-1252 byte buffers.
+// scanning in texts and in Windows-1252 byte buffers; the zoom steps and
+// the curly quotes of the rich-text panes.
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
+
+#include "common/platform/documents/text_document_io.h"  // the format codes
+#include "common/platform/documents/text_format.h"    // TextFormatFromExtension
 
 class QDate;
 
+
 namespace vh {
+
+class TextControl;
+
+// The zoom steps of the text panes, in per cent (30 to 500).  A zoom not
+// on the list, or a step past either end, gives 100.
+int zoomStepIn(int zoom);
+int zoomStepOut(int zoom);
+
+// A typed double quote or apostrophe (Windows-1252 codes) as its curly form
+// by the character before the caret (nullopt at the text's start, where the
+// opening form is used).  Other codes come back unchanged.
+int ApplySmartQuote(int typedCode, std::optional<QChar> charBefore);
+// The same for a quote typed at the caret of a text.
+int SmartQuoteAtCaret(const TextControl &text, int typedCode);
 
 // Title case of running text.  charBefore is the character that stands
 // before the text in its document (its first character counts); the first

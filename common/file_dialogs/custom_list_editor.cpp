@@ -19,6 +19,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/file_dialogs/file_information_window.h"
+#include "common/file_dialogs/list_file_chooser.h"
 #include "common/file_dialogs/program_details_dialog.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
@@ -26,17 +27,6 @@
 #include "common/platform/system/units.h"
 
 namespace vh {
-
-namespace {
-
-const QString kListFilter = QStringLiteral("List files (*.lst)|*.lst|All files (*.*)|*.*");
-
-QString folderPart(const QString &path) {
-  const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
-  return cut < 0 ? QString() : path.left(cut + 1);
-}
-
-}  // namespace
 
 frmCustomList::frmCustomList(Options options, QWidget *parent) : QDialog(parent), options_(std::move(options)) {
   setObjectName(QStringLiteral("frmCustomList"));
@@ -65,6 +55,11 @@ frmCustomList::frmCustomList(Options options, QWidget *parent) : QDialog(parent)
   auto *row = new QHBoxLayout;
   for (QPushButton *b : {cmdAccept, cmdInfo, cmdDeleteItem, cmdAddItem, cmdSave, cmdLoad, ArrowUp_Button, ArrowDown_Button})
     row->addWidget(b);
+  if (options_.x86Command) {
+    cmdAddRemovex86 = button("cmdAddRemovex86", QStringLiteral("x86"), QStringLiteral("Add-Remove_x86"));
+    row->addWidget(cmdAddRemovex86);
+    connect(cmdAddRemovex86, &QPushButton::clicked, this, &frmCustomList::AddRemoveX86);
+  }
   row->addStretch();
   row->addWidget(cmdGetProgram);
   layout->addLayout(row);
@@ -115,6 +110,7 @@ frmCustomList::frmCustomList(Options options, QWidget *parent) : QDialog(parent)
   item(QStringLiteral("&Info"), &frmCustomList::ShowInfo);
   item(QStringLiteral("&Delete"), &frmCustomList::DeleteItem);
   item(QStringLiteral("&Add item"), &frmCustomList::AddItem);
+  if (options_.x86Command) item(QStringLiteral("Add-Remove_x86"), &frmCustomList::AddRemoveX86);
   SmartMenuXP1->addAction(QStringLiteral("&Save list"), this, [this] { SaveList(); });
   item(QStringLiteral("&Load list"), &frmCustomList::LoadList);
 
@@ -130,7 +126,9 @@ frmCustomList::frmCustomList(Options options, QWidget *parent) : QDialog(parent)
 
   setMinimumSize(twipsToPixels(9420), twipsToPixels(8000));
   resize(twipsToPixels(11910), twipsToPixels(10470));
-  ReadCustomProgramList(list, options_.cannotLocate);
+  CustomListRead outcome = CustomListRead::Read;
+  ReadCustomProgramList(list, options_.cannotLocate, &outcome);
+  damaged_ = outcome == CustomListRead::Damaged;
   fillRows();
   ShowListInCaption();
   ListChanged = 0;
@@ -230,8 +228,22 @@ void frmCustomList::GetProgram() {
   markChanged();
 }
 
+void frmCustomList::AddRemoveX86() {
+  if (list.switchX86() == 0) return;
+  fillRows();
+  markChanged();
+}
+
 bool frmCustomList::WriteCustomList() {
   const QString path = listFile();
+  if (damaged_) {
+    const int answer = msgBox(joinLines({QStringLiteral("The list file could not be read as a list of programs:"), QString(),
+                                         QDir::toNativeSeparators(path), QString(),
+                                         QStringLiteral("Write the list shown here over it?")}),
+                              mb::YesNo | mb::Question | mb::DefaultButton2);
+    if (answer != mb::Yes) return false;
+    damaged_ = false;
+  }
   QString error;
   if (!writeCustomProgramList(path, list, &error)) {
     ReportSaveDeleteFailure(path, false, error, FailureWording::ReasonSentence);
@@ -243,23 +255,30 @@ bool frmCustomList::WriteCustomList() {
   return true;
 }
 
+QString frmCustomList::chooseList(bool save) {
+  const QString current = listFile();
+  if (options_.chooseListFile) return options_.chooseListFile(save, current, this);
+  const QString kept = QDir::currentPath();
+  const QString chosen = chooseListFile(this, save ? QStringLiteral("Save a list of files") : QStringLiteral("Add file to list"),
+                                        kListFilePattern, current, save);
+  QDir::setCurrent(kept);
+  return chosen;
+}
+
 bool frmCustomList::SaveList() {
   const QString current = listFile();
-  FileDialogRequest r;
-  r.kind = FileDialogRequest::Save;
-  r.title = QStringLiteral("Browse files");
-  r.initialFolder = folderPart(current);
-  r.fileName = current.mid(folderPart(current).size());
-  r.filters = dialogFilters(kListFilter);
-  r.defaultSuffix = QStringLiteral("lst");
-  const std::optional<QString> chosen = ChooseSettingsPath(r);
-  if (!chosen || chosen->isEmpty()) return false;
+  const QString chosen = chooseList(true);
+  if (chosen.isEmpty()) return false;
   Host &host = Host::current();
-  host.setSetting(customlistrole::File, *chosen);
+  host.setSetting(customlistrole::File, chosen);
+  // A new file holds nothing the editor failed to read.
+  const bool wasDamaged = damaged_;
+  if (QFileInfo(chosen).canonicalFilePath() != QFileInfo(current).canonicalFilePath()) damaged_ = false;
   if (!WriteCustomList()) {
     // The list stays where it was kept and stays marked as changed, so
     // closing still offers to write it.
     host.setSetting(customlistrole::File, current);
+    damaged_ = wasDamaged;
     return false;
   }
   ShowListInCaption();
@@ -275,22 +294,22 @@ void frmCustomList::LoadList() {
     if (answer == mb::Cancel) return;
     if (answer == mb::Yes && !WriteCustomList()) return;
   }
-  FileDialogRequest r;
-  r.kind = FileDialogRequest::Open;
-  r.title = QStringLiteral("Select list of programs");
-  r.initialFolder = folderPart(listFile());
-  r.filters = dialogFilters(kListFilter);
-  const std::optional<QString> chosen = ChooseSettingsPath(r);
-  if (!chosen || chosen->isEmpty()) return;
+  const QString chosen = chooseList(false);
+  if (chosen.isEmpty()) return;
   CustomProgramList read;
   QString located;
-  const CustomListRead result = readCustomProgramList(*chosen, read, &located);
+  const CustomListRead result = readCustomProgramList(chosen, read, &located);
+  if (result == CustomListRead::Damaged) {
+    msgBox(notAProgramListText(located), mb::OkOnly | mb::Exclamation);
+    return;
+  }
   if (result != CustomListRead::Read) {
-    msgBox(QStringLiteral("Can't open file: ") + *chosen, mb::OkOnly | mb::Exclamation);
+    msgBox(QStringLiteral("Can't open file: ") + chosen, mb::OkOnly | mb::Exclamation);
     return;
   }
   Host::current().setSetting(customlistrole::File, located);
   list = read;
+  damaged_ = false;
   fillRows();
   ShowListInCaption();
   ListChanged = 0;

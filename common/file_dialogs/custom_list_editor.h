@@ -1,9 +1,11 @@
 #pragma once
 // frmCustomList, "Custom programs ( <list file> )": the 64 rows of the
 // custom program list (name and program path; the start-up folder through
-// the row's program button), with insert, delete, move, save under a name,
-// load another list and file information.  The list file is the setting of
-// role "CustomPrograms.ListFile"; closing writes a changed list there.
+// the row's program button), with insert, delete, move, "Add-Remove_x86",
+// save under a name, load another list and file information.  The list
+// file is the setting of role "CustomPrograms.ListFile"; closing writes a
+// changed list there.  A list file holding binary data is said so, and
+// written over only when the user agrees.
 
 #include <QDialog>
 #include <array>
@@ -31,6 +33,12 @@ class frmCustomList : public QDialog, public ModalDriver<frmCustomList> {
     std::function<void(const QString &listFile, QWidget *window)> showInfo;
     // The program's touch to the window once it is built (skin, fonts).
     std::function<void(frmCustomList &)> decorate;
+    // "&Save list" and "&Load list" ask for a list file here: the chosen
+    // path, "" when cancelled.  Empty: the suite's tree picker with the
+    // list patterns, "Save a list of files" and "Add file to list".
+    std::function<QString(bool save, const QString &current, QWidget *window)> chooseListFile;
+    // "Add-Remove_x86" and its button.
+    bool x86Command = true;
   };
   explicit frmCustomList(Options options, QWidget *parent = nullptr);
   static void showModal(Options options, QWidget *parent = nullptr);
@@ -42,6 +50,7 @@ class frmCustomList : public QDialog, public ModalDriver<frmCustomList> {
   QMenuBar *SmartMenuXP1;
   QPushButton *cmdAccept, *cmdInfo, *cmdDeleteItem, *cmdAddItem, *cmdSave, *cmdLoad, *ArrowUp_Button,
       *ArrowDown_Button, *cmdGetProgram;
+  QPushButton *cmdAddRemovex86 = nullptr;
   QScrollArea *picTextLines;
   std::array<QLineEdit *, kCustomProgramRows> txtFileName{}, txtProgramName{};
   std::array<QLabel *, kCustomProgramRows> rowMarker{};
@@ -52,6 +61,7 @@ class frmCustomList : public QDialog, public ModalDriver<frmCustomList> {
   void DeleteItem();
   void MoveItem(int delta);
   void GetProgram();
+  void AddRemoveX86();
   // The save dialog, then the list under the chosen name; true when saved.
   bool SaveList();
   void LoadList();
@@ -72,9 +82,12 @@ class frmCustomList : public QDialog, public ModalDriver<frmCustomList> {
   void markRow(int row);
   void markChanged() { ListChanged = 1; }
   bool mayClose();
+  QString chooseList(bool save);
   Options options_;
   int marked_ = 0;
   bool closing_ = false;
+  // The list file held no list: writing over it is asked first.
+  bool damaged_ = false;
 };
 
 }  // namespace vh

@@ -1,10 +1,12 @@
 #include "common/file_dialogs/custom_list_editor.h"
+#include "common/file_dialogs/list_file_chooser.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QAction>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -29,6 +31,16 @@ class CustomListEditorTest : public test::ProgramFolderTest {
       answers.pop_front();
       return a;
     });
+    // The list files are asked for through the tree picker.
+    setListFileChooser([this](QWidget *, const QString &title, const QString &pattern, const QString &, bool save) {
+      dialogs << title;
+      EXPECT_EQ(pattern, "*.lst;*.cfl;*.txt;*.asc");
+      EXPECT_EQ(save, title == "Save a list of files");
+      if (answers.empty()) return QString();
+      const std::optional<QString> a = answers.front();
+      answers.pop_front();
+      return a.value_or(QString());
+    });
     CustomProgramList list;
     list.rows[0] = {"Editor", "/usr/bin/editor", "/home"};
     list.rows[1] = {"Viewer", "/usr/bin/viewer", ""};
@@ -38,6 +50,7 @@ class CustomListEditorTest : public test::ProgramFolderTest {
   }
   void TearDown() override {
     setFileDialogHook({});
+    setListFileChooser({});
     frmGetFullInfo::setRunner(nullptr);
     host.reset();
     ProgramFolderTest::TearDown();
@@ -74,7 +87,7 @@ TEST_F(CustomListEditorTest, AFailedSaveKeepsTheOldPathAndTheChangedMark) {
   QTest::keyClicks(w.txtFileName[3], "New");
   answers.push_back(path("no/such/folder/other.lst"));
   EXPECT_FALSE(w.SaveList());
-  EXPECT_EQ(dialogs.last(), "Browse files");
+  EXPECT_EQ(dialogs.last(), "Save a list of files");
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :\r\n\r\n" + path("no/such/folder/other.lst")));
   EXPECT_TRUE(prompts().messages[0].text.contains("The error was probably triggered for the following reason : "));
@@ -97,7 +110,7 @@ TEST_F(CustomListEditorTest, AListJustLoadedIsUnchangedAndAChangedOneAsksFirst) 
   frmCustomList w({});
   answers.push_back(path("other.lst"));
   w.LoadList();
-  EXPECT_EQ(dialogs.last(), "Select list of programs");
+  EXPECT_EQ(dialogs.last(), "Add file to list");
   EXPECT_TRUE(prompts().messages.isEmpty());
   EXPECT_EQ(w.txtFileName[0]->text(), "Other");
   EXPECT_EQ(w.ListChanged, 0);
@@ -197,6 +210,57 @@ TEST_F(CustomListEditorTest, TheX86ToggleChangesTheRowsPath) {
   EXPECT_EQ(list.rows[0].path, "C:\\Program Files\\Tool\\tool.exe");
   d.EmptyLine();
   EXPECT_EQ(d.resultFolder, "");
+}
+
+TEST_F(CustomListEditorTest, AddRemoveX86SwitchesEachProgramFilesPathItsOwnWay) {
+  CustomProgramList list;
+  // Not ".exe": the reader would move a missing program to the other folder.
+  list.rows[0] = {"A", "C:\\Program Files\\A\\a.bat", ""};
+  list.rows[1] = {"B", "C:\\Program Files (x86)\\B\\b.bat", ""};
+  list.rows[2] = {"C", "/usr/bin/c", "/usr"};
+  ASSERT_TRUE(writeCustomProgramList(path("x86.lst"), list));
+  setList(path("x86.lst"));
+  frmCustomList w({});
+  ASSERT_NE(w.cmdAddRemovex86, nullptr);
+  QAction *menu = nullptr;
+  for (QAction *a : w.SmartMenuXP1->actions())
+    if (a->text() == "Add-Remove_x86") menu = a;
+  ASSERT_NE(menu, nullptr);
+  menu->trigger();
+  EXPECT_EQ(w.txtProgramName[0]->text(), "C:\\Program Files (x86)\\A\\a.bat");
+  EXPECT_EQ(w.list.rows[0].folder, "C:\\Program Files (x86)\\A");
+  EXPECT_EQ(w.txtProgramName[1]->text(), "C:\\Program Files\\B\\b.bat");
+  EXPECT_EQ(w.list.rows[1].folder, "C:\\Program Files\\B");
+  EXPECT_EQ(w.txtProgramName[2]->text(), "/usr/bin/c");
+  EXPECT_EQ(w.list.rows[2].folder, "/usr");
+  EXPECT_EQ(w.ListChanged, 1);
+  // The button switches them back.
+  w.cmdAddRemovex86->click();
+  EXPECT_EQ(w.list.rows[0].path, "C:\\Program Files\\A\\a.bat");
+}
+
+TEST_F(CustomListEditorTest, AListFileHoldingBinaryDataIsSaidAndWrittenOverOnlyWhenAsked) {
+  const QByteArray binary("\x00\x01\x02 not a list\r\n", 15);
+  writeFile("mine.lst", binary);
+  {
+    frmCustomList w({});
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("This file is not a list of programs"));
+    EXPECT_EQ(w.txtFileName[0]->text(), "");
+    w.show();
+    w.close();
+  }
+  EXPECT_EQ(readFile("mine.lst"), binary);
+  {
+    frmCustomList w({});
+    QTest::keyClicks(w.txtFileName[0], "New");
+    prompts().queueAnswer(mb::No);
+    prompts().queueAnswer(mb::Yes);  // close all the same
+    w.show();
+    w.close();
+  }
+  EXPECT_EQ(readFile("mine.lst"), binary);
+  EXPECT_TRUE(prompts().messages[prompts().messages.size() - 2].text.endsWith("Write the list shown here over it?"));
 }
 
 }  // namespace

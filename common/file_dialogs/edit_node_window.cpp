@@ -12,6 +12,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
+#include "common/file_dialogs/list_file_chooser.h"
 #include "common/core/tree_file_picker.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/object_names.h"
@@ -46,6 +47,8 @@ frmEditNode::frmEditNode(const EditNodeEntry &entry, QWidget *parent) : QDialog(
   layout->addLayout(form);
   addButtons(layout)->insertWidget(0, GetProgram_Button);
   connect(GetProgram_Button, &QPushButton::clicked, this, &frmEditNode::GetFile);
+  // Enter in either box accepts what stands there.
+  for (QLineEdit *box : {txtEditFile, txtEditFolder}) connect(box, &QLineEdit::returnPressed, cmdAccept, &QPushButton::click);
   ApplyUserFontToControls(this, 0);
   ApplyWindowStyle(this);
   resize(std::max(560, sizeHint().width()), sizeHint().height());
@@ -72,20 +75,9 @@ void frmEditNode::GetFile() {
   if (!txtEditFile) return;
   // The picker moves the current folder; the caller's stays as it was.
   const QString current = QDir::currentPath();
-  // A tree file picker that is open already (the editor was reached from
-  // it) is not opened a second time: the system's dialog asks instead.
-  bool pickerOpen = false;
-  for (QWidget *w : QApplication::topLevelWidgets())
-    pickerOpen = pickerOpen || (dynamic_cast<frmGetFileFromTree *>(w) && w->isVisible());
-  QString chosen;
-  if (pickerOpen) {
-    FileDialogRequest request;
-    request.title = QStringLiteral("Get file name");
-    request.filters = dialogFilters(QStringLiteral("All files (*.*)|*.*"));
-    chosen = RunFileDialog(request).value_or(QString());
-  } else {
-    chosen = pickOneFile(this, {}, QStringLiteral("Get file name"), QStringLiteral("*.*"), QString(), false);
-  }
+  // Asked from a window the tree picker opened, the system's dialog asks
+  // instead of a second picker over the first.
+  const QString chosen = chooseListFile(this, QStringLiteral("Get file name"), QStringLiteral("*.*"), QString(), false);
   QDir::setCurrent(current);
   const QFileInfo file(chosen);
   if (chosen.isEmpty() || !file.isFile()) return;

@@ -17,18 +17,23 @@
 #include <QMenuBar>
 #include <QMimeDatabase>
 #include <QPushButton>
+#include <QMenu>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "common/core/backup_window.h"
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
+#include "common/file_dialogs/your_program_dialog.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
+#include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/column_widths.h"
@@ -37,12 +42,19 @@ namespace vh {
 
 namespace {
 QString infoValue(const char *name) { return Host::current().value(QLatin1String(name)).toString(); }
+inline constexpr int kTextInfoMinWidth = 10840, kTextInfoHeight = 8240;
+FileInfoCommands &fileInfoCommands() {
+  static FileInfoCommands commands;
+  return commands;
+}
 QString splitName(const QString &path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
 QString splitFolder(const QString &path) {
   const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
   return slash < 0 ? QString() : path.left(slash);
 }
 }  // namespace
+
+void setFileInfoCommands(FileInfoCommands commands) { fileInfoCommands() = std::move(commands); }
 
 QStringList fileInfoRow(const LoadedDocumentInfo &d) {
   const QFileInfo fi(d.path);
@@ -166,36 +178,9 @@ frmTxtInfo::frmTxtInfo(QWidget *parent, Form shape, ShortFormLayout shortLayout)
   listLayout->addWidget(ListView1, 1);
   listLayout->addWidget(Label22);
 
-  auto button = [this](const char *name, const QString &caption, const QString &tip) {
-    auto *b = objectNamed(new QPushButton(caption, this), name);
-    b->setToolTip(tip);
-    b->setAutoDefault(false);
-    return b;
-  };
-  cmdClip = button("cmdClip", QStringLiteral("Clip info"), QStringLiteral("Deposit info in clipboard"));
-  cmdSwitch = button("cmdSwitch", QStringLiteral("Switch"), QStringLiteral("Switch to item in list of files"));
-  cmdViewFile = button("cmdViewFile", QStringLiteral("View"), QStringLiteral("View disk version of file"));
-  cmdExplorer = button("cmdExplorer", QStringLiteral("Explorer"), QStringLiteral("Windows Explorer"));
-  cmdDirLister = button("cmdDirLister", QStringLiteral("Dir. lister"), QStringLiteral("Directory lister"));
-  cmdExit = button("cmdExit", QStringLiteral("Close"), QStringLiteral("Close window"));
-  auto *buttons = new QHBoxLayout;
-  for (QPushButton *b : {cmdClip, cmdSwitch, cmdViewFile, cmdExplorer, cmdDirLister}) buttons->addWidget(b);
-  buttons->addStretch();
-  buttons->addWidget(cmdExit);
-
+  auto *buttons = new QGridLayout;
   auto *bar = new QMenuBar(this);
-  QMenu *file = bar->addMenu(QStringLiteral("&File"));
-  file->addAction(QStringLiteral("Clip &info"), QKeySequence(QStringLiteral("Ctrl+I")), this, &frmTxtInfo::ClipInfo);
-  file->addAction(QStringLiteral("&More info"), QKeySequence(QStringLiteral("Ctrl+M")), this, &frmTxtInfo::MoreInfo);
-  file->addAction(QStringLiteral("&Properties"), QKeySequence(QStringLiteral("Ctrl+P")), this, [] { Host::current().showOptionUnavailable(); });
-  file->addSeparator();
-  file->addAction(QStringLiteral("&Close"), QKeySequence(QStringLiteral("Ctrl+Q")), this, &QDialog::reject);
-  QMenu *view = bar->addMenu(QStringLiteral("&View"));
-  view->addAction(QStringLiteral("View &file"), QKeySequence(QStringLiteral("F5")), this, &frmTxtInfo::ViewFile);
-  view->addAction(QStringLiteral("S&witch to item"), this, &frmTxtInfo::ReturnSelectedDocument);
-  QMenu *explore = bar->addMenu(QStringLiteral("E&xplore"));
-  explore->addAction(QStringLiteral("E&xplorer"), QKeySequence(QStringLiteral("Ctrl+Shift+F9")), this,
-                     [this] { ExploreFolder(Text2->text()); });
+  buildCommands(buttons, bar);
 
   auto *layout = new QVBoxLayout(this);
   layout->setMenuBar(bar);
@@ -203,13 +188,6 @@ frmTxtInfo::frmTxtInfo(QWidget *parent, Form shape, ShortFormLayout shortLayout)
   layout->addWidget(frame2, 1);
   layout->addLayout(buttons);
 
-  connect(cmdClip, &QPushButton::clicked, this, &frmTxtInfo::ClipInfo);
-  connect(cmdSwitch, &QPushButton::clicked, this, &frmTxtInfo::ReturnSelectedDocument);
-  connect(cmdViewFile, &QPushButton::clicked, this, &frmTxtInfo::ViewFile);
-  connect(cmdExplorer, &QPushButton::clicked, this, [this] { ExploreFolder(Text2->text()); });
-  connect(cmdDirLister, &QPushButton::clicked, this, [this] { Host::current().showDirectoryLister(Text2->text()); });
-  connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
-  connect(ListView1, &QTreeWidget::itemDoubleClicked, this, &frmTxtInfo::ReturnSelectedDocument);
   connect(chkCountParagraphs, &QCheckBox::toggled, this,
           [](bool on) { Host::current().setSetting(QStringLiteral("CountParagraphs"), on ? 1 : 0); });
   connect(txtMinParagraphSize, &QLineEdit::textChanged, this, [](const QString &text) {
@@ -235,9 +213,147 @@ frmTxtInfo::frmTxtInfo(QWidget *parent, Form shape, ShortFormLayout shortLayout)
     chkCountParagraphs->setChecked(h.setting(QStringLiteral("CountParagraphs"), 0).toInt() == 1);
   }
   ListLoadedFiles();
+  // The backup folder of the current file's folder, for a file on disk.
+  if (infoValue("FileInfoSize").remove(QLatin1Char(',')).toDouble() > 0 && fileInfoCommands().backupFolderFor)
+    Text3->setText(fileInfoCommands().backupFolderFor(Text2->text()));
+  // At least 10840 twips wide; its height stays 8240 twips, or what its
+  // controls need under larger fonts.
+  setMinimumWidth(twipsToPixels(kTextInfoMinWidth));
+  setFixedHeight(std::max(twipsToPixels(kTextInfoHeight), minimumSizeHint().height()));
   restoreWindowPlacement(this, QStringLiteral("TextInfo"), h.mainWindow());
-  if (width() < twipsToPixels(10840)) resize(twipsToPixels(10840), height());
+  if (width() < twipsToPixels(kTextInfoMinWidth)) resize(twipsToPixels(kTextInfoMinWidth), height());
   ApplyWindowStyle(this);
+}
+
+void frmTxtInfo::buildCommands(QGridLayout *buttons, QMenuBar *bar) {
+  Host &h = Host::current();
+  auto button = [this](const char *name, const QString &caption, const QString &tip, QStyle::StandardPixmap picture) {
+    auto *b = objectNamed(new QPushButton(caption, this), name);
+    if (caption.isEmpty()) b->setIcon(style()->standardIcon(picture));
+    b->setToolTip(tip);
+    b->setAutoDefault(false);
+    return b;
+  };
+  cmdClip = button("cmdClip", QString(), QStringLiteral("Deposit info in clipboard"), QStyle::SP_DialogSaveButton);
+  cmdInfo = button("cmdInfo", QString(), QStringLiteral("More info on current file"), QStyle::SP_MessageBoxInformation);
+  cmdProperties = button("cmdProperties", QString(), QStringLiteral("Document properties"), QStyle::SP_FileDialogDetailedView);
+  cmdExit = button("cmdExit", QString(), QStringLiteral("Close window"), QStyle::SP_DialogCloseButton);
+  cmdSaveFile = button("cmdSaveFile", QStringLiteral("Quick save"), QStringLiteral("Quick save file(s) to disk"),
+                       QStyle::SP_DialogSaveButton);
+  cmdBackups = button("cmdBackups", QString(), QStringLiteral("Backups"), QStyle::SP_DriveHDIcon);
+  cmdBackupDirs = button("cmdBackupDirs", QString(), QStringLiteral("Backup directories"), QStyle::SP_DirIcon);
+  cmdCopyName = button("cmdCopyName", QString(), QStringLiteral("Copy name of file to clipboard"), QStyle::SP_FileLinkIcon);
+  cmdViewFile = button("cmdViewFile", QStringLiteral("View"), QStringLiteral("View disk version of file"),
+                       QStyle::SP_FileDialogContentsView);
+  cmdSwitch = button("cmdSwitch", QString(), QStringLiteral("Switch to item in list of files"), QStyle::SP_ArrowRight);
+  cmdPDFPreview = button("cmdPDFPreview", QString(), QStringLiteral("PDF preview"), QStyle::SP_FileDialogInfoView);
+  cmdThumbnails = button("cmdThumbnails", QString(), QStringLiteral("Show thumbnails"), QStyle::SP_FileDialogListView);
+  cmdYourProgram = button("cmdYourProgram", QString(), QStringLiteral("Your program"), QStyle::SP_ComputerIcon);
+  cmdFileManager = button("cmdFileManager", QString(), QStringLiteral("File Manager"), QStyle::SP_DirHomeIcon);
+  cmdScanner = button("cmdScanner", QString(), QStringLiteral("Small Explorer"), QStyle::SP_DirOpenIcon);
+  cmdExplorer = button("cmdExplorer", QStringLiteral("Explorer"), QStringLiteral("Windows Explorer"), QStyle::SP_DirOpenIcon);
+  cmdBrwser = button("cmdBrwser", QStringLiteral("Browser"), QStringLiteral("Load browser"), QStyle::SP_DriveNetIcon);
+  cmdDirLister = button("cmdDirLister", QStringLiteral("Dir. lister"), QStringLiteral("Directory lister"),
+                        QStyle::SP_FileDialogListView);
+  cmdCentre = button("cmdCentre", QString(), QStringLiteral("Centre window"), QStyle::SP_TitleBarNormalButton);
+  const QList<QPushButton *> row1{cmdClip,  cmdInfo,     cmdProperties, cmdSaveFile, cmdBackups,   cmdBackupDirs,
+                                  cmdCopyName, cmdViewFile, cmdSwitch,     cmdPDFPreview, cmdThumbnails, cmdExit};
+  const QList<QPushButton *> row2{cmdYourProgram, cmdFileManager, cmdScanner, cmdExplorer, cmdBrwser, cmdDirLister,
+                                  cmdCentre};
+  for (int i = 0; i < row1.size(); ++i) buttons->addWidget(row1[i], 0, i);
+  for (int i = 0; i < row2.size(); ++i) buttons->addWidget(row2[i], 1, i);
+
+  const FileInfoCommands &c = fileInfoCommands();
+  const auto folder = [this] { return QDir::fromNativeSeparators(Text2->text()); };
+  const auto properties = [this, c] { runCommand(c.properties); };
+  const auto backups = [this, c] {
+    if (c.backups) runCommand(c.backups);
+    else frmBackup::showModal(this);
+  };
+  const auto backupDirs = [this, c] { runCommand(c.backupDirs); };
+  const auto thumbnails = [this, c] { runCommand(c.thumbnails); };
+  const auto yourProgram = [this, folder] { SetYourProgramForFile(EnsureTrailingBackslash(folder()) + Text1->text(), this); };
+  const auto fileManager = [folder] {
+    RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Shelver")), folder(), QStringLiteral("IsDir"));
+  };
+  const auto smallExplorer = [folder] { Host::current().runSmallExplorer(folder()); };
+  const auto explorer = [this, folder] { ExploreFolder(folder(), this); };
+
+  QMenu *file = bar->addMenu(QStringLiteral("&File"));
+  file->addAction(QStringLiteral("Clip &info"), QKeySequence(QStringLiteral("Ctrl+I")), this, &frmTxtInfo::ClipInfo);
+  file->addAction(QStringLiteral("&More info"), QKeySequence(QStringLiteral("Ctrl+M")), this, &frmTxtInfo::MoreInfo);
+  file->addAction(QStringLiteral("&Properties"), QKeySequence(QStringLiteral("Ctrl+P")), this, properties);
+  file->addSeparator();
+  file->addAction(QStringLiteral("&Close"), QKeySequence(QStringLiteral("Ctrl+Q")), this, &QDialog::reject);
+  QMenu *backup = bar->addMenu(QStringLiteral("&Backup"));
+  backup->addAction(QStringLiteral("Quick &save file(s)"), QKeySequence(QStringLiteral("F12")), this, &frmTxtInfo::QuickSave);
+  backup->addSeparator();
+  backup->addAction(QStringLiteral("&Backups"), QKeySequence(QStringLiteral("F8")), this, backups);
+  backup->addAction(QStringLiteral("Backup &dirs."), QKeySequence(QStringLiteral("Ctrl+F8")), this, backupDirs);
+  backup->addAction(QStringLiteral("Copy &name"), QKeySequence(QStringLiteral("Ctrl+Shift+F8")), this, &frmTxtInfo::CopyName);
+  QMenu *view = bar->addMenu(QStringLiteral("&View"));
+  view->addAction(QStringLiteral("View &file"), QKeySequence(QStringLiteral("F5")), this, &frmTxtInfo::ViewFile);
+  view->addAction(QStringLiteral("S&witch to item"), this, &frmTxtInfo::ReturnSelectedDocument);
+  view->addSeparator();
+  view->addAction(QStringLiteral("&PDF preview"), QKeySequence(QStringLiteral("F6")), this, &frmTxtInfo::PdfPreview);
+  view->addAction(QStringLiteral("&Thumbnails"), QKeySequence(QStringLiteral("Ctrl+F6")), this, thumbnails);
+  QMenu *explore = bar->addMenu(QStringLiteral("E&xplore"));
+  explore->addAction(QStringLiteral("&Your program"), QKeySequence(QStringLiteral("F9")), this, yourProgram);
+  explore->addAction(QStringLiteral("&File Manager"), QKeySequence(QStringLiteral("Ctrl+F9")), this, fileManager);
+  explore->addAction(QStringLiteral("&Small Explorer"), QKeySequence(QStringLiteral("Ctrl+F1")), this, smallExplorer);
+  explore->addAction(QStringLiteral("E&xplorer"), QKeySequence(QStringLiteral("Ctrl+Shift+F9")), this, explorer);
+
+  connect(cmdClip, &QPushButton::clicked, this, &frmTxtInfo::ClipInfo);
+  connect(cmdInfo, &QPushButton::clicked, this, &frmTxtInfo::MoreInfo);
+  connect(cmdProperties, &QPushButton::clicked, this, properties);
+  connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
+  connect(cmdSaveFile, &QPushButton::clicked, this, &frmTxtInfo::QuickSave);
+  connect(cmdBackups, &QPushButton::clicked, this, backups);
+  connect(cmdBackupDirs, &QPushButton::clicked, this, backupDirs);
+  connect(cmdCopyName, &QPushButton::clicked, this, &frmTxtInfo::CopyName);
+  connect(cmdViewFile, &QPushButton::clicked, this, &frmTxtInfo::ViewFile);
+  connect(cmdSwitch, &QPushButton::clicked, this, &frmTxtInfo::ReturnSelectedDocument);
+  connect(cmdPDFPreview, &QPushButton::clicked, this, &frmTxtInfo::PdfPreview);
+  connect(cmdThumbnails, &QPushButton::clicked, this, thumbnails);
+  connect(cmdYourProgram, &QPushButton::clicked, this, yourProgram);
+  connect(cmdFileManager, &QPushButton::clicked, this, fileManager);
+  connect(cmdScanner, &QPushButton::clicked, this, smallExplorer);
+  connect(cmdExplorer, &QPushButton::clicked, this, explorer);
+  connect(cmdBrwser, &QPushButton::clicked, this,
+          [] { RunSuiteProgram(Host::current().keptValue(QStringLiteral("BrowserProgram")).toString()); });
+  connect(cmdDirLister, &QPushButton::clicked, this, [folder] { Host::current().showDirectoryLister(folder()); });
+  connect(cmdCentre, &QPushButton::clicked, this, &frmTxtInfo::Centre);
+  connect(ListView1, &QTreeWidget::itemDoubleClicked, this, &frmTxtInfo::ReturnSelectedDocument);
+  (void)h;
+}
+
+void frmTxtInfo::runCommand(const std::function<void(QWidget *)> &command) {
+  if (command) command(this);
+  else Host::current().showOptionUnavailable();
+}
+
+void frmTxtInfo::CopyName() {
+  QApplication::clipboard()->setText(Text1->text());
+  Host::current().showClipboardViewer();
+}
+
+void frmTxtInfo::QuickSave() {
+  runCommand(fileInfoCommands().quickSave);
+  ListLoadedFiles();
+}
+
+void frmTxtInfo::PdfPreview() { runCommand(fileInfoCommands().pdfPreview); }
+
+void frmTxtInfo::Centre() { CentreFormOnMain(this, 0); }
+
+void frmTxtInfo::resizeEvent(QResizeEvent *event) {
+  QDialog::resizeEvent(event);
+  // The two columns without a width of their own share the list.
+  Host &h = Host::current();
+  if (!ListView1) return;
+  const int w = ListView1->viewport()->width();
+  if (h.setting(QStringLiteral("TextInfo.NameColumn"), 0).toInt() <= 0) ListView1->setColumnWidth(1, w * 16 / 52);
+  if (h.setting(QStringLiteral("TextInfo.PathColumn"), 0).toInt() <= 0) ListView1->setColumnWidth(2, w * 16 / 52);
 }
 
 void frmTxtInfo::buildShortForm() {
@@ -423,6 +539,14 @@ bool frmTxtInfo::eventFilter(QObject *watched, QEvent *event) {
     }
     if (k.key == vk::Enter && k.shift == 0) {
       ReturnSelectedDocument();
+      return true;
+    }
+    if (k.key == vk::F7 && k.shift == 0) {
+      Host::current().showWallpaper();
+      return true;
+    }
+    if ((k.key == vk::Space && k.shift == 0) || (k.key == vk::F11 && k.shift == shift::Ctrl + shift::Alt)) {
+      PdfPreview();
       return true;
     }
   }

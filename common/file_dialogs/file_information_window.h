@@ -80,6 +80,17 @@ struct ShortFormLayout {
 // The short form over the six texts given.
 void ShowFileInformationTexts(const QStringList &texts, QWidget *parent, ShortFormLayout layout);
 
+// The program's windows the full form opens: "&Properties", "Quick &save
+// file(s)", "&Backups" (the suite's backup window when empty), "Backup
+// &dirs.", "&PDF preview", "&Thumbnails"; and the backup folder of a
+// folder, shown as "Backup".  A command left empty says it is not
+// available.
+struct FileInfoCommands {
+  std::function<void(QWidget *window)> properties, quickSave, backups, backupDirs, pdfPreview, thumbnails;
+  std::function<QString(const QString &folder)> backupFolderFor;
+};
+void setFileInfoCommands(FileInfoCommands commands);
+
 class frmTxtInfo : public QDialog, public ModalDriver<frmTxtInfo> {
  public:
   enum Form { WithDocuments, ShortForm };
@@ -96,6 +107,11 @@ class frmTxtInfo : public QDialog, public ModalDriver<frmTxtInfo> {
   QCheckBox *chkCountParagraphs;
   QTreeWidget *ListView1;
   QPushButton *cmdClip, *cmdExit, *cmdSwitch, *cmdViewFile, *cmdExplorer, *cmdDirLister;
+  // The full form's further buttons.
+  QPushButton *cmdInfo = nullptr, *cmdProperties = nullptr, *cmdSaveFile = nullptr, *cmdBackups = nullptr,
+              *cmdBackupDirs = nullptr, *cmdCopyName = nullptr, *cmdPDFPreview = nullptr, *cmdThumbnails = nullptr,
+              *cmdYourProgram = nullptr, *cmdFileManager = nullptr, *cmdScanner = nullptr, *cmdBrwser = nullptr,
+              *cmdCentre = nullptr;
   QPushButton *cmdMoreInfo = nullptr, *cmdOk = nullptr;  // the short form's
   QPushButton *cmdScan = nullptr;                         // with a scan action
   QLabel *lblGridName = nullptr;  // the short form's, with a grid file named
@@ -106,16 +122,24 @@ class frmTxtInfo : public QDialog, public ModalDriver<frmTxtInfo> {
   void ClipInfo();
   void ViewFile();
   void MoreInfo();
+  void CopyName();
+  void QuickSave();
+  void PdfPreview();
+  // Centred over the program's main window.
+  void Centre();
 
  protected:
   void done(int r) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
 
  private:
   void buildShortForm();
   // Name and Path take their saved widths, or their shares of the list's
   // width; every caption stays whole.
   void sizeColumns();
+  void buildCommands(class QGridLayout *buttons, class QMenuBar *bar);
+  void runCommand(const std::function<void(QWidget *)> &command);
   Form form_;
   ShortFormLayout layout_;
 };

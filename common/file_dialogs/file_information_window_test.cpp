@@ -1,11 +1,17 @@
 #include "common/file_dialogs/file_information_window.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QTreeWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/platform/system/units.h"
 #include "common/core/test_host_settings.h"
 #include "common/testing/program_folder_fixture.h"
 
@@ -58,6 +64,87 @@ TEST_F(ShortFileInformationTest, MoreInfoOnAFileThatIsGoneSaysSo) {
   w.MoreInfo();
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This file does not exist:\r\n\r\n") + file);
+}
+
+class FullFileInformationTest : public test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    Host::install(&host);
+    file = writeFile(QStringLiteral("texts/a b.txt"), "alpha");
+    for (const auto &[name, value] :
+         std::initializer_list<std::pair<const char *, QString>>{{"FileInfoName", "a b.txt"},
+                                                                 {"FileInfoFolder", path("texts")},
+                                                                 {"FileInfoSize", "5"},
+                                                                 {"FileInfoDate", "01.02.2026"},
+                                                                 {"FileInfoWords", "0"}})
+      host.setValue(QLatin1String(name), value);
+  }
+  void TearDown() override {
+    setFileInfoCommands({});
+    Host::install(nullptr);
+    ProgramFolderTest::TearDown();
+  }
+  QAction *action(frmTxtInfo &w, const QString &caption) {
+    for (QAction *a : w.findChildren<QAction *>())
+      if (a->text() == caption) return a;
+    return nullptr;
+  }
+  test::RecordingHost host;
+  QString file;
+};
+
+TEST_F(FullFileInformationTest, ItsMenusButtonsAndListKeysReachTheirCommands) {
+  QStringList ran;
+  FileInfoCommands c;
+  c.backupDirs = [&](QWidget *) { ran << "backup dirs"; };
+  c.quickSave = [&](QWidget *) { ran << "quick save"; };
+  c.backupFolderFor = [this](const QString &folder) { return folder == path("texts") ? QString("/backups") : QString(); };
+  setFileInfoCommands(c);
+  frmTxtInfo w;
+  EXPECT_EQ(w.Text3->text(), "/backups");
+  // A word count of 0 leaves the field empty.
+  EXPECT_TRUE(w.lblWordTotal->text().isEmpty());
+  ASSERT_TRUE(action(w, "Backup &dirs."));
+  EXPECT_EQ(action(w, "Backup &dirs.")->shortcut(), QKeySequence("Ctrl+F8"));
+  action(w, "Backup &dirs.")->trigger();
+  w.cmdSaveFile->click();
+  EXPECT_EQ(ran, (QStringList{"backup dirs", "quick save"}));
+  // What the program lacks says so.
+  w.cmdThumbnails->click();
+  w.cmdProperties->click();
+  EXPECT_EQ(host.calls, (QStringList{"unavailable", "unavailable"}));
+  // "Copy &name": the name alone, then the clipboard viewer.
+  w.cmdCopyName->click();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "a b.txt");
+  EXPECT_EQ(host.calls.last(), "clipboard viewer");
+  // In the list: F7 the screen lock, Space the PDF preview.
+  host.calls.clear();
+  QTest::keyClick(w.ListView1, Qt::Key_F7);
+  QTest::keyClick(w.ListView1, Qt::Key_Space);
+  EXPECT_EQ(host.calls, (QStringList{"wallpaper", "unavailable"}));
+  // "Dir. lister" on the folder.
+  QStringList started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s.program;
+    return true;
+  });
+  w.cmdFileManager->click();
+  setProgramStarter({});
+  // The file manager, started or named where it is not installed.
+  const bool named = !prompts().messages.isEmpty() && prompts().messages.last().text.contains("VH_Shelver");
+  EXPECT_TRUE((started.size() == 1 && started[0].endsWith("VH_Shelver")) || named);
+}
+
+TEST_F(FullFileInformationTest, ItIsAtLeast10840TwipsWideAndKeepsItsHeight) {
+  frmTxtInfo w;
+  w.show();
+  EXPECT_GE(w.width(), twipsToPixels(10840));
+  const int height = w.height();
+  EXPECT_GE(height, twipsToPixels(8240));
+  w.resize(100, height + 200);
+  EXPECT_EQ(w.height(), height);
+  EXPECT_GE(w.width(), twipsToPixels(10840));
 }
 
 }  // namespace

@@ -173,4 +173,51 @@ QString topicalClipText(const QList<TopicalEntry> &entries, bool pathFirst) {
   return text;
 }
 
+QString topicalListDamage(const QByteArray &bytes) {
+  if (bytes.contains('\0'))
+    return QStringLiteral("This file is not a list of files (it holds binary data) and was not read:");
+  return QString();
+}
+
+int topicalBarWidthTwips(int step) {
+  if (step < 0 || step > 6) step = 0;
+  return 2000 + 200 * step;
+}
+
+int topicalNextBarStep(int step) { return step < 0 || step >= 6 ? 0 : step + 1; }
+
+int topicalMainBarWidthTwips(int step, int columnTwips) {
+  if (step < 1 || step > 7) return columnTwips;
+  return 2000 + 150 * (step - 1);
+}
+
+TopicalViewer topicalViewerFor(const QString &path) {
+  const QString upper = path.toUpper();
+  const auto endsWithAny = [&upper](std::initializer_list<const char *> endings) {
+    for (const char *e : endings)
+      if (upper.endsWith(QLatin1String(e))) return true;
+    return false;
+  };
+  if (upper.endsWith(QLatin1String(".RTF"))) return TopicalViewer::TextWindow;
+  if (endsWithAny({".FLV", ".MP4", ".MPG", ".MPEG", ".WMV", ".AVI", ".MOV"})) return TopicalViewer::Video;
+  if (endsWithAny({".JPG", ".JPEG", ".BMP", ".GIF", ".PNG", ".TIF", ".ICO"})) return TopicalViewer::Image;
+  if (endsWithAny({".HTM", ".HTML", ".XHTML", ".ASP", ".PHP", ".CGI"})) return TopicalViewer::WebPage;
+  if (endsWithAny({".WAV", ".MP3"})) return TopicalViewer::Sound;
+  if (endsWithAny({".DOC", ".DOCX"})) return TopicalViewer::Word;
+  if (endsWithAny({".PPT", ".PPTX"})) return TopicalViewer::PowerPoint;
+  if (upper.endsWith(QLatin1String(".PUB"))) return TopicalViewer::Publisher;
+  if (endsWithAny({".XLS", ".XLSX"})) return TopicalViewer::Excel;
+  if (upper.endsWith(QLatin1String(".DBF"))) return TopicalViewer::Database;
+  if (upper.endsWith(QLatin1String(".PDF"))) return TopicalViewer::Pdf;
+  if (upper.endsWith(QLatin1String(".EXE"))) return TopicalViewer::Program;
+  return TopicalViewer::TextWindow;
+}
+
+QString topicalNoteSeparatorLine() { return QStringLiteral("+-").repeated(32) + QLatin1Char('\n'); }
+
+std::optional<QString> swappedPair(const QString &text, int caret) {
+  if (caret < 1 || caret >= text.size()) return std::nullopt;
+  return QString(text.at(caret)) + text.at(caret - 1);
+}
+
 }  // namespace vh

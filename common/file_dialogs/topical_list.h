@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace vh {
 
@@ -85,5 +86,32 @@ TopicalAddResult addTopicalPaths(QList<TopicalEntry> &entries, const QStringList
 // "Item to clipboard" and "List to clipboard": folder + name, or name and
 // folder on two lines; separators give nothing.
 QString topicalClipText(const QList<TopicalEntry> &entries, bool pathFirst);
+
+// Why bytes read from a list file are no topical list ("" when they can be
+// one): a list is text, so a NUL byte marks a file of another kind or a
+// damaged one, which the window neither shows nor writes over unasked.
+QString topicalListDamage(const QByteArray &bytes);
+
+// The command bar's width in twips by this window's width step (0 to 6,
+// 2000 to 3200 twips; a step outside that range counts as 0), and the step
+// after it (6 is followed by 0).
+int topicalBarWidthTwips(int step);
+int topicalNextBarStep(int step);
+// The bar's width by the main window's command-bar step: 0 the bar's own
+// column, 1 to 7 2000 to 2900 twips.
+int topicalMainBarWidthTwips(int step, int columnTwips);
+
+// What "&View file before loading" does with a file, by its ending.
+enum class TopicalViewer { TextWindow, Video, Image, WebPage, Sound, Word, PowerPoint, Publisher, Excel, Database,
+                           Pdf, Program };
+TopicalViewer topicalViewerFor(const QString &path);
+
+// The separator line the note takes on Ctrl+Enter: 32 times "+-" and a
+// line feed.
+QString topicalNoteSeparatorLine();
+
+// The two characters on either side of the caret (text positions), in the
+// other order; nothing at either end of the text.
+std::optional<QString> swappedPair(const QString &text, int caret);
 
 }  // namespace vh

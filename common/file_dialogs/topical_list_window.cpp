@@ -4,39 +4,52 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QSplitter>
 #include <QStyle>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QUrl>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "common/core/control_helpers.h"
+#include "common/core/date_stamp_window.h"
 #include "common/core/dispatcher.h"
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/text_helpers.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/edit_node_window.h"
+#include "common/file_dialogs/file_dialog_layout.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/list_file_chooser.h"
+#include "common/file_dialogs/your_program_dialog.h"
 #include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/ansi.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/object_names.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 
 namespace vh {
 namespace {
@@ -47,10 +60,31 @@ const QString kNameOnlyRole = QStringLiteral("TopicalList.NameOnly");
 const QString kFontNameRole = QStringLiteral("TopicalList.FontName");
 const QString kFontSizeRole = QStringLiteral("TopicalList.FontSize");
 const QString kMaximisedRole = QStringLiteral("TopicalList.Maximised");
+const QString kGridColourRole = QStringLiteral("TopicalList.GridColour");
+const QString kButtonColourRole = QStringLiteral("TopicalList.ButtonColour");
+const QString kPreviewRole = QStringLiteral("TopicalList.Preview");
+const QString kSplitHRole = QStringLiteral("TopicalList.SplitH");
+const QString kSplitVRole = QStringLiteral("TopicalList.SplitV");
+const QString kBarStepRole = QStringLiteral("TopicalList.BarStep");
 const QString kColumnRoles[4] = {QStringLiteral("TopicalList.Column1"), QStringLiteral("TopicalList.Column2"),
                                  QStringLiteral("TopicalList.Column3"), QStringLiteral("TopicalList.Column4")};
 const QString kSelectedValue = QStringLiteral("TopicalSelected");
 inline constexpr int kTopicalMinWidth = 10308, kTopicalMinHeight = 4000;
+// The command bar's colours: a row under the mouse, the bar without a
+// button colour, and the exit button's.
+inline constexpr long kHoverColour = 0xF7FFFF, kBarColour = 0x9D9493;
+inline constexpr long kYellow = 0x00FFFF, kWhite = 0xFFFFFF, kBlack = 0;
+
+QColor colourOf(long value) { return resolveColourValue(value).value_or(QColor(Qt::black)); }
+
+void paintBackground(QWidget *w, long colour) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, colourOf(colour));
+  p.setColor(QPalette::Base, colourOf(colour));
+  p.setColor(QPalette::Button, colourOf(colour));
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
 
 // The list's pictures by number: the desktop theme's where it has them.
 QIcon topicalPicture(const QWidget *w, int number) {
@@ -89,219 +123,130 @@ QIcon topicalPicture(const QWidget *w, int number) {
 }
 
 // "Copy file reference(s) as ..." : Yes gives folder + name.
-std::optional<bool> askPathFirst() {
+bool askPathFirst() {
   const int answer = msgBox(QStringLiteral("Copy file reference(s) as \"Path\" + \"File\" ?\t\r\n\r\nOtherwise reverse order is used."),
                             mb::YesNo | mb::Question);
   return answer == mb::Yes;
 }
+
+QString quotedWhenBlank(const QString &path) {
+  return path.contains(QLatin1Char(' ')) ? QLatin1Char('"') + path + QLatin1Char('"') : path;
+}
+
+// The default paths of the programs the window starts.
+const char *const kImageViewer = "C:\\Drive_G\\Varnholt\\VH_Shelver\\PixelGlance\\PixelGlance.exe";
+const char *const kSoundPlayer = "C:\\Drive_G\\Varnholt\\VH_Shelver\\ToneCue\\ToneCue.exe";
+const char *const kPdfViewer = "C:\\Drive_G\\Varnholt\\Folio_Lens\\Folio_Lens.exe";
 
 }  // namespace
 
 frmTopicalList::frmTopicalList(QWidget *parent) : QDialog(parent) {
   Host &host = Host::current();
   setObjectName(QStringLiteral("frmTopicalList"));
+  setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
   menuBar = new QMenuBar(this);
   ApplyMenuFont(menuBar);
-  const auto add = [this](QMenu *menu, const QString &caption, const QKeySequence &key, void (frmTopicalList::*slot)()) {
-    QAction *a = menu->addAction(caption);
-    if (!key.isEmpty()) a->setShortcut(key);
-    connect(a, &QAction::triggered, this, slot);
-    return a;
-  };
-  const auto unavailable = [this](QMenu *menu, const QString &caption, const QKeySequence &key) {
-    QAction *a = menu->addAction(caption);
-    if (!key.isEmpty()) a->setShortcut(key);
-    connect(a, &QAction::triggered, this, [] { Host::current().showOptionUnavailable(); });
-    return a;
-  };
-  QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
-  mnuGetList = add(file, QStringLiteral("&Get list file"), QKeySequence(Qt::CTRL | Qt::Key_O), &frmTopicalList::GetListFile);
-  mnuSaveList = add(file, QStringLiteral("&Save list file"), QKeySequence(Qt::CTRL | Qt::Key_S), &frmTopicalList::SaveListFileAs);
-  file->addSeparator();
-  add(file, QStringLiteral("&Info on current file"), QKeySequence(Qt::CTRL | Qt::Key_I), &frmTopicalList::InfoOnCurrentFile);
-  mnuDirectoryLister = file->addAction(QStringLiteral("&Directory lister"));
-  mnuDirectoryLister->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F2));
-  connect(mnuDirectoryLister, &QAction::triggered, this, [] {
-    const QString kept = QDir::currentPath();
-    Host::current().showDirectoryLister(QString());
-    QDir::setCurrent(kept);
-  });
-  QAction *findFile = file->addAction(QStringLiteral("&Find file on disk"));
-  findFile->setShortcut(QKeySequence(Qt::Key_F4));
-  connect(findFile, &QAction::triggered, this, [this] { RunListBarCommand(8); });
-  mnuRecycleBin = file->addAction(QStringLiteral("Recycle &Bin"));
-  mnuRecycleBin->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
-  connect(mnuRecycleBin, &QAction::triggered, this, [this] { ShowRecycleBin(this); });
-  file->addSeparator();
-  mnuExitWithoutSaving = add(file, QStringLiteral("Exit &without saving contents"),
-                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F4), &frmTopicalList::ExitWithoutSaving);
-  mnuExit = file->addAction(QStringLiteral("E&xit"));
-  connect(mnuExit, &QAction::triggered, this, &QDialog::reject);
+  buildMenus();
 
-  QMenu *edit = menuBar->addMenu(QStringLiteral("&Edit"));
-  mnuInternalEdit = add(edit, QStringLiteral("&Internal edit"), QKeySequence(Qt::Key_F5), &frmTopicalList::InternalEdit);
-  mnuExternalEdit = add(edit, QStringLiteral("&External edit"), QKeySequence(Qt::CTRL | Qt::Key_F5), &frmTopicalList::ExternalEdit);
-  mnuViewFile = add(edit, QStringLiteral("&View file before loading"), QKeySequence(Qt::CTRL | Qt::Key_F8), &frmTopicalList::ViewFile);
-  edit->addSeparator();
-  add(edit, QStringLiteral("Edit &grid entry"), QKeySequence(Qt::Key_F2), &frmTopicalList::EditEntry);
-  mnuNewEntry = add(edit, QStringLiteral("&New entry"), QKeySequence(Qt::CTRL | Qt::Key_N), &frmTopicalList::NewEntry);
-  mnuDuplicate = add(edit, QStringLiteral("D&uplicate entry"), QKeySequence(Qt::CTRL | Qt::Key_Insert), &frmTopicalList::DuplicateEntry);
-  edit->addSeparator();
-  mnuClipOne = add(edit, QStringLiteral("Item to clip&board"), QKeySequence(Qt::CTRL | Qt::Key_B), &frmTopicalList::ItemToClipboard);
-  mnuClipAll = add(edit, QStringLiteral("&List to clipboard"), QKeySequence(Qt::CTRL | Qt::Key_L), &frmTopicalList::ListToClipboard);
-  edit->addSeparator();
-  mnuRemove = add(edit, QStringLiteral("&Remove item"), QKeySequence(Qt::CTRL | Qt::Key_R), &frmTopicalList::RemoveSelectedEntry);
-  mnuRemoveAll = add(edit, QStringLiteral("Remove &all"), QKeySequence(), &frmTopicalList::RemoveAll);
-
-  QMenu *view = menuBar->addMenu(QStringLiteral("&View"));
-  unavailable(view, QStringLiteral("Show file pre&view"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F5));
-  mnuToggleNote = add(view, QStringLiteral("To&ggle list view / text note"), QKeySequence(Qt::CTRL | Qt::Key_G),
-                      &frmTopicalList::ToggleListAndNote);
-  mnuFontSize = add(view, QStringLiteral("&Font name and size"), QKeySequence(), &frmTopicalList::FontNameAndSize);
-  unavailable(view, QStringLiteral("&Button colour"), QKeySequence());
-  unavailable(view, QStringLiteral("Grid colo&ur"), QKeySequence());
-  mnuSeparator = add(view, QStringLiteral("Separat&or"), QKeySequence(), &frmTopicalList::AppendSeparator);
-  mnuToggleFileFolder = add(view, QStringLiteral("Toggle file/folder"), QKeySequence(Qt::CTRL | Qt::Key_F7),
-                            &frmTopicalList::ToggleFileFolder);
-  unavailable(view, QStringLiteral("R&eset division of screen"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F7));
-  QAction *centre = view->addAction(QStringLiteral("Centre scree&n"));
-  centre->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F2));
-  connect(centre, &QAction::triggered, this, [this] { CentreFormOnMain(this, 1); });
-  // The program's own windows; a program without one says so.
-  const auto hostWindow = [this](QMenu *menu, const QString &caption, const QKeySequence &key, void (Host::*show)()) {
-    QAction *a = menu->addAction(caption);
-    if (!key.isEmpty()) a->setShortcut(key);
-    connect(a, &QAction::triggered, this, [show] { (Host::current().*show)(); });
-  };
-  hostWindow(view, QStringLiteral("&Wallpaper"), QKeySequence(Qt::Key_F7), &Host::showWallpaper);
-  hostWindow(view, QStringLiteral("&Time and date"), QKeySequence(Qt::Key_F11), &Host::showClock);
-  hostWindow(view, QStringLiteral("Show &calendar"), QKeySequence(Qt::SHIFT | Qt::Key_F11), &Host::showDateFormatChooser);
-  hostWindow(view, QStringLiteral("&Websites with custom browser"), QKeySequence(Qt::CTRL | Qt::Key_W),
-             &Host::showWebsiteList);
-  QAction *left = view->addAction(QStringLiteral("Move to &left    ( Ctrl-Alt-L )"));
-  connect(left, &QAction::triggered, this, [this] {
-    if (QWidget *main = Host::current().mainWindow()) DockFormLeftOfMain(main, this, 1);
-  });
-  QAction *right = view->addAction(QStringLiteral("Move to &right    ( Ctrl-Alt-R )"));
-  connect(right, &QAction::triggered, this, [this] {
-    if (QWidget *main = Host::current().mainWindow()) DockFormRightOfMain(main, this, 1);
-  });
-  QMenu *programs = menuBar->addMenu(QStringLiteral("&Programs"));
-  unavailable(programs, QStringLiteral("&Load your program"), QKeySequence(Qt::Key_F9));
-  QAction *small = programs->addAction(QStringLiteral("&Small Explorer"));
-  small->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
-  connect(small, &QAction::triggered, this, [this] { RunListBarCommand(0); });
-  QAction *explorer = programs->addAction(QStringLiteral("&Windows Explorer"));
-  explorer->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9));
-  connect(explorer, &QAction::triggered, this, [this] { RunListBarCommand(5); });
-  const auto office = [this](QMenu *menu, const QString &caption, const QKeySequence &key, const char *program) {
-    QAction *a = menu->addAction(caption);
-    a->setShortcut(key);
-    connect(a, &QAction::triggered, this, [program] { StartOfficeProgram(QLatin1String(program), QString()); });
-  };
-  office(programs, QStringLiteral("&Word"), QKeySequence(Qt::Key_F8), "WINWORD.EXE");
-  office(programs, QStringLiteral("&Powerpoint"), QKeySequence(Qt::CTRL | Qt::Key_T), "POWERPNT.EXE");
-  office(programs, QStringLiteral("Ex&cel"), QKeySequence(Qt::CTRL | Qt::Key_E), "EXCEL.EXE");
-
-  iGridListBar = new QListWidget(this);
-  iGridListBar->addItems({QStringLiteral("Small Explorer"), QStringLiteral("Directory Lister"),
-                          QStringLiteral("File Preview"), QStringLiteral("Show two months"), QStringLiteral("Text Tool"),
-                          QStringLiteral("Windows Explorer"), QStringLiteral("Your Browser"), QStringLiteral("Find Text"),
-                          QStringLiteral("Find Files"), QStringLiteral("Folio Lens"), QStringLiteral("Desktop"),
-                          QStringLiteral("Exit")});
-  iGridListBar->setFixedWidth(twipsToPixels(2000));
-  iGridListBar->installEventFilter(this);
-  connect(iGridListBar, &QListWidget::itemDoubleClicked, this,
-          [this](QListWidgetItem *item) { RunListBarCommand(iGridListBar->row(item)); });
-
-  ListView1 = new QTreeWidget(this);
+  buildCommandBar();
+  ListView1 = objectNamed(new QTreeWidget(this), "ListView1");
   ListView1->setRootIsDecorated(false);
   ListView1->setHeaderLabels({QStringLiteral("File"), QStringLiteral("Folder"), QStringLiteral("File Size"),
                               QStringLiteral("Modified")});
   ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
   ListView1->installEventFilter(this);
+  ListView1->viewport()->installEventFilter(this);
   connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { InternalEdit(); });
-  auto *items = new QLabel(QStringLiteral("Items"), this);
-  Label2 = new QLabel(this);
+  connect(ListView1, &QTreeWidget::itemClicked, this, [this] { ListView1_Click(); });
+  lvLeftMargin = objectNamed(new QLabel(this), "lvLeftMargin");
+  lvLeftMargin->setFixedWidth(twipsToPixels(100));
+  lvLeftMargin->setAutoFillBackground(true);
+  Label1 = objectNamed(new QLabel(QStringLiteral("Items"), this), "Label1");
+  Label2 = objectNamed(new QLabel(this), "Label2");
+
   rtfTextNote = new TextControl(this);
   rtfTextNote->setObjectName(QStringLiteral("rtfTextNote"));
-  imgSplitH = new QSplitter(Qt::Vertical, this);
-  imgSplitH->addWidget(ListView1);
-  imgSplitH->addWidget(rtfTextNote);
+  rtfTextNote->editor()->installEventFilter(this);
+  TXButtonBar2 = objectNamed(new TextButtonBar(this), "TXButtonBar2");
+  TXButtonBar2->setTextControl(rtfTextNote);
+  TXRuler2 = objectNamed(new TextRuler(this), "TXRuler2");
+  TXRuler2->setTextControl(rtfTextNote);
+
+  auto *listPane = new QWidget(this);
+  auto *listLayout = new QVBoxLayout(listPane);
+  listLayout->setContentsMargins(0, 0, 0, 0);
+  auto *counts = new QHBoxLayout;
+  counts->addWidget(Label1);
+  counts->addWidget(Label2);
+  counts->addStretch();
+  listLayout->addLayout(counts);
+  auto *listRow = new QHBoxLayout;
+  listRow->setSpacing(0);
+  listRow->addWidget(lvLeftMargin);
+  listRow->addWidget(ListView1, 1);
+  listLayout->addLayout(listRow, 1);
+  auto *notePane = new QWidget(this);
+  auto *noteLayout = new QVBoxLayout(notePane);
+  noteLayout->setContentsMargins(0, 0, 0, 0);
+  noteLayout->setSpacing(0);
+  noteLayout->addWidget(TXButtonBar2);
+  noteLayout->addWidget(TXRuler2);
+  noteLayout->addWidget(rtfTextNote, 1);
+  imgSplitH = objectNamed(new QSplitter(Qt::Vertical, this), "imgSplitH");
+  imgSplitH->setChildrenCollapsible(false);
+  imgSplitH->addWidget(listPane);
+  imgSplitH->addWidget(notePane);
   imgSplitH->setStretchFactor(0, 3);
   imgSplitH->setStretchFactor(1, 1);
 
-  // The command buttons, each the menu command of its caption.
-  auto *buttons = new QHBoxLayout;
-  const auto button = [&](const char *name, const QString &tip, QStyle::StandardPixmap picture, auto run) {
-    auto *b = new QToolButton(this);
-    b->setObjectName(QLatin1String(name));
-    b->setToolTip(tip);
-    b->setIcon(style()->standardIcon(picture));
-    b->setAutoRaise(true);
-    connect(b, &QToolButton::clicked, this, run);
-    buttons->addWidget(b);
-    return b;
-  };
-  const auto command = [this](QAction *a) { return [a] { a->trigger(); }; };
-  cmdLoad = button("cmdLoad", QStringLiteral("Get list file"), QStyle::SP_DialogOpenButton, command(mnuGetList));
-  cmdSave = button("cmdSave", QStringLiteral("Save list file"), QStyle::SP_DialogSaveButton, command(mnuSaveList));
-  cmdUpArrow = button("cmdUpArrow", QStringLiteral("Move item up in grid"), QStyle::SP_ArrowUp,
-                      [this] { MoveItemUp(selectedRow() + 1); });
-  cmdDownArrow = button("cmdDownArrow", QStringLiteral("Move item down in grid"), QStyle::SP_ArrowDown,
-                        [this] { MoveItemDown(); });
-  cmdInternalEdit = button("cmdInternalEdit", QStringLiteral("Internal edit"), QStyle::SP_FileDialogContentsView,
-                           command(mnuInternalEdit));
-  cmdExternalEdit = button("cmdExternalEdit", QStringLiteral("External edit"), QStyle::SP_FileDialogDetailedView,
-                           command(mnuExternalEdit));
-  cmdViewFile = button("cmdViewFile", QStringLiteral("View file before loading"), QStyle::SP_FileDialogInfoView,
-                       command(mnuViewFile));
-  cmdFileFolder = button("cmdFileFolder", QStringLiteral("Toggle file/folder"), QStyle::SP_FileDialogListView,
-                         command(mnuToggleFileFolder));
-  cmdExplorer = button("cmdExplorer", QStringLiteral("Windows Explorer"), QStyle::SP_DirOpenIcon, command(explorer));
-  cmdCalendar = button("cmdCalendar", QStringLiteral("Show calendar"), QStyle::SP_FileDialogStart,
-                       [] { Host::current().showDateFormatChooser(); });
-  cmdYourProgram = button("cmdYourProgram", QStringLiteral("Load your program"), QStyle::SP_ComputerIcon,
-                          [] { Host::current().showOptionUnavailable(); });
-  cmdFindFile = button("cmdFindFile", QStringLiteral("Find file on disk"), QStyle::SP_FileDialogToParent,
-                       command(findFile));
-  cmdClock = button("cmdClock", QStringLiteral("Time and date"), QStyle::SP_BrowserReload,
-                    [] { Host::current().showClock(); });
-  cmdInfo = button("cmdInfo", QStringLiteral("Info on current file"), QStyle::SP_MessageBoxInformation,
-                   [this] { InfoOnCurrentFile(); });
-  cmdWebsites = button("cmdWebsites", QStringLiteral("Websites"), QStyle::SP_DriveNetIcon,
-                       [] { Host::current().showWebsiteList(); });
-  cmdCentreOnScreen = button("cmdCentreOnScreen", QStringLiteral("Centre screen"), QStyle::SP_TitleBarNormalButton,
-                             command(centre));
-  cmdResetSplitter = button("cmdResetSplitter", QStringLiteral("Reset division of screen"), QStyle::SP_ToolBarVerticalExtensionButton,
-                            [] { Host::current().showOptionUnavailable(); });
-  buttons->addStretch();
-  cmdExit = button("cmdExit", QStringLiteral("Close this window"), QStyle::SP_DialogCloseButton, command(mnuExit));
+  buildPreview();
+  imgSplitV = objectNamed(new QSplitter(Qt::Horizontal, this), "imgSplitV");
+  imgSplitV->setChildrenCollapsible(false);
+  imgSplitV->addWidget(imgSplitH);
+  imgSplitV->addWidget(PreviewFrame);
+  // A divider dragged too near an edge goes back where it was.
+  for (QSplitter *s : {imgSplitH, imgSplitV}) {
+    connect(s, &QSplitter::splitterMoved, this, [this, s](int pos, int) {
+      const int room = s->orientation() == Qt::Vertical ? s->height() : s->width();
+      if (pos < kSplitterMargin || pos > room - kSplitterMargin) {
+        restoreSplitters(false);
+        return;
+      }
+      keepSplitters();
+    });
+  }
 
-  auto *right_side = new QVBoxLayout;
-  auto *counts = new QHBoxLayout;
-  counts->addWidget(items);
-  counts->addWidget(Label2);
-  counts->addStretch();
-  right_side->addLayout(counts);
-  right_side->addWidget(imgSplitH);
+  auto *buttons = new QHBoxLayout;
+  buildButtons(buttons);
+  auto *barPane = new QVBoxLayout;
+  barPane->setSpacing(0);
+  barPane->addWidget(lblListBar);
+  barPane->addWidget(iGridListBar, 1);
   auto *body = new QHBoxLayout;
-  body->addWidget(iGridListBar);
-  body->addLayout(right_side, 1);
+  body->addLayout(barPane);
+  body->addWidget(imgSplitV, 1);
   auto *layout = new QVBoxLayout(this);
   layout->setMenuBar(menuBar);
   layout->addLayout(buttons);
-  layout->addLayout(body);
+  layout->addLayout(body, 1);
 
   setMinimumSize(twipsToPixels(kTopicalMinWidth), twipsToPixels(kTopicalMinHeight));
   restoreWindowPlacement(this, kPlaceRole, host.mainWindow());
   ApplyWindowStyle(this);
+  ApplyButtonColour();
 
-  // The list font of the settings.
+  // The list font and colour of the settings.
   QFont listFont = ListView1->font();
   if (const QString name = host.setting(kFontNameRole).toString(); !name.isEmpty()) listFont.setFamily(name);
   if (const int size = host.setting(kFontSizeRole, 0).toInt(); size > 0) listFont.setPointSize(size);
   ListView1->setFont(listFont);
+  if (const long colour = host.setting(kGridColourRole, 0).toLongLong(); colour > 0) {
+    paintBackground(ListView1, colour);
+    paintBackground(lvLeftMargin, colour);
+  }
+  rtfTextNote->setZoomFactor(120);
+  const int zoom = host.setting(QStringLiteral("DefaultZoom"), 0).toInt();
+  TXTextControl1->setZoomFactor(zoom >= 10 ? zoom : 100);
 
   listPath_ = host.keptValue(kListPathRole).toString();
   // Without a list of the user's choosing the list still has a file, so
@@ -328,7 +273,262 @@ frmTopicalList::frmTopicalList(QWidget *parent) : QDialog(parent) {
   }
   selectRow(remembered);
   ApplyColumnWidths();
+  applyPreviewShown();
   ListView1->setFocus();
+}
+
+void frmTopicalList::buildMenus() {
+  const auto add = [this](QMenu *menu, const QString &caption, const QKeySequence &key, void (frmTopicalList::*slot)()) {
+    QAction *a = menu->addAction(caption);
+    if (!key.isEmpty()) a->setShortcut(key);
+    connect(a, &QAction::triggered, this, slot);
+    return a;
+  };
+  const auto run = [this](QMenu *menu, const QString &caption, const QKeySequence &key, std::function<void()> what) {
+    QAction *a = menu->addAction(caption);
+    if (!key.isEmpty()) a->setShortcut(key);
+    connect(a, &QAction::triggered, this, std::move(what));
+    return a;
+  };
+  QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
+  mnuGetList = add(file, QStringLiteral("&Get list file"), QKeySequence(Qt::CTRL | Qt::Key_O), &frmTopicalList::GetListFile);
+  mnuSaveList = add(file, QStringLiteral("&Save list file"), QKeySequence(Qt::CTRL | Qt::Key_S), &frmTopicalList::SaveListFileAs);
+  file->addSeparator();
+  add(file, QStringLiteral("&Info on current file"), QKeySequence(Qt::CTRL | Qt::Key_I), &frmTopicalList::InfoOnCurrentFile);
+  mnuDirectoryLister = run(file, QStringLiteral("&Directory lister"), QKeySequence(Qt::CTRL | Qt::Key_F2), [] {
+    const QString kept = QDir::currentPath();
+    Host::current().showDirectoryLister(QString());
+    QDir::setCurrent(kept);
+  });
+  run(file, QStringLiteral("&Find file on disk"), QKeySequence(Qt::Key_F4), [this] { RunListBarCommand(8); });
+  mnuRecycleBin = run(file, QStringLiteral("Recycle &Bin"), QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { ShowRecycleBin(this); });
+  file->addSeparator();
+  mnuExitWithoutSaving = add(file, QStringLiteral("Exit &without saving contents"),
+                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F4), &frmTopicalList::ExitWithoutSaving);
+  mnuExit = run(file, QStringLiteral("E&xit"), QKeySequence(), [this] { reject(); });
+
+  QMenu *edit = menuBar->addMenu(QStringLiteral("&Edit"));
+  mnuInternalEdit = add(edit, QStringLiteral("&Internal edit"), QKeySequence(Qt::Key_F5), &frmTopicalList::InternalEdit);
+  mnuExternalEdit = add(edit, QStringLiteral("&External edit"), QKeySequence(Qt::CTRL | Qt::Key_F5), &frmTopicalList::ExternalEdit);
+  mnuViewFile = add(edit, QStringLiteral("&View file before loading"), QKeySequence(Qt::CTRL | Qt::Key_F8), &frmTopicalList::ViewFile);
+  edit->addSeparator();
+  mnuEditEntry = add(edit, QStringLiteral("Edit &grid entry"), QKeySequence(Qt::Key_F2), &frmTopicalList::EditEntry);
+  mnuNewEntry = add(edit, QStringLiteral("&New entry"), QKeySequence(Qt::CTRL | Qt::Key_N), &frmTopicalList::NewEntry);
+  mnuDuplicate = add(edit, QStringLiteral("D&uplicate entry"), QKeySequence(Qt::CTRL | Qt::Key_Insert), &frmTopicalList::DuplicateEntry);
+  edit->addSeparator();
+  mnuClipOne = add(edit, QStringLiteral("Item to clip&board"), QKeySequence(Qt::CTRL | Qt::Key_B), &frmTopicalList::ItemToClipboard);
+  mnuClipAll = add(edit, QStringLiteral("&List to clipboard"), QKeySequence(Qt::CTRL | Qt::Key_L), &frmTopicalList::ListToClipboard);
+  edit->addSeparator();
+  mnuRemove = add(edit, QStringLiteral("&Remove item"), QKeySequence(Qt::CTRL | Qt::Key_R), &frmTopicalList::RemoveSelectedEntry);
+  mnuRemoveAll = add(edit, QStringLiteral("Remove &all"), QKeySequence(), &frmTopicalList::RemoveAll);
+
+  QMenu *view = menuBar->addMenu(QStringLiteral("&View"));
+  mnuFilePreview = add(view, QStringLiteral("Show file pre&view"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F5),
+                       &frmTopicalList::AskFilePreview);
+  mnuToggleNote = add(view, QStringLiteral("To&ggle list view / text note"), QKeySequence(Qt::CTRL | Qt::Key_G),
+                      &frmTopicalList::ToggleListAndNote);
+  mnuFontSize = add(view, QStringLiteral("&Font name and size"), QKeySequence(), &frmTopicalList::FontNameAndSize);
+  mnuButtonColour = add(view, QStringLiteral("&Button colour"), QKeySequence(), &frmTopicalList::ChooseButtonColour);
+  mnuGridColour = add(view, QStringLiteral("Grid colo&ur"), QKeySequence(), &frmTopicalList::ChooseGridColour);
+  mnuSeparator = add(view, QStringLiteral("Separat&or"), QKeySequence(), &frmTopicalList::AppendSeparator);
+  mnuToggleFileFolder = add(view, QStringLiteral("Toggle file/folder"), QKeySequence(Qt::CTRL | Qt::Key_F7),
+                            &frmTopicalList::ToggleFileFolder);
+  mnuResetDivision = add(view, QStringLiteral("R&eset division of screen"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F7),
+                         &frmTopicalList::ResetDivision);
+  run(view, QStringLiteral("Centre scree&n"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F2), [this] { CentreFormOnMain(this, 1); });
+  // The program's own windows; a program without one says so.
+  mnuWallpaper = run(view, QStringLiteral("&Wallpaper"), QKeySequence(Qt::Key_F7), [] { Host::current().showWallpaper(); });
+  mnuTimeAndDate = run(view, QStringLiteral("&Time and date"), QKeySequence(Qt::Key_F11), [] { Host::current().showClock(); });
+  mnuCalendar = run(view, QStringLiteral("Show &calendar"), QKeySequence(Qt::SHIFT | Qt::Key_F11), [this] {
+    Host::current().DialogResult = 0;
+    frmDateType::showModal(this);
+  });
+  mnuWebsites = run(view, QStringLiteral("&Websites with custom browser"), QKeySequence(Qt::CTRL | Qt::Key_W), [] {
+    const QString kept = QDir::currentPath();
+    Host::current().showWebsiteList();
+    QDir::setCurrent(kept);
+  });
+  run(view, QStringLiteral("Move to &left    ( Ctrl-Alt-L )"), QKeySequence(), [this] {
+    if (QWidget *main = Host::current().mainWindow()) DockFormLeftOfMain(main, this, 1);
+  });
+  run(view, QStringLiteral("Move to &right    ( Ctrl-Alt-R )"), QKeySequence(), [this] {
+    if (QWidget *main = Host::current().mainWindow()) DockFormRightOfMain(main, this, 1);
+  });
+  QMenu *programs = menuBar->addMenu(QStringLiteral("&Programs"));
+  mnuYourProgram = add(programs, QStringLiteral("&Load your program"), QKeySequence(Qt::Key_F9), &frmTopicalList::LoadYourProgram);
+  run(programs, QStringLiteral("&Small Explorer"), QKeySequence(Qt::CTRL | Qt::Key_F1), [this] { RunListBarCommand(0); });
+  run(programs, QStringLiteral("&Windows Explorer"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9), [this] { explorerOnEntry(); });
+  // The office programs start without a file.
+  const auto office = [&](const QString &caption, const QKeySequence &key, const char *program) {
+    return run(programs, caption, key, [program] { StartOfficeProgram(QLatin1String(program), QString()); });
+  };
+  mnuWord = office(QStringLiteral("&Word"), QKeySequence(Qt::Key_F8), "WINWORD.EXE");
+  mnuPowerPoint = office(QStringLiteral("&Powerpoint"), QKeySequence(Qt::CTRL | Qt::Key_T), "POWERPNT.EXE");
+  mnuExcel = office(QStringLiteral("Ex&cel"), QKeySequence(Qt::CTRL | Qt::Key_E), "EXCEL.EXE");
+
+  // The list's pop-up menu: each entry the command of its name.
+  mnuPopupMenu = new QMenu(this);
+  mnuPopupMenu->setObjectName(QStringLiteral("mnuPopupMenu"));
+  const auto popup = [this](const QString &caption, QAction *command) {
+    connect(mnuPopupMenu->addAction(caption), &QAction::triggered, command, &QAction::trigger);
+  };
+  popup(QStringLiteral("Internal edit"), mnuInternalEdit);
+  popup(QStringLiteral("External edit"), mnuExternalEdit);
+  popup(QStringLiteral("View file"), mnuViewFile);
+  mnuPopupMenu->addSeparator();
+  popup(QStringLiteral("Get list"), mnuGetList);
+  popup(QStringLiteral("Save list"), mnuSaveList);
+  mnuPopupMenu->addSeparator();
+  popup(QStringLiteral("Remove item"), mnuRemove);
+  popup(QStringLiteral("Remove all"), mnuRemoveAll);
+  mnuPopupMenu->addSeparator();
+  popup(QStringLiteral("Word"), mnuWord);
+  popup(QStringLiteral("Excel"), mnuExcel);
+  popup(QStringLiteral("Powerpoint"), mnuPowerPoint);
+  mnuPopupMenu->addSeparator();
+  popup(QStringLiteral("Exit this level"), mnuExit);
+}
+
+void frmTopicalList::buildButtons(QHBoxLayout *buttons) {
+  const auto button = [&](const char *name, const QString &tip, QStyle::StandardPixmap picture, auto runIt) {
+    auto *b = new QToolButton(this);
+    b->setObjectName(QLatin1String(name));
+    b->setToolTip(tip);
+    b->setIcon(style()->standardIcon(picture));
+    b->setAutoRaise(true);
+    b->setAutoFillBackground(true);
+    connect(b, &QToolButton::clicked, this, runIt);
+    buttons->addWidget(b);
+    return b;
+  };
+  const auto command = [](QAction *a) { return [a] { a->trigger(); }; };
+  cmdLoad = button("cmdLoad", QStringLiteral("Get list file"), QStyle::SP_DialogOpenButton, command(mnuGetList));
+  cmdSave = button("cmdSave", QStringLiteral("Save list file"), QStyle::SP_DialogSaveButton, command(mnuSaveList));
+  cmdUpArrow = button("cmdUpArrow", QStringLiteral("Move item up in grid"), QStyle::SP_ArrowUp,
+                      [this] { MoveItemUp(selectedRow() + 1); });
+  cmdDownArrow = button("cmdDownArrow", QStringLiteral("Move item down in grid"), QStyle::SP_ArrowDown,
+                        [this] { MoveItemDown(); });
+  cmdInternalEdit = button("cmdInternalEdit", QStringLiteral("Internal edit"), QStyle::SP_FileDialogContentsView,
+                           command(mnuInternalEdit));
+  cmdExternalEdit = button("cmdExternalEdit", QStringLiteral("External edit"), QStyle::SP_FileDialogDetailedView,
+                           command(mnuExternalEdit));
+  cmdViewFile = button("cmdViewFile", QStringLiteral("View file before loading"), QStyle::SP_FileDialogInfoView,
+                       command(mnuViewFile));
+  cmdFileFolder = button("cmdFileFolder", QStringLiteral("Toggle file/folder"), QStyle::SP_FileDialogListView,
+                         command(mnuToggleFileFolder));
+  cmdExplorer = button("cmdExplorer", QStringLiteral("Windows Explorer"), QStyle::SP_DirOpenIcon,
+                       [this] { explorerOnEntry(); });
+  cmdCalendar = button("cmdCalendar", QStringLiteral("Show calendar"), QStyle::SP_FileDialogStart, command(mnuCalendar));
+  cmdYourProgram = button("cmdYourProgram", QStringLiteral("Load your program"), QStyle::SP_ComputerIcon,
+                          command(mnuYourProgram));
+  cmdFindFile = button("cmdFindFile", QStringLiteral("Find file on disk"), QStyle::SP_FileDialogToParent,
+                       [this] { RunListBarCommand(8); });
+  cmdClock = button("cmdClock", QStringLiteral("Time and date"), QStyle::SP_BrowserReload, command(mnuTimeAndDate));
+  cmdInfo = button("cmdInfo", QStringLiteral("Info on current file"), QStyle::SP_MessageBoxInformation,
+                   [this] { InfoOnCurrentFile(); });
+  cmdWebsites = button("cmdWebsites", QStringLiteral("Websites"), QStyle::SP_DriveNetIcon, command(mnuWebsites));
+  cmdCentreOnScreen = button("cmdCentreOnScreen", QStringLiteral("Centre screen"), QStyle::SP_TitleBarNormalButton,
+                             [this] { CentreFormOnMain(this, 1); });
+  cmdResetSplitter = button("cmdResetSplitter", QStringLiteral("Reset division of screen"),
+                            QStyle::SP_ToolBarVerticalExtensionButton, command(mnuResetDivision));
+  buttons->addStretch();
+  cmdExit = button("cmdExit", QStringLiteral("Close this window"), QStyle::SP_DialogCloseButton, command(mnuExit));
+}
+
+void frmTopicalList::buildCommandBar() {
+  Host &host = Host::current();
+  lblListBar = objectNamed(new QLabel(this), "lblListBar");
+  lblListBar->setAutoFillBackground(true);
+  iGridListBar = objectNamed(new QListWidget(this), "iGridListBar");
+  const QStyle::StandardPixmap pictures[12] = {
+      QStyle::SP_DirOpenIcon,      QStyle::SP_FileDialogDetailedView, QStyle::SP_FileDialogContentsView,
+      QStyle::SP_FileDialogStart,  QStyle::SP_FileIcon,               QStyle::SP_DirHomeIcon,
+      QStyle::SP_DriveNetIcon,     QStyle::SP_FileDialogInfoView,     QStyle::SP_FileDialogToParent,
+      QStyle::SP_DriveDVDIcon,     QStyle::SP_DesktopIcon,            QStyle::SP_DialogCloseButton};
+  const char *captions[12] = {"Small Explorer", "Directory Lister", "File Preview", "Show two months",
+                              "Text Tool",      "Windows Explorer", "Your Browser", "Find Text",
+                              "Find Files",     "Folio Lens",       "Desktop",      "Exit"};
+  iGridListBar->setIconSize(QSize(32, 32));
+  iGridListBar->setViewMode(QListView::ListMode);
+  for (int i = 0; i < 12; ++i) {
+    auto *item = new QListWidgetItem(style()->standardIcon(pictures[i]), QLatin1String(captions[i]), iGridListBar);
+    item->setSizeHint(QSize(0, 64));
+  }
+  QFont barFont = iGridListBar->font();
+  if (const QString name = host.setting(QStringLiteral("TopicalList.BarFontName")).toString(); !name.isEmpty())
+    barFont.setFamily(name);
+  if (const int size = host.setting(QStringLiteral("TopicalList.BarFontSize"), 0).toInt(); size > 0)
+    barFont.setPointSize(size);
+  barFont.setBold(host.setting(QStringLiteral("TopicalList.BarFontBold"), 0).toInt() != 0);
+  iGridListBar->setFont(barFont);
+  iGridListBar->setMouseTracking(true);
+  iGridListBar->viewport()->installEventFilter(this);
+  iGridListBar->installEventFilter(this);
+  const QString handCursor = QDir(programFolder()).filePath(QStringLiteral("HandOpen.ico"));
+  iGridListBar->viewport()->setCursor(QFileInfo(handCursor).isFile() ? QCursor(QPixmap(handCursor))
+                                                                     : QCursor(Qt::OpenHandCursor));
+  connect(iGridListBar, &QListWidget::itemEntered, this, [this](QListWidgetItem *item) { hoverBarRow(item); });
+  connect(iGridListBar, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem *item) { RunListBarCommand(iGridListBar->row(item)); });
+  hoverBarRow(nullptr);
+  const int column = pixelsToTwips(146);
+  applyBarWidth(topicalMainBarWidthTwips(host.setting(QStringLiteral("MainCommandBar.Step"), 0).toInt(), column));
+  iGridListBar->setCurrentRow(0);
+}
+
+void frmTopicalList::buildPreview() {
+  PreviewFrame = objectNamed(new QFrame(this), "PreviewFrame");
+  PreviewFrame->setFrameShape(QFrame::StyledPanel);
+  TXTextControl1 = new TextControl(PreviewFrame);
+  TXTextControl1->setObjectName(QStringLiteral("TXTextControl1"));
+  TXTextControl1->editor()->installEventFilter(this);
+  TXButtonBar1 = objectNamed(new TextButtonBar(PreviewFrame), "TXButtonBar1");
+  TXButtonBar1->setTextControl(TXTextControl1);
+  txtFind = objectNamed(new QLineEdit(PreviewFrame), "txtFind");
+  txtFind->installEventFilter(this);
+  txtFind->setText(Host::current().value(QStringLiteral("LastFindString")).toString());
+  const auto button = [this](const char *name, const QString &tip, QStyle::StandardPixmap picture) {
+    auto *b = objectNamed(new QPushButton(style()->standardIcon(picture), QString(), PreviewFrame), name);
+    b->setToolTip(tip);
+    b->setAutoDefault(false);
+    return b;
+  };
+  cmdTXSaveAs = button("cmdTXSaveAs", QStringLiteral("Save text as"), QStyle::SP_DialogSaveButton);
+  cmdTXSelectAll = button("cmdTXSelectAll", QStringLiteral("Select all"), QStyle::SP_DialogApplyButton);
+  cmdTXFind = button("cmdTXFind", QStringLiteral("Find string"), QStyle::SP_FileDialogContentsView);
+  cmdTXCumClip = button("cmdTXCumClip", QStringLiteral("Selection to storage area"), QStyle::SP_DriveFDIcon);
+  cmdTXPaste = button("cmdTXPaste", QStringLiteral("Paste"), QStyle::SP_ArrowDown);
+  cmdTXDelete = button("cmdTXDelete", QStringLiteral("Delete"), QStyle::SP_TrashIcon);
+  cmdTXCut = button("cmdTXCut", QStringLiteral("Cut"), QStyle::SP_DialogDiscardButton);
+  cmdTXCopy = button("cmdTXCopy", QStringLiteral("Copy"), QStyle::SP_FileLinkIcon);
+  cmdTXFont = button("cmdTXFont", QStringLiteral("Font"), QStyle::SP_FileDialogDetailedView);
+  // Each button lets pending events run first, then acts on the preview.
+  const auto onPreview = [this](QPushButton *b, std::function<void(TextControl &)> act) {
+    connect(b, &QPushButton::clicked, this, [this, act] {
+      QApplication::processEvents();
+      TXTextControl1->setFocus();
+      act(*TXTextControl1);
+    });
+  };
+  onPreview(cmdTXCopy, [](TextControl &t) { t.copy(); });
+  onPreview(cmdTXCut, [](TextControl &t) { t.cut(); });
+  onPreview(cmdTXPaste, [](TextControl &t) { t.paste(); });
+  onPreview(cmdTXDelete, [](TextControl &t) { t.setSelText(QString()); });
+  onPreview(cmdTXSelectAll, [](TextControl &t) { t.selectAll(); });
+  onPreview(cmdTXFont, [this](TextControl &t) { FontDialog::run(t, this); });
+  connect(cmdTXFind, &QPushButton::clicked, this, &frmTopicalList::FindInPreview);
+  connect(cmdTXCumClip, &QPushButton::clicked, this, &frmTopicalList::SendPreviewToStorage);
+  connect(cmdTXSaveAs, &QPushButton::clicked, this, &frmTopicalList::SavePreviewAs);
+  auto *row = new QHBoxLayout;
+  row->addWidget(txtFind, 1);
+  for (QPushButton *b : {cmdTXFind, cmdTXSelectAll, cmdTXCopy, cmdTXCut, cmdTXPaste, cmdTXDelete, cmdTXFont,
+                         cmdTXCumClip, cmdTXSaveAs})
+    row->addWidget(b);
+  auto *layout = new QVBoxLayout(PreviewFrame);
+  layout->setContentsMargins(2, 2, 2, 2);
+  layout->addLayout(row);
+  layout->addWidget(TXButtonBar1);
+  layout->addWidget(TXTextControl1, 1);
 }
 
 void frmTopicalList::showModal(QWidget *parent) {
@@ -347,6 +547,11 @@ void frmTopicalList::selectRow(int row) {
   ListView1->setCurrentItem(ListView1->topLevelItem(row));
 }
 
+int frmTopicalList::rowPicture(int row) const {
+  QTreeWidgetItem *item = ListView1->topLevelItem(row);
+  return item ? item->data(0, Qt::UserRole).toInt() : 0;
+}
+
 void frmTopicalList::fillList() {
   ListView1->clear();
   QList<QTreeWidgetItem *> rows;
@@ -363,9 +568,11 @@ void frmTopicalList::fillList() {
         item->setText(3, QLocale::system().toString(info.lastModified(), QLocale::ShortFormat));
         break;
       }
-      case TopicalKind::MissingFile:
-      case TopicalKind::Separator: picture = 12; break;
-      case TopicalKind::Blank: break;
+      case TopicalKind::MissingFile: picture = 12; break;
+      // A new entry waiting for its name has the empty entry's picture; a
+      // separator has none.
+      case TopicalKind::Blank: picture = e.folder.isEmpty() ? 3 : 0; break;
+      case TopicalKind::Separator: break;
     }
     item->setData(0, Qt::UserRole, picture);
     if (picture > 0) item->setIcon(0, topicalPicture(this, picture));
@@ -379,7 +586,8 @@ void frmTopicalList::showExistingFileCount() {
   int n = 0;
   for (const TopicalEntry &e : entries_)
     if (!e.name.isEmpty() && !e.folder.isEmpty() && QFileInfo(e.path()).isFile()) ++n;
-  Label2->setText(QString::number(n));
+  // The number as the general conversion writes it, with the sign's blank.
+  Label2->setText(QLatin1Char(' ') + QString::number(n));
 }
 
 void frmTopicalList::ReadListFile() {
@@ -392,10 +600,20 @@ void frmTopicalList::ReadListFile() {
       host.keepValue(kListPathRole, listPath_);
     }
   }
+  unreadable_ = false;
   // A list whose file is not there yet keeps its rows; it is written at
   // the close, with its note.
   if (QFileInfo(listPath_).isFile()) {
-    readTopicalListFile(listPath_, entries_);
+    QFile file(listPath_);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
+    if (const QString damage = topicalListDamage(bytes); !damage.isEmpty()) {
+      msgBox(damage + QStringLiteral("\r\n\r\n") + QDir::toNativeSeparators(listPath_), mb::OkOnly | mb::Exclamation);
+      unreadable_ = true;
+      entries_.clear();
+    } else {
+      entries_ = parseTopicalList(bytes);
+    }
     changed_ = false;
     fillList();
   }
@@ -409,6 +627,16 @@ void frmTopicalList::ReadListFile() {
 
 bool frmTopicalList::SaveListFile() {
   if (listPath_.isEmpty()) return false;
+  if (unreadable_) {
+    // What the file holds was never shown here; it is replaced only when
+    // the user says so.
+    const int answer = msgBox(QStringLiteral("The list file could not be read as a list of files:\r\n\r\n") +
+                                  QDir::toNativeSeparators(listPath_) +
+                                  QStringLiteral("\r\n\r\nWrite the list shown here over it?"),
+                              mb::YesNo | mb::Question | mb::DefaultButton2);
+    if (answer != mb::Yes) return false;
+    unreadable_ = false;
+  }
   QString error;
   if (!writeTopicalListFile(listPath_, entries_, &error)) {
     msgBox(QStringLiteral("Cannot save this file :\r\n\r\n") + QDir::toNativeSeparators(listPath_) +
@@ -454,7 +682,10 @@ void frmTopicalList::SaveListFileAs() {
   const QString chosen = chooseListFile(this, QStringLiteral("Save \"Topical List\" file"), kListFilePattern, listPath_, true);
   QDir::setCurrent(kept);
   if (chosen.isEmpty()) return;
+  const QString before = listPath_;
   listPath_ = chosen;
+  // A new file holds nothing the window failed to read.
+  if (QFileInfo(chosen).canonicalFilePath() != QFileInfo(before).canonicalFilePath()) unreadable_ = false;
   Host::current().keepValue(kListPathRole, listPath_);
   if (!SaveListFile()) return;
   setWindowTitle(QDir::toNativeSeparators(listPath_));
@@ -463,13 +694,31 @@ void frmTopicalList::SaveListFileAs() {
   writeNote();
 }
 
+QString frmTopicalList::locatedPath() const {
+  const int row = selectedRow();
+  if (row < 0) return QString();
+  QString path = entries_[row].folder.isEmpty() ? entries_[row].name : entries_[row].path();
+  if (!QFileInfo(path).exists()) {
+    QString wanted = path;
+    const QString located = LocateFileOnAnyDrive(wanted);
+    if (!located.isEmpty() && QFileInfo(located).exists()) path = located;
+  }
+  return path;
+}
+
 void frmTopicalList::InternalEdit() {
   const int row = selectedRow();
   if (row < 0) return;
-  const TopicalEntry &e = entries_[row];
-  if (topicalKind(e) != TopicalKind::File) return;
-  QString path = e.path();
-  if (path.contains(QLatin1Char(' '))) path = QLatin1Char('"') + path + QLatin1Char('"');
+  const QString path = quotedWhenBlank(locatedPath());
+  QTreeWidgetItem *item = ListView1->topLevelItem(row);
+  // Only a file with a length and a date is loaded: not a heading, a
+  // folder, a missing or an empty file.
+  if (item->text(2).isEmpty() || item->text(3).isEmpty() || topicalKind(entries_[row]) != TopicalKind::File) {
+    msgBox(QStringLiteral("This item is not a valid file:\r\n\r\n") + QDir::toNativeSeparators(path) +
+               QStringLiteral("\r\n\r\nIs it perhaps a folder or just a heading?"),
+           mb::OkOnly | mb::Exclamation);
+    return;
+  }
   Host &host = Host::current();
   host.setValue(QStringLiteral("SharedFileName"), path);
   host.DialogResult = 99;
@@ -478,26 +727,67 @@ void frmTopicalList::InternalEdit() {
 
 void frmTopicalList::ExternalEdit() {
   const int row = selectedRow();
-  if (row < 0 || topicalKind(entries_[row]) != TopicalKind::File) return;
+  if (row < 0) return;
+  const QString kept = QDir::currentPath();
+  const QString path = locatedPath();
+  QTreeWidgetItem *item = ListView1->topLevelItem(row);
+  if (item->text(2).isEmpty() || item->text(3).isEmpty()) {
+    msgBox(QStringLiteral("This item is not a valid file:\r\n\r\n") + QDir::toNativeSeparators(path), mb::OkOnly);
+    return;
+  }
   Host &host = Host::current();
-  const QString path = entries_[row].path();
   host.setValue(QStringLiteral("OpenWithFile"), path);
   host.DialogResult = 0;
   host.showOpenWithDialog();
   // The program gets the file as one argument, never through a shell.
   StartOpenWithChoice(path);
   host.DialogResult = 0;
+  QDir::setCurrent(kept);
+  selectRow(row);
 }
 
 void frmTopicalList::ViewFile() {
   const int row = selectedRow();
   if (row < 0) return;
   const TopicalEntry &e = entries_[row];
-  if (e.name.startsWith(QStringLiteral(".   ")) || topicalKind(e) != TopicalKind::File) return;
+  if (e.name.startsWith(QStringLiteral(".   "))) return;
+  const QString path = locatedPath();
   Host &host = Host::current();
-  host.setValue(QStringLiteral("TextWindowFile"), e.path());
-  host.setValue(QStringLiteral("TextWindowMode"), 0);
-  host.showTextWindow();
+  const auto suiteStart = [&path](const QString &program) { RunSuiteProgram(program, quotedWhenBlank(path)); };
+  switch (topicalViewerFor(path)) {
+    case TopicalViewer::TextWindow:
+      if (!ConfirmLargeFileView(path)) return;
+      host.setValue(QStringLiteral("SharedFileName"), quotedWhenBlank(path));
+      host.setValue(QStringLiteral("TextWindowFile"), path);
+      host.setValue(QStringLiteral("TextWindowMode"), 0);
+      host.showTextWindow();
+      break;
+    case TopicalViewer::Video: {
+      const QString video = host.setting(QStringLiteral("VideoProgram")).toString();
+      if (video.trimmed().isEmpty() || !QFileInfo(video).isFile()) {
+        ShowCannotLocate(video);
+        return;
+      }
+      startProgram(video, {path});
+      break;
+    }
+    case TopicalViewer::Image: suiteStart(QLatin1String(kImageViewer)); break;
+    case TopicalViewer::WebPage: suiteStart(host.keptValue(QStringLiteral("BrowserProgram")).toString()); break;
+    case TopicalViewer::Sound: suiteStart(QLatin1String(kSoundPlayer)); break;
+    case TopicalViewer::Word: StartOfficeProgram(QStringLiteral("WINWORD.EXE"), path); break;
+    case TopicalViewer::PowerPoint: StartOfficeProgram(QStringLiteral("POWERPNT.EXE"), path); break;
+    case TopicalViewer::Publisher: StartOfficeProgram(QStringLiteral("MSPUB.EXE"), path); break;
+    case TopicalViewer::Excel: StartOfficeProgram(QStringLiteral("EXCEL.EXE"), path); break;
+    case TopicalViewer::Database: RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Vault")), path); break;
+    case TopicalViewer::Pdf: suiteStart(QLatin1String(kPdfViewer)); break;
+    case TopicalViewer::Program:
+      if (!QFileInfo(path).isFile()) {
+        ShowCannotLocate(path);
+        return;
+      }
+      startProgram(path, {});
+      break;
+  }
 }
 
 bool frmTopicalList::entryRefused(const TopicalEntry &entry) {
@@ -544,14 +834,18 @@ void frmTopicalList::InfoOnCurrentFile() {
     ShowCannotLocate(QDir::toNativeSeparators(path));
     return;
   }
+  Host &host = Host::current();
   const QDateTime now = QDateTime::currentDateTime();
-  Host::current().setValue(
-      QStringLiteral("FileInfoTexts"),
-      QStringList{info.fileName(), formatDateTime(info.lastModified(), QStringLiteral("dd.mm.yyyy  hh:mm:ss")),
-                  formatNumber(double(info.size()), QStringLiteral("###,###,###")),
-                  QDir::toNativeSeparators(info.absolutePath()), formatTime(now.time(), QStringLiteral("hh:mm:ss")),
-                  formatDate(now.date(), QStringLiteral("dddd, d mmmm yyyy"))});
-  frmTxtInfo::showShortForm(this);
+  const QStringList texts{info.fileName(), formatDateTime(info.lastModified(), QStringLiteral("dd.mm.yyyy  hh:mm:ss")),
+                          formatNumber(double(info.size()), QStringLiteral("###,###,###")),
+                          QDir::toNativeSeparators(info.absolutePath()),
+                          formatTime(now.time(), QStringLiteral("hh:mm:ss")),
+                          formatDate(now.date(), QStringLiteral("dddd, d mmmm yyyy"))};
+  host.setValue(QStringLiteral("FileInfoTexts"), texts);
+  // The program's file-information window on a file of no document.
+  host.setValue(QStringLiteral("FileInfoPath"), path);
+  host.showFileInformation();
+  host.setValue(QStringLiteral("FileInfoPath"), QString());
 }
 
 void frmTopicalList::DuplicateEntry() {
@@ -564,22 +858,22 @@ void frmTopicalList::DuplicateEntry() {
   entries_.insert(row + 1, entries_[row]);
   changed_ = true;
   fillList();
-  selectRow(row + 1);
+  selectRow(row);
+  ListView1->setFocus();
 }
 
 void frmTopicalList::ItemToClipboard() {
   const int row = selectedRow();
   if (row < 0 || entries_[row].isSeparator()) return;
-  const auto pathFirst = askPathFirst();
-  QGuiApplication::clipboard()->setText(topicalClipText({entries_[row]}, *pathFirst));
+  const bool pathFirst = askPathFirst();
+  QGuiApplication::clipboard()->setText(topicalClipText({entries_[row]}, pathFirst));
   Host::current().showClipboardViewer();
   ListView1->setFocus();
 }
 
 void frmTopicalList::ListToClipboard() {
-  if (entries_.isEmpty()) return;
-  const auto pathFirst = askPathFirst();
-  QGuiApplication::clipboard()->setText(topicalClipText(entries_, *pathFirst));
+  const bool pathFirst = askPathFirst();
+  QGuiApplication::clipboard()->setText(topicalClipText(entries_, pathFirst));
   Host::current().showClipboardViewer();
   ListView1->setFocus();
 }
@@ -611,10 +905,11 @@ void frmTopicalList::RemoveAll() {
 }
 
 void frmTopicalList::AppendSeparator() {
+  const int kept = selectedRow();
   entries_.append({topicalSeparatorText(), topicalSeparatorText()});
   changed_ = true;
   fillList();
-  selectRow(int(entries_.size()) - 1);
+  selectRow(kept);
 }
 
 void frmTopicalList::ToggleFileFolder() {
@@ -662,22 +957,154 @@ void frmTopicalList::FontNameAndSize() {
   ListView1->setFont(font);
 }
 
-void frmTopicalList::CycleFocus() { stepFocus({ListView1, nullptr, iGridListBar}); }
+void frmTopicalList::ChooseButtonColour() {
+  Host &h = Host::current();
+  long colour = h.setting(kButtonColourRole, -1).toLongLong();
+  if (!ChooseColourSetting(this, false, colour)) return;
+  h.setSetting(kButtonColourRole, qint64(colour));
+  ApplyButtonColour();
+}
 
-void frmTopicalList::ToggleListAndNote() { stepFocus({ListView1, rtfTextNote, nullptr, iGridListBar}); }
+void frmTopicalList::ApplyButtonColour() {
+  Host &h = Host::current();
+  const long colour = h.setting(kButtonColourRole, -1).toLongLong();
+  // No colour chosen, the desktop's style, or buttons without colours:
+  // the window keeps its own look.
+  const bool coloured = colour > 0 && h.setting(QStringLiteral("Windows10Style"), 0).toInt() != 1 &&
+                        h.setting(QStringLiteral("UseButtonColours"), 0).toInt() == 1;
+  if (coloured) {
+    paintBackground(this, colour);
+    for (QToolButton *b : findChildren<QToolButton *>())
+      if (b != cmdExit && !b->parentWidget()->inherits("TextButtonBar")) paintBackground(b, colour);
+    paintBackground(Label1, colour);
+    paintBackground(cmdExit, kHoverColour);
+  }
+  const long bar = coloured && h.setting(QStringLiteral("Dockstrip.UsesButtonColour"), 0).toInt() == 1 ? colour : kBarColour;
+  paintBackground(iGridListBar, bar);
+  paintBackground(lblListBar, bar);
+  hoverBarRow(nullptr);
+}
+
+void frmTopicalList::ChooseGridColour() {
+  Host &h = Host::current();
+  long colour = h.setting(kGridColourRole, 0).toLongLong();
+  if (!ChooseColourSetting(this, true, colour) || colour == 0) return;
+  h.setSetting(kGridColourRole, qint64(colour));
+  paintBackground(ListView1, colour);
+  paintBackground(lvLeftMargin, colour);
+}
+
+void frmTopicalList::hoverBarRow(QListWidgetItem *hovered) {
+  Host &h = Host::current();
+  const long button = h.setting(kButtonColourRole, -1).toLongLong();
+  const long rest = button > 0 && h.setting(QStringLiteral("UseButtonColours"), 0).toInt() == 1 &&
+                            h.setting(QStringLiteral("Dockstrip.UsesButtonColour"), 0).toInt() == 1
+                        ? button
+                        : kBarColour;
+  hoveredBarRow_ = hovered ? iGridListBar->row(hovered) : -1;
+  for (int i = 0; i < iGridListBar->count(); ++i) {
+    QListWidgetItem *item = iGridListBar->item(i);
+    const bool over = i == hoveredBarRow_;
+    item->setBackground(colourOf(over ? kHoverColour : rest));
+    item->setForeground(over ? QColor(Qt::black) : QColor(Qt::white));
+  }
+}
+
+void frmTopicalList::applyBarWidth(int twips) {
+  iGridListBar->setFixedWidth(twipsToPixels(twips));
+  lblListBar->setFixedWidth(twipsToPixels(twips));
+}
+
+void frmTopicalList::thisDockstripWidth(int step) {
+  Host &h = Host::current();
+  int state = h.setting(kBarStepRole, 0).toInt();
+  if (state < 0 || state > 6) state = 0;
+  if (step == 1) state = topicalNextBarStep(state);
+  h.setSetting(kBarStepRole, state);
+  applyBarWidth(topicalBarWidthTwips(state));
+}
+
+void frmTopicalList::AskFilePreview() {
+  Host &h = Host::current();
+  const bool on = h.setting(kPreviewRole, 0).toInt() == 1;
+  const int answer = msgBox(QStringLiteral("Show file preview in pane on right ?\t\r\n\r\nCurrent value: ") +
+                                (on ? QStringLiteral("YES") : QStringLiteral("NO")) + QStringLiteral("\r\n"),
+                            mb::YesNo | mb::Question);
+  h.setSetting(kPreviewRole, answer == mb::Yes ? 1 : 0);
+  applyPreviewShown();
+  if (answer == mb::Yes) ListView1_Click();
+  ListView1->setFocus();
+}
+
+void frmTopicalList::applyPreviewShown() {
+  const bool on = Host::current().setting(kPreviewRole, 0).toInt() == 1;
+  PreviewFrame->setVisible(on);
+  if (on) txtFind->setText(Host::current().value(QStringLiteral("LastFindString")).toString());
+  if (isVisible()) restoreSplitters(false);
+}
+
+void frmTopicalList::restoreSplitters(bool reset) {
+  Host &h = Host::current();
+  // The note's divider: its top in pixels from the list's top.
+  const int heightRoom = imgSplitH->height();
+  int top = h.setting(kSplitHRole, 0).toInt();
+  if (reset || top < kSplitterMargin || top > heightRoom - kSplitterMargin) top = heightRoom / 2;
+  if (heightRoom > 2 * kSplitterMargin) imgSplitH->setSizes({top, std::max(heightRoom - top, 1)});
+  // The preview's divider: its offset from the command bar.
+  if (PreviewFrame->isVisible()) {
+    const int widthRoom = imgSplitV->width();
+    int offset = h.setting(kSplitVRole, 0).toInt();
+    if (reset || offset < kSplitterMargin) offset = reset ? widthRoom / 2 : std::max(kSplitterMargin, widthRoom / 2);
+    offset = std::clamp(offset, kSplitterMargin, std::max(kSplitterMargin, widthRoom - kSplitterMargin));
+    if (widthRoom > 2 * kSplitterMargin) imgSplitV->setSizes({offset, std::max(widthRoom - offset, 1)});
+  }
+  keepSplitters();
+}
+
+void frmTopicalList::keepSplitters() {
+  Host &h = Host::current();
+  const QList<int> heights = imgSplitH->sizes();
+  if (heights.size() == 2 && heights[0] >= kSplitterMargin) h.setSetting(kSplitHRole, heights[0]);
+  const QList<int> widths = imgSplitV->sizes();
+  if (PreviewFrame->isVisible() && widths.size() == 2 && widths[0] >= kSplitterMargin)
+    h.setSetting(kSplitVRole, widths[0]);
+}
+
+void frmTopicalList::ResetDivision() { restoreSplitters(true); }
+
+void frmTopicalList::LoadYourProgram() { SetYourProgramForFile(locatedPath(), this); }
+
+QString frmTopicalList::FolderOfSelectedEntry() const {
+  const int row = selectedRow();
+  if (row >= 0 && !entries_[row].folder.isEmpty() && QFileInfo(entries_[row].folder).isDir())
+    return entries_[row].folder;
+  const QString active = Host::current().activeDocumentFolder();
+  if (!active.isEmpty()) return active;
+  return QDir::currentPath();
+}
+
+void frmTopicalList::explorerOnEntry() { ExploreFolder(FolderOfSelectedEntry(), this); }
+
+void frmTopicalList::runBrowser() { RunSuiteProgram(Host::current().keptValue(QStringLiteral("BrowserProgram")).toString()); }
+
+void frmTopicalList::CycleFocus() { stepFocus({ListView1, TXTextControl1, iGridListBar}); }
+
+void frmTopicalList::ToggleListAndNote() { stepFocus({ListView1, rtfTextNote, TXTextControl1, iGridListBar}); }
 
 void frmTopicalList::stepFocus(const QList<QWidget *> &ring) {
-  // The step is shared by both rings; a pane this window lacks (the
-  // preview) or does not show only passes its turn.
+  // The step is shared by both rings; a pane not shown only passes its
+  // turn.
   const int at = std::min(focusState_, int(ring.size()) - 1);
   QWidget *pane = ring[at];
   if (pane == ListView1) selectRow(selectedRow());
-  if (pane && pane->isVisible()) pane->setFocus();
+  if (pane && pane->isVisibleTo(this) && !pane->isHidden() &&
+      (pane != TXTextControl1 || PreviewFrame->isVisibleTo(this)))
+    pane->setFocus();
   focusState_ = (at + 1) % int(ring.size());
 }
 
 void frmTopicalList::ExitWithoutSaving() {
-  const int answer = msgBox(QStringLiteral("Exit without saving grid contents to disk?"), mb::YesNoCancel | mb::Question);
+  const int answer = msgBox(QStringLiteral("Exit without saving grid contents to disk?\r\n"), mb::YesNoCancel | mb::Question);
   if (answer == mb::Cancel) return;
   exitWithoutSaving_ = answer == mb::Yes;
   reject();
@@ -690,95 +1117,569 @@ void frmTopicalList::RunListBarCommand(int row) {
   const int kept = iGridListBar->currentRow();
   switch (row) {
     case 0: host.runSmallExplorer(folder); break;
-    case 1: host.showDirectoryLister(QString()); break;
-    case 3: host.showDateFormatChooser(); break;
-    case 4: RunTextEditor(); break;
-    case 5:
-      if (!folder.isEmpty()) ExploreFolder(folder);
+    case 1: {
+      const QString current = QDir::currentPath();
+      host.showDirectoryLister(QString());
+      QDir::setCurrent(current);
       break;
-    case 7: RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Seeker")), QDir::cleanPath(folder)); break;
-    case 8: RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Hunter")), QDir::cleanPath(folder)); break;
+    }
+    case 2: AskFilePreview(); break;
+    case 3:
+      host.DialogResult = 0;
+      frmDateType::showModal(this);
+      break;
+    case 4: RunTextEditor(); break;
+    case 5: explorerOnEntry(); break;
+    case 6: runBrowser(); break;
+    case 7: RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Seeker")), QDir::cleanPath(FolderOfSelectedEntry())); break;
+    case 8: RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Hunter")), QDir::cleanPath(FolderOfSelectedEntry())); break;
+    case 9: RunSuiteProgram(QLatin1String(kPdfViewer)); break;
     case 10: ToggleDesktop(); break;
     case 11: reject(); return;
-    default: host.showOptionUnavailable(); break;
+    default: break;
   }
   iGridListBar->setCurrentRow(kept);
 }
 
-bool frmTopicalList::eventFilter(QObject *watched, QEvent *event) {
-  if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
-  const KeyCode key = keyCodeOf(*static_cast<QKeyEvent *>(event));
+// --- The preview ---
+
+void frmTopicalList::ListView1_Click() {
+  if (Host::current().setting(kPreviewRole, 0).toInt() != 1) return;
+  const int row = selectedRow();
+  if (row < 0) return;
+  const TopicalEntry &e = entries_[row];
+  if (e.folder.isEmpty()) {
+    TXTextControl1->setText(QString());
+    TXTextControl1->setDataChanged(false);
+    previewFile_.clear();
+    shownEntry_ = row;
+    return;
+  }
+  const QString path = topicalFolderForm(e.folder) + e.name;
+  const QFileInfo info(path);
+  QString message, hint;
+  int format = textformat::NotText;
+  if (info.isDir()) {
+    message = QStringLiteral("This is a directory:");
+  } else if (!info.isFile()) {
+    message = QStringLiteral("File not found:");
+  } else {
+    format = TextFormatFromExtension(path, 1);
+    if (format == textformat::NotText || format == textformat::Pdf) {
+      message = QStringLiteral("Not a displayable text file:");
+      hint = QStringLiteral("\n\n(try <Alt-Backspace> to choose a suitable program)");
+    }
+  }
+  // Changes to the file shown are not dropped unasked.
+  if (info.isFile() && format != textformat::NotText && TXTextControl1->dataChanged() && shownEntry_ >= 0 &&
+      shownEntry_ != row) {
+    const QString shownName = shownEntry_ < entries_.size() ? entries_[shownEntry_].name : QString();
+    const int answer = msgBox(QStringLiteral("File contents altered. Return to editing to save text?\r\n\r\n\"") +
+                                  shownName + QStringLiteral("\"\r\n\r\nN.B.: \"NO\" will mean changes are lost."),
+                              mb::YesNo | mb::Question);
+    if (answer == mb::Yes) {
+      selectRow(shownEntry_);
+      TXTextControl1->setFocus();
+      return;
+    }
+  }
+  if (message.isEmpty()) {
+    TXTextControl1->load(path, format);
+    previewFile_ = path;
+  } else {
+    TXTextControl1->setText(QString());
+    TXTextControl1->setFontBold(0);
+    TXTextControl1->setFontItalic(0);
+    TXTextControl1->setFontUnderline(0);
+    TXTextControl1->setFontName(QStringLiteral("Cambria"));
+    TXTextControl1->setFontSize(12);
+    TXTextControl1->setSelText(QStringLiteral("\n") + message + QStringLiteral("\n\n") + e.name + hint);
+    previewFile_.clear();
+  }
+  TXTextControl1->setDataChanged(false);
+  shownEntry_ = row;
+}
+
+void frmTopicalList::FindInPreview() {
+  const QString wanted = txtFind->text();
+  if (wanted.isEmpty()) return;
+  Host::current().setValue(QStringLiteral("LastFindString"), wanted);
+  const int from = TXTextControl1->selStart() + TXTextControl1->selLength();
+  const int at = TXTextControl1->find(wanted, from);
+  if (at >= 0) TXTextControl1->setFocus();
+}
+
+void frmTopicalList::SavePreviewAs() {
+  Host &host = Host::current();
+  if (!previewFile_.trimmed().isEmpty()) {
+    for (const LoadedDocumentInfo &d : host.loadedDocuments()) {
+      if (!d.path.trimmed().isEmpty() && d.path == previewFile_) {
+        msgBox(QStringLiteral("File already loaded on main level: \r\n\r\n") + QDir::toNativeSeparators(previewFile_) +
+                   QStringLiteral("\r\n\r\nNo file save possible."),
+               mb::OkOnly | mb::Critical);
+        return;
+      }
+    }
+  }
+  const QString kept = QDir::currentPath();
+  const QString chosen =
+      chooseListFile(this, QStringLiteral("Save text to disk"), QStringLiteral("*.rtf;*.doc;*.docx"), previewFile_, true);
+  QDir::setCurrent(kept);
+  if (chosen.isEmpty()) return;
+  if (!TXTextControl1->save(chosen, TextFormatFromExtension(chosen, 0))) return;
+  TXTextControl1->setDataChanged(false);
+  msgBox(QStringLiteral("Text saved to this file:\r\n\r\n\"") + QDir::toNativeSeparators(chosen) + QLatin1Char('"'),
+         mb::OkOnly | mb::Information);
+}
+
+void frmTopicalList::SendPreviewToStorage() {
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("CallerCode"), 55);
+  host.setValue(QStringLiteral("ClipDepositText"),
+                TXTextControl1->selLength() > 0 ? QString::fromLatin1(TXTextControl1->rtfSelText()) : QString());
+  host.showStorageArea();
+  host.setValue(QStringLiteral("CallerCode"), 0);
+}
+
+// --- The note ---
+
+void frmTopicalList::HighlightNoteSelection() {
+  rtfTextNote->setForeColor(kBlack);
+  rtfTextNote->setTextBkColor(kYellow);
+}
+
+void frmTopicalList::InsertDateInNote() {
+  Host &host = Host::current();
+  host.DialogResult = 0;
+  frmDateType::showModal(this);
+  if (host.DialogResult == 1) rtfTextNote->setSelText(host.value(QStringLiteral("DateStampText")).toString());
+  rtfTextNote->setFocus();
+}
+
+void frmTopicalList::ToggleNoteBold() { rtfTextNote->setFontBold(rtfTextNote->fontBold() != 0 ? 0 : 1); }
+void frmTopicalList::ToggleNoteItalic() { rtfTextNote->setFontItalic(rtfTextNote->fontItalic() != 0 ? 0 : 1); }
+void frmTopicalList::ToggleNoteUnderline() {
+  rtfTextNote->setFontUnderline(rtfTextNote->fontUnderline() != 0 ? 0 : 1);
+}
+
+void frmTopicalList::ClearNoteCharFormat() {
+  rtfTextNote->setFontItalic(0);
+  rtfTextNote->setFontUnderline(0);
+  rtfTextNote->setFontBold(0);
+  rtfTextNote->setFontStrikethru(0);
+  rtfTextNote->setBaseLine(0);
+  rtfTextNote->setTextBkColor(kWhite);
+  rtfTextNote->setForeColor(kBlack);
+}
+
+void frmTopicalList::SwapCharsAtCaret() {
+  const int caret = rtfTextNote->selStart();
+  if (const std::optional<QString> pair = swappedPair(rtfTextNote->text(), caret)) {
+    rtfTextNote->setSelStart(caret - 1);
+    rtfTextNote->setSelLength(2);
+    rtfTextNote->setSelText(*pair);
+  }
+  rtfTextNote->setFocus();
+}
+
+void frmTopicalList::DoThisZoomIn() {
+  rtfTextNote->setZoomFactor(zoomStepIn(rtfTextNote->zoomFactor()));
+  rtfTextNote->setFocus();
+  Host::current().setSetting(QStringLiteral("DefaultZoom"), rtfTextNote->zoomFactor());
+}
+
+void frmTopicalList::DoThisZoomOut() {
+  rtfTextNote->setZoomFactor(zoomStepOut(rtfTextNote->zoomFactor()));
+  rtfTextNote->setFocus();
+  Host::current().setSetting(QStringLiteral("DefaultZoom"), rtfTextNote->zoomFactor());
+}
+
+void frmTopicalList::InsertSeparatorLine() {
+  if (rtfTextNote->selLength() > 0) return;
+  rtfTextNote->setSelText(topicalNoteSeparatorLine());
+}
+
+void frmTopicalList::ChooseNoteColours() {
+  Host &host = Host::current();
+  host.DialogResult = -1;
+  host.showTextColoursDialog();
+  if (host.DialogResult >= 0) {
+    rtfTextNote->setForeColor(host.setting(QStringLiteral("TopicalList.NoteForeColour"), qint64(kBlack)).toLongLong());
+    rtfTextNote->setTextBkColor(host.setting(QStringLiteral("TopicalList.NoteBackColour"), qint64(kWhite)).toLongLong());
+  }
+  rtfTextNote->setFocus();
+}
+
+// --- Keys ---
+
+bool frmTopicalList::commonPaneKey(int key, int shift) {
+  const int ctrl = shift::Ctrl, alt = shift::Alt;
+  QWidget *main = Host::current().mainWindow();
+  if ((key == 'S' && shift == ctrl + alt) || (key == 'X' && shift == alt)) return CycleFocus(), true;
+  if (main && (key == 'L' || key == 'R') && shift == ctrl + alt) {
+    if (key == 'L') DockFormLeftOfMain(main, this, 1);
+    else DockFormRightOfMain(main, this, 1);
+    return true;
+  }
+  return false;
+}
+
+bool frmTopicalList::listKey(int key, int shift) {
   const int shiftKey = shift::Shift, ctrl = shift::Ctrl, alt = shift::Alt;
   QWidget *main = Host::current().mainWindow();
-  const bool cycleKey = (key.key == 'S' && key.shift == ctrl + alt) || (key.key == 'X' && key.shift == alt);
-  if (watched == iGridListBar) {
-    if ((key.key == vk::Space || key.key == vk::Enter) && key.shift == 0) {
-      RunListBarCommand(iGridListBar->currentRow());
-      return true;
-    }
-    if (cycleKey) return CycleFocus(), true;
-    if (main && (key.key == 'L' || key.key == 'R') && key.shift == ctrl + alt) {
-      if (key.key == 'L') DockFormLeftOfMain(main, this, 1);
-      else DockFormRightOfMain(main, this, 1);
-      return true;
-    }
-    return QDialog::eventFilter(watched, event);
-  }
-  if (watched != ListView1) return QDialog::eventFilter(watched, event);
-  if (cycleKey) return CycleFocus(), true;
-  switch (key.key) {
+  if (commonPaneKey(key, shift)) return true;
+  switch (key) {
     case vk::Escape: reject(); return true;
     case vk::Enter:
-      if (key.shift == 0) return GetListFile(), true;
+      if (shift == 0) return GetListFile(), true;
       break;
     case vk::Space:
-      if (key.shift == 0) return ViewFile(), true;
+      if (shift == 0) return ViewFile(), true;
       break;
     case vk::Delete:
-      if (key.shift == 0) return RemoveSelectedEntry(), true;
+      if (shift == 0) return RemoveSelectedEntry(), true;
       break;
     case vk::Backspace:
-      if (key.shift == alt) return ExternalEdit(), true;
+      if (shift == alt) return ExternalEdit(), true;
+      break;
+    case 'B':
+      // Ctrl+B alone is "Item to clip&board".
+      if (shift == ctrl + shiftKey || shift == alt || shift == shiftKey + alt || shift == ctrl + alt ||
+          shift == ctrl + shiftKey + alt)
+        return runBrowser(), true;
       break;
     case 'U':
-      if (key.shift == ctrl + alt) return MoveItemUp(selectedRow() + 1), true;
+      if (shift == ctrl + alt) return MoveItemUp(selectedRow() + 1), true;
       break;
     case 'J':
-      if (key.shift == ctrl) return RunTextEditor(), true;
+      if (shift == ctrl) return RunTextEditor(), true;
       break;
     case vk::F1:
-      if (key.shift == shiftKey || key.shift == ctrl + shiftKey) {
+      if (shift == shiftKey || shift == ctrl + shiftKey) {
         const int row = selectedRow();
         Host::current().runSmallExplorer(row >= 0 ? entries_[row].folder : QString());
         return true;
       }
       break;
+    case vk::F3:
+      if (shift == alt) {
+        TXTextControl1->setViewMode(TXTextControl1->viewMode() == 2 ? 0 : 2);
+        return true;
+      }
+      break;
+    case vk::F7:
+      if (shift == shiftKey + alt) return thisDockstripWidth(1), true;
+      break;
     case vk::F11:
       // F11 and Shift+F11 alone are menu keys.
-      if ((key.shift & (ctrl + alt)) != 0) return Host::current().showClock(), true;
+      if ((shift & (ctrl + alt)) != 0) return Host::current().showClock(), true;
       break;
     case 'L':
     case 'R':
-      if (main && (key.shift == ctrl + alt || key.shift == ctrl + shiftKey)) {
-        const int mode = key.shift == ctrl + alt ? 1 : 0;
-        if (key.key == 'L') DockFormLeftOfMain(main, this, mode);
-        else DockFormRightOfMain(main, this, mode);
+      if (main && shift == ctrl + shiftKey) {
+        if (key == 'L') DockFormLeftOfMain(main, this, 0);
+        else DockFormRightOfMain(main, this, 0);
         return true;
       }
       break;
     case 'D':
-      if (key.shift == ctrl + alt) return ToggleDesktop(), true;
+      if (shift == ctrl + alt) return ToggleDesktop(), true;
       break;
     case 'X':
-      if (key.shift == ctrl + alt) {
-        const int row = selectedRow();
-        if (row >= 0 && !entries_[row].folder.isEmpty()) ExploreFolder(entries_[row].folder);
+      if (shift == ctrl + alt) return explorerOnEntry(), true;
+      break;
+    default: break;
+  }
+  return false;
+}
+
+bool frmTopicalList::previewKey(int key, int shift) {
+  const int shiftKey = shift::Shift, ctrl = shift::Ctrl, alt = shift::Alt;
+  Host &host = Host::current();
+  TextControl &t = *TXTextControl1;
+  if (commonPaneKey(key, shift)) return true;
+  const auto snippet = [&](int n) {
+    t.setSelText(host.setting(QStringLiteral("TextSnippet%1").arg(n)).toString() + QStringLiteral("\r\n"));
+    return true;
+  };
+  switch (key) {
+    case 'A':
+      if (shift == ctrl) return t.selectAll(), true;
+      break;
+    case '0':
+    case '1':
+      if (shift == ctrl) return FontDialog::run(t, this), true;
+      break;
+    case '2':
+    case '4':
+      if (shift == ctrl) return ParagraphDialog::run(t, this), true;
+      break;
+    case '7':
+      if (shift == ctrl) return PageSetupDialog::run(t, this), true;
+      break;
+    case vk::F1:
+      // Ctrl+F1 alone is "&Small Explorer".
+      if (shift != ctrl) {
+        host.setValue(QStringLiteral("TopicalNotesModal"), 1);
+        host.showTopicalNotes();
+        host.setValue(QStringLiteral("TopicalNotesModal"), 0);
+        return true;
+      }
+      break;
+    case 'V':
+      if (shift == ctrl + alt) return host.showClipboardViewer(), true;
+      if (shift == ctrl) return t.paste(), true;
+      break;
+    case 'U':
+      if (shift == ctrl) {
+        host.setValue(QStringLiteral("CallerCode"), 55);
+        host.setValue(QStringLiteral("SymbolTableTarget"), QVariant::fromValue<QObject *>(&t));
+        host.showUnicodeTable();
+        host.setValue(QStringLiteral("SymbolTableTarget"), QVariant());
+        host.setValue(QStringLiteral("CallerCode"), 0);
+        return true;
+      }
+      break;
+    case 'C':
+      if (shift == ctrl) return t.copy(), true;
+      break;
+    case 'X':
+      if (shift == ctrl) return t.cut(), true;
+      if (shift == ctrl + shiftKey) return t.setFontStrikethru(t.fontStrikethru() != 0 ? 0 : 1), true;
+      if (shift == ctrl + alt) return explorerOnEntry(), true;
+      break;
+    case vk::Delete:
+      if (shift == shiftKey) return t.setSelText(QString()), true;
+      break;
+    case vk::Enter:
+      if (shift == ctrl + shiftKey) return snippet(1);
+      if (shift == alt) return snippet(2);
+      if (shift == shiftKey + alt) return snippet(3);
+      break;
+    case 'B':
+      if (shift == ctrl + shiftKey) return t.setFontBold(t.fontBold() != 0 ? 0 : 1), true;
+      if (shift == alt) return runBrowser(), true;
+      break;
+    case 'I':
+      if (shift == ctrl + shiftKey) return t.setFontItalic(t.fontItalic() != 0 ? 0 : 1), true;
+      break;
+    case vk::F3:
+      if (shift == ctrl) return t.setControlChars(!t.controlChars()), true;
+      if (shift == alt) return t.setViewMode(t.viewMode() == 2 ? 0 : 2), true;
+      break;
+    case vk::Home:
+      if (shift == ctrl + alt) {
+        t.setFontBold(0);
+        t.setFontItalic(0);
+        t.setFontUnderline(0);
+        t.setFontStrikethru(0);
+        return true;
+      }
+      break;
+    case 'Y':
+      if (shift == ctrl + alt) return SymbolDialog::run(t, this), true;
+      break;
+    case 'D':
+      if (shift == ctrl + alt) return ToggleDesktop(), true;
+      break;
+    case vk::Subtract:
+      if (shift == ctrl) {
+        if (t.zoomFactor() >= 41) t.setZoomFactor(t.zoomFactor() - 20);
+        return true;
+      }
+      break;
+    case vk::Add:
+      if (shift == ctrl) {
+        if (t.zoomFactor() <= 399) t.setZoomFactor(t.zoomFactor() + 20);
         return true;
       }
       break;
     default: break;
   }
+  if (key == 'U' && shift == ctrl + shiftKey) return t.setFontUnderline(t.fontUnderline() != 0 ? 0 : 1), true;
+  return false;
+}
+
+bool frmTopicalList::noteKey(int key, int shift) {
+  const int shiftKey = shift::Shift, ctrl = shift::Ctrl, alt = shift::Alt;
+  Host &host = Host::current();
+  TextControl &t = *rtfTextNote;
+  QWidget *main = host.mainWindow();
+  if (main && (key == 'L' || key == 'R') && shift == ctrl + alt) {
+    if (key == 'L') DockFormLeftOfMain(main, this, 1);
+    else DockFormRightOfMain(main, this, 1);
+    return true;
+  }
+  switch (key) {
+    case vk::Escape: reject(); return true;
+    case vk::Tab:
+      // A selection is never replaced by a tab.
+      if (shift == 0 && t.selLength() > 0) return true;
+      break;
+    case vk::Subtract:
+      if (shift == ctrl) return DoThisZoomOut(), true;
+      break;
+    case vk::Add:
+      if (shift == ctrl) return DoThisZoomIn(), true;
+      break;
+    case vk::Enter:
+      if (shift == ctrl || shift == ctrl + shiftKey) return InsertSeparatorLine(), true;
+      break;
+    case vk::F10:
+      if (shift == alt) return host.showCustomPrograms(), true;
+      break;
+    case vk::F3:
+      if (shift == ctrl) return t.setControlChars(!t.controlChars()), true;
+      break;
+    case vk::F5:
+      if ((shift & alt) != 0) return BulletsNumberingDialog::run(t, this), true;
+      break;
+    case '1':
+      if (shift == ctrl + shiftKey) return ChooseNoteColours(), true;
+      if (shift == ctrl) return FontDialog::run(t, this), true;
+      break;
+    case '0':
+      if (shift == ctrl) return FontDialog::run(t, this), true;
+      break;
+    case 'D':
+      if (shift == ctrl + alt) return ToggleDesktop(), true;
+      if (shift == ctrl) return InsertDateInNote(), true;
+      break;
+    case 'A':
+      if (shift == ctrl) return t.setFocus(), t.selectAll(), true;
+      break;
+    case 'C':
+      if (shift == ctrl) return t.setFocus(), t.copy(), true;
+      break;
+    case 'X':
+      if (shift == ctrl) return t.setFocus(), t.cut(), true;
+      if (shift == ctrl + alt) return explorerOnEntry(), true;
+      break;
+    case 'V':
+      if (shift == ctrl) return t.setFocus(), t.paste(), true;
+      break;
+    case 'F':
+      if (shift == ctrl) return FindReplaceDialog::run(t, this), true;
+      break;
+    case 'Y':
+      if (shift == alt) return HighlightNoteSelection(), true;
+      break;
+    case 'R':
+      if (shift == alt) return ShowRecycleBin(this), true;
+      break;
+    case 'B':
+      if (shift == ctrl + shiftKey) return ToggleNoteBold(), true;
+      if (shift == alt) return runBrowser(), true;
+      break;
+    case 'U':
+      if (shift == ctrl + shiftKey) return ToggleNoteUnderline(), true;
+      // Following a link in the note is not built.
+      if (shift == alt) return host.showOptionUnavailable(), true;
+      break;
+    case 'I':
+      if (shift == ctrl + shiftKey) return ToggleNoteItalic(), true;
+      break;
+    case vk::Home:
+      if (shift == ctrl + shiftKey) return ClearNoteCharFormat(), true;
+      break;
+    case 'S':
+      if (shift == alt) return SwapCharsAtCaret(), true;
+      break;
+    case vk::F11:
+      if ((shift & (ctrl + alt)) != 0) return host.showClock(), true;
+      break;
+    default: break;
+  }
+  return false;
+}
+
+bool frmTopicalList::eventFilter(QObject *watched, QEvent *event) {
+  // Events may come while the window is still being built.
+  if (!rtfTextNote || !TXTextControl1 || !ListView1 || !iGridListBar) return QDialog::eventFilter(watched, event);
+  const bool inNote = watched == rtfTextNote->editor();
+  const bool inPreview = watched == TXTextControl1->editor();
+  // A menu's key runs its command whichever pane has the focus.
+  if (event->type() == QEvent::ShortcutOverride && (inNote || inPreview || watched == txtFind)) {
+    auto *k = static_cast<QKeyEvent *>(event);
+    const QKeySequence pressed(k->modifiers() | k->key());
+    for (QAction *a : findChildren<QAction *>())
+      if (!a->shortcut().isEmpty() && a->shortcut() == pressed && a->isEnabled()) {
+        event->ignore();
+        return true;
+      }
+  }
+  if (watched == ListView1->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    auto *m = static_cast<QMouseEvent *>(event);
+    if (m->button() == Qt::RightButton) {
+      mnuPopupMenu->popup(m->globalPosition().toPoint());
+      return true;
+    }
+  }
+  if (watched == iGridListBar->viewport() && event->type() == QEvent::Leave) hoverBarRow(nullptr);
+  if (watched == ListView1 && event->type() == QEvent::KeyRelease) {
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    switch (key) {
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+      case Qt::Key_Left:
+      case Qt::Key_Right:
+      case Qt::Key_PageUp:
+      case Qt::Key_PageDown:
+      case Qt::Key_Home:
+      case Qt::Key_End: ListView1_Click(); return true;
+      default: break;
+    }
+  }
+  if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+  auto *keyEvent = static_cast<QKeyEvent *>(event);
+  const KeyCode key = keyCodeOf(*keyEvent);
+  if (watched == iGridListBar) {
+    if ((key.key == vk::Space || key.key == vk::Enter) && key.shift == 0) {
+      RunListBarCommand(iGridListBar->currentRow());
+      return true;
+    }
+    if (commonPaneKey(key.key, key.shift)) return true;
+    return QDialog::eventFilter(watched, event);
+  }
+  if (watched == txtFind) {
+    if ((key.key == vk::Enter && key.shift == 0) || (key.key == 'F' && key.shift == shift::Ctrl))
+      return FindInPreview(), true;
+    if (key.key == vk::Escape) return reject(), true;
+    if (commonPaneKey(key.key, key.shift)) return true;
+    return QDialog::eventFilter(watched, event);
+  }
+  if (inNote) {
+    if (noteKey(key.key, key.shift)) return true;
+    // Straight quotes typed become curly ones.
+    const QString typed = keyEvent->text();
+    if (typed == QLatin1String("\"") || typed == QLatin1String("'")) {
+      const int code = SmartQuoteAtCaret(*rtfTextNote, typed.at(0).unicode());
+      rtfTextNote->setSelText(QString(QChar(ansiToUnicode(static_cast<unsigned char>(code)))));
+      return true;
+    }
+    return QDialog::eventFilter(watched, event);
+  }
+  if (inPreview) {
+    if (previewKey(key.key, key.shift)) return true;
+    return QDialog::eventFilter(watched, event);
+  }
+  if (watched == ListView1 && listKey(key.key, key.shift)) return true;
   return QDialog::eventFilter(watched, event);
+}
+
+void frmTopicalList::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  if (!firstActivation_) return;
+  firstActivation_ = false;
+  if (Host::current().setting(kMaximisedRole, 0).toInt() == 1) setWindowState(windowState() | Qt::WindowMaximized);
+  restoreSplitters(false);
+  ListView1_Click();
+  ListView1->setFocus();
+}
+
+void frmTopicalList::changeEvent(QEvent *event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && isVisible()) restoreSplitters(false);
 }
 
 void frmTopicalList::done(int r) {
@@ -791,10 +1692,13 @@ void frmTopicalList::done(int r) {
     // no empty files behind; anything else is written.
     const bool nothingToKeep = !QFileInfo::exists(listPath_) && entries_.isEmpty() &&
                                !QFileInfo::exists(notePath_) && rtfTextNote->text().trimmed().isEmpty();
-    if (!exitWithoutSaving_ && !listPath_.isEmpty() && !nothingToKeep) {
-      SaveListFile();
-      writeNote();
+    // A list file that held no list is left as it is unless the list was
+    // changed here (and then only when the user agrees).
+    const bool keepUnreadable = unreadable_ && !changed_;
+    if (!exitWithoutSaving_ && !listPath_.isEmpty() && !nothingToKeep && !keepUnreadable) {
+      if (SaveListFile() || !unreadable_) writeNote();
     }
+    if (!firstActivation_) keepSplitters();
     saveWindowPlacement(this, kPlaceRole);
     for (int c = 0; c < 4; ++c) host.setSetting(kColumnRoles[c], pixelsToTwips(ListView1->columnWidth(c)));
   }

@@ -1,6 +1,8 @@
 #pragma once
-// frmTopicalList: the modal window of a topical list, the list of entries
-// with a command bar on its left and the list's note below it.
+// frmTopicalList: the modal window of a topical list: the list of entries
+// in the middle, a command bar of twelve rows on its left, the list's note
+// below it and, when switched on, a preview of the selected file on the
+// right.
 //
 // The caller sets the host values "TopicalAddFlag" (1: add the paths of
 // "TopicalAddPaths" when the window opens) and DialogResult 0, shows the
@@ -10,7 +12,22 @@
 // ("TopicalList.lst" in the program's folder while that is empty); the
 // list and its note are written when the window closes, unless the user
 // left without saving.  An entry the list file could not give back (a name
-// or folder beginning with ";") is refused with a message.
+// or folder beginning with ";") is refused with a message, and a file that
+// is no list (binary data) is neither shown nor written over unasked.
+//
+// Settings by role (a program binds those it keeps): "TopicalList.Left",
+// ".Top", ".Width", ".Height", ".Maximised", ".Column1" to ".Column4",
+// ".NameOnly", ".FontName", ".FontSize", ".GridColour", ".ButtonColour",
+// ".Preview" (1: the preview is shown), ".SplitH" (the note splitter's top,
+// pixels), ".SplitV" (the preview splitter's offset from the command bar,
+// pixels), ".BarStep" (this window's command-bar width step),
+// ".BarFontName", ".BarFontSize", ".BarFontBold", ".NoteForeColour",
+// ".NoteBackColour"; "MainCommandBar.Step" (the main window's command-bar
+// width step), "Dockstrip.UsesButtonColour", "UseButtonColours",
+// "Windows10Style", "DefaultZoom" (the preview's and the note's zoom),
+// "BrowserProgram", "VideoProgram", "YourProgram.Path",
+// "YourProgram.LoadFile", "TextSnippet1" to "TextSnippet3"; the kept value
+// "TopicalSelected" (the selected row, 0-based).
 
 #include <QDialog>
 #include <QList>
@@ -20,16 +37,23 @@
 #include "common/platform/system/modal_driver.h"
 
 class QAction;
+class QFrame;
 class QLabel;
+class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
+class QMenu;
 class QMenuBar;
+class QPushButton;
 class QSplitter;
 class QToolButton;
 class QTreeWidget;
 
 namespace vh {
 
+class TextButtonBar;
 class TextControl;
+class TextRuler;
 
 class frmTopicalList : public QDialog, public ModalDriver<frmTopicalList> {
  public:
@@ -41,20 +65,39 @@ class frmTopicalList : public QDialog, public ModalDriver<frmTopicalList> {
   QToolButton *cmdLoad, *cmdSave, *cmdExit, *cmdUpArrow, *cmdDownArrow, *cmdInternalEdit, *cmdExternalEdit,
       *cmdViewFile, *cmdFileFolder, *cmdExplorer, *cmdCalendar, *cmdYourProgram, *cmdFindFile, *cmdClock, *cmdInfo,
       *cmdWebsites, *cmdCentreOnScreen, *cmdResetSplitter;
-  QListWidget *iGridListBar;
-  QTreeWidget *ListView1;
-  QLabel *Label2;
-  TextControl *rtfTextNote;
-  QSplitter *imgSplitH;
+  QLabel *lblListBar;
+  QListWidget *iGridListBar = nullptr;
+  QLabel *lvLeftMargin;
+  QTreeWidget *ListView1 = nullptr;
+  QLabel *Label1, *Label2;
+  TextControl *rtfTextNote = nullptr;
+  TextButtonBar *TXButtonBar2;
+  TextRuler *TXRuler2;
+  QSplitter *imgSplitH, *imgSplitV;
+  // The preview pane.
+  QFrame *PreviewFrame;
+  TextControl *TXTextControl1 = nullptr;
+  TextButtonBar *TXButtonBar1;
+  QLineEdit *txtFind = nullptr;
+  QPushButton *cmdTXSaveAs, *cmdTXSelectAll, *cmdTXFind, *cmdTXCumClip, *cmdTXPaste, *cmdTXDelete, *cmdTXCut,
+      *cmdTXCopy, *cmdTXFont;
   QAction *mnuGetList, *mnuSaveList, *mnuExitWithoutSaving, *mnuExit, *mnuInternalEdit, *mnuExternalEdit,
-      *mnuViewFile, *mnuNewEntry, *mnuDuplicate, *mnuClipOne, *mnuClipAll, *mnuRemove, *mnuRemoveAll, *mnuSeparator,
-      *mnuToggleFileFolder, *mnuRecycleBin, *mnuDirectoryLister, *mnuToggleNote, *mnuFontSize;
+      *mnuViewFile, *mnuEditEntry, *mnuNewEntry, *mnuDuplicate, *mnuClipOne, *mnuClipAll, *mnuRemove, *mnuRemoveAll,
+      *mnuSeparator, *mnuToggleFileFolder, *mnuRecycleBin, *mnuDirectoryLister, *mnuToggleNote, *mnuFontSize,
+      *mnuFilePreview, *mnuButtonColour, *mnuGridColour, *mnuResetDivision, *mnuWallpaper, *mnuTimeAndDate,
+      *mnuCalendar, *mnuWebsites, *mnuYourProgram, *mnuWord, *mnuPowerPoint, *mnuExcel;
+  // The list's pop-up menu, opened by a right-button release over it.
+  QMenu *mnuPopupMenu;
 
   const QList<TopicalEntry> &entries() const { return entries_; }
   QString listPath() const { return listPath_; }
   QString notePath() const { return notePath_; }
+  // The file the preview shows ("" when it shows a message or nothing).
+  QString previewFile() const { return previewFile_; }
   int selectedRow() const;
   void selectRow(int row);
+  // The picture number of a row (0: none).
+  int rowPicture(int row) const;
 
   // Reads the list file of the list path anew, with its note (an empty
   // note pane when the list has none).
@@ -68,7 +111,8 @@ class frmTopicalList : public QDialog, public ModalDriver<frmTopicalList> {
   void ViewFile();
   void NewEntry();
   void DuplicateEntry();
-  // "Edit &grid entry" (F2): the selected entry's name and folder asked anew.
+  // "Edit &grid entry" (F2): the selected entry's name and folder in the
+  // entry editor.
   void EditEntry();
   // "&Info on current file" (Ctrl+I): the file-information window on it.
   void InfoOnCurrentFile();
@@ -86,6 +130,22 @@ class frmTopicalList : public QDialog, public ModalDriver<frmTopicalList> {
   void MoveItemDown();
   // "&Font name and size": the list font, kept in the settings.
   void FontNameAndSize();
+  // "&Button colour" and "Grid colo&ur".
+  void ChooseButtonColour();
+  void ApplyButtonColour();
+  void ChooseGridColour();
+  // "Show file pre&view": asks, keeps the answer and lays the window out.
+  void AskFilePreview();
+  // "R&eset division of screen": both splitters to the middle.
+  void ResetDivision();
+  // Shift+Alt+F7: the command bar one width step on (the main window's
+  // step rules again at the next full layout).
+  void thisDockstripWidth(int step);
+  // "&Load your program": "Set your program" on the selected entry.
+  void LoadYourProgram();
+  // The folder the explorers start in: the entry's own when it exists,
+  // else the active document's, else the current folder.
+  QString FolderOfSelectedEntry() const;
   // Ctrl+Alt+S, Alt+X: list, preview (when shown), command bar.
   void CycleFocus();
   // "To&ggle list view / text note" (Ctrl+G): list, note, preview (when
@@ -94,26 +154,71 @@ class frmTopicalList : public QDialog, public ModalDriver<frmTopicalList> {
   // Column widths from the settings; with the name-only view the first
   // column takes the list's whole width.
   void ApplyColumnWidths();
+  // Row 0 to 11 of the command bar.
   void RunListBarCommand(int row);
+
+  // The preview follows the selected entry (a click, the list's moving
+  // keys, the first activation).
+  void ListView1_Click();
+  void FindInPreview();
+  void SavePreviewAs();
+  void SendPreviewToStorage();
+
+  // The note's editing aids.
+  void HighlightNoteSelection();
+  void InsertDateInNote();
+  void ToggleNoteBold();
+  void ToggleNoteItalic();
+  void ToggleNoteUnderline();
+  void ClearNoteCharFormat();
+  void SwapCharsAtCaret();
+  void DoThisZoomIn();
+  void DoThisZoomOut();
+  void InsertSeparatorLine();
+  void ChooseNoteColours();
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
   void done(int r) override;
+  void showEvent(QShowEvent *event) override;
+  void changeEvent(QEvent *event) override;
 
  private:
+  void buildMenus();
+  void buildButtons(class QHBoxLayout *row);
+  void buildCommandBar();
+  void buildPreview();
   void fillList();
   void showExistingFileCount();
   void writeNote();
   void saveIfChanged();
   void stepFocus(const QList<QWidget *> &ring);
+  void applyPreviewShown();
+  void applyBarWidth(int twips);
+  void restoreSplitters(bool reset);
+  void keepSplitters();
+  void hoverBarRow(QListWidgetItem *item);
+  bool listKey(int key, int shift);
+  bool noteKey(int key, int shift);
+  bool previewKey(int key, int shift);
+  bool commonPaneKey(int key, int shift);
+  void runBrowser();
+  void explorerOnEntry();
+  // The located path of the selected entry ("" with none selected).
+  QString locatedPath() const;
   // True, after its message, for an entry the list file cannot hold.
   bool entryRefused(const TopicalEntry &entry);
   QList<TopicalEntry> entries_;
-  QString listPath_, notePath_;
+  QString listPath_, notePath_, previewFile_;
+  int shownEntry_ = -1;
   int focusState_ = 1;
+  int hoveredBarRow_ = -1;
   bool exitWithoutSaving_ = false;
   bool changed_ = false;
   bool closed_ = false;
+  bool firstActivation_ = true;
+  // The list file held no list: nothing is written over it unasked.
+  bool unreadable_ = false;
 };
 
 }  // namespace vh

@@ -60,7 +60,7 @@ TEST_F(TopicalWindowTest, ReadsTheListAndWritesListAndNoteAtClose) {
     frmTopicalList w;
     ASSERT_EQ(w.ListView1->topLevelItemCount(), 2);
     EXPECT_EQ(w.ListView1->topLevelItem(1)->text(0), "a.rtf");
-    EXPECT_EQ(w.Label2->text(), "1");
+    EXPECT_EQ(w.Label2->text(), " 1");
     EXPECT_TRUE(w.ListView1->topLevelItem(1)->text(2).isEmpty() == false);
     w.rtfTextNote->setText("remember this");
     w.mnuExit->trigger();
@@ -194,6 +194,7 @@ TEST_F(TopicalWindowTest, EntriesTheListFileWouldReadAsCommentsAreRefused) {
 
 TEST_F(TopicalWindowTest, NewAndEditedEntriesAreTypedInTheEntryEditor) {
   const QString other = writeFile("texts/more/b.txt", "b");
+  setListFileChooser({});  // "&Get file" asks through the tree file picker
   frmTopicalList w;
   w.show();
   QApplication::setActiveWindow(&w);

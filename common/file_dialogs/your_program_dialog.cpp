@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "common/core/file_helpers.h"
+#include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -135,6 +136,27 @@ void StartStoredProgramWithFile(const QString &path, const QString &fileFolder, 
     startProgram(path, {QFileInfo(file).absoluteFilePath()});
   else
     startProgram(path);
+}
+
+void SetYourProgramForFile(const QString &path, QWidget *parent) {
+  Host &h = Host::current();
+  const QString file = QDir::fromNativeSeparators(path);
+  const qsizetype slash = file.lastIndexOf(QLatin1Char('/'));
+  frmSetYourProg::Options o;
+  o.storedPath = h.setting(QStringLiteral("YourProgram.Path")).toString();
+  o.store = [](const QString &p) { Host::current().setSetting(QStringLiteral("YourProgram.Path"), p); };
+  o.fileName = file.mid(slash + 1);
+  o.fileFolder = slash < 0 ? QString() : file.left(slash + 1);
+  o.loadFile = h.setting(QStringLiteral("YourProgram.LoadFile"), 0).toInt() == 1;
+  // The file lives for this showing only.
+  o.storeFile = [](const QString &, const QString &) {};
+  o.storeLoadFile = [](bool on) { Host::current().setSetting(QStringLiteral("YourProgram.LoadFile"), on ? 1 : 0); };
+  o.browseTitle = QStringLiteral("Set your program");
+  o.accepted = [](frmSetYourProg &dialog) {
+    StartStoredProgramWithFile(dialog.storedPath(), dialog.lblCurDir->text(), dialog.lblCurrentFile->text(),
+                               dialog.chkLoadCurrentFile->isChecked(), &dialog);
+  };
+  frmSetYourProg::showModal(o, parent);
 }
 
 }  // namespace vh

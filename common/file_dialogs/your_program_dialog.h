@@ -73,4 +73,11 @@ void StartStoredProgramWithFile(const QString &path, const QString &fileFolder, 
                                 bool loadFile, QWidget *parent);
 QString keptFilePath(const QString &fileFolder, const QString &fileName);
 
+// "Set your program" on a file a list names (the topical list's entry, the
+// file information's current file): the program of the setting role
+// "YourProgram.Path", "&Load this file with program ?" of
+// "YourProgram.LoadFile", both stored at once; "&Ok" starts the program,
+// with the file when that is ticked.
+void SetYourProgramForFile(const QString &path, QWidget *parent);
+
 }  // namespace vh

@@ -14,6 +14,7 @@
 #include "common/platform/system/modal_driver.h"
 
 class QCheckBox;
+class QLabel;
 class QListWidget;
 class QPushButton;
 
@@ -25,6 +26,7 @@ namespace vh {
 // "WindowPositionPreset", 2 with the percent entry's index in
 // "WindowPercentIndex"; the program keeps them where it likes.
 struct WindowSizeLists {
+  QString caption = QStringLiteral("Program window size");
   QStringList placements;
   QStringList percents;
   QString placeButton;
@@ -56,6 +58,7 @@ class frmWindowSize : public QDialog, public ModalDriver<frmWindowSize> {
   QListWidget *lstPosition = nullptr, *lstSize = nullptr;
   QPushButton *cmdPosition = nullptr, *cmdSize = nullptr, *cmdCancel = nullptr;
   QCheckBox *chkMaxHeight = nullptr, *chkCentreText = nullptr;
+  QLabel *lblChoose = nullptr;
   // The one-list form.
   QListWidget *List1 = nullptr;
   QPushButton *cmdOk = nullptr;
@@ -81,6 +84,10 @@ TwipsRect programWindowPlace(int result, int presetOrStep, const TwipsRect &work
 struct ScreenSizeChooserForm {
   QList<int> percents{30, 40, 50, 60, 70, 80, 85, 90, 95};
   bool textOptions = false;
+  // The file manager's: its caption and the eighth placement " Standard
+  // program size" (the window at its own width and the work area's height).
+  QString caption = QStringLiteral("Program window size");
+  bool standardSize = false;
 };
 // The chooser a host shows for ApplyScreenSizeChoice: the seven placements
 // and the form's percentages, opened on the placement and percentage chosen

@@ -1,10 +1,12 @@
 #include <QCheckBox>
+#include <QLabel>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <algorithm>
 
+#include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/format_dialogs/window_size_place.h"
@@ -35,7 +37,7 @@ class EnterClicks : public QObject {
 
 frmWindowSize::frmWindowSize(const WindowSizeLists &lists, QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmWindowSize"));
-  setWindowTitle(QStringLiteral("Program window size"));
+  setWindowTitle(lists.caption);
   lstPosition = objectNamed(new QListWidget(this), "lstPosition");
   lstPosition->addItems(lists.placements);
   lstPosition->setCurrentRow(std::clamp(lists.placeChoice, 0, std::max(0, int(lists.placements.size()) - 1)));
@@ -46,19 +48,23 @@ frmWindowSize::frmWindowSize(const WindowSizeLists &lists, QWidget *parent) : QD
   cmdSize = objectNamed(new QPushButton(lists.percentButton, this), "cmdSize");
   cmdCancel = objectNamed(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
   auto *grid = new QGridLayout(this);
-  grid->addWidget(lstPosition, 0, 0);
-  grid->addWidget(lstSize, 0, 1);
-  grid->addWidget(cmdPosition, 1, 0);
-  grid->addWidget(cmdSize, 1, 1);
-  grid->addWidget(cmdCancel, 2, 1);
+  lblChoose = objectNamed(new QLabel(QStringLiteral("Choose size or percent of screen"), this), "lblChoose");
+  grid->addWidget(lblChoose, 0, 0, 1, 2);
+  grid->addWidget(lstPosition, 1, 0);
+  grid->addWidget(lstSize, 1, 1);
+  grid->addWidget(cmdPosition, 2, 0);
+  grid->addWidget(cmdSize, 2, 1);
+  grid->addWidget(cmdCancel, 3, 1);
   if (lists.textOptions) {
     chkMaxHeight = objectNamed(new QCheckBox(QStringLiteral("Always use max. height"), this), "chkMaxHeight");
     chkCentreText = objectNamed(new QCheckBox(QStringLiteral("Also centre text"), this), "chkCentreText");
     chkMaxHeight->setChecked(lists.maxHeight);
     chkCentreText->setChecked(lists.centreText);
-    grid->addWidget(chkMaxHeight, 3, 0, 1, 2);
-    grid->addWidget(chkCentreText, 4, 0, 1, 2);
+    grid->addWidget(chkMaxHeight, 4, 0, 1, 2);
+    grid->addWidget(chkCentreText, 5, 0, 1, 2);
   }
+  ApplyWindowStyle(this);
+  ApplyUserFontToControls(this, 0);
   Host::current().DialogResult = 0;
   connect(cmdPosition, &QPushButton::clicked, this, [this] {
     Host &host = Host::current();
@@ -103,7 +109,9 @@ TwipsRect windowSizePlace(int result, int index, const QList<int> &percents, con
 void ShowScreenSizeChooser(const ScreenSizeChooserForm &form, QWidget *parent) {
   Host &host = Host::current();
   WindowSizeLists lists;
+  lists.caption = form.caption;
   lists.placements = screenSizePlacements();
+  if (form.standardSize) lists.placements << QStringLiteral(" Standard program size");
   for (int p : form.percents) lists.percents << QStringLiteral("  ") + QString::number(p) + QLatin1Char('%');
   lists.placeButton = QStringLiteral("&Size");
   lists.percentButton = QStringLiteral("&Percent");

@@ -16,6 +16,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/core/window_placement.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -98,7 +101,7 @@ QString cannotPlayText(const QString &path, const QString &playerError) {
          (playerError.isEmpty() ? QStringLiteral("(unknown)") : playerError);
 }
 
-frmToneCue::frmToneCue(QWidget *parent) : QMainWindow(parent) {
+frmToneCue::frmToneCue(QWidget *parent, Menus menus) : QMainWindow(parent), menus_(menus) {
   setObjectName(QStringLiteral("frmToneCue"));
   player_ = makeSoundBackend(this);
   auto *central = new QWidget(this);
@@ -132,16 +135,26 @@ frmToneCue::frmToneCue(QWidget *parent) : QMainWindow(parent) {
     return a;
   };
   AI_EXIT = item("AI_EXIT", QStringLiteral("E&xit"));
-  mnuOpenFile = item("mnuOpenFile", QStringLiteral("&Open file"));
+  if (menus_ == Menus::Program) mnuOpenFile = item("mnuOpenFile", QStringLiteral("&Open file"));
   AL_MAXIMISE = item("AL_MAXIMISE", QStringLiteral("&Width"));
-  mnuPlayMode = item("mnuPlayMode", QStringLiteral("&Play mode"));
+  if (menus_ == Menus::Program) {
+    mnuPlayMode = item("mnuPlayMode", QStringLiteral("&Play mode"));
+    connect(mnuOpenFile, &QAction::triggered, this, [this] { OpenFile(); });
+    connect(mnuPlayMode, &QAction::triggered, this, [this] { PlayMode(); });
+  } else {
+    mnuCancelList = item("mnuCancelList", QStringLiteral("&Cancel  list"));
+    connect(mnuCancelList, &QAction::triggered, this, [this] {
+      Host::current().setValue(QStringLiteral("CancelPlayList"), 1);
+      close();
+    });
+  }
   QFont menuFont(QStringLiteral("Tahoma"));
   menuFont.setPointSizeF(10.5);
   menuBar()->setFont(menuFont);
+  // The programs' shared window takes the user's menu font.
+  if (menus_ == Menus::Shared) ApplyMenuFont(menuBar());
   connect(AI_EXIT, &QAction::triggered, this, &frmToneCue::AI_EXIT_Click);
-  connect(mnuOpenFile, &QAction::triggered, this, [this] { OpenFile(); });
   connect(AL_MAXIMISE, &QAction::triggered, this, &frmToneCue::AL_MAXIMISE_Click);
-  connect(mnuPlayMode, &QAction::triggered, this, [this] { PlayMode(); });
 
   connect(cmdPlayPause, &QToolButton::clicked, this, [this] { MediaPlayer1_KeyDown(vk::Space); });
   connect(sldPosition, &QSlider::sliderMoved, this, [this](int v) { player_->setPositionMs(v); });
@@ -177,7 +190,16 @@ void frmToneCue::showPosition() {
 }
 
 void frmToneCue::PlayFile(const QString &path) {
-  if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+  if (path.isEmpty() || !QFileInfo(path).isFile()) {
+    if (menus_ == Menus::Program) return;
+    // The shared window has nothing to show without its file.
+    const QString name = QFileInfo(path).fileName();
+    msgBox(QStringLiteral("The following sound file cannot be accessed :\r\n\r\n") +
+               (name.isEmpty() ? QStringLiteral("( no file! )") : name),
+           mb::OkOnly | mb::Critical, QString(), this);
+    close();
+    return;
+  }
   SoundFile = path;
   errorReported_ = false;
   QCoreApplication::processEvents();
@@ -188,6 +210,79 @@ void frmToneCue::PlayFile(const QString &path) {
 }
 
 void frmToneCue::AI_EXIT_Click() { close(); }
+
+namespace {
+// The twips size of the shared sound window while narrow.
+inline constexpr int kNarrowPlayerWidth = 5892;
+
+int hostNumber(const char *name) { return Host::current().value(QLatin1String(name), 0).toInt(); }
+void setHostNumber(const char *name, int v) { Host::current().setValue(QLatin1String(name), v); }
+
+// The wide layout is kept in the settings where the program binds it.
+int fullWidth() {
+  const Host &h = Host::current();
+  const QString role = QStringLiteral("Player.FullWidth");
+  return h.hasSetting(role) ? h.setting(role, 0).toInt() : hostNumber("PlayerFullWidth");
+}
+void setFullWidth(int on) {
+  Host &h = Host::current();
+  h.setSetting(QStringLiteral("Player.FullWidth"), on);
+  setHostNumber("PlayerFullWidth", on);
+}
+}  // namespace
+
+void frmToneCue::ApplyLayout() {
+  // Against the main window, or the work area when the program has none.
+  std::optional<TwipsRect> main;
+  if (QWidget *m = Host::current().mainWindow(); m && m != this) main = placementOf(m);
+  if (!main) main = workAreaOf(this);
+  if (!main) return;
+  // Not yet shown, the window has no height of its own.
+  if (!isVisible()) resize(width(), sizeHint().height());
+  TwipsRect place = placementOf(this);
+  if (fullWidth() == 1) {
+    setHostNumber("PlayerTop", place.top);
+    setHostNumber("PlayerLeft", place.left);
+    place = {main->left + 40, main->top + main->height - place.height - 40, main->width - 60, place.height};
+  } else {
+    place.width = kNarrowPlayerWidth;
+    if (hostNumber("PlayerTop") != 0 || hostNumber("PlayerLeft") != 0) {
+      place.top = hostNumber("PlayerTop");
+      place.left = hostNumber("PlayerLeft");
+    } else {
+      place.top = main->height - place.height - 400;
+      place.left = (main->width - place.width) / 2;
+    }
+  }
+  applyPlacement(this, place);
+  MediaPlayer1->show();
+}
+
+frmToneCue *ShowSoundWindow(const QString &path, bool modal) {
+  Host::current().setValue(QStringLiteral("SoundFile"), path);
+  auto *tone = new frmToneCue(Host::current().mainWindow());
+  tone->setAttribute(Qt::WA_DeleteOnClose);
+  // Modal without a loop of its own, so the program is not held meanwhile.
+  if (modal) tone->setWindowModality(Qt::ApplicationModal);
+  tone->ApplyLayout();
+  tone->show();
+  tone->PlayFile(path);
+  return tone;
+}
+
+void frmToneCue::ApplyWidthMode() {
+  setFullWidth(fullWidth() == 1 ? 0 : 1);
+  ApplyLayout();
+}
+
+void frmToneCue::closeEvent(QCloseEvent *event) {
+  if (menus_ == Menus::Shared && fullWidth() != 1) {
+    const TwipsRect place = placementOf(this);
+    setHostNumber("PlayerTop", place.top);
+    setHostNumber("PlayerLeft", place.left);
+  }
+  QMainWindow::closeEvent(event);
+}
 
 void frmToneCue::AL_MAXIMISE_Click() { ApplyWidthMode(); }
 

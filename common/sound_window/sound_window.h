@@ -1,10 +1,18 @@
 #pragma once
 // frmToneCue, the suite's sound window: a media player with its own control
-// bar inside a frame and the four top-level menu items "E&xit", "&Open
-// file", "&Width" and "&Play mode".  The caption names the file and its
-// duration while it plays; Space pauses and plays again, Esc closes; at
-// the end of the sound the window closes, unless the program replays it.
-// A file that cannot be played is reported with the player's own words.
+// bar inside a frame.  The caption names the file and its duration while
+// it plays; Space pauses and plays again, Esc closes; at the end of the
+// sound the window closes, unless the program replays it.  A file that
+// cannot be played is reported with the player's own words.
+//
+// As the programs' shared window its menu items are "E&xit", "&Width" and
+// "&Cancel  list": it lies along the bottom of the program's main window
+// or, narrow, at the place it last had there (host values "PlayerFullWidth",
+// kept in the settings role "Player.FullWidth" where the program binds it,
+// "PlayerTop", "PlayerLeft", twips); "&Cancel  list" leaves host value
+// "CancelPlayList" 1 for a play list to stop at; a missing file is named
+// and the window closes.  The sound player program has "E&xit", "&Open
+// file", "&Width" and "&Play mode" and lays itself out.
 //
 // The player is Qt Multimedia behind a small interface, which tests
 // replace with one that needs no sound device.
@@ -55,7 +63,8 @@ QString cannotPlayText(const QString &path, const QString &playerError);
 class frmToneCue : public QMainWindow {
   Q_OBJECT
  public:
-  explicit frmToneCue(QWidget *parent = nullptr);
+  enum class Menus { Shared, Program };
+  explicit frmToneCue(QWidget *parent = nullptr, Menus menus = Menus::Shared);
 
   SoundPlayerBackend *player() const { return player_; }
   QFrame *fraPlayer;
@@ -63,7 +72,10 @@ class frmToneCue : public QMainWindow {
   QToolButton *cmdPlayPause;
   QSlider *sldPosition;
   QLabel *lblTime;
-  QAction *AI_EXIT, *mnuOpenFile, *AL_MAXIMISE, *mnuPlayMode;
+  QAction *AI_EXIT, *AL_MAXIMISE;
+  // The program's own items (null in the shared window) and the shared
+  // window's (null in the program).
+  QAction *mnuOpenFile = nullptr, *mnuPlayMode = nullptr, *mnuCancelList = nullptr;
 
   // The file whose name the caption shows.
   QString SoundFile;
@@ -77,20 +89,33 @@ class frmToneCue : public QMainWindow {
   void MediaPlayer1_KeyDown(int keyCode);
   void MediaPlayer1_PlayStateChange();
 
+  // The shared window's layout against the program's main window, by
+  // "PlayerFullWidth"; shown before the file starts.
+  void ApplyLayout();
+
   // What the program adds to the window.
   virtual void OpenFile() {}
   virtual void PlayMode() {}
-  virtual void ApplyWidthMode() {}
+  // "&Width": the shared window switches "PlayerFullWidth" and lays
+  // itself out again.
+  virtual void ApplyWidthMode();
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
   void changeEvent(QEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
 
  private:
   void showPosition();
+  Menus menus_;
   SoundPlayerBackend *player_;
   // The player may report one broken file more than once; it is said once.
   bool errorReported_ = false;
 };
+
+// The programs' shared sound window on a file, laid out and playing, over
+// the program's main window; `modal` keeps the user out of the program's
+// other windows while it plays.  It goes when it closes.
+frmToneCue *ShowSoundWindow(const QString &path, bool modal);
 
 }  // namespace vh

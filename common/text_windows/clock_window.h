@@ -13,6 +13,8 @@ class QTimer;
 
 namespace vh {
 
+inline constexpr int kClockWidthTwips = 7350, kClockHeightTwips = 4200;
+
 class frmShowTimer : public QDialog, public ModalDriver<frmShowTimer> {
  public:
   explicit frmShowTimer(QWidget *parent = nullptr);

@@ -2,9 +2,11 @@
 
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "common/core/test_host_settings.h"
+#include "common/platform/system/units.h"
 
 namespace vh {
 namespace {
@@ -22,6 +24,20 @@ TEST(ClockWindow, ShowsDateTimeAndSecondsAndAnyKeyCloses) {
     EXPECT_NE(w.result(), QDialog::Accepted) << modifier;
   }
   QTest::keyClick(&w, Qt::Key_Q);
+  EXPECT_EQ(w.result(), QDialog::Accepted);
+}
+
+TEST(ClockWindow, KeepsItsSizeAndRefreshesTenTimesASecond) {
+  frmShowTimer w;
+  EXPECT_GE(w.width(), twipsToPixels(kClockWidthTwips));
+  EXPECT_GE(w.height(), twipsToPixels(kClockHeightTwips));
+  EXPECT_EQ(w.minimumSize(), w.maximumSize());
+  const QTimer *timer = w.findChild<QTimer *>();
+  ASSERT_NE(timer, nullptr);
+  EXPECT_EQ(timer->interval(), 100);
+  EXPECT_EQ(w.lblTime->font().pointSizeF(), 90);
+  // A click on a label closes it too.
+  QTest::mouseClick(w.lblDate, Qt::LeftButton);
   EXPECT_EQ(w.result(), QDialog::Accepted);
 }
 

@@ -14,16 +14,18 @@
 
 namespace vh {
 
-frmInterrupt::frmInterrupt(QWidget *parent) : QDialog(parent) {
+frmInterrupt::frmInterrupt(QWidget *parent, const QString &text) : QDialog(parent) {
   setObjectName(QStringLiteral("frmInterrupt"));
   setWindowTitle(QStringLiteral("Notification"));
   setFixedSize(twipsToPixels(kInterruptWidthTwips), twipsToPixels(kInterruptHeightTwips));
-  // The stopped work may have left the hourglass on.
+  // The stopped work may have left the hourglass on; its stop request is
+  // answered.
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+  Host::current().setValue(QStringLiteral("BreakKey"), 0);
 
   auto *icon = new QLabel(this);
   icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
-  lblMessage = objectNamed(new QLabel(QStringLiteral("User pressed Escape! Process cancelled."), this), "lblMessage");
+  lblMessage = objectNamed(new QLabel(text, this), "lblMessage");
   QFont font(QStringLiteral("Segoe UI"));
   font.setPointSize(12);
   lblMessage->setFont(font);
@@ -48,8 +50,8 @@ frmInterrupt::frmInterrupt(QWidget *parent) : QDialog(parent) {
   ApplyWindowStyle(this);
 }
 
-void frmInterrupt::showNotice(QWidget *parent) {
-  frmInterrupt window(parent ? parent : Host::current().mainWindow());
+void frmInterrupt::showNotice(QWidget *parent, const QString &text) {
+  frmInterrupt window(parent ? parent : Host::current().mainWindow(), text);
   runModal(window);
 }
 

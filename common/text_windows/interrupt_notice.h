@@ -1,8 +1,11 @@
 #pragma once
-// frmInterrupt: the notice that a running search or check was stopped by
-// the user ("Notification", "User pressed Escape! Process cancelled.").
+// frmInterrupt: the notice that a long operation was stopped by the user
+// ("Notification", "Operation cancelled by user !" unless a program words
+// it its own way).  Opening it clears the host value "BreakKey", so the
+// next operation starts without a pending stop.
 
 #include <QDialog>
+#include <QString>
 
 #include "common/platform/system/modal_driver.h"
 
@@ -13,13 +16,14 @@ namespace vh {
 
 inline constexpr int kInterruptWidthTwips = 5880;
 inline constexpr int kInterruptHeightTwips = 1785;
+inline const QString kInterruptText = QStringLiteral("Operation cancelled by user !");
 
 class frmInterrupt : public QDialog, public ModalDriver<frmInterrupt> {
   Q_OBJECT
  public:
-  explicit frmInterrupt(QWidget *parent = nullptr);
+  explicit frmInterrupt(QWidget *parent = nullptr, const QString &text = kInterruptText);
   // Shown modally; a test's driver instead when one is set.
-  static void showNotice(QWidget *parent = nullptr);
+  static void showNotice(QWidget *parent = nullptr, const QString &text = kInterruptText);
   // Runs this notice, once a program has given it its texts.
   void run() { runModal(*this); }
 

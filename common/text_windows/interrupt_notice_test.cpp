@@ -13,12 +13,16 @@ namespace vh {
 namespace {
 
 TEST(InterruptNoticeTest, SaysTheStopAndClosesOnOk) {
+  test::ScopedSettingsHost settings({});
+  settings.host().setValue("BreakKey", 27);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   int shown = 0;
   frmInterrupt::setRunner([&](frmInterrupt &w) {
     ++shown;
     EXPECT_EQ(w.windowTitle(), "Notification");
-    EXPECT_EQ(w.lblMessage->text(), "User pressed Escape! Process cancelled.");
+    EXPECT_EQ(w.lblMessage->text(), "Operation cancelled by user !");
+    // The stop is answered: the next operation starts without it.
+    EXPECT_EQ(Host::current().value("BreakKey").toInt(), 0);
     EXPECT_TRUE(w.cmdOk->isDefault());
     // The hourglass of the stopped work is gone while the notice shows.
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -26,8 +30,14 @@ TEST(InterruptNoticeTest, SaysTheStopAndClosesOnOk) {
     EXPECT_EQ(w.result(), QDialog::Accepted);
   });
   frmInterrupt::showNotice();
+  // A program that words it its own way.
+  frmInterrupt::setRunner([&](frmInterrupt &w) {
+    ++shown;
+    EXPECT_EQ(w.lblMessage->text(), "User pressed Escape! Process cancelled.");
+  });
+  frmInterrupt::showNotice(nullptr, "User pressed Escape! Process cancelled.");
   frmInterrupt::setRunner({});
-  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(shown, 2);
 }
 
 TEST(InterruptNoticeTest, OpensInTheProgramsWindowStyle) {

@@ -364,8 +364,8 @@ void frmPageDlg::setUnit(int unit) {
   (unit == 2 ? optCentimeters : optInches)->setChecked(true);
   Host::current().setSetting(QStringLiteral("Page.Metric"), unit == 2 ? 1 : 0);
   if (context_.unitChanged) context_.unitChanged(unit);
-  for (int i = 0; i < 7; ++i)
-    if (t[i] >= 0) box(i)->setText(pageTwipsText(t[i], unit));
+  // A box without a number shows 0 in the new unit.
+  for (int i = 0; i < 7; ++i) box(i)->setText(pageTwipsText(std::max(t[i], 0), unit));
   for (QLabel *l : lblMeasurement) l->setText(unit == 1 ? QStringLiteral("ins") : QStringLiteral("cm"));
   MatchPaperSize();
 }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+#include "common/core/text_helpers.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/modal_driver.h"
 #include "common/text_windows/text_format_helpers.h"
@@ -36,17 +37,8 @@ class TextStatusBar;
 
 // --- Rules of the window, kept apart so tests reach them without a screen ---
 
-// The zoom steps, in per cent.  A zoom not on the list, or a step past
-// either end, gives 100.
-int zoomStepIn(int zoom);
-int zoomStepOut(int zoom);
-
-// A typed double quote or apostrophe (Windows-1252 codes) as its curly form
-// by the character before the caret (nullopt at the text's start, where the
-// opening form is used).  Other codes come back unchanged.
-int ApplySmartQuote(int typedCode, std::optional<QChar> charBefore);
-// The same for a quote typed at the caret of a text.
-int SmartQuoteAtCaret(const TextControl &text, int typedCode);
+// The zoom steps and the curly quotes typed: zoomStepIn, zoomStepOut,
+// ApplySmartQuote and SmartQuoteAtCaret of common/core/text_helpers.h.
 
 // Space, TAB, LF, FF, CR, or a character of the punctuation setting.
 bool IsDelimiterCode(QChar c, const QString &punctuation);

@@ -28,26 +28,13 @@
 namespace vh {
 namespace {
 
-constexpr std::array<int, 20> kZoomSteps = {30, 50, 62, 75, 82, 90, 95, 100, 105, 110,
-                                            115, 120, 125, 150, 175, 200, 250, 300, 400, 500};
 inline constexpr int kWhite = 0xFFFFFF, kBlack = 0, kYellow = 0x00FFFF;
-inline constexpr int kLeftSingle = 145, kRightSingle = 146, kLeftDouble = 147, kRightDouble = 148;
+inline constexpr int kLeftSingle = 145, kRightSingle = 146;
 
 QChar ansiChar(int code) { return QChar(ansiToUnicode(static_cast<unsigned char>(code))); }
 
 QVariant kept(const char *name, const QVariant &fallback = QVariant()) {
   return Host::current().keptValue(QLatin1String(name), fallback);
-}
-
-bool opensQuote(QChar c, bool forDouble) {
-  switch (c.unicode()) {
-    case ' ': case '(': case '[': case '\t': case '\n': case '\f': case '\r':
-      return true;
-    default:
-      break;
-  }
-  if (forDouble) return c == QLatin1Char('\'') || c == ansiChar(kLeftSingle);
-  return c == QLatin1Char('"') || c == ansiChar(kLeftDouble);
 }
 
 // The folder of the window's file ("" for a name without one).
@@ -57,32 +44,6 @@ QString folderOf(const QString &path) {
 }
 
 }  // namespace
-
-int zoomStepIn(int zoom) {
-  const auto *it = std::find(kZoomSteps.begin(), kZoomSteps.end(), zoom);
-  if (it == kZoomSteps.end() || it + 1 == kZoomSteps.end()) return 100;
-  return *(it + 1);
-}
-
-int zoomStepOut(int zoom) {
-  const auto *it = std::find(kZoomSteps.begin(), kZoomSteps.end(), zoom);
-  if (it == kZoomSteps.end() || it == kZoomSteps.begin()) return 100;
-  return *(it - 1);
-}
-
-int ApplySmartQuote(int typedCode, std::optional<QChar> charBefore) {
-  if (typedCode == '"') return !charBefore || opensQuote(*charBefore, true) ? kLeftDouble : kRightDouble;
-  if (typedCode == '\'') return !charBefore || opensQuote(*charBefore, false) ? kLeftSingle : kRightSingle;
-  return typedCode;
-}
-
-int SmartQuoteAtCaret(const TextControl &text, int typedCode) {
-  if (typedCode != '"' && typedCode != '\'') return typedCode;
-  const int caret = text.selStart();
-  if (caret <= 0) return ApplySmartQuote(typedCode, std::nullopt);
-  const QString all = text.text();
-  return ApplySmartQuote(typedCode, caret <= all.size() ? std::optional<QChar>(all.at(caret - 1)) : std::nullopt);
-}
 
 bool IsDelimiterCode(QChar c, const QString &punctuation) {
   return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\f') ||
@@ -163,7 +124,9 @@ void frm_RTF_HTM::buildMenus() {
   item(edit, QStringLiteral("&Unicode table"), QKeySequence(QStringLiteral("Ctrl+U")), [this] {
     Host::current().setValue(QStringLiteral("TargetFontSize"), ThisTextCtrl->fontSize());
     Host::current().setValue(QStringLiteral("CallerCode"), 1);
+    Host::current().setValue(QStringLiteral("SymbolTableTarget"), QVariant::fromValue<QObject *>(ThisTextCtrl));
     Host::current().showUnicodeTable();
+    Host::current().setValue(QStringLiteral("SymbolTableTarget"), QVariant());
     focusText();
   });
   item(edit, QStringLiteral("S&mall strings    ( Ctrl-9 )"), QKeySequence(), [this] {

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "common/core/launcher.h"  // OpenCommandPrompt
+#include "common/core/text_helpers.h"
 #include "common/platform/documents/text_document_io.h"  // the format codes
 #include "common/platform/documents/text_format.h"  // TextFormatFromExtension
 

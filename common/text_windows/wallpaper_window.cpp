@@ -1,6 +1,8 @@
 #include "common/text_windows/wallpaper_window.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QPainter>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -9,10 +11,13 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "common/core/host.h"
 #include "common/text_windows/clock_window.h"
 #include "common/core/launcher.h"
+#include "common/core/window_placement.h"
+#include "common/file_dialogs/list_file_chooser.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/password_hash.h"
@@ -42,6 +47,9 @@ frmWallpaper::frmWallpaper(QWidget *parent, WallpaperOptions options) : QDialog(
     for (QAction *a : file->actions()) addAction(a);
   } else {
     menu->addAction(QStringLiteral("E&xit"), this, &frmWallpaper::requestClose);
+    menu->addAction(QStringLiteral("&Time/date"), this, &frmWallpaper::ShowClock);
+    menu->addAction(QStringLiteral("&Stretch"), this, &frmWallpaper::FlipStretch);
+    menu->addAction(QStringLiteral("&Image"), this, &frmWallpaper::ChooseImage);
   }
   layout->setMenuBar(menu);
   Image1 = objectNamed(new QLabel(this), "Image1");
@@ -53,9 +61,41 @@ frmWallpaper::frmWallpaper(QWidget *parent, WallpaperOptions options) : QDialog(
 }
 
 void frmWallpaper::showModal(QWidget *parent, WallpaperOptions options) {
+  const bool workArea = options.showOnce;
   frmWallpaper window(parent, std::move(options));
-  window.setWindowState(Qt::WindowMaximized);
+  const std::optional<TwipsRect> area = workArea ? workAreaOf(&window, Host::current().mainWindow()) : std::nullopt;
+  if (area) applyPlacement(&window, *area);
+  else window.setWindowState(Qt::WindowMaximized);
   runModal(window);
+}
+
+QRect wallpaperPictureRect(const QSize &picture, const QSize &room, bool stretchSetting) {
+  const int W = picture.width(), H = picture.height(), SW = room.width(), SH = room.height();
+  if (W <= 0 || H <= 0 || SW <= 0 || SH <= 0) return QRect();
+  const bool large = H >= SH || W >= SW;
+  const bool stretched = stretchSetting ? !large : large;
+  const auto centred = [](int extent, int size) { return size < extent ? (extent - size) / 2 : 0; };
+  const auto percent = [](double part, double whole) { return std::lround(part / whole * 100.0); };
+  if (!stretched) return QRect(centred(SW, W), centred(SH, H), W, H);
+  int width = 0, height = 0;
+  if (large) {
+    // Reduced by the side with the larger excess.
+    if (H - SH < W - SW) {
+      width = SW;
+      height = int(std::lround(H * (100 - percent(W - SW, W)) / 100.0));
+    } else {
+      height = SH;
+      width = int(std::lround(W * (100 - percent(H - SH, H)) / 100.0));
+    }
+  } else if (SW - W < SH - H) {
+    // Enlarged to fill the side with less room, cut back at the screen.
+    width = SW;
+    height = std::min(SH, int(std::lround(H * (100 + percent(SW - W, W)) / 100.0)));
+  } else {
+    height = SH;
+    width = std::min(SW, int(std::lround(W * (100 + percent(SH - H, H)) / 100.0)));
+  }
+  return QRect(centred(SW, width), centred(SH, height), std::max(width, 1), std::max(height, 1));
 }
 
 bool frmWallpaper::mayLeave() {
@@ -110,16 +150,32 @@ bool frmWallpaper::showPicture() {
 }
 
 void frmWallpaper::layOut() {
+  pictureRect_ = QRect();
   if (picture_.isNull()) return;
   const QSize room = Image1->size();
-  const bool stretch = stretched_;
-  // A picture larger than the screen is always fitted; a smaller one only
-  // when asked to.
-  const bool larger = picture_.width() > room.width() || picture_.height() > room.height();
-  if ((stretch || larger) && !room.isEmpty())
-    Image1->setPixmap(picture_.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-  else
-    Image1->setPixmap(picture_);
+  if (room.isEmpty()) return;
+  pictureRect_ = wallpaperPictureRect(picture_.size(), room, stretched_);
+  // The screen as a whole: grey, the picture in its place, cut at the
+  // edges.
+  QPixmap screen(room);
+  screen.fill(QColor(128, 128, 128));
+  QPainter painter(&screen);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawPixmap(pictureRect_, picture_);
+  painter.end();
+  Image1->setPixmap(screen);
+}
+
+void frmWallpaper::ChooseImage() {
+  Host &host = Host::current();
+  const QString kept = QDir::currentPath();
+  const QString chosen = chooseListFile(this, QStringLiteral("Select wallpaper image"),
+                                        QStringLiteral("*.jpg;*.jpeg;*.bmp;*.png;*.gif;*.tif;*.ico"),
+                                        host.setting(wallpaperrole::File).toString(), false);
+  QDir::setCurrent(kept);
+  if (chosen.isEmpty() || !QFileInfo(chosen).isFile()) return;
+  host.setSetting(wallpaperrole::File, chosen);
+  showPicture();
 }
 
 void frmWallpaper::keyPressEvent(QKeyEvent *event) {
@@ -161,7 +217,7 @@ void frmWallpaper::showEvent(QShowEvent *event) {
 void frmWallpaper::FlipStretch() {
   Host &host = Host::current();
   host.setSetting(wallpaperrole::Stretch, host.setting(wallpaperrole::Stretch).toInt() == 1 ? 0 : 1);
-  stretched_ = !stretched_;
+  stretched_ = host.setting(wallpaperrole::Stretch).toInt() == 1;
   layOut();
 }
 

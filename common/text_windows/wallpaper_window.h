@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QIcon>
 #include <QPixmap>
+#include <QRect>
 #include <functional>
 
 #include "common/platform/system/modal_driver.h"
@@ -29,11 +30,13 @@ inline const QString Password = QStringLiteral("Wallpaper.Password");
 
 // What a program changes in the screen.
 struct WallpaperOptions {
-  // The menu "&File" with "&Time/date" (Ctrl+Shift+M, the clock),
-  // "&Stretch" (Ctrl+Shift+Y: flips the stretch setting and the picture)
-  // and "E&xit" (Ctrl+L) in place of the single "E&xit".
+  // The launcher's menu "&File" with "&Time/date" (Ctrl+Shift+M, the
+  // clock), "&Stretch" (Ctrl+Shift+Y: flips the stretch setting and the
+  // picture) and "E&xit" (Ctrl+L) in place of the menu bar's "E&xit",
+  // "&Time/date", "&Stretch" and "&Image".
   bool fileMenu = false;
-  // The picture is laid out once, when the screen opens.
+  // The picture is laid out once, when the screen opens, and the screen
+  // takes the work area rather than the whole screen.
   bool showOnce = false;
   // The password prompt masks what is typed.
   bool maskedPrompt = false;
@@ -50,6 +53,15 @@ struct WallpaperOptions {
   std::function<QIcon(const QString &key)> menuIcon;
 };
 
+// Where a picture of `picture` size lies in a screen of `room` size (both
+// in pixels): a picture at least as high or as wide as the screen is
+// stretched to it (by the side with the larger excess, proportions kept),
+// a smaller one keeps its size, centred; `stretchSetting` turns each to
+// the other way (a small picture enlarged to fill the side with less room,
+// cut back where it overflows; a large one at its own size from the
+// screen's edge).  Left and top are never negative.
+QRect wallpaperPictureRect(const QSize &picture, const QSize &room, bool stretchSetting);
+
 // A picture needing more memory than this is refused.
 inline constexpr int kWallpaperAllocationLimitMB = 256;
 
@@ -62,9 +74,13 @@ class frmWallpaper : public QDialog, public ModalDriver<frmWallpaper> {
   class QMenuBar *menuBar = nullptr;
 
   // "&Stretch": the setting 0 when it was 1, else 1; the picture switches
-  // between fitted and natural size.
+  // between its two layouts.
   void FlipStretch();
   void ShowClock();
+  // "&Image": another picture, chosen through the tree picker.
+  void ChooseImage();
+  // Where the picture lies in the screen (empty without one).
+  QRect pictureRect() const { return pictureRect_; }
   bool stretched() const { return stretched_; }
 
   // The password check; true when the window may close.
@@ -86,6 +102,7 @@ class frmWallpaper : public QDialog, public ModalDriver<frmWallpaper> {
 
  private:
   QPixmap picture_;
+  QRect pictureRect_;
   WallpaperOptions options_;
   bool leaving_ = false;
   bool shown_ = false;

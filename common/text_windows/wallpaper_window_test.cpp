@@ -1,11 +1,14 @@
 #include "common/text_windows/wallpaper_window.h"
 
+#include <QAction>
 #include <QImage>
+#include <QMenuBar>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "common/core/test_host_settings.h"
+#include "common/file_dialogs/list_file_chooser.h"
 #include "common/platform/documents/test_png_header.h"
 #include "common/platform/system/password_hash.h"
 #include "common/testing/program_folder_fixture.h"
@@ -95,15 +98,72 @@ TEST_F(WallpaperTest, MissingPictureIsReportedAndAPictureIsShown) {
   image.fill(Qt::red);
   ASSERT_TRUE(image.save(path("red.png")));
   host().setSetting(wallpaperrole::File, path("red.png"));
-  w.resize(400, 300);
-  EXPECT_TRUE(w.showPicture());
-  EXPECT_EQ(w.windowTitle(), path("red.png"));
-  EXPECT_EQ(w.Image1->pixmap().width(), 40);  // natural size
-  host().setSetting(wallpaperrole::Stretch, 1);
   w.Image1->resize(400, 300);
   EXPECT_TRUE(w.showPicture());
-  EXPECT_EQ(w.Image1->pixmap().width(), 400);  // stretched, proportions kept
-  EXPECT_EQ(w.Image1->pixmap().height(), 200);
+  EXPECT_EQ(w.windowTitle(), path("red.png"));
+  EXPECT_EQ(w.pictureRect(), QRect(180, 140, 40, 20));  // natural size, centred
+  EXPECT_EQ(w.Image1->pixmap().size(), QSize(400, 300));
+  // "&Stretch" from the menu: the small picture fills the screen.
+  QAction *stretch = nullptr;
+  for (QAction *a : w.menuBar->actions())
+    if (a->text() == "&Stretch") stretch = a;
+  ASSERT_NE(stretch, nullptr);
+  stretch->trigger();
+  EXPECT_EQ(host().setting(wallpaperrole::Stretch).toInt(), 1);
+  EXPECT_EQ(w.pictureRect(), QRect(0, 0, 400, 300));
+  stretch->trigger();
+  EXPECT_EQ(w.pictureRect(), QRect(180, 140, 40, 20));
+}
+
+TEST_F(WallpaperTest, ItsMenuBarAndAnotherPictureChosenByImage) {
+  frmWallpaper w;
+  QStringList captions;
+  for (QAction *a : w.menuBar->actions()) captions << a->text();
+  EXPECT_EQ(captions, (QStringList{"E&xit", "&Time/date", "&Stretch", "&Image"}));
+  QImage image(30, 30, QImage::Format_RGB32);
+  image.fill(Qt::blue);
+  ASSERT_TRUE(image.save(path("blue.png")));
+  QString askedTitle, askedPattern;
+  setListFileChooser([&](QWidget *, const QString &title, const QString &pattern, const QString &, bool) {
+    askedTitle = title;
+    askedPattern = pattern;
+    return path("blue.png");
+  });
+  w.Image1->resize(300, 200);
+  captions.clear();
+  for (QAction *a : w.menuBar->actions())
+    if (a->text() == "&Image") a->trigger();
+  setListFileChooser({});
+  EXPECT_EQ(askedTitle, "Select wallpaper image");
+  EXPECT_EQ(askedPattern, "*.jpg;*.jpeg;*.bmp;*.png;*.gif;*.tif;*.ico");
+  EXPECT_EQ(host().setting(wallpaperrole::File).toString(), path("blue.png"));
+  EXPECT_EQ(w.windowTitle(), path("blue.png"));
+  EXPECT_EQ(w.pictureRect(), QRect(135, 85, 30, 30));
+}
+
+TEST(WallpaperLayout, StretchedAndNaturalByThePicturesSize) {
+  const struct {
+    QSize picture, room;
+    bool stretch;
+    QRect rect;
+  } cases[] = {
+      // Smaller: natural and centred; with stretch on, it fills the side
+      // with less room (here the height) and is cut at the other.
+      {{100, 50}, {400, 300}, false, {150, 125, 100, 50}},
+      {{100, 50}, {400, 300}, true, {0, 0, 400, 300}},
+      {{100, 100}, {400, 300}, true, {50, 0, 300, 300}},
+      // Exactly as wide but lower: stretched, nothing to reduce, centred.
+      {{400, 100}, {400, 300}, false, {0, 100, 400, 100}},
+      // Larger: reduced by the side with the larger excess, centred.
+      {{800, 300}, {400, 300}, false, {0, 75, 400, 150}},
+      {{400, 600}, {400, 300}, false, {100, 0, 200, 300}},
+      // Larger with stretch on: natural size from the edge, cut there.
+      {{800, 600}, {400, 300}, true, {0, 0, 800, 600}},
+  };
+  for (const auto &c : cases) {
+    EXPECT_EQ(wallpaperPictureRect(c.picture, c.room, c.stretch), c.rect)
+        << c.picture.width() << "x" << c.picture.height() << (c.stretch ? " stretch" : "");
+  }
 }
 
 TEST_F(WallpaperTest, ACorruptOrHugePictureOpensTheScreenWithoutIt) {

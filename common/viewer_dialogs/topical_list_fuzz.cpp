@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the readers of the topical list, the current
 // files and the open-with program list; what the topical writer makes of
-// a list read must read back as the same list.
+// a list read must read back as the same list, and bytes holding a NUL are
+// no list.
 
 #include <QByteArray>
 
@@ -14,6 +15,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+  // Binary data is no list; text always is one.
+  if (vh::topicalListDamage(bytes).isEmpty() == bytes.contains('\0')) abort();
   const QList<vh::TopicalEntry> entries = vh::parseTopicalList(bytes);
   if (!entries.isEmpty() && entries.last().name.trimmed().isEmpty()) abort();
   QStringList lines;
@@ -31,6 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
       if (again[i].name != entries[i].name || again[i].folder != entries[i].folder) abort();
   }
   (void)vh::topicalNotePath(QString::fromUtf8(bytes.left(200)));
+  (void)vh::topicalViewerFor(QString::fromUtf8(bytes.left(200)));
+  const QString text = QString::fromUtf8(bytes.left(300));
+  if (const std::optional<QString> pair = vh::swappedPair(text, int(size % 301)))
+    if (pair->size() != 2) abort();
   if (vh::parseCurrentFiles(bytes).size() != vh::kCurrentFilePlaces) abort();
   const QList<vh::OpenWithProgram> programs = vh::parseOpenWithPrograms(bytes);
   const int row = vh::preselectProgramForType(QString::fromUtf8(bytes.left(100)), programs, -1);

@@ -857,7 +857,10 @@ void frmBackup::RunBackup() {
   hooks.faultyDrive = [this](const QString &drive, const QString &label) {
     return frmWhatToDo::ask(drive, label, main_.txtFullPath->text(), this);
   };
-  hooks.stopped = [this] { frmInterrupt::showNotice(this); };
+  hooks.stopped = [this] {
+    QApplication::beep();
+    frmInterrupt::showNotice(this, QStringLiteral("Key pressed / mouse clicked -- process cancelled."));
+  };
   hooks.caption = [this](const QString &caption) { frameProgress->setTitle(caption); };
   hooks.targetStarted = [this](const QString &root) {
     for (int i = 0; i < lstDrives->count(); ++i)

@@ -366,15 +366,9 @@ void LoadFileByType(int callerCode, int mode, int flag) {
     if (fileExists(audio)) {
       startUserProgram(audio, path);
     } else {
-      Host::current().setValue(QStringLiteral("SoundFile"), path);
-      auto *tone = new frmToneCue(Host::current().mainWindow());
-      tone->setAttribute(Qt::WA_DeleteOnClose);
       // The windows that wait for the sound keep the user out of the list
-      // meanwhile, without holding the program in a loop of its own.
-      if (callerCode == 6 || callerCode == 7 || callerCode == 13 || callerCode == 14)
-        tone->setWindowModality(Qt::ApplicationModal);
-      tone->show();
-      tone->PlayFile(path);
+      // meanwhile.
+      ShowSoundWindow(path, callerCode == 6 || callerCode == 7 || callerCode == 13 || callerCode == 14);
     }
   } else if (endsWithAny(p, {".FLV", ".MP4", ".MPG", ".MPEG", ".WMV", ".AVI", ".MOV"})) {
     const QString video = s.text(line::VideoProgram);

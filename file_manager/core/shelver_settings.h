@@ -27,6 +27,7 @@ inline constexpr int SplitterLeft = 129, ViewStyle = 130, ListFontName = 136, Li
 inline constexpr int TopicalList = 139, ExternalGraphics = 146, PdfProgram = 157;
 inline constexpr int ListBoxFontName = 285, ListBoxFontSize = 286;
 inline constexpr int EmailProgram = 306, ListColour = 307, BoxColour = 308, CheckBoxes = 309;
+inline constexpr int WindowPercentChoice = 497, WallpaperFile = 107, ReturnPassword = 245, WallpaperStretch = 334;
 inline constexpr int ScreenMode = 333, BrowserProgram = 356, YourPrograms = 379;
 inline constexpr int LogLoadedFiles = 418, VideoProgram = 443, FindText = 456, ListFontBold = 457,
                      ListFontItalic = 458, OpenWithPrograms = 465;

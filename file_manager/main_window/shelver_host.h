@@ -17,6 +17,13 @@ class ShelverHost : public vh::TextWindowsHost {
   // The website list and the custom programs panel on the program's lines.
   void showWebsiteList() override;
   void showCustomPrograms() override;
+  // "Program window si&ze": the chooser captioned "Window size" with its
+  // eighth placement; the percentage chosen is kept in the settings.
+  void showWindowSizeChooser() override;
+  // The screen lock, in its form that fits the work area.
+  void showWallpaper() override;
+  // The symbol tables for the text in host value "SymbolTableTarget".
+  void showUnicodeTable() override;
 
  private:
   frmFileManager &window_;

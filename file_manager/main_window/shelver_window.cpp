@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include "common/core/command_availability.h"
+#include "common/text_windows/text_format_helpers.h"
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
@@ -269,7 +270,15 @@ void frmFileManager::buildMenus() {
   addCommand(view, QStringLiteral("Set of custom programs"), QKeySequence(Qt::CTRL | Qt::Key_F11),
              &frmFileManager::ShowCustomPrograms);
 
+  QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
+  addCommand(options, QStringLiteral("Program window si&ze"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F2),
+             &frmFileManager::mnuOptions_ScreenSize_Click);
+
   // Keys of the window that no menu entry of this installation carries.
+  auto *restoreRect = new QAction(this);
+  restoreRect->setShortcut(QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_G));
+  connect(restoreRect, &QAction::triggered, this, &frmFileManager::RestoreMainWindowRect);
+  addAction(restoreRect);
   auto *documents = new QAction(this);
   documents->setShortcut(QKeySequence(Qt::ALT | Qt::Key_D));
   connect(documents, &QAction::triggered, this, &frmFileManager::GoToDocumentsFolder);
@@ -310,6 +319,29 @@ void frmFileManager::buildMenus() {
 }
 
 QAction *frmFileManager::action(const QString &caption) const { return actions_.value(caption); }
+
+void frmFileManager::mnuOptions_ScreenSize_Click() {
+  if (ApplyScreenSizeChoice(this)) return;
+  // " Standard program size": the height of the work area, as wide as the
+  // first row of tool buttons needs, centred.
+  Host &host = Host::current();
+  if (host.value(QStringLiteral("ScreenSizeKind")).toInt() != 1 ||
+      host.value(QStringLiteral("ScreenSizePlacement")).toInt() != 7)
+    return;
+  const std::optional<TwipsRect> area = workAreaOf(this);
+  if (!area) return;
+  showNormal();
+  const int width = std::min(pixelsToTwips(filToolbar1->sizeHint().width()), area->width);
+  applyPlacement(this, {area->left + (area->width - width) / 2, area->top, width, area->height});
+}
+
+void frmFileManager::RestoreMainWindowRect() {
+  const TwipsRect stored{int(settings.number(line::MainLeft)), int(settings.number(line::MainTop)),
+                         int(settings.number(line::MainWidth)), int(settings.number(line::MainHeight))};
+  if (stored.width <= 0 || stored.height <= 0) return;
+  showNormal();
+  applyPlacement(this, stored);
+}
 
 bool frmFileManager::warnTreeOnly() {
   if (ScreenMode != 2) return false;

@@ -108,6 +108,10 @@ class frmFileManager : public QMainWindow {
   void GoToDocumentsFolder();
   void ExpandOrCollapseBranch(int expand);
   void mnuFile_RefreshDriveList_Click();
+  // "Program window si&ze" (Ctrl+Shift+F2): the chooser, then the window
+  // placed; Shift+Alt+G: the place and size of the settings.
+  void mnuOptions_ScreenSize_Click();
+  void RestoreMainWindowRect();
   // The tree's right-click menu "&Dirs", its entries wired; shown at the
   // mouse without holding the window.
   std::unique_ptr<QMenu> folderPopup();

@@ -11,6 +11,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QItemSelectionModel>
+#include <QListWidget>
+#include <QScreen>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -21,6 +23,9 @@
 #include <QTreeWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
 #include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -33,6 +38,14 @@
 #include "common/core/directory_lister.h"
 #include "common/core/dispatcher.h"
 #include "common/core/launcher.h"
+#include "common/core/window_placement.h"
+#include "common/core/dispatcher.h"
+#include "common/core/launcher.h"
+#include "common/file_dialogs/file_information_window.h"
+#include "common/sound_window/sound_window.h"
+#include "common/format_dialogs/symbol_transcription_window.h"
+#include "common/format_dialogs/window_size_dialog.h"
+#include "common/sound_window/test_sound_backend.h"
 #include "common/platform/system/units.h"
 #include "common/testing/shipped_settings_layer.h"
 #include "common/testing/layout_check.h"
@@ -928,18 +941,126 @@ TEST_F(ShelverWindowTest, ClosingTheWindowClosesTheSoundWindowItOpened) {
     f.write(QByteArray("RIFF") + QByteArray(40, '\0'));
   }
   test::FakeSoundBackend::install();
-  start({root});
+  start({root}, settingsWith({{line::MenuFontName, "Liberation Serif"}, {line::MenuFontSize, "13"}}));
   selectName("tone.wav");
   keyOnList(Qt::Key_Return);
   frmToneCue *player = nullptr;
   for (QWidget *w : QApplication::topLevelWidgets())
     if (auto *p = qobject_cast<frmToneCue *>(w); p && p->isVisible()) player = p;
   ASSERT_NE(player, nullptr);
+  // The shared window's menu, and "&Width" along the bottom of this window.
+  QStringList captions;
+  for (const QAction *a : player->menuBar()->actions()) captions << a->text();
+  EXPECT_EQ(captions, (QStringList{"E&xit", "&Width", "&Cancel  list"}));
+  EXPECT_EQ(player->menuBar()->font().family(), QStringLiteral("Liberation Serif"));
+  EXPECT_EQ(player->menuBar()->font().pointSize(), 13);
+  EXPECT_NEAR(placementOf(player).width, 5892, 15);
+  player->AL_MAXIMISE->trigger();
+  EXPECT_NEAR(placementOf(player).width, placementOf(window.get()).width - 60, 15);
+  EXPECT_EQ(window->settings.number(131), 1);
   QPointer<frmToneCue> guard(player);
   EXPECT_TRUE(window->close());
   QApplication::processEvents();
   EXPECT_TRUE(!guard || !guard->isVisible()) << "the program ends with its main window";
   setSoundBackendFactory(nullptr);
+}
+
+
+TEST_F(ShelverWindowTest, TheTextWindowsUnicodeTableInsertsASymbolFromTheTablesAndKeepsTheChoices) {
+  // Two cells: U+0251 and U+0283.
+  const QString table = root + "/IPA.rtf";
+  {
+    QFile f(table);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("{\\rtf1\\ansi\\trowd\\cellx1000\\cellx2000\\pard\\intbl \\u593?\\cell\\pard\\intbl \\u643?\\cell"
+            "\\row\\pard\\par}");
+  }
+  {
+    QFile f(root + "/notes.txt");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("abc");
+  }
+  start({root}, settingsWith({{556, table.toUtf8()}}));
+  int symbolsShown = 0;
+  QString textAfter;
+  bool infoShown = false;
+  QStringList infoTexts;
+  frmSymbolTables::setRunner([&](frmSymbolTables &d) {
+    ++symbolsShown;
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("IPA.rtf"));
+    // Small strings and help are the word processor's.
+    EXPECT_TRUE(d.cmdSmallStrings->isHidden());
+    EXPECT_TRUE(d.cmdHelp->isHidden());
+    QTextCursor c(d.ThisTextCtrl->document());
+    for (int pos = 0; pos < d.ThisTextCtrl->document()->characterCount() && !c.currentTable(); ++pos) c.setPosition(pos);
+    ASSERT_TRUE(c.currentTable());
+    d.ThisTextCtrl->editor()->setTextCursor(c.currentTable()->cellAt(0, 1).firstCursorPosition());
+    d.findChild<QAction *>(QStringLiteral("mnuInsertSymbol"))->trigger();
+    // "I&nfo" shows the table file in the file information window.
+    frmTxtInfo::setRunner([&](frmTxtInfo &info) {
+      infoShown = info.form() == frmTxtInfo::ShortForm;
+      infoTexts = Host::current().value(QStringLiteral("FileInfoTexts")).toStringList();
+    });
+    d.findChild<QAction *>(QStringLiteral("mnuInfo"))->trigger();
+    frmTxtInfo::setRunner({});
+    d.chkMakeTranscription->setChecked(true);
+    d.close();
+  });
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelStart(1);
+    QAction *unicode = nullptr;
+    for (QAction *a : w.findChildren<QAction *>())
+      if (a->text() == QStringLiteral("&Unicode table")) unicode = a;
+    ASSERT_NE(unicode, nullptr);
+    EXPECT_EQ(unicode->shortcut(), QKeySequence(QStringLiteral("Ctrl+U")));
+    unicode->trigger();
+    textAfter = w.ThisTextCtrl->text();
+  });
+  selectName("notes.txt");
+  keyOnList(Qt::Key_Return);
+  frmSymbolTables::setRunner({});
+  EXPECT_EQ(symbolsShown, 1);
+  EXPECT_EQ(textAfter, QStringLiteral("a") + QChar(0x283) + QStringLiteral("bc"));
+  EXPECT_EQ(window->settings.number(666), 1);
+  EXPECT_TRUE(infoShown);
+  ASSERT_EQ(infoTexts.size(), 6);
+  EXPECT_EQ(infoTexts[0], QStringLiteral("IPA.rtf"));
+}
+
+TEST_F(ShelverWindowTest, ProgramWindowSizeHasItsEighthPlacementAndKeepsThePercentage) {
+  start({root});
+  QStringList placements;
+  QString caption;
+  frmWindowSize::setRunner([&](frmWindowSize &d) {
+    caption = d.windowTitle();
+    EXPECT_EQ(d.lblChoose->text(), QStringLiteral("Choose size or percent of screen"));
+    for (int i = 0; i < d.lstPosition->count(); ++i) placements << d.lstPosition->item(i)->text();
+    d.lstSize->setCurrentRow(8);
+    d.cmdSize->click();
+  });
+  QTest::keyClick(window->dirListView, Qt::Key_F2, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(caption, "Window size");
+  ASSERT_EQ(placements.size(), 8);
+  EXPECT_EQ(placements.last(), " Standard program size");
+  EXPECT_EQ(window->settings.number(line::WindowPercentChoice), 8);
+  const QRect area = window->screen()->availableGeometry();
+  // The sizes are those of the frame, title bar included.
+  EXPECT_NEAR(window->frameGeometry().height(), area.height() * 0.95, 3);
+  // " Standard program size": the work area's height.
+  frmWindowSize::setRunner([&](frmWindowSize &d) {
+    d.lstPosition->setCurrentRow(7);
+    d.cmdPosition->click();
+  });
+  QTest::keyClick(window->dirListView, Qt::Key_F2, Qt::ControlModifier | Qt::ShiftModifier);
+  frmWindowSize::setRunner({});
+  EXPECT_NEAR(window->frameGeometry().height(), area.height(), 3);
+  // Shift+Alt+G: back to the place of the settings.
+  window->settings.set(line::MainLeft, 150);
+  window->settings.set(line::MainTop, 150);
+  window->settings.set(line::MainWidth, 9000);
+  window->settings.set(line::MainHeight, 6000);
+  QTest::keyClick(window->dirListView, Qt::Key_G, Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_EQ(window->frameGeometry().height(), 400);
 }
 
 }  // namespace

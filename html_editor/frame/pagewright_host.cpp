@@ -2,6 +2,9 @@
 
 #include <QFileInfo>
 
+#include "common/text_windows/clock_window.h"
+#include "common/core/control_helpers.h"
+#include "common/text_windows/wallpaper_window.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
@@ -14,6 +17,9 @@ namespace vh::pagewright {
 PagewrightHost::PagewrightHost(frmMDIParent &frame) : frame_(frame) {
   setSettingsStore(&frame.GLOBAL.settings);
   setMainWindow(&frame);
+  bindSetting(wallpaperrole::File, line::WallpaperFile);
+  bindSetting(wallpaperrole::Stretch, line::WallpaperStretch);
+  bindSetting(wallpaperrole::Password, line::ScreenLockPassword);
   bindSetting(QStringLiteral("LoadList.Left"), line::LoadListLeft);
   bindSetting(QStringLiteral("LoadList.Top"), line::LoadListTop);
   bindSetting(QStringLiteral("LoadList.Width"), line::LoadListWidth);
@@ -105,6 +111,15 @@ void PagewrightHost::showWebsiteList() { ShowWebsiteListWindow(&frame_); }
 
 void PagewrightHost::showOpenWithDialog() { ShowOpenWithWindow(&frame_, OpenWithEdition::NoTwinUnsetMissing); }
 
+void PagewrightHost::showWallpaper() {
+  // The screen takes the work area and lays its picture out once.
+  WallpaperOptions o;
+  o.showOnce = true;
+  frmWallpaper::showModal(ActiveModalOr(&frame_), o);
+}
+
 void PagewrightHost::showWindowSizeChooser() { ShowScreenSizeChooser(ScreenSizeChooserForm{}, &frame_); }
+
+void PagewrightHost::showClock() { frmShowTimer::showModal(ActiveModalOr(&frame_)); }
 
 }  // namespace vh::pagewright

@@ -14,6 +14,8 @@ class PagewrightHost : public vh::Host {
   explicit PagewrightHost(frmMDIParent &frame);
   ~PagewrightHost() override;
   QWidget *mainWindow() const override;
+  // The clock the shared windows ask for.
+  void showClock() override;
   bool openFile(const QString &path) override;
   void showFileInformation() override;
   // The open-with window of the HTML editor's edition.
@@ -21,6 +23,8 @@ class PagewrightHost : public vh::Host {
   QList<LoadedDocumentInfo> loadedDocuments() const override;
   // "List of &websites" on the program's lines.
   void showWebsiteList() override;
+  // The screen lock, in its form that fits the work area.
+  void showWallpaper() override;
   void showWindowSizeChooser() override;
 
  private:

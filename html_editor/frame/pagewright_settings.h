@@ -60,7 +60,7 @@ inline constexpr int OverwriteTop = 217, OverwriteLeft = 218, OverwriteWidth = 2
 inline constexpr int ShowQuickView = 223, QuickViewWidthFactor = 224, ListCheckBoxes = 226;
 inline constexpr int SideBarShown = 228;
 inline constexpr int DoubleCheckExit = 234;
-inline constexpr int ScreenLockPassword = 237;
+inline constexpr int WallpaperFile = 235, WallpaperStretch = 236, ScreenLockPassword = 237;
 inline constexpr int UseMarkupColouring = 238;
 }  // namespace line
 

@@ -25,7 +25,7 @@ void declareToneCueSettings(PositionalSettings &settings) {
   settings.declare(line::WidthMode, SettingType::Int32);
 }
 
-ToneCueWindow::ToneCueWindow() : settings(kSettingsLines) {
+ToneCueWindow::ToneCueWindow() : frmToneCue(nullptr, Menus::Program), settings(kSettingsLines) {
   declareToneCueSettings(settings);
   setWindowTitle(QStringLiteral("ToneCue"));
   resize(twipsToPixels(kWindowWidthTwips), twipsToPixels(kWindowHeightTwips));

@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <optional>
 
+#include "common/text_windows/text_format_helpers.h"
 #include "common/core/command_availability.h"
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
@@ -230,6 +231,13 @@ void CabinetFrame::ForwardToTable(const QString &stem) {
 }
 
 void CabinetFrame::RunMenuItem(const QString &item) {
+  // The main window's size needs no table; an open one lays itself out
+  // again and takes the focus.
+  if (item == QLatin1String("mnuWindowSize")) {
+    if (ApplyScreenSizeChoice(this))
+      if (QWidget *table = activeTableWindow()) table->setFocus();
+    return;
+  }
   if (const MenuItemRow *row = findMenuItem(item); row && row->forwarded) {
     ForwardToTable(item);
     return;

@@ -2,8 +2,10 @@
 
 #include <QFileInfo>
 
+#include "common/text_windows/clock_window.h"
 #include "common/core/control_helpers.h"
 #include "common/file_dialogs/web_list_window.h"
+#include "common/format_dialogs/window_size_dialog.h"
 #include "common/text_windows/wallpaper_window.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "text_database/frame/cabinet_frame.h"
@@ -61,12 +63,20 @@ bool CabinetHost::openFile(const QString &path) {
 
 void CabinetHost::showOptionUnavailable() { ShowOptionNotAvailable(); }
 
-void CabinetHost::showWallpaper() { frmWallpaper::showModal(&frame_); }
+void CabinetHost::showWallpaper() {
+  // The screen takes the work area and lays its picture out once.
+  WallpaperOptions o;
+  o.showOnce = true;
+  frmWallpaper::showModal(ActiveModalOr(&frame_), o);
+}
+
+void CabinetHost::showWindowSizeChooser() { ShowScreenSizeChooser(ScreenSizeChooserForm{}, &frame_); }
 
 void CabinetHost::showDirectoryLister(const QString &) { ShowDirectoryLister(&frame_); }
 
 void CabinetHost::showWebsiteList() { ShowWebsiteListWindow(&frame_); }
 
 void CabinetHost::showOpenWithDialog() { ShowOpenWithWindow(&frame_, OpenWithEdition::NoTwinUnsetMissing); }
+void CabinetHost::showClock() { frmShowTimer::showModal(ActiveModalOr(&frame_)); }
 
 }  // namespace vh::cabinet

@@ -14,9 +14,14 @@ class CabinetHost : public vh::Host {
  public:
   explicit CabinetHost(CabinetFrame &frame);
   QWidget *mainWindow() const override;
+  // The clock the shared windows ask for.
+  void showClock() override;
   bool openFile(const QString &path) override;
   void showOptionUnavailable() override;
   void showWallpaper() override;
+  // "Program window si&ze": the chooser with its nine percentages; the
+  // choices live as long as the program runs.
+  void showWindowSizeChooser() override;
   // "Directory lister" of the list of loaded tables: the program's lister
   // for browsing, where it last closed.
   void showDirectoryLister(const QString &folder) override;

@@ -6,7 +6,10 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QListWidget>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
 #include <QProcess>
 #include <QStatusBar>
 #include <QToolButton>
@@ -14,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/launcher.h"
+#include "common/format_dialogs/window_size_dialog.h"
 #include "text_database/tables/test_cabinet.h"
 
 namespace vh::cabinet::test {
@@ -84,9 +88,19 @@ TEST_F(CabinetCommandsTest, TableCommandsAreGreyedWhileNoTableIsOpen) {
   for (const char *name : {"mnuMisc_About", "mnuMisc_Settings", "mnuFile_DirLister", "mnuFile_Recent",
                            "mnuWindowSize", "mnuFile_Open", "mnuMisc_Explorer"})
     EXPECT_TRUE(action(name)->isEnabled()) << name;
+  // The window size: a placement chosen in the chooser places the frame.
+  QStringList percents;
+  frmWindowSize::setRunner([&](frmWindowSize &d) {
+    for (int i = 0; i < d.lstSize->count(); ++i) percents << d.lstSize->item(i)->text();
+    d.lstPosition->setCurrentRow(0);
+    d.cmdPosition->click();
+  });
   trigger("mnuWindowSize");
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
+  frmWindowSize::setRunner({});
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join("|").toStdString();
+  EXPECT_EQ(percents.size(), 9);
+  EXPECT_TRUE(percents.contains("  85%"));
+  EXPECT_NEAR(frame->width(), frame->screen()->availableGeometry().width(), 3);
   EXPECT_TRUE(button("cmdDirLister")->isEnabled());
 
   // A table opens: they come alive; its tab closes: greyed again.

@@ -285,6 +285,12 @@ void mdiDocForm::keyDown(int &vkCode, int &shift) {
   } else if ((vkCode == vk::F2 || vkCode == 'D') && shift == shift::Alt) {
     vkCode = 0;
     mnuFormat_Macro_Clack();
+  } else if (vkCode == vk::F12 && shift == (shift::Ctrl | shift::Alt)) {
+    vkCode = 0;
+    wb_.main().ToggleScreenSize();
+  } else if (vkCode == 'G' && shift == (shift::Shift | shift::Alt)) {
+    vkCode = 0;
+    wb_.main().RestoreOriginalSize();
   }
 }
 

@@ -627,7 +627,7 @@ TEST_F(WorkbenchTest, WindowsExplorerWithoutAFileManagerSaysSo) {
 TEST_F(WorkbenchTest, CommandsOfLaterWindowsSayTheyAreNotAvailable) {
   const QString a = writeFile("a.txt", "a\r\n");
   start({a});
-  for (const char *name : {"MenuFile_Recent", "mnuFile_TopicalList", "mnuFile_QuickCopy", "mnuFile_AutoReload",
+  for (const char *name : {"MenuFile_Recent", "mnuFile_QuickCopy", "mnuFile_AutoReload",
                            "mnuPrint", "mnuFile_Append", "mnuFile_OpenInSameDir"}) {
     prompts().clear();
     ASSERT_TRUE(trigger(name)) << name;

@@ -32,6 +32,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "common/text_windows/text_format_helpers.h"
 #include "common/core/backup_window.h"
 #include "common/core/brief_help.h"
 #include "common/core/control_helpers.h"
@@ -158,9 +159,10 @@ void frmMDIParent::buildMenus() {
   addCommand("mnuFile_OpenInSameDir", QStringLiteral("Open file from sa&me directory    ( Ctrl-Shift-O )"), QString(),
              fw("mnuFile_OpenInSameDir"));
   addCommand("MenuFile_Recent", QStringLiteral("Re&cent files"), QStringLiteral("F5"), na());
-  addCommand("mnuFile_TopicalList", QStringLiteral("&Topical list of files"), QStringLiteral("F12"), na());
+  addCommand("mnuFile_TopicalList", QStringLiteral("&Topical list of files"), QStringLiteral("F12"),
+             [this] { ShowTopicalList(GLOBAL); });
   addCommand("mnuFile_AddToTopicalList", QStringLiteral("Add current file to topical list    ( Ctrl-Alt-A )"),
-             QString(), fw("mnuFile_AddToTopicalList"));
+             QString(), [this] { AddActiveTextToTopicalList(GLOBAL); });
   addCommand("mnuFile_FilesForAutoLoad", QStringLiteral("&Your current text files"), QStringLiteral("Ctrl+Shift+F11"),
              na());
   // The list of loaded texts and the lister need no text: without one they
@@ -244,6 +246,23 @@ void frmMDIParent::buildMenus() {
     GLOBAL.ListLoadedDocuments();
     if (DocumentWindow *w = GLOBAL.activeDocument()) w->rtfRichTextBox1->setFocus();
   });
+  buildingMenu_ = nullptr;
+
+  windowMenu = menuBar()->addMenu(QStringLiteral("&Window"));
+  windowMenu->setObjectName(QStringLiteral("mnuWindow"));
+  buildingMenu_ = windowMenu;
+  addCommand("mnuWindow_ScreenSize", QStringLiteral("Program window si&ze"), QStringLiteral("Ctrl+Shift+F2"), [this] {
+    ApplyScreenSizeChoice(this);
+    GLOBAL.FocusActiveText();
+  });
+  addCommand("mnuLeftMargin", QStringLiteral("Set left &margin"), QStringLiteral("Ctrl+Shift+F5"), na());
+  addCommand("mnuZoomIn", QStringLiteral("Zoom &in    ( Ctrl+NumPlus )"), QString(), na());
+  addCommand("mnuZoomOut", QStringLiteral("Zoom &out    ( Ctrl+NumMinus )"), QString(), na());
+  addCommand("MenuWindow_Cascade", QStringLiteral("&Cascade"), QStringLiteral("Shift+F12"), na());
+  addCommand("MenuWindow_TileHorizontal", QStringLiteral("Tile &horizontal"), QString(), na());
+  addCommand("MenuWindow_TileVertical", QStringLiteral("Tile &vertical"), QString(), na());
+  addCommand("MenuWindow_NextWindow", QStringLiteral("&Next window"), QStringLiteral("Ctrl+F6"), na());
+  addCommand("MenuWindow_PrevWindow", QStringLiteral("&Previous window"), QStringLiteral("Ctrl+Shift+F6"), na());
   buildingMenu_ = nullptr;
 
   // Commands that act on the active text are greyed while no text is open;
@@ -467,6 +486,20 @@ void frmMDIParent::fillFontBoxes() {
 }
 
 // --- Start-up -----------------------------------------------------------------
+
+void frmMDIParent::ToggleScreenSize() {
+  if (isMaximized()) showNormal();
+  else showMaximized();
+}
+
+void frmMDIParent::RestoreOriginalSize() {
+  const WorkbenchSettings &s = GLOBAL.settings;
+  const TwipsRect stored{int(s.number(line::MainLeft)), int(s.number(line::MainTop)), int(s.number(line::MainWidth)),
+                         int(s.number(line::MainHeight))};
+  if (stored.width <= 0 || stored.height <= 0) return;
+  showNormal();
+  applyPlacement(this, stored);
+}
 
 void frmMDIParent::placeWindow() {
   const auto area = workAreaOf(this);

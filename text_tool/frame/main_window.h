@@ -102,6 +102,10 @@ class frmMDIParent : public QMainWindow {
   // there.
   void ShowBriefHelp();
   void RunBriefHelpAction(int entry);
+  // Ctrl+Alt+F12: maximised or normal; Shift+Alt+G: the place and size the
+  // settings held at start.
+  void ToggleScreenSize();
+  void RestoreOriginalSize();
   // Data dropped on the window: its files are opened; false for data that
   // names no files.
   bool MDIForm_OLEDragDrop(const QMimeData *data);

@@ -8,6 +8,7 @@
 
 #include "common/core/brief_help.h"
 #include "common/core/backup_window.h"
+#include "common/core/control_helpers.h"
 #include "common/core/load_list_window.h"
 #include "common/core/overwrite_prompt.h"
 #include "common/core/custom_program_list.h"
@@ -19,9 +20,12 @@
 #include "common/text_windows/clock_window.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "common/file_dialogs/file_dialog_contract.h"
+#include "common/format_dialogs/window_size_dialog.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/clock_window.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/wallpaper_window.h"
 #include "text_tool/frame/main_window.h"
 #include "text_tool/frame/workbench_routines.h"
 
@@ -59,6 +63,16 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("FileListCheckBoxes"), line::ListCheckBoxes);
   bindSetting(QStringLiteral("ShowHtmlFiles"), line::ShowHtmlFiles);
   bindSetting(QStringLiteral("MacroFile"), line::MacroFile);
+  bindSetting(QStringLiteral("TopicalList.Path"), line::TopicalListFile);
+  bindSetting(QStringLiteral("TopicalList.GridColour"), line::TopicalListColour);
+  bindSetting(QStringLiteral("TopicalList.Preview"), line::TopicalPreview);
+  bindSetting(QStringLiteral("TopicalList.NoteForeColour"), line::ColourWindowFore);
+  bindSetting(QStringLiteral("TopicalList.NoteBackColour"), line::ColourWindowBack);
+  bindSetting(QStringLiteral("BrowserProgram"), line::BrowserFromWebList);
+  bindSetting(QStringLiteral("WindowSize.Step"), line::WindowSizeChoice);
+  bindSetting(QStringLiteral("Wallpaper.File"), line::WallpaperFile);
+  bindSetting(QStringLiteral("Wallpaper.Stretch"), line::WallpaperStretch);
+  bindSetting(QStringLiteral("Wallpaper.Password"), line::ReturnPassword);
   bindSetting(QStringLiteral("AutoSaveMacro"), line::AutoSaveMacro);
   installChooserForm();
   bindSetting(backuprole::Folder, line::BackupFolder);
@@ -165,11 +179,19 @@ void WorkbenchHost::showTilePreview() { frmTilePreview::showModal(&frame_); }
 
 void WorkbenchHost::showWebsiteList() { ShowWebsiteListWindow(&frame_); }
 
-void WorkbenchHost::showClock() { frmShowTimer::showModal(&frame_); }
 
 void WorkbenchHost::showTextWindow() { frm_RTF_HTM::showModal(&frame_); }
 
 QList<LoadedDocumentInfo> WorkbenchHost::loadedDocuments() const { return frame_.GLOBAL.loadedDocuments(); }
+void WorkbenchHost::showClock() { frmShowTimer::showModal(ActiveModalOr(&frame_)); }
+
+void WorkbenchHost::showWallpaper() { frmWallpaper::showModal(ActiveModalOr(&frame_)); }
+
+void WorkbenchHost::showWindowSizeChooser() {
+  ScreenSizeChooserForm form;
+  form.percents = {30, 40, 50, 60, 70, 80, 90, 95};
+  ShowScreenSizeChooser(form, &frame_);
+}
 
 QString WorkbenchHost::activeDocumentFolder() const {
   const DocumentWindow *w = frame_.GLOBAL.activeDocument();

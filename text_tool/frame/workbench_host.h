@@ -20,10 +20,13 @@ class WorkbenchHost : public vh::Host {
   void showOptionUnavailable() override;
   void showNotEnoughSpace() override;
   void showTextWindow() override;
+  // The clock and the screen lock the shared windows ask for.
+  void showClock() override;
+  void showWallpaper() override;
+  // "Program window si&ze": the chooser without "  85%".
+  void showWindowSizeChooser() override;
   QString activeDocumentFolder() const override;
   QList<LoadedDocumentInfo> loadedDocuments() const override;
-  // The clock window frmShowTimer, modally.
-  void showClock() override;
   // The open-with window of the text tool's edition.
   void showOpenWithDialog() override;
   // "List of &websites": the website list on the program's lines.

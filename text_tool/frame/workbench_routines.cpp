@@ -12,14 +12,17 @@
 #include "common/core/date_stamp_window.h"
 #include "common/core/dispatcher.h"
 #include "common/core/host.h"
+#include "common/core/launcher.h"
 #include "common/core/text_helpers.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
+#include "common/file_dialogs/topical_list_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/text_format_helpers.h"
 #include "text_tool/frame/main_window.h"
+#include "text_tool/frame/document_window.h"
 #include "text_tool/frame/workbench.h"
 
 namespace vh::workbench {
@@ -169,6 +172,40 @@ void ShowFileInfo(Workbench &wb, const QString &path, bool withBox) {
   h.setValue(QStringLiteral("FileInfoTexts"),
              QStringList{v.fileName, v.dateText, v.sizeText, v.folder, v.nowTime, v.nowDate, v.wordsText, v.linesText});
   h.showFileInformation();
+}
+
+// --- Lists ----------------------------------------------------------------
+
+void ShowTopicalList(Workbench &wb, const QStringList &addPaths) {
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("TopicalAddFlag"), addPaths.isEmpty() ? 0 : 1);
+  host.setValue(QStringLiteral("TopicalAddPaths"), addPaths);
+  host.DialogResult = 0;
+  frmTopicalList::showModal(&wb.main());
+  const int answer = host.DialogResult;
+  host.DialogResult = 0;
+  host.setValue(QStringLiteral("TopicalAddFlag"), 0);
+  host.setValue(QStringLiteral("TopicalAddPaths"), QStringList());
+  if (answer != 99) return;
+  QString path = host.value(QStringLiteral("SharedFileName")).toString();
+  if (path.size() > 1 && path.startsWith(QLatin1Char('"')) && path.endsWith(QLatin1Char('"')))
+    path = path.mid(1, path.size() - 2);
+  host.setValue(QStringLiteral("ChooserCurrentFile"), path);
+  if (!QFileInfo(path).isFile() || wb.IsAlreadyLoaded(path) != 0) return;
+  wb.FileToOpen = path;
+  wb.LoadTextFiles(0);
+}
+
+void AddActiveTextToTopicalList(Workbench &wb) {
+  const DocumentWindow *w = wb.activeDocument();
+  if (!w) return;
+  const QString path = w->Caption();
+  // A text not yet saved has no file to list.
+  if (!QFileInfo(path).isFile()) {
+    ShowCannotLocate(path);
+    return;
+  }
+  ShowTopicalList(wb, {path});
 }
 
 // --- Edits of the active text --------------------------------------------

@@ -53,6 +53,13 @@ FileInfoValues fileInfoValues(const QString &path, const QString *boxText, int l
 // window shows them.
 void ShowFileInfo(Workbench &wb, const QString &path, bool withBox);
 
+// --- Lists ---
+// The topical list, adding the paths given; an entry chosen there
+// ("&Internal edit") is opened, unless it is loaded already.
+void ShowTopicalList(Workbench &wb, const QStringList &addPaths = {});
+// "Add current file to topical list": the active text's file.
+void AddActiveTextToTopicalList(Workbench &wb);
+
 // --- Edits of the active text (nothing happens without one) ---
 void CopyFromActiveText(Workbench &wb);
 void UndoInActiveText(Workbench &wb);

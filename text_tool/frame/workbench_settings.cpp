@@ -58,6 +58,15 @@ WorkbenchSettings::WorkbenchSettings() : lines_(kSettingsLines) {
                 line::ColoursFlipped, line::ToolbarShown, line::DisplayButtonsInColour, line::WindowsTenStyle,
                 line::StartWithEmptyText, line::UseControlFont, line::TextRightMargin})
     lines_.declare(l, T::Int16, 0);
+  lines_.declare(line::TopicalListFile, T::Text);
+  lines_.declare(line::TopicalListColour, T::Int32, 0);
+  lines_.declare(line::TopicalPreview, T::Int16, 0);
+  lines_.declare(line::ColourWindowFore, T::Int32, 0);
+  lines_.declare(line::ColourWindowBack, T::Int32, qint64(kWhite));
+  lines_.declare(line::ReturnPassword, T::Text);
+  lines_.declare(line::WindowSizeChoice, T::Int16, 0);
+  lines_.declare(line::WallpaperStretch, T::Int16, 0);
+  lines_.declare(line::WallpaperFile, T::Text);
   lines_.declare(line::MenuFontName, T::Text);
   lines_.declare(line::MenuFontSize, T::Int16, 0);
   lines_.declare(line::MenuFontBold, T::Int16, 0);

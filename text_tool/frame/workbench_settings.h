@@ -71,6 +71,10 @@ inline constexpr int ToolbarShown = 535;
 inline constexpr int DisplayButtonsInColour = 536;
 inline constexpr int WindowsTenStyle = 538;
 inline constexpr int StartWithEmptyText = 596;
+inline constexpr int TopicalListFile = 238, TopicalListColour = 312, TopicalPreview = 549, ColourWindowFore = 516,
+                     ColourWindowBack = 517;
+inline constexpr int WindowSizeChoice = 415;
+inline constexpr int ReturnPassword = 334, WallpaperStretch = 335, WallpaperFile = 336;
 // The word list window.
 inline constexpr int InputWordListFile = 43, StopWordListFile = 46;
 inline constexpr int UseStopWordList = 47, UseInputWordList = 48, WordListFileName = 49;

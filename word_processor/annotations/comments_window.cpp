@@ -35,7 +35,7 @@
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_messages.h"
 #include "word_processor/editing_aids/find_window.h"
-#include "word_processor/editing_aids/symbol_tables_window.h"
+#include "common/format_dialogs/symbol_transcription_window.h"
 #include "word_processor/file_choosers/scribe_picker.h"
 #include "word_processor/text_stores/small_strings.h"
 

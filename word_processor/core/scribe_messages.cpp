@@ -13,6 +13,7 @@
 #include "common/core/find_string_in_list.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/paragraph_dialogs.h"
 #include "common/text_windows/show_text_window.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_dialogs.h"
@@ -85,8 +86,11 @@ void ShowFindReplaceHelp(QWidget *owner) { ShowHelpFile(QStringLiteral("VH_FindR
 void ShowClipboardContents() { Host::current().showClipboardViewer(); }
 
 void ShowParagraphSpacing() {
-  ShowOptionUnavailable();
-  FocusActiveText();
+  DocumentWindowBase *w = ActiveDocument();
+  if (!w || !w->TXTextControl1) return;
+  frmParaSpacing::showModal(w->TXTextControl1, G().frame ? G().frame->frameWidget() : nullptr);
+  // The result stays for the caller; the text takes the keys again either way.
+  if (w == ActiveDocument()) w->TXTextControl1->setFocus();
 }
 
 void ShowTopicalNotes(int callerCode) {

@@ -65,7 +65,11 @@ inline constexpr int PickerLeft = 346, PickerTop = 347, PickerWidth = 348, Picke
                      PickerSplitter = 1082;
 inline constexpr int TopicalListFile = 381, TopicalMaximised = 382, TopicalTop = 385, TopicalLeft = 386,
                      TopicalWidth = 387, TopicalHeight = 388, TopicalNameOnly = 535, TopicalFontSize = 383,
-                     TopicalFontName = 384, TopicalColumn1 = 655;
+                     TopicalFontName = 384, TopicalColumn1 = 655, TopicalGridColour = 326,
+                     TopicalButtonColour = 1184, TopicalPreview = 1110, TopicalSplitH = 1244, TopicalSplitV = 588,
+                     SideBarStep = 1106, DockstripButtonColour = 136, NoteForeColour = 867, NoteBackColour = 868,
+                     TextSnippet1 = 267, VideoProgram = 562, YourProgramPath = 13, YourProgramGetsFile = 468,
+                     WallpaperFile = 99, WallpaperStretch = 551;
 inline constexpr int NameDialogWidth = 695;
 inline constexpr int ImageFolder = 435;  // the folder of the last image inserted
 // The symbol tables.

@@ -28,7 +28,7 @@
 #include "word_processor/annotations/comments_window.h"
 #include "word_processor/annotations/footnote_manager.h"
 #include "word_processor/core/anchor_renumber.h"
-#include "word_processor/editing_aids/symbol_tables_window.h"
+#include "common/format_dialogs/symbol_transcription_window.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/text_stores/small_strings.h"
 

@@ -30,7 +30,7 @@
 #include "word_processor/annotations/anchors_window.h"
 #include "word_processor/core/file_load.h"
 #include "word_processor/core/scribe_settings.h"
-#include "word_processor/editing_aids/symbol_tables_window.h"
+#include "common/format_dialogs/symbol_transcription_window.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/text_stores/small_strings.h"
 

@@ -11,10 +11,22 @@
 #include "common/file_dialogs/custom_programs_commands.h"
 #include "common/file_dialogs/tile_preview.h"
 #include "common/file_dialogs/web_list_window.h"
+#include <QDir>
+#include <QFileInfo>
+
+#include "common/core/control_helpers.h"
+#include "common/core/launcher.h"
+#include "common/file_dialogs/file_information_window.h"
+#include "common/file_dialogs/tile_preview.h"
+#include "common/format_dialogs/symbol_transcription_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/wallpaper_window.h"
 #include "word_processor/core/file_load.h"
+#include "word_processor/core/file_save.h"
+#include "word_processor/lists_and_settings/backup_folders.h"
+#include "word_processor/lists_and_settings/pdf_preview.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "word_processor/core/document_table.h"
@@ -123,6 +135,32 @@ void bindScribeSettings(Host &h) {
       {"TopicalList.Column2", line::TopicalColumn1 + 1},
       {"TopicalList.Column3", line::TopicalColumn1 + 2},
       {"TopicalList.Column4", line::TopicalColumn1 + 3},
+      {"TopicalList.GridColour", line::TopicalGridColour},
+      {"TopicalList.ButtonColour", line::TopicalButtonColour},
+      {"TopicalList.Preview", line::TopicalPreview},
+      {"TopicalList.SplitH", line::TopicalSplitH},
+      {"TopicalList.SplitV", line::TopicalSplitV},
+      {"TopicalList.BarStep", line::SideBarStep},
+      {"TopicalList.BarFontName", line::SideBarFontName},
+      {"TopicalList.BarFontSize", line::SideBarFontSize},
+      {"TopicalList.BarFontBold", line::SideBarFontBold},
+      {"TopicalList.NoteForeColour", line::NoteForeColour},
+      {"TopicalList.NoteBackColour", line::NoteBackColour},
+      {"MainCommandBar.Step", line::SideBarWidth},
+      {"Dockstrip.UsesButtonColour", line::DockstripButtonColour},
+      {"UseButtonColours", line::ButtonColours},
+      {"Windows10Style", line::Windows10Style},
+      {"DefaultZoom", line::DefaultZoom},
+      {"BrowserProgram", line::BrowserProgram},
+      {"VideoProgram", line::VideoProgram},
+      {"YourProgram.Path", line::YourProgramPath},
+      {"YourProgram.LoadFile", line::YourProgramGetsFile},
+      {"TextSnippet1", line::TextSnippet1},
+      {"TextSnippet2", line::TextSnippet1 + 1},
+      {"TextSnippet3", line::TextSnippet1 + 2},
+      {"Wallpaper.File", line::WallpaperFile},
+      {"Wallpaper.Stretch", line::WallpaperStretch},
+      {"Wallpaper.Password", line::ScreenLockPassword},
       {"RenameWindow.Width", line::NameDialogWidth},
       {"NameBox.FontName", line::InputFontName},
       {"NameBox.FontSize", line::InputFontSize},
@@ -169,6 +207,22 @@ void bindScribeSettings(Host &h) {
       {"FoldersToday.Width", 1218},
       {"YourProgramPath", 13},
       {"CtrlShiftReturnText", 267},
+      {"SymbolTables.Path", line::SymbolTablePath},
+      {"SymbolTables.Zoom", line::SymbolTableZoom},
+      {"SymbolTables.MakeTranscription", line::MakeTranscription},
+      {"SymbolTables.Top", 273},
+      {"SymbolTables.Left", 274},
+      {"SymbolTables.Width", 275},
+      {"SymbolTables.Height", 276},
+      {"ParaSpacing.BeforeIndex", 141},
+      {"ParaSpacing.AfterIndex", 143},
+      {"ParaSpacing.Top", 286},
+      {"ParaSpacing.Left", 287},
+      {"Frames.Top", 288},
+      {"Frames.Left", 289},
+      {"ParaSpacing.SingleLine", 389},
+      {"ParaSpacing.Before", 823},
+      {"ParaSpacing.After", 824},
   };
   for (const auto &r : roles) h.bindSetting(QLatin1String(r.role), r.line);
 }
@@ -188,6 +242,12 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
 ScribeHost::~ScribeHost() {
   setOverwritePrompt({});
   setOverwriteAppendSource({});
+  // The word processor's windows behind the file information's commands.
+  FileInfoCommands commands;
+  commands.backupDirs = [](QWidget *window) { frmBackupDirs::showModal(window); };
+  commands.pdfPreview = [](QWidget *) { PreviewActiveDocumentAsPdf(); };
+  commands.backupFolderFor = [](const QString &folder) { return BackupFolderFor(folder); };
+  setFileInfoCommands(std::move(commands));
 }
 
 bool ScribeHost::openFile(const QString &path) { return main_ && main_->txtCommand_Change(path); }
@@ -224,6 +284,25 @@ void ScribeHost::showOptionUnavailable() { ShowOptionUnavailable(); }
 void ScribeHost::showOpenWithDialog() { ShowOpenWithWindow(main_); }
 
 void ScribeHost::showTilePreview() { frmTilePreview::showModal(main_); }
+
+void ScribeHost::showWallpaper() { frmWallpaper::showModal(ActiveModalOr(main_)); }
+
+void ScribeHost::showClock() { frmShowTimer::showModal(ActiveModalOr(main_)); }
+
+void ScribeHost::showUnicodeTable() {
+  auto *target = qobject_cast<TextControl *>(value(QStringLiteral("SymbolTableTarget")).value<QObject *>());
+  frmSymbolTables::showModal(target, 0, ActiveModalOr(main_));
+}
+
+void ScribeHost::showFileInformation() {
+  // A file of no document: its own facts, no text counted.
+  QString path = value(QStringLiteral("FileInfoPath")).toString();
+  if (path.isEmpty()) {
+    const QStringList texts = value(QStringLiteral("FileInfoTexts")).toStringList();
+    if (texts.size() >= 4) path = QDir(QDir::fromNativeSeparators(texts[3])).filePath(texts[0]);
+  }
+  ShowFileOnlyInfo(path, QStringLiteral("dddd, d mmmm yyyy"));
+}
 
 void ScribeHost::showWindowSizeChooser() {
   ScreenSizeChooserForm form;
@@ -297,7 +376,6 @@ void ScribeHost::showYourProgram() {
   };
   frmSetYourProg::showModal(o, QApplication::activeModalWidget() ? QApplication::activeModalWidget() : main_);
 }
-void ScribeHost::showClock() { frmShowTimer::showModal(main_); }
 
 void ScribeHost::showWebsiteList() { ShowWebsiteListWindow(main_); }
 

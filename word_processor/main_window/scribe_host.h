@@ -19,6 +19,14 @@ class ScribeHost : public Host {
   void showOptionUnavailable() override;
   void showOpenWithDialog() override;
   void showTilePreview() override;
+  // The screen lock and the clock of the shared windows.
+  void showWallpaper() override;
+  void showClock() override;
+  // The symbol tables for a side window's text ("SymbolTableTarget").
+  void showUnicodeTable() override;
+  // The file-information window on a file of no document ("FileInfoPath",
+  // else the name and folder of "FileInfoTexts").
+  void showFileInformation() override;
   // "Program window si&ze": the chooser with the word processor's two
   // check boxes; "Also centre text" centres the active text's column.
   void showWindowSizeChooser() override;
@@ -36,8 +44,6 @@ class ScribeHost : public Host {
   void showCustomViewerSetting() override;
   void showCustomLoad() override;
   void showYourProgram() override;
-  // The clock window frmShowTimer, modally.
-  void showClock() override;
   // The website list and the custom programs panel on the program's lines.
   void showWebsiteList() override;
   void showCustomPrograms() override;

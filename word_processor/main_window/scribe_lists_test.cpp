@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 #include <QMenuBar>
@@ -24,9 +25,15 @@
 #include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/tile_preview.h"
 #include "common/file_dialogs/topical_list_window.h"
+#include "common/file_dialogs/edit_node_window.h"
+#include "common/file_dialogs/your_program_dialog.h"
+#include "common/format_dialogs/symbol_transcription_window.h"
+#include "common/text_windows/clock_window.h"
+#include "common/text_windows/wallpaper_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/viewer_dialogs/recent_files_window.h"
 #include "word_processor/core/document_table.h"
+#include "word_processor/lists_and_settings/backup_folders.h"
 #include "word_processor/core/file_load.h"
 #include "common/testing/prompt_recorder.h"
 #include "word_processor/main_window/test_scribe.h"
@@ -44,9 +51,34 @@ class ScribeListsTest : public ScribeTest {
     frmTilePreview::setRunner({});
     frmYourPrograms::setRunner({});
     frmTxtInfo::setRunner({});
+    frmSymbolTables::setRunner({});
     ScribeTest::TearDown();
   }
 };
+
+TEST_F(ScribeListsTest, TheTopicalListPreviewsCtrlUOpensTheSymbolTablesForThePreview) {
+  start();
+  int shown = 0;
+  frmSymbolTables::setRunner([&](frmSymbolTables &d) {
+    ++shown;
+    d.txtBoxPhonetic->setText(QStringLiteral("x"));
+    d.cmdPhonetic->click();
+  });
+  QString preview;
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    w.TXTextControl1->setText(QStringLiteral("ab"));
+    w.TXTextControl1->setSelStart(1);
+    QTest::keyClick(w.TXTextControl1->editor(), Qt::Key_U, Qt::ControlModifier);
+    // The key's Ctrl is let go, so that no later click counts as one with Ctrl.
+    QTest::keyRelease(w.TXTextControl1->editor(), Qt::Key_Control);
+    preview = w.TXTextControl1->text();
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_TopicalList"));
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(preview, QStringLiteral("axb"));
+  EXPECT_EQ(Host::current().value(QStringLiteral("SymbolTableTarget")), QVariant());
+}
 
 TEST_F(ScribeListsTest, RecentEntryOpensAtItsCaret) {
   start();
@@ -437,8 +469,17 @@ TEST_F(ScribeListsTest, TopicalEntryEditedAndItsFileDescribed) {
     e.txtEditFolder->setText(QDir::toNativeSeparators(path("texts")));
     e.cmdAccept->click();
   });
-  QStringList info;
-  frmTxtInfo::setRunner([&](frmTxtInfo &) { info = Host::current().value("FileInfoTexts").toStringList(); });
+  // The file's own facts in the file-information window, no text counted.
+  QString name, size, words = "(not shown)";
+  int backupDirs = 0;
+  frmBackupDirs::setRunner([&](frmBackupDirs &) { ++backupDirs; });
+  frmTxtInfo::setRunner([&](frmTxtInfo &info) {
+    name = info.Text1->text();
+    size = info.Label3->text();
+    words = info.lblWordTotal->text();
+    // The word processor's backup folders window is behind its button.
+    info.cmdBackupDirs->click();
+  });
   frmTopicalList::setRunner([&](frmTopicalList &w) {
     w.selectRow(0);
     actionNamed(w, "Edit &grid entry")->trigger();
@@ -449,10 +490,41 @@ TEST_F(ScribeListsTest, TopicalEntryEditedAndItsFileDescribed) {
   });
   ASSERT_TRUE(main->runCommand("mnuFile_TopicalList"));
   frmEditNode::setRunner({});
-  ASSERT_EQ(info.size(), 6);
-  EXPECT_EQ(info[0], "a.txt");
-  EXPECT_EQ(info[2], "5");
+  frmTxtInfo::setRunner({});
+  frmBackupDirs::setRunner({});
+  EXPECT_EQ(backupDirs, 1);
+  EXPECT_EQ(name, "a.txt");
+  EXPECT_EQ(size, "5");
+  EXPECT_TRUE(words.isEmpty());
   EXPECT_EQ(readFile("work.lst"), "a.txt\r\n" + path("texts").toUtf8() + "/\r\n");
+}
+
+TEST_F(ScribeListsTest, TopicalListReachesTheClockWallpaperAndYourProgram) {
+  start();
+  writeFile("texts/a.txt", "alpha");
+  writeFile("work.lst", "a.txt\r\n" + path("texts").toUtf8() + "\r\n");
+  Host::current().setSetting("TopicalList.Path", path("work.lst"));
+  Host::current().setSetting("YourProgram.Path", writeFile("bin/editor", "#!/bin/sh\n"));
+  QStringList shown;
+  frmShowTimer::setRunner([&](frmShowTimer &) { shown << "clock"; });
+  frmWallpaper::setRunner([&](frmWallpaper &) { shown << "wallpaper"; });
+  frmSetYourProg::setRunner([&](frmSetYourProg &d) {
+    shown << "your program " + d.lblCurrentFile->text();
+    EXPECT_EQ(d.prgText1->text(), path("bin/editor"));
+  });
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    w.selectRow(0);
+    w.mnuTimeAndDate->trigger();
+    w.mnuWallpaper->trigger();
+    w.mnuYourProgram->trigger();
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_TopicalList"));
+  frmShowTimer::setRunner({});
+  frmWallpaper::setRunner({});
+  frmSetYourProg::setRunner({});
+  EXPECT_EQ(shown, (QStringList{"clock", "wallpaper", "your program a.txt"}));
+  EXPECT_TRUE(vh::test::PromptRecorder::current().messages.isEmpty());
 }
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
+#include "common/text_windows/paragraph_dialogs.h"
 #include "common/text_windows/text_format_helpers.h"
 #include "common/core/date_stamp_window.h"
 #include "word_processor/editing_aids/ascii_to_unicode.h"
@@ -46,7 +47,7 @@
 #include "word_processor/structure/structure_window.h"
 #include "word_processor/editing_aids/insert_break.h"
 #include "word_processor/editing_aids/page_setup_command.h"
-#include "word_processor/editing_aids/symbol_tables_window.h"
+#include "common/format_dialogs/symbol_transcription_window.h"
 #include "word_processor/lists_and_settings/backup_parameters.h"
 #include "word_processor/lists_and_settings/pdf_preview.h"
 #include "word_processor/lists_and_settings/recent_files_command.h"
@@ -56,6 +57,7 @@
 #include "word_processor/core/file_load.h"
 #include "word_processor/core/file_save.h"
 #include "word_processor/core/scribe_messages.h"
+#include "word_processor/file_choosers/scribe_picker.h"
 #include "word_processor/main_window/document_window.h"
 #include "word_processor/main_window/table_commands.h"
 #include "word_processor/tables/text_database_window.h"
@@ -187,6 +189,11 @@ ScribeMainWindow::ScribeMainWindow() {
   // The blitz-find box takes small strings as plain text.
   SetSmallStringsTarget(41, [this](const QString &, const QString &text) { txtBlitzFind->insert(text); });
   frmSymbolTables::setSmallStringsOpener([](QWidget *owner) { frmSmallStrings::showModal(owner); });
+  frmSymbolTables::setInfoInBox(true);
+  frmSymbolTables::setHelpOpener([](QWidget *owner) { ShowHelpFile(QStringLiteral("UnicodeSymbols_Help.rtf"), owner); });
+  frmSymbolTables::setFilePicker([](QWidget *owner, const QString &title, const QString &pattern, const QString &start) {
+    return PickFileFromTree(owner, title, pattern, start, false);
+  });
   // The list of open texts previews a text's beginning, at most 8,194
   // characters, with its formatting; the text's own selection stays.
   setLoadListPreview([](int slot) {
@@ -312,6 +319,21 @@ void ScribeMainWindow::buildMenus() {
     if (name == QLatin1String("Format")) {
       addCommand(m, "mnuFormat_TablePosition", QStringLiteral("Alter &table ..."), QString(),
                  [this] { mnuFormat_TablePosition_Clack(activeWindow()); });
+      addCommand(m, "mnuFormat_ParagraphSpacing", QStringLiteral("Pa&ragraph spacing   ( Ctrl-Shift-4 )"),
+                 QStringLiteral("Ctrl+Shift+4"), [] {
+                   // The menu hands the result to no one: a later focus
+                   // must not take it for a window's "done".
+                   SetDialogStatus(0);
+                   ShowParagraphSpacing();
+                   SetDialogStatus(0);
+                 });
+      addCommand(m, "mnuFormat_Frames", QStringLiteral("Paragraph &frames    ( Ctrl-Alt-4 )"), QStringLiteral("Ctrl+Alt+4"),
+                 [this] {
+                   DocumentWindow *w = activeWindow();
+                   if (!w) return;
+                   frmFramesDlg::showModal(w->TXTextControl1, this);
+                   FocusActiveText();
+                 });
     }
     if (name == QLatin1String("Structure")) {
       addCommand(m, "mnuStructure_Document", QStringLiteral("&Document structure"), QString(),

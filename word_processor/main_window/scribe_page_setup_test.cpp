@@ -233,6 +233,29 @@ TEST_F(ScribePageTest, TheWidthListWritesItsNumberAndUntickingA4GoesToInchesAndL
   EXPECT_EQ(G().MeasureUnit, 1);
 }
 
+TEST_F(ScribePageTest, SwitchingUnitsTurnsTheBoxesIntoTheOtherUnitAndKeepsTheChoice) {
+  open();
+  G().MeasureUnit = 2;
+  frmPageDlg::setRunner([&](frmPageDlg &d) {
+    EXPECT_TRUE(d.optCentimeters->isChecked());
+    setBoxes(d, {"2.54", "5.08", "2.54", "abc", "21.59", "27.94", "1.27"});
+    d.optInches->click();
+    EXPECT_EQ(d.txtBottomMargin->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(d.txtLeftMargin->text(), QStringLiteral("1.00"));
+    EXPECT_EQ(d.txtTopMargin->text(), QStringLiteral("2.00"));
+    EXPECT_EQ(d.txtPaperWidth->text(), QStringLiteral("8.50"));
+    EXPECT_EQ(d.lblMeasurement[0]->text(), QStringLiteral("ins"));
+    EXPECT_EQ(d.cboPaperSize->currentText(), QStringLiteral("Letter"));
+    d.optCentimeters->click();
+    EXPECT_EQ(d.txtLeftMargin->text(), QStringLiteral("2.54"));
+    EXPECT_EQ(d.lblMeasurement[0]->text(), QStringLiteral("cm"));
+    d.optInches->click();
+    d.close();
+  });
+  main->runCommand(QStringLiteral("mnuFile_PageSetup"));
+  EXPECT_EQ(G().MeasureUnit, 1);
+}
+
 TEST_F(ScribePageTest, TheWindowKeepsItsHeightAndCannotBeNarrowerThanItsLeastWidth) {
   open();
   frmPageDlg::setRunner([&](frmPageDlg &d) {

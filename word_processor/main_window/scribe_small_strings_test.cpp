@@ -10,7 +10,7 @@
 #include "common/core/tree_file_picker.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
-#include "word_processor/editing_aids/symbol_tables_window.h"
+#include "common/format_dialogs/symbol_transcription_window.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/text_stores/small_strings.h"
 

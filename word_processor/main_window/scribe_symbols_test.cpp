@@ -5,10 +5,12 @@
 #include <QKeyEvent>
 #include <QTextEdit>
 #include <QTextTable>
+#include <QFocusEvent>
 #include <gtest/gtest.h>
 
+#include "common/core/window_placement.h"
 #include "common/platform/widgets/text_control.h"
-#include "word_processor/editing_aids/symbol_tables_window.h"
+#include "common/format_dialogs/symbol_transcription_window.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/text_stores/small_strings.h"
 
@@ -96,6 +98,13 @@ TEST_F(ScribeSymbolsTest, WhileTranscribingOnlyTheBoxesGetTheSymbolButF5InsertsI
     EXPECT_EQ(d.MakeTranscription, 1);
     EXPECT_TRUE(d.chkMakeTranscription->isChecked());
     EXPECT_EQ(plain(d.txtBoxPhonological), QStringLiteral("d") + QChar(0x251));
+    // The table's frame takes the transcription colour with the focus.
+    QFocusEvent in(QEvent::FocusIn);
+    QCoreApplication::sendEvent(d.ThisTextCtrl->editor(), &in);
+    EXPECT_EQ(d.Frame1->palette().color(QPalette::Window), TranscriptionFocusColour());
+    QFocusEvent out(QEvent::FocusOut);
+    QCoreApplication::sendEvent(d.ThisTextCtrl->editor(), &out);
+    EXPECT_EQ(d.Frame1->palette().color(QPalette::Window), QColor(Qt::white));
   });
   EXPECT_EQ(G().settings.number(line::MakeTranscription), 1);
 }
@@ -148,6 +157,28 @@ TEST(ScribeSymbolsServingTest, ForAnotherWindowTheCaretKeysLeaveTheTextAlone) {
   d.DeleteCharacter();
   EXPECT_EQ(target.text(), QStringLiteral("abc"));
   EXPECT_EQ(target.selStart(), 2);
+}
+
+TEST_F(ScribeSymbolsTest, TheWindowOpensAtTheDesignSizeAndThenWhereItWasClosed) {
+  startWithText(0);
+  TwipsRect moved;
+  openSymbols([&](frmSymbolTables &d) {
+    EXPECT_NEAR(placementOf(&d).width, 9588, 15);
+    EXPECT_NEAR(placementOf(&d).height, 7548, 15);
+    moved = placementOf(&d);
+    moved.left = 900;
+    moved.top = 750;
+    moved.width = 9000;
+    applyPlacement(&d, moved);
+    d.close();
+  });
+  EXPECT_NEAR(G().settings.number(273), 750, 15);
+  EXPECT_NEAR(G().settings.number(274), 900, 15);
+  EXPECT_NEAR(G().settings.number(275), 9000, 15);
+  openSymbols([&](frmSymbolTables &d) {
+    EXPECT_NEAR(placementOf(&d).width, 9000, 15);
+    d.close();
+  });
 }
 
 TEST_F(ScribeSymbolsTest, ZoomStopsAtItsBoundsAndTheBoxesFollow) {

@@ -226,14 +226,37 @@ TEST(RtfRead, AParagraphsBottomBorderIsItsLineBelowThroughAWriteAndARead)
     auto lineOf = [&](const QTextDocument &d, const char *word) { return blockOf(d, QString::fromLatin1(word)).intProperty(kFrameLineProperty); };
     EXPECT_EQ(lineOf(doc, "Single"), kFrameLineSingle);
     EXPECT_EQ(lineOf(doc, "Double"), kFrameLineDouble);
-    for (const char *none : {"Above", "Nothing", "Cell", "Plain"})
+    // A line above is a frame line too.
+    EXPECT_EQ(lineOf(doc, "Above"), kFrameTop | kFrameSingle);
+    for (const char *none : {"Nothing", "Cell", "Plain"})
         EXPECT_EQ(lineOf(doc, none), 0) << none;
     const QByteArray written = write(doc);
     QTextDocument back;
     readInto(back, written);
     EXPECT_EQ(lineOf(back, "Single"), kFrameLineSingle) << written.constData();
     EXPECT_EQ(lineOf(back, "Double"), kFrameLineDouble) << written.constData();
+    EXPECT_EQ(lineOf(back, "Above"), kFrameTop | kFrameSingle) << written.constData();
     EXPECT_EQ(lineOf(back, "Plain"), 0);
+    EXPECT_EQ(write(back), written);
+}
+
+TEST(RtfRead, AParagraphFrameKeepsItsSidesWidthAndDistanceThroughAWriteAndARead)
+{
+    QTextDocument doc;
+    readInto(doc, "{\\rtf1\\ansi \\pard\\box\\brdrdb\\brdrw40\\brsp160 Boxed\\par"
+                  "\\pard\\brdrl\\brdrs\\brdrw20\\brdrr\\brdrs\\brdrw20 Sides\\par}");
+    const QTextBlockFormat boxed = blockOf(doc, "Boxed"), sides = blockOf(doc, "Sides");
+    EXPECT_EQ(boxed.intProperty(kFrameLineProperty), kFrameSides | kFrameDouble);
+    EXPECT_EQ(boxed.intProperty(kFrameWidthProperty), 40);
+    EXPECT_EQ(boxed.intProperty(kFrameSpaceProperty), 160);
+    EXPECT_EQ(sides.intProperty(kFrameLineProperty), kFrameLeft | kFrameRight | kFrameSingle);
+    const QByteArray written = write(doc);
+    EXPECT_TRUE(written.contains("\\brdrt\\brdrdb\\brdrw40\\brsp160")) << written.constData();
+    QTextDocument back;
+    readInto(back, written);
+    EXPECT_EQ(blockOf(back, "Boxed").intProperty(kFrameLineProperty), kFrameSides | kFrameDouble);
+    EXPECT_EQ(blockOf(back, "Boxed").intProperty(kFrameSpaceProperty), 160);
+    EXPECT_EQ(blockOf(back, "Sides").intProperty(kFrameLineProperty), kFrameLeft | kFrameRight | kFrameSingle);
     EXPECT_EQ(write(back), written);
 }
 

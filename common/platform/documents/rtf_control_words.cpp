@@ -63,7 +63,7 @@ constexpr NamedWord kWords[] = {
     {"clbrdrb", Word::clbrdrb}, {"clbrdrr", Word::clbrdrr}, {"trbrdrt", Word::trbrdrt}, {"trbrdrl", Word::trbrdrl},
     {"trbrdrb", Word::trbrdrb}, {"trbrdrr", Word::trbrdrr}, {"trbrdrh", Word::trbrdrh}, {"trbrdrv", Word::trbrdrv},
     {"brdrt", Word::brdrt}, {"brdrl", Word::brdrl}, {"brdrb", Word::brdrb}, {"brdrr", Word::brdrr}, {"box", Word::box},
-    {"brdrw", Word::brdrw}, {"brdrnone", Word::brdrnone}, {"brdrs", Word::brdrs}, {"brdrdb", Word::brdrdb},
+    {"brdrw", Word::brdrw}, {"brsp", Word::brsp}, {"brdrnone", Word::brdrnone}, {"brdrs", Word::brdrs}, {"brdrdb", Word::brdrdb},
     {"clcbpat", Word::clcbpat}, {"clpadl", Word::clpadl},
     {"clpadt", Word::clpadt}, {"clpadr", Word::clpadr}, {"clpadb", Word::clpadb},
 

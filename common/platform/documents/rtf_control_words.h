@@ -31,7 +31,7 @@ enum class Word : uint8_t {
     bullet, lquote, rquote, ldblquote, rdblquote, chftn, ftnalt,
     // table rows and cells
     trleft, trgaph, clbrdrt, clbrdrl, clbrdrb, clbrdrr, trbrdrt, trbrdrl, trbrdrb, trbrdrr, trbrdrh, trbrdrv,
-    brdrt, brdrl, brdrb, brdrr, box, brdrw, brdrnone, brdrs, brdrdb, clcbpat, clpadl, clpadt, clpadr, clpadb,
+    brdrt, brdrl, brdrb, brdrr, box, brdrw, brsp, brdrnone, brdrs, brdrdb, clcbpat, clpadl, clpadt, clpadr, clpadb,
     // document
     ansi, ansicpg, mac, pc, pca, deff, paperw, paperh, margl, margr, margt, margb,
     // comments and bookmarks, kept as they came

@@ -59,10 +59,19 @@ inline constexpr int kFieldTypeDataProperty = QTextFormat::UserProperty + 0x520C
 // on a new line (\sbknone).  A section on a new page also breaks the page
 // before the paragraph.
 inline constexpr int kSectionBreakProperty = QTextFormat::UserProperty + 0x5208;
-// A paragraph's line below it (RTF \brdrb): kFrameLineSingle or
-// kFrameLineDouble; no property, no line.
+// A paragraph's frame lines (RTF \brdrt, \brdrl, \brdrb, \brdrr): bits
+// 1 left, 2 right, 4 top, 8 bottom, 0x10 tab lines, 0x20 single lines,
+// 0x40 double lines, 0x80 connected frames; no property, no lines.  The
+// line below a paragraph alone is kFrameLineSingle or kFrameLineDouble.
+// The lines' width and their distance to the text, in twips, in their own
+// properties (none: 15 and 20).
 inline constexpr int kFrameLineProperty = QTextFormat::UserProperty + 0x520D;
+inline constexpr int kFrameWidthProperty = QTextFormat::UserProperty + 0x520E;
+inline constexpr int kFrameSpaceProperty = QTextFormat::UserProperty + 0x520F;
 inline constexpr int kFrameLineSingle = 40, kFrameLineDouble = 72;
+inline constexpr int kFrameLeft = 1, kFrameRight = 2, kFrameTop = 4, kFrameBottom = 8, kFrameSides = 15,
+                     kFrameTabLines = 0x10, kFrameSingle = 0x20, kFrameDouble = 0x40, kFrameConnected = 0x80;
+inline constexpr int kFrameDefaultWidth = 15, kFrameDefaultSpace = 20;
 inline constexpr int kSectionNewPage = 512, kSectionNewLine = 256;
 
 // The document's own properties (\\info of RTF) are dynamic properties of

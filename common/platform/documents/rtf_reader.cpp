@@ -145,8 +145,10 @@ struct ParaState {
     bool lineMultiple = false;
     bool inTable = false;
     bool pageBreakBefore = false;
-    int frameLine = 0;              // kFrameLineSingle, kFrameLineDouble or 0
-    bool bottomBorderNext = false;  // the border words that follow describe \brdrb
+    int frameLine = 0;   // the frame bits of kFrameLineProperty, 0 for none
+    int frameWidth = 0;  // twips, 0 for none given
+    int frameSpace = 0;
+    int borderSide = 0;  // the side(s) the border words that follow describe
     Qt::Alignment alignment = Qt::AlignLeft;
     std::vector<TabStop> tabs;
     QTextOption::TabType nextTabType = QTextOption::LeftTab;
@@ -155,8 +157,8 @@ struct ParaState {
     {
         return left == o.left && right == o.right && firstLine == o.firstLine && before == o.before &&
                after == o.after && lineSpacing == o.lineSpacing && lineMultiple == o.lineMultiple &&
-               pageBreakBefore == o.pageBreakBefore && frameLine == o.frameLine && alignment == o.alignment &&
-               tabs == o.tabs;
+               pageBreakBefore == o.pageBreakBefore && frameLine == o.frameLine && frameWidth == o.frameWidth &&
+               frameSpace == o.frameSpace && alignment == o.alignment && tabs == o.tabs;
     }
 };
 
@@ -167,7 +169,7 @@ struct ParaStateHash {
         h = h * 31 + size_t(p.firstLine) * 7 + size_t(p.before);
         h = h * 31 + size_t(p.after) * 7 + size_t(p.lineSpacing);
         h = h * 31 + (size_t(p.lineMultiple) | size_t(p.pageBreakBefore) << 1 | size_t(p.alignment) << 2);
-        h = h * 31 + size_t(p.frameLine);
+        h = h * 31 + size_t(p.frameLine) * 7 + size_t(p.frameWidth) * 3 + size_t(p.frameSpace);
         for (const TabStop &t : p.tabs)
             h = h * 31 + size_t(t.twips) * 4 + size_t(t.type);
         return h;
@@ -978,28 +980,45 @@ bool Reader::tableWord(Word word, int v)
     case Word::trgaph: if (!noteDepth_) row.gap = std::clamp(v, 0, kMaxTwips); return true;
     case Word::clbrdrt: case Word::clbrdrl: case Word::clbrdrb: case Word::clbrdrr:
         row.border = RowDefinition::Border::Cell;
-        st_.para.bottomBorderNext = false;
+        st_.para.borderSide = 0;
         return true;
     case Word::trbrdrt: case Word::trbrdrl: case Word::trbrdrb: case Word::trbrdrr: case Word::trbrdrh:
-    case Word::trbrdrv: case Word::brdrt: case Word::brdrl: case Word::brdrb: case Word::brdrr: case Word::box:
+    case Word::trbrdrv:
         row.border = RowDefinition::Border::Other;
-        // Only a paragraph's bottom border is kept, as the line below it.
-        st_.para.bottomBorderNext = word == Word::brdrb;
+        st_.para.borderSide = 0;
+        return true;
+    case Word::brdrt: case Word::brdrl: case Word::brdrb: case Word::brdrr: case Word::box:
+        row.border = RowDefinition::Border::Other;
+        // A paragraph's frame: the words that follow describe this side.
+        st_.para.borderSide = word == Word::brdrt   ? kFrameTop
+                              : word == Word::brdrl ? kFrameLeft
+                              : word == Word::brdrb ? kFrameBottom
+                              : word == Word::brdrr ? kFrameRight
+                                                    : kFrameSides;
         return true;
     case Word::brdrs:
     case Word::brdrdb:
-        if (st_.para.bottomBorderNext && !noteDepth_)
-            st_.para.frameLine = word == Word::brdrs ? kFrameLineSingle : kFrameLineDouble;
+        if (st_.para.borderSide && !noteDepth_) {
+            int &bits = st_.para.frameLine;
+            bits |= st_.para.borderSide;
+            bits = (bits & ~(kFrameSingle | kFrameDouble)) | (word == Word::brdrs ? kFrameSingle : kFrameDouble);
+        }
         return true;
     case Word::brdrw:
         if (row.border == RowDefinition::Border::Cell && !noteDepth_)
             cell.border = std::max(cell.border, std::clamp(v, 0, kMaxTwips));
+        if (st_.para.borderSide && !noteDepth_) st_.para.frameWidth = std::clamp(v, 0, kMaxTwips);
+        return true;
+    case Word::brsp:
+        if (st_.para.borderSide && !noteDepth_) st_.para.frameSpace = std::clamp(v, 0, kMaxTwips);
         return true;
     case Word::brdrnone:
         if (row.border == RowDefinition::Border::Cell && cell.border < 0)
             cell.border = 0;
-        if (st_.para.bottomBorderNext)
-            st_.para.frameLine = 0;
+        if (st_.para.borderSide) {
+            st_.para.frameLine &= ~st_.para.borderSide;
+            if (!(st_.para.frameLine & kFrameSides)) st_.para.frameLine = 0;
+        }
         return true;
     case Word::clcbpat: if (!noteDepth_) cell.background = std::max(0, v); return true;
     // Word's own reading: \clpadt is the left gap, \clpadl the top one.
@@ -1890,8 +1909,11 @@ const QTextBlockFormat &Reader::blockFormat(const ParaState &p)
     }
     if (p.pageBreakBefore)
         f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    if (p.frameLine)
+    if (p.frameLine & kFrameSides) {
         f.setProperty(kFrameLineProperty, p.frameLine);
+        if (p.frameWidth > 0) f.setProperty(kFrameWidthProperty, p.frameWidth);
+        if (p.frameSpace > 0) f.setProperty(kFrameSpaceProperty, p.frameSpace);
+    }
     return blockFormats_.emplace(p, f).first->second;
 }
 

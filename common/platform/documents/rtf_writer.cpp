@@ -279,8 +279,16 @@ void Writer::paragraphFormat(const QTextBlockFormat &f, bool inTable)
     }
     if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
         word("\\pagebb");
-    if (const int line = f.intProperty(kFrameLineProperty); line == kFrameLineSingle || line == kFrameLineDouble)
-        word(line == kFrameLineSingle ? "\\brdrb\\brdrs\\brdrw15\\brsp20" : "\\brdrb\\brdrdb\\brdrw15\\brsp20");
+    if (const int line = f.intProperty(kFrameLineProperty); line & kFrameSides) {
+        const int width = f.hasProperty(kFrameWidthProperty) ? f.intProperty(kFrameWidthProperty) : kFrameDefaultWidth;
+        const int space = f.hasProperty(kFrameSpaceProperty) ? f.intProperty(kFrameSpaceProperty) : kFrameDefaultSpace;
+        const QByteArray kind = line & kFrameDouble ? "\\brdrdb" : "\\brdrs";
+        const QByteArray rest = kind + "\\brdrw" + QByteArray::number(width) + "\\brsp" + QByteArray::number(space);
+        const std::pair<int, const char *> sides[] = {
+            {kFrameTop, "\\brdrt"}, {kFrameLeft, "\\brdrl"}, {kFrameBottom, "\\brdrb"}, {kFrameRight, "\\brdrr"}};
+        for (const auto &[bit, name] : sides)
+            if (line & bit) word(QByteArray(name) + rest);
+    }
     const QList<QTextOption::Tab> tabs = f.tabPositions();
     for (const QTextOption::Tab &tab : tabs) {
         if (tab.type == QTextOption::RightTab)

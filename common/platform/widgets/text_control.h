@@ -118,11 +118,21 @@ class TextControl : public QWidget {
   void setAlignment(int alignment);
   int lineSpacing() const;  // per cent; 100 single
   void setLineSpacing(int percent);
-  // The line below the paragraph: FrameLineSingle, FrameLineDouble or
-  // FrameNone (any other value sets none).
+  // The frame lines of the paragraphs: bits 1 left, 2 right, 4 top, 8
+  // bottom, 0x10 tab lines, 0x20 single lines, 0x40 double lines, 0x80
+  // connected frames (FrameLineSingle and FrameLineDouble: the line below
+  // alone; FrameNone: no lines).  Setting adds the sides whose bits are
+  // set and removes those whose removal bits (0x100 left, 0x200 right,
+  // 0x400 top, 0x800 bottom, 0x1000 tab lines) are, and takes the line
+  // kind and connection given.
   enum FrameStyleValue { FrameLineSingle = 40, FrameLineDouble = 72, FrameNone = 2048 };
   int frameStyle() const;
   void setFrameStyle(int style);
+  // The frame lines' width and their distance to the text, twips.
+  int frameLineWidth() const;
+  void setFrameLineWidth(int twips);
+  int frameDistance() const;
+  void setFrameDistance(int twips);
   // Exact line spacing in twips (0 while the spacing is a percentage);
   // setting 0 or less gives single spacing.
   int lineSpacingT() const;

@@ -320,16 +320,44 @@ void TextControl::setLineSpacing(int percent) {
 
 int TextControl::frameStyle() const {
   const int line = currentBlockFormat().intProperty(rtf::kFrameLineProperty);
-  return line == rtf::kFrameLineSingle || line == rtf::kFrameLineDouble ? line : FrameNone;
+  return line & rtf::kFrameSides ? line : FrameNone;
 }
 
 void TextControl::setFrameStyle(int style) {
   changeBlockFormat([&](QTextBlockFormat &f) {
-    if (style == FrameLineSingle || style == FrameLineDouble)
-      f.setProperty(rtf::kFrameLineProperty, style);
+    int bits = f.intProperty(rtf::kFrameLineProperty);
+    for (const int side : {rtf::kFrameLeft, rtf::kFrameRight, rtf::kFrameTop, rtf::kFrameBottom, rtf::kFrameTabLines}) {
+      if (style & side) bits |= side;
+      if (style & (side << 8)) bits &= ~side;
+    }
+    bits &= ~(rtf::kFrameSingle | rtf::kFrameDouble | rtf::kFrameConnected);
+    bits |= style & rtf::kFrameDouble ? rtf::kFrameDouble : rtf::kFrameSingle;
+    if (style & rtf::kFrameConnected) bits |= rtf::kFrameConnected;
+    if (bits & rtf::kFrameSides)
+      f.setProperty(rtf::kFrameLineProperty, bits);
     else
       f.clearProperty(rtf::kFrameLineProperty);
   });
+  d->editor->viewport()->update();
+}
+
+int TextControl::frameLineWidth() const {
+  const QTextBlockFormat f = currentBlockFormat();
+  return f.hasProperty(rtf::kFrameWidthProperty) ? f.intProperty(rtf::kFrameWidthProperty) : rtf::kFrameDefaultWidth;
+}
+
+void TextControl::setFrameLineWidth(int twips) {
+  changeBlockFormat([&](QTextBlockFormat &f) { f.setProperty(rtf::kFrameWidthProperty, std::max(twips, 0)); });
+  d->editor->viewport()->update();
+}
+
+int TextControl::frameDistance() const {
+  const QTextBlockFormat f = currentBlockFormat();
+  return f.hasProperty(rtf::kFrameSpaceProperty) ? f.intProperty(rtf::kFrameSpaceProperty) : rtf::kFrameDefaultSpace;
+}
+
+void TextControl::setFrameDistance(int twips) {
+  changeBlockFormat([&](QTextBlockFormat &f) { f.setProperty(rtf::kFrameSpaceProperty, std::max(twips, 0)); });
   d->editor->viewport()->update();
 }
 
@@ -340,21 +368,34 @@ void TextControl::paintFrameLines(QWidget *viewport) const {
   const int bottom = top + viewport->height();
   std::optional<QPainter> painter;
   for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
-    const int line = b.blockFormat().intProperty(rtf::kFrameLineProperty);
-    if (line != rtf::kFrameLineSingle && line != rtf::kFrameLineDouble) continue;
+    const QTextBlockFormat f = b.blockFormat();
+    const int line = f.intProperty(rtf::kFrameLineProperty);
+    if (!(line & rtf::kFrameSides)) continue;
     const QRectF box = layout->blockBoundingRect(b);
     if (box.bottom() < top || box.top() > bottom) continue;
     if (!painter) {
       painter.emplace(viewport);
       painter->translate(-d->editor->horizontalScrollBar()->value(), -top);
-      painter->setPen(QPen(palette().color(QPalette::Text), std::max(1.0, scale)));
     }
-    const QTextBlockFormat f = b.blockFormat();
-    // Just below the text, inside the space after the paragraph.
-    const qreal y = box.bottom() - f.bottomMargin() * scale + 2 * scale;
-    const qreal left = box.left() + f.leftMargin() * scale, right = box.right() - f.rightMargin() * scale;
-    painter->drawLine(QPointF(left, y), QPointF(right, y));
-    if (line == rtf::kFrameLineDouble) painter->drawLine(QPointF(left, y + 3 * scale), QPointF(right, y + 3 * scale));
+    const qreal width = std::max(1.0, (f.hasProperty(rtf::kFrameWidthProperty) ? f.intProperty(rtf::kFrameWidthProperty)
+                                                                               : rtf::kFrameDefaultWidth) /
+                                          15.0 * scale);
+    const qreal space = (f.hasProperty(rtf::kFrameSpaceProperty) ? f.intProperty(rtf::kFrameSpaceProperty)
+                                                                  : rtf::kFrameDefaultSpace) /
+                        15.0 * scale;
+    painter->setPen(QPen(palette().color(QPalette::Text), width));
+    // Around the text, inside the paragraph's own margins.
+    const qreal left = box.left() + f.leftMargin() * scale - space, right = box.right() - f.rightMargin() * scale + space;
+    const qreal up = box.top() + f.topMargin() * scale - space, down = box.bottom() - f.bottomMargin() * scale + space;
+    const qreal gap = (line & rtf::kFrameDouble) ? 3 * scale : 0;
+    const auto twice = [&](const QPointF &a, const QPointF &z, const QPointF &step) {
+      painter->drawLine(a, z);
+      if (gap > 0) painter->drawLine(a + step, z + step);
+    };
+    if (line & rtf::kFrameTop) twice({left, up}, {right, up}, {0, -gap});
+    if (line & rtf::kFrameBottom) twice({left, down}, {right, down}, {0, gap});
+    if (line & rtf::kFrameLeft) twice({left, up}, {left, down}, {-gap, 0});
+    if (line & rtf::kFrameRight) twice({right, up}, {right, down}, {gap, 0});
   }
 }
 

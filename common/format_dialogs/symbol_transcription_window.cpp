@@ -1,4 +1,4 @@
-#include "word_processor/editing_aids/symbol_tables_window.h"
+#include "common/format_dialogs/symbol_transcription_window.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
@@ -23,15 +24,50 @@
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
+#include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
-#include "common/text_windows/show_text_window.h"
-#include "word_processor/core/file_dialogs.h"
-#include "word_processor/core/scribe_globals.h"
-#include "word_processor/core/scribe_messages.h"
-#include "word_processor/file_choosers/scribe_picker.h"
+#include "common/core/tree_file_picker.h"
+#include "common/file_dialogs/file_information_window.h"
 
-namespace vh::scribe {
+namespace vh {
+
+namespace {
+
+// A bound settings role, else a value kept while the program runs.
+QVariant kept(const char *role, const QVariant &fallback) {
+  const Host &h = Host::current();
+  const QString name = QLatin1String(role);
+  return h.hasSetting(name) ? h.setting(name, fallback) : h.value(name, fallback);
+}
+void keep(const char *role, const QVariant &v) {
+  Host &h = Host::current();
+  const QString name = QLatin1String(role);
+  if (h.hasSetting(name))
+    h.setSetting(name, v);
+  else
+    h.setValue(name, v);
+}
+int zoomKept() { return kept("SymbolTables.Zoom", 0).toInt(); }
+
+std::function<void(QWidget *)> &smallStringsOpener() {
+  static std::function<void(QWidget *)> opener;
+  return opener;
+}
+std::function<void(QWidget *)> &helpOpener() {
+  static std::function<void(QWidget *)> opener;
+  return opener;
+}
+bool &infoInBox() {
+  static bool inBox = false;
+  return inBox;
+}
+frmSymbolTables::FilePicker &filePicker() {
+  static frmSymbolTables::FilePicker picker;
+  return picker;
+}
+
+}  // namespace
 
 int SymbolZoomIn(int zoom) { return zoom < 375 ? zoom + 25 : zoom; }
 int SymbolZoomOut(int zoom) { return zoom > 35 ? zoom - 25 : zoom; }
@@ -57,7 +93,6 @@ QColor TranscriptionOpeningColour() { return fromColourNumber(16055807); }
 
 frmSymbolTables::frmSymbolTables(TextControl *target, int callerCode, QWidget *parent)
     : SymbolTablesWindow(parent), CallerCode(callerCode), target_(target) {
-  ScribeSettings &s = G().settings;
   auto *layout = static_cast<QVBoxLayout *>(this->layout());
   auto *boxes = new QHBoxLayout;
   cmdPhonetic = objectNamed(new QPushButton(QStringLiteral("Phonetic"), this), "cmdPhonetic");
@@ -84,6 +119,7 @@ frmSymbolTables::frmSymbolTables(TextControl *target, int callerCode, QWidget *p
   options->addWidget(cmdHelp);
   layout->addLayout(options);
   Frame1 = objectNamed(new QFrame(this), "Frame1");
+  Frame1->setAutoFillBackground(true);
   auto *frameLayout = new QVBoxLayout(Frame1);
   frameLayout->setContentsMargins(0, 0, 0, 0);
   frameLayout->addWidget(ThisTextCtrl);
@@ -118,31 +154,52 @@ frmSymbolTables::frmSymbolTables(TextControl *target, int callerCode, QWidget *p
 
   // Form_Load: the table, the check box and the zoom from the settings.
   // Empty panes would look like a table of nothing: a missing file is named.
-  if (const QString table = s.text(line::SymbolTablePath); !LoadSymbolTableFile(table) && !QFileInfo(table).isFile())
+  if (const QString table = kept("SymbolTables.Path", QString()).toString();
+      !LoadSymbolTableFile(table) && !QFileInfo(table).isFile())
     ShowCannotLocate(table, CannotLocateForm::Brief);
-  MakeTranscription = s.number(line::MakeTranscription) == 1 ? 1 : 0;
+  MakeTranscription = kept("SymbolTables.MakeTranscription", 0).toInt() == 1 ? 1 : 0;
   chkMakeTranscription->setChecked(MakeTranscription == 1);
   connect(chkMakeTranscription, &QCheckBox::toggled, this, &frmSymbolTables::chkMakeTranscription_Click);
-  if (s.number(line::SymbolTableZoom) <= 0) s.set(line::SymbolTableZoom, 100);
-  ThisTextCtrl->setZoomFactor(int(s.number(line::SymbolTableZoom)));
+  if (zoomKept() <= 0) keep("SymbolTables.Zoom", 100);
+  ThisTextCtrl->setZoomFactor(zoomKept());
+  // Small strings and help are the word processor's.
+  const bool smallStrings = bool(smallStringsOpener()), help = bool(helpOpener());
+  cmdSmallStrings->setVisible(smallStrings);
+  cmdHelp->setVisible(help);
+  if (QAction *a = findChild<QAction *>(QStringLiteral("mnuSmallStrings"))) a->setVisible(smallStrings);
+  if (QAction *a = findChild<QAction *>(QStringLiteral("mnuHelp"))) a->setVisible(help);
   LayoutTranscriptionBoxes();
   ApplyWindowStyle(this);
-  resize(760, 560);
+  const TwipsRect keptPlace{kept("SymbolTables.Left", 0).toInt(), kept("SymbolTables.Top", 0).toInt(),
+                            kept("SymbolTables.Width", 0).toInt(), kept("SymbolTables.Height", 0).toInt()};
+  const QRect screenArea = screen() ? screen()->geometry() : QRect(0, 0, 1280, 720);
+  applyPlacement(this, SymbolTablesPlace(keptPlace, pixelsToTwips(screenArea.width()), pixelsToTwips(screenArea.height())));
+  if (QWidget *main = Host::current().mainWindow()) FitFormIntoWorkArea(main, this);
 }
 
-static std::function<void(QWidget *)> &smallStringsOpener() {
-  static std::function<void(QWidget *)> opener;
-  return opener;
+TwipsRect SymbolTablesPlace(const TwipsRect &kept, int screenWidth, int screenHeight) {
+  TwipsRect r = kept;
+  if (r.width < 1200) r.width = 9588;
+  if (r.height < 1200) r.height = 7548;
+  if (r.top >= screenHeight - 240) r.top = 360;
+  if (r.left >= screenWidth - 240) r.left = 360;
+  return r;
 }
 
 void frmSymbolTables::setSmallStringsOpener(std::function<void(QWidget *owner)> opener) {
   smallStringsOpener() = std::move(opener);
 }
 
+void frmSymbolTables::setHelpOpener(std::function<void(QWidget *owner)> opener) { helpOpener() = std::move(opener); }
+
+void frmSymbolTables::setFilePicker(FilePicker picker) { filePicker() = std::move(picker); }
+
+void frmSymbolTables::setInfoInBox(bool inBox) { infoInBox() = inBox; }
+
 void frmSymbolTables::ShowSmallStrings() {
   // The caller code stays: the box the symbol tables serve gets the entry.
-  if (smallStringsOpener()) smallStringsOpener()(this);
-  else ShowOptionUnavailable();
+  if (!smallStringsOpener()) return;
+  smallStringsOpener()(this);
   // Back from the modal list this window is active again.
   Form_Activate();
 }
@@ -185,7 +242,7 @@ void frmSymbolTables::Form_Activate() {
 
 void frmSymbolTables::chkMakeTranscription_Click() {
   MakeTranscription = chkMakeTranscription->isChecked() ? 1 : 0;
-  G().settings.set(line::MakeTranscription, MakeTranscription);
+  keep("SymbolTables.MakeTranscription", MakeTranscription);
   if (MakeTranscription == 1 && !FirstActivation) {
     txtBoxPhonetic->editor()->setFocus();
     setBoxColour(txtBoxPhonetic, TranscriptionOpeningColour());
@@ -202,7 +259,8 @@ void frmSymbolTables::InsertChosenSymbol() {
   for (TextControl *box : {txtBoxPhonetic, txtBoxPhonological}) box->editor()->textCursor().insertFragment(symbol);
 }
 
-void frmSymbolTables::GetAsciiCharacter() { ShowOptionUnavailable(); }
+// The character table is not part of the suite yet.
+void frmSymbolTables::GetAsciiCharacter() { ShowOptionNotAvailable(); }
 
 void frmSymbolTables::InsertIntoTextNow() {
   MakeTranscriptionCopy = MakeTranscription;
@@ -247,41 +305,45 @@ void frmSymbolTables::DeleteCharacter() {
 }
 
 void frmSymbolTables::ZoomIn() {
-  ScribeSettings &s = G().settings;
-  s.set(line::SymbolTableZoom, SymbolZoomIn(int(s.number(line::SymbolTableZoom))));
-  ThisTextCtrl->setZoomFactor(int(s.number(line::SymbolTableZoom)));
+  keep("SymbolTables.Zoom", SymbolZoomIn(zoomKept()));
+  ThisTextCtrl->setZoomFactor(zoomKept());
   LayoutTranscriptionBoxes();
 }
 
 void frmSymbolTables::ZoomOut() {
-  ScribeSettings &s = G().settings;
-  s.set(line::SymbolTableZoom, SymbolZoomOut(int(s.number(line::SymbolTableZoom))));
-  ThisTextCtrl->setZoomFactor(int(s.number(line::SymbolTableZoom)));
+  keep("SymbolTables.Zoom", SymbolZoomOut(zoomKept()));
+  ThisTextCtrl->setZoomFactor(zoomKept());
   LayoutTranscriptionBoxes();
 }
 
 void frmSymbolTables::LayoutTranscriptionBoxes() {
   // The boxes show the table's zoom less 35; the layout keeps buttons,
   // boxes and the table frame in their order.
-  const int zoom = int(G().settings.number(line::SymbolTableZoom)) - 35;
+  const int zoom = zoomKept() - 35;
   for (TextControl *box : {txtBoxPhonetic, txtBoxPhonological}) box->setZoomFactor(std::max(zoom, 10));
 }
 
 void frmSymbolTables::GetFile() {
   const QString folder = QDir::currentPath();
-  ScribeSettings &s = G().settings;
-  const QString chosen =
-      PickFileFromTree(this, QStringLiteral("File with symbols in a table"), QStringLiteral("*.*"), s.text(line::SymbolTablePath), false);
-  if (!chosen.isEmpty() && QFileInfo(chosen).isFile() && LoadSymbolTableFile(chosen)) s.set(line::SymbolTablePath, chosen);
+  const QString title = QStringLiteral("File with symbols in a table"), pattern = QStringLiteral("*.*");
+  const QString start = kept("SymbolTables.Path", QString()).toString();
+  const QString chosen = filePicker() ? filePicker()(this, title, pattern, start)
+                                      : pickOneFile(this, TreePickerOptions{}, title, pattern, start, false);
+  if (!chosen.isEmpty() && QFileInfo(chosen).isFile() && LoadSymbolTableFile(chosen)) keep("SymbolTables.Path", chosen);
   QDir::setCurrent(folder);
 }
 
 void frmSymbolTables::Info() {
-  msgBox(SymbolFileInfoText(G().settings.text(line::SymbolTablePath), QDateTime::currentDateTime()),
-         mb::OkOnly | mb::Information);
+  const QString path = kept("SymbolTables.Path", QString()).toString();
+  if (infoInBox())
+    msgBox(SymbolFileInfoText(path, QDateTime::currentDateTime()), mb::OkOnly | mb::Information);
+  else
+    ShowFileInformation(path, this);
 }
 
-void frmSymbolTables::Help() { ShowHelpFile(QStringLiteral("UnicodeSymbols_Help.rtf"), this); }
+void frmSymbolTables::Help() {
+  if (helpOpener()) helpOpener()(this);
+}
 
 bool frmSymbolTables::TableKeyDown(QKeyEvent *e) {
   const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
@@ -292,7 +354,7 @@ bool frmSymbolTables::TableKeyDown(QKeyEvent *e) {
   if (keypad && key == Qt::Key_Plus) return MoveInText(1), true;
   if (key == Qt::Key_Delete && none) return true;
   if (key == Qt::Key_Escape) return close(), true;
-  if (ctrl && key == Qt::Key_9) return ShowSmallStrings(), true;
+  if (ctrl && key == Qt::Key_9 && smallStringsOpener()) return ShowSmallStrings(), true;
   if (key == Qt::Key_F12 && none) return txtBoxPhonetic->editor()->setFocus(), true;
   if ((key == Qt::Key_F5 && none) || (key == Qt::Key_Insert && none) ||
       (ctrl && (key == Qt::Key_Return || key == Qt::Key_Enter)))
@@ -301,7 +363,7 @@ bool frmSymbolTables::TableKeyDown(QKeyEvent *e) {
   if (alt && key == Qt::Key_2) return cmdPhonological_Click(), true;
   if ((key == Qt::Key_Return || key == Qt::Key_Enter) && none) return InsertChosenSymbol(), true;
   if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_F2) {
-    if (G().frame) CentreFormOnMain(this, 0);
+    if (Host::current().mainWindow()) CentreFormOnMain(this, 0);
     return true;
   }
   if (key == Qt::Key_Backspace && none) return DeleteCharacter(), true;
@@ -313,7 +375,7 @@ bool frmSymbolTables::boxKeyDown(TextControl *box, QKeyEvent *e) {
   const int key = e->key();
   if (mods == Qt::AltModifier && key == Qt::Key_1) return cmdPhonetic_Click(), true;
   if (mods == Qt::AltModifier && key == Qt::Key_2) return cmdPhonological_Click(), true;
-  if (mods == Qt::ControlModifier && key == Qt::Key_9) return ShowSmallStrings(), true;
+  if (mods == Qt::ControlModifier && key == Qt::Key_9 && smallStringsOpener()) return ShowSmallStrings(), true;
   if (key == Qt::Key_F12 && mods == Qt::NoModifier) {
     (box == txtBoxPhonetic ? txtBoxPhonological : ThisTextCtrl)->editor()->setFocus();
     return true;
@@ -335,12 +397,25 @@ bool frmSymbolTables::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::FocusIn && MakeTranscription == 1) setBoxColour(box, TranscriptionFocusColour());
     if (event->type() == QEvent::FocusOut) setBoxColour(box, Qt::white);
   }
+  // While transcribing, the table's frame shows where the keys go too.
+  if (watched == ThisTextCtrl->editor() && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+    QPalette p = Frame1->palette();
+    p.setColor(QPalette::Window, event->type() == QEvent::FocusIn && MakeTranscription == 1
+                                     ? TranscriptionFocusColour()
+                                     : QColor(Qt::white));
+    Frame1->setPalette(p);
+  }
   return SymbolTablesWindow::eventFilter(watched, event);
 }
 
 void frmSymbolTables::closeEvent(QCloseEvent *event) {
-  G().settings.set(line::MakeTranscription, MakeTranscription);
+  keep("SymbolTables.MakeTranscription", MakeTranscription);
+  const TwipsRect place = placementOf(this);
+  keep("SymbolTables.Top", place.top);
+  keep("SymbolTables.Left", place.left);
+  keep("SymbolTables.Width", place.width);
+  keep("SymbolTables.Height", place.height);
   QDialog::closeEvent(event);
 }
 
-}  // namespace vh::scribe
+}  // namespace vh

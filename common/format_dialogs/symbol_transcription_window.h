@@ -1,14 +1,21 @@
 #pragma once
 // frmSymbolTables: the symbol tables with two transcription boxes.  A
-// symbol chosen in the table goes to the active text (unless "Make
+// symbol chosen in the table goes to the target text (unless "Make
 // transcription, then copy" is ticked) and always to both boxes; the user
 // edits the phonetic and the phonological transcription apart and sends
 // either, formatted, to the text.  Keys move the text's caret or delete
 // a character there without leaving the window.
+//
+// Kept by settings role where the program binds it, else while it runs:
+// "SymbolTables.Path" (the table file), "SymbolTables.Zoom",
+// "SymbolTables.MakeTranscription".  The word processor adds its small
+// strings and help (the options show only where a program installs them)
+// and its own file picker.
 
 #include <QColor>
 #include <functional>
 
+#include "common/core/window_placement.h"
 #include "common/format_dialogs/symbol_tables.h"
 #include "common/platform/system/modal_driver.h"
 
@@ -16,7 +23,7 @@ class QCheckBox;
 class QFrame;
 class QPushButton;
 
-namespace vh::scribe {
+namespace vh {
 
 // The zoom steps of the table: 25 up while below 375, 25 down while above 35.
 int SymbolZoomIn(int zoom);
@@ -24,6 +31,10 @@ int SymbolZoomOut(int zoom);
 // The lines of the "I&nfo" box for a table file (empty date and size when
 // it is missing), joined by CR LF.
 QString SymbolFileInfoText(const QString &path, const QDateTime &now);
+// The window's place from the one kept (twips; "SymbolTables.Top", ".Left",
+// ".Width", ".Height"): a width or height under 1200 gives 9588 by 7548, a
+// top or left not more than 240 twips inside the screen gives 360.
+TwipsRect SymbolTablesPlace(const TwipsRect &kept, int screenWidth, int screenHeight);
 // The box colours: focused while transcribing, focused on opening, none.
 QColor TranscriptionFocusColour();
 QColor TranscriptionOpeningColour();
@@ -37,6 +48,16 @@ class frmSymbolTables : public SymbolTablesWindow, public ModalDriver<frmSymbolT
   // window here (it builds on this folder); without one the option is
   // not available.
   static void setSmallStringsOpener(std::function<void(QWidget *owner)> opener);
+  // "&Help": the program's help on the window; none, no help option.
+  static void setHelpOpener(std::function<void(QWidget *owner)> opener);
+  // "&Get file": the program's tree picker (title, pattern, start path);
+  // none, the suite's picker as it comes.
+  using FilePicker = std::function<QString(QWidget *owner, const QString &title, const QString &pattern,
+                                           const QString &start)>;
+  static void setFilePicker(FilePicker picker);
+  // "I&nfo": the file information window on the table file, or, where the
+  // program asks for it, a box of the same facts.
+  static void setInfoInBox(bool inBox);
   void ShowSmallStrings();
 
   TextControl *txtBoxPhonetic, *txtBoxPhonological;
@@ -78,4 +99,4 @@ class frmSymbolTables : public SymbolTablesWindow, public ModalDriver<frmSymbolT
   TextControl *target_;
 };
 
-}  // namespace vh::scribe
+}  // namespace vh

@@ -1,0 +1,124 @@
+// The Format menu's paragraph spacing and paragraph frames on the active
+// text: the values reach the text, mark it altered, keep the dialog's
+// choices in the settings file, and a frame survives a save.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/paragraph_dialogs.h"
+#include "word_processor/core/file_load.h"
+#include "word_processor/core/file_save.h"
+#include "word_processor/core/scribe_globals.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe {
+namespace {
+
+class ScribeParagraphTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmParaSpacing::setRunner({});
+    frmFramesDlg::setRunner({});
+    ScribeTest::TearDown();
+  }
+  TextControl *text() const { return active()->TXTextControl1; }
+  void open(const char *name) {
+    start();
+    LoadTextFiles(writeFile(QString::fromLatin1(name), "{\\rtf1\\ansi first\\par second\\par third\\par}"));
+    ASSERT_NE(active(), nullptr);
+    text()->setSelStart(8);  // in "second"
+  }
+};
+
+TEST_F(ScribeParagraphTest, SpacingFromTheFormatMenuSetsTheParagraphAndKeepsItsChoices) {
+  open("spacing.rtf");
+  const QAction *command = main->findChild<QAction *>(QStringLiteral("mnuFormat_ParagraphSpacing"));
+  ASSERT_NE(command, nullptr);
+  EXPECT_EQ(command->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+4")));
+  text()->setIndentT(150);
+  int shown = 0;
+  frmParaSpacing::setRunner([&](frmParaSpacing &d) {
+    ++shown;
+    EXPECT_EQ(d.lstSpacingTop->currentRow(), 6);
+    d.lstSpacingTop->setCurrentRow(8);
+    d.lstSpacingBottom->setCurrentRow(2);
+    d.chkSingleLineSpacing->setChecked(true);
+    d.cmdOk->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFormat_ParagraphSpacing")));
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(text()->indentT(), 250);
+  EXPECT_EQ(text()->indentB(), 50);
+  text()->setSelStart(17);
+  EXPECT_EQ(text()->indentT(), 0);  // "third" untouched
+  EXPECT_EQ(G().DocumentSlots[active()->Tag - 1].Altered, -1);
+  // The menu leaves no result behind that would keep the text from the keys.
+  EXPECT_EQ(DialogStatus(), 0);
+  const ScribeSettings &s = G().settings;
+  EXPECT_EQ(s.numberText(141), 8);
+  EXPECT_EQ(s.numberText(143), 2);
+  EXPECT_EQ(s.numberText(389), 1);
+  EXPECT_DOUBLE_EQ(s.text(823).toDouble(), 5.0);
+  EXPECT_DOUBLE_EQ(s.text(824).toDouble(), 1.0);
+}
+
+TEST_F(ScribeParagraphTest, RemovingAllSpacingClearsItAndWithoutATextNothingOpens) {
+  int shown = 0;
+  frmParaSpacing::setRunner([&](frmParaSpacing &d) {
+    ++shown;
+    d.cmdRemoveSpacing->click();
+  });
+  start();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFormat_ParagraphSpacing")));
+  EXPECT_EQ(shown, 0);
+  LoadTextFiles(writeFile(QStringLiteral("remove.rtf"), "{\\rtf1\\ansi \\sb300\\sa200 spaced\\par}"));
+  ASSERT_NE(active(), nullptr);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFormat_ParagraphSpacing")));
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(text()->indentT(), 0);
+  EXPECT_EQ(text()->indentB(), 0);
+}
+
+TEST_F(ScribeParagraphTest, FramesFromTheFormatMenuFrameTheParagraphAndTheFrameIsSaved) {
+  open("frames.rtf");
+  const QAction *command = main->findChild<QAction *>(QStringLiteral("mnuFormat_Frames"));
+  ASSERT_NE(command, nullptr);
+  EXPECT_EQ(command->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+4")));
+  int shown = 0;
+  frmFramesDlg::setRunner([&](frmFramesDlg &d) {
+    ++shown;
+    EXPECT_FALSE(d.chkTop->isChecked());
+    d.cmdBox->click();
+    d.chkDoubleLines->setChecked(true);
+    d.cboLineWidth->setEditText(QStringLiteral("2 pt"));
+    d.cboTextDistance->setEditText(QStringLiteral("4 pt"));
+    d.cmdOK->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFormat_Frames")));
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(text()->frameStyle() & 0xFF, 0x0F | 0x40);
+  EXPECT_EQ(G().DocumentSlots[active()->Tag - 1].Altered, -1);
+  ASSERT_TRUE(SaveActiveText());
+  TextControl back;
+  ASSERT_TRUE(back.load(path(QStringLiteral("frames.rtf")), textformat::Rtf));
+  back.setSelStart(8);
+  EXPECT_EQ(back.frameStyle() & 0xFF, 0x0F | 0x40);
+  EXPECT_EQ(back.frameLineWidth(), 40);
+  EXPECT_EQ(back.frameDistance(), 80);
+  back.setSelStart(0);
+  EXPECT_EQ(back.frameStyle(), TextControl::FrameNone);
+  // "&Text frame" is not built in the word processor.
+  frmFramesDlg::setRunner([&](frmFramesDlg &d) { d.cmdInsertTextFrame->click(); });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFormat_Frames")));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages.last().text, QStringLiteral("This option is not available in the Varnholt suite."));
+}
+
+}  // namespace
+}  // namespace vh::scribe
