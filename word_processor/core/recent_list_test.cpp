@@ -43,3 +43,35 @@ TEST_F(RecentListTest, WrittenAndReadBackWithoutGrowingPastTheLimit) {
 
 }  // namespace
 }  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+TEST_F(RecentListTest, AnEntryIsFoundByItsWholePathAlone) {
+  RecentList r;
+  r.add(QStringLiteral("/a/b.rtf.bak"), 7, kWhen);
+  // Another file whose path the backup's entry merely holds.
+  r.add(QStringLiteral("/a/b.rtf"), 3, kWhen);
+  ASSERT_EQ(r.count(), 2);
+  EXPECT_EQ(r.entries[0], QStringLiteral("/a/b.rtf | 3*2024.03.07   14:05"));
+  EXPECT_EQ(r.entries[1], QStringLiteral("/a/b.rtf.bak | 7*2024.03.07   14:05"));
+  // The same file again is renewed where it stands.
+  r.add(QStringLiteral("/a/b.rtf.bak"), 9, kWhen);
+  EXPECT_EQ(r.count(), 2);
+  EXPECT_EQ(r.entries[1], QStringLiteral("/a/b.rtf.bak | 9*2024.03.07   14:05"));
+}
+
+TEST_F(RecentListTest, ALineWithoutSeparatorIsNoOtherFilesEntry) {
+  RecentList r;
+  r.entries = {QStringLiteral("damaged line"), QStringLiteral("/a/b.rtf | 1*2024.01.01   10:00")};
+  r.update(QStringLiteral("/a/c.rtf"), 5, kWhen);
+  EXPECT_EQ(r.entries[0], QStringLiteral("damaged line"));
+  EXPECT_EQ(r.entries[1], QStringLiteral("/a/b.rtf | 1*2024.01.01   10:00"));
+  EXPECT_EQ(r.entries[2], QStringLiteral("/a/c.rtf | 5*2024.03.07   14:05"));
+  r.add(QStringLiteral("damaged"), 0, kWhen);
+  EXPECT_EQ(r.entries[1], QStringLiteral("damaged line"));
+  EXPECT_EQ(r.count(), 4);
+}
+
+}  // namespace
+}  // namespace vh::scribe

@@ -47,7 +47,27 @@ class DocumentWindow : public DocumentWindowBase {
 
   // Runs a public command by its name; false when the window has none.
   bool run(const QString &command);
+  // The same, or else the main window's menu item of that name (with or
+  // without "_Clack").
+  bool runAny(const QString &command);
+  void mnuView_ZoomItem_Clack(int index);
+  // The clean-ups and sorts (document_commands.cpp).
+  void CleanTextNow();
+  void RemoveLineEnds();
+  void LineFeedsToNewLines();
+  void SortSelectionNow();
+  void mnuFormat_TableToText_Clack();
+  // The keys: whether the window takes the key itself, and the handlers
+  // of the text control's key events.
+  bool handlesKey(int key, int shift) const;
+  void KeyDown(int &key, int &shift);
+  void KeyPress(int &charCode);
+  void IndentByTab(int shift);
+  void EnterPair(const QString &pair);
   QStringList commandNames() const;
+  // Whether a document window has a command of that name (known from the
+  // first window made; every window has the same ones).
+  static bool isDocumentCommand(const QString &command);
 
   void Form_Activate();
   void LayoutText();
@@ -76,10 +96,16 @@ class DocumentWindow : public DocumentWindowBase {
 
  private:
   void addCommands();
+  void addEditingCommands();
+  void runKeyCommand(const QString &name);
   void saveAsCommand();
   QHash<QString, std::function<void()>> commands_;
   bool quiet_ = false;
 };
+
+// Closes the open quick-undelete run: its Backspace text and a line end
+// go to the undelete text.
+void CloseUndeleteEntry();
 
 // Every minute once, whatever the number of windows: the program-wide
 // minute counter of the timed backup.

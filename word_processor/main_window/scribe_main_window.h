@@ -8,6 +8,7 @@
 // the recent list and the timed backup copies.
 
 #include <QIcon>
+#include <QHash>
 #include <QMainWindow>
 #include <QStringList>
 #include <functional>
@@ -104,6 +105,26 @@ class ScribeMainWindow : public QMainWindow, public Frame {
   // The active document's command, or nothing without one.
   void forward(const QString &command);
   void RestoreMainWindowSize();
+  // The View menu as it opens: the control-character and zoom checks.
+  void mnuView_Click();
+  void ToggleToolbar();
+  // The side bar and tool bar (side_bar.cpp).
+  void btnToggleDockstrip_Click();
+  void DisplaySideButtonBar();
+  void ResizeButtons(int andToggle);
+  void SetDockstripRowCaption(int row);
+  void RunDockstripCommand(int row);
+  void FillProgramList();
+  void RunProgramListChoice();
+  void cmdBlitz_Click();
+  void ShowBlitzKeysHelp();
+  void cmdPrintPreview_Click();
+  void mnuView_LoadScratchpad_Click();
+  void cmdDeleteComment_Click();
+  class QTableWidget *iGrid1 = nullptr;
+  class QWidget *picDockstrip = nullptr;
+  class QLabel *lblListBar = nullptr;
+  QComboBox *cboProgramList = nullptr;
   // The exit sequence; false when a window kept the program open.
   bool exitProgram();
 
@@ -111,12 +132,17 @@ class ScribeMainWindow : public QMainWindow, public Frame {
   void closeEvent(QCloseEvent *event) override;
   void changeEvent(QEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   void buildMenus();
+  void tileDocuments(Qt::Orientation orientation);
+  QHash<QString, std::function<void()>> mainHandlers_;
   void buildToolBar();
-  // The annotation commands of the View and Insert menus (annotation_commands.cpp).
-  void addAnnotationCommands(class QMenu *menu, const QString &menuName);
+  void buildSideBar();
+  bool sideBarKey(QObject *watched, class QKeyEvent *event);
+  // The main window's own handlers of the annotation items (annotation_commands.cpp).
+  void addAnnotationHandlers();
   void placeWindow();
   void showFileNameOfFirstText();
   void firstActivation();

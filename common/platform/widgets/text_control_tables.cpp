@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "common/platform/documents/rtf_formats.h"
 #include "common/platform/documents/rtf_tables.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
