@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
+
+#include "common/platform/system/positional_settings.h"
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh::scribe {
@@ -71,6 +75,30 @@ TEST_F(RecentListTest, ALineWithoutSeparatorIsNoOtherFilesEntry) {
   r.add(QStringLiteral("damaged"), 0, kWhen);
   EXPECT_EQ(r.entries[1], QStringLiteral("damaged line"));
   EXPECT_EQ(r.count(), 4);
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+// A list file grown past the limit by hand is read up to the limit, and
+// a list that cannot be written leaves the old file as it was.
+TEST_F(RecentListTest, AnOverlongFileIsReadUpToTheLimitAndAFailedWriteKeepsTheOld) {
+  QByteArray bytes;
+  for (int i = 0; i < 2000; ++i) bytes += "/f/" + QByteArray::number(i) + ".rtf | 0*2024.01.01   10:00\r\n";
+  ASSERT_TRUE(writeWholeFile(path(kRecentFileName), bytes));
+  RecentList r;
+  r.read(path(kRecentFileName));
+  ASSERT_EQ(r.entries.size(), kRecentLimit);
+  EXPECT_EQ(r.entries.last(), QStringLiteral("/f/1023.rtf | 0*2024.01.01   10:00"));
+  // A folder where the file should be: the write fails with a reason.
+  QDir(folder()).mkpath(QStringLiteral("blocked.rec"));
+  QString error;
+  EXPECT_FALSE(r.write(path(QStringLiteral("blocked.rec")), &error));
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_TRUE(QFileInfo(path(QStringLiteral("blocked.rec"))).isDir());
 }
 
 }  // namespace

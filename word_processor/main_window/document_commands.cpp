@@ -441,6 +441,26 @@ void DocumentWindow::IndentByTab(int shift) {
   markAltered(this);
 }
 
+void DocumentWindow::BlitzFind(int direction) {
+  const QString needle = G().settings.text(line::BlitzFindString);
+  TextControl *t = TXTextControl1;
+  if (direction != blitzDirection_) blitzResult_ = 0;
+  t->setFocus();
+  if (blitzResult_ < 0) {
+    // Nothing found last time: back to the last hit.
+    t->setSelStart(std::min(blitzHit_, t->textLength()));
+    t->setSelLength(int(needle.size()));
+  } else {
+    // Past the current hit, as an arrow key would move the caret.
+    const int start = t->selStart(), length = t->selLength();
+    const int caret = direction == 1 ? (length > 0 ? start + length : start + 1) : (length > 0 ? start : start - 1);
+    t->setSelStart(std::clamp(caret, 0, t->textLength()));
+  }
+  blitzResult_ = needle.isEmpty() ? -1 : t->find(needle, -1, direction == 1 ? 16 : 17);
+  blitzDirection_ = direction;
+  if (blitzResult_ >= 0) blitzHit_ = blitzResult_;
+}
+
 void CloseUndeleteEntry() {
   Global &g = G();
   if (!g.UndeleteBackspace.isEmpty()) g.UndeleteText += g.UndeleteBackspace;
@@ -617,6 +637,13 @@ void DocumentWindow::addEditingCommands() {
   c[QStringLiteral("RunUnavailableProgram")] = [] { RunUnavailableProgram(QString()); };
   c[QStringLiteral("OpenTemplate")] = [] { OpenTemplate(); };
   c[QStringLiteral("mnuEdit_Template_Clack")] = [focus] { OpenTemplate(); focus(); };
+  c[QStringLiteral("BlitzFindOn")] = [this] { BlitzFind(1); };
+  c[QStringLiteral("BlitzFindBack")] = [this] { BlitzFind(0); };
+  c[QStringLiteral("BlitzFind_Clack")] = [t] {
+    t->setFocus();
+    const QString needle = G().settings.text(line::BlitzFindString);
+    SetDialogStatus(needle.isEmpty() ? -1 : t->find(needle, -1, 0));
+  };
   c[QStringLiteral("MenuMisc_MainCommands_Clack")] = [] { RunMainCommand(); };
   c[QStringLiteral("mnuFile_Print_Clack")] = [this] {
     if (TXTextControl1->viewMode() != TextControl::PageView) ToggleViewMode();

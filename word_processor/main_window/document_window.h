@@ -64,6 +64,9 @@ class DocumentWindow : public DocumentWindowBase {
   void KeyPress(int &charCode);
   void IndentByTab(int shift);
   void EnterPair(const QString &pair);
+  // The blitz search for the main window's blitz string: 1 forwards, 0
+  // backwards from the caret.
+  void BlitzFind(int direction);
   QStringList commandNames() const;
   // Whether a document window has a command of that name (known from the
   // first window made; every window has the same ones).
@@ -101,6 +104,7 @@ class DocumentWindow : public DocumentWindowBase {
   void saveAsCommand();
   QHash<QString, std::function<void()>> commands_;
   bool quiet_ = false;
+  int blitzResult_ = 0, blitzHit_ = 0, blitzDirection_ = 1;
 };
 
 // Closes the open quick-undelete run: its Backspace text and a line end

@@ -133,7 +133,7 @@ void ScribeMainWindow::RunProgramListChoice() {
   else if (has("Topical")) runCommand(QStringLiteral("mnuFile_TopicalList"));
   else if (has("Quick copy")) runCommand(QStringLiteral("mnuFile_QuickCopy"));
   else if (has("Favourite")) runCommand(QStringLiteral("mnuFile_FavouriteLocations"));
-  else if (has("Disk")) RunSuiteProgram(QStringLiteral("C:\\Drive_G\\Varnholt\\Disk_Probe\\Disk_Probe.exe"));
+  else if (has("Disk")) ShowOptionUnavailable();
   else if (has("Your")) runCommand(QStringLiteral("mnuMisc_MyProg"));
   else if (has("Find text")) RunTextFinder(folder);
   else if (has("Find files")) RunFileFinder(folder);
@@ -147,8 +147,10 @@ void ScribeMainWindow::RunProgramListChoice() {
   else if (has("Explorer")) ExploreFolder(folder);
   else if (has("Clipboard")) RunClipboardViewer();
   else if (has("Browser")) {
-    const QString browser = G().settings.text(536);
-    if (!browser.isEmpty()) RunSuiteProgram(browser);
+    // Without a browser set the user is asked for an address.
+    const QString browser = G().settings.text(line::BrowserProgram);
+    if (browser.isEmpty()) RunBrowser(QString());
+    else RunSuiteProgram(browser);
   } else if (has("Websites")) runCommand(QStringLiteral("mnuMisc_WebList"));
   else if (has("Scratchpad")) RunTextEditor();
   else if (has("File Manager")) RunFileManager(folder);

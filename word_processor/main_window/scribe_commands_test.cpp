@@ -1,0 +1,264 @@
+// The document window's keys, the main window's menus and side bar, a
+// clean-up, a Main commands choice and a printout, each reached the way a
+// user reaches it.
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextCursor>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "common/core/file_helpers.h"
+#include "common/platform/system/positional_settings.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/testing/prompt_recorder.h"
+#include "common/text_windows/show_text_window.h"
+#include "word_processor/core/command_list.h"
+#include "word_processor/core/printing.h"
+#include "word_processor/main_window/main_commands.h"
+#include "word_processor/main_window/menu_table.h"
+#include "word_processor/main_window/test_scribe.h"
+#include "word_processor/structure/clean_text_window.h"
+#include "word_processor/tables/table_convert_params.h"
+
+namespace vh::scribe {
+namespace {
+
+using test::ScribeTest;
+using vh::test::PromptRecorder;
+
+const QString kNotAvailable = QStringLiteral("This option is not available in the Varnholt suite.");
+
+class ScribeCommandsTest : public ScribeTest {
+ protected:
+  void TearDown() override {
+    frmCleanText::setRunner({});
+    frmMainCommands::setRunner({});
+    frmTableConvertParams::setRunner({});
+    frmShowText::setRunner({});
+    setPrintDialogRunner({});
+    setFileDialogHook(nullptr);
+    ScribeTest::TearDown();
+  }
+  TextControl *startWith(const QByteArray &text, const QString &name = QStringLiteral("t.txt")) {
+    start(writeFile(name, text));
+    EXPECT_TRUE(active());
+    return active() ? active()->TXTextControl1 : nullptr;
+  }
+  static void key(TextControl *t, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(t->editor(), k, m); }
+  static PromptRecorder &prompts() { return PromptRecorder::current(); }
+};
+
+TEST_F(ScribeCommandsTest, KeysOfTheTableRunTheirCommands) {
+  TextControl *t = startWith("pear\r\napple\r\nfig");
+  ASSERT_TRUE(t);
+  // Ctrl+A selects the whole text, Shift+Alt+S sorts its lines (Yes),
+  // in the order the settings ask for.
+  G().settings.set(488, 1);
+  key(t, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(t->selLength(), t->textLength());
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  key(t, Qt::Key_S, Qt::ShiftModifier | Qt::AltModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(t->text(), QStringLiteral("apple\r\nfig\r\npear"));
+  // Ctrl+Shift+8 puts a bracket pair round the caret.
+  t->setSelStart(0);
+  key(t, Qt::Key_8, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(t->text().startsWith(QStringLiteral("[]apple")));
+  EXPECT_EQ(t->selStart(), 1);
+  // Ctrl+Shift+B makes the next letters bold.
+  key(t, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(t->fontBold(), 1);
+  // A key whose window is not built says so, and types nothing.
+  prompts().clear();
+  const QString before = t->text();
+  key(t, Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, kNotAvailable);
+  EXPECT_EQ(t->text(), before);
+}
+
+TEST_F(ScribeCommandsTest, BackspacedLettersGoToTheUndeleteTextInReadingOrder) {
+  TextControl *t = startWith("");
+  ASSERT_TRUE(t);
+  QTest::keyClicks(t->editor(), QStringLiteral("xabc"));
+  for (int i = 0; i < 3; ++i) key(t, Qt::Key_Backspace);
+  EXPECT_EQ(t->text(), QStringLiteral("x"));
+  QTest::keyClicks(t->editor(), QStringLiteral("y"));
+  EXPECT_EQ(G().UndeleteText, QStringLiteral("abc\r\n"));
+  EXPECT_FALSE(G().UndeleteRunOpen);
+}
+
+TEST_F(ScribeCommandsTest, EveryMenuItemIsThereAndAnItemNotBuiltSaysSo) {
+  TextControl *t = startWith("text");
+  ASSERT_TRUE(t);
+  for (const MenuDef &m : mainMenus()) {
+    QMenu *menu = main->menuBar()->findChild<QMenu *>(QLatin1String(m.name));
+    ASSERT_TRUE(menu) << m.name;
+    for (const MenuItemDef &i : m.items) {
+      if (QByteArrayView(i.name) == "-" || QByteArrayView(i.name) == "mnuView_Zoom") continue;
+      QAction *a = main->action(QLatin1String(i.name));
+      ASSERT_TRUE(a) << i.name;
+      EXPECT_TRUE(menu->actions().contains(a)) << i.name;
+      EXPECT_EQ(a->text(), QLatin1String(i.caption)) << i.name;
+    }
+  }
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_TrackChanges")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, kNotAvailable);
+  // A built item reaches the text's command: control characters on.
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_ControlChars")));
+  EXPECT_TRUE(t->controlChars());
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_ZoomItem_2")));
+  EXPECT_EQ(t->zoomFactor(), 50);
+}
+
+TEST_F(ScribeCommandsTest, CommentedLinesGoFromTheStructureMenuInOneUndoStep) {
+  TextControl *t = startWith("keep\r\n;one\r\n;two\r\nlast");
+  ASSERT_TRUE(t);
+  frmCleanText::setRunner([](frmCleanText &w) {
+    w.txtCommentMarker->setText(QStringLiteral(";"));
+    w.chkCommentedLines->setChecked(true);
+    w.cmdProceed_Click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_CleanText")));
+  EXPECT_EQ(t->text(), QStringLiteral("keep\r\nlast"));
+  EXPECT_TRUE(t->dataChanged());
+  t->undo();
+  EXPECT_EQ(t->text(), QStringLiteral("keep\r\n;one\r\n;two\r\nlast"));
+  // Cancel leaves the text as it is.
+  frmCleanText::setRunner([](frmCleanText &w) { w.reject(); });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_CleanText")));
+  EXPECT_EQ(t->text(), QStringLiteral("keep\r\n;one\r\n;two\r\nlast"));
+}
+
+TEST_F(ScribeCommandsTest, NewLinesBecomeSpacesOnlyWhenChosen) {
+  TextControl *t = startWith("a\r\nb\r\nc");
+  ASSERT_TRUE(t);
+  prompts().clear();
+  frmCleanText::setRunner([](frmCleanText &w) {
+    w.chkNonBreaking->setChecked(true);
+    w.cmdProceed_Click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_CleanText")));
+  EXPECT_EQ(t->text(), QStringLiteral("a\r\nb\r\nc"));
+  frmCleanText::setRunner([](frmCleanText &w) {
+    w.chkNL2Space->setChecked(true);
+    w.cmdProceed_Click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_CleanText")));
+  EXPECT_EQ(t->text(), QStringLiteral("a b c"));
+}
+
+TEST_F(ScribeCommandsTest, AMainCommandsChoiceRunsItsCommand) {
+  TextControl *t = startWith("text");
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(writeWholeFile(path(kCommandListFileName), commandListBytes(shippedCommandList())));
+  QString code;
+  for (const DispatchRow &r : dispatchTable())
+    if (QByteArrayView(r.target) == "mnuView_ControlChars_Clack") code = QLatin1String(r.code);
+  ASSERT_FALSE(code.isEmpty());
+  bool shown = false;
+  frmMainCommands::setRunner([&](frmMainCommands &w) {
+    shown = true;
+    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i)
+      if (w.ListView1->topLevelItem(i)->text(2) == code) w.ListView1->setCurrentItem(w.ListView1->topLevelItem(i));
+    w.Proceed();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("MenuMisc_MainCommands")));
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(t->controlChars());
+}
+
+TEST_F(ScribeCommandsTest, ABrokenOrMissingCommandListIsNoCrash) {
+  TextControl *t = startWith("text");
+  ASSERT_TRUE(t);
+  QByteArray broken = "Group\r\n\r\n\r\n;comment\r\nNo code\r\nCtrl-X\r\n9.99\r\ncut short\r\n";
+  broken += QByteArray(200000, 'x');
+  ASSERT_TRUE(writeWholeFile(path(kCommandListFileName), broken));
+  int rows = -1;
+  frmMainCommands::setRunner([&](frmMainCommands &w) {
+    rows = w.ListView1->topLevelItemCount();
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(1));
+    w.Proceed();
+  });
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("MenuMisc_MainCommands")));
+  EXPECT_EQ(rows, 3);
+  EXPECT_EQ(t->text(), QStringLiteral("text"));
+}
+
+TEST_F(ScribeCommandsTest, PrintingFillsTheCodesPerPageAndKeepsTheText) {
+  start(writeFile(QStringLiteral("letter.rtf"), "{\\rtf1\\ansi{\\header Page # of @F\\par}Body\\page Second\\par}"));
+  ASSERT_TRUE(active());
+  TextControl *t = active()->TXTextControl1;
+  const QString pdf = path(QStringLiteral("printed.pdf"));
+  int offered = 0;
+  setPrintDialogRunner([&](QPrinter &printer, int pages, PrintChoice &choice) {
+    offered = pages;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    choice.from = 1;
+    choice.to = pages;
+    return true;
+  });
+  const QString before = t->text();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Print")));
+  EXPECT_GE(offered, 2);
+  EXPECT_EQ(t->text(), before);
+  QFile f(pdf);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.read(5) == "%PDF-");
+  EXPECT_EQ(fillHeaderCodes(QStringLiteral("Page # of @F, @x"), QStringLiteral("letter.rtf"), QString(), QString(), 2),
+            QStringLiteral("Page 2 of letter.rtf, @x"));
+}
+
+TEST_F(ScribeCommandsTest, APdfThatCannotBeWrittenIsSaidAndNothingIsLeft) {
+  start(writeFile(QStringLiteral("letter.txt"), "Body"));
+  ASSERT_TRUE(active());
+  QDir(folder()).mkpath(QStringLiteral("taken.pdf"));
+  QString error;
+  EXPECT_FALSE(WritePdf(active(), path(QStringLiteral("taken.pdf")), &error));
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_TRUE(WritePdf(active(), path(QStringLiteral("good.pdf")), &error));
+  EXPECT_TRUE(readFile(QStringLiteral("good.pdf")).startsWith("%PDF-"));
+}
+
+TEST_F(ScribeCommandsTest, ATableBecomesTextWithItsCellsWhole) {
+  start(writeFile(QStringLiteral("table.rtf"),
+                  "{\\rtf1\\ansi\\trowd\\cellx1000\\cellx2000 \\intbl one\\cell two\\cell\\row\\trowd\\cellx1000\\cellx2000 "
+                  "\\intbl three\\cell four\\cell\\row\\pard after\\par}"));
+  ASSERT_TRUE(active());
+  QString shown;
+  frmTableConvertParams::setRunner([](frmTableConvertParams &w) {
+    w.chkTabOrNewLine->setChecked(true);
+    w.cmdAllTables->click();
+  });
+  frmShowText::setRunner([&](frmShowText &w) { shown = w.rtfText->toPlainText(); });
+  const QString before = active()->TXTextControl1->text();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFormat_TableToText")));
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("one\ttwo\nthree\tfour\n"))) << shown.toStdString();
+  EXPECT_EQ(active()->TXTextControl1->text(), before);
+}
+
+TEST_F(ScribeCommandsTest, TheSideBarRunsItsRowAndTheBlitzBoxFinds) {
+  TextControl *t = startWith("alpha beta alpha");
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_Dockstrip")));
+  ASSERT_TRUE(main->iGrid1);
+  EXPECT_TRUE(main->picDockstrip->isVisibleTo(main.get()));
+  t->setSelStart(0);
+  main->txtBlitzFind->setText(QStringLiteral("beta"));
+  main->cmdBlitz_Click();
+  EXPECT_EQ(t->selText(), QStringLiteral("beta"));
+}
+
+}  // namespace
+}  // namespace vh::scribe
