@@ -19,6 +19,7 @@
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/show_text_window.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_load.h"
@@ -441,6 +442,33 @@ void DocumentWindow::IndentByTab(int shift) {
   markAltered(this);
 }
 
+void DocumentWindow::ZoomStep(int direction) {
+  static constexpr int steps[] = {30, 50, 62, 75, 82, 90, 95, 100, 105, 110, 115, 120, 125, 150, 175, 200, 250, 300, 400, 500};
+  TextControl *t = TXTextControl1;
+  if (t->selLength() > 0) {
+    const double size = t->fontSize();
+    if (size > 0) {
+      t->setFontSize(std::max(1.0, size + 2 * direction));
+      markAltered(this);
+    }
+    return;
+  }
+  const int zoom = t->zoomFactor();
+  int next = zoom;
+  if (direction > 0) {
+    for (int s : steps)
+      if (s > zoom) {
+        next = s;
+        break;
+      }
+  } else {
+    for (int s : steps)
+      if (s < zoom) next = s;
+  }
+  t->setZoomFactor(next);
+  G().settings.set(line::DefaultZoom, next);
+}
+
 void DocumentWindow::BlitzFind(int direction) {
   const QString needle = G().settings.text(line::BlitzFindString);
   TextControl *t = TXTextControl1;
@@ -637,6 +665,32 @@ void DocumentWindow::addEditingCommands() {
   c[QStringLiteral("RunUnavailableProgram")] = [] { RunUnavailableProgram(QString()); };
   c[QStringLiteral("OpenTemplate")] = [] { OpenTemplate(); };
   c[QStringLiteral("mnuEdit_Template_Clack")] = [focus] { OpenTemplate(); focus(); };
+  // The component's own dialogs; an applied one alters the text.
+  auto componentDialog = [this, t](auto run) {
+    return [this, t, run] {
+      if (run(*t, window())) markAltered(this);
+      FocusActiveText();
+    };
+  };
+  c[QStringLiteral("mnuFormat_Paragraph_Clack")] =
+      componentDialog([](TextControl &x, QWidget *w) { return ParagraphDialog::run(x, w); });
+  c[QStringLiteral("mnuFormat_Lists_Clack")] =
+      componentDialog([](TextControl &x, QWidget *w) { return BulletsNumberingDialog::run(x, w); });
+  c[QStringLiteral("mnuEdit_AllFonts_Clack")] = componentDialog([](TextControl &x, QWidget *w) { return FontDialog::run(x, w); });
+  c[QStringLiteral("mnuFormat_Table_Clack")] = [this, t] {
+    if (t->tableAtInputPos() == 0) {
+      WarnNotInTable();
+      return;
+    }
+    if (t->tableAttrDialog()) markAltered(this);
+    FocusActiveText();
+  };
+  c[QStringLiteral("ReturnToDefaultZoom")] = [t] {
+    if (const int zoom = int(G().settings.number(line::DefaultZoom)); zoom > 0) t->setZoomFactor(zoom);
+    FocusActiveText();
+  };
+  c[QStringLiteral("ZoomInOrEnlargeFont")] = [this] { ZoomStep(1); };
+  c[QStringLiteral("ZoomOutOrShrinkFont")] = [this] { ZoomStep(-1); };
   c[QStringLiteral("BlitzFindOn")] = [this] { BlitzFind(1); };
   c[QStringLiteral("BlitzFindBack")] = [this] { BlitzFind(0); };
   c[QStringLiteral("BlitzFind_Clack")] = [t] {

@@ -67,6 +67,9 @@ class DocumentWindow : public DocumentWindowBase {
   // The blitz search for the main window's blitz string: 1 forwards, 0
   // backwards from the caret.
   void BlitzFind(int direction);
+  // One step along the zoom list (1 up, -1 down), or with a selection its
+  // font 2 points larger or smaller.
+  void ZoomStep(int direction);
   QStringList commandNames() const;
   // Whether a document window has a command of that name (known from the
   // first window made; every window has the same ones).

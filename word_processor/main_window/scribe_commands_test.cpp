@@ -16,6 +16,7 @@
 #include "common/core/file_helpers.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/text_windows/show_text_window.h"
 #include "word_processor/core/command_list.h"
@@ -82,6 +83,40 @@ TEST_F(ScribeCommandsTest, KeysOfTheTableRunTheirCommands) {
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, kNotAvailable);
   EXPECT_EQ(t->text(), before);
+}
+
+TEST_F(ScribeCommandsTest, KeysOpenTheComponentDialogsAndStepTheZoom) {
+  TextControl *t = startWith("some text");
+  ASSERT_TRUE(t);
+  bool shown = false;
+  ParagraphDialog::setRunner([&](ParagraphDialog &d) {
+    shown = true;
+    d.reject();
+  });
+  key(t, Qt::Key_4, Qt::ControlModifier);
+  ParagraphDialog::setRunner({});
+  EXPECT_TRUE(shown);
+  EXPECT_FALSE(t->dataChanged());
+  // Ctrl with the keypad's minus goes one zoom step up, plus one down.
+  t->setZoomFactor(100);
+  key(t, Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
+  EXPECT_EQ(t->zoomFactor(), 105);
+  key(t, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+  key(t, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+  EXPECT_EQ(t->zoomFactor(), 95);
+  // Alt+Z goes back to the zoom the commands remembered.
+  t->setZoomFactor(200);
+  key(t, Qt::Key_Z, Qt::AltModifier);
+  EXPECT_EQ(t->zoomFactor(), 95);
+  // Ctrl+Alt+T hides and shows the tool bar.
+  const bool toolbar = main->Picture1->isVisibleTo(main.get());
+  key(t, Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_NE(main->Picture1->isVisibleTo(main.get()), toolbar);
+  // Ctrl+8 outside a table says so.
+  prompts().clear();
+  key(t, Qt::Key_8, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cursor not within a table")));
 }
 
 TEST_F(ScribeCommandsTest, BackspacedLettersGoToTheUndeleteTextInReadingOrder) {

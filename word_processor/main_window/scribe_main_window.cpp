@@ -283,6 +283,16 @@ void ScribeMainWindow::buildMenus() {
   // for a command that does.
   h[QStringLiteral("MenuMisc_MainCommands")] = [] { RunMainCommand(); };
   h[QStringLiteral("mnuMisc_FileInterface")] = [] { AskFileInterface(); };
+  h[QStringLiteral("ToggleToolbar")] = [this] { ToggleToolbar(); };
+  h[QStringLiteral("ResizeButtons")] = [this] { ResizeButtons(1); };
+  h[QStringLiteral("cmdPrintPreview")] = [this] { cmdPrintPreview_Click(); };
+  // Cascade, tile horizontally and tile vertically in turn.
+  h[QStringLiteral("CycleWindowArrangement")] = [this] {
+    static int next = 0;
+    if (next == 0) mdiArea->cascadeSubWindows();
+    else tileDocuments(next == 1 ? Qt::Vertical : Qt::Horizontal);
+    next = (next + 1) % 3;
+  };
   addAnnotationHandlers();
 
   QMenuBar *bar = menuBar();
@@ -324,7 +334,7 @@ void ScribeMainWindow::buildMenus() {
   }
   // Commands without a menu item of their own that keys and other windows
   // reach by name.
-  for (const char *name : {"cmdBrowseComments"}) {
+  for (const char *name : {"cmdBrowseComments", "ToggleToolbar", "ResizeButtons", "CycleWindowArrangement", "cmdPrintPreview"}) {
     const auto handler = h.constFind(QLatin1String(name));
     if (handler == h.constEnd()) continue;
     auto *a = new QAction(this);
@@ -406,12 +416,9 @@ void ScribeMainWindow::buildToolBar() {
   button("cmdTopicalList", QStyle::SP_FileDialogListView, QStringLiteral("Topical list"), [this] { runCommand(QStringLiteral("mnuFile_TopicalList")); });
   button("cmdCurrentFiles", QStyle::SP_FileDialogDetailedView, QStringLiteral("Current files"),
          [this] { runCommand(QStringLiteral("mnuFile_YourCurrentFiles")); });
-  button("cmdZoomIn", QStyle::SP_ArrowDown, QStringLiteral("Zoom out"), [this] {
-    if (DocumentWindow *w = activeWindow()) w->TXTextControl1->setZoomFactor(std::max(10, w->TXTextControl1->zoomFactor() - 10));
-  });
-  button("cmdZoomOut", QStyle::SP_ArrowUp, QStringLiteral("Zoom in"), [this] {
-    if (DocumentWindow *w = activeWindow()) w->TXTextControl1->setZoomFactor(std::min(500, w->TXTextControl1->zoomFactor() + 10));
-  });
+  // A step along the zoom list, or with a selection its font 2 points.
+  button("cmdZoomIn", QStyle::SP_ArrowDown, QStringLiteral("Zoom out"), [this] { forward(QStringLiteral("ZoomOutOrShrinkFont")); });
+  button("cmdZoomOut", QStyle::SP_ArrowUp, QStringLiteral("Zoom in"), [this] { forward(QStringLiteral("ZoomInOrEnlargeFont")); });
   button("cmdFootnotes", QStyle::SP_FileDialogInfoView, QStringLiteral("Footnotes"), [this] { runCommand(QStringLiteral("mnuFootnotes")); });
   FillProgramList();
   button("btnToggleDockstrip", QStyle::SP_TitleBarShadeButton, QStringLiteral("Side bar"), [this] { btnToggleDockstrip_Click(); });
