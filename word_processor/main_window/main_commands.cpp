@@ -378,6 +378,10 @@ frmMainCommands::frmMainCommands(QWidget *parent) : QDialog(parent) {
   ListView1->setRootIsDecorated(false);
   ListView1->setAlternatingRowColors(true);
   ListView1->setAllColumnsShowFocus(true);
+  // The captions whole; the key and the code need little room.
+  ListView1->setColumnWidth(0, 250);
+  ListView1->setColumnWidth(1, 120);
+  ListView1->setMinimumWidth(440);
   panes->addWidget(ListView1, 1);
   List1 = objectNamed(new QListWidget(this), "List1");
   List1->setMaximumWidth(170);

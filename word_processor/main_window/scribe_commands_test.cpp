@@ -3,6 +3,7 @@
 // user reaches it.
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,6 +18,7 @@
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
+#include "common/testing/layout_checks.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/text_windows/show_text_window.h"
 #include "word_processor/core/command_list.h"
@@ -293,6 +295,33 @@ TEST_F(ScribeCommandsTest, TheSideBarRunsItsRowAndTheBlitzBoxFinds) {
   main->txtBlitzFind->setText(QStringLiteral("beta"));
   main->cmdBlitz_Click();
   EXPECT_EQ(t->selText(), QStringLiteral("beta"));
+}
+
+// The new windows open from their commands at a size that fits the small
+// screen and show their controls whole; the main window with its side bar
+// fits both screens.
+TEST_F(ScribeCommandsTest, ItsWindowsShowTheirControlsWholeOnBothScreens) {
+  start(writeFile(QStringLiteral("table.rtf"), "{\\rtf1\\ansi\\trowd\\cellx1000 \\intbl one\\cell\\row\\pard after\\par}"));
+  ASSERT_TRUE(active());
+  ASSERT_TRUE(writeWholeFile(path(kCommandListFileName), commandListBytes(shippedCommandList())));
+  QStringList faults;
+  auto check = [&faults](QWidget &w) {
+    w.show();
+    QApplication::processEvents();
+    EXPECT_LE(w.width(), vh::test::kSmallScreenWindow.width()) << w.objectName().toStdString();
+    EXPECT_LE(w.height(), vh::test::kSmallScreenWindow.height()) << w.objectName().toStdString();
+    faults << vh::test::layoutFaults(&w);
+  };
+  frmMainCommands::setRunner([&](frmMainCommands &w) { check(w); });
+  frmCleanText::setRunner([&](frmCleanText &w) { check(w); });
+  frmTableConvertParams::setRunner([&](frmTableConvertParams &w) { check(w); });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("MenuMisc_MainCommands")));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_CleanText")));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFormat_TableToText")));
+  main->runCommand(QStringLiteral("mnuView_Dockstrip"));
+  for (const QSize size : {vh::test::kLargeScreenWindow, vh::test::kSmallScreenWindow})
+    faults << vh::test::layoutFaultsAt(main.get(), size);
+  EXPECT_EQ(faults, QStringList()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace

@@ -50,7 +50,10 @@ const char *const kProgramListEntries[] = {"Desktop",   "Topical list", "PDF Pre
 void ScribeMainWindow::buildSideBar() {
   auto *dock = new QDockWidget(this);
   dock->setObjectName(QStringLiteral("dockSideBar"));
-  dock->setTitleBarWidget(new QWidget(dock));
+  // No title bar: the side bar is part of the window, not a floating pane.
+  auto *noTitle = objectNamed(new QWidget(dock), "dockSideBarTitle");
+  noTitle->setFixedHeight(0);
+  dock->setTitleBarWidget(noTitle);
   dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
   picDockstrip = objectNamed(new QWidget(dock), "picDockstrip");
   auto *layout = new QVBoxLayout(picDockstrip);
