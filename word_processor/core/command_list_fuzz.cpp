@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (r.icon.isEmpty() && !r.caption.isEmpty() && &r != &records.last()) abort();
     for (const QString &f : {r.caption, r.keyText, r.code})
       clean = clean && !f.contains(QLatin1Char('\n')) && !f.contains(QLatin1Char('\r')) && !f.startsWith(QLatin1Char(';')) &&
-              toAnsi(fromAnsi(toAnsi(f))) == toAnsi(f);
+              vh::fromAnsi(vh::toAnsi(f)) == f;
     clean = clean && !r.icon.isEmpty();
   }
   if (clean && !cut) {

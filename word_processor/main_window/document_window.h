@@ -70,6 +70,12 @@ class DocumentWindow : public DocumentWindowBase {
   // One step along the zoom list (1 up, -1 down), or with a selection its
   // font 2 points larger or smaller.
   void ZoomStep(int direction);
+  // The mouse in the text (document_events.cpp): button 1 left, 2 right;
+  // the context menus' codes.
+  void MouseDown(int button, int shift);
+  class QMenu *contextMenu(bool forSelection);
+  void RunSelectionMenuCode(int code);
+  void RunGeneralMenuCode(int code);
   QStringList commandNames() const;
   // Whether a document window has a command of that name (known from the
   // first window made; every window has the same ones).
@@ -108,6 +114,7 @@ class DocumentWindow : public DocumentWindowBase {
   QHash<QString, std::function<void()>> commands_;
   bool quiet_ = false;
   int blitzResult_ = 0, blitzHit_ = 0, blitzDirection_ = 1;
+  class QMenu *selectionMenu_ = nullptr, *generalMenu_ = nullptr;
 };
 
 // Closes the open quick-undelete run: its Backspace text and a line end

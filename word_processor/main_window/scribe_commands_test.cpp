@@ -121,6 +121,44 @@ TEST_F(ScribeCommandsTest, KeysOpenTheComponentDialogsAndStepTheZoom) {
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cursor not within a table")));
 }
 
+TEST_F(ScribeCommandsTest, TheRightButtonOpensTheContextMenusWhoseCodesRun) {
+  TextControl *t = startWith("some text");
+  ASSERT_TRUE(t);
+  t->setSelStart(0);
+  t->setSelLength(4);
+  QTest::mouseClick(t->editor()->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+  QMenu *selection = active()->findChild<QMenu *>(QStringLiteral("mnuSelectionPopup"));
+  ASSERT_TRUE(selection);
+  EXPECT_TRUE(selection->isVisible());
+  QAction *bold = active()->findChild<QAction *>(QStringLiteral("popup_1_2"));
+  ASSERT_TRUE(bold);
+  selection->hide();
+  bold->trigger();
+  EXPECT_EQ(t->fontBold(), 1);
+  EXPECT_TRUE(t->dataChanged());
+  // Without a selection the general menu; a code whose window is not
+  // built says so.
+  t->setSelLength(0);
+  QTest::mouseClick(t->editor()->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+  QMenu *general = active()->findChild<QMenu *>(QStringLiteral("mnuGeneralPopup"));
+  ASSERT_TRUE(general);
+  EXPECT_TRUE(general->isVisible());
+  general->hide();
+  prompts().clear();
+  QAction *toc = active()->findChild<QAction *>(QStringLiteral("popup_2_56"));
+  ASSERT_TRUE(toc);
+  toc->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, kNotAvailable);
+  // A click closes the open quick-undelete run.
+  t->setSelStart(4);
+  key(t, Qt::Key_Backspace);
+  EXPECT_TRUE(G().UndeleteRunOpen);
+  QTest::mouseClick(t->editor()->viewport(), Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 5));
+  EXPECT_FALSE(G().UndeleteRunOpen);
+  EXPECT_TRUE(G().UndeleteText.endsWith(QStringLiteral("e\r\n")));
+}
+
 TEST_F(ScribeCommandsTest, BackspacedLettersGoToTheUndeleteTextInReadingOrder) {
   TextControl *t = startWith("");
   ASSERT_TRUE(t);
