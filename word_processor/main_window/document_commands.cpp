@@ -442,6 +442,36 @@ void DocumentWindow::IndentByTab(int shift) {
   markAltered(this);
 }
 
+void DocumentWindow::KeyPressString(int which) {
+  // Text, colour, font and size lines of Ctrl+Shift+Enter, Alt+Enter and
+  // Alt+Shift+Enter.
+  static constexpr int textLine[3] = {267, 268, 269}, colourLine[3] = {881, 883, 885}, fontLine[3] = {887, 889, 891},
+                       sizeLine[3] = {888, 890, 892};
+  if (which < 1 || which > 3) return;
+  const int k = which - 1;
+  const ScribeSettings &s = G().settings;
+  TextControl *t = TXTextControl1;
+  const QString name = t->fontName();
+  const double size = t->fontSize();
+  const long fore = t->foreColor(), back = t->textBkColor();
+  const QString text = s.text(textLine[k]);
+  if (!text.isEmpty()) {
+    if (!s.text(fontLine[k]).isEmpty()) t->setFontName(s.text(fontLine[k]));
+    if (s.number(sizeLine[k]) > 0) t->setFontSize(double(s.number(sizeLine[k])));
+    t->setForeColor(long(s.number(colourLine[k])));
+    t->setSelText(text);
+    t->setSelStart(t->selStart() + t->selLength());
+  }
+  // The line goes on in the caret's own format.
+  if (!name.isEmpty()) t->setFontName(name);
+  if (size > 0) t->setFontSize(size);
+  if (fore >= 0) t->setForeColor(fore);
+  t->setTextBkColor(back);
+  t->setSelText(QStringLiteral("\r\n"));
+  t->setSelStart(t->selStart() + t->selLength());
+  markAltered(this);
+}
+
 void DocumentWindow::ZoomStep(int direction) {
   static constexpr int steps[] = {30, 50, 62, 75, 82, 90, 95, 100, 105, 110, 115, 120, 125, 150, 175, 200, 250, 300, 400, 500};
   TextControl *t = TXTextControl1;
@@ -689,6 +719,9 @@ void DocumentWindow::addEditingCommands() {
     if (const int zoom = int(G().settings.number(line::DefaultZoom)); zoom > 0) t->setZoomFactor(zoom);
     FocusActiveText();
   };
+  c[QStringLiteral("KeyPressString1")] = [this] { KeyPressString(1); };
+  c[QStringLiteral("KeyPressString2")] = [this] { KeyPressString(2); };
+  c[QStringLiteral("KeyPressString3")] = [this] { KeyPressString(3); };
   c[QStringLiteral("ZoomInOrEnlargeFont")] = [this] { ZoomStep(1); };
   c[QStringLiteral("ZoomOutOrShrinkFont")] = [this] { ZoomStep(-1); };
   c[QStringLiteral("BlitzFindOn")] = [this] { BlitzFind(1); };

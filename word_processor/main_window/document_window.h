@@ -70,6 +70,10 @@ class DocumentWindow : public DocumentWindowBase {
   // One step along the zoom list (1 up, -1 down), or with a selection its
   // font 2 points larger or smaller.
   void ZoomStep(int direction);
+  // The key-press string of Ctrl+Shift+Enter (1), Alt+Enter (2) or
+  // Alt+Shift+Enter (3) in its own font, then a line break in the
+  // caret's former format.
+  void KeyPressString(int which);
   // The mouse in the text (document_events.cpp): button 1 left, 2 right;
   // the context menus' codes.
   void MouseDown(int button, int shift);

@@ -159,6 +159,27 @@ TEST_F(ScribeCommandsTest, TheRightButtonOpensTheContextMenusWhoseCodesRun) {
   EXPECT_TRUE(G().UndeleteText.endsWith(QStringLiteral("e\r\n")));
 }
 
+TEST_F(ScribeCommandsTest, CtrlShiftEnterTypesItsStringInItsFontAndGoesOnInTheFormer) {
+  TextControl *t = startWith("");
+  ASSERT_TRUE(t);
+  G().settings.set(267, QStringLiteral("Regards"));
+  G().settings.set(887, QStringLiteral("Courier New"));
+  G().settings.set(888, 20);
+  t->setFontSize(11);
+  const QString font = t->fontName();
+  key(t, Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::keyClicks(t->editor(), QStringLiteral("x"));
+  EXPECT_EQ(t->text(), QStringLiteral("Regards\r\nx"));
+  EXPECT_EQ(t->fontName(), font);
+  EXPECT_EQ(t->fontSize(), 11);
+  t->setSelStart(2);
+  EXPECT_EQ(t->fontSize(), 20);
+  // An empty string gives the line break alone.
+  t->setSelStart(t->textLength());
+  key(t, Qt::Key_Return, Qt::AltModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("Regards\r\nx\r\n"));
+}
+
 TEST_F(ScribeCommandsTest, BackspacedLettersGoToTheUndeleteTextInReadingOrder) {
   TextControl *t = startWith("");
   ASSERT_TRUE(t);
