@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -23,6 +24,7 @@
 #include "common/text_windows/show_text_window.h"
 #include "word_processor/core/command_list.h"
 #include "word_processor/core/printing.h"
+#include "word_processor/editing_aids/find_window.h"
 #include "word_processor/main_window/main_commands.h"
 #include "word_processor/main_window/menu_table.h"
 #include "word_processor/main_window/test_scribe.h"
@@ -178,6 +180,56 @@ TEST_F(ScribeCommandsTest, CtrlShiftEnterTypesItsStringInItsFontAndGoesOnInTheFo
   t->setSelStart(t->textLength());
   key(t, Qt::Key_Return, Qt::AltModifier);
   EXPECT_EQ(t->text(), QStringLiteral("Regards\r\nx\r\n"));
+}
+
+// Extended search leaves the altered mark as it was only when the text
+// did not change meanwhile.
+TEST_F(ScribeCommandsTest, ExtendedSearchKeepsTheAlteredMarkOfAChangedText) {
+  TextControl *t = startWith("find me");
+  ASSERT_TRUE(t);
+  ASSERT_FALSE(t->dataChanged());
+  frmFindForm::setRunner([t](frmFindForm &f) {
+    t->setDataChanged(true);
+    f.close();
+  });
+  key(t, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_FALSE(t->dataChanged());
+  frmFindForm::setRunner([t](frmFindForm &f) {
+    t->setSelStart(0);
+    t->setSelLength(4);
+    t->setSelText(QStringLiteral("found"));
+    f.close();
+  });
+  key(t, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("found me"));
+  EXPECT_TRUE(t->dataChanged());
+  frmFindForm::setRunner({});
+}
+
+// Paragraphs are sorted with their formatting and handed over directly:
+// the clipboard keeps what it held, and Cancel changes nothing.
+TEST_F(ScribeCommandsTest, ParagraphsAreSortedWithTheirFormattingAndTheClipboardIsLeftAlone) {
+  start(writeFile(QStringLiteral("p.rtf"), "{\\rtf1\\ansi \\b zebra\\b0\\par apple\\par}"));
+  ASSERT_TRUE(active());
+  TextControl *t = active()->TXTextControl1;
+  G().settings.set(488, 1);
+  QApplication::clipboard()->setText(QStringLiteral("kept"));
+  t->setSelStart(0);
+  t->setSelLength(t->textLength());
+  prompts().clear();
+  prompts().queueAnswer(mb::Cancel);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFormat_SortSelection")));
+  EXPECT_TRUE(t->text().startsWith(QStringLiteral("zebra\r\napple")));
+  t->setSelStart(0);
+  t->setSelLength(t->textLength());
+  prompts().queueAnswer(mb::No);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFormat_SortSelection")));
+  EXPECT_TRUE(t->text().startsWith(QStringLiteral("apple\r\nzebra"))) << t->text().toStdString();
+  t->setSelStart(8);
+  EXPECT_EQ(t->fontBold(), 1);
+  t->setSelStart(2);
+  EXPECT_EQ(t->fontBold(), 0);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
 }
 
 TEST_F(ScribeCommandsTest, BackspacedLettersGoToTheUndeleteTextInReadingOrder) {
