@@ -5,7 +5,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QDropEvent>
 #include <QFile>
+#include <QMimeData>
+#include <QUrl>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
@@ -230,6 +234,24 @@ TEST_F(ScribeCommandsTest, ParagraphsAreSortedWithTheirFormattingAndTheClipboard
   t->setSelStart(2);
   EXPECT_EQ(t->fontBold(), 0);
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
+}
+
+// Dropped files open as texts; a dropped folder is passed over.
+TEST_F(ScribeCommandsTest, DroppedFilesOpenAndADroppedFolderIsPassedOver) {
+  start();
+  const QString a = writeFile(QStringLiteral("a.txt"), "first");
+  const QString b = writeFile(QStringLiteral("b.txt"), "second");
+  QDir(folder()).mkpath(QStringLiteral("folder.txt"));
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(a), QUrl::fromLocalFile(path(QStringLiteral("folder.txt"))), QUrl::fromLocalFile(b)});
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(main.get(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(main.get(), &drop);
+  EXPECT_EQ(openWindows(), 2);
+  ASSERT_TRUE(active());
+  EXPECT_EQ(active()->TXTextControl1->text(), QStringLiteral("second"));
 }
 
 TEST_F(ScribeCommandsTest, BackspacedLettersGoToTheUndeleteTextInReadingOrder) {

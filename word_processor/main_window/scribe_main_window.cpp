@@ -21,6 +21,10 @@
 #include <QTextDocumentFragment>
 #include <QTimer>
 #include <QKeyEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QToolBar>
 
 #include "common/core/control_helpers.h"
@@ -157,6 +161,7 @@ ScribeMainWindow::ScribeMainWindow() {
   setWindowTitle(QString::fromLatin1(kProgramTitle));
   setWindowIcon(scribeIcon());
   mdiArea = objectNamed(new QMdiArea(this), "mdiArea");
+  setAcceptDrops(true);
   mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(mdiArea);
@@ -728,6 +733,23 @@ void ScribeMainWindow::changeEvent(QEvent *event) {
     SetDialogStatus(0);
     FocusActiveText();
     if (DocumentWindowBase *w = ActiveDocument()) ShowCurrentFileName(w->caption());
+  }
+}
+
+void ScribeMainWindow::dragEnterEvent(QDragEnterEvent *event) {
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void ScribeMainWindow::dropEvent(QDropEvent *event) {
+  QStringList files;
+  for (const QUrl &url : event->mimeData()->urls())
+    // A folder or an address is no text to open.
+    if (url.isLocalFile() && QFileInfo(url.toLocalFile()).isFile()) files.append(url.toLocalFile());
+  if (files.isEmpty()) return;
+  event->acceptProposedAction();
+  for (const QString &file : files) {
+    QCoreApplication::processEvents();
+    LoadTextFiles(file);
   }
 }
 

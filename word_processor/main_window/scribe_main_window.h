@@ -132,6 +132,9 @@ class ScribeMainWindow : public QMainWindow, public Frame {
   void closeEvent(QCloseEvent *event) override;
   void changeEvent(QEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
+  // Files dropped on the window open as texts, in the order of the drop.
+  void dragEnterEvent(QDragEnterEvent *event) override;
+  void dropEvent(QDropEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:

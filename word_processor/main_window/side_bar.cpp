@@ -31,7 +31,7 @@ namespace vh::scribe {
 
 namespace {
 
-inline constexpr int kShowSideBarLine = 570, kButtonSizeLine = 587;
+inline constexpr int kShowSideBarLine = 570, kButtonSizeLine = 587, kFirstWebsiteBrowserLine = 536;
 
 const char *const kDockstripRows[22] = {"Main commands", "New file",      "Open file(s)",  "Direct save",   "More options",
                                         "Show text info", "Loaded files",  "Recent files",  "Current files", "Topical list",
@@ -150,8 +150,9 @@ void ScribeMainWindow::RunProgramListChoice() {
   else if (has("Explorer")) ExploreFolder(folder);
   else if (has("Clipboard")) RunClipboardViewer();
   else if (has("Browser")) {
-    // Without a browser set the user is asked for an address.
-    const QString browser = G().settings.text(line::BrowserProgram);
+    // The first browser of the websites list; without one the user is
+    // asked for a browser.
+    const QString browser = G().settings.text(kFirstWebsiteBrowserLine);
     if (browser.isEmpty()) RunBrowser(QString());
     else RunSuiteProgram(browser);
   } else if (has("Websites")) runCommand(QStringLiteral("mnuMisc_WebList"));
