@@ -254,6 +254,41 @@ TEST_F(ScribeCommandsTest, DroppedFilesOpenAndADroppedFolderIsPassedOver) {
   EXPECT_EQ(active()->TXTextControl1->text(), QStringLiteral("second"));
 }
 
+TEST_F(ScribeCommandsTest, WithoutATextTheTextCommandsDoNothingAndTheOthersWork) {
+  start();
+  ASSERT_FALSE(active());
+  prompts().clear();
+  for (const char *name : {"mnuFile_Save", "mnuEdit_Search", "mnuFormat_SortSelection", "mnuMerge_CleanText"})
+    EXPECT_TRUE(main->runCommand(QLatin1String(name))) << name;
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(openWindows(), 0);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_New")));
+  EXPECT_EQ(openWindows(), 1);
+}
+
+TEST_F(ScribeCommandsTest, TheViewMenuChecksTheZoomAndTheControlCharacters) {
+  TextControl *t = startWith("text");
+  ASSERT_TRUE(t);
+  QMenu *view = main->menuBar()->findChild<QMenu *>(QStringLiteral("mnuView"));
+  ASSERT_TRUE(view);
+  auto checkedZooms = [this] {
+    QStringList on;
+    for (int k = 1; k <= 16; ++k)
+      if (QAction *a = main->action(QStringLiteral("mnuView_ZoomItem_%1").arg(k)); a && a->isChecked()) on.append(a->text());
+    return on;
+  };
+  t->setZoomFactor(100);
+  t->setControlChars(true);
+  Q_EMIT view->aboutToShow();
+  EXPECT_EQ(checkedZooms(), QStringList{QStringLiteral("100%")});
+  EXPECT_TRUE(main->action(QStringLiteral("mnuView_ControlChars"))->isChecked());
+  t->setZoomFactor(140);
+  t->setControlChars(false);
+  Q_EMIT view->aboutToShow();
+  EXPECT_TRUE(checkedZooms().isEmpty());
+  EXPECT_FALSE(main->action(QStringLiteral("mnuView_ControlChars"))->isChecked());
+}
+
 TEST_F(ScribeCommandsTest, BackspacedLettersGoToTheUndeleteTextInReadingOrder) {
   TextControl *t = startWith("");
   ASSERT_TRUE(t);
@@ -388,6 +423,28 @@ TEST_F(ScribeCommandsTest, PrintingFillsTheCodesPerPageAndKeepsTheText) {
   EXPECT_TRUE(f.read(5) == "%PDF-");
   EXPECT_EQ(fillHeaderCodes(QStringLiteral("Page # of @F, @x"), QStringLiteral("letter.rtf"), QString(), QString(), 2),
             QStringLiteral("Page 2 of letter.rtf, @x"));
+}
+
+TEST_F(ScribeCommandsTest, AFailedPrintJobIsSaid) {
+  start(writeFile(QStringLiteral("letter.txt"), "Body"));
+  ASSERT_TRUE(active());
+  const QString blocked = path(QStringLiteral("no/such/folder/out.pdf"));
+  writeFile(QStringLiteral("no"), "a file where a folder should be");
+  setPrintDialogRunner([&](QPrinter &printer, int pages, PrintChoice &choice) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(blocked);
+    choice.to = pages;
+    return true;
+  });
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Print")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("There was a problem printing to your printer!")));
+  // Cancel in the print dialog prints nothing and says nothing.
+  setPrintDialogRunner([](QPrinter &, int, PrintChoice &) { return false; });
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Print")));
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 TEST_F(ScribeCommandsTest, APdfThatCannotBeWrittenIsSaidAndNothingIsLeft) {
