@@ -599,6 +599,7 @@ void DocumentWindow::addEditingCommands() {
   c[QStringLiteral("mnuSmallStrings_Clack")] = c[QStringLiteral("mnuInsert_SmallStrings_Clack")];
   c[QStringLiteral("mnuInsert_Table_Clack")] = [this] { mnuInsert_Table_Clack(this); };
   c[QStringLiteral("mnuFormat_TablePosition_Clack")] = [this] { mnuFormat_TablePosition_Clack(this); };
+  c[QStringLiteral("mnuFormat_TableToTextDb_Clack")] = [this] { TableToTextDatabase(this); };
   c[QStringLiteral("mnuFormat_TableToText_Clack")] = [this] { mnuFormat_TableToText_Clack(); };
   c[QStringLiteral("mnuFormat_SelTextToTable_Clack")] = [t] {
     if (t->selText().isEmpty())

@@ -475,6 +475,15 @@ TEST_F(ScribeCommandsTest, ATableBecomesTextWithItsCellsWhole) {
   EXPECT_EQ(active()->TXTextControl1->text(), before);
 }
 
+TEST_F(ScribeCommandsTest, TableToTextDatabaseWantsATableAndNoOpenDatabase) {
+  TextControl *t = startWith("no table here");
+  ASSERT_TRUE(t);
+  prompts().clear();
+  key(t, Qt::Key_F8, Qt::ShiftModifier | Qt::AltModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cursor not within a table")));
+}
+
 TEST_F(ScribeCommandsTest, TheSideBarRunsItsRowAndTheBlitzBoxFinds) {
   TextControl *t = startWith("alpha beta alpha");
   ASSERT_TRUE(t);

@@ -9,6 +9,7 @@
 #include "word_processor/tables/alter_table_dialog.h"
 #include "word_processor/tables/create_table_dialog.h"
 #include "word_processor/tables/table_convert_params.h"
+#include "word_processor/tables/text_database_window.h"
 
 #include <QApplication>
 #include <QTextCursor>
@@ -16,6 +17,7 @@
 #include <QTextDocumentFragment>
 #include <QTextTable>
 
+#include "common/platform/system/message_box.h"
 #include "common/text_windows/show_text_window.h"
 
 namespace vh::scribe {
@@ -46,14 +48,33 @@ void mnuFormat_TablePosition_Clack(DocumentWindow *window) {
       ConvertTablesToText(window);
       break;
     case 20:
-    case 30:
       SetDialogStatus(0);
       ShowOptionUnavailable();
+      break;
+    case 30:
+      SetDialogStatus(0);
+      TableToTextDatabase(window);
       break;
     default:
       FocusActiveText();
       break;
   }
+}
+
+void TableToTextDatabase(DocumentWindow *window) {
+  if (!window) return;
+  TextControl *text = window->TXTextControl1;
+  if (text->tableAtInputPos() == 0 && text->tableFromSelection() == 0) {
+    WarnNotInTable();
+    FocusActiveText();
+    return;
+  }
+  if (frmTxtDb::instance()) {
+    msgBox(QStringLiteral("Text database must be unloaded before copying."), mb::OkOnly | mb::Information);
+    return;
+  }
+  // The text database window's taking over of a document's table.
+  ShowOptionUnavailable();
 }
 
 void ConvertTablesToText(DocumentWindow *window) {

@@ -16,4 +16,7 @@ void mnuFormat_TablePosition_Clack(DocumentWindow *window);
 // whole with its formatting, columns separated by a Tab or a line break;
 // the result is shown for copying, the text stays as it is.
 void ConvertTablesToText(DocumentWindow *window);
+// "Table to text database": only from a table, and only while the text
+// database window is not open.
+void TableToTextDatabase(DocumentWindow *window);
 }  // namespace vh::scribe
