@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QUrl>
 #include <QMenu>
@@ -380,6 +381,27 @@ TEST_F(ScribeCommandsTest, AMainCommandsChoiceRunsItsCommand) {
   ASSERT_TRUE(main->runCommand(QStringLiteral("MenuMisc_MainCommands")));
   EXPECT_TRUE(shown);
   EXPECT_TRUE(t->controlChars());
+}
+
+// The list the program ships names every code the dispatcher runs, each
+// under a caption, and reads back as it was written.
+TEST_F(ScribeCommandsTest, TheShippedCommandListNamesEveryDispatchedCode) {
+  const QList<CommandRecord> records = parseCommandList(commandListBytes(shippedCommandList(), QStringLiteral("header")));
+  QStringList codes;
+  for (const CommandRecord &r : records) {
+    if (r.code.isEmpty()) {
+      EXPECT_TRUE(r.heading()) << r.caption.toStdString();
+      continue;
+    }
+    EXPECT_FALSE(r.caption.isEmpty()) << r.code.toStdString();
+    EXPECT_EQ(r.icon, QStringLiteral("flash"));
+    codes.append(r.code);
+  }
+  QStringList dispatched;
+  for (const DispatchRow &r : dispatchTable()) dispatched.append(QLatin1String(r.code));
+  EXPECT_EQ(codes, dispatched);
+  // The laid-out program folder holds it.
+  EXPECT_TRUE(QFileInfo::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/../suite/VH_Scribe/") + kCommandListFileName));
 }
 
 TEST_F(ScribeCommandsTest, ABrokenOrMissingCommandListIsNoCrash) {
