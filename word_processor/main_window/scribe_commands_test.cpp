@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QPdfDocument>
 #include <QUrl>
 #include <QMenu>
 #include <QMenuBar>
@@ -440,9 +441,12 @@ TEST_F(ScribeCommandsTest, PrintingFillsTheCodesPerPageAndKeepsTheText) {
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Print")));
   EXPECT_GE(offered, 2);
   EXPECT_EQ(t->text(), before);
-  QFile f(pdf);
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(f.read(5) == "%PDF-");
+  QPdfDocument printed;
+  ASSERT_EQ(printed.load(pdf), QPdfDocument::Error::None);
+  ASSERT_GE(printed.pageCount(), 2);
+  // Each page its own number; the text keeps its codes.
+  EXPECT_TRUE(printed.getAllText(0).text().contains(QStringLiteral("Page 1 of letter.rtf"))) << printed.getAllText(0).text().toStdString();
+  EXPECT_TRUE(printed.getAllText(1).text().contains(QStringLiteral("Page 2 of letter.rtf"))) << printed.getAllText(1).text().toStdString();
   EXPECT_EQ(fillHeaderCodes(QStringLiteral("Page # of @F, @x"), QStringLiteral("letter.rtf"), QString(), QString(), 2),
             QStringLiteral("Page 2 of letter.rtf, @x"));
 }
