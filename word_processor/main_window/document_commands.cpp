@@ -579,9 +579,11 @@ void DocumentWindow::addEditingCommands() {
   };
   c[QStringLiteral("mnuEdit_ExtendedSearch_Clack")] = [openFind] { openFind(0); };
   c[QStringLiteral("mnuEdit_ExtendedReplace_Clack")] = [openFind, focus] { openFind(1); focus(); };
-  c[QStringLiteral("mnuEdit_Replace_Clack")] = [this, openFind] {
-    openFind(1);
-    if (findState().Replaced) markAltered(this);
+  // The component's own find and replace; a text it changed is altered.
+  c[QStringLiteral("mnuEdit_Replace_Clack")] = [this, t] {
+    const int revision = t->document()->revision();
+    FindReplaceDialog::run(*t, window());
+    if (t->document()->revision() != revision) markAltered(this);
   };
   c[QStringLiteral("mnuEdit_Date_Clack")] = [this, t, focus] {
     Host &h = Host::current();

@@ -291,6 +291,21 @@ TEST_F(ScribeCommandsTest, TheViewMenuChecksTheZoomAndTheControlCharacters) {
   EXPECT_FALSE(main->action(QStringLiteral("mnuView_ControlChars"))->isChecked());
 }
 
+TEST_F(ScribeCommandsTest, CtrlROpensTheTextsOwnReplaceDialog) {
+  TextControl *t = startWith("one two one");
+  ASSERT_TRUE(t);
+  FindReplaceDialog::setRunner([](FindReplaceDialog &d) {
+    d.txtFind->setText(QStringLiteral("one"));
+    d.txtReplace->setText(QStringLiteral("1"));
+    d.replaceAll();
+    d.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Replace")));
+  EXPECT_EQ(t->text(), QStringLiteral("1 two 1"));
+  EXPECT_TRUE(t->dataChanged());
+  FindReplaceDialog::setRunner({});
+}
+
 TEST_F(ScribeCommandsTest, BackspacedLettersGoToTheUndeleteTextInReadingOrder) {
   TextControl *t = startWith("");
   ASSERT_TRUE(t);
