@@ -20,7 +20,10 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
+#include "common/platform/system/ansi.h"
+#include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/show_text_window.h"
+#include "word_processor/core/auto_correction.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_load.h"
 #include "word_processor/core/file_save.h"
@@ -63,7 +66,7 @@ void markAltered(DocumentWindow *w) {
 void info(const QString &text) { msgBox(text, mb::OkOnly | mb::Information); }
 
 inline constexpr int kSortAscendingLine = 488, kCaseSensitiveSortLine = 1020, kKeywordEndMarkerLine = 102;
-inline constexpr int kQuotesLine = 49;
+inline constexpr int kQuotesLine = 49, kAutoCorrectionLine = 51;
 inline constexpr int kRemoveAllLineEndsLine = 1083, kLineEndBeforeTabLine = 1084, kTwoLineEndsLine = 1085,
                      kAddTabLine = 1238, kJustifyLine = 312;
 
@@ -401,17 +404,27 @@ void DocumentWindow::KeyPress(int &charCode) {
     charCode = 0;
     return;
   }
-  if ((charCode == '"' || charCode == '\'') && G().settings.number(kQuotesLine) == 1) {
-    TextControl *t = TXTextControl1;
-    const QString text = t->text();
-    const int at = t->selStart();
-    const QChar before = at > 0 && at <= text.size() ? text.at(at - 1) : QChar();
-    const bool dbl = charCode == '"';
-    static const QString opening = QStringLiteral(" ([\t\n\f\r");
-    const bool open = before.isNull() || opening.contains(before) ||
-                      (dbl ? (before == QLatin1Char('\'') || before == QChar(0x2018)) : (before == QLatin1Char('"') || before == QChar(0x201C)));
-    t->setSelText(QString(QChar(dbl ? (open ? 0x201C : 0x201D) : (open ? 0x2018 : 0x2019))));
-    charCode = 0;
+  TextControl *t = TXTextControl1;
+  const ScribeSettings &s = G().settings;
+  if (charCode == '"' || charCode == '\'') {
+    if (s.number(kQuotesLine) == 1) charCode = SmartQuoteAtCaret(*t, charCode);
+    return;
+  }
+  // The word just typed, ended by a delimiter, is corrected by the list;
+  // the delimiter follows the correction.
+  if (s.number(kAutoCorrectionLine) != 1) return;
+  const QString punctuation = s.text(line::AutoCorrectionPunctuation);
+  const QChar typed = charCode <= 255 ? QChar(ansiToUnicode(static_cast<unsigned char>(charCode))) : QChar(charCode);
+  const QString text = t->text();
+  const int caret = t->selStart();
+  if (text.size() < 2 || caret <= 0 || !IsDelimiterCode(typed, punctuation)) return;
+  const AutoCorrectionList &list = autoCorrectionList();
+  if (const auto fix = findAutoCorrection(text, caret, list.wrong, list.right, punctuation)) {
+    t->setSelStart(fix->start);
+    t->setSelLength(fix->length);
+    t->setSelText(fix->replacement);
+    t->setSelStart(fix->start + int(fix->replacement.size()));
+    markAltered(this);
   }
 }
 
@@ -473,7 +486,6 @@ void DocumentWindow::KeyPressString(int which) {
 }
 
 void DocumentWindow::ZoomStep(int direction) {
-  static constexpr int steps[] = {30, 50, 62, 75, 82, 90, 95, 100, 105, 110, 115, 120, 125, 150, 175, 200, 250, 300, 400, 500};
   TextControl *t = TXTextControl1;
   if (t->selLength() > 0) {
     const double size = t->fontSize();
@@ -484,17 +496,7 @@ void DocumentWindow::ZoomStep(int direction) {
     return;
   }
   const int zoom = t->zoomFactor();
-  int next = zoom;
-  if (direction > 0) {
-    for (int s : steps)
-      if (s > zoom) {
-        next = s;
-        break;
-      }
-  } else {
-    for (int s : steps)
-      if (s < zoom) next = s;
-  }
+  const int next = direction > 0 ? zoomStepIn(zoom) : zoomStepOut(zoom);
   t->setZoomFactor(next);
   G().settings.set(line::DefaultZoom, next);
 }

@@ -306,6 +306,25 @@ TEST_F(ScribeCommandsTest, CtrlROpensTheTextsOwnReplaceDialog) {
   FindReplaceDialog::setRunner({});
 }
 
+// The auto-correction list of the settings is read at start-up; a word
+// ended by a delimiter is corrected (not the first word of the text, not
+// another letter case) and the delimiter follows.
+TEST_F(ScribeCommandsTest, TypedWordsAreCorrectedByTheListReadAtStartUp) {
+  const QString list = writeFile(QStringLiteral("auto.lst"), "; my list\r\nteh\r\nthe\r\n\r\nadn\r\nand\r\n");
+  QByteArray settings;
+  for (int i = 1; i <= 1245; ++i) settings += (i == 51 ? QByteArray("1") : i == 52 ? list.toUtf8() : QByteArray()) + "\r\n";
+  writeFile(kSettingsFileName, settings);
+  TextControl *t = startWith("");
+  ASSERT_TRUE(t);
+  QTest::keyClicks(t->editor(), QStringLiteral("teh cat adn Teh dog teh."));
+  EXPECT_EQ(t->text(), QStringLiteral("teh cat and Teh dog the."));
+  EXPECT_EQ(t->selStart(), t->textLength());
+  // Typographic quotes when the setting asks for them.
+  G().settings.set(49, 1);
+  QTest::keyClicks(t->editor(), QStringLiteral(" \"x\""));
+  EXPECT_TRUE(t->text().endsWith(QStringLiteral(" \u201cx\u201d")));
+}
+
 TEST_F(ScribeCommandsTest, BackspacedLettersGoToTheUndeleteTextInReadingOrder) {
   TextControl *t = startWith("");
   ASSERT_TRUE(t);

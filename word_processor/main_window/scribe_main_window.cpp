@@ -63,6 +63,7 @@
 #include "word_processor/main_window/document_window.h"
 #include "word_processor/main_window/main_commands.h"
 #include "word_processor/main_window/menu_table.h"
+#include "word_processor/core/auto_correction.h"
 #include "word_processor/core/launch_by_type.h"
 #include "word_processor/main_window/table_commands.h"
 #include "word_processor/tables/text_database_window.h"
@@ -551,6 +552,7 @@ void ScribeMainWindow::startUp(const QString &commandLine) {
   if (s.real(line::FileDialogFontSize) == 0) s.set(line::FileDialogFontSize, 8);
   if (s.text(line::FileDialogFontName).isEmpty()) s.set(line::FileDialogFontName, QStringLiteral("Segoe UI"));
   if (s.text(line::AutoCorrectionPunctuation).isEmpty()) s.set(line::AutoCorrectionPunctuation, defaultAutoCorrectionPunctuation());
+  LoadAutoCorrectionList(0);
   picLoadedFiles->ArrangeLoadedFilesPanel();
 
   const CommandLine cl = parseCommandLine(commandLine);
