@@ -47,6 +47,10 @@ QString workingText(const QTextDocument &document) {
     const qsizetype end = b.position() + b.length() - 1;
     if (end >= 0 && end < text.size() && text[end] == kParagraphEnd && !joinsWithinFrame(b)) text[end] = kFixedBreak;
   }
+  // Where a table or frame begins or ends the text holds a mark of its own
+  // in place of a paragraph end: a bound as well.
+  for (QChar &c : text)
+    if (c == QChar(0xFDD0) || c == QChar(0xFDD1)) c = kFixedBreak;
   return text;
 }
 

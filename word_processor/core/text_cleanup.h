@@ -4,9 +4,9 @@
 // works on the document's raw text (paragraph ends U+2029, soft line
 // breaks U+2028) and answers the edits to make, so that the document
 // changes only where an edit says and keeps every other character and its
-// formatting.  Paragraph ends that bound a table cell or a frame are
-// shown to these routines as kFixedBreak: no clean-up joins, splits or
-// deletes them.
+// formatting.  Paragraph ends that bound a table cell or a frame, and the
+// marks where a table or frame begins or ends, are shown to these
+// routines as kFixedBreak: no clean-up joins, splits or deletes them.
 
 #include <QList>
 #include <QString>

@@ -80,5 +80,22 @@ TEST(TextCleanup, TableCellsAreNeverJoined) {
   EXPECT_NE(doc.toRawText(), before);
 }
 
+// A commented line right before a table ends where the table begins: the
+// line goes, the table stays.
+TEST(TextCleanup, ACommentedLineBeforeATableEndsWhereTheTableBegins) {
+  QTextDocument doc;
+  QTextCursor c(&doc);
+  c.insertText(QStringLiteral(";gone"));
+  QTextTable *table = c.insertTable(1, 2);
+  table->cellAt(0, 1).firstCursorPosition().insertText(QStringLiteral("two"));
+  const QString text = workingText(doc);
+  const MarkerResult r = commentedLines(text, 0, text.size(), QStringLiteral(";"));
+  ASSERT_EQ(r.edits.size(), 1);
+  EXPECT_EQ(applyToDocument(doc, r.edits), 1);
+  EXPECT_FALSE(doc.toPlainText().contains(QStringLiteral("gone")));
+  EXPECT_EQ(doc.rootFrame()->childFrames().size(), 1);
+  EXPECT_TRUE(doc.toPlainText().contains(QStringLiteral("two")));
+}
+
 }  // namespace
 }  // namespace vh::scribe::cleanup

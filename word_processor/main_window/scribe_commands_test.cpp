@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextCursor>
+#include <QTextTable>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -378,6 +379,31 @@ TEST_F(ScribeCommandsTest, CommentedLinesGoFromTheStructureMenuInOneUndoStep) {
   frmCleanText::setRunner([](frmCleanText &w) { w.reject(); });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_CleanText")));
   EXPECT_EQ(t->text(), QStringLiteral("keep\r\n;one\r\n;two\r\nlast"));
+}
+
+// A clean-up over a table never breaks it: a marker inside a cell goes no
+// further than its cell, and new lines made spaces leave the cells apart.
+TEST_F(ScribeCommandsTest, CleanUpsOverATableLeaveItWhole) {
+  start(writeFile(QStringLiteral("t.rtf"),
+                  "{\\rtf1\\ansi ;gone\\par\\trowd\\cellx1000\\cellx2000 \\intbl ;cell\\cell two\\cell\\row\\pard after\\par}"));
+  ASSERT_TRUE(active());
+  TextControl *t = active()->TXTextControl1;
+  t->setSelStart(0);
+  frmCleanText::setRunner([](frmCleanText &w) {
+    w.txtCommentMarker->setText(QStringLiteral(";"));
+    w.chkCommentedLines->setChecked(true);
+    w.chkNL2Space->setChecked(true);
+    w.cmdProceed_Click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_CleanText")));
+  EXPECT_FALSE(t->text().contains(QStringLiteral("gone"))) << t->text().toStdString();
+  EXPECT_TRUE(t->text().contains(QStringLiteral("two")));
+  EXPECT_TRUE(t->text().contains(QStringLiteral("after")));
+  QTextCursor c(t->document());
+  c.setPosition(t->document()->toPlainText().indexOf(QStringLiteral("two")));
+  ASSERT_TRUE(c.currentTable());
+  EXPECT_EQ(c.currentTable()->rows(), 1);
+  EXPECT_EQ(c.currentTable()->columns(), 2);
 }
 
 TEST_F(ScribeCommandsTest, NewLinesBecomeSpacesOnlyWhenChosen) {
