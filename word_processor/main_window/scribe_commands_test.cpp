@@ -570,6 +570,19 @@ TEST_F(ScribeCommandsTest, TableToTextDatabaseWantsATableAndNoOpenDatabase) {
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cursor not within a table")));
 }
 
+// The side bar shown as the settings say at start-up, in the button colour
+// when buttons are in colour.
+TEST_F(ScribeCommandsTest, TheSideBarStartsAsTheSettingsSay) {
+  QByteArray settings;
+  for (int i = 1; i <= 1245; ++i)
+    settings += (i == 570 ? QByteArray("1") : i == 599 ? QByteArray("255") : i == 1014 ? QByteArray("1") : i == 136 ? QByteArray("1") : QByteArray()) + "\r\n";
+  writeFile(kSettingsFileName, settings);
+  start();
+  ASSERT_TRUE(main->picDockstrip);
+  EXPECT_TRUE(main->picDockstrip->parentWidget()->isVisibleTo(main.get()));
+  EXPECT_TRUE(main->iGrid1->styleSheet().contains(QStringLiteral("#ff0000"))) << main->iGrid1->styleSheet().toStdString();
+}
+
 TEST_F(ScribeCommandsTest, TheSideBarRunsItsRowAndTheBlitzBoxFinds) {
   TextControl *t = startWith("alpha beta alpha");
   ASSERT_TRUE(t);

@@ -554,6 +554,9 @@ void ScribeMainWindow::startUp(const QString &commandLine) {
   if (s.text(line::AutoCorrectionPunctuation).isEmpty()) s.set(line::AutoCorrectionPunctuation, defaultAutoCorrectionPunctuation());
   LoadAutoCorrectionList(0);
   picLoadedFiles->ArrangeLoadedFilesPanel();
+  DisplaySideButtonBar();
+  ResizeButtons(0);
+  ApplyDockstripColour();
 
   const CommandLine cl = parseCommandLine(commandLine);
   if (!commandLine.isEmpty()) {

@@ -111,6 +111,9 @@ class ScribeMainWindow : public QMainWindow, public Frame {
   // The side bar and tool bar (side_bar.cpp).
   void btnToggleDockstrip_Click();
   void DisplaySideButtonBar();
+  // The side bar button colour of the settings, when buttons are in colour
+  // and the window style is not the flat one.
+  void ApplyDockstripColour();
   void ResizeButtons(int andToggle);
   void SetDockstripRowCaption(int row);
   void RunDockstripCommand(int row);

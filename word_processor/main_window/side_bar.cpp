@@ -18,6 +18,7 @@
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/launch_by_type.h"
@@ -32,6 +33,10 @@ namespace vh::scribe {
 namespace {
 
 inline constexpr int kShowSideBarLine = 570, kButtonSizeLine = 587, kFirstWebsiteBrowserLine = 536;
+inline constexpr int kSideBarColourLine = 599, kSideBarUsesButtonColourLine = 136, kButtonsInColourLine = 1014,
+                     kWindows10StyleLine = 1019;
+// The side bar's own grey (Windows value 10327187).
+const QColor kSideBarGrey(0x93, 0x94, 0x9D);
 
 const char *const kDockstripRows[22] = {"Main commands", "New file",      "Open file(s)",  "Direct save",   "More options",
                                         "Show text info", "Loaded files",  "Recent files",  "Current files", "Topical list",
@@ -86,6 +91,19 @@ void ScribeMainWindow::SetDockstripRowCaption(int row) {
 
 void ScribeMainWindow::DisplaySideButtonBar() {
   if (picDockstrip) picDockstrip->parentWidget()->setVisible(G().settings.number(kShowSideBarLine) == 1);
+}
+
+void ScribeMainWindow::ApplyDockstripColour() {
+  const ScribeSettings &s = G().settings;
+  const long colour = long(s.number(kSideBarColourLine));
+  if (colour == -1 || s.number(kWindows10StyleLine) == 1 || s.number(kButtonsInColourLine) != 1) return;
+  const QString fill = colourFromValue(colour).name();
+  for (QWidget *w : {static_cast<QWidget *>(picDockstrip), static_cast<QWidget *>(Picture1), static_cast<QWidget *>(picLoadedFiles)})
+    if (w) w->setStyleSheet(QStringLiteral("background: %1;").arg(fill));
+  // The grid and its label take the button colour only when asked to.
+  const QString grid = s.number(kSideBarUsesButtonColourLine) == 1 ? fill : kSideBarGrey.name();
+  if (iGrid1) iGrid1->setStyleSheet(QStringLiteral("QTableWidget { background: %1; color: white; }").arg(grid));
+  if (lblListBar) lblListBar->setStyleSheet(QStringLiteral("background: %1;").arg(grid));
 }
 
 void ScribeMainWindow::btnToggleDockstrip_Click() {
