@@ -14,6 +14,7 @@
 #include <QUrl>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QPrinter>
 #include <QTableWidget>
 #include <QTest>
@@ -25,6 +26,7 @@
 #include "common/core/file_helpers.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/testing/layout_checks.h"
 #include "common/testing/prompt_recorder.h"
@@ -581,6 +583,14 @@ TEST_F(ScribeCommandsTest, TheSideBarStartsAsTheSettingsSay) {
   ASSERT_TRUE(main->picDockstrip);
   EXPECT_TRUE(main->picDockstrip->parentWidget()->isVisibleTo(main.get()));
   EXPECT_TRUE(main->iGrid1->styleSheet().contains(QStringLiteral("#ff0000"))) << main->iGrid1->styleSheet().toStdString();
+}
+
+TEST_F(ScribeCommandsTest, AClickOnTheStatusBarShowsTheTextsPath) {
+  TextControl *t = startWith("text", QStringLiteral("named.txt"));
+  ASSERT_TRUE(t);
+  QTest::mouseClick(main->TXStatusBar1, Qt::LeftButton);
+  EXPECT_EQ(main->TXStatusBar1->currentMessage(), active()->caption());
+  EXPECT_TRUE(main->TXStatusBar1->currentMessage().endsWith(QStringLiteral("named.txt")));
 }
 
 TEST_F(ScribeCommandsTest, TheSideBarRunsItsRowAndTheBlitzBoxFinds) {

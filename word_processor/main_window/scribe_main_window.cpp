@@ -196,6 +196,7 @@ ScribeMainWindow::ScribeMainWindow() {
   buildMenus();
   buildSideBar();
   txtBlitzFind->installEventFilter(this);
+  TXStatusBar1->installEventFilter(this);
   G().frame = this;
   // The PDF viewer of the suite is the program's own PDF window.
   setPdfViewer([this](const QString &path) {
@@ -434,6 +435,9 @@ void ScribeMainWindow::buildToolBar() {
 
 bool ScribeMainWindow::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::KeyPress && sideBarKey(watched, static_cast<QKeyEvent *>(event))) return true;
+  // A click on the status bar shows the active text's full path there.
+  if (watched == TXStatusBar1 && event->type() == QEvent::MouseButtonPress)
+    if (DocumentWindow *w = activeWindow()) TXStatusBar1->showMessage(w->caption());
   return QMainWindow::eventFilter(watched, event);
 }
 
