@@ -391,7 +391,12 @@ void DocumentWindow::KeyDown(int &key, int &shift) {
     FocusActiveText();
     return;
   }
-  if (key == vk::Insert && shift == 0) return;
+  if (key == vk::Insert && shift == 0) {
+    // Insert and overwrite change places; the key goes on to the text,
+    // which does not switch again.
+    t->editor()->setOverwriteMode(!t->editor()->overwriteMode());
+    return;
+  }
   if (const KeyRow *row = findKeyRow(documentKeyTable(), key, shift)) {
     if (!row->passedOn) key = 0;
     runKeyCommand(QLatin1String(row->command));

@@ -328,6 +328,18 @@ TEST_F(ScribeCommandsTest, TypedWordsAreCorrectedByTheListReadAtStartUp) {
   EXPECT_TRUE(t->text().endsWith(QStringLiteral(" \u201cx\u201d")));
 }
 
+TEST_F(ScribeCommandsTest, InsertSwitchesToOverwritingOnceAPress) {
+  TextControl *t = startWith("abc");
+  ASSERT_TRUE(t);
+  t->setSelStart(0);
+  key(t, Qt::Key_Insert);
+  QTest::keyClicks(t->editor(), QStringLiteral("X"));
+  EXPECT_EQ(t->text(), QStringLiteral("Xbc"));
+  key(t, Qt::Key_Insert);
+  QTest::keyClicks(t->editor(), QStringLiteral("Y"));
+  EXPECT_EQ(t->text(), QStringLiteral("XYbc"));
+}
+
 TEST_F(ScribeCommandsTest, BackspacedLettersGoToTheUndeleteTextInReadingOrder) {
   TextControl *t = startWith("");
   ASSERT_TRUE(t);

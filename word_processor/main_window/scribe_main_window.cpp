@@ -291,6 +291,11 @@ void ScribeMainWindow::buildMenus() {
   h[QStringLiteral("MenuMisc_MainCommands")] = [] { RunMainCommand(); };
   h[QStringLiteral("mnuMisc_FileInterface")] = [] { AskFileInterface(); };
   h[QStringLiteral("ToggleToolbar")] = [this] { ToggleToolbar(); };
+  // The focus between the text and the side bar's commands.
+  h[QStringLiteral("mnuSwitchFocus")] = [this] {
+    if (iGrid1 && iGrid1->isVisible() && !iGrid1->hasFocus()) iGrid1->setFocus();
+    else FocusActiveText();
+  };
   h[QStringLiteral("ResizeButtons")] = [this] { ResizeButtons(1); };
   h[QStringLiteral("cmdPrintPreview")] = [this] { cmdPrintPreview_Click(); };
   // Cascade, tile horizontally and tile vertically in turn.
@@ -341,7 +346,7 @@ void ScribeMainWindow::buildMenus() {
   }
   // Commands without a menu item of their own that keys and other windows
   // reach by name.
-  for (const char *name : {"cmdBrowseComments", "ToggleToolbar", "ResizeButtons", "CycleWindowArrangement", "cmdPrintPreview"}) {
+  for (const char *name : {"cmdBrowseComments", "ToggleToolbar", "ResizeButtons", "CycleWindowArrangement", "cmdPrintPreview", "mnuSwitchFocus"}) {
     const auto handler = h.constFind(QLatin1String(name));
     if (handler == h.constEnd()) continue;
     auto *a = new QAction(this);
