@@ -420,6 +420,24 @@ TEST_F(ScribeCommandsTest, CleanUpsOverATableLeaveItWhole) {
   EXPECT_EQ(c.currentTable()->columns(), 2);
 }
 
+// Ctrl+Alt+J without a selection asks, then joins the lines of the
+// paragraph from its start to the end of the text; No changes nothing.
+TEST_F(ScribeCommandsTest, CtrlAltJRemovesTheLineEndsOfTheParagraphAfterAsking) {
+  TextControl *t = startWith("one\r\ntwo\r\nthree and a long enough last line");
+  ASSERT_TRUE(t);
+  t->setSelStart(5);
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  key(t, Qt::Key_J, Qt::ControlModifier | Qt::AltModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Remove line ends from text from here to the end?"));
+  EXPECT_EQ(t->text(), QStringLiteral("one\r\ntwo\r\nthree and a long enough last line"));
+  prompts().queueAnswer(mb::Yes);
+  key(t, Qt::Key_J, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("onetwothree and a long enough last line"));
+  EXPECT_TRUE(t->dataChanged());
+}
+
 TEST_F(ScribeCommandsTest, NewLinesBecomeSpacesOnlyWhenChosen) {
   TextControl *t = startWith("a\r\nb\r\nc");
   ASSERT_TRUE(t);
