@@ -615,6 +615,39 @@ TEST_F(ScribeCommandsTest, TheSideBarStartsAsTheSettingsSay) {
   EXPECT_TRUE(main->iGrid1->styleSheet().contains(QStringLiteral("#ff0000"))) << main->iGrid1->styleSheet().toStdString();
 }
 
+// The tool bar's buttons reach their commands: one not built says so,
+// the zoom buttons step the zoom, Delete comment asks first.
+TEST_F(ScribeCommandsTest, TheToolBarButtonsReachTheirCommands) {
+  TextControl *t = startWith("text");
+  ASSERT_TRUE(t);
+  auto press = [this](const char *name) {
+    QAction *a = main->Picture1->findChild<QAction *>(QLatin1String(name));
+    EXPECT_TRUE(a) << name;
+    if (a) a->trigger();
+  };
+  for (const char *name : {"cmdExit", "cmdSaveAll", "cmdListFields", "cmdTextSections", "cmdShowWords", "cmdYourProgram",
+                           "cmdWebSites", "cmdTopicalList", "cmdCurrentFiles", "cmdFavouriteLocations", "cmdFind", "cmdLocate",
+                           "cmdZoomIn", "cmdZoomOut", "cmdDeleteComment", "cmdInsertComment", "cmdComments", "cmdFootnotes",
+                           "cmdTrackChanges", "btnToggleDockstrip", "btnPDFPreview", "cmdBlitz"})
+    EXPECT_TRUE(main->Picture1->findChild<QAction *>(QLatin1String(name))) << name;
+  prompts().clear();
+  press("cmdTrackChanges");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, kNotAvailable);
+  t->setZoomFactor(100);
+  press("cmdZoomOut");
+  EXPECT_EQ(t->zoomFactor(), 105);
+  press("cmdZoomIn");
+  press("cmdZoomIn");
+  EXPECT_EQ(t->zoomFactor(), 95);
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  press("cmdDeleteComment");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Delete current comment?"));
+  EXPECT_FALSE(t->dataChanged());
+}
+
 TEST_F(ScribeCommandsTest, AClickOnTheStatusBarShowsTheTextsPath) {
   TextControl *t = startWith("text", QStringLiteral("named.txt"));
   ASSERT_TRUE(t);

@@ -423,15 +423,28 @@ void ScribeMainWindow::buildToolBar() {
     a->setObjectName(QLatin1String(name));
     connect(a, &QAction::triggered, this, std::move(run));
   };
-  button("cmdSaveAll", QStyle::SP_DriveFDIcon, QStringLiteral("Save all"), [this] { runCommand(QStringLiteral("mnuFile_SaveAll")); });
-  button("cmdFind", QStyle::SP_FileDialogContentsView, QStringLiteral("Find"), [this] { forward(QStringLiteral("mnuEdit_Search_Clack")); });
-  button("cmdTopicalList", QStyle::SP_FileDialogListView, QStringLiteral("Topical list"), [this] { runCommand(QStringLiteral("mnuFile_TopicalList")); });
-  button("cmdCurrentFiles", QStyle::SP_FileDialogDetailedView, QStringLiteral("Current files"),
-         [this] { runCommand(QStringLiteral("mnuFile_YourCurrentFiles")); });
+  auto menu = [this](const char *name) { return [this, name] { runCommand(QLatin1String(name)); }; };
+  auto text = [this](const char *name) { return [this, name] { forward(QLatin1String(name)); }; };
+  button("cmdExit", QStyle::SP_DialogCloseButton, QStringLiteral("Exit program"), [this] { close(); });
+  button("cmdSaveAll", QStyle::SP_DriveFDIcon, QStringLiteral("Save all"), menu("mnuFile_SaveAll"));
+  button("cmdListFields", QStyle::SP_FileDialogListView, QStringLiteral("List all fields"), menu("mnuView_ListAllFields"));
+  button("cmdTextSections", QStyle::SP_FileDialogDetailedView, QStringLiteral("Words of sections"), menu("mnuStr_SectionsWords"));
+  button("cmdShowWords", QStyle::SP_FileDialogInfoView, QStringLiteral("Word count"), text("ShowWordCount"));
+  button("cmdYourProgram", QStyle::SP_ComputerIcon, QStringLiteral("Your program"), menu("mnuMisc_MyProg"));
+  button("cmdWebSites", QStyle::SP_DriveNetIcon, QStringLiteral("List of websites"), menu("mnuMisc_WebList"));
+  button("cmdTopicalList", QStyle::SP_FileDialogListView, QStringLiteral("Topical list"), menu("mnuFile_TopicalList"));
+  button("cmdCurrentFiles", QStyle::SP_FileDialogDetailedView, QStringLiteral("Current files"), menu("mnuFile_YourCurrentFiles"));
+  button("cmdFavouriteLocations", QStyle::SP_DirHomeIcon, QStringLiteral("Favourite locations"), menu("mnuFile_FavouriteLocations"));
+  button("cmdFind", QStyle::SP_FileDialogContentsView, QStringLiteral("Find"), text("mnuEdit_Search_Clack"));
+  button("cmdLocate", QStyle::SP_FileDialogContentsView, QStringLiteral("Locate string"), menu("mnuEdit_Locate"));
   // A step along the zoom list, or with a selection its font 2 points.
-  button("cmdZoomIn", QStyle::SP_ArrowDown, QStringLiteral("Zoom out"), [this] { forward(QStringLiteral("ZoomOutOrShrinkFont")); });
-  button("cmdZoomOut", QStyle::SP_ArrowUp, QStringLiteral("Zoom in"), [this] { forward(QStringLiteral("ZoomInOrEnlargeFont")); });
-  button("cmdFootnotes", QStyle::SP_FileDialogInfoView, QStringLiteral("Footnotes"), [this] { runCommand(QStringLiteral("mnuFootnotes")); });
+  button("cmdZoomIn", QStyle::SP_ArrowDown, QStringLiteral("Zoom out"), text("ZoomOutOrShrinkFont"));
+  button("cmdZoomOut", QStyle::SP_ArrowUp, QStringLiteral("Zoom in"), text("ZoomInOrEnlargeFont"));
+  button("cmdDeleteComment", QStyle::SP_TrashIcon, QStringLiteral("Delete current comment"), [this] { cmdDeleteComment_Click(); });
+  button("cmdInsertComment", QStyle::SP_FileDialogNewFolder, QStringLiteral("Manage comments"), text("mnuView_CommentFile_Clack"));
+  button("cmdComments", QStyle::SP_MessageBoxInformation, QStringLiteral("Browse Word comments"), menu("cmdBrowseComments"));
+  button("cmdFootnotes", QStyle::SP_FileDialogInfoView, QStringLiteral("Footnotes"), menu("mnuFootnotes"));
+  button("cmdTrackChanges", QStyle::SP_BrowserReload, QStringLiteral("Track changes"), [] { ShowOptionUnavailable(); });
   FillProgramList();
   button("btnToggleDockstrip", QStyle::SP_TitleBarShadeButton, QStringLiteral("Side bar"), [this] { btnToggleDockstrip_Click(); });
   button("btnPDFPreview", QStyle::SP_FileIcon, QStringLiteral("PDF preview"), [this] { forward(QStringLiteral("btnPDFPreview_Clack")); });

@@ -20,6 +20,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "word_processor/annotations/annotation_tools.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/launch_by_type.h"
 #include "word_processor/core/scribe_messages.h"
@@ -190,6 +191,19 @@ void ScribeMainWindow::cmdBlitz_Click() {
 void ScribeMainWindow::ShowBlitzKeysHelp() {
   msgBox(QStringLiteral("Ctrl-1 = Unicode font\r\nCtrl-2 = ASCII characters\r\nCtrl-9 = Small strings"),
          mb::OkOnly | mb::Information);
+}
+
+void ScribeMainWindow::cmdDeleteComment_Click() {
+  DocumentWindow *w = activeWindow();
+  if (!w) return;
+  if (msgBox(QStringLiteral("Delete current comment?"), mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes) return;
+  const int number = annotationValues().CurrentCommentNumber;
+  if (number != 0 && w->TXTextControl1->commentDelete(number)) {
+    if (DocumentSlot *slot = SlotOf(w)) slot->Altered = -1;
+    w->TXTextControl1->setDataChanged(true);
+    annotationValues().CurrentCommentNumber = 0;
+  }
+  FocusActiveText();
 }
 
 void ScribeMainWindow::cmdPrintPreview_Click() { forward(QStringLiteral("mnuFile_PrintPreview_Clack")); }
