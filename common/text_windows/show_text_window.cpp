@@ -32,6 +32,12 @@ void frmShowText::showModal(const QString &title, const QString &body, QWidget *
   runModal(w);
 }
 
+void frmShowText::showModalHtml(const QString &title, const QString &html, QWidget *parent) {
+  frmShowText w(title, QString(), parent);
+  w.rtfText->setHtml(html);
+  runModal(w);
+}
+
 void frmShowText::keyPressEvent(QKeyEvent *event) {
   if (event->text() == QLatin1String("x")) {
     accept();

@@ -17,6 +17,9 @@ class frmShowText : public QDialog, public ModalDriver<frmShowText> {
  public:
   frmShowText(const QString &title, const QString &body, QWidget *parent = nullptr);
   static void showModal(const QString &title, const QString &body, QWidget *parent = nullptr);
+  // The same with formatted text (HTML), for a text copied out of a
+  // document with its formatting.
+  static void showModalHtml(const QString &title, const QString &html, QWidget *parent = nullptr);
 
   QMenuBar *menuBar;
   QTextEdit *rtfText;

@@ -11,6 +11,11 @@ bool recordable(const QString &path) {
 }
 }  // namespace
 
+QString RecentList::pathOf(const QString &entry) {
+  const qsizetype bar = entry.indexOf(QLatin1String(" | "));
+  return bar < 0 ? entry : entry.left(bar);
+}
+
 QString RecentList::entryText(const QString &path, qint64 caret, const QDateTime &when) {
   return path + QStringLiteral(" | ") + QString::number(caret) + QLatin1Char('*') +
          when.toString(QStringLiteral("yyyy.MM.dd")) + QStringLiteral("   ") + when.toString(QStringLiteral("hh:mm"));
@@ -62,8 +67,10 @@ void RecentList::makeRoomWhenFull() {
 void RecentList::add(const QString &path, qint64 caret, const QDateTime &when) {
   if (!recordable(path)) return;
   const QString entry = entryText(path, caret, when);
+  // The entry of this very file: a path that merely holds this one (a
+  // backup copy "b.rtf.bak" beside "b.rtf") is another file.
   for (QString &e : entries)
-    if (e.contains(path)) {
+    if (!e.isEmpty() && pathOf(e) == path) {
       e = entry;
       return;
     }
@@ -75,10 +82,10 @@ void RecentList::update(const QString &path, qint64 caret, const QDateTime &when
   if (!recordable(path)) return;
   for (QString &e : entries) {
     if (e.isEmpty()) break;
-    const qsizetype bar = e.indexOf(QLatin1String(" | "));
-    const QString stored = bar < 0 ? e : e.left(bar);
-    if (bar < 0 || stored.compare(path, Qt::CaseInsensitive) == 0) {
-      e = entryText(bar < 0 ? path : stored, caret, when);
+    // A line without " | " is a path alone, not any file's entry.
+    const QString stored = pathOf(e);
+    if (stored.compare(path, Qt::CaseInsensitive) == 0) {
+      e = entryText(stored, caret, when);
       return;
     }
   }

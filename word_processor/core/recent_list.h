@@ -25,10 +25,14 @@ class RecentList {
   // Written whole or not at all; false with the reason when it fails.
   bool write(const QString &file, QString *error = nullptr) const;
 
-  // A use of a file at the top: an entry that holds the path anywhere in
-  // its text is renewed in place, else the list moves down by one.
+  // The path field of an entry: the text before its first " | ", the
+  // whole line when it has none.
+  static QString pathOf(const QString &entry);
+  // A use of a file at the top: the entry whose path field is the path
+  // (letter case counts) is renewed in place, else the list moves down by
+  // one.
   void add(const QString &path, qint64 caret, const QDateTime &when = QDateTime::currentDateTime());
-  // A closing file: its entry (the text before " | ", letter case ignored)
+  // A closing file: its entry (the path field, letter case ignored)
   // is renewed in place, else it is appended after the last entry.
   void update(const QString &path, qint64 caret, const QDateTime &when = QDateTime::currentDateTime());
   int count() const;  // entries up to the first free one

@@ -115,6 +115,15 @@ struct Global {
   // The caller code of the small strings and the symbol tables: which box
   // receives what they insert (0 the active text).
   int InsertCallerCode = 0;
+
+  // Keys: the quick-undelete text and its open Backspace run, the escape
+  // flag long loops poll, the four undo buffers (rich text) and their
+  // rotating index.
+  QString UndeleteText, UndeleteBackspace;
+  bool UndeleteRunOpen = false;
+  int EscapeFlag = 0;
+  QByteArray UndoBuffers[4];
+  int UndoBufferIndex = 0;
 };
 
 Global &G();

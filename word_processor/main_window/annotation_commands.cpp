@@ -21,10 +21,10 @@
 
 namespace vh::scribe {
 
-void ScribeMainWindow::addAnnotationCommands(QMenu *menu, const QString &menuName) {
-  auto na = [] { return [] { ShowOptionUnavailable(); }; };
-  if (menuName == QLatin1String("View")) {
-    addCommand(menu, "mnuView_AnchorTarget", QStringLiteral("&Anchors and targets"), QString(), [this] {
+void ScribeMainWindow::addAnnotationHandlers() {
+  QHash<QString, std::function<void()>> &h = mainHandlers_;
+  {
+    h[QStringLiteral("mnuView_AnchorTarget")] = [this] {
       DocumentWindow *w = activeWindow();
       if (!w) return;
       TextControl *text = w->TXTextControl1;
@@ -35,16 +35,10 @@ void ScribeMainWindow::addAnnotationCommands(QMenu *menu, const QString &menuNam
       annotationValues().CurrentSection = std::max(text->sectionAtInputPos(), 1);
       frmAnchorTargot::showModal(text, this);
       FocusActiveText();
-    });
-    addCommand(menu, "cmdBrowseComments", QStringLiteral("Browse &Word comments    ( Alt-Shift-C )"),
-               QStringLiteral("Alt+Shift+C"), [this] {
-                 if (DocumentWindow *w = activeWindow()) frmCommentInline::showFor(w->TXTextControl1, this);
-               });
-    addCommand(menu, "mnuView_CommentFile", QStringLiteral("Manage c&omments    ( Ctrl-Alt-C )"), QStringLiteral("Ctrl+Alt+C"), na());
-    addCommand(menu, "mnuView_ListAllFields", QStringLiteral("&List all fields"), QString(), na());
-    addCommand(menu, "mnuView_CollectComments", QStringLiteral("Marker &points"), QString(), na());
-    addCommand(menu, "mnuView_TrackChanges", QStringLiteral("&Track changes"), QString(), na());
-    addCommand(menu, "mnuView_Bookmarks", QStringLiteral("&Bookmarks"), QString(), na());
+    };
+    h[QStringLiteral("cmdBrowseComments")] = [this] {
+      if (DocumentWindow *w = activeWindow()) frmCommentInline::showFor(w->TXTextControl1, this);
+    };
     // A comments window belongs to the text it was opened on.
     connect(mdiArea, &QMdiArea::subWindowActivated, this, [this] {
       annotationValues().CurrentCommentNumber = 0;
@@ -55,8 +49,8 @@ void ScribeMainWindow::addAnnotationCommands(QMenu *menu, const QString &menuNam
       if (comments && w && comments->document() != w->TXTextControl1) comments->close();
     });
   }
-  if (menuName == QLatin1String("Insert")) {
-    addCommand(menu, "mnuFootnotes", QStringLiteral("&Footnotes"), QString(), [this] {
+  {
+    h[QStringLiteral("mnuFootnotes")] = [this] {
       DocumentWindow *w = activeWindow();
       if (!w) return;
       TextControl *text = w->TXTextControl1;
@@ -76,10 +70,7 @@ void ScribeMainWindow::addAnnotationCommands(QMenu *menu, const QString &menuNam
       v.FootnoteAction = 0;
       v.NewFootnoteRtf.clear();
       FocusActiveText();
-    });
-    addCommand(menu, "mnuView_InsertField", QStringLiteral("&Field ..."), QString(), na());
-    addCommand(menu, "mnuInsert_ImagesObjects", QStringLiteral("&Images and objects"), QString(), na());
-    addCommand(menu, "mnuEdit_FormFields", QStringLiteral("F&orm fields"), QString(), na());
+    };
   }
 }
 

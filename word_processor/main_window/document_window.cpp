@@ -1,5 +1,6 @@
 #include "word_processor/main_window/document_window.h"
 
+#include <QSet>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
@@ -53,6 +54,13 @@ void AdvanceBackupMinute() {
   }
   if (g.TextHasFocus && g.ChangedSinceBackup) BackupAlteredTexts();
 }
+
+namespace {
+QSet<QString> &documentCommandNames() {
+  static QSet<QString> names;
+  return names;
+}
+}  // namespace
 
 DocumentWindow::DocumentWindow(QWidget *parent) : DocumentWindowBase(parent) {
   setObjectName(QStringLiteral("frmMDIChild"));
@@ -131,6 +139,12 @@ DocumentWindow::DocumentWindow(QWidget *parent) : DocumentWindowBase(parent) {
     G().ChangedSinceBackup = true;
   });
   addCommands();
+  addEditingCommands();
+  if (documentCommandNames().isEmpty())
+    for (auto it = commands_.cbegin(); it != commands_.cend(); ++it) documentCommandNames().insert(it.key());
+  connect(TXTextControl1, &TextControl::KeyDown, this, [this](int &key, int &shift) { KeyDown(key, shift); });
+  connect(TXTextControl1, &TextControl::KeyPress, this, [this](int &code) { KeyPress(code); });
+  connect(TXTextControl1, &TextControl::MouseDown, this, [this](int button, int shift, int, int) { MouseDown(button, shift); });
 }
 
 QMdiSubWindow *DocumentWindow::subWindow() const { return qobject_cast<QMdiSubWindow *>(parentWidget()); }
@@ -370,10 +384,11 @@ void DocumentWindow::focusInEvent(QFocusEvent *event) {
 bool DocumentWindow::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::FocusIn) G().TextHasFocus = true;
   if (event->type() == QEvent::FocusOut) G().TextHasFocus = false;
-  if (event->type() == QEvent::KeyPress) {
+  // The window's own keys come to the text before any menu shortcut.
+  if (event->type() == QEvent::ShortcutOverride) {
     const KeyCode key = keyCodeOf(*static_cast<QKeyEvent *>(event));
-    if (key.key == 'I' && key.shift == shift::Ctrl + shift::Alt) {
-      run(QStringLiteral("mnuInsert_ImageAtCaretPosition_Clack"));
+    if (handlesKey(key.key, key.shift)) {
+      event->accept();
       return true;
     }
   }
@@ -477,6 +492,12 @@ void DocumentWindow::saveAsCommand() {
     NowShowFileInfo();
   SetDialogStatus(0);
   TXTextControl1->setFocus();
+}
+
+// Before any window was made every name counts as one: a command that
+// needs a text then does nothing rather than calling itself missing.
+bool DocumentWindow::isDocumentCommand(const QString &command) {
+  return documentCommandNames().isEmpty() || documentCommandNames().contains(command);
 }
 
 bool DocumentWindow::run(const QString &command) {

@@ -51,7 +51,43 @@ class DocumentWindow : public DocumentWindowBase {
 
   // Runs a public command by its name; false when the window has none.
   bool run(const QString &command);
+  // The same, or else the main window's menu item of that name (with or
+  // without "_Clack").
+  bool runAny(const QString &command);
+  void mnuView_ZoomItem_Clack(int index);
+  // The clean-ups and sorts (document_commands.cpp).
+  void CleanTextNow();
+  void RemoveLineEnds();
+  void LineFeedsToNewLines();
+  void SortSelectionNow();
+  void mnuFormat_TableToText_Clack();
+  // The keys: whether the window takes the key itself, and the handlers
+  // of the text control's key events.
+  bool handlesKey(int key, int shift) const;
+  void KeyDown(int &key, int &shift);
+  void KeyPress(int &charCode);
+  void IndentByTab(int shift);
+  void EnterPair(const QString &pair);
+  // The blitz search for the main window's blitz string: 1 forwards, 0
+  // backwards from the caret.
+  void BlitzFind(int direction);
+  // One step along the zoom list (1 up, -1 down), or with a selection its
+  // font 2 points larger or smaller.
+  void ZoomStep(int direction);
+  // The key-press string of Ctrl+Shift+Enter (1), Alt+Enter (2) or
+  // Alt+Shift+Enter (3) in its own font, then a line break in the
+  // caret's former format.
+  void KeyPressString(int which);
+  // The mouse in the text (document_events.cpp): button 1 left, 2 right;
+  // the context menus' codes.
+  void MouseDown(int button, int shift);
+  class QMenu *contextMenu(bool forSelection);
+  void RunSelectionMenuCode(int code);
+  void RunGeneralMenuCode(int code);
   QStringList commandNames() const;
+  // Whether a document window has a command of that name (known from the
+  // first window made; every window has the same ones).
+  static bool isDocumentCommand(const QString &command);
 
   void Form_Activate();
   void LayoutText();
@@ -80,10 +116,18 @@ class DocumentWindow : public DocumentWindowBase {
 
  private:
   void addCommands();
+  void addEditingCommands();
+  void runKeyCommand(const QString &name);
   void saveAsCommand();
   QHash<QString, std::function<void()>> commands_;
   bool quiet_ = false;
+  int blitzResult_ = 0, blitzHit_ = 0, blitzDirection_ = 1;
+  class QMenu *selectionMenu_ = nullptr, *generalMenu_ = nullptr;
 };
+
+// Closes the open quick-undelete run: its Backspace text and a line end
+// go to the undelete text.
+void CloseUndeleteEntry();
 
 // Every minute once, whatever the number of windows: the program-wide
 // minute counter of the timed backup.

@@ -404,7 +404,7 @@ TEST_F(ScribeAnnotationsTest, SmallStringsFromTheFootnoteManagerGoIntoTheNewFoot
     s.iGrid1->setCurRow(1);
     s.cmdOk->click();
   });
-  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_SmallStrings")));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuSmallStrings")));
   EXPECT_TRUE(text()->text().startsWith(QStringLiteral("ibid."))) << text()->text().toStdString();
 }
 

@@ -394,7 +394,7 @@ TEST_F(ScribeBackupTest, F6ShowsTheTextAsPdfAtTheCaretsPageAndGotoPageTakesTheTe
   QTextCursor c = w->TXTextControl1->editor()->textCursor();
   c.movePosition(QTextCursor::End);
   w->TXTextControl1->editor()->setTextCursor(c);
-  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_PdfPreview")));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_PDF_Preview")));
   frm_Folio_Lens *lens = main->findChild<frm_Folio_Lens *>();
   ASSERT_NE(lens, nullptr);
   EXPECT_TRUE(lens->opened);
@@ -446,7 +446,7 @@ TEST_F(ScribeBackupTest, ViewingAPdfCopyFromTheBackupWindowOpensThePreview) {
   start();
   G().settings.set(line::BackupFolder, folder());
   LoadTextFiles(writeFile(QStringLiteral("a.txt"), "alpha"));
-  main->runCommand(QStringLiteral("mnuFile_PdfPreview"));
+  main->runCommand(QStringLiteral("mnuView_PDF_Preview"));
   for (frm_Folio_Lens *open : main->findChildren<frm_Folio_Lens *>()) open->close();
   QString shownPath;
   frm_Folio_Lens::setRunner([&](frm_Folio_Lens &w) {
@@ -521,7 +521,7 @@ TEST_F(ScribeBackupTest, ThePdfWindowKeepsItsPlaceOnEscAndItsFindWindowOpensWher
   G().settings.set(line::BackupFolder, folder());
   LoadTextFiles(writeFile(QStringLiteral("a.txt"), "alpha beta"));
   for (int l : {984, 985, 986, 987, 1090, 1091}) G().settings.set(l, 0);
-  main->runCommand(QStringLiteral("mnuFile_PdfPreview"));
+  main->runCommand(QStringLiteral("mnuView_PDF_Preview"));
   frm_Folio_Lens *lens = main->findChild<frm_Folio_Lens *>();
   ASSERT_NE(lens, nullptr);
   ASSERT_TRUE(lens->opened);
@@ -561,7 +561,7 @@ TEST_F(ScribeBackupTest, InfoOnFileShowsThePdfInTheFileInformationWindow) {
   // A look at the text first leaves its word count behind.
   frmTxtInfo::setRunner([](frmTxtInfo &w) { w.close(); });
   ShowFileInfo(active()->caption(), active()->TXTextControl1);
-  main->runCommand(QStringLiteral("mnuFile_PdfPreview"));
+  main->runCommand(QStringLiteral("mnuView_PDF_Preview"));
   frm_Folio_Lens *lens = main->findChild<frm_Folio_Lens *>();
   ASSERT_NE(lens, nullptr);
   int shown = 0;
@@ -593,7 +593,7 @@ TEST_F(ScribeBackupTest, GotoPageInTextPutsTheCaretsLineAQuarterOfTheWindowFromT
   ASSERT_NE(w, nullptr);
   w->subWindow()->show();
   main->show();
-  main->runCommand(QStringLiteral("mnuFile_PdfPreview"));
+  main->runCommand(QStringLiteral("mnuView_PDF_Preview"));
   frm_Folio_Lens *lens = main->findChild<frm_Folio_Lens *>();
   ASSERT_NE(lens, nullptr);
   ASSERT_GT(lens->pageCount(), 4);

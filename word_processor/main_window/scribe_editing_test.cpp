@@ -134,7 +134,7 @@ TEST_F(ScribeEditingTest, DateAndTimeFromTheInsertMenuTypesTheDateWithTheTime) {
     d.cmdAccept->click();
   });
   active()->TXTextControl1->setSelStart(0);
-  main->runCommand(QStringLiteral("mnuInsert_Date"));
+  main->runCommand(QStringLiteral("mnuEdit_Date"));
   const QString text = active()->TXTextControl1->text();
   EXPECT_TRUE(text.contains(QString::number(QDate::currentDate().year()))) << text.toStdString();
   EXPECT_TRUE(text.contains(QLatin1Char(':'))) << text.toStdString();
@@ -329,7 +329,7 @@ TEST_F(ScribeFindWindowTest, TheEditMenuOpensItWithTheSelectionAndClosingKeepsTh
     f.txtFind->setText(QStringLiteral("needle"));
     f.close();
   });
-  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Find")));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_ExtendedSearch")));
   EXPECT_EQ(G().settings.text(246), QStringLiteral("needle"));
   EXPECT_EQ(findState().SearchHistoryText, QStringLiteral("needle\r"));
   t->setSelLength(0);
@@ -344,7 +344,7 @@ TEST_F(ScribeFindWindowTest, TheEditMenuOpensItWithTheSelectionAndClosingKeepsTh
     f.txtFind->setText(QString());  // an empty box keeps the last find string
     f.close();
   });
-  main->runCommand(QStringLiteral("mnuEdit_FindReplace"));
+  main->runCommand(QStringLiteral("mnuEdit_ExtendedReplace"));
   EXPECT_EQ(G().settings.text(246), QStringLiteral("needle"));
   EXPECT_EQ(G().settings.text(247), QStringLiteral("needle"));
 }
@@ -371,7 +371,7 @@ TEST_F(ScribeFindWindowTest, KeysToggleTheOptionsAndTheDirectionRestsWhileReplac
     key(f.txtFind, Qt::Key_Escape);
     EXPECT_EQ(findState().FindCancelled, 1);
   });
-  main->runCommand(QStringLiteral("mnuEdit_FindReplace"));
+  main->runCommand(QStringLiteral("mnuEdit_ExtendedReplace"));
 }
 
 TEST_F(ScribeFindWindowTest, F5OpensTheStringListsWhoseCopyBackFillsTheFindBox) {
@@ -390,7 +390,7 @@ TEST_F(ScribeFindWindowTest, F5OpensTheStringListsWhoseCopyBackFillsTheFindBox) 
     EXPECT_EQ(f.txtFind->text(), QStringLiteral("alpha"));
     f.close();
   });
-  main->runCommand(QStringLiteral("mnuEdit_Find"));
+  main->runCommand(QStringLiteral("mnuEdit_ExtendedSearch"));
   EXPECT_EQ(G().settings.text(246), QStringLiteral("alpha"));
 }
 
@@ -405,7 +405,7 @@ TEST_F(ScribeFindWindowTest, EscOnAButtonCancelsAndStillKeepsTheHistoryAndThePla
     key(f.cmdClearHist, Qt::Key_Escape);
     EXPECT_FALSE(f.isVisible());
   });
-  main->runCommand(QStringLiteral("mnuEdit_FindReplace"));
+  main->runCommand(QStringLiteral("mnuEdit_ExtendedReplace"));
   EXPECT_EQ(findState().FindCancelled, 1);
   EXPECT_EQ(G().settings.text(246), QStringLiteral("needle"));
   EXPECT_EQ(G().settings.text(247), QStringLiteral("pin"));
@@ -447,7 +447,7 @@ TEST_F(ScribeFindWindowTest, SpecialPutsTheChosenCodeOrMarkerInPlaceOfTheSelecti
     EXPECT_EQ(f.txtFind->text(), QStringLiteral("end.^pb"));
     f.close();
   });
-  main->runCommand(QStringLiteral("mnuEdit_Find"));
+  main->runCommand(QStringLiteral("mnuEdit_ExtendedSearch"));
   frmFindForm::setRunner([](frmFindForm &f) {
     f.show();
     EXPECT_TRUE(f.findChild<QAction *>(QStringLiteral("mnuReplace"))->isEnabled());
@@ -459,7 +459,7 @@ TEST_F(ScribeFindWindowTest, SpecialPutsTheChosenCodeOrMarkerInPlaceOfTheSelecti
     EXPECT_EQ(f.txtFind->text(), before);
     f.close();
   });
-  main->runCommand(QStringLiteral("mnuEdit_FindReplace"));
+  main->runCommand(QStringLiteral("mnuEdit_ExtendedReplace"));
   EXPECT_EQ(shown, 3);
   frmSpecial::setRunner({});
 }
@@ -481,7 +481,7 @@ TEST_F(ScribeFindWindowTest, F1AndHelpShowTheFindAndReplaceHelpFile) {
     key(f.txtFind, Qt::Key_F1);
     f.close();
   });
-  main->runCommand(QStringLiteral("mnuEdit_Find"));
+  main->runCommand(QStringLiteral("mnuEdit_ExtendedSearch"));
   EXPECT_TRUE(shownTitle.contains(QStringLiteral("VH_FindReplaceHelp.rtf")));
   EXPECT_TRUE(shownBody.contains(QStringLiteral("Use ^p for a paragraph end.")));
   frmShowText::setRunner({});
@@ -519,7 +519,7 @@ TEST_F(ScribeFindWindowTest, TheWordListFillsTheBoxOfCtrlKAndWordListAsksWhichBo
     EXPECT_EQ(f.txtReplace->text(), QStringLiteral("alpha"));
     f.close();
   });
-  main->runCommand(QStringLiteral("mnuEdit_FindReplace"));
+  main->runCommand(QStringLiteral("mnuEdit_ExtendedReplace"));
   frmHoldWordList::setRunner({});
 }
 
@@ -569,7 +569,7 @@ TEST_F(ScribeConvertTest, ConvertFromTheFindWindowStaysOnAMissingTableAndCancelK
     convert->trigger();
     f.close();
   });
-  main->runCommand(QStringLiteral("mnuEdit_FindReplace"));
+  main->runCommand(QStringLiteral("mnuEdit_ExtendedReplace"));
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(G().settings.text(696), missing);
   EXPECT_EQ(conversionRange(), 2);

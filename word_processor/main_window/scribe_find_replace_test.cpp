@@ -66,7 +66,7 @@ TEST_F(ScribeFindReplaceTest, ReplaceAllNeverSearchesWhatItInsertedAndReports) {
       f.cmdReplaceAll->click();
       EXPECT_FALSE(f.isVisible());
     });
-    ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_FindReplace")));
+    ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_ExtendedReplace")));
     EXPECT_EQ(text()->text(), QLatin1String(c.after)) << c.text;
     ASSERT_GE(prompts().messages.size(), 2);
     EXPECT_EQ(prompts().messages[0].title, QStringLiteral("Please confirm"));
@@ -90,7 +90,7 @@ TEST_F(ScribeFindReplaceTest, ReplaceAllRefusedChangesNothing) {
     prompts().queueAnswer(mb::No);
     f.cmdReplaceAll->click();
   });
-  main->runCommand(QStringLiteral("mnuEdit_FindReplace"));
+  main->runCommand(QStringLiteral("mnuEdit_ExtendedReplace"));
   EXPECT_EQ(text()->text(), QStringLiteral("aaa"));
 }
 
@@ -112,7 +112,7 @@ TEST_F(ScribeFindReplaceTest, SectionsBetweenMarkersAreDeletedWithOneChoice) {
     prompts().queueAnswer(mb::Yes);
     f.cmdReplaceAll->click();
   });
-  main->runCommand(QStringLiteral("mnuEdit_FindReplace"));
+  main->runCommand(QStringLiteral("mnuEdit_ExtendedReplace"));
   EXPECT_EQ(asked, 1);  // once for all instances, not per section
   EXPECT_EQ(text()->text(), QStringLiteral("ace"));
   ASSERT_GE(prompts().messages.size(), 2);
@@ -135,7 +135,7 @@ TEST_F(ScribeFindReplaceTest, ReplaceAsksPerFindAndCancelKeepsWhatWasDone) {
     EXPECT_FALSE(f.isVisible());
     EXPECT_TRUE(f.cmdReplaceAll->isEnabled());  // enabled again after the run
   });
-  main->runCommand(QStringLiteral("mnuEdit_FindReplace"));
+  main->runCommand(QStringLiteral("mnuEdit_ExtendedReplace"));
   EXPECT_EQ(text()->text(), QStringLiteral("d c d c"));
   ASSERT_GE(prompts().messages.size(), 4);
   EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Exchange this instance?"));
@@ -154,7 +154,7 @@ TEST_F(ScribeFindReplaceTest, ReplaceToTheEndReportsTheCount) {
     prompts().queueAnswer(mb::Yes);
     f.cmdReplace->click();
   });
-  main->runCommand(QStringLiteral("mnuEdit_FindReplace"));
+  main->runCommand(QStringLiteral("mnuEdit_ExtendedReplace"));
   EXPECT_EQ(text()->text(), QStringLiteral("z y z"));
   ASSERT_GE(prompts().messages.size(), 3);
   EXPECT_EQ(prompts().messages[2].text,
@@ -186,14 +186,14 @@ TEST_F(ScribeFindReplaceTest, FindNextDownAndUpStaysOpenAndAFailedFirstSearchClo
     EXPECT_TRUE(f.isVisible());
     f.close();
   });
-  main->runCommand(QStringLiteral("mnuEdit_Find"));
+  main->runCommand(QStringLiteral("mnuEdit_ExtendedSearch"));
   frmFindForm::setRunner([&](frmFindForm &f) {
     f.show();
     f.txtFind->setText(QStringLiteral("zz"));
     f.cmdFindNext->click();
     EXPECT_FALSE(f.isVisible());
   });
-  main->runCommand(QStringLiteral("mnuEdit_Find"));
+  main->runCommand(QStringLiteral("mnuEdit_ExtendedSearch"));
 }
 
 TEST_F(ScribeFindReplaceTest, AllTextsWalksThroughEveryOpenTextAndGivesTheFirstItsPlaceBack) {
@@ -219,7 +219,7 @@ TEST_F(ScribeFindReplaceTest, AllTextsWalksThroughEveryOpenTextAndGivesTheFirstI
     f.cmdFindNext->click();  // round to the first text: the walk is over
     EXPECT_FALSE(f.isVisible());
   });
-  main->runCommand(QStringLiteral("mnuEdit_Find"));
+  main->runCommand(QStringLiteral("mnuEdit_ExtendedSearch"));
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("String found 2 times\r\n\r\nTexts searched 3")))
       << prompts().messages[0].text.toStdString();
@@ -237,7 +237,7 @@ TEST_F(ScribeFindReplaceTest, AnEmptyFindStringFindsNothing) {
     prompts().queueAnswer(mb::Yes);
     f.cmdReplaceAll->click();
   });
-  main->runCommand(QStringLiteral("mnuEdit_FindReplace"));
+  main->runCommand(QStringLiteral("mnuEdit_ExtendedReplace"));
   EXPECT_EQ(text()->text(), QStringLiteral("abc"));
 }
 
@@ -272,7 +272,7 @@ TEST_F(ScribeFindReplaceTest, ConvertTurnsSymbolsOfTheTableFontWithinObliquesAnd
       prompts().clear();
       f.findChild<QAction *>(QStringLiteral("mnuConvert"))->trigger();
     });
-    main->runCommand(QStringLiteral("mnuEdit_FindReplace"));
+    main->runCommand(QStringLiteral("mnuEdit_ExtendedReplace"));
     EXPECT_EQ(text()->text(), QString::fromUtf8(c.after)) << c.range;
     ASSERT_FALSE(prompts().messages.isEmpty());
     EXPECT_EQ(prompts().messages[0].text,
@@ -305,7 +305,7 @@ TEST_F(ScribeFindReplaceTest, EachModeOpensWithItsOwnCommandsAndReplacingOffersT
     f.close();
   });
   prompts().clear();
-  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Find")));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_ExtendedSearch")));
   EXPECT_TRUE(prompts().messages.isEmpty());  // finding asks nothing afterwards
   EXPECT_EQ(text()->selStart(), 4);
   // Replacing begins after the selection and, closed without a run, still
@@ -319,14 +319,14 @@ TEST_F(ScribeFindReplaceTest, EachModeOpensWithItsOwnCommandsAndReplacingOffersT
     f.close();
   });
   prompts().queueAnswer(mb::Yes);
-  main->runCommand(QStringLiteral("mnuEdit_FindReplace"));
+  main->runCommand(QStringLiteral("mnuEdit_ExtendedReplace"));
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Return to outset position ?"));
   EXPECT_EQ(text()->selStart(), 4);
   // "&1: Replace sections" asks for a window of its own instead.
   prompts().clear();
   frmFindForm::setRunner([&](frmFindForm &f) { action(f, "mnuReplaceSections")->trigger(); });
-  main->runCommand(QStringLiteral("mnuEdit_FindReplace"));
+  main->runCommand(QStringLiteral("mnuEdit_ExtendedReplace"));
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This option is not available in the Varnholt suite."));
 }
@@ -347,7 +347,7 @@ TEST_F(ScribeFindReplaceTest, TheSectionOperationIsKeptInTheSettingsFile) {
     prompts().queueAnswer(mb::Yes);
     f.cmdReplaceAll->click();
   });
-  main->runCommand(QStringLiteral("mnuEdit_FindReplace"));
+  main->runCommand(QStringLiteral("mnuEdit_ExtendedReplace"));
   EXPECT_EQ(text()->text(), QStringLiteral("a{b}c"));  // copied, not cut
   EXPECT_EQ(G().settings.number(682), 0);
 }

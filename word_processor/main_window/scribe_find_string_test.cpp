@@ -165,7 +165,7 @@ TEST_F(ScribeFindStringTest, TheOptionsLiveInTheSettingsFileAndTheCaseIsSharedWi
     EXPECT_TRUE(f.chkCase->isChecked());
     f.close();
   });
-  main->runCommand(QStringLiteral("mnuEdit_Find"));
+  main->runCommand(QStringLiteral("mnuEdit_ExtendedSearch"));
   frmFindForm::setRunner({});
   findStringState() = FindStringState();  // what the program keeps comes from the settings
   frmFindString::setRunner([&](frmFindString &f) {

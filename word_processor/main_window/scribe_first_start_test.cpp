@@ -276,7 +276,7 @@ TEST_F(ScribeFirstStartTest, TheSymbolTablesOpenOnTheShippedTablesAndCtrl9Return
     d.close();
   });
   prompts().clear();
-  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_Symbols")));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_FromSymbolTables")));
   EXPECT_FALSE(firstStartMessages(prompts().messages).contains(QStringLiteral("not available")));
 }
 
@@ -286,7 +286,7 @@ TEST_F(ScribeFirstStartTest, MissingSymbolTablesAreNamedRatherThanShownEmpty) {
   G().settings.set(line::SymbolTablePath, missing);
   frmSymbolTables::setRunner([](frmSymbolTables &d) { d.close(); });
   prompts().clear();
-  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_Symbols")));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_FromSymbolTables")));
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_EQ(prompts().messages[0].text, cannotLocateText(missing, CannotLocateForm::Brief));
 }
@@ -301,7 +301,7 @@ TEST_F(ScribeFirstStartTest, SmallExplorerLooksForItsProgramAndNamesItWhereItIsM
     explorer->trigger();
     w.close();
   });
-  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_SmallStrings")));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuSmallStrings")));
   const QString said = firstStartMessages(prompts().messages);
   EXPECT_FALSE(said.contains(QStringLiteral("not available"))) << said.toStdString();
   EXPECT_TRUE(said.contains(QStringLiteral("SmallExplorer"))) << said.toStdString();

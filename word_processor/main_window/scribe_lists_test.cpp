@@ -347,10 +347,10 @@ TEST_F(ScribeListsTest, DirectoryListerOpensTheTickedTileItself) {
 TEST_F(ScribeListsTest, CommandsOnATextAreGreyedWithoutOneAndTheListerWorksWithout) {
   start();
   ASSERT_EQ(openWindows(), 0);
-  const QStringList onText = {"mnuFile_Save", "mnuFile_PdfPreview", "mnuFile_Info", "mnuEdit_Search",
-                              "mnuEdit_Find", "mnuInsert_Break", "mnuInsert_Date", "mnuInsert_Table",
-                              "mnuFormat_TablePosition", "mnuStructure_Document", "mnuWindow_Cascade",
-                              "mnuWindow_Tile", "cmdBrowseComments"};
+  const QStringList onText = {"mnuFile_Save", "mnuView_PDF_Preview", "mnuFile_Info", "mnuEdit_Search",
+                              "mnuEdit_Replace", "mnuInsert_Break", "mnuEdit_Date", "mnuInsert_Table",
+                              "mnuFormat_TablePosition", "mnuMerge_GenStruct", "mnuWindow_Cascade",
+                              "mnuWindow_TileHorizontal", "cmdBrowseComments"};
   const auto enabled = [&](bool on) {
     for (QMenu *m : main->menuBar()->findChildren<QMenu *>()) QMetaObject::invokeMethod(m, "aboutToShow");
     for (const QString &name : onText) {

@@ -20,6 +20,11 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTimer>
+#include <QKeyEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QToolBar>
 
 #include "common/core/command_availability.h"
@@ -59,6 +64,10 @@
 #include "word_processor/core/scribe_messages.h"
 #include "word_processor/file_choosers/scribe_picker.h"
 #include "word_processor/main_window/document_window.h"
+#include "word_processor/main_window/main_commands.h"
+#include "word_processor/main_window/menu_table.h"
+#include "word_processor/core/auto_correction.h"
+#include "word_processor/core/launch_by_type.h"
 #include "word_processor/main_window/table_commands.h"
 #include "word_processor/tables/text_database_window.h"
 #include "word_processor/text_stores/small_strings.h"
@@ -156,6 +165,7 @@ ScribeMainWindow::ScribeMainWindow() {
   setWindowTitle(QString::fromLatin1(kProgramTitle));
   setWindowIcon(scribeIcon());
   mdiArea = objectNamed(new QMdiArea(this), "mdiArea");
+  setAcceptDrops(true);
   mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(mdiArea);
@@ -185,7 +195,19 @@ ScribeMainWindow::ScribeMainWindow() {
     }
   };
   buildMenus();
+  buildSideBar();
+  txtBlitzFind->installEventFilter(this);
+  TXStatusBar1->installEventFilter(this);
   G().frame = this;
+  // The PDF viewer of the suite is the program's own PDF window.
+  setPdfViewer([this](const QString &path) {
+    if (path.isEmpty()) {
+      PreviewActiveDocumentAsPdf();
+      return;
+    }
+    frm_Folio_Lens viewer(path, 1, this);
+    frm_Folio_Lens::showModal(viewer);
+  });
   // The blitz-find box takes small strings as plain text.
   SetSmallStringsTarget(41, [this](const QString &, const QString &text) { txtBlitzFind->insert(text); });
   frmSymbolTables::setSmallStringsOpener([](QWidget *owner) { frmSmallStrings::showModal(owner); });
@@ -217,197 +239,145 @@ QAction *ScribeMainWindow::addCommand(QMenu *menu, const char *name, const QStri
 }
 
 void ScribeMainWindow::buildMenus() {
-  QMenuBar *bar = menuBar();
-  auto fw = [this](const char *command) { return [this, command] { forward(QLatin1String(command)); }; };
-  auto na = [] { return [] { ShowOptionUnavailable(); }; };
-  // A command of the text window that needs no text: without one the frame
-  // runs it.
-  auto orWithoutText = [this](const char *command, std::function<void()> withoutText) {
-    return [this, command, withoutText = std::move(withoutText)] {
+  QHash<QString, std::function<void()>> &h = mainHandlers_;
+  h[QStringLiteral("mnuFile_New")] = [] { NewUntitledDocument(); };
+  h[QStringLiteral("mnuFile_Open")] = [] { LoadTextFiles(QString()); };
+  h[QStringLiteral("mnuFile_Recent")] = [this] { ShowRecentFiles(this); };
+  h[QStringLiteral("mnuFile_TopicalList")] = [this] { ShowTopicalList(this); };
+  h[QStringLiteral("mnuFile_YourCurrentFiles")] = [this] { ShowCurrentFiles(this); };
+  h[QStringLiteral("mnuFile_Backup")] = [this] {
+    QString chosen;
+    if (frmBackup::showModal(this, &chosen) == 1 && !chosen.isEmpty()) LoadTextFiles(chosen);
+    FocusActiveText();
+  };
+  h[QStringLiteral("mnuFile_Exit")] = [this] { close(); };
+  // Commands of the text window that need no text: without one the frame
+  // runs them.
+  const auto orWithoutText = [this](const QString &name, std::function<void()> withoutText) {
+    return [this, name, withoutText = std::move(withoutText)] {
       if (activeWindow())
-        forward(QLatin1String(command));
+        forward(name + QStringLiteral("_Clack"));
       else
         withoutText();
     };
   };
-  QMenu *file = bar->addMenu(QStringLiteral("&File"));
-  file->setObjectName(QStringLiteral("mnuFile"));
-  addCommand(file, "mnuFile_New", QStringLiteral("&New"), QStringLiteral("Ctrl+N"), [] { NewUntitledDocument(); });
-  addCommand(file, "mnuFile_Open", QStringLiteral("&Open..."), QStringLiteral("Ctrl+O"), [] { LoadTextFiles(QString()); });
-  addCommand(file, "mnuFile_OpenInSameDir", QStringLiteral("Open in same &directory"), QString(), fw("mnuFile_OpenInSameDir_Clack"));
-  addCommand(file, "mnuFile_Recent", QStringLiteral("&Recent files"), QStringLiteral("F5"),
-             [this] { ShowRecentFiles(this); });
-  addCommand(file, "mnuFile_TopicalList", QStringLiteral("&Topical list of files"), QStringLiteral("F12"),
-             [this] { ShowTopicalList(this); });
-  addCommand(file, "mnuFile_AddToTopicalList", QStringLiteral("Add to topi&cal list"), QString(), fw("mnuFile_AddToTopicalList_Clack"));
-  addCommand(file, "mnuFile_YourCurrentFiles", QStringLiteral("&Your current text files"), QStringLiteral("Ctrl+Shift+F11"),
-             [this] { ShowCurrentFiles(this); });
-  addCommand(file, "mnuFile_FavouriteLocations", QStringLiteral("&Favourite locations"), QStringLiteral("Ctrl+Shift+F12"),
-             [] { OpenFromFavouriteLocations(); });
-  file->addSeparator();
-  addCommand(file, "mnuFile_Save", QStringLiteral("&Save"), QStringLiteral("Ctrl+S"), fw("mnuFile_Save_Clack"));
-  addCommand(file, "mnuFile_SaveAs", QStringLiteral("Save &as..."), QString(), fw("mnuFile_SaveAs_Clack"));
-  addCommand(file, "mnuFile_SaveAll", QStringLiteral("Save a&ll"), QStringLiteral("Ctrl+F11"), fw("mnuFile_SaveAll_Clack"));
-  addCommand(file, "mnuSavingOptions", QStringLiteral("Saving o&ptions"), QStringLiteral("Ctrl+F12"),
-             orWithoutText("mnuSavingOptions_Clack", [] { ShowOptionUnavailable(); }));
-  addCommand(file, "mnuFile_QuickCopy", QStringLiteral("&Quick copy of text   ( Shift-F10 )"), QString(), na());
-  addCommand(file, "mnuFile_Append", QStringLiteral("Appen&d to file"), QString(), na());
-  addCommand(file, "mnuFile_Backup", QStringLiteral("&Backup interval    ( Alt-Shift-B )"), QStringLiteral("Alt+Shift+B"), [this] {
-    QString chosen;
-    if (frmBackup::showModal(this, &chosen) == 1 && !chosen.isEmpty()) LoadTextFiles(chosen);
+  h[QStringLiteral("mnuMisc_DirList")] =
+      orWithoutText(QStringLiteral("mnuMisc_DirList"), [] { ListFolderAndOpenTheChosenFile(QDir::currentPath()); });
+  h[QStringLiteral("mnuFile_AreLoaded")] = orWithoutText(QStringLiteral("mnuFile_AreLoaded"), [] { ChooseLoadedText(); });
+  h[QStringLiteral("mnuSavingOptions")] = orWithoutText(QStringLiteral("mnuSavingOptions"), [] { ShowOptionUnavailable(); });
+  h[QStringLiteral("mnuFile_Drafts")] = orWithoutText(QStringLiteral("mnuFile_Drafts"), [] {
+    SetDialogStatus(0);
+    Host::current().showDraftsWindow();
   });
-  addCommand(file, "mnuFile_Drafts", QStringLiteral("Dra&fts"), QString(), orWithoutText("mnuFile_Drafts_Clack", [] {
-               SetDialogStatus(0);
-               Host::current().showDraftsWindow();
-             }));
-  file->addSeparator();
-  addCommand(file, "mnuFile_Print", QStringLiteral("&Print"), QStringLiteral("Ctrl+P"), na());
-  addCommand(file, "mnuFile_PrintPreview", QStringLiteral("Print pre&view"), QString(), na());
-  addCommand(file, "mnuFile_PdfPreview", QStringLiteral("&PDF preview"), QStringLiteral("F6"), [] { PreviewActiveDocumentAsPdf(); });
-  addCommand(file, "mnuFile_RunningHeader", QStringLiteral("Running &header"), QString(), na());
-  addCommand(file, "mnuFile_PageSetup", QStringLiteral("Pa&ge setup"), QString(), [this] {
-    ShowPageSetup([this](int direction) {
-      if (DocumentWindow *w = activeWindow()) w->ShiftLeftMargin(direction);
-    });
-  });
-  addCommand(file, "mnuFile_AreLoaded", QStringLiteral("Loaded te&xts"), QStringLiteral("F8"),
-             orWithoutText("mnuFile_AreLoaded_Clack", [] { ChooseLoadedText(); }));
-  addCommand(file, "mnuFile_Info", QStringLiteral("File &info"), QStringLiteral("Shift+F9"), fw("mnuFile_Info_Clack"));
-  addCommand(file, "mnuFile_AutoReload", QStringLiteral("Manage auto reloa&ding    ( Ctrl-Alt-F9 )"), QString(), na());
-  addCommand(file, "mnuFile_Exit", QStringLiteral("E&xit program   ( Alt-F4 )"), QString(), [this] { close(); });
-
-  // The commands of these menus are not built yet; each menu says so.
-  for (const char *title : {"&Edit", "&View", "Inse&rt", "F&ormat", "Struc&ture"}) {
-    QMenu *m = bar->addMenu(QLatin1String(title));
-    QString name = QLatin1String(title);
-    name.remove(QLatin1Char('&'));
-    m->setObjectName(QStringLiteral("mnu") + name);
-    if (name == QLatin1String("Edit")) {
-      auto openFind = [this](int replaceMode) {
-        DocumentWindow *w = activeWindow();
-        if (!w) return;
-        TextControl *t = w->TXTextControl1;
-        const QString selected = t->selText();
-        const int outset = t->selStart();
-        // Replacing begins after a selection, not within it.
-        if (replaceMode == 1 && t->selLength() > 0) t->setSelStart(t->selStart() + t->selLength());
-        findState().Replaced = false;
-        frmFindForm::showModal(replaceMode, selected.size() >= 1 && selected.size() <= 127 ? selected : QString(), this);
-        if (replaceMode == 1 && findState().FollowUpCommand == 0 && w == activeWindow() &&
-            msgBox(QStringLiteral("Return to outset position ?"), mb::YesNo | mb::Question) == mb::Yes)
-          t->setSelStart(std::min(outset, t->textLength()));
-        // The replacement of sections is not built yet.
-        if (findState().FollowUpCommand == 99) ShowOptionUnavailable();
-        if (findState().FollowUpCommand == 101) {
-          findState().FollowUpCommand = 0;
-          w->TXTextControl1->setSelStart(0);
-          frmAsciiToUnicode::showModal(w->TXTextControl1, this);
-        }
-        findState().FollowUpCommand = 0;
-      };
-      addCommand(m, "mnuEdit_Search", QStringLiteral("&Search string ..."), QStringLiteral("Ctrl+F"),
-                 [this] { frmFindString::showModal(this); });
-      addCommand(m, "mnuEdit_Find", QStringLiteral("&Find ..."), QString(), [openFind] { openFind(0); });
-      addCommand(m, "mnuEdit_FindReplace", QStringLiteral("Find and re&place ..."), QString(), [openFind] { openFind(1); });
-      addCommand(m, "mnuEdit_FindReplaceStrings", QStringLiteral("Find/Replace &strings"), QString(),
-                 [this] { frmFindReplaceStrings::showModal(nullptr, nullptr, this); });
+  // Small strings from the blitz-find box fill the box; elsewhere the text.
+  h[QStringLiteral("mnuSmallStrings")] = [this] {
+    if (focusWidget() == txtBlitzFind) {
+      G().InsertCallerCode = 41;
+      frmSmallStrings::showModal(this);
+      G().InsertCallerCode = 0;
+      txtBlitzFind->setFocus();
+    } else if (activeWindow()) {
+      forward(QStringLiteral("mnuSmallStrings_Clack"));
+    } else {
+      frmSmallStrings::showModal(this);
     }
-    if (name == QLatin1String("View")) {
-      addCommand(m, "mnuView_TextDb", QStringLiteral("Te&xt database"), QString(),
-                 orWithoutText("mnuView_TextDb_Clack", [this] { frmTxtDb::Show(this); }));
-    }
-    if (name == QLatin1String("Format")) {
-      addCommand(m, "mnuFormat_TablePosition", QStringLiteral("Alter &table ..."), QString(),
-                 [this] { mnuFormat_TablePosition_Clack(activeWindow()); });
-      addCommand(m, "mnuFormat_ParagraphSpacing", QStringLiteral("Pa&ragraph spacing   ( Ctrl-Shift-4 )"),
-                 QStringLiteral("Ctrl+Shift+4"), [] {
-                   // The menu hands the result to no one: a later focus
-                   // must not take it for a window's "done".
-                   SetDialogStatus(0);
-                   ShowParagraphSpacing();
-                   SetDialogStatus(0);
-                 });
-      addCommand(m, "mnuFormat_Frames", QStringLiteral("Paragraph &frames    ( Ctrl-Alt-4 )"), QStringLiteral("Ctrl+Alt+4"),
-                 [this] {
-                   DocumentWindow *w = activeWindow();
-                   if (!w) return;
-                   frmFramesDlg::showModal(w->TXTextControl1, this);
-                   FocusActiveText();
-                 });
-    }
-    if (name == QLatin1String("Structure")) {
-      addCommand(m, "mnuStructure_Document", QStringLiteral("&Document structure"), QString(),
-                 [this] { frmDocStruct::showForActiveText(this); });
-    }
-    if (name == QLatin1String("Insert")) {
-      addCommand(m, "mnuInsert_Break", QStringLiteral("&Break ..."), QString(), [this] {
-        if (DocumentWindow *w = activeWindow()) frmInsertBreak::showModal(w->TXTextControl1, this);
-      });
-      addCommand(m, "mnuInsert_Date", QStringLiteral("&Date and time ..."), QString(), [this] {
-        DocumentWindow *w = activeWindow();
-        if (!w) return;
-        Host &h = Host::current();
-        h.DialogResult = 0;
-        frmDateType::showModal(this);
-        if (h.DialogResult == 1) w->TXTextControl1->setSelText(h.value(QStringLiteral("DateStampText")).toString());
-        h.DialogResult = 0;
-      });
-      addCommand(m, "mnuInsert_TextFrame", QStringLiteral("&Text frame"), QString(), na());
-      addCommand(m, "mnuInsert_Table", QStringLiteral("T&able ..."), QString(),
-                 [this] { mnuInsert_Table_Clack(activeWindow()); });
-      addCommand(m, "mnuInsert_Symbols", QStringLiteral("&Symbol tables"), QString(), [this] {
-        DocumentWindow *w = activeWindow();
-        frmSymbolTables::showModal(w ? w->TXTextControl1 : nullptr, 0, this);
-      });
-      // Ctrl+9 in the blitz-find box fills the box; elsewhere the text.
-      addCommand(m, "mnuInsert_SmallStrings", QStringLiteral("S&mall strings"), QStringLiteral("Ctrl+9"), [this] {
-        if (focusWidget() == txtBlitzFind) {
-          G().InsertCallerCode = 41;
-          frmSmallStrings::showModal(this);
-          G().InsertCallerCode = 0;
-          txtBlitzFind->setFocus();
-        } else if (activeWindow()) {
-          forward(QStringLiteral("mnuInsert_SmallStrings_Clack"));
-        } else {
-          frmSmallStrings::showModal(this);
-        }
-      });
-    }
-    addAnnotationCommands(m, name);
-    QAction *a = m->addAction(name + QStringLiteral(" commands"));
-    a->setObjectName(QStringLiteral("mnu") + name + QStringLiteral("_Commands"));
-    connect(a, &QAction::triggered, this, [] { ShowOptionUnavailable(); });
-    commands_.push_back(a);
-  }
-  QMenu *window = bar->addMenu(QStringLiteral("&Window"));
-  window->setObjectName(QStringLiteral("mnuWindow"));
-  addCommand(window, "mnuWindow_ShowLoadedFiles", QStringLiteral("Loaded &files pane"), QString(), [this] {
+  };
+  h[QStringLiteral("mnuEdit_FindReplaceStrings")] = [this] { frmFindReplaceStrings::showModal(nullptr, nullptr, this); };
+  h[QStringLiteral("mnuView_Dockstrip")] = [this] { btnToggleDockstrip_Click(); };
+  h[QStringLiteral("mnuWindow_ScreenSize")] = [this] { ApplyScreenSizeChoice(this); };
+  h[QStringLiteral("mnuWindow_ShowLoadedFiles")] = [this] {
     ScribeSettings &s = G().settings;
     s.set(line::ShowLoadedFiles, s.number(line::ShowLoadedFiles) == 1 ? 0 : 1);
     picLoadedFiles->ArrangeLoadedFilesPanel();
     ListLoadedDocuments();
-  });
-  addCommand(window, "mnuWindow_Cascade", QStringLiteral("&Cascade"), QString(), [this] { mdiArea->cascadeSubWindows(); });
-  addCommand(window, "mnuWindow_Tile", QStringLiteral("&Tile"), QString(), [this] { mdiArea->tileSubWindows(); });
-  addCommand(window, "mnuWindow_ScreenSize", QStringLiteral("Program window si&ze"), QStringLiteral("Ctrl+Shift+F2"),
-             [this] { ApplyScreenSizeChoice(this); });
-  QMenu *misc = bar->addMenu(QStringLiteral("M&isc"));
-  misc->setObjectName(QStringLiteral("mnuMisc"));
-  addCommand(misc, "mnuMisc_DirList", QStringLiteral("&Directory lister"), QStringLiteral("Ctrl+F2"),
-             orWithoutText("mnuMisc_DirList_Clack", [] { ListFolderAndOpenTheChosenFile(QDir::currentPath()); }));
-  addCommand(misc, "mnuMisc_FileInterface", QStringLiteral("&What file interface"), QString(), [] { AskFileInterface(); });
-  addCommand(misc, "mnuMisc_Help", QStringLiteral("Show &help text"), QStringLiteral("F1"), [] { ShowHelp(0); });
-  addCommand(misc, "mnuMisc_Explorer", QStringLiteral("Windows E&xplorer"), QString(), [] {
-    const QString folder = ActiveDocument() ? FolderOfActiveText() : QDir::currentPath();
-    ExploreFolder(folder);
-  });
+    FocusActiveText();
+  };
+  h[QStringLiteral("mnuMisc_Text")] = [] { ShowHelp(0); };
+  h[QStringLiteral("mnuMisc_Explorer")] = [] { ExploreFolder(ActiveDocument() ? FolderOfActiveText() : QDir::currentPath()); };
+  h[QStringLiteral("mnuMisc_Browser")] = [] {
+    const QString browser = G().settings.text(line::BrowserProgram);
+    if (browser.isEmpty()) RunBrowser(QString());
+    else RunSuiteProgram(browser);
+  };
+  // The window commands act on the workspace; cascade, tile and the
+  // next window need no text of their own.
+  h[QStringLiteral("mnuWindow_Cascade")] = [this] { mdiArea->cascadeSubWindows(); };
+  h[QStringLiteral("mnuWindow_TileHorizontal")] = [this] { tileDocuments(Qt::Vertical); };
+  h[QStringLiteral("mnuWindow_TileVertical")] = [this] { tileDocuments(Qt::Horizontal); };
+  h[QStringLiteral("mnuWindow_NextWindow")] = [this] { mdiArea->activateNextSubWindow(); };
+  h[QStringLiteral("mnuWindow_PrevWindow")] = [this] { mdiArea->activatePreviousSubWindow(); };
+  // The Main commands window needs no text: its dispatcher does nothing
+  // for a command that does.
+  h[QStringLiteral("MenuMisc_MainCommands")] = [] { RunMainCommand(); };
+  h[QStringLiteral("mnuMisc_FileInterface")] = [] { AskFileInterface(); };
+  h[QStringLiteral("ToggleToolbar")] = [this] { ToggleToolbar(); };
+  // The focus between the text and the side bar's commands.
+  h[QStringLiteral("mnuSwitchFocus")] = [this] {
+    if (iGrid1 && iGrid1->isVisible() && !iGrid1->hasFocus()) iGrid1->setFocus();
+    else FocusActiveText();
+  };
+  h[QStringLiteral("ResizeButtons")] = [this] { ResizeButtons(1); };
+  h[QStringLiteral("cmdPrintPreview")] = [this] { cmdPrintPreview_Click(); };
+  // Cascade, tile horizontally and tile vertically in turn.
+  h[QStringLiteral("CycleWindowArrangement")] = [this] {
+    static int next = 0;
+    if (next == 0) mdiArea->cascadeSubWindows();
+    else tileDocuments(next == 1 ? Qt::Vertical : Qt::Horizontal);
+    next = (next + 1) % 3;
+  };
+  addAnnotationHandlers();
+
+  QMenuBar *bar = menuBar();
+  for (const MenuDef &menuDef : mainMenus()) {
+    QMenu *menu = bar->addMenu(QString::fromLatin1(menuDef.caption));
+    menu->setObjectName(QLatin1String(menuDef.name));
+    for (const MenuItemDef &item : menuDef.items) {
+      const QString name = QLatin1String(item.name);
+      if (name == QLatin1String("-")) {
+        menu->addSeparator();
+        continue;
+      }
+      if (name == QLatin1String("mnuView_Zoom")) {
+        QMenu *zoom = menu->addMenu(QString::fromLatin1(item.caption));
+        zoom->setObjectName(name);
+        for (int k = 1; k <= 16; ++k) {
+          QAction *a = zoom->addAction(QLatin1String(kZoomItemCaptions[k - 1]));
+          a->setObjectName(QStringLiteral("mnuView_ZoomItem_%1").arg(k));
+          a->setCheckable(true);
+          connect(a, &QAction::triggered, this, [this, k] {
+            if (DocumentWindow *w = activeWindow()) w->mnuView_ZoomItem_Clack(k);
+          });
+          commands_.push_back(a);
+        }
+        continue;
+      }
+      const auto handler = h.constFind(name);
+      QAction *a = addCommand(menu, item.name, QString::fromLatin1(item.caption), QLatin1String(item.shortcut),
+                              handler != h.constEnd() ? handler.value() : std::function<void()>([this, name] {
+                                forward(name + QStringLiteral("_Clack"));
+                              }));
+      if (name == QLatin1String("mnuView_ControlChars")) a->setCheckable(true);
+    }
+    if (menuDef.name == QByteArrayView("mnuEdit"))
+      connect(menu, &QMenu::aboutToShow, this, [this] {
+        if (DocumentWindow *w = activeWindow()) w->run(QStringLiteral("mnuEdit_Clack"));
+      });
+    if (menuDef.name == QByteArrayView("mnuView")) connect(menu, &QMenu::aboutToShow, this, &ScribeMainWindow::mnuView_Click);
+  }
+  // Commands without a menu item of their own that keys and other windows
+  // reach by name.
+  for (const char *name : {"cmdBrowseComments", "ToggleToolbar", "ResizeButtons", "CycleWindowArrangement", "cmdPrintPreview", "mnuSwitchFocus"}) {
+    const auto handler = h.constFind(QLatin1String(name));
+    if (handler == h.constEnd()) continue;
+    auto *a = new QAction(this);
+    a->setObjectName(QLatin1String(name));
+    connect(a, &QAction::triggered, this, handler.value());
+    addAction(a);
+    commands_.push_back(a);
+  }
   QAction *toolbar = bar->addAction(QStringLiteral("Toolbar"));
   toolbar->setObjectName(QStringLiteral("mnuToolbar"));
-  connect(toolbar, &QAction::triggered, this, [this] {
-    ScribeSettings &s = G().settings;
-    s.set(line::ShowToolBar, s.number(line::ShowToolBar) != 0 ? 0 : 1);
-    Picture1->setVisible(s.number(line::ShowToolBar) != 0);
-  });
+  connect(toolbar, &QAction::triggered, this, [this] { ToggleToolbar(); });
   commands_.push_back(toolbar);
 
   // The commands on a text are greyed while none is open; the others (the
@@ -416,14 +386,46 @@ void ScribeMainWindow::buildMenus() {
   QList<QAction *> onText;
   for (const char *name :
        {"mnuFile_OpenInSameDir", "mnuFile_AddToTopicalList", "mnuFile_Save", "mnuFile_SaveAs", "mnuFile_SaveAll",
-        "mnuFile_PdfPreview", "mnuFile_Info", "mnuEdit_Search", "mnuEdit_Find", "mnuEdit_FindReplace",
-        "mnuInsert_Break", "mnuInsert_Date", "mnuInsert_Table", "mnuFormat_TablePosition", "mnuStructure_Document",
-        "mnuWindow_Cascade", "mnuWindow_Tile", "mnuView_AnchorTarget", "cmdBrowseComments"})
-    onText.push_back(action(QLatin1String(name)));
+        "mnuView_PDF_Preview", "mnuFile_Info", "mnuEdit_Search", "mnuEdit_Replace", "mnuEdit_ExtendedReplace",
+        "mnuInsert_Break", "mnuEdit_Date", "mnuInsert_Table", "mnuFormat_TablePosition", "mnuMerge_GenStruct",
+        "mnuWindow_Cascade", "mnuWindow_TileHorizontal", "mnuWindow_TileVertical", "mnuView_AnchorTarget",
+        "cmdBrowseComments"})
+    if (QAction *a = action(QLatin1String(name))) onText.push_back(a);
   onText.push_back(Picture1->findChild<QAction *>(QStringLiteral("cmdSave")));
   availability_->require([this] { return activeWindow() != nullptr; }, onText);
   availability_->watch(bar);
   connect(mdiArea, &QMdiArea::subWindowActivated, availability_, [this] { availability_->refresh(); });
+}
+
+void ScribeMainWindow::ToggleToolbar() {
+  ScribeSettings &s = G().settings;
+  s.set(line::ShowToolBar, s.number(line::ShowToolBar) != 0 ? 0 : 1);
+  Picture1->setVisible(s.number(line::ShowToolBar) != 0);
+}
+
+void ScribeMainWindow::mnuView_Click() {
+  DocumentWindow *w = activeWindow();
+  if (QAction *cc = action(QStringLiteral("mnuView_ControlChars"))) cc->setChecked(w && w->TXTextControl1->controlChars());
+  const int zoom = w ? w->TXTextControl1->zoomFactor() : -1;
+  for (int k = 1; k <= 16; ++k)
+    if (QAction *a = action(QStringLiteral("mnuView_ZoomItem_%1").arg(k)))
+      a->setChecked(QString::fromLatin1(kZoomItemCaptions[k - 1]) == QString::number(zoom) + QLatin1Char('%'));
+}
+
+void ScribeMainWindow::tileDocuments(Qt::Orientation orientation) {
+  QList<QMdiSubWindow *> shown;
+  for (QMdiSubWindow *sub : mdiArea->subWindowList())
+    if (sub->isVisible()) shown.append(sub);
+  if (shown.isEmpty()) return;
+  const QSize area = mdiArea->viewport()->size();
+  const int n = int(shown.size());
+  for (int k = 0; k < n; ++k) {
+    shown[k]->showNormal();
+    if (orientation == Qt::Vertical)
+      shown[k]->setGeometry(0, area.height() * k / n, area.width(), area.height() / n);
+    else
+      shown[k]->setGeometry(area.width() * k / n, 0, area.width() / n, area.height());
+  }
 }
 
 void ScribeMainWindow::buildToolBar() {
@@ -452,6 +454,45 @@ void ScribeMainWindow::buildToolBar() {
   Picture1->addWidget(TXButtonBar1);
   lblCurrentFile = objectNamed(new QLabel(Picture1), "lblCurrentFile");
   Picture1->addWidget(lblCurrentFile);
+  auto button = [this](const char *name, QStyle::StandardPixmap icon, const QString &tip, std::function<void()> run) {
+    QAction *a = Picture1->addAction(style()->standardIcon(icon), tip);
+    a->setObjectName(QLatin1String(name));
+    connect(a, &QAction::triggered, this, std::move(run));
+  };
+  auto menu = [this](const char *name) { return [this, name] { runCommand(QLatin1String(name)); }; };
+  auto text = [this](const char *name) { return [this, name] { forward(QLatin1String(name)); }; };
+  button("cmdExit", QStyle::SP_DialogCloseButton, QStringLiteral("Exit program"), [this] { close(); });
+  button("cmdSaveAll", QStyle::SP_DriveFDIcon, QStringLiteral("Save all"), menu("mnuFile_SaveAll"));
+  button("cmdListFields", QStyle::SP_FileDialogListView, QStringLiteral("List all fields"), menu("mnuView_ListAllFields"));
+  button("cmdTextSections", QStyle::SP_FileDialogDetailedView, QStringLiteral("Words of sections"), menu("mnuStr_SectionsWords"));
+  button("cmdShowWords", QStyle::SP_FileDialogInfoView, QStringLiteral("Word count"), text("ShowWordCount"));
+  button("cmdYourProgram", QStyle::SP_ComputerIcon, QStringLiteral("Your program"), menu("mnuMisc_MyProg"));
+  button("cmdWebSites", QStyle::SP_DriveNetIcon, QStringLiteral("List of websites"), menu("mnuMisc_WebList"));
+  button("cmdTopicalList", QStyle::SP_FileDialogListView, QStringLiteral("Topical list"), menu("mnuFile_TopicalList"));
+  button("cmdCurrentFiles", QStyle::SP_FileDialogDetailedView, QStringLiteral("Current files"), menu("mnuFile_YourCurrentFiles"));
+  button("cmdFavouriteLocations", QStyle::SP_DirHomeIcon, QStringLiteral("Favourite locations"), menu("mnuFile_FavouriteLocations"));
+  button("cmdFind", QStyle::SP_FileDialogContentsView, QStringLiteral("Find"), text("mnuEdit_Search_Clack"));
+  button("cmdLocate", QStyle::SP_FileDialogContentsView, QStringLiteral("Locate string"), menu("mnuEdit_Locate"));
+  // A step along the zoom list, or with a selection its font 2 points.
+  button("cmdZoomIn", QStyle::SP_ArrowDown, QStringLiteral("Zoom out"), text("ZoomOutOrShrinkFont"));
+  button("cmdZoomOut", QStyle::SP_ArrowUp, QStringLiteral("Zoom in"), text("ZoomInOrEnlargeFont"));
+  button("cmdDeleteComment", QStyle::SP_TrashIcon, QStringLiteral("Delete current comment"), [this] { cmdDeleteComment_Click(); });
+  button("cmdInsertComment", QStyle::SP_FileDialogNewFolder, QStringLiteral("Manage comments"), text("mnuView_CommentFile_Clack"));
+  button("cmdComments", QStyle::SP_MessageBoxInformation, QStringLiteral("Browse Word comments"), menu("cmdBrowseComments"));
+  button("cmdFootnotes", QStyle::SP_FileDialogInfoView, QStringLiteral("Footnotes"), menu("mnuFootnotes"));
+  button("cmdTrackChanges", QStyle::SP_BrowserReload, QStringLiteral("Track changes"), [] { ShowOptionUnavailable(); });
+  FillProgramList();
+  button("btnToggleDockstrip", QStyle::SP_TitleBarShadeButton, QStringLiteral("Side bar"), [this] { btnToggleDockstrip_Click(); });
+  button("btnPDFPreview", QStyle::SP_FileIcon, QStringLiteral("PDF preview"), [this] { forward(QStringLiteral("btnPDFPreview_Clack")); });
+  button("cmdBlitz", QStyle::SP_MediaSeekForward, QStringLiteral("Blitz find"), [this] { cmdBlitz_Click(); });
+}
+
+bool ScribeMainWindow::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::KeyPress && sideBarKey(watched, static_cast<QKeyEvent *>(event))) return true;
+  // A click on the status bar shows the active text's full path there.
+  if (watched == TXStatusBar1 && event->type() == QEvent::MouseButtonPress)
+    if (DocumentWindow *w = activeWindow()) TXStatusBar1->showMessage(w->caption());
+  return QMainWindow::eventFilter(watched, event);
 }
 
 QAction *ScribeMainWindow::action(const QString &name) const {
@@ -468,7 +509,10 @@ bool ScribeMainWindow::runCommand(const QString &name) {
 }
 
 void ScribeMainWindow::forward(const QString &command) {
-  if (DocumentWindow *w = activeWindow()) w->run(command);
+  // Without a text the command does nothing; a text command not built
+  // yet says so.
+  DocumentWindow *w = activeWindow();
+  if (w ? !w->run(command) : !DocumentWindow::isDocumentCommand(command)) ShowOptionUnavailable();
 }
 
 // --- Frame ---------------------------------------------------------------
@@ -566,7 +610,11 @@ void ScribeMainWindow::startUp(const QString &commandLine) {
   if (s.real(line::FileDialogFontSize) == 0) s.set(line::FileDialogFontSize, 8);
   if (s.text(line::FileDialogFontName).isEmpty()) s.set(line::FileDialogFontName, QStringLiteral("Segoe UI"));
   if (s.text(line::AutoCorrectionPunctuation).isEmpty()) s.set(line::AutoCorrectionPunctuation, defaultAutoCorrectionPunctuation());
+  LoadAutoCorrectionList(0);
   picLoadedFiles->ArrangeLoadedFilesPanel();
+  DisplaySideButtonBar();
+  ResizeButtons(0);
+  ApplyDockstripColour();
 
   const CommandLine cl = parseCommandLine(commandLine);
   if (!commandLine.isEmpty()) {
@@ -748,6 +796,23 @@ void ScribeMainWindow::changeEvent(QEvent *event) {
     SetDialogStatus(0);
     FocusActiveText();
     if (DocumentWindowBase *w = ActiveDocument()) ShowCurrentFileName(w->caption());
+  }
+}
+
+void ScribeMainWindow::dragEnterEvent(QDragEnterEvent *event) {
+  if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void ScribeMainWindow::dropEvent(QDropEvent *event) {
+  QStringList files;
+  for (const QUrl &url : event->mimeData()->urls())
+    // A folder or an address is no text to open.
+    if (url.isLocalFile() && QFileInfo(url.toLocalFile()).isFile()) files.append(url.toLocalFile());
+  if (files.isEmpty()) return;
+  event->acceptProposedAction();
+  for (const QString &file : files) {
+    QCoreApplication::processEvents();
+    LoadTextFiles(file);
   }
 }
 

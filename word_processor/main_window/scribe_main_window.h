@@ -8,6 +8,7 @@
 // the recent list and the timed backup copies.
 
 #include <QIcon>
+#include <QHash>
 #include <QMainWindow>
 #include <QStringList>
 #include <functional>
@@ -16,6 +17,10 @@
 #include "word_processor/core/scribe_globals.h"
 
 class QAction;
+class QKeyEvent;
+class QMenu;
+class QTableWidget;
+class QWidget;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -105,6 +110,29 @@ class ScribeMainWindow : public QMainWindow, public Frame {
   // The active document's command, or nothing without one.
   void forward(const QString &command);
   void RestoreMainWindowSize();
+  // The View menu as it opens: the control-character and zoom checks.
+  void mnuView_Click();
+  void ToggleToolbar();
+  // The side bar and tool bar (side_bar.cpp).
+  void btnToggleDockstrip_Click();
+  void DisplaySideButtonBar();
+  // The side bar button colour of the settings, when buttons are in colour
+  // and the window style is not the flat one.
+  void ApplyDockstripColour();
+  void ResizeButtons(int andToggle);
+  void SetDockstripRowCaption(int row);
+  void RunDockstripCommand(int row);
+  void FillProgramList();
+  void RunProgramListChoice();
+  void cmdBlitz_Click();
+  void ShowBlitzKeysHelp();
+  void cmdPrintPreview_Click();
+  void mnuView_LoadScratchpad_Click();
+  void cmdDeleteComment_Click();
+  QTableWidget *iGrid1 = nullptr;
+  QWidget *picDockstrip = nullptr;
+  QLabel *lblListBar = nullptr;
+  QComboBox *cboProgramList = nullptr;
   // The exit sequence; false when a window kept the program open.
   bool exitProgram();
 
@@ -112,17 +140,25 @@ class ScribeMainWindow : public QMainWindow, public Frame {
   void closeEvent(QCloseEvent *event) override;
   void changeEvent(QEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
+  // Files dropped on the window open as texts, in the order of the drop.
+  void dragEnterEvent(QDragEnterEvent *event) override;
+  void dropEvent(QDropEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   void buildMenus();
+  void tileDocuments(Qt::Orientation orientation);
+  QHash<QString, std::function<void()>> mainHandlers_;
   void buildToolBar();
-  // The annotation commands of the View and Insert menus (annotation_commands.cpp).
-  void addAnnotationCommands(class QMenu *menu, const QString &menuName);
+  void buildSideBar();
+  bool sideBarKey(QObject *watched, QKeyEvent *event);
+  // The main window's own handlers of the annotation items (annotation_commands.cpp).
+  void addAnnotationHandlers();
   void placeWindow();
   void showFileNameOfFirstText();
   void firstActivation();
   void attachBars(DocumentWindow *w);
-  QAction *addCommand(class QMenu *menu, const char *name, const QString &caption, const QString &shortcut,
+  QAction *addCommand(QMenu *menu, const char *name, const QString &caption, const QString &shortcut,
                       std::function<void()> handler);
   QList<QAction *> commands_;
   CommandAvailability *availability_ = nullptr;

@@ -74,7 +74,7 @@ TEST_F(ScribePageTest, ApplyFromTheMenuSetsThePageOfTheTextAndItsPdf) {
   EXPECT_EQ(G().DocumentSlots[active()->Tag - 1].Altered, -1);
   // The preview's PDF has the page just set: 8.5 x 11 inches.
   G().settings.set(line::BackupFolder, folder());
-  main->runCommand(QStringLiteral("mnuFile_PdfPreview"));
+  main->runCommand(QStringLiteral("mnuView_PDF_Preview"));
   for (frm_Folio_Lens *lens : main->findChildren<frm_Folio_Lens *>()) lens->close();
   QPdfDocument pdf;
   ASSERT_EQ(pdf.load(path(QStringLiteral("_VH_Scribe_BackUp_1.pdf"))), QPdfDocument::Error::None);

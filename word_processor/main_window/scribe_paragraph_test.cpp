@@ -40,7 +40,6 @@ TEST_F(ScribeParagraphTest, SpacingFromTheFormatMenuSetsTheParagraphAndKeepsItsC
   open("spacing.rtf");
   const QAction *command = main->findChild<QAction *>(QStringLiteral("mnuFormat_ParagraphSpacing"));
   ASSERT_NE(command, nullptr);
-  EXPECT_EQ(command->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+4")));
   text()->setIndentT(150);
   int shown = 0;
   frmParaSpacing::setRunner([&](frmParaSpacing &d) {
@@ -89,7 +88,6 @@ TEST_F(ScribeParagraphTest, FramesFromTheFormatMenuFrameTheParagraphAndTheFrameI
   open("frames.rtf");
   const QAction *command = main->findChild<QAction *>(QStringLiteral("mnuFormat_Frames"));
   ASSERT_NE(command, nullptr);
-  EXPECT_EQ(command->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+4")));
   int shown = 0;
   frmFramesDlg::setRunner([&](frmFramesDlg &d) {
     ++shown;

@@ -70,7 +70,7 @@ TEST_F(ScribeTest, AltFThenAInTheFileMenuIsSaveAsAlone) {
     if (amp >= 0 && amp + 1 < a->text().size() && a->text().at(amp + 1).toUpper() == QLatin1Char('A'))
       withA << a->text();
   }
-  EXPECT_EQ(withA, QStringList{"Save &as..."});
+  EXPECT_EQ(withA, QStringList{"Save &as...   ( F10 )"});
 }
 
 TEST_F(ScribeTest, OpenTypeSaveCloseAndReopenKeepsTextHeaderNoteAndComment) {

@@ -40,7 +40,7 @@ class ScribeSmallStringsTest : public ScribeTest {
       shown = true;
       run(w);
     });
-    ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_SmallStrings")));
+    ASSERT_TRUE(main->runCommand(QStringLiteral("mnuSmallStrings")));
     EXPECT_TRUE(shown);
   }
   static void trigger(QWidget &w, const char *name) {
@@ -260,7 +260,7 @@ TEST_F(ScribeSmallStringsTest, TheSymbolTablesOpenTheSmallStrings) {
     trigger(w, "mnuCopyToDictionary");
   });
   frmSymbolTables::setRunner([&](frmSymbolTables &d) { trigger(d, "mnuSmallStrings"); });
-  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_Symbols")));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_FromSymbolTables")));
   EXPECT_TRUE(listed);
   EXPECT_EQ(active()->TXTextControl1->text(), QStringLiteral("asigmabc"));
 }

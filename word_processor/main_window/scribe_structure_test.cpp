@@ -59,7 +59,7 @@ TEST_F(ScribeStructureTest, FourHeadingsGotoSelectsTheTitleAndTheDepthIsKept) {
     EXPECT_EQ(w.lblCurrInfo->text(), QStringLiteral("Current:  2"));
     w.cmdGotoTextPoint->click();
   });
-  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStructure_Document")));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));
   EXPECT_EQ(text()->selStart(), 28);
   EXPECT_EQ(text()->selText(), QStringLiteral(" Four"));
   EXPECT_EQ(structureState().ShownDepth, 0);
@@ -72,7 +72,7 @@ TEST_F(ScribeStructureTest, FourHeadingsGotoSelectsTheTitleAndTheDepthIsKept) {
     EXPECT_EQ(text()->selStart(), 28);  // and its heading in the text
     w.cmdOutset->click();
   });
-  main->runCommand(QStringLiteral("mnuStructure_Document"));
+  main->runCommand(QStringLiteral("mnuMerge_GenStruct"));
   EXPECT_EQ(text()->selStart(), 30);
 }
 
@@ -87,7 +87,7 @@ TEST_F(ScribeStructureTest, NoMarkersWarnsAndGotoLeavesTheText) {
     w.cmdGotoTextPoint->click();
     w.close();
   });
-  main->runCommand(QStringLiteral("mnuStructure_Document"));
+  main->runCommand(QStringLiteral("mnuMerge_GenStruct"));
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, QStringLiteral("No Table of Contents markers in text.\t\r\n\r\nMarker 1:   \u00A7\r\n\r\n"
                                                        "Marker 2:   #\r\n\r\nCurrent selected:   1\r\n"));
@@ -115,7 +115,7 @@ TEST_F(ScribeStructureTest, TheMarkerChoiceComesFromTheSettingsAndTheToggleKeeps
     EXPECT_EQ(w.treePosition, QStringList({"8"}));  // marker 2 alone
     w.close();
   });
-  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStructure_Document")));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));
   EXPECT_EQ(G().settings.number(line::TocMarkerSelection), 2);
   // An empty marker setting finds no heading, and the warning shows it empty.
   G().settings.set(line::SecondOutlineMarker, QString());
@@ -124,7 +124,7 @@ TEST_F(ScribeStructureTest, TheMarkerChoiceComesFromTheSettingsAndTheToggleKeeps
     EXPECT_EQ(w.treeEntries->topLevelItemCount(), 0);
     w.close();
   });
-  main->runCommand(QStringLiteral("mnuStructure_Document"));
+  main->runCommand(QStringLiteral("mnuMerge_GenStruct"));
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("Marker 2:   \r\n\r\nCurrent selected:   2")))
       << prompts().messages[0].text.toStdString();
@@ -148,7 +148,7 @@ TEST_F(ScribeStructureTest, TheOutputsAndDisplaySettingsSayTheyAreNotAvailable) 
     }
     w.close();
   });
-  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuStructure_Document")));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));
 }
 
 }  // namespace

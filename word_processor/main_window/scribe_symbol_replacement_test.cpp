@@ -47,7 +47,7 @@ class ScribeSymbolReplacementTest : public ScribeTest {
       shown = true;
       run(d);
     });
-    ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_FindReplace")));
+    ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_ExtendedReplace")));
     EXPECT_TRUE(shown);
   }
   static void trigger(frmAsciiToUnicode &d, const char *name) { d.findChild<QAction *>(QLatin1String(name))->trigger(); }

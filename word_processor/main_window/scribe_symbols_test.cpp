@@ -46,7 +46,7 @@ class ScribeSymbolsTest : public ScribeTest {
       shown = true;
       run(d);
     });
-    ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_Symbols")));
+    ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_FromSymbolTables")));
     EXPECT_TRUE(shown);
   }
   static void key(QWidget *target, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier,

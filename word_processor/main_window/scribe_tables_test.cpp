@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/text_windows/show_text_window.h"
+#include "word_processor/tables/table_convert_params.h"
+
 #include <cmath>
 
 #include <QApplication>
@@ -566,12 +569,33 @@ TEST_F(ScribeTablesTest, TheConvertersOfLaterWindowsAreNotAvailable) {
   startWithText();
   text()->setSelStart(1);
   makeTable(2, 2);
-  for (const char *command : {"mnuTableToText", "mnuTableToGrid", "mnuTableToDb"}) {
+  for (const char *command : {"mnuTableToGrid", "mnuTableToDb"}) {
     prompts().clear();
     alterTable([&](frmTablePosition &d) { d.action(QLatin1String(command))->trigger(); });
     ASSERT_EQ(prompts().messages.size(), 1) << command;
     EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This option is not available in the Varnholt suite."));
   }
+}
+
+TEST_F(ScribeTablesTest, TableToTextTakesEachCellWholeAndLeavesTheTextAlone) {
+  startWithText(QStringLiteral("x"));
+  text()->setSelStart(1);
+  const int id = makeTable(2, 3);
+  for (int r = 1; r <= 2; ++r)
+    for (int c = 1; c <= 3; ++c) text()->setTableCellText(id, r, c, QStringLiteral("r%1c%2").arg(r).arg(c));
+  text()->tableCellSelect(id, 1, 1);
+  const QString source = text()->text();
+  QString shown;
+  frmTableConvertParams::setRunner([](frmTableConvertParams &d) {
+    d.chkTabOrNewLine->setChecked(true);
+    d.cmdCurrentTable->click();
+  });
+  frmShowText::setRunner([&shown](frmShowText &w) { shown = w.rtfText->toPlainText(); });
+  alterTable([&](frmTablePosition &d) { d.action(QStringLiteral("mnuTableToText"))->trigger(); });
+  frmTableConvertParams::setRunner({});
+  frmShowText::setRunner({});
+  EXPECT_EQ(shown, QStringLiteral("r1c1\tr1c2\tr1c3\nr2c1\tr2c2\tr2c3\n"));
+  EXPECT_EQ(text()->text(), source);
 }
 
 TEST_F(ScribeTablesTest, ColumnsRearrangedAsThreeOneAndNewWithTheirTexts) {

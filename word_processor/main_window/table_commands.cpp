@@ -8,6 +8,17 @@
 #include "word_processor/main_window/document_window.h"
 #include "word_processor/tables/alter_table_dialog.h"
 #include "word_processor/tables/create_table_dialog.h"
+#include "word_processor/tables/table_convert_params.h"
+#include "word_processor/tables/text_database_window.h"
+
+#include <QApplication>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextTable>
+
+#include "common/platform/system/message_box.h"
+#include "common/text_windows/show_text_window.h"
 
 namespace vh::scribe {
 
@@ -33,15 +44,88 @@ void mnuFormat_TablePosition_Clack(DocumentWindow *window) {
     // The table's converters (to text, to the grid editor, to the text
     // database) are not part of this program.
     case 10:
+      SetDialogStatus(0);
+      ConvertTablesToText(window);
+      break;
     case 20:
-    case 30:
       SetDialogStatus(0);
       ShowOptionUnavailable();
+      break;
+    case 30:
+      SetDialogStatus(0);
+      TableToTextDatabase(window);
       break;
     default:
       FocusActiveText();
       break;
   }
+}
+
+void TableToTextDatabase(DocumentWindow *window) {
+  if (!window) return;
+  TextControl *text = window->TXTextControl1;
+  if (text->tableAtInputPos() == 0 && text->tableFromSelection() == 0) {
+    WarnNotInTable();
+    FocusActiveText();
+    return;
+  }
+  if (frmTxtDb::instance()) {
+    msgBox(QStringLiteral("Text database must be unloaded before copying."), mb::OkOnly | mb::Information);
+    return;
+  }
+  // The text database window's taking over of a document's table.
+  ShowOptionUnavailable();
+}
+
+void ConvertTablesToText(DocumentWindow *window) {
+  if (!window) return;
+  TextControl *text = window->TXTextControl1;
+  frmTableConvertParams::showModal(window->window());
+  const int status = DialogStatus();
+  SetDialogStatus(0);
+  if (status == 0) {
+    FocusActiveText();
+    return;
+  }
+  QTextDocument *doc = text->document();
+  QList<QTextTable *> tables;
+  if (status == 2) {
+    if (text->tableAtInputPos() == 0 && text->tableFromSelection() == 0) {
+      WarnNotInTable();
+      return;
+    }
+    if (QTextTable *t = text->editor()->textCursor().currentTable()) tables.append(t);
+  } else {
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+      if (QTextTable *t = QTextCursor(b).currentTable(); t && !tables.contains(t)) tables.append(t);
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool tab = G().settings.number(917) == 1;
+  QTextDocument out;
+  QTextCursor at(&out);
+  for (QTextTable *t : tables) {
+    for (int r = 0; r < t->rows(); ++r) {
+      for (int c = 0; c < t->columns(); ++c) {
+        // The whole cell: a cell of this text has no end mark of its own.
+        const QTextTableCell cell = t->cellAt(r, c);
+        QTextCursor from(doc);
+        from.setPosition(cell.firstCursorPosition().position());
+        from.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        at.insertFragment(from.selection());
+        if (c + 1 < t->columns()) tab ? at.insertText(QStringLiteral("\t")) : at.insertBlock();
+      }
+      at.insertBlock();
+    }
+    if (status == 1) {
+      if (tab) at.insertBlock();
+      at.insertText(QStringLiteral("+ + + + + + + + + + + + + + + +"));
+      at.insertBlock();
+      at.insertBlock();
+    }
+  }
+  QApplication::restoreOverrideCursor();
+  frmShowText::showModalHtml(QStringLiteral("Table to text"), out.toHtml(), window->window());
+  FocusActiveText();
 }
 
 }  // namespace vh::scribe

@@ -12,4 +12,11 @@ void mnuInsert_Table_Clack(DocumentWindow *window);
 // dialog chose (dialog status 10 text, 20 grid, 30 text database).
 void mnuFormat_TablePosition_Clack(DocumentWindow *window);
 
+// "Convert table to text": all tables or the one at the caret, each cell
+// whole with its formatting, columns separated by a Tab or a line break;
+// the result is shown for copying, the text stays as it is.
+void ConvertTablesToText(DocumentWindow *window);
+// "Table to text database": only from a table, and only while the text
+// database window is not open.
+void TableToTextDatabase(DocumentWindow *window);
 }  // namespace vh::scribe

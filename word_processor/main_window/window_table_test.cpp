@@ -21,7 +21,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("file chooser"), command("mnuFile_Open")},
       {QStringLiteral("recent files"), command("mnuFile_Recent")},
       {QStringLiteral("file information"), command("mnuFile_Info")},
-      {QStringLiteral("find and replace"), command("mnuEdit_FindReplace")},
+      {QStringLiteral("find and replace"), command("mnuEdit_Search")},
       {QStringLiteral("directory lister"), command("mnuMisc_DirList")},
       {QStringLiteral("program window size"), command("mnuWindow_ScreenSize")},
   }));

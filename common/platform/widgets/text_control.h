@@ -312,6 +312,16 @@ class TextControl : public QWidget {
   // returns false.  A long text can so show its progress and be stopped.
   using StepCheck = std::function<bool(qint64 done, qint64 total)>;
   bool loadPlainTextInSteps(const QString &text, TextEncoding encoding, int step, const StepCheck &keepGoing);
+  // The text laid out on its pages (page size and margins as set), as a
+  // printout shows it: headers and footers out of the running text, drawn
+  // at the top and bottom of each page.  `fill` may change a header or
+  // footer's text for one page (part 1 header, 2 first-page header, 4
+  // footer, 8 first-page footer; pages from 1).
+  using PageTextFill = std::function<QString(int part, int page, const QString &text)>;
+  int currentPages() const;
+  // Draws pages `from` to `to` (from 1, clamped to the text's pages) on the
+  // device, a new page between them; false when nothing could be drawn.
+  bool printPages(class QPagedPaintDevice &device, int from, int to, const PageTextFill &fill = {}) const;
   // Whether a printed page (a PDF save) shows the text's colours; off, it
   // is black on white.
   bool printColors() const;

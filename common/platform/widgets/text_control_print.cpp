@@ -1,0 +1,147 @@
+// The pages of a text as a printout shows them.
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QMap>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <memory>
+
+#include "common/platform/documents/rtf_formats.h"
+#include "common/platform/widgets/text_control.h"
+
+namespace vh {
+
+namespace {
+
+// The header and footer parts of the text, and the text without them.
+struct PrintCopy {
+  std::unique_ptr<QTextDocument> body;
+  QMap<int, QString> parts;  // 1 header, 2 first-page header, 4 footer, 8 first-page footer
+};
+
+int partOf(int noteKind) {
+  switch (rtf::NoteKind(noteKind)) {
+    case rtf::NoteKind::Header: case rtf::NoteKind::HeaderLeft: case rtf::NoteKind::HeaderRight: return 1;
+    case rtf::NoteKind::HeaderFirst: return 2;
+    case rtf::NoteKind::Footer: case rtf::NoteKind::FooterLeft: case rtf::NoteKind::FooterRight: return 4;
+    case rtf::NoteKind::FooterFirst: return 8;
+    default: return 0;
+  }
+}
+
+PrintCopy printCopy(const QTextDocument &document) {
+  PrintCopy copy;
+  copy.body.reset(document.clone());
+  QList<QPair<int, int>> drop;
+  for (QTextBlock b = copy.body->begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment f = it.fragment();
+      const int part = f.charFormat().hasProperty(rtf::kNoteKindProperty) ? partOf(f.charFormat().intProperty(rtf::kNoteKindProperty)) : 0;
+      if (!part) continue;
+      copy.parts[part] += QString(f.text()).replace(QChar(0x2028), QLatin1Char('\n'));
+      drop.append({f.position(), f.position() + f.length()});
+    }
+  QTextCursor c(copy.body.get());
+  for (qsizetype k = drop.size() - 1; k >= 0; --k) {
+    c.setPosition(drop[k].first);
+    c.setPosition(drop[k].second, QTextCursor::KeepAnchor);
+    c.removeSelectedText();
+  }
+  return copy;
+}
+
+struct Geometry {
+  double dpi = 72;
+  QRectF body;  // device pixels, on the page
+  double pageHeight = 0;
+  double headerTop = 0, footerBottom = 0;
+};
+
+double px(int twips, double dpi) { return twips / 1440.0 * dpi; }
+
+Geometry layOut(const TextControl &control, QTextDocument &body, QPagedPaintDevice &device) {
+  const QPageSize size(QSizeF(control.pageWidth() / 20.0, control.pageHeight() / 20.0), QPageSize::Point, QString(),
+                       QPageSize::ExactMatch);
+  device.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+  Geometry g;
+  g.dpi = device.logicalDpiY();
+  g.body = QRectF(px(control.pageMarginL(), g.dpi), px(control.pageMarginT(), g.dpi),
+                  px(control.pageWidth() - control.pageMarginL() - control.pageMarginR(), g.dpi),
+                  px(control.pageHeight() - control.pageMarginT() - control.pageMarginB(), g.dpi));
+  g.pageHeight = px(control.pageHeight(), g.dpi);
+  const int header = control.headerFooterPosition(1), footer = control.headerFooterPosition(2);
+  g.headerTop = header > 0 ? px(header, g.dpi) : g.body.top() / 2;
+  g.footerBottom = g.pageHeight - (footer > 0 ? px(footer, g.dpi) : (g.pageHeight - g.body.bottom()) / 2);
+  body.documentLayout()->setPaintDevice(&device);
+  body.setPageSize(g.body.size());
+  return g;
+}
+
+void drawPart(QPainter &painter, const QTextDocument &like, const QString &text, const QRectF &box, bool fromBottom) {
+  if (text.trimmed().isEmpty()) return;
+  QTextDocument part;
+  part.setDefaultFont(like.defaultFont());
+  part.documentLayout()->setPaintDevice(painter.device());
+  part.setPlainText(text);
+  part.setTextWidth(box.width());
+  const double height = part.size().height();
+  painter.save();
+  painter.translate(box.left(), fromBottom ? box.bottom() - height : box.top());
+  part.drawContents(&painter);
+  painter.restore();
+}
+
+}  // namespace
+
+int TextControl::currentPages() const {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&buffer);
+  PrintCopy copy = printCopy(*document());
+  layOut(*this, *copy.body, writer);
+  return std::max(1, copy.body->pageCount());
+}
+
+bool TextControl::printPages(QPagedPaintDevice &device, int from, int to, const PageTextFill &fill) const {
+  PrintCopy copy = printCopy(*document());
+  const Geometry g = layOut(*this, *copy.body, device);
+  const int pages = std::max(1, copy.body->pageCount());
+  from = std::clamp(from, 1, pages);
+  to = std::clamp(to, from, pages);
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  const bool colours = printColors();
+  for (int page = from; page <= to; ++page) {
+    if (page > from) device.newPage();
+    painter.save();
+    painter.translate(g.body.left(), g.body.top() - (page - 1) * g.body.height());
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = QRectF(0, (page - 1) * g.body.height(), g.body.width(), g.body.height());
+    painter.setClipRect(context.clip);
+    if (!colours) context.palette.setColor(QPalette::Text, Qt::black);
+    copy.body->documentLayout()->draw(&painter, context);
+    painter.restore();
+    // The first page shows its own header and footer where the text has them.
+    const int headerPart = page == 1 && copy.parts.contains(2) ? 2 : 1;
+    const int footerPart = page == 1 && copy.parts.contains(8) ? 8 : 4;
+    auto textOf = [&](int part) {
+      const QString text = copy.parts.value(part);
+      return fill ? fill(part, page, text) : text;
+    };
+    const double width = g.body.width();
+    drawPart(painter, *copy.body, textOf(headerPart), QRectF(g.body.left(), g.headerTop, width, g.body.top() - g.headerTop), false);
+    drawPart(painter, *copy.body, textOf(footerPart), QRectF(g.body.left(), g.body.bottom(), width, g.footerBottom - g.body.bottom()),
+             true);
+  }
+  painter.end();
+  return true;
+}
+
+}  // namespace vh

@@ -1,0 +1,202 @@
+#include "word_processor/core/printing.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "common/core/host.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/positional_settings.h"
+#include "common/platform/widgets/text_control.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/core/file_dialogs.h"
+#include "word_processor/core/launch_by_type.h"
+#include "word_processor/core/scribe_globals.h"
+
+namespace vh::scribe {
+
+namespace {
+
+inline constexpr int kDateStyleLine = 8, kTimeStyleLine = 9, kPrintColoursLine = 20;
+
+PrintDialogRunner &runner() {
+  static PrintDialogRunner r;
+  return r;
+}
+
+bool systemPrintDialog(QPrinter &printer, int pages, PrintChoice &choice) {
+  printer.setFromTo(1, pages);
+  printer.setCopyCount(1);
+  QPrintDialog dialog(&printer, G().frame ? G().frame->frameWidget() : nullptr);
+  dialog.setMinMax(1, pages);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  if (printer.printRange() == QPrinter::PageRange) {
+    choice.from = std::max(1, printer.fromPage());
+    choice.to = printer.toPage();
+  }
+  choice.copies = std::max(1, printer.copyCount());
+  return true;
+}
+
+// The pattern letters of the date and time styles in Qt's terms.
+QString qtPattern(QString pattern, bool time) {
+  if (time) {
+    const bool ampm = pattern.contains(QLatin1String("AMPM"));
+    pattern.replace(QLatin1String("AMPM"), QLatin1String("AP"));
+    if (ampm) pattern.replace(QLatin1String("hh"), QLatin1String("hh"));
+    else pattern.replace(QLatin1String("hh"), QLatin1String("HH"));
+    return pattern;
+  }
+  pattern.replace(QLatin1String("mmmm"), QLatin1String("MMMM"));
+  pattern.replace(QLatin1String("mmm"), QLatin1String("MMM"));
+  pattern.replace(QLatin1String("mm"), QLatin1String("MM"));
+  return pattern;
+}
+
+QString printFileName(const QString &caption) {
+  const qsizetype slash = std::max(caption.lastIndexOf(QLatin1Char('/')), caption.lastIndexOf(QLatin1Char('\\')));
+  return slash < 0 ? caption : caption.mid(slash + 1);
+}
+
+TextControl::PageTextFill codeFiller(const QString &caption) {
+  const ScribeSettings &s = G().settings;
+  const QString date = HeaderDateText(int(s.number(kDateStyleLine)));
+  const QString time = HeaderTimeText(int(s.number(kTimeStyleLine)));
+  const QString name = printFileName(caption);
+  return [=](int, int page, const QString &text) { return fillHeaderCodes(text, name, date, time, page); };
+}
+
+void printProblem() {
+  msgBox(QStringLiteral("There was a problem printing to your printer!\r\n\r\nCheck that it is powered up, online and has enough paper."),
+         mb::OkOnly);
+}
+
+// A PDF file's name from the user ("" when cancelled).
+QString pdfName(const QString &caption, const QString &title) {
+  Host &h = Host::current();
+  h.FileDialogMode = 0;
+  h.FileDialogSaveMode = 1;
+  h.FileDialogPattern = QStringLiteral("*.pdf");
+  QFileInfo info(caption);
+  h.TargetFolder = info.absolutePath();
+  h.setValue(QStringLiteral("FileDialogTitle"), title);
+  h.setValue(QStringLiteral("FileDialogSaveName"), QString(info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".pdf")));
+  RunChosenFileDialog();
+  h.FileDialogSaveMode = 0;
+  QString chosen;
+  if (h.DialogResult != 0) chosen = h.ChosenFile.isEmpty() ? h.value(QStringLiteral("FileDialogSaveName")).toString() : h.ChosenFile;
+  h.TargetFolder.clear();
+  return chosen;
+}
+
+}  // namespace
+
+QString HeaderDateText(int style, const QDate &date) {
+  static const char *patterns[] = {"dddd, d mmmm yyyy", "ddd, d mmm yyyy", "d mmmm yyyy", "mm/dd/yy",
+                                   "mm/dd/yyyy",        "dd.mm.yy",        "dd.mm.yyyy"};
+  if (style < 0 || style > 6) return QString();
+  return QLocale::system().toString(date, qtPattern(QLatin1String(patterns[style]), false));
+}
+
+QString HeaderTimeText(int style, const QTime &time) {
+  static const char *patterns[] = {"hh:mm:ss AMPM", "hh:mm AMPM", "hh:mm:ss", "hh:mm"};
+  if (style < 0 || style > 3) return QString();
+  return QLocale::system().toString(time, qtPattern(QLatin1String(patterns[style]), true));
+}
+
+QString fillHeaderCodes(const QString &text, const QString &fileName, const QString &date, const QString &time,
+                        int pageNumber) {
+  QString out;
+  out.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text.at(i);
+    if (c == QLatin1Char('@') && i + 1 < text.size()) {
+      const QChar code = text.at(i + 1).toUpper();
+      if (code == QLatin1Char('F') || code == QLatin1Char('D') || code == QLatin1Char('T')) {
+        out += code == QLatin1Char('F') ? fileName : code == QLatin1Char('D') ? date : time;
+        ++i;
+        continue;
+      }
+    }
+    if (c == QLatin1Char('#')) {
+      out += QString::number(pageNumber);
+      continue;
+    }
+    out += c;
+  }
+  return out;
+}
+
+void setPrintDialogRunner(PrintDialogRunner r) { runner() = std::move(r); }
+
+bool WritePdf(DocumentWindowBase *window, const QString &path, QString *error) {
+  if (!window || !window->TXTextControl1) return false;
+  TextControl *t = window->TXTextControl1;
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  bool drawn = false;
+  {
+    QPdfWriter writer(&buffer);
+    writer.setTitle(QFileInfo(path).completeBaseName());
+    t->setPrintColors(G().settings.number(kPrintColoursLine) == 1);
+    drawn = t->printPages(writer, 1, t->currentPages(), codeFiller(window->caption()));
+  }
+  buffer.close();
+  if (!drawn) {
+    if (error) *error = QStringLiteral("The pages could not be drawn.");
+    return false;
+  }
+  return writeWholeFile(path, bytes, error);
+}
+
+void PrintText(DocumentWindowBase *window) {
+  if (!window || !window->TXTextControl1) return;
+  TextControl *t = window->TXTextControl1;
+  const int pages = t->currentPages();
+  // Without a printer the printout goes to a PDF file.
+  if (QPrinterInfo::availablePrinters().isEmpty() && !runner()) {
+    const QString name = pdfName(window->caption(), QStringLiteral("Print to a PDF file"));
+    if (name.isEmpty()) return;
+    QString error;
+    if (!WritePdf(window, name, &error)) msgBox(error, mb::OkOnly);
+    return;
+  }
+  QPrinter printer(QPrinter::HighResolution);
+  PrintChoice choice{1, pages, 1};
+  const bool chosen = runner() ? runner()(printer, pages, choice) : systemPrintDialog(printer, pages, choice);
+  if (!chosen) return;
+  t->setPrintColors(G().settings.number(kPrintColoursLine) == 1);
+  const TextControl::PageTextFill fill = codeFiller(window->caption());
+  for (int copy = 0; copy < std::max(1, choice.copies); ++copy) {
+    // Each copy is a job of its own.
+    if (!t->printPages(printer, choice.from, choice.to, fill) || printer.printerState() == QPrinter::Error) {
+      printProblem();
+      return;
+    }
+  }
+}
+
+void ExportToPdf(DocumentWindowBase *window) {
+  if (!window) return;
+  const QString name = pdfName(window->caption(), QStringLiteral("Export current file to a PDF"));
+  if (name.isEmpty()) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QString error;
+  const bool written = WritePdf(window, name, &error);
+  QApplication::restoreOverrideCursor();
+  if (!written) {
+    msgBox(error, mb::OkOnly);
+    return;
+  }
+  RunPdfViewer(name);
+}
+
+}  // namespace vh::scribe

@@ -1,0 +1,44 @@
+#pragma once
+// Printing the active text with its header and footer codes filled in, and
+// its export to a PDF file.  The codes ("@F" the file name, "@D" the date,
+// "@T" the time, "#" the page's number) are filled in the printout of each
+// page only; the text keeps its codes.
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+class QPrinter;
+
+namespace vh::scribe {
+
+class DocumentWindowBase;
+
+// Today's date and the present time in the styles of settings lines 8
+// and 9 ("" for a style without a pattern).
+QString HeaderDateText(int style, const QDate &date = QDate::currentDate());
+QString HeaderTimeText(int style, const QTime &time = QTime::currentTime());
+// A header or footer text with its codes filled for one page.
+QString fillHeaderCodes(const QString &text, const QString &fileName, const QString &date, const QString &time,
+                        int pageNumber);
+
+// The printer dialog's answer: false when cancelled.  The program shows
+// the system's print dialog; tests install their own answer.
+struct PrintChoice {
+  int from = 1, to = 1, copies = 1;
+};
+using PrintDialogRunner = std::function<bool(QPrinter &printer, int pages, PrintChoice &choice)>;
+void setPrintDialogRunner(PrintDialogRunner runner);  // empty restores the system's
+
+// The print command: page view first (by the caller), the printer dialog,
+// then each copy as a job of its own; without a printer the printout goes
+// to a PDF file the user names.
+void PrintText(DocumentWindowBase *window);
+// Asks for a PDF name and writes the text there; the PDF window opens the
+// file only after a good write.
+void ExportToPdf(DocumentWindowBase *window);
+// Writes the text as PDF through the printout's pages; false with the
+// reason when the file could not be written whole.
+bool WritePdf(DocumentWindowBase *window, const QString &path, QString *error = nullptr);
+
+}  // namespace vh::scribe

@@ -1,0 +1,263 @@
+#include "word_processor/core/text_cleanup.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <algorithm>
+
+namespace vh::scribe::cleanup {
+
+QString applyEdits(const QString &text, const QList<Edit> &edits) {
+  if (edits.isEmpty()) return text;
+  QString out;
+  out.reserve(text.size());
+  qsizetype at = 0;
+  for (const Edit &e : edits) {
+    out.append(QStringView(text).mid(at, e.start - at));
+    out.append(e.replacement);
+    at = e.start + e.length;
+  }
+  out.append(QStringView(text).mid(at));
+  return out;
+}
+
+namespace {
+
+// Whether the paragraph end after `block` separates two paragraphs of the
+// same frame (no table cell or frame bound between them).
+bool joinsWithinFrame(const QTextBlock &block) {
+  const QTextBlock next = block.next();
+  if (!next.isValid()) return false;
+  QTextCursor a(block), b(next);
+  if (a.currentFrame() != b.currentFrame()) return false;
+  QTextTable *table = a.currentTable();
+  if (table != b.currentTable()) return false;
+  return !table || table->cellAt(a) == table->cellAt(b);
+}
+
+}  // namespace
+
+QString workingText(const QTextDocument &document) {
+  QString text = document.toRawText();
+  // Without frames or tables every paragraph end is free to change.
+  if (document.rootFrame()->childFrames().isEmpty()) return text;
+  for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+    const qsizetype end = b.position() + b.length() - 1;
+    if (end >= 0 && end < text.size() && text[end] == kParagraphEnd && !joinsWithinFrame(b)) text[end] = kFixedBreak;
+  }
+  // Where a table or frame begins or ends the text holds a mark of its own
+  // in place of a paragraph end: a bound as well.
+  for (QChar &c : text)
+    if (c == QChar(0xFDD0) || c == QChar(0xFDD1)) c = kFixedBreak;
+  return text;
+}
+
+int applyToDocument(QTextDocument &document, const QList<Edit> &edits) {
+  int made = 0;
+  const bool framed = !document.rootFrame()->childFrames().isEmpty();
+  QTextCursor c(&document);
+  for (qsizetype k = edits.size() - 1; k >= 0; --k) {
+    const Edit &e = edits[k];
+    if (e.start < 0 || e.start + e.length > document.characterCount() - 1) continue;
+    if (framed) {
+      // A change over a cell or frame bound would break the table.
+      bool fixed = false;
+      for (QTextBlock b = document.findBlock(int(e.start)); b.isValid() && b.position() < e.start + e.length; b = b.next()) {
+        const qsizetype end = b.position() + b.length() - 1;
+        if (end >= e.start && end < e.start + e.length && !joinsWithinFrame(b)) fixed = true;
+      }
+      if (fixed) continue;
+    }
+    c.setPosition(int(e.start));
+    c.setPosition(int(e.start + e.length), QTextCursor::KeepAnchor);
+    if (c.hasComplexSelection()) continue;
+    if (e.replacement.isEmpty()) {
+      c.removeSelectedText();
+    } else {
+      // The replacement takes the format of the first character replaced.
+      QTextCursor at(&document);
+      at.setPosition(int(e.start + 1));
+      const QTextCharFormat format = at.charFormat();
+      c.insertText(e.replacement, format);
+    }
+    ++made;
+  }
+  return made;
+}
+
+QList<Edit> replaceEvery(const QString &text, QChar from, QChar to) {
+  QList<Edit> edits;
+  const QString replacement(to);
+  for (qsizetype i = text.indexOf(from); i >= 0; i = text.indexOf(from, i + 1)) edits.append({i, 1, replacement});
+  return edits;
+}
+
+QList<Edit> emptyLinePass(const QString &text, qsizetype from, qsizetype to) {
+  QList<Edit> edits;
+  from = std::clamp<qsizetype>(from, 0, text.size());
+  to = std::clamp<qsizetype>(to, from, text.size());
+  for (qsizetype i = from; i + 1 < to;) {
+    if (text[i] == kParagraphEnd && text[i + 1] == kParagraphEnd) {
+      edits.append({i, 1, QString()});
+      i += 2;
+    } else {
+      ++i;
+    }
+  }
+  return edits;
+}
+
+namespace {
+
+// Appends a removal after asking; false when the user cancelled.
+bool removeAfterAsking(MarkerResult &r, qsizetype start, qsizetype length, const Confirm &confirm, bool *removed) {
+  *removed = false;
+  const Answer a = confirm ? confirm(start, length) : Answer::Yes;
+  if (a == Answer::Cancel) {
+    r.cancelled = true;
+    return false;
+  }
+  if (a == Answer::Yes) {
+    r.edits.append({start, length, QString()});
+    *removed = true;
+  }
+  return true;
+}
+
+void clampRange(const QString &text, qsizetype &from, qsizetype &to) {
+  from = std::clamp<qsizetype>(from, 0, text.size());
+  to = std::clamp<qsizetype>(to, from, text.size());
+}
+
+}  // namespace
+
+MarkerResult commentedLines(const QString &text, qsizetype from, qsizetype to, const QString &marker,
+                            const Confirm &confirm) {
+  MarkerResult r;
+  clampRange(text, from, to);
+  if (marker.isEmpty()) return r;
+  qsizetype i = from;
+  while (true) {
+    const qsizetype m = text.indexOf(marker, i);
+    if (m < 0 || m >= to) break;
+    // To the line's end and the end itself; a cell or frame bound ends the
+    // line but stays.
+    qsizetype end = m;
+    while (end < text.size() && text[end] != kParagraphEnd && text[end] != kFixedBreak) ++end;
+    if (end < text.size() && text[end] == kParagraphEnd) ++end;
+    bool removed = false;
+    if (!removeAfterAsking(r, m, end - m, confirm, &removed)) break;
+    // Removed: the text after the line now stands where the marker was.
+    i = removed ? end : m + marker.size();
+    if (i >= text.size()) break;
+  }
+  return r;
+}
+
+MarkerResult markerOccurrences(const QString &text, qsizetype from, qsizetype to, const QString &marker,
+                               const Confirm &confirm) {
+  MarkerResult r;
+  clampRange(text, from, to);
+  if (marker.isEmpty()) return r;
+  for (qsizetype m = text.indexOf(marker, from); m >= 0 && m + marker.size() <= to; m = text.indexOf(marker, m + marker.size())) {
+    bool removed = false;
+    if (!removeAfterAsking(r, m, marker.size(), confirm, &removed)) break;
+  }
+  return r;
+}
+
+namespace {
+
+bool isLevelCharacter(QChar c) { return c.isDigit() || (c >= QLatin1Char('a') && c <= QLatin1Char('g')); }
+
+// The level as a number: the digits after the marker, 0 when none.
+int levelNumber(const QString &text, qsizetype at) {
+  int n = 0;
+  for (qsizetype k = at; k < text.size() && k < at + 4 && text[k] >= QLatin1Char('0') && text[k] <= QLatin1Char('9'); ++k)
+    n = n * 10 + (text[k].unicode() - '0');
+  return n;
+}
+
+}  // namespace
+
+MarkerResult tocMarkers(const QString &text, qsizetype from, qsizetype to, const QString &marker, int rangeEntry,
+                        const Confirm &confirm) {
+  MarkerResult r;
+  clampRange(text, from, to);
+  if (marker.isEmpty()) return r;
+  for (qsizetype m = text.indexOf(marker, from); m >= 0 && m + marker.size() <= to;) {
+    const qsizetype after = m + marker.size();
+    if (rangeEntry >= 1 && rangeEntry <= 4 && levelNumber(text, after) < rangeEntry + 1) {
+      m = text.indexOf(marker, after);
+      continue;
+    }
+    const qsizetype length = marker.size() + (after < text.size() && isLevelCharacter(text[after]) ? 1 : 0);
+    bool removed = false;
+    if (!removeAfterAsking(r, m, length, confirm, &removed)) break;
+    m = text.indexOf(marker, m + length);
+  }
+  return r;
+}
+
+QString sortLines(const QString &selection, bool caseSensitive, bool ascending) {
+  QStringList lines;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i <= selection.size(); ++i) {
+    if (i == selection.size() || selection[i] == kParagraphEnd || selection[i] == kSoftBreak) {
+      const QStringView line = QStringView(selection).mid(start, i - start);
+      if (!line.trimmed().isEmpty()) lines.append(line.toString());
+      start = i + 1;
+    }
+  }
+  const Qt::CaseSensitivity cs = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+  std::stable_sort(lines.begin(), lines.end(), [cs, ascending](const QString &a, const QString &b) {
+    const int c = QString::compare(a, b, cs);
+    return ascending ? c < 0 : c > 0;
+  });
+  return lines.join(kParagraphEnd);
+}
+
+qsizetype paragraphStartBefore(const QString &text, qsizetype caret) {
+  caret = std::clamp<qsizetype>(caret, 0, text.size());
+  auto at = [&text](qsizetype k) { return k >= 0 && k < text.size() ? text[k] : QChar(); };
+  for (qsizetype p = caret; p > 0; --p) {
+    // The paragraph starts at p when what precedes p ends a paragraph.
+    if (at(p - 1) == QLatin1Char('\t') && at(p - 2) == kParagraphEnd) return p - 1;
+    if (at(p - 1) == kParagraphEnd && at(p - 2) == kParagraphEnd) return p;
+    if ((at(p - 1) == QLatin1Char('\t') || at(p - 1) == kParagraphEnd) && at(p - 2) == QLatin1Char(' ') &&
+        at(p - 3) == kParagraphEnd)
+      return p;
+  }
+  return 0;
+}
+
+QList<Edit> lineEndsToEnd(const QString &text, qsizetype start, bool twoLineEndsEndParagraph, bool tabEndsParagraph) {
+  QList<Edit> edits;
+  const qsizetype last = text.size() - 4;
+  auto at = [&text](qsizetype k) { return k >= 0 && k < text.size() ? text[k] : QChar(); };
+  for (qsizetype i = std::max<qsizetype>(start, 0); i < last; ++i) {
+    if (text[i] != kParagraphEnd) continue;
+    if (twoLineEndsEndParagraph) {
+      // Two ends, also with one or two blanks between them.
+      qsizetype k = i + 1;
+      while (k < i + 3 && at(k) == QLatin1Char(' ')) ++k;
+      if (at(k) == kParagraphEnd) break;
+    }
+    if (tabEndsParagraph && at(i + 1) == QLatin1Char('\t')) break;
+    edits.append({i, 1, QString()});
+  }
+  return edits;
+}
+
+QList<Edit> lineEndsInSelection(const QString &text, qsizetype from, qsizetype to) {
+  QList<Edit> edits;
+  clampRange(text, from, to);
+  const qsizetype last = std::min(to, text.size() - 3);
+  for (qsizetype i = from; i < last; ++i)
+    if (text[i] == kParagraphEnd) edits.append({i, 1, QString()});
+  return edits;
+}
+
+}  // namespace vh::scribe::cleanup

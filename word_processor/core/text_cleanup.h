@@ -1,0 +1,98 @@
+#pragma once
+// The clean-ups of a text: removing markers and commented lines, special
+// spaces, soft line breaks and excess line ends, and sorting lines.  Each
+// works on the document's raw text (paragraph ends U+2029, soft line
+// breaks U+2028) and answers the edits to make, so that the document
+// changes only where an edit says and keeps every other character and its
+// formatting.  Paragraph ends that bound a table cell or a frame, and the
+// marks where a table or frame begins or ends, are shown to these
+// routines as kFixedBreak: no clean-up joins, splits or deletes them.
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+class QTextDocument;
+
+namespace vh::scribe::cleanup {
+
+inline constexpr QChar kParagraphEnd(0x2029);
+inline constexpr QChar kSoftBreak(0x2028);
+inline constexpr QChar kNonBreakingSpace(0x00A0);
+// A paragraph end the clean-ups leave alone (cell and frame bounds).
+inline constexpr QChar kFixedBreak(0xFDEF);
+
+// One change: `length` characters from `start` become `replacement`.
+// Edits of one list never overlap and stand in ascending order.
+struct Edit {
+  qsizetype start = 0;
+  qsizetype length = 0;
+  QString replacement;
+  bool operator==(const Edit &) const = default;
+};
+
+// The text with the edits made.
+QString applyEdits(const QString &text, const QList<Edit> &edits);
+
+// The document's raw text with the fixed breaks marked.
+QString workingText(const QTextDocument &document);
+// Makes the edits in the document, last first, keeping each replaced
+// character's format; an edit at a fixed break is skipped.  Returns the
+// number of edits made.  The caller groups them into one undo step.
+int applyToDocument(QTextDocument &document, const QList<Edit> &edits);
+
+// Every `from` character of the text becomes `to`.
+QList<Edit> replaceEvery(const QString &text, QChar from, QChar to);
+
+// "Delete empty lines", one pass over [from, to): where two paragraph ends
+// stand together the first goes; the scan goes on after the second, so a
+// longer run is thinned, not collapsed.
+QList<Edit> emptyLinePass(const QString &text, qsizetype from, qsizetype to);
+
+// What a confirmation answers for one removal.
+enum class Answer { Yes, No, Cancel };
+// Asked before a removal with the stretch it would remove (in the text
+// given); an empty function removes without asking.
+using Confirm = std::function<Answer(qsizetype start, qsizetype length)>;
+
+struct MarkerResult {
+  QList<Edit> edits;
+  bool cancelled = false;
+};
+
+// Commented lines: each marker from `from` on that begins before `to` is
+// removed with the rest of its line and the line's end.  The search goes
+// on where the removed line was, so a commented line right after another
+// goes too; an empty marker removes nothing.
+MarkerResult commentedLines(const QString &text, qsizetype from, qsizetype to, const QString &marker,
+                            const Confirm &confirm = {});
+
+// Every occurrence of the marker that lies inside [from, to).
+MarkerResult markerOccurrences(const QString &text, qsizetype from, qsizetype to, const QString &marker,
+                               const Confirm &confirm = {});
+
+// Table-of-contents markers in [from, to): with rangeEntry 0 every marker,
+// with 1 to 4 only those whose level reads as a number of at least
+// rangeEntry + 1.  A level digit or letter "a" to "g" goes with its
+// marker.
+MarkerResult tocMarkers(const QString &text, qsizetype from, qsizetype to, const QString &marker, int rangeEntry,
+                        const Confirm &confirm = {});
+
+// The selected lines sorted: split at paragraph ends and soft breaks,
+// lines blank after trimming dropped, ordered by character code (or
+// ignoring case), ascending or descending; joined with paragraph ends.
+QString sortLines(const QString &selection, bool caseSensitive, bool ascending);
+
+// "Remove line ends" without a selection: the paragraph start before
+// `caret` (after a paragraph end followed by a Tab, two paragraph ends, or
+// a paragraph end, a blank and a Tab or paragraph end; else the text's
+// start).
+qsizetype paragraphStartBefore(const QString &text, qsizetype caret);
+// The paragraph ends to remove from `start` to 4 characters before the
+// end, stopping at a paragraph end as the options say.
+QList<Edit> lineEndsToEnd(const QString &text, qsizetype start, bool twoLineEndsEndParagraph, bool tabEndsParagraph);
+// With a selection: every paragraph end in [from, to), not within the
+// last 3 characters of the text.
+QList<Edit> lineEndsInSelection(const QString &text, qsizetype from, qsizetype to);
+
+}  // namespace vh::scribe::cleanup

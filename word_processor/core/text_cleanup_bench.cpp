@@ -1,0 +1,128 @@
+// The clean-ups over a text of about 10 MB loaded in a document (100,000
+// non-breaking spaces, 20,000 commented lines, runs of empty lines): the
+// spaces made normal, the commented lines removed and the empty lines
+// thinned, in one undo step, each round on a document of its own loaded
+// before the rounds; and 200,000 lines sorted.  Beside GNU sed making
+// the same edits on the file and GNU sort sorting the lines, in
+// interleaved rounds.  Arguments: the number of rounds (at least 5).
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "common/testing/bench_rounds.h"
+#include "word_processor/core/text_cleanup.h"
+
+namespace {
+
+using namespace vh::scribe::cleanup;
+
+QString makeText() {
+  static const char *words[] = {"lorem", "ipsum", "dolor", "sit", "amet", "corpus", "text", "word", "line"};
+  QString text;
+  text.reserve(10'500'000);
+  int spaces = 0, comments = 0;
+  for (int line = 0; text.size() < 10'000'000; ++line) {
+    if (comments < 20'000 && line % 7 == 3) {
+      text += QStringLiteral(";a commented line of notes\n");
+      ++comments;
+      continue;
+    }
+    if (line % 11 == 5) {
+      text += QStringLiteral("\n\n\n");
+      continue;
+    }
+    for (int w = 0; w < 12; ++w) {
+      text += QLatin1String(words[(line + w) % 9]);
+      text += spaces < 100'000 && w == 4 ? QChar(kNonBreakingSpace) : QChar(QLatin1Char(' '));
+      if (w == 4 && spaces < 100'000) ++spaces;
+    }
+    text += QLatin1Char('\n');
+  }
+  return text;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes) {
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) std::exit(4);
+}
+
+void runTool(const QString &program, const QStringList &args, const QString &output) {
+  QProcess p;
+  p.setStandardOutputFile(output);
+  p.start(program, args);
+  if (!p.waitForFinished(-1) || p.exitCode() != 0) {
+    std::fprintf(stderr, "%s failed\n", qPrintable(program));
+    std::exit(5);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char *argv[]) {
+  QGuiApplication app(argc, argv);
+  const int rounds = std::max(5, argc > 1 ? std::atoi(argv[1]) : 5);
+  QTemporaryDir dir;
+  const QString text = makeText();
+  const QString source = dir.filePath(QStringLiteral("source.txt"));
+  writeFile(source, text.toUtf8());
+  QStringList lines;
+  for (int i = 0; i < 200'000; ++i) lines.append(QStringLiteral("line %1 of the list").arg((i * 7919) % 200'000));
+  const QString toSort = dir.filePath(QStringLiteral("lines.txt"));
+  writeFile(toSort, lines.join(QLatin1Char('\n')).toUtf8() + '\n');
+  const QString selection = lines.join(kParagraphEnd);
+
+  std::vector<std::unique_ptr<QTextDocument>> docs;
+  for (int r = 0; r < rounds; ++r) {
+    docs.push_back(std::make_unique<QTextDocument>());
+    docs.back()->setPlainText(text);
+  }
+  size_t round = 0;
+  const QString out = dir.filePath(QStringLiteral("out.txt"));
+
+  vh::bench::Rounds bench;
+  const QString clean = QStringLiteral("clean-ups in the document"), sed = QStringLiteral("GNU sed");
+  const QString sortOurs = QStringLiteral("line sort"), sortPeer = QStringLiteral("GNU sort");
+  qsizetype left = 0;
+  bench.add(clean, [&] {
+    QTextDocument &doc = *docs[round++ % docs.size()];
+    QTextCursor undo(&doc);
+    undo.beginEditBlock();
+    applyToDocument(doc, replaceEvery(workingText(doc), kNonBreakingSpace, QLatin1Char(' ')));
+    QString t = workingText(doc);
+    applyToDocument(doc, commentedLines(t, 0, t.size(), QStringLiteral(";")).edits);
+    for (int pass = 0; pass < 2; ++pass) {
+      t = workingText(doc);
+      applyToDocument(doc, emptyLinePass(t, 0, t.size()));
+    }
+    undo.endEditBlock();
+    left = doc.characterCount();
+  });
+  bench.add(sed, [&] {
+    runTool(QStringLiteral("sed"), {QStringLiteral("-e"), QStringLiteral("s/\u00A0/ /g"), QStringLiteral("-e"),
+                                    QStringLiteral("/^;/d"), QStringLiteral("-e"), QStringLiteral("/^$/N;/^\\n$/D"), source},
+            out);
+  });
+  bench.add(sortOurs, [&] {
+    const QString sorted = sortLines(selection, true, true);
+    if (sorted.size() < selection.size() / 2) std::exit(6);
+  });
+  bench.add(sortPeer, [&] { runTool(QStringLiteral("sort"), {toSort}, out); });
+  bench.run(rounds);
+  std::printf("text of %lld characters, %lld left after the clean-ups\n", qlonglong(text.size()), qlonglong(left));
+  bench.printTimes();
+  bench.printRatio(clean, sed);
+  bench.printRatio(sortOurs, sortPeer);
+  std::printf("ratio text_cleanup_bench %.3f\n", bench.ratio(clean, sed));
+  std::printf("ratio line_sort_bench %.3f\n", bench.ratio(sortOurs, sortPeer));
+  return 0;
+}

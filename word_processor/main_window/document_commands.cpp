@@ -1,0 +1,768 @@
+// The document window's Edit, View, Insert and Format commands, its
+// text clean-ups and its keys: what the menus, the Main commands window,
+// the side bar and the key table reach by the commands' names.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMdiSubWindow>
+#include <QMimeData>
+#include <QTimer>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+
+#include "common/core/control_helpers.h"
+#include "common/core/date_stamp_window.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/platform/system/keys.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
+#include "common/platform/system/ansi.h"
+#include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/paragraph_dialogs.h"
+#include "common/text_windows/show_text_window.h"
+#include "word_processor/core/auto_correction.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/core/file_load.h"
+#include "word_processor/core/file_save.h"
+#include "word_processor/core/launch_by_type.h"
+#include "word_processor/core/printing.h"
+#include "word_processor/core/scribe_messages.h"
+#include "word_processor/core/text_cleanup.h"
+#include "word_processor/editing_aids/find_string_window.h"
+#include "word_processor/editing_aids/find_window.h"
+#include "word_processor/editing_aids/ascii_to_unicode.h"
+#include "word_processor/editing_aids/insert_break.h"
+#include "word_processor/editing_aids/page_setup_command.h"
+#include "common/format_dialogs/symbol_transcription_window.h"
+#include "word_processor/lists_and_settings/pdf_preview.h"
+#include "word_processor/main_window/document_window.h"
+#include "word_processor/main_window/key_table.h"
+#include "word_processor/main_window/main_commands.h"
+#include "word_processor/main_window/menu_table.h"
+#include "word_processor/main_window/scribe_main_window.h"
+#include "word_processor/main_window/table_commands.h"
+#include "word_processor/structure/clean_text_window.h"
+#include "word_processor/structure/structure_window.h"
+#include "word_processor/text_stores/small_strings.h"
+
+namespace vh::scribe {
+
+namespace {
+
+ScribeMainWindow *mainWindowOf() { return G().frame ? dynamic_cast<ScribeMainWindow *>(G().frame) : nullptr; }
+
+QTextCursor cursorOf(TextControl *t) { return t->editor()->textCursor(); }
+
+void markAltered(DocumentWindow *w) {
+  if (DocumentSlot *slot = SlotOf(w)) slot->Altered = -1;
+  w->TXTextControl1->setDataChanged(true);
+  G().ChangedSinceBackup = true;
+  if (G().frame) G().frame->ListLoadedDocuments();
+}
+
+void info(const QString &text) { msgBox(text, mb::OkOnly | mb::Information); }
+
+inline constexpr int kSortAscendingLine = 488, kCaseSensitiveSortLine = 1020, kKeywordEndMarkerLine = 102;
+inline constexpr int kQuotesLine = 49, kAutoCorrectionLine = 51;
+inline constexpr int kRemoveAllLineEndsLine = 1083, kLineEndBeforeTabLine = 1084, kTwoLineEndsLine = 1085,
+                     kAddTabLine = 1238, kJustifyLine = 312;
+
+}  // namespace
+
+bool DocumentWindow::runAny(const QString &name) {
+  if (run(name)) return true;
+  ScribeMainWindow *main = mainWindowOf();
+  if (!main) return false;
+  QString stem = name;
+  if (stem.endsWith(QLatin1String("_Clack"))) stem.chop(6);
+  return main->runCommand(stem);
+}
+
+void DocumentWindow::mnuView_ZoomItem_Clack(int index) {
+  if (index < 1 || index > 16) return;
+  TXTextControl1->setZoomFactor(QString::fromLatin1(kZoomItemCaptions[index - 1]).chopped(1).toInt());
+  FocusActiveText();
+}
+
+// --- Clean-ups ---------------------------------------------------------------
+
+void DocumentWindow::CleanTextNow() {
+  SetDialogStatus(0);
+  frmCleanText::showModal(window());
+  if (DialogStatus() != 1) return;
+  SetDialogStatus(0);
+  const CleanTextRequest r = cleanTextRequest();
+  TextControl *t = TXTextControl1;
+  QTextDocument &doc = *t->document();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const QTextCursor sel = cursorOf(t);
+  qsizetype from = sel.selectionStart();
+  qsizetype to = sel.hasSelection() ? sel.selectionEnd() : doc.characterCount() - 1;
+  QTextCursor undo(&doc);
+  undo.beginEditBlock();
+  auto pass = [&doc](const QList<cleanup::Edit> &edits) { return cleanup::applyToDocument(doc, edits); };
+  auto finish = [&] {
+    undo.endEditBlock();
+    QApplication::restoreOverrideCursor();
+    markAltered(this);
+    FocusActiveText();
+  };
+  if (r.emptyLines) {
+    for (int round = 0; round < 2; ++round) {
+      const QString text = cleanup::workingText(doc);
+      const QList<cleanup::Edit> edits = cleanup::emptyLinePass(text, from, to);
+      to -= pass(edits);
+    }
+    QTextCursor c = cursorOf(t);
+    c.setPosition(int(from));
+    t->editor()->setTextCursor(c);
+    finish();
+    return;
+  }
+  if (r.nonBreakingSpaces) {
+    const int n = pass(cleanup::replaceEvery(cleanup::workingText(doc), cleanup::kNonBreakingSpace, QLatin1Char(' ')));
+    info(QStringLiteral("[ %1 ] non-breaking spaces converted to normal spaces.\r\n\r\n"
+                        "( these types of spaces occur in Internet files. )").arg(n));
+  }
+  if (r.lineEnds == 1 || r.lineEnds == 2) {
+    const int n = pass(cleanup::replaceEvery(cleanup::workingText(doc), cleanup::kSoftBreak,
+                                             r.lineEnds == 1 ? cleanup::kParagraphEnd : QChar(QLatin1Char(' '))));
+    info(QStringLiteral("[ %1 ] vertical tabs converted to%2\r\n\r\n( these tabs occur in Internet files and need to be removed. )")
+             .arg(n)
+             .arg(r.lineEnds == 1 ? QStringLiteral(" new line chars.") : QStringLiteral(" spaces.")));
+  }
+  if (r.lineEnds == 3) {
+    const QString text = cleanup::workingText(doc);
+    // The text's last paragraph end is the document's own and stays.
+    QList<cleanup::Edit> edits = cleanup::replaceEvery(text.left(text.size() - 1), cleanup::kParagraphEnd, QLatin1Char(' '));
+    const int n = pass(edits);
+    info(QStringLiteral("[ %1 ] new line chars converted to spaces.").arg(n));
+  }
+  // The removals ask, when asked to, with the line or marker selected.
+  qsizetype removedSoFar = 0;
+  auto confirmer = [&](const QString &question) -> cleanup::Confirm {
+    if (!r.confirm) return {};
+    return [&, question](qsizetype start, qsizetype length) {
+      QTextCursor c(&doc);
+      c.setPosition(int(start - removedSoFar));
+      c.setPosition(int(start - removedSoFar + length), QTextCursor::KeepAnchor);
+      t->editor()->setTextCursor(c);
+      QApplication::restoreOverrideCursor();
+      const int a = msgBox(question, mb::YesNoCancel | mb::Question | mb::DefaultButton2);
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      if (a == mb::Yes) {
+        c.removeSelectedText();
+        removedSoFar += length;
+        return cleanup::Answer::Yes;
+      }
+      return a == mb::No ? cleanup::Answer::No : cleanup::Answer::Cancel;
+    };
+  };
+  // One removal kind: asked ones are made as they are answered, the others
+  // all at once; the range's end moves with what went.
+  auto removal = [&](const std::function<cleanup::MarkerResult(const QString &, const cleanup::Confirm &)> &find,
+                     const QString &question) {
+    removedSoFar = 0;
+    const cleanup::MarkerResult m = find(cleanup::workingText(doc), confirmer(question));
+    qsizetype removed = 0;
+    for (const cleanup::Edit &e : m.edits) removed += e.length;
+    if (!r.confirm) pass(m.edits);
+    to -= removed;
+    return !m.cancelled;
+  };
+  bool goOn = true;
+  if (goOn && r.commentedLines)
+    goOn = removal([&](const QString &text, const cleanup::Confirm &c) { return cleanup::commentedLines(text, from, to, r.commentMarker, c); },
+                   QStringLiteral("Remove this commented line ?"));
+  if (goOn && r.keywordMarkers) {
+    const ScribeSettings &s = G().settings;
+    goOn = removal([&](const QString &text, const cleanup::Confirm &c) {
+      return cleanup::markerOccurrences(text, from, to, s.text(line::KeywordBeginMarker), c);
+    }, QStringLiteral("Remove this keyword marker ?"));
+    if (goOn)
+      goOn = removal([&](const QString &text, const cleanup::Confirm &c) {
+        return cleanup::markerOccurrences(text, from, to, s.text(kKeywordEndMarkerLine), c);
+      }, QStringLiteral("Remove this keyword marker ?"));
+  }
+  if (goOn && r.tocMarkers)
+    goOn = removal([&](const QString &text, const cleanup::Confirm &c) { return cleanup::tocMarkers(text, from, to, r.tocMarker, r.rangeEntry, c); },
+                   QStringLiteral("Remove this Table of Contents marker ?"));
+  if (goOn && r.secondMarkers)
+    removal([&](const QString &text, const cleanup::Confirm &c) { return cleanup::tocMarkers(text, from, to, r.tocMarker2, r.rangeEntry, c); },
+            QStringLiteral("Remove this Table of Contents marker ?"));
+  finish();
+}
+
+void DocumentWindow::RemoveLineEnds() {
+  TextControl *t = TXTextControl1;
+  QTextDocument &doc = *t->document();
+  const ScribeSettings &s = G().settings;
+  const bool controlChars = t->controlChars();
+  t->setControlChars(true);
+  QTextCursor sel = cursorOf(t);
+  const QString text = cleanup::workingText(doc);
+  QList<cleanup::Edit> edits;
+  qsizetype paragraphStart = sel.selectionStart();
+  if (sel.hasSelection()) {
+    if (s.number(kRemoveAllLineEndsLine) == 1) edits = cleanup::lineEndsInSelection(text, sel.selectionStart(), sel.selectionEnd());
+  } else {
+    if (msgBox(QStringLiteral("Remove line ends from text from here to the end?"), mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes) {
+      t->setControlChars(controlChars);
+      return;
+    }
+    paragraphStart = cleanup::paragraphStartBefore(text, sel.position());
+    edits = cleanup::lineEndsToEnd(text, paragraphStart, s.number(kTwoLineEndsLine) == 1, s.number(kLineEndBeforeTabLine) == 1);
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QTextCursor undo(&doc);
+  undo.beginEditBlock();
+  cleanup::applyToDocument(doc, edits);
+  QTextCursor c(&doc);
+  const qsizetype lastRemoved = edits.isEmpty() ? paragraphStart : edits.last().start - (edits.size() - 1);
+  if (sel.hasSelection() && s.number(kRemoveAllLineEndsLine) == 1) {
+    c.setPosition(int(std::min<qsizetype>(lastRemoved, doc.characterCount() - 1)));
+    c.insertBlock();
+  }
+  c.setPosition(int(std::min<qsizetype>(lastRemoved, doc.characterCount() - 1)));
+  if (s.number(kAddTabLine) == 1 && doc.characterAt(c.position()) != cleanup::kParagraphEnd) c.insertText(QStringLiteral("\t"));
+  c.setPosition(int(std::min<qsizetype>(paragraphStart, doc.characterCount() - 1)));
+  t->editor()->setTextCursor(c);
+  if (s.number(kJustifyLine) == 1) t->setAlignment(TextControl::AlignJustify);
+  undo.endEditBlock();
+  if (!edits.isEmpty()) markAltered(this);
+  t->setControlChars(controlChars);
+  QApplication::restoreOverrideCursor();
+  t->setFocus();
+}
+
+void DocumentWindow::LineFeedsToNewLines() {
+  TextControl *t = TXTextControl1;
+  const int caret = t->selStart();
+  QTextCursor undo(t->document());
+  undo.beginEditBlock();
+  const int n = cleanup::applyToDocument(*t->document(), cleanup::replaceEvery(cleanup::workingText(*t->document()),
+                                                                               cleanup::kSoftBreak, cleanup::kParagraphEnd));
+  undo.endEditBlock();
+  if (n > 0) markAltered(this);
+  info(QString::number(n) + QStringLiteral(" line feeds were converted to new lines"));
+  t->setFocus();
+  t->setSelStart(std::min(caret, t->textLength()));
+}
+
+void DocumentWindow::SortSelectionNow() {
+  TextControl *t = TXTextControl1;
+  QTextCursor sel = cursorOf(t);
+  if (!sel.hasSelection()) {
+    WarnNoTextSelected();
+    return;
+  }
+  ScribeSettings &s = G().settings;
+  const int kind = msgBox(QStringLiteral("Sort the selected lines (Yes) or the selected paragraphs with their formatting (No) ?"),
+                          mb::YesNoCancel | mb::Question);
+  if (kind == mb::Cancel) {
+    FocusActiveText();
+    return;
+  }
+  const bool ascending = s.number(kSortAscendingLine) != 0 || s.text(kSortAscendingLine).isEmpty();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QTextCursor undo(t->document());
+  undo.beginEditBlock();
+  if (kind == mb::Yes) {
+    const QString sorted = cleanup::sortLines(sel.selectedText(), s.number(kCaseSensitiveSortLine) == 1, ascending);
+    sel.insertText(sorted);
+  } else {
+    // Whole paragraphs, each with its own formatting.
+    QTextCursor c = sel;
+    const int a = t->document()->findBlock(sel.selectionStart()).position();
+    const QTextBlock last = t->document()->findBlock(sel.selectionEnd() - (sel.selectionEnd() > sel.selectionStart() ? 1 : 0));
+    c.setPosition(a);
+    c.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
+    struct Para { QString key; QTextDocumentFragment fragment; };
+    QList<Para> paras;
+    for (QTextBlock b = t->document()->findBlock(a); b.isValid() && b.position() <= last.position(); b = b.next()) {
+      QTextCursor p(b);
+      p.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+      paras.append({b.text(), p.selection()});
+    }
+    const bool cs = s.number(kCaseSensitiveSortLine) == 1;
+    std::stable_sort(paras.begin(), paras.end(), [cs, ascending](const Para &x, const Para &y) {
+      const int r = QString::compare(x.key, y.key, cs ? Qt::CaseSensitive : Qt::CaseInsensitive);
+      return ascending ? r < 0 : r > 0;
+    });
+    c.removeSelectedText();
+    for (qsizetype k = 0; k < paras.size(); ++k) {
+      if (k > 0) c.insertBlock();
+      c.insertFragment(paras[k].fragment);
+    }
+  }
+  undo.endEditBlock();
+  QApplication::restoreOverrideCursor();
+  markAltered(this);
+  FocusActiveText();
+}
+
+// --- Tables -------------------------------------------------------------------
+
+void DocumentWindow::mnuFormat_TableToText_Clack() { ConvertTablesToText(this); }
+
+// --- Keys -----------------------------------------------------------------------
+
+bool DocumentWindow::handlesKey(int key, int shift) const {
+  if (findKeyRow(documentFirstKeys(), key, shift) || findKeyRow(documentKeyTable(), key, shift)) return true;
+  if (key == vk::Tab && (shift == 0 || shift == 1 || shift == 6)) return true;
+  if ((key == vk::PageUp || key == vk::PageDown) && shift == 2) return true;
+  if (key == 'G' && (shift == 2 || shift == 3)) return true;
+  if (key == 'Z' && shift == 6) return true;
+  if (key >= '0' && key <= '9' && shift == 4) return true;
+  return false;
+}
+
+void DocumentWindow::runKeyCommand(const QString &name) {
+  if (!runAny(name)) ShowOptionUnavailable();
+}
+
+void DocumentWindow::KeyDown(int &key, int &shift) {
+  if (key == vk::Escape) TXTextControl1->setFocus();
+  if (const KeyRow *row = findKeyRow(documentFirstKeys(), key, shift)) {
+    key = 0;
+    runKeyCommand(QLatin1String(row->command));
+    return;
+  }
+  TextControl *t = TXTextControl1;
+  if (key == vk::Tab && (shift == 0 || shift == 1 || shift == 6)) {
+    if (t->selLength() == 0 && shift != 6) {
+      t->setSelText(QStringLiteral("\t"));
+    } else {
+      IndentByTab(shift);
+    }
+    key = 0;
+    return;
+  }
+  if ((key == vk::PageUp || key == vk::PageDown) && shift == 2) {
+    key = 0;
+    ShowOptionUnavailable();
+    return;
+  }
+  if (key == 'Z' && shift == 6) {
+    key = 0;
+    ShowOptionUnavailable();
+    return;
+  }
+  // Quick undelete: what Backspace and Delete take with nothing selected.
+  Global &g = G();
+  if (t->selLength() == 0 && shift == 0 && (key == vk::Backspace || key == vk::Delete)) {
+    const QString text = t->text();
+    const int at = t->selStart();
+    if (key == vk::Backspace && at > 0) g.UndeleteBackspace.prepend(text.at(at - 1));
+    if (key == vk::Delete && at < text.size()) g.UndeleteText.append(text.at(at));
+    g.UndeleteRunOpen = true;
+  } else if (g.UndeleteRunOpen && key != vk::Backspace && key != vk::Delete) {
+    CloseUndeleteEntry();
+  }
+  if (key == 'G' && (shift == 2 || shift == 3)) {
+    key = 0;
+    ShowOptionUnavailable();
+    return;
+  }
+  if (key == vk::Escape) {
+    g.EscapeFlag = 27;
+    key = 0;
+    return;
+  }
+  if (key == vk::Delete || key == vk::Backspace) {
+    markAltered(this);
+    if (t->selLength() > 0) {
+      g.UndoBuffers[g.UndoBufferIndex] = t->rtfSelText();
+      g.UndoBufferIndex = (g.UndoBufferIndex + 1) % 4;
+    }
+    return;
+  }
+  if (key >= '0' && key <= '9' && shift == 4) {
+    key = 0;
+    ShowOptionUnavailable();
+    return;
+  }
+  if (key == vk::Clear) {
+    key = 0;
+    ChooseLoadedText();
+    FocusActiveText();
+    return;
+  }
+  if (key == vk::Insert && shift == 0) {
+    // Insert and overwrite change places; the key goes on to the text,
+    // which does not switch again.
+    t->editor()->setOverwriteMode(!t->editor()->overwriteMode());
+    return;
+  }
+  if (const KeyRow *row = findKeyRow(documentKeyTable(), key, shift)) {
+    if (!row->passedOn) key = 0;
+    runKeyCommand(QLatin1String(row->command));
+  }
+}
+
+void DocumentWindow::KeyPress(int &charCode) {
+  // Tab was handled as a key.
+  if (charCode == 9) {
+    charCode = 0;
+    return;
+  }
+  TextControl *t = TXTextControl1;
+  const ScribeSettings &s = G().settings;
+  if (charCode == '"' || charCode == '\'') {
+    if (s.number(kQuotesLine) == 1) charCode = SmartQuoteAtCaret(*t, charCode);
+    return;
+  }
+  // The word just typed, ended by a delimiter, is corrected by the list;
+  // the delimiter follows the correction.
+  if (s.number(kAutoCorrectionLine) != 1) return;
+  const QString punctuation = s.text(line::AutoCorrectionPunctuation);
+  const QChar typed = charCode <= 255 ? QChar(ansiToUnicode(static_cast<unsigned char>(charCode))) : QChar(charCode);
+  const QString text = t->text();
+  const int caret = t->selStart();
+  if (text.size() < 2 || caret <= 0 || !IsDelimiterCode(typed, punctuation)) return;
+  const AutoCorrectionList &list = autoCorrectionList();
+  if (const auto fix = findAutoCorrection(text, caret, list.wrong, list.right, punctuation)) {
+    t->setSelStart(fix->start);
+    t->setSelLength(fix->length);
+    t->setSelText(fix->replacement);
+    t->setSelStart(fix->start + int(fix->replacement.size()));
+    markAltered(this);
+  }
+}
+
+void DocumentWindow::EnterPair(const QString &pair) {
+  TextControl *t = TXTextControl1;
+  if (t->selLength() == 0) {
+    t->setFontItalic(0);
+    t->setFontUnderline(0);
+    t->setFontBold(0);
+    t->setSelText(pair);
+    t->setSelStart(t->selStart() - 1);
+  }
+  FocusActiveText();
+}
+
+void DocumentWindow::IndentByTab(int shift) {
+  TextControl *t = TXTextControl1;
+  if (shift == 6) {
+    t->setIndentL(0);
+    t->setIndentR(0);
+    t->setIndentFL(0);
+    t->setAlignment(TextControl::AlignJustify);
+  } else {
+    const QList<int> tabs = t->tabPos();
+    const int step = !tabs.isEmpty() && tabs.first() > 0 ? tabs.first() : 567;
+    t->setIndentL(std::max(0, t->indentL() + (shift == 1 ? -step : step)));
+  }
+  markAltered(this);
+}
+
+void DocumentWindow::KeyPressString(int which) {
+  // Text, colour, font and size lines of Ctrl+Shift+Enter, Alt+Enter and
+  // Alt+Shift+Enter.
+  static constexpr int textLine[3] = {267, 268, 269}, colourLine[3] = {881, 883, 885}, fontLine[3] = {887, 889, 891},
+                       sizeLine[3] = {888, 890, 892};
+  if (which < 1 || which > 3) return;
+  const int k = which - 1;
+  const ScribeSettings &s = G().settings;
+  TextControl *t = TXTextControl1;
+  const QString name = t->fontName();
+  const double size = t->fontSize();
+  const long fore = t->foreColor(), back = t->textBkColor();
+  const QString text = s.text(textLine[k]);
+  if (!text.isEmpty()) {
+    if (!s.text(fontLine[k]).isEmpty()) t->setFontName(s.text(fontLine[k]));
+    if (s.number(sizeLine[k]) > 0) t->setFontSize(double(s.number(sizeLine[k])));
+    t->setForeColor(long(s.number(colourLine[k])));
+    t->setSelText(text);
+    t->setSelStart(t->selStart() + t->selLength());
+  }
+  // The line goes on in the caret's own format.
+  if (!name.isEmpty()) t->setFontName(name);
+  if (size > 0) t->setFontSize(size);
+  if (fore >= 0) t->setForeColor(fore);
+  t->setTextBkColor(back);
+  t->setSelText(QStringLiteral("\r\n"));
+  t->setSelStart(t->selStart() + t->selLength());
+  markAltered(this);
+}
+
+void DocumentWindow::ZoomStep(int direction) {
+  TextControl *t = TXTextControl1;
+  if (t->selLength() > 0) {
+    const double size = t->fontSize();
+    if (size > 0) {
+      t->setFontSize(std::max(1.0, size + 2 * direction));
+      markAltered(this);
+    }
+    return;
+  }
+  const int zoom = t->zoomFactor();
+  const int next = direction > 0 ? zoomStepIn(zoom) : zoomStepOut(zoom);
+  t->setZoomFactor(next);
+  G().settings.set(line::DefaultZoom, next);
+}
+
+void DocumentWindow::BlitzFind(int direction) {
+  const QString needle = G().settings.text(line::BlitzFindString);
+  TextControl *t = TXTextControl1;
+  if (direction != blitzDirection_) blitzResult_ = 0;
+  t->setFocus();
+  if (blitzResult_ < 0) {
+    // Nothing found last time: back to the last hit.
+    t->setSelStart(std::min(blitzHit_, t->textLength()));
+    t->setSelLength(int(needle.size()));
+  } else {
+    // Past the current hit, as an arrow key would move the caret.
+    const int start = t->selStart(), length = t->selLength();
+    const int caret = direction == 1 ? (length > 0 ? start + length : start + 1) : (length > 0 ? start : start - 1);
+    t->setSelStart(std::clamp(caret, 0, t->textLength()));
+  }
+  blitzResult_ = needle.isEmpty() ? -1 : t->find(needle, -1, direction == 1 ? 16 : 17);
+  blitzDirection_ = direction;
+  if (blitzResult_ >= 0) blitzHit_ = blitzResult_;
+}
+
+void CloseUndeleteEntry() {
+  Global &g = G();
+  if (!g.UndeleteBackspace.isEmpty()) g.UndeleteText += g.UndeleteBackspace;
+  g.UndeleteText += QStringLiteral("\r\n");
+  g.UndeleteBackspace.clear();
+  g.UndeleteRunOpen = false;
+}
+
+// --- The command table ------------------------------------------------------------
+
+void DocumentWindow::addEditingCommands() {
+  auto &c = commands_;
+  TextControl *t = TXTextControl1;
+  auto focus = [] { FocusActiveText(); };
+  c[QStringLiteral("mnuEdit_Copy_Clack")] = [t, focus] { t->copy(); focus(); };
+  c[QStringLiteral("mnuEdit_Cut_Clack")] = [this, t, focus] {
+    markAltered(this);
+    t->cut();
+    focus();
+  };
+  c[QStringLiteral("CutSelection")] = c[QStringLiteral("mnuEdit_Cut_Clack")];
+  c[QStringLiteral("mnuEdit_Paste_Clack")] = [t] {
+    t->paste();
+    SetDialogStatus(0);
+  };
+  c[QStringLiteral("UnformattedCopy")] = [t] { t->setSelText(QApplication::clipboard()->text()); };
+  c[QStringLiteral("mnuEdit_SelectAll_Clack")] = [t, focus] { t->selectAll(); focus(); };
+  c[QStringLiteral("SelectAllText")] = [t] {
+    t->setSelStart(0);
+    t->setSelLength(-1);
+  };
+  c[QStringLiteral("mnuUndo_Clack")] = [t, focus] { t->undo(); focus(); };
+  c[QStringLiteral("mnuEdit_Undo_Clack")] = [t] { t->undo(); };
+  c[QStringLiteral("mnuRedo_Clack")] = [t, focus] { t->redo(); focus(); };
+  c[QStringLiteral("mnuEdit_Search_Clack")] = [this] { frmFindString::showModal(window()); SetDialogStatus(0); };
+  c[QStringLiteral("DoStringFind")] = [this] { frmFindString::showModal(window()); };
+  auto openFind = [this, t](int replaceMode) {
+    const QString selected = t->selText();
+    const int outset = t->selStart();
+    if (replaceMode == 1 && t->selLength() > 0) t->setSelStart(t->selStart() + t->selLength());
+    findState().Replaced = false;
+    const bool altered = t->dataChanged();
+    const int revision = t->document()->revision();
+    frmFindForm::showModal(replaceMode, selected.size() >= 1 && selected.size() <= 127 ? selected : QString(), window());
+    // A search that changed nothing leaves the altered mark as it was; one
+    // that replaced keeps the mark its change set.
+    if (replaceMode == 0 && t->document()->revision() == revision) t->setDataChanged(altered);
+    if (replaceMode == 1 && findState().FollowUpCommand == 0 &&
+        msgBox(QStringLiteral("Return to outset position ?"), mb::YesNo | mb::Question) == mb::Yes)
+      t->setSelStart(std::min(outset, t->textLength()));
+    if (findState().FollowUpCommand == 99) ShowOptionUnavailable();
+    if (findState().FollowUpCommand == 101) {
+      findState().FollowUpCommand = 0;
+      t->setSelStart(0);
+      frmAsciiToUnicode::showModal(t, window());
+    }
+    findState().FollowUpCommand = 0;
+  };
+  c[QStringLiteral("mnuEdit_ExtendedSearch_Clack")] = [openFind] { openFind(0); };
+  c[QStringLiteral("mnuEdit_ExtendedReplace_Clack")] = [openFind, focus] { openFind(1); focus(); };
+  // The component's own find and replace; a text it changed is altered.
+  c[QStringLiteral("mnuEdit_Replace_Clack")] = [this, t] {
+    const int revision = t->document()->revision();
+    FindReplaceDialog::run(*t, window());
+    if (t->document()->revision() != revision) markAltered(this);
+  };
+  c[QStringLiteral("mnuEdit_Date_Clack")] = [this, t, focus] {
+    Host &h = Host::current();
+    h.DialogResult = 0;
+    frmDateType::showModal(window());
+    if (h.DialogResult == 1) {
+      t->setSelText(h.value(QStringLiteral("DateStampText")).toString());
+      markAltered(this);
+    }
+    h.DialogResult = 0;
+    focus();
+  };
+  c[QStringLiteral("mnuInsert_Break_Clack")] = [this, t] { frmInsertBreak::showModal(t, window()); };
+  c[QStringLiteral("mnuInsert_FromSymbolTables_Clack")] = [this, t] { frmSymbolTables::showModal(t, 0, window()); };
+  c[QStringLiteral("mnuFormat_ParagraphSpacing_Clack")] = [focus] {
+    // The menu hands the result to no one: a later focus must not take it
+    // for a window's "done".
+    SetDialogStatus(0);
+    ShowParagraphSpacing();
+    SetDialogStatus(0);
+    focus();
+  };
+  c[QStringLiteral("mnuFormat_Frames_Clack")] = [this, t, focus] {
+    frmFramesDlg::showModal(t, window());
+    focus();
+  };
+  c[QStringLiteral("mnuSmallStrings_Clack")] = c[QStringLiteral("mnuInsert_SmallStrings_Clack")];
+  c[QStringLiteral("mnuInsert_Table_Clack")] = [this] { mnuInsert_Table_Clack(this); };
+  c[QStringLiteral("mnuFormat_TablePosition_Clack")] = [this] { mnuFormat_TablePosition_Clack(this); };
+  c[QStringLiteral("mnuFormat_TableToTextDb_Clack")] = [this] { TableToTextDatabase(this); };
+  c[QStringLiteral("mnuFormat_TableToText_Clack")] = [this] { mnuFormat_TableToText_Clack(); };
+  c[QStringLiteral("mnuFormat_SelTextToTable_Clack")] = [t] {
+    if (t->selText().isEmpty())
+      info(QStringLiteral("No text selected. However, you can now enter text or copy tabbed text to generate a table."));
+    ShowOptionUnavailable();
+  };
+  c[QStringLiteral("mnuView_TableGridLines_Clack")] = [t] {
+    t->setTableGridlines(!t->tableGridlines());
+    G().settings.set(line::TableGridLines, t->tableGridlines() ? 1 : 0);
+  };
+  c[QStringLiteral("MakeBoxTable")] = [this, t, focus] {
+    const int id = t->tableInsert(1, 1);
+    if (id > 0) {
+      t->setTableCellAttribute(id, 1, 1, 2, 3);
+      t->setTableCellAttribute(id, 1, 1, 9, 180);
+      t->setTableCellAttribute(id, 1, 1, 11, 200);
+      t->setTableCellAttribute(id, 1, 1, 10, 180);
+      t->setTableCellAttribute(id, 1, 1, 12, 180);
+      markAltered(this);
+    }
+    focus();
+  };
+  c[QStringLiteral("mnuFile_PageSetup_Clack")] = [this] { ShowPageSetup([this](int direction) { ShiftLeftMargin(direction); }); };
+  c[QStringLiteral("mnuFormat_PgSetup_Clack")] = c[QStringLiteral("mnuFile_PageSetup_Clack")];
+  c[QStringLiteral("ShowPageSetup")] = c[QStringLiteral("mnuFile_PageSetup_Clack")];
+  c[QStringLiteral("mnuMerge_GenStruct_Clack")] = [this] { frmDocStruct::showForActiveText(window()); };
+  c[QStringLiteral("mnuView_PDF_Preview_Clack")] = [] { PreviewActiveDocumentAsPdf(); };
+  c[QStringLiteral("btnPDFPreview_Clack")] = c[QStringLiteral("mnuView_PDF_Preview_Clack")];
+  c[QStringLiteral("mnuMerge_CleanText_Clack")] = [this] { CleanTextNow(); };
+  c[QStringLiteral("RemoveLineEnds")] = [this] { RemoveLineEnds(); };
+  c[QStringLiteral("LineFeedsToNewLines")] = [this] { LineFeedsToNewLines(); };
+  c[QStringLiteral("mnuFormat_SortSelection_Clack")] = [this] { SortSelectionNow(); };
+  c[QStringLiteral("SortSelectionNow")] = [this] { SortSelectionNow(); };
+  c[QStringLiteral("mnuView_ControlChars_Clack")] = [t, focus] { t->setControlChars(!t->controlChars()); focus(); };
+  c[QStringLiteral("ToggleControlChars")] = [t] { t->setControlChars(!t->controlChars()); };
+  c[QStringLiteral("mnuView_ViewMode_Clack")] = [this] { ToggleViewMode(); };
+  c[QStringLiteral("ToggleMaximized")] = [this] { setMaximisedDocument(!isMaximisedDocument()); };
+  c[QStringLiteral("CloseDocument")] = [this] {
+    if (QMdiSubWindow *sub = subWindow()) QTimer::singleShot(0, sub, &QWidget::close);
+  };
+  auto toggle = [this, t](int (TextControl::*get)() const, void (TextControl::*set)(int)) {
+    return [this, t, get, set] {
+      (t->*set)((t->*get)() == 1 ? 0 : 1);
+      markAltered(this);
+    };
+  };
+  c[QStringLiteral("ToggleBold")] = toggle(&TextControl::fontBold, &TextControl::setFontBold);
+  c[QStringLiteral("ToggleItalic")] = toggle(&TextControl::fontItalic, &TextControl::setFontItalic);
+  c[QStringLiteral("ToggleUnderline")] = toggle(&TextControl::fontUnderline, &TextControl::setFontUnderline);
+  c[QStringLiteral("ToggleStrikethru")] = toggle(&TextControl::fontStrikethru, &TextControl::setFontStrikethru);
+  auto changeCase = [this, t](bool upper) {
+    return [this, t, upper] {
+      const int start = t->selStart(), length = t->selLength();
+      if (length == 0) return;
+      const QString s = t->selText();
+      t->setSelText(upper ? s.toUpper() : s.toLower());
+      t->setSelStart(start);
+      t->setSelLength(length);
+      markAltered(this);
+    };
+  };
+  c[QStringLiteral("UpperCaseSelection")] = changeCase(true);
+  c[QStringLiteral("LowerCaseSelection")] = changeCase(false);
+  c[QStringLiteral("SwapCharacters")] = [this, t] {
+    const int at = t->selStart();
+    const QString text = t->text();
+    if (at < 1 || at >= text.size() || text.at(at - 1).isSpace() || text.at(at).isSpace()) return;
+    t->setSelStart(at - 1);
+    t->setSelLength(2);
+    t->setSelText(QString(text.at(at)) + text.at(at - 1));
+    t->setSelStart(at);
+    markAltered(this);
+  };
+  c[QStringLiteral("EnterQuotes1")] = [this] { EnterPair(QStringLiteral("\u2018\u2019")); };
+  c[QStringLiteral("EnterBrackets0")] = [this] { EnterPair(QStringLiteral("//")); };
+  c[QStringLiteral("EnterBrackets1")] = [this] { EnterPair(QStringLiteral("[]")); };
+  c[QStringLiteral("EnterBrackets2")] = [this] { EnterPair(QStringLiteral("{}")); };
+  c[QStringLiteral("SetSuperscript")] = [this, t] { t->setBaseLine(t->baseLine() > 0 ? 0 : 120); markAltered(this); };
+  c[QStringLiteral("SetSubscript")] = [this, t] { t->setBaseLine(t->baseLine() < 0 ? 0 : -120); markAltered(this); };
+  c[QStringLiteral("ClearCharacterFormatting")] = [this, t] {
+    t->setFontBold(0);
+    t->setFontItalic(0);
+    t->setFontUnderline(0);
+    t->setFontStrikethru(0);
+    t->setBaseLine(0);
+    markAltered(this);
+  };
+  c[QStringLiteral("SaveAllAltered")] = c[QStringLiteral("mnuFile_SaveAll_Clack")];
+  c[QStringLiteral("ExploreActiveFolder")] = [] { ExploreFolder(FolderOfActiveText()); };
+  c[QStringLiteral("OpenSmallExplorer")] = [] { OpenSmallExplorer(FolderOfActiveText()); };
+  c[QStringLiteral("RunBrowser")] = [] { RunBrowser(QString()); };
+  c[QStringLiteral("OpenWebmail")] = [] { OpenWebmail(); };
+  c[QStringLiteral("ToggleDesktop")] = [] { ToggleDesktop(); };
+  c[QStringLiteral("RunUnavailableProgram")] = [] { RunUnavailableProgram(QString()); };
+  c[QStringLiteral("OpenTemplate")] = [] { OpenTemplate(); };
+  c[QStringLiteral("mnuEdit_Template_Clack")] = [focus] { OpenTemplate(); focus(); };
+  // The component's own dialogs; an applied one alters the text.
+  auto componentDialog = [this, t](auto run) {
+    return [this, t, run] {
+      if (run(*t, window())) markAltered(this);
+      FocusActiveText();
+    };
+  };
+  c[QStringLiteral("mnuFormat_Paragraph_Clack")] =
+      componentDialog([](TextControl &x, QWidget *w) { return ParagraphDialog::run(x, w); });
+  c[QStringLiteral("mnuFormat_Lists_Clack")] =
+      componentDialog([](TextControl &x, QWidget *w) { return BulletsNumberingDialog::run(x, w); });
+  c[QStringLiteral("mnuEdit_AllFonts_Clack")] = componentDialog([](TextControl &x, QWidget *w) { return FontDialog::run(x, w); });
+  c[QStringLiteral("mnuFormat_Table_Clack")] = [this, t] {
+    if (t->tableAtInputPos() == 0) {
+      WarnNotInTable();
+      return;
+    }
+    if (t->tableAttrDialog()) markAltered(this);
+    FocusActiveText();
+  };
+  c[QStringLiteral("ReturnToDefaultZoom")] = [t] {
+    if (const int zoom = int(G().settings.number(line::DefaultZoom)); zoom > 0) t->setZoomFactor(zoom);
+    FocusActiveText();
+  };
+  c[QStringLiteral("KeyPressString1")] = [this] { KeyPressString(1); };
+  c[QStringLiteral("KeyPressString2")] = [this] { KeyPressString(2); };
+  c[QStringLiteral("KeyPressString3")] = [this] { KeyPressString(3); };
+  c[QStringLiteral("ZoomInOrEnlargeFont")] = [this] { ZoomStep(1); };
+  c[QStringLiteral("ZoomOutOrShrinkFont")] = [this] { ZoomStep(-1); };
+  c[QStringLiteral("BlitzFindOn")] = [this] { BlitzFind(1); };
+  c[QStringLiteral("BlitzFindBack")] = [this] { BlitzFind(0); };
+  c[QStringLiteral("BlitzFind_Clack")] = [t] {
+    t->setFocus();
+    const QString needle = G().settings.text(line::BlitzFindString);
+    SetDialogStatus(needle.isEmpty() ? -1 : t->find(needle, -1, 0));
+  };
+  c[QStringLiteral("MenuMisc_MainCommands_Clack")] = [] { RunMainCommand(); };
+  c[QStringLiteral("mnuFile_Print_Clack")] = [this] {
+    if (TXTextControl1->viewMode() != TextControl::PageView) ToggleViewMode();
+    PrintText(this);
+  };
+  c[QStringLiteral("mnuExportToPDF_Clack")] = [this] { ExportToPdf(this); };
+  // The point-of-exit marker's find, which the Main commands list offers
+  // beside the chooser.
+  c[QStringLiteral("mnuInsert_FindPointOfExit_Clack")] = [] { ShowOptionUnavailable(); };
+}
+
+}  // namespace vh::scribe

@@ -1,0 +1,677 @@
+#include "word_processor/main_window/main_commands.h"
+
+#include <QTableWidget>
+#include <QApplication>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "common/core/control_helpers.h"
+#include "common/core/dispatcher.h"
+#include "common/core/launcher.h"
+#include "common/core/window_placement.h"
+#include "common/platform/system/keys.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/object_names.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/core/file_dialogs.h"
+#include "word_processor/core/launch_by_type.h"
+#include "word_processor/core/scribe_globals.h"
+#include "word_processor/core/scribe_messages.h"
+#include "word_processor/main_window/document_window.h"
+#include "word_processor/main_window/menu_table.h"
+#include "word_processor/main_window/scribe_main_window.h"
+
+namespace vh::scribe {
+
+const QList<DispatchRow> &dispatchTable() {
+  static const QList<DispatchRow> rows = {
+      {"1.1", DispatchRow::Document, "mnuFile_New_Clack"},
+      {"1.2", DispatchRow::Document, "mnuFile_Open_Clack"},
+      {"1.3", DispatchRow::Document, "mnuFile_OpenInSameDir_Clack"},
+      {"1.4", DispatchRow::Document, "mnuFile_Recent_Clack"},
+      {"1.5", DispatchRow::Main, "mnuFile_TopicalList"},
+      {"1.6", DispatchRow::Document, "mnuFile_AddToTopicalList_Clack"},
+      {"1.7", DispatchRow::Main, "mnuFile_YourCurrentFiles"},
+      {"1.8", DispatchRow::Document, "mnuFile_FavouriteLocations_Clack"},
+      {"1.9", DispatchRow::Document, "mnuFile_Save_Clack"},
+      {"1.10", DispatchRow::Document, "mnuFile_SaveAs_Clack"},
+      {"1.11", DispatchRow::Document, "mnuFile_SaveAll_Clack"},
+      {"1.12", DispatchRow::Document, "mnuSavingOptions_Clack"},
+      {"1.13", DispatchRow::Main, "mnuFile_QuickCopy"},
+      {"1.14", DispatchRow::Document, "mnuFile_Append_Clack"},
+      {"1.15", DispatchRow::Main, "mnuFile_Backup"},
+      {"1.16", DispatchRow::Document, "mnuFile_Drafts_Clack"},
+      {"1.17", DispatchRow::Document, "mnuFile_Print_Clack"},
+      {"1.18", DispatchRow::Document, "mnuFile_PrintPreview_Clack"},
+      {"1.19", DispatchRow::Document, "mnuFile_RunningHeader_Clack"},
+      {"1.20", DispatchRow::Document, "mnuFile_PageSetup_Clack"},
+      {"1.21", DispatchRow::Document, "mnuFile_AreLoaded_Clack"},
+      {"1.22", DispatchRow::Document, "mnuFile_Info_Clack"},
+      {"1.23", DispatchRow::Main, "mnuFile_AutoReload"},
+      {"1.24", DispatchRow::Main, "mnuFile_Exit"},
+      {"2.1", DispatchRow::Document, "mnuUndo_Clack"},
+      {"2.2", DispatchRow::Document, "mnuRedo_Clack"},
+      {"2.3", DispatchRow::Document, "mnuQuickUndelete_Clack"},
+      {"2.4", DispatchRow::Document, "mnuEdit_Copy_Clack"},
+      {"2.5", DispatchRow::Document, "mnuStoreToBuff_Clack"},
+      {"2.6", DispatchRow::Document, "mnuEdit_Cut_Clack"},
+      {"2.7", DispatchRow::Document, "mnuEdit_Paste_Clack"},
+      {"2.8", DispatchRow::Document, "mnuEdit_ViewAndPaste_Clack"},
+      {"2.9", DispatchRow::Document, "mnuEdit_ViewClipboard_Clack"},
+      {"2.10", DispatchRow::Document, "mnuEdit_FormFields_Clack"},
+      {"2.11", DispatchRow::Document, "mnuEdit_Search_Clack"},
+      {"2.12", DispatchRow::Document, "mnuEdit_Replace_Clack"},
+      {"2.13", DispatchRow::Document, "mnuEdit_ExtendedSearch_Clack"},
+      {"2.14", DispatchRow::Document, "mnuEdit_ExtendedReplace_Clack"},
+      {"2.15", DispatchRow::Document, "mnuEdit_AutoReplace_Clack"},
+      {"2.16", DispatchRow::Document, "mnuEdit_Locate_Clack"},
+      {"2.17", DispatchRow::Document, "mnuEdit_Goto_Clack"},
+      {"2.18", DispatchRow::Document, "mnuEdit_AllFonts_Clack"},
+      {"2.19", DispatchRow::Document, "mnuEdit_NameSize_Clack"},
+      {"2.20", DispatchRow::Document, "mnuView_CustFont_Clack"},
+      {"2.21", DispatchRow::Document, "mnuEdit_Align_Clack"},
+      {"2.22", DispatchRow::Document, "mnuEdit_Indent_Clack"},
+      {"2.23", DispatchRow::Document, "mnuEdit_Elements_Clack"},
+      {"2.24", DispatchRow::Document, "mnuEdit_SetTab_Clack"},
+      {"3.2", DispatchRow::Main, "mnuView_Dockstrip"},
+      {"3.3", DispatchRow::Document, "mnuBlkBuff_Clack"},
+      {"3.4", DispatchRow::Document, "mnuUndoBuff_Clack"},
+      {"3.5", DispatchRow::Document, "mnuView_ViewMode_Clack"},
+      {"3.6", DispatchRow::Document, "mnuView_LeftMarginOffset_Clack"},
+      {"3.7", DispatchRow::Document, "mnuView_ControlChars_Clack"},
+      {"3.8", DispatchRow::Document, "mnuView_PagesInText_Clack"},
+      {"3.9a", DispatchRow::Document, "mnuView_HoldPosition_Clack"},
+      {"3.9b", DispatchRow::Document, "DoQuickHoldPosition"},
+      {"3.10", DispatchRow::Document, "mnuView_InsertField_Clack"},
+      {"3.11", DispatchRow::Document, "mnuView_EditField_Clack"},
+      {"3.12", DispatchRow::Document, "mnuView_ListAllFields_Clack"},
+      {"3.13a", DispatchRow::Document, "mnuView_CommentFile_Clack"},
+      {"3.13b", DispatchRow::Window, "frmCommentFile"},
+      {"3.13c", DispatchRow::Document, "mnuView_CollectComments_Clack"},
+      {"3.14", DispatchRow::Document, "mnuFootnotes_Clack"},
+      {"3.15", DispatchRow::Document, "mnuView_AnchorTarget_Clack"},
+      {"3.16", DispatchRow::Document, "mnuInsert_BrowseEndnote_Clack"},
+      {"3.17", DispatchRow::Document, "mnuView_PDF_Preview_Clack"},
+      {"3.18", DispatchRow::Document, "mnuInsert_TXHyperlink_Clack"},
+      {"3.19", DispatchRow::Document, "mnuInsert_TXBookmarks_Clack"},
+      {"3.20", DispatchRow::Document, "mnuView_HTML_Preview_Clack"},
+      {"3.22", DispatchRow::Document, "mnuEdit_TrackChanges_Clack"},
+      {"3.23", DispatchRow::Document, "mnuAppearance_Clack"},
+      {"4.1", DispatchRow::Document, "mnuInsert_Text_Clack"},
+      {"4.2", DispatchRow::Document, "mnuInsert_Table_Clack"},
+      {"4.3", DispatchRow::Document, "mnuInsert_Break_Clack"},
+      {"4.4", DispatchRow::Document, "mnuInsert_ShowDivisions_Clack"},
+      {"4.5", DispatchRow::Window, "frmCtrlRet"},
+      {"4.6", DispatchRow::Document, "mnuInsert_TextFrame_Clack"},
+      {"4.7", DispatchRow::Document, "mnuEdit_Date_Clack"},
+      {"4.8", DispatchRow::Document, "mnuInsert_PointOfExit_Clack"},
+      {"4.9", DispatchRow::Document, "mnuInsert_FindPointOfExit_Clack"},
+      {"4.10", DispatchRow::Document, "mnuInsert_ImagesObjects_Clack"},
+      {"4.11", DispatchRow::Document, "mnuEdit_Template_Clack"},
+      {"4.12", DispatchRow::Document, "mnuEdit_Symbol_Clack"},
+      {"4.13", DispatchRow::Document, "mnuInsert_FromSymbolTables_Clack"},
+      {"4.14", DispatchRow::Document, "mnuMoreSymbols_Clack"},
+      {"4.15", DispatchRow::Document, "mnuMacro_TxtArr_Clack"},
+      {"4.16", DispatchRow::Document, "mnuSmallStrings_Clack"},
+      {"4.17", DispatchRow::Document, "mnuInsert_WordList_Clack"},
+      {"4.18", DispatchRow::Document, "mnuInsert_AltMacro_Clack"},
+      {"4.19", DispatchRow::Document, "mnuInsert_FormattedString_Clack"},
+      {"4.20", DispatchRow::Document, "mnuInsert_QuickCopy_Clack"},
+      {"5.1", DispatchRow::Document, "mnuFormat_Macro_Clack"},
+      {"5.2", DispatchRow::Document, "mnuFormat_InternalStylesheet_Clack"},
+      {"5.3", DispatchRow::Document, "mnuFormat_Stylesheet_Clack"},
+      {"5.4", DispatchRow::Document, "mnuFormat_AutoCorrect_Clack"},
+      {"5.5", DispatchRow::Document, "mnuFormat_ForeBackColours_Clack"},
+      {"5.6", DispatchRow::Document, "mnuFormat_Lists_Clack"},
+      {"5.7", DispatchRow::Document, "mnuFormat_Table_Clack"},
+      {"5.8", DispatchRow::Document, "mnuFormat_TablePosition_Clack"},
+      {"5.9", DispatchRow::Document, "mnuFormat_TableToTextDb_Clack"},
+      {"5.10", DispatchRow::Document, "mnuFormat_TableToText_Clack"},
+      {"5.11", DispatchRow::Document, "mnuFormat_SelTextToTable_Clack"},
+      {"5.12", DispatchRow::Document, "mnuFormat_TableToListView_Clack"},
+      {"5.13", DispatchRow::Document, "mnuFormat_Paragraph_Clack"},
+      {"5.14", DispatchRow::Document, "mnuFormat_ParagraphSpacing_Clack"},
+      {"5.15", DispatchRow::Document, "mnuFormat_Frames_Clack"},
+      {"5.16", DispatchRow::Document, "mnuFormat_PgSetup_Clack"},
+      {"5.17", DispatchRow::Document, "mnuFormat_SortSelection_Clack"},
+      {"5.18", DispatchRow::Document, "mnuEdit_Numbering_Clack"},
+      {"5.19", DispatchRow::Document, "mnuFormat_HTMLCodes_Clack"},
+      {"6.1", DispatchRow::Main, "mnuMerge_GenStruct"},
+      {"6.2", DispatchRow::Document, "mnuMerge_Outline_Clack"},
+      {"6.3", DispatchRow::Document, "mnuMerge_EnterToC_Clack"},
+      {"6.4", DispatchRow::Document, "mnuMerge_HeadingFont_Clack"},
+      {"6.5", DispatchRow::Document, "mnuView_ReorderSections_Clack"},
+      {"6.6", DispatchRow::Document, "mnuStr_SectionsWords_Clack"},
+      {"6.7", DispatchRow::Document, "mnuStr_TotalWordList_Clack"},
+      {"6.8", DispatchRow::Document, "mnuStr_WordStatistics_Clack"},
+      {"6.9", DispatchRow::Document, "mnuStructure_FirstLines_Clack"},
+      {"6.10", DispatchRow::Document, "MenuTools_KeyWords_Clack"},
+      {"6.11", DispatchRow::Document, "mnuView_EnterKeyWord_Clack"},
+      {"6.12", DispatchRow::Document, "mnuMerge_CleanText_Clack"},
+      {"6.13", DispatchRow::Document, "mnuView_MarkSection_Clack"},
+      {"6.14", DispatchRow::Document, "mnuStr_TextSections_Clack"},
+      {"6.15", DispatchRow::Document, "mnuView_TextDb_Clack"},
+      {"6.16", DispatchRow::Document, "mnuMisc_CollectRefs_Clack"},
+      {"6.17", DispatchRow::Document, "mnuMisc_ManageRefs_Clack"},
+      {"6.18", DispatchRow::Document, "mnuStr_MakeWordToC_Clack"},
+      {"6.19", DispatchRow::Document, "mnuStr_ConvertTextToWord_Clack"},
+      {"7.1", DispatchRow::Document, "mnuWindow_Thumbnails_Clack"},
+      {"7.2", DispatchRow::Main, "mnuWindow_ScreenSize"},
+      {"7.3", DispatchRow::Main, "mnuWindow_ShowLoadedFiles"},
+      {"8.2", DispatchRow::Document, "mnuSpellChecker_Clack"},
+      {"8.3", DispatchRow::Main, "mnuSnipwatch"},
+      {"8.4", DispatchRow::Main, "mnuView_LoadScratchpad"},
+      {"8.5", DispatchRow::Document, "mnuMisc_MyProg_Clack"},
+      {"8.6", DispatchRow::Document, "mnuMisc_Parameters_Clack"},
+      {"8.7", DispatchRow::Main, "mnuMisc_Wallpaper"},
+      {"8.8", DispatchRow::Document, "mnuMisc_Timer_Clack"},
+      {"8.9", DispatchRow::Document, "MenuTools_CalcOptions_Clack"},
+      {"8.10", DispatchRow::Main, "mnuMisc_Explorer"},
+      {"8.11", DispatchRow::Main, "mnuMisc_Browser"},
+      {"8.12", DispatchRow::Main, "mnuMisc_WebList"},
+      {"8.13", DispatchRow::Document, "mnuMisc_DirList_Clack"},
+      {"8.16", DispatchRow::Document, "MenuMisc_MoreCommands_Clack"},
+      {"10 Keystrokes", DispatchRow::Help, ""},
+  };
+  return rows;
+}
+
+const DispatchRow *findDispatchRow(const QString &code) {
+  for (const DispatchRow &r : dispatchTable())
+    if (code == QLatin1String(r.code)) return &r;
+  return nullptr;
+}
+
+QString &ChosenCommand() {
+  static QString value;
+  return value;
+}
+
+QString &HelpTopic() {
+  static QString value;
+  return value;
+}
+
+namespace {
+
+ScribeMainWindow *mainWindow() { return G().frame ? dynamic_cast<ScribeMainWindow *>(G().frame) : nullptr; }
+
+// "Ctrl+Shift+F9" as the list writes keys: "Ctrl-Shift-F9".
+QString keyText(const QString &shortcut) { return QString(shortcut).replace(QLatin1Char('+'), QLatin1Char('-')); }
+
+struct CaptionAndKey {
+  QString caption, key;
+};
+
+// A menu item's caption without its "&" and without the key named in
+// parentheses, and that key (or its menu key).
+CaptionAndKey captionOf(const MenuItemDef &item) {
+  CaptionAndKey out;
+  QString caption = QString::fromLatin1(item.caption);
+  const qsizetype open = caption.indexOf(QLatin1Char('('));
+  if (open > 0 && caption.endsWith(QLatin1Char(')'))) {
+    out.key = caption.mid(open + 1, caption.size() - open - 2).trimmed();
+    caption = caption.left(open);
+  }
+  out.caption = caption.remove(QLatin1Char('&')).trimmed();
+  if (out.caption.endsWith(QLatin1String("..."))) out.caption.chop(3);
+  if (*item.shortcut) out.key = keyText(QLatin1String(item.shortcut));
+  return out;
+}
+
+}  // namespace
+
+QList<CommandRecord> shippedCommandList() {
+  static const char *groups[] = {"File", "Edit", "View", "Insert", "Format", "Structure", "Window", "Misc"};
+  static const QHash<QString, QString> ownCaptions = {
+      {QStringLiteral("frmCommentFile"), QStringLiteral("Comment file")},
+      {QStringLiteral("frmCtrlRet"), QStringLiteral("Strings for various key presses")},
+      {QStringLiteral("mnuView_LoadScratchpad"), QStringLiteral("Scratchpad (text tool)")},
+      {QStringLiteral("mnuInsert_FindPointOfExit_Clack"), QStringLiteral("Find Point of Exit marker")},
+      {QStringLiteral("DoQuickHoldPosition"), QStringLiteral("Quick hold position")},
+      {QStringLiteral("mnuView_CollectComments_Clack"), QStringLiteral("Collect comments")},
+      {QStringLiteral("mnuMisc_Timer_Clack"), QStringLiteral("Timer")},
+      {QStringLiteral("mnuBriefHelp_Clack"), QStringLiteral("Brief help")}};
+  QHash<QString, CaptionAndKey> byName;
+  for (const MenuDef &m : mainMenus())
+    for (const MenuItemDef &i : m.items) byName.insert(QLatin1String(i.name), captionOf(i));
+  QList<CommandRecord> out;
+  QString group;
+  for (const DispatchRow &r : dispatchTable()) {
+    const QString code = QLatin1String(r.code);
+    if (r.kind == DispatchRow::Help) {
+      out.append({QStringLiteral("Help"), QString(), QString(), QStringLiteral("arrow")});
+      out.append({QStringLiteral("Keystrokes"), QString(), code, QStringLiteral("flash")});
+      continue;
+    }
+    const QString g = QLatin1String(groups[code.left(1).toInt() - 1]);
+    if (g != group) {
+      group = g;
+      out.append({g, QString(), QString(), QStringLiteral("arrow")});
+    }
+    QString name = QLatin1String(r.target);
+    if (name.endsWith(QLatin1String("_Clack"))) name.chop(6);
+    CaptionAndKey ck = byName.value(name);
+    if (ownCaptions.contains(QLatin1String(r.target))) ck = {ownCaptions.value(QLatin1String(r.target)), QString()};
+    if (ck.caption.isEmpty()) ck.caption = name;
+    out.append({ck.caption, ck.key, code, QStringLiteral("flash")});
+  }
+  return out;
+}
+
+bool RunCommandCode(const QString &code) {
+  const DispatchRow *row = findDispatchRow(code);
+  if (!row) return false;
+  ScribeMainWindow *main = mainWindow();
+  const QString target = QLatin1String(row->target);
+  switch (row->kind) {
+    case DispatchRow::Document:
+      // Without a text nothing runs; a text command not built yet says so.
+      if (main) main->forward(target);
+      break;
+    case DispatchRow::Main:
+      if (!main || !main->runCommand(target)) ShowOptionUnavailable();
+      break;
+    case DispatchRow::Window:
+      // The comment-file window and the key-press strings window.
+      ShowOptionUnavailable();
+      break;
+    case DispatchRow::Help:
+      HelpTopic() = code;
+      ShowHelp(1);
+      HelpTopic().clear();
+      break;
+  }
+  return true;
+}
+
+void RunMainCommand() {
+  SetDialogStatus(0);
+  ChosenCommand().clear();
+  frmMainCommands::showModal(G().frame ? G().frame->frameWidget() : nullptr);
+  if (DialogStatus() == 100) {
+    const QString key = ChosenCommand();
+    SetDialogStatus(0);
+    if (key == QLatin1String("Ctrl-Shift-F9")) ExploreFolder(ActiveDocument() ? FolderOfActiveText() : QString());
+    else if (key == QLatin1String("Ctrl-Alt-D")) ToggleDesktop();
+    return;
+  }
+  if (DialogStatus() != 1) return;
+  SetDialogStatus(0);
+  RunCommandCode(ChosenCommand().trimmed());
+}
+
+// --- The window -----------------------------------------------------------
+
+namespace line {
+inline constexpr int MainCommandsRow = 921, MainCommandsHeight = 922, MainCommandsWidth = 923, MainCommandsTop = 924,
+                     MainCommandsLeft = 925, MainCommandsColour = 927, MainCommandsFont = 928,
+                     MainCommandsFontSize = 929, MainCommandsFind = 1145;
+}
+
+frmMainCommands::frmMainCommands(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmMainCommands"));
+  setWindowTitle(QStringLiteral("Main commands"));
+  ChosenCommand().clear();
+  auto *layout = new QVBoxLayout(this);
+  menu = objectNamed(new QMenuBar(this), "OfficeMenu1");
+  layout->setMenuBar(menu);
+  QMenu *file = menu->addMenu(QStringLiteral("&File"));
+  addMenuCommand(file, "mnuProceed", QStringLiteral("&Proceed"), QStringLiteral("F12"), [this] { Proceed(); });
+  addMenuCommand(file, "mnuExit", QStringLiteral("E&xit"), QString(), [this] {
+    SetDialogStatus(0);
+    close();
+  });
+  QMenu *programs = menu->addMenu(QStringLiteral("P&rograms"));
+  addMenuCommand(programs, "mnuWord", QStringLiteral("&Word"), QStringLiteral("Ctrl+W"),
+                 [] { StartOfficeProgram(QStringLiteral("WINWORD.EXE"), QString()); });
+  addMenuCommand(programs, "mnuPowerPoint", QStringLiteral("P&owerPoint"), QStringLiteral("Ctrl+P"),
+                 [] { StartOfficeProgram(QStringLiteral("POWERPNT.EXE"), QString()); });
+  addMenuCommand(programs, "mnuExcel", QStringLiteral("&Excel"), QStringLiteral("Ctrl+E"),
+                 [] { StartOfficeProgram(QStringLiteral("EXCEL.EXE"), QString()); });
+  addMenuCommand(programs, "mnuExplorer", QStringLiteral("&Windows Explorer"), QStringLiteral("Ctrl+Shift+F9"),
+                 [] { ExploreFolder(ActiveDocument() ? FolderOfActiveText() : QString()); });
+  addMenuCommand(programs, "mnuBrowser", QStringLiteral("&Browser"), QStringLiteral("Ctrl+B"), [] { RunBrowser(QString()); });
+  addMenuCommand(programs, "mnuWebsites", QStringLiteral("Web&sites"), QStringLiteral("F9"), [] { ShowOptionUnavailable(); });
+  addMenuCommand(programs, "mnuSmallExplorer", QStringLiteral("&Small Explorer"), QStringLiteral("Ctrl+F1"),
+                 [] { OpenSmallExplorer(FolderOfActiveText()); });
+  QMenu *view = menu->addMenu(QStringLiteral("&View"));
+  addMenuCommand(view, "mnuFind", QStringLiteral("&Find string in grid"), QStringLiteral("Ctrl+F"), [this] { FindInCommandList(); });
+  addMenuCommand(view, "mnuCentre", QStringLiteral("&Centre screen"), QStringLiteral("Ctrl+F2"), [this] { CentreOnScreen(); });
+  addMenuCommand(view, "mnuFont", QStringLiteral("F&ont for grid"), QStringLiteral("F8"), [] { ShowOptionUnavailable(); });
+  addMenuCommand(view, "mnuGridColour", QStringLiteral("&Grid colour"), QStringLiteral("Shift+F8"), [] { ShowOptionUnavailable(); });
+  addMenuCommand(view, "mnuListColour", QStringLiteral("&List colour"), QStringLiteral("Ctrl+Shift+F8"), [] { ShowOptionUnavailable(); });
+  QMenu *help = menu->addMenu(QStringLiteral("&Help"));
+  addMenuCommand(help, "mnuFullHelp", QStringLiteral("Full &help"), QStringLiteral("F1"), [] { ShowHelp(1); });
+  addMenuCommand(help, "mnuBriefHelp", QStringLiteral("&Brief help"), QStringLiteral("Shift+F1"), [] { ShowOptionUnavailable(); });
+  addMenuCommand(help, "mnuMoreCommands", QStringLiteral("&More commands"), QStringLiteral("Ctrl+M"), [this] {
+    ShowOptionUnavailable();
+    close();
+  });
+
+  auto *find = new QHBoxLayout;
+  txtFindString = objectNamed(new QLineEdit(G().settings.text(line::MainCommandsFind), this), "txtFindString");
+  cmdFindString = objectNamed(new QPushButton(QStringLiteral("&Find"), this), "cmdFindString");
+  find->addWidget(txtFindString, 1);
+  find->addWidget(cmdFindString);
+  layout->addLayout(find);
+
+  auto *panes = new QHBoxLayout;
+  auto *side = new QVBoxLayout;
+  lblListBar = objectNamed(new QLabel(QStringLiteral("Quick tools"), this), "lblListBar");
+  iGridListBar = objectNamed(new QTableWidget(9, 1, this), "iGridListBar");
+  side->addWidget(lblListBar);
+  side->addWidget(iGridListBar, 1);
+  panes->addLayout(side);
+  ListView1 = objectNamed(new QTreeWidget(this), "ListView1");
+  ListView1->setColumnCount(3);
+  ListView1->setHeaderLabels({QStringLiteral("Command"), QStringLiteral("Key shortcut"), QStringLiteral("Help file")});
+  ListView1->setRootIsDecorated(false);
+  ListView1->setAlternatingRowColors(true);
+  ListView1->setAllColumnsShowFocus(true);
+  // The captions whole; the key and the code need little room.
+  ListView1->setColumnWidth(0, 250);
+  ListView1->setColumnWidth(1, 120);
+  ListView1->setMinimumWidth(440);
+  panes->addWidget(ListView1, 1);
+  List1 = objectNamed(new QListWidget(this), "List1");
+  List1->setMaximumWidth(170);
+  panes->addWidget(List1);
+  layout->addLayout(panes, 1);
+
+  auto *buttons = new QHBoxLayout;
+  auto button = [this, buttons](const char *name, const QString &caption) {
+    auto *b = objectNamed(new QPushButton(caption, this), name);
+    buttons->addWidget(b);
+    return b;
+  };
+  cmdOk = button("cmdOk", QStringLiteral("&Ok"));
+  cmdExit = button("cmdExit", QStringLiteral("E&xit"));
+  cmdHelp = button("cmdHelp", QStringLiteral("&Help"));
+  cmdCentreOnScreen = button("cmdCentreOnScreen", QStringLiteral("&Centre"));
+  cmdScanner = button("cmdScanner", QStringLiteral("Small Explorer"));
+  cmdWebsites = button("cmdWebsites", QStringLiteral("Websites"));
+  cmdWord = button("cmdWord", QStringLiteral("Word"));
+  cmdExcel = button("cmdExcel", QStringLiteral("Excel"));
+  cmdPowerPoint = button("cmdPowerPoint", QStringLiteral("PowerPoint"));
+  layout->addLayout(buttons);
+  cmdOk->setDefault(true);
+  connect(cmdOk, &QPushButton::clicked, this, [this] { Proceed(); });
+  connect(cmdExit, &QPushButton::clicked, this, [this] {
+    SetDialogStatus(0);
+    close();
+  });
+  connect(cmdHelp, &QPushButton::clicked, this, [] { ShowHelp(1); });
+  connect(cmdFindString, &QPushButton::clicked, this, [this] { FindInCommandList(); });
+  connect(cmdCentreOnScreen, &QPushButton::clicked, this, [this] { CentreOnScreen(); });
+  connect(cmdScanner, &QPushButton::clicked, this, [] { OpenSmallExplorer(FolderOfActiveText()); });
+  connect(cmdWebsites, &QPushButton::clicked, this, [] { ShowOptionUnavailable(); });
+  connect(cmdWord, &QPushButton::clicked, this, [] { StartOfficeProgram(QStringLiteral("WINWORD.EXE"), QString()); });
+  connect(cmdExcel, &QPushButton::clicked, this, [] { StartOfficeProgram(QStringLiteral("EXCEL.EXE"), QString()); });
+  connect(cmdPowerPoint, &QPushButton::clicked, this, [] { StartOfficeProgram(QStringLiteral("POWERPNT.EXE"), QString()); });
+  connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { Proceed(); });
+  connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { List1_Click(List1->row(item)); });
+  connect(iGridListBar, &QTableWidget::cellClicked, this, [this](int row, int) { RunListBarItem(row + 1); });
+  for (QWidget *w : {static_cast<QWidget *>(ListView1), static_cast<QWidget *>(List1), static_cast<QWidget *>(txtFindString),
+                     static_cast<QWidget *>(iGridListBar)})
+    w->installEventFilter(this);
+
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  buildListBar();
+  LoadCommandList();
+  QApplication::restoreOverrideCursor();
+  const ScribeSettings &s = G().settings;
+  resize(std::max(int(s.number(line::MainCommandsWidth)) / 15, 760), std::max(int(s.number(line::MainCommandsHeight)) / 15, 520));
+  const qint64 row = s.number(line::MainCommandsRow);
+  if (row > 0 && row < ListView1->topLevelItemCount()) {
+    ListView1->setCurrentItem(ListView1->topLevelItem(int(row)));
+    ListView1->scrollToItem(ListView1->currentItem());
+  }
+  ListView1->setFocus();
+}
+
+frmMainCommands::~frmMainCommands() = default;
+
+void frmMainCommands::showModal(QWidget *parent) {
+  frmMainCommands window(parent);
+  CentreFormOnScreen(&window, parent);
+  runModal(window);
+}
+
+void frmMainCommands::buildListBar() {
+  static const char *captions[] = {"Command help", "Small Explorer", "Show directory", "Find Text", "Find Files",
+                                   "Text Tool",    "Explorer",       "Your browser",   "Folio Lens"};
+  iGridListBar->horizontalHeader()->hide();
+  iGridListBar->verticalHeader()->hide();
+  iGridListBar->setColumnWidth(0, 128);
+  iGridListBar->setFixedWidth(132);
+  iGridListBar->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  for (int r = 0; r < 9; ++r) {
+    iGridListBar->setItem(r, 0, new QTableWidgetItem(QLatin1String(captions[r])));
+    iGridListBar->setRowHeight(r, 32);
+  }
+  iGridListBar->setCurrentCell(0, 0);
+  lblListBar->setFixedWidth(132);
+}
+
+void frmMainCommands::LoadCommandList() {
+  ListView1->clear();
+  List1->clear();
+  const QString path = G().programFolder + QLatin1Char('/') + kCommandListFileName;
+  QFile file(path);
+  if (G().programFolder.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    ReportMissingFile(path, 0);
+    return;
+  }
+  // A list far larger than any the program ships is read as far as the
+  // table sensibly holds.
+  const QByteArray bytes = file.read(8 * 1024 * 1024);
+  for (const CommandRecord &r : parseCommandList(bytes)) {
+    auto *item = new QTreeWidgetItem(ListView1, {r.caption, r.keyText, r.code});
+    if (r.heading()) {
+      QFont bold = item->font(0);
+      bold.setBold(true);
+      item->setFont(0, bold);
+      item->setText(0, QStringLiteral("\u25B6 ") + r.caption);
+      item->setData(0, Qt::UserRole, r.caption);
+      List1->addItem(r.caption);
+    } else {
+      item->setData(0, Qt::UserRole, r.caption);
+    }
+  }
+  if (ListView1->topLevelItemCount() > 0) {
+    ListView1->setCurrentItem(ListView1->topLevelItem(0));
+    ListView1->scrollToItem(ListView1->currentItem());
+  }
+  if (List1->count() > 0) List1->setCurrentRow(0);
+}
+
+void frmMainCommands::Proceed() {
+  if (QTreeWidgetItem *item = ListView1->currentItem()) {
+    if (!item->text(2).isEmpty()) {
+      ChosenCommand() = item->text(2);
+      SetDialogStatus(1);
+    } else if (!item->text(1).isEmpty()) {
+      ChosenCommand() = item->text(1);
+      SetDialogStatus(100);
+    }
+  }
+  close();
+}
+
+void frmMainCommands::ShowItemHelp() {
+  QTreeWidgetItem *item = ListView1->currentItem();
+  if (!item || item->text(2).trimmed().isEmpty()) {
+    msgBox(QStringLiteral("No help available for this item."), mb::OkOnly | mb::Information);
+    return;
+  }
+  HelpTopic() = item->text(2);
+  ShowHelp(1);
+  HelpTopic().clear();
+}
+
+void frmMainCommands::FindInCommandList() {
+  if (txtFindString->text().isEmpty()) return;
+  SetListSearchText(txtFindString->text());
+  const QString text = ListSearchText();
+  const int n = ListView1->topLevelItemCount();
+  int start = ListView1->currentItem() ? ListView1->indexOfTopLevelItem(ListView1->currentItem()) + 1 : 0;
+  while (true) {
+    for (int k = start; k < n; ++k) {
+      QTreeWidgetItem *item = ListView1->topLevelItem(k);
+      if (item->data(0, Qt::UserRole).toString().contains(text, Qt::CaseInsensitive)) {
+        ListView1->setCurrentItem(item);
+        ListView1->scrollToItem(item);
+        ListView1->setFocus();
+        SetDialogStatus(1);
+        return;
+      }
+    }
+    if (msgBox(QStringLiteral("No (further) find for this string: \"") + text +
+                   QStringLiteral("\"\r\n\r\nSearch again from top of list?"),
+               mb::YesNo | mb::Question) != mb::Yes)
+      break;
+    if (start == 0) break;
+    start = 0;
+  }
+  SetDialogStatus(1);
+  ListView1->setFocus();
+}
+
+void frmMainCommands::List1_Click(int index) {
+  const QString heading = List1->item(index) ? List1->item(index)->text() : QString();
+  for (int k = 0; k < ListView1->topLevelItemCount(); ++k) {
+    QTreeWidgetItem *item = ListView1->topLevelItem(k);
+    if (item->data(0, Qt::UserRole).toString().compare(heading, Qt::CaseInsensitive) == 0) {
+      ListView1->setCurrentItem(item);
+      ListView1->scrollToItem(item, QAbstractItemView::PositionAtTop);
+      break;
+    }
+  }
+  ListView1->setFocus();
+}
+
+void frmMainCommands::CycleFocus() {
+  if (focusCycle_ == 0) {
+    ListView1->setFocus();
+    focusCycle_ = 1;
+  } else {
+    if (iGridListBar->isVisible()) iGridListBar->setFocus();
+    focusCycle_ = 0;
+  }
+}
+
+void frmMainCommands::RunListBarItem(int row) {
+  const int current = iGridListBar->currentRow();
+  const QString folder = ActiveDocument() ? FolderOfActiveText() : QString();
+  switch (row) {
+    case 1: ShowItemHelp(); break;
+    case 2: OpenSmallExplorer(folder); break;
+    case 3: ShowDirectoryLister(1, folder); break;
+    case 4: RunTextFinder(folder); break;
+    case 5: RunFileFinder(folder); break;
+    case 6: RunTextEditor(); break;
+    case 7: ExploreFolder(folder); break;
+    case 8: RunBrowser(QString()); break;
+    case 9: RunPdfViewer(QString()); break;
+    default: break;
+  }
+  iGridListBar->setCurrentCell(current, 0);
+}
+
+void frmMainCommands::CentreOnScreen() {
+  QWidget *main = parentWidget() ? parentWidget()->window() : nullptr;
+  if (isMaximized()) showNormal();
+  if (!main) return;
+  resize(main->width() * 95 / 100, main->height() * 95 / 100);
+  move(main->x() + (main->width() - width()) / 2, main->y() + (main->height() - height()) / 2);
+}
+
+bool frmMainCommands::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+  const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
+  if ((k.key == 'S' && k.shift == 6) || (k.key == 'X' && k.shift == 4)) {
+    CycleFocus();
+    return true;
+  }
+  if (watched == txtFindString) {
+    if (k.key == vk::Enter && k.shift == 0) {
+      FindInCommandList();
+      return true;
+    }
+    return QDialog::eventFilter(watched, event);
+  }
+  if (watched == iGridListBar) {
+    if ((k.key == vk::Enter || k.key == vk::Space) && k.shift == 0) {
+      RunListBarItem(iGridListBar->currentRow() + 1);
+      return true;
+    }
+    return QDialog::eventFilter(watched, event);
+  }
+  if (k.key == vk::Escape && k.shift == 0) {
+    close();
+    return true;
+  }
+  if (watched == List1) {
+    if (k.key == 'S' && k.shift == 4) {
+      FindInCommandList();
+      return true;
+    }
+    return QDialog::eventFilter(watched, event);
+  }
+  if (k.key == vk::Enter && k.shift == 0) {
+    Proceed();
+    return true;
+  }
+  if (k.key == 'S' && k.shift == 4) {
+    FindInCommandList();
+    return true;
+  }
+  QWidget *main = parentWidget() ? parentWidget()->window() : nullptr;
+  if (main && (k.key == 'L' && (k.shift == 2 || k.shift == 6 || k.shift == 3))) {
+    DockFormLeftOfMain(main, this, k.shift == 3 ? 0 : 1);
+    return true;
+  }
+  if (main && (k.key == 'R' && (k.shift == 2 || k.shift == 6 || k.shift == 3))) {
+    DockFormRightOfMain(main, this, k.shift == 3 ? 0 : 1);
+    return true;
+  }
+  if (k.key == vk::F1 && k.shift == 3) {
+    RunSmallExplorer(FolderOfActiveText());
+    return true;
+  }
+  if (k.key == vk::F5 && k.shift == 6) {
+    OpenWebmail();
+    return true;
+  }
+  if (k.key == 'D' && k.shift == 6) {
+    ToggleDesktop();
+    return true;
+  }
+  if (k.key == 'X' && k.shift == 6) {
+    ExploreFolder(FolderOfActiveText());
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void frmMainCommands::done(int result) {
+  ScribeSettings &s = G().settings;
+  if (QTreeWidgetItem *item = ListView1->currentItem()) s.set(line::MainCommandsRow, ListView1->indexOfTopLevelItem(item));
+  s.set(line::MainCommandsFind, txtFindString->text());
+  s.set(line::MainCommandsWidth, width() * 15);
+  s.set(line::MainCommandsHeight, height() * 15);
+  QDialog::done(result);
+}
+
+}  // namespace vh::scribe

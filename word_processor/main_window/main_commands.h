@@ -1,0 +1,80 @@
+#pragma once
+// frmMainCommands, "Main commands": the program's commands as a table read
+// from "VH_Scribe_Commands.lst", with group headings, a find box and a
+// side grid of quick tools; and the dispatcher that opens it and runs the
+// chosen row's command code.
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+
+#include "common/platform/system/modal_driver.h"
+#include "word_processor/core/command_list.h"
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+class QTreeWidget;
+class QMenuBar;
+class QLabel;
+
+namespace vh::scribe {
+
+// What a code runs: a document command, a main-window menu item, a
+// window of its own, or the help text.
+struct DispatchRow {
+  const char *code;
+  enum Kind { Document, Main, Window, Help } kind;
+  const char *target;
+};
+const QList<DispatchRow> &dispatchTable();
+const DispatchRow *findDispatchRow(const QString &code);
+
+// The list the program ships: a heading per group and a record per code,
+// its caption and key text taken from the menus.
+QList<CommandRecord> shippedCommandList();
+
+// The values the window leaves (program-wide).
+QString &ChosenCommand();
+QString &HelpTopic();
+
+// The whole pick-and-dispatch cycle.
+void RunMainCommand();
+// Runs one code as the dispatcher does; false when it names nothing.
+bool RunCommandCode(const QString &code);
+
+class frmMainCommands : public QDialog, public ModalDriver<frmMainCommands> {
+ public:
+  explicit frmMainCommands(QWidget *parent = nullptr);
+  ~frmMainCommands() override;
+  static void showModal(QWidget *parent = nullptr);
+
+  QMenuBar *menu;
+  QTreeWidget *ListView1;
+  QListWidget *List1;
+  QLineEdit *txtFindString;
+  QPushButton *cmdFindString, *cmdOk, *cmdExit, *cmdHelp, *cmdCentreOnScreen, *cmdScanner, *cmdWebsites, *cmdWord,
+      *cmdExcel, *cmdPowerPoint;
+  QTableWidget *iGridListBar;
+  QLabel *lblListBar;
+
+  void LoadCommandList();
+  void Proceed();
+  void ShowItemHelp();
+  void FindInCommandList();
+  void CycleFocus();
+  void RunListBarItem(int row);
+  void List1_Click(int index);
+  void CentreOnScreen();
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void done(int result) override;
+
+ private:
+  void buildListBar();
+  int focusCycle_ = 0;
+};
+
+}  // namespace vh::scribe

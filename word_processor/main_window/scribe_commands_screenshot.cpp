@@ -1,0 +1,63 @@
+// The pictures of the word processor's side bar, its Main commands window
+// and its clean-up window that the documentation shows.
+
+#include <QApplication>
+#include <QTreeWidget>
+
+#include "common/platform/system/positional_settings.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/testing/screenshot.h"
+#include "word_processor/core/command_list.h"
+#include "word_processor/main_window/main_commands.h"
+#include "word_processor/main_window/test_scribe.h"
+#include "word_processor/structure/clean_text_window.h"
+
+namespace vh::scribe {
+namespace {
+
+using test::ScribeTest;
+
+class ScribeCommandsPicture : public ScribeTest {
+ protected:
+  void TearDown() override {
+    frmMainCommands::setRunner({});
+    frmCleanText::setRunner({});
+    ScribeTest::TearDown();
+  }
+  void startWithText() {
+    start(writeFile(QStringLiteral("letter.txt"),
+                    "Dear Ada,\r\n\r\n;remember the harbour dates\r\nthe boats came in at dawn and lay still all day.\r\n"
+                    "\r\n\r\n\r\nYours, Ben"));
+    G().settings.set(line::ShowToolBar, 1);
+    main->Picture1->show();
+    main->resize(1280, 720);
+    main->show();
+    main->runCommand(QStringLiteral("mnuView_Dockstrip"));
+    main->txtBlitzFind->setText(QStringLiteral("boats"));
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(ScribeCommandsPicture, TheSideBarAndTheMainCommands) {
+  startWithText();
+  vh::test::keepPicture(*main, QStringLiteral("vh_scribe-side-bar.png"));
+  ASSERT_TRUE(writeWholeFile(path(kCommandListFileName), commandListBytes(shippedCommandList())));
+  frmMainCommands::setRunner([](frmMainCommands &w) {
+    w.show();
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(3));
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("vh_scribe-main-commands.png"));
+  });
+  main->runCommand(QStringLiteral("MenuMisc_MainCommands"));
+  frmCleanText::setRunner([](frmCleanText &w) {
+    w.chkCommentedLines->setChecked(true);
+    w.txtCommentMarker->setText(QStringLiteral(";"));
+    w.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("vh_scribe-clean-text.png"));
+  });
+  main->runCommand(QStringLiteral("mnuMerge_CleanText"));
+}
+
+}  // namespace
+}  // namespace vh::scribe

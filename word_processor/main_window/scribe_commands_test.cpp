@@ -1,0 +1,699 @@
+// The document window's keys, the main window's menus and side bar, a
+// clean-up, a Main commands choice and a printout, each reached the way a
+// user reaches it.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QPdfDocument>
+#include <QUrl>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QPrinter>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextTable>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "common/core/file_helpers.h"
+#include "common/platform/system/positional_settings.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
+#include "common/platform/widgets/text_control_dialogs.h"
+#include "common/testing/layout_check.h"
+#include "common/testing/prompt_recorder.h"
+#include "common/text_windows/show_text_window.h"
+#include "word_processor/core/command_list.h"
+#include "word_processor/core/printing.h"
+#include "word_processor/editing_aids/find_window.h"
+#include "word_processor/main_window/main_commands.h"
+#include "word_processor/main_window/menu_table.h"
+#include "word_processor/main_window/test_scribe.h"
+#include "word_processor/structure/clean_text_window.h"
+#include "word_processor/tables/table_convert_params.h"
+
+namespace vh::scribe {
+namespace {
+
+using test::ScribeTest;
+using vh::test::PromptRecorder;
+
+const QString kNotAvailable = QStringLiteral("This option is not available in the Varnholt suite.");
+
+class ScribeCommandsTest : public ScribeTest {
+ protected:
+  void TearDown() override {
+    frmCleanText::setRunner({});
+    frmMainCommands::setRunner({});
+    frmTableConvertParams::setRunner({});
+    frmShowText::setRunner({});
+    setPrintDialogRunner({});
+    setFileDialogHook(nullptr);
+    ScribeTest::TearDown();
+  }
+  TextControl *startWith(const QByteArray &text, const QString &name = QStringLiteral("t.txt")) {
+    start(writeFile(name, text));
+    EXPECT_TRUE(active());
+    return active() ? active()->TXTextControl1 : nullptr;
+  }
+  static void key(TextControl *t, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(t->editor(), k, m); }
+  static PromptRecorder &prompts() { return PromptRecorder::current(); }
+};
+
+TEST_F(ScribeCommandsTest, KeysOfTheTableRunTheirCommands) {
+  TextControl *t = startWith("pear\r\napple\r\nfig");
+  ASSERT_TRUE(t);
+  // Ctrl+A selects the whole text, Shift+Alt+S sorts its lines (Yes),
+  // in the order the settings ask for.
+  G().settings.set(488, 1);
+  key(t, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(t->selLength(), t->textLength());
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  key(t, Qt::Key_S, Qt::ShiftModifier | Qt::AltModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(t->text(), QStringLiteral("apple\r\nfig\r\npear"));
+  // Ctrl+Shift+8 puts a bracket pair round the caret.
+  t->setSelStart(0);
+  key(t, Qt::Key_8, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(t->text().startsWith(QStringLiteral("[]apple")));
+  EXPECT_EQ(t->selStart(), 1);
+  // Ctrl+Shift+B makes the next letters bold.
+  key(t, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(t->fontBold(), 1);
+  // A key whose window is not built says so, and types nothing.
+  prompts().clear();
+  const QString before = t->text();
+  key(t, Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, kNotAvailable);
+  EXPECT_EQ(t->text(), before);
+}
+
+TEST_F(ScribeCommandsTest, KeysOpenTheComponentDialogsAndStepTheZoom) {
+  TextControl *t = startWith("some text");
+  ASSERT_TRUE(t);
+  bool shown = false;
+  ParagraphDialog::setRunner([&](ParagraphDialog &d) {
+    shown = true;
+    d.reject();
+  });
+  key(t, Qt::Key_4, Qt::ControlModifier);
+  ParagraphDialog::setRunner({});
+  EXPECT_TRUE(shown);
+  EXPECT_FALSE(t->dataChanged());
+  // Ctrl with the keypad's minus goes one zoom step up, plus one down.
+  t->setZoomFactor(100);
+  key(t, Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
+  EXPECT_EQ(t->zoomFactor(), 105);
+  key(t, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+  key(t, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+  EXPECT_EQ(t->zoomFactor(), 95);
+  // Alt+Z goes back to the zoom the commands remembered.
+  t->setZoomFactor(200);
+  key(t, Qt::Key_Z, Qt::AltModifier);
+  EXPECT_EQ(t->zoomFactor(), 95);
+  // Ctrl+Alt+T hides and shows the tool bar.
+  const bool toolbar = main->Picture1->isVisibleTo(main.get());
+  key(t, Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_NE(main->Picture1->isVisibleTo(main.get()), toolbar);
+  // Ctrl+8 outside a table says so.
+  prompts().clear();
+  key(t, Qt::Key_8, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cursor not within a table")));
+}
+
+TEST_F(ScribeCommandsTest, TheRightButtonOpensTheContextMenusWhoseCodesRun) {
+  TextControl *t = startWith("some text");
+  ASSERT_TRUE(t);
+  t->setSelStart(0);
+  t->setSelLength(4);
+  QTest::mouseClick(t->editor()->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+  QMenu *selection = active()->findChild<QMenu *>(QStringLiteral("mnuSelectionPopup"));
+  ASSERT_TRUE(selection);
+  EXPECT_TRUE(selection->isVisible());
+  QAction *bold = active()->findChild<QAction *>(QStringLiteral("popup_1_2"));
+  ASSERT_TRUE(bold);
+  selection->hide();
+  bold->trigger();
+  EXPECT_EQ(t->fontBold(), 1);
+  EXPECT_TRUE(t->dataChanged());
+  // Without a selection the general menu; a code whose window is not
+  // built says so.
+  t->setSelLength(0);
+  QTest::mouseClick(t->editor()->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+  QMenu *general = active()->findChild<QMenu *>(QStringLiteral("mnuGeneralPopup"));
+  ASSERT_TRUE(general);
+  EXPECT_TRUE(general->isVisible());
+  general->hide();
+  prompts().clear();
+  QAction *toc = active()->findChild<QAction *>(QStringLiteral("popup_2_56"));
+  ASSERT_TRUE(toc);
+  toc->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, kNotAvailable);
+  // A click closes the open quick-undelete run.
+  t->setSelStart(4);
+  key(t, Qt::Key_Backspace);
+  EXPECT_TRUE(G().UndeleteRunOpen);
+  QTest::mouseClick(t->editor()->viewport(), Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 5));
+  EXPECT_FALSE(G().UndeleteRunOpen);
+  EXPECT_TRUE(G().UndeleteText.endsWith(QStringLiteral("e\r\n")));
+}
+
+TEST_F(ScribeCommandsTest, CtrlShiftEnterTypesItsStringInItsFontAndGoesOnInTheFormer) {
+  TextControl *t = startWith("");
+  ASSERT_TRUE(t);
+  G().settings.set(267, QStringLiteral("Regards"));
+  G().settings.set(887, QStringLiteral("Courier New"));
+  G().settings.set(888, 20);
+  t->setFontSize(11);
+  const QString font = t->fontName();
+  key(t, Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::keyClicks(t->editor(), QStringLiteral("x"));
+  EXPECT_EQ(t->text(), QStringLiteral("Regards\r\nx"));
+  EXPECT_EQ(t->fontName(), font);
+  EXPECT_EQ(t->fontSize(), 11);
+  t->setSelStart(2);
+  EXPECT_EQ(t->fontSize(), 20);
+  // An empty string gives the line break alone.
+  t->setSelStart(t->textLength());
+  key(t, Qt::Key_Return, Qt::AltModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("Regards\r\nx\r\n"));
+}
+
+// Extended search leaves the altered mark as it was only when the text
+// did not change meanwhile.
+TEST_F(ScribeCommandsTest, ExtendedSearchKeepsTheAlteredMarkOfAChangedText) {
+  TextControl *t = startWith("find me");
+  ASSERT_TRUE(t);
+  ASSERT_FALSE(t->dataChanged());
+  frmFindForm::setRunner([t](frmFindForm &f) {
+    t->setDataChanged(true);
+    f.close();
+  });
+  key(t, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_FALSE(t->dataChanged());
+  frmFindForm::setRunner([t](frmFindForm &f) {
+    t->setSelStart(0);
+    t->setSelLength(4);
+    t->setSelText(QStringLiteral("found"));
+    f.close();
+  });
+  key(t, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("found me"));
+  EXPECT_TRUE(t->dataChanged());
+  frmFindForm::setRunner({});
+}
+
+// Paragraphs are sorted with their formatting and handed over directly:
+// the clipboard keeps what it held, and Cancel changes nothing.
+TEST_F(ScribeCommandsTest, ParagraphsAreSortedWithTheirFormattingAndTheClipboardIsLeftAlone) {
+  start(writeFile(QStringLiteral("p.rtf"), "{\\rtf1\\ansi \\b zebra\\b0\\par apple\\par}"));
+  ASSERT_TRUE(active());
+  TextControl *t = active()->TXTextControl1;
+  G().settings.set(488, 1);
+  QApplication::clipboard()->setText(QStringLiteral("kept"));
+  t->setSelStart(0);
+  t->setSelLength(t->textLength());
+  prompts().clear();
+  prompts().queueAnswer(mb::Cancel);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFormat_SortSelection")));
+  EXPECT_TRUE(t->text().startsWith(QStringLiteral("zebra\r\napple")));
+  t->setSelStart(0);
+  t->setSelLength(t->textLength());
+  prompts().queueAnswer(mb::No);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFormat_SortSelection")));
+  EXPECT_TRUE(t->text().startsWith(QStringLiteral("apple\r\nzebra"))) << t->text().toStdString();
+  t->setSelStart(8);
+  EXPECT_EQ(t->fontBold(), 1);
+  t->setSelStart(2);
+  EXPECT_EQ(t->fontBold(), 0);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
+}
+
+// Dropped files open as texts; a dropped folder is passed over.
+TEST_F(ScribeCommandsTest, DroppedFilesOpenAndADroppedFolderIsPassedOver) {
+  start();
+  const QString a = writeFile(QStringLiteral("a.txt"), "first");
+  const QString b = writeFile(QStringLiteral("b.txt"), "second");
+  QDir(folder()).mkpath(QStringLiteral("folder.txt"));
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(a), QUrl::fromLocalFile(path(QStringLiteral("folder.txt"))), QUrl::fromLocalFile(b)});
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(main.get(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(main.get(), &drop);
+  EXPECT_EQ(openWindows(), 2);
+  ASSERT_TRUE(active());
+  EXPECT_EQ(active()->TXTextControl1->text(), QStringLiteral("second"));
+}
+
+TEST_F(ScribeCommandsTest, WithoutATextTheTextCommandsDoNothingAndTheOthersWork) {
+  start();
+  ASSERT_FALSE(active());
+  prompts().clear();
+  for (const char *name : {"mnuFile_Save", "mnuEdit_Search", "mnuFormat_SortSelection", "mnuMerge_CleanText"})
+    EXPECT_TRUE(main->runCommand(QLatin1String(name))) << name;
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(openWindows(), 0);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_New")));
+  EXPECT_EQ(openWindows(), 1);
+}
+
+TEST_F(ScribeCommandsTest, TheViewMenuChecksTheZoomAndTheControlCharacters) {
+  TextControl *t = startWith("text");
+  ASSERT_TRUE(t);
+  QMenu *view = main->menuBar()->findChild<QMenu *>(QStringLiteral("mnuView"));
+  ASSERT_TRUE(view);
+  auto checkedZooms = [this] {
+    QStringList on;
+    for (int k = 1; k <= 16; ++k)
+      if (QAction *a = main->action(QStringLiteral("mnuView_ZoomItem_%1").arg(k)); a && a->isChecked()) on.append(a->text());
+    return on;
+  };
+  t->setZoomFactor(100);
+  t->setControlChars(true);
+  Q_EMIT view->aboutToShow();
+  EXPECT_EQ(checkedZooms(), QStringList{QStringLiteral("100%")});
+  EXPECT_TRUE(main->action(QStringLiteral("mnuView_ControlChars"))->isChecked());
+  t->setZoomFactor(140);
+  t->setControlChars(false);
+  Q_EMIT view->aboutToShow();
+  EXPECT_TRUE(checkedZooms().isEmpty());
+  EXPECT_FALSE(main->action(QStringLiteral("mnuView_ControlChars"))->isChecked());
+}
+
+TEST_F(ScribeCommandsTest, CtrlROpensTheTextsOwnReplaceDialog) {
+  TextControl *t = startWith("one two one");
+  ASSERT_TRUE(t);
+  FindReplaceDialog::setRunner([](FindReplaceDialog &d) {
+    d.txtFind->setText(QStringLiteral("one"));
+    d.txtReplace->setText(QStringLiteral("1"));
+    d.replaceAll();
+    d.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Replace")));
+  EXPECT_EQ(t->text(), QStringLiteral("1 two 1"));
+  EXPECT_TRUE(t->dataChanged());
+  FindReplaceDialog::setRunner({});
+}
+
+// The auto-correction list of the settings is read at start-up; a word
+// ended by a delimiter is corrected (not the first word of the text, not
+// another letter case) and the delimiter follows.
+TEST_F(ScribeCommandsTest, TypedWordsAreCorrectedByTheListReadAtStartUp) {
+  const QString list = writeFile(QStringLiteral("auto.lst"), "; my list\r\nteh\r\nthe\r\n\r\nadn\r\nand\r\n");
+  QByteArray settings;
+  for (int i = 1; i <= 1245; ++i) settings += (i == 51 ? QByteArray("1") : i == 52 ? list.toUtf8() : QByteArray()) + "\r\n";
+  writeFile(kSettingsFileName, settings);
+  TextControl *t = startWith("");
+  ASSERT_TRUE(t);
+  QTest::keyClicks(t->editor(), QStringLiteral("teh cat adn Teh dog teh."));
+  EXPECT_EQ(t->text(), QStringLiteral("teh cat and Teh dog the."));
+  EXPECT_EQ(t->selStart(), t->textLength());
+  // Typographic quotes when the setting asks for them.
+  G().settings.set(49, 1);
+  QTest::keyClicks(t->editor(), QStringLiteral(" \"x\""));
+  EXPECT_TRUE(t->text().endsWith(QStringLiteral(" \u201cx\u201d")));
+}
+
+TEST_F(ScribeCommandsTest, InsertSwitchesToOverwritingOnceAPress) {
+  TextControl *t = startWith("abc");
+  ASSERT_TRUE(t);
+  t->setSelStart(0);
+  key(t, Qt::Key_Insert);
+  QTest::keyClicks(t->editor(), QStringLiteral("X"));
+  EXPECT_EQ(t->text(), QStringLiteral("Xbc"));
+  key(t, Qt::Key_Insert);
+  QTest::keyClicks(t->editor(), QStringLiteral("Y"));
+  EXPECT_EQ(t->text(), QStringLiteral("XYbc"));
+}
+
+TEST_F(ScribeCommandsTest, BackspacedLettersGoToTheUndeleteTextInReadingOrder) {
+  TextControl *t = startWith("");
+  ASSERT_TRUE(t);
+  QTest::keyClicks(t->editor(), QStringLiteral("xabc"));
+  for (int i = 0; i < 3; ++i) key(t, Qt::Key_Backspace);
+  EXPECT_EQ(t->text(), QStringLiteral("x"));
+  QTest::keyClicks(t->editor(), QStringLiteral("y"));
+  EXPECT_EQ(G().UndeleteText, QStringLiteral("abc\r\n"));
+  EXPECT_FALSE(G().UndeleteRunOpen);
+}
+
+TEST_F(ScribeCommandsTest, EveryMenuItemIsThereAndAnItemNotBuiltSaysSo) {
+  TextControl *t = startWith("text");
+  ASSERT_TRUE(t);
+  for (const MenuDef &m : mainMenus()) {
+    QMenu *menu = main->menuBar()->findChild<QMenu *>(QLatin1String(m.name));
+    ASSERT_TRUE(menu) << m.name;
+    for (const MenuItemDef &i : m.items) {
+      if (QByteArrayView(i.name) == "-" || QByteArrayView(i.name) == "mnuView_Zoom") continue;
+      QAction *a = main->action(QLatin1String(i.name));
+      ASSERT_TRUE(a) << i.name;
+      EXPECT_TRUE(menu->actions().contains(a)) << i.name;
+      EXPECT_EQ(a->text(), QLatin1String(i.caption)) << i.name;
+    }
+  }
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_TrackChanges")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, kNotAvailable);
+  // A built item reaches the text's command: control characters on.
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_ControlChars")));
+  EXPECT_TRUE(t->controlChars());
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_ZoomItem_2")));
+  EXPECT_EQ(t->zoomFactor(), 50);
+}
+
+TEST_F(ScribeCommandsTest, CommentedLinesGoFromTheStructureMenuInOneUndoStep) {
+  TextControl *t = startWith("keep\r\n;one\r\n;two\r\nlast");
+  ASSERT_TRUE(t);
+  frmCleanText::setRunner([](frmCleanText &w) {
+    w.txtCommentMarker->setText(QStringLiteral(";"));
+    w.chkCommentedLines->setChecked(true);
+    w.cmdProceed_Click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_CleanText")));
+  EXPECT_EQ(t->text(), QStringLiteral("keep\r\nlast"));
+  EXPECT_TRUE(t->dataChanged());
+  t->undo();
+  EXPECT_EQ(t->text(), QStringLiteral("keep\r\n;one\r\n;two\r\nlast"));
+  // Cancel leaves the text as it is.
+  frmCleanText::setRunner([](frmCleanText &w) { w.reject(); });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_CleanText")));
+  EXPECT_EQ(t->text(), QStringLiteral("keep\r\n;one\r\n;two\r\nlast"));
+}
+
+// A clean-up over a table never breaks it: a marker inside a cell goes no
+// further than its cell, and new lines made spaces leave the cells apart.
+TEST_F(ScribeCommandsTest, CleanUpsOverATableLeaveItWhole) {
+  start(writeFile(QStringLiteral("t.rtf"),
+                  "{\\rtf1\\ansi ;gone\\par\\trowd\\cellx1000\\cellx2000 \\intbl ;cell\\cell two\\cell\\row\\pard after\\par}"));
+  ASSERT_TRUE(active());
+  TextControl *t = active()->TXTextControl1;
+  t->setSelStart(0);
+  frmCleanText::setRunner([](frmCleanText &w) {
+    w.txtCommentMarker->setText(QStringLiteral(";"));
+    w.chkCommentedLines->setChecked(true);
+    w.chkNL2Space->setChecked(true);
+    w.cmdProceed_Click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_CleanText")));
+  EXPECT_FALSE(t->text().contains(QStringLiteral("gone"))) << t->text().toStdString();
+  EXPECT_TRUE(t->text().contains(QStringLiteral("two")));
+  EXPECT_TRUE(t->text().contains(QStringLiteral("after")));
+  QTextCursor c(t->document());
+  c.setPosition(t->document()->toPlainText().indexOf(QStringLiteral("two")));
+  ASSERT_TRUE(c.currentTable());
+  EXPECT_EQ(c.currentTable()->rows(), 1);
+  EXPECT_EQ(c.currentTable()->columns(), 2);
+}
+
+// Ctrl+Alt+J without a selection asks, then joins the lines of the
+// paragraph from its start to the end of the text; No changes nothing.
+TEST_F(ScribeCommandsTest, CtrlAltJRemovesTheLineEndsOfTheParagraphAfterAsking) {
+  TextControl *t = startWith("one\r\ntwo\r\nthree and a long enough last line");
+  ASSERT_TRUE(t);
+  t->setSelStart(5);
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  key(t, Qt::Key_J, Qt::ControlModifier | Qt::AltModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Remove line ends from text from here to the end?"));
+  EXPECT_EQ(t->text(), QStringLiteral("one\r\ntwo\r\nthree and a long enough last line"));
+  prompts().queueAnswer(mb::Yes);
+  key(t, Qt::Key_J, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("onetwothree and a long enough last line"));
+  EXPECT_TRUE(t->dataChanged());
+}
+
+TEST_F(ScribeCommandsTest, NewLinesBecomeSpacesOnlyWhenChosen) {
+  TextControl *t = startWith("a\r\nb\r\nc");
+  ASSERT_TRUE(t);
+  prompts().clear();
+  frmCleanText::setRunner([](frmCleanText &w) {
+    w.chkNonBreaking->setChecked(true);
+    w.cmdProceed_Click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_CleanText")));
+  EXPECT_EQ(t->text(), QStringLiteral("a\r\nb\r\nc"));
+  frmCleanText::setRunner([](frmCleanText &w) {
+    w.chkNL2Space->setChecked(true);
+    w.cmdProceed_Click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_CleanText")));
+  EXPECT_EQ(t->text(), QStringLiteral("a b c"));
+}
+
+TEST_F(ScribeCommandsTest, AMainCommandsChoiceRunsItsCommand) {
+  TextControl *t = startWith("text");
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(writeWholeFile(path(kCommandListFileName), commandListBytes(shippedCommandList())));
+  QString code;
+  for (const DispatchRow &r : dispatchTable())
+    if (QByteArrayView(r.target) == "mnuView_ControlChars_Clack") code = QLatin1String(r.code);
+  ASSERT_FALSE(code.isEmpty());
+  bool shown = false;
+  frmMainCommands::setRunner([&](frmMainCommands &w) {
+    shown = true;
+    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i)
+      if (w.ListView1->topLevelItem(i)->text(2) == code) w.ListView1->setCurrentItem(w.ListView1->topLevelItem(i));
+    w.Proceed();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("MenuMisc_MainCommands")));
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(t->controlChars());
+}
+
+// The list the program ships names every code the dispatcher runs, each
+// under a caption, and reads back as it was written.
+TEST_F(ScribeCommandsTest, TheShippedCommandListNamesEveryDispatchedCode) {
+  const QList<CommandRecord> records = parseCommandList(commandListBytes(shippedCommandList(), QStringLiteral("header")));
+  QStringList codes;
+  for (const CommandRecord &r : records) {
+    if (r.code.isEmpty()) {
+      EXPECT_TRUE(r.heading()) << r.caption.toStdString();
+      continue;
+    }
+    EXPECT_FALSE(r.caption.isEmpty()) << r.code.toStdString();
+    EXPECT_EQ(r.icon, QStringLiteral("flash"));
+    codes.append(r.code);
+  }
+  QStringList dispatched;
+  for (const DispatchRow &r : dispatchTable()) dispatched.append(QLatin1String(r.code));
+  EXPECT_EQ(codes, dispatched);
+  // The laid-out program folder holds it.
+  EXPECT_TRUE(QFileInfo::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/../suite/VH_Scribe/") + kCommandListFileName));
+}
+
+TEST_F(ScribeCommandsTest, ABrokenOrMissingCommandListIsNoCrash) {
+  TextControl *t = startWith("text");
+  ASSERT_TRUE(t);
+  QByteArray broken = "Group\r\n\r\n\r\n;comment\r\nNo code\r\nCtrl-X\r\n9.99\r\ncut short\r\n";
+  broken += QByteArray(200000, 'x');
+  ASSERT_TRUE(writeWholeFile(path(kCommandListFileName), broken));
+  int rows = -1;
+  frmMainCommands::setRunner([&](frmMainCommands &w) {
+    rows = w.ListView1->topLevelItemCount();
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(1));
+    w.Proceed();
+  });
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("MenuMisc_MainCommands")));
+  EXPECT_EQ(rows, 3);
+  EXPECT_EQ(t->text(), QStringLiteral("text"));
+}
+
+TEST_F(ScribeCommandsTest, PrintingFillsTheCodesPerPageAndKeepsTheText) {
+  start(writeFile(QStringLiteral("letter.rtf"), "{\\rtf1\\ansi{\\header Page # of @F\\par}Body\\page Second\\par}"));
+  ASSERT_TRUE(active());
+  TextControl *t = active()->TXTextControl1;
+  const QString pdf = path(QStringLiteral("printed.pdf"));
+  int offered = 0;
+  setPrintDialogRunner([&](QPrinter &printer, int pages, PrintChoice &choice) {
+    offered = pages;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    choice.from = 1;
+    choice.to = pages;
+    return true;
+  });
+  const QString before = t->text();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Print")));
+  EXPECT_GE(offered, 2);
+  EXPECT_EQ(t->text(), before);
+  QPdfDocument printed;
+  ASSERT_EQ(printed.load(pdf), QPdfDocument::Error::None);
+  ASSERT_GE(printed.pageCount(), 2);
+  // Each page its own number; the text keeps its codes.
+  EXPECT_TRUE(printed.getAllText(0).text().contains(QStringLiteral("Page 1 of letter.rtf"))) << printed.getAllText(0).text().toStdString();
+  EXPECT_TRUE(printed.getAllText(1).text().contains(QStringLiteral("Page 2 of letter.rtf"))) << printed.getAllText(1).text().toStdString();
+  EXPECT_EQ(fillHeaderCodes(QStringLiteral("Page # of @F, @x"), QStringLiteral("letter.rtf"), QString(), QString(), 2),
+            QStringLiteral("Page 2 of letter.rtf, @x"));
+}
+
+TEST_F(ScribeCommandsTest, AFailedPrintJobIsSaid) {
+  start(writeFile(QStringLiteral("letter.txt"), "Body"));
+  ASSERT_TRUE(active());
+  const QString blocked = path(QStringLiteral("no/such/folder/out.pdf"));
+  writeFile(QStringLiteral("no"), "a file where a folder should be");
+  setPrintDialogRunner([&](QPrinter &printer, int pages, PrintChoice &choice) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(blocked);
+    choice.to = pages;
+    return true;
+  });
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Print")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("There was a problem printing to your printer!")));
+  // Cancel in the print dialog prints nothing and says nothing.
+  setPrintDialogRunner([](QPrinter &, int, PrintChoice &) { return false; });
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Print")));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(ScribeCommandsTest, APdfThatCannotBeWrittenIsSaidAndNothingIsLeft) {
+  start(writeFile(QStringLiteral("letter.txt"), "Body"));
+  ASSERT_TRUE(active());
+  QDir(folder()).mkpath(QStringLiteral("taken.pdf"));
+  QString error;
+  EXPECT_FALSE(WritePdf(active(), path(QStringLiteral("taken.pdf")), &error));
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_TRUE(WritePdf(active(), path(QStringLiteral("good.pdf")), &error));
+  EXPECT_TRUE(readFile(QStringLiteral("good.pdf")).startsWith("%PDF-"));
+}
+
+TEST_F(ScribeCommandsTest, ATableBecomesTextWithItsCellsWhole) {
+  start(writeFile(QStringLiteral("table.rtf"),
+                  "{\\rtf1\\ansi\\trowd\\cellx1000\\cellx2000 \\intbl one\\cell two\\cell\\row\\trowd\\cellx1000\\cellx2000 "
+                  "\\intbl three\\cell four\\cell\\row\\pard after\\par}"));
+  ASSERT_TRUE(active());
+  QString shown;
+  frmTableConvertParams::setRunner([](frmTableConvertParams &w) {
+    w.chkTabOrNewLine->setChecked(true);
+    w.cmdAllTables->click();
+  });
+  frmShowText::setRunner([&](frmShowText &w) { shown = w.rtfText->toPlainText(); });
+  const QString before = active()->TXTextControl1->text();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFormat_TableToText")));
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("one\ttwo\nthree\tfour\n"))) << shown.toStdString();
+  EXPECT_EQ(active()->TXTextControl1->text(), before);
+}
+
+TEST_F(ScribeCommandsTest, TableToTextDatabaseWantsATableAndNoOpenDatabase) {
+  TextControl *t = startWith("no table here");
+  ASSERT_TRUE(t);
+  prompts().clear();
+  key(t, Qt::Key_F8, Qt::ShiftModifier | Qt::AltModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cursor not within a table")));
+}
+
+// The side bar shown as the settings say at start-up, in the button colour
+// when buttons are in colour.
+TEST_F(ScribeCommandsTest, TheSideBarStartsAsTheSettingsSay) {
+  QByteArray settings;
+  for (int i = 1; i <= 1245; ++i)
+    settings += (i == 570 ? QByteArray("1") : i == 599 ? QByteArray("255") : i == 1014 ? QByteArray("1") : i == 136 ? QByteArray("1") : QByteArray()) + "\r\n";
+  writeFile(kSettingsFileName, settings);
+  start();
+  ASSERT_TRUE(main->picDockstrip);
+  EXPECT_TRUE(main->picDockstrip->parentWidget()->isVisibleTo(main.get()));
+  EXPECT_TRUE(main->iGrid1->styleSheet().contains(QStringLiteral("#ff0000"))) << main->iGrid1->styleSheet().toStdString();
+}
+
+// The tool bar's buttons reach their commands: one not built says so,
+// the zoom buttons step the zoom, Delete comment asks first.
+TEST_F(ScribeCommandsTest, TheToolBarButtonsReachTheirCommands) {
+  TextControl *t = startWith("text");
+  ASSERT_TRUE(t);
+  auto press = [this](const char *name) {
+    QAction *a = main->Picture1->findChild<QAction *>(QLatin1String(name));
+    EXPECT_TRUE(a) << name;
+    if (a) a->trigger();
+  };
+  for (const char *name : {"cmdExit", "cmdSaveAll", "cmdListFields", "cmdTextSections", "cmdShowWords", "cmdYourProgram",
+                           "cmdWebSites", "cmdTopicalList", "cmdCurrentFiles", "cmdFavouriteLocations", "cmdFind", "cmdLocate",
+                           "cmdZoomIn", "cmdZoomOut", "cmdDeleteComment", "cmdInsertComment", "cmdComments", "cmdFootnotes",
+                           "cmdTrackChanges", "btnToggleDockstrip", "btnPDFPreview", "cmdBlitz"})
+    EXPECT_TRUE(main->Picture1->findChild<QAction *>(QLatin1String(name))) << name;
+  prompts().clear();
+  press("cmdTrackChanges");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, kNotAvailable);
+  t->setZoomFactor(100);
+  press("cmdZoomOut");
+  EXPECT_EQ(t->zoomFactor(), 105);
+  press("cmdZoomIn");
+  press("cmdZoomIn");
+  EXPECT_EQ(t->zoomFactor(), 95);
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  press("cmdDeleteComment");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Delete current comment?"));
+  EXPECT_FALSE(t->dataChanged());
+}
+
+TEST_F(ScribeCommandsTest, AClickOnTheStatusBarShowsTheTextsPath) {
+  TextControl *t = startWith("text", QStringLiteral("named.txt"));
+  ASSERT_TRUE(t);
+  QTest::mouseClick(main->TXStatusBar1, Qt::LeftButton);
+  EXPECT_EQ(main->TXStatusBar1->currentMessage(), active()->caption());
+  EXPECT_TRUE(main->TXStatusBar1->currentMessage().endsWith(QStringLiteral("named.txt")));
+}
+
+TEST_F(ScribeCommandsTest, TheSideBarRunsItsRowAndTheBlitzBoxFinds) {
+  TextControl *t = startWith("alpha beta alpha");
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_Dockstrip")));
+  ASSERT_TRUE(main->iGrid1);
+  EXPECT_TRUE(main->picDockstrip->isVisibleTo(main.get()));
+  t->setSelStart(0);
+  main->txtBlitzFind->setText(QStringLiteral("beta"));
+  main->cmdBlitz_Click();
+  EXPECT_EQ(t->selText(), QStringLiteral("beta"));
+}
+
+// The new windows open from their commands at a size that fits the small
+// screen and show their controls whole; the main window with its side bar
+// fits both screens.
+TEST_F(ScribeCommandsTest, ItsWindowsShowTheirControlsWholeOnBothScreens) {
+  start(writeFile(QStringLiteral("table.rtf"), "{\\rtf1\\ansi\\trowd\\cellx1000 \\intbl one\\cell\\row\\pard after\\par}"));
+  ASSERT_TRUE(active());
+  ASSERT_TRUE(writeWholeFile(path(kCommandListFileName), commandListBytes(shippedCommandList())));
+  QStringList faults;
+  auto check = [&faults](QWidget &w) {
+    w.show();
+    QApplication::processEvents();
+    EXPECT_LE(w.width(), vh::test::kSmallScreenWindow.width()) << w.objectName().toStdString();
+    EXPECT_LE(w.height(), vh::test::kSmallScreenWindow.height()) << w.objectName().toStdString();
+    faults << vh::test::controlProblems(&w);
+  };
+  frmMainCommands::setRunner([&](frmMainCommands &w) { check(w); });
+  frmCleanText::setRunner([&](frmCleanText &w) { check(w); });
+  frmTableConvertParams::setRunner([&](frmTableConvertParams &w) { check(w); });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("MenuMisc_MainCommands")));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_CleanText")));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFormat_TableToText")));
+  main->runCommand(QStringLiteral("mnuView_Dockstrip"));
+  for (const QSize size : {vh::test::kLargeScreenWindow, vh::test::kSmallScreenWindow})
+    faults << vh::test::layoutProblemsAt(main.get(), size);
+  EXPECT_EQ(faults, QStringList()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+}  // namespace
+}  // namespace vh::scribe

@@ -1,0 +1,264 @@
+// The main window's side bar (the command grid), the buttons and boxes of
+// its tool bar (the program list, the blitz-find box) and their commands.
+
+#include <QComboBox>
+#include <QDockWidget>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "common/core/control_helpers.h"
+#include "common/core/dispatcher.h"
+#include "word_processor/text_stores/small_strings.h"
+#include "common/core/launcher.h"
+#include "common/platform/system/keys.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/system/units.h"
+#include "common/platform/widgets/text_control.h"
+#include "word_processor/annotations/annotation_tools.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/core/launch_by_type.h"
+#include "word_processor/core/scribe_messages.h"
+#include "word_processor/lists_and_settings/pdf_preview.h"
+#include "word_processor/main_window/document_window.h"
+#include "word_processor/main_window/main_commands.h"
+#include "word_processor/main_window/scribe_main_window.h"
+
+namespace vh::scribe {
+
+namespace {
+
+inline constexpr int kShowSideBarLine = 570, kButtonSizeLine = 587, kFirstWebsiteBrowserLine = 536;
+inline constexpr int kSideBarColourLine = 599, kSideBarUsesButtonColourLine = 136, kButtonsInColourLine = 1014,
+                     kWindows10StyleLine = 1019;
+// The side bar's own grey (Windows value 10327187).
+const QColor kSideBarGrey(0x93, 0x94, 0x9D);
+
+const char *const kDockstripRows[22] = {"Main commands", "New file",      "Open file(s)",  "Direct save",   "More options",
+                                        "Show text info", "Loaded files",  "Recent files",  "Current files", "Topical list",
+                                        "Searches",      "Buffers",       "Clipboards",    "Editors",       "Show directory",
+                                        "File management", "Explorer",    "Browser",       "Settings",      "Print text",
+                                        "Show Desktop",  "Exit program"};
+
+const char *const kProgramListEntries[] = {"Desktop",   "Topical list", "PDF Preview", "Quick copy",  "Favourite places",
+                                           "Disk Probe", "Your program", "Find text",   "Find files",  "Settings",
+                                           "Print preview", "Print text", "Folio Lens", "MS Word",    "MS Excel",
+                                           "MS Powerpoint", "Explorer",  "Clipboard viewer", "Browser", "Websites",
+                                           "Web interface", "Email program", "Scratchpad", "Quick clip", "File Manager"};
+
+}  // namespace
+
+void ScribeMainWindow::buildSideBar() {
+  auto *dock = new QDockWidget(this);
+  dock->setObjectName(QStringLiteral("dockSideBar"));
+  // No title bar: the side bar is part of the window, not a floating pane.
+  auto *noTitle = objectNamed(new QWidget(dock), "dockSideBarTitle");
+  noTitle->setFixedHeight(0);
+  dock->setTitleBarWidget(noTitle);
+  dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+  picDockstrip = objectNamed(new QWidget(dock), "picDockstrip");
+  auto *layout = new QVBoxLayout(picDockstrip);
+  layout->setContentsMargins(2, 2, 2, 2);
+  lblListBar = objectNamed(new QLabel(QStringLiteral("VH Scribe"), picDockstrip), "lblListBar");
+  iGrid1 = objectNamed(new QTableWidget(22, 1, picDockstrip), "iGrid1");
+  iGrid1->horizontalHeader()->hide();
+  iGrid1->verticalHeader()->hide();
+  iGrid1->horizontalHeader()->setStretchLastSection(true);
+  iGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  iGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+  iGrid1->setStyleSheet(QStringLiteral("QTableWidget { background: #93949D; color: white; }"));
+  for (int row = 1; row <= 22; ++row) SetDockstripRowCaption(row);
+  iGrid1->resizeRowsToContents();
+  iGrid1->setCurrentCell(0, 0);
+  layout->addWidget(lblListBar);
+  layout->addWidget(iGrid1, 1);
+  picDockstrip->setMinimumWidth(150);
+  dock->setWidget(picDockstrip);
+  addDockWidget(Qt::LeftDockWidgetArea, dock);
+  connect(iGrid1, &QTableWidget::cellClicked, this, [this](int row, int) { RunDockstripCommand(row + 1); });
+  iGrid1->installEventFilter(this);
+  DisplaySideButtonBar();
+}
+
+void ScribeMainWindow::SetDockstripRowCaption(int row) {
+  if (!iGrid1 || row < 1 || row > 22) return;
+  iGrid1->setItem(row - 1, 0, new QTableWidgetItem(QLatin1String(kDockstripRows[row - 1])));
+}
+
+void ScribeMainWindow::DisplaySideButtonBar() {
+  if (picDockstrip) picDockstrip->parentWidget()->setVisible(G().settings.number(kShowSideBarLine) == 1);
+}
+
+void ScribeMainWindow::ApplyDockstripColour() {
+  const ScribeSettings &s = G().settings;
+  const long colour = long(s.number(kSideBarColourLine));
+  if (colour == -1 || s.number(kWindows10StyleLine) == 1 || s.number(kButtonsInColourLine) != 1) return;
+  const QString fill = colourFromValue(colour).name();
+  for (QWidget *w : {static_cast<QWidget *>(picDockstrip), static_cast<QWidget *>(Picture1), static_cast<QWidget *>(picLoadedFiles)})
+    if (w) w->setStyleSheet(QStringLiteral("background: %1;").arg(fill));
+  // The grid and its label take the button colour only when asked to.
+  const QString grid = s.number(kSideBarUsesButtonColourLine) == 1 ? fill : kSideBarGrey.name();
+  if (iGrid1) iGrid1->setStyleSheet(QStringLiteral("QTableWidget { background: %1; color: white; }").arg(grid));
+  if (lblListBar) lblListBar->setStyleSheet(QStringLiteral("background: %1;").arg(grid));
+}
+
+void ScribeMainWindow::btnToggleDockstrip_Click() {
+  ScribeSettings &s = G().settings;
+  s.set(kShowSideBarLine, s.number(kShowSideBarLine) == 0 ? 1 : 0);
+  DisplaySideButtonBar();
+}
+
+void ScribeMainWindow::RunDockstripCommand(int row) {
+  const int current = iGrid1 ? iGrid1->currentRow() : 0;
+  static const char *const menuOf[23] = {nullptr,
+                                         "MenuMisc_MainCommands", "mnuFile_New", "mnuFile_Open", nullptr, "mnuSavingOptions",
+                                         "mnuFile_Info", "mnuFile_AreLoaded", "mnuFile_Recent", "mnuFile_YourCurrentFiles",
+                                         "mnuFile_TopicalList", nullptr, nullptr, nullptr, nullptr, "mnuMisc_DirList", nullptr,
+                                         "mnuMisc_Explorer", "mnuMisc_Browser", "mnuMisc_Parameters", "mnuFile_Print", nullptr,
+                                         "mnuFile_Exit"};
+  if (row >= 1 && row <= 22) {
+    if (menuOf[row]) {
+      runCommand(QLatin1String(menuOf[row]));
+    } else if (row == 21) {
+      ToggleDesktop();
+    } else {
+      // Direct save and the command panels (searches, buffers, clipboards,
+      // editors, file management) are windows of their own.
+      ShowOptionUnavailable();
+    }
+  }
+  if (iGrid1) iGrid1->setCurrentCell(current, 0);
+}
+
+void ScribeMainWindow::FillProgramList() {
+  cboProgramList = objectNamed(new QComboBox(Picture1), "cboProgramList");
+  for (const char *entry : kProgramListEntries) cboProgramList->addItem(QLatin1String(entry));
+  cboProgramList->setFont(QFont(QStringLiteral("Calibri"), 11));
+  // The list drops at its full length.
+  cboProgramList->setMaxVisibleItems(cboProgramList->count());
+  cboProgramList->setCurrentIndex(0);
+  Picture1->addWidget(cboProgramList);
+  connect(cboProgramList, &QComboBox::activated, this, [this] { RunProgramListChoice(); });
+}
+
+void ScribeMainWindow::RunProgramListChoice() {
+  const QString entry = cboProgramList->currentText();
+  const QString folder = ActiveDocument() ? FolderOfActiveText() : QString();
+  auto has = [&entry](const char *s) { return entry.contains(QLatin1String(s)); };
+  if (has("Desktop")) ToggleDesktop();
+  else if (has("PDF Pre")) PreviewActiveDocumentAsPdf();
+  else if (has("Topical")) runCommand(QStringLiteral("mnuFile_TopicalList"));
+  else if (has("Quick copy")) runCommand(QStringLiteral("mnuFile_QuickCopy"));
+  else if (has("Favourite")) runCommand(QStringLiteral("mnuFile_FavouriteLocations"));
+  else if (has("Disk")) ShowOptionUnavailable();
+  else if (has("Your")) runCommand(QStringLiteral("mnuMisc_MyProg"));
+  else if (has("Find text")) RunTextFinder(folder);
+  else if (has("Find files")) RunFileFinder(folder);
+  else if (has("Settings")) runCommand(QStringLiteral("mnuMisc_Parameters"));
+  else if (has("preview")) runCommand(QStringLiteral("mnuFile_PrintPreview"));
+  else if (has("Print text")) runCommand(QStringLiteral("mnuFile_Print"));
+  else if (has("Folio Lens")) RunPdfViewer(QString());
+  else if (has("Word")) StartOfficeProgram(QStringLiteral("WINWORD.EXE"), QString());
+  else if (has("Excel")) StartOfficeProgram(QStringLiteral("EXCEL.EXE"), QString());
+  else if (has("Powerpoint")) StartOfficeProgram(QStringLiteral("POWERPNT.EXE"), QString());
+  else if (has("Explorer")) ExploreFolder(folder);
+  else if (has("Clipboard")) RunClipboardViewer();
+  else if (has("Browser")) {
+    // The first browser of the websites list; without one the user is
+    // asked for a browser.
+    const QString browser = G().settings.text(kFirstWebsiteBrowserLine);
+    if (browser.isEmpty()) RunBrowser(QString());
+    else RunSuiteProgram(browser);
+  } else if (has("Websites")) runCommand(QStringLiteral("mnuMisc_WebList"));
+  else if (has("Scratchpad")) RunTextEditor();
+  else if (has("File Manager")) RunFileManager(folder);
+}
+
+void ScribeMainWindow::cmdBlitz_Click() {
+  QString text = txtBlitzFind->text();
+  text.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+  G().settings.set(line::BlitzFindString, text);
+  SetDialogStatus(0);
+  forward(QStringLiteral("BlitzFind_Clack"));
+  if (DialogStatus() != -1) txtBlitzFind->setFocus();
+}
+
+void ScribeMainWindow::ShowBlitzKeysHelp() {
+  msgBox(QStringLiteral("Ctrl-1 = Unicode font\r\nCtrl-2 = ASCII characters\r\nCtrl-9 = Small strings"),
+         mb::OkOnly | mb::Information);
+}
+
+void ScribeMainWindow::cmdDeleteComment_Click() {
+  DocumentWindow *w = activeWindow();
+  if (!w) return;
+  if (msgBox(QStringLiteral("Delete current comment?"), mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes) return;
+  const int number = annotationValues().CurrentCommentNumber;
+  if (number != 0 && w->TXTextControl1->commentDelete(number)) {
+    if (DocumentSlot *slot = SlotOf(w)) slot->Altered = -1;
+    w->TXTextControl1->setDataChanged(true);
+    annotationValues().CurrentCommentNumber = 0;
+  }
+  FocusActiveText();
+}
+
+void ScribeMainWindow::cmdPrintPreview_Click() { forward(QStringLiteral("mnuFile_PrintPreview_Clack")); }
+
+void ScribeMainWindow::mnuView_LoadScratchpad_Click() { RunTextEditor(); }
+
+void ScribeMainWindow::ResizeButtons(int andToggle) {
+  ScribeSettings &s = G().settings;
+  int state = int(s.number(kButtonSizeLine));
+  if (andToggle == 1) state = state >= 4 ? 0 : state + 1;
+  s.set(kButtonSizeLine, state);
+  const int e = state >= 0 && state <= 4 ? state * 80 : 0;
+  const int h = (360 + e / 2) / 15;
+  Picture1->setIconSize(QSize(h, h));
+}
+
+bool ScribeMainWindow::sideBarKey(QObject *watched, QKeyEvent *event) {
+  const KeyCode k = keyCodeOf(*event);
+  if (watched == iGrid1) {
+    if ((k.key == vk::Space || k.key == vk::Enter) && k.shift == 0) {
+      RunDockstripCommand(iGrid1->currentRow() + 1);
+      return true;
+    }
+    if ((k.key == 'S' && k.shift == 6) || (k.key == 'X' && k.shift == 4)) {
+      FocusActiveText();
+      return true;
+    }
+    return false;
+  }
+  if (watched == txtBlitzFind) {
+    if ((k.key == 'S' && k.shift == 6) || (k.key == 'X' && k.shift == 4)) {
+      if (iGrid1) iGrid1->setFocus();
+      return true;
+    }
+    if (k.key == vk::Enter && k.shift == 0) {
+      cmdBlitz_Click();
+      return true;
+    }
+    if (k.key == vk::F1 && k.shift == 0) {
+      ShowBlitzKeysHelp();
+      return true;
+    }
+    if (k.key == '9' && k.shift == 2) {
+      G().InsertCallerCode = 41;
+      frmSmallStrings::showModal(this);
+      G().InsertCallerCode = 0;
+      txtBlitzFind->setFocus();
+      return true;
+    }
+    if ((k.key == '1' || k.key == '2') && k.shift == 2) {
+      ShowOptionUnavailable();
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace vh::scribe
