@@ -1,5 +1,6 @@
 #include "html_editor/frame/main_window.h"
 
+#include <QStyle>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -241,6 +242,8 @@ void frmMDIParent::showDocument(DocumentWindowBase *window) {
   if (!sub) {
     sub = mdiArea->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // A document shows a document's picture, not the toolkit's mark.
+    sub->setWindowIcon(style()->standardIcon(QStyle::SP_FileIcon));
   }
   sub->showMaximized();
   mdiArea->setActiveSubWindow(sub);

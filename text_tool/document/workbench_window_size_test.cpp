@@ -2,6 +2,8 @@
 // maximise the window or put it back where the settings had it.
 
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <gtest/gtest.h>
@@ -11,6 +13,23 @@
 
 namespace vh::workbench::test {
 namespace {
+
+TEST_F(WorkbenchTest, EachMenuOfTheMenuBarStandsOnceAndTheWindowMenuHoldsTheWindowSize) {
+  QStringList titles;
+  QMenu *window = nullptr;
+  for (QAction *a : frame->menuBar()->actions()) {
+    titles << a->text();
+    if (a->text() == QStringLiteral("&Window")) window = a->menu();
+  }
+  QStringList once = titles;
+  once.removeDuplicates();
+  EXPECT_EQ(titles, once);
+  ASSERT_NE(window, nullptr);
+  QStringList items;
+  for (QAction *a : window->actions()) items << a->objectName();
+  EXPECT_TRUE(items.contains(QStringLiteral("mnuWindow_ShowLoadedFiles")));
+  EXPECT_TRUE(items.contains(QStringLiteral("mnuWindow_ScreenSize")));
+}
 
 TEST_F(WorkbenchTest, ProgramWindowSizePlacesTheFrameAndItsKeysToggleAndRestore) {
   start();

@@ -1,5 +1,6 @@
 #include "text_tool/frame/main_window.h"
 
+#include <QStyle>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -246,11 +247,6 @@ void frmMDIParent::buildMenus() {
     GLOBAL.ListLoadedDocuments();
     if (DocumentWindow *w = GLOBAL.activeDocument()) w->rtfRichTextBox1->setFocus();
   });
-  buildingMenu_ = nullptr;
-
-  windowMenu = menuBar()->addMenu(QStringLiteral("&Window"));
-  windowMenu->setObjectName(QStringLiteral("mnuWindow"));
-  buildingMenu_ = windowMenu;
   addCommand("mnuWindow_ScreenSize", QStringLiteral("Program window si&ze"), QStringLiteral("Ctrl+Shift+F2"), [this] {
     ApplyScreenSizeChoice(this);
     GLOBAL.FocusActiveText();
@@ -369,6 +365,8 @@ void frmMDIParent::showDocument(DocumentWindow *window) {
   if (!sub) {
     sub = mdiArea->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // A document shows a document's picture, not the toolkit's mark.
+    sub->setWindowIcon(style()->standardIcon(QStyle::SP_FileIcon));
     connect(window, &QWidget::windowTitleChanged, this, [this] { GLOBAL.ListLoadedDocuments(); });
   }
   sub->showMaximized();
