@@ -40,6 +40,11 @@ class EventWait {
     // A first look once the loop runs, for a condition met by events
     // already queued.
     QTimer::singleShot(0, &loop_, [this] { check(); });
+    // A condition that changes outside this process (another program's
+    // service coming up on a bus) brings no event here: look now and then.
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &loop_, [this] { check(); });
+    look.start(5);
     loop_.exec();
     QObject::disconnect(idle);
     return done_();
