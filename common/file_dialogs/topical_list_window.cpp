@@ -648,11 +648,13 @@ bool frmTopicalList::SaveListFile() {
   return true;
 }
 
-void frmTopicalList::writeNote() {
-  if (notePath_.isEmpty()) return;
+bool frmTopicalList::writeNote() {
+  if (notePath_.isEmpty()) return true;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  rtfTextNote->save(notePath_, textformat::Rtf);
+  // The control says why a save fails.
+  const bool saved = rtfTextNote->save(notePath_, textformat::Rtf);
   QApplication::restoreOverrideCursor();
+  return saved;
 }
 
 void frmTopicalList::saveIfChanged() {
@@ -1696,7 +1698,18 @@ void frmTopicalList::done(int r) {
     // changed here (and then only when the user agrees).
     const bool keepUnreadable = unreadable_ && !changed_;
     if (!exitWithoutSaving_ && !listPath_.isEmpty() && !nothingToKeep && !keepUnreadable) {
-      if (SaveListFile() || !unreadable_) writeNote();
+      const bool listSaved = SaveListFile();
+      const bool noteSaved = (listSaved || !unreadable_) ? writeNote() : true;
+      // A list or note that could not be written is not dropped unasked:
+      // No keeps the window, and what it holds, open.
+      // (A file that held no list and that the user chose not to write
+      // over is no failure.)
+      if ((!noteSaved || (!listSaved && !unreadable_)) &&
+          msgBox(QStringLiteral("Close the window without saving the list ?"),
+                 mb::YesNo | mb::Exclamation | mb::DefaultButton2) != mb::Yes) {
+        closed_ = false;
+        return;
+      }
     }
     if (!firstActivation_) keepSplitters();
     saveWindowPlacement(this, kPlaceRole);

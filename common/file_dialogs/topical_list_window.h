@@ -190,7 +190,8 @@ class frmTopicalList : public QDialog, public ModalDriver<frmTopicalList> {
   void buildPreview();
   void fillList();
   void showExistingFileCount();
-  void writeNote();
+  // False, after the control said why, when the note could not be written.
+  bool writeNote();
   void saveIfChanged();
   void stepFocus(const QList<QWidget *> &ring);
   void applyPreviewShown();

@@ -73,6 +73,27 @@ TEST_F(TopicalWindowTest, ReadsTheListAndWritesListAndNoteAtClose) {
   EXPECT_EQ(again.rtfTextNote->text().trimmed(), "remember this");
 }
 
+TEST_F(TopicalWindowTest, ANoteThatCannotBeWrittenKeepsTheWindowUnlessTheUserLetsItGo) {
+  // A folder stands where the note file should be: no one can write it.
+  QDir().mkpath(path("lists/work_(notes).rtf"));
+  frmTopicalList w;
+  w.show();
+  w.rtfTextNote->setText("keep me");
+  prompts().queueAnswer(mb::Ok);  // the note cannot be saved
+  prompts().queueAnswer(mb::No);  // so do not close
+  w.mnuExit->trigger();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(w.rtfTextNote->text().trimmed(), "keep me");
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.contains("could not be written")) << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(prompts().messages[1].text, "Close the window without saving the list ?");
+  // Yes lets it go.
+  prompts().queueAnswer(mb::Ok);
+  prompts().queueAnswer(mb::Yes);
+  w.mnuExit->trigger();
+  EXPECT_FALSE(w.isVisible());
+}
+
 TEST_F(TopicalWindowTest, AnotherListWithoutNoteStartsWithAnEmptyNote) {
   writeFile("lists/other.lst", "b.rtf\r\n/t/\r\n");
   frmTopicalList w;
