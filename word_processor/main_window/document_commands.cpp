@@ -260,6 +260,18 @@ void DocumentWindow::SortSelectionNow() {
     WarnNoTextSelected();
     return;
   }
+  // Lines of a table's cells would come out of their table, and the table
+  // with them: a selection that reaches into one is not sorted.
+  for (QTextBlock b = t->document()->findBlock(sel.selectionStart());
+       b.isValid() && b.position() <= sel.selectionEnd(); b = b.next()) {
+    if (QTextCursor(b).currentTable()) {
+      msgBox(QStringLiteral("The selection reaches into a table, which sorting would break up.\r\n\r\n"
+                            "Select lines outside the table."),
+             mb::OkOnly | mb::Exclamation);
+      FocusActiveText();
+      return;
+    }
+  }
   ScribeSettings &s = G().settings;
   const int kind = msgBox(QStringLiteral("Sort the selected lines (Yes) or the selected paragraphs with their formatting (No) ?"),
                           mb::YesNoCancel | mb::Question);

@@ -23,6 +23,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "common/core/launcher.h"
 #include "common/core/file_helpers.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/widgets/text_control.h"
@@ -420,6 +421,27 @@ TEST_F(ScribeCommandsTest, CleanUpsOverATableLeaveItWhole) {
   EXPECT_EQ(c.currentTable()->columns(), 2);
 }
 
+// A selection that reaches into a table is not sorted: the table stays
+// whole and the text as it was.
+TEST_F(ScribeCommandsTest, ASortOverATableIsRefusedAndLeavesItWhole) {
+  start(writeFile(QStringLiteral("t.rtf"),
+                  "{\\rtf1\\ansi zeta\\par alpha\\par\\trowd\\cellx1000\\cellx2000 \\intbl b\\cell a\\cell\\row\\pard after\\par}"));
+  ASSERT_TRUE(active());
+  TextControl *t = active()->TXTextControl1;
+  const QString before = t->text();
+  t->setSelStart(0);
+  t->setSelLength(t->textLength());
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFormat_SortSelection")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The selection reaches into a table")));
+  EXPECT_EQ(t->text(), before);
+  QTextCursor c(t->document());
+  c.setPosition(t->document()->toPlainText().indexOf(QStringLiteral("after")) - 2);
+  ASSERT_TRUE(c.currentTable());
+  EXPECT_EQ(c.currentTable()->columns(), 2);
+}
+
 // Ctrl+Alt+J without a selection asks, then joins the lines of the
 // paragraph from its start to the end of the text; No changes nothing.
 TEST_F(ScribeCommandsTest, CtrlAltJRemovesTheLineEndsOfTheParagraphAfterAsking) {
@@ -666,6 +688,27 @@ TEST_F(ScribeCommandsTest, TheSideBarRunsItsRowAndTheBlitzBoxFinds) {
   main->txtBlitzFind->setText(QStringLiteral("beta"));
   main->cmdBlitz_Click();
   EXPECT_EQ(t->selText(), QStringLiteral("beta"));
+}
+
+// The program list's "Disk Probe" starts the suite's disk program, or
+// names it where it is not installed; it is no option the suite lacks.
+TEST_F(ScribeCommandsTest, TheProgramListStartsDiskProbe) {
+  ASSERT_TRUE(startWith("text"));
+  QStringList started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s.program;
+    return true;
+  });
+  const int row = main->cboProgramList->findText(QStringLiteral("Disk"), Qt::MatchContains);
+  ASSERT_GE(row, 0);
+  main->cboProgramList->setCurrentIndex(row);
+  prompts().clear();
+  main->RunProgramListChoice();
+  setProgramStarter({});
+  const QString said = prompts().messages.isEmpty() ? QString() : prompts().messages[0].text;
+  EXPECT_TRUE(started.join(' ').contains(QStringLiteral("Disk_Probe")) || said.contains(QStringLiteral("Disk_Probe")))
+      << said.toStdString();
+  EXPECT_FALSE(said.contains(QStringLiteral("not available")));
 }
 
 // The new windows open from their commands at a size that fits the small

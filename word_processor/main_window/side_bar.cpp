@@ -155,7 +155,7 @@ void ScribeMainWindow::RunProgramListChoice() {
   else if (has("Topical")) runCommand(QStringLiteral("mnuFile_TopicalList"));
   else if (has("Quick copy")) runCommand(QStringLiteral("mnuFile_QuickCopy"));
   else if (has("Favourite")) runCommand(QStringLiteral("mnuFile_FavouriteLocations"));
-  else if (has("Disk")) ShowOptionUnavailable();
+  else if (has("Disk")) RunSuiteProgram(QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Shelver\\Disk_Probe\\Disk_Probe.exe"), folder);
   else if (has("Your")) runCommand(QStringLiteral("mnuMisc_MyProg"));
   else if (has("Find text")) RunTextFinder(folder);
   else if (has("Find files")) RunFileFinder(folder);
