@@ -275,10 +275,14 @@ bool RunCommandCode(const QString &code) {
   ScribeMainWindow *main = mainWindow();
   const QString target = QLatin1String(row->target);
   switch (row->kind) {
-    case DispatchRow::Document:
-      // Without a text nothing runs; a text command not built yet says so.
-      if (main) main->forward(target);
+    case DispatchRow::Document: {
+      // The menu item of the same name runs it as the menu does (the
+      // commands that need no text run without one); without such an item
+      // the text runs it, and without a text nothing runs.
+      const QString item = target.endsWith(QLatin1String("_Clack")) ? target.chopped(6) : target;
+      if (main && !main->runCommand(item)) main->forward(target);
       break;
+    }
     case DispatchRow::Main:
       if (!main || !main->runCommand(target)) ShowOptionUnavailable();
       break;

@@ -23,6 +23,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "common/viewer_dialogs/recent_files_window.h"
 #include "common/core/launcher.h"
 #include "common/core/file_helpers.h"
 #include "common/platform/system/positional_settings.h"
@@ -496,6 +497,22 @@ TEST_F(ScribeCommandsTest, AMainCommandsChoiceRunsItsCommand) {
   ASSERT_TRUE(main->runCommand(QStringLiteral("MenuMisc_MainCommands")));
   EXPECT_TRUE(shown);
   EXPECT_TRUE(t->controlChars());
+}
+
+// A code whose command the main window runs itself (the recent files,
+// code 1.4) opens its window as the menu item does.
+TEST_F(ScribeCommandsTest, AMainCommandsCodeOfTheMainWindowRunsAsItsMenuItem) {
+  ASSERT_TRUE(startWith("text"));
+  int shown = 0;
+  frmFileList::setRunner([&](frmFileList &w) {
+    ++shown;
+    w.reject();
+  });
+  prompts().clear();
+  EXPECT_TRUE(RunCommandCode(QStringLiteral("1.4")));
+  frmFileList::setRunner({});
+  EXPECT_EQ(shown, 1);
+  for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.contains(QStringLiteral("not available")));
 }
 
 // The list the program ships names every code the dispatcher runs, each
