@@ -529,12 +529,8 @@ void frmBackup::loadValues() {
   // Never stored: centred in the work area at the size it took, which its
   // least size may make taller than three quarters of a small screen.
   if (stored.width <= 0 || stored.height <= 0) {
-    if (const std::optional<TwipsRect> area = workAreaOf(this, &main_)) {
-      TwipsRect place = placementOf(this);
-      place.left = area->left + std::max(0, (area->width - place.width) / 2);
-      place.top = area->top + std::max(0, (area->height - place.height) / 2);
-      applyPlacement(this, place);
-    }
+    if (const std::optional<TwipsRect> area = workAreaOf(this, &main_))
+      applyPlacement(this, CentreFormOnScreen(placementOf(this), *area));
   }
   FitFormIntoWorkArea(&main_, this);
 }
