@@ -72,14 +72,8 @@ class OpenFolder {
 };
 
 FileFacts factsOf(const QString &path) {
-  FileFacts f;
   struct stat st {};
-  if (::stat(QFile::encodeName(path).constData(), &st) != 0) return f;
-  f.exists = true;
-  f.regular = S_ISREG(st.st_mode);
-  f.length = qint64(st.st_size);
-  f.minute = qint64(st.st_mtim.tv_sec) / 60 - (st.st_mtim.tv_sec < 0 && st.st_mtim.tv_sec % 60 ? 1 : 0);
-  return f;
+  return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? factsFromStat(st) : FileFacts{};
 }
 
 // The copies themselves run on a few threads while the decisions (the
