@@ -1,0 +1,542 @@
+#include "dataset_maker/viewer_windows.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
+#include "common/core/host.h"
+#include "common/core/window_placement.h"
+#include "common/platform/documents/text_document_io.h"
+#include "common/platform/documents/text_format.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/system/units.h"
+#include "common/platform/system/vb_format.h"
+#include "common/platform/widgets/image_view.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
+#include "common/sound_window/sound_window.h"
+#include "dataset_maker/grower_dialogs.h"
+#include "dataset_maker/grower_globals.h"
+#include "dataset_maker/item_files.h"
+
+namespace vh::grower {
+
+namespace {
+
+// A text window holds what a person reads and edits; a file above this is
+// no such text, and loading it would only fill the memory.
+constexpr qint64 kLargestText = 64LL * 1024 * 1024;
+
+// Opens at its place of this run, else at most 4/5 of the main window,
+// kept inside the work area.
+void placeViewer(QWidget *w, const QRect &kept, QSize fallback) {
+  QWidget *main = Host::current().mainWindow();
+  if (kept.isValid()) {
+    w->setGeometry(kept);
+  } else {
+    if (main) fallback = fallback.boundedTo(main->size() * 4 / 5).expandedTo(QSize(480, 320));
+    w->resize(fallback);
+    if (main) CentreFormOnMain(w, 1);
+  }
+  if (main) FitFormIntoWorkArea(main, w);
+}
+
+QString twoLines(const QString &a, const QString &b) { return a + QStringLiteral("\r\n\r\n") + b; }
+
+}  // namespace
+
+bool TextWindowCanWrite(const QString &path) {
+  switch (TextFormatFromExtension(path)) {
+    case textformat::Plain:
+    case textformat::Html:
+    case textformat::Rtf:
+    case textformat::Xml:
+    case textformat::Css:
+      return true;
+    case textformat::Doc:
+    case textformat::Docx:
+      return !officeProgram().isEmpty();
+    default:
+      return false;
+  }
+}
+
+// --- The text window ---
+
+frm_RTF_ASC::frm_RTF_ASC(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frm_RTF_ASC"));
+  setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
+  setSizeGripEnabled(true);
+  GrowerGlobals &g = globals();
+  menuBar = new QMenuBar(this);
+  const auto item = [this](const char *caption, QKeySequence keys, std::function<void()> run) {
+    QAction *a = menuBar->addAction(QString::fromLatin1(caption));
+    a->setShortcut(keys);
+    connect(a, &QAction::triggered, this, run);
+    return a;
+  };
+  mnuExit = item("E&xit", QKeySequence(), [this] { close(); });
+  mnuSymbols = item("Sy&mbols", QKeySequence(Qt::CTRL | Qt::Key_3), [] { ShowOptionNotAvailable(); });
+  mnuMoreSymbols = item("&More symbols", QKeySequence(), [] { ShowOptionNotAvailable(); });
+  mnuFonts = item("F&onts", QKeySequence(Qt::CTRL | Qt::Key_1), [] { ShowOptionNotAvailable(); });
+  mnuPage = item("Pa&ge", QKeySequence(Qt::CTRL | Qt::Key_7), [this] { PageSetupDialog::run(*ThisTextCtrl, this); });
+  mnuParagraph =
+      item("&Paragraph", QKeySequence(Qt::CTRL | Qt::Key_4), [this] { ParagraphDialog::run(*ThisTextCtrl, this); });
+  mnuClip = item("&Clip", QKeySequence(), [this] { Clip(); });
+  mnuView = item("&View", QKeySequence(), [this] { ViewClipboard(); });
+  mnuSave = item("&Save", QKeySequence(), [this] { SaveWithDialog(); });
+  mnuFind = item("&Find", QKeySequence(Qt::CTRL | Qt::Key_F), [this] { FindReplaceDialog::run(*ThisTextCtrl, this); });
+  for (QKeySequence keys : {QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence(Qt::CTRL | Qt::Key_F12)}) {
+    auto *a = new QAction(this);
+    a->setShortcut(keys);
+    connect(a, &QAction::triggered, this, [this] { SaveToViewFile(); });
+    addAction(a);
+  }
+  const auto key = [this](QKeySequence keys, std::function<void()> run) {
+    auto *a = new QAction(this);
+    a->setShortcut(keys);
+    connect(a, &QAction::triggered, this, run);
+    addAction(a);
+  };
+  key(QKeySequence(Qt::CTRL | Qt::Key_F3), [this] { ToggleControlChars(); });
+  key(QKeySequence(Qt::ALT | Qt::Key_F3), [this] { ToggleViewMode(); });
+  key(QKeySequence(Qt::CTRL | Qt::Key_R), [this] { FindReplaceDialog::run(*ThisTextCtrl, this); });
+  key(QKeySequence(Qt::CTRL | Qt::Key_H), [this] { FindReplaceDialog::run(*ThisTextCtrl, this); });
+
+  lblLeftMargin = objectNamed(new QLabel(this), "lblLeftMargin");
+  lblLeftMargin->setAutoFillBackground(true);
+  QPalette p = lblLeftMargin->palette();
+  p.setColor(QPalette::Window, Qt::white);
+  lblLeftMargin->setPalette(p);
+  ThisTextCtrl = objectNamed(new TextControl(this), "ThisTextCtrl");
+  staDrive = objectNamed(new QLabel(QDir::currentPath(), this), "staDrive");
+  staDrive->setToolTip(QStringLiteral("Current directory"));
+
+  Frame1 = objectNamed(new QFrame(this), "Frame1");
+  Frame1->setFrameShape(QFrame::Box);
+  Frame1->setAutoFillBackground(true);
+  auto *fl = new QVBoxLayout(Frame1);
+  fl->addWidget(new QLabel(QStringLiteral("Current contents of Windows clipboard"), Frame1));
+  rtfClipboard = objectNamed(new QTextEdit(Frame1), "rtfClipboard");
+  fl->addWidget(rtfClipboard, 1);
+  fl->addWidget(new QLabel(QStringLiteral("Separator before appended text"), Frame1));
+  txtSeparator = objectNamed(new QLineEdit(QString(64, QLatin1Char('-')), Frame1), "txtSeparator");
+  fl->addWidget(txtSeparator);
+  auto *fb = new QHBoxLayout;
+  cmdAppend = objectNamed(new QPushButton(QStringLiteral("&Append to text"), Frame1), "cmdAppend");
+  cmdCancelAppend = objectNamed(new QPushButton(QStringLiteral("&Cancel"), Frame1), "cmdCancelAppend");
+  fb->addWidget(cmdAppend);
+  fb->addWidget(cmdCancelAppend);
+  fl->addLayout(fb);
+  connect(cmdAppend, &QPushButton::clicked, this, &frm_RTF_ASC::AppendToText);
+  connect(cmdCancelAppend, &QPushButton::clicked, Frame1, &QWidget::hide);
+  Frame1->hide();
+
+  placeViewer(this, g.TextWindowGeometry, QSize(900, 640));
+  ThisTextCtrl->setViewMode(g.TextViewMode == 2 ? 2 : 0);
+  if (g.TextWindowMode != 9) {
+    setWindowTitle(QStringLiteral("File: ") + g.ViewFileName);
+    loadFile();
+  } else {
+    setWindowTitle(QStringLiteral("Text"));
+  }
+  placeMargin();
+}
+
+frm_RTF_ASC::~frm_RTF_ASC() = default;
+
+void frm_RTF_ASC::showModal(QWidget *parent) {
+  frm_RTF_ASC w(parent);
+  runModal(w);
+}
+
+bool frm_RTF_ASC::loadFile() {
+  const QString path = globals().ViewFileName;
+  const QFileInfo info(path);
+  if (path.isEmpty() || !info.isFile()) {
+    loadFailed_ = true;
+    failedFile_ = path;
+    ShowGrowerCannotLocate(path, this);
+    return false;
+  }
+  const int format = TextFormatFromExtension(path);
+  QString refusal;
+  if (info.size() > kLargestText)
+    refusal = QStringLiteral("It is too large for the text window (%1 bytes).")
+                  .arg(formatNumber(double(info.size()), QStringLiteral("###,###,###,###")));
+  else if ((format == textformat::Plain || format == textformat::Rtf) && fileTextKind(path) == TextFileKind::Binary)
+    refusal = QStringLiteral("It holds binary data, not text.");
+  if (!refusal.isEmpty()) {
+    loadFailed_ = true;
+    failedFile_ = path;
+    ShowCannotLoadFile(path, refusal);
+    return false;
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool ok = ThisTextCtrl->load(path, format);
+  QApplication::restoreOverrideCursor();
+  if (!ok) {
+    loadFailed_ = true;
+    failedFile_ = path;
+  }
+  ThisTextCtrl->setDataChanged(false);
+  return ok;
+}
+
+void frm_RTF_ASC::placeMargin() {
+  const int top = menuBar->sizeHint().height();
+  const int statusH = staDrive->sizeHint().height() + 4;
+  const int margin = ThisTextCtrl->viewMode() == 2 ? 0 : twipsToPixels(800);
+  lblLeftMargin->setVisible(margin > 0);
+  lblLeftMargin->setGeometry(0, top, margin, qMax(10, height() - top - statusH));
+  const int left = margin;
+  ThisTextCtrl->setGeometry(left, top, qMax(50, width() - left - twipsToPixels(120)),
+                            qMax(50, height() - top - statusH - twipsToPixels(80)));
+  staDrive->setGeometry(4, height() - statusH, width() - 8, statusH);
+  const QSize fs(qMin(width() - 40, 620), qMin(height() - top - statusH - 20, 400));
+  Frame1->setGeometry((width() - fs.width()) / 2, qMax(top, (height() - fs.height()) / 2 - twipsToPixels(360)),
+                      fs.width(), fs.height());
+}
+
+void frm_RTF_ASC::resizeEvent(QResizeEvent *event) {
+  QDialog::resizeEvent(event);
+  placeMargin();
+}
+
+void frm_RTF_ASC::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  GrowerGlobals &g = globals();
+  if (g.TextWindowMode == 9 && firstActivation_) {
+    ThisTextCtrl->setText(g.TextWindowText);
+    ThisTextCtrl->setSelStart(0);
+    g.ViewFileName.clear();
+  }
+  if (firstActivation_) ThisTextCtrl->setDataChanged(false);
+  firstActivation_ = false;
+  ThisTextCtrl->setFocus();
+}
+
+void frm_RTF_ASC::keyPressEvent(QKeyEvent *event) {
+  // Esc is no way to leave a text that may hold changes: E&xit asks.
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+bool frm_RTF_ASC::saveTo(const QString &path) {
+  staDrive->setText(QStringLiteral("Saving this file to disk :  ") + path);
+  const bool ok = ThisTextCtrl->save(path, TextFormatFromExtension(path));
+  QTimer::singleShot(500, staDrive, [this] { staDrive->setText(QDir::currentPath()); });
+  if (ok) ThisTextCtrl->setDataChanged(false);
+  return ok;
+}
+
+bool frm_RTF_ASC::SaveWithDialog() {
+  GrowerGlobals &g = globals();
+  for (;;) {
+    FileDialogRequest r;
+    r.kind = FileDialogRequest::Save;
+    r.title = QStringLiteral("Save file to disk");
+    r.fileName = g.ViewFileName;
+    r.initialFolder = g.ViewFileName.isEmpty() ? QDir::currentPath() : QFileInfo(g.ViewFileName).absolutePath();
+    r.filters = dialogFilters(QStringLiteral("All files (*.*)|*.*"));
+    const std::optional<QString> chosen = RunFileDialog(r);
+    if (!chosen || chosen->isEmpty()) return false;
+    const QString path = QFileInfo(*chosen).absoluteFilePath();
+    if (loadFailed_ && !failedFile_.isEmpty() && QFileInfo(failedFile_).absoluteFilePath() == path) {
+      msgBox(twoLines(path, QStringLiteral("This file could not be read whole and is not written over. "
+                                           "Please choose another name.")),
+             mb::OkOnly | mb::Exclamation, QString(), this);
+      continue;
+    }
+    if (!TextWindowCanWrite(path)) {
+      msgBox(twoLines(path, QStringLiteral("The text window cannot write a file of this type. "
+                                           "Please choose a name ending in .rtf, .txt or .htm.")),
+             mb::OkOnly | mb::Exclamation, QString(), this);
+      continue;
+    }
+    if (!saveTo(path)) return false;
+    g.ViewFileName = path;
+    loadFailed_ = false;
+    setWindowTitle(QStringLiteral("File: ") + path);
+    return true;
+  }
+}
+
+bool frm_RTF_ASC::SaveToViewFile() {
+  const QString path = globals().ViewFileName;
+  if (path.isEmpty() || loadFailed_ || !TextWindowCanWrite(path)) return SaveWithDialog();
+  return saveTo(path);
+}
+
+bool frm_RTF_ASC::richClipboardFile() const {
+  return globals().ViewFileName.endsWith(QLatin1String("RTF"), Qt::CaseInsensitive);
+}
+
+void frm_RTF_ASC::ViewClipboard() {
+  const QMimeData *m = QApplication::clipboard()->mimeData();
+  if (richClipboardFile() && m && m->hasFormat(QStringLiteral("text/rtf"))) {
+    TextControl reader;
+    reader.setRtfSelText(m->data(QStringLiteral("text/rtf")));
+    rtfClipboard->setDocument(reader.document()->clone(rtfClipboard));
+  } else {
+    rtfClipboard->setPlainText(QApplication::clipboard()->text());
+  }
+  Frame1->show();
+  Frame1->raise();
+}
+
+void frm_RTF_ASC::AppendToText() {
+  TextControl &t = *ThisTextCtrl;
+  if (t.textLength() >= 2) t.setSelStart(t.textLength() - 1);
+  const QString sep = txtSeparator->text();
+  t.setSelText(sep.isEmpty() ? QStringLiteral("\r\n\r\n") : QStringLiteral("\r\n\r\n") + sep + QStringLiteral("\r\n\r\n"));
+  if (t.textLength() >= 2) t.setSelStart(t.textLength() - 1);
+  const QString name = globals().ViewFileName;
+  if (name.contains(QLatin1String(".RTF"), Qt::CaseInsensitive) || name.contains(QLatin1String(".DOC"), Qt::CaseInsensitive)) {
+    TextControl source;
+    source.document()->setHtml(rtfClipboard->toHtml());
+    t.setRtfSelText(source.rtfSelText());
+  } else {
+    t.setSelText(rtfClipboard->toPlainText());
+  }
+  Frame1->hide();
+}
+
+void frm_RTF_ASC::Clip() {
+  TextControl &t = *ThisTextCtrl;
+  auto *m = new QMimeData;
+  if (richClipboardFile()) {
+    const QByteArray rtf = t.selLength() > 0 ? t.rtfSelText() : QByteArray();
+    TextControl reader;
+    reader.setRtfSelText(rtf);
+    rtfClipboard->setDocument(reader.document()->clone(rtfClipboard));
+    m->setData(QStringLiteral("text/rtf"), rtf);
+    m->setText(t.selText());
+  } else {
+    rtfClipboard->setPlainText(t.selText());
+    m->setText(t.selText());
+  }
+  QApplication::clipboard()->setMimeData(m);
+  Frame1->show();
+  Frame1->raise();
+}
+
+void frm_RTF_ASC::ToggleControlChars() { ThisTextCtrl->setControlChars(!ThisTextCtrl->controlChars()); }
+
+void frm_RTF_ASC::ToggleViewMode() {
+  ThisTextCtrl->setViewMode(ThisTextCtrl->viewMode() == 2 ? 0 : 2);
+  placeMargin();
+}
+
+void frm_RTF_ASC::done(int result) {
+  GrowerGlobals &g = globals();
+  if (ThisTextCtrl->dataChanged()) {
+    const int a = msgBox(g.ViewFileName + QStringLiteral("\r\n\r\nThis text has been altered. Save it to disk?\r\n"),
+                         mb::YesNoCancel | mb::Question, QString(), this);
+    if (a == mb::Cancel) return;
+    if (a == mb::Yes) {
+      SaveWithDialog();
+      if (ThisTextCtrl->dataChanged()) return;
+    }
+  }
+  g.TextViewMode = ThisTextCtrl->viewMode();
+  g.TextWindowMode = 0;
+  g.TextWindowText.clear();
+  g.TextWindowGeometry = isMaximized() ? normalGeometry() : geometry();
+  QDialog::done(result);
+}
+
+// --- The image window ---
+
+frmViewImage::frmViewImage(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmViewImage"));
+  setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
+  setSizeGripEnabled(true);
+  menuBar = new QMenuBar(this);
+  QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
+  QMenu *view = menuBar->addMenu(QStringLiteral("&View"));
+  const auto item = [this](QMenu *menu, const char *caption, QKeySequence keys, std::function<void()> run) {
+    QAction *a = menu->addAction(QString::fromLatin1(caption));
+    a->setShortcut(keys);
+    connect(a, &QAction::triggered, this, run);
+    return a;
+  };
+  mnuInfo = item(file, "&Info", QKeySequence(Qt::CTRL | Qt::Key_I), [this] { ShowImageInfo(); });
+  mnuToClipboard = item(file, "To &clipboard", QKeySequence(Qt::Key_F4), [this] { CopyImageToClipboard(); });
+  mnuExit = item(file, "E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
+  mnuToggleStretch = item(view, "&Toggle stretch", QKeySequence(Qt::Key_F12), [this] { FitImageToWindow(); });
+  mnuActualSize = item(view, "&Actual size of image", QKeySequence(Qt::Key_F6), [this] { ActualSize(); });
+  mnuZoomIn = item(view, "&Zoom in", QKeySequence(Qt::Key_F7), [this] { ZoomIn(); });
+  mnuZoomOut = item(view, "Zoo&m out", QKeySequence(Qt::CTRL | Qt::Key_F7), [this] { ZoomOut(); });
+  mnuFitWidth = item(view, "Fit image to width of window", QKeySequence(),
+                     [this] { ImageKit1->setMode(ImageView::FitWidth); });
+  mnuFitHeight = item(view, "Fit image to height of window", QKeySequence(),
+                      [this] { ImageKit1->setMode(ImageView::FitHeight); });
+  ZoomSlider = objectNamed(new QSlider(Qt::Horizontal, this), "ZoomSlider");
+  ZoomSlider->setRange(1, 512);
+  ZoomSlider->setValue(256);
+  ZoomSlider->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(ZoomSlider, &QSlider::valueChanged, this, &frmViewImage::SliderMoved);
+  connect(ZoomSlider, &QWidget::customContextMenuRequested, this, [this] { ResetZoom(); });
+  ImageKit1 = objectNamed(new ImageView(this), "ImageKit1");
+  ImageKit1->setBorderShown(true);
+  auto *l = new QVBoxLayout(this);
+  l->setMenuBar(menuBar);
+  l->addWidget(ZoomSlider);
+  l->addWidget(ImageKit1, 1);
+  placeViewer(this, globals().ImageWindowGeometry, QSize(900, 680));
+  LoadImageFile();
+}
+
+void frmViewImage::showModal(QWidget *parent) {
+  frmViewImage w(parent);
+  runModal(w);
+}
+
+void frmViewImage::LoadImageFile() {
+  const QString path = globals().ViewFileName;
+  ImageKit1->setMode(ImageView::Normal);
+  const bool ok = ImageKit1->load(path);
+  ResetZoom();
+  // The picture's place among the files of its folder, in name order.
+  const QFileInfo info(path);
+  const QStringList files = info.absoluteDir().entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+  const int at = int(files.indexOf(info.fileName()));
+  setWindowTitle(QStringLiteral("File:   ") + path + QStringLiteral("  [ ") + QString::number(at < 0 ? 0 : at + 1) +
+                 QStringLiteral(" of ") + QString::number(files.size()) + QStringLiteral(" ]"));
+  if (!ok) {
+    if (!info.isFile())
+      ShowGrowerCannotLocate(path, this);
+    else
+      ShowCannotLoadFile(path, ImageKit1->lastError());
+  }
+  ImageKit1->setFocus();
+}
+
+void frmViewImage::ResetZoom() {
+  {
+    const QSignalBlocker block(ZoomSlider);
+    ZoomSlider->setValue(256);
+  }
+  lastSlider_ = 256;
+  ZoomSlider->setToolTip(QStringLiteral("Left: Zoom out; Right: Zoom in; Right mouse click: Reset."));
+  ImageKit1->setZoom(1.0, 1.0);
+  ImageKit1->setMode(ImageView::Normal);
+}
+
+void frmViewImage::ZoomIn() {
+  // Each step enlarges the whole picture; past the bound it would only
+  // cost memory and time for a view no one can use.
+  if (ImageKit1->zoomX() + kZoomStep > kLargestZoom + 1e-9 || ImageKit1->zoomY() + kZoomStep > kLargestZoom + 1e-9)
+    return;
+  ImageKit1->setMode(ImageView::Zoomed);
+  ImageKit1->setZoom(ImageKit1->zoomX() + kZoomStep, ImageKit1->zoomY() + kZoomStep);
+}
+
+void frmViewImage::ZoomOut() {
+  if (ImageKit1->zoomX() - kZoomStep < kSmallestZoom || ImageKit1->zoomY() - kZoomStep < kSmallestZoom) return;
+  ImageKit1->setMode(ImageView::Zoomed);
+  ImageKit1->setZoom(ImageKit1->zoomX() - kZoomStep, ImageKit1->zoomY() - kZoomStep);
+}
+
+void frmViewImage::SliderMoved(int value) {
+  if (value >= 1 && value <= 511) {
+    if (value > lastSlider_) ZoomIn();
+    else if (value < lastSlider_) ZoomOut();
+  }
+  lastSlider_ = value;
+}
+
+void frmViewImage::FitImageToWindow() {
+  stretched_ = !stretched_;
+  if (stretched_) {
+    ImageKit1->setMode(ImageKit1->width() < ImageKit1->height() ? ImageView::FitWidth : ImageView::FitHeight);
+  } else {
+    ImageKit1->setMode(ImageView::Zoomed);
+    ResetZoom();
+  }
+}
+
+void frmViewImage::ActualSize() {
+  ImageKit1->setMode(ImageView::Zoomed);
+  ResetZoom();
+}
+
+void frmViewImage::CopyImageToClipboard() {
+  if (!ImageKit1->hasImage()) return;
+  QApplication::clipboard()->setImage(ImageKit1->picture());
+  msgBox(QStringLiteral("Image placed in Windows Clipboard"), mb::OkOnly | mb::Information, QString(), this);
+}
+
+void frmViewImage::ShowImageInfo() {
+  const QFileInfo info(globals().ViewFileName);
+  const QDateTime now = QDateTime::currentDateTime();
+  const QString text =
+      QStringLiteral("File:  ") + info.fileName() + QStringLiteral("\r\n\r\nDate & time:  ") +
+      info.lastModified().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) + QStringLiteral("\r\nFile size:   ") +
+      formatNumber(double(info.size()), QStringLiteral("###,###,###")) + QStringLiteral(" bytes\r\n\r\nFolder:  ") +
+      info.absolutePath() + QStringLiteral("\r\n\r\nDate:  ") + formatDateTime(now, QStringLiteral("ddd, mmm d yyyy")) +
+      QStringLiteral("\r\nTime:  ") + now.toString(QStringLiteral("hh:mm:ss"));
+  msgBox(text, mb::OkOnly | mb::Information, QString(), this);
+}
+
+void frmViewImage::done(int result) {
+  globals().ImageWindowGeometry = isMaximized() ? normalGeometry() : geometry();
+  QDialog::done(result);
+}
+
+// --- Showing a file by its ending ---
+
+void ShowFileByEnding(const QString &path, QWidget *parent) {
+  GrowerGlobals &g = globals();
+  switch (ViewerForFile(path)) {
+    case ItemViewer::Browser:
+      // The browser window is not built yet.
+      g.BrowserAddress = path;
+      ShowOptionNotAvailable();
+      break;
+    case ItemViewer::Image:
+      g.ViewFileName = path;
+      frmViewImage::showModal(parent);
+      break;
+    case ItemViewer::Sound:
+      g.SoundFileName = path;
+      ShowSoundWindow(path, true);
+      break;
+    case ItemViewer::Text:
+      g.ViewFileName = path;
+      g.TextWindowMode = 0;
+      frm_RTF_ASC::showModal(parent);
+      break;
+  }
+}
+
+void GrowerHost::showTextWindow() {
+  GrowerGlobals &g = globals();
+  g.ViewFileName = value(QStringLiteral("TextWindowFile")).toString();
+  g.TextWindowMode = 0;
+  frm_RTF_ASC::showModal(mainWindow());
+}
+
+}  // namespace vh::grower
