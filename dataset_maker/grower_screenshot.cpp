@@ -44,7 +44,6 @@ TEST_F(GrowerPictures, FileCheckAndHeader) {
   w.startUp(QString());
   ASSERT_TRUE(w.LoadDatasetFile(path("harbour/harbour.vhx")));
   w.resize(1100, 700);
-  w.show();
   w.selectRow(1);
   frmCheckFiles::setRunner([](frmCheckFiles &c) {
     c.show();
