@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTreeView>
@@ -24,6 +25,8 @@
 #include "common/platform/widgets/image_view.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/sound_window/test_sound_backend.h"
+#include "common/web_view/page_view.h"
+#include "common/web_view/web_engine_start.h"
 #include "common/testing/program_folder_fixture.h"
 #include "dataset_maker/grower_globals.h"
 #include "dataset_maker/grower_picker.h"
@@ -91,6 +94,7 @@ class GrowerViewersTest : public test::ProgramFolderTest {
     frmEditHeader::setRunner({});
     frmTxtInfo::setRunner({});
     frmPreview::setRunner({});
+    frmBrowser::setRunner({});
     setSoundBackendFactory(nullptr);
     ProgramFolderTest::TearDown();
   }
@@ -362,6 +366,32 @@ TEST_F(GrowerViewersTest, ThePickersViewFileShowsTheCurrentFile) {
   });
   w.action("Directory &lister")->trigger();
   EXPECT_EQ(shown.trimmed(), "alpha text");
+}
+
+TEST_F(GrowerViewersTest, AnHtmlItemShowsInTheBrowserWindow) {
+  qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  prepareWebEngine();
+  writeFile("corpus/page.htm", "<html><head><title>Harbour page</title></head><body><p>quay</p></body></html>");
+  frmGrower w;
+  load(w, {{"Corpus"}, {"    Page", "page.htm"}});
+  w.selectRow(1);
+  QString title, address, status;
+  int runs = 0;
+  frmBrowser::setRunner([&](frmBrowser &b) {
+    ++runs;
+    b.show();
+    QSignalSpy finished(b.WebBrowser1, &QWebEngineView::loadFinished);
+    EXPECT_TRUE(finished.wait(10000));
+    title = b.WebBrowser1->title();
+    address = b.txtAddress->text();
+    status = b.StatusBar1->text();
+    b.close();
+  });
+  w.action("View &first file for item")->trigger();
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(title, "Harbour page");
+  EXPECT_EQ(address, path("corpus/page.htm"));
+  EXPECT_EQ(status, " Done.");
 }
 
 TEST_F(GrowerViewersTest, InfoAndPreviewOpenFromTheirKeys) {

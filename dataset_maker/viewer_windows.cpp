@@ -15,8 +15,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
+#include <QStyle>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolBar>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
@@ -33,6 +36,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/sound_window/sound_window.h"
+#include "common/web_view/page_view.h"
 #include "dataset_maker/grower_dialogs.h"
 #include "dataset_maker/grower_globals.h"
 #include "dataset_maker/item_files.h"
@@ -506,15 +510,95 @@ void frmViewImage::done(int result) {
   QDialog::done(result);
 }
 
+// --- The browser window ---
+
+frmBrowser::frmBrowser(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmBrowser"));
+  setWindowTitle(QStringLiteral("Internet browser"));
+  setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
+  setSizeGripEnabled(true);
+  setMinimumSize(twipsToPixels(8400), twipsToPixels(6000));
+  menuBar = new QMenuBar(this);
+  const auto item = [this](const char *caption, std::function<void()> run) {
+    QAction *a = menuBar->addAction(QString::fromLatin1(caption));
+    connect(a, &QAction::triggered, this, run);
+    return a;
+  };
+  WebBrowser1 = objectNamed(new PageView(this), "WebBrowser1");
+  txtAddress = objectNamed(new QLineEdit(this), "txtAddress");
+  mnuExit = item("E&xit", [this] { close(); });
+  mnuHome = item("&Home", [this] { Home(); });
+  mnuBack = item("&Back", [this] { WebBrowser1->back(); });
+  mnuForward = item("&Forward", [this] { WebBrowser1->forward(); });
+  mnuRefresh = item("&Refresh", [this] { WebBrowser1->reload(); });
+  mnuStop = item("&Stop", [this] { WebBrowser1->stop(); });
+  mnuLoad = item("&Load", [this] { LoadAddress(); });
+  auto *bar = new QToolBar(this);
+  bar->setObjectName(QStringLiteral("Toolbar1"));
+  const struct {
+    const char *tip;
+    QStyle::StandardPixmap icon;
+    QAction *runs;
+  } buttons[] = {{"Exit browser", QStyle::SP_DialogCloseButton, mnuExit},
+                 {"Back to outset address", QStyle::SP_DirHomeIcon, mnuHome},
+                 {"Move back a page", QStyle::SP_ArrowBack, mnuBack},
+                 {"Move forward a page", QStyle::SP_ArrowForward, mnuForward},
+                 {"Refresh current page", QStyle::SP_BrowserReload, mnuRefresh},
+                 {"Stop loading current page", QStyle::SP_BrowserStop, mnuStop},
+                 {"Load page/file at address on right", QStyle::SP_MediaPlay, mnuLoad}};
+  for (const auto &b : buttons) {
+    QAction *a = bar->addAction(style()->standardIcon(b.icon), QString::fromLatin1(b.tip));
+    a->setToolTip(QString::fromLatin1(b.tip));
+    connect(a, &QAction::triggered, b.runs, &QAction::trigger);
+  }
+  bar->addWidget(txtAddress);
+  connect(txtAddress, &QLineEdit::returnPressed, this, &frmBrowser::LoadAddress);
+  StatusBar1 = objectNamed(new QLabel(this), "StatusBar1");
+  connect(WebBrowser1, &QWebEngineView::loadStarted, this, [this] { StatusBar1->setText(QStringLiteral(" Loading page ...")); });
+  connect(WebBrowser1, &QWebEngineView::loadFinished, this, [this] { StatusBar1->setText(QStringLiteral(" Done.")); });
+  auto *l = new QVBoxLayout(this);
+  l->setContentsMargins(2, 2, 2, 2);
+  l->setMenuBar(menuBar);
+  l->addWidget(bar);
+  l->addWidget(WebBrowser1, 1);
+  l->addWidget(StatusBar1);
+  placeViewer(this, globals().BrowserGeometry, QSize(1000, 700));
+  Home();
+}
+
+void frmBrowser::showModal(QWidget *parent) {
+  frmBrowser w(parent);
+  runModal(w);
+}
+
+void frmBrowser::LoadAddress() {
+  const QString address = txtAddress->text().trimmed();
+  if (address.isEmpty()) return;
+  // A path is a file of this computer; anything else an address.
+  const QUrl url = QFileInfo(address).isAbsolute() ? QUrl::fromLocalFile(address) : QUrl::fromUserInput(address);
+  WebBrowser1->setUrl(url);
+  WebBrowser1->show();
+}
+
+void frmBrowser::Home() {
+  txtAddress->setText(globals().BrowserAddress);
+  LoadAddress();
+}
+
+void frmBrowser::done(int result) {
+  if (isMinimized()) showMaximized();
+  globals().BrowserGeometry = isMaximized() ? normalGeometry() : geometry();
+  QDialog::done(result);
+}
+
 // --- Showing a file by its ending ---
 
 void ShowFileByEnding(const QString &path, QWidget *parent) {
   GrowerGlobals &g = globals();
   switch (ViewerForFile(path)) {
     case ItemViewer::Browser:
-      // The browser window is not built yet.
       g.BrowserAddress = path;
-      ShowOptionNotAvailable();
+      frmBrowser::showModal(parent);
       break;
     case ItemViewer::Image:
       g.ViewFileName = path;

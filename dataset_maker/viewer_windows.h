@@ -21,8 +21,11 @@ class QPushButton;
 class QSlider;
 class QTextEdit;
 
+class QStatusBar;
+
 namespace vh {
 class ImageView;
+class PageView;
 class TextControl;
 }
 
@@ -108,6 +111,26 @@ class frmViewImage : public QDialog, public ModalDriver<frmViewImage> {
  private:
   bool stretched_ = false;
   int lastSlider_ = 256;
+};
+
+// frmBrowser, "Internet browser": a page or an HTML file at BrowserAddress.
+class frmBrowser : public QDialog, public ModalDriver<frmBrowser> {
+ public:
+  explicit frmBrowser(QWidget *parent = nullptr);
+  static void showModal(QWidget *parent = nullptr);
+
+  PageView *WebBrowser1;
+  QLineEdit *txtAddress;
+  QLabel *StatusBar1;
+  QMenuBar *menuBar;
+  QAction *mnuExit, *mnuHome, *mnuBack, *mnuForward, *mnuRefresh, *mnuStop, *mnuLoad;
+
+  // "Load page/file at address on right": the address box's page.
+  void LoadAddress();
+  void Home();
+
+ protected:
+  void done(int result) override;
 };
 
 // The item file shown by its ending: the browser (HTML), the image window,

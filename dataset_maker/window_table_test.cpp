@@ -42,8 +42,11 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       DatasetFileBytes(values,
                        {{QStringLiteral("Texts")},
                         {QStringLiteral("    A letter from the harbour"), QStringLiteral("Letters/A letter from the harbour.txt"),
-                         QStringLiteral("p.png")}},
+                         QStringLiteral("p.png")},
+                        {QStringLiteral("    A page"), QStringLiteral("page.htm")}},
                        path(QStringLiteral("texts/set.vhx"))));
+  writeFile(QStringLiteral("texts/page.htm"), "<html><body><p>quay</p></body></html>");
+  qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
   frmGrower main;
   Host::current().setMainWindow(&main);
   EXPECT_TRUE(vh::test::windowsShowWhole({
@@ -63,6 +66,11 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("dataset information"), [&] { main.action(QStringLiteral("&Info on dataset"))->trigger(); }},
       {QStringLiteral("text window"), [&] { main.action(QStringLiteral("File &list"))->trigger(); }},
       {QStringLiteral("image window"), [&] { main.action(QStringLiteral("View &second file for item"))->trigger(); }},
+      {QStringLiteral("browser window"),
+       [&] {
+         main.selectRow(2);
+         main.action(QStringLiteral("View &first file for item"))->trigger();
+       }},
   }));
   Host::current().setMainWindow(nullptr);
 }
