@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -24,6 +25,7 @@
 #include "common/core/file_helpers.h"
 #include "common/platform/widgets/image_view.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "common/sound_window/test_sound_backend.h"
 #include "common/web_view/page_view.h"
 #include "common/web_view/web_engine_start.h"
@@ -95,6 +97,7 @@ class GrowerViewersTest : public test::ProgramFolderTest {
     frmTxtInfo::setRunner({});
     frmPreview::setRunner({});
     frmBrowser::setRunner({});
+    frmQuickNameSize::setRunner({});
     setSoundBackendFactory(nullptr);
     ProgramFolderTest::TearDown();
   }
@@ -366,6 +369,54 @@ TEST_F(GrowerViewersTest, ThePickersViewFileShowsTheCurrentFile) {
   });
   w.action("Directory &lister")->trigger();
   EXPECT_EQ(shown.trimmed(), "alpha text");
+}
+
+TEST_F(GrowerViewersTest, TheTextWindowsFontsSetTheSelectionsFontSizeAndAttribute) {
+  frmGrower w;
+  load(w, {{"Corpus"}, {"    Text", "a.txt"}});
+  w.selectRow(1);
+  int fontRuns = 0;
+  textSteps.push_back([&](frm_RTF_ASC &t) {
+    t.ThisTextCtrl->setSelStart(0);
+    t.ThisTextCtrl->setSelLength(5);
+    frmQuickNameSize::setRunner([&](frmQuickNameSize &f) {
+      ++fontRuns;
+      f.lstSizes->setCurrentRow(6);   // 14
+      f.lstStyles->setCurrentRow(2);  // Boldface
+      f.cmdApply->click();
+    });
+    t.mnuFonts->trigger();
+    EXPECT_EQ(t.ThisTextCtrl->fontBold(), 1);
+    EXPECT_EQ(t.ThisTextCtrl->fontSize(), 14);
+    // Strike-through alone clears the bold first; the dialog opens where it was left.
+    frmQuickNameSize::setRunner([&](frmQuickNameSize &f) {
+      ++fontRuns;
+      EXPECT_EQ(f.lstStyles->currentRow(), 2);
+      f.lstStyles->setCurrentRow(7);
+      f.chkOnlyThis->setChecked(true);
+      f.cmdApply->click();
+    });
+    t.mnuFonts->trigger();
+    EXPECT_EQ(t.ThisTextCtrl->fontBold(), 0);
+    EXPECT_EQ(t.ThisTextCtrl->fontStrikethru(), 1);
+    frmQuickNameSize::setRunner([&](frmQuickNameSize &f) { f.cmdCancel->click(); });
+    t.mnuFonts->trigger();
+    EXPECT_EQ(t.ThisTextCtrl->fontStrikethru(), 1);
+    // "&More symbols": a character of a font inserted at the caret.
+    bool symbols = false;
+    SymbolDialog::setRunner([&](SymbolDialog &d) {
+      symbols = true;
+      d.reject();
+    });
+    t.mnuMoreSymbols->trigger();
+    SymbolDialog::setRunner({});
+    EXPECT_TRUE(symbols);
+    prompts().queueAnswer(mb::No);  // altered: not saved
+    t.close();
+  });
+  w.action("View &first file for item")->trigger();
+  EXPECT_EQ(fontRuns, 2);
+  EXPECT_EQ(readFile("corpus/a.txt"), "alpha text\r\n");
 }
 
 TEST_F(GrowerViewersTest, AnHtmlItemShowsInTheBrowserWindow) {

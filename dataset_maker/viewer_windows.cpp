@@ -1,6 +1,8 @@
 #include "dataset_maker/viewer_windows.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QListWidget>
 #include <QClipboard>
 #include <QDateTime>
 #include <QDir>
@@ -99,8 +101,14 @@ frm_RTF_ASC::frm_RTF_ASC(QWidget *parent) : QDialog(parent) {
   };
   mnuExit = item("E&xit", QKeySequence(), [this] { close(); });
   mnuSymbols = item("Sy&mbols", QKeySequence(Qt::CTRL | Qt::Key_3), [] { ShowOptionNotAvailable(); });
-  mnuMoreSymbols = item("&More symbols", QKeySequence(), [] { ShowOptionNotAvailable(); });
-  mnuFonts = item("F&onts", QKeySequence(Qt::CTRL | Qt::Key_1), [] { ShowOptionNotAvailable(); });
+  // The text control's own table of a font's characters.
+  mnuMoreSymbols = item("&More symbols", QKeySequence(), [this] { SymbolDialog::run(*ThisTextCtrl, this); });
+  mnuFonts = item("F&onts", QKeySequence(Qt::CTRL | Qt::Key_1), [this] {
+    if (const std::optional<frmQuickNameSize::Choice> c = frmQuickNameSize::choose(this)) {
+      ThisTextCtrl->setFocus();
+      ApplyQuickFont(*ThisTextCtrl, *c);
+    }
+  });
   mnuPage = item("Pa&ge", QKeySequence(Qt::CTRL | Qt::Key_7), [this] { PageSetupDialog::run(*ThisTextCtrl, this); });
   mnuParagraph =
       item("&Paragraph", QKeySequence(Qt::CTRL | Qt::Key_4), [this] { ParagraphDialog::run(*ThisTextCtrl, this); });
@@ -120,10 +128,25 @@ frm_RTF_ASC::frm_RTF_ASC(QWidget *parent) : QDialog(parent) {
     connect(a, &QAction::triggered, this, run);
     addAction(a);
   };
+  key(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { FontDialog::run(*ThisTextCtrl, this); });
   key(QKeySequence(Qt::CTRL | Qt::Key_F3), [this] { ToggleControlChars(); });
   key(QKeySequence(Qt::ALT | Qt::Key_F3), [this] { ToggleViewMode(); });
   key(QKeySequence(Qt::CTRL | Qt::Key_R), [this] { FindReplaceDialog::run(*ThisTextCtrl, this); });
   key(QKeySequence(Qt::CTRL | Qt::Key_H), [this] { FindReplaceDialog::run(*ThisTextCtrl, this); });
+  // Bold, underline and italic with Ctrl+Shift or Alt; Ctrl+Shift+Home plain.
+  for (Qt::KeyboardModifiers mods : {Qt::ControlModifier | Qt::ShiftModifier, Qt::KeyboardModifiers(Qt::AltModifier)}) {
+    key(QKeySequence(mods | Qt::Key_B), [this] { ThisTextCtrl->setFontBold(1); });
+    key(QKeySequence(mods | Qt::Key_U), [this] { ThisTextCtrl->setFontUnderline(1); });
+    key(QKeySequence(mods | Qt::Key_I), [this] { ThisTextCtrl->setFontItalic(1); });
+  }
+  key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Home), [this] {
+    TextControl &t = *ThisTextCtrl;
+    t.setFontItalic(0);
+    t.setFontUnderline(0);
+    t.setFontBold(0);
+    t.setFontStrikethru(0);
+    t.setBaseLine(0);
+  });
 
   lblLeftMargin = objectNamed(new QLabel(this), "lblLeftMargin");
   lblLeftMargin->setAutoFillBackground(true);
@@ -508,6 +531,107 @@ void frmViewImage::ShowImageInfo() {
 void frmViewImage::done(int result) {
   globals().ImageWindowGeometry = isMaximized() ? normalGeometry() : geometry();
   QDialog::done(result);
+}
+
+// --- The font dialog ---
+
+namespace {
+// The positions of the lists, remembered within the run.
+struct QuickFontMemory {
+  int name = 0, size = 0, style = 0;
+  bool onlyAttribute = false;
+};
+QuickFontMemory &quickFontMemory() {
+  static QuickFontMemory m;
+  return m;
+}
+}  // namespace
+
+frmQuickNameSize::frmQuickNameSize(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmQuickNameSize"));
+  setWindowTitle(QStringLiteral("Set font name and size"));
+  const auto list = [this](const char *name, const QStringList &entries) {
+    auto *l = objectNamed(new QListWidget(this), name);
+    l->addItems(entries);
+    l->setMinimumSize(150, 200);
+    connect(l, &QListWidget::itemDoubleClicked, this, &frmQuickNameSize::Apply);
+    connect(l, &QListWidget::itemActivated, this, &frmQuickNameSize::Apply);
+    return l;
+  };
+  lstNames = list("lstNames", {"-----", "Arial", "XPhon_Arial", "Cambria", "Courier", "Courier New", "Fixedsys",
+                               "Garamond", "Segoe UI", "Symbol", "Tahoma", "Terminal", "Times New Roman",
+                               "XPhon_Times"});
+  lstSizes = list("lstSizes", {"0", "8", "9", "10", "11", "12", "14", "16", "18", "20", "24", "28", "32"});
+  lstStyles = list("lstStyles", {"--------", "Normal", "Boldface", "Italic", "Underline", "Uppercase", "Lowercase",
+                                 "Strikthru"});
+  chkOnlyThis = objectNamed(new QCheckBox(QStringLiteral("&Only this attribute"), this), "chkOnlyThis");
+  cmdApply = objectNamed(new QPushButton(QStringLiteral("&Apply"), this), "cmdApply");
+  cmdCancel = objectNamed(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
+  connect(cmdApply, &QPushButton::clicked, this, &frmQuickNameSize::Apply);
+  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  auto *l = new QVBoxLayout(this);
+  auto *lists = new QHBoxLayout;
+  for (QListWidget *w : {lstNames, lstSizes, lstStyles}) lists->addWidget(w);
+  l->addLayout(lists, 1);
+  l->addWidget(chkOnlyThis);
+  auto *b = new QHBoxLayout;
+  b->addStretch();
+  b->addWidget(cmdApply);
+  b->addWidget(cmdCancel);
+  l->addLayout(b);
+  const QuickFontMemory &m = quickFontMemory();
+  lstNames->setCurrentRow(m.name);
+  lstSizes->setCurrentRow(m.size);
+  lstStyles->setCurrentRow(m.style);
+  chkOnlyThis->setChecked(m.onlyAttribute);
+  if (QWidget *main = Host::current().mainWindow()) {
+    adjustSize();
+    move(main->x() + (main->width() - width()) / 2, main->y() + (main->height() - height()) / 2);
+  }
+}
+
+std::optional<frmQuickNameSize::Choice> frmQuickNameSize::choose(QWidget *parent) {
+  frmQuickNameSize w(parent);
+  runModal(w);
+  return w.choice_;
+}
+
+void frmQuickNameSize::Apply() {
+  Choice c;
+  c.name = lstNames->currentRow() > 0 ? lstNames->currentItem()->text() : QString();
+  c.size = lstSizes->currentItem() ? lstSizes->currentItem()->text().toInt() : 0;
+  c.style = qMax(0, lstStyles->currentRow());
+  c.onlyAttribute = chkOnlyThis->isChecked();
+  QuickFontMemory &m = quickFontMemory();
+  m = {qMax(0, lstNames->currentRow()), qMax(0, lstSizes->currentRow()), c.style, c.onlyAttribute};
+  choice_ = c;
+  accept();
+}
+
+void ApplyQuickFont(TextControl &t, const frmQuickNameSize::Choice &c) {
+  if (!c.name.isEmpty()) t.setFontName(c.name);
+  if (c.size > 0) t.setFontSize(c.size);
+  const auto plain = [&t] {
+    t.setForeColor(0);
+    t.setFontStrikethru(0);
+    t.setFontItalic(0);
+    t.setFontUnderline(0);
+    t.setFontBold(0);
+    t.setBaseLine(0);
+  };
+  if (c.onlyAttribute && c.style > 1) plain();
+  switch (c.style) {
+    case 1:
+      if (t.selLength() > 0) plain();
+      break;
+    case 2: t.setFontBold(1); break;
+    case 3: t.setFontItalic(1); break;
+    case 4: t.setFontUnderline(1); break;
+    case 5: t.setSelText(t.selText().toUpper()); break;
+    case 6: t.setSelText(t.selText().toLower()); break;
+    case 7: t.setFontStrikethru(1); break;
+    default: break;
+  }
 }
 
 // --- The browser window ---

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <optional>
 
 #include "common/core/host.h"
 #include "common/platform/system/modal_driver.h"
@@ -18,6 +19,8 @@ class QLabel;
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
+class QCheckBox;
+class QListWidget;
 class QSlider;
 class QTextEdit;
 
@@ -112,6 +115,33 @@ class frmViewImage : public QDialog, public ModalDriver<frmViewImage> {
   bool stretched_ = false;
   int lastSlider_ = 256;
 };
+
+// frmQuickNameSize, "Set font name and size": a font name, size and one
+// attribute for the text window's selection; the choices are remembered
+// for the next opening within the run.
+class frmQuickNameSize : public QDialog, public ModalDriver<frmQuickNameSize> {
+ public:
+  struct Choice {
+    QString name;  // empty: keep the font
+    int size = 0;  // 0: keep the size
+    int style = 0;  // attribute's position, 0 none to 7 "Strikthru"
+    bool onlyAttribute = false;
+  };
+  explicit frmQuickNameSize(QWidget *parent = nullptr);
+  // The choice when applied; nothing after "&Cancel" or Esc.
+  static std::optional<Choice> choose(QWidget *parent = nullptr);
+
+  QListWidget *lstNames, *lstSizes, *lstStyles;
+  QCheckBox *chkOnlyThis;
+  QPushButton *cmdApply, *cmdCancel;
+  void Apply();
+
+ private:
+  std::optional<Choice> choice_;
+};
+
+// The attributes of a choice applied to the selection of a text.
+void ApplyQuickFont(TextControl &text, const frmQuickNameSize::Choice &choice);
 
 // frmBrowser, "Internet browser": a page or an HTML file at BrowserAddress.
 class frmBrowser : public QDialog, public ModalDriver<frmBrowser> {
