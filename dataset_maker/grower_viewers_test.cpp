@@ -27,6 +27,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/sound_window/test_sound_backend.h"
+#include "common/viewer_dialogs/open_with.h"
 #include "common/web_view/page_view.h"
 #include "common/web_view/web_engine_start.h"
 #include "common/testing/program_folder_fixture.h"
@@ -417,6 +418,36 @@ TEST_F(GrowerViewersTest, TheTextWindowsFontsSetTheSelectionsFontSizeAndAttribut
   w.action("View &first file for item")->trigger();
   EXPECT_EQ(fontRuns, 2);
   EXPECT_EQ(readFile("corpus/a.txt"), "alpha text\r\n");
+}
+
+TEST_F(GrowerViewersTest, OpenWithEditsItsListAndShowsTheFileInTheTextWindow) {
+  writeFile("OpenFilePrograms.lst", "viewer\r\n" + path("bin").toUtf8() + "/\r\n;\r\n");
+  GrowerHost host;
+  Host::install(&host);
+  frmGrower w;
+  host.setMainWindow(&w);
+  load(w, {{"Corpus"}, {"    Text", "sub/c.txt"}});
+  w.selectRow(1);
+  QStringList shown;
+  textSteps.push_back([&](frm_RTF_ASC &t) {
+    shown << globals().ViewFileName;
+    t.close();
+  });
+  textSteps.push_back([&](frm_RTF_ASC &t) {
+    shown << t.ThisTextCtrl->text().trimmed();
+    t.close();
+  });
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &o) {
+    prompts().queueAnswer(mb::No);  // no reload
+    o.mnuEditList->trigger();
+    o.mnuInternalViewer->trigger();
+    o.reject();
+  });
+  w.action("&Open file with ...")->trigger();
+  frmOpenFileWith::setRunner({});
+  Host::install(nullptr);
+  EXPECT_EQ(shown, QStringList({path("OpenFilePrograms.lst"), "gamma text"}));
+  EXPECT_TRUE(said("Reload list of programs from file?"));
 }
 
 TEST_F(GrowerViewersTest, AnHtmlItemShowsInTheBrowserWindow) {

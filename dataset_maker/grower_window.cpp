@@ -531,8 +531,18 @@ void frmGrower::OpenFileWith() {
     ShowPlaceholderNote(this);
     return;
   }
-  // This program keeps no settings for the window: the list beside it.
-  OpenFileWithChosenProgram(QDir(BaseFolder).filePath(nativeListPath(name)), [this] { ShowOpenWithWindow(this); });
+  const QString path = ItemFilePath(BaseFolder, name);
+  OpenFileWithChosenProgram(path.isEmpty() ? QDir(BaseFolder).filePath(nativeListPath(name)) : path, [this] {
+    ShowOpenWithWindow(this, OpenWithEdition::Standard, [this](OpenWithOptions &o) {
+      // The list is edited in this program's own text window.
+      o.editList = [this](const QString &list) {
+        GrowerGlobals &g = globals();
+        g.ViewFileName = list;
+        g.TextWindowMode = 0;
+        frm_RTF_ASC::showModal(this);
+      };
+    });
+  });
 }
 
 void frmGrower::CheckFiles() {
