@@ -345,7 +345,7 @@ frmEditHeader::frmEditHeader(const DatasetValues &v, const QString &datasetPath,
     *r.box = objectNamed(new QLineEdit(rows), r.name);
     // Only the extension is taken from typing; the others come through
     // their buttons, so they are shown, not edited.
-    (*r.box)->setReadOnly(row != 8);
+    (*r.box)->setReadOnly(row != 8 && row != 0);
     auto *b = new QPushButton(QString::fromLatin1(r.button), rows);
     b->setObjectName(QStringLiteral("cmdChange%1").arg(row + 1));
     b->setAutoDefault(false);
@@ -419,7 +419,7 @@ frmEditHeader::frmEditHeader(const DatasetValues &v, const QString &datasetPath,
 
   cmdOk = objectNamed(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk");
   cmdOk->setAutoDefault(false);
-  connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cmdOk, &QPushButton::clicked, this, &frmEditHeader::AcceptTypedHomeFolder);
   auto *bottom = new QHBoxLayout;
   bottom->addStretch();
   bottom->addWidget(cmdOk);
@@ -527,6 +527,24 @@ void frmEditHeader::AcceptIcons() {
   values.NodeIcons = IconOption1->isChecked() ? 1 : 0;
   changed = true;
   showValues();
+}
+
+void frmEditHeader::AcceptTypedHomeFolder() {
+  // The home folder may be typed ("$": the dataset's own folder); it is
+  // taken when the window is left with "&Ok".
+  const QString typed = txtHomeDir->text();
+  if (typed != values.HomeFolder) {
+    const QString fault = HeaderValueFault(typed);
+    if (!fault.isEmpty()) {
+      msgBox(QStringLiteral("This home directory cannot be taken: it ") + fault + QLatin1Char('.'),
+             mb::OkOnly | mb::Exclamation, QString(), this);
+      txtHomeDir->setFocus();
+      return;
+    }
+    values.HomeFolder = typed;
+    changed = true;
+  }
+  accept();
 }
 
 void frmEditHeader::AcceptExtension() {

@@ -99,6 +99,7 @@ class frmEditHeader : public QDialog, public ModalDriver<frmEditHeader> {
   void RejectPanel(int row);
   void AcceptIcons();
   void AcceptExtension();
+  void AcceptTypedHomeFolder();
 
  private:
   void showValues();
