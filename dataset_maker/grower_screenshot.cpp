@@ -11,6 +11,7 @@
 #include "dataset_maker/grower_globals.h"
 #include "dataset_maker/grower_window.h"
 #include "dataset_maker/item_windows.h"
+#include "dataset_maker/viewer_windows.h"
 
 namespace vh::grower {
 namespace {
@@ -35,6 +36,8 @@ class GrowerPictures : public test::ProgramFolderTest {
   void TearDown() override {
     frmCheckFiles::setRunner({});
     frmEditHeader::setRunner({});
+    frm_RTF_ASC::setRunner({});
+    frmViewImage::setRunner({});
     ProgramFolderTest::TearDown();
   }
 };
@@ -59,6 +62,22 @@ TEST_F(GrowerPictures, FileCheckAndHeader) {
     h.cmdOk->click();
   });
   w.action("Edit &header")->trigger();
+  frm_RTF_ASC::setRunner([](frm_RTF_ASC &t) {
+    t.resize(820, 520);
+    t.show();
+    QApplication::processEvents();
+    test::keepPicture(t, QStringLiteral("grower-text-window.png"));
+    t.close();
+  });
+  w.action("File &list")->trigger();
+  frmViewImage::setRunner([](frmViewImage &v) {
+    v.resize(820, 520);
+    v.show();
+    QApplication::processEvents();
+    test::keepPicture(v, QStringLiteral("grower-image-window.png"));
+    v.close();
+  });
+  w.action("View &second file for item")->trigger();
 }
 
 }  // namespace

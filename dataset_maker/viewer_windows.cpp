@@ -148,6 +148,30 @@ frm_RTF_ASC::frm_RTF_ASC(QWidget *parent) : QDialog(parent) {
     t.setBaseLine(0);
   });
 
+  // The tool strip: each button runs the menu entry of the same role.
+  picToolbar = new QToolBar(this);
+  picToolbar->setObjectName(QStringLiteral("picToolbar"));
+  picToolbar->setIconSize(QSize(20, 20));
+  const auto button = [this](const char *tip, QStyle::StandardPixmap icon, std::function<void()> run) {
+    QAction *a = picToolbar->addAction(style()->standardIcon(icon), QString::fromLatin1(tip));
+    a->setToolTip(QString::fromLatin1(tip));
+    connect(a, &QAction::triggered, this, run);
+  };
+  const auto runs = [](QAction *a) { return [a] { a->trigger(); }; };
+  button("Exit browser", QStyle::SP_DialogCloseButton, runs(mnuExit));
+  button("Centre window on screen", QStyle::SP_TitleBarNormalButton, [this] { CentreFormOnMain(this, 1); });
+  button("Symbols", QStyle::SP_DialogHelpButton, runs(mnuSymbols));
+  button("More symbols", QStyle::SP_FileDialogListView, runs(mnuMoreSymbols));
+  button("Font for selection (Ctrl-0 = alternative method)", QStyle::SP_FileDialogDetailedView, runs(mnuFonts));
+  button("Page setup", QStyle::SP_FileIcon, runs(mnuPage));
+  button("Format paragraph", QStyle::SP_FileDialogInfoView, runs(mnuParagraph));
+  button("Show control characters (Ctrl-F3)", QStyle::SP_MessageBoxQuestion, [this] { ToggleControlChars(); });
+  button("Toggle view modes (Alt-F3)", QStyle::SP_BrowserReload, [this] { ToggleViewMode(); });
+  button("Selected text to clipboard", QStyle::SP_ArrowUp, runs(mnuClip));
+  button("Paste text from clipboard", QStyle::SP_ArrowDown, runs(mnuView));
+  button("Save text to disk", QStyle::SP_DialogSaveButton, runs(mnuSave));
+  button("Find string in text", QStyle::SP_FileDialogContentsView, runs(mnuFind));
+
   lblLeftMargin = objectNamed(new QLabel(this), "lblLeftMargin");
   lblLeftMargin->setAutoFillBackground(true);
   QPalette p = lblLeftMargin->palette();
@@ -229,7 +253,10 @@ bool frm_RTF_ASC::loadFile() {
 }
 
 void frm_RTF_ASC::placeMargin() {
-  const int top = menuBar->sizeHint().height();
+  const int menuH = menuBar->sizeHint().height();
+  menuBar->setGeometry(0, 0, width(), menuH);
+  picToolbar->setGeometry(0, menuH, width(), picToolbar->sizeHint().height());
+  const int top = menuH + picToolbar->height();
   const int statusH = staDrive->sizeHint().height() + 4;
   const int margin = ThisTextCtrl->viewMode() == 2 ? 0 : twipsToPixels(800);
   lblLeftMargin->setVisible(margin > 0);
@@ -428,9 +455,31 @@ frmViewImage::frmViewImage(QWidget *parent) : QDialog(parent) {
   connect(ZoomSlider, &QWidget::customContextMenuRequested, this, [this] { ResetZoom(); });
   ImageKit1 = objectNamed(new ImageView(this), "ImageKit1");
   ImageKit1->setBorderShown(true);
+  auto *bar = new QToolBar(this);
+  bar->setObjectName(QStringLiteral("picToolbar"));
+  bar->setIconSize(QSize(20, 20));
+  const struct {
+    const char *tip;
+    QStyle::StandardPixmap icon;
+    QAction *runs;
+  } buttons[] = {{"Exit image viewer", QStyle::SP_DialogCloseButton, mnuExit},
+                 {"Copy image to Windows clipboard", QStyle::SP_DialogSaveButton, mnuToClipboard},
+                 {"Info on image file", QStyle::SP_MessageBoxInformation, mnuInfo},
+                 {"Toggle stretch and normal view of image", QStyle::SP_TitleBarMaxButton, mnuToggleStretch},
+                 {"Actual size of image", QStyle::SP_TitleBarNormalButton, mnuActualSize},
+                 {"Fit image to width of window", QStyle::SP_ArrowRight, mnuFitWidth},
+                 {"Fit image to height of window", QStyle::SP_ArrowDown, mnuFitHeight},
+                 {"Zoom out", QStyle::SP_ArrowBack, mnuZoomOut},
+                 {"Zoom in", QStyle::SP_ArrowForward, mnuZoomIn}};
+  for (const auto &b : buttons) {
+    QAction *a = bar->addAction(style()->standardIcon(b.icon), QString::fromLatin1(b.tip));
+    a->setToolTip(QString::fromLatin1(b.tip));
+    connect(a, &QAction::triggered, b.runs, &QAction::trigger);
+  }
+  bar->addWidget(ZoomSlider);
   auto *l = new QVBoxLayout(this);
   l->setMenuBar(menuBar);
-  l->addWidget(ZoomSlider);
+  l->addWidget(bar);
   l->addWidget(ImageKit1, 1);
   placeViewer(this, globals().ImageWindowGeometry, QSize(900, 680));
   LoadImageFile();

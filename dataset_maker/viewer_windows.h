@@ -23,6 +23,7 @@ class QCheckBox;
 class QListWidget;
 class QSlider;
 class QTextEdit;
+class QToolBar;
 
 class QStatusBar;
 
@@ -52,6 +53,7 @@ class frm_RTF_ASC : public QDialog, public ModalDriver<frm_RTF_ASC> {
   QLineEdit *txtSeparator;
   QPushButton *cmdAppend, *cmdCancelAppend;
   QMenuBar *menuBar;
+  QToolBar *picToolbar;
   QAction *mnuExit, *mnuSymbols, *mnuMoreSymbols, *mnuFonts, *mnuPage, *mnuParagraph, *mnuClip, *mnuView, *mnuSave,
       *mnuFind;
 
