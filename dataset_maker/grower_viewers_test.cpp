@@ -23,6 +23,7 @@
 #include <functional>
 
 #include "common/core/file_helpers.h"
+#include "common/platform/documents/test_png_header.h"
 #include "common/platform/widgets/image_view.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
@@ -454,6 +455,89 @@ TEST_F(GrowerViewersTest, OpenWithEditsItsListAndShowsTheFileInTheTextWindow) {
   Host::install(nullptr);
   EXPECT_EQ(shown, QStringList({path("OpenFilePrograms.lst"), "gamma text"}));
   EXPECT_TRUE(said("Reload list of programs from file?"));
+}
+
+TEST_F(GrowerViewersTest, BadFilesAreNamedAndLeftAsTheyAre) {
+  // A text far too large, a picture that promises 30,000 x 30,000 pixels,
+  // a picture under the wrong ending, a broken sound, a path of 300
+  // characters and one in Windows form.
+  QFile big(path("corpus/huge.txt"));
+  ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(big.resize(200LL * 1024 * 1024));
+  big.close();
+  writeFile("corpus/bomb.png", test::pngHeaderOnly(30000, 30000));
+  writeFile("corpus/photo.txt", readFile("corpus/b.png"));
+  writeFile("corpus/broken.mp3", "not a sound");
+  const QString longName = QString(296, 'n') + ".txt";
+  frmGrower w;
+  load(w, {{"Corpus"},
+           {"    Huge", "huge.txt", "bomb.png"},
+           {"    Photo", "photo.txt"},
+           {"    Sound", "broken.mp3"},
+           {"    Long", longName},
+           {"    Windows", "C:\\Data\\a.txt"}});
+  const QByteArray dataset = readFile("corpus/set.vhx");
+  w.selectRow(1);
+  bool refusedText = false, bombShown = false;
+  textSteps.push_back([&](frm_RTF_ASC &t) {
+    refusedText = t.loadFailed() && t.ThisTextCtrl->text().isEmpty();
+    t.close();
+  });
+  w.action("View &first file for item")->trigger();
+  EXPECT_TRUE(refusedText);
+  EXPECT_TRUE(said("Cannot load the following file:\r\n\r\n" + path("corpus/huge.txt") + "\r\n\r\nIt is too large"));
+  imageSteps.push_back([&](frmViewImage &v) { bombShown = v.ImageKit1->hasImage(); });
+  w.action("View &second file for item")->trigger();
+  EXPECT_FALSE(bombShown);
+  EXPECT_TRUE(said("Cannot load the following file:\r\n\r\n" + path("corpus/bomb.png")));
+  w.selectRow(2);
+  textSteps.push_back([&](frm_RTF_ASC &t) {
+    EXPECT_TRUE(t.loadFailed());
+    t.close();
+  });
+  w.action("View &first file for item")->trigger();
+  w.selectRow(3);
+  w.action("View &first file for item")->trigger();
+  ASSERT_NE(test::FakeSoundBackend::last(), nullptr);
+  test::FakeSoundBackend::last()->fail("The file is not a sound.");
+  for (QWidget *top : QApplication::topLevelWidgets())
+    if (auto *tone = qobject_cast<frmToneCue *>(top)) tone->close();
+  for (int row : {4, 5}) {
+    w.selectRow(row);
+    frmCheckFiles::setRunner([](frmCheckFiles &c) {
+      EXPECT_EQ(c.lblTextPresent->text(), "NO");
+      c.cmdOK->click();
+    });
+    w.action("&File(s) for item")->trigger();
+  }
+  EXPECT_EQ(w.items().size(), 6);
+  EXPECT_EQ(readFile("corpus/set.vhx"), dataset);
+  EXPECT_EQ(QFileInfo(path("corpus/huge.txt")).size(), 200LL * 1024 * 1024);
+}
+
+TEST_F(GrowerViewersTest, QuickViewsTakeTheFileFromTheCurrentFolder) {
+  frmGrower w;
+  load(w, {{"Corpus"}, {"    Text", "sub/c.txt", "c.png"}, {"    Gone", "gone.txt", "a.txt"}});
+  QDir::setCurrent(path("corpus"));
+  w.selectRow(1);
+  QString shown;
+  textSteps.push_back([&](frm_RTF_ASC &t) {
+    shown = t.ThisTextCtrl->text().trimmed();
+    t.close();
+  });
+  w.ListView1->setFocus();
+  QTest::keyClick(w.ListView1, Qt::Key_1, Qt::ControlModifier);
+  EXPECT_EQ(shown, "gamma text");
+  bool picture = false;
+  imageSteps.push_back([&](frmViewImage &v) { picture = v.ImageKit1->hasImage(); });
+  QTest::keyClick(w.ListView1, Qt::Key_2, Qt::ControlModifier);
+  EXPECT_TRUE(picture);
+  w.selectRow(2);
+  QTest::keyClick(w.ListView1, Qt::Key_1, Qt::ControlModifier);
+  EXPECT_EQ(prompts().messages.last().text, "File not found on disk !\r\n\r\n" + path("corpus/gone.txt"));
+  // A second file that is a text shows nothing.
+  QTest::keyClick(w.ListView1, Qt::Key_2, Qt::ControlModifier);
+  EXPECT_TRUE(textSteps.empty());
 }
 
 TEST_F(GrowerViewersTest, AnHtmlItemShowsInTheBrowserWindow) {
