@@ -419,6 +419,17 @@ TEST_F(GrowerViewersTest, TheTextWindowsFontsSetTheSelectionsFontSizeAndAttribut
     t.mnuMoreSymbols->trigger();
     SymbolDialog::setRunner({});
     EXPECT_TRUE(symbols);
+    // "Sy&mbols": the chosen symbol replaces the selection, in its size.
+    t.ThisTextCtrl->setSelStart(0);
+    t.ThisTextCtrl->setSelLength(1);
+    frmElements::setRunner([](frmElements &e) {
+      e.lstSymbols->setCurrentRow(0);    // the section sign
+      e.lstSymbolSize->setCurrentRow(9);  // 24
+      e.cmdInsertSymbol->click();
+    });
+    t.mnuSymbols->trigger();
+    frmElements::setRunner({});
+    EXPECT_TRUE(t.ThisTextCtrl->text().startsWith(QString(QChar(0x00A7)) + "lpha"));
     prompts().queueAnswer(mb::No);  // altered: not saved
     t.close();
   });

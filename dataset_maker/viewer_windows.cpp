@@ -100,7 +100,7 @@ frm_RTF_ASC::frm_RTF_ASC(QWidget *parent) : QDialog(parent) {
     return a;
   };
   mnuExit = item("E&xit", QKeySequence(), [this] { close(); });
-  mnuSymbols = item("Sy&mbols", QKeySequence(Qt::CTRL | Qt::Key_3), [] { ShowOptionNotAvailable(); });
+  mnuSymbols = item("Sy&mbols", QKeySequence(Qt::CTRL | Qt::Key_3), [this] { frmElements::showModal(*ThisTextCtrl, this); });
   // The text control's own table of a font's characters.
   mnuMoreSymbols = item("&More symbols", QKeySequence(), [this] { SymbolDialog::run(*ThisTextCtrl, this); });
   mnuFonts = item("F&onts", QKeySequence(Qt::CTRL | Qt::Key_1), [this] {
@@ -682,6 +682,94 @@ void ApplyQuickFont(TextControl &t, const frmQuickNameSize::Choice &c) {
     default: break;
   }
 }
+
+// --- The shapes-and-symbols dialog ---
+
+namespace {
+struct ElementsMemory {
+  int symbol = 0, symbolSize = 4, shape = 0, shapeSize = 4;
+};
+ElementsMemory &elementsMemory() {
+  static ElementsMemory m;
+  return m;
+}
+}  // namespace
+
+frmElements::frmElements(TextControl &target, QWidget *parent) : QDialog(parent), target_(target) {
+  setObjectName(QStringLiteral("frmElements"));
+  setWindowTitle(QStringLiteral("Symbols and shapes"));
+  const QStringList sizes = {"8", "9", "10", "11", "12", "14", "16", "18", "20", "24", "28", "36"};
+  const auto list = [this](const char *name, const QStringList &entries, const QFont &font) {
+    auto *l = objectNamed(new QListWidget(this), name);
+    l->setFont(font);
+    l->addItems(entries);
+    l->setMinimumSize(150, 220);
+    return l;
+  };
+  QStringList symbols, shapes;
+  for (const char32_t c : {U'\u00A7', U'\u00B6', U'\u2020', U'\u2021', U'\u2022', U'\u00B0', U'\u00B1', U'\u00D7',
+                           U'\u00F7', U'\u2248', U'\u2260', U'\u2264', U'\u2265', U'\u221E', U'\u221A', U'\u2211',
+                           U'\u03B1', U'\u03B2', U'\u03B3', U'\u03B4', U'\u03C0', U'\u03A9', U'\u00A9', U'\u00AE',
+                           U'\u2122', U'\u20AC', U'\u00A3', U'\u00BD', U'\u2026', U'\u2192', U'\u2190', U'\u2191',
+                           U'\u2193', U'\u2194'})
+    symbols << QString::fromUcs4(&c, 1);
+  for (const char32_t c : {U'\u25A0', U'\u25A1', U'\u25CF', U'\u25CB', U'\u25C6', U'\u25C7', U'\u25B2', U'\u25B3',
+                           U'\u25BC', U'\u25BD', U'\u25BA', U'\u25C4', U'\u2605', U'\u2606', U'\u2713', U'\u2717',
+                           U'\u2610', U'\u2611', U'\u2660', U'\u2663', U'\u2665', U'\u2666', U'\u263A', U'\u261B'})
+    shapes << QString::fromUcs4(&c, 1);
+  lstSymbols = list("lstSymbols", symbols, QFont(QStringLiteral("Cambria"), 15));
+  lstSymbolSize = list("lstSymbolSize", sizes, font());
+  lstShapes = list("lstShapes", shapes, QFont(QStringLiteral("Wingdings"), 15));
+  lstShapeSize = list("lstShapeSize", sizes, font());
+  cmdInsertSymbol = objectNamed(new QPushButton(QStringLiteral("Insert Sy&mbol"), this), "cmdInsertSymbol");
+  cmdInsertShape = objectNamed(new QPushButton(QStringLiteral("Insert S&hape"), this), "cmdInsertShape");
+  cmdCancel = objectNamed(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
+  connect(cmdInsertSymbol, &QPushButton::clicked, this, &frmElements::InsertSymbol);
+  connect(cmdInsertShape, &QPushButton::clicked, this, &frmElements::InsertShape);
+  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(lstSymbols, &QListWidget::itemActivated, this, &frmElements::InsertSymbol);
+  connect(lstShapes, &QListWidget::itemActivated, this, &frmElements::InsertShape);
+  auto *l = new QVBoxLayout(this);
+  auto *lists = new QHBoxLayout;
+  for (QListWidget *w : {lstSymbols, lstSymbolSize, lstShapes, lstShapeSize}) lists->addWidget(w);
+  l->addLayout(lists, 1);
+  auto *b = new QHBoxLayout;
+  b->addStretch();
+  for (QPushButton *p : {cmdInsertSymbol, cmdInsertShape, cmdCancel}) b->addWidget(p);
+  l->addLayout(b);
+  const ElementsMemory &m = elementsMemory();
+  lstSymbols->setCurrentRow(m.symbol);
+  lstSymbolSize->setCurrentRow(m.symbolSize);
+  lstShapes->setCurrentRow(m.shape);
+  lstShapeSize->setCurrentRow(m.shapeSize);
+  if (QWidget *main = Host::current().mainWindow()) {
+    adjustSize();
+    move(main->x() + (main->width() - width()) / 2, main->y() + (main->height() - height()) / 2);
+  }
+}
+
+void frmElements::showModal(TextControl &target, QWidget *parent) {
+  frmElements w(target, parent);
+  runModal(w);
+}
+
+void frmElements::insert(QListWidget *list, QListWidget *sizes, const QString &fontName) {
+  const QListWidgetItem *chosen = list->currentItem();
+  if (!chosen) return;
+  if (sizes->currentItem()) target_.setFontSize(sizes->currentItem()->text().toInt());
+  // The shapes are Unicode characters: they keep the text's font, which
+  // the system completes with a font that has them.
+  if (!fontName.isEmpty()) target_.setFontName(fontName);
+  target_.setSelText(chosen->text());
+  ElementsMemory &m = elementsMemory();
+  m = {qMax(0, lstSymbols->currentRow()), qMax(0, lstSymbolSize->currentRow()), qMax(0, lstShapes->currentRow()),
+       qMax(0, lstShapeSize->currentRow())};
+  accept();
+}
+
+void frmElements::InsertSymbol() { insert(lstSymbols, lstSymbolSize, QStringLiteral("Cambria")); }
+
+void frmElements::InsertShape() { insert(lstShapes, lstShapeSize, QString()); }
 
 // --- The browser window ---
 

@@ -145,6 +145,23 @@ class frmQuickNameSize : public QDialog, public ModalDriver<frmQuickNameSize> {
 // The attributes of a choice applied to the selection of a text.
 void ApplyQuickFont(TextControl &text, const frmQuickNameSize::Choice &choice);
 
+// frmElements: one symbol or shape inserted at the text's selection in
+// the size chosen beside it; the positions are remembered for the run.
+class frmElements : public QDialog, public ModalDriver<frmElements> {
+ public:
+  frmElements(TextControl &target, QWidget *parent = nullptr);
+  static void showModal(TextControl &target, QWidget *parent = nullptr);
+
+  QListWidget *lstSymbols, *lstSymbolSize, *lstShapes, *lstShapeSize;
+  QPushButton *cmdInsertSymbol, *cmdInsertShape, *cmdCancel;
+  void InsertSymbol();
+  void InsertShape();
+
+ private:
+  void insert(QListWidget *list, QListWidget *sizes, const QString &font);
+  TextControl &target_;
+};
+
 // frmBrowser, "Internet browser": a page or an HTML file at BrowserAddress.
 class frmBrowser : public QDialog, public ModalDriver<frmBrowser> {
  public:
