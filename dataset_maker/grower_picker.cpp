@@ -581,8 +581,16 @@ void frmMyGetFile::ViewFile() {
   const QString path = joinFolder(folder_, listModel->row(r).name);
   GrowerGlobals &g = globals();
   g.ViewFileName = path;
-  if (path.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive)) frmViewImage::showModal(this);
-  else ShowFileByEnding(path, this);
+  // The picker also shows icons as pictures and server pages in the browser.
+  if (path.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive)) {
+    frmViewImage::showModal(this);
+  } else if (path.endsWith(QLatin1String(".asp"), Qt::CaseInsensitive) ||
+             path.endsWith(QLatin1String(".cgi"), Qt::CaseInsensitive)) {
+    g.BrowserAddress = path;
+    frmBrowser::showModal(this);
+  } else {
+    ShowFileByEnding(path, this);
+  }
   ListView1->setFocus();
 }
 

@@ -377,6 +377,24 @@ TEST_F(GrowerViewersTest, ThePickersViewFileShowsTheCurrentFile) {
   });
   w.action("Directory &lister")->trigger();
   EXPECT_EQ(shown.trimmed(), "alpha text");
+  // A server page goes to the browser.
+  qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  writeFile("corpus/form.asp", "<html><body>form</body></html>");
+  QString browsed;
+  frmBrowser::setRunner([&](frmBrowser &b) {
+    browsed = b.txtAddress->text();
+    b.close();
+  });
+  pickerSteps.push_back([this](frmMyGetFile &p) {
+    p.GoToFolder(path("corpus"));
+    p.txtSearchSpec->setCurrentText("*.*");
+    p.Reread();
+    p.selectNames({"form.asp"});
+    p.mnuViewFile->trigger();
+    p.Exit();
+  });
+  w.action("Directory &lister")->trigger();
+  EXPECT_EQ(browsed, path("corpus/form.asp"));
 }
 
 TEST_F(GrowerViewersTest, TheTextWindowsFontsSetTheSelectionsFontSizeAndAttribute) {
