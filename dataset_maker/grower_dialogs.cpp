@@ -25,6 +25,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/suite_paths.h"
 #include "dataset_maker/grower_globals.h"
+#include "dataset_maker/viewer_windows.h"
 
 namespace vh::grower {
 
@@ -100,7 +101,10 @@ frmAskToMakeDataset::frmAskToMakeDataset(const QString &pickerPattern, QWidget *
     button->setIconSize(QSize(180, 120));
     QPixmap p(programFolder() + QLatin1Char('/') + QLatin1String(file));
     if (!p.isNull()) button->setIcon(QIcon(p));
-    connect(button, &QToolButton::clicked, this, [] { ShowOptionNotAvailable(); });
+    connect(button, &QToolButton::clicked, this, [this, file] {
+      globals().ViewFileName = programFolder() + QLatin1Char('/') + QLatin1String(file);
+      frmViewImage::showModal(this);
+    });
     box->addWidget(button);
     box->addWidget(new QLabel(QString::fromLatin1(caption), this));
     pictures->addLayout(box);

@@ -49,7 +49,7 @@ class frmAskToMakeDataset : public QDialog, public ModalDriver<frmAskToMakeDatas
   // template chosen.
   static void showModal(const QString &pickerPattern, QWidget *parent = nullptr);
   QTextEdit *RichTextBox1;
-  // A click on a picture would show it in the image window, which is not built.
+  // A click on a picture shows it in the image window.
   QToolButton *Image1, *Image2, *Image3;
   QComboBox *txtSearchSpec;
   QPushButton *cmdFlat, *cmdBranch, *cmdCancel;

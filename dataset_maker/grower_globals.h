@@ -28,6 +28,25 @@ struct GrowerGlobals {
   // order, kept for the run.
   int PickerSortColumn = 0;
   bool PickerSortDescending = false;
+  // The viewers: the file to show, the page for the browser, the sound,
+  // and the text window's mode (0 the file, 9 the handed-in text).
+  QString ViewFileName;
+  QString BrowserAddress;
+  QString SoundFileName;
+  int TextWindowMode = 0;
+  QString TextWindowText;
+  // The file check window: its caption's label, and whether the item's
+  // first and second files are on disk ("YES" or "NO").
+  QString CheckedItemLabel;
+  QString EditText;
+  QString ItemPresence[2];
+  // The windows' places in this run (pixels; empty: never shown).
+  QRect TextWindowGeometry;
+  QRect ImageWindowGeometry;
+  QRect BrowserGeometry;
+  QRect PreviewGeometry;
+  int CheckFilesWidth = 0;
+  int TextViewMode = 0;
 };
 
 GrowerGlobals &globals();

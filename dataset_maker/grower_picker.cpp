@@ -38,6 +38,7 @@
 #include "common/core/find_string_in_list.h"
 #include "common/core/host.h"
 #include "dataset_maker/branch_walk.h"
+#include "dataset_maker/viewer_windows.h"
 #include "dataset_maker/grower_dialogs.h"
 #include "dataset_maker/grower_globals.h"
 
@@ -575,9 +576,21 @@ void frmMyGetFile::FileInformation() {
 }
 
 void frmMyGetFile::ViewFile() {
-  if (currentRow() < 0) return;
-  // The image, browser and text windows of the dataset maker are not built.
-  ShowOptionNotAvailable();
+  const int r = currentRow();
+  if (r < 0) return;
+  const QString path = joinFolder(folder_, listModel->row(r).name);
+  GrowerGlobals &g = globals();
+  g.ViewFileName = path;
+  // The picker also shows icons as pictures and server pages in the browser.
+  if (path.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive)) {
+    frmViewImage::showModal(this);
+  } else if (path.endsWith(QLatin1String(".asp"), Qt::CaseInsensitive) ||
+             path.endsWith(QLatin1String(".cgi"), Qt::CaseInsensitive)) {
+    g.BrowserAddress = path;
+    frmBrowser::showModal(this);
+  } else {
+    ShowFileByEnding(path, this);
+  }
   ListView1->setFocus();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,6 +45,10 @@
 #include "dataset_maker/grower_dialogs.h"
 #include "dataset_maker/grower_globals.h"
 #include "dataset_maker/grower_picker.h"
+#include "dataset_maker/grower_settings.h"
+#include "dataset_maker/item_files.h"
+#include "dataset_maker/item_windows.h"
+#include "dataset_maker/viewer_windows.h"
 
 namespace vh::grower {
 
@@ -107,7 +112,7 @@ int dockstripWidthTwips(int state) {
   return 2000 + 150 * (state - 1);
 }
 
-frmGrower::frmGrower(QWidget *parent) : QMainWindow(parent) {
+frmGrower::frmGrower(QWidget *parent) : QMainWindow(parent), settings(GrowerSettingsLayout()) {
   setObjectName(QStringLiteral("frmGrower"));
   setWindowTitle(QStringLiteral("Varnholt Grower"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -130,7 +135,9 @@ frmGrower::frmGrower(QWidget *parent) : QMainWindow(parent) {
                           action(QStringLiteral("&Edit item label")), action(QStringLiteral("&Duplicate item")),
                           action(QStringLiteral("&Delete item")), action(QStringLiteral("&Copy entry / entries")),
                           action(QStringLiteral("&Move entry / entries")), action(QStringLiteral("Edit current item")),
-                          action(QStringLiteral("Delete current item"))});
+                          action(QStringLiteral("Delete current item")), action(QStringLiteral("&File(s) for item")),
+                          action(QStringLiteral("View &first file for item")),
+                          action(QStringLiteral("View &second file for item"))});
   availability_->requireForWidgets([this] { return currentRow() >= 0; }, {Image1, Image2, Image3, Image4});
   availability_->watch(menuBar());
   availability_->watch(popupMenu);
@@ -141,7 +148,9 @@ frmGrower::frmGrower(QWidget *parent) : QMainWindow(parent) {
   ShowItemCounts();
 }
 
-frmGrower::~frmGrower() = default;
+frmGrower::~frmGrower() {
+  if (Host::current().settingsStore() == &settings) Host::current().setSettingsStore(nullptr);
+}
 
 QAction *frmGrower::action(const QString &caption) const {
   for (QAction *a : findChildren<QAction *>())
@@ -161,7 +170,6 @@ void frmGrower::buildMenus() {
   mnuEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
   mnuView = menuBar()->addMenu(QStringLiteral("&View/Info"));
   mnuMisc = menuBar()->addMenu(QStringLiteral("&Miscellaneous"));
-  const auto na = [this] { NotAvailable(); };
   const QList<Entry> entries = {
       {mnuFile, "&Open dataset", QKeySequence(Qt::CTRL | Qt::Key_O), [this] { OpenDataset(); }},
       {mnuFile, "&New dataset", QKeySequence(Qt::CTRL | Qt::Key_N), [this] { NewDataset(); }, true},
@@ -171,7 +179,7 @@ void frmGrower::buildMenus() {
       {mnuFile, "Save dataset &as ...    ( F10 )", QKeySequence(Qt::Key_F10), [this] { SaveDatasetAs(); }, true},
       {mnuFile, "&Quit program", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); }},
       {mnuEdit, "&Edit item label", QKeySequence(Qt::Key_F2), [this] { EditLabel(); }},
-      {mnuEdit, "&File(s) for item", QKeySequence(Qt::Key_F5), na, true},
+      {mnuEdit, "&File(s) for item", QKeySequence(Qt::Key_F5), [this] { CheckFiles(); }, true},
       {mnuEdit, "&Copy entry / entries", QKeySequence(Qt::CTRL | Qt::Key_C), [this] { CopyToStorage(); }},
       {mnuEdit, "&Move entry / entries", QKeySequence(Qt::CTRL | Qt::Key_X), [this] { MoveToStorage(); }},
       {mnuEdit, "&View storage", QKeySequence(Qt::CTRL | Qt::Key_V), [this] { ViewStorage(); }, true},
@@ -183,19 +191,20 @@ void frmGrower::buildMenus() {
       {mnuEdit, "&Duplicate item", QKeySequence(Qt::CTRL | Qt::Key_Insert), [this] { InsertNewItem(9); }, true},
       {mnuEdit, "&Delete item", QKeySequence(Qt::SHIFT | Qt::Key_Delete), [this] { DeleteItem(); }},
       {mnuEdit, "&Confirm delete", QKeySequence(), [this] { ConfirmDeleteSetting(); }, true},
-      {mnuEdit, "Edit &header", QKeySequence(Qt::Key_F6), na},
+      {mnuEdit, "Edit &header", QKeySequence(Qt::Key_F6), [this] { EditHeader(); }},
       {mnuEdit, "&Comment", QKeySequence(Qt::CTRL | Qt::Key_F6), [this] { EditComment(); }},
-      {mnuView, "&Preview tree", QKeySequence(Qt::Key_F9), na},
-      {mnuView, "&Info on dataset", QKeySequence(Qt::CTRL | Qt::Key_I), na, true},
+      {mnuView, "&Preview tree", QKeySequence(Qt::Key_F9), [this] { ShowTreePreview(); }},
+      {mnuView, "&Info on dataset", QKeySequence(Qt::CTRL | Qt::Key_I), [this] { InfoOnDataset(); }, true},
       {mnuView, "Toggle single/&multi select", QKeySequence(Qt::SHIFT | Qt::Key_F5), [this] { ToggleMultiSelect(); }},
       {mnuView, "Alter Dockstrip &width", QKeySequence(Qt::CTRL | Qt::Key_F7), [this] { ToggleDockstripWidth(1); },
        true},
       {mnuView, "&Open file with ...", QKeySequence(Qt::ALT | Qt::Key_Backspace), [this] { OpenFileWith(); }},
-      {mnuView, "View &first file for item", QKeySequence(Qt::SHIFT | Qt::Key_F6), na},
-      {mnuView, "View &second file for item", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6), na, true},
+      {mnuView, "View &first file for item", QKeySequence(Qt::SHIFT | Qt::Key_F6), [this] { ViewItemFile(1); }},
+      {mnuView, "View &second file for item", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6), [this] { ViewItemFile(2); },
+       true},
       {mnuView, "&Test with Varnholt", QKeySequence(Qt::Key_F12), [this] { TestWithVarnholt(); }},
-      {mnuView, "File &list", QKeySequence(Qt::CTRL | Qt::Key_F12), na},
-      {mnuView, "&Copy tree to text", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12), na},
+      {mnuView, "File &list", QKeySequence(Qt::CTRL | Qt::Key_F12), [this] { FileList(); }},
+      {mnuView, "&Copy tree to text", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12), [this] { TreeToText(); }},
       {mnuMisc, "&Help file", QKeySequence(Qt::Key_F1), [this] { ShowHelp(); }},
       {mnuMisc, "&Date and time", QKeySequence(Qt::SHIFT | Qt::Key_F11), [this] { ShowClock(); }},
       {mnuMisc, "E&xplorer", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9), [this] { Explorer(); }},
@@ -240,7 +249,6 @@ void frmGrower::buildToolStrip() {
     std::function<void()> run;
     const char *name = nullptr;
   };
-  const auto na = [this] { NotAvailable(); };
   const QList<Button> buttons = {
       {"Exit program", QStyle::SP_DialogCloseButton, [this] { close(); }},
       {"Show time & date", QStyle::SP_BrowserReload, [this] { ShowClock(); }},
@@ -250,15 +258,15 @@ void frmGrower::buildToolStrip() {
       {"Start new dataset", QStyle::SP_FileIcon, [this] { NewDataset(); }},
       {"Save dataset", QStyle::SP_DialogSaveButton, [this] { SaveDataset(); }},
       {"Save dataset as...", QStyle::SP_DriveFDIcon, [this] { SaveDatasetAs(); }},
-      {"Information on dataset", QStyle::SP_MessageBoxInformation, na},
+      {"Information on dataset", QStyle::SP_MessageBoxInformation, [this] { InfoOnDataset(); }},
       {"Add new item", QStyle::SP_FileDialogNewFolder, [this] { InsertNewItem(1); }},
       {"Edit current item", QStyle::SP_FileDialogDetailedView, [this] { EditLabel(); }},
       {"Delete current item", QStyle::SP_TrashIcon, [this] { DeleteItem(); }},
-      {"Specify file(s) for current item", QStyle::SP_FileLinkIcon, na, "btnFilesForNode"},
+      {"Specify file(s) for current item", QStyle::SP_FileLinkIcon, [this] { CheckFiles(); }, "btnFilesForNode"},
       {"Open file with custom program", QStyle::SP_ComputerIcon, [this] { OpenFileWith(); }},
-      {"View first file for current item", QStyle::SP_FileDialogContentsView, na},
-      {"View second file for current item", QStyle::SP_FileDialogInfoView, na, "cmdFile2"},
-      {"Show preview of tree", QStyle::SP_FileDialogListView, na},
+      {"View first file for current item", QStyle::SP_FileDialogContentsView, [this] { ViewItemFile(1); }},
+      {"View second file for current item", QStyle::SP_FileDialogInfoView, [this] { ViewItemFile(2); }, "cmdFile2"},
+      {"Show preview of tree", QStyle::SP_FileDialogListView, [this] { ShowTreePreview(); }},
       {"Test dataset with Varnholt", QStyle::SP_MediaPlay, [this] { TestWithVarnholt(); }},
       {"Make dataset from files", QStyle::SP_FileDialogStart,
        [this] {
@@ -356,10 +364,7 @@ void frmGrower::buildItemList() {
   ListView1->installEventFilter(this);
   connect(ListView1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint &at) { popupMenu->popup(ListView1->viewport()->mapToGlobal(at)); });
-  connect(ListView1, &QTreeView::doubleClicked, this, [this] {
-    NotAvailable();
-    ListView1->setFocus();
-  });
+  connect(ListView1, &QTreeView::doubleClicked, this, [this] { CheckFiles(); });
   const auto picture = [&](QToolButton *&b, const char *name, QStyle::StandardPixmap icon, const char *tip,
                            std::function<void()> run) {
     b = objectNamed(new QToolButton(frameMain), name);
@@ -446,12 +451,17 @@ void frmGrower::RunDockstripCommand(int row) {
     case 2: OpenDataset(); break;
     case 4: SaveDataset(); break;
     case 5: SaveDatasetAs(); break;
+    case 6: ViewItemFile(1); break;
     case 7: InsertNewItem(1); break;
+    case 8: CheckFiles(); break;
+    case 11: FileList(); break;
+    case 12: TreeToText(); break;
     case 10: TestWithVarnholt(); break;
     case 13: Explorer(); break;
     case 14: ToggleDesktop(); break;
     case 15: close(); break;
-    case 3: case 6: case 8: case 9: case 11: case 12: NotAvailable(); break;
+    case 3: InfoOnDataset(); break;
+    case 9: ShowTreePreview(); break;
     default: return;
   }
   if (before >= 1) {
@@ -462,8 +472,30 @@ void frmGrower::RunDockstripCommand(int row) {
 
 void frmGrower::NotAvailable() { ShowOptionNotAvailable(); }
 
+void frmGrower::ReadParameterFile() {
+  Host &host = Host::current();
+  host.setSettingsStore(&settings);
+  host.bindSetting(openwithrole::ListFile, growerline::OpenWithList);
+  host.bindSetting(openwithrole::Height, growerline::OpenWithHeight);
+  const QString path = GrowerSettingsPath();
+  if (!QFileInfo(path).isFile()) {
+    ShowGrowerCannotLocate(path, this);
+    return;
+  }
+  if (settings.readFile(path).opened) ApplySettingsTo(*this, settings);
+}
+
+bool frmGrower::SaveParameterFile() {
+  TakeSettingsFrom(*this, settings);
+  QString error;
+  const QString path = GrowerSettingsPath();
+  if (settings.writeFile(path, &error)) return true;
+  ReportSaveDeleteFailure(path, false, error, FailureWording::ReasonSentence);
+  return false;
+}
+
 void frmGrower::startUp(const QString &commandLine) {
-  restoreMainWindowPlacement(this, TwipsRect{});
+  restoreMainWindowPlacement(this, SavedPlace);
   if (!commandLine.isEmpty()) {
     hasCommandLine_ = true;
     const QString path = QFileInfo(commandLine).absoluteFilePath();
@@ -496,14 +528,121 @@ void frmGrower::OpenFileWith() {
   if (row < 0 || row >= items().size()) return;
   const QString name = items()[row].file1;
   if (name == QLatin1String(kPlaceholder)) {
-    msgBox(QStringLiteral("The first file of the current node is DUMMY.RTF\r\n\r\n"
-                          "This is just a placeholder and does not have to be checked on disk."),
-           mb::OkOnly | mb::Information);
+    ShowPlaceholderNote(this);
     return;
   }
-  // This program keeps no settings for the window: the list beside it.
-  OpenFileWithChosenProgram(QDir(BaseFolder).filePath(nativeListPath(name)), [this] { ShowOpenWithWindow(this); });
+  const QString path = ItemFilePath(BaseFolder, name);
+  OpenFileWithChosenProgram(path.isEmpty() ? QDir(BaseFolder).filePath(nativeListPath(name)) : path, [this] {
+    ShowOpenWithWindow(this, OpenWithEdition::Standard, [this](OpenWithOptions &o) {
+      // The list is edited in this program's own text window.
+      o.editList = [this](const QString &list) {
+        GrowerGlobals &g = globals();
+        g.ViewFileName = list;
+        g.TextWindowMode = 0;
+        frm_RTF_ASC::showModal(this);
+      };
+    });
+  });
 }
+
+void frmGrower::CheckFiles() {
+  const int row = currentRow();
+  if (row < 0 || row >= items().size()) {
+    afterCommand();
+    return;
+  }
+  GrowerGlobals &g = globals();
+  g.CheckedItemLabel = items()[row].label;
+  frmCheckFiles w(items()[row], BaseFolder, this);
+  DatasetChanged = 1;
+  frmCheckFiles::showModal(w);
+  QList<DatasetItem> list = items();
+  if (w.deleteItem) {
+    list.removeAt(row);
+    setItems(list, qMin(row, int(list.size()) - 1));
+  } else {
+    list[row] = w.item;
+    setItems(list, row);
+  }
+  g.EditText.clear();
+  afterCommand();
+}
+
+void frmGrower::EditHeader() {
+  frmEditHeader w(values, DatasetPath, this);
+  frmEditHeader::showModal(w);
+  const bool homeChanged = w.values.HomeFolder != values.HomeFolder;
+  values = w.values;
+  if (w.changed) DatasetChanged = 1;
+  if (homeChanged && !values.HomeFolder.isEmpty())
+    BaseFolder = values.HomeFolder.trimmed() == QLatin1String("$") ? folderOf(DatasetPath)
+                                                                    : nativeListPath(values.HomeFolder);
+  afterCommand();
+}
+
+void frmGrower::ViewItemFile(int which) {
+  const int row = currentRow();
+  if (row < 0 || row >= items().size()) {
+    afterCommand();
+    return;
+  }
+  const QString name = which == 1 ? items()[row].file1 : items()[row].file2;
+  if (name == QLatin1String(kPlaceholder)) {
+    if (which == 1) ShowPlaceholderNote(this);
+    afterCommand();
+    return;
+  }
+  // The viewers say themselves when the file is not there.
+  const QString path = ItemFilePath(BaseFolder, name);
+  ShowFileByEnding(path.isEmpty() ? QDir(BaseFolder).filePath(name) : path, this);
+  afterCommand();
+}
+
+void frmGrower::QuickView(int which) {
+  const int row = currentRow();
+  if (row < 0 || row >= items().size()) return;
+  const QString name = which == 1 ? items()[row].file1 : items()[row].file2;
+  if (name.isEmpty() || (which == 2 && name == QLatin1String(kNoSecondFile))) return;
+  GrowerGlobals &g = globals();
+  const QString path = QDir::current().absoluteFilePath(nativeListPath(name));
+  g.ViewFileName = path;
+  if (!QFileInfo(path).isFile()) {
+    QApplication::beep();
+    msgBox(QStringLiteral("File not found on disk !\r\n\r\n") + path, mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
+  const ItemViewer viewer = ViewerForFile(path);
+  if (which == 2 && viewer != ItemViewer::Image && viewer != ItemViewer::Sound) return;
+  ShowFileByEnding(path, this);
+}
+
+void frmGrower::showHandedInText(const QString &text) {
+  GrowerGlobals &g = globals();
+  g.TextWindowText = text;
+  g.TextWindowMode = 9;
+  frm_RTF_ASC::showModal(this);
+  g.TextWindowMode = 0;
+  g.TextWindowText.clear();
+  afterCommand();
+}
+
+void frmGrower::ShowTreePreview() {
+  if (!items().isEmpty()) {
+    frmPreview w(items(), DatasetPath, this);
+    frmPreview::showModal(w);
+  }
+  afterCommand();
+}
+
+void frmGrower::InfoOnDataset() {
+  frmTxtInfo w(DatasetInfoFor(DatasetPath, items(), !untitled, QDateTime::currentDateTime()), this);
+  frmTxtInfo::showModal(w);
+  afterCommand();
+}
+
+void frmGrower::FileList() { showHandedInText(FileListText(DatasetPath, items())); }
+
+void frmGrower::TreeToText() { showHandedInText(TreeAsText(items())); }
 
 int frmGrower::currentRow() const {
   const QModelIndex i = ListView1->currentIndex();
@@ -599,9 +738,8 @@ void frmGrower::InsertNewItem(int kind) {
   }
   setItems(list, at);
   DatasetChanged = 1;
-  // The file check window, where the new item gets its label and files, is
-  // not built: the label editor stands in for it.
-  EditLabel();
+  globals().EditText = list[at].label;
+  CheckFiles();
 }
 
 void frmGrower::DeleteItem() {
@@ -908,20 +1046,23 @@ void frmGrower::TestWithVarnholt() {
   StartSuiteProgram(QStringLiteral("C:\\Drive_G\\Varnholt\\Varnholt.exe"), DatasetPath, QString(), this);
 }
 
+void frmGrower::setMultiSelect(bool on) {
+  ListView1->setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+  MultiSelectOn = on ? 1 : 0;
+}
+
 void frmGrower::ToggleMultiSelect() {
   if (ListView1->selectionMode() == QAbstractItemView::SingleSelection) {
-    ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setMultiSelect(true);
     msgBox(QStringLiteral("You have now chosen multiple selection of grid lines.\r\n\r\nThis is a powerful option so use "
                           "it with caution!"),
            mb::OkOnly | mb::Exclamation, QString(), this);
-    MultiSelectOn = 1;
   } else {
-    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    setMultiSelect(false);
     const int row = currentRow();
     if (row >= 0) selectRow(row);
     msgBox(QStringLiteral("Multiple selection of grid lines now off.\r\n"), mb::OkOnly | mb::Information, QString(),
            this);
-    MultiSelectOn = 0;
   }
   afterCommand();
 }
@@ -968,9 +1109,9 @@ bool frmGrower::listKey(int key, int shift) {
   else if (key == F7 && (shift == (shift::Alt | shift::Shift) || shift == (shift::Alt | shift::Ctrl))) ToggleDockstripWidth(1);
   else if (key == F2) EditLabel();
   else if (key == Insert && shift == 0) InsertNewItem(1);
-  else if (key == Space && shift == 0) NotAvailable();
-  else if (key == Space && shift == shift::Ctrl) NotAvailable();
-  else if ((key == '1' || key == '2') && shift == shift::Ctrl) NotAvailable();
+  else if (key == Space && shift == 0) ViewItemFile(1);
+  else if (key == Space && shift == shift::Ctrl) CheckFiles();
+  else if ((key == '1' || key == '2') && shift == shift::Ctrl) QuickView(key == '1' ? 1 : 2);
   else return false;
   return true;
 }
@@ -1005,6 +1146,7 @@ void frmGrower::closeEvent(QCloseEvent *event) {
     event->ignore();
     return;
   }
+  SaveParameterFile();
   event->accept();
 }
 

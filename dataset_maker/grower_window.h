@@ -8,6 +8,8 @@
 #include <QAbstractTableModel>
 #include <QMainWindow>
 
+#include "common/core/window_placement.h"
+#include "common/platform/system/positional_settings.h"
 #include "dataset_maker/dataset_items.h"
 
 class QAction;
@@ -106,6 +108,17 @@ class frmGrower : public QMainWindow {
   void RunDockstripCommand(int row);
   void NotAvailable();
 
+  // --- The settings file ---
+  // Reads VH_Grower.ini (its absence named in the cannot-locate box) into
+  // the program's values; before startUp.
+  void ReadParameterFile();
+  // Writes it whole; a failure is said and the program still ends.
+  bool SaveParameterFile();
+  PositionalSettings settings;
+  // The main window's place from the settings file (0: never saved).
+  TwipsRect SavedPlace;
+  void setMultiSelect(bool on);
+
   // --- State ---
   QString DatasetPath;
   QString BaseFolder;
@@ -124,6 +137,21 @@ class frmGrower : public QMainWindow {
   // "&Open file with ...": the item's first file with a program of the
   // open-with list.
   void OpenFileWith();
+  // "&File(s) for item": the file check window for the current item.
+  void CheckFiles();
+  // "Edit &header".
+  void EditHeader();
+  // The current item's first (1) or second (2) file in its viewer.
+  void ViewItemFile(int which);
+  // Ctrl+1, Ctrl+2: the file as written, from the current folder.
+  void QuickView(int which);
+  // "File &list" and "&Copy tree to text" in the text window.
+  void FileList();
+  void TreeToText();
+  // "&Preview tree".
+  void ShowTreePreview();
+  // "&Info on dataset".
+  void InfoOnDataset();
   QList<int> selectedRows() const;
   void selectRow(int row);
 
@@ -164,6 +192,7 @@ class frmGrower : public QMainWindow {
   void showStorage();
   void afterCommand();
   int askSave();
+  void showHandedInText(const QString &text);
   bool listKey(int key, int shift);
 
   CommandAvailability *availability_ = nullptr;

@@ -38,6 +38,8 @@
 #include "dataset_maker/grower_dialogs.h"
 #include "dataset_maker/grower_globals.h"
 #include "dataset_maker/grower_picker.h"
+#include "dataset_maker/item_windows.h"
+#include "dataset_maker/viewer_windows.h"
 
 namespace vh::grower {
 namespace {
@@ -89,9 +91,26 @@ class GrowerWindowTest : public test::ProgramFolderTest {
       editTexts.pop_front();
       w.cmdAccept->click();
     });
+    // The file check window takes the label the test gives, as the label
+    // editor did, and accepts.
+    frmCheckFiles::setRunner([this](frmCheckFiles &w) {
+      w.show();
+      if (!editTexts.empty()) {
+        w.txtEditNode->setText(editTexts.front());
+        editTexts.pop_front();
+      }
+      w.cmdOK->click();
+    });
+    frmViewImage::setRunner([this](frmViewImage &w) {
+      w.show();
+      imageCaptions << w.windowTitle();
+      w.close();
+    });
     makeTexts();
   }
   void TearDown() override {
+    frmCheckFiles::setRunner({});
+    frmViewImage::setRunner({});
     setFileDialogHook({});
     setProgramStarter({});
     frmMyGetFile::setRunner({});
@@ -160,6 +179,7 @@ class GrowerWindowTest : public test::ProgramFolderTest {
   QStringList warnLabels;
   bool exitYes = true;
   std::deque<QString> editTexts;
+  QStringList imageCaptions;
 };
 
 TEST_F(GrowerWindowTest, BranchDatasetFromTheListerOpensEditsAndSavesAsTheCorpusProgramReadsIt) {
@@ -626,7 +646,7 @@ TEST_F(GrowerWindowTest, ExplorerOpensTheDatasetFolderOrNamesIt) {
 namespace vh::grower {
 namespace {
 
-TEST_F(GrowerWindowTest, ThePickerOpensWhereItWasLeftAndThePicturesSayTheirWindowIsMissing) {
+TEST_F(GrowerWindowTest, ThePickerOpensWhereItWasLeftAndThePicturesShowInTheImageWindow) {
   frmGrower w;
   w.startUp(QString());
   QRect left;
@@ -648,7 +668,8 @@ TEST_F(GrowerWindowTest, ThePickerOpensWhereItWasLeftAndThePicturesSayTheirWindo
   w.action("Directory &lister")->trigger();
   w.action("Directory &lister")->trigger();
   EXPECT_EQ(reopened.size(), left.size());
-  EXPECT_EQ(prompts().messages.last().text, "This option is not available in the Varnholt suite.");
+  ASSERT_EQ(imageCaptions.size(), 1);
+  EXPECT_TRUE(imageCaptions[0].startsWith("File:   " + programFolder() + "/Directory_Level.jpg  [ ")) << imageCaptions[0].toStdString();
   EXPECT_EQ(globals().MakeDatasetMode, 0);
 }
 
@@ -722,7 +743,8 @@ TEST_F(GrowerWindowTest, ItemCommandsAreGreyedWhileThereIsNoItem) {
   w.startUp(QString());
   const QStringList needItem = {"Shift item &up", "Shift item do&wn", "Shift item to &right", "Shift item to &left",
                                 "&Edit item label", "&Duplicate item", "&Delete item", "&Copy entry / entries",
-                                "&Move entry / entries"};
+                                "&Move entry / entries", "&File(s) for item", "View &first file for item",
+                                "View &second file for item"};
   for (const QString &c : needItem) EXPECT_FALSE(w.action(c)->isEnabled()) << c.toStdString();
   for (QToolButton *b : {w.Image1, w.Image2, w.Image3, w.Image4}) EXPECT_FALSE(b->isEnabled());
   // The pop-up menu's copies are greyed with them; what needs no item is not.

@@ -5,11 +5,14 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/program_start.h"
 #include "common/platform/system/suite_paths.h"
+#include "common/web_view/web_engine_start.h"
 #include "dataset_maker/grower_window.h"
+#include "dataset_maker/viewer_windows.h"
 
 // The whole command line is the path of a dataset to open.
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
+  vh::prepareWebEngine();
   QApplication app(argc, argv);
   vh::setProgramIdentity(QStringLiteral("VH_Grower"), QStringLiteral("VH_Grower"));
   QApplication::setApplicationName(QStringLiteral("VH_Grower"));
@@ -19,8 +22,11 @@ int main(int argc, char *argv[]) {
     vh::msgBox(vh::grower::alreadyRunningText(), vh::mb::OkOnly | vh::mb::Exclamation);
     return 0;
   }
+  vh::grower::GrowerHost host;
+  vh::Host::install(&host);
   vh::grower::frmGrower window;
   vh::Host::current().setMainWindow(&window);
+  window.ReadParameterFile();
   window.startUp(vh::startupArgument(app.arguments().mid(1)));
   window.show();
   return app.exec();

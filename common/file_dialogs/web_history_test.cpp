@@ -1,0 +1,51 @@
+#include "common/file_dialogs/web_history.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace vh {
+namespace {
+
+TEST(WebHistory, ThreeLinesAnEntryAndACutOffLastEntryKeepsWhatItHas) {
+  const QList<WebHistoryEntry> e = parseWebHistory("http://a\r\n2024-01-02\r\nnote a\r\nb.htm\nyesterday\n");
+  ASSERT_EQ(e.size(), 2);
+  EXPECT_EQ(e[0], (WebHistoryEntry{"http://a", "2024-01-02", "note a"}));
+  EXPECT_EQ(e[1], (WebHistoryEntry{"b.htm", "yesterday", ""}));
+  EXPECT_TRUE(parseWebHistory("").isEmpty());
+}
+
+TEST(WebHistory, ANoteWithLineBreaksStaysOnItsLineAndDeletedEntriesAreLeftOut) {
+  QList<WebHistoryEntry> e = {{"http://a", "t1", "one\r\ntwo"}, {"---", "---", "---"}, {"http://c", "t3", "c"}};
+  const QByteArray bytes = serializeWebHistory(e);
+  EXPECT_EQ(bytes, "http://a\r\nt1\r\none  two\r\nhttp://c\r\nt3\r\nc\r\n");
+  const QList<WebHistoryEntry> back = parseWebHistory(bytes);
+  ASSERT_EQ(back.size(), 2);
+  EXPECT_EQ(back[1].address, "http://c");
+}
+
+TEST(WebHistory, WritesWholeOrNotAtAllAndLeavesATooLargeFileUnread) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("MY_WEB.LST");
+  ASSERT_TRUE(writeWebHistory(file, {{"http://a", "t", "n"}}));
+  QList<WebHistoryEntry> e;
+  EXPECT_EQ(readWebHistory(file, e), WebHistoryRead::Read);
+  EXPECT_EQ(e.size(), 1);
+  // A folder where the file should be: nothing written, an error given.
+  QDir().mkpath(dir.filePath("blocked"));
+  QString error;
+  EXPECT_FALSE(writeWebHistory(dir.filePath("blocked"), e, &error));
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_EQ(readWebHistory(dir.filePath("none.lst"), e), WebHistoryRead::Missing);
+  QFile big(dir.filePath("big.lst"));
+  ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+  big.resize(kWebHistoryMaxBytes + 1);
+  big.close();
+  EXPECT_EQ(readWebHistory(dir.filePath("big.lst"), e), WebHistoryRead::TooLarge);
+  EXPECT_TRUE(e.isEmpty());
+}
+
+}  // namespace
+}  // namespace vh

@@ -1,0 +1,642 @@
+// The item's files chosen, checked and shown, and the header edited,
+// through the dataset maker's own commands and windows.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <deque>
+#include <functional>
+
+#include "common/core/file_helpers.h"
+#include "common/platform/documents/test_png_header.h"
+#include "common/platform/widgets/image_view.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
+#include "common/sound_window/test_sound_backend.h"
+#include "common/viewer_dialogs/open_with.h"
+#include "common/web_view/page_view.h"
+#include "common/web_view/web_engine_start.h"
+#include "common/testing/program_folder_fixture.h"
+#include "dataset_maker/grower_globals.h"
+#include "dataset_maker/grower_picker.h"
+#include "dataset_maker/grower_window.h"
+#include "dataset_maker/item_windows.h"
+#include "dataset_maker/viewer_windows.h"
+
+namespace vh::grower {
+namespace {
+
+class GrowerViewersTest : public test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    globals() = GrowerGlobals{};
+    QDir().mkpath(path("corpus/sub"));
+    writeFile("corpus/a.txt", "alpha text\r\n");
+    writeFile("corpus/sub/c.txt", "gamma text\r\n");
+    writeFile("outside.txt", "not in the corpus\r\n");
+    writeFile("corpus/s.wav", "RIFF");
+    for (const char *name : {"corpus/b.png", "corpus/c.png", "corpus/d.png"}) {
+      QImage image(40, 30, QImage::Format_RGB32);
+      image.fill(Qt::red);
+      ASSERT_TRUE(image.save(path(name)));
+    }
+    setFileDialogHook([this](const FileDialogRequest &r) -> std::optional<QString> {
+      dialogTitles << r.title;
+      if (saveAnswers.empty()) return std::nullopt;
+      const QString a = saveAnswers.front();
+      saveAnswers.pop_front();
+      return a;
+    });
+    frmMyGetFile::setRunner([this](frmMyGetFile &w) {
+      pickerModes << globals().GetFileMode;
+      w.show();
+      ASSERT_FALSE(pickerSteps.empty()) << "an unexpected file picker";
+      auto step = pickerSteps.front();
+      pickerSteps.pop_front();
+      step(w);
+      w.close();
+    });
+    frm_RTF_ASC::setRunner([this](frm_RTF_ASC &w) {
+      w.show();
+      ASSERT_FALSE(textSteps.empty()) << "an unexpected text window";
+      auto step = textSteps.front();
+      textSteps.pop_front();
+      step(w);
+    });
+    frmViewImage::setRunner([this](frmViewImage &w) {
+      w.show();
+      ASSERT_FALSE(imageSteps.empty()) << "an unexpected image window";
+      auto step = imageSteps.front();
+      imageSteps.pop_front();
+      step(w);
+      w.close();
+    });
+    test::FakeSoundBackend::install();
+  }
+  void TearDown() override {
+    setFileDialogHook({});
+    frmMyGetFile::setRunner({});
+    frm_RTF_ASC::setRunner({});
+    frmViewImage::setRunner({});
+    frmCheckFiles::setRunner({});
+    frmEditHeader::setRunner({});
+    frmTxtInfo::setRunner({});
+    frmPreview::setRunner({});
+    frmBrowser::setRunner({});
+    frmQuickNameSize::setRunner({});
+    setSoundBackendFactory(nullptr);
+    ProgramFolderTest::TearDown();
+  }
+
+  // A dataset beside its texts, loaded.
+  void load(frmGrower &w, const QList<DatasetItem> &items) {
+    DatasetValues v;
+    v.HomeFolder = "$";
+    writeFile("corpus/set.vhx", DatasetFileBytes(v, items, path("corpus/set.vhx")));
+    w.startUp(QString());
+    ASSERT_TRUE(w.LoadDatasetFile(path("corpus/set.vhx")));
+  }
+
+  void pick(const QString &folder, const QString &name) {
+    pickerSteps.push_back([folder, name](frmMyGetFile &p) {
+      p.GoToFolder(folder);
+      p.txtSearchSpec->setCurrentText("*.*");
+      p.Reread();
+      p.selectNames({name});
+      p.mnuProceed->trigger();
+    });
+  }
+
+  bool said(const QString &start) const {
+    for (const MessageRequest &m : prompts().messages)
+      if (m.text.startsWith(start)) return true;
+    return false;
+  }
+
+  std::deque<QString> saveAnswers;
+  QStringList dialogTitles;
+  std::deque<std::function<void(frmMyGetFile &)>> pickerSteps;
+  std::deque<std::function<void(frm_RTF_ASC &)>> textSteps;
+  std::deque<std::function<void(frmViewImage &)>> imageSteps;
+  QList<int> pickerModes;
+};
+
+TEST_F(GrowerViewersTest, F5ChoosesChecksAndShowsTheItemsFilesAndTheCloseBoxKeepsTheLabel) {
+  frmGrower w;
+  load(w, {{"Corpus"}, {"    Text"}});
+  w.selectRow(1);
+  QString shownText, shownName, caption;
+  frmCheckFiles::setRunner([&](frmCheckFiles &c) {
+    c.show();
+    caption = c.windowTitle();
+    EXPECT_EQ(c.lblVHXHomeDirectory->text(), path("corpus"));
+    EXPECT_EQ(c.lblTextPresent->text(), "NO");
+    // A file inside the base folder is named below it.
+    pick(path("corpus/sub"), "c.txt");
+    c.cmdGetText->click();
+    EXPECT_EQ(c.Text1->text(), "sub/c.txt");
+    EXPECT_EQ(c.lblTextPresent->text(), "YES");
+    // One outside is refused, naming the base folder; nothing changes.
+    pick(folder(), "outside.txt");
+    c.cmdGetText->click();
+    EXPECT_EQ(c.Text1->text(), "sub/c.txt");
+    ASSERT_FALSE(prompts().messages.isEmpty());
+    EXPECT_TRUE(prompts().messages.last().text.startsWith("This file lies outside the directory of the dataset:"));
+    EXPECT_TRUE(prompts().messages.last().text.endsWith(path("corpus")));
+    // The first file in the text window.
+    textSteps.push_back([&](frm_RTF_ASC &t) {
+      shownText = t.ThisTextCtrl->text();
+      shownName = globals().ViewFileName;
+      t.close();
+    });
+    c.cmdEditFile->click();
+    c.txtEditNode->setText("    Text one");
+    c.close();  // the title bar's close box
+    EXPECT_FALSE(c.isVisible());
+  });
+  w.action("&File(s) for item")->trigger();
+  EXPECT_EQ(caption, "Current Node:  \"Text\"");
+  EXPECT_EQ(shownText.trimmed(), "gamma text");
+  EXPECT_EQ(shownName, path("corpus/sub/c.txt"));
+  ASSERT_EQ(w.items().size(), 2);
+  EXPECT_EQ(w.items()[1], (DatasetItem{"    Text one", "sub/c.txt", "***"}));
+  EXPECT_EQ(w.DatasetChanged, 1);
+  EXPECT_EQ(pickerModes, QList<int>({2, 2}));
+  // Saved and read again, the item's file is found where the corpus program looks.
+  w.action("&Save dataset")->trigger();
+  frmGrower again;
+  again.startUp(QString());
+  ASSERT_TRUE(again.LoadDatasetFile(path("corpus/set.vhx")));
+  EXPECT_EQ(ItemPresence(again.BaseFolder, again.items()[1].file1, false), "YES");
+}
+
+TEST_F(GrowerViewersTest, CtrlSpaceRefusesAnEmptyOrCommentLabelAndCancelRevertsAChosenFile) {
+  frmGrower w;
+  load(w, {{"Corpus"}, {"    Text", "a.txt"}});
+  w.selectRow(0);
+  int runs = 0;
+  frmCheckFiles::setRunner([&](frmCheckFiles &c) {
+    c.show();
+    ++runs;
+    c.txtEditNode->setText("");
+    c.cmdOK->click();
+    EXPECT_TRUE(c.isVisible());
+    EXPECT_TRUE(prompts().messages.last().text.startsWith("This label cannot be used: it is empty"));
+    c.txtEditNode->setText(";Corpus");
+    c.close();
+    EXPECT_TRUE(c.isVisible());
+    EXPECT_TRUE(prompts().messages.last().text.startsWith("This label cannot be used: it begins with \";\""));
+    c.cmdDummy->click();
+    prompts().queueAnswer(mb::Yes);  // revert
+    c.cmdCancel->click();
+    EXPECT_FALSE(c.isVisible());
+  });
+  w.ListView1->setFocus();
+  QTest::keyClick(w.ListView1, Qt::Key_Space, Qt::ControlModifier);
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(w.items()[0], (DatasetItem{"Corpus", "DUMMY.RTF", "***"}));
+  // The second item's first file is cleared to the placeholder and kept.
+  w.selectRow(1);
+  frmCheckFiles::setRunner([this](frmCheckFiles &c) {
+    c.show();
+    c.cmdDummy->click();
+    prompts().queueAnswer(mb::No);  // keep the changes
+    c.cmdCancel->click();
+  });
+  w.action("&File(s) for item")->trigger();
+  EXPECT_EQ(w.items()[1].file1, "DUMMY.RTF");
+}
+
+TEST_F(GrowerViewersTest, F6RefusesAnExtensionThatWouldShiftTheHeaderAndSavesTheOthers) {
+  frmGrower w;
+  load(w, {{"Corpus"}, {"    Text", "a.txt"}});
+  w.DatasetChanged = 0;
+  frmEditHeader::setRunner([&](frmEditHeader &h) {
+    h.show();
+    EXPECT_EQ(h.windowTitle(), "Editing header for " + path("corpus/set.vhx"));
+    for (const char *bad : {";txt", ";"}) {
+      h.txtFileExtension->setText(bad);
+      h.cmdChange[8]->click();
+      EXPECT_TRUE(prompts().messages.last().text.startsWith("This file extension cannot be taken"));
+    }
+    EXPECT_FALSE(h.changed);
+    h.txtFileExtension->setText("txt");
+    h.cmdChange[8]->click();
+    EXPECT_TRUE(prompts().messages.last().text.startsWith("The file extension \r\n\r\n\"txt\""));
+    h.cmdChange[7]->click();  // zoom
+    EXPECT_EQ(h.Frame1->currentIndex(), 3);
+    EXPECT_TRUE(h.cmdOk->isHidden());
+    h.lstZoomValue->setCurrentRow(5);
+    h.cmdPanelAccept[2]->click();
+    EXPECT_EQ(h.txtZoomFactor->text(), "100");
+    EXPECT_FALSE(h.cmdOk->isHidden());
+    h.cmdChange[10]->click();  // icons
+    h.IconOption1->setChecked(true);
+    h.cmdIconOk->click();
+    EXPECT_EQ(h.txtNodeIcons->text(), "Folder");
+    h.txtHomeDir->setText(";x");
+    h.cmdOk->click();
+    EXPECT_TRUE(prompts().messages.last().text.startsWith("This home directory cannot be taken"));
+    h.txtHomeDir->setText(path("corpus/sub"));
+    h.cmdOk->click();
+  });
+  w.action("Edit &header")->trigger();
+  EXPECT_EQ(w.DatasetChanged, 1);
+  EXPECT_EQ(w.values.FileExtension, "txt");
+  EXPECT_EQ(w.BaseFolder, path("corpus/sub"));
+  w.action("&Save dataset")->trigger();
+  const LoadedDataset d = ReadDatasetBytes(readFile("corpus/set.vhx"));
+  ASSERT_EQ(d.header.size(), 11);
+  EXPECT_EQ(d.header[0], path("corpus/sub"));
+  EXPECT_EQ(d.header[7], "100");
+  EXPECT_EQ(d.header[8], "txt");
+  EXPECT_EQ(d.header[10], "1");
+  ASSERT_EQ(d.items.size(), 2);
+  EXPECT_EQ(d.items[1].file1, "a.txt");
+}
+
+TEST_F(GrowerViewersTest, TheFileListAsksForANameToSaveAndAFileThatDidNotLoadIsNeverWrittenOver) {
+  frmGrower w;
+  load(w, {{"Corpus"}, {"    Text", "bin.txt"}});
+  QByteArray binary("ab\0\0cd", 6);
+  writeFile("corpus/bin.txt", binary);
+  saveAnswers = {path("out-list.txt")};
+  textSteps.push_back([&](frm_RTF_ASC &t) {
+    EXPECT_TRUE(t.ThisTextCtrl->text().contains("List of files needed for tree: " + path("corpus/set.vhx")));
+    EXPECT_TRUE(globals().ViewFileName.isEmpty());
+    for (QAction *a : t.actions())
+      if (a->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_S)) a->trigger();
+    EXPECT_EQ(dialogTitles, QStringList({"Save file to disk"}));
+    EXPECT_EQ(t.windowTitle(), "File: " + path("out-list.txt"));
+    t.close();
+  });
+  w.action("File &list")->trigger();
+  EXPECT_TRUE(readFile("out-list.txt").contains("bin.txt"));
+  EXPECT_EQ(globals().TextWindowMode, 0);
+
+  // A binary first file is refused, and Ctrl+S then asks a name: the same
+  // name again is refused, another one is written.
+  w.selectRow(1);
+  saveAnswers = {path("corpus/bin.txt"), path("copy.txt")};
+  dialogTitles.clear();
+  textSteps.push_back([&](frm_RTF_ASC &t) {
+    EXPECT_TRUE(t.loadFailed());
+    EXPECT_TRUE(said("Cannot load"));
+    t.ThisTextCtrl->setText("typed");
+    EXPECT_TRUE(t.SaveToViewFile());
+    EXPECT_EQ(dialogTitles.size(), 2);
+    EXPECT_TRUE(said(path("corpus/bin.txt") + "\r\n\r\nThis file could not be read whole"));
+    t.close();
+  });
+  w.action("View &first file for item")->trigger();
+  EXPECT_EQ(readFile("corpus/bin.txt"), binary);
+  EXPECT_EQ(readFile("copy.txt").trimmed(), "typed");
+}
+
+TEST_F(GrowerViewersTest, ThePictureShowsItsPlaceInTheFolderAndZoomStopsAtItsBounds) {
+  frmGrower w;
+  load(w, {{"Corpus"}, {"    Text", "a.txt", "c.png"}});
+  w.selectRow(1);
+  const int files = int(QDir(path("corpus")).entryList(QDir::Files).size());
+  imageSteps.push_back([&](frmViewImage &v) {
+    EXPECT_EQ(v.windowTitle(),
+              "File:   " + path("corpus/c.png") + QStringLiteral("  [ %1 of %2 ]").arg(3).arg(files));
+    EXPECT_TRUE(v.ImageKit1->hasImage());
+    for (int i = 0; i < 200; ++i) v.mnuZoomIn->trigger();
+    EXPECT_LE(v.ImageKit1->zoomX(), frmViewImage::kLargestZoom + 1e-9);
+    EXPECT_GT(v.ImageKit1->zoomX(), frmViewImage::kLargestZoom - 0.11);
+    v.mnuActualSize->trigger();
+    for (int i = 0; i < 9; ++i) v.mnuZoomOut->trigger();
+    EXPECT_NEAR(v.ImageKit1->zoomX(), 0.1, 1e-9);
+    v.mnuZoomOut->trigger();
+    EXPECT_NEAR(v.ImageKit1->zoomX(), 0.1, 1e-9);
+    v.mnuToggleStretch->trigger();
+    v.mnuToggleStretch->trigger();
+    EXPECT_EQ(v.ZoomSlider->value(), 256);
+    EXPECT_NEAR(v.ImageKit1->zoomX(), 1.0, 1e-9);
+  });
+  w.action("View &second file for item")->trigger();
+  EXPECT_TRUE(imageSteps.empty());
+  // A truncated picture is named, not shown.
+  const QByteArray whole = readFile("corpus/c.png");
+  writeFile("corpus/c.png", whole.left(20));
+  imageSteps.push_back([](frmViewImage &v) { EXPECT_FALSE(v.ImageKit1->hasImage()); });
+  w.action("View &second file for item")->trigger();
+  EXPECT_TRUE(said("Cannot load"));
+}
+
+TEST_F(GrowerViewersTest, ASoundItemPlaysInTheSoundWindowAndThePlaceholderIsNoted) {
+  frmGrower w;
+  load(w, {{"Corpus"}, {"    Sound", "s.wav"}});
+  w.selectRow(1);
+  w.ListView1->setFocus();
+  QTest::keyClick(w.ListView1, Qt::Key_Space);
+  frmToneCue *tone = nullptr;
+  for (QWidget *top : QApplication::topLevelWidgets())
+    if (auto *t = qobject_cast<frmToneCue *>(top); t && t->isVisible()) tone = t;
+  ASSERT_NE(tone, nullptr);
+  ASSERT_NE(test::FakeSoundBackend::last(), nullptr);
+  EXPECT_EQ(test::FakeSoundBackend::last()->url, path("corpus/s.wav"));
+  tone->close();
+  w.selectRow(0);
+  w.action("View &first file for item")->trigger();
+  EXPECT_TRUE(said("The first file of the current node is DUMMY.RTF"));
+}
+
+TEST_F(GrowerViewersTest, ThePickersViewFileShowsTheCurrentFile) {
+  frmGrower w;
+  w.startUp(QString());
+  QString shown;
+  textSteps.push_back([&](frm_RTF_ASC &t) {
+    shown = t.ThisTextCtrl->text();
+    t.close();
+  });
+  pickerSteps.push_back([this](frmMyGetFile &p) {
+    p.GoToFolder(path("corpus"));
+    p.txtSearchSpec->setCurrentText("*.*");
+    p.Reread();
+    p.selectNames({"a.txt"});
+    p.mnuViewFile->trigger();
+    p.Exit();
+  });
+  w.action("Directory &lister")->trigger();
+  EXPECT_EQ(shown.trimmed(), "alpha text");
+  // A server page goes to the browser.
+  qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  writeFile("corpus/form.asp", "<html><body>form</body></html>");
+  QString browsed;
+  frmBrowser::setRunner([&](frmBrowser &b) {
+    browsed = b.txtAddress->text();
+    b.close();
+  });
+  pickerSteps.push_back([this](frmMyGetFile &p) {
+    p.GoToFolder(path("corpus"));
+    p.txtSearchSpec->setCurrentText("*.*");
+    p.Reread();
+    p.selectNames({"form.asp"});
+    p.mnuViewFile->trigger();
+    p.Exit();
+  });
+  w.action("Directory &lister")->trigger();
+  EXPECT_EQ(browsed, path("corpus/form.asp"));
+}
+
+TEST_F(GrowerViewersTest, TheTextWindowsFontsSetTheSelectionsFontSizeAndAttribute) {
+  frmGrower w;
+  load(w, {{"Corpus"}, {"    Text", "a.txt"}});
+  w.selectRow(1);
+  int fontRuns = 0;
+  textSteps.push_back([&](frm_RTF_ASC &t) {
+    t.ThisTextCtrl->setSelStart(0);
+    t.ThisTextCtrl->setSelLength(5);
+    frmQuickNameSize::setRunner([&](frmQuickNameSize &f) {
+      ++fontRuns;
+      f.lstSizes->setCurrentRow(6);   // 14
+      f.lstStyles->setCurrentRow(2);  // Boldface
+      f.cmdApply->click();
+    });
+    t.mnuFonts->trigger();
+    EXPECT_EQ(t.ThisTextCtrl->fontBold(), 1);
+    EXPECT_EQ(t.ThisTextCtrl->fontSize(), 14);
+    // Strike-through alone clears the bold first; the dialog opens where it was left.
+    frmQuickNameSize::setRunner([&](frmQuickNameSize &f) {
+      ++fontRuns;
+      EXPECT_EQ(f.lstStyles->currentRow(), 2);
+      f.lstStyles->setCurrentRow(7);
+      f.chkOnlyThis->setChecked(true);
+      f.cmdApply->click();
+    });
+    t.mnuFonts->trigger();
+    EXPECT_EQ(t.ThisTextCtrl->fontBold(), 0);
+    EXPECT_EQ(t.ThisTextCtrl->fontStrikethru(), 1);
+    frmQuickNameSize::setRunner([&](frmQuickNameSize &f) { f.cmdCancel->click(); });
+    t.mnuFonts->trigger();
+    EXPECT_EQ(t.ThisTextCtrl->fontStrikethru(), 1);
+    // "&More symbols": a character of a font inserted at the caret.
+    bool symbols = false;
+    SymbolDialog::setRunner([&](SymbolDialog &d) {
+      symbols = true;
+      d.reject();
+    });
+    t.mnuMoreSymbols->trigger();
+    SymbolDialog::setRunner({});
+    EXPECT_TRUE(symbols);
+    // "Sy&mbols": the chosen symbol replaces the selection, in its size.
+    t.ThisTextCtrl->setSelStart(0);
+    t.ThisTextCtrl->setSelLength(1);
+    frmElements::setRunner([](frmElements &e) {
+      e.lstSymbols->setCurrentRow(0);    // the section sign
+      e.lstSymbolSize->setCurrentRow(9);  // 24
+      e.cmdInsertSymbol->click();
+    });
+    t.mnuSymbols->trigger();
+    frmElements::setRunner({});
+    EXPECT_TRUE(t.ThisTextCtrl->text().startsWith(QString(QChar(0x00A7)) + "lpha"));
+    prompts().queueAnswer(mb::No);  // altered: not saved
+    t.close();
+  });
+  w.action("View &first file for item")->trigger();
+  EXPECT_EQ(fontRuns, 2);
+  EXPECT_EQ(readFile("corpus/a.txt"), "alpha text\r\n");
+}
+
+TEST_F(GrowerViewersTest, OpenWithEditsItsListAndShowsTheFileInTheTextWindow) {
+  writeFile("OpenFilePrograms.lst", "viewer\r\n" + path("bin").toUtf8() + "/\r\n;\r\n");
+  GrowerHost host;
+  Host::install(&host);
+  frmGrower w;
+  host.setMainWindow(&w);
+  load(w, {{"Corpus"}, {"    Text", "sub/c.txt"}});
+  w.selectRow(1);
+  QStringList shown;
+  textSteps.push_back([&](frm_RTF_ASC &t) {
+    shown << globals().ViewFileName;
+    t.close();
+  });
+  textSteps.push_back([&](frm_RTF_ASC &t) {
+    shown << t.ThisTextCtrl->text().trimmed();
+    t.close();
+  });
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &o) {
+    prompts().queueAnswer(mb::No);  // no reload
+    o.mnuEditList->trigger();
+    o.mnuInternalViewer->trigger();
+    o.reject();
+  });
+  w.action("&Open file with ...")->trigger();
+  frmOpenFileWith::setRunner({});
+  Host::install(nullptr);
+  EXPECT_EQ(shown, QStringList({path("OpenFilePrograms.lst"), "gamma text"}));
+  EXPECT_TRUE(said("Reload list of programs from file?"));
+}
+
+TEST_F(GrowerViewersTest, BadFilesAreNamedAndLeftAsTheyAre) {
+  // A text far too large, a picture that promises 30,000 x 30,000 pixels,
+  // a picture under the wrong ending, a broken sound, a path of 300
+  // characters and one in Windows form.
+  QFile big(path("corpus/huge.txt"));
+  ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(big.resize(200LL * 1024 * 1024));
+  big.close();
+  writeFile("corpus/bomb.png", test::pngHeaderOnly(30000, 30000));
+  writeFile("corpus/photo.txt", readFile("corpus/b.png"));
+  writeFile("corpus/broken.mp3", "not a sound");
+  const QString longName = QString(296, 'n') + ".txt";
+  frmGrower w;
+  load(w, {{"Corpus"},
+           {"    Huge", "huge.txt", "bomb.png"},
+           {"    Photo", "photo.txt"},
+           {"    Sound", "broken.mp3"},
+           {"    Long", longName},
+           {"    Windows", "C:\\Data\\a.txt"}});
+  const QByteArray dataset = readFile("corpus/set.vhx");
+  w.selectRow(1);
+  bool refusedText = false, bombShown = false;
+  textSteps.push_back([&](frm_RTF_ASC &t) {
+    refusedText = t.loadFailed() && t.ThisTextCtrl->text().isEmpty();
+    t.close();
+  });
+  w.action("View &first file for item")->trigger();
+  EXPECT_TRUE(refusedText);
+  EXPECT_TRUE(said("Cannot load the following file:\r\n\r\n" + path("corpus/huge.txt") + "\r\n\r\nIt is too large"));
+  imageSteps.push_back([&](frmViewImage &v) { bombShown = v.ImageKit1->hasImage(); });
+  w.action("View &second file for item")->trigger();
+  EXPECT_FALSE(bombShown);
+  EXPECT_TRUE(said("Cannot load the following file:\r\n\r\n" + path("corpus/bomb.png")));
+  w.selectRow(2);
+  textSteps.push_back([&](frm_RTF_ASC &t) {
+    EXPECT_TRUE(t.loadFailed());
+    t.close();
+  });
+  w.action("View &first file for item")->trigger();
+  w.selectRow(3);
+  w.action("View &first file for item")->trigger();
+  ASSERT_NE(test::FakeSoundBackend::last(), nullptr);
+  test::FakeSoundBackend::last()->fail("The file is not a sound.");
+  for (QWidget *top : QApplication::topLevelWidgets())
+    if (auto *tone = qobject_cast<frmToneCue *>(top)) tone->close();
+  for (int row : {4, 5}) {
+    w.selectRow(row);
+    frmCheckFiles::setRunner([](frmCheckFiles &c) {
+      EXPECT_EQ(c.lblTextPresent->text(), "NO");
+      c.cmdOK->click();
+    });
+    w.action("&File(s) for item")->trigger();
+  }
+  EXPECT_EQ(w.items().size(), 6);
+  EXPECT_EQ(readFile("corpus/set.vhx"), dataset);
+  EXPECT_EQ(QFileInfo(path("corpus/huge.txt")).size(), 200LL * 1024 * 1024);
+}
+
+TEST_F(GrowerViewersTest, QuickViewsTakeTheFileFromTheCurrentFolder) {
+  frmGrower w;
+  load(w, {{"Corpus"}, {"    Text", "sub/c.txt", "c.png"}, {"    Gone", "gone.txt", "a.txt"}});
+  QDir::setCurrent(path("corpus"));
+  w.selectRow(1);
+  QString shown;
+  textSteps.push_back([&](frm_RTF_ASC &t) {
+    shown = t.ThisTextCtrl->text().trimmed();
+    t.close();
+  });
+  w.ListView1->setFocus();
+  QTest::keyClick(w.ListView1, Qt::Key_1, Qt::ControlModifier);
+  EXPECT_EQ(shown, "gamma text");
+  bool picture = false;
+  imageSteps.push_back([&](frmViewImage &v) { picture = v.ImageKit1->hasImage(); });
+  QTest::keyClick(w.ListView1, Qt::Key_2, Qt::ControlModifier);
+  EXPECT_TRUE(picture);
+  w.selectRow(2);
+  QTest::keyClick(w.ListView1, Qt::Key_1, Qt::ControlModifier);
+  EXPECT_EQ(prompts().messages.last().text, "File not found on disk !\r\n\r\n" + path("corpus/gone.txt"));
+  // A second file that is a text shows nothing.
+  QTest::keyClick(w.ListView1, Qt::Key_2, Qt::ControlModifier);
+  EXPECT_TRUE(textSteps.empty());
+}
+
+TEST_F(GrowerViewersTest, AnHtmlItemShowsInTheBrowserWindow) {
+  qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  prepareWebEngine();
+  writeFile("corpus/page.htm", "<html><head><title>Harbour page</title></head><body><p>quay</p></body></html>");
+  frmGrower w;
+  load(w, {{"Corpus"}, {"    Page", "page.htm"}});
+  w.selectRow(1);
+  QString title, address, status;
+  int runs = 0;
+  frmBrowser::setRunner([&](frmBrowser &b) {
+    ++runs;
+    b.show();
+    QSignalSpy finished(b.WebBrowser1, &QWebEngineView::loadFinished);
+    EXPECT_TRUE(finished.wait(10000));
+    title = b.WebBrowser1->title();
+    address = b.txtAddress->text();
+    status = b.StatusBar1->text();
+    b.close();
+  });
+  w.action("View &first file for item")->trigger();
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(title, "Harbour page");
+  EXPECT_EQ(address, path("corpus/page.htm"));
+  EXPECT_EQ(status, " Done.");
+}
+
+TEST_F(GrowerViewersTest, InfoAndPreviewOpenFromTheirKeys) {
+  frmGrower w;
+  load(w, {{"Corpus"}, {"    Text", "a.txt", "c.png"}});
+  int infoRuns = 0, previewRuns = 0;
+  frmTxtInfo::setRunner([&](frmTxtInfo &i) {
+    i.show();
+    ++infoRuns;
+    EXPECT_EQ(i.values[0]->text(), "set.vhx");
+    EXPECT_NE(i.values[1]->text(), "(not yet saved!)");
+    EXPECT_EQ(i.values[3]->text(), "2");
+    EXPECT_EQ(i.values[4]->text(), "1");
+    EXPECT_EQ(i.values[5]->text(), path("corpus"));
+    i.cmdClip->click();
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith("\r\nName of VHX file: set.vhx\r\n"));
+    i.cmdOk->click();
+  });
+  w.action("&Info on dataset")->trigger();
+  EXPECT_GE(infoRuns, 1);
+  frmPreview::setRunner([&](frmPreview &p) {
+    p.show();
+    ++previewRuns;
+    ASSERT_EQ(p.TreeView1->topLevelItemCount(), 1);
+    QTreeWidgetItem *root = p.TreeView1->topLevelItem(0);
+    EXPECT_EQ(root->text(0), "Corpus");
+    ASSERT_EQ(root->childCount(), 1);
+    p.NodeClick(root->child(0));
+    EXPECT_EQ(prompts().messages.last().text, "\r\nFile 1:     a.txt\t\r\n\r\nFile 2:     c.png\r\n");
+    p.close();
+  });
+  w.action("&Preview tree")->trigger();
+  EXPECT_EQ(previewRuns, 1);
+  // A dataset never saved.
+  frmGrower fresh;
+  fresh.startUp(QString());
+  frmTxtInfo::setRunner([&](frmTxtInfo &i) {
+    i.show();
+    EXPECT_EQ(i.values[1]->text(), "(not yet saved!)");
+    EXPECT_EQ(i.values[2]->text(), "- - -");
+    i.close();
+  });
+  fresh.action("&Info on dataset")->trigger();
+}
+
+}  // namespace
+}  // namespace vh::grower
