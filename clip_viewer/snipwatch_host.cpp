@@ -15,6 +15,14 @@ SnipwatchHost::SnipwatchHost(frmSnipwatch &window) : window_(window) {
   bindSetting(QStringLiteral("ControlFont.Bold"), line::ControlFontBold);
   bindSetting(QStringLiteral("WindowSize.Position"), line::WindowPlacementChoice);
   bindSetting(QStringLiteral("WindowSize.Step"), line::WindowPercentChoice);
+  bindSetting(QStringLiteral("PasteWindow.Top"), line::PasteWindowTop);
+  bindSetting(QStringLiteral("PasteWindow.Left"), line::PasteWindowLeft);
+  bindSetting(QStringLiteral("PasteWindow.Width"), line::PasteWindowWidth);
+  bindSetting(QStringLiteral("PasteWindow.Height"), line::PasteWindowHeight);
+  bindSetting(QStringLiteral("ClipFormatsWindow.Left"), line::ClipFormatsWindowLeft);
+  bindSetting(QStringLiteral("ClipFormatsWindow.Top"), line::ClipFormatsWindowTop);
+  bindSetting(QStringLiteral("ClipFormatsWindow.Width"), line::ClipFormatsWindowWidth);
+  bindSetting(QStringLiteral("ClipFormatsWindow.Height"), line::ClipFormatsWindowHeight);
 }
 
 void SnipwatchHost::showWindowSizeChooser() {

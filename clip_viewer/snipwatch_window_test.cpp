@@ -25,9 +25,10 @@ using WindowTest = SnipwatchWindowTest;
 
 const char kNotAvailable[] = "This option is not available in the Varnholt suite.";
 
-// The commands this installation carries out itself.
-const QStringList kBuilt = {"mnuExit",     "cmdDesktop",  "mnuCumulative", "mnuCopyOneBox",
-                            "mnuHelp",     "mnuSettings", "mnuScreenSize"};
+// The menu items and tool buttons whose windows this installation lacks.
+const QStringList kNotBuiltItems = {"mnuView_Dockstrip", "mnuViewDockstripWidth", "mnuTopicalNotes",
+                                    "mnuNewTextFile"};
+const QStringList kNotBuiltButtons = {"cmdToggleDockstrip"};
 
 QByteArray settingsWithStartView(int startWithCumulativeBox) {
   SnipwatchSettings s;
@@ -96,29 +97,24 @@ TEST_F(WindowTest, AVerySmallWindowSnapsBackAndTheBoxesFollowTheSize) {
 
 TEST_F(WindowTest, EveryItemOfLaterWindowsSaysItIsNotAvailable) {
   frmSnipwatch &w = start();
-  int items = 0;
-  for (QAction *a : w.findChildren<QAction *>()) {
-    if (a->objectName().isEmpty() || kBuilt.contains(a->objectName()) || a->isSeparator()) continue;
+  for (const QString &name : kNotBuiltItems) {
     prompts().clear();
-    a->trigger();
-    ASSERT_EQ(prompts().messages.size(), 1) << a->objectName().toStdString();
-    EXPECT_EQ(prompts().messages[0].text, kNotAvailable) << a->objectName().toStdString();
-    ++items;
+    ASSERT_TRUE(w.menuAction(name)) << name.toStdString();
+    w.menuAction(name)->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1) << name.toStdString();
+    EXPECT_EQ(prompts().messages[0].text, kNotAvailable) << name.toStdString();
   }
-  EXPECT_EQ(items, 21);  // 27 menu items less the six of this window
-  int buttons = 0;
-  // The tool bar's buttons (the editors' button bars have their own).
-  for (QToolButton *b : w.client()->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly)) {
-    if (b->objectName() == "cmdExit" || b->objectName() == "cmdDesktop" || b->objectName() == "cmdSettings" ||
-        b->objectName() == "cmdCopyOneBox" || b->objectName() == "cmdScreenSize")
-      continue;
+  for (const QString &name : kNotBuiltButtons) {
     prompts().clear();
-    b->click();
-    ASSERT_EQ(prompts().messages.size(), 1) << b->objectName().toStdString();
+    w.toolButton(name)->click();
+    ASSERT_EQ(prompts().messages.size(), 1) << name.toStdString();
     EXPECT_EQ(prompts().messages[0].text, kNotAvailable);
-    ++buttons;
   }
-  EXPECT_EQ(buttons, 13);
+  // Every other item and button runs a command of its own.
+  int items = 0;
+  for (QAction *a : w.findChildren<QAction *>())
+    if (!a->objectName().isEmpty() && !a->isSeparator() && w.menuAction(a->objectName()) == a) ++items;
+  EXPECT_EQ(items, 27);
   // The hidden item of the file menu stays hidden.
   EXPECT_FALSE(w.menuAction("mnuIntoClipboard")->isVisible());
 }
@@ -184,9 +180,10 @@ TEST_F(WindowTest, MenuKeysReachTheirCommands) {
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, "Option only with all boxes in one (display: F12)");
   prompts().clear();
-  QTest::keyClick(w.rtfBox(1)->editor(), Qt::Key_F12);  // all boxes in one: not here
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text, kNotAvailable);
+  QTest::keyClick(w.rtfBox(1)->editor(), Qt::Key_F12);  // all boxes in one
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_TRUE(w.LargeEditorFrame->isVisible());
+  EXPECT_EQ(w.frameCaption(w.LargeEditorFrame), " Contents of all boxes in one text ");
 }
 
 TEST_F(WindowTest, TheCumulativeClipboardViewTakesThePlaceOfTheBoxes) {
@@ -320,18 +317,13 @@ TEST_F(WindowTest, AlteredBoxesAreAskedAboutAndCancelKeepsTheProgramRunning) {
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(readFile("VH_Snipwatch.ini"), original);
 
-  // Yes: the boxes cannot be saved in this installation, so nothing is lost.
+  // Yes: the boxes are saved into the storage folder, then the program ends.
   prompts().clear();
   prompts().queueAnswer(mb::Yes);
   w.close();
   ASSERT_EQ(prompts().messages.size(), 2);
-  EXPECT_EQ(prompts().messages[1].text, kNotAvailable);
-  EXPECT_TRUE(w.isVisible());
-  EXPECT_EQ(readFile("VH_Snipwatch.ini"), original);
-
-  prompts().clear();
-  prompts().queueAnswer(mb::No);
-  w.close();
+  EXPECT_TRUE(prompts().messages[1].text.startsWith("Text boxes saved to disk in this folder:"));
+  EXPECT_TRUE(QFile::exists(path("VH_Snipwatch_Text_12.rtf")));
   EXPECT_FALSE(w.isVisible());
   EXPECT_NE(readFile("VH_Snipwatch.ini"), original);
 }

@@ -1,0 +1,56 @@
+#include "clip_viewer/snipwatch_append.h"
+
+#include <QObject>
+
+#include "common/platform/documents/text_format.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
+
+namespace vh::snipwatch {
+
+namespace {
+
+// Runs `step` with the control's error reports caught; the last reason
+// said, or "" when none.
+template <typename Step>
+bool withReasons(TextControl &work, QString *reason, Step step) {
+  QString said;
+  const QMetaObject::Connection told =
+      QObject::connect(&work, &TextControl::Error, [&said](int, const QString &description) { said = description; });
+  const bool ok = step();
+  QObject::disconnect(told);
+  if (reason) *reason = said;
+  return ok && said.isEmpty();
+}
+
+}  // namespace
+
+QString appendSeparatorLine() { return QStringLiteral("+-").repeated(32) + QLatin1Char('+'); }
+
+bool loadForAppend(TextControl &work, const QString &path, QString *reason) {
+  const int format = TextFormatFromExtension(path, 0);
+  return withReasons(work, reason, [&] { return work.load(path, format); });
+}
+
+bool appendAndSave(TextControl &work, const QString &path, const QByteArray &rtf, bool atStart, QString *reason) {
+  const QString crlf = QStringLiteral("\r\n");
+  if (atStart) {
+    work.setSelStart(0);
+    work.setSelText(crlf);
+  } else {
+    work.setSelStart(work.textLength());
+    work.setSelText(crlf + crlf + appendSeparatorLine() + crlf + crlf);
+  }
+  work.setRtfSelText(rtf);
+  work.setSelText(crlf);
+  const int format = TextFormatFromExtension(path, 0);
+  return withReasons(work, reason, [&] { return work.save(path, format); });
+}
+
+QString appendLoadFailureText(const QString &path, const QString &reason) {
+  QStringList lines{QStringLiteral("Cannot read this file whole; nothing was appended :"), QString(), path};
+  if (!reason.isEmpty()) lines << QString() << reason;
+  return joinLines(lines);
+}
+
+}  // namespace vh::snipwatch
