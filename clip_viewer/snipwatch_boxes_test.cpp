@@ -20,6 +20,7 @@
 #include "common/core/launcher.h"
 #include "common/platform/system/test_write_limit.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/secondary_text_window.h"
 #include "common/viewer_dialogs/view_and_paste_window.h"
 
 namespace vh::snipwatch {
@@ -29,6 +30,8 @@ class BoxesTest : public SnipwatchWindowTest {
  protected:
   void TearDown() override {
     frmViewAndPaste::setRunner({});
+    frm_RTF_HTM::setRunner({});
+    setSaveNoticePause(500);
     setProgramStarter({});
     setUrlOpener({});
     SnipwatchWindowTest::TearDown();
@@ -521,6 +524,42 @@ TEST_F(BoxesTest, TheProgramStartersNameWhatIsMissingAndOpenTheStorageFolder) {
   key(w.rtfBox(1), Qt::Key_F9, Qt::ControlModifier | Qt::ShiftModifier);
   ASSERT_EQ(opened.size(), 1);
   EXPECT_EQ(opened[0].toLocalFile(), programFolder());
+}
+
+// --- The notes window -----------------------------------------------------------------
+
+TEST_F(BoxesTest, F1OpensTheTopicalNotesInTheTextWindowWhereTheyAreEditedAndSaved) {
+  writeFile("notes.txt", "first note");
+  SnipwatchSettings s;
+  s.set(line::TopicalNotesFile, path("notes.txt"));
+  writeFile("VH_Snipwatch.ini", s.lines().serialize());
+  frmSnipwatch &w = start();
+  QString shown;
+  frm_RTF_HTM::setRunner([&shown](frm_RTF_HTM &t) {
+    shown = t.ThisTextCtrl->text();
+    t.ThisTextCtrl->setSelStart(t.ThisTextCtrl->textLength());
+    t.ThisTextCtrl->setSelText(", second note");
+    EXPECT_TRUE(t.Save());
+    t.close();
+  });
+  setSaveNoticePause(0);
+  key(w.rtfBox(1), Qt::Key_F1);
+  EXPECT_EQ(shown, "first note");
+  EXPECT_EQ(readFile("notes.txt"), "first note, second note");
+  EXPECT_GT(w.settings.number(line::RtfWindowWidth), 0);
+}
+
+TEST_F(BoxesTest, WithoutANotesFileTheTextWindowStartsANewTextNotAStandInName) {
+  frmSnipwatch &w = start();
+  QString file;
+  frm_RTF_HTM::setRunner([&file](frm_RTF_HTM &t) { file = t.FilePath; });
+  key(w.rtfBox(1), Qt::Key_F1);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("Cannot locate")) << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(file, "Untitled.rtf");
+  file.clear();
+  key(w.rtfBox(1), Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(file, "Untitled.rtf");
 }
 
 }  // namespace

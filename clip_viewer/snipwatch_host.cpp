@@ -19,6 +19,12 @@ SnipwatchHost::SnipwatchHost(frmSnipwatch &window) : window_(window) {
   bindSetting(QStringLiteral("PasteWindow.Left"), line::PasteWindowLeft);
   bindSetting(QStringLiteral("PasteWindow.Width"), line::PasteWindowWidth);
   bindSetting(QStringLiteral("PasteWindow.Height"), line::PasteWindowHeight);
+  bindSetting(QStringLiteral("TextWindow.Left"), line::RtfWindowLeft);
+  bindSetting(QStringLiteral("TextWindow.Top"), line::RtfWindowTop);
+  bindSetting(QStringLiteral("TextWindow.Width"), line::RtfWindowWidth);
+  bindSetting(QStringLiteral("TextWindow.Height"), line::RtfWindowHeight);
+  bindSetting(QStringLiteral("ConfirmNoSave"), line::ConfirmNoSave);
+  bindSetting(QStringLiteral("CloseBoxWidth"), line::MsgBoxWidth);
   bindSetting(QStringLiteral("ClipFormatsWindow.Left"), line::ClipFormatsWindowLeft);
   bindSetting(QStringLiteral("ClipFormatsWindow.Top"), line::ClipFormatsWindowTop);
   bindSetting(QStringLiteral("ClipFormatsWindow.Width"), line::ClipFormatsWindowWidth);

@@ -4,8 +4,10 @@
 
 #include "clip_viewer/snipwatch_window.h"
 #include "common/core/control_helpers.h"
+#include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/platform/system/message_box.h"
+#include "common/text_windows/secondary_text_window.h"
 
 namespace vh::snipwatch {
 
@@ -29,6 +31,27 @@ void frmSnipwatch::mnuContrlFont_Click() {
                                 (settings.number(line::UseControlFont) == 1 ? QStringLiteral("YES") : QStringLiteral("NO")),
                             mb::YesNo + mb::Question, QString(), this);
   settings.set(line::UseControlFont, answer == mb::Yes ? 1 : 0);
+}
+
+void frmSnipwatch::mnuTopicalNotes_Click() {
+  QString notes = settings.text(line::TopicalNotesFile);
+  int mode = 0;
+  if (notes.isEmpty()) {
+    // Named as missing, then a new text: nothing would be saved under the
+    // stand-in name.
+    ShowCannotLocate(notes);
+    mode = 1;
+  }
+  showTextWindow(mode, notes);
+}
+
+void frmSnipwatch::mnuNewTextFile_Click() { showTextWindow(1, QString()); }
+
+void frmSnipwatch::showTextWindow(int mode, const QString &file) {
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("TextWindowMode"), mode);
+  host.setValue(QStringLiteral("TextWindowFile"), file);
+  frm_RTF_HTM::showModal(this);
 }
 
 void frmSnipwatch::mnuScanner_Click() { RunSmallExplorer(settings.text(line::StorageFolder)); }

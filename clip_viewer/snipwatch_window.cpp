@@ -203,6 +203,8 @@ void frmSnipwatch::runCommand(const QString &name) {
       {"mnuScanner", &frmSnipwatch::mnuScanner_Click},
       {"mnuExplorer", &frmSnipwatch::mnuExplorer_Click},
       {"mnuView_Scratchpad", &frmSnipwatch::mnuView_Scratchpad_Click},
+      {"mnuTopicalNotes", &frmSnipwatch::mnuTopicalNotes_Click},
+      {"mnuNewTextFile", &frmSnipwatch::mnuNewTextFile_Click},
   };
   if (name == QLatin1String("mnuExit")) {
     close();

@@ -113,6 +113,11 @@ class frmSnipwatch : public QMainWindow {
   void mnuScanner_Click();       // "&Small Explorer" on the storage folder
   void mnuExplorer_Click();      // "E&xplorer" on the storage folder
   void mnuView_Scratchpad_Click();  // "Text &editor"
+  // The suite's secondary text window on the topical notes file, or on a
+  // new text (mode 1).
+  void mnuTopicalNotes_Click();  // "&Topical notes"
+  void mnuNewTextFile_Click();   // "&New text file"
+  void showTextWindow(int mode, const QString &file);
 
   // --- Box files (snipwatch_box_files.cpp) ---
   // False when a box could not be saved (each was named) or the command

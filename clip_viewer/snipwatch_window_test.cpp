@@ -26,8 +26,7 @@ using WindowTest = SnipwatchWindowTest;
 const char kNotAvailable[] = "This option is not available in the Varnholt suite.";
 
 // The menu items and tool buttons whose windows this installation lacks.
-const QStringList kNotBuiltItems = {"mnuView_Dockstrip", "mnuViewDockstripWidth", "mnuTopicalNotes",
-                                    "mnuNewTextFile"};
+const QStringList kNotBuiltItems = {"mnuView_Dockstrip", "mnuViewDockstripWidth"};
 const QStringList kNotBuiltButtons = {"cmdToggleDockstrip"};
 
 QByteArray settingsWithStartView(int startWithCumulativeBox) {

@@ -23,6 +23,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("settings"), command("mnuSettings")},
       {QStringLiteral("view and paste"), command("mnuClipStyles")},
       {QStringLiteral("clipboard contents"), command("mnuShowAllTypes")},
+      {QStringLiteral("new text"), command("mnuNewTextFile")},
   }));
 }
 
