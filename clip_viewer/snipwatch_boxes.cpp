@@ -84,9 +84,7 @@ void frmSnipwatch::editorKeyDown(TextControl *editor, int box, int &key, int &sh
   }
   if (key == kF7 && shift == kShift + kAlt) {
     consume();
-    // The side bar's width steps belong to the side bar, which this
-    // installation does not build yet.
-    return ShowOptionNotAvailable();
+    return StepDockstripWidth();
   }
   if ((key == kV || key == kX) && shift == kCtrl) {
     BoxesAltered = 1;

@@ -103,6 +103,7 @@ void frmSnipwatch::buildWindow() {
   WhichTXControl = objectNamed(new TextControl(client_), "WhichTXControl");
   WhichTXControl->hide();
   wireEditors();
+  buildListBarControls();
 
   const QSize least = twipsToPixels(QRect(0, 0, kMinWindowWidth, kMinWindowHeight)).size();
   setMinimumSize(least);
@@ -205,6 +206,8 @@ void frmSnipwatch::runCommand(const QString &name) {
       {"mnuView_Scratchpad", &frmSnipwatch::mnuView_Scratchpad_Click},
       {"mnuTopicalNotes", &frmSnipwatch::mnuTopicalNotes_Click},
       {"mnuNewTextFile", &frmSnipwatch::mnuNewTextFile_Click},
+      {"mnuView_Dockstrip", &frmSnipwatch::mnuView_Dockstrip_Click},
+      {"mnuViewDockstripWidth", &frmSnipwatch::mnuViewDockstripWidth_Click},
   };
   if (name == QLatin1String("mnuExit")) {
     close();
@@ -231,13 +234,22 @@ MainWindowLayout frmSnipwatch::currentLayout() const {
   const FrameBarHeights bars{pixelsToTwips(parts.buttonBar->sizeHint().height()),
                              pixelsToTwips(parts.ruler->sizeHint().height()),
                              pixelsToTwips(parts.statusBar->sizeHint().height())};
-  // The side bar is not built in this installation, so it never takes room.
-  return layoutMainWindow(inner.width(), inner.height(), std::nullopt, bars);
+  std::optional<int> listBar;
+  if (settings.number(line::ShowListBar) == 1) listBar = pixelsToTwips(iGridListBar->width());
+  return layoutMainWindow(inner.width(), inner.height(), listBar, bars);
 }
 
 void frmSnipwatch::arrange() {
-  if (!LargeEditorFrame) return;
+  if (!LargeEditorFrame || !iGridListBar) return;
+  const bool listBarShown = settings.number(line::ShowListBar) == 1;
+  if (listBarShown) ToggleDockstripWidth(0);
   const MainWindowLayout l = currentLayout();
+  iGridListBar->setVisible(listBarShown);
+  lblListBar->setVisible(listBarShown);
+  if (l.listBar) {
+    iGridListBar->setGeometry(pixels(*l.listBar));
+    lblListBar->setGeometry(pixels({l.listBar->left, kListBarLabelTop, l.listBar->width, kListBarLabelHeight}));
+  }
   for (int n = 1; n <= kBoxCount; ++n) rtfBox(n)->setGeometry(pixels(l.boxes[n - 1]));
   auto place = [this](QFrame *frame, const TwipsRect &outer, const FrameInner &in, TextControl *editor) {
     const FrameParts parts = frameParts_.value(frame);
@@ -268,6 +280,7 @@ QAction *frmSnipwatch::actionForKey(const QKeyEvent &key) const {
 
 bool frmSnipwatch::eventFilter(QObject *watched, QEvent *e) {
   if (watched == client_ && e->type() == QEvent::Resize) arrange();
+  if (iGridListBar && listBarEvent(watched, e)) return true;
   // Every way into a box makes it the current box.
   if (e->type() == QEvent::FocusIn)
     if (const int n = boxOf(watched); n != 0 && !hidingBoxes_) CurrentBox = n;
@@ -541,13 +554,13 @@ void frmSnipwatch::ToggleListBarFocus() {
       rtfBox(CurrentBox)->setFocus();
     ListBarHasFocus = 1;
   } else {
-    // The side bar would take the focus here; this installation has none.
+    if (iGridListBar->isVisible()) {
+      iGridListBar->setCurrentCell(std::max(iGridListBar->currentRow(), 0), 0);
+      iGridListBar->setFocus();
+    }
     ListBarHasFocus = 0;
   }
 }
-
-// The side bar is not built in this installation.
-void frmSnipwatch::BuildListBar() {}
 
 }  // namespace vh::snipwatch
 

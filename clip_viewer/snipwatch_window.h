@@ -23,6 +23,7 @@ class QFrame;
 class QKeyEvent;
 class QLabel;
 class QMenu;
+class QTableWidget;
 class QToolButton;
 
 namespace vh {
@@ -83,7 +84,21 @@ class frmSnipwatch : public QMainWindow {
   // the given caption.
   void showCumulativeBox(const QString &caption);
   void hideCumulativeBox();
+
+  // --- The side bar (snipwatch_side_bar.cpp) ---
   void BuildListBar();
+  QString SetListBarCaption(int row);  // the caption of row 1 to 13
+  void RunListBarCommand(int row);     // rows 1 to 13; any other runs nothing
+  // Change 1 steps the width state 0 → 1 … 7 → 0 and lays the window out
+  // again; 0 applies the state's width.
+  void ToggleDockstripWidth(int change);
+  void StepDockstripWidth();
+  void mnuView_Dockstrip_Click();      // "&Show dockstrip"
+  void mnuViewDockstripWidth_Click();  // "Dockstrip &width"
+  void RunBrowser();                   // the user's browser of the settings
+  int standardListBarWidth() const;    // twips
+  // Twips of a width state; nullopt outside 0 to 7.
+  std::optional<int> listBarWidthOfState(int state) const;
 
   // --- The boxes and their views (snipwatch_boxes.cpp) ---
   // Box N (1 to 12) in the large box editor; another N shows the editor
@@ -159,6 +174,8 @@ class frmSnipwatch : public QMainWindow {
   QFrame *LargeEditorFrame = nullptr;
   QFrame *CumulativeBoxFrame = nullptr;
   QLabel *lblFormat = nullptr;
+  QTableWidget *iGridListBar = nullptr;
+  QLabel *lblListBar = nullptr;
   QLabel *lblFormats = nullptr;
   QAction *menuAction(const QString &name) const { return actions_.value(name); }
   QMenu *menu(const QString &name) const { return menus_.value(name); }
@@ -204,6 +221,10 @@ class frmSnipwatch : public QMainWindow {
   void stagePlainText(const QString &text);
   void stageFileList();
   void wireEditors();
+  void buildListBarControls();
+  void listBarHover(int row, bool on);
+  // The side bar's keys and the mouse leaving it; true when taken.
+  bool listBarEvent(QObject *watched, QEvent *event);
   // The box (1 to 12) whose editor is `watched`, or 0.
   int boxOf(const QObject *watched) const;
   // Saves an editor's whole text; false (and the failed-save box) when
@@ -239,6 +260,7 @@ class frmSnipwatch : public QMainWindow {
   int fillingBoxes_ = 0;
   bool allInOne_ = false;
   bool hidingBoxes_ = false;
+  int hoveredRow_ = -1;
 };
 
 }  // namespace vh::snipwatch

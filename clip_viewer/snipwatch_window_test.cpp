@@ -26,8 +26,8 @@ using WindowTest = SnipwatchWindowTest;
 const char kNotAvailable[] = "This option is not available in the Varnholt suite.";
 
 // The menu items and tool buttons whose windows this installation lacks.
-const QStringList kNotBuiltItems = {"mnuView_Dockstrip", "mnuViewDockstripWidth"};
-const QStringList kNotBuiltButtons = {"cmdToggleDockstrip"};
+const QStringList kNotBuiltItems = {};
+const QStringList kNotBuiltButtons = {};
 
 QByteArray settingsWithStartView(int startWithCumulativeBox) {
   SnipwatchSettings s;
