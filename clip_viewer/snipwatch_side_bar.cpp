@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 #include "clip_viewer/snipwatch_window.h"
@@ -42,6 +43,21 @@ const ListBarRow kRows[kListBarRows] = {
     {"Settings", QStyle::SP_FileDialogInfoView},
     {"Goto desktop", QStyle::SP_DesktopIcon},
     {"Exit program", QStyle::SP_DialogCloseButton},
+};
+
+// Each row shows its icon above its caption, the caption wrapped.
+class IconAboveCaption : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->decorationPosition = QStyleOptionViewItem::Top;
+    option->decorationAlignment = Qt::AlignHCenter;
+    option->displayAlignment = Qt::AlignHCenter | Qt::AlignTop;
+    option->features |= QStyleOptionViewItem::WrapText;
+  }
 };
 
 // The side bar's colours: white on grey, and dark on light yellow under
@@ -163,6 +179,7 @@ void frmSnipwatch::buildListBarControls() {
   iGridListBar->setFrameShape(QFrame::NoFrame);
   iGridListBar->setMouseTracking(true);
   iGridListBar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  iGridListBar->setItemDelegate(new IconAboveCaption(iGridListBar));
   QPalette p = iGridListBar->palette();
   p.setColor(QPalette::Base, colourFromValue(kListBarBack));
   p.setColor(QPalette::Text, Qt::white);

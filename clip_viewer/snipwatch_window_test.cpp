@@ -14,6 +14,7 @@
 
 #include "clip_viewer/test_snipwatch_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
+#include "common/format_dialogs/window_size_place.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/widgets/text_control.h"
@@ -148,6 +149,23 @@ TEST_F(WindowTest, WindowSizeChooserPlacesTheWindowAndKeepsItsChoices) {
   EXPECT_EQ(w.settings.number(line::WindowPlacementChoice), 0);
   EXPECT_NEAR(w.frameGeometry().width(), area.width(), 3);
   frmWindowSize::setRunner({});
+}
+
+TEST(WindowSizeHalves, TheHalvesOfAWorkAreaWithATaskbarAtTheLeftMeetInTheMiddle) {
+  // A work area that starts right of a task bar: WL 900, WW 24000.
+  const TwipsRect area{900, 0, 24000, 15000};
+  const TwipsRect current{2000, 1000, 9000, 11000};
+  const QList<int> percents{30, 40, 50, 60, 70, 80, 90, 95};
+  const TwipsRect left = windowSizePlace(1, 1, percents, area, current);
+  const TwipsRect right = windowSizePlace(1, 3, percents, area, current);
+  const TwipsRect top = windowSizePlace(1, 2, percents, area, current);
+  const TwipsRect bottom = windowSizePlace(1, 4, percents, area, current);
+  EXPECT_EQ(left.left, 900);
+  EXPECT_EQ(left.width, 12000);
+  EXPECT_EQ(right.left, 900 + 12000);
+  EXPECT_EQ(right.width, 12000);
+  EXPECT_EQ(top.height, 7500);
+  EXPECT_EQ(bottom.top, 7500);
 }
 
 TEST_F(WindowTest, MenuKeysReachTheirCommands) {
