@@ -146,9 +146,9 @@ void frmSettings::cmdControlFont_Click() {
     ApplyUserFontToControls(this, 0);
 }
 
-// The side bar would take the font at once; this installation has none.
+// The side bar takes the font at once.
 void frmSettings::cmdDockstripFont_Click() {
-  chooseFont(line::ListBarFontName, line::ListBarFontSize, line::ListBarFontBold);
+  if (chooseFont(line::ListBarFontName, line::ListBarFontSize, line::ListBarFontBold)) main_.applyListBarFont();
 }
 
 // A path kept in a settings line and shown in its box; typing in the box

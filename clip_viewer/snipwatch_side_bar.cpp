@@ -97,14 +97,19 @@ void frmSnipwatch::BuildListBar() {
     cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     iGridListBar->setItem(row - 1, 0, cell);
   }
-  QFont font(settings.text(line::ListBarFontName).isEmpty() ? QStringLiteral("Calibri") : settings.text(line::ListBarFontName));
+  applyListBarFont();
+  iGridListBar->setUpdatesEnabled(true);
+  iGridListBar->setCurrentCell(0, 0);
+  arrange();
+}
+
+void frmSnipwatch::applyListBarFont() {
+  const QString name = settings.text(line::ListBarFontName);
+  QFont font(name.isEmpty() ? QStringLiteral("Calibri") : name);
   const int size = int(settings.number(line::ListBarFontSize));
   font.setPointSizeF(size > 0 ? size : 10.5);
   font.setBold(settings.number(line::ListBarFontBold) != 0);
   iGridListBar->setFont(font);
-  iGridListBar->setUpdatesEnabled(true);
-  iGridListBar->setCurrentCell(0, 0);
-  arrange();
 }
 
 void frmSnipwatch::RunListBarCommand(int row) {
