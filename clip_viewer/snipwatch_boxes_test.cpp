@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QToolButton>
@@ -20,6 +21,7 @@
 #include "common/core/launcher.h"
 #include "common/platform/system/test_write_limit.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/closing_box.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/viewer_dialogs/view_and_paste_window.h"
 
@@ -31,6 +33,8 @@ class BoxesTest : public SnipwatchWindowTest {
   void TearDown() override {
     frmViewAndPaste::setRunner({});
     frm_RTF_HTM::setRunner({});
+    setClosingBoxRunner({});
+    setTextWindowPicker({});
     setSaveNoticePause(500);
     setProgramStarter({});
     setUrlOpener({});
@@ -560,6 +564,72 @@ TEST_F(BoxesTest, WithoutANotesFileTheTextWindowStartsANewTextNotAStandInName) {
   file.clear();
   key(w.rtfBox(1), Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(file, "Untitled.rtf");
+}
+
+TEST_F(BoxesTest, TheNotesWindowHasTheClipboardViewersMenusButtonsAndKeys) {
+  writeFile("notes.rtf", "{\\rtf1\\ansi old note\\par}");
+  SnipwatchSettings s;
+  s.set(line::TopicalNotesFile, path("notes.rtf"));
+  writeFile("VH_Snipwatch.ini", s.lines().serialize());
+  frmSnipwatch &w = start();
+  setSaveNoticePause(0);
+  // A closing question would mean the text was not saved.
+  int closingQuestions = 0;
+  setClosingBoxRunner([&closingQuestions](QWidget *) {
+    ++closingQuestions;
+    Host::current().setValue(QStringLiteral("CloseFileDecision"), closedecision::NoSave);
+  });
+  QString caption;
+  QStringList menus, tips;
+  bool bold = false;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &t) {
+    // Shown and active, as the modal window is: its keys are its own.
+    t.show();
+    QApplication::setActiveWindow(&t);
+    caption = t.windowTitle();
+    for (QAction *m : t.menuBar->actions()) menus << m->text();
+    for (QPushButton *b : t.picToolbar->findChildren<QPushButton *>())
+      if (b->isVisibleTo(&t)) tips << b->toolTip();
+    TextControl *text = t.ThisTextCtrl;
+    text->setSelStart(0);
+    text->setSelLength(3);
+    text->setFocus();
+    QTest::keyClick(text->editor(), Qt::Key_B, Qt::AltModifier);
+    bold = text->fontBold() == 1;
+    text->setSelStart(text->textLength());
+    QTest::keyClicks(text->editor(), " added");
+    QTest::keyClick(text->editor(), Qt::Key_F12, Qt::ControlModifier);
+    t.close();
+  });
+  key(w.rtfBox(1), Qt::Key_F1);
+  EXPECT_EQ(caption, "File: " + path("notes.rtf"));
+  EXPECT_EQ(menus, QStringList({"&File", "&Edit", "&View"}));
+  EXPECT_EQ(tips.size(), 16) << tips.join(",").toStdString();
+  EXPECT_EQ(tips.first(), "Exit program");
+  EXPECT_EQ(tips.last(), "Windows Explorer");
+  EXPECT_TRUE(bold);
+  EXPECT_TRUE(readFile("notes.rtf").contains("added")) << readFile("notes.rtf").toStdString();
+  EXPECT_EQ(closingQuestions, 0);
+
+  // A new text is never saved under its stand-in name: Save asks for one.
+  int picks = 0;
+  setTextWindowPicker([&picks](const TextWindowPick &) -> std::optional<QString> {
+    ++picks;
+    return std::nullopt;
+  });
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &t) {
+    t.show();
+    QApplication::setActiveWindow(&t);
+    caption = t.windowTitle();
+    t.ThisTextCtrl->setText("draft");
+    QTest::keyClick(t.ThisTextCtrl->editor(), Qt::Key_F12, Qt::ControlModifier);
+    t.clearAltered();
+    t.close();
+  });
+  key(w.rtfBox(1), Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(caption, "File: Untitled.rtf");
+  EXPECT_EQ(picks, 1);
+  EXPECT_FALSE(QFile::exists(path("Untitled.rtf")));
 }
 
 }  // namespace

@@ -51,7 +51,10 @@ void frmSnipwatch::showTextWindow(int mode, const QString &file) {
   Host &host = Host::current();
   host.setValue(QStringLiteral("TextWindowMode"), mode);
   host.setValue(QStringLiteral("TextWindowFile"), file);
+  // The window in this program's form, for this showing only.
+  host.setValue(QStringLiteral("TextWindowForm"), QStringLiteral("Notes"));
   frm_RTF_HTM::showModal(this);
+  host.setValue(QStringLiteral("TextWindowForm"), QVariant());
 }
 
 void frmSnipwatch::mnuScanner_Click() { RunSmallExplorer(settings.text(line::StorageFolder)); }
