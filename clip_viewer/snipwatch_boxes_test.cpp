@@ -21,6 +21,7 @@
 #include "common/core/launcher.h"
 #include "common/platform/system/test_write_limit.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/file_dialogs/file_information_window.h"
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/viewer_dialogs/view_and_paste_window.h"
@@ -34,6 +35,8 @@ class BoxesTest : public SnipwatchWindowTest {
     frmViewAndPaste::setRunner({});
     frm_RTF_HTM::setRunner({});
     setClosingBoxRunner({});
+    frmMyMsgBox::setRunner({});
+    frmTxtInfo::setRunner({});
     setTextWindowPicker({});
     setSaveNoticePause(500);
     setProgramStarter({});
@@ -630,6 +633,38 @@ TEST_F(BoxesTest, TheNotesWindowHasTheClipboardViewersMenusButtonsAndKeys) {
   EXPECT_EQ(caption, "File: Untitled.rtf");
   EXPECT_EQ(picks, 1);
   EXPECT_FALSE(QFile::exists(path("Untitled.rtf")));
+}
+
+TEST_F(BoxesTest, TheNotesWindowsClosingQuestionHasTheAnswersAloneAndCopyInfo) {
+  frmSnipwatch &w = start();
+  bool draftShown = true, clipShown = true;
+  QString copyCaption;
+  frmTxtInfo::setRunner([&copyCaption](frmTxtInfo &info) {
+    ASSERT_TRUE(info.cmdClip);
+    copyCaption = info.cmdClip->text();
+    info.cmdClip->click();
+  });
+  frmMyMsgBox::setRunner([&](frmMyMsgBox &box) {
+    EXPECT_EQ(box.windowTitle(), "Closing altered file...");
+    draftShown = box.cmdDrafts->isVisibleTo(&box);
+    clipShown = box.cmdClip->isVisibleTo(&box);
+    box.mnuFileInfo->trigger();
+    box.cmdNo->click();
+  });
+  frm_RTF_HTM::setRunner([](frm_RTF_HTM &t) {
+    t.ThisTextCtrl->setText("a new note");
+    t.close();
+  });
+  key(w.rtfBox(1), Qt::Key_N, Qt::ControlModifier);
+  EXPECT_FALSE(draftShown);
+  EXPECT_FALSE(clipShown);
+  EXPECT_EQ(copyCaption, "&Copy info");
+  const QString copied = QGuiApplication::clipboard()->text();
+  EXPECT_TRUE(copied.startsWith("\r\nCurrent File: Untitled.rtf\r\nPath: ")) << copied.toStdString();
+  EXPECT_TRUE(copied.contains("\r\nSize: 0\r\nSaved: (not yet saved!)\r\n\r\nTime: "));
+  EXPECT_TRUE(copied.endsWith("\r\n"));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages.last().text, "You can retrieve this text by pressing Ctrl-V or using the \"Paste\" option.");
 }
 
 }  // namespace
