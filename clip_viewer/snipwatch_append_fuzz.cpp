@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QTextDocument>
 
 #include <cstdint>
 #include <cstdlib>
