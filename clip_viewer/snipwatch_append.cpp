@@ -1,6 +1,7 @@
 #include "clip_viewer/snipwatch_append.h"
 
 #include <QObject>
+#include <QTextDocument>
 
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
@@ -29,7 +30,18 @@ QString appendSeparatorLine() { return QStringLiteral("+-").repeated(32) + QLati
 
 bool loadForAppend(TextControl &work, const QString &path, QString *reason) {
   const int format = TextFormatFromExtension(path, 0);
-  return withReasons(work, reason, [&] { return work.load(path, format); });
+  if (!withReasons(work, reason, [&] { return work.load(path, format); })) return false;
+  // Rich text and HTML cannot carry control characters: a file that holds
+  // them would lose them when it is written back.
+  if (format == textformat::Plain || format == textformat::Xml || format == textformat::Css) return true;
+  const QString text = work.document()->toPlainText();
+  for (const QChar c : text) {
+    if (c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r' && c != u'\f') {
+      if (reason) *reason = QStringLiteral("The file holds control characters its format cannot keep.");
+      return false;
+    }
+  }
+  return true;
 }
 
 bool appendAndSave(TextControl &work, const QString &path, const QByteArray &rtf, bool atStart, QString *reason) {

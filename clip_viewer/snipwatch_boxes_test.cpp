@@ -348,6 +348,19 @@ TEST_F(BoxesTest, AFileThatCannotBeReadWholeIsNeverWrittenBack) {
   EXPECT_EQ(readFile("broken.rtf"), broken);
 }
 
+TEST_F(BoxesTest, ARichTextFileWithControlCharactersIsNotRewritten) {
+  frmSnipwatch &w = start();
+  const QByteArray odd("\x08 text with a backspace");
+  writeFile("odd.rtf", odd);
+  w.rtfBox(1)->setText("new");
+  key(w.rtfBox(1), Qt::Key_F5);
+  answerDialogs(path("odd.rtf"));
+  key(w.TXTextControl1, Qt::Key_D, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("control characters"));
+  EXPECT_EQ(readFile("odd.rtf"), odd);
+}
+
 TEST_F(BoxesTest, AnAppendThatCannotBeWrittenKeepsTheOldFileAndSaysSo) {
   frmSnipwatch &w = start();
   const QByteArray old = QByteArray("old text ").repeated(20);
