@@ -348,17 +348,26 @@ TEST_F(BoxesTest, AFileThatCannotBeReadWholeIsNeverWrittenBack) {
   EXPECT_EQ(readFile("broken.rtf"), broken);
 }
 
-TEST_F(BoxesTest, ARichTextFileWithControlCharactersIsNotRewritten) {
+TEST_F(BoxesTest, AFileItsFormatCannotWriteBackWholeIsNotRewritten) {
   frmSnipwatch &w = start();
-  const QByteArray odd("\x08 text with a backspace");
-  writeFile("odd.rtf", odd);
+  const QByteArray odd("<p>a backspace \x08 in HTML</p>");
+  writeFile("odd.htm", odd);
   w.rtfBox(1)->setText("new");
   key(w.rtfBox(1), Qt::Key_F5);
-  answerDialogs(path("odd.rtf"));
+  answerDialogs(path("odd.htm"));
   key(w.TXTextControl1, Qt::Key_D, Qt::ControlModifier);
   ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_TRUE(prompts().messages[0].text.contains("control characters"));
-  EXPECT_EQ(readFile("odd.rtf"), odd);
+  EXPECT_TRUE(prompts().messages[0].text.contains("characters its format cannot keep"));
+  EXPECT_EQ(readFile("odd.htm"), odd);
+  // Plain text under a rich-text name is not rewritten as rich text.
+  const QByteArray plain("plain words");
+  writeFile("plain.rtf", plain);
+  answerDialogs(path("plain.rtf"));
+  prompts().clear();
+  key(w.TXTextControl1, Qt::Key_D, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("holds plain text"));
+  EXPECT_EQ(readFile("plain.rtf"), plain);
 }
 
 TEST_F(BoxesTest, AnAppendThatCannotBeWrittenKeepsTheOldFileAndSaysSo) {
