@@ -49,6 +49,8 @@ bool loadForAppend(TextControl &work, const QString &path, QString *reason) {
       return refuse(QStringLiteral("The file is named as rich text but holds plain text."));
   }
   const QString text = work.document()->toPlainText();
+  if (!QStringView(text).isValidUtf16())
+    return refuse(QStringLiteral("The file holds characters its format cannot keep."));
   for (const QChar c : text) {
     if ((c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c.isNonCharacter() ||
         c == QChar::ReplacementCharacter)
