@@ -125,13 +125,9 @@ void frmSettings::chkUseControlFonts_Click() {
   main_.settings.set(line::UseControlFont, checkFlag(chkUseControlFonts));
 }
 
-void frmSettings::cmdButtonColour_Click() {
-  long colour = long(main_.settings.number(line::ButtonColour));
-  // A cancelled dialog leaves the chosen colour as it was.
-  if (!ChooseColourSetting(&main_, true, colour)) return;
-  main_.settings.set(line::ButtonColour, qint64(colour));
-  main_.ApplyButtonColour();
-}
+// The main window's own command: a cancelled dialog leaves the chosen
+// colour as it was.
+void frmSettings::cmdButtonColour_Click() { main_.mnuButtonColour_Click(); }
 
 // The font dialog on a font kept in three lines; true when one was chosen.
 bool frmSettings::chooseFont(int nameLine, int sizeLine, int boldLine) {
@@ -150,9 +146,9 @@ void frmSettings::cmdControlFont_Click() {
     ApplyUserFontToControls(this, 0);
 }
 
-// The side bar would take the font at once; this installation has none.
+// The side bar takes the font at once.
 void frmSettings::cmdDockstripFont_Click() {
-  chooseFont(line::ListBarFontName, line::ListBarFontSize, line::ListBarFontBold);
+  if (chooseFont(line::ListBarFontName, line::ListBarFontSize, line::ListBarFontBold)) main_.applyListBarFont();
 }
 
 // A path kept in a settings line and shown in its box; typing in the box

@@ -1,6 +1,7 @@
 // The settings window, opened through the main window's "&Settings"
 // command with the test acting on the window instead of a modal loop.
 
+#include <QTableWidget>
 #include <QAction>
 #include <QCheckBox>
 #include <QFrame>
@@ -149,6 +150,9 @@ TEST_F(SettingsWindowTest, TheFontButtonsKeepTheChosenFonts) {
   EXPECT_EQ(w.settings.text(line::ListBarFontName), "Liberation Serif");
   EXPECT_EQ(w.settings.number(line::ListBarFontSize), 9);
   EXPECT_EQ(w.settings.number(line::ListBarFontBold), 0);
+  // The side bar takes it at once.
+  EXPECT_EQ(w.iGridListBar->font().family(), "Liberation Serif");
+  EXPECT_EQ(w.iGridListBar->font().pointSize(), 9);
 
   // A cancel keeps both fonts; the dialog opened on the one kept.
   answer = std::nullopt;

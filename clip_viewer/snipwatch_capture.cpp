@@ -97,10 +97,13 @@ void frmSnipwatch::CaptureClipboard() {
   for (int n = 1; n <= kBoxCount; ++n) setBoxColour(n, kBoxColour);
   ClipHistory[LastClipSlot] = clip;
   TextControl *box = rtfBox(LastClipSlot);
+  // A clip is no edit of the user's.
+  ++fillingBoxes_;
   box->setText(QString());
   setWrap(box, wrap);
   setBoxColour(LastClipSlot, kNewestBoxColour);
   box->setRtfSelText(clip);
+  --fillingBoxes_;
 }
 
 bool frmSnipwatch::stageRichText(const QByteArray &rtf) {

@@ -3,6 +3,8 @@
 #include "clip_viewer/snipwatch_window.h"
 #include "common/text_windows/clock_window.h"
 #include "common/core/control_helpers.h"
+#include "common/core/launcher.h"
+#include "common/file_dialogs/file_information_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
 
 namespace vh::snipwatch {
@@ -15,6 +17,20 @@ SnipwatchHost::SnipwatchHost(frmSnipwatch &window) : window_(window) {
   bindSetting(QStringLiteral("ControlFont.Bold"), line::ControlFontBold);
   bindSetting(QStringLiteral("WindowSize.Position"), line::WindowPlacementChoice);
   bindSetting(QStringLiteral("WindowSize.Step"), line::WindowPercentChoice);
+  bindSetting(QStringLiteral("PasteWindow.Top"), line::PasteWindowTop);
+  bindSetting(QStringLiteral("PasteWindow.Left"), line::PasteWindowLeft);
+  bindSetting(QStringLiteral("PasteWindow.Width"), line::PasteWindowWidth);
+  bindSetting(QStringLiteral("PasteWindow.Height"), line::PasteWindowHeight);
+  bindSetting(QStringLiteral("TextWindow.Left"), line::RtfWindowLeft);
+  bindSetting(QStringLiteral("TextWindow.Top"), line::RtfWindowTop);
+  bindSetting(QStringLiteral("TextWindow.Width"), line::RtfWindowWidth);
+  bindSetting(QStringLiteral("TextWindow.Height"), line::RtfWindowHeight);
+  bindSetting(QStringLiteral("ConfirmNoSave"), line::ConfirmNoSave);
+  bindSetting(QStringLiteral("CloseBoxWidth"), line::MsgBoxWidth);
+  bindSetting(QStringLiteral("ClipFormatsWindow.Left"), line::ClipFormatsWindowLeft);
+  bindSetting(QStringLiteral("ClipFormatsWindow.Top"), line::ClipFormatsWindowTop);
+  bindSetting(QStringLiteral("ClipFormatsWindow.Width"), line::ClipFormatsWindowWidth);
+  bindSetting(QStringLiteral("ClipFormatsWindow.Height"), line::ClipFormatsWindowHeight);
 }
 
 void SnipwatchHost::showWindowSizeChooser() {
@@ -24,6 +40,25 @@ void SnipwatchHost::showWindowSizeChooser() {
 }
 
 QWidget *SnipwatchHost::mainWindow() const { return &window_; }
+
+QString snipwatchFileInfoText(const QStringList &t) {
+  // The six texts: name, date, size, folder, time and date of the query.
+  return QStringLiteral("\r\nCurrent File: ") + t.value(0) + QStringLiteral("\r\nPath: ") + t.value(3) +
+         QStringLiteral("\r\nSize: ") + t.value(2) + QStringLiteral("\r\nSaved: ") + t.value(1) +
+         QStringLiteral("\r\n\r\nTime: ") + t.value(4) + QStringLiteral("\r\nDate: ") + t.value(5) +
+         QStringLiteral("\r\n");
+}
+
+void SnipwatchHost::showFileInformation() {
+  ShortFormLayout layout;
+  layout.nameAndFolderFirst = true;
+  layout.clipButton = true;
+  layout.clipCaption = QStringLiteral("&Copy info");
+  layout.clipText = snipwatchFileInfoText;
+  frmTxtInfo::showShortForm(ActiveModalOr(&window_), layout);
+}
+
+void SnipwatchHost::runSmallExplorer(const QString &folder) { RunSmallExplorer(folder); }
 
 void SnipwatchHost::showClock() { frmShowTimer::showModal(ActiveModalOr(&window_)); }
 

@@ -5,9 +5,15 @@
 
 #include "common/core/host.h"
 
+#include <QStringList>
+
 namespace vh::snipwatch {
 
 class frmSnipwatch;
+
+// What "&Copy info" puts on the clipboard for the six texts of the file
+// information window.
+QString snipwatchFileInfoText(const QStringList &texts);
 
 class SnipwatchHost : public vh::Host {
  public:
@@ -19,6 +25,10 @@ class SnipwatchHost : public vh::Host {
   // "Window si&ze": its chooser without "  85%", the choices kept in the
   // settings.
   void showWindowSizeChooser() override;
+  // The closing question's "&File info": the file it names, with "&Copy
+  // info".
+  void showFileInformation() override;
+  void runSmallExplorer(const QString &folder) override;
 
  private:
   frmSnipwatch &window_;

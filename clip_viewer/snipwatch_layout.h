@@ -16,6 +16,9 @@ inline constexpr int kBoxCount = 12;
 inline constexpr int kMinWindowWidth = 8000, kMinWindowHeight = 10000;
 inline constexpr int kBoxesTop = 560;
 inline constexpr int kListBarTop = 740;
+inline constexpr int kListBarLabelTop = 560, kListBarLabelHeight = 210;
+inline constexpr int kListBarRows = 13;
+inline constexpr int kListBarColumnPixels = 140;
 // Inside a frame: its caption above the bars and the editor, and the white
 // strip left of the editor.
 inline constexpr int kFrameCaptionHeight = 300;

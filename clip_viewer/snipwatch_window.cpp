@@ -1,7 +1,6 @@
 #include "clip_viewer/snipwatch_window.h"
 
 #include "common/text_windows/text_format_helpers.h"
-#include "common/text_windows/text_format_helpers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +18,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "clip_viewer/clip_contents_window.h"
 #include "clip_viewer/settings_window.h"
 #include "clip_viewer/snipwatch_commands.h"
 #include "common/core/control_helpers.h"
@@ -97,6 +97,13 @@ void frmSnipwatch::buildWindow() {
   txtView = new TextControl(client_);
   txtView->setObjectName(QStringLiteral("txtView"));
   txtView->hide();
+  // The working texts of an append and of the clipboard window's hand-over.
+  rtfTempText = objectNamed(new TextControl(client_), "rtfTempText");
+  rtfTempText->hide();
+  WhichTXControl = objectNamed(new TextControl(client_), "WhichTXControl");
+  WhichTXControl->hide();
+  wireEditors();
+  buildListBarControls();
 
   const QSize least = twipsToPixels(QRect(0, 0, kMinWindowWidth, kMinWindowHeight)).size();
   setMinimumSize(least);
@@ -182,6 +189,25 @@ void frmSnipwatch::runCommand(const QString &name) {
       {"mnuCopyOneBox", &frmSnipwatch::mnuCopyOneBox_Click},
       {"mnuHelp", &frmSnipwatch::mnuHelp_Click},
       {"mnuSettings", &frmSnipwatch::mnuSettings_Click},
+      {"mnuLoadBoxes", &frmSnipwatch::mnuLoadBoxes_Click},
+      {"mnuFolder", &frmSnipwatch::mnuFolder_Click},
+      {"mnuIntoClipboard", &frmSnipwatch::mnuIntoClipboard_Click},
+      {"mnuViewBoxLarge", &frmSnipwatch::mnuViewBoxLarge_Click},
+      {"mnuAllInOne", &frmSnipwatch::mnuAllInOne_Click},
+      {"mnuEmpty", &frmSnipwatch::mnuEmpty_Click},
+      {"mnuSaveAs", &frmSnipwatch::mnuSaveAs_Click},
+      {"mnuAppend", &frmSnipwatch::mnuAppend_Click},
+      {"mnuSaveText", &frmSnipwatch::mnuSaveText_Click},
+      {"mnuClipStyles", &frmSnipwatch::mnuClipStyles_Click},
+      {"mnuButtonColour", &frmSnipwatch::mnuButtonColour_Click},
+      {"mnuContrlFont", &frmSnipwatch::mnuContrlFont_Click},
+      {"mnuScanner", &frmSnipwatch::mnuScanner_Click},
+      {"mnuExplorer", &frmSnipwatch::mnuExplorer_Click},
+      {"mnuView_Scratchpad", &frmSnipwatch::mnuView_Scratchpad_Click},
+      {"mnuTopicalNotes", &frmSnipwatch::mnuTopicalNotes_Click},
+      {"mnuNewTextFile", &frmSnipwatch::mnuNewTextFile_Click},
+      {"mnuView_Dockstrip", &frmSnipwatch::mnuView_Dockstrip_Click},
+      {"mnuViewDockstripWidth", &frmSnipwatch::mnuViewDockstripWidth_Click},
   };
   if (name == QLatin1String("mnuExit")) {
     close();
@@ -189,6 +215,8 @@ void frmSnipwatch::runCommand(const QString &name) {
     ToggleDesktop();
   } else if (name == QLatin1String("mnuSaveTextBoxes")) {
     mnuSaveTextBoxes_Click();
+  } else if (name == QLatin1String("mnuShowAllTypes")) {
+    frmShowClip::showBeside(this);
   } else if (name == QLatin1String("mnuScreenSize")) {
     ApplyScreenSizeChoice(this);
   } else if (const Handler h = handlers.value(name)) {
@@ -206,13 +234,22 @@ MainWindowLayout frmSnipwatch::currentLayout() const {
   const FrameBarHeights bars{pixelsToTwips(parts.buttonBar->sizeHint().height()),
                              pixelsToTwips(parts.ruler->sizeHint().height()),
                              pixelsToTwips(parts.statusBar->sizeHint().height())};
-  // The side bar is not built in this installation, so it never takes room.
-  return layoutMainWindow(inner.width(), inner.height(), std::nullopt, bars);
+  std::optional<int> listBar;
+  if (settings.number(line::ShowListBar) == 1) listBar = pixelsToTwips(iGridListBar->width());
+  return layoutMainWindow(inner.width(), inner.height(), listBar, bars);
 }
 
 void frmSnipwatch::arrange() {
-  if (!LargeEditorFrame) return;
+  if (!LargeEditorFrame || !iGridListBar) return;
+  const bool listBarShown = settings.number(line::ShowListBar) == 1;
+  if (listBarShown) ToggleDockstripWidth(0);
   const MainWindowLayout l = currentLayout();
+  iGridListBar->setVisible(listBarShown);
+  lblListBar->setVisible(listBarShown);
+  if (l.listBar) {
+    iGridListBar->setGeometry(pixels(*l.listBar));
+    lblListBar->setGeometry(pixels({l.listBar->left, kListBarLabelTop, l.listBar->width, kListBarLabelHeight}));
+  }
   for (int n = 1; n <= kBoxCount; ++n) rtfBox(n)->setGeometry(pixels(l.boxes[n - 1]));
   auto place = [this](QFrame *frame, const TwipsRect &outer, const FrameInner &in, TextControl *editor) {
     const FrameParts parts = frameParts_.value(frame);
@@ -243,6 +280,10 @@ QAction *frmSnipwatch::actionForKey(const QKeyEvent &key) const {
 
 bool frmSnipwatch::eventFilter(QObject *watched, QEvent *e) {
   if (watched == client_ && e->type() == QEvent::Resize) arrange();
+  if (iGridListBar && listBarEvent(watched, e)) return true;
+  // Every way into a box makes it the current box.
+  if (e->type() == QEvent::FocusIn)
+    if (const int n = boxOf(watched); n != 0 && !hidingBoxes_) CurrentBox = n;
   // The editors take some menu keys for themselves (Ctrl+Y, Ctrl+E ...):
   // the menu comes first everywhere in this window.
   if (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress) {
@@ -402,7 +443,11 @@ void frmSnipwatch::ShowAllBoxes() {
 }
 
 void frmSnipwatch::HideAllBoxes() {
+  // The focus that leaves the hidden boxes passes through the others: no
+  // box of those becomes the current box.
+  hidingBoxes_ = true;
   for (TextControl *box : boxes_) box->hide();
+  hidingBoxes_ = false;
 }
 
 bool frmSnipwatch::largeEditorShown() const { return LargeEditorFrame->isVisibleTo(this); }
@@ -509,18 +554,12 @@ void frmSnipwatch::ToggleListBarFocus() {
       rtfBox(CurrentBox)->setFocus();
     ListBarHasFocus = 1;
   } else {
-    // The side bar would take the focus here; this installation has none.
+    if (iGridListBar->isVisible()) {
+      iGridListBar->setCurrentCell(std::max(iGridListBar->currentRow(), 0), 0);
+      iGridListBar->setFocus();
+    }
     ListBarHasFocus = 0;
   }
-}
-
-void frmSnipwatch::RefillBoxesFromSlots() {}
-void frmSnipwatch::LoadCumulativeTextFile(int) {}
-void frmSnipwatch::BuildListBar() {}
-
-bool frmSnipwatch::mnuSaveTextBoxes_Click() {
-  ShowOptionNotAvailable();
-  return false;
 }
 
 }  // namespace vh::snipwatch

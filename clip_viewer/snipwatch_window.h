@@ -13,6 +13,7 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "clip_viewer/snipwatch_layout.h"
 #include "clip_viewer/snipwatch_settings.h"
@@ -22,6 +23,7 @@ class QFrame;
 class QKeyEvent;
 class QLabel;
 class QMenu;
+class QTableWidget;
 class QToolButton;
 
 namespace vh {
@@ -82,13 +84,71 @@ class frmSnipwatch : public QMainWindow {
   // the given caption.
   void showCumulativeBox(const QString &caption);
   void hideCumulativeBox();
-  // Routines whose work belongs to windows this installation lacks: they
-  // do nothing yet, and saving all boxes shows the not-available box and
-  // answers false (nothing was saved).
-  void RefillBoxesFromSlots();
-  void LoadCumulativeTextFile(int mode);
+
+  // --- The side bar (snipwatch_side_bar.cpp) ---
   void BuildListBar();
+  // The side bar's font from the settings (name, size, bold).
+  void applyListBarFont();
+  QString SetListBarCaption(int row);  // the caption of row 1 to 13
+  void RunListBarCommand(int row);     // rows 1 to 13; any other runs nothing
+  // Change 1 steps the width state 0 → 1 … 7 → 0 and lays the window out
+  // again; 0 applies the state's width.
+  void ToggleDockstripWidth(int change);
+  void StepDockstripWidth();
+  void mnuView_Dockstrip_Click();      // "&Show dockstrip"
+  void mnuViewDockstripWidth_Click();  // "Dockstrip &width"
+  void RunBrowser();                   // the user's browser of the settings
+  int standardListBarWidth() const;    // twips
+  // Twips of a width state; nullopt outside 0 to 7.
+  std::optional<int> listBarWidthOfState(int state) const;
+
+  // --- The boxes and their views (snipwatch_boxes.cpp) ---
+  // Box N (1 to 12) in the large box editor; another N shows the editor
+  // as it is.  Refused while a large view is shown.
+  void ShowBoxLarge(int box);
+  // Ctrl and the left button in the large box editor: back to the boxes,
+  // the editor's text into box CurrentBox (nothing from the view of all
+  // boxes in one).
+  void returnFromLargeEditor();
+  void TellLeaveFullScreen();
+  void TellFullScreenOnly();
+  // The key scheme of the boxes (box 1 to 12) and the two large editors
+  // (box 0).
+  void editorKeyDown(TextControl *editor, int box, int &keyCode, int &shift);
+  void mnuViewBoxLarge_Click();   // "&Toggle full screen"
+  void mnuAllInOne_Click();       // "&All boxes in one"
+  void mnuEmpty_Click();          // "Empt&y all boxes"
+  void mnuSaveAs_Click();         // "Save current &box"
+  void mnuAppend_Click();         // "Appen&d box text to file"
+  void mnuSaveText_Click();       // "Save cumulative clipboard &text"
+  void mnuClipStyles_Click();     // "&Windows clipboard"
+  void mnuIntoClipboard_Click();  // "&Get file for cumulative clipboard"
+
+  // --- Appearance and tools (snipwatch_tools.cpp) ---
+  void mnuButtonColour_Click();  // "&Button colour"; the settings window's button too
+  void mnuContrlFont_Click();    // "&Control font"
+  void mnuScanner_Click();       // "&Small Explorer" on the storage folder
+  void mnuExplorer_Click();      // "E&xplorer" on the storage folder
+  void mnuView_Scratchpad_Click();  // "Text &editor"
+  // The suite's secondary text window on the topical notes file, or on a
+  // new text (mode 1).
+  void mnuTopicalNotes_Click();  // "&Topical notes"
+  void mnuNewTextFile_Click();   // "&New text file"
+  void showTextWindow(int mode, const QString &file);
+
+  // --- Box files (snipwatch_box_files.cpp) ---
+  // False when a box could not be saved (each was named) or the command
+  // was refused: the boxes then stay altered.
   bool mnuSaveTextBoxes_Click();
+  void mnuLoadBoxes_Click();  // "&Load previous contents"
+  void mnuFolder_Click();     // "Set default &folder"
+  void BuildBoxFileNames();
+  bool SaveBoxToFile(int box, const QString &path);
+  void LoadAllBoxFiles();
+  bool LoadBoxFromFile(int box, const QString &path);
+  void RefillBoxesFromSlots();
+  // Mode 0: the file CumulativeTextFile; mode 1: the open dialog first.
+  void LoadCumulativeTextFile(int mode);
 
   // --- Program state ---
   SnipwatchSettings settings;
@@ -101,15 +161,23 @@ class frmSnipwatch : public QMainWindow {
   int FirstActivation = 1;
   int CurrentBox = 0;
   int ListBarHasFocus = 0;
+  bool CumulativeTextAltered = false;
+  // Entry N (1 to 12): the path of box N's file, built before each save
+  // and load.
+  std::array<QString, kBoxCount + 1> BoxFileNames;
 
   // --- Controls ---
   TextControl *rtfBox(int n) const { return boxes_[n - 1]; }  // 1 to 12
   TextControl *txtView = nullptr;
+  TextControl *rtfTempText = nullptr;     // a file's text while box text is appended to it
+  TextControl *WhichTXControl = nullptr;  // the text the clipboard window hands over
   TextControl *TXTextControl1 = nullptr;  // the large box editor
   TextControl *TXTextControl2 = nullptr;  // the cumulative clipboard text box
   QFrame *LargeEditorFrame = nullptr;
   QFrame *CumulativeBoxFrame = nullptr;
   QLabel *lblFormat = nullptr;
+  QTableWidget *iGridListBar = nullptr;
+  QLabel *lblListBar = nullptr;
   QLabel *lblFormats = nullptr;
   QAction *menuAction(const QString &name) const { return actions_.value(name); }
   QMenu *menu(const QString &name) const { return menus_.value(name); }
@@ -121,6 +189,8 @@ class frmSnipwatch : public QMainWindow {
   TextRuler *ruler(const QFrame *frame) const { return frameParts_.value(frame).ruler; }
   TextStatusBar *statusBar(const QFrame *frame) const { return frameParts_.value(frame).statusBar; }
   bool largeEditorShown() const;
+  // True while the large box editor holds all boxes in one.
+  bool allBoxesInOneShown() const { return largeEditorShown() && allInOne_; }
   bool cumulativeBoxShown() const;
   // The back colour of a box, as a Windows colour value.
   long boxColour(int n) const;
@@ -152,6 +222,19 @@ class frmSnipwatch : public QMainWindow {
   bool stageRichText(const QByteArray &rtf);
   void stagePlainText(const QString &text);
   void stageFileList();
+  void wireEditors();
+  void buildListBarControls();
+  void listBarHover(int row, bool on);
+  // The side bar's keys and the mouse leaving it; true when taken.
+  bool listBarEvent(QObject *watched, QEvent *event);
+  // The box (1 to 12) whose editor is `watched`, or 0.
+  int boxOf(const QObject *watched) const;
+  // Saves an editor's whole text; false (and the failed-save box) when
+  // nothing was written.
+  bool saveEditorText(TextControl *editor, const QString &path);
+  // The open dialog of the box and cumulative-text files, on
+  // CumulativeTextFile; nullopt when cancelled or no file of that name.
+  std::optional<QString> chooseExistingRtfFile(const QString &title);
 
   QWidget *client_ = nullptr;
   std::array<TextControl *, kBoxCount> boxes_{};
@@ -174,6 +257,12 @@ class frmSnipwatch : public QMainWindow {
   // Set while the window itself puts the cumulative text on the clipboard
   // as it closes: that copy is not a clip.
   bool ownExitCopy_ = false;
+  // Set while the program itself fills the boxes (a capture, a load): such
+  // a change is not the user's.
+  int fillingBoxes_ = 0;
+  bool allInOne_ = false;
+  bool hidingBoxes_ = false;
+  int hoveredRow_ = -1;
 };
 
 }  // namespace vh::snipwatch

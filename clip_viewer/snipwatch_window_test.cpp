@@ -14,6 +14,7 @@
 
 #include "clip_viewer/test_snipwatch_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
+#include "common/format_dialogs/window_size_place.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/widgets/text_control.h"
@@ -25,9 +26,9 @@ using WindowTest = SnipwatchWindowTest;
 
 const char kNotAvailable[] = "This option is not available in the Varnholt suite.";
 
-// The commands this installation carries out itself.
-const QStringList kBuilt = {"mnuExit",     "cmdDesktop",  "mnuCumulative", "mnuCopyOneBox",
-                            "mnuHelp",     "mnuSettings", "mnuScreenSize"};
+// The menu items and tool buttons whose windows this installation lacks.
+const QStringList kNotBuiltItems = {};
+const QStringList kNotBuiltButtons = {};
 
 QByteArray settingsWithStartView(int startWithCumulativeBox) {
   SnipwatchSettings s;
@@ -96,29 +97,24 @@ TEST_F(WindowTest, AVerySmallWindowSnapsBackAndTheBoxesFollowTheSize) {
 
 TEST_F(WindowTest, EveryItemOfLaterWindowsSaysItIsNotAvailable) {
   frmSnipwatch &w = start();
-  int items = 0;
-  for (QAction *a : w.findChildren<QAction *>()) {
-    if (a->objectName().isEmpty() || kBuilt.contains(a->objectName()) || a->isSeparator()) continue;
+  for (const QString &name : kNotBuiltItems) {
     prompts().clear();
-    a->trigger();
-    ASSERT_EQ(prompts().messages.size(), 1) << a->objectName().toStdString();
-    EXPECT_EQ(prompts().messages[0].text, kNotAvailable) << a->objectName().toStdString();
-    ++items;
+    ASSERT_TRUE(w.menuAction(name)) << name.toStdString();
+    w.menuAction(name)->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1) << name.toStdString();
+    EXPECT_EQ(prompts().messages[0].text, kNotAvailable) << name.toStdString();
   }
-  EXPECT_EQ(items, 21);  // 27 menu items less the six of this window
-  int buttons = 0;
-  // The tool bar's buttons (the editors' button bars have their own).
-  for (QToolButton *b : w.client()->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly)) {
-    if (b->objectName() == "cmdExit" || b->objectName() == "cmdDesktop" || b->objectName() == "cmdSettings" ||
-        b->objectName() == "cmdCopyOneBox" || b->objectName() == "cmdScreenSize")
-      continue;
+  for (const QString &name : kNotBuiltButtons) {
     prompts().clear();
-    b->click();
-    ASSERT_EQ(prompts().messages.size(), 1) << b->objectName().toStdString();
+    w.toolButton(name)->click();
+    ASSERT_EQ(prompts().messages.size(), 1) << name.toStdString();
     EXPECT_EQ(prompts().messages[0].text, kNotAvailable);
-    ++buttons;
   }
-  EXPECT_EQ(buttons, 13);
+  // Every other item and button runs a command of its own.
+  int items = 0;
+  for (QAction *a : w.findChildren<QAction *>())
+    if (!a->objectName().isEmpty() && !a->isSeparator() && w.menuAction(a->objectName()) == a) ++items;
+  EXPECT_EQ(items, 27);
   // The hidden item of the file menu stays hidden.
   EXPECT_FALSE(w.menuAction("mnuIntoClipboard")->isVisible());
 }
@@ -155,6 +151,23 @@ TEST_F(WindowTest, WindowSizeChooserPlacesTheWindowAndKeepsItsChoices) {
   frmWindowSize::setRunner({});
 }
 
+TEST(WindowSizeHalves, TheHalvesOfAWorkAreaWithATaskbarAtTheLeftMeetInTheMiddle) {
+  // A work area that starts right of a task bar: WL 900, WW 24000.
+  const TwipsRect area{900, 0, 24000, 15000};
+  const TwipsRect current{2000, 1000, 9000, 11000};
+  const QList<int> percents{30, 40, 50, 60, 70, 80, 90, 95};
+  const TwipsRect left = windowSizePlace(1, 1, percents, area, current);
+  const TwipsRect right = windowSizePlace(1, 3, percents, area, current);
+  const TwipsRect top = windowSizePlace(1, 2, percents, area, current);
+  const TwipsRect bottom = windowSizePlace(1, 4, percents, area, current);
+  EXPECT_EQ(left.left, 900);
+  EXPECT_EQ(left.width, 12000);
+  EXPECT_EQ(right.left, 900 + 12000);
+  EXPECT_EQ(right.width, 12000);
+  EXPECT_EQ(top.height, 7500);
+  EXPECT_EQ(bottom.top, 7500);
+}
+
 TEST_F(WindowTest, MenuKeysReachTheirCommands) {
   frmSnipwatch &w = start();
   w.rtfBox(1)->setFocus();
@@ -184,9 +197,10 @@ TEST_F(WindowTest, MenuKeysReachTheirCommands) {
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, "Option only with all boxes in one (display: F12)");
   prompts().clear();
-  QTest::keyClick(w.rtfBox(1)->editor(), Qt::Key_F12);  // all boxes in one: not here
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text, kNotAvailable);
+  QTest::keyClick(w.rtfBox(1)->editor(), Qt::Key_F12);  // all boxes in one
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_TRUE(w.LargeEditorFrame->isVisible());
+  EXPECT_EQ(w.frameCaption(w.LargeEditorFrame), " Contents of all boxes in one text ");
 }
 
 TEST_F(WindowTest, TheCumulativeClipboardViewTakesThePlaceOfTheBoxes) {
@@ -320,18 +334,13 @@ TEST_F(WindowTest, AlteredBoxesAreAskedAboutAndCancelKeepsTheProgramRunning) {
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(readFile("VH_Snipwatch.ini"), original);
 
-  // Yes: the boxes cannot be saved in this installation, so nothing is lost.
+  // Yes: the boxes are saved into the storage folder, then the program ends.
   prompts().clear();
   prompts().queueAnswer(mb::Yes);
   w.close();
   ASSERT_EQ(prompts().messages.size(), 2);
-  EXPECT_EQ(prompts().messages[1].text, kNotAvailable);
-  EXPECT_TRUE(w.isVisible());
-  EXPECT_EQ(readFile("VH_Snipwatch.ini"), original);
-
-  prompts().clear();
-  prompts().queueAnswer(mb::No);
-  w.close();
+  EXPECT_TRUE(prompts().messages[1].text.startsWith("Text boxes saved to disk in this folder:"));
+  EXPECT_TRUE(QFile::exists(path("VH_Snipwatch_Text_12.rtf")));
   EXPECT_FALSE(w.isVisible());
   EXPECT_NE(readFile("VH_Snipwatch.ini"), original);
 }

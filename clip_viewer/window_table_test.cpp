@@ -21,6 +21,9 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
   EXPECT_TRUE(test::windowsShowWhole({
       {QStringLiteral("main window"), {}, false, window.get()},
       {QStringLiteral("settings"), command("mnuSettings")},
+      {QStringLiteral("view and paste"), command("mnuClipStyles")},
+      {QStringLiteral("clipboard contents"), command("mnuShowAllTypes")},
+      {QStringLiteral("new text"), command("mnuNewTextFile")},
   }));
 }
 

@@ -485,6 +485,11 @@ bool RunTextEditor(const QString &file) {
   return RunSuiteProgram(QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Workbench\\VH_Workbench.exe"), file);
 }
 
+bool RunSmallExplorer(const QString &folder) {
+  return RunSuiteProgram(QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Shelver\\SmallExplorer\\SmallExplorer.exe"), folder,
+                         QStringLiteral("IsDir"));
+}
+
 bool StartCommandWithFile(const QString &commandLine, const QString &file) {
   QStringList parts = QProcess::splitCommand(commandLine);
   if (parts.isEmpty() || parts.first().isEmpty()) {

@@ -176,5 +176,9 @@ bool RunClipboardViewer();
 // The text tool VH_Workbench with a file as its argument (none when empty),
 // through the launcher and its fall-backs.
 bool RunTextEditor(const QString &file = QString());
+// The small file explorer, an outside program kept in a folder of its own
+// inside the file manager's, on a folder (flag "IsDir"); named in the
+// cannot-locate box where it is not installed.
+bool RunSmallExplorer(const QString &folder);
 
 }  // namespace vh

@@ -415,9 +415,10 @@ void frmTxtInfo::buildShortForm() {
       extra->addWidget(cmdScan);
     }
     if (layout_.clipButton) {
-      cmdClip = objectNamed(new QPushButton(QStringLiteral("&Clip"), this), "cmdClip");
-      connect(cmdClip, &QPushButton::clicked, this, [texts] {
-        QApplication::clipboard()->setText(shortFormClipText(texts));
+      cmdClip = objectNamed(
+          new QPushButton(layout_.clipCaption.isEmpty() ? QStringLiteral("&Clip") : layout_.clipCaption, this), "cmdClip");
+      connect(cmdClip, &QPushButton::clicked, this, [texts, clipText = layout_.clipText] {
+        QApplication::clipboard()->setText(clipText ? clipText(texts) : shortFormClipText(texts));
         TellPasteFromClipboard();
       });
       extra->addWidget(cmdClip);

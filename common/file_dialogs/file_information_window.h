@@ -70,6 +70,10 @@ struct ShortFormLayout {
   // "&Clip": the six values on the clipboard as "File: ", "Path: ",
   // "Size: ", "Altered: ", "Time: " and "Date: " lines, then the paste hint.
   bool clipButton = false;
+  // The clip button's caption and text, where a program words them its
+  // own way (empty: "&Clip" and shortFormClipText).
+  QString clipCaption;
+  std::function<QString(const QStringList &texts)> clipText;
   // "&Scan": what the button starts (no button when empty).
   std::function<void()> scan;
   // The caption "File exists: YES" or "File exists: NO" for the file of

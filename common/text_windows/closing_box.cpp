@@ -147,8 +147,17 @@ frmMyMsgBox::frmMyMsgBox(QWidget *parent) : QDialog(parent) {
   connect(cmdClip, &QPushButton::clicked, mnuClip, &QAction::trigger);
   connect(mnuExplorer, &QAction::triggered, this, [this] { ExploreFolder(txtFilePath->text()); });
   connect(cmdExplorer, &QPushButton::clicked, mnuExplorer, &QAction::trigger);
+  // The clipboard viewer's form of its text window asks with the answers
+  // alone: no draft and no clip information, and its small explorer starts
+  // without the file's folder.
+  const bool notesForm = Host::current().value(QStringLiteral("TextWindowForm")).toString() == QLatin1String("Notes");
+  if (notesForm) {
+    cmdDrafts->hide();
+    cmdClip->hide();
+    mnuClip->setVisible(false);
+  }
   connect(mnuSmallExplorer, &QAction::triggered, this,
-          [this] { Host::current().runSmallExplorer(txtFilePath->text()); });
+          [this, notesForm] { Host::current().runSmallExplorer(notesForm ? QString() : txtFilePath->text()); });
   connect(cmdSmallExplorer, &QPushButton::clicked, mnuSmallExplorer, &QAction::trigger);
 
   // Opening: the facts of the file, then the kept width and tick.

@@ -133,8 +133,13 @@ void holdSaveNotice(const QElapsedTimer &since) {
 
 frm_RTF_HTM::frm_RTF_HTM(QWidget *parent) : QDialog(parent) {
   buildWindow();
-  buildMenus();
+  notesForm_ = Host::current().value(QStringLiteral("TextWindowForm")).toString() == QLatin1String("Notes");
+  if (notesForm_)
+    buildNotesForm();
+  else
+    buildMenus();
   loadWindow();
+  if (notesForm_) setWindowTitle(QStringLiteral("File: ") + FilePath);
 }
 
 frm_RTF_HTM::~frm_RTF_HTM() = default;

@@ -6,6 +6,9 @@
 // caller fills through ThisTextCtrl before showing), shows the window and
 // afterwards reads "EditFileRequest" (1: open "TextWindowFile" in the
 // caller's own editor, 2: the same for the Unicode file-names list).
+// With the host value "TextWindowForm" "Notes" the window takes the
+// clipboard viewer's form: a small word-processing window with its own
+// menus, tool bar and keys (secondary_text_window_notes.cpp).
 
 #include <QDialog>
 #include <QString>
@@ -152,6 +155,12 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
 
   // The key handlers of the text, as the text control calls them.
   void textKeyDown(int &vkCode, int &shift);
+  // The clipboard viewer's form: its save (a name holding "Untitled" is
+  // asked for), centring at 95 % of the main window, and key table.
+  bool notesForm() const { return notesForm_; }
+  bool NotesSave();
+  void NotesCentreOnMain();
+  void notesKeyDown(int &vkCode, int &shift);
   void textKeyPress(int &charCode);
 
   // --- Controls ---
@@ -182,6 +191,7 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
  private:
   void buildWindow();
   void buildMenus();
+  void buildNotesForm();
   void loadWindow();
   void loadFile();
   void setCaption();
@@ -203,6 +213,7 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   bool firstActivationPending_ = true;
   bool loadFailed_ = false;  // the file is there but could not be read
   bool closeDecided_ = false;
+  bool notesForm_ = false;
 };
 
 }  // namespace vh

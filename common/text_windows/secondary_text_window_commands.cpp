@@ -461,6 +461,7 @@ void frm_RTF_HTM::TableFormat() {
 // --- Keys -------------------------------------------------------------------
 
 void frm_RTF_HTM::textKeyDown(int &vkCode, int &shiftSum) {
+  if (notesForm_) return notesKeyDown(vkCode, shiftSum);
   using namespace vh::shift;
   const int key = vkCode, s = shiftSum;
   auto is = [&](int k, int mods) { return key == k && s == mods; };

@@ -77,109 +77,14 @@ std::optional<QString> frmShowClipboard::ask(QWidget *parent) {
 
 // ---------------------------------------------------------------- frmViewAndPaste
 
-frmViewAndPaste::frmViewAndPaste(TextControl &target, QWidget *parent) : QDialog(parent), target_(target) {
-  setObjectName(QStringLiteral("frmViewAndPaste"));
-  setWindowTitle(QStringLiteral("Current contents of Windows clipboard"));
-  setMinimumSize(twipsToPixels(5856), twipsToPixels(4000));
-  auto *bar = new QMenuBar(this);
-  // The menu repeats the buttons' captions; the buttons do the work.
-  mnuExit = bar->addAction(QStringLiteral("E&xit"));
-  mnuToggle = bar->addAction(QStringLiteral("&Toggle text styles"));
-  mnuRetrieve = bar->addAction(QStringLiteral("&Retrieve"));
-  TXTextControl1 = objectNamed(new TextControl(this), "TXTextControl1");
-  RichTextBox1 = objectNamed(new QTextEdit(this), "RichTextBox1");
-  Text1 = objectNamed(new QPlainTextEdit(this), "Text1");
-  Label1 = objectNamed(new QLabel(this), "Label1");
-  cmdBasicRTF = objectNamed(new QPushButton(QStringLiteral("Toggle text styles"), this), "cmdBasicRTF");
-  cmdRetrieve = objectNamed(new QPushButton(QStringLiteral("Retrieve"), this), "cmdRetrieve");
-  cmdExit = objectNamed(new QPushButton(QStringLiteral("Exit"), this), "cmdExit");
-  auto *buttons = new QHBoxLayout;
-  buttons->addWidget(Label1, 1);
-  buttons->addWidget(cmdBasicRTF);
-  buttons->addWidget(cmdRetrieve);
-  buttons->addWidget(cmdExit);
-  auto *layout = new QVBoxLayout(this);
-  layout->setMenuBar(bar);
-  for (QWidget *view : {static_cast<QWidget *>(TXTextControl1), static_cast<QWidget *>(RichTextBox1),
-                        static_cast<QWidget *>(Text1)})
-    layout->addWidget(view, 1);
-  layout->addLayout(buttons);
-  connect(cmdBasicRTF, &QPushButton::clicked, this, &frmViewAndPaste::cycleView);
-  connect(cmdRetrieve, &QPushButton::clicked, this, &frmViewAndPaste::retrieve);
-  connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
-  for (QPushButton *b : {cmdBasicRTF, cmdRetrieve}) b->installEventFilter(this);
-  resize(twipsToPixels(7200), twipsToPixels(5400));
-
-  QApplication::processEvents();
-  const QMimeData *data = QApplication::clipboard()->mimeData();
-  const bool rtf = data && data->hasFormat(QStringLiteral("text/rtf"));
-  if (!data || (!data->hasText() && !rtf && !data->hasHtml())) {
-    TXTextControl1->setText(kCrLf + QStringLiteral("( Windows clipboard does not contain text )") + kCrLf);
-  } else {
-    if (rtf)
-      rtf::read(data->data(QStringLiteral("text/rtf")), TXTextControl1->document());
-    else if (data->hasHtml())
-      TXTextControl1->document()->setHtml(data->html());
-    else
-      TXTextControl1->setText(data->text());
-    QApplication::processEvents();
-    RichTextBox1->setHtml(TXTextControl1->document()->toHtml());
-    QApplication::processEvents();
-    Text1->setPlainText(data->text());
-  }
-  DialogResult = 0;
-  ViewState = 0;
-  Label1->setText(QStringLiteral(" full RTF"));
-  cycleView();
-  TXTextControl1->setSelStart(0);
-  RichTextBox1->moveCursor(QTextCursor::Start);
-  Text1->moveCursor(QTextCursor::Start);
-  SharedWindowKeys::install(this);
-}
-
-void frmViewAndPaste::cycleView() {
-  ViewState = (ViewState + 1) % 3;
-  TXTextControl1->setVisible(ViewState == 0);
-  RichTextBox1->setVisible(ViewState == 1);
-  Text1->setVisible(ViewState == 2);
-  static const char *const labels[] = {" full RTF", " basic RTF", " plain text"};
-  Label1->setText(QString::fromLatin1(labels[ViewState]));
-}
-
-void frmViewAndPaste::retrieve() {
-  switch (ViewState) {
-    case 0: {
-      // The whole text of the view: nothing may be selected in it.
-      TXTextControl1->setSelStart(0);
-      target_.setRtfSelText(TXTextControl1->rtfSelText());
-      break;
-    }
-    case 1: target_.setRtfSelText(rtf::write(*RichTextBox1->document())); break;
-    default: target_.setSelText(Text1->toPlainText()); break;
-  }
-  DialogResult = 1;
-  accept();
-}
-
-bool frmViewAndPaste::eventFilter(QObject *watched, QEvent *event) {
-  if ((watched == cmdBasicRTF || watched == cmdRetrieve) && event->type() == QEvent::KeyPress) {
-    const auto *key = static_cast<QKeyEvent *>(event);
-    if (key->modifiers() == Qt::NoModifier && key->key() == Qt::Key_Escape) {
-      reject();
-      return true;
-    }
-    if (watched == cmdBasicRTF && key->modifiers() == Qt::NoModifier && key->key() == Qt::Key_F12) {
-      retrieve();
-      return true;
-    }
-  }
-  return QDialog::eventFilter(watched, event);
-}
-
-int frmViewAndPaste::showFor(TextControl &target, QWidget *parent) {
-  frmViewAndPaste window(target, parent);
-  runModal(window);
-  return window.DialogResult;
+ViewAndPasteForm corpusViewAndPasteForm() {
+  ViewAndPasteForm form;
+  form.firstView = 1;
+  form.noTextNotice = kCrLf + QStringLiteral("( Windows clipboard does not contain text )") + kCrLf;
+  form.labelPrefix = QStringLiteral(" ");
+  form.takesHtml = true;
+  form.decorate = [](QWidget *window) { SharedWindowKeys::install(window); };
+  return form;
 }
 
 // ---------------------------------------------------------------- frmASCIIBox

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "common/platform/system/modal_driver.h"
+#include "common/viewer_dialogs/view_and_paste_window.h"
 
 class QAction;
 class QLabel;
@@ -40,34 +41,10 @@ class frmShowClipboard : public QDialog, public ModalDriver<frmShowClipboard> {
   QString ClipboardPlainText;
 };
 
-// "Current contents of Windows clipboard" in three views: full rich text,
-// basic rich text (what a plain rich-text box keeps) and plain text; it
-// opens on the basic view, cmdBasicRTF steps to the next, and "Retrieve"
-// replaces the target's selection by the view shown.
-class frmViewAndPaste : public QDialog, public ModalDriver<frmViewAndPaste> {
- public:
-  frmViewAndPaste(TextControl &target, QWidget *parent = nullptr);
-  // 1 when the clipboard was pasted into the target.
-  static int showFor(TextControl &target, QWidget *parent = nullptr);
-
-  void cycleView();
-  void retrieve();
-
-  TextControl *TXTextControl1 = nullptr;
-  QTextEdit *RichTextBox1 = nullptr;
-  QPlainTextEdit *Text1 = nullptr;
-  QLabel *Label1 = nullptr;
-  QPushButton *cmdBasicRTF = nullptr, *cmdRetrieve = nullptr, *cmdExit = nullptr;
-  QAction *mnuExit = nullptr, *mnuToggle = nullptr, *mnuRetrieve = nullptr;
-  int DialogResult = 0;
-  int ViewState = 0;  // 0 full, 1 basic, 2 plain text
-
- protected:
-  bool eventFilter(QObject *watched, QEvent *event) override;
-
- private:
-  TextControl &target_;
-};
+// The suite's view-and-paste window in the corpus program's form: it
+// opens on the basic view, names a clipboard without text in the full view
+// and takes HTML as rich text; the program's window keys work in it.
+ViewAndPasteForm corpusViewAndPasteForm();
 
 // "Insert symbols / characters": a double click, Enter or "&Insert" picks
 // the current cell's character and shows the Alt-key sequence that types

@@ -31,7 +31,7 @@ void CorpusHost::showClipboardViewer() {
   // The internal editor asks to view the clipboard and paste from it.
   TextControl *editor = openEditorText();
   if (!editor) return showOptionUnavailable();
-  DialogResult = frmViewAndPaste::showFor(*editor, editor->window());
+  DialogResult = frmViewAndPaste::showFor(*editor, corpusViewAndPasteForm(), editor->window());
 }
 
 void CorpusHost::showWebsiteList() { ShowWebsiteListWindow(&window_); }

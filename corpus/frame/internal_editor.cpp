@@ -544,7 +544,7 @@ void frm_RTF_HTM::PasteClipboard() {
 }
 
 void frm_RTF_HTM::ViewClipboard() {
-  frmViewAndPaste::showFor(*ThisTextCtrl, this);
+  frmViewAndPaste::showFor(*ThisTextCtrl, corpusViewAndPasteForm(), this);
   focusText();
 }
 

@@ -1,0 +1,141 @@
+// The boxes on disk: all twelve saved as rich-text files into the storage
+// folder and loaded back, the choice of that folder, the refill of the
+// boxes from their slots, and a file loaded into the cumulative clipboard
+// text box.
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "clip_viewer/snipwatch_window.h"
+#include "common/core/file_helpers.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/suite_paths.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/secondary_text_window.h"
+
+namespace vh::snipwatch {
+
+QString boxFileName(const QString &folder, int n) {
+  // Joined with one separator, as the folder is kept.
+  return folder + QLatin1Char('/') + QStringLiteral("VH_Snipwatch_Text_%1.rtf").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+void frmSnipwatch::BuildBoxFileNames() {
+  const QString folder = settings.text(line::StorageFolder);
+  for (int n = 1; n <= kBoxCount; ++n) BoxFileNames[n] = boxFileName(folder, n);
+}
+
+bool frmSnipwatch::SaveBoxToFile(int box, const QString &path) {
+  return saveEditorText(rtfBox(box), path);
+}
+
+bool frmSnipwatch::mnuSaveTextBoxes_Click() {
+  if (largeEditorShown() || cumulativeBoxShown()) {
+    TellLeaveFullScreen();
+    return false;
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  BuildBoxFileNames();
+  bool all = true;
+  for (int n = 1; n <= kBoxCount; ++n) {
+    // Each file that could not be written is named; the others are saved.
+    if (!SaveBoxToFile(n, BoxFileNames[n])) all = false;
+  }
+  QApplication::restoreOverrideCursor();
+  // Boxes that are not on disk stay altered, so that the exit still asks.
+  if (all) BoxesAltered = 0;
+  msgBox(QStringLiteral("Text boxes saved to disk in this folder:\r\n\r\n") + settings.text(line::StorageFolder),
+         mb::OkOnly + mb::Information, QString(), this);
+  return all;
+}
+
+void frmSnipwatch::mnuLoadBoxes_Click() {
+  if (largeEditorShown() || cumulativeBoxShown()) return TellLeaveFullScreen();
+  if (BoxesAltered == 1) {
+    const int answer = msgBox(QStringLiteral("Text boxes have been altered. Load contents from disk nonetheless?\r\n"),
+                              mb::YesNo + mb::Question, QString(), this);
+    if (answer != mb::Yes) return;
+  }
+  LoadAllBoxFiles();
+}
+
+void frmSnipwatch::LoadAllBoxFiles() {
+  BuildBoxFileNames();
+  for (int n = 1; n <= kBoxCount; ++n)
+    if (QFileInfo(BoxFileNames[n]).isFile()) LoadBoxFromFile(n, BoxFileNames[n]);
+}
+
+bool frmSnipwatch::LoadBoxFromFile(int n, const QString &path) {
+  TextControl *box = rtfBox(n);
+  box->setPageMarginL(240);
+  box->setPageMarginT(240);
+  box->setPageMarginR(240);
+  box->setPageMarginB(240);
+  // Loading is no edit of the user's: the altered mark stays as it was.
+  ++fillingBoxes_;
+  const bool loaded = loadTextWithPage(*box, path, textformat::Rtf);
+  --fillingBoxes_;
+  return loaded;
+}
+
+void frmSnipwatch::mnuFolder_Click() {
+  if (cumulativeBoxShown()) return TellLeaveFullScreen();
+  const QString folder = BrowseForFolderPath(QStringLiteral("Set folder for saving text boxes"));
+  // A cancelled choice keeps the folder the boxes are saved in.
+  if (folder.isEmpty()) return;
+  settings.set(line::StorageFolder, QDir::cleanPath(folder));
+  setWindowTitle(settings.text(line::StorageFolder));
+}
+
+void frmSnipwatch::RefillBoxesFromSlots() {
+  for (int n = 1; n <= kBoxCount; ++n) {
+    if (ClipHistory[n].isEmpty()) continue;
+    ++fillingBoxes_;
+    rtfBox(n)->setText(QString());
+    rtfBox(n)->setRtfSelText(ClipHistory[n]);
+    --fillingBoxes_;
+    BoxesAltered = 1;
+  }
+}
+
+std::optional<QString> frmSnipwatch::chooseExistingRtfFile(const QString &title) {
+  FileDialogRequest request;
+  request.kind = FileDialogRequest::Open;
+  request.title = title;
+  request.fileName = settings.text(line::CumulativeTextFile);
+  request.filters = dialogFilters(QStringLiteral("RTF files (*.rtf)|*.rtf|All files (*.*)|*.*"));
+  request.defaultSuffix = QStringLiteral("rtf");
+  const std::optional<QString> chosen = RunFileDialog(request);
+  if (!chosen || !QFileInfo(*chosen).isFile()) return std::nullopt;
+  return chosen;
+}
+
+void frmSnipwatch::LoadCumulativeTextFile(int mode) {
+  if (mode == 1) {
+    // A cancel ends the command: the preset file is not loaded behind it.
+    const std::optional<QString> chosen = chooseExistingRtfFile(QStringLiteral("Load file into text"));
+    if (!chosen) return;
+    settings.set(line::CumulativeTextFile, *chosen);
+  }
+  const QString path = resolveTextWindowPath(settings.text(line::CumulativeTextFile), programFolder());
+  if (!QFileInfo(path).isFile()) return;
+  const QString upper = path.toUpper();
+  int format = textformat::Plain;
+  if (upper.endsWith(QLatin1String(".RTF")))
+    format = textformat::Rtf;
+  else if (upper.endsWith(QLatin1String(".DOC")))
+    format = textformat::Doc;
+  else if (upper.endsWith(QLatin1String(".DOCX")))
+    format = textformat::Docx;
+  else if (upper.endsWith(QLatin1String(".HTML")) || upper.endsWith(QLatin1String(".HTM")))
+    format = textformat::Html;
+  // A file that cannot be read leaves the text as it was (the control has
+  // said why).
+  if (!loadTextWithPage(*TXTextControl2, path, format)) return;
+  TXTextControl2->setSelStart(TXTextControl2->textLength());
+  TXTextControl2->setFocus();
+  CumulativeTextAltered = false;
+}
+
+}  // namespace vh::snipwatch

@@ -1,0 +1,357 @@
+// The boxes and their views: the box the user works in, one box in the
+// large box editor and back, all boxes in one, the key scheme of the
+// fourteen editors with the altered mark it keeps, and the commands that
+// act on one box or on all twelve.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFrame>
+#include <QTextEdit>
+
+#include "clip_viewer/clip_contents_window.h"
+#include "clip_viewer/snipwatch_append.h"
+#include "clip_viewer/snipwatch_window.h"
+#include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
+#include "common/core/window_placement.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
+#include "common/text_windows/secondary_text_window.h"
+#include "common/viewer_dialogs/view_and_paste_window.h"
+
+namespace vh::snipwatch {
+
+namespace {
+
+// Key codes of the scheme.
+enum Key : int {
+  kBackspace = 8, kTab = 9, kUp = 38, kDown = 40, kDelete = 46, kDigit0 = 48, kDigit1 = 49, kDigit4 = 52,
+  kA = 65, kB = 66, kF = 70, kI = 73, kL = 76, kR = 82, kS = 83, kU = 85, kV = 86, kX = 88, kF3 = 114, kF7 = 118
+};
+enum Shift : int { kShift = 1, kCtrl = 2, kAlt = 4 };
+
+QString boxCaption(int n) { return QStringLiteral(" Text box %1 ").arg(n); }
+
+}  // namespace
+
+void frmSnipwatch::wireEditors() {
+  for (int n = 1; n <= kBoxCount; ++n) {
+    TextControl *box = rtfBox(n);
+    connect(box, &TextControl::KeyDown, this, [this, box, n](int &key, int &shift) { editorKeyDown(box, n, key, shift); });
+    // Every character typed into a box but Esc alters it.
+    connect(box, &TextControl::KeyPress, this, [this](int &c) {
+      if (c != 27) BoxesAltered = 1;
+    });
+    // A change of the user's that no key reports (a paste or drop with
+    // the mouse, a dialog's change) alters the boxes too.
+    connect(box, &TextControl::Change, this, [this] {
+      if (fillingBoxes_ == 0) BoxesAltered = 1;
+    });
+    connect(box, &TextControl::MouseUp, this, [this, n](int button, int shift, int, int) {
+      if ((button & 1) && shift == kCtrl) ShowBoxLarge(n);
+    });
+    box->editor()->installEventFilter(this);
+  }
+  for (TextControl *large : {TXTextControl1, TXTextControl2})
+    connect(large, &TextControl::KeyDown, this, [this, large](int &key, int &shift) { editorKeyDown(large, 0, key, shift); });
+  connect(TXTextControl1, &TextControl::MouseUp, this, [this](int button, int shift, int, int) {
+    if ((button & 1) && shift == kCtrl) returnFromLargeEditor();
+  });
+  connect(TXTextControl2, &TextControl::Change, this, [this] { CumulativeTextAltered = true; });
+}
+
+int frmSnipwatch::boxOf(const QObject *watched) const {
+  for (int n = 1; n <= kBoxCount; ++n)
+    if (rtfBox(n)->editor() == watched) return n;
+  return 0;
+}
+
+// --- The key scheme -------------------------------------------------------
+
+void frmSnipwatch::editorKeyDown(TextControl *editor, int box, int &key, int &shift) {
+  const bool large = box == 0;
+  auto consume = [&key] { key = 0; };
+  if ((key == kS && shift == kCtrl + kAlt) || (key == kX && shift == kAlt)) {
+    ToggleListBarFocus();
+    return consume();
+  }
+  if (key == kV && shift == kCtrl + kAlt) {
+    consume();
+    return mnuClipStyles_Click();
+  }
+  if (key == kF7 && shift == kShift + kAlt) {
+    consume();
+    return StepDockstripWidth();
+  }
+  if ((key == kV || key == kX) && shift == kCtrl) {
+    BoxesAltered = 1;
+    return;
+  }
+  if (key == kBackspace || key == kDelete) {
+    BoxesAltered = 1;
+    return;
+  }
+  if (shift >= kCtrl + kShift) {
+    auto toggle = [&](int (TextControl::*get)() const, void (TextControl::*set)(int)) {
+      (editor->*set)((editor->*get)() ? 0 : 1);
+      BoxesAltered = 1;
+      consume();
+    };
+    if (key == kB) return toggle(&TextControl::fontBold, &TextControl::setFontBold);
+    if (key == kI) return toggle(&TextControl::fontItalic, &TextControl::setFontItalic);
+    if (key == kU) return toggle(&TextControl::fontUnderline, &TextControl::setFontUnderline);
+    if (key == kX) return toggle(&TextControl::fontStrikethru, &TextControl::setFontStrikethru);
+  }
+  if ((key == kDigit0 || key == kDigit1) && shift == kCtrl) {
+    consume();
+    BoxesAltered = 1;
+    FontDialog::run(*editor, this);
+    return;
+  }
+  if (key == kDigit4 && shift == kCtrl) {
+    consume();
+    BoxesAltered = 1;
+    ParagraphDialog::run(*editor, this);
+    return;
+  }
+  if ((key == kF || key == kR) && shift == kCtrl) {
+    consume();
+    FindReplaceDialog::run(*editor, this);
+    return;
+  }
+  if (key == kF3 && shift == kCtrl) {
+    editor->setControlChars(!editor->controlChars());
+    return consume();
+  }
+  if (large && key == kF3 && shift == kAlt) {
+    if (editor->viewMode() == TextControl::NormalView)
+      editor->setViewMode(TextControl::PageView);
+    else if (editor->viewMode() == TextControl::PageView)
+      editor->setViewMode(TextControl::NormalView);
+    return consume();
+  }
+  if (key == kA && shift == kCtrl) {
+    editor->setSelStart(0);
+    editor->setSelLength(-1);
+    return consume();
+  }
+  if (key == kTab && shift == 0) {
+    editor->setSelText(QStringLiteral("\t"));
+    BoxesAltered = 1;
+    return consume();
+  }
+  // Moving between boxes leaves the key to the box as well.
+  if (!large && key == kUp && shift == kCtrl) {
+    rtfBox(box == 1 ? kBoxCount : box - 1)->setFocus();
+    return;
+  }
+  if (!large && key == kDown && shift == kCtrl && box < kBoxCount) {
+    rtfBox(box + 1)->setFocus();
+    return;
+  }
+  if ((key == kL || key == kR) && (shift == kCtrl + kShift || shift == kCtrl + kAlt)) {
+    const int mode = shift == kCtrl + kAlt ? 1 : 0;
+    if (key == kL)
+      DockFormLeftOfMain(this, this, mode);
+    else
+      DockFormRightOfMain(this, this, mode);
+    return consume();
+  }
+}
+
+// --- One box large, and back ------------------------------------------------
+
+void frmSnipwatch::TellLeaveFullScreen() {
+  msgBox(QStringLiteral("Exit full screen mode [F5] and return to text boxes for this command."),
+         mb::OkOnly + mb::Information, QString(), this);
+}
+
+void frmSnipwatch::TellFullScreenOnly() {
+  msgBox(QStringLiteral("Only possible in full-screen mode; toggle with F5."), mb::OkOnly + mb::Information,
+         QString(), this);
+}
+
+void frmSnipwatch::ShowBoxLarge(int n) {
+  if (largeEditorShown() || cumulativeBoxShown()) return TellLeaveFullScreen();
+  LargeEditorFrame->show();
+  LargeEditorFrame->raise();
+  HideAllBoxes();
+  allInOne_ = false;
+  if (n >= 1 && n <= kBoxCount) {
+    TextControl *box = rtfBox(n);
+    box->setSelStart(0);
+    box->setSelLength(-1);
+    TXTextControl1->setText(QString());
+    TXTextControl1->setRtfSelText(box->rtfSelText());
+    setFrameCaption(LargeEditorFrame, boxCaption(n));
+    CurrentBox = n;
+    box->setSelLength(0);
+  }
+  QCoreApplication::processEvents();
+  TXTextControl1->setFocus();
+}
+
+void frmSnipwatch::returnFromLargeEditor() {
+  TXTextControl1->setSelStart(0);
+  TXTextControl1->setSelLength(-1);
+  // The view of all boxes in one belongs to no box: leaving it writes
+  // nothing back.
+  if (!allInOne_ && CurrentBox >= 1 && CurrentBox <= kBoxCount) {
+    TextControl *box = rtfBox(CurrentBox);
+    box->setText(QString());
+    box->setRtfSelText(TXTextControl1->rtfSelText());
+    // The edits made in the large editor are the user's.
+    BoxesAltered = 1;
+  }
+  LargeEditorFrame->hide();
+  allInOne_ = false;
+  ShowAllBoxes();
+}
+
+void frmSnipwatch::mnuViewBoxLarge_Click() {
+  CumulativeBoxFrame->hide();
+  if (largeEditorShown()) {
+    LargeEditorFrame->hide();
+    allInOne_ = false;
+    ShowAllBoxes();
+    rtfBox(1)->setFocus();
+    return;
+  }
+  ShowAllBoxes();
+  ShowBoxLarge(CurrentBox);
+  TXTextControl1->setFocus();
+}
+
+void frmSnipwatch::mnuAllInOne_Click() {
+  if (largeEditorShown()) return;
+  HideAllBoxes();
+  LargeEditorFrame->show();
+  LargeEditorFrame->raise();
+  allInOne_ = true;
+  setFrameCaption(LargeEditorFrame, QStringLiteral(" Contents of all boxes in one text "));
+  TXTextControl1->setText(QString());
+  TXTextControl1->setSelStart(0);
+  for (int n = 1; n <= kBoxCount; ++n) {
+    TextControl *box = rtfBox(n);
+    if (box->text().isEmpty()) continue;
+    TXTextControl1->setRtfSelText(box->rtfSelText());
+    TXTextControl1->setSelText(QStringLiteral("\n"));
+    TXTextControl1->setSelStart(TXTextControl1->textLength());
+  }
+}
+
+// --- Emptying, saving and appending one box ---------------------------------
+
+void frmSnipwatch::mnuEmpty_Click() {
+  if (largeEditorShown() || cumulativeBoxShown()) return TellLeaveFullScreen();
+  const int answer = msgBox(QStringLiteral("Empty all text boxes ?\r\n\r\nContents altered:  ") +
+                                (BoxesAltered == 1 ? QStringLiteral("YES") : QStringLiteral("NO")),
+                            mb::YesNo + mb::Question + mb::DefaultButton2, QString(), this);
+  if (answer != mb::Yes) return;
+  ++fillingBoxes_;
+  for (int n = 1; n <= kBoxCount; ++n) rtfBox(n)->setText(QString());
+  --fillingBoxes_;
+  BoxesAltered = 0;
+  // The next clip goes into box 1 again.
+  LastClipSlot = 0;
+}
+
+bool frmSnipwatch::saveEditorText(TextControl *editor, const QString &path) {
+  QString reason;
+  const QMetaObject::Connection told =
+      connect(editor, &TextControl::Error, this, [&reason](int, const QString &description) { reason = description; });
+  const bool saved = saveTextWithPage(*editor, path, TextFormatFromExtension(path, 0));
+  disconnect(told);
+  if (!saved) ReportSaveDeleteFailure(path, false, reason, FailureWording::ReasonSentence);
+  return saved;
+}
+
+void frmSnipwatch::mnuSaveAs_Click() {
+  if (!largeEditorShown()) return TellFullScreenOnly();
+  FileDialogRequest request;
+  request.kind = FileDialogRequest::Save;
+  request.title = QStringLiteral("Specify a name for file");
+  request.fileName = settings.text(line::CumulativeTextFile);
+  const std::optional<QString> chosen = RunFileDialog(request);
+  if (!chosen || chosen->isEmpty()) return;
+  settings.set(line::CumulativeTextFile, *chosen);
+  saveEditorText(TXTextControl1, *chosen);
+}
+
+void frmSnipwatch::mnuAppend_Click() {
+  if (!largeEditorShown()) return TellFullScreenOnly();
+  const std::optional<QString> chosen = chooseExistingRtfFile(QStringLiteral("Specify file to append text to"));
+  if (!chosen) return;
+  const QString path = *chosen;
+
+  QString reason;
+  if (!loadForAppend(*rtfTempText, path, &reason)) {
+    // A file that cannot be read whole is never written back.
+    msgBox(appendLoadFailureText(path, reason), mb::OkOnly + mb::Exclamation, QString(), this);
+    return;
+  }
+  const bool selection = TXTextControl1->selLength() > 0;
+  const int answer =
+      msgBox(QStringLiteral("Append ") + (selection ? QStringLiteral("selection") : QStringLiteral("text")) +
+                 QStringLiteral(" to start of this file (otherwise to end) ?\r\n\r\n") + path,
+             mb::YesNoCancel + mb::Question, QString(), this);
+  if (answer == mb::Cancel) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  if (!selection) {
+    TXTextControl1->setSelStart(0);
+    TXTextControl1->setSelLength(TXTextControl1->textLength());
+  }
+  const bool saved = appendAndSave(*rtfTempText, path, TXTextControl1->rtfSelText(), answer == mb::Yes, &reason);
+  QApplication::restoreOverrideCursor();
+  if (!saved) ReportSaveDeleteFailure(path, false, reason, FailureWording::ReasonSentence);
+}
+
+void frmSnipwatch::mnuSaveText_Click() {
+  if (!cumulativeBoxShown()) {
+    msgBox(QStringLiteral("Cumulative clipboard window not visible; toggle with Ctrl-Y."),
+           mb::OkOnly + mb::Information, QString(), this);
+    return;
+  }
+  FileDialogRequest request;
+  request.kind = FileDialogRequest::Save;
+  request.title = QStringLiteral("Save cumulative clipboard text to file");
+  request.fileName = CumulativeSaveName;
+  const std::optional<QString> chosen = RunFileDialog(request);
+  if (!chosen || chosen->isEmpty()) return;
+  CumulativeSaveName = *chosen;
+  // A failed save keeps the mark: the text is not on disk.
+  if (saveEditorText(TXTextControl2, *chosen)) CumulativeTextAltered = false;
+}
+
+// --- The clipboard into the current box -------------------------------------
+
+void frmSnipwatch::mnuClipStyles_Click() {
+  WhichTXControl->setText(QString());
+  const ViewAndPasteForm form =
+      ViewAndPasteForm::clipboardViewer(QStringLiteral("PasteWindow"), [](QWidget *over) { frmShowClip::showModalOver(over); });
+  const int result = frmViewAndPaste::showFor(*WhichTXControl, form, this);
+  if (result != 1) return;
+  if (CurrentBox < 1 || CurrentBox > kBoxCount) return;
+  WhichTXControl->setSelStart(0);
+  WhichTXControl->setSelLength(-1);
+  // The user's own change of the box.
+  rtfBox(CurrentBox)->setRtfSelText(WhichTXControl->rtfSelText());
+  BoxesAltered = 1;
+}
+
+// --- The cumulative text ---------------------------------------------------------
+
+void frmSnipwatch::mnuIntoClipboard_Click() {
+  if (!cumulativeBoxShown()) return;
+  if (CumulativeTextAltered) {
+    const int answer = msgBox(QStringLiteral("Text has been altered. Load file from disk nonetheless?\r\n"),
+                              mb::YesNo + mb::Question, QString(), this);
+    if (answer != mb::Yes) return;
+  }
+  LoadCumulativeTextFile(1);
+}
+
+}  // namespace vh::snipwatch

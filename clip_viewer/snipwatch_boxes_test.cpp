@@ -1,0 +1,693 @@
+// The boxes through the main window's own menus, keys and mouse: the key
+// scheme and the altered mark, one box large and back, all boxes in one,
+// the box files, saving and appending one box, the cumulative text, and
+// the clipboard pasted into a box through the view-and-paste window.
+
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include "clip_viewer/snipwatch_append.h"
+#include "clip_viewer/test_snipwatch_window.h"
+#include "common/core/launcher.h"
+#include "common/platform/system/test_write_limit.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/file_dialogs/file_information_window.h"
+#include "common/text_windows/closing_box.h"
+#include "common/text_windows/secondary_text_window.h"
+#include "common/viewer_dialogs/view_and_paste_window.h"
+
+namespace vh::snipwatch {
+namespace {
+
+class BoxesTest : public SnipwatchWindowTest {
+ protected:
+  void TearDown() override {
+    frmViewAndPaste::setRunner({});
+    frm_RTF_HTM::setRunner({});
+    setClosingBoxRunner({});
+    frmMyMsgBox::setRunner({});
+    frmTxtInfo::setRunner({});
+    setTextWindowPicker({});
+    setSaveNoticePause(500);
+    setProgramStarter({});
+    setUrlOpener({});
+    SnipwatchWindowTest::TearDown();
+  }
+  // The file dialogs answer with `answer` (nullopt: cancelled) and note
+  // what they were asked.
+  void answerDialogs(std::optional<QString> answer) {
+    setFileDialogHook([this, answer](const FileDialogRequest &r) {
+      asked << r;
+      return answer;
+    });
+  }
+  static void ctrlClick(TextControl *text) {
+    QTest::mouseClick(text->editor()->viewport(), Qt::LeftButton, Qt::ControlModifier, QPoint(5, 5));
+  }
+  void key(TextControl *text, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    text->setFocus();
+    QTest::keyClick(text->editor(), k, m);
+  }
+  QList<FileDialogRequest> asked;
+};
+
+// --- Keys and the altered mark ------------------------------------------------
+
+TEST_F(BoxesTest, TypingIntoABoxMarksItButEscapeAndACaptureDoNot) {
+  frmSnipwatch &w = start();
+  copyText("a clip");
+  EXPECT_EQ(w.BoxesAltered, 0);
+  key(w.rtfBox(3), Qt::Key_Escape);
+  EXPECT_EQ(w.BoxesAltered, 0);
+  EXPECT_EQ(w.CurrentBox, 3);
+  QTest::keyClicks(w.rtfBox(3)->editor(), "x");
+  EXPECT_EQ(w.BoxesAltered, 1);
+  EXPECT_EQ(w.rtfBox(3)->text(), "x");
+}
+
+TEST_F(BoxesTest, APasteWithoutKeysAndADropMarkTheBoxes) {
+  frmSnipwatch &w = start();
+  copyText("pasted");
+  w.BoxesAltered = 0;
+  // The middle button or the context menu pastes without a key.
+  w.rtfBox(5)->editor()->paste();
+  EXPECT_EQ(w.BoxesAltered, 1);
+  w.BoxesAltered = 0;
+  QMimeData drop;
+  drop.setText("dropped");
+  QWidget *viewport = w.rtfBox(6)->editor()->viewport();
+  const QPointF at(5, 5);
+  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &drop, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &enter);
+  QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &drop, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &move);
+  QDropEvent dropped(at, Qt::CopyAction, &drop, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &dropped);
+  EXPECT_EQ(w.rtfBox(6)->text(), "dropped");
+  EXPECT_EQ(w.BoxesAltered, 1);
+}
+
+TEST_F(BoxesTest, FormattingKeysToggleAndMarkWhileCtrlBIsTheMenus) {
+  frmSnipwatch &w = start();
+  TextControl *box = w.rtfBox(2);
+  box->setText("word");
+  w.BoxesAltered = 0;
+  key(box, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(box->selLength(), 4);
+  key(box, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(box->fontBold(), 1);
+  EXPECT_EQ(w.BoxesAltered, 1);
+  key(box, Qt::Key_B, Qt::AltModifier);
+  EXPECT_EQ(box->fontBold(), 0);
+  key(box, Qt::Key_I, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(box->fontItalic(), 1);
+  key(box, Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(box->fontStrikethru(), 1);
+  // Ctrl+B is "Save current box", which wants the full-screen view.
+  prompts().clear();
+  key(box, Qt::Key_B, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Only possible in full-screen mode; toggle with F5.");
+  EXPECT_EQ(box->text(), "word");
+  // A plain tab goes into the text, never to the next control.
+  box->setSelStart(4);
+  key(box, Qt::Key_Tab);
+  EXPECT_EQ(box->text(), "word\t");
+  EXPECT_TRUE(box->editor()->hasFocus());
+}
+
+TEST_F(BoxesTest, CtrlUpAndDownMoveBetweenTheBoxes) {
+  frmSnipwatch &w = start();
+  key(w.rtfBox(1), Qt::Key_Up, Qt::ControlModifier);
+  EXPECT_TRUE(w.rtfBox(12)->editor()->hasFocus());
+  EXPECT_EQ(w.CurrentBox, 12);
+  key(w.rtfBox(12), Qt::Key_Down, Qt::ControlModifier);
+  EXPECT_TRUE(w.rtfBox(12)->editor()->hasFocus());
+  key(w.rtfBox(4), Qt::Key_Down, Qt::ControlModifier);
+  EXPECT_EQ(w.CurrentBox, 5);
+}
+
+// --- One box large, and all in one --------------------------------------------
+
+TEST_F(BoxesTest, CtrlClickExpandsABoxAndWritesTheEditBackAsAnAlteration) {
+  frmSnipwatch &w = start();
+  w.rtfBox(7)->setText("seventh");
+  w.rtfBox(2)->setFocus();
+  w.BoxesAltered = 0;
+  // A right click or Ctrl+Shift expands nothing.
+  QTest::mouseClick(w.rtfBox(7)->editor()->viewport(), Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier,
+                    QPoint(5, 5));
+  EXPECT_FALSE(w.LargeEditorFrame->isVisible());
+  ctrlClick(w.rtfBox(7));
+  ASSERT_TRUE(w.LargeEditorFrame->isVisible());
+  EXPECT_EQ(w.frameCaption(w.LargeEditorFrame), " Text box 7 ");
+  EXPECT_EQ(w.CurrentBox, 7);
+  EXPECT_EQ(w.TXTextControl1->text(), "seventh");
+  EXPECT_FALSE(w.rtfBox(1)->isVisible());
+  w.TXTextControl1->setSelStart(0);
+  w.TXTextControl1->setSelText("the ");
+  ctrlClick(w.TXTextControl1);
+  EXPECT_FALSE(w.LargeEditorFrame->isVisible());
+  EXPECT_TRUE(w.rtfBox(7)->isVisible());
+  EXPECT_EQ(w.rtfBox(7)->text(), "the seventh");
+  // Written back by the user's own edit: the exit asks about it.
+  EXPECT_EQ(w.BoxesAltered, 1);
+}
+
+TEST_F(BoxesTest, F5ShowsTheCurrentBoxAndGoesBackWithoutWritingIt) {
+  frmSnipwatch &w = start();
+  w.rtfBox(4)->setText("four");
+  key(w.rtfBox(4), Qt::Key_F5);
+  ASSERT_TRUE(w.LargeEditorFrame->isVisible());
+  EXPECT_EQ(w.frameCaption(w.LargeEditorFrame), " Text box 4 ");
+  w.TXTextControl1->setText("changed");
+  // A box cannot be expanded over the large view.
+  prompts().clear();
+  w.ShowBoxLarge(3);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Exit full screen mode [F5] and return to text boxes for this command.");
+  w.toolButton("cmdViewBoxLarge")->click();
+  EXPECT_FALSE(w.LargeEditorFrame->isVisible());
+  EXPECT_EQ(w.rtfBox(4)->text(), "four");
+}
+
+TEST_F(BoxesTest, AllBoxesInOneJoinsTheFilledBoxesAndLeavingWritesNothingBack) {
+  frmSnipwatch &w = start();
+  w.rtfBox(9)->setText("nine");
+  w.rtfBox(3)->setText("three");
+  w.rtfBox(3)->setFocus();
+  w.BoxesAltered = 0;
+  key(w.rtfBox(3), Qt::Key_F12);
+  ASSERT_TRUE(w.LargeEditorFrame->isVisible());
+  EXPECT_EQ(w.frameCaption(w.LargeEditorFrame), " Contents of all boxes in one text ");
+  const QString all = w.TXTextControl1->text();
+  EXPECT_TRUE(all.startsWith("three")) << all.toStdString();
+  EXPECT_GT(all.indexOf("nine"), all.indexOf("three"));
+  EXPECT_EQ(w.CurrentBox, 3);
+  // A second F12 changes nothing.
+  w.TXTextControl1->setText("edited");
+  key(w.TXTextControl1, Qt::Key_F12);
+  EXPECT_EQ(w.TXTextControl1->text(), "edited");
+  // Ctrl and the left button leave the view; box 3 keeps its own text.
+  ctrlClick(w.TXTextControl1);
+  EXPECT_FALSE(w.LargeEditorFrame->isVisible());
+  EXPECT_EQ(w.rtfBox(3)->text(), "three");
+  EXPECT_EQ(w.rtfBox(9)->text(), "nine");
+  EXPECT_EQ(w.BoxesAltered, 0);
+}
+
+TEST_F(BoxesTest, EmptyAllBoxesAsksAndTheNextClipGoesIntoBoxOne) {
+  frmSnipwatch &w = start();
+  copyText("one");
+  copyText("two");
+  w.BoxesAltered = 1;
+  prompts().queueAnswer(mb::No);
+  key(w.rtfBox(1), Qt::Key_M, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Empty all text boxes ?\r\n\r\nContents altered:  YES");
+  EXPECT_EQ(w.rtfBox(1)->text(), "one");
+  prompts().queueAnswer(mb::Yes);
+  key(w.rtfBox(1), Qt::Key_M, Qt::ControlModifier);
+  EXPECT_TRUE(w.rtfBox(1)->text().isEmpty());
+  EXPECT_TRUE(w.rtfBox(2)->text().isEmpty());
+  EXPECT_EQ(w.BoxesAltered, 0);
+  copyText("three");
+  EXPECT_EQ(w.rtfBox(1)->text(), "three");
+  EXPECT_TRUE(w.rtfBox(2)->text().isEmpty());
+}
+
+// --- Box files ------------------------------------------------------------------
+
+TEST_F(BoxesTest, SaveAllWritesTwelveFilesThatLoadPreviousReadsBack) {
+  frmSnipwatch &w = start();
+  w.rtfBox(2)->setText("second");
+  w.rtfBox(11)->setText("eleventh");
+  key(w.rtfBox(1), Qt::Key_S, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Text boxes saved to disk in this folder:\r\n\r\n" + programFolder());
+  for (int n = 1; n <= kBoxCount; ++n)
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("VH_Snipwatch_Text_%1.rtf").arg(n, 2, 10, QLatin1Char('0'))))) << n;
+  EXPECT_EQ(w.BoxesAltered, 0);
+
+  // Only two files left: the other boxes keep their text.
+  for (int n = 1; n <= kBoxCount; ++n)
+    if (n != 2 && n != 11) QFile::remove(path(QStringLiteral("VH_Snipwatch_Text_%1.rtf").arg(n, 2, 10, QLatin1Char('0'))));
+  w.rtfBox(2)->setText("gone");
+  w.rtfBox(5)->setText("kept");
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  w.toolButton("cmdLoadPrevious")->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Text boxes have been altered. Load contents from disk nonetheless?\r\n");
+  EXPECT_EQ(w.rtfBox(2)->text(), "second");
+  EXPECT_EQ(w.rtfBox(11)->text(), "eleventh");
+  EXPECT_EQ(w.rtfBox(5)->text(), "kept");
+  // Loading leaves the mark as it was.
+  EXPECT_EQ(w.BoxesAltered, 1);
+}
+
+TEST_F(BoxesTest, ABoxThatCannotBeSavedIsNamedAndTheExitKeepsTheEdits) {
+  frmSnipwatch &w = start();
+  QDir().mkpath(path("VH_Snipwatch_Text_03.rtf"));  // a folder where the file should go
+  w.rtfBox(3)->setText("precious");
+  ASSERT_EQ(w.BoxesAltered, 1);
+  prompts().queueAnswer(mb::Yes);
+  w.close();
+  ASSERT_GE(prompts().messages.size(), 3);
+  EXPECT_TRUE(prompts().messages[1].text.startsWith("Cannot save this file :")) << prompts().messages[1].text.toStdString();
+  EXPECT_TRUE(prompts().messages[1].text.contains("VH_Snipwatch_Text_03.rtf"));
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(w.BoxesAltered, 1);
+  EXPECT_TRUE(QFile::exists(path("VH_Snipwatch_Text_04.rtf")));
+}
+
+TEST_F(BoxesTest, LargeViewsRefuseSaveAllAndLoadButNotTheFolder) {
+  frmSnipwatch &w = start();
+  key(w.rtfBox(1), Qt::Key_F5);
+  prompts().clear();
+  w.toolButton("cmdAutosaveTextBoxes")->click();
+  key(w.TXTextControl1, Qt::Key_L, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  for (const auto &m : prompts().messages)
+    EXPECT_EQ(m.text, "Exit full screen mode [F5] and return to text boxes for this command.");
+  EXPECT_FALSE(QFile::exists(path("VH_Snipwatch_Text_01.rtf")));
+}
+
+// --- Saving and appending one box ---------------------------------------------
+
+TEST_F(BoxesTest, SaveCurrentBoxWritesTheLargeEditorUnderTheChosenName) {
+  frmSnipwatch &w = start();
+  w.rtfBox(1)->setText("box one");
+  key(w.rtfBox(1), Qt::Key_F5);
+  w.TXTextControl1->setText("edited in the editor");
+  answerDialogs(path("one.txt"));
+  key(w.TXTextControl1, Qt::Key_B, Qt::ControlModifier);
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_EQ(asked[0].title, "Specify a name for file");
+  EXPECT_EQ(asked[0].fileName, "Snipwatch_Contents.rtf");
+  EXPECT_EQ(readFile("one.txt"), "edited in the editor");
+  EXPECT_EQ(w.settings.text(line::CumulativeTextFile), path("one.txt"));
+
+  // A failed save says so and names the file.
+  QDir().mkpath(path("taken.rtf"));
+  answerDialogs(path("taken.rtf"));
+  prompts().clear();
+  w.toolButton("cmdSaveAs")->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :"));
+}
+
+TEST_F(BoxesTest, AppendPutsTheBoxAtTheEndAfterTheSeparatorOrAtTheStart) {
+  frmSnipwatch &w = start();
+  writeFile("notes.txt", "old line");
+  w.rtfBox(1)->setText("new text");
+  key(w.rtfBox(1), Qt::Key_F5);
+  answerDialogs(path("notes.txt"));
+  prompts().queueAnswer(mb::No);  // at the end
+  key(w.TXTextControl1, Qt::Key_D, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Append text to start of this file (otherwise to end) ?\r\n\r\n" + path("notes.txt"));
+  const QString sep = QString("+-").repeated(32) + "+";
+  EXPECT_EQ(sep.size(), 65);
+  EXPECT_EQ(readFile("notes.txt"), "old line\r\n\r\n" + sep.toLatin1() + "\r\n\r\nnew text\r\n");
+
+  writeFile("start.txt", "old");
+  answerDialogs(path("start.txt"));
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  w.toolButton("cmdAppend")->click();
+  EXPECT_EQ(readFile("start.txt"), "\r\nnew text\r\nold");
+
+  // Cancel leaves the file as it was.
+  prompts().queueAnswer(mb::Cancel);
+  w.toolButton("cmdAppend")->click();
+  EXPECT_EQ(readFile("start.txt"), "\r\nnew text\r\nold");
+}
+
+TEST_F(BoxesTest, AFileThatCannotBeReadWholeIsNeverWrittenBack) {
+  frmSnipwatch &w = start();
+  const QByteArray broken = "{\\rtf1\\ansi {\\fonttbl{\\f0 Arial;}}\\f0 old text \\par{\\b unclosed";
+  writeFile("broken.rtf", broken);
+  w.rtfBox(1)->setText("new");
+  key(w.rtfBox(1), Qt::Key_F5);
+  answerDialogs(path("broken.rtf"));
+  key(w.TXTextControl1, Qt::Key_D, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot read this file whole; nothing was appended :"))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(readFile("broken.rtf"), broken);
+}
+
+TEST_F(BoxesTest, AFileItsFormatCannotWriteBackWholeIsNotRewritten) {
+  frmSnipwatch &w = start();
+  const QByteArray odd("<p>a backspace \x08 in HTML</p>");
+  writeFile("odd.htm", odd);
+  w.rtfBox(1)->setText("new");
+  key(w.rtfBox(1), Qt::Key_F5);
+  answerDialogs(path("odd.htm"));
+  key(w.TXTextControl1, Qt::Key_D, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("characters its format cannot keep"));
+  EXPECT_EQ(readFile("odd.htm"), odd);
+  // Plain text under a rich-text name is not rewritten as rich text.
+  const QByteArray plain("plain words");
+  writeFile("plain.rtf", plain);
+  answerDialogs(path("plain.rtf"));
+  prompts().clear();
+  key(w.TXTextControl1, Qt::Key_D, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("holds plain text"));
+  EXPECT_EQ(readFile("plain.rtf"), plain);
+}
+
+TEST_F(BoxesTest, AnAppendThatCannotBeWrittenKeepsTheOldFileAndSaysSo) {
+  frmSnipwatch &w = start();
+  const QByteArray old = QByteArray("old text ").repeated(20);
+  writeFile("full.txt", old);
+  w.rtfBox(1)->setText(QString("box text ").repeated(200));
+  key(w.rtfBox(1), Qt::Key_F5);
+  answerDialogs(path("full.txt"));
+  prompts().queueAnswer(mb::No);
+  {
+    test::WriteLimit limit(200);
+    ASSERT_TRUE(limit.active());
+    w.toolButton("cmdAppend")->click();
+  }
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[1].text.startsWith("Cannot save this file :"));
+  EXPECT_EQ(readFile("full.txt"), old);
+}
+
+// --- The cumulative text ------------------------------------------------------------
+
+TEST_F(BoxesTest, SavingTheCumulativeTextClearsItsMarkOnlyWhenWritten) {
+  frmSnipwatch &w = start();
+  key(w.rtfBox(1), Qt::Key_T, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Cumulative clipboard window not visible; toggle with Ctrl-Y.");
+  key(w.rtfBox(1), Qt::Key_Y, Qt::ControlModifier);
+  copyText("collected");
+  EXPECT_TRUE(w.CumulativeTextAltered);
+
+  QDir().mkpath(path("busy.rtf"));
+  answerDialogs(path("busy.rtf"));
+  prompts().clear();
+  w.toolButton("cmdSaveText")->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :"));
+  EXPECT_TRUE(w.CumulativeTextAltered);
+
+  answerDialogs(path("all.txt"));
+  w.toolButton("cmdSaveText")->click();
+  EXPECT_EQ(asked.last().fileName, path("busy.rtf"));  // the name chosen before
+  EXPECT_EQ(readFile("all.txt"), "collected\r\n");
+  EXPECT_FALSE(w.CumulativeTextAltered);
+}
+
+TEST_F(BoxesTest, GetFileForTheCumulativeClipboardAsksAndACancelLoadsNothing) {
+  writeFile("Snipwatch_Contents.rtf", "{\\rtf1\\ansi preset\\par}");
+  frmSnipwatch &w = start();
+  w.menuAction("mnuCumulative")->trigger();
+  // Opened empty, the box took the preset file.
+  EXPECT_EQ(w.TXTextControl2->text().trimmed(), "preset");
+  EXPECT_FALSE(w.CumulativeTextAltered);
+  w.TXTextControl2->setText("typed");
+  ASSERT_TRUE(w.CumulativeTextAltered);
+  prompts().queueAnswer(mb::Yes);
+  answerDialogs(std::nullopt);
+  w.mnuIntoClipboard_Click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Text has been altered. Load file from disk nonetheless?\r\n");
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_EQ(asked[0].title, "Load file into text");
+  EXPECT_EQ(w.TXTextControl2->text(), "typed");
+
+  writeFile("other.txt", "from disk");
+  answerDialogs(path("other.txt"));
+  prompts().queueAnswer(mb::Yes);
+  w.mnuIntoClipboard_Click();
+  EXPECT_EQ(w.TXTextControl2->text(), "from disk");
+  EXPECT_FALSE(w.CumulativeTextAltered);
+}
+
+// --- The clipboard into a box ----------------------------------------------------------
+
+TEST_F(BoxesTest, F6PastesTheViewShownIntoTheCurrentBoxAsAnAlteration) {
+  frmSnipwatch &w = start();
+  copyText("from the clipboard");
+  w.rtfBox(4)->setText("");
+  w.rtfBox(4)->setFocus();
+  w.BoxesAltered = 0;
+  QStringList labels;
+  frmViewAndPaste::setRunner([&](frmViewAndPaste &v) {
+    EXPECT_EQ(v.windowTitle(), "Current contents of Windows clipboard");
+    labels << v.Label1->text();
+    v.cmdBasicRTF->click();
+    labels << v.Label1->text();
+    v.cmdBasicRTF->click();
+    labels << v.Label1->text();
+    v.mnuRetrieve->trigger();
+  });
+  key(w.rtfBox(4), Qt::Key_F6);
+  EXPECT_EQ(labels, QStringList({"full RTF", "basic RTF", "plain text"}));
+  EXPECT_EQ(w.rtfBox(4)->text(), "from the clipboard");
+  EXPECT_EQ(w.BoxesAltered, 1);
+  // Its place is kept in the settings.
+  EXPECT_GT(w.settings.number(line::PasteWindowWidth), 0);
+}
+
+TEST_F(BoxesTest, AClipboardWithoutTextIsNamedAndNothingIsHandedOver) {
+  frmSnipwatch &w = start();
+  auto *data = new QMimeData;
+  data->setImageData(QImage(4, 4, QImage::Format_RGB32));
+  QGuiApplication::clipboard()->setMimeData(data);
+  w.rtfBox(2)->setText("kept");
+  w.rtfBox(2)->setFocus();
+  w.BoxesAltered = 0;
+  QString notice;
+  frmViewAndPaste::setRunner([&](frmViewAndPaste &v) {
+    notice = v.TXTextControl1->text();
+    QTest::keyClick(v.cmdBasicRTF, Qt::Key_F12);  // retrieve
+  });
+  w.toolButton("cmdClip")->click();
+  EXPECT_TRUE(notice.contains("Windows clipboard contains  an image ")) << notice.toStdString();
+  EXPECT_TRUE(notice.contains("Click on \"All types\" above to view."));
+  EXPECT_EQ(w.rtfBox(2)->text(), "kept");
+  EXPECT_EQ(w.BoxesAltered, 0);
+}
+
+// --- Appearance and tools ---------------------------------------------------------
+
+TEST_F(BoxesTest, ACancelledButtonColourChangesNothingAndAChosenOneIsKept) {
+  frmSnipwatch &w = start();
+  const qint64 before = w.settings.number(line::ButtonColour);
+  setColourDialog([](QWidget *, const QColor &, bool) -> std::optional<QColor> { return std::nullopt; });
+  w.menuAction("mnuButtonColour")->trigger();
+  EXPECT_EQ(w.settings.number(line::ButtonColour), before);
+  setColourDialog([](QWidget *, const QColor &, bool) -> std::optional<QColor> { return QColor(0, 0, 255); });
+  w.menuAction("mnuButtonColour")->trigger();
+  EXPECT_EQ(w.settings.number(line::ButtonColour), 0xFF0000);
+  EXPECT_EQ(w.toolButton("cmdSettings")->palette().color(QPalette::Button), QColor(0, 0, 255));
+}
+
+TEST_F(BoxesTest, TheControlFontIsKeptAndItsUseAsked) {
+  frmSnipwatch &w = start();
+  setFontDialog([](QWidget *, const QFont &) -> std::optional<QFont> {
+    QFont f("Serif", 13);
+    f.setBold(true);
+    return f;
+  });
+  prompts().queueAnswer(mb::No);
+  w.menuAction("mnuContrlFont")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Use custom font for controls?\r\n\r\nCurrent value: NO");
+  EXPECT_EQ(w.settings.text(line::ControlFontName), "Serif");
+  EXPECT_EQ(w.settings.number(line::ControlFontSize), 13);
+  EXPECT_EQ(w.settings.number(line::ControlFontBold), -1);
+  EXPECT_EQ(w.settings.number(line::UseControlFont), 0);
+  prompts().queueAnswer(mb::Yes);
+  w.menuAction("mnuContrlFont")->trigger();
+  EXPECT_EQ(w.settings.number(line::UseControlFont), 1);
+}
+
+TEST_F(BoxesTest, TheProgramStartersNameWhatIsMissingAndOpenTheStorageFolder) {
+  frmSnipwatch &w = start();
+  QList<ProgramStart> started;
+  setProgramStarter([&started](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  // Neither the small explorer nor the text tool lies beside the program.
+  key(w.rtfBox(1), Qt::Key_F1, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("SmallExplorer")) << prompts().messages[0].text.toStdString();
+  prompts().clear();
+  w.toolButton("cmdScratchpad")->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("VH_Workbench"));
+  EXPECT_TRUE(started.isEmpty());
+
+  // Beside it, the small explorer gets the storage folder as one argument.
+  writeFile("SmallExplorer", "#!/bin/sh\n");
+  QFile::setPermissions(path("SmallExplorer"), QFile::permissions(path("SmallExplorer")) | QFile::ExeOwner);
+  prompts().clear();
+  w.toolButton("cmdScanner")->click();
+  ASSERT_EQ(started.size(), 1) << (prompts().messages.isEmpty() ? std::string() : prompts().messages[0].text.toStdString());
+  EXPECT_EQ(started[0].arguments, QStringList{programFolder()});
+
+  QList<QUrl> opened;
+  setUrlOpener([&opened](const QUrl &u) {
+    opened << u;
+    return true;
+  });
+  key(w.rtfBox(1), Qt::Key_F9, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened[0].toLocalFile(), programFolder());
+}
+
+// --- The notes window -----------------------------------------------------------------
+
+TEST_F(BoxesTest, F1OpensTheTopicalNotesInTheTextWindowWhereTheyAreEditedAndSaved) {
+  writeFile("notes.txt", "first note");
+  SnipwatchSettings s;
+  s.set(line::TopicalNotesFile, path("notes.txt"));
+  writeFile("VH_Snipwatch.ini", s.lines().serialize());
+  frmSnipwatch &w = start();
+  QString shown;
+  frm_RTF_HTM::setRunner([&shown](frm_RTF_HTM &t) {
+    shown = t.ThisTextCtrl->text();
+    t.ThisTextCtrl->setSelStart(t.ThisTextCtrl->textLength());
+    t.ThisTextCtrl->setSelText(", second note");
+    EXPECT_TRUE(t.Save());
+    t.close();
+  });
+  setSaveNoticePause(0);
+  key(w.rtfBox(1), Qt::Key_F1);
+  EXPECT_EQ(shown, "first note");
+  EXPECT_EQ(readFile("notes.txt"), "first note, second note");
+  EXPECT_GT(w.settings.number(line::RtfWindowWidth), 0);
+}
+
+TEST_F(BoxesTest, WithoutANotesFileTheTextWindowStartsANewTextNotAStandInName) {
+  frmSnipwatch &w = start();
+  QString file;
+  frm_RTF_HTM::setRunner([&file](frm_RTF_HTM &t) { file = t.FilePath; });
+  key(w.rtfBox(1), Qt::Key_F1);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("Cannot locate")) << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(file, "Untitled.rtf");
+  file.clear();
+  key(w.rtfBox(1), Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(file, "Untitled.rtf");
+}
+
+TEST_F(BoxesTest, TheNotesWindowHasTheClipboardViewersMenusButtonsAndKeys) {
+  writeFile("notes.rtf", "{\\rtf1\\ansi old note\\par}");
+  SnipwatchSettings s;
+  s.set(line::TopicalNotesFile, path("notes.rtf"));
+  writeFile("VH_Snipwatch.ini", s.lines().serialize());
+  frmSnipwatch &w = start();
+  setSaveNoticePause(0);
+  // A closing question would mean the text was not saved.
+  int closingQuestions = 0;
+  setClosingBoxRunner([&closingQuestions](QWidget *) {
+    ++closingQuestions;
+    Host::current().setValue(QStringLiteral("CloseFileDecision"), closedecision::NoSave);
+  });
+  QString caption;
+  QStringList menus, tips;
+  bool bold = false;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &t) {
+    // Shown and active, as the modal window is: its keys are its own.
+    t.show();
+    QApplication::setActiveWindow(&t);
+    caption = t.windowTitle();
+    for (QAction *m : t.menuBar->actions()) menus << m->text();
+    for (QPushButton *b : t.picToolbar->findChildren<QPushButton *>())
+      if (b->isVisibleTo(&t)) tips << b->toolTip();
+    TextControl *text = t.ThisTextCtrl;
+    text->setSelStart(0);
+    text->setSelLength(3);
+    text->setFocus();
+    QTest::keyClick(text->editor(), Qt::Key_B, Qt::AltModifier);
+    bold = text->fontBold() == 1;
+    text->setSelStart(text->textLength());
+    QTest::keyClicks(text->editor(), " added");
+    QTest::keyClick(text->editor(), Qt::Key_F12, Qt::ControlModifier);
+    t.close();
+  });
+  key(w.rtfBox(1), Qt::Key_F1);
+  EXPECT_EQ(caption, "File: " + path("notes.rtf"));
+  EXPECT_EQ(menus, QStringList({"&File", "&Edit", "&View"}));
+  EXPECT_EQ(tips.size(), 16) << tips.join(",").toStdString();
+  EXPECT_EQ(tips.first(), "Exit program");
+  EXPECT_EQ(tips.last(), "Windows Explorer");
+  EXPECT_TRUE(bold);
+  EXPECT_TRUE(readFile("notes.rtf").contains("added")) << readFile("notes.rtf").toStdString();
+  EXPECT_EQ(closingQuestions, 0);
+
+  // A new text is never saved under its stand-in name: Save asks for one.
+  int picks = 0;
+  setTextWindowPicker([&picks](const TextWindowPick &) -> std::optional<QString> {
+    ++picks;
+    return std::nullopt;
+  });
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &t) {
+    t.show();
+    QApplication::setActiveWindow(&t);
+    caption = t.windowTitle();
+    t.ThisTextCtrl->setText("draft");
+    QTest::keyClick(t.ThisTextCtrl->editor(), Qt::Key_F12, Qt::ControlModifier);
+    t.clearAltered();
+    t.close();
+  });
+  key(w.rtfBox(1), Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(caption, "File: Untitled.rtf");
+  EXPECT_EQ(picks, 1);
+  EXPECT_FALSE(QFile::exists(path("Untitled.rtf")));
+}
+
+TEST_F(BoxesTest, TheNotesWindowsClosingQuestionHasTheAnswersAloneAndCopyInfo) {
+  frmSnipwatch &w = start();
+  bool draftShown = true, clipShown = true;
+  QString copyCaption;
+  frmTxtInfo::setRunner([&copyCaption](frmTxtInfo &info) {
+    ASSERT_TRUE(info.cmdClip);
+    copyCaption = info.cmdClip->text();
+    info.cmdClip->click();
+  });
+  frmMyMsgBox::setRunner([&](frmMyMsgBox &box) {
+    EXPECT_EQ(box.windowTitle(), "Closing altered file...");
+    draftShown = box.cmdDrafts->isVisibleTo(&box);
+    clipShown = box.cmdClip->isVisibleTo(&box);
+    box.mnuFileInfo->trigger();
+    box.cmdNo->click();
+  });
+  frm_RTF_HTM::setRunner([](frm_RTF_HTM &t) {
+    t.ThisTextCtrl->setText("a new note");
+    t.close();
+  });
+  key(w.rtfBox(1), Qt::Key_N, Qt::ControlModifier);
+  EXPECT_FALSE(draftShown);
+  EXPECT_FALSE(clipShown);
+  EXPECT_EQ(copyCaption, "&Copy info");
+  const QString copied = QGuiApplication::clipboard()->text();
+  EXPECT_TRUE(copied.startsWith("\r\nCurrent File: Untitled.rtf\r\nPath: ")) << copied.toStdString();
+  EXPECT_TRUE(copied.contains("\r\nSize: 0\r\nSaved: (not yet saved!)\r\n\r\nTime: "));
+  EXPECT_TRUE(copied.endsWith("\r\n"));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages.last().text, "You can retrieve this text by pressing Ctrl-V or using the \"Paste\" option.");
+}
+
+}  // namespace
+}  // namespace vh::snipwatch

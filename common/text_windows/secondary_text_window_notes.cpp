@@ -1,0 +1,194 @@
+// The clipboard viewer's form of the secondary text window: the topical
+// notes or a new text in a small word-processing window with menus, a tool
+// bar and a key table of its own.  The text, its loading and saving, the
+// closing question and the place kept are the window's own.
+
+#include <QAction>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/window_placement.h"
+#include "common/platform/system/keys.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/secondary_text_window.h"
+
+namespace vh {
+
+void frm_RTF_HTM::buildNotesForm() {
+  auto *bar = new QMenuBar(this);
+  menuBar = bar;
+  static_cast<QVBoxLayout *>(layout())->setMenuBar(bar);
+  auto item = [this](QMenu *menu, const QString &caption, const QString &key, auto &&run) {
+    QAction *a = menu->addAction(caption);
+    if (!key.isEmpty()) {
+      a->setShortcut(QKeySequence(key));
+      a->setShortcutContext(Qt::WindowShortcut);
+    }
+    connect(a, &QAction::triggered, this, run);
+    return a;
+  };
+  auto explorer = [this] { ExploreFolder(QString(), this); };
+  auto controlChars = [this] { ThisTextCtrl->setControlChars(!ThisTextCtrl->controlChars()); };
+
+  QMenu *file = bar->addMenu(QStringLiteral("&File"));
+  mnuOpen = item(file, QStringLiteral("&Open file"), QStringLiteral("Ctrl+O"), [this] { OpenTextFile(); });
+  mnuNew = item(file, QStringLiteral("&New file"), QStringLiteral("Ctrl+N"), [this] { NewText(); });
+  file->addSeparator();
+  mnuSave = item(file, QStringLiteral("&Save    ( Ctrl-F12 )"), QStringLiteral("Ctrl+S"), [this] { NotesSave(); });
+  mnuSaveAs = item(file, QStringLiteral("Sa&ve as    ( Ctrl-Shift-S; F10 )"), QString(), [this] { SaveAs(); });
+  file->addSeparator();
+  item(file, QStringLiteral("&Windows Explorer"), QStringLiteral("Ctrl+Shift+F9"), explorer);
+  // Printing page by page belongs to the word processor's printing, which
+  // this window does not carry.
+  item(file, QStringLiteral("&Print text"), QStringLiteral("Ctrl+P"), [] { ShowOptionNotAvailable(); });
+  file->addSeparator();
+  mnuExit = item(file, QStringLiteral("E&xit    ( Alt-F4 )"), QString(), [this] { close(); });
+
+  QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
+  item(edit, QStringLiteral("&Find"), QStringLiteral("Ctrl+F"), [this] { FindAndReplace(); });
+  item(edit, QStringLiteral("&Replace"), QStringLiteral("Ctrl+R"), [this] { FindAndReplace(); });
+  edit->addSeparator();
+  item(edit, QStringLiteral("&All fonts    ( Ctrl-0 )"), QString(), [this] { FontDialog(); });
+  edit->addSeparator();
+  item(edit, QStringLiteral("&Insert table    ( Ctrl-Shift-3 )"), QString(), [] { ShowOptionNotAvailable(); });
+  item(edit, QStringLiteral("Format &table    ( Ctrl-8 )"), QString(), [this] { TableFormat(); });
+  item(edit, QStringLiteral("Text bo&x    ( Ctrl-Shift-B )"), QString(), [] { ShowOptionNotAvailable(); });
+  edit->addSeparator();
+  item(edit, QStringLiteral("Paragraph &settings    (Ctrl-4 )"), QString(), [this] { ParagraphFormatting(); });
+  item(edit, QStringLiteral("&Bullets / numbering"), QStringLiteral("Ctrl+F5"), [this] { BulletsAndNumbering(); });
+
+  QMenu *view = bar->addMenu(QStringLiteral("&View"));
+  item(view, QStringLiteral("&Centre on screen"), QStringLiteral("Ctrl+F2"), [this] { NotesCentreOnMain(); });
+  item(view, QStringLiteral("&Page settings    ( Ctrl-7 )"), QString(), [this] { PageSetup(); });
+  view->addSeparator();
+  item(view, QStringLiteral("&Formatting    ( Ctrl-F3 )"), QString(), controlChars);
+  item(view, QStringLiteral("&View mode  ( Alt-F3 )"), QString(), [this] { ToggleViewMode(); });
+
+  // The tool bar: the window's own buttons in place of the shared ones,
+  // which stay hidden (a save hides and shows these instead).
+  for (QPushButton *b : commandButtons_) b->hide();
+  commandButtons_.clear();
+  auto button = [this](const char *name, const QString &tip, auto &&run) {
+    auto *b = new QPushButton(tip, picToolbar);
+    b->setObjectName(QLatin1String(name));
+    b->setToolTip(tip);
+    b->setAutoDefault(false);
+    b->setFocusPolicy(Qt::NoFocus);
+    picToolbar->layout()->addWidget(b);
+    commandButtons_ << b;
+    connect(b, &QPushButton::clicked, this, run);
+  };
+  button("cmdExitProg", QStringLiteral("Exit program"), [this] { close(); });
+  button("cmdCentreOnScreen", QStringLiteral("Centre window on screen"), [this] { NotesCentreOnMain(); });
+  button("cmdFileNewButton", QStringLiteral("New file"), [this] { NewText(); });
+  button("cmdOpenFile", QStringLiteral("Open file"), [this] { OpenTextFile(); });
+  button("cmdFileSaveButton", QStringLiteral("Save current text"), [this] { NotesSave(); });
+  button("cmdSaveAs", QStringLiteral("Save file as..."), [this] { SaveAs(); });
+  button("cmdPrint", QStringLiteral("Print text"), [] { ShowOptionNotAvailable(); });
+  button("cmdFind", QStringLiteral("Find string"), [this] { FindAndReplace(); });
+  button("cmdFont", QStringLiteral("Select font"), [this] { FontDialog(); });
+  button("cmdCopyButton", QStringLiteral("Copy selected text"), [this] {
+    focusText();
+    ThisTextCtrl->copy();
+  });
+  button("cmdCutButton", QStringLiteral("Move selected text"), [this] {
+    focusText();
+    ThisTextCtrl->cut();
+    TextAltered = true;
+  });
+  button("cmdPasteButton", QStringLiteral("Paste selected text"), [this] {
+    focusText();
+    ThisTextCtrl->paste();
+    TextAltered = true;
+  });
+  button("cmdParagraph", QStringLiteral("Paragraph settings"), [this] { ParagraphFormatting(); });
+  button("cmdPage", QStringLiteral("Page settings"), [this] { PageSetup(); });
+  button("cmdViewMode", QStringLiteral("View mode"), [this] { ToggleViewMode(); });
+  button("cmdExplorer", QStringLiteral("Windows Explorer"), explorer);
+  // A notice of a running save still shows after the buttons.
+  picToolbar->layout()->removeWidget(lblFileName);
+  picToolbar->layout()->addWidget(lblFileName);
+}
+
+bool frm_RTF_HTM::NotesSave() {
+  // A text whose name holds "Untitled" has never been given a name.
+  if (FilePath.contains(QLatin1String("Untitled"))) return SaveAs();
+  return Save();
+}
+
+void frm_RTF_HTM::NotesCentreOnMain() {
+  if (isMaximized()) showNormal();
+  const QWidget *main = Host::current().mainWindow();
+  if (!main) return;
+  applyPlacement(this, centredOver(placementOf(main), 0.95));
+}
+
+void frm_RTF_HTM::notesKeyDown(int &vkCode, int &shiftSum) {
+  using namespace vh::shift;
+  const int key = vkCode, s = shiftSum;
+  auto is = [&](int k, int mods) { return key == k && s == mods; };
+  enum : int { kA = 65, kB = 66, kC = 67, kD = 68, kI = 73, kS = 83, kU = 85, kV = 86, kX = 88 };
+  enum : int { k0 = 48, k4 = 52, k7 = 55, k8 = 56, kF1 = 112, kF3 = 114, kF9 = 120, kF10 = 121, kF12 = 123 };
+  auto toggle = [this](int (TextControl::*get)() const, void (TextControl::*set)(int)) {
+    (ThisTextCtrl->*set)((ThisTextCtrl->*get)() ? 0 : 1);
+    TextAltered = true;
+  };
+  if (is(kF12, Ctrl)) {
+    NotesSave();
+  } else if (is(kS, Ctrl | Shift) || key == kF10) {
+    SaveAs();
+  } else if (is(kX, Ctrl)) {
+    focusText();
+    ThisTextCtrl->cut();
+    TextAltered = true;
+  } else if (is(kV, Ctrl)) {
+    focusText();
+    ThisTextCtrl->paste();
+    TextAltered = true;
+  } else if (is(kC, Ctrl)) {
+    focusText();
+    ThisTextCtrl->copy();
+  } else if (is(k0, Ctrl)) {
+    FontDialog();
+  } else if (is(k4, Ctrl)) {
+    ParagraphFormatting();
+  } else if (is(k7, Ctrl)) {
+    PageSetup();
+  } else if (is(k8, Ctrl)) {
+    TableFormat();
+  } else if (is(kB, Ctrl | Shift)) {
+    ShowOptionNotAvailable();
+  } else if (is(kF3, Ctrl)) {
+    ThisTextCtrl->setControlChars(!ThisTextCtrl->controlChars());
+  } else if (is(kF3, Alt)) {
+    ToggleViewMode();
+  } else if (is(kS, Alt)) {
+    TransposeCharacters();
+  } else if (is(kA, Ctrl)) {
+    ThisTextCtrl->setSelStart(0);
+    ThisTextCtrl->setSelLength(-1);
+  } else if (is(kB, Alt)) {
+    toggle(&TextControl::fontBold, &TextControl::setFontBold);
+  } else if (is(kU, Alt) || is(kU, Ctrl | Shift)) {
+    toggle(&TextControl::fontUnderline, &TextControl::setFontUnderline);
+  } else if (is(kI, Alt) || is(kI, Ctrl | Shift)) {
+    toggle(&TextControl::fontItalic, &TextControl::setFontItalic);
+  } else if (is(vk::Home, Ctrl | Shift)) {
+    PlainCharacterFormatting();
+  } else if (is(kD, Ctrl | Alt)) {
+    ToggleDesktop();
+  } else if (is(kX, Ctrl | Alt) || is(kF9, Ctrl | Shift)) {
+    ExploreFolder(QString(), this);
+  } else if (is(kF1, Ctrl)) {
+    RunSmallExplorer(QString());
+  } else {
+    return;
+  }
+  vkCode = 0;
+}
+
+}  // namespace vh
