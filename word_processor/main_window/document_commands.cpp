@@ -24,6 +24,7 @@
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/paragraph_dialogs.h"
 #include "common/text_windows/show_text_window.h"
+#include "word_processor/core/anchor_renumber.h"
 #include "word_processor/core/auto_correction.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_load.h"
@@ -66,6 +67,7 @@ void markAltered(DocumentWindow *w) {
 
 void info(const QString &text) { msgBox(text, mb::OkOnly | mb::Information); }
 
+inline constexpr int kMarkerTextColourLine = 317, kMarkerBackColourLine = 341;
 inline constexpr int kSortAscendingLine = 488, kCaseSensitiveSortLine = 1020, kKeywordEndMarkerLine = 102;
 inline constexpr int kQuotesLine = 49, kAutoCorrectionLine = 51;
 inline constexpr int kRemoveAllLineEndsLine = 1083, kLineEndBeforeTabLine = 1084, kTwoLineEndsLine = 1085,
@@ -279,7 +281,7 @@ void DocumentWindow::SortSelectionNow() {
     FocusActiveText();
     return;
   }
-  const bool ascending = s.number(kSortAscendingLine) != 0 || s.text(kSortAscendingLine).isEmpty();
+  const bool ascending = s.number(kSortAscendingLine) == 1;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QTextCursor undo(t->document());
   undo.beginEditBlock();
@@ -416,6 +418,14 @@ void DocumentWindow::KeyDown(int &key, int &shift) {
   }
 }
 
+void DocumentWindow::KeyUp(int &key, int &shift) {
+  if (shift != 6 || key < '1' || key > '6') return;
+  key = 0;
+  // The heading levels take their fonts from the heading-font file, whose
+  // commands are not built.
+  ShowOptionUnavailable();
+}
+
 void DocumentWindow::KeyPress(int &charCode) {
   // Tab was handled as a key.
   if (charCode == 9) {
@@ -467,7 +477,7 @@ void DocumentWindow::IndentByTab(int shift) {
     t->setAlignment(TextControl::AlignJustify);
   } else {
     const QList<int> tabs = t->tabPos();
-    const int step = !tabs.isEmpty() && tabs.first() > 0 ? tabs.first() : 567;
+    const int step = !tabs.isEmpty() && tabs.first() > 0 ? tabs.first() : G().IndentStep;
     t->setIndentL(std::max(0, t->indentL() + (shift == 1 ? -step : step)));
   }
   markAltered(this);
@@ -707,6 +717,31 @@ void DocumentWindow::addEditingCommands() {
     t->setSelStart(at);
     markAltered(this);
   };
+  // The comment marker (line 77) before the selection, marker and
+  // selection in the marker colours (lines 317 and 341).
+  c[QStringLiteral("InsertCommentMarker")] = [this, t] {
+    const QString marker = G().settings.text(line::CommentMarker);
+    if (!marker.isEmpty()) {
+      const int s = t->selStart(), n = t->selLength();
+      t->setFontBold(0);
+      t->setFontItalic(0);
+      t->setSelLength(0);
+      t->setSelText(marker);
+      t->setSelStart(s);
+      t->setSelLength(n + int(marker.size()));
+      t->setForeColor(long(G().settings.number(kMarkerTextColourLine)));
+      // A background never chosen (0) would hide the black marker.
+      if (const long back = long(G().settings.number(kMarkerBackColourLine)); back > 0) t->setTextBkColor(back);
+      t->setSelStart(s + int(marker.size()));
+      t->setSelLength(0);
+      markAltered(this);
+    }
+    FocusActiveText();
+  };
+  c[QStringLiteral("mnuBriefHelp_Clack")] = [this] {
+    ShowScribeBriefHelp(true, window());
+    FocusActiveText();
+  };
   c[QStringLiteral("EnterQuotes1")] = [this] { EnterPair(QStringLiteral("\u2018\u2019")); };
   c[QStringLiteral("EnterBrackets0")] = [this] { EnterPair(QStringLiteral("//")); };
   c[QStringLiteral("EnterBrackets1")] = [this] { EnterPair(QStringLiteral("[]")); };
@@ -773,8 +808,18 @@ void DocumentWindow::addEditingCommands() {
   };
   c[QStringLiteral("mnuExportToPDF_Clack")] = [this] { ExportToPdf(this); };
   // The point-of-exit marker's find, which the Main commands list offers
-  // beside the chooser.
-  c[QStringLiteral("mnuInsert_FindPointOfExit_Clack")] = [] { ShowOptionUnavailable(); };
+  // beside the chooser: the next marker from the caret on takes the caret.
+  c[QStringLiteral("mnuInsert_FindPointOfExit_Clack")] = [t] {
+    const int at = int(t->text().indexOf(QStringLiteral("[ Editing stopped here"), t->selStart()));
+    if (at >= 0) {
+      t->setSelStart(at);
+      t->setSelLength(0);
+    } else {
+      WarnNoStopMarker();
+    }
+    ScrollToCharPosition(t, t->selStart(), 0);
+    FocusActiveText();
+  };
 }
 
 }  // namespace vh::scribe

@@ -144,6 +144,7 @@ DocumentWindow::DocumentWindow(QWidget *parent) : DocumentWindowBase(parent) {
     for (auto it = commands_.cbegin(); it != commands_.cend(); ++it) documentCommandNames().insert(it.key());
   connect(TXTextControl1, &TextControl::KeyDown, this, [this](int &key, int &shift) { KeyDown(key, shift); });
   connect(TXTextControl1, &TextControl::KeyPress, this, [this](int &code) { KeyPress(code); });
+  connect(TXTextControl1, &TextControl::KeyUp, this, [this](int &key, int &shift) { KeyUp(key, shift); });
   connect(TXTextControl1, &TextControl::MouseDown, this, [this](int button, int shift, int, int) { MouseDown(button, shift); });
 }
 

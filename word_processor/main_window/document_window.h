@@ -66,6 +66,8 @@ class DocumentWindow : public DocumentWindowBase {
   bool handlesKey(int key, int shift) const;
   void KeyDown(int &key, int &shift);
   void KeyPress(int &charCode);
+  // Ctrl+Alt+1 to 6 when let go: the heading levels.
+  void KeyUp(int &key, int &shift);
   void IndentByTab(int shift);
   void EnterPair(const QString &pair);
   // The blitz search for the main window's blitz string: 1 forwards, 0

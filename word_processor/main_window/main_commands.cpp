@@ -14,11 +14,15 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <optional>
 
+#include "common/core/brief_help.h"
 #include "common/core/control_helpers.h"
+#include "common/core/host.h"
 #include "common/core/dispatcher.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
+#include "common/platform/system/units.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -287,7 +291,8 @@ bool RunCommandCode(const QString &code) {
       if (!main || !main->runCommand(target)) ShowOptionUnavailable();
       break;
     case DispatchRow::Window:
-      // The comment-file window and the key-press strings window.
+      // The comment-file window and the key-press strings window are not
+      // built.
       ShowOptionUnavailable();
       break;
     case DispatchRow::Help:
@@ -297,6 +302,31 @@ bool RunCommandCode(const QString &code) {
       break;
   }
   return true;
+}
+
+void ShowScribeBriefHelp(bool run, QWidget *parent) {
+  ScribeMainWindow *main = mainWindow();
+  if (!parent && main) parent = main;
+  BriefHelpCommands commands;
+  commands.entries = {QStringLiteral("  Alt-B    Your browser"),      QStringLiteral("  Ctrl-W   Website list"),
+                      QStringLiteral("  Ctrl-D   Show calendar"),     QStringLiteral("  Alt-F1   Notes utility"),
+                      QStringLiteral("  Ctrl-E   Text editor"),       QStringLiteral("  Ctrl-F1  Small explorer"),
+                      QStringLiteral("  Ctrl-Alt-D   Goto desktop"),  QStringLiteral("  Ctrl-Alt-X   Windows Explorer"),
+                      QStringLiteral("  Ctrl-Alt-F5  Webmail interface")};
+  commands.browser = [] { RunBrowser(QString()); };
+  commands.fullHelp = [] { ShowHelp(1); };
+  if (main) {
+    commands.topicalList = [main] { main->runCommand(QStringLiteral("mnuFile_TopicalList")); };
+    commands.yourProgram = [main] { main->runCommand(QStringLiteral("mnuMisc_MyProg")); };
+    commands.settings = [main] { main->runCommand(QStringLiteral("mnuMisc_Parameters")); };
+  }
+  SetDialogStatus(0);
+  const int chosen = ShowBriefHelp(commands, parent);
+  if (run && chosen >= 0) {
+    SetDialogStatus(1);
+    RunQuickCommand(QString(), parent);
+  }
+  SetDialogStatus(0);
 }
 
 void RunMainCommand() {
@@ -320,7 +350,7 @@ void RunMainCommand() {
 namespace line {
 inline constexpr int MainCommandsRow = 921, MainCommandsHeight = 922, MainCommandsWidth = 923, MainCommandsTop = 924,
                      MainCommandsLeft = 925, MainCommandsColour = 927, MainCommandsFont = 928,
-                     MainCommandsFontSize = 929, MainCommandsFind = 1145;
+                     MainCommandsFontSize = 929, MainCommandsListColour = 1144, MainCommandsFind = 1145;
 }
 
 frmMainCommands::frmMainCommands(QWidget *parent) : QDialog(parent) {
@@ -346,18 +376,18 @@ frmMainCommands::frmMainCommands(QWidget *parent) : QDialog(parent) {
   addMenuCommand(programs, "mnuExplorer", QStringLiteral("&Windows Explorer"), QStringLiteral("Ctrl+Shift+F9"),
                  [] { ExploreFolder(ActiveDocument() ? FolderOfActiveText() : QString()); });
   addMenuCommand(programs, "mnuBrowser", QStringLiteral("&Browser"), QStringLiteral("Ctrl+B"), [] { RunBrowser(QString()); });
-  addMenuCommand(programs, "mnuWebsites", QStringLiteral("Web&sites"), QStringLiteral("F9"), [] { ShowOptionUnavailable(); });
+  addMenuCommand(programs, "mnuWebsites", QStringLiteral("Web&sites"), QStringLiteral("F9"), [] { Host::current().showWebsiteList(); });
   addMenuCommand(programs, "mnuSmallExplorer", QStringLiteral("&Small Explorer"), QStringLiteral("Ctrl+F1"),
                  [] { OpenSmallExplorer(FolderOfActiveText()); });
   QMenu *view = menu->addMenu(QStringLiteral("&View"));
   addMenuCommand(view, "mnuFind", QStringLiteral("&Find string in grid"), QStringLiteral("Ctrl+F"), [this] { FindInCommandList(); });
   addMenuCommand(view, "mnuCentre", QStringLiteral("&Centre screen"), QStringLiteral("Ctrl+F2"), [this] { CentreOnScreen(); });
-  addMenuCommand(view, "mnuFont", QStringLiteral("F&ont for grid"), QStringLiteral("F8"), [] { ShowOptionUnavailable(); });
-  addMenuCommand(view, "mnuGridColour", QStringLiteral("&Grid colour"), QStringLiteral("Shift+F8"), [] { ShowOptionUnavailable(); });
-  addMenuCommand(view, "mnuListColour", QStringLiteral("&List colour"), QStringLiteral("Ctrl+Shift+F8"), [] { ShowOptionUnavailable(); });
+  addMenuCommand(view, "mnuFont", QStringLiteral("F&ont for grid"), QStringLiteral("F8"), [this] { ChooseTableFont(); });
+  addMenuCommand(view, "mnuGridColour", QStringLiteral("&Grid colour"), QStringLiteral("Shift+F8"), [this] { ChooseColour(false); });
+  addMenuCommand(view, "mnuListColour", QStringLiteral("&List colour"), QStringLiteral("Ctrl+Shift+F8"), [this] { ChooseColour(true); });
   QMenu *help = menu->addMenu(QStringLiteral("&Help"));
   addMenuCommand(help, "mnuFullHelp", QStringLiteral("Full &help"), QStringLiteral("F1"), [] { ShowHelp(1); });
-  addMenuCommand(help, "mnuBriefHelp", QStringLiteral("&Brief help"), QStringLiteral("Shift+F1"), [] { ShowOptionUnavailable(); });
+  addMenuCommand(help, "mnuBriefHelp", QStringLiteral("&Brief help"), QStringLiteral("Shift+F1"), [this] { ShowScribeBriefHelp(false, this); });
   addMenuCommand(help, "mnuMoreCommands", QStringLiteral("&More commands"), QStringLiteral("Ctrl+M"), [this] {
     ShowOptionUnavailable();
     close();
@@ -419,7 +449,7 @@ frmMainCommands::frmMainCommands(QWidget *parent) : QDialog(parent) {
   connect(cmdFindString, &QPushButton::clicked, this, [this] { FindInCommandList(); });
   connect(cmdCentreOnScreen, &QPushButton::clicked, this, [this] { CentreOnScreen(); });
   connect(cmdScanner, &QPushButton::clicked, this, [] { OpenSmallExplorer(FolderOfActiveText()); });
-  connect(cmdWebsites, &QPushButton::clicked, this, [] { ShowOptionUnavailable(); });
+  connect(cmdWebsites, &QPushButton::clicked, this, [] { Host::current().showWebsiteList(); });
   connect(cmdWord, &QPushButton::clicked, this, [] { StartOfficeProgram(QStringLiteral("WINWORD.EXE"), QString()); });
   connect(cmdExcel, &QPushButton::clicked, this, [] { StartOfficeProgram(QStringLiteral("EXCEL.EXE"), QString()); });
   connect(cmdPowerPoint, &QPushButton::clicked, this, [] { StartOfficeProgram(QStringLiteral("POWERPNT.EXE"), QString()); });
@@ -432,7 +462,9 @@ frmMainCommands::frmMainCommands(QWidget *parent) : QDialog(parent) {
 
   QApplication::setOverrideCursor(Qt::WaitCursor);
   buildListBar();
+  ListView1->setFont(tableFont());
   LoadCommandList();
+  ApplyColours();
   QApplication::restoreOverrideCursor();
   const ScribeSettings &s = G().settings;
   resize(std::max(int(s.number(line::MainCommandsWidth)) / 15, 760), std::max(int(s.number(line::MainCommandsHeight)) / 15, 520));
@@ -448,8 +480,60 @@ frmMainCommands::~frmMainCommands() = default;
 
 void frmMainCommands::showModal(QWidget *parent) {
   frmMainCommands window(parent);
-  CentreFormOnScreen(&window, parent);
+  // The place it was left at, kept inside the work area; the first time
+  // centred.
+  const ScribeSettings &s = G().settings;
+  if (s.number(line::MainCommandsWidth) > 0 && s.number(line::MainCommandsHeight) > 0) {
+    const TwipsRect saved{int(s.number(line::MainCommandsLeft)), int(s.number(line::MainCommandsTop)),
+                          pixelsToTwips(window.width()), pixelsToTwips(window.height())};
+    restoreWindowPlacement(&window, saved, parent ? parent->window() : nullptr);
+  } else {
+    CentreFormOnScreen(&window, parent);
+  }
   runModal(window);
+}
+
+QFont frmMainCommands::tableFont() const {
+  const ScribeSettings &s = G().settings;
+  QFont font = ListView1->font();
+  if (!s.text(line::MainCommandsFont).isEmpty()) font.setFamily(s.text(line::MainCommandsFont));
+  if (s.number(line::MainCommandsFontSize) > 0) font.setPointSize(int(s.number(line::MainCommandsFontSize)));
+  return font;
+}
+
+void frmMainCommands::ChooseTableFont() {
+  ScribeSettings &s = G().settings;
+  const QFont current = tableFont();
+  const std::optional<FontSetting> chosen =
+      ChooseFontSetting(this, {s.text(line::MainCommandsFont), int(s.number(line::MainCommandsFontSize)), current.bold()});
+  if (!chosen || chosen->name.isEmpty()) return;
+  s.set(line::MainCommandsFont, chosen->name);
+  s.set(line::MainCommandsFontSize, chosen->size);
+  ListView1->setFont(tableFont());
+}
+
+void frmMainCommands::ChooseColour(bool groupList) {
+  ScribeSettings &s = G().settings;
+  const int settingLine = groupList ? line::MainCommandsListColour : line::MainCommandsColour;
+  long colour = long(s.number(settingLine));
+  if (!ChooseColourSetting(this, true, colour)) return;
+  s.set(settingLine, qint64(colour));
+  ApplyColours();
+}
+
+void frmMainCommands::ApplyColours() {
+  // A colour never chosen (0, the settings' default) or none (-1) leaves
+  // the control's own.
+  const ScribeSettings &s = G().settings;
+  const auto apply = [](QWidget *w, long colour) {
+    if (colour <= 0) return;
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, colourFromValue(colour));
+    p.setColor(QPalette::AlternateBase, colourFromValue(colour));
+    w->setPalette(p);
+  };
+  apply(ListView1, long(s.number(line::MainCommandsColour)));
+  apply(List1, long(s.number(line::MainCommandsListColour)));
 }
 
 void frmMainCommands::buildListBar() {
@@ -673,8 +757,11 @@ void frmMainCommands::done(int result) {
   ScribeSettings &s = G().settings;
   if (QTreeWidgetItem *item = ListView1->currentItem()) s.set(line::MainCommandsRow, ListView1->indexOfTopLevelItem(item));
   s.set(line::MainCommandsFind, txtFindString->text());
-  s.set(line::MainCommandsWidth, width() * 15);
-  s.set(line::MainCommandsHeight, height() * 15);
+  const TwipsRect place = placementOf(this);
+  s.set(line::MainCommandsWidth, place.width);
+  s.set(line::MainCommandsHeight, place.height);
+  s.set(line::MainCommandsLeft, place.left);
+  s.set(line::MainCommandsTop, place.top);
   QDialog::done(result);
 }
 

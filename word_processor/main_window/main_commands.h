@@ -39,6 +39,10 @@ QList<CommandRecord> shippedCommandList();
 QString &ChosenCommand();
 QString &HelpTopic();
 
+// The brief-help window with the program's nine entries; with `run` the
+// chosen entry runs (the quick command), else the window only shows them.
+void ShowScribeBriefHelp(bool run, QWidget *parent = nullptr);
+
 // The whole pick-and-dispatch cycle.
 void RunMainCommand();
 // Runs one code as the dispatcher does; false when it names nothing.
@@ -67,6 +71,12 @@ class frmMainCommands : public QDialog, public ModalDriver<frmMainCommands> {
   void RunListBarItem(int row);
   void List1_Click(int index);
   void CentreOnScreen();
+  // The table's font, its colour and the group list's colour, each kept in
+  // the settings.
+  void ChooseTableFont();
+  void ChooseColour(bool groupList);
+  void ApplyColours();
+  QFont tableFont() const;
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;

@@ -21,9 +21,16 @@
 #include <QTextCursor>
 #include <QTextTable>
 #include <QTreeWidget>
+#include <QListWidget>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include "common/viewer_dialogs/recent_files_window.h"
+#include "common/core/brief_help.h"
+#include "common/core/control_helpers.h"
+#include "common/core/date_stamp_window.h"
+#include "common/file_dialogs/web_list_window.h"
+#include "word_processor/lists_and_settings/pdf_preview.h"
 #include "common/core/launcher.h"
 #include "common/core/file_helpers.h"
 #include "common/platform/system/positional_settings.h"
@@ -753,6 +760,219 @@ TEST_F(ScribeCommandsTest, ItsWindowsShowTheirControlsWholeOnBothScreens) {
   for (const QSize size : {vh::test::kLargeScreenWindow, vh::test::kSmallScreenWindow})
     faults << vh::test::layoutProblemsAt(main.get(), size);
   EXPECT_EQ(faults, QStringList()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// Codes the audit found dead: 8.4 starts the text tool through the main
+// window's own command, 4.9 finds the point-of-exit marker from the caret.
+TEST_F(ScribeCommandsTest, MainCommandsCodesOfTheScratchpadAndThePointOfExitRun) {
+  TextControl *t = startWith("one [ Editing stopped here --- Monday ]\r\ntwo [ Editing stopped here --- Tuesday ]");
+  ASSERT_TRUE(t);
+  QStringList started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s.program;
+    return true;
+  });
+  prompts().clear();
+  EXPECT_TRUE(RunCommandCode(QStringLiteral("8.4")));
+  setProgramStarter({});
+  const QString said = prompts().messages.isEmpty() ? QString() : prompts().messages[0].text;
+  EXPECT_FALSE(said.contains(QStringLiteral("not available"))) << said.toStdString();
+  EXPECT_TRUE(started.join(' ').contains(QStringLiteral("VH_Workbench")) || said.contains(QStringLiteral("VH_Workbench")))
+      << said.toStdString();
+  t->setSelStart(5);
+  prompts().clear();
+  EXPECT_TRUE(RunCommandCode(QStringLiteral("4.9")));
+  EXPECT_EQ(t->selStart(), int(t->text().indexOf(QStringLiteral("[ Editing stopped here --- Tuesday"))));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  // Past the last marker it says there is none and leaves the caret.
+  const int end = t->textLength();
+  t->setSelStart(end);
+  EXPECT_TRUE(RunCommandCode(QStringLiteral("4.9")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("No find for \"Editing stopped here\" marker"));
+  EXPECT_EQ(t->selStart(), end);
+}
+
+// The Main commands window's font and colours are chosen, kept and shown
+// again, and it opens where it was left.
+TEST_F(ScribeCommandsTest, TheMainCommandsWindowKeepsItsFontColoursAndPlace) {
+  ASSERT_TRUE(startWith("text"));
+  ASSERT_TRUE(writeWholeFile(path(kCommandListFileName), commandListBytes(shippedCommandList())));
+  setFontDialog([](QWidget *, const QFont &) { return std::optional<QFont>(QFont(QStringLiteral("Courier New"), 13)); });
+  setColourDialog([](QWidget *, const QColor &, bool) { return std::optional<QColor>(QColor(0x10, 0x20, 0x30)); });
+  QPoint left;
+  frmMainCommands::setRunner([&](frmMainCommands &w) {
+    w.show();
+    QApplication::processEvents();
+    for (const char *name : {"mnuFont", "mnuGridColour", "mnuListColour"}) {
+      QAction *a = w.menu->findChild<QAction *>(QLatin1String(name));
+      ASSERT_TRUE(a) << name;
+      a->trigger();
+    }
+    EXPECT_EQ(w.ListView1->font().pointSize(), 13);
+    EXPECT_EQ(w.ListView1->palette().color(QPalette::Base), QColor(0x10, 0x20, 0x30));
+    EXPECT_EQ(w.List1->palette().color(QPalette::Base), QColor(0x10, 0x20, 0x30));
+    w.move(w.x() + 40, w.y() + 30);
+    left = w.pos();
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("MenuMisc_MainCommands")));
+  setFontDialog({});
+  setColourDialog({});
+  EXPECT_EQ(G().settings.text(928), QStringLiteral("Courier New"));
+  EXPECT_EQ(G().settings.number(929), 13);
+  EXPECT_EQ(G().settings.number(927), 0x302010);
+  EXPECT_EQ(G().settings.number(1144), 0x302010);
+  EXPECT_GT(G().settings.number(925), 0);
+  QPoint reopened;
+  frmMainCommands::setRunner([&](frmMainCommands &w) {
+    reopened = w.pos();
+    EXPECT_EQ(w.ListView1->font().pointSize(), 13);
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("MenuMisc_MainCommands")));
+  EXPECT_LE(std::abs(reopened.x() - left.x()), 2);
+  EXPECT_LE(std::abs(reopened.y() - left.y()), 2);
+}
+
+// "Web&sites" and "&Brief help" open their windows; the brief help only
+// shows its entries from here.
+TEST_F(ScribeCommandsTest, TheMainCommandsWindowOpensTheWebsitesAndTheBriefHelp) {
+  ASSERT_TRUE(startWith("text"));
+  ASSERT_TRUE(writeWholeFile(path(kCommandListFileName), commandListBytes(shippedCommandList())));
+  int websites = 0, brief = 0, calendar = 0;
+  frmWebList::setRunner([&](frmWebList &w) {
+    ++websites;
+    w.close();
+  });
+  frmBriefHelp::setRunner([&](frmBriefHelp &w) {
+    ++brief;
+    EXPECT_EQ(w.List1->count(), 9);
+    EXPECT_EQ(w.List1->item(4)->text(), QStringLiteral("  Ctrl-E   Text editor"));
+    w.List1->setCurrentRow(2);
+    w.Proceed();
+  });
+  frmDateType::setRunner([&](frmDateType &w) {
+    ++calendar;
+    w.close();
+  });
+  prompts().clear();
+  frmMainCommands::setRunner([&](frmMainCommands &w) {
+    w.menu->findChild<QAction *>(QStringLiteral("mnuWebsites"))->trigger();
+    w.cmdWebsites->click();
+    w.menu->findChild<QAction *>(QStringLiteral("mnuBriefHelp"))->trigger();
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("MenuMisc_MainCommands")));
+  frmMainCommands::setRunner({});
+  EXPECT_EQ(websites, 2);
+  EXPECT_EQ(brief, 1);
+  EXPECT_EQ(calendar, 0);
+  // Alt+H in the text runs the chosen entry: the calendar.
+  key(active()->TXTextControl1, Qt::Key_H, Qt::AltModifier);
+  EXPECT_EQ(brief, 2);
+  EXPECT_EQ(calendar, 1);
+  EXPECT_EQ(G().settings.number(1096), 2);
+  frmWebList::setRunner({});
+  frmBriefHelp::setRunner({});
+  frmDateType::setRunner({});
+  for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.contains(QStringLiteral("not available")));
+}
+
+// Ctrl+Alt+1 to 6 are taken when let go and say their command is not built;
+// Tab indents by the stored tab width where the paragraph has no tab stop.
+TEST_F(ScribeCommandsTest, HeadingKeysAreTakenOnKeyUpAndTabIndentsByTheTabWidth) {
+  QByteArray settings;
+  for (int i = 1; i <= 1245; ++i) settings += (i == 60 ? QByteArray("851") : QByteArray()) + "\r\n";
+  writeFile(kSettingsFileName, settings);
+  TextControl *t = startWith("alpha\r\nbeta");
+  ASSERT_TRUE(t);
+  const QString before = t->text();
+  prompts().clear();
+  QTest::keyRelease(t->editor(), Qt::Key_3, Qt::ControlModifier | Qt::AltModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, kNotAvailable);
+  EXPECT_EQ(t->text(), before);
+  t->setSelStart(0);
+  t->setSelLength(3);
+  key(t, Qt::Key_Tab);
+  EXPECT_EQ(t->indentL(), 851);
+  EXPECT_EQ(t->text(), before);
+}
+
+// Alt+C puts the comment marker before the selection; Shift+Alt+F7 steps
+// the side bar's width and keeps the step.
+TEST_F(ScribeCommandsTest, AltCMarksACommentAndShiftAltF7WidensTheSideBar) {
+  TextControl *t = startWith("keep this");
+  ASSERT_TRUE(t);
+  G().settings.set(77, QStringLiteral("%%"));
+  t->setSelStart(5);
+  t->setSelLength(4);
+  key(t, Qt::Key_C, Qt::AltModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("keep %%this"));
+  EXPECT_EQ(t->selStart(), 7);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_Dockstrip")));
+  const int standard = main->picDockstrip->width();
+  prompts().clear();
+  key(t, Qt::Key_F7, Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_EQ(G().settings.number(1011), 1);
+  EXPECT_GT(main->picDockstrip->maximumWidth(), standard);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  for (int k = 0; k < 7; ++k) key(t, Qt::Key_F7, Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_EQ(G().settings.number(1011), 0);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.endsWith(QStringLiteral(" is the standard width of the Dockstrip.")));
+}
+
+// A sort order never set (line 488 empty) is the descending one.
+TEST_F(ScribeCommandsTest, LinesSortDescendingWhenNoOrderIsSet) {
+  TextControl *t = startWith("b\r\nc\r\na");
+  ASSERT_TRUE(t);
+  G().settings.set(488, QString());
+  key(t, Qt::Key_A, Qt::ControlModifier);
+  prompts().queueAnswer(mb::Yes);
+  key(t, Qt::Key_S, Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_TRUE(QString(t->text()).remove(QLatin1Char('\r')).startsWith(QStringLiteral("c\nb\na"))) << t->text().toStdString();
+  // Nor does the default 0.
+  G().settings.set(488, 0);
+  key(t, Qt::Key_A, Qt::ControlModifier);
+  prompts().queueAnswer(mb::Yes);
+  key(t, Qt::Key_S, Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_TRUE(QString(t->text()).remove(QLatin1Char('\r')).startsWith(QStringLiteral("c\nb\na"))) << t->text().toStdString();
+}
+
+// The tool bar has its one exit button, and the PDF preview shows the
+// pages of the page view.
+TEST_F(ScribeCommandsTest, TheToolBarHasOneExitAndThePdfPreviewTurnsToPageView) {
+  TextControl *t = startWith("text");
+  ASSERT_TRUE(t);
+  int exits = 0;
+  for (QAction *a : main->Picture1->actions()) exits += a->objectName() == QStringLiteral("cmdExit");
+  EXPECT_EQ(exits, 1);
+  if (t->viewMode() == TextControl::PageView) active()->ToggleViewMode();
+  ASSERT_EQ(t->viewMode(), TextControl::NormalView);
+  frm_Folio_Lens::setRunner([](frm_Folio_Lens &w) { w.close(); });
+  PreviewActiveDocumentAsPdf();
+  frm_Folio_Lens::setRunner({});
+  EXPECT_EQ(t->viewMode(), TextControl::PageView);
+}
+
+// Header codes are filled only in the parts the loaded texts flagged.
+TEST_F(ScribeCommandsTest, HeaderCodesAreFilledOnlyInFlaggedParts) {
+  start(writeFile(QStringLiteral("letter.rtf"), "{\\rtf1\\ansi{\\header Page # of @F\\par}Body\\par}"));
+  ASSERT_TRUE(active());
+  for (int &flag : G().HeaderFooterFlags) flag = 0;
+  const QString pdf = path(QStringLiteral("printed.pdf"));
+  setPrintDialogRunner([&](QPrinter &printer, int pages, PrintChoice &choice) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    choice.to = pages;
+    return true;
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Print")));
+  QPdfDocument printed;
+  ASSERT_EQ(printed.load(pdf), QPdfDocument::Error::None);
+  EXPECT_TRUE(printed.getAllText(0).text().contains(QStringLiteral("Page # of @F"))) << printed.getAllText(0).text().toStdString();
 }
 
 }  // namespace

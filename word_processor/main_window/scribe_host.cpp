@@ -93,6 +93,7 @@ void bindScribeSettings(Host &h) {
       {"WebList.Height", 817},
       {"WebList.Width", 818},
       {"ButtonSizeStep", 587},
+      {"BriefHelp.Choice", 1096},
       {"CustomPrograms.ListFile", 530},
       {"CustomPrograms.Top", 1202},
       {"CustomPrograms.Left", 1203},

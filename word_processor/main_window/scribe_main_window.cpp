@@ -74,6 +74,10 @@
 
 namespace vh::scribe {
 
+namespace {
+inline constexpr int kTabWidthLine = 60;
+}  // namespace
+
 CommandLine parseCommandLine(const QString &commandLine) {
   CommandLine out;
   if (commandLine.isEmpty()) return out;
@@ -318,6 +322,9 @@ void ScribeMainWindow::buildMenus() {
   };
   h[QStringLiteral("ResizeButtons")] = [this] { ResizeButtons(1); };
   h[QStringLiteral("cmdPrintPreview")] = [this] { cmdPrintPreview_Click(); };
+  h[QStringLiteral("mnuView_LoadScratchpad")] = [this] { mnuView_LoadScratchpad_Click(); };
+  h[QStringLiteral("mnuMisc_WebList")] = [] { Host::current().showWebsiteList(); };
+  h[QStringLiteral("SetDockstripWidth")] = [this] { SetDockstripWidth(1); };
   // Cascade, tile horizontally and tile vertically in turn.
   h[QStringLiteral("CycleWindowArrangement")] = [this] {
     static int next = 0;
@@ -366,7 +373,7 @@ void ScribeMainWindow::buildMenus() {
   }
   // Commands without a menu item of their own that keys and other windows
   // reach by name.
-  for (const char *name : {"cmdBrowseComments", "ToggleToolbar", "ResizeButtons", "CycleWindowArrangement", "cmdPrintPreview", "mnuSwitchFocus"}) {
+  for (const char *name : {"cmdBrowseComments", "mnuView_LoadScratchpad", "SetDockstripWidth", "ToggleToolbar", "ResizeButtons", "CycleWindowArrangement", "cmdPrintPreview", "mnuSwitchFocus"}) {
     const auto handler = h.constFind(QLatin1String(name));
     if (handler == h.constEnd()) continue;
     auto *a = new QAction(this);
@@ -432,9 +439,6 @@ void ScribeMainWindow::buildToolBar() {
   Picture1 = addToolBar(QStringLiteral("Toolbar"));
   Picture1->setObjectName(QStringLiteral("Picture1"));
   Picture1->setMovable(false);
-  QAction *exit = Picture1->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Exit program"));
-  exit->setObjectName(QStringLiteral("cmdExit"));
-  connect(exit, &QAction::triggered, this, &QWidget::close);
   QAction *open = Picture1->addAction(style()->standardIcon(QStyle::SP_DialogOpenButton), QStringLiteral("Open"));
   open->setObjectName(QStringLiteral("cmdOpen"));
   connect(open, &QAction::triggered, this, [] { LoadTextFiles(QString()); });
@@ -607,12 +611,15 @@ void ScribeMainWindow::startUp(const QString &commandLine) {
   txtBlitzFind->setText(blitz.remove(QLatin1Char('\r')).remove(QLatin1Char('\n')));
   ApplyMenuFont(menuBar());
   g.MeasureUnit = s.number(line::Centimetres) == 1 ? 2 : 1;
+  // The stored tab width is the step Tab indents by.
+  if (s.number(kTabWidthLine) > 0) g.IndentStep = int(s.number(kTabWidthLine));
   if (s.real(line::FileDialogFontSize) == 0) s.set(line::FileDialogFontSize, 8);
   if (s.text(line::FileDialogFontName).isEmpty()) s.set(line::FileDialogFontName, QStringLiteral("Segoe UI"));
   if (s.text(line::AutoCorrectionPunctuation).isEmpty()) s.set(line::AutoCorrectionPunctuation, defaultAutoCorrectionPunctuation());
   LoadAutoCorrectionList(0);
   picLoadedFiles->ArrangeLoadedFilesPanel();
   DisplaySideButtonBar();
+  SetDockstripWidth(0);
   ResizeButtons(0);
   ApplyDockstripColour();
 

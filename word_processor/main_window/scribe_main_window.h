@@ -120,6 +120,9 @@ class ScribeMainWindow : public QMainWindow, public Frame {
   // and the window style is not the flat one.
   void ApplyDockstripColour();
   void ResizeButtons(int andToggle);
+  // The side bar's width by its width step (settings line 1011); mode 1
+  // steps it first (0 the standard width, 1 to 7 wider ones).
+  void SetDockstripWidth(int mode);
   void SetDockstripRowCaption(int row);
   void RunDockstripCommand(int row);
   void FillProgramList();

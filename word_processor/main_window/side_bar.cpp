@@ -33,6 +33,7 @@ namespace vh::scribe {
 
 namespace {
 
+inline constexpr int kSideBarWidthLine = 1011, kStandardGridWidth = 120;
 inline constexpr int kShowSideBarLine = 570, kButtonSizeLine = 587, kFirstWebsiteBrowserLine = 536;
 inline constexpr int kSideBarColourLine = 599, kSideBarUsesButtonColourLine = 136, kButtonsInColourLine = 1014,
                      kWindows10StyleLine = 1019;
@@ -77,11 +78,11 @@ void ScribeMainWindow::buildSideBar() {
   iGrid1->setCurrentCell(0, 0);
   layout->addWidget(lblListBar);
   layout->addWidget(iGrid1, 1);
-  picDockstrip->setMinimumWidth(150);
   dock->setWidget(picDockstrip);
   addDockWidget(Qt::LeftDockWidgetArea, dock);
   connect(iGrid1, &QTableWidget::cellClicked, this, [this](int row, int) { RunDockstripCommand(row + 1); });
   iGrid1->installEventFilter(this);
+  SetDockstripWidth(0);
   DisplaySideButtonBar();
 }
 
@@ -105,6 +106,23 @@ void ScribeMainWindow::ApplyDockstripColour() {
   const QString grid = s.number(kSideBarUsesButtonColourLine) == 1 ? fill : kSideBarGrey.name();
   if (iGrid1) iGrid1->setStyleSheet(QStringLiteral("QTableWidget { background: %1; color: white; }").arg(grid));
   if (lblListBar) lblListBar->setStyleSheet(QStringLiteral("background: %1;").arg(grid));
+}
+
+void ScribeMainWindow::SetDockstripWidth(int mode) {
+  if (!picDockstrip) return;
+  ScribeSettings &s = G().settings;
+  int state = int(s.number(kSideBarWidthLine));
+  if (state < 0 || state > 7) state = 0;
+  if (mode == 1) state = state >= 7 ? 0 : state + 1;
+  s.set(kSideBarWidthLine, state);
+  // The standard width is the grid's own; the steps are 2,000 twips and
+  // 150 more each, the bar 120 twips wider than its grid.
+  const int grid = state == 0 ? kStandardGridWidth : twipsToPixels(2000 + 150 * (state - 1));
+  picDockstrip->setFixedWidth(grid + twipsToPixels(120));
+  if (lblListBar) lblListBar->setFixedWidth(grid);
+  if (mode == 1 && state == 0)
+    msgBox(QString::number(pixelsToTwips(grid)) + QStringLiteral(" is the standard width of the Dockstrip."),
+           mb::OkOnly | mb::Information);
 }
 
 void ScribeMainWindow::btnToggleDockstrip_Click() {

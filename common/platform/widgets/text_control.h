@@ -409,6 +409,8 @@ class TextControl : public QWidget {
   void ViewChanged();
   // vkCode 0 swallows the key.
   void KeyDown(int &vkCode, int &shift);
+  // The key let go; vkCode 0 swallows it.
+  void KeyUp(int &vkCode, int &shift);
   // Codes up to 255 are Windows-1252, larger ones Unicode; 0 swallows the
   // character, another code types that character instead.
   void KeyPress(int &charCode);
