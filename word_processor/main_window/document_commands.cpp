@@ -18,6 +18,7 @@
 #include "common/core/launcher.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/platform/system/ansi.h"
@@ -72,6 +73,7 @@ inline constexpr int kSortAscendingLine = 488, kCaseSensitiveSortLine = 1020, kK
 inline constexpr int kQuotesLine = 49, kAutoCorrectionLine = 51;
 inline constexpr int kRemoveAllLineEndsLine = 1083, kLineEndBeforeTabLine = 1084, kTwoLineEndsLine = 1085,
                      kAddTabLine = 1238, kJustifyLine = 312;
+inline constexpr int kAlterSpacingLine = 316, kLineSpacingNameLine = 698, kSpacingBeforeLine = 877, kSpacingAfterLine = 878;
 
 }  // namespace
 
@@ -166,13 +168,15 @@ void DocumentWindow::CleanTextNow() {
   };
   // One removal kind: asked ones are made as they are answered, the others
   // all at once; the range's end moves with what went.
+  // An empty question: removed without asking.
   auto removal = [&](const std::function<cleanup::MarkerResult(const QString &, const cleanup::Confirm &)> &find,
                      const QString &question) {
     removedSoFar = 0;
-    const cleanup::MarkerResult m = find(cleanup::workingText(doc), confirmer(question));
+    const cleanup::Confirm ask = question.isEmpty() ? cleanup::Confirm{} : confirmer(question);
+    const cleanup::MarkerResult m = find(cleanup::workingText(doc), ask);
     qsizetype removed = 0;
     for (const cleanup::Edit &e : m.edits) removed += e.length;
-    if (!r.confirm) pass(m.edits);
+    if (!ask) pass(m.edits);
     to -= removed;
     return !m.cancelled;
   };
@@ -181,14 +185,15 @@ void DocumentWindow::CleanTextNow() {
     goOn = removal([&](const QString &text, const cleanup::Confirm &c) { return cleanup::commentedLines(text, from, to, r.commentMarker, c); },
                    QStringLiteral("Remove this commented line ?"));
   if (goOn && r.keywordMarkers) {
+    // Keyword markers go without a question, even with "Confirm all
+    // removals" ticked.
     const ScribeSettings &s = G().settings;
-    goOn = removal([&](const QString &text, const cleanup::Confirm &c) {
+    removal([&](const QString &text, const cleanup::Confirm &c) {
       return cleanup::markerOccurrences(text, from, to, s.text(line::KeywordBeginMarker), c);
-    }, QStringLiteral("Remove this keyword marker ?"));
-    if (goOn)
-      goOn = removal([&](const QString &text, const cleanup::Confirm &c) {
-        return cleanup::markerOccurrences(text, from, to, s.text(kKeywordEndMarkerLine), c);
-      }, QStringLiteral("Remove this keyword marker ?"));
+    }, QString());
+    removal([&](const QString &text, const cleanup::Confirm &c) {
+      return cleanup::markerOccurrences(text, from, to, s.text(kKeywordEndMarkerLine), c);
+    }, QString());
   }
   if (goOn && r.tocMarkers)
     goOn = removal([&](const QString &text, const cleanup::Confirm &c) { return cleanup::tocMarkers(text, from, to, r.tocMarker, r.rangeEntry, c); },
@@ -234,6 +239,15 @@ void DocumentWindow::RemoveLineEnds() {
   c.setPosition(int(std::min<qsizetype>(paragraphStart, doc.characterCount() - 1)));
   t->editor()->setTextCursor(c);
   if (s.number(kJustifyLine) == 1) t->setAlignment(TextControl::AlignJustify);
+  if (s.number(kAlterSpacingLine) == 1) {
+    t->setIndentT(int(s.number(kSpacingBeforeLine)) * 50);
+    t->setIndentB(int(s.number(kSpacingAfterLine)) * 50);
+    const QString spacing = s.text(kLineSpacingNameLine);
+    if (spacing.contains(QLatin1String("Single"))) t->setLineSpacing(100);
+    else if (spacing.contains(QLatin1String("half"))) t->setLineSpacing(150);
+    else if (spacing.contains(QLatin1String("Double"))) t->setLineSpacing(200);
+    else t->setLineSpacingT(int(leadingNumber(spacing)));
+  }
   undo.endEditBlock();
   if (!edits.isEmpty()) markAltered(this);
   t->setControlChars(controlChars);
@@ -735,6 +749,24 @@ void DocumentWindow::addEditingCommands() {
       t->setSelStart(s + int(marker.size()));
       t->setSelLength(0);
       markAltered(this);
+    }
+    FocusActiveText();
+  };
+  // The zoom box: only a value of the zoom list is taken, and only once
+  // the window has been activated; the zoom of the present view keeps it.
+  c[QStringLiteral("cboZoom_Clack")] = [this, t] {
+    auto *main = dynamic_cast<ScribeMainWindow *>(G().frame);
+    if (FirstActivation != 0 || !main) {
+      FocusActiveText();
+      return;
+    }
+    const QString text = main->cboZoom->currentText().trimmed();
+    const int zoom = QString(text).remove(QLatin1Char('%')).trimmed().toInt();
+    bool listed = false;
+    for (const char *caption : kZoomItemCaptions) listed = listed || QString::fromLatin1(caption).chopped(1).toInt() == zoom;
+    if (listed) {
+      t->setZoomFactor(zoom);
+      (t->viewMode() == TextControl::PageView ? lblPageModeZoom : lblDraftModeZoom)->setText(QString::number(zoom));
     }
     FocusActiveText();
   };

@@ -975,5 +975,83 @@ TEST_F(ScribeCommandsTest, HeaderCodesAreFilledOnlyInFlaggedParts) {
   EXPECT_TRUE(printed.getAllText(0).text().contains(QStringLiteral("Page # of @F"))) << printed.getAllText(0).text().toStdString();
 }
 
+// The zoom box takes only the values of the zoom list; the program list
+// answers Enter and the focus keys.
+TEST_F(ScribeCommandsTest, TheZoomBoxChecksItsValueAndTheProgramListTakesItsKeys) {
+  TextControl *t = startWith("text");
+  ASSERT_TRUE(t);
+  active()->Form_Activate();
+  if (t->viewMode() == TextControl::PageView) active()->ToggleViewMode();
+  t->setZoomFactor(100);
+  auto choose = [this](const QString &value) {
+    const int row = main->cboZoom->findText(value);
+    ASSERT_GE(row, 0) << value.toStdString();
+    main->cboZoom->setCurrentIndex(row);
+    Q_EMIT main->cboZoom->activated(row);
+  };
+  choose(QStringLiteral("250%"));
+  EXPECT_EQ(t->zoomFactor(), 100);
+  choose(QStringLiteral("150%"));
+  EXPECT_EQ(t->zoomFactor(), 150);
+  EXPECT_EQ(active()->lblDraftModeZoom->text(), QStringLiteral("150"));
+  int websites = 0;
+  frmWebList::setRunner([&](frmWebList &w) {
+    ++websites;
+    w.close();
+  });
+  main->cboProgramList->setCurrentIndex(main->cboProgramList->findText(QStringLiteral("Websites")));
+  QTest::keyClick(main->cboProgramList, Qt::Key_Return);
+  frmWebList::setRunner({});
+  EXPECT_EQ(websites, 1);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_Dockstrip")));
+  main->show();
+  QApplication::processEvents();
+  main->cboProgramList->setFocus();
+  QTest::keyClick(main->cboProgramList, Qt::Key_X, Qt::AltModifier);
+  EXPECT_TRUE(main->iGrid1->hasFocus());
+}
+
+// Keyword markers go without a question even when the removals are to be
+// confirmed.
+TEST_F(ScribeCommandsTest, KeywordMarkersAreRemovedWithoutAQuestion) {
+  TextControl *t = startWith("a <<word>> b");
+  ASSERT_TRUE(t);
+  G().settings.set(101, QStringLiteral("<<"));
+  G().settings.set(102, QStringLiteral(">>"));
+  frmCleanText::setRunner([](frmCleanText &w) {
+    w.chkKeywordMarkers->setChecked(true);
+    w.chkConfirm->setChecked(true);
+    w.cmdProceed_Click();
+  });
+  prompts().clear();
+  t->setSelStart(0);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_CleanText")));
+  EXPECT_EQ(t->text(), QStringLiteral("a word b"));
+  for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.contains(QStringLiteral("keyword"))) << m.text.toStdString();
+}
+
+// Ctrl+Alt+J with "Alter line/paragraph spacing" gives the paragraph the
+// spacing of the settings.
+TEST_F(ScribeCommandsTest, RemovingLineEndsAltersTheSpacingWhenAsked) {
+  TextControl *t = startWith("one\r\ntwo\r\nthree and a long enough last line");
+  ASSERT_TRUE(t);
+  G().settings.set(316, 1);
+  G().settings.set(698, QStringLiteral(" Double"));
+  G().settings.set(877, 6);
+  G().settings.set(878, 4);
+  t->setSelStart(5);
+  prompts().queueAnswer(mb::Yes);
+  key(t, Qt::Key_J, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(t->lineSpacing(), 200);
+  EXPECT_EQ(t->indentT(), 300);
+  EXPECT_EQ(t->indentB(), 200);
+  // A number of its own goes to the exact spacing.
+  G().settings.set(698, QStringLiteral("240"));
+  t->setSelStart(0);
+  prompts().queueAnswer(mb::Yes);
+  key(t, Qt::Key_J, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(t->lineSpacingT(), 240);
+}
+
 }  // namespace
 }  // namespace vh::scribe

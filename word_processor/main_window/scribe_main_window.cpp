@@ -448,9 +448,7 @@ void ScribeMainWindow::buildToolBar() {
   cboZoom = objectNamed(new QComboBox(Picture1), "cboZoom");
   cboZoom->addItems(kZoomSteps);
   Picture1->addWidget(cboZoom);
-  connect(cboZoom, &QComboBox::activated, this, [this](int index) {
-    if (DocumentWindow *w = activeWindow()) w->TXTextControl1->setZoomFactor(kZoomSteps[index].chopped(1).toInt());
-  });
+  connect(cboZoom, &QComboBox::activated, this, [this] { forward(QStringLiteral("cboZoom_Clack")); });
   txtBlitzFind = objectNamed(new QLineEdit(Picture1), "txtBlitzFind");
   txtBlitzFind->setMaximumWidth(200);
   Picture1->addWidget(txtBlitzFind);

@@ -162,6 +162,7 @@ void ScribeMainWindow::FillProgramList() {
   cboProgramList->setCurrentIndex(0);
   Picture1->addWidget(cboProgramList);
   connect(cboProgramList, &QComboBox::activated, this, [this] { RunProgramListChoice(); });
+  cboProgramList->installEventFilter(this);
 }
 
 void ScribeMainWindow::RunProgramListChoice() {
@@ -247,6 +248,17 @@ bool ScribeMainWindow::sideBarKey(QObject *watched, QKeyEvent *event) {
     }
     if ((k.key == 'S' && k.shift == 6) || (k.key == 'X' && k.shift == 4)) {
       FocusActiveText();
+      return true;
+    }
+    return false;
+  }
+  if (watched == cboProgramList) {
+    if ((k.key == 'S' && k.shift == 6) || (k.key == 'X' && k.shift == 4)) {
+      runCommand(QStringLiteral("mnuSwitchFocus"));
+      return true;
+    }
+    if (k.key == vk::Enter && k.shift == 0) {
+      RunProgramListChoice();
       return true;
     }
     return false;
