@@ -33,6 +33,7 @@
 #include "word_processor/core/launch_by_type.h"
 #include "word_processor/core/printing.h"
 #include "word_processor/core/scribe_messages.h"
+#include "word_processor/core/table_reference.h"
 #include "word_processor/core/text_cleanup.h"
 #include "word_processor/editing_aids/find_string_window.h"
 #include "word_processor/editing_aids/find_window.h"
@@ -676,8 +677,18 @@ void DocumentWindow::addEditingCommands() {
       t->setTableCellAttribute(id, 1, 1, 11, 200);
       t->setTableCellAttribute(id, 1, 1, 10, 180);
       t->setTableCellAttribute(id, 1, 1, 12, 180);
+      // A line end one character back, the caret before it.
+      t->setSelLength(0);
+      t->setSelStart(std::max(0, t->selStart() - 1));
+      t->setSelText(QStringLiteral("\r\n"));
+      t->setSelStart(std::max(0, t->selStart() + t->selLength() - 1));
+      t->setSelLength(0);
       markAltered(this);
     }
+    focus();
+  };
+  c[QStringLiteral("mnuFormat_DeleteTableLines_Clack")] = [focus] {
+    DeleteTableRows();
     focus();
   };
   c[QStringLiteral("mnuFile_PageSetup_Clack")] = [this] { ShowPageSetup([this](int direction) { ShiftLeftMargin(direction); }); };

@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTextTable>
+#include <QTextBlock>
 #include <QTreeWidget>
 #include <QListWidget>
 #include <QPushButton>
@@ -1051,6 +1052,70 @@ TEST_F(ScribeCommandsTest, RemovingLineEndsAltersTheSpacingWhenAsked) {
   prompts().queueAnswer(mb::Yes);
   key(t, Qt::Key_J, Qt::ControlModifier | Qt::AltModifier);
   EXPECT_EQ(t->lineSpacingT(), 240);
+}
+
+// A merged cell is written once, not once for each column it covers.
+TEST_F(ScribeCommandsTest, TableToTextWritesAMergedCellOnce) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  QTextCursor c(t->document());
+  c.movePosition(QTextCursor::End);
+  QTextTable *table = c.insertTable(2, 2);
+  table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("wide"));
+  table->cellAt(1, 0).firstCursorPosition().insertText(QStringLiteral("a"));
+  table->cellAt(1, 1).firstCursorPosition().insertText(QStringLiteral("b"));
+  table->mergeCells(0, 0, 1, 2);
+  QString shown;
+  frmTableConvertParams::setRunner([](frmTableConvertParams &w) {
+    w.chkTabOrNewLine->setChecked(true);
+    w.cmdAllTables->click();
+  });
+  frmShowText::setRunner([&](frmShowText &w) { shown = w.rtfText->toPlainText(); });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFormat_TableToText")));
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("wide\na\tb\n"))) << shown.toStdString();
+}
+
+// The main window's "delete table rows" asks and then deletes the caret's
+// row; outside a table it says so.
+TEST_F(ScribeCommandsTest, TableRowsAreDeletedAfterTheQuestion) {
+  start(writeFile(QStringLiteral("table.rtf"),
+                  "{\\rtf1\\ansi\\trowd\\cellx1000 \\intbl one\\cell\\row\\trowd\\cellx1000 \\intbl two\\cell\\row\\pard after\\par}"));
+  ASSERT_TRUE(active());
+  TextControl *t = active()->TXTextControl1;
+  t->setSelStart(int(t->text().indexOf(QStringLiteral("two"))));
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFormat_DeleteTableLines")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Delete selected rows from the current table ?"));
+  EXPECT_FALSE(t->text().contains(QStringLiteral("two")));
+  EXPECT_TRUE(t->text().contains(QStringLiteral("one")));
+  EXPECT_TRUE(t->dataChanged());
+  t->setSelStart(t->textLength());
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFormat_DeleteTableLines")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Cursor not in table."));
+}
+
+// Ctrl+Alt+B puts a one-cell box at the caret, an empty line between it
+// and the text before, and the caret back at the end of that text.
+TEST_F(ScribeCommandsTest, TheBoxTableStandsApartFromTheTextBefore) {
+  TextControl *t = startWith("before\r\nafter");
+  ASSERT_TRUE(t);
+  t->setSelStart(6);
+  key(t, Qt::Key_B, Qt::ControlModifier | Qt::AltModifier);
+  const QTextBlock first = t->document()->begin();
+  EXPECT_EQ(first.text(), QStringLiteral("before"));
+  const QTextBlock gap = first.next();
+  EXPECT_TRUE(gap.text().isEmpty());
+  EXPECT_FALSE(QTextCursor(gap).currentTable());
+  QTextTable *table = QTextCursor(gap.next()).currentTable();
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->rows(), 1);
+  EXPECT_EQ(table->columns(), 1);
+  EXPECT_EQ(t->selStart(), 6);
+  EXPECT_TRUE(t->dataChanged());
 }
 
 }  // namespace

@@ -325,6 +325,7 @@ void ScribeMainWindow::buildMenus() {
   h[QStringLiteral("mnuView_LoadScratchpad")] = [this] { mnuView_LoadScratchpad_Click(); };
   h[QStringLiteral("mnuMisc_WebList")] = [] { Host::current().showWebsiteList(); };
   h[QStringLiteral("SetDockstripWidth")] = [this] { SetDockstripWidth(1); };
+  h[QStringLiteral("mnuFormat_DeleteTableLines")] = [this] { forward(QStringLiteral("mnuFormat_DeleteTableLines_Clack")); };
   // Cascade, tile horizontally and tile vertically in turn.
   h[QStringLiteral("CycleWindowArrangement")] = [this] {
     static int next = 0;
@@ -373,7 +374,7 @@ void ScribeMainWindow::buildMenus() {
   }
   // Commands without a menu item of their own that keys and other windows
   // reach by name.
-  for (const char *name : {"cmdBrowseComments", "mnuView_LoadScratchpad", "SetDockstripWidth", "ToggleToolbar", "ResizeButtons", "CycleWindowArrangement", "cmdPrintPreview", "mnuSwitchFocus"}) {
+  for (const char *name : {"cmdBrowseComments", "mnuView_LoadScratchpad", "SetDockstripWidth", "mnuFormat_DeleteTableLines", "ToggleToolbar", "ResizeButtons", "CycleWindowArrangement", "cmdPrintPreview", "mnuSwitchFocus"}) {
     const auto handler = h.constFind(QLatin1String(name));
     if (handler == h.constEnd()) continue;
     auto *a = new QAction(this);
