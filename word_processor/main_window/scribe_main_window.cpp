@@ -45,7 +45,6 @@
 #include "common/text_windows/text_format_helpers.h"
 #include "common/core/date_stamp_window.h"
 #include "word_processor/editing_aids/ascii_to_unicode.h"
-#include "word_processor/editing_aids/find_replace_strings.h"
 #include "word_processor/editing_aids/find_string_window.h"
 #include "word_processor/editing_aids/find_string_window.h"
 #include "word_processor/editing_aids/find_window.h"
@@ -286,7 +285,6 @@ void ScribeMainWindow::buildMenus() {
       frmSmallStrings::showModal(this);
     }
   };
-  h[QStringLiteral("mnuEdit_FindReplaceStrings")] = [this] { frmFindReplaceStrings::showModal(nullptr, nullptr, this); };
   h[QStringLiteral("mnuView_Dockstrip")] = [this] { btnToggleDockstrip_Click(); };
   h[QStringLiteral("mnuWindow_ScreenSize")] = [this] { ApplyScreenSizeChoice(this); };
   h[QStringLiteral("mnuWindow_ShowLoadedFiles")] = [this] {
