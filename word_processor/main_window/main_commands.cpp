@@ -22,6 +22,7 @@
 #include "common/core/dispatcher.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
+#include "common/text_windows/key_press_strings_window.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
@@ -291,9 +292,9 @@ bool RunCommandCode(const QString &code) {
       if (!main || !main->runCommand(target)) ShowOptionUnavailable();
       break;
     case DispatchRow::Window:
-      // The comment-file window and the key-press strings window are not
-      // built.
-      ShowOptionUnavailable();
+      // The comment-file window is not built.
+      if (target == QLatin1String("frmCtrlRet")) frmCtrlRet::showModal(main);
+      else ShowOptionUnavailable();
       break;
     case DispatchRow::Help:
       HelpTopic() = code;

@@ -23,6 +23,7 @@
 #include <QTextBlock>
 #include <QTreeWidget>
 #include <QListWidget>
+#include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -30,6 +31,7 @@
 #include "common/core/brief_help.h"
 #include "common/core/control_helpers.h"
 #include "common/core/date_stamp_window.h"
+#include "common/text_windows/key_press_strings_window.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "word_processor/lists_and_settings/pdf_preview.h"
 #include "common/core/launcher.h"
@@ -754,6 +756,9 @@ TEST_F(ScribeCommandsTest, ItsWindowsShowTheirControlsWholeOnBothScreens) {
   frmMainCommands::setRunner([&](frmMainCommands &w) { check(w); });
   frmCleanText::setRunner([&](frmCleanText &w) { check(w); });
   frmTableConvertParams::setRunner([&](frmTableConvertParams &w) { check(w); });
+  frmCtrlRet::setRunner([&](frmCtrlRet &w) { check(w); });
+  ASSERT_TRUE(RunCommandCode(QStringLiteral("4.5")));
+  frmCtrlRet::setRunner({});
   ASSERT_TRUE(main->runCommand(QStringLiteral("MenuMisc_MainCommands")));
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_CleanText")));
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFormat_TableToText")));
@@ -1116,6 +1121,40 @@ TEST_F(ScribeCommandsTest, TheBoxTableStandsApartFromTheTextBefore) {
   EXPECT_EQ(table->columns(), 1);
   EXPECT_EQ(t->selStart(), 6);
   EXPECT_TRUE(t->dataChanged());
+}
+
+// Code 4.5 opens the key-press strings window; its string and font are
+// what Ctrl+Shift+Enter then types, a black colour changes nothing.
+TEST_F(ScribeCommandsTest, TheKeyPressStringsWindowSetsWhatCtrlShiftEnterTypes) {
+  TextControl *t = startWith("");
+  ASSERT_TRUE(t);
+  setFontDialog([](QWidget *, const QFont &) { return std::optional<QFont>(QFont(QStringLiteral("Courier New"), 15)); });
+  QColor offered(Qt::black);
+  setColourDialog([&](QWidget *, const QColor &, bool) { return std::optional<QColor>(offered); });
+  int shown = 0;
+  frmCtrlRet::setRunner([&](frmCtrlRet &w) {
+    ++shown;
+    w.txtText[0]->setText(QStringLiteral("Yours"));
+    w.cmdFontSize[0]->click();
+    w.cmdFore[0]->click();  // black: kept as it was
+    offered = QColor(0, 0, 255);
+    w.cmdFore[1]->click();
+    w.cmdOK->click();
+  });
+  prompts().clear();
+  EXPECT_TRUE(RunCommandCode(QStringLiteral("4.5")));
+  setFontDialog({});
+  setColourDialog({});
+  frmCtrlRet::setRunner({});
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(G().settings.text(267), QStringLiteral("Yours"));
+  EXPECT_EQ(G().settings.text(887), QStringLiteral("Courier New"));
+  EXPECT_EQ(G().settings.number(888), 15);
+  EXPECT_EQ(G().settings.number(881), 0);
+  EXPECT_EQ(G().settings.number(883), 0xFF0000);
+  key(t, Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(t->text().startsWith(QStringLiteral("Yours"))) << t->text().toStdString();
 }
 
 }  // namespace
