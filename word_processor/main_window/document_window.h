@@ -83,6 +83,11 @@ class DocumentWindow : public DocumentWindowBase {
   // The mouse in the text (document_events.cpp): button 1 left, 2 right;
   // the context menus' codes.
   void MouseDown(int button, int shift);
+  // A click on a field: a table-of-contents entry turns to the page view,
+  // an anchor selects its target and a target its anchor; the tooltip of
+  // the field at the caret.
+  void FieldClick(int id);
+  void FieldTooltip(int id);
   class QMenu *contextMenu(bool forSelection);
   void RunSelectionMenuCode(int code);
   void RunGeneralMenuCode(int code);

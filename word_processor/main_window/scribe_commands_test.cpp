@@ -1157,5 +1157,41 @@ TEST_F(ScribeCommandsTest, TheKeyPressStringsWindowSetsWhatCtrlShiftEnterTypes) 
   EXPECT_TRUE(t->text().startsWith(QStringLiteral("Yours"))) << t->text().toStdString();
 }
 
+// A click on an anchor selects its target, one on the target its anchor;
+// the field at the caret shows its number and data as the tooltip.
+TEST_F(ScribeCommandsTest, AClickOnAnAnchorSelectsItsTargetAndBack) {
+  TextControl *t = startWith("");
+  ASSERT_TRUE(t);
+  main->show();
+  t->setSelText(QStringLiteral("see "));
+  t->setSelStart(t->textLength());
+  const int anchor = t->fieldInsert(QStringLiteral("ANCHOR"));
+  ASSERT_GT(anchor, 0);
+  t->setFieldCurrent(anchor);
+  t->setFieldData(QStringLiteral("AX-S1-3"));
+  t->setSelStart(t->textLength());
+  t->setSelText(QStringLiteral(" and then "));
+  t->setSelStart(t->textLength());
+  const int target = t->fieldInsert(QStringLiteral("TARGET"));
+  ASSERT_GT(target, 0);
+  t->setFieldCurrent(target);
+  t->setFieldData(QStringLiteral("TX-S1-3"));
+  t->setSelText(QStringLiteral(" end"));
+  QApplication::processEvents();
+  auto clickAt = [t](int position) {
+    QTextCursor c(t->document());
+    c.setPosition(position);
+    const QRect r = t->editor()->cursorRect(c);
+    QTest::mouseClick(t->editor()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(r.right() + 3, r.center().y()));
+  };
+  const QString text = t->text();
+  clickAt(int(text.indexOf(QStringLiteral("ANCHOR"))) + 1);
+  EXPECT_EQ(t->selText(), QStringLiteral("TARGET"));
+  clickAt(int(text.indexOf(QStringLiteral("TARGET"))) + 1);
+  EXPECT_EQ(t->selText(), QStringLiteral("ANCHOR"));
+  active()->FieldTooltip(anchor);
+  EXPECT_EQ(t->editor()->toolTip(), QStringLiteral("Field No. %1: AX-S1-3").arg(anchor));
+}
+
 }  // namespace
 }  // namespace vh::scribe

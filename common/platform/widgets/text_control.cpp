@@ -115,6 +115,8 @@ void TextControl::Editor::mouseReleaseEvent(QMouseEvent *event) {
   Q_EMIT owner_->MouseUp(int(event->button()), shiftState(event->modifiers()), pixelsToTwips(at.x()),
                          pixelsToTwips(at.y()));
   QTextEdit::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier && !textCursor().hasSelection())
+    owner_->reportFieldClick(at);
 }
 
 void TextControl::Editor::focusInEvent(QFocusEvent *event) {
