@@ -31,6 +31,8 @@
 #include "common/core/brief_help.h"
 #include "common/core/control_helpers.h"
 #include "common/core/date_stamp_window.h"
+#include "common/core/window_placement.h"
+#include "common/platform/system/units.h"
 #include "common/text_windows/key_press_strings_window.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "word_processor/lists_and_settings/pdf_preview.h"
@@ -830,15 +832,20 @@ TEST_F(ScribeCommandsTest, TheMainCommandsWindowKeepsItsFontColoursAndPlace) {
   EXPECT_EQ(G().settings.number(927), 0x302010);
   EXPECT_EQ(G().settings.number(1144), 0x302010);
   EXPECT_GT(G().settings.number(925), 0);
-  QPoint reopened;
+  // It opens where it was left, as far as the work area lets it.
+  TwipsRect reopened, expected;
   frmMainCommands::setRunner([&](frmMainCommands &w) {
-    reopened = w.pos();
+    reopened = placementOf(&w);
+    const std::optional<TwipsRect> area = workAreaOf(&w);
+    ASSERT_TRUE(area);
+    expected = FitFormIntoWorkArea(TwipsRect{pixelsToTwips(left.x()), pixelsToTwips(left.y()), reopened.width, reopened.height},
+                                   *area, false);
     EXPECT_EQ(w.ListView1->font().pointSize(), 13);
     w.close();
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("MenuMisc_MainCommands")));
-  EXPECT_LE(std::abs(reopened.x() - left.x()), 2);
-  EXPECT_LE(std::abs(reopened.y() - left.y()), 2);
+  EXPECT_LE(std::abs(reopened.left - expected.left), 30);
+  EXPECT_LE(std::abs(reopened.top - expected.top), 30);
 }
 
 // "Web&sites" and "&Brief help" open their windows; the brief help only
