@@ -820,8 +820,13 @@ TEST_F(ScribeCommandsTest, TheMainCommandsWindowKeepsItsFontColoursAndPlace) {
     EXPECT_EQ(w.ListView1->font().pointSize(), 13);
     EXPECT_EQ(w.ListView1->palette().color(QPalette::Base), QColor(0x10, 0x20, 0x30));
     EXPECT_EQ(w.List1->palette().color(QPalette::Base), QColor(0x10, 0x20, 0x30));
-    w.move(w.x() + 40, w.y() + 30);
+    // Near the top of the work area, off the centred place it opened at.
+    const std::optional<TwipsRect> area = workAreaOf(&w);
+    ASSERT_TRUE(area);
+    const int centred = w.y();
+    w.move(twipsToPixels(area->left + kWindowMargin), twipsToPixels(area->top + kWindowMargin) + 10);
     left = w.pos();
+    EXPECT_GT(std::abs(centred - left.y()), 5);
     w.close();
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("MenuMisc_MainCommands")));
@@ -832,20 +837,16 @@ TEST_F(ScribeCommandsTest, TheMainCommandsWindowKeepsItsFontColoursAndPlace) {
   EXPECT_EQ(G().settings.number(927), 0x302010);
   EXPECT_EQ(G().settings.number(1144), 0x302010);
   EXPECT_GT(G().settings.number(925), 0);
-  // It opens where it was left, as far as the work area lets it.
-  TwipsRect reopened, expected;
+  // It opens where it was left.
+  TwipsRect reopened;
   frmMainCommands::setRunner([&](frmMainCommands &w) {
     reopened = placementOf(&w);
-    const std::optional<TwipsRect> area = workAreaOf(&w);
-    ASSERT_TRUE(area);
-    expected = FitFormIntoWorkArea(TwipsRect{pixelsToTwips(left.x()), pixelsToTwips(left.y()), reopened.width, reopened.height},
-                                   *area, false);
     EXPECT_EQ(w.ListView1->font().pointSize(), 13);
     w.close();
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("MenuMisc_MainCommands")));
-  EXPECT_LE(std::abs(reopened.left - expected.left), 30);
-  EXPECT_LE(std::abs(reopened.top - expected.top), 30);
+  EXPECT_LE(std::abs(reopened.left - pixelsToTwips(left.x())), 30);
+  EXPECT_LE(std::abs(reopened.top - pixelsToTwips(left.y())), 30);
 }
 
 // "Web&sites" and "&Brief help" open their windows; the brief help only
