@@ -1201,5 +1201,25 @@ TEST_F(ScribeCommandsTest, AClickOnAnAnchorSelectsItsTargetAndBack) {
   EXPECT_EQ(t->editor()->toolTip(), QStringLiteral("Field No. %1: AX-S1-3").arg(anchor));
 }
 
+// The side bar's row under the pointer turns black on the light colour
+// with the hand pointer, and back when the pointer leaves.
+TEST_F(ScribeCommandsTest, TheSideBarRowUnderThePointerIsHighlighted) {
+  ASSERT_TRUE(startWith("text"));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_Dockstrip")));
+  main->show();
+  QApplication::processEvents();
+  QTableWidgetItem *item = main->iGrid1->item(2, 0);
+  ASSERT_TRUE(item);
+  QTest::mouseMove(main->iGrid1->viewport(), main->iGrid1->visualItemRect(item).center());
+  QApplication::processEvents();
+  EXPECT_EQ(item->background().color(), QColor(0xFF, 0xFF, 0xF7));
+  EXPECT_EQ(item->foreground().color(), QColor(Qt::black));
+  EXPECT_TRUE(main->iGrid1->testAttribute(Qt::WA_SetCursor));
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(main->iGrid1->viewport(), &leave);
+  EXPECT_EQ(item->background().style(), Qt::NoBrush);
+  EXPECT_FALSE(main->iGrid1->testAttribute(Qt::WA_SetCursor));
+}
+
 }  // namespace
 }  // namespace vh::scribe

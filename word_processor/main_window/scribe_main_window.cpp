@@ -490,6 +490,7 @@ void ScribeMainWindow::buildToolBar() {
 
 bool ScribeMainWindow::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::KeyPress && sideBarKey(watched, static_cast<QKeyEvent *>(event))) return true;
+  if (iGrid1 && watched == iGrid1->viewport() && event->type() == QEvent::Leave) HoverDockstripRow(-1);
   // A click on the status bar shows the active text's full path there.
   if (watched == TXStatusBar1 && event->type() == QEvent::MouseButtonPress)
     if (DocumentWindow *w = activeWindow()) TXStatusBar1->showMessage(w->caption());

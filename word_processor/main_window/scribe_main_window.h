@@ -123,6 +123,8 @@ class ScribeMainWindow : public QMainWindow, public Frame {
   // The side bar's width by its width step (settings line 1011); mode 1
   // steps it first (0 the standard width, 1 to 7 wider ones).
   void SetDockstripWidth(int mode);
+  // The side bar's row under the pointer (-1 when it left the grid).
+  void HoverDockstripRow(int row);
   void SetDockstripRowCaption(int row);
   void RunDockstripCommand(int row);
   void FillProgramList();
@@ -165,6 +167,7 @@ class ScribeMainWindow : public QMainWindow, public Frame {
                       std::function<void()> handler);
   QList<QAction *> commands_;
   CommandAvailability *availability_ = nullptr;
+  int hoveredDockstripRow_ = -1;
   bool exiting_ = false;
   bool exited_ = false;
 };

@@ -34,6 +34,7 @@ namespace vh::scribe {
 namespace {
 
 inline constexpr int kSideBarWidthLine = 1011, kStandardGridWidth = 120;
+inline constexpr long kHoverColour = 16252927;  // &HF7FFFF
 inline constexpr int kShowSideBarLine = 570, kButtonSizeLine = 587, kFirstWebsiteBrowserLine = 536;
 inline constexpr int kSideBarColourLine = 599, kSideBarUsesButtonColourLine = 136, kButtonsInColourLine = 1014,
                      kWindows10StyleLine = 1019;
@@ -82,6 +83,10 @@ void ScribeMainWindow::buildSideBar() {
   addDockWidget(Qt::LeftDockWidgetArea, dock);
   connect(iGrid1, &QTableWidget::cellClicked, this, [this](int row, int) { RunDockstripCommand(row + 1); });
   iGrid1->installEventFilter(this);
+  // The row under the pointer: the hand pointer, black on the light colour.
+  iGrid1->setMouseTracking(true);
+  iGrid1->viewport()->installEventFilter(this);
+  connect(iGrid1, &QTableWidget::cellEntered, this, [this](int row, int) { HoverDockstripRow(row); });
   SetDockstripWidth(0);
   DisplaySideButtonBar();
 }
@@ -89,6 +94,24 @@ void ScribeMainWindow::buildSideBar() {
 void ScribeMainWindow::SetDockstripRowCaption(int row) {
   if (!iGrid1 || row < 1 || row > 22) return;
   iGrid1->setItem(row - 1, 0, new QTableWidgetItem(QLatin1String(kDockstripRows[row - 1])));
+}
+
+void ScribeMainWindow::HoverDockstripRow(int row) {
+  if (!iGrid1) return;
+  // The row left goes back to the side bar's own colours.
+  if (QTableWidgetItem *left = iGrid1->item(hoveredDockstripRow_, 0)) {
+    left->setBackground(QBrush());
+    left->setForeground(QBrush());
+  }
+  hoveredDockstripRow_ = row;
+  QTableWidgetItem *entered = iGrid1->item(row, 0);
+  if (!entered) {
+    iGrid1->unsetCursor();
+    return;
+  }
+  iGrid1->setCursor(SideBarHandCursor());
+  entered->setBackground(colourFromValue(kHoverColour));
+  entered->setForeground(QColor(Qt::black));
 }
 
 void ScribeMainWindow::DisplaySideButtonBar() {
