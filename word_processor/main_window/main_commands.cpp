@@ -457,6 +457,13 @@ frmMainCommands::frmMainCommands(QWidget *parent) : QDialog(parent) {
   connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { Proceed(); });
   connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { List1_Click(List1->row(item)); });
   connect(iGridListBar, &QTableWidget::cellClicked, this, [this](int row, int) { RunListBarItem(row + 1); });
+  // The cell under the pointer: black on the light colour, white on grey
+  // again when the pointer leaves it.
+  iGridListBar->setMouseTracking(true);
+  iGridListBar->viewport()->installEventFilter(this);
+  connect(iGridListBar, &QTableWidget::cellEntered, this, [this](int row, int) {
+    HoverCommandRow(iGridListBar, hoveredTool_, row, QColor(147, 148, 157), QColor(Qt::white));
+  });
   for (QWidget *w : {static_cast<QWidget *>(ListView1), static_cast<QWidget *>(List1), static_cast<QWidget *>(txtFindString),
                      static_cast<QWidget *>(iGridListBar)})
     w->installEventFilter(this);
@@ -546,7 +553,10 @@ void frmMainCommands::buildListBar() {
   iGridListBar->setFixedWidth(132);
   iGridListBar->setEditTriggers(QAbstractItemView::NoEditTriggers);
   for (int r = 0; r < 9; ++r) {
-    iGridListBar->setItem(r, 0, new QTableWidgetItem(QLatin1String(captions[r])));
+    auto *cell = new QTableWidgetItem(QLatin1String(captions[r]));
+    cell->setBackground(QColor(147, 148, 157));
+    cell->setForeground(QColor(Qt::white));
+    iGridListBar->setItem(r, 0, cell);
     iGridListBar->setRowHeight(r, 32);
   }
   iGridListBar->setCurrentCell(0, 0);
@@ -687,6 +697,8 @@ void frmMainCommands::CentreOnScreen() {
 }
 
 bool frmMainCommands::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == iGridListBar->viewport() && event->type() == QEvent::Leave)
+    HoverCommandRow(iGridListBar, hoveredTool_, -1, QColor(147, 148, 157), QColor(Qt::white));
   if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
   if ((k.key == 'S' && k.shift == 6) || (k.key == 'X' && k.shift == 4)) {

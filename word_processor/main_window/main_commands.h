@@ -85,6 +85,7 @@ class frmMainCommands : public QDialog, public ModalDriver<frmMainCommands> {
  private:
   void buildListBar();
   int focusCycle_ = 0;
+  int hoveredTool_ = -1;
 };
 
 }  // namespace vh::scribe

@@ -1221,5 +1221,30 @@ TEST_F(ScribeCommandsTest, TheSideBarRowUnderThePointerIsHighlighted) {
   EXPECT_FALSE(main->iGrid1->testAttribute(Qt::WA_SetCursor));
 }
 
+// The Main commands window's quick tools light up under the pointer and
+// turn white on grey again when it leaves.
+TEST_F(ScribeCommandsTest, TheQuickToolUnderThePointerIsHighlighted) {
+  ASSERT_TRUE(startWith("text"));
+  bool shown = false;
+  frmMainCommands::setRunner([&](frmMainCommands &w) {
+    shown = true;
+    w.show();
+    QApplication::processEvents();
+    QTableWidgetItem *item = w.iGridListBar->item(1, 0);
+    ASSERT_TRUE(item);
+    QTest::mouseMove(w.iGridListBar->viewport(), w.iGridListBar->visualItemRect(item).center());
+    QApplication::processEvents();
+    EXPECT_EQ(item->background().color(), QColor(0xFF, 0xFF, 0xF7));
+    EXPECT_EQ(item->foreground().color(), QColor(Qt::black));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(w.iGridListBar->viewport(), &leave);
+    EXPECT_EQ(item->background().color(), QColor(147, 148, 157));
+    EXPECT_EQ(item->foreground().color(), QColor(Qt::white));
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("MenuMisc_MainCommands")));
+  EXPECT_TRUE(shown);
+}
+
 }  // namespace
 }  // namespace vh::scribe

@@ -7,6 +7,7 @@
 // every window's save question, the exit confirmation, then the settings,
 // the recent list and the timed backup copies.
 
+#include <QBrush>
 #include <QIcon>
 #include <QHash>
 #include <QMainWindow>
@@ -69,6 +70,12 @@ QList<AutoReloadLine> readAutoReloadList(const QString &listFile);
 // of an "/A-" list, one by one).
 bool handOverToRunningCopy(const QString &title, const CommandLine &commandLine);
 
+// A command grid's row under the pointer (-1: the pointer left): the row
+// left takes `restore` (empty brushes: the grid's own colours), the row
+// entered black on the light hover colour, the grid the hand pointer.
+void HoverCommandRow(QTableWidget *grid, int &hovered, int row, const QBrush &restoreBack = QBrush(),
+                     const QBrush &restoreFore = QBrush());
+
 // The program's icon, for its windows and the desktop.
 QIcon scribeIcon();
 
@@ -124,7 +131,7 @@ class ScribeMainWindow : public QMainWindow, public Frame {
   // steps it first (0 the standard width, 1 to 7 wider ones).
   void SetDockstripWidth(int mode);
   // The side bar's row under the pointer (-1 when it left the grid).
-  void HoverDockstripRow(int row);
+  void HoverDockstripRow(int row) { HoverCommandRow(iGrid1, hoveredDockstripRow_, row); }
   void SetDockstripRowCaption(int row);
   void RunDockstripCommand(int row);
   void FillProgramList();

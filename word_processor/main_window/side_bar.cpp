@@ -96,20 +96,19 @@ void ScribeMainWindow::SetDockstripRowCaption(int row) {
   iGrid1->setItem(row - 1, 0, new QTableWidgetItem(QLatin1String(kDockstripRows[row - 1])));
 }
 
-void ScribeMainWindow::HoverDockstripRow(int row) {
-  if (!iGrid1) return;
-  // The row left goes back to the side bar's own colours.
-  if (QTableWidgetItem *left = iGrid1->item(hoveredDockstripRow_, 0)) {
-    left->setBackground(QBrush());
-    left->setForeground(QBrush());
+void HoverCommandRow(QTableWidget *grid, int &hovered, int row, const QBrush &restoreBack, const QBrush &restoreFore) {
+  if (!grid) return;
+  if (QTableWidgetItem *left = grid->item(hovered, 0)) {
+    left->setBackground(restoreBack);
+    left->setForeground(restoreFore);
   }
-  hoveredDockstripRow_ = row;
-  QTableWidgetItem *entered = iGrid1->item(row, 0);
+  hovered = row;
+  QTableWidgetItem *entered = grid->item(row, 0);
   if (!entered) {
-    iGrid1->unsetCursor();
+    grid->unsetCursor();
     return;
   }
-  iGrid1->setCursor(SideBarHandCursor());
+  grid->setCursor(SideBarHandCursor());
   entered->setBackground(colourFromValue(kHoverColour));
   entered->setForeground(QColor(Qt::black));
 }
