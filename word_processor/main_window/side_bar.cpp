@@ -19,6 +19,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
+#include "common/format_dialogs/symbol_transcription_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/annotations/annotation_tools.h"
 #include "word_processor/core/document_table.h"
@@ -305,7 +306,20 @@ bool ScribeMainWindow::sideBarKey(QObject *watched, QKeyEvent *event) {
       txtBlitzFind->setFocus();
       return true;
     }
-    if ((k.key == '1' || k.key == '2') && k.shift == 2) {
+    if (k.key == '1' && k.shift == 2) {
+      // The symbol tables write into a scratch text of their own; what
+      // they put there goes into the box as plain text.
+      TextControl scratch;
+      G().InsertCallerCode = 41;
+      frmSymbolTables::showModal(&scratch, 0, this);
+      G().InsertCallerCode = 0;
+      QString chosen = scratch.document()->toPlainText();
+      txtBlitzFind->insert(chosen.remove(QLatin1Char('\r')).remove(QLatin1Char('\n')));
+      txtBlitzFind->setFocus();
+      return true;
+    }
+    if (k.key == '2' && k.shift == 2) {
+      // The character table is not part of the suite yet.
       ShowOptionUnavailable();
       return true;
     }
