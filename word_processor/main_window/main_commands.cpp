@@ -622,7 +622,18 @@ void frmMainCommands::ShowItemHelp() {
 void frmMainCommands::FindInCommandList() {
   if (txtFindString->text().isEmpty()) return;
   SetListSearchText(txtFindString->text());
+  SearchOn();
+}
+
+void frmMainCommands::SearchOn() {
   const QString text = ListSearchText();
+  // Without a stored text the user is asked for one, as long as he retries.
+  if (text.isEmpty()) {
+    while (msgBox(QStringLiteral("Enter string for search."), mb::RetryCancel | mb::Exclamation | mb::DefaultButton2) == mb::Retry) {
+    }
+    ListView1->setFocus();
+    return;
+  }
   const int n = ListView1->topLevelItemCount();
   int start = ListView1->currentItem() ? ListView1->indexOfTopLevelItem(ListView1->currentItem()) + 1 : 0;
   while (true) {
@@ -735,7 +746,7 @@ bool frmMainCommands::eventFilter(QObject *watched, QEvent *event) {
     return true;
   }
   if (k.key == 'S' && k.shift == 4) {
-    FindInCommandList();
+    SearchOn();
     return true;
   }
   QWidget *main = parentWidget() ? parentWidget()->window() : nullptr;

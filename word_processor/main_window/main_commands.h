@@ -67,6 +67,8 @@ class frmMainCommands : public QDialog, public ModalDriver<frmMainCommands> {
   void Proceed();
   void ShowItemHelp();
   void FindInCommandList();
+  // The next row holding the stored search text, the find box left as it is.
+  void SearchOn();
   void CycleFocus();
   void RunListBarItem(int row);
   void List1_Click(int index);

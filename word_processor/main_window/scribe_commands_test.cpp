@@ -47,6 +47,7 @@
 #include "common/text_windows/show_text_window.h"
 #include "word_processor/core/command_list.h"
 #include "word_processor/core/printing.h"
+#include "word_processor/core/scribe_messages.h"
 #include "word_processor/editing_aids/find_window.h"
 #include "word_processor/main_window/main_commands.h"
 #include "word_processor/main_window/menu_table.h"
@@ -1244,6 +1245,36 @@ TEST_F(ScribeCommandsTest, TheQuickToolUnderThePointerIsHighlighted) {
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("MenuMisc_MainCommands")));
   EXPECT_TRUE(shown);
+}
+
+// Alt+S in the table searches on for the text searched last, whatever
+// the find box holds now; with none searched yet it asks for one.
+TEST_F(ScribeCommandsTest, AltSInTheCommandTableSearchesOnForTheLastText) {
+  ASSERT_TRUE(startWith("text"));
+  ASSERT_TRUE(writeWholeFile(path(kCommandListFileName), commandListBytes(shippedCommandList())));
+  SetListSearchText(QString());
+  frmMainCommands::setRunner([&](frmMainCommands &w) {
+    w.show();
+    prompts().clear();
+    QTest::keyClick(w.ListView1, Qt::Key_S, Qt::AltModifier);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Enter string for search."));
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    w.txtFindString->setText(QStringLiteral("Save"));
+    w.FindInCommandList();
+    QTreeWidgetItem *first = w.ListView1->currentItem();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->text(0).contains(QStringLiteral("Save"), Qt::CaseInsensitive));
+    w.txtFindString->setText(QStringLiteral("zzz"));
+    QTest::keyClick(w.ListView1, Qt::Key_S, Qt::AltModifier);
+    QTreeWidgetItem *next = w.ListView1->currentItem();
+    ASSERT_TRUE(next);
+    EXPECT_NE(next, first);
+    EXPECT_TRUE(next->text(0).contains(QStringLiteral("Save"), Qt::CaseInsensitive)) << next->text(0).toStdString();
+    EXPECT_EQ(w.txtFindString->text(), QStringLiteral("zzz"));
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("MenuMisc_MainCommands")));
 }
 
 }  // namespace
