@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -348,10 +349,13 @@ void RunMainCommand() {
 
 // --- The window -----------------------------------------------------------
 
+inline constexpr int kMinSplitter = 40;
+
 namespace line {
 inline constexpr int MainCommandsRow = 921, MainCommandsHeight = 922, MainCommandsWidth = 923, MainCommandsTop = 924,
                      MainCommandsLeft = 925, MainCommandsColour = 927, MainCommandsFont = 928,
-                     MainCommandsFontSize = 929, MainCommandsListColour = 1144, MainCommandsFind = 1145;
+                     MainCommandsFontSize = 929, MainCommandsListColour = 1144, MainCommandsFind = 1145,
+                     MainCommandsSplitter = 869;
 }
 
 frmMainCommands::frmMainCommands(QWidget *parent) : QDialog(parent) {
@@ -402,12 +406,19 @@ frmMainCommands::frmMainCommands(QWidget *parent) : QDialog(parent) {
   layout->addLayout(find);
 
   auto *panes = new QHBoxLayout;
-  auto *side = new QVBoxLayout;
-  lblListBar = objectNamed(new QLabel(QStringLiteral("Quick tools"), this), "lblListBar");
-  iGridListBar = objectNamed(new QTableWidget(9, 1, this), "iGridListBar");
+  // The splitter between the quick tools and the table; its place is kept.
+  imgSplitV = objectNamed(new QSplitter(Qt::Horizontal, this), "imgSplitV");
+  imgSplitV->setChildrenCollapsible(false);
+  auto *sidePane = objectNamed(new QWidget(imgSplitV), "picListBar");
+  auto *side = new QVBoxLayout(sidePane);
+  side->setContentsMargins(0, 0, 0, 0);
+  lblListBar = objectNamed(new QLabel(QStringLiteral("Quick tools"), sidePane), "lblListBar");
+  iGridListBar = objectNamed(new QTableWidget(9, 1, sidePane), "iGridListBar");
   side->addWidget(lblListBar);
   side->addWidget(iGridListBar, 1);
-  panes->addLayout(side);
+  sidePane->setMinimumWidth(kMinSplitter);
+  imgSplitV->addWidget(sidePane);
+  panes->addWidget(imgSplitV, 1);
   ListView1 = objectNamed(new QTreeWidget(this), "ListView1");
   ListView1->setColumnCount(3);
   ListView1->setHeaderLabels({QStringLiteral("Command"), QStringLiteral("Key shortcut"), QStringLiteral("Help file")});
@@ -418,7 +429,8 @@ frmMainCommands::frmMainCommands(QWidget *parent) : QDialog(parent) {
   ListView1->setColumnWidth(0, 250);
   ListView1->setColumnWidth(1, 120);
   ListView1->setMinimumWidth(440);
-  panes->addWidget(ListView1, 1);
+  imgSplitV->addWidget(ListView1);
+  imgSplitV->setStretchFactor(1, 1);
   List1 = objectNamed(new QListWidget(this), "List1");
   List1->setMaximumWidth(170);
   panes->addWidget(List1);
@@ -501,6 +513,24 @@ void frmMainCommands::showModal(QWidget *parent) {
   runModal(window);
 }
 
+void frmMainCommands::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  // The first showing only: the splitter goes to its kept place.
+  if (!panesArranged_) {
+    panesArranged_ = true;
+    ArrangePanes();
+  }
+}
+
+void frmMainCommands::ArrangePanes() {
+  // The kept place, at least 40 pixels from either side; the grid's own
+  // width the first time.
+  const int kept = int(G().settings.number(line::MainCommandsSplitter));
+  const int total = std::max(imgSplitV->width(), width() - (List1 ? List1->width() : 0));
+  const int left = kept >= kMinSplitter ? std::min(kept, std::max(kMinSplitter, total - kMinSplitter)) : 132;
+  imgSplitV->setSizes({left, std::max(kMinSplitter, total - left)});
+}
+
 QFont frmMainCommands::tableFont() const {
   const ScribeSettings &s = G().settings;
   QFont font = ListView1->font();
@@ -549,8 +579,8 @@ void frmMainCommands::buildListBar() {
                                    "Text Tool",    "Explorer",       "Your browser",   "Folio Lens"};
   iGridListBar->horizontalHeader()->hide();
   iGridListBar->verticalHeader()->hide();
-  iGridListBar->setColumnWidth(0, 128);
-  iGridListBar->setFixedWidth(132);
+  iGridListBar->horizontalHeader()->setStretchLastSection(true);
+  iGridListBar->setMinimumWidth(kMinSplitter);
   iGridListBar->setEditTriggers(QAbstractItemView::NoEditTriggers);
   for (int r = 0; r < 9; ++r) {
     auto *cell = new QTableWidgetItem(QLatin1String(captions[r]));
@@ -560,7 +590,6 @@ void frmMainCommands::buildListBar() {
     iGridListBar->setRowHeight(r, 32);
   }
   iGridListBar->setCurrentCell(0, 0);
-  lblListBar->setFixedWidth(132);
 }
 
 void frmMainCommands::LoadCommandList() {
@@ -781,6 +810,7 @@ void frmMainCommands::done(int result) {
   ScribeSettings &s = G().settings;
   if (QTreeWidgetItem *item = ListView1->currentItem()) s.set(line::MainCommandsRow, ListView1->indexOfTopLevelItem(item));
   s.set(line::MainCommandsFind, txtFindString->text());
+  if (!imgSplitV->sizes().isEmpty()) s.set(line::MainCommandsSplitter, imgSplitV->sizes().first());
   const TwipsRect place = placementOf(this);
   s.set(line::MainCommandsWidth, place.width);
   s.set(line::MainCommandsHeight, place.height);

@@ -61,6 +61,9 @@ class frmMainCommands : public QDialog, public ModalDriver<frmMainCommands> {
   QPushButton *cmdFindString, *cmdOk, *cmdExit, *cmdHelp, *cmdCentreOnScreen, *cmdScanner, *cmdWebsites, *cmdWord,
       *cmdExcel, *cmdPowerPoint;
   QTableWidget *iGridListBar;
+  class QSplitter *imgSplitV;
+  // The splitter at its kept place (settings line 869, pixels).
+  void ArrangePanes();
   QLabel *lblListBar;
 
   void LoadCommandList();
@@ -83,11 +86,13 @@ class frmMainCommands : public QDialog, public ModalDriver<frmMainCommands> {
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
   void done(int result) override;
+  void showEvent(QShowEvent *event) override;
 
  private:
   void buildListBar();
   int focusCycle_ = 0;
   int hoveredTool_ = -1;
+  bool panesArranged_ = false;
 };
 
 }  // namespace vh::scribe

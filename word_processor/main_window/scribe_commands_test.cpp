@@ -25,6 +25,7 @@
 #include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <gtest/gtest.h>
 
 #include "common/viewer_dialogs/recent_files_window.h"
@@ -1275,6 +1276,38 @@ TEST_F(ScribeCommandsTest, AltSInTheCommandTableSearchesOnForTheLastText) {
     w.close();
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("MenuMisc_MainCommands")));
+}
+
+// The splitter between the quick tools and the table opens where it was
+// left and keeps 40 pixels from either side.
+TEST_F(ScribeCommandsTest, TheMainCommandsSplitterKeepsItsPlace) {
+  ASSERT_TRUE(startWith("text"));
+  ASSERT_TRUE(writeWholeFile(path(kCommandListFileName), commandListBytes(shippedCommandList())));
+  G().settings.set(869, 210);
+  int opened = 0;
+  frmMainCommands::setRunner([&](frmMainCommands &w) {
+    w.resize(1000, w.height());  // room for the grid beside the table
+    w.show();
+    QApplication::processEvents();
+    opened = w.imgSplitV->sizes().value(0);
+    w.imgSplitV->setSizes({170, w.imgSplitV->width() - 170});
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("MenuMisc_MainCommands")));
+  EXPECT_NEAR(opened, 210, 2);
+  EXPECT_NEAR(double(G().settings.number(869)), 170.0, 2.0);
+  // A place past the window's width comes back inside it.
+  G().settings.set(869, 100000);
+  int right = 0, width = 0;
+  frmMainCommands::setRunner([&](frmMainCommands &w) {
+    w.show();
+    QApplication::processEvents();
+    right = w.imgSplitV->sizes().value(0);
+    width = w.imgSplitV->width();
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("MenuMisc_MainCommands")));
+  EXPECT_LE(right, width - 40);
 }
 
 }  // namespace
