@@ -82,7 +82,7 @@ frmBriefHelp::frmBriefHelp(BriefHelpCommands commands, QWidget *parent)
   add(misc, "mnuMisc_ControlPanel", QStringLiteral("&Windows Control Panel"), QStringLiteral("Ctrl+F3"), controlPanel);
 
   List1 = objectNamed(new QListWidget(this), "List1");
-  List1->addItems(briefHelpEntries());
+  List1->addItems(commands_.entries.isEmpty() ? briefHelpEntries() : commands_.entries);
   QFont fixed(QStringLiteral("Courier New"));
   fixed.setStyleHint(QFont::Monospace);
   List1->setFont(fixed);

@@ -32,6 +32,8 @@ struct BriefHelpCommands {
   std::function<void()> yourProgram;  // "&Your program"
   std::function<void()> fullHelp;     // "&Full help"
   std::function<void()> settings;     // "&Settings window"
+  // The list, where the program's own differs from briefHelpEntries().
+  QStringList entries;
 };
 
 class frmBriefHelp : public QDialog, public ModalDriver<frmBriefHelp> {

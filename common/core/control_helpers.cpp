@@ -481,10 +481,14 @@ QCheckBox *newCheckBox(const char *name, const QString &caption) {
 
 int checkFlag(const QCheckBox *box) { return box->isChecked() ? 1 : 0; }
 
+QCursor SideBarHandCursor() {
+  const QString hand = programFolder() + QStringLiteral("/HandOpen.ico");
+  return QFileInfo(hand).isFile() ? QCursor(QPixmap(hand)) : QCursor(Qt::OpenHandCursor);
+}
+
 void InstallSideBarHover(Grid *grid, long barColour) {
   QObject::connect(grid, &Grid::MouseEnter, grid, [grid](int row, int col) {
-    const QString hand = programFolder() + QStringLiteral("/HandOpen.ico");
-    grid->setCursor(QFileInfo(hand).isFile() ? QCursor(QPixmap(hand)) : QCursor(Qt::OpenHandCursor));
+    grid->setCursor(SideBarHandCursor());
     grid->setCellBackColor(row, col, 0xF7FFFF);
     grid->setCellForeColor(row, col, 0);
   });

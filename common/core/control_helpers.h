@@ -5,6 +5,7 @@
 // three one-line messages.
 
 #include <QColor>
+#include <QCursor>
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -158,6 +159,9 @@ void TellPasteFromClipboard();
 // turns light with black text and the pointer becomes the open hand of
 // the program folder's HandOpen.ico; leaving gives the bar's colours back.
 void InstallSideBarHover(Grid *grid, long barColour);
+// The pointer over a side bar's command: "HandOpen.ico" of the program
+// folder, the open hand without it.
+QCursor SideBarHandCursor();
 
 // The box a command shows whose window this installation does not have.
 void ShowOptionNotAvailable();

@@ -6,7 +6,9 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include "common/core/date_stamp_window.h"
 #include "common/core/dispatcher.h"
+#include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/platform/system/message_box.h"
@@ -175,7 +177,8 @@ void RunBrowser(const QString &address) {
   else RunProgramWithAddress(browser, address);
 }
 
-void RunQuickCommand(const QString &folder) {
+void RunQuickCommand(const QString &folder, QWidget *caller) {
+  if (!caller && G().frame) caller = G().frame->frameWidget();
   const qint64 index = G().settings.number(1096);
   const QString activeFolder = ActiveDocument() ? FolderOfActiveText() : QDir::currentPath();
   switch (index) {
@@ -203,10 +206,18 @@ void RunQuickCommand(const QString &folder) {
       OpenWebmail();
       break;
     case 1:
-    case 2:
+      Host::current().showWebsiteList();
+      break;
+    case 2: {
+      // The calendar shows the date forms; what it would write has no
+      // text to go to from here.
+      Host &h = Host::current();
+      frmDateType::showModal(caller);
+      h.DialogResult = 0;
+      break;
+    }
     case 3:
-      // The website list, the calendar and the notes window of Brief help
-      // are opened by their own commands.
+      // The topical-notes window is not built.
       ShowOptionUnavailable();
       break;
     default:

@@ -39,7 +39,8 @@ void ViewFileByType(const QString &path);
 // The user's browser (settings line 638) with an address; without one
 // set, or when its file is missing, the user is asked for it first.
 void RunBrowser(const QString &address);
-// Brief help's choice (settings line 1096).
-void RunQuickCommand(const QString &folder);
+// Brief help's choice (settings line 1096); its windows open over the
+// caller (the main window when none is given).
+void RunQuickCommand(const QString &folder, class QWidget *caller = nullptr);
 
 }  // namespace vh::scribe

@@ -18,6 +18,7 @@
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/launch_by_type.h"
 #include "word_processor/core/scribe_globals.h"
+#include "word_processor/core/system_separators.h"
 
 namespace vh::scribe {
 
@@ -45,15 +46,19 @@ bool systemPrintDialog(QPrinter &printer, int pages, PrintChoice &choice) {
   return true;
 }
 
-// The pattern letters of the date and time styles in Qt's terms.
+// The pattern letters of the date and time styles in Qt's terms; "/" and
+// ":" are the system's date and time separators.
 QString qtPattern(QString pattern, bool time) {
+  const auto quoted = [](const QString &text) -> QString { return QLatin1Char('\'') + text + QLatin1Char('\''); };
   if (time) {
+    pattern.replace(QLatin1Char(':'), quoted(systemTimeSeparator()));
     const bool ampm = pattern.contains(QLatin1String("AMPM"));
     pattern.replace(QLatin1String("AMPM"), QLatin1String("AP"));
     if (ampm) pattern.replace(QLatin1String("hh"), QLatin1String("hh"));
     else pattern.replace(QLatin1String("hh"), QLatin1String("HH"));
     return pattern;
   }
+  pattern.replace(QLatin1Char('/'), quoted(systemDateSeparator()));
   pattern.replace(QLatin1String("mmmm"), QLatin1String("MMMM"));
   pattern.replace(QLatin1String("mmm"), QLatin1String("MMM"));
   pattern.replace(QLatin1String("mm"), QLatin1String("MM"));
@@ -70,7 +75,16 @@ TextControl::PageTextFill codeFiller(const QString &caption) {
   const QString date = HeaderDateText(int(s.number(kDateStyleLine)));
   const QString time = HeaderTimeText(int(s.number(kTimeStyleLine)));
   const QString name = printFileName(caption);
-  return [=](int, int page, const QString &text) { return fillHeaderCodes(text, name, date, time, page); };
+  // Only the parts the loaded texts raised a flag for (header 1, first-page
+  // header 2, footer 3, first-page footer 4) are filled.
+  const Global &g = G();
+  const bool flagged[4] = {g.HeaderFooterFlags[0] != 0, g.HeaderFooterFlags[1] != 0, g.HeaderFooterFlags[2] != 0,
+                           g.HeaderFooterFlags[3] != 0};
+  return [=](int part, int page, const QString &text) {
+    const int flag = part == 1 ? 0 : part == 2 ? 1 : part == 4 ? 2 : part == 8 ? 3 : -1;
+    if (flag < 0 || !flagged[flag]) return text;
+    return fillHeaderCodes(text, name, date, time, page);
+  };
 }
 
 void printProblem() {
@@ -102,13 +116,13 @@ QString HeaderDateText(int style, const QDate &date) {
   static const char *patterns[] = {"dddd, d mmmm yyyy", "ddd, d mmm yyyy", "d mmmm yyyy", "mm/dd/yy",
                                    "mm/dd/yyyy",        "dd.mm.yy",        "dd.mm.yyyy"};
   if (style < 0 || style > 6) return QString();
-  return QLocale::system().toString(date, qtPattern(QLatin1String(patterns[style]), false));
+  return QLocale().toString(date, qtPattern(QLatin1String(patterns[style]), false));
 }
 
 QString HeaderTimeText(int style, const QTime &time) {
   static const char *patterns[] = {"hh:mm:ss AMPM", "hh:mm AMPM", "hh:mm:ss", "hh:mm"};
   if (style < 0 || style > 3) return QString();
-  return QLocale::system().toString(time, qtPattern(QLatin1String(patterns[style]), true));
+  return QLocale().toString(time, qtPattern(QLatin1String(patterns[style]), true));
 }
 
 QString fillHeaderCodes(const QString &text, const QString &fileName, const QString &date, const QString &time,

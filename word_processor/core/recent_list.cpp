@@ -2,6 +2,7 @@
 
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/positional_settings.h"
+#include "word_processor/core/system_separators.h"
 
 namespace vh::scribe {
 
@@ -18,7 +19,8 @@ QString RecentList::pathOf(const QString &entry) {
 
 QString RecentList::entryText(const QString &path, qint64 caret, const QDateTime &when) {
   return path + QStringLiteral(" | ") + QString::number(caret) + QLatin1Char('*') +
-         when.toString(QStringLiteral("yyyy.MM.dd")) + QStringLiteral("   ") + when.toString(QStringLiteral("hh:mm"));
+         when.toString(QStringLiteral("yyyy.MM.dd")) + QStringLiteral("   ") + when.toString(QStringLiteral("hh")) +
+         systemTimeSeparator() + when.toString(QStringLiteral("mm"));
 }
 
 void RecentList::read(const QString &file) {

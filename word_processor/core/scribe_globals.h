@@ -124,6 +124,8 @@ struct Global {
   int EscapeFlag = 0;
   QByteArray UndoBuffers[4];
   int UndoBufferIndex = 0;
+  // The step (twips) Tab indents by where a paragraph has no tab stop.
+  int IndentStep = 567;
 };
 
 Global &G();

@@ -444,6 +444,8 @@ void PreviewActiveDocumentAsPdf() {
   DocumentWindowBase *w = ActiveDocument();
   if (!w) return;
   const QString path = QDir(GeneralBackupFolder()).filePath(kBackupInfix + QString::number(w->Tag) + QStringLiteral(".pdf"));
+  // The preview shows the pages as the page view lays them out.
+  if (w->TXTextControl1->viewMode() != TextControl::PageView) w->TXTextControl1->setViewMode(TextControl::PageView);
   const bool altered = w->TXTextControl1->dataChanged();
   if (!w->TXTextControl1->save(path, 12)) return;  // the control has said why
   w->TXTextControl1->setDataChanged(altered);

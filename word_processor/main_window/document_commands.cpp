@@ -18,12 +18,14 @@
 #include "common/core/launcher.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/platform/system/ansi.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/paragraph_dialogs.h"
 #include "common/text_windows/show_text_window.h"
+#include "word_processor/core/anchor_renumber.h"
 #include "word_processor/core/auto_correction.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_load.h"
@@ -31,6 +33,7 @@
 #include "word_processor/core/launch_by_type.h"
 #include "word_processor/core/printing.h"
 #include "word_processor/core/scribe_messages.h"
+#include "word_processor/core/table_reference.h"
 #include "word_processor/core/text_cleanup.h"
 #include "word_processor/editing_aids/find_string_window.h"
 #include "word_processor/editing_aids/find_window.h"
@@ -66,10 +69,12 @@ void markAltered(DocumentWindow *w) {
 
 void info(const QString &text) { msgBox(text, mb::OkOnly | mb::Information); }
 
+inline constexpr int kMarkerTextColourLine = 317, kMarkerBackColourLine = 341;
 inline constexpr int kSortAscendingLine = 488, kCaseSensitiveSortLine = 1020, kKeywordEndMarkerLine = 102;
 inline constexpr int kQuotesLine = 49, kAutoCorrectionLine = 51;
 inline constexpr int kRemoveAllLineEndsLine = 1083, kLineEndBeforeTabLine = 1084, kTwoLineEndsLine = 1085,
                      kAddTabLine = 1238, kJustifyLine = 312;
+inline constexpr int kAlterSpacingLine = 316, kLineSpacingNameLine = 698, kSpacingBeforeLine = 877, kSpacingAfterLine = 878;
 
 }  // namespace
 
@@ -164,13 +169,15 @@ void DocumentWindow::CleanTextNow() {
   };
   // One removal kind: asked ones are made as they are answered, the others
   // all at once; the range's end moves with what went.
+  // An empty question: removed without asking.
   auto removal = [&](const std::function<cleanup::MarkerResult(const QString &, const cleanup::Confirm &)> &find,
                      const QString &question) {
     removedSoFar = 0;
-    const cleanup::MarkerResult m = find(cleanup::workingText(doc), confirmer(question));
+    const cleanup::Confirm ask = question.isEmpty() ? cleanup::Confirm{} : confirmer(question);
+    const cleanup::MarkerResult m = find(cleanup::workingText(doc), ask);
     qsizetype removed = 0;
     for (const cleanup::Edit &e : m.edits) removed += e.length;
-    if (!r.confirm) pass(m.edits);
+    if (!ask) pass(m.edits);
     to -= removed;
     return !m.cancelled;
   };
@@ -179,14 +186,15 @@ void DocumentWindow::CleanTextNow() {
     goOn = removal([&](const QString &text, const cleanup::Confirm &c) { return cleanup::commentedLines(text, from, to, r.commentMarker, c); },
                    QStringLiteral("Remove this commented line ?"));
   if (goOn && r.keywordMarkers) {
+    // Keyword markers go without a question, even with "Confirm all
+    // removals" ticked.
     const ScribeSettings &s = G().settings;
-    goOn = removal([&](const QString &text, const cleanup::Confirm &c) {
+    removal([&](const QString &text, const cleanup::Confirm &c) {
       return cleanup::markerOccurrences(text, from, to, s.text(line::KeywordBeginMarker), c);
-    }, QStringLiteral("Remove this keyword marker ?"));
-    if (goOn)
-      goOn = removal([&](const QString &text, const cleanup::Confirm &c) {
-        return cleanup::markerOccurrences(text, from, to, s.text(kKeywordEndMarkerLine), c);
-      }, QStringLiteral("Remove this keyword marker ?"));
+    }, QString());
+    removal([&](const QString &text, const cleanup::Confirm &c) {
+      return cleanup::markerOccurrences(text, from, to, s.text(kKeywordEndMarkerLine), c);
+    }, QString());
   }
   if (goOn && r.tocMarkers)
     goOn = removal([&](const QString &text, const cleanup::Confirm &c) { return cleanup::tocMarkers(text, from, to, r.tocMarker, r.rangeEntry, c); },
@@ -232,6 +240,15 @@ void DocumentWindow::RemoveLineEnds() {
   c.setPosition(int(std::min<qsizetype>(paragraphStart, doc.characterCount() - 1)));
   t->editor()->setTextCursor(c);
   if (s.number(kJustifyLine) == 1) t->setAlignment(TextControl::AlignJustify);
+  if (s.number(kAlterSpacingLine) == 1) {
+    t->setIndentT(int(s.number(kSpacingBeforeLine)) * 50);
+    t->setIndentB(int(s.number(kSpacingAfterLine)) * 50);
+    const QString spacing = s.text(kLineSpacingNameLine);
+    if (spacing.contains(QLatin1String("Single"))) t->setLineSpacing(100);
+    else if (spacing.contains(QLatin1String("half"))) t->setLineSpacing(150);
+    else if (spacing.contains(QLatin1String("Double"))) t->setLineSpacing(200);
+    else t->setLineSpacingT(int(leadingNumber(spacing)));
+  }
   undo.endEditBlock();
   if (!edits.isEmpty()) markAltered(this);
   t->setControlChars(controlChars);
@@ -279,7 +296,7 @@ void DocumentWindow::SortSelectionNow() {
     FocusActiveText();
     return;
   }
-  const bool ascending = s.number(kSortAscendingLine) != 0 || s.text(kSortAscendingLine).isEmpty();
+  const bool ascending = s.number(kSortAscendingLine) == 1;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QTextCursor undo(t->document());
   undo.beginEditBlock();
@@ -416,6 +433,14 @@ void DocumentWindow::KeyDown(int &key, int &shift) {
   }
 }
 
+void DocumentWindow::KeyUp(int &key, int &shift) {
+  if (shift != 6 || key < '1' || key > '6') return;
+  key = 0;
+  // The heading levels take their fonts from the heading-font file, whose
+  // commands are not built.
+  ShowOptionUnavailable();
+}
+
 void DocumentWindow::KeyPress(int &charCode) {
   // Tab was handled as a key.
   if (charCode == 9) {
@@ -467,7 +492,7 @@ void DocumentWindow::IndentByTab(int shift) {
     t->setAlignment(TextControl::AlignJustify);
   } else {
     const QList<int> tabs = t->tabPos();
-    const int step = !tabs.isEmpty() && tabs.first() > 0 ? tabs.first() : 567;
+    const int step = !tabs.isEmpty() && tabs.first() > 0 ? tabs.first() : G().IndentStep;
     t->setIndentL(std::max(0, t->indentL() + (shift == 1 ? -step : step)));
   }
   markAltered(this);
@@ -652,8 +677,18 @@ void DocumentWindow::addEditingCommands() {
       t->setTableCellAttribute(id, 1, 1, 11, 200);
       t->setTableCellAttribute(id, 1, 1, 10, 180);
       t->setTableCellAttribute(id, 1, 1, 12, 180);
+      // A line end one character back, the caret before it.
+      t->setSelLength(0);
+      t->setSelStart(std::max(0, t->selStart() - 1));
+      t->setSelText(QStringLiteral("\r\n"));
+      t->setSelStart(std::max(0, t->selStart() + t->selLength() - 1));
+      t->setSelLength(0);
       markAltered(this);
     }
+    focus();
+  };
+  c[QStringLiteral("mnuFormat_DeleteTableLines_Clack")] = [focus] {
+    DeleteTableRows();
     focus();
   };
   c[QStringLiteral("mnuFile_PageSetup_Clack")] = [this] { ShowPageSetup([this](int direction) { ShiftLeftMargin(direction); }); };
@@ -706,6 +741,49 @@ void DocumentWindow::addEditingCommands() {
     t->setSelText(QString(text.at(at)) + text.at(at - 1));
     t->setSelStart(at);
     markAltered(this);
+  };
+  // The comment marker (line 77) before the selection, marker and
+  // selection in the marker colours (lines 317 and 341).
+  c[QStringLiteral("InsertCommentMarker")] = [this, t] {
+    const QString marker = G().settings.text(line::CommentMarker);
+    if (!marker.isEmpty()) {
+      const int s = t->selStart(), n = t->selLength();
+      t->setFontBold(0);
+      t->setFontItalic(0);
+      t->setSelLength(0);
+      t->setSelText(marker);
+      t->setSelStart(s);
+      t->setSelLength(n + int(marker.size()));
+      t->setForeColor(long(G().settings.number(kMarkerTextColourLine)));
+      // A background never chosen (0) would hide the black marker.
+      if (const long back = long(G().settings.number(kMarkerBackColourLine)); back > 0) t->setTextBkColor(back);
+      t->setSelStart(s + int(marker.size()));
+      t->setSelLength(0);
+      markAltered(this);
+    }
+    FocusActiveText();
+  };
+  // The zoom box: only a value of the zoom list is taken, and only once
+  // the window has been activated; the zoom of the present view keeps it.
+  c[QStringLiteral("cboZoom_Clack")] = [this, t] {
+    auto *main = dynamic_cast<ScribeMainWindow *>(G().frame);
+    if (FirstActivation != 0 || !main) {
+      FocusActiveText();
+      return;
+    }
+    const QString text = main->cboZoom->currentText().trimmed();
+    const int zoom = QString(text).remove(QLatin1Char('%')).trimmed().toInt();
+    bool listed = false;
+    for (const char *caption : kZoomItemCaptions) listed = listed || QString::fromLatin1(caption).chopped(1).toInt() == zoom;
+    if (listed) {
+      t->setZoomFactor(zoom);
+      (t->viewMode() == TextControl::PageView ? lblPageModeZoom : lblDraftModeZoom)->setText(QString::number(zoom));
+    }
+    FocusActiveText();
+  };
+  c[QStringLiteral("mnuBriefHelp_Clack")] = [this] {
+    ShowScribeBriefHelp(true, window());
+    FocusActiveText();
   };
   c[QStringLiteral("EnterQuotes1")] = [this] { EnterPair(QStringLiteral("\u2018\u2019")); };
   c[QStringLiteral("EnterBrackets0")] = [this] { EnterPair(QStringLiteral("//")); };
@@ -773,8 +851,18 @@ void DocumentWindow::addEditingCommands() {
   };
   c[QStringLiteral("mnuExportToPDF_Clack")] = [this] { ExportToPdf(this); };
   // The point-of-exit marker's find, which the Main commands list offers
-  // beside the chooser.
-  c[QStringLiteral("mnuInsert_FindPointOfExit_Clack")] = [] { ShowOptionUnavailable(); };
+  // beside the chooser: the next marker from the caret on takes the caret.
+  c[QStringLiteral("mnuInsert_FindPointOfExit_Clack")] = [t] {
+    const int at = int(t->text().indexOf(QStringLiteral("[ Editing stopped here"), t->selStart()));
+    if (at >= 0) {
+      t->setSelStart(at);
+      t->setSelLength(0);
+    } else {
+      WarnNoStopMarker();
+    }
+    ScrollToCharPosition(t, t->selStart(), 0);
+    FocusActiveText();
+  };
 }
 
 }  // namespace vh::scribe

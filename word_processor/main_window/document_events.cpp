@@ -9,6 +9,7 @@
 #include "common/core/control_helpers.h"
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/annotations/annotation_tools.h"
+#include "word_processor/core/anchor_renumber.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_messages.h"
@@ -135,6 +136,46 @@ void DocumentWindow::MouseDown(int button, int shift) {
     ShowTopicalNotes(0);
     FocusActiveText();
   }
+}
+
+void DocumentWindow::FieldClick(int id) {
+  TextControl *t = TXTextControl1;
+  t->setFieldCurrent(id);
+  if (t->fieldType() != 0) return;
+  const QString data = t->fieldData();
+  if (data.startsWith(QLatin1String("ToC_"))) {
+    if (t->viewMode() != TextControl::PageView) ToggleViewMode();
+    t->setFocus();
+    ScrollToCharPosition(t, t->selStart(), 0);
+    return;
+  }
+  const bool anchor = data.contains(QLatin1String("AX-")), target = data.contains(QLatin1String("TX-"));
+  if (anchor || target) {
+    // The other end of the pair: "TX-..." for "AX-..." and back.
+    const QString other = QLatin1String(anchor ? "T" : "A") + data.mid(1);
+    for (int f = t->fieldNext(0); f != 0; f = t->fieldNext(f)) {
+      t->setFieldCurrent(f);
+      if (f == id || t->fieldData() != other) continue;
+      t->setSelStart(t->fieldStart() - 1);
+      t->setSelLength(t->fieldEnd() - t->fieldStart() + 1);
+      ScrollToCharPosition(t, t->selStart(), 0);
+      return;
+    }
+    return;
+  }
+  t->editor()->setToolTip(QString());
+  if (!run(QStringLiteral("EditThisField"))) ShowOptionUnavailable();
+}
+
+void DocumentWindow::FieldTooltip(int id) {
+  TextControl *t = TXTextControl1;
+  t->setFieldCurrent(t->fieldAtInputPos());
+  const int saved = t->fieldCurrent();
+  t->setFieldCurrent(id);
+  QString shown = t->fieldData().isEmpty() ? t->fieldText() : t->fieldData();
+  shown.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+  t->editor()->setToolTip(QStringLiteral("Field No. ") + QString::number(id) + QStringLiteral(": ") + shown);
+  t->setFieldCurrent(saved);
 }
 
 }  // namespace vh::scribe

@@ -144,7 +144,11 @@ DocumentWindow::DocumentWindow(QWidget *parent) : DocumentWindowBase(parent) {
     for (auto it = commands_.cbegin(); it != commands_.cend(); ++it) documentCommandNames().insert(it.key());
   connect(TXTextControl1, &TextControl::KeyDown, this, [this](int &key, int &shift) { KeyDown(key, shift); });
   connect(TXTextControl1, &TextControl::KeyPress, this, [this](int &code) { KeyPress(code); });
+  connect(TXTextControl1, &TextControl::KeyUp, this, [this](int &key, int &shift) { KeyUp(key, shift); });
   connect(TXTextControl1, &TextControl::MouseDown, this, [this](int button, int shift, int, int) { MouseDown(button, shift); });
+  connect(TXTextControl1, &TextControl::FieldClicked, this, [this](int id) { FieldClick(id); });
+  connect(TXTextControl1, &TextControl::FieldEntered, this, [this](int id) { FieldTooltip(id); });
+  connect(TXTextControl1, &TextControl::FieldLeft, this, [this](int) { TXTextControl1->editor()->setToolTip(QString()); });
 }
 
 QMdiSubWindow *DocumentWindow::subWindow() const { return qobject_cast<QMdiSubWindow *>(parentWidget()); }

@@ -66,6 +66,8 @@ class DocumentWindow : public DocumentWindowBase {
   bool handlesKey(int key, int shift) const;
   void KeyDown(int &key, int &shift);
   void KeyPress(int &charCode);
+  // Ctrl+Alt+1 to 6 when let go: the heading levels.
+  void KeyUp(int &key, int &shift);
   void IndentByTab(int shift);
   void EnterPair(const QString &pair);
   // The blitz search for the main window's blitz string: 1 forwards, 0
@@ -81,6 +83,11 @@ class DocumentWindow : public DocumentWindowBase {
   // The mouse in the text (document_events.cpp): button 1 left, 2 right;
   // the context menus' codes.
   void MouseDown(int button, int shift);
+  // A click on a field: a table-of-contents entry turns to the page view,
+  // an anchor selects its target and a target its anchor; the tooltip of
+  // the field at the caret.
+  void FieldClick(int id);
+  void FieldTooltip(int id);
   class QMenu *contextMenu(bool forSelection);
   void RunSelectionMenuCode(int code);
   void RunGeneralMenuCode(int code);

@@ -11,14 +11,20 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <optional>
 
+#include "common/core/brief_help.h"
 #include "common/core/control_helpers.h"
+#include "common/core/host.h"
 #include "common/core/dispatcher.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
+#include "common/text_windows/key_press_strings_window.h"
+#include "common/platform/system/units.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -287,8 +293,9 @@ bool RunCommandCode(const QString &code) {
       if (!main || !main->runCommand(target)) ShowOptionUnavailable();
       break;
     case DispatchRow::Window:
-      // The comment-file window and the key-press strings window.
-      ShowOptionUnavailable();
+      // The comment-file window is not built.
+      if (target == QLatin1String("frmCtrlRet")) frmCtrlRet::showModal(main);
+      else ShowOptionUnavailable();
       break;
     case DispatchRow::Help:
       HelpTopic() = code;
@@ -297,6 +304,31 @@ bool RunCommandCode(const QString &code) {
       break;
   }
   return true;
+}
+
+void ShowScribeBriefHelp(bool run, QWidget *parent) {
+  ScribeMainWindow *main = mainWindow();
+  if (!parent && main) parent = main;
+  BriefHelpCommands commands;
+  commands.entries = {QStringLiteral("  Alt-B    Your browser"),      QStringLiteral("  Ctrl-W   Website list"),
+                      QStringLiteral("  Ctrl-D   Show calendar"),     QStringLiteral("  Alt-F1   Notes utility"),
+                      QStringLiteral("  Ctrl-E   Text editor"),       QStringLiteral("  Ctrl-F1  Small explorer"),
+                      QStringLiteral("  Ctrl-Alt-D   Goto desktop"),  QStringLiteral("  Ctrl-Alt-X   Windows Explorer"),
+                      QStringLiteral("  Ctrl-Alt-F5  Webmail interface")};
+  commands.browser = [] { RunBrowser(QString()); };
+  commands.fullHelp = [] { ShowHelp(1); };
+  if (main) {
+    commands.topicalList = [main] { main->runCommand(QStringLiteral("mnuFile_TopicalList")); };
+    commands.yourProgram = [main] { main->runCommand(QStringLiteral("mnuMisc_MyProg")); };
+    commands.settings = [main] { main->runCommand(QStringLiteral("mnuMisc_Parameters")); };
+  }
+  SetDialogStatus(0);
+  const int chosen = ShowBriefHelp(commands, parent);
+  if (run && chosen >= 0) {
+    SetDialogStatus(1);
+    RunQuickCommand(QString(), parent);
+  }
+  SetDialogStatus(0);
 }
 
 void RunMainCommand() {
@@ -317,10 +349,13 @@ void RunMainCommand() {
 
 // --- The window -----------------------------------------------------------
 
+inline constexpr int kMinSplitter = 40;
+
 namespace line {
 inline constexpr int MainCommandsRow = 921, MainCommandsHeight = 922, MainCommandsWidth = 923, MainCommandsTop = 924,
                      MainCommandsLeft = 925, MainCommandsColour = 927, MainCommandsFont = 928,
-                     MainCommandsFontSize = 929, MainCommandsFind = 1145;
+                     MainCommandsFontSize = 929, MainCommandsListColour = 1144, MainCommandsFind = 1145,
+                     MainCommandsSplitter = 869;
 }
 
 frmMainCommands::frmMainCommands(QWidget *parent) : QDialog(parent) {
@@ -346,18 +381,18 @@ frmMainCommands::frmMainCommands(QWidget *parent) : QDialog(parent) {
   addMenuCommand(programs, "mnuExplorer", QStringLiteral("&Windows Explorer"), QStringLiteral("Ctrl+Shift+F9"),
                  [] { ExploreFolder(ActiveDocument() ? FolderOfActiveText() : QString()); });
   addMenuCommand(programs, "mnuBrowser", QStringLiteral("&Browser"), QStringLiteral("Ctrl+B"), [] { RunBrowser(QString()); });
-  addMenuCommand(programs, "mnuWebsites", QStringLiteral("Web&sites"), QStringLiteral("F9"), [] { ShowOptionUnavailable(); });
+  addMenuCommand(programs, "mnuWebsites", QStringLiteral("Web&sites"), QStringLiteral("F9"), [] { Host::current().showWebsiteList(); });
   addMenuCommand(programs, "mnuSmallExplorer", QStringLiteral("&Small Explorer"), QStringLiteral("Ctrl+F1"),
                  [] { OpenSmallExplorer(FolderOfActiveText()); });
   QMenu *view = menu->addMenu(QStringLiteral("&View"));
   addMenuCommand(view, "mnuFind", QStringLiteral("&Find string in grid"), QStringLiteral("Ctrl+F"), [this] { FindInCommandList(); });
   addMenuCommand(view, "mnuCentre", QStringLiteral("&Centre screen"), QStringLiteral("Ctrl+F2"), [this] { CentreOnScreen(); });
-  addMenuCommand(view, "mnuFont", QStringLiteral("F&ont for grid"), QStringLiteral("F8"), [] { ShowOptionUnavailable(); });
-  addMenuCommand(view, "mnuGridColour", QStringLiteral("&Grid colour"), QStringLiteral("Shift+F8"), [] { ShowOptionUnavailable(); });
-  addMenuCommand(view, "mnuListColour", QStringLiteral("&List colour"), QStringLiteral("Ctrl+Shift+F8"), [] { ShowOptionUnavailable(); });
+  addMenuCommand(view, "mnuFont", QStringLiteral("F&ont for grid"), QStringLiteral("F8"), [this] { ChooseTableFont(); });
+  addMenuCommand(view, "mnuGridColour", QStringLiteral("&Grid colour"), QStringLiteral("Shift+F8"), [this] { ChooseColour(false); });
+  addMenuCommand(view, "mnuListColour", QStringLiteral("&List colour"), QStringLiteral("Ctrl+Shift+F8"), [this] { ChooseColour(true); });
   QMenu *help = menu->addMenu(QStringLiteral("&Help"));
   addMenuCommand(help, "mnuFullHelp", QStringLiteral("Full &help"), QStringLiteral("F1"), [] { ShowHelp(1); });
-  addMenuCommand(help, "mnuBriefHelp", QStringLiteral("&Brief help"), QStringLiteral("Shift+F1"), [] { ShowOptionUnavailable(); });
+  addMenuCommand(help, "mnuBriefHelp", QStringLiteral("&Brief help"), QStringLiteral("Shift+F1"), [this] { ShowScribeBriefHelp(false, this); });
   addMenuCommand(help, "mnuMoreCommands", QStringLiteral("&More commands"), QStringLiteral("Ctrl+M"), [this] {
     ShowOptionUnavailable();
     close();
@@ -371,12 +406,19 @@ frmMainCommands::frmMainCommands(QWidget *parent) : QDialog(parent) {
   layout->addLayout(find);
 
   auto *panes = new QHBoxLayout;
-  auto *side = new QVBoxLayout;
-  lblListBar = objectNamed(new QLabel(QStringLiteral("Quick tools"), this), "lblListBar");
-  iGridListBar = objectNamed(new QTableWidget(9, 1, this), "iGridListBar");
+  // The splitter between the quick tools and the table; its place is kept.
+  imgSplitV = objectNamed(new QSplitter(Qt::Horizontal, this), "imgSplitV");
+  imgSplitV->setChildrenCollapsible(false);
+  auto *sidePane = objectNamed(new QWidget(imgSplitV), "picListBar");
+  auto *side = new QVBoxLayout(sidePane);
+  side->setContentsMargins(0, 0, 0, 0);
+  lblListBar = objectNamed(new QLabel(QStringLiteral("Quick tools"), sidePane), "lblListBar");
+  iGridListBar = objectNamed(new QTableWidget(9, 1, sidePane), "iGridListBar");
   side->addWidget(lblListBar);
   side->addWidget(iGridListBar, 1);
-  panes->addLayout(side);
+  sidePane->setMinimumWidth(kMinSplitter);
+  imgSplitV->addWidget(sidePane);
+  panes->addWidget(imgSplitV, 1);
   ListView1 = objectNamed(new QTreeWidget(this), "ListView1");
   ListView1->setColumnCount(3);
   ListView1->setHeaderLabels({QStringLiteral("Command"), QStringLiteral("Key shortcut"), QStringLiteral("Help file")});
@@ -387,7 +429,8 @@ frmMainCommands::frmMainCommands(QWidget *parent) : QDialog(parent) {
   ListView1->setColumnWidth(0, 250);
   ListView1->setColumnWidth(1, 120);
   ListView1->setMinimumWidth(440);
-  panes->addWidget(ListView1, 1);
+  imgSplitV->addWidget(ListView1);
+  imgSplitV->setStretchFactor(1, 1);
   List1 = objectNamed(new QListWidget(this), "List1");
   List1->setMaximumWidth(170);
   panes->addWidget(List1);
@@ -419,20 +462,29 @@ frmMainCommands::frmMainCommands(QWidget *parent) : QDialog(parent) {
   connect(cmdFindString, &QPushButton::clicked, this, [this] { FindInCommandList(); });
   connect(cmdCentreOnScreen, &QPushButton::clicked, this, [this] { CentreOnScreen(); });
   connect(cmdScanner, &QPushButton::clicked, this, [] { OpenSmallExplorer(FolderOfActiveText()); });
-  connect(cmdWebsites, &QPushButton::clicked, this, [] { ShowOptionUnavailable(); });
+  connect(cmdWebsites, &QPushButton::clicked, this, [] { Host::current().showWebsiteList(); });
   connect(cmdWord, &QPushButton::clicked, this, [] { StartOfficeProgram(QStringLiteral("WINWORD.EXE"), QString()); });
   connect(cmdExcel, &QPushButton::clicked, this, [] { StartOfficeProgram(QStringLiteral("EXCEL.EXE"), QString()); });
   connect(cmdPowerPoint, &QPushButton::clicked, this, [] { StartOfficeProgram(QStringLiteral("POWERPNT.EXE"), QString()); });
   connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { Proceed(); });
   connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { List1_Click(List1->row(item)); });
   connect(iGridListBar, &QTableWidget::cellClicked, this, [this](int row, int) { RunListBarItem(row + 1); });
+  // The cell under the pointer: black on the light colour, white on grey
+  // again when the pointer leaves it.
+  iGridListBar->setMouseTracking(true);
+  iGridListBar->viewport()->installEventFilter(this);
+  connect(iGridListBar, &QTableWidget::cellEntered, this, [this](int row, int) {
+    HoverCommandRow(iGridListBar, hoveredTool_, row, QColor(147, 148, 157), QColor(Qt::white));
+  });
   for (QWidget *w : {static_cast<QWidget *>(ListView1), static_cast<QWidget *>(List1), static_cast<QWidget *>(txtFindString),
                      static_cast<QWidget *>(iGridListBar)})
     w->installEventFilter(this);
 
   QApplication::setOverrideCursor(Qt::WaitCursor);
   buildListBar();
+  ListView1->setFont(tableFont());
   LoadCommandList();
+  ApplyColours();
   QApplication::restoreOverrideCursor();
   const ScribeSettings &s = G().settings;
   resize(std::max(int(s.number(line::MainCommandsWidth)) / 15, 760), std::max(int(s.number(line::MainCommandsHeight)) / 15, 520));
@@ -448,8 +500,78 @@ frmMainCommands::~frmMainCommands() = default;
 
 void frmMainCommands::showModal(QWidget *parent) {
   frmMainCommands window(parent);
-  CentreFormOnScreen(&window, parent);
+  // The place it was left at, kept inside the work area; the first time
+  // centred.
+  const ScribeSettings &s = G().settings;
+  if (s.number(line::MainCommandsWidth) > 0 && s.number(line::MainCommandsHeight) > 0) {
+    const TwipsRect saved{int(s.number(line::MainCommandsLeft)), int(s.number(line::MainCommandsTop)),
+                          pixelsToTwips(window.width()), pixelsToTwips(window.height())};
+    restoreWindowPlacement(&window, saved, parent ? parent->window() : nullptr);
+  } else {
+    CentreFormOnScreen(&window, parent);
+  }
   runModal(window);
+}
+
+void frmMainCommands::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  // The first showing only: the splitter goes to its kept place.
+  if (!panesArranged_) {
+    panesArranged_ = true;
+    ArrangePanes();
+  }
+}
+
+void frmMainCommands::ArrangePanes() {
+  // The kept place, at least 40 pixels from either side; the grid's own
+  // width the first time.
+  const int kept = int(G().settings.number(line::MainCommandsSplitter));
+  const int total = std::max(imgSplitV->width(), width() - (List1 ? List1->width() : 0));
+  const int left = kept >= kMinSplitter ? std::min(kept, std::max(kMinSplitter, total - kMinSplitter)) : 132;
+  imgSplitV->setSizes({left, std::max(kMinSplitter, total - left)});
+}
+
+QFont frmMainCommands::tableFont() const {
+  const ScribeSettings &s = G().settings;
+  QFont font = ListView1->font();
+  if (!s.text(line::MainCommandsFont).isEmpty()) font.setFamily(s.text(line::MainCommandsFont));
+  if (s.number(line::MainCommandsFontSize) > 0) font.setPointSize(int(s.number(line::MainCommandsFontSize)));
+  return font;
+}
+
+void frmMainCommands::ChooseTableFont() {
+  ScribeSettings &s = G().settings;
+  const QFont current = tableFont();
+  const std::optional<FontSetting> chosen =
+      ChooseFontSetting(this, {s.text(line::MainCommandsFont), int(s.number(line::MainCommandsFontSize)), current.bold()});
+  if (!chosen || chosen->name.isEmpty()) return;
+  s.set(line::MainCommandsFont, chosen->name);
+  s.set(line::MainCommandsFontSize, chosen->size);
+  ListView1->setFont(tableFont());
+}
+
+void frmMainCommands::ChooseColour(bool groupList) {
+  ScribeSettings &s = G().settings;
+  const int settingLine = groupList ? line::MainCommandsListColour : line::MainCommandsColour;
+  long colour = long(s.number(settingLine));
+  if (!ChooseColourSetting(this, true, colour)) return;
+  s.set(settingLine, qint64(colour));
+  ApplyColours();
+}
+
+void frmMainCommands::ApplyColours() {
+  // A colour never chosen (0, the settings' default) or none (-1) leaves
+  // the control's own.
+  const ScribeSettings &s = G().settings;
+  const auto apply = [](QWidget *w, long colour) {
+    if (colour <= 0) return;
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, colourFromValue(colour));
+    p.setColor(QPalette::AlternateBase, colourFromValue(colour));
+    w->setPalette(p);
+  };
+  apply(ListView1, long(s.number(line::MainCommandsColour)));
+  apply(List1, long(s.number(line::MainCommandsListColour)));
 }
 
 void frmMainCommands::buildListBar() {
@@ -457,15 +579,17 @@ void frmMainCommands::buildListBar() {
                                    "Text Tool",    "Explorer",       "Your browser",   "Folio Lens"};
   iGridListBar->horizontalHeader()->hide();
   iGridListBar->verticalHeader()->hide();
-  iGridListBar->setColumnWidth(0, 128);
-  iGridListBar->setFixedWidth(132);
+  iGridListBar->horizontalHeader()->setStretchLastSection(true);
+  iGridListBar->setMinimumWidth(kMinSplitter);
   iGridListBar->setEditTriggers(QAbstractItemView::NoEditTriggers);
   for (int r = 0; r < 9; ++r) {
-    iGridListBar->setItem(r, 0, new QTableWidgetItem(QLatin1String(captions[r])));
+    auto *cell = new QTableWidgetItem(QLatin1String(captions[r]));
+    cell->setBackground(QColor(147, 148, 157));
+    cell->setForeground(QColor(Qt::white));
+    iGridListBar->setItem(r, 0, cell);
     iGridListBar->setRowHeight(r, 32);
   }
   iGridListBar->setCurrentCell(0, 0);
-  lblListBar->setFixedWidth(132);
 }
 
 void frmMainCommands::LoadCommandList() {
@@ -527,7 +651,18 @@ void frmMainCommands::ShowItemHelp() {
 void frmMainCommands::FindInCommandList() {
   if (txtFindString->text().isEmpty()) return;
   SetListSearchText(txtFindString->text());
+  SearchOn();
+}
+
+void frmMainCommands::SearchOn() {
   const QString text = ListSearchText();
+  // Without a stored text the user is asked for one, as long as he retries.
+  if (text.isEmpty()) {
+    while (msgBox(QStringLiteral("Enter string for search."), mb::RetryCancel | mb::Exclamation | mb::DefaultButton2) == mb::Retry) {
+    }
+    ListView1->setFocus();
+    return;
+  }
   const int n = ListView1->topLevelItemCount();
   int start = ListView1->currentItem() ? ListView1->indexOfTopLevelItem(ListView1->currentItem()) + 1 : 0;
   while (true) {
@@ -602,6 +737,8 @@ void frmMainCommands::CentreOnScreen() {
 }
 
 bool frmMainCommands::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == iGridListBar->viewport() && event->type() == QEvent::Leave)
+    HoverCommandRow(iGridListBar, hoveredTool_, -1, QColor(147, 148, 157), QColor(Qt::white));
   if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
   if ((k.key == 'S' && k.shift == 6) || (k.key == 'X' && k.shift == 4)) {
@@ -638,7 +775,7 @@ bool frmMainCommands::eventFilter(QObject *watched, QEvent *event) {
     return true;
   }
   if (k.key == 'S' && k.shift == 4) {
-    FindInCommandList();
+    SearchOn();
     return true;
   }
   QWidget *main = parentWidget() ? parentWidget()->window() : nullptr;
@@ -673,8 +810,12 @@ void frmMainCommands::done(int result) {
   ScribeSettings &s = G().settings;
   if (QTreeWidgetItem *item = ListView1->currentItem()) s.set(line::MainCommandsRow, ListView1->indexOfTopLevelItem(item));
   s.set(line::MainCommandsFind, txtFindString->text());
-  s.set(line::MainCommandsWidth, width() * 15);
-  s.set(line::MainCommandsHeight, height() * 15);
+  if (!imgSplitV->sizes().isEmpty()) s.set(line::MainCommandsSplitter, imgSplitV->sizes().first());
+  const TwipsRect place = placementOf(this);
+  s.set(line::MainCommandsWidth, place.width);
+  s.set(line::MainCommandsHeight, place.height);
+  s.set(line::MainCommandsLeft, place.left);
+  s.set(line::MainCommandsTop, place.top);
   QDialog::done(result);
 }
 

@@ -39,6 +39,10 @@ QList<CommandRecord> shippedCommandList();
 QString &ChosenCommand();
 QString &HelpTopic();
 
+// The brief-help window with the program's nine entries; with `run` the
+// chosen entry runs (the quick command), else the window only shows them.
+void ShowScribeBriefHelp(bool run, QWidget *parent = nullptr);
+
 // The whole pick-and-dispatch cycle.
 void RunMainCommand();
 // Runs one code as the dispatcher does; false when it names nothing.
@@ -57,24 +61,38 @@ class frmMainCommands : public QDialog, public ModalDriver<frmMainCommands> {
   QPushButton *cmdFindString, *cmdOk, *cmdExit, *cmdHelp, *cmdCentreOnScreen, *cmdScanner, *cmdWebsites, *cmdWord,
       *cmdExcel, *cmdPowerPoint;
   QTableWidget *iGridListBar;
+  class QSplitter *imgSplitV;
+  // The splitter at its kept place (settings line 869, pixels).
+  void ArrangePanes();
   QLabel *lblListBar;
 
   void LoadCommandList();
   void Proceed();
   void ShowItemHelp();
   void FindInCommandList();
+  // The next row holding the stored search text, the find box left as it is.
+  void SearchOn();
   void CycleFocus();
   void RunListBarItem(int row);
   void List1_Click(int index);
   void CentreOnScreen();
+  // The table's font, its colour and the group list's colour, each kept in
+  // the settings.
+  void ChooseTableFont();
+  void ChooseColour(bool groupList);
+  void ApplyColours();
+  QFont tableFont() const;
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
   void done(int result) override;
+  void showEvent(QShowEvent *event) override;
 
  private:
   void buildListBar();
   int focusCycle_ = 0;
+  int hoveredTool_ = -1;
+  bool panesArranged_ = false;
 };
 
 }  // namespace vh::scribe

@@ -51,7 +51,6 @@ const QList<MenuDef> &mainMenus() {
           {"mnuEdit_ExtendedSearch", "E&xtended search   ( Ctrl-Shift-F )", ""},
           {"mnuEdit_ExtendedReplace", "Extended rep&lace   ( Ctrl-Shift-R )", ""},
           {"mnuEdit_AutoReplace", "&Auto replace   ( Ctrl-Alt-R )", ""},
-          {"mnuEdit_FindReplaceStrings", "Find/Replace &strings", ""},
           {"mnuEdit_Locate", "Locate strin&g", "Ctrl+L"},
           {"mnuEdit_Goto", "&Goto options   ( Ctrl-G )", ""},
           {"-", "", ""},

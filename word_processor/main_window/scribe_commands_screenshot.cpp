@@ -1,5 +1,6 @@
 // The pictures of the word processor's side bar, its Main commands window
-// and its clean-up window that the documentation shows.
+// its clean-up window and its key-press strings window that the
+// documentation shows.
 
 #include <QApplication>
 #include <QTreeWidget>
@@ -7,6 +8,7 @@
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/screenshot.h"
+#include "common/text_windows/key_press_strings_window.h"
 #include "word_processor/core/command_list.h"
 #include "word_processor/main_window/main_commands.h"
 #include "word_processor/main_window/test_scribe.h"
@@ -57,6 +59,19 @@ TEST_F(ScribeCommandsPicture, TheSideBarAndTheMainCommands) {
     vh::test::keepPicture(w, QStringLiteral("vh_scribe-clean-text.png"));
   });
   main->runCommand(QStringLiteral("mnuMerge_CleanText"));
+}
+
+TEST_F(ScribeCommandsPicture, TheKeyPressStrings) {
+  startWithText();
+  G().settings.set(267, QStringLiteral("Yours sincerely,"));
+  G().settings.set(268, QStringLiteral("With best wishes"));
+  frmCtrlRet::setRunner([](frmCtrlRet &w) {
+    w.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("vh_scribe-key-press-strings.png"));
+  });
+  RunCommandCode(QStringLiteral("4.5"));
+  frmCtrlRet::setRunner({});
 }
 
 }  // namespace

@@ -20,10 +20,23 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTextTable>
+#include <QTextBlock>
 #include <QTreeWidget>
+#include <QListWidget>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSplitter>
 #include <gtest/gtest.h>
 
 #include "common/viewer_dialogs/recent_files_window.h"
+#include "common/core/brief_help.h"
+#include "common/core/control_helpers.h"
+#include "common/core/date_stamp_window.h"
+#include "common/core/window_placement.h"
+#include "common/platform/system/units.h"
+#include "common/text_windows/key_press_strings_window.h"
+#include "common/file_dialogs/web_list_window.h"
+#include "word_processor/lists_and_settings/pdf_preview.h"
 #include "common/core/launcher.h"
 #include "common/core/file_helpers.h"
 #include "common/platform/system/positional_settings.h"
@@ -35,6 +48,7 @@
 #include "common/text_windows/show_text_window.h"
 #include "word_processor/core/command_list.h"
 #include "word_processor/core/printing.h"
+#include "word_processor/core/scribe_messages.h"
 #include "word_processor/editing_aids/find_window.h"
 #include "word_processor/main_window/main_commands.h"
 #include "word_processor/main_window/menu_table.h"
@@ -746,6 +760,9 @@ TEST_F(ScribeCommandsTest, ItsWindowsShowTheirControlsWholeOnBothScreens) {
   frmMainCommands::setRunner([&](frmMainCommands &w) { check(w); });
   frmCleanText::setRunner([&](frmCleanText &w) { check(w); });
   frmTableConvertParams::setRunner([&](frmTableConvertParams &w) { check(w); });
+  frmCtrlRet::setRunner([&](frmCtrlRet &w) { check(w); });
+  ASSERT_TRUE(RunCommandCode(QStringLiteral("4.5")));
+  frmCtrlRet::setRunner({});
   ASSERT_TRUE(main->runCommand(QStringLiteral("MenuMisc_MainCommands")));
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_CleanText")));
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFormat_TableToText")));
@@ -753,6 +770,544 @@ TEST_F(ScribeCommandsTest, ItsWindowsShowTheirControlsWholeOnBothScreens) {
   for (const QSize size : {vh::test::kLargeScreenWindow, vh::test::kSmallScreenWindow})
     faults << vh::test::layoutProblemsAt(main.get(), size);
   EXPECT_EQ(faults, QStringList()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// Codes the audit found dead: 8.4 starts the text tool through the main
+// window's own command, 4.9 finds the point-of-exit marker from the caret.
+TEST_F(ScribeCommandsTest, MainCommandsCodesOfTheScratchpadAndThePointOfExitRun) {
+  TextControl *t = startWith("one [ Editing stopped here --- Monday ]\r\ntwo [ Editing stopped here --- Tuesday ]");
+  ASSERT_TRUE(t);
+  QStringList started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s.program;
+    return true;
+  });
+  prompts().clear();
+  EXPECT_TRUE(RunCommandCode(QStringLiteral("8.4")));
+  setProgramStarter({});
+  const QString said = prompts().messages.isEmpty() ? QString() : prompts().messages[0].text;
+  EXPECT_FALSE(said.contains(QStringLiteral("not available"))) << said.toStdString();
+  EXPECT_TRUE(started.join(' ').contains(QStringLiteral("VH_Workbench")) || said.contains(QStringLiteral("VH_Workbench")))
+      << said.toStdString();
+  t->setSelStart(5);
+  prompts().clear();
+  EXPECT_TRUE(RunCommandCode(QStringLiteral("4.9")));
+  EXPECT_EQ(t->selStart(), int(t->text().indexOf(QStringLiteral("[ Editing stopped here --- Tuesday"))));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  // Past the last marker it says there is none and leaves the caret.
+  const int end = t->textLength();
+  t->setSelStart(end);
+  EXPECT_TRUE(RunCommandCode(QStringLiteral("4.9")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("No find for \"Editing stopped here\" marker"));
+  EXPECT_EQ(t->selStart(), end);
+}
+
+// The Main commands window's font and colours are chosen, kept and shown
+// again, and it opens where it was left.
+TEST_F(ScribeCommandsTest, TheMainCommandsWindowKeepsItsFontColoursAndPlace) {
+  ASSERT_TRUE(startWith("text"));
+  ASSERT_TRUE(writeWholeFile(path(kCommandListFileName), commandListBytes(shippedCommandList())));
+  setFontDialog([](QWidget *, const QFont &) { return std::optional<QFont>(QFont(QStringLiteral("Courier New"), 13)); });
+  setColourDialog([](QWidget *, const QColor &, bool) { return std::optional<QColor>(QColor(0x10, 0x20, 0x30)); });
+  QPoint left;
+  frmMainCommands::setRunner([&](frmMainCommands &w) {
+    w.show();
+    QApplication::processEvents();
+    for (const char *name : {"mnuFont", "mnuGridColour", "mnuListColour"}) {
+      QAction *a = w.menu->findChild<QAction *>(QLatin1String(name));
+      ASSERT_TRUE(a) << name;
+      a->trigger();
+    }
+    EXPECT_EQ(w.ListView1->font().pointSize(), 13);
+    EXPECT_EQ(w.ListView1->palette().color(QPalette::Base), QColor(0x10, 0x20, 0x30));
+    EXPECT_EQ(w.List1->palette().color(QPalette::Base), QColor(0x10, 0x20, 0x30));
+    // Near the top of the work area, off the centred place it opened at.
+    const std::optional<TwipsRect> area = workAreaOf(&w);
+    ASSERT_TRUE(area);
+    const int centred = w.y();
+    w.move(twipsToPixels(area->left + kWindowMargin), twipsToPixels(area->top + kWindowMargin) + 10);
+    left = w.pos();
+    EXPECT_GT(std::abs(centred - left.y()), 5);
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("MenuMisc_MainCommands")));
+  setFontDialog({});
+  setColourDialog({});
+  EXPECT_EQ(G().settings.text(928), QStringLiteral("Courier New"));
+  EXPECT_EQ(G().settings.number(929), 13);
+  EXPECT_EQ(G().settings.number(927), 0x302010);
+  EXPECT_EQ(G().settings.number(1144), 0x302010);
+  EXPECT_GT(G().settings.number(925), 0);
+  // It opens where it was left.
+  TwipsRect reopened;
+  frmMainCommands::setRunner([&](frmMainCommands &w) {
+    reopened = placementOf(&w);
+    EXPECT_EQ(w.ListView1->font().pointSize(), 13);
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("MenuMisc_MainCommands")));
+  EXPECT_LE(std::abs(reopened.left - pixelsToTwips(left.x())), 30);
+  EXPECT_LE(std::abs(reopened.top - pixelsToTwips(left.y())), 30);
+}
+
+// "Web&sites" and "&Brief help" open their windows; the brief help only
+// shows its entries from here.
+TEST_F(ScribeCommandsTest, TheMainCommandsWindowOpensTheWebsitesAndTheBriefHelp) {
+  ASSERT_TRUE(startWith("text"));
+  ASSERT_TRUE(writeWholeFile(path(kCommandListFileName), commandListBytes(shippedCommandList())));
+  int websites = 0, brief = 0, calendar = 0;
+  frmWebList::setRunner([&](frmWebList &w) {
+    ++websites;
+    w.close();
+  });
+  frmBriefHelp::setRunner([&](frmBriefHelp &w) {
+    ++brief;
+    EXPECT_EQ(w.List1->count(), 9);
+    EXPECT_EQ(w.List1->item(4)->text(), QStringLiteral("  Ctrl-E   Text editor"));
+    w.List1->setCurrentRow(2);
+    w.Proceed();
+  });
+  frmDateType::setRunner([&](frmDateType &w) {
+    ++calendar;
+    w.close();
+  });
+  prompts().clear();
+  frmMainCommands::setRunner([&](frmMainCommands &w) {
+    w.menu->findChild<QAction *>(QStringLiteral("mnuWebsites"))->trigger();
+    w.cmdWebsites->click();
+    w.menu->findChild<QAction *>(QStringLiteral("mnuBriefHelp"))->trigger();
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("MenuMisc_MainCommands")));
+  frmMainCommands::setRunner({});
+  EXPECT_EQ(websites, 2);
+  EXPECT_EQ(brief, 1);
+  EXPECT_EQ(calendar, 0);
+  // Alt+H in the text runs the chosen entry: the calendar.
+  key(active()->TXTextControl1, Qt::Key_H, Qt::AltModifier);
+  EXPECT_EQ(brief, 2);
+  EXPECT_EQ(calendar, 1);
+  EXPECT_EQ(G().settings.number(1096), 2);
+  frmWebList::setRunner({});
+  frmBriefHelp::setRunner({});
+  frmDateType::setRunner({});
+  for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.contains(QStringLiteral("not available")));
+}
+
+// Ctrl+Alt+1 to 6 are taken when let go and say their command is not built;
+// Tab indents by the stored tab width where the paragraph has no tab stop.
+TEST_F(ScribeCommandsTest, HeadingKeysAreTakenOnKeyUpAndTabIndentsByTheTabWidth) {
+  QByteArray settings;
+  for (int i = 1; i <= 1245; ++i) settings += (i == 60 ? QByteArray("851") : QByteArray()) + "\r\n";
+  writeFile(kSettingsFileName, settings);
+  TextControl *t = startWith("alpha\r\nbeta");
+  ASSERT_TRUE(t);
+  const QString before = t->text();
+  prompts().clear();
+  QTest::keyRelease(t->editor(), Qt::Key_3, Qt::ControlModifier | Qt::AltModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, kNotAvailable);
+  EXPECT_EQ(t->text(), before);
+  t->setSelStart(0);
+  t->setSelLength(3);
+  key(t, Qt::Key_Tab);
+  EXPECT_EQ(t->indentL(), 851);
+  EXPECT_EQ(t->text(), before);
+}
+
+// Alt+C puts the comment marker before the selection; Shift+Alt+F7 steps
+// the side bar's width and keeps the step.
+TEST_F(ScribeCommandsTest, AltCMarksACommentAndShiftAltF7WidensTheSideBar) {
+  TextControl *t = startWith("keep this");
+  ASSERT_TRUE(t);
+  G().settings.set(77, QStringLiteral("%%"));
+  t->setSelStart(5);
+  t->setSelLength(4);
+  key(t, Qt::Key_C, Qt::AltModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("keep %%this"));
+  EXPECT_EQ(t->selStart(), 7);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_Dockstrip")));
+  const int standard = main->picDockstrip->width();
+  prompts().clear();
+  key(t, Qt::Key_F7, Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_EQ(G().settings.number(1011), 1);
+  EXPECT_GT(main->picDockstrip->maximumWidth(), standard);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  for (int k = 0; k < 7; ++k) key(t, Qt::Key_F7, Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_EQ(G().settings.number(1011), 0);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.endsWith(QStringLiteral(" is the standard width of the Dockstrip.")));
+}
+
+// A sort order never set (line 488 empty) is the descending one.
+TEST_F(ScribeCommandsTest, LinesSortDescendingWhenNoOrderIsSet) {
+  TextControl *t = startWith("b\r\nc\r\na");
+  ASSERT_TRUE(t);
+  G().settings.set(488, QString());
+  key(t, Qt::Key_A, Qt::ControlModifier);
+  prompts().queueAnswer(mb::Yes);
+  key(t, Qt::Key_S, Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_TRUE(QString(t->text()).remove(QLatin1Char('\r')).startsWith(QStringLiteral("c\nb\na"))) << t->text().toStdString();
+  // Nor does the default 0.
+  G().settings.set(488, 0);
+  key(t, Qt::Key_A, Qt::ControlModifier);
+  prompts().queueAnswer(mb::Yes);
+  key(t, Qt::Key_S, Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_TRUE(QString(t->text()).remove(QLatin1Char('\r')).startsWith(QStringLiteral("c\nb\na"))) << t->text().toStdString();
+}
+
+// The tool bar has its one exit button, and the PDF preview shows the
+// pages of the page view.
+TEST_F(ScribeCommandsTest, TheToolBarHasOneExitAndThePdfPreviewTurnsToPageView) {
+  TextControl *t = startWith("text");
+  ASSERT_TRUE(t);
+  int exits = 0;
+  for (QAction *a : main->Picture1->actions()) exits += a->objectName() == QStringLiteral("cmdExit");
+  EXPECT_EQ(exits, 1);
+  if (t->viewMode() == TextControl::PageView) active()->ToggleViewMode();
+  ASSERT_EQ(t->viewMode(), TextControl::NormalView);
+  frm_Folio_Lens::setRunner([](frm_Folio_Lens &w) { w.close(); });
+  PreviewActiveDocumentAsPdf();
+  frm_Folio_Lens::setRunner({});
+  EXPECT_EQ(t->viewMode(), TextControl::PageView);
+}
+
+// Header codes are filled only in the parts the loaded texts flagged.
+TEST_F(ScribeCommandsTest, HeaderCodesAreFilledOnlyInFlaggedParts) {
+  start(writeFile(QStringLiteral("letter.rtf"), "{\\rtf1\\ansi{\\header Page # of @F\\par}Body\\par}"));
+  ASSERT_TRUE(active());
+  for (int &flag : G().HeaderFooterFlags) flag = 0;
+  const QString pdf = path(QStringLiteral("printed.pdf"));
+  setPrintDialogRunner([&](QPrinter &printer, int pages, PrintChoice &choice) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    choice.to = pages;
+    return true;
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Print")));
+  QPdfDocument printed;
+  ASSERT_EQ(printed.load(pdf), QPdfDocument::Error::None);
+  EXPECT_TRUE(printed.getAllText(0).text().contains(QStringLiteral("Page # of @F"))) << printed.getAllText(0).text().toStdString();
+}
+
+// The zoom box takes only the values of the zoom list; the program list
+// answers Enter and the focus keys.
+TEST_F(ScribeCommandsTest, TheZoomBoxChecksItsValueAndTheProgramListTakesItsKeys) {
+  TextControl *t = startWith("text");
+  ASSERT_TRUE(t);
+  active()->Form_Activate();
+  if (t->viewMode() == TextControl::PageView) active()->ToggleViewMode();
+  t->setZoomFactor(100);
+  auto choose = [this](const QString &value) {
+    const int row = main->cboZoom->findText(value);
+    ASSERT_GE(row, 0) << value.toStdString();
+    main->cboZoom->setCurrentIndex(row);
+    Q_EMIT main->cboZoom->activated(row);
+  };
+  choose(QStringLiteral("250%"));
+  EXPECT_EQ(t->zoomFactor(), 100);
+  choose(QStringLiteral("150%"));
+  EXPECT_EQ(t->zoomFactor(), 150);
+  EXPECT_EQ(active()->lblDraftModeZoom->text(), QStringLiteral("150"));
+  int websites = 0;
+  frmWebList::setRunner([&](frmWebList &w) {
+    ++websites;
+    w.close();
+  });
+  main->cboProgramList->setCurrentIndex(main->cboProgramList->findText(QStringLiteral("Websites")));
+  QTest::keyClick(main->cboProgramList, Qt::Key_Return);
+  frmWebList::setRunner({});
+  EXPECT_EQ(websites, 1);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_Dockstrip")));
+  main->show();
+  QApplication::processEvents();
+  main->cboProgramList->setFocus();
+  QTest::keyClick(main->cboProgramList, Qt::Key_X, Qt::AltModifier);
+  EXPECT_TRUE(main->iGrid1->hasFocus());
+}
+
+// Keyword markers go without a question even when the removals are to be
+// confirmed.
+TEST_F(ScribeCommandsTest, KeywordMarkersAreRemovedWithoutAQuestion) {
+  TextControl *t = startWith("a <<word>> b");
+  ASSERT_TRUE(t);
+  G().settings.set(101, QStringLiteral("<<"));
+  G().settings.set(102, QStringLiteral(">>"));
+  frmCleanText::setRunner([](frmCleanText &w) {
+    w.chkKeywordMarkers->setChecked(true);
+    w.chkConfirm->setChecked(true);
+    w.cmdProceed_Click();
+  });
+  prompts().clear();
+  t->setSelStart(0);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_CleanText")));
+  EXPECT_EQ(t->text(), QStringLiteral("a word b"));
+  for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.contains(QStringLiteral("keyword"))) << m.text.toStdString();
+}
+
+// Ctrl+Alt+J with "Alter line/paragraph spacing" gives the paragraph the
+// spacing of the settings.
+TEST_F(ScribeCommandsTest, RemovingLineEndsAltersTheSpacingWhenAsked) {
+  TextControl *t = startWith("one\r\ntwo\r\nthree and a long enough last line");
+  ASSERT_TRUE(t);
+  G().settings.set(316, 1);
+  G().settings.set(698, QStringLiteral(" Double"));
+  G().settings.set(877, 6);
+  G().settings.set(878, 4);
+  t->setSelStart(5);
+  prompts().queueAnswer(mb::Yes);
+  key(t, Qt::Key_J, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(t->lineSpacing(), 200);
+  EXPECT_EQ(t->indentT(), 300);
+  EXPECT_EQ(t->indentB(), 200);
+  // A number of its own goes to the exact spacing.
+  G().settings.set(698, QStringLiteral("240"));
+  t->setSelStart(0);
+  prompts().queueAnswer(mb::Yes);
+  key(t, Qt::Key_J, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(t->lineSpacingT(), 240);
+}
+
+// A merged cell is written once, not once for each column it covers.
+TEST_F(ScribeCommandsTest, TableToTextWritesAMergedCellOnce) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  QTextCursor c(t->document());
+  c.movePosition(QTextCursor::End);
+  QTextTable *table = c.insertTable(2, 2);
+  table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("wide"));
+  table->cellAt(1, 0).firstCursorPosition().insertText(QStringLiteral("a"));
+  table->cellAt(1, 1).firstCursorPosition().insertText(QStringLiteral("b"));
+  table->mergeCells(0, 0, 1, 2);
+  QString shown;
+  frmTableConvertParams::setRunner([](frmTableConvertParams &w) {
+    w.chkTabOrNewLine->setChecked(true);
+    w.cmdAllTables->click();
+  });
+  frmShowText::setRunner([&](frmShowText &w) { shown = w.rtfText->toPlainText(); });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFormat_TableToText")));
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("wide\na\tb\n"))) << shown.toStdString();
+}
+
+// The main window's "delete table rows" asks and then deletes the caret's
+// row; outside a table it says so.
+TEST_F(ScribeCommandsTest, TableRowsAreDeletedAfterTheQuestion) {
+  start(writeFile(QStringLiteral("table.rtf"),
+                  "{\\rtf1\\ansi\\trowd\\cellx1000 \\intbl one\\cell\\row\\trowd\\cellx1000 \\intbl two\\cell\\row\\pard after\\par}"));
+  ASSERT_TRUE(active());
+  TextControl *t = active()->TXTextControl1;
+  t->setSelStart(int(t->text().indexOf(QStringLiteral("two"))));
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFormat_DeleteTableLines")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Delete selected rows from the current table ?"));
+  EXPECT_FALSE(t->text().contains(QStringLiteral("two")));
+  EXPECT_TRUE(t->text().contains(QStringLiteral("one")));
+  EXPECT_TRUE(t->dataChanged());
+  t->setSelStart(t->textLength());
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFormat_DeleteTableLines")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Cursor not in table."));
+}
+
+// Ctrl+Alt+B puts a one-cell box at the caret, an empty line between it
+// and the text before, and the caret back at the end of that text.
+TEST_F(ScribeCommandsTest, TheBoxTableStandsApartFromTheTextBefore) {
+  TextControl *t = startWith("before\r\nafter");
+  ASSERT_TRUE(t);
+  t->setSelStart(6);
+  key(t, Qt::Key_B, Qt::ControlModifier | Qt::AltModifier);
+  const QTextBlock first = t->document()->begin();
+  EXPECT_EQ(first.text(), QStringLiteral("before"));
+  const QTextBlock gap = first.next();
+  EXPECT_TRUE(gap.text().isEmpty());
+  EXPECT_FALSE(QTextCursor(gap).currentTable());
+  QTextTable *table = QTextCursor(gap.next()).currentTable();
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->rows(), 1);
+  EXPECT_EQ(table->columns(), 1);
+  EXPECT_EQ(t->selStart(), 6);
+  EXPECT_TRUE(t->dataChanged());
+}
+
+// Code 4.5 opens the key-press strings window; its string and font are
+// what Ctrl+Shift+Enter then types, a black colour changes nothing.
+TEST_F(ScribeCommandsTest, TheKeyPressStringsWindowSetsWhatCtrlShiftEnterTypes) {
+  TextControl *t = startWith("");
+  ASSERT_TRUE(t);
+  setFontDialog([](QWidget *, const QFont &) { return std::optional<QFont>(QFont(QStringLiteral("Courier New"), 15)); });
+  QColor offered(Qt::black);
+  setColourDialog([&](QWidget *, const QColor &, bool) { return std::optional<QColor>(offered); });
+  int shown = 0;
+  frmCtrlRet::setRunner([&](frmCtrlRet &w) {
+    ++shown;
+    w.txtText[0]->setText(QStringLiteral("Yours"));
+    w.cmdFontSize[0]->click();
+    w.cmdFore[0]->click();  // black: kept as it was
+    offered = QColor(0, 0, 255);
+    w.cmdFore[1]->click();
+    w.cmdOK->click();
+  });
+  prompts().clear();
+  EXPECT_TRUE(RunCommandCode(QStringLiteral("4.5")));
+  setFontDialog({});
+  setColourDialog({});
+  frmCtrlRet::setRunner({});
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(G().settings.text(267), QStringLiteral("Yours"));
+  EXPECT_EQ(G().settings.text(887), QStringLiteral("Courier New"));
+  EXPECT_EQ(G().settings.number(888), 15);
+  EXPECT_EQ(G().settings.number(881), 0);
+  EXPECT_EQ(G().settings.number(883), 0xFF0000);
+  key(t, Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(t->text().startsWith(QStringLiteral("Yours"))) << t->text().toStdString();
+}
+
+// A click on an anchor selects its target, one on the target its anchor;
+// the field at the caret shows its number and data as the tooltip.
+TEST_F(ScribeCommandsTest, AClickOnAnAnchorSelectsItsTargetAndBack) {
+  TextControl *t = startWith("");
+  ASSERT_TRUE(t);
+  main->show();
+  t->setSelText(QStringLiteral("see "));
+  t->setSelStart(t->textLength());
+  const int anchor = t->fieldInsert(QStringLiteral("ANCHOR"));
+  ASSERT_GT(anchor, 0);
+  t->setFieldCurrent(anchor);
+  t->setFieldData(QStringLiteral("AX-S1-3"));
+  t->setSelStart(t->textLength());
+  t->setSelText(QStringLiteral(" and then "));
+  t->setSelStart(t->textLength());
+  const int target = t->fieldInsert(QStringLiteral("TARGET"));
+  ASSERT_GT(target, 0);
+  t->setFieldCurrent(target);
+  t->setFieldData(QStringLiteral("TX-S1-3"));
+  t->setSelText(QStringLiteral(" end"));
+  QApplication::processEvents();
+  auto clickAt = [t](int position) {
+    QTextCursor c(t->document());
+    c.setPosition(position);
+    const QRect r = t->editor()->cursorRect(c);
+    QTest::mouseClick(t->editor()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(r.right() + 3, r.center().y()));
+  };
+  const QString text = t->text();
+  clickAt(int(text.indexOf(QStringLiteral("ANCHOR"))) + 1);
+  EXPECT_EQ(t->selText(), QStringLiteral("TARGET"));
+  clickAt(int(text.indexOf(QStringLiteral("TARGET"))) + 1);
+  EXPECT_EQ(t->selText(), QStringLiteral("ANCHOR"));
+  active()->FieldTooltip(anchor);
+  EXPECT_EQ(t->editor()->toolTip(), QStringLiteral("Field No. %1: AX-S1-3").arg(anchor));
+}
+
+// The side bar's row under the pointer turns black on the light colour
+// with the hand pointer, and back when the pointer leaves.
+TEST_F(ScribeCommandsTest, TheSideBarRowUnderThePointerIsHighlighted) {
+  ASSERT_TRUE(startWith("text"));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_Dockstrip")));
+  main->show();
+  QApplication::processEvents();
+  QTableWidgetItem *item = main->iGrid1->item(2, 0);
+  ASSERT_TRUE(item);
+  QTest::mouseMove(main->iGrid1->viewport(), main->iGrid1->visualItemRect(item).center());
+  QApplication::processEvents();
+  EXPECT_EQ(item->background().color(), QColor(0xFF, 0xFF, 0xF7));
+  EXPECT_EQ(item->foreground().color(), QColor(Qt::black));
+  EXPECT_TRUE(main->iGrid1->testAttribute(Qt::WA_SetCursor));
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(main->iGrid1->viewport(), &leave);
+  EXPECT_EQ(item->background().style(), Qt::NoBrush);
+  EXPECT_FALSE(main->iGrid1->testAttribute(Qt::WA_SetCursor));
+}
+
+// The Main commands window's quick tools light up under the pointer and
+// turn white on grey again when it leaves.
+TEST_F(ScribeCommandsTest, TheQuickToolUnderThePointerIsHighlighted) {
+  ASSERT_TRUE(startWith("text"));
+  bool shown = false;
+  frmMainCommands::setRunner([&](frmMainCommands &w) {
+    shown = true;
+    w.show();
+    QApplication::processEvents();
+    QTableWidgetItem *item = w.iGridListBar->item(1, 0);
+    ASSERT_TRUE(item);
+    QTest::mouseMove(w.iGridListBar->viewport(), w.iGridListBar->visualItemRect(item).center());
+    QApplication::processEvents();
+    EXPECT_EQ(item->background().color(), QColor(0xFF, 0xFF, 0xF7));
+    EXPECT_EQ(item->foreground().color(), QColor(Qt::black));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(w.iGridListBar->viewport(), &leave);
+    EXPECT_EQ(item->background().color(), QColor(147, 148, 157));
+    EXPECT_EQ(item->foreground().color(), QColor(Qt::white));
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("MenuMisc_MainCommands")));
+  EXPECT_TRUE(shown);
+}
+
+// Alt+S in the table searches on for the text searched last, whatever
+// the find box holds now; with none searched yet it asks for one.
+TEST_F(ScribeCommandsTest, AltSInTheCommandTableSearchesOnForTheLastText) {
+  ASSERT_TRUE(startWith("text"));
+  ASSERT_TRUE(writeWholeFile(path(kCommandListFileName), commandListBytes(shippedCommandList())));
+  SetListSearchText(QString());
+  frmMainCommands::setRunner([&](frmMainCommands &w) {
+    w.show();
+    prompts().clear();
+    QTest::keyClick(w.ListView1, Qt::Key_S, Qt::AltModifier);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Enter string for search."));
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    w.txtFindString->setText(QStringLiteral("Save"));
+    w.FindInCommandList();
+    QTreeWidgetItem *first = w.ListView1->currentItem();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->text(0).contains(QStringLiteral("Save"), Qt::CaseInsensitive));
+    w.txtFindString->setText(QStringLiteral("zzz"));
+    QTest::keyClick(w.ListView1, Qt::Key_S, Qt::AltModifier);
+    QTreeWidgetItem *next = w.ListView1->currentItem();
+    ASSERT_TRUE(next);
+    EXPECT_NE(next, first);
+    EXPECT_TRUE(next->text(0).contains(QStringLiteral("Save"), Qt::CaseInsensitive)) << next->text(0).toStdString();
+    EXPECT_EQ(w.txtFindString->text(), QStringLiteral("zzz"));
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("MenuMisc_MainCommands")));
+}
+
+// The splitter between the quick tools and the table opens where it was
+// left and keeps 40 pixels from either side.
+TEST_F(ScribeCommandsTest, TheMainCommandsSplitterKeepsItsPlace) {
+  ASSERT_TRUE(startWith("text"));
+  ASSERT_TRUE(writeWholeFile(path(kCommandListFileName), commandListBytes(shippedCommandList())));
+  G().settings.set(869, 210);
+  int opened = 0;
+  frmMainCommands::setRunner([&](frmMainCommands &w) {
+    w.resize(1000, w.height());  // room for the grid beside the table
+    w.show();
+    QApplication::processEvents();
+    opened = w.imgSplitV->sizes().value(0);
+    w.imgSplitV->setSizes({170, w.imgSplitV->width() - 170});
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("MenuMisc_MainCommands")));
+  EXPECT_NEAR(opened, 210, 2);
+  EXPECT_NEAR(double(G().settings.number(869)), 170.0, 2.0);
+  // A place past the window's width comes back inside it.
+  G().settings.set(869, 100000);
+  int right = 0, width = 0;
+  frmMainCommands::setRunner([&](frmMainCommands &w) {
+    w.show();
+    QApplication::processEvents();
+    right = w.imgSplitV->sizes().value(0);
+    width = w.imgSplitV->width();
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("MenuMisc_MainCommands")));
+  EXPECT_LE(right, width - 40);
 }
 
 }  // namespace

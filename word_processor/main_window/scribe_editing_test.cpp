@@ -152,7 +152,21 @@ class ScribeStringListTest : public test::ScribeTest {
   void TearDown() override {
     frmFindReplaceStrings::setRunner({});
     frmGetFileFromTree::setRunner({});
+    frmFindForm::setRunner({});
     ScribeTest::TearDown();
+  }
+  // The string lists as the user reaches them: F5 in the find window.
+  void openStringLists() {
+    // The find window is a text's.
+    if (!active()) {
+      ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_New")));
+    }
+    frmFindForm::setRunner([](frmFindForm &f) {
+      f.OpenStrings();
+      f.close();
+    });
+    ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_ExtendedSearch")));
+    frmFindForm::setRunner({});
   }
 };
 
@@ -169,7 +183,7 @@ TEST(FindReplaceListFile, PairsSkipCommentsWhereverTheyStandAndEmptyLinesAreEntr
   EXPECT_TRUE(findReplaceEntryProblem(QStringLiteral("x;")).isEmpty());
 }
 
-TEST_F(ScribeStringListTest, FromTheEditMenuTheListsAreEditedSavedWholeAndRefuseAComment) {
+TEST_F(ScribeStringListTest, FromTheFindWindowTheListsAreEditedSavedWholeAndRefuseAComment) {
   start();
   G().settings.set(1027, writeFile(QStringLiteral("s.lst"), ";\r\nold\r\nnew\r\n"));
   frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
@@ -178,7 +192,7 @@ TEST_F(ScribeStringListTest, FromTheEditMenuTheListsAreEditedSavedWholeAndRefuse
     p.Accept();
   });
   frmFindReplaceStrings::setRunner([&](frmFindReplaceStrings &w) {
-    EXPECT_FALSE(w.cmdCopyToFind->isEnabled());  // not opened by the find window
+    EXPECT_TRUE(w.cmdCopyToFind->isEnabled());  // opened by the find window
     EXPECT_EQ(w.lstFindStrings->count(), 1);
     EXPECT_EQ(w.txtFileName->text(), QStringLiteral("s.lst  |  ") + QDir::toNativeSeparators(folder()) + QDir::separator());
     w.txtFindString->setText(QStringLiteral(";comment"));
@@ -199,7 +213,7 @@ TEST_F(ScribeStringListTest, FromTheEditMenuTheListsAreEditedSavedWholeAndRefuse
     EXPECT_FALSE(w.altered);
     w.close();
   });
-  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_FindReplaceStrings")));
+  openStringLists();
   const FindReplaceLists saved = parseFindReplaceLists(readFile(QStringLiteral("s.lst")));
   EXPECT_EQ(saved.find, QStringList({"old", "three", "four"}));
   EXPECT_EQ(saved.replace, QStringList({"new", "", ""}));
@@ -232,7 +246,7 @@ TEST_F(ScribeStringListTest, APlaceKeptOutsideTheScreenOpensInsideTheWorkArea) {
     shownAt = w.frameGeometry();
     w.close();
   });
-  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_FindReplaceStrings")));
+  openStringLists();
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_TRUE(area.contains(shownAt.topLeft())) << shownAt.x() << "," << shownAt.y();
 }
@@ -262,7 +276,7 @@ TEST_F(ScribeStringListTest, EscInAnEditLineStillAsksAboutAlteredListsAndAutoSav
     EXPECT_TRUE(prompts().messages.isEmpty());
     EXPECT_FALSE(w.isVisible());
   });
-  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_FindReplaceStrings")));
+  openStringLists();
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(parseFindReplaceLists(readFile(QStringLiteral("esc.lst"))).find, QStringList({"kept"}));
 }

@@ -45,7 +45,6 @@
 #include "common/text_windows/text_format_helpers.h"
 #include "common/core/date_stamp_window.h"
 #include "word_processor/editing_aids/ascii_to_unicode.h"
-#include "word_processor/editing_aids/find_replace_strings.h"
 #include "word_processor/editing_aids/find_string_window.h"
 #include "word_processor/editing_aids/find_string_window.h"
 #include "word_processor/editing_aids/find_window.h"
@@ -73,6 +72,10 @@
 #include "word_processor/text_stores/small_strings.h"
 
 namespace vh::scribe {
+
+namespace {
+inline constexpr int kTabWidthLine = 60;
+}  // namespace
 
 CommandLine parseCommandLine(const QString &commandLine) {
   CommandLine out;
@@ -282,7 +285,6 @@ void ScribeMainWindow::buildMenus() {
       frmSmallStrings::showModal(this);
     }
   };
-  h[QStringLiteral("mnuEdit_FindReplaceStrings")] = [this] { frmFindReplaceStrings::showModal(nullptr, nullptr, this); };
   h[QStringLiteral("mnuView_Dockstrip")] = [this] { btnToggleDockstrip_Click(); };
   h[QStringLiteral("mnuWindow_ScreenSize")] = [this] { ApplyScreenSizeChoice(this); };
   h[QStringLiteral("mnuWindow_ShowLoadedFiles")] = [this] {
@@ -318,6 +320,10 @@ void ScribeMainWindow::buildMenus() {
   };
   h[QStringLiteral("ResizeButtons")] = [this] { ResizeButtons(1); };
   h[QStringLiteral("cmdPrintPreview")] = [this] { cmdPrintPreview_Click(); };
+  h[QStringLiteral("mnuView_LoadScratchpad")] = [this] { mnuView_LoadScratchpad_Click(); };
+  h[QStringLiteral("mnuMisc_WebList")] = [] { Host::current().showWebsiteList(); };
+  h[QStringLiteral("SetDockstripWidth")] = [this] { SetDockstripWidth(1); };
+  h[QStringLiteral("mnuFormat_DeleteTableLines")] = [this] { forward(QStringLiteral("mnuFormat_DeleteTableLines_Clack")); };
   // Cascade, tile horizontally and tile vertically in turn.
   h[QStringLiteral("CycleWindowArrangement")] = [this] {
     static int next = 0;
@@ -366,7 +372,7 @@ void ScribeMainWindow::buildMenus() {
   }
   // Commands without a menu item of their own that keys and other windows
   // reach by name.
-  for (const char *name : {"cmdBrowseComments", "ToggleToolbar", "ResizeButtons", "CycleWindowArrangement", "cmdPrintPreview", "mnuSwitchFocus"}) {
+  for (const char *name : {"cmdBrowseComments", "mnuView_LoadScratchpad", "SetDockstripWidth", "mnuFormat_DeleteTableLines", "ToggleToolbar", "ResizeButtons", "CycleWindowArrangement", "cmdPrintPreview", "mnuSwitchFocus"}) {
     const auto handler = h.constFind(QLatin1String(name));
     if (handler == h.constEnd()) continue;
     auto *a = new QAction(this);
@@ -432,9 +438,6 @@ void ScribeMainWindow::buildToolBar() {
   Picture1 = addToolBar(QStringLiteral("Toolbar"));
   Picture1->setObjectName(QStringLiteral("Picture1"));
   Picture1->setMovable(false);
-  QAction *exit = Picture1->addAction(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Exit program"));
-  exit->setObjectName(QStringLiteral("cmdExit"));
-  connect(exit, &QAction::triggered, this, &QWidget::close);
   QAction *open = Picture1->addAction(style()->standardIcon(QStyle::SP_DialogOpenButton), QStringLiteral("Open"));
   open->setObjectName(QStringLiteral("cmdOpen"));
   connect(open, &QAction::triggered, this, [] { LoadTextFiles(QString()); });
@@ -444,9 +447,7 @@ void ScribeMainWindow::buildToolBar() {
   cboZoom = objectNamed(new QComboBox(Picture1), "cboZoom");
   cboZoom->addItems(kZoomSteps);
   Picture1->addWidget(cboZoom);
-  connect(cboZoom, &QComboBox::activated, this, [this](int index) {
-    if (DocumentWindow *w = activeWindow()) w->TXTextControl1->setZoomFactor(kZoomSteps[index].chopped(1).toInt());
-  });
+  connect(cboZoom, &QComboBox::activated, this, [this] { forward(QStringLiteral("cboZoom_Clack")); });
   txtBlitzFind = objectNamed(new QLineEdit(Picture1), "txtBlitzFind");
   txtBlitzFind->setMaximumWidth(200);
   Picture1->addWidget(txtBlitzFind);
@@ -489,6 +490,7 @@ void ScribeMainWindow::buildToolBar() {
 
 bool ScribeMainWindow::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::KeyPress && sideBarKey(watched, static_cast<QKeyEvent *>(event))) return true;
+  if (iGrid1 && watched == iGrid1->viewport() && event->type() == QEvent::Leave) HoverDockstripRow(-1);
   // A click on the status bar shows the active text's full path there.
   if (watched == TXStatusBar1 && event->type() == QEvent::MouseButtonPress)
     if (DocumentWindow *w = activeWindow()) TXStatusBar1->showMessage(w->caption());
@@ -607,12 +609,15 @@ void ScribeMainWindow::startUp(const QString &commandLine) {
   txtBlitzFind->setText(blitz.remove(QLatin1Char('\r')).remove(QLatin1Char('\n')));
   ApplyMenuFont(menuBar());
   g.MeasureUnit = s.number(line::Centimetres) == 1 ? 2 : 1;
+  // The stored tab width is the step Tab indents by.
+  if (s.number(kTabWidthLine) > 0) g.IndentStep = int(s.number(kTabWidthLine));
   if (s.real(line::FileDialogFontSize) == 0) s.set(line::FileDialogFontSize, 8);
   if (s.text(line::FileDialogFontName).isEmpty()) s.set(line::FileDialogFontName, QStringLiteral("Segoe UI"));
   if (s.text(line::AutoCorrectionPunctuation).isEmpty()) s.set(line::AutoCorrectionPunctuation, defaultAutoCorrectionPunctuation());
   LoadAutoCorrectionList(0);
   picLoadedFiles->ArrangeLoadedFilesPanel();
   DisplaySideButtonBar();
+  SetDockstripWidth(0);
   ResizeButtons(0);
   ApplyDockstripColour();
 

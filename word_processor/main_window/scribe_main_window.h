@@ -7,6 +7,7 @@
 // every window's save question, the exit confirmation, then the settings,
 // the recent list and the timed backup copies.
 
+#include <QBrush>
 #include <QIcon>
 #include <QHash>
 #include <QMainWindow>
@@ -69,6 +70,12 @@ QList<AutoReloadLine> readAutoReloadList(const QString &listFile);
 // of an "/A-" list, one by one).
 bool handOverToRunningCopy(const QString &title, const CommandLine &commandLine);
 
+// A command grid's row under the pointer (-1: the pointer left): the row
+// left takes `restore` (empty brushes: the grid's own colours), the row
+// entered black on the light hover colour, the grid the hand pointer.
+void HoverCommandRow(QTableWidget *grid, int &hovered, int row, const QBrush &restoreBack = QBrush(),
+                     const QBrush &restoreFore = QBrush());
+
 // The program's icon, for its windows and the desktop.
 QIcon scribeIcon();
 
@@ -120,6 +127,11 @@ class ScribeMainWindow : public QMainWindow, public Frame {
   // and the window style is not the flat one.
   void ApplyDockstripColour();
   void ResizeButtons(int andToggle);
+  // The side bar's width by its width step (settings line 1011); mode 1
+  // steps it first (0 the standard width, 1 to 7 wider ones).
+  void SetDockstripWidth(int mode);
+  // The side bar's row under the pointer (-1 when it left the grid).
+  void HoverDockstripRow(int row) { HoverCommandRow(iGrid1, hoveredDockstripRow_, row); }
   void SetDockstripRowCaption(int row);
   void RunDockstripCommand(int row);
   void FillProgramList();
@@ -162,6 +174,7 @@ class ScribeMainWindow : public QMainWindow, public Frame {
                       std::function<void()> handler);
   QList<QAction *> commands_;
   CommandAvailability *availability_ = nullptr;
+  int hoveredDockstripRow_ = -1;
   bool exiting_ = false;
   bool exited_ = false;
 };

@@ -242,5 +242,22 @@ TEST_F(ScribeSymbolsTest, InfoOfAMissingFileHasNoDateOrSizeAndUnbuiltCommandsSay
   });
 }
 
+// Ctrl+1 in the blitz-find box opens the symbol tables; the chosen symbol
+// goes into the box, not into the text.
+TEST_F(ScribeSymbolsTest, CtrlOneInTheBlitzBoxPutsTheChosenSymbolIntoTheBox) {
+  startWithText(1);
+  main->txtBlitzFind->setText(QStringLiteral("x"));
+  bool shown = false;
+  frmSymbolTables::setRunner([&](frmSymbolTables &d) {
+    shown = true;
+    caretToCell(d, 0, 1);
+    trigger(d, "mnuInsertSymbol");
+  });
+  key(main->txtBlitzFind, Qt::Key_1, Qt::ControlModifier);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(main->txtBlitzFind->text(), QStringLiteral("x") + QChar(0x283));
+  EXPECT_EQ(text()->text(), QStringLiteral("abc"));
+}
+
 }  // namespace
 }  // namespace vh::scribe

@@ -19,6 +19,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
+#include "common/format_dialogs/symbol_transcription_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/annotations/annotation_tools.h"
 #include "word_processor/core/document_table.h"
@@ -33,6 +34,8 @@ namespace vh::scribe {
 
 namespace {
 
+inline constexpr int kSideBarWidthLine = 1011, kStandardGridWidth = 120;
+inline constexpr long kHoverColour = 16252927;  // &HF7FFFF
 inline constexpr int kShowSideBarLine = 570, kButtonSizeLine = 587, kFirstWebsiteBrowserLine = 536;
 inline constexpr int kSideBarColourLine = 599, kSideBarUsesButtonColourLine = 136, kButtonsInColourLine = 1014,
                      kWindows10StyleLine = 1019;
@@ -77,17 +80,38 @@ void ScribeMainWindow::buildSideBar() {
   iGrid1->setCurrentCell(0, 0);
   layout->addWidget(lblListBar);
   layout->addWidget(iGrid1, 1);
-  picDockstrip->setMinimumWidth(150);
   dock->setWidget(picDockstrip);
   addDockWidget(Qt::LeftDockWidgetArea, dock);
   connect(iGrid1, &QTableWidget::cellClicked, this, [this](int row, int) { RunDockstripCommand(row + 1); });
   iGrid1->installEventFilter(this);
+  // The row under the pointer: the hand pointer, black on the light colour.
+  iGrid1->setMouseTracking(true);
+  iGrid1->viewport()->installEventFilter(this);
+  connect(iGrid1, &QTableWidget::cellEntered, this, [this](int row, int) { HoverDockstripRow(row); });
+  SetDockstripWidth(0);
   DisplaySideButtonBar();
 }
 
 void ScribeMainWindow::SetDockstripRowCaption(int row) {
   if (!iGrid1 || row < 1 || row > 22) return;
   iGrid1->setItem(row - 1, 0, new QTableWidgetItem(QLatin1String(kDockstripRows[row - 1])));
+}
+
+void HoverCommandRow(QTableWidget *grid, int &hovered, int row, const QBrush &restoreBack, const QBrush &restoreFore) {
+  if (!grid) return;
+  if (QTableWidgetItem *left = grid->item(hovered, 0)) {
+    left->setBackground(restoreBack);
+    left->setForeground(restoreFore);
+  }
+  hovered = row;
+  QTableWidgetItem *entered = grid->item(row, 0);
+  if (!entered) {
+    grid->unsetCursor();
+    return;
+  }
+  grid->setCursor(SideBarHandCursor());
+  entered->setBackground(colourFromValue(kHoverColour));
+  entered->setForeground(QColor(Qt::black));
 }
 
 void ScribeMainWindow::DisplaySideButtonBar() {
@@ -105,6 +129,23 @@ void ScribeMainWindow::ApplyDockstripColour() {
   const QString grid = s.number(kSideBarUsesButtonColourLine) == 1 ? fill : kSideBarGrey.name();
   if (iGrid1) iGrid1->setStyleSheet(QStringLiteral("QTableWidget { background: %1; color: white; }").arg(grid));
   if (lblListBar) lblListBar->setStyleSheet(QStringLiteral("background: %1;").arg(grid));
+}
+
+void ScribeMainWindow::SetDockstripWidth(int mode) {
+  if (!picDockstrip) return;
+  ScribeSettings &s = G().settings;
+  int state = int(s.number(kSideBarWidthLine));
+  if (state < 0 || state > 7) state = 0;
+  if (mode == 1) state = state >= 7 ? 0 : state + 1;
+  s.set(kSideBarWidthLine, state);
+  // The standard width is the grid's own; the steps are 2,000 twips and
+  // 150 more each, the bar 120 twips wider than its grid.
+  const int grid = state == 0 ? kStandardGridWidth : twipsToPixels(2000 + 150 * (state - 1));
+  picDockstrip->setFixedWidth(grid + twipsToPixels(120));
+  if (lblListBar) lblListBar->setFixedWidth(grid);
+  if (mode == 1 && state == 0)
+    msgBox(QString::number(pixelsToTwips(grid)) + QStringLiteral(" is the standard width of the Dockstrip."),
+           mb::OkOnly | mb::Information);
 }
 
 void ScribeMainWindow::btnToggleDockstrip_Click() {
@@ -144,6 +185,7 @@ void ScribeMainWindow::FillProgramList() {
   cboProgramList->setCurrentIndex(0);
   Picture1->addWidget(cboProgramList);
   connect(cboProgramList, &QComboBox::activated, this, [this] { RunProgramListChoice(); });
+  cboProgramList->installEventFilter(this);
 }
 
 void ScribeMainWindow::RunProgramListChoice() {
@@ -233,6 +275,17 @@ bool ScribeMainWindow::sideBarKey(QObject *watched, QKeyEvent *event) {
     }
     return false;
   }
+  if (watched == cboProgramList) {
+    if ((k.key == 'S' && k.shift == 6) || (k.key == 'X' && k.shift == 4)) {
+      runCommand(QStringLiteral("mnuSwitchFocus"));
+      return true;
+    }
+    if (k.key == vk::Enter && k.shift == 0) {
+      RunProgramListChoice();
+      return true;
+    }
+    return false;
+  }
   if (watched == txtBlitzFind) {
     if ((k.key == 'S' && k.shift == 6) || (k.key == 'X' && k.shift == 4)) {
       if (iGrid1) iGrid1->setFocus();
@@ -253,7 +306,20 @@ bool ScribeMainWindow::sideBarKey(QObject *watched, QKeyEvent *event) {
       txtBlitzFind->setFocus();
       return true;
     }
-    if ((k.key == '1' || k.key == '2') && k.shift == 2) {
+    if (k.key == '1' && k.shift == 2) {
+      // The symbol tables write into a scratch text of their own; what
+      // they put there goes into the box as plain text.
+      TextControl scratch;
+      G().InsertCallerCode = 41;
+      frmSymbolTables::showModal(&scratch, 0, this);
+      G().InsertCallerCode = 0;
+      QString chosen = scratch.document()->toPlainText();
+      txtBlitzFind->insert(chosen.remove(QLatin1Char('\r')).remove(QLatin1Char('\n')));
+      txtBlitzFind->setFocus();
+      return true;
+    }
+    if (k.key == '2' && k.shift == 2) {
+      // The character table is not part of the suite yet.
       ShowOptionUnavailable();
       return true;
     }

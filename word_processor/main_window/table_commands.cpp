@@ -105,14 +105,17 @@ void ConvertTablesToText(DocumentWindow *window) {
   QTextCursor at(&out);
   for (QTextTable *t : tables) {
     for (int r = 0; r < t->rows(); ++r) {
-      for (int c = 0; c < t->columns(); ++c) {
+      // A merged cell is taken once, where it begins.
+      QList<QTextTableCell> cells;
+      for (int c = 0; c < t->columns(); ++c)
+        if (const QTextTableCell cell = t->cellAt(r, c); cell.row() == r && cell.column() == c) cells.append(cell);
+      for (qsizetype k = 0; k < cells.size(); ++k) {
         // The whole cell: a cell of this text has no end mark of its own.
-        const QTextTableCell cell = t->cellAt(r, c);
         QTextCursor from(doc);
-        from.setPosition(cell.firstCursorPosition().position());
-        from.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        from.setPosition(cells[k].firstCursorPosition().position());
+        from.setPosition(cells[k].lastCursorPosition().position(), QTextCursor::KeepAnchor);
         at.insertFragment(from.selection());
-        if (c + 1 < t->columns()) tab ? at.insertText(QStringLiteral("\t")) : at.insertBlock();
+        if (k + 1 < cells.size()) tab ? at.insertText(QStringLiteral("\t")) : at.insertBlock();
       }
       at.insertBlock();
     }

@@ -90,6 +90,19 @@ void TextControl::Editor::keyPressEvent(QKeyEvent *event) {
   if (!owner_->handleKey(event)) QTextEdit::keyPressEvent(event);
 }
 
+// The key-up event: a key set to 0 is swallowed.
+void TextControl::Editor::keyReleaseEvent(QKeyEvent *event) {
+  KeyCode code = keyCodeOf(*event);
+  if (code.key != 0 && !event->isAutoRepeat()) {
+    Q_EMIT owner_->KeyUp(code.key, code.shift);
+    if (code.key == 0) {
+      event->accept();
+      return;
+    }
+  }
+  QTextEdit::keyReleaseEvent(event);
+}
+
 void TextControl::Editor::mousePressEvent(QMouseEvent *event) {
   const QPoint at = event->position().toPoint();
   Q_EMIT owner_->MouseDown(int(event->button()), shiftState(event->modifiers()), pixelsToTwips(at.x()),
@@ -102,6 +115,8 @@ void TextControl::Editor::mouseReleaseEvent(QMouseEvent *event) {
   Q_EMIT owner_->MouseUp(int(event->button()), shiftState(event->modifiers()), pixelsToTwips(at.x()),
                          pixelsToTwips(at.y()));
   QTextEdit::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier && !textCursor().hasSelection())
+    owner_->reportFieldClick(at);
 }
 
 void TextControl::Editor::focusInEvent(QFocusEvent *event) {

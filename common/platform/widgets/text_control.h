@@ -409,6 +409,8 @@ class TextControl : public QWidget {
   void ViewChanged();
   // vkCode 0 swallows the key.
   void KeyDown(int &vkCode, int &shift);
+  // The key let go; vkCode 0 swallows it.
+  void KeyUp(int &vkCode, int &shift);
   // Codes up to 255 are Windows-1252, larger ones Unicode; 0 swallows the
   // character, another code types that character instead.
   void KeyPress(int &charCode);
@@ -417,6 +419,7 @@ class TextControl : public QWidget {
   void MouseUp(int button, int shift, int x, int y);
   void FieldEntered(int fieldId);
   void FieldLeft(int fieldId);
+  // A plain left click on the text of a field.
   void FieldClicked(int fieldId);
   void CommentEntered(int number);
   void CommentLeft(int number);
@@ -428,6 +431,8 @@ class TextControl : public QWidget {
 
   void adoptDocument(QTextDocument *document);
   bool handleKey(QKeyEvent *event);
+  // A plain left click on a field's text reports FieldClicked.
+  void reportFieldClick(const QPoint &at);
   void report(int number, const QString &description);
   QList<QTextCharFormat> selectedCharFormats() const;
   int charFlag(const std::function<bool(const QTextCharFormat &)> &test) const;

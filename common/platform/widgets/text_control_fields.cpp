@@ -142,6 +142,16 @@ int TextControl::fieldInsert(const QString &text) {
 int TextControl::fieldCurrent() const { return d->annotations->currentField; }
 void TextControl::setFieldCurrent(int id) { d->annotations->currentField = id; }
 
+void TextControl::reportFieldClick(const QPoint &at) {
+  // The character under the pointer: the one after the caret the click
+  // put before it.
+  const int position = d->editor->cursorForPosition(at).position();
+  if (position + 1 >= document()->characterCount()) return;
+  QTextCursor c(document());
+  c.setPosition(position + 1);
+  if (const int id = fieldIdOf(c.charFormat())) Q_EMIT FieldClicked(id);
+}
+
 int TextControl::fieldNext(int id) const {
   bool passed = id == 0;
   int previous = 0;

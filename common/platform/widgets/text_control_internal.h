@@ -34,6 +34,7 @@ class TextControl::Editor : public QTextEdit {
 
  protected:
   void keyPressEvent(QKeyEvent *event) override;
+  void keyReleaseEvent(QKeyEvent *event) override;
   void mousePressEvent(QMouseEvent *event) override;
   void mouseReleaseEvent(QMouseEvent *event) override;
   void focusInEvent(QFocusEvent *event) override;

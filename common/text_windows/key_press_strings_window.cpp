@@ -1,0 +1,97 @@
+#include "common/text_windows/key_press_strings_window.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <string>
+
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/system/units.h"
+
+namespace vh {
+
+namespace {
+
+QString role(const char *name, int n) { return QLatin1String(name) + QString::number(n + 1); }
+
+}  // namespace
+
+frmCtrlRet::frmCtrlRet(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmCtrlRet"));
+  setWindowTitle(QStringLiteral("Strings for various key presses"));
+  static const char *labels[3] = {"Ctrl-Shift+Return", "Alt+Return", "Alt-Shift+Return"};
+  static const char *fontNames[3] = {"cmdFontSizeCSR", "cmdFontSizeAR", "cmdFontSizeASR"};
+  static const char *colourNames[3] = {"cmdForeCSR", "cmdForeAR", "cmdForeASR"};
+  auto *grid = new QGridLayout(this);
+  Host &h = Host::current();
+  for (int n = 0; n < 3; ++n) {
+    grid->addWidget(new QLabel(QLatin1String(labels[n]), this), n, 0);
+    txtText[n] = objectNamed(new QLineEdit(h.setting(role("ReturnText", n)).toString(), this), ("txtText" + std::to_string(n + 1)).c_str());
+    txtText[n]->setMinimumWidth(260);
+    grid->addWidget(txtText[n], n, 1);
+    cmdFontSize[n] = objectNamed(new QPushButton(QStringLiteral("Font"), this), fontNames[n]);
+    cmdFore[n] = objectNamed(new QPushButton(QStringLiteral("Colour"), this), colourNames[n]);
+    for (QPushButton *b : {cmdFontSize[n], cmdFore[n]}) b->setAutoDefault(false);
+    grid->addWidget(cmdFontSize[n], n, 2);
+    grid->addWidget(cmdFore[n], n, 3);
+    connect(cmdFontSize[n], &QPushButton::clicked, this, [this, n] { ChooseFont(n); });
+    connect(cmdFore[n], &QPushButton::clicked, this, [this, n] { ChooseColour(n); });
+    showStyle(n);
+  }
+  grid->addWidget(new QLabel(QStringLiteral("N.B.: Only use ASCII characters in strings."), this), 3, 0, 1, 3);
+  cmdOK = objectNamed(new QPushButton(QStringLiteral("&Ok"), this), "cmdOK");
+  cmdOK->setDefault(true);
+  grid->addWidget(cmdOK, 3, 3);
+  connect(cmdOK, &QPushButton::clicked, this, &frmCtrlRet::Ok);
+  ApplyUserFontToControls(this, 0);
+  for (int n = 0; n < 3; ++n) showStyle(n);
+  ApplyWindowStyle(this);
+}
+
+void frmCtrlRet::showModal(QWidget *parent) {
+  frmCtrlRet window(parent);
+  runModal(window);
+}
+
+void frmCtrlRet::showStyle(int n) {
+  const Host &h = Host::current();
+  QFont font = txtText[n]->font();
+  const QString name = h.setting(role("ReturnFontName", n)).toString();
+  const int size = h.setting(role("ReturnFontSize", n), 0).toInt();
+  if (!name.isEmpty()) font.setFamily(name);
+  if (size > 0) font.setPointSize(size);
+  txtText[n]->setFont(font);
+  QPalette p = txtText[n]->palette();
+  p.setColor(QPalette::Text, colourFromValue(long(h.setting(role("ReturnColour", n), 0).toLongLong())));
+  txtText[n]->setPalette(p);
+}
+
+void frmCtrlRet::ChooseFont(int n) {
+  Host &h = Host::current();
+  const std::optional<FontSetting> chosen = ChooseFontSetting(
+      this, {h.setting(role("ReturnFontName", n)).toString(), h.setting(role("ReturnFontSize", n), 0).toInt(), false});
+  if (!chosen || chosen->name.isEmpty()) return;
+  h.setSetting(role("ReturnFontName", n), chosen->name);
+  h.setSetting(role("ReturnFontSize", n), chosen->size);
+  showStyle(n);
+}
+
+void frmCtrlRet::ChooseColour(int n) {
+  Host &h = Host::current();
+  const long chosen = PickColour(this, true, long(h.setting(role("ReturnColour", n), 0).toLongLong()));
+  // Cancel and black (which the dialog cannot tell from nothing) change nothing.
+  if (chosen <= 0) return;
+  h.setSetting(role("ReturnColour", n), qint64(chosen));
+  showStyle(n);
+}
+
+void frmCtrlRet::Ok() {
+  Host &h = Host::current();
+  for (int n = 0; n < 3; ++n) h.setSetting(role("ReturnText", n), txtText[n]->text());
+  accept();
+}
+
+}  // namespace vh

@@ -1,0 +1,36 @@
+#pragma once
+// frmCtrlRet, "Strings for various key presses": the three texts a word
+// processor types for Ctrl-Shift+Return, Alt+Return and Alt-Shift+Return,
+// each with its font and text colour.  Settings roles "ReturnText1" to
+// "ReturnText3", "ReturnFontName1".., "ReturnFontSize1".. (points) and
+// "ReturnColour1".. (Windows colour values).  A font or colour is kept as
+// soon as it is chosen; the texts only through "&Ok".
+
+#include <QDialog>
+
+#include "common/platform/system/modal_driver.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace vh {
+
+class frmCtrlRet : public QDialog, public ModalDriver<frmCtrlRet> {
+ public:
+  explicit frmCtrlRet(QWidget *parent = nullptr);
+  static void showModal(QWidget *parent = nullptr);
+
+  QLineEdit *txtText[3];
+  QPushButton *cmdFontSize[3], *cmdFore[3], *cmdOK;
+
+  // The font and colour dialogs of string n (0 to 2).
+  void ChooseFont(int n);
+  void ChooseColour(int n);
+  // Keeps the three texts and closes.
+  void Ok();
+
+ private:
+  void showStyle(int n);
+};
+
+}  // namespace vh
