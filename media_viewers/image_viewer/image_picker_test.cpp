@@ -1,14 +1,17 @@
 #include "common/core/tree_file_picker.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QTreeWidget>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
 
 #include "common/core/host.h"
+#include "common/core/name_dialogs.h"
 #include "common/core/rename_window.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/testing/program_folder_fixture.h"
@@ -83,6 +86,30 @@ TEST_F(TreePickerTest, ATypedPathIsReturnedAsTypedAndAnEmptyNameIsRefused) {
   picker.txtFileName->setText(QStringLiteral("/no/such/file.png"));
   QTest::keyClick(picker.txtFileName, Qt::Key_Return);
   EXPECT_EQ(Host::current().value(QStringLiteral("PickedFile")).toString(), QStringLiteral("/no/such/file.png"));
+}
+
+// The image picker duplicates a file and makes, renames and lists folders
+// through the suite's windows.
+TEST_F(TreePickerTest, TheDuplicateAndFolderCommandsReachTheirWindows) {
+  frmGetFileFromTree picker(nullptr, imagePickerOptions());
+  ASSERT_NE(picker.menuBar, nullptr);
+  QStringList captions;
+  for (QAction *a : picker.menuBar->findChildren<QAction *>()) captions << a->text();
+  for (const char *c : {"&Duplicate file", "&New folder", "&Delete folder", "&Rename folder", "Directory &info"})
+    EXPECT_TRUE(captions.contains(QLatin1String(c))) << c;
+  QStringList shown;
+  frmDupFile::setRunner([&](frmDupFile &) { shown << Host::current().value(QStringLiteral("DuplicateName")).toString(); });
+  frmNewDir::setRunner([&](frmNewDir &) { shown << QStringLiteral("new folder"); });
+  frmDirectoryInfo::setRunner([&](frmDirectoryInfo &) { shown << QStringLiteral("directory info"); });
+  picker.selectRow(0);
+  for (QAction *a : picker.menuBar->findChildren<QAction *>())
+    if (a->text() == QLatin1String("&Duplicate file") || a->text() == QLatin1String("&New folder") ||
+        a->text() == QLatin1String("Directory &info"))
+      a->trigger();
+  frmDupFile::setRunner(nullptr);
+  frmNewDir::setRunner(nullptr);
+  frmDirectoryInfo::setRunner(nullptr);
+  EXPECT_EQ(shown, (QStringList{QStringLiteral("alpha.png"), QStringLiteral("new folder"), QStringLiteral("directory info")}));
 }
 
 TEST_F(TreePickerTest, DeleteMovesTheSelectedFileToTheTrash) {
