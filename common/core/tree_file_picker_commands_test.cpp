@@ -121,6 +121,10 @@ TEST_F(IconListPickerTest, TheIconListCarriesItsMenusAndThirteenButtons) {
     EXPECT_TRUE(b.button->isVisibleTo(&w)) << b.tip;
     EXPECT_EQ(b.button->toolTip(), QString::fromLatin1(b.tip));
   }
+  // The bar's thirteen buttons leave the window small enough for a small
+  // screen.
+  EXPECT_LE(w.minimumSize().width(), 1280);
+  EXPECT_LE(w.minimumSize().height(), 720);
   // The first file is current after a listing; the count stands beside.
   ASSERT_NE(w.ListView1->currentItem(), nullptr);
   EXPECT_EQ(w.ListView1->indexOfTopLevelItem(w.ListView1->currentItem()), 0);

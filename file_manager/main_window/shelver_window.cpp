@@ -470,7 +470,13 @@ void frmFileManager::finishStart() {
     FocusInTree = 1;
   }
   const qint64 startWindow = settings.number(line::StartupWindow);
-  if (startWindow >= 1 && startWindow <= 4) RunUnavailableProgram();
+  // The topical list follows once the main window stands; the other
+  // start-up windows are not part of the program.
+  if (startWindow == 2) {
+    QTimer::singleShot(0, this, &frmFileManager::ShowTopicalList);
+  } else if (startWindow >= 1 && startWindow <= 4) {
+    RunUnavailableProgram();
+  }
 }
 
 void frmFileManager::applyListingFont() {
@@ -1228,9 +1234,9 @@ void frmFileManager::closeEvent(QCloseEvent *event) {
 void frmFileManager::ShowTopicalList() { showTopicalListAdding({}); }
 
 void frmFileManager::AddToTopicalList() {
-  // The folder when the tree has the focus, else the selected file.
+  // The folder when the tree had the focus last, else the selected file.
   QString item;
-  if (treeAllDrives->hasFocus()) {
+  if (FocusInTree == 1 || treeAllDrives->hasFocus()) {
     item = CurrentFolder;
   } else {
     const QStringList names = selectedNames();

@@ -199,6 +199,16 @@ TEST_F(ShelverWindowTest, TheTopicalListOpensAndTakesTheSelectedFile) {
     EXPECT_TRUE(Host::current().hasSetting(QLatin1String(role))) << role;
 }
 
+// The start-up option 2 opens the topical list once the window stands.
+TEST_F(ShelverWindowTest, TheTopicalListCanBeTheStartUpWindow) {
+  int shown = 0;
+  frmTopicalList::setRunner([&](frmTopicalList &) { ++shown; });
+  start({root}, settingsWith({{735, "2"}}));
+  QApplication::processEvents();
+  frmTopicalList::setRunner({});
+  EXPECT_EQ(shown, 1);
+}
+
 TEST_F(ShelverWindowTest, StartsOnTheCommandLineFolderWithTheTreeOpenedToIt) {
   start({root});
   EXPECT_EQ(window->windowTitle(), "VH Shelver");
