@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QDate>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QTreeWidget>
 #include <QComboBox>
@@ -110,6 +112,19 @@ TEST_F(TreePickerTest, TheDuplicateAndFolderCommandsReachTheirWindows) {
   frmNewDir::setRunner(nullptr);
   frmDirectoryInfo::setRunner(nullptr);
   EXPECT_EQ(shown, (QStringList{QStringLiteral("alpha.png"), QStringLiteral("new folder"), QStringLiteral("directory info")}));
+}
+
+// The plain list's file information gives today's date day first.
+TEST_F(TreePickerTest, FileInformationNamesTheFileAndTodayDayFirst) {
+  frmGetFileFromTree picker(nullptr, imagePickerOptions());
+  QStringList texts;
+  frmTxtInfo::setRunner([&](frmTxtInfo &) { texts = Host::current().value(QStringLiteral("FileInfoTexts")).toStringList(); });
+  picker.selectRow(0);
+  picker.cmdFileInfo->click();
+  frmTxtInfo::setRunner(nullptr);
+  ASSERT_EQ(texts.size(), 6);
+  EXPECT_EQ(texts[0], QStringLiteral("alpha.png"));
+  EXPECT_EQ(texts[5], QLocale::c().toString(QDate::currentDate(), QStringLiteral("dddd, d MMMM yyyy")));
 }
 
 TEST_F(TreePickerTest, DeleteMovesTheSelectedFileToTheTrash) {
