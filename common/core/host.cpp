@@ -71,7 +71,18 @@ void Host::showOptionUnavailable() {
          mb::OkOnly | mb::Information);
 }
 
-void Host::showFileInformation() { showOptionUnavailable(); }
+void Host::setSharedWindow(const QString &name, std::function<void()> show) { sharedWindows_.insert(name, std::move(show)); }
+
+bool Host::showSharedWindow(const QString &name) {
+  const auto show = sharedWindows_.value(name);
+  if (!show) return false;
+  show();
+  return true;
+}
+
+void Host::showFileInformation() {
+  if (!showSharedWindow(QStringLiteral("FileInformation"))) showOptionUnavailable();
+}
 void Host::showDraftsWindow() { showOptionUnavailable(); }
 void Host::showClipboardViewer() { showOptionUnavailable(); }
 void Host::runSmallExplorer(const QString &) { showOptionUnavailable(); }

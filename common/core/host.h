@@ -94,6 +94,9 @@ class Host {
   // The file-information window on the six texts of "FileInfoTexts"
   // (name, date, size, folder, time, date now); "FileInfoPath" names the
   // file where the caller knows it.
+  // Without an override: the shared window "FileInformation" (the file
+  // dialogs' full window) where the program installed it, else the option
+  // is unavailable.
   virtual void showFileInformation();
   virtual void showDraftsWindow();     // leaves DialogResult 55 when a draft was saved
   virtual void showClipboardViewer();
@@ -160,6 +163,12 @@ class Host {
   // Opens the image or media file named after the graphics-file marker in
   // "CaretLineText", the line at the caret of the active text.
   virtual void openGraphicsFileAtLine();
+  // Windows of a higher library that shared windows below it open by name
+  // ("FileInformation", "CopyMove", "FavouriteFolders", "UnicodeFileNames"),
+  // each on the host values its own window reads; the program installs
+  // them on its host.  False when none of that name is installed.
+  void setSharedWindow(const QString &name, std::function<void()> show);
+  bool showSharedWindow(const QString &name);
   // Host value when set, else the setting of that role: values a program
   // keeps for its run and, where it binds a line, between runs.
   QVariant keptValue(const QString &name, const QVariant &fallback = QVariant()) const;
@@ -175,6 +184,7 @@ class Host {
   PositionalSettings *settings_ = nullptr;
   QWidget *mainWindow_ = nullptr;
   std::function<bool(const QString &)> openFile_;
+  QHash<QString, std::function<void()>> sharedWindows_;
 };
 
 }  // namespace vh

@@ -23,6 +23,7 @@
 #include <algorithm>
 
 #include "common/core/control_helpers.h"
+#include "common/core/dispatcher.h"
 #include "common/core/find_string_in_list.h"
 #include "common/core/folder_tree.h"
 #include "common/core/host.h"
@@ -118,7 +119,7 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
   Host &h = Host::current();
   auto *outer = new QVBoxLayout(this);
   outer->setContentsMargins(4, 4, 4, 4);
-  if (options_.fileCommands || options_.directoryLister) {
+  if (options_.fileCommands || options_.directoryLister || iconList()) {
     menuBar = objectNamed(new QMenuBar(this), "menuBar");
     outer->setMenuBar(menuBar);
   }
@@ -151,8 +152,8 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
     QPushButton *button = *c.button;
     button->setToolTip(QString::fromLatin1(c.tip));
     button->setAutoDefault(false);
-    if (options_.directoryLister) {
-      // The lister lays out and wires its own bar below.
+    if (options_.directoryLister || iconList()) {
+      // The lister and the icon list lay out and wire their own bars below.
       button->hide();
       continue;
     }
@@ -170,6 +171,7 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
   }
   individualIcons_ = options_.individualIcons;
   if (options_.directoryLister) buildListerControls(bar);
+  if (iconList()) buildIconListControls(bar);
   if (menuBar && !options_.extraCommands.isEmpty()) {
     QMenu *more = menuBar->addMenu(QStringLiteral("&More"));
     for (const TreePickerOptions::ExtraCommand &c : options_.extraCommands) {
@@ -178,7 +180,7 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
       connect(item, &QAction::triggered, this, [this, run = c.run] { run(*this); });
     }
   }
-  if (!options_.fileCommands) {
+  if (!options_.fileCommands && !iconList()) {
     cmdOk->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     cmdCancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
   }
@@ -187,7 +189,7 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
   connect(cmdExplorer, &QPushButton::clicked, this, [this] {
     ExploreFolder(txtFullPath->text());
     folderToShow_ = txtFullPath->text();
-    RefreshPicker();
+    RefreshTreeAndList();
   });
   bar->addSpacing(12);
   if (!options_.directoryLister)
@@ -289,6 +291,10 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
     connect(ListView1->header(), &QHeaderView::sectionClicked, this, [this](int column) { SortByColumn(column); });
   } else {
     connect(txtSearchSpec, &QComboBox::currentTextChanged, this, [this] { ListFolder(currentFolder_); });
+  }
+  if (iconList()) {
+    ListView1->header()->setSectionsClickable(true);
+    connect(ListView1->header(), &QHeaderView::sectionClicked, this, [this](int column) { SortByColumn(column); });
   }
   connect(imgSplitV, &QSplitter::splitterMoved, this, [this](int pos) {
     Host::current().setSetting(options_.splitterRole, std::max(kPickerMinSplitter, pos));
@@ -465,29 +471,18 @@ void frmGetFileFromTree::ListFolder(const QString &folder) {
     listerListFolder(folder);
     return;
   }
+  if (iconList()) {
+    iconListFolder(folder);
+    return;
+  }
   if (!folder.isEmpty()) currentFolder_ = folder;
   ListView1->clear();
   const QStringList names = listMatchingFiles(currentFolder_, txtSearchSpec->currentText());
   QList<QTreeWidgetItem *> items;
   items.reserve(names.size());
-  for (const QString &name : names) {
-    if (options_.detailedList) {
-      const QFileInfo fi(joinFolder(currentFolder_, name));
-      auto *item = new QTreeWidgetItem({name, formatNumber(double(fi.size()), QStringLiteral("###,###,###")),
-                                        formatDateTime(fi.lastModified(), QStringLiteral("mm/dd/yyyy  hh:mm"))});
-      item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-      items.push_back(item);
-    } else {
-      items.push_back(new QTreeWidgetItem({name}));
-    }
-  }
+  for (const QString &name : names) items.push_back(new QTreeWidgetItem({name}));
   ListView1->addTopLevelItems(items);
   lblFileCount->setText(formatNumber(double(items.size()), QStringLiteral("###,###,###")));
-  if (options_.detailedList) {
-    ListView1->header()->resizeSections(QHeaderView::ResizeToContents);
-    txtFullPath->setText(currentFolder_);
-    return;
-  }
   // The plain list starts at its first entry and the name box follows it.
   if (!items.isEmpty()) ListView1->setCurrentItem(items.first());
   File1_Click();
@@ -606,12 +601,23 @@ void frmGetFileFromTree::finish() {
 void frmGetFileFromTree::ViewFile() {
   const QString path = selectedPath();
   if (path.isEmpty()) return;
-  if (!isViewableImage(path)) {
+  Host &h = Host::current();
+  h.SelectedFileName = path;
+  h.SelectedFileFolder = currentFolder_;
+  if (options_.viewImagesOnly && !isViewableImage(path)) {
     msgBox(QStringLiteral("View mode not possible (file not recognised). "), mb::OkOnly | mb::Exclamation, QString(),
            this);
     return;
   }
-  if (options_.viewer) options_.viewer(path);
+  if (options_.viewer) {
+    options_.viewer(path);
+    return;
+  }
+  // The program for its type; a file no program takes is read as text.
+  if (OpenByExtension(path, 1) != 0) return;
+  h.setValue(QStringLiteral("TextWindowFile"), path);
+  h.setValue(QStringLiteral("TextWindowMode"), 0);
+  h.showTextWindow();
 }
 
 void frmGetFileFromTree::FileInfo() {
@@ -619,27 +625,22 @@ void frmGetFileFromTree::FileInfo() {
   if (path.isEmpty()) return;
   const QFileInfo info(path);
   const QDateTime now = QDateTime::currentDateTime();
-  Host::current().setValue(
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("FileInfoPath"), path);
+  h.setValue(
       QStringLiteral("FileInfoTexts"),
       QStringList{info.fileName(), formatDateTime(info.lastModified(), QStringLiteral("dd.mm.yyyy  hh:mm:ss")),
                   formatNumber(double(info.size()), QStringLiteral("###,###,###")), currentFolder_,
                   formatTime(now.time(), QStringLiteral("hh:mm:ss")),
-                  formatDate(now.date(), QStringLiteral("dddd, mmm d yyyy"))});
-  if (options_.fileInfo) options_.fileInfo(this);
-}
-
-void frmGetFileFromTree::DeleteFile() {
-  const QString path = selectedPath();
-  if (path.isEmpty()) return;
-  if (msgBox(QStringLiteral("Delete this file ?\r\n\r\n") + path, mb::YesNo | mb::Question | mb::DefaultButton2,
-             QString(), this) == mb::Yes) {
-    const int row = ListView1->indexOfTopLevelItem(ListView1->currentItem());
-    // A failed move is reported; nothing is deleted for good instead.
-    DeleteToRecycleBin(path, 0, -1);
-    ListFolder(currentFolder_);
-    if (ListView1->topLevelItemCount()) selectRow(std::min(row, ListView1->topLevelItemCount() - 1));
+                  // The plain list's programs write the day before the month.
+                  formatDate(now.date(), options_.detailedList ? QStringLiteral("dddd, mmm d yyyy")
+                                                               : QStringLiteral("dddd, d mmmm yyyy"))});
+  if (options_.fileInfo) {
+    options_.fileInfo(this);
+  } else {
+    h.showFileInformation();
   }
-  ListView1->setFocus();
+  h.setValue(QStringLiteral("FileInfoPath"), QString());
 }
 
 void frmGetFileFromTree::RenameFile() {
@@ -743,7 +744,7 @@ bool frmGetFileFromTree::sharedKey(QKeyEvent *event) {
 }
 
 bool frmGetFileFromTree::eventFilter(QObject *watched, QEvent *event) {
-  if ((options_.fileCommands || options_.directoryLister) && watched == ListView1->viewport() &&
+  if ((options_.fileCommands || options_.directoryLister || iconList()) && watched == ListView1->viewport() &&
       event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
     // The lister's file information is its button's.
     if (options_.directoryLister)
@@ -758,6 +759,7 @@ bool frmGetFileFromTree::eventFilter(QObject *watched, QEvent *event) {
   auto *key = static_cast<QKeyEvent *>(event);
   if (options_.directoryLister) return listerKey(watched, key) || QDialog::eventFilter(watched, event);
   if (options_.extraKeys && options_.extraKeys(*this, watched, key)) return true;
+  if (iconList()) return iconListKey(watched, key) || QDialog::eventFilter(watched, event);
   const KeyCode k = keyCodeOf(*key);
   if (watched == ListView1) {
     if (k.key == vk::Enter) return File1_Click(), Accept(), true;
@@ -767,7 +769,7 @@ bool frmGetFileFromTree::eventFilter(QObject *watched, QEvent *event) {
       if (k.key == vk::Delete) return DeleteFile(), true;
       if (k.key == 'S' && k.shift == shift::Alt) return FindInPickerList(), true;
       if (k.key == 'D' && k.shift == (shift::Ctrl | shift::Alt)) return ToggleDesktop(), true;
-      if (k.key == 'X' && k.shift == (shift::Ctrl | shift::Alt)) return ExploreFolder(QStringLiteral("/")), true;
+      if (k.key == 'X' && k.shift == (shift::Ctrl | shift::Alt)) return ExploreFolder(txtFullPath->text()), true;
     }
     return sharedKey(key);
   }
@@ -777,7 +779,7 @@ bool frmGetFileFromTree::eventFilter(QObject *watched, QEvent *event) {
     if (k.key == 'T' && k.shift == shift::Ctrl) return DateStamp(), true;
     if (k.key == 'U' && (k.shift == shift::Ctrl || k.shift == (shift::Ctrl | shift::Shift))) {
       QString name = txtFileName->text();
-      txtFileName->setText(UnderscoreAndTitleCase(name, 1));
+      txtFileName->setText(UnderscoreAndTitleCase(name, k.shift == shift::Ctrl ? 0 : 1));
       return true;
     }
     return sharedKey(key);

@@ -54,6 +54,7 @@
 #include <functional>
 
 #include "common/core/directory_lister.h"
+#include "common/core/name_dialogs.h"
 #include "common/platform/system/modal_driver.h"
 
 class QComboBox;
@@ -134,10 +135,14 @@ struct TreePickerOptions {
   bool detailedList = true;
   // The bar and menu of file commands and the list's command keys.
   bool fileCommands = false;
-  // Shows a file for "View file" (an image, by its ending).
+  // Shows a file for "View file"; empty: the program for its type, else
+  // the program's text window.
   std::function<void(const QString &)> viewer;
+  // "View file" takes pictures only (by their ending).
+  bool viewImagesOnly = false;
   // Shows the file-information window; the picker has set "FileInfoTexts"
-  // (name, date and time, size, folder, time now, date now) before.
+  // (name, date and time, size, folder, time now, date now) and
+  // "FileInfoPath" before.  Empty: the host's file-information window.
   std::function<void(QWidget *picker)> fileInfo;
 
   // --- The directory lister's ways (see above) ---
@@ -177,6 +182,9 @@ struct TreePickerOptions {
   bool pdfNameRule = false;
 };
 
+// The two questions of "Delete file(x)" for the marked names.
+QString deleteMarkedFilesQuestion(const QStringList &names);
+
 class frmGetFileFromTree : public QDialog, public ModalDriver<frmGetFileFromTree> {
  public:
   explicit frmGetFileFromTree(QWidget *parent = nullptr, TreePickerOptions options = {});
@@ -213,7 +221,10 @@ class frmGetFileFromTree : public QDialog, public ModalDriver<frmGetFileFromTree
   void RefreshPicker();
   void ListFolder(const QString &folder);
   // Lists the shown folder's files that match the pattern box anew.
-  void RefreshFileList() { ListFolder(currentFolder_); }
+  void RefreshFileList() {
+    lastListed_.clear();
+    ListFolder(currentFolder_);
+  }
   // The folder and name boxes take the list's current file.
   void File1_Click();
   void TakeCurrentItem() { File1_Click(); }
@@ -224,9 +235,28 @@ class frmGetFileFromTree : public QDialog, public ModalDriver<frmGetFileFromTree
   void Close() { Cancel(); }
   void ViewFile();
   void FileInfo();
+  // Moves the marked files (a program's own form: the current file) to
+  // the trash after the question.
   void DeleteFile();
   void RenameFile();
   void WindowSize();
+  // --- The file and folder commands of the icon list (also offered to a
+  // program's own form) ---
+  bool iconList() const { return options_.detailedList && !options_.directoryLister; }
+  // The open-with choice for the current file, then its program.
+  void ViewFileWith();
+  // 1 copy, 2 move of the marked files.
+  void CopyOrMoveFiles(int mode);
+  void DuplicateFile(DuplicateWindowSize size = {});
+  void NewFolder();
+  void DeleteFolder();
+  void RenameFolder();
+  // The directory-information window on the listed folder.
+  void ShowDirectoryInfoWindow();
+  void GoToFavouriteFolder();
+  void ShowUnicodeNames();
+  // The names whose selection mark is set, in list order.
+  QStringList markedNames() const;
   void ToggleTemplateFocus();
   void CycleFocus();
   void FindInPickerList();
@@ -235,6 +265,8 @@ class frmGetFileFromTree : public QDialog, public ModalDriver<frmGetFileFromTree
   // --- The lister's commands ---
   // Reads the shown folder again, also when it is the one listed last.
   void ReadFolderAnew();
+  // The drive tree built anew, the shown folder listed afresh.
+  void RefreshTreeAndList();
   bool isListing() const { return listing_; }
   // A header click: the column (0 name, 1 size, 2 date) becomes the sort
   // column and the order turns round; the selection stays with its files.
@@ -263,6 +295,15 @@ class frmGetFileFromTree : public QDialog, public ModalDriver<frmGetFileFromTree
   void finish();
   bool sharedKey(QKeyEvent *event);
   void buildListerControls(QHBoxLayout *bar);
+  void buildIconListControls(QHBoxLayout *bar);
+  QPushButton *barButton(const char *name, const char *text, const char *tip);
+  // The thirteen buttons of the lister and the icon list, the commands
+  // they share wired (not "Directory info").
+  void addFileCommandButtons(QHBoxLayout *bar);
+  bool iconListKey(QObject *watched, QKeyEvent *event);
+  void iconListFolder(const QString &folder);
+  // The programs' own forms delete the current file alone.
+  void deleteCurrentFile();
   bool listerKey(QObject *watched, QKeyEvent *event);
   void listerListFolder(const QString &folder);
   void fillListerRows();
@@ -285,6 +326,7 @@ class frmGetFileFromTree : public QDialog, public ModalDriver<frmGetFileFromTree
   QList<FileRow> rows_;
   QString lastListed_;
   QString unreadableSaid_;
+  QString unicodeShownFor_;
   bool listing_ = false;
   bool stopRequested_ = false;
   bool individualIcons_ = false;

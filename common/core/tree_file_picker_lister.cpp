@@ -44,6 +44,9 @@ namespace {
 
 const QString kListSortColumn = QStringLiteral("ListSortColumn");
 const QString kListSortDescending = QStringLiteral("ListSortDescending");
+// The icon list keeps its own sort.
+const QString kFileListSortColumn = QStringLiteral("FileListSortColumn");
+const QString kFileListSortDescending = QStringLiteral("FileListSortDescending");
 const QString kListerDateFormat = QStringLiteral("mm/dd/yyyy  hh:mm");
 // A long listing draws its progress and lets Stop in every this many names.
 constexpr int kListerProgressStep = 32;
@@ -117,38 +120,14 @@ QString saveNameProblem(const QString &nameLine) {
 
 void frmGetFileFromTree::buildListerControls(QHBoxLayout *bar) {
   auto unavailable = [this] { ShowOptionNotAvailable(); };
-  auto make = [this](const char *name, const char *text, const char *tip) {
-    auto *b = objectNamed(new QPushButton(QString::fromLatin1(text), Picture1), name);
-    b->setToolTip(QString::fromLatin1(tip));
-    b->setAutoDefault(false);
-    return b;
-  };
-  cmdCentreOnScreen = make("cmdCentreOnScreen", "Centre", "Centre window on screen");
-  cmdDuplicate = make("cmdDuplicate", "Duplicate", "Duplicate current file");
-  cmdCopyFile = make("cmdCopyFile", "Copy", "Copy current file");
-  cmdGetTarget = make("cmdGetTarget", "Target", "Get target from list of directories");
-  cmdDirInfo = make("cmdDirInfo", "Dir info", "Directory info");
-  cmdViewWith = make("cmdViewWith", "View with", "View file with user-selected program");
-  cmdEscape = make("cmdEscape", "Stop", "Stop");
+  cmdEscape = barButton("cmdEscape", "Stop", "Stop");
   cmdEscape->hide();
-  cmdEnterFileName = make("cmdEnterFileName", "F1", "Enter file name");
+  cmdEnterFileName = barButton("cmdEnterFileName", "F1", "Enter file name");
   cmdEnterFileName->setFixedWidth(cmdEnterFileName->fontMetrics().horizontalAdvance(QStringLiteral("F1")) + 24);
   ProgressBar1 = objectNamed(new QProgressBar(Picture1), "ProgressBar1");
   ProgressBar1->hide();
   cmdOk->setToolTip(QStringLiteral("Proceed (load/save file)"));
-  // Left to right as the lister shows them.
-  for (QPushButton *b : {cmdCancel, cmdCentreOnScreen, cmdExplorer, cmdDelete, cmdRename, cmdDuplicate, cmdCopyFile,
-                         cmdGetTarget, cmdFileInfo, cmdDirInfo, cmdViewFile, cmdViewWith, cmdOk}) {
-    b->show();
-    bar->addWidget(b);
-  }
-  connect(cmdCancel, &QPushButton::clicked, this, &frmGetFileFromTree::Cancel);
-  connect(cmdOk, &QPushButton::clicked, this, &frmGetFileFromTree::Accept);
-  connect(cmdCentreOnScreen, &QPushButton::clicked, this, &frmGetFileFromTree::CentreOnScreen);
-  // The file commands and the list of targets come with their windows.
-  for (QPushButton *b : {cmdDelete, cmdRename, cmdDuplicate, cmdCopyFile, cmdGetTarget, cmdFileInfo, cmdViewFile,
-                         cmdViewWith})
-    connect(b, &QPushButton::clicked, this, unavailable);
+  addFileCommandButtons(bar);
   connect(cmdDirInfo, &QPushButton::clicked, this, &frmGetFileFromTree::DirectoryInfo);
   connect(cmdEscape, &QPushButton::clicked, this, [this] { stopRequested_ = true; });
   cmdEscape->installEventFilter(this);
@@ -161,23 +140,24 @@ void frmGetFileFromTree::buildListerControls(QHBoxLayout *bar) {
   const QList<Item> items = {
       {"&File", "mnuAccept", "&Proceed", "F12", [this] { Accept(); }},
       {"&File", "mnuRecent", "Recent &files", "F5", unavailable},
-      {"&File", "mnuRefresh", "Refres&h", "Ctrl+F9", unavailable},
+      {"&File", "mnuRefresh", "Refres&h", "Ctrl+F9", [this] { RefreshTreeAndList(); }},
       {"&File", "mnuFindText", "Find te&xt", "Ctrl+F", unavailable},
       {"&File", "mnuFindFiles", "&Find file(s)", "F4", unavailable},
       {"&File", "mnuClose", "&Cancel", "Ctrl+Q", [this] { Cancel(); }},
-      {"&Edit", "mnuView", "&View file", "", unavailable},
-      {"&Edit", "mnuViewWith", "View &with user program", "Alt+Backspace", unavailable},
-      {"&Edit", "mnuInfo", "&File info", "Ctrl+I", unavailable},
-      {"&Edit", "mnuCopy", "&Copy file(s)    ( Ctrl-C )", "", unavailable},
-      {"&Edit", "mnuMove", "&Move file(s)    ( Ctrl-X )", "", unavailable},
-      {"&Edit", "mnuRename", "Re&name file", "", unavailable},
-      {"&Edit", "mnuEdit_Duplicate", "&Duplicate file", "", unavailable},
-      {"&Edit", "mnuDelete", "&Delete file(s)", "Shift+Del", unavailable},
-      {"&Folders", "mnuNewDir", "&New folder", "F8", unavailable},
-      {"&Folders", "mnuDeleteDir", "&Delete folder", "Shift+F8", unavailable},
-      {"&Folders", "mnuRenameDir", "&Rename folder", "Ctrl+F8", unavailable},
+      {"&Edit", "mnuView", "&View file", "", [this] { ViewFile(); }},
+      {"&Edit", "mnuViewWith", "View &with user program", "Alt+Backspace", [this] { ViewFileWith(); }},
+      {"&Edit", "mnuInfo", "&File info", "Ctrl+I", [this] { FileInfo(); }},
+      {"&Edit", "mnuCopy", "&Copy file(s)    ( Ctrl-C )", "", [this] { CopyOrMoveFiles(1); }},
+      {"&Edit", "mnuMove", "&Move file(s)    ( Ctrl-X )", "", [this] { CopyOrMoveFiles(2); }},
+      {"&Edit", "mnuRename", "Re&name file", "", [this] { RenameFile(); }},
+      {"&Edit", "mnuEdit_Duplicate", "&Duplicate file", "", [this] { DuplicateFile(); }},
+      {"&Edit", "mnuDelete", "&Delete file(s)", "Shift+Del", [this] { DeleteFile(); }},
+      {"&Folders", "mnuNewDir", "&New folder", "F8", [this] { NewFolder(); }},
+      {"&Folders", "mnuDeleteDir", "&Delete folder", "Shift+F8", [this] { DeleteFolder(); }},
+      {"&Folders", "mnuRenameDir", "&Rename folder", "Ctrl+F8", [this] { RenameFolder(); }},
       {"&Folders", "mnuTodaysFolders", "&Todays folders    ( Alt-X )", "", unavailable},
-      {"&Folders", "mnuGetTargetFromList", "&Get target from list", "Ctrl+Shift+F12", unavailable},
+      {"&Folders", "mnuGetTargetFromList", "&Get target from list", "Ctrl+Shift+F12",
+       [this] { GoToFavouriteFolder(); }},
       {"&Misc", "mnuExplorer", "&Explorer", "Ctrl+Shift+F9", [this] { cmdExplorer->click(); }},
       {"&Misc", "mnuMisc_Colours", "&Background colour", "Ctrl+Shift+F8", [this] { ChooseBackColour(); }},
       {"&Misc", "mnuCentreOnScreen", "&Centre on screen", "Ctrl+Shift+F2", [this] { CentreOnScreen(); }},
@@ -192,6 +172,11 @@ void frmGetFileFromTree::buildListerControls(QHBoxLayout *bar) {
 }
 
 // --- Listing ---
+
+void frmGetFileFromTree::RefreshTreeAndList() {
+  lastListed_.clear();
+  RefreshPicker();
+}
 
 void frmGetFileFromTree::ReadFolderAnew() {
   lastListed_.clear();
@@ -273,11 +258,11 @@ void frmGetFileFromTree::listerListFolder(const QString &folder) {
 }
 
 int frmGetFileFromTree::sortColumn() const {
-  return std::clamp(Host::current().keptValue(kListSortColumn, 0).toInt(), 0, 2);
+  return std::clamp(Host::current().keptValue(iconList() ? kFileListSortColumn : kListSortColumn, 0).toInt(), 0, 2);
 }
 
 bool frmGetFileFromTree::sortDescending() const {
-  return Host::current().keptValue(kListSortDescending, false).toBool();
+  return Host::current().keptValue(iconList() ? kFileListSortDescending : kListSortDescending, false).toBool();
 }
 
 void frmGetFileFromTree::fillListerRows() {
@@ -311,8 +296,8 @@ void frmGetFileFromTree::setListerColumnWidths() {
 void frmGetFileFromTree::SortByColumn(int column) {
   if (listing_ || ListView1->topLevelItemCount() < 2) return;
   Host &h = Host::current();
-  h.keepValue(kListSortColumn, std::clamp(column, 0, 2));
-  h.keepValue(kListSortDescending, !sortDescending());
+  h.keepValue(iconList() ? kFileListSortColumn : kListSortColumn, std::clamp(column, 0, 2));
+  h.keepValue(iconList() ? kFileListSortDescending : kListSortDescending, !sortDescending());
   QSet<QString> selected;
   for (QTreeWidgetItem *item : ListView1->selectedItems()) selected.insert(item->text(0));
   const QString current = currentName();
@@ -518,10 +503,8 @@ bool frmGetFileFromTree::listerKey(QObject *watched, QKeyEvent *event) {
       return true;
     }
     if (laterCommand || (k.key == 'X' && k.shift == ctrlAlt)) return ShowOptionNotAvailable(), true;
-    if ((k.key == vk::F2 && k.shift == 0) || (k.key == vk::Delete && k.shift == 0)) {
-      ShowOptionNotAvailable();
-      return true;
-    }
+    if (k.key == vk::F2 && k.shift == 0) return RenameFolder(), true;
+    if (k.key == vk::Delete && k.shift == 0) return DeleteFolder(), true;
     return false;
   }
   // The list.
@@ -533,10 +516,12 @@ bool frmGetFileFromTree::listerKey(QObject *watched, QKeyEvent *event) {
   if (k.key == 'A' && k.shift == shift::Ctrl) return SelectAllFiles(), true;
   if (k.key == 'S' && k.shift == shift::Alt) return FindInFileList(), true;
   if (k.key == 'X' && k.shift == ctrlAlt) return ExploreFolder(currentFolder_), true;
-  const bool fileCommand = (k.key == vk::Space && k.shift == 0) || (k.key == vk::F2 && k.shift == 0) ||
-                           (k.key == vk::Delete && k.shift == 0) || (k.key == 'C' && k.shift == shift::Ctrl) ||
-                           (k.key == 'X' && k.shift == shift::Ctrl) || (k.key == 'Y' && k.shift == ctrlAlt) ||
-                           (k.key == 'Y' && k.shift == shift::Alt);
+  if (k.key == vk::Space && k.shift == 0) return ViewFile(), true;
+  if (k.key == vk::F2 && k.shift == 0) return RenameFile(), true;
+  if (k.key == vk::Delete && k.shift == 0) return DeleteFile(), true;
+  if (k.key == 'C' && k.shift == shift::Ctrl) return CopyOrMoveFiles(1), true;
+  if (k.key == 'X' && k.shift == shift::Ctrl) return CopyOrMoveFiles(2), true;
+  const bool fileCommand = (k.key == 'Y' && k.shift == ctrlAlt) || (k.key == 'Y' && k.shift == shift::Alt);
   if (fileCommand || laterCommand) return ShowOptionNotAvailable(), true;
   return false;
 }

@@ -64,8 +64,7 @@ TEST_F(TreePickerTest, OpenModeHandsBackEverySelectedFileInListOrder) {
     EXPECT_EQ(listed(w), (QStringList{"a.tbx", "b.tbx", "c.TBX"}));  // the pattern ignores case
     EXPECT_EQ(w.lblFileCount->text(), "3");
     EXPECT_TRUE(w.txtFileName->text().isEmpty() || w.txtFileName->text() == "a.tbx");
-    w.ListView1->topLevelItem(2)->setSelected(true);
-    w.ListView1->topLevelItem(0)->setSelected(true);
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(2), 0, QItemSelectionModel::Select);
     w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0), 0, QItemSelectionModel::Select);
     w.cmdOk->click();
   };
@@ -179,6 +178,9 @@ TEST_F(TreePickerTest, TheNameBoxKeysStampTitleCaseAndClose) {
     EXPECT_EQ(w.txtFileName->text(), "photo" + stamp + ".jpg");  // before the extension's dot
     w.txtFileName->setText("the cat in the hat");
     QTest::keyClick(w.txtFileName, Qt::Key_U, Qt::ControlModifier);
+    EXPECT_EQ(w.txtFileName->text(), "the_cat_in_the_hat");  // blanks to "_" only
+    w.txtFileName->setText("the cat in the hat");
+    QTest::keyClick(w.txtFileName, Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(w.txtFileName->text(), "The_Cat_in_the_Hat");
     QTest::keyClick(w.txtFileName, Qt::Key_Escape);
   };

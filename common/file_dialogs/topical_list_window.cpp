@@ -536,6 +536,23 @@ void frmTopicalList::showModal(QWidget *parent) {
   runModal(window);
 }
 
+QString ShowTopicalListFor(QWidget *parent, const QStringList &addPaths) {
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("TopicalAddFlag"), addPaths.isEmpty() ? 0 : 1);
+  host.setValue(QStringLiteral("TopicalAddPaths"), addPaths);
+  host.DialogResult = 0;
+  frmTopicalList::showModal(parent);
+  const int answer = host.DialogResult;
+  host.DialogResult = 0;
+  host.setValue(QStringLiteral("TopicalAddFlag"), 0);
+  host.setValue(QStringLiteral("TopicalAddPaths"), QStringList());
+  if (answer != 99) return QString();
+  QString path = host.value(QStringLiteral("SharedFileName")).toString();
+  if (path.size() > 1 && path.startsWith(QLatin1Char('"')) && path.endsWith(QLatin1Char('"')))
+    path = path.mid(1, path.size() - 2);
+  return path;
+}
+
 int frmTopicalList::selectedRow() const {
   QTreeWidgetItem *item = ListView1->currentItem();
   return item ? ListView1->indexOfTopLevelItem(item) : -1;

@@ -55,6 +55,10 @@ class TextButtonBar;
 class TextControl;
 class TextRuler;
 
+// The topical list modally, first adding `addPaths`; the file the user
+// chose to open there (DialogResult 99), "" for none.
+QString ShowTopicalListFor(QWidget *parent, const QStringList &addPaths = {});
+
 class frmTopicalList : public QDialog, public ModalDriver<frmTopicalList> {
  public:
   explicit frmTopicalList(QWidget *parent = nullptr);

@@ -12,6 +12,8 @@ namespace vh {
 
 class TextWindowsHost : public Host {
  public:
+  // The file dialogs' windows that the shared windows open are installed.
+  TextWindowsHost();
   // frm_RTF_HTM on "TextWindowFile" in "TextWindowMode", modally.
   void showTextWindow() override;
   // frmShowTimer, modally.

@@ -1,5 +1,6 @@
 #include "corpus/frame/corpus_host.h"
 
+#include "common/file_dialogs/shared_file_windows.h"
 #include "common/core/control_helpers.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/platform/widgets/text_control.h"
@@ -13,6 +14,7 @@ namespace vh::corpus {
 // The roles of the shared windows the program opens, on its lines; an
 // unbound role reads as its fallback.
 CorpusHost::CorpusHost(CorpusMainWindow &window) : window_(window) {
+  installSharedFileWindows(*this);
   setSettingsStore(&window.settings.lines());
   WebListLines web;
   web.file = 69;

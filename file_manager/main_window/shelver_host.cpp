@@ -37,6 +37,21 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   bindSetting(QStringLiteral("MenuFont.Name"), line::MenuFontName);
   bindSetting(QStringLiteral("MenuFont.Size"), line::MenuFontSize);
   bindSetting(QStringLiteral("MenuFont.Bold"), line::MenuFontBold);
+  // The topical list and the tree file picker keep their place and looks.
+  const struct {
+    const char *role;
+    int line;
+  } kept[] = {
+      {"TopicalList.Path", line::TopicalList}, {"TopicalList.Maximised", 140},  {"TopicalList.FontSize", 141},
+      {"TopicalList.FontName", 520},           {"TopicalList.Column1", 341},    {"TopicalList.Column2", 342},
+      {"TopicalList.Column3", 343},            {"TopicalList.Column4", 538},    {"TopicalList.Top", 351},
+      {"TopicalList.Left", 352},               {"TopicalList.Width", 353},      {"TopicalList.Height", 354},
+      {"TopicalList.GridColour", 355},         {"TopicalList.NameOnly", 387},   {"TopicalList.BarStep", 482},
+      {"TopicalList.SplitV", 484},             {"TopicalList.Preview", 742},    {"TopicalList.SplitH", 852},
+      {"Picker.Left", 153},                    {"Picker.Top", 154},             {"Picker.Width", 155},
+      {"Picker.Height", 156},                  {"Picker.SplitterLeft", 534},    {"Picker.BackColour", 535},
+  };
+  for (const auto &k : kept) bindSetting(QLatin1String(k.role), k.line);
 }
 
 void ShelverHost::showWallpaper() {

@@ -29,6 +29,7 @@
 #include "common/core/command_availability.h"
 #include "common/text_windows/text_format_helpers.h"
 #include "common/core/control_helpers.h"
+#include "common/file_dialogs/topical_list_window.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
@@ -271,6 +272,10 @@ void frmFileManager::buildMenus() {
              &frmFileManager::ShowCustomPrograms);
 
   QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
+  addCommand(options, QStringLiteral("&Topical list of files"), QKeySequence(Qt::Key_F12),
+             &frmFileManager::ShowTopicalList);
+  addCommand(options, QStringLiteral("Add file/folder to topical &list"), QKeySequence(Qt::SHIFT | Qt::Key_Insert),
+             &frmFileManager::AddToTopicalList);
   addCommand(options, QStringLiteral("Program window si&ze"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F2),
              &frmFileManager::mnuOptions_ScreenSize_Click);
 
@@ -465,7 +470,13 @@ void frmFileManager::finishStart() {
     FocusInTree = 1;
   }
   const qint64 startWindow = settings.number(line::StartupWindow);
-  if (startWindow >= 1 && startWindow <= 4) RunUnavailableProgram();
+  // The topical list follows once the main window stands; the other
+  // start-up windows are not part of the program.
+  if (startWindow == 2) {
+    QTimer::singleShot(0, this, &frmFileManager::ShowTopicalList);
+  } else if (startWindow >= 1 && startWindow <= 4) {
+    RunUnavailableProgram();
+  }
 }
 
 void frmFileManager::applyListingFont() {
@@ -1218,6 +1229,34 @@ void frmFileManager::closeEvent(QCloseEvent *event) {
   // main window: the program ends with it.
   for (QWidget *w : QApplication::topLevelWidgets())
     if (w != this && w->isVisible() && !qobject_cast<QMenu *>(w)) w->close();
+}
+
+void frmFileManager::ShowTopicalList() { showTopicalListAdding({}); }
+
+void frmFileManager::AddToTopicalList() {
+  // The folder when the tree had the focus last, else the selected file.
+  QString item;
+  if (FocusInTree == 1 || treeAllDrives->hasFocus()) {
+    item = CurrentFolder;
+  } else {
+    const QStringList names = selectedNames();
+    if (!names.isEmpty()) item = QDir(CurrentFolder).filePath(names.first());
+  }
+  if (item.isEmpty()) {
+    WarnNoItemsSelected();
+    return;
+  }
+  showTopicalListAdding({item});
+}
+
+void frmFileManager::showTopicalListAdding(const QStringList &paths) {
+  const QString chosen = ShowTopicalListFor(this, paths);
+  if (chosen.isEmpty()) return;
+  // A file chosen there is shown in its folder; a folder is listed.
+  const QFileInfo info(chosen);
+  QString folder = info.isDir() ? chosen : info.absolutePath();
+  GoToFolder(folder);
+  if (info.isFile()) selectNames({info.fileName()});
 }
 
 }  // namespace vh::shelver

@@ -136,6 +136,10 @@ class frmFileManager : public QMainWindow {
   // "Websites with your browser", "Set of custom programs".
   void ShowWebsites();
   void ShowCustomPrograms();
+  // "&Topical list of files" (F12) and "Add file/folder to topical &list"
+  // (Shift+Ins).
+  void ShowTopicalList();
+  void AddToTopicalList();
   void selectNames(const QStringList &names);
   void AssignColumns(int reset);
   void FitColumnsToList();
@@ -165,6 +169,7 @@ class frmFileManager : public QMainWindow {
   QAction *addCommand(QMenu *menu, const QString &caption, const QKeySequence &key, void (frmFileManager::*handler)());
   QAction *addUnavailable(QMenu *menu, const QString &caption);
   bool warnTreeOnly();
+  void showTopicalListAdding(const QStringList &paths);
   void applyListingFont();
   void applyMenuFont();
   void applyColours();

@@ -35,6 +35,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/file_dialogs/topical_list_window.h"
 #include "common/core/directory_lister.h"
 #include "common/core/dispatcher.h"
 #include "common/core/launcher.h"
@@ -168,6 +169,45 @@ class ShelverWindowTest : public vh::test::ProgramFolderTest {
   QList<QUrl> opened;
   QStringList viewed;
 };
+
+// F12 opens the topical list; Shift+Ins adds the selected file to it, and
+// a file chosen there is shown selected in its folder.
+TEST_F(ShelverWindowTest, TheTopicalListOpensAndTakesTheSelectedFile) {
+  start({root});
+  const QString file = QDir(root).filePath(names().value(0));
+  ASSERT_FALSE(names().isEmpty());
+  QStringList added;
+  int shown = 0;
+  frmTopicalList::setRunner([&](frmTopicalList &) {
+    ++shown;
+    added = Host::current().value("TopicalAddPaths").toStringList();
+    Host::current().setValue("SharedFileName", file);
+    Host::current().DialogResult = 99;
+  });
+  window->action("&Topical list of files")->trigger();
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(added.isEmpty());
+  selectName(names().value(0));
+  window->action("Add file/folder to topical &list")->trigger();
+  frmTopicalList::setRunner({});
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(added, QStringList{file});
+  EXPECT_EQ(window->selectedNames(), QStringList{QFileInfo(file).fileName()});
+  EXPECT_EQ(window->action("&Topical list of files")->shortcut(), QKeySequence(Qt::Key_F12));
+  // The list and the picker keep their place on the program's lines.
+  for (const char *role : {"TopicalList.Top", "TopicalList.SplitH", "Picker.Width", "Picker.SplitterLeft"})
+    EXPECT_TRUE(Host::current().hasSetting(QLatin1String(role))) << role;
+}
+
+// The start-up option 2 opens the topical list once the window stands.
+TEST_F(ShelverWindowTest, TheTopicalListCanBeTheStartUpWindow) {
+  int shown = 0;
+  frmTopicalList::setRunner([&](frmTopicalList &) { ++shown; });
+  start({root}, settingsWith({{735, "2"}}));
+  QApplication::processEvents();
+  frmTopicalList::setRunner({});
+  EXPECT_EQ(shown, 1);
+}
 
 TEST_F(ShelverWindowTest, StartsOnTheCommandLineFolderWithTheTreeOpenedToIt) {
   start({root});

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "common/file_dialogs/shared_file_windows.h"
 #include "common/text_windows/clock_window.h"
 #include "common/core/control_helpers.h"
 #include "common/text_windows/wallpaper_window.h"
@@ -15,6 +16,7 @@
 namespace vh::pagewright {
 
 PagewrightHost::PagewrightHost(frmMDIParent &frame) : frame_(frame) {
+  installSharedFileWindows(*this);
   setSettingsStore(&frame.GLOBAL.settings);
   setMainWindow(&frame);
   bindSetting(wallpaperrole::File, line::WallpaperFile);

@@ -1,14 +1,19 @@
 #include "common/core/tree_file_picker.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QDate>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMenuBar>
 #include <QTreeWidget>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
 
 #include "common/core/host.h"
+#include "common/core/name_dialogs.h"
 #include "common/core/rename_window.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/testing/program_folder_fixture.h"
@@ -83,6 +88,43 @@ TEST_F(TreePickerTest, ATypedPathIsReturnedAsTypedAndAnEmptyNameIsRefused) {
   picker.txtFileName->setText(QStringLiteral("/no/such/file.png"));
   QTest::keyClick(picker.txtFileName, Qt::Key_Return);
   EXPECT_EQ(Host::current().value(QStringLiteral("PickedFile")).toString(), QStringLiteral("/no/such/file.png"));
+}
+
+// The image picker duplicates a file and makes, renames and lists folders
+// through the suite's windows.
+TEST_F(TreePickerTest, TheDuplicateAndFolderCommandsReachTheirWindows) {
+  frmGetFileFromTree picker(nullptr, imagePickerOptions());
+  ASSERT_NE(picker.menuBar, nullptr);
+  QStringList captions;
+  for (QAction *a : picker.menuBar->findChildren<QAction *>()) captions << a->text();
+  for (const char *c : {"&Duplicate file", "&New folder", "&Delete folder", "&Rename folder", "Directory &info"})
+    EXPECT_TRUE(captions.contains(QLatin1String(c))) << c;
+  QStringList shown;
+  frmDupFile::setRunner([&](frmDupFile &) { shown << Host::current().value(QStringLiteral("DuplicateName")).toString(); });
+  frmNewDir::setRunner([&](frmNewDir &) { shown << QStringLiteral("new folder"); });
+  frmDirectoryInfo::setRunner([&](frmDirectoryInfo &) { shown << QStringLiteral("directory info"); });
+  picker.selectRow(0);
+  for (QAction *a : picker.menuBar->findChildren<QAction *>())
+    if (a->text() == QLatin1String("&Duplicate file") || a->text() == QLatin1String("&New folder") ||
+        a->text() == QLatin1String("Directory &info"))
+      a->trigger();
+  frmDupFile::setRunner(nullptr);
+  frmNewDir::setRunner(nullptr);
+  frmDirectoryInfo::setRunner(nullptr);
+  EXPECT_EQ(shown, (QStringList{QStringLiteral("alpha.png"), QStringLiteral("new folder"), QStringLiteral("directory info")}));
+}
+
+// The plain list's file information gives today's date day first.
+TEST_F(TreePickerTest, FileInformationNamesTheFileAndTodayDayFirst) {
+  frmGetFileFromTree picker(nullptr, imagePickerOptions());
+  QStringList texts;
+  frmTxtInfo::setRunner([&](frmTxtInfo &) { texts = Host::current().value(QStringLiteral("FileInfoTexts")).toStringList(); });
+  picker.selectRow(0);
+  picker.cmdFileInfo->click();
+  frmTxtInfo::setRunner(nullptr);
+  ASSERT_EQ(texts.size(), 6);
+  EXPECT_EQ(texts[0], QStringLiteral("alpha.png"));
+  EXPECT_EQ(texts[5], QLocale::c().toString(QDate::currentDate(), QStringLiteral("dddd, d MMMM yyyy")));
 }
 
 TEST_F(TreePickerTest, DeleteMovesTheSelectedFileToTheTrash) {

@@ -273,6 +273,15 @@ TreePickerOptions imagePickerOptions() {
     G().PreviewPath = path;
     frmQuickView::showModal(Host::current().mainWindow());
   };
+  o.viewImagesOnly = true;
+  o.extraCommands = {
+      {QStringLiteral("&Duplicate file"), QStringLiteral("Ctrl+Ins"), [](frmGetFileFromTree &p) { p.DuplicateFile(); }},
+      {QStringLiteral("&New folder"), QStringLiteral("F8"), [](frmGetFileFromTree &p) { p.NewFolder(); }},
+      {QStringLiteral("&Delete folder"), QStringLiteral("Shift+F8"), [](frmGetFileFromTree &p) { p.DeleteFolder(); }},
+      {QStringLiteral("&Rename folder"), QStringLiteral("Ctrl+F8"), [](frmGetFileFromTree &p) { p.RenameFolder(); }},
+      {QStringLiteral("Directory &info"), QStringLiteral("F9"),
+       [](frmGetFileFromTree &p) { p.ShowDirectoryInfoWindow(); }},
+  };
   o.fileInfo = [](QWidget *picker) { frmTxtInfo::showShortForm(picker); };
   return o;
 }

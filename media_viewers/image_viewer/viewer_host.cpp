@@ -1,10 +1,12 @@
 #include "media_viewers/image_viewer/viewer_host.h"
 
+#include "common/file_dialogs/shared_file_windows.h"
 #include "media_viewers/image_viewer/viewer_globals.h"
 
 namespace vh::pixelglance {
 
 ViewerHost::ViewerHost() {
+  installSharedFileWindows(*this);
   setSettingsStore(&G().settings);
   bindSetting(QStringLiteral("PickerFolder"), line::PickerFolder);
   bindSetting(QStringLiteral("Picker.Left"), line::PickerLeft);

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "common/file_dialogs/shared_file_windows.h"
 #include "common/text_windows/clock_window.h"
 #include "common/core/control_helpers.h"
 #include "common/file_dialogs/web_list_window.h"
@@ -14,6 +15,7 @@
 namespace vh::cabinet {
 
 CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
+  installSharedFileWindows(*this);
   setSettingsStore(&frame.settings.lines());
   setMainWindow(&frame);
   bindSetting(wallpaperrole::File, line::WallpaperFile);

@@ -21,6 +21,8 @@
 #include "common/core/dispatcher.h"
 #include "common/core/folder_tree.h"
 #include "common/core/load_list_window.h"
+#include "common/file_dialogs/copy_move_window.h"
+#include "common/file_dialogs/file_information_window.h"
 #include "text_database/tables/test_cabinet.h"
 
 namespace vh::cabinet::test {
@@ -158,12 +160,56 @@ TEST_F(ListerFromMenusTest, DirectoryInfoAndTheRightMouseButton) {
     QTest::mouseClick(w.ListView1->viewport(), Qt::RightButton, {}, centreOf(w.ListView1, w.ListView1->topLevelItem(0)));
     w.Cancel();
   };
+  // The right button shows the suite's file information on the file.
+  QString informedOn;
+  frmTxtInfo::setRunner([&](frmTxtInfo &) { informedOn = Host::current().value("FileInfoName").toString(); });
   trigger("mnuFile_DirLister");
+  frmTxtInfo::setRunner(nullptr);
   EXPECT_EQ(messageTexts(),
             (QStringList{"Directory:   " + path("info") + "\r\n\r\nFiles matching *.txt:   2\r\nTotal size:   2,500 bytes",
-                         "Directory:   " + path("info") + "\r\n\r\nFiles matching *.pdf:   0\r\nTotal size:   0 bytes",
-                         kNotAvailable}));
+                         "Directory:   " + path("info") + "\r\n\r\nFiles matching *.pdf:   0\r\nTotal size:   0 bytes"}));
   EXPECT_EQ(prompts().messages[0].icon, mb::Information);
+  EXPECT_EQ(informedOn, "a.txt");
+}
+
+// The lister's file commands reach the suite's windows: copy and move the
+// selected files, delete them to the trash after the question.
+TEST_F(ListerFromMenusTest, TheFileCommandsReachTheirWindows) {
+  writeFile("ops/a.txt", "a");
+  writeFile("ops/b.txt", "b");
+  writeFile("ops/c.txt", "c");
+  start();
+  const QByteArray savedData = qgetenv("XDG_DATA_HOME");
+  qputenv("XDG_DATA_HOME", path("data").toUtf8());
+  Host::current().keepValue("PickerFolder", path("ops"));
+  QList<int> copyModes;
+  QStringList copied;
+  frmCopyMove::setRunner([&](frmCopyMove &) {
+    copyModes << Host::current().value("CopyMoveMode").toInt();
+    copied = Host::current().value("MarkedFileNames").toStringList();
+  });
+  chooser = [&](frmGetFileFromTree &w) {
+    w.ListView1->clearSelection();
+    w.ListView1->topLevelItem(0)->setSelected(true);
+    w.ListView1->topLevelItem(2)->setSelected(true);
+    QTest::keyClick(w.ListView1, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(w.ListView1, Qt::Key_X, Qt::ControlModifier);
+    w.ListView1->clearSelection();
+    w.ListView1->topLevelItem(1)->setSelected(true);
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(w.ListView1, Qt::Key_Delete);
+    EXPECT_EQ(w.listedNames(), (QStringList{"a.txt", "c.txt"}));
+    w.Cancel();
+  };
+  trigger("mnuFile_DirLister");
+  frmCopyMove::setRunner(nullptr);
+  qputenv("XDG_DATA_HOME", savedData);
+  EXPECT_EQ(copyModes, (QList<int>{1, 2}));
+  EXPECT_EQ(copied, (QStringList{"a.txt", "c.txt"}));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Delete the following file ?\r\n\r\nb.txt"));
+  EXPECT_FALSE(QFile::exists(path("ops/b.txt")));
+  EXPECT_TRUE(QFile::exists(path("data/Trash/files/b.txt")));
 }
 
 // The list of loaded tables opens the lister for browsing, as the menu does.

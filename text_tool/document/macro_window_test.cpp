@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/control_helpers.h"
+#include "common/file_dialogs/file_information_window.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 
 #include "text_tool/analysis/macro_window.h"
@@ -124,15 +125,22 @@ TEST_F(MacroWindowTest, FrameFindReplaceFontStatusAndKeys) {
   setFontDialog(nullptr);
   EXPECT_EQ(w->txtMacro->font().pointSize(), 15);
   EXPECT_EQ(host->value(QStringLiteral("MacroFont.Size")).toInt(), 15);
-  // The settings, the survey of files, the file information and the two
-  // clipboard windows are not part of the suite.
+  // The settings, the survey of files and the two clipboard windows are
+  // not part of the suite; the file information is the suite's window.
   prompts().clear();
+  int infoShown = 0;
+  frmTxtInfo::setRunner([&](frmTxtInfo &info) {
+    ++infoShown;
+    EXPECT_EQ(info.form(), frmTxtInfo::WithDocuments);
+  });
   w->findChild<QAction *>(QStringLiteral("mnuSettings"))->trigger();
   w->cmdSurveyFiles->click();
   w->findChild<QAction *>(QStringLiteral("mnuInfo"))->trigger();
+  frmTxtInfo::setRunner(nullptr);
+  EXPECT_EQ(infoShown, 1);
   QTest::keyClick(w->txtMacro, Qt::Key_Y, Qt::ControlModifier);
   QTest::keyClick(w->txtMacro, Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
-  EXPECT_EQ(messageTexts(), QStringList(5, QStringLiteral("This minor option in not available in the Varnholt suite.")));
+  EXPECT_EQ(messageTexts(), QStringList(4, QStringLiteral("This minor option in not available in the Varnholt suite.")));
   // The place is kept for the next opening.
   w->resize(700, 480);
   w->close();

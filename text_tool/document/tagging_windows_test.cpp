@@ -7,15 +7,18 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "common/core/control_helpers.h"
 #include "common/core/tree_file_picker.h"
+#include "common/file_dialogs/copy_move_window.h"
 #include "common/platform/system/units.h"
 #include "common/text_windows/held_word_list.h"
 #include "common/text_windows/show_text_window.h"
@@ -210,6 +213,39 @@ TEST_F(TaggingWindowsTest, HeldWordListInsertsIntoTheActiveText) {
   EXPECT_EQ(frame->GLOBAL.HeldWordListWindow->lstWordList->count(), 3);
   EXPECT_EQ(frame->GLOBAL.HeldWordListWindow->lstWordList->font().pointSize(), 14);
   frame->GLOBAL.HeldWordListWindow->close();
+}
+
+// The list-file question is the tree picker with its menus and file
+// commands: Ctrl+C hands the marked files to the copy window, and the
+// picker's place is kept on the text tool's lines.
+TEST_F(TaggingWindowsTest, TheListFilePickerCarriesItsFileCommandsAndKeepsItsPlace) {
+  openText("texts/held.txt", "alpha\r\n");
+  writeFile("lists/one.lst", "one\r\n");
+  frame->GLOBAL.settings.set(line::HeldListFile, writeFile("lists/held.lst", "two\r\n"));
+  ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_WordList")));
+  frmHoldWordList *w = frame->GLOBAL.HeldWordListWindow;
+  ASSERT_NE(w, nullptr);
+  QStringList copied;
+  frmCopyMove::setRunner([&](frmCopyMove &) { copied = Host::current().value("MarkedFileNames").toStringList(); });
+  QStringList menus;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    ASSERT_NE(p.menuBar, nullptr);
+    for (QAction *a : p.menuBar->actions()) menus << a->text();
+    ASSERT_TRUE(p.selectName(QStringLiteral("one.lst")));
+    p.ListView1->clearSelection();
+    p.ListView1->currentItem()->setSelected(true);
+    QTest::keyClick(p.ListView1, Qt::Key_C, Qt::ControlModifier);
+    p.resize(820, 560);
+    p.Cancel();
+  });
+  w->cmdSave->click();
+  frmCopyMove::setRunner(nullptr);
+  EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&Folders", "&Misc"}));
+  EXPECT_EQ(copied, QStringList{"one.lst"});
+  EXPECT_GT(frame->GLOBAL.settings.number(line::PickerWidth), 0);
+  EXPECT_GT(frame->GLOBAL.settings.number(line::PickerSplitter), 0);
+  w->close();
+  QApplication::processEvents();
 }
 
 TEST_F(TaggingWindowsTest, HeldWordListShowsEveryButtonCaptionWhole) {

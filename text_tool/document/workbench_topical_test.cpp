@@ -2,6 +2,7 @@
 // an entry loaded, and the clock and screen lock it reaches.
 
 #include <QAction>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -61,6 +62,29 @@ TEST_F(WorkbenchTopicalTest, TheActiveTextIsAddedBelowTheRememberedEntry) {
   ASSERT_TRUE(trigger(QStringLiteral("mnuFile_AddToTopicalList")));
   EXPECT_EQ(names, (QStringList{"Texts", "b.txt", "Other"}));
   EXPECT_EQ(readFile("work.lst"), "Texts\r\n\r\nb.txt\r\n" + path("texts").toUtf8() + "/\r\nOther\r\n\r\n");
+}
+
+// The list's place, columns and the note's zoom are kept on the text
+// tool's own lines; its splitters and bar font are bound to them too.
+TEST_F(WorkbenchTopicalTest, ThePlaceColumnsAndZoomAreKeptOnTheProgramsLines) {
+  start();
+  writeFile("work.lst", "Texts\r\n\r\n");
+  Host::current().setSetting(QStringLiteral("TopicalList.Path"), path("work.lst"));
+  frmTopicalList::setRunner([&](frmTopicalList &w) {
+    w.resize(900, 640);
+    w.DoThisZoomIn();
+    w.mnuExit->trigger();
+  });
+  QTest::keyClick(frame.get(), Qt::Key_F12);
+  QApplication::processEvents();
+  const WorkbenchSettings &s = frame->GLOBAL.settings;
+  EXPECT_GT(s.number(line::TopicalWidth), 0);
+  EXPECT_GT(s.number(line::TopicalHeight), 0);
+  EXPECT_GT(s.number(line::TopicalColumn1), 0);
+  EXPECT_NE(s.number(line::TopicalNoteZoom), 0);
+  EXPECT_TRUE(Host::current().hasSetting(QStringLiteral("TopicalList.BarFontName")));
+  EXPECT_TRUE(Host::current().hasSetting(QStringLiteral("TopicalList.SplitH")));
+  EXPECT_TRUE(Host::current().hasSetting(QStringLiteral("TopicalList.SplitV")));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "text_tool/frame/workbench_host.h"
 
+#include "common/file_dialogs/shared_file_windows.h"
 #include "text_tool/frame/workbench_chooser.h"
 
 #include <QDir>
@@ -32,6 +33,7 @@
 namespace vh::workbench {
 
 WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
+  installSharedFileWindows(*this);
   setSettingsStore(&frame.GLOBAL.settings.lines());
   setMainWindow(&frame);
   bindSetting(QStringLiteral("LoadList.Left"), line::LoadListLeft);
@@ -66,6 +68,26 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("TopicalList.Path"), line::TopicalListFile);
   bindSetting(QStringLiteral("TopicalList.GridColour"), line::TopicalListColour);
   bindSetting(QStringLiteral("TopicalList.Preview"), line::TopicalPreview);
+  const struct {
+    const char *role;
+    int line;
+  } topicalAndPicker[] = {
+      {"TopicalList.Maximised", line::TopicalMaximised}, {"TopicalList.FontSize", line::TopicalFontSize},
+      {"TopicalList.FontName", line::TopicalFontName},   {"TopicalList.Top", line::TopicalTop},
+      {"TopicalList.Left", line::TopicalLeft},           {"TopicalList.Width", line::TopicalWidth},
+      {"TopicalList.Height", line::TopicalHeight},       {"TopicalList.NameOnly", line::TopicalNameOnly},
+      {"TopicalList.SplitH", line::TopicalSplitH},       {"TopicalList.Column1", line::TopicalColumn1},
+      {"TopicalList.Column2", line::TopicalColumn1 + 1}, {"TopicalList.Column3", line::TopicalColumn1 + 2},
+      {"TopicalList.Column4", line::TopicalColumn4},     {"TopicalList.BarStep", line::TopicalBarStep},
+      {"TopicalList.SplitV", line::TopicalSplitV},       {"DefaultZoom", line::TopicalNoteZoom},
+      {"TopicalList.BarFontName", line::SideBarFontName}, {"TopicalList.BarFontSize", line::SideBarFontSize},
+      {"TopicalList.BarFontBold", line::SideBarFontBold}, {"TopicalList.ButtonColour", line::ButtonColour},
+      {"UseButtonColours", line::DisplayButtonsInColour}, {"Windows10Style", line::WindowsTenStyle},
+      {"Picker.Left", line::PickerLeft},                 {"Picker.Top", line::PickerTop},
+      {"Picker.Width", line::PickerWidth},               {"Picker.Height", line::PickerHeight},
+      {"Picker.SplitterLeft", line::PickerSplitter},
+  };
+  for (const auto &b : topicalAndPicker) bindSetting(QLatin1String(b.role), b.line);
   bindSetting(QStringLiteral("TopicalList.NoteForeColour"), line::ColourWindowFore);
   bindSetting(QStringLiteral("TopicalList.NoteBackColour"), line::ColourWindowBack);
   bindSetting(QStringLiteral("BrowserProgram"), line::BrowserFromWebList);

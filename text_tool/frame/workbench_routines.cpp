@@ -177,19 +177,9 @@ void ShowFileInfo(Workbench &wb, const QString &path, bool withBox) {
 // --- Lists ----------------------------------------------------------------
 
 void ShowTopicalList(Workbench &wb, const QStringList &addPaths) {
+  const QString path = ShowTopicalListFor(&wb.main(), addPaths);
+  if (path.isEmpty()) return;
   Host &host = Host::current();
-  host.setValue(QStringLiteral("TopicalAddFlag"), addPaths.isEmpty() ? 0 : 1);
-  host.setValue(QStringLiteral("TopicalAddPaths"), addPaths);
-  host.DialogResult = 0;
-  frmTopicalList::showModal(&wb.main());
-  const int answer = host.DialogResult;
-  host.DialogResult = 0;
-  host.setValue(QStringLiteral("TopicalAddFlag"), 0);
-  host.setValue(QStringLiteral("TopicalAddPaths"), QStringList());
-  if (answer != 99) return;
-  QString path = host.value(QStringLiteral("SharedFileName")).toString();
-  if (path.size() > 1 && path.startsWith(QLatin1Char('"')) && path.endsWith(QLatin1Char('"')))
-    path = path.mid(1, path.size() - 2);
   host.setValue(QStringLiteral("ChooserCurrentFile"), path);
   if (!QFileInfo(path).isFile() || wb.IsAlreadyLoaded(path) != 0) return;
   wb.FileToOpen = path;

@@ -59,6 +59,21 @@ WorkbenchSettings::WorkbenchSettings() : lines_(kSettingsLines) {
                 line::StartWithEmptyText, line::UseControlFont, line::TextRightMargin})
     lines_.declare(l, T::Int16, 0);
   lines_.declare(line::TopicalListFile, T::Text);
+  lines_.declare(line::TopicalMaximised, T::Int16, 0);
+  lines_.declare(line::TopicalFontSize, T::Int16, 0);
+  lines_.declare(line::TopicalFontName, T::Text);
+  lines_.declareRange(line::TopicalTop, line::TopicalHeight, T::Int32, 0);
+  lines_.declare(line::TopicalNameOnly, T::Int16, 0);
+  lines_.declare(line::TopicalSplitH, T::Int32, 0);
+  lines_.declareRange(line::TopicalColumn1, line::TopicalColumn4, T::Int32, 0);
+  lines_.declare(line::TopicalBarStep, T::Int16, 0);
+  lines_.declare(line::TopicalSplitV, T::Int32, 0);
+  lines_.declare(line::TopicalNoteZoom, T::Int16, 0);
+  lines_.declare(line::SideBarFontName, T::Text);
+  lines_.declare(line::SideBarFontSize, T::Int16, 0);
+  lines_.declare(line::SideBarFontBold, T::Int16, 0);
+  lines_.declareRange(line::PickerLeft, line::PickerHeight, T::Int32, 0);
+  lines_.declare(line::PickerSplitter, T::Int32, 0);
   lines_.declare(line::TopicalListColour, T::Int32, 0);
   lines_.declare(line::TopicalPreview, T::Int16, 0);
   lines_.declare(line::ColourWindowFore, T::Int32, 0);

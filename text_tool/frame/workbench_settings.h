@@ -71,6 +71,15 @@ inline constexpr int ToolbarShown = 535;
 inline constexpr int DisplayButtonsInColour = 536;
 inline constexpr int WindowsTenStyle = 538;
 inline constexpr int StartWithEmptyText = 596;
+// The topical list's place, font, columns, splitters, command bar and the
+// note's zoom.
+inline constexpr int TopicalMaximised = 239, TopicalFontSize = 240, TopicalFontName = 241, TopicalTop = 242,
+                     TopicalLeft = 243, TopicalWidth = 244, TopicalHeight = 245, TopicalNameOnly = 319,
+                     TopicalSplitH = 408, TopicalColumn1 = 424, TopicalColumn4 = 427, TopicalBarStep = 552,
+                     TopicalSplitV = 594, TopicalNoteZoom = 595;
+inline constexpr int SideBarFontName = 546, SideBarFontSize = 547, SideBarFontBold = 548;
+// The tree file picker's place and splitter.
+inline constexpr int PickerLeft = 315, PickerTop = 316, PickerWidth = 317, PickerHeight = 318, PickerSplitter = 572;
 inline constexpr int TopicalListFile = 238, TopicalListColour = 312, TopicalPreview = 549, ColourWindowFore = 516,
                      ColourWindowBack = 517;
 inline constexpr int WindowSizeChoice = 415;

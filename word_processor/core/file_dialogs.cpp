@@ -10,6 +10,7 @@
 #include "common/core/text_helpers.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_information_window.h"
+#include "common/file_dialogs/shared_file_windows.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
@@ -190,27 +191,11 @@ int countParagraphs(const QByteArray &ansi, int minimum) {
   return count;
 }
 
-namespace {
-// The file's name, folder, date and size for the information window; true
-// when the file is on disk.
-bool setFileInfoValues(Host &h, const QString &path) {
-  const QFileInfo fi(path);
-  const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-  h.setValue(QStringLiteral("FileInfoName"), path.mid(slash + 1));
-  h.setValue(QStringLiteral("FileInfoFolder"), slash < 0 ? QString() : path.left(slash));
-  const bool onDisk = !path.isEmpty() && fi.isFile();
-  h.setValue(QStringLiteral("FileInfoDate"), onDisk ? formatDateTime(fi.lastModified(), QStringLiteral("dd/mm/yyyy hh:nn:ss"))
-                                                    : QStringLiteral("(not yet saved!)"));
-  h.setValue(QStringLiteral("FileInfoSize"), onDisk ? formatNumber(double(fi.size()), QStringLiteral("###,###,###")) : QStringLiteral("0"));
-  return onDisk;
-}
-}  // namespace
-
 void ShowFileInfo(const QString &path, TextControl *control) {
   Host &h = Host::current();
   ScribeSettings &s = G().settings;
   const QFileInfo fi(path);
-  const bool onDisk = setFileInfoValues(h, path);
+  const bool onDisk = setFileFactsValues(path);
   const QDateTime previous = G().PreviousDate;
   h.setValue(QStringLiteral("FileInfoTimeDifference"),
              previous.isValid() && onDisk ? timeSinceText(previous, fi.lastModified()) : QString());
@@ -243,16 +228,7 @@ void ShowFileInfo(const QString &path, TextControl *control) {
 }
 
 void ShowFileOnlyInfo(const QString &path, const QString &todayFormat) {
-  Host &h = Host::current();
-  setFileInfoValues(h, path);
-  // What an earlier look at a text left must not show for this file.
-  for (const char *text : {"FileInfoTimeDifference", "FileInfoPreviousSave", "FileInfoPages", "FileInfoParagraphs",
-                           "FileInfoLines", "FileInfoSections", "FileInfoWords"})
-    h.setValue(QLatin1String(text), QString());
-  const QDateTime now = QDateTime::currentDateTime();
-  h.setValue(QStringLiteral("FileInfoTime"), formatTime(now.time(), QStringLiteral("hh:nn:ss")));
-  h.setValue(QStringLiteral("FileInfoToday"), formatDate(now.date(), todayFormat));
-  frmTxtInfo::showModal(G().frame ? G().frame->frameWidget() : nullptr);
+  ShowFileFactsWindow(path, todayFormat, G().frame ? G().frame->frameWidget() : nullptr);
 }
 
 }  // namespace vh::scribe

@@ -85,9 +85,8 @@ TreePickerOptions scribePickerOptions() {
   o.fileCommands = true;
   o.folderModeValue = QStringLiteral("PickerFolderMode");
   o.pdfNameRule = true;
-  // "&View file" (Space) opens the file by its type, "&File info" shows
-  // the file-information window.
-  o.viewer = [](const QString &path) { OpenByExtension(path, 1); };
+  // "&View file" (Space) opens the file by its type (a text in the text
+  // window), "&File info" shows the file-information window.
   o.fileInfo = [](QWidget *picker) { frmTxtInfo::showShortForm(picker); };
   o.extraKeys = pickerKey;
   o.onCreated = [](frmGetFileFromTree &picker) {
@@ -102,12 +101,17 @@ TreePickerOptions scribePickerOptions() {
         a->setShortcut(QKeySequence(QLatin1String(s.keys)));
   };
   o.extraCommands = {
-      {QStringLiteral("&Duplicate file"), QStringLiteral("Ctrl+Ins"), DuplicatePickerFile},
-      {QStringLiteral("&New folder"), QStringLiteral("F8"), NewPickerFolder},
+      // The word processor's duplicate window is a little larger than the
+      // suite's.
+      {QStringLiteral("&Duplicate file"), QStringLiteral("Ctrl+Ins"),
+       [](frmGetFileFromTree &p) { p.DuplicateFile(DuplicateWindowSize{8565, 3300}); }},
+      {QStringLiteral("&New folder"), QStringLiteral("F8"), [](frmGetFileFromTree &p) { p.NewFolder(); }},
       {QStringLiteral("&Delete folder"), QStringLiteral("Shift+F8"), DeletePickerFolder},
-      {QStringLiteral("&Rename folder"), QStringLiteral("Ctrl+F8"), RenamePickerFolder},
-      {QStringLiteral("Directory &info"), QStringLiteral("F9"), ShowPickerDirectoryInfo},
-      {QStringLiteral("View &with user program"), QStringLiteral("Alt+Backspace"), ViewPickerFileWith},
+      {QStringLiteral("&Rename folder"), QStringLiteral("Ctrl+F8"), [](frmGetFileFromTree &p) { p.RenameFolder(); }},
+      {QStringLiteral("Directory &info"), QStringLiteral("F9"),
+       [](frmGetFileFromTree &p) { p.ShowDirectoryInfoWindow(); }},
+      {QStringLiteral("View &with user program"), QStringLiteral("Alt+Backspace"),
+       [](frmGetFileFromTree &p) { p.ViewFileWith(); }},
   };
   return o;
 }
@@ -123,67 +127,6 @@ QString PickFileFromTree(QWidget *owner, const QString &title, const QString &pa
 QString PickFolderFromTree(QWidget *owner, const QString &title, const QString &start) {
   Host::current().setValue(QStringLiteral("PickerFolderMode"), 89);
   return PickFileFromTree(owner, title, QStringLiteral("*.*"), start, false);
-}
-
-void DuplicatePickerFile(frmGetFileFromTree &picker) {
-  const QString name = picker.currentName();
-  if (name.isEmpty()) return;
-  Host &h = Host::current();
-  h.setValue(QStringLiteral("DuplicateFolder"), picker.currentFolder());
-  h.setValue(QStringLiteral("DuplicateName"), name);
-  h.DialogResult = 0;
-  // The word processor's window is a little larger than the suite's.
-  frmDupFile::showModal(&picker, DuplicateWindowSize{8565, 3300});
-  h.DialogResult = 0;
-  picker.RefreshFileList();
-  picker.selectName(name);
-}
-
-void ViewPickerFileWith(frmGetFileFromTree &picker) {
-  const QString name = picker.currentName();
-  if (name.isEmpty()) return;
-  const QString path = QDir(picker.currentFolder()).filePath(name);
-  Host &h = Host::current();
-  h.setValue(QStringLiteral("OpenWithFile"), path);
-  h.DialogResult = 0;
-  h.showOpenWithDialog();
-  // The file is the program's one argument: no shell reads its name.
-  StartOpenWithChoice(path);
-  h.DialogResult = 0;
-  picker.selectName(name);
-}
-
-void NewPickerFolder(frmGetFileFromTree &picker) {
-  Host &h = Host::current();
-  h.setValue(QStringLiteral("NewFolderBase"), picker.currentFolder());
-  h.DialogResult = 0;
-  frmNewDir::showModal(&picker);
-  if (h.DialogResult == 1) picker.SetTreePath(h.value(QStringLiteral("NewFolderPath")).toString());
-  h.DialogResult = 0;
-}
-
-void RenamePickerFolder(frmGetFileFromTree &picker) {
-  Host &h = Host::current();
-  h.setValue(QStringLiteral("RenameFolderPath"), picker.currentFolder());
-  h.setValue(QStringLiteral("PickerDialogOpen"), 1);
-  h.DialogResult = 0;
-  frmRenDir::showModal(&picker);
-  h.setValue(QStringLiteral("PickerDialogOpen"), 0);
-  if (h.DialogResult == 1) {
-    picker.SetTreePath(h.value(QStringLiteral("RenamedFolderPath")).toString());
-    picker.RefreshPicker();
-  }
-  h.DialogResult = 0;
-}
-
-void ShowPickerDirectoryInfo(frmGetFileFromTree &picker) {
-  Host &h = Host::current();
-  h.setValue(QStringLiteral("DirectoryInfoFolder"), picker.currentFolder());
-  h.setValue(QStringLiteral("DirectoryInfoNames"), picker.listedNames());
-  h.setValue(QStringLiteral("DirectoryInfoPattern"), picker.txtSearchSpec->currentText());
-  h.setValue(QStringLiteral("PickerDialogOpen"), 1);
-  frmDirectoryInfo::showModal(&picker);
-  h.setValue(QStringLiteral("PickerDialogOpen"), 0);
 }
 
 QString folderDeleteRefusal(const QString &folder) {

@@ -38,12 +38,7 @@ NameAndEnding cyclePickerFileName(const QString &name);
 // The word processor's keys of the picker (name box, list and tree).
 bool pickerKey(frmGetFileFromTree &picker, QObject *watched, QKeyEvent *event);
 
-// The picker's folder commands.
-void DuplicatePickerFile(frmGetFileFromTree &picker);
-void ViewPickerFileWith(frmGetFileFromTree &picker);
-void NewPickerFolder(frmGetFileFromTree &picker);
-void RenamePickerFolder(frmGetFileFromTree &picker);
-void ShowPickerDirectoryInfo(frmGetFileFromTree &picker);
+// The word processor's own folder deletion (the others are the picker's).
 void DeletePickerFolder(frmGetFileFromTree &picker);
 // "" when the folder may go, else the warning that stops it.
 QString folderDeleteRefusal(const QString &folder);

@@ -17,6 +17,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/launcher.h"
 #include "common/file_dialogs/file_information_window.h"
+#include "common/file_dialogs/shared_file_windows.h"
 #include "common/file_dialogs/tile_preview.h"
 #include "common/format_dialogs/symbol_transcription_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
@@ -241,6 +242,7 @@ void bindScribeSettings(Host &h) {
 }
 
 ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
+  installSharedFileWindows(*this);
   setMainWindow(main);
   bindScribeSettings(*this);
   // A save name that exists shows its disk version, to which the text being
@@ -309,12 +311,7 @@ void ScribeHost::showUnicodeTable() {
 
 void ScribeHost::showFileInformation() {
   // A file of no document: its own facts, no text counted.
-  QString path = value(QStringLiteral("FileInfoPath")).toString();
-  if (path.isEmpty()) {
-    const QStringList texts = value(QStringLiteral("FileInfoTexts")).toStringList();
-    if (texts.size() >= 4) path = QDir(QDir::fromNativeSeparators(texts[3])).filePath(texts[0]);
-  }
-  ShowFileOnlyInfo(path, QStringLiteral("dddd, d mmmm yyyy"));
+  ShowFileOnlyInfo(fileInformationRequestPath(), QStringLiteral("dddd, d mmmm yyyy"));
 }
 
 void ScribeHost::showWindowSizeChooser() {

@@ -1,0 +1,407 @@
+// The tree file picker's icon list: its bar, menus and keys, the listing
+// with icons and a sort by column, and the file and folder commands that
+// the programs' own forms of the picker share.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QTreeWidget>
+#include <climits>
+
+#include "common/core/control_helpers.h"
+#include "common/core/dispatcher.h"
+#include "common/core/find_string_in_list.h"
+#include "common/core/folder_tree.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/name_dialogs.h"
+#include "common/core/recycle_bin.h"
+#include "common/core/text_helpers.h"
+#include "common/core/tree_file_picker.h"
+#include "common/platform/system/keys.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/system/vb_format.h"
+
+namespace vh {
+
+QString deleteMarkedFilesQuestion(const QStringList &names) {
+  const QString note = QStringLiteral(
+      "\r\n\r\nNote: Deleted files can be retrieved from the Windows Recycle Bin as\r\n"
+      "long as they stem from a fixed drive, i.e. the hard disk of your computer.");
+  if (names.size() == 1) return QStringLiteral("Delete the following file ?\r\n\r\n") + names.first() + note;
+  return QStringLiteral("Delete   >   ") + QString::number(names.size()) + QStringLiteral("   <   files ?") + note;
+}
+
+// --- Bar and menus ---
+
+QPushButton *frmGetFileFromTree::barButton(const char *name, const char *text, const char *tip) {
+  auto *b = objectNamed(new QPushButton(QString::fromLatin1(text), Picture1), name);
+  b->setToolTip(QString::fromLatin1(tip));
+  b->setAutoDefault(false);
+  return b;
+}
+
+void frmGetFileFromTree::addFileCommandButtons(QHBoxLayout *bar) {
+  cmdCentreOnScreen = barButton("cmdCentreOnScreen", "Centre", "Centre window on screen");
+  cmdDuplicate = barButton("cmdDuplicate", "Duplicate", "Duplicate current file");
+  cmdCopyFile = barButton("cmdCopyFile", "Copy", "Copy current file");
+  cmdGetTarget = barButton("cmdGetTarget", "Target", "Get target from list of directories");
+  cmdDirInfo = barButton("cmdDirInfo", "Dir info", "Directory info");
+  cmdViewWith = barButton("cmdViewWith", "View with", "View file with user-selected program");
+  // Left to right as the window shows them.
+  for (QPushButton *b : {cmdCancel, cmdCentreOnScreen, cmdExplorer, cmdDelete, cmdRename, cmdDuplicate, cmdCopyFile,
+                         cmdGetTarget, cmdFileInfo, cmdDirInfo, cmdViewFile, cmdViewWith, cmdOk}) {
+    b->show();
+    bar->addWidget(b);
+  }
+  const struct {
+    QPushButton *button;
+    std::function<void()> run;
+  } wiring[] = {
+      {cmdCancel, [this] { Cancel(); }},
+      {cmdOk, [this] { Accept(); }},
+      {cmdCentreOnScreen, [this] { CentreOnScreen(); }},
+      {cmdDelete, [this] { DeleteFile(); }},
+      {cmdRename, [this] { RenameFile(); }},
+      {cmdDuplicate, [this] { DuplicateFile(); }},
+      {cmdCopyFile, [this] { CopyOrMoveFiles(1); }},
+      {cmdGetTarget, [this] { GoToFavouriteFolder(); }},
+      {cmdFileInfo, [this] { FileInfo(); }},
+      {cmdViewFile, [this] { ViewFile(); }},
+      {cmdViewWith, [this] { ViewFileWith(); }},
+  };
+  for (const auto &w : wiring) connect(w.button, &QPushButton::clicked, this, w.run);
+}
+
+void frmGetFileFromTree::buildIconListControls(QHBoxLayout *bar) {
+  addFileCommandButtons(bar);
+  connect(cmdDirInfo, &QPushButton::clicked, this, [this] { ShowDirectoryInfoWindow(); });
+
+  struct Item {
+    const char *menu, *name, *caption, *shortcut;
+    std::function<void()> run;
+  };
+  const QList<Item> items = {
+      {"&File", "mnuAccept", "&Proceed", "F12", [this] { Accept(); }},
+      {"&File", "mnuRefresh", "&Refresh", "Ctrl+F9", [this] { RefreshTreeAndList(); }},
+      {"&File", nullptr, nullptr, nullptr, {}},
+      {"&File", "mnuClose", "E&xit", "Ctrl+Q", [this] { Cancel(); }},
+      {"&Edit", "mnuView", "&View file", "", [this] { ViewFile(); }},
+      {"&Edit", "mnuViewWith", "View &with user program", "Alt+Backspace", [this] { ViewFileWith(); }},
+      {"&Edit", "mnuInfo", "&File info", "Ctrl+I", [this] { FileInfo(); }},
+      {"&Edit", nullptr, nullptr, nullptr, {}},
+      {"&Edit", "mnuEdit_CopyFile", "&Copy file    ( Ctrl-C )", "", [this] { CopyOrMoveFiles(1); }},
+      {"&Edit", "mnuEdit_MoveFile", "&Move file    ( Ctrl-X )", "", [this] { CopyOrMoveFiles(2); }},
+      {"&Edit", nullptr, nullptr, nullptr, {}},
+      {"&Edit", "mnuRename", "Re&name file", "", [this] { RenameFile(); }},
+      {"&Edit", "mnuEdit_Duplicate", "&Duplicate file", "Ctrl+Ins", [this] { DuplicateFile(); }},
+      {"&Edit", "mnuDelete", "&Delete file(x)", "Shift+Del", [this] { DeleteFile(); }},
+      {"&Folders", "mnuNewDir", "&New folder", "F8", [this] { NewFolder(); }},
+      {"&Folders", "mnuDeleteDir", "&Delete folder", "Shift+F8", [this] { DeleteFolder(); }},
+      {"&Folders", "mnuRenameDir", "&Rename folder", "Ctrl+F8", [this] { RenameFolder(); }},
+      {"&Folders", nullptr, nullptr, nullptr, {}},
+      {"&Folders", "mnuDirInfo", "Directory &info", "F9", [this] { ShowDirectoryInfoWindow(); }},
+      {"&Folders", nullptr, nullptr, nullptr, {}},
+      {"&Folders", "mnuGetTargetFromList", "&Get target from list", "Ctrl+Shift+F12",
+       [this] { GoToFavouriteFolder(); }},
+      {"&Misc", "mnuExplorer", "&Explorer", "Ctrl+Shift+F9", [this] { cmdExplorer->click(); }},
+      {"&Misc", nullptr, nullptr, nullptr, {}},
+      {"&Misc", "mnuMisc_Colours", "&Background colour", "Ctrl+Shift+F8", [this] { ChooseBackColour(); }},
+      {"&Misc", "mnuCentreOnScreen", "&Centre on screen", "Ctrl+Shift+F2", [this] { CentreOnScreen(); }},
+  };
+  QMenu *menu = nullptr;
+  for (const Item &i : items) {
+    if (!menu || menu->title() != QLatin1String(i.menu)) menu = menuBar->addMenu(QString::fromLatin1(i.menu));
+    if (!i.name) {
+      menu->addSeparator();
+      continue;
+    }
+    addMenuCommand(menu, i.name, QString::fromLatin1(i.caption), QString::fromLatin1(i.shortcut), i.run);
+  }
+}
+
+// --- Listing ---
+
+void frmGetFileFromTree::iconListFolder(const QString &folder) {
+  if (!folder.isEmpty()) currentFolder_ = folder;
+  txtFullPath->setText(currentFolder_);
+  // Rename, duplicate, copy and move work with bare names in the folder
+  // listed last.
+  const QFileInfo info(currentFolder_);
+  if (info.isDir() && info.isReadable()) QDir::setCurrent(currentFolder_);
+  ListView1->clear();
+  ListingRequest request;
+  request.folder = currentFolder_;
+  request.pattern = txtSearchSpec->currentText();
+  request.individualIcons = individualIcons_;
+  request.yieldFrom = INT_MAX;
+  ListingResult result = listFolder(request);
+  rows_ = std::move(result.rows);
+  fillListerRows();
+  lblFileCount->setText(formatNumber(double(rows_.size()), QStringLiteral("###,###,###")));
+  if (ListView1->topLevelItemCount() > 0) {
+    // The first file is the current one; the name box keeps what it holds
+    // until the user picks a file.
+    const QSignalBlocker quiet(ListView1);
+    ListView1->setCurrentItem(ListView1->topLevelItem(0));
+    ListView1->topLevelItem(0)->setSelected(true);
+  }
+  // A name the code page cannot hold: the Unicode names are shown, where
+  // the program carries that window, once a folder while the picker is
+  // open, and not before the picker itself is on show.
+  if (result.suspicious && unicodeShownFor_ != currentFolder_) {
+    unicodeShownFor_ = currentFolder_;
+    const QString listed = currentFolder_;
+    QTimer::singleShot(0, this, [this, listed] {
+      if (!isVisible() || listed != currentFolder_) return;
+      Host &h = Host::current();
+      h.setValue(QStringLiteral("UnicodeNamesFolder"), listed);
+      h.showSharedWindow(QStringLiteral("UnicodeFileNames"));
+    });
+  }
+}
+
+QStringList frmGetFileFromTree::markedNames() const {
+  QStringList names;
+  for (int i = 0; i < ListView1->topLevelItemCount(); ++i)
+    if (ListView1->topLevelItem(i)->isSelected()) names << ListView1->topLevelItem(i)->text(0);
+  return names;
+}
+
+// --- File commands ---
+
+void frmGetFileFromTree::ViewFileWith() {
+  const QString name = currentName();
+  if (name.isEmpty()) return;
+  const QString path = joinFolder(txtFullPath->text(), name);
+  const QString kept = QDir::currentPath();
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("OpenWithFile"), path);
+  h.DialogResult = 0;
+  h.showOpenWithDialog();
+  QCoreApplication::processEvents();
+  // The file is the program's one argument: no shell reads its name.
+  StartOpenWithChoice(path);
+  h.DialogResult = 0;
+  QDir::setCurrent(kept);
+  selectName(name);
+}
+
+void frmGetFileFromTree::CopyOrMoveFiles(int mode) {
+  Host &h = Host::current();
+  const QString folder = txtFullPath->text();
+  if (QFileInfo(folder).isDir()) QDir::setCurrent(folder);
+  h.setValue(QStringLiteral("CopyMoveFromTreePicker"), 1);
+  h.setValue(QStringLiteral("CopyMoveSourceFolder"), QDir::currentPath());
+  const QStringList marked = markedNames();
+  h.setValue(QStringLiteral("MarkedFileNames"), marked);
+  h.MarkedFileCount = int(marked.size());
+  if (marked.isEmpty()) h.SelectedFileName = currentName();
+  h.setValue(QStringLiteral("CopyMoveMode"), mode);
+  h.setValue(QStringLiteral("CopyMovePathBox"), folder);
+  if (!h.showSharedWindow(QStringLiteral("CopyMove"))) ShowOptionNotAvailable();
+  h.setValue(QStringLiteral("CopyMoveFromTreePicker"), 0);
+  if (mode == 2) RefreshFileList();
+}
+
+void frmGetFileFromTree::DeleteFile() {
+  if (!iconList() && !options_.directoryLister) {
+    deleteCurrentFile();
+    return;
+  }
+  const QStringList marked = markedNames();
+  QApplication::beep();
+  if (marked.isEmpty()) {
+    WarnNoItemsSelected();
+    return;
+  }
+  if (msgBox(deleteMarkedFilesQuestion(marked), mb::YesNo | mb::Exclamation | mb::DefaultButton2, QString(), this) !=
+      mb::Yes) {
+    ListView1->setFocus();
+    return;
+  }
+  const int row = ListView1->indexOfTopLevelItem(ListView1->currentItem());
+  for (const QString &name : marked) {
+    const QString path = joinFolder(currentFolder_, name);
+    // A name that has gone meanwhile is passed over; a failed move is
+    // reported, and nothing is deleted for good instead.
+    if (QFileInfo::exists(path)) DeleteToRecycleBin(path, 0, -1);
+  }
+  ListView1->clearSelection();
+  RefreshFileList();
+  if (ListView1->topLevelItemCount()) selectRow(std::clamp(row, 0, ListView1->topLevelItemCount() - 1));
+  ListView1->setFocus();
+}
+
+void frmGetFileFromTree::deleteCurrentFile() {
+  const QString path = selectedPath();
+  if (path.isEmpty()) return;
+  if (msgBox(QStringLiteral("Delete this file ?\r\n\r\n") + path, mb::YesNo | mb::Question | mb::DefaultButton2,
+             QString(), this) == mb::Yes) {
+    const int row = ListView1->indexOfTopLevelItem(ListView1->currentItem());
+    // A failed move is reported; nothing is deleted for good instead.
+    DeleteToRecycleBin(path, 0, -1);
+    ListFolder(currentFolder_);
+    if (ListView1->topLevelItemCount()) selectRow(std::min(row, ListView1->topLevelItemCount() - 1));
+  }
+  ListView1->setFocus();
+}
+
+void frmGetFileFromTree::DuplicateFile(DuplicateWindowSize size) {
+  const QString name = currentName();
+  if (name.isEmpty()) return;
+  Host &h = Host::current();
+  h.SelectedFileName = name;
+  h.setValue(QStringLiteral("DuplicateFolder"), currentFolder_);
+  h.setValue(QStringLiteral("DuplicateName"), name);
+  h.DialogResult = 0;
+  frmDupFile::showModal(this, size);
+  h.DialogResult = 0;
+  RefreshFileList();
+  selectName(name);
+}
+
+// --- Folder commands ---
+
+void frmGetFileFromTree::NewFolder() {
+  Host &h = Host::current();
+  const QString parent = txtFullPath->text();
+  if (QFileInfo(parent).isDir()) QDir::setCurrent(parent);
+  h.setValue(QStringLiteral("NewFolderBase"), parent);
+  h.DialogResult = 0;
+  frmNewDir::showModal(this);
+  if (h.DialogResult == 1) SetTreePath(h.value(QStringLiteral("NewFolderPath")).toString());
+  h.DialogResult = 0;
+}
+
+void frmGetFileFromTree::DeleteFolder() {
+  Host &h = Host::current();
+  h.DialogResult = 0;
+  const QString folder = txtFullPath->text();
+  if (folder.isEmpty() || QDir(folder).isRoot()) {
+    msgBox(QStringLiteral("Cannot delete the root directory!"), mb::OkOnly | mb::Critical, QString(), this);
+    return;
+  }
+  QDir parent(folder);
+  parent.cdUp();
+  // The process lets go of the folder before it goes.
+  QDir::setCurrent(parent.path());
+  if (!DeleteToRecycleBin(folder, -1)) {
+    folderToShow_ = QFileInfo(folder).isDir() ? folder : parent.path();
+    RefreshTreeAndList();
+    return;
+  }
+  folderToShow_ = parent.path();
+  RefreshTreeAndList();
+  TreeView1->setFocus();
+}
+
+void frmGetFileFromTree::RenameFolder() {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("RenameFolderPath"), txtFullPath->text());
+  h.setValue(QStringLiteral("PickerDialogOpen"), 1);
+  h.DialogResult = 0;
+  frmRenDir::showModal(this);
+  h.setValue(QStringLiteral("PickerDialogOpen"), 0);
+  if (h.DialogResult == 1) {
+    folderToShow_ = h.value(QStringLiteral("RenamedFolderPath")).toString();
+    RefreshTreeAndList();
+  }
+  h.DialogResult = 0;
+}
+
+void frmGetFileFromTree::ShowDirectoryInfoWindow() {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("DirectoryInfoFolder"), currentFolder_);
+  h.setValue(QStringLiteral("DirectoryInfoNames"), listedNames());
+  h.setValue(QStringLiteral("DirectoryInfoPattern"), txtSearchSpec->currentText());
+  h.setValue(QStringLiteral("PickerDialogOpen"), 1);
+  frmDirectoryInfo::showModal(this);
+  h.setValue(QStringLiteral("PickerDialogOpen"), 0);
+}
+
+void frmGetFileFromTree::GoToFavouriteFolder() {
+  Host &h = Host::current();
+  h.TargetFolder.clear();
+  h.setValue(QStringLiteral("FavouritesPathBox"), txtFullPath->text());
+  if (!h.showSharedWindow(QStringLiteral("FavouriteFolders"))) {
+    ShowOptionNotAvailable();
+    return;
+  }
+  const QString chosen = h.TargetFolder;
+  h.TargetFolder.clear();
+  if (!chosen.isEmpty() && QFileInfo(chosen).isDir()) SetTreePath(chosen);
+  TreeView1->setFocus();
+  h.setValue(options_.pathValue, QString());
+  h.DialogResult = 0;
+}
+
+void frmGetFileFromTree::ShowUnicodeNames() {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("UnicodeCheckOnRequest"), -1);
+  h.setValue(QStringLiteral("UnicodeNamesFolder"), txtFullPath->text());
+  if (!h.showSharedWindow(QStringLiteral("UnicodeFileNames"))) ShowOptionNotAvailable();
+  h.setValue(QStringLiteral("UnicodeCheckOnRequest"), 0);
+}
+
+// --- Keys ---
+
+bool frmGetFileFromTree::iconListKey(QObject *watched, QKeyEvent *event) {
+  const KeyCode k = keyCodeOf(*event);
+  const int ctrlAlt = shift::Ctrl | shift::Alt, shiftAlt = shift::Shift | shift::Alt;
+  const bool inTree = watched == TreeView1, inList = watched == ListView1, inName = watched == txtFileName,
+             inPattern = watched == txtSearchSpec;
+  if (!inTree && !inList && !inName && !inPattern) return false;
+  if ((k.key == 'X' && k.shift == shift::Alt) || (k.key == 'S' && k.shift == ctrlAlt)) return CycleFocus(), true;
+  if ((k.key == 'X' || k.key == 'S') && k.shift == shiftAlt) return ToggleTemplateFocus(), true;
+  if (inPattern) return false;
+  if (k.key == 'E' && k.shift == shift::Ctrl) return RunWordProcessor(QString()), true;
+  if (inName) {
+    if (k.key == vk::Enter) return Accept(), true;
+    if (k.key == vk::Escape) return Cancel(), true;
+    if (k.key == vk::F3 && k.shift == 0) return txtFileName->setText(cycleFileNameExtension(txtFileName->text())), true;
+    if (k.key == 'T' && k.shift == shift::Ctrl) return DateStamp(), true;
+    if (k.key == 'U' && (k.shift == shift::Ctrl || k.shift == (shift::Ctrl | shift::Shift))) {
+      QString name = txtFileName->text();
+      txtFileName->setText(UnderscoreAndTitleCase(name, k.shift == shift::Ctrl ? 0 : 1));
+      return true;
+    }
+    return false;
+  }
+  // Q with Ctrl and Shift or more stood for a program outside the suite.
+  if (k.key == 'Q' && k.shift >= 3) return RunUnavailableProgram(), true;
+  if (inTree) {
+    if (k.key == vk::Delete && k.shift == 0) return DeleteFolder(), true;
+    if (k.key == vk::Enter) return true;
+    return false;
+  }
+  // The list.
+  if (k.key == vk::Enter) return File1_Click(), Accept(), true;
+  if (k.key == vk::Space && k.shift == 0) return ViewFile(), true;
+  if (k.key == 'U' && k.shift == ctrlAlt) return ShowUnicodeNames(), true;
+  if (k.key == 'U' && k.shift == shift::Alt) return RunUnicodeFileExplorer(txtFullPath->text()), true;
+  if (k.key == 'S' && k.shift == shift::Alt) return FindInFileList(), true;
+  if (k.key == vk::F1 && k.shift == (shift::Ctrl | shift::Shift))
+    return Host::current().runSmallExplorer(txtFullPath->text()), true;
+  if (k.key == vk::F2 && k.shift == 0) return RenameFile(), true;
+  if (k.key == vk::Delete) return DeleteFile(), true;
+  if (k.key == 'D' && k.shift == ctrlAlt) return ToggleDesktop(), true;
+  if (k.key == 'X' && k.shift == ctrlAlt) return ExploreFolder(txtFullPath->text()), true;
+  if (k.key == 'C' && k.shift == shift::Ctrl) return CopyOrMoveFiles(1), true;
+  if (k.key == 'X' && k.shift == shift::Ctrl) return CopyOrMoveFiles(2), true;
+  if (k.key == 'A' && k.shift == shift::Ctrl) return SelectAllFiles(), true;
+  return false;
+}
+
+}  // namespace vh

@@ -1,0 +1,267 @@
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include "common/core/folder_tree.h"
+#include "common/core/launcher.h"
+#include "common/core/name_dialogs.h"
+#include "common/core/rename_window.h"
+#include "common/core/test_host_settings.h"
+#include "common/core/tree_file_picker.h"
+#include "common/testing/program_folder_fixture.h"
+
+namespace vh {
+namespace {
+
+class IconListPickerTest : public test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    // The trash of the test's own folder.
+    savedData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", path("data").toUtf8());
+    settings = std::make_unique<test::ScopedRecordingHost>(
+        QStringList{"Picker.Left", "Picker.Top", "Picker.Width", "Picker.Height", "Picker.SplitterLeft",
+                    "Picker.BackColour", "Picker.PatternBox", "PickerFolder", "FileListSortColumn",
+                    "FileListSortDescending"});
+    QDir(folder()).mkpath("files/sub");
+    writeFile("files/big.txt", QByteArray(300, 'x'));
+    writeFile("files/small.txt", "x");
+    writeFile("files/middle.txt", QByteArray(20, 'x'));
+    writeFile("files/readme.abc", "plain text");
+    host().setValue("PickerPattern", "*.*");
+    host().setValue("PickerTitle", "t");
+    host().setValue("PickerPath", path("files/readme.abc"));
+    host().setValue("PickerSaveMode", 0);
+  }
+  void TearDown() override {
+    setUrlOpener(nullptr);
+    frmRenFile::setRunner(nullptr);
+    frmDupFile::setRunner(nullptr);
+    picker.reset();
+    settings.reset();
+    qputenv("XDG_DATA_HOME", savedData);
+    ProgramFolderTest::TearDown();
+  }
+  test::RecordingHost &host() { return settings->host(); }
+  frmGetFileFromTree &open() {
+    picker = std::make_unique<frmGetFileFromTree>();
+    return *picker;
+  }
+  QAction *menuItem(const char *name) { return picker->menuBar->findChild<QAction *>(QLatin1String(name)); }
+  void mark(const QStringList &names) {
+    picker->ListView1->clearSelection();
+    for (const QString &n : names) picker->ListView1->findItems(n, Qt::MatchExactly).first()->setSelected(true);
+  }
+  std::unique_ptr<test::ScopedRecordingHost> settings;
+  std::unique_ptr<frmGetFileFromTree> picker;
+  QByteArray savedData;
+};
+
+TEST_F(IconListPickerTest, TheIconListCarriesItsMenusAndThirteenButtons) {
+  frmGetFileFromTree &w = open();
+  ASSERT_NE(w.menuBar, nullptr);
+  QStringList menus;
+  for (QAction *a : w.menuBar->actions()) menus << a->text();
+  EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&Folders", "&Misc"}));
+  const struct {
+    const char *name, *caption, *keys;
+  } items[] = {{"mnuAccept", "&Proceed", "F12"},
+               {"mnuRefresh", "&Refresh", "Ctrl+F9"},
+               {"mnuClose", "E&xit", "Ctrl+Q"},
+               {"mnuView", "&View file", ""},
+               {"mnuViewWith", "View &with user program", "Alt+Backspace"},
+               {"mnuInfo", "&File info", "Ctrl+I"},
+               {"mnuEdit_CopyFile", "&Copy file    ( Ctrl-C )", ""},
+               {"mnuEdit_MoveFile", "&Move file    ( Ctrl-X )", ""},
+               {"mnuRename", "Re&name file", ""},
+               {"mnuEdit_Duplicate", "&Duplicate file", "Ctrl+Ins"},
+               {"mnuDelete", "&Delete file(x)", "Shift+Del"},
+               {"mnuNewDir", "&New folder", "F8"},
+               {"mnuDeleteDir", "&Delete folder", "Shift+F8"},
+               {"mnuRenameDir", "&Rename folder", "Ctrl+F8"},
+               {"mnuDirInfo", "Directory &info", "F9"},
+               {"mnuGetTargetFromList", "&Get target from list", "Ctrl+Shift+F12"},
+               {"mnuExplorer", "&Explorer", "Ctrl+Shift+F9"},
+               {"mnuMisc_Colours", "&Background colour", "Ctrl+Shift+F8"},
+               {"mnuCentreOnScreen", "&Centre on screen", "Ctrl+Shift+F2"}};
+  for (const auto &i : items) {
+    QAction *a = menuItem(i.name);
+    ASSERT_NE(a, nullptr) << i.name;
+    EXPECT_EQ(a->text(), QString::fromLatin1(i.caption));
+    EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(i.keys))) << i.name;
+  }
+  const struct {
+    QPushButton *button;
+    const char *tip;
+  } buttons[] = {{w.cmdOk, "Proceed with operation"},
+                 {w.cmdCancel, "Close window"},
+                 {w.cmdViewFile, "View current file"},
+                 {w.cmdViewWith, "View file with user-selected program"},
+                 {w.cmdFileInfo, "File info"},
+                 {w.cmdCopyFile, "Copy current file"},
+                 {w.cmdRename, "Rename current file"},
+                 {w.cmdDuplicate, "Duplicate current file"},
+                 {w.cmdDelete, "Delete current file"},
+                 {w.cmdDirInfo, "Directory info"},
+                 {w.cmdGetTarget, "Get target from list of directories"},
+                 {w.cmdExplorer, "Windows Explorer"},
+                 {w.cmdCentreOnScreen, "Centre window on screen"}};
+  for (const auto &b : buttons) {
+    ASSERT_NE(b.button, nullptr) << b.tip;
+    EXPECT_TRUE(b.button->isVisibleTo(&w)) << b.tip;
+    EXPECT_EQ(b.button->toolTip(), QString::fromLatin1(b.tip));
+  }
+  // The bar's thirteen buttons leave the window small enough for a small
+  // screen.
+  EXPECT_LE(w.minimumSize().width(), 1280);
+  EXPECT_LE(w.minimumSize().height(), 720);
+  // The first file is current after a listing; the count stands beside.
+  ASSERT_NE(w.ListView1->currentItem(), nullptr);
+  EXPECT_EQ(w.ListView1->indexOfTopLevelItem(w.ListView1->currentItem()), 0);
+  EXPECT_EQ(w.lblFileCount->text(), "4");
+  EXPECT_FALSE(w.ListView1->topLevelItem(0)->icon(0).isNull());
+}
+
+TEST_F(IconListPickerTest, DeleteAsksForTheMarkedFilesAndMovesThemToTheTrash) {
+  frmGetFileFromTree &w = open();
+  const QString note = QStringLiteral(
+      "\r\n\r\nNote: Deleted files can be retrieved from the Windows Recycle Bin as\r\n"
+      "long as they stem from a fixed drive, i.e. the hard disk of your computer.");
+  mark({"big.txt", "small.txt"});
+  prompts().queueAnswer(mb::No);
+  QTest::keyClick(w.ListView1, Qt::Key_Delete);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Delete   >   2   <   files ?" + note);
+  EXPECT_EQ(prompts().messages[0].defaultButton, 2);
+  EXPECT_TRUE(QFile::exists(path("files/big.txt")));
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(w.ListView1, Qt::Key_Delete);
+  EXPECT_FALSE(QFile::exists(path("files/big.txt")));
+  EXPECT_FALSE(QFile::exists(path("files/small.txt")));
+  EXPECT_TRUE(QFile::exists(path("data/Trash/files/small.txt")));
+  EXPECT_EQ(w.listedNames(), (QStringList{"middle.txt", "readme.abc"}));
+  // One file names it; none only warns.
+  prompts().clear();
+  mark({"middle.txt"});
+  prompts().queueAnswer(mb::No);
+  menuItem("mnuDelete")->trigger();
+  EXPECT_EQ(prompts().messages[0].text, "Delete the following file ?\r\n\r\nmiddle.txt" + note);
+  prompts().clear();
+  w.ListView1->clearSelection();
+  w.cmdDelete->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "No items selected!");
+}
+
+TEST_F(IconListPickerTest, AColumnClickSortsAndTurnsTheOrderRoundKeepingTheMarks) {
+  host().setValue("PickerPattern", "*.txt");
+  frmGetFileFromTree &w = open();
+  EXPECT_EQ(w.listedNames(), (QStringList{"big.txt", "middle.txt", "small.txt"}));
+  mark({"small.txt"});
+  w.ListView1->header()->sectionClicked(1);  // size, turned round: largest first
+  EXPECT_EQ(host().setting("FileListSortColumn").toInt(), 1);
+  const bool first = host().setting("FileListSortDescending").toBool();
+  EXPECT_EQ(w.listedNames(), first ? (QStringList{"big.txt", "middle.txt", "small.txt"})
+                                   : (QStringList{"small.txt", "middle.txt", "big.txt"}));
+  EXPECT_EQ(w.markedNames(), QStringList{"small.txt"});
+  w.ListView1->header()->sectionClicked(1);
+  EXPECT_NE(host().setting("FileListSortDescending").toBool(), first);
+  EXPECT_EQ(w.listedNames(), !first ? (QStringList{"big.txt", "middle.txt", "small.txt"})
+                                    : (QStringList{"small.txt", "middle.txt", "big.txt"}));
+  // The next opening lists in the kept order.
+  picker.reset();
+  frmGetFileFromTree &again = open();
+  EXPECT_EQ(again.sortColumn(), 1);
+  EXPECT_EQ(again.listedNames().first(), !first ? "big.txt" : "small.txt");
+}
+
+TEST_F(IconListPickerTest, TheListKeysReachTheFileCommandsAndTheSharedWindows) {
+  frmGetFileFromTree &w = open();
+  // Without the file dialogs' windows the commands say so.
+  mark({"big.txt"});
+  QTest::keyClick(w.ListView1, Qt::Key_C, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
+  QStringList shown;
+  for (const char *name : {"CopyMove", "FavouriteFolders", "UnicodeFileNames", "FileInformation"})
+    host().setSharedWindow(QLatin1String(name), [&shown, name] { shown << QLatin1String(name); });
+  mark({"big.txt", "middle.txt"});
+  QTest::keyClick(w.ListView1, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(shown, QStringList{"CopyMove"});
+  EXPECT_EQ(host().value("CopyMoveMode").toInt(), 1);
+  EXPECT_EQ(host().value("MarkedFileNames").toStringList(), (QStringList{"big.txt", "middle.txt"}));
+  EXPECT_EQ(host().MarkedFileCount, 2);
+  EXPECT_EQ(host().value("CopyMoveSourceFolder").toString(), path("files"));
+  EXPECT_EQ(host().value("CopyMoveFromTreePicker").toInt(), 0);  // cleared once the window closed
+  QTest::keyClick(w.ListView1, Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(host().value("CopyMoveMode").toInt(), 2);
+  QTest::keyClick(w.ListView1, Qt::Key_U, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(shown.last(), "UnicodeFileNames");
+  EXPECT_EQ(host().value("UnicodeNamesFolder").toString(), path("files"));
+  // Information on the current file, by key and by the right button.
+  w.selectName("small.txt");
+  QTest::keyClick(w.ListView1, Qt::Key_I, Qt::ControlModifier);
+  w.cmdFileInfo->click();
+  EXPECT_EQ(shown.count("FileInformation"), 1);
+  EXPECT_EQ(host().value("FileInfoTexts").toStringList().value(0), "small.txt");
+  // Space views a file no program takes in the text window.
+  w.selectName("readme.abc");
+  QTest::keyClick(w.ListView1, Qt::Key_Space);
+  EXPECT_EQ(host().calls.last(), "text window " + path("files/readme.abc"));
+  // Ctrl+Alt+X opens the listed folder, not the root.
+  QUrl explored;
+  setUrlOpener([&](const QUrl &url) {
+    explored = url;
+    return true;
+  });
+  QTest::keyClick(w.ListView1, Qt::Key_X, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(explored.toLocalFile(), path("files"));
+  // A favourite folder is shown and listed.
+  host().setSharedWindow("FavouriteFolders", [this] { host().TargetFolder = path("files/sub"); });
+  menuItem("mnuGetTargetFromList")->trigger();
+  EXPECT_EQ(w.currentFolder(), path("files/sub"));
+  EXPECT_TRUE(w.listedNames().isEmpty());
+  EXPECT_EQ(w.lblFileCount->text(), "");
+}
+
+TEST_F(IconListPickerTest, RenameDuplicateAndTheFolderCommandsWorkOnTheListedFolder) {
+  frmGetFileFromTree &w = open();
+  int renames = 0, duplicates = 0;
+  frmRenFile::setRunner([&](frmRenFile &) { ++renames; });
+  frmDupFile::setRunner([&](frmDupFile &) { ++duplicates; });
+  w.selectName("small.txt");
+  QTest::keyClick(w.ListView1, Qt::Key_F2);
+  EXPECT_EQ(renames, 1);
+  EXPECT_EQ(host().value("RenameOldName").toString(), "small.txt");
+  menuItem("mnuEdit_Duplicate")->trigger();
+  EXPECT_EQ(duplicates, 1);
+  EXPECT_EQ(host().value("DuplicateName").toString(), "small.txt");
+  EXPECT_EQ(QDir::currentPath(), path("files"));  // bare names act in the listed folder
+  // Delete in the tree sends the shown folder to the trash after asking.
+  w.SetTreePath(path("files/sub"));
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(w.TreeView1, Qt::Key_Delete);
+  EXPECT_FALSE(QFileInfo::exists(path("files/sub")));
+  EXPECT_TRUE(QFileInfo::exists(path("data/Trash/files/sub")));
+  EXPECT_EQ(w.currentFolder(), path("files"));
+  // The root is refused.
+  prompts().clear();
+  w.SetTreePath(QStringLiteral("/"));
+  menuItem("mnuDeleteDir")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Cannot delete the root directory!");
+  EXPECT_EQ(prompts().messages[0].icon, mb::Critical);
+}
+
+}  // namespace
+}  // namespace vh
