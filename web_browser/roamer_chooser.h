@@ -1,0 +1,28 @@
+#pragma once
+// VH_Roamer's form of the suite's file chooser: its fourteen patterns, its
+// titles by the kind of question, "&Load" and "&Save".  The chooser hands
+// its files back through the host; the main window opens them in tabs.
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace vh::roamer {
+
+// The kinds of question: 0 open, 1 "Save current", 9 directory lister,
+// 99 "Save screen to image file ".
+namespace chooserkind {
+inline constexpr int Open = 0, SaveCurrent = 1, Lister = 9, SaveScreen = 99;
+}
+
+QStringList chooserPatterns();
+QString chooserTitle(int kind, int fileCount, double totalBytes);
+void installRoamerChooser();
+// Shows the chooser for files to open; the full paths chosen, in list
+// order (none when cancelled).
+QStringList chooseFilesToOpen(QWidget *parent);
+// The chooser as a directory lister.
+void showDirectoryLister(QWidget *parent);
+
+}  // namespace vh::roamer

@@ -1,0 +1,342 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include "common/core/file_helpers.h"
+#include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/file_dialog_form.h"
+#include "common/file_dialogs/web_list_window.h"
+#include "common/file_dialogs/your_program_dialog.h"
+#include "common/core/launcher.h"
+#include "common/viewer_dialogs/bookmarks_window.h"
+#include "web_browser/history_window.h"
+#include "web_browser/test_roamer_window.h"
+
+namespace vh::roamer::test {
+namespace {
+
+class RoamerListsTest : public RoamerWindowTest {
+ protected:
+  void TearDown() override {
+    frmHistory::setRunner({});
+    frmBookmarks::setRunner({});
+    frmWebList::setRunner({});
+    frmMyGetFile::setRunner({});
+    frmSetYourProg::setRunner({});
+    setFileDialogHook({});
+    RoamerWindowTest::TearDown();
+    setFileDialogForm(std::nullopt);
+  }
+  // Leaves the program as the user does, so that the lists are written.
+  void quit() {
+    frame->close();
+    frame.reset();
+  }
+  // A key of the main window, pressed as the user presses it.
+  void press(const char *keys) {
+    frame->activateWindow();
+    QApplication::setActiveWindow(frame.get());
+    QTest::keySequence(frame.get(), QKeySequence(QString::fromLatin1(keys)));
+  }
+  QStringList tabAddresses() const {
+    QStringList shown;
+    for (int i = 0; i < frame->MDITabs1->count(); ++i)
+      if (auto *tab = qobject_cast<frmMDIChild *>(frame->MDITabs1->widget(i))) shown << tab->AddressOfWindow;
+    return shown;
+  }
+};
+
+TEST_F(RoamerListsTest, HistoryRecordsNewTabsAndItsWindowReopensTheChosenOnes) {
+  writeSettings();
+  start();
+  const QString a = server.url("/a"), b = server.url("/b");
+  frame->OpenAddressInNewTab(a);
+  frame->OpenAddressInNewTab(b);
+  frame->OpenAddressInNewTab(a);
+  ASSERT_EQ(frame->HistoryList.size(), 2);
+  EXPECT_EQ(frame->HistoryList[1].Url, b);
+  bool shown = false;
+  frmHistory::setRunner([&](frmHistory &w) {
+    shown = true;
+    EXPECT_EQ(w.windowTitle(), "History   (" + QDir::toNativeSeparators(path("VH_Roamer_History.lst")) + ")");
+    ASSERT_EQ(w.lstVisitedSites->topLevelItemCount(), 2);
+    w.lstVisitedSites->topLevelItem(0)->setSelected(false);
+    w.lstVisitedSites->topLevelItem(1)->setSelected(true);
+    w.cmdLoad->click();
+  });
+  press("Ctrl+H");
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(tabAddresses(), (QStringList{a, b, a, b}));
+  quit();
+  EXPECT_EQ(readFile("VH_Roamer_History.lst"),
+            (a + "\r\n" + a + "\r\n" + historyDate(QDate::currentDate()) + "\r\n" + b + "\r\n" + b + "\r\n" +
+             historyDate(QDate::currentDate()) + "\r\n")
+                .toUtf8());
+}
+
+TEST_F(RoamerListsTest, HistoryRemovalAfterASortBecomesTheListsOrder) {
+  writeFile("VH_Roamer_History.lst", "A\r\nua\r\n2024/01/01\r\nB\r\nub\r\n2024/01/03\r\nC\r\nuc\r\n2024/01/02\r\n");
+  writeSettings([](PositionalSettings &s) { s.setValue(line::ConfirmDeletions, 1); });
+  start();
+  frmHistory::setRunner([&](frmHistory &w) {
+    w.lstVisitedSites->header()->sectionClicked(2);  // descending by date
+    w.lstVisitedSites->clearSelection();
+    w.lstVisitedSites->topLevelItem(1)->setSelected(true);  // C, 2024/01/02
+    prompts().queueAnswer(mb::Yes);
+    w.lstVisitedSites->setFocus();
+    QTest::keyClick(w.lstVisitedSites, Qt::Key_Delete);
+    w.cmdExit->click();
+  });
+  frame->toolButton("cmdHistory")->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Remove 1 item froms the list?\r\n");
+  ASSERT_EQ(frame->HistoryList.size(), 2);
+  EXPECT_EQ(frame->HistoryList[0].Name, "B");
+  EXPECT_EQ(frame->HistoryList[1].Name, "A");
+  EXPECT_EQ(host->DialogResult, 0);
+  EXPECT_EQ(frame->MDITabs1->count(), 0);
+}
+
+TEST_F(RoamerListsTest, AFailedHistorySaveIsSaidAndKeepsThePathTheExitWritesTo) {
+  writeSettings();
+  start();
+  frame->OpenAddressInNewTab(server.url("/a"));
+  QDir().mkpath(path("taken.lst"));  // a folder where the file should go
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    EXPECT_EQ(r.title, "Save history list to disk");
+    return path("taken.lst");
+  });
+  frmHistory::setRunner([&](frmHistory &w) {
+    EXPECT_FALSE(w.SaveList());
+    EXPECT_EQ(w.windowTitle(), "History   (" + QDir::toNativeSeparators(path("VH_Roamer_History.lst")) + ")");
+    w.close();
+  });
+  press("Ctrl+H");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QDir::toNativeSeparators(path("taken.lst"))));
+  EXPECT_EQ(frame->HistoryFilePath, path("VH_Roamer_History.lst"));
+  quit();
+  EXPECT_TRUE(QFileInfo(path("VH_Roamer_History.lst")).isFile());
+}
+
+TEST_F(RoamerListsTest, AHistoryFileThatCannotBeWrittenAtExitIsSaidAndTheOldOneStays) {
+  writeFile("VH_Roamer_History.lst", "old\r\nold\r\n2020/01/01\r\n");
+  writeSettings();
+  start();
+  ASSERT_EQ(frame->HistoryList.size(), 1);
+  frame->OpenAddressInNewTab(server.url("/a"));
+  // A path through a regular file cannot be written, root or not.
+  frame->HistoryFilePath = path("VH_Roamer_History.lst") + "/inner.lst";
+  quit();
+  bool said = false;
+  for (const MessageRequest &m : prompts().messages) said = said || m.text.contains("inner.lst");
+  EXPECT_TRUE(said);
+  EXPECT_EQ(readFile("VH_Roamer_History.lst"), "old\r\nold\r\n2020/01/01\r\n");
+}
+
+TEST_F(RoamerListsTest, BookmarkThisPageKeepsTheShownPageUnderItsTitleOnce) {
+  writeSettings();
+  start();
+  press("Ctrl+K");  // no tab: nothing
+  EXPECT_TRUE(frame->BookmarkList.isEmpty());
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  const QString a = server.url("/a"), c = server.url("/c");
+  frmMDIChild *tab = frame->OpenAddressInNewTab(a);
+  ASSERT_TRUE(waitLoaded(tab, a, "Page a"));
+  tab->navigate(c);
+  ASSERT_TRUE(waitLoaded(tab, c, "Page c"));
+  ASSERT_TRUE(vh::test::waitUntil([&] { return frame->MDITabs1->tabText(0) == "Page c"; }, 5000));
+  frame->txtAddress->setEditText("typed but not opened");
+  press("Ctrl+K");
+  frame->toolButton("cmdSetBookmark")->click();
+  EXPECT_EQ(frame->BookmarkList, (QList<BookmarkEntry>{{"Page c", c}}));
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[1].text, "This website has been added to the bookmark list:\r\n\r\n" + c + "\r\n");
+  quit();
+  EXPECT_EQ(readFile("VH_Roamer_Bookmarks.lst"), ("Page c\r\n" + c + "\r\n").toUtf8());
+}
+
+TEST_F(RoamerListsTest, BookmarkEditsAfterASortChangeTheirOwnEntryAndTheLoadedOneOpens) {
+  writeFile("VH_Roamer_Bookmarks.lst", "Zed\r\nhttp://127.0.0.1:1/z\r\nAlpha\r\nhttp://127.0.0.1:1/a\r\n");
+  writeSettings();
+  start();
+  const QString b = server.url("/b");
+  frmBookmarks::setRunner([&](frmBookmarks &w) {
+    EXPECT_EQ(w.windowTitle(), "Bookmarks   (" + QDir::toNativeSeparators(path("VH_Roamer_Bookmarks.lst")) + ")");
+    w.lstBookmarks->header()->sectionClicked(0);  // descending: Zed, Alpha
+    w.lstBookmarks->header()->sectionClicked(0);  // ascending: Alpha, Zed
+    w.cmdAddItem->click();
+    w.lstBookmarks->sortItems(0, Qt::AscendingOrder);  // "(add Name)" first
+    w.lstBookmarks->setCurrentItem(w.lstBookmarks->topLevelItem(2));  // Zed
+    QTest::keyClicks(w.txtName, "2");
+    w.lstBookmarks->setCurrentItem(w.lstBookmarks->topLevelItem(0));  // the new one
+    w.txtName->clear();
+    QTest::keyClicks(w.txtURL, "X");
+    w.txtURL->clear();
+    QTest::keyClicks(w.txtURL, b);
+    w.txtName->clear();  // a blank name: stored under its address
+    QTest::keyClick(w.txtName, Qt::Key_Space);
+    w.lstBookmarks->setFocus();
+    QTest::keyClick(w.lstBookmarks, Qt::Key_Return);
+  });
+  press("Ctrl+L");
+  EXPECT_EQ(frame->BookmarkList,
+            (QList<BookmarkEntry>{{"Zed2", "http://127.0.0.1:1/z"}, {"Alpha", "http://127.0.0.1:1/a"}, {" ", b}}));
+  EXPECT_EQ(tabAddresses(), QStringList{b});
+  // Closing wrote the altered list: the blank name as its address.
+  EXPECT_EQ(readFile("VH_Roamer_Bookmarks.lst"), (b + "\r\n" + b + "\r\n").toUtf8() +
+                                                     QByteArray("Alpha\r\nhttp://127.0.0.1:1/a\r\n"
+                                                                "Zed2\r\nhttp://127.0.0.1:1/z\r\n"));
+}
+
+TEST_F(RoamerListsTest, OpeningAnUnreadableBookmarkListKeepsTheListAndItsPath) {
+  writeFile("VH_Roamer_Bookmarks.lst", "Kept\r\nhttp://127.0.0.1:1/k\r\n");
+  writeFile("broken.lst", QByteArray("x\0y", 3));
+  writeSettings();
+  start();
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return path("broken.lst"); });
+  frmBookmarks::setRunner([&](frmBookmarks &w) {
+    w.cmdGetList->click();
+    EXPECT_EQ(w.lstBookmarks->topLevelItemCount(), 1);
+    w.cmdExit->click();
+  });
+  frame->toolButton("cmdBookmarks")->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("broken.lst"));
+  EXPECT_EQ(frame->BookmarkFilePath, path("VH_Roamer_Bookmarks.lst"));
+  quit();
+  EXPECT_EQ(readFile("broken.lst"), QByteArray("x\0y", 3));
+  EXPECT_EQ(readFile("VH_Roamer_Bookmarks.lst"), "Kept\r\nhttp://127.0.0.1:1/k\r\n");
+}
+
+TEST_F(RoamerListsTest, AnUnreadableListAtStartIsSaidAndNotWrittenOver) {
+  QDir().mkpath(path("lists"));
+  writeFile("lists/history.lst", QByteArray("a\0", 2));
+  writeSettings([&](PositionalSettings &s) { s.setValue(line::HistoryFilePath, path("lists/history.lst")); });
+  start();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("history.lst"));
+  frame->OpenAddressInNewTab(server.url("/a"));
+  quit();
+  EXPECT_EQ(readFile("lists/history.lst"), QByteArray("a\0", 2));
+}
+
+TEST_F(RoamerListsTest, AnAddressListThatCannotBeWrittenAtExitIsSaid) {
+  writeSettings();
+  start();
+  frame->OpenAddressInNewTab(server.url("/a"));
+  QDir().mkpath(path("VH_Roamer_DropDownList-1.lst"));  // a folder where the list should go
+  quit();
+  bool said = false;
+  for (const MessageRequest &m : prompts().messages) said = said || m.text.contains("VH_Roamer_DropDownList-1.lst");
+  EXPECT_TRUE(said);
+}
+
+TEST_F(RoamerListsTest, AnAddressTheListFileCouldNotGiveBackStaysOutOfIt) {
+  writeFile("VH_Roamer_DropDownList-1.lst", "; a comment\r\n\r\nhttp://127.0.0.1:1/x\r\n");
+  writeSettings();
+  start();
+  EXPECT_EQ(frame->addressList(), QStringList{"http://127.0.0.1:1/x"});
+  frame->AddAddressToList(";not a comment");
+  frame->AddAddressToList("two\nlines");
+  frame->AddAddressToList("http://127.0.0.1:1/y");
+  EXPECT_EQ(frame->addressList(), (QStringList{"http://127.0.0.1:1/x", "http://127.0.0.1:1/y"}));
+  quit();
+  EXPECT_EQ(readFile("VH_Roamer_DropDownList-1.lst"), "http://127.0.0.1:1/x\r\nhttp://127.0.0.1:1/y\r\n");
+}
+
+TEST_F(RoamerListsTest, EmailProgramKeepsAMissingSettingAndSaysSo) {
+  writeSettings([&](PositionalSettings &s) { s.setValue(line::EmailProgram, path("gone/mailer")); });
+  start();
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &p) {
+    started << p;
+    return true;
+  });
+  frmSetYourProg::setRunner([&](frmSetYourProg &w) {
+    EXPECT_EQ(w.prgText1->text(), path("gone/mailer"));
+    w.cmdOk->click();
+  });
+  press("Ctrl+E");
+  EXPECT_TRUE(started.isEmpty());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot find this program:"));
+  EXPECT_EQ(frame->settings.text(line::EmailProgram), path("gone/mailer"));
+  // One that exists starts, alone.
+  writeFile("mailer", "#!/bin/sh\n");
+  frame->settings.setValue(line::EmailProgram, path("mailer"));
+  frmSetYourProg::setRunner([&](frmSetYourProg &w) { w.cmdOk->click(); });
+  press("Ctrl+E");
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, path("mailer"));
+  EXPECT_TRUE(started[0].arguments.isEmpty());
+  setProgramStarter({});
+}
+
+TEST_F(RoamerListsTest, BlankPageAsksForTheAddressWhenTheSettingsSaySo) {
+  const QString c = server.url("/c");
+  writeSettings([&](PositionalSettings &s) {
+    s.setValue(line::AskAboutNewPage, 1);
+    s.setValue(line::AutoStartPage, c);
+  });
+  start();
+  prompts().queueInput(std::nullopt);  // Cancel
+  prompts().queueInput(QString("   "));
+  prompts().queueInput(c);
+  for (int i = 0; i < 3; ++i) press("Ctrl+B");
+  ASSERT_EQ(prompts().inputs.size(), 3);
+  EXPECT_EQ(prompts().inputs[0].title, "Starting a new page");
+  EXPECT_EQ(prompts().inputs[0].defaultText, c);
+  EXPECT_EQ(tabAddresses(), (QStringList{"about:blank", c}));
+}
+
+TEST_F(RoamerListsTest, WebsiteListHandsTheTickedSitesToTheBrowsersOwnTabs) {
+  const QString a = server.url("/a"), c = server.url("/c");
+  writeFile("sites.lst", ("A\r\n" + a + "\r\n1\r\nB\r\nhttp://127.0.0.1:1/b\r\n0\r\nC\r\n" + c + "\r\n1\r\n***\r\n\r\n").toUtf8());
+  writeSettings([&](PositionalSettings &s) { s.setValue(21, path("sites.lst")); });
+  start();
+  frmWebList::setRunner([&](frmWebList &w) {
+    ASSERT_TRUE(w.chkUseInternalBrowser);
+    EXPECT_FALSE(w.chkUseInternalBrowser->isChecked());
+    w.chkUseInternalBrowser->setChecked(true);
+    w.cmdLoad->click();
+  });
+  press("Ctrl+W");
+  EXPECT_EQ(tabAddresses(), (QStringList{a, c}));
+  EXPECT_EQ(frame->settings.number(34), 1);
+  ASSERT_EQ(frame->HistoryList.size(), 2);
+}
+
+TEST_F(RoamerListsTest, FilesChosenInTheChooserOpenEachInItsOwnTab) {
+  QDir().mkpath(path("pages"));
+  writeFile("pages/one.html", "<html><head><title>One</title></head><body>1</body></html>");
+  writeFile("pages/two.htm", "<html><head><title>Two</title></head><body>2</body></html>");
+  writeFile("pages/note.txt", "text");
+  writeSettings();
+  start();
+  bool shown = false;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    shown = true;
+    d.show();
+    d.GoToFolder(path("pages"));
+    EXPECT_TRUE(d.windowTitle().startsWith("Retrieve a file  ( ")) << d.windowTitle().toStdString();
+    d.selectNames({"one.html", "two.htm"});
+    d.cmdRetrieve->click();
+  });
+  press("Ctrl+O");
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(tabAddresses(), (QStringList{path("pages/one.html"), path("pages/two.htm")}));
+  auto *second = qobject_cast<frmMDIChild *>(frame->MDITabs1->widget(1));
+  ASSERT_TRUE(second);
+  // A file is recorded under the title of its page once it has loaded.
+  ASSERT_TRUE(vh::test::waitUntil([&] { return frame->HistoryList.size() == 2; }, 15000));
+  for (const HistoryEntry &entry : std::as_const(frame->HistoryList))
+    EXPECT_EQ(entry.Name, entry.Url.endsWith("two.htm") ? "Two" : "One");
+}
+
+}  // namespace
+}  // namespace vh::roamer::test
