@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -13,6 +14,7 @@
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/core/launcher.h"
 #include "common/viewer_dialogs/bookmarks_window.h"
+#include "web_browser/drop_down_editor.h"
 #include "web_browser/history_window.h"
 #include "web_browser/test_roamer_window.h"
 
@@ -292,6 +294,36 @@ TEST_F(RoamerListsTest, BlankPageAsksForTheAddressWhenTheSettingsSaySo) {
   EXPECT_EQ(prompts().inputs[0].title, "Starting a new page");
   EXPECT_EQ(prompts().inputs[0].defaultText, c);
   EXPECT_EQ(tabAddresses(), (QStringList{"about:blank", c}));
+}
+
+TEST_F(RoamerListsTest, TheDropDownEditorKeepsTheTickedEntriesTrimmed) {
+  writeFile("VH_Roamer_DropDownList-1.lst", "  http://127.0.0.1:1/a  \r\nhttp://127.0.0.1:1/b\r\nhttp://127.0.0.1:1/c\r\n");
+  writeSettings();
+  start();
+  frame->txtAddress->setEditText("shown text");
+  frmDropDown::setRunner([](frmDropDown &w) {
+    EXPECT_EQ(w.windowTitle(), "3 items in drop down list");
+    EXPECT_EQ(w.List1->item(0)->text(), "      http://127.0.0.1:1/a  ");
+    w.List1->item(1)->setCheckState(Qt::Unchecked);
+    w.cmdProceed->click();
+  });
+  press("Ctrl+D");
+  EXPECT_EQ(frame->addressList(), (QStringList{"http://127.0.0.1:1/a", "http://127.0.0.1:1/c"}));
+  EXPECT_EQ(frame->txtAddress->currentText(), "shown text");
+  frmDropDown::setRunner([](frmDropDown &w) {
+    w.cmdDeselectAll->click();
+    w.cmdCancel->click();
+  });
+  press("Ctrl+D");
+  EXPECT_EQ(frame->addressList().size(), 2);
+  frmDropDown::setRunner([](frmDropDown &w) {
+    w.cmdDeselectAll->click();
+    w.cmdProceed->click();
+  });
+  press("Ctrl+D");
+  EXPECT_TRUE(frame->addressList().isEmpty());
+  EXPECT_EQ(frame->txtAddress->currentText(), "shown text");
+  frmDropDown::setRunner({});
 }
 
 TEST_F(RoamerListsTest, WebsiteListHandsTheTickedSitesToTheBrowsersOwnTabs) {

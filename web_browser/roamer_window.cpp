@@ -50,6 +50,7 @@
 #include "common/viewer_dialogs/bookmarks_window.h"
 #include "web_browser/history_window.h"
 #include "web_browser/address_list.h"
+#include "web_browser/drop_down_editor.h"
 #include "web_browser/roamer_chooser.h"
 #include "web_browser/roamer_settings.h"
 #include "web_browser/status_codes.h"
@@ -295,7 +296,8 @@ void frmMDIParent::buildMenus() {
   addPageCommand(file, QStringLiteral("&Print page"), QKeySequence(QStringLiteral("Ctrl+P")), &frmMDIChild::mnuFile_Print_Clack);
   add(file, QStringLiteral("&Quit program"), QKeySequence(), [this] { close(); });
   QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-  add(edit, QStringLiteral("Edit &drop down list"), QKeySequence(QStringLiteral("Ctrl+D")), later);
+  add(edit, QStringLiteral("Edit &drop down list"), QKeySequence(QStringLiteral("Ctrl+D")),
+      [this] { frmDropDown::showModal(*txtAddress, this); });
   addPageCommand(edit, QStringLiteral("&View source"), QKeySequence(), &frmMDIChild::mnuEdit_ViewSource_Clack);
   addPageCommand(edit, QStringLiteral("Copy page to edito&r"), QKeySequence(QStringLiteral("Ctrl+R")), &frmMDIChild::mnuEdit_CopyToRTF_Clack);
   add(edit, QStringLiteral("Text &editor"), QKeySequence(QStringLiteral("Ctrl+F9")), later);

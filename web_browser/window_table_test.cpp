@@ -24,6 +24,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("bookmarks"), menu("&List of bookmarks")},
       {QStringLiteral("website list"), menu("Show list of &websites")},
       {QStringLiteral("file chooser"), menu("&Open HTML file(s)")},
+      {QStringLiteral("drop down list editor"), menu("Edit &drop down list")},
   }));
 }
 
