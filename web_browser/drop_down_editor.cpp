@@ -49,7 +49,7 @@ frmDropDown::frmDropDown(QComboBox &target, QWidget *parent) : QDialog(parent), 
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(cmdSelectAll, &QPushButton::clicked, this, [this] { tickAll(true); });
   connect(cmdDeselectAll, &QPushButton::clicked, this, [this] { tickAll(false); });
-  ApplyUserFontToControls(this, 0);
+  ApplyUserFontToControls(this, 0, UserFontReach::KeepTextBoxes);
   for (int i = 0; i < target.count(); ++i) {
     auto *item = new QListWidgetItem(QStringLiteral("    ") + target.itemText(i), List1);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);

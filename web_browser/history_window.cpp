@@ -91,6 +91,7 @@ frmHistory::frmHistory(QList<HistoryEntry> &list, QString &path, bool singleSele
     connect(row.button, &QPushButton::clicked, action, &QAction::trigger);
   }
   ApplyMenuFont(SmartMenuXP1);
+  ApplyUserFontToControls(this, 0, UserFontReach::KeepTextBoxes);
   connect(lstVisitedSites, &QTreeWidget::itemDoubleClicked, this, [this] { LoadItems(); });
   connect(lstVisitedSites->header(), &QHeaderView::sectionClicked, this, [this](int section) {
     if (lstVisitedSites->topLevelItemCount() < 2) return;

@@ -326,6 +326,30 @@ TEST_F(RoamerListsTest, TheDropDownEditorKeepsTheTickedEntriesTrimmed) {
   frmDropDown::setRunner({});
 }
 
+TEST_F(RoamerListsTest, TheUsersControlFontReachesTheButtonsButNotTheTextBoxes) {
+  writeSettings([](PositionalSettings &s) {
+    s.setValue(91, "Liberation Serif");
+    s.setValue(92, 15);
+    s.setValue(93, 0);
+    s.setValue(94, 1);
+  });
+  start();
+  bool seen = false;
+  frmWebList::setRunner([&](frmWebList &w) {
+    seen = true;
+    EXPECT_EQ(w.cmdLoad->font().pointSizeF(), 15);
+    EXPECT_NE(w.txtName->font().pointSizeF(), 15);
+    w.close();
+  });
+  frmHistory::setRunner([&](frmHistory &w) {
+    EXPECT_EQ(w.cmdExit->font().family(), "Liberation Serif");
+    w.close();
+  });
+  press("Ctrl+W");
+  press("Ctrl+H");
+  EXPECT_TRUE(seen);
+}
+
 TEST_F(RoamerListsTest, WebsiteListHandsTheTickedSitesToTheBrowsersOwnTabs) {
   const QString a = server.url("/a"), c = server.url("/c");
   writeFile("sites.lst", ("A\r\n" + a + "\r\n1\r\nB\r\nhttp://127.0.0.1:1/b\r\n0\r\nC\r\n" + c + "\r\n1\r\n***\r\n\r\n").toUtf8());

@@ -373,7 +373,11 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
     int line;
   } roles[] = {{"History.Left", 30},   {"History.Top", 31},   {"History.Width", 32},   {"History.Height", 33},
                {"Bookmarks.Left", 41}, {"Bookmarks.Top", 42}, {"Bookmarks.Width", 43}, {"Bookmarks.Height", 44},
-               {"ConfirmDeletions", line::ConfirmDeletions}};
+               {"ConfirmDeletions", line::ConfirmDeletions},
+               {"ControlFont.Name", 91},
+               {"ControlFont.Size", 92},
+               {"ControlFont.Bold", 93},
+               {"ControlFont.Use", 94}};
   for (const auto &role : roles) host.bindSetting(QString::fromLatin1(role.role), role.line);
   WebListLines webList;
   webList.file = 21;
@@ -551,6 +555,7 @@ void frmMDIParent::ShowWebsiteList() {
   options.saveTitle = QStringLiteral("Save website list to disk");
   options.internalBrowserChoice = true;
   options.listFilter = QStringLiteral("List of websites (*.lst)|*.lst|All files (*.*)|*.*");
+  options.decorate = [](frmWebList &window) { ApplyUserFontToControls(&window, 0, UserFontReach::KeepTextBoxes); };
   Host &host = Host::current();
   host.DialogResult = 0;
   host.setValue(QStringLiteral("WebListAddresses"), QStringList());
