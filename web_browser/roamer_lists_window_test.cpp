@@ -195,6 +195,31 @@ TEST_F(RoamerListsTest, BookmarkEditsAfterASortChangeTheirOwnEntryAndTheLoadedOn
                                                                 "Zed2\r\nhttp://127.0.0.1:1/z\r\n"));
 }
 
+TEST_F(RoamerListsTest, AnEditedBookmarkListAsksBeforeAnotherIsOpened) {
+  writeFile("VH_Roamer_Bookmarks.lst", "Old\r\nhttp://127.0.0.1:1/o\r\n");
+  writeFile("other.lst", "Other\r\nhttp://127.0.0.1:1/x\r\n");
+  writeSettings();
+  start();
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    EXPECT_EQ(r.title, "Get bookmark list from disk");
+    return path("other.lst");
+  });
+  frmBookmarks::setRunner([&](frmBookmarks &w) {
+    QTest::keyClicks(w.txtName, "er");
+    prompts().queueAnswer(mb::No);  // the changes go
+    w.cmdGetList->click();
+    EXPECT_EQ(w.windowTitle(), "Bookmarks   (" + QDir::toNativeSeparators(path("other.lst")) + ")");
+    w.cmdExit->click();
+  });
+  press("Ctrl+L");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            "Save altered list before loading new one?\r\n\r\n" + QDir::toNativeSeparators(path("VH_Roamer_Bookmarks.lst")));
+  EXPECT_EQ(frame->BookmarkList, (QList<BookmarkEntry>{{"Other", "http://127.0.0.1:1/x"}}));
+  EXPECT_EQ(frame->BookmarkFilePath, path("other.lst"));
+  EXPECT_EQ(readFile("VH_Roamer_Bookmarks.lst"), "Old\r\nhttp://127.0.0.1:1/o\r\n");
+}
+
 TEST_F(RoamerListsTest, OpeningAnUnreadableBookmarkListKeepsTheListAndItsPath) {
   writeFile("VH_Roamer_Bookmarks.lst", "Kept\r\nhttp://127.0.0.1:1/k\r\n");
   writeFile("broken.lst", QByteArray("x\0y", 3));
