@@ -3,10 +3,15 @@
 // titles by the kind of question, "&Load" and "&Save".  The chooser hands
 // its files back through the host; the main window opens them in tabs.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 class QWidget;
+
+namespace vh {
+struct FileDialogProgramCommand;
+}
 
 namespace vh::roamer {
 
@@ -17,7 +22,11 @@ inline constexpr int Open = 0, SaveCurrent = 1, Lister = 9, SaveScreen = 99;
 }
 
 QStringList chooserPatterns();
+// The endings the picture window shows.
+bool isViewerPicture(const QString &path);
 QString chooserTitle(int kind, int fileCount, double totalBytes);
+// The chooser's own menu commands beside the suite dialog's.
+QList<FileDialogProgramCommand> chooserCommands();
 void installRoamerChooser();
 // Shows the chooser for files to open; the full paths chosen, in list
 // order (none when cancelled).

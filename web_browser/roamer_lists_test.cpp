@@ -90,3 +90,25 @@ TEST(RoamerChooser, FourteenPatternsAndATitleForEachKind) {
 
 }  // namespace
 }  // namespace vh::roamer::test
+
+#include "common/viewer_dialogs/image_view_window.h"
+
+namespace vh::roamer::test {
+namespace {
+
+TEST(RoamerImageWindow, NaturalSizeCentredAndGrownByTheSmallerSlack) {
+  const QSize wide(400, 200);
+  const QRect natural = naturalImageBox(wide, {100, 100});
+  EXPECT_EQ(natural, QRect(150, 50, 100, 100));
+  EXPECT_EQ(grownImageBox(wide, natural), QRect(100, 0, 200, 200));
+  // Wider than the window: its left part, cut at the right edge; F12
+  // fits the width and grows the height by as much.
+  const QRect cut = naturalImageBox(wide, {600, 100});
+  EXPECT_EQ(cut, QRect(0, 50, 400, 100));
+  EXPECT_EQ(grownImageBox(wide, cut), QRect(0, 50, 400, 100));
+  EXPECT_TRUE(isViewerPicture("/a/B.PNG"));
+  EXPECT_FALSE(isViewerPicture("/a/b.html"));
+}
+
+}  // namespace
+}  // namespace vh::roamer::test

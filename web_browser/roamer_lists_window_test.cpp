@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QImage>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QListWidget>
@@ -14,6 +15,7 @@
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/core/launcher.h"
 #include "common/viewer_dialogs/bookmarks_window.h"
+#include "common/viewer_dialogs/image_view_window.h"
 #include "web_browser/drop_down_editor.h"
 #include "web_browser/history_window.h"
 #include "web_browser/test_roamer_window.h"
@@ -32,6 +34,7 @@ class RoamerListsTest : public RoamerWindowTest {
     setFileDialogHook({});
     RoamerWindowTest::TearDown();
     setFileDialogForm(std::nullopt);
+    setFileDialogProgramCommands({});
   }
   // Leaves the program as the user does, so that the lists are written.
   void quit() {
@@ -390,6 +393,48 @@ TEST_F(RoamerListsTest, WebsiteListHandsTheTickedSitesToTheBrowsersOwnTabs) {
   EXPECT_EQ(tabAddresses(), (QStringList{a, c}));
   EXPECT_EQ(frame->settings.number(34), 1);
   ASSERT_EQ(frame->HistoryList.size(), 2);
+}
+
+TEST_F(RoamerListsTest, ThePicturesOfTheChooserShowInThePictureWindow) {
+  QDir().mkpath(path("pics"));
+  QImage square(40, 40, QImage::Format_RGB32);
+  square.fill(Qt::red);
+  ASSERT_TRUE(square.save(path("pics/square.png")));
+  writeFile("pics/broken.jpg", "no picture");
+  writeSettings();
+  start();
+  QStringList captions;
+  QList<bool> grown;
+  frmViewImage::setRunner([&](frmViewImage &w) {
+    captions << w.windowTitle();
+    w.show();
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    QTest::keyClick(&w, Qt::Key_F12);
+    grown << w.stretched();
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(path("pics"));
+    for (const char *name : {"square.png", "broken.jpg"}) {
+      d.selectNames({name});
+      for (int row = 0; row < d.listModel->rowCount(); ++row)
+        if (d.listModel->row(row).name == QLatin1String(name)) d.ListView1->setCurrentIndex(d.listModel->index(row, 0));
+      QAction *view = d.findChild<QAction *>("mnuFile_View");
+      ASSERT_TRUE(view);
+      view->trigger();
+    }
+    d.Cancel();
+  });
+  press("Ctrl+O");
+  EXPECT_EQ(captions, (QStringList{"File: square.png  ( F12 = Stretch Image )", "File: broken.jpg  ( F12 = Stretch Image )"}));
+  EXPECT_EQ(grown, (QList<bool>{true, true}));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("broken.jpg"));
+  EXPECT_EQ(frame->MDITabs1->count(), 0);
+  frmViewImage::setRunner({});
 }
 
 TEST_F(RoamerListsTest, FilesChosenInTheChooserOpenEachInItsOwnTab) {
