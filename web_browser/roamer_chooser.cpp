@@ -9,6 +9,9 @@
 #include "common/file_dialogs/file_dialog_contract.h"
 #include "common/file_dialogs/file_dialog_form.h"
 #include "common/file_dialogs/file_dialog_runner.h"
+#include <QLineEdit>
+#include "common/core/folder_tree.h"
+#include "common/platform/system/message_box.h"
 #include "common/platform/system/vb_format.h"
 #include "common/viewer_dialogs/image_view_window.h"
 
@@ -55,6 +58,17 @@ FileDialogProgramCommand command(const char *menu, const char *name, const char 
           std::move(run)};
 }
 
+void openInSiblingEditor(frmMyGetFile &dialog) {
+  const QString name = dialog.txtFileName->text();
+  const int answer = msgBox(QStringLiteral("Load image editor with this file?\r\n\r\n") + name,
+                            mb::YesNoCancel | mb::Question);
+  if (answer == mb::Cancel) return;
+  const QString argument = answer == mb::Yes ? joinFolderName(dialog.listedFolder(), name) : QString();
+  LaunchOptions options;
+  options.bringRunningCopyToFront = false;
+  RunSuiteProgram(QString::fromLatin1(kImageEditorProgram), argument, options);
+}
+
 void infoOnSelectedFile(frmMyGetFile &dialog) {
   const QStringList names = dialog.selectedNames();
   if (names.isEmpty()) {
@@ -64,6 +78,28 @@ void infoOnSelectedFile(frmMyGetFile &dialog) {
   ShowFileInformation(joinFolderName(dialog.listedFolder(), names.last()), &dialog);
 }
 }  // namespace
+
+QList<FileDialogBarRow> chooserCommandBar() {
+  const auto toTree = [](frmMyGetFile &d) { d.dirTree->setFocus(); };
+  return {
+      {QStringLiteral("Favourite Locations"), [toTree](frmMyGetFile &d) { d.ShowFavouriteLocations(); toTree(d); }},
+      // The maker's small file explorer, a new copy each time.
+      {QStringLiteral("File Scanner"),
+       [](frmMyGetFile &) {
+         LaunchOptions options;
+         options.bringRunningCopyToFront = false;
+         RunSuiteProgram(QString::fromLatin1(kFileScannerProgram), QString(), options);
+       }},
+      {QStringLiteral("Short term folder"), [toTree](frmMyGetFile &d) { d.GotoShortTermFolder(); toTree(d); }},
+      {QStringLiteral("My Documents"), [toTree](frmMyGetFile &d) { d.GotoDocumentsFolder(); toTree(d); }},
+      {QStringLiteral("Downloads folder"), [toTree](frmMyGetFile &d) { d.GotoDesktopOrDownloads(1); toTree(d); }},
+      {QStringLiteral("Desktop folder"), [toTree](frmMyGetFile &d) { d.GotoDesktopOrDownloads(0); toTree(d); }},
+      {QStringLiteral("Pagewright"), [](frmMyGetFile &d) { openInSiblingEditor(d); }},
+      {QStringLiteral("Windows Explorer"), [](frmMyGetFile &d) { ExploreFolder(d.listedFolder(), &d); }},
+      {QStringLiteral("Show Desktop"), [](frmMyGetFile &) { ToggleDesktop(); }},
+      {QStringLiteral("Exit this level"), [](frmMyGetFile &d) { d.close(); }},
+  };
+}
 
 QList<FileDialogProgramCommand> chooserCommands() {
   const auto notYet = [](frmMyGetFile &) { ShowOptionNotAvailable(); };
@@ -114,6 +150,7 @@ void installRoamerChooser() {
   form.nameShare = 21.0 / 48;
   form.sizeShare = 1.0 / 9;
   form.modifiedShare = 1.0 / 5;
+  form.commandBar = chooserCommandBar();
   // Pictures show in the browser's picture window over the main window.
   form.viewFile = [](frmMyGetFile &dialog, const QString &path) {
     if (!isViewerPicture(path)) return false;

@@ -11,6 +11,7 @@ class QWidget;
 
 namespace vh {
 struct FileDialogProgramCommand;
+struct FileDialogBarRow;
 }
 
 namespace vh::roamer {
@@ -25,6 +26,13 @@ QStringList chooserPatterns();
 // The endings the picture window shows.
 bool isViewerPicture(const QString &path);
 QString chooserTitle(int kind, int fileCount, double totalBytes);
+// The maker's programs the command bar starts, outside this suite; the
+// cannot-locate box names them where they are missing.
+inline constexpr const char *kFileScannerProgram = "C:\\Drive_G\\Varnholt\\VH_Shelver\\VH_FileScanner\\VH_FileScanner.exe";
+inline constexpr const char *kImageEditorProgram = "C:\\Drive_G\\Varnholt\\VH_ImageEditor\\VH_ImageEditor.exe";
+
+// The command bar's ten rows.
+QList<FileDialogBarRow> chooserCommandBar();
 // The chooser's own menu commands beside the suite dialog's.
 QList<FileDialogProgramCommand> chooserCommands();
 void installRoamerChooser();

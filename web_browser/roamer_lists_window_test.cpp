@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QListWidgetItem>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -435,6 +436,29 @@ TEST_F(RoamerListsTest, ThePicturesOfTheChooserShowInThePictureWindow) {
   EXPECT_TRUE(prompts().messages[0].text.contains("broken.jpg"));
   EXPECT_EQ(frame->MDITabs1->count(), 0);
   frmViewImage::setRunner({});
+}
+
+TEST_F(RoamerListsTest, TheChoosersCommandBarGoesToTheDownloadsAndNamesAMissingProgram) {
+  QDir().mkpath(path("downloads"));
+  writeFile("downloads/got.html", "<html></html>");
+  writeSettings();
+  start();
+  host->setValue("DownloadsFolder", QString(path("downloads") + "/"));
+  QString listed;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    ASSERT_EQ(d.iGridListBar->count(), 10);
+    EXPECT_EQ(d.iGridListBar->item(4)->text(), "Downloads folder");
+    d.RunListBarCommand(4);
+    listed = d.listedFolder();
+    d.RunListBarCommand(1);  // the file scanner, which this machine lacks
+    d.RunListBarCommand(9);  // "Exit this level"
+  });
+  press("Ctrl+O");
+  EXPECT_EQ(QDir(listed), QDir(path("downloads")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("VH_FileScanner"));
+  EXPECT_EQ(frame->MDITabs1->count(), 0);
 }
 
 TEST_F(RoamerListsTest, FilesChosenInTheChooserOpenEachInItsOwnTab) {
