@@ -393,6 +393,9 @@ TEST_F(RoamerListsTest, WebsiteListHandsTheTickedSitesToTheBrowsersOwnTabs) {
   press("Ctrl+W");
   EXPECT_EQ(tabAddresses(), (QStringList{a, c}));
   EXPECT_EQ(frame->settings.number(34), 1);
+  // Its place goes to lines 35 to 38.
+  EXPECT_GT(frame->settings.number(37), 0);
+  EXPECT_GT(frame->settings.number(38), 0);
   ASSERT_EQ(frame->HistoryList.size(), 2);
 }
 

@@ -554,6 +554,7 @@ void frmMDIParent::ShowWebsiteList() {
   frmWebList::Options options;
   options.saveTitle = QStringLiteral("Save website list to disk");
   options.internalBrowserChoice = true;
+  options.keepsPlace = true;
   options.listFilter = QStringLiteral("List of websites (*.lst)|*.lst|All files (*.*)|*.*");
   options.decorate = [](frmWebList &window) { ApplyUserFontToControls(&window, 0, UserFontReach::KeepTextBoxes); };
   Host &host = Host::current();

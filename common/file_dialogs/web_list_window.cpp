@@ -301,7 +301,7 @@ frmWebList::frmWebList(Options options, QWidget *parent) : QDialog(parent), opti
   applyPlacement(this, place);
   // The suite's form comes back where it was left (three quarters of the
   // work area, centred, the first time).
-  if (options_.suiteForm) restoreWindowPlacement(this, weblistrole::Place, owner);
+  if (options_.suiteForm || options_.keepsPlace) restoreWindowPlacement(this, weblistrole::Place, owner);
   if (!options_.fixedTwips.isEmpty()) setFixedSize(size());
   ResizeButtons();
   if (options_.decorate) options_.decorate(*this);
@@ -815,7 +815,7 @@ void frmWebList::done(int r) {
     if (!settleChanges(QStringLiteral("Save list before exiting this level ? "))) return;
     closing_ = true;
     StoreBrowserChoice();
-    if (options_.suiteForm) saveWindowPlacement(this, weblistrole::Place);
+    if (options_.suiteForm || options_.keepsPlace) saveWindowPlacement(this, weblistrole::Place);
   }
   QDialog::done(r);
 }
@@ -828,7 +828,7 @@ void frmWebList::closeEvent(QCloseEvent *event) {
     }
     closing_ = true;
     StoreBrowserChoice();
-    if (options_.suiteForm) saveWindowPlacement(this, weblistrole::Place);
+    if (options_.suiteForm || options_.keepsPlace) saveWindowPlacement(this, weblistrole::Place);
   }
   QDialog::closeEvent(event);
 }

@@ -73,6 +73,9 @@ class frmWebList : public QDialog, public ModalDriver<frmWebList> {
     // hands the addresses back (host value "WebListAddresses",
     // DialogResult 1) and closes the window instead of starting a browser.
     bool internalBrowserChoice = false;
+    // The window's place kept by the roles of weblistrole::Place, as the
+    // suite's form keeps it.
+    bool keepsPlace = false;
     // "&Open list" and its button.
     bool openCommand = true;
     // A button for "&Edit item" ("Edit current item").
