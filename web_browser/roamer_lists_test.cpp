@@ -61,6 +61,15 @@ TEST_F(PageListFileTest, FilesThatAreNoListAreUnreadableAndAMissingOneIsSaidApar
   EXPECT_EQ(readPageListFields(path("folder.lst")).status, PageListRead::Unreadable);
   writeFile("binary.lst", QByteArray("a\r\n\0b\r\n", 7));
   EXPECT_EQ(readPageListFields(path("binary.lst")).status, PageListRead::Unreadable);
+  // One no list is that long is not read into memory at all.
+  {
+    QFile huge(path("huge.lst"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(kPageListFileLimit));
+  }
+  const PageListRead tooLarge = readPageListFields(path("huge.lst"));
+  EXPECT_EQ(tooLarge.status, PageListRead::Unreadable);
+  EXPECT_FALSE(tooLarge.error.isEmpty());
   writeFile("ok.lst", "n\r\n\xe9t\xe9\r\n");
   const PageListRead read = readPageListFields(path("ok.lst"));
   ASSERT_EQ(read.status, PageListRead::Ok);
