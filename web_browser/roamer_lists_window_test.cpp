@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <cstdio>
 #include <QImage>
 #include <QCheckBox>
 #include <QHeaderView>
@@ -462,6 +463,50 @@ TEST_F(RoamerListsTest, TheChoosersCommandBarGoesToTheDownloadsAndNamesAMissingP
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.contains("VH_FileScanner"));
   EXPECT_EQ(frame->MDITabs1->count(), 0);
+}
+
+TEST_F(RoamerListsTest, AChosenFileThatVanishedIsNamedAndNotOpened) {
+  QDir().mkpath(path("pages"));
+  writeFile("pages/stays.html", "<html></html>");
+  writeFile("pages/goes.html", "<html></html>");
+  writeSettings();
+  start();
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(path("pages"));
+    d.selectNames({"stays.html", "goes.html"});
+    QFile::remove(path("pages/goes.html"));
+    d.cmdRetrieve->click();
+  });
+  press("Ctrl+O");
+  EXPECT_EQ(tabAddresses(), QStringList{path("pages/stays.html")});
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("goes.html"));
+}
+
+TEST_F(RoamerListsTest, AFileNameThatIsNotUtf8IsNotOpenedAsAnotherFile) {
+  QDir().mkpath(path("odd"));
+  const QByteArray raw = QFile::encodeName(path("odd")) + "/bad\xff\xfe.html";
+  if (FILE *f = std::fopen(raw.constData(), "w")) {
+    std::fputs("<html></html>", f);
+    std::fclose(f);
+  }
+  writeSettings();
+  start();
+  int listed = -1;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(path("odd"));
+    listed = d.listModel->rowCount();
+    if (listed > 0) d.selectNames({d.listModel->row(0).name});
+    d.cmdRetrieve->click();
+  });
+  press("Ctrl+O");
+  ASSERT_EQ(listed, 1);
+  EXPECT_EQ(frame->MDITabs1->count(), 0);
+  bool said = false;
+  for (const MessageRequest &m : prompts().messages) said = said || m.text.contains("bad");
+  EXPECT_TRUE(said);
 }
 
 TEST_F(RoamerListsTest, FilesChosenInTheChooserOpenEachInItsOwnTab) {

@@ -666,8 +666,20 @@ void frmMDIParent::OpenHtmlFiles(const QString &path) {
     OpenAddressAsNewWindow(path);
     return;
   }
-  // Each file chosen in its own new tab, in the list's order.
-  for (const QString &file : chooseFilesToOpen(this)) OpenAddressAsNewWindow(file);
+  // Each file chosen in its own new tab, in the list's order.  One that is
+  // gone by now, or whose name the list could not show as it is on disk,
+  // is named and left out rather than opened as an empty page.
+  QStringList missing;
+  for (const QString &file : chooseFilesToOpen(this)) {
+    if (QFileInfo(file).isFile())
+      OpenAddressAsNewWindow(file);
+    else
+      missing << QDir::toNativeSeparators(file);
+  }
+  if (!missing.isEmpty())
+    msgBox(QStringLiteral("These files cannot be found and were not opened:") + kCrLf + kCrLf +
+               missing.join(kCrLf),
+           mb::OkOnly | mb::Exclamation);
 }
 
 void frmMDIParent::showTab(frmMDIChild *tab) {
