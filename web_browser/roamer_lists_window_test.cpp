@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QLabel>
 #include <QListWidgetItem>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include "common/core/launcher.h"
 #include "common/viewer_dialogs/bookmarks_window.h"
 #include "common/viewer_dialogs/image_view_window.h"
+#include "common/text_windows/exit_confirmation.h"
 #include "web_browser/drop_down_editor.h"
 #include "web_browser/history_window.h"
 #include "web_browser/test_roamer_window.h"
@@ -378,6 +380,19 @@ TEST_F(RoamerListsTest, TheUsersControlFontReachesTheButtonsButNotTheTextBoxes) 
   press("Ctrl+W");
   press("Ctrl+H");
   EXPECT_TRUE(seen);
+}
+
+TEST_F(RoamerListsTest, TheExitWindowAsksToExitRoamerAndNoKeepsTheProgram) {
+  writeSettings([](PositionalSettings &s) { s.setValue(line::ConfirmExit, 1); });
+  start();
+  QString question;
+  frmDoExit::setRunner([&](frmDoExit &w) {
+    question = w.lblQuestion->text();
+    Host::current().DialogResult = 0;  // "&No"
+  });
+  EXPECT_FALSE(frame->close());
+  EXPECT_EQ(question, "Exit Roamer ?");
+  frmDoExit::setRunner({});
 }
 
 TEST_F(RoamerListsTest, WebsiteListHandsTheTickedSitesToTheBrowsersOwnTabs) {
