@@ -22,7 +22,7 @@ inline constexpr int BookmarkFilePath = 45, HistoryFilePath = 46, ShowLogWindow 
 inline constexpr int VideoPermission = 52, PopupPolicy = 53;
 inline constexpr int ConfirmWindowClose = 56;
 inline constexpr int AskAboutNewPage = 70;
-inline constexpr int ConfirmExit = 75;
+inline constexpr int ConfirmExit = 75, ConfirmDeletions = 76, EmailProgram = 78;
 inline constexpr int MenuFontName = 84, MenuFontSize = 85, MenuFontBold = 86;
 inline constexpr int WindowSizeChoice = 87, WindowSizePercent = 88;
 inline constexpr int ButtonColour = 90;

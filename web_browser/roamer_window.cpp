@@ -8,6 +8,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -44,6 +45,13 @@
 #include "common/web_view/page_error_codes.h"
 #include "common/web_view/page_request_filter.h"
 #include "common/web_view/page_view.h"
+#include "common/file_dialogs/web_list_window.h"
+#include "common/file_dialogs/your_program_dialog.h"
+#include "common/viewer_dialogs/bookmarks_window.h"
+#include "web_browser/history_window.h"
+#include "web_browser/address_list.h"
+#include "web_browser/drop_down_editor.h"
+#include "web_browser/roamer_chooser.h"
 #include "web_browser/roamer_settings.h"
 #include "web_browser/status_codes.h"
 #include "web_browser/tab_window.h"
@@ -120,6 +128,7 @@ frmMDIParent::frmMDIParent(const QString &programFolder, QWidget *parent)
   connect(profile_, &QWebEngineProfile::downloadRequested, this, &frmMDIParent::onDownload);
   buildBars();
   buildMenus();
+  installRoamerChooser();
 }
 
 frmMDIParent::~frmMDIParent() {
@@ -230,12 +239,12 @@ void frmMDIParent::buildBars() {
   onTab("cmdCapture", &frmMDIChild::mnuView_ScreenCapture_Clack);
   on("cmdTextEditor", [] { ShowOptionNotAvailable(); });
   onTab("cmdRTF", &frmMDIChild::mnuEdit_CopyToRTF_Clack);
-  on("cmdDirLister", [] { ShowOptionNotAvailable(); });
+  on("cmdDirLister", [this] { showDirectoryLister(this); });
   on("cmdExplorer", [this] { ExploreFolder(QDir::currentPath(), this); });
-  on("cmdWebList", [] { ShowOptionNotAvailable(); });
-  on("cmdHistory", [] { ShowOptionNotAvailable(); });
-  on("cmdSetBookmark", [] { ShowOptionNotAvailable(); });
-  on("cmdBookmarks", [] { ShowOptionNotAvailable(); });
+  on("cmdWebList", [this] { ShowWebsiteList(); });
+  on("cmdHistory", [this] { ConsultHistory(); });
+  on("cmdSetBookmark", [this] { BookmarkThisPage(); });
+  on("cmdBookmarks", [this] { ListBookmarks(); });
   for (QPushButton *b : findChildren<QPushButton *>()) b->installEventFilter(this);
   refreshButtonPictures();
   connect(cmdGo, &QPushButton::clicked, this, &frmMDIParent::Go);
@@ -281,13 +290,14 @@ void frmMDIParent::buildMenus() {
   add(file, QStringLiteral("&New page with link"), QKeySequence(QStringLiteral("Ctrl+N")),
       [this] { toolButton(QStringLiteral("cmdNewPageWithLink"))->click(); });
   add(file, QStringLiteral("&Blank page"), QKeySequence(QStringLiteral("Ctrl+B")), [this] { NewPage(); });
-  add(file, QStringLiteral("&Directory lister"), QKeySequence(QStringLiteral("F12")), later);
+  add(file, QStringLiteral("&Directory lister"), QKeySequence(QStringLiteral("F12")), [this] { showDirectoryLister(this); });
   add(file, QStringLiteral("Windows E&xplorer"), QKeySequence(QStringLiteral("Ctrl+Shift+F9")),
       [this] { toolButton(QStringLiteral("cmdExplorer"))->click(); });
   addPageCommand(file, QStringLiteral("&Print page"), QKeySequence(QStringLiteral("Ctrl+P")), &frmMDIChild::mnuFile_Print_Clack);
   add(file, QStringLiteral("&Quit program"), QKeySequence(), [this] { close(); });
   QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-  add(edit, QStringLiteral("Edit &drop down list"), QKeySequence(QStringLiteral("Ctrl+D")), later);
+  add(edit, QStringLiteral("Edit &drop down list"), QKeySequence(QStringLiteral("Ctrl+D")),
+      [this] { frmDropDown::showModal(*txtAddress, this); });
   addPageCommand(edit, QStringLiteral("&View source"), QKeySequence(), &frmMDIChild::mnuEdit_ViewSource_Clack);
   addPageCommand(edit, QStringLiteral("Copy page to edito&r"), QKeySequence(QStringLiteral("Ctrl+R")), &frmMDIChild::mnuEdit_CopyToRTF_Clack);
   add(edit, QStringLiteral("Text &editor"), QKeySequence(QStringLiteral("Ctrl+F9")), later);
@@ -296,10 +306,10 @@ void frmMDIParent::buildMenus() {
   add(view, QStringLiteral("&Goto your homepage"), QKeySequence(QStringLiteral("Ctrl+G")), [this] { GotoHomepage(); });
   add(view, QStringLiteral("Goto your &favourite website"), QKeySequence(QStringLiteral("Ctrl+F")),
       [this] { GotoFavourite(); });
-  add(view, QStringLiteral("Show list of &websites"), QKeySequence(QStringLiteral("Ctrl+W")), later);
-  add(view, QStringLiteral("Consult &history list"), QKeySequence(QStringLiteral("Ctrl+H")), later);
-  add(view, QStringLiteral("&Bookmark this page"), QKeySequence(QStringLiteral("Ctrl+K")), later);
-  add(view, QStringLiteral("&List of bookmarks"), QKeySequence(QStringLiteral("Ctrl+L")), later);
+  add(view, QStringLiteral("Show list of &websites"), QKeySequence(QStringLiteral("Ctrl+W")), [this] { ShowWebsiteList(); });
+  add(view, QStringLiteral("Consult &history list"), QKeySequence(QStringLiteral("Ctrl+H")), [this] { ConsultHistory(); });
+  add(view, QStringLiteral("&Bookmark this page"), QKeySequence(QStringLiteral("Ctrl+K")), [this] { BookmarkThisPage(); });
+  add(view, QStringLiteral("&List of bookmarks"), QKeySequence(QStringLiteral("Ctrl+L")), [this] { ListBookmarks(); });
   addPageCommand(view, QStringLiteral("Zoom &in"), QKeySequence(QStringLiteral("F4")), &frmMDIChild::mnuView_ZoomIn_Clack);
   addPageCommand(view, QStringLiteral("Zoom &out"), QKeySequence(QStringLiteral("Shift+F4")), &frmMDIChild::mnuView_ZoomOut_Clack);
   addPageCommand(view, QStringLiteral("&Capture screen"), QKeySequence(QStringLiteral("Ctrl+F1")), &frmMDIChild::mnuView_ScreenCapture_Clack);
@@ -308,7 +318,7 @@ void frmMDIParent::buildMenus() {
   add(view, QStringLiteral("&List of loaded pages"), QKeySequence(QStringLiteral("F8")), [this] { ShowLoadedPages(); });
   QMenu *misc = menuBar()->addMenu(QStringLiteral("Miscellaneous"));
   add(misc, QStringLiteral("&Help text"), QKeySequence(QStringLiteral("F1")), later);
-  add(misc, QStringLiteral("&Email program"), QKeySequence(QStringLiteral("Ctrl+E")), later);
+  add(misc, QStringLiteral("&Email program"), QKeySequence(QStringLiteral("Ctrl+E")), [this] { EmailProgram(); });
   addPageCommand(misc, QStringLiteral("Calen&dar"), QKeySequence(QStringLiteral("Ctrl+Shift+F11")), &frmMDIChild::mnuEdit_Calendar_Clack);
   add(misc, QStringLiteral("&Show date and time"), QKeySequence(QStringLiteral("Shift+F11")),
       [this] { frmShowTimer::showModal(this); });
@@ -358,7 +368,32 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
   host.bindSetting(QStringLiteral("MenuFont.Size"), line::MenuFontSize);
   host.bindSetting(QStringLiteral("MenuFont.Bold"), line::MenuFontBold);
   ApplyMenuFont(menuBar());
+  const struct {
+    const char *role;
+    int line;
+  } roles[] = {{"History.Left", 30},   {"History.Top", 31},   {"History.Width", 32},   {"History.Height", 33},
+               {"Bookmarks.Left", 41}, {"Bookmarks.Top", 42}, {"Bookmarks.Width", 43}, {"Bookmarks.Height", 44},
+               {"ConfirmDeletions", line::ConfirmDeletions},
+               {"ControlFont.Name", 91},
+               {"ControlFont.Size", 92},
+               {"ControlFont.Bold", 93},
+               {"ControlFont.Use", 94}};
+  for (const auto &role : roles) host.bindSetting(QString::fromLatin1(role.role), role.line);
+  WebListLines webList;
+  webList.file = 21;
+  webList.browser1 = 26;
+  webList.browser2 = 27;
+  webList.browser3 = 28;
+  webList.choice = 29;
+  webList.internalBrowser = 34;
+  webList.left = 35;
+  webList.top = 36;
+  webList.width = 37;
+  webList.height = 38;
+  bindWebListLines(host, webList);
   defaultListPaths();
+  ReadHistory();
+  ReadBookmarks();
   filter_->setVideoPermission(int(settings.number(line::VideoPermission)));
   tabStyle_ = int(settings.number(line::TabStyle));
   applyTabStyle(MDITabs1, tabStyle_);
@@ -402,26 +437,167 @@ void frmMDIParent::defaultListPaths() {
     if (stored.isEmpty() || !QFileInfo(stored).isFile())
       settings.setValue(list.line, QDir(folder_).filePath(QString::fromLatin1(list.name)));
   }
+  HistoryFilePath = settings.text(line::HistoryFilePath);
+  BookmarkFilePath = settings.text(line::BookmarkFilePath);
+}
+
+// --- History and bookmarks ---
+
+namespace {
+QString unreadableListText(const QString &path, const QString &error) {
+  return QStringLiteral("This list cannot be read:") + kCrLf + kCrLf + QDir::toNativeSeparators(path) + kCrLf + kCrLf +
+         error + kCrLf + kCrLf + QStringLiteral("It is left as it is and will not be written over.");
+}
+}  // namespace
+
+void frmMDIParent::ReadHistory() {
+  HistoryList.clear();
+  const PageListRead read = readPageListFields(HistoryFilePath);
+  historyUnreadable_ = read.status == PageListRead::Unreadable;
+  if (historyUnreadable_) msgBox(unreadableListText(HistoryFilePath, read.error), mb::OkOnly | mb::Exclamation);
+  HistoryList = historyFromFields(read.fields);
+}
+
+void frmMDIParent::ReadBookmarks() {
+  const PageListRead read = readPageListFields(BookmarkFilePath);
+  if (read.status == PageListRead::Missing) return;
+  bookmarksUnreadable_ = read.status == PageListRead::Unreadable;
+  if (bookmarksUnreadable_) msgBox(unreadableListText(BookmarkFilePath, read.error), mb::OkOnly | mb::Exclamation);
+  BookmarkList = bookmarksFromFields(read.fields);
+}
+
+namespace {
+bool writePageList(const QString &path, const QStringList &lines, bool unreadable) {
+  if (path.isEmpty() || (unreadable && QFileInfo::exists(path))) return false;
+  QString error;
+  if (writeListFile(path, lines, &error)) return true;
+  ReportSaveDeleteFailure(path, false, error);
+  return false;
+}
+}  // namespace
+
+bool frmMDIParent::WriteHistory() {
+  return writePageList(HistoryFilePath, historyLines(HistoryList), historyUnreadable_);
+}
+
+bool frmMDIParent::WriteBookmarks() {
+  int leftOut = 0;
+  const QStringList lines = bookmarkLines(BookmarkList, &leftOut);
+  const bool written = writePageList(BookmarkFilePath, lines, bookmarksUnreadable_);
+  if (written && leftOut > 0)
+    msgBox(QString::number(leftOut) + QStringLiteral(" bookmark(s) without a website address were left out of ") +
+               QDir::toNativeSeparators(BookmarkFilePath) + QLatin1Char('.'),
+           mb::OkOnly | mb::Exclamation);
+  return written;
+}
+
+void frmMDIParent::AddToHistory(const QString &address) {
+  recordVisit(HistoryList, address, address, QDate::currentDate());
+}
+
+void frmMDIParent::OpenChosenAddresses(const QStringList &addresses) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  for (const QString &address : addresses) OpenAddressInNewTab(address);
+  QApplication::restoreOverrideCursor();
+}
+
+void frmMDIParent::ConsultHistory() {
+  Host &host = Host::current();
+  host.DialogResult = 0;
+  host.setValue(QStringLiteral("ChosenAddresses"), QStringList());
+  const QString before = HistoryFilePath;
+  frmHistory::showModal(HistoryList, HistoryFilePath, false, this);
+  // A list saved to another file was written whole there.
+  if (HistoryFilePath != before) historyUnreadable_ = false;
+  settings.setValue(line::HistoryFilePath, HistoryFilePath);
+  if (host.DialogResult == 1) OpenChosenAddresses(host.value(QStringLiteral("ChosenAddresses")).toStringList());
+}
+
+void frmMDIParent::ListBookmarks() {
+  Host &host = Host::current();
+  host.DialogResult = 0;
+  host.setValue(QStringLiteral("ChosenAddresses"), QStringList());
+  const QString before = BookmarkFilePath;
+  frmBookmarks::showModal(BookmarkList, BookmarkFilePath, this);
+  // A list opened from another file was read whole.
+  if (BookmarkFilePath != before) bookmarksUnreadable_ = false;
+  settings.setValue(line::BookmarkFilePath, BookmarkFilePath);
+  if (host.DialogResult == 1) OpenChosenAddresses(host.value(QStringLiteral("ChosenAddresses")).toStringList());
+}
+
+void frmMDIParent::EmailProgram() {
+  frmSetYourProg::Options options;
+  options.caption = QStringLiteral("Email program");
+  options.label = QStringLiteral("Email program");
+  options.browseTitle = QStringLiteral("Specify your email program");
+  options.storedPath = settings.text(line::EmailProgram);
+  options.store = [this](const QString &path) { settings.setValue(line::EmailProgram, path); };
+  options.accepted = [this](frmSetYourProg &dialog) {
+    QString path = settings.text(line::EmailProgram);
+    if (!path.isEmpty() && !QFileInfo(path).isFile()) {
+      // Another drive's copy replaces the setting only when it exists:
+      // a guess that does not would lose the path the user gave.
+      QString candidate = path;
+      const QString found = LocateFileOnAnyDrive(candidate);
+      if (!found.isEmpty() && QFileInfo(found).isFile()) {
+        path = found;
+        settings.setValue(line::EmailProgram, found);
+      }
+    }
+    StartStoredProgram(path, &dialog, true);
+    dialog.accept();
+  };
+  frmSetYourProg::showModal(options, this);
+}
+
+void frmMDIParent::ShowWebsiteList() {
+  frmWebList::Options options;
+  options.saveTitle = QStringLiteral("Save website list to disk");
+  options.internalBrowserChoice = true;
+  options.keepsPlace = true;
+  options.listFilter = QStringLiteral("List of websites (*.lst)|*.lst|All files (*.*)|*.*");
+  options.decorate = [](frmWebList &window) { ApplyUserFontToControls(&window, 0, UserFontReach::KeepTextBoxes); };
+  Host &host = Host::current();
+  host.DialogResult = 0;
+  host.setValue(QStringLiteral("WebListAddresses"), QStringList());
+  frmWebList::showModal(options, this);
+  if (host.DialogResult == 1) OpenChosenAddresses(host.value(QStringLiteral("WebListAddresses")).toStringList());
+}
+
+void frmMDIParent::BookmarkThisPage() {
+  // The page the active tab shows, under its title; with no tab there is
+  // no page to keep.
+  frmMDIChild *tab = activeTab();
+  if (!tab) return;
+  const QString address = tab->currentAddress();
+  if (address.isEmpty()) return;
+  bool listed = false;
+  for (const BookmarkEntry &entry : std::as_const(BookmarkList))
+    if (entry.Url == address) listed = true;
+  if (!listed && BookmarkList.size() < kMaxBookmarkEntries) {
+    const QString title = MDITabs1->tabText(MDITabs1->indexOf(tab));
+    BookmarkList.append({title.trimmed().isEmpty() ? address : title, address});
+  }
+  msgBox(QStringLiteral("This website has been added to the bookmark list:") + kCrLf + kCrLf + address + kCrLf,
+         mb::OkOnly | mb::Information);
 }
 
 void frmMDIParent::readAddressList() {
-  ListFileOptions options;
-  options.skipComments = true;
-  options.dropEmptyLines = true;
-  const ListFileContents list = readListFile(addressListPath(), options);
-  if (!list.ok()) return;  // a missing or unreadable list leaves the box empty
+  const QFileInfo file(addressListPath());
+  // A missing or unreadable list leaves the box empty.
+  if (!file.isFile() || file.size() >= kPageListFileLimit) return;
+  QFile in(file.filePath());
+  if (!in.open(QIODevice::ReadOnly)) return;
   const QString shown = txtAddress->currentText();
-  // Entries as they stand, duplicates kept; 16-bit counts.
-  for (const QString &entry : list.lines) {
-    if (txtAddress->count() >= 32767) break;
-    txtAddress->addItem(entry);
-  }
+  txtAddress->addItems(addressListEntries(in.readAll()));
   txtAddress->setEditText(shown);
 }
 
 void frmMDIParent::writeAddressList() {
-  // Not written, without a message, when it cannot be.
-  writeListFile(addressListPath(), addressList());
+  // Whole or not at all; the old list stays when the new one cannot be
+  // written, and the user is told.
+  QString error;
+  if (!writeListFile(addressListPath(), addressList(), &error)) ReportSaveDeleteFailure(addressListPath(), false, error);
 }
 
 void frmMDIParent::ApplyFrameColours() {
@@ -452,12 +628,13 @@ void frmMDIParent::ApplyFrameColours() {
 
 // --- Opening pages ---
 
-frmMDIChild *frmMDIParent::OpenAddressInNewTab(const QString &address) {
+frmMDIChild *frmMDIParent::OpenAddressInNewTab(const QString &address, bool recordVisit) {
   const int slot = TabList.FindFreeTabSlot();
   if (slot == 0) return nullptr;
   QString pending = address;
   if (pending.isEmpty()) pending = settings.text(line::DefaultNewPage);
   if (pending.isEmpty()) pending = QString::fromLatin1(kBuiltInStartPage);
+  if (recordVisit) AddToHistory(pending);
   auto *tab = new frmMDIChild(*this, slot, pending, MDITabs1);
   TabWindows.insert(slot, tab);
   TabList.take(slot, pending);
@@ -469,18 +646,40 @@ frmMDIChild *frmMDIParent::OpenAddressInNewTab(const QString &address) {
 frmMDIChild *frmMDIParent::OpenAddressAsNewWindow(const QString &address) {
   QApplication::setOverrideCursor(Qt::BusyCursor);
   txtAddress->setEditText(address);
-  frmMDIChild *tab = OpenAddressInNewTab(address);
+  // A file or a page's own window is recorded under the title its page
+  // reports once loaded.
+  const bool listed = historyHolds(HistoryList, address);
+  frmMDIChild *tab = OpenAddressInNewTab(address, false);
   QApplication::restoreOverrideCursor();
+  if (tab && !listed) {
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = connect(tab->vbWB1, &QWebEngineView::loadFinished, this, [this, tab, address, once](bool) {
+      disconnect(*once);
+      recordVisit(HistoryList, address, tab->pageTitle(), QDate::currentDate());
+    });
+  }
   return tab;
 }
 
 void frmMDIParent::OpenHtmlFiles(const QString &path) {
-  // The file chooser is not part of the suite yet.
-  if (path.isEmpty()) {
-    ShowOptionNotAvailable();
+  if (!path.isEmpty()) {
+    OpenAddressAsNewWindow(path);
     return;
   }
-  OpenAddressAsNewWindow(path);
+  // Each file chosen in its own new tab, in the list's order.  One that is
+  // gone by now, or whose name the list could not show as it is on disk,
+  // is named and left out rather than opened as an empty page.
+  QStringList missing;
+  for (const QString &file : chooseFilesToOpen(this)) {
+    if (QFileInfo(file).isFile())
+      OpenAddressAsNewWindow(file);
+    else
+      missing << QDir::toNativeSeparators(file);
+  }
+  if (!missing.isEmpty())
+    msgBox(QStringLiteral("These files cannot be found and were not opened:") + kCrLf + kCrLf +
+               missing.join(kCrLf),
+           mb::OkOnly | mb::Exclamation);
 }
 
 void frmMDIParent::showTab(frmMDIChild *tab) {
@@ -497,7 +696,10 @@ void frmMDIParent::showTab(frmMDIChild *tab) {
 }
 
 void frmMDIParent::AddAddressToList(const QString &address) {
-  if (address.isEmpty() || txtAddress->findText(address, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0) return;
+  // One the list file could not give back as itself stays out of it.
+  if (!listableAddress(address) || txtAddress->count() >= kMaxAddressListEntries ||
+      txtAddress->findText(address, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0)
+    return;
   const QString shown = txtAddress->currentText();
   txtAddress->addItem(address);
   txtAddress->setEditText(shown);
@@ -520,9 +722,13 @@ void frmMDIParent::Go() {
 }
 
 void frmMDIParent::NewPage() {
-  // The window that asks for an address is not part of the suite yet.
   if (settings.number(line::AskAboutNewPage) == 1) {
-    ShowOptionNotAvailable();
+    const std::optional<QString> typed =
+        inputBox(QStringLiteral("Navigate to this website"), QStringLiteral("Starting a new page"),
+                 settings.text(line::AutoStartPage));
+    if (!typed) return;
+    // Blanks alone give the empty page; an address keeps its blanks.
+    OpenAddressInNewTab(typed->trimmed().isEmpty() ? QStringLiteral("about:blank") : *typed);
     return;
   }
   OpenAddressInNewTab(settings.text(line::AutoStartPage));
@@ -855,6 +1061,10 @@ void frmMDIParent::closeEvent(QCloseEvent *event) {
     return;
   }
   QApplication::restoreOverrideCursor();
+  WriteHistory();
+  WriteBookmarks();
+  settings.setValue(line::HistoryFilePath, HistoryFilePath);
+  settings.setValue(line::BookmarkFilePath, BookmarkFilePath);
   WriteSettings();
   if (settings.number(line::ConfirmExit) == 1) {
     Host::current().DialogResult = 0;

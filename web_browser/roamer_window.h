@@ -9,6 +9,8 @@
 
 #include "common/core/status_panel.h"
 #include "common/platform/system/positional_settings.h"
+#include "common/viewer_dialogs/bookmark_list.h"
+#include "web_browser/history_list.h"
 #include "web_browser/tab_slots.h"
 
 class QAction;
@@ -62,8 +64,29 @@ class frmMDIParent : public QMainWindow {
   QList<QPushButton *> toolButtons;
   QPushButton *toolButton(const QString &name) const;
 
+  // The visited addresses and the bookmarks, read at start-up and written
+  // at exit to the files of settings lines 46 and 45.
+  QList<HistoryEntry> HistoryList;
+  QList<BookmarkEntry> BookmarkList;
+  QString HistoryFilePath, BookmarkFilePath;
+  void ReadHistory();
+  void ReadBookmarks();
+  // Whole or not at all; a failure is said.  A list whose file could not
+  // be read at start-up is not written over it.
+  bool WriteHistory();
+  bool WriteBookmarks();
+  void AddToHistory(const QString &address);
+  // The windows of the lists; chosen addresses open in new tabs.
+  void ConsultHistory();
+  void ListBookmarks();
+  void BookmarkThisPage();
+  void ShowWebsiteList();
+  // The e-mail program of line 78: kept, started on "&Ok".
+  void EmailProgram();
+  void OpenChosenAddresses(const QStringList &addresses);
+
   // Page opening.
-  frmMDIChild *OpenAddressInNewTab(const QString &address);
+  frmMDIChild *OpenAddressInNewTab(const QString &address, bool recordVisit = true);
   frmMDIChild *OpenAddressAsNewWindow(const QString &address);
   void OpenHtmlFiles(const QString &path);
   void AddAddressToList(const QString &address);
@@ -147,6 +170,7 @@ class frmMDIParent : public QMainWindow {
   int tabStyle_ = 0;
   int laidOutStep_ = -1;
   bool exiting_ = false;
+  bool historyUnreadable_ = false, bookmarksUnreadable_ = false;
 };
 
 }  // namespace vh::roamer

@@ -20,6 +20,11 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
   EXPECT_TRUE(vh::test::windowsShowWhole({
       {QStringLiteral("main window"), {}, false, frame.get()},
       {QStringLiteral("program window size"), menu("Program window si&ze")},
+      {QStringLiteral("history"), menu("Consult &history list")},
+      {QStringLiteral("bookmarks"), menu("&List of bookmarks")},
+      {QStringLiteral("website list"), menu("Show list of &websites")},
+      {QStringLiteral("file chooser"), menu("&Open HTML file(s)")},
+      {QStringLiteral("drop down list editor"), menu("Edit &drop down list")},
   }));
 }
 

@@ -213,18 +213,28 @@ std::optional<FontSetting> ChooseFontSetting(QWidget *owner, const FontSetting &
   return FontSetting{chosen->family(), qRound(chosen->pointSizeF()), chosen->bold()};
 }
 
-void ApplyUserFontToControls(QWidget *form, int mode) {
+void ApplyUserFontToControls(QWidget *form, int mode) { ApplyUserFontToControls(form, mode, UserFontReach::AllControls); }
+
+void ApplyUserFontToControls(QWidget *form, int mode, UserFontReach reach) {
   const Host &host = Host::current();
   if (!form || host.setting(QStringLiteral("ControlFont.Use"), 0).toInt() != 1) return;
   const QString name = host.setting(QStringLiteral("ControlFont.Name")).toString().trimmed();
   const double size = host.setting(QStringLiteral("ControlFont.Size"), 0).toDouble();
   const bool bold = settingIsTrue(host.setting(QStringLiteral("ControlFont.Bold"), 0));
 
-  const QList<QWidget *> controls = fontControls(form);
+  QList<QWidget *> controls = fontControls(form);
+  const bool keepTextBoxes = reach == UserFontReach::KeepTextBoxes;
+  if (keepTextBoxes)
+    controls.removeIf([](const QWidget *w) {
+      return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w) ||
+             qobject_cast<const QTextEdit *>(w) || qobject_cast<const QComboBox *>(w);
+    });
   double smallest = 64;
   if (mode == -1) {
+    // This form compares the sizes rounded to whole points.
     for (const QWidget *w : controls)
-      if (isCommandButton(w) || qobject_cast<const QLabel *>(w)) smallest = std::min(smallest, w->font().pointSizeF());
+      if (isCommandButton(w) || qobject_cast<const QLabel *>(w))
+        smallest = std::min(smallest, keepTextBoxes ? double(qRound(w->font().pointSizeF())) : w->font().pointSizeF());
   }
   // All fonts are worked out before any is set: a group box's new font
   // would otherwise pass on to the controls inside it and change the sizes

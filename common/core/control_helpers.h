@@ -52,6 +52,12 @@ std::optional<QColor> resolveColourValue(long value);
 // give them.  mode 0: all of them; -1: only those that carry the smallest
 // font of the form's buttons and labels (every one takes the bold setting).
 void ApplyUserFontToControls(QWidget *form, int mode);
+// A program's form of the rule: KeepTextBoxes leaves text boxes and combo
+// boxes their fonts, and mode -1 compares the smallest size rounded to
+// whole points (a smallest font of 9.75 points gives 10, which then
+// matches no control of 9.75).
+enum class UserFontReach { AllControls, KeepTextBoxes };
+void ApplyUserFontToControls(QWidget *form, int mode, UserFontReach reach);
 
 // The button colour of a main window (Windows colour value; -1 none chosen
 // leaves every colour as designed): the window itself, its tool-bar strip

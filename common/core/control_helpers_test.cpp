@@ -241,6 +241,25 @@ TEST_F(ControlFontTest, ModeZeroChangesEveryControlAndNotUsingItNothing) {
   EXPECT_TRUE(label9->font().bold());
 }
 
+TEST_F(ControlFontTest, KeepingTextBoxesLeavesTextAndComboBoxesAndRoundsTheSmallestSize) {
+  auto *combo = add<QComboBox>(static_cast<QVBoxLayout *>(form.layout()), 9);
+  useFont(1, "Liberation Serif", 14, "-1");
+  ApplyUserFontToControls(&form, 0, UserFontReach::KeepTextBoxes);
+  EXPECT_EQ(button10->font().pointSizeF(), 14);
+  EXPECT_EQ(edit->font().pointSizeF(), 12);
+  EXPECT_FALSE(edit->font().bold());
+  EXPECT_EQ(combo->font().pointSizeF(), 9);
+  // A smallest font of 8.25 points rounds to 8, which no control carries:
+  // only the boldness changes.
+  for (QWidget *w : QList<QWidget *>{button8, button10, label9, inGroup, check8, group, list}) w->setFont(sized(9));
+  button8->setFont(sized(8.25));
+  useFont(1, "Liberation Serif", 14, "0");
+  ApplyUserFontToControls(&form, -1, UserFontReach::KeepTextBoxes);
+  EXPECT_EQ(button8->font().pointSizeF(), 8.25);
+  EXPECT_EQ(label9->font().pointSizeF(), 9);
+  EXPECT_FALSE(button8->font().bold());
+}
+
 TEST_F(ControlFontTest, MultiLineBoxesAndListViewsTakeItTreesAndRichTextKeepTheirOwn) {
   auto *notes = add<QPlainTextEdit>(static_cast<QVBoxLayout *>(form.layout()), 9);
   auto *tree = add<QTreeWidget>(static_cast<QVBoxLayout *>(form.layout()), 9);

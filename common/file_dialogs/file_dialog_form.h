@@ -98,6 +98,9 @@ struct FileDialogForm {
   // offers (a temporary copy it writes into the user's folders), by name;
   // unset: none.
   std::function<bool(const QString &fileName)> hiddenFile;
+  // "&View file" of a file the program shows itself (its picture window):
+  // true when it took the file; unset or false: the suite's viewing.
+  std::function<bool(frmMyGetFile &dialog, const QString &path)> viewFile;
 };
 
 void setFileDialogForm(std::optional<FileDialogForm> form);

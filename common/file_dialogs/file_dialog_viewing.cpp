@@ -43,6 +43,11 @@ void frmMyGetFile::ViewSelectedFile() {
     ShowCannotLocate(h.SelectedFileName);
     return;
   }
+  if (const FileDialogForm *form = fileDialogForm(); form && form->viewFile && form->viewFile(*this, path)) {
+    QDir::setCurrent(kept);
+    ReselectListItem();
+    return;
+  }
   const QString lower = path.toLower();
   if (lower.endsWith(QLatin1String(".lnk")) || lower.endsWith(QLatin1String(".url")) ||
       lower.endsWith(QLatin1String(".pbk")) || lower.endsWith(QLatin1String(".desktop"))) {

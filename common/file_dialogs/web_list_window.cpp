@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -143,6 +144,15 @@ frmWebList::frmWebList(Options options, QWidget *parent) : QDialog(parent), opti
   }
   f2->addWidget(cmdLoad, 0, 3);
   f2->addWidget(cmdCancel, 1, 3);
+  if (options_.internalBrowserChoice) {
+    chkUseInternalBrowser = objectNamed(
+        new QCheckBox(QStringLiteral("Use internal browser to load selected website(s)"), Frame2), "chkUseInternalBrowser");
+    chkUseInternalBrowser->setChecked(Host::current().setting(weblistrole::UseInternalBrowser, 0).toInt() == 1);
+    // The choice is kept at once.
+    connect(chkUseInternalBrowser, &QCheckBox::toggled, this,
+            [](bool on) { Host::current().setSetting(weblistrole::UseInternalBrowser, on ? 1 : 0); });
+    f2->addWidget(chkUseInternalBrowser, 3, 0, 1, 4);
+  }
   f2->setColumnStretch(1, 1);
   layout->addWidget(Frame2);
   if (options_.oneBrowser) Frame2->hide();
@@ -291,7 +301,7 @@ frmWebList::frmWebList(Options options, QWidget *parent) : QDialog(parent), opti
   applyPlacement(this, place);
   // The suite's form comes back where it was left (three quarters of the
   // work area, centred, the first time).
-  if (options_.suiteForm) restoreWindowPlacement(this, weblistrole::Place, owner);
+  if (options_.suiteForm || options_.keepsPlace) restoreWindowPlacement(this, weblistrole::Place, owner);
   if (!options_.fixedTwips.isEmpty()) setFixedSize(size());
   ResizeButtons();
   if (options_.decorate) options_.decorate(*this);
@@ -414,6 +424,18 @@ bool frmWebList::LoadChecked() {
              mb::YesNo | mb::Question) != mb::Yes)
     return false;
   if (addresses.isEmpty()) return false;
+  if (chkUseInternalBrowser && chkUseInternalBrowser->isChecked()) {
+    QStringList handed;
+    for (const QString &joined : std::as_const(addresses))
+      handed += joined.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    Host::current().setValue(QStringLiteral("WebListAddresses"), handed);
+    Host::current().DialogResult = 1;
+    // Cancel at the question about the changed list keeps the window, and
+    // nothing is loaded.
+    if (close()) return true;
+    Host::current().DialogResult = 0;
+    return false;
+  }
   StoreBrowserChoice();
   const int slot = options_.oneBrowser ? 1 : Host::current().setting(weblistrole::BrowserChoice, 0).toInt();
   if (slot < 1 || slot > 3) return false;
@@ -793,7 +815,7 @@ void frmWebList::done(int r) {
     if (!settleChanges(QStringLiteral("Save list before exiting this level ? "))) return;
     closing_ = true;
     StoreBrowserChoice();
-    if (options_.suiteForm) saveWindowPlacement(this, weblistrole::Place);
+    if (options_.suiteForm || options_.keepsPlace) saveWindowPlacement(this, weblistrole::Place);
   }
   QDialog::done(r);
 }
@@ -806,7 +828,7 @@ void frmWebList::closeEvent(QCloseEvent *event) {
     }
     closing_ = true;
     StoreBrowserChoice();
-    if (options_.suiteForm) saveWindowPlacement(this, weblistrole::Place);
+    if (options_.suiteForm || options_.keepsPlace) saveWindowPlacement(this, weblistrole::Place);
   }
   QDialog::closeEvent(event);
 }
@@ -881,6 +903,7 @@ void bindWebListLines(Host &host, const WebListLines &l) {
       {weblistrole::BrowserChoice, l.choice},
       {weblistrole::HyperlinkBrowserOn, l.hyperlinkOn},
       {weblistrole::HyperlinkBrowser, l.hyperlinkBrowser},
+      {weblistrole::UseInternalBrowser, l.internalBrowser},
       {weblistrole::Place + QStringLiteral(".Left"), l.left},
       {weblistrole::Place + QStringLiteral(".Top"), l.top},
       {weblistrole::Place + QStringLiteral(".Width"), l.width},

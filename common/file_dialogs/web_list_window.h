@@ -41,6 +41,8 @@ inline const QString Place = QStringLiteral("WebList");
 // Whether a hyperlink in a text opens in "your browser", and that browser.
 inline const QString HyperlinkBrowserOn = QStringLiteral("WebList.HyperlinkBrowserOn");
 inline const QString HyperlinkBrowser = QStringLiteral("WebList.HyperlinkBrowser");
+// "Use internal browser to load selected website(s)" (0 or 1).
+inline const QString UseInternalBrowser = QStringLiteral("WebList.UseInternalBrowser");
 // The size of the bar's buttons, 0 to 4.
 inline const QString ButtonSize = QStringLiteral("ButtonSizeStep");
 }  // namespace weblistrole
@@ -66,6 +68,14 @@ class frmWebList : public QDialog, public ModalDriver<frmWebList> {
     // A program with one browser: browser 1 only, no browser frame, and an
     // unset or missing browser named in the cannot-locate box.
     bool oneBrowser = false;
+    // A program that shows pages itself: the check box "Use internal
+    // browser to load selected website(s)"; while it is ticked, loading
+    // hands the addresses back (host value "WebListAddresses",
+    // DialogResult 1) and closes the window instead of starting a browser.
+    bool internalBrowserChoice = false;
+    // The window's place kept by the roles of weblistrole::Place, as the
+    // suite's form keeps it.
+    bool keepsPlace = false;
     // "&Open list" and its button.
     bool openCommand = true;
     // A button for "&Edit item" ("Edit current item").
@@ -110,6 +120,7 @@ class frmWebList : public QDialog, public ModalDriver<frmWebList> {
   QRadioButton *Option1, *Option2, *Option3;
   QLineEdit *prgText1, *prgText2, *prgText3;
   QPushButton *imgSet_1, *imgSet_2, *imgSet_3, *cmdLoad, *cmdCancel;
+  class QCheckBox *chkUseInternalBrowser = nullptr;
   QLabel *Label1, *Label2;
   QLineEdit *txtName, *txtSite;
   QPushButton *cmdAccept, *cmdReject;
@@ -183,7 +194,7 @@ class frmWebList : public QDialog, public ModalDriver<frmWebList> {
 // binds the roles of weblistrole to them.
 struct WebListLines {
   int file = 0, browser1 = 0, browser2 = 0, browser3 = 0, choice = 0;
-  int hyperlinkOn = 0, hyperlinkBrowser = 0;
+  int hyperlinkOn = 0, hyperlinkBrowser = 0, internalBrowser = 0;
   int left = 0, top = 0, width = 0, height = 0;
 };
 void bindWebListLines(Host &host, const WebListLines &lines);

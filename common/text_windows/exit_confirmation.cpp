@@ -28,6 +28,7 @@ ExitQuestion exitQuestionFor(const QString &program) {
       {QStringLiteral("VH_Tabulist"), {false, QStringLiteral("Exit  VH Tabulist ?")}},
       {QStringLiteral("VH_Abacus"), {false, QStringLiteral("Exit Calculator ?")}},
       {QStringLiteral("VH_Foundry"), {false, QStringLiteral("Exit  VH Foundry ?")}},
+      {QStringLiteral("VH_Roamer"), {false, QStringLiteral("Exit Roamer ?")}},
   };
   const auto it = table.constFind(program);
   if (it != table.constEnd()) return *it;

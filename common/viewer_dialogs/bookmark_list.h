@@ -1,0 +1,43 @@
+#pragma once
+// A list of named pages kept in a list file of two lines an entry: the
+// name, then the address.  Blank lines are skipped wherever they stand, so
+// a blank field cannot be stored: the writer gives a nameless entry its
+// address as name and leaves out an entry without address.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace vh {
+
+struct BookmarkEntry {
+  QString Name;
+  QString Url;
+  bool operator==(const BookmarkEntry &other) const = default;
+};
+
+// The lists' counts are 16-bit numbers.
+inline constexpr int kMaxBookmarkEntries = 32767;
+// No list of pages is that long; a file of this size or more is not read.
+inline constexpr qint64 kPageListFileLimit = 64LL * 1024 * 1024;
+
+// The lines of a page list that carry a field: every line but an empty
+// one or one of spaces alone, taken whole.
+QStringList pageListFields(const QStringList &lines);
+
+struct PageListRead {
+  enum Status { Ok, Missing, Unreadable } status = Missing;
+  QStringList fields;
+  QString error;  // the reason when Unreadable
+};
+// Reads a page list's fields; a folder, a file of kPageListFileLimit bytes
+// or more, one with a zero byte or one the system refuses is Unreadable.
+PageListRead readPageListFields(const QString &path);
+
+// Name and address pairs; a name left without address at the end is
+// dropped; at most kMaxBookmarkEntries.
+QList<BookmarkEntry> bookmarksFromFields(const QStringList &fields);
+// The file's lines.  `leftOut` counts the entries without address.
+QStringList bookmarkLines(const QList<BookmarkEntry> &list, int *leftOut = nullptr);
+
+}  // namespace vh

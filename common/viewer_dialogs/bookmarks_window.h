@@ -1,0 +1,67 @@
+#pragma once
+// frmBookmarks, "Bookmarks   (<file>)": the named pages of a bookmark
+// list, edited in place, saved and opened as list files; "&Load item"
+// hands one address back through the host (DialogResult 1 and the value
+// "ChosenAddresses").  The window works on the caller's list and path, so
+// that what it changes is what the caller writes at exit.  Its place is
+// kept by the roles "Bookmarks.Left", ".Top", ".Width", ".Height"; the
+// role "ConfirmDeletions" (1) asks before an entry goes.
+
+#include <QDialog>
+
+#include "common/platform/system/modal_driver.h"
+#include "common/viewer_dialogs/bookmark_list.h"
+
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace vh {
+
+class frmBookmarks : public QDialog, public ModalDriver<frmBookmarks> {
+ public:
+  frmBookmarks(QList<BookmarkEntry> &list, QString &path, QWidget *parent = nullptr);
+  static void showModal(QList<BookmarkEntry> &list, QString &path, QWidget *parent = nullptr);
+
+  QMenuBar *SmartMenuXP1 = nullptr;
+  QPushButton *cmdLoad, *cmdGetList, *cmdSave, *cmdInfo, *cmdExit, *cmdCopy, *cmdAddItem, *cmdDelete;
+  QTreeWidget *lstBookmarks;
+  QLineEdit *txtName, *txtURL;
+  bool Altered = false;
+
+  void LoadItem();
+  void OpenList();
+  // True when the list was written.
+  bool SaveList();
+  void ShowInfo();
+  void CopyList();
+  void AddItem();
+  void DeleteItem();
+  // The rows in their order to the bookmark file, whole or not at all;
+  // mode 1 says a failure.  Entries left out for want of an address are
+  // said in either mode.
+  bool WriteBookmarkFile(int mode);
+  void setCaption();
+
+ protected:
+  void done(int r) override;
+  void closeEvent(QCloseEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+
+ private:
+  void fillRows();
+  void fitColumns();
+  void showSelected();
+  void editSelected();
+  // False when the user keeps the window open.
+  bool mayClose();
+  QList<BookmarkEntry> &list_;
+  QString &path_;
+  bool descending_ = true;
+  bool closing_ = false;
+};
+
+}  // namespace vh

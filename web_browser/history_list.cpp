@@ -1,0 +1,40 @@
+#include "web_browser/history_list.h"
+
+namespace vh::roamer {
+
+QString historyDate(const QDate &day) { return day.toString(QStringLiteral("yyyy/MM/dd")); }
+
+QList<HistoryEntry> historyFromFields(const QStringList &fields) {
+  QList<HistoryEntry> list;
+  for (qsizetype i = 0; i + 2 < fields.size() && list.size() < kMaxHistoryEntries; i += 3)
+    list.append({fields[i], fields[i + 1], fields[i + 2]});
+  return list;
+}
+
+QStringList historyLines(const QList<HistoryEntry> &list) {
+  QStringList lines;
+  lines.reserve(list.size() * 3);
+  for (const HistoryEntry &entry : list) lines << entry.Name << entry.Url << entry.Date;
+  return lines;
+}
+
+bool historyHolds(const QList<HistoryEntry> &list, const QString &address) {
+  for (const HistoryEntry &entry : list)
+    if (!entry.Url.isEmpty() && entry.Url == address) return true;
+  return false;
+}
+
+namespace {
+// A field the file can hold as one line that is read back.
+bool storable(const QString &field) {
+  return !field.trimmed().isEmpty() && !field.contains(QLatin1Char('\r')) && !field.contains(QLatin1Char('\n'));
+}
+}  // namespace
+
+bool recordVisit(QList<HistoryEntry> &list, const QString &address, const QString &name, const QDate &day) {
+  if (!storable(address) || list.size() >= kMaxHistoryEntries || historyHolds(list, address)) return false;
+  list.append({storable(name) ? name : address, address, historyDate(day)});
+  return true;
+}
+
+}  // namespace vh::roamer

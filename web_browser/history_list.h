@@ -1,0 +1,35 @@
+#pragma once
+// The addresses VH_Roamer has opened in new tabs: name, address and the
+// day of the first opening, three lines an entry in
+// "VH_Roamer_History.lst".
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace vh::roamer {
+
+struct HistoryEntry {
+  QString Name;
+  QString Url;
+  QString Date;
+  bool operator==(const HistoryEntry &other) const = default;
+};
+
+inline constexpr int kMaxHistoryEntries = 32767;
+
+// "yyyy/mm/dd".
+QString historyDate(const QDate &day);
+// Name, address, date triples of a list file's fields; an entry left
+// incomplete at the end is dropped; at most kMaxHistoryEntries.
+QList<HistoryEntry> historyFromFields(const QStringList &fields);
+QStringList historyLines(const QList<HistoryEntry> &list);
+// Appends a visit unless the address is empty, already listed (exactly,
+// case and all), holds a line break or the list is full; a blank name
+// (or one with a line break) becomes the address.
+// True when appended.
+bool recordVisit(QList<HistoryEntry> &list, const QString &address, const QString &name, const QDate &day);
+bool historyHolds(const QList<HistoryEntry> &list, const QString &address);
+
+}  // namespace vh::roamer

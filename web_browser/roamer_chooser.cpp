@@ -1,0 +1,185 @@
+#include "web_browser/roamer_chooser.h"
+
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/file_dialogs/file_information_window.h"
+#include "common/text_windows/clock_window.h"
+#include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/file_dialog_contract.h"
+#include "common/file_dialogs/file_dialog_form.h"
+#include "common/file_dialogs/file_dialog_runner.h"
+#include <QLineEdit>
+#include "common/core/folder_tree.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/vb_format.h"
+#include "common/viewer_dialogs/image_view_window.h"
+
+namespace vh::roamer {
+
+namespace {
+const QString kKind = QStringLiteral("ChooserKind");
+int chooserKind() { return Host::current().value(kKind, chooserkind::Open).toInt(); }
+}  // namespace
+
+QStringList chooserPatterns() {
+  // The suite's fourteen, without the suite's own list and table files.
+  QStringList patterns = standardPatterns();
+  patterns.replace(4, QStringLiteral("*.lst;*.txt;*.asc"));
+  patterns.replace(11, QStringLiteral("*.dbf;*.mdb;*.accdb"));
+  return patterns;
+}
+
+bool isViewerPicture(const QString &path) {
+  static const char *const endings[] = {".jpg", ".jpeg", ".bmp", ".gif", ".tif", ".png", ".wmf", ".ico", ".pcx"};
+  const QString lower = path.toLower();
+  for (const char *ending : endings)
+    if (lower.endsWith(QLatin1String(ending))) return true;
+  return false;
+}
+
+QString chooserTitle(int kind, int fileCount, double totalBytes) {
+  const QString count = QString::number(fileCount);
+  QString title;
+  switch (kind) {
+    case chooserkind::SaveCurrent: title = QStringLiteral("Save current file  ( ") + count; break;
+    case chooserkind::SaveScreen: title = QStringLiteral("Save screen to image file  ( ") + count; break;
+    case chooserkind::Lister: title = QStringLiteral("Directory lister  ( ") + count; break;
+    default: title = QStringLiteral("Retrieve a file  ( ") + count; break;
+  }
+  return title + QStringLiteral(" files matching *.*") + QStringLiteral("  |  Total size: ") +
+         formatNumber(totalBytes, QStringLiteral("###,###,###"));
+}
+
+namespace {
+FileDialogProgramCommand command(const char *menu, const char *name, const char *caption, const char *keys,
+                                 std::function<void(frmMyGetFile &)> run) {
+  return {QString::fromLatin1(menu), QString::fromLatin1(name), QString::fromLatin1(caption), QString::fromLatin1(keys),
+          std::move(run)};
+}
+
+void openInSiblingEditor(frmMyGetFile &dialog) {
+  const QString name = dialog.txtFileName->text();
+  const int answer = msgBox(QStringLiteral("Load image editor with this file?\r\n\r\n") + name,
+                            mb::YesNoCancel | mb::Question);
+  if (answer == mb::Cancel) return;
+  const QString argument = answer == mb::Yes ? joinFolderName(dialog.listedFolder(), name) : QString();
+  LaunchOptions options;
+  options.bringRunningCopyToFront = false;
+  RunSuiteProgram(QString::fromLatin1(kImageEditorProgram), argument, options);
+}
+
+void infoOnSelectedFile(frmMyGetFile &dialog) {
+  const QStringList names = dialog.selectedNames();
+  if (names.isEmpty()) {
+    WarnNoItemsSelected();
+    return;
+  }
+  ShowFileInformation(joinFolderName(dialog.listedFolder(), names.last()), &dialog);
+}
+}  // namespace
+
+QList<FileDialogBarRow> chooserCommandBar() {
+  const auto toTree = [](frmMyGetFile &d) { d.dirTree->setFocus(); };
+  return {
+      {QStringLiteral("Favourite Locations"), [toTree](frmMyGetFile &d) { d.ShowFavouriteLocations(); toTree(d); }},
+      // The maker's small file explorer, a new copy each time.
+      {QStringLiteral("File Scanner"),
+       [](frmMyGetFile &) {
+         LaunchOptions options;
+         options.bringRunningCopyToFront = false;
+         RunSuiteProgram(QString::fromLatin1(kFileScannerProgram), QString(), options);
+       }},
+      {QStringLiteral("Short term folder"), [toTree](frmMyGetFile &d) { d.GotoShortTermFolder(); toTree(d); }},
+      {QStringLiteral("My Documents"), [toTree](frmMyGetFile &d) { d.GotoDocumentsFolder(); toTree(d); }},
+      {QStringLiteral("Downloads folder"), [toTree](frmMyGetFile &d) { d.GotoDesktopOrDownloads(1); toTree(d); }},
+      {QStringLiteral("Desktop folder"), [toTree](frmMyGetFile &d) { d.GotoDesktopOrDownloads(0); toTree(d); }},
+      {QStringLiteral("Pagewright"), [](frmMyGetFile &d) { openInSiblingEditor(d); }},
+      {QStringLiteral("Windows Explorer"), [](frmMyGetFile &d) { ExploreFolder(d.listedFolder(), &d); }},
+      {QStringLiteral("Show Desktop"), [](frmMyGetFile &) { ToggleDesktop(); }},
+      {QStringLiteral("Exit this level"), [](frmMyGetFile &d) { d.close(); }},
+  };
+}
+
+QList<FileDialogProgramCommand> chooserCommands() {
+  const auto notYet = [](frmMyGetFile &) { ShowOptionNotAvailable(); };
+  return {
+      command("&File", "mnuNoLoad", "&No load", "", [](frmMyGetFile &d) {
+        Host::current().ChosenFile.clear();
+        d.Cancel();
+      }),
+      command("&Edit", "mnuEdit_Copy", "&Copy file(s)    ( Ctrl-C )", "", [](frmMyGetFile &d) { d.CopyOrMoveSelectedFiles(1); }),
+      command("&Edit", "mnuEdit_Move", "&Move file(s)    ( Ctrl-X )", "", [](frmMyGetFile &d) { d.CopyOrMoveSelectedFiles(2); }),
+      command("&Edit", "mnuEdit_Delete", "&Delete file(s)", "Shift+Del", [](frmMyGetFile &d) { d.DeleteSelectedFiles(); }),
+      command("&Edit", "mnuEdit_Rename", "&Rename file    ( F2 )", "", [](frmMyGetFile &d) { d.RenameSelectedFile(); }),
+      command("&Edit", "mnuEdit_Duplicate", "D&uplicate file", "Ctrl+Ins", [](frmMyGetFile &d) { d.DuplicateSelectedFile(); }),
+      command("&View", "mnuView_NewFile", "&New file", "F5", notYet),
+      command("&View", "mnuView_InfoOnFile", "&Info on file", "Ctrl+I", infoOnSelectedFile),
+      command("&View", "mnuFile_View", "&View file", "F6", [](frmMyGetFile &d) { d.ViewSelectedFile(); }),
+      command("&View", "mnuView_ViewerProgram", "&Set your viewer program", "", notYet),
+      command("F&older", "mnuFolder_New", "&Make folder", "F8", [](frmMyGetFile &d) { d.NewFolder(); }),
+      command("F&older", "mnuFolder_Delete", "&Remove folder", "Shift+F8", [](frmMyGetFile &d) { d.DeleteFolder(); }),
+      command("F&older", "mnuFolder_Rename", "Re&name folder    ( F2 )", "", [](frmMyGetFile &d) { d.RenameFolder(); }),
+      command("F&older", "mnuFolders_FavLocs", "&Favourite locations", "Ctrl+Shift+F12",
+              [](frmMyGetFile &d) { d.ShowFavouriteLocations(); }),
+      command("F&older", "mnuFolders_SetShortTerm", "Set short term folder", "", [](frmMyGetFile &d) { d.SetShortTermFolder(); }),
+      command("F&older", "mnuFolders_GotoShortTerm", "Goto short term folder", "Ctrl+Shift+F11",
+              [](frmMyGetFile &d) { d.GotoShortTermFolder(); }),
+      command("&Miscellaneous", "mnuMisc_Explorer", "Open e&xplorer window", "Ctrl+Shift+F9",
+              [](frmMyGetFile &d) { ExploreFolder(d.listedFolder(), &d); }),
+      command("&Miscellaneous", "mnuMisc_DateTime", "&Date/time", "Shift+F11", [](frmMyGetFile &d) { frmShowTimer::showModal(&d); }),
+  };
+}
+
+void installRoamerChooser() {
+  FileDialogForm form;
+  form.patterns = [](int) { return chooserPatterns(); };
+  form.listingTitle = [](int, int, int fileCount, double totalBytes) {
+    return chooserTitle(chooserKind(), fileCount, totalBytes);
+  };
+  form.acceptCaption = [](int mode, int saveMode) {
+    if (mode == fdmode::Lister) return QStringLiteral("Exit");
+    return saveMode == fdsave::Save ? QStringLiteral("&Save") : QStringLiteral("&Load");
+  };
+  // The browser shows every file it is given; other programs' files open
+  // in a tab as the page engine shows them.
+  form.opensForeignFiles = false;
+  form.keepsPattern = true;
+  form.typeColumn = true;
+  form.focusListAtStart = false;
+  form.nameShare = 21.0 / 48;
+  form.sizeShare = 1.0 / 9;
+  form.modifiedShare = 1.0 / 5;
+  form.commandBar = chooserCommandBar();
+  // Pictures show in the browser's picture window over the main window.
+  form.viewFile = [](frmMyGetFile &dialog, const QString &path) {
+    if (!isViewerPicture(path)) return false;
+    QWidget *main = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
+    frmViewImage::showModal(path, main ? main : &dialog, &dialog);
+    return true;
+  };
+  setFileDialogForm(form);
+  setFileDialogProgramCommands(chooserCommands());
+}
+
+QStringList chooseFilesToOpen(QWidget *parent) {
+  Host &h = Host::current();
+  h.setValue(kKind, chooserkind::Open);
+  h.FileDialogMode = fdmode::Ordinary;
+  h.FileDialogSaveMode = fdsave::Load;
+  h.DialogResult = 0;
+  h.ChosenFiles.clear();
+  runOwnFileDialog(parent);
+  return h.DialogResult == 1 ? h.ChosenFiles : QStringList();
+}
+
+void showDirectoryLister(QWidget *parent) {
+  Host &h = Host::current();
+  h.setValue(kKind, chooserkind::Lister);
+  h.FileDialogMode = fdmode::Lister;
+  h.FileDialogSaveMode = fdsave::Load;
+  runOwnFileDialog(parent);
+  h.setValue(kKind, chooserkind::SaveCurrent);
+}
+
+}  // namespace vh::roamer

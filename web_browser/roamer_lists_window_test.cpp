@@ -1,0 +1,555 @@
+#include <QApplication>
+#include <cstdio>
+#include <QImage>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QLabel>
+#include <QListWidgetItem>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include "common/core/file_helpers.h"
+#include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/file_dialog_form.h"
+#include "common/file_dialogs/web_list_window.h"
+#include "common/file_dialogs/your_program_dialog.h"
+#include "common/core/launcher.h"
+#include "common/viewer_dialogs/bookmarks_window.h"
+#include "common/viewer_dialogs/image_view_window.h"
+#include "common/text_windows/exit_confirmation.h"
+#include "web_browser/drop_down_editor.h"
+#include "web_browser/history_window.h"
+#include "web_browser/test_roamer_window.h"
+
+namespace vh::roamer::test {
+namespace {
+
+class RoamerListsTest : public RoamerWindowTest {
+ protected:
+  void TearDown() override {
+    frmHistory::setRunner({});
+    frmBookmarks::setRunner({});
+    frmWebList::setRunner({});
+    frmMyGetFile::setRunner({});
+    frmSetYourProg::setRunner({});
+    setFileDialogHook({});
+    RoamerWindowTest::TearDown();
+    setFileDialogForm(std::nullopt);
+    setFileDialogProgramCommands({});
+  }
+  // Leaves the program as the user does, so that the lists are written.
+  void quit() {
+    frame->close();
+    frame.reset();
+  }
+  // A key of the main window, pressed as the user presses it.
+  void press(const char *keys) {
+    frame->activateWindow();
+    QApplication::setActiveWindow(frame.get());
+    QTest::keySequence(frame.get(), QKeySequence(QString::fromLatin1(keys)));
+  }
+  QStringList tabAddresses() const {
+    QStringList shown;
+    for (int i = 0; i < frame->MDITabs1->count(); ++i)
+      if (auto *tab = qobject_cast<frmMDIChild *>(frame->MDITabs1->widget(i))) shown << tab->AddressOfWindow;
+    return shown;
+  }
+};
+
+TEST_F(RoamerListsTest, HistoryRecordsNewTabsAndItsWindowReopensTheChosenOnes) {
+  writeSettings();
+  start();
+  const QString a = server.url("/a"), b = server.url("/b");
+  frame->OpenAddressInNewTab(a);
+  frame->OpenAddressInNewTab(b);
+  frame->OpenAddressInNewTab(a);
+  ASSERT_EQ(frame->HistoryList.size(), 2);
+  EXPECT_EQ(frame->HistoryList[1].Url, b);
+  bool shown = false;
+  frmHistory::setRunner([&](frmHistory &w) {
+    shown = true;
+    EXPECT_EQ(w.windowTitle(), "History   (" + QDir::toNativeSeparators(path("VH_Roamer_History.lst")) + ")");
+    ASSERT_EQ(w.lstVisitedSites->topLevelItemCount(), 2);
+    w.lstVisitedSites->topLevelItem(0)->setSelected(false);
+    w.lstVisitedSites->topLevelItem(1)->setSelected(true);
+    w.cmdLoad->click();
+  });
+  press("Ctrl+H");
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(tabAddresses(), (QStringList{a, b, a, b}));
+  quit();
+  EXPECT_EQ(readFile("VH_Roamer_History.lst"),
+            (a + "\r\n" + a + "\r\n" + historyDate(QDate::currentDate()) + "\r\n" + b + "\r\n" + b + "\r\n" +
+             historyDate(QDate::currentDate()) + "\r\n")
+                .toUtf8());
+}
+
+TEST_F(RoamerListsTest, HistoryRemovalAfterASortBecomesTheListsOrder) {
+  writeFile("VH_Roamer_History.lst", "A\r\nua\r\n2024/01/01\r\nB\r\nub\r\n2024/01/03\r\nC\r\nuc\r\n2024/01/02\r\n");
+  writeSettings([](PositionalSettings &s) { s.setValue(line::ConfirmDeletions, 1); });
+  start();
+  frmHistory::setRunner([&](frmHistory &w) {
+    w.lstVisitedSites->header()->sectionClicked(2);  // descending by date
+    w.lstVisitedSites->clearSelection();
+    w.lstVisitedSites->topLevelItem(1)->setSelected(true);  // C, 2024/01/02
+    prompts().queueAnswer(mb::Yes);
+    w.lstVisitedSites->setFocus();
+    QTest::keyClick(w.lstVisitedSites, Qt::Key_Delete);
+    w.cmdExit->click();
+  });
+  frame->toolButton("cmdHistory")->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Remove 1 item froms the list?\r\n");
+  ASSERT_EQ(frame->HistoryList.size(), 2);
+  EXPECT_EQ(frame->HistoryList[0].Name, "B");
+  EXPECT_EQ(frame->HistoryList[1].Name, "A");
+  EXPECT_EQ(host->DialogResult, 0);
+  EXPECT_EQ(frame->MDITabs1->count(), 0);
+}
+
+TEST_F(RoamerListsTest, AFailedHistorySaveIsSaidAndKeepsThePathTheExitWritesTo) {
+  writeSettings();
+  start();
+  frame->OpenAddressInNewTab(server.url("/a"));
+  QDir().mkpath(path("taken.lst"));  // a folder where the file should go
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    EXPECT_EQ(r.title, "Save history list to disk");
+    return path("taken.lst");
+  });
+  frmHistory::setRunner([&](frmHistory &w) {
+    EXPECT_FALSE(w.SaveList());
+    EXPECT_EQ(w.windowTitle(), "History   (" + QDir::toNativeSeparators(path("VH_Roamer_History.lst")) + ")");
+    w.close();
+  });
+  press("Ctrl+H");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QDir::toNativeSeparators(path("taken.lst"))));
+  EXPECT_EQ(frame->HistoryFilePath, path("VH_Roamer_History.lst"));
+  quit();
+  EXPECT_TRUE(QFileInfo(path("VH_Roamer_History.lst")).isFile());
+}
+
+TEST_F(RoamerListsTest, AHistoryFileThatCannotBeWrittenAtExitIsSaidAndTheOldOneStays) {
+  writeFile("VH_Roamer_History.lst", "old\r\nold\r\n2020/01/01\r\n");
+  writeSettings();
+  start();
+  ASSERT_EQ(frame->HistoryList.size(), 1);
+  frame->OpenAddressInNewTab(server.url("/a"));
+  // A path through a regular file cannot be written, root or not.
+  frame->HistoryFilePath = path("VH_Roamer_History.lst") + "/inner.lst";
+  quit();
+  bool said = false;
+  for (const MessageRequest &m : prompts().messages) said = said || m.text.contains("inner.lst");
+  EXPECT_TRUE(said);
+  EXPECT_EQ(readFile("VH_Roamer_History.lst"), "old\r\nold\r\n2020/01/01\r\n");
+}
+
+TEST_F(RoamerListsTest, BookmarkThisPageKeepsTheShownPageUnderItsTitleOnce) {
+  writeSettings();
+  start();
+  press("Ctrl+K");  // no tab: nothing
+  EXPECT_TRUE(frame->BookmarkList.isEmpty());
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  const QString a = server.url("/a"), c = server.url("/c");
+  frmMDIChild *tab = frame->OpenAddressInNewTab(a);
+  ASSERT_TRUE(waitLoaded(tab, a, "Page a"));
+  tab->navigate(c);
+  ASSERT_TRUE(waitLoaded(tab, c, "Page c"));
+  ASSERT_TRUE(vh::test::waitUntil([&] { return frame->MDITabs1->tabText(0) == "Page c"; }, 5000));
+  frame->txtAddress->setEditText("typed but not opened");
+  press("Ctrl+K");
+  frame->toolButton("cmdSetBookmark")->click();
+  EXPECT_EQ(frame->BookmarkList, (QList<BookmarkEntry>{{"Page c", c}}));
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[1].text, "This website has been added to the bookmark list:\r\n\r\n" + c + "\r\n");
+  quit();
+  EXPECT_EQ(readFile("VH_Roamer_Bookmarks.lst"), ("Page c\r\n" + c + "\r\n").toUtf8());
+}
+
+TEST_F(RoamerListsTest, BookmarkEditsAfterASortChangeTheirOwnEntryAndTheLoadedOneOpens) {
+  writeFile("VH_Roamer_Bookmarks.lst", "Zed\r\nhttp://127.0.0.1:1/z\r\nAlpha\r\nhttp://127.0.0.1:1/a\r\n");
+  writeSettings();
+  start();
+  const QString b = server.url("/b");
+  frmBookmarks::setRunner([&](frmBookmarks &w) {
+    EXPECT_EQ(w.windowTitle(), "Bookmarks   (" + QDir::toNativeSeparators(path("VH_Roamer_Bookmarks.lst")) + ")");
+    w.lstBookmarks->header()->sectionClicked(0);  // descending: Zed, Alpha
+    w.lstBookmarks->header()->sectionClicked(0);  // ascending: Alpha, Zed
+    w.cmdAddItem->click();
+    w.lstBookmarks->sortItems(0, Qt::AscendingOrder);  // "(add Name)" first
+    w.lstBookmarks->setCurrentItem(w.lstBookmarks->topLevelItem(2));  // Zed
+    QTest::keyClicks(w.txtName, "2");
+    w.lstBookmarks->setCurrentItem(w.lstBookmarks->topLevelItem(0));  // the new one
+    w.txtName->clear();
+    QTest::keyClicks(w.txtURL, "X");
+    w.txtURL->clear();
+    QTest::keyClicks(w.txtURL, b);
+    w.txtName->clear();  // a blank name: stored under its address
+    QTest::keyClick(w.txtName, Qt::Key_Space);
+    w.lstBookmarks->setFocus();
+    QTest::keyClick(w.lstBookmarks, Qt::Key_Return);
+  });
+  press("Ctrl+L");
+  EXPECT_EQ(frame->BookmarkList,
+            (QList<BookmarkEntry>{{"Zed2", "http://127.0.0.1:1/z"}, {"Alpha", "http://127.0.0.1:1/a"}, {" ", b}}));
+  EXPECT_EQ(tabAddresses(), QStringList{b});
+  // Closing wrote the altered list: the blank name as its address.
+  EXPECT_EQ(readFile("VH_Roamer_Bookmarks.lst"), (b + "\r\n" + b + "\r\n").toUtf8() +
+                                                     QByteArray("Alpha\r\nhttp://127.0.0.1:1/a\r\n"
+                                                                "Zed2\r\nhttp://127.0.0.1:1/z\r\n"));
+}
+
+TEST_F(RoamerListsTest, AnEditedBookmarkListAsksBeforeAnotherIsOpened) {
+  writeFile("VH_Roamer_Bookmarks.lst", "Old\r\nhttp://127.0.0.1:1/o\r\n");
+  writeFile("other.lst", "Other\r\nhttp://127.0.0.1:1/x\r\n");
+  writeSettings();
+  start();
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    EXPECT_EQ(r.title, "Get bookmark list from disk");
+    return path("other.lst");
+  });
+  frmBookmarks::setRunner([&](frmBookmarks &w) {
+    QTest::keyClicks(w.txtName, "er");
+    prompts().queueAnswer(mb::No);  // the changes go
+    w.cmdGetList->click();
+    EXPECT_EQ(w.windowTitle(), "Bookmarks   (" + QDir::toNativeSeparators(path("other.lst")) + ")");
+    w.cmdExit->click();
+  });
+  press("Ctrl+L");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            "Save altered list before loading new one?\r\n\r\n" + QDir::toNativeSeparators(path("VH_Roamer_Bookmarks.lst")));
+  EXPECT_EQ(frame->BookmarkList, (QList<BookmarkEntry>{{"Other", "http://127.0.0.1:1/x"}}));
+  EXPECT_EQ(frame->BookmarkFilePath, path("other.lst"));
+  EXPECT_EQ(readFile("VH_Roamer_Bookmarks.lst"), "Old\r\nhttp://127.0.0.1:1/o\r\n");
+}
+
+TEST_F(RoamerListsTest, OpeningAnUnreadableBookmarkListKeepsTheListAndItsPath) {
+  writeFile("VH_Roamer_Bookmarks.lst", "Kept\r\nhttp://127.0.0.1:1/k\r\n");
+  writeFile("broken.lst", QByteArray("x\0y", 3));
+  writeSettings();
+  start();
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return path("broken.lst"); });
+  frmBookmarks::setRunner([&](frmBookmarks &w) {
+    w.cmdGetList->click();
+    EXPECT_EQ(w.lstBookmarks->topLevelItemCount(), 1);
+    w.cmdExit->click();
+  });
+  frame->toolButton("cmdBookmarks")->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("broken.lst"));
+  EXPECT_EQ(frame->BookmarkFilePath, path("VH_Roamer_Bookmarks.lst"));
+  quit();
+  EXPECT_EQ(readFile("broken.lst"), QByteArray("x\0y", 3));
+  EXPECT_EQ(readFile("VH_Roamer_Bookmarks.lst"), "Kept\r\nhttp://127.0.0.1:1/k\r\n");
+}
+
+TEST_F(RoamerListsTest, AnUnreadableListAtStartIsSaidAndNotWrittenOver) {
+  QDir().mkpath(path("lists"));
+  writeFile("lists/history.lst", QByteArray("a\0", 2));
+  writeSettings([&](PositionalSettings &s) { s.setValue(line::HistoryFilePath, path("lists/history.lst")); });
+  start();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("history.lst"));
+  frame->OpenAddressInNewTab(server.url("/a"));
+  quit();
+  EXPECT_EQ(readFile("lists/history.lst"), QByteArray("a\0", 2));
+}
+
+TEST_F(RoamerListsTest, AnAddressListThatCannotBeWrittenAtExitIsSaid) {
+  writeSettings();
+  start();
+  frame->OpenAddressInNewTab(server.url("/a"));
+  QDir().mkpath(path("VH_Roamer_DropDownList-1.lst"));  // a folder where the list should go
+  quit();
+  bool said = false;
+  for (const MessageRequest &m : prompts().messages) said = said || m.text.contains("VH_Roamer_DropDownList-1.lst");
+  EXPECT_TRUE(said);
+}
+
+TEST_F(RoamerListsTest, AnAddressTheListFileCouldNotGiveBackStaysOutOfIt) {
+  writeFile("VH_Roamer_DropDownList-1.lst", "; a comment\r\n\r\nhttp://127.0.0.1:1/x\r\n");
+  writeSettings();
+  start();
+  EXPECT_EQ(frame->addressList(), QStringList{"http://127.0.0.1:1/x"});
+  frame->AddAddressToList(";not a comment");
+  frame->AddAddressToList("two\nlines");
+  frame->AddAddressToList("http://127.0.0.1:1/y");
+  EXPECT_EQ(frame->addressList(), (QStringList{"http://127.0.0.1:1/x", "http://127.0.0.1:1/y"}));
+  quit();
+  EXPECT_EQ(readFile("VH_Roamer_DropDownList-1.lst"), "http://127.0.0.1:1/x\r\nhttp://127.0.0.1:1/y\r\n");
+}
+
+TEST_F(RoamerListsTest, EmailProgramKeepsAMissingSettingAndSaysSo) {
+  writeSettings([&](PositionalSettings &s) { s.setValue(line::EmailProgram, path("gone/mailer")); });
+  start();
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &p) {
+    started << p;
+    return true;
+  });
+  frmSetYourProg::setRunner([&](frmSetYourProg &w) {
+    EXPECT_EQ(w.prgText1->text(), path("gone/mailer"));
+    w.cmdOk->click();
+  });
+  press("Ctrl+E");
+  EXPECT_TRUE(started.isEmpty());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot find this program:"));
+  EXPECT_EQ(frame->settings.text(line::EmailProgram), path("gone/mailer"));
+  // One that exists starts, alone.
+  writeFile("mailer", "#!/bin/sh\n");
+  frame->settings.setValue(line::EmailProgram, path("mailer"));
+  frmSetYourProg::setRunner([&](frmSetYourProg &w) { w.cmdOk->click(); });
+  press("Ctrl+E");
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, path("mailer"));
+  EXPECT_TRUE(started[0].arguments.isEmpty());
+  setProgramStarter({});
+}
+
+TEST_F(RoamerListsTest, BlankPageAsksForTheAddressWhenTheSettingsSaySo) {
+  const QString c = server.url("/c");
+  writeSettings([&](PositionalSettings &s) {
+    s.setValue(line::AskAboutNewPage, 1);
+    s.setValue(line::AutoStartPage, c);
+  });
+  start();
+  prompts().queueInput(std::nullopt);  // Cancel
+  prompts().queueInput(QString("   "));
+  prompts().queueInput(c);
+  for (int i = 0; i < 3; ++i) press("Ctrl+B");
+  ASSERT_EQ(prompts().inputs.size(), 3);
+  EXPECT_EQ(prompts().inputs[0].title, "Starting a new page");
+  EXPECT_EQ(prompts().inputs[0].defaultText, c);
+  EXPECT_EQ(tabAddresses(), (QStringList{"about:blank", c}));
+}
+
+TEST_F(RoamerListsTest, TheDropDownEditorKeepsTheTickedEntriesTrimmed) {
+  writeFile("VH_Roamer_DropDownList-1.lst", "  http://127.0.0.1:1/a  \r\nhttp://127.0.0.1:1/b\r\nhttp://127.0.0.1:1/c\r\n");
+  writeSettings();
+  start();
+  frame->txtAddress->setEditText("shown text");
+  frmDropDown::setRunner([](frmDropDown &w) {
+    EXPECT_EQ(w.windowTitle(), "3 items in drop down list");
+    EXPECT_EQ(w.List1->item(0)->text(), "      http://127.0.0.1:1/a  ");
+    w.List1->item(1)->setCheckState(Qt::Unchecked);
+    w.cmdProceed->click();
+  });
+  press("Ctrl+D");
+  EXPECT_EQ(frame->addressList(), (QStringList{"http://127.0.0.1:1/a", "http://127.0.0.1:1/c"}));
+  EXPECT_EQ(frame->txtAddress->currentText(), "shown text");
+  frmDropDown::setRunner([](frmDropDown &w) {
+    w.cmdDeselectAll->click();
+    w.cmdCancel->click();
+  });
+  press("Ctrl+D");
+  EXPECT_EQ(frame->addressList().size(), 2);
+  frmDropDown::setRunner([](frmDropDown &w) {
+    w.cmdDeselectAll->click();
+    w.cmdProceed->click();
+  });
+  press("Ctrl+D");
+  EXPECT_TRUE(frame->addressList().isEmpty());
+  EXPECT_EQ(frame->txtAddress->currentText(), "shown text");
+  frmDropDown::setRunner({});
+}
+
+TEST_F(RoamerListsTest, TheUsersControlFontReachesTheButtonsButNotTheTextBoxes) {
+  writeSettings([](PositionalSettings &s) {
+    s.setValue(91, "Liberation Serif");
+    s.setValue(92, 15);
+    s.setValue(93, 0);
+    s.setValue(94, 1);
+  });
+  start();
+  bool seen = false;
+  frmWebList::setRunner([&](frmWebList &w) {
+    seen = true;
+    EXPECT_EQ(w.cmdLoad->font().pointSizeF(), 15);
+    EXPECT_NE(w.txtName->font().pointSizeF(), 15);
+    w.close();
+  });
+  frmHistory::setRunner([&](frmHistory &w) {
+    EXPECT_EQ(w.cmdExit->font().family(), "Liberation Serif");
+    w.close();
+  });
+  press("Ctrl+W");
+  press("Ctrl+H");
+  EXPECT_TRUE(seen);
+}
+
+TEST_F(RoamerListsTest, TheExitWindowAsksToExitRoamerAndNoKeepsTheProgram) {
+  writeSettings([](PositionalSettings &s) { s.setValue(line::ConfirmExit, 1); });
+  start();
+  QString question;
+  frmDoExit::setRunner([&](frmDoExit &w) {
+    question = w.lblQuestion->text();
+    Host::current().DialogResult = 0;  // "&No"
+  });
+  EXPECT_FALSE(frame->close());
+  EXPECT_EQ(question, "Exit Roamer ?");
+  frmDoExit::setRunner({});
+}
+
+TEST_F(RoamerListsTest, WebsiteListHandsTheTickedSitesToTheBrowsersOwnTabs) {
+  const QString a = server.url("/a"), c = server.url("/c");
+  writeFile("sites.lst", ("A\r\n" + a + "\r\n1\r\nB\r\nhttp://127.0.0.1:1/b\r\n0\r\nC\r\n" + c + "\r\n1\r\n***\r\n\r\n").toUtf8());
+  writeSettings([&](PositionalSettings &s) { s.setValue(21, path("sites.lst")); });
+  start();
+  frmWebList::setRunner([&](frmWebList &w) {
+    ASSERT_TRUE(w.chkUseInternalBrowser);
+    EXPECT_FALSE(w.chkUseInternalBrowser->isChecked());
+    w.chkUseInternalBrowser->setChecked(true);
+    w.cmdLoad->click();
+  });
+  press("Ctrl+W");
+  EXPECT_EQ(tabAddresses(), (QStringList{a, c}));
+  EXPECT_EQ(frame->settings.number(34), 1);
+  // Its place goes to lines 35 to 38.
+  EXPECT_GT(frame->settings.number(37), 0);
+  EXPECT_GT(frame->settings.number(38), 0);
+  ASSERT_EQ(frame->HistoryList.size(), 2);
+}
+
+TEST_F(RoamerListsTest, ThePicturesOfTheChooserShowInThePictureWindow) {
+  QDir().mkpath(path("pics"));
+  QImage square(40, 40, QImage::Format_RGB32);
+  square.fill(Qt::red);
+  ASSERT_TRUE(square.save(path("pics/square.png")));
+  writeFile("pics/broken.jpg", "no picture");
+  writeSettings();
+  start();
+  QStringList captions;
+  QList<bool> grown;
+  frmViewImage::setRunner([&](frmViewImage &w) {
+    captions << w.windowTitle();
+    w.show();
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    QTest::keyClick(&w, Qt::Key_F12);
+    grown << w.stretched();
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(path("pics"));
+    for (const char *name : {"square.png", "broken.jpg"}) {
+      d.selectNames({name});
+      for (int row = 0; row < d.listModel->rowCount(); ++row)
+        if (d.listModel->row(row).name == QLatin1String(name)) d.ListView1->setCurrentIndex(d.listModel->index(row, 0));
+      QAction *view = d.findChild<QAction *>("mnuFile_View");
+      ASSERT_TRUE(view);
+      view->trigger();
+    }
+    d.Cancel();
+  });
+  press("Ctrl+O");
+  EXPECT_EQ(captions, (QStringList{"File: square.png  ( F12 = Stretch Image )", "File: broken.jpg  ( F12 = Stretch Image )"}));
+  EXPECT_EQ(grown, (QList<bool>{true, true}));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("broken.jpg"));
+  EXPECT_EQ(frame->MDITabs1->count(), 0);
+  frmViewImage::setRunner({});
+}
+
+TEST_F(RoamerListsTest, TheChoosersCommandBarGoesToTheDownloadsAndNamesAMissingProgram) {
+  QDir().mkpath(path("downloads"));
+  writeFile("downloads/got.html", "<html></html>");
+  writeSettings();
+  start();
+  host->setValue("DownloadsFolder", QString(path("downloads") + "/"));
+  QString listed;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    ASSERT_EQ(d.iGridListBar->count(), 10);
+    EXPECT_EQ(d.iGridListBar->item(4)->text(), "Downloads folder");
+    d.RunListBarCommand(4);
+    listed = d.listedFolder();
+    d.RunListBarCommand(1);  // the file scanner, which this machine lacks
+    d.RunListBarCommand(9);  // "Exit this level"
+  });
+  press("Ctrl+O");
+  EXPECT_EQ(QDir(listed), QDir(path("downloads")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("VH_FileScanner"));
+  EXPECT_EQ(frame->MDITabs1->count(), 0);
+}
+
+TEST_F(RoamerListsTest, AChosenFileThatVanishedIsNamedAndNotOpened) {
+  QDir().mkpath(path("pages"));
+  writeFile("pages/stays.html", "<html></html>");
+  writeFile("pages/goes.html", "<html></html>");
+  writeSettings();
+  start();
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(path("pages"));
+    d.selectNames({"stays.html", "goes.html"});
+    QFile::remove(path("pages/goes.html"));
+    d.cmdRetrieve->click();
+  });
+  press("Ctrl+O");
+  EXPECT_EQ(tabAddresses(), QStringList{path("pages/stays.html")});
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("goes.html"));
+}
+
+TEST_F(RoamerListsTest, AFileNameThatIsNotUtf8IsNotOpenedAsAnotherFile) {
+  QDir().mkpath(path("odd"));
+  const QByteArray raw = QFile::encodeName(path("odd")) + "/bad\xff\xfe.html";
+  if (FILE *f = std::fopen(raw.constData(), "w")) {
+    std::fputs("<html></html>", f);
+    std::fclose(f);
+  }
+  writeSettings();
+  start();
+  int listed = -1;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(path("odd"));
+    listed = d.listModel->rowCount();
+    if (listed > 0) d.selectNames({d.listModel->row(0).name});
+    d.cmdRetrieve->click();
+  });
+  press("Ctrl+O");
+  ASSERT_EQ(listed, 1);
+  EXPECT_EQ(frame->MDITabs1->count(), 0);
+  bool said = false;
+  for (const MessageRequest &m : prompts().messages) said = said || m.text.contains("bad");
+  EXPECT_TRUE(said);
+}
+
+TEST_F(RoamerListsTest, FilesChosenInTheChooserOpenEachInItsOwnTab) {
+  QDir().mkpath(path("pages"));
+  writeFile("pages/one.html", "<html><head><title>One</title></head><body>1</body></html>");
+  writeFile("pages/two.htm", "<html><head><title>Two</title></head><body>2</body></html>");
+  writeFile("pages/note.txt", "text");
+  writeSettings();
+  start();
+  bool shown = false;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    shown = true;
+    d.show();
+    d.GoToFolder(path("pages"));
+    EXPECT_TRUE(d.windowTitle().startsWith("Retrieve a file  ( ")) << d.windowTitle().toStdString();
+    d.selectNames({"one.html", "two.htm"});
+    d.cmdRetrieve->click();
+  });
+  press("Ctrl+O");
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(tabAddresses(), (QStringList{path("pages/one.html"), path("pages/two.htm")}));
+  auto *second = qobject_cast<frmMDIChild *>(frame->MDITabs1->widget(1));
+  ASSERT_TRUE(second);
+  // A file is recorded under the title of its page once it has loaded.
+  ASSERT_TRUE(vh::test::waitUntil([&] { return frame->HistoryList.size() == 2; }, 15000));
+  for (const HistoryEntry &entry : std::as_const(frame->HistoryList))
+    EXPECT_EQ(entry.Name, entry.Url.endsWith("two.htm") ? "Two" : "One");
+}
+
+}  // namespace
+}  // namespace vh::roamer::test
