@@ -16,6 +16,11 @@ class TextWindowsHost : public Host {
   void showTextWindow() override;
   // frmShowTimer, modally.
   void showClock() override;
+  // The storage area (cumulative clipboard), modally, for "ClipInsertTarget"
+  // with the deposit of "ClipDepositText".
+  void showStorageArea() override;
+  // The Windows-clipboard viewer, modally, for "CallerCode".
+  void showClipboardViewer() override;
 };
 
 }  // namespace vh

@@ -616,6 +616,24 @@ void DocumentWindow::addEditingCommands() {
     h.DialogResult = 0;
     focus();
   };
+  // The storage area collects the selection (when there is one) and
+  // inserts back into this document.
+  c[QStringLiteral("mnuEdit_ViewClipboard_Clack")] = [t, focus] {
+    Host &h = Host::current();
+    h.setValue(QStringLiteral("ClipInsertTarget"), 0);
+    h.setValue(QStringLiteral("ClipDepositKind"), 2);
+    h.setValue(QStringLiteral("ClipDepositText"), t->selLength() > 0 ? QString::fromUtf8(t->rtfSelText()) : QString());
+    h.showStorageArea();
+    focus();
+  };
+  c[QStringLiteral("mnuEdit_ViewAndPaste_Clack")] = [focus] {
+    Host &h = Host::current();
+    h.setValue(QStringLiteral("CallerCode"), 0);
+    h.DialogResult = 0;
+    h.showClipboardViewer();
+    h.DialogResult = 0;
+    focus();
+  };
   c[QStringLiteral("mnuInsert_Break_Clack")] = [this, t] { frmInsertBreak::showModal(t, window()); };
   c[QStringLiteral("mnuInsert_FromSymbolTables_Clack")] = [this, t] { frmSymbolTables::showModal(t, 0, window()); };
   c[QStringLiteral("mnuFormat_ParagraphSpacing_Clack")] = [focus] {

@@ -22,6 +22,7 @@
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/text_receivers.h"
 #include "common/text_windows/wallpaper_window.h"
 #include "word_processor/core/file_load.h"
 #include "word_processor/core/file_save.h"
@@ -152,6 +153,19 @@ void bindScribeSettings(Host &h) {
       {"Windows10Style", line::Windows10Style},
       {"DefaultZoom", line::DefaultZoom},
       {"BrowserProgram", line::BrowserProgram},
+      {"ClipWindowPlace.Left", 307},
+      {"ClipWindowPlace.Top", 308},
+      {"ClipWindowPlace.Width", 309},
+      {"ClipWindowPlace.Height", 310},
+      {"ClipFilePath", 396},
+      {"ClipCaretPos", 397},
+      {"ClipTreeLabel", 450},
+      {"ClipAddTreeMarker", 451},
+      {"ClipUseSeparator", 452},
+      {"ClipTextAtStart", 788},
+      {"ClipSplitterPos", 1079},
+      {"ClipZoom", 1080},
+      {"ClipAutoSave", 1081},
       {"VideoProgram", line::VideoProgram},
       {"YourProgram.Path", line::YourProgramPath},
       {"YourProgram.LoadFile", line::YourProgramGetsFile},
@@ -230,6 +244,17 @@ void bindScribeSettings(Host &h) {
 ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
   setMainWindow(main);
   bindScribeSettings(*this);
+  // The storage area and the clipboard viewer insert into the active
+  // document for code 0; its slot is marked altered.
+  registerTextReceiver(0, [] {
+    DocumentWindowBase *w = ActiveDocument();
+    if (!w) return TextReceiver{};
+    return TextReceiver{w->TXTextControl1, [w] {
+      if (DocumentSlot *slot = SlotOf(w)) slot->Altered = -1;
+      G().ChangedSinceBackup = true;
+      if (G().frame) G().frame->ListLoadedDocuments();
+    }};
+  });
   // A save name that exists shows its disk version, to which the text being
   // saved can be appended.
   setOverwritePrompt([main](const QString &path) { return frmAskOverwrite::ask(path, main); });
@@ -240,6 +265,7 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
 }
 
 ScribeHost::~ScribeHost() {
+  unregisterTextReceiver(0);
   setOverwritePrompt({});
   setOverwriteAppendSource({});
   // The word processor's windows behind the file information's commands.
