@@ -27,6 +27,7 @@
 #include "common/file_dialogs/file_information_window.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/widgets/flow_layout.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/widgets/text_control_dialogs.h"
@@ -229,8 +230,11 @@ void frmClipTmp::buildWindow() {
       {cmdFileInfo, "Info", "Information on file", [this] { InfoAboutFile(); }},
       {cmdExitProg, "Exit", "Exit this level", [this] { close(); }},
   };
-  auto *row = new QHBoxLayout;
-  row->setSpacing(2);
+  // The buttons wrap onto a second row where the window is narrow, so each
+  // shows its caption whole.
+  auto *buttonRow = new QWidget(this);
+  auto *row = new FlowLayout(buttonRow, 2);
+  row->setContentsMargins(0, 0, 0, 0);
   for (const Button &b : buttons) {
     b.button = new QPushButton(QString::fromLatin1(b.caption), this);
     b.button->setToolTip(QString::fromLatin1(b.tip));
@@ -239,7 +243,6 @@ void frmClipTmp::buildWindow() {
     connect(b.button, &QPushButton::clicked, this, b.run);
     row->addWidget(b.button);
   }
-  row->addStretch();
   row->addWidget(lblSaving);
 
   auto *right = new QWidget(this);
@@ -261,7 +264,7 @@ void frmClipTmp::buildWindow() {
   layout->setContentsMargins(4, 4, 4, 0);
   layout->setSpacing(2);
   layout->addWidget(TXButtonBar1);
-  layout->addLayout(row);
+  layout->addWidget(buttonRow);
   layout->addWidget(imgSplitV, 1);
   layout->addWidget(TXStatusBar1);
 
@@ -342,8 +345,18 @@ void frmClipTmp::loadWindow() {
   host.setValue(QStringLiteral("ViewerMode"), 0);
   host.keepValue(QStringLiteral("ViewerMode"), 0);
   setCaption();
+  placeSplitter();
   TXTempClip->setDataChanged(false);
   loading_ = false;
+}
+
+// The kept splitter place, at least 40 pixels from either side.
+void frmClipTmp::placeSplitter() {
+  int splitter = clipKept(clipvalue::SplitterPos, 0).toInt();
+  if (splitter <= 0) splitter = 180;  // never kept: a tree wide enough to read
+  const int inner = std::max(width(), 200);
+  const int x = std::clamp(splitter, 40, inner - 40);
+  imgSplitV->setSizes({x, std::max(40, inner - x - 5)});
 }
 
 void frmClipTmp::showEvent(QShowEvent *event) {
@@ -354,10 +367,7 @@ void frmClipTmp::showEvent(QShowEvent *event) {
 void frmClipTmp::FirstActivation() {
   if (!firstActivationPending_) return;
   Host &host = Host::current();
-  const int splitter = clipKept(clipvalue::SplitterPos, 160).toInt();
-  const int inner = std::max(width(), 200);
-  const int x = std::clamp(splitter, 40, inner - 40);
-  imgSplitV->setSizes({x, std::max(40, inner - x - 5)});
+  placeSplitter();
   RefreshTree();
   firstActivationPending_ = false;
   const QString deposit = host.value(clipName(clipvalue::DepositText)).toString();

@@ -106,6 +106,7 @@ class frmClipTmp : public QDialog, public ModalDriver<frmClipTmp> {
  private:
   void buildWindow();
   void watchDocument();
+  void placeSplitter();
   void loadWindow();
   void setCaption();
   void setAltered(bool altered);

@@ -24,6 +24,8 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("find and replace"), command("mnuEdit_Search")},
       {QStringLiteral("directory lister"), command("mnuMisc_DirList")},
       {QStringLiteral("program window size"), command("mnuWindow_ScreenSize")},
+      {QStringLiteral("storage area"), command("mnuEdit_ViewClipboard")},
+      {QStringLiteral("clipboard viewer"), command("mnuEdit_ViewAndPaste")},
   }));
 }
 
