@@ -341,6 +341,7 @@ void frmClipTmp::loadWindow() {
     if (!LoadStorageFile(path)) host.setValue(clipName(clipvalue::UnreadFile), path);
   }
   host.setValue(clipName(clipvalue::LoadPending), 0);
+  callerBefore_ = host.value(QStringLiteral("CallerCode"), 0);
   host.setValue(QStringLiteral("CallerCode"), kClipCallerCode);
   host.setValue(QStringLiteral("ViewerMode"), 0);
   host.keepValue(QStringLiteral("ViewerMode"), 0);
@@ -849,7 +850,9 @@ void frmClipTmp::done(int result) {
       }
     }
     host.keepValue(clipName(clipvalue::CaretPos), TXTempClip->selStart());
-    host.setValue(QStringLiteral("CallerCode"), 0);
+    // The window that opened the storage area is the caller again (its
+    // clipboard viewer pastes there, not into the active document).
+    host.setValue(QStringLiteral("CallerCode"), callerBefore_);
     host.setValue(clipName(clipvalue::KeptRtf),
                   TXTempClip->text().isEmpty() ? QByteArray() : rtf::write(*TXTempClip->document()));
     host.setValue(QStringLiteral("ClipKeptAltered"), isAltered());

@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QList>
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 #include "common/platform/system/modal_driver.h"
@@ -122,6 +123,7 @@ class frmClipTmp : public QDialog, public ModalDriver<frmClipTmp> {
   bool badContentWhileLoading_ = false;
   int treeFontSize_ = 12;
   QString lastAppendFile_;
+  QVariant callerBefore_;
 };
 
 }  // namespace vh

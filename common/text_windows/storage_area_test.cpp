@@ -331,6 +331,14 @@ TEST_F(StorageAreaTest, InsertionsGoOnlyToARegisteredCaller) {
   EXPECT_EQ(host_.value("InsertStartPos").toInt(), 0);
 }
 
+TEST_F(StorageAreaTest, TheOpenerIsTheCallerAgainAfterClosing) {
+  host_.setValue("CallerCode", 1);
+  int whileOpen = 0;
+  open([&](frmClipTmp &) { whileOpen = host_.value("CallerCode").toInt(); });
+  EXPECT_EQ(whileOpen, 46);
+  EXPECT_EQ(host_.value("CallerCode").toInt(), 1);
+}
+
 TEST_F(StorageAreaTest, CaretKeptBeyondAShorterTextIsIgnored) {
   host_.setValue("ClipCaretPos", 500);
   int caret = -1;

@@ -153,6 +153,7 @@ void bindScribeSettings(Host &h) {
       {"Windows10Style", line::Windows10Style},
       {"DefaultZoom", line::DefaultZoom},
       {"BrowserProgram", line::BrowserProgram},
+      {"TemplateListPath", 47},
       {"ClipWindowPlace.Left", 307},
       {"ClipWindowPlace.Top", 308},
       {"ClipWindowPlace.Width", 309},
@@ -244,6 +245,8 @@ void bindScribeSettings(Host &h) {
 ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
   setMainWindow(main);
   bindScribeSettings(*this);
+  // The file dialog's own patterns ("&Template").
+  setValue(QStringLiteral("CustomTemplateListName"), QStringLiteral("VH_SB"));
   // The storage area and the clipboard viewer insert into the active
   // document for code 0; its slot is marked altered.
   registerTextReceiver(0, [] {

@@ -15,6 +15,9 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
   const QString text = writeFile(QStringLiteral("A letter from the harbour.txt"), "Dear friend,\r\nthe boats are in.\r\n");
   start(text);
   main->show();
+  // The shared windows open as the user sees them.
+  ClipboardViewerWindow::setRunner({});
+  frmClipTmp::setRunner({});
   auto command = [this](const char *name) { return [this, name] { vh::test::runCommand(main.get(), QLatin1String(name)); }; };
   EXPECT_TRUE(vh::test::windowsShowWhole({
       {QStringLiteral("main window"), {}, false, main.get()},

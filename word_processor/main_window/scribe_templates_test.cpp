@@ -1,0 +1,44 @@
+// The template list reached from VH_Scribe's Edit menu ("T&emplate").
+
+#include <QListWidget>
+#include <gtest/gtest.h>
+
+#include "common/file_dialogs/templates_window.h"
+#include "common/platform/widgets/text_control.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe {
+namespace {
+
+class ScribeTemplatesTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmTemplates::setRunner(nullptr);
+    ScribeTest::TearDown();
+  }
+};
+
+TEST_F(ScribeTemplatesTest, ATemplateIsInsertedIntoTheTextOrOpenedAsADocument) {
+  const QString letter = writeFile("letter.txt", "Dear friend,");
+  writeFile("Templates.lst", ";\r\nLetter\r\n" + letter.toUtf8() + "\r\n;\r\n");
+  start(writeFile("text.txt", "P.S."));
+  TextControl *t = active()->TXTextControl1;
+  t->setSelStart(0);
+  SlotOf(active())->Altered = 0;
+  frmTemplates::setRunner([](frmTemplates &w) {
+    w.lstDescription->setCurrentRow(0);
+    w.action("Insert file into text")->trigger();  // Ctrl+T
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Template")));
+  EXPECT_TRUE(t->text().startsWith("Dear friend,")) << t->text().toStdString();
+  EXPECT_EQ(SlotOf(active())->Altered, -1);
+
+  const int before = openWindows();
+  frmTemplates::setRunner([](frmTemplates &w) { w.action("Load selected file")->trigger(); });  // Ctrl+L
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Template")));
+  EXPECT_EQ(openWindows(), before + 1);
+}
+
+}  // namespace
+}  // namespace vh::scribe
