@@ -9,25 +9,12 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
 
 #include "common/core/folder_tree.h"
 #include "common/platform/system/drives.h"
 #include "common/testing/bench_rounds.h"
-
-namespace {
-
-// A program's output thrown away, as a terminal that does not scroll would.
-void runQuietly(const QString &program, const QStringList &args) {
-  QProcess p;
-  p.setStandardOutputFile(QProcess::nullDevice());
-  p.start(program, args);
-  p.waitForFinished(120000);
-}
-
-}  // namespace
 
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -73,7 +60,7 @@ int main(int argc, char **argv) {
     shown = node->childCount();
   });
   r.add(find, [&] {
-    runQuietly(QStringLiteral("find"), {many, QStringLiteral("-mindepth"), QStringLiteral("1"), QStringLiteral("-maxdepth"),
+    vh::bench::runQuietly(QStringLiteral("find"), {many, QStringLiteral("-mindepth"), QStringLiteral("1"), QStringLiteral("-maxdepth"),
                                         QStringLiteral("2"), QStringLiteral("-type"), QStringLiteral("d")});
   });
   r.run(rounds);
