@@ -1,6 +1,7 @@
 #include "common/text_windows/text_windows_host.h"
 
 #include "common/core/control_helpers.h"
+#include "common/file_dialogs/drafts_window.h"
 #include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -14,6 +15,7 @@ void TextWindowsHost::showStorageArea() {
   if (frmClipTmp::isOpen()) return;
   frmClipTmp::showModal(ActiveModalOr(mainWindow()));
 }
+void TextWindowsHost::showDraftsWindow() { frmDrafts::showModal(ActiveModalOr(mainWindow())); }
 void TextWindowsHost::showClipboardViewer() { ClipboardViewerWindow::showModal(ActiveModalOr(mainWindow())); }
 
 }  // namespace vh

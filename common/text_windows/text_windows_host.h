@@ -21,6 +21,8 @@ class TextWindowsHost : public Host {
   void showStorageArea() override;
   // The Windows-clipboard viewer, modally, for "CallerCode".
   void showClipboardViewer() override;
+  // The drafts of "BackupFolder", modally.
+  void showDraftsWindow() override;
 };
 
 }  // namespace vh

@@ -1,8 +1,10 @@
 // The template list reached from VH_Scribe's Edit menu ("T&emplate").
 
+#include <QDir>
 #include <QListWidget>
 #include <gtest/gtest.h>
 
+#include "common/file_dialogs/drafts_window.h"
 #include "common/file_dialogs/templates_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/core/document_table.h"
@@ -15,6 +17,7 @@ class ScribeTemplatesTest : public test::ScribeTest {
  protected:
   void TearDown() override {
     frmTemplates::setRunner(nullptr);
+    frmDrafts::setRunner(nullptr);
     ScribeTest::TearDown();
   }
 };
@@ -38,6 +41,20 @@ TEST_F(ScribeTemplatesTest, ATemplateIsInsertedIntoTheTextOrOpenedAsADocument) {
   frmTemplates::setRunner([](frmTemplates &w) { w.action("Load selected file")->trigger(); });  // Ctrl+L
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Template")));
   EXPECT_EQ(openWindows(), before + 1);
+}
+
+TEST_F(ScribeTemplatesTest, TheDraftsOfTheBackupFolderFromTheFileMenu) {
+  QDir(folder()).mkdir("backup");
+  writeFile("backup/Draft_(2026-03-02)_01.rtf", "{\\rtf1\\ansi kept draft\\par}");
+  start(writeFile("text.txt", "x"));
+  host->keepValue("BackupFolder", path("backup"));
+  QString shown;
+  frmDrafts::setRunner([&](frmDrafts &w) {
+    w.FirstActivation();
+    shown = w.TXTextControl1->text();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Drafts")));
+  EXPECT_TRUE(shown.startsWith("kept draft")) << shown.toStdString();
 }
 
 }  // namespace
