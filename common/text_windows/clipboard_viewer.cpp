@@ -34,7 +34,7 @@
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/storage_area_text.h"
 #include "common/text_windows/text_format_helpers.h"
-#include "common/text_windows/text_receivers.h"
+#include "common/core/text_receivers.h"
 
 namespace vh {
 

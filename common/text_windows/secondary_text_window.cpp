@@ -1,5 +1,5 @@
 #include "common/text_windows/secondary_text_window.h"
-#include "common/text_windows/text_receivers.h"
+#include "common/core/text_receivers.h"
 
 #include <QAction>
 #include <QApplication>

@@ -35,7 +35,7 @@
 #include "common/text_windows/storage_area_text.h"
 #include "common/text_windows/storage_notice.h"
 #include "common/text_windows/text_format_helpers.h"
-#include "common/text_windows/text_receivers.h"
+#include "common/core/text_receivers.h"
 
 namespace vh {
 

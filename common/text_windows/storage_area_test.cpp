@@ -21,7 +21,7 @@
 #include "common/text_windows/storage_notice.h"
 #include "common/text_windows/test_hosted_fixture.h"
 #include "common/text_windows/text_format_helpers.h"
-#include "common/text_windows/text_receivers.h"
+#include "common/core/text_receivers.h"
 #include "common/text_windows/text_windows_host.h"
 
 namespace vh {

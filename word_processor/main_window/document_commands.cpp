@@ -15,6 +15,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/date_stamp_window.h"
 #include "common/core/host.h"
+#include "common/core/mini_texts.h"
 #include "common/core/launcher.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
@@ -632,6 +633,10 @@ void DocumentWindow::addEditingCommands() {
     h.DialogResult = 0;
     h.showClipboardViewer();
     h.DialogResult = 0;
+    focus();
+  };
+  c[QStringLiteral("mnuInsert_FormattedString_Clack")] = [this, focus] {
+    frmFormattedStrings::showModal(QStringLiteral("VH_Scribe"), window());
     focus();
   };
   c[QStringLiteral("mnuInsert_Break_Clack")] = [this, t] { frmInsertBreak::showModal(t, window()); };

@@ -22,7 +22,7 @@
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/secondary_text_window.h"
-#include "common/text_windows/text_receivers.h"
+#include "common/core/text_receivers.h"
 #include "common/text_windows/wallpaper_window.h"
 #include "word_processor/core/file_load.h"
 #include "word_processor/core/file_save.h"
@@ -154,6 +154,10 @@ void bindScribeSettings(Host &h) {
       {"DefaultZoom", line::DefaultZoom},
       {"BrowserProgram", line::BrowserProgram},
       {"TemplateListPath", 47},
+      {"MiniTextsPlacement.Top", 370},
+      {"MiniTextsPlacement.Left", 371},
+      {"MiniTextsPlacement.Width", 372},
+      {"MiniTextsPlacement.Height", 373},
       {"BackupFolder", 59},
       {"DraftsPlacement.Width", 1092},
       {"DraftsPlacement.Height", 1093},

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/date_stamp_window.h"
+#include "common/core/mini_texts.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
@@ -45,6 +46,7 @@ class ScribeStorageAreaTest : public test::ScribeTest {
     frmNotifyTmpClip::setRunner(nullptr);
     ClipboardViewerWindow::setRunner(nullptr);
     frmDateType::setRunner(nullptr);
+    frmFormattedStrings::setRunner(nullptr);
     setTextWindowPicker(nullptr);
     ScribeTest::TearDown();
   }
@@ -128,6 +130,31 @@ TEST_F(ScribeStorageAreaTest, TheClipboardViewerRetrievesIntoTheDocument) {
   EXPECT_TRUE(shown);
   EXPECT_EQ(t->text(), "clip end");
   EXPECT_EQ(SlotOf(active())->Altered, -1);
+}
+
+TEST_F(ScribeStorageAreaTest, AMiniTextTakesTheClipboardAndGoesIntoTheText) {
+  start(writeFile("text.txt", "end"));
+  TextControl *t = active()->TXTextControl1;
+  t->setSelStart(0);
+  QApplication::clipboard()->setText("from the clipboard ");
+  ClipboardViewerWindow::setRunner([](ClipboardViewerWindow &w) {
+    w.FirstActivation();
+    w.Retrieve();
+  });
+  QString box;
+  bool shown = false;
+  frmFormattedStrings::setRunner([&](frmFormattedStrings &w) {
+    shown = true;
+    w.PasteIntoBox(4);  // Ctrl+click on box 4
+    box = w.boxes[3]->text();
+    w.InsertBoxIntoText(4);  // its flash button
+    prompts().queueAnswer(mb::No);
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_FormattedString")));  // Alt+Backspace
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(box, "from the clipboard ");
+  EXPECT_TRUE(t->text().startsWith("from the clipboard end")) << t->text().toStdString();
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("program window size"), command("mnuWindow_ScreenSize")},
       {QStringLiteral("storage area"), command("mnuEdit_ViewClipboard")},
       {QStringLiteral("clipboard viewer"), command("mnuEdit_ViewAndPaste")},
+      {QStringLiteral("mini texts"), command("mnuInsert_FormattedString")},
+      {QStringLiteral("template list"), command("mnuEdit_Template")},
   }));
 }
 

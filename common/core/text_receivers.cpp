@@ -1,4 +1,4 @@
-#include "common/text_windows/text_receivers.h"
+#include "common/core/text_receivers.h"
 
 #include <QHash>
 
