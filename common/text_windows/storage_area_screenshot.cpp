@@ -6,6 +6,9 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
+#include "common/core/mini_texts.h"
+#include "common/file_dialogs/templates_window.h"
+#include "common/platform/widgets/text_control.h"
 #include "common/testing/screenshot.h"
 #include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/storage_area.h"
@@ -63,6 +66,29 @@ TEST_F(StorageAreaPictures, StorageAreaNoticeAndViewer) {
   frmClipTmp::setRunner(nullptr);
   frmNotifyTmpClip::setRunner(nullptr);
   ClipboardViewerWindow::setRunner(nullptr);
+}
+
+TEST_F(StorageAreaPictures, MiniTextsAndTemplates) {
+  frmFormattedStrings mini(QStringLiteral("VH_Scribe"));
+  const char *const texts[] = {"Kind regards,", "Dear colleagues,", "[ to be checked ]", "Corpus: harbour letters 1890-1915",
+                               "See the appendix.", "With thanks for your help,"};
+  for (int i = 0; i < 6; ++i) mini.boxes[i]->setText(QString::fromLatin1(texts[i]));
+  mini.resize(820, 600);
+  mini.show();
+  QApplication::processEvents();
+  test::keepPicture(mini, QStringLiteral("shared-mini-texts.png"));
+  mini.TextsAltered = 0;
+  mini.close();
+
+  writeFile("Templates.lst", ";\r\nBusiness letter\r\n/home/user/templates/letter.rtf\r\n;\r\nReport\r\n"
+                             "/home/user/templates/report.rtf\r\n;\r\n");
+  frmTemplates::setRunner([](frmTemplates &w) {
+    w.show();
+    QApplication::processEvents();
+    test::keepPicture(w, QStringLiteral("shared-templates.png"));
+  });
+  frmTemplates::showModal();
+  frmTemplates::setRunner(nullptr);
 }
 
 }  // namespace
