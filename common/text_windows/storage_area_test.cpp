@@ -331,6 +331,24 @@ TEST_F(StorageAreaTest, InsertionsGoOnlyToARegisteredCaller) {
   EXPECT_EQ(host_.value("InsertStartPos").toInt(), 0);
 }
 
+TEST_F(StorageAreaTest, EveryDepositTakesTheSameSizeAcrossOpenings) {
+  noticeAction = [](frmNotifyTmpClip &n) {
+    n.chkAddToCMarker->setChecked(true);
+    n.Accept();
+  };
+  open(nullptr, "first");
+  double first = 0, second = 0;
+  open([&](frmClipTmp &w) {
+    const QString text = w.TXTempClip->text();
+    w.TXTempClip->setSelStart(int(text.indexOf("first")) + 1);
+    first = w.TXTempClip->fontSize();
+    w.TXTempClip->setSelStart(int(text.indexOf("second")) + 1);
+    second = w.TXTempClip->fontSize();
+  }, "second");
+  EXPECT_GT(first, 0);
+  EXPECT_EQ(first, second);
+}
+
 TEST_F(StorageAreaTest, TheOpenerIsTheCallerAgainAfterClosing) {
   host_.setValue("CallerCode", 1);
   int whileOpen = 0;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTextDocument>
 
 #include "common/core/host.h"
 #include "common/platform/system/ansi.h"
@@ -36,6 +37,12 @@ void depositIntoStorage(TextControl &text, const QString &deposit, int kind, con
   } else {
     text.setSelStart(text.textLength());
   }
+  // Plain deposits and labels take the text's own size: the character
+  // format at the end of a collection read back from rich text may carry
+  // another, and the collection would change size from one opening to the
+  // next.
+  const double base = text.document()->defaultFont().pointSizeF();
+  if (base > 0) text.setFontSize(base);
   if (options.addTreeMarker) {
     const double size = text.fontSize();
     const QString label = options.treeLabel.trimmed().isEmpty() ? QStringLiteral("Heading") : options.treeLabel;
