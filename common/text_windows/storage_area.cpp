@@ -853,6 +853,12 @@ void frmClipTmp::done(int result) {
     // The window that opened the storage area is the caller again (its
     // clipboard viewer pastes there, not into the active document).
     host.setValue(QStringLiteral("CallerCode"), callerBefore_);
+    // Each opener names its own target: one that does not must not insert
+    // into the window of the opener before it.
+    host.setValue(clipName(clipvalue::InsertTarget), -1);
+    // A deposit is taken once, stored or cancelled.
+    host.setValue(clipName(clipvalue::DepositText), QString());
+    host.setValue(clipName(clipvalue::DepositKind), 2);
     host.setValue(clipName(clipvalue::KeptRtf),
                   TXTempClip->text().isEmpty() ? QByteArray() : rtf::write(*TXTempClip->document()));
     host.setValue(QStringLiteral("ClipKeptAltered"), isAltered());

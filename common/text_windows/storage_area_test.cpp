@@ -355,6 +355,19 @@ TEST_F(StorageAreaTest, TheOpenerIsTheCallerAgainAfterClosing) {
   open([&](frmClipTmp &) { whileOpen = host_.value("CallerCode").toInt(); });
   EXPECT_EQ(whileOpen, 46);
   EXPECT_EQ(host_.value("CallerCode").toInt(), 1);
+  // An opener that names no target afterwards inserts nowhere.
+  EXPECT_EQ(host_.value("ClipInsertTarget").toInt(), -1);
+  frmClipTmp::setRunner([](frmClipTmp &w) {
+    w.TXTempClip->setText("x");
+    w.InsertSelection();
+  });
+  host_.showStorageArea();
+  EXPECT_EQ(receiver.text(), "receiver");
+  // A cancelled deposit is not offered again, nor its kind taken by the next.
+  noticeAction = [](frmNotifyTmpClip &n) { n.Cancel(); };
+  open(nullptr, "plain words");
+  EXPECT_EQ(host_.value("ClipDepositText").toString(), QString());
+  EXPECT_EQ(host_.value("ClipDepositKind").toInt(), 2);
 }
 
 TEST_F(StorageAreaTest, CaretKeptBeyondAShorterTextIsIgnored) {
