@@ -183,6 +183,13 @@ bool ReadCustomProgramList(CustomProgramList &list, const std::function<void(con
     msgBox(notAProgramListText(located), mb::OkOnly | mb::Exclamation);
     return false;
   }
+  if (result == CustomListRead::Unreadable) {
+    // The list is there but could not be read: said, never passed over.
+    msgBox(QStringLiteral("The list of programs could not be read:") + QStringLiteral("\r\n\r\n") +
+               QDir::toNativeSeparators(located) + QStringLiteral("\r\n\r\nIt is left as it is."),
+           mb::OkOnly | mb::Exclamation);
+    return false;
+  }
   if (located != stored) host.setSetting(customlistrole::File, located);
   return result == CustomListRead::Read;
 }

@@ -176,6 +176,14 @@ TEST_F(CustomProgramListTest, TheSettingFindsTheListInItsOtherDriveFolderForm) {
   EXPECT_TRUE(prompts().messages[0].text.contains(QDir::toNativeSeparators(path("damaged.lst"))));
   EXPECT_EQ(untouched.rows[3].name, "P3");
   EXPECT_EQ(readFile("damaged.lst"), damaged);
+
+  // There but unreadable (a file whose reading fails, also for root): said.
+  host.host().setSetting(customlistrole::File, "/proc/self/mem");
+  prompts().clear();
+  EXPECT_FALSE(ReadCustomProgramList(untouched));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The list of programs could not be read:"));
+  EXPECT_EQ(untouched.rows[3].name, "P3");
 }
 
 }  // namespace

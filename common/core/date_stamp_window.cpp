@@ -160,6 +160,9 @@ frmDateType::frmDateType(QWidget *parent) : QDialog(parent) {
   connect(lstDate, &QListWidget::itemDoubleClicked, this, [build] { build(0); });
   connect(lstTime, &QListWidget::itemDoubleClicked, this, [build] { build(2); });
   connect(cmdAccept, &QPushButton::clicked, this, [this] {
+    // What is chosen now goes back, never the text of an earlier opening
+    // or of the day shown before another was clicked.
+    BuildDateTimeText();
     Host::current().DialogResult = 1;
     accept();
   });

@@ -63,6 +63,34 @@ TEST_F(DateStampTest, ResultTextByKindAndTheFormsChosenLastAreKept) {
   EXPECT_EQ(again.lstDate->currentRow(), 0);
 }
 
+TEST_F(DateStampTest, AcceptHandsBackWhatIsChosenNow) {
+  host.setValue("DateStampText", "left by an earlier opening");
+  frmDateType w;
+  w.lstDate->setCurrentRow(2);
+  w.cmdAccept->click();
+  EXPECT_EQ(host.DialogResult, 1);
+  EXPECT_EQ(host.value("DateStampText").toString(), w.lstDate->item(2)->text());
+
+  frmDateType clicked;
+  clicked.cmdDate->click();
+  clicked.FillDateFormats(QDate(2020, 2, 29));  // a day clicked after the build
+  clicked.cmdAccept->click();
+  EXPECT_EQ(host.value("DateStampText").toString(), "Saturday, 29 February 2020");
+}
+
+TEST_F(DateStampTest, TheHostsDateChooserIsThisWindow) {
+  frmDateType::setRunner([](frmDateType &w) {
+    w.lstDate->setCurrentRow(3);
+    w.cmdAccept->click();
+  });
+  host.DialogResult = 0;
+  host.showDateFormatChooser();
+  frmDateType::setRunner(nullptr);
+  EXPECT_EQ(host.DialogResult, 1);
+  EXPECT_EQ(host.value("DateText").toString(), dateForms(QDate::currentDate()).at(3));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
 TEST_F(DateStampTest, ClipAndMonthSteps) {
   frmDateType w;
   w.txtLinetoClip->setText("typed line");

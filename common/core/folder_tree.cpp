@@ -173,19 +173,27 @@ void FolderTree::expandNode(QTreeWidgetItem *item) {
   if (!item || item->childCount() == 0 || !isPlaceholder(item->child(0))) return;
   delete item->takeChild(0);
   const QString parentKey = keyOf(item);
+  // The nodes are made apart from the tree and handed to it at once: one
+  // insertion for a folder of thousands of subfolders, not one each.
+  QList<QTreeWidgetItem *> children;
   for (const QString &name : readSubfolders(parentKey, showHidden_)) {
     const QString path = AddTrailingBackslash(parentKey) + name;
     ShellFileInfo shell;
     GetShellFileInfo(path, shgfi::DisplayName | shgfi::SysIconIndex | shgfi::Attributes, shell);
-    auto *child = new QTreeWidgetItem(item);
+    auto *child = new QTreeWidgetItem;
     child->setText(0, shell.displayName.isEmpty() ? name : shell.displayName);
     child->setData(0, KeyRole, path);
     child->setData(0, ShellIconRole, shell.iconIndex);
     child->setData(0, OverlayRole, shell.attributes & sfgao::Link ? IndexToOverlayMask(kLinkOverlay) : 0);
-    const bool hasChildren = hasSubfolders(path, showHidden_);
+    // The attributes already tell a folder without any subfolder (hidden
+    // ones counted); only the others are read again for the visible ones.
+    const bool hasChildren =
+        (shell.attributes & sfgao::HasSubfolder) && (showHidden_ || hasSubfolders(path, showHidden_));
     setPictures(child, Folder, hasChildren ? OpenFolder : 0, 0);
     if (hasChildren) addPlaceholder(child);
+    children.append(child);
   }
+  item->addChildren(children);
 }
 
 void FolderTree::nodeExpanded(QTreeWidgetItem *item) {

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QWidget>
 
+#include "common/core/control_helpers.h"
+#include "common/core/date_stamp_window.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 
@@ -100,7 +102,10 @@ void Host::showUnicodeTable() { showOptionUnavailable(); }
 void Host::showSmallStrings() { showOptionUnavailable(); }
 void Host::showTextColoursDialog() { showOptionUnavailable(); }
 void Host::showWallpaper() { showOptionUnavailable(); }
-void Host::showDateFormatChooser() { showOptionUnavailable(); }
+void Host::showDateFormatChooser() {
+  frmDateType::showModal(ActiveModalOr(mainWindow()));
+  if (DialogResult == 1) setValue(QStringLiteral("DateText"), value(QStringLiteral("DateStampText")));
+}
 void Host::showClock() { showOptionUnavailable(); }
 void Host::showTopicalNotes() { showOptionUnavailable(); }
 void Host::showWebsiteList() { showOptionUnavailable(); }

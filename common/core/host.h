@@ -121,7 +121,8 @@ class Host {
   virtual void showSmallStrings();
   virtual void showTextColoursDialog();  // "ColourApplyMode", "ColourTarget"
   virtual void showWallpaper();
-  virtual void showDateFormatChooser();  // DialogResult 1 and "DateText"
+  // The date and time stamp picker: DialogResult 1 and "DateText".
+  virtual void showDateFormatChooser();
   virtual void showClock();
   virtual void showTopicalNotes();     // modally while "TopicalNotesModal" is 1
   virtual void showWebsiteList();

@@ -1,4 +1,5 @@
 #include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/templates_window.h"
 
 #include "common/platform/system/object_names.h"
 
@@ -706,14 +707,16 @@ void frmMyGetFile::ShowAllFiles() {
 
 void frmMyGetFile::Template() {
   if (listing_) return;
-  if (!templateChooser()) {
-    Host::current().showOptionUnavailable();
-    return;
-  }
   Host &h = Host::current();
   h.DialogResult = -1;
   h.setValue(QStringLiteral("TemplatePattern"), txtSearchSpec->currentText());
-  const std::optional<QString> chosen = templateChooser()(txtSearchSpec->currentText());
+  // The program's own list of patterns unless a chooser was put in its place.
+  const std::optional<QString> chosen =
+      templateChooser() ? templateChooser()(txtSearchSpec->currentText())
+                        : frmCustomTemplate::ask(customPatternListPath(h.value(QStringLiteral("CustomTemplateListName"),
+                                                                               QCoreApplication::applicationName())
+                                                                           .toString()),
+                                                 txtSearchSpec->currentText(), this);
   // The template window's result is not the dialog's.
   h.DialogResult = 0;
   if (!chosen) return;

@@ -23,6 +23,7 @@
 #include "common/core/launcher.h"
 #include "common/core/name_dialogs.h"
 #include "common/core/rename_window.h"
+#include "common/core/text_receivers.h"
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/file_dialogs/favourites_window.h"
@@ -592,6 +593,28 @@ TEST_F(FileDialogSessionTest, BufferFileNamesInFullOrBare) {
   prompts().queueAnswer(mb::No);
   d.BufferFileNames();
   EXPECT_EQ(messages().last(), "No files selected !\r\n");
+}
+
+TEST_F(FileDialogSessionTest, TheTextPaneReceivesTheStorageAreaAndTheClipboardViewer) {
+  frmMyGetFile &d = open();
+  d.TXTextControl1->setText("pane");
+  d.TXTextControl1->setSelStart(0);
+  d.TXTextControl1->setSelLength(4);
+  QVariant target, kind, hostMode;
+  host().answers["storage area"] = [&] {
+    target = host().value("ClipInsertTarget");
+    kind = host().value("ClipDepositKind");
+    // The storage area inserts at the pane's caret.
+    insertIntoReceiver(target.toInt(), QByteArray(), "stored ");
+  };
+  d.TextPaneCumClip();
+  EXPECT_EQ(target.toInt(), 63);
+  EXPECT_EQ(kind.toInt(), 0);
+  host().answers["clipboard viewer"] = [&] { hostMode = host().value("ViewerHostMode"); };
+  d.TextPaneViewAndPaste();
+  EXPECT_EQ(hostMode.toInt(), -9);
+  EXPECT_EQ(host().value("ViewerHostMode").toInt(), 0);
+  EXPECT_EQ(d.TXTextControl1->text(), "stored ");
 }
 
 TEST_F(FileDialogSessionTest, DefaultFolderSetClearedOrLeft) {

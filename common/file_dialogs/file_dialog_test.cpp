@@ -1,4 +1,8 @@
 #include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/templates.h"
+#include "common/file_dialogs/templates_window.h"
+#include <QFile>
+#include <QListWidget>
 
 #include <gtest/gtest.h>
 
@@ -264,6 +268,29 @@ TEST_F(FileDialogTest, TypeFiltersShowAllAndTemplates) {
   d->cmdTemplate->click();
   EXPECT_EQ(d->txtSearchSpec->currentText(), "*.rtf");
   setTemplatePatternChooser({});
+}
+
+TEST_F(FileDialogTest, TheTemplateButtonOffersTheProgramsPatternList) {
+  host().setValue("CustomTemplateListName", "VH_SB");
+  const QString list = customPatternListPath("VH_SB");
+  QFile f(list);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("*.txt\r\n*.rtf\r\n");
+  f.close();
+  auto d = open(0, 0);
+  QString caption;
+  frmCustomTemplate::setRunner([&](frmCustomTemplate &w) {
+    caption = w.windowTitle();
+    w.lstTemplates->setCurrentRow(1);
+    w.cmdGetTemplate->click();
+    w.Proceed();
+  });
+  d->cmdTemplate->click();
+  frmCustomTemplate::setRunner(nullptr);
+  EXPECT_EQ(caption, "VH_SB-CustomTemplates.lst   [ 2 items ]");
+  EXPECT_EQ(d->txtSearchSpec->currentText(), "*.rtf");
+  EXPECT_EQ(listedNames(*d), QStringList{"b.rtf"});
+  QFile::remove(list);
 }
 
 TEST_F(FileDialogTest, CustomPatternModeAddsTheRememberedPattern) {

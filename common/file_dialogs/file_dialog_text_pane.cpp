@@ -20,6 +20,10 @@
 #include "common/core/launcher.h"
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/file_dialog.h"
+
+#include <QPointer>
+
+#include "common/core/text_receivers.h"
 #include "common/file_dialogs/file_dialog_settings.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/keys.h"
@@ -39,6 +43,10 @@ QString paneBytesText(qint64 n) { return formatNumber(double(n), QStringLiteral(
 }  // namespace
 
 void frmMyGetFile::buildTextPane() {
+  // The pane receives the insertions of the storage area and the clipboard
+  // viewer opened from it; a dialog gone leaves nothing to receive.
+  QPointer<frmMyGetFile> self(this);
+  registerTextReceiver(63, [self] { return TextReceiver{self ? self->TXTextControl1 : nullptr, {}}; });
   auto *layout = new QVBoxLayout(QuickViewFrame);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->setSpacing(2);
@@ -346,7 +354,10 @@ void frmMyGetFile::TextPaneCumClip() {
   h.setValue(QStringLiteral("CumClipIncomingText"),
              TXTextControl1->selLength() > 0 ? QString::fromLatin1(TXTextControl1->rtfSelText()) : QString());
   h.setValue(QStringLiteral("ClipDepositText"), TXTextControl1->selText());
+  h.setValue(QStringLiteral("ClipDepositKind"), 0);
   h.setValue(QStringLiteral("CumClipCallerCode"), 63);
+  // The storage area inserts back into this pane.
+  h.setValue(QStringLiteral("ClipInsertTarget"), 63);
   h.showStorageArea();
   TXTextControl1->setFocus();
 }
@@ -354,7 +365,10 @@ void frmMyGetFile::TextPaneCumClip() {
 void frmMyGetFile::TextPaneViewAndPaste() {
   Host &h = Host::current();
   h.setValue(QStringLiteral("ClipboardPasteTarget"), -9);
+  // The clipboard viewer retrieves into this pane.
+  h.setValue(QStringLiteral("ViewerHostMode"), -9);
   h.showClipboardViewer();
+  h.setValue(QStringLiteral("ViewerHostMode"), 0);
 }
 
 void frmMyGetFile::ToggleTextPaneViewMode() {

@@ -8,7 +8,9 @@
 // Header-only, so any benchmark can use it without linking the test harness.
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <cstdio>
@@ -16,6 +18,15 @@
 #include <vector>
 
 namespace vh::bench {
+
+// A peer program run with its output thrown away, as a terminal that does
+// not scroll would.
+inline void runQuietly(const QString &program, const QStringList &args) {
+  QProcess p;
+  p.setStandardOutputFile(QProcess::nullDevice());
+  p.start(program, args);
+  p.waitForFinished(120000);
+}
 
 inline double median(std::vector<double> v) {
   if (v.empty())

@@ -1,4 +1,5 @@
 #include "common/text_windows/secondary_text_window.h"
+#include "common/core/text_receivers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -140,9 +141,11 @@ frm_RTF_HTM::frm_RTF_HTM(QWidget *parent) : QDialog(parent) {
     buildMenus();
   loadWindow();
   if (notesForm_) setWindowTitle(QStringLiteral("File: ") + FilePath);
+  // The storage area and the clipboard viewer insert here for code 1.
+  registerTextReceiver(1, [this] { return TextReceiver{ThisTextCtrl, [this] { TextAltered = true; }}; });
 }
 
-frm_RTF_HTM::~frm_RTF_HTM() = default;
+frm_RTF_HTM::~frm_RTF_HTM() { unregisterTextReceiver(1); }
 
 void frm_RTF_HTM::showModal(QWidget *parent) {
   frm_RTF_HTM window(parent ? parent : Host::current().mainWindow());

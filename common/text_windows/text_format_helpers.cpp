@@ -129,63 +129,6 @@ QString Twips2DlgString(double twips) {
   return formatNumber((twips + 0.0005) / perUnit, QStringLiteral("###0.00"));
 }
 
-// --- Asking for a file ---
-
-namespace {
-
-TextWindowPicker &textWindowPicker() {
-  static TextWindowPicker p;
-  return p;
-}
-
-bool suiteFileDialogOpen() {
-  const QWidgetList windows = QApplication::topLevelWidgets();
-  return std::any_of(windows.begin(), windows.end(),
-                     [](QWidget *w) { return qobject_cast<frmMyGetFile *>(w) && w->isVisible(); });
-}
-
-// The suite's file dialog through its contract, or the system's dialog when
-// the suite's is already open (it cannot be shown twice).
-std::optional<QString> defaultPick(const TextWindowPick &pick) {
-  Host &host = Host::current();
-  if (suiteFileDialogOpen()) {
-    QString folder = pick.startFolder;
-    const CommonDialogResult r = ShowWindowsFileDialog(pick.pattern, pick.title, pick.proposed, folder, pick.save ? 1 : 0);
-    if (r.success == 0 || r.file.isEmpty()) return std::nullopt;
-    return r.file;
-  }
-  host.FileDialogMode = fdmode::Ordinary;
-  host.FileDialogSaveMode = pick.save ? fdsave::Save : fdsave::Load;
-  host.FileDialogPattern = pick.pattern;
-  host.setValue(QStringLiteral("FileDialogSaveName"), pick.proposed);
-  host.TargetFolder = QFileInfo(pick.proposed).isAbsolute() ? QFileInfo(pick.proposed).absolutePath() : QString();
-  host.setValue(QStringLiteral("FileDialogStartFolder"), pick.startFolder);
-  host.DialogResult = 0;
-  {
-    frmMyGetFile dialog(host.mainWindow());
-    frmMyGetFile::showModal(dialog);
-  }
-  host.FileDialogMode = fdmode::Ordinary;
-  host.FileDialogSaveMode = fdsave::Load;
-  if (host.DialogResult != 1) return std::nullopt;
-  if (pick.save) return host.ChosenFile.isEmpty() ? std::nullopt : std::optional<QString>(host.ChosenFile);
-  if (!host.ChosenFiles.isEmpty()) return QDir(host.ChosenFolder).filePath(host.ChosenFiles.first());
-  return host.ChosenFile.isEmpty() ? std::nullopt : std::optional<QString>(host.ChosenFile);
-}
-
-}  // namespace
-
-void setTextWindowPicker(TextWindowPicker p) { textWindowPicker() = std::move(p); }
-
-std::optional<QString> pickTextWindowFile(const TextWindowPick &pick) {
-  const QString before = QDir::currentPath();
-  std::optional<QString> chosen = textWindowPicker() ? textWindowPicker()(pick) : defaultPick(pick);
-  QDir::setCurrent(before);
-  if (chosen && chosen->isEmpty()) chosen.reset();
-  return chosen;
-}
-
-
 void ListFolderInTree(const QString &folder) {
   Host &host = Host::current();
   const QString before = QDir::currentPath();

@@ -10,6 +10,7 @@
 
 #include "common/core/launcher.h"  // OpenCommandPrompt
 #include "common/core/text_helpers.h"
+#include "common/file_dialogs/file_pick.h"  // pickTextWindowFile
 #include "common/platform/documents/text_document_io.h"  // the format codes
 #include "common/platform/documents/text_format.h"  // TextFormatFromExtension
 
@@ -116,20 +117,5 @@ void FollowLinkInText(TextControl &control, int mode);
 // https://, ftp://, www., mailto:), else the first word that reads as a
 // path or a file name with an ending; "" for none.
 QString linkInText(const QString &text);
-
-// --- Asking for a file in the text windows ---
-struct TextWindowPick {
-  bool save = false;
-  QString pattern;
-  QString title;
-  QString proposed;     // the path proposed
-  QString startFolder;  // "" = the dialog's own choice
-};
-// The chosen path, nullopt when nothing was chosen.  By default the suite's
-// file dialog, or the system's when the suite's is already open.
-using TextWindowPicker = std::function<std::optional<QString>(const TextWindowPick &)>;
-void setTextWindowPicker(TextWindowPicker picker);  // empty restores the default
-// Asks for a file; the current folder is the same afterwards.
-std::optional<QString> pickTextWindowFile(const TextWindowPick &pick);
 
 }  // namespace vh

@@ -18,6 +18,13 @@ class TextWindowsHost : public Host {
   void showTextWindow() override;
   // frmShowTimer, modally.
   void showClock() override;
+  // The storage area (cumulative clipboard), modally, for "ClipInsertTarget"
+  // with the deposit of "ClipDepositText".
+  void showStorageArea() override;
+  // The Windows-clipboard viewer, modally, for "CallerCode".
+  void showClipboardViewer() override;
+  // The drafts of "BackupFolder", modally.
+  void showDraftsWindow() override;
 };
 
 }  // namespace vh

@@ -2,15 +2,16 @@
 // VH_Workbench's side of the host contract: its main window, its settings
 // lines behind the roles the shared windows use, the file a second copy
 // hands over, the secondary text window, and its own wording of the
-// not-available and not-enough-space messages.
+// not-available and not-enough-space messages.  The storage area and the
+// Windows-clipboard viewer are the shared ones.
 
-#include "common/core/host.h"
+#include "common/text_windows/text_windows_host.h"
 
 namespace vh::workbench {
 
 class frmMDIParent;
 
-class WorkbenchHost : public vh::Host {
+class WorkbenchHost : public vh::TextWindowsHost {
  public:
   explicit WorkbenchHost(frmMDIParent &frame);
   ~WorkbenchHost() override;

@@ -3,9 +3,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTextDocument>
 
 #include "common/core/file_helpers.h"
+#include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/file_dialogs/templates_window.h"
+#include "common/platform/documents/rtf_codec.h"
 #include "common/core/launcher.h"
 #include "common/core/dispatcher.h"
 #include "common/platform/documents/text_document_io.h"
@@ -274,8 +278,33 @@ DocumentWindowBase *NewUntitledDocument() {
 }
 
 void OpenTemplate() {
-  // The templates window belongs to the file lists that are not built.
-  ShowOptionUnavailable();
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("ChosenTemplatePath"), QString());
+  h.setValue(QStringLiteral("TemplateInsertFlag"), 0);
+  frmTemplates::showModal(ActiveModalOr(h.mainWindow()));
+  const QString path = h.value(QStringLiteral("ChosenTemplatePath")).toString();
+  if (path.isEmpty()) {
+    FocusActiveText();
+    return;
+  }
+  if (!QFileInfo(path).isFile()) {
+    ShowCannotLocate(path, CannotLocateForm::Brief);
+    return;
+  }
+  DocumentWindowBase *w = ActiveDocument();
+  if (h.value(QStringLiteral("TemplateInsertFlag")).toInt() == 1 && w && w->TXTextControl1) {
+    QTextDocument loaded;
+    const IoResult r = loadTextDocument(path, TextFormatFromExtension(path, 0), &loaded);
+    if (!r.ok) {
+      msgBox(r.error, mb::OkOnly | mb::Exclamation);
+      return;
+    }
+    w->TXTextControl1->setRtfSelText(rtf::write(loaded));
+    if (DocumentSlot *slot = SlotOf(w)) slot->Altered = -1;
+    w->TXTextControl1->setDataChanged(true);
+  } else {
+    LoadTextFiles(path);
+  }
   FocusActiveText();
 }
 

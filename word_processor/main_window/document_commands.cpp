@@ -15,6 +15,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/date_stamp_window.h"
 #include "common/core/host.h"
+#include "common/core/mini_texts.h"
 #include "common/core/launcher.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
@@ -639,6 +640,28 @@ void DocumentWindow::addEditingCommands() {
       markAltered(this);
     }
     h.DialogResult = 0;
+    focus();
+  };
+  // The storage area collects the selection (when there is one) and
+  // inserts back into this document.
+  c[QStringLiteral("mnuEdit_ViewClipboard_Clack")] = [t, focus] {
+    Host &h = Host::current();
+    h.setValue(QStringLiteral("ClipInsertTarget"), 0);
+    h.setValue(QStringLiteral("ClipDepositKind"), 2);
+    h.setValue(QStringLiteral("ClipDepositText"), t->selLength() > 0 ? QString::fromUtf8(t->rtfSelText()) : QString());
+    h.showStorageArea();
+    focus();
+  };
+  c[QStringLiteral("mnuEdit_ViewAndPaste_Clack")] = [focus] {
+    Host &h = Host::current();
+    h.setValue(QStringLiteral("CallerCode"), 0);
+    h.DialogResult = 0;
+    h.showClipboardViewer();
+    h.DialogResult = 0;
+    focus();
+  };
+  c[QStringLiteral("mnuInsert_FormattedString_Clack")] = [this, focus] {
+    frmFormattedStrings::showModal(QStringLiteral("VH_Scribe"), window());
     focus();
   };
   c[QStringLiteral("mnuInsert_Break_Clack")] = [this, t] { frmInsertBreak::showModal(t, window()); };

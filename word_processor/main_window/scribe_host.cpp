@@ -23,6 +23,7 @@
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "common/core/text_receivers.h"
 #include "common/text_windows/wallpaper_window.h"
 #include "word_processor/core/file_load.h"
 #include "word_processor/core/file_save.h"
@@ -166,6 +167,29 @@ void bindScribeSettings(Host &h) {
       {"Windows10Style", line::Windows10Style},
       {"DefaultZoom", line::DefaultZoom},
       {"BrowserProgram", line::BrowserProgram},
+      {"TemplateListPath", 47},
+      {"MiniTextsPlacement.Top", 370},
+      {"MiniTextsPlacement.Left", 371},
+      {"MiniTextsPlacement.Width", 372},
+      {"MiniTextsPlacement.Height", 373},
+      {"BackupFolder", 59},
+      {"DraftsPlacement.Width", 1092},
+      {"DraftsPlacement.Height", 1093},
+      {"DraftsPlacement.Top", 1094},
+      {"DraftsPlacement.Left", 1095},
+      {"ClipWindowPlace.Left", 307},
+      {"ClipWindowPlace.Top", 308},
+      {"ClipWindowPlace.Width", 309},
+      {"ClipWindowPlace.Height", 310},
+      {"ClipFilePath", 396},
+      {"ClipCaretPos", 397},
+      {"ClipTreeLabel", 450},
+      {"ClipAddTreeMarker", 451},
+      {"ClipUseSeparator", 452},
+      {"ClipTextAtStart", 788},
+      {"ClipSplitterPos", 1079},
+      {"ClipZoom", 1080},
+      {"ClipAutoSave", 1081},
       {"VideoProgram", line::VideoProgram},
       {"YourProgram.Path", line::YourProgramPath},
       {"YourProgram.LoadFile", line::YourProgramGetsFile},
@@ -245,6 +269,19 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
   installSharedFileWindows(*this);
   setMainWindow(main);
   bindScribeSettings(*this);
+  // The file dialog's own patterns ("&Template").
+  setValue(QStringLiteral("CustomTemplateListName"), QStringLiteral("VH_SB"));
+  // The storage area and the clipboard viewer insert into the active
+  // document for code 0; its slot is marked altered.
+  registerTextReceiver(0, [] {
+    DocumentWindowBase *w = ActiveDocument();
+    if (!w) return TextReceiver{};
+    return TextReceiver{w->TXTextControl1, [w] {
+      if (DocumentSlot *slot = SlotOf(w)) slot->Altered = -1;
+      G().ChangedSinceBackup = true;
+      if (G().frame) G().frame->ListLoadedDocuments();
+    }};
+  });
   // A save name that exists shows its disk version, to which the text being
   // saved can be appended.
   setOverwritePrompt([main](const QString &path) { return frmAskOverwrite::ask(path, main); });
@@ -255,6 +292,7 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
 }
 
 ScribeHost::~ScribeHost() {
+  unregisterTextReceiver(0);
   setOverwritePrompt({});
   setOverwriteAppendSource({});
   // The word processor's windows behind the file information's commands.

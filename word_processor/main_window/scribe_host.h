@@ -1,14 +1,15 @@
 #pragma once
 // VH_Scribe's host: the settings lines behind the shared windows' roles,
-// the open documents, and the receiver of handed-over files.
+// the open documents, and the receiver of handed-over files.  The storage
+// area and the Windows-clipboard viewer are the shared ones.
 
-#include "common/core/host.h"
+#include "common/text_windows/text_windows_host.h"
 
 namespace vh::scribe {
 
 class ScribeMainWindow;
 
-class ScribeHost : public Host {
+class ScribeHost : public TextWindowsHost {
  public:
   explicit ScribeHost(ScribeMainWindow *main);
   ~ScribeHost() override;

@@ -8,8 +8,10 @@
 #include "common/core/host.h"
 #include "common/core/load_list_window.h"
 #include "common/testing/program_folder_fixture.h"
+#include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/exit_confirmation.h"
+#include "common/text_windows/storage_area.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/main_window/document_window.h"
 #include "word_processor/main_window/scribe_host.h"
@@ -31,6 +33,10 @@ class ScribeTest : public vh::test::ProgramFolderTest {
     frmDoExit::setRunner({});
     // The list of open texts comes up without a choice.
     frmLoadList::setRunner([this](frmLoadList &) { ++loadListShown; });
+    // The clipboard viewer that follows the copy commands, and the storage
+    // area, close again unless a test drives them.
+    ClipboardViewerWindow::setRunner([this](ClipboardViewerWindow &) { ++clipboardViewerShown; });
+    frmClipTmp::setRunner([](frmClipTmp &) {});
   }
   void TearDown() override {
     G().RedundantCopy = 1;  // nothing asks while the windows go
@@ -40,6 +46,8 @@ class ScribeTest : public vh::test::ProgramFolderTest {
     frmMyMsgBox::setRunner({});
     frmDoExit::setRunner({});
     frmLoadList::setRunner({});
+    ClipboardViewerWindow::setRunner({});
+    frmClipTmp::setRunner({});
     setWaitSecondsHook({});
     ProgramFolderTest::TearDown();
   }
@@ -69,6 +77,7 @@ class ScribeTest : public vh::test::ProgramFolderTest {
   std::unique_ptr<ScribeMainWindow> main;
   std::unique_ptr<ScribeHost> host;
   int loadListShown = 0;
+  int clipboardViewerShown = 0;
   QList<float> waits;  // the program's pauses, in seconds
 };
 

@@ -15,6 +15,9 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
   const QString text = writeFile(QStringLiteral("A letter from the harbour.txt"), "Dear friend,\r\nthe boats are in.\r\n");
   start(text);
   main->show();
+  // The shared windows open as the user sees them.
+  ClipboardViewerWindow::setRunner({});
+  frmClipTmp::setRunner({});
   auto command = [this](const char *name) { return [this, name] { vh::test::runCommand(main.get(), QLatin1String(name)); }; };
   EXPECT_TRUE(vh::test::windowsShowWhole({
       {QStringLiteral("main window"), {}, false, main.get()},
@@ -24,6 +27,10 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("find and replace"), command("mnuEdit_Search")},
       {QStringLiteral("directory lister"), command("mnuMisc_DirList")},
       {QStringLiteral("program window size"), command("mnuWindow_ScreenSize")},
+      {QStringLiteral("storage area"), command("mnuEdit_ViewClipboard")},
+      {QStringLiteral("clipboard viewer"), command("mnuEdit_ViewAndPaste")},
+      {QStringLiteral("mini texts"), command("mnuInsert_FormattedString")},
+      {QStringLiteral("template list"), command("mnuEdit_Template")},
   }));
 }
 

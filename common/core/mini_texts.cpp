@@ -1,0 +1,340 @@
+#include "common/core/mini_texts.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "common/core/host.h"
+#include "common/core/text_receivers.h"
+#include "common/core/window_placement.h"
+#include "common/platform/documents/text_format.h"
+#include "common/platform/system/ansi.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/suite_paths.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
+
+namespace vh {
+
+namespace {
+constexpr int kMiniTextBoxes = 12, kMiniTextReceiver = 1000;
+
+MiniTextsPicker &miniTextsPicker() {
+  static MiniTextsPicker p;
+  return p;
+}
+
+std::optional<QString> pickForMiniTexts(const MiniTextsPick &pick, QWidget *parent) {
+  if (miniTextsPicker()) return miniTextsPicker()(pick);
+  const QString chosen = pick.folder ? QFileDialog::getExistingDirectory(parent, pick.title, pick.start)
+                                     : QFileDialog::getOpenFileName(parent, pick.title, pick.start);
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen;
+}
+}  // namespace
+
+void setMiniTextsPicker(MiniTextsPicker picker) { miniTextsPicker() = std::move(picker); }
+
+frmFormattedStrings::frmFormattedStrings(const QString &prefix, QWidget *parent) : QDialog(parent), prefix_(prefix) {
+  setObjectName(QStringLiteral("frmFormattedStrings"));
+  menuBar = new QMenuBar(this);
+  auto item = [this](const QString &caption, auto slot) { connect(menuBar->addAction(caption), &QAction::triggered, this, slot); };
+  item(QStringLiteral("E&xit"), [this] { close(); });
+  item(QStringLiteral("&Help"), [this] { Help(); });
+  item(QStringLiteral("&Folder"), [this] { ChooseFolder(); });
+  item(QStringLiteral("&Save all"), [this] { SaveAll(); });
+  item(QStringLiteral("Centre scree&n"), [this] { CentreFormOnMain(this, 0); });
+
+  auto *page = new QWidget(this);
+  auto *grid = new QGridLayout(page);
+  grid->setSpacing(2);
+  for (int n = 1; n <= kMiniTextBoxes; ++n) {
+    auto *box = new TextControl(page);
+    box->setObjectName(QStringLiteral("rtfBox_%1").arg(n, 2, 10, QLatin1Char('0')));
+    auto *load = new QToolButton(page);
+    load->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    load->setToolTip(QStringLiteral("Insert box contents into text"));
+    auto *get = new QToolButton(page);
+    get->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    get->setToolTip(QStringLiteral("Load file from disk into box"));
+    auto *buttons = new QVBoxLayout;
+    buttons->addWidget(load);
+    buttons->addWidget(get);
+    buttons->addStretch();
+    const int row = (n - 1) % 6, column = (n - 1) / 6;
+    grid->addWidget(box, row, column * 2);
+    grid->addLayout(buttons, row, column * 2 + 1);
+    connect(load, &QToolButton::clicked, this, [this, n] { InsertBoxIntoText(n); });
+    connect(get, &QToolButton::clicked, this, [this, n] { AskFileForBox(n); });
+    box->editor()->viewport()->installEventFilter(this);
+    box->editor()->installEventFilter(this);
+    boxes << box;
+    imgLoad << load;
+    imgGet << get;
+    registerTextReceiver(kMiniTextReceiver + n, [this, n] {
+      return TextReceiver{boxes.at(n - 1), [this] { TextsAltered = 1; }};
+    });
+  }
+  TXTextControl1 = new TextControl(this);
+  TXTextControl1->setObjectName(QStringLiteral("TXTextControl1"));
+  TXTextControl1->editor()->viewport()->installEventFilter(this);
+  TXTextControl1->editor()->installEventFilter(this);
+  stack_ = new QStackedWidget(this);
+  stack_->addWidget(page);
+  stack_->addWidget(TXTextControl1);
+  auto *layout = new QVBoxLayout(this);
+  layout->setMenuBar(menuBar);
+  layout->addWidget(stack_, 1);
+  resize(760, 560);
+
+  Host &host = Host::current();
+  auto kept = [&](const char *w) { return host.keptValue(QStringLiteral("MiniTextsPlacement.") + QLatin1String(w), 0).toInt(); };
+  const TwipsRect place{kept("Left"), kept("Top"), kept("Width"), kept("Height")};
+  if (place.width > 6467 && place.height > 7079) restoreWindowPlacement(this, place, host.mainWindow());
+  folder_ = host.keptValue(QStringLiteral("MiniTextsFolder")).toString();
+  if (folder_.isEmpty() || !QFileInfo(folder_).isDir()) folder_ = programFolder();
+  host.setValue(QStringLiteral("MiniTextTarget"), 0);
+  LoadStoredBoxes();
+  for (TextControl *t : boxes) watch(t);
+  watch(TXTextControl1);
+  TextsAltered = 0;
+}
+
+frmFormattedStrings::~frmFormattedStrings() {
+  for (int n = 1; n <= kMiniTextBoxes; ++n) unregisterTextReceiver(kMiniTextReceiver + n);
+}
+
+void frmFormattedStrings::showModal(const QString &prefix, QWidget *parent) {
+  frmFormattedStrings w(prefix, parent);
+  runModal(w);
+}
+
+// Every change of a box or the pane counts, typed, pasted or formatted.
+void frmFormattedStrings::watch(TextControl *text) {
+  connect(text->document(), &QTextDocument::contentsChanged, this, [this] {
+    if (!loading_) TextsAltered = 1;
+  });
+}
+
+QString frmFormattedStrings::boxFile(int n) const {
+  return QDir(folder_).filePath(prefix_ + QStringLiteral("_Text_") + QString::number(n).rightJustified(2, QLatin1Char('0')) +
+                                QStringLiteral(".rtf"));
+}
+
+void frmFormattedStrings::setCaption() { setWindowTitle(QStringLiteral("Folder: ") + folder_); }
+
+void frmFormattedStrings::LoadStoredBoxes() {
+  loading_ = true;
+  for (int n = 1; n <= kMiniTextBoxes; ++n) {
+    TextControl *box = boxes.at(n - 1);
+    // A box without a file in this folder is empty: its text belongs to
+    // the folder it came from.
+    if (QFileInfo(boxFile(n)).isFile()) {
+      box->load(boxFile(n), textformat::Rtf);
+      watch(box);
+    } else {
+      box->setText(QString());
+    }
+  }
+  loading_ = false;
+  setCaption();
+}
+
+void frmFormattedStrings::AskFileForBox(int n) {
+  const QString before = QDir::currentPath();
+  const std::optional<QString> chosen =
+      pickForMiniTexts({false, QStringLiteral("Load Mini Text No. ") + QString::number(n), QString()}, this);
+  QDir::setCurrent(before);
+  if (!chosen || !QFileInfo(*chosen).isFile()) return;
+  TextControl *box = boxes.at(n - 1);
+  if (box->load(*chosen, TextFormatFromExtension(*chosen, 0))) {
+    watch(box);
+    TextsAltered = 1;
+  }
+}
+
+void frmFormattedStrings::InsertBoxIntoText(int n) {
+  TextControl *box = boxes.at(n - 1);
+  const int start = box->selStart(), length = box->selLength();
+  box->selectAll();
+  const QByteArray rtf = box->rtfSelText();
+  const QString plain = box->text();
+  box->setSelStart(start);
+  box->setSelLength(length);
+  insertIntoReceiver(0, rtf, plain);
+}
+
+void frmFormattedStrings::PasteIntoBox(int n) {
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("MiniTextTarget"), n);
+  host.DialogResult = 0;
+  host.showClipboardViewer();
+  if (host.DialogResult == 1) TextsAltered = 1;
+  host.setValue(QStringLiteral("MiniTextTarget"), 0);
+}
+
+bool frmFormattedStrings::paneShown() const { return stack_->currentWidget() == TXTextControl1; }
+
+void frmFormattedStrings::EnlargeBox(int n) {
+  if (paneShown()) return;
+  TextControl *box = boxes.at(n - 1);
+  const bool was = loading_;
+  loading_ = true;
+  box->selectAll();
+  TXTextControl1->setText(QString());
+  TXTextControl1->setRtfSelText(box->rtfSelText());
+  TXTextControl1->setSelStart(0);
+  loading_ = was;
+  EnlargedBox = n;
+  stack_->setCurrentWidget(TXTextControl1);
+  TXTextControl1->setFocus();
+}
+
+void frmFormattedStrings::ReturnFromPane() {
+  if (!paneShown()) return;
+  if (EnlargedBox >= 1 && EnlargedBox <= kMiniTextBoxes) {
+    TextControl *box = boxes.at(EnlargedBox - 1);
+    const bool was = loading_;
+    loading_ = true;
+    TXTextControl1->selectAll();
+    box->setText(QString());
+    box->setRtfSelText(TXTextControl1->rtfSelText());
+    loading_ = was;
+  }
+  stack_->setCurrentIndex(0);
+}
+
+void frmFormattedStrings::ChooseFolder() {
+  const std::optional<QString> chosen =
+      pickForMiniTexts({true, QStringLiteral("Specify folder for text buffers"), folder_}, this);
+  if (!chosen || !QFileInfo(*chosen).isDir()) return;
+  // The texts of the folder left are not dropped unasked.
+  if (TextsAltered == 1) {
+    const int answer = msgBox(QStringLiteral("The contents of the Mini Texts have been altered.") + kCrLf + kCrLf +
+                                  QStringLiteral("Save these in ") + folder_ + QStringLiteral(" first ?"),
+                              mb::YesNoCancel | mb::Question, QString(), this);
+    if (answer == mb::Cancel) return;
+    if (answer == mb::Yes && !SaveAll()) return;
+  }
+  ReturnFromPane();
+  folder_ = *chosen;
+  Host::current().keepValue(QStringLiteral("MiniTextsFolder"), folder_);
+  LoadStoredBoxes();
+  TextsAltered = 0;
+}
+
+bool frmFormattedStrings::SaveAll() {
+  // The pane's edits belong to their box and are saved with it.
+  ReturnFromPane();
+  bool all = true;
+  for (int n = 1; n <= kMiniTextBoxes; ++n) {
+    TextControl *box = boxes.at(n - 1);
+    // The control writes the file whole or not at all and says why not.
+    if (!box->save(boxFile(n), textformat::Rtf)) all = false;
+  }
+  if (all) TextsAltered = 0;
+  return all;
+}
+
+void frmFormattedStrings::Help() {
+  const QStringList lines{
+      QStringLiteral("This function allows you to access the contents of 12 small texts with the filenames"),
+      prefix_ + QStringLiteral("_Text_01-12.rtf. Via the \"Folder\" button you can specify the location to store them in.\t"),
+      QString(),
+      QStringLiteral("You can load a file of your choice into a box, but the texts are always saved with"),
+      QStringLiteral("the same names to the specified folder without an \"overwrite\" warning."),
+      QString(),
+      QStringLiteral("Hold down the Ctrl key and click a mouse button for the clipboard."),
+      QString(),
+      QStringLiteral("Right mouse button: Increase window size. Ctrl-Left button: Reduce window size."),
+      QString(),
+      QStringLiteral("Flash button: Insert mini text. Ctrl-1: Font dialog."),
+      QString(),
+      QStringLiteral("Ctrl-4: Paragaph dialog; Ctrl-F/R: Find/replace strings.")};
+  msgBox(lines.join(kCrLf) + kCrLf, mb::OkOnly | mb::Information, QString(), this);
+}
+
+bool frmFormattedStrings::keyInText(TextControl *text, int box, QKeyEvent *key) {
+  const auto mods = key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+  const int k = key->key();
+  if (mods == Qt::ControlModifier) {
+    if ((k == Qt::Key_Return || k == Qt::Key_Enter) && box > 0) return InsertBoxIntoText(box), true;
+    if (k == Qt::Key_1 || k == Qt::Key_0) return FontDialog::run(*text, this), true;
+    if (k == Qt::Key_4) return ParagraphDialog::run(*text, this), true;
+    if (k == Qt::Key_F || k == Qt::Key_R) return FindReplaceDialog::run(*text, this), true;
+    if (k == Qt::Key_F3) return text->setControlChars(!text->controlChars()), true;
+    if (k == Qt::Key_A) return text->selectAll(), true;
+    if (k == Qt::Key_Up && box > 1) return boxes.at(box - 2)->setFocus(), false;
+    if (k == Qt::Key_Down && box > 0 && box < kMiniTextBoxes) return boxes.at(box)->setFocus(), false;
+  }
+  if (mods == (Qt::ControlModifier | Qt::AltModifier) && k == Qt::Key_F12 && box > 0)
+    return (isMaximized() ? showNormal() : showMaximized()), true;
+  if ((mods & Qt::ControlModifier) && (mods & (Qt::ShiftModifier | Qt::AltModifier)) && k == Qt::Key_L)
+    return DockFormLeftOfMain(Host::current().mainWindow(), this, mods == (Qt::ControlModifier | Qt::ShiftModifier) ? 0 : 1), true;
+  if ((mods == (Qt::ControlModifier | Qt::ShiftModifier) || mods == (Qt::ControlModifier | Qt::AltModifier)) && k == Qt::Key_R)
+    return DockFormRightOfMain(Host::current().mainWindow(), this, mods == (Qt::ControlModifier | Qt::ShiftModifier) ? 0 : 1), true;
+  if (mods > Qt::ControlModifier || mods == Qt::AltModifier) {
+    if (k == Qt::Key_B) return text->setFontBold(text->fontBold() == 1 ? 0 : 1), true;
+    if (k == Qt::Key_I) return text->setFontItalic(text->fontItalic() == 1 ? 0 : 1), true;
+    if (k == Qt::Key_U) return text->setFontUnderline(text->fontUnderline() == 1 ? 0 : 1), true;
+    if (k == Qt::Key_X) return text->setFontStrikethru(text->fontStrikethru() == 1 ? 0 : 1), true;
+  }
+  if (k == Qt::Key_Tab && mods == Qt::NoModifier) return text->setSelText(QStringLiteral("\t")), true;
+  return false;
+}
+
+bool frmFormattedStrings::eventFilter(QObject *watched, QEvent *event) {
+  auto boxOf = [this](QObject *o) {
+    for (int i = 0; i < boxes.size(); ++i)
+      if (o == boxes[i]->editor() || o == boxes[i]->editor()->viewport()) return i + 1;
+    return 0;
+  };
+  const bool pane = watched == TXTextControl1->editor() || watched == TXTextControl1->editor()->viewport();
+  const int box = boxOf(watched);
+  if (!pane && box == 0) return QDialog::eventFilter(watched, event);
+  if (event->type() == QEvent::KeyPress)
+    return keyInText(pane ? TXTextControl1 : boxes.at(box - 1), pane ? 0 : box, static_cast<QKeyEvent *>(event));
+  if (event->type() == QEvent::MouseButtonDblClick && box > 0) return InsertBoxIntoText(box), true;
+  if (event->type() == QEvent::MouseButtonRelease) {
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    const bool ctrl = (mouse->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)) == Qt::ControlModifier;
+    if (pane && ctrl) return ReturnFromPane(), true;
+    if (box > 0 && ctrl) return PasteIntoBox(box), true;
+    if (box > 0 && mouse->button() == Qt::RightButton) return EnlargeBox(box), true;
+  }
+  if (event->type() == QEvent::ContextMenu && (box > 0 || pane)) return true;
+  return QDialog::eventFilter(watched, event);
+}
+
+void frmFormattedStrings::closeEvent(QCloseEvent *event) {
+  const TwipsRect place = placementOf(this);
+  Host &h = Host::current();
+  h.keepValue(QStringLiteral("MiniTextsPlacement.Left"), place.left);
+  h.keepValue(QStringLiteral("MiniTextsPlacement.Top"), place.top);
+  h.keepValue(QStringLiteral("MiniTextsPlacement.Width"), place.width);
+  h.keepValue(QStringLiteral("MiniTextsPlacement.Height"), place.height);
+  ReturnFromPane();
+  if (TextsAltered == 1) {
+    const int answer = msgBox(QStringLiteral("The contents of the Mini Texts have been altered.\t") + kCrLf + kCrLf +
+                                  QStringLiteral("Save these before closing this window ?") + kCrLf,
+                              mb::YesNoCancel | mb::Question, QString(), this);
+    if (answer == mb::Cancel || (answer == mb::Yes && !SaveAll())) {
+      event->ignore();
+      return;
+    }
+  }
+  event->accept();
+}
+
+}  // namespace vh

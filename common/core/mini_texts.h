@@ -1,0 +1,76 @@
+#pragma once
+// frmFormattedStrings, "Mini Texts": twelve short formatted texts at hand
+// while writing, each in a box of its own and a file of its own
+// (<folder>/<prefix>_Text_01.rtf .. _12.rtf, the prefix the program's
+// name); a box goes into the active document (the text registered for
+// code 0 in text_receivers.h), takes a file or the clipboard, and is
+// edited in a large pane.  Any change marks the texts altered; saving and
+// closing take the pane's edits back into their box first.
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "common/platform/system/modal_driver.h"
+
+class QAction;
+class QMenuBar;
+class QStackedWidget;
+class QToolButton;
+
+namespace vh {
+
+class TextControl;
+
+// The folder or file the window asks for; tests put their own answer in.
+struct MiniTextsPick {
+  bool folder = false;
+  QString title;
+  QString start;
+};
+using MiniTextsPicker = std::function<std::optional<QString>(const MiniTextsPick &)>;
+void setMiniTextsPicker(MiniTextsPicker picker);  // empty restores the desktop's dialogs
+
+class frmFormattedStrings : public QDialog, public ModalDriver<frmFormattedStrings> {
+ public:
+  explicit frmFormattedStrings(const QString &prefix, QWidget *parent = nullptr);
+  ~frmFormattedStrings() override;
+  static void showModal(const QString &prefix, QWidget *parent = nullptr);
+
+  QString boxFile(int n) const;  // 1..12
+  void LoadStoredBoxes();
+  void AskFileForBox(int n);
+  void InsertBoxIntoText(int n);
+  void PasteIntoBox(int n);
+  void EnlargeBox(int n);
+  void ReturnFromPane();
+  void ChooseFolder();
+  // False when a box could not be written (said for each).
+  bool SaveAll();
+  void Help();
+  bool paneShown() const;
+
+  QList<TextControl *> boxes;  // [0] is box 1
+  QList<QToolButton *> imgLoad, imgGet;
+  TextControl *TXTextControl1 = nullptr;
+  QMenuBar *menuBar = nullptr;
+  int TextsAltered = 0;
+  int EnlargedBox = 0;
+
+ protected:
+  void closeEvent(QCloseEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void setCaption();
+  void watch(TextControl *text);
+  bool keyInText(TextControl *text, int box, QKeyEvent *key);
+  QString folder_;
+  QString prefix_;
+  QStackedWidget *stack_ = nullptr;
+  bool loading_ = false;
+};
+
+}  // namespace vh

@@ -1,0 +1,45 @@
+#include "common/core/text_receivers.h"
+
+#include <QHash>
+
+#include "common/core/host.h"
+#include "common/platform/widgets/text_control.h"
+
+namespace vh {
+
+namespace {
+QHash<int, TextReceiverLookup> &receivers() {
+  static QHash<int, TextReceiverLookup> map;
+  return map;
+}
+}  // namespace
+
+void registerTextReceiver(int code, TextReceiverLookup lookup) { receivers().insert(code, std::move(lookup)); }
+
+void unregisterTextReceiver(int code) { receivers().remove(code); }
+
+std::optional<TextReceiver> textReceiver(int code) {
+  const auto it = receivers().constFind(code);
+  if (it == receivers().constEnd() || !*it) return std::nullopt;
+  TextReceiver r = (*it)();
+  if (!r.text) return std::nullopt;
+  return r;
+}
+
+bool insertIntoReceiver(int code, const QByteArray &rtf, const QString &plain) {
+  const std::optional<TextReceiver> r = textReceiver(code);
+  if (!r) return false;
+  TextControl &t = *r->text;
+  Host::current().setValue(QStringLiteral("InsertStartPos"), t.selStart());
+  if (r->plainOnly || rtf.isEmpty()) {
+    t.setSelText(plain);
+  } else {
+    t.setSelLength(0);
+    t.setRtfSelText(rtf);
+  }
+  t.setDataChanged(true);
+  if (r->markAltered) r->markAltered();
+  return true;
+}
+
+}  // namespace vh

@@ -1,0 +1,34 @@
+#pragma once
+// The texts that the storage area and the clipboard viewer insert into,
+// by the caller code the opener leaves ("ClipInsertTarget", "CallerCode").
+// A window that can receive registers itself under its code while it is
+// open; a program registers code 0 for its active document.  A code no one
+// registered receives nothing.
+
+#include <QByteArray>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace vh {
+
+class TextControl;
+
+struct TextReceiver {
+  QPointer<TextControl> text;
+  std::function<void()> markAltered;  // the window's own altered mark, if any
+  bool plainOnly = false;             // takes the plain text over its selection
+};
+
+using TextReceiverLookup = std::function<TextReceiver()>;
+void registerTextReceiver(int code, TextReceiverLookup lookup);
+void unregisterTextReceiver(int code);
+std::optional<TextReceiver> textReceiver(int code);
+
+// Inserts at the receiver's caret over its selection (rich text unless it
+// takes plain text only, or rtf is empty), after keeping its caret in
+// "InsertStartPos".  False when no text receives under that code.
+bool insertIntoReceiver(int code, const QByteArray &rtf, const QString &plain);
+
+}  // namespace vh

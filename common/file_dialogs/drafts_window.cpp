@@ -1,0 +1,196 @@
+#include "common/file_dialogs/drafts_window.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/recycle_bin.h"
+#include "common/core/window_placement.h"
+#include "common/file_dialogs/file_information_window.h"
+#include "common/platform/documents/text_format.h"
+#include "common/platform/system/ansi.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
+#include "common/platform/widgets/text_control.h"
+
+namespace vh {
+
+frmDrafts::frmDrafts(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmDrafts"));
+  setWindowTitle(QStringLiteral("Draft copies of files"));
+  menuBar = new QMenuBar(this);
+  auto item = [this](QMenu *m, const QString &caption, const QString &key, auto slot) {
+    QAction *a = m ? m->addAction(caption) : menuBar->addAction(caption);
+    if (!key.isEmpty()) a->setShortcut(QKeySequence(key));
+    connect(a, &QAction::triggered, this, slot);
+  };
+  item(nullptr, QStringLiteral("E&xit program"), QString(), [this] { close(); });
+  item(nullptr, QStringLiteral("&Close window"), QString(), [this] { close(); });
+  item(nullptr, QStringLiteral("&Backup directory"), QString(), [] { ShowOptionNotAvailable(); });
+  item(nullptr, QStringLiteral("&Delete file"), QString(), [this] { DeleteDraft(); });
+  item(nullptr, QStringLiteral("&Open file with...  ( Alt-Backspace )"), QStringLiteral("Alt+Backspace"),
+       [this] { OpenDraftWith(); });
+
+  auto *Frame4 = new QGroupBox(this);
+  txtBackupDir = new QLineEdit(Frame4);
+  txtBackupDir->setReadOnly(true);
+  auto *frame4 = new QHBoxLayout(Frame4);
+  frame4->addWidget(new QLabel(QStringLiteral("Backup dir."), Frame4));
+  frame4->addWidget(txtBackupDir, 1);
+  auto *Frame2 = new QGroupBox(this);
+  File1 = new QListWidget(Frame2);
+  File1->setObjectName(QStringLiteral("File1"));
+  (new QVBoxLayout(Frame2))->addWidget(File1);
+  auto *Frame3 = new QGroupBox(this);
+  TXTextControl1 = new TextControl(Frame3);
+  TXTextControl1->editor()->setReadOnly(true);
+  (new QVBoxLayout(Frame3))->addWidget(TXTextControl1);
+  auto *Frame1 = new QGroupBox(this);
+  cmdView = new QPushButton(QStringLiteral("&View file"), Frame1);
+  cmdEditDraft = new QPushButton(QStringLiteral("&Edit draft"), Frame1);
+  cmdInfo = new QPushButton(QStringLiteral("File &info"), Frame1);
+  cmdSaveDraft = new QPushButton(QStringLiteral("&Save draft"), Frame1);
+  cmdYourProg = new QPushButton(QStringLiteral("&Your program"), Frame1);
+  cmdExplorer = new QPushButton(QStringLiteral("&Windows Explorer"), Frame1);
+  cmdCancel = new QPushButton(QStringLiteral("Close"), Frame1);
+  txtDraftFile = new QLineEdit(Frame1);
+  auto *frame1 = new QHBoxLayout(Frame1);
+  for (QPushButton *b : {cmdView, cmdEditDraft, cmdInfo, cmdSaveDraft, cmdYourProg, cmdExplorer, cmdCancel}) {
+    b->setAutoDefault(false);
+    frame1->addWidget(b);
+  }
+  frame1->addWidget(new QLabel(QStringLiteral("File name for this draft:"), Frame1));
+  frame1->addWidget(txtDraftFile, 1);
+  auto *middle = new QHBoxLayout;
+  middle->addWidget(Frame2, 1);
+  middle->addWidget(Frame3, 3);
+  auto *layout = new QVBoxLayout(this);
+  layout->setMenuBar(menuBar);
+  layout->addWidget(Frame4);
+  layout->addLayout(middle, 1);
+  layout->addWidget(Frame1);
+  setMinimumSize(twipsToPixels(8000), twipsToPixels(5000));
+  resize(std::max(minimumWidth(), 900), std::max(minimumHeight(), 560));
+  auto kept = [](const char *w) { return Host::current().keptValue(QStringLiteral("DraftsPlacement.") + QLatin1String(w), 0).toInt(); };
+  const TwipsRect place{kept("Left"), kept("Top"), kept("Width"), kept("Height")};
+  if (place.width > 0 && place.height > 0) restoreWindowPlacement(this, place, Host::current().mainWindow());
+
+  connect(File1, &QListWidget::currentRowChanged, this, [this] { ShowSelectedDraft(); });
+  connect(cmdView, &QPushButton::clicked, this, &frmDrafts::ViewDraft);
+  connect(cmdInfo, &QPushButton::clicked, this, &frmDrafts::InfoOnDraft);
+  connect(cmdExplorer, &QPushButton::clicked, this, &frmDrafts::Explorer);
+  connect(cmdYourProg, &QPushButton::clicked, this, [] { Host::current().showYourProgram(); });
+  // Editing and saving drafts are the word processor's own, not built yet.
+  connect(cmdEditDraft, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
+  connect(cmdSaveDraft, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
+  connect(cmdCancel, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void frmDrafts::showModal(QWidget *parent) {
+  frmDrafts w(parent);
+  runModal(w);
+  if (!w.closed_) w.done(QDialog::Rejected);
+}
+
+QString frmDrafts::folder() const { return Host::current().keptValue(QStringLiteral("BackupFolder")).toString(); }
+
+void frmDrafts::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  if (!activated_) QTimer::singleShot(0, this, [this] { FirstActivation(); });
+}
+
+void frmDrafts::FirstActivation() {
+  if (activated_) return;
+  activated_ = true;
+  RefreshDraftList(0);
+}
+
+void frmDrafts::RefreshDraftList(int which) {
+  txtBackupDir->setText(folder());
+  const QStringList names =
+      folder().isEmpty() ? QStringList() : QDir(folder()).entryList({QStringLiteral("Draft*.*")}, QDir::Files, QDir::Name);
+  File1->clear();
+  File1->addItems(names);
+  if (!names.isEmpty()) File1->setCurrentRow(which == 1 ? int(names.size()) - 1 : 0);
+  ShowSelectedDraft();
+}
+
+QString frmDrafts::SelectedDraftPath() const {
+  const QListWidgetItem *it = File1->currentItem();
+  return it && !folder().isEmpty() ? QDir(folder()).filePath(it->text()) : QString();
+}
+
+QString frmDrafts::selectedOrSay() const {
+  const QString path = SelectedDraftPath();
+  // Without a draft the command would act on the backup folder itself.
+  if (path.isEmpty()) msgBox(QStringLiteral("No items selected!"), mb::OkOnly | mb::Exclamation);
+  return path;
+}
+
+void frmDrafts::ShowSelectedDraft() {
+  const QString path = SelectedDraftPath();
+  if (path.isEmpty()) {
+    TXTextControl1->setText(QString());
+    return;
+  }
+  TXTextControl1->load(path, TextFormatFromExtension(path, 0));
+}
+
+void frmDrafts::DeleteDraft() {
+  const QString path = selectedOrSay();
+  if (path.isEmpty()) return;
+  if (msgBox(QStringLiteral("Send this file to Recycle Bin?") + kCrLf + kCrLf + path,
+             mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
+    return;
+  DeleteToRecycleBin(path, 0, 1);
+  RefreshDraftList(0);
+}
+
+void frmDrafts::OpenDraftWith() {
+  const QString path = selectedOrSay();
+  // The program and the file go to the start as arguments: no shell reads them.
+  if (!path.isEmpty()) OpenFileWithChosenProgram(path);
+}
+
+void frmDrafts::ViewDraft() {
+  const QString path = selectedOrSay();
+  if (path.isEmpty()) return;
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("TextWindowFile"), path);
+  h.setValue(QStringLiteral("TextWindowMode"), 0);
+  h.showTextWindow();
+}
+
+void frmDrafts::InfoOnDraft() {
+  const QString path = selectedOrSay();
+  if (!path.isEmpty()) ShowFileInformation(path, this);
+}
+
+void frmDrafts::Explorer() { ExploreFolder(folder(), this); }
+
+void frmDrafts::done(int result) {
+  if (!closed_) {
+    closed_ = true;
+    const TwipsRect place = placementOf(this);
+    Host &h = Host::current();
+    h.keepValue(QStringLiteral("DraftsPlacement.Left"), place.left);
+    h.keepValue(QStringLiteral("DraftsPlacement.Top"), place.top);
+    h.keepValue(QStringLiteral("DraftsPlacement.Width"), place.width);
+    h.keepValue(QStringLiteral("DraftsPlacement.Height"), place.height);
+  }
+  QDialog::done(result);
+}
+
+}  // namespace vh

@@ -1,0 +1,27 @@
+#pragma once
+// Asking for one file to open or save: the suite's file dialog through its
+// contract, or the system's dialog when the suite's is already open (it
+// cannot be shown twice).  Tests put a picker of their own in its place.
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace vh {
+
+struct TextWindowPick {
+  bool save = false;
+  QString pattern;
+  QString title;
+  QString proposed;     // the path proposed
+  QString startFolder;  // "" = the dialog's own choice
+};
+// The chosen path, nullopt when nothing was chosen.
+using TextWindowPicker = std::function<std::optional<QString>(const TextWindowPick &)>;
+void setTextWindowPicker(TextWindowPicker picker);  // empty restores the default
+// Asks for a file; the current folder is the same afterwards.
+std::optional<QString> pickTextWindowFile(const TextWindowPick &pick);
+// True while the suite's file dialog is shown.
+bool suiteFileDialogOpen();
+
+}  // namespace vh

@@ -1,0 +1,78 @@
+#include "common/file_dialogs/folder_browser.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <gtest/gtest.h>
+
+#include "common/testing/program_folder_fixture.h"
+
+namespace vh {
+namespace {
+
+class FolderBrowserTest : public test::ProgramFolderTest {
+ protected:
+  void TearDown() override {
+    FolderBrowser::setRunner(nullptr);
+    ProgramFolderTest::TearDown();
+  }
+};
+
+TEST_F(FolderBrowserTest, StartsAtTheInitialFolderAndHandsBackTheWholePath) {
+  const QString folderName = QStringLiteral("Ordner \u00e4\u00f6\u00fc \u4e2d\u6587 ") + QString(300 - 20, QLatin1Char('x')).left(200);
+  ASSERT_TRUE(QDir(folder()).mkpath("root/" + folderName));
+  FolderBrowser b;
+  b.RootDir = path("root");
+  b.InitialDir = path("root/" + folderName);
+  int initialised = 0;
+  QObject::connect(&b, &FolderBrowser::DialogInitialized, [&] { ++initialised; });
+  QString startedAt;
+  FolderBrowser::setRunner([&](QFileDialog &d) {
+    startedAt = QDir::cleanPath(d.directory().absolutePath());
+    d.selectFile(path("root/" + folderName));
+    QMetaObject::invokeMethod(&d, "accept");
+  });
+  EXPECT_EQ(b.BrowseForFolder(), path("root/" + folderName));
+  EXPECT_EQ(startedAt, path("root/" + folderName));
+  EXPECT_EQ(initialised, 1);
+  EXPECT_EQ(b.DisplayName(), folderName);
+  EXPECT_EQ(b.Title, "Choose Folder");
+}
+
+TEST_F(FolderBrowserTest, ATypedNameThatIsNoFolderRaisesValidationFailed) {
+  FolderBrowser b;
+  b.ValidateEditBox = true;
+  QString failed;
+  QObject::connect(&b, &FolderBrowser::ValidationFailed, [&](const QString &text, bool &keepOpen) {
+    failed = text;
+    keepOpen = true;
+  });
+  bool closedOnBadName = true;
+  FolderBrowser::setRunner([&](QFileDialog &d) {
+    d.setDirectory(folder());
+    d.selectFile(path("no such folder"));
+    QMetaObject::invokeMethod(&d, "accept");
+    closedOnBadName = d.result() == QDialog::Accepted;
+    d.reject();
+  });
+  EXPECT_EQ(b.BrowseForFolder(), QString());
+  EXPECT_FALSE(closedOnBadName);
+  EXPECT_TRUE(failed.startsWith("Path invalid: ")) << failed.toStdString();
+}
+
+TEST_F(FolderBrowserTest, AFolderOutsideTheRootIsNotTaken) {
+  ASSERT_TRUE(QDir(folder()).mkpath("root/a"));
+  ASSERT_TRUE(QDir(folder()).mkpath("outside"));
+  FolderBrowser b;
+  b.RootDir = path("root");
+  FolderBrowser::setRunner([&](QFileDialog &d) {
+    d.selectFile(path("outside"));
+    QMetaObject::invokeMethod(&d, "accept");
+    if (d.result() != QDialog::Accepted) d.reject();
+  });
+  EXPECT_EQ(b.BrowseForFolder(), QString());
+  EXPECT_FALSE(FolderBrowser::SpecialFolderLocation(0x05).isEmpty());
+  EXPECT_EQ(FolderBrowser::SpecialFolderLocation(0x7777), QString());
+}
+
+}  // namespace
+}  // namespace vh

@@ -1,0 +1,86 @@
+#include "common/file_dialogs/templates.h"
+
+#include <QFileInfo>
+
+#include "common/platform/system/list_file.h"
+#include "common/platform/system/suite_paths.h"
+
+namespace vh {
+
+QString templateDivider() {
+  QString s;
+  for (int i = 0; i < 12; ++i) {
+    if (i > 0) s += QLatin1Char('+');
+    s += QChar(0x2014);
+  }
+  return s;
+}
+
+QList<TemplateEntry> templateEntriesFromLines(const QStringList &lines) {
+  QList<TemplateEntry> entries;
+  bool wantPath = false;
+  for (const QString &line : lines) {
+    if (line.isEmpty() || line.startsWith(QLatin1Char(';'))) continue;
+    if (!wantPath) {
+      entries.append({line, QString()});
+    } else {
+      entries.last().path = line;
+    }
+    wantPath = !wantPath;
+  }
+  return entries;
+}
+
+QStringList templateListLines(const QList<TemplateEntry> &entries, const QString &listPath) {
+  QStringList lines{QStringLiteral(";")};
+  for (const TemplateEntry &e : entries) lines << e.description << e.path << QStringLiteral(";");
+  lines << QStringLiteral(";") << QStringLiteral("; End of File: ") + listPath << QStringLiteral(";");
+  return lines;
+}
+
+QString templateDescriptionOf(const QString &path) {
+  const QFileInfo info(path);
+  const QString name = info.fileName();
+  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+  const QString stem = dot > 0 ? name.left(dot) : dot == 0 ? QString() : name;
+  // A name that is all extension keeps its whole name: an empty
+  // description would be read back as a comment.
+  return stem.trimmed().isEmpty() ? name : stem;
+}
+
+QString templateDescriptionProblem(const QString &description) {
+  if (description.isEmpty()) return QStringLiteral("A description cannot be empty.");
+  if (description.startsWith(QLatin1Char(';')))
+    return QStringLiteral("A description cannot begin with \";\": the list would read it as a comment.");
+  if (description.contains(QLatin1Char('\n')) || description.contains(QLatin1Char('\r')))
+    return QStringLiteral("A description cannot hold a line break.");
+  return QString();
+}
+
+bool readTemplateList(const QString &path, QList<TemplateEntry> &entries, QString *error) {
+  const ListFileContents contents = readListFile(path);
+  if (!contents.ok()) {
+    if (error) *error = contents.error.isEmpty() ? QStringLiteral("The file does not exist.") : contents.error;
+    return false;
+  }
+  entries = templateEntriesFromLines(contents.lines);
+  return true;
+}
+
+bool writeTemplateList(const QString &path, const QList<TemplateEntry> &entries, QString *error) {
+  for (const TemplateEntry &e : entries) {
+    // A path that would read as a comment or be skipped shifts the pairs too.
+    const QString problem = e.isDivider() ? QString() : templateDescriptionProblem(e.description);
+    if (!problem.isEmpty() || e.path.startsWith(QLatin1Char(';')) || (e.path.isEmpty() && &e != &entries.last())) {
+      if (error) *error = problem.isEmpty() ? QStringLiteral("The path of \"") + e.description + QStringLiteral("\" cannot be written.") : problem;
+      return false;
+    }
+  }
+  return writeListFile(path, templateListLines(entries, path), error);
+}
+
+QString customPatternListPath(const QString &programName) {
+  return programFolder() + QLatin1Char('/') + programName + QStringLiteral("-CustomTemplates.lst");
+}
+
+}  // namespace vh

@@ -1,0 +1,158 @@
+#include "common/file_dialogs/templates_window.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "common/core/host.h"
+#include "common/file_dialogs/file_pick.h"
+#include "common/file_dialogs/templates.h"
+#include "common/platform/system/list_file.h"
+#include "common/platform/system/message_box.h"
+#include "common/testing/program_folder_fixture.h"
+
+namespace vh {
+namespace {
+
+TEST(TemplateListRules, PairsSkipCommentsAndEmptyLinesAndALastDescriptionHasNoPath) {
+  const QStringList lines{";", "Letter", "; a comment inside the pair", "", "/t/letter.rtf", ";", "Memo"};
+  const QList<TemplateEntry> e = templateEntriesFromLines(lines);
+  ASSERT_EQ(e.size(), 2);
+  EXPECT_EQ(e[0].description, "Letter");
+  EXPECT_EQ(e[0].path, "/t/letter.rtf");
+  EXPECT_EQ(e[1].description, "Memo");
+  EXPECT_EQ(e[1].path, "");
+}
+
+TEST(TemplateListRules, WrittenFormReadsBackWithItsDivider) {
+  const QList<TemplateEntry> entries{{"Letter", "/t/letter.rtf"}, {templateDivider(), templateDivider()}, {"Memo", "/t/m.txt"}};
+  const QStringList lines = templateListLines(entries, "/p/Templates.lst");
+  EXPECT_EQ(lines.first(), ";");
+  EXPECT_EQ(lines.mid(lines.size() - 3), (QStringList{";", "; End of File: /p/Templates.lst", ";"}));
+  const QList<TemplateEntry> back = templateEntriesFromLines(lines);
+  ASSERT_EQ(back.size(), 3);
+  EXPECT_TRUE(back[1].isDivider());
+  EXPECT_EQ(templateDivider().size(), 23);
+}
+
+TEST(TemplateListRules, AnAddedFileAlwaysGetsADescriptionThatReadsBack) {
+  struct Case {
+    const char *path, *description;
+  };
+  const Case cases[] = {{"/t/letter.rtf", "letter"}, {"/t/.profile", ".profile"}, {"/t/README", "README"},
+                        {"/t/a.b.txt", "a.b"}};
+  for (const Case &c : cases) {
+    const QString d = templateDescriptionOf(QString::fromLatin1(c.path));
+    EXPECT_EQ(d, QString::fromLatin1(c.description)) << c.path;
+    EXPECT_TRUE(templateDescriptionProblem(d).isEmpty()) << c.path;
+    // Written and read back, the pair stays a pair.
+    const QList<TemplateEntry> back =
+        templateEntriesFromLines(templateListLines({{d, QString::fromLatin1(c.path)}, {"Next", "/t/n"}}, "x"));
+    ASSERT_EQ(back.size(), 2) << c.path;
+    EXPECT_EQ(back[1].description, "Next") << c.path;
+  }
+  EXPECT_FALSE(templateDescriptionProblem(";x").isEmpty());
+  EXPECT_FALSE(templateDescriptionProblem("").isEmpty());
+}
+
+class TemplatesWindowTest : public test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    Host::install(&host);
+    setTextWindowPicker([this](const TextWindowPick &) -> std::optional<QString> { return pick; });
+  }
+  void TearDown() override {
+    setTextWindowPicker(nullptr);
+    frmTemplates::setRunner(nullptr);
+    frmCustomTemplate::setRunner(nullptr);
+    Host::install(nullptr);
+    ProgramFolderTest::TearDown();
+  }
+  Host host;
+  std::optional<QString> pick;
+};
+
+TEST_F(TemplatesWindowTest, ChoosingHandsThePathAndADividerNothing) {
+  writeFile("Templates.lst", ";\r\nLetter\r\n/t/letter.rtf\r\n;\r\n" + templateDivider().toUtf8() + "\r\n" +
+                                 templateDivider().toUtf8() + "\r\n;\r\n");
+  frmTemplates::setRunner([](frmTemplates &w) {
+    w.lstDescription->setCurrentRow(1);
+    w.Choose(0);  // a divider: nothing, the window stays
+    w.lstDescription->setCurrentRow(0);
+    w.action("Insert file into text")->trigger();
+  });
+  frmTemplates::showModal();
+  EXPECT_EQ(host.value("ChosenTemplatePath").toString(), "/t/letter.rtf");
+  EXPECT_EQ(host.value("TemplateInsertFlag").toInt(), 1);
+  EXPECT_EQ(host.value("TemplateListIndex").toInt(), 0);
+}
+
+TEST_F(TemplatesWindowTest, OpeningAnotherListAsksAboutEdits) {
+  writeFile("Templates.lst", "Letter\r\n/t/letter.rtf\r\n");
+  const QString other = writeFile("other.lst", "Memo\r\n/t/memo.rtf\r\n");
+  frmTemplates::setRunner([&](frmTemplates &w) {
+    w.AddDivider();
+    pick = other;
+    prompts().queueAnswer(mb::Cancel);
+    w.OpenTemplateList();
+    EXPECT_EQ(w.entries.size(), 2);  // kept
+    prompts().queueAnswer(mb::No);
+    w.OpenTemplateList();
+    EXPECT_EQ(w.entries.size(), 1);
+    EXPECT_EQ(w.entries[0].description, "Memo");
+  });
+  frmTemplates::showModal();
+  ASSERT_GE(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Save altered template list before another is opened?"));
+}
+
+TEST_F(TemplatesWindowTest, AFailedSaveKeepsTheOldListAndTheAlteredMark) {
+  writeFile("Templates.lst", "Letter\r\n/t/letter.rtf\r\n");
+  // A folder where the new list should be: the write fails.
+  ASSERT_TRUE(QDir(folder()).mkdir("blocked.lst"));
+  int altered = 0;
+  frmTemplates::setRunner([&](frmTemplates &w) {
+    w.AddDivider();
+    pick = path("blocked.lst");
+    EXPECT_FALSE(w.SaveTemplateList());
+    altered = w.ListAltered;
+    pick = std::nullopt;
+    prompts().queueAnswer(mb::Yes);  // save on closing: the choice is cancelled
+    prompts().queueAnswer(mb::No);   // asked again: leave it
+  });
+  frmTemplates::showModal();
+  EXPECT_EQ(altered, 1);
+  EXPECT_EQ(readFile("Templates.lst"), QByteArray("Letter\r\n/t/letter.rtf\r\n"));
+  QStringList texts;
+  for (const MessageRequest &m : prompts().messages) texts << m.text;
+  EXPECT_TRUE(texts.join("|").contains("Cannot save this file :"));
+  EXPECT_EQ(texts.filter("Save altered template list before exiting?").size(), 2);
+}
+
+TEST_F(TemplatesWindowTest, PatternsAreTakenAndWrittenOnlyWhenChanged) {
+  const QString list = writeFile("VH_SB-CustomTemplates.lst", "*.rtf\r\n\r\n*.txt\r\n");
+  const QDateTime before = QFileInfo(list).lastModified();
+  frmCustomTemplate::setRunner([](frmCustomTemplate &w) {
+    w.lstTemplates->setCurrentRow(2);
+    w.cmdGetTemplate->click();
+    w.Proceed();
+  });
+  EXPECT_EQ(frmCustomTemplate::ask(list, "*.*"), std::optional<QString>("*.txt"));
+  EXPECT_EQ(QFileInfo(list).lastModified(), before);
+  frmCustomTemplate::setRunner([](frmCustomTemplate &w) {
+    w.txtCustomTemplate->setText("*.md");
+    w.cmdStoreTemplate->click();
+    w.txtCustomTemplate->setText("  ");
+    w.Proceed();  // an empty box keeps the pattern that came in
+  });
+  EXPECT_EQ(frmCustomTemplate::ask(list, "*.doc"), std::optional<QString>("*.doc"));
+  EXPECT_EQ(readFile("VH_SB-CustomTemplates.lst"), QByteArray("*.rtf\r\n\r\n*.txt\r\n*.md\r\n"));
+  frmCustomTemplate::setRunner([](frmCustomTemplate &w) { w.Cancel(); });
+  EXPECT_EQ(frmCustomTemplate::ask(list, "*.doc"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace vh

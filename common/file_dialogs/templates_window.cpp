@@ -1,0 +1,469 @@
+#include "common/file_dialogs/templates_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/window_placement.h"
+#include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/file_information_window.h"
+#include "common/file_dialogs/file_pick.h"
+#include "common/platform/system/ansi.h"
+#include "common/platform/system/list_file.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/suite_paths.h"
+
+namespace vh {
+
+namespace {
+QString templateListPath() {
+  QString path = Host::current().keptValue(QStringLiteral("TemplateListPath")).toString();
+  if (path.isEmpty()) path = programFolder() + QStringLiteral("/Templates.lst");
+  return path;
+}
+QString fileNameOfPath(const QString &path) {
+  const qsizetype slash = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+  return slash < 0 ? path : path.mid(slash + 1);
+}
+QString bareCaption(QString caption) {
+  caption.remove(QLatin1Char('&'));
+  return caption;
+}
+}  // namespace
+
+frmTemplates::frmTemplates(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmTemplates"));
+  menuBar = new QMenuBar(this);
+  auto item = [this](QMenu *m, const QString &caption, const QString &key, auto slot) {
+    QAction *a = m->addAction(caption);
+    if (!key.isEmpty()) a->setShortcut(QKeySequence(key));
+    connect(a, &QAction::triggered, this, slot);
+    return a;
+  };
+  QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
+  item(file, QStringLiteral("&Load selected file"), QStringLiteral("Ctrl+L"), [this] { Choose(0); });
+  item(file, QStringLiteral("Insert file into &text"), QStringLiteral("Ctrl+T"), [this] { Choose(1); });
+  item(file, QStringLiteral("&Information on file"), QStringLiteral("Ctrl+I"), [this] { FileInfo(); });
+  file->addSeparator();
+  item(file, QStringLiteral("&Open template list"), QStringLiteral("Ctrl+O"), [this] { OpenTemplateList(); });
+  item(file, QStringLiteral("&Save template list"), QStringLiteral("Ctrl+S"), [this] { SaveTemplateList(); });
+  file->addSeparator();
+  item(file, QStringLiteral("&Close window"), QStringLiteral("Ctrl+Q"), [this] { CloseTemplateList(0); });
+  QMenu *edit = menuBar->addMenu(QStringLiteral("&Edit"));
+  item(edit, QStringLiteral("Vie&w selected file"), QStringLiteral("Ctrl+W"), [this] { ViewFile(); });
+  edit->addSeparator();
+  item(edit, QStringLiteral("&Add file to list"), QStringLiteral("Ctrl+A"), [this] { AddFile(); });
+  item(edit, QStringLiteral("&Delete file from list"), QStringLiteral("Shift+Del"), [this] { DeleteEntry(); });
+  QMenu *view = menuBar->addMenu(QStringLiteral("&View"));
+  item(view, QStringLiteral("Item &up"), QStringLiteral("Ctrl+U"), [this] { MoveEntry(-1); });
+  item(view, QStringLiteral("Item &down"), QStringLiteral("Ctrl+D"), [this] { MoveEntry(1); });
+  item(view, QStringLiteral("Dividin&g line"), QStringLiteral("Ctrl+G"), [this] { AddDivider(); });
+
+  txtDescription = new QLineEdit(this);
+  txtDescription->setObjectName(QStringLiteral("txtDescription"));
+  lstDescription = new QListWidget(this);
+  lstDescription->setObjectName(QStringLiteral("lstDescription"));
+  lstFiles = new QListWidget(this);
+  lstFiles->setObjectName(QStringLiteral("lstFiles"));
+  auto *buttons = new QHBoxLayout;
+  const struct {
+    const char *caption;
+    const char *menu;
+  } kButtons[] = {{"Load", "Load selected file"}, {"Insert", "Insert file into text"}, {"Info", "Information on file"},
+                  {"Open list", "Open template list"}, {"Save list", "Save template list"},
+                  {"View", "View selected file"}, {"Add", "Add file to list"}, {"Delete", "Delete file from list"},
+                  {"Up", "Item up"}, {"Down", "Item down"}, {"Divider", "Dividing line"}, {"Exit", "Close window"}};
+  for (const auto &b : kButtons) {
+    auto *button = new QPushButton(QString::fromLatin1(b.caption), this);
+    button->setAutoDefault(false);
+    const QString menu = QString::fromLatin1(b.menu);
+    connect(button, &QPushButton::clicked, this, [this, menu] {
+      if (QAction *a = action(menu)) a->trigger();
+    });
+    buttons->addWidget(button);
+  }
+  auto *lists = new QHBoxLayout;
+  lists->addWidget(lstDescription, 1);
+  lists->addWidget(lstFiles, 1);
+  auto *layout = new QVBoxLayout(this);
+  layout->setMenuBar(menuBar);
+  layout->addWidget(txtDescription);
+  layout->addLayout(lists, 1);
+  layout->addLayout(buttons);
+  resize(760, 460);
+
+  connect(lstDescription, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (filling_) return;
+    lstFiles->setCurrentRow(row);
+    const bool divider = row >= 0 && row < entries.size() && entries[row].isDivider();
+    txtDescription->setText(row >= 0 && row < entries.size() && !divider ? entries[row].description : QString());
+  });
+  connect(lstFiles, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (!filling_) lstDescription->setCurrentRow(row);
+  });
+  connect(txtDescription, &QLineEdit::textEdited, this, [this](const QString &text) {
+    const int row = lstDescription->currentRow();
+    if (row < 0 || row >= entries.size() || entries[row].isDivider() || text.isEmpty()) return;
+    if (text.startsWith(QLatin1Char(';'))) {
+      msgBox(templateDescriptionProblem(text), mb::OkOnly | mb::Exclamation, QString(), this);
+      txtDescription->setText(entries[row].description);
+      return;
+    }
+    entries[row].description = text;
+    lstDescription->item(row)->setText(text);
+    ListAltered = 1;
+  });
+  connect(lstDescription, &QListWidget::itemDoubleClicked, this, [this] { Choose(0); });
+  connect(lstFiles, &QListWidget::itemDoubleClicked, this, [this] { Choose(0); });
+  lstDescription->installEventFilter(this);
+
+  ReadTemplateList();
+  const int index = Host::current().value(QStringLiteral("TemplateListIndex"), 0).toInt();
+  if (index >= 0 && index < entries.size()) lstDescription->setCurrentRow(index);
+  auto kept = [](const char *w) {
+    return Host::current().keptValue(QStringLiteral("TemplatesPlacement.") + QLatin1String(w), 0).toInt();
+  };
+  const TwipsRect place{kept("Left"), kept("Top"), kept("Width"), kept("Height")};
+  if (place.width > 0 && place.height > 0) restoreWindowPlacement(this, place, Host::current().mainWindow());
+  ListAltered = 0;
+}
+
+void frmTemplates::showModal(QWidget *parent) {
+  frmTemplates w(parent);
+  runModal(w);
+  if (!w.closing_) w.done(QDialog::Rejected);
+}
+
+QAction *frmTemplates::action(const QString &caption) const {
+  for (QAction *a : menuBar->findChildren<QAction *>())
+    if (bareCaption(a->text()) == caption) return a;
+  return nullptr;
+}
+
+void frmTemplates::showCaption() {
+  setWindowTitle(templateListPath() + QStringLiteral("  |  ") + QString::number(entries.size()) +
+                 QStringLiteral(" items"));
+}
+
+void frmTemplates::fillLists(int select) {
+  filling_ = true;
+  lstDescription->clear();
+  lstFiles->clear();
+  for (const TemplateEntry &e : entries) {
+    lstDescription->addItem(e.description);
+    lstFiles->addItem(e.isDivider() ? e.path : fileNameOfPath(e.path));
+  }
+  filling_ = false;
+  if (select >= 0 && select < entries.size()) lstDescription->setCurrentRow(select);
+  showCaption();
+}
+
+void frmTemplates::ReadTemplateList() {
+  Host &host = Host::current();
+  QString path = templateListPath();
+  if (!QFileInfo(path).isFile()) {
+    const QString other = MapDriveFolderPath(path);
+    if (!QFileInfo(other).isFile()) {
+      ShowCannotLocate(other.isEmpty() ? path : other);
+      showCaption();
+      return;
+    }
+    path = other;
+  }
+  QList<TemplateEntry> read;
+  QString error;
+  if (!readTemplateList(path, read, &error)) {
+    msgBox(QStringLiteral("Cannot read this file :") + kCrLf + kCrLf + path + kCrLf + kCrLf + error,
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
+  host.keepValue(QStringLiteral("TemplateListPath"), path);
+  entries = read;
+  fillLists(0);
+  ListAltered = 0;
+}
+
+void frmTemplates::Choose(int insert) {
+  const int row = lstDescription->currentRow();
+  if (row < 0 || row >= entries.size() || entries[row].isDivider()) return;
+  Host::current().setValue(QStringLiteral("TemplateInsertFlag"), insert);
+  CloseTemplateList(1);
+}
+
+void frmTemplates::CloseTemplateList(int mode) {
+  const int row = lstDescription->currentRow();
+  if (mode == 1 && row >= 0 && row < entries.size() && !entries[row].isDivider()) {
+    Host::current().setValue(QStringLiteral("TemplateListIndex"), row);
+    Host::current().setValue(QStringLiteral("ChosenTemplatePath"), entries[row].path);
+  }
+  done(QDialog::Accepted);
+}
+
+void frmTemplates::AddFile() {
+  const std::optional<QString> chosen =
+      pickTextWindowFile({false, QStringLiteral("*.*"), QStringLiteral("Select text template"), QString(), QString()});
+  if (!chosen || !QFileInfo::exists(*chosen)) return;
+  entries.append({templateDescriptionOf(*chosen), *chosen});
+  fillLists(int(entries.size()) - 1);
+  ListAltered = 1;
+}
+
+void frmTemplates::DeleteEntry() {
+  const int row = lstDescription->currentRow();
+  if (row < 0 || row >= entries.size()) return;
+  if (msgBox(QStringLiteral("Remove the following item?") + kCrLf + kCrLf + entries[row].description + kCrLf +
+                 fileNameOfPath(entries[row].path) + kCrLf + kCrLf,
+             mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
+    return;
+  entries.removeAt(row);
+  fillLists(std::min(row, int(entries.size()) - 1));
+  ListAltered = 1;
+}
+
+void frmTemplates::MoveEntry(int step) {
+  const int row = lstDescription->currentRow();
+  const int other = row + step;
+  if (row < 0 || other < 0 || other >= entries.size()) return;
+  entries.swapItemsAt(row, other);
+  fillLists(other);
+  ListAltered = 1;
+}
+
+void frmTemplates::AddDivider() {
+  entries.append({templateDivider(), templateDivider()});
+  fillLists(int(entries.size()) - 1);
+  ListAltered = 1;
+}
+
+QString frmTemplates::resolvedPath(int row) {
+  if (row < 0 || row >= entries.size() || entries[row].isDivider()) return QString();
+  const QString path = entries[row].path;
+  if (QFileInfo::exists(path)) return path;
+  const QString other = MapDriveFolderPath(path);
+  if (!other.isEmpty() && QFileInfo::exists(other)) return other;
+  ShowCannotLocate(path);
+  return QString();
+}
+
+void frmTemplates::ViewFile() {
+  const QString path = resolvedPath(lstDescription->currentRow());
+  if (path.isEmpty()) return;
+  Host &host = Host::current();
+  host.SelectedFileName = path;
+  host.setValue(QStringLiteral("TextWindowFile"), path);
+  host.setValue(QStringLiteral("TextWindowMode"), 0);
+  host.showTextWindow();
+}
+
+void frmTemplates::FileInfo() {
+  const QString path = resolvedPath(lstDescription->currentRow());
+  if (!path.isEmpty()) ShowFileInformation(path, this);
+}
+
+bool frmTemplates::askSaveAltered() {
+  while (ListAltered == 1) {
+    if (msgBox(QStringLiteral("Save altered template list before exiting?") + kCrLf + kCrLf + templateListPath() + kCrLf,
+               mb::YesNo | mb::Question, QString(), this) != mb::Yes)
+      return true;
+    SaveTemplateList();
+  }
+  return true;
+}
+
+void frmTemplates::OpenTemplateList() {
+  // Edits of the list shown are not dropped unasked.
+  if (ListAltered == 1) {
+    const int answer = msgBox(QStringLiteral("Save altered template list before another is opened?") + kCrLf + kCrLf +
+                                  templateListPath() + kCrLf,
+                              mb::YesNoCancel | mb::Question, QString(), this);
+    if (answer == mb::Cancel) return;
+    if (answer == mb::Yes && !SaveTemplateList()) return;
+  }
+  const std::optional<QString> chosen =
+      pickTextWindowFile({false, QStringLiteral("*.*"), QStringLiteral("Open template list"), QString(), QString()});
+  if (!chosen) return;
+  const QString before = templateListPath();
+  Host::current().keepValue(QStringLiteral("TemplateListPath"), *chosen);
+  QList<TemplateEntry> read;
+  QString error;
+  if (!readTemplateList(*chosen, read, &error)) {
+    Host::current().keepValue(QStringLiteral("TemplateListPath"), before);
+    msgBox(QStringLiteral("Cannot read this file :") + kCrLf + kCrLf + *chosen + kCrLf + kCrLf + error,
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
+  entries = read;
+  fillLists(0);
+  ListAltered = 0;
+}
+
+bool frmTemplates::SaveTemplateList() {
+  const std::optional<QString> chosen = pickTextWindowFile(
+      {true, QStringLiteral("*.lst;*.cfl;*.txt;*.asc"), QStringLiteral("Save template list to disk"), templateListPath(), QString()});
+  if (!chosen) return false;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QString error;
+  // Written whole: the old list stays until the new one is complete.
+  const bool ok = writeTemplateList(*chosen, entries, &error);
+  QApplication::restoreOverrideCursor();
+  if (!ok) {
+    msgBox(QStringLiteral("Cannot save this file :") + kCrLf + kCrLf + *chosen + kCrLf + kCrLf + error,
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return false;
+  }
+  Host::current().keepValue(QStringLiteral("TemplateListPath"), *chosen);
+  ListAltered = 0;
+  showCaption();
+  return true;
+}
+
+bool frmTemplates::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == lstDescription && event->type() == QEvent::KeyPress) {
+    auto *k = static_cast<QKeyEvent *>(event);
+    const auto mods = k->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+      Choose(mods == Qt::ControlModifier ? 1 : 0);
+      return true;
+    }
+    if (k->key() == Qt::Key_Escape) return CloseTemplateList(0), true;
+    if (k->key() == Qt::Key_Delete && mods == Qt::NoModifier) return DeleteEntry(), true;
+    if (k->key() == Qt::Key_Space) return ViewFile(), true;
+    if (k->key() == Qt::Key_F5) return OpenTemplateList(), true;
+    if (k->key() == Qt::Key_F10) return SaveTemplateList(), true;
+    if (k->key() == Qt::Key_F2 && mods == (Qt::ControlModifier | Qt::ShiftModifier)) return CentreFormOnMain(this, 0), true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void frmTemplates::done(int result) {
+  if (!closing_) {
+    closing_ = true;
+    askSaveAltered();
+    const TwipsRect place = placementOf(this);
+    Host &h = Host::current();
+    h.keepValue(QStringLiteral("TemplatesPlacement.Left"), place.left);
+    h.keepValue(QStringLiteral("TemplatesPlacement.Top"), place.top);
+    h.keepValue(QStringLiteral("TemplatesPlacement.Width"), place.width);
+    h.keepValue(QStringLiteral("TemplatesPlacement.Height"), place.height);
+  }
+  QDialog::done(result);
+}
+
+// --- frmCustomTemplate ---------------------------------------------------------
+
+frmCustomTemplate::frmCustomTemplate(const QString &listPath, QWidget *parent) : QDialog(parent), path_(listPath) {
+  setObjectName(QStringLiteral("frmCustomTemplate"));
+  lstTemplates = new QListWidget(this);
+  auto *Frame1 = new QGroupBox(this);
+  auto *label = new QLabel(QStringLiteral("Enter template to be used"), Frame1);
+  txtCustomTemplate = new QLineEdit(Frame1);
+  cmdGetTemplate = new QPushButton(QStringLiteral("&Take from list"), Frame1);
+  cmdStoreTemplate = new QPushButton(QStringLiteral("&Store in list"), Frame1);
+  cmdDelete = new QPushButton(QStringLiteral("&Delete from list"), this);
+  cmdPorceed = new QPushButton(QStringLiteral("&Proceed"), this);
+  cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+  cmdPorceed->setDefault(true);
+  auto *frameLayout = new QVBoxLayout(Frame1);
+  frameLayout->addWidget(label);
+  frameLayout->addWidget(txtCustomTemplate);
+  auto *frameButtons = new QHBoxLayout;
+  frameButtons->addWidget(cmdGetTemplate);
+  frameButtons->addWidget(cmdStoreTemplate);
+  frameLayout->addLayout(frameButtons);
+  auto *buttons = new QHBoxLayout;
+  buttons->addWidget(cmdDelete);
+  buttons->addStretch();
+  buttons->addWidget(cmdPorceed);
+  buttons->addWidget(cmdCancel);
+  auto *layout = new QVBoxLayout(this);
+  layout->addWidget(lstTemplates, 1);
+  layout->addWidget(Frame1);
+  layout->addLayout(buttons);
+  resize(460, 420);
+
+  if (path_.isEmpty() || !QFileInfo(path_).isFile()) {
+    ShowCannotLocate(path_);
+  } else {
+    const ListFileContents contents = readListFile(path_);
+    if (contents.ok()) {
+      read_ = contents.lines;
+    } else {
+      msgBox(QStringLiteral("Cannot read this file :") + kCrLf + kCrLf + path_ + kCrLf + kCrLf + contents.error,
+             mb::OkOnly | mb::Exclamation, QString(), this);
+    }
+  }
+  lstTemplates->addItems(read_);
+  setWindowTitle(fileNameOfPath(path_) + QStringLiteral("   [ ") + QString::number(read_.size()) +
+                 QStringLiteral(" items ]"));
+  if (!read_.isEmpty()) lstTemplates->setCurrentRow(0);
+  txtCustomTemplate->setText(Host::current().value(QStringLiteral("TemplatePattern")).toString());
+
+  auto take = [this] {
+    QListWidgetItem *it = lstTemplates->currentItem();
+    if (it && !it->text().isEmpty()) txtCustomTemplate->setText(it->text());
+  };
+  connect(cmdGetTemplate, &QPushButton::clicked, this, take);
+  connect(lstTemplates, &QListWidget::itemDoubleClicked, this, take);
+  connect(cmdStoreTemplate, &QPushButton::clicked, this, [this] { lstTemplates->addItem(txtCustomTemplate->text()); });
+  connect(cmdDelete, &QPushButton::clicked, this, [this] {
+    QListWidgetItem *it = lstTemplates->currentItem();
+    if (!it) return;
+    if (msgBox(QStringLiteral("Remove this item?") + kCrLf + kCrLf + it->text(), mb::YesNo | mb::Question, QString(),
+               this) == mb::Yes)
+      delete it;
+  });
+  connect(cmdPorceed, &QPushButton::clicked, this, &frmCustomTemplate::Proceed);
+  connect(cmdCancel, &QPushButton::clicked, this, &frmCustomTemplate::Cancel);
+}
+
+std::optional<QString> frmCustomTemplate::ask(const QString &listPath, const QString &pattern, QWidget *parent) {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("TemplatePattern"), pattern);
+  h.DialogResult = -1;
+  frmCustomTemplate w(listPath, parent);
+  runModal(w);
+  if (!w.written_) w.done(QDialog::Rejected);
+  if (h.DialogResult != 1) return std::nullopt;
+  return h.value(QStringLiteral("TemplatePattern")).toString();
+}
+
+void frmCustomTemplate::Proceed() {
+  Host &h = Host::current();
+  h.DialogResult = 1;
+  if (!txtCustomTemplate->text().trimmed().isEmpty()) h.setValue(QStringLiteral("TemplatePattern"), txtCustomTemplate->text());
+  done(QDialog::Accepted);
+}
+
+void frmCustomTemplate::Cancel() {
+  Host::current().DialogResult = -1;
+  done(QDialog::Rejected);
+}
+
+void frmCustomTemplate::done(int result) {
+  if (!written_) {
+    written_ = true;
+    QStringList lines;
+    for (int i = 0; i < lstTemplates->count(); ++i) lines << lstTemplates->item(i)->text();
+    // Written whole, and only when changed.
+    QString error;
+    if (lines != read_ && !path_.isEmpty() && !writeListFile(path_, lines, &error))
+      msgBox(QStringLiteral("Cannot save this file :") + kCrLf + kCrLf + path_ + kCrLf + kCrLf + error,
+             mb::OkOnly | mb::Exclamation, QString(), this);
+  }
+  QDialog::done(result);
+}
+
+}  // namespace vh

@@ -1,0 +1,875 @@
+#include "common/text_windows/storage_area.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSplitter>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/platform/documents/rtf_codec.h"
+#include "common/platform/system/ansi.h"
+#include "common/platform/system/units.h"
+#include "common/core/launcher.h"
+#include "common/core/text_helpers.h"
+#include "common/core/window_placement.h"
+#include "common/file_dialogs/file_information_window.h"
+#include "common/platform/system/keys.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/flow_layout.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
+#include "common/platform/widgets/text_control_dialogs.h"
+#include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/storage_area_text.h"
+#include "common/text_windows/storage_notice.h"
+#include "common/text_windows/text_format_helpers.h"
+#include "common/core/text_receivers.h"
+
+namespace vh {
+
+namespace {
+constexpr int kClipCallerCode = 46;
+constexpr long kClipBlack = 0x000000, kClipWhite = 0xFFFFFF, kClipMarkerGrey = 0xD0D0D0;
+
+int &openClipWindows() {
+  static int n = 0;
+  return n;
+}
+QString clipName(const char *n) { return QString::fromLatin1(n); }
+QVariant clipKept(const char *n, const QVariant &fallback = QVariant()) {
+  return Host::current().keptValue(clipName(n), fallback);
+}
+QString clipCaption(QString caption) {
+  caption.remove(QLatin1Char('&'));
+  const qsizetype hint = caption.indexOf(QStringLiteral("    ("));
+  if (hint >= 0) caption.truncate(hint);
+  return caption.trimmed();
+}
+}  // namespace
+
+bool frmClipTmp::isOpen() { return openClipWindows() > 0; }
+
+frmClipTmp::frmClipTmp(QWidget *parent) : QDialog(parent) {
+  ++openClipWindows();
+  setObjectName(QStringLiteral("frmClipTmp"));
+  buildWindow();
+  loadWindow();
+  // The windows it opens (the clipboard viewer, say) insert here.
+  registerTextReceiver(kClipCallerCode, [this] { return TextReceiver{TXTempClip, [this] { setAltered(true); }}; });
+}
+
+frmClipTmp::~frmClipTmp() {
+  if (!closed_) --openClipWindows();
+  unregisterTextReceiver(kClipCallerCode);
+}
+
+void frmClipTmp::showModal(QWidget *parent) {
+  frmClipTmp window(parent);
+  runModal(window);
+  if (!window.closed_) window.done(QDialog::Rejected);
+}
+
+QAction *frmClipTmp::action(const QString &caption) const {
+  for (QAction *a : menuBar->findChildren<QAction *>())
+    if (clipCaption(a->text()) == caption) return a;
+  return nullptr;
+}
+
+void frmClipTmp::notAvailable() {
+  ShowOptionNotAvailable();
+  focusText();
+}
+
+void frmClipTmp::buildWindow() {
+  setWindowTitle(QStringLiteral("File: "));
+  menuBar = new QMenuBar(this);
+  auto item = [this](QMenu *menu, const QString &caption, const QString &key, auto slot) {
+    QAction *a = menu->addAction(caption);
+    if (!key.isEmpty()) a->setShortcut(QKeySequence(key));
+    a->setShortcutContext(Qt::WindowShortcut);
+    connect(a, &QAction::triggered, this, slot);
+    return a;
+  };
+  QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
+  item(file, QStringLiteral("&New text"), QStringLiteral("Ctrl+N"), [this] { NewText(); });
+  item(file, QStringLiteral("&Open file from disk"), QStringLiteral("Ctrl+O"), [this] { OpenFileFromDisk(); });
+  item(file, QStringLiteral("Sa&ve to disk"), QStringLiteral("Ctrl+S"), [this] { SaveToDisk(); });
+  item(file, QStringLiteral("&Auto save text on exit"), QString(), [this] { AskAutoSave(); });
+  item(file, QStringLiteral("Append text to file"), QStringLiteral("Ctrl+F12"), [this] { AppendToFile(); });
+  item(file, QStringLiteral("&Info about file"), QStringLiteral("Ctrl+I"), [this] { InfoAboutFile(); });
+  file->addSeparator();
+  item(file, QStringLiteral("E&xit this level"), QString(), [this] { close(); });
+
+  QMenu *edit = menuBar->addMenu(QStringLiteral("&Edit"));
+  item(edit, QStringLiteral("Insert se&lection"), QStringLiteral("Ctrl+L"), [this] { InsertSelection(); });
+  // Ctrl+E runs "Insert entire contents"; the text editor keeps its menu item.
+  item(edit, QStringLiteral("Insert &entire contents"), QStringLiteral("Ctrl+E"), [this] { InsertEntireContents(); });
+  item(edit, QStringLiteral("&Find string"), QStringLiteral("Ctrl+F"), [this] {
+    FindReplaceDialog::run(*TXTempClip, this);
+    focusText();
+  });
+  item(edit, QStringLiteral("&Replace strings"), QStringLiteral("Ctrl+R"), [this] {
+    FindReplaceDialog::run(*TXTempClip, this);
+    focusText();
+  });
+  item(edit, QStringLiteral("Text fo&nt    ( Ctrl-1 )"), QString(), [this] {
+    FontDialog::run(*TXTempClip, this);
+    focusText();
+  });
+  item(edit, QStringLiteral("Set text co&lours    ( Ctrl-Shift-1 )"), QString(), [this] { notAvailable(); });
+  item(edit, QStringLiteral("&Paragraph    ( Ctrl-2 )"), QString(), [this] {
+    ParagraphDialog::run(*TXTempClip, this);
+    focusText();
+  });
+  item(edit, QStringLiteral("&Get HTML code"), QStringLiteral("Shift+F5"), [this] { notAvailable(); });
+  item(edit, QStringLiteral("Convert &HTML codes"), QStringLiteral("Ctrl+Shift+F5"), [this] { notAvailable(); });
+
+  QMenu *insert = menuBar->addMenu(QStringLiteral("&Insert"));
+  auto withCaller = [this](void (Host::*show)()) {
+    return [this, show] {
+      Host &h = Host::current();
+      h.setValue(QStringLiteral("CallerCode"), kClipCallerCode);
+      h.setValue(QStringLiteral("TargetFontSize"), TXTempClip->fontSize());
+      (h.*show)();
+      h.setValue(QStringLiteral("CallerCode"), kClipCallerCode);
+      focusText();
+    };
+  };
+  item(insert, QStringLiteral("&ASCII symbol"), QStringLiteral("Shift+F6"), withCaller(&Host::showCharacterTable));
+  item(insert, QStringLiteral("&Unicode symbol"), QStringLiteral("Ctrl+U"), withCaller(&Host::showUnicodeTable));
+  item(insert, QStringLiteral("&Small strings    ( Ctrl-9 )"), QString(), withCaller(&Host::showSmallStrings));
+  item(insert, QStringLiteral("S&ymbols    ( Ctrl-3 )"), QString(), withCaller(&Host::showSymbolsWindow));
+  item(insert, QStringLiteral("&Word list"), QStringLiteral("Ctrl+K"), withCaller(&Host::showWordList));
+  item(insert, QStringLiteral("&Date and time"), QStringLiteral("Ctrl+D"), [this] { InsertDate(); });
+  item(insert, QStringLiteral("&Table"), QStringLiteral("Ctrl+T"), [this] {
+    TableFormatDialog::run(*TXTempClip, this);
+    focusText();
+  });
+
+  QMenu *display = menuBar->addMenu(QStringLiteral("&Display"));
+  item(display, QStringLiteral("Windows clip&board    ( Ctrl-Alt-V )"), QString(), [this] { ShowWindowsClipboard(); });
+  item(display, QStringLiteral("&Control characters"), QStringLiteral("Ctrl+F3"),
+       [this] { TXTempClip->setControlChars(!TXTempClip->controlChars()); });
+  item(display, QStringLiteral("&View mode    ( Alt-F3 )"), QString(), [this] { ToggleViewMode(); });
+  item(display, QStringLiteral("&Wallpaper"), QStringLiteral("F7"), [this] { Host::current().showWallpaper(); });
+  item(display, QStringLiteral("Refresh &tree"), QStringLiteral("Ctrl+F7"), [this] { RefreshTree(); });
+  item(display, QStringLiteral("Tree f&ont"), QString(), [this] { ToggleTreeFont(); });
+  item(display, QStringLiteral("Enter ToC &marker    ( Ctrl-6 )"), QString(), [this] { EnterToCMarker(); });
+  item(display, QStringLiteral("Mar&k section"), QStringLiteral("Ctrl+Shift+F7"), [this] { MarkSection(); });
+
+  QMenu *misc = menuBar->addMenu(QStringLiteral("&Miscellaneous"));
+  item(misc, QStringLiteral("Text &editor"), QString(), [] { RunSuiteProgram(QStringLiteral("VH_Workbench")); });
+  item(misc, QStringLiteral("&Your program"), QStringLiteral("F9"), [] { Host::current().showYourProgram(); });
+  item(misc, QStringLiteral("Topical notes    ( Alt-F1 )"), QString(), [this] { focusText(); });
+  item(misc, QStringLiteral("Your &browser    ( Alt-B )"), QString(),
+       [] { RunSuiteProgram(clipKept("BrowserProgram").toString()); });
+  item(misc, QStringLiteral("&Web list"), QStringLiteral("Ctrl+W"), [] { Host::current().showWebsiteList(); });
+  item(misc, QStringLiteral("&Small explorer"), QStringLiteral("Ctrl+F1"),
+       [] { Host::current().runSmallExplorer(Host::current().activeDocumentFolder()); });
+  item(misc, QStringLiteral("&Windows Explorer"), QStringLiteral("Ctrl+Shift+F9"),
+       [this] { ExploreFolder(Host::current().activeDocumentFolder(), this); });
+
+  TXButtonBar1 = new TextButtonBar(this);
+  TXTempClip = new TextControl(this);
+  TXTempClip->setObjectName(QStringLiteral("TXTempClip"));
+  TXRuler1 = new TextRuler(this);
+  TXStatusBar1 = new TextStatusBar(this);
+  TXButtonBar1->setTextControl(TXTempClip);
+  TXRuler1->setTextControl(TXTempClip);
+  TXStatusBar1->setTextControl(TXTempClip);
+  rtfTempText = new TextControl(this);
+  rtfTempText->hide();
+  tvClipboard = new QTreeWidget(this);
+  tvClipboard->setObjectName(QStringLiteral("tvClipboard"));
+  tvClipboard->header()->hide();
+  lblSaving = new QLabel(QStringLiteral("Saving text ..."), this);
+  lblSaving->hide();
+
+  struct Button {
+    QPushButton *&button;
+    const char *caption, *tip;
+    std::function<void()> run;
+  };
+  const Button buttons[] = {
+      {cmdRefreshTree, "Tree", "Refresh tree", [this] { RefreshTree(); }},
+      {cmdNew, "New", "Start new text", [this] { NewText(); }},
+      {cmdWebList, "Web", "List of websites", [] { Host::current().showWebsiteList(); }},
+      {cmdDateTime, "Date", "Date and time", [this] { InsertDate(); }},
+      {cmdAppend, "Append", "Append selection to text file", [this] { AppendToFile(); }},
+      {cmdCentreOnScreen, "Centre", "Centre window on screen", [this] { CentreWindow(); }},
+      {cmdSymbol, "Symbols", "Special symbols", withCaller(&Host::showSymbolsWindow)},
+      {cmdFileOpen, "Load", "Load file from disk", [this] { OpenFileFromDisk(); }},
+      {cmdFileSave, "Save", "Save text to disk", [this] { SaveToDisk(); }},
+      {cmdInsertSelection, "Insert sel.", "Insert selection", [this] { InsertSelection(); }},
+      {cmdInsertAll, "Insert all", "Insert entire text", [this] { InsertEntireContents(); }},
+      {cmdFind, "Find", "Find string in text", [this] {
+         FindReplaceDialog::run(*TXTempClip, this);
+         focusText();
+       }},
+      {cmdWordList, "Words", "Open word list", withCaller(&Host::showWordList)},
+      {cmdFonts, "Font", "Select font", [this] {
+         FontDialog::run(*TXTempClip, this);
+         focusText();
+       }},
+      {cmdParagraph, "Paragraph", "Paragraph", [this] {
+         ParagraphDialog::run(*TXTempClip, this);
+         focusText();
+       }},
+      {cmdFileInfo, "Info", "Information on file", [this] { InfoAboutFile(); }},
+      {cmdExitProg, "Exit", "Exit this level", [this] { close(); }},
+  };
+  // The buttons wrap onto a second row where the window is narrow, so each
+  // shows its caption whole.
+  auto *buttonRow = new QWidget(this);
+  auto *row = new FlowLayout(buttonRow, 2);
+  row->setContentsMargins(0, 0, 0, 0);
+  for (const Button &b : buttons) {
+    b.button = new QPushButton(QString::fromLatin1(b.caption), this);
+    b.button->setToolTip(QString::fromLatin1(b.tip));
+    b.button->setAutoDefault(false);
+    b.button->setFocusPolicy(Qt::NoFocus);
+    connect(b.button, &QPushButton::clicked, this, b.run);
+    row->addWidget(b.button);
+  }
+  row->addWidget(lblSaving);
+
+  auto *right = new QWidget(this);
+  auto *rightLayout = new QVBoxLayout(right);
+  rightLayout->setContentsMargins(0, 0, 0, 0);
+  rightLayout->setSpacing(0);
+  rightLayout->addWidget(TXRuler1);
+  rightLayout->addWidget(TXTempClip, 1);
+  imgSplitV = new QSplitter(Qt::Horizontal, this);
+  imgSplitV->addWidget(tvClipboard);
+  imgSplitV->addWidget(right);
+  imgSplitV->setHandleWidth(5);
+  imgSplitV->setChildrenCollapsible(false);
+  tvClipboard->setMinimumWidth(40);
+  right->setMinimumWidth(40);
+
+  auto *layout = new QVBoxLayout(this);
+  layout->setMenuBar(menuBar);
+  layout->setContentsMargins(4, 4, 4, 0);
+  layout->setSpacing(2);
+  layout->addWidget(TXButtonBar1);
+  layout->addWidget(buttonRow);
+  layout->addWidget(imgSplitV, 1);
+  layout->addWidget(TXStatusBar1);
+
+  popupMenu = new QMenu(this);
+  auto pop = [this](const QString &caption, auto slot) { connect(popupMenu->addAction(caption), &QAction::triggered, this, slot); };
+  pop(QStringLiteral("Insert &selection"), [this] { InsertSelection(); });
+  pop(QStringLiteral("Insert &entire contents"), [this] { InsertEntireContents(); });
+  popupMenu->setDefaultAction(popupMenu->actions().constFirst());
+  popupMenu->addSeparator();
+  pop(QStringLiteral("&Find string"), [this] { FindReplaceDialog::run(*TXTempClip, this); });
+  pop(QStringLiteral("Word list"), withCaller(&Host::showWordList));
+  popupMenu->addSeparator();
+  pop(QStringLiteral("Text font"), [this] { FontDialog::run(*TXTempClip, this); });
+  pop(QStringLiteral("Paragraph"), [this] { ParagraphDialog::run(*TXTempClip, this); });
+  pop(QStringLiteral("Symbols"), withCaller(&Host::showSymbolsWindow));
+  popupMenu->addSeparator();
+  pop(QStringLiteral("Refresh tree"), [this] { RefreshTree(); });
+  popupMenu->addSeparator();
+  pop(QStringLiteral("Load from disk"), [this] { OpenFileFromDisk(); });
+  pop(QStringLiteral("Save to disk"), [this] { SaveToDisk(); });
+  popupMenu->addSeparator();
+  pop(QStringLiteral("Exit this level"), [this] { close(); });
+  TXTempClip->editor()->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(TXTempClip->editor(), &QWidget::customContextMenuRequested, this,
+          [this](const QPoint &at) { popupMenu->exec(TXTempClip->editor()->mapToGlobal(at)); });
+
+  connect(tvClipboard, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *it) { GoToNode(it); });
+  connect(tvClipboard, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *it) { GoToNode(it); });
+  connect(TXTempClip, &TextControl::KeyDown, this, &frmClipTmp::textKeyDown);
+  connect(TXTempClip, &TextControl::KeyPress, this, &frmClipTmp::textKeyPress);
+  connect(TXTempClip, &TextControl::Error, this, [this](int number, const QString &description) {
+    if (loading_ && number == textioerror::BadContent) badContentWhileLoading_ = true;
+    msgBox(textControlErrorText(description), mb::OkOnly | mb::Exclamation, QString(), this);
+  });
+  watchDocument();
+  connect(imgSplitV, &QSplitter::splitterMoved, this,
+          [](int pos) { Host::current().keepValue(clipName(clipvalue::SplitterPos), pos); });
+  setMinimumSize(twipsToPixels(8200), twipsToPixels(3200));
+}
+
+// A load hands the control a new document, which is watched anew.
+void frmClipTmp::watchDocument() {
+  connect(TXTempClip->document(), &QTextDocument::contentsChanged, this, [this] {
+    if (!loading_ && !firstActivationPending_) setAltered(true);
+  });
+}
+
+void frmClipTmp::loadWindow() {
+  Host &host = Host::current();
+  loading_ = true;
+  const TwipsRect place{clipKept("ClipWindowPlace.Left", 0).toInt(), clipKept("ClipWindowPlace.Top", 0).toInt(),
+                        clipKept("ClipWindowPlace.Width", 0).toInt(), clipKept("ClipWindowPlace.Height", 0).toInt()};
+  if (place.width > 0 && place.height > 0)
+    restoreWindowPlacement(this, place, host.mainWindow());
+  else
+    resize(std::min(1100, std::max(minimumWidth(), 1000)), 640);
+  const int zoom = clipKept(clipvalue::Zoom, 100).toInt();
+  TXTempClip->setZoomFactor(zoom >= 10 && zoom <= 500 ? zoom : 100);
+  TXTempClip->setDarkPageBackground(clipKept("DarkPageViewBackground", 0).toInt() == 1);
+  const QByteArray keptRtf = host.value(clipName(clipvalue::KeptRtf)).toByteArray();
+  TXTempClip->setText(QString());
+  if (!keptRtf.isEmpty()) TXTempClip->setRtfSelText(keptRtf);
+  altered_ = host.value(QStringLiteral("ClipKeptAltered")).toBool();
+
+  QString path = clipKept(clipvalue::FilePath).toString();
+  const bool pending = host.value(clipName(clipvalue::LoadPending), 1).toInt() == 1;
+  if (path.isEmpty() || !QFileInfo(path).isFile()) {
+    // Only a first opening falls back on the default file: after "New
+    // text" the path stays empty, so nothing is written unasked.
+    if (pending || !path.isEmpty()) path = defaultStorageFilePath();
+    host.keepValue(clipName(clipvalue::FilePath), path);
+  }
+  if (pending && QFileInfo(path).isFile()) {
+    if (!LoadStorageFile(path)) host.setValue(clipName(clipvalue::UnreadFile), path);
+  }
+  host.setValue(clipName(clipvalue::LoadPending), 0);
+  callerBefore_ = host.value(QStringLiteral("CallerCode"), 0);
+  host.setValue(QStringLiteral("CallerCode"), kClipCallerCode);
+  host.setValue(QStringLiteral("ViewerMode"), 0);
+  host.keepValue(QStringLiteral("ViewerMode"), 0);
+  setCaption();
+  placeSplitter();
+  TXTempClip->setDataChanged(false);
+  loading_ = false;
+}
+
+// The kept splitter place, at least 40 pixels from either side.
+void frmClipTmp::placeSplitter() {
+  int splitter = clipKept(clipvalue::SplitterPos, 0).toInt();
+  if (splitter <= 0) splitter = 180;  // never kept: a tree wide enough to read
+  const int inner = std::max(width(), 200);
+  const int x = std::clamp(splitter, 40, inner - 40);
+  imgSplitV->setSizes({x, std::max(40, inner - x - 5)});
+}
+
+void frmClipTmp::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  if (firstActivationPending_) QTimer::singleShot(0, this, [this] { FirstActivation(); });
+}
+
+void frmClipTmp::FirstActivation() {
+  if (!firstActivationPending_) return;
+  Host &host = Host::current();
+  placeSplitter();
+  RefreshTree();
+  firstActivationPending_ = false;
+  const QString deposit = host.value(clipName(clipvalue::DepositText)).toString();
+  if (!deposit.isEmpty()) {
+    host.DialogResult = -1;
+    frmNotifyTmpClip::showModal(this);
+    if (host.DialogResult != -1) {
+      StorageDepositOptions options;
+      options.textAtStart = clipKept(clipvalue::TextAtStart).toInt() == 1;
+      options.addTreeMarker = clipKept(clipvalue::AddTreeMarker).toInt() == 1;
+      options.useSeparator = clipKept(clipvalue::UseSeparator).toInt() == 1;
+      options.treeLabel = clipKept(clipvalue::TreeLabel).toString();
+      depositIntoStorage(*TXTempClip, deposit, host.value(clipName(clipvalue::DepositKind), 2).toInt(), options,
+                         tocMarkerChar(), tocMarkerFontSize());
+      setAltered(true);
+      host.setValue(clipName(clipvalue::DepositKind), 2);
+      host.setValue(clipName(clipvalue::DepositText), QString());
+      RefreshTree();
+    }
+  }
+  const int caret = clipKept(clipvalue::CaretPos, 0).toInt();
+  if (caret >= 0 && caret < TXTempClip->textLength()) {
+    TXTempClip->setSelStart(caret);
+    ScrollTextToPosition(*TXTempClip, caret);
+  }
+  focusText();
+}
+
+void frmClipTmp::setCaption() {
+  setWindowTitle(QStringLiteral("File: ") + clipKept(clipvalue::FilePath).toString());
+}
+
+bool frmClipTmp::isAltered() const { return altered_ || TXTempClip->dataChanged(); }
+
+void frmClipTmp::setAltered(bool altered) {
+  altered_ = altered;
+  if (!altered) TXTempClip->setDataChanged(false);
+}
+
+void frmClipTmp::focusText() { TXTempClip->setFocus(); }
+
+std::optional<QString> frmClipTmp::chooseFile(bool save, const QString &title, const QString &proposed) {
+  const QFileInfo info(proposed);
+  return pickTextWindowFile(
+      {save, QStringLiteral("*.*"), title, proposed, proposed.isEmpty() ? QString() : info.absolutePath()});
+}
+
+bool frmClipTmp::LoadStorageFile(const QString &path) {
+  const bool wasLoading = loading_;
+  loading_ = true;
+  badContentWhileLoading_ = false;
+  const bool ok = loadTextWithPage(*TXTempClip, path, TextFormatFromExtension(path, 0));
+  loading_ = wasLoading;
+  if (!ok) return false;
+  watchDocument();
+  Host &host = Host::current();
+  host.keepValue(clipName(clipvalue::FilePath), path);
+  // What could be read of a damaged file is shown, but never written back
+  // over the file unasked.
+  host.setValue(clipName(clipvalue::UnreadFile), badContentWhileLoading_ ? path : QString());
+  setAltered(false);
+  setCaption();
+  if (!firstActivationPending_) RefreshTree();
+  return true;
+}
+
+bool frmClipTmp::SaveStorageFile() {
+  const QString path = clipKept(clipvalue::FilePath).toString();
+  if (path.isEmpty()) return false;
+  int format = TextFormatFromExtension(path, 0);
+  if (format == textformat::NotText) format = textformat::Rtf;
+  if (!saveTextWithPage(*TXTempClip, path, format)) return false;
+  Host::current().setValue(clipName(clipvalue::UnreadFile), QString());
+  setAltered(false);
+  setCaption();
+  return true;
+}
+
+void frmClipTmp::NewText() {
+  if (msgBox(QStringLiteral("Clear entire clipboard text?") + kCrLf + kCrLf + QStringLiteral("Text altered: ") +
+                 (isAltered() ? QStringLiteral("YES") : QStringLiteral("NO")),
+             mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes) {
+    focusText();
+    return;
+  }
+  Host &host = Host::current();
+  TXTempClip->setText(QString());
+  host.setValue(clipName(clipvalue::KeptRtf), QByteArray());
+  tvClipboard->clear();
+  treePosition.clear();
+  treeLevels.clear();
+  host.setValue(clipName(clipvalue::SectionCount), 0);
+  host.keepValue(clipName(clipvalue::FilePath), QString());
+  setCaption();
+  setAltered(false);
+  focusText();
+}
+
+bool frmClipTmp::askSaveBeforeLoad() {
+  if (!isAltered() || TXTempClip->text().trimmed().isEmpty()) return true;
+  const int answer = msgBox(QStringLiteral("The text of the cumulative clipboard has been altered.") + kCrLf + kCrLf +
+                                QStringLiteral("Save it before another file is loaded ?"),
+                            mb::YesNoCancel | mb::Question, QString(), this);
+  if (answer == mb::Cancel) return false;
+  if (answer == mb::No) return true;
+  const QString path = clipKept(clipvalue::FilePath).toString();
+  const bool unread = sameStorageFile(path, Host::current().value(clipName(clipvalue::UnreadFile)).toString());
+  if (!path.isEmpty() && !unread) return SaveStorageFile();
+  SaveToDisk();
+  return !isAltered();
+}
+
+void frmClipTmp::OpenFileFromDisk() {
+  if (!askSaveBeforeLoad()) {
+    focusText();
+    return;
+  }
+  const std::optional<QString> chosen =
+      chooseFile(false, QStringLiteral("Open file from disk"), clipKept(clipvalue::FilePath).toString());
+  // The path changes only with a good load: a file that cannot be read
+  // never becomes the file auto-save writes to.
+  if (chosen && QFileInfo(*chosen).isFile()) LoadStorageFile(*chosen);
+  focusText();
+}
+
+void frmClipTmp::SaveToDisk() {
+  Host &host = Host::current();
+  const std::optional<QString> chosen =
+      chooseFile(true, QStringLiteral("Save text to disk"), clipKept(clipvalue::FilePath).toString());
+  if (chosen) {
+    const QString before = clipKept(clipvalue::FilePath).toString();
+    host.keepValue(clipName(clipvalue::FilePath), *chosen);
+    if (!SaveStorageFile()) host.keepValue(clipName(clipvalue::FilePath), before);
+    setCaption();
+  }
+  focusText();
+}
+
+void frmClipTmp::AskAutoSave() {
+  Host &host = Host::current();
+  const bool on = clipKept(clipvalue::AutoSave).toInt() == 1;
+  const int answer =
+      msgBox(QStringLiteral("Autosave Topical Notes contents on closing window?") + kCrLf + kCrLf +
+                 QStringLiteral("Current value = ") + (on ? QStringLiteral("YES") : QStringLiteral("NO")) + kCrLf,
+             mb::YesNo | mb::Question, QString(), this);
+  host.keepValue(clipName(clipvalue::AutoSave), answer == mb::Yes ? 1 : 0);
+  focusText();
+}
+
+void frmClipTmp::AppendToFile() {
+  const std::optional<QString> chosen = chooseFile(false, QStringLiteral("Append text to file"), lastAppendFile_);
+  if (!chosen) {
+    focusText();
+    return;
+  }
+  lastAppendFile_ = *chosen;
+  if (sameStorageFile(*chosen, clipKept(clipvalue::FilePath).toString())) {
+    msgBox(QStringLiteral("File for append must be different from that for entire text."),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    focusText();
+    return;
+  }
+  int format = TextFormatFromExtension(*chosen, 0);
+  if (format == textformat::NotText) format = textformat::Rtf;
+  rtfTempText->setText(QString());
+  // A file there that cannot be read is left alone: written back, it
+  // would hold the new text alone.
+  if (QFileInfo::exists(*chosen) && !rtfTempText->load(*chosen, format)) {
+    focusText();
+    return;
+  }
+  if (TXTempClip->selLength() == 0) TXTempClip->selectAll();
+  rtfTempText->setSelStart(0);
+  rtfTempText->setSelText(kCrLf);
+  rtfTempText->setRtfSelText(TXTempClip->rtfSelText());
+  rtfTempText->setSelText(kCrLf + clipKept("ReturnText1").toString() + kCrLf + kCrLf);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  lblSaving->show();
+  QElapsedTimer since;
+  since.start();
+  const bool saved = saveTextWithPage(*rtfTempText, *chosen, format);
+  if (saved) holdSaveNotice(since);
+  lblSaving->hide();
+  QApplication::restoreOverrideCursor();
+  focusText();
+}
+
+void frmClipTmp::InfoAboutFile() {
+  ShowFileInformation(clipKept(clipvalue::FilePath).toString(), this);
+  focusText();
+}
+
+void frmClipTmp::InsertSelection() {
+  const int target = Host::current().value(clipName(clipvalue::InsertTarget), -1).toInt();
+  if (target == -1) return;
+  insertIntoReceiver(target, TXTempClip->rtfSelText(), TXTempClip->selLength() > 0 ? TXTempClip->selText() : TXTempClip->text());
+}
+
+void frmClipTmp::InsertEntireContents() {
+  if (msgBox(QStringLiteral("Insert entire contents into current text ?"),
+             mb::YesNoCancel | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
+    return;
+  TXTempClip->selectAll();
+  InsertSelection();
+}
+
+void frmClipTmp::RefreshTree() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  tvClipboard->clear();
+  treePosition.clear();
+  treeLevels.clear();
+  const QList<StorageTreeNode> nodes = buildStorageTree(TXTempClip->text(), tocMarkerChar());
+  QList<QTreeWidgetItem *> items;
+  const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+  for (const StorageTreeNode &n : nodes) {
+    auto *it = n.parent < 0 ? new QTreeWidgetItem(tvClipboard) : new QTreeWidgetItem(items.at(n.parent));
+    it->setText(0, n.text);
+    it->setData(0, Qt::UserRole, n.key);
+    if (!n.text.isEmpty()) it->setIcon(0, closed);
+    items.append(it);
+    treePosition.append(n.position);
+    treeLevels.append(n.level);
+  }
+  QFont font = tvClipboard->font();
+  font.setPointSize(treeFontSize_);
+  tvClipboard->setFont(font);
+  tvClipboard->expandAll();
+  QApplication::restoreOverrideCursor();
+  if (!items.isEmpty()) {
+    tvClipboard->setCurrentItem(items.constFirst());
+    tvClipboard->scrollToItem(items.constFirst());
+    GoToNode(items.constFirst());
+  }
+  focusText();
+}
+
+void frmClipTmp::GoToNode(QTreeWidgetItem *item) {
+  if (!item || treePosition.isEmpty()) return;
+  const QString key = item->data(0, Qt::UserRole).toString();
+  const int n = key.mid(2).toInt() - 1;
+  if (n < 0 || n >= treePosition.size()) return;
+  TXTempClip->setSelStart(treePosition.at(n) - 1);
+  TXTempClip->setSelLength(int(item->text(0).size()) + 2);
+  focusText();
+}
+
+void frmClipTmp::ToggleTreeFont() {
+  treeFontSize_ = treeFontSize_ == 11 ? 12 : 11;
+  QFont font = tvClipboard->font();
+  font.setPointSize(treeFontSize_);
+  tvClipboard->setFont(font);
+}
+
+void frmClipTmp::MarkSection() {
+  const auto [start, length] = storageSectionAround(TXTempClip->text(), TXTempClip->selStart(), tocMarkerChar());
+  TXTempClip->setSelStart(start);
+  TXTempClip->setSelLength(length);
+  focusText();
+}
+
+void frmClipTmp::EnterToCMarker() {
+  TextControl &t = *TXTempClip;
+  const double size = t.fontSize();
+  const int bold = t.fontBold(), italic = t.fontItalic();
+  const long colour = t.foreColor();
+  const int start = t.selStart(), length = t.selLength();
+  const std::optional<QString> level =
+      inputBox(QStringLiteral("Level of the ToC marker (1 to 6):"), QStringLiteral("Enter ToC marker"),
+               QStringLiteral("1"));
+  if (!level || level->trimmed().size() != 1 || level->trimmed().at(0) < QLatin1Char('1') ||
+      level->trimmed().at(0) > QLatin1Char('6')) {
+    focusText();
+    return;
+  }
+  const QChar marker = tocMarkerChar();
+  auto grey = [&](const QString &s) {
+    t.setFontSize(tocMarkerFontSize());
+    t.setForeColor(kClipMarkerGrey);
+    t.setFontBold(0);
+    t.setFontItalic(0);
+    t.setSelText(s);
+  };
+  if (length > 0) {
+    t.setSelStart(start + length);
+    grey(QString(marker));
+  }
+  t.setSelStart(start);
+  grey(QString(marker) + level->trimmed());
+  if (size > 0) t.setFontSize(size);
+  t.setFontBold(bold);
+  t.setFontItalic(italic);
+  if (colour >= 0) t.setForeColor(colour);
+  setAltered(true);
+  focusText();
+}
+
+void frmClipTmp::ToggleViewMode() {
+  TextControl &t = *TXTempClip;
+  t.setViewMode(t.viewMode() == TextControl::NormalView ? TextControl::PageView : TextControl::NormalView);
+}
+
+void frmClipTmp::ShowWindowsClipboard() {
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("CallerCode"), kClipCallerCode);
+  host.DialogResult = 0;
+  host.showClipboardViewer();
+  host.setValue(QStringLiteral("CallerCode"), kClipCallerCode);
+  focusText();
+}
+
+void frmClipTmp::CentreWindow() {
+  if (isMaximized()) showNormal();
+  const QWidget *main = Host::current().mainWindow();
+  if (!main) main = parentWidget();
+  if (!main) return;
+  const TwipsRect m = placementOf(main);
+  TwipsRect r;
+  r.width = m.width * 8 / 10;
+  r.height = m.height * 8 / 10;
+  r.top = m.top + (m.height - r.height) / 2 + 320;
+  r.left = m.left + (m.width - r.width) / 2;
+  applyPlacement(this, r);
+  KeepFrameInsideWorkArea(this);
+}
+
+void frmClipTmp::DoUppercase() { TXTempClip->setSelText(TXTempClip->selText().toUpper()); }
+void frmClipTmp::DoLowercase() { TXTempClip->setSelText(TXTempClip->selText().toLower()); }
+void frmClipTmp::DoSmallCaps() {
+  const int start = TXTempClip->selStart(), length = TXTempClip->selLength();
+  DoLowercase();
+  TXTempClip->setSelStart(start);
+  TXTempClip->setSelLength(length);
+  TXTempClip->setSmallCaps(1);
+}
+void frmClipTmp::DoSuperScript() { TXTempClip->setBaseLine(clipKept("SubSuperOffset", 60).toInt()); }
+void frmClipTmp::DoSubScript() { TXTempClip->setBaseLine(-clipKept("SubSuperOffset", 60).toInt()); }
+
+void frmClipTmp::InsertDate() {
+  Host &host = Host::current();
+  host.DialogResult = 0;
+  host.showDateFormatChooser();
+  if (host.DialogResult == 1) TXTempClip->setSelText(host.value(QStringLiteral("DateText")).toString());
+  host.DialogResult = 0;
+  focusText();
+}
+
+void frmClipTmp::InsertBracketPair(const QString &pair) {
+  TextControl &t = *TXTempClip;
+  if (t.selLength() > 0) return;
+  t.setFontItalic(0);
+  t.setFontUnderline(0);
+  t.setFontBold(0);
+  t.setSelText(pair);
+  t.setSelStart(t.selStart() - 1);
+  focusText();
+}
+
+void frmClipTmp::textKeyDown(int &vkCode, int &shiftSum) {
+  using namespace vh::shift;
+  const int key = vkCode, s = shiftSum;
+  auto is = [&](int k, int mods) { return key == k && s == mods; };
+  TextControl &t = *TXTempClip;
+  Host &host = Host::current();
+  bool swallow = true;
+  if (is('9', Ctrl)) {
+    host.setValue(QStringLiteral("CallerCode"), kClipCallerCode);
+    host.showSmallStrings();
+  } else if (is(vk::F3, Alt)) {
+    ToggleViewMode();
+  } else if (is('1', Ctrl | Shift)) {
+    notAvailable();
+  } else if (is('A', Ctrl | Shift)) {
+    AppendToFile();
+  } else if (is(vk::F1, Alt)) {
+    host.setValue(QStringLiteral("TopicalNotesModal"), 1);
+    host.showTopicalNotes();
+    host.setValue(QStringLiteral("TopicalNotesModal"), 0);
+  } else if (is('L', Ctrl | Alt) || is(vk::F10, Shift | Alt)) {
+    notAvailable();
+  } else if (is('A', Ctrl)) {
+    t.selectAll();
+  } else if (is(vk::F2, 0) || is(vk::F5, Ctrl)) {
+    ListFolderInTree(host.activeDocumentFolder());
+  } else if (is('1', Ctrl) || is('0', Ctrl)) {
+    FontDialog::run(t, this);
+  } else if (is('3', Ctrl)) {
+    host.setValue(QStringLiteral("CallerCode"), kClipCallerCode);
+    host.showSymbolsWindow();
+  } else if (is('6', Ctrl)) {
+    EnterToCMarker();
+  } else if (is('B', Ctrl | Shift) || is('I', Ctrl | Shift) || is('U', Ctrl | Shift)) {
+    if (key == 'B') t.setFontBold(t.fontBold() == 1 ? 0 : 1);
+    if (key == 'I') t.setFontItalic(t.fontItalic() == 1 ? 0 : 1);
+    if (key == 'U') t.setFontUnderline(t.fontUnderline() == 1 ? 0 : 1);
+  } else if (is(vk::Home, Ctrl | Shift)) {
+    t.setFontItalic(0);
+    t.setFontUnderline(0);
+    t.setFontStrikethru(0);
+    t.setFontBold(0);
+    t.setSmallCaps(0);
+    t.setBaseLine(0);
+    t.setTextBkColor(kClipWhite);
+    t.setForeColor(kClipBlack);
+  } else if (is('V', Ctrl | Alt)) {
+    ShowWindowsClipboard();
+  } else if (is('2', Ctrl) || is('4', Ctrl)) {
+    ParagraphDialog::run(t, this);
+  } else if (is('7', Ctrl)) {
+    PageSetupDialog::run(t, this);
+  } else if (is('8', Ctrl)) {
+    if (t.tableAtInputPos() == 0)
+      WarnNotInTableCell();
+    else
+      TableFormatDialog::run(t, this);
+  } else if (is('Y', Ctrl | Alt)) {
+    SymbolDialog::run(t, this);
+  } else if (is('7', Ctrl | Shift)) {
+    InsertBracketPair(QStringLiteral("//"));
+  } else if (is('8', Ctrl | Shift)) {
+    InsertBracketPair(QStringLiteral("[]"));
+  } else if (is('9', Ctrl | Shift)) {
+    InsertBracketPair(QStringLiteral("{}"));
+  } else if (is('S', Alt)) {
+    const int caret = t.selStart();
+    if (caret > 0 && caret < t.textLength()) {
+      t.setSelStart(caret - 1);
+      t.setSelLength(2);
+      const QString pair = t.selText();
+      if (pair.size() == 2) t.setSelText(QString(pair.at(1)) + pair.at(0));
+    }
+  } else if (is('D', Ctrl | Alt)) {
+    ToggleDesktop();
+  } else if (is('X', Ctrl | Alt) || is(vk::F9, Ctrl | Shift)) {
+    ExploreFolder(host.activeDocumentFolder(), this);
+  } else if (is(vk::F1, Ctrl | Shift)) {
+    host.runSmallExplorer(host.activeDocumentFolder());
+  } else if (is('L', Ctrl | Shift)) {
+    DockFormLeftOfMain(host.mainWindow(), this, 0);
+  } else if (is('R', Ctrl | Shift)) {
+    DockFormRightOfMain(host.mainWindow(), this, 0);
+  } else if (is('R', Ctrl | Alt)) {
+    DockFormRightOfMain(host.mainWindow(), this, 1);
+  } else if (is(vk::F2, Ctrl | Shift)) {
+    CentreFormOnMain(this, 0);
+  } else if (is('B', Alt)) {
+    RunSuiteProgram(clipKept("BrowserProgram").toString());
+  } else if (key == vk::F11 && s != 0) {
+    host.showClock();
+  } else if (is('U', Alt)) {
+    FollowLinkInText(t, 0);
+  } else {
+    swallow = false;
+  }
+  if (swallow) vkCode = 0;
+}
+
+void frmClipTmp::textKeyPress(int &charCode) {
+  if (charCode == '\t' && TXTempClip->selLength() > 0) {
+    charCode = 0;
+    return;
+  }
+  if (clipKept("SmartQuotesWhenTyping", 0).toInt() == 1) charCode = SmartQuoteAtCaret(*TXTempClip, charCode);
+}
+
+void frmClipTmp::done(int result) {
+  if (!closed_) {
+    closed_ = true;
+    --openClipWindows();
+    Host &host = Host::current();
+    if (isAltered() && clipKept(clipvalue::AutoSave).toInt() == 1) {
+      const QString path = clipKept(clipvalue::FilePath).toString();
+      if (!path.isEmpty() && sameStorageFile(path, host.value(clipName(clipvalue::UnreadFile)).toString())) {
+        msgBox(QStringLiteral("The cumulative clipboard was not saved on closing:") + kCrLf + path + kCrLf + kCrLf +
+                   QStringLiteral("This file could not be read whole when it was opened, so it is left as it is.") +
+                   kCrLf + QStringLiteral("Use \"Save to disk\" to keep the text in a file."),
+               mb::OkOnly | mb::Exclamation, QString(), this);
+      } else {
+        SaveStorageFile();
+      }
+    }
+    host.keepValue(clipName(clipvalue::CaretPos), TXTempClip->selStart());
+    // The window that opened the storage area is the caller again (its
+    // clipboard viewer pastes there, not into the active document).
+    host.setValue(QStringLiteral("CallerCode"), callerBefore_);
+    // Each opener names its own target: one that does not must not insert
+    // into the window of the opener before it.
+    host.setValue(clipName(clipvalue::InsertTarget), -1);
+    // A deposit is taken once, stored or cancelled.
+    host.setValue(clipName(clipvalue::DepositText), QString());
+    host.setValue(clipName(clipvalue::DepositKind), 2);
+    host.setValue(clipName(clipvalue::KeptRtf),
+                  TXTempClip->text().isEmpty() ? QByteArray() : rtf::write(*TXTempClip->document()));
+    host.setValue(QStringLiteral("ClipKeptAltered"), isAltered());
+    const TwipsRect place = placementOf(this);
+    host.keepValue(QStringLiteral("ClipWindowPlace.Left"), place.left);
+    host.keepValue(QStringLiteral("ClipWindowPlace.Top"), place.top);
+    host.keepValue(QStringLiteral("ClipWindowPlace.Width"), place.width);
+    host.keepValue(QStringLiteral("ClipWindowPlace.Height"), place.height);
+    host.keepValue(clipName(clipvalue::Zoom), TXTempClip->zoomFactor());
+  }
+  QDialog::done(result);
+}
+
+}  // namespace vh

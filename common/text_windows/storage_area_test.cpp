@@ -1,0 +1,464 @@
+#include "common/text_windows/storage_area.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "common/core/host.h"
+#include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/clipboard_viewer.h"
+#include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/storage_area_text.h"
+#include "common/text_windows/storage_notice.h"
+#include "common/text_windows/test_hosted_fixture.h"
+#include "common/text_windows/text_format_helpers.h"
+#include "common/core/text_receivers.h"
+#include "common/text_windows/text_windows_host.h"
+
+namespace vh {
+namespace {
+
+const QChar kMark(u'\u00a7');
+
+// --- Rules -------------------------------------------------------------------
+
+TEST(StorageAreaRules, SeparatorIsFortyNineCharacters) {
+  EXPECT_EQ(storageSeparatorLine().size(), 49);
+  EXPECT_TRUE(storageSeparatorLine().startsWith("+-+-"));
+  EXPECT_TRUE(storageSeparatorLine().endsWith("-+"));
+}
+
+TEST(StorageAreaRules, TreeFollowsTheMarkers) {
+  struct Case {
+    const char *name;
+    QString text;
+    QStringList texts;
+    QList<int> levels, parents, positions;
+  };
+  const QString m(kMark);
+  const Case cases[] = {
+      {"none", "plain text", {}, {}, {}, {}},
+      {"two levels", m + "1One\r\nx\r\n" + m + "2Two\r\n" + m + "1Three", {"One", "Two", "Three"}, {1, 2, 1}, {-1, 0, -1},
+       {1, 11, 18}},
+      {"digit 7 is level 1 text", m + "7Seven", {"7Seven"}, {1}, {-1}, {1}},
+      {"level 2 first goes under X_1", m + "2Sub\r\n" + m + "1Top", {"Sub", "Top"}, {2, 1}, {-1, -1}, {1, 8}},
+      // The search goes on at the closing marker, which starts a node of its own.
+      {"second marker ends the heading", m + "1Head" + m + " tail", {"Head", " tail"}, {1, 1}, {-1, -1}, {1, 7}},
+      {"tab shows as four blanks", m + "1a\tb", {"a    b"}, {1}, {-1}, {1}},
+      {"level 3 after level 1", m + "1A\r\n" + m + "3C", {"A", "C"}, {1, 3}, {-1, 0}, {1, 6}},
+  };
+  for (const Case &c : cases) {
+    const QList<StorageTreeNode> nodes = buildStorageTree(c.text, kMark);
+    ASSERT_EQ(nodes.size(), c.texts.size()) << c.name;
+    for (int i = 0; i < nodes.size(); ++i) {
+      EXPECT_EQ(nodes[i].key, QStringLiteral("X_%1").arg(i + 1)) << c.name;
+      EXPECT_EQ(nodes[i].text, c.texts[i]) << c.name;
+      EXPECT_EQ(nodes[i].level, c.levels[i]) << c.name;
+      EXPECT_EQ(nodes[i].parent, c.parents[i]) << c.name;
+      EXPECT_EQ(nodes[i].position, c.positions[i]) << c.name;
+    }
+  }
+}
+
+TEST(StorageAreaRules, SectionAroundTheCaret) {
+  const QString m(kMark);
+  const QString text = "intro " + m + "1A body " + m + "1B end";
+  EXPECT_EQ(storageSectionAround(text, 2, kMark), std::make_pair(0, 6));  // no marker before: from the start
+  EXPECT_EQ(storageSectionAround(text, 10, kMark), std::make_pair(6, 9));
+  EXPECT_EQ(storageSectionAround(text, int(text.size()), kMark), std::make_pair(15, int(text.size()) - 15));
+}
+
+TEST(StorageAreaRules, SameFileThroughAnotherSpelling) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("a.rtf");
+  QFile f(file);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+  EXPECT_TRUE(sameStorageFile(file, dir.filePath("sub/../a.rtf")));
+  ASSERT_TRUE(QFile::link(file, dir.filePath("link.rtf")));
+  EXPECT_TRUE(sameStorageFile(file, dir.filePath("link.rtf")));
+  EXPECT_TRUE(sameStorageFile(dir.filePath("new.rtf"), dir.filePath("sub/../new.rtf")));
+  EXPECT_FALSE(sameStorageFile(file, dir.filePath("b.rtf")));
+  EXPECT_FALSE(sameStorageFile(file, QString()));
+}
+
+TEST(StorageAreaRules, DepositWithMarkerAndSeparator) {
+  TextControl text;
+  text.setText("old");
+  StorageDepositOptions o;
+  o.addTreeMarker = true;
+  o.useSeparator = true;
+  o.treeLabel = "  ";
+  depositIntoStorage(text, "new", 0, o, kMark, 8);
+  EXPECT_EQ(text.text(), "old\r\n" + QString(kMark) + "1Heading\r\n\r\nnew\r\n" + storageSeparatorLine() + "\r\n\r\n");
+  const QList<StorageTreeNode> nodes = buildStorageTree(text.text(), kMark);
+  ASSERT_EQ(nodes.size(), 1);
+  EXPECT_EQ(nodes[0].text, "Heading");
+  text.setSelStart(nodes[0].position - 1);
+  text.setSelLength(1);
+  EXPECT_EQ(text.foreColor(), 0xD0D0D0);
+}
+
+TEST(StorageAreaRules, DepositAtStartLeavesAnEmptyLineBefore) {
+  TextControl text;
+  text.setText("old");
+  StorageDepositOptions o;
+  o.textAtStart = true;
+  depositIntoStorage(text, "new", 0, o, kMark, 8);
+  EXPECT_EQ(text.text(), "\r\nnew\r\n\r\nold");
+}
+
+// --- The windows -----------------------------------------------------------------
+
+class StorageAreaTest : public test::HostedTest<TextWindowsHost> {
+ protected:
+  void SetUp() override {
+    HostedTest::SetUp();
+    setSaveNoticePause(0);
+    setTextWindowPicker([this](const TextWindowPick &pick) -> std::optional<QString> {
+      picks.append(pick);
+      if (answers.empty()) return std::nullopt;
+      const QString a = answers.front();
+      answers.pop_front();
+      return a;
+    });
+    frmNotifyTmpClip::setRunner([this](frmNotifyTmpClip &n) {
+      ++notices;
+      lastSuggestion = n.Text2->text();
+      if (noticeAction) noticeAction(n);
+    });
+    receiver.setText("receiver");
+    registerTextReceiver(0, [this] { return TextReceiver{&receiver, [this] { ++receiverAltered; }}; });
+  }
+  void TearDown() override {
+    unregisterTextReceiver(0);
+    frmClipTmp::setRunner(nullptr);
+    frmNotifyTmpClip::setRunner(nullptr);
+    ClipboardViewerWindow::setRunner(nullptr);
+    setTextWindowPicker(nullptr);
+    setOfficeProgramLookup(nullptr);
+    HostedTest::TearDown();
+  }
+  // Opens the storage area as a caller does, acts on it and closes it.
+  void open(const std::function<void(frmClipTmp &)> &act, const QString &deposit = QString(), int target = 0) {
+    host_.setValue("ClipInsertTarget", target);
+    host_.setValue("ClipDepositKind", 0);
+    host_.setValue("ClipDepositText", deposit);
+    frmClipTmp::setRunner([&](frmClipTmp &w) {
+      w.FirstActivation();
+      if (act) act(w);
+      w.close();
+    });
+    host_.showStorageArea();
+  }
+  QString messageTexts() const {
+    QStringList all;
+    for (const MessageRequest &m : prompts().messages) all << m.text;
+    return all.join("|");
+  }
+
+  QList<TextWindowPick> picks;
+  std::deque<QString> answers;
+  int notices = 0;
+  QString lastSuggestion;
+  std::function<void(frmNotifyTmpClip &)> noticeAction = [](frmNotifyTmpClip &n) { n.Accept(); };
+  TextControl receiver;
+  int receiverAltered = 0;
+};
+
+TEST_F(StorageAreaTest, FirstOpeningLoadsTheFileOnceARun) {
+  const QString file = writeFile("Cumulative_Clip.rtf", "{\\rtf1\\ansi stored\\par}");
+  host_.setValue("ClipFilePath", file);
+  QString seen;
+  open([&](frmClipTmp &w) { seen = w.TXTempClip->text(); });
+  EXPECT_TRUE(seen.startsWith("stored"));
+  writeFile("Cumulative_Clip.rtf", "{\\rtf1\\ansi changed\\par}");
+  open([&](frmClipTmp &w) { seen = w.TXTempClip->text(); });
+  EXPECT_TRUE(seen.startsWith("stored")) << seen.toStdString();
+}
+
+TEST_F(StorageAreaTest, DepositIsStoredSavedReloadedAndInserted) {
+  // No file yet: the first opening takes the program folder's.
+  const QString file = path("Cumulative_Clip.rtf");
+  host_.setValue("ClipAutoSave", 1);
+  noticeAction = [](frmNotifyTmpClip &n) {
+    n.chkAddToCMarker->setChecked(true);
+    n.chkUseSeparator->setChecked(true);
+    n.Text1->setText("First");
+    n.Accept();
+  };
+  open(nullptr, "collected words");
+  EXPECT_EQ(notices, 1);
+  EXPECT_EQ(host_.value("ClipTreeLabel").toString(), "First");
+  EXPECT_TRUE(host_.value("ClipDepositText").toString().isEmpty());
+  ASSERT_TRUE(QFile::exists(file));  // auto-saved on close
+
+  // A new run reads the file back.
+  host_.setValue("ClipLoadPending", 1);
+  host_.setValue("ClipKeptRtf", QByteArray());
+  int nodes = 0;
+  QString text;
+  open([&](frmClipTmp &w) {
+    nodes = w.tvClipboard->topLevelItemCount();
+    text = w.TXTempClip->text();
+    prompts().queueAnswer(mb::Yes);
+    w.InsertEntireContents();
+  });
+  EXPECT_EQ(nodes, 1);
+  EXPECT_TRUE(text.contains("collected words"));
+  EXPECT_TRUE(text.contains(storageSeparatorLine()));
+  EXPECT_TRUE(receiver.text().contains("collected words"));
+  EXPECT_EQ(receiverAltered, 1);
+}
+
+TEST_F(StorageAreaTest, CancelledNoticeStoresNothingButCounts) {
+  noticeAction = [](frmNotifyTmpClip &n) { n.Cancel(); };
+  for (int i = 0; i < 3; ++i) open(nullptr, "x");
+  noticeAction = [](frmNotifyTmpClip &n) { n.Accept(); };
+  QString text;
+  open([&](frmClipTmp &w) { text = w.TXTempClip->text(); }, "kept");
+  EXPECT_EQ(lastSuggestion, "Text section 4");
+  EXPECT_EQ(text, "kept\r\n\r\n");
+}
+
+TEST_F(StorageAreaTest, UnreadableFirstFileIsNeverOverwrittenByAutoSave) {
+  setOfficeProgramLookup([] { return QString(); });  // no LibreOffice: a .docx cannot be read
+  const QByteArray original = "PK\x03\x04 a word document";
+  const QString file = writeFile("notes.docx", original);
+  host_.setValue("ClipFilePath", file);
+  host_.setValue("ClipAutoSave", 1);
+  open(nullptr, "new words");
+  EXPECT_EQ(readFile("notes.docx"), original);
+  EXPECT_TRUE(messageTexts().contains("was not saved on closing")) << messageTexts().toStdString();
+}
+
+TEST_F(StorageAreaTest, OpeningAFileThatFailsKeepsThePath) {
+  const QString good = writeFile("good.rtf", "{\\rtf1\\ansi good\\par}");
+  host_.setValue("ClipFilePath", good);
+  setOfficeProgramLookup([] { return QString(); });
+  const QString bad = writeFile("bad.docx", "PK not readable");
+  answers = {bad};
+  open([&](frmClipTmp &w) { w.OpenFileFromDisk(); });
+  EXPECT_EQ(host_.value("ClipFilePath").toString(), good);
+}
+
+TEST_F(StorageAreaTest, OpeningAnotherFileAsksAboutAlteredText) {
+  const QString other = writeFile("other.rtf", "{\\rtf1\\ansi other\\par}");
+  host_.setValue("ClipFilePath", path("store.rtf"));
+  QString text;
+  open([&](frmClipTmp &w) {
+    w.TXTempClip->setSelText("typed");
+    answers = {other};
+    prompts().queueAnswer(mb::Cancel);
+    w.OpenFileFromDisk();
+    text = w.TXTempClip->text();
+  });
+  EXPECT_TRUE(messageTexts().contains("Save it before another file is loaded")) << messageTexts().toStdString();
+  EXPECT_TRUE(text.contains("typed"));
+  EXPECT_TRUE(picks.isEmpty());
+}
+
+TEST_F(StorageAreaTest, AppendRefusesTheStorageFileUnderAnotherSpelling) {
+  const QString file = writeFile("store.rtf", "{\\rtf1\\ansi stored\\par}");
+  host_.setValue("ClipFilePath", file);
+  ASSERT_TRUE(QDir(folder()).mkdir("sub"));
+  answers = {path("sub/../store.rtf")};
+  open([&](frmClipTmp &w) { w.AppendToFile(); });
+  EXPECT_TRUE(messageTexts().contains("File for append must be different from that for entire text."));
+}
+
+TEST_F(StorageAreaTest, AppendPutsTheTextOnTopAndLeavesAnUnreadableFileAlone) {
+  const QString append = writeFile("append.rtf", "{\\rtf1\\ansi older\\par}");
+  setOfficeProgramLookup([] { return QString(); });
+  const QByteArray docx = "PK\x03\x04 not convertible";
+  const QString unreadable = writeFile("append.docx", docx);
+  bool selected = false;
+  open([&](frmClipTmp &w) {
+    w.TXTempClip->setText("collection");
+    answers = {append};
+    w.AppendToFile();
+    selected = w.TXTempClip->selLength() == w.TXTempClip->textLength();
+    answers = {unreadable};
+    w.AppendToFile();
+  });
+  EXPECT_TRUE(selected);
+  QTextDocument back;
+  ASSERT_TRUE(loadTextDocument(append, textformat::Rtf, &back).ok);
+  const QString text = back.toPlainText();
+  EXPECT_LT(text.indexOf("collection"), text.indexOf("older"));
+  EXPECT_EQ(readFile("append.docx"), docx);
+}
+
+TEST_F(StorageAreaTest, NewTextThenAutoSaveWritesNothing) {
+  const QString file = writeFile("store.rtf", "{\\rtf1\\ansi stored\\par}");
+  host_.setValue("ClipFilePath", file);
+  host_.setValue("ClipAutoSave", 1);
+  open([&](frmClipTmp &w) {
+    prompts().queueAnswer(mb::Yes);
+    w.NewText();
+    w.TXTempClip->setSelText("scratch");
+  });
+  EXPECT_EQ(host_.value("ClipFilePath").toString(), QString());
+  EXPECT_EQ(readFile("store.rtf"), QByteArray("{\\rtf1\\ansi stored\\par}"));
+}
+
+TEST_F(StorageAreaTest, InsertionsGoOnlyToARegisteredCaller) {
+  open([&](frmClipTmp &w) {
+    w.TXTempClip->setText("abc");
+    prompts().queueAnswer(mb::No);
+    w.InsertEntireContents();
+  });
+  EXPECT_EQ(receiver.text(), "receiver");
+  open([&](frmClipTmp &w) { w.InsertSelection(); }, QString(), -1);
+  EXPECT_EQ(receiver.text(), "receiver");
+  receiver.setSelStart(0);
+  open([&](frmClipTmp &w) {
+    w.TXTempClip->setSelStart(0);
+    w.TXTempClip->setSelLength(2);
+    w.InsertSelection();
+  });
+  EXPECT_TRUE(receiver.text().startsWith("ab")) << receiver.text().toStdString();
+  EXPECT_EQ(host_.value("InsertStartPos").toInt(), 0);
+}
+
+TEST_F(StorageAreaTest, EveryDepositTakesTheSameSizeAcrossOpenings) {
+  noticeAction = [](frmNotifyTmpClip &n) {
+    n.chkAddToCMarker->setChecked(true);
+    n.Accept();
+  };
+  open(nullptr, "first");
+  double first = 0, second = 0;
+  open([&](frmClipTmp &w) {
+    const QString text = w.TXTempClip->text();
+    w.TXTempClip->setSelStart(int(text.indexOf("first")) + 1);
+    first = w.TXTempClip->fontSize();
+    w.TXTempClip->setSelStart(int(text.indexOf("second")) + 1);
+    second = w.TXTempClip->fontSize();
+  }, "second");
+  EXPECT_GT(first, 0);
+  EXPECT_EQ(first, second);
+}
+
+TEST_F(StorageAreaTest, TheOpenerIsTheCallerAgainAfterClosing) {
+  host_.setValue("CallerCode", 1);
+  int whileOpen = 0;
+  open([&](frmClipTmp &) { whileOpen = host_.value("CallerCode").toInt(); });
+  EXPECT_EQ(whileOpen, 46);
+  EXPECT_EQ(host_.value("CallerCode").toInt(), 1);
+  // An opener that names no target afterwards inserts nowhere.
+  EXPECT_EQ(host_.value("ClipInsertTarget").toInt(), -1);
+  frmClipTmp::setRunner([](frmClipTmp &w) {
+    w.TXTempClip->setText("x");
+    w.InsertSelection();
+  });
+  host_.showStorageArea();
+  EXPECT_EQ(receiver.text(), "receiver");
+  // A cancelled deposit is not offered again, nor its kind taken by the next.
+  noticeAction = [](frmNotifyTmpClip &n) { n.Cancel(); };
+  open(nullptr, "plain words");
+  EXPECT_EQ(host_.value("ClipDepositText").toString(), QString());
+  EXPECT_EQ(host_.value("ClipDepositKind").toInt(), 2);
+}
+
+TEST_F(StorageAreaTest, CaretKeptBeyondAShorterTextIsIgnored) {
+  host_.setValue("ClipCaretPos", 500);
+  int caret = -1;
+  open([&](frmClipTmp &w) { caret = w.TXTempClip->selStart(); });
+  EXPECT_GE(caret, 0);
+  EXPECT_LT(caret, 500);
+}
+
+// --- The clipboard viewer ---------------------------------------------------------
+
+class ClipboardViewerTest : public StorageAreaTest {
+ protected:
+  void view(const std::function<void(ClipboardViewerWindow &)> &act, int caller = 0, int request = 0) {
+    host_.setValue("CallerCode", caller);
+    host_.DialogResult = request;
+    ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &w) {
+      w.FirstActivation();
+      act(w);
+      w.close();
+    });
+    host_.showClipboardViewer();
+  }
+};
+
+TEST_F(ClipboardViewerTest, RetrieveWithoutTextPastesNothingAndSaysSo) {
+  QImage picture(4, 4, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  QApplication::clipboard()->setImage(picture);
+  QString shown;
+  view([&](ClipboardViewerWindow &w) {
+    shown = w.Text1->toPlainText();
+    w.Retrieve();
+  });
+  EXPECT_TRUE(shown.contains("( Windows clipboard does not contain text )"));
+  EXPECT_EQ(receiver.text(), "receiver");
+  EXPECT_EQ(host_.DialogResult, 0);
+  EXPECT_TRUE(messageTexts().contains("nothing was pasted"));
+}
+
+TEST_F(ClipboardViewerTest, RetrievePastesIntoTheCallerAndAnUnknownCallerGetsZero) {
+  auto *data = new QMimeData;
+  data->setData("text/rtf", "{\\rtf1\\ansi {\\b rich} words\\par}");
+  data->setText("own plain");
+  QApplication::clipboard()->setMimeData(data);
+  QString plainView;
+  receiver.setSelStart(0);
+  view([&](ClipboardViewerWindow &w) {
+    plainView = w.Text1->toPlainText();
+    w.Retrieve();
+  });
+  EXPECT_EQ(plainView, "own plain");  // the clipboard's own plain text
+  EXPECT_TRUE(receiver.text().startsWith("rich words")) << receiver.text().toStdString();
+  EXPECT_EQ(host_.DialogResult, 1);
+
+  view([&](ClipboardViewerWindow &w) { w.Retrieve(); }, 12345);
+  EXPECT_EQ(host_.DialogResult, 0);
+
+  // Opened to view only, Retrieve pastes nothing.
+  const QString before = receiver.text();
+  view([&](ClipboardViewerWindow &w) { w.Retrieve(); }, 0, 99);
+  EXPECT_EQ(receiver.text(), before);
+  EXPECT_EQ(host_.DialogResult, 0);
+}
+
+TEST_F(ClipboardViewerTest, TextStylesCycleThroughTheThreeViews) {
+  QApplication::clipboard()->setText("text");
+  QList<int> modes;
+  view([&](ClipboardViewerWindow &w) {
+    for (int i = 0; i < 3; ++i) {
+      w.TextStyles();
+      modes << w.viewerMode();
+    }
+  });
+  EXPECT_EQ(modes, (QList<int>{1, 2, 0}));
+}
+
+TEST_F(ClipboardViewerTest, StorageAreaReachesTheViewerAndTakesItsRetrieve) {
+  QApplication::clipboard()->setText("from the clipboard");
+  ClipboardViewerWindow::setRunner([](ClipboardViewerWindow &w) {
+    w.FirstActivation();
+    w.Retrieve();
+  });
+  QString text;
+  open([&](frmClipTmp &w) {
+    w.ShowWindowsClipboard();
+    text = w.TXTempClip->text();
+  });
+  EXPECT_TRUE(text.contains("from the clipboard")) << text.toStdString();
+}
+
+}  // namespace
+}  // namespace vh

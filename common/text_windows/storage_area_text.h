@@ -1,0 +1,84 @@
+#pragma once
+// The storage area's rules apart from its window: how a deposited
+// selection is written into the collection, the tree of stored selections
+// read back from the markers in the text, the section around the caret,
+// and the program-wide values the storage area shares with its callers
+// (kept as host values, the settings among them bound by each program).
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace vh {
+
+class TextControl;
+
+// "+-" 24 times and "+": the line between stored selections.
+QString storageSeparatorLine();
+// The file a first opening falls back on: the program folder's
+// "Cumulative_Clip.rtf".
+QString defaultStorageFilePath();
+
+// The notice's three options and the label of the tree node.
+struct StorageDepositOptions {
+  bool textAtStart = false;
+  bool addTreeMarker = false;
+  bool useSeparator = false;
+  QString treeLabel;  // "Heading" when blank
+};
+
+// Writes a deposited selection into the collection: at its start (after a
+// new empty line) or at its end, with the grey marker and label before it
+// and the separator after it as the options say.  kind 0 is plain text,
+// any other kind rich text.
+void depositIntoStorage(TextControl &text, const QString &deposit, int kind, const StorageDepositOptions &options,
+                        QChar marker, double markerFontSize);
+
+// One node of the selection tree.
+struct StorageTreeNode {
+  QString key;       // "X_" + n
+  QString text;      // the heading, tabs as four blanks
+  int level = 1;     // 1..6
+  int position = 0;  // 1-based position of the marker in the text
+  int parent = -1;   // index of the parent node, -1 at the root
+};
+// The nodes of the markers in the text, in text order.
+QList<StorageTreeNode> buildStorageTree(const QString &text, QChar marker);
+
+// The section around the caret: from the last marker before it (the start
+// of the text when there is none) up to the next marker after it (the end
+// when there is none).  first = start, second = length.
+std::pair<int, int> storageSectionAround(const QString &text, int caret, QChar marker);
+
+// True when two paths name the same file (through links, "..", and the
+// case the file system keeps), also when neither exists yet.
+bool sameStorageFile(const QString &a, const QString &b);
+
+// The program-wide values by name.
+namespace clipvalue {
+inline constexpr const char *FilePath = "ClipFilePath";          // settings
+inline constexpr const char *LoadPending = "ClipLoadPending";    // run: invalid = 1
+inline constexpr const char *KeptRtf = "ClipKeptRtf";            // run
+inline constexpr const char *CaretPos = "ClipCaretPos";          // settings
+inline constexpr const char *Zoom = "ClipZoom";                  // settings
+inline constexpr const char *AutoSave = "ClipAutoSave";          // settings
+inline constexpr const char *DepositText = "ClipDepositText";
+inline constexpr const char *DepositKind = "ClipDepositKind";
+inline constexpr const char *InsertTarget = "ClipInsertTarget";
+inline constexpr const char *SectionCount = "ClipSectionCount";  // run
+inline constexpr const char *TreeLabel = "ClipTreeLabel";        // settings
+inline constexpr const char *AddTreeMarker = "ClipAddTreeMarker";  // settings
+inline constexpr const char *UseSeparator = "ClipUseSeparator";    // settings
+inline constexpr const char *TextAtStart = "ClipTextAtStart";      // settings
+inline constexpr const char *SplitterPos = "ClipSplitterPos";      // settings
+// A storage file whose first load failed this run: auto-save never
+// writes over it, since the window does not hold what the file holds.
+inline constexpr const char *UnreadFile = "ClipUnreadFile";
+}  // namespace clipvalue
+
+// The program's ToC-marker character (first character of its setting,
+// "§" by default) and the marker's font size.
+QChar tocMarkerChar();
+double tocMarkerFontSize();
+
+}  // namespace vh

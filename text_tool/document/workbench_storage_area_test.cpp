@@ -1,0 +1,77 @@
+// VH_Workbench reaches the shared storage area and clipboard viewer from
+// the secondary text window's own menu; both insert back into it.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <gtest/gtest.h>
+
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/clipboard_viewer.h"
+#include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/storage_area.h"
+#include "common/text_windows/storage_notice.h"
+#include "text_tool/document/test_workbench.h"
+
+namespace vh::workbench::test {
+namespace {
+
+class WorkbenchStorageAreaTest : public WorkbenchTest {
+ protected:
+  void TearDown() override {
+    frm_RTF_HTM::setRunner(nullptr);
+    frmClipTmp::setRunner(nullptr);
+    frmNotifyTmpClip::setRunner(nullptr);
+    ClipboardViewerWindow::setRunner(nullptr);
+    WorkbenchTest::TearDown();
+  }
+  static QAction *menuItem(QWidget &w, const QString &caption) {
+    for (QAction *a : w.findChildren<QAction *>())
+      if (a->text() == caption) return a;
+    return nullptr;
+  }
+};
+
+TEST_F(WorkbenchStorageAreaTest, TheTextWindowCollectsIntoTheStorageAreaAndTakesTheClipboard) {
+  start();
+  frmNotifyTmpClip::setRunner([](frmNotifyTmpClip &n) { n.Accept(); });
+  QString stored;
+  frmClipTmp::setRunner([&](frmClipTmp &w) {
+    w.FirstActivation();
+    stored = w.TXTempClip->text();
+    w.TXTempClip->setSelStart(0);
+    w.TXTempClip->setSelLength(5);
+    w.InsertSelection();  // back into the text window, at its caret
+    w.close();
+  });
+  ClipboardViewerWindow::setRunner([](ClipboardViewerWindow &w) {
+    w.FirstActivation();
+    w.Retrieve();
+  });
+  QApplication::clipboard()->setText("[clip]");
+  QString after;
+  bool shown = false;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    shown = true;
+    w.ThisTextCtrl->setText("words to keep");
+    w.ThisTextCtrl->setSelStart(0);
+    w.ThisTextCtrl->setSelLength(5);
+    QAction *clip = menuItem(w, QStringLiteral("Cumulative &clipboard"));
+    ASSERT_TRUE(clip);
+    clip->trigger();  // Ctrl+Y
+    w.ThisTextCtrl->setSelStart(w.ThisTextCtrl->textLength());
+    w.CopyPaste();  // Ctrl+Alt+V
+    after = w.ThisTextCtrl->text();
+    w.clearAltered();
+  });
+  // A Word file that is not opened in Word goes to the secondary text window.
+  prompts().queueAnswer(mb::No);
+  openEach({writeFile("letter.doc", "{\\rtf1\\ansi letter\\par}")});
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(stored, "words\r\n\r\n");
+  EXPECT_EQ(after, "wordswords to keep[clip]") << after.toStdString();
+}
+
+}  // namespace
+}  // namespace vh::workbench::test

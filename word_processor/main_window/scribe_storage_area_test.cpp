@@ -1,0 +1,161 @@
+// The storage area, its notice and the Windows-clipboard viewer reached
+// from VH_Scribe's own Edit menu and keys.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextDocument>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "common/core/date_stamp_window.h"
+#include "common/core/mini_texts.h"
+#include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/clipboard_viewer.h"
+#include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/storage_area.h"
+#include "common/text_windows/storage_area_text.h"
+#include "common/text_windows/storage_notice.h"
+#include "common/text_windows/text_format_helpers.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe {
+namespace {
+
+class ScribeStorageAreaTest : public test::ScribeTest {
+ protected:
+  void SetUp() override {
+    ScribeTest::SetUp();
+    setSaveNoticePause(0);
+    setTextWindowPicker([this](const TextWindowPick &) -> std::optional<QString> { return pick; });
+    frmNotifyTmpClip::setRunner([](frmNotifyTmpClip &n) {
+      n.chkAddToCMarker->setChecked(true);
+      n.chkUseSeparator->setChecked(true);
+      n.UseSuggestion();
+      n.Accept();
+    });
+  }
+  void TearDown() override {
+    frmClipTmp::setRunner(nullptr);
+    frmNotifyTmpClip::setRunner(nullptr);
+    ClipboardViewerWindow::setRunner(nullptr);
+    frmDateType::setRunner(nullptr);
+    frmFormattedStrings::setRunner(nullptr);
+    setTextWindowPicker(nullptr);
+    ScribeTest::TearDown();
+  }
+  // "Cumulative c&lipboard" (Ctrl+Y) of the Edit menu, the window driven by act.
+  void openStorage(const std::function<void(frmClipTmp &)> &act) {
+    bool shown = false;
+    frmClipTmp::setRunner([&](frmClipTmp &w) {
+      shown = true;
+      w.FirstActivation();
+      if (act) act(w);
+      w.close();
+    });
+    ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_ViewClipboard")));
+    EXPECT_TRUE(shown);
+  }
+  std::optional<QString> pick;
+};
+
+TEST_F(ScribeStorageAreaTest, SelectionsAreCollectedSavedReloadedAndInsertedBack) {
+  start(writeFile("text.txt", "alpha beta"));
+  TextControl *t = active()->TXTextControl1;
+  t->setSelStart(6);
+  t->setSelLength(4);
+  pick = path("kept.rtf");
+  QString stored;
+  int nodes = 0;
+  openStorage([&](frmClipTmp &w) {
+    stored = w.TXTempClip->text();
+    nodes = w.tvClipboard->topLevelItemCount();
+    w.action("Save to disk")->trigger();  // Ctrl+S
+  });
+  EXPECT_TRUE(stored.contains(QString(tocMarkerChar()) + "1Text section 1"));
+  EXPECT_TRUE(stored.contains("beta"));
+  EXPECT_TRUE(stored.contains(storageSeparatorLine()));
+  EXPECT_EQ(nodes, 1);
+  ASSERT_TRUE(QFile::exists(path("kept.rtf")));
+  EXPECT_EQ(host->value("ClipFilePath").toString(), path("kept.rtf"));
+
+  // A later run: the first opening reads the file; Insert entire contents
+  // puts it at the document's caret and marks the document altered.
+  host->setValue("ClipLoadPending", 1);
+  host->setValue("ClipKeptRtf", QByteArray());
+  t->setSelStart(0);
+  t->setSelLength(0);
+  SlotOf(active())->Altered = 0;
+  openStorage([&](frmClipTmp &w) {
+    prompts().queueAnswer(mb::Yes);
+    w.action("Insert entire contents")->trigger();  // Ctrl+E
+  });
+  EXPECT_TRUE(t->text().startsWith("\r\n" + QString(tocMarkerChar()) + "1Text section 1")) << t->text().toStdString();
+  EXPECT_TRUE(t->text().endsWith("alpha beta"));
+  EXPECT_EQ(SlotOf(active())->Altered, -1);
+}
+
+TEST_F(ScribeStorageAreaTest, ADateStampGoesIntoTheStorageText) {
+  start(writeFile("text.txt", "x"));
+  frmDateType::setRunner([](frmDateType &w) {
+    w.lstDate->setCurrentRow(4);
+    w.cmdAccept->click();
+  });
+  QString text;
+  openStorage([&](frmClipTmp &w) {
+    w.action("Date and time")->trigger();  // Ctrl+D
+    text = w.TXTempClip->text();
+  });
+  EXPECT_TRUE(text.contains(dateForms(QDate::currentDate()).at(4))) << text.toStdString();
+}
+
+TEST_F(ScribeStorageAreaTest, TheClipboardViewerRetrievesIntoTheDocument) {
+  start(writeFile("text.txt", "end"));
+  TextControl *t = active()->TXTextControl1;
+  t->setSelStart(0);
+  QApplication::clipboard()->setText("clip ");
+  bool shown = false;
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &w) {
+    shown = true;
+    w.FirstActivation();
+    w.Retrieve();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_ViewAndPaste")));
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(t->text(), "clip end");
+  EXPECT_EQ(SlotOf(active())->Altered, -1);
+}
+
+TEST_F(ScribeStorageAreaTest, AMiniTextTakesTheClipboardAndGoesIntoTheText) {
+  start(writeFile("text.txt", "end"));
+  TextControl *t = active()->TXTextControl1;
+  t->setSelStart(0);
+  QApplication::clipboard()->setText("from the clipboard ");
+  ClipboardViewerWindow::setRunner([](ClipboardViewerWindow &w) {
+    w.FirstActivation();
+    w.Retrieve();
+  });
+  QString box;
+  bool shown = false;
+  frmFormattedStrings::setRunner([&](frmFormattedStrings &w) {
+    shown = true;
+    w.PasteIntoBox(4);  // Ctrl+click on box 4
+    box = w.boxes[3]->text();
+    w.InsertBoxIntoText(4);  // its flash button
+    prompts().queueAnswer(mb::No);
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_FormattedString")));  // Alt+Backspace
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(box, "from the clipboard ");
+  EXPECT_TRUE(t->text().startsWith("from the clipboard end")) << t->text().toStdString();
+}
+
+}  // namespace
+}  // namespace vh::scribe

@@ -1,0 +1,61 @@
+// The template list reached from VH_Scribe's Edit menu ("T&emplate").
+
+#include <QDir>
+#include <QListWidget>
+#include <gtest/gtest.h>
+
+#include "common/file_dialogs/drafts_window.h"
+#include "common/file_dialogs/templates_window.h"
+#include "common/platform/widgets/text_control.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe {
+namespace {
+
+class ScribeTemplatesTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmTemplates::setRunner(nullptr);
+    frmDrafts::setRunner(nullptr);
+    ScribeTest::TearDown();
+  }
+};
+
+TEST_F(ScribeTemplatesTest, ATemplateIsInsertedIntoTheTextOrOpenedAsADocument) {
+  const QString letter = writeFile("letter.txt", "Dear friend,");
+  writeFile("Templates.lst", ";\r\nLetter\r\n" + letter.toUtf8() + "\r\n;\r\n");
+  start(writeFile("text.txt", "P.S."));
+  TextControl *t = active()->TXTextControl1;
+  t->setSelStart(0);
+  SlotOf(active())->Altered = 0;
+  frmTemplates::setRunner([](frmTemplates &w) {
+    w.lstDescription->setCurrentRow(0);
+    w.action("Insert file into text")->trigger();  // Ctrl+T
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Template")));
+  EXPECT_TRUE(t->text().startsWith("Dear friend,")) << t->text().toStdString();
+  EXPECT_EQ(SlotOf(active())->Altered, -1);
+
+  const int before = openWindows();
+  frmTemplates::setRunner([](frmTemplates &w) { w.action("Load selected file")->trigger(); });  // Ctrl+L
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Template")));
+  EXPECT_EQ(openWindows(), before + 1);
+}
+
+TEST_F(ScribeTemplatesTest, TheDraftsOfTheBackupFolderFromTheFileMenu) {
+  QDir(folder()).mkdir("backup");
+  writeFile("backup/Draft_(2026-03-02)_01.rtf", "{\\rtf1\\ansi kept draft\\par}");
+  start(writeFile("text.txt", "x"));
+  host->keepValue("BackupFolder", path("backup"));
+  QString shown;
+  frmDrafts::setRunner([&](frmDrafts &w) {
+    w.FirstActivation();
+    shown = w.TXTextControl1->text();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Drafts")));
+  EXPECT_TRUE(shown.startsWith("kept draft")) << shown.toStdString();
+}
+
+}  // namespace
+}  // namespace vh::scribe
