@@ -68,7 +68,8 @@ frmFullScreen::frmFullScreen(TableSource &source, const QString &caption, Servic
   setWindowTitle(caption);
   setWindowFlag(Qt::WindowMaximizeButtonHint);
   lstFirstFieldName = objectNamed(new QListWidget(this), "lstFirstFieldName");
-  lstFirstFieldName->setFixedWidth(twipsToPixels(1720));
+  // Wide enough to read a first field and its record number.
+  lstFirstFieldName->setFixedWidth(std::max(twipsToPixels(1720), 180));
   picFields = objectNamed(new QScrollArea(this), "picFields");
   picFields->setWidgetResizable(true);
   lblStatus = objectNamed(new QLabel(this), "lblStatus");

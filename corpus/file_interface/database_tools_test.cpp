@@ -18,21 +18,7 @@ class TableToolsTest : public DatabaseTablesTest {
     setFileDialogRunner({});
     DatabaseTablesTest::TearDown();
   }
-  // Opens a.dbf through F4 and hands the table window to `drive`.
-  void open(std::function<void(frmDataBase &)> drive, const QString &table = "Tables/a.dbf") {
-    window.settings.set(line::NoOwnFileInterface, 1);
-    dialogAnswer = {path(table)};
-    bool ran = false;
-    onTable = [&](frmDataBase &w) {
-      w.show();
-      QApplication::setActiveWindow(&w);
-      drive(w);
-      ran = true;
-      w.close();
-    };
-    QTest::keyClick(&window, Qt::Key_F4);
-    ASSERT_TRUE(ran);
-  }
+  void open(const std::function<void(frmDataBase &)> &drive) { openTable("Tables/a.dbf", drive); }
 };
 
 TEST(TableSearch, FindsAfterTheCurrentCellThenInLaterRecords) {

@@ -249,7 +249,10 @@ frmDataBase::frmDataBase(CorpusSettings &settings, FontDialogState &fonts, const
   openTable(foundRecord, foundField);
 }
 
-frmDataBase::~frmDataBase() { grdDataGrid->SetRecordSource(nullptr); }
+frmDataBase::~frmDataBase() {
+  grdDataGrid->SetRecordSource(nullptr);
+  grdDataGridTwo->SetRecordSource(nullptr);
+}
 
 void frmDataBase::showModal(CorpusSettings &settings, FontDialogState &fonts, const QString &path, int foundRecord,
                             int foundField, QWidget *parent) {
@@ -265,9 +268,6 @@ QAction *frmDataBase::addCommand(QMenu *menu, const char *name, const QString &c
 QAction *frmDataBase::action(const QString &name) const { return namedCommand(commands_, name); }
 
 void frmDataBase::buildMenus() {
-  // The export and the second table are windows this installation does
-  // not have.
-  auto na = [] { return [] { ShowOptionNotAvailable(); }; };
   QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
   addCommand(file, "mnuFile_Info", QStringLiteral("&Info on database"), QStringLiteral("Ctrl+I"), [this] { ShowDatabaseInfo(); });
   addCommand(file, "mnuFile_Structure", QStringLiteral("&Database structure"), QString(), [this] { ShowStructure(); });
@@ -288,11 +288,11 @@ void frmDataBase::buildMenus() {
   addCommand(search, "mnuSearch_Next", QStringLiteral("&Next find"), QStringLiteral("Ctrl+N"), [this] { FindInGrid(0); });
   addCommand(nullptr, "mnuBrowse", QStringLiteral("&Browse view"), QString(), [this] { BrowseView(); });
   addCommand(nullptr, "mnuIndexCard", QStringLiteral("&Index card"), QString(), [this] { ShowIndexCard(); });
-  addCommand(nullptr, "mnuExport", QStringLiteral("&Export"), QString(), na());
+  addCommand(nullptr, "mnuExport", QStringLiteral("&Export"), QString(), [this] { ExportRecords(); });
   QMenu *copy = menuBar->addMenu(QStringLiteral("&Copy"));
   addCommand(copy, "mnuCopy_Filter", QStringLiteral("&Mark filtered records"), QStringLiteral("F5"), [this] { ShowFilterFrame(); });
-  addCommand(copy, "mnuCopy_Selected", QStringLiteral("&Selected records"), QStringLiteral("F8"), na());
-  addCommand(copy, "mnuCopy_ViewSecond", QStringLiteral("&View second database"), QString(), na());
+  addCommand(copy, "mnuCopy_Selected", QStringLiteral("&Selected records"), QStringLiteral("F8"), [this] { CopySelectedRecords(); });
+  addCommand(copy, "mnuCopy_ViewSecond", QStringLiteral("&View second database"), QString(), [this] { ViewSecondDatabase(); });
   addCommand(copy, "mnuCopy_ClipboardViewer", QStringLiteral("Clipboard &viewer"), QStringLiteral("Ctrl+F2"),
              [] { CorpusCommands::shared().run(QStringLiteral("RunClipboardViewer")); });
   addCommand(nullptr, "mnuText", QStringLiteral("&Text"), QString(), [this] { ShowText(); });
@@ -333,6 +333,7 @@ void frmDataBase::buildFrames() {
   connect(cmdExit, &QPushButton::clicked, this, &frmDataBase::HideIndexCard);
 
   buildToolFrames();
+  buildCloneFrame();
   FrameFilter = new FilterFrame(QStringLiteral("Construct a filter condition for record selection"), this);
   FrameFilter->hide();
   connect(FrameFilter->cmdAccept, &QPushButton::clicked, this, [this] { MarkFilteredRecords(); });
@@ -396,6 +397,7 @@ bool frmDataBase::finishClosing() {
     HideText();
     if (FrameText->isVisible()) return false;
   }
+  if (secondSource_ && !grdDataGridTwo->CommitRow()) return false;
   if (!closed_) {
     closed_ = true;
     const TwipsRect place = placementOf(this);
@@ -405,6 +407,8 @@ bool frmDataBase::finishClosing() {
     settings_.set(dbline::Height, place.height);
     grdDataGrid->SetRecordSource(nullptr);
     source_.reset();
+    grdDataGridTwo->SetRecordSource(nullptr);
+    secondSource_.reset();
     if (QFileInfo(folderBefore_).isDir()) QDir::setCurrent(folderBefore_);
   }
   return true;
@@ -421,7 +425,7 @@ void frmDataBase::done(int result) {
 void frmDataBase::resizeEvent(QResizeEvent *event) {
   QDialog::resizeEvent(event);
   for (QFrame *f : {frameRecord, static_cast<QFrame *>(FrameFilter), FrameSearch,
-                    static_cast<QFrame *>(FrameStructure), FrameHelp})
+                    static_cast<QFrame *>(FrameStructure), FrameHelp, FrameClone})
     if (f->isVisible()) centreFrame(f);
 }
 

@@ -187,6 +187,23 @@ class frmDataBase : public QDialog, public ModalDriver<frmDataBase> {
   void ShowHelp();
   bool textShown() const;
 
+  // The selected rows copied into a second table of the folder, shown in a
+  // second grid; the export of records to a file.
+  QString SecondTableName, ExportPath;
+  QFrame *FrameClone;
+  Grid *grdDataGridTwo;
+  QPushButton *cmdHideSecond;
+  void CopySelectedRecords();
+  void OpenSecondDatabase();
+  void ViewSecondDatabase();
+  void HideSecondDatabase();
+  // The export; true when it ran to its end (the window then closes).
+  bool ExportRecords();
+  // The report form of a layout-0 export, asked for and read into the
+  // export's choices; false when cancelled or unreadable.
+  bool ReadReportForm();
+  TableSource *secondSource() const { return secondSource_.get(); }
+
  protected:
   void closeEvent(QCloseEvent *event) override;
   void done(int result) override;
@@ -208,6 +225,8 @@ class frmDataBase : public QDialog, public ModalDriver<frmDataBase> {
   FontDialogState &fonts_;
   QList<QAction *> commands_;
   std::unique_ptr<TableSource> source_;
+  std::unique_ptr<TableSource> secondSource_;
+  void buildCloneFrame();
   QString folderBefore_;
   bool closed_ = false;
   bool finishClosing();

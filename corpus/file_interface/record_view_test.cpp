@@ -6,6 +6,7 @@
 #include <QScrollBar>
 
 #include "common/database_windows/record_form.h"
+#include "common/testing/layout_check.h"
 #include "corpus/file_interface/test_database_tables.h"
 
 namespace vh::corpus {
@@ -37,17 +38,6 @@ class RecordViewTest : public DatabaseTablesTest {
     };
     QTest::keyClick(&window, Qt::Key_F4);
     return afterForm;
-  }
-  QStringList tableRows(const QString &name) {
-    QStringList rows;
-    auto t = dbase::Table::open(path(name), dbase::Table::Mode::ReadOnly);
-    for (quint32 r = 0; t && r < t->recordCount(); ++r) {
-      if (t->isDeleted(r)) continue;
-      QStringList values;
-      for (int f = 0; f < t->fieldCount(); ++f) values << t->value(r, f).trimmed();
-      rows << values.join('|');
-    }
-    return rows;
   }
 };
 
@@ -145,6 +135,15 @@ TEST_F(RecordViewTest, AnEmptyTableOffersOnlyAddAndExit) {
   EXPECT_TRUE(checked);
   EXPECT_EQ(after, 1u);
   EXPECT_TRUE(messages().contains("Database is empty ! \r\n\r\nEnter records and try again."));
+}
+
+TEST_F(RecordViewTest, TheFormShowsItsControlsWholeOnBothScreens) {
+  loadTables();
+  QStringList problems;
+  browse("Tables/a.dbf", [&](frmFullScreen &f) {
+    for (QSize size : {test::kLargeScreenWindow, test::kSmallScreenWindow}) problems << test::layoutProblemsAt(&f, size);
+  });
+  EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
 }
 
 TEST_F(RecordViewTest, FieldsBeyondTheAreaScrollIntoView) {
