@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -50,9 +51,13 @@ bool askOfficeQuestion(const QString &kind, const QString &program, const QStrin
   return msgBox(text, mb::YesNo + mb::Question + (defaultNo ? mb::DefaultButton2 : 0)) == mb::Yes;
 }
 
-const char *const kWebAddressMark = "http://";
-
 }  // namespace
+
+bool isWebAddress(const QString &address) {
+  static const QRegularExpression scheme(QStringLiteral("^\\s*(https?|ftp)://|^\\s*mailto:|^\\s*www\\."),
+                                         QRegularExpression::CaseInsensitiveOption);
+  return scheme.match(address).hasMatch();
+}
 
 QList<HyperlinkItem> parseHyperlinks(const QByteArray &bytes, const QString &commentIndicator) {
   QList<HyperlinkItem> items;
@@ -76,13 +81,17 @@ QList<HyperlinkItem> parseHyperlinks(const QByteArray &bytes, const QString &com
 QString hyperlinkFileOf(const QString &textPath) { return textPath.left(textPath.size() - 4) + QStringLiteral(".hpl"); }
 
 QString hyperlinkTarget(const QString &hyperlinkFile, const QString &address) {
+  if (isWebAddress(address)) return address.trimmed();
+  const QString path = QString(address).replace(QLatin1Char('\\'), QLatin1Char('/'));
+  // A path from the root names its file wherever the hyperlink file lies.
+  if (QDir::isAbsolutePath(path)) return path;
   const qsizetype slash = hyperlinkFile.lastIndexOf(QLatin1Char('/'));
   const QString folder = slash < 0 ? QString() : hyperlinkFile.left(slash + 1);
   return folder + QString(address).replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
 LinkOpening linkOpeningOf(const QString &address, const QString &target, bool loadHtmlAsText) {
-  if (address.contains(QLatin1String(kWebAddressMark))) return LinkOpening::WebPage;
+  if (isWebAddress(address)) return LinkOpening::WebPage;
   if (isImageFileName(target)) return LinkOpening::Image;
   if (isWordDocumentName(target)) return LinkOpening::Word;
   if (endsWithAnyOf(target, {".PPT", ".PPTX"})) return LinkOpening::PowerPoint;

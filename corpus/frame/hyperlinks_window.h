@@ -32,7 +32,12 @@ QList<HyperlinkItem> parseHyperlinks(const QByteArray &bytes, const QString &com
 // (the extension) followed by ".hpl".
 QString hyperlinkFileOf(const QString &textPath);
 
-// The target of an address: the hyperlink file's folder followed by the
+// Whether an address names a web page or mail address by its scheme
+// (http://, https://, ftp://, mailto:) or starts with "www.".
+bool isWebAddress(const QString &address);
+
+// The target of an address: a web address as it stands, a path from the
+// root as it stands, else the hyperlink file's folder followed by the
 // address (a Windows separator in it counts as one).
 QString hyperlinkTarget(const QString &hyperlinkFile, const QString &address);
 
