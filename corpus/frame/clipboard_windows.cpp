@@ -82,7 +82,7 @@ frmViewAndPaste::frmViewAndPaste(TextControl &target, QWidget *parent) : QDialog
   setWindowTitle(QStringLiteral("Current contents of Windows clipboard"));
   setMinimumSize(twipsToPixels(5856), twipsToPixels(4000));
   auto *bar = new QMenuBar(this);
-  // The menu repeats the buttons' captions; the buttons do the work.
+  // The menu's items run the buttons of the same captions.
   mnuExit = bar->addAction(QStringLiteral("E&xit"));
   mnuToggle = bar->addAction(QStringLiteral("&Toggle text styles"));
   mnuRetrieve = bar->addAction(QStringLiteral("&Retrieve"));
@@ -107,6 +107,9 @@ frmViewAndPaste::frmViewAndPaste(TextControl &target, QWidget *parent) : QDialog
   connect(cmdBasicRTF, &QPushButton::clicked, this, &frmViewAndPaste::cycleView);
   connect(cmdRetrieve, &QPushButton::clicked, this, &frmViewAndPaste::retrieve);
   connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
+  connect(mnuToggle, &QAction::triggered, cmdBasicRTF, &QPushButton::click);
+  connect(mnuRetrieve, &QAction::triggered, cmdRetrieve, &QPushButton::click);
+  connect(mnuExit, &QAction::triggered, cmdExit, &QPushButton::click);
   for (QPushButton *b : {cmdBasicRTF, cmdRetrieve}) b->installEventFilter(this);
   resize(twipsToPixels(7200), twipsToPixels(5400));
 
