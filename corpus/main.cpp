@@ -11,6 +11,7 @@
 #include "corpus/frame/checked_files.h"
 #include "corpus/frame/corpus_host.h"
 #include "corpus/frame/corpus_main_window.h"
+#include "corpus/frame/field_list_window.h"
 #include "corpus/frame/hyperlinks_window.h"
 #include "corpus/frame/internal_editor.h"
 #include "corpus/frame/open_with_file.h"
@@ -53,6 +54,7 @@ int main(int argc, char *argv[]) {
   vh::corpus::installNodeFilesWiring(window);
   vh::corpus::installCustomFunctionWiring(window);
   vh::corpus::installHyperlinksWiring(window);
+  vh::corpus::installFieldListWiring(window);
   vh::corpus::installDatabaseWiring(window);
   vh::corpus::installFileInfoWiring(window);
   window.startUp(app.arguments().mid(1));
