@@ -1,5 +1,6 @@
 #include "common/database_windows/structure_panel.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -62,6 +63,9 @@ void StructurePanel::fill(const TableHeader &header) {
   ListView1->setColumnWidth(1, width / 8);
   ListView1->setColumnWidth(2, width / 8);
   ListView1->setColumnWidth(3, width / 15 * 2);
+  // Never narrower than a title needs.
+  for (int c = 0; c < 4; ++c)
+    ListView1->setColumnWidth(c, std::max(ListView1->columnWidth(c), ListView1->header()->sectionSizeHint(c)));
   for (const HeaderField &f : header.fields)
     new QTreeWidgetItem(ListView1, {f.name, f.type, QString::number(f.length),
                                     f.decimals > 0 ? QString::number(f.decimals) : QStringLiteral("0")});

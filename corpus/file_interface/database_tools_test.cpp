@@ -5,6 +5,7 @@
 
 #include "common/database_windows/structure_panel.h"
 #include "common/platform/system/test_write_limit.h"
+#include "common/testing/layout_check.h"
 #include "common/platform/widgets/text_control.h"
 #include "corpus/file_interface/test_database_tables.h"
 #include "corpus/frame/corpus_file_dialog.h"
@@ -182,6 +183,43 @@ TEST_F(TableToolsTest, TheTablesTextIsShownSavedAndNotGivenUpWhenASaveFails) {
   const QString saved = QString::fromLatin1(readFile("Tables/a notes.txt"));
   EXPECT_TRUE(saved.contains("Notes on the people.")) << saved.toStdString();
   EXPECT_FALSE(saved.contains("\\rtf"));
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+TEST_F(TableToolsTest, TheWindowsPanelsShowTheirControlsWhole) {
+  writeFile("Tables/a.RTF", "{\\rtf1\\ansi Notes.\\par}");
+  loadTables();
+  QStringList problems;
+  open([&](frmDataBase &w) {
+    w.TextFilePath = path("Tables/a.RTF");
+    for (QSize size : {test::kLargeScreenWindow, test::kSmallScreenWindow}) {
+      w.setWindowState(Qt::WindowNoState);
+      w.resize(size);
+      QApplication::processEvents();
+      w.action("mnuSearch_Find")->trigger();
+      problems << test::controlProblems(w.FrameSearch);
+      w.cmdCancelSearch->click();
+      w.action("mnuDisplay_FieldsForView")->trigger();
+      problems << test::controlProblems(w.FrameStructure);
+      w.FrameStructure->hide();
+      w.FieldsForViewMode = 0;
+      w.grdDataGrid->SelBookmarksAdd(w.source()->bookmark(0));
+      prompts().queueAnswer(mb::Yes);
+      prompts().queueInput(QString("Panel.DBF"));
+      w.action("mnuCopy_Selected")->trigger();
+      problems << test::controlProblems(w.FrameClone);
+      w.cmdHideSecond->click();
+      w.action("mnuText")->trigger();
+      problems << test::controlProblems(w.FrameText);
+      w.cmdTextHide->click();
+    }
+  });
+  EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
 }
 
 }  // namespace
