@@ -3,6 +3,8 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/program_start.h"
 #include "common/platform/system/suite_paths.h"
+#include "common/web_view/web_engine_start.h"
+#include "corpus/browser/corpus_browser.h"
 #include "corpus/file_interface/custom_function.h"
 #include "corpus/file_interface/database_wiring.h"
 #include "corpus/file_interface/file_info_window.h"
@@ -28,6 +30,7 @@
 
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
+  vh::prepareWebEngine();
   QApplication app(argc, argv);
   vh::corpus::installProgramInputBox();
   vh::corpus::installProgramSmallWindows();
@@ -55,6 +58,7 @@ int main(int argc, char *argv[]) {
   vh::corpus::installCustomFunctionWiring(window);
   vh::corpus::installHyperlinksWiring(window);
   vh::corpus::installFieldListWiring(window);
+  vh::corpus::installBrowserWiring(window);
   vh::corpus::installDatabaseWiring(window);
   vh::corpus::installFileInfoWiring(window);
   window.startUp(app.arguments().mid(1));

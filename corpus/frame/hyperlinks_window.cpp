@@ -21,6 +21,7 @@
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/suite_paths.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
@@ -52,6 +53,20 @@ bool askOfficeQuestion(const QString &kind, const QString &program, const QStrin
 }
 
 }  // namespace
+
+PageShower &pageShower() {
+  static PageShower shower;
+  return shower;
+}
+
+void showProgramPage(const QString &page, int anchor) {
+  if (pageShower())
+    pageShower()(page, anchor);
+  else
+    ShowOptionNotAvailable();
+}
+
+QString contextHelpPage() { return QDir(programFolder()).filePath(QStringLiteral("ContextHelp.htm")); }
 
 bool isWebAddress(const QString &address) {
   static const QRegularExpression scheme(QStringLiteral("^\\s*(https?|ftp)://|^\\s*mailto:|^\\s*www\\."),
@@ -237,11 +252,10 @@ void installHyperlinksWiring(CorpusMainWindow &window) {
   CorpusCommands::shared().provide(QStringLiteral("Hyperlinks"), [w] {
     if (!w) return;
     const QString file = hyperlinkFileOf(w->NodeFilePath);
-    // The internal browser that shows web pages and the help is not built:
-    // those links say so.
+    // Web pages and the help go to the program's browser window.
     HyperlinkServices services;
-    services.showBrowser = [](const QString &) { ShowOptionNotAvailable(); };
-    services.showHelp = [] { ShowOptionNotAvailable(); };
+    services.showBrowser = [](const QString &page) { showProgramPage(page, 0); };
+    services.showHelp = [] { showProgramPage(contextHelpPage(), kHyperlinksHelpAnchor); };
     if (!w->NodeFilePath.isEmpty() && QFileInfo(file).isFile()) {
       services.showImage = [w](const QString &target) {
         if (!w) return;

@@ -32,6 +32,17 @@ QList<HyperlinkItem> parseHyperlinks(const QByteArray &bytes, const QString &com
 // (the extension) followed by ".hpl".
 QString hyperlinkFileOf(const QString &textPath);
 
+// The program's browser window on a page (anchor, when not 0, opens it at
+// "#P_" and the number); installed by the program that has the window,
+// else the page is said not to be available.
+using PageShower = std::function<void(const QString &page, int anchor)>;
+PageShower &pageShower();
+void showProgramPage(const QString &page, int anchor = 0);
+// The program's context help page, ContextHelp.htm in its folder, and the
+// anchor of its part on hyperlinks.
+QString contextHelpPage();
+inline constexpr int kHyperlinksHelpAnchor = 4;
+
 // Whether an address names a web page or mail address by its scheme
 // (http://, https://, ftp://, mailto:) or starts with "www.".
 bool isWebAddress(const QString &address);
