@@ -10,6 +10,7 @@
 #include "corpus/file_interface/file_info_window.h"
 #include "corpus/file_interface/file_interface.h"
 #include "corpus/file_interface/node_files_window.h"
+#include "corpus/frame/about_window.h"
 #include "corpus/frame/checked_files.h"
 #include "corpus/frame/corpus_host.h"
 #include "corpus/frame/corpus_main_window.h"
@@ -59,6 +60,7 @@ int main(int argc, char *argv[]) {
   vh::corpus::installHyperlinksWiring(window);
   vh::corpus::installFieldListWiring(window);
   vh::corpus::installBrowserWiring(window);
+  vh::corpus::installAboutWiring(window);
   vh::corpus::installDatabaseWiring(window);
   vh::corpus::installFileInfoWiring(window);
   window.startUp(app.arguments().mid(1));
