@@ -12,6 +12,7 @@
 #include "corpus/file_interface/node_files_window.h"
 #include "corpus/frame/about_window.h"
 #include "corpus/frame/checked_files.h"
+#include "corpus/frame/faq_window.h"
 #include "corpus/frame/corpus_host.h"
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/field_list_window.h"
@@ -61,6 +62,7 @@ int main(int argc, char *argv[]) {
   vh::corpus::installFieldListWiring(window);
   vh::corpus::installBrowserWiring(window);
   vh::corpus::installAboutWiring(window);
+  vh::corpus::installFaqWiring(window);
   vh::corpus::installDatabaseWiring(window);
   vh::corpus::installFileInfoWiring(window);
   window.startUp(app.arguments().mid(1));

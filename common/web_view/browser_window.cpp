@@ -162,10 +162,7 @@ void frmBrowser::CentreOnScreen() {
   QWidget *main = parentWidget() ? parentWidget()->window() : nullptr;
   if (isMaximized()) showNormal();
   if (!main) return;
-  const QRect m = main->geometry();
-  const QSize size(m.width() * 95 / 100, m.height() * 95 / 100);
-  resize(size);
-  move(m.left() + (m.width() - size.width()) / 2, m.top() + (m.height() - size.height()) / 2);
+  setGeometry(centredShare(main->geometry(), 95));
 }
 
 void frmBrowser::closeEvent(QCloseEvent *event) {

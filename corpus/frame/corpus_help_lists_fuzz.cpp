@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the readers of the corpus program's help lists:
-// the hyperlink file of a text (.hpl) and the targets its addresses name.
+// the hyperlink file of a text (.hpl) and the targets its addresses name,
+// and the heading scan of the questions-and-answers file.
 
 #include <QByteArray>
 #include <QString>
@@ -7,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "corpus/frame/faq_window.h"
 #include "corpus/frame/hyperlinks_window.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
@@ -23,6 +25,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     // A web address is never joined to the folder.
     if (vh::corpus::isWebAddress(item.address) && target.startsWith(QLatin1String("/corpus/"))) abort();
     (void)vh::corpus::linkOpeningOf(item.address, target, (data[0] & 2) != 0);
+  }
+  // Headings: each after the one before, hanging only under one above it
+  // of a lower level.
+  const QList<vh::corpus::FaqHeading> headings = vh::corpus::faqHeadings(QString::fromUtf8(bytes));
+  for (qsizetype i = 0; i < headings.size(); ++i) {
+    const vh::corpus::FaqHeading &h = headings[i];
+    if (h.level < 1 || h.level > 4) abort();
+    if (i > 0 && h.position <= headings[i - 1].position) abort();
+    if (h.parent >= i || (h.parent >= 0 && headings[h.parent].level >= h.level)) abort();
   }
   return 0;
 }
