@@ -3,14 +3,19 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/program_start.h"
 #include "common/platform/system/suite_paths.h"
+#include "common/web_view/web_engine_start.h"
+#include "corpus/browser/corpus_browser.h"
 #include "corpus/file_interface/custom_function.h"
 #include "corpus/file_interface/database_wiring.h"
 #include "corpus/file_interface/file_info_window.h"
 #include "corpus/file_interface/file_interface.h"
 #include "corpus/file_interface/node_files_window.h"
+#include "corpus/frame/about_window.h"
 #include "corpus/frame/checked_files.h"
+#include "corpus/frame/faq_window.h"
 #include "corpus/frame/corpus_host.h"
 #include "corpus/frame/corpus_main_window.h"
+#include "corpus/frame/field_list_window.h"
 #include "corpus/frame/hyperlinks_window.h"
 #include "corpus/frame/internal_editor.h"
 #include "corpus/frame/open_with_file.h"
@@ -27,6 +32,7 @@
 
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
+  vh::prepareWebEngine();
   QApplication app(argc, argv);
   vh::corpus::installProgramInputBox();
   vh::corpus::installProgramSmallWindows();
@@ -53,6 +59,10 @@ int main(int argc, char *argv[]) {
   vh::corpus::installNodeFilesWiring(window);
   vh::corpus::installCustomFunctionWiring(window);
   vh::corpus::installHyperlinksWiring(window);
+  vh::corpus::installFieldListWiring(window);
+  vh::corpus::installBrowserWiring(window);
+  vh::corpus::installAboutWiring(window);
+  vh::corpus::installFaqWiring(window);
   vh::corpus::installDatabaseWiring(window);
   vh::corpus::installFileInfoWiring(window);
   window.startUp(app.arguments().mid(1));

@@ -41,6 +41,7 @@ namespace vh {
 namespace {
 
 bool isTabulist() { return exportChoices().program == DatabaseProgram::Tabulist; }
+bool isVarnholt() { return exportChoices().program == DatabaseProgram::Varnholt; }
 
 QString smartQuotesCaption(int on) {
   return QStringLiteral("&Use smart quotes ?   ") + (on == 1 ? QStringLiteral("YES") : QStringLiteral("NO"));
@@ -282,6 +283,13 @@ frmExpType::frmExpType(QWidget *parent) : QDialog(parent) {
     connect(cmdSettings, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
     connect(cmdHelp, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
   }
+  if (isVarnholt()) {
+    // The export always goes to a file; no tip, no quotes or settings.
+    target->hide();
+    chkVisibleFields->setText(QStringLiteral("Only visible columns"));
+    for (QPushButton *b : {cmdSmartQuotes, cmdSettings, cmdHelp}) b->hide();
+    txtTip->hide();
+  }
   auto *layout = new QHBoxLayout(this);
   auto *right = new QVBoxLayout;
   right->addWidget(txtTip, 1);
@@ -326,7 +334,9 @@ void frmExpType::showSmartQuotesCaption() {
 void frmExpType::Export() {
   ExportChoices &c = exportChoices();
   c.ExportLayout = std::max(0, lstClient->currentRow());
-  if (c.ExportLayout == 0) {
+  if (isVarnholt()) {
+    if (c.ExportLayout == 0 && c.readReportForm && !c.readReportForm()) c.ExportLayout = -1;
+  } else if (c.ExportLayout == 0) {
     frmChooseReport::showModal(this);
     if (!c.ReportFormPath.isEmpty() && QFileInfo(c.ReportFormPath).isFile()) {
       if (!ReadReportFormForExport(c.ReportFormPath, c.ReportFields)) c.ExportLayout = -1;

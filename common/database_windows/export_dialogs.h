@@ -28,9 +28,10 @@ namespace vh {
 class Grid;
 class TableSource;
 
-// The two programs that carry the dialogs; the dialogs say where they
-// differ.
-enum class DatabaseProgram { Vault, Tabulist };
+// The programs that carry the dialogs; the dialogs say where they differ.
+// The corpus program's table window has only the layout list, the record
+// range and the visible-columns box, and reads its report form itself.
+enum class DatabaseProgram { Vault, Tabulist, Varnholt };
 
 // The program-wide values the dialogs read and set.
 struct ExportChoices {
@@ -47,6 +48,10 @@ struct ExportChoices {
   // the form an editor holds is never replaced behind its back.
   QList<ReportField> ReportFields = emptyReportForm();
   QString OutputDbName;
+  // Varnholt: reads the report form for layout 0 (asking first); false when
+  // the user cancelled or the form could not be read, which cancels the
+  // export.
+  std::function<bool()> readReportForm;
   qint64 SelectedRecordCount = 0;
 };
 ExportChoices &exportChoices();

@@ -34,6 +34,7 @@
 #include "common/database_windows/table_grid_moves.h"
 #include "common/database_windows/table_messages.h"
 #include "common/database_windows/table_source.h"
+#include "common/database_windows/structure_panel.h"
 #include "common/database_windows/table_structure.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
@@ -236,19 +237,9 @@ void frmDatabase::buildMenus() {
 
 void frmDatabase::buildFrames() {
   auto frame = [this](const char *name, int widthTwips, int heightTwips) {
-    auto *f = objectNamed(new QFrame(this), name);
-    f->setFrameShape(QFrame::Panel);
-    f->setFrameShadow(QFrame::Raised);
-    f->setAutoFillBackground(true);
-    f->resize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
-    f->hide();
-    return f;
+    return tablePanelFrame(name, this, widthTwips, heightTwips);
   };
-  auto button = [](const char *name, const QString &caption, QWidget *parent) {
-    auto *b = objectNamed(new QPushButton(caption, parent), name);
-    b->setAutoDefault(false);
-    return b;
-  };
+  const auto button = tablePanelButton;
 
   frameRecord = frame("frameRecord", 7200, 6000);
   txtRecord = objectNamed(new QPlainTextEdit(frameRecord), "txtRecord");
@@ -273,22 +264,11 @@ void frmDatabase::buildFrames() {
   connect(cmdNames, &QPushButton::clicked, this, &frmDatabase::ToggleRecordNames);
   connect(cmdEnd, &QPushButton::clicked, this, &frmDatabase::HideRecordText);
 
-  FrameStructure = frame("FrameStructure", 5400, 6400);
-  ListView1 = objectNamed(new QTreeWidget(FrameStructure), "ListView1");
-  ListView1->setRootIsDecorated(false);
-  ListView1->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Type"), QStringLiteral("Length"),
-                              QStringLiteral("Decimals")});
-  ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-  // Report view with grid lines and whole rows.
-  ListView1->setStyleSheet(QStringLiteral(
-      "QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }"));
-  lblFieldToView = objectNamed(new QLabel(FrameStructure), "lblFieldToView");
-  cmdHideStructure = button("cmdHideStructure", QStringLiteral("&Hide structure"), FrameStructure);
-  auto *structure = new QVBoxLayout(FrameStructure);
-  structure->addWidget(lblFieldToView);
-  structure->addWidget(ListView1, 1);
-  structure->addWidget(cmdHideStructure, 0, Qt::AlignRight);
+  auto *structure = new StructurePanel(QStringLiteral("&Hide structure"), this);
+  FrameStructure = structure;
+  ListView1 = structure->ListView1;
+  lblFieldToView = structure->lblFieldToView;
+  cmdHideStructure = structure->cmdHide;
   connect(cmdHideStructure, &QPushButton::clicked, this, &frmDatabase::HideStructure);
 
   FrameHelp = frame("FrameHelp", 8400, 6400);
@@ -313,21 +293,13 @@ void frmDatabase::centreFrame(QFrame *frame) {
 
 void frmDatabase::readStructure() {
   ListView1->clear();
-  FrameStructure->layout()->activate();
-  const int width = std::max(ListView1->width(), twipsToPixels(5000));
-  ListView1->setColumnWidth(0, width / 24 * 8);
-  ListView1->setColumnWidth(1, width / 8);
-  ListView1->setColumnWidth(2, width / 8);
-  ListView1->setColumnWidth(3, width / 15 * 2);
   const TableHeader header = readTableHeader(QDir(ViewerFolder).filePath(ViewerFileName));
   if (header.status != TableHeader::Ok) {
     if (qobject_cast<QApplication *>(QCoreApplication::instance())) QApplication::beep();
     msgBox(QStringLiteral("Error reading structure of: ") + ViewerFileName, mb::OkOnly | mb::Exclamation);
     return;
   }
-  for (const HeaderField &f : header.fields)
-    new QTreeWidgetItem(ListView1, {f.name, f.type, QString::number(f.length),
-                                    f.decimals > 0 ? QString::number(f.decimals) : QStringLiteral("0")});
+  static_cast<StructurePanel *>(FrameStructure)->fill(header);
 }
 
 void frmDatabase::openTable() {
@@ -412,24 +384,7 @@ void frmDatabase::HideStructure() {
     FrameStructure->hide();
     return;
   }
-  QList<int> kept;
-  QList<int> keptColumns;
-  for (int k = 0; k < ListView1->topLevelItemCount(); ++k) {
-    QTreeWidgetItem *row = ListView1->topLevelItem(k);
-    const bool selected = row->isSelected();
-    grdDataGrid->setColumnVisible(k, selected);
-    if (selected) {
-      kept.push_back(row->text(2).toInt());
-      keptColumns.push_back(k);
-    }
-  }
-  // Nothing kept: nothing to arrange.
-  if (!kept.isEmpty() &&
-      msgBox(QStringLiteral("Arrange fields on line proportionately to their lengths ?"), mb::YesNo | mb::Question) ==
-          mb::Yes) {
-    const QList<int> widths = proportionalWidths(kept, pixelsToTwips(width()));
-    for (qsizetype i = 0; i < widths.size(); ++i) grdDataGrid->setColumnWidth(keptColumns[i], twipsToPixels(widths[i]));
-  }
+  static_cast<StructurePanel *>(FrameStructure)->applyFieldsForView(*grdDataGrid, pixelsToTwips(width()));
   FrameStructure->hide();
 }
 

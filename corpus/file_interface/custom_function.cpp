@@ -173,6 +173,11 @@ QString customFunctionReport(SpecialAction action, qint64 replacements, int mark
          QStringLiteral("ed from ") + tail;
 }
 
+QString skippedFilesText(const QStringList &skipped) {
+  if (skipped.isEmpty()) return QString();
+  return QStringLiteral("\r\n\r\nThese files were left as they are:\r\n") + skipped.join(QStringLiteral("\r\n"));
+}
+
 // ---------------------------------------------------------------- frmSpecial
 
 frmSpecial::frmSpecial(QWidget *parent) : QDialog(parent) {
@@ -446,6 +451,7 @@ void frmSpecialFunction::RunCustomFunction() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   cmdProceed->setEnabled(false);
   qint64 replacements = 0;
+  QStringList skipped;
   for (int i = 1; i <= n; ++i) {
     if (chkConfirmEachFile->isChecked() && i > 1) {
       QApplication::restoreOverrideCursor();
@@ -459,9 +465,23 @@ void frmSpecialFunction::RunCustomFunction() {
     lblTarget->setText(QStringLiteral("] Input file no.:  ") + QString::number(i) + QStringLiteral("  ["));
     const QString name = marked.at(i - 1);
     QFile file(QDir(folder_).filePath(name));
-    if (!file.open(QIODevice::ReadOnly)) continue;
+    // Tables, pictures and other files that are no text would be written
+    // back mangled, and a huge one would not fit the boxes: they are left
+    // as they are and named at the end.
+    if (file.size() > kCustomFunctionMaxBytes) {
+      skipped << name + QStringLiteral("  (too large)");
+      continue;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+      skipped << name + QStringLiteral("  (cannot be read)");
+      continue;
+    }
     const QByteArray text = file.readAll();
     file.close();
+    if (text.contains('\0')) {
+      skipped << name + QStringLiteral("  (no plain text)");
+      continue;
+    }
     rtfBoxSource->setPlainText(fromAnsi(text));
     QByteArray result;
     switch (action) {
@@ -484,7 +504,8 @@ void frmSpecialFunction::RunCustomFunction() {
   }
   QApplication::restoreOverrideCursor();
   cmdProceed->setEnabled(true);
-  msgBox(customFunctionReport(action, replacements, n, m), mb::OkOnly | mb::Information, QString(), this);
+  msgBox(customFunctionReport(action, replacements, n, m) + skippedFilesText(skipped),
+         skipped.isEmpty() ? mb::OkOnly | mb::Information : mb::OkOnly | mb::Exclamation, QString(), this);
   // A result saved beside its file shows in the list.
   if (chkSaveToNewFile->isChecked()) {
     showFolder(folder_);

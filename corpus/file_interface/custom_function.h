@@ -60,6 +60,11 @@ QByteArray replaceAll(const QByteArray &text, const QByteArray &from, const QByt
 // The question before a run and the report after it.
 QString customFunctionQuestion(SpecialAction action, int marked, int listed);
 QString customFunctionReport(SpecialAction action, qint64 replacements, int marked, int listed);
+// Files larger than this are not read by a run.
+inline constexpr qint64 kCustomFunctionMaxBytes = 64 * 1024 * 1024;
+// The closing lines of the report that name the files a run left alone
+// (no text, too large, unreadable); "" when none.
+QString skippedFilesText(const QStringList &skipped);
 
 // frmSpecial: a line end, page break or tab code for either delimiter.
 class frmSpecial : public QDialog, public ModalDriver<frmSpecial> {

@@ -231,3 +231,42 @@ TEST_F(CustomFunctionWindowTest, SpecialCodesGoToTheChosenBoxAndEmptyDelimitersA
 
 }  // namespace
 }  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+TEST_F(CustomFunctionWindowTest, FilesThatHoldNoTextAreLeftAsTheyAreAndNamed) {
+  const QByteArray table("\x03\x7d\x01\x01,\0\0\0,", 12);
+  writeFile("work/a.txt", "p,q");
+  writeFile("work/t.dbf", table);
+  writeFile("work/p.jpg", QByteArray("\xff\xd8\xff\xe0\0\x10JFIF,", 12));
+  CorpusMainWindow w;
+  startOnSample(w);
+  installCustomFunctionWiring(w);
+  QDir::setCurrent(path("work"));
+  frmSpecialFunction::setRunner([&](frmSpecialFunction &f) {
+    f.show();
+    f.txtSearchSpec->setCurrentText("*.*");
+    ASSERT_EQ(f.File1->count(), 3);
+    f.optReplace->click();
+    f.txtLeftComment->setText(",");
+    f.txtRightComment->setText(";");
+    f.SelectAllFiles();
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    f.cmdProceed->click();
+    ASSERT_EQ(prompts().messages.size(), 2);
+    EXPECT_EQ(messageText(1),
+              "1 replacements in 3 of 3 files.\r\n\r\nThese files were left as they are:\r\n"
+              "p.jpg  (no plain text)\r\nt.dbf  (no plain text)");
+    prompts().queueAnswer(mb::Yes);
+    f.cmdExit->click();
+  });
+  w.menuAction("&Custom function")->trigger();
+  EXPECT_EQ(read("work/a.txt"), "p;q");
+  EXPECT_EQ(read("work/t.dbf"), table);
+  EXPECT_EQ(read("work/p.jpg"), QByteArray("\xff\xd8\xff\xe0\0\x10JFIF,", 12));
+}
+
+}  // namespace
+}  // namespace vh::corpus

@@ -29,6 +29,8 @@
 #include "common/core/window_placement.h"
 #include "common/database_windows/column_widths.h"
 #include "common/database_windows/database_info.h"
+#include "common/database_windows/record_form.h"
+#include "common/database_windows/structure_panel.h"
 #include "common/database_windows/record_text.h"
 #include "common/database_windows/table_grid_moves.h"
 #include "common/database_windows/table_messages.h"
@@ -247,7 +249,10 @@ frmDataBase::frmDataBase(CorpusSettings &settings, FontDialogState &fonts, const
   openTable(foundRecord, foundField);
 }
 
-frmDataBase::~frmDataBase() { grdDataGrid->SetRecordSource(nullptr); }
+frmDataBase::~frmDataBase() {
+  grdDataGrid->SetRecordSource(nullptr);
+  grdDataGridTwo->SetRecordSource(nullptr);
+}
 
 void frmDataBase::showModal(CorpusSettings &settings, FontDialogState &fonts, const QString &path, int foundRecord,
                             int foundField, QWidget *parent) {
@@ -263,13 +268,9 @@ QAction *frmDataBase::addCommand(QMenu *menu, const char *name, const QString &c
 QAction *frmDataBase::action(const QString &name) const { return namedCommand(commands_, name); }
 
 void frmDataBase::buildMenus() {
-  // The structure panel, the search, the associated text, the help panel,
-  // the one-record view, the export and the second table are windows this
-  // installation does not have.
-  auto na = [] { return [] { ShowOptionNotAvailable(); }; };
   QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
   addCommand(file, "mnuFile_Info", QStringLiteral("&Info on database"), QStringLiteral("Ctrl+I"), [this] { ShowDatabaseInfo(); });
-  addCommand(file, "mnuFile_Structure", QStringLiteral("&Database structure"), QString(), na());
+  addCommand(file, "mnuFile_Structure", QStringLiteral("&Database structure"), QString(), [this] { ShowStructure(); });
   addCommand(file, "mnuFile_Quit", QStringLiteral("&Quit database viewer"), QStringLiteral("Ctrl+Q"), [this] { close(); });
   QMenu *nav = menuBar->addMenu(QStringLiteral("&Navigate"));
   addCommand(nav, "mnuNavigate_Up20", QStringLiteral("Move &up 20 records"), QString(), [this] { MoveRows(-20); });
@@ -278,24 +279,24 @@ void frmDataBase::buildMenus() {
   addCommand(nav, "mnuNavigate_LastCol", QStringLiteral("&Last column"), QString(), [this] { LastColumn(); });
   QMenu *display = menuBar->addMenu(QStringLiteral("&Display"));
   addCommand(display, "mnuDisplay_Font", QStringLiteral("Fon&t for cell"), QStringLiteral("Ctrl+T"), [this] { ChooseCellFont(); });
-  addCommand(display, "mnuDisplay_FieldsForView", QStringLiteral("&Fields for view"), QStringLiteral("Ctrl+Y"), na());
+  addCommand(display, "mnuDisplay_FieldsForView", QStringLiteral("&Fields for view"), QStringLiteral("Ctrl+Y"), [this] { ToggleFieldsForView(); });
   addCommand(display, "mnuDisplay_Background", QStringLiteral("&Background colour"), QString(), [this] { ChooseBackground(); });
   addCommand(display, "mnuDisplay_SaveWidths", QStringLiteral("Save &column widths"), QString(), [this] { SaveColumnWidths(); });
   addCommand(display, "mnuDisplay_GetWidths", QStringLiteral("&Get column widths"), QString(), [this] { GetColumnWidths(); });
   QMenu *search = menuBar->addMenu(QStringLiteral("&Search"));
-  addCommand(search, "mnuSearch_Find", QStringLiteral("&Find string"), QStringLiteral("Ctrl+F"), na());
-  addCommand(search, "mnuSearch_Next", QStringLiteral("&Next find"), QStringLiteral("Ctrl+N"), na());
-  addCommand(nullptr, "mnuBrowse", QStringLiteral("&Browse view"), QString(), na());
+  addCommand(search, "mnuSearch_Find", QStringLiteral("&Find string"), QStringLiteral("Ctrl+F"), [this] { FindInGrid(1); });
+  addCommand(search, "mnuSearch_Next", QStringLiteral("&Next find"), QStringLiteral("Ctrl+N"), [this] { FindInGrid(0); });
+  addCommand(nullptr, "mnuBrowse", QStringLiteral("&Browse view"), QString(), [this] { BrowseView(); });
   addCommand(nullptr, "mnuIndexCard", QStringLiteral("&Index card"), QString(), [this] { ShowIndexCard(); });
-  addCommand(nullptr, "mnuExport", QStringLiteral("&Export"), QString(), na());
+  addCommand(nullptr, "mnuExport", QStringLiteral("&Export"), QString(), [this] { ExportRecords(); });
   QMenu *copy = menuBar->addMenu(QStringLiteral("&Copy"));
   addCommand(copy, "mnuCopy_Filter", QStringLiteral("&Mark filtered records"), QStringLiteral("F5"), [this] { ShowFilterFrame(); });
-  addCommand(copy, "mnuCopy_Selected", QStringLiteral("&Selected records"), QStringLiteral("F8"), na());
-  addCommand(copy, "mnuCopy_ViewSecond", QStringLiteral("&View second database"), QString(), na());
+  addCommand(copy, "mnuCopy_Selected", QStringLiteral("&Selected records"), QStringLiteral("F8"), [this] { CopySelectedRecords(); });
+  addCommand(copy, "mnuCopy_ViewSecond", QStringLiteral("&View second database"), QString(), [this] { ViewSecondDatabase(); });
   addCommand(copy, "mnuCopy_ClipboardViewer", QStringLiteral("Clipboard &viewer"), QStringLiteral("Ctrl+F2"),
              [] { CorpusCommands::shared().run(QStringLiteral("RunClipboardViewer")); });
-  addCommand(nullptr, "mnuText", QStringLiteral("&Text"), QString(), na());
-  addCommand(nullptr, "mnuHelp", QStringLiteral("&Help"), QString(), na());
+  addCommand(nullptr, "mnuText", QStringLiteral("&Text"), QString(), [this] { ShowText(); });
+  addCommand(nullptr, "mnuHelp", QStringLiteral("&Help"), QString(), [this] { ShowHelp(); });
 }
 
 void frmDataBase::buildFrames() {
@@ -331,6 +332,8 @@ void frmDataBase::buildFrames() {
   connect(cmdCopy, &QPushButton::clicked, this, &frmDataBase::CopyRecordText);
   connect(cmdExit, &QPushButton::clicked, this, &frmDataBase::HideIndexCard);
 
+  buildToolFrames();
+  buildCloneFrame();
   FrameFilter = new FilterFrame(QStringLiteral("Construct a filter condition for record selection"), this);
   FrameFilter->hide();
   connect(FrameFilter->cmdAccept, &QPushButton::clicked, this, [this] { MarkFilteredRecords(); });
@@ -358,6 +361,9 @@ void frmDataBase::openTable(int foundRecord, int foundField) {
   QStringList names;
   for (const HeaderField &f : header.fields) names << f.name;
   FrameFilter->setFieldNames(names);
+  lstSearchFields->clear();
+  lstSearchFields->addItems(names);
+  FrameStructure->fill(header);
   dbase::Problem problem;
   auto table = dbase::Table::open(CurrentDbPath, dbase::Table::Mode::Exclusive, &problem);
   if (!table) {
@@ -387,6 +393,11 @@ void frmDataBase::openTable(int foundRecord, int foundField) {
 
 bool frmDataBase::finishClosing() {
   if (source_ && !grdDataGrid->CommitRow()) return false;
+  if (FrameText->isVisible() && TextChanged == 1) {
+    HideText();
+    if (FrameText->isVisible()) return false;
+  }
+  if (secondSource_ && !grdDataGridTwo->CommitRow()) return false;
   if (!closed_) {
     closed_ = true;
     const TwipsRect place = placementOf(this);
@@ -396,6 +407,8 @@ bool frmDataBase::finishClosing() {
     settings_.set(dbline::Height, place.height);
     grdDataGrid->SetRecordSource(nullptr);
     source_.reset();
+    grdDataGridTwo->SetRecordSource(nullptr);
+    secondSource_.reset();
     if (QFileInfo(folderBefore_).isDir()) QDir::setCurrent(folderBefore_);
   }
   return true;
@@ -411,7 +424,8 @@ void frmDataBase::done(int result) {
 
 void frmDataBase::resizeEvent(QResizeEvent *event) {
   QDialog::resizeEvent(event);
-  for (QFrame *f : {frameRecord, static_cast<QFrame *>(FrameFilter)})
+  for (QFrame *f : {frameRecord, static_cast<QFrame *>(FrameFilter), FrameSearch,
+                    static_cast<QFrame *>(FrameStructure), FrameHelp, FrameClone})
     if (f->isVisible()) centreFrame(f);
 }
 
@@ -420,7 +434,7 @@ bool frmDataBase::eventFilter(QObject *watched, QEvent *event) {
     auto *key = static_cast<QKeyEvent *>(event);
     const bool shift = key->modifiers() & Qt::ShiftModifier;
     if (key->key() == Qt::Key_F1 && !shift) {
-      ShowOptionNotAvailable();
+      ShowHelp();
       return true;
     }
     if (key->key() == Qt::Key_F9 && !shift) {
@@ -439,6 +453,32 @@ int frmDataBase::currentRow() const { return currentTableRow(*grdDataGrid, sourc
 
 void frmDataBase::ShowDatabaseInfo() {
   frmDBInfo::showModal(tableInfoLines(CurrentDbPath, DbRecordCount, DbFieldCount), this);
+}
+
+void frmDataBase::BrowseView() {
+  if (!source_ || !grdDataGrid->CommitRow()) return;
+  grdDataGrid->hide();
+  grdDataGrid->SetRecordSource(nullptr);
+  TwipsRect place{int(settings_.number(fsline::Left)), int(settings_.number(fsline::Top)),
+                  int(settings_.number(fsline::Width)), int(settings_.number(fsline::Height))};
+  frmFullScreen::showModal(*source_, windowTitle(),
+                           {[this] { ShowDatabaseInfo(); },
+                            [] { CorpusCommands::shared().run(QStringLiteral("ContextHelp")); }},
+                           place, this);
+  settings_.set(fsline::Left, place.left);
+  settings_.set(fsline::Top, place.top);
+  settings_.set(fsline::Width, place.width);
+  settings_.set(fsline::Height, place.height);
+  // Records may have come or gone in the form: the grid starts afresh on
+  // the first record.
+  source_->refresh();
+  DbRecordCount = quint32(source_->rowCount());
+  grdDataGrid->SetRecordSource(source_.get());
+  ApplyGridSizes();
+  applyStoredWidths();
+  if (DbRecordCount > 0) grdDataGrid->setBookmark(source_->bookmark(0));
+  grdDataGrid->show();
+  grdDataGrid->setFocus();
 }
 
 void frmDataBase::ShowIndexCard() {

@@ -17,7 +17,9 @@
 #include "corpus/file_interface/table_runs.h"
 
 class QAction;
+class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QMenuBar;
 class QPlainTextEdit;
@@ -25,7 +27,9 @@ class QPushButton;
 
 namespace vh {
 class Grid;
+class StructurePanel;
 class TableSource;
+class TextControl;
 }  // namespace vh
 
 namespace vh::corpus {
@@ -40,6 +44,11 @@ inline constexpr int FontName = 7, FontSize = 8, FontStyle = 9, RowHeightStep = 
 inline constexpr int SecondaryBackColour = 166;
 inline constexpr int MenuFontName = 379, MenuFontSize = 380, MenuFontBold = 381;
 }  // namespace dbline
+
+// Lines of the one-record view's place.
+namespace fsline {
+inline constexpr int Left = 500, Top = 501, Width = 502, Height = 503;
+}  // namespace fsline
 
 // What the table window keeps for the run.
 struct DatabaseSession {
@@ -79,6 +88,20 @@ class FilterFrame : public QFrame {
   int FieldTarget = 0, RelationTarget = 0, ConnectorTarget = 0;
 };
 
+// Where a string search of the table window finds its string: the row and
+// field (0-based), -1 when nowhere.
+struct GridFind {
+  int row = -1;
+  int field = -1;
+};
+// From the field after `column` of `row` on, then every field of each later
+// row; a field takes part when allFields or its name is `fieldName`.
+GridFind findInTable(const TableSource &source, int row, int column, const QString &text, bool allFields,
+                     const QString &fieldName, bool caseSensitive);
+// The search history with `entry` added at its end, unless it holds 64
+// entries or the entry already; entries end with CR.
+QString searchHistoryWith(const QString &history, const QString &entry);
+
 class frmDataBase : public QDialog, public ModalDriver<frmDataBase> {
   Q_OBJECT
  public:
@@ -106,6 +129,8 @@ class frmDataBase : public QDialog, public ModalDriver<frmDataBase> {
   QAction *action(const QString &name) const;
 
   void ShowDatabaseInfo();
+  // "&Browse view": the table one record at a time.
+  void BrowseView();
   void ShowIndexCard();
   void BuildRecordText();
   void MoveRecord(int how);  // 0 first, 1 previous, 2 next, 3 last
@@ -126,6 +151,59 @@ class frmDataBase : public QDialog, public ModalDriver<frmDataBase> {
   int MarkFilteredRecords();
   int currentRow() const;
 
+  // The grid's string search, its structure panel, the table's own text
+  // and its help text.
+  int SearchState = 0;  // -1 while the search frame waits, 0 accepted, 1 cancelled
+  int SearchAllFields = 0, CaseSensitive = 0, FieldsForViewMode = 0, TextChanged = 0;
+  QString HelpPath;
+  QFrame *FrameSearch;
+  QLineEdit *txtSearchString, *txtFieldForSearch;
+  QListWidget *lstSearchFields, *lstHistory;
+  QCheckBox *chkSearchAllFields, *chkCaseSensitive;
+  QPushButton *cmdClearHistory, *cmdCancelSearch, *cmdStartSearch;
+  StructurePanel *FrameStructure;
+  QFrame *FrameText;
+  TextControl *rtfText;
+  QPushButton *cmdTextFind, *cmdTextHide, *cmdTextSave;
+  QFrame *FrameHelp;
+  QPlainTextEdit *txtHelp;
+  QPushButton *cmdHideHelp;
+  // ask 1: "&Find string", 0: "&Next find".  With the frame to fill in,
+  // the search runs when "&Start search" is given.
+  void FindInGrid(int ask);
+  void ShowSearchFrame();
+  void StartSearch();
+  void CancelSearch();
+  void ClearHistory();
+  void ShowStructure();
+  void ToggleFieldsForView();
+  void HideStructure();
+  void ShowText();
+  // False (after telling why) when the text could not be written; it stays
+  // marked as altered then.
+  bool SaveText();
+  void SaveTextAs();
+  void HideText();
+  void ShowHelp();
+  bool textShown() const;
+
+  // The selected rows copied into a second table of the folder, shown in a
+  // second grid; the export of records to a file.
+  QString SecondTableName, ExportPath;
+  QFrame *FrameClone;
+  Grid *grdDataGridTwo;
+  QPushButton *cmdHideSecond;
+  void CopySelectedRecords();
+  void OpenSecondDatabase();
+  void ViewSecondDatabase();
+  void HideSecondDatabase();
+  // The export; true when it ran to its end (the window then closes).
+  bool ExportRecords();
+  // The report form of a layout-0 export, asked for and read into the
+  // export's choices; false when cancelled or unreadable.
+  bool ReadReportForm();
+  TableSource *secondSource() const { return secondSource_.get(); }
+
  protected:
   void closeEvent(QCloseEvent *event) override;
   void done(int result) override;
@@ -135,6 +213,8 @@ class frmDataBase : public QDialog, public ModalDriver<frmDataBase> {
  private:
   void buildMenus();
   void buildFrames();
+  void buildToolFrames();
+  void runGridSearch();
   void openTable(int foundRecord, int foundField);
   void loadColumnWidths();
   void applyStoredWidths();
@@ -145,6 +225,8 @@ class frmDataBase : public QDialog, public ModalDriver<frmDataBase> {
   FontDialogState &fonts_;
   QList<QAction *> commands_;
   std::unique_ptr<TableSource> source_;
+  std::unique_ptr<TableSource> secondSource_;
+  void buildCloneFrame();
   QString folderBefore_;
   bool closed_ = false;
   bool finishClosing();

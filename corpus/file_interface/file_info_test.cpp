@@ -13,6 +13,8 @@
 #include "corpus/frame/test_corpus_main_window.h"
 #include "corpus/frame/text_viewer.h"
 
+#include "corpus/frame/hyperlinks_window.h"
+
 namespace vh::corpus {
 namespace {
 
@@ -119,6 +121,12 @@ TEST_F(FileInfoWiringTest, AssociatedTextOpensTheRichTextBesideTheFileOrSaysTheB
   EXPECT_EQ(opened.size(), 1);
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
+  // With the browser window in the program the page opens there.
+  QStringList pages;
+  pageShower() = [&pages](const QString &page, int) { pages << page; };
+  window.runCommand(QStringLiteral("AssociatedText"));
+  pageShower() = {};
+  EXPECT_EQ(pages, QStringList{path("t_info.html")});
   // Only the tree display has such a file.
   window.FileDisplayMode = 1;
   QFile::remove(path("t_info.html"));

@@ -1,4 +1,5 @@
 #include "corpus/file_interface/file_info_window.h"
+#include "corpus/frame/hyperlinks_window.h"
 #include "corpus/frame/internal_editor.h"
 
 #include <QApplication>
@@ -201,14 +202,14 @@ void installFileInfoWiring(CorpusMainWindow &window) {
   commands.provide(QStringLiteral("LastFileInformation"), [guard] {
     if (guard) frmFileInfo::showModal(*guard, lastInfoPath().isEmpty() ? guard->currentCorpus() : lastInfoPath());
   });
-  // The text written about a file lies beside it: "_info.html" first, which
-  // needs the internal browser, else "_info.rtf" in the internal editor,
+  // The text written about a file lies beside it: "_info.html" first, in the
+  // program's browser window, else "_info.rtf" in the internal editor,
   // which says when it is missing.  Only the tree shows such a file.
   commands.provide(QStringLiteral("AssociatedText"), [guard] {
     if (!guard || guard->FileDisplayMode != 0) return;
     const QString stem = guard->NodeFilePath.chopped(std::min<qsizetype>(4, guard->NodeFilePath.size()));
     if (QFileInfo::exists(stem + QStringLiteral("_info.html")))
-      ShowOptionNotAvailable();
+      showProgramPage(stem + QStringLiteral("_info.html"));
     else
       showInternalEditor(*guard, stem + QStringLiteral("_info.rtf"));
   });

@@ -153,12 +153,7 @@ ExtractionResult extractRecords(const QString &baseFolder, const QStringList &no
         break;
       }
       if (table->isDeleted(r) || !recordMatchesFilter(filter, *table, r)) continue;
-      QStringList values;
-      for (int f = 0; f < target->fieldCount(); ++f) {
-        const QString v = f < table->fieldCount() ? table->value(r, f) : QString();
-        values << (!v.isEmpty() && target->check(f, v).fits() ? v : QString());
-      }
-      if (target->appendRecord(values)) ++result.matches;
+      if (appendRecordByPosition(*target, *table, r)) ++result.matches;
     }
     if (result.cancelled) break;
   }
@@ -203,12 +198,78 @@ std::optional<LocateFind> locateInTables(const QString &baseFolder, const QStrin
   return std::nullopt;
 }
 
+bool appendRecordByPosition(dbase::Table &target, const dbase::Table &table, quint32 record) {
+  QStringList values;
+  for (int f = 0; f < target.fieldCount(); ++f) {
+    const QString v = f < table.fieldCount() ? table.value(record, f) : QString();
+    values << (!v.isEmpty() && target.check(f, v).fits() ? v : QString());
+  }
+  return target.appendRecord(values);
+}
+
+void appendReportRecord(QByteArray &rtf, const dbase::Table &table, quint32 r, const QList<ReportField> &form,
+                        const QList<bool> &hidden) {
+  bool delimiterSeen = false;
+  for (int k = 0; k < table.fieldCount() && k < form.size(); ++k) {
+    const QString name = table.fields()[k].name.toUpper();
+    const QByteArray value = exportValue(table, r, k);
+    if (name == QLatin1String("DELIMIT_1") && !value.isEmpty()) delimiterSeen = true;
+    if (hidden.value(k)) continue;
+    const ReportField &entry = form[k];
+    if (entry.Include != 1 || value.isEmpty()) continue;
+    bool groupOpen = false;
+    const bool plainTitle = name == QLatin1String("TITLE") && delimiterSeen;
+    if (name == QLatin1String("OTHERS")) {
+      if (!value.contains(',')) {
+        rtf += "and ";
+      } else {
+        if (rtf.endsWith(' ')) rtf.chop(1);
+        rtf += ", ";
+      }
+    } else if (!plainTitle) {
+      rtf += encodeFlank(entry.LeftFlank);
+      const QByteArray opening = formatOpening(entry.RtfCode);
+      rtf += opening;
+      groupOpen = !opening.isEmpty();
+    }
+    appendEscapedValue(rtf, value);
+    if (groupOpen) rtf += "}";
+    rtf += encodeFlank(entry.RightFlank);
+    rtf += endOfLineRtf(entry.EndOfLine);
+  }
+}
+
+QByteArray exportRecordsText(const dbase::Table &table, const QList<quint32> &records, int layout,
+                             const QList<ReportField> &form, const QList<bool> &hidden) {
+  QByteArray out;
+  const QByteArray par = "\\par \\ql ";
+  if (layout == 0) out = kRecordsRtfOpening;
+  for (quint32 r : records) {
+    if (r >= table.recordCount()) continue;
+    if (layout == 0) {
+      out += par + par;
+      appendReportRecord(out, table, r, form, hidden);
+      continue;
+    }
+    for (int k = 0; k < table.fieldCount(); ++k) {
+      if (hidden.value(k)) continue;
+      const QByteArray value = exportValue(table, r, k);
+      if (value.isEmpty()) continue;
+      out += value;
+      out += layout == 1 ? QByteArray("\r\n") : QByteArray(" ");
+    }
+    out += "\r\n";
+  }
+  out += layout == 0 ? QByteArray("}") : QByteArray("\r\n\f\r\n");
+  return out + "\r\n";
+}
+
 OutputResult outputTablesAsRtf(const QString &baseFolder, const QStringList &nodeFiles,
                                const QList<ReportField> &form, bool numbering, const TableRunProgress &progress) {
   OutputResult out;
   QByteArray &rtf = out.rtf;
   // The values are Windows-1252, so the document says so.
-  rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil Cambria;}}\\f0 ";
+  rtf = kRecordsRtfOpening;
   const QByteArray par = "\\par \\ql ";
   for (int node = 1; node <= nodeFiles.size() && !out.cancelled; ++node) {
     if (!isTableNodeName(nodeFiles[node - 1])) continue;
@@ -232,33 +293,7 @@ OutputResult outputTablesAsRtf(const QString &baseFolder, const QStringList &nod
       rtf += par;
       ++out.records;
       rtf += numbering ? par + QByteArray::number(out.records) + "\\tab " : par;
-      bool delimiterSeen = false;
-      for (int k = 0; k < table->fieldCount() && k < form.size(); ++k) {
-        const QString name = table->fields()[k].name.toUpper();
-        const QByteArray value = exportValue(*table, r, k);
-        if (name == QLatin1String("DELIMIT_1") && !value.isEmpty()) delimiterSeen = true;
-        const ReportField &entry = form[k];
-        if (entry.Include != 1 || value.isEmpty()) continue;
-        bool groupOpen = false;
-        const bool plainTitle = name == QLatin1String("TITLE") && delimiterSeen;
-        if (name == QLatin1String("OTHERS")) {
-          if (!value.contains(',')) {
-            rtf += "and ";
-          } else {
-            if (rtf.endsWith(' ')) rtf.chop(1);
-            rtf += ", ";
-          }
-        } else if (!plainTitle) {
-          rtf += encodeFlank(entry.LeftFlank);
-          const QByteArray opening = formatOpening(entry.RtfCode);
-          rtf += opening;
-          groupOpen = !opening.isEmpty();
-        }
-        appendEscapedValue(rtf, value);
-        if (groupOpen) rtf += "}";
-        rtf += encodeFlank(entry.RightFlank);
-        rtf += endOfLineRtf(entry.EndOfLine);
-      }
+      appendReportRecord(rtf, *table, r, form);
     }
     // Each table's part is a line of the file.
     rtf += "\r\n";

@@ -110,6 +110,27 @@ std::optional<LocateFind> locateInTables(const QString &baseFolder, const QStrin
 // The field names of a table, empty when it cannot be opened.
 QStringList tableFieldNames(const QString &path);
 
+// Appends a record of `table` to `target`, values by position: an empty
+// value and one the target field cannot hold are left out.
+bool appendRecordByPosition(dbase::Table &target, const dbase::Table &table, quint32 record);
+
+// The values are Windows-1252, so the documents say so.
+inline constexpr char kRecordsRtfOpening[] = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil Cambria;}}\\f0 ";
+
+// The report-form text of one record: entry k of the form for field k, a
+// filled DELIMIT_1 field writing the TITLE field plain, an OTHERS field
+// joined by "and " or ", ".  Values are escaped; fields hidden (by
+// position) are left out.
+void appendReportRecord(QByteArray &rtf, const dbase::Table &table, quint32 record, const QList<ReportField> &form,
+                        const QList<bool> &hidden = {});
+
+// The records' export: layout 0 rich text through the form, 1 each filled
+// field on a line of its own, 2 a record's filled fields on one line with a
+// blank after each; every record ends with CR LF, the text with CR LF, a
+// form feed and CR LF (layout 0 with "}"), then CR LF.  Windows-1252.
+QByteArray exportRecordsText(const dbase::Table &table, const QList<quint32> &records, int layout,
+                             const QList<ReportField> &form, const QList<bool> &hidden = {});
+
 struct OutputResult {
   QByteArray rtf;
   int tables = 0;

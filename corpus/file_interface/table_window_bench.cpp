@@ -5,10 +5,18 @@
 //          and the string located across the dataset's tables;
 //   peer   `dbview -b table.dbf | grep -c string`, the two programs piped
 //          into each other directly.
+// Two more pairs on the same table:
+//   "&Find string" for the value only the last record holds, given in the
+//          table window (all fields, letter case ignored), beside the same
+//          dbview | grep -c;
+//   "&Export" "Separate line per field" of all records to a file, beside
+//          python3 with dbfread writing the same lines.
 // Each side runs 5 times, interleaved; min and median are printed, then
 // `ratio <name> <median ours / median peer>`.
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -17,7 +25,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/database_windows/table_source.h"
 #include "common/database_windows/table_structure.h"
+#include "common/platform/system/positional_settings.h"
+#include "common/platform/widgets/grid.h"
+#include "common/report_forms/report_form.h"
 #include "common/testing/bench_rounds.h"
 #include "corpus/file_interface/database_window.h"
 #include "corpus/file_interface/table_runs.h"
@@ -52,6 +64,22 @@ QByteArray makeTable() {
   bytes += '\x1A';
   return bytes;
 }
+
+// The export's lines from dbfread: each filled value without its trailing
+// blanks and CR LF, CR LF after a record, CR LF, form feed, CR LF at the end.
+const char kDbfreadExport[] = R"(
+import sys
+from dbfread import DBF
+out = []
+for record in DBF(sys.argv[1], encoding='cp1252', raw=True):
+    for value in record.values():
+        v = value.rstrip(b' ')
+        if v:
+            out.append(v + b'\r\n')
+    out.append(b'\r\n')
+out.append(b'\r\n\f\r\n\r\n')
+open(sys.argv[2], 'wb').write(b''.join(out))
+)";
 
 }  // namespace
 
@@ -105,10 +133,66 @@ int main(int argc, char *argv[]) {
       std::abort();
     }
   });
+  const QString python = QStringLiteral("/usr/bin/python3");
+  const QString ourExport = dir.filePath(QStringLiteral("ours.txt"));
+  const QString peerExport = dir.filePath(QStringLiteral("peer.txt"));
+  rounds.add(QStringLiteral("find string in the table window"), [&] {
+    vh::corpus::frmDataBase w(settings, fonts, table);
+    w.resize(900, 600);
+    w.show();
+    QApplication::processEvents();
+    w.txtSearchString->setText(QString::fromLatin1(kNeedle));
+    w.chkSearchAllFields->setChecked(true);
+    w.SearchAllFields = 1;
+    w.FindInGrid(0);
+    if (w.currentRow() != kRecords - 1) {
+      std::fprintf(stderr, "the find string did not reach the last record\n");
+      std::abort();
+    }
+    w.close();
+  });
+  rounds.add(QStringLiteral("dbview -b | grep -c (find)"), [&] {
+    QProcess view, count;
+    view.setStandardOutputProcess(&count);
+    view.start(dbview, {QStringLiteral("-b"), table});
+    count.start(grep, {QStringLiteral("-c"), QString::fromLatin1(kNeedle)});
+    view.waitForFinished(-1);
+    count.waitForFinished(-1);
+    if (count.readAllStandardOutput().trimmed() != "1") std::abort();
+  });
+  rounds.add(QStringLiteral("export separate lines"), [&] {
+    auto t = vh::dbase::Table::open(table, vh::dbase::Table::Mode::ReadOnly);
+    QList<quint32> records;
+    records.reserve(kRecords);
+    for (quint32 r = 0; r < t->recordCount(); ++r)
+      if (!t->isDeleted(r)) records << r;
+    const QByteArray text = vh::corpus::exportRecordsText(*t, records, 1, vh::emptyReportForm());
+    if (!vh::writeWholeFile(ourExport, text)) std::abort();
+  });
+  rounds.add(QStringLiteral("python3 dbfread export"), [&] {
+    QProcess p;
+    p.start(python, {QStringLiteral("-c"), QString::fromLatin1(kDbfreadExport), table, peerExport});
+    p.waitForFinished(-1);
+    if (p.exitCode() != 0) {
+      std::fprintf(stderr, "python3 dbfread: %s\n", p.readAllStandardError().constData());
+      std::abort();
+    }
+  });
   rounds.run(5);
+  {
+    QFile a(ourExport), b(peerExport);
+    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.readAll() != b.readAll()) {
+      std::fprintf(stderr, "the two exports differ\n");
+      return 1;
+    }
+  }
   rounds.printTimes();
   rounds.printRatio(QStringLiteral("table window + locate"), QStringLiteral("dbview -b | grep -c"));
   std::printf("ratio table_window_locate %.2f\n",
               rounds.ratio(QStringLiteral("table window + locate"), QStringLiteral("dbview -b | grep -c")));
+  std::printf("ratio table_window_find_string %.2f\n",
+              rounds.ratio(QStringLiteral("find string in the table window"), QStringLiteral("dbview -b | grep -c (find)")));
+  std::printf("ratio table_window_export_lines %.2f\n",
+              rounds.ratio(QStringLiteral("export separate lines"), QStringLiteral("python3 dbfread export")));
   return 0;
 }

@@ -64,6 +64,35 @@ class DatabaseTablesTest : public CorpusMainWindowTest {
     window.startUp({path("Tables/Tables.VHX")});
     ASSERT_EQ(window.NodeCount, 5);
   }
+  // Opens `table` through F4 and hands the table window, shown and active,
+  // to `drive`; the window is closed after it.
+  void openTable(const QString &table, const std::function<void(frmDataBase &)> &drive) {
+    window.settings.set(line::NoOwnFileInterface, 1);
+    dialogAnswer = {path(table)};
+    bool ran = false;
+    onTable = [&](frmDataBase &w) {
+      w.show();
+      QApplication::setActiveWindow(&w);
+      drive(w);
+      ran = true;
+      w.close();
+    };
+    QTest::keyClick(&window, Qt::Key_F4);
+    onTable = {};
+    ASSERT_TRUE(ran);
+  }
+  // The records a table shows, their trimmed values joined by "|".
+  QStringList tableRows(const QString &name) {
+    QStringList rows;
+    auto t = dbase::Table::open(path(name), dbase::Table::Mode::ReadOnly);
+    for (quint32 r = 0; t && r < t->recordCount(); ++r) {
+      if (t->isDeleted(r)) continue;
+      QStringList values;
+      for (int f = 0; f < t->fieldCount(); ++f) values << t->value(r, f).trimmed();
+      rows << values.join('|');
+    }
+    return rows;
+  }
   QStringList messages() const {
     QStringList out;
     for (const auto &m : prompts().messages) out << m.text;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -20,6 +21,7 @@
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/suite_paths.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
@@ -50,9 +52,27 @@ bool askOfficeQuestion(const QString &kind, const QString &program, const QStrin
   return msgBox(text, mb::YesNo + mb::Question + (defaultNo ? mb::DefaultButton2 : 0)) == mb::Yes;
 }
 
-const char *const kWebAddressMark = "http://";
-
 }  // namespace
+
+PageShower &pageShower() {
+  static PageShower shower;
+  return shower;
+}
+
+void showProgramPage(const QString &page, int anchor) {
+  if (pageShower())
+    pageShower()(page, anchor);
+  else
+    ShowOptionNotAvailable();
+}
+
+QString contextHelpPage() { return QDir(programFolder()).filePath(QStringLiteral("ContextHelp.htm")); }
+
+bool isWebAddress(const QString &address) {
+  static const QRegularExpression scheme(QStringLiteral("^\\s*(https?|ftp)://|^\\s*mailto:|^\\s*www\\."),
+                                         QRegularExpression::CaseInsensitiveOption);
+  return scheme.match(address).hasMatch();
+}
 
 QList<HyperlinkItem> parseHyperlinks(const QByteArray &bytes, const QString &commentIndicator) {
   QList<HyperlinkItem> items;
@@ -76,13 +96,17 @@ QList<HyperlinkItem> parseHyperlinks(const QByteArray &bytes, const QString &com
 QString hyperlinkFileOf(const QString &textPath) { return textPath.left(textPath.size() - 4) + QStringLiteral(".hpl"); }
 
 QString hyperlinkTarget(const QString &hyperlinkFile, const QString &address) {
+  if (isWebAddress(address)) return address.trimmed();
+  const QString path = QString(address).replace(QLatin1Char('\\'), QLatin1Char('/'));
+  // A path from the root names its file wherever the hyperlink file lies.
+  if (QDir::isAbsolutePath(path)) return path;
   const qsizetype slash = hyperlinkFile.lastIndexOf(QLatin1Char('/'));
   const QString folder = slash < 0 ? QString() : hyperlinkFile.left(slash + 1);
   return folder + QString(address).replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
 LinkOpening linkOpeningOf(const QString &address, const QString &target, bool loadHtmlAsText) {
-  if (address.contains(QLatin1String(kWebAddressMark))) return LinkOpening::WebPage;
+  if (isWebAddress(address)) return LinkOpening::WebPage;
   if (isImageFileName(target)) return LinkOpening::Image;
   if (isWordDocumentName(target)) return LinkOpening::Word;
   if (endsWithAnyOf(target, {".PPT", ".PPTX"})) return LinkOpening::PowerPoint;
@@ -228,11 +252,10 @@ void installHyperlinksWiring(CorpusMainWindow &window) {
   CorpusCommands::shared().provide(QStringLiteral("Hyperlinks"), [w] {
     if (!w) return;
     const QString file = hyperlinkFileOf(w->NodeFilePath);
-    // The internal browser that shows web pages and the help is not built:
-    // those links say so.
+    // Web pages and the help go to the program's browser window.
     HyperlinkServices services;
-    services.showBrowser = [](const QString &) { ShowOptionNotAvailable(); };
-    services.showHelp = [] { ShowOptionNotAvailable(); };
+    services.showBrowser = [](const QString &page) { showProgramPage(page, 0); };
+    services.showHelp = [] { showProgramPage(contextHelpPage(), kHyperlinksHelpAnchor); };
     if (!w->NodeFilePath.isEmpty() && QFileInfo(file).isFile()) {
       services.showImage = [w](const QString &target) {
         if (!w) return;

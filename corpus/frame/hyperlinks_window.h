@@ -32,7 +32,23 @@ QList<HyperlinkItem> parseHyperlinks(const QByteArray &bytes, const QString &com
 // (the extension) followed by ".hpl".
 QString hyperlinkFileOf(const QString &textPath);
 
-// The target of an address: the hyperlink file's folder followed by the
+// The program's browser window on a page (anchor, when not 0, opens it at
+// "#P_" and the number); installed by the program that has the window,
+// else the page is said not to be available.
+using PageShower = std::function<void(const QString &page, int anchor)>;
+PageShower &pageShower();
+void showProgramPage(const QString &page, int anchor = 0);
+// The program's context help page, ContextHelp.htm in its folder, and the
+// anchor of its part on hyperlinks.
+QString contextHelpPage();
+inline constexpr int kHyperlinksHelpAnchor = 4;
+
+// Whether an address names a web page or mail address by its scheme
+// (http://, https://, ftp://, mailto:) or starts with "www.".
+bool isWebAddress(const QString &address);
+
+// The target of an address: a web address as it stands, a path from the
+// root as it stands, else the hyperlink file's folder followed by the
 // address (a Windows separator in it counts as one).
 QString hyperlinkTarget(const QString &hyperlinkFile, const QString &address);
 

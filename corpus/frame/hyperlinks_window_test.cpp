@@ -44,6 +44,9 @@ TEST(HyperlinkFile, FileNameAndTargets) {
   EXPECT_EQ(hyperlinkFileOf("/corpus/b.rtf"), "/corpus/b.hpl");
   EXPECT_EQ(hyperlinkTarget("/corpus/a.hpl", "docs\\a.docx"), "/corpus/docs/a.docx");
   EXPECT_EQ(hyperlinkTarget("/corpus/a.hpl", "fig1.jpg"), "/corpus/fig1.jpg");
+  // Web addresses and paths from the root are not joined to the folder.
+  EXPECT_EQ(hyperlinkTarget("/corpus/a.hpl", "https://example.org/x"), "https://example.org/x");
+  EXPECT_EQ(hyperlinkTarget("/corpus/a.hpl", "/data/pics/fig.png"), "/data/pics/fig.png");
   // A link without an address names the folder itself.
   EXPECT_EQ(hyperlinkTarget("/corpus/a.hpl", ""), "/corpus/");
 }
@@ -55,8 +58,13 @@ TEST(HyperlinkFile, FirstFittingRuleOpensTheTarget) {
     LinkOpening expected;
   } cases[] = {
       {"http://www.example.org/page.jpg", false, LinkOpening::WebPage},
-      // Only "http://" marks a web address; the secure scheme is a file name.
-      {"https://www.example.org/", false, LinkOpening::Editor},
+      // A web address by its scheme, the secure one too, whatever it ends in.
+      {"https://www.example.org/", false, LinkOpening::WebPage},
+      {"HTTPS://example.org/notes.txt", false, LinkOpening::WebPage},
+      {"ftp://example.org/a.doc", false, LinkOpening::WebPage},
+      {"www.example.org", false, LinkOpening::WebPage},
+      {"mailto:someone@example.org", false, LinkOpening::WebPage},
+      {"docs/http-notes.txt", false, LinkOpening::Editor},
       {"pics/fig.JPEG", false, LinkOpening::Image},
       {"a.DOCX", false, LinkOpening::Word},
       {"a.doc", false, LinkOpening::Word},

@@ -281,7 +281,8 @@ void frm_RTF_HTM::buildMenus() {
   item(format, "Page set&up    ( Ctrl-7 )", "", [this] { PageSetup(); });
   item(format, "&Insert field", "Ctrl+F11", noFields);
   item(format, "&Edit current field", "Ctrl+Shift+F11", [this] { EditThisField(); });
-  item(format, "&List all fields", "Ctrl+Ins", noFields);
+  // The field list works on the main window's text pane.
+  item(format, "&List all fields", "Ctrl+Ins", command("ListFields"));
   QAction *textWidth = item(format, "&Use window width for text", "Ctrl+Shift+F2", [this] { UseWindowWidth(); });
   item(format, "&View mode    ( Alt-F3 )", "", [this] { ToggleViewMode(); });
   QAction *controlChars = item(format, "Control c&haracters", "Ctrl+F3", [this] { ToggleControlChars(); });

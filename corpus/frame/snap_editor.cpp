@@ -1,6 +1,8 @@
 #include "corpus/frame/snap_editor.h"
 
+#include <QCloseEvent>
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -9,6 +11,7 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+#include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/list_file.h"
@@ -69,11 +72,34 @@ void frmSnapEdit::read() {
     warnFileOnCdRom(file_);
     return;
   }
-  QFile f(file_);
-  if (!f.open(QIODevice::ReadOnly)) return;
+  // A file the box cannot hold whole, or one that is no text, is not shown,
+  // so it can never be saved over with a part of it.
+  const QString path = file_;
+  if (QFileInfo(path).size() > kSnapEditLimit) {
+    file_.clear();
+    msgBox(QStringLiteral("File too large for snap edit (over 32KB).") + kCrLf + kCrLf + path, mb::Exclamation);
+    return;
+  }
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) {
+    file_.clear();
+    showCannotLocate(path);
+    return;
+  }
+  const QByteArray bytes = f.readAll();
+  if (textFileKind(bytes) == TextFileKind::Binary) {
+    file_.clear();
+    msgBox(QStringLiteral("This file holds no plain text and cannot be edited here:") + kCrLf + kCrLf + path,
+           mb::Exclamation);
+    return;
+  }
+  const DecodedText decoded = decodePlainText(bytes);
+  encoding_ = decoded.encoding;
+  QStringList lines = decoded.text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
   QString text;
   // Every line followed by CR LF, so the text always ends with a line end.
-  for (const QString &line : splitListLines(f.readAll())) text += line + kCrLf;
+  for (const QString &line : lines) text += line + kCrLf;
   reading_ = true;
   txtSnapEdit->setPlainText(text);
   reading_ = false;
@@ -87,54 +113,68 @@ void frmSnapEdit::loadText() {
   dialog_.FileDialogSaving = 0;
   runFileDialogRequest(dialog_, settings_, this);
   if (!dialog_.ChosenFile.isEmpty()) {
+    // The text shown keeps its own file until another one has been read.
+    const QString before = file_;
     file_ = dialog_.ChosenFile;
-    if (QFileInfo(file_).size() <= kSnapEditLimit)
-      read();
-    else
-      msgBox(QStringLiteral("File too large for snap edit (over 32KB)."), mb::Exclamation);
+    read();
+    if (file_.isEmpty()) file_ = before;
   }
   QDir::setCurrent(before);
 }
 
-void frmSnapEdit::saveText() {
+bool frmSnapEdit::saveText() {
   FileDialogAsk ask;
   ask.title = QStringLiteral("Save text to file");
   ask.filter = listFileFilter();
   ask.proposedName = file_;
   ask.saving = true;
   const QStringList chosen = askStandardFileDialog(ask);
-  if (chosen.isEmpty()) return;
+  if (chosen.isEmpty()) return false;
   file_ = chosen.first();
-  write();
+  return write();
 }
 
-void frmSnapEdit::write() {
-  if (file_.isEmpty()) return;
-  // The text as it stands, in the code page, nothing added; the old file
-  // stays until the new one is complete.
+bool frmSnapEdit::write() {
+  if (file_.isEmpty()) return false;
+  // The text as it stands, in the encoding it came in (a character the code
+  // page lacks makes it UTF-8 rather than a question mark), nothing added;
+  // the old file stays until the new one is complete.
   QString error;
-  if (!writeWholeFile(file_, toAnsi(txtSnapEdit->toPlainText().replace(QLatin1Char('\n'), kCrLf)), &error)) {
+  TextEncoding encoding = encoding_;
+  const QByteArray bytes = encodePlainText(txtSnapEdit->toPlainText().replace(QLatin1Char('\n'), kCrLf), encoding);
+  if (!writeWholeFile(file_, bytes, &error)) {
     reportSaveDeleteFailure(file_, false, error);
-    return;
+    return false;
   }
+  encoding_ = encoding;
   setWindowTitle(file_);
   saved_ = true;
   altered_ = false;
+  return true;
 }
 
 void frmSnapEdit::fillFromClipboard() {
   if (const auto text = frmShowClipboard::ask(this)) txtSnapEdit->insertPlainText(*text);
 }
 
-void frmSnapEdit::exitWindow() {
-  if (altered_) {
-    const int answer = msgBox(QStringLiteral("The following text has been altered") + kCrLf + kCrLf + file_ + kCrLf +
-                                  kCrLf + QStringLiteral("Do you wish to save it to disk ?") + kCrLf,
-                              mb::YesNoCancel + mb::Question);
-    if (answer == mb::Cancel) return;
-    if (answer == mb::Yes) saveText();
-  }
-  accept();
+bool frmSnapEdit::mayLeave() {
+  if (!altered_) return true;
+  const int answer = msgBox(QStringLiteral("The following text has been altered") + kCrLf + kCrLf + file_ + kCrLf +
+                                kCrLf + QStringLiteral("Do you wish to save it to disk ?") + kCrLf,
+                            mb::YesNoCancel + mb::Question);
+  if (answer == mb::Cancel) return false;
+  // A save that was cancelled or failed keeps the window and its text.
+  return answer != mb::Yes || saveText();
+}
+
+void frmSnapEdit::exitWindow() { accept(); }
+
+void frmSnapEdit::done(int result) {
+  closing_.done([&] { QDialog::done(result); });
+}
+
+void frmSnapEdit::closeEvent(QCloseEvent *event) {
+  closing_.closeEvent(event, [&] { QDialog::closeEvent(event); });
 }
 
 }  // namespace vh::corpus

@@ -8,7 +8,9 @@
 #include <QString>
 #include <optional>
 
+#include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/modal_driver.h"
+#include "common/platform/widgets/dialog_closing.h"
 
 class QPlainTextEdit;
 class QPushButton;
@@ -30,24 +32,36 @@ class frmSnapEdit : public QDialog, public ModalDriver<frmSnapEdit> {
 
   void read();
   void loadText();
-  void saveText();
-  void write();
+  // False when the dialog was cancelled or the file could not be written.
+  bool saveText();
+  bool write();
   void fillFromClipboard();
   bool saved() const { return saved_; }
   QString file() const { return file_; }
   bool altered() const { return altered_; }
+  // Esc and the close box ask about an altered text as "E&xit" does.
+  void done(int result) override;
+
+ protected:
+  void closeEvent(QCloseEvent *event) override;
+
+ public:
 
   QPlainTextEdit *txtSnapEdit = nullptr;
   QPushButton *cmdLoad = nullptr, *cmdSaveText = nullptr, *cmdFillFromClipboard = nullptr, *cmdExit = nullptr;
 
  private:
   void exitWindow();
+  // Asks about an altered text; false keeps the window open.
+  bool mayLeave();
   QString file_;
+  TextEncoding encoding_ = TextEncoding::Ansi;
   FileDialogState &dialog_;
   CorpusSettings &settings_;
   bool saved_ = false;
   bool altered_ = false;
   bool reading_ = false;
+  DialogClosing closing_{this, [this] { return mayLeave(); }};
 };
 
 }  // namespace vh::corpus

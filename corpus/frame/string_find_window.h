@@ -27,7 +27,7 @@ class CorpusSettings;
 // Which text a search works on (FindTarget): the quick search's text
 // selects its find without taking the focus; the context and word-tokens
 // windows search their text from the caret.
-enum class FindTargetKind { QuickSearch = 0, AdvancedSearch = 1, TextViewer = 2, ContextWindow = 3, WordTokens = 5 };
+enum class FindTargetKind { QuickSearch = 0, AdvancedSearch = 1, TextViewer = 2, ContextWindow = 3, TableText = 4, WordTokens = 5 };
 
 // The 0-based start of the next find of what in text, or -1.  Forwards: the
 // first find that starts after the selection; backwards: the last one that

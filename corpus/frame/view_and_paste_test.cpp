@@ -153,5 +153,30 @@ TEST_F(ViewAndPasteTest, WithoutTextTheFullViewSaysSoAndExitPastesNothing) {
   EXPECT_FALSE(altered);
 }
 
+TEST_F(ViewAndPasteTest, TheMenuItemsRunTheirButtons) {
+  putRichText();
+  QStringList labels;
+  frmViewAndPaste::setRunner([&](frmViewAndPaste &v) {
+    labels << v.Label1->text();
+    v.mnuToggle->trigger();
+    labels << v.Label1->text();
+    v.mnuRetrieve->trigger();
+  });
+  QString after;
+  inEditor([&](frm_RTF_HTM &e) {
+    viewClipboardItem(e)->trigger();
+    after = e.ThisTextCtrl->text();
+  });
+  EXPECT_EQ(labels, QStringList({" basic RTF", " plain text"}));
+  EXPECT_EQ(after, "alpha Bold words");
+  // Exit from the menu pastes nothing.
+  frmViewAndPaste::setRunner([](frmViewAndPaste &v) { v.mnuExit->trigger(); });
+  inEditor([&](frm_RTF_HTM &e) {
+    viewClipboardItem(e)->trigger();
+    after = e.ThisTextCtrl->text();
+  });
+  EXPECT_EQ(after, "alpha beta");
+}
+
 }  // namespace
 }  // namespace vh::corpus

@@ -36,4 +36,10 @@ QColor contrastingInk(const QColor &face) {
   return lightness < 140 ? QColor(Qt::white) : QColor(Qt::black);
 }
 
+QRect centredShare(const QRect &over, int percent) {
+  const QSize size(over.width() * percent / 100, over.height() * percent / 100);
+  return {over.left() + (over.width() - size.width()) / 2, over.top() + (over.height() - size.height()) / 2,
+          size.width(), size.height()};
+}
+
 }  // namespace vh

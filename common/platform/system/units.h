@@ -21,6 +21,10 @@ constexpr int twipsToPixels(int twips) {
 QRect twipsToPixels(const QRect &twips);
 QRect pixelsToTwips(const QRect &pixels);
 
+// The rectangle of a window that takes `percent` of `over`'s height and
+// width, centred on it.
+QRect centredShare(const QRect &over, int percent);
+
 // A Windows colour value: red + 256 * green + 65536 * blue.
 constexpr long colourValue(int red, int green, int blue) {
   return long(red & 0xFF) | (long(green & 0xFF) << 8) | (long(blue & 0xFF) << 16);

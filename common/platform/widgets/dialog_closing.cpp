@@ -10,10 +10,13 @@ DialogClosing::DialogClosing(QDialog *dialog, std::function<bool()> step) : QObj
   dialog->installEventFilter(this);
 }
 
-bool DialogClosing::mayGo(bool fromDone) {
+bool DialogClosing::mayGo() {
   if (ran_) return true;
-  // A close asked for by the step itself is the step's own business.
-  if (inStep_ || (fromDone && refusedNow_)) return false;
+  // A close asked for by the step itself is the step's own business.  A
+  // key that a window-wide filter turns into close() passes the filters
+  // again on its way up to the dialog: after a refusal it is refused
+  // unasked by either way until the event loop has had its turn.
+  if (inStep_ || refusedNow_) return false;
   inStep_ = true;
   const bool go = step_();
   inStep_ = false;
@@ -27,14 +30,14 @@ bool DialogClosing::mayGo(bool fromDone) {
 }
 
 void DialogClosing::closeEvent(QCloseEvent *event, const std::function<void()> &base) {
-  if (mayGo(false))
+  if (mayGo())
     base();
   else
     event->ignore();
 }
 
 void DialogClosing::done(const std::function<void()> &base) {
-  if (mayGo(true)) base();
+  if (mayGo()) base();
 }
 
 bool DialogClosing::eventFilter(QObject *watched, QEvent *event) {

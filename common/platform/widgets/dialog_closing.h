@@ -11,9 +11,10 @@
 // event reaches done() again through QDialog's own reject()), and a step
 // that refuses -- a run still going, an answer to stay -- keeps the window
 // open on every way out.  One key press asks at most once: after a refused
-// close, done() refuses unasked until the event loop has its turn again, so
-// an Esc that closes through a window-wide key and then reaches QDialog's
-// reject() is not asked twice (a queued close() is asked as usual).
+// close, done() and close() refuse unasked until the event loop has its turn
+// again, so an Esc that closes through a window-wide key (which sees the key
+// again as it passes up to the dialog) and then reaches QDialog's reject()
+// is not asked twice (a queued close() is asked as usual).
 // Showing the window again arms the step anew.
 
 #include <QObject>
@@ -36,7 +37,7 @@ class DialogClosing : public QObject {
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
-  bool mayGo(bool fromDone);
+  bool mayGo();
   std::function<bool()> step_;
   bool ran_ = false;
   bool inStep_ = false;

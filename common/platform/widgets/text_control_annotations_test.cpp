@@ -85,6 +85,31 @@ TEST(TextControlFields, EmptyFieldTakesItsTextLaterAndDeleteKeepsOrDropsIt) {
   EXPECT_EQ(control.text(), QStringLiteral("one[12] two"));
 }
 
+// Clearing a field's marks merges its run with the plain text beside it;
+// the runs of a field of several looks each keep theirs.
+TEST(TextControlFields, DeleteKeepingTheTextOfAFieldOfSeveralRuns) {
+  TextControl control;
+  control.setText(QStringLiteral("One "));
+  for (const char *label : {"alpha", "beta"}) {
+    control.setSelStart(control.textLength());
+    const int id = control.fieldInsert(QString::fromLatin1(label));
+    control.setFieldCurrent(id);
+    control.setFieldData(QStringLiteral("data"));
+    control.setSelStart(control.textLength());
+    control.setSelText(QStringLiteral(" two "));
+  }
+  control.setSelStart(5);
+  control.setSelLength(1);
+  control.setFontBold(1);
+  for (int id = control.fieldNext(0); id != 0; id = control.fieldNext(0)) {
+    control.setFieldCurrent(id);
+    ASSERT_TRUE(control.fieldDelete(true));
+  }
+  EXPECT_EQ(control.text(), QStringLiteral("One alpha two beta two "));
+  control.setSelStart(6);
+  EXPECT_EQ(control.fontBold(), 1);
+}
+
 TEST(TextControlFields, EnteredAndLeftEvents) {
   TextControl control;
   control.setText(QStringLiteral("abc"));

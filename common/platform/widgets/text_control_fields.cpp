@@ -226,18 +226,25 @@ bool TextControl::fieldDelete(bool keepText) {
   c.setPosition(to, QTextCursor::KeepAnchor);
   d->annotations->busy = true;
   if (keepText) {
-    // Each run keeps its own look; only the field's marks go.
+    // Each run keeps its own look; only the field's marks go.  The runs
+    // are found first: a changed format merges fragments under a walk.
+    struct Run {
+      int position, length;
+      QTextCharFormat format;
+    };
+    QList<Run> runs;
     for (QTextBlock b = document()->findBlock(from); b.isValid() && b.position() < to; b = b.next())
       for (auto it = b.begin(); !it.atEnd(); ++it) {
         const QTextFragment fr = it.fragment();
-        if (fieldIdOf(fr.charFormat()) != id) continue;
-        QTextCursor run(document());
-        run.setPosition(fr.position());
-        run.setPosition(fr.position() + fr.length(), QTextCursor::KeepAnchor);
-        QTextCharFormat f = fr.charFormat();
-        clearFieldProperties(f);
-        run.setCharFormat(f);
+        if (fieldIdOf(fr.charFormat()) == id) runs.push_back({fr.position(), fr.length(), fr.charFormat()});
       }
+    for (Run &r : runs) {
+      QTextCursor run(document());
+      run.setPosition(r.position);
+      run.setPosition(r.position + r.length, QTextCursor::KeepAnchor);
+      clearFieldProperties(r.format);
+      run.setCharFormat(r.format);
+    }
     // A field that never had text leaves nothing behind.
     QTextCursor empty(document());
     empty.setPosition(from);

@@ -1,0 +1,65 @@
+#pragma once
+// frmBrowser, "Internet browser": the small browser window of a program
+// that shows its help pages and any page or local HTML file the user
+// types or loads.  The program keeps its place and home address; a page
+// that cannot be shown is said in the status bar, and a mail address goes
+// to the desktop's mail program.
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+
+#include "common/platform/system/modal_driver.h"
+
+class QComboBox;
+class QStatusBar;
+class QToolButton;
+class QMenuBar;
+
+namespace vh {
+
+class PageView;
+
+struct BrowserState {
+  QString homeAddress;  // the home button's address, and the last one shown
+  // The program places the window as it opens and keeps its place as it
+  // closes.
+  std::function<void(QWidget &window)> place, keepPlace;
+  // A local HTML file to load ("&Load"); empty when none was chosen.
+  std::function<QString()> chooseFile;
+};
+
+// The address the view is sent to for what was typed: a web or file
+// address as it stands, an existing local file as its file address, else
+// "http://" before it.  Empty for an empty text.
+QString browserAddressOf(const QString &typed);
+
+class frmBrowser : public QDialog, public ModalDriver<frmBrowser> {
+ public:
+  // page: the page to open (empty: none, the home address is shown);
+  // anchor: when not 0 the page opens at "#P_" and the number.
+  frmBrowser(BrowserState &state, const QString &page, int anchor, QWidget *parent = nullptr);
+  static void showModal(BrowserState &state, const QString &page, int anchor = 0, QWidget *parent = nullptr);
+
+  QMenuBar *menuBar;
+  QComboBox *txtAddress;
+  QToolButton *cmdCentreOnScreen, *btnExitBrowser, *btnLoadFile, *btnHome, *btnBack, *btnForward, *btnRefresh,
+      *btnStop, *btnGo;
+  PageView *WebBrowser1;
+  QStatusBar *StatusBar1;
+
+  void GoToAddress();
+  void Home();
+  void LoadLocalFile();
+  void CentreOnScreen();
+
+ protected:
+  void closeEvent(QCloseEvent *event) override;
+
+ private:
+  void navigate(const QString &address);
+  BrowserState &state_;
+  bool loaded_ = false;
+};
+
+}  // namespace vh

@@ -1,0 +1,65 @@
+#include "corpus/browser/corpus_browser.h"
+
+#include <QDir>
+#include <QPointer>
+
+#include "common/core/window_placement.h"
+#include "common/web_view/browser_window.h"
+#include "corpus/frame/corpus_file_dialog.h"
+#include "corpus/frame/corpus_main_window.h"
+#include "corpus/frame/corpus_settings.h"
+#include "corpus/frame/hyperlinks_window.h"
+#include "corpus/frame/main_window_commands.h"
+
+namespace vh::corpus {
+
+namespace {
+
+namespace browserline {
+inline constexpr int HomeAddress = 70, Left = 327, Top = 328, Width = 329, Height = 330;
+}
+constexpr int kHtmlFileMode = 10;
+
+void showBrowser(CorpusMainWindow &w, const QString &page, int anchor) {
+  CorpusSettings &s = w.settings;
+  BrowserState state;
+  state.place = [&s, &w](QWidget &window) {
+    restoreWindowPlacement(&window,
+                           TwipsRect{int(s.number(browserline::Left)), int(s.number(browserline::Top)),
+                                     int(s.number(browserline::Width)), int(s.number(browserline::Height))},
+                           &w);
+  };
+  state.keepPlace = [&s](QWidget &window) {
+    const TwipsRect place = placementOf(&window);
+    s.set(browserline::Left, place.left);
+    s.set(browserline::Top, place.top);
+    s.set(browserline::Width, place.width);
+    s.set(browserline::Height, place.height);
+  };
+  state.homeAddress = s.text(browserline::HomeAddress);
+  QPointer<CorpusMainWindow> guard(&w);
+  state.chooseFile = [guard]() -> QString {
+    if (!guard) return {};
+    const QString before = QDir::currentPath();
+    guard->fileDialog.FileDialogMode = kHtmlFileMode;
+    guard->fileDialog.FileDialogSaving = 0;
+    guard->fileDialog.ChosenFile.clear();
+    runFileDialogRequest(guard->fileDialog, guard->settings, guard);
+    QDir::setCurrent(before);
+    return guard->fileDialog.ChosenFile;
+  };
+  frmBrowser::showModal(state, page, anchor, &w);
+  s.set(browserline::HomeAddress, state.homeAddress);
+}
+
+}  // namespace
+
+void installBrowserWiring(CorpusMainWindow &window) {
+  QPointer<CorpusMainWindow> guard(&window);
+  pageShower() = [guard](const QString &page, int anchor) {
+    if (guard) showBrowser(*guard, page, anchor);
+  };
+  CorpusCommands::shared().provide(QStringLiteral("ContextHelp"), [] { showProgramPage(contextHelpPage()); });
+}
+
+}  // namespace vh::corpus

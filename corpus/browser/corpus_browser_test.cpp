@@ -1,0 +1,103 @@
+#include <QComboBox>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
+
+#include "common/testing/layout_check.h"
+#include "common/web_view/browser_window.h"
+#include "common/web_view/page_view.h"
+#include "common/web_view/web_engine_start.h"
+#include "corpus/browser/corpus_browser.h"
+#include "corpus/frame/hyperlinks_window.h"
+#include "corpus/frame/main_window_commands.h"
+#include "corpus/frame/test_corpus_main_window.h"
+
+namespace vh::corpus {
+namespace {
+
+class CorpusBrowserTest : public CorpusMainWindowTest {
+ protected:
+  void SetUp() override {
+    CorpusMainWindowTest::SetUp();
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    prepareWebEngine();
+  }
+  void TearDown() override {
+    frmBrowser::setRunner({});
+    pageShower() = {};
+    CorpusCommands::shared().clearProvided();
+    CorpusMainWindowTest::TearDown();
+  }
+  // Waits for the view's load to end; true when it succeeded.
+  static bool loaded(frmBrowser &b) {
+    QSignalSpy spy(b.WebBrowser1, &QWebEngineView::loadFinished);
+    if (spy.isEmpty() && !spy.wait(10000)) return false;
+    return spy.first().first().toBool();
+  }
+};
+
+TEST(BrowserAddress, TypedAddressesBecomeWebOrFileAddresses) {
+  EXPECT_EQ(browserAddressOf(""), "");
+  EXPECT_EQ(browserAddressOf("https://example.org/a"), "https://example.org/a");
+  EXPECT_EQ(browserAddressOf("example.org"), "http://example.org");
+  QTemporaryDir dir;
+  const QString page = dir.filePath("p.htm");
+  QFile f(page);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  EXPECT_EQ(browserAddressOf(page + "#P_4"), QUrl::fromLocalFile(page).toString() + "#P_4");
+}
+
+TEST_F(CorpusBrowserTest, ContextHelpOpensTheHelpPageAndAFailedPageIsSaidInTheStatusBar) {
+  QFile::copy(QStringLiteral(VH_PROJECT_DIR "/corpus/ContextHelp.htm"), path("ContextHelp.htm"));
+  CorpusMainWindow w;
+  startOnSample(w);
+  installBrowserWiring(w);
+  QString title, status, home;
+  bool firstLoaded = false;
+  frmBrowser::setRunner([&](frmBrowser &b) {
+    b.show();
+    firstLoaded = loaded(b);
+    title = b.WebBrowser1->title();
+    home = b.txtAddress->currentText();
+    // A page that is not there is said, not left blank.
+    b.txtAddress->setEditText(path("gone.htm"));
+    QSignalSpy done(b.WebBrowser1, &QWebEngineView::loadFinished);
+    b.btnGo->click();
+    ASSERT_TRUE(done.wait(10000));
+    status = b.StatusBar1->currentMessage();
+    b.close();
+  });
+  w.runCommand(QStringLiteral("ContextHelp"));
+  EXPECT_TRUE(firstLoaded);
+  EXPECT_EQ(title, "Varnholt - help on the current window");
+  EXPECT_EQ(home, path("ContextHelp.htm"));
+  EXPECT_TRUE(status.startsWith("The page could not be shown")) << status.toStdString();
+  // The address last shown is the home address of the next opening.
+  EXPECT_EQ(w.settings.text(70), path("gone.htm"));
+  EXPECT_GT(w.settings.number(329), 0);
+}
+
+TEST_F(CorpusBrowserTest, TheHyperlinksHelpOpensAtItsAnchor) {
+  QFile::copy(QStringLiteral(VH_PROJECT_DIR "/corpus/ContextHelp.htm"), path("ContextHelp.htm"));
+  CorpusMainWindow w;
+  startOnSample(w);
+  installBrowserWiring(w);
+  QString url;
+  QStringList problems;
+  frmBrowser::setRunner([&](frmBrowser &b) {
+    b.show();
+    EXPECT_TRUE(loaded(b));
+    url = b.WebBrowser1->url().toString();
+    for (QSize size : {test::kLargeScreenWindow, test::kSmallScreenWindow}) problems << test::layoutProblemsAt(&b, size);
+    b.close();
+  });
+  showProgramPage(contextHelpPage(), kHyperlinksHelpAnchor);
+  EXPECT_TRUE(url.endsWith("ContextHelp.htm#P_4")) << url.toStdString();
+  EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
+}
+
+}  // namespace
+}  // namespace vh::corpus

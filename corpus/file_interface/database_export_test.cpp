@@ -1,0 +1,147 @@
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+
+#include "common/database_windows/export_dialogs.h"
+#include "corpus/file_interface/test_database_tables.h"
+#include "corpus/frame/corpus_file_dialog.h"
+
+namespace vh::corpus {
+namespace {
+
+class TableExportTest : public DatabaseTablesTest {
+ protected:
+  void TearDown() override {
+    frmExpType::setRunner({});
+    exportChoices() = ExportChoices{};
+    DatabaseTablesTest::TearDown();
+  }
+  // The export dialog answered with a layout, the range and the columns.
+  void answerExport(int layout, bool allRecords, bool onlyVisible) {
+    frmExpType::setRunner([=](frmExpType &d) {
+      EXPECT_FALSE(d.optClipboard->isVisibleTo(&d));
+      EXPECT_EQ(d.chkVisibleFields->text(), "Only visible columns");
+      d.lstClient->setCurrentRow(layout);
+      (allRecords ? d.optAllRecords : d.optSelection)->setChecked(true);
+      d.chkVisibleFields->setChecked(onlyVisible);
+      d.cmdExport->click();
+    });
+  }
+};
+
+TEST(RecordExportText, PlainLayoutsLeaveOutEmptyAndHiddenFields) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("t.dbf");
+  ASSERT_TRUE(dbase::Table::create(file, kFields));
+  {
+    auto t = dbase::Table::open(file, dbase::Table::Mode::Exclusive);
+    ASSERT_TRUE(t->appendRecord({"Al", "", "7"}));
+    ASSERT_TRUE(t->appendRecord({"Bo", "Rome", ""}));
+  }
+  auto t = dbase::Table::open(file, dbase::Table::Mode::ReadOnly);
+  const QList<ReportField> form = emptyReportForm();
+  EXPECT_EQ(exportRecordsText(*t, {0, 1}, 1, form), "Al\r\n7\r\n\r\nBo\r\nRome\r\n\r\n\r\n\f\r\n\r\n");
+  EXPECT_EQ(exportRecordsText(*t, {1, 0}, 2, form), "Bo Rome \r\nAl 7 \r\n\r\n\f\r\n\r\n");
+  EXPECT_EQ(exportRecordsText(*t, {1}, 1, form, {false, true, false}), "Bo\r\n\r\n\r\n\f\r\n\r\n");
+}
+
+TEST_F(TableExportTest, SelectedRecordsGoToASecondTableAndCanBeAppended) {
+  loadTables();
+  openTable("Tables/a.dbf", [&](frmDataBase &w) {
+    QTest::keyClick(w.grdDataGrid->view(), Qt::Key_F8);
+    EXPECT_TRUE(messages().contains("No records selected in database."));
+    w.action("mnuCopy_ViewSecond")->trigger();
+    w.grdDataGrid->SelBookmarksAdd(w.source()->bookmark(2));
+    w.grdDataGrid->SelBookmarksAdd(w.source()->bookmark(0));
+    prompts().queueAnswer(mb::Yes);
+    prompts().queueInput(QString("a.dbf"));            // the table itself
+    prompts().queueInput(QString("../elsewhere.dbf"));  // a folder part
+    prompts().queueInput(QString("Chosen.txt"));
+    w.action("mnuCopy_Selected")->trigger();
+    ASSERT_TRUE(w.FrameClone->isVisible());
+    ASSERT_TRUE(w.secondSource());
+    EXPECT_EQ(w.secondSource()->rowCount(), 2);
+    EXPECT_EQ(w.SecondTableName, "Chosen.DBF");
+    w.cmdHideSecond->click();
+    EXPECT_FALSE(w.FrameClone->isVisible());
+    w.action("mnuCopy_ViewSecond")->trigger();
+    EXPECT_TRUE(w.FrameClone->isVisible());
+    // Again into the same table: No appends.
+    prompts().queueAnswer(mb::Yes);
+    prompts().queueInput(QString("Chosen.DBF"));
+    prompts().queueAnswer(mb::No);
+    w.action("mnuCopy_Selected")->trigger();
+    EXPECT_EQ(w.secondSource()->rowCount(), 4);
+  });
+  EXPECT_EQ(tableRows("Tables/Chosen.DBF"),
+            (QStringList{"SMITH|Oslo|50", "Smith|Bonn|40", "SMITH|Oslo|50", "Smith|Bonn|40"}));
+  EXPECT_FALSE(QFileInfo::exists(path("elsewhere.DBF")));
+  const QString said = messages().join("|");
+  EXPECT_TRUE(said.contains("No second database available because")) << said.toStdString();
+  EXPECT_TRUE(said.contains("New and original database names are the same."));
+  EXPECT_TRUE(said.contains("Do not enter a drive or directory:\r\n\r\n../elsewhere.dbf"));
+  EXPECT_TRUE(said.contains("This database already exists : \r\n\r\nChosen.DBF"));
+  ASSERT_FALSE(prompts().inputs.isEmpty());
+  EXPECT_EQ(prompts().inputs[0].defaultText, "Copy_of_a.dbf");
+}
+
+TEST_F(TableExportTest, ExportSeparateLinesOfTheVisibleColumnsAndClose) {
+  loadTables();
+  bool closed = false;
+  openTable("Tables/a.dbf", [&](frmDataBase &w) {
+    w.grdDataGrid->setColumnVisible(1, false);
+    answerExport(1, true, true);
+    dialogAnswer = {path("Tables/out.txt")};
+    prompts().queueAnswer(mb::No);  // no text editor
+    w.action("mnuExport")->trigger();
+    closed = !w.isVisible();
+  });
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(readFile("Tables/out.txt"), "Smith\r\n40\r\n\r\nSmithson\r\n12\r\n\r\nSMITH\r\n50\r\n\r\n\r\n\f\r\n\r\n");
+  EXPECT_EQ(window.settings.number(470), 1);
+  ASSERT_FALSE(asked.isEmpty());
+  EXPECT_EQ(asked.last().title, "Save database as text file");
+  EXPECT_EQ(asked.last().proposedName, "Output");
+  EXPECT_TRUE(messages().contains("Load output file with text editor?"));
+}
+
+TEST_F(TableExportTest, ExportOfTheSelectionOnOneLine) {
+  loadTables();
+  openTable("Tables/a.dbf", [&](frmDataBase &w) {
+    w.grdDataGrid->SelBookmarksAdd(w.source()->bookmark(1));
+    answerExport(2, false, false);
+    dialogAnswer = {path("Tables/one.txt")};
+    w.action("mnuExport")->trigger();
+  });
+  EXPECT_EQ(readFile("Tables/one.txt"), "Smithson Rome 12 \r\n\r\n\f\r\n\r\n");
+}
+
+TEST_F(TableExportTest, AReportFormExportEscapesValuesAndCancelAtTheFormQuestionCancels) {
+  writeFile("form.dbr", "yes\r\n1\r\n\r\n\r\n1\r\n~~~\r\nyes\r\n0\r\n(\r\n)\r\n2\r\n~~~\r\nno\r\n0\r\n\r\n\r\n0\r\n~~~\r\n");
+  loadTables();
+  window.settings.set(106, path("form.dbr"));
+  bool stayed = false;
+  openTable("Tables/b.dbf", [&](frmDataBase &w) {
+    answerExport(0, true, false);
+    // Cancel at "use it this time as well ?": no file is asked for.
+    prompts().queueAnswer(mb::Cancel);
+    const int dialogs = int(asked.size());
+    w.action("mnuExport")->trigger();
+    EXPECT_EQ(int(asked.size()), dialogs);
+    stayed = w.isVisible();
+    prompts().queueAnswer(mb::Yes);
+    dialogAnswer = {path("Tables/report.rtf")};
+    w.action("mnuExport")->trigger();
+  });
+  EXPECT_TRUE(stayed);
+  const QByteArray rtf = readFile("Tables/report.rtf");
+  EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1252")) << rtf.toStdString();
+  EXPECT_TRUE(rtf.contains("\\par \\ql \\par \\ql {\\b Jones}\\tab (Bonn)\\line ")) << rtf.toStdString();
+  EXPECT_TRUE(rtf.contains("{\\b Brown \\{x\\}\\\\}")) << rtf.toStdString();
+  EXPECT_FALSE(rtf.contains("60"));
+  EXPECT_TRUE(rtf.endsWith("}\r\n"));
+  EXPECT_EQ(asked.last().filter, "RTF files (*.rtf)|*.rtf");
+}
+
+}  // namespace
+}  // namespace vh::corpus

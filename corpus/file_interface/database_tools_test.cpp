@@ -1,0 +1,226 @@
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+#include "common/database_windows/structure_panel.h"
+#include "common/platform/system/test_write_limit.h"
+#include "common/testing/layout_check.h"
+#include "common/platform/widgets/text_control.h"
+#include "corpus/file_interface/test_database_tables.h"
+#include "corpus/frame/corpus_file_dialog.h"
+
+namespace vh::corpus {
+namespace {
+
+class TableToolsTest : public DatabaseTablesTest {
+ protected:
+  void TearDown() override {
+    setFileDialogRunner({});
+    DatabaseTablesTest::TearDown();
+  }
+  void open(const std::function<void(frmDataBase &)> &drive) { openTable("Tables/a.dbf", drive); }
+};
+
+TEST(TableSearch, FindsAfterTheCurrentCellThenInLaterRecords) {
+  // The records of a.dbf without a window.
+  QTemporaryDir dir;
+  const QString file = dir.filePath("t.dbf");
+  ASSERT_TRUE(dbase::Table::create(file, kFields));
+  {
+    auto t = dbase::Table::open(file, dbase::Table::Mode::Exclusive);
+    for (const QStringList &r : QList<QStringList>{{"Bonn", "Bonn", "1"}, {"x", "Rome", "2"}, {"y", "bonn", "3"}})
+      ASSERT_TRUE(t->appendRecord(r));
+  }
+  TableSource source(dbase::Table::open(file, dbase::Table::Mode::ReadOnly));
+  struct Case {
+    const char *what;
+    int row, column;
+    bool all;
+    const char *field;
+    bool cs;
+    int foundRow, foundField;
+  };
+  const Case cases[] = {
+      {"first cell", 0, 0, true, "", true, 0, 0},
+      {"after the first cell, same record", 0, 1, true, "", true, 0, 1},
+      {"case-sensitive skips bonn", 0, 2, true, "", true, -1, -1},
+      {"case-insensitive finds bonn", 0, 2, true, "", false, 2, 1},
+      {"one field only", 0, 0, false, "CITY", true, 0, 1},
+      {"a field of no such name", 0, 0, false, "TOWN", false, -1, -1},
+  };
+  for (const Case &c : cases) {
+    const GridFind f = findInTable(source, c.row, c.column, "Bonn", c.all, c.field, c.cs);
+    EXPECT_EQ(f.row, c.foundRow) << c.what;
+    EXPECT_EQ(f.field, c.foundField) << c.what;
+  }
+}
+
+TEST(TableSearch, HistoryTakesNoDoublesAndStopsAt64) {
+  EXPECT_EQ(searchHistoryWith("a\rb\r", "c"), "a\rb\rc\r");
+  EXPECT_EQ(searchHistoryWith("a\rb\r", "b"), "a\rb\r");
+  QString full;
+  for (int i = 0; i < 64; ++i) full += QString::number(i) + '\r';
+  EXPECT_EQ(searchHistoryWith(full, "new"), full);
+}
+
+TEST_F(TableToolsTest, FindStringAndNextFindFromTheMenu) {
+  loadTables();
+  window.settings.searchHistory = "Oslo\r";
+  open([&](frmDataBase &w) {
+    // Next find with nothing to find asks like Find string.
+    w.action("mnuSearch_Next")->trigger();
+    ASSERT_TRUE(w.FrameSearch->isVisible());
+    EXPECT_EQ(w.lstHistory->count(), 1);
+    EXPECT_EQ(w.txtFieldForSearch->text(), "NAME");
+    w.FrameSearch->findChild<QPushButton *>("cmdCancelSearch")->click();
+    EXPECT_EQ(w.SearchState, 1);
+    QTest::keyClick(w.grdDataGrid->view(), Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(w.FrameSearch->isVisible());
+    w.txtSearchString->setText("Smith");
+    QTest::keyClick(w.txtSearchString, Qt::Key_Return);
+    EXPECT_FALSE(w.FrameSearch->isVisible());
+    EXPECT_EQ(w.currentRow(), 1);  // after the current cell of record 1: Smithson
+    EXPECT_EQ(w.grdDataGrid->Col(), 0);
+    // Not case-sensitive unless asked: SMITH is next, then nothing more.
+    w.action("mnuSearch_Next")->trigger();
+    EXPECT_EQ(w.currentRow(), 2);
+    w.action("mnuSearch_Next")->trigger();
+    EXPECT_EQ(w.currentRow(), 2);
+    EXPECT_TRUE(messages().contains("No (further) match for this string !\r\n\r\n\"Smith\"\r\n"));
+    // All fields, case-sensitive, from the first record: Oslo's record.
+    w.grdDataGrid->setBookmark(w.source()->bookmark(0));
+    w.action("mnuSearch_Find")->trigger();
+    w.txtSearchString->setText("Oslo");
+    w.chkCaseSensitive->setChecked(true);
+    w.chkSearchAllFields->setChecked(true);
+    w.cmdStartSearch->click();
+    EXPECT_EQ(w.currentRow(), 2);
+    EXPECT_EQ(w.grdDataGrid->Col(), 1);
+    EXPECT_EQ(w.SearchAllFields, 1);
+  });
+  EXPECT_EQ(window.settings.searchHistory, "Oslo\rSmith\r");
+}
+
+TEST_F(TableToolsTest, FieldsForViewKeepsTheChosenColumns) {
+  loadTables();
+  open([&](frmDataBase &w) {
+    QTest::keyClick(w.grdDataGrid->view(), Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_TRUE(w.FrameStructure->isVisible());
+    EXPECT_EQ(w.FrameStructure->lblFieldToView->text(), "Click fields to view");
+    ASSERT_EQ(w.FrameStructure->ListView1->topLevelItemCount(), 3);
+    EXPECT_EQ(w.FrameStructure->ListView1->topLevelItem(2)->text(1), "N");
+    w.FrameStructure->ListView1->topLevelItem(0)->setSelected(true);
+    w.FrameStructure->ListView1->topLevelItem(2)->setSelected(true);
+    prompts().queueAnswer(mb::No);
+    w.FrameStructure->cmdHide->click();
+    EXPECT_FALSE(w.FrameStructure->isVisible());
+    EXPECT_TRUE(w.grdDataGrid->ColumnVisible(0));
+    EXPECT_FALSE(w.grdDataGrid->ColumnVisible(1));
+    EXPECT_TRUE(w.grdDataGrid->ColumnVisible(2));
+    // The structure view leaves the columns as they are.
+    w.action("mnuFile_Structure")->trigger();
+    EXPECT_TRUE(w.FrameStructure->lblFieldToView->text().isEmpty());
+    w.FrameStructure->cmdHide->click();
+    EXPECT_FALSE(w.grdDataGrid->ColumnVisible(1));
+    // A second Fields for view shows every column without the panel.
+    w.action("mnuDisplay_FieldsForView")->trigger();
+    EXPECT_FALSE(w.FrameStructure->isVisible());
+    EXPECT_TRUE(w.grdDataGrid->ColumnVisible(1));
+  });
+  EXPECT_TRUE(messages().contains("Arrange fields on line proportionately to their lengths ?"));
+}
+
+TEST_F(TableToolsTest, HelpShowsTheTipsFileOrSaysItIsMissing) {
+  loadTables();
+  open([&](frmDataBase &w) {
+    QTest::keyClick(w.grdDataGrid->view(), Qt::Key_F1);
+    EXPECT_FALSE(w.FrameHelp->isVisible());
+    writeFile("DATABASE.TIP", "Tips for the table window\r\n");
+    w.HelpPath = path("DATABASE.TIP");
+    w.action("mnuHelp")->trigger();
+    EXPECT_TRUE(w.FrameHelp->isVisible());
+    EXPECT_TRUE(w.txtHelp->toPlainText().startsWith("Tips for the table window"));
+  });
+  EXPECT_TRUE(messages().join("|").contains("DATABASE.TIP")) << messages().join("|").toStdString();
+}
+
+TEST_F(TableToolsTest, TheTablesTextIsShownSavedAndNotGivenUpWhenASaveFails) {
+  loadTables();
+  open([&](frmDataBase &w) {
+    // No notes yet: the window says where they would be.
+    w.action("mnuText")->trigger();
+    EXPECT_FALSE(w.FrameText->isVisible());
+    writeFile("Tables/a.RTF", "{\\rtf1\\ansi Notes on the people.\\par}");
+    w.TextFilePath = path("Tables/a.RTF");
+    w.action("mnuText")->trigger();
+    ASSERT_TRUE(w.FrameText->isVisible());
+    EXPECT_TRUE(w.rtfText->text().contains("Notes on the people."));
+    // Not with the text shown: the search does nothing.
+    w.action("mnuSearch_Find")->trigger();
+    EXPECT_FALSE(w.FrameSearch->isVisible());
+    w.rtfText->setFocus();
+    QTest::keyClicks(w.rtfText->editor(), "More. ");
+    EXPECT_EQ(w.TextChanged, 1);
+    // A save that cannot be written keeps the mark and the frame.
+    QDir(folder()).mkpath("Tables/blocked.txt");
+    setFileDialogRunner([&](const FileDialogAsk &ask) {
+      EXPECT_EQ(ask.title, "Save text to file");
+      return QStringList{path("Tables/blocked.txt")};
+    });
+    prompts().queueAnswer(mb::Yes);
+    w.cmdTextHide->click();
+    EXPECT_TRUE(w.FrameText->isVisible());
+    EXPECT_EQ(w.TextChanged, 1);
+    // Saved under a name ending in .txt it is plain text.
+    setFileDialogRunner([&](const FileDialogAsk &) { return QStringList{path("Tables/a notes.txt")}; });
+    w.cmdTextSave->click();
+    EXPECT_EQ(w.TextChanged, 0);
+    w.cmdTextHide->click();
+    EXPECT_FALSE(w.FrameText->isVisible());
+  });
+  EXPECT_TRUE(messages().join("|").contains("No RTF text file matching the present database can be accessed!"));
+  const QString saved = QString::fromLatin1(readFile("Tables/a notes.txt"));
+  EXPECT_TRUE(saved.contains("Notes on the people.")) << saved.toStdString();
+  EXPECT_FALSE(saved.contains("\\rtf"));
+}
+
+}  // namespace
+}  // namespace vh::corpus
+
+namespace vh::corpus {
+namespace {
+
+TEST_F(TableToolsTest, TheWindowsPanelsShowTheirControlsWhole) {
+  writeFile("Tables/a.RTF", "{\\rtf1\\ansi Notes.\\par}");
+  loadTables();
+  QStringList problems;
+  open([&](frmDataBase &w) {
+    w.TextFilePath = path("Tables/a.RTF");
+    for (QSize size : {test::kLargeScreenWindow, test::kSmallScreenWindow}) {
+      w.setWindowState(Qt::WindowNoState);
+      w.resize(size);
+      QApplication::processEvents();
+      w.action("mnuSearch_Find")->trigger();
+      problems << test::controlProblems(w.FrameSearch);
+      w.cmdCancelSearch->click();
+      w.action("mnuDisplay_FieldsForView")->trigger();
+      problems << test::controlProblems(w.FrameStructure);
+      w.FrameStructure->hide();
+      w.FieldsForViewMode = 0;
+      w.grdDataGrid->SelBookmarksAdd(w.source()->bookmark(0));
+      prompts().queueAnswer(mb::Yes);
+      prompts().queueInput(QString("Panel.DBF"));
+      w.action("mnuCopy_Selected")->trigger();
+      problems << test::controlProblems(w.FrameClone);
+      w.cmdHideSecond->click();
+      w.action("mnuText")->trigger();
+      problems << test::controlProblems(w.FrameText);
+      w.cmdTextHide->click();
+    }
+  });
+  EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
+}
+
+}  // namespace
+}  // namespace vh::corpus

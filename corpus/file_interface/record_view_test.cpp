@@ -1,0 +1,176 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "common/database_windows/record_form.h"
+#include "common/testing/layout_check.h"
+#include "corpus/file_interface/test_database_tables.h"
+
+namespace vh::corpus {
+namespace {
+
+class RecordViewTest : public DatabaseTablesTest {
+ protected:
+  void TearDown() override {
+    frmFullScreen::setRunner({});
+    DatabaseTablesTest::TearDown();
+  }
+  // Opens `table` through F4 and its "&Browse view", hands the form to
+  // `drive`, and gives back the grid's record count after the form closed.
+  quint32 browse(const QString &table, std::function<void(frmFullScreen &)> drive) {
+    window.settings.set(line::NoOwnFileInterface, 1);
+    dialogAnswer = {path(table)};
+    quint32 afterForm = 0;
+    frmFullScreen::setRunner([&](frmFullScreen &f) {
+      f.show();
+      drive(f);
+      f.close();
+    });
+    onTable = [&](frmDataBase &w) {
+      w.show();
+      w.action("mnuBrowse")->trigger();
+      afterForm = w.DbRecordCount;
+      EXPECT_TRUE(w.grdDataGrid->isVisible());
+      w.close();
+    };
+    QTest::keyClick(&window, Qt::Key_F4);
+    return afterForm;
+  }
+};
+
+TEST(RecordForm, FirstFieldListEntriesAndTheirNumbers) {
+  EXPECT_EQ(firstFieldListEntry("Smith", 3), "Smith             3");
+  EXPECT_EQ(firstFieldListEntry("   ", 12), "! Empty             12");
+  EXPECT_EQ(numberOfFirstFieldListEntry("Van der Berg             17"), 17);
+  EXPECT_EQ(numberOfFirstFieldListEntry("no number"), 0);
+}
+
+TEST_F(RecordViewTest, BrowseViewPagesEditsAddsDeletesCopiesAndFinds) {
+  loadTables();
+  const quint32 after = browse("Tables/a.dbf", [&](frmFullScreen &f) {
+    ASSERT_EQ(f.lstFirstFieldName->count(), 3);
+    EXPECT_EQ(f.lstFirstFieldName->item(1)->text(), firstFieldListEntry("Smithson", 2));
+    EXPECT_EQ(f.lblStatus->text(), " Record 1 of 3");
+    ASSERT_EQ(f.txtFieldData.size(), 3);
+    EXPECT_EQ(f.lblFieldName[1]->text(), "CITY");
+    EXPECT_EQ(f.txtFieldData[1]->text().trimmed(), "Bonn");
+    f.cmdNext->click();
+    EXPECT_EQ(f.txtFieldData[0]->text().trimmed(), "Smithson");
+    f.cmdLast->click();
+    EXPECT_EQ(f.lblStatus->text(), " Record 3 of 3");
+    f.cmdFirst->click();
+    // Editing: the typed city is written when the user pages on.
+    f.cmdEdit->click();
+    f.FocusField(1);
+    f.txtFieldData[1]->selectAll();
+    QTest::keyClicks(f.txtFieldData[1], "Paris");
+    QTest::keyClick(f.txtFieldData[1], Qt::Key_PageDown);
+    EXPECT_EQ(f.CurrentRecord, 2);
+    // A letter in a number is refused and the record stays.
+    f.cmdEdit->click();
+    f.FocusField(2);
+    f.txtFieldData[2]->selectAll();
+    QTest::keyClicks(f.txtFieldData[2], "1x");
+    f.cmdNext->click();
+    EXPECT_EQ(f.CurrentRecord, 2);
+    f.txtFieldData[2]->setText("13");
+    f.cmdUpdate->click();
+    // The list's entry leads to its record.
+    QTest::mouseClick(f.lstFirstFieldName->viewport(), Qt::LeftButton, {},
+                      f.lstFirstFieldName->visualItemRect(f.lstFirstFieldName->item(2)).center());
+    EXPECT_EQ(f.CurrentRecord, 3);
+    // Find goes on from the record shown, case-sensitive, and does not wrap.
+    f.cmdFirst->click();
+    f.txtFindString->setText("Smith");
+    QTest::keyClick(f.txtFindString, Qt::Key_Return);
+    EXPECT_EQ(f.CurrentRecord, 2);
+    f.cmdFind->click();
+    EXPECT_EQ(f.CurrentRecord, 2);
+    f.cmdFind->click();
+    EXPECT_EQ(f.CurrentRecord, 2);
+    f.cmdCopy->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), "Smithson\r\nRome\r\n13\r\n");
+    f.cmdAdd->click();
+    EXPECT_EQ(f.lblStatus->text(), " Record 4 of 4");
+    EXPECT_EQ(f.txtFieldData[0]->text().trimmed(), "New Record 1");
+    // Delete asks, No by default keeps the record.
+    prompts().queueAnswer(mb::No);
+    f.cmdDelete->click();
+    EXPECT_EQ(f.RecordCount, 4);
+    f.cmdFirst->click();
+    prompts().queueAnswer(mb::Yes);
+    f.cmdDelete->click();
+    EXPECT_EQ(f.RecordCount, 3);
+    EXPECT_EQ(f.lstFirstFieldName->count(), 3);
+  });
+  EXPECT_EQ(after, 3u);
+  EXPECT_EQ(tableRows("Tables/a.dbf"), (QStringList{"Smithson|Rome|13", "SMITH|Oslo|50", "New Record 1||"}));
+  const QStringList said = messages();
+  EXPECT_TRUE(said.contains("Only numeric data allowed in this field !")) << said.join("|").toStdString();
+  EXPECT_TRUE(said.contains("No (further) find for:\r\n\r\n\"Smith\"")) << said.join("|").toStdString();
+  EXPECT_TRUE(said.contains("Delete this record?"));
+  EXPECT_TRUE(said.contains("You can retrieve this record by pressing Ctrl-V or using the \"Paste\" option."));
+  // The form's place is kept for the next opening.
+  EXPECT_GT(window.settings.number(fsline::Width), 0);
+}
+
+TEST_F(RecordViewTest, AnEmptyTableOffersOnlyAddAndExit) {
+  makeTable("Tables/empty.dbf", {});
+  loadTables();
+  bool checked = false;
+  const quint32 after = browse("Tables/empty.dbf", [&](frmFullScreen &f) {
+    for (QPushButton *b : {f.cmdEdit, f.cmdUpdate, f.cmdDelete, f.cmdPrevious, f.cmdNext, f.cmdFirst, f.cmdLast,
+                           f.cmdCopy, f.cmdFind})
+      EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+    EXPECT_TRUE(f.cmdAdd->isEnabled());
+    EXPECT_TRUE(f.cmdExit->isEnabled());
+    f.cmdAdd->click();
+    EXPECT_TRUE(f.cmdNext->isEnabled());
+    EXPECT_EQ(f.lblStatus->text(), " Record 1 of 1");
+    checked = true;
+  });
+  EXPECT_TRUE(checked);
+  EXPECT_EQ(after, 1u);
+  EXPECT_TRUE(messages().contains("Database is empty ! \r\n\r\nEnter records and try again."));
+}
+
+TEST_F(RecordViewTest, TheFormShowsItsControlsWholeOnBothScreens) {
+  loadTables();
+  QStringList problems;
+  browse("Tables/a.dbf", [&](frmFullScreen &f) {
+    for (QSize size : {test::kLargeScreenWindow, test::kSmallScreenWindow}) problems << test::layoutProblemsAt(&f, size);
+  });
+  EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
+}
+
+TEST_F(RecordViewTest, FieldsBeyondTheAreaScrollIntoView) {
+  QList<dbase::Field> many;
+  for (int i = 0; i < 60; ++i) many.push_back({QStringLiteral("F%1").arg(i), 'C', 10, 0, 0});
+  ASSERT_TRUE(dbase::Table::create(path("Tables/wide.dbf"), many));
+  {
+    auto t = dbase::Table::open(path("Tables/wide.dbf"), dbase::Table::Mode::Exclusive);
+    QStringList values;
+    for (int i = 0; i < 60; ++i) values << QStringLiteral("v%1").arg(i);
+    ASSERT_TRUE(t->appendRecord(values));
+  }
+  loadTables();
+  browse("Tables/wide.dbf", [&](frmFullScreen &f) {
+    f.resize(900, 500);
+    QApplication::processEvents();
+    ASSERT_EQ(f.txtFieldData.size(), 60);
+    EXPECT_GT(f.picFields->verticalScrollBar()->maximum(), 0);
+    f.cmdEdit->click();
+    for (int i = 0; i < 59; ++i) QTest::keyClick(f.txtFieldData[i], Qt::Key_Down);
+    QLineEdit *last = f.txtFieldData[59];
+    EXPECT_EQ(last->text(), "v59");
+    const QPoint at = last->mapTo(f.picFields->viewport(), QPoint(0, 0));
+    EXPECT_GE(at.y(), 0);
+    EXPECT_LE(at.y() + last->height(), f.picFields->viewport()->height());
+  });
+}
+
+}  // namespace
+}  // namespace vh::corpus

@@ -1,0 +1,56 @@
+#include <QAction>
+#include <QPushButton>
+#include <QTest>
+
+#include "common/testing/layout_check.h"
+#include "corpus/frame/about_window.h"
+#include "corpus/frame/hyperlinks_window.h"
+#include "corpus/frame/main_window_commands.h"
+#include "corpus/frame/test_corpus_main_window.h"
+
+namespace vh::corpus {
+namespace {
+
+class AboutWindowTest : public CorpusMainWindowTest {
+ protected:
+  void TearDown() override {
+    frmAboutDlg::setRunner({});
+    frmWhoAmI::setRunner({});
+    pageShower() = {};
+    CorpusCommands::shared().clearProvided();
+    CorpusMainWindowTest::TearDown();
+  }
+};
+
+TEST_F(AboutWindowTest, TheMenuOpensItWithReleaseNotesAndTheAuthors) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  installAboutWiring(w);
+  QList<QPair<QString, int>> pages;
+  pageShower() = [&pages](const QString &page, int anchor) { pages.append({page, anchor}); };
+  int authors = 0;
+  QStringList problems;
+  frmWhoAmI::setRunner([&](frmWhoAmI &who) {
+    ++authors;
+    EXPECT_EQ(who.windowTitle(), "About the author of the Varnholt suite ...");
+    who.OpenHomePage();
+  });
+  frmAboutDlg::setRunner([&](frmAboutDlg &about) {
+    about.show();
+    problems << test::layoutProblems(&about);
+    about.cmdAuthor->click();
+    about.cmdReleaseNotes->click();
+    about.cmdOK->click();
+    EXPECT_FALSE(about.isVisible());
+  });
+  w.menuAction("&About this program")->trigger();
+  EXPECT_EQ(authors, 1);
+  ASSERT_EQ(pages.size(), 2);
+  EXPECT_TRUE(pages[0].first.startsWith("https://"));
+  EXPECT_EQ(pages[1].first, contextHelpPage());
+  EXPECT_EQ(pages[1].second, 99);
+  EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
+}
+
+}  // namespace
+}  // namespace vh::corpus
