@@ -3,8 +3,10 @@
 // holds the string sought:
 //   ours   the table opened in the table window (offscreen, painted once)
 //          and the string located across the dataset's tables;
-//   peer   `dbview -b table.dbf | grep -c string`, the two programs piped
-//          into each other directly.
+//   peers  `dbview -b table.dbf | grep -c string`, the two programs piped
+//          into each other directly, and `grep -c string table.dbf`, the
+//          plain search of the file's bytes a user might try first (the
+//          records hold plain text, so it finds the same one record).
 // Each side runs 5 times, interleaved; min and median are printed, then
 // `ratio <name> <median ours / median peer>`.
 
@@ -105,10 +107,23 @@ int main(int argc, char *argv[]) {
       std::abort();
     }
   });
+  rounds.add(QStringLiteral("grep -c on the file"), [&] {
+    QProcess count;
+    count.start(grep, {QStringLiteral("-c"), QString::fromLatin1(kNeedle), table});
+    count.waitForFinished(-1);
+    const QByteArray n = count.readAllStandardOutput().trimmed();
+    if (n != "1") {
+      std::fprintf(stderr, "grep -c gave %s\n", n.constData());
+      std::abort();
+    }
+  });
   rounds.run(5);
   rounds.printTimes();
   rounds.printRatio(QStringLiteral("table window + locate"), QStringLiteral("dbview -b | grep -c"));
+  rounds.printRatio(QStringLiteral("table window + locate"), QStringLiteral("grep -c on the file"));
   std::printf("ratio table_window_locate %.2f\n",
               rounds.ratio(QStringLiteral("table window + locate"), QStringLiteral("dbview -b | grep -c")));
+  std::printf("ratio table_window_locate_vs_grep %.2f\n",
+              rounds.ratio(QStringLiteral("table window + locate"), QStringLiteral("grep -c on the file")));
   return 0;
 }
