@@ -28,12 +28,18 @@ inline double median(std::vector<double> v) {
 class Rounds {
  public:
   // The contestant's work; the time of the whole call is its time.
-  void add(const QString &name, std::function<void()> work) { sides_.push_back({name, std::move(work), {}}); }
+  void add(const QString &name, std::function<void()> work) { sides_.push_back({name, std::move(work), {}, {}}); }
+  // The same, with a step before each run that is not timed (a window
+  // taken away from the folder it is to list anew, say).
+  void add(const QString &name, std::function<void()> work, std::function<void()> untimedBefore) {
+    sides_.push_back({name, std::move(work), {}, std::move(untimedBefore)});
+  }
 
   void run(int rounds) {
     for (int r = 0; r < rounds; ++r) {
       for (size_t k = 0; k < sides_.size(); ++k) {
         Side &s = sides_[(k + size_t(r)) % sides_.size()];
+        if (s.before) s.before();
         QElapsedTimer t;
         t.start();
         s.work();
@@ -77,6 +83,7 @@ class Rounds {
     QString name;
     std::function<void()> work;
     std::vector<double> ms;
+    std::function<void()> before;
   };
   const Side &side(const QString &name) const {
     return *std::find_if(sides_.begin(), sides_.end(), [&](const Side &s) { return s.name == name; });
