@@ -56,7 +56,6 @@ ItemList rowsToSave(const ItemList &items, const QList<qsizetype> &selectedRows,
 }
 
 bool saveListFile(const QString &path, const ItemList &rows, QString *error) {
-  qsizetype size = 0;
   for (qsizetype i = 0; i < rows.size(); ++i) {
     const QByteArrayView line = rows.bytes(i);
     // A character of more than one byte holds no byte below 0x80, so a
@@ -65,19 +64,26 @@ bool saveListFile(const QString &path, const ItemList &rows, QString *error) {
       if (error) *error = QStringLiteral("Line %1 holds a line break.").arg(i + 1);
       return false;
     }
-    size += line.size() + 2;
   }
-  QByteArray out;
-  out.reserve(size);
-  for (qsizetype i = 0; i < rows.size(); ++i) {
-    const QByteArrayView line = rows.bytes(i);
-    if (ItemList::isAscii(line))
-      out.append(line);
-    else
-      out.append(encodeFileLine(rows.at(i)));
-    out.append("\r\n");
-  }
-  return writeWholeFile(path, out, error);
+  // Written a part at a time, so a long list is never held twice.
+  constexpr qsizetype kPartBytes = 1 << 20;
+  qsizetype next = 0;
+  return writeWholeFileInParts(
+      path,
+      [&](QByteArray *part) {
+        if (next == rows.size()) return false;
+        part->clear();
+        for (; next < rows.size() && part->size() < kPartBytes; ++next) {
+          const QByteArrayView line = rows.bytes(next);
+          if (ItemList::isAscii(line))
+            part->append(line);
+          else
+            part->append(encodeFileLine(rows.at(next)));
+          part->append("\r\n");
+        }
+        return true;
+      },
+      error);
 }
 
 QString trimBlanks(const QString &text) {

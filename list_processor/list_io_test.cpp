@@ -5,6 +5,7 @@
 #include <QDir>
 
 #include "common/platform/documents/xlsx_writer.h"
+#include "common/platform/system/test_write_limit.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/testing/xlsx_reader.h"
 
@@ -98,6 +99,28 @@ TEST_F(ListIoTest, SaveWritesCrLfAndKeepsTheOldFileOnFailure) {
   QString error;
   EXPECT_FALSE(saveListFile(path("no folder/out.lst"), {"x"}, &error));
   EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(ListIoTest, ALongListSavedInPartsIsWholeOrLeavesTheOldFile) {
+  QStringList many;
+  QByteArray expected;
+  for (int i = 0; i < 150000; ++i) {
+    many << QStringLiteral("%1: \u00e9l\u00e9ment %2").arg(i).arg(i % 7);
+    expected += QByteArray::number(i) + ": \xe9l\xe9ment " + QByteArray::number(i % 7) + "\r\n";
+  }
+  ASSERT_GT(expected.size(), 2 << 20);  // more than one part
+  const QString p = path("long.lst");
+  ASSERT_TRUE(saveListFile(p, many));
+  EXPECT_EQ(readFile("long.lst"), expected);
+  QString error;
+  {
+    test::WriteLimit limit(1 << 20);
+    ASSERT_TRUE(limit.active());
+    EXPECT_FALSE(saveListFile(p, QStringList(many.mid(1)), &error));
+  }
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_EQ(readFile("long.lst"), expected);
+  EXPECT_EQ(QDir(folder()).entryList(QDir::Files), QStringList{"long.lst"});
 }
 
 TEST_F(ListIoTest, ExportCells) {
