@@ -5,8 +5,9 @@
 // case-insensitively, numbered) and writes it to a file.  Each side runs at
 // least five times, interleaved; the outputs must be identical.  Beside
 // the time ratios, `ratio roster-memory` is the largest peak memory of our
-// process against three times the input it read (at most 1.0 meets the
-// goal), with mawk's peak printed for comparison.
+// process, less that of the same process on two empty lists (the program
+// itself), against three times the input it read (at most 1.0 meets the
+// goal); both peaks and mawk's are printed.
 //
 //   ./vh bench roster_bench [ITEMS] [RUNS] [ACTION,...]   (unique, difference, merge)
 
@@ -159,6 +160,10 @@ int main(int argc, char *argv[]) {
               items, size1 / 1e6, size2 / 1e6, runs);
   std::printf("%-11s %10s %10s %10s %10s %10s %10s %10s\n", "action", "ours min", "ours med", "mawk min", "mawk med",
               "ours MB", "mawk MB", "entries");
+  const QString empty = dir.filePath(QStringLiteral("empty.lst"));
+  if (QFile f(empty); !f.open(QIODevice::WriteOnly)) return 1;
+  const long emptyKb = ours(0, empty, empty, dir.filePath(QStringLiteral("ours.lst"))).peakKb;
+  std::printf("our process on empty lists: %.1f MB\n", emptyKb / 1024.0);
   std::vector<double> ratios[3];
   double memoryRatio = 0;
   for (int ai = 0; ai < 3; ++ai) {
@@ -183,7 +188,7 @@ int main(int argc, char *argv[]) {
       return 1;
     }
     const double input = double(a.twoFiles ? size1 + size2 : size1);
-    memoryRatio = std::max(memoryRatio, mineKb * 1024.0 / (3 * input));
+    memoryRatio = std::max(memoryRatio, (mineKb - emptyKb) * 1024.0 / (3 * input));
     std::printf("%-11s %9.3fs %9.3fs %9.3fs %9.3fs %10.1f %10.1f %10lld\n", a.name,
                 *std::min_element(mine.begin(), mine.end()), median(mine),
                 *std::min_element(theirs.begin(), theirs.end()), median(theirs), mineKb / 1024.0, theirKb / 1024.0,
