@@ -226,8 +226,8 @@ OperationResult runListOperation(const ItemList &input1, const ItemList &input2,
       uniqueList(input1, options, run);
       break;
     case ListAction::Difference: {
-      const FormSet set2 = setOf(input2, exact);
-      notIn(input1, exact, set2, " (1)", run);
+      // One table at a time: each goes before the next is made.
+      notIn(input1, exact, setOf(input2, exact), " (1)", run);
       if (!run.stopped) notIn(input2, exact, setOf(input1, exact), " (2)", run);
       break;
     }
