@@ -22,6 +22,8 @@ class ItemList {
   ItemList(std::initializer_list<QString> items);
 
   qsizetype size() const { return ends_.size(); }
+  // The bytes all items take together.
+  qsizetype byteSize() const { return text_.size(); }
   qsizetype count() const { return size(); }
   bool isEmpty() const { return ends_.isEmpty(); }
 

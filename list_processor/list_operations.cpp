@@ -221,6 +221,12 @@ OperationResult runListOperation(const ItemList &input1, const ItemList &input2,
                                  int interval, const ProgressReport &report) {
   OperationRun run(options, interval > 0 ? interval : progressInterval(input1.size()), report);
   const bool exact = options.caseSensitive;
+  // Room for the most the output can take, reserved at once: growing it
+  // step by step would copy it and leave the old blocks behind, and room
+  // never written costs no memory.
+  const qsizetype most = options.action == ListAction::UniqueList ? input1.size() : input1.size() + input2.size();
+  const qsizetype mostBytes = input1.byteSize() + (options.action == ListAction::UniqueList ? 0 : input2.byteSize());
+  if (options.action != ListAction::None) run.output.reserve(most, mostBytes + most * 24);
   switch (options.action) {
     case ListAction::UniqueList:
       uniqueList(input1, options, run);
