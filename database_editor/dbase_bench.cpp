@@ -1,15 +1,20 @@
 // The dBASE codec and the table window's grid against pgdbf on one table
 // of 100,000 records (C30, N9.2, D, L, M; about 6 MB of records and 51 MB
 // of memos) written by our codec:
-//   scan        open the table and decode every field and memo of every
-//               record, beside `pgdbf -m` converting the same files;
+//   scan        open the table, decode every field and memo of every
+//               record and write them to a text file, one line a record,
+//               fields between tabs, backslash, tab and line ends escaped
+//               as PostgreSQL's COPY text has them, in UTF-8; beside
+//               `pgdbf -m` converting the same files into that text (with
+//               its CREATE TABLE) written to a file;
 //   first_rows  open the table in a bound grid until its first rows are
 //               painted, beside the same pgdbf run.
 // Each side runs 5 times, interleaved; min and median are printed, then
-// `ratio <name> <median ours / median pgdbf>`.
+// `ratio <name> <median over the rounds of ours / pgdbf>`.
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -20,6 +25,7 @@
 #include "common/platform/documents/dbase_table.h"
 #include "common/platform/widgets/grid.h"
 #include "common/database_windows/table_source.h"
+#include "common/testing/bench_rounds.h"
 #include "database_editor/bench_table.h"
 
 namespace {
@@ -28,18 +34,59 @@ using vh::vault::kBenchRecords;
 using vh::vault::makeBenchTable;
 constexpr int kRuns = 5;
 
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
+// UTF-8 straight from the decoded text, the four signs escaped on the way.
+void appendCopyText(QByteArray &out, const QString &value) {
+  const qsizetype at = out.size();
+  out.resize(at + value.size() * 3);
+  char *d = out.data() + at;
+  const auto *s = reinterpret_cast<const char16_t *>(value.constData()), *end = s + value.size();
+  for (; s < end; ++s) {
+    const char16_t c = *s;
+    if (c < 0x80) {
+      const char e = c == u'\\' ? '\\' : c == u'\t' ? 't' : c == u'\n' ? 'n' : c == u'\r' ? 'r' : 0;
+      if (e) {
+        *d++ = '\\';
+        *d++ = e;
+      } else {
+        *d++ = char(c);
+      }
+    } else if (c < 0x800) {
+      *d++ = char(0xC0 | (c >> 6));
+      *d++ = char(0x80 | (c & 0x3F));
+    } else {
+      // A Windows-1252 text holds no character beyond the first plane.
+      *d++ = char(0xE0 | (c >> 12));
+      *d++ = char(0x80 | ((c >> 6) & 0x3F));
+      *d++ = char(0x80 | (c & 0x3F));
+    }
+  }
+  out.resize(d - out.constData());
 }
 
-double scanOurs(const QString &path, qint64 *chars) {
+double scanOurs(const QString &path, const QString &textPath, qint64 *chars) {
   QElapsedTimer clock;
   clock.start();
   auto t = vh::dbase::Table::open(path, vh::dbase::Table::Mode::ReadOnly);
+  QFile text(textPath);
+  if (!text.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
   qint64 total = 0;
-  for (quint32 r = 0; r < t->recordCount(); ++r)
-    for (int f = 0; f < t->fieldCount(); ++f) total += t->value(r, f).size();
+  QByteArray buffer;
+  buffer.reserve(2 << 20);
+  for (quint32 r = 0; r < t->recordCount(); ++r) {
+    for (int f = 0; f < t->fieldCount(); ++f) {
+      const QString value = t->value(r, f);
+      total += value.size();
+      if (f) buffer += '\t';
+      appendCopyText(buffer, value);
+    }
+    buffer += '\n';
+    if (buffer.size() > (1 << 20)) {
+      text.write(buffer);
+      buffer.resize(0);  // keeps its room
+    }
+  }
+  text.write(buffer);
+  text.close();
   *chars = total;
   return clock.nsecsElapsed() / 1e9;
 }
@@ -59,9 +106,9 @@ double firstRows(const QString &path) {
   return s;
 }
 
-double pgdbf(const QString &program, const QString &path) {
+double pgdbf(const QString &program, const QString &path, const QString &textPath) {
   QProcess p;
-  p.setStandardOutputFile(QProcess::nullDevice());
+  p.setStandardOutputFile(textPath, QIODevice::Truncate);
   QElapsedTimer clock;
   clock.start();
   p.start(program, {QStringLiteral("-m"), QFileInfo(path).absolutePath() + QStringLiteral("/bench.dbt"), path});
@@ -92,18 +139,22 @@ int main(int argc, char **argv) {
   std::printf("table: %d records, %.1f MB .dbf, %.1f MB .dbt, written in %.2f s\n", kBenchRecords,
               QFileInfo(path).size() / 1e6, QFileInfo(dir.filePath(QStringLiteral("bench.dbt"))).size() / 1e6,
               make.nsecsElapsed() / 1e9);
-  std::vector<double> ours, first, theirs;
+  const QString ourText = dir.filePath(QStringLiteral("ours.txt")), theirText = dir.filePath(QStringLiteral("pgdbf.sql"));
   qint64 chars = 0;
-  for (int i = 0; i < kRuns; ++i) {
-    ours.push_back(scanOurs(path, &chars));
-    first.push_back(firstRows(path));
-    theirs.push_back(pgdbf(peer, path));
-  }
+  vh::bench::Rounds r;
+  const QString scan = QStringLiteral("scan, text written"), first = QStringLiteral("first rows"),
+                theirs = QStringLiteral("pgdbf -m");
+  r.add(scan, [&] { scanOurs(path, ourText, &chars); });
+  r.add(first, [&] { firstRows(path); });
+  r.add(theirs, [&] { pgdbf(peer, path, theirText); });
+  r.run(kRuns);
+  std::printf("text written: ours %.1f MB, pgdbf %.1f MB\n", QFileInfo(ourText).size() / 1e6,
+              QFileInfo(theirText).size() / 1e6);
   std::printf("decoded %lld characters a scan\n", static_cast<long long>(chars));
-  std::printf("scan        ours   min %.3f s  median %.3f s\n", *std::min_element(ours.begin(), ours.end()), median(ours));
-  std::printf("first rows  ours   min %.3f s  median %.3f s\n", *std::min_element(first.begin(), first.end()), median(first));
-  std::printf("pgdbf -m           min %.3f s  median %.3f s\n", *std::min_element(theirs.begin(), theirs.end()), median(theirs));
-  std::printf("ratio scan %.3f\n", median(ours) / median(theirs));
-  std::printf("ratio first_rows %.3f\n", median(first) / median(theirs));
+  r.printTimes();
+  r.printRatio(scan, theirs);
+  r.printRatio(first, theirs);
+  std::printf("ratio scan %.3f\n", r.ratio(scan, theirs));
+  std::printf("ratio first_rows %.3f\n", r.ratio(first, theirs));
   return 0;
 }

@@ -130,7 +130,6 @@ void FoundFilesModel::appendRows(const QList<FoundFile> &files) {
   if (files.isEmpty()) return;
   const int first = int(rows_.size());
   beginInsertRows(QModelIndex(), first, first + int(files.size()) - 1);
-  rows_.reserve(rows_.size() + size_t(files.size()));
   for (const FoundFile &f : files) {
     Row r;
     r.name = f.name;

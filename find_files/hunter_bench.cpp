@@ -1,26 +1,33 @@
 // VH_Hunter's file search beside GNU find: 200,000 files in 4,420 folders,
-// each search from the page cache, 5 rounds interleaved:
-//   - fragment "notes" with template "*.pdf" (about 4,000 rows) beside
+// each search from the page cache, 5 rounds interleaved.  Both sides are a
+// fresh process that walks the tree, keeps what it finds and writes one
+// line per file (name, folder, size, date and time) to a file:
+//   - fragment "notes" with template "*.pdf" (about 8,000 rows) beside
 //     find -iname with the same rule (a whole name "notes", or a PDF whose
 //     name holds "notes");
 //   - fragment "*.*" (every file) beside find -iname '*'.
-// find prints each file as the list shows it (-printf '%f %h %s
-// %TY.%Tm.%Td %TH:%TM'); the search hands its rows to the list's model in
-// batches, as the window does.  Goal: ratio <= 1.0 for both.
+// find prints each file with -printf '%f %h %s %TY.%Tm.%Td %TH:%TM'; our
+// side is this program started again with --search, which hands the
+// search's rows to the list's model in batches, as the window does, and
+// then writes the four texts of every row as the list shows them.  Goal:
+// ratio <= 1.0 for both.
 // Usage: hunter_bench [folder]; needs find (findutils).
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <random>
 #include <vector>
 
-#include "common/testing/bench_series.h"
+#include "common/testing/bench_process.h"
+#include "common/testing/bench_rounds.h"
 #include "find_files/file_search.h"
 #include "find_files/found_files_model.h"
 
@@ -70,57 +77,56 @@ bool buildTree(const QString &root) {
   return done.open(QIODevice::WriteOnly);
 }
 
-struct Run {
-  double ms = 0;
-  qint64 found = 0;  // rows
-};
-
-Run runFind(const QStringList &args) {
-  QProcess p;
-  QElapsedTimer t;
-  t.start();
-  p.start(QStringLiteral("find"), args);
-  if (!p.waitForStarted(10000)) {
-    std::fprintf(stderr, "cannot start find: install findutils\n");
-    std::exit(2);
-  }
-  qint64 lines = 0;
-  while (p.state() != QProcess::NotRunning) {
-    p.waitForReadyRead(1000);
-    lines += p.readAllStandardOutput().count('\n');
-  }
-  lines += p.readAllStandardOutput().count('\n');
-  Run r;
-  r.ms = double(t.nsecsElapsed()) / 1e6;
-  r.found = lines;
-  return r;
-}
-
-Run runHunter(const QString &root, const QString &templates, const QString &fragment) {
+// The driver: one search as the window runs it, every row written out.
+int searchAndWrite(const QString &root, const QString &templates, const QString &fragment) {
   FoundFilesModel model;
   FileSearchRequest request;
   request.startFolder = root;
   request.templates = templates;
   request.fragment = fragment;
-  QElapsedTimer t;
-  t.start();
   FileSearch search(request);
   const FileSearchOutcome out = search.run([&](QList<FoundFile> &&rows) { model.appendRows(rows); });
-  Run r;
-  r.ms = double(t.nsecsElapsed()) / 1e6;
-  r.found = model.rowCount();
-  if (r.found != out.rowsFound) std::fprintf(stderr, "rows and count differ\n");
-  return r;
+  QFile stdOut;
+  if (!stdOut.open(stdout, QIODevice::WriteOnly)) return 1;
+  QByteArray buffer;
+  for (int row = 0; row < model.rowCount(); ++row) {
+    for (int column = 0; column < FoundFilesModel::ColumnCount; ++column) {
+      if (column) buffer += ' ';
+      buffer += model.text(row, column).toUtf8();
+    }
+    buffer += '\n';
+    if (buffer.size() > (1 << 16)) {
+      stdOut.write(buffer);
+      buffer.clear();
+    }
+  }
+  stdOut.write(buffer);
+  return model.rowCount() == out.rowsFound ? 0 : 1;
+}
+
+qint64 lineCount(const QString &path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return -1;
+  qint64 lines = 0;
+  while (!f.atEnd()) lines += f.read(1 << 20).count('\n');
+  return lines;
 }
 
 }  // namespace
 
 int main(int argc, char **argv) {
+  if (argc == 5 && QByteArray(argv[1]) == "--search")
+    return searchAndWrite(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                          QString::fromLocal8Bit(argv[4]));
   QCoreApplication app(argc, argv);
   const QString root = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/vh_hunter_bench");
   if (!buildTree(root)) {
     std::fprintf(stderr, "cannot build the tree in %s\n", qPrintable(root));
     return 1;
+  }
+  if (QStandardPaths::findExecutable(QStringLiteral("find")).isEmpty()) {
+    std::fprintf(stderr, "find is missing: install findutils (./vh bench installs it)\n");
+    return 2;
   }
   const QStringList findNotes = {root, QStringLiteral("-type"), QStringLiteral("f"), QStringLiteral("("),
                                  QStringLiteral("-iname"), QStringLiteral("notes"), QStringLiteral("-o"),
@@ -129,26 +135,38 @@ int main(int argc, char **argv) {
                                  QStringLiteral(")"), QStringLiteral("-printf"), QString::fromLatin1(kPrintf)};
   const QStringList findAll = {root, QStringLiteral("-type"), QStringLiteral("f"), QStringLiteral("-iname"),
                                QStringLiteral("*"), QStringLiteral("-printf"), QString::fromLatin1(kPrintf)};
-  // Every contestant reads from memory.
-  runFind(findAll);
-  runHunter(root, QStringLiteral("*.*"), QStringLiteral("*.*"));
-
-  vh::test::BenchSeries hunterNotes("VH_Hunter notes / *.pdf"), findNotesRun("find -iname notes, *.pdf"),
-      hunterAll("VH_Hunter *.*"), findAllRun("find -iname '*'");
-  for (int round = 0; round < kRounds; ++round) {
-    hunterNotes.add(runHunter(root, QStringLiteral("*.pdf"), QStringLiteral("notes")));
-    findNotesRun.add(runFind(findNotes));
-    findAllRun.add(runFind(findAll));
-    hunterAll.add(runHunter(root, QStringLiteral("*.pdf"), QStringLiteral("*.*")));
-  }
+  const QString self = QCoreApplication::applicationFilePath();
+  QTemporaryDir out;
+  std::map<QString, QString> outputs;
+  vh::bench::Rounds r;
+  auto side = [&](const QString &name, const QString &program, const QStringList &args) {
+    const QString file = out.filePath(QString::number(outputs.size()));
+    outputs[name] = file;
+    r.add(name, [program, args, file] { vh::bench::runProcess(program, args, file); });
+  };
+  side(QStringLiteral("VH_Hunter notes / *.pdf"), self,
+       {QStringLiteral("--search"), root, QStringLiteral("*.pdf"), QStringLiteral("notes")});
+  side(QStringLiteral("find -iname notes, *.pdf"), QStringLiteral("find"), findNotes);
+  side(QStringLiteral("VH_Hunter *.*"), self,
+       {QStringLiteral("--search"), root, QStringLiteral("*.pdf"), QStringLiteral("*.*")});
+  side(QStringLiteral("find -iname '*'"), QStringLiteral("find"), findAll);
+  // One unmeasured round brings the tree into the page cache for all; each
+  // measured run is still a process of its own.
+  vh::bench::Rounds warm = r;
+  warm.run(1);
+  r.run(kRounds);
   std::printf("tree: %d files in %d folders, %s\n", kFiles, kTop + kTop * kMiddle + kTop * kMiddle * kBottom,
               qPrintable(root));
-  for (const vh::test::BenchSeries *s : {&hunterNotes, &findNotesRun, &hunterAll, &findAllRun})
-    std::printf("%-28s rows %7lld   min %7.1f ms   median %7.1f ms\n", s->name, s->found, s->min(),
-                s->median());
-  if (hunterNotes.found != findNotesRun.found || hunterAll.found != findAllRun.found)
+  for (const auto &[name, file] : outputs) std::printf("  %-30s rows %7lld\n", qPrintable(name), lineCount(file));
+  if (lineCount(outputs[QStringLiteral("VH_Hunter notes / *.pdf")]) !=
+          lineCount(outputs[QStringLiteral("find -iname notes, *.pdf")]) ||
+      lineCount(outputs[QStringLiteral("VH_Hunter *.*")]) != lineCount(outputs[QStringLiteral("find -iname '*'")]))
     std::printf("warning: the programs found different numbers of files\n");
-  std::printf("ratio hunter_notes_pdf_vs_find %.2f\n", hunterNotes.median() / findNotesRun.median());
-  std::printf("ratio hunter_all_vs_find %.2f\n", hunterAll.median() / findAllRun.median());
+  r.printTimes();
+  r.printRatio(QStringLiteral("VH_Hunter notes / *.pdf"), QStringLiteral("find -iname notes, *.pdf"));
+  r.printRatio(QStringLiteral("VH_Hunter *.*"), QStringLiteral("find -iname '*'"));
+  std::printf("ratio hunter_notes_pdf_vs_find %.2f\n",
+              r.ratio(QStringLiteral("VH_Hunter notes / *.pdf"), QStringLiteral("find -iname notes, *.pdf")));
+  std::printf("ratio hunter_all_vs_find %.2f\n", r.ratio(QStringLiteral("VH_Hunter *.*"), QStringLiteral("find -iname '*'")));
   return 0;
 }

@@ -1,7 +1,9 @@
 // VH_Seeker's search beside grep and ripgrep: a case-insensitive search
 // for a rare word in 24,000 plain texts (about 530 MB) in a tree of 120
-// folders, every program listing the files that hold it.  Each program
-// runs 5 times, interleaved, from the page cache:
+// folders, every program a fresh process that reads every text and writes
+// the paths of the files that hold it to a file; ours is this program
+// started again with --search, which runs the search engine as the window
+// does.  5 rounds, interleaved, from the page cache:
 //   - the search on one thread beside `rg -j1 -li --no-ignore` (goal <= 1.0)
 //     and beside `grep -rli`;
 //   - the search on its worker threads beside `rg -li --no-ignore` with its
@@ -10,17 +12,20 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
 #include <random>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "common/platform/system/message_box.h"
-#include "common/testing/bench_series.h"
+#include "common/testing/bench_process.h"
+#include "common/testing/bench_rounds.h"
 #include "find_text/search_engine.h"
 
 namespace {
@@ -82,75 +87,77 @@ bool buildTree(const QString &root) {
   return done.open(QIODevice::WriteOnly);
 }
 
-struct Run {
-  double ms = 0;
-  int found = 0;  // files
-};
-
-Run runTool(const QString &program, const QStringList &args) {
-  QProcess p;
-  QElapsedTimer t;
-  t.start();
-  p.start(program, args);
-  if (!p.waitForStarted(10000)) {
-    std::fprintf(stderr, "cannot start %s: install it (./vh bench installs grep and ripgrep)\n", qPrintable(program));
-    std::exit(2);
-  }
-  p.waitForFinished(600000);
-  Run r;
-  r.ms = double(t.nsecsElapsed()) / 1e6;
-  r.found = int(p.readAllStandardOutput().count('\n'));
-  return r;
-}
-
-Run runSeeker(const QString &root, int threads) {
+// The driver: one search as the window runs it, the files found written out.
+int searchAndWrite(const QString &root, int threads) {
   SearchRequest request;
   request.startFolder = root;
   request.templates = QStringLiteral("*.txt");
   request.findString = QString::fromLatin1(kRareWord);
   request.threads = threads;
   vh::seeker::SearchInteraction interaction;
-  QElapsedTimer t;
-  t.start();
   SearchEngine engine(request, interaction);
   const SearchOutcome out = engine.run();
-  Run r;
-  r.ms = double(t.nsecsElapsed()) / 1e6;
-  r.found = int(out.finds.size());
-  return r;
+  QByteArray text;
+  for (const FindRecord &find : out.finds) text += find.path.toUtf8() + '\n';
+  return std::fwrite(text.constData(), 1, size_t(text.size()), stdout) == size_t(text.size()) ? 0 : 1;
+}
+
+qint64 lineCount(const QString &path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll().count('\n') : -1;
 }
 
 }  // namespace
 
 int main(int argc, char **argv) {
+  if (argc == 4 && QByteArray(argv[1]) == "--search") return searchAndWrite(QString::fromLocal8Bit(argv[2]), atoi(argv[3]));
   QCoreApplication app(argc, argv);
   const QString root = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/vh_seeker_bench");
   if (!buildTree(root)) {
     std::fprintf(stderr, "cannot build the texts in %s\n", qPrintable(root));
     return 1;
   }
+  for (const char *tool : {"grep", "rg"})
+    if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
+      std::fprintf(stderr, "%s is missing: ./vh bench installs grep and ripgrep\n", tool);
+      return 2;
+    }
   const QString word = QString::fromLatin1(kRareWord);
-  // Every contestant reads from memory.
-  runTool(QStringLiteral("grep"), {QStringLiteral("-rli"), word, root});
-
-  vh::test::BenchSeries seeker1("VH_Seeker, 1 thread"), seekerN("VH_Seeker, worker threads"), grep("grep -rli"),
-      rg1("rg -j1 -li --no-ignore"), rgN("rg -li --no-ignore");
-  for (int round = 0; round < kRounds; ++round) {
-    seeker1.add(runSeeker(root, 1));
-    rg1.add(runTool(QStringLiteral("rg"), {QStringLiteral("-j1"), QStringLiteral("-li"), QStringLiteral("--no-ignore"),
-                                          word, root}));
-    grep.add(runTool(QStringLiteral("grep"), {QStringLiteral("-rli"), word, root}));
-    seekerN.add(runSeeker(root, 0));
-    rgN.add(runTool(QStringLiteral("rg"), {QStringLiteral("-li"), QStringLiteral("--no-ignore"), word, root}));
-  }
+  const QString self = QCoreApplication::applicationFilePath();
+  QTemporaryDir out;
+  std::vector<std::pair<QString, QString>> outputs;  // contestant, its file
+  vh::bench::Rounds r;
+  auto side = [&](const QString &name, const QString &program, const QStringList &args) {
+    const QString file = out.filePath(QString::number(outputs.size()));
+    outputs.emplace_back(name, file);
+    r.add(name, [program, args, file] { vh::bench::runProcess(program, args, file); });
+  };
+  const QString seeker1 = QStringLiteral("VH_Seeker, 1 thread"), seekerN = QStringLiteral("VH_Seeker, worker threads"),
+                grep = QStringLiteral("grep -rli"), rg1 = QStringLiteral("rg -j1 -li --no-ignore"),
+                rgN = QStringLiteral("rg -li --no-ignore");
+  side(seeker1, self, {QStringLiteral("--search"), root, QStringLiteral("1")});
+  side(rg1, QStringLiteral("rg"), {QStringLiteral("-j1"), QStringLiteral("-li"), QStringLiteral("--no-ignore"), word, root});
+  side(grep, QStringLiteral("grep"), {QStringLiteral("-rli"), word, root});
+  side(seekerN, self, {QStringLiteral("--search"), root, QStringLiteral("0")});
+  side(rgN, QStringLiteral("rg"), {QStringLiteral("-li"), QStringLiteral("--no-ignore"), word, root});
+  // One unmeasured round brings the texts into the page cache for all.
+  vh::bench::Rounds warm = r;
+  warm.run(1);
+  r.run(kRounds);
   std::printf("texts: %d files of %d KB in %d folders, %s\n", kFolders * kFilesPerFolder, kFileBytes / 1024, kFolders,
               qPrintable(root));
-  for (const vh::test::BenchSeries *s : {&seeker1, &rg1, &grep, &seekerN, &rgN})
-    std::printf("%-28s files %3lld   min %7.1f ms   median %7.1f ms\n", s->name, s->found, s->min(), s->median());
-  if (seeker1.found != rg1.found || seekerN.found != rgN.found || grep.found != rg1.found)
-    std::printf("warning: the programs found different numbers of files\n");
-  std::printf("ratio seeker_1thread_vs_rg_j1 %.2f\n", seeker1.median() / rg1.median());
-  std::printf("ratio seeker_1thread_vs_grep %.2f\n", seeker1.median() / grep.median());
-  std::printf("ratio seeker_threads_vs_rg %.2f\n", seekerN.median() / rgN.median());
+  std::set<qint64> counts;
+  for (const auto &[name, file] : outputs) {
+    std::printf("  %-28s files %3lld\n", qPrintable(name), lineCount(file));
+    counts.insert(lineCount(file));
+  }
+  if (counts.size() != 1) std::printf("warning: the programs found different numbers of files\n");
+  r.printTimes();
+  r.printRatio(seeker1, rg1);
+  r.printRatio(seeker1, grep);
+  r.printRatio(seekerN, rgN);
+  std::printf("ratio seeker_1thread_vs_rg_j1 %.2f\n", r.ratio(seeker1, rg1));
+  std::printf("ratio seeker_1thread_vs_grep %.2f\n", r.ratio(seeker1, grep));
+  std::printf("ratio seeker_threads_vs_rg %.2f\n", r.ratio(seekerN, rgN));
   return 0;
 }

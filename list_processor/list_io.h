@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "common/platform/system/list_file.h"
+#include "list_processor/item_list.h"
 
 namespace vh::roster {
 
@@ -15,21 +16,30 @@ namespace vh::roster {
 inline constexpr const char *kListFileFilter = "List files (*.lst)|*.lst|All files (*.*)|*.*";
 inline constexpr const char *kExcelFilter = "Excel tables (*.xlsx)|*.xlsx";
 
+struct ListItems {
+  ListFileStatus status = ListFileStatus::Missing;
+  ItemList lines;
+  QString error;  // the system's reason when status is ReadError
+  bool ok() const { return status == ListFileStatus::Ok; }
+};
+
 // Every line one item, exactly as read: CR LF, a lone CR and a lone LF end
-// a line; the last line needs no end.
-ListFileContents loadListFile(const QString &path);
+// a line; the last line needs no end.  Each line is decoded as the suite's
+// list files are.
+ListItems loadListFile(const QString &path);
 
 // Clipboard text: CR and LF each end an item, empty lines are dropped,
 // nothing is trimmed.
-QStringList clipboardItems(const QString &text);
+ItemList clipboardItems(const QString &text);
 
 // The rows' texts in list order, each followed by CR LF.
-QString rowsAsText(const QStringList &items, const QList<qsizetype> &rows);
+QString rowsAsText(const ItemList &items, const QList<qsizetype> &rows);
 // The rows a save takes: the selected ones, or every row.
-QStringList rowsToSave(const QStringList &items, const QList<qsizetype> &selectedRows, bool selectedOnly);
+ItemList rowsToSave(const ItemList &items, const QList<qsizetype> &selectedRows, bool selectedOnly);
 
-// Whole or not at all; false with the reason.
-bool saveListFile(const QString &path, const QStringList &rows, QString *error = nullptr);
+// Whole or not at all, written as the suite's list files are; false with
+// the reason.
+bool saveListFile(const QString &path, const ItemList &rows, QString *error = nullptr);
 
 // Leading and trailing blanks removed (tabs stay).
 QString trimBlanks(const QString &text);
@@ -41,7 +51,7 @@ struct ExportResult {
   QString path;   // the file written (".xlsx")
   QString error;  // why it was not
 };
-ExportResult exportRowsToXlsx(const QString &path, const QStringList &rows);
+ExportResult exportRowsToXlsx(const QString &path, const ItemList &rows);
 // The rows an export can take below its header.
 qsizetype exportRowLimit();
 

@@ -5,6 +5,7 @@
 #include <QDir>
 
 #include "common/platform/documents/xlsx_writer.h"
+#include "common/platform/system/test_write_limit.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/testing/xlsx_reader.h"
 
@@ -32,9 +33,9 @@ TEST_F(ListIoTest, ListFileLineEnds) {
       {"UTF-8", "caf\xc3\xa9\r\n", {"caf\u00e9"}},
   };
   for (const auto &c : cases) {
-    const ListFileContents read = loadListFile(writeFile("list.lst", c.bytes));
+    const ListItems read = loadListFile(writeFile("list.lst", c.bytes));
     EXPECT_TRUE(read.ok()) << c.name;
-    EXPECT_EQ(read.lines, c.items) << c.name;
+    EXPECT_EQ(read.lines.toStringList(), c.items) << c.name;
   }
   EXPECT_EQ(loadListFile(path("missing.lst")).status, ListFileStatus::Missing);
   QDir().mkpath(path("a folder.lst"));
@@ -44,10 +45,10 @@ TEST_F(ListIoTest, ListFileLineEnds) {
 TEST_F(ListIoTest, BinaryAndEndlessFilesLoad) {
   QByteArray binary;
   for (int i = 0; i < 1 << 20; ++i) binary.append(char((i * 2654435761u) >> 24));
-  const ListFileContents read = loadListFile(writeFile("binary.lst", binary));
+  const ListItems read = loadListFile(writeFile("binary.lst", binary));
   EXPECT_TRUE(read.ok());
   EXPECT_GT(read.lines.size(), 1000);
-  const ListFileContents endless = loadListFile(writeFile("endless.lst", QByteArray(16 << 20, 'z')));
+  const ListItems endless = loadListFile(writeFile("endless.lst", QByteArray(16 << 20, 'z')));
   ASSERT_EQ(endless.lines.size(), 1);
   EXPECT_EQ(endless.lines[0].size(), 16 << 20);
 }
@@ -64,11 +65,11 @@ TEST(ListIo, ClipboardText) {
       {"tabs and blanks kept", " a\t \n\tb ", {" a\t ", "\tb "}},
       {"empty", "", {}},
   };
-  for (const auto &c : cases) EXPECT_EQ(clipboardItems(c.text), c.items) << c.name;
+  for (const auto &c : cases) EXPECT_EQ(clipboardItems(c.text).toStringList(), c.items) << c.name;
   // Far beyond a 16-bit count.
   QString big;
   for (int i = 0; i < 100000; ++i) big += QStringLiteral("item %1\r\n").arg(i);
-  const QStringList items = clipboardItems(big);
+  const QStringList items = clipboardItems(big).toStringList();
   ASSERT_EQ(items.size(), 100000);
   EXPECT_EQ(items.last(), "item 99999");
 }
@@ -78,8 +79,8 @@ TEST(ListIo, RowsForClipboardAndSave) {
   EXPECT_EQ(rowsAsText(items, {0, 2}), "1:  a (1)\r\nc\r\n");
   EXPECT_EQ(rowsAsText(items, {1}), "\r\n");
   EXPECT_EQ(rowsAsText(items, {}), "");
-  EXPECT_EQ(rowsToSave(items, {2}, true), QStringList{"c"});
-  EXPECT_EQ(rowsToSave(items, {2}, false), items);
+  EXPECT_EQ(rowsToSave(items, {2}, true).toStringList(), QStringList{"c"});
+  EXPECT_EQ(rowsToSave(items, {2}, false).toStringList(), items);
   EXPECT_TRUE(rowsToSave(items, {}, true).isEmpty());
 }
 
@@ -98,6 +99,28 @@ TEST_F(ListIoTest, SaveWritesCrLfAndKeepsTheOldFileOnFailure) {
   QString error;
   EXPECT_FALSE(saveListFile(path("no folder/out.lst"), {"x"}, &error));
   EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(ListIoTest, ALongListSavedInPartsIsWholeOrLeavesTheOldFile) {
+  QStringList many;
+  QByteArray expected;
+  for (int i = 0; i < 150000; ++i) {
+    many << QStringLiteral("%1: \u00e9l\u00e9ment %2").arg(i).arg(i % 7);
+    expected += QByteArray::number(i) + ": \xe9l\xe9ment " + QByteArray::number(i % 7) + "\r\n";
+  }
+  ASSERT_GT(expected.size(), 2 << 20);  // more than one part
+  const QString p = path("long.lst");
+  ASSERT_TRUE(saveListFile(p, many));
+  EXPECT_EQ(readFile("long.lst"), expected);
+  QString error;
+  {
+    test::WriteLimit limit(1 << 20);
+    ASSERT_TRUE(limit.active());
+    EXPECT_FALSE(saveListFile(p, QStringList(many.mid(1)), &error));
+  }
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_EQ(readFile("long.lst"), expected);
+  EXPECT_EQ(QDir(folder()).entryList(QDir::Files), QStringList{"long.lst"});
 }
 
 TEST_F(ListIoTest, ExportCells) {

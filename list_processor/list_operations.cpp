@@ -1,10 +1,91 @@
 #include "list_processor/list_operations.h"
 
-#include <QSet>
+#include <QHash>
+#include <cstring>
+#include <vector>
 
 namespace vh::roster {
 
 namespace {
+
+// The comparison form of a stored item: the item itself where that is its
+// form, else the form written into `scratch`.
+QByteArrayView formOf(QByteArrayView item, bool caseSensitive, QByteArray &scratch) {
+  if (caseSensitive) return item;
+  const qsizetype n = item.size();
+  qsizetype i = 0;
+  while (i < n) {
+    const auto c = static_cast<unsigned char>(item[i]);
+    if ((c >= 'a' && c <= 'z') || c >= 0x80) break;
+    ++i;
+  }
+  if (i == n) return item;  // nothing that upper-casing changes
+  if (ItemList::isAscii(item.sliced(i))) {
+    scratch.resize(n);
+    char *q = scratch.data();
+    std::memcpy(q, item.data(), size_t(n));
+    for (; i < n; ++i)
+      if (q[i] >= 'a' && q[i] <= 'z') q[i] = char(q[i] - 32);
+    return scratch;
+  }
+  scratch.clear();
+  ItemList::encodeInto(scratch, comparisonForm(ItemList::decode(item), false));
+  return scratch;
+}
+
+quint32 hashOf(QByteArrayView form) {
+  const size_t h = qHash(form, 0);
+  return quint32(h ^ (quint64(h) >> 32));
+}
+
+// Rows of one list keyed by their comparison forms, in an open table of
+// (hash, row) pairs: no copy of any item is kept.
+class FormSet {
+ public:
+  FormSet(const ItemList &items, bool caseSensitive) : items_(items), caseSensitive_(caseSensitive) {
+    slots_.assign(1024, 0);
+  }
+
+  bool contains(QByteArrayView form, quint32 hash) const { return slots_[slotOf(form, hash)] != 0; }
+  // Adds the row when no equal form is there yet; false when one is.
+  bool insert(qsizetype row, QByteArrayView form, quint32 hash) {
+    size_t s = slotOf(form, hash);
+    if (slots_[s] != 0) return false;
+    slots_[s] = (quint64(hash) << 32) | quint64(row + 1);
+    if (++count_ * 4 >= slots_.size() * 3) grow();
+    return true;
+  }
+
+ private:
+  // The slot holding an equal form, or the empty slot where it would go.
+  size_t slotOf(QByteArrayView form, quint32 hash) const {
+    const size_t mask = slots_.size() - 1;
+    for (size_t s = hash & mask;; s = (s + 1) & mask) {
+      const quint64 v = slots_[s];
+      if (v == 0) return s;
+      if (quint32(v >> 32) == hash &&
+          formOf(items_.bytes(qsizetype(quint32(v)) - 1), caseSensitive_, scratch_) == form)
+        return s;
+    }
+  }
+  void grow() {
+    std::vector<quint64> old(slots_.size() * 2, 0);
+    old.swap(slots_);
+    const size_t mask = slots_.size() - 1;
+    for (const quint64 v : old) {
+      if (v == 0) continue;
+      size_t s = quint32(v >> 32) & mask;
+      while (slots_[s] != 0) s = (s + 1) & mask;
+      slots_[s] = v;
+    }
+  }
+
+  const ItemList &items_;
+  const bool caseSensitive_;
+  std::vector<quint64> slots_;
+  size_t count_ = 0;
+  mutable QByteArray scratch_;
+};
 
 // Builds the entries of one run and walks its passes.
 class OperationRun {
@@ -12,7 +93,7 @@ class OperationRun {
   OperationRun(const OperationOptions &options, int interval, const ProgressReport &report)
       : options_(options), interval_(interval > 0 ? interval : 100), report_(report) {}
 
-  QStringList output;
+  ItemList output;
   bool stopped = false;
 
   // False when the report asks to stop before the item at `position`.
@@ -25,65 +106,73 @@ class OperationRun {
   }
 
   // prefix + body + suffix; the prefix counts the entries made so far.
-  void addEntry(const QString &item, const char *suffix) {
-    addNumbered(output.size() + 1, item, suffix);
-  }
-  void addNumbered(qsizetype number, const QString &item, const char *suffix) {
-    QString entry;
-    if (options_.numberOutput) entry = QString::number(number) + QLatin1String(":  ");
-    entry += options_.outputToLowercase ? item.toLower() : item;
-    if (options_.giveInputSource && suffix) entry += QLatin1String(suffix);
-    output.append(entry);
+  void addEntry(QByteArrayView item, const char *suffix) { addNumbered(output.size() + 1, item, suffix); }
+  void addNumbered(qsizetype number, QByteArrayView item, const char *suffix) {
+    entry_.clear();
+    if (options_.numberOutput) {
+      entry_.setNum(number);
+      entry_.append(":  ");
+    }
+    if (!options_.outputToLowercase) {
+      entry_.append(item);
+    } else if (ItemList::isAscii(item)) {
+      const qsizetype at = entry_.size();
+      entry_.append(item);
+      for (char *q = entry_.data() + at, *e = entry_.data() + entry_.size(); q != e; ++q)
+        if (*q >= 'A' && *q <= 'Z') *q = char(*q + 32);
+    } else {
+      ItemList::encodeInto(entry_, ItemList::decode(item).toLower());
+    }
+    if (options_.giveInputSource && suffix) entry_.append(suffix);
+    output.appendStored(entry_);
   }
 
  private:
   const OperationOptions &options_;
   const int interval_;
   const ProgressReport &report_;
+  QByteArray entry_;
 };
 
-QStringList formsOf(const QStringList &items, bool caseSensitive) {
-  if (caseSensitive) return items;
-  QStringList forms;
-  forms.reserve(items.size());
-  for (const QString &item : items) forms.append(comparisonForm(item, false));
-  return forms;
-}
-
-QSet<QString> setOf(const QStringList &forms) {
-  QSet<QString> set;
-  set.reserve(forms.size());
-  for (const QString &f : forms) set.insert(f);
+FormSet setOf(const ItemList &items, bool caseSensitive) {
+  FormSet set(items, caseSensitive);
+  QByteArray scratch;
+  for (qsizetype i = 0; i < items.size(); ++i) {
+    const QByteArrayView form = formOf(items.bytes(i), caseSensitive, scratch);
+    set.insert(i, form, hashOf(form));
+  }
   return set;
 }
 
-void uniqueList(const QStringList &input1, const OperationOptions &options, OperationRun &run) {
-  QStringList distinct;  // the working list: the first occurrence of each item
-  QSet<QString> seen;
-  seen.reserve(input1.size());
-  for (qsizetype i = 0; i < input1.size(); ++i) {
-    if (!run.atItem(i + 1)) return;
-    const QString &item = input1[i];
-    if (item.isEmpty()) continue;
-    const QString form = comparisonForm(item, options.caseSensitive);
-    if (seen.contains(form)) continue;
-    seen.insert(form);
-    distinct.append(item);
+void uniqueList(const ItemList &input1, const OperationOptions &options, OperationRun &run) {
+  std::vector<quint32> distinct;  // the working list: the first occurrence of each item
+  {
+    FormSet seen(input1, options.caseSensitive);
+    QByteArray scratch;
+    for (qsizetype i = 0; i < input1.size(); ++i) {
+      if (!run.atItem(i + 1)) return;
+      const QByteArrayView item = input1.bytes(i);
+      if (item.isEmpty()) continue;
+      const QByteArrayView form = formOf(item, options.caseSensitive, scratch);
+      if (seen.insert(i, form, hashOf(form))) distinct.push_back(quint32(i));
+    }
   }
-  run.output.reserve(distinct.size());
-  for (qsizetype k = 0; k < distinct.size(); ++k) {
-    if (!run.atItem(k + 1)) return;
+  for (size_t k = 0; k < distinct.size(); ++k) {
+    if (!run.atItem(qsizetype(k) + 1)) return;
     // Numbered by the position in the working list; never a source mark.
-    run.addNumbered(k + 1, distinct[k], nullptr);
+    run.addNumbered(qsizetype(k) + 1, input1.bytes(distinct[k]), nullptr);
   }
 }
 
 // Each item of `items` that `other` does not hold, every occurrence.
-void notIn(const QStringList &items, const QStringList &forms, const QSet<QString> &other, const char *mark,
-           OperationRun &run) {
+void notIn(const ItemList &items, bool caseSensitive, const FormSet &other, const char *mark, OperationRun &run) {
+  QByteArray scratch;
   for (qsizetype i = 0; i < items.size(); ++i) {
     if (!run.atItem(i + 1)) return;
-    if (!items[i].isEmpty() && !other.contains(forms[i])) run.addEntry(items[i], mark);
+    const QByteArrayView item = items.bytes(i);
+    if (item.isEmpty()) continue;
+    const QByteArrayView form = formOf(item, caseSensitive, scratch);
+    if (!other.contains(form, hashOf(form))) run.addEntry(item, mark);
   }
 }
 
@@ -128,35 +217,39 @@ int progressInterval(qsizetype input1Count) {
   return 100;
 }
 
-OperationResult runListOperation(const QStringList &input1, const QStringList &input2,
-                                 const OperationOptions &options, int interval, const ProgressReport &report) {
+OperationResult runListOperation(const ItemList &input1, const ItemList &input2, const OperationOptions &options,
+                                 int interval, const ProgressReport &report) {
   OperationRun run(options, interval > 0 ? interval : progressInterval(input1.size()), report);
+  const bool exact = options.caseSensitive;
+  // Room for the most the output can take, reserved at once: growing it
+  // step by step would copy it and leave the old blocks behind, and room
+  // never written costs no memory.
+  const qsizetype most = options.action == ListAction::UniqueList ? input1.size() : input1.size() + input2.size();
+  const qsizetype mostBytes = input1.byteSize() + (options.action == ListAction::UniqueList ? 0 : input2.byteSize());
+  if (options.action != ListAction::None) run.output.reserve(most, mostBytes + most * 24);
   switch (options.action) {
     case ListAction::UniqueList:
       uniqueList(input1, options, run);
       break;
     case ListAction::Difference: {
-      const QStringList forms1 = formsOf(input1, options.caseSensitive);
-      const QStringList forms2 = formsOf(input2, options.caseSensitive);
-      const QSet<QString> set1 = setOf(forms1), set2 = setOf(forms2);
-      notIn(input1, forms1, set2, " (1)", run);
-      if (!run.stopped) notIn(input2, forms2, set1, " (2)", run);
+      // One table at a time: each goes before the next is made.
+      notIn(input1, exact, setOf(input2, exact), " (1)", run);
+      if (!run.stopped) notIn(input2, exact, setOf(input1, exact), " (2)", run);
       break;
     }
     case ListAction::Merge: {
-      const QStringList forms1 = formsOf(input1, options.caseSensitive);
-      const QStringList forms2 = formsOf(input2, options.caseSensitive);
-      notIn(input1, forms1, setOf(forms2), " (1)", run);
+      notIn(input1, exact, setOf(input2, exact), " (1)", run);
       // An entry from input 1 is never equal to an item of input 2 (it was
       // taken because input 2 has none), so only input 2's own entries can
       // match: every distinct item of input 2 once, at its first occurrence.
-      QSet<QString> made;
-      made.reserve(input2.size());
+      FormSet made(input2, exact);
+      QByteArray scratch;
       for (qsizetype i = 0; i < input2.size() && !run.stopped; ++i) {
         if (!run.atItem(i + 1)) break;
-        if (input2[i].isEmpty() || made.contains(forms2[i])) continue;
-        made.insert(forms2[i]);
-        run.addEntry(input2[i], " (2)");
+        const QByteArrayView item = input2.bytes(i);
+        if (item.isEmpty()) continue;
+        const QByteArrayView form = formOf(item, exact, scratch);
+        if (made.insert(i, form, hashOf(form))) run.addEntry(item, " (2)");
       }
       break;
     }

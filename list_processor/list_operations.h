@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "list_processor/item_list.h"
+
 namespace vh::roster {
 
 // `SelectedAction` of the settings; any other value selects no action.
@@ -37,11 +39,11 @@ int progressInterval(qsizetype input1Count);
 using ProgressReport = std::function<bool(qsizetype position)>;
 
 struct OperationResult {
-  QStringList output;   // the output list's entries in the order made
+  ItemList output;       // the output list's entries in the order made
   bool stopped = false;  // the report asked to stop; `output` is incomplete
 };
 
-OperationResult runListOperation(const QStringList &input1, const QStringList &input2,
+OperationResult runListOperation(const ItemList &input1, const ItemList &input2,
                                  const OperationOptions &options, int interval = 0,
                                  const ProgressReport &report = {});
 

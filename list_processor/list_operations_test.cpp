@@ -16,7 +16,7 @@ QStringList run(ListAction action, const QStringList &in1, const QStringList &in
   o.giveInputSource = f.source;
   o.outputToLowercase = f.lower;
   o.caseSensitive = f.exact;
-  return runListOperation(in1, in2, o).output;
+  return runListOperation(in1, in2, o).output.toStringList();
 }
 
 struct Case {
@@ -91,6 +91,36 @@ TEST(ListOperations, ComparisonForm) {
   };
   for (const auto &c : cases) EXPECT_EQ(comparisonForm(c.item, false), c.form) << c.item.toStdString();
   EXPECT_EQ(comparisonForm(QStringLiteral("abc"), true), QStringLiteral("abc"));
+}
+
+TEST(ListOperations, ItemsBeyondAsciiMatchByTheirUpperCaseForm) {
+  const QStringList in1{"\u00e9t\u00e9", "\u00c9T\u00c9", "stra\u00dfe", "STRASSE", "\U00010428", "\U00010400",
+                        "\u00c9t\u00e9 x"};
+  EXPECT_EQ(run(ListAction::UniqueList, in1, {}),
+            (QStringList{"\u00e9t\u00e9", "stra\u00dfe", "STRASSE", "\U00010428", "\u00c9t\u00e9 x"}));
+  EXPECT_EQ(run(ListAction::UniqueList, in1, {}, {.lower = true}),
+            (QStringList{"\u00e9t\u00e9", "stra\u00dfe", "strasse", "\U00010428", "\u00e9t\u00e9 x"}));
+  EXPECT_EQ(run(ListAction::UniqueList, in1, {}, {.exact = true}), in1);
+  EXPECT_EQ(run(ListAction::Difference, in1, {"\u00c9t\u00e9", "strasse", "\U00010428 "}, {.source = true}),
+            (QStringList{"stra\u00dfe (1)", "\U00010428 (1)", "\U00010400 (1)", "\u00c9t\u00e9 x (1)",
+                         "\U00010428  (2)"}));
+}
+
+TEST(ListOperations, LongListsKeepTheFirstOfEachItem) {
+  // Enough distinct items that the lookup tables grow several times.
+  QStringList in1, in2, unique;
+  for (int i = 0; i < 20000; ++i) {
+    in1 << QStringLiteral("Item %1").arg(i) << QStringLiteral("ITEM %1").arg(i / 2);
+    if (i % 3 == 0) in2 << QStringLiteral("item %1").arg(i);
+  }
+  for (int i = 0; i < 20000; ++i) unique << QStringLiteral("Item %1").arg(i);
+  EXPECT_EQ(run(ListAction::UniqueList, in1, {}), unique);
+  QStringList difference;
+  for (int i = 0; i < 20000; ++i) {
+    if (i % 3 != 0) difference << QStringLiteral("Item %1").arg(i);
+    if ((i / 2) % 3 != 0) difference << QStringLiteral("ITEM %1").arg(i / 2);
+  }
+  EXPECT_EQ(run(ListAction::Difference, in1, in2), difference);
 }
 
 TEST(ListOperations, ProgressIntervalFromInput1) {

@@ -23,10 +23,9 @@ int RosterListModel::rowCount(const QModelIndex &parent) const {
 
 QVariant RosterListModel::data(const QModelIndex &index, int role) const {
   if (role != Qt::DisplayRole || !index.isValid() || index.row() >= items_.size()) return {};
-  const QString &item = items_[index.row()];
   // A line of a binary file can be megabytes long; laying it out would stall
   // the list.
-  return item.size() > kShownItemChars ? item.left(kShownItemChars) : item;
+  return items_.leftOf(index.row(), kShownItemChars);
 }
 
 QVariant RosterListModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -34,7 +33,7 @@ QVariant RosterListModel::headerData(int section, Qt::Orientation orientation, i
   return {};
 }
 
-void RosterListModel::setItems(QStringList items) {
+void RosterListModel::setItems(ItemList items) {
   beginResetModel();
   items_ = std::move(items);
   if (sorting_) sortRows();
@@ -59,23 +58,40 @@ void RosterListModel::sortByHeaderClick() {
   endResetModel();
 }
 
+namespace {
+
+// Whether item a comes before item b by their case-folded texts.  Where the
+// first difference lies between two ASCII characters, folding is lowering
+// and the bytes decide; anything else compares the folded texts.
+bool foldedBefore(const ItemList &items, qsizetype a, qsizetype b) {
+  const QByteArrayView x = items.bytes(a), y = items.bytes(b);
+  const qsizetype n = std::min(x.size(), y.size());
+  const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : int(c); };
+  for (qsizetype i = 0; i < n; ++i) {
+    const auto cx = static_cast<unsigned char>(x[i]), cy = static_cast<unsigned char>(y[i]);
+    if (cx == cy) continue;
+    if (cx >= 0x80 || cy >= 0x80) return items.at(a).toCaseFolded() < items.at(b).toCaseFolded();
+    const int lx = lower(cx), ly = lower(cy);
+    if (lx != ly) return lx < ly;
+  }
+  // Folding keeps every character one for one, so the shorter text is the
+  // start of the longer one.
+  return x.size() < y.size();
+}
+
+}  // namespace
+
 void RosterListModel::sortRows() {
   // By text without regard to letter case; equal texts keep their order.
   const qsizetype n = items_.size();
   if (n < 2) return;
-  std::vector<QString> keys;
-  keys.reserve(size_t(n));
-  for (const QString &s : std::as_const(items_)) keys.push_back(s.toCaseFolded());
-  std::vector<qsizetype> order(static_cast<size_t>(n));
-  std::iota(order.begin(), order.end(), qsizetype(0));
+  std::vector<quint32> order(static_cast<size_t>(n));
+  std::iota(order.begin(), order.end(), quint32(0));
   const bool descending = order_ == SortOrder::Descending;
-  std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-    return descending ? keys[size_t(b)] < keys[size_t(a)] : keys[size_t(a)] < keys[size_t(b)];
+  std::stable_sort(order.begin(), order.end(), [&](quint32 a, quint32 b) {
+    return descending ? foldedBefore(items_, b, a) : foldedBefore(items_, a, b);
   });
-  QStringList sorted;
-  sorted.reserve(n);
-  for (const qsizetype i : order) sorted.append(std::move(items_[i]));
-  items_ = std::move(sorted);
+  items_ = items_.rows(order);
 }
 
 RosterListView::RosterListView(const QString &headerText, QWidget *parent)

@@ -1,13 +1,14 @@
 #pragma once
-// One of the three lists: a model holding the items as texts and a view of
-// one column, so a million items load, sort and select without a widget
-// item per row.  The model keeps its rows sorted while its sorting is on,
+// One of the three lists: a model holding the items in one buffer and a
+// view of one column, so a million items load, sort and select without a
+// widget item or a string per row.  The model keeps its rows sorted while its sorting is on,
 // in the direction the last header click chose.
 
 #include <QAbstractListModel>
 #include <QStringList>
 #include <QTreeView>
 
+#include "list_processor/item_list.h"
 #include "list_processor/roster_settings.h"
 
 namespace vh::roster {
@@ -22,10 +23,10 @@ class RosterListModel : public QAbstractListModel {
   QVariant data(const QModelIndex &index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-  const QStringList &items() const { return items_; }
+  const ItemList &items() const { return items_; }
   qsizetype count() const { return items_.size(); }
   // Replaces every row; sorted when sorting is on.
-  void setItems(QStringList items);
+  void setItems(ItemList items);
   void clear() { setItems({}); }
 
   bool sortingOn() const { return sorting_; }
@@ -40,7 +41,7 @@ class RosterListModel : public QAbstractListModel {
   void sortRows();
 
   QString header_;
-  QStringList items_;
+  ItemList items_;
   bool sorting_ = false;
   SortOrder order_ = SortOrder::None;
 };

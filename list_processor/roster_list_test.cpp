@@ -46,6 +46,18 @@ TEST(RosterListModel, SortingOnBeforeAnyClickIsAscending) {
   EXPECT_EQ(rows(m), (QStringList{"a", "b", "C"}));
 }
 
+TEST(RosterListModel, SortingComparesCaseFoldedTextsBeyondAscii) {
+  RosterListModel m(QStringLiteral("Input 1"));
+  m.setItems({"\u00e9t\u00e9", "Zebra", "\u00c9te", "apple", "\u00c9T\u00c9", "\uFF41", "\U00010400", "Apple pie"});
+  m.sortByHeaderClick();
+  // UTF-16 order: a character beyond the first plane comes before U+FF41.
+  EXPECT_EQ(rows(m), (QStringList{"apple", "Apple pie", "Zebra", "\u00c9te", "\u00e9t\u00e9", "\u00c9T\u00c9",
+                                  "\U00010400", "\uFF41"}));
+  m.sortByHeaderClick();
+  EXPECT_EQ(rows(m), (QStringList{"\uFF41", "\U00010400", "\u00e9t\u00e9", "\u00c9T\u00c9", "\u00c9te", "Zebra",
+                                  "Apple pie", "apple"}));
+}
+
 TEST(RosterListModel, ALongItemIsShownInPartAndKeptWhole) {
   RosterListModel m(QStringLiteral("Input 1"));
   const QString longItem(kShownItemChars * 10, QLatin1Char('x'));
@@ -108,7 +120,7 @@ TEST(RosterListView, AMillionItemsLoadSortAndSelect) {
   for (int i = 0; i < 1000000; ++i) items << QStringLiteral("item %1").arg((qint64(i) * 7919) % 1000000);
   view.listModel()->setItems(items);
   view.listModel()->sortByHeaderClick();
-  EXPECT_EQ(view.listModel()->items().first(), "item 0");
+  EXPECT_EQ(view.listModel()->items().at(0), "item 0");
   view.selectAllRows();
   EXPECT_EQ(view.selectedCount(), 1000000);
 }

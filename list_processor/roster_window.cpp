@@ -517,8 +517,8 @@ void frmRoster::cmdProceed_Click() {
   RosterListModel *output = lstOutput->listModel();
   output->setSortingOn(!options.numberOutput);
   // The run works on the lists as they stand now.
-  const QStringList input1 = lstInput1->listModel()->items();
-  const QStringList input2 = lstInput2->listModel()->items();
+  const ItemList input1 = lstInput1->listModel()->items();
+  const ItemList input2 = lstInput2->listModel()->items();
   lblTotal->setText(formatNumber(double(input1.size()), QStringLiteral("###,###,###")));
   if (options.action != ListAction::None) {
     OperationResult result = runListOperation(input1, input2, options, progressInterval(input1.size()),
@@ -555,7 +555,7 @@ void frmRoster::GetFile_Click(int index) {
   lastDialogFile_ = *chosen;
 
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  ListFileContents contents = loadListFile(*chosen);
+  ListItems contents = loadListFile(*chosen);
   QGuiApplication::restoreOverrideCursor();
   // A file that cannot be read changes neither the list nor its label.
   if (contents.status == ListFileStatus::Missing) {
@@ -568,8 +568,8 @@ void frmRoster::GetFile_Click(int index) {
   }
   // A binary file read as lines would fill the list with garbage that a
   // save would then write out as a list.
-  for (const QString &item : contents.lines)
-    if (const int code = firstNonTextCode(item); code >= 0) {
+  for (qsizetype i = 0; i < contents.lines.size(); ++i)
+    if (const int code = firstNonTextCodeAt(contents.lines, i); code >= 0) {
       msgBox(notAListText(*chosen, code), mb::OkOnly | mb::Exclamation);
       return;
     }
@@ -625,7 +625,7 @@ std::optional<QString> frmRoster::chooseOutputFile(const QString &title, const c
   return chosen;
 }
 
-QStringList frmRoster::outputRows(bool selectedOnly) const {
+ItemList frmRoster::outputRows(bool selectedOnly) const {
   return rowsToSave(lstOutput->listModel()->items(), lstOutput->selectedRows(), selectedOnly);
 }
 

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "list_processor/item_list.h"
 #include "list_processor/roster_settings.h"
 
 class QCheckBox;
@@ -114,7 +115,7 @@ class frmRoster : public QWidget {
   // The save question: true for the selected rows only, nullopt on Cancel.
   std::optional<bool> askSelectedOnly(bool toDisk);
   std::optional<QString> chooseOutputFile(const QString &title, const char *filter, const QString &suffix);
-  QStringList outputRows(bool selectedOnly) const;
+  ItemList outputRows(bool selectedOnly) const;
   int selectedAction() const;
 
   QList<QWidget *> listCommands_;

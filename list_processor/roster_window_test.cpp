@@ -97,7 +97,7 @@ class RosterWindowTest : public test::ProgramFolderTest {
     w.cmdHide->click();
     w.cmdProceed->click();
   }
-  static QStringList shown(const RosterListView *view) { return view->listModel()->items(); }
+  static QStringList shown(const RosterListView *view) { return view->listModel()->items().toStringList(); }
   QStringList messageTexts() const {
     QStringList t;
     for (const MessageRequest &m : prompts().messages) t << m.text;

@@ -1,8 +1,10 @@
 // The explorer's file list over a generated folder of 100,000 files (or
 // --files N) named in Greek, Cyrillic, CJK, Arabic and emoji, beside
-// `ls -l` on the same folder.  Ours is the time from choosing the folder
-// in the tree until the details list holds every item, sorted; the peer's
-// is `ls -l` writing its sorted long listing (thrown away).  Each round
+// `find -printf` listing the same facts of the same items (name, size,
+// date and time) into a file.  Ours is the time from choosing the folder
+// in the tree until the details list holds every item, sorted (the step
+// away from the folder before it is not timed); `ls -l` is printed beside
+// it for reference, its output written to a file as well.  Each round
 // runs both, the rounds interleave them, and the ratio is the median of
 // the ratios within the rounds (common/testing/bench_rounds.h).
 // Usage: glyphatlas_bench [--rounds N] [--files N]
@@ -11,7 +13,6 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include "common/core/host.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "unicode_explorer/glyphatlas_window.h"
 
@@ -77,32 +79,41 @@ int main(int argc, char *argv[]) {
 
   int listed = 0;
   vh::bench::Rounds r;
-  r.add(QStringLiteral("GlyphAtlas details list"), [&] {
-    // Away first (not timed), so that choosing the folder lists it anew.
-    window.ShowFolder(scratch.path());
-    QEventLoop away;
-    QObject::connect(window.listModel(), &vh::glyphatlas::FolderListModel::listingFinished, &away, &QEventLoop::quit);
-    if (window.listModel()->busy()) away.exec();
-    QElapsedTimer t;
-    t.start();
-    QEventLoop loop;
-    QObject::connect(window.listModel(), &vh::glyphatlas::FolderListModel::listingFinished, &loop, &QEventLoop::quit);
-    window.ShowFolder(folder);
-    if (window.listModel()->busy()) loop.exec();
-    QCoreApplication::processEvents();  // the view takes the rows
-    listed = window.listModel()->rowCount() - 1;
+  const QString ours = QStringLiteral("GlyphAtlas details list"), find = QStringLiteral("find -printf"),
+                ls = QStringLiteral("ls -l");
+  const QString written = scratch.filePath(QStringLiteral("listing.txt"));
+  r.add(
+      ours,
+      [&] {
+        QEventLoop loop;
+        QObject::connect(window.listModel(), &vh::glyphatlas::FolderListModel::listingFinished, &loop,
+                         &QEventLoop::quit);
+        window.ShowFolder(folder);
+        if (window.listModel()->busy()) loop.exec();
+        QCoreApplication::processEvents();  // the view takes the rows
+        listed = window.listModel()->rowCount() - 1;
+      },
+      [&] {
+        // Away first, so that choosing the folder lists it anew.
+        window.ShowFolder(scratch.path());
+        QEventLoop away;
+        QObject::connect(window.listModel(), &vh::glyphatlas::FolderListModel::listingFinished, &away,
+                         &QEventLoop::quit);
+        if (window.listModel()->busy()) away.exec();
+      });
+  r.add(find, [&] {
+    vh::bench::runProcess(QStringLiteral("find"),
+                          {folder, QStringLiteral("-mindepth"), QStringLiteral("1"), QStringLiteral("-maxdepth"),
+                           QStringLiteral("1"), QStringLiteral("-printf"), QStringLiteral("%f %s %TY-%Tm-%Td %TH:%TM\n")},
+                          written);
   });
-  r.add(QStringLiteral("ls -l"), [&] {
-    QProcess p;
-    p.setStandardOutputFile(QProcess::nullDevice());
-    p.start(QStringLiteral("ls"), {QStringLiteral("-l"), folder});
-    p.waitForFinished(120000);
-  });
+  r.add(ls, [&] { vh::bench::runProcess(QStringLiteral("ls"), {QStringLiteral("-l"), folder}, written); });
   r.run(rounds);
   std::printf("items listed: %d\n", listed);
   r.printTimes();
-  r.printRatio(QStringLiteral("GlyphAtlas details list"), QStringLiteral("ls -l"));
-  std::printf("ratio glyphatlas_bench %.2f\n", r.ratio(QStringLiteral("GlyphAtlas details list"), QStringLiteral("ls -l")));
+  r.printRatio(ours, find);
+  r.printRatio(ours, ls);
+  std::printf("ratio glyphatlas_bench %.2f\n", r.ratio(ours, find));
   window.close();
   vh::setPromptInterceptor(nullptr);
   vh::Host::install(nullptr);

@@ -22,14 +22,7 @@
 #include "common/testing/bench_rounds.h"
 #include "web_browser/roamer_chooser.h"
 
-namespace {
-void runQuietly(const QString &program, const QStringList &args) {
-  QProcess p;
-  p.setStandardOutputFile(QProcess::nullDevice());
-  p.start(program, args);
-  p.waitForFinished(120000);
-}
-}  // namespace
+using vh::bench::runQuietly;
 
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <atomic>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -134,6 +135,29 @@ TEST_F(FolderWalkTest, UnreadableFoldersAreNamedAndTheWalkGoesOn) {
   const FolderWalkResult missing = walkFolderTree(path("nowhere"), {}, [](const WalkedFolder &) { return true; });
   EXPECT_EQ(missing.unreadableFolders, QStringList({path("nowhere")}));
   EXPECT_EQ(missing.foldersVisited, 0);
+}
+
+TEST_F(FolderWalkTest, NamesThatCannotBeReadAsTextAreNamedNotListed) {
+  const QString folder = path(QStringLiteral("names"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  // A name in Latin-1 bytes is no UTF-8; one in UTF-8 and a plain one are.
+  for (const QByteArray &name : {QByteArray("caf\xe9.txt"), QByteArray("caf\xc3\xa9.txt"), QByteArray("plain.txt")}) {
+    const QByteArray full = QFile::encodeName(folder) + '/' + name;
+    const int fd = ::open(full.constData(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+  }
+  QStringList listed;
+  FolderWalkOptions options;
+  options.recurse = false;
+  const FolderWalkResult r = walkFolderTree(folder, options, [&](const WalkedFolder &f) {
+    for (const WalkedFile &file : f.files) listed << file.name;
+    return true;
+  });
+  listed.sort();
+  EXPECT_EQ(listed, QStringList({QStringLiteral("caf\u00e9.txt"), QStringLiteral("plain.txt")}));
+  ASSERT_EQ(r.unreadableNames.size(), 1);
+  EXPECT_TRUE(r.unreadableNames.front().startsWith(folder + QStringLiteral("/caf")));
 }
 
 TEST_F(FolderWalkTest, StopFlagAndVisitorEndTheWalk) {

@@ -27,13 +27,7 @@
 
 namespace {
 
-void runQuietly(const QString &program, const QStringList &args, const QString &folder = QString()) {
-  QProcess p;
-  p.setStandardOutputFile(QProcess::nullDevice());
-  if (!folder.isEmpty()) p.setWorkingDirectory(folder);
-  p.start(program, args);
-  p.waitForFinished(600000);
-}
+using vh::bench::runQuietly;
 
 void emptyFolder(const QString &folder) {
   QDir(folder).removeRecursively();

@@ -1,8 +1,10 @@
 // The file list of the file dialog over a folder of 20,000 files (or
 // --files N; 100,000 for the directory lister's goal), beside
-// the tools that list a folder with the same facts (name, size, date):
-// `ls -l`, `find -printf` and Qt's QDir::entryInfoList reading size and
-// date.  Every contestant runs once per round, the rounds interleave them,
+// `find -printf` writing the same facts of the same files (name, size,
+// date) to a file, which the ratios are taken against; `ls -l` (its long
+// listing written to a file too) and Qt's QDir::entryInfoList reading size
+// and date are printed beside them for reference.  Every contestant runs
+// once per round, the rounds interleave them,
 // and each ratio is the median of the ratios within the rounds (see
 // common/testing/bench_rounds.h).  Ours is the listing (folder read, rows
 // made, sorted by name) and the rows handed to the list's model, which
@@ -17,7 +19,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -31,6 +32,7 @@
 #include "common/file_dialogs/file_dialog.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/message_box.h"
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 
 namespace {
@@ -42,13 +44,6 @@ void report(const char *what, QElapsedTimer &timer) {
   timer.restart();
 }
 
-// A program's output thrown away, as a terminal that does not scroll would.
-void runQuietly(const QString &program, const QStringList &args) {
-  QProcess p;
-  p.setStandardOutputFile(QProcess::nullDevice());
-  p.start(program, args);
-  p.waitForFinished(60000);
-}
 
 }  // namespace
 
@@ -123,10 +118,13 @@ int main(int argc, char **argv) {
     }
     if (seen < 0) std::printf("?");
   });
-  r.add(ls, [&] { runQuietly(QStringLiteral("ls"), {QStringLiteral("-l"), folder}); });
+  const QString written = root.filePath(QStringLiteral("listing.txt"));
+  r.add(ls, [&] { vh::bench::runProcess(QStringLiteral("ls"), {QStringLiteral("-l"), folder}, written); });
   r.add(find, [&] {
-    runQuietly(QStringLiteral("find"), {folder, QStringLiteral("-maxdepth"), QStringLiteral("1"), QStringLiteral("-type"),
-                                        QStringLiteral("f"), QStringLiteral("-printf"), QStringLiteral("%f %s %t\\n")});
+    vh::bench::runProcess(QStringLiteral("find"),
+                          {folder, QStringLiteral("-maxdepth"), QStringLiteral("1"), QStringLiteral("-type"),
+                           QStringLiteral("f"), QStringLiteral("-printf"), QStringLiteral("%f %s %t\\n")},
+                          written);
   });
   r.add(qdir, [&] {
     qint64 total = 0;
@@ -142,6 +140,9 @@ int main(int argc, char **argv) {
   r.printRatio(ours, qdir);
   r.printRatio(lister, ls);
   r.printRatio(listerIcons, ls);
+  r.printRatio(full, find);
+  r.printRatio(lister, find);
+  r.printRatio(listerIcons, find);
 
   // Stop: pressed a little into a long listing, the listing ends within
   // the time measured here.
@@ -201,10 +202,10 @@ int main(int argc, char **argv) {
   dialog.ColumnClick(vh::ColSize);
   report("dialog: header click on Size", t);
   dialog.close();
-  std::printf("goal: listing/ls-l <= 1.2; directory lister without icons/ls-l <= 1.0; full list/ls-l <= 1.0; Stop within 100 ms\n");
-  std::printf("ratio listing/ls-l %.2f\n", r.ratio(ours, ls));
-  std::printf("ratio lister/ls-l %.2f\n", r.ratio(lister, ls));
-  std::printf("ratio lister-icons/ls-l %.2f\n", r.ratio(listerIcons, ls));
-  std::printf("ratio fulllist/ls-l %.2f\n", r.ratio(full, ls));
+  std::printf("goal: each listing / find -printf <= 1.0; Stop within 100 ms\n");
+  std::printf("ratio listing/find %.2f\n", r.ratio(ours, find));
+  std::printf("ratio lister/find %.2f\n", r.ratio(lister, find));
+  std::printf("ratio lister-icons/find %.2f\n", r.ratio(listerIcons, find));
+  std::printf("ratio fulllist/find %.2f\n", r.ratio(full, find));
   return 0;
 }

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -20,12 +21,26 @@
 namespace vh::bench {
 
 // A peer program run with its output thrown away, as a terminal that does
-// not scroll would.
-inline void runQuietly(const QString &program, const QStringList &args) {
+// not scroll would; in `folder` where one is given.  A whole-tree copy may
+// take minutes, so the wait is long.
+inline void runQuietly(const QString &program, const QStringList &args, const QString &folder = QString()) {
   QProcess p;
   p.setStandardOutputFile(QProcess::nullDevice());
+  if (!folder.isEmpty()) p.setWorkingDirectory(folder);
   p.start(program, args);
-  p.waitForFinished(120000);
+  p.waitForFinished(600000);
+}
+
+// Processor time in ms, of this process's threads and of its reaped
+// children, user and system together.
+inline double cpuMs() {
+  auto ms = [](const rusage &u) {
+    return (double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+  };
+  rusage self{}, children{};
+  getrusage(RUSAGE_SELF, &self);
+  getrusage(RUSAGE_CHILDREN, &children);
+  return ms(self) + ms(children);
 }
 
 inline double median(std::vector<double> v) {
@@ -39,16 +54,24 @@ inline double median(std::vector<double> v) {
 class Rounds {
  public:
   // The contestant's work; the time of the whole call is its time.
-  void add(const QString &name, std::function<void()> work) { sides_.push_back({name, std::move(work), {}}); }
+  void add(const QString &name, std::function<void()> work) { sides_.push_back({name, std::move(work), {}, {}, {}}); }
+  // The same, with a step before each run that is not timed (a window
+  // taken away from the folder it is to list anew, say).
+  void add(const QString &name, std::function<void()> work, std::function<void()> untimedBefore) {
+    sides_.push_back({name, std::move(work), {}, {}, std::move(untimedBefore)});
+  }
 
   void run(int rounds) {
     for (int r = 0; r < rounds; ++r) {
       for (size_t k = 0; k < sides_.size(); ++k) {
         Side &s = sides_[(k + size_t(r)) % sides_.size()];
+        if (s.before) s.before();
+        const double cpu = cpuMs();
         QElapsedTimer t;
         t.start();
         s.work();
         s.ms.push_back(double(t.nsecsElapsed()) / 1e6);
+        s.cpu.push_back(cpuMs() - cpu);
       }
     }
   }
@@ -58,8 +81,8 @@ class Rounds {
   void printTimes() const {
     std::printf("%zu rounds, interleaved:\n", sides_.empty() ? size_t(0) : sides_.front().ms.size());
     for (const Side &s : sides_)
-      std::printf("  %-34s min %9.1f ms   median %9.1f ms\n", qPrintable(s.name),
-                  *std::min_element(s.ms.begin(), s.ms.end()), median(s.ms));
+      std::printf("  %-34s min %9.1f ms   median %9.1f ms   processor median %9.1f ms\n", qPrintable(s.name),
+                  *std::min_element(s.ms.begin(), s.ms.end()), median(s.ms), median(s.cpu));
     std::printf("ratios (min and median over the rounds):\n");
   }
 
@@ -73,6 +96,16 @@ class Rounds {
     return r;
   }
   double ratio(const QString &ours, const QString &peer) const { return median(ratios(ours, peer)); }
+  // The same for processor time: what a job on several threads costs
+  // beside a peer on one.
+  double cpuRatio(const QString &ours, const QString &peer) const {
+    const Side &a = side(ours);
+    const Side &b = side(peer);
+    std::vector<double> r;
+    for (size_t i = 0; i < a.cpu.size() && i < b.cpu.size(); ++i)
+      if (b.cpu[i] > 0) r.push_back(a.cpu[i] / b.cpu[i]);
+    return median(r);
+  }
   double minRatio(const QString &ours, const QString &peer) const {
     const std::vector<double> r = ratios(ours, peer);
     return r.empty() ? 0 : *std::min_element(r.begin(), r.end());
@@ -88,6 +121,8 @@ class Rounds {
     QString name;
     std::function<void()> work;
     std::vector<double> ms;
+    std::vector<double> cpu;  // processor ms, same runs
+    std::function<void()> before;
   };
   const Side &side(const QString &name) const {
     return *std::find_if(sides_.begin(), sides_.end(), [&](const Side &s) { return s.name == name; });

@@ -11,6 +11,9 @@
 //          dbview | grep -c;
 //   "&Export" "Separate line per field" of all records to a file, beside
 //          python3 with dbfread writing the same lines.
+// The locate also beside `grep -c string table.dbf`, the plain search of the
+// file's bytes a user might try first (the records hold plain text, so it
+// finds the same one record).
 // Each side runs 5 times, interleaved; min and median are printed, then
 // `ratio <name> <median ours / median peer>`.
 
@@ -178,6 +181,16 @@ int main(int argc, char *argv[]) {
       std::abort();
     }
   });
+  rounds.add(QStringLiteral("grep -c on the file"), [&] {
+    QProcess count;
+    count.start(grep, {QStringLiteral("-c"), QString::fromLatin1(kNeedle), table});
+    count.waitForFinished(-1);
+    const QByteArray n = count.readAllStandardOutput().trimmed();
+    if (n != "1") {
+      std::fprintf(stderr, "grep -c gave %s\n", n.constData());
+      std::abort();
+    }
+  });
   rounds.run(5);
   {
     QFile a(ourExport), b(peerExport);
@@ -188,11 +201,14 @@ int main(int argc, char *argv[]) {
   }
   rounds.printTimes();
   rounds.printRatio(QStringLiteral("table window + locate"), QStringLiteral("dbview -b | grep -c"));
+  rounds.printRatio(QStringLiteral("table window + locate"), QStringLiteral("grep -c on the file"));
   std::printf("ratio table_window_locate %.2f\n",
               rounds.ratio(QStringLiteral("table window + locate"), QStringLiteral("dbview -b | grep -c")));
   std::printf("ratio table_window_find_string %.2f\n",
               rounds.ratio(QStringLiteral("find string in the table window"), QStringLiteral("dbview -b | grep -c (find)")));
   std::printf("ratio table_window_export_lines %.2f\n",
               rounds.ratio(QStringLiteral("export separate lines"), QStringLiteral("python3 dbfread export")));
+  std::printf("ratio table_window_locate_vs_grep %.2f\n",
+              rounds.ratio(QStringLiteral("table window + locate"), QStringLiteral("grep -c on the file")));
   return 0;
 }

@@ -30,7 +30,11 @@
 //     counts differ where punctuation sticks to a word: rg's -w takes
 //     "the," while the concordance's word is "the,").
 // Peak resident memory of a search and of a word list, each measured in a
-// process of its own, is printed in bytes against the corpus size.
+// process of its own, is printed in bytes against the corpus size; the
+// quick search's as bytes a kept return (ratio quick-memory: against 200).
+// The word list, keyness and clusters run on several threads beside
+// baselines on one: their ratios are printed for the wall time and, as
+// "-cpu", for the processor time of all threads.
 // Usage: corpus_bench [--rounds N] [--word W] [--rare W] [--concord W]
 //                     [--keyness-clusters] [folder]
 // Needs the Debian packages dict-gcide and ripgrep (./vh bench installs them).
@@ -649,7 +653,9 @@ void runKeynessAndClusterBench(const QString &folder, const QStringList &paths, 
                 double(figures.at(1).toLongLong()) / double(bytes));
   std::printf("goals: keyness/hash-join <= 1.0, clusters/hash-count <= 1.5 (memory under 3 x the corpus)\n");
   std::printf("ratio keyness/hash-join %.2f\n", k.ratio(kn, join));
+  std::printf("ratio keyness/hash-join-cpu %.2f\n", k.cpuRatio(kn, join));
   std::printf("ratio clusters/hash-count %.2f\n", r.ratio(cl, hc));
+  std::printf("ratio clusters/hash-count-cpu %.2f\n", r.cpuRatio(cl, hc));
 }
 
 QString groupedBytes(qint64 v) {
@@ -865,6 +871,13 @@ int main(int argc, char **argv) {
                 qPrintable(groupedBytes(quickFigures.at(0).toLongLong())),
                 qPrintable(groupedBytes(quickFigures.at(1).toLongLong())),
                 double(quickFigures.at(1).toLongLong()) / double(bytes));
+  // Bytes the search kept for each return it kept, against 200.
+  double quickBytesPerReturn = 0;
+  if (quickFigures.size() >= 3 && quickFigures.at(2).toLongLong() > 0) {
+    quickBytesPerReturn = double(quickFigures.at(1).toLongLong() - quickFigures.at(0).toLongLong()) /
+                          double(quickFigures.at(2).toLongLong());
+    std::printf("quick search: %lld returns, %.0f bytes a return\n", quickFigures.at(2).toLongLong(), quickBytesPerReturn);
+  }
   QProcess concordPeak;
   concordPeak.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--peak-concord"), QStringLiteral("--concord"), concordWord, folder});
@@ -880,7 +893,9 @@ int main(int argc, char **argv) {
   std::printf("ratio search-rare/rg-c %.2f\n", r.ratio(oursRare, rgcRare));
   std::printf("ratio quick-frequent/rg-o %.2f\n", r.ratio(oursQuick, rgo));
   std::printf("ratio wordlist/hash %.2f\n", r.ratio(wl, hash));
+  std::printf("ratio wordlist/hash-cpu %.2f\n", r.cpuRatio(wl, hash));
   std::printf("ratio concordance/rg-o-b %.2f\n", r.ratio(oursConcord, rgb));
+  if (quickBytesPerReturn > 0) std::printf("ratio quick-memory %.2f\n", quickBytesPerReturn / 200);
   runKeynessAndClusterBench(folder, paths, bytes, rounds);
   vh::setPromptInterceptor(nullptr);
   return 0;

@@ -1,7 +1,10 @@
 // VH_Shelver's backup beside cp: a tree of 20,000 files (about 500 MB,
 // none empty) on drive C of a test drive table is backed up with its log
 // to drive D, and then again with "Only update files" when nothing has
-// changed; the peers are `cp -a` and `cp -au` of the same tree.  The sides
+// changed; the peers are `cp -a` and `cp -au` of the same tree, and for
+// the update also `rsync -a`, which finds nothing to do by sizes and
+// times as the update does.  Every side copies the same files and writes
+// them whole; only ours also writes its log.  The sides
 // run in turns within each round (each round starting with the other one),
 // the targets are emptied between rounds outside the timing, and each ratio
 // is the median of the ratios within the rounds.
@@ -98,8 +101,9 @@ int main(int argc, char **argv) {
   auto cp = [&](bool update) {
     runOrSay(QStringLiteral("cp"), {update ? QStringLiteral("-au") : QStringLiteral("-a"), c + "/Corpus", peer + "/"});
   };
+  auto rsync = [&] { runOrSay(QStringLiteral("rsync"), {QStringLiteral("-a"), c + "/Corpus", peer + "/"}); };
 
-  std::vector<double> oursFull, cpFull, oursUpdate, cpUpdate;
+  std::vector<double> oursFull, cpFull, oursUpdate, cpUpdate, rsyncUpdate;
   for (int r = 0; r < rounds; ++r) {
     QDir(d + "/Corpus").removeRecursively();
     QDir(peer + "/Corpus").removeRecursively();
@@ -109,9 +113,11 @@ int main(int argc, char **argv) {
       cpFull.push_back(timed([&] { cp(false); }));
       oursUpdate.push_back(timed([&] { backup(true); }));
       cpUpdate.push_back(timed([&] { cp(true); }));
+      rsyncUpdate.push_back(timed([&] { rsync(); }));
     } else {
       cpFull.push_back(timed([&] { cp(false); }));
       oursFull.push_back(timed([&] { backup(false); }));
+      rsyncUpdate.push_back(timed([&] { rsync(); }));
       cpUpdate.push_back(timed([&] { cp(true); }));
       oursUpdate.push_back(timed([&] { backup(true); }));
     }
@@ -125,20 +131,25 @@ int main(int argc, char **argv) {
   show("cp -a", cpFull);
   show("only update files, nothing changed", oursUpdate);
   show("cp -au, nothing changed", cpUpdate);
+  show("rsync -a, nothing changed", rsyncUpdate);
   auto ratios = [](const std::vector<double> &a, const std::vector<double> &b) {
     std::vector<double> out;
     for (size_t i = 0; i < a.size(); ++i) out.push_back(a[i] / b[i]);
     return out;
   };
-  const std::vector<double> full = ratios(oursFull, cpFull), update = ratios(oursUpdate, cpUpdate);
+  const std::vector<double> full = ratios(oursFull, cpFull), update = ratios(oursUpdate, cpUpdate),
+                            updateRsync = ratios(oursUpdate, rsyncUpdate);
   std::printf("ratios (min and median over the rounds):\n");
   std::printf("  backup / cp -a                     min %6.2f   median %6.2f\n", *std::min_element(full.begin(), full.end()),
               vh::bench::median(full));
   std::printf("  update / cp -au                    min %6.2f   median %6.2f\n",
               *std::min_element(update.begin(), update.end()), vh::bench::median(update));
-  std::printf("goal: each at most 1.25\n");
+  std::printf("  update / rsync -a                  min %6.2f   median %6.2f\n",
+              *std::min_element(updateRsync.begin(), updateRsync.end()), vh::bench::median(updateRsync));
+  std::printf("goal: each at most 1.0\n");
   std::printf("ratio backup/cp-a %.2f\n", vh::bench::median(full));
   std::printf("ratio update/cp-au %.2f\n", vh::bench::median(update));
+  std::printf("ratio update/rsync-a %.2f\n", vh::bench::median(updateRsync));
   vh::clearDriveTableOverride();
   return 0;
 }

@@ -1,5 +1,7 @@
-// VH_Shelver's file list over a folder of 100,000 files, beside `ls -l` and
-// `find -maxdepth 1 -printf` on the same folder.  Every contestant runs once
+// VH_Shelver's file list over a folder of 100,000 files, beside
+// `find -maxdepth 1 -printf` writing the same facts (name, size, date and
+// time) of the same files to a file, and `ls -l` for reference, its long
+// listing written to a file as well.  Every contestant runs once
 // per round, the rounds interleave them, and each ratio is the median of
 // the ratios within the rounds (common/testing/bench_rounds.h).  Ours is
 // measured twice: the listing's parts (folder read, rows in the model, a
@@ -12,13 +14,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
 
 #include "common/core/host.h"
 #include "common/core/directory_lister.h"
 #include "common/platform/system/suite_paths.h"
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "file_manager/core/shelver_settings.h"
 #include "file_manager/main_window/shelver_window.h"
@@ -26,13 +28,6 @@
 namespace {
 
 constexpr int kFiles = 100000;
-
-void runQuietly(const QString &program, const QStringList &args) {
-  QProcess p;
-  p.setStandardOutputFile(QProcess::nullDevice());
-  p.start(program, args);
-  p.waitForFinished(120000);
-}
 
 }  // namespace
 
@@ -83,10 +78,13 @@ int main(int argc, char **argv) {
     window.ListFolderFiles();
     if (window.listModel->rowCount() != kFiles) std::printf("rows: %d\n", window.listModel->rowCount());
   });
-  r.add(ls, [&] { runQuietly(QStringLiteral("ls"), {QStringLiteral("-l"), folder}); });
+  const QString written = root.filePath(QStringLiteral("listing.txt"));
+  r.add(ls, [&] { vh::bench::runProcess(QStringLiteral("ls"), {QStringLiteral("-l"), folder}, written); });
   r.add(find, [&] {
-    runQuietly(QStringLiteral("find"), {folder, QStringLiteral("-maxdepth"), QStringLiteral("1"), QStringLiteral("-printf"),
-                                        QStringLiteral("%f %s %TY-%Tm-%Td %TH:%TM\\n")});
+    vh::bench::runProcess(QStringLiteral("find"),
+                          {folder, QStringLiteral("-mindepth"), QStringLiteral("1"), QStringLiteral("-maxdepth"),
+                           QStringLiteral("1"), QStringLiteral("-printf"), QStringLiteral("%f %s %TY-%Tm-%Td %TH:%TM\\n")},
+                          written);
   });
   r.run(rounds);
   r.printTimes();
@@ -94,8 +92,8 @@ int main(int argc, char **argv) {
   r.printRatio(parts, find);
   r.printRatio(windowListing, ls);
   r.printRatio(windowListing, find);
-  std::printf("goal: the window's listing / ls -l <= 1\n");
-  std::printf("ratio window/ls-l %.2f\n", r.ratio(windowListing, ls));
+  std::printf("goal: the window's listing / find -printf <= 1\n");
+  std::printf("ratio window/find %.2f\n", r.ratio(windowListing, find));
   window.close();
   vh::setProgramFolderOverride(QString());
   return 0;

@@ -1,6 +1,9 @@
 // Stepping with Next through a folder of 100 photos of 24 megapixels, each
-// shown fitted to the window, beside djpeg decoding the same files to
-// /dev/null, side by side in one run (5 rounds, interleaved).
+// shown fitted to the window, beside djpeg decoding the same files at the
+// same quarter scale (-scale 1/4) to /dev/null, side by side in one run
+// (5 rounds, interleaved).  The viewer asks the decoder for the fitted
+// size, about 1,260 x 840 here, which the JPEG decoder reaches by decoding
+// at a quarter scale, as djpeg does, and then scaling down.
 //
 //   ./vh bench pixelglance_bench [folder]
 // A folder given is used as it is; without one the photos are made in a
@@ -115,20 +118,20 @@ int main(int argc, char *argv[]) {
   auto peer = [&] {
     for (const QString &f : files) {
       QProcess p;
-      p.start(djpeg, {QStringLiteral("-outfile"), QStringLiteral("/dev/null"), f});
+      p.start(djpeg, {QStringLiteral("-scale"), QStringLiteral("1/4"), QStringLiteral("-outfile"), QStringLiteral("/dev/null"), f});
       p.waitForFinished(-1);
     }
   };
   walk();  // warms the file cache for both
   vh::bench::Rounds rounds;
   rounds.add(QStringLiteral("PixelGlance Next, fitted"), walk);
-  rounds.add(QStringLiteral("djpeg -outfile /dev/null"), peer);
+  rounds.add(QStringLiteral("djpeg -scale 1/4"), peer);
   rounds.run(5);
   rounds.printTimes();
-  rounds.printRatio(QStringLiteral("PixelGlance Next, fitted"), QStringLiteral("djpeg -outfile /dev/null"));
+  rounds.printRatio(QStringLiteral("PixelGlance Next, fitted"), QStringLiteral("djpeg -scale 1/4"));
   std::printf("shown pictures: %d\n", shown);
   std::printf("ratio pixelglance_next_vs_djpeg %.3f\n",
-              rounds.ratio(QStringLiteral("PixelGlance Next, fitted"), QStringLiteral("djpeg -outfile /dev/null")));
+              rounds.ratio(QStringLiteral("PixelGlance Next, fitted"), QStringLiteral("djpeg -scale 1/4")));
   window.close();
   vh::Host::install(nullptr);
   return 0;

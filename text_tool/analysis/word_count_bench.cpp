@@ -1,55 +1,43 @@
 // The word list and the 3-word clusters of a 20 MB English text (the
-// GCIDE dictionary of dict-gcide) beside python3: collections.Counter of
-// text.split(), and a Counter of zip(w, w[1:], w[2:]), each timed inside
-// python without reading the file.  5 rounds, interleaved, in one run.
-// Usage: word_count_bench; needs dict-gcide and python3 (./vh bench
-// installs them).
+// GCIDE dictionary of dict-gcide) beside mawk, the quickest awk, doing the
+// same job as a user would run it.  Every side is timed from reading the
+// file on:
+//   - word list: ours reads and decodes the file, builds the list (words
+//     cut at blanks, tabs and line ends, sorted) and writes "count word"
+//     a row to a file; mawk counts its fields in a hash and prints
+//     "count word" a row to a file (unsorted);
+//   - 3-word clusters: ours reads and decodes the file and counts and
+//     orders the clusters as the cluster window does (it makes the rows'
+//     texts only for the rows it shows); mawk counts every run of three
+//     fields, across line ends, and prints how many differ.
+// 5 rounds, interleaved, in one run.
+// Usage: word_count_bench; needs dict-gcide and mawk (./vh bench installs
+// them).
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "common/testing/bench_series.h"
+#include "common/testing/bench_process.h"
+#include "common/testing/bench_rounds.h"
 #include "text_tool/analysis/word_count.h"
 
 namespace {
 
-using vh::test::BenchSeries;
 using namespace vh::workbench;
 
 constexpr int kRounds = 5;
 constexpr qsizetype kTextBytes = 20 * 1024 * 1024;
 
-struct Run {
-  double ms;
-  long long found;
-};
+const char *const kMawkWords = "{for(i=1;i<=NF;i++) c[$i]++} END{for(w in c) print c[w], w}";
+const char *const kMawkClusters =
+    "{for(i=1;i<=NF;i++){if(n>=2) c[a \" \" b \" \" $i]++; a=b; b=$i; n++}} END{for(k in c) d++; print d}";
 
-const char *kPython = R"(
-import collections, sys, time
-text = open(sys.argv[1], encoding='utf-8', errors='replace').read()
-t = time.perf_counter()
-if sys.argv[2] == 'words':
-    n = len(collections.Counter(text.split()))
-else:
-    w = text.split()
-    n = len(collections.Counter(zip(w, w[1:], w[2:])))
-print((time.perf_counter() - t) * 1000.0, n)
-)";
-
-Run python(const QString &file, const char *what) {
-  QProcess p;
-  p.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(kPython), file, QLatin1String(what)});
-  p.waitForFinished(-1);
-  const QList<QByteArray> out = p.readAllStandardOutput().trimmed().split(' ');
-  if (p.exitCode() != 0 || out.size() != 2) {
-    std::fprintf(stderr, "python3 failed: %s\n", p.readAllStandardError().constData());
-    std::exit(2);
-  }
-  return {out[0].toDouble(), out[1].toLongLong()};
+QString readText(const QString &file) {
+  QFile f(file);
+  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
 }  // namespace
@@ -70,28 +58,45 @@ int main(int argc, char **argv) {
   QFile out(file);
   if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) return 2;
   out.close();
-  const QString text = QString::fromUtf8(bytes);
+  bytes.clear();
+  const QString ourRows = dir.filePath(QStringLiteral("ours.txt")), mawkRows = dir.filePath(QStringLiteral("mawk.txt"));
 
-  BenchSeries ownWords("word list"), pyWords("python Counter(split)");
-  BenchSeries ownClusters("3-word clusters"), pyClusters("python Counter(zip)");
-  for (int round = 0; round < kRounds; ++round) {
-    QElapsedTimer t;
-    t.start();
-    const WordListResult list = buildWordList(text, WordListOptions{});
-    ownWords.add(Run{t.nsecsElapsed() / 1e6, list.types});
-    pyWords.add(python(file, "words"));
-    t.restart();
-    ClusterCount clusters(3);
-    clusters.addText(text);
-    // The cluster window orders the clusters and builds the texts of the
-    // rows it shows only.
-    const qsizetype distinct = qsizetype(clusters.clusterOrder().size());
-    ownClusters.add(Run{t.nsecsElapsed() / 1e6, distinct});
-    pyClusters.add(python(file, "clusters"));
-  }
-  for (const BenchSeries *s : {&ownWords, &pyWords, &ownClusters, &pyClusters})
-    std::printf("%-24s min %9.1f ms  median %9.1f ms  rows %lld\n", s->name, s->min(), s->median(), s->found);
-  std::printf("ratio word_list %.2f\n", ownWords.median() / pyWords.median());
-  std::printf("ratio clusters_3 %.2f\n", ownClusters.median() / pyClusters.median());
+  qint64 types = 0, distinct = 0;
+  vh::bench::Rounds r;
+  const QString words = QStringLiteral("word list"), mawkWords = QStringLiteral("mawk word count"),
+                clusters = QStringLiteral("3-word clusters"), mawkClusters = QStringLiteral("mawk 3-word count");
+  r.add(words, [&] {
+    const WordListResult list = buildWordList(readText(file), WordListOptions{});
+    types = list.types;
+    QFile rows(ourRows);
+    if (!rows.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+    QByteArray buffer;
+    for (const WordListRow &row : list.rows) {
+      buffer += QByteArray::number(row.frequency);
+      buffer += ' ';
+      buffer += row.word.toUtf8();
+      buffer += '\n';
+    }
+    rows.write(buffer);
+  });
+  r.add(mawkWords, [&] {
+    vh::bench::runProcess(QStringLiteral("mawk"), {QString::fromLatin1(kMawkWords), file}, mawkRows);
+  });
+  r.add(clusters, [&] {
+    vh::ClusterCount count(3);
+    count.addText(readText(file));
+    distinct = qint64(count.clusterOrder().size());
+  });
+  r.add(mawkClusters, [&] {
+    vh::bench::runProcess(QStringLiteral("mawk"), {QString::fromLatin1(kMawkClusters), file}, mawkRows);
+  });
+  r.run(kRounds);
+  std::printf("word list: %lld rows; 3-word clusters: %lld\n", static_cast<long long>(types),
+              static_cast<long long>(distinct));
+  r.printTimes();
+  r.printRatio(words, mawkWords);
+  r.printRatio(clusters, mawkClusters);
+  std::printf("ratio word_list %.2f\n", r.ratio(words, mawkWords));
+  std::printf("ratio clusters_3 %.2f\n", r.ratio(clusters, mawkClusters));
   return 0;
 }

@@ -1,32 +1,28 @@
-// VH_Scribe's tree picker listing a folder of 20,000 files, with the
-// pattern "*.*" and with "*.rtf;*.doc;*.docx", beside `ls -l` on the same
-// folder.  Every contestant runs once per round, the rounds interleave
-// them, and each ratio is the median of the ratios within the rounds.
+// VH_Scribe's tree picker listing a folder of 20,000 files by name, with
+// the pattern "*.*" beside `ls -1` (every name, sorted) and with
+// "*.rtf;*.doc;*.docx" beside `find -maxdepth 1` keeping the names of the
+// same three kinds (-printf '%f\n'); the peers write their names to a file.
+// Neither side reads a file's size or dates.  Every contestant runs once
+// per round, the rounds interleave them, and each ratio is the median of
+// the ratios within the rounds.
 // Usage: tree_picker_bench [--rounds N]
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
 
 #include "common/core/host.h"
 #include "common/core/tree_file_picker.h"
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "word_processor/file_choosers/scribe_picker.h"
 
 namespace {
 
 constexpr int kFiles = 20000;
-
-void runQuietly(const QString &program, const QStringList &args) {
-  QProcess p;
-  p.setStandardOutputFile(QProcess::nullDevice());
-  p.start(program, args);
-  p.waitForFinished(60000);
-}
 
 }  // namespace
 
@@ -64,15 +60,26 @@ int main(int argc, char **argv) {
   vh::bench::Rounds r;
   const QString all = QStringLiteral("picker *.*");
   const QString word = QStringLiteral("picker *.rtf;*.doc;*.docx");
-  const QString ls = QStringLiteral("ls -l");
+  const QString ls = QStringLiteral("ls -1");
+  const QString find = QStringLiteral("find -iname *.rtf, *.doc, *.docx");
+  const QString names = root.filePath(QStringLiteral("names"));
   r.add(all, [&] { listWith(QStringLiteral("*.*")); });
   r.add(word, [&] { listWith(QStringLiteral("*.rtf;*.doc;*.docx")); });
-  r.add(ls, [&] { runQuietly(QStringLiteral("ls"), {QStringLiteral("-l"), folder}); });
+  r.add(ls, [&] { vh::bench::runProcess(QStringLiteral("ls"), {QStringLiteral("-1"), folder}, names); });
+  r.add(find, [&] {
+    vh::bench::runProcess(QStringLiteral("find"),
+                          {folder, QStringLiteral("-maxdepth"), QStringLiteral("1"), QStringLiteral("-type"),
+                           QStringLiteral("f"), QStringLiteral("("), QStringLiteral("-iname"), QStringLiteral("*.rtf"),
+                           QStringLiteral("-o"), QStringLiteral("-iname"), QStringLiteral("*.doc"), QStringLiteral("-o"),
+                           QStringLiteral("-iname"), QStringLiteral("*.docx"), QStringLiteral(")"),
+                           QStringLiteral("-printf"), QStringLiteral("%f\n")},
+                          names);
+  });
   r.run(rounds);
   r.printTimes();
   r.printRatio(all, ls);
-  r.printRatio(word, ls);
+  r.printRatio(word, find);
   std::printf("ratio tree_picker_all_files_vs_ls %.2f\n", r.ratio(all, ls));
-  std::printf("ratio tree_picker_word_files_vs_ls %.2f\n", r.ratio(word, ls));
+  std::printf("ratio tree_picker_word_files_vs_find %.2f\n", r.ratio(word, find));
   return 0;
 }

@@ -116,7 +116,7 @@ void frmXML::buildAvailability() {
   // selection, Cut and Paste while the XML text is not the tab shown, the
   // tree's commands while there is no tree.
   availability_ = new CommandAvailability(this);
-  const auto hasText = [this] { return CurrentFile != kNewFileName || !paneText().isEmpty(); };
+  const auto hasText = [this] { return CurrentFile != kNewFileName || !paneEmpty(); };
   availability_->require(hasText, {action(QStringLiteral("mnuFile_New"))});
   for (QPushButton *b : toolButtons)
     if (b->objectName() == QLatin1String("cmdNewFile")) availability_->requireForWidgets(hasText, {b});
@@ -749,6 +749,9 @@ void frmXML::loadPane(const QString &text) {
 }
 
 QString frmXML::paneText() const { return documentPlainText(*XML_contents->document()); }
+// Without copying the text out: the availability of New asks this before
+// every menu and shortcut.
+bool frmXML::paneEmpty() const { return XML_contents->document()->isEmpty(); }
 
 void frmXML::BuildElementTree() {
   loadPane(file_.decoded.text);
@@ -773,7 +776,7 @@ bool frmXML::askChangedText(int *answer) {
 
 bool frmXML::StartNewFile() {
   selectTab(2);
-  if (!paneText().isEmpty() && XML_contents->dataChanged()) {
+  if (!paneEmpty() && XML_contents->dataChanged()) {
     for (;;) {
       int answer = mb::Cancel;
       askChangedText(&answer);
@@ -827,7 +830,7 @@ bool frmXML::SaveCurrentFile() {
 
 bool frmXML::SaveAs() {
   SavedByDialog = false;
-  if (paneText().isEmpty()) {
+  if (paneEmpty()) {
     msgBox(QStringLiteral("No text present to save!"), mb::OkOnly | mb::Exclamation);
     return false;
   }

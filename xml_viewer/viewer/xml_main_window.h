@@ -141,6 +141,7 @@ class frmXML : public QMainWindow {
   void BuildElementTree();
   void loadPane(const QString &text);
   QString paneText() const;
+  bool paneEmpty() const;
   bool askChangedText(int *answer);
   bool treeKeyReleased(int key, int shift);
   void notAvailable();

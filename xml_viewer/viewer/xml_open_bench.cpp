@@ -1,8 +1,10 @@
 // The XML viewer's Open on a 100 MB UTF-8 file (175,000 texts with
 // attributes and entities, 960,000 sentences): the node table beside
 // `xmllint --noout` and `xmllint --stream --noout`, and the whole Open
-// (file, table, XML pane, tree).  Each side runs in a process of its own,
-// so every one's peak memory is its own.
+// (file, table, XML pane, tree).  Each side is a fresh process of its own
+// that reads the whole file and parses all of it, so every one's time and
+// peak memory is its own; whole_open-memory is the Open's peak against
+// three times the file.
 //
 //   xml_open_bench [rounds]     (5 by default)
 
@@ -11,16 +13,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <fcntl.h>
 #include <map>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "common/core/host.h"
+#include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
 #include "xml_viewer/viewer/tagscope_host.h"
 #include "xml_viewer/viewer/xml_file.h"
@@ -54,38 +52,6 @@ QByteArray makeCorpus() {
   out += "</corpus>\n";
   std::fprintf(stderr, "%d sentences, %.1f MB\n", sentences, out.size() / 1048576.0);
   return out;
-}
-
-struct Run {
-  double ms = 0;
-  long peakKb = 0;
-};
-
-// Starts a program, waits, and reads its own peak memory.
-Run runChild(const QString &program, const QStringList &arguments) {
-  QElapsedTimer timer;
-  timer.start();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    std::vector<QByteArray> args{program.toLocal8Bit()};
-    for (const QString &a : arguments) args.push_back(a.toLocal8Bit());
-    std::vector<char *> argv;
-    for (QByteArray &a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const int devnull = ::open("/dev/null", O_WRONLY);
-    dup2(devnull, 1);
-    dup2(devnull, 2);
-    execvp(argv[0], argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  rusage usage{};
-  wait4(pid, &status, 0, &usage);
-  Run r;
-  r.ms = double(timer.nsecsElapsed()) / 1e6;
-  r.peakKb = usage.ru_maxrss;
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::fprintf(stderr, "%s failed\n", qPrintable(program));
-  return r;
 }
 
 int nodeTableOnly(const QString &path) {
@@ -127,7 +93,7 @@ int main(int argc, char **argv) {
   std::map<QString, std::vector<long>> peaks;
   vh::bench::Rounds r;
   auto side = [&](const QString &name, const QString &program, const QStringList &args) {
-    r.add(name, [&, name, program, args] { peaks[name].push_back(runChild(program, args).peakKb); });
+    r.add(name, [&, name, program, args] { peaks[name].push_back(vh::bench::runProcess(program, args).peakKb); });
   };
   side(QStringLiteral("node table"), self, {QStringLiteral("--table"), file});
   side(QStringLiteral("xmllint --noout"), QStringLiteral("xmllint"), {QStringLiteral("--noout"), file});
@@ -152,5 +118,9 @@ int main(int argc, char **argv) {
   std::printf("ratio node_table_time %.2f\n", r.ratio(QStringLiteral("node table"), QStringLiteral("xmllint --noout")));
   std::printf("ratio node_table_memory %.2f\n", peak(QStringLiteral("node table")) / peak(QStringLiteral("xmllint --noout")));
   std::printf("ratio whole_open_time %.2f\n", r.ratio(QStringLiteral("whole Open"), QStringLiteral("xmllint --noout")));
+  // The whole Open may hold up to three times the file.
+  const double fileMb = QFileInfo(file).size() / 1048576.0;
+  std::printf("whole Open's peak: %.1f x the file\n", peak(QStringLiteral("whole Open")) / fileMb);
+  std::printf("ratio whole_open-memory %.2f\n", peak(QStringLiteral("whole Open")) / (3 * fileMb));
   return 0;
 }

@@ -22,43 +22,40 @@ bool keepLine(const QString &line, const ListFileOptions &options) {
 
 QStringList splitListLines(const QByteArray &bytes, const ListFileOptions &options) {
   QStringList lines;
-  const qsizetype size = bytes.size();
-  qsizetype start = 0;
-  while (start < size) {
-    if (options.maxLines > 0 && lines.size() >= options.maxLines) break;
-    qsizetype end = start;
-    while (end < size && bytes[end] != '\r' && bytes[end] != '\n') ++end;
-    const QString line = decodeFileLine(bytes.mid(start, end - start));
+  forEachListLine(bytes, [&](QByteArrayView raw) {
+    if (options.maxLines > 0 && lines.size() >= options.maxLines) return false;
+    const QString line = decodeFileLine(raw.toByteArray());
     if (keepLine(line, options)) lines.append(line);
-    if (end < size && bytes[end] == '\r' && end + 1 < size && bytes[end + 1] == '\n') ++end;
-    start = end + 1;
-  }
+    return true;
+  });
   return lines;
+}
+
+ListFileStatus readListFileBytes(const QString &path, QByteArray *bytes, QString *error) {
+  const QFileInfo info(path);
+  if (path.isEmpty() || !info.exists()) return ListFileStatus::Missing;
+  QFile f(path);
+  if (info.isDir()) {
+    *error = QStringLiteral("It is a folder.");
+    return ListFileStatus::ReadError;
+  }
+  if (!f.open(QIODevice::ReadOnly)) {
+    *error = f.errorString();
+    return ListFileStatus::ReadError;
+  }
+  *bytes = f.readAll();
+  if (f.error() != QFileDevice::NoError) {
+    *error = f.errorString();
+    return ListFileStatus::ReadError;
+  }
+  return ListFileStatus::Ok;
 }
 
 ListFileContents readListFile(const QString &path, const ListFileOptions &options) {
   ListFileContents result;
-  const QFileInfo info(path);
-  if (path.isEmpty() || !info.exists()) return result;
-  QFile f(path);
-  if (info.isDir()) {
-    result.status = ListFileStatus::ReadError;
-    result.error = QStringLiteral("It is a folder.");
-    return result;
-  }
-  if (!f.open(QIODevice::ReadOnly)) {
-    result.status = ListFileStatus::ReadError;
-    result.error = f.errorString();
-    return result;
-  }
-  const QByteArray bytes = f.readAll();
-  if (f.error() != QFileDevice::NoError) {
-    result.status = ListFileStatus::ReadError;
-    result.error = f.errorString();
-    return result;
-  }
-  result.status = ListFileStatus::Ok;
-  result.lines = splitListLines(bytes, options);
+  QByteArray bytes;
+  result.status = readListFileBytes(path, &bytes, &result.error);
+  if (result.ok()) result.lines = splitListLines(bytes, options);
   return result;
 }
 

@@ -4,6 +4,7 @@
 // closes, so a list is handled here as a list of lines.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -36,6 +37,23 @@ struct ListFileContents {
 // an end is kept; a line that is not valid UTF-8 is Windows-1252.
 QStringList splitListLines(const QByteArray &bytes, const ListFileOptions &options = {});
 ListFileContents readListFile(const QString &path, const ListFileOptions &options = {});
+// The same lines undecoded, each given to `line` in turn until it returns
+// false.
+template <typename LineFn>
+void forEachListLine(QByteArrayView bytes, LineFn &&line) {
+  const qsizetype size = bytes.size();
+  qsizetype start = 0;
+  while (start < size) {
+    qsizetype end = start;
+    while (end < size && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+    if (!line(bytes.sliced(start, end - start))) return;
+    if (end < size && bytes[end] == '\r' && end + 1 < size && bytes[end + 1] == '\n') ++end;
+    start = end + 1;
+  }
+}
+// The whole file as readListFile reads it: Ok with its bytes, Missing, or
+// ReadError with the system's reason.
+ListFileStatus readListFileBytes(const QString &path, QByteArray *bytes, QString *error);
 
 // Every line followed by CR LF.  A line Windows-1252 cannot hold is
 // written as UTF-8, which the reader recognises, so nothing is lost.

@@ -160,28 +160,44 @@ QByteArray encodeFileLine(const QString &text) {
   return text.toUtf8();
 }
 
-bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *error) {
+bool writeWholeFileInParts(const QString &path, const std::function<bool(QByteArray *part)> &nextPart,
+                           QString *error) {
   QSaveFile f(path);
-  // Unbuffered, so that the write below meets a full disk itself: Qt takes
+  // Unbuffered, so that each write below meets a full disk itself: Qt takes
   // a short write for success, and committing would then replace the old
   // file by a cut one.
   if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     if (error) *error = f.errorString();
     return false;
   }
-  if (f.write(bytes) != bytes.size()) {
-    if (error)
-      *error = f.error() != QFileDevice::NoError
-                   ? f.errorString()
-                   : QStringLiteral("Not all of the file could be written; the disk may be full.");
-    f.cancelWriting();
-    return false;
+  QByteArray part;
+  while (nextPart(&part)) {
+    if (f.write(part) != part.size()) {
+      if (error)
+        *error = f.error() != QFileDevice::NoError
+                     ? f.errorString()
+                     : QStringLiteral("Not all of the file could be written; the disk may be full.");
+      f.cancelWriting();
+      return false;
+    }
   }
   if (!f.commit()) {
     if (error) *error = f.errorString();
     return false;
   }
   return true;
+}
+
+bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *error) {
+  bool given = false;
+  return writeWholeFileInParts(
+      path,
+      [&](QByteArray *part) {
+        if (given) return false;
+        *part = bytes;
+        return given = true;
+      },
+      error);
 }
 
 namespace {

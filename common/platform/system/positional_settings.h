@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <vector>
 
 namespace vh {
@@ -165,5 +166,10 @@ QByteArray encodeFileLine(const QString &text);
 // Writes a settings or list file whole or not at all: the old file stays
 // until the new one is complete.  False with the reason when it fails.
 bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+// The same for a file made in parts, so a long one is never held whole:
+// `nextPart` fills its argument with the next part and returns false when
+// there is none left.
+bool writeWholeFileInParts(const QString &path, const std::function<bool(QByteArray *part)> &nextPart,
+                           QString *error = nullptr);
 
 }  // namespace vh

@@ -4,7 +4,17 @@ namespace vh {
 
 namespace {
 
-bool sameIgnoringCase(QChar a, QChar b) { return a == b || a.toCaseFolded() == b.toCaseFolded(); }
+// ASCII pairs, most of what names hold, fold without the Unicode tables;
+// a letter outside ASCII may still fold onto an ASCII one (the Kelvin sign).
+bool sameIgnoringCase(QChar a, QChar b) {
+  const char16_t x = a.unicode(), y = b.unicode();
+  if (x == y) return true;
+  if (x < 128 && y < 128) {
+    const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+    return lower(x) == lower(y);
+  }
+  return a.toCaseFolded() == b.toCaseFolded();
+}
 
 // Greedy match that goes back to the last "*" on a mismatch: linear in
 // practice, and no pattern can make it explode.

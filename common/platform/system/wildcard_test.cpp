@@ -33,6 +33,14 @@ TEST(Wildcard, MatchesOnePattern) {
       {"", "?", false},
       {"x", "", false},
       {"\u00c9T\u00c9.doc", "\u00e9t\u00e9.DOC", true},
+      // Letters outside ASCII that fold onto ASCII ones, and ASCII signs
+      // next to letters.
+      {"\u212aey.txt", "key.TXT", true},
+      {"KEY.txt", "\u212aey.txt", true},
+      {"\u017ftop.txt", "STOP.txt", true},
+      {"a@b.txt", "A`B.txt", false},
+      {"a[b.txt", "A{B.txt", false},
+      {"Z_1.TXT", "z_1.txt", true},
   };
   for (const Case &c : cases)
     EXPECT_EQ(matchesPattern(QString::fromUtf8(c.name), QString::fromUtf8(c.pattern)), c.match)

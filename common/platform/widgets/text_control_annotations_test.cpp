@@ -5,8 +5,10 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/widgets/text_control.h"
@@ -52,6 +54,34 @@ TEST(TextControlFields, InsertTagAndListInTextOrder) {
   EXPECT_EQ(control.fieldAtInputPos(), second);
   control.setSelStart(8);
   EXPECT_EQ(control.fieldAtInputPos(), 0);
+}
+
+TEST(TextControlFields, FieldAtTheCaretOnLaterLines) {
+  TextControl control;
+  control.setText(QStringLiteral("one\ntwo three\nfour"));
+  control.setSelStart(8);  // before "three" on the second line
+  const int id = control.fieldInsert(QStringLiteral("[x]"));
+  ASSERT_GT(id, 0);
+  // Control positions count a line break as two characters.
+  struct Case {
+    int caret;
+    int field;
+  } cases[] = {{0, 0}, {5, 0}, {8, 0}, {9, id}, {11, id}, {12, 0}, {20, 0}, {23, 0}};
+  for (const Case &c : cases) {
+    control.setSelStart(c.caret);
+    EXPECT_EQ(control.fieldAtInputPos(), c.field) << "caret " << c.caret;
+  }
+}
+
+TEST(TextControlFields, CaretMovedToTheEndOfALongTextLaysNothingOut) {
+  TextControl control;
+  QString text;
+  for (int i = 0; i < 5000; ++i) text += QStringLiteral("line %1\n").arg(i);
+  // Filling the document carries the caret to the end of the new text.
+  control.document()->setPlainText(text);
+  ASSERT_GT(control.editor()->textCursor().position(), 1000);
+  EXPECT_EQ(control.fieldAtInputPos(), 0);
+  EXPECT_EQ(control.document()->lastBlock().previous().layout()->lineCount(), 0);
 }
 
 TEST(TextControlFields, TypingAtTheEndStaysOutsideAndNoFieldInsideAField) {

@@ -208,13 +208,18 @@ int TextControl::fieldEnd() const {
 }
 
 int TextControl::fieldAtInputPos() const {
-  const QTextCursor cursor = d->editor->textCursor();
-  const int p = cursor.selectionStart();
+  const int p = d->editor->textCursor().selectionStart();
   if (p <= 0) return 0;
-  QTextCursor before(document());
-  before.setPosition(p);
-  if (before.atBlockStart()) return 0;
-  return fieldIdOf(before.charFormat());
+  // Read from the block's runs: a cursor placed at p would lay the text out
+  // up to there, which on a long text costs more than all the rest of an
+  // Open.
+  const QTextBlock block = document()->findBlock(p);
+  if (!block.isValid() || block.position() == p) return 0;
+  for (auto it = block.begin(); !it.atEnd(); ++it) {
+    const QTextFragment fr = it.fragment();
+    if (p - 1 >= fr.position() && p - 1 < fr.position() + fr.length()) return fieldIdOf(fr.charFormat());
+  }
+  return 0;
 }
 
 bool TextControl::fieldDelete(bool keepText) {

@@ -1,0 +1,64 @@
+#pragma once
+// One whole process of a benchmark's contestant: started fresh, its
+// standard output written to a file (as a user would keep it), its wall
+// time from start to reaping and its own peak memory as the kernel counted
+// it.  Both sides of a comparison go through here, so neither is measured
+// inside a process that has already done the work once.
+// Header-only, so any benchmark can use it without linking the test harness.
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace vh::bench {
+
+struct ProcessRun {
+  double ms = 0;
+  long peakKb = 0;
+  bool ok = false;  // exited with status 0
+};
+
+// Runs `program` (looked up on PATH) with `arguments`; its output goes to
+// `outputPath` (truncated first; /dev/null to drop it), its errors to
+// /dev/null.
+inline ProcessRun runProcess(const QString &program, const QStringList &arguments,
+                             const QString &outputPath = QStringLiteral("/dev/null")) {
+  std::vector<QByteArray> args{program.toLocal8Bit()};
+  for (const QString &a : arguments) args.push_back(a.toLocal8Bit());
+  std::vector<char *> argv;
+  for (QByteArray &a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const QByteArray out = outputPath.toLocal8Bit();
+  QElapsedTimer timer;
+  timer.start();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int outFd = ::open(out.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int errFd = ::open("/dev/null", O_WRONLY);
+    if (outFd < 0 || errFd < 0) _exit(126);
+    dup2(outFd, 1);
+    dup2(errFd, 2);
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  ProcessRun r;
+  if (pid < 0) return r;
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  r.ms = double(timer.nsecsElapsed()) / 1e6;
+  r.peakKb = usage.ru_maxrss;
+  r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  if (!r.ok) std::fprintf(stderr, "%s failed (status %d)\n", args.front().constData(), status);
+  return r;
+}
+
+}  // namespace vh::bench
