@@ -183,6 +183,7 @@ class Checker {
   void walk(QWidget *parent) {
     const QList<QWidget *> children = shownChildren(parent);
     for (QWidget *child : children) {
+      checkOverflow(parent, child);
       checkReachable(parent, child);
       checkCaption(child);
       checkContrast(child);
@@ -205,6 +206,13 @@ class Checker {
                                        : QStringLiteral("is cut by %1: %2×%3 of it can be seen")
                                              .arg(where).arg(seen.width()).arg(seen.height());
     add(describe(child, window_) + QLatin1Char(' ') + how);
+  }
+
+  // A tool bar shows its extension button only when some of its controls
+  // do not fit: those are hidden behind it.
+  void checkOverflow(const QWidget *parent, const QWidget *child) {
+    if (child->objectName() != QLatin1String("qt_toolbar_ext_button")) return;
+    add(describe(parent, window_) + QStringLiteral(" hides some of its controls behind its extension button"));
   }
 
   void checkOverlaps(const QWidget *parent, const QList<QWidget *> &children) {

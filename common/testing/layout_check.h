@@ -8,6 +8,7 @@
 //    can see: outside its window, or cut by the control it sits in.  What
 //    lies in a scroll area's viewport is reachable by scrolling and counts
 //    only against the scrolled contents;
+//  - a tool bar hides some of its controls behind its extension button;
 //  - two visible sibling controls overlap.  Controls are compared with their
 //    siblings only, so a frame's own children never count; neither do the
 //    pages of a stack, splitter handles, scroll bars, size grips, the

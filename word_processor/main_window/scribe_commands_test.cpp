@@ -772,8 +772,8 @@ TEST_F(ScribeCommandsTest, ItsWindowsShowTheirControlsWholeOnBothScreens) {
   EXPECT_EQ(faults, QStringList()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
-// Codes the audit found dead: 8.4 starts the text tool through the main
-// window's own command, 4.9 finds the point-of-exit marker from the caret.
+// Code 8.4 starts the text tool through the main window's own command,
+// 4.9 finds the point-of-exit marker from the caret.
 TEST_F(ScribeCommandsTest, MainCommandsCodesOfTheScratchpadAndThePointOfExitRun) {
   TextControl *t = startWith("one [ Editing stopped here --- Monday ]\r\ntwo [ Editing stopped here --- Tuesday ]");
   ASSERT_TRUE(t);
