@@ -8,7 +8,6 @@
 //    can see: outside its window, or cut by the control it sits in.  What
 //    lies in a scroll area's viewport is reachable by scrolling and counts
 //    only against the scrolled contents;
-//  - a tool bar hides some of its controls behind its extension button;
 //  - two visible sibling controls overlap.  Controls are compared with their
 //    siblings only, so a frame's own children never count; neither do the
 //    pages of a stack, splitter handles, scroll bars, size grips, the
@@ -64,6 +63,11 @@ inline constexpr QSize kSmallScreenWindow{1280 - 20, 720 - 80};
 // and returns the problems of its controls; a window whose minimum size is
 // larger than the size, or that will not take the size, says so too.
 QStringList layoutProblemsAt(QWidget *window, QSize size);
+
+// The shown tool bars of the window that hide some of their controls
+// behind their extension button (a window laid out at a screen's size by
+// layoutProblemsAt), one line each.
+QStringList toolBarOverflows(QWidget *window);
 
 // A row of a program's table of windows.
 struct LayoutRow {

@@ -224,9 +224,10 @@ TEST(LayoutToolBarTest, ControlsBehindAToolBarsExtensionButtonAreHidden) {
     for (int k = 0; k < buttons; ++k) bar->addAction(QStringLiteral("Button %1").arg(k));
     main.setCentralWidget(new QWidget);
     main.show();
-    const QStringList problems = layoutProblemsAt(&main, QSize(400, 300));
-    EXPECT_EQ(bool(mentions(problems, QStringLiteral("bar hides some of its controls"))), buttons == 40)
-        << problems.join(QLatin1Char('\n')).toStdString();
+    layoutProblemsAt(&main, QSize(400, 300));
+    const QStringList hidden = toolBarOverflows(&main);
+    EXPECT_EQ(bool(mentions(hidden, QStringLiteral("hides some of its controls behind its extension button"))), buttons == 40)
+        << hidden.join(QLatin1Char('\n')).toStdString();
   }
 }
 

@@ -767,8 +767,11 @@ TEST_F(ScribeCommandsTest, ItsWindowsShowTheirControlsWholeOnBothScreens) {
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_CleanText")));
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFormat_TableToText")));
   main->runCommand(QStringLiteral("mnuView_Dockstrip"));
-  for (const QSize size : {vh::test::kLargeScreenWindow, vh::test::kSmallScreenWindow})
+  main->ShowToolBarRows(true);
+  for (const QSize size : {vh::test::kLargeScreenWindow, vh::test::kSmallScreenWindow}) {
     faults << vh::test::layoutProblemsAt(main.get(), size);
+    faults << vh::test::toolBarOverflows(main.get());
+  }
   EXPECT_EQ(faults, QStringList()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 

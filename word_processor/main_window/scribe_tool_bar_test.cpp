@@ -111,6 +111,7 @@ TEST_F(ScribeToolBarTest, TheToolBarShowsItsControlsWholeInTwoRowsOnBothScreens)
     for (const QSize size : {vh::test::kLargeScreenWindow, vh::test::kSmallScreenWindow}) {
       SCOPED_TRACE(size.width());
       EXPECT_EQ(vh::test::layoutProblemsAt(main.get(), size), QStringList());
+      EXPECT_EQ(vh::test::toolBarOverflows(main.get()), QStringList());
     }
   }
 }
