@@ -37,6 +37,7 @@
 #include <QTabBar>
 #include <QTextDocumentFragment>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
 #include <cmath>
@@ -414,6 +415,19 @@ QStringList layoutProblems(QWidget *window) {
 QStringList controlProblems(QWidget *root) {
   if (!root) return {QStringLiteral("no window")};
   return Checker(root).controls();
+}
+
+QStringList toolBarOverflows(QWidget *window) {
+  // A tool bar shows its extension button only when some of its controls
+  // do not fit: those are hidden behind it.
+  QStringList problems;
+  for (const QToolBar *bar : window->findChildren<QToolBar *>()) {
+    if (!bar->isVisible()) continue;
+    for (const QToolButton *b : bar->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
+      if (b->objectName() == QLatin1String("qt_toolbar_ext_button") && b->isVisible())
+        problems << describe(bar, window) + QStringLiteral(" hides some of its controls behind its extension button");
+  }
+  return problems;
 }
 
 QStringList layoutProblemsAt(QWidget *window, QSize size) {

@@ -64,6 +64,11 @@ inline constexpr QSize kSmallScreenWindow{1280 - 20, 720 - 80};
 // larger than the size, or that will not take the size, says so too.
 QStringList layoutProblemsAt(QWidget *window, QSize size);
 
+// The shown tool bars of the window that hide some of their controls
+// behind their extension button (a window laid out at a screen's size by
+// layoutProblemsAt), one line each.
+QStringList toolBarOverflows(QWidget *window);
+
 // A row of a program's table of windows.
 struct LayoutRow {
   QString window;                // how the report names the row

@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <memory>
@@ -210,6 +211,24 @@ TEST(LayoutContrastTest, MenusInTheColourOfTheirBarCannotBeRead) {
   ASSERT_EQ(found.size(), 1) << found.join(QLatin1Char('\n')).toStdString();
   EXPECT_TRUE(mentions(found, QStringLiteral("QMenuBar")));
   EXPECT_TRUE(mentions(found, QStringLiteral("draws its text in #000000 on #000000, which cannot be read")));
+}
+
+// What does not fit on a tool bar goes behind its extension button, where
+// the user does not see it.
+TEST(LayoutToolBarTest, ControlsBehindAToolBarsExtensionButtonAreHidden) {
+  for (const int buttons : {4, 40}) {
+    SCOPED_TRACE(buttons);
+    QMainWindow main;
+    QToolBar *bar = main.addToolBar(QStringLiteral("Bar"));
+    bar->setObjectName(QStringLiteral("bar"));
+    for (int k = 0; k < buttons; ++k) bar->addAction(QStringLiteral("Button %1").arg(k));
+    main.setCentralWidget(new QWidget);
+    main.show();
+    layoutProblemsAt(&main, QSize(400, 300));
+    const QStringList hidden = toolBarOverflows(&main);
+    EXPECT_EQ(bool(mentions(hidden, QStringLiteral("hides some of its controls behind its extension button"))), buttons == 40)
+        << hidden.join(QLatin1Char('\n')).toStdString();
+  }
 }
 
 TEST_F(LayoutCheckTest, AWindowLargerThanTheWorkAreaDoesNotFit) {

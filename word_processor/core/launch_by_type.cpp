@@ -26,6 +26,7 @@ const QString kTextFinder = QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Seeker\\VH
 const QString kFileFinder = QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Hunter\\VH_Hunter.exe");
 const QString kFileManager = QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Shelver\\VH_Shelver.exe");
 const QString kSoundPlayer = QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Shelver\\ToneCue\\ToneCue.exe");
+const QString kPdfViewerProgram = QStringLiteral("C:\\Drive_G\\Varnholt\\Folio_Lens\\Folio_Lens.exe");
 
 std::function<void(const QString &)> &pdfViewer() {
   static std::function<void(const QString &)> viewer;
@@ -50,7 +51,10 @@ bool RunDatabaseProgram(const QString &path) { return RunSuiteProgram(kDatabaseP
 void setPdfViewer(std::function<void(const QString &path)> viewer) { pdfViewer() = std::move(viewer); }
 
 void RunPdfViewer(const QString &path) {
-  if (pdfViewer()) pdfViewer()(path);
+  // Without a file there is nothing for the program's own PDF window to
+  // show: the suite's viewer starts empty, or the launcher names it.
+  if (path.isEmpty()) RunSuiteProgram(kPdfViewerProgram);
+  else if (pdfViewer()) pdfViewer()(path);
   else ShowOptionUnavailable();
 }
 

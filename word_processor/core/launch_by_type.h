@@ -10,8 +10,9 @@
 namespace vh::scribe {
 
 bool RunDatabaseProgram(const QString &path);
-// The program's own PDF window (the main window installs it; the
-// not-available text without one).
+// A PDF file in the program's own PDF window (the main window installs
+// it; the not-available text without one); with no file the suite's PDF
+// viewer program, or the launcher's message where it cannot start.
 void RunPdfViewer(const QString &path);
 void setPdfViewer(std::function<void(const QString &path)> viewer);
 bool RunTextFinder(const QString &folder);

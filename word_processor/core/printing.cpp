@@ -92,8 +92,22 @@ void printProblem() {
          mb::OkOnly);
 }
 
+PdfNameChooser &nameChooser() {
+  static PdfNameChooser chooser;
+  return chooser;
+}
+
 // A PDF file's name from the user ("" when cancelled).
 QString pdfName(const QString &caption, const QString &title) {
+  const QFileInfo proposed(caption);
+  const QString pdfPath = proposed.absolutePath() + QLatin1Char('/') + proposed.completeBaseName() + QStringLiteral(".pdf");
+  if (nameChooser()) {
+    // The current folder is the user's; the picker must not move it.
+    const QString current = QDir::currentPath();
+    const QString chosen = nameChooser()(title, QStringLiteral("*.pdf"), pdfPath);
+    QDir::setCurrent(current);
+    return chosen;
+  }
   Host &h = Host::current();
   h.FileDialogMode = 0;
   h.FileDialogSaveMode = 1;
@@ -149,6 +163,7 @@ QString fillHeaderCodes(const QString &text, const QString &fileName, const QStr
 }
 
 void setPrintDialogRunner(PrintDialogRunner r) { runner() = std::move(r); }
+void setPdfNameChooser(PdfNameChooser chooser) { nameChooser() = std::move(chooser); }
 
 bool WritePdf(DocumentWindowBase *window, const QString &path, QString *error) {
   if (!window || !window->TXTextControl1) return false;

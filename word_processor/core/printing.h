@@ -30,6 +30,12 @@ struct PrintChoice {
 using PrintDialogRunner = std::function<bool(QPrinter &printer, int pages, PrintChoice &choice)>;
 void setPrintDialogRunner(PrintDialogRunner runner);  // empty restores the system's
 
+// Where the PDF's name is asked for: the title, the pattern ("*.pdf") and
+// the proposed path; "" when given up.  The main window installs the
+// program's tree file picker; without one the suite's file dialog asks.
+using PdfNameChooser = std::function<QString(const QString &title, const QString &pattern, const QString &proposed)>;
+void setPdfNameChooser(PdfNameChooser chooser);
+
 // The print command: page view first (by the caller), the printer dialog,
 // then each copy as a job of its own; without a printer the printout goes
 // to a PDF file the user names.

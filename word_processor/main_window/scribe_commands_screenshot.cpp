@@ -31,7 +31,7 @@ class ScribeCommandsPicture : public ScribeTest {
                     "Dear Ada,\r\n\r\n;remember the harbour dates\r\nthe boats came in at dawn and lay still all day.\r\n"
                     "\r\n\r\n\r\nYours, Ben"));
     G().settings.set(line::ShowToolBar, 1);
-    main->Picture1->show();
+    main->ShowToolBarRows(true);
     main->resize(1280, 720);
     main->show();
     main->runCommand(QStringLiteral("mnuView_Dockstrip"));

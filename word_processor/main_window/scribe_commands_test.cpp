@@ -767,13 +767,16 @@ TEST_F(ScribeCommandsTest, ItsWindowsShowTheirControlsWholeOnBothScreens) {
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_CleanText")));
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFormat_TableToText")));
   main->runCommand(QStringLiteral("mnuView_Dockstrip"));
-  for (const QSize size : {vh::test::kLargeScreenWindow, vh::test::kSmallScreenWindow})
+  main->ShowToolBarRows(true);
+  for (const QSize size : {vh::test::kLargeScreenWindow, vh::test::kSmallScreenWindow}) {
     faults << vh::test::layoutProblemsAt(main.get(), size);
+    faults << vh::test::toolBarOverflows(main.get());
+  }
   EXPECT_EQ(faults, QStringList()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
-// Codes the audit found dead: 8.4 starts the text tool through the main
-// window's own command, 4.9 finds the point-of-exit marker from the caret.
+// Code 8.4 starts the text tool through the main window's own command,
+// 4.9 finds the point-of-exit marker from the caret.
 TEST_F(ScribeCommandsTest, MainCommandsCodesOfTheScratchpadAndThePointOfExitRun) {
   TextControl *t = startWith("one [ Editing stopped here --- Monday ]\r\ntwo [ Editing stopped here --- Tuesday ]");
   ASSERT_TRUE(t);

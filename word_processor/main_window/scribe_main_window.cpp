@@ -61,6 +61,7 @@
 #include "word_processor/core/file_load.h"
 #include "word_processor/core/file_save.h"
 #include "word_processor/core/scribe_messages.h"
+#include "word_processor/core/printing.h"
 #include "word_processor/file_choosers/scribe_picker.h"
 #include "word_processor/main_window/document_window.h"
 #include "word_processor/main_window/main_commands.h"
@@ -200,16 +201,17 @@ ScribeMainWindow::ScribeMainWindow() {
   buildMenus();
   buildSideBar();
   txtBlitzFind->installEventFilter(this);
+  ShowBlitzFocus(false);
   TXStatusBar1->installEventFilter(this);
   G().frame = this;
   // The PDF viewer of the suite is the program's own PDF window.
   setPdfViewer([this](const QString &path) {
-    if (path.isEmpty()) {
-      PreviewActiveDocumentAsPdf();
-      return;
-    }
     frm_Folio_Lens viewer(path, 1, this);
     frm_Folio_Lens::showModal(viewer);
+  });
+  // The PDF file of a printout or an export is named in the tree picker.
+  setPdfNameChooser([this](const QString &title, const QString &pattern, const QString &proposed) {
+    return PickFileFromTree(this, title, pattern, proposed, true);
   });
   // The blitz-find box takes small strings as plain text.
   SetSmallStringsTarget(41, [this](const QString &, const QString &text) { txtBlitzFind->insert(text); });
@@ -229,6 +231,8 @@ ScribeMainWindow::ScribeMainWindow() {
 
 ScribeMainWindow::~ScribeMainWindow() {
   SetSmallStringsTarget(41, {});
+  setPdfNameChooser({});
+  setPdfViewer({});
   if (G().frame == this) G().frame = nullptr;
 }
 
@@ -315,13 +319,14 @@ void ScribeMainWindow::buildMenus() {
   h[QStringLiteral("ToggleToolbar")] = [this] { ToggleToolbar(); };
   // The focus between the text and the side bar's commands.
   h[QStringLiteral("mnuSwitchFocus")] = [this] {
-    if (iGrid1 && iGrid1->isVisible() && !iGrid1->hasFocus()) iGrid1->setFocus();
+    if (iGrid1 && iGrid1->isVisible() && focusWidget() != iGrid1) iGrid1->setFocus();
     else FocusActiveText();
   };
   h[QStringLiteral("ResizeButtons")] = [this] { ResizeButtons(1); };
   h[QStringLiteral("cmdPrintPreview")] = [this] { cmdPrintPreview_Click(); };
   h[QStringLiteral("mnuView_LoadScratchpad")] = [this] { mnuView_LoadScratchpad_Click(); };
   h[QStringLiteral("mnuMisc_WebList")] = [] { Host::current().showWebsiteList(); };
+  h[QStringLiteral("mnuMisc_MyProg")] = [] { Host::current().showYourProgram(); };
   h[QStringLiteral("SetDockstripWidth")] = [this] { SetDockstripWidth(1); };
   h[QStringLiteral("mnuFormat_DeleteTableLines")] = [this] { forward(QStringLiteral("mnuFormat_DeleteTableLines_Clack")); };
   // Cascade, tile horizontally and tile vertically in turn.
@@ -397,7 +402,6 @@ void ScribeMainWindow::buildMenus() {
         "mnuWindow_Cascade", "mnuWindow_TileHorizontal", "mnuWindow_TileVertical", "mnuView_AnchorTarget",
         "cmdBrowseComments"})
     if (QAction *a = action(QLatin1String(name))) onText.push_back(a);
-  onText.push_back(Picture1->findChild<QAction *>(QStringLiteral("cmdSave")));
   availability_->require([this] { return activeWindow() != nullptr; }, onText);
   availability_->watch(bar);
   connect(mdiArea, &QMdiArea::subWindowActivated, availability_, [this] { availability_->refresh(); });
@@ -406,7 +410,7 @@ void ScribeMainWindow::buildMenus() {
 void ScribeMainWindow::ToggleToolbar() {
   ScribeSettings &s = G().settings;
   s.set(line::ShowToolBar, s.number(line::ShowToolBar) != 0 ? 0 : 1);
-  Picture1->setVisible(s.number(line::ShowToolBar) != 0);
+  ShowToolBarRows(s.number(line::ShowToolBar) != 0);
 }
 
 void ScribeMainWindow::mnuView_Click() {
@@ -435,61 +439,90 @@ void ScribeMainWindow::tileDocuments(Qt::Orientation orientation) {
 }
 
 void ScribeMainWindow::buildToolBar() {
-  Picture1 = addToolBar(QStringLiteral("Toolbar"));
-  Picture1->setObjectName(QStringLiteral("Picture1"));
-  Picture1->setMovable(false);
-  QAction *open = Picture1->addAction(style()->standardIcon(QStyle::SP_DialogOpenButton), QStringLiteral("Open"));
-  open->setObjectName(QStringLiteral("cmdOpen"));
-  connect(open, &QAction::triggered, this, [] { LoadTextFiles(QString()); });
-  QAction *save = Picture1->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Save"));
-  save->setObjectName(QStringLiteral("cmdSave"));
-  connect(save, &QAction::triggered, this, [this] { forward(QStringLiteral("mnuFile_Save_Clack")); });
+  // The tool bar is two rows, as ResizeButtons lays it out: the command
+  // buttons with the zoom box and the program list, then the side-bar
+  // switch, the PDF preview, blitz find and the current file.  The
+  // formatting bar has a row of its own, so nothing ends up behind an
+  // overflow button.
+  auto row = [this](const char *name, const QString &title) {
+    QToolBar *bar = addToolBar(title);
+    bar->setObjectName(QLatin1String(name));
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    return bar;
+  };
+  Picture1 = row("Picture1", QStringLiteral("Toolbar"));
+  addToolBarBreak();
+  picToolRow2 = row("picToolRow2", QStringLiteral("Toolbar, second row"));
+  addToolBarBreak();
+  picFormatBar = row("picFormatBar", QStringLiteral("Formatting"));
+  // Every button's action belongs to Picture1, whichever row shows it.
+  auto button = [this](QToolBar *bar, const char *name, QStyle::StandardPixmap icon, const QString &tip, std::function<void()> run) {
+    auto *a = new QAction(style()->standardIcon(icon), tip, Picture1);
+    a->setObjectName(QLatin1String(name));
+    connect(a, &QAction::triggered, this, std::move(run));
+    bar->addAction(a);
+  };
+  auto gap = [](QToolBar *bar, const char *name) {
+    auto *spacer = objectNamed(new QWidget(bar), name);
+    bar->addWidget(spacer);
+  };
+  auto menu = [this](const char *name) { return [this, name] { runCommand(QLatin1String(name)); }; };
+  auto text = [this](const char *name) { return [this, name] { forward(QLatin1String(name)); }; };
+  QToolBar *first = Picture1;
+  button(first, "cmdExit", QStyle::SP_DialogCloseButton, QStringLiteral("Exit program"), [this] { close(); });
+  button(first, "cmdSaveAll", QStyle::SP_DriveFDIcon, QStringLiteral("Save all"), menu("mnuFile_SaveAll"));
+  button(first, "cmdListFields", QStyle::SP_FileDialogListView, QStringLiteral("List all fields"), menu("mnuView_ListAllFields"));
+  button(first, "cmdTextSections", QStyle::SP_FileDialogDetailedView, QStringLiteral("Words of sections"), menu("mnuStr_SectionsWords"));
+  button(first, "cmdShowWords", QStyle::SP_FileDialogInfoView, QStringLiteral("Word count"), text("ShowWordCount"));
+  button(first, "cmdYourProgram", QStyle::SP_ComputerIcon, QStringLiteral("Your program"), menu("mnuMisc_MyProg"));
+  button(first, "cmdWebSites", QStyle::SP_DriveNetIcon, QStringLiteral("List of websites"), menu("mnuMisc_WebList"));
+  button(first, "cmdTopicalList", QStyle::SP_FileDialogListView, QStringLiteral("Topical list"), menu("mnuFile_TopicalList"));
+  button(first, "cmdCurrentFiles", QStyle::SP_FileDialogDetailedView, QStringLiteral("Current files"), menu("mnuFile_YourCurrentFiles"));
+  button(first, "cmdFavouriteLocations", QStyle::SP_DirHomeIcon, QStringLiteral("Favourite locations"), menu("mnuFile_FavouriteLocations"));
+  button(first, "cmdFind", QStyle::SP_FileDialogContentsView, QStringLiteral("Find"), text("mnuEdit_Search_Clack"));
+  button(first, "cmdLocate", QStyle::SP_FileDialogContentsView, QStringLiteral("Locate string"), menu("mnuEdit_Locate"));
+  // A step along the zoom list, or with a selection its font 2 points.
+  button(first, "cmdZoomIn", QStyle::SP_ArrowDown, QStringLiteral("Zoom out"), text("ZoomOutOrShrinkFont"));
+  button(first, "cmdZoomOut", QStyle::SP_ArrowUp, QStringLiteral("Zoom in"), text("ZoomInOrEnlargeFont"));
+  button(first, "cmdDeleteComment", QStyle::SP_TrashIcon, QStringLiteral("Delete current comment"), [this] { cmdDeleteComment_Click(); });
+  button(first, "cmdInsertComment", QStyle::SP_FileDialogNewFolder, QStringLiteral("Manage comments"), text("mnuView_CommentFile_Clack"));
+  button(first, "cmdComments", QStyle::SP_MessageBoxInformation, QStringLiteral("Browse Word comments"), menu("cmdBrowseComments"));
+  button(first, "cmdFootnotes", QStyle::SP_FileDialogInfoView, QStringLiteral("Footnotes"), menu("mnuFootnotes"));
+  gap(first, "spcBeforeZoom");
   cboZoom = objectNamed(new QComboBox(Picture1), "cboZoom");
   cboZoom->addItems(kZoomSteps);
   Picture1->addWidget(cboZoom);
   connect(cboZoom, &QComboBox::activated, this, [this] { forward(QStringLiteral("cboZoom_Clack")); });
-  txtBlitzFind = objectNamed(new QLineEdit(Picture1), "txtBlitzFind");
-  txtBlitzFind->setMaximumWidth(200);
-  Picture1->addWidget(txtBlitzFind);
-  TXButtonBar1 = objectNamed(new TextButtonBar(Picture1), "TXButtonBar1");
-  Picture1->addWidget(TXButtonBar1);
-  lblCurrentFile = objectNamed(new QLabel(Picture1), "lblCurrentFile");
-  Picture1->addWidget(lblCurrentFile);
-  auto button = [this](const char *name, QStyle::StandardPixmap icon, const QString &tip, std::function<void()> run) {
-    QAction *a = Picture1->addAction(style()->standardIcon(icon), tip);
-    a->setObjectName(QLatin1String(name));
-    connect(a, &QAction::triggered, this, std::move(run));
-  };
-  auto menu = [this](const char *name) { return [this, name] { runCommand(QLatin1String(name)); }; };
-  auto text = [this](const char *name) { return [this, name] { forward(QLatin1String(name)); }; };
-  button("cmdExit", QStyle::SP_DialogCloseButton, QStringLiteral("Exit program"), [this] { close(); });
-  button("cmdSaveAll", QStyle::SP_DriveFDIcon, QStringLiteral("Save all"), menu("mnuFile_SaveAll"));
-  button("cmdListFields", QStyle::SP_FileDialogListView, QStringLiteral("List all fields"), menu("mnuView_ListAllFields"));
-  button("cmdTextSections", QStyle::SP_FileDialogDetailedView, QStringLiteral("Words of sections"), menu("mnuStr_SectionsWords"));
-  button("cmdShowWords", QStyle::SP_FileDialogInfoView, QStringLiteral("Word count"), text("ShowWordCount"));
-  button("cmdYourProgram", QStyle::SP_ComputerIcon, QStringLiteral("Your program"), menu("mnuMisc_MyProg"));
-  button("cmdWebSites", QStyle::SP_DriveNetIcon, QStringLiteral("List of websites"), menu("mnuMisc_WebList"));
-  button("cmdTopicalList", QStyle::SP_FileDialogListView, QStringLiteral("Topical list"), menu("mnuFile_TopicalList"));
-  button("cmdCurrentFiles", QStyle::SP_FileDialogDetailedView, QStringLiteral("Current files"), menu("mnuFile_YourCurrentFiles"));
-  button("cmdFavouriteLocations", QStyle::SP_DirHomeIcon, QStringLiteral("Favourite locations"), menu("mnuFile_FavouriteLocations"));
-  button("cmdFind", QStyle::SP_FileDialogContentsView, QStringLiteral("Find"), text("mnuEdit_Search_Clack"));
-  button("cmdLocate", QStyle::SP_FileDialogContentsView, QStringLiteral("Locate string"), menu("mnuEdit_Locate"));
-  // A step along the zoom list, or with a selection its font 2 points.
-  button("cmdZoomIn", QStyle::SP_ArrowDown, QStringLiteral("Zoom out"), text("ZoomOutOrShrinkFont"));
-  button("cmdZoomOut", QStyle::SP_ArrowUp, QStringLiteral("Zoom in"), text("ZoomInOrEnlargeFont"));
-  button("cmdDeleteComment", QStyle::SP_TrashIcon, QStringLiteral("Delete current comment"), [this] { cmdDeleteComment_Click(); });
-  button("cmdInsertComment", QStyle::SP_FileDialogNewFolder, QStringLiteral("Manage comments"), text("mnuView_CommentFile_Clack"));
-  button("cmdComments", QStyle::SP_MessageBoxInformation, QStringLiteral("Browse Word comments"), menu("cmdBrowseComments"));
-  button("cmdFootnotes", QStyle::SP_FileDialogInfoView, QStringLiteral("Footnotes"), menu("mnuFootnotes"));
-  button("cmdTrackChanges", QStyle::SP_BrowserReload, QStringLiteral("Track changes"), [] { ShowOptionUnavailable(); });
+  gap(first, "spcBeforeProgramList");
   FillProgramList();
-  button("btnToggleDockstrip", QStyle::SP_TitleBarShadeButton, QStringLiteral("Side bar"), [this] { btnToggleDockstrip_Click(); });
-  button("btnPDFPreview", QStyle::SP_FileIcon, QStringLiteral("PDF preview"), [this] { forward(QStringLiteral("btnPDFPreview_Clack")); });
-  button("cmdBlitz", QStyle::SP_MediaSeekForward, QStringLiteral("Blitz find"), [this] { cmdBlitz_Click(); });
+  gap(first, "spcBeforeTrackChanges");
+  // Tracking changes is not part of the suite yet.
+  button(first, "cmdTrackChanges", QStyle::SP_BrowserReload, QStringLiteral("Track changes"), [] { ShowOptionUnavailable(); });
+
+  button(picToolRow2, "btnToggleDockstrip", QStyle::SP_TitleBarShadeButton, QStringLiteral("Side bar"), [this] { btnToggleDockstrip_Click(); });
+  button(picToolRow2, "btnPDFPreview", QStyle::SP_FileIcon, QStringLiteral("PDF preview"), [this] { forward(QStringLiteral("btnPDFPreview_Clack")); });
+  button(picToolRow2, "cmdBlitz", QStyle::SP_MediaSeekForward, QStringLiteral("Blitz find"), [this] { cmdBlitz_Click(); });
+  gap(picToolRow2, "spcBeforeBlitzBox");
+  txtBlitzFind = objectNamed(new QLineEdit(picToolRow2), "txtBlitzFind");
+  txtBlitzFind->setFixedWidth(200);
+  picToolRow2->addWidget(txtBlitzFind);
+  gap(picToolRow2, "spcBeforeCurrentFile");
+  lblCurrentFile = objectNamed(new QLabel(picToolRow2), "lblCurrentFile");
+  picToolRow2->addWidget(lblCurrentFile);
+
+  TXButtonBar1 = objectNamed(new TextButtonBar(picFormatBar), "TXButtonBar1");
+  picFormatBar->addWidget(TXButtonBar1);
+}
+
+void ScribeMainWindow::ShowToolBarRows(bool shown) {
+  for (QToolBar *bar : {Picture1, picToolRow2, picFormatBar}) bar->setVisible(shown);
 }
 
 bool ScribeMainWindow::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::KeyPress && sideBarKey(watched, static_cast<QKeyEvent *>(event))) return true;
+  if (watched == txtBlitzFind && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+    ShowBlitzFocus(event->type() == QEvent::FocusIn);
   if (iGrid1 && watched == iGrid1->viewport() && event->type() == QEvent::Leave) HoverDockstripRow(-1);
   // A click on the status bar shows the active text's full path there.
   if (watched == TXStatusBar1 && event->type() == QEvent::MouseButtonPress)
@@ -598,7 +631,7 @@ void ScribeMainWindow::startUp(const QString &commandLine) {
                QDir::toNativeSeparators(g.settingsPath),
            mb::OkOnly | mb::Exclamation);
   g.recent.emptyWhenFull = s.number(line::EmptyRecentWhenFull) == 1;
-  Picture1->setVisible(s.number(line::ShowToolBar) != 0);
+  ShowToolBarRows(s.number(line::ShowToolBar) != 0);
   if (!s.text(line::BackupFoldersFile).isEmpty()) {
     ListFileOptions options;
     options.maxLines = 72;

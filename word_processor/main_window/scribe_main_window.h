@@ -79,6 +79,12 @@ void HoverCommandRow(QTableWidget *grid, int &hovered, int row, const QBrush &re
 // The program's icon, for its windows and the desktop.
 QIcon scribeIcon();
 
+// The tool bar's measures (twips) for a button size state 0 to 4.
+struct ToolBarLayout {
+  int buttonWidth, buttonHeight, buttonPitch, gap, height, secondRowTop;
+};
+ToolBarLayout toolBarLayout(int state);
+
 class ScribeMainWindow : public QMainWindow, public Frame {
   Q_OBJECT
  public:
@@ -86,7 +92,8 @@ class ScribeMainWindow : public QMainWindow, public Frame {
   ~ScribeMainWindow() override;
 
   QMdiArea *mdiArea;
-  QToolBar *Picture1;
+  // The tool bar's two rows and the formatting bar's row.
+  QToolBar *Picture1, *picToolRow2 = nullptr, *picFormatBar = nullptr;
   QComboBox *cboZoom;
   QLabel *lblCurrentFile;
   QLineEdit *txtBlitzFind;
@@ -120,6 +127,9 @@ class ScribeMainWindow : public QMainWindow, public Frame {
   // The View menu as it opens: the control-character and zoom checks.
   void mnuView_Click();
   void ToggleToolbar();
+  void ShowToolBarRows(bool shown);
+  // The blitz-find box's light colour while it has the focus.
+  void ShowBlitzFocus(bool focused);
   // The side bar and tool bar (side_bar.cpp).
   void btnToggleDockstrip_Click();
   void DisplaySideButtonBar();

@@ -236,7 +236,7 @@ TEST_F(ScribeSmallStringsTest, ALineBreakInsideARichTextEntryReadsAsABlank) {
 TEST_F(ScribeSmallStringsTest, Ctrl9InTheBlitzFindBoxFillsTheBox) {
   startWithList("needle\r\n");
   main->show();
-  main->Picture1->show();  // the tool bar with the box
+  main->ShowToolBarRows(true);  // the tool bar with the box
   main->txtBlitzFind->setFocus();
   ASSERT_EQ(main->focusWidget(), main->txtBlitzFind);
   openSmallStrings([&](frmSmallStrings &w) {

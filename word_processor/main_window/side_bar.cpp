@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
@@ -123,7 +124,8 @@ void ScribeMainWindow::ApplyDockstripColour() {
   const long colour = long(s.number(kSideBarColourLine));
   if (colour == -1 || s.number(kWindows10StyleLine) == 1 || s.number(kButtonsInColourLine) != 1) return;
   const QString fill = colourFromValue(colour).name();
-  for (QWidget *w : {static_cast<QWidget *>(picDockstrip), static_cast<QWidget *>(Picture1), static_cast<QWidget *>(picLoadedFiles)})
+  for (QWidget *w : {static_cast<QWidget *>(picDockstrip), static_cast<QWidget *>(Picture1), static_cast<QWidget *>(picToolRow2),
+                     static_cast<QWidget *>(picLoadedFiles)})
     if (w) w->setStyleSheet(QStringLiteral("background: %1;").arg(fill));
   // The grid and its label take the button colour only when asked to.
   const QString grid = s.number(kSideBarUsesButtonColourLine) == 1 ? fill : kSideBarGrey.name();
@@ -221,6 +223,11 @@ void ScribeMainWindow::RunProgramListChoice() {
   else if (has("File Manager")) RunFileManager(folder);
 }
 
+void ScribeMainWindow::ShowBlitzFocus(bool focused) {
+  const QColor back = focused ? colourFromValue(kHoverColour) : QColor(Qt::white);
+  txtBlitzFind->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: black; }").arg(back.name()));
+}
+
 void ScribeMainWindow::cmdBlitz_Click() {
   QString text = txtBlitzFind->text();
   text.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
@@ -252,14 +259,47 @@ void ScribeMainWindow::cmdPrintPreview_Click() { forward(QStringLiteral("mnuFile
 
 void ScribeMainWindow::mnuView_LoadScratchpad_Click() { RunTextEditor(); }
 
+ToolBarLayout toolBarLayout(int state) {
+  static const int enlargement[5] = {0, 80, 160, 240, 320}, gap[5] = {12, 8, 4, 2, 0};
+  const bool known = state >= 0 && state <= 4;
+  const int e = known ? enlargement[state] : 0;
+  ToolBarLayout l;
+  l.gap = known ? gap[state] : 0;
+  l.buttonWidth = e + 340;
+  l.buttonHeight = 360 + e / 2;
+  l.buttonPitch = e + 400;
+  l.height = (520 + e / 2) * 2 - 140;
+  l.secondRowTop = l.buttonHeight + 100;
+  return l;
+}
+
 void ScribeMainWindow::ResizeButtons(int andToggle) {
   ScribeSettings &s = G().settings;
   int state = int(s.number(kButtonSizeLine));
   if (andToggle == 1) state = state >= 4 ? 0 : state + 1;
   s.set(kButtonSizeLine, state);
-  const int e = state >= 0 && state <= 4 ? state * 80 : 0;
-  const int h = (360 + e / 2) / 15;
-  Picture1->setIconSize(QSize(h, h));
+  const ToolBarLayout l = toolBarLayout(state);
+  const QSize button(twipsToPixels(l.buttonWidth), twipsToPixels(l.buttonHeight));
+  const int apart = twipsToPixels(l.buttonPitch - l.buttonWidth);
+  for (QToolBar *bar : {Picture1, picToolRow2}) {
+    if (!bar) continue;
+    bar->setIconSize(QSize(button.height() - 6, button.height() - 6));
+    if (bar->layout()) bar->layout()->setSpacing(apart);
+    for (QAction *a : bar->actions())
+      if (QWidget *w = bar->widgetForAction(a); w && qobject_cast<QToolButton *>(w)) w->setFixedSize(button);
+  }
+  // The rows share the tool bar's height: the second starts 100 twips
+  // below the first row's buttons.
+  Picture1->setFixedHeight(twipsToPixels(l.secondRowTop));
+  if (picToolRow2) picToolRow2->setFixedHeight(twipsToPixels(l.height - l.secondRowTop));
+  auto spacer = [this](const char *name, int twips) {
+    if (auto *w = findChild<QWidget *>(QLatin1String(name))) w->setFixedWidth(std::max(0, twipsToPixels(twips) - 2 * w->parentWidget()->layout()->spacing()));
+  };
+  spacer("spcBeforeZoom", l.gap);
+  spacer("spcBeforeProgramList", 160);
+  spacer("spcBeforeTrackChanges", 160);
+  spacer("spcBeforeBlitzBox", 100);
+  spacer("spcBeforeCurrentFile", 100);
 }
 
 bool ScribeMainWindow::sideBarKey(QObject *watched, QKeyEvent *event) {
@@ -270,7 +310,7 @@ bool ScribeMainWindow::sideBarKey(QObject *watched, QKeyEvent *event) {
       return true;
     }
     if ((k.key == 'S' && k.shift == 6) || (k.key == 'X' && k.shift == 4)) {
-      FocusActiveText();
+      runCommand(QStringLiteral("mnuSwitchFocus"));
       return true;
     }
     return false;
@@ -288,7 +328,7 @@ bool ScribeMainWindow::sideBarKey(QObject *watched, QKeyEvent *event) {
   }
   if (watched == txtBlitzFind) {
     if ((k.key == 'S' && k.shift == 6) || (k.key == 'X' && k.shift == 4)) {
-      if (iGrid1) iGrid1->setFocus();
+      runCommand(QStringLiteral("mnuSwitchFocus"));
       return true;
     }
     if (k.key == vk::Enter && k.shift == 0) {
