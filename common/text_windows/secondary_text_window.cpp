@@ -290,6 +290,7 @@ void frm_RTF_HTM::applyTextColours() {
 
 void frm_RTF_HTM::loadFile() {
   loadFailed_ = false;
+  loadLoss_.clear();
   // A text without page values wraps at the window's edge.
   ThisTextCtrl->setPageWidth(pixelsToTwips(width()));
   if (Host::current().value(QStringLiteral("TextWindowMode"), 0).toInt() != 0) return;
@@ -298,13 +299,28 @@ void frm_RTF_HTM::loadFile() {
   if (FilePath.isEmpty() || !QFileInfo(FilePath).isFile()) {
     // The window opens empty under the path, so that Save creates the file.
     ShowCannotLocate(FilePath);
-  } else {
-    // Whatever is on disk was not shown here if it cannot be read, so it
-    // must never be saved over.
-    if (!loadTextWithPage(*ThisTextCtrl, FilePath, TextFormatFromExtension(FilePath, 0))) loadFailed_ = true;
+  } else if (!readFile(FilePath)) {
+    // Whatever is on disk was not shown here, so it must never be saved over.
+    loadFailed_ = true;
   }
   // A file loaded (or looked for) shows its path alone.
   setWindowTitle(FilePath);
+}
+
+bool frm_RTF_HTM::readFile(const QString &path) {
+  const int format = TextFormatFromExtension(path, 0);
+  const int pageWidth = ThisTextCtrl->pageWidth();
+  ThisTextCtrl->setPageWidth(pixelsToTwips(width()));
+  const int said = errorsSaid_;
+  if (!loadTextWithPage(*ThisTextCtrl, path, format)) {
+    ThisTextCtrl->setPageWidth(pageWidth);
+    return false;
+  }
+  // The text is shown, but a save over the file would not give it back.
+  loadLoss_ = errorsSaid_ != said ? QStringLiteral("The file was read only in part.")
+                                  : WriteBackLoss(*ThisTextCtrl, path, format);
+  loadFailed_ = !loadLoss_.isEmpty();
+  return true;
 }
 
 void frm_RTF_HTM::setCaption() { setWindowTitle(QStringLiteral("File :  ") + FilePath); }
@@ -342,6 +358,7 @@ void frm_RTF_HTM::firstActivation() {
 void frm_RTF_HTM::focusText() { ThisTextCtrl->editor()->setFocus(); }
 
 void frm_RTF_HTM::textError(int, const QString &description) {
+  ++errorsSaid_;
   msgBox(textControlErrorText(description), mb::OkOnly | mb::Exclamation, QString(), this);
 }
 
@@ -353,6 +370,11 @@ bool frm_RTF_HTM::Save() {
   // What is on disk was never shown here: writing this text would destroy it.
   // A new text has no file yet: "Untitled.rtf" in whatever folder is current
   // would overwrite any file of that name there.
+  if (loadFailed_ && !loadLoss_.isEmpty())
+    msgBox(joinLines({QStringLiteral("This text is not saved over its file, which was not read whole :"), QString(),
+                      FilePath, QString(), loadLoss_, QString(),
+                      QStringLiteral("Choose a name to save the text under.")}),
+           mb::OkOnly | mb::Exclamation, QString(), this);
   if (loadFailed_ || FilePath == kUntitled) return SaveAs();
   QCoreApplication::processEvents();
   const QString path = resolveTextWindowPath(FilePath, QDir::currentPath());
@@ -379,14 +401,16 @@ bool frm_RTF_HTM::SaveAs() {
   const std::optional<QString> chosen =
       pickTextWindowFile({true, QStringLiteral("*.*"), QStringLiteral("Save text to disk"), FilePath, QString()});
   if (!chosen) return false;
-  const QString before = FilePath, captionBefore = windowTitle();
+  const QString before = FilePath, captionBefore = windowTitle(), lossBefore = loadLoss_;
   const bool wasFailed = loadFailed_;
   FilePath = resolveTextWindowPath(*chosen, QDir::currentPath());
   loadFailed_ = false;
+  loadLoss_.clear();
   setCaption();
   if (Save()) return true;
   FilePath = before;
   loadFailed_ = wasFailed;
+  loadLoss_ = lossBefore;
   setWindowTitle(captionBefore);
   return false;
 }
@@ -467,9 +491,24 @@ void frm_RTF_HTM::OpenTextFile() {
       pickTextWindowFile({false, QStringLiteral("*.rtf;*.doc;*.docx;*.lst;*.cfl;*.txt;*.asc"),
                           QStringLiteral("Load text file"), FilePath, QString()});
   if (!chosen) return;
-  FilePath = *chosen;
+  const QString path = resolveTextWindowPath(*chosen, QDir::currentPath());
+  if (!QFileInfo(path).isFile()) {
+    ShowCannotLocate(path);
+    return;
+  }
+  // A file that cannot be read leaves the text and its name as they were,
+  // so that a save never empties the file chosen.
+  const bool wasFailed = loadFailed_;
+  const QString lossBefore = loadLoss_;
+  if (!readFile(path)) {
+    loadFailed_ = wasFailed;
+    loadLoss_ = lossBefore;
+    focusText();
+    return;
+  }
+  FilePath = path;
   Host::current().setValue(QStringLiteral("TextWindowMode"), 0);
-  loadFile();
+  setWindowTitle(FilePath);
   clearAltered();
 }
 
@@ -478,6 +517,7 @@ void frm_RTF_HTM::NewText() {
   ThisTextCtrl->setText(QString());
   FilePath = kUntitled;
   loadFailed_ = false;
+  loadLoss_.clear();
   setWindowTitle(kUntitled);
   clearAltered();
 }

@@ -194,6 +194,11 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   void buildNotesForm();
   void loadWindow();
   void loadFile();
+  // Reads the file into the text; false (the control has said why) when it
+  // could not be read, the text then as it was.  A file read only in part
+  // or in a form that a save would not give back is marked never to be
+  // saved over.
+  bool readFile(const QString &path);
   void setCaption();
   void firstActivation();
   int askUnsavedChanges();
@@ -211,7 +216,9 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   QList<QPushButton *> commandButtons_;
   QWidget *textMargin_ = nullptr;  // left of the text in normal view
   bool firstActivationPending_ = true;
-  bool loadFailed_ = false;  // the file is there but could not be read
+  bool loadFailed_ = false;  // the file is there but could not be read whole
+  QString loadLoss_;         // what a save over it would lose, when it was read at all
+  int errorsSaid_ = 0;
   bool closeDecided_ = false;
   bool notesForm_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTest>
@@ -251,6 +252,103 @@ TEST_F(TextWindowTest, FileThatCouldNotBeLoadedIsNeverSavedOver) {
   EXPECT_TRUE(w->Save());
   EXPECT_EQ(readFile("report.docx"), original);
   EXPECT_TRUE(readFile("copy.rtf").contains("typed"));
+}
+
+// A converter that turns any file into the same small rich text, as the
+// office does with bytes it cannot make sense of.
+QString writeConvertingOffice(const QString &folder) {
+  const QString office = QDir(folder).filePath(QStringLiteral("soffice"));
+  QFile script(office);
+  if (!script.open(QIODevice::WriteOnly)) return QString();
+  script.write("#!/bin/sh\n"
+               "out=; ext=; in=\n"
+               "while [ $# -gt 0 ]; do\n"
+               "  case \"$1\" in\n"
+               "    --outdir) out=\"$2\"; shift;;\n"
+               "    --convert-to) ext=\"${2%%:*}\"; shift;;\n"
+               "    -*) ;;\n"
+               "    *) in=\"$1\";;\n"
+               "  esac\n"
+               "  shift\n"
+               "done\n"
+               "if [ -n \"$in\" ]; then mkdir -p \"$out\"; b=$(basename \"$in\");"
+               " printf '{\\\\rtf1\\\\ansi converted rubbish\\\\par}' > \"$out/${b%.*}.$ext\"; fi\n");
+  script.close();
+  QFile::setPermissions(office, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  return office;
+}
+
+TEST_F(TextWindowTest, AFileThatWouldNotComeBackWholeIsNeverSavedOver) {
+  const QString office = writeConvertingOffice(folder());
+  ASSERT_FALSE(office.isEmpty());
+  setOfficeProgramLookup([office] { return office; });
+  QByteArray junk;
+  for (int i = 0; i < 2000; ++i) junk.append(char((i * 7919 + 13) % 256));
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+  };
+  const Case cases[] = {
+      {"junk.docx", junk},                         // read through the converter
+      {"junk.doc", junk},
+      {"plain.rtf", "plain words, no rich text"},  // rich text by name only
+      {"bell.htm", "<html><body>a\x07" "b</body></html>"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = writeFile(c.name, c.bytes);
+    auto w = open(QString(), 1);
+    pickAnswer = file;
+    w->OpenTextFile();  // from the window itself, as the notes are opened
+    ASSERT_EQ(w->FilePath, file);
+    prompts().clear();
+    picks.clear();
+    pickAnswer.reset();
+    EXPECT_FALSE(w->Save());  // unaltered or not, nothing goes over the file
+    ASSERT_EQ(picks.size(), 1);
+    EXPECT_TRUE(picks[0].save);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.contains(file));
+    EXPECT_EQ(readFile(c.name), c.bytes);
+
+    type(*w, "more");
+    pickAnswer = path(QStringLiteral("saved_%1.rtf").arg(c.name));
+    EXPECT_TRUE(w->Save());  // under a name of the user's choice
+    EXPECT_EQ(readFile(c.name), c.bytes);
+    EXPECT_TRUE(readFile(QStringLiteral("saved_%1.rtf").arg(c.name)).contains("more"));
+    w->close();
+  }
+}
+
+TEST_F(TextWindowTest, AFailedOpenKeepsTheTextAndItsName) {
+  setOfficeProgramLookup([] { return QString(); });  // no converter
+  const QByteArray original = "PK not really a document";
+  const QString report = writeFile("report.docx", original);
+  const QString notes = writeFile("notes.rtf", kRtfWithPage);
+  auto w = open(notes);
+  const QString caption = w->windowTitle();
+  prompts().clear();
+  pickAnswer = report;
+  w->OpenTextFile();
+  EXPECT_FALSE(prompts().messages.isEmpty());  // the reason is shown
+  EXPECT_EQ(w->FilePath, notes);
+  EXPECT_EQ(w->windowTitle(), caption);
+  EXPECT_EQ(w->ThisTextCtrl->text(), "Hello bold world");
+
+  type(*w, "x");
+  picks.clear();
+  ASSERT_TRUE(w->Save());
+  EXPECT_TRUE(picks.isEmpty());  // the text's own file, without asking
+  EXPECT_EQ(readFile("report.docx"), original);
+  EXPECT_TRUE(readFile("notes.rtf").contains("Hello"));
+  EXPECT_TRUE(readFile("notes.rtf").contains("x"));
+
+  // A file that is not there: the cannot-locate box, and nothing changes.
+  prompts().clear();
+  pickAnswer = path("gone.rtf");
+  w->OpenTextFile();
+  EXPECT_EQ(w->FilePath, notes);
+  EXPECT_FALSE(prompts().messages.isEmpty());
 }
 
 TEST_F(TextWindowTest, SaveOfANewTextAsksForAName) {
