@@ -206,6 +206,22 @@ TEST_F(BoxesTest, AllBoxesInOneJoinsTheFilledBoxesAndLeavingWritesNothingBack) {
   EXPECT_EQ(w.BoxesAltered, 0);
 }
 
+TEST_F(BoxesTest, AllBoxesInOneTakesEachBoxWholeAndLeavesItsSelection) {
+  frmSnipwatch &w = start();
+  w.rtfBox(1)->setText("first clip alpha");
+  w.rtfBox(2)->setText("the second clip beta");
+  w.rtfBox(2)->setSelStart(4);
+  w.rtfBox(2)->setSelLength(6);  // "second"
+  w.rtfBox(2)->setFocus();
+  key(w.rtfBox(2), Qt::Key_F12);
+  ASSERT_TRUE(w.LargeEditorFrame->isVisible());
+  const QString all = w.TXTextControl1->text();
+  EXPECT_TRUE(all.contains("first clip alpha")) << all.toStdString();
+  EXPECT_TRUE(all.contains("the second clip beta")) << all.toStdString();
+  EXPECT_EQ(w.rtfBox(2)->selStart(), 4);
+  EXPECT_EQ(w.rtfBox(2)->selLength(), 6);
+}
+
 TEST_F(BoxesTest, EmptyAllBoxesAsksAndTheNextClipGoesIntoBoxOne) {
   frmSnipwatch &w = start();
   copyText("one");
@@ -267,6 +283,24 @@ TEST_F(BoxesTest, ABoxThatCannotBeSavedIsNamedAndTheExitKeepsTheEdits) {
   EXPECT_TRUE(prompts().messages[1].text.startsWith("Cannot save this file :")) << prompts().messages[1].text.toStdString();
   EXPECT_TRUE(prompts().messages[1].text.contains("VH_Snipwatch_Text_03.rtf"));
   EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(w.BoxesAltered, 1);
+  EXPECT_TRUE(QFile::exists(path("VH_Snipwatch_Text_04.rtf")));
+}
+
+TEST_F(BoxesTest, SaveAllNamesTheBoxesNotSavedAndNeverSaysSaved) {
+  frmSnipwatch &w = start();
+  QDir().mkpath(path("VH_Snipwatch_Text_05.rtf"));  // a folder where the file should go
+  w.rtfBox(5)->setText("precious");
+  prompts().clear();
+  key(w.rtfBox(1), Qt::Key_S, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :"));
+  const QString summary = prompts().messages[1].text;
+  EXPECT_TRUE(summary.startsWith("Not all text boxes were saved.")) << summary.toStdString();
+  EXPECT_TRUE(summary.contains("VH_Snipwatch_Text_05.rtf"));
+  EXPECT_FALSE(summary.contains("VH_Snipwatch_Text_04.rtf"));
+  EXPECT_EQ(prompts().messages[1].icon, mb::Exclamation);
+  for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.contains("saved to disk")) << m.text.toStdString();
   EXPECT_EQ(w.BoxesAltered, 1);
   EXPECT_TRUE(QFile::exists(path("VH_Snipwatch_Text_04.rtf")));
 }
