@@ -474,6 +474,26 @@ TEST_F(BoxesTest, GetFileForTheCumulativeClipboardAsksAndACancelLoadsNothing) {
   EXPECT_FALSE(w.CumulativeTextAltered);
 }
 
+TEST_F(BoxesTest, CtrlGGetsAFileForTheCumulativeClipboardThoughTheMenuHidesIt) {
+  frmSnipwatch &w = start();
+  EXPECT_TRUE(w.menuAction("mnuIntoClipboard")->associatedObjects().isEmpty());  // in no menu
+  w.menuAction("mnuCumulative")->trigger();
+  writeFile("other.txt", "from disk");
+  answerDialogs(path("other.txt"));
+  prompts().clear();
+  key(w.TXTextControl2, Qt::Key_G, Qt::ControlModifier);  // unaltered: no question
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_EQ(asked[0].title, "Load file into text");
+  EXPECT_EQ(w.TXTextControl2->text(), "from disk");
+
+  w.TXTextControl2->setText("typed");
+  prompts().queueAnswer(mb::No);
+  key(w.TXTextControl2, Qt::Key_G, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(w.TXTextControl2->text(), "typed");
+}
+
 // --- The clipboard into a box ----------------------------------------------------------
 
 TEST_F(BoxesTest, F6PastesTheViewShownIntoTheCurrentBoxAsAnAlteration) {

@@ -153,13 +153,14 @@ void frmSnipwatch::buildMenus() {
         m->addSeparator();
         continue;
       }
-      QAction *a = m->addAction(item.caption);
+      // A command left out of its menu is still there by its key: a hidden
+      // action would be disabled with it.
+      QAction *a = item.visible ? m->addAction(item.caption) : new QAction(item.caption, m);
       a->setObjectName(item.name);
       if (!item.shortcut.isEmpty()) {
         a->setShortcut(QKeySequence(item.shortcut));
         keys_.insert(a->shortcut()[0], a);
       }
-      a->setVisible(item.visible);
       const QString command = item.name;
       connect(a, &QAction::triggered, this, [this, command] { runCommand(command); });
       actions_.insert(item.name, a);
