@@ -609,6 +609,22 @@ TEST_F(BoxesTest, TheProgramStartersNameWhatIsMissingAndOpenTheStorageFolder) {
   EXPECT_EQ(opened[0].toLocalFile(), programFolder());
 }
 
+TEST_F(BoxesTest, AProgramThatIsThereButWillNotStartIsNamedWithTheSystemsReason) {
+  frmSnipwatch &w = start();
+  setProgramStarter({});
+  // Found beside the program, but the system cannot run it.
+  writeFile("SmallExplorer", "#!/no/such/interpreter\n");
+  QFile::setPermissions(path("SmallExplorer"), QFile::permissions(path("SmallExplorer")) | QFile::ExeOwner);
+  prompts().clear();
+  key(w.rtfBox(1), Qt::Key_F1, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  const QString text = prompts().messages[0].text;
+  EXPECT_TRUE(text.startsWith("The program could not be started:")) << text.toStdString();
+  EXPECT_TRUE(text.contains("SmallExplorer"));
+  EXPECT_FALSE(text.contains("Cannot locate"));
+  EXPECT_FALSE(text.endsWith("(unknown)")) << text.toStdString();
+}
+
 // --- The notes window -----------------------------------------------------------------
 
 TEST_F(BoxesTest, F1OpensTheTopicalNotesInTheTextWindowWhereTheyAreEditedAndSaved) {
