@@ -727,6 +727,32 @@ TEST_F(BoxesTest, TheNotesWindowHasTheClipboardViewersMenusButtonsAndKeys) {
   EXPECT_FALSE(QFile::exists(path("Untitled.rtf")));
 }
 
+TEST_F(BoxesTest, TheNotesWindowNamesAFileItCannotSaveAndKeepsTheMark) {
+  frmSnipwatch &w = start();
+  setSaveNoticePause(0);
+  QDir().mkpath(path("taken.rtf"));  // a folder where the file should go
+  setTextWindowPicker([this](const TextWindowPick &) -> std::optional<QString> { return path("taken.rtf"); });
+  bool saved = true, altered = false;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &t) {
+    t.show();
+    QApplication::setActiveWindow(&t);
+    t.ThisTextCtrl->setText("a note");
+    prompts().clear();
+    QTest::keyClick(t.ThisTextCtrl->editor(), Qt::Key_F10);  // Save as
+    saved = !t.isAltered();
+    altered = t.isAltered();
+    t.clearAltered();
+    t.close();
+  });
+  key(w.rtfBox(1), Qt::Key_N, Qt::ControlModifier);
+  setTextWindowPicker({});
+  EXPECT_FALSE(saved);
+  EXPECT_TRUE(altered);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  const QString text = prompts().messages[0].text;
+  EXPECT_TRUE(text.startsWith("Cannot save this file :\r\n\r\n" + path("taken.rtf"))) << text.toStdString();
+}
+
 TEST_F(BoxesTest, TheNotesWindowsClosingQuestionHasTheAnswersAloneAndCopyInfo) {
   frmSnipwatch &w = start();
   bool draftShown = true, clipShown = true;

@@ -359,6 +359,11 @@ void frm_RTF_HTM::focusText() { ThisTextCtrl->editor()->setFocus(); }
 
 void frm_RTF_HTM::textError(int, const QString &description) {
   ++errorsSaid_;
+  if (notesForm_ && !savingPath_.isEmpty()) {
+    // The clipboard viewer names a file it could not save in its own words.
+    ReportSaveDeleteFailure(savingPath_, false, description, FailureWording::ReasonSentence);
+    return;
+  }
   msgBox(textControlErrorText(description), mb::OkOnly | mb::Exclamation, QString(), this);
 }
 
@@ -383,7 +388,9 @@ bool frm_RTF_HTM::Save() {
   lblFileName->show();
   QApplication::setOverrideCursor(Qt::WaitCursor);
 
+  savingPath_ = path;
   const bool saved = saveTextWithPage(*ThisTextCtrl, path, TextFormatFromExtension(path, 0));
+  savingPath_.clear();
   QApplication::restoreOverrideCursor();
 
   QElapsedTimer shown;

@@ -219,6 +219,7 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   bool loadFailed_ = false;  // the file is there but could not be read whole
   QString loadLoss_;         // what a save over it would lose, when it was read at all
   int errorsSaid_ = 0;
+  QString savingPath_;  // the file a save is writing, "" outside one
   bool closeDecided_ = false;
   bool notesForm_ = false;
 };
