@@ -58,6 +58,16 @@ class BoxesTest : public SnipwatchWindowTest {
     text->setFocus();
     QTest::keyClick(text->editor(), k, m);
   }
+  // The program started with a notes file in rich text.
+  frmSnipwatch &startWithNotes() {
+    writeFile("notes.rtf", "{\\rtf1\\ansi old note\\par}");
+    SnipwatchSettings s;
+    s.set(line::TopicalNotesFile, path("notes.rtf"));
+    writeFile("VH_Snipwatch.ini", s.lines().serialize());
+    frmSnipwatch &w = start();
+    setSaveNoticePause(0);
+    return w;
+  }
   QList<FileDialogRequest> asked;
 };
 
@@ -662,12 +672,7 @@ TEST_F(BoxesTest, WithoutANotesFileTheTextWindowStartsANewTextNotAStandInName) {
 }
 
 TEST_F(BoxesTest, TheNotesWindowHasTheClipboardViewersMenusButtonsAndKeys) {
-  writeFile("notes.rtf", "{\\rtf1\\ansi old note\\par}");
-  SnipwatchSettings s;
-  s.set(line::TopicalNotesFile, path("notes.rtf"));
-  writeFile("VH_Snipwatch.ini", s.lines().serialize());
-  frmSnipwatch &w = start();
-  setSaveNoticePause(0);
+  frmSnipwatch &w = startWithNotes();
   // A closing question would mean the text was not saved.
   int closingQuestions = 0;
   setClosingBoxRunner([&closingQuestions](QWidget *) {
@@ -751,6 +756,39 @@ TEST_F(BoxesTest, TheNotesWindowNamesAFileItCannotSaveAndKeepsTheMark) {
   ASSERT_EQ(prompts().messages.size(), 1);
   const QString text = prompts().messages[0].text;
   EXPECT_TRUE(text.startsWith("Cannot save this file :\r\n\r\n" + path("taken.rtf"))) << text.toStdString();
+}
+
+TEST_F(BoxesTest, TheNotesWindowsClosingQuestionAnswersYesNoCancelAndAltSSavesDirectly) {
+  frmSnipwatch &w = startWithNotes();
+  QStringList answers, menu;
+  bool directSaveBeside = true, saveFileShown = false;
+  QString saveFileTip;
+  frmMyMsgBox::setRunner([&](frmMyMsgBox &box) {
+    box.show();
+    QApplication::setActiveWindow(&box);
+    for (QPushButton *b : {box.cmdYes, box.cmdNo, box.cmdCancel})
+      if (b->isVisibleTo(&box)) answers << b->text();
+    directSaveBeside = box.cmdAutosave->isVisibleTo(&box) || box.cmdDrafts->isVisibleTo(&box);
+    for (QMenuBar *bar : box.findChildren<QMenuBar *>())
+      for (QAction *a : bar->actions()) menu << a->text();
+    saveFileShown = box.cmdSaveFile->isVisibleTo(&box);
+    saveFileTip = box.cmdSaveFile->toolTip();
+    box.cmdYes->setFocus();
+    QTest::keyClick(box.cmdYes, Qt::Key_S, Qt::AltModifier);
+  });
+  frm_RTF_HTM::setRunner([](frm_RTF_HTM &t) {
+    t.ThisTextCtrl->setSelStart(t.ThisTextCtrl->textLength());
+    t.ThisTextCtrl->setSelText(" and more");
+    t.close();
+  });
+  key(w.rtfBox(1), Qt::Key_F1);
+  EXPECT_EQ(answers, QStringList({"&Yes", "&No", "&Cancel"}));
+  EXPECT_FALSE(directSaveBeside);
+  EXPECT_EQ(menu, QStringList({"E&xplorer", "&Small Explorer", "&File info", "&Save file directly to disk"}));
+  EXPECT_TRUE(saveFileShown);
+  EXPECT_EQ(saveFileTip, "Save file directly to disk");
+  // Alt+S saved the notes straight to their file.
+  EXPECT_TRUE(readFile("notes.rtf").contains("and more")) << readFile("notes.rtf").toStdString();
 }
 
 TEST_F(BoxesTest, TheNotesWindowsClosingQuestionHasTheAnswersAloneAndCopyInfo) {
