@@ -791,6 +791,33 @@ TEST_F(BoxesTest, TheNotesWindowsClosingQuestionAnswersYesNoCancelAndAltSSavesDi
   EXPECT_TRUE(readFile("notes.rtf").contains("and more")) << readFile("notes.rtf").toStdString();
 }
 
+TEST_F(BoxesTest, TheNotesWindowOpensAndSavesThroughTheProgramsCommonDialog) {
+  frmSnipwatch &w = start();
+  setSaveNoticePause(0);
+  writeFile("other.rtf", "{\\rtf1\\ansi from disk\\par}");
+  answerDialogs(path("other.rtf"));
+  QString loaded;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &t) {
+    t.show();
+    QApplication::setActiveWindow(&t);
+    QTest::keyClick(t.ThisTextCtrl->editor(), Qt::Key_O, Qt::ControlModifier);
+    loaded = t.ThisTextCtrl->text();
+    answerDialogs(std::nullopt);
+    QTest::keyClick(t.ThisTextCtrl->editor(), Qt::Key_F10);
+    t.close();
+  });
+  key(w.rtfBox(1), Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(loaded.trimmed(), "from disk");
+  ASSERT_EQ(asked.size(), 2);
+  EXPECT_EQ(asked[0].title, "Load file from disk");
+  EXPECT_EQ(asked[0].kind, FileDialogRequest::Open);
+  EXPECT_EQ(asked[0].filters.size(), 3);
+  EXPECT_TRUE(asked[0].filters.value(0).startsWith("RTF files")) << asked[0].filters.join("|").toStdString();
+  EXPECT_EQ(asked[1].title, "Save text to disk");
+  EXPECT_EQ(asked[1].kind, FileDialogRequest::Save);
+  EXPECT_EQ(asked[1].fileName, path("other.rtf"));
+}
+
 TEST_F(BoxesTest, TheNotesWindowsClosingQuestionHasTheAnswersAloneAndCopyInfo) {
   frmSnipwatch &w = start();
   bool draftShown = true, clipShown = true;

@@ -405,8 +405,12 @@ bool frm_RTF_HTM::Save() {
 }
 
 bool frm_RTF_HTM::SaveAs() {
+  // The clipboard viewer's form asks through the program's common dialog.
   const std::optional<QString> chosen =
-      pickTextWindowFile({true, QStringLiteral("*.*"), QStringLiteral("Save text to disk"), FilePath, QString()});
+      notesForm_ ? pickTextWindowFile({true, QStringLiteral("All files (*.*)|*.*"), QStringLiteral("Save text to disk"),
+                                       FilePath, QString(), true})
+                 : pickTextWindowFile({true, QStringLiteral("*.*"), QStringLiteral("Save text to disk"), FilePath,
+                                       QString()});
   if (!chosen) return false;
   const QString before = FilePath, captionBefore = windowTitle(), lossBefore = loadLoss_;
   const bool wasFailed = loadFailed_;
@@ -495,8 +499,12 @@ void frm_RTF_HTM::keyPressEvent(QKeyEvent *event) {
 void frm_RTF_HTM::OpenTextFile() {
   if (isAltered() && !actOnDecision(askUnsavedChanges())) return;
   const std::optional<QString> chosen =
-      pickTextWindowFile({false, QStringLiteral("*.rtf;*.doc;*.docx;*.lst;*.cfl;*.txt;*.asc"),
-                          QStringLiteral("Load text file"), FilePath, QString()});
+      notesForm_ ? pickTextWindowFile({false,
+                                       QStringLiteral("RTF files (*.rtf)|*.rtf|Text files (*.txt)|*.txt|"
+                                                      "All files (*.*)|*.*"),
+                                       QStringLiteral("Load file from disk"), QString(), QString(), true})
+                 : pickTextWindowFile({false, QStringLiteral("*.rtf;*.doc;*.docx;*.lst;*.cfl;*.txt;*.asc"),
+                                       QStringLiteral("Load text file"), FilePath, QString()});
   if (!chosen) return;
   const QString path = resolveTextWindowPath(*chosen, QDir::currentPath());
   if (!QFileInfo(path).isFile()) {
