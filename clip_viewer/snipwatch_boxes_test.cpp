@@ -12,6 +12,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QMenuBar>
+#include <QSpinBox>
+#include <QMenu>
+#include <QTextTable>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QToolButton>
@@ -21,6 +24,7 @@
 #include "common/core/launcher.h"
 #include "common/platform/system/test_write_limit.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -816,6 +820,31 @@ TEST_F(BoxesTest, TheNotesWindowOpensAndSavesThroughTheProgramsCommonDialog) {
   EXPECT_EQ(asked[1].title, "Save text to disk");
   EXPECT_EQ(asked[1].kind, FileDialogRequest::Save);
   EXPECT_EQ(asked[1].fileName, path("other.rtf"));
+}
+
+TEST_F(BoxesTest, TheNotesWindowInsertsATableFromItsEditMenu) {
+  frmSnipwatch &w = start();
+  InsertTableDialog::setRunner([](InsertTableDialog &d) {
+    d.spnRows->setValue(2);
+    d.spnColumns->setValue(3);
+    d.accept();
+  });
+  int columns = 0;
+  bool altered = false;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &t) {
+    for (QAction *menu : t.menuBar->actions())
+      if (menu->menu())
+        for (QAction *a : menu->menu()->actions())
+          if (a->text().startsWith("&Insert table")) a->trigger();
+    if (QTextTable *table = t.ThisTextCtrl->editor()->textCursor().currentTable()) columns = table->columns();
+    altered = t.isAltered();
+    t.clearAltered();
+    t.close();
+  });
+  key(w.rtfBox(1), Qt::Key_N, Qt::ControlModifier);
+  InsertTableDialog::setRunner({});
+  EXPECT_EQ(columns, 3);
+  EXPECT_TRUE(altered);
 }
 
 TEST_F(BoxesTest, TheNotesWindowsClosingQuestionHasTheAnswersAloneAndCopyInfo) {

@@ -14,6 +14,7 @@
 #include "common/core/window_placement.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/secondary_text_window.h"
 
 namespace vh {
@@ -54,7 +55,9 @@ void frm_RTF_HTM::buildNotesForm() {
   edit->addSeparator();
   item(edit, QStringLiteral("&All fonts    ( Ctrl-0 )"), QString(), [this] { FontDialog(); });
   edit->addSeparator();
-  item(edit, QStringLiteral("&Insert table    ( Ctrl-Shift-3 )"), QString(), [] { ShowOptionNotAvailable(); });
+  item(edit, QStringLiteral("&Insert table    ( Ctrl-Shift-3 )"), QString(), [this] {
+    if (InsertTableDialog::run(*ThisTextCtrl, this)) TextAltered = true;
+  });
   item(edit, QStringLiteral("Format &table    ( Ctrl-8 )"), QString(), [this] { TableFormat(); });
   item(edit, QStringLiteral("Text bo&x    ( Ctrl-Shift-B )"), QString(), [] { ShowOptionNotAvailable(); });
   edit->addSeparator();
