@@ -851,9 +851,11 @@ TEST_F(BoxesTest, TheNotesWindowsClosingQuestionHasTheAnswersAloneAndCopyInfo) {
   frmSnipwatch &w = start();
   bool draftShown = true, clipShown = true;
   QString copyCaption;
-  frmTxtInfo::setRunner([&copyCaption](frmTxtInfo &info) {
+  bool explorerShown = true;
+  frmTxtInfo::setRunner([&copyCaption, &explorerShown](frmTxtInfo &info) {
     ASSERT_TRUE(info.cmdClip);
     copyCaption = info.cmdClip->text();
+    explorerShown = info.cmdExplorer->isVisibleTo(&info);
     info.cmdClip->click();
   });
   frmMyMsgBox::setRunner([&](frmMyMsgBox &box) {
@@ -871,6 +873,7 @@ TEST_F(BoxesTest, TheNotesWindowsClosingQuestionHasTheAnswersAloneAndCopyInfo) {
   EXPECT_FALSE(draftShown);
   EXPECT_FALSE(clipShown);
   EXPECT_EQ(copyCaption, "&Copy info");
+  EXPECT_FALSE(explorerShown);  // "&Copy info", "&More info" and "&Ok" alone
   const QString copied = QGuiApplication::clipboard()->text();
   EXPECT_TRUE(copied.startsWith("\r\nCurrent File: Untitled.rtf\r\nPath: ")) << copied.toStdString();
   EXPECT_TRUE(copied.contains("\r\nSize: 0\r\nSaved: (not yet saved!)\r\n\r\nTime: "));
