@@ -249,6 +249,7 @@ void frmSnipwatch::arrange() {
   lblListBar->setVisible(listBarShown);
   if (l.listBar) {
     iGridListBar->setGeometry(pixels(*l.listBar));
+    fitListBarRows();
     lblListBar->setGeometry(pixels({l.listBar->left, kListBarLabelTop, l.listBar->width, kListBarLabelHeight}));
   }
   for (int n = 1; n <= kBoxCount; ++n) rtfBox(n)->setGeometry(pixels(l.boxes[n - 1]));
