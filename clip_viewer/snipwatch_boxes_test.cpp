@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QMenuBar>
+#include <QSet>
 #include <QSpinBox>
 #include <QMenu>
 #include <QTextTable>
@@ -685,6 +686,8 @@ TEST_F(BoxesTest, TheNotesWindowHasTheClipboardViewersMenusButtonsAndKeys) {
   });
   QString caption;
   QStringList menus, tips;
+  int pictures = 0;
+  QSet<int> rowsTop;
   bool bold = false;
   frm_RTF_HTM::setRunner([&](frm_RTF_HTM &t) {
     // Shown and active, as the modal window is: its keys are its own.
@@ -692,8 +695,14 @@ TEST_F(BoxesTest, TheNotesWindowHasTheClipboardViewersMenusButtonsAndKeys) {
     QApplication::setActiveWindow(&t);
     caption = t.windowTitle();
     for (QAction *m : t.menuBar->actions()) menus << m->text();
+    t.resize(1280 * 95 / 100, t.height());  // a small screen's width
+    QCoreApplication::processEvents();
     for (QPushButton *b : t.picToolbar->findChildren<QPushButton *>())
-      if (b->isVisibleTo(&t)) tips << b->toolTip();
+      if (b->isVisibleTo(&t)) {
+        tips << b->toolTip();
+        pictures += b->icon().isNull() ? 0 : 1;
+        rowsTop.insert(b->y());
+      }
     TextControl *text = t.ThisTextCtrl;
     text->setSelStart(0);
     text->setSelLength(3);
@@ -711,6 +720,8 @@ TEST_F(BoxesTest, TheNotesWindowHasTheClipboardViewersMenusButtonsAndKeys) {
   EXPECT_EQ(tips.size(), 16) << tips.join(",").toStdString();
   EXPECT_EQ(tips.first(), "Exit program");
   EXPECT_EQ(tips.last(), "Windows Explorer");
+  EXPECT_EQ(pictures, 16);         // picture buttons
+  EXPECT_EQ(rowsTop.size(), 1);    // in one row
   EXPECT_TRUE(bold);
   EXPECT_TRUE(readFile("notes.rtf").contains("added")) << readFile("notes.rtf").toStdString();
   EXPECT_EQ(closingQuestions, 0);

@@ -4,8 +4,11 @@
 // closing question and the place kept are the window's own.
 
 #include <QAction>
+#include <QApplication>
+#include <QIcon>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
@@ -18,6 +21,38 @@
 #include "common/text_windows/secondary_text_window.h"
 
 namespace vh {
+namespace {
+
+QIcon notesButtonIcon(QLatin1String name) {
+  struct Picture {
+    const char *button, *theme;
+    QStyle::StandardPixmap fallback;
+  };
+  static const Picture pictures[] = {
+      {"cmdExitProg", "application-exit", QStyle::SP_DialogCloseButton},
+      {"cmdCentreOnScreen", "zoom-fit-best", QStyle::SP_TitleBarNormalButton},
+      {"cmdFileNewButton", "document-new", QStyle::SP_FileIcon},
+      {"cmdOpenFile", "document-open", QStyle::SP_DialogOpenButton},
+      {"cmdFileSaveButton", "document-save", QStyle::SP_DialogSaveButton},
+      {"cmdSaveAs", "document-save-as", QStyle::SP_DriveFDIcon},
+      {"cmdPrint", "document-print", QStyle::SP_FileDialogDetailedView},
+      {"cmdFind", "edit-find", QStyle::SP_FileDialogContentsView},
+      {"cmdFont", "preferences-desktop-font", QStyle::SP_FileDialogInfoView},
+      {"cmdCopyButton", "edit-copy", QStyle::SP_FileLinkIcon},
+      {"cmdCutButton", "edit-cut", QStyle::SP_TrashIcon},
+      {"cmdPasteButton", "edit-paste", QStyle::SP_ArrowDown},
+      {"cmdParagraph", "format-justify-left", QStyle::SP_FileDialogListView},
+      {"cmdPage", "document-page-setup", QStyle::SP_FileDialogStart},
+      {"cmdViewMode", "view-fullscreen", QStyle::SP_TitleBarMaxButton},
+      {"cmdExplorer", "system-file-manager", QStyle::SP_DirOpenIcon},
+  };
+  for (const Picture &p : pictures)
+    if (name == QLatin1String(p.button))
+      return QIcon::fromTheme(QLatin1String(p.theme), QApplication::style()->standardIcon(p.fallback));
+  return {};
+}
+
+}  // namespace
 
 void frm_RTF_HTM::buildNotesForm() {
   auto *bar = new QMenuBar(this);
@@ -75,8 +110,14 @@ void frm_RTF_HTM::buildNotesForm() {
   // which stay hidden (a save hides and shows these instead).
   for (QPushButton *b : commandButtons_) b->hide();
   commandButtons_.clear();
+  // Picture buttons: the desktop theme's picture, else the style's.
   auto button = [this](const char *name, const QString &tip, auto &&run) {
-    auto *b = new QPushButton(tip, picToolbar);
+    const QIcon icon = notesButtonIcon(QLatin1String(name));
+    auto *b = new QPushButton(picToolbar);
+    if (icon.isNull())
+      b->setText(tip);
+    else
+      b->setIcon(icon);
     b->setObjectName(QLatin1String(name));
     b->setToolTip(tip);
     b->setAutoDefault(false);
