@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QSet>
 #include <QSpinBox>
 #include <QMenu>
@@ -21,6 +22,7 @@
 #include <QToolButton>
 
 #include "clip_viewer/snipwatch_append.h"
+#include "clip_viewer/snipwatch_print.h"
 #include "clip_viewer/test_snipwatch_window.h"
 #include "common/core/launcher.h"
 #include "common/platform/system/test_write_limit.h"
@@ -856,6 +858,72 @@ TEST_F(BoxesTest, TheNotesWindowInsertsATableFromItsEditMenu) {
   InsertTableDialog::setRunner({});
   EXPECT_EQ(columns, 3);
   EXPECT_TRUE(altered);
+}
+
+TEST(SnipwatchPrinting, EveryPageOfEveryCopyIsAJobOfItsOwn) {
+  struct Case {
+    int from, to, copies, pages;
+    QList<int> jobs;
+  };
+  const Case cases[] = {
+      {2, 3, 2, 5, {2, 3, 2, 3}},  // two copies of pages 2 to 3
+      {0, 9, 1, 4, {1, 2, 3, 4}},  // clamped to the text's pages
+      {3, 1, 1, 4, {3}},           // a range backwards is its first page
+      {1, 1, 0, 1, {1}},           // no copies asked: one
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.from);
+    EXPECT_EQ(printJobPages(c.from, c.to, c.copies, c.pages), c.jobs);
+  }
+}
+
+TEST_F(BoxesTest, CtrlPInTheNotesWindowPrintsInPageView) {
+  frmSnipwatch &w = start();
+  const QString pdf = path("printed.pdf");
+  int dialogs = 0;
+  setPrintDialogRunner([&](QPrinter &printer, int pages, PrintRange &range) {
+    ++dialogs;
+    EXPECT_EQ(range.from, 1);
+    EXPECT_EQ(range.to, pages);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    return true;
+  });
+  int viewMode = -1;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &t) {
+    t.show();
+    QApplication::setActiveWindow(&t);
+    t.ThisTextCtrl->setText("a note to print");
+    QTest::keyClick(t.ThisTextCtrl->editor(), Qt::Key_P, Qt::ControlModifier);
+    viewMode = t.ThisTextCtrl->viewMode();
+    t.clearAltered();
+    t.close();
+  });
+  key(w.rtfBox(1), Qt::Key_N, Qt::ControlModifier);
+  setPrintDialogRunner({});
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_EQ(viewMode, TextControl::PageView);
+  EXPECT_TRUE(readFile("printed.pdf").startsWith("%PDF"));
+  for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.contains("not available")) << m.text.toStdString();
+
+  // A printer that cannot take the job: said, and the window stays.
+  setPrintDialogRunner([&](QPrinter &printer, int, PrintRange &) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf + "/through a file.pdf");
+    return true;
+  });
+  prompts().clear();
+  key(w.rtfBox(1), Qt::Key_N, Qt::ControlModifier);
+  setPrintDialogRunner({});
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("There was a problem printing to your printer!"));
+
+  // A cancelled dialog prints nothing and says nothing.
+  setPrintDialogRunner([](QPrinter &, int, PrintRange &) { return false; });
+  prompts().clear();
+  key(w.rtfBox(1), Qt::Key_N, Qt::ControlModifier);
+  setPrintDialogRunner({});
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 TEST_F(BoxesTest, TheNotesWindowsClosingQuestionHasTheAnswersAloneAndCopyInfo) {

@@ -1,4 +1,6 @@
 #include "clip_viewer/snipwatch_window.h"
+#include "clip_viewer/snipwatch_print.h"
+#include "common/text_windows/secondary_text_window.h"
 
 #include "common/text_windows/text_format_helpers.h"
 
@@ -66,6 +68,7 @@ QStyle::StandardPixmap toolIcon(const QString &name) {
 frmSnipwatch::frmSnipwatch(QWidget *parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("frmSnipwatch"));
   buildWindow();
+  setTextWindowPrinter([](frm_RTF_HTM &window) { PrintTextWindow(window); });
 }
 
 frmSnipwatch::~frmSnipwatch() {

@@ -96,6 +96,11 @@ void setClosingBoxRunner(ClosingBoxRunner runner);  // empty restores frmMyMsgBo
 
 // How long the "Saving:" notice stays after a save, in milliseconds.
 void setSaveNoticePause(int milliseconds);
+class frm_RTF_HTM;
+// How a program's form of the window prints its text; without one its
+// "&Print text" says the option is not available.
+using TextWindowPrinter = std::function<void(frm_RTF_HTM &window)>;
+void setTextWindowPrinter(TextWindowPrinter printer);
 
 class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   Q_OBJECT
@@ -159,6 +164,7 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   // asked for), centring at 95 % of the main window, and key table.
   bool notesForm() const { return notesForm_; }
   bool NotesSave();
+  void printText();
   void NotesCentreOnMain();
   void notesKeyDown(int &vkCode, int &shift);
   void textKeyPress(int &charCode);

@@ -78,9 +78,7 @@ void frm_RTF_HTM::buildNotesForm() {
   mnuSaveAs = item(file, QStringLiteral("Sa&ve as    ( Ctrl-Shift-S; F10 )"), QString(), [this] { SaveAs(); });
   file->addSeparator();
   item(file, QStringLiteral("&Windows Explorer"), QStringLiteral("Ctrl+Shift+F9"), explorer);
-  // Printing page by page belongs to the word processor's printing, which
-  // this window does not carry.
-  item(file, QStringLiteral("&Print text"), QStringLiteral("Ctrl+P"), [] { ShowOptionNotAvailable(); });
+  item(file, QStringLiteral("&Print text"), QStringLiteral("Ctrl+P"), [this] { printText(); });
   file->addSeparator();
   mnuExit = item(file, QStringLiteral("E&xit    ( Alt-F4 )"), QString(), [this] { close(); });
 
@@ -132,7 +130,7 @@ void frm_RTF_HTM::buildNotesForm() {
   button("cmdOpenFile", QStringLiteral("Open file"), [this] { OpenTextFile(); });
   button("cmdFileSaveButton", QStringLiteral("Save current text"), [this] { NotesSave(); });
   button("cmdSaveAs", QStringLiteral("Save file as..."), [this] { SaveAs(); });
-  button("cmdPrint", QStringLiteral("Print text"), [] { ShowOptionNotAvailable(); });
+  button("cmdPrint", QStringLiteral("Print text"), [this] { printText(); });
   button("cmdFind", QStringLiteral("Find string"), [this] { FindAndReplace(); });
   button("cmdFont", QStringLiteral("Select font"), [this] { FontDialog(); });
   button("cmdCopyButton", QStringLiteral("Copy selected text"), [this] {
@@ -156,6 +154,19 @@ void frm_RTF_HTM::buildNotesForm() {
   // A notice of a running save still shows after the buttons.
   picToolbar->layout()->removeWidget(lblFileName);
   picToolbar->layout()->addWidget(lblFileName);
+}
+
+TextWindowPrinter &textWindowPrinter() {
+  static TextWindowPrinter printer;
+  return printer;
+}
+
+void setTextWindowPrinter(TextWindowPrinter printer) { textWindowPrinter() = std::move(printer); }
+
+void frm_RTF_HTM::printText() {
+  if (!textWindowPrinter()) return ShowOptionNotAvailable();
+  textWindowPrinter()(*this);
+  focusText();
 }
 
 bool frm_RTF_HTM::NotesSave() {
