@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QSpinBox>
 #include <QMenu>
+#include <QTextFrame>
 #include <QTextTable>
 #include <QPushButton>
 #include <QTextEdit>
@@ -23,6 +24,7 @@
 
 #include "clip_viewer/snipwatch_append.h"
 #include "clip_viewer/snipwatch_print.h"
+#include "common/platform/documents/rtf_codec.h"
 #include "clip_viewer/test_snipwatch_window.h"
 #include "common/core/launcher.h"
 #include "common/platform/system/test_write_limit.h"
@@ -924,6 +926,40 @@ TEST_F(BoxesTest, CtrlPInTheNotesWindowPrintsInPageView) {
   key(w.rtfBox(1), Qt::Key_N, Qt::ControlModifier);
   setPrintDialogRunner({});
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(BoxesTest, CtrlShiftBInTheNotesWindowInsertsAFramedTextBox) {
+  frmSnipwatch &w = start();
+  int boxes = 0;
+  bool inside = false, altered = false;
+  qreal border = 0;
+  QByteArray saved;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &t) {
+    t.show();
+    QApplication::setActiveWindow(&t);
+    t.ThisTextCtrl->setText("before");
+    t.clearAltered();
+    t.ThisTextCtrl->setSelStart(6);
+    QTest::keyClick(t.ThisTextCtrl->editor(), Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    const QList<QTextFrame *> frames = t.ThisTextCtrl->document()->rootFrame()->childFrames();
+    boxes = int(frames.size());
+    if (!frames.isEmpty()) {
+      border = frames[0]->frameFormat().border();
+      inside = t.ThisTextCtrl->editor()->textCursor().currentFrame() == frames[0];
+    }
+    altered = t.isAltered();
+    // What is typed in the box is kept when the text is saved.
+    QTest::keyClicks(t.ThisTextCtrl->editor(), "boxed words");
+    saved = rtf::write(*t.ThisTextCtrl->document());
+    t.clearAltered();
+    t.close();
+  });
+  key(w.rtfBox(1), Qt::Key_N, Qt::ControlModifier);
+  EXPECT_TRUE(saved.contains("boxed words")) << saved.toStdString();
+  EXPECT_EQ(boxes, 1);
+  EXPECT_GT(border, 0);
+  EXPECT_TRUE(inside);
+  EXPECT_TRUE(altered);
 }
 
 TEST_F(BoxesTest, TheNotesWindowsClosingQuestionHasTheAnswersAloneAndCopyInfo) {

@@ -165,6 +165,7 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   bool notesForm() const { return notesForm_; }
   bool NotesSave();
   void printText();
+  void insertTextBox();
   void NotesCentreOnMain();
   void notesKeyDown(int &vkCode, int &shift);
   void textKeyPress(int &charCode);

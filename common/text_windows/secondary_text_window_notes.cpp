@@ -9,6 +9,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTextFrame>
+#include <QTextFrameFormat>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
@@ -16,6 +20,7 @@
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/keys.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -92,7 +97,7 @@ void frm_RTF_HTM::buildNotesForm() {
     if (InsertTableDialog::run(*ThisTextCtrl, this)) TextAltered = true;
   });
   item(edit, QStringLiteral("Format &table    ( Ctrl-8 )"), QString(), [this] { TableFormat(); });
-  item(edit, QStringLiteral("Text bo&x    ( Ctrl-Shift-B )"), QString(), [] { ShowOptionNotAvailable(); });
+  item(edit, QStringLiteral("Text bo&x    ( Ctrl-Shift-B )"), QString(), [this] { insertTextBox(); });
   edit->addSeparator();
   item(edit, QStringLiteral("Paragraph &settings    (Ctrl-4 )"), QString(), [this] { ParagraphFormatting(); });
   item(edit, QStringLiteral("&Bullets / numbering"), QStringLiteral("Ctrl+F5"), [this] { BulletsAndNumbering(); });
@@ -169,6 +174,21 @@ void frm_RTF_HTM::printText() {
   focusText();
 }
 
+void frm_RTF_HTM::insertTextBox() {
+  // A framed box at the caret, the caret inside it; the text goes on in the
+  // line after it.
+  QTextFrameFormat box;
+  box.setBorder(1);
+  box.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+  box.setPadding(twipsToPixels(180));
+  box.setMargin(twipsToPixels(180));
+  QTextCursor cursor = ThisTextCtrl->editor()->textCursor();
+  cursor.insertFrame(box);
+  ThisTextCtrl->editor()->setTextCursor(cursor);
+  TextAltered = true;
+  focusText();
+}
+
 bool frm_RTF_HTM::NotesSave() {
   // A text whose name holds "Untitled" has never been given a name.
   if (FilePath.contains(QLatin1String("Untitled"))) return SaveAs();
@@ -216,7 +236,7 @@ void frm_RTF_HTM::notesKeyDown(int &vkCode, int &shiftSum) {
   } else if (is(k8, Ctrl)) {
     TableFormat();
   } else if (is(kB, Ctrl | Shift)) {
-    ShowOptionNotAvailable();
+    insertTextBox();
   } else if (is(kF3, Ctrl)) {
     ThisTextCtrl->setControlChars(!ThisTextCtrl->controlChars());
   } else if (is(kF3, Alt)) {
