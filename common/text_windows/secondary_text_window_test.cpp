@@ -31,6 +31,7 @@
 #include <QToolButton>
 #include "common/platform/system/keys.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/documents/test_office_stand_in.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/test_hosted_fixture.h"
@@ -254,32 +255,11 @@ TEST_F(TextWindowTest, FileThatCouldNotBeLoadedIsNeverSavedOver) {
   EXPECT_TRUE(readFile("copy.rtf").contains("typed"));
 }
 
-// A converter that turns any file into the same small rich text, as the
-// office does with bytes it cannot make sense of.
-QString writeConvertingOffice(const QString &folder) {
-  const QString office = QDir(folder).filePath(QStringLiteral("soffice"));
-  QFile script(office);
-  if (!script.open(QIODevice::WriteOnly)) return QString();
-  script.write("#!/bin/sh\n"
-               "out=; ext=; in=\n"
-               "while [ $# -gt 0 ]; do\n"
-               "  case \"$1\" in\n"
-               "    --outdir) out=\"$2\"; shift;;\n"
-               "    --convert-to) ext=\"${2%%:*}\"; shift;;\n"
-               "    -*) ;;\n"
-               "    *) in=\"$1\";;\n"
-               "  esac\n"
-               "  shift\n"
-               "done\n"
-               "if [ -n \"$in\" ]; then mkdir -p \"$out\"; b=$(basename \"$in\");"
-               " printf '{\\\\rtf1\\\\ansi converted rubbish\\\\par}' > \"$out/${b%.*}.$ext\"; fi\n");
-  script.close();
-  QFile::setPermissions(office, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  return office;
-}
-
 TEST_F(TextWindowTest, AFileThatWouldNotComeBackWholeIsNeverSavedOver) {
-  const QString office = writeConvertingOffice(folder());
+  // A converter that turns any file into the same small rich text, as the
+  // office does with bytes it cannot make sense of.
+  const QString office = test::writeOfficeStandIn(
+      folder(), "printf '{\\\\rtf1\\\\ansi converted rubbish\\\\par}' > \"$out/${b%.*}.$ext\"");
   ASSERT_FALSE(office.isEmpty());
   setOfficeProgramLookup([office] { return office; });
   QByteArray junk;
