@@ -1,13 +1,11 @@
 #include "clip_viewer/snipwatch_append.h"
 
-#include <QFile>
 #include <QObject>
-#include <QTextDocument>
 
-#include "common/platform/documents/rtf_codec.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/text_format_helpers.h"
 
 namespace vh::snipwatch {
 
@@ -33,30 +31,10 @@ QString appendSeparatorLine() { return QStringLiteral("+-").repeated(32) + QLati
 bool loadForAppend(TextControl &work, const QString &path, QString *reason) {
   const int format = TextFormatFromExtension(path, 0);
   if (!withReasons(work, reason, [&] { return work.load(path, format); })) return false;
-  // Rich text and HTML cannot carry control characters: a file that holds
-  // them would lose them when it is written back.
-  if (format == textformat::Plain || format == textformat::Xml || format == textformat::Css) return true;
-  auto refuse = [reason](const QString &why) {
-    if (reason) *reason = why;
-    return false;
-  };
-  if (format == textformat::Rtf) {
-    // A file named as rich text that holds plain text would be written
-    // back as rich text, no longer the file it was.
-    QFile file(path);
-    const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(64) : QByteArray();
-    if (!head.isEmpty() && !rtf::looksLikeRtf(head))
-      return refuse(QStringLiteral("The file is named as rich text but holds plain text."));
-  }
-  const QString text = work.document()->toPlainText();
-  if (!QStringView(text).isValidUtf16())
-    return refuse(QStringLiteral("The file holds characters its format cannot keep."));
-  for (const QChar c : text) {
-    if ((c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c.isNonCharacter() ||
-        c == QChar::ReplacementCharacter)
-      return refuse(QStringLiteral("The file holds characters its format cannot keep."));
-  }
-  return true;
+  // A file whose text would not come back whole is never written back.
+  const QString loss = WriteBackLoss(work, path, format);
+  if (reason && !loss.isEmpty()) *reason = loss;
+  return loss.isEmpty();
 }
 
 bool appendAndSave(TextControl &work, const QString &path, const QByteArray &rtf, bool atStart, QString *reason) {

@@ -37,17 +37,23 @@ bool frmSnipwatch::mnuSaveTextBoxes_Click() {
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   BuildBoxFileNames();
-  bool all = true;
+  QStringList failed;
   for (int n = 1; n <= kBoxCount; ++n) {
     // Each file that could not be written is named; the others are saved.
-    if (!SaveBoxToFile(n, BoxFileNames[n])) all = false;
+    if (!SaveBoxToFile(n, BoxFileNames[n])) failed << BoxFileNames[n];
   }
   QApplication::restoreOverrideCursor();
-  // Boxes that are not on disk stay altered, so that the exit still asks.
-  if (all) BoxesAltered = 0;
+  if (!failed.isEmpty()) {
+    // Boxes that are not on disk stay altered, so that the exit still asks.
+    msgBox(QStringLiteral("Not all text boxes were saved. These files could not be written:\r\n\r\n") +
+               failed.join(QStringLiteral("\r\n")),
+           mb::OkOnly + mb::Exclamation, QString(), this);
+    return false;
+  }
+  BoxesAltered = 0;
   msgBox(QStringLiteral("Text boxes saved to disk in this folder:\r\n\r\n") + settings.text(line::StorageFolder),
          mb::OkOnly + mb::Information, QString(), this);
-  return all;
+  return true;
 }
 
 void frmSnipwatch::mnuLoadBoxes_Click() {

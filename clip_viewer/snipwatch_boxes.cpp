@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 
 #include "clip_viewer/clip_contents_window.h"
@@ -16,6 +17,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/core/window_placement.h"
+#include "common/platform/documents/rtf_codec.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
@@ -237,7 +239,8 @@ void frmSnipwatch::mnuAllInOne_Click() {
   for (int n = 1; n <= kBoxCount; ++n) {
     TextControl *box = rtfBox(n);
     if (box->text().isEmpty()) continue;
-    TXTextControl1->setRtfSelText(box->rtfSelText());
+    // Each box whole, whatever is selected in it; its selection stays.
+    TXTextControl1->setRtfSelText(rtf::writeFragment(QTextDocumentFragment(box->document())));
     TXTextControl1->setSelText(QStringLiteral("\n"));
     TXTextControl1->setSelStart(TXTextControl1->textLength());
   }

@@ -12,15 +12,24 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QMenuBar>
+#include <QPrinter>
+#include <QSet>
+#include <QSpinBox>
+#include <QMenu>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QToolButton>
 
 #include "clip_viewer/snipwatch_append.h"
+#include "clip_viewer/snipwatch_print.h"
+#include "common/platform/documents/rtf_codec.h"
 #include "clip_viewer/test_snipwatch_window.h"
 #include "common/core/launcher.h"
 #include "common/platform/system/test_write_limit.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -57,6 +66,16 @@ class BoxesTest : public SnipwatchWindowTest {
   void key(TextControl *text, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
     text->setFocus();
     QTest::keyClick(text->editor(), k, m);
+  }
+  // The program started with a notes file in rich text.
+  frmSnipwatch &startWithNotes() {
+    writeFile("notes.rtf", "{\\rtf1\\ansi old note\\par}");
+    SnipwatchSettings s;
+    s.set(line::TopicalNotesFile, path("notes.rtf"));
+    writeFile("VH_Snipwatch.ini", s.lines().serialize());
+    frmSnipwatch &w = start();
+    setSaveNoticePause(0);
+    return w;
   }
   QList<FileDialogRequest> asked;
 };
@@ -206,6 +225,22 @@ TEST_F(BoxesTest, AllBoxesInOneJoinsTheFilledBoxesAndLeavingWritesNothingBack) {
   EXPECT_EQ(w.BoxesAltered, 0);
 }
 
+TEST_F(BoxesTest, AllBoxesInOneTakesEachBoxWholeAndLeavesItsSelection) {
+  frmSnipwatch &w = start();
+  w.rtfBox(1)->setText("first clip alpha");
+  w.rtfBox(2)->setText("the second clip beta");
+  w.rtfBox(2)->setSelStart(4);
+  w.rtfBox(2)->setSelLength(6);  // "second"
+  w.rtfBox(2)->setFocus();
+  key(w.rtfBox(2), Qt::Key_F12);
+  ASSERT_TRUE(w.LargeEditorFrame->isVisible());
+  const QString all = w.TXTextControl1->text();
+  EXPECT_TRUE(all.contains("first clip alpha")) << all.toStdString();
+  EXPECT_TRUE(all.contains("the second clip beta")) << all.toStdString();
+  EXPECT_EQ(w.rtfBox(2)->selStart(), 4);
+  EXPECT_EQ(w.rtfBox(2)->selLength(), 6);
+}
+
 TEST_F(BoxesTest, EmptyAllBoxesAsksAndTheNextClipGoesIntoBoxOne) {
   frmSnipwatch &w = start();
   copyText("one");
@@ -267,6 +302,24 @@ TEST_F(BoxesTest, ABoxThatCannotBeSavedIsNamedAndTheExitKeepsTheEdits) {
   EXPECT_TRUE(prompts().messages[1].text.startsWith("Cannot save this file :")) << prompts().messages[1].text.toStdString();
   EXPECT_TRUE(prompts().messages[1].text.contains("VH_Snipwatch_Text_03.rtf"));
   EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(w.BoxesAltered, 1);
+  EXPECT_TRUE(QFile::exists(path("VH_Snipwatch_Text_04.rtf")));
+}
+
+TEST_F(BoxesTest, SaveAllNamesTheBoxesNotSavedAndNeverSaysSaved) {
+  frmSnipwatch &w = start();
+  QDir().mkpath(path("VH_Snipwatch_Text_05.rtf"));  // a folder where the file should go
+  w.rtfBox(5)->setText("precious");
+  prompts().clear();
+  key(w.rtfBox(1), Qt::Key_S, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :"));
+  const QString summary = prompts().messages[1].text;
+  EXPECT_TRUE(summary.startsWith("Not all text boxes were saved.")) << summary.toStdString();
+  EXPECT_TRUE(summary.contains("VH_Snipwatch_Text_05.rtf"));
+  EXPECT_FALSE(summary.contains("VH_Snipwatch_Text_04.rtf"));
+  EXPECT_EQ(prompts().messages[1].icon, mb::Exclamation);
+  for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.contains("saved to disk")) << m.text.toStdString();
   EXPECT_EQ(w.BoxesAltered, 1);
   EXPECT_TRUE(QFile::exists(path("VH_Snipwatch_Text_04.rtf")));
 }
@@ -440,6 +493,26 @@ TEST_F(BoxesTest, GetFileForTheCumulativeClipboardAsksAndACancelLoadsNothing) {
   EXPECT_FALSE(w.CumulativeTextAltered);
 }
 
+TEST_F(BoxesTest, CtrlGGetsAFileForTheCumulativeClipboardThoughTheMenuHidesIt) {
+  frmSnipwatch &w = start();
+  EXPECT_TRUE(w.menuAction("mnuIntoClipboard")->associatedObjects().isEmpty());  // in no menu
+  w.menuAction("mnuCumulative")->trigger();
+  writeFile("other.txt", "from disk");
+  answerDialogs(path("other.txt"));
+  prompts().clear();
+  key(w.TXTextControl2, Qt::Key_G, Qt::ControlModifier);  // unaltered: no question
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_EQ(asked[0].title, "Load file into text");
+  EXPECT_EQ(w.TXTextControl2->text(), "from disk");
+
+  w.TXTextControl2->setText("typed");
+  prompts().queueAnswer(mb::No);
+  key(w.TXTextControl2, Qt::Key_G, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(w.TXTextControl2->text(), "typed");
+}
+
 // --- The clipboard into a box ----------------------------------------------------------
 
 TEST_F(BoxesTest, F6PastesTheViewShownIntoTheCurrentBoxAsAnAlteration) {
@@ -555,6 +628,22 @@ TEST_F(BoxesTest, TheProgramStartersNameWhatIsMissingAndOpenTheStorageFolder) {
   EXPECT_EQ(opened[0].toLocalFile(), programFolder());
 }
 
+TEST_F(BoxesTest, AProgramThatIsThereButWillNotStartIsNamedWithTheSystemsReason) {
+  frmSnipwatch &w = start();
+  setProgramStarter({});
+  // Found beside the program, but the system cannot run it.
+  writeFile("SmallExplorer", "#!/no/such/interpreter\n");
+  QFile::setPermissions(path("SmallExplorer"), QFile::permissions(path("SmallExplorer")) | QFile::ExeOwner);
+  prompts().clear();
+  key(w.rtfBox(1), Qt::Key_F1, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  const QString text = prompts().messages[0].text;
+  EXPECT_TRUE(text.startsWith("The program could not be started:")) << text.toStdString();
+  EXPECT_TRUE(text.contains("SmallExplorer"));
+  EXPECT_FALSE(text.contains("Cannot locate"));
+  EXPECT_FALSE(text.endsWith("(unknown)")) << text.toStdString();
+}
+
 // --- The notes window -----------------------------------------------------------------
 
 TEST_F(BoxesTest, F1OpensTheTopicalNotesInTheTextWindowWhereTheyAreEditedAndSaved) {
@@ -592,12 +681,7 @@ TEST_F(BoxesTest, WithoutANotesFileTheTextWindowStartsANewTextNotAStandInName) {
 }
 
 TEST_F(BoxesTest, TheNotesWindowHasTheClipboardViewersMenusButtonsAndKeys) {
-  writeFile("notes.rtf", "{\\rtf1\\ansi old note\\par}");
-  SnipwatchSettings s;
-  s.set(line::TopicalNotesFile, path("notes.rtf"));
-  writeFile("VH_Snipwatch.ini", s.lines().serialize());
-  frmSnipwatch &w = start();
-  setSaveNoticePause(0);
+  frmSnipwatch &w = startWithNotes();
   // A closing question would mean the text was not saved.
   int closingQuestions = 0;
   setClosingBoxRunner([&closingQuestions](QWidget *) {
@@ -606,6 +690,8 @@ TEST_F(BoxesTest, TheNotesWindowHasTheClipboardViewersMenusButtonsAndKeys) {
   });
   QString caption;
   QStringList menus, tips;
+  int pictures = 0;
+  QSet<int> rowsTop;
   bool bold = false;
   frm_RTF_HTM::setRunner([&](frm_RTF_HTM &t) {
     // Shown and active, as the modal window is: its keys are its own.
@@ -613,8 +699,14 @@ TEST_F(BoxesTest, TheNotesWindowHasTheClipboardViewersMenusButtonsAndKeys) {
     QApplication::setActiveWindow(&t);
     caption = t.windowTitle();
     for (QAction *m : t.menuBar->actions()) menus << m->text();
+    t.resize(1280 * 95 / 100, t.height());  // a small screen's width
+    QCoreApplication::processEvents();
     for (QPushButton *b : t.picToolbar->findChildren<QPushButton *>())
-      if (b->isVisibleTo(&t)) tips << b->toolTip();
+      if (b->isVisibleTo(&t)) {
+        tips << b->toolTip();
+        pictures += b->icon().isNull() ? 0 : 1;
+        rowsTop.insert(b->y());
+      }
     TextControl *text = t.ThisTextCtrl;
     text->setSelStart(0);
     text->setSelLength(3);
@@ -632,6 +724,8 @@ TEST_F(BoxesTest, TheNotesWindowHasTheClipboardViewersMenusButtonsAndKeys) {
   EXPECT_EQ(tips.size(), 16) << tips.join(",").toStdString();
   EXPECT_EQ(tips.first(), "Exit program");
   EXPECT_EQ(tips.last(), "Windows Explorer");
+  EXPECT_EQ(pictures, 16);         // picture buttons
+  EXPECT_EQ(rowsTop.size(), 1);    // in one row
   EXPECT_TRUE(bold);
   EXPECT_TRUE(readFile("notes.rtf").contains("added")) << readFile("notes.rtf").toStdString();
   EXPECT_EQ(closingQuestions, 0);
@@ -657,13 +751,226 @@ TEST_F(BoxesTest, TheNotesWindowHasTheClipboardViewersMenusButtonsAndKeys) {
   EXPECT_FALSE(QFile::exists(path("Untitled.rtf")));
 }
 
+TEST_F(BoxesTest, TheNotesWindowNamesAFileItCannotSaveAndKeepsTheMark) {
+  frmSnipwatch &w = start();
+  setSaveNoticePause(0);
+  QDir().mkpath(path("taken.rtf"));  // a folder where the file should go
+  setTextWindowPicker([this](const TextWindowPick &) -> std::optional<QString> { return path("taken.rtf"); });
+  bool saved = true, altered = false;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &t) {
+    t.show();
+    QApplication::setActiveWindow(&t);
+    t.ThisTextCtrl->setText("a note");
+    prompts().clear();
+    QTest::keyClick(t.ThisTextCtrl->editor(), Qt::Key_F10);  // Save as
+    saved = !t.isAltered();
+    altered = t.isAltered();
+    t.clearAltered();
+    t.close();
+  });
+  key(w.rtfBox(1), Qt::Key_N, Qt::ControlModifier);
+  setTextWindowPicker({});
+  EXPECT_FALSE(saved);
+  EXPECT_TRUE(altered);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  const QString text = prompts().messages[0].text;
+  EXPECT_TRUE(text.startsWith("Cannot save this file :\r\n\r\n" + path("taken.rtf"))) << text.toStdString();
+}
+
+TEST_F(BoxesTest, TheNotesWindowsClosingQuestionAnswersYesNoCancelAndAltSSavesDirectly) {
+  frmSnipwatch &w = startWithNotes();
+  QStringList answers, menu;
+  bool directSaveBeside = true, saveFileShown = false;
+  QString saveFileTip;
+  frmMyMsgBox::setRunner([&](frmMyMsgBox &box) {
+    box.show();
+    QApplication::setActiveWindow(&box);
+    for (QPushButton *b : {box.cmdYes, box.cmdNo, box.cmdCancel})
+      if (b->isVisibleTo(&box)) answers << b->text();
+    directSaveBeside = box.cmdAutosave->isVisibleTo(&box) || box.cmdDrafts->isVisibleTo(&box);
+    for (QMenuBar *bar : box.findChildren<QMenuBar *>())
+      for (QAction *a : bar->actions()) menu << a->text();
+    saveFileShown = box.cmdSaveFile->isVisibleTo(&box);
+    saveFileTip = box.cmdSaveFile->toolTip();
+    box.cmdYes->setFocus();
+    QTest::keyClick(box.cmdYes, Qt::Key_S, Qt::AltModifier);
+  });
+  frm_RTF_HTM::setRunner([](frm_RTF_HTM &t) {
+    t.ThisTextCtrl->setSelStart(t.ThisTextCtrl->textLength());
+    t.ThisTextCtrl->setSelText(" and more");
+    t.close();
+  });
+  key(w.rtfBox(1), Qt::Key_F1);
+  EXPECT_EQ(answers, QStringList({"&Yes", "&No", "&Cancel"}));
+  EXPECT_FALSE(directSaveBeside);
+  EXPECT_EQ(menu, QStringList({"E&xplorer", "&Small Explorer", "&File info", "&Save file directly to disk"}));
+  EXPECT_TRUE(saveFileShown);
+  EXPECT_EQ(saveFileTip, "Save file directly to disk");
+  // Alt+S saved the notes straight to their file.
+  EXPECT_TRUE(readFile("notes.rtf").contains("and more")) << readFile("notes.rtf").toStdString();
+}
+
+TEST_F(BoxesTest, TheNotesWindowOpensAndSavesThroughTheProgramsCommonDialog) {
+  frmSnipwatch &w = start();
+  setSaveNoticePause(0);
+  writeFile("other.rtf", "{\\rtf1\\ansi from disk\\par}");
+  answerDialogs(path("other.rtf"));
+  QString loaded;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &t) {
+    t.show();
+    QApplication::setActiveWindow(&t);
+    QTest::keyClick(t.ThisTextCtrl->editor(), Qt::Key_O, Qt::ControlModifier);
+    loaded = t.ThisTextCtrl->text();
+    answerDialogs(std::nullopt);
+    QTest::keyClick(t.ThisTextCtrl->editor(), Qt::Key_F10);
+    t.close();
+  });
+  key(w.rtfBox(1), Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(loaded.trimmed(), "from disk");
+  ASSERT_EQ(asked.size(), 2);
+  EXPECT_EQ(asked[0].title, "Load file from disk");
+  EXPECT_EQ(asked[0].kind, FileDialogRequest::Open);
+  EXPECT_EQ(asked[0].filters.size(), 3);
+  EXPECT_TRUE(asked[0].filters.value(0).startsWith("RTF files")) << asked[0].filters.join("|").toStdString();
+  EXPECT_EQ(asked[1].title, "Save text to disk");
+  EXPECT_EQ(asked[1].kind, FileDialogRequest::Save);
+  EXPECT_EQ(asked[1].fileName, path("other.rtf"));
+}
+
+TEST_F(BoxesTest, TheNotesWindowInsertsATableFromItsEditMenu) {
+  frmSnipwatch &w = start();
+  InsertTableDialog::setRunner([](InsertTableDialog &d) {
+    d.spnRows->setValue(2);
+    d.spnColumns->setValue(3);
+    d.accept();
+  });
+  int columns = 0;
+  bool altered = false;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &t) {
+    for (QAction *menu : t.menuBar->actions())
+      if (menu->menu())
+        for (QAction *a : menu->menu()->actions())
+          if (a->text().startsWith("&Insert table")) a->trigger();
+    if (QTextTable *table = t.ThisTextCtrl->editor()->textCursor().currentTable()) columns = table->columns();
+    altered = t.isAltered();
+    t.clearAltered();
+    t.close();
+  });
+  key(w.rtfBox(1), Qt::Key_N, Qt::ControlModifier);
+  InsertTableDialog::setRunner({});
+  EXPECT_EQ(columns, 3);
+  EXPECT_TRUE(altered);
+}
+
+TEST(SnipwatchPrinting, EveryPageOfEveryCopyIsAJobOfItsOwn) {
+  struct Case {
+    int from, to, copies, pages;
+    QList<int> jobs;
+  };
+  const Case cases[] = {
+      {2, 3, 2, 5, {2, 3, 2, 3}},  // two copies of pages 2 to 3
+      {0, 9, 1, 4, {1, 2, 3, 4}},  // clamped to the text's pages
+      {3, 1, 1, 4, {3}},           // a range backwards is its first page
+      {1, 1, 0, 1, {1}},           // no copies asked: one
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.from);
+    EXPECT_EQ(printJobPages(c.from, c.to, c.copies, c.pages), c.jobs);
+  }
+}
+
+TEST_F(BoxesTest, CtrlPInTheNotesWindowPrintsInPageView) {
+  frmSnipwatch &w = start();
+  const QString pdf = path("printed.pdf");
+  int dialogs = 0;
+  setPrintDialogRunner([&](QPrinter &printer, int pages, PrintRange &range) {
+    ++dialogs;
+    EXPECT_EQ(range.from, 1);
+    EXPECT_EQ(range.to, pages);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    return true;
+  });
+  int viewMode = -1;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &t) {
+    t.show();
+    QApplication::setActiveWindow(&t);
+    t.ThisTextCtrl->setText("a note to print");
+    QTest::keyClick(t.ThisTextCtrl->editor(), Qt::Key_P, Qt::ControlModifier);
+    viewMode = t.ThisTextCtrl->viewMode();
+    t.clearAltered();
+    t.close();
+  });
+  key(w.rtfBox(1), Qt::Key_N, Qt::ControlModifier);
+  setPrintDialogRunner({});
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_EQ(viewMode, TextControl::PageView);
+  EXPECT_TRUE(readFile("printed.pdf").startsWith("%PDF"));
+  for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.contains("not available")) << m.text.toStdString();
+
+  // A printer that cannot take the job: said, and the window stays.
+  setPrintDialogRunner([&](QPrinter &printer, int, PrintRange &) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf + "/through a file.pdf");
+    return true;
+  });
+  prompts().clear();
+  key(w.rtfBox(1), Qt::Key_N, Qt::ControlModifier);
+  setPrintDialogRunner({});
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("There was a problem printing to your printer!"));
+
+  // A cancelled dialog prints nothing and says nothing.
+  setPrintDialogRunner([](QPrinter &, int, PrintRange &) { return false; });
+  prompts().clear();
+  key(w.rtfBox(1), Qt::Key_N, Qt::ControlModifier);
+  setPrintDialogRunner({});
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(BoxesTest, CtrlShiftBInTheNotesWindowInsertsAFramedTextBox) {
+  frmSnipwatch &w = start();
+  int boxes = 0;
+  bool inside = false, altered = false;
+  qreal border = 0;
+  QByteArray saved;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &t) {
+    t.show();
+    QApplication::setActiveWindow(&t);
+    t.ThisTextCtrl->setText("before");
+    t.clearAltered();
+    t.ThisTextCtrl->setSelStart(6);
+    QTest::keyClick(t.ThisTextCtrl->editor(), Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    const QList<QTextFrame *> frames = t.ThisTextCtrl->document()->rootFrame()->childFrames();
+    boxes = int(frames.size());
+    if (!frames.isEmpty()) {
+      border = frames[0]->frameFormat().border();
+      inside = t.ThisTextCtrl->editor()->textCursor().currentFrame() == frames[0];
+    }
+    altered = t.isAltered();
+    // What is typed in the box is kept when the text is saved.
+    QTest::keyClicks(t.ThisTextCtrl->editor(), "boxed words");
+    saved = rtf::write(*t.ThisTextCtrl->document());
+    t.clearAltered();
+    t.close();
+  });
+  key(w.rtfBox(1), Qt::Key_N, Qt::ControlModifier);
+  EXPECT_TRUE(saved.contains("boxed words")) << saved.toStdString();
+  EXPECT_EQ(boxes, 1);
+  EXPECT_GT(border, 0);
+  EXPECT_TRUE(inside);
+  EXPECT_TRUE(altered);
+}
+
 TEST_F(BoxesTest, TheNotesWindowsClosingQuestionHasTheAnswersAloneAndCopyInfo) {
   frmSnipwatch &w = start();
   bool draftShown = true, clipShown = true;
   QString copyCaption;
-  frmTxtInfo::setRunner([&copyCaption](frmTxtInfo &info) {
+  bool explorerShown = true;
+  frmTxtInfo::setRunner([&copyCaption, &explorerShown](frmTxtInfo &info) {
     ASSERT_TRUE(info.cmdClip);
     copyCaption = info.cmdClip->text();
+    explorerShown = info.cmdExplorer->isVisibleTo(&info);
     info.cmdClip->click();
   });
   frmMyMsgBox::setRunner([&](frmMyMsgBox &box) {
@@ -681,6 +988,7 @@ TEST_F(BoxesTest, TheNotesWindowsClosingQuestionHasTheAnswersAloneAndCopyInfo) {
   EXPECT_FALSE(draftShown);
   EXPECT_FALSE(clipShown);
   EXPECT_EQ(copyCaption, "&Copy info");
+  EXPECT_FALSE(explorerShown);  // "&Copy info", "&More info" and "&Ok" alone
   const QString copied = QGuiApplication::clipboard()->text();
   EXPECT_TRUE(copied.startsWith("\r\nCurrent File: Untitled.rtf\r\nPath: ")) << copied.toStdString();
   EXPECT_TRUE(copied.contains("\r\nSize: 0\r\nSaved: (not yet saved!)\r\n\r\nTime: "));

@@ -57,6 +57,7 @@ void SnipwatchHost::showFileInformation() {
   layout.clipButton = true;
   layout.clipCaption = QStringLiteral("&Copy info");
   layout.clipText = snipwatchFileInfoText;
+  layout.explorerButton = false;
   frmTxtInfo::showShortForm(ActiveModalOr(&window_), layout);
 }
 

@@ -19,6 +19,8 @@ inline constexpr int kListBarTop = 740;
 inline constexpr int kListBarLabelTop = 560, kListBarLabelHeight = 210;
 inline constexpr int kListBarRows = 13;
 inline constexpr int kListBarColumnPixels = 140;
+// The side bar's icons where it has room for them.
+inline constexpr int kListBarIconPixels = 32;
 // Inside a frame: its caption above the bars and the editor, and the white
 // strip left of the editor.
 inline constexpr int kFrameCaptionHeight = 300;

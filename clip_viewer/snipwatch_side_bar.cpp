@@ -5,12 +5,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPixmap>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "clip_viewer/snipwatch_window.h"
 #include "common/core/control_helpers.h"
@@ -88,11 +92,11 @@ void frmSnipwatch::BuildListBar() {
   iGridListBar->setColumnCount(1);
   iGridListBar->setColumnWidth(0, kListBarColumnPixels);
   iGridListBar->setWordWrap(true);
-  const int iconSide = 32;
-  iGridListBar->setIconSize(QSize(iconSide, iconSide));
   for (int row = 1; row <= kListBarRows; ++row) {
-    iGridListBar->setRowHeight(row - 1, 64);
-    auto *cell = new QTableWidgetItem(style()->standardIcon(kRows[row - 1].icon), SetListBarCaption(row));
+    // The style draws some of its icons small: each is drawn at one size.
+    const QPixmap drawn = style()->standardIcon(kRows[row - 1].icon).pixmap(QSize(kListBarIconPixels, kListBarIconPixels));
+    const QIcon icon(drawn.scaled(kListBarIconPixels, kListBarIconPixels, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    auto *cell = new QTableWidgetItem(icon, SetListBarCaption(row));
     cell->setTextAlignment(Qt::AlignCenter);
     cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     iGridListBar->setItem(row - 1, 0, cell);
@@ -103,6 +107,19 @@ void frmSnipwatch::BuildListBar() {
   arrange();
 }
 
+void frmSnipwatch::fitListBarRows() {
+  const int rows = iGridListBar->rowCount();
+  if (rows == 0) return;
+  // All rows in sight where the bar has room for them; the icon shrinks
+  // before the caption below it is cut.
+  const int line = QFontMetrics(iGridListBar->font()).height();
+  const int room = iGridListBar->viewport()->height() / rows;
+  const int height = std::clamp(room, line + 20, kListBarIconPixels + 2 * line + 8);
+  const int icon = std::clamp(height - line - 8, 16, kListBarIconPixels);
+  iGridListBar->setIconSize(QSize(icon, icon));
+  for (int r = 0; r < rows; ++r) iGridListBar->setRowHeight(r, height);
+}
+
 void frmSnipwatch::applyListBarFont() {
   const QString name = settings.text(line::ListBarFontName);
   QFont font(name.isEmpty() ? QStringLiteral("Calibri") : name);
@@ -110,6 +127,7 @@ void frmSnipwatch::applyListBarFont() {
   font.setPointSizeF(size > 0 ? size : 10.5);
   font.setBold(settings.number(line::ListBarFontBold) != 0);
   iGridListBar->setFont(font);
+  fitListBarRows();
 }
 
 void frmSnipwatch::RunListBarCommand(int row) {

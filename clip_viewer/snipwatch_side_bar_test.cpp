@@ -3,7 +3,9 @@
 // commands on a double click, Enter or Space, and its keys move the focus.
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QSet>
 #include <QLabel>
 #include <QTableWidget>
 #include <QToolButton>
@@ -44,6 +46,27 @@ TEST_F(SideBarTest, F7ShowsThirteenRowsBesideTheBoxesAndHidesThemAgain) {
   w.toolButton("cmdToggleDockstrip")->click();
   EXPECT_FALSE(w.iGridListBar->isVisible());
   EXPECT_EQ(w.rtfBox(1)->x(), boxLeft);
+}
+
+TEST_F(SideBarTest, EveryRowIsInSightWithItsIconAtOneSize) {
+  frmSnipwatch &w = start();
+  QTest::keyClick(w.rtfBox(1)->editor(), Qt::Key_F7);
+  ASSERT_TRUE(w.iGridListBar->isVisible());
+  for (const int height : {900, 620}) {  // roomy, and a small screen's work area
+    SCOPED_TRACE(height);
+    w.resize(w.width(), height);
+    QCoreApplication::processEvents();
+    QTableWidget *bar = w.iGridListBar;
+    int rows = 0;
+    for (int r = 0; r < bar->rowCount(); ++r) rows += bar->rowHeight(r);
+    EXPECT_LE(rows, bar->viewport()->height());
+    const QFontMetrics metrics(bar->font());
+    EXPECT_GE(bar->rowHeight(0), bar->iconSize().height() + metrics.height());
+    QSet<QSize> sizes;
+    for (int r = 0; r < bar->rowCount(); ++r)
+      for (const QSize &s : bar->item(r, 0)->icon().availableSizes()) sizes.insert(s);
+    EXPECT_EQ(sizes.size(), 1);
+  }
 }
 
 TEST_F(SideBarTest, EightWidthStepsReturnToTheStandardWidthWithItsMessage) {

@@ -1,4 +1,6 @@
 #include "clip_viewer/snipwatch_window.h"
+#include "clip_viewer/snipwatch_print.h"
+#include "common/text_windows/secondary_text_window.h"
 
 #include "common/text_windows/text_format_helpers.h"
 
@@ -66,6 +68,7 @@ QStyle::StandardPixmap toolIcon(const QString &name) {
 frmSnipwatch::frmSnipwatch(QWidget *parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("frmSnipwatch"));
   buildWindow();
+  setTextWindowPrinter([](frm_RTF_HTM &window) { PrintTextWindow(window); });
 }
 
 frmSnipwatch::~frmSnipwatch() {
@@ -153,13 +156,14 @@ void frmSnipwatch::buildMenus() {
         m->addSeparator();
         continue;
       }
-      QAction *a = m->addAction(item.caption);
+      // A command left out of its menu is still there by its key: a hidden
+      // action would be disabled with it.
+      QAction *a = item.visible ? m->addAction(item.caption) : new QAction(item.caption, m);
       a->setObjectName(item.name);
       if (!item.shortcut.isEmpty()) {
         a->setShortcut(QKeySequence(item.shortcut));
         keys_.insert(a->shortcut()[0], a);
       }
-      a->setVisible(item.visible);
       const QString command = item.name;
       connect(a, &QAction::triggered, this, [this, command] { runCommand(command); });
       actions_.insert(item.name, a);
@@ -248,6 +252,7 @@ void frmSnipwatch::arrange() {
   lblListBar->setVisible(listBarShown);
   if (l.listBar) {
     iGridListBar->setGeometry(pixels(*l.listBar));
+    fitListBarRows();
     lblListBar->setGeometry(pixels({l.listBar->left, kListBarLabelTop, l.listBar->width, kListBarLabelHeight}));
   }
   for (int n = 1; n <= kBoxCount; ++n) rtfBox(n)->setGeometry(pixels(l.boxes[n - 1]));

@@ -89,6 +89,7 @@ class frmSnipwatch : public QMainWindow {
   void BuildListBar();
   // The side bar's font from the settings (name, size, bold).
   void applyListBarFont();
+  void fitListBarRows();
   QString SetListBarCaption(int row);  // the caption of row 1 to 13
   void RunListBarCommand(int row);     // rows 1 to 13; any other runs nothing
   // Change 1 steps the width state 0 → 1 … 7 → 0 and lays the window out

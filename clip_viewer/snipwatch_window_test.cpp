@@ -115,8 +115,9 @@ TEST_F(WindowTest, EveryItemOfLaterWindowsSaysItIsNotAvailable) {
   for (QAction *a : w.findChildren<QAction *>())
     if (!a->objectName().isEmpty() && !a->isSeparator() && w.menuAction(a->objectName()) == a) ++items;
   EXPECT_EQ(items, 27);
-  // The hidden item of the file menu stays hidden.
-  EXPECT_FALSE(w.menuAction("mnuIntoClipboard")->isVisible());
+  // The hidden item of the file menu stays out of it.
+  for (QMenu *m : w.menuBar()->findChildren<QMenu *>())
+    EXPECT_FALSE(m->actions().contains(w.menuAction("mnuIntoClipboard"))) << m->title().toStdString();
 }
 
 TEST_F(WindowTest, WindowSizeChooserPlacesTheWindowAndKeepsItsChoices) {

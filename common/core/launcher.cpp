@@ -78,10 +78,10 @@ bool activateRunningCopyTitled(const QString &name) {
   return title && *title == name && activateRunningCopy(name);
 }
 
+// The callers have found the program: one that still will not start is
+// named with the system's reason, not as missing.
 bool start(const QString &program, const QStringList &arguments) {
-  if (startProgram(program, arguments)) return true;
-  ShowCannotLocate(program);
-  return false;
+  return startProgramOrTell(ProgramStart{program, arguments, QString()});
 }
 
 }  // namespace

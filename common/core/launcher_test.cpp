@@ -250,7 +250,10 @@ TEST_F(LauncherTest, EmptyProgramOrFailedStartIsReported) {
   prompts().clear();
   EXPECT_FALSE(RunSuiteProgram(kVault, path("c/a.txt")));
   ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text, cannotLocateText(path("c/Varnholt/VH_Vault/VH_Vault")));
+  // Found, but refused: named with the reason, not as missing.
+  const QString text = prompts().messages[0].text;
+  EXPECT_TRUE(text.startsWith("The program could not be started:")) << text.toStdString();
+  EXPECT_TRUE(text.contains(path("c/Varnholt/VH_Vault/VH_Vault")));
 }
 
 TEST_F(LauncherTest, CannotLocateBoxText) {

@@ -427,6 +427,7 @@ void frmTxtInfo::buildShortForm() {
     grid->addLayout(extra, top + 6, 0);
   }
   grid->addWidget(cmdExplorer, top + 6, 1);
+  cmdExplorer->setVisible(layout_.explorerButton);
   grid->addWidget(cmdMoreInfo, top + 6, 2);
   grid->addWidget(cmdOk, top + 6, 3);
   if (layout_.existenceCaption) {

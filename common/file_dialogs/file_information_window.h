@@ -79,6 +79,9 @@ struct ShortFormLayout {
   // The caption "File exists: YES" or "File exists: NO" for the file of
   // the folder and name shown (an empty name counts as NO).
   bool existenceCaption = false;
+  // "E&xplorer" on the file's folder; a program whose window has none
+  // leaves it out.
+  bool explorerButton = true;
 };
 
 // The short form over the six texts given.

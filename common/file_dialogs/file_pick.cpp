@@ -33,6 +33,15 @@ namespace {
 // the suite's is already open (it cannot be shown twice).
 std::optional<QString> defaultPick(const TextWindowPick &pick) {
   Host &host = Host::current();
+  if (pick.commonDialog) {
+    FileDialogRequest request;
+    request.kind = pick.save ? FileDialogRequest::Save : FileDialogRequest::Open;
+    request.title = pick.title;
+    request.fileName = pick.proposed;
+    request.initialFolder = pick.startFolder;
+    request.filters = dialogFilters(pick.pattern);
+    return RunFileDialog(request);
+  }
   if (suiteFileDialogOpen()) {
     QString folder = pick.startFolder;
     const CommonDialogResult r = ShowWindowsFileDialog(pick.pattern, pick.title, pick.proposed, folder, pick.save ? 1 : 0);

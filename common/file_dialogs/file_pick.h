@@ -15,6 +15,10 @@ struct TextWindowPick {
   QString title;
   QString proposed;     // the path proposed
   QString startFolder;  // "" = the dialog's own choice
+  // The program's common dialog (RunFileDialog) instead of the suite's file
+  // dialog: it shows `title`, and `pattern` is a filter list in the
+  // programs' form, "RTF files (*.rtf)|*.rtf|All files (*.*)|*.*".
+  bool commonDialog = false;
 };
 // The chosen path, nullopt when nothing was chosen.
 using TextWindowPicker = std::function<std::optional<QString>(const TextWindowPick &)>;

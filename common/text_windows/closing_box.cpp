@@ -8,6 +8,8 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -79,12 +81,25 @@ frmMyMsgBox::frmMyMsgBox(QWidget *parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Closing altered file..."));
   setAttribute(Qt::WA_DeleteOnClose, false);
 
+  // The clipboard viewer's form of its text window asks with the answers
+  // alone: no draft, no clip information and no direct save beside them
+  // (that is a button of its own, and Alt+S); its small explorer starts
+  // without the file's folder.
+  notesForm_ = Host::current().value(QStringLiteral("TextWindowForm")).toString() == QLatin1String("Notes");
   auto *menu = new QMenuBar(this);
-  mnuFileInfo = menu->addAction(QStringLiteral("&File info"));
-  mnuClip = menu->addAction(QStringLiteral("Clip &info"));
-  mnuExplorer = menu->addAction(QStringLiteral("E&xplorer"));
-  mnuSmallExplorer = menu->addAction(QStringLiteral("&Small Explorer"));
-  mnuSave = menu->addAction(QStringLiteral("Sa&ve file directly to disk"));
+  if (notesForm_) {
+    mnuExplorer = menu->addAction(QStringLiteral("E&xplorer"));
+    mnuSmallExplorer = menu->addAction(QStringLiteral("&Small Explorer"));
+    mnuFileInfo = menu->addAction(QStringLiteral("&File info"));
+    mnuSave = menu->addAction(QStringLiteral("&Save file directly to disk"));
+    mnuClip = new QAction(QStringLiteral("Clip &info"), this);  // in no menu
+  } else {
+    mnuFileInfo = menu->addAction(QStringLiteral("&File info"));
+    mnuClip = menu->addAction(QStringLiteral("Clip &info"));
+    mnuExplorer = menu->addAction(QStringLiteral("E&xplorer"));
+    mnuSmallExplorer = menu->addAction(QStringLiteral("&Small Explorer"));
+    mnuSave = menu->addAction(QStringLiteral("Sa&ve file directly to disk"));
+  }
 
   auto *fileFrame = new QGroupBox(this);
   auto *grid = new QGridLayout(fileFrame);
@@ -112,7 +127,15 @@ frmMyMsgBox::frmMyMsgBox(QWidget *parent) : QDialog(parent) {
   cmdClip = button(QStringLiteral("Clip info"), QStringLiteral("Deposit info in clipboard"), this);
   cmdExplorer = button(QStringLiteral("Explorer"), QStringLiteral("Windows Explorer"), this);
   cmdSmallExplorer = button(QStringLiteral("Small Explorer"), QStringLiteral("Small Explorer"), this);
-  for (QPushButton *b : {cmdInfo, cmdClip, cmdExplorer, cmdSmallExplorer}) small->addWidget(b);
+  cmdSaveFile = button(QStringLiteral("Save file"), QStringLiteral("Save file directly to disk"), this);
+  if (notesForm_) {
+    for (QPushButton *b : {cmdExplorer, cmdSmallExplorer, cmdInfo, cmdSaveFile}) small->addWidget(b);
+    small->addWidget(new QLabel(QStringLiteral("[ Shortcut = Alt-S ]"), this));
+    cmdClip->hide();
+  } else {
+    for (QPushButton *b : {cmdInfo, cmdClip, cmdExplorer, cmdSmallExplorer}) small->addWidget(b);
+    cmdSaveFile->hide();
+  }
   chkDecisionConfirmNoSave = new QCheckBox(QStringLiteral("Confirm no save of file"), this);
   small->addStretch();
   small->addWidget(chkDecisionConfirmNoSave);
@@ -120,8 +143,10 @@ frmMyMsgBox::frmMyMsgBox(QWidget *parent) : QDialog(parent) {
   auto *questionFrame = new QGroupBox(this);
   auto *buttons = new QHBoxLayout(questionFrame);
   buttons->addWidget(new QLabel(QStringLiteral("Save above file to disk?"), questionFrame));
-  cmdYes = button(QStringLiteral("&Save"), QStringLiteral("Save file"), questionFrame);
-  cmdNo = button(QStringLiteral("&No save"), QStringLiteral("Do NOT save file"), questionFrame);
+  cmdYes = button(notesForm_ ? QStringLiteral("&Yes") : QStringLiteral("&Save"), QStringLiteral("Save file"),
+                  questionFrame);
+  cmdNo = button(notesForm_ ? QStringLiteral("&No") : QStringLiteral("&No save"), QStringLiteral("Do NOT save file"),
+                 questionFrame);
   cmdCancel = button(QStringLiteral("&Cancel"), QStringLiteral("Cancel operation"), questionFrame);
   cmdDrafts = button(QStringLiteral("Save d&raft"), QStringLiteral("Save text as draft"), questionFrame);
   cmdAutosave = button(QStringLiteral("&Direct save"), QStringLiteral("Direct save file"), questionFrame);
@@ -139,6 +164,7 @@ frmMyMsgBox::frmMyMsgBox(QWidget *parent) : QDialog(parent) {
   connect(cmdDrafts, &QPushButton::clicked, this, [this] { saveDraft(); });
   connect(cmdAutosave, &QPushButton::clicked, this, [this] { decide(closedecision::DirectSave); });
   connect(mnuSave, &QAction::triggered, this, [this] { decide(closedecision::DirectSave); });
+  connect(cmdSaveFile, &QPushButton::clicked, mnuSave, &QAction::trigger);
   connect(chkDecisionConfirmNoSave, &QCheckBox::toggled, this,
           [](bool on) { Host::current().keepValue(kConfirmNoSave, on ? 1 : 0); });
   connect(mnuFileInfo, &QAction::triggered, this, [] { Host::current().showFileInformation(); });
@@ -147,17 +173,14 @@ frmMyMsgBox::frmMyMsgBox(QWidget *parent) : QDialog(parent) {
   connect(cmdClip, &QPushButton::clicked, mnuClip, &QAction::trigger);
   connect(mnuExplorer, &QAction::triggered, this, [this] { ExploreFolder(txtFilePath->text()); });
   connect(cmdExplorer, &QPushButton::clicked, mnuExplorer, &QAction::trigger);
-  // The clipboard viewer's form of its text window asks with the answers
-  // alone: no draft and no clip information, and its small explorer starts
-  // without the file's folder.
-  const bool notesForm = Host::current().value(QStringLiteral("TextWindowForm")).toString() == QLatin1String("Notes");
-  if (notesForm) {
+  if (notesForm_) {
     cmdDrafts->hide();
-    cmdClip->hide();
-    mnuClip->setVisible(false);
+    cmdAutosave->hide();
+    // "&Small Explorer" shares the letter: Alt+S is the direct save's alone.
+    qApp->installEventFilter(this);
   }
   connect(mnuSmallExplorer, &QAction::triggered, this,
-          [this, notesForm] { Host::current().runSmallExplorer(notesForm ? QString() : txtFilePath->text()); });
+          [this] { Host::current().runSmallExplorer(notesForm_ ? QString() : txtFilePath->text()); });
   connect(cmdSmallExplorer, &QPushButton::clicked, mnuSmallExplorer, &QAction::trigger);
 
   // Opening: the facts of the file, then the kept width and tick.
@@ -189,6 +212,20 @@ void frmMyMsgBox::showModal(QWidget *parent) {
 void frmMyMsgBox::done(int r) {
   Host::current().keepValue(kCloseBoxWidth, pixelsToTwips(width()));
   QDialog::done(r);
+}
+
+bool frmMyMsgBox::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+    const auto *key = static_cast<QKeyEvent *>(event);
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (key->key() == Qt::Key_S && (key->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier && widget &&
+        widget->window() == this && isVisible()) {
+      event->accept();
+      if (event->type() == QEvent::KeyPress) decide(closedecision::DirectSave);
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void frmMyMsgBox::decide(int decision) {

@@ -51,6 +51,7 @@ class frmMyMsgBox : public QDialog, public ModalDriver<frmMyMsgBox> {
 
   QPushButton *cmdYes, *cmdNo, *cmdCancel, *cmdDrafts, *cmdAutosave;
   QPushButton *cmdInfo, *cmdClip, *cmdExplorer, *cmdSmallExplorer;
+  QPushButton *cmdSaveFile;  // the direct save beside the small buttons, in the clipboard viewer's form
   QCheckBox *chkDecisionConfirmNoSave;
   QLineEdit *txtFileName, *txtFilePath;
   QLabel *lblFileSize, *lblFileDate;
@@ -58,6 +59,7 @@ class frmMyMsgBox : public QDialog, public ModalDriver<frmMyMsgBox> {
 
  protected:
   void done(int r) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   void decide(int decision);
@@ -66,6 +68,7 @@ class frmMyMsgBox : public QDialog, public ModalDriver<frmMyMsgBox> {
   void clipInfo();
 
   ClosingFileFacts facts_;
+  bool notesForm_ = false;
 };
 
 }  // namespace vh

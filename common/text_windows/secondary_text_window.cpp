@@ -293,6 +293,7 @@ void frm_RTF_HTM::applyTextColours() {
 
 void frm_RTF_HTM::loadFile() {
   loadFailed_ = false;
+  loadLoss_.clear();
   // A text without page values wraps at the window's edge.
   ThisTextCtrl->setPageWidth(pixelsToTwips(width()));
   if (Host::current().value(QStringLiteral("TextWindowMode"), 0).toInt() != 0) return;
@@ -301,13 +302,28 @@ void frm_RTF_HTM::loadFile() {
   if (FilePath.isEmpty() || !QFileInfo(FilePath).isFile()) {
     // The window opens empty under the path, so that Save creates the file.
     ShowCannotLocate(FilePath);
-  } else {
-    // Whatever is on disk was not shown here if it cannot be read, so it
-    // must never be saved over.
-    if (!loadTextWithPage(*ThisTextCtrl, FilePath, TextFormatFromExtension(FilePath, 0))) loadFailed_ = true;
+  } else if (!readFile(FilePath)) {
+    // Whatever is on disk was not shown here, so it must never be saved over.
+    loadFailed_ = true;
   }
   // A file loaded (or looked for) shows its path alone.
   setWindowTitle(FilePath);
+}
+
+bool frm_RTF_HTM::readFile(const QString &path) {
+  const int format = TextFormatFromExtension(path, 0);
+  const int pageWidth = ThisTextCtrl->pageWidth();
+  ThisTextCtrl->setPageWidth(pixelsToTwips(width()));
+  const int said = errorsSaid_;
+  if (!loadTextWithPage(*ThisTextCtrl, path, format)) {
+    ThisTextCtrl->setPageWidth(pageWidth);
+    return false;
+  }
+  // The text is shown, but a save over the file would not give it back.
+  loadLoss_ = errorsSaid_ != said ? QStringLiteral("The file was read only in part.")
+                                  : WriteBackLoss(*ThisTextCtrl, path, format);
+  loadFailed_ = !loadLoss_.isEmpty();
+  return true;
 }
 
 void frm_RTF_HTM::setCaption() { setWindowTitle(QStringLiteral("File :  ") + FilePath); }
@@ -345,6 +361,12 @@ void frm_RTF_HTM::firstActivation() {
 void frm_RTF_HTM::focusText() { ThisTextCtrl->editor()->setFocus(); }
 
 void frm_RTF_HTM::textError(int, const QString &description) {
+  ++errorsSaid_;
+  if (notesForm_ && !savingPath_.isEmpty()) {
+    // The clipboard viewer names a file it could not save in its own words.
+    ReportSaveDeleteFailure(savingPath_, false, description, FailureWording::ReasonSentence);
+    return;
+  }
   msgBox(textControlErrorText(description), mb::OkOnly | mb::Exclamation, QString(), this);
 }
 
@@ -356,6 +378,11 @@ bool frm_RTF_HTM::Save() {
   // What is on disk was never shown here: writing this text would destroy it.
   // A new text has no file yet: "Untitled.rtf" in whatever folder is current
   // would overwrite any file of that name there.
+  if (loadFailed_ && !loadLoss_.isEmpty())
+    msgBox(joinLines({QStringLiteral("This text is not saved over its file, which was not read whole :"), QString(),
+                      FilePath, QString(), loadLoss_, QString(),
+                      QStringLiteral("Choose a name to save the text under.")}),
+           mb::OkOnly | mb::Exclamation, QString(), this);
   if (loadFailed_ || FilePath == kUntitled) return SaveAs();
   QCoreApplication::processEvents();
   const QString path = resolveTextWindowPath(FilePath, QDir::currentPath());
@@ -364,7 +391,9 @@ bool frm_RTF_HTM::Save() {
   lblFileName->show();
   QApplication::setOverrideCursor(Qt::WaitCursor);
 
+  savingPath_ = path;
   const bool saved = saveTextWithPage(*ThisTextCtrl, path, TextFormatFromExtension(path, 0));
+  savingPath_.clear();
   QApplication::restoreOverrideCursor();
 
   QElapsedTimer shown;
@@ -379,17 +408,23 @@ bool frm_RTF_HTM::Save() {
 }
 
 bool frm_RTF_HTM::SaveAs() {
+  // The clipboard viewer's form asks through the program's common dialog.
   const std::optional<QString> chosen =
-      pickTextWindowFile({true, QStringLiteral("*.*"), QStringLiteral("Save text to disk"), FilePath, QString()});
+      notesForm_ ? pickTextWindowFile({true, QStringLiteral("All files (*.*)|*.*"), QStringLiteral("Save text to disk"),
+                                       FilePath, QString(), true})
+                 : pickTextWindowFile({true, QStringLiteral("*.*"), QStringLiteral("Save text to disk"), FilePath,
+                                       QString()});
   if (!chosen) return false;
-  const QString before = FilePath, captionBefore = windowTitle();
+  const QString before = FilePath, captionBefore = windowTitle(), lossBefore = loadLoss_;
   const bool wasFailed = loadFailed_;
   FilePath = resolveTextWindowPath(*chosen, QDir::currentPath());
   loadFailed_ = false;
+  loadLoss_.clear();
   setCaption();
   if (Save()) return true;
   FilePath = before;
   loadFailed_ = wasFailed;
+  loadLoss_ = lossBefore;
   setWindowTitle(captionBefore);
   return false;
 }
@@ -467,12 +502,31 @@ void frm_RTF_HTM::keyPressEvent(QKeyEvent *event) {
 void frm_RTF_HTM::OpenTextFile() {
   if (isAltered() && !actOnDecision(askUnsavedChanges())) return;
   const std::optional<QString> chosen =
-      pickTextWindowFile({false, QStringLiteral("*.rtf;*.doc;*.docx;*.lst;*.cfl;*.txt;*.asc"),
-                          QStringLiteral("Load text file"), FilePath, QString()});
+      notesForm_ ? pickTextWindowFile({false,
+                                       QStringLiteral("RTF files (*.rtf)|*.rtf|Text files (*.txt)|*.txt|"
+                                                      "All files (*.*)|*.*"),
+                                       QStringLiteral("Load file from disk"), QString(), QString(), true})
+                 : pickTextWindowFile({false, QStringLiteral("*.rtf;*.doc;*.docx;*.lst;*.cfl;*.txt;*.asc"),
+                                       QStringLiteral("Load text file"), FilePath, QString()});
   if (!chosen) return;
-  FilePath = *chosen;
+  const QString path = resolveTextWindowPath(*chosen, QDir::currentPath());
+  if (!QFileInfo(path).isFile()) {
+    ShowCannotLocate(path);
+    return;
+  }
+  // A file that cannot be read leaves the text and its name as they were,
+  // so that a save never empties the file chosen.
+  const bool wasFailed = loadFailed_;
+  const QString lossBefore = loadLoss_;
+  if (!readFile(path)) {
+    loadFailed_ = wasFailed;
+    loadLoss_ = lossBefore;
+    focusText();
+    return;
+  }
+  FilePath = path;
   Host::current().setValue(QStringLiteral("TextWindowMode"), 0);
-  loadFile();
+  setWindowTitle(FilePath);
   clearAltered();
 }
 
@@ -481,6 +535,7 @@ void frm_RTF_HTM::NewText() {
   ThisTextCtrl->setText(QString());
   FilePath = kUntitled;
   loadFailed_ = false;
+  loadLoss_.clear();
   setWindowTitle(kUntitled);
   clearAltered();
 }

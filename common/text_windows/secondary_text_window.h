@@ -96,6 +96,11 @@ void setClosingBoxRunner(ClosingBoxRunner runner);  // empty restores frmMyMsgBo
 
 // How long the "Saving:" notice stays after a save, in milliseconds.
 void setSaveNoticePause(int milliseconds);
+class frm_RTF_HTM;
+// How a program's form of the window prints its text; without one its
+// "&Print text" says the option is not available.
+using TextWindowPrinter = std::function<void(frm_RTF_HTM &window)>;
+void setTextWindowPrinter(TextWindowPrinter printer);
 
 class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   Q_OBJECT
@@ -159,6 +164,8 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   // asked for), centring at 95 % of the main window, and key table.
   bool notesForm() const { return notesForm_; }
   bool NotesSave();
+  void printText();
+  void insertTextBox();
   void NotesCentreOnMain();
   void notesKeyDown(int &vkCode, int &shift);
   void textKeyPress(int &charCode);
@@ -194,6 +201,11 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   void buildNotesForm();
   void loadWindow();
   void loadFile();
+  // Reads the file into the text; false (the control has said why) when it
+  // could not be read, the text then as it was.  A file read only in part
+  // or in a form that a save would not give back is marked never to be
+  // saved over.
+  bool readFile(const QString &path);
   void setCaption();
   void firstActivation();
   int askUnsavedChanges();
@@ -211,7 +223,10 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   QList<QPushButton *> commandButtons_;
   QWidget *textMargin_ = nullptr;  // left of the text in normal view
   bool firstActivationPending_ = true;
-  bool loadFailed_ = false;  // the file is there but could not be read
+  bool loadFailed_ = false;  // the file is there but could not be read whole
+  QString loadLoss_;         // what a save over it would lose, when it was read at all
+  int errorsSaid_ = 0;
+  QString savingPath_;  // the file a save is writing, "" outside one
   bool closeDecided_ = false;
   bool notesForm_ = false;
 };

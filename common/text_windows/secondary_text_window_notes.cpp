@@ -4,8 +4,15 @@
 // closing question and the place kept are the window's own.
 
 #include <QAction>
+#include <QApplication>
+#include <QIcon>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTextFrame>
+#include <QTextFrameFormat>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
@@ -13,10 +20,44 @@
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/keys.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/secondary_text_window.h"
 
 namespace vh {
+namespace {
+
+QIcon notesButtonIcon(QLatin1String name) {
+  struct Picture {
+    const char *button, *theme;
+    QStyle::StandardPixmap fallback;
+  };
+  static const Picture pictures[] = {
+      {"cmdExitProg", "application-exit", QStyle::SP_DialogCloseButton},
+      {"cmdCentreOnScreen", "zoom-fit-best", QStyle::SP_TitleBarNormalButton},
+      {"cmdFileNewButton", "document-new", QStyle::SP_FileIcon},
+      {"cmdOpenFile", "document-open", QStyle::SP_DialogOpenButton},
+      {"cmdFileSaveButton", "document-save", QStyle::SP_DialogSaveButton},
+      {"cmdSaveAs", "document-save-as", QStyle::SP_DriveFDIcon},
+      {"cmdPrint", "document-print", QStyle::SP_FileDialogDetailedView},
+      {"cmdFind", "edit-find", QStyle::SP_FileDialogContentsView},
+      {"cmdFont", "preferences-desktop-font", QStyle::SP_FileDialogInfoView},
+      {"cmdCopyButton", "edit-copy", QStyle::SP_FileLinkIcon},
+      {"cmdCutButton", "edit-cut", QStyle::SP_TrashIcon},
+      {"cmdPasteButton", "edit-paste", QStyle::SP_ArrowDown},
+      {"cmdParagraph", "format-justify-left", QStyle::SP_FileDialogListView},
+      {"cmdPage", "document-page-setup", QStyle::SP_FileDialogStart},
+      {"cmdViewMode", "view-fullscreen", QStyle::SP_TitleBarMaxButton},
+      {"cmdExplorer", "system-file-manager", QStyle::SP_DirOpenIcon},
+  };
+  for (const Picture &p : pictures)
+    if (name == QLatin1String(p.button))
+      return QIcon::fromTheme(QLatin1String(p.theme), QApplication::style()->standardIcon(p.fallback));
+  return {};
+}
+
+}  // namespace
 
 void frm_RTF_HTM::buildNotesForm() {
   auto *bar = new QMenuBar(this);
@@ -42,9 +83,7 @@ void frm_RTF_HTM::buildNotesForm() {
   mnuSaveAs = item(file, QStringLiteral("Sa&ve as    ( Ctrl-Shift-S; F10 )"), QString(), [this] { SaveAs(); });
   file->addSeparator();
   item(file, QStringLiteral("&Windows Explorer"), QStringLiteral("Ctrl+Shift+F9"), explorer);
-  // Printing page by page belongs to the word processor's printing, which
-  // this window does not carry.
-  item(file, QStringLiteral("&Print text"), QStringLiteral("Ctrl+P"), [] { ShowOptionNotAvailable(); });
+  item(file, QStringLiteral("&Print text"), QStringLiteral("Ctrl+P"), [this] { printText(); });
   file->addSeparator();
   mnuExit = item(file, QStringLiteral("E&xit    ( Alt-F4 )"), QString(), [this] { close(); });
 
@@ -54,9 +93,11 @@ void frm_RTF_HTM::buildNotesForm() {
   edit->addSeparator();
   item(edit, QStringLiteral("&All fonts    ( Ctrl-0 )"), QString(), [this] { FontDialog(); });
   edit->addSeparator();
-  item(edit, QStringLiteral("&Insert table    ( Ctrl-Shift-3 )"), QString(), [] { ShowOptionNotAvailable(); });
+  item(edit, QStringLiteral("&Insert table    ( Ctrl-Shift-3 )"), QString(), [this] {
+    if (InsertTableDialog::run(*ThisTextCtrl, this)) TextAltered = true;
+  });
   item(edit, QStringLiteral("Format &table    ( Ctrl-8 )"), QString(), [this] { TableFormat(); });
-  item(edit, QStringLiteral("Text bo&x    ( Ctrl-Shift-B )"), QString(), [] { ShowOptionNotAvailable(); });
+  item(edit, QStringLiteral("Text bo&x    ( Ctrl-Shift-B )"), QString(), [this] { insertTextBox(); });
   edit->addSeparator();
   item(edit, QStringLiteral("Paragraph &settings    (Ctrl-4 )"), QString(), [this] { ParagraphFormatting(); });
   item(edit, QStringLiteral("&Bullets / numbering"), QStringLiteral("Ctrl+F5"), [this] { BulletsAndNumbering(); });
@@ -72,8 +113,14 @@ void frm_RTF_HTM::buildNotesForm() {
   // which stay hidden (a save hides and shows these instead).
   for (QPushButton *b : commandButtons_) b->hide();
   commandButtons_.clear();
+  // Picture buttons: the desktop theme's picture, else the style's.
   auto button = [this](const char *name, const QString &tip, auto &&run) {
-    auto *b = new QPushButton(tip, picToolbar);
+    const QIcon icon = notesButtonIcon(QLatin1String(name));
+    auto *b = new QPushButton(picToolbar);
+    if (icon.isNull())
+      b->setText(tip);
+    else
+      b->setIcon(icon);
     b->setObjectName(QLatin1String(name));
     b->setToolTip(tip);
     b->setAutoDefault(false);
@@ -88,7 +135,7 @@ void frm_RTF_HTM::buildNotesForm() {
   button("cmdOpenFile", QStringLiteral("Open file"), [this] { OpenTextFile(); });
   button("cmdFileSaveButton", QStringLiteral("Save current text"), [this] { NotesSave(); });
   button("cmdSaveAs", QStringLiteral("Save file as..."), [this] { SaveAs(); });
-  button("cmdPrint", QStringLiteral("Print text"), [] { ShowOptionNotAvailable(); });
+  button("cmdPrint", QStringLiteral("Print text"), [this] { printText(); });
   button("cmdFind", QStringLiteral("Find string"), [this] { FindAndReplace(); });
   button("cmdFont", QStringLiteral("Select font"), [this] { FontDialog(); });
   button("cmdCopyButton", QStringLiteral("Copy selected text"), [this] {
@@ -112,6 +159,34 @@ void frm_RTF_HTM::buildNotesForm() {
   // A notice of a running save still shows after the buttons.
   picToolbar->layout()->removeWidget(lblFileName);
   picToolbar->layout()->addWidget(lblFileName);
+}
+
+TextWindowPrinter &textWindowPrinter() {
+  static TextWindowPrinter printer;
+  return printer;
+}
+
+void setTextWindowPrinter(TextWindowPrinter printer) { textWindowPrinter() = std::move(printer); }
+
+void frm_RTF_HTM::printText() {
+  if (!textWindowPrinter()) return ShowOptionNotAvailable();
+  textWindowPrinter()(*this);
+  focusText();
+}
+
+void frm_RTF_HTM::insertTextBox() {
+  // A framed box at the caret, the caret inside it; the text goes on in the
+  // line after it.
+  QTextFrameFormat box;
+  box.setBorder(1);
+  box.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+  box.setPadding(twipsToPixels(180));
+  box.setMargin(twipsToPixels(180));
+  QTextCursor cursor = ThisTextCtrl->editor()->textCursor();
+  cursor.insertFrame(box);
+  ThisTextCtrl->editor()->setTextCursor(cursor);
+  TextAltered = true;
+  focusText();
 }
 
 bool frm_RTF_HTM::NotesSave() {
@@ -161,7 +236,7 @@ void frm_RTF_HTM::notesKeyDown(int &vkCode, int &shiftSum) {
   } else if (is(k8, Ctrl)) {
     TableFormat();
   } else if (is(kB, Ctrl | Shift)) {
-    ShowOptionNotAvailable();
+    insertTextBox();
   } else if (is(kF3, Ctrl)) {
     ThisTextCtrl->setControlChars(!ThisTextCtrl->controlChars());
   } else if (is(kF3, Alt)) {

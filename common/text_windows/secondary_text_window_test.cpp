@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTest>
@@ -30,6 +31,7 @@
 #include <QToolButton>
 #include "common/platform/system/keys.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/documents/test_office_stand_in.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/test_hosted_fixture.h"
@@ -251,6 +253,82 @@ TEST_F(TextWindowTest, FileThatCouldNotBeLoadedIsNeverSavedOver) {
   EXPECT_TRUE(w->Save());
   EXPECT_EQ(readFile("report.docx"), original);
   EXPECT_TRUE(readFile("copy.rtf").contains("typed"));
+}
+
+TEST_F(TextWindowTest, AFileThatWouldNotComeBackWholeIsNeverSavedOver) {
+  // A converter that turns any file into the same small rich text, as the
+  // office does with bytes it cannot make sense of.
+  const QString office = test::writeOfficeStandIn(
+      folder(), "printf '{\\\\rtf1\\\\ansi converted rubbish\\\\par}' > \"$out/${b%.*}.$ext\"");
+  ASSERT_FALSE(office.isEmpty());
+  setOfficeProgramLookup([office] { return office; });
+  QByteArray junk;
+  for (int i = 0; i < 2000; ++i) junk.append(char((i * 7919 + 13) % 256));
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+  };
+  const Case cases[] = {
+      {"junk.docx", junk},                         // read through the converter
+      {"junk.doc", junk},
+      {"plain.rtf", "plain words, no rich text"},  // rich text by name only
+      {"bell.htm", "<html><body>a\x07" "b</body></html>"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = writeFile(c.name, c.bytes);
+    auto w = open(QString(), 1);
+    pickAnswer = file;
+    w->OpenTextFile();  // from the window itself, as the notes are opened
+    ASSERT_EQ(w->FilePath, file);
+    prompts().clear();
+    picks.clear();
+    pickAnswer.reset();
+    EXPECT_FALSE(w->Save());  // unaltered or not, nothing goes over the file
+    ASSERT_EQ(picks.size(), 1);
+    EXPECT_TRUE(picks[0].save);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.contains(file));
+    EXPECT_EQ(readFile(c.name), c.bytes);
+
+    type(*w, "more");
+    pickAnswer = path(QStringLiteral("saved_%1.rtf").arg(c.name));
+    EXPECT_TRUE(w->Save());  // under a name of the user's choice
+    EXPECT_EQ(readFile(c.name), c.bytes);
+    EXPECT_TRUE(readFile(QStringLiteral("saved_%1.rtf").arg(c.name)).contains("more"));
+    w->close();
+  }
+}
+
+TEST_F(TextWindowTest, AFailedOpenKeepsTheTextAndItsName) {
+  setOfficeProgramLookup([] { return QString(); });  // no converter
+  const QByteArray original = "PK not really a document";
+  const QString report = writeFile("report.docx", original);
+  const QString notes = writeFile("notes.rtf", kRtfWithPage);
+  auto w = open(notes);
+  const QString caption = w->windowTitle();
+  prompts().clear();
+  pickAnswer = report;
+  w->OpenTextFile();
+  EXPECT_FALSE(prompts().messages.isEmpty());  // the reason is shown
+  EXPECT_EQ(w->FilePath, notes);
+  EXPECT_EQ(w->windowTitle(), caption);
+  EXPECT_EQ(w->ThisTextCtrl->text(), "Hello bold world");
+
+  type(*w, "x");
+  picks.clear();
+  ASSERT_TRUE(w->Save());
+  EXPECT_TRUE(picks.isEmpty());  // the text's own file, without asking
+  EXPECT_EQ(readFile("report.docx"), original);
+  EXPECT_TRUE(readFile("notes.rtf").contains("Hello"));
+  EXPECT_TRUE(readFile("notes.rtf").contains("x"));
+
+  // A file that is not there: the cannot-locate box, and nothing changes.
+  prompts().clear();
+  pickAnswer = path("gone.rtf");
+  w->OpenTextFile();
+  EXPECT_EQ(w->FilePath, notes);
+  EXPECT_FALSE(prompts().messages.isEmpty());
 }
 
 TEST_F(TextWindowTest, SaveOfANewTextAsksForAName) {

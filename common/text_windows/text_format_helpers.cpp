@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QStandardPaths>
+#include <QTextDocument>
 #include <QUrl>
 #include <QWidget>
 #include <algorithm>
@@ -18,6 +20,7 @@
 
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/platform/documents/rtf_codec.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/core/window_placement.h"
@@ -292,6 +295,27 @@ bool InsertImageObject(bool asCharacter, TextControl &control, int x, int y) {
                                                      QString(), folder, 0);
   QDir::setCurrent(before);
   return r.success != 0 && insertImage(r.file, asCharacter, control, x, y);
+}
+
+QString WriteBackLoss(const TextControl &loaded, const QString &path, int format) {
+  const QString unkept = QStringLiteral("The file holds characters its format cannot keep.");
+  if (format == textformat::Doc || format == textformat::Docx)
+    return QStringLiteral("The file was read through a conversion; saving would rewrite it in another form.");
+  if (format != textformat::Rtf && format != textformat::Html) return QString();
+  if (format == textformat::Rtf) {
+    QFile file(path);
+    const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(64) : QByteArray();
+    if (!head.isEmpty() && !rtf::looksLikeRtf(head))
+      return QStringLiteral("The file is named as rich text but holds plain text.");
+  }
+  const QString text = loaded.document()->toPlainText();
+  if (!QStringView(text).isValidUtf16()) return unkept;
+  for (const QChar c : text) {
+    if ((c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c.isNonCharacter() ||
+        c == QChar::ReplacementCharacter)
+      return unkept;
+  }
+  return QString();
 }
 
 }  // namespace vh

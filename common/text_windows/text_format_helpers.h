@@ -118,4 +118,13 @@ void FollowLinkInText(TextControl &control, int mode);
 // path or a file name with an ending; "" for none.
 QString linkInText(const QString &text);
 
+// --- Writing a loaded file back ---
+// Why the text a control has just loaded from the file could not be
+// written back as that same file, "" when it can: a Word file read through
+// the converter, a file named as rich text that holds plain text, and rich
+// text or HTML holding characters that format cannot keep (control
+// characters, noncharacters, characters the decoding replaced, broken
+// surrogate pairs).  Whatever it names would be lost by a save over it.
+QString WriteBackLoss(const TextControl &loaded, const QString &path, int format);
+
 }  // namespace vh

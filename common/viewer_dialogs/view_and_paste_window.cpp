@@ -9,6 +9,9 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QPalette>
+#include <QFont>
+#include <QStyle>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -34,6 +37,36 @@ ViewAndPasteForm ViewAndPasteForm::clipboardViewer(const QString &placeRole,
   form.saveAndAllTypes = true;
   form.showAllTypes = std::move(showAllTypes);
   form.placeRole = placeRole;
+  // Picture buttons, the view's name in white, and the plain view in a
+  // reading face on the window's grey.
+  form.decorate = [](QWidget *window) {
+    auto *w = static_cast<frmViewAndPaste *>(window);
+    const std::pair<QPushButton *, QStyle::StandardPixmap> pictures[] = {
+        {w->cmdExit, QStyle::SP_DialogCloseButton},           {w->cmdSaveContents, QStyle::SP_DialogSaveButton},
+        {w->cmdBasicRTF, QStyle::SP_BrowserReload},           {w->cmdAllTypes, QStyle::SP_FileDialogDetailedView},
+        {w->cmdRetrieve, QStyle::SP_DialogApplyButton}};
+    for (const auto &[button, picture] : pictures) {
+      if (!button) continue;
+      button->setIcon(w->style()->standardIcon(picture));
+      button->setText(QString());
+    }
+    w->Label1->setAlignment(Qt::AlignCenter);
+    w->Label1->setAutoFillBackground(true);
+    QPalette label = w->Label1->palette();
+    label.setColor(QPalette::Window, Qt::white);
+    label.setColor(QPalette::WindowText, Qt::black);
+    w->Label1->setPalette(label);
+    QFont name(QStringLiteral("Arial"));
+    name.setPointSizeF(9.75);
+    w->Label1->setFont(name);
+    QFont reading(QStringLiteral("Cambria"));
+    reading.setPointSizeF(12);
+    w->Text1->setFont(reading);
+    QPalette plain = w->Text1->palette();
+    plain.setColor(QPalette::Base, w->palette().color(QPalette::Window));
+    w->Text1->setPalette(plain);
+    w->Text1->setFrameShape(QFrame::NoFrame);
+  };
   return form;
 }
 

@@ -60,6 +60,24 @@ TEST_F(ViewAndPasteWindowTest, RichTextFillsTheThreeViewsAndTheToggleStepsThroug
   EXPECT_EQ(w.ViewState, 0);
 }
 
+TEST_F(ViewAndPasteWindowTest, TheClipboardViewersFormHasPictureButtonsAndItsOwnFaces) {
+  putRichText();
+  TextControl target;
+  frmViewAndPaste w(target, form());
+  for (QPushButton *b : {w.cmdExit, w.cmdSaveContents, w.cmdBasicRTF, w.cmdAllTypes, w.cmdRetrieve}) {
+    ASSERT_NE(b, nullptr);
+    EXPECT_FALSE(b->icon().isNull()) << b->objectName().toStdString();
+    EXPECT_TRUE(b->text().isEmpty()) << b->objectName().toStdString();
+    EXPECT_FALSE(b->toolTip().isEmpty());
+  }
+  EXPECT_EQ(w.cmdAllTypes->toolTip(), "View all types of clipboard contents");
+  EXPECT_EQ(w.Label1->alignment(), Qt::AlignCenter);
+  EXPECT_EQ(w.Label1->palette().color(QPalette::Window), QColor(Qt::white));
+  EXPECT_EQ(w.Label1->font().family(), "Arial");
+  EXPECT_EQ(w.Text1->font().family(), "Cambria");
+  EXPECT_EQ(w.Text1->font().pointSizeF(), 12);
+}
+
 TEST_F(ViewAndPasteWindowTest, RetrieveHandsTheSelectionOrTheWholeFullView) {
   putRichText();
   TextControl target;

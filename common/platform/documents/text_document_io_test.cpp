@@ -12,6 +12,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "common/platform/documents/test_office_stand_in.h"
 #include "common/platform/system/test_write_limit.h"
 
 namespace vh {
@@ -299,22 +300,10 @@ TEST(TextDocumentIo, WithoutLibreOfficeOfficeFormatsFailAndWriteNothing) {
 TEST(TextDocumentIo, OfficeConversionsShareAProfileSetUpOnce) {
   QTemporaryDir dir;
   const QString log = dir.filePath(QStringLiteral("office.log"));
-  const QString office = dir.filePath(QStringLiteral("soffice"));
-  writeAll(office, "#!/bin/sh\n"
-                   "echo \"$@\" >> '" + log.toUtf8() + "'\n"
-                   "[ -n \"$OFFICE_STAND_IN_FAILS\" ] && exit 1\n"
-                   "out=; ext=; in=\n"
-                   "while [ $# -gt 0 ]; do\n"
-                   "  case \"$1\" in\n"
-                   "    --outdir) out=\"$2\"; shift;;\n"
-                   "    --convert-to) ext=\"${2%%:*}\"; shift;;\n"
-                   "    -*) ;;\n"
-                   "    *) in=\"$1\";;\n"
-                   "  esac\n"
-                   "  shift\n"
-                   "done\n"
-                   "if [ -n \"$in\" ]; then mkdir -p \"$out\"; b=$(basename \"$in\"); cp \"$in\" \"$out/${b%.*}.$ext\"; fi\n");
-  ASSERT_TRUE(QFile::setPermissions(office, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+  const QString office = test::writeOfficeStandIn(dir.path(), "cp \"$in\" \"$out/${b%.*}.$ext\"",
+                                                  "echo \"$@\" >> '" + log.toUtf8() + "'\n"
+                                                  "[ -n \"$OFFICE_STAND_IN_FAILS\" ] && exit 1\n");
+  ASSERT_FALSE(office.isEmpty());
   OfficeLookupGuard standIn{office};
   QTextDocument doc;
   doc.setPlainText(QStringLiteral("text"));

@@ -546,6 +546,25 @@ void SymbolDialog::insertChosen() {
 
 // ---- Table format -----------------------------------------------------------
 
+InsertTableDialog::InsertTableDialog(TextControl &control, QWidget *parent)
+    : ComponentDialog(parent), control_(control) {
+  setWindowTitle(QStringLiteral("Insert table"));
+  auto *layout = new QVBoxLayout(this);
+  auto *form = new QFormLayout;
+  spnRows = new QSpinBox;
+  spnRows->setRange(1, 999);
+  spnRows->setValue(2);
+  spnColumns = new QSpinBox;
+  spnColumns->setRange(1, 63);  // the most columns a table takes
+  spnColumns->setValue(2);
+  form->addRow(QStringLiteral("&Rows:"), spnRows);
+  form->addRow(QStringLiteral("&Columns:"), spnColumns);
+  layout->addLayout(form);
+  addOkCancel(this, layout);
+}
+
+void InsertTableDialog::apply() { inserted_ = control_.tableInsert(spnRows->value(), spnColumns->value()); }
+
 TableFormatDialog::TableFormatDialog(TextControl &control, QWidget *parent) : ComponentDialog(parent), control_(control) {
   setWindowTitle(QStringLiteral("Table format"));
   auto *layout = new QVBoxLayout(this);

@@ -165,6 +165,23 @@ class SymbolDialog : public QDialog, public ModalDriver<SymbolDialog> {
   TextControl &control_;
 };
 
+// A new table at the caret: rows and columns asked.  Not applied inside a
+// table, where none can be made.
+class InsertTableDialog : public ComponentDialog<InsertTableDialog> {
+ public:
+  explicit InsertTableDialog(TextControl &control, QWidget *parent = nullptr);
+  void apply();
+  // The table made by the last apply(), 0 when none could be made.
+  int inserted() const { return inserted_; }
+
+  QSpinBox *spnRows = nullptr;
+  QSpinBox *spnColumns = nullptr;
+
+ private:
+  TextControl &control_;
+  int inserted_ = 0;
+};
+
 class TableFormatDialog : public ComponentDialog<TableFormatDialog> {
  public:
   explicit TableFormatDialog(TextControl &control, QWidget *parent = nullptr);

@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QSpinBox>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
 #include <QTextEdit>
 #include <QTextList>
 #include <QTextTable>
@@ -200,6 +202,31 @@ TEST(TableFormatDialog, OnlyInATable) {
   EXPECT_EQ(f.cellPadding(), 6);
   EXPECT_EQ(f.width(), QTextLength(QTextLength::PercentageLength, 80));
   EXPECT_TRUE(f.alignment() & Qt::AlignRight);
+}
+
+TEST(InsertTableDialog, MakesTheTableAskedForAtTheCaretAndNoneInATable) {
+  TextControl t;
+  t.setText("before");
+  t.setSelStart(6);
+  InsertTableDialog::setRunner([](InsertTableDialog &d) {
+    d.spnRows->setValue(3);
+    d.spnColumns->setValue(4);
+    d.accept();
+  });
+  EXPECT_TRUE(InsertTableDialog::run(t));
+  QTextTable *table = t.editor()->textCursor().currentTable();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->rows(), 3);
+  EXPECT_EQ(table->columns(), 4);
+  EXPECT_TRUE(t.text().startsWith("before"));
+
+  // Cancelled: nothing is made.
+  const int tables = t.document()->rootFrame()->childFrames().size();
+  t.setSelStart(0);
+  InsertTableDialog::setRunner([](InsertTableDialog &d) { d.reject(); });
+  EXPECT_FALSE(InsertTableDialog::run(t));
+  EXPECT_EQ(t.document()->rootFrame()->childFrames().size(), tables);
+  InsertTableDialog::setRunner({});
 }
 
 }  // namespace

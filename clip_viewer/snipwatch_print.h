@@ -1,0 +1,34 @@
+#pragma once
+// Printing the text of VH_Snipwatch's text window: the print dialog offers
+// copies and a range of pages, and every page of every copy goes to the
+// printer as a print job of its own.
+
+#include <QList>
+#include <functional>
+
+class QPrinter;
+class QWidget;
+
+namespace vh {
+class frm_RTF_HTM;
+}
+
+namespace vh::snipwatch {
+
+// The pages in the order they are sent, one job each: each copy runs from
+// `from` to `to` (from below 1 is 1; to past the last page is the last).
+QList<int> printJobPages(int from, int to, int copies, int pages);
+
+struct PrintRange {
+  int from = 1, to = 1, copies = 1;
+};
+// Stands in for the print dialog: false for a cancel.  Empty restores the
+// system's dialog.
+using PrintDialogRunner = std::function<bool(QPrinter &printer, int pages, PrintRange &range)>;
+void setPrintDialogRunner(PrintDialogRunner runner);
+
+// "&Print text": page view first, then the print dialog and the jobs; a
+// cancel stops silently, a printer that fails says so.
+void PrintTextWindow(frm_RTF_HTM &window);
+
+}  // namespace vh::snipwatch
