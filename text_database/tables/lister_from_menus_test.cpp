@@ -234,7 +234,8 @@ TEST_F(ListerFromMenusTest, SpaceViewsATextFileAndTheKeysWorkAfterAModalWindowCl
   closer.start();
   int copies = 0;
   frmCopyMove::setRunner([&](frmCopyMove &) { ++copies; });
-  QWidget *focusAfterView = nullptr, *focusAfterQuestion = nullptr;
+  // The widget holding the keyboard after each window closed.
+  QString focusAfterView, focusAfterQuestion;
   chooser = [&](frmGetFileFromTree &w) {
     // Modal, as the lister runs for the user.
     w.setWindowModality(Qt::ApplicationModal);
@@ -243,15 +244,15 @@ TEST_F(ListerFromMenusTest, SpaceViewsATextFileAndTheKeysWorkAfterAModalWindowCl
     w.ListView1->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCoreApplication::processEvents();
-    focusAfterView = QApplication::focusWidget();
-    ASSERT_NE(focusAfterView, nullptr);
-    QTest::keyClick(focusAfterView, Qt::Key_C, Qt::ControlModifier);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    focusAfterView = QApplication::focusWidget()->objectName();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
     prompts().queueAnswer(mb::No);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
     QCoreApplication::processEvents();
-    focusAfterQuestion = QApplication::focusWidget();
-    ASSERT_NE(focusAfterQuestion, nullptr);
-    QTest::keyClick(focusAfterQuestion, Qt::Key_X, Qt::ControlModifier);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    focusAfterQuestion = QApplication::focusWidget()->objectName();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::ControlModifier);
     w.Cancel();
   };
   trigger("mnuFile_DirLister");
@@ -259,9 +260,8 @@ TEST_F(ListerFromMenusTest, SpaceViewsATextFileAndTheKeysWorkAfterAModalWindowCl
   frmCopyMove::setRunner(nullptr);
   EXPECT_EQ(viewed, QStringList{path("view/a.txt")});
   EXPECT_FALSE(messageTexts().contains(kNotAvailable));
-  ASSERT_TRUE(focusAfterView && focusAfterQuestion);
-  EXPECT_EQ(focusAfterView->objectName(), "ListView1");
-  EXPECT_EQ(focusAfterQuestion->objectName(), "ListView1");
+  EXPECT_EQ(focusAfterView, "ListView1");
+  EXPECT_EQ(focusAfterQuestion, "ListView1");
   EXPECT_EQ(copies, 2);
   EXPECT_TRUE(QFile::exists(path("view/a.txt")));
 }
