@@ -753,7 +753,10 @@ bool frmGetFileFromTree::eventFilter(QObject *watched, QEvent *event) {
       FileInfo();
     return true;
   }
-  if (options_.directoryLister && watched == ListView1 && event->type() == QEvent::Resize)
+  // The columns keep their shares of the list at every size, the first
+  // showing included (the first listing comes before the window has its size).
+  if ((options_.directoryLister || options_.detailedList) && watched == ListView1->viewport() &&
+      event->type() == QEvent::Resize)
     setListerColumnWidths();
   if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   auto *key = static_cast<QKeyEvent *>(event);

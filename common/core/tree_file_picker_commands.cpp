@@ -293,11 +293,14 @@ void frmGetFileFromTree::DeleteFolder() {
     msgBox(QStringLiteral("Cannot delete the root directory!"), mb::OkOnly | mb::Critical, QString(), this);
     return;
   }
+  // A whole folder is at stake: Enter alone must not send it away.
+  if (msgBox(recycleBinQuestionText(folder), mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
+    return;
   QDir parent(folder);
   parent.cdUp();
   // The process lets go of the folder before it goes.
   QDir::setCurrent(parent.path());
-  if (!DeleteToRecycleBin(folder, -1)) {
+  if (!DeleteToRecycleBin(folder, 0)) {
     folderToShow_ = QFileInfo(folder).isDir() ? folder : parent.path();
     RefreshTreeAndList();
     return;

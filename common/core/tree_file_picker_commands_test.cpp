@@ -11,9 +11,11 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include "common/core/find_string_in_list.h"
 #include "common/core/folder_tree.h"
 #include "common/core/launcher.h"
 #include "common/core/name_dialogs.h"
+#include "common/core/recycle_bin.h"
 #include "common/core/rename_window.h"
 #include "common/core/test_host_settings.h"
 #include "common/core/tree_file_picker.h"
@@ -261,6 +263,80 @@ TEST_F(IconListPickerTest, RenameDuplicateAndTheFolderCommandsWorkOnTheListedFol
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, "Cannot delete the root directory!");
   EXPECT_EQ(prompts().messages[0].icon, mb::Critical);
+}
+
+// The columns take their shares of the list when the window first shows
+// and whenever it is resized, so the names are readable from the start.
+TEST_F(IconListPickerTest, TheColumnsKeepTheirSharesFromTheFirstShowingOn) {
+  frmGetFileFromTree &w = open();
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  const auto expectShares = [&w] {
+    const int width = w.ListView1->viewport()->width();
+    EXPECT_GT(width, 200);
+    EXPECT_EQ(w.ListView1->columnWidth(0), width / 48 * 27);
+    // The date column, the last, also takes what is left over.
+    EXPECT_GE(w.ListView1->columnWidth(2), width / 5);
+  };
+  expectShares();
+  w.resize(w.width() + 300, w.height() + 50);
+  QCoreApplication::processEvents();
+  expectShares();
+}
+
+// A click on a column head moves the sort arrow to that column and turns
+// it round at the second click.
+TEST_F(IconListPickerTest, TheSortArrowFollowsTheClickedColumn) {
+  frmGetFileFromTree &w = open();
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  QHeaderView *head = w.ListView1->header();
+  const auto clickHead = [head](int column) {
+    const QPoint at(head->sectionViewportPosition(column) + head->sectionSize(column) / 2, head->height() / 2);
+    QTest::mouseClick(head->viewport(), Qt::LeftButton, {}, at);
+  };
+  clickHead(1);
+  EXPECT_EQ(host().setting("FileListSortColumn").toInt(), 1);
+  EXPECT_EQ(head->sortIndicatorSection(), 1);
+  const Qt::SortOrder first = head->sortIndicatorOrder();
+  EXPECT_EQ(first == Qt::DescendingOrder, host().setting("FileListSortDescending").toBool());
+  clickHead(1);
+  EXPECT_EQ(head->sortIndicatorSection(), 1);
+  EXPECT_NE(head->sortIndicatorOrder(), first);
+  clickHead(2);
+  EXPECT_EQ(head->sortIndicatorSection(), 2);
+}
+
+// Deleting the listed folder asks with No as the default, so that Enter
+// alone keeps it; No leaves it where it is.
+TEST_F(IconListPickerTest, TheFolderQuestionDefaultsToNo) {
+  frmGetFileFromTree &w = open();
+  w.SetTreePath(path("files/sub"));
+  prompts().queueAnswer(mb::No);
+  QTest::keyClick(w.TreeView1, Qt::Key_Delete);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, recycleBinQuestionText(path("files/sub")));
+  EXPECT_EQ(prompts().messages[0].defaultCode(), mb::No);
+  EXPECT_TRUE(QFileInfo(path("files/sub")).isDir());
+  EXPECT_EQ(w.currentFolder(), path("files/sub"));
+}
+
+// Alt+S in the list asks in the find-string window and selects the next
+// name holding the text.
+TEST_F(IconListPickerTest, AltSFindsTheNextNameThroughTheFindStringWindow) {
+  frmGetFileFromTree &w = open();
+  int asked = 0;
+  frmFindStingInList::setRunner([&](frmFindStingInList &f) {
+    ++asked;
+    EXPECT_EQ(f.windowTitle(), "Find file in list");
+    f.txtStrToFind->setText("MIDDLE");
+    f.cmdSearch->click();
+  });
+  w.selectName("big.txt");
+  QTest::keyClick(w.ListView1, Qt::Key_S, Qt::AltModifier);
+  frmFindStingInList::setRunner(nullptr);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(w.markedNames(), QStringList{"middle.txt"});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -360,6 +361,27 @@ TEST_F(TopicalPanesTest, TheCommandBarStepsItsWidthAndTheSplittersReset) {
   // The bar's last row closes the window.
   w.RunListBarCommand(11);
   EXPECT_FALSE(w.isVisible());
+}
+
+// At the bar's narrowest width every command's caption is shown whole,
+// wrapped onto a second line of its row where it is too long for one.
+TEST_F(TopicalPanesTest, TheCommandBarShowsEveryCaptionWholeAtItsNarrowestWidth) {
+  frmTopicalList w;
+  w.resize(1000, 700);
+  showActive(w);
+  for (int i = 0; i < 7; ++i) QTest::keyClick(w.ListView1, Qt::Key_F7, Qt::ShiftModifier | Qt::AltModifier);
+  ASSERT_EQ(w.iGridListBar->width(), twipsToPixels(2000));
+  QCoreApplication::processEvents();
+  const int room = w.iGridListBar->viewport()->width() - w.iGridListBar->iconSize().width() - 16;
+  const QFontMetrics metrics(w.iGridListBar->font());
+  const int flags = w.iGridListBar->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
+  EXPECT_EQ(w.iGridListBar->textElideMode(), Qt::ElideNone);
+  for (int i = 0; i < w.iGridListBar->count(); ++i) {
+    const QString caption = w.iGridListBar->item(i)->text();
+    const QRect needed = metrics.boundingRect(QRect(0, 0, room, 1000), flags, caption);
+    EXPECT_LE(needed.width(), room) << caption.toStdString();
+    EXPECT_LE(needed.height(), w.iGridListBar->visualItemRect(w.iGridListBar->item(i)).height()) << caption.toStdString();
+  }
 }
 
 TEST_F(TopicalPanesTest, TheListAndButtonColoursAreChosenAndKept) {

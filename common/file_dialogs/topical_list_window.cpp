@@ -450,6 +450,10 @@ void frmTopicalList::buildCommandBar() {
                               "Find Files",     "Folio Lens",       "Desktop",      "Exit"};
   iGridListBar->setIconSize(QSize(32, 32));
   iGridListBar->setViewMode(QListView::ListMode);
+  // A caption too long for the bar's width goes on in a second line of its
+  // row, whole, rather than being cut.
+  iGridListBar->setWordWrap(true);
+  iGridListBar->setTextElideMode(Qt::ElideNone);
   for (int i = 0; i < 12; ++i) {
     auto *item = new QListWidgetItem(style()->standardIcon(pictures[i]), QLatin1String(captions[i]), iGridListBar);
     item->setSizeHint(QSize(0, 64));

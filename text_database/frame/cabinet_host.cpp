@@ -2,8 +2,6 @@
 
 #include <QFileInfo>
 
-#include "common/file_dialogs/shared_file_windows.h"
-#include "common/text_windows/clock_window.h"
 #include "common/core/control_helpers.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
@@ -15,7 +13,6 @@
 namespace vh::cabinet {
 
 CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
-  installSharedFileWindows(*this);
   setSettingsStore(&frame.settings.lines());
   setMainWindow(&frame);
   bindSetting(wallpaperrole::File, line::WallpaperFile);
@@ -79,6 +76,5 @@ void CabinetHost::showDirectoryLister(const QString &) { ShowDirectoryLister(&fr
 void CabinetHost::showWebsiteList() { ShowWebsiteListWindow(&frame_); }
 
 void CabinetHost::showOpenWithDialog() { ShowOpenWithWindow(&frame_, OpenWithEdition::NoTwinUnsetMissing); }
-void CabinetHost::showClock() { frmShowTimer::showModal(ActiveModalOr(&frame_)); }
 
 }  // namespace vh::cabinet

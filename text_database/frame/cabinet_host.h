@@ -2,20 +2,19 @@
 // VH_Cabinet's side of the host contract: its frame, its settings lines
 // behind the roles the shared windows use (wallpaper and screen lock, the
 // tree file picker, the loaded-tables and recent-files windows, the menu
-// font), the wallpaper window and the program's not-available message.
+// font), the wallpaper window and the program's not-available message.  The
+// secondary text window and the clock come with the shared text windows.
 
-#include "common/core/host.h"
+#include "common/text_windows/text_windows_host.h"
 
 namespace vh::cabinet {
 
 class CabinetFrame;
 
-class CabinetHost : public vh::Host {
+class CabinetHost : public vh::TextWindowsHost {
  public:
   explicit CabinetHost(CabinetFrame &frame);
   QWidget *mainWindow() const override;
-  // The clock the shared windows ask for.
-  void showClock() override;
   bool openFile(const QString &path) override;
   void showOptionUnavailable() override;
   void showWallpaper() override;

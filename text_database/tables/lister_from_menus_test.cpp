@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include "common/core/load_list_window.h"
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/file_dialogs/file_information_window.h"
+#include "common/text_windows/secondary_text_window.h"
 #include "text_database/tables/test_cabinet.h"
 
 namespace vh::cabinet::test {
@@ -210,6 +212,58 @@ TEST_F(ListerFromMenusTest, TheFileCommandsReachTheirWindows) {
   EXPECT_TRUE(prompts().messages[0].text.startsWith("Delete the following file ?\r\n\r\nb.txt"));
   EXPECT_FALSE(QFile::exists(path("ops/b.txt")));
   EXPECT_TRUE(QFile::exists(path("data/Trash/files/b.txt")));
+}
+
+// Space shows a text file in the suite's text window; after that window
+// and after a question close, the lister goes on taking the keys typed.
+TEST_F(ListerFromMenusTest, SpaceViewsATextFileAndTheKeysWorkAfterAModalWindowCloses) {
+  writeFile("view/a.txt", "alpha");
+  writeFile("view/b.txt", "beta");
+  start();
+  Host::current().keepValue("PickerFolder", path("view"));
+  QStringList viewed;
+  // The real window runs modally and is closed as a user would.
+  QTimer closer;
+  closer.setInterval(10);
+  QObject::connect(&closer, &QTimer::timeout, [&viewed] {
+    if (auto *t = qobject_cast<frm_RTF_HTM *>(QApplication::activeModalWidget())) {
+      viewed << t->FilePath;
+      t->close();
+    }
+  });
+  closer.start();
+  int copies = 0;
+  frmCopyMove::setRunner([&](frmCopyMove &) { ++copies; });
+  // The widget holding the keyboard after each window closed.
+  QString focusAfterView, focusAfterQuestion;
+  chooser = [&](frmGetFileFromTree &w) {
+    // Modal, as the lister runs for the user.
+    w.setWindowModality(Qt::ApplicationModal);
+    showActive(w);
+    w.selectName("a.txt");
+    w.ListView1->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCoreApplication::processEvents();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    focusAfterView = QApplication::focusWidget()->objectName();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    prompts().queueAnswer(mb::No);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    QCoreApplication::processEvents();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    focusAfterQuestion = QApplication::focusWidget()->objectName();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::ControlModifier);
+    w.Cancel();
+  };
+  trigger("mnuFile_DirLister");
+  closer.stop();
+  frmCopyMove::setRunner(nullptr);
+  EXPECT_EQ(viewed, QStringList{path("view/a.txt")});
+  EXPECT_FALSE(messageTexts().contains(kNotAvailable));
+  EXPECT_EQ(focusAfterView, "ListView1");
+  EXPECT_EQ(focusAfterQuestion, "ListView1");
+  EXPECT_EQ(copies, 2);
+  EXPECT_TRUE(QFile::exists(path("view/a.txt")));
 }
 
 // The list of loaded tables opens the lister for browsing, as the menu does.

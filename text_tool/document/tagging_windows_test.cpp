@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/platform/system/units.h"
@@ -39,6 +40,14 @@ class TaggingWindowsTest : public WorkbenchTest {
     frmGetFileFromTree::setRunner(nullptr);
     setColourDialog(nullptr);
     WorkbenchTest::TearDown();
+  }
+  // The held word list of a text, from the program's menu, with a list
+  // file of its own.
+  frmHoldWordList *openHeldList() {
+    openText("texts/held.txt", "alpha\r\n");
+    frame->GLOBAL.settings.set(line::HeldListFile, writeFile("lists/held.lst", "two\r\n"));
+    if (!trigger(QStringLiteral("mnuEdit_WordList"))) return nullptr;
+    return frame->GLOBAL.HeldWordListWindow;
   }
   void openText(const char *name, const QByteArray &bytes) {
     start();
@@ -219,11 +228,8 @@ TEST_F(TaggingWindowsTest, HeldWordListInsertsIntoTheActiveText) {
 // commands: Ctrl+C hands the marked files to the copy window, and the
 // picker's place is kept on the text tool's lines.
 TEST_F(TaggingWindowsTest, TheListFilePickerCarriesItsFileCommandsAndKeepsItsPlace) {
-  openText("texts/held.txt", "alpha\r\n");
   writeFile("lists/one.lst", "one\r\n");
-  frame->GLOBAL.settings.set(line::HeldListFile, writeFile("lists/held.lst", "two\r\n"));
-  ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_WordList")));
-  frmHoldWordList *w = frame->GLOBAL.HeldWordListWindow;
+  frmHoldWordList *w = openHeldList();
   ASSERT_NE(w, nullptr);
   QStringList copied;
   frmCopyMove::setRunner([&](frmCopyMove &) { copied = Host::current().value("MarkedFileNames").toStringList(); });
@@ -244,6 +250,34 @@ TEST_F(TaggingWindowsTest, TheListFilePickerCarriesItsFileCommandsAndKeepsItsPla
   EXPECT_EQ(copied, QStringList{"one.lst"});
   EXPECT_GT(frame->GLOBAL.settings.number(line::PickerWidth), 0);
   EXPECT_GT(frame->GLOBAL.settings.number(line::PickerSplitter), 0);
+  w->close();
+  QApplication::processEvents();
+}
+
+// A list file asked for while a tree picker is open (from a window the
+// picker opened) comes from the system's dialog, not from a second picker
+// over the first.
+TEST_F(TaggingWindowsTest, AListFileAskedWhileAPickerIsOpenComesFromTheSystemDialog) {
+  frmHoldWordList *w = openHeldList();
+  ASSERT_NE(w, nullptr);
+  frmGetFileFromTree open;
+  open.show();
+  int pickers = 0;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    ++pickers;
+    p.Cancel();
+  });
+  int dialogs = 0;
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> {
+    ++dialogs;
+    return std::nullopt;
+  });
+  w->cmdSave->click();
+  setFileDialogHook(nullptr);
+  frmGetFileFromTree::setRunner(nullptr);
+  EXPECT_EQ(pickers, 0);
+  EXPECT_EQ(dialogs, 1);
+  open.close();
   w->close();
   QApplication::processEvents();
 }

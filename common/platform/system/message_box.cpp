@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "common/platform/system/modal_driver.h"
+
 namespace vh {
 namespace {
 
@@ -111,7 +113,10 @@ int showMessage(const MessageRequest &request, QWidget *parent) {
   const int def = codes.indexOf(request.defaultCode());
   box.setDefaultButton(pushes.value(def));
   box.setEscapeButton(pushes.value(codes.indexOf(request.escapeCode())));
-  box.exec();
+  {
+    const ActiveWindowKeeper keeper;
+    box.exec();
+  }
   const int idx = pushes.indexOf(static_cast<QPushButton *>(box.clickedButton()));
   return idx >= 0 ? codes[idx] : request.escapeCode();
 }

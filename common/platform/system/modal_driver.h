@@ -3,9 +3,32 @@
 // class a driver instead, which acts on the window and returns, so no test
 // waits in a modal loop.  A window class derives from ModalDriver<itself>.
 
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
 #include <functional>
 
 namespace vh {
+
+// Held across a modal window's run: when it has closed and no window, or a
+// window the modal state blocks, is active, the window that was active
+// before takes the keyboard back.  Some window managers, and the offscreen
+// platform, leave the keys typed next going nowhere otherwise.
+class ActiveWindowKeeper {
+ public:
+  ActiveWindowKeeper() : previous_(QApplication::activeWindow()) {}
+  ~ActiveWindowKeeper() {
+    if (!previous_ || !previous_->isVisible()) return;
+    QWidget *now = QApplication::activeWindow();
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!now || (modal && now != modal && modal == previous_)) previous_->activateWindow();
+  }
+  ActiveWindowKeeper(const ActiveWindowKeeper &) = delete;
+  ActiveWindowKeeper &operator=(const ActiveWindowKeeper &) = delete;
+
+ private:
+  QPointer<QWidget> previous_;
+};
 
 template <class Window>
 class ModalDriver {
@@ -20,10 +43,12 @@ class ModalDriver {
   // Runs the window modally, or hands it to the driver a test installed.
   static void runModal(Window &window) {
     if (preparerSlot()) preparerSlot()(window);
-    if (slot())
+    if (slot()) {
       slot()(window);
-    else
+    } else {
+      const ActiveWindowKeeper keeper;
       window.exec();
+    }
   }
 
  private:
