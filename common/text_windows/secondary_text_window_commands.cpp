@@ -102,7 +102,7 @@ void frm_RTF_HTM::buildMenus() {
   QAction *copyPaste = item(edit, QStringLiteral("Copy-&Paste"), QKeySequence(QStringLiteral("F12")), [this] { CopyPaste(); });
   QAction *clip = item(edit, QStringLiteral("Cumulative &clipboard"), QKeySequence(QStringLiteral("Ctrl+Y")),
                        [this] { CumulativeClipboard(); });
-  QAction *wordList = item(edit, QStringLiteral("&Word list"), QKeySequence(QStringLiteral("Ctrl+K")), hostCall(&Host::showWordList));
+  QAction *wordList = item(edit, QStringLiteral("&Word list"), QKeySequence(QStringLiteral("Ctrl+K")), [this] { WordListCommand(); });
   QAction *align = item(edit, QStringLiteral("&Align and indent"), QKeySequence(QStringLiteral("Ctrl+F2")), [this] {
     Host::current().setValue(QStringLiteral("IndentMode"), 0);
     Host::current().showAlignIndentDialog();
@@ -151,12 +151,13 @@ void frm_RTF_HTM::buildMenus() {
   item(view, QStringLiteral("&Wallpaper"), QKeySequence(QStringLiteral("F7")), hostCall(&Host::showWallpaper));
 
   QMenu *misc = bar->addMenu(QStringLiteral("&Misc"));
-  // The HTML, tree-structure and field tools are not in this installation.
+  // The HTML and field tools are not in this installation.
   auto notHere = [this] {
     Host::current().showOptionUnavailable();
     focusText();
   };
-  QAction *structure = item(misc, QStringLiteral("Tree &structure"), QKeySequence(QStringLiteral("Ctrl+F7")), notHere);
+  QAction *structure = item(misc, QStringLiteral("Tree &structure"), QKeySequence(QStringLiteral("Ctrl+F7")),
+                            [this] { DoGenerateStructureHere(); });
   item(misc, QStringLiteral("&Get HTML code"), QKeySequence(QStringLiteral("Shift+F5")), notHere);
   item(misc, QStringLiteral("Convert &HTML code"), QKeySequence(QStringLiteral("Ctrl+Shift+F5")), notHere);
   item(misc, QStringLiteral("&Insert field"), QKeySequence(), notHere);
@@ -521,9 +522,10 @@ void frm_RTF_HTM::textKeyDown(int &vkCode, int &shiftSum) {
     focusText();
   } else if (is('U', Alt)) {
     FollowLinkInText(t, 0);
-  } else if (is(vk::F1, Shift | Alt) || is(vk::F2, Shift | Alt) || is(vk::F1, Ctrl | Shift) ||
-             is(vk::F10, Shift | Alt)) {
-    // Fields, the stop marker and HTML codes are not in this installation.
+  } else if (is(vk::F1, Ctrl | Shift)) {
+    GoToStopMarker();
+  } else if (is(vk::F1, Shift | Alt) || is(vk::F2, Shift | Alt) || is(vk::F10, Shift | Alt)) {
+    // Fields and HTML codes are not in this installation.
     host.showOptionUnavailable();
   } else if (is('X', Ctrl) || is('V', Ctrl)) {
     TextAltered = true;

@@ -36,7 +36,7 @@
 #include "text_tool/analysis/cluster_window.h"
 #include "text_tool/analysis/punctuation_window.h"
 #include "text_tool/analysis/tagging_window.h"
-#include "text_tool/analysis/file_question.h"
+#include "text_tool/frame/file_question.h"
 #include "text_tool/analysis/macro_window.h"
 #include "text_tool/analysis/text_cleanup.h"
 #include "text_tool/analysis/word_list_window.h"
@@ -536,7 +536,6 @@ void mdiDocForm::mnuFormat_Macro_Clack() { showMacroWindow(wb_); }
 
 void mdiDocForm::mnuEdit_WordList_Clack() {
   HeldWordListState &s = wb_.HeldWordList;
-  WorkbenchSettings &set = wb_.settings;
   QString selection = rtfRichTextBox1->selText();
   selection.replace(QStringLiteral("\r\n"), QStringLiteral("\r")).replace(QLatin1Char('\n'), QLatin1Char('\r'));
   if (!selection.isEmpty()) s.waitingLines += selection + QLatin1Char('\r');
@@ -555,15 +554,7 @@ void mdiDocForm::mnuEdit_WordList_Clack() {
     wb_.HeldWordListWindow->activateWindow();
     return;
   }
-  if (!s.fileRead) {
-    s.path = set.text(line::HeldListFile);
-    s.fontName = set.text(line::HeldListFontName);
-    s.fontSize = double(set.number(line::HeldListFontSize));
-    s.top = int(set.number(line::HeldListTop));
-    s.left = int(set.number(line::HeldListLeft));
-    s.width = int(set.number(line::HeldListWidth));
-    s.height = int(set.number(line::HeldListHeight));
-  }
+  wb_.ReadHeldWordListSettings();
   HeldWordListHooks hooks;
   Workbench *wb = &wb_;
   hooks.insert = [wb](const QString &text) {
@@ -578,9 +569,7 @@ void mdiDocForm::mnuEdit_WordList_Clack() {
     wb->MarkTextAltered(doc);
     box.setFocus();
   };
-  hooks.chooseFile = [](const QString &title, const QString &proposed, bool save) {
-    return askFileFromTree(title, QStringLiteral("*.lst;*.txt;*.asc;*.tar"), proposed, save);
-  };
+  hooks.chooseFile = &Workbench::AskHeldListFile;
   hooks.mainWindow = &wb_.main();
   auto *window = new frmHoldWordList(s, hooks, &wb_.main());
   window->setAttribute(Qt::WA_DeleteOnClose);

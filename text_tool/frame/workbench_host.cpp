@@ -2,6 +2,7 @@
 
 #include "text_tool/frame/workbench_chooser.h"
 
+#include <QApplication>
 #include <QDir>
 
 #include <QFileInfo>
@@ -18,6 +19,7 @@
 #include "common/file_dialogs/tile_preview.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/text_windows/clock_window.h"
+#include "common/text_windows/held_word_list.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "common/file_dialogs/file_dialog_contract.h"
 #include "common/format_dialogs/window_size_dialog.h"
@@ -171,6 +173,16 @@ void WorkbenchHost::showOpenWithDialog() {
   // editor.
   ShowOpenWithWindow(&frame_, OpenWithEdition::NoTwinUnsetMissing,
                      [](OpenWithOptions &o) { o.editList = [](const QString &path) { RunWordProcessor(path); }; });
+}
+
+void WorkbenchHost::showWordList() {
+  Workbench &wb = frame_.GLOBAL;
+  if (wb.HeldWordListWindow) wb.HeldWordListWindow->close();
+  wb.ReadHeldWordListSettings();
+  HeldWordListHooks hooks;
+  hooks.chooseFile = &Workbench::AskHeldListFile;
+  hooks.mainWindow = &frame_;
+  showHeldWordListForHost(wb.HeldWordList, std::move(hooks), QApplication::activeWindow());
 }
 
 void WorkbenchHost::showCustomPrograms() { ShowCustomProgramsPanel(&frame_, CustomProgramsForm::TextTool); }
