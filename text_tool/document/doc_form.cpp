@@ -22,6 +22,7 @@
 #include "common/core/backup_window.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/core/mini_texts.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -279,6 +280,10 @@ void mdiDocForm::keyDown(int &vkCode, int &shift) {
   } else if (vkCode == 'W' && shift == (shift::Ctrl | shift::Shift)) {
     vkCode = 0;
     MenuTools_WordList_Clack();
+  } else if (vkCode == vk::Backspace && shift == shift::Alt) {
+    vkCode = 0;
+    frmFormattedStrings::showModal(QStringLiteral("VH_Workbench"), &wb_.main());
+    rtfRichTextBox1->setFocus();
   } else if (vkCode == vk::F3 && shift == shift::Shift) {
     vkCode = 0;
     MenuTools_Clustering_Clack();

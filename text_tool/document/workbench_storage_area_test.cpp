@@ -9,6 +9,8 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/clipboard_viewer.h"
+#include "common/core/mini_texts.h"
+#include <QTest>
 #include "common/text_windows/held_word_list.h"
 #include <QListWidget>
 #include "common/text_windows/secondary_text_window.h"
@@ -27,6 +29,7 @@ class WorkbenchStorageAreaTest : public WorkbenchTest {
     frmNotifyTmpClip::setRunner(nullptr);
     ClipboardViewerWindow::setRunner(nullptr);
     frmHoldWordList::setRunner(nullptr);
+    frmFormattedStrings::setRunner(nullptr);
     WorkbenchTest::TearDown();
   }
   static QAction *menuItem(QWidget &w, const QString &caption) {
@@ -103,6 +106,24 @@ TEST_F(WorkbenchStorageAreaTest, TheTextWindowsWordListKeepsEveryLineAndInsertsT
   openEach({writeFile("letter.doc", "{\\rtf1\\ansi letter\\par}")});
   EXPECT_EQ(listed, (QStringList{longLine, QStringLiteral("second entry")}));
   EXPECT_TRUE(after.endsWith(QStringLiteral("second entry ") + longLine)) << after.right(40).toStdString();
+}
+
+TEST_F(WorkbenchStorageAreaTest, AltBackspaceOpensTheMiniTextsWhichInsertIntoTheActiveText) {
+  start();
+  openEach({writeFile("notes.txt", "notes")});
+  ASSERT_TRUE(active());
+  TextControl &text = *active()->rtfRichTextBox1;
+  text.setSelStart(0);
+  QString folderShown;
+  frmFormattedStrings::setRunner([&](frmFormattedStrings &w) {
+    folderShown = w.windowTitle();
+    w.boxes[0]->setText("mini ");
+    w.InsertBoxIntoText(1);
+  });
+  QTest::keyClick(text.editor(), Qt::Key_Backspace, Qt::AltModifier);
+  EXPECT_FALSE(folderShown.isEmpty());
+  EXPECT_EQ(text.text(), "mini notes");
+  EXPECT_EQ(frame->GLOBAL.DocSlots[active()->Tag].Altered, -1);
 }
 
 }  // namespace

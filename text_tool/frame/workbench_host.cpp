@@ -14,6 +14,7 @@
 #include "common/core/overwrite_prompt.h"
 #include "common/core/custom_program_list.h"
 #include "common/core/dispatcher.h"
+#include "common/core/text_receivers.h"
 #include "common/file_dialogs/custom_programs_commands.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/tile_preview.h"
@@ -113,6 +114,19 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("OfficePublisher"), line::OfficePublisher);
   bindSetting(QStringLiteral("OfficeDatabase"), line::OfficeAccess);
   bindSetting(openwithrole::Height, line::OpenWithHeight);
+  bindSetting(QStringLiteral("MiniTextsPlacement.Top"), line::MiniTextsTop);
+  bindSetting(QStringLiteral("MiniTextsPlacement.Left"), line::MiniTextsLeft);
+  bindSetting(QStringLiteral("MiniTextsPlacement.Width"), line::MiniTextsWidth);
+  bindSetting(QStringLiteral("MiniTextsPlacement.Height"), line::MiniTextsHeight);
+  bindSetting(QStringLiteral("MiniTextsFolder"), line::MiniTextsFolder);
+  // The mini texts, the storage area and the clipboard viewer insert into
+  // the active text, which is then altered.
+  registerTextReceiver(0, [this] {
+    Workbench &g = frame_.GLOBAL;
+    DocumentWindow *w = g.activeDocument();
+    if (!w || !w->rtfRichTextBox1) return TextReceiver{};
+    return TextReceiver{w->rtfRichTextBox1, [&g, w] { g.MarkTextAltered(w); }};
+  });
   bindSetting(QStringLiteral("OverwritePrompt.Top"), line::OverwriteTop);
   bindSetting(QStringLiteral("OverwritePrompt.Left"), line::OverwriteLeft);
   bindSetting(QStringLiteral("OverwritePrompt.Width"), line::OverwriteWidth);
@@ -143,6 +157,7 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
 }
 
 WorkbenchHost::~WorkbenchHost() {
+  unregisterTextReceiver(0);
   uninstallChooserForm();
   setBackupFolderPicker(nullptr);
   setLoadListPreview(nullptr);
