@@ -14,6 +14,7 @@
 #include <QSplitter>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
@@ -87,6 +88,39 @@ QAction *frmClipTmp::action(const QString &caption) const {
   return nullptr;
 }
 
+void frmClipTmp::TextColours() {
+  Host &host = Host::current();
+  TextControl &t = *TXTempClip;
+  host.DialogResult = -1;
+  host.showTextColoursDialog();
+  if (host.DialogResult >= 0) {
+    const int mode = host.value(QStringLiteral("ColourApplyMode")).toInt();
+    const int target = host.value(QStringLiteral("ColourTarget")).toInt();
+    const bool text = target == 0 || target == 1, background = target == 0 || target == 2;
+    if (mode == 1) {
+      if (text) t.setForeColor(host.value(QStringLiteral("LastForeColour")).toLongLong());
+      if (background) t.setTextBkColor(host.value(QStringLiteral("LastBackColour")).toLongLong());
+    }
+    if ((mode == 2 || mode == 3) && background) {
+      const QVariant back = host.value(QStringLiteral("DefaultBackColour"));
+      const QColor colour = colourFromValue(back.toLongLong());
+      QPalette palette = t.editor()->palette();
+      palette.setColor(QPalette::Base, colour);
+      t.editor()->setPalette(palette);
+      QPalette own = this->palette();
+      own.setColor(QPalette::Window, colour);
+      setPalette(own);
+      host.keepValue(QStringLiteral("TextWindowBackColour"), back);
+    }
+    if ((mode == 3 || mode == 4) && text) {
+      const QVariant fore = host.value(QStringLiteral("DefaultForeColour"));
+      t.setForeColor(fore.toLongLong());
+      host.keepValue(QStringLiteral("TextWindowForeColour"), fore);
+    }
+  }
+  focusText();
+}
+
 void frmClipTmp::notAvailable() {
   ShowOptionNotAvailable();
   focusText();
@@ -128,7 +162,7 @@ void frmClipTmp::buildWindow() {
     FontDialog::run(*TXTempClip, this);
     focusText();
   });
-  item(edit, QStringLiteral("Set text co&lours    ( Ctrl-Shift-1 )"), QString(), [this] { notAvailable(); });
+  item(edit, QStringLiteral("Set text co&lours    ( Ctrl-Shift-1 )"), QString(), [this] { TextColours(); });
   item(edit, QStringLiteral("&Paragraph    ( Ctrl-2 )"), QString(), [this] {
     ParagraphDialog::run(*TXTempClip, this);
     focusText();
@@ -739,7 +773,7 @@ void frmClipTmp::textKeyDown(int &vkCode, int &shiftSum) {
   } else if (is(vk::F3, Alt)) {
     ToggleViewMode();
   } else if (is('1', Ctrl | Shift)) {
-    notAvailable();
+    TextColours();
   } else if (is('A', Ctrl | Shift)) {
     AppendToFile();
   } else if (is(vk::F1, Alt)) {

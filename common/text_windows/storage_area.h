@@ -74,6 +74,9 @@ class frmClipTmp : public QDialog, public ModalDriver<frmClipTmp> {
   void DoSuperScript();
   void DoSubScript();
   void InsertDate();
+  // The colours dialog on the selection, or the text's default colours,
+  // which the secondary text window then starts with.
+  void TextColours();
   void InsertBracketPair(const QString &pair);
 
   bool isAltered() const;
