@@ -69,6 +69,8 @@ QString textControlErrorText(const QString &description);
 QString wordListLinesOfSelection(const QString &selection);
 // Where the first stop marker stands in the text, -1 when there is none.
 int stopMarkerPosition(const QString &text);
+// The tip over a field: its number and data, line ends as blanks.
+QString fieldTipText(int fieldId, const QString &data);
 
 // --- Pieces the text windows of the programs are built from ---
 
@@ -154,6 +156,10 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   void DoGenerateStructureHere();
   void WordListCommand();
   void GoToStopMarker();
+  // The field at the caret: "Cursor not within a field." outside one.
+  void EditThisField();
+  // The field's number and data as the text's tip while the mouse is over it.
+  void InstallFieldTips();
   // The component's own dialogs; each marks the text altered when applied.
   void FindAndReplace();
   void ParagraphFormatting();

@@ -161,7 +161,7 @@ void frm_RTF_HTM::buildMenus() {
   item(misc, QStringLiteral("&Get HTML code"), QKeySequence(QStringLiteral("Shift+F5")), notHere);
   item(misc, QStringLiteral("Convert &HTML code"), QKeySequence(QStringLiteral("Ctrl+Shift+F5")), notHere);
   item(misc, QStringLiteral("&Insert field"), QKeySequence(), notHere);
-  item(misc, QStringLiteral("&Edit current field"), QKeySequence(), notHere);
+  item(misc, QStringLiteral("&Edit current field"), QKeySequence(), [this] { EditThisField(); });
   item(misc, QStringLiteral("&List all fields"), QKeySequence(), notHere);
   misc->addSeparator();
   item(misc, QStringLiteral("Insert &date"), QKeySequence(QStringLiteral("Ctrl+D")), [this] { InsertDate(); });
@@ -176,6 +176,7 @@ void frm_RTF_HTM::buildMenus() {
       {cmdFormatting, controlChars}, {cmdStructure, structure}};
   for (const auto &[button, action] : buttons) connect(button, &QPushButton::clicked, action, &QAction::trigger);
   connect(cmdCentreOnScreen, &QPushButton::clicked, this, [this] { CentreOnScreen(); });
+  InstallFieldTips();
 }
 
 // --- Commands -------------------------------------------------------------
@@ -524,7 +525,9 @@ void frm_RTF_HTM::textKeyDown(int &vkCode, int &shiftSum) {
     FollowLinkInText(t, 0);
   } else if (is(vk::F1, Ctrl | Shift)) {
     GoToStopMarker();
-  } else if (is(vk::F1, Shift | Alt) || is(vk::F2, Shift | Alt) || is(vk::F10, Shift | Alt)) {
+  } else if (is(vk::F2, Shift | Alt)) {
+    EditThisField();
+  } else if (is(vk::F1, Shift | Alt) || is(vk::F10, Shift | Alt)) {
     // Fields and HTML codes are not in this installation.
     host.showOptionUnavailable();
   } else if (is('X', Ctrl) || is('V', Ctrl)) {

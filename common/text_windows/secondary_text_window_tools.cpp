@@ -3,6 +3,8 @@
 
 #include <QStringList>
 
+#include "common/platform/system/message_box.h"
+
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/platform/widgets/text_control.h"
@@ -77,6 +79,34 @@ void frm_RTF_HTM::GoToStopMarker() {
     WarnNoStopMarker();
   }
   ScrollTextToPosition(t, t.selStart());
+  focusText();
+}
+
+QString fieldTipText(int fieldId, const QString &data) {
+  QString tip = QStringLiteral("Field No. ") + QString::number(fieldId) + QStringLiteral(": ") + data;
+  tip.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+  return tip;
+}
+
+void frm_RTF_HTM::InstallFieldTips() {
+  TextControl *t = ThisTextCtrl;
+  connect(t, &TextControl::FieldEntered, this, [t](int id) {
+    t->setFieldCurrent(id);
+    t->setToolTip(fieldTipText(id, t->fieldData()));
+  });
+  connect(t, &TextControl::FieldLeft, this, [t](int) { t->setToolTip(QString()); });
+}
+
+void frm_RTF_HTM::EditThisField() {
+  TextControl &t = *ThisTextCtrl;
+  const int id = t.fieldAtInputPos();
+  if (id == 0) {
+    msgBox(QStringLiteral("Cursor not within a field."), mb::OkOnly | mb::Exclamation);
+  } else {
+    // The field editor is not in this installation.
+    t.setFieldCurrent(id);
+    Host::current().showOptionUnavailable();
+  }
   focusText();
 }
 

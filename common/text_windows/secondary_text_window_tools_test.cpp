@@ -157,5 +157,42 @@ TEST_F(TextWindowToolsTest, CtrlShiftF1GoesToTheStopMarkerOrSaysThereIsNone) {
   EXPECT_EQ(t.selStart(), 3);
 }
 
+TEST(TextWindowToolRules, AFieldsTipNamesItsNumberAndDataOnOneLine) {
+  EXPECT_EQ(fieldTipText(3, QStringLiteral("see\r\nbelow")), QStringLiteral("Field No. 3: see  below"));
+  EXPECT_EQ(fieldTipText(12, QString()), QStringLiteral("Field No. 12: "));
+}
+
+TEST_F(TextWindowToolsTest, EditingAFieldNeedsTheCaretInOneAndItsTipShowsItsData) {
+  auto w = open();
+  TextControl &t = *w->ThisTextCtrl;
+  QTextEdit *editor = t.editor();
+  t.setText(QStringLiteral("before "));
+  t.setSelStart(7);
+  const int id = t.fieldInsert(QStringLiteral("word"));
+  ASSERT_GT(id, 0);
+  t.setFieldData(QStringLiteral("the note\r\nof it"));
+
+  // Pointing at the field shows its number and data; leaving it empties the tip.
+  Q_EMIT t.FieldEntered(id);
+  EXPECT_EQ(t.toolTip(), fieldTipText(id, QStringLiteral("the note\r\nof it")));
+  Q_EMIT t.FieldLeft(id);
+  EXPECT_TRUE(t.toolTip().isEmpty());
+
+  t.setSelStart(2);
+  t.setSelLength(0);
+  prompts().clear();
+  host_.calls.clear();
+  QTest::keyClick(editor, Qt::Key_F2, Qt::ShiftModifier | Qt::AltModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Cursor not within a field."));
+  EXPECT_TRUE(host_.calls.isEmpty());
+
+  // Inside the field the editor is asked for; it is not in this installation.
+  t.setSelStart(9);
+  command(*w, QStringLiteral("&Edit current field"))->trigger();
+  EXPECT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(host_.calls, QStringList{"unavailable"});
+}
+
 }  // namespace
 }  // namespace vh
