@@ -158,7 +158,7 @@ void frm_RTF_HTM::buildMenus() {
   };
   QAction *structure = item(misc, QStringLiteral("Tree &structure"), QKeySequence(QStringLiteral("Ctrl+F7")),
                             [this] { DoGenerateStructureHere(); });
-  item(misc, QStringLiteral("&Get HTML code"), QKeySequence(QStringLiteral("Shift+F5")), notHere);
+  item(misc, QStringLiteral("&Get HTML code"), QKeySequence(QStringLiteral("Shift+F5")), [this] { GetHtmlCode(); });
   item(misc, QStringLiteral("Convert &HTML code"), QKeySequence(QStringLiteral("Ctrl+Shift+F5")), notHere);
   item(misc, QStringLiteral("&Insert field"), QKeySequence(), notHere);
   item(misc, QStringLiteral("&Edit current field"), QKeySequence(), [this] { EditThisField(); });
@@ -527,8 +527,10 @@ void frm_RTF_HTM::textKeyDown(int &vkCode, int &shiftSum) {
     GoToStopMarker();
   } else if (is(vk::F2, Shift | Alt)) {
     EditThisField();
-  } else if (is(vk::F1, Shift | Alt) || is(vk::F10, Shift | Alt)) {
-    // Fields and HTML codes are not in this installation.
+  } else if (is(vk::F10, Shift | Alt)) {
+    GetHtmlCode();
+  } else if (is(vk::F1, Shift | Alt)) {
+    // Inserting a field needs the field editor, which is not in this installation.
     host.showOptionUnavailable();
   } else if (is('X', Ctrl) || is('V', Ctrl)) {
     TextAltered = true;

@@ -8,6 +8,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/html_codes.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/text_format_helpers.h"
 
@@ -66,6 +67,11 @@ void frm_RTF_HTM::WordListCommand() {
     host.setValue(QStringLiteral("WordListPick"), QString());
     host.showWordList();
   }
+  focusText();
+}
+
+void frm_RTF_HTM::GetHtmlCode() {
+  if (WrapInHtmlCode(*ThisTextCtrl, this)) TextAltered = true;
   focusText();
 }
 

@@ -14,7 +14,9 @@
 #include "common/core/control_helpers.h"
 #include "common/core/test_host_settings.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/html_codes.h"
 #include "common/text_windows/secondary_text_window.h"
+#include <QListWidget>
 #include "common/text_windows/test_hosted_fixture.h"
 
 namespace vh {
@@ -192,6 +194,31 @@ TEST_F(TextWindowToolsTest, EditingAFieldNeedsTheCaretInOneAndItsTipShowsItsData
   command(*w, QStringLiteral("&Edit current field"))->trigger();
   EXPECT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(host_.calls, QStringList{"unavailable"});
+}
+
+TEST_F(TextWindowToolsTest, GetHtmlCodeWrapsTheSelectionFromTheMenuAndShiftAltF10) {
+  auto w = open();
+  TextControl &t = *w->ThisTextCtrl;
+  t.setText(QStringLiteral("a word here"));
+  w->clearAltered();
+  frmHTMLCodes::setRunner([](frmHTMLCodes &c) {
+    c.lstClient->setCurrentRow(0);
+    c.Choose();
+  });
+  t.setSelStart(2);
+  t.setSelLength(4);
+  QAction *get = command(*w, QStringLiteral("&Get HTML code"));
+  ASSERT_NE(get, nullptr);
+  EXPECT_EQ(get->shortcut(), QKeySequence(QStringLiteral("Shift+F5")));
+  get->trigger();
+  EXPECT_EQ(t.text(), QStringLiteral("a <I>word</I> here"));
+  EXPECT_TRUE(w->isAltered());
+
+  t.setSelStart(0);
+  t.setSelLength(1);
+  QTest::keyClick(t.editor(), Qt::Key_F10, Qt::ShiftModifier | Qt::AltModifier);
+  frmHTMLCodes::setRunner(nullptr);
+  EXPECT_EQ(t.text(), QStringLiteral("<I>a</I> <I>word</I> here"));
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/html_codes.h"
 #include "common/text_windows/storage_area_text.h"
 #include "common/text_windows/storage_notice.h"
 #include "common/text_windows/text_format_helpers.h"
@@ -86,6 +87,11 @@ QAction *frmClipTmp::action(const QString &caption) const {
   for (QAction *a : menuBar->findChildren<QAction *>())
     if (clipCaption(a->text()) == caption) return a;
   return nullptr;
+}
+
+void frmClipTmp::GetHtmlCode() {
+  if (WrapInHtmlCode(*TXTempClip, this)) setAltered(true);
+  focusText();
 }
 
 void frmClipTmp::TextColours() {
@@ -167,7 +173,7 @@ void frmClipTmp::buildWindow() {
     ParagraphDialog::run(*TXTempClip, this);
     focusText();
   });
-  item(edit, QStringLiteral("&Get HTML code"), QStringLiteral("Shift+F5"), [this] { notAvailable(); });
+  item(edit, QStringLiteral("&Get HTML code"), QStringLiteral("Shift+F5"), [this] { GetHtmlCode(); });
   item(edit, QStringLiteral("Convert &HTML codes"), QStringLiteral("Ctrl+Shift+F5"), [this] { notAvailable(); });
 
   QMenu *insert = menuBar->addMenu(QStringLiteral("&Insert"));
@@ -781,7 +787,7 @@ void frmClipTmp::textKeyDown(int &vkCode, int &shiftSum) {
     host.showTopicalNotes();
     host.setValue(QStringLiteral("TopicalNotesModal"), 0);
   } else if (is('L', Ctrl | Alt) || is(vk::F10, Shift | Alt)) {
-    notAvailable();
+    GetHtmlCode();
   } else if (is('A', Ctrl)) {
     t.selectAll();
   } else if (is(vk::F2, 0) || is(vk::F5, Ctrl)) {

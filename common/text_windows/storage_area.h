@@ -77,6 +77,8 @@ class frmClipTmp : public QDialog, public ModalDriver<frmClipTmp> {
   // The colours dialog on the selection, or the text's default colours,
   // which the secondary text window then starts with.
   void TextColours();
+  // The tag chooser's pair around the selection.
+  void GetHtmlCode();
   void InsertBracketPair(const QString &pair);
 
   bool isAltered() const;

@@ -19,6 +19,8 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/clipboard_viewer.h"
+#include "common/text_windows/html_codes.h"
+#include <QListWidget>
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/storage_area_text.h"
 #include "common/text_windows/storage_notice.h"
@@ -520,6 +522,23 @@ TEST_F(StorageAreaTest, CtrlShift1ColoursTheSelectionOrSetsTheDefaultColours) {
   host_.keepValue("TextWindowForeColour", 0);
   open([&](frmClipTmp &w) { w.TextColours(); });
   EXPECT_EQ(host_.keptValue("TextWindowForeColour").toLongLong(), 0);
+}
+
+TEST_F(StorageAreaTest, CtrlAltLWrapsTheSelectionInTheChosenTagPair) {
+  frmHTMLCodes::setRunner([](frmHTMLCodes &c) {
+    c.lstClient->setCurrentRow(6);
+    c.Choose();
+  });
+  QString after;
+  open([&](frmClipTmp &w) {
+    TextControl &t = *w.TXTempClip;
+    t.setText("Title");
+    t.selectAll();
+    QTest::keyClick(t.editor(), Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
+    after = t.text();
+  });
+  frmHTMLCodes::setRunner(nullptr);
+  EXPECT_EQ(after, "<H1>Title</H1>");
 }
 
 }  // namespace
