@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "common/core/host.h"
+#include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 
 namespace vh {
@@ -108,6 +109,66 @@ bool WrapInHtmlCode(TextControl &text, QWidget *parent) {
   }
   text.setFocus();
   return wrap;
+}
+
+namespace {
+void applyTagFormat(TextControl &t, int index) {
+  const int offset = Host::current().keptValue(QStringLiteral("SubSuperOffset"), 60).toInt();
+  static constexpr double kHeadingSizes[4] = {18, 16, 14, 12};
+  switch (index) {
+    case 0: t.setFontItalic(1); break;
+    case 1: t.setFontBold(1); break;
+    case 2: t.setFontUnderline(1); break;
+    case 3: t.setFontStrikethru(1); break;
+    case 4: t.setBaseLine(offset); break;
+    case 5: t.setBaseLine(-offset); break;
+    default:
+      t.setFontBold(1);
+      t.setFontSize(kHeadingSizes[index - 6]);
+      break;
+  }
+}
+}  // namespace
+
+bool ConvertHtmlMarkup(TextControl &text, QWidget *parent) {
+  if (text.selLength() == 0) {
+    msgBox(QStringLiteral("No text selected!"), mb::OkOnly | mb::Exclamation, QString(), parent);
+    return false;
+  }
+  if (msgBox(QStringLiteral("Convert HTML codes to formatting attributes?"), mb::YesNo | mb::Question, QString(),
+             parent) != mb::Yes)
+    return false;
+  const int start = text.selStart();
+  int end = start + text.selLength();
+  bool changed = false;
+  for (int index = 0; index < kHtmlTagPairs; ++index) {
+    const auto [open, close] = htmlTagPair(index);
+    int from = start;
+    for (;;) {
+      const QString all = text.text();
+      const qsizetype p = all.indexOf(open, from, Qt::CaseInsensitive);
+      if (p < 0 || p + open.size() > end) break;
+      const qsizetype q = all.indexOf(close, p + open.size(), Qt::CaseInsensitive);
+      if (q < 0 || q + close.size() > end) break;
+      // The closing tag first, so the opening one stays where it was found.
+      text.setSelStart(int(q));
+      text.setSelLength(int(close.size()));
+      text.setSelText(QString());
+      text.setSelStart(int(p));
+      text.setSelLength(int(open.size()));
+      text.setSelText(QString());
+      end -= int(open.size() + close.size());
+      text.setSelStart(int(p));
+      text.setSelLength(int(q - p - open.size()));
+      applyTagFormat(text, index);
+      from = int(q - open.size());
+      changed = true;
+    }
+  }
+  text.setSelStart(start);
+  text.setSelLength(end - start);
+  text.setFocus();
+  return changed;
 }
 
 }  // namespace vh

@@ -45,4 +45,10 @@ class frmHTMLCodes : public QDialog, public ModalDriver<frmHTMLCodes> {
 // happens without a selection or a choice; true when the text changed.
 bool WrapInHtmlCode(TextControl &text, QWidget *parent = nullptr);
 
+// "Convert &HTML codes": after a question, the tag pairs of the chooser
+// inside the selection become the matching character formatting (heading
+// 1 to 4: bold at 18, 16, 14 and 12 points) and their tags go; with
+// nothing selected it says so.  True when the text changed.
+bool ConvertHtmlMarkup(TextControl &text, QWidget *parent = nullptr);
+
 }  // namespace vh

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/host.h"
+#include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/test_hosted_fixture.h"
 
@@ -57,6 +58,44 @@ TEST_F(HtmlCodesTest, TheChosenPairGoesAroundTheSelectionAndACancelChangesNothin
   text.setSelLength(0);
   EXPECT_FALSE(WrapInHtmlCode(text));
   EXPECT_EQ(text.text(), "one <B>two</B> three");
+}
+
+TEST_F(HtmlCodesTest, ConvertTurnsTheTagPairsOfTheSelectionIntoFormatting) {
+  TextControl text;
+  text.setText("keep <b>x</b> a <B>bold</B> and <I>it</I> <H2>Head</H2> end");
+  const int from = int(text.text().indexOf("a <B>"));
+  text.setSelStart(from);
+  text.setSelLength(int(text.text().indexOf(" end")) - from);
+
+  prompts().queueAnswer(mb::No);
+  EXPECT_FALSE(ConvertHtmlMarkup(text));
+  EXPECT_TRUE(text.text().contains("<B>bold</B>"));
+
+  prompts().queueAnswer(mb::Yes);
+  EXPECT_TRUE(ConvertHtmlMarkup(text));
+  // Only the selection's tags go; the pair before it stays.
+  EXPECT_EQ(text.text(), "keep <b>x</b> a bold and it Head end");
+  EXPECT_EQ(prompts().messages.last().text, "Convert HTML codes to formatting attributes?");
+  auto at = [&](const char *word) {
+    text.setSelStart(int(text.text().indexOf(QLatin1String(word))) + 1);
+    text.setSelLength(0);
+  };
+  at("bold");
+  EXPECT_EQ(text.fontBold(), 1);
+  EXPECT_EQ(text.fontItalic(), 0);
+  at("it ");
+  EXPECT_EQ(text.fontItalic(), 1);
+  at("Head");
+  EXPECT_EQ(text.fontBold(), 1);
+  EXPECT_EQ(text.fontSize(), 16);
+  at("end");
+  EXPECT_EQ(text.fontBold(), 0);
+
+  prompts().clear();
+  text.setSelLength(0);
+  EXPECT_FALSE(ConvertHtmlMarkup(text));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "No text selected!");
 }
 
 }  // namespace

@@ -158,6 +158,8 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   void GoToStopMarker();
   // The tag chooser's pair around the selection.
   void GetHtmlCode();
+  // The tag pairs of the selection turned into formatting.
+  void DoConvertHTML();
   // The field at the caret: "Cursor not within a field." outside one.
   void EditThisField();
   // The field's number and data as the text's tip while the mouse is over it.

@@ -151,7 +151,7 @@ void frm_RTF_HTM::buildMenus() {
   item(view, QStringLiteral("&Wallpaper"), QKeySequence(QStringLiteral("F7")), hostCall(&Host::showWallpaper));
 
   QMenu *misc = bar->addMenu(QStringLiteral("&Misc"));
-  // The HTML and field tools are not in this installation.
+  // The field tools are not in this installation.
   auto notHere = [this] {
     Host::current().showOptionUnavailable();
     focusText();
@@ -159,7 +159,8 @@ void frm_RTF_HTM::buildMenus() {
   QAction *structure = item(misc, QStringLiteral("Tree &structure"), QKeySequence(QStringLiteral("Ctrl+F7")),
                             [this] { DoGenerateStructureHere(); });
   item(misc, QStringLiteral("&Get HTML code"), QKeySequence(QStringLiteral("Shift+F5")), [this] { GetHtmlCode(); });
-  item(misc, QStringLiteral("Convert &HTML code"), QKeySequence(QStringLiteral("Ctrl+Shift+F5")), notHere);
+  item(misc, QStringLiteral("Convert &HTML code"), QKeySequence(QStringLiteral("Ctrl+Shift+F5")),
+       [this] { DoConvertHTML(); });
   item(misc, QStringLiteral("&Insert field"), QKeySequence(), notHere);
   item(misc, QStringLiteral("&Edit current field"), QKeySequence(), [this] { EditThisField(); });
   item(misc, QStringLiteral("&List all fields"), QKeySequence(), notHere);

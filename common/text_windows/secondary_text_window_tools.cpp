@@ -75,6 +75,11 @@ void frm_RTF_HTM::GetHtmlCode() {
   focusText();
 }
 
+void frm_RTF_HTM::DoConvertHTML() {
+  if (ConvertHtmlMarkup(*ThisTextCtrl, this)) TextAltered = true;
+  focusText();
+}
+
 void frm_RTF_HTM::GoToStopMarker() {
   TextControl &t = *ThisTextCtrl;
   const int at = stopMarkerPosition(t.text());

@@ -13,6 +13,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/test_host_settings.h"
+#include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/html_codes.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -219,6 +220,24 @@ TEST_F(TextWindowToolsTest, GetHtmlCodeWrapsTheSelectionFromTheMenuAndShiftAltF1
   QTest::keyClick(t.editor(), Qt::Key_F10, Qt::ShiftModifier | Qt::AltModifier);
   frmHTMLCodes::setRunner(nullptr);
   EXPECT_EQ(t.text(), QStringLiteral("<I>a</I> <I>word</I> here"));
+}
+
+TEST_F(TextWindowToolsTest, ConvertHtmlCodeFromTheMenuFormatsTheSelection) {
+  auto w = open();
+  TextControl &t = *w->ThisTextCtrl;
+  t.setText(QStringLiteral("<U>under</U> rest"));
+  w->clearAltered();
+  t.selectAll();
+  QAction *convert = command(*w, QStringLiteral("Convert &HTML code"));
+  ASSERT_NE(convert, nullptr);
+  EXPECT_EQ(convert->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+F5")));
+  prompts().queueAnswer(mb::Yes);
+  convert->trigger();
+  EXPECT_EQ(t.text(), QStringLiteral("under rest"));
+  t.setSelStart(2);
+  t.setSelLength(0);
+  EXPECT_EQ(t.fontUnderline(), 1);
+  EXPECT_TRUE(w->isAltered());
 }
 
 }  // namespace

@@ -94,6 +94,11 @@ void frmClipTmp::GetHtmlCode() {
   focusText();
 }
 
+void frmClipTmp::DoConvertHTML() {
+  if (ConvertHtmlMarkup(*TXTempClip, this)) setAltered(true);
+  focusText();
+}
+
 void frmClipTmp::TextColours() {
   Host &host = Host::current();
   TextControl &t = *TXTempClip;
@@ -124,11 +129,6 @@ void frmClipTmp::TextColours() {
       host.keepValue(QStringLiteral("TextWindowForeColour"), fore);
     }
   }
-  focusText();
-}
-
-void frmClipTmp::notAvailable() {
-  ShowOptionNotAvailable();
   focusText();
 }
 
@@ -174,7 +174,7 @@ void frmClipTmp::buildWindow() {
     focusText();
   });
   item(edit, QStringLiteral("&Get HTML code"), QStringLiteral("Shift+F5"), [this] { GetHtmlCode(); });
-  item(edit, QStringLiteral("Convert &HTML codes"), QStringLiteral("Ctrl+Shift+F5"), [this] { notAvailable(); });
+  item(edit, QStringLiteral("Convert &HTML codes"), QStringLiteral("Ctrl+Shift+F5"), [this] { DoConvertHTML(); });
 
   QMenu *insert = menuBar->addMenu(QStringLiteral("&Insert"));
   auto withCaller = [this](void (Host::*show)()) {

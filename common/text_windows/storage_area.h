@@ -79,6 +79,8 @@ class frmClipTmp : public QDialog, public ModalDriver<frmClipTmp> {
   void TextColours();
   // The tag chooser's pair around the selection.
   void GetHtmlCode();
+  // The tag pairs of the selection turned into formatting.
+  void DoConvertHTML();
   void InsertBracketPair(const QString &pair);
 
   bool isAltered() const;
@@ -119,7 +121,6 @@ class frmClipTmp : public QDialog, public ModalDriver<frmClipTmp> {
   void focusText();
   bool askSaveBeforeLoad();
   std::optional<QString> chooseFile(bool save, const QString &title, const QString &proposed);
-  void notAvailable();
 
   bool firstActivationPending_ = true;
   bool loading_ = true;
