@@ -23,6 +23,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/mini_texts.h"
+#include "common/core/quick_undelete.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -268,7 +269,18 @@ bool mdiDocForm::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void mdiDocForm::keyDown(int &vkCode, int &shift) {
-  if (vkCode == vk::F12 && shift == shift::Ctrl) {
+  // Letters taken one at a time are kept for the quick undelete.
+  QuickUndeleteStore &undelete = quickUndeleteStore();
+  if (rtfRichTextBox1->selLength() == 0 && shift == 0 && (vkCode == vk::Backspace || vkCode == vk::Delete)) {
+    captureSingleDeletion(undelete, rtfRichTextBox1->text(), rtfRichTextBox1->selStart(), vkCode == vk::Backspace);
+  } else if (undelete.runOpen && vkCode != vk::Backspace && vkCode != vk::Delete) {
+    CloseUndeleteEntry(undelete);
+  }
+  if (vkCode == 'Z' && shift == (shift::Ctrl | shift::Alt)) {
+    vkCode = 0;
+    frmQuickUndelete::showModal({}, &wb_.main());
+    rtfRichTextBox1->setFocus();
+  } else if (vkCode == vk::F12 && shift == shift::Ctrl) {
     // Ctrl+F12 saves with a backup copy beside it.
     vkCode = 0;
     wb_.SavedByKey = 1;
@@ -304,6 +316,7 @@ void mdiDocForm::textChanged() {
 }
 
 void mdiDocForm::rtfRichTextBox1_MouseDown(int button, int shift) {
+  CloseUndeleteEntry();
   if (button == 2) {
     popup_->popup(QCursor::pos());
     return;

@@ -10,6 +10,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/clipboard_viewer.h"
 #include "common/core/mini_texts.h"
+#include "common/core/quick_undelete.h"
 #include <QTest>
 #include "common/text_windows/held_word_list.h"
 #include <QListWidget>
@@ -30,6 +31,8 @@ class WorkbenchStorageAreaTest : public WorkbenchTest {
     ClipboardViewerWindow::setRunner(nullptr);
     frmHoldWordList::setRunner(nullptr);
     frmFormattedStrings::setRunner(nullptr);
+    frmQuickUndelete::setRunner(nullptr);
+    quickUndeleteStore() = QuickUndeleteStore();
     WorkbenchTest::TearDown();
   }
   static QAction *menuItem(QWidget &w, const QString &caption) {
@@ -123,6 +126,27 @@ TEST_F(WorkbenchStorageAreaTest, AltBackspaceOpensTheMiniTextsWhichInsertIntoThe
   QTest::keyClick(text.editor(), Qt::Key_Backspace, Qt::AltModifier);
   EXPECT_FALSE(folderShown.isEmpty());
   EXPECT_EQ(text.text(), "mini notes");
+  EXPECT_EQ(frame->GLOBAL.DocSlots[active()->Tag].Altered, -1);
+}
+
+TEST_F(WorkbenchStorageAreaTest, BackspacedLettersComeBackFromTheQuickUndeleteWindow) {
+  start();
+  openEach({writeFile("notes.txt", "")});
+  ASSERT_TRUE(active());
+  quickUndeleteStore() = QuickUndeleteStore();
+  TextControl &text = *active()->rtfRichTextBox1;
+  type("one two");
+  for (int i = 0; i < 3; ++i) QTest::keyClick(text.editor(), Qt::Key_Backspace);
+  EXPECT_EQ(text.text(), "one ");
+  QString shown;
+  frmQuickUndelete::setRunner([&](frmQuickUndelete &w) {
+    shown = w.RichTextBox1->text();
+    w.RichTextBox1->selectAll();
+    w.cmdInsert_Click();
+  });
+  QTest::keyClick(text.editor(), Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(shown, "two\r\n");
+  EXPECT_EQ(text.text(), "one two");
   EXPECT_EQ(frame->GLOBAL.DocSlots[active()->Tag].Altered, -1);
 }
 
