@@ -114,6 +114,13 @@ void frmBackup::showModal(QWidget *parent) {
   runModal(window);
 }
 
+QString frmBackup::showForFolder(const QString &start, QWidget *parent) {
+  frmBackup window(parent ? parent : Host::current().mainWindow());
+  if (!start.isEmpty() && Host::current().setting(backuprole::Folder).toString().isEmpty()) window.Text1->setText(start);
+  runModal(window);
+  return window.result() == QDialog::Accepted ? window.Text1->text() : QString();
+}
+
 void frmBackup::checkFolder() {
   lblDirectory->setText(folderExists(Text1->text()) ? QStringLiteral("YES") : QStringLiteral("NO"));
 }

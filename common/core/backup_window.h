@@ -43,6 +43,9 @@ class frmBackup : public QDialog, public ModalDriver<frmBackup> {
  public:
   explicit frmBackup(QWidget *parent = nullptr);
   static void showModal(QWidget *parent = nullptr);
+  // The window over the folder `start` when no backup folder is set yet;
+  // the accepted folder, "" when cancelled.
+  static QString showForFolder(const QString &start, QWidget *parent = nullptr);
 
   QLineEdit *Text1;
   QComboBox *cmbInterval;

@@ -468,6 +468,10 @@ void WarnNotInTableCell() {
   msgBox(QStringLiteral("Cursor not within a table or more than one cell is selected."), mb::OkOnly | mb::Exclamation);
 }
 
+void WarnNoStopMarker() {
+  msgBox(QStringLiteral("No find for \"Editing stopped here\" marker"), mb::OkOnly | mb::Exclamation);
+}
+
 void ShowMinorOptionUnavailable() { Host::current().showOptionUnavailable(); }
 
 void RunUnavailableProgram() { ShowOptionNotAvailable(); }

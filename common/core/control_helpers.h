@@ -177,6 +177,10 @@ bool IsFormLoaded(const QString &formName);
 
 void WarnNoItemsSelected();
 void WarnNotInTableCell();
+// What the word processor writes where editing stopped, before the date
+// and time.
+inline constexpr char kStopMarkerText[] = "[ Editing stopped here";
+void WarnNoStopMarker();
 void ShowMinorOptionUnavailable();
 // Stands where a command starts a program this installation does not have:
 // "This option is not available in the Varnholt suite."

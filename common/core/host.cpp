@@ -94,6 +94,7 @@ void Host::showOpenWithDialog() { showOptionUnavailable(); }
 void Host::showFindString() { showOptionUnavailable(); }
 void Host::showStorageArea() { showOptionUnavailable(); }
 void Host::showWordList() { showOptionUnavailable(); }
+void Host::showStructureWindow() { showOptionUnavailable(); }
 void Host::showAlignIndentDialog() { showOptionUnavailable(); }
 void Host::showSymbolsWindow() { showOptionUnavailable(); }
 void Host::showQuickFontDialog() { showOptionUnavailable(); }

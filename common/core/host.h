@@ -112,7 +112,8 @@ class Host {
   // its own window reads (CallerCode, SymbolInsertTarget, DateText, ...).
   virtual void showFindString();       // "FindTargetIsTextWindow", "FindStartPosition"
   virtual void showStorageArea();      // "ClipInsertTarget", "ClipDepositText"
-  virtual void showWordList();
+  virtual void showWordList();          // "HeldWordListText" joins the list; "WordListPick"
+  virtual void showStructureWindow();   // "StructureText", "StructureCaretPos" -> "StructureSelStart", "StructureSelLength"
   virtual void showAlignIndentDialog();  // "IndentMode"
   virtual void showSymbolsWindow();    // "SymbolInsertTarget"
   virtual void showQuickFontDialog();  // "QuickFontApplied" and the quick font values

@@ -41,6 +41,8 @@ class RecordingHost : public Host {
   void showRecentFilesList() override { note("recent files"); }
   void showTopicalList() override { note("topical list", "add=" + value("TopicalListAddMode", 0).toString()); }
   void showStorageArea() override { note("storage area"); }
+  void showWordList() override { note("word list", value("HeldWordListText").toString()); }
+  void showStructureWindow() override { note("structure", value("StructureCaretPos").toString()); }
   void openGraphicsFileAtLine() override { note("graphics file", value("CaretLineText").toString()); }
 
  private:

@@ -1,6 +1,8 @@
 #include "common/file_dialogs/drafts_window.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,7 +15,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/core/backup_window.h"
 #include "common/core/control_helpers.h"
+#include "common/core/text_receivers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/recycle_bin.h"
@@ -38,7 +42,7 @@ frmDrafts::frmDrafts(QWidget *parent) : QDialog(parent) {
   };
   item(nullptr, QStringLiteral("E&xit program"), QString(), [this] { close(); });
   item(nullptr, QStringLiteral("&Close window"), QString(), [this] { close(); });
-  item(nullptr, QStringLiteral("&Backup directory"), QString(), [] { ShowOptionNotAvailable(); });
+  item(nullptr, QStringLiteral("&Backup directory"), QString(), [this] { BackupDirectory(); });
   item(nullptr, QStringLiteral("&Delete file"), QString(), [this] { DeleteDraft(); });
   item(nullptr, QStringLiteral("&Open file with...  ( Alt-Backspace )"), QStringLiteral("Alt+Backspace"),
        [this] { OpenDraftWith(); });
@@ -92,9 +96,10 @@ frmDrafts::frmDrafts(QWidget *parent) : QDialog(parent) {
   connect(cmdInfo, &QPushButton::clicked, this, &frmDrafts::InfoOnDraft);
   connect(cmdExplorer, &QPushButton::clicked, this, &frmDrafts::Explorer);
   connect(cmdYourProg, &QPushButton::clicked, this, [] { Host::current().showYourProgram(); });
-  // Editing and saving drafts are the word processor's own, not built yet.
-  connect(cmdEditDraft, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
-  connect(cmdSaveDraft, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
+  connect(cmdEditDraft, &QPushButton::clicked, this, &frmDrafts::EditDraft);
+  connect(cmdSaveDraft, &QPushButton::clicked, this, &frmDrafts::SaveDraft);
+  connect(File1, &QListWidget::itemDoubleClicked, this, [this] { EditDraft(); });
+  File1->installEventFilter(this);
   connect(cmdCancel, &QPushButton::clicked, this, [this] { close(); });
 }
 
@@ -115,6 +120,73 @@ void frmDrafts::FirstActivation() {
   if (activated_) return;
   activated_ = true;
   RefreshDraftList(0);
+  ProposeDraftName();
+}
+
+QString nextDraftPath(const QString &folder, const QDate &day) {
+  QString path;
+  for (int n = 1; n <= 100; ++n) {
+    path = QDir(folder).filePath(QStringLiteral("Draft_(") + day.toString(QStringLiteral("yyyy-MM-dd")) +
+                                 QStringLiteral(")_") + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')) +
+                                 QStringLiteral(".rtf"));
+    if (!QFileInfo::exists(path)) break;
+  }
+  return path;
+}
+
+void frmDrafts::ProposeDraftName() {
+  DraftPath = folder().isEmpty() ? QString() : nextDraftPath(folder(), QDate::currentDate());
+  txtDraftFile->setText(QFileInfo(DraftPath).fileName());
+}
+
+void frmDrafts::EditDraft() {
+  const QString path = selectedOrSay();
+  if (path.isEmpty()) return;
+  Host::current().openFile(path);
+  close();
+}
+
+void frmDrafts::SaveDraft() {
+  if (DraftSaved) {
+    msgBox(QStringLiteral("Draft has already been saved."), mb::OkOnly | mb::Information);
+    return;
+  }
+  ProposeDraftName();
+  const std::optional<TextReceiver> active = textReceiver(0);
+  // No folder or no text: there is nothing to save, and nothing is said.
+  if (DraftPath.isEmpty() || !active || !active->text) return;
+  // The text, its file and its altered mark stay as they are.
+  if (!active->text->save(DraftPath, textformat::Rtf)) return;
+  RefreshDraftList(1);
+  DraftSaved = true;
+  ProposeDraftName();
+}
+
+void frmDrafts::BackupDirectory() {
+  const QString chosen = frmBackup::showForFolder(folder(), this);
+  if (!chosen.isEmpty()) Host::current().keepValue(QStringLiteral("BackupFolder"), chosen);
+  RefreshDraftList(0);
+  ProposeDraftName();
+}
+
+bool frmDrafts::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == File1 && event->type() == QEvent::KeyPress) {
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_F12) &&
+        key->modifiers() == Qt::NoModifier) {
+      EditDraft();
+      return true;
+    }
+    if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
+      ViewDraft();
+      return true;
+    }
+    if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
+      DeleteDraft();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void frmDrafts::RefreshDraftList(int which) {

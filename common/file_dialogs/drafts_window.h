@@ -5,6 +5,7 @@
 // program or is viewed, and the folder opens in the file manager.  With no
 // draft selected the commands say "No items selected!" and touch nothing.
 
+#include <QDate>
 #include <QDialog>
 #include <QString>
 
@@ -18,6 +19,10 @@ class QPushButton;
 namespace vh {
 
 class TextControl;
+
+// The next draft's path in `folder`: "Draft_(yyyy-mm-dd)_nn.rtf" with the
+// first number from 01 that is free, or 100 when all up to it are taken.
+QString nextDraftPath(const QString &folder, const QDate &day);
 
 class frmDrafts : public QDialog, public ModalDriver<frmDrafts> {
  public:
@@ -35,6 +40,16 @@ class frmDrafts : public QDialog, public ModalDriver<frmDrafts> {
   void InfoOnDraft();
   void Explorer();
   void FirstActivation();
+  // Opens the selected draft as one of the program's texts and closes.
+  void EditDraft();
+  // Saves the active text (the one registered for code 0) as the next
+  // draft, once an opening.
+  void SaveDraft();
+  // The backup parameters; their folder becomes the drafts' folder.
+  void BackupDirectory();
+  void ProposeDraftName();
+  QString DraftPath;
+  bool DraftSaved = false;
 
   QLineEdit *txtBackupDir = nullptr, *txtDraftFile = nullptr;
   QListWidget *File1 = nullptr;
@@ -46,6 +61,7 @@ class frmDrafts : public QDialog, public ModalDriver<frmDrafts> {
  protected:
   void showEvent(QShowEvent *event) override;
   void done(int result) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   // The selected draft, or the message that none is and "".

@@ -1,17 +1,47 @@
 #include "common/file_dialogs/drafts_window.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QMenuBar>
 #include <QListWidget>
 #include <gtest/gtest.h>
 
 #include "common/core/host.h"
+#include "common/core/backup_window.h"
 #include "common/core/launcher.h"
+#include "common/core/text_receivers.h"
+#include <QLineEdit>
+#include <QPushButton>
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh {
 namespace {
+
+TEST(DraftRules, TheNextDraftTakesTheFirstFreeNumberOfTheDay) {
+  QTemporaryDir dir;
+  const QDate day(2026, 12, 18);
+  EXPECT_EQ(QFileInfo(nextDraftPath(dir.path(), day)).fileName(), "Draft_(2026-12-18)_01.rtf");
+  for (const char *name : {"Draft_(2026-12-18)_01.rtf", "Draft_(2026-12-18)_02.rtf", "Draft_(2026-12-17)_03.rtf"}) {
+    QFile f(QDir(dir.path()).filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  EXPECT_EQ(QFileInfo(nextDraftPath(dir.path(), day)).fileName(), "Draft_(2026-12-18)_03.rtf");
+}
+
+// Opens files as the program does: noted.
+class DraftsHost : public Host {
+ public:
+  QStringList opened;
+  bool openFile(const QString &path) override {
+    opened << path;
+    return true;
+  }
+};
 
 class DraftsWindowTest : public test::ProgramFolderTest {
  protected:
@@ -23,11 +53,13 @@ class DraftsWindowTest : public test::ProgramFolderTest {
   }
   void TearDown() override {
     frmDrafts::setRunner(nullptr);
+    frmBackup::setRunner(nullptr);
+    unregisterTextReceiver(0);
     setProgramStarter(nullptr);
     Host::install(nullptr);
     ProgramFolderTest::TearDown();
   }
-  Host host;
+  DraftsHost host;
 };
 
 TEST_F(DraftsWindowTest, ListsOnlyDraftsAndShowsTheFirst) {
@@ -77,6 +109,59 @@ TEST_F(DraftsWindowTest, DeleteAsksAndNoKeepsTheDraft) {
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith("Send this file to Recycle Bin?"));
   EXPECT_TRUE(QFile::exists(path("backup/Draft_(2026-03-02)_01.rtf")));
+}
+
+TEST_F(DraftsWindowTest, SaveDraftKeepsTheActiveTextOnceAnOpeningAndEditDraftOpensIt) {
+  TextControl active;
+  active.setText("the text so far");
+  active.document()->setModified(false);
+  registerTextReceiver(0, [&] { return TextReceiver{&active, {}}; });
+  const QString expected = nextDraftPath(path("backup"), QDate::currentDate());
+  QString proposed, selected;
+  frmDrafts::setRunner([&](frmDrafts &w) {
+    w.FirstActivation();
+    proposed = w.txtDraftFile->text();
+    w.cmdSaveDraft->click();
+    selected = w.SelectedDraftPath();
+    w.cmdSaveDraft->click();  // one draft an opening
+    w.cmdEditDraft->click();
+  });
+  frmDrafts::showModal();
+  EXPECT_EQ(proposed, QFileInfo(expected).fileName());
+  ASSERT_TRUE(QFile::exists(expected));
+  EXPECT_EQ(selected, expected);
+  EXPECT_EQ(QDir(path("backup")).entryList({"Draft*"}, QDir::Files).size(), 1);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Draft has already been saved.");
+  EXPECT_FALSE(active.document()->isModified());  // the text itself is not touched
+  EXPECT_EQ(host.opened, QStringList{expected});
+
+  TextControl reread;
+  ASSERT_TRUE(reread.load(expected, 5));
+  EXPECT_TRUE(reread.text().startsWith("the text so far"));
+}
+
+TEST_F(DraftsWindowTest, EnterInTheListEditsTheDraftAndBackupDirectoryChangesTheFolder) {
+  writeFile("backup/Draft_(2026-03-02)_01.rtf", "{\\rtf1\\ansi a\\par}");
+  QDir(folder()).mkdir("other");
+  writeFile("other/Draft_(2026-04-01)_01.rtf", "{\\rtf1\\ansi other draft\\par}");
+  frmBackup::setRunner([&](frmBackup &b) {
+    b.Text1->setText(path("other"));
+    b.cmdAccept_Click();
+  });
+  QString shown;
+  frmDrafts::setRunner([&](frmDrafts &w) {
+    w.FirstActivation();
+    w.menuBar->actions().at(2)->trigger();  // "&Backup directory"
+    shown = w.TXTextControl1->text();
+    w.File1->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(w.File1, &enter);
+  });
+  frmDrafts::showModal();
+  EXPECT_EQ(host.keptValue("BackupFolder").toString(), path("other"));
+  EXPECT_TRUE(shown.startsWith("other draft")) << shown.toStdString();
+  EXPECT_EQ(host.opened, QStringList{path("other/Draft_(2026-04-01)_01.rtf")});
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "common/text_windows/held_word_list.h"
 
+#include "common/core/host.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -139,6 +141,13 @@ QString frmHoldWordList::pickEntry(HeldWordListState &state, HeldWordListHooks h
   w.picking_ = true;
   runModal(w);
   return w.picked_;
+}
+
+void showHeldWordListForHost(HeldWordListState &state, HeldWordListHooks hooks, QWidget *parent) {
+  Host &host = Host::current();
+  state.waitingLines += host.value(QStringLiteral("HeldWordListText")).toString();
+  host.setValue(QStringLiteral("HeldWordListText"), QString());
+  host.setValue(QStringLiteral("WordListPick"), frmHoldWordList::pickEntry(state, std::move(hooks), parent));
 }
 
 void frmHoldWordList::storeEntries() {

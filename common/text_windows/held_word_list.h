@@ -49,6 +49,11 @@ struct HeldWordListHooks {
   QWidget *mainWindow = nullptr;
 };
 
+// The list as a text window asks for it through the host: the lines
+// waiting in the host value "HeldWordListText" join the list, which is
+// shown modally; the entry picked is left in "WordListPick".
+void showHeldWordListForHost(HeldWordListState &state, HeldWordListHooks hooks, QWidget *parent);
+
 class frmHoldWordList : public QDialog, public ModalDriver<frmHoldWordList> {
   Q_OBJECT
  public:

@@ -66,6 +66,15 @@ TwipsRect centredOver(const TwipsRect &under, double share);
 // The warning shown for an error the text control reports.
 QString textControlErrorText(const QString &description);
 
+// The lines a selection hands to the held word list: each line (ended by a
+// line feed) trimmed of spaces and followed by a CR; the whole selection,
+// however long.
+QString wordListLinesOfSelection(const QString &selection);
+// Where the first stop marker stands in the text, -1 when there is none.
+int stopMarkerPosition(const QString &text);
+// The tip over a field: its number and data, line ends as blanks.
+QString fieldTipText(int fieldId, const QString &data);
+
 // --- Pieces the text windows of the programs are built from ---
 
 // Loads a file and takes over the page it names (width, height, margins,
@@ -148,6 +157,21 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   void FindString();
   void CopyPaste();
   void CumulativeClipboard();
+  // The structure tools: the heading tree of the text (host values
+  // "StructureText", "StructureCaretPos", "StructureSelStart",
+  // "StructureSelLength"), the held word list ("HeldWordListText",
+  // "WordListPick") and the jump to the stop marker.
+  void DoGenerateStructureHere();
+  void WordListCommand();
+  void GoToStopMarker();
+  // The tag chooser's pair around the selection.
+  void GetHtmlCode();
+  // The tag pairs of the selection turned into formatting.
+  void DoConvertHTML();
+  // The field at the caret: "Cursor not within a field." outside one.
+  void EditThisField();
+  // The field's number and data as the text's tip while the mouse is over it.
+  void InstallFieldTips();
   // The component's own dialogs; each marks the text altered when applied.
   void FindAndReplace();
   void ParagraphFormatting();

@@ -102,7 +102,7 @@ void frm_RTF_HTM::buildMenus() {
   QAction *copyPaste = item(edit, QStringLiteral("Copy-&Paste"), QKeySequence(QStringLiteral("F12")), [this] { CopyPaste(); });
   QAction *clip = item(edit, QStringLiteral("Cumulative &clipboard"), QKeySequence(QStringLiteral("Ctrl+Y")),
                        [this] { CumulativeClipboard(); });
-  QAction *wordList = item(edit, QStringLiteral("&Word list"), QKeySequence(QStringLiteral("Ctrl+K")), hostCall(&Host::showWordList));
+  QAction *wordList = item(edit, QStringLiteral("&Word list"), QKeySequence(QStringLiteral("Ctrl+K")), [this] { WordListCommand(); });
   QAction *align = item(edit, QStringLiteral("&Align and indent"), QKeySequence(QStringLiteral("Ctrl+F2")), [this] {
     Host::current().setValue(QStringLiteral("IndentMode"), 0);
     Host::current().showAlignIndentDialog();
@@ -151,16 +151,18 @@ void frm_RTF_HTM::buildMenus() {
   item(view, QStringLiteral("&Wallpaper"), QKeySequence(QStringLiteral("F7")), hostCall(&Host::showWallpaper));
 
   QMenu *misc = bar->addMenu(QStringLiteral("&Misc"));
-  // The HTML, tree-structure and field tools are not in this installation.
+  // The field tools are not in this installation.
   auto notHere = [this] {
     Host::current().showOptionUnavailable();
     focusText();
   };
-  QAction *structure = item(misc, QStringLiteral("Tree &structure"), QKeySequence(QStringLiteral("Ctrl+F7")), notHere);
-  item(misc, QStringLiteral("&Get HTML code"), QKeySequence(QStringLiteral("Shift+F5")), notHere);
-  item(misc, QStringLiteral("Convert &HTML code"), QKeySequence(QStringLiteral("Ctrl+Shift+F5")), notHere);
+  QAction *structure = item(misc, QStringLiteral("Tree &structure"), QKeySequence(QStringLiteral("Ctrl+F7")),
+                            [this] { DoGenerateStructureHere(); });
+  item(misc, QStringLiteral("&Get HTML code"), QKeySequence(QStringLiteral("Shift+F5")), [this] { GetHtmlCode(); });
+  item(misc, QStringLiteral("Convert &HTML code"), QKeySequence(QStringLiteral("Ctrl+Shift+F5")),
+       [this] { DoConvertHTML(); });
   item(misc, QStringLiteral("&Insert field"), QKeySequence(), notHere);
-  item(misc, QStringLiteral("&Edit current field"), QKeySequence(), notHere);
+  item(misc, QStringLiteral("&Edit current field"), QKeySequence(), [this] { EditThisField(); });
   item(misc, QStringLiteral("&List all fields"), QKeySequence(), notHere);
   misc->addSeparator();
   item(misc, QStringLiteral("Insert &date"), QKeySequence(QStringLiteral("Ctrl+D")), [this] { InsertDate(); });
@@ -175,6 +177,7 @@ void frm_RTF_HTM::buildMenus() {
       {cmdFormatting, controlChars}, {cmdStructure, structure}};
   for (const auto &[button, action] : buttons) connect(button, &QPushButton::clicked, action, &QAction::trigger);
   connect(cmdCentreOnScreen, &QPushButton::clicked, this, [this] { CentreOnScreen(); });
+  InstallFieldTips();
 }
 
 // --- Commands -------------------------------------------------------------
@@ -522,9 +525,14 @@ void frm_RTF_HTM::textKeyDown(int &vkCode, int &shiftSum) {
     focusText();
   } else if (is('U', Alt)) {
     FollowLinkInText(t, 0);
-  } else if (is(vk::F1, Shift | Alt) || is(vk::F2, Shift | Alt) || is(vk::F1, Ctrl | Shift) ||
-             is(vk::F10, Shift | Alt)) {
-    // Fields, the stop marker and HTML codes are not in this installation.
+  } else if (is(vk::F1, Ctrl | Shift)) {
+    GoToStopMarker();
+  } else if (is(vk::F2, Shift | Alt)) {
+    EditThisField();
+  } else if (is(vk::F10, Shift | Alt)) {
+    GetHtmlCode();
+  } else if (is(vk::F1, Shift | Alt)) {
+    // Inserting a field needs the field editor, which is not in this installation.
     host.showOptionUnavailable();
   } else if (is('X', Ctrl) || is('V', Ctrl)) {
     TextAltered = true;

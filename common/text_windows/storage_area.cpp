@@ -14,6 +14,7 @@
 #include <QSplitter>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
@@ -32,6 +33,7 @@
 #include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/html_codes.h"
 #include "common/text_windows/storage_area_text.h"
 #include "common/text_windows/storage_notice.h"
 #include "common/text_windows/text_format_helpers.h"
@@ -87,8 +89,46 @@ QAction *frmClipTmp::action(const QString &caption) const {
   return nullptr;
 }
 
-void frmClipTmp::notAvailable() {
-  ShowOptionNotAvailable();
+void frmClipTmp::GetHtmlCode() {
+  if (WrapInHtmlCode(*TXTempClip, this)) setAltered(true);
+  focusText();
+}
+
+void frmClipTmp::DoConvertHTML() {
+  if (ConvertHtmlMarkup(*TXTempClip, this)) setAltered(true);
+  focusText();
+}
+
+void frmClipTmp::TextColours() {
+  Host &host = Host::current();
+  TextControl &t = *TXTempClip;
+  host.DialogResult = -1;
+  host.showTextColoursDialog();
+  if (host.DialogResult >= 0) {
+    const int mode = host.value(QStringLiteral("ColourApplyMode")).toInt();
+    const int target = host.value(QStringLiteral("ColourTarget")).toInt();
+    const bool text = target == 0 || target == 1, background = target == 0 || target == 2;
+    if (mode == 1) {
+      if (text) t.setForeColor(host.value(QStringLiteral("LastForeColour")).toLongLong());
+      if (background) t.setTextBkColor(host.value(QStringLiteral("LastBackColour")).toLongLong());
+    }
+    if ((mode == 2 || mode == 3) && background) {
+      const QVariant back = host.value(QStringLiteral("DefaultBackColour"));
+      const QColor colour = colourFromValue(back.toLongLong());
+      QPalette palette = t.editor()->palette();
+      palette.setColor(QPalette::Base, colour);
+      t.editor()->setPalette(palette);
+      QPalette own = this->palette();
+      own.setColor(QPalette::Window, colour);
+      setPalette(own);
+      host.keepValue(QStringLiteral("TextWindowBackColour"), back);
+    }
+    if ((mode == 3 || mode == 4) && text) {
+      const QVariant fore = host.value(QStringLiteral("DefaultForeColour"));
+      t.setForeColor(fore.toLongLong());
+      host.keepValue(QStringLiteral("TextWindowForeColour"), fore);
+    }
+  }
   focusText();
 }
 
@@ -128,13 +168,13 @@ void frmClipTmp::buildWindow() {
     FontDialog::run(*TXTempClip, this);
     focusText();
   });
-  item(edit, QStringLiteral("Set text co&lours    ( Ctrl-Shift-1 )"), QString(), [this] { notAvailable(); });
+  item(edit, QStringLiteral("Set text co&lours    ( Ctrl-Shift-1 )"), QString(), [this] { TextColours(); });
   item(edit, QStringLiteral("&Paragraph    ( Ctrl-2 )"), QString(), [this] {
     ParagraphDialog::run(*TXTempClip, this);
     focusText();
   });
-  item(edit, QStringLiteral("&Get HTML code"), QStringLiteral("Shift+F5"), [this] { notAvailable(); });
-  item(edit, QStringLiteral("Convert &HTML codes"), QStringLiteral("Ctrl+Shift+F5"), [this] { notAvailable(); });
+  item(edit, QStringLiteral("&Get HTML code"), QStringLiteral("Shift+F5"), [this] { GetHtmlCode(); });
+  item(edit, QStringLiteral("Convert &HTML codes"), QStringLiteral("Ctrl+Shift+F5"), [this] { DoConvertHTML(); });
 
   QMenu *insert = menuBar->addMenu(QStringLiteral("&Insert"));
   auto withCaller = [this](void (Host::*show)()) {
@@ -739,7 +779,7 @@ void frmClipTmp::textKeyDown(int &vkCode, int &shiftSum) {
   } else if (is(vk::F3, Alt)) {
     ToggleViewMode();
   } else if (is('1', Ctrl | Shift)) {
-    notAvailable();
+    TextColours();
   } else if (is('A', Ctrl | Shift)) {
     AppendToFile();
   } else if (is(vk::F1, Alt)) {
@@ -747,7 +787,7 @@ void frmClipTmp::textKeyDown(int &vkCode, int &shiftSum) {
     host.showTopicalNotes();
     host.setValue(QStringLiteral("TopicalNotesModal"), 0);
   } else if (is('L', Ctrl | Alt) || is(vk::F10, Shift | Alt)) {
-    notAvailable();
+    GetHtmlCode();
   } else if (is('A', Ctrl)) {
     t.selectAll();
   } else if (is(vk::F2, 0) || is(vk::F5, Ctrl)) {

@@ -74,6 +74,13 @@ class frmClipTmp : public QDialog, public ModalDriver<frmClipTmp> {
   void DoSuperScript();
   void DoSubScript();
   void InsertDate();
+  // The colours dialog on the selection, or the text's default colours,
+  // which the secondary text window then starts with.
+  void TextColours();
+  // The tag chooser's pair around the selection.
+  void GetHtmlCode();
+  // The tag pairs of the selection turned into formatting.
+  void DoConvertHTML();
   void InsertBracketPair(const QString &pair);
 
   bool isAltered() const;
@@ -114,7 +121,6 @@ class frmClipTmp : public QDialog, public ModalDriver<frmClipTmp> {
   void focusText();
   bool askSaveBeforeLoad();
   std::optional<QString> chooseFile(bool save, const QString &title, const QString &proposed);
-  void notAvailable();
 
   bool firstActivationPending_ = true;
   bool loading_ = true;

@@ -10,12 +10,17 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <QAction>
+#include <QTest>
 
 #include "common/core/host.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/clipboard_viewer.h"
+#include "common/text_windows/html_codes.h"
+#include <QListWidget>
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/storage_area_text.h"
 #include "common/text_windows/storage_notice.h"
@@ -120,7 +125,16 @@ TEST(StorageAreaRules, DepositAtStartLeavesAnEmptyLineBefore) {
 
 // --- The windows -----------------------------------------------------------------
 
-class StorageAreaTest : public test::HostedTest<TextWindowsHost> {
+// The colours dialog answers as the test tells it.
+class StorageHost : public TextWindowsHost {
+ public:
+  std::function<void()> colours;
+  void showTextColoursDialog() override {
+    if (colours) colours();
+  }
+};
+
+class StorageAreaTest : public test::HostedTest<StorageHost> {
  protected:
   void SetUp() override {
     HostedTest::SetUp();
@@ -458,6 +472,73 @@ TEST_F(ClipboardViewerTest, StorageAreaReachesTheViewerAndTakesItsRetrieve) {
     text = w.TXTempClip->text();
   });
   EXPECT_TRUE(text.contains("from the clipboard")) << text.toStdString();
+}
+
+TEST_F(StorageAreaTest, CtrlShift1ColoursTheSelectionOrSetsTheDefaultColours) {
+  host_.colours = [this] {
+    host_.DialogResult = 0;
+    host_.setValue("ColourApplyMode", 1);
+    host_.setValue("ColourTarget", 1);
+    host_.setValue("LastForeColour", 0x0000FF);
+  };
+  long chosen = -1;
+  open([&](frmClipTmp &w) {
+    TextControl &t = *w.TXTempClip;
+    t.setText("red words");
+    t.setSelStart(0);
+    t.setSelLength(3);
+    QTest::keyClick(t.editor(), Qt::Key_1, Qt::ControlModifier | Qt::ShiftModifier);
+    t.setSelStart(1);
+    t.setSelLength(0);
+    chosen = t.foreColor();
+  });
+  EXPECT_EQ(chosen, 0x0000FF);
+
+  // Both defaults: the window's background and the text colour, which the
+  // secondary text window starts with.
+  host_.colours = [this] {
+    host_.DialogResult = 0;
+    host_.setValue("ColourApplyMode", 3);
+    host_.setValue("ColourTarget", 0);
+    host_.setValue("DefaultBackColour", 0xE0FFFF);
+    host_.setValue("DefaultForeColour", 0x800000);
+  };
+  QColor base;
+  open([&](frmClipTmp &w) {
+    QAction *colours = nullptr;
+    for (QAction *a : w.findChildren<QAction *>()) {
+      if (a->text() == QStringLiteral("Set text co&lours    ( Ctrl-Shift-1 )")) colours = a;
+    }
+    ASSERT_TRUE(colours);
+    colours->trigger();
+    base = w.TXTempClip->editor()->palette().color(QPalette::Base);
+  });
+  EXPECT_EQ(base, colourFromValue(0xE0FFFF));
+  EXPECT_EQ(host_.keptValue("TextWindowBackColour").toLongLong(), 0xE0FFFF);
+  EXPECT_EQ(host_.keptValue("TextWindowForeColour").toLongLong(), 0x800000);
+
+  // Cancelled: nothing changes.
+  host_.colours = [this] { host_.setValue("ColourApplyMode", 1); };
+  host_.keepValue("TextWindowForeColour", 0);
+  open([&](frmClipTmp &w) { w.TextColours(); });
+  EXPECT_EQ(host_.keptValue("TextWindowForeColour").toLongLong(), 0);
+}
+
+TEST_F(StorageAreaTest, CtrlAltLWrapsTheSelectionInTheChosenTagPair) {
+  frmHTMLCodes::setRunner([](frmHTMLCodes &c) {
+    c.lstClient->setCurrentRow(6);
+    c.Choose();
+  });
+  QString after;
+  open([&](frmClipTmp &w) {
+    TextControl &t = *w.TXTempClip;
+    t.setText("Title");
+    t.selectAll();
+    QTest::keyClick(t.editor(), Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
+    after = t.text();
+  });
+  frmHTMLCodes::setRunner(nullptr);
+  EXPECT_EQ(after, "<H1>Title</H1>");
 }
 
 }  // namespace

@@ -25,7 +25,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/held_word_list.h"
 #include "common/text_windows/show_text_window.h"
-#include "text_tool/analysis/file_question.h"
+#include "text_tool/frame/file_question.h"
 #include "text_tool/frame/document_window.h"
 #include "text_tool/frame/main_window.h"
 #include "text_tool/frame/workbench.h"

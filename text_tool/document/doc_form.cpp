@@ -22,6 +22,8 @@
 #include "common/core/backup_window.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/core/mini_texts.h"
+#include "common/core/quick_undelete.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -36,7 +38,7 @@
 #include "text_tool/analysis/cluster_window.h"
 #include "text_tool/analysis/punctuation_window.h"
 #include "text_tool/analysis/tagging_window.h"
-#include "text_tool/analysis/file_question.h"
+#include "text_tool/frame/file_question.h"
 #include "text_tool/analysis/macro_window.h"
 #include "text_tool/analysis/text_cleanup.h"
 #include "text_tool/analysis/word_list_window.h"
@@ -267,7 +269,18 @@ bool mdiDocForm::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void mdiDocForm::keyDown(int &vkCode, int &shift) {
-  if (vkCode == vk::F12 && shift == shift::Ctrl) {
+  // Letters taken one at a time are kept for the quick undelete.
+  QuickUndeleteStore &undelete = quickUndeleteStore();
+  if (rtfRichTextBox1->selLength() == 0 && shift == 0 && (vkCode == vk::Backspace || vkCode == vk::Delete)) {
+    captureSingleDeletion(undelete, rtfRichTextBox1->text(), rtfRichTextBox1->selStart(), vkCode == vk::Backspace);
+  } else if (undelete.runOpen && vkCode != vk::Backspace && vkCode != vk::Delete) {
+    CloseUndeleteEntry(undelete);
+  }
+  if (vkCode == 'Z' && shift == (shift::Ctrl | shift::Alt)) {
+    vkCode = 0;
+    frmQuickUndelete::showModal({}, &wb_.main());
+    rtfRichTextBox1->setFocus();
+  } else if (vkCode == vk::F12 && shift == shift::Ctrl) {
     // Ctrl+F12 saves with a backup copy beside it.
     vkCode = 0;
     wb_.SavedByKey = 1;
@@ -279,6 +292,10 @@ void mdiDocForm::keyDown(int &vkCode, int &shift) {
   } else if (vkCode == 'W' && shift == (shift::Ctrl | shift::Shift)) {
     vkCode = 0;
     MenuTools_WordList_Clack();
+  } else if (vkCode == vk::Backspace && shift == shift::Alt) {
+    vkCode = 0;
+    frmFormattedStrings::showModal(QStringLiteral("VH_Workbench"), &wb_.main());
+    rtfRichTextBox1->setFocus();
   } else if (vkCode == vk::F3 && shift == shift::Shift) {
     vkCode = 0;
     MenuTools_Clustering_Clack();
@@ -299,6 +316,7 @@ void mdiDocForm::textChanged() {
 }
 
 void mdiDocForm::rtfRichTextBox1_MouseDown(int button, int shift) {
+  CloseUndeleteEntry();
   if (button == 2) {
     popup_->popup(QCursor::pos());
     return;
@@ -536,7 +554,6 @@ void mdiDocForm::mnuFormat_Macro_Clack() { showMacroWindow(wb_); }
 
 void mdiDocForm::mnuEdit_WordList_Clack() {
   HeldWordListState &s = wb_.HeldWordList;
-  WorkbenchSettings &set = wb_.settings;
   QString selection = rtfRichTextBox1->selText();
   selection.replace(QStringLiteral("\r\n"), QStringLiteral("\r")).replace(QLatin1Char('\n'), QLatin1Char('\r'));
   if (!selection.isEmpty()) s.waitingLines += selection + QLatin1Char('\r');
@@ -555,15 +572,7 @@ void mdiDocForm::mnuEdit_WordList_Clack() {
     wb_.HeldWordListWindow->activateWindow();
     return;
   }
-  if (!s.fileRead) {
-    s.path = set.text(line::HeldListFile);
-    s.fontName = set.text(line::HeldListFontName);
-    s.fontSize = double(set.number(line::HeldListFontSize));
-    s.top = int(set.number(line::HeldListTop));
-    s.left = int(set.number(line::HeldListLeft));
-    s.width = int(set.number(line::HeldListWidth));
-    s.height = int(set.number(line::HeldListHeight));
-  }
+  wb_.ReadHeldWordListSettings();
   HeldWordListHooks hooks;
   Workbench *wb = &wb_;
   hooks.insert = [wb](const QString &text) {
@@ -578,9 +587,7 @@ void mdiDocForm::mnuEdit_WordList_Clack() {
     wb->MarkTextAltered(doc);
     box.setFocus();
   };
-  hooks.chooseFile = [](const QString &title, const QString &proposed, bool save) {
-    return askFileFromTree(title, QStringLiteral("*.lst;*.txt;*.asc;*.tar"), proposed, save);
-  };
+  hooks.chooseFile = &Workbench::AskHeldListFile;
   hooks.mainWindow = &wb_.main();
   auto *window = new frmHoldWordList(s, hooks, &wb_.main());
   window->setAttribute(Qt::WA_DeleteOnClose);

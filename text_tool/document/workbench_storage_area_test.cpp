@@ -9,6 +9,11 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/clipboard_viewer.h"
+#include "common/core/mini_texts.h"
+#include "common/core/quick_undelete.h"
+#include <QTest>
+#include "common/text_windows/held_word_list.h"
+#include <QListWidget>
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/storage_area.h"
 #include "common/text_windows/storage_notice.h"
@@ -24,6 +29,10 @@ class WorkbenchStorageAreaTest : public WorkbenchTest {
     frmClipTmp::setRunner(nullptr);
     frmNotifyTmpClip::setRunner(nullptr);
     ClipboardViewerWindow::setRunner(nullptr);
+    frmHoldWordList::setRunner(nullptr);
+    frmFormattedStrings::setRunner(nullptr);
+    frmQuickUndelete::setRunner(nullptr);
+    quickUndeleteStore() = QuickUndeleteStore();
     WorkbenchTest::TearDown();
   }
   static QAction *menuItem(QWidget &w, const QString &caption) {
@@ -71,6 +80,74 @@ TEST_F(WorkbenchStorageAreaTest, TheTextWindowCollectsIntoTheStorageAreaAndTakes
   EXPECT_TRUE(shown);
   EXPECT_EQ(stored, "words\r\n\r\n");
   EXPECT_EQ(after, "wordswords to keep[clip]") << after.toStdString();
+}
+
+TEST_F(WorkbenchStorageAreaTest, TheTextWindowsWordListKeepsEveryLineAndInsertsThePickedEntry) {
+  start();
+  const QString longLine = QString(1200, QLatin1Char('x'));
+  QStringList listed;
+  frmHoldWordList::setRunner([&](frmHoldWordList &list) {
+    listed.clear();
+    for (int i = 0; i < list.lstWordList->count(); ++i) listed << list.lstWordList->item(i)->text();
+    list.lstWordList->setCurrentRow(0);
+    list.mnuInsert_Click();
+  });
+  QString after;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setText(longLine + QStringLiteral("\r\n  second entry "));
+    w.ThisTextCtrl->selectAll();
+    QAction *wordList = menuItem(w, QStringLiteral("&Word list"));
+    ASSERT_TRUE(wordList);
+    wordList->trigger();  // Ctrl+K with a selection: the lines join the list
+    w.ThisTextCtrl->setSelStart(w.ThisTextCtrl->textLength());
+    w.ThisTextCtrl->setSelLength(0);
+    wordList->trigger();  // nothing selected: the picked entry goes in
+    after = w.ThisTextCtrl->text();
+    w.clearAltered();
+  });
+  prompts().queueAnswer(mb::No);
+  openEach({writeFile("letter.doc", "{\\rtf1\\ansi letter\\par}")});
+  EXPECT_EQ(listed, (QStringList{longLine, QStringLiteral("second entry")}));
+  EXPECT_TRUE(after.endsWith(QStringLiteral("second entry ") + longLine)) << after.right(40).toStdString();
+}
+
+TEST_F(WorkbenchStorageAreaTest, AltBackspaceOpensTheMiniTextsWhichInsertIntoTheActiveText) {
+  start();
+  openEach({writeFile("notes.txt", "notes")});
+  ASSERT_TRUE(active());
+  TextControl &text = *active()->rtfRichTextBox1;
+  text.setSelStart(0);
+  QString folderShown;
+  frmFormattedStrings::setRunner([&](frmFormattedStrings &w) {
+    folderShown = w.windowTitle();
+    w.boxes[0]->setText("mini ");
+    w.InsertBoxIntoText(1);
+  });
+  QTest::keyClick(text.editor(), Qt::Key_Backspace, Qt::AltModifier);
+  EXPECT_FALSE(folderShown.isEmpty());
+  EXPECT_EQ(text.text(), "mini notes");
+  EXPECT_EQ(frame->GLOBAL.DocSlots[active()->Tag].Altered, -1);
+}
+
+TEST_F(WorkbenchStorageAreaTest, BackspacedLettersComeBackFromTheQuickUndeleteWindow) {
+  start();
+  openEach({writeFile("notes.txt", "")});
+  ASSERT_TRUE(active());
+  quickUndeleteStore() = QuickUndeleteStore();
+  TextControl &text = *active()->rtfRichTextBox1;
+  type("one two");
+  for (int i = 0; i < 3; ++i) QTest::keyClick(text.editor(), Qt::Key_Backspace);
+  EXPECT_EQ(text.text(), "one ");
+  QString shown;
+  frmQuickUndelete::setRunner([&](frmQuickUndelete &w) {
+    shown = w.RichTextBox1->text();
+    w.RichTextBox1->selectAll();
+    w.cmdInsert_Click();
+  });
+  QTest::keyClick(text.editor(), Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(shown, "two\r\n");
+  EXPECT_EQ(text.text(), "one two");
+  EXPECT_EQ(frame->GLOBAL.DocSlots[active()->Tag].Altered, -1);
 }
 
 }  // namespace

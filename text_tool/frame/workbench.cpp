@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include "common/core/backup_window.h"
+#include "text_tool/frame/file_question.h"
 #include "common/core/control_helpers.h"
 #include "common/core/dispatcher.h"
 #include "common/core/editor_services.h"
@@ -1017,6 +1018,22 @@ QList<LoadedDocumentInfo> Workbench::loadedDocuments() const {
     out.append(d);
   }
   return out;
+}
+
+void Workbench::ReadHeldWordListSettings() {
+  HeldWordListState &s = HeldWordList;
+  if (s.fileRead) return;
+  s.path = settings.text(line::HeldListFile);
+  s.fontName = settings.text(line::HeldListFontName);
+  s.fontSize = double(settings.number(line::HeldListFontSize));
+  s.top = int(settings.number(line::HeldListTop));
+  s.left = int(settings.number(line::HeldListLeft));
+  s.width = int(settings.number(line::HeldListWidth));
+  s.height = int(settings.number(line::HeldListHeight));
+}
+
+QString Workbench::AskHeldListFile(const QString &title, const QString &proposed, bool save) {
+  return askFileFromTree(title, QStringLiteral("*.lst;*.txt;*.asc;*.tar"), proposed, save);
 }
 
 }  // namespace vh::workbench

@@ -101,6 +101,10 @@ class Workbench : public QObject {
   // The held word list lives for the program run; its window is modeless.
   HeldWordListState HeldWordList;
   QPointer<frmHoldWordList> HeldWordListWindow;
+  // Before the list's first showing: its file, font and place from the
+  // settings.  The list's file question: the tree file picker.
+  void ReadHeldWordListSettings();
+  static QString AskHeldListFile(const QString &title, const QString &proposed, bool save);
   // The macro window (one at most) and its run.
   QPointer<QWidget> MacroWindow;
   bool MacroRunning = false;

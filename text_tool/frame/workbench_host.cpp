@@ -3,6 +3,7 @@
 #include "common/file_dialogs/shared_file_windows.h"
 #include "text_tool/frame/workbench_chooser.h"
 
+#include <QApplication>
 #include <QDir>
 
 #include <QFileInfo>
@@ -14,11 +15,13 @@
 #include "common/core/overwrite_prompt.h"
 #include "common/core/custom_program_list.h"
 #include "common/core/dispatcher.h"
+#include "common/core/text_receivers.h"
 #include "common/file_dialogs/custom_programs_commands.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/tile_preview.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/text_windows/clock_window.h"
+#include "common/text_windows/held_word_list.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "common/file_dialogs/file_dialog_contract.h"
 #include "common/format_dialogs/window_size_dialog.h"
@@ -133,6 +136,19 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("OfficePublisher"), line::OfficePublisher);
   bindSetting(QStringLiteral("OfficeDatabase"), line::OfficeAccess);
   bindSetting(openwithrole::Height, line::OpenWithHeight);
+  bindSetting(QStringLiteral("MiniTextsPlacement.Top"), line::MiniTextsTop);
+  bindSetting(QStringLiteral("MiniTextsPlacement.Left"), line::MiniTextsLeft);
+  bindSetting(QStringLiteral("MiniTextsPlacement.Width"), line::MiniTextsWidth);
+  bindSetting(QStringLiteral("MiniTextsPlacement.Height"), line::MiniTextsHeight);
+  bindSetting(QStringLiteral("MiniTextsFolder"), line::MiniTextsFolder);
+  // The mini texts, the storage area and the clipboard viewer insert into
+  // the active text, which is then altered.
+  registerTextReceiver(0, [this] {
+    Workbench &g = frame_.GLOBAL;
+    DocumentWindow *w = g.activeDocument();
+    if (!w || !w->rtfRichTextBox1) return TextReceiver{};
+    return TextReceiver{w->rtfRichTextBox1, [&g, w] { g.MarkTextAltered(w); }};
+  });
   bindSetting(QStringLiteral("OverwritePrompt.Top"), line::OverwriteTop);
   bindSetting(QStringLiteral("OverwritePrompt.Left"), line::OverwriteLeft);
   bindSetting(QStringLiteral("OverwritePrompt.Width"), line::OverwriteWidth);
@@ -163,6 +179,7 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
 }
 
 WorkbenchHost::~WorkbenchHost() {
+  unregisterTextReceiver(0);
   uninstallChooserForm();
   setBackupFolderPicker(nullptr);
   setLoadListPreview(nullptr);
@@ -193,6 +210,16 @@ void WorkbenchHost::showOpenWithDialog() {
   // editor.
   ShowOpenWithWindow(&frame_, OpenWithEdition::NoTwinUnsetMissing,
                      [](OpenWithOptions &o) { o.editList = [](const QString &path) { RunWordProcessor(path); }; });
+}
+
+void WorkbenchHost::showWordList() {
+  Workbench &wb = frame_.GLOBAL;
+  if (wb.HeldWordListWindow) wb.HeldWordListWindow->close();
+  wb.ReadHeldWordListSettings();
+  HeldWordListHooks hooks;
+  hooks.chooseFile = &Workbench::AskHeldListFile;
+  hooks.mainWindow = &frame_;
+  showHeldWordListForHost(wb.HeldWordList, std::move(hooks), QApplication::activeWindow());
 }
 
 void WorkbenchHost::showCustomPrograms() { ShowCustomProgramsPanel(&frame_, CustomProgramsForm::TextTool); }

@@ -36,6 +36,9 @@ class WorkbenchHost : public vh::TextWindowsHost {
   void showCustomPrograms() override;
   // "&Tile view files" of the file chooser: the suite's tile window.
   void showTilePreview() override;
+  // The held word list, modally, for a text window ("HeldWordListText",
+  // "WordListPick"); the modeless one closes first.
+  void showWordList() override;
 
  private:
   frmMDIParent &frame_;

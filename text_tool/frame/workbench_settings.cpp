@@ -51,6 +51,8 @@ WorkbenchSettings::WorkbenchSettings() : lines_(kSettingsLines) {
   lines_.declare(line::LeftOffsetPlain, T::Int16, 0);
   lines_.declare(line::LeftOffsetOutline, T::Int16, 0);
   for (int l = line::LoadListLeft; l <= line::LoadListHeight; ++l) lines_.declare(l, T::Int32, 0);
+  lines_.declareRange(line::MiniTextsTop, line::MiniTextsHeight, T::Int32, 0);
+  lines_.declare(line::MiniTextsFolder, T::Text, QString());
   lines_.declare(line::QuickFindText, T::Text);
   lines_.declare(line::TextMacroFile, T::Text);
   for (int l : {line::LoadedFilesPanelShown, line::ConfirmExit, line::AutoReloadMode, line::SideBarShown,

@@ -37,6 +37,8 @@ inline constexpr int ToolbarButtonSize = 407, ShowOfficeFiles = 411, ShowTextFil
                      ShowHtmlFiles = 585;
 inline constexpr int LeftOffsetPlain = 204, LeftOffsetOutline = 205;
 inline constexpr int LoadListLeft = 252, LoadListTop = 253, LoadListWidth = 254, LoadListHeight = 255;
+inline constexpr int MiniTextsTop = 259, MiniTextsLeft = 260, MiniTextsWidth = 261, MiniTextsHeight = 262,
+                     MiniTextsFolder = 263;
 inline constexpr int QuickFindText = 299;
 inline constexpr int LoadedFilesPanelShown = 300;
 inline constexpr int LoadedFilesColour = 305, LoadedFilesSize = 306, LoadedFilesPosition = 366,

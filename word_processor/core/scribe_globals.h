@@ -116,11 +116,9 @@ struct Global {
   // receives what they insert (0 the active text).
   int InsertCallerCode = 0;
 
-  // Keys: the quick-undelete text and its open Backspace run, the escape
-  // flag long loops poll, the four undo buffers (rich text) and their
-  // rotating index.
-  QString UndeleteText, UndeleteBackspace;
-  bool UndeleteRunOpen = false;
+  // Keys (the quick undelete is the shared store of common/core): the
+  // escape flag long loops poll, the four undo buffers (rich text) and
+  // their rotating index.
   int EscapeFlag = 0;
   QByteArray UndoBuffers[4];
   int UndoBufferIndex = 0;

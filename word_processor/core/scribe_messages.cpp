@@ -39,7 +39,7 @@ void WarnNoRoomToMove() {
          mb::OkOnly | mb::Exclamation);
 }
 void WarnNoStopMarker() {
-  msgBox(QStringLiteral("No find for \"Editing stopped here\" marker"), mb::OkOnly | mb::Exclamation);
+  vh::WarnNoStopMarker();
   FocusActiveText();
 }
 

@@ -16,6 +16,7 @@
 #include "common/core/date_stamp_window.h"
 #include "common/core/host.h"
 #include "common/core/mini_texts.h"
+#include "common/core/quick_undelete.h"
 #include "common/core/launcher.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
@@ -379,19 +380,16 @@ void DocumentWindow::KeyDown(int &key, int &shift) {
   }
   if (key == 'Z' && shift == 6) {
     key = 0;
-    ShowOptionUnavailable();
+    runKeyCommand(QStringLiteral("mnuQuickUndelete_Clack"));
     return;
   }
   // Quick undelete: what Backspace and Delete take with nothing selected.
   Global &g = G();
+  QuickUndeleteStore &undelete = quickUndeleteStore();
   if (t->selLength() == 0 && shift == 0 && (key == vk::Backspace || key == vk::Delete)) {
-    const QString text = t->text();
-    const int at = t->selStart();
-    if (key == vk::Backspace && at > 0) g.UndeleteBackspace.prepend(text.at(at - 1));
-    if (key == vk::Delete && at < text.size()) g.UndeleteText.append(text.at(at));
-    g.UndeleteRunOpen = true;
-  } else if (g.UndeleteRunOpen && key != vk::Backspace && key != vk::Delete) {
-    CloseUndeleteEntry();
+    captureSingleDeletion(undelete, t->text(), t->selStart(), key == vk::Backspace);
+  } else if (undelete.runOpen && key != vk::Backspace && key != vk::Delete) {
+    CloseUndeleteEntry(undelete);
   }
   if (key == 'G' && (shift == 2 || shift == 3)) {
     key = 0;
@@ -565,14 +563,6 @@ void DocumentWindow::BlitzFind(int direction) {
   if (blitzResult_ >= 0) blitzHit_ = blitzResult_;
 }
 
-void CloseUndeleteEntry() {
-  Global &g = G();
-  if (!g.UndeleteBackspace.isEmpty()) g.UndeleteText += g.UndeleteBackspace;
-  g.UndeleteText += QStringLiteral("\r\n");
-  g.UndeleteBackspace.clear();
-  g.UndeleteRunOpen = false;
-}
-
 // --- The command table ------------------------------------------------------------
 
 void DocumentWindow::addEditingCommands() {
@@ -658,6 +648,10 @@ void DocumentWindow::addEditingCommands() {
     h.DialogResult = 0;
     h.showClipboardViewer();
     h.DialogResult = 0;
+    focus();
+  };
+  c[QStringLiteral("mnuQuickUndelete_Clack")] = [this, focus] {
+    frmQuickUndelete::showModal({}, window());
     focus();
   };
   c[QStringLiteral("mnuInsert_FormattedString_Clack")] = [this, focus] {

@@ -7,6 +7,7 @@
 #include <QMenu>
 
 #include "common/core/control_helpers.h"
+#include "common/core/quick_undelete.h"
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/annotations/annotation_tools.h"
 #include "word_processor/core/anchor_renumber.h"
@@ -111,7 +112,7 @@ void DocumentWindow::MouseDown(int button, int shift) {
   // A plain left click places the caret (and lets a link through).
   if (button == 1 && shift == 0) return;
   if (shift == 3) return;
-  if (G().UndeleteRunOpen) CloseUndeleteEntry();
+  CloseUndeleteEntry();
   if (shift == 4) {
     // The comment-file entry at the caret.
     ShowOptionUnavailable();

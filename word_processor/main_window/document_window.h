@@ -132,9 +132,6 @@ class DocumentWindow : public DocumentWindowBase {
   class QMenu *selectionMenu_ = nullptr, *generalMenu_ = nullptr;
 };
 
-// Closes the open quick-undelete run: its Backspace text and a line end
-// go to the undelete text.
-void CloseUndeleteEntry();
 
 // Every minute once, whatever the number of windows: the program-wide
 // minute counter of the timed backup.

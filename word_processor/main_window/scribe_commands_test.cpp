@@ -3,6 +3,9 @@
 // user reaches it.
 
 #include <QAction>
+
+#include "common/core/quick_undelete.h"
+#include "word_processor/core/document_table.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -71,6 +74,7 @@ class ScribeCommandsTest : public ScribeTest {
     frmMainCommands::setRunner({});
     frmTableConvertParams::setRunner({});
     frmShowText::setRunner({});
+    frmQuickUndelete::setRunner({});
     setPrintDialogRunner({});
     setFileDialogHook(nullptr);
     ScribeTest::TearDown();
@@ -180,10 +184,10 @@ TEST_F(ScribeCommandsTest, TheRightButtonOpensTheContextMenusWhoseCodesRun) {
   // A click closes the open quick-undelete run.
   t->setSelStart(4);
   key(t, Qt::Key_Backspace);
-  EXPECT_TRUE(G().UndeleteRunOpen);
+  EXPECT_TRUE(quickUndeleteStore().runOpen);
   QTest::mouseClick(t->editor()->viewport(), Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 5));
-  EXPECT_FALSE(G().UndeleteRunOpen);
-  EXPECT_TRUE(G().UndeleteText.endsWith(QStringLiteral("e\r\n")));
+  EXPECT_FALSE(quickUndeleteStore().runOpen);
+  EXPECT_TRUE(quickUndeleteStore().text.endsWith(QStringLiteral("e\r\n")));
 }
 
 TEST_F(ScribeCommandsTest, CtrlShiftEnterTypesItsStringInItsFontAndGoesOnInTheFormer) {
@@ -363,8 +367,34 @@ TEST_F(ScribeCommandsTest, BackspacedLettersGoToTheUndeleteTextInReadingOrder) {
   for (int i = 0; i < 3; ++i) key(t, Qt::Key_Backspace);
   EXPECT_EQ(t->text(), QStringLiteral("x"));
   QTest::keyClicks(t->editor(), QStringLiteral("y"));
-  EXPECT_EQ(G().UndeleteText, QStringLiteral("abc\r\n"));
-  EXPECT_FALSE(G().UndeleteRunOpen);
+  EXPECT_EQ(quickUndeleteStore().text, QStringLiteral("abc\r\n"));
+  EXPECT_FALSE(quickUndeleteStore().runOpen);
+}
+
+TEST_F(ScribeCommandsTest, CtrlAltZShowsTheDeletedLettersAndF12PutsThemBack) {
+  TextControl *t = startWith("");
+  ASSERT_TRUE(t);
+  QTest::keyClicks(t->editor(), QStringLiteral("one two"));
+  for (int i = 0; i < 3; ++i) key(t, Qt::Key_Backspace);
+  EXPECT_EQ(t->text(), QStringLiteral("one "));
+  QString shown;
+  frmQuickUndelete::setRunner([&](frmQuickUndelete &w) {
+    shown = w.RichTextBox1->text();
+    w.RichTextBox1->selectAll();
+    w.show();
+    QTest::keyClick(w.RichTextBox1->editor(), Qt::Key_F12);
+  });
+  // The window closes the open run, so its last letters are there.
+  key(t, Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(shown, QStringLiteral("two\r\n"));
+  EXPECT_EQ(t->text(), QStringLiteral("one two"));
+  EXPECT_EQ(SlotOf(active())->Altered, -1);
+
+  // The Edit menu's "Quick Undelete" opens the same window.
+  bool opened = false;
+  frmQuickUndelete::setRunner([&](frmQuickUndelete &) { opened = true; });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuQuickUndelete")));
+  EXPECT_TRUE(opened);
 }
 
 TEST_F(ScribeCommandsTest, EveryMenuItemIsThereAndAnItemNotBuiltSaysSo) {

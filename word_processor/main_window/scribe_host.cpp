@@ -22,6 +22,10 @@
 #include "common/format_dialogs/symbol_transcription_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/text_windows/clock_window.h"
+#include "common/text_windows/held_word_list.h"
+#include "word_processor/editing_aids/find_window.h"
+#include "word_processor/file_choosers/scribe_picker.h"
+#include "word_processor/structure/structure_window.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/core/text_receivers.h"
 #include "common/text_windows/wallpaper_window.h"
@@ -426,6 +430,25 @@ void ScribeHost::showYourProgram() {
 }
 
 void ScribeHost::showWebsiteList() { ShowWebsiteListWindow(main_); }
+
+void ScribeHost::showWordList() {
+  HeldWordListHooks hooks;
+  hooks.mainWindow = main_;
+  QWidget *owner = QApplication::activeWindow();
+  hooks.chooseFile = [owner](const QString &title, const QString &proposed, bool save) {
+    return PickFileFromTree(owner, title, QStringLiteral("*.*"), proposed, save);
+  };
+  showHeldWordListForHost(findState().WordList, std::move(hooks), owner);
+}
+
+void ScribeHost::showStructureWindow() {
+  StructureState &st = structureState();
+  st.StructureText = value(QStringLiteral("StructureText")).toString();
+  st.StructureCaret = value(QStringLiteral("StructureCaretPos"), 1).toInt();
+  frmDocStruct::showForHandedText(QApplication::activeWindow());
+  setValue(QStringLiteral("StructureSelStart"), st.StructureChosenStart);
+  setValue(QStringLiteral("StructureSelLength"), st.StructureChosenLength);
+}
 
 void ScribeHost::showCustomPrograms() { ShowCustomProgramsPanel(main_, CustomProgramsForm::WordProcessor); }
 

@@ -48,6 +48,12 @@ class ScribeHost : public TextWindowsHost {
   // The website list and the custom programs panel on the program's lines.
   void showWebsiteList() override;
   void showCustomPrograms() override;
+  // For the secondary text window: the program's one held word list,
+  // modally ("HeldWordListText", "WordListPick"), and the heading tree of
+  // "StructureText", whose chosen heading comes back as
+  // "StructureSelStart" and "StructureSelLength".
+  void showWordList() override;
+  void showStructureWindow() override;
 
  private:
   ScribeMainWindow *main_;

@@ -11,6 +11,10 @@
 #include <QTreeWidget>
 
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/held_word_list.h"
+#include "common/text_windows/secondary_text_window.h"
+#include "word_processor/editing_aids/find_window.h"
+#include <QListWidget>
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/structure/structure_window.h"
 
@@ -21,6 +25,8 @@ class ScribeStructureTest : public test::ScribeTest {
  protected:
   void TearDown() override {
     frmDocStruct::setRunner({});
+    frm_RTF_HTM::setRunner({});
+    frmHoldWordList::setRunner({});
     structureState() = StructureState();
     ScribeTest::TearDown();
   }
@@ -149,6 +155,69 @@ TEST_F(ScribeStructureTest, TheOutputsAndDisplaySettingsSayTheyAreNotAvailable) 
     w.close();
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));
+}
+
+// The secondary text window's own menu command.
+QAction *textWindowCommand(frm_RTF_HTM &w, const QString &caption) {
+  for (QAction *a : w.findChildren<QAction *>()) {
+    if (a->text() == caption) return a;
+  }
+  return nullptr;
+}
+
+TEST_F(ScribeStructureTest, TheSecondaryTextWindowsTreeSelectsTheChosenHeadingInItsOwnText) {
+  start(writeFile(QStringLiteral("a.txt"), "document"));
+  G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));
+  G().settings.set(line::SecondOutlineMarker, QStringLiteral("#"));
+  QStringList positions;
+  frmDocStruct::setRunner([&](frmDocStruct &w) {
+    positions = w.treePosition;
+    w.treeEntries->setCurrentItem(w.node(2));
+    w.cmdGotoTextPoint->click();
+  });
+  QString chosen, documentSelection;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setText(QStringLiteral("\u00A71 One\r\n\u00A72 Two\r\nbody"));
+    w.ThisTextCtrl->setSelStart(2);
+    QAction *tree = textWindowCommand(w, QStringLiteral("Tree &structure"));
+    ASSERT_TRUE(tree);
+    tree->trigger();  // Ctrl+F7
+    chosen = w.ThisTextCtrl->selText();
+    w.clearAltered();
+  });
+  Host::current().setValue(QStringLiteral("TextWindowMode"), 1);
+  Host::current().showTextWindow();
+  EXPECT_EQ(positions, QStringList({"1", "9"}));
+  EXPECT_EQ(chosen, QStringLiteral(" Two"));
+  EXPECT_EQ(text()->text(), QStringLiteral("document"));  // the document is not touched
+}
+
+TEST_F(ScribeStructureTest, TheSecondaryTextWindowsWordListIsTheProgramsOne) {
+  start(writeFile(QStringLiteral("a.txt"), "document"));
+  findState().WordList = HeldWordListState();
+  findState().WordList.fileRead = true;
+  frmHoldWordList::setRunner([](frmHoldWordList &list) {
+    list.lstWordList->setCurrentRow(list.lstWordList->count() - 1);
+    list.mnuInsert_Click();
+  });
+  QString after;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setText(QStringLiteral("alpha\r\n beta "));
+    w.ThisTextCtrl->selectAll();
+    QAction *wordList = textWindowCommand(w, QStringLiteral("&Word list"));
+    ASSERT_TRUE(wordList);
+    wordList->trigger();  // Ctrl+K: the lines join the list
+    w.ThisTextCtrl->setSelStart(0);
+    w.ThisTextCtrl->setSelLength(0);
+    wordList->trigger();  // the picked entry goes in at the caret
+    after = w.ThisTextCtrl->text();
+    w.clearAltered();
+  });
+  Host::current().setValue(QStringLiteral("TextWindowMode"), 1);
+  Host::current().showTextWindow();
+  EXPECT_EQ(findState().WordList.entries, (QStringList{QStringLiteral("alpha"), QStringLiteral("beta")}));
+  EXPECT_TRUE(after.startsWith(QStringLiteral("betaalpha"))) << after.toStdString();
+  findState().WordList = HeldWordListState();
 }
 
 }  // namespace

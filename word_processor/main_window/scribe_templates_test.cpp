@@ -1,7 +1,9 @@
 // The template list reached from VH_Scribe's Edit menu ("T&emplate").
 
 #include <QDir>
+#include <QFileInfo>
 #include <QListWidget>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include "common/file_dialogs/drafts_window.h"
@@ -55,6 +57,26 @@ TEST_F(ScribeTemplatesTest, TheDraftsOfTheBackupFolderFromTheFileMenu) {
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Drafts")));
   EXPECT_TRUE(shown.startsWith("kept draft")) << shown.toStdString();
+}
+
+TEST_F(ScribeTemplatesTest, SaveDraftKeepsTheActiveTextAndEditDraftOpensItAsADocument) {
+  QDir(folder()).mkdir("backup");
+  start(writeFile("text.txt", "words of the text"));
+  host->keepValue("BackupFolder", path("backup"));
+  const int before = openWindows();
+  QString saved;
+  frmDrafts::setRunner([&](frmDrafts &w) {
+    w.FirstActivation();
+    w.cmdSaveDraft->click();
+    saved = w.SelectedDraftPath();
+    w.cmdEditDraft->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Drafts")));
+  ASSERT_TRUE(QFile::exists(saved)) << saved.toStdString();
+  EXPECT_TRUE(QFileInfo(saved).fileName().startsWith("Draft_("));
+  EXPECT_EQ(openWindows(), before + 1);
+  ASSERT_TRUE(active());
+  EXPECT_TRUE(active()->TXTextControl1->text().startsWith("words of the text"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/load_list_window.h"
+#include "common/core/quick_undelete.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/closing_box.h"
@@ -26,6 +27,7 @@ class ScribeTest : public vh::test::ProgramFolderTest {
     // The program's pauses (after a save) are taken, not slept out.
     setWaitSecondsHook([this](float seconds) { waits << seconds; });
     ResetGlobal(folder());
+    quickUndeleteStore() = QuickUndeleteStore();  // kept for a run, like the program's globals
     main = std::make_unique<ScribeMainWindow>();
     host = std::make_unique<ScribeHost>(main.get());
     Host::install(host.get());

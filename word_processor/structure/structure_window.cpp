@@ -185,6 +185,15 @@ void frmDocStruct::showForActiveText(QWidget *parent) {
   }
 }
 
+void frmDocStruct::showForHandedText(QWidget *parent) {
+  StructureState &st = structureState();
+  st.StructureChosenStart = -1;
+  const int selection = int(G().settings.number(line::TocMarkerSelection));
+  st.MarkerSelection = selection >= 1 && selection <= 3 ? selection : 1;
+  frmDocStruct window(nullptr, parent ? parent : Host::current().mainWindow());
+  runModal(window);
+}
+
 QTreeWidgetItem *frmDocStruct::node(int n) const { return n >= 1 && n <= nodes_.size() ? nodes_[n - 1] : nullptr; }
 
 int frmDocStruct::nodeNumber(const QTreeWidgetItem *item) const { return item ? item->data(0, kNodeRole).toInt() : 0; }

@@ -46,6 +46,9 @@ class frmDocStruct : public QDialog, public ModalDriver<frmDocStruct> {
   // ShowDocumentStructure: over the active text; a chosen heading is
   // selected there.
   static void showForActiveText(QWidget *parent = nullptr);
+  // Over the text handed over in structureState() by a window that is no
+  // document: the chosen heading is only handed back.
+  static void showForHandedText(QWidget *parent = nullptr);
 
   QTreeWidget *treeEntries;
   QStringList treePosition, treeLevels;

@@ -1,4 +1,4 @@
-#include "text_tool/analysis/file_question.h"
+#include "text_tool/frame/file_question.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,0 +1,174 @@
+#include "common/text_windows/html_codes.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/core/host.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
+
+namespace vh {
+
+namespace {
+struct TagPair {
+  const char *name, *tag;
+};
+constexpr TagPair kPairs[kHtmlTagPairs] = {
+    {"Italics", "I"},     {"Bold", "B"},          {"Underline", "U"},     {"Strikethru", "S"},
+    {"Superscript", "SUP"}, {"Subscript", "SUB"}, {"Heading 1", "H1"},    {"Heading 2", "H2"},
+    {"Heading 3", "H3"},  {"Heading 4", "H4"},
+};
+}  // namespace
+
+std::pair<QString, QString> htmlTagPair(int index) {
+  if (index < 0 || index >= kHtmlTagPairs) return {};
+  const QString tag = QLatin1String(kPairs[index].tag);
+  return {QLatin1Char('<') + tag + QLatin1Char('>'), QStringLiteral("</") + tag + QLatin1Char('>')};
+}
+
+frmHTMLCodes::frmHTMLCodes(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmHTMLCodes"));
+  setWindowTitle(QStringLiteral("HTML codes"));
+  lstClient = new QListWidget(this);
+  lstClient->setObjectName(QStringLiteral("lstClient"));
+  for (const TagPair &p : kPairs) lstClient->addItem(QLatin1String(p.name));
+  lstClient->setCurrentRow(0);
+  cmdInsert = new QPushButton(QStringLiteral("&Insert"), this);
+  cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+  auto *buttons = new QHBoxLayout;
+  buttons->addWidget(cmdInsert);
+  buttons->addWidget(cmdCancel);
+  auto *layout = new QVBoxLayout(this);
+  layout->addWidget(lstClient, 1);
+  layout->addLayout(buttons);
+  resize(std::max(sizeHint().width(), 260), std::max(sizeHint().height(), 300));
+  connect(cmdInsert, &QPushButton::clicked, this, &frmHTMLCodes::Choose);
+  connect(cmdCancel, &QPushButton::clicked, this, &frmHTMLCodes::Cancel);
+  connect(lstClient, &QListWidget::itemDoubleClicked, this, [this] { Choose(); });
+  lstClient->installEventFilter(this);
+  lstClient->setFocus();
+}
+
+void frmHTMLCodes::showModal(QWidget *parent) {
+  frmHTMLCodes w(parent);
+  runModal(w);
+}
+
+void frmHTMLCodes::Choose() {
+  Host::current().DialogResult = 1;
+  keepIndex();
+  close();
+}
+
+void frmHTMLCodes::Cancel() {
+  Host::current().DialogResult = 0;
+  keepIndex();
+  close();
+}
+
+void frmHTMLCodes::keepIndex() { Host::current().setValue(QStringLiteral("HtmlCodeIndex"), lstClient->currentRow()); }
+
+void frmHTMLCodes::done(int result) {
+  keepIndex();
+  QDialog::done(result);
+}
+
+bool frmHTMLCodes::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == lstClient && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      Choose();
+      return true;
+    }
+    if (key == Qt::Key_Escape) {
+      Cancel();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+bool WrapInHtmlCode(TextControl &text, QWidget *parent) {
+  Host &host = Host::current();
+  host.DialogResult = 0;
+  host.setValue(QStringLiteral("HtmlCodeIndex"), -1);
+  frmHTMLCodes::showModal(parent);
+  const auto [open, close] = htmlTagPair(host.value(QStringLiteral("HtmlCodeIndex"), -1).toInt());
+  const int start = text.selStart(), length = text.selLength();
+  const bool wrap = host.DialogResult == 1 && length > 0 && !open.isEmpty();
+  if (wrap) {
+    text.setSelStart(start + length);
+    text.setSelLength(0);
+    text.setSelText(close);
+    text.setSelStart(start);
+    text.setSelLength(0);
+    text.setSelText(open);
+  }
+  text.setFocus();
+  return wrap;
+}
+
+namespace {
+void applyTagFormat(TextControl &t, int index) {
+  const int offset = Host::current().keptValue(QStringLiteral("SubSuperOffset"), 60).toInt();
+  static constexpr double kHeadingSizes[4] = {18, 16, 14, 12};
+  switch (index) {
+    case 0: t.setFontItalic(1); break;
+    case 1: t.setFontBold(1); break;
+    case 2: t.setFontUnderline(1); break;
+    case 3: t.setFontStrikethru(1); break;
+    case 4: t.setBaseLine(offset); break;
+    case 5: t.setBaseLine(-offset); break;
+    default:
+      t.setFontBold(1);
+      t.setFontSize(kHeadingSizes[index - 6]);
+      break;
+  }
+}
+}  // namespace
+
+bool ConvertHtmlMarkup(TextControl &text, QWidget *parent) {
+  if (text.selLength() == 0) {
+    msgBox(QStringLiteral("No text selected!"), mb::OkOnly | mb::Exclamation, QString(), parent);
+    return false;
+  }
+  if (msgBox(QStringLiteral("Convert HTML codes to formatting attributes?"), mb::YesNo | mb::Question, QString(),
+             parent) != mb::Yes)
+    return false;
+  const int start = text.selStart();
+  int end = start + text.selLength();
+  bool changed = false;
+  for (int index = 0; index < kHtmlTagPairs; ++index) {
+    const auto [open, close] = htmlTagPair(index);
+    int from = start;
+    for (;;) {
+      const QString all = text.text();
+      const qsizetype p = all.indexOf(open, from, Qt::CaseInsensitive);
+      if (p < 0 || p + open.size() > end) break;
+      const qsizetype q = all.indexOf(close, p + open.size(), Qt::CaseInsensitive);
+      if (q < 0 || q + close.size() > end) break;
+      // The closing tag first, so the opening one stays where it was found.
+      text.setSelStart(int(q));
+      text.setSelLength(int(close.size()));
+      text.setSelText(QString());
+      text.setSelStart(int(p));
+      text.setSelLength(int(open.size()));
+      text.setSelText(QString());
+      end -= int(open.size() + close.size());
+      text.setSelStart(int(p));
+      text.setSelLength(int(q - p - open.size()));
+      applyTagFormat(text, index);
+      from = int(q - open.size());
+      changed = true;
+    }
+  }
+  text.setSelStart(start);
+  text.setSelLength(end - start);
+  text.setFocus();
+  return changed;
+}
+
+}  // namespace vh

@@ -1,0 +1,54 @@
+#pragma once
+// frmHTMLCodes, the tag chooser: one of ten HTML tag pairs (italics, bold,
+// underline, strike-through, superscript, subscript, headings 1 to 4) to
+// wrap a text's selection in.  Host values: DialogResult 1 when a pair was
+// chosen, 0 when cancelled (the close box leaves it as it was);
+// "HtmlCodeIndex" the pair selected when the window closed, -1 for none.
+
+#include <QDialog>
+#include <QString>
+#include <utility>
+
+#include "common/platform/system/modal_driver.h"
+
+class QListWidget;
+class QPushButton;
+
+namespace vh {
+
+class TextControl;
+
+inline constexpr int kHtmlTagPairs = 10;
+// The opening and closing tag of pair `index` (0..9); empty for another.
+std::pair<QString, QString> htmlTagPair(int index);
+
+class frmHTMLCodes : public QDialog, public ModalDriver<frmHTMLCodes> {
+ public:
+  explicit frmHTMLCodes(QWidget *parent = nullptr);
+  static void showModal(QWidget *parent = nullptr);
+
+  QListWidget *lstClient = nullptr;
+  QPushButton *cmdInsert = nullptr, *cmdCancel = nullptr;
+  void Choose();
+  void Cancel();
+
+ protected:
+  void done(int result) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void keepIndex();
+};
+
+// "&Get HTML code": the chooser, then the chosen pair around the selection
+// (the closing tag first, so the selection's start stays put).  Nothing
+// happens without a selection or a choice; true when the text changed.
+bool WrapInHtmlCode(TextControl &text, QWidget *parent = nullptr);
+
+// "Convert &HTML codes": after a question, the tag pairs of the chooser
+// inside the selection become the matching character formatting (heading
+// 1 to 4: bold at 18, 16, 14 and 12 points) and their tags go; with
+// nothing selected it says so.  True when the text changed.
+bool ConvertHtmlMarkup(TextControl &text, QWidget *parent = nullptr);
+
+}  // namespace vh

@@ -1,0 +1,124 @@
+// The secondary text window's tools that work on the text's structure: the
+// heading tree, the held word list and the jump to the stop marker.
+
+#include <QStringList>
+
+#include "common/platform/system/message_box.h"
+
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/html_codes.h"
+#include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/text_format_helpers.h"
+
+namespace vh {
+
+QString wordListLinesOfSelection(const QString &selection) {
+  QString lines;
+  // Every line of the selection, however long it is, joins the list.
+  for (QString line : selection.split(QLatin1Char('\n'))) {
+    if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+    lines += line.trimmed() + QLatin1Char('\r');
+  }
+  return lines;
+}
+
+int stopMarkerPosition(const QString &text) { return int(text.indexOf(QLatin1String(kStopMarkerText))); }
+
+void frm_RTF_HTM::DoGenerateStructureHere() {
+  Host &host = Host::current();
+  // A section the structure window copied here has no headings of its own to show.
+  if (host.value(QStringLiteral("TextWindowMode"), 0).toInt() == -1) return;
+  TextControl &t = *ThisTextCtrl;
+  const int caret = t.selStart();
+  host.setValue(QStringLiteral("StructureText"), t.text());
+  host.setValue(QStringLiteral("StructureCaretPos"), caret + 1);
+  host.setValue(QStringLiteral("StructureSelStart"), -1);
+  host.setValue(QStringLiteral("StructureSelLength"), 0);
+  host.showStructureWindow();
+  const int start = host.value(QStringLiteral("StructureSelStart"), -1).toInt();
+  if (start < 0) {
+    t.setSelStart(caret);
+    t.setSelLength(0);
+  } else {
+    t.setSelStart(start);
+    t.setSelLength(host.value(QStringLiteral("StructureSelLength"), 0).toInt());
+  }
+  ScrollTextToPosition(t, t.selStart());
+  focusText();
+}
+
+void frm_RTF_HTM::WordListCommand() {
+  Host &host = Host::current();
+  TextControl &t = *ThisTextCtrl;
+  if (t.selLength() == 0) {
+    host.setValue(QStringLiteral("WordListPick"), QString());
+    host.showWordList();
+    focusText();
+    const QString pick = host.value(QStringLiteral("WordListPick")).toString();
+    if (!pick.isEmpty()) {
+      t.setSelText(pick);
+      TextAltered = true;
+    }
+  } else {
+    const QString held = host.value(QStringLiteral("HeldWordListText")).toString();
+    host.setValue(QStringLiteral("HeldWordListText"), QString(held + wordListLinesOfSelection(t.selText())));
+    host.setValue(QStringLiteral("WordListPick"), QString());
+    host.showWordList();
+  }
+  focusText();
+}
+
+void frm_RTF_HTM::GetHtmlCode() {
+  if (WrapInHtmlCode(*ThisTextCtrl, this)) TextAltered = true;
+  focusText();
+}
+
+void frm_RTF_HTM::DoConvertHTML() {
+  if (ConvertHtmlMarkup(*ThisTextCtrl, this)) TextAltered = true;
+  focusText();
+}
+
+void frm_RTF_HTM::GoToStopMarker() {
+  TextControl &t = *ThisTextCtrl;
+  const int at = stopMarkerPosition(t.text());
+  if (at >= 0) {
+    t.setSelStart(at);
+    t.setSelLength(0);
+  } else {
+    WarnNoStopMarker();
+  }
+  ScrollTextToPosition(t, t.selStart());
+  focusText();
+}
+
+QString fieldTipText(int fieldId, const QString &data) {
+  QString tip = QStringLiteral("Field No. ") + QString::number(fieldId) + QStringLiteral(": ") + data;
+  tip.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+  return tip;
+}
+
+void frm_RTF_HTM::InstallFieldTips() {
+  TextControl *t = ThisTextCtrl;
+  connect(t, &TextControl::FieldEntered, this, [t](int id) {
+    t->setFieldCurrent(id);
+    t->setToolTip(fieldTipText(id, t->fieldData()));
+  });
+  connect(t, &TextControl::FieldLeft, this, [t](int) { t->setToolTip(QString()); });
+}
+
+void frm_RTF_HTM::EditThisField() {
+  TextControl &t = *ThisTextCtrl;
+  const int id = t.fieldAtInputPos();
+  if (id == 0) {
+    msgBox(QStringLiteral("Cursor not within a field."), mb::OkOnly | mb::Exclamation);
+  } else {
+    // The field editor is not in this installation.
+    t.setFieldCurrent(id);
+    Host::current().showOptionUnavailable();
+  }
+  focusText();
+}
+
+}  // namespace vh
