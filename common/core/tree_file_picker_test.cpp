@@ -12,6 +12,7 @@
 
 #include "common/core/test_host_settings.h"
 #include "common/core/rename_window.h"
+#include "common/core/text_helpers.h"
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh {
