@@ -17,6 +17,7 @@
 #include "common/file_dialogs/web_list_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/core/launcher.h"
+#include "common/viewer_dialogs/bookmark_list.h"
 #include "common/viewer_dialogs/bookmarks_window.h"
 #include "common/viewer_dialogs/image_view_window.h"
 #include "common/text_windows/exit_confirmation.h"
@@ -258,6 +259,50 @@ TEST_F(RoamerListsTest, AnUnreadableListAtStartIsSaidAndNotWrittenOver) {
   quit();
   EXPECT_EQ(readFile("lists/history.lst"), QByteArray("a\0", 2));
 }
+
+TEST_F(RoamerListsTest, TheBookmarkWindowDoesNotWriteOverABookmarkFileThatCouldNotBeRead) {
+  writeFile("VH_Roamer_Bookmarks.lst", QByteArray("a\0b", 3));
+  writeSettings();
+  start();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  frmBookmarks::setRunner([&](frmBookmarks &w) {
+    w.cmdAddItem->click();
+    prompts().queueAnswer(mb::Yes);  // close nonetheless
+    w.cmdExit->click();
+  });
+  press("Ctrl+L");
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[1].text.startsWith("Error saving "));
+  quit();
+  EXPECT_EQ(readFile("VH_Roamer_Bookmarks.lst"), QByteArray("a\0b", 3));
+}
+
+// An address list that cannot be read is said at start, and the exit leaves
+// it as it is.
+class RoamerUnreadableAddressListTest : public RoamerListsTest,
+                                        public ::testing::WithParamInterface<std::pair<QByteArray, qint64>> {};
+
+TEST_P(RoamerUnreadableAddressListTest, IsSaidAtStartAndNotWrittenOver) {
+  const auto [bytes, size] = GetParam();
+  writeFile("VH_Roamer_DropDownList-1.lst", bytes);
+  {
+    QFile f(path("VH_Roamer_DropDownList-1.lst"));
+    ASSERT_TRUE(f.resize(size));
+  }
+  writeSettings();
+  start();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("VH_Roamer_DropDownList-1.lst"));
+  EXPECT_TRUE(frame->addressList().isEmpty());
+  frame->AddAddressToList(server.url("/a"));
+  quit();
+  EXPECT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(QFileInfo(path("VH_Roamer_DropDownList-1.lst")).size(), size);
+}
+
+INSTANTIATE_TEST_SUITE_P(TooLargeOrNotAList, RoamerUnreadableAddressListTest,
+                         ::testing::Values(std::pair<QByteArray, qint64>("http://127.0.0.1:1/x\r\n", kPageListFileLimit),
+                                           std::pair<QByteArray, qint64>(QByteArray("http://\0x\r\n", 11), 11)));
 
 TEST_F(RoamerListsTest, AnAddressListThatCannotBeWrittenAtExitIsSaid) {
   writeSettings();
