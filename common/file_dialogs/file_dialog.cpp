@@ -969,6 +969,7 @@ void frmMyGetFile::runCommand(FdCommand command) {
     case FdCommand::EditInTextEditor: EditInTextEditor(QString()); return;
     case FdCommand::UnicodeCheck: CheckForUnicodeFiles(); return;
     case FdCommand::Preview: {
+      if (refusedUnreachableName(false)) return;
       QStringList paths;
       for (const QString &name : selectedNames()) paths << joinFolderName(folder_, name);
       h.setValue(QStringLiteral("PreviewFiles"), paths);
@@ -1371,6 +1372,7 @@ void frmMyGetFile::AcceptChoice() {
 
 void frmMyGetFile::TakeSelectedFiles() {
   if (listing_) return;
+  if (refusedUnreachableName(false)) return;
   if (QFileInfo(folder_).isDir()) QDir::setCurrent(folder_);
   const QStringList names = selectedNames();
   if (listModel->rowCount() == 0 || names.isEmpty()) {

@@ -102,6 +102,7 @@ void frmMyGetFile::buildMenus() {
        [] { Host::current().showCustomViewerSetting(); });
   item(file, "MnuFile_Folio_Lens", "&Which PDF viewer", {}, [this] { WhichPdfViewer(); });
   item(file, "MnuFile_YourProg", "&Your program", K(Qt::Key_F9), [this] {
+    if (refusedUnreachableName(true)) return;
     Host &h = Host::current();
     h.setValue(QStringLiteral("OpenWithFile"), txtFileName->text());
     const QModelIndex current = ListView1->currentIndex();
@@ -142,6 +143,7 @@ void frmMyGetFile::buildMenus() {
     CheckForUnicodeFiles();
   });
   item(view, "mnuView_CustomLoad", "&Load file with custom program", K(Qt::CTRL | Qt::SHIFT | Qt::Key_F8), [this] {
+    if (refusedUnreachableName(true)) return;
     Host &h = Host::current();
     const QModelIndex current = ListView1->currentIndex();
     h.setValue(QStringLiteral("CustomLoadFile"),
