@@ -12,6 +12,10 @@
 #include <QTreeWidget>
 
 #include "common/core/file_helpers.h"
+#include "common/core/dispatcher.h"
+#include <QUrl>
+#include "common/core/rename_window.h"
+#include "common/file_dialogs/copy_move_window.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_dialog_form.h"
 #include "common/file_dialogs/web_list_window.h"
@@ -594,6 +598,154 @@ TEST_F(RoamerListsTest, FilesChosenInTheChooserOpenEachInItsOwnTab) {
   ASSERT_TRUE(vh::test::waitUntil([&] { return frame->HistoryList.size() == 2; }, 15000));
   for (const HistoryEntry &entry : std::as_const(frame->HistoryList))
     EXPECT_EQ(entry.Name, entry.Url.endsWith("two.htm") ? "Two" : "One");
+}
+
+// The chooser's list keys and buttons reach the same handlers as its menu.
+TEST_F(RoamerListsTest, TheChoosersListKeysAndButtonsViewSortRenameCopyAndDelete) {
+  QDir().mkpath(path("files"));
+  writeFile("files/a.txt", "aaaaaaaaaa");
+  writeFile("files/b.txt", "b");
+  QImage square(20, 20, QImage::Format_RGB32);
+  square.fill(Qt::blue);
+  ASSERT_TRUE(square.save(path("files/pic.png")));
+  writeSettings();
+  start();
+  int pictures = 0, copies = 0;
+  frmViewImage::setRunner([&](frmViewImage &w) {
+    ++pictures;
+    w.accept();
+  });
+  frmCopyMove::setRunner([&](frmCopyMove &w) {
+    ++copies;
+    w.cmdCancel->click();
+  });
+  frmRenFile::setRunner([&](frmRenFile &w) {
+    w.Text2->setText("renamed.txt");
+    w.cmdAccept->click();
+  });
+  QStringList afterSort, afterRename, afterButtonRename;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.activateWindow();
+    QApplication::setActiveWindow(&d);
+    d.GoToFolder(path("files"));
+    auto choose = [&](const QString &name) {
+      d.selectNames({name});
+      for (int row = 0; row < d.listModel->rowCount(); ++row)
+        if (d.listModel->row(row).name == name) d.ListView1->setCurrentIndex(d.listModel->index(row, 0));
+      d.ListView1->setFocus();
+    };
+    auto key = [&](Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(d.ListView1, k, mods); };
+    choose("pic.png");
+    key(Qt::Key_Space);
+    d.findChild<QPushButton *>("cmdView")->click();
+    key(Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);  // by size
+    afterSort = d.listedNames();
+    choose("a.txt");
+    key(Qt::Key_F2);
+    afterRename = d.listedNames();
+    choose("renamed.txt");
+    frmRenFile::setRunner([&](frmRenFile &w) {
+      w.Text2->setText("again.txt");
+      w.cmdAccept->click();
+    });
+    d.findChild<QPushButton *>("cmdRenameFile")->click();
+    afterButtonRename = d.listedNames();
+    choose("b.txt");
+    key(Qt::Key_C, Qt::ControlModifier);
+    prompts().queueAnswer(mb::No);
+    d.findChild<QPushButton *>("cmdDeleteFile")->click();
+    d.Cancel();
+  });
+  press("Ctrl+O");
+  EXPECT_EQ(pictures, 2);
+  EXPECT_EQ(afterSort.size(), 3);
+  EXPECT_EQ(afterSort.indexOf("b.txt") < afterSort.indexOf("a.txt"), afterSort.indexOf("a.txt") < afterSort.indexOf("pic.png"));
+  EXPECT_TRUE(afterRename.contains("renamed.txt"));
+  EXPECT_FALSE(afterRename.contains("a.txt"));
+  EXPECT_TRUE(afterButtonRename.contains("again.txt"));
+  EXPECT_EQ(copies, 1);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.contains("b.txt"));
+  EXPECT_TRUE(QFileInfo::exists(path("files/b.txt")));
+  frmViewImage::setRunner({});
+  frmCopyMove::setRunner({});
+  frmRenFile::setRunner({});
+}
+
+TEST_F(RoamerListsTest, ViewFileInTheChooserGoesByTheFilesKind) {
+  QDir().mkpath(path("files"));
+  writeFile("files/page.html", "<html></html>");
+  writeFile("files/rep.doc", "doc");
+  writeFile("files/link.url", "[InternetShortcut]");
+  writeSettings();
+  start();
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &p) {
+    started << p;
+    return true;
+  });
+  setOfficeSuiteLookup([] { return QStringLiteral("/opt/office/soffice"); });
+  QList<QUrl> opened;
+  setUrlOpener([&](const QUrl &u) {
+    opened << u;
+    return true;
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.activateWindow();
+    QApplication::setActiveWindow(&d);
+    d.GoToFolder(path("files"));
+    auto view = [&](const QString &name, bool byKey) {
+      d.selectNames({name});
+      for (int row = 0; row < d.listModel->rowCount(); ++row)
+        if (d.listModel->row(row).name == name) d.ListView1->setCurrentIndex(d.listModel->index(row, 0));
+      d.ListView1->setFocus();
+      if (byKey) QTest::keyClick(d.ListView1, Qt::Key_F6);
+      else d.findChild<QPushButton *>("cmdView")->click();
+    };
+    view("page.html", true);
+    prompts().queueAnswer(mb::No);
+    view("rep.doc", false);
+    prompts().queueAnswer(mb::Yes);
+    view("rep.doc", true);
+    view("link.url", true);
+    d.Cancel();
+  });
+  press("Ctrl+O");
+  setOfficeSuiteLookup({});
+  setUrlOpener({});
+  const QString notAvailable = "This option is not available in the Varnholt suite.";
+  ASSERT_EQ(prompts().messages.size(), 4);
+  EXPECT_EQ(prompts().messages[0].text, notAvailable);
+  EXPECT_TRUE(prompts().messages[1].text.startsWith("This file has the extension .DOC and is probably a Word file."));
+  EXPECT_EQ(prompts().messages[1].defaultButton, 2);
+  EXPECT_EQ(prompts().messages[2].text, notAvailable);
+  EXPECT_TRUE(prompts().messages[3].text.startsWith("This file has the extension .DOC"));
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, "/opt/office/soffice");
+  EXPECT_EQ(started[0].arguments, (QStringList{"--writer", path("files/rep.doc")}));
+  EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(path("files/link.url"))});
+}
+
+// F12 in the chooser loads the chosen files, as "&Load file(s)" does.
+TEST_F(RoamerListsTest, F12InTheChooserLoadsTheChosenFile) {
+  QDir().mkpath(path("pages"));
+  writeFile("pages/one.html", "<html><body>1</body></html>");
+  writeSettings();
+  start();
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.activateWindow();
+    QApplication::setActiveWindow(&d);
+    d.GoToFolder(path("pages"));
+    d.selectNames({"one.html"});
+    d.ListView1->setFocus();
+    QTest::keyClick(d.ListView1, Qt::Key_F12);
+    if (d.isVisible()) d.Cancel();
+  });
+  press("Ctrl+O");
+  EXPECT_EQ(tabAddresses(), QStringList{path("pages/one.html")});
 }
 
 }  // namespace

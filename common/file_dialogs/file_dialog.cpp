@@ -870,8 +870,8 @@ bool frmMyGetFile::eventFilter(QObject *watched, QEvent *event) {
     const bool shiftF12 = key->key() == Qt::Key_F12 && key->modifiers() == Qt::ShiftModifier;
     if ((enter || shiftF12) && listEnter()) return true;
     // The list's own key table is the suite's form's; a program's form
-    // answers its keys itself.
-    if (!listing_ && !fileDialogForm() && listKeyPress(static_cast<QKeyEvent *>(event))) return true;
+    // keeps the part of it it names.
+    if (!listing_ && listKeyPress(static_cast<QKeyEvent *>(event))) return true;
   }
   if (watched == ListView1 && type == QEvent::KeyRelease) {
     const auto *key = static_cast<QKeyEvent *>(event);
