@@ -144,6 +144,7 @@ QList<FileDialogProgramCommand> chooserCommands() {
         Host::current().ChosenFile.clear();
         d.Cancel();
       }),
+      command("&Edit", "MenuEdit_MarkAll", "&Mark all    ( Ctrl-A )", "", [](frmMyGetFile &d) { d.SelectAll(); }),
       command("&Edit", "mnuEdit_Copy", "&Copy file(s)    ( Ctrl-C )", "", [](frmMyGetFile &d) { d.CopyOrMoveSelectedFiles(1); }),
       command("&Edit", "mnuEdit_Move", "&Move file(s)    ( Ctrl-X )", "", [](frmMyGetFile &d) { d.CopyOrMoveSelectedFiles(2); }),
       command("&Edit", "mnuEdit_Delete", "&Delete file(s)", "Shift+Del", [](frmMyGetFile &d) { d.DeleteSelectedFiles(); }),
@@ -156,6 +157,7 @@ QList<FileDialogProgramCommand> chooserCommands() {
       command("&View", "mnuView_NewFile", "&New file", "F5", notYet),
       command("&View", "mnuView_InfoOnFile", "&Info on file", "Ctrl+I", infoOnSelectedFile),
       command("&View", "mnuFile_View", "&View file", "F6", [](frmMyGetFile &d) { d.ViewSelectedFile(); }),
+      command("&View", "mnuView_CentreScreen", "&Centre on screen", "", [](frmMyGetFile &d) { d.CentreScreen(); }),
       command("&View", "mnuView_ViewerProgram", "&Set your viewer program", "", notYet),
       command("F&older", "mnuFolder_New", "&Make folder", "F8", [](frmMyGetFile &d) { d.NewFolder(); }),
       command("F&older", "mnuFolder_Delete", "&Remove folder", "Shift+F8", [](frmMyGetFile &d) { d.DeleteFolder(); }),
@@ -191,6 +193,25 @@ void installRoamerChooser() {
   form.sizeShare = 1.0 / 9;
   form.modifiedShare = 1.0 / 5;
   form.commandBar = chooserCommandBar();
+  // The suite's extras that the browser's chooser does not have.
+  form.leftOut = {QStringLiteral("mnuCancel"),
+                  QStringLiteral("MenuFile_RereadDrive"),
+                  QStringLiteral("mnuFile_Info"),
+                  QStringLiteral("mnuMoveToLeft"),
+                  QStringLiteral("mnuMoveToRight"),
+                  QStringLiteral("mnuView_ListViewChecking"),
+                  QStringLiteral("mnuView_RemoveChecking"),
+                  QStringLiteral("mnuView_SelectCheckedItems"),
+                  QStringLiteral("mnuView_ColumnWidths"),
+                  QStringLiteral("MenuView_Tile"),
+                  QStringLiteral("mnuPreview"),
+                  QStringLiteral("mnuButtonColour"),
+                  QStringLiteral("MenuMisc_FontSize"),
+                  QStringLiteral("cmdFonts"),
+                  QStringLiteral("cmdCustomPrograms"),
+                  QStringLiteral("cmdFilePreview"),
+                  QStringLiteral("cmdTileView"),
+                  QStringLiteral("cmdUseQuickView")};
   form.listKeys = {FdCommand::CycleFocus,   FdCommand::ToggleSpecListFocus, FdCommand::ViewFile,
                    FdCommand::UnicodeExplorer, FdCommand::ApplyColumnWidths, FdCommand::FindInList,
                    FdCommand::RenameFile,   FdCommand::SelectAll,           FdCommand::CopyFiles,

@@ -748,5 +748,44 @@ TEST_F(RoamerListsTest, F12InTheChooserLoadsTheChosenFile) {
   EXPECT_EQ(tabAddresses(), QStringList{path("pages/one.html")});
 }
 
+// The chooser holds the browser's commands, not the suite's extras, and
+// Shift+F12 in the list loads as Enter does.
+TEST_F(RoamerListsTest, TheChooserShowsOnlyTheBrowsersCommandsAndShiftF12Loads) {
+  QDir().mkpath(path("pages"));
+  writeFile("pages/one.html", "<html><body>1</body></html>");
+  writeSettings();
+  start();
+  QStringList menus, items;
+  QStringList buttons;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.activateWindow();
+    QApplication::setActiveWindow(&d);
+    for (QAction *top : d.menuBar->actions()) {
+      if (!top->isVisible() || !top->menu()) continue;
+      menus << top->text();
+      for (QAction *a : top->menu()->actions())
+        if (a->isVisible() && !a->isSeparator()) items << a->text();
+    }
+    for (QPushButton *b : d.toolButtons) buttons << b->objectName();
+    d.GoToFolder(path("pages"));
+    d.selectNames({"one.html"});
+    d.ListView1->setFocus();
+    QTest::keyClick(d.ListView1, Qt::Key_F12, Qt::ShiftModifier);
+    if (d.isVisible()) d.Cancel();
+  });
+  press("Ctrl+O");
+  EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&View", "F&older", "&Miscellaneous"}));
+  EXPECT_TRUE(items.contains("&Mark all    ( Ctrl-A )"));
+  EXPECT_TRUE(items.contains("&Centre on screen"));
+  for (const char *extra : {"&Preview files  ( Alt-V )", "&Tile view files", "Reread &drive", "Move window to &Left",
+                            "&Cancel", "&Button colour"})
+    EXPECT_FALSE(items.contains(extra)) << extra;
+  EXPECT_FALSE(buttons.contains("cmdFilePreview"));
+  EXPECT_FALSE(buttons.contains("cmdUseQuickView"));
+  EXPECT_TRUE(buttons.contains("cmdView"));
+  EXPECT_EQ(tabAddresses(), QStringList{path("pages/one.html")});
+}
+
 }  // namespace
 }  // namespace vh::roamer::test

@@ -185,7 +185,9 @@ void frmMyGetFile::buildWindow() {
       {"cmdUseQuickView", "\"Quick View\" text box", QStyle::SP_FileDialogBack},
       {"cmdProceed", "Proceed with operation", QStyle::SP_DialogOkButton},
   };
+  const FileDialogForm *form = fileDialogForm();
   for (const Tool &t : tools) {
+    if (form && form->leftOut.contains(QLatin1String(t.name))) continue;
     auto *b = new QPushButton(Picture1);
     b->setObjectName(QString::fromLatin1(t.name));
     b->setToolTip(QString::fromLatin1(t.tip));

@@ -282,6 +282,7 @@ class frmMyGetFile : public QDialog, public ModalDriver<frmMyGetFile> {
  private:
   void buildWindow();
   void buildMenus();
+  void leaveOutUnusedItems();
   void addProgramCommands();
   void addViewItems(QMenu *view);
   void buildPopupMenu();

@@ -84,6 +84,7 @@ void frmMyGetFile::buildMenus() {
     item(misc, "mnuButtonColour", "&Button colour", {}, [this] { ButtonColour(); });
     item(misc, "MenuMisc_FontSize", "Font name and si&ze", {}, [this] { FontNameAndSize(); });
     addProgramCommands();
+    leaveOutUnusedItems();
     return;
   }
   QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
@@ -198,6 +199,22 @@ void frmMyGetFile::buildMenus() {
   addProgramCommands();
 }
 
+void frmMyGetFile::leaveOutUnusedItems() {
+  const FileDialogForm *form = fileDialogForm();
+  if (!form || form->leftOut.isEmpty()) return;
+  for (const QString &name : form->leftOut)
+    for (QAction *a : findChildren<QAction *>(name)) {
+      a->setVisible(false);
+      a->setEnabled(false);
+    }
+  for (QAction *top : menuBar->actions()) {
+    if (!top->menu()) continue;
+    bool shown = false;
+    for (QAction *a : top->menu()->actions()) shown = shown || (a->isVisible() && !a->isSeparator());
+    top->setVisible(shown);
+  }
+}
+
 void frmMyGetFile::addProgramCommands() {
   // A program's own commands: one of the same name takes the place of the
   // dialog's item; the others are added to their menu (or to the window
@@ -208,6 +225,7 @@ void frmMyGetFile::addProgramCommands() {
       existing->disconnect(this);
       connect(existing, &QAction::triggered, this, run);
       if (!c.keys.isEmpty()) existing->setShortcut(QKeySequence(c.keys));
+      if (!c.caption.isEmpty()) existing->setText(c.caption);
       continue;
     }
     QAction *a = nullptr;

@@ -77,6 +77,10 @@ struct FileDialogForm {
   // A program's own keys of the file list and the folder tree, asked
   // before the dialog's: true when the key was taken.
   std::function<bool(frmMyGetFile &dialog, QWidget *where, QKeyEvent *key)> keyPress;
+  // The dialog's own menu items and tool buttons (by object name) that this
+  // form has no use for: they are not shown, and their keys do nothing.  A
+  // menu left without items goes too.
+  QStringList leftOut;
   // The file list's keys of the suite's table that this form keeps, by
   // their command (sorting, viewing, renaming, copying …); the others go
   // on to the list.  Empty: none.
