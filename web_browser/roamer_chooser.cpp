@@ -40,6 +40,11 @@ bool isViewerPicture(const QString &path) {
   return false;
 }
 
+QString chooserDateFormat(bool dayFirst, bool twentyFourHours) {
+  return (dayFirst ? QStringLiteral("dd.mm.yyyy  hh:mm") : QStringLiteral("mm/dd/yyyy  hh:mm")) +
+         (twentyFourHours ? QString() : QStringLiteral(" AM/PM"));
+}
+
 void viewChosenFile(frmMyGetFile &dialog, const QString &path) {
   const QString lower = path.toLower();
   if (lower.endsWith(QLatin1String(".lnk")) || lower.endsWith(QLatin1String(".url")) ||
@@ -193,6 +198,12 @@ void installRoamerChooser() {
   form.sizeShare = 1.0 / 9;
   form.modifiedShare = 1.0 / 5;
   form.commandBar = chooserCommandBar();
+  // The dates follow the browser's own settings, read at each opening.
+  form.prepare = [](frmMyGetFile &dialog) {
+    const Host &h = Host::current();
+    dialog.listModel->setDateFormat(chooserDateFormat(h.setting(QStringLiteral("DayFirstDates"), 0).toInt() == 1,
+                                                      h.setting(QStringLiteral("TwentyFourHourClock"), 0).toInt() == 1));
+  };
   // The suite's extras that the browser's chooser does not have.
   form.leftOut = {QStringLiteral("mnuCancel"),
                   QStringLiteral("MenuFile_RereadDrive"),

@@ -360,6 +360,22 @@ TEST_F(RoamerListsTest, EmailProgramKeepsAMissingSettingAndSaysSo) {
   setProgramStarter({});
 }
 
+TEST_F(RoamerListsTest, TheEmailWindowKeepsOnlyAnExistingFileTypedIntoIt) {
+  writeFile("mailer", "#!/bin/sh\n");
+  writeSettings([&](PositionalSettings &s) { s.setValue(line::EmailProgram, path("mailer")); });
+  start();
+  QString caption;
+  frmSetYourProg::setRunner([&](frmSetYourProg &w) {
+    caption = w.windowTitle();
+    w.prgText1->clear();
+    QTest::keyClicks(w.prgText1, "/nonexist/mail");
+    w.cmdCancel->click();
+  });
+  press("Ctrl+E");
+  EXPECT_EQ(caption, "Your email program");
+  EXPECT_EQ(frame->settings.text(line::EmailProgram), path("mailer"));
+}
+
 TEST_F(RoamerListsTest, BlankPageAsksForTheAddressWhenTheSettingsSaySo) {
   const QString c = server.url("/c");
   writeSettings([&](PositionalSettings &s) {
@@ -785,6 +801,30 @@ TEST_F(RoamerListsTest, TheChooserShowsOnlyTheBrowsersCommandsAndShiftF12Loads) 
   EXPECT_FALSE(buttons.contains("cmdUseQuickView"));
   EXPECT_TRUE(buttons.contains("cmdView"));
   EXPECT_EQ(tabAddresses(), QStringList{path("pages/one.html")});
+}
+
+TEST_F(RoamerListsTest, TheChoosersDatesFollowTheBrowsersDateAndClockSettings) {
+  QDir().mkpath(path("pages"));
+  writeFile("pages/one.html", "<html></html>");
+  {
+    QFile f(path("pages/one.html"));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2024, 3, 5), QTime(14, 7)), QFileDevice::FileModificationTime));
+  }
+  writeSettings([](PositionalSettings &s) {
+    s.setValue(line::DateDayFirst, 1);
+    s.setValue(line::Clock24Hours, 0);
+  });
+  start();
+  QString shown;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(path("pages"));
+    shown = d.listModel->data(d.listModel->index(0, ColModified), Qt::DisplayRole).toString();
+    d.Cancel();
+  });
+  press("Ctrl+O");
+  EXPECT_EQ(shown, "05.03.2024  02:07 PM");
 }
 
 }  // namespace

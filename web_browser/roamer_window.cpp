@@ -374,6 +374,8 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
   } roles[] = {{"History.Left", 30},   {"History.Top", 31},   {"History.Width", 32},   {"History.Height", 33},
                {"Bookmarks.Left", 41}, {"Bookmarks.Top", 42}, {"Bookmarks.Width", 43}, {"Bookmarks.Height", 44},
                {"ConfirmDeletions", line::ConfirmDeletions},
+               {"DayFirstDates", line::DateDayFirst},
+               {"TwentyFourHourClock", line::Clock24Hours},
                {"ControlFont.Name", 91},
                {"ControlFont.Size", 92},
                {"ControlFont.Bold", 93},
@@ -521,8 +523,8 @@ void frmMDIParent::ListBookmarks() {
 
 void frmMDIParent::EmailProgram() {
   frmSetYourProg::Options options;
-  options.caption = QStringLiteral("Email program");
-  options.label = QStringLiteral("Email program");
+  options.caption = QStringLiteral("Your email program");
+  options.label = QStringLiteral("Program to load");
   options.browseTitle = QStringLiteral("Specify your email program");
   options.storedPath = settings.text(line::EmailProgram);
   options.store = [this](const QString &path) { settings.setValue(line::EmailProgram, path); };
