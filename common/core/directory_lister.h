@@ -140,6 +140,7 @@ class FileListModel : public QAbstractTableModel {
 
   // The folder the rows lie in, for the file URLs of a drag.
   void setFolder(const QString &folder) { folder_ = folder; }
+  const QString &folder() const { return folder_; }
 
  private:
   QIcon iconFor(const FileRow &row) const;

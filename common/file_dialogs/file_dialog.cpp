@@ -624,6 +624,27 @@ void frmMyGetFile::ListFiles() {
     }
   }
 
+  if (const QString shown = QDir::cleanPath(listModel->folder());
+      result.unreadable && !listModel->folder().isEmpty() && shown != folder_) {
+    // The list keeps the folder whose files it shows, so that accepting
+    // never joins them to another path.
+    const QString refused = folder_;
+    folder_ = shown;
+    Host::current().setValue(QStringLiteral("FileDialogFolder"), folder_);
+    txtFullPath->setText(folder_);
+    lastListedPath_ = folder_;
+    if (QFileInfo(folder_).isDir()) QDir::setCurrent(folder_);
+    ListView1->show();
+    QApplication::restoreOverrideCursor();
+    listing_ = false;
+    setBusy(false);
+    SetTreePath(folder_);
+    msgBox(QStringLiteral("This folder cannot be read:\r\n\r\n") + QDir::toNativeSeparators(refused) +
+               QStringLiteral("\r\n\r\nThe list still shows the files of ") + QDir::toNativeSeparators(folder_) +
+               QLatin1Char('.'),
+           mb::OkOnly | mb::Exclamation);
+    return;
+  }
   const int rows = int(result.rows.size());
   listModel->setFolder(folder_);
   listModel->setRows(std::move(result.rows));

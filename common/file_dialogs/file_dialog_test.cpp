@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QtTest/QTest>
+#include <cerrno>
 #include <functional>
 #if defined(Q_OS_UNIX)
 #include <fcntl.h>
@@ -598,6 +599,25 @@ TEST_F(FileDialogTest, NoCommandTakesANameThatIsNotValidInTheSystemsEncoding) {
   }
 }
 #endif
+
+TEST_F(FileDialogTest, AFolderThatCannotBeReadIsSaidAndTheListKeepsItsFolder) {
+  const QString refused = folder_ + "/sub";
+  setFolderOpenAnswer([&](const QString &f) { return QDir::cleanPath(f) == refused ? EACCES : 0; });
+  auto d = open(0, 0);
+  const QStringList before = listedNames(*d);
+  ASSERT_FALSE(before.isEmpty());
+  PromptRecorder::current().clear();
+  d->GoToFolder(refused);
+  setFolderOpenAnswer({});
+  ASSERT_EQ(PromptRecorder::current().messages.size(), 1);
+  EXPECT_TRUE(PromptRecorder::current().messages[0].text.startsWith("This folder cannot be read:"));
+  EXPECT_EQ(d->listedFolder(), folder_);
+  EXPECT_EQ(d->txtFullPath->text(), folder_);
+  EXPECT_EQ(listedNames(*d), before);
+  d->selectNames({"a.txt"});
+  d->cmdRetrieve->click();
+  EXPECT_EQ(host().ChosenFiles, QStringList{folder_ + "/a.txt"});
+}
 
 TEST_F(FileDialogTest, TickBoxCommands) {
   auto d = open(0, 0);
