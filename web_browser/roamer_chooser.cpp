@@ -1,6 +1,8 @@
 #include "web_browser/roamer_chooser.h"
 
 #include "common/core/control_helpers.h"
+#include "common/core/dispatcher.h"
+#include <QUrl>
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/file_dialogs/file_information_window.h"
@@ -36,6 +38,44 @@ bool isViewerPicture(const QString &path) {
   for (const char *ending : endings)
     if (lower.endsWith(QLatin1String(ending))) return true;
   return false;
+}
+
+QString chooserDateFormat(bool dayFirst, bool twentyFourHours) {
+  return (dayFirst ? QStringLiteral("dd.mm.yyyy  hh:mm") : QStringLiteral("mm/dd/yyyy  hh:mm")) +
+         (twentyFourHours ? QString() : QStringLiteral(" AM/PM"));
+}
+
+void viewChosenFile(frmMyGetFile &dialog, const QString &path) {
+  const QString lower = path.toLower();
+  if (lower.endsWith(QLatin1String(".lnk")) || lower.endsWith(QLatin1String(".url")) ||
+      lower.endsWith(QLatin1String(".pbk"))) {
+    if (!openWithDesktop(QUrl::fromLocalFile(path))) ShowCannotLocate(path);
+    return;
+  }
+  if (isViewerPicture(path)) {
+    QWidget *main = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
+    frmViewImage::showModal(path, main ? main : &dialog, &dialog);
+    return;
+  }
+  if (lower.endsWith(QLatin1String(".doc"))) {
+    if (msgBox(QStringLiteral("This file has the extension .DOC and is probably a Word file.\r\n\r\n"
+                              "Do you wish to load it with Microsoft Word ?\r\n\r\n"
+                              "(otherwise the internal file viewer will be used)\r\n"),
+               mb::YesNo | mb::Question | mb::DefaultButton2) == mb::Yes) {
+      const OfficeProgram word = LocateOfficeProgram(QStringLiteral("WINWORD.EXE"));
+      if (!word.found) {
+        ShowCannotLocate(QStringLiteral("WINWORD.EXE"));
+        return;
+      }
+      ProgramStart start;
+      start.program = word.program;
+      start.arguments = word.arguments + QStringList{path};
+      startProgramOrTell(start);
+      return;
+    }
+  }
+  // The internal page window and the text viewer are still to come.
+  ShowOptionNotAvailable();
 }
 
 QString chooserTitle(int kind, int fileCount, double totalBytes) {
@@ -104,18 +144,25 @@ QList<FileDialogBarRow> chooserCommandBar() {
 QList<FileDialogProgramCommand> chooserCommands() {
   const auto notYet = [](frmMyGetFile &) { ShowOptionNotAvailable(); };
   return {
+      command("&File", "mnuLoad", "&Load file(s)", "F12", [](frmMyGetFile &d) { d.AcceptChoice(); }),
       command("&File", "mnuNoLoad", "&No load", "", [](frmMyGetFile &d) {
         Host::current().ChosenFile.clear();
         d.Cancel();
       }),
+      command("&Edit", "MenuEdit_MarkAll", "&Mark all    ( Ctrl-A )", "", [](frmMyGetFile &d) { d.SelectAll(); }),
       command("&Edit", "mnuEdit_Copy", "&Copy file(s)    ( Ctrl-C )", "", [](frmMyGetFile &d) { d.CopyOrMoveSelectedFiles(1); }),
       command("&Edit", "mnuEdit_Move", "&Move file(s)    ( Ctrl-X )", "", [](frmMyGetFile &d) { d.CopyOrMoveSelectedFiles(2); }),
       command("&Edit", "mnuEdit_Delete", "&Delete file(s)", "Shift+Del", [](frmMyGetFile &d) { d.DeleteSelectedFiles(); }),
-      command("&Edit", "mnuEdit_Rename", "&Rename file    ( F2 )", "", [](frmMyGetFile &d) { d.RenameSelectedFile(); }),
+      command("&Edit", "mnuEdit_Rename", "&Rename file    ( F2 )", "", [](frmMyGetFile &d) {
+        // The list shows the new name at once.
+        d.RenameSelectedFile();
+        d.RefreshFileList();
+      }),
       command("&Edit", "mnuEdit_Duplicate", "D&uplicate file", "Ctrl+Ins", [](frmMyGetFile &d) { d.DuplicateSelectedFile(); }),
       command("&View", "mnuView_NewFile", "&New file", "F5", notYet),
       command("&View", "mnuView_InfoOnFile", "&Info on file", "Ctrl+I", infoOnSelectedFile),
       command("&View", "mnuFile_View", "&View file", "F6", [](frmMyGetFile &d) { d.ViewSelectedFile(); }),
+      command("&View", "mnuView_CentreScreen", "&Centre on screen", "", [](frmMyGetFile &d) { d.CentreScreen(); }),
       command("&View", "mnuView_ViewerProgram", "&Set your viewer program", "", notYet),
       command("F&older", "mnuFolder_New", "&Make folder", "F8", [](frmMyGetFile &d) { d.NewFolder(); }),
       command("F&older", "mnuFolder_Delete", "&Remove folder", "Shift+F8", [](frmMyGetFile &d) { d.DeleteFolder(); }),
@@ -151,11 +198,40 @@ void installRoamerChooser() {
   form.sizeShare = 1.0 / 9;
   form.modifiedShare = 1.0 / 5;
   form.commandBar = chooserCommandBar();
-  // Pictures show in the browser's picture window over the main window.
+  // The dates follow the browser's own settings, read at each opening.
+  form.prepare = [](frmMyGetFile &dialog) {
+    const Host &h = Host::current();
+    dialog.listModel->setDateFormat(chooserDateFormat(h.setting(QStringLiteral("DayFirstDates"), 0).toInt() == 1,
+                                                      h.setting(QStringLiteral("TwentyFourHourClock"), 0).toInt() == 1));
+  };
+  // The suite's extras that the browser's chooser does not have.
+  form.leftOut = {QStringLiteral("mnuCancel"),
+                  QStringLiteral("MenuFile_RereadDrive"),
+                  QStringLiteral("mnuFile_Info"),
+                  QStringLiteral("mnuMoveToLeft"),
+                  QStringLiteral("mnuMoveToRight"),
+                  QStringLiteral("mnuView_ListViewChecking"),
+                  QStringLiteral("mnuView_RemoveChecking"),
+                  QStringLiteral("mnuView_SelectCheckedItems"),
+                  QStringLiteral("mnuView_ColumnWidths"),
+                  QStringLiteral("MenuView_Tile"),
+                  QStringLiteral("mnuPreview"),
+                  QStringLiteral("mnuButtonColour"),
+                  QStringLiteral("MenuMisc_FontSize"),
+                  QStringLiteral("cmdFonts"),
+                  QStringLiteral("cmdCustomPrograms"),
+                  QStringLiteral("cmdFilePreview"),
+                  QStringLiteral("cmdTileView"),
+                  QStringLiteral("cmdUseQuickView")};
+  form.listKeys = {FdCommand::CycleFocus,   FdCommand::ToggleSpecListFocus, FdCommand::ViewFile,
+                   FdCommand::UnicodeExplorer, FdCommand::ApplyColumnWidths, FdCommand::FindInList,
+                   FdCommand::RenameFile,   FdCommand::SelectAll,           FdCommand::CopyFiles,
+                   FdCommand::MoveFiles,    FdCommand::SortByName,          FdCommand::SortBySize,
+                   FdCommand::SortByType,   FdCommand::SortByModified};
+  // Every file is viewed the browser's way; none goes to the suite's
+  // viewing by type.
   form.viewFile = [](frmMyGetFile &dialog, const QString &path) {
-    if (!isViewerPicture(path)) return false;
-    QWidget *main = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
-    frmViewImage::showModal(path, main ? main : &dialog, &dialog);
+    viewChosenFile(dialog, path);
     return true;
   };
   setFileDialogForm(form);

@@ -10,6 +10,8 @@
 class QWidget;
 
 namespace vh {
+class frmMyGetFile;
+
 struct FileDialogProgramCommand;
 struct FileDialogBarRow;
 }
@@ -25,6 +27,14 @@ inline constexpr int Open = 0, SaveCurrent = 1, Lister = 9, SaveScreen = 99;
 QStringList chooserPatterns();
 // The endings the picture window shows.
 bool isViewerPicture(const QString &path);
+// The list's "Modified" column: "dd.mm.yyyy" or "mm/dd/yyyy", then
+// "hh:mm" with " AM/PM" unless the clock has 24 hours.
+QString chooserDateFormat(bool dayFirst, bool twentyFourHours);
+// "&View file" of the chooser by the file's kind: shortcuts go to the
+// desktop, pictures to the picture window, a .doc to the word processor
+// when the user asks for it; pages and other files wait for windows that
+// are not built yet and say so.
+void viewChosenFile(frmMyGetFile &dialog, const QString &path);
 QString chooserTitle(int kind, int fileCount, double totalBytes);
 // The maker's programs the command bar starts, outside this suite; the
 // cannot-locate box names them where they are missing.

@@ -84,6 +84,13 @@ TEST_F(PageListFileTest, FilesThatAreNoListAreUnreadableAndAMissingOneIsSaidApar
 namespace vh::roamer::test {
 namespace {
 
+TEST(RoamerChooser, TheModifiedColumnTakesItsFormatFromTheDateAndClockSettings) {
+  EXPECT_EQ(chooserDateFormat(true, true), "dd.mm.yyyy  hh:mm");
+  EXPECT_EQ(chooserDateFormat(true, false), "dd.mm.yyyy  hh:mm AM/PM");
+  EXPECT_EQ(chooserDateFormat(false, true), "mm/dd/yyyy  hh:mm");
+  EXPECT_EQ(chooserDateFormat(false, false), "mm/dd/yyyy  hh:mm AM/PM");
+}
+
 TEST(RoamerChooser, FourteenPatternsAndATitleForEachKind) {
   const QStringList patterns = chooserPatterns();
   ASSERT_EQ(patterns.size(), 14);

@@ -12,11 +12,16 @@
 #include <QTreeWidget>
 
 #include "common/core/file_helpers.h"
+#include "common/core/dispatcher.h"
+#include <QUrl>
+#include "common/core/rename_window.h"
+#include "common/file_dialogs/copy_move_window.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_dialog_form.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/core/launcher.h"
+#include "common/viewer_dialogs/bookmark_list.h"
 #include "common/viewer_dialogs/bookmarks_window.h"
 #include "common/viewer_dialogs/image_view_window.h"
 #include "common/text_windows/exit_confirmation.h"
@@ -259,6 +264,50 @@ TEST_F(RoamerListsTest, AnUnreadableListAtStartIsSaidAndNotWrittenOver) {
   EXPECT_EQ(readFile("lists/history.lst"), QByteArray("a\0", 2));
 }
 
+TEST_F(RoamerListsTest, TheBookmarkWindowDoesNotWriteOverABookmarkFileThatCouldNotBeRead) {
+  writeFile("VH_Roamer_Bookmarks.lst", QByteArray("a\0b", 3));
+  writeSettings();
+  start();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  frmBookmarks::setRunner([&](frmBookmarks &w) {
+    w.cmdAddItem->click();
+    prompts().queueAnswer(mb::Yes);  // close nonetheless
+    w.cmdExit->click();
+  });
+  press("Ctrl+L");
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[1].text.startsWith("Error saving "));
+  quit();
+  EXPECT_EQ(readFile("VH_Roamer_Bookmarks.lst"), QByteArray("a\0b", 3));
+}
+
+// An address list that cannot be read is said at start, and the exit leaves
+// it as it is.
+class RoamerUnreadableAddressListTest : public RoamerListsTest,
+                                        public ::testing::WithParamInterface<std::pair<QByteArray, qint64>> {};
+
+TEST_P(RoamerUnreadableAddressListTest, IsSaidAtStartAndNotWrittenOver) {
+  const auto [bytes, size] = GetParam();
+  writeFile("VH_Roamer_DropDownList-1.lst", bytes);
+  {
+    QFile f(path("VH_Roamer_DropDownList-1.lst"));
+    ASSERT_TRUE(f.resize(size));
+  }
+  writeSettings();
+  start();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("VH_Roamer_DropDownList-1.lst"));
+  EXPECT_TRUE(frame->addressList().isEmpty());
+  frame->AddAddressToList(server.url("/a"));
+  quit();
+  EXPECT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(QFileInfo(path("VH_Roamer_DropDownList-1.lst")).size(), size);
+}
+
+INSTANTIATE_TEST_SUITE_P(TooLargeOrNotAList, RoamerUnreadableAddressListTest,
+                         ::testing::Values(std::pair<QByteArray, qint64>("http://127.0.0.1:1/x\r\n", kPageListFileLimit),
+                                           std::pair<QByteArray, qint64>(QByteArray("http://\0x\r\n", 11), 11)));
+
 TEST_F(RoamerListsTest, AnAddressListThatCannotBeWrittenAtExitIsSaid) {
   writeSettings();
   start();
@@ -309,6 +358,22 @@ TEST_F(RoamerListsTest, EmailProgramKeepsAMissingSettingAndSaysSo) {
   EXPECT_EQ(started[0].program, path("mailer"));
   EXPECT_TRUE(started[0].arguments.isEmpty());
   setProgramStarter({});
+}
+
+TEST_F(RoamerListsTest, TheEmailWindowKeepsOnlyAnExistingFileTypedIntoIt) {
+  writeFile("mailer", "#!/bin/sh\n");
+  writeSettings([&](PositionalSettings &s) { s.setValue(line::EmailProgram, path("mailer")); });
+  start();
+  QString caption;
+  frmSetYourProg::setRunner([&](frmSetYourProg &w) {
+    caption = w.windowTitle();
+    w.prgText1->clear();
+    QTest::keyClicks(w.prgText1, "/nonexist/mail");
+    w.cmdCancel->click();
+  });
+  press("Ctrl+E");
+  EXPECT_EQ(caption, "Your email program");
+  EXPECT_EQ(frame->settings.text(line::EmailProgram), path("mailer"));
 }
 
 TEST_F(RoamerListsTest, BlankPageAsksForTheAddressWhenTheSettingsSaySo) {
@@ -549,6 +614,217 @@ TEST_F(RoamerListsTest, FilesChosenInTheChooserOpenEachInItsOwnTab) {
   ASSERT_TRUE(vh::test::waitUntil([&] { return frame->HistoryList.size() == 2; }, 15000));
   for (const HistoryEntry &entry : std::as_const(frame->HistoryList))
     EXPECT_EQ(entry.Name, entry.Url.endsWith("two.htm") ? "Two" : "One");
+}
+
+// The chooser's list keys and buttons reach the same handlers as its menu.
+TEST_F(RoamerListsTest, TheChoosersListKeysAndButtonsViewSortRenameCopyAndDelete) {
+  QDir().mkpath(path("files"));
+  writeFile("files/a.txt", "aaaaaaaaaa");
+  writeFile("files/b.txt", "b");
+  QImage square(20, 20, QImage::Format_RGB32);
+  square.fill(Qt::blue);
+  ASSERT_TRUE(square.save(path("files/pic.png")));
+  writeSettings();
+  start();
+  int pictures = 0, copies = 0;
+  frmViewImage::setRunner([&](frmViewImage &w) {
+    ++pictures;
+    w.accept();
+  });
+  frmCopyMove::setRunner([&](frmCopyMove &w) {
+    ++copies;
+    w.cmdCancel->click();
+  });
+  frmRenFile::setRunner([&](frmRenFile &w) {
+    w.Text2->setText("renamed.txt");
+    w.cmdAccept->click();
+  });
+  QStringList afterSort, afterRename, afterButtonRename;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.activateWindow();
+    QApplication::setActiveWindow(&d);
+    d.GoToFolder(path("files"));
+    auto choose = [&](const QString &name) {
+      d.selectNames({name});
+      for (int row = 0; row < d.listModel->rowCount(); ++row)
+        if (d.listModel->row(row).name == name) d.ListView1->setCurrentIndex(d.listModel->index(row, 0));
+      d.ListView1->setFocus();
+    };
+    auto key = [&](Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(d.ListView1, k, mods); };
+    choose("pic.png");
+    key(Qt::Key_Space);
+    d.findChild<QPushButton *>("cmdView")->click();
+    key(Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);  // by size
+    afterSort = d.listedNames();
+    choose("a.txt");
+    key(Qt::Key_F2);
+    afterRename = d.listedNames();
+    choose("renamed.txt");
+    frmRenFile::setRunner([&](frmRenFile &w) {
+      w.Text2->setText("again.txt");
+      w.cmdAccept->click();
+    });
+    d.findChild<QPushButton *>("cmdRenameFile")->click();
+    afterButtonRename = d.listedNames();
+    choose("b.txt");
+    key(Qt::Key_C, Qt::ControlModifier);
+    prompts().queueAnswer(mb::No);
+    d.findChild<QPushButton *>("cmdDeleteFile")->click();
+    d.Cancel();
+  });
+  press("Ctrl+O");
+  EXPECT_EQ(pictures, 2);
+  EXPECT_EQ(afterSort.size(), 3);
+  EXPECT_EQ(afterSort.indexOf("b.txt") < afterSort.indexOf("a.txt"), afterSort.indexOf("a.txt") < afterSort.indexOf("pic.png"));
+  EXPECT_TRUE(afterRename.contains("renamed.txt"));
+  EXPECT_FALSE(afterRename.contains("a.txt"));
+  EXPECT_TRUE(afterButtonRename.contains("again.txt"));
+  EXPECT_EQ(copies, 1);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.contains("b.txt"));
+  EXPECT_TRUE(QFileInfo::exists(path("files/b.txt")));
+  frmViewImage::setRunner({});
+  frmCopyMove::setRunner({});
+  frmRenFile::setRunner({});
+}
+
+TEST_F(RoamerListsTest, ViewFileInTheChooserGoesByTheFilesKind) {
+  QDir().mkpath(path("files"));
+  writeFile("files/page.html", "<html></html>");
+  writeFile("files/rep.doc", "doc");
+  writeFile("files/link.url", "[InternetShortcut]");
+  writeSettings();
+  start();
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &p) {
+    started << p;
+    return true;
+  });
+  setOfficeSuiteLookup([] { return QStringLiteral("/opt/office/soffice"); });
+  QList<QUrl> opened;
+  setUrlOpener([&](const QUrl &u) {
+    opened << u;
+    return true;
+  });
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.activateWindow();
+    QApplication::setActiveWindow(&d);
+    d.GoToFolder(path("files"));
+    auto view = [&](const QString &name, bool byKey) {
+      d.selectNames({name});
+      for (int row = 0; row < d.listModel->rowCount(); ++row)
+        if (d.listModel->row(row).name == name) d.ListView1->setCurrentIndex(d.listModel->index(row, 0));
+      d.ListView1->setFocus();
+      if (byKey) QTest::keyClick(d.ListView1, Qt::Key_F6);
+      else d.findChild<QPushButton *>("cmdView")->click();
+    };
+    view("page.html", true);
+    prompts().queueAnswer(mb::No);
+    view("rep.doc", false);
+    prompts().queueAnswer(mb::Yes);
+    view("rep.doc", true);
+    view("link.url", true);
+    d.Cancel();
+  });
+  press("Ctrl+O");
+  setOfficeSuiteLookup({});
+  setUrlOpener({});
+  const QString notAvailable = "This option is not available in the Varnholt suite.";
+  ASSERT_EQ(prompts().messages.size(), 4);
+  EXPECT_EQ(prompts().messages[0].text, notAvailable);
+  EXPECT_TRUE(prompts().messages[1].text.startsWith("This file has the extension .DOC and is probably a Word file."));
+  EXPECT_EQ(prompts().messages[1].defaultButton, 2);
+  EXPECT_EQ(prompts().messages[2].text, notAvailable);
+  EXPECT_TRUE(prompts().messages[3].text.startsWith("This file has the extension .DOC"));
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, "/opt/office/soffice");
+  EXPECT_EQ(started[0].arguments, (QStringList{"--writer", path("files/rep.doc")}));
+  EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(path("files/link.url"))});
+}
+
+// F12 in the chooser loads the chosen files, as "&Load file(s)" does.
+TEST_F(RoamerListsTest, F12InTheChooserLoadsTheChosenFile) {
+  QDir().mkpath(path("pages"));
+  writeFile("pages/one.html", "<html><body>1</body></html>");
+  writeSettings();
+  start();
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.activateWindow();
+    QApplication::setActiveWindow(&d);
+    d.GoToFolder(path("pages"));
+    d.selectNames({"one.html"});
+    d.ListView1->setFocus();
+    QTest::keyClick(d.ListView1, Qt::Key_F12);
+    if (d.isVisible()) d.Cancel();
+  });
+  press("Ctrl+O");
+  EXPECT_EQ(tabAddresses(), QStringList{path("pages/one.html")});
+}
+
+// The chooser holds the browser's commands, not the suite's extras, and
+// Shift+F12 in the list loads as Enter does.
+TEST_F(RoamerListsTest, TheChooserShowsOnlyTheBrowsersCommandsAndShiftF12Loads) {
+  QDir().mkpath(path("pages"));
+  writeFile("pages/one.html", "<html><body>1</body></html>");
+  writeSettings();
+  start();
+  QStringList menus, items;
+  QStringList buttons;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.activateWindow();
+    QApplication::setActiveWindow(&d);
+    for (QAction *top : d.menuBar->actions()) {
+      if (!top->isVisible() || !top->menu()) continue;
+      menus << top->text();
+      for (QAction *a : top->menu()->actions())
+        if (a->isVisible() && !a->isSeparator()) items << a->text();
+    }
+    for (QPushButton *b : d.toolButtons) buttons << b->objectName();
+    d.GoToFolder(path("pages"));
+    d.selectNames({"one.html"});
+    d.ListView1->setFocus();
+    QTest::keyClick(d.ListView1, Qt::Key_F12, Qt::ShiftModifier);
+    if (d.isVisible()) d.Cancel();
+  });
+  press("Ctrl+O");
+  EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&View", "F&older", "&Miscellaneous"}));
+  EXPECT_TRUE(items.contains("&Mark all    ( Ctrl-A )"));
+  EXPECT_TRUE(items.contains("&Centre on screen"));
+  for (const char *extra : {"&Preview files  ( Alt-V )", "&Tile view files", "Reread &drive", "Move window to &Left",
+                            "&Cancel", "&Button colour"})
+    EXPECT_FALSE(items.contains(extra)) << extra;
+  EXPECT_FALSE(buttons.contains("cmdFilePreview"));
+  EXPECT_FALSE(buttons.contains("cmdUseQuickView"));
+  EXPECT_TRUE(buttons.contains("cmdView"));
+  EXPECT_EQ(tabAddresses(), QStringList{path("pages/one.html")});
+}
+
+TEST_F(RoamerListsTest, TheChoosersDatesFollowTheBrowsersDateAndClockSettings) {
+  QDir().mkpath(path("pages"));
+  writeFile("pages/one.html", "<html></html>");
+  {
+    QFile f(path("pages/one.html"));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2024, 3, 5), QTime(14, 7)), QFileDevice::FileModificationTime));
+  }
+  writeSettings([](PositionalSettings &s) {
+    s.setValue(line::DateDayFirst, 1);
+    s.setValue(line::Clock24Hours, 0);
+  });
+  start();
+  QString shown;
+  frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    d.show();
+    d.GoToFolder(path("pages"));
+    shown = d.listModel->data(d.listModel->index(0, ColModified), Qt::DisplayRole).toString();
+    d.Cancel();
+  });
+  press("Ctrl+O");
+  EXPECT_EQ(shown, "05.03.2024  02:07 PM");
 }
 
 }  // namespace

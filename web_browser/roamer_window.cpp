@@ -374,6 +374,8 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
   } roles[] = {{"History.Left", 30},   {"History.Top", 31},   {"History.Width", 32},   {"History.Height", 33},
                {"Bookmarks.Left", 41}, {"Bookmarks.Top", 42}, {"Bookmarks.Width", 43}, {"Bookmarks.Height", 44},
                {"ConfirmDeletions", line::ConfirmDeletions},
+               {"DayFirstDates", line::DateDayFirst},
+               {"TwentyFourHourClock", line::Clock24Hours},
                {"ControlFont.Name", 91},
                {"ControlFont.Size", 92},
                {"ControlFont.Bold", 93},
@@ -453,22 +455,22 @@ QString unreadableListText(const QString &path, const QString &error) {
 void frmMDIParent::ReadHistory() {
   HistoryList.clear();
   const PageListRead read = readPageListFields(HistoryFilePath);
-  historyUnreadable_ = read.status == PageListRead::Unreadable;
-  if (historyUnreadable_) msgBox(unreadableListText(HistoryFilePath, read.error), mb::OkOnly | mb::Exclamation);
+  if (read.status == PageListRead::Unreadable) msgBox(unreadableListText(HistoryFilePath, read.error), mb::OkOnly | mb::Exclamation);
   HistoryList = historyFromFields(read.fields);
 }
 
 void frmMDIParent::ReadBookmarks() {
   const PageListRead read = readPageListFields(BookmarkFilePath);
   if (read.status == PageListRead::Missing) return;
-  bookmarksUnreadable_ = read.status == PageListRead::Unreadable;
-  if (bookmarksUnreadable_) msgBox(unreadableListText(BookmarkFilePath, read.error), mb::OkOnly | mb::Exclamation);
+  if (read.status == PageListRead::Unreadable) msgBox(unreadableListText(BookmarkFilePath, read.error), mb::OkOnly | mb::Exclamation);
   BookmarkList = bookmarksFromFields(read.fields);
 }
 
 namespace {
-bool writePageList(const QString &path, const QStringList &lines, bool unreadable) {
-  if (path.isEmpty() || (unreadable && QFileInfo::exists(path))) return false;
+// A list that could not be read was said at start; the exit leaves it
+// without a second word.
+bool writePageList(const QString &path, const QStringList &lines) {
+  if (path.isEmpty() || isListFileWithheld(path)) return false;
   QString error;
   if (writeListFile(path, lines, &error)) return true;
   ReportSaveDeleteFailure(path, false, error);
@@ -477,13 +479,13 @@ bool writePageList(const QString &path, const QStringList &lines, bool unreadabl
 }  // namespace
 
 bool frmMDIParent::WriteHistory() {
-  return writePageList(HistoryFilePath, historyLines(HistoryList), historyUnreadable_);
+  return writePageList(HistoryFilePath, historyLines(HistoryList));
 }
 
 bool frmMDIParent::WriteBookmarks() {
   int leftOut = 0;
   const QStringList lines = bookmarkLines(BookmarkList, &leftOut);
-  const bool written = writePageList(BookmarkFilePath, lines, bookmarksUnreadable_);
+  const bool written = writePageList(BookmarkFilePath, lines);
   if (written && leftOut > 0)
     msgBox(QString::number(leftOut) + QStringLiteral(" bookmark(s) without a website address were left out of ") +
                QDir::toNativeSeparators(BookmarkFilePath) + QLatin1Char('.'),
@@ -505,10 +507,7 @@ void frmMDIParent::ConsultHistory() {
   Host &host = Host::current();
   host.DialogResult = 0;
   host.setValue(QStringLiteral("ChosenAddresses"), QStringList());
-  const QString before = HistoryFilePath;
   frmHistory::showModal(HistoryList, HistoryFilePath, false, this);
-  // A list saved to another file was written whole there.
-  if (HistoryFilePath != before) historyUnreadable_ = false;
   settings.setValue(line::HistoryFilePath, HistoryFilePath);
   if (host.DialogResult == 1) OpenChosenAddresses(host.value(QStringLiteral("ChosenAddresses")).toStringList());
 }
@@ -517,18 +516,15 @@ void frmMDIParent::ListBookmarks() {
   Host &host = Host::current();
   host.DialogResult = 0;
   host.setValue(QStringLiteral("ChosenAddresses"), QStringList());
-  const QString before = BookmarkFilePath;
   frmBookmarks::showModal(BookmarkList, BookmarkFilePath, this);
-  // A list opened from another file was read whole.
-  if (BookmarkFilePath != before) bookmarksUnreadable_ = false;
   settings.setValue(line::BookmarkFilePath, BookmarkFilePath);
   if (host.DialogResult == 1) OpenChosenAddresses(host.value(QStringLiteral("ChosenAddresses")).toStringList());
 }
 
 void frmMDIParent::EmailProgram() {
   frmSetYourProg::Options options;
-  options.caption = QStringLiteral("Email program");
-  options.label = QStringLiteral("Email program");
+  options.caption = QStringLiteral("Your email program");
+  options.label = QStringLiteral("Program to load");
   options.browseTitle = QStringLiteral("Specify your email program");
   options.storedPath = settings.text(line::EmailProgram);
   options.store = [this](const QString &path) { settings.setValue(line::EmailProgram, path); };
@@ -583,19 +579,39 @@ void frmMDIParent::BookmarkThisPage() {
 }
 
 void frmMDIParent::readAddressList() {
-  const QFileInfo file(addressListPath());
-  // A missing or unreadable list leaves the box empty.
-  if (!file.isFile() || file.size() >= kPageListFileLimit) return;
-  QFile in(file.filePath());
-  if (!in.open(QIODevice::ReadOnly)) return;
+  // A missing list leaves the box empty; one that cannot be read is said
+  // and left as it is, so that the exit does not write over it.
+  const QString path = addressListPath();
+  const QFileInfo file(path);
+  if (!file.exists()) return;
+  QString error;
+  QByteArray bytes;
+  QFile in(path);
+  if (file.isDir())
+    error = QStringLiteral("It is a folder.");
+  else if (file.size() >= kPageListFileLimit)
+    error = QStringLiteral("The file is too large for a list.");
+  else if (!in.open(QIODevice::ReadOnly))
+    error = in.errorString();
+  else if (bytes = in.readAll(); in.error() != QFileDevice::NoError)
+    error = in.errorString();
+  else if (!isListFileBytes(bytes))
+    error = QStringLiteral("It is not a list file.");
+  if (!error.isEmpty()) {
+    withholdListFile(path);
+    msgBox(unreadableListText(path, error), mb::OkOnly | mb::Exclamation);
+    return;
+  }
   const QString shown = txtAddress->currentText();
-  txtAddress->addItems(addressListEntries(in.readAll()));
+  txtAddress->addItems(addressListEntries(bytes));
   txtAddress->setEditText(shown);
 }
 
 void frmMDIParent::writeAddressList() {
   // Whole or not at all; the old list stays when the new one cannot be
   // written, and the user is told.
+  // One that could not be read was said at start and stays as it is.
+  if (isListFileWithheld(addressListPath())) return;
   QString error;
   if (!writeListFile(addressListPath(), addressList(), &error)) ReportSaveDeleteFailure(addressListPath(), false, error);
 }

@@ -170,7 +170,6 @@ class frmMDIParent : public QMainWindow {
   int tabStyle_ = 0;
   int laidOutStep_ = -1;
   bool exiting_ = false;
-  bool historyUnreadable_ = false, bookmarksUnreadable_ = false;
 };
 
 }  // namespace vh::roamer

@@ -1,6 +1,7 @@
 #include "common/core/directory_lister.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QMimeData>
@@ -134,6 +135,7 @@ FolderOpenAnswer &folderOpenAnswer() {
 // of last change in UTC milliseconds.
 struct FolderEntry {
   QString name;
+  QByteArray rawName;  // only for a name the encoding cannot give back
   qint64 size = -1;
   qint64 modifiedMs = 0;
   bool timeKnown = false;
@@ -165,11 +167,15 @@ QList<FolderEntry> readFolder(const QString &folder, const QStringList &patterns
     if (e->d_type != DT_REG && e->d_type != DT_LNK && e->d_type != DT_UNKNOWN) continue;
     const QString name = QFile::decodeName(e->d_name);
     if (!matchesPatterns(name, patterns)) continue;
+    // Invalid bytes decode to U+FFFD, which encodes to other bytes: the
+    // name would address another file.
+    const bool inexact = name.contains(QChar::ReplacementCharacter) && QFile::encodeName(name) != e->d_name;
     struct stat st;
     if (::fstatat(fd, e->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode)) continue;
     if (withoutReadOnly && !(st.st_mode & S_IWUSR)) continue;
     FolderEntry entry;
     entry.name = name;
+    if (inexact) entry.rawName = QByteArray(e->d_name);
     entry.size = qint64(st.st_size);
     entry.modifiedMs = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
     entry.timeKnown = true;
@@ -219,6 +225,7 @@ ListingResult listFolder(const ListingRequest &request, const ListingTick &tick)
     FolderEntry &entry = found[i];
     FileRow row;
     row.name = std::move(entry.name);
+    row.rawName = std::move(entry.rawName);
     row.position = i + 1;
     row.unicodeName = !ansiCanHold(row.name);
     result.suspicious = result.suspicious || row.unicodeName;
@@ -229,6 +236,12 @@ ListingResult listFolder(const ListingRequest &request, const ListingTick &tick)
     result.rows.append(std::move(row));
   }
   return result;
+}
+
+QString unreachableNameText(const QString &shownName) {
+  return QStringLiteral("This file name is not valid in the system's encoding, so no command can act on this file:"
+                        "\r\n\r\n") +
+         shownName + QStringLiteral("\r\n\r\nGive it a valid name in the desktop's file manager first.");
 }
 
 // --- Kind pictures ---
@@ -429,6 +442,10 @@ QVariant FileListModel::data(const QModelIndex &index, int role) const {
     }
   }
   if (role == Qt::UserRole) return r.name;
+  if (!r.nameReachable() && index.column() == ColName) {
+    if (role == Qt::ForegroundRole) return QColor(Qt::red);
+    if (role == Qt::ToolTipRole) return unreachableNameText(r.name);
+  }
   if (role == Qt::DecorationRole && index.column() == ColName) return iconFor(r);
   if (role == Qt::CheckStateRole && checkable_ && index.column() == ColName)
     return checked_.value(index.row()) ? Qt::Checked : Qt::Unchecked;
@@ -466,7 +483,8 @@ QMimeData *FileListModel::mimeData(const QModelIndexList &indexes) const {
   std::sort(rowsTaken.begin(), rowsTaken.end());
   QList<QUrl> urls;
   const QString prefix = folder_.endsWith(QLatin1Char('/')) ? folder_ : folder_ + QLatin1Char('/');
-  for (int r : rowsTaken) urls.append(QUrl::fromLocalFile(prefix + rows_.at(r).name));
+  for (int r : rowsTaken)
+    if (rows_.at(r).nameReachable()) urls.append(QUrl::fromLocalFile(prefix + rows_.at(r).name));
   auto *data = new QMimeData;
   data->setUrls(urls);
   return data;

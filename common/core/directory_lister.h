@@ -39,6 +39,11 @@ struct FileRow {
   int kindCode = 0;     // the dispatcher's kind, for the icon without individual icons
   int position = 0;     // 1-based position in the folder's reading
   bool unicodeName = false;  // a character the code page cannot hold
+  // The name's own bytes when they are not valid in the system's encoding:
+  // `name` then holds stand-in characters and leads to another file (or
+  // none), so no command may take the row.  Empty for every other name.
+  QByteArray rawName;
+  bool nameReachable() const { return rawName.isEmpty(); }
 };
 
 struct ListingRequest {
@@ -90,6 +95,10 @@ QIcon fileKindIcon(int kindCode);
 // type, and for a program or a desktop launcher its own picture.
 QIcon fileRowIcon(const FileRow &row, const QString &folder, bool individualIcons);
 
+// "This file name is not valid in the system's encoding …": why a row
+// whose name cannot be reached is taken by no command.
+QString unreachableNameText(const QString &shownName);
+
 // Column numbers of the list.
 enum ListColumn { ColName = 0, ColSize = 1, ColType = 2, ColModified = 3 };
 
@@ -131,6 +140,7 @@ class FileListModel : public QAbstractTableModel {
 
   // The folder the rows lie in, for the file URLs of a drag.
   void setFolder(const QString &folder) { folder_ = folder; }
+  const QString &folder() const { return folder_; }
 
  private:
   QIcon iconFor(const FileRow &row) const;

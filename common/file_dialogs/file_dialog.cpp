@@ -186,7 +186,9 @@ void frmMyGetFile::buildWindow() {
       {"cmdUseQuickView", "\"Quick View\" text box", QStyle::SP_FileDialogBack},
       {"cmdProceed", "Proceed with operation", QStyle::SP_DialogOkButton},
   };
+  const FileDialogForm *form = fileDialogForm();
   for (const Tool &t : tools) {
+    if (form && form->leftOut.contains(QLatin1String(t.name))) continue;
     auto *b = new QPushButton(Picture1);
     b->setObjectName(QString::fromLatin1(t.name));
     b->setToolTip(QString::fromLatin1(t.tip));
@@ -623,6 +625,27 @@ void frmMyGetFile::ListFiles() {
     }
   }
 
+  if (const QString shown = QDir::cleanPath(listModel->folder());
+      result.unreadable && !listModel->folder().isEmpty() && shown != folder_) {
+    // The list keeps the folder whose files it shows, so that accepting
+    // never joins them to another path.
+    const QString refused = folder_;
+    folder_ = shown;
+    Host::current().setValue(QStringLiteral("FileDialogFolder"), folder_);
+    txtFullPath->setText(folder_);
+    lastListedPath_ = folder_;
+    if (QFileInfo(folder_).isDir()) QDir::setCurrent(folder_);
+    ListView1->show();
+    QApplication::restoreOverrideCursor();
+    listing_ = false;
+    setBusy(false);
+    SetTreePath(folder_);
+    msgBox(QStringLiteral("This folder cannot be read:\r\n\r\n") + QDir::toNativeSeparators(refused) +
+               QStringLiteral("\r\n\r\nThe list still shows the files of ") + QDir::toNativeSeparators(folder_) +
+               QLatin1Char('.'),
+           mb::OkOnly | mb::Exclamation);
+    return;
+  }
   const int rows = int(result.rows.size());
   listModel->setFolder(folder_);
   listModel->setRows(std::move(result.rows));
@@ -873,8 +896,8 @@ bool frmMyGetFile::eventFilter(QObject *watched, QEvent *event) {
     const bool shiftF12 = key->key() == Qt::Key_F12 && key->modifiers() == Qt::ShiftModifier;
     if ((enter || shiftF12) && listEnter()) return true;
     // The list's own key table is the suite's form's; a program's form
-    // answers its keys itself.
-    if (!listing_ && !fileDialogForm() && listKeyPress(static_cast<QKeyEvent *>(event))) return true;
+    // keeps the part of it it names.
+    if (!listing_ && listKeyPress(static_cast<QKeyEvent *>(event))) return true;
   }
   if (watched == ListView1 && type == QEvent::KeyRelease) {
     const auto *key = static_cast<QKeyEvent *>(event);
@@ -972,6 +995,7 @@ void frmMyGetFile::runCommand(FdCommand command) {
     case FdCommand::EditInTextEditor: EditInTextEditor(QString()); return;
     case FdCommand::UnicodeCheck: CheckForUnicodeFiles(); return;
     case FdCommand::Preview: {
+      if (refusedUnreachableName(false)) return;
       QStringList paths;
       for (const QString &name : selectedNames()) paths << joinFolderName(folder_, name);
       h.setValue(QStringLiteral("PreviewFiles"), paths);
@@ -1374,6 +1398,7 @@ void frmMyGetFile::AcceptChoice() {
 
 void frmMyGetFile::TakeSelectedFiles() {
   if (listing_) return;
+  if (refusedUnreachableName(false)) return;
   if (QFileInfo(folder_).isDir()) QDir::setCurrent(folder_);
   const QStringList names = selectedNames();
   if (listModel->rowCount() == 0 || names.isEmpty()) {

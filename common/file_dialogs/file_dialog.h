@@ -282,6 +282,7 @@ class frmMyGetFile : public QDialog, public ModalDriver<frmMyGetFile> {
  private:
   void buildWindow();
   void buildMenus();
+  void leaveOutUnusedItems();
   void addProgramCommands();
   void addViewItems(QMenu *view);
   void buildPopupMenu();
@@ -301,6 +302,10 @@ class frmMyGetFile : public QDialog, public ModalDriver<frmMyGetFile> {
   std::optional<QString> takeSelectedRow();
   // Refused with the QuickView message while the text pane is shown.
   bool refusedWithPane();
+  // A row whose name is not valid in the system's encoding would lead a
+  // command to another file: the command says so and does nothing.  Looks
+  // at the selected rows, or only at the current one.
+  bool refusedUnreachableName(bool currentOnly);
   // Asks about altered pane text before the window closes; false keeps
   // it open.
   bool paneMayClose();

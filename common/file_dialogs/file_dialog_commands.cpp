@@ -84,6 +84,7 @@ void frmMyGetFile::buildMenus() {
     item(misc, "mnuButtonColour", "&Button colour", {}, [this] { ButtonColour(); });
     item(misc, "MenuMisc_FontSize", "Font name and si&ze", {}, [this] { FontNameAndSize(); });
     addProgramCommands();
+    leaveOutUnusedItems();
     return;
   }
   QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
@@ -102,6 +103,7 @@ void frmMyGetFile::buildMenus() {
        [] { Host::current().showCustomViewerSetting(); });
   item(file, "MnuFile_Folio_Lens", "&Which PDF viewer", {}, [this] { WhichPdfViewer(); });
   item(file, "MnuFile_YourProg", "&Your program", K(Qt::Key_F9), [this] {
+    if (refusedUnreachableName(true)) return;
     Host &h = Host::current();
     h.setValue(QStringLiteral("OpenWithFile"), txtFileName->text());
     const QModelIndex current = ListView1->currentIndex();
@@ -142,6 +144,7 @@ void frmMyGetFile::buildMenus() {
     CheckForUnicodeFiles();
   });
   item(view, "mnuView_CustomLoad", "&Load file with custom program", K(Qt::CTRL | Qt::SHIFT | Qt::Key_F8), [this] {
+    if (refusedUnreachableName(true)) return;
     Host &h = Host::current();
     const QModelIndex current = ListView1->currentIndex();
     h.setValue(QStringLiteral("CustomLoadFile"),
@@ -196,6 +199,22 @@ void frmMyGetFile::buildMenus() {
   addProgramCommands();
 }
 
+void frmMyGetFile::leaveOutUnusedItems() {
+  const FileDialogForm *form = fileDialogForm();
+  if (!form || form->leftOut.isEmpty()) return;
+  for (const QString &name : form->leftOut)
+    for (QAction *a : findChildren<QAction *>(name)) {
+      a->setVisible(false);
+      a->setEnabled(false);
+    }
+  for (QAction *top : menuBar->actions()) {
+    if (!top->menu()) continue;
+    bool shown = false;
+    for (QAction *a : top->menu()->actions()) shown = shown || (a->isVisible() && !a->isSeparator());
+    top->setVisible(shown);
+  }
+}
+
 void frmMyGetFile::addProgramCommands() {
   // A program's own commands: one of the same name takes the place of the
   // dialog's item; the others are added to their menu (or to the window
@@ -205,6 +224,8 @@ void frmMyGetFile::addProgramCommands() {
     if (QAction *existing = findChild<QAction *>(c.name); existing && !c.name.isEmpty()) {
       existing->disconnect(this);
       connect(existing, &QAction::triggered, this, run);
+      if (!c.keys.isEmpty()) existing->setShortcut(QKeySequence(c.keys));
+      if (!c.caption.isEmpty()) existing->setText(c.caption);
       continue;
     }
     QAction *a = nullptr;
@@ -284,43 +305,41 @@ void frmMyGetFile::mnuPopup_Click(int index) {
 }
 
 void frmMyGetFile::connectToolButtons() {
+  // A button runs the menu command of its name: the suite's, or the one a
+  // program's own form gives it; a form that names no such command leaves
+  // the button saying so.
+  static const std::pair<const char *, const char *> menuOfButton[] = {
+      {"cmdView", "mnuFile_View"},           {"cmdNewFolder", "mnuFolder_New"},
+      {"cmdDeleteFolder", "mnuFolder_Delete"}, {"cmdRenameFolder", "mnuFolder_Rename"},
+      {"cmdDeleteFile", "mnuEdit_Delete"},   {"cmdRenameFile", "mnuEdit_Rename"},
+      {"cmdDuplicateFile", "mnuEdit_Duplicate"}, {"cmdClock", "mnuFile_Time"},
+      {"cmdWindowsExplorer", "mnuExplorer"}, {"cmdCustomPrograms", "mnuCustomPrograms"},
+      {"cmdFilePreview", "mnuPreview"},      {"cmdTileView", "MenuView_Tile"},
+      {"cmdUseQuickView", "mnuQuickView"}};
   auto menuCommand = [this](const char *name) {
     return [this, name] {
       if (QAction *a = findChild<QAction *>(QString::fromLatin1(name))) a->trigger();
+      else Host::current().showOptionUnavailable();
     };
   };
   for (QPushButton *b : toolButtons) {
     const QString n = b->objectName();
     std::function<void()> run;
+    const char *menu = nullptr;
+    for (const auto &[button, action] : menuOfButton)
+      if (n == QLatin1String(button)) menu = action;
     if (b == cmdExit) run = [this] { Cancel(); };
     else if (b == cmdCentreOnScreen) run = [this] { CentreScreen(); };
     else if (b == cmdFonts) run = [this] { FontNameAndSize(); };
     else if (b == cmdToggleScreen) run = [this] { ToggleScreen(); };
     else if (b == cmdProceed) run = [this] { AcceptChoice(); };
-    else if (fileDialogForm() && n != QLatin1String("cmdClock") && n != QLatin1String("cmdWindowsExplorer") &&
-             n != QLatin1String("cmdCustomPrograms") && n != QLatin1String("cmdFilePreview") &&
-             n != QLatin1String("cmdTileView"))
-      // A program's own form answers for the rest itself.
-      run = [] { Host::current().showOptionUnavailable(); };
+    else if (n == QLatin1String("cmdFavLocs")) run = [this] { ShowFavouriteLocations(); };
     else if (fileDialogForm() && n == QLatin1String("cmdClock")) run = [this] { runCommand(FdCommand::Clock); };
     else if (fileDialogForm() && n == QLatin1String("cmdWindowsExplorer")) run = [this] { runCommand(FdCommand::ExploreFolder); };
     else if (fileDialogForm() && n == QLatin1String("cmdCustomPrograms")) run = [] { Host::current().showCustomPrograms(); };
     else if (fileDialogForm() && n == QLatin1String("cmdFilePreview")) run = [this] { runCommand(FdCommand::Preview); };
     else if (fileDialogForm() && n == QLatin1String("cmdTileView")) run = [this] { TileView(); };
-    else if (n == QLatin1String("cmdView")) run = menuCommand("mnuFile_View");
-    else if (n == QLatin1String("cmdFavLocs")) run = [this] { ShowFavouriteLocations(); };
-    else if (n == QLatin1String("cmdNewFolder")) run = menuCommand("mnuFolder_New");
-    else if (n == QLatin1String("cmdDeleteFolder")) run = menuCommand("mnuFolder_Delete");
-    else if (n == QLatin1String("cmdRenameFolder")) run = menuCommand("mnuFolder_Rename");
-    else if (n == QLatin1String("cmdDeleteFile")) run = menuCommand("mnuEdit_Delete");
-    else if (n == QLatin1String("cmdRenameFile")) run = menuCommand("mnuEdit_Rename");
-    else if (n == QLatin1String("cmdDuplicateFile")) run = menuCommand("mnuEdit_Duplicate");
-    else if (n == QLatin1String("cmdClock")) run = menuCommand("mnuFile_Time");
-    else if (n == QLatin1String("cmdWindowsExplorer")) run = menuCommand("mnuExplorer");
-    else if (n == QLatin1String("cmdCustomPrograms")) run = menuCommand("mnuCustomPrograms");
-    else if (n == QLatin1String("cmdFilePreview")) run = menuCommand("mnuPreview");
-    else if (n == QLatin1String("cmdTileView")) run = menuCommand("MenuView_Tile");
-    else if (n == QLatin1String("cmdUseQuickView")) run = menuCommand("mnuQuickView");
+    else if (menu) run = menuCommand(menu);
     else run = [] { Host::current().showOptionUnavailable(); };
     connect(b, &QPushButton::clicked, this, [this, run] {
       if (!listing_) run();
@@ -330,6 +349,7 @@ void frmMyGetFile::connectToolButtons() {
 
 bool frmMyGetFile::listKeyPress(QKeyEvent *key) {
   const ListKeyAction a = listKeyCommand(keyCodeOf(*key));
+  if (const FileDialogForm *form = fileDialogForm(); form && !form->listKeys.contains(a.command)) return false;
   if (a.tick != 0 && fd::intSetting("FileListCheckBoxes") == 1) {
     const QModelIndex current = ListView1->currentIndex();
     if (current.isValid()) listModel->setChecked(current.row(), a.tick > 0);

@@ -32,8 +32,28 @@ bool frmMyGetFile::refusedWithPane() {
   return true;
 }
 
+bool frmMyGetFile::refusedUnreachableName(bool currentOnly) {
+  QList<int> rows;
+  if (currentOnly) {
+    if (ListView1->currentIndex().isValid()) rows.append(ListView1->currentIndex().row());
+  } else {
+    for (const QModelIndex &i : ListView1->selectionModel()->selectedRows()) rows.append(i.row());
+  }
+  for (int r : rows) {
+    if (r >= listModel->rowCount() || listModel->row(r).nameReachable()) continue;
+    msgBox(unreachableNameText(listModel->row(r).name), mb::OkOnly | mb::Exclamation);
+    return true;
+  }
+  return false;
+}
+
 void frmMyGetFile::DeleteSelectedFiles() {
   if (listing_ || refusedWithPane()) return;
+  // A name that cannot be reached is passed over like a vanished one: its
+  // listed text may name another file.
+  QStringList unreachable;
+  for (const QModelIndex &i : ListView1->selectionModel()->selectedRows())
+    if (!listModel->row(i.row()).nameReachable()) unreachable.append(listModel->row(i.row()).name);
   if (listModel->rowCount() > 0) rememberSelectedRow();
   lstMarkedFiles_ = selectedNames();
   Host &h = Host::current();
@@ -50,7 +70,7 @@ void frmMyGetFile::DeleteSelectedFiles() {
   for (const QString &name : lstMarkedFiles_) {
     const QString path = joinFolderName(folder_, name);
     // A name that is gone by now is passed over, and named at the end.
-    if (!QFileInfo(path).isFile() && !QFileInfo(path).isSymLink()) {
+    if (unreachable.removeOne(name) || (!QFileInfo(path).isFile() && !QFileInfo(path).isSymLink())) {
       notFound.append(name);
       continue;
     }
@@ -65,6 +85,7 @@ void frmMyGetFile::DeleteSelectedFiles() {
 void frmMyGetFile::CopyOrMoveSelectedFiles(int mode) {
   if (listing_) return;
   if (mode == 2 && refusedWithPane()) return;
+  if (refusedUnreachableName(false)) return;
   rememberedItem_ = 1;
   Host &h = Host::current();
   h.setValue(QStringLiteral("CopyMoveMode"), mode);
@@ -92,6 +113,7 @@ std::optional<QString> frmMyGetFile::takeSelectedRow() {
     WarnNoItemsSelected();
     return std::nullopt;
   }
+  if (refusedUnreachableName(true)) return std::nullopt;
   rememberSelectedRow();
   Host::current().SelectedFileName = listModel->row(current.row()).name;
   return Host::current().SelectedFileName;
@@ -204,7 +226,7 @@ void frmMyGetFile::GotoParentFolder() {
 }
 
 void frmMyGetFile::DateStampFiles() {
-  if (listing_) return;
+  if (listing_ || refusedUnreachableName(false)) return;
   const QStringList names = selectedNames();
   Host &h = Host::current();
   h.setValue(QStringLiteral("FileStampCount"), int(names.size()));

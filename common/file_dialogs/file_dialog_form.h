@@ -16,6 +16,7 @@ class QWidget;
 namespace vh {
 
 class frmMyGetFile;
+enum class FdCommand;
 
 // One row of the command bar beside the folder tree: its text and what a
 // double click, Enter or Space on it does.
@@ -76,6 +77,14 @@ struct FileDialogForm {
   // A program's own keys of the file list and the folder tree, asked
   // before the dialog's: true when the key was taken.
   std::function<bool(frmMyGetFile &dialog, QWidget *where, QKeyEvent *key)> keyPress;
+  // The dialog's own menu items and tool buttons (by object name) that this
+  // form has no use for: they are not shown, and their keys do nothing.  A
+  // menu left without items goes too.
+  QStringList leftOut;
+  // The file list's keys of the suite's table that this form keeps, by
+  // their command (sorting, viewing, renaming, copying …); the others go
+  // on to the list.  Empty: none.
+  QList<FdCommand> listKeys;
   // A program's own keys of the name box, asked before the dialog's: true
   // when the key was taken.
   std::function<bool(frmMyGetFile &dialog, QKeyEvent *key)> nameKeyPress;

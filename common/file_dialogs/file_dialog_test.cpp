@@ -17,6 +17,13 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QtTest/QTest>
+#include <cerrno>
+#include <functional>
+#if defined(Q_OS_UNIX)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "common/core/control_helpers.h"
 #include "common/core/launcher.h"
@@ -557,6 +564,86 @@ TEST_F(FileDialogTest, NameBoxKeys) {
   QTest::keyClick(d->txtFileName, Qt::Key_Return);
   EXPECT_FALSE(d->isVisible());
   EXPECT_EQ(host().ChosenFile, folder_ + "/New_One.docx");
+}
+
+#if defined(Q_OS_UNIX)
+// A name whose bytes are not valid UTF-8 decodes to the same text as a real
+// file whose name holds U+FFFD: no command may act on that other file.
+TEST_F(FileDialogTest, NoCommandTakesANameThatIsNotValidInTheSystemsEncoding) {
+  const QByteArray raw = QFile::encodeName(folder_) + "/bad\xffname.txt";
+  {
+    const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "raw", 3), 3);
+    ::close(fd);
+  }
+  const QString twin = folder_ + QStringLiteral("/bad\uFFFDname.txt");
+  {
+    QFile f(twin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("twin");
+  }
+  struct Case {
+    const char *name;
+    std::function<void(frmMyGetFile &)> run;
+  };
+  const Case cases[] = {
+      {"delete", [](frmMyGetFile &d) { d.DeleteSelectedFiles(); }},
+      {"copy", [](frmMyGetFile &d) { d.CopyOrMoveSelectedFiles(1); }},
+      {"move", [](frmMyGetFile &d) { d.CopyOrMoveSelectedFiles(2); }},
+      {"rename", [](frmMyGetFile &d) { d.RenameSelectedFile(); }},
+      {"duplicate", [](frmMyGetFile &d) { d.DuplicateSelectedFile(); }},
+      {"view", [](frmMyGetFile &d) { d.ViewSelectedFile(); }},
+      {"date stamp", [](frmMyGetFile &d) { d.DateStampFiles(); }},
+      {"load", [](frmMyGetFile &d) { d.cmdRetrieve->click(); }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    auto d = open(0, 0);
+    int inexact = -1;
+    for (int r = 0; r < d->listModel->rowCount(); ++r) {
+      if (!d->listModel->row(r).nameReachable()) inexact = r;
+    }
+    ASSERT_GE(inexact, 0);
+    EXPECT_EQ(d->listModel->row(inexact).rawName, QByteArray("bad\xffname.txt"));
+    const QModelIndex shown = d->listModel->index(inexact, 0);
+    EXPECT_EQ(d->listModel->data(shown, Qt::ToolTipRole).toString(), unreachableNameText(d->listModel->row(inexact).name));
+    d->ListView1->setCurrentIndex(shown);
+    d->ListView1->selectionModel()->select(shown, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    PromptRecorder::current().clear();
+    PromptRecorder::current().queueAnswer(mb::Yes);
+    c.run(*d);
+    bool named = false;
+    for (const MessageRequest &m : PromptRecorder::current().messages)
+      named = named || m.text.contains(d->listModel->row(inexact).name);
+    EXPECT_TRUE(named);
+    EXPECT_EQ(host().DialogResult, 0);
+    QFile f(twin);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("twin"));
+    struct stat st;
+    EXPECT_EQ(::stat(raw.constData(), &st), 0);
+  }
+}
+#endif
+
+TEST_F(FileDialogTest, AFolderThatCannotBeReadIsSaidAndTheListKeepsItsFolder) {
+  const QString refused = folder_ + "/sub";
+  setFolderOpenAnswer([&](const QString &f) { return QDir::cleanPath(f) == refused ? EACCES : 0; });
+  auto d = open(0, 0);
+  const QStringList before = listedNames(*d);
+  ASSERT_FALSE(before.isEmpty());
+  PromptRecorder::current().clear();
+  d->GoToFolder(refused);
+  setFolderOpenAnswer({});
+  ASSERT_EQ(PromptRecorder::current().messages.size(), 1);
+  EXPECT_TRUE(PromptRecorder::current().messages[0].text.startsWith("This folder cannot be read:"));
+  EXPECT_EQ(d->listedFolder(), folder_);
+  EXPECT_EQ(d->txtFullPath->text(), folder_);
+  EXPECT_EQ(listedNames(*d), before);
+  d->selectNames({"a.txt"});
+  d->cmdRetrieve->click();
+  EXPECT_EQ(host().ChosenFiles, QStringList{folder_ + "/a.txt"});
 }
 
 TEST_F(FileDialogTest, TickBoxCommands) {

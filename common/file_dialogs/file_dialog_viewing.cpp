@@ -32,7 +32,7 @@ namespace vh {
 void frmMyGetFile::ViewSelectedFile() {
   if (listing_ || listModel->rowCount() == 0) return;
   const QModelIndex current = ListView1->currentIndex();
-  if (!current.isValid()) return;
+  if (!current.isValid() || refusedUnreachableName(true)) return;
   const QString kept = QDir::currentPath();
   rememberSelectedRow();
   Host &h = Host::current();
@@ -173,7 +173,7 @@ void frmMyGetFile::TopicalList(int addMode) {
 void frmMyGetFile::OpenFileWith() {
   if (listing_) return;
   const QModelIndex current = ListView1->currentIndex();
-  if (!current.isValid()) return;
+  if (!current.isValid() || refusedUnreachableName(true)) return;
   const int row = current.row();
   const QString keptFolder = txtFullPath->text();
   Host &h = Host::current();

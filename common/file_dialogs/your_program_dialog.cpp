@@ -64,7 +64,9 @@ frmSetYourProg::frmSetYourProg(Options options, QWidget *parent) : QDialog(paren
   }
   resize(560, sizeHint().height());
   connect(prgText1, &QLineEdit::textChanged, this, [this](const QString &text) {
-    if (!text.isEmpty() && QFileInfo::exists(text)) keep(text);
+    // Only a file can be a program: a folder met on the way while typing
+    // is not kept.
+    if (!text.isEmpty() && QFileInfo(text).isFile()) keep(text);
   });
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(cmdBrowse1, &QPushButton::clicked, this, &frmSetYourProg::Browse);

@@ -28,6 +28,7 @@ PageListRead readPageListFields(const QString &path) {
   result.status = PageListRead::Unreadable;
   if (info.isFile() && info.size() >= kPageListFileLimit) {
     result.error = QStringLiteral("The file is too large for a list.");
+    withholdListFile(path);
     return result;
   }
   const ListFileContents read = readListFile(path);
@@ -39,6 +40,7 @@ PageListRead readPageListFields(const QString &path) {
   for (const QString &line : read.lines)
     if (line.contains(QChar(0))) {
       result.error = QStringLiteral("It is not a list file.");
+      withholdListFile(path);
       return result;
     }
   result.status = PageListRead::Ok;

@@ -1,8 +1,12 @@
 #include "common/platform/system/list_file.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 
 #include "common/platform/system/positional_settings.h"
 
@@ -18,7 +22,46 @@ bool keepLine(const QString &line, const ListFileOptions &options) {
   return true;
 }
 
+// What a withheld file looked like when it could not be read; a file that
+// no longer looks so was removed or replaced and may be written again.
+struct FileStamp {
+  qint64 size = -1;
+  QDateTime modified;
+  bool folder = false;
+  bool operator==(const FileStamp &) const = default;
+};
+
+FileStamp stampOf(const QFileInfo &info) { return {info.size(), info.lastModified(), info.isDir()}; }
+
+QString withheldKey(const QString &path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
+
+QMutex withheldLock;
+QHash<QString, FileStamp> &withheldFiles() {
+  static QHash<QString, FileStamp> files;
+  return files;
+}
+
 }  // namespace
+
+void withholdListFile(const QString &path) {
+  if (path.isEmpty()) return;
+  const QFileInfo info(path);
+  if (!info.exists()) return;
+  QMutexLocker lock(&withheldLock);
+  withheldFiles().insert(withheldKey(path), stampOf(info));
+}
+
+bool isListFileWithheld(const QString &path) {
+  if (path.isEmpty()) return false;
+  QMutexLocker lock(&withheldLock);
+  const QString key = withheldKey(path);
+  const auto it = withheldFiles().constFind(key);
+  if (it == withheldFiles().constEnd()) return false;
+  const QFileInfo info(path);
+  if (info.exists() && stampOf(info) == *it) return true;
+  withheldFiles().remove(key);
+  return false;
+}
 
 QStringList splitListLines(const QByteArray &bytes, const ListFileOptions &options) {
   QStringList lines;
@@ -55,6 +98,9 @@ ListFileContents readListFile(const QString &path, const ListFileOptions &option
   ListFileContents result;
   QByteArray bytes;
   result.status = readListFileBytes(path, &bytes, &result.error);
+  // A file that could not be read is never written over by the lists that
+  // failed to take it.
+  if (result.status == ListFileStatus::ReadError) withholdListFile(path);
   if (result.ok()) result.lines = splitListLines(bytes, options);
   return result;
 }
@@ -74,6 +120,12 @@ bool writeListFile(const QString &path, const QStringList &lines, QString *error
       if (error) *error = QStringLiteral("Line %1 holds a line break.").arg(i + 1);
       return false;
     }
+  }
+  if (isListFileWithheld(path)) {
+    if (error)
+      *error = QStringLiteral("This list could not be read when it was opened and is left as it is: ") +
+               QDir::toNativeSeparators(path);
+    return false;
   }
   return writeWholeFile(path, joinListLines(lines), error);
 }

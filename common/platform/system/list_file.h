@@ -60,8 +60,16 @@ ListFileStatus readListFileBytes(const QString &path, QByteArray *bytes, QString
 QByteArray joinListLines(const QStringList &lines);
 // Whole or not at all: the old file stays until the new one is complete.
 // A line that holds a line break is refused (it would shift every later
-// line when read back) and nothing is written.
+// line when read back) and nothing is written.  A list that could not be
+// read is never written over (see withholdListFile).
 bool writeListFile(const QString &path, const QStringList &lines, QString *error = nullptr);
+
+// A list file that a reader could not take (readListFile does this itself;
+// readers with limits of their own call it) is left as it is: every
+// writeListFile over it is refused while the file stays as it was read.
+// Once it is removed or changed by someone else, it may be written again.
+void withholdListFile(const QString &path);
+bool isListFileWithheld(const QString &path);
 
 // Whether a file's bytes can be a list at all: a zero byte makes it some
 // other kind of file, which a list window neither reads nor writes over

@@ -105,6 +105,31 @@ TEST_F(ListFileOnDisk, ALineBreakInsideAnItemIsRefusedAndTheOldFileStays) {
   EXPECT_EQ(readFile(p), QByteArray("old\r\n"));
 }
 
+TEST_F(ListFileOnDisk, AListThatCouldNotBeReadIsNotWrittenOverUntilItChanges) {
+  const QString p = writeFile(QStringLiteral("binary.lst"), QByteArray("a\0b", 3));
+  EXPECT_FALSE(isListFileWithheld(p));
+  EXPECT_TRUE(writeListFile(writeFile(QStringLiteral("other.lst"), "x\r\n"), {QStringLiteral("y")}));
+  withholdListFile(p);
+  QString error;
+  EXPECT_FALSE(writeListFile(p, {QStringLiteral("new")}, &error));
+  EXPECT_TRUE(error.contains(QStringLiteral("binary.lst")));
+  EXPECT_EQ(readFile(p), QByteArray("a\0b", 3));
+  // The same file reached by another spelling of its path is withheld too.
+  EXPECT_FALSE(writeListFile(folder() + QStringLiteral("/./binary.lst"), {QStringLiteral("new")}));
+  // Replaced by someone else, it is a list that may be written again.
+  writeFile(QStringLiteral("binary.lst"), "replaced\r\n");
+  EXPECT_TRUE(writeListFile(p, {QStringLiteral("new")}));
+  EXPECT_EQ(readFile(p), QByteArray("new\r\n"));
+}
+
+TEST_F(ListFileOnDisk, AFolderInThePlaceOfAListIsWithheldWhenReadingFails) {
+  QDir().mkpath(path(QStringLiteral("folder.lst")));
+  EXPECT_EQ(readListFile(path(QStringLiteral("folder.lst"))).status, ListFileStatus::ReadError);
+  EXPECT_TRUE(isListFileWithheld(path(QStringLiteral("folder.lst"))));
+  QDir().rmdir(path(QStringLiteral("folder.lst")));
+  EXPECT_FALSE(isListFileWithheld(path(QStringLiteral("folder.lst"))));
+}
+
 TEST_F(ListFileOnDisk, AFailedWriteLeavesTheOldFile) {
   const QString p = writeFile(QStringLiteral("list.lst"), "old one\r\nold two\r\n");
   EXPECT_FALSE(writeListFile(path(QStringLiteral("no such folder/list.lst")), {QStringLiteral("x")}));
