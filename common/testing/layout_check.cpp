@@ -144,6 +144,14 @@ QColor backgroundBehind(const QWidget *w) {
 // Below this the text cannot be read against its background.
 constexpr double kLeastContrast = 2.0;
 
+// A tool bar shows its extension button only when some of its controls do
+// not fit: those are hidden behind it, where the user does not see them.
+bool hidesControls(const QToolBar *bar) {
+  for (const QToolButton *b : bar->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
+    if (b->objectName() == QLatin1String("qt_toolbar_ext_button") && b->isVisible()) return true;
+  return false;
+}
+
 class Checker {
  public:
   explicit Checker(QWidget *window) : window_(window) {}
@@ -188,6 +196,7 @@ class Checker {
       checkCaption(child);
       checkContrast(child);
       checkPane(child);
+      checkToolBar(child);
     }
     checkOverlaps(parent, children);
     for (QWidget *child : children) walk(child);
@@ -347,6 +356,12 @@ class Checker {
     }
   }
 
+  void checkToolBar(const QWidget *w) {
+    const auto *bar = qobject_cast<const QToolBar *>(w);
+    if (bar && hidesControls(bar))
+      add(describe(bar, window_) + QStringLiteral(" hides some of its controls behind its extension button"));
+  }
+
   void checkPane(const QWidget *w) {
     const bool pane = qobject_cast<const QTreeView *>(w) || qobject_cast<const QListView *>(w);
     if (!pane || isQtPart(w) || insideCalendar(w)) return;
@@ -418,15 +433,10 @@ QStringList controlProblems(QWidget *root) {
 }
 
 QStringList toolBarOverflows(QWidget *window) {
-  // A tool bar shows its extension button only when some of its controls
-  // do not fit: those are hidden behind it.
   QStringList problems;
-  for (const QToolBar *bar : window->findChildren<QToolBar *>()) {
-    if (!bar->isVisible()) continue;
-    for (const QToolButton *b : bar->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
-      if (b->objectName() == QLatin1String("qt_toolbar_ext_button") && b->isVisible())
-        problems << describe(bar, window) + QStringLiteral(" hides some of its controls behind its extension button");
-  }
+  for (const QToolBar *bar : window->findChildren<QToolBar *>())
+    if (bar->isVisible() && hidesControls(bar))
+      problems << describe(bar, window) + QStringLiteral(" hides some of its controls behind its extension button");
   return problems;
 }
 

@@ -20,7 +20,9 @@
 //  - a tree or list pane smaller than 150 x 100 pixels (a grid is read by
 //    its columns, whose headers are checked);
 //  - a menu bar, label or button whose text colour hardly differs from the
-//    colour it stands on (black on black).
+//    colour it stands on (black on black);
+//  - a tool bar that hides some of its controls behind its extension
+//    button, where the user does not see them.
 //
 // windowLayoutProblems() runs a program's table of windows: each row opens
 // its window the way the user does (a menu command, a key, a button); the
@@ -66,7 +68,8 @@ QStringList layoutProblemsAt(QWidget *window, QSize size);
 
 // The shown tool bars of the window that hide some of their controls
 // behind their extension button (a window laid out at a screen's size by
-// layoutProblemsAt), one line each.
+// layoutProblemsAt), one line each: the tool-bar rule of the checks above
+// on its own.
 QStringList toolBarOverflows(QWidget *window);
 
 // A row of a program's table of windows.

@@ -214,7 +214,8 @@ TEST(LayoutContrastTest, MenusInTheColourOfTheirBarCannotBeRead) {
 }
 
 // What does not fit on a tool bar goes behind its extension button, where
-// the user does not see it.
+// the user does not see it; every window table runs the general check,
+// which names such a tool bar too.
 TEST(LayoutToolBarTest, ControlsBehindAToolBarsExtensionButtonAreHidden) {
   for (const int buttons : {4, 40}) {
     SCOPED_TRACE(buttons);
@@ -224,10 +225,11 @@ TEST(LayoutToolBarTest, ControlsBehindAToolBarsExtensionButtonAreHidden) {
     for (int k = 0; k < buttons; ++k) bar->addAction(QStringLiteral("Button %1").arg(k));
     main.setCentralWidget(new QWidget);
     main.show();
-    layoutProblemsAt(&main, QSize(400, 300));
+    const QStringList found = layoutProblemsAt(&main, QSize(400, 300));
     const QStringList hidden = toolBarOverflows(&main);
-    EXPECT_EQ(bool(mentions(hidden, QStringLiteral("hides some of its controls behind its extension button"))), buttons == 40)
-        << hidden.join(QLatin1Char('\n')).toStdString();
+    const QString said = QStringLiteral("hides some of its controls behind its extension button");
+    EXPECT_EQ(bool(mentions(hidden, said)), buttons == 40) << hidden.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(bool(mentions(found, said)), buttons == 40) << found.join(QLatin1Char('\n')).toStdString();
   }
 }
 

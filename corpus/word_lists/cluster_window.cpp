@@ -25,7 +25,6 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTextEdit>
-#include <QToolBar>
 #include <QVBoxLayout>
 #include <optional>
 

@@ -24,7 +24,6 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTextEdit>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"

@@ -25,11 +25,11 @@ class QPushButton;
 class QRadioButton;
 class QTableView;
 class QTextEdit;
-class QToolBar;
 
 namespace vh::corpus {
 
 class CorpusMainWindow;
+class ListToolBar;
 
 // The list's rows for the view: the six columns, row 1's check box in the
 // first.  Cells are made when the view asks for them.
@@ -113,7 +113,7 @@ class frmConcord : public QDialog, public ModalDriver<frmConcord> {
   QString GridRowsCaption() const;
 
   QMenuBar *menuBar = nullptr;
-  QToolBar *concToolbar = nullptr;
+  ListToolBar *concToolbar = nullptr;
   QLabel *lblRowTotal = nullptr;
   QGroupBox *Frame1 = nullptr;
   QTableView *ConcordListView = nullptr;

@@ -18,7 +18,6 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
-#include <QToolBar>
 #include <gtest/gtest.h>
 
 #include "common/core/find_string_in_list.h"

@@ -14,7 +14,10 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
-#include <QToolBar>
+#include <QActionEvent>
+#include <QToolButton>
+
+#include "common/platform/widgets/flow_layout.h"
 
 #include "common/core/host.h"
 #include "common/platform/system/drives.h"
@@ -123,11 +126,47 @@ QAction *menuActionOf(const QMenuBar *bar, const QString &caption) {
   return nullptr;
 }
 
-QToolBar *listToolBar(QWidget *owner, const QMenuBar *bar,
-                      std::initializer_list<std::pair<const char *, const char *>> nameAndCaption) {
-  auto *toolBar = new QToolBar(owner);
+ListToolBar::ListToolBar(QWidget *parent) : QWidget(parent) {
+  auto *rows = new FlowLayout(this);
+  rows->setContentsMargins(0, 0, 0, 0);
+  QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  policy.setHeightForWidth(true);
+  setSizePolicy(policy);
+}
+
+QWidget *ListToolBar::widgetForAction(QAction *action) const { return buttons_.value(action); }
+
+void ListToolBar::actionEvent(QActionEvent *event) {
+  QAction *action = event->action();
+  if (event->type() == QEvent::ActionAdded) {
+    auto *button = new QToolButton(this);
+    button->setDefaultAction(action);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setAutoRaise(true);
+    // As on a tool bar: a click leaves the focus where the user works.
+    button->setFocusPolicy(Qt::NoFocus);
+    buttons_.insert(action, button);
+    arrangeButtons();
+  } else if (event->type() == QEvent::ActionRemoved) {
+    delete buttons_.take(action);
+    arrangeButtons();
+  }
+  QWidget::actionEvent(event);
+}
+
+void ListToolBar::arrangeButtons() {
+  // The rows follow the order of the bar's actions, also for one inserted
+  // before another.
+  QLayout *rows = layout();
+  while (QLayoutItem *item = rows->takeAt(0)) delete item;
+  for (QAction *action : actions())
+    if (QToolButton *button = buttons_.value(action)) rows->addWidget(button);
+}
+
+ListToolBar *listToolBar(QWidget *owner, const QMenuBar *bar,
+                         std::initializer_list<std::pair<const char *, const char *>> nameAndCaption) {
+  auto *toolBar = new ListToolBar(owner);
   toolBar->setObjectName(QStringLiteral("toolBar"));
-  toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
   for (const auto &[name, caption] : nameAndCaption) {
     QAction *action = menuActionOf(bar, QString::fromLatin1(caption));
     if (!action) continue;

@@ -8,7 +8,9 @@
 
 #include <QByteArray>
 #include <QFont>
+#include <QHash>
 #include <QString>
+#include <QWidget>
 
 class QFrame;
 class QPushButton;
@@ -22,7 +24,8 @@ class QAction;
 class QMenu;
 class QMenuBar;
 class QObject;
-class QToolBar;
+class QActionEvent;
+class QToolButton;
 class QWidget;
 
 namespace vh::corpus {
@@ -66,9 +69,29 @@ QAction *addListMenuItem(QMenu *menu, QObject *receiver, const char *name, const
                          std::function<void()> run);
 // The entry of a menu bar with that caption; nullptr when there is none.
 QAction *menuActionOf(const QMenuBar *bar, const QString &caption);
+// The tool bar of a list window: a button for each of its actions, in the
+// order they were added, which wraps onto a further row where the window
+// is too narrow for all of them, so that no command hides behind an
+// extension arrow.
+class ListToolBar : public QWidget {
+  Q_OBJECT
+ public:
+  explicit ListToolBar(QWidget *parent = nullptr);
+  // The button of the action; nullptr when the bar does not hold it.
+  QWidget *widgetForAction(QAction *action) const;
+
+ protected:
+  void actionEvent(QActionEvent *event) override;
+
+ private:
+  void arrangeButtons();
+
+  QHash<QAction *, QToolButton *> buttons_;
+};
+
 // A tool bar whose buttons are the menu entries of the given captions,
 // each button carrying its name.
-QToolBar *listToolBar(QWidget *owner, const QMenuBar *bar,
+ListToolBar *listToolBar(QWidget *owner, const QMenuBar *bar,
                       std::initializer_list<std::pair<const char *, const char *>> nameAndCaption);
 // A program command as the list windows run it: the storage area opens
 // for viewing only (its mode 9).

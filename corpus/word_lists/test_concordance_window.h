@@ -19,7 +19,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextEdit>
-#include <QToolBar>
+#include "corpus/word_lists/list_window_helpers.h"
 #include <gtest/gtest.h>
 
 #include "common/core/find_string_in_list.h"

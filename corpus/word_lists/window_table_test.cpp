@@ -76,6 +76,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("main window"), {}, false, &window},
       {QStringLiteral("recent corpora"), command("OpenFromRecentList")},
       {QStringLiteral("settings"), command("Settings")},
+      {QStringLiteral("internal editor"), command("InternalEditor")},
       {QStringLiteral("blitz search"), command("BlitzSearch")},
       {QStringLiteral("concordance"), command("Concordance")},
       {QStringLiteral("dataset information"), command("DatasetInformation")},

@@ -19,7 +19,6 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTextEdit>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -428,8 +427,8 @@ void frmWordList::buildMenus() {
 
 void frmWordList::buildToolButtons(QBoxLayout *bar) {
   // The tool bar's buttons are the menu items of the same commands; what
-  // the window's width cannot show goes behind the bar's extension arrow.
-  QToolBar *toolBar = listToolBar(this, menuBar, {
+  // the window's width cannot show in one row wraps onto the next.
+  ListToolBar *toolBar = listToolBar(this, menuBar, {
       {"btnLoadList", "&Open word list from disk"},
       {"btnSaveList", "&Save word list as text/HTML"},
       {"btnSaveToDb", "Save as &database"},
