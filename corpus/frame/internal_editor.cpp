@@ -40,6 +40,7 @@
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/corpus_messages.h"
 #include "corpus/frame/corpus_settings.h"
+#include "corpus/frame/link_window.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/node_viewer.h"
 #include "corpus/frame/secondary_window_place.h"
@@ -207,10 +208,7 @@ void frm_RTF_HTM::buildWindow() {
   });
   connect(ThisTextCtrl, &TextControl::MouseUp, this, [this](int button, int, int x, int y) {
     if (button == Qt::RightButton && ThisTextCtrl->tableAtInputPos() != 0) TableDialog();
-    // A link's contents belong to the field windows, not in this installation.
-    if (button == Qt::LeftButton && ThisTextCtrl->selLength() == 0 &&
-        !ThisTextCtrl->editor()->anchorAt(QPoint(twipsToPixels(x), twipsToPixels(y))).isEmpty())
-      ShowOptionNotAvailable();
+    if (button == Qt::LeftButton && ThisTextCtrl->selLength() == 0) showClickedLink(QPoint(twipsToPixels(x), twipsToPixels(y)));
   });
   connect(ThisTextCtrl, &TextControl::FieldEntered, this, [this](int id) { showFieldTip(id); });
   connect(ThisTextCtrl, &TextControl::FieldLeft, this, [this](int) { ThisTextCtrl->setToolTip(QString()); });
@@ -642,6 +640,10 @@ void frm_RTF_HTM::EditThisField() {
   // The field editor is one of the field windows, not in this installation.
   ShowOptionNotAvailable();
   focusText();
+}
+
+void frm_RTF_HTM::showClickedLink(const QPoint &point) {
+  if (showLinkAt(*ThisTextCtrl, point, window_.settings, this)) focusText();
 }
 
 void frm_RTF_HTM::showFieldTip(int fieldId) {

@@ -123,6 +123,7 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   bool mayDropText(bool first);
   void focusText();
   void runPopupChoice(int code);
+  void showClickedLink(const QPoint &point);
   void showFieldTip(int fieldId);
 
   CorpusMainWindow &window_;

@@ -1,4 +1,5 @@
 #include "corpus/frame/internal_editor.h"
+#include "corpus/frame/link_window.h"
 #include "common/core/window_placement.h"
 
 #include <QAction>
@@ -19,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QLineEdit>
 
 #include "common/core/date_stamp_window.h"
 #include "common/core/host.h"
@@ -460,7 +462,7 @@ TEST_F(InternalEditorTest, ContextMenuCodesAndTheTableDialogOnRelease) {
     ASSERT_NE(t.tableAtInputPos(), 0);
     QTest::mouseRelease(viewport, Qt::RightButton, {}, QPoint(5, 5));
     EXPECT_EQ(tables, 1);
-    // A click on a link: its window is not in this installation.
+    // A click on a link opens the link window on it.
     t.setText(QString());
     QTextCursor link(t.document());
     QTextCharFormat href;
@@ -468,9 +470,14 @@ TEST_F(InternalEditorTest, ContextMenuCodesAndTheTableDialogOnRelease) {
     href.setAnchorHref(QStringLiteral("https://www.example.org/"));
     link.insertText(QStringLiteral("a link"), href);
     prompts().messages.clear();
+    QStringList linkShown;
+    frmShowFieldContents::setRunner([&](frmShowFieldContents &f) {
+      linkShown << f.txtHyperLabel->text() << f.txtHyperLink->text();
+    });
     QTest::mouseClick(viewport, Qt::LeftButton, {}, t.editor()->cursorRect(QTextCursor(t.document())).center() + QPoint(4, 0));
-    ASSERT_EQ(prompts().messages.size(), 1);
-    EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
+    frmShowFieldContents::setRunner({});
+    EXPECT_EQ(linkShown, (QStringList{"a link", "https://www.example.org/"}));
+    EXPECT_TRUE(prompts().messages.isEmpty());
     // 15 Exit, after the question.
     choose = "Exit   ( Alt-F4 )";
     prompts().queueAnswer(mb::No);
