@@ -81,6 +81,7 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   void CentreOnScreen();
   void Calculation();
   void BackgroundColour();
+  void InsertField();
   void EditThisField();
 
   // The key handlers of the text, as the text control calls them.
