@@ -80,6 +80,23 @@ TEST_F(CorpusBrowserTest, ContextHelpOpensTheHelpPageAndAFailedPageIsSaidInTheSt
   EXPECT_GT(w.settings.number(329), 0);
 }
 
+// "&Help text" of the main window's menu (F1) opens the help page too.
+TEST_F(CorpusBrowserTest, F1OpensTheHelpText) {
+  QFile::copy(QStringLiteral(VH_PROJECT_DIR "/corpus/ContextHelp.htm"), path("ContextHelp.htm"));
+  CorpusMainWindow w;
+  startOnSample(w);
+  installBrowserWiring(w);
+  QString home;
+  frmBrowser::setRunner([&](frmBrowser &b) {
+    home = b.txtAddress->currentText();
+    b.close();
+  });
+  prompts().messages.clear();
+  w.menuAction("&Help text")->trigger();
+  EXPECT_EQ(home, path("ContextHelp.htm"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
 TEST_F(CorpusBrowserTest, TheHyperlinksHelpOpensAtItsAnchor) {
   QFile::copy(QStringLiteral(VH_PROJECT_DIR "/corpus/ContextHelp.htm"), path("ContextHelp.htm"));
   CorpusMainWindow w;
