@@ -116,6 +116,26 @@ TEST_F(TableExportTest, ExportOfTheSelectionOnOneLine) {
   EXPECT_EQ(readFile("Tables/one.txt"), "Smithson Rome 12 \r\n\r\n\f\r\n\r\n");
 }
 
+// The export window opens on the layout last exported; a cancelled window
+// does not change it.
+TEST_F(TableExportTest, TheExportWindowOpensOnTheLayoutLastExported) {
+  loadTables();
+  QList<int> opened;
+  openTable("Tables/a.dbf", [&](frmDataBase &w) {
+    answerExport(2, true, false);
+    dialogAnswer = {path("Tables/one.txt")};
+    w.action("mnuExport")->trigger();
+    frmExpType::setRunner([&](frmExpType &d) {
+      opened << d.lstClient->currentRow();
+      d.lstClient->setCurrentRow(1);
+      d.cmdCancel->click();
+    });
+    w.action("mnuExport")->trigger();
+    w.action("mnuExport")->trigger();
+  });
+  EXPECT_EQ(opened, (QList<int>{2, 2}));
+}
+
 TEST_F(TableExportTest, AReportFormExportEscapesValuesAndCancelAtTheFormQuestionCancels) {
   writeFile("form.dbr", "yes\r\n1\r\n\r\n\r\n1\r\n~~~\r\nyes\r\n0\r\n(\r\n)\r\n2\r\n~~~\r\nno\r\n0\r\n\r\n\r\n0\r\n~~~\r\n");
   loadTables();
