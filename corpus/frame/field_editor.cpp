@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "common/core/host.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
@@ -26,6 +28,7 @@
 #include "corpus/frame/corpus_messages.h"
 #include "corpus/frame/corpus_settings.h"
 #include "corpus/frame/field_list_window.h"
+#include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/settings_window.h"
 
 namespace vh::corpus {
@@ -152,6 +155,7 @@ frmViewEditField::frmViewEditField(TextControl &editor, CorpusSettings &settings
     connect(e, &QLineEdit::textEdited, this, [this] { altered = true; });
   connect(txtFieldEntry, &QPlainTextEdit::textChanged, this, [this] { altered = true; });
   connect(optHyperLink, &QRadioButton::toggled, this, [this] { altered = true; });
+  txtFieldEntry->installEventFilter(this);
   altered = false;
   resize(twipsToPixels(9000), twipsToPixels(6000));
 }
@@ -301,6 +305,28 @@ void frmViewEditField::UpdateColours() {
     colourRange(row.location, int(row.text.size()), row.hyperlink ? v.HyperlinkColour : v.TextFieldColour);
   }
   editor_.setFieldCurrent(current);
+}
+
+void frmViewEditField::ToStorage() {
+  // The selection as plain text, or the area just opened when nothing is
+  // selected.
+  const QString selected = txtFieldEntry->textCursor().selectedText().replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("StorageAreaMode"), selected.isEmpty() ? 9 : 0);
+  host.setValue(QStringLiteral("StorageAreaText"), selected);
+  CorpusCommands::shared().run(QStringLiteral("StorageArea"));
+  txtFieldEntry->setFocus();
+}
+
+bool frmViewEditField::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == txtFieldEntry && event->type() == QEvent::KeyPress) {
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() == Qt::Key_Y && key->modifiers() == Qt::ControlModifier) {
+      ToStorage();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void frmViewEditField::HelpNote() {

@@ -58,9 +58,12 @@ class frmViewEditField : public QDialog, public ModalDriver<frmViewEditField> {
   void ChooseColour(bool hyperlink);
   void UpdateColours();
   void HelpNote();
+  // Ctrl+Y in the data box: the selection to the storage area.
+  void ToStorage();
 
  protected:
   void closeEvent(QCloseEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   TextControl &editor_;

@@ -194,6 +194,12 @@ TEST_F(InternalEditorTest, OwnMenusReachTheirCommands) {
 // name of its own and leaves the internal editor's document alone.
 TEST_F(InternalEditorTest, TheFieldEditorMakesEditsAndSavesFields) {
   const QString linked = writeFile("linked.txt", "x");
+  int storageMode = -1;
+  QString storageText;
+  frmClipTmp::setRunner([&](frmClipTmp &area) {
+    storageMode = storageState().mode;
+    storageText = area.rtfClipboard->text();
+  });
   QString editorFile;
   int shown = 0;
   withEditor([&](frm_RTF_HTM &e) {
@@ -260,6 +266,13 @@ TEST_F(InternalEditorTest, TheFieldEditorMakesEditsAndSavesFields) {
       EXPECT_EQ(fieldEditValues().FieldFileName, path("field.txt"));
       f.txtFieldLabel->setText(QStringLiteral("earth"));
       f.altered = true;
+      // Ctrl+Y hands the data box's selection to the storage area.
+      f.txtFieldEntry->selectAll();
+      storageMode = -2;
+      QTest::keyClick(f.txtFieldEntry, Qt::Key_Y, Qt::ControlModifier);
+      EXPECT_EQ(storageMode, storagemode::AddPlain);
+      EXPECT_TRUE(storageText.contains("the data")) << storageText.toStdString();
+      EXPECT_TRUE(f.txtFieldEntry->hasFocus());
       // F5 shows all fields, where write back is refused.
       QTest::keyClick(&f, Qt::Key_F5);
       EXPECT_TRUE(f.txtAllFields->toPlainText().contains("world\t" + linked + "\thyperlink"));
