@@ -62,6 +62,7 @@ int main(int argc, char *argv[]) {
   vh::corpus::installHyperlinksWiring(window);
   vh::corpus::installFieldListWiring(window);
   vh::corpus::installLinkWindowWiring(window);
+  vh::corpus::installQuickMakeCommand(window);
   vh::corpus::installBrowserWiring(window);
   vh::corpus::installAboutWiring(window);
   vh::corpus::installFaqWiring(window);
