@@ -85,6 +85,51 @@ TEST_F(TableExportTest, SelectedRecordsGoToASecondTableAndCanBeAppended) {
   EXPECT_EQ(prompts().inputs[0].defaultText, "Copy_of_a.dbf");
 }
 
+// A table with a memo field, as the sample tables have.
+void makeMemoTable(const QString &file) {
+  ASSERT_TRUE(dbase::Table::create(file, {{"NAME", 'C', 10, 0, 0}, {"NOTES", 'M', 10, 0, 0}}));
+  auto t = dbase::Table::open(file, dbase::Table::Mode::Exclusive);
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(t->appendRecord({"Wren", "Small and loud"}));
+  ASSERT_TRUE(t->appendRecord({"Owl", "Hoots at night"}));
+  ASSERT_TRUE(t->appendRecord({"Crow", ""}));
+}
+
+TEST_F(TableExportTest, SelectedRecordsOfAMemoTableAreCopiedWithTheirMemos) {
+  loadTables();
+  makeMemoTable(path("Tables/birds.dbf"));
+  openTable("Tables/birds.dbf", [&](frmDataBase &w) {
+    w.grdDataGrid->SelBookmarksAdd(w.source()->bookmark(1));
+    w.grdDataGrid->SelBookmarksAdd(w.source()->bookmark(0));
+    prompts().queueAnswer(mb::Yes);
+    prompts().queueInput(QString("Copy_of_birds.txt"));
+    w.action("mnuCopy_Selected")->trigger();
+    ASSERT_TRUE(w.FrameClone->isVisible());
+    ASSERT_TRUE(w.secondSource());
+    EXPECT_EQ(w.secondSource()->rowCount(), 2);
+  });
+  EXPECT_TRUE(QFileInfo(path("Tables/Copy_of_birds.dbt")).isFile());
+  EXPECT_EQ(tableRows("Tables/Copy_of_birds.DBF"), (QStringList{"Owl|Hoots at night", "Wren|Small and loud"}));
+  EXPECT_FALSE(messages().join("|").contains("Error")) << messages().join("|").toStdString();
+}
+
+TEST_F(TableExportTest, ACopyThatCannotBeMadeLeavesNoEmptyTableBehind) {
+  loadTables();
+  makeMemoTable(path("Tables/birds.dbf"));
+  ASSERT_TRUE(QDir(path("Tables")).mkdir("Copy_of_birds.dbt"));  // in the way of the memo file
+  openTable("Tables/birds.dbf", [&](frmDataBase &w) {
+    w.grdDataGrid->SelBookmarksAdd(w.source()->bookmark(0));
+    prompts().queueAnswer(mb::Yes);
+    prompts().queueInput(QString("Copy_of_birds.dbf"));
+    w.action("mnuCopy_Selected")->trigger();
+    EXPECT_FALSE(w.FrameClone->isVisible());
+  });
+  EXPECT_FALSE(QFileInfo::exists(path("Tables/Copy_of_birds.DBF")));
+  EXPECT_TRUE(QFileInfo(path("Tables/Copy_of_birds.dbt")).isDir());
+  const QString said = messages().join("|");
+  EXPECT_TRUE(said.contains("Error")) << said.toStdString();
+}
+
 TEST_F(TableExportTest, ExportSeparateLinesOfTheVisibleColumnsAndClose) {
   loadTables();
   bool closed = false;
