@@ -85,16 +85,6 @@ TEST_F(TableExportTest, SelectedRecordsGoToASecondTableAndCanBeAppended) {
   EXPECT_EQ(prompts().inputs[0].defaultText, "Copy_of_a.dbf");
 }
 
-// A table with a memo field, as the sample tables have.
-void makeMemoTable(const QString &file) {
-  ASSERT_TRUE(dbase::Table::create(file, {{"NAME", 'C', 10, 0, 0}, {"NOTES", 'M', 10, 0, 0}}));
-  auto t = dbase::Table::open(file, dbase::Table::Mode::Exclusive);
-  ASSERT_TRUE(t);
-  ASSERT_TRUE(t->appendRecord({"Wren", "Small and loud"}));
-  ASSERT_TRUE(t->appendRecord({"Owl", "Hoots at night"}));
-  ASSERT_TRUE(t->appendRecord({"Crow", ""}));
-}
-
 TEST_F(TableExportTest, SelectedRecordsOfAMemoTableAreCopiedWithTheirMemos) {
   loadTables();
   makeMemoTable(path("Tables/birds.dbf"));
