@@ -16,6 +16,7 @@
 #include "corpus/frame/corpus_host.h"
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/field_list_window.h"
+#include "corpus/frame/link_window.h"
 #include "corpus/frame/hyperlinks_window.h"
 #include "corpus/frame/internal_editor.h"
 #include "corpus/frame/open_with_file.h"
@@ -60,6 +61,8 @@ int main(int argc, char *argv[]) {
   vh::corpus::installCustomFunctionWiring(window);
   vh::corpus::installHyperlinksWiring(window);
   vh::corpus::installFieldListWiring(window);
+  vh::corpus::installLinkWindowWiring(window);
+  vh::corpus::installQuickMakeCommand(window);
   vh::corpus::installBrowserWiring(window);
   vh::corpus::installAboutWiring(window);
   vh::corpus::installFaqWiring(window);

@@ -212,7 +212,7 @@ frmExpType::frmExpType(QWidget *parent) : QDialog(parent) {
   lstClient = objectNamed(new QListWidget(this), "lstClient");
   lstClient->addItems({QStringLiteral(" Output with report form"), QStringLiteral(" Separate line per field "),
                        QStringLiteral(" All fields on one line ")});
-  lstClient->setCurrentRow(0);
+  lstClient->setCurrentRow(isVarnholt() ? std::clamp(c.LastExportLayout, 0, 2) : 0);
   lstClient->installEventFilter(this);
   connect(lstClient, &QListWidget::itemDoubleClicked, this, &frmExpType::Export);
 
@@ -334,6 +334,7 @@ void frmExpType::showSmartQuotesCaption() {
 void frmExpType::Export() {
   ExportChoices &c = exportChoices();
   c.ExportLayout = std::max(0, lstClient->currentRow());
+  if (isVarnholt()) c.LastExportLayout = c.ExportLayout;
   if (isVarnholt()) {
     if (c.ExportLayout == 0 && c.readReportForm && !c.readReportForm()) c.ExportLayout = -1;
   } else if (c.ExportLayout == 0) {

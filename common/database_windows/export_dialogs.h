@@ -37,6 +37,7 @@ enum class DatabaseProgram { Vault, Tabulist, Varnholt };
 struct ExportChoices {
   DatabaseProgram program = DatabaseProgram::Vault;
   int ExportLayout = 0;       // 0 report form, 1 one line per field, 2 all on one line; -1 cancelled
+  int LastExportLayout = 0;   // Varnholt: the layout last exported, selected at the next opening
   int ExportAllRecords = 1;   // 1 all records, 0 the selected rows
   int ExportToClipboard = 0;  // VH_Vault: 1 clipboard, 0 text file
   int ExportTarget = 0;       // VH_Tabulist: 0 clipboard, 1 text editor (the export ends on the clipboard)

@@ -1,5 +1,7 @@
 #include "common/database_windows/record_form.h"
 
+#include <limits>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
@@ -199,9 +201,12 @@ void frmFullScreen::ShowCurrentRecord() {
   if (CurrentRecord < 1 || CurrentRecord > RecordCount) {
     clearDataFields();
   } else {
-    for (int f = 0; f < txtFieldData.size(); ++f)
-      txtFieldData[f]->setText(source_.table().fields()[f].type == 'M' ? QString()
-                                                                        : source_.text(CurrentRecord - 1, f));
+    for (int f = 0; f < txtFieldData.size(); ++f) {
+      // A memo may be longer than a box holds by default; shown cut, it
+      // would be written back cut.
+      if (source_.table().fields()[f].type == 'M') txtFieldData[f]->setMaxLength(std::numeric_limits<int>::max());
+      txtFieldData[f]->setText(source_.text(CurrentRecord - 1, f));
+    }
   }
   for (QLineEdit *box : txtFieldData) box->setCursorPosition(0);
   lblStatus->setText(QStringLiteral(" Record ") + QString::number(CurrentRecord) + QStringLiteral(" of ") +
@@ -253,7 +258,9 @@ bool frmFullScreen::Update() {
   const QList<dbase::Field> &fields = source_.table().fields();
   QHash<int, QString> values;
   for (int f = 0; f < txtFieldData.size(); ++f) {
-    if (fields[f].type == 'M') continue;
+    // A one-line box cannot show a memo's line breaks faithfully, so only a
+    // memo the user typed in is written back.
+    if (fields[f].type == 'M' && !txtFieldData[f]->isModified()) continue;
     const QString typed = txtFieldData[f]->text();
     if (typed == source_.text(CurrentRecord - 1, f)) continue;
     if (numericField(fields[f])) {

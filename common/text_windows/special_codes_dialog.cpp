@@ -4,6 +4,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <utility>
+
 #include "common/core/control_helpers.h"
 #include "common/platform/system/object_names.h"
 
@@ -20,6 +22,29 @@ const QStringList &specialCodes() {
   static const QStringList codes = {QStringLiteral("^p"), QStringLiteral("^c"), QStringLiteral("^l"),
                                     QStringLiteral("^pb"), QStringLiteral("^t"), QStringLiteral("^vt")};
   return codes;
+}
+
+QString expandSpecialCodes(const QString &text, Qt::CaseSensitivity codeCase) {
+  // "^pb" before "^p", so the page break is not read as a paragraph end.
+  static const std::pair<QLatin1String, QLatin1String> codes[] = {
+      {QLatin1String("^pb"), QLatin1String("\f")}, {QLatin1String("^p"), QLatin1String("\r\n")},
+      {QLatin1String("^c"), QLatin1String("\r")},  {QLatin1String("^l"), QLatin1String("\n")},
+      {QLatin1String("^t"), QLatin1String("\t")},  {QLatin1String("^vt"), QLatin1String("\v")}};
+  QString out;
+  out.reserve(text.size());
+  for (qsizetype i = 0; i < text.size();) {
+    bool matched = false;
+    for (const auto &[code, chars] : codes) {
+      if (QStringView(text).mid(i).startsWith(code, codeCase)) {
+        out += chars;
+        i += code.size();
+        matched = true;
+        break;
+      }
+    }
+    if (!matched) out += text[i++];
+  }
+  return out;
 }
 
 frmSpecial::frmSpecial(const QStringList &markers, const QList<bool> &openTargets, QWidget *parent) : QDialog(parent) {

@@ -19,6 +19,12 @@ namespace vh {
 const QStringList &specialCodeNames();
 const QStringList &specialCodes();
 
+// The text with its special codes replaced, read left to right: "^pb" form
+// feed, "^p" CR LF, "^c" CR, "^l" LF, "^t" TAB, "^vt" vertical tab.  The
+// word processor takes the codes in lower case only, the corpus program's
+// custom function in any case.
+QString expandSpecialCodes(const QString &text, Qt::CaseSensitivity codeCase = Qt::CaseSensitive);
+
 struct SpecialCodeChoice {
   QString text;     // empty: nothing chosen
   int target = -1;  // 0 find, 1 replace, 2 end marker

@@ -59,7 +59,9 @@ void installBrowserWiring(CorpusMainWindow &window) {
   pageShower() = [guard](const QString &page, int anchor) {
     if (guard) showBrowser(*guard, page, anchor);
   };
-  CorpusCommands::shared().provide(QStringLiteral("ContextHelp"), [] { showProgramPage(contextHelpPage()); });
+  // "&Help text" (F1) and the context help both open the program's help page.
+  for (const char *command : {"ContextHelp", "HelpText"})
+    CorpusCommands::shared().provide(QString::fromLatin1(command), [] { showProgramPage(contextHelpPage()); });
 }
 
 }  // namespace vh::corpus

@@ -1,6 +1,8 @@
 #include <QComboBox>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
@@ -78,6 +80,84 @@ TEST_F(CorpusBrowserTest, ContextHelpOpensTheHelpPageAndAFailedPageIsSaidInTheSt
   // The address last shown is the home address of the next opening.
   EXPECT_EQ(w.settings.text(70), path("gone.htm"));
   EXPECT_GT(w.settings.number(329), 0);
+}
+
+// "&Help text" of the main window's menu (F1) opens the help page too.
+TEST_F(CorpusBrowserTest, F1OpensTheHelpText) {
+  QFile::copy(QStringLiteral(VH_PROJECT_DIR "/corpus/ContextHelp.htm"), path("ContextHelp.htm"));
+  CorpusMainWindow w;
+  startOnSample(w);
+  installBrowserWiring(w);
+  QString home;
+  frmBrowser::setRunner([&](frmBrowser &b) {
+    home = b.txtAddress->currentText();
+    b.close();
+  });
+  prompts().messages.clear();
+  w.menuAction("&Help text")->trigger();
+  EXPECT_EQ(home, path("ContextHelp.htm"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// One page over HTTP from this machine, whatever path is asked for; the
+// connection closes after the answer.
+class OnePageServer : public QTcpServer {
+ public:
+  explicit OnePageServer(QByteArray html) : html_(std::move(html)) {
+    listen(QHostAddress::LocalHost, 0);
+    connect(this, &QTcpServer::newConnection, this, [this] {
+      while (QTcpSocket *s = nextPendingConnection()) {
+        connect(s, &QTcpSocket::readyRead, s, [this, s] {
+          request_ += s->readAll();
+          if (!request_.contains("\r\n\r\n")) return;
+          request_.clear();
+          s->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nConnection: close\r\nContent-Length: " +
+                   QByteArray::number(html_.size()) + "\r\n\r\n" + html_);
+          s->disconnectFromHost();
+        });
+        connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+      }
+    });
+  }
+  QString address() const { return QStringLiteral("http://127.0.0.1:%1/page.html").arg(serverPort()); }
+
+ private:
+  QByteArray html_, request_;
+};
+
+// A web page typed into the address box is shown; one whose server has
+// gone is said in the status bar.
+TEST_F(CorpusBrowserTest, AWebPageFromThisMachineIsShownAndAGoneServerIsSaid) {
+  QFile::copy(QStringLiteral(VH_PROJECT_DIR "/corpus/ContextHelp.htm"), path("ContextHelp.htm"));
+  CorpusMainWindow w;
+  startOnSample(w);
+  installBrowserWiring(w);
+  auto server = std::make_unique<OnePageServer>("<html><head><title>Served here</title></head><body>x</body></html>");
+  ASSERT_TRUE(server->isListening());
+  const QString address = server->address();
+  QString title, status;
+  bool shown = false;
+  frmBrowser::setRunner([&](frmBrowser &b) {
+    b.show();
+    loaded(b);
+    b.txtAddress->setEditText(address);
+    QSignalSpy done(b.WebBrowser1, &QWebEngineView::loadFinished);
+    b.btnGo->click();
+    ASSERT_TRUE(done.wait(10000));
+    shown = done.first().first().toBool();
+    title = b.WebBrowser1->title();
+    server.reset();
+    QSignalSpy again(b.WebBrowser1, &QWebEngineView::loadFinished);
+    b.txtAddress->setEditText(address);
+    b.btnGo->click();
+    ASSERT_TRUE(again.wait(10000));
+    status = b.StatusBar1->currentMessage();
+    b.close();
+  });
+  w.runCommand(QStringLiteral("ContextHelp"));
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(title, "Served here");
+  EXPECT_TRUE(status.startsWith("The page could not be shown")) << status.toStdString();
 }
 
 TEST_F(CorpusBrowserTest, TheHyperlinksHelpOpensAtItsAnchor) {

@@ -1,4 +1,5 @@
 #include "corpus/file_interface/custom_function.h"
+#include "common/text_windows/special_codes_dialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -87,26 +88,6 @@ QStringList filesMatching(const QString &folder, const QString &fileTemplate) {
 }
 
 }  // namespace
-
-QString expandSpecialCodes(const QString &text) {
-  static const std::pair<const char *, const char *> codes[] = {
-      {"^pb", "\f"}, {"^p", "\r\n"}, {"^c", "\r"}, {"^l", "\n"}, {"^t", "\t"}, {"^vt", "\v"}};
-  QString out;
-  for (qsizetype i = 0; i < text.size();) {
-    bool matched = false;
-    for (const auto &[code, value] : codes) {
-      const QLatin1String c(code);
-      if (text.mid(i, c.size()).compare(c, Qt::CaseInsensitive) == 0) {
-        out += QLatin1String(value);
-        i += c.size();
-        matched = true;
-        break;
-      }
-    }
-    if (!matched) out += text[i++];
-  }
-  return out;
-}
 
 QByteArray extractBetweenDelimiters(const QByteArray &text, const QByteArray &left, const QByteArray &right) {
   QByteArray out;
@@ -445,8 +426,8 @@ void frmSpecialFunction::RunCustomFunction() {
     return;
   }
   if (msgBox(customFunctionQuestion(action, n, m), mb::YesNo | mb::Question, QString(), this) != mb::Yes) return;
-  const QByteArray left = toAnsi(expandSpecialCodes(txtLeftComment->text()));
-  const QByteArray right = toAnsi(expandSpecialCodes(txtRightComment->text()));
+  const QByteArray left = toAnsi(expandSpecialCodes(txtLeftComment->text(), Qt::CaseInsensitive));
+  const QByteArray right = toAnsi(expandSpecialCodes(txtRightComment->text(), Qt::CaseInsensitive));
   QDir::setCurrent(folder_);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   cmdProceed->setEnabled(false);

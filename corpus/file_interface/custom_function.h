@@ -41,10 +41,6 @@ inline constexpr int FileSpec = 415, SaveToNewFile = 416, CaseSensitiveReplace =
 
 enum class SpecialAction { Extract = 0, Delete = 1, Replace = 2 };
 
-// The text with its special codes replaced, left to right, without regard
-// to case: "^pb" form feed, "^p" CR LF, "^c" CR, "^l" LF, "^t" TAB, "^vt"
-// vertical tab.
-QString expandSpecialCodes(const QString &text);
 
 // Every piece between a left and the next right delimiter, each followed
 // by one blank; letter case does not count.  Stops at a left delimiter

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "common/text_windows/special_codes_dialog.h"
 #include "corpus/file_interface/custom_function.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/test_corpus_main_window.h"
@@ -67,11 +68,11 @@ TEST(CustomFunctionRules, ReplaceCountsAcrossCallsAndHeedsCaseOnRequest) {
 }
 
 TEST(CustomFunctionRules, SpecialCodesExpandWithoutRegardToCase) {
-  EXPECT_EQ(expandSpecialCodes("a^p b"), "a\r\n b");
+  EXPECT_EQ(expandSpecialCodes("a^p b", Qt::CaseInsensitive), "a\r\n b");
   // The longer code wins: "^pb" is the page break.
-  EXPECT_EQ(expandSpecialCodes("a^pb"), "a\f");
-  EXPECT_EQ(expandSpecialCodes("^P^L^C^T^VT^PB"), "\r\n\n\r\t\v\f");
-  EXPECT_EQ(expandSpecialCodes("50^ of"), "50^ of");
+  EXPECT_EQ(expandSpecialCodes("a^pb", Qt::CaseInsensitive), "a\f");
+  EXPECT_EQ(expandSpecialCodes("^P^L^C^T^VT^PB", Qt::CaseInsensitive), "\r\n\n\r\t\v\f");
+  EXPECT_EQ(expandSpecialCodes("50^ of", Qt::CaseInsensitive), "50^ of");
 }
 
 TEST(CustomFunctionRules, QuestionAndReportTexts) {

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -110,15 +111,37 @@ void frmDataBase::CopySelectedRecords() {
   const QString target = QDir(CurrentDbFolder).filePath(SecondTableName);
   HideSecondDatabase();
   QApplication::setOverrideCursor(Qt::WaitCursor);
+  // A table with memo fields needs its memo file beside the copy, or the
+  // copy cannot be opened to take the records.
+  const dbase::Table &original = source_->table();
+  bool memo = false;
+  for (const dbase::Field &f : original.fields()) memo = memo || f.type == 'M';
+  const QFileInfo targetInfo(target);
+  const QString targetMemo = targetInfo.absoluteDir().filePath(targetInfo.completeBaseName() + QStringLiteral(".dbt"));
+  const bool memoExisted = QFileInfo::exists(targetMemo);
+  // A copy made here that cannot take the records is not left behind
+  // empty, where the next copy would offer to append to it.
+  const auto dropCopy = [&] {
+    QFile::remove(target);
+    if (memo && !memoExisted) QFile::remove(targetMemo);
+  };
   if (create) {
     const TableHeader header = readCheckedTableHeader(CurrentDbPath);
-    if (header.status != TableHeader::Ok || !writeEmptyTable(target, header.fields)) {
+    const bool made = header.status == TableHeader::Ok &&
+                      (memo ? dbase::Table::create(target, original.fields(), original.version())
+                            : writeEmptyTable(target, header.fields));
+    if (!made) {
+      if (memo) dropCopy();
       QApplication::restoreOverrideCursor();
       msgBox(QStringLiteral("Error creating copy of: ") + target, mb::OkOnly | mb::Exclamation);
       return;
     }
   }
   OpenSecondDatabase();
+  if (!secondSource_ && create) {
+    dropCopy();
+    SecondTableName.clear();
+  }
   if (secondSource_) {
     for (qint64 b : selected) appendRecordByPosition(secondSource_->table(), source_->table(), quint32(b));
     secondSource_->refresh();

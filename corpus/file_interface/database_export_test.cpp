@@ -85,6 +85,41 @@ TEST_F(TableExportTest, SelectedRecordsGoToASecondTableAndCanBeAppended) {
   EXPECT_EQ(prompts().inputs[0].defaultText, "Copy_of_a.dbf");
 }
 
+TEST_F(TableExportTest, SelectedRecordsOfAMemoTableAreCopiedWithTheirMemos) {
+  loadTables();
+  makeMemoTable(path("Tables/birds.dbf"));
+  openTable("Tables/birds.dbf", [&](frmDataBase &w) {
+    w.grdDataGrid->SelBookmarksAdd(w.source()->bookmark(1));
+    w.grdDataGrid->SelBookmarksAdd(w.source()->bookmark(0));
+    prompts().queueAnswer(mb::Yes);
+    prompts().queueInput(QString("Copy_of_birds.txt"));
+    w.action("mnuCopy_Selected")->trigger();
+    ASSERT_TRUE(w.FrameClone->isVisible());
+    ASSERT_TRUE(w.secondSource());
+    EXPECT_EQ(w.secondSource()->rowCount(), 2);
+  });
+  EXPECT_TRUE(QFileInfo(path("Tables/Copy_of_birds.dbt")).isFile());
+  EXPECT_EQ(tableRows("Tables/Copy_of_birds.DBF"), (QStringList{"Owl|Hoots at night", "Wren|Small and loud"}));
+  EXPECT_FALSE(messages().join("|").contains("Error")) << messages().join("|").toStdString();
+}
+
+TEST_F(TableExportTest, ACopyThatCannotBeMadeLeavesNoEmptyTableBehind) {
+  loadTables();
+  makeMemoTable(path("Tables/birds.dbf"));
+  ASSERT_TRUE(QDir(path("Tables")).mkdir("Copy_of_birds.dbt"));  // in the way of the memo file
+  openTable("Tables/birds.dbf", [&](frmDataBase &w) {
+    w.grdDataGrid->SelBookmarksAdd(w.source()->bookmark(0));
+    prompts().queueAnswer(mb::Yes);
+    prompts().queueInput(QString("Copy_of_birds.dbf"));
+    w.action("mnuCopy_Selected")->trigger();
+    EXPECT_FALSE(w.FrameClone->isVisible());
+  });
+  EXPECT_FALSE(QFileInfo::exists(path("Tables/Copy_of_birds.DBF")));
+  EXPECT_TRUE(QFileInfo(path("Tables/Copy_of_birds.dbt")).isDir());
+  const QString said = messages().join("|");
+  EXPECT_TRUE(said.contains("Error")) << said.toStdString();
+}
+
 TEST_F(TableExportTest, ExportSeparateLinesOfTheVisibleColumnsAndClose) {
   loadTables();
   bool closed = false;
@@ -114,6 +149,26 @@ TEST_F(TableExportTest, ExportOfTheSelectionOnOneLine) {
     w.action("mnuExport")->trigger();
   });
   EXPECT_EQ(readFile("Tables/one.txt"), "Smithson Rome 12 \r\n\r\n\f\r\n\r\n");
+}
+
+// The export window opens on the layout last exported; a cancelled window
+// does not change it.
+TEST_F(TableExportTest, TheExportWindowOpensOnTheLayoutLastExported) {
+  loadTables();
+  QList<int> opened;
+  openTable("Tables/a.dbf", [&](frmDataBase &w) {
+    answerExport(2, true, false);
+    dialogAnswer = {path("Tables/one.txt")};
+    w.action("mnuExport")->trigger();
+    frmExpType::setRunner([&](frmExpType &d) {
+      opened << d.lstClient->currentRow();
+      d.lstClient->setCurrentRow(1);
+      d.cmdCancel->click();
+    });
+    w.action("mnuExport")->trigger();
+    w.action("mnuExport")->trigger();
+  });
+  EXPECT_EQ(opened, (QList<int>{2, 2}));
 }
 
 TEST_F(TableExportTest, AReportFormExportEscapesValuesAndCancelAtTheFormQuestionCancels) {

@@ -1,3 +1,4 @@
+#include <QPushButton>
 #include <QFile>
 #include "corpus/frame/internal_editor.h"
 #include "common/core/host.h"
@@ -10,6 +11,8 @@
 #include "common/datasets/dataset.h"
 #include "corpus/file_interface/file_info_window.h"
 #include "corpus/frame/main_window_commands.h"
+#include "corpus/file_interface/file_interface.h"
+#include "corpus/frame/help_tips_window.h"
 #include "corpus/frame/test_corpus_main_window.h"
 #include "corpus/frame/text_viewer.h"
 
@@ -133,6 +136,32 @@ TEST_F(FileInfoWiringTest, AssociatedTextOpensTheRichTextBesideTheFileOrSaysTheB
   window.runCommand(QStringLiteral("AssociatedText"));
   EXPECT_EQ(opened.size(), 1);
   frm_RTF_HTM::setRunner({});
+}
+
+// The help tips' "Quick make" opens the file interface with its quick-make
+// hint, which is gone once the interface has closed.
+TEST_F(CorpusMainWindowTest, TheHelpTipsQuickMakeOpensTheFileInterfaceWithItsHint) {
+  QFile::copy(QStringLiteral(VH_PROJECT_DIR "/corpus/VH_QuickHelp.rtf"), path("VH_QuickHelp.rtf"));
+  CorpusMainWindow w;
+  startOnSample(w);
+  installQuickMakeCommand(w);
+  int hint = -1;
+  setFileInterfaceDriver([&](frmMyGetFile &f) {
+    hint = w.fileDialog.QuickMakeHint;
+    f.reject();
+  });
+  helpTips = [&](frmQuickHelp &t) {
+    ASSERT_TRUE(t.button("Quick make"));
+    t.button("Quick make")->click();
+  };
+  prompts().clear();
+  w.menuAction("Help &tips")->trigger();
+  setFileInterfaceDriver({});
+  CorpusCommands::shared().clearProvided();
+  EXPECT_EQ(hint, 1);
+  EXPECT_EQ(w.fileDialog.QuickMakeHint, 0);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("You may now use the Quick Make function"));
 }
 
 }  // namespace

@@ -39,6 +39,7 @@
 #include "common/platform/system/vb_format.h"
 #include "corpus/file_interface/composite_files.h"
 #include "corpus/file_interface/file_conversion.h"
+#include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/main_window_commands.h"
 
 namespace vh::corpus {
@@ -1039,6 +1040,16 @@ int runFileInterface(FileDialogState &state, CorpusSettings &settings, QWidget *
 
 void installOwnFileInterface() {
   setOwnFileInterface([](FileDialogState &s, CorpusSettings &c, QWidget *o) { runFileInterface(s, c, o); });
+}
+
+void installQuickMakeCommand(CorpusMainWindow &window) {
+  QPointer<CorpusMainWindow> guard(&window);
+  CorpusCommands::shared().provide(QStringLiteral("QuickMakeDataset"), [guard] {
+    if (!guard) return;
+    guard->fileDialog.QuickMakeHint = 1;
+    runFileInterface(guard->fileDialog, guard->settings, guard);
+    if (guard) guard->fileDialog.QuickMakeHint = 0;
+  });
 }
 
 }  // namespace vh::corpus

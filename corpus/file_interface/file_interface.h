@@ -279,4 +279,9 @@ void setFileInterfaceDriver(FileInterfaceDriver driver);
 // interface ?" is on.  Once at start-up.
 void installOwnFileInterface();
 
+// "Quick make tree" of the help tips: the file interface with its quick-make
+// hint while it is open.
+class CorpusMainWindow;
+void installQuickMakeCommand(CorpusMainWindow &window);
+
 }  // namespace vh::corpus

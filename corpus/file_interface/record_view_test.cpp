@@ -117,6 +117,37 @@ TEST_F(RecordViewTest, BrowseViewPagesEditsAddsDeletesCopiesAndFinds) {
   EXPECT_GT(window.settings.number(fsline::Width), 0);
 }
 
+TEST_F(RecordViewTest, MemoValuesAreShownEditedCopiedAndFound) {
+  loadTables();
+  makeMemoTable(path("Tables/birds.dbf"));
+  browse("Tables/birds.dbf", [&](frmFullScreen &f) {
+    ASSERT_EQ(f.txtFieldData.size(), 2);
+    EXPECT_EQ(f.txtFieldData[1]->text(), "Small and loud");
+    f.cmdCopy->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), "Wren\r\nSmall and loud\r\n");
+    // A typed memo is written on Update.
+    f.cmdEdit->click();
+    f.FocusField(1);
+    f.txtFieldData[1]->selectAll();
+    QTest::keyClicks(f.txtFieldData[1], "Sings at dawn");
+    f.cmdUpdate->click();
+    // Find shows the memo it matched.
+    f.txtFindString->setText("Hoots");
+    f.cmdFind->click();
+    EXPECT_EQ(f.CurrentRecord, 2);
+    EXPECT_EQ(f.txtFieldData[1]->text(), "Hoots at night");
+    // A memo over two lines is kept as it is when another field is edited.
+    f.cmdLast->click();
+    f.cmdEdit->click();
+    f.FocusField(0);
+    f.txtFieldData[0]->selectAll();
+    QTest::keyClicks(f.txtFieldData[0], "Rook");
+    f.cmdUpdate->click();
+  });
+  EXPECT_EQ(tableRows("Tables/birds.dbf"),
+            (QStringList{"Wren|Sings at dawn", "Owl|Hoots at night", "Rook|Clever\r\nand black"}));
+}
+
 TEST_F(RecordViewTest, AnEmptyTableOffersOnlyAddAndExit) {
   makeTable("Tables/empty.dbf", {});
   loadTables();

@@ -31,6 +31,17 @@ namespace vh::corpus {
 
 inline const QList<dbase::Field> kFields{{"NAME", 'C', 20, 0, 0}, {"CITY", 'C', 12, 0, 0}, {"AGE", 'N', 3, 0, 0}};
 
+// A table with a memo field, as the sample tables have; the last memo runs
+// over two lines.
+inline void makeMemoTable(const QString &file) {
+  ASSERT_TRUE(dbase::Table::create(file, {{"NAME", 'C', 10, 0, 0}, {"NOTES", 'M', 10, 0, 0}}));
+  auto t = dbase::Table::open(file, dbase::Table::Mode::Exclusive);
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(t->appendRecord({"Wren", "Small and loud"}));
+  ASSERT_TRUE(t->appendRecord({"Owl", "Hoots at night"}));
+  ASSERT_TRUE(t->appendRecord({"Crow", "Clever\r\nand black"}));
+}
+
 class DatabaseTablesTest : public CorpusMainWindowTest {
  protected:
   void SetUp() override {

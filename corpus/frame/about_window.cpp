@@ -109,6 +109,8 @@ void installAboutWiring(CorpusMainWindow &window) {
   CorpusCommands::shared().provide(QStringLiteral("About"), [guard] {
     if (guard) frmAboutDlg::showModal(guard);
   });
+  // The help tips' "&Website": the program's home page in its browser.
+  CorpusCommands::shared().provide(QStringLiteral("Website"), [] { showProgramPage(kHomePage); });
 }
 
 }  // namespace vh::corpus

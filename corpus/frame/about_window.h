@@ -34,6 +34,7 @@ class frmWhoAmI : public QDialog, public ModalDriver<frmWhoAmI> {
 // The release notes' part of the context help.
 inline constexpr int kReleaseNotesAnchor = 99;
 
+// "About", and "Website" (the program's home page in its browser window).
 void installAboutWiring(CorpusMainWindow &window);
 
 }  // namespace vh::corpus

@@ -1,9 +1,11 @@
 #include <QAction>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
 #include "common/testing/layout_check.h"
 #include "corpus/frame/about_window.h"
+#include "corpus/frame/help_tips_window.h"
 #include "corpus/frame/hyperlinks_window.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/test_corpus_main_window.h"
@@ -50,6 +52,26 @@ TEST_F(AboutWindowTest, TheMenuOpensItWithReleaseNotesAndTheAuthors) {
   EXPECT_EQ(pages[1].first, contextHelpPage());
   EXPECT_EQ(pages[1].second, 99);
   EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
+}
+
+// The help tips' "&Website" opens the program's home page in its browser.
+TEST_F(AboutWindowTest, TheHelpTipsWebsiteOpensTheHomePage) {
+  QFile::copy(QStringLiteral(VH_PROJECT_DIR "/corpus/VH_QuickHelp.rtf"), path("VH_QuickHelp.rtf"));
+  CorpusMainWindow w;
+  startOnSample(w);
+  installAboutWiring(w);
+  QStringList pages;
+  pageShower() = [&pages](const QString &page, int) { pages << page; };
+  helpTips = [&](frmQuickHelp &t) {
+    for (QAction *a : t.menuBar->findChildren<QAction *>()) {
+      if (a->text() == "&Website    ( Alt-W )") a->trigger();
+    }
+    t.close();
+  };
+  prompts().clear();
+  w.menuAction("Help &tips")->trigger();
+  EXPECT_EQ(pages, QStringList{"https://www.varnholt.example/"});
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 }  // namespace

@@ -27,6 +27,10 @@ struct AreaNames {
 
 void setFontDialogRunner(FontDialogRunner r) { fontDialogRunner() = std::move(r); }
 
+std::optional<QFont> askFont(const QFont &initial, QWidget *owner) {
+  return fontDialogRunner() ? fontDialogRunner()(initial, owner) : realDialog(initial, owner);
+}
+
 std::optional<QFont> fontOfArea(const CorpusSettings &settings, int area) {
   static const AreaNames names[] = {
       {"ReturnsListFontName", "ReturnsListFontSize", "ReturnsListFontBold"},

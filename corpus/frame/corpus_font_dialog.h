@@ -36,6 +36,8 @@ std::optional<QFont> fontOfArea(const CorpusSettings &settings, int area);
 // their own; an empty one restores the real dialog.
 using FontDialogRunner = std::function<std::optional<QFont>(const QFont &initial, QWidget *owner)>;
 void setFontDialogRunner(FontDialogRunner runner);
+// The dialog (or the test's runner) on a font; nullopt on cancel.
+std::optional<QFont> askFont(const QFont &initial, QWidget *owner);
 
 // Asks for a font preset with the area's font.  A cancel or a font without
 // a name leaves the state as it was (so FontDialogAccepted keeps what the

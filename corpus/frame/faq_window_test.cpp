@@ -6,6 +6,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/layout_check.h"
 #include "corpus/frame/faq_window.h"
+#include "corpus/frame/help_tips_window.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/test_corpus_main_window.h"
 
@@ -87,6 +88,33 @@ TEST_F(FaqWindowTest, AFileWithoutMarksOrNoFileIsSaid) {
   ASSERT_EQ(prompts().messages.size(), 2);
   EXPECT_EQ(prompts().messages[0].text, "No markers in text!");
   EXPECT_TRUE(prompts().messages[1].text.contains("gone.rtf"));
+}
+
+// The help-tips window's "FAQs" button and its "Shift+F1" item open the
+// questions and leave the tips open.
+TEST_F(FaqWindowTest, TheHelpTipsOpenTheQuestions) {
+  QFile::copy(QStringLiteral(VH_PROJECT_DIR "/corpus/FAQs_Varnholt.rtf"), path("FAQs.rtf"));
+  CorpusMainWindow w;
+  startOnSample(w);
+  installFaqWiring(w);
+  w.settings.set(492, path("FAQs.rtf"));
+  int faqs = 0;
+  frmFAQs::setRunner([&](frmFAQs &) { ++faqs; });
+  bool stayed = false;
+  helpTips = [&](frmQuickHelp &t) {
+    t.show();
+    ASSERT_TRUE(t.button("FAQs"));
+    t.button("FAQs")->click();
+    stayed = t.isVisible();
+    t.close();
+  };
+  prompts().clear();
+  w.menuAction("Help &tips")->trigger();
+  EXPECT_EQ(faqs, 1);
+  EXPECT_TRUE(stayed);
+  for (const auto &m : prompts().messages) {
+    EXPECT_NE(m.text, "This option is not available in the Varnholt suite.");
+  }
 }
 
 }  // namespace

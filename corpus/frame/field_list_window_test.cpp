@@ -82,7 +82,8 @@ TEST_F(FieldListTest, CtrlInsListsTheFieldsAndDeletesTheChosenOnesKeepingTheirTe
     EXPECT_EQ(pane.selStart(), f.rows[2].location);
     // F4 shows the list as text.
     QTest::keyClick(f.igFields, Qt::Key_F4);
-    EXPECT_TRUE(f.rtfAllFields->toPlainText().startsWith("1\talpha\tdata a\ttext field\t4"));
+    // Field numbers go on across texts; the first is not always 1.
+    EXPECT_TRUE(f.rtfAllFields->toPlainText().startsWith(QString::number(f.rows[0].number) + "\talpha\tdata a\ttext field\t4"));
     // The first and the last field go, bottom up; No keeps them first.
     f.igFields->clearSelection();
     f.igFields->selectionModel()->select(f.igFields->model()->index(0, 0),

@@ -44,7 +44,7 @@ const QList<HelpTipsItem> &helpTipsItems() {
       {9, QStringLiteral("Lexical clusters"), QStringLiteral("&Lexical clusters"), QStringLiteral("Ctrl+U"), kOptions1, QStringLiteral("Clusters")},
       {10, QStringLiteral("Make tree"), QStringLiteral("&Make tree"), QStringLiteral("Ctrl+N"), kOptions1, QStringLiteral("RunDatasetMaker")},
       {0, QStringLiteral("Help"), QStringLiteral("&Help"), QStringLiteral("F1"), kOptions2, QStringLiteral("ContextHelp")},
-      {0, QStringLiteral("FAQs"), QStringLiteral("&Freqently asked questions"), QStringLiteral("Shift+F1"), kOptions2, QStringLiteral("FrequentlyAskedQuestions")},
+      {0, QStringLiteral("FAQs"), QStringLiteral("&Freqently asked questions"), QStringLiteral("Shift+F1"), kOptions2, QStringLiteral("Faq")},
       {0, QStringLiteral("Browser"), QStringLiteral("&Browser    ( Alt-B )"), {}, kOptions2, QStringLiteral("SetBrowser")},
       {4, QStringLiteral("Directory lister"), QStringLiteral("&Directory lister"), QStringLiteral("F2"), kOptions2, QStringLiteral("DirectoryLister")},
       {3, QStringLiteral("Explorer"), QStringLiteral("&Windows Explorer    ( Alt-X )"), {}, kOptions2, QStringLiteral("ExploreCurrentFolder")},

@@ -130,6 +130,7 @@ frmHyperlinksForText::frmHyperlinksForText(const QString &hyperlinkFile, const Q
   ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
   ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   ListView1->installEventFilter(this);
+  ListView1->viewport()->installEventFilter(this);
   connect(ListView1, &QTableWidget::cellDoubleClicked, this, [this] { LoadSelected(); });
   cmdLoad = objectNamed(new QPushButton(QStringLiteral("&Load"), this), "cmdLoad");
   cmdExit = objectNamed(new QPushButton(QStringLiteral("E&xit"), this), "cmdExit");
@@ -237,6 +238,12 @@ void frmHyperlinksForText::LoadSelected() {
 }
 
 bool frmHyperlinksForText::eventFilter(QObject *watched, QEvent *event) {
+  // Source and address share the list's width whatever size it is given.
+  if (watched == ListView1->viewport() && event->type() == QEvent::Resize) {
+    const int width = ListView1->viewport()->width();
+    ListView1->setColumnWidth(0, width * 29 / 64);
+    ListView1->setColumnWidth(1, width * 15 / 32);
+  }
   if (watched == ListView1 && event->type() == QEvent::KeyPress) {
     const auto *key = static_cast<QKeyEvent *>(event);
     if (key->modifiers() == Qt::NoModifier && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "common/core/host.h"
@@ -81,6 +82,23 @@ TEST(HyperlinkFile, FirstFittingRuleOpensTheTarget) {
   for (const Case &c : cases)
     EXPECT_EQ(linkOpeningOf(c.address, hyperlinkTarget("/corpus/a.hpl", c.address), c.htmlAsText), c.expected)
         << c.address.toStdString();
+}
+
+TEST(HyperlinksWindow, TheTwoColumnsShareTheListsWidth) {
+  QTemporaryDir dir;
+  QFile file(dir.filePath("a.hpl"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("Section one\r\nhttp://www.example.org/a/long/address.html\r\n");
+  file.close();
+  frmHyperlinksForText h(file.fileName(), ";", false, {});
+  h.show();
+  for (int width : {640, 900}) {
+    h.resize(width, 400);
+    QApplication::processEvents();
+    const int list = h.ListView1->viewport()->width();
+    EXPECT_NEAR(h.ListView1->columnWidth(0), list * 14.5 / 32, 2) << width;
+    EXPECT_NEAR(h.ListView1->columnWidth(1), list * 15 / 32, 2) << width;
+  }
 }
 
 class HyperlinksWindowTest : public CorpusMainWindowTest {

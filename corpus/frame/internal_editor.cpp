@@ -40,6 +40,8 @@
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/corpus_messages.h"
 #include "corpus/frame/corpus_settings.h"
+#include "corpus/frame/field_editor.h"
+#include "corpus/frame/link_window.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/node_viewer.h"
 #include "corpus/frame/secondary_window_place.h"
@@ -207,10 +209,7 @@ void frm_RTF_HTM::buildWindow() {
   });
   connect(ThisTextCtrl, &TextControl::MouseUp, this, [this](int button, int, int x, int y) {
     if (button == Qt::RightButton && ThisTextCtrl->tableAtInputPos() != 0) TableDialog();
-    // A link's contents belong to the field windows, not in this installation.
-    if (button == Qt::LeftButton && ThisTextCtrl->selLength() == 0 &&
-        !ThisTextCtrl->editor()->anchorAt(QPoint(twipsToPixels(x), twipsToPixels(y))).isEmpty())
-      ShowOptionNotAvailable();
+    if (button == Qt::LeftButton && ThisTextCtrl->selLength() == 0) showClickedLink(QPoint(twipsToPixels(x), twipsToPixels(y)));
   });
   connect(ThisTextCtrl, &TextControl::FieldEntered, this, [this](int id) { showFieldTip(id); });
   connect(ThisTextCtrl, &TextControl::FieldLeft, this, [this](int) { ThisTextCtrl->setToolTip(QString()); });
@@ -248,11 +247,6 @@ void frm_RTF_HTM::buildMenus() {
       focusText();
     };
   };
-  // The field windows are not in this installation.
-  auto noFields = [this] {
-    ShowOptionNotAvailable();
-    focusText();
-  };
 
   QMenu *file = OfficeMenu1->addMenu(QStringLiteral("&File"));
   mnuOpen = item(file, "&Open file", "Ctrl+O", [this] { OpenTextFile(); });
@@ -279,7 +273,7 @@ void frm_RTF_HTM::buildMenus() {
   QAction *paragraph = item(format, "&Paragraph    ( Ctrl-4 )", "", [this] { ParagraphDialog(); });
   item(format, "&Bullets / numbering", "Ctrl+F5", [this] { BulletsDialog(); });
   item(format, "Page set&up    ( Ctrl-7 )", "", [this] { PageSetup(); });
-  item(format, "&Insert field", "Ctrl+F11", noFields);
+  item(format, "&Insert field", "Ctrl+F11", [this] { InsertField(); });
   item(format, "&Edit current field", "Ctrl+Shift+F11", [this] { EditThisField(); });
   // The field list works on the main window's text pane.
   item(format, "&List all fields", "Ctrl+Ins", command("ListFields"));
@@ -639,9 +633,27 @@ void frm_RTF_HTM::EditThisField() {
   }
   ThisTextCtrl->setFieldCurrent(field);
   ThisTextCtrl->setSelStart(ThisTextCtrl->fieldStart() - 1);
-  // The field editor is one of the field windows, not in this installation.
-  ShowOptionNotAvailable();
+  fieldEditValues().FieldEditMode = 1;
+  frmViewEditField::showModal(*ThisTextCtrl, window_.settings, this);
   focusText();
+}
+
+void frm_RTF_HTM::InsertField() {
+  FieldEditValues &v = fieldEditValues();
+  v.FieldEditMode = 0;
+  QString label = ThisTextCtrl->selText();
+  // The blank after a word chosen by double click stays outside the field.
+  if (label.endsWith(QLatin1Char(' '))) {
+    label.chop(1);
+    ThisTextCtrl->setSelLength(ThisTextCtrl->selLength() - 1);
+  }
+  v.NewFieldLabel = label;
+  frmViewEditField::showModal(*ThisTextCtrl, window_.settings, this);
+  focusText();
+}
+
+void frm_RTF_HTM::showClickedLink(const QPoint &point) {
+  if (showLinkAt(*ThisTextCtrl, point, window_.settings, this)) focusText();
 }
 
 void frm_RTF_HTM::showFieldTip(int fieldId) {
@@ -693,7 +705,7 @@ void frm_RTF_HTM::textKeyDown(int &vkCode, int &shiftSum) {
   } else if (is('A', Ctrl)) {
     SelectAll();
   } else if (is(vk::F1, Alt | Shift)) {
-    ShowOptionNotAvailable();  // inserting a field needs the field windows
+    InsertField();
   } else if (is(vk::F2, Alt | Shift)) {
     EditThisField();
   } else if (is('1', Ctrl)) {

@@ -81,6 +81,7 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   void CentreOnScreen();
   void Calculation();
   void BackgroundColour();
+  void InsertField();
   void EditThisField();
 
   // The key handlers of the text, as the text control calls them.
@@ -123,6 +124,7 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   bool mayDropText(bool first);
   void focusText();
   void runPopupChoice(int code);
+  void showClickedLink(const QPoint &point);
   void showFieldTip(int fieldId);
 
   CorpusMainWindow &window_;

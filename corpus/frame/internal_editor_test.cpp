@@ -1,4 +1,7 @@
 #include "corpus/frame/internal_editor.h"
+#include "corpus/frame/field_editor.h"
+#include "corpus/frame/link_window.h"
+#include "corpus/frame/settings_window.h"
 #include "common/core/window_placement.h"
 
 #include <QAction>
@@ -19,6 +22,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 
 #include "common/core/date_stamp_window.h"
 #include "common/core/host.h"
@@ -180,6 +186,122 @@ TEST_F(InternalEditorTest, OwnMenusReachTheirCommands) {
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
   EXPECT_EQ(ran, QStringList{"RunCalculator"});
+}
+
+// "&Insert field" (Alt+Shift+F1 too) makes a field of the selection in the
+// field editor; "&Edit current field" writes changes back, after the
+// question when the window is closed; the editor's "&Save to disk" keeps a
+// name of its own and leaves the internal editor's document alone.
+TEST_F(InternalEditorTest, TheFieldEditorMakesEditsAndSavesFields) {
+  const QString linked = writeFile("linked.txt", "x");
+  int storageMode = -1;
+  QString storageText;
+  frmClipTmp::setRunner([&](frmClipTmp &area) {
+    storageMode = storageState().mode;
+    storageText = area.rtfClipboard->text();
+  });
+  QString editorFile;
+  int shown = 0;
+  withEditor([&](frm_RTF_HTM &e) {
+    TextControl &t = *e.ThisTextCtrl;
+    t.setText(QStringLiteral("Hello world and more"));
+    t.setSelStart(6);
+    t.setSelLength(6);  // "world "
+    frmViewEditField::setRunner([&](frmViewEditField &f) {
+      ++shown;
+      f.show();
+      QApplication::setActiveWindow(&f);
+      EXPECT_EQ(f.txtFieldLabel->text(), "world");
+      EXPECT_TRUE(f.mnuNewField->isVisible());
+      EXPECT_FALSE(f.mnuWriteBack->isVisible());
+      // Black from the colour dialog leaves the colour as it was.
+      setColourDialogRunner([](const QColor &, QWidget *) { return std::optional<QColor>(Qt::black); });
+      f.mnuHyperlinkColour->trigger();
+      EXPECT_EQ(fieldEditValues().HyperlinkColour, 0);
+      setColourDialogRunner([](const QColor &, QWidget *) { return std::optional<QColor>(QColor(0, 0, 255)); });
+      f.mnuHyperlinkColour->trigger();
+      setColourDialogRunner({});
+      EXPECT_EQ(fieldEditValues().HyperlinkColour, colourValue(QColor(0, 0, 255)));
+      dialogAnswer = {linked};
+      QTest::keySequence(&f, QKeySequence(QStringLiteral("Ctrl+G")));
+      EXPECT_EQ(f.txtFieldURL->text(), linked);
+      EXPECT_TRUE(f.optHyperLink->isChecked());
+      QTest::keyClick(&f, Qt::Key_F9);
+      EXPECT_FALSE(f.isVisible());
+    });
+    e.menuAction("&Insert field")->trigger();
+    ASSERT_EQ(shown, 1);
+    t.setSelStart(8);
+    const int id = t.fieldAtInputPos();
+    ASSERT_NE(id, 0);
+    t.setFieldCurrent(id);
+    EXPECT_EQ(t.fieldText(), "world");
+    EXPECT_EQ(t.fieldType(), 1);
+    EXPECT_EQ(t.fieldData(), linked);
+    EXPECT_EQ(t.text(), "Hello world and more");
+
+    // Editing it: Cancel at the question stays, Yes writes back.
+    t.setSelStart(8);
+    frmViewEditField::setRunner([&](frmViewEditField &f) {
+      ++shown;
+      f.show();
+      QApplication::setActiveWindow(&f);
+      EXPECT_TRUE(f.mnuWriteBack->isVisible());
+      EXPECT_FALSE(f.mnuNewField->isVisible());
+      EXPECT_EQ(f.txtFieldLabel->text(), "world");
+      EXPECT_EQ(f.txtFieldURL->text(), linked);
+      f.txtFieldLabel->setText(QStringLiteral("earth"));
+      f.optTextField->setChecked(true);
+      f.txtFieldEntry->setPlainText(QStringLiteral("the data"));
+      // The field's data saved: the editor's own file name is not touched,
+      // and a failed save is said and keeps the changes.
+      QDir().mkpath(path("taken.txt"));
+      dialogAnswer = {path("taken.txt")};
+      prompts().messages.clear();
+      f.mnuSave->trigger();
+      EXPECT_EQ(prompts().messages.size(), 1u);
+      EXPECT_TRUE(f.altered);
+      dialogAnswer = {path("field.txt")};
+      f.mnuSave->trigger();
+      EXPECT_EQ(fieldEditValues().FieldFileName, path("field.txt"));
+      f.txtFieldLabel->setText(QStringLiteral("earth"));
+      f.altered = true;
+      // Ctrl+Y hands the data box's selection to the storage area.
+      f.txtFieldEntry->selectAll();
+      storageMode = -2;
+      QTest::keyClick(f.txtFieldEntry, Qt::Key_Y, Qt::ControlModifier);
+      EXPECT_EQ(storageMode, storagemode::AddPlain);
+      EXPECT_TRUE(storageText.contains("the data")) << storageText.toStdString();
+      EXPECT_TRUE(f.txtFieldEntry->hasFocus());
+      // F5 shows all fields, where write back is refused.
+      QTest::keyClick(&f, Qt::Key_F5);
+      EXPECT_TRUE(f.txtAllFields->toPlainText().contains("world\t" + linked + "\thyperlink"));
+      prompts().messages.clear();
+      QTest::keyClick(&f, Qt::Key_F8);
+      ASSERT_EQ(prompts().messages.size(), 1u);
+      EXPECT_EQ(prompts().messages[0].text, "Option only available when editing a single field.");
+      QTest::keySequence(&f, QKeySequence(QStringLiteral("Ctrl+F5")));
+      prompts().queueAnswer(mb::Cancel);
+      f.close();
+      EXPECT_TRUE(f.isVisible());
+      prompts().queueAnswer(mb::Yes);
+      f.close();
+      EXPECT_FALSE(f.isVisible());
+    });
+    e.menuAction("&Edit current field")->trigger();
+    ASSERT_EQ(shown, 2);
+    t.setFieldCurrent(id);
+    EXPECT_EQ(t.fieldText(), "earth");
+    EXPECT_EQ(t.fieldType(), 0);
+    EXPECT_EQ(t.fieldData(), "the data");
+    EXPECT_EQ(t.text(), "Hello earth and more");
+    editorFile = e.EditorFileName;
+    frmViewEditField::setRunner({});
+  });
+  EXPECT_EQ(editorFile, "Untitled.rtf");
+  QFile saved(path("field.txt"));
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll(), "the data");
 }
 
 // A new text is "Untitled.rtf"; New after a change asks first and then
@@ -460,7 +582,7 @@ TEST_F(InternalEditorTest, ContextMenuCodesAndTheTableDialogOnRelease) {
     ASSERT_NE(t.tableAtInputPos(), 0);
     QTest::mouseRelease(viewport, Qt::RightButton, {}, QPoint(5, 5));
     EXPECT_EQ(tables, 1);
-    // A click on a link: its window is not in this installation.
+    // A click on a link opens the link window on it.
     t.setText(QString());
     QTextCursor link(t.document());
     QTextCharFormat href;
@@ -468,9 +590,14 @@ TEST_F(InternalEditorTest, ContextMenuCodesAndTheTableDialogOnRelease) {
     href.setAnchorHref(QStringLiteral("https://www.example.org/"));
     link.insertText(QStringLiteral("a link"), href);
     prompts().messages.clear();
+    QStringList linkShown;
+    frmShowFieldContents::setRunner([&](frmShowFieldContents &f) {
+      linkShown << f.txtHyperLabel->text() << f.txtHyperLink->text();
+    });
     QTest::mouseClick(viewport, Qt::LeftButton, {}, t.editor()->cursorRect(QTextCursor(t.document())).center() + QPoint(4, 0));
-    ASSERT_EQ(prompts().messages.size(), 1);
-    EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
+    frmShowFieldContents::setRunner({});
+    EXPECT_EQ(linkShown, (QStringList{"a link", "https://www.example.org/"}));
+    EXPECT_TRUE(prompts().messages.isEmpty());
     // 15 Exit, after the question.
     choose = "Exit   ( Alt-F4 )";
     prompts().queueAnswer(mb::No);

@@ -44,12 +44,16 @@ ColourDialogRunner &colourRunner() {
   return runner;
 }
 
+}  // namespace
+
 std::optional<QColor> askColour(const QColor &initial, QWidget *owner) {
   if (colourRunner()) return colourRunner()(initial, owner);
   const QColor c = QColorDialog::getColor(initial, owner);
   if (!c.isValid()) return std::nullopt;
   return c;
 }
+
+namespace {
 
 void paintButton(QPushButton *b, const QColor &c) {
   QPalette p = b->palette();

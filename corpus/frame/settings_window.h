@@ -24,6 +24,8 @@ class CorpusMainWindow;
 // The colour dialog; tests answer instead (nullopt: cancelled).
 using ColourDialogRunner = std::function<std::optional<QColor>(const QColor &initial, QWidget *owner)>;
 void setColourDialogRunner(ColourDialogRunner runner);
+// The colour dialog (or the runner a test installed).
+std::optional<QColor> askColour(const QColor &initial, QWidget *owner);
 
 // The check boxes of the " Display " frame: caption and settings line.
 struct SettingsCheckBox {

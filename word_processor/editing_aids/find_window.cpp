@@ -45,27 +45,7 @@ constexpr int LastFind = 246, LastReplace = 247, IgnoreCase = 106, AllTexts = 37
 constexpr int kDisabledGrey = 14737632;  // light grey, a Windows colour value
 }  // namespace
 
-QString ExpandSpecialCodes(const QString &text) {
-  static const struct {
-    const char *code;
-    const char *chars;
-  } codes[] = {{"^pb", "\f"}, {"^p", "\r\n"}, {"^c", "\r"}, {"^l", "\n"}, {"^t", "\t"}, {"^vt", "\v"}};
-  QString out;
-  for (qsizetype i = 0; i < text.size();) {
-    bool matched = false;
-    for (const auto &c : codes) {
-      const QLatin1String code(c.code);
-      if (QStringView(text).mid(i).startsWith(code)) {
-        out += QLatin1String(c.chars);
-        i += code.size();
-        matched = true;
-        break;
-      }
-    }
-    if (!matched) out += text[i++];
-  }
-  return out;
-}
+QString ExpandSpecialCodes(const QString &text) { return expandSpecialCodes(text, Qt::CaseSensitive); }
 
 QStringList keepInHistory(QStringList history, const QString &entry) {
   if (!entry.isEmpty() && history.size() < kFindHistoryLimit && !history.contains(entry)) history.append(entry);
