@@ -638,5 +638,107 @@ TEST_F(GrowerViewersTest, InfoAndPreviewOpenFromTheirKeys) {
   fresh.action("&Info on dataset")->trigger();
 }
 
+TEST_F(GrowerViewersTest, F5MovesToTheNextItemWhileCtrlSpaceAndDoubleClickStay) {
+  frmGrower w;
+  load(w, {{"Corpus"}, {"    One", "a.txt"}, {"    Two", "a.txt"}});
+  int runs = 0;
+  frmCheckFiles::setRunner([&](frmCheckFiles &c) {
+    ++runs;
+    c.cmdOK->click();
+  });
+  w.selectRow(0);
+  QAction *f5 = w.action("&File(s) for item");
+  EXPECT_EQ(f5->shortcut(), QKeySequence(Qt::Key_F5));
+  f5->trigger();
+  EXPECT_EQ(w.currentRow(), 1);
+  w.action("&File(s) for item")->trigger();
+  EXPECT_EQ(w.currentRow(), 2);
+  // The last item stays the current one.
+  w.action("&File(s) for item")->trigger();
+  EXPECT_EQ(w.currentRow(), 2);
+  w.selectRow(1);
+  w.ListView1->setFocus();
+  QTest::keyClick(w.ListView1, Qt::Key_Space, Qt::ControlModifier);
+  EXPECT_EQ(w.currentRow(), 1);
+  Q_EMIT w.ListView1->doubleClicked(w.ListView1->currentIndex());
+  EXPECT_EQ(w.currentRow(), 1);
+  EXPECT_EQ(runs, 5);
+  EXPECT_EQ(w.items().size(), 3);
+}
+
+TEST_F(GrowerViewersTest, EnterInTheInformationWindowClosesItWhereverTheFocusStands) {
+  frmGrower w;
+  load(w, {{"Corpus"}, {"    Text", "a.txt"}});
+  bool closed = false;
+  int result = -1;
+  frmTxtInfo::setRunner([&](frmTxtInfo &i) {
+    i.show();
+    i.cmdClip->click();
+    EXPECT_EQ(prompts().messages.last().text,
+              "You can retrieve these contents by pressing Ctrl-V or using the \"Paste\" option.");
+    prompts().messages.clear();
+    QTest::keyClick(i.cmdExplorer, Qt::Key_Return);
+    closed = !i.isVisible();
+    result = i.result();
+    if (!closed) i.close();
+  });
+  w.action("&Info on dataset")->trigger();
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(result, int(QDialog::Accepted));
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.first().text.toStdString();
+}
+
+TEST_F(GrowerViewersTest, EditListMakesAMissingListFileAndAPartlyReadFileIsNeverWrittenOver) {
+  // A fresh install: no program list yet.  "&Edit list" names it missing,
+  // and Ctrl+S then writes it there without asking.
+  GrowerHost host;
+  Host::install(&host);
+  frmGrower w;
+  host.setMainWindow(&w);
+  const QByteArray cut = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\n\\pard First paragraph.\\par\n"
+                         "\\pard {\\b Second paragraph that is cut";
+  writeFile("corpus/cut.rtf", cut);
+  load(w, {{"Corpus"}, {"    Text", "sub/c.txt"}, {"    Cut", "cut.rtf"}});
+  w.selectRow(1);
+  bool failed = true;
+  textSteps.push_back([&](frm_RTF_ASC &t) {
+    failed = t.loadFailed();
+    EXPECT_TRUE(said("Cannot locate"));
+    t.ThisTextCtrl->setText("viewer\n/usr/bin/\n;");
+    EXPECT_TRUE(t.SaveToViewFile());
+    t.close();
+  });
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &o) {
+    prompts().queueAnswer(mb::No);  // no reload
+    o.mnuEditList->trigger();
+    o.reject();
+  });
+  w.action("&Open file with ...")->trigger();
+  frmOpenFileWith::setRunner({});
+  Host::install(nullptr);
+  EXPECT_FALSE(failed);
+  EXPECT_TRUE(dialogTitles.isEmpty());
+  EXPECT_TRUE(readFile("OpenFilePrograms.lst").startsWith("viewer"));
+
+  // An RTF file read only in part counts as not loaded: Ctrl+S asks a
+  // name, refuses the file's own and writes another.
+  w.selectRow(2);
+  saveAnswers = {path("corpus/cut.rtf"), path("whole.rtf")};
+  textSteps.push_back([&](frm_RTF_ASC &t) {
+    EXPECT_TRUE(t.loadFailed());
+    EXPECT_TRUE(t.ThisTextCtrl->text().contains("First paragraph."));
+    EXPECT_TRUE(t.SaveToViewFile());
+    EXPECT_EQ(dialogTitles.size(), 2);
+    EXPECT_TRUE(said(path("corpus/cut.rtf") + "\r\n\r\nThis file could not be read whole"));
+    t.close();
+  });
+  w.action("View &first file for item")->trigger();
+  bool toldIncomplete = false;
+  for (const MessageRequest &m : prompts().messages) toldIncomplete = toldIncomplete || m.text.contains("incomplete");
+  EXPECT_TRUE(toldIncomplete);
+  EXPECT_EQ(readFile("corpus/cut.rtf"), cut);
+  EXPECT_TRUE(readFile("whole.rtf").contains("First paragraph."));
+}
+
 }  // namespace
 }  // namespace vh::grower

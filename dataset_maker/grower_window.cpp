@@ -179,7 +179,7 @@ void frmGrower::buildMenus() {
       {mnuFile, "Save dataset &as ...    ( F10 )", QKeySequence(Qt::Key_F10), [this] { SaveDatasetAs(); }, true},
       {mnuFile, "&Quit program", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); }},
       {mnuEdit, "&Edit item label", QKeySequence(Qt::Key_F2), [this] { EditLabel(); }},
-      {mnuEdit, "&File(s) for item", QKeySequence(Qt::Key_F5), [this] { CheckFiles(); }, true},
+      {mnuEdit, "&File(s) for item", QKeySequence(Qt::Key_F5), [this] { CheckFiles(true); }, true},
       {mnuEdit, "&Copy entry / entries", QKeySequence(Qt::CTRL | Qt::Key_C), [this] { CopyToStorage(); }},
       {mnuEdit, "&Move entry / entries", QKeySequence(Qt::CTRL | Qt::Key_X), [this] { MoveToStorage(); }},
       {mnuEdit, "&View storage", QKeySequence(Qt::CTRL | Qt::Key_V), [this] { ViewStorage(); }, true},
@@ -262,7 +262,7 @@ void frmGrower::buildToolStrip() {
       {"Add new item", QStyle::SP_FileDialogNewFolder, [this] { InsertNewItem(1); }},
       {"Edit current item", QStyle::SP_FileDialogDetailedView, [this] { EditLabel(); }},
       {"Delete current item", QStyle::SP_TrashIcon, [this] { DeleteItem(); }},
-      {"Specify file(s) for current item", QStyle::SP_FileLinkIcon, [this] { CheckFiles(); }, "btnFilesForNode"},
+      {"Specify file(s) for current item", QStyle::SP_FileLinkIcon, [this] { CheckFiles(true); }, "btnFilesForNode"},
       {"Open file with custom program", QStyle::SP_ComputerIcon, [this] { OpenFileWith(); }},
       {"View first file for current item", QStyle::SP_FileDialogContentsView, [this] { ViewItemFile(1); }},
       {"View second file for current item", QStyle::SP_FileDialogInfoView, [this] { ViewItemFile(2); }, "cmdFile2"},
@@ -545,7 +545,7 @@ void frmGrower::OpenFileWith() {
   });
 }
 
-void frmGrower::CheckFiles() {
+void frmGrower::CheckFiles(bool thenNext) {
   const int row = currentRow();
   if (row < 0 || row >= items().size()) {
     afterCommand();
@@ -562,7 +562,7 @@ void frmGrower::CheckFiles() {
     setItems(list, qMin(row, int(list.size()) - 1));
   } else {
     list[row] = w.item;
-    setItems(list, row);
+    setItems(list, thenNext ? qMin(row + 1, int(list.size()) - 1) : row);
   }
   g.EditText.clear();
   afterCommand();

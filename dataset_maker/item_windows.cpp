@@ -665,6 +665,9 @@ frmTxtInfo::frmTxtInfo(const DatasetInfo &i, QWidget *parent) : QDialog(parent),
   cmdExplorer = objectNamed(new QPushButton(QStringLiteral("E&xplorer"), this), "cmdExplorer");
   cmdClip = objectNamed(new QPushButton(QStringLiteral("&Copy to clipboard"), this), "cmdClip");
   cmdOk = objectNamed(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk");
+  // Enter closes wherever the focus stands: only "&Ok" takes it.
+  cmdExplorer->setAutoDefault(false);
+  cmdClip->setAutoDefault(false);
   cmdOk->setDefault(true);
   for (QPushButton *p : {cmdExplorer, cmdClip, cmdOk}) b->addWidget(p);
   l->addLayout(b);
@@ -672,7 +675,8 @@ frmTxtInfo::frmTxtInfo(const DatasetInfo &i, QWidget *parent) : QDialog(parent),
   connect(cmdClip, &QPushButton::clicked, this, [this] {
     QApplication::clipboard()->setText(DatasetInfoText(info));
     QApplication::beep();
-    TellPasteFromClipboard();
+    msgBox(QStringLiteral("You can retrieve these contents by pressing Ctrl-V or using the \"Paste\" option."),
+           mb::OkOnly | mb::Information, QString(), this);
   });
   connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
   if (QWidget *main = parentWidget()) {

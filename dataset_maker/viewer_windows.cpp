@@ -222,6 +222,12 @@ void frm_RTF_ASC::showModal(QWidget *parent) {
 bool frm_RTF_ASC::loadFile() {
   const QString path = globals().ViewFileName;
   const QFileInfo info(path);
+  if (!path.isEmpty() && !info.exists()) {
+    // Nothing there to lose: the window stays empty and a save makes the
+    // file (a program list that has never been written, say).
+    ShowGrowerCannotLocate(path, this);
+    return false;
+  }
   if (path.isEmpty() || !info.isFile()) {
     loadFailed_ = true;
     failedFile_ = path;
@@ -241,9 +247,19 @@ bool frm_RTF_ASC::loadFile() {
     ShowCannotLoadFile(path, refusal);
     return false;
   }
+  // A file read only in part is told as BadContent after a load that
+  // succeeds; writing it back would lose the rest, so it counts as not
+  // loaded.  The control's own message is shown here instead.
+  bool partial = false;
+  const QMetaObject::Connection told =
+      connect(ThisTextCtrl, &TextControl::Error, this, [this, &partial](int number, const QString &description) {
+        if (number == textioerror::BadContent) partial = true;
+        msgBox(description, mb::Exclamation, QString(), this);
+      });
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool ok = ThisTextCtrl->load(path, format);
+  const bool ok = ThisTextCtrl->load(path, format) && !partial;
   QApplication::restoreOverrideCursor();
+  disconnect(told);
   if (!ok) {
     loadFailed_ = true;
     failedFile_ = path;
