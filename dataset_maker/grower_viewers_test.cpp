@@ -740,5 +740,30 @@ TEST_F(GrowerViewersTest, EditListMakesAMissingListFileAndAPartlyReadFileIsNever
   EXPECT_TRUE(readFile("whole.rtf").contains("First paragraph."));
 }
 
+TEST_F(GrowerViewersTest, TheTextWindowsStatusBarShowsTheFolderKeysTimeAndDate) {
+  frmGrower w;
+  load(w, {{"Corpus"}, {"    Text", "a.txt"}});
+  QStringList names, texts;
+  bool inside = true;
+  textSteps.push_back([&](frm_RTF_ASC &t) {
+    t.resize(900, 600);
+    QCoreApplication::processEvents();
+    for (QLabel *l : t.staStatusBar1->findChildren<QLabel *>()) {
+      names << l->objectName();
+      texts << l->text();
+      const QRect r(l->mapTo(&t, QPoint(0, 0)), l->size());
+      inside = inside && t.rect().contains(r) && l->width() >= l->sizeHint().width() - 8;
+    }
+    t.close();
+  });
+  w.action("File &list")->trigger();
+  EXPECT_EQ(names, QStringList({"staDrive", "CAPS", "NUM", "INS", "time", "date"}));
+  ASSERT_EQ(texts.size(), 6);
+  EXPECT_EQ(texts.mid(1, 3), QStringList({"CAPS", "NUM", "INS"}));
+  EXPECT_EQ(texts[4].size(), 5);
+  EXPECT_TRUE(texts[5].contains(QString::number(QDate::currentDate().day()))) << texts[5].toStdString();
+  EXPECT_TRUE(inside);
+}
+
 }  // namespace
 }  // namespace vh::grower

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QListWidget>
+#include <QLocale>
 #include <QClipboard>
 #include <QDateTime>
 #include <QDir>
@@ -178,8 +179,34 @@ frm_RTF_ASC::frm_RTF_ASC(QWidget *parent) : QDialog(parent) {
   p.setColor(QPalette::Window, Qt::white);
   lblLeftMargin->setPalette(p);
   ThisTextCtrl = objectNamed(new TextControl(this), "ThisTextCtrl");
-  staDrive = objectNamed(new QLabel(QDir::currentPath(), this), "staDrive");
+  // The status strip: the current folder, the keys' panels, time and date.
+  staStatusBar1 = objectNamed(new QWidget(this), "staStatusBar1");
+  auto *sl = new QHBoxLayout(staStatusBar1);
+  sl->setContentsMargins(0, 0, 0, 0);
+  sl->setSpacing(2);
+  const auto panel = [this, sl](const char *name, const QString &text, int stretch) {
+    auto *l = objectNamed(new QLabel(text, staStatusBar1), name);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setStyleSheet(QStringLiteral("padding: 0 4px"));
+    sl->addWidget(l, stretch);
+    return l;
+  };
+  staDrive = panel("staDrive", QDir::currentPath(), 1);
   staDrive->setToolTip(QStringLiteral("Current directory"));
+  staDrive->setMinimumWidth(40);
+  staPanels.clear();
+  staPanels << panel("CAPS", QStringLiteral("CAPS"), 0) << panel("NUM", QStringLiteral("NUM"), 0)
+            << panel("INS", QStringLiteral("INS"), 0) << panel("time", QString(), 0) << panel("date", QString(), 0);
+  auto *clock = new QTimer(this);
+  const auto tick = [this] {
+    const QDateTime now = QDateTime::currentDateTime();
+    staPanels[3]->setText(QLocale().toString(now.time(), QStringLiteral("hh:mm")));
+    staPanels[4]->setText(QLocale().toString(now.date(), QLocale::ShortFormat));
+  };
+  connect(clock, &QTimer::timeout, this, tick);
+  tick();
+  clock->start(10000);
 
   Frame1 = objectNamed(new QFrame(this), "Frame1");
   Frame1->setFrameShape(QFrame::Box);
@@ -273,14 +300,14 @@ void frm_RTF_ASC::placeMargin() {
   menuBar->setGeometry(0, 0, width(), menuH);
   picToolbar->setGeometry(0, menuH, width(), picToolbar->sizeHint().height());
   const int top = menuH + picToolbar->height();
-  const int statusH = staDrive->sizeHint().height() + 4;
+  const int statusH = staStatusBar1->sizeHint().height() + 4;
   const int margin = ThisTextCtrl->viewMode() == 2 ? 0 : twipsToPixels(800);
   lblLeftMargin->setVisible(margin > 0);
   lblLeftMargin->setGeometry(0, top, margin, qMax(10, height() - top - statusH));
   const int left = margin;
   ThisTextCtrl->setGeometry(left, top, qMax(50, width() - left - twipsToPixels(120)),
                             qMax(50, height() - top - statusH - twipsToPixels(80)));
-  staDrive->setGeometry(4, height() - statusH, width() - 8, statusH);
+  staStatusBar1->setGeometry(4, height() - statusH, width() - 8, statusH);
   const QSize fs(qMin(width() - 40, 620), qMin(height() - top - statusH - 20, 400));
   Frame1->setGeometry((width() - fs.width()) / 2, qMax(top, (height() - fs.height()) / 2 - twipsToPixels(360)),
                       fs.width(), fs.height());

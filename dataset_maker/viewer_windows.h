@@ -7,6 +7,7 @@
 // BrowserAddress, SoundFileName) and is modal.
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -47,7 +48,10 @@ class frm_RTF_ASC : public QDialog, public ModalDriver<frm_RTF_ASC> {
 
   TextControl *ThisTextCtrl;
   QLabel *lblLeftMargin;
+  QWidget *staStatusBar1;
   QLabel *staDrive;
+  // "CAPS", "NUM", "INS", "time" and "date", after "drive".
+  QList<QLabel *> staPanels;
   QFrame *Frame1;
   QTextEdit *rtfClipboard;
   QLineEdit *txtSeparator;
