@@ -765,5 +765,34 @@ TEST_F(GrowerViewersTest, TheTextWindowsStatusBarShowsTheFolderKeysTimeAndDate) 
   EXPECT_TRUE(inside);
 }
 
+TEST_F(GrowerViewersTest, TheOpenWithWindowNamesTheFileAndFolderAndShowsItsProgramsWhenOpenedAgain) {
+  writeFile("OpenFilePrograms.lst", "VH_Workbench.exe\r\n" + path("bin").toUtf8() + "/\r\nToneCue.exe\r\n" +
+                                        path("bin").toUtf8() + "/\r\n");
+  frmGrower w;
+  load(w, {{"Corpus"}, {"    Text", "sub/c.txt"}});
+  w.selectRow(1);
+  QList<int> programColumn;
+  QStringList captions;
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &o) {
+    o.show();
+    QCoreApplication::processEvents();
+    for (QLabel *l : o.findChildren<QLabel *>()) captions << l->text();
+    programColumn << o.ListView1->columnWidth(0) * 100 / o.ListView1->viewport()->width();
+    o.reject();
+  });
+  w.action("&Open file with ...")->trigger();
+  w.action("&Open file with ...")->trigger();
+  frmOpenFileWith::setRunner({});
+  EXPECT_TRUE(captions.contains("File to load"));
+  EXPECT_TRUE(captions.contains("Directory"));
+  EXPECT_TRUE(captions.contains("c.txt"));
+  EXPECT_TRUE(captions.contains(path("corpus/sub")));
+  ASSERT_EQ(programColumn.size(), 2);
+  for (int share : programColumn) {
+    EXPECT_GE(share, 25);
+    EXPECT_LE(share, 40);
+  }
+}
+
 }  // namespace
 }  // namespace vh::grower
