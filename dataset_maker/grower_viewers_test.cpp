@@ -32,6 +32,7 @@
 #include "common/web_view/page_view.h"
 #include "common/web_view/web_engine_start.h"
 #include "common/testing/program_folder_fixture.h"
+#include "dataset_maker/grower_dialogs.h"
 #include "dataset_maker/grower_globals.h"
 #include "dataset_maker/grower_picker.h"
 #include "dataset_maker/grower_window.h"
@@ -792,6 +793,44 @@ TEST_F(GrowerViewersTest, TheOpenWithWindowNamesTheFileAndFolderAndShowsItsProgr
     EXPECT_GE(share, 25);
     EXPECT_LE(share, 40);
   }
+}
+
+TEST_F(GrowerViewersTest, TheFocusReturnsToTheItemListAfterOpenWithQuickViewAndTest) {
+  frmGrower w;
+  load(w, {{"Corpus"}, {"    Text", "a.txt"}});
+  w.selectRow(1);
+  frmChooseOption::setRunner([](frmChooseOption &c) { c.reject(); });  // the start question
+  w.show();
+  QCoreApplication::processEvents();
+  frmChooseOption::setRunner({});
+  QWidget *elsewhere = nullptr;
+  for (QWidget *c : w.findChildren<QWidget *>())
+    if (c != w.ListView1 && c->focusPolicy() != Qt::NoFocus && c->isVisible() && !w.ListView1->isAncestorOf(c)) {
+      elsewhere = c;
+      break;
+    }
+  ASSERT_NE(elsewhere, nullptr);
+  frmOpenFileWith::setRunner([](frmOpenFileWith &o) { o.reject(); });
+  textSteps.push_back([](frm_RTF_ASC &t) { t.close(); });
+  const QList<std::function<void()>> commands = {
+      [&] { w.action("&Open file with ...")->trigger(); },
+      [&] {
+        QDir::setCurrent(path("corpus"));
+        QTest::keyClick(w.ListView1, Qt::Key_1, Qt::ControlModifier);
+      },
+      [&] {
+        prompts().queueAnswer(mb::Cancel);
+        w.action("&Test with Varnholt")->trigger();
+      },
+  };
+  for (int i = 0; i < commands.size(); ++i) {
+    elsewhere->setFocus();
+    ASSERT_EQ(w.focusWidget(), elsewhere);
+    commands[i]();
+    EXPECT_EQ(w.focusWidget(), w.ListView1) << "command " << i;
+  }
+  frmOpenFileWith::setRunner({});
+  EXPECT_TRUE(said("This function will load the current dataset with Varnholt"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "dataset_maker/grower_window.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
@@ -524,6 +525,7 @@ void frmGrower::showCaption() { frameMain->setTitle(QLatin1Char(' ') + DatasetPa
 void frmGrower::ShowItemCounts() { lblRunningCount->setText(ItemCountsText(items())); }
 
 void frmGrower::OpenFileWith() {
+  const auto refocus = qScopeGuard([this] { afterCommand(); });
   const int row = currentRow();
   if (row < 0 || row >= items().size()) return;
   const QString name = items()[row].file1;
@@ -599,6 +601,7 @@ void frmGrower::ViewItemFile(int which) {
 }
 
 void frmGrower::QuickView(int which) {
+  const auto refocus = qScopeGuard([this] { afterCommand(); });
   const int row = currentRow();
   if (row < 0 || row >= items().size()) return;
   const QString name = which == 1 ? items()[row].file1 : items()[row].file2;
@@ -1034,6 +1037,7 @@ void frmGrower::DirectoryLister() {
 }
 
 void frmGrower::TestWithVarnholt() {
+  const auto refocus = qScopeGuard([this] { afterCommand(); });
   const int a = msgBox(joinLines({QStringLiteral("This function will load the current dataset with Varnholt: "), QString(),
                                   DatasetPath, QString(), QStringLiteral("It uses the version on disk."),
                                   QStringLiteral("Do you wish to save the loaded file before proceeding?"), QString()}),
