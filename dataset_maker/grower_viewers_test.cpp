@@ -13,10 +13,12 @@
 #include <QLineEdit>
 #include <QCheckBox>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QToolBar>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <deque>
@@ -231,6 +233,9 @@ TEST_F(GrowerViewersTest, F6RefusesAnExtensionThatWouldShiftTheHeaderAndSavesThe
   frmEditHeader::setRunner([&](frmEditHeader &h) {
     h.show();
     EXPECT_EQ(h.windowTitle(), "Editing header for " + path("corpus/set.vhx"));
+    // A fixed dialog.
+    EXPECT_EQ(h.minimumSize(), h.maximumSize());
+    EXPECT_FALSE(h.windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
     for (const char *bad : {";txt", ";"}) {
       h.txtFileExtension->setText(bad);
       h.cmdChange[8]->click();
@@ -331,6 +336,19 @@ TEST_F(GrowerViewersTest, ThePictureShowsItsPlaceInTheFolderAndZoomStopsAtItsBou
     v.mnuToggleStretch->trigger();
     EXPECT_EQ(v.ZoomSlider->value(), 256);
     EXPECT_NEAR(v.ImageKit1->zoomX(), 1.0, 1e-9);
+    // Fitting to the width or height is a tool-strip button, not a menu entry.
+    QStringList entries;
+    for (QAction *top : v.menuBar->actions())
+      for (QAction *a : top->menu()->actions()) entries << a->text();
+    EXPECT_FALSE(entries.contains("Fit image to width of window"));
+    EXPECT_FALSE(entries.contains("Fit image to height of window"));
+    QAction *fitWidth = nullptr;
+    for (QToolBar *bar : v.findChildren<QToolBar *>())
+      for (QAction *a : bar->actions())
+        if (a->toolTip() == "Fit image to width of window") fitWidth = a;
+    ASSERT_NE(fitWidth, nullptr);
+    fitWidth->trigger();
+    EXPECT_EQ(v.ImageKit1->mode(), ImageView::FitWidth);
   });
   w.action("View &second file for item")->trigger();
   EXPECT_TRUE(imageSteps.empty());

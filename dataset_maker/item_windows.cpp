@@ -430,6 +430,10 @@ frmEditHeader::frmEditHeader(const DatasetValues &v, const QString &datasetPath,
     move(main->x() + (main->width() - width()) / 2, main->y() + (main->height() - height()) / 2);
     FitFormIntoWorkArea(main->window(), this);
   }
+  // A fixed dialog: neither resized nor minimised or maximised.
+  setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint) &
+                 ~(Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowContextHelpButtonHint));
+  setFixedSize(size());
   QApplication::restoreOverrideCursor();
 }
 

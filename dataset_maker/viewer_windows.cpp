@@ -486,10 +486,11 @@ frmViewImage::frmViewImage(QWidget *parent) : QDialog(parent) {
   mnuActualSize = item(view, "&Actual size of image", QKeySequence(Qt::Key_F6), [this] { ActualSize(); });
   mnuZoomIn = item(view, "&Zoom in", QKeySequence(Qt::Key_F7), [this] { ZoomIn(); });
   mnuZoomOut = item(view, "Zoo&m out", QKeySequence(Qt::CTRL | Qt::Key_F7), [this] { ZoomOut(); });
-  mnuFitWidth = item(view, "Fit image to width of window", QKeySequence(),
-                     [this] { ImageKit1->setMode(ImageView::FitWidth); });
-  mnuFitHeight = item(view, "Fit image to height of window", QKeySequence(),
-                      [this] { ImageKit1->setMode(ImageView::FitHeight); });
+  // Fitting to the width or the height has only its tool-strip button.
+  mnuFitWidth = new QAction(QStringLiteral("Fit image to width of window"), this);
+  connect(mnuFitWidth, &QAction::triggered, this, [this] { ImageKit1->setMode(ImageView::FitWidth); });
+  mnuFitHeight = new QAction(QStringLiteral("Fit image to height of window"), this);
+  connect(mnuFitHeight, &QAction::triggered, this, [this] { ImageKit1->setMode(ImageView::FitHeight); });
   ZoomSlider = objectNamed(new QSlider(Qt::Horizontal, this), "ZoomSlider");
   ZoomSlider->setRange(1, 512);
   ZoomSlider->setValue(256);
