@@ -851,5 +851,25 @@ TEST_F(GrowerViewersTest, TheFocusReturnsToTheItemListAfterOpenWithQuickViewAndT
   EXPECT_TRUE(said("This function will load the current dataset with Varnholt"));
 }
 
+TEST_F(GrowerViewersTest, AFileNameTheDatasetCannotWriteIsRefusedInTheFileCheckWindow) {
+  frmGrower w;
+  load(w, {{"Corpus"}, {"    Text", "a.txt"}});
+  w.selectRow(1);
+  frmCheckFiles::setRunner([&](frmCheckFiles &c) {
+    c.show();
+    c.Text1->selectAll();
+    QTest::keyClicks(c.Text1, ";oops.txt");
+    c.cmdOK->click();
+    EXPECT_TRUE(c.isVisible());
+    EXPECT_EQ(prompts().messages.last().text, "This file name cannot be used: it begins with \";\", which marks a comment.");
+    c.Text1->selectAll();
+    QTest::keyClicks(c.Text1, "sub/c.txt");
+    c.cmdOK->click();
+    EXPECT_FALSE(c.isVisible());
+  });
+  w.action("&File(s) for item")->trigger();
+  EXPECT_EQ(w.items()[1].file1, "sub/c.txt");
+}
+
 }  // namespace
 }  // namespace vh::grower

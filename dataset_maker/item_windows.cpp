@@ -262,6 +262,17 @@ bool frmCheckFiles::acceptLabel() {
     txtEditNode->setFocus();
     return false;
   }
+  // A file name the dataset could not write is refused here, where it
+  // was typed, rather than at the next save.
+  for (QLineEdit *box : {Text1, Text2}) {
+    const QString name = box->text();
+    const QString nameFault = name.isEmpty() ? QString() : nodeLineFault(name);
+    if (nameFault.isEmpty()) continue;
+    msgBox(QStringLiteral("This file name cannot be used: it ") + nameFault + QLatin1Char('.'),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    box->setFocus();
+    return false;
+  }
   item.label = label;
   return true;
 }
