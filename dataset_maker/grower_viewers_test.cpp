@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeView>
@@ -869,6 +871,58 @@ TEST_F(GrowerViewersTest, AFileNameTheDatasetCannotWriteIsRefusedInTheFileCheckW
   });
   w.action("&File(s) for item")->trigger();
   EXPECT_EQ(w.items()[1].file1, "sub/c.txt");
+}
+
+TEST_F(GrowerViewersTest, TheBrowserGoesHomeBackForwardAndLoadsTheTypedAddressFromALocalServer) {
+  qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  prepareWebEngine();
+  // Two pages served from this machine, each titled by its path.
+  QTcpServer server;
+  ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+  QObject::connect(&server, &QTcpServer::newConnection, &server, [&server] {
+    while (QTcpSocket *socket = server.nextPendingConnection()) {
+      QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+        const QByteArray request = socket->readAll();
+        const QByteArray page = request.mid(4, request.indexOf(' ', 4) - 4);
+        const QByteArray body = "<html><head><title>" + page + "</title></head><body>" + page + "</body></html>";
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\nContent-Length: " +
+                      QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        socket->disconnectFromHost();
+      });
+      QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    }
+  });
+  const QString root = QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort());
+  globals().BrowserAddress = root + "/quay";
+  QStringList titles;
+  frmBrowser::setRunner([&](frmBrowser &b) {
+    b.show();
+    QSignalSpy finished(b.WebBrowser1, &QWebEngineView::loadFinished);
+    const auto step = [&](const std::function<void()> &run) {
+      if (run) run();
+      if (!finished.wait(10000)) titles << "(no page)";
+      else titles << b.WebBrowser1->title();
+    };
+    step({});
+    step([&] {
+      b.txtAddress->setText(root + "/harbour");
+      b.mnuLoad->trigger();
+    });
+    step([&] { b.mnuBack->trigger(); });
+    step([&] { b.mnuForward->trigger(); });
+    step([&] { b.mnuHome->trigger(); });
+    EXPECT_EQ(b.txtAddress->text(), root + "/quay");
+    // An empty address box loads nothing.
+    b.txtAddress->clear();
+    const int loads = int(finished.count());
+    b.mnuLoad->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(b.WebBrowser1->url().toString(), root + "/quay");
+    EXPECT_EQ(finished.count(), loads);
+    b.close();
+  });
+  frmBrowser::showModal();
+  EXPECT_EQ(titles, QStringList({"/quay", "/harbour", "/quay", "/harbour", "/quay"}));
 }
 
 }  // namespace
