@@ -101,6 +101,18 @@ TEST_F(GrowerPictures, FileCheckAndHeader) {
     i.close();
   });
   w.action("&Info on dataset")->trigger();
+  frmASCIIBox::setRunner([](frmASCIIBox &b) {
+    b.show();
+    QApplication::processEvents();
+    test::keepPicture(b, QStringLiteral("grower-symbol-window.png"));
+    b.close();
+  });
+  frm_RTF_ASC::setRunner([](frm_RTF_ASC &t) {
+    t.mnuMoreSymbols->trigger();
+    t.close();
+  });
+  w.action("File &list")->trigger();
+  frmASCIIBox::setRunner({});
 }
 
 TEST_F(GrowerPictures, Browser) {

@@ -35,6 +35,7 @@
 #include "common/viewer_dialogs/open_with.h"
 #include "common/web_view/page_view.h"
 #include "common/web_view/web_engine_start.h"
+#include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
 #include "dataset_maker/grower_dialogs.h"
 #include "dataset_maker/grower_globals.h"
@@ -923,6 +924,67 @@ TEST_F(GrowerViewersTest, TheBrowserGoesHomeBackForwardAndLoadsTheTypedAddressFr
   });
   frmBrowser::showModal();
   EXPECT_EQ(titles, QStringList({"/quay", "/harbour", "/quay", "/harbour", "/quay"}));
+}
+
+TEST_F(GrowerViewersTest, MoreSymbolsInsertsTheChosenCharactersInTheirFontAndRemembersFontAndSize) {
+  frmGrower w;
+  load(w, {{"Corpus"}, {"    Text", "a.txt"}});
+  w.selectRow(1);
+  QString fontChosen, text, insertedFont;
+  textSteps.push_back([&](frm_RTF_ASC &t) {
+    t.ThisTextCtrl->setSelStart(0);
+    frmASCIIBox::setRunner([&](frmASCIIBox &b) {
+      EXPECT_EQ(b.windowTitle(), "All available fonts");
+      EXPECT_EQ(b.cmdChoose->text(), QStringLiteral("Click &font to use  ( %1 )").arg(b.WhichFont->count()));
+      ASSERT_GE(b.WhichFont->count(), 2);
+      for (const QSize size : {test::kLargeScreenWindow, test::kSmallScreenWindow})
+        EXPECT_EQ(test::layoutProblemsAt(&b, size), QStringList()) << size.width();
+      // Codes 33 to 255 less the five the code page leaves undefined.
+      EXPECT_EQ(b.WhichChar->count(), 223 - 5);
+      EXPECT_EQ(b.WhichChar->item(0)->text(), "!");
+      EXPECT_EQ(b.WhichChar->item(0x80 - 33)->text(), QString(QChar(0x20AC)));
+      b.WhichFont->setCurrentRow(1);
+      b.cmdChoose->click();
+      fontChosen = b.WhichFont->currentItem()->text();
+      EXPECT_EQ(b.WhichChar->font().family(), fontChosen);
+      b.WhichChar->clearSelection();
+      b.WhichChar->item(0)->setSelected(true);   // "!"
+      b.WhichChar->item(2)->setSelected(true);   // "#"
+      b.WhichChar->setCurrentRow(2, QItemSelectionModel::NoUpdate);
+      b.cmdValue->click();
+      EXPECT_EQ(prompts().messages.last().text, "Number & Symbol :  35  #");
+      for (int i = 0; i < 3; ++i) b.cmdZoomIn->click();  // 12, 14, 18, 24
+      EXPECT_EQ(b.characterSize(), 24);
+      b.cmdZoomOut->click();
+      EXPECT_EQ(b.characterSize(), 18);
+      b.cmdInsert->click();
+    });
+    t.mnuMoreSymbols->trigger();
+    text = t.ThisTextCtrl->text();
+    t.ThisTextCtrl->setSelStart(0);
+    t.ThisTextCtrl->setSelLength(2);
+    insertedFont = t.ThisTextCtrl->fontName();
+    // The next opening comes back to the font and size; Esc forgets a change.
+    frmASCIIBox::setRunner([&](frmASCIIBox &b) {
+      EXPECT_EQ(b.WhichFont->currentRow(), 1);
+      EXPECT_EQ(b.characterSize(), 18);
+      b.cmdZoomIn->click();
+      QTest::keyClick(b.WhichChar, Qt::Key_Escape);
+    });
+    t.mnuMoreSymbols->trigger();
+    frmASCIIBox::setRunner([&](frmASCIIBox &b) {
+      EXPECT_EQ(b.characterSize(), 18);
+      b.cmdCancel->click();
+    });
+    t.mnuMoreSymbols->trigger();
+    EXPECT_EQ(t.ThisTextCtrl->text(), text);
+    t.ThisTextCtrl->setDataChanged(false);
+    t.close();
+  });
+  w.action("View &first file for item")->trigger();
+  frmASCIIBox::setRunner({});
+  EXPECT_TRUE(text.startsWith("!#alpha text")) << text.toStdString();
+  EXPECT_EQ(insertedFont, fontChosen);
 }
 
 }  // namespace
