@@ -251,6 +251,15 @@ TEST_F(GrowerViewersTest, F6RefusesAnExtensionThatWouldShiftTheHeaderAndSavesThe
     h.cmdChange[7]->click();  // zoom
     EXPECT_EQ(h.Frame1->currentIndex(), 3);
     EXPECT_TRUE(h.cmdOk->isHidden());
+    {
+      // The panel stands in the middle of the frame.
+      QCoreApplication::processEvents();
+      const QWidget *box = h.lstZoomValue->parentWidget();
+      const QRect inFrame(box->mapTo(h.Frame1, QPoint(0, 0)), box->size());
+      EXPECT_LT(inFrame.width(), h.Frame1->width() * 3 / 4);
+      EXPECT_LE(std::abs(inFrame.left() - (h.Frame1->width() - inFrame.right() - 1)), 2);
+      EXPECT_LE(std::abs(inFrame.top() - (h.Frame1->height() - inFrame.bottom() - 1)), 2);
+    }
     h.lstZoomValue->setCurrentRow(5);
     h.cmdPanelAccept[2]->click();
     EXPECT_EQ(h.txtZoomFactor->text(), "100");
@@ -450,14 +459,14 @@ TEST_F(GrowerViewersTest, TheTextWindowsFontsSetTheSelectionsFontSizeAndAttribut
     frmQuickNameSize::setRunner([&](frmQuickNameSize &f) { f.cmdCancel->click(); });
     t.mnuFonts->trigger();
     EXPECT_EQ(t.ThisTextCtrl->fontStrikethru(), 1);
-    // "&More symbols": a character of a font inserted at the caret.
+    // "&More symbols": the symbol window (its insertion has its own test).
     bool symbols = false;
-    SymbolDialog::setRunner([&](SymbolDialog &d) {
+    frmASCIIBox::setRunner([&](frmASCIIBox &b) {
       symbols = true;
-      d.reject();
+      b.cmdCancel->click();
     });
     t.mnuMoreSymbols->trigger();
-    SymbolDialog::setRunner({});
+    frmASCIIBox::setRunner({});
     EXPECT_TRUE(symbols);
     // "Sy&mbols": the chosen symbol replaces the selection, in its size.
     t.ThisTextCtrl->setSelStart(0);

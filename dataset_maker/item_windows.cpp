@@ -379,8 +379,17 @@ frmEditHeader::frmEditHeader(const DatasetValues &v, const QString &datasetPath,
   g->setColumnStretch(1, 1);
   Frame1->addWidget(rows);
 
-  const auto panel = [this](const char *title, QListWidget *&list, const char *name, const QStringList &entries) {
+  // A pick panel stands in the middle of the frame, at its own size.
+  const auto centredPage = [this](QWidget *panel) {
+    auto *page = new QWidget(Frame1);
+    auto *pl = new QGridLayout(page);
+    pl->addWidget(panel, 0, 0, Qt::AlignCenter);
+    return page;
+  };
+  const auto panel = [this, centredPage](const char *title, QListWidget *&list, const char *name,
+                                         const QStringList &entries) {
     auto *box = new QGroupBox(QString::fromLatin1(title), Frame1);
+    box->setMinimumSize(twipsToPixels(3600), twipsToPixels(3000));
     auto *bl = new QVBoxLayout(box);
     list = objectNamed(new QListWidget(box), name);
     list->setFont(QFont(QStringLiteral("Courier New"), 10));
@@ -396,7 +405,7 @@ frmEditHeader::frmEditHeader(const DatasetValues &v, const QString &datasetPath,
     bl->addLayout(bb);
     cmdPanelAccept << accept;
     cmdPanelReject << reject;
-    Frame1->addWidget(box);
+    Frame1->addWidget(centredPage(box));
   };
   QStringList fonts;
   for (const QString &f : QFontDatabase::families())
@@ -424,8 +433,7 @@ frmEditHeader::frmEditHeader(const DatasetValues &v, const QString &datasetPath,
   il->addWidget(IconOption1);
   il->addWidget(IconOption2);
   il->addWidget(cmdIconOk);
-  il->addStretch();
-  Frame1->addWidget(icons);
+  Frame1->addWidget(centredPage(icons));
   connect(cmdIconOk, &QPushButton::clicked, this, &frmEditHeader::AcceptIcons);
 
   cmdOk = objectNamed(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk");
