@@ -5,9 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWebEngineView>
 
 #include "common/testing/program_folder_fixture.h"
 #include "common/testing/screenshot.h"
+#include "common/web_view/page_view.h"
+#include "common/web_view/web_engine_start.h"
 #include "dataset_maker/grower_globals.h"
 #include "dataset_maker/grower_window.h"
 #include "dataset_maker/item_windows.h"
@@ -38,6 +43,9 @@ class GrowerPictures : public test::ProgramFolderTest {
     frmEditHeader::setRunner({});
     frm_RTF_ASC::setRunner({});
     frmViewImage::setRunner({});
+    frmPreview::setRunner({});
+    frmTxtInfo::setRunner({});
+    frmBrowser::setRunner({});
     ProgramFolderTest::TearDown();
   }
 };
@@ -78,6 +86,60 @@ TEST_F(GrowerPictures, FileCheckAndHeader) {
     v.close();
   });
   w.action("View &second file for item")->trigger();
+  frmPreview::setRunner([](frmPreview &p) {
+    p.resize(700, 460);
+    p.show();
+    QApplication::processEvents();
+    test::keepPicture(p, QStringLiteral("grower-tree-preview.png"));
+    p.close();
+  });
+  w.action("&Preview tree")->trigger();
+  frmTxtInfo::setRunner([](frmTxtInfo &i) {
+    i.show();
+    QApplication::processEvents();
+    test::keepPicture(i, QStringLiteral("grower-information.png"));
+    i.close();
+  });
+  w.action("&Info on dataset")->trigger();
+  frmASCIIBox::setRunner([](frmASCIIBox &b) {
+    b.show();
+    QApplication::processEvents();
+    test::keepPicture(b, QStringLiteral("grower-symbol-window.png"));
+    b.close();
+  });
+  frm_RTF_ASC::setRunner([](frm_RTF_ASC &t) {
+    t.mnuMoreSymbols->trigger();
+    t.close();
+  });
+  w.action("File &list")->trigger();
+  frmASCIIBox::setRunner({});
+}
+
+TEST_F(GrowerPictures, Browser) {
+  qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  prepareWebEngine();
+  writeFile("harbour/quay.htm",
+            "<html><head><title>The quay</title></head><body><h1>The quay</h1>"
+            "<p>Boats come in with the morning tide.</p></body></html>");
+  DatasetValues v;
+  v.HomeFolder = "$";
+  writeFile("harbour/harbour.vhx",
+            DatasetFileBytes(v, {{"Harbour"}, {"    The quay", "quay.htm"}}, path("harbour/harbour.vhx")));
+  frmGrower w;
+  w.startUp(QString());
+  ASSERT_TRUE(w.LoadDatasetFile(path("harbour/harbour.vhx")));
+  w.selectRow(1);
+  frmBrowser::setRunner([](frmBrowser &b) {
+    b.resize(820, 520);
+    b.show();
+    QSignalSpy finished(b.WebBrowser1, &QWebEngineView::loadFinished);
+    finished.wait(10000);
+    // The page draws itself a moment after it has loaded.
+    QTest::qWait(500);
+    test::keepPicture(b, QStringLiteral("grower-browser.png"));
+    b.close();
+  });
+  w.action("View &first file for item")->trigger();
 }
 
 }  // namespace

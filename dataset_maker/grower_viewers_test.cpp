@@ -13,10 +13,14 @@
 #include <QLineEdit>
 #include <QCheckBox>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
+#include <QToolBar>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <deque>
@@ -31,7 +35,9 @@
 #include "common/viewer_dialogs/open_with.h"
 #include "common/web_view/page_view.h"
 #include "common/web_view/web_engine_start.h"
+#include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
+#include "dataset_maker/grower_dialogs.h"
 #include "dataset_maker/grower_globals.h"
 #include "dataset_maker/grower_picker.h"
 #include "dataset_maker/grower_window.h"
@@ -230,6 +236,9 @@ TEST_F(GrowerViewersTest, F6RefusesAnExtensionThatWouldShiftTheHeaderAndSavesThe
   frmEditHeader::setRunner([&](frmEditHeader &h) {
     h.show();
     EXPECT_EQ(h.windowTitle(), "Editing header for " + path("corpus/set.vhx"));
+    // A fixed dialog.
+    EXPECT_EQ(h.minimumSize(), h.maximumSize());
+    EXPECT_FALSE(h.windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
     for (const char *bad : {";txt", ";"}) {
       h.txtFileExtension->setText(bad);
       h.cmdChange[8]->click();
@@ -242,6 +251,15 @@ TEST_F(GrowerViewersTest, F6RefusesAnExtensionThatWouldShiftTheHeaderAndSavesThe
     h.cmdChange[7]->click();  // zoom
     EXPECT_EQ(h.Frame1->currentIndex(), 3);
     EXPECT_TRUE(h.cmdOk->isHidden());
+    {
+      // The panel stands in the middle of the frame.
+      QCoreApplication::processEvents();
+      const QWidget *box = h.lstZoomValue->parentWidget();
+      const QRect inFrame(box->mapTo(h.Frame1, QPoint(0, 0)), box->size());
+      EXPECT_LT(inFrame.width(), h.Frame1->width() * 3 / 4);
+      EXPECT_LE(std::abs(inFrame.left() - (h.Frame1->width() - inFrame.right() - 1)), 2);
+      EXPECT_LE(std::abs(inFrame.top() - (h.Frame1->height() - inFrame.bottom() - 1)), 2);
+    }
     h.lstZoomValue->setCurrentRow(5);
     h.cmdPanelAccept[2]->click();
     EXPECT_EQ(h.txtZoomFactor->text(), "100");
@@ -330,6 +348,19 @@ TEST_F(GrowerViewersTest, ThePictureShowsItsPlaceInTheFolderAndZoomStopsAtItsBou
     v.mnuToggleStretch->trigger();
     EXPECT_EQ(v.ZoomSlider->value(), 256);
     EXPECT_NEAR(v.ImageKit1->zoomX(), 1.0, 1e-9);
+    // Fitting to the width or height is a tool-strip button, not a menu entry.
+    QStringList entries;
+    for (QAction *top : v.menuBar->actions())
+      for (QAction *a : top->menu()->actions()) entries << a->text();
+    EXPECT_FALSE(entries.contains("Fit image to width of window"));
+    EXPECT_FALSE(entries.contains("Fit image to height of window"));
+    QAction *fitWidth = nullptr;
+    for (QToolBar *bar : v.findChildren<QToolBar *>())
+      for (QAction *a : bar->actions())
+        if (a->toolTip() == "Fit image to width of window") fitWidth = a;
+    ASSERT_NE(fitWidth, nullptr);
+    fitWidth->trigger();
+    EXPECT_EQ(v.ImageKit1->mode(), ImageView::FitWidth);
   });
   w.action("View &second file for item")->trigger();
   EXPECT_TRUE(imageSteps.empty());
@@ -428,14 +459,14 @@ TEST_F(GrowerViewersTest, TheTextWindowsFontsSetTheSelectionsFontSizeAndAttribut
     frmQuickNameSize::setRunner([&](frmQuickNameSize &f) { f.cmdCancel->click(); });
     t.mnuFonts->trigger();
     EXPECT_EQ(t.ThisTextCtrl->fontStrikethru(), 1);
-    // "&More symbols": a character of a font inserted at the caret.
+    // "&More symbols": the symbol window (its insertion has its own test).
     bool symbols = false;
-    SymbolDialog::setRunner([&](SymbolDialog &d) {
+    frmASCIIBox::setRunner([&](frmASCIIBox &b) {
       symbols = true;
-      d.reject();
+      b.cmdCancel->click();
     });
     t.mnuMoreSymbols->trigger();
-    SymbolDialog::setRunner({});
+    frmASCIIBox::setRunner({});
     EXPECT_TRUE(symbols);
     // "Sy&mbols": the chosen symbol replaces the selection, in its size.
     t.ThisTextCtrl->setSelStart(0);
@@ -636,6 +667,333 @@ TEST_F(GrowerViewersTest, InfoAndPreviewOpenFromTheirKeys) {
     i.close();
   });
   fresh.action("&Info on dataset")->trigger();
+}
+
+TEST_F(GrowerViewersTest, F5MovesToTheNextItemWhileCtrlSpaceAndDoubleClickStay) {
+  frmGrower w;
+  load(w, {{"Corpus"}, {"    One", "a.txt"}, {"    Two", "a.txt"}});
+  int runs = 0;
+  frmCheckFiles::setRunner([&](frmCheckFiles &c) {
+    ++runs;
+    c.cmdOK->click();
+  });
+  w.selectRow(0);
+  QAction *f5 = w.action("&File(s) for item");
+  EXPECT_EQ(f5->shortcut(), QKeySequence(Qt::Key_F5));
+  f5->trigger();
+  EXPECT_EQ(w.currentRow(), 1);
+  w.action("&File(s) for item")->trigger();
+  EXPECT_EQ(w.currentRow(), 2);
+  // The last item stays the current one.
+  w.action("&File(s) for item")->trigger();
+  EXPECT_EQ(w.currentRow(), 2);
+  w.selectRow(1);
+  w.ListView1->setFocus();
+  QTest::keyClick(w.ListView1, Qt::Key_Space, Qt::ControlModifier);
+  EXPECT_EQ(w.currentRow(), 1);
+  Q_EMIT w.ListView1->doubleClicked(w.ListView1->currentIndex());
+  EXPECT_EQ(w.currentRow(), 1);
+  EXPECT_EQ(runs, 5);
+  EXPECT_EQ(w.items().size(), 3);
+}
+
+TEST_F(GrowerViewersTest, EnterInTheInformationWindowClosesItWhereverTheFocusStands) {
+  frmGrower w;
+  load(w, {{"Corpus"}, {"    Text", "a.txt"}});
+  bool closed = false;
+  int result = -1;
+  frmTxtInfo::setRunner([&](frmTxtInfo &i) {
+    i.show();
+    i.cmdClip->click();
+    EXPECT_EQ(prompts().messages.last().text,
+              "You can retrieve these contents by pressing Ctrl-V or using the \"Paste\" option.");
+    prompts().messages.clear();
+    QTest::keyClick(i.cmdExplorer, Qt::Key_Return);
+    closed = !i.isVisible();
+    result = i.result();
+    if (!closed) i.close();
+  });
+  w.action("&Info on dataset")->trigger();
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(result, int(QDialog::Accepted));
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.first().text.toStdString();
+}
+
+TEST_F(GrowerViewersTest, EditListMakesAMissingListFileAndAPartlyReadFileIsNeverWrittenOver) {
+  // A fresh install: no program list yet.  "&Edit list" names it missing,
+  // and Ctrl+S then writes it there without asking.
+  GrowerHost host;
+  Host::install(&host);
+  frmGrower w;
+  host.setMainWindow(&w);
+  const QByteArray cut = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\n\\pard First paragraph.\\par\n"
+                         "\\pard {\\b Second paragraph that is cut";
+  writeFile("corpus/cut.rtf", cut);
+  load(w, {{"Corpus"}, {"    Text", "sub/c.txt"}, {"    Cut", "cut.rtf"}});
+  w.selectRow(1);
+  bool failed = true;
+  textSteps.push_back([&](frm_RTF_ASC &t) {
+    failed = t.loadFailed();
+    EXPECT_TRUE(said("Cannot locate"));
+    t.ThisTextCtrl->setText("viewer\n/usr/bin/\n;");
+    EXPECT_TRUE(t.SaveToViewFile());
+    t.close();
+  });
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &o) {
+    prompts().queueAnswer(mb::No);  // no reload
+    o.mnuEditList->trigger();
+    o.reject();
+  });
+  w.action("&Open file with ...")->trigger();
+  frmOpenFileWith::setRunner({});
+  Host::install(nullptr);
+  EXPECT_FALSE(failed);
+  EXPECT_TRUE(dialogTitles.isEmpty());
+  EXPECT_TRUE(readFile("OpenFilePrograms.lst").startsWith("viewer"));
+
+  // An RTF file read only in part counts as not loaded: Ctrl+S asks a
+  // name, refuses the file's own and writes another.
+  w.selectRow(2);
+  saveAnswers = {path("corpus/cut.rtf"), path("whole.rtf")};
+  textSteps.push_back([&](frm_RTF_ASC &t) {
+    EXPECT_TRUE(t.loadFailed());
+    EXPECT_TRUE(t.ThisTextCtrl->text().contains("First paragraph."));
+    EXPECT_TRUE(t.SaveToViewFile());
+    EXPECT_EQ(dialogTitles.size(), 2);
+    EXPECT_TRUE(said(path("corpus/cut.rtf") + "\r\n\r\nThis file could not be read whole"));
+    t.close();
+  });
+  w.action("View &first file for item")->trigger();
+  bool toldIncomplete = false;
+  for (const MessageRequest &m : prompts().messages) toldIncomplete = toldIncomplete || m.text.contains("incomplete");
+  EXPECT_TRUE(toldIncomplete);
+  EXPECT_EQ(readFile("corpus/cut.rtf"), cut);
+  EXPECT_TRUE(readFile("whole.rtf").contains("First paragraph."));
+}
+
+TEST_F(GrowerViewersTest, TheTextWindowsStatusBarShowsTheFolderKeysTimeAndDate) {
+  frmGrower w;
+  load(w, {{"Corpus"}, {"    Text", "a.txt"}});
+  QStringList names, texts;
+  bool inside = true;
+  textSteps.push_back([&](frm_RTF_ASC &t) {
+    t.resize(900, 600);
+    QCoreApplication::processEvents();
+    for (QLabel *l : t.staStatusBar1->findChildren<QLabel *>()) {
+      names << l->objectName();
+      texts << l->text();
+      const QRect r(l->mapTo(&t, QPoint(0, 0)), l->size());
+      inside = inside && t.rect().contains(r) && l->width() >= l->sizeHint().width() - 8;
+    }
+    t.close();
+  });
+  w.action("File &list")->trigger();
+  EXPECT_EQ(names, QStringList({"staDrive", "CAPS", "NUM", "INS", "time", "date"}));
+  ASSERT_EQ(texts.size(), 6);
+  EXPECT_EQ(texts.mid(1, 3), QStringList({"CAPS", "NUM", "INS"}));
+  EXPECT_EQ(texts[4].size(), 5);
+  EXPECT_TRUE(texts[5].contains(QString::number(QDate::currentDate().day()))) << texts[5].toStdString();
+  EXPECT_TRUE(inside);
+}
+
+TEST_F(GrowerViewersTest, TheOpenWithWindowNamesTheFileAndFolderAndShowsItsProgramsWhenOpenedAgain) {
+  writeFile("OpenFilePrograms.lst", "VH_Workbench.exe\r\n" + path("bin").toUtf8() + "/\r\nToneCue.exe\r\n" +
+                                        path("bin").toUtf8() + "/\r\n");
+  frmGrower w;
+  load(w, {{"Corpus"}, {"    Text", "sub/c.txt"}});
+  w.selectRow(1);
+  QList<int> programColumn;
+  QStringList captions;
+  frmOpenFileWith::setRunner([&](frmOpenFileWith &o) {
+    o.show();
+    QCoreApplication::processEvents();
+    for (QLabel *l : o.findChildren<QLabel *>()) captions << l->text();
+    programColumn << o.ListView1->columnWidth(0) * 100 / o.ListView1->viewport()->width();
+    o.reject();
+  });
+  w.action("&Open file with ...")->trigger();
+  w.action("&Open file with ...")->trigger();
+  frmOpenFileWith::setRunner({});
+  EXPECT_TRUE(captions.contains("File to load"));
+  EXPECT_TRUE(captions.contains("Directory"));
+  EXPECT_TRUE(captions.contains("c.txt"));
+  EXPECT_TRUE(captions.contains(path("corpus/sub")));
+  ASSERT_EQ(programColumn.size(), 2);
+  for (int share : programColumn) {
+    EXPECT_GE(share, 25);
+    EXPECT_LE(share, 40);
+  }
+}
+
+TEST_F(GrowerViewersTest, TheFocusReturnsToTheItemListAfterOpenWithQuickViewAndTest) {
+  frmGrower w;
+  load(w, {{"Corpus"}, {"    Text", "a.txt"}});
+  w.selectRow(1);
+  frmChooseOption::setRunner([](frmChooseOption &c) { c.reject(); });  // the start question
+  w.show();
+  QCoreApplication::processEvents();
+  frmChooseOption::setRunner({});
+  QWidget *elsewhere = nullptr;
+  for (QWidget *c : w.findChildren<QWidget *>())
+    if (c != w.ListView1 && c->focusPolicy() != Qt::NoFocus && c->isVisible() && !w.ListView1->isAncestorOf(c)) {
+      elsewhere = c;
+      break;
+    }
+  ASSERT_NE(elsewhere, nullptr);
+  frmOpenFileWith::setRunner([](frmOpenFileWith &o) { o.reject(); });
+  textSteps.push_back([](frm_RTF_ASC &t) { t.close(); });
+  const QList<std::function<void()>> commands = {
+      [&] { w.action("&Open file with ...")->trigger(); },
+      [&] {
+        QDir::setCurrent(path("corpus"));
+        QTest::keyClick(w.ListView1, Qt::Key_1, Qt::ControlModifier);
+      },
+      [&] {
+        prompts().queueAnswer(mb::Cancel);
+        w.action("&Test with Varnholt")->trigger();
+      },
+  };
+  for (int i = 0; i < commands.size(); ++i) {
+    elsewhere->setFocus();
+    ASSERT_EQ(w.focusWidget(), elsewhere);
+    commands[i]();
+    EXPECT_EQ(w.focusWidget(), w.ListView1) << "command " << i;
+  }
+  frmOpenFileWith::setRunner({});
+  EXPECT_TRUE(said("This function will load the current dataset with Varnholt"));
+}
+
+TEST_F(GrowerViewersTest, AFileNameTheDatasetCannotWriteIsRefusedInTheFileCheckWindow) {
+  frmGrower w;
+  load(w, {{"Corpus"}, {"    Text", "a.txt"}});
+  w.selectRow(1);
+  frmCheckFiles::setRunner([&](frmCheckFiles &c) {
+    c.show();
+    c.Text1->selectAll();
+    QTest::keyClicks(c.Text1, ";oops.txt");
+    c.cmdOK->click();
+    EXPECT_TRUE(c.isVisible());
+    EXPECT_EQ(prompts().messages.last().text, "This file name cannot be used: it begins with \";\", which marks a comment.");
+    c.Text1->selectAll();
+    QTest::keyClicks(c.Text1, "sub/c.txt");
+    c.cmdOK->click();
+    EXPECT_FALSE(c.isVisible());
+  });
+  w.action("&File(s) for item")->trigger();
+  EXPECT_EQ(w.items()[1].file1, "sub/c.txt");
+}
+
+TEST_F(GrowerViewersTest, TheBrowserGoesHomeBackForwardAndLoadsTheTypedAddressFromALocalServer) {
+  qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  prepareWebEngine();
+  // Two pages served from this machine, each titled by its path.
+  QTcpServer server;
+  ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+  QObject::connect(&server, &QTcpServer::newConnection, &server, [&server] {
+    while (QTcpSocket *socket = server.nextPendingConnection()) {
+      QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+        const QByteArray request = socket->readAll();
+        const QByteArray page = request.mid(4, request.indexOf(' ', 4) - 4);
+        const QByteArray body = "<html><head><title>" + page + "</title></head><body>" + page + "</body></html>";
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\nContent-Length: " +
+                      QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        socket->disconnectFromHost();
+      });
+      QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    }
+  });
+  const QString root = QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort());
+  globals().BrowserAddress = root + "/quay";
+  QStringList titles;
+  frmBrowser::setRunner([&](frmBrowser &b) {
+    b.show();
+    QSignalSpy finished(b.WebBrowser1, &QWebEngineView::loadFinished);
+    const auto step = [&](const std::function<void()> &run) {
+      if (run) run();
+      if (!finished.wait(10000)) titles << "(no page)";
+      else titles << b.WebBrowser1->title();
+    };
+    step({});
+    step([&] {
+      b.txtAddress->setText(root + "/harbour");
+      b.mnuLoad->trigger();
+    });
+    step([&] { b.mnuBack->trigger(); });
+    step([&] { b.mnuForward->trigger(); });
+    step([&] { b.mnuHome->trigger(); });
+    EXPECT_EQ(b.txtAddress->text(), root + "/quay");
+    // An empty address box loads nothing.
+    b.txtAddress->clear();
+    const int loads = int(finished.count());
+    b.mnuLoad->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(b.WebBrowser1->url().toString(), root + "/quay");
+    EXPECT_EQ(finished.count(), loads);
+    b.close();
+  });
+  frmBrowser::showModal();
+  EXPECT_EQ(titles, QStringList({"/quay", "/harbour", "/quay", "/harbour", "/quay"}));
+}
+
+TEST_F(GrowerViewersTest, MoreSymbolsInsertsTheChosenCharactersInTheirFontAndRemembersFontAndSize) {
+  frmGrower w;
+  load(w, {{"Corpus"}, {"    Text", "a.txt"}});
+  w.selectRow(1);
+  QString fontChosen, text, insertedFont;
+  textSteps.push_back([&](frm_RTF_ASC &t) {
+    t.ThisTextCtrl->setSelStart(0);
+    frmASCIIBox::setRunner([&](frmASCIIBox &b) {
+      EXPECT_EQ(b.windowTitle(), "All available fonts");
+      EXPECT_EQ(b.cmdChoose->text(), QStringLiteral("Click &font to use  ( %1 )").arg(b.WhichFont->count()));
+      ASSERT_GE(b.WhichFont->count(), 2);
+      for (const QSize size : {test::kLargeScreenWindow, test::kSmallScreenWindow})
+        EXPECT_EQ(test::layoutProblemsAt(&b, size), QStringList()) << size.width();
+      // Codes 33 to 255 less the five the code page leaves undefined.
+      EXPECT_EQ(b.WhichChar->count(), 223 - 5);
+      EXPECT_EQ(b.WhichChar->item(0)->text(), "!");
+      EXPECT_EQ(b.WhichChar->item(0x80 - 33)->text(), QString(QChar(0x20AC)));
+      b.WhichFont->setCurrentRow(1);
+      b.cmdChoose->click();
+      fontChosen = b.WhichFont->currentItem()->text();
+      EXPECT_EQ(b.WhichChar->font().family(), fontChosen);
+      b.WhichChar->clearSelection();
+      b.WhichChar->item(0)->setSelected(true);   // "!"
+      b.WhichChar->item(2)->setSelected(true);   // "#"
+      b.WhichChar->setCurrentRow(2, QItemSelectionModel::NoUpdate);
+      b.cmdValue->click();
+      EXPECT_EQ(prompts().messages.last().text, "Number & Symbol :  35  #");
+      for (int i = 0; i < 3; ++i) b.cmdZoomIn->click();  // 12, 14, 18, 24
+      EXPECT_EQ(b.characterSize(), 24);
+      b.cmdZoomOut->click();
+      EXPECT_EQ(b.characterSize(), 18);
+      b.cmdInsert->click();
+    });
+    t.mnuMoreSymbols->trigger();
+    text = t.ThisTextCtrl->text();
+    t.ThisTextCtrl->setSelStart(0);
+    t.ThisTextCtrl->setSelLength(2);
+    insertedFont = t.ThisTextCtrl->fontName();
+    // The next opening comes back to the font and size; Esc forgets a change.
+    frmASCIIBox::setRunner([&](frmASCIIBox &b) {
+      EXPECT_EQ(b.WhichFont->currentRow(), 1);
+      EXPECT_EQ(b.characterSize(), 18);
+      b.cmdZoomIn->click();
+      QTest::keyClick(b.WhichChar, Qt::Key_Escape);
+    });
+    t.mnuMoreSymbols->trigger();
+    frmASCIIBox::setRunner([&](frmASCIIBox &b) {
+      EXPECT_EQ(b.characterSize(), 18);
+      b.cmdCancel->click();
+    });
+    t.mnuMoreSymbols->trigger();
+    EXPECT_EQ(t.ThisTextCtrl->text(), text);
+    t.ThisTextCtrl->setDataChanged(false);
+    t.close();
+  });
+  w.action("View &first file for item")->trigger();
+  frmASCIIBox::setRunner({});
+  EXPECT_TRUE(text.startsWith("!#alpha text")) << text.toStdString();
+  EXPECT_EQ(insertedFont, fontChosen);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "dataset_maker/grower_window.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
@@ -179,7 +180,7 @@ void frmGrower::buildMenus() {
       {mnuFile, "Save dataset &as ...    ( F10 )", QKeySequence(Qt::Key_F10), [this] { SaveDatasetAs(); }, true},
       {mnuFile, "&Quit program", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); }},
       {mnuEdit, "&Edit item label", QKeySequence(Qt::Key_F2), [this] { EditLabel(); }},
-      {mnuEdit, "&File(s) for item", QKeySequence(Qt::Key_F5), [this] { CheckFiles(); }, true},
+      {mnuEdit, "&File(s) for item", QKeySequence(Qt::Key_F5), [this] { CheckFiles(true); }, true},
       {mnuEdit, "&Copy entry / entries", QKeySequence(Qt::CTRL | Qt::Key_C), [this] { CopyToStorage(); }},
       {mnuEdit, "&Move entry / entries", QKeySequence(Qt::CTRL | Qt::Key_X), [this] { MoveToStorage(); }},
       {mnuEdit, "&View storage", QKeySequence(Qt::CTRL | Qt::Key_V), [this] { ViewStorage(); }, true},
@@ -262,7 +263,7 @@ void frmGrower::buildToolStrip() {
       {"Add new item", QStyle::SP_FileDialogNewFolder, [this] { InsertNewItem(1); }},
       {"Edit current item", QStyle::SP_FileDialogDetailedView, [this] { EditLabel(); }},
       {"Delete current item", QStyle::SP_TrashIcon, [this] { DeleteItem(); }},
-      {"Specify file(s) for current item", QStyle::SP_FileLinkIcon, [this] { CheckFiles(); }, "btnFilesForNode"},
+      {"Specify file(s) for current item", QStyle::SP_FileLinkIcon, [this] { CheckFiles(true); }, "btnFilesForNode"},
       {"Open file with custom program", QStyle::SP_ComputerIcon, [this] { OpenFileWith(); }},
       {"View first file for current item", QStyle::SP_FileDialogContentsView, [this] { ViewItemFile(1); }},
       {"View second file for current item", QStyle::SP_FileDialogInfoView, [this] { ViewItemFile(2); }, "cmdFile2"},
@@ -524,6 +525,7 @@ void frmGrower::showCaption() { frameMain->setTitle(QLatin1Char(' ') + DatasetPa
 void frmGrower::ShowItemCounts() { lblRunningCount->setText(ItemCountsText(items())); }
 
 void frmGrower::OpenFileWith() {
+  const auto refocus = qScopeGuard([this] { afterCommand(); });
   const int row = currentRow();
   if (row < 0 || row >= items().size()) return;
   const QString name = items()[row].file1;
@@ -545,7 +547,7 @@ void frmGrower::OpenFileWith() {
   });
 }
 
-void frmGrower::CheckFiles() {
+void frmGrower::CheckFiles(bool thenNext) {
   const int row = currentRow();
   if (row < 0 || row >= items().size()) {
     afterCommand();
@@ -562,7 +564,7 @@ void frmGrower::CheckFiles() {
     setItems(list, qMin(row, int(list.size()) - 1));
   } else {
     list[row] = w.item;
-    setItems(list, row);
+    setItems(list, thenNext ? qMin(row + 1, int(list.size()) - 1) : row);
   }
   g.EditText.clear();
   afterCommand();
@@ -599,6 +601,7 @@ void frmGrower::ViewItemFile(int which) {
 }
 
 void frmGrower::QuickView(int which) {
+  const auto refocus = qScopeGuard([this] { afterCommand(); });
   const int row = currentRow();
   if (row < 0 || row >= items().size()) return;
   const QString name = which == 1 ? items()[row].file1 : items()[row].file2;
@@ -1034,6 +1037,7 @@ void frmGrower::DirectoryLister() {
 }
 
 void frmGrower::TestWithVarnholt() {
+  const auto refocus = qScopeGuard([this] { afterCommand(); });
   const int a = msgBox(joinLines({QStringLiteral("This function will load the current dataset with Varnholt: "), QString(),
                                   DatasetPath, QString(), QStringLiteral("It uses the version on disk."),
                                   QStringLiteral("Do you wish to save the loaded file before proceeding?"), QString()}),

@@ -138,7 +138,9 @@ class frmGrower : public QMainWindow {
   // open-with list.
   void OpenFileWith();
   // "&File(s) for item": the file check window for the current item.
-  void CheckFiles();
+  // The file check window for the current item; `thenNext` selects the
+  // following item afterwards ("&File(s) for item" and its button).
+  void CheckFiles(bool thenNext = false);
   // "Edit &header".
   void EditHeader();
   // The current item's first (1) or second (2) file in its viewer.

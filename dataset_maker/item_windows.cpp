@@ -262,6 +262,17 @@ bool frmCheckFiles::acceptLabel() {
     txtEditNode->setFocus();
     return false;
   }
+  // A file name the dataset could not write is refused here, where it
+  // was typed, rather than at the next save.
+  for (QLineEdit *box : {Text1, Text2}) {
+    const QString name = box->text();
+    const QString nameFault = name.isEmpty() ? QString() : nodeLineFault(name);
+    if (nameFault.isEmpty()) continue;
+    msgBox(QStringLiteral("This file name cannot be used: it ") + nameFault + QLatin1Char('.'),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    box->setFocus();
+    return false;
+  }
   item.label = label;
   return true;
 }
@@ -368,8 +379,17 @@ frmEditHeader::frmEditHeader(const DatasetValues &v, const QString &datasetPath,
   g->setColumnStretch(1, 1);
   Frame1->addWidget(rows);
 
-  const auto panel = [this](const char *title, QListWidget *&list, const char *name, const QStringList &entries) {
+  // A pick panel stands in the middle of the frame, at its own size.
+  const auto centredPage = [this](QWidget *panel) {
+    auto *page = new QWidget(Frame1);
+    auto *pl = new QGridLayout(page);
+    pl->addWidget(panel, 0, 0, Qt::AlignCenter);
+    return page;
+  };
+  const auto panel = [this, centredPage](const char *title, QListWidget *&list, const char *name,
+                                         const QStringList &entries) {
     auto *box = new QGroupBox(QString::fromLatin1(title), Frame1);
+    box->setMinimumSize(twipsToPixels(3600), twipsToPixels(3000));
     auto *bl = new QVBoxLayout(box);
     list = objectNamed(new QListWidget(box), name);
     list->setFont(QFont(QStringLiteral("Courier New"), 10));
@@ -385,7 +405,7 @@ frmEditHeader::frmEditHeader(const DatasetValues &v, const QString &datasetPath,
     bl->addLayout(bb);
     cmdPanelAccept << accept;
     cmdPanelReject << reject;
-    Frame1->addWidget(box);
+    Frame1->addWidget(centredPage(box));
   };
   QStringList fonts;
   for (const QString &f : QFontDatabase::families())
@@ -413,8 +433,7 @@ frmEditHeader::frmEditHeader(const DatasetValues &v, const QString &datasetPath,
   il->addWidget(IconOption1);
   il->addWidget(IconOption2);
   il->addWidget(cmdIconOk);
-  il->addStretch();
-  Frame1->addWidget(icons);
+  Frame1->addWidget(centredPage(icons));
   connect(cmdIconOk, &QPushButton::clicked, this, &frmEditHeader::AcceptIcons);
 
   cmdOk = objectNamed(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk");
@@ -430,6 +449,10 @@ frmEditHeader::frmEditHeader(const DatasetValues &v, const QString &datasetPath,
     move(main->x() + (main->width() - width()) / 2, main->y() + (main->height() - height()) / 2);
     FitFormIntoWorkArea(main->window(), this);
   }
+  // A fixed dialog: neither resized nor minimised or maximised.
+  setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint) &
+                 ~(Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowContextHelpButtonHint));
+  setFixedSize(size());
   QApplication::restoreOverrideCursor();
 }
 
@@ -665,6 +688,9 @@ frmTxtInfo::frmTxtInfo(const DatasetInfo &i, QWidget *parent) : QDialog(parent),
   cmdExplorer = objectNamed(new QPushButton(QStringLiteral("E&xplorer"), this), "cmdExplorer");
   cmdClip = objectNamed(new QPushButton(QStringLiteral("&Copy to clipboard"), this), "cmdClip");
   cmdOk = objectNamed(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk");
+  // Enter closes wherever the focus stands: only "&Ok" takes it.
+  cmdExplorer->setAutoDefault(false);
+  cmdClip->setAutoDefault(false);
   cmdOk->setDefault(true);
   for (QPushButton *p : {cmdExplorer, cmdClip, cmdOk}) b->addWidget(p);
   l->addLayout(b);
@@ -672,7 +698,8 @@ frmTxtInfo::frmTxtInfo(const DatasetInfo &i, QWidget *parent) : QDialog(parent),
   connect(cmdClip, &QPushButton::clicked, this, [this] {
     QApplication::clipboard()->setText(DatasetInfoText(info));
     QApplication::beep();
-    TellPasteFromClipboard();
+    msgBox(QStringLiteral("You can retrieve these contents by pressing Ctrl-V or using the \"Paste\" option."),
+           mb::OkOnly | mb::Information, QString(), this);
   });
   connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
   if (QWidget *main = parentWidget()) {

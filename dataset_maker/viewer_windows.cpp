@@ -3,11 +3,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QListWidget>
+#include <QLocale>
 #include <QClipboard>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -30,6 +34,7 @@
 #include "common/core/window_placement.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/documents/text_format.h"
+#include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
@@ -102,7 +107,10 @@ frm_RTF_ASC::frm_RTF_ASC(QWidget *parent) : QDialog(parent) {
   mnuExit = item("E&xit", QKeySequence(), [this] { close(); });
   mnuSymbols = item("Sy&mbols", QKeySequence(Qt::CTRL | Qt::Key_3), [this] { frmElements::showModal(*ThisTextCtrl, this); });
   // The text control's own table of a font's characters.
-  mnuMoreSymbols = item("&More symbols", QKeySequence(), [this] { SymbolDialog::run(*ThisTextCtrl, this); });
+  mnuMoreSymbols = item("&More symbols", QKeySequence(), [this] {
+    if (const std::optional<frmASCIIBox::Choice> c = frmASCIIBox::choose(this))
+      InsertInFont(*ThisTextCtrl, c->symbols, c->font);
+  });
   mnuFonts = item("F&onts", QKeySequence(Qt::CTRL | Qt::Key_1), [this] {
     if (const std::optional<frmQuickNameSize::Choice> c = frmQuickNameSize::choose(this)) {
       ThisTextCtrl->setFocus();
@@ -178,8 +186,34 @@ frm_RTF_ASC::frm_RTF_ASC(QWidget *parent) : QDialog(parent) {
   p.setColor(QPalette::Window, Qt::white);
   lblLeftMargin->setPalette(p);
   ThisTextCtrl = objectNamed(new TextControl(this), "ThisTextCtrl");
-  staDrive = objectNamed(new QLabel(QDir::currentPath(), this), "staDrive");
+  // The status strip: the current folder, the keys' panels, time and date.
+  staStatusBar1 = objectNamed(new QWidget(this), "staStatusBar1");
+  auto *sl = new QHBoxLayout(staStatusBar1);
+  sl->setContentsMargins(0, 0, 0, 0);
+  sl->setSpacing(2);
+  const auto panel = [this, sl](const char *name, const QString &text, int stretch) {
+    auto *l = objectNamed(new QLabel(text, staStatusBar1), name);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setStyleSheet(QStringLiteral("padding: 0 4px"));
+    sl->addWidget(l, stretch);
+    return l;
+  };
+  staDrive = panel("staDrive", QDir::currentPath(), 1);
   staDrive->setToolTip(QStringLiteral("Current directory"));
+  staDrive->setMinimumWidth(40);
+  staPanels.clear();
+  staPanels << panel("CAPS", QStringLiteral("CAPS"), 0) << panel("NUM", QStringLiteral("NUM"), 0)
+            << panel("INS", QStringLiteral("INS"), 0) << panel("time", QString(), 0) << panel("date", QString(), 0);
+  auto *clock = new QTimer(this);
+  const auto tick = [this] {
+    const QDateTime now = QDateTime::currentDateTime();
+    staPanels[3]->setText(QLocale().toString(now.time(), QStringLiteral("hh:mm")));
+    staPanels[4]->setText(QLocale().toString(now.date(), QLocale::ShortFormat));
+  };
+  connect(clock, &QTimer::timeout, this, tick);
+  tick();
+  clock->start(10000);
 
   Frame1 = objectNamed(new QFrame(this), "Frame1");
   Frame1->setFrameShape(QFrame::Box);
@@ -222,6 +256,12 @@ void frm_RTF_ASC::showModal(QWidget *parent) {
 bool frm_RTF_ASC::loadFile() {
   const QString path = globals().ViewFileName;
   const QFileInfo info(path);
+  if (!path.isEmpty() && !info.exists()) {
+    // Nothing there to lose: the window stays empty and a save makes the
+    // file (a program list that has never been written, say).
+    ShowGrowerCannotLocate(path, this);
+    return false;
+  }
   if (path.isEmpty() || !info.isFile()) {
     loadFailed_ = true;
     failedFile_ = path;
@@ -241,9 +281,19 @@ bool frm_RTF_ASC::loadFile() {
     ShowCannotLoadFile(path, refusal);
     return false;
   }
+  // A file read only in part is told as BadContent after a load that
+  // succeeds; writing it back would lose the rest, so it counts as not
+  // loaded.  The control's own message is shown here instead.
+  bool partial = false;
+  const QMetaObject::Connection told =
+      connect(ThisTextCtrl, &TextControl::Error, this, [this, &partial](int number, const QString &description) {
+        if (number == textioerror::BadContent) partial = true;
+        msgBox(description, mb::Exclamation, QString(), this);
+      });
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool ok = ThisTextCtrl->load(path, format);
+  const bool ok = ThisTextCtrl->load(path, format) && !partial;
   QApplication::restoreOverrideCursor();
+  disconnect(told);
   if (!ok) {
     loadFailed_ = true;
     failedFile_ = path;
@@ -257,14 +307,14 @@ void frm_RTF_ASC::placeMargin() {
   menuBar->setGeometry(0, 0, width(), menuH);
   picToolbar->setGeometry(0, menuH, width(), picToolbar->sizeHint().height());
   const int top = menuH + picToolbar->height();
-  const int statusH = staDrive->sizeHint().height() + 4;
+  const int statusH = staStatusBar1->sizeHint().height() + 4;
   const int margin = ThisTextCtrl->viewMode() == 2 ? 0 : twipsToPixels(800);
   lblLeftMargin->setVisible(margin > 0);
   lblLeftMargin->setGeometry(0, top, margin, qMax(10, height() - top - statusH));
   const int left = margin;
   ThisTextCtrl->setGeometry(left, top, qMax(50, width() - left - twipsToPixels(120)),
                             qMax(50, height() - top - statusH - twipsToPixels(80)));
-  staDrive->setGeometry(4, height() - statusH, width() - 8, statusH);
+  staStatusBar1->setGeometry(4, height() - statusH, width() - 8, statusH);
   const QSize fs(qMin(width() - 40, 620), qMin(height() - top - statusH - 20, 400));
   Frame1->setGeometry((width() - fs.width()) / 2, qMax(top, (height() - fs.height()) / 2 - twipsToPixels(360)),
                       fs.width(), fs.height());
@@ -443,10 +493,11 @@ frmViewImage::frmViewImage(QWidget *parent) : QDialog(parent) {
   mnuActualSize = item(view, "&Actual size of image", QKeySequence(Qt::Key_F6), [this] { ActualSize(); });
   mnuZoomIn = item(view, "&Zoom in", QKeySequence(Qt::Key_F7), [this] { ZoomIn(); });
   mnuZoomOut = item(view, "Zoo&m out", QKeySequence(Qt::CTRL | Qt::Key_F7), [this] { ZoomOut(); });
-  mnuFitWidth = item(view, "Fit image to width of window", QKeySequence(),
-                     [this] { ImageKit1->setMode(ImageView::FitWidth); });
-  mnuFitHeight = item(view, "Fit image to height of window", QKeySequence(),
-                      [this] { ImageKit1->setMode(ImageView::FitHeight); });
+  // Fitting to the width or the height has only its tool-strip button.
+  mnuFitWidth = new QAction(QStringLiteral("Fit image to width of window"), this);
+  connect(mnuFitWidth, &QAction::triggered, this, [this] { ImageKit1->setMode(ImageView::FitWidth); });
+  mnuFitHeight = new QAction(QStringLiteral("Fit image to height of window"), this);
+  connect(mnuFitHeight, &QAction::triggered, this, [this] { ImageKit1->setMode(ImageView::FitHeight); });
   ZoomSlider = objectNamed(new QSlider(Qt::Horizontal, this), "ZoomSlider");
   ZoomSlider->setRange(1, 512);
   ZoomSlider->setValue(256);
@@ -770,6 +821,181 @@ void frmElements::insert(QListWidget *list, QListWidget *sizes, const QString &f
 void frmElements::InsertSymbol() { insert(lstSymbols, lstSymbolSize, QStringLiteral("Cambria")); }
 
 void frmElements::InsertShape() { insert(lstShapes, lstShapeSize, QString()); }
+
+// --- The symbol window ---
+
+namespace {
+struct AsciiBoxMemory {
+  int fontRow = 0;
+  int size = 12;
+};
+AsciiBoxMemory &asciiBoxMemory() {
+  static AsciiBoxMemory m;
+  return m;
+}
+}  // namespace
+
+frmASCIIBox::frmASCIIBox(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmASCIIBox"));
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  setWindowTitle(QStringLiteral("All available fonts"));
+  WhichFont = objectNamed(new QListWidget(this), "WhichFont");
+  QStringList families;
+  for (const QString &f : QFontDatabase::families())
+    if (!f.trimmed().isEmpty()) families << f;
+  families.sort(Qt::CaseInsensitive);
+  WhichFont->addItems(families);
+  WhichFont->setMinimumWidth(200);
+  WhichChar = objectNamed(new QListWidget(this), "WhichChar");
+  WhichChar->setViewMode(QListView::IconMode);
+  WhichChar->setMovement(QListView::Static);
+  WhichChar->setResizeMode(QListView::Adjust);
+  WhichChar->setUniformItemSizes(true);
+  WhichChar->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  WhichChar->setMinimumSize(twipsToPixels(7455), twipsToPixels(5460));
+  const auto button = [this](const char *name, const QString &caption, void (frmASCIIBox::*run)()) {
+    auto *b = objectNamed(new QPushButton(caption, this), name);
+    b->setAutoDefault(false);
+    connect(b, &QPushButton::clicked, this, run);
+    return b;
+  };
+  cmdChoose = button("cmdChoose", QStringLiteral("Click &font to use  ( %1 )").arg(families.size()),
+                     &frmASCIIBox::FillCharacterList);
+  cmdInsert = button("cmdInsert", QStringLiteral("Insert into &text ( Ins )"), &frmASCIIBox::InsertIntoText);
+  cmdValue = button("cmdValue", QStringLiteral("Char. &value"), &frmASCIIBox::ShowCharValue);
+  cmdZoomOut = button("cmdZoomOut", QStringLiteral("Zoom &out"), &frmASCIIBox::ZoomOut);
+  cmdZoomIn = button("cmdZoomIn", QStringLiteral("Zoom &in"), &frmASCIIBox::ZoomIn);
+  cmdCancel = button("cmdCancel", QStringLiteral("&Cancel"), &frmASCIIBox::Cancel);
+  auto *grid = new QGridLayout(this);
+  grid->addWidget(WhichFont, 0, 0);
+  grid->addWidget(WhichChar, 0, 1);
+  grid->addWidget(cmdChoose, 1, 0);
+  auto *row = new QHBoxLayout;
+  for (QPushButton *b : {cmdInsert, cmdValue, cmdZoomOut, cmdZoomIn, cmdCancel}) row->addWidget(b);
+  grid->addLayout(row, 1, 1);
+  grid->setColumnStretch(1, 1);
+  connect(WhichFont, &QListWidget::itemClicked, this, [this] { FillCharacterList(); });
+  connect(WhichChar, &QListWidget::itemDoubleClicked, this, [this] { InsertIntoText(); });
+  WhichFont->installEventFilter(this);
+  WhichChar->installEventFilter(this);
+
+  const AsciiBoxMemory &m = asciiBoxMemory();
+  if (WhichFont->count() > 0) WhichFont->setCurrentRow(qBound(0, m.fontRow, WhichFont->count() - 1));
+  size_ = m.size >= 8 && m.size <= 36 ? m.size : 12;
+  FillCharacterList();
+  if (QWidget *main = parentWidget()) {
+    adjustSize();
+    const QWidget *top = main->window();
+    move(top->x() + (top->width() - width()) / 2, top->y() + (top->height() - height()) / 2);
+  }
+  QApplication::restoreOverrideCursor();
+}
+
+std::optional<frmASCIIBox::Choice> frmASCIIBox::choose(QWidget *parent) {
+  frmASCIIBox w(parent);
+  runModal(w);
+  return w.choice_;
+}
+
+void frmASCIIBox::applySize() {
+  QFont f = WhichChar->font();
+  f.setPointSize(size_);
+  f.setBold(false);
+  f.setItalic(false);
+  WhichChar->setFont(f);
+  const int cell = QFontMetrics(f).height() * 3 / 2 + 4;
+  WhichChar->setGridSize(QSize(cell, cell));
+}
+
+void frmASCIIBox::FillCharacterList() {
+  WhichChar->clear();
+  QFont f(WhichFont->currentItem() ? WhichFont->currentItem()->text() : QString());
+  WhichChar->setFont(f);
+  applySize();
+  // The code page's characters; the codes it leaves undefined are skipped.
+  for (int code = 33; code <= 255; ++code) {
+    const char16_t c = ansiToUnicode(static_cast<unsigned char>(code));
+    if (c >= 0x80 && c < 0xA0) continue;
+    auto *item = new QListWidgetItem(QString(QChar(c)), WhichChar);
+    item->setTextAlignment(Qt::AlignCenter);
+    item->setData(Qt::UserRole, code);
+  }
+  if (WhichChar->count() > 0) WhichChar->setCurrentRow(0);
+}
+
+void frmASCIIBox::ZoomIn() {
+  for (int step : kSizes)
+    if (step > size_) {
+      size_ = step;
+      break;
+    }
+  applySize();
+}
+
+void frmASCIIBox::ZoomOut() {
+  int smaller = size_;
+  for (int step : kSizes)
+    if (step < size_) smaller = step;
+  size_ = smaller;
+  applySize();
+}
+
+void frmASCIIBox::ShowCharValue() {
+  const QListWidgetItem *item = WhichChar->currentItem();
+  if (!item) return;
+  msgBox(QStringLiteral("Number & Symbol :  ") + QString::number(item->data(Qt::UserRole).toInt()) +
+             QStringLiteral("  ") + item->text(),
+         mb::OkOnly | mb::Information, QString(), this);
+}
+
+void frmASCIIBox::remember() {
+  asciiBoxMemory() = {qMax(0, WhichFont->currentRow()), size_};
+}
+
+void frmASCIIBox::InsertIntoText() {
+  QString chosen;
+  for (int i = 0; i < WhichChar->count(); ++i)
+    if (WhichChar->item(i)->isSelected()) chosen += WhichChar->item(i)->text();
+  if (chosen.isEmpty() && WhichChar->currentItem()) chosen = WhichChar->currentItem()->text();
+  choice_ = Choice{chosen, WhichFont->currentItem() ? WhichFont->currentItem()->text() : QString()};
+  remember();
+  accept();
+}
+
+void frmASCIIBox::Cancel() {
+  remember();
+  reject();
+}
+
+bool frmASCIIBox::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key == Qt::Key_Escape) {
+      reject();  // nothing remembered
+      return true;
+    }
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (watched == WhichFont && (enter || key == Qt::Key_Minus)) {
+      FillCharacterList();
+      return true;
+    }
+    if (watched == WhichChar && (enter || key == Qt::Key_Insert)) {
+      InsertIntoText();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void InsertInFont(TextControl &text, const QString &characters, const QString &font) {
+  if (characters.isEmpty()) return;
+  text.setSelText(characters);
+  const int end = text.selStart();
+  text.setSelStart(end - int(characters.size()));
+  text.setSelLength(int(characters.size()));
+  if (!font.isEmpty()) text.setFontName(font);
+  text.setSelStart(end);
+}
 
 // --- The browser window ---
 

@@ -65,7 +65,12 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("tree preview"), [&] { main.action(QStringLiteral("&Preview tree"))->trigger(); }},
       {QStringLiteral("dataset information"), [&] { main.action(QStringLiteral("&Info on dataset"))->trigger(); }},
       {QStringLiteral("text window"), [&] { main.action(QStringLiteral("File &list"))->trigger(); }},
-      {QStringLiteral("image window"), [&] { main.action(QStringLiteral("View &second file for item"))->trigger(); }},
+      {QStringLiteral("image window"),
+       [&] {
+         main.selectRow(1);
+         main.action(QStringLiteral("View &second file for item"))->trigger();
+       }},
+      {QStringLiteral("open-with window"), [&] { main.action(QStringLiteral("&Open file with ..."))->trigger(); }},
       {QStringLiteral("browser window"),
        [&] {
          main.selectRow(2);

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -237,8 +238,10 @@ void frmOpenFileWith::ReadOpenFilesWithList() {
     if (options_.keepList) markWhetherFound(item, asRead);
   }
   if (options_.keepList) {
+    // The list's own width: before the window is shown its viewport has
+    // not yet taken the size the layout gives.
     if (layout()) layout()->activate();
-    const int w = ListView1->viewport()->width();
+    const int w = ListView1->width() - 2 * ListView1->frameWidth();
     ListView1->setColumnWidth(0, w / 3);
     ListView1->setColumnWidth(1, w * 17 / 30);
   }
@@ -347,19 +350,28 @@ frmOpenFileWith::frmOpenFileWith(QWidget *parent, OpenWithOptions options)
     arrow("Image2", Qt::UpArrow, QStringLiteral("Move current item up in list"), -1);
     arrow("Image1", Qt::DownArrow, QStringLiteral("Move current item down in list"), 1);
     buttons->addWidget(new QLabel(QStringLiteral("Ctrl-U; Ctrl-D"), this));
+    // Eight buttons share the window's fixed width: each may narrow to its
+    // caption so that none is cut.
+    letButtonsNarrowToCaptions(
+        {cmdExit, cmdGetList, cmdEditList, cmdToggle, cmdDelete, cmdAddProgram, cmdInternalViewer, cmdLoadFile});
     layout->addLayout(buttons);
   }
+  // The file to load: its name and its folder, each under its caption.
+  auto *fileLines = new QGridLayout;
+  fileLines->addWidget(new QLabel(QStringLiteral("File to load"), this), 0, 0);
+  fileLines->addWidget(lblFiletoLoad, 0, 1);
+  fileLines->addWidget(new QLabel(QStringLiteral("Directory"), this), 1, 0);
+  fileLines->addWidget(lblDirectory, 1, 1);
+  fileLines->setColumnStretch(1, 1);
   if (options_.deleteItems) {
     // Several entries can be marked for deleting; the file to load stands
     // below the list.
     ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     layout->addWidget(ListView1, 1);
-    layout->addWidget(lblFiletoLoad);
-    layout->addWidget(lblDirectory);
+    layout->addLayout(fileLines);
     if (!options_.keepList) layout->addWidget(cmdDelete, 0, Qt::AlignRight);
   } else {
-    layout->addWidget(lblFiletoLoad);
-    layout->addWidget(lblDirectory);
+    layout->addLayout(fileLines);
     layout->addWidget(ListView1);
   }
   resize(twipsToPixels(6000), twipsToPixels(7000));
