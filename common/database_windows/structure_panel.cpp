@@ -1,5 +1,7 @@
 #include "common/database_windows/structure_panel.h"
 
+#include <QEvent>
+#include <QFont>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -47,9 +49,14 @@ StructurePanel::StructurePanel(const QString &hideCaption, QWidget *parent) : QF
   // Report view with grid lines and whole rows.
   ListView1->setStyleSheet(QStringLiteral(
       "QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }"));
+  lblCaption = objectNamed(new QLabel(this), "lblCaption");
+  QFont bold = lblCaption->font();
+  bold.setBold(true);
+  lblCaption->setFont(bold);
   lblFieldToView = objectNamed(new QLabel(this), "lblFieldToView");
   cmdHide = tablePanelButton("cmdHideStructure", hideCaption, this);
   auto *structure = new QVBoxLayout(this);
+  structure->addWidget(lblCaption);
   structure->addWidget(lblFieldToView);
   structure->addWidget(ListView1, 1);
   structure->addWidget(cmdHide, 0, Qt::AlignRight);
@@ -69,6 +76,11 @@ void StructurePanel::fill(const TableHeader &header) {
   for (const HeaderField &f : header.fields)
     new QTreeWidgetItem(ListView1, {f.name, f.type, QString::number(f.length),
                                     f.decimals > 0 ? QString::number(f.decimals) : QStringLiteral("0")});
+}
+
+void StructurePanel::changeEvent(QEvent *event) {
+  if (event->type() == QEvent::WindowTitleChange) lblCaption->setText(windowTitle());
+  QFrame::changeEvent(event);
 }
 
 int StructurePanel::fieldCount() const { return ListView1->topLevelItemCount(); }

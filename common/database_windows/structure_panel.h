@@ -34,9 +34,13 @@ class StructurePanel : public QFrame {
   // windowWidthTwips by their lengths.
   void applyFieldsForView(Grid &grid, int windowWidthTwips);
 
+  QLabel *lblCaption;  // shows the panel's title, which a child frame has no bar for
   QTreeWidget *ListView1;
   QLabel *lblFieldToView;
   QPushButton *cmdHide;
+
+ protected:
+  void changeEvent(QEvent *event) override;
 };
 
 }  // namespace vh

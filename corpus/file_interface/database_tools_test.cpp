@@ -108,6 +108,8 @@ TEST_F(TableToolsTest, FieldsForViewKeepsTheChosenColumns) {
     QTest::keyClick(w.grdDataGrid->view(), Qt::Key_Y, Qt::ControlModifier);
     ASSERT_TRUE(w.FrameStructure->isVisible());
     EXPECT_EQ(w.FrameStructure->lblFieldToView->text(), "Click fields to view");
+    EXPECT_TRUE(w.FrameStructure->lblCaption->isVisible());
+    EXPECT_EQ(w.FrameStructure->lblCaption->text(), "Structure of current database");
     ASSERT_EQ(w.FrameStructure->ListView1->topLevelItemCount(), 3);
     EXPECT_EQ(w.FrameStructure->ListView1->topLevelItem(2)->text(1), "N");
     w.FrameStructure->ListView1->topLevelItem(0)->setSelected(true);
