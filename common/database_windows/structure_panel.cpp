@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -103,7 +104,14 @@ void StructurePanel::applyFieldsForView(Grid &grid, int windowWidthTwips) {
           mb::Yes)
     return;
   const QList<int> widths = proportionalWidths(kept, windowWidthTwips);
-  for (qsizetype i = 0; i < widths.size(); ++i) grid.setColumnWidth(keptColumns[i], twipsToPixels(widths[i]));
+  QList<int> pixels;
+  qint64 total = 0;
+  for (int w : widths) total += pixels.emplace_back(twipsToPixels(w));
+  // Each column takes a unit more than its length, so together they would
+  // run past the window and bring a scroll bar: they are narrowed to fit.
+  const int room = grid.view()->viewport()->width();
+  for (qsizetype i = 0; i < pixels.size(); ++i)
+    grid.setColumnWidth(keptColumns[i], total > room && room > 0 ? int(pixels[i] * room / total) : pixels[i]);
 }
 
 }  // namespace vh

@@ -133,6 +133,24 @@ TEST_F(TableToolsTest, FieldsForViewKeepsTheChosenColumns) {
   EXPECT_TRUE(messages().contains("Arrange fields on line proportionately to their lengths ?"));
 }
 
+TEST_F(TableToolsTest, ProportionalColumnsFitTheWindow) {
+  loadTables();
+  open([&](frmDataBase &w) {
+    w.resize(700, 500);
+    QApplication::processEvents();
+    QTest::keyClick(w.grdDataGrid->view(), Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_TRUE(w.FrameStructure->isVisible());
+    w.FrameStructure->ListView1->topLevelItem(0)->setSelected(true);
+    w.FrameStructure->ListView1->topLevelItem(1)->setSelected(true);
+    prompts().queueAnswer(mb::Yes);
+    w.FrameStructure->cmdHide->click();
+    QApplication::processEvents();
+    const int name = w.grdDataGrid->view()->columnWidth(0), city = w.grdDataGrid->view()->columnWidth(1);
+    EXPECT_GT(name, city);  // NAME is 20 long, CITY 12
+    EXPECT_LE(name + city, w.grdDataGrid->view()->viewport()->width());
+  });
+}
+
 TEST_F(TableToolsTest, HelpShowsTheTipsFileOrSaysItIsMissing) {
   loadTables();
   open([&](frmDataBase &w) {
