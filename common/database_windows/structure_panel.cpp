@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -86,7 +85,7 @@ void StructurePanel::changeEvent(QEvent *event) {
 
 int StructurePanel::fieldCount() const { return ListView1->topLevelItemCount(); }
 
-void StructurePanel::applyFieldsForView(Grid &grid, int windowWidthTwips) {
+void StructurePanel::applyFieldsForView(Grid &grid, int windowWidthTwips, int fitPixels) {
   QList<int> kept;
   QList<int> keptColumns;
   for (int k = 0; k < ListView1->topLevelItemCount(); ++k) {
@@ -107,11 +106,11 @@ void StructurePanel::applyFieldsForView(Grid &grid, int windowWidthTwips) {
   QList<int> pixels;
   qint64 total = 0;
   for (int w : widths) total += pixels.emplace_back(twipsToPixels(w));
-  // Each column takes a unit more than its length, so together they would
-  // run past the window and bring a scroll bar: they are narrowed to fit.
-  const int room = grid.view()->viewport()->width();
+  // Each column takes a unit more than its length, so together they can
+  // run past the window: a caller that gives the room narrows them to fit.
   for (qsizetype i = 0; i < pixels.size(); ++i)
-    grid.setColumnWidth(keptColumns[i], total > room && room > 0 ? int(pixels[i] * room / total) : pixels[i]);
+    grid.setColumnWidth(keptColumns[i],
+                        total > fitPixels && fitPixels > 0 ? int(pixels[i] * fitPixels / total) : pixels[i]);
 }
 
 }  // namespace vh

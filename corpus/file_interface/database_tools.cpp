@@ -261,7 +261,8 @@ void frmDataBase::ToggleFieldsForView() {
 
 void frmDataBase::HideStructure() {
   if (!FrameStructure->lblFieldToView->text().isEmpty())
-    FrameStructure->applyFieldsForView(*grdDataGrid, pixelsToTwips(width()));
+    FrameStructure->applyFieldsForView(*grdDataGrid, pixelsToTwips(width()),
+                                       grdDataGrid->view()->viewport()->width());
   FrameStructure->hide();
 }
 
