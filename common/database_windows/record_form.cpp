@@ -181,10 +181,11 @@ void frmFullScreen::buildFields() {
 }
 
 void frmFullScreen::setButtonsForTable() {
-  // An empty table has nothing to move to, edit, delete, copy or find: only
-  // adding a record and leaving act.
+  // An empty table has nothing to move to, edit, delete, copy, find or
+  // describe: only adding a record and leaving act.
   const bool records = RecordCount > 0;
-  for (QPushButton *b : {cmdEdit, cmdUpdate, cmdDelete, cmdPrevious, cmdNext, cmdFirst, cmdLast, cmdCopy, cmdFind})
+  for (QPushButton *b :
+       {cmdEdit, cmdUpdate, cmdDelete, cmdPrevious, cmdNext, cmdFirst, cmdLast, cmdCopy, cmdFind, cmdInfo})
     b->setEnabled(records);
   for (QLineEdit *box : txtFieldData) box->setEnabled(records);
   txtFindString->setEnabled(records);

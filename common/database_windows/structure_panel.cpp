@@ -1,5 +1,7 @@
 #include "common/database_windows/structure_panel.h"
 
+#include <QEvent>
+#include <QFont>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -47,9 +49,14 @@ StructurePanel::StructurePanel(const QString &hideCaption, QWidget *parent) : QF
   // Report view with grid lines and whole rows.
   ListView1->setStyleSheet(QStringLiteral(
       "QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }"));
+  lblCaption = objectNamed(new QLabel(this), "lblCaption");
+  QFont bold = lblCaption->font();
+  bold.setBold(true);
+  lblCaption->setFont(bold);
   lblFieldToView = objectNamed(new QLabel(this), "lblFieldToView");
   cmdHide = tablePanelButton("cmdHideStructure", hideCaption, this);
   auto *structure = new QVBoxLayout(this);
+  structure->addWidget(lblCaption);
   structure->addWidget(lblFieldToView);
   structure->addWidget(ListView1, 1);
   structure->addWidget(cmdHide, 0, Qt::AlignRight);
@@ -71,9 +78,14 @@ void StructurePanel::fill(const TableHeader &header) {
                                     f.decimals > 0 ? QString::number(f.decimals) : QStringLiteral("0")});
 }
 
+void StructurePanel::changeEvent(QEvent *event) {
+  if (event->type() == QEvent::WindowTitleChange) lblCaption->setText(windowTitle());
+  QFrame::changeEvent(event);
+}
+
 int StructurePanel::fieldCount() const { return ListView1->topLevelItemCount(); }
 
-void StructurePanel::applyFieldsForView(Grid &grid, int windowWidthTwips) {
+void StructurePanel::applyFieldsForView(Grid &grid, int windowWidthTwips, int fitPixels) {
   QList<int> kept;
   QList<int> keptColumns;
   for (int k = 0; k < ListView1->topLevelItemCount(); ++k) {
@@ -91,7 +103,14 @@ void StructurePanel::applyFieldsForView(Grid &grid, int windowWidthTwips) {
           mb::Yes)
     return;
   const QList<int> widths = proportionalWidths(kept, windowWidthTwips);
-  for (qsizetype i = 0; i < widths.size(); ++i) grid.setColumnWidth(keptColumns[i], twipsToPixels(widths[i]));
+  QList<int> pixels;
+  qint64 total = 0;
+  for (int w : widths) total += pixels.emplace_back(twipsToPixels(w));
+  // Each column takes a unit more than its length, so together they can
+  // run past the window: a caller that gives the room narrows them to fit.
+  for (qsizetype i = 0; i < pixels.size(); ++i)
+    grid.setColumnWidth(keptColumns[i],
+                        total > fitPixels && fitPixels > 0 ? int(pixels[i] * fitPixels / total) : pixels[i]);
 }
 
 }  // namespace vh

@@ -32,11 +32,16 @@ class StructurePanel : public QFrame {
   // the others and, when any is kept, asks "Arrange fields on line
   // proportionately to their lengths ?": on Yes the kept columns share
   // windowWidthTwips by their lengths.
-  void applyFieldsForView(Grid &grid, int windowWidthTwips);
+  // With fitPixels above 0 the kept columns are narrowed to fit that width.
+  void applyFieldsForView(Grid &grid, int windowWidthTwips, int fitPixels = 0);
 
+  QLabel *lblCaption;  // shows the panel's title, which a child frame has no bar for
   QTreeWidget *ListView1;
   QLabel *lblFieldToView;
   QPushButton *cmdHide;
+
+ protected:
+  void changeEvent(QEvent *event) override;
 };
 
 }  // namespace vh

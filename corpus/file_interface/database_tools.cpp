@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -261,7 +262,8 @@ void frmDataBase::ToggleFieldsForView() {
 
 void frmDataBase::HideStructure() {
   if (!FrameStructure->lblFieldToView->text().isEmpty())
-    FrameStructure->applyFieldsForView(*grdDataGrid, pixelsToTwips(width()));
+    FrameStructure->applyFieldsForView(*grdDataGrid, pixelsToTwips(width()),
+                                       grdDataGrid->view()->viewport()->width());
   FrameStructure->hide();
 }
 

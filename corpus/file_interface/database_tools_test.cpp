@@ -108,6 +108,8 @@ TEST_F(TableToolsTest, FieldsForViewKeepsTheChosenColumns) {
     QTest::keyClick(w.grdDataGrid->view(), Qt::Key_Y, Qt::ControlModifier);
     ASSERT_TRUE(w.FrameStructure->isVisible());
     EXPECT_EQ(w.FrameStructure->lblFieldToView->text(), "Click fields to view");
+    EXPECT_TRUE(w.FrameStructure->lblCaption->isVisible());
+    EXPECT_EQ(w.FrameStructure->lblCaption->text(), "Structure of current database");
     ASSERT_EQ(w.FrameStructure->ListView1->topLevelItemCount(), 3);
     EXPECT_EQ(w.FrameStructure->ListView1->topLevelItem(2)->text(1), "N");
     w.FrameStructure->ListView1->topLevelItem(0)->setSelected(true);
@@ -129,6 +131,24 @@ TEST_F(TableToolsTest, FieldsForViewKeepsTheChosenColumns) {
     EXPECT_TRUE(w.grdDataGrid->ColumnVisible(1));
   });
   EXPECT_TRUE(messages().contains("Arrange fields on line proportionately to their lengths ?"));
+}
+
+TEST_F(TableToolsTest, ProportionalColumnsFitTheWindow) {
+  loadTables();
+  open([&](frmDataBase &w) {
+    w.resize(700, 500);
+    QApplication::processEvents();
+    QTest::keyClick(w.grdDataGrid->view(), Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_TRUE(w.FrameStructure->isVisible());
+    w.FrameStructure->ListView1->topLevelItem(0)->setSelected(true);
+    w.FrameStructure->ListView1->topLevelItem(1)->setSelected(true);
+    prompts().queueAnswer(mb::Yes);
+    w.FrameStructure->cmdHide->click();
+    QApplication::processEvents();
+    const int name = w.grdDataGrid->view()->columnWidth(0), city = w.grdDataGrid->view()->columnWidth(1);
+    EXPECT_GT(name, city);  // NAME is 20 long, CITY 12
+    EXPECT_LE(name + city, w.grdDataGrid->view()->viewport()->width());
+  });
 }
 
 TEST_F(TableToolsTest, HelpShowsTheTipsFileOrSaysItIsMissing) {

@@ -154,7 +154,7 @@ TEST_F(RecordViewTest, AnEmptyTableOffersOnlyAddAndExit) {
   bool checked = false;
   const quint32 after = browse("Tables/empty.dbf", [&](frmFullScreen &f) {
     for (QPushButton *b : {f.cmdEdit, f.cmdUpdate, f.cmdDelete, f.cmdPrevious, f.cmdNext, f.cmdFirst, f.cmdLast,
-                           f.cmdCopy, f.cmdFind})
+                           f.cmdCopy, f.cmdFind, f.cmdInfo})
       EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
     EXPECT_TRUE(f.cmdAdd->isEnabled());
     EXPECT_TRUE(f.cmdExit->isEnabled());
