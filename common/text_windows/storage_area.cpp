@@ -574,11 +574,23 @@ void frmClipTmp::AppendToFile() {
   int format = TextFormatFromExtension(*chosen, 0);
   if (format == textformat::NotText) format = textformat::Rtf;
   rtfTempText->setText(QString());
-  // A file there that cannot be read is left alone: written back, it
-  // would hold the new text alone.
-  if (QFileInfo::exists(*chosen) && !rtfTempText->load(*chosen, format)) {
-    focusText();
-    return;
+  // A file there that cannot be read whole is left alone: written back, it
+  // would lose what could not be read (all of it, when nothing could).
+  if (QFileInfo::exists(*chosen)) {
+    QString loadProblem;
+    const QMetaObject::Connection heard = connect(
+        rtfTempText, &TextControl::Error, this,
+        [&loadProblem](int, const QString &description) { loadProblem = description; });
+    const bool loaded = rtfTempText->load(*chosen, format);
+    disconnect(heard);
+    if (!loaded || !loadProblem.isEmpty()) {
+      msgBox(loadProblem + kCrLf + kCrLf + QStringLiteral("\"") + *chosen +
+                 QStringLiteral("\" was not changed: nothing was appended."),
+             mb::OkOnly | mb::Exclamation, QString(), this);
+      rtfTempText->setText(QString());
+      focusText();
+      return;
+    }
   }
   if (TXTempClip->selLength() == 0) TXTempClip->selectAll();
   rtfTempText->setSelStart(0);

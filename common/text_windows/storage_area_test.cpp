@@ -313,6 +313,18 @@ TEST_F(StorageAreaTest, AppendPutsTheTextOnTopAndLeavesAnUnreadableFileAlone) {
   EXPECT_EQ(readFile("append.docx"), docx);
 }
 
+TEST_F(StorageAreaTest, AppendLeavesAFileItCouldReadOnlyInPartAlone) {
+  const QByteArray cutOff = "{\\rtf1\\ansi older\\par {\\b lost";
+  const QString append = writeFile("partial.rtf", cutOff);
+  open([&](frmClipTmp &w) {
+    w.TXTempClip->setText("collection");
+    answers = {append};
+    w.AppendToFile();
+  });
+  EXPECT_EQ(readFile("partial.rtf"), cutOff);
+  EXPECT_TRUE(messageTexts().contains("was not changed")) << messageTexts().toStdString();
+}
+
 TEST_F(StorageAreaTest, NewTextThenAutoSaveWritesNothing) {
   const QString file = writeFile("store.rtf", "{\\rtf1\\ansi stored\\par}");
   host_.setValue("ClipFilePath", file);
