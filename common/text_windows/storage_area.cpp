@@ -871,6 +871,8 @@ void frmClipTmp::textKeyDown(int &vkCode, int &shiftSum) {
     host.showClock();
   } else if (is('U', Alt)) {
     FollowLinkInText(t, 0);
+  } else if (HandleSharedTextKey(t, key, s) != SharedTextKey::None) {
+    focusText();
   } else {
     swallow = false;
   }

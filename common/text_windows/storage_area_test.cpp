@@ -553,5 +553,35 @@ TEST_F(StorageAreaTest, CtrlAltLWrapsTheSelectionInTheChosenTagPair) {
   EXPECT_EQ(after, "<H1>Title</H1>");
 }
 
+TEST_F(StorageAreaTest, TheFontAndWebmailKeysOfTheTextWindowsWorkInTheText) {
+  host_.keepValue("CustomFontName", "Courier New");
+  host_.keepValue("CustomFontSize", 17);
+  host_.keepValue("DefaultFontName", "Arial");
+  host_.keepValue("DefaultFontSize", 9);
+  QString custom, plain, text;
+  double customSize = 0, plainSize = 0;
+  open([&](frmClipTmp &w) {
+    TextControl &t = *w.TXTempClip;
+    t.setText("Title");
+    t.selectAll();
+    QTest::keyClick(t.editor(), Qt::Key_O, Qt::ControlModifier | Qt::AltModifier);
+    custom = t.fontName();
+    customSize = t.fontSize();
+    QTest::keyClick(t.editor(), Qt::Key_Q, Qt::AltModifier);
+    plain = t.fontName();
+    plainSize = t.fontSize();
+    prompts().queueInput(std::nullopt);
+    QTest::keyClick(t.editor(), Qt::Key_F5, Qt::ControlModifier | Qt::AltModifier);
+    text = t.text();
+  });
+  EXPECT_EQ(custom, "Courier New");
+  EXPECT_EQ(customSize, 17);
+  EXPECT_EQ(plain, "Arial");
+  EXPECT_EQ(plainSize, 9);
+  EXPECT_EQ(text, "Title");  // Alt+Q typed nothing
+  ASSERT_EQ(prompts().inputs.size(), 1);
+  EXPECT_EQ(prompts().inputs[0].prompt, "Enter URL for webmail interface.");
+}
+
 }  // namespace
 }  // namespace vh
