@@ -191,7 +191,7 @@ void frmClipTmp::buildWindow() {
   item(insert, QStringLiteral("&Unicode symbol"), QStringLiteral("Ctrl+U"), withCaller(&Host::showUnicodeTable));
   item(insert, QStringLiteral("&Small strings    ( Ctrl-9 )"), QString(), withCaller(&Host::showSmallStrings));
   item(insert, QStringLiteral("S&ymbols    ( Ctrl-3 )"), QString(), withCaller(&Host::showSymbolsWindow));
-  item(insert, QStringLiteral("&Word list"), QStringLiteral("Ctrl+K"), withCaller(&Host::showWordList));
+  item(insert, QStringLiteral("&Word list"), QStringLiteral("Ctrl+K"), [this] { WordList(); });
   item(insert, QStringLiteral("&Date and time"), QStringLiteral("Ctrl+D"), [this] { InsertDate(); });
   item(insert, QStringLiteral("&Table"), QStringLiteral("Ctrl+T"), [this] {
     TableFormatDialog::run(*TXTempClip, this);
@@ -258,7 +258,7 @@ void frmClipTmp::buildWindow() {
          FindReplaceDialog::run(*TXTempClip, this);
          focusText();
        }},
-      {cmdWordList, "Words", "Open word list", withCaller(&Host::showWordList)},
+      {cmdWordList, "Words", "Open word list", [this] { WordList(); }},
       {cmdFonts, "Font", "Select font", [this] {
          FontDialog::run(*TXTempClip, this);
          focusText();
@@ -315,7 +315,7 @@ void frmClipTmp::buildWindow() {
   popupMenu->setDefaultAction(popupMenu->actions().constFirst());
   popupMenu->addSeparator();
   pop(QStringLiteral("&Find string"), [this] { FindReplaceDialog::run(*TXTempClip, this); });
-  pop(QStringLiteral("Word list"), withCaller(&Host::showWordList));
+  pop(QStringLiteral("Word list"), [this] { WordList(); });
   popupMenu->addSeparator();
   pop(QStringLiteral("Text font"), [this] { FontDialog::run(*TXTempClip, this); });
   pop(QStringLiteral("Paragraph"), [this] { ParagraphDialog::run(*TXTempClip, this); });
@@ -764,6 +764,15 @@ void frmClipTmp::InsertDate() {
   host.showDateFormatChooser();
   if (host.DialogResult == 1) TXTempClip->setSelText(host.value(QStringLiteral("DateText")).toString());
   host.DialogResult = 0;
+  focusText();
+}
+
+void frmClipTmp::WordList() {
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("CallerCode"), kClipCallerCode);
+  host.setValue(QStringLiteral("TargetFontSize"), TXTempClip->fontSize());
+  WordListIntoText(*TXTempClip);
+  host.setValue(QStringLiteral("CallerCode"), kClipCallerCode);
   focusText();
 }
 

@@ -82,6 +82,8 @@ class frmClipTmp : public QDialog, public ModalDriver<frmClipTmp> {
   // The tag pairs of the selection turned into formatting.
   void DoConvertHTML();
   void InsertBracketPair(const QString &pair);
+  // A selection joins the held word list; without one the picked entry goes in.
+  void WordList();
 
   bool isAltered() const;
   void textKeyDown(int &vkCode, int &shift);

@@ -128,9 +128,12 @@ TEST(StorageAreaRules, DepositAtStartLeavesAnEmptyLineBefore) {
 // The colours dialog answers as the test tells it.
 class StorageHost : public TextWindowsHost {
  public:
-  std::function<void()> colours;
+  std::function<void()> colours, wordList;
   void showTextColoursDialog() override {
     if (colours) colours();
+  }
+  void showWordList() override {
+    if (wordList) wordList();
   }
 };
 
@@ -581,6 +584,35 @@ TEST_F(StorageAreaTest, TheFontAndWebmailKeysOfTheTextWindowsWorkInTheText) {
   EXPECT_EQ(text, "Title");  // Alt+Q typed nothing
   ASSERT_EQ(prompts().inputs.size(), 1);
   EXPECT_EQ(prompts().inputs[0].prompt, "Enter URL for webmail interface.");
+}
+
+TEST_F(StorageAreaTest, TheWordsButtonHandsTheSelectionToTheWordListOrInsertsThePickedEntry) {
+  host_.setValue("ClipFilePath", writeFile("store.rtf", "{\\rtf1\\ansi alpha\\par   beta  \\par}"));
+  host_.setValue("HeldWordListText", QStringLiteral("kept\r"));
+  QString held, afterPick, afterNothing;
+  bool alteredByHanding = true, alteredByPick = false;
+  open([&](frmClipTmp &w) {
+    TextControl &t = *w.TXTempClip;
+    t.setSelStart(0);
+    t.setSelLength(t.text().indexOf("beta") + 6);
+    host_.wordList = [&] { held = host_.value("HeldWordListText").toString(); };
+    w.cmdWordList->click();
+    alteredByHanding = w.isAltered();
+    t.setSelStart(0);
+    t.setSelLength(0);
+    host_.wordList = [&] { host_.setValue("WordListPick", QStringLiteral("XY")); };
+    w.cmdWordList->click();
+    afterPick = t.text();
+    alteredByPick = w.isAltered();
+    host_.wordList = [] {};
+    w.cmdWordList->click();
+    afterNothing = t.text();
+  });
+  EXPECT_EQ(held, QStringLiteral("kept\ralpha\rbeta\r"));
+  EXPECT_FALSE(alteredByHanding);
+  EXPECT_TRUE(afterPick.startsWith("XYalpha")) << afterPick.toStdString();
+  EXPECT_TRUE(alteredByPick);
+  EXPECT_EQ(afterNothing, afterPick);
 }
 
 }  // namespace
