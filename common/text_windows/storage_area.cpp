@@ -178,14 +178,7 @@ void frmClipTmp::buildWindow() {
 
   QMenu *insert = menuBar->addMenu(QStringLiteral("&Insert"));
   auto withCaller = [this](void (Host::*show)()) {
-    return [this, show] {
-      Host &h = Host::current();
-      h.setValue(QStringLiteral("CallerCode"), kClipCallerCode);
-      h.setValue(QStringLiteral("TargetFontSize"), TXTempClip->fontSize());
-      (h.*show)();
-      h.setValue(QStringLiteral("CallerCode"), kClipCallerCode);
-      focusText();
-    };
+    return [this, show] { ShowForText(show); };
   };
   item(insert, QStringLiteral("&ASCII symbol"), QStringLiteral("Shift+F6"), withCaller(&Host::showCharacterTable));
   item(insert, QStringLiteral("&Unicode symbol"), QStringLiteral("Ctrl+U"), withCaller(&Host::showUnicodeTable));
@@ -767,6 +760,15 @@ void frmClipTmp::InsertDate() {
   focusText();
 }
 
+void frmClipTmp::ShowForText(void (Host::*show)()) {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("CallerCode"), kClipCallerCode);
+  h.setValue(QStringLiteral("TargetFontSize"), TXTempClip->fontSize());
+  (h.*show)();
+  h.setValue(QStringLiteral("CallerCode"), kClipCallerCode);
+  focusText();
+}
+
 void frmClipTmp::WordList() {
   Host &host = Host::current();
   host.setValue(QStringLiteral("CallerCode"), kClipCallerCode);
@@ -795,8 +797,7 @@ void frmClipTmp::textKeyDown(int &vkCode, int &shiftSum) {
   Host &host = Host::current();
   bool swallow = true;
   if (is('9', Ctrl)) {
-    host.setValue(QStringLiteral("CallerCode"), kClipCallerCode);
-    host.showSmallStrings();
+    ShowForText(&Host::showSmallStrings);
   } else if (is(vk::F3, Alt)) {
     ToggleViewMode();
   } else if (is('1', Ctrl | Shift)) {
@@ -816,8 +817,7 @@ void frmClipTmp::textKeyDown(int &vkCode, int &shiftSum) {
   } else if (is('1', Ctrl) || is('0', Ctrl)) {
     FontDialog::run(t, this);
   } else if (is('3', Ctrl)) {
-    host.setValue(QStringLiteral("CallerCode"), kClipCallerCode);
-    host.showSymbolsWindow();
+    ShowForText(&Host::showSymbolsWindow);
   } else if (is('6', Ctrl)) {
     EnterToCMarker();
   } else if (is('B', Ctrl | Shift) || is('I', Ctrl | Shift) || is('U', Ctrl | Shift)) {

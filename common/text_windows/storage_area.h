@@ -27,6 +27,7 @@ class QTreeWidgetItem;
 
 namespace vh {
 
+class Host;
 class TextButtonBar;
 class TextControl;
 class TextRuler;
@@ -120,6 +121,9 @@ class frmClipTmp : public QDialog, public ModalDriver<frmClipTmp> {
   void loadWindow();
   void setCaption();
   void setAltered(bool altered);
+  // A host window that inserts into this text, told the caller and the
+  // text's font size.
+  void ShowForText(void (Host::*show)());
   void focusText();
   bool askSaveBeforeLoad();
   std::optional<QString> chooseFile(bool save, const QString &title, const QString &proposed);

@@ -135,6 +135,9 @@ class StorageHost : public TextWindowsHost {
   void showWordList() override {
     if (wordList) wordList();
   }
+  QList<double> sizesHanded;
+  void showSmallStrings() override { sizesHanded << value("TargetFontSize", 0).toDouble(); }
+  void showSymbolsWindow() override { sizesHanded << value("TargetFontSize", 0).toDouble(); }
 };
 
 class StorageAreaTest : public test::HostedTest<StorageHost> {
@@ -613,6 +616,19 @@ TEST_F(StorageAreaTest, TheWordsButtonHandsTheSelectionToTheWordListOrInsertsThe
   EXPECT_TRUE(afterPick.startsWith("XYalpha")) << afterPick.toStdString();
   EXPECT_TRUE(alteredByPick);
   EXPECT_EQ(afterNothing, afterPick);
+}
+
+TEST_F(StorageAreaTest, CtrlNineAndCtrlThreeHandTheTextsFontSizeLikeTheirMenuItems) {
+  open([&](frmClipTmp &w) {
+    TextControl &t = *w.TXTempClip;
+    t.setText("abc");
+    t.selectAll();
+    t.setFontSize(21);
+    t.setSelLength(0);
+    QTest::keyClick(t.editor(), Qt::Key_9, Qt::ControlModifier);
+    QTest::keyClick(t.editor(), Qt::Key_3, Qt::ControlModifier);
+  });
+  EXPECT_EQ(host_.sizesHanded, (QList<double>{21, 21}));
 }
 
 }  // namespace
