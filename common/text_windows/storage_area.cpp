@@ -329,8 +329,10 @@ void frmClipTmp::buildWindow() {
   connect(TXTempClip, &TextControl::KeyDown, this, &frmClipTmp::textKeyDown);
   connect(TXTempClip, &TextControl::KeyPress, this, &frmClipTmp::textKeyPress);
   connect(TXTempClip, &TextControl::Error, this, [this](int number, const QString &description) {
-    if (loading_ && number == textioerror::BadContent) badContentWhileLoading_ = true;
-    msgBox(textControlErrorText(description), mb::OkOnly | mb::Exclamation, QString(), this);
+    // A damaged file is no failed command: its own words say what is wrong.
+    const bool damaged = loading_ && number == textioerror::BadContent;
+    if (damaged) badContentWhileLoading_ = true;
+    msgBox(damaged ? description : textControlErrorText(description), mb::OkOnly | mb::Exclamation, QString(), this);
   });
   watchDocument();
   connect(imgSplitV, &QSplitter::splitterMoved, this,

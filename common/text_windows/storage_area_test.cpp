@@ -631,5 +631,12 @@ TEST_F(StorageAreaTest, CtrlNineAndCtrlThreeHandTheTextsFontSizeLikeTheirMenuIte
   EXPECT_EQ(host_.sizesHanded, (QList<double>{21, 21}));
 }
 
+TEST_F(StorageAreaTest, ADamagedStorageFileIsNamedAsDamagedNotAsAFailedCommand) {
+  host_.setValue("ClipFilePath", writeFile("store.rtf", "{\\rtf1\\ansi kept\\par {\\b cut"));
+  open(nullptr);
+  EXPECT_TRUE(messageTexts().contains("was loaded as far as it could be read")) << messageTexts().toStdString();
+  EXPECT_FALSE(messageTexts().contains("Try again in a moment")) << messageTexts().toStdString();
+}
+
 }  // namespace
 }  // namespace vh
