@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QTest>
@@ -476,6 +477,23 @@ TEST_F(ClipboardViewerTest, TextStylesCycleThroughTheThreeViews) {
     }
   });
   EXPECT_EQ(modes, (QList<int>{1, 2, 0}));
+}
+
+TEST_F(ClipboardViewerTest, EscClosesOnlyFromTheFullViewAndTheGrid) {
+  QApplication::clipboard()->setText("text");
+  QList<bool> openAfterEsc;
+  bool closed = false;
+  view([&](ClipboardViewerWindow &w) {
+    QObject::connect(&w, &QDialog::finished, &w, [&closed] { closed = true; });
+    w.show();
+    w.TextStyles();
+    w.TextStyles();  // the plain view
+    QTest::keyClick(w.Text1, Qt::Key_Escape);
+    openAfterEsc << !closed;
+    QTest::keyClick(w.iGridListBar, Qt::Key_Escape);
+    openAfterEsc << !closed;
+  });
+  EXPECT_EQ(openAfterEsc, (QList<bool>{true, false}));
 }
 
 TEST_F(ClipboardViewerTest, StorageAreaReachesTheViewerAndTakesItsRetrieve) {
