@@ -163,6 +163,11 @@ TEST_F(CustomProgramListTest, TheSettingFindsTheListInItsOtherDriveFolderForm) {
   EXPECT_FALSE(ReadCustomProgramList(untouched, [&](const QString &p) { told << p; }));
   EXPECT_EQ(told, QStringList({"E:\\gone.lst"}));
   EXPECT_EQ(untouched.rows[3].name, "P3");
+}
+
+TEST_F(CustomProgramListTest, ADamagedOrUnreadableListIsNamedAndNothingIsReadOrWritten) {
+  test::ScopedSettingsHost host({customlistrole::File});
+  CustomProgramList untouched = named({3});
 
   // Damaged: said in a box that names the file, nothing read, nothing
   // written.

@@ -151,9 +151,10 @@ void frmDrafts::SaveDraft() {
     msgBox(QStringLiteral("Draft has already been saved."), mb::OkOnly | mb::Information);
     return;
   }
+  if (!HaveFolder()) return;
   ProposeDraftName();
   const std::optional<TextReceiver> active = textReceiver(0);
-  // No folder or no text: there is nothing to save, and nothing is said.
+  // No text: there is nothing to save, and nothing is said.
   if (DraftPath.isEmpty() || !active || !active->text) return;
   // The text, its file and its altered mark stay as they are.
   if (!active->text->save(DraftPath, textformat::Rtf)) return;
@@ -250,7 +251,16 @@ void frmDrafts::InfoOnDraft() {
   if (!path.isEmpty()) ShowFileInformation(path, this);
 }
 
-void frmDrafts::Explorer() { ExploreFolder(folder(), this); }
+void frmDrafts::Explorer() {
+  if (HaveFolder()) ExploreFolder(folder(), this);
+}
+
+bool frmDrafts::HaveFolder() {
+  if (!folder().isEmpty()) return true;
+  msgBox(QStringLiteral("No folder for drafts is set: choose one with \"Backup directory\"."),
+         mb::OkOnly | mb::Exclamation);
+  return false;
+}
 
 void frmDrafts::done(int result) {
   if (!closed_) {

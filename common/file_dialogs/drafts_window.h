@@ -39,6 +39,8 @@ class frmDrafts : public QDialog, public ModalDriver<frmDrafts> {
   void ViewDraft();
   void InfoOnDraft();
   void Explorer();
+  // False, after saying so, when no folder for drafts is set.
+  bool HaveFolder();
   void FirstActivation();
   // Opens the selected draft as one of the program's texts and closes.
   void EditDraft();

@@ -97,6 +97,23 @@ TEST_F(DraftsWindowTest, WithNothingSelectedNothingIsTouched) {
   for (const MessageRequest &m : prompts().messages) EXPECT_EQ(m.text, "No items selected!");
 }
 
+TEST_F(DraftsWindowTest, WithoutABackupFolderSaveAndExplorerSaySoAndStartNothing) {
+  host.setValue("BackupFolder", QString());
+  int starts = 0;
+  setProgramStarter([&](const ProgramStart &) { return ++starts, true; });
+  frmDrafts::setRunner([&](frmDrafts &w) {
+    w.FirstActivation();
+    w.SaveDraft();
+    w.Explorer();
+  });
+  frmDrafts::showModal();
+  EXPECT_EQ(starts, 0);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  for (const MessageRequest &m : prompts().messages) {
+    EXPECT_TRUE(m.text.startsWith("No folder for drafts is set")) << m.text.toStdString();
+  }
+}
+
 TEST_F(DraftsWindowTest, DeleteAsksAndNoKeepsTheDraft) {
   writeFile("backup/Draft_(2026-03-02)_01.rtf", "{\\rtf1\\ansi a\\par}");
   frmDrafts::setRunner([&](frmDrafts &w) {

@@ -42,10 +42,17 @@ QString templateDescriptionOf(const QString &path) {
   const QFileInfo info(path);
   const QString name = info.fileName();
   const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-  const QString stem = dot > 0 ? name.left(dot) : dot == 0 ? QString() : name;
-  // A name that is all extension keeps its whole name: an empty
-  // description would be read back as a comment.
-  return stem.trimmed().isEmpty() ? name : stem;
+  // A description beginning ";" or empty would be read back as a comment:
+  // the leading semicolons go, and a name that is all extension keeps its
+  // whole name.
+  auto readable = [](QString d) {
+    while (d.startsWith(QLatin1Char(';'))) d.remove(0, 1);
+    return d;
+  };
+  const QString stem = readable(dot > 0 ? name.left(dot) : dot == 0 ? QString() : name);
+  if (!stem.trimmed().isEmpty()) return stem;
+  const QString whole = readable(name);
+  return whole.trimmed().isEmpty() ? name : whole;
 }
 
 QString templateDescriptionProblem(const QString &description) {

@@ -42,7 +42,7 @@ TEST(TemplateListRules, AnAddedFileAlwaysGetsADescriptionThatReadsBack) {
     const char *path, *description;
   };
   const Case cases[] = {{"/t/letter.rtf", "letter"}, {"/t/.profile", ".profile"}, {"/t/README", "README"},
-                        {"/t/a.b.txt", "a.b"}};
+                        {"/t/a.b.txt", "a.b"}, {"/t/;draft.rtf", "draft"}, {"/t/;.rtf", ".rtf"}};
   for (const Case &c : cases) {
     const QString d = templateDescriptionOf(QString::fromLatin1(c.path));
     EXPECT_EQ(d, QString::fromLatin1(c.description)) << c.path;

@@ -349,7 +349,9 @@ bool ClipboardViewerWindow::eventFilter(QObject *watched, QEvent *event) {
     return true;
   }
   if (key->key() == Qt::Key_Escape) {
-    close();
+    // Only the full view and the grid close on Esc; the other views keep
+    // the key from the dialog, which would close too.
+    if (watched == TXTextControl1->editor() || watched == iGridListBar) close();
     return true;
   }
   if (watched == iGridListBar && (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||

@@ -70,6 +70,10 @@ QString textControlErrorText(const QString &description);
 // line feed) trimmed of spaces and followed by a CR; the whole selection,
 // however long.
 QString wordListLinesOfSelection(const QString &selection);
+// The word list command of a text: a selection joins the held word list,
+// which then opens; without one the list opens and the entry picked there
+// goes in at the caret.  True when the text changed.
+bool WordListIntoText(TextControl &t);
 // Where the first stop marker stands in the text, -1 when there is none.
 int stopMarkerPosition(const QString &text);
 // The tip over a field: its number and data, line ends as blanks.

@@ -520,9 +520,6 @@ void frm_RTF_HTM::textKeyDown(int &vkCode, int &shiftSum) {
   } else if (key == vk::Enter && s == (Ctrl | Alt)) {
     host.setValue(QStringLiteral("CaretLineText"), t.editor()->textCursor().block().text());
     host.openGraphicsFileAtLine();
-  } else if (is(vk::F5, Ctrl | Alt)) {
-    OpenWebmail();
-    focusText();
   } else if (is('U', Alt)) {
     FollowLinkInText(t, 0);
   } else if (is(vk::F1, Ctrl | Shift)) {
@@ -539,23 +536,9 @@ void frm_RTF_HTM::textKeyDown(int &vkCode, int &shiftSum) {
     swallow = false;
   } else if (is('A', Ctrl)) {
     t.selectAll();
-  } else if (is('O', Ctrl | Alt)) {
-    t.setFontName(kept("CustomFontName").toString());
-    if (kept("CustomFontSize").toDouble() > 0) t.setFontSize(kept("CustomFontSize").toDouble());
-    TextAltered = true;
-  } else if (is('Q', Alt)) {
-    t.setFontName(kept("DefaultFontName").toString());
-    if (kept("DefaultFontSize").toDouble() > 0) t.setFontSize(kept("DefaultFontSize").toDouble());
-    if (kept("DefaultFontResets", 0).toInt() == 1) {
-      t.setForeColor(kBlack);
-      t.setTextBkColor(kWhite);
-      t.setFontBold(0);
-      t.setFontItalic(0);
-      t.setFontStrikethru(0);
-      t.setFontUnderline(0);
-      t.setBaseLine(0);
-    }
-    TextAltered = true;
+  } else if (const SharedTextKey shared = HandleSharedTextKey(t, key, s); shared != SharedTextKey::None) {
+    if (shared == SharedTextKey::Font) TextAltered = true;
+    focusText();
   } else if (is('B', Ctrl | Shift)) {
     t.setFontBold(toggle(t.fontBold()));
   } else if (is('I', Ctrl | Shift)) {

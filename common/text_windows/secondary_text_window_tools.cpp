@@ -49,24 +49,24 @@ void frm_RTF_HTM::DoGenerateStructureHere() {
   focusText();
 }
 
-void frm_RTF_HTM::WordListCommand() {
+bool WordListIntoText(TextControl &t) {
   Host &host = Host::current();
-  TextControl &t = *ThisTextCtrl;
-  if (t.selLength() == 0) {
-    host.setValue(QStringLiteral("WordListPick"), QString());
-    host.showWordList();
-    focusText();
-    const QString pick = host.value(QStringLiteral("WordListPick")).toString();
-    if (!pick.isEmpty()) {
-      t.setSelText(pick);
-      TextAltered = true;
-    }
-  } else {
+  host.setValue(QStringLiteral("WordListPick"), QString());
+  if (t.selLength() > 0) {
     const QString held = host.value(QStringLiteral("HeldWordListText")).toString();
     host.setValue(QStringLiteral("HeldWordListText"), QString(held + wordListLinesOfSelection(t.selText())));
-    host.setValue(QStringLiteral("WordListPick"), QString());
     host.showWordList();
+    return false;
   }
+  host.showWordList();
+  const QString pick = host.value(QStringLiteral("WordListPick")).toString();
+  if (pick.isEmpty()) return false;
+  t.setSelText(pick);
+  return true;
+}
+
+void frm_RTF_HTM::WordListCommand() {
+  if (WordListIntoText(*ThisTextCtrl)) TextAltered = true;
   focusText();
 }
 

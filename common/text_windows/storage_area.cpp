@@ -178,20 +178,13 @@ void frmClipTmp::buildWindow() {
 
   QMenu *insert = menuBar->addMenu(QStringLiteral("&Insert"));
   auto withCaller = [this](void (Host::*show)()) {
-    return [this, show] {
-      Host &h = Host::current();
-      h.setValue(QStringLiteral("CallerCode"), kClipCallerCode);
-      h.setValue(QStringLiteral("TargetFontSize"), TXTempClip->fontSize());
-      (h.*show)();
-      h.setValue(QStringLiteral("CallerCode"), kClipCallerCode);
-      focusText();
-    };
+    return [this, show] { ShowForText(show); };
   };
   item(insert, QStringLiteral("&ASCII symbol"), QStringLiteral("Shift+F6"), withCaller(&Host::showCharacterTable));
   item(insert, QStringLiteral("&Unicode symbol"), QStringLiteral("Ctrl+U"), withCaller(&Host::showUnicodeTable));
   item(insert, QStringLiteral("&Small strings    ( Ctrl-9 )"), QString(), withCaller(&Host::showSmallStrings));
   item(insert, QStringLiteral("S&ymbols    ( Ctrl-3 )"), QString(), withCaller(&Host::showSymbolsWindow));
-  item(insert, QStringLiteral("&Word list"), QStringLiteral("Ctrl+K"), withCaller(&Host::showWordList));
+  item(insert, QStringLiteral("&Word list"), QStringLiteral("Ctrl+K"), [this] { WordList(); });
   item(insert, QStringLiteral("&Date and time"), QStringLiteral("Ctrl+D"), [this] { InsertDate(); });
   item(insert, QStringLiteral("&Table"), QStringLiteral("Ctrl+T"), [this] {
     TableFormatDialog::run(*TXTempClip, this);
@@ -258,7 +251,7 @@ void frmClipTmp::buildWindow() {
          FindReplaceDialog::run(*TXTempClip, this);
          focusText();
        }},
-      {cmdWordList, "Words", "Open word list", withCaller(&Host::showWordList)},
+      {cmdWordList, "Words", "Open word list", [this] { WordList(); }},
       {cmdFonts, "Font", "Select font", [this] {
          FontDialog::run(*TXTempClip, this);
          focusText();
@@ -315,7 +308,7 @@ void frmClipTmp::buildWindow() {
   popupMenu->setDefaultAction(popupMenu->actions().constFirst());
   popupMenu->addSeparator();
   pop(QStringLiteral("&Find string"), [this] { FindReplaceDialog::run(*TXTempClip, this); });
-  pop(QStringLiteral("Word list"), withCaller(&Host::showWordList));
+  pop(QStringLiteral("Word list"), [this] { WordList(); });
   popupMenu->addSeparator();
   pop(QStringLiteral("Text font"), [this] { FontDialog::run(*TXTempClip, this); });
   pop(QStringLiteral("Paragraph"), [this] { ParagraphDialog::run(*TXTempClip, this); });
@@ -336,8 +329,10 @@ void frmClipTmp::buildWindow() {
   connect(TXTempClip, &TextControl::KeyDown, this, &frmClipTmp::textKeyDown);
   connect(TXTempClip, &TextControl::KeyPress, this, &frmClipTmp::textKeyPress);
   connect(TXTempClip, &TextControl::Error, this, [this](int number, const QString &description) {
-    if (loading_ && number == textioerror::BadContent) badContentWhileLoading_ = true;
-    msgBox(textControlErrorText(description), mb::OkOnly | mb::Exclamation, QString(), this);
+    // A damaged file is no failed command: its own words say what is wrong.
+    const bool damaged = loading_ && number == textioerror::BadContent;
+    if (damaged) badContentWhileLoading_ = true;
+    msgBox(damaged ? description : textControlErrorText(description), mb::OkOnly | mb::Exclamation, QString(), this);
   });
   watchDocument();
   connect(imgSplitV, &QSplitter::splitterMoved, this,
@@ -574,11 +569,23 @@ void frmClipTmp::AppendToFile() {
   int format = TextFormatFromExtension(*chosen, 0);
   if (format == textformat::NotText) format = textformat::Rtf;
   rtfTempText->setText(QString());
-  // A file there that cannot be read is left alone: written back, it
-  // would hold the new text alone.
-  if (QFileInfo::exists(*chosen) && !rtfTempText->load(*chosen, format)) {
-    focusText();
-    return;
+  // A file there that cannot be read whole is left alone: written back, it
+  // would lose what could not be read (all of it, when nothing could).
+  if (QFileInfo::exists(*chosen)) {
+    QString loadProblem;
+    const QMetaObject::Connection heard = connect(
+        rtfTempText, &TextControl::Error, this,
+        [&loadProblem](int, const QString &description) { loadProblem = description; });
+    const bool loaded = rtfTempText->load(*chosen, format);
+    disconnect(heard);
+    if (!loaded || !loadProblem.isEmpty()) {
+      msgBox(loadProblem + kCrLf + kCrLf + QStringLiteral("\"") + *chosen +
+                 QStringLiteral("\" was not changed: nothing was appended."),
+             mb::OkOnly | mb::Exclamation, QString(), this);
+      rtfTempText->setText(QString());
+      focusText();
+      return;
+    }
   }
   if (TXTempClip->selLength() == 0) TXTempClip->selectAll();
   rtfTempText->setSelStart(0);
@@ -755,6 +762,24 @@ void frmClipTmp::InsertDate() {
   focusText();
 }
 
+void frmClipTmp::ShowForText(void (Host::*show)()) {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("CallerCode"), kClipCallerCode);
+  h.setValue(QStringLiteral("TargetFontSize"), TXTempClip->fontSize());
+  (h.*show)();
+  h.setValue(QStringLiteral("CallerCode"), kClipCallerCode);
+  focusText();
+}
+
+void frmClipTmp::WordList() {
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("CallerCode"), kClipCallerCode);
+  host.setValue(QStringLiteral("TargetFontSize"), TXTempClip->fontSize());
+  WordListIntoText(*TXTempClip);
+  host.setValue(QStringLiteral("CallerCode"), kClipCallerCode);
+  focusText();
+}
+
 void frmClipTmp::InsertBracketPair(const QString &pair) {
   TextControl &t = *TXTempClip;
   if (t.selLength() > 0) return;
@@ -774,8 +799,7 @@ void frmClipTmp::textKeyDown(int &vkCode, int &shiftSum) {
   Host &host = Host::current();
   bool swallow = true;
   if (is('9', Ctrl)) {
-    host.setValue(QStringLiteral("CallerCode"), kClipCallerCode);
-    host.showSmallStrings();
+    ShowForText(&Host::showSmallStrings);
   } else if (is(vk::F3, Alt)) {
     ToggleViewMode();
   } else if (is('1', Ctrl | Shift)) {
@@ -795,8 +819,7 @@ void frmClipTmp::textKeyDown(int &vkCode, int &shiftSum) {
   } else if (is('1', Ctrl) || is('0', Ctrl)) {
     FontDialog::run(t, this);
   } else if (is('3', Ctrl)) {
-    host.setValue(QStringLiteral("CallerCode"), kClipCallerCode);
-    host.showSymbolsWindow();
+    ShowForText(&Host::showSymbolsWindow);
   } else if (is('6', Ctrl)) {
     EnterToCMarker();
   } else if (is('B', Ctrl | Shift) || is('I', Ctrl | Shift) || is('U', Ctrl | Shift)) {
@@ -859,6 +882,8 @@ void frmClipTmp::textKeyDown(int &vkCode, int &shiftSum) {
     host.showClock();
   } else if (is('U', Alt)) {
     FollowLinkInText(t, 0);
+  } else if (HandleSharedTextKey(t, key, s) != SharedTextKey::None) {
+    focusText();
   } else {
     swallow = false;
   }

@@ -27,6 +27,7 @@ class QTreeWidgetItem;
 
 namespace vh {
 
+class Host;
 class TextButtonBar;
 class TextControl;
 class TextRuler;
@@ -82,6 +83,8 @@ class frmClipTmp : public QDialog, public ModalDriver<frmClipTmp> {
   // The tag pairs of the selection turned into formatting.
   void DoConvertHTML();
   void InsertBracketPair(const QString &pair);
+  // A selection joins the held word list; without one the picked entry goes in.
+  void WordList();
 
   bool isAltered() const;
   void textKeyDown(int &vkCode, int &shift);
@@ -118,6 +121,9 @@ class frmClipTmp : public QDialog, public ModalDriver<frmClipTmp> {
   void loadWindow();
   void setCaption();
   void setAltered(bool altered);
+  // A host window that inserts into this text, told the caller and the
+  // text's font size.
+  void ShowForText(void (Host::*show)());
   void focusText();
   bool askSaveBeforeLoad();
   std::optional<QString> chooseFile(bool save, const QString &title, const QString &proposed);

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QTest>
@@ -128,10 +129,16 @@ TEST(StorageAreaRules, DepositAtStartLeavesAnEmptyLineBefore) {
 // The colours dialog answers as the test tells it.
 class StorageHost : public TextWindowsHost {
  public:
-  std::function<void()> colours;
+  std::function<void()> colours, wordList;
   void showTextColoursDialog() override {
     if (colours) colours();
   }
+  void showWordList() override {
+    if (wordList) wordList();
+  }
+  QList<double> sizesHanded;
+  void showSmallStrings() override { sizesHanded << value("TargetFontSize", 0).toDouble(); }
+  void showSymbolsWindow() override { sizesHanded << value("TargetFontSize", 0).toDouble(); }
 };
 
 class StorageAreaTest : public test::HostedTest<StorageHost> {
@@ -313,6 +320,18 @@ TEST_F(StorageAreaTest, AppendPutsTheTextOnTopAndLeavesAnUnreadableFileAlone) {
   EXPECT_EQ(readFile("append.docx"), docx);
 }
 
+TEST_F(StorageAreaTest, AppendLeavesAFileItCouldReadOnlyInPartAlone) {
+  const QByteArray cutOff = "{\\rtf1\\ansi older\\par {\\b lost";
+  const QString append = writeFile("partial.rtf", cutOff);
+  open([&](frmClipTmp &w) {
+    w.TXTempClip->setText("collection");
+    answers = {append};
+    w.AppendToFile();
+  });
+  EXPECT_EQ(readFile("partial.rtf"), cutOff);
+  EXPECT_TRUE(messageTexts().contains("was not changed")) << messageTexts().toStdString();
+}
+
 TEST_F(StorageAreaTest, NewTextThenAutoSaveWritesNothing) {
   const QString file = writeFile("store.rtf", "{\\rtf1\\ansi stored\\par}");
   host_.setValue("ClipFilePath", file);
@@ -460,6 +479,23 @@ TEST_F(ClipboardViewerTest, TextStylesCycleThroughTheThreeViews) {
   EXPECT_EQ(modes, (QList<int>{1, 2, 0}));
 }
 
+TEST_F(ClipboardViewerTest, EscClosesOnlyFromTheFullViewAndTheGrid) {
+  QApplication::clipboard()->setText("text");
+  QList<bool> openAfterEsc;
+  bool closed = false;
+  view([&](ClipboardViewerWindow &w) {
+    QObject::connect(&w, &QDialog::finished, &w, [&closed] { closed = true; });
+    w.show();
+    w.TextStyles();
+    w.TextStyles();  // the plain view
+    QTest::keyClick(w.Text1, Qt::Key_Escape);
+    openAfterEsc << !closed;
+    QTest::keyClick(w.iGridListBar, Qt::Key_Escape);
+    openAfterEsc << !closed;
+  });
+  EXPECT_EQ(openAfterEsc, (QList<bool>{true, false}));
+}
+
 TEST_F(ClipboardViewerTest, StorageAreaReachesTheViewerAndTakesItsRetrieve) {
   QApplication::clipboard()->setText("from the clipboard");
   ClipboardViewerWindow::setRunner([](ClipboardViewerWindow &w) {
@@ -539,6 +575,85 @@ TEST_F(StorageAreaTest, CtrlAltLWrapsTheSelectionInTheChosenTagPair) {
   });
   frmHTMLCodes::setRunner(nullptr);
   EXPECT_EQ(after, "<H1>Title</H1>");
+}
+
+TEST_F(StorageAreaTest, TheFontAndWebmailKeysOfTheTextWindowsWorkInTheText) {
+  host_.keepValue("CustomFontName", "Courier New");
+  host_.keepValue("CustomFontSize", 17);
+  host_.keepValue("DefaultFontName", "Arial");
+  host_.keepValue("DefaultFontSize", 9);
+  QString custom, plain, text;
+  double customSize = 0, plainSize = 0;
+  open([&](frmClipTmp &w) {
+    TextControl &t = *w.TXTempClip;
+    t.setText("Title");
+    t.selectAll();
+    QTest::keyClick(t.editor(), Qt::Key_O, Qt::ControlModifier | Qt::AltModifier);
+    custom = t.fontName();
+    customSize = t.fontSize();
+    QTest::keyClick(t.editor(), Qt::Key_Q, Qt::AltModifier);
+    plain = t.fontName();
+    plainSize = t.fontSize();
+    prompts().queueInput(std::nullopt);
+    QTest::keyClick(t.editor(), Qt::Key_F5, Qt::ControlModifier | Qt::AltModifier);
+    text = t.text();
+  });
+  EXPECT_EQ(custom, "Courier New");
+  EXPECT_EQ(customSize, 17);
+  EXPECT_EQ(plain, "Arial");
+  EXPECT_EQ(plainSize, 9);
+  EXPECT_EQ(text, "Title");  // Alt+Q typed nothing
+  ASSERT_EQ(prompts().inputs.size(), 1);
+  EXPECT_EQ(prompts().inputs[0].prompt, "Enter URL for webmail interface.");
+}
+
+TEST_F(StorageAreaTest, TheWordsButtonHandsTheSelectionToTheWordListOrInsertsThePickedEntry) {
+  host_.setValue("ClipFilePath", writeFile("store.rtf", "{\\rtf1\\ansi alpha\\par   beta  \\par}"));
+  host_.setValue("HeldWordListText", QStringLiteral("kept\r"));
+  QString held, afterPick, afterNothing;
+  bool alteredByHanding = true, alteredByPick = false;
+  open([&](frmClipTmp &w) {
+    TextControl &t = *w.TXTempClip;
+    t.setSelStart(0);
+    t.setSelLength(t.text().indexOf("beta") + 6);
+    host_.wordList = [&] { held = host_.value("HeldWordListText").toString(); };
+    w.cmdWordList->click();
+    alteredByHanding = w.isAltered();
+    t.setSelStart(0);
+    t.setSelLength(0);
+    host_.wordList = [&] { host_.setValue("WordListPick", QStringLiteral("XY")); };
+    w.cmdWordList->click();
+    afterPick = t.text();
+    alteredByPick = w.isAltered();
+    host_.wordList = [] {};
+    w.cmdWordList->click();
+    afterNothing = t.text();
+  });
+  EXPECT_EQ(held, QStringLiteral("kept\ralpha\rbeta\r"));
+  EXPECT_FALSE(alteredByHanding);
+  EXPECT_TRUE(afterPick.startsWith("XYalpha")) << afterPick.toStdString();
+  EXPECT_TRUE(alteredByPick);
+  EXPECT_EQ(afterNothing, afterPick);
+}
+
+TEST_F(StorageAreaTest, CtrlNineAndCtrlThreeHandTheTextsFontSizeLikeTheirMenuItems) {
+  open([&](frmClipTmp &w) {
+    TextControl &t = *w.TXTempClip;
+    t.setText("abc");
+    t.selectAll();
+    t.setFontSize(21);
+    t.setSelLength(0);
+    QTest::keyClick(t.editor(), Qt::Key_9, Qt::ControlModifier);
+    QTest::keyClick(t.editor(), Qt::Key_3, Qt::ControlModifier);
+  });
+  EXPECT_EQ(host_.sizesHanded, (QList<double>{21, 21}));
+}
+
+TEST_F(StorageAreaTest, ADamagedStorageFileIsNamedAsDamagedNotAsAFailedCommand) {
+  host_.setValue("ClipFilePath", writeFile("store.rtf", "{\\rtf1\\ansi kept\\par {\\b cut"));
+  open(nullptr);
+  EXPECT_TRUE(messageTexts().contains("was loaded as far as it could be read")) << messageTexts().toStdString();
+  EXPECT_FALSE(messageTexts().contains("Try again in a moment")) << messageTexts().toStdString();
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "common/core/window_placement.h"
 #include "common/core/file_helpers.h"
 #include "common/platform/system/drives.h"
+#include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/vb_format.h"
 
@@ -316,6 +317,38 @@ QString WriteBackLoss(const TextControl &loaded, const QString &path, int format
       return unkept;
   }
   return QString();
+}
+
+SharedTextKey HandleSharedTextKey(TextControl &t, int key, int shiftSum) {
+  using namespace vh::shift;
+  Host &host = Host::current();
+  auto kept = [&](const char *name, const QVariant &fallback = QVariant()) {
+    return host.keptValue(QLatin1String(name), fallback);
+  };
+  if (key == 'O' && shiftSum == (Ctrl | Alt)) {
+    t.setFontName(kept("CustomFontName").toString());
+    if (kept("CustomFontSize").toDouble() > 0) t.setFontSize(kept("CustomFontSize").toDouble());
+    return SharedTextKey::Font;
+  }
+  if (key == 'Q' && shiftSum == Alt) {
+    t.setFontName(kept("DefaultFontName").toString());
+    if (kept("DefaultFontSize").toDouble() > 0) t.setFontSize(kept("DefaultFontSize").toDouble());
+    if (kept("DefaultFontResets", 0).toInt() == 1) {
+      t.setForeColor(0x000000);
+      t.setTextBkColor(0xFFFFFF);
+      t.setFontBold(0);
+      t.setFontItalic(0);
+      t.setFontStrikethru(0);
+      t.setFontUnderline(0);
+      t.setBaseLine(0);
+    }
+    return SharedTextKey::Font;
+  }
+  if (key == vk::F5 && shiftSum == (Ctrl | Alt)) {
+    OpenWebmail();
+    return SharedTextKey::Mail;
+  }
+  return SharedTextKey::None;
 }
 
 }  // namespace vh

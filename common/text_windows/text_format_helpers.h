@@ -24,6 +24,13 @@ struct TwipsRect;
 
 
 
+// The font and mail keys the suite's text windows share: Ctrl+Alt+O puts
+// the font settings' custom font on the selection, Alt+Q their default font
+// (and, when they say so, plain black type on white), Ctrl+Alt+F5 opens the
+// webmail page.  Font tells the caller the text may have changed.
+enum class SharedTextKey { None, Font, Mail };
+SharedTextKey HandleSharedTextKey(TextControl &t, int key, int shiftSum);
+
 // A folder (or, with forFiles, a file) that does not exist, converted
 // between its drive form and its drive-folder form: <root of L>/Drive_X/rest
 // becomes <root of X>/rest, and a path on drive X becomes <root of C>/Drive_X/rest,
