@@ -336,21 +336,23 @@ void frmViewEditField::HelpNote() {
          mb::Information, QStringLiteral("Fields"), this);
 }
 
+bool frmViewEditField::mayClose() {
+  if (!altered) return true;
+  const int answer = msgBox(QStringLiteral("Write back changes to field?"), mb::YesNoCancel + mb::Question, QString(), this);
+  const bool written = answer == mb::Yes && (fieldEditValues().FieldEditMode == 1 ? writeBack() : makeNewField());
+  // Cancel, or a write that could not be done, keeps the window and its
+  // changes.
+  if (answer == mb::Cancel || (answer == mb::Yes && !written)) return false;
+  altered = false;
+  return true;
+}
+
 void frmViewEditField::closeEvent(QCloseEvent *event) {
-  if (altered) {
-    const int answer =
-        msgBox(QStringLiteral("Write back changes to field?"), mb::YesNoCancel + mb::Question, QString(), this);
-    const bool written =
-        answer == mb::Yes && (fieldEditValues().FieldEditMode == 1 ? writeBack() : makeNewField());
-    // Cancel, or a write that could not be done, keeps the window and its
-    // changes.
-    if (answer == mb::Cancel || (answer == mb::Yes && !written)) {
-      event->ignore();
-      return;
-    }
-    altered = false;
-  }
-  QDialog::closeEvent(event);
+  closing_.closeEvent(event, [&] { QDialog::closeEvent(event); });
+}
+
+void frmViewEditField::done(int r) {
+  closing_.done([&] { QDialog::done(r); });
 }
 
 }  // namespace vh::corpus

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "common/platform/system/modal_driver.h"
+#include "common/platform/widgets/dialog_closing.h"
 
 class QAction;
 class QLabel;
@@ -63,9 +64,15 @@ class frmViewEditField : public QDialog, public ModalDriver<frmViewEditField> {
 
  protected:
   void closeEvent(QCloseEvent *event) override;
+  // Esc and the other ways through done() ask the same question as the
+  // close box.
+  void done(int r) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
+  // The write-back question; false keeps the window and its changes.
+  bool mayClose();
+  DialogClosing closing_{this, [this] { return mayClose(); }};
   TextControl &editor_;
   CorpusSettings &settings_;
   // The kind, data and colour of the current field of the editor from the

@@ -281,9 +281,17 @@ TEST_F(InternalEditorTest, TheFieldEditorMakesEditsAndSavesFields) {
       ASSERT_EQ(prompts().messages.size(), 1u);
       EXPECT_EQ(prompts().messages[0].text, "Option only available when editing a single field.");
       QTest::keySequence(&f, QKeySequence(QStringLiteral("Ctrl+F5")));
+      // Esc asks as the close box does: Cancel keeps the edits.
+      prompts().queueAnswer(mb::Cancel);
+      QTest::keyClick(f.txtFieldLabel, Qt::Key_Escape);
+      EXPECT_TRUE(f.isVisible());
+      EXPECT_TRUE(f.altered);
+      // A refused close refuses unasked until the event loop has its turn.
+      QApplication::processEvents();
       prompts().queueAnswer(mb::Cancel);
       f.close();
       EXPECT_TRUE(f.isVisible());
+      QApplication::processEvents();
       prompts().queueAnswer(mb::Yes);
       f.close();
       EXPECT_FALSE(f.isVisible());

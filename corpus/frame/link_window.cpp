@@ -195,6 +195,8 @@ bool frmShowFieldContents::event(QEvent *e) {
 
 void frmShowFieldContents::CheckBrowser() {
   const QString browser = lblWhichBrowser->text();
+  if (browserChecked_ == browser) return;
+  browserChecked_ = browser;
   if (browser.isEmpty() || !QFileInfo(browser).isFile()) ShowCannotLocate(browser);
 }
 

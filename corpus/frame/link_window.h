@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <optional>
 
 #include "common/platform/system/modal_driver.h"
 
@@ -64,7 +65,9 @@ class frmShowFieldContents : public QDialog, public ModalDriver<frmShowFieldCont
   void GetFile();
   void AscToHex();
   void ProgramForFile();
-  // Says a chosen browser that is not on disk.
+  // Says a chosen browser that is not on disk, once for each browser path:
+  // the message box itself gives the activation back, so a check on every
+  // activation would ask again for ever.
   void CheckBrowser();
 
  protected:
@@ -72,6 +75,7 @@ class frmShowFieldContents : public QDialog, public ModalDriver<frmShowFieldCont
 
  private:
   CorpusSettings &settings_;
+  std::optional<QString> browserChecked_;
   // A link a program would read as an option is never handed over.
   bool linkMayGo(const QString &link);
 };

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -135,6 +136,34 @@ TEST_F(LinkWindowTest, ALinkFieldUnderTheCaretShowsItsTextAndAddress) {
   EXPECT_LE(size.height(), 720);
   pane.setSelStart(2);
   EXPECT_FALSE(showLinkAt(pane, QPoint(-50, -50), w.settings, &w));
+}
+
+// With no browser chosen (the shipped setting) the window says so once: the
+// message box gives the activation back to the window, and a second question
+// on that activation would keep the user from ever reaching the window.
+TEST_F(LinkWindowTest, AMissingBrowserIsSaidOnceAndNotOnEveryActivation) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  TextControl &pane = *w.textPane();
+  pane.setText(QStringLiteral("One "));
+  pane.setSelStart(pane.textLength());
+  const int id = pane.fieldInsert(QStringLiteral("beta"));
+  pane.setFieldCurrent(id);
+  pane.setFieldType(1);
+  pane.setFieldData(QStringLiteral("https://example.org/"));
+  pane.setSelStart(6);
+  w.settings.set(421, QString());
+  qsizetype before = 0, after = 0;
+  frmShowFieldContents::setRunner([&](frmShowFieldContents &f) {
+    before = prompts().messages.size();
+    for (int i = 0; i < 3; ++i) {
+      QEvent activate(QEvent::WindowActivate);
+      QApplication::sendEvent(&f, &activate);
+    }
+    after = prompts().messages.size();
+  });
+  EXPECT_TRUE(showLinkAt(pane, QPoint(-50, -50), w.settings, &w));
+  EXPECT_EQ(after - before, 1);
 }
 
 }  // namespace
