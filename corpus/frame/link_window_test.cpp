@@ -41,6 +41,16 @@ class LinkWindowTest : public CorpusMainWindowTest {
     CorpusMainWindowTest::TearDown();
   }
   QList<ProgramStart> started;
+  // "One beta": "beta" a link field to `link`, the caret inside it.
+  static void putLinkFieldInto(TextControl &pane, const QString &link) {
+    pane.setText(QStringLiteral("One "));
+    pane.setSelStart(pane.textLength());
+    const int id = pane.fieldInsert(QStringLiteral("beta"));
+    pane.setFieldCurrent(id);
+    pane.setFieldType(1);
+    pane.setFieldData(link);
+    pane.setSelStart(6);
+  }
   void recordStarts() {
     setProgramStarter([this](const ProgramStart &s) {
       started << s;
@@ -115,13 +125,7 @@ TEST_F(LinkWindowTest, ALinkFieldUnderTheCaretShowsItsTextAndAddress) {
   CorpusMainWindow w;
   startOnSample(w);
   TextControl &pane = *w.textPane();
-  pane.setText(QStringLiteral("One "));
-  pane.setSelStart(pane.textLength());
-  const int id = pane.fieldInsert(QStringLiteral("beta"));
-  pane.setFieldCurrent(id);
-  pane.setFieldType(1);
-  pane.setFieldData(QStringLiteral("/data/page.html"));
-  pane.setSelStart(6);
+  putLinkFieldInto(pane, QStringLiteral("/data/page.html"));
   QString label, link;
   QSize size;
   frmShowFieldContents::setRunner([&](frmShowFieldContents &f) {
@@ -145,13 +149,7 @@ TEST_F(LinkWindowTest, AMissingBrowserIsSaidOnceAndNotOnEveryActivation) {
   CorpusMainWindow w;
   startOnSample(w);
   TextControl &pane = *w.textPane();
-  pane.setText(QStringLiteral("One "));
-  pane.setSelStart(pane.textLength());
-  const int id = pane.fieldInsert(QStringLiteral("beta"));
-  pane.setFieldCurrent(id);
-  pane.setFieldType(1);
-  pane.setFieldData(QStringLiteral("https://example.org/"));
-  pane.setSelStart(6);
+  putLinkFieldInto(pane, QStringLiteral("https://example.org/"));
   w.settings.set(421, QString());
   qsizetype before = 0, after = 0;
   frmShowFieldContents::setRunner([&](frmShowFieldContents &f) {
