@@ -168,6 +168,7 @@ void frm_RTF_HTM::buildWindow() {
   ThisTextCtrl->setObjectName(QStringLiteral("ThisTextCtrl"));
   // The program's own context menu stands in for the editor's.
   ThisTextCtrl->editor()->setContextMenuPolicy(Qt::NoContextMenu);
+  ThisTextCtrl->editor()->installEventFilter(this);
   TXButtonBar1 = new TextButtonBar(this);
   TXRuler1 = new TextRuler(this);
   TXStatusBar1 = new TextStatusBar(this);
@@ -376,6 +377,19 @@ bool frm_RTF_HTM::event(QEvent *event) {
   const bool handled = QDialog::event(event);
   if (event->type() == QEvent::WindowActivate) focusText();
   return handled;
+}
+
+bool frm_RTF_HTM::eventFilter(QObject *watched, QEvent *event) {
+  // A text box takes Ctrl+Ins as Copy before any shortcut; here the key
+  // lists the text's fields, as it does in the main window.
+  if (watched == ThisTextCtrl->editor() && event->type() == QEvent::ShortcutOverride) {
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() == Qt::Key_Insert && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+      event->ignore();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void frm_RTF_HTM::focusText() { ThisTextCtrl->editor()->setFocus(); }

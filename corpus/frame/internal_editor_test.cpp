@@ -175,6 +175,11 @@ TEST_F(InternalEditorTest, OwnMenusReachTheirCommands) {
     prompts().messages.clear();
     fields->trigger();
     calculator->trigger();
+    // Ctrl+Ins in the text lists the fields rather than copying.
+    CorpusCommands::shared().provide(QStringLiteral("ListFields"), [&ran] { ran << "ListFields"; });
+    e.show();
+    QApplication::setActiveWindow(&e);
+    QTest::keyClick(e.ThisTextCtrl->editor(), Qt::Key_Insert, Qt::ControlModifier);
   });
   w.menuAction("Open internal text &editor")->trigger();
   EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "F&ormat", "&Miscellaneous"}));
@@ -185,7 +190,7 @@ TEST_F(InternalEditorTest, OwnMenusReachTheirCommands) {
   EXPECT_EQ(storageMode, storagemode::ForEditor);
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
-  EXPECT_EQ(ran, QStringList{"RunCalculator"});
+  EXPECT_EQ(ran, (QStringList{"RunCalculator", "ListFields"}));
 }
 
 // "&Insert field" (Alt+Shift+F1 too) makes a field of the selection in the
