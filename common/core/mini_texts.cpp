@@ -99,8 +99,7 @@ frmFormattedStrings::frmFormattedStrings(const QString &prefix, QWidget *parent)
   resize(760, 560);
 
   Host &host = Host::current();
-  auto kept = [&](const char *w) { return host.keptValue(QStringLiteral("MiniTextsPlacement.") + QLatin1String(w), 0).toInt(); };
-  const TwipsRect place{kept("Left"), kept("Top"), kept("Width"), kept("Height")};
+  const TwipsRect place = keptWindowPlacement(QStringLiteral("MiniTextsPlacement"));
   if (place.width > 6467 && place.height > 7079) restoreWindowPlacement(this, place, host.mainWindow());
   folder_ = host.keptValue(QStringLiteral("MiniTextsFolder")).toString();
   if (folder_.isEmpty() || !QFileInfo(folder_).isDir()) folder_ = programFolder();
@@ -318,12 +317,7 @@ bool frmFormattedStrings::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void frmFormattedStrings::closeEvent(QCloseEvent *event) {
-  const TwipsRect place = placementOf(this);
-  Host &h = Host::current();
-  h.keepValue(QStringLiteral("MiniTextsPlacement.Left"), place.left);
-  h.keepValue(QStringLiteral("MiniTextsPlacement.Top"), place.top);
-  h.keepValue(QStringLiteral("MiniTextsPlacement.Width"), place.width);
-  h.keepValue(QStringLiteral("MiniTextsPlacement.Height"), place.height);
+  keepWindowPlacement(this, QStringLiteral("MiniTextsPlacement"));
   ReturnFromPane();
   if (TextsAltered == 1) {
     const int answer = msgBox(QStringLiteral("The contents of the Mini Texts have been altered.\t") + kCrLf + kCrLf +

@@ -363,4 +363,20 @@ void saveWindowPlacement(const QWidget *form, const QString &rolePrefix) {
   host.setSetting(rolePrefix + QLatin1String(".Height"), place.height);
 }
 
+TwipsRect keptWindowPlacement(const QString &prefix) {
+  const Host &host = Host::current();
+  auto kept = [&](const char *which) { return host.keptValue(prefix + QLatin1String(which), 0).toInt(); };
+  return {kept(".Left"), kept(".Top"), kept(".Width"), kept(".Height")};
+}
+
+void keepWindowPlacement(const QWidget *form, const QString &prefix) {
+  if (!form) return;
+  Host &host = Host::current();
+  const TwipsRect place = placementOf(form);
+  host.keepValue(prefix + QLatin1String(".Left"), place.left);
+  host.keepValue(prefix + QLatin1String(".Top"), place.top);
+  host.keepValue(prefix + QLatin1String(".Width"), place.width);
+  host.keepValue(prefix + QLatin1String(".Height"), place.height);
+}
+
 }  // namespace vh

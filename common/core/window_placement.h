@@ -102,5 +102,9 @@ void restoreWindowPlacement(QWidget *form, const TwipsRect &saved, QWidget *main
 // saved (0) opens at three quarters of the work area, centred.
 void restoreMainWindowPlacement(QWidget *mainWindow, TwipsRect saved);
 void saveWindowPlacement(const QWidget *form, const QString &rolePrefix);
+// The same four values kept through the host (Host::keepValue): for the
+// run always, between runs where the program binds the lines.
+TwipsRect keptWindowPlacement(const QString &prefix);
+void keepWindowPlacement(const QWidget *form, const QString &prefix);
 
 }  // namespace vh

@@ -87,8 +87,7 @@ frmDrafts::frmDrafts(QWidget *parent) : QDialog(parent) {
   layout->addWidget(Frame1);
   setMinimumSize(twipsToPixels(8000), twipsToPixels(5000));
   resize(std::max(minimumWidth(), 900), std::max(minimumHeight(), 560));
-  auto kept = [](const char *w) { return Host::current().keptValue(QStringLiteral("DraftsPlacement.") + QLatin1String(w), 0).toInt(); };
-  const TwipsRect place{kept("Left"), kept("Top"), kept("Width"), kept("Height")};
+  const TwipsRect place = keptWindowPlacement(QStringLiteral("DraftsPlacement"));
   if (place.width > 0 && place.height > 0) restoreWindowPlacement(this, place, Host::current().mainWindow());
 
   connect(File1, &QListWidget::currentRowChanged, this, [this] { ShowSelectedDraft(); });
@@ -265,12 +264,7 @@ bool frmDrafts::HaveFolder() {
 void frmDrafts::done(int result) {
   if (!closed_) {
     closed_ = true;
-    const TwipsRect place = placementOf(this);
-    Host &h = Host::current();
-    h.keepValue(QStringLiteral("DraftsPlacement.Left"), place.left);
-    h.keepValue(QStringLiteral("DraftsPlacement.Top"), place.top);
-    h.keepValue(QStringLiteral("DraftsPlacement.Width"), place.width);
-    h.keepValue(QStringLiteral("DraftsPlacement.Height"), place.height);
+    keepWindowPlacement(this, QStringLiteral("DraftsPlacement"));
   }
   QDialog::done(result);
 }

@@ -133,10 +133,7 @@ frmTemplates::frmTemplates(QWidget *parent) : QDialog(parent) {
   ReadTemplateList();
   const int index = Host::current().value(QStringLiteral("TemplateListIndex"), 0).toInt();
   if (index >= 0 && index < entries.size()) lstDescription->setCurrentRow(index);
-  auto kept = [](const char *w) {
-    return Host::current().keptValue(QStringLiteral("TemplatesPlacement.") + QLatin1String(w), 0).toInt();
-  };
-  const TwipsRect place{kept("Left"), kept("Top"), kept("Width"), kept("Height")};
+  const TwipsRect place = keptWindowPlacement(QStringLiteral("TemplatesPlacement"));
   if (place.width > 0 && place.height > 0) restoreWindowPlacement(this, place, Host::current().mainWindow());
   ListAltered = 0;
 }
@@ -352,12 +349,7 @@ void frmTemplates::done(int result) {
   if (!closing_) {
     closing_ = true;
     askSaveAltered();
-    const TwipsRect place = placementOf(this);
-    Host &h = Host::current();
-    h.keepValue(QStringLiteral("TemplatesPlacement.Left"), place.left);
-    h.keepValue(QStringLiteral("TemplatesPlacement.Top"), place.top);
-    h.keepValue(QStringLiteral("TemplatesPlacement.Width"), place.width);
-    h.keepValue(QStringLiteral("TemplatesPlacement.Height"), place.height);
+    keepWindowPlacement(this, QStringLiteral("TemplatesPlacement"));
   }
   QDialog::done(result);
 }

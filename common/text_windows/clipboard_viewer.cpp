@@ -167,10 +167,7 @@ ClipboardViewerWindow::ClipboardViewerWindow(QWidget *parent) : QDialog(parent) 
   layout->addLayout(body, 1);
 
   setMinimumSize(twipsToPixels(5856), twipsToPixels(4000));
-  auto kept = [&](const char *which) {
-    return host.keptValue(QStringLiteral("ViewerPlace.") + QLatin1String(which), 0).toInt();
-  };
-  const TwipsRect place{kept("Left"), kept("Top"), kept("Width"), kept("Height")};
+  const TwipsRect place = keptWindowPlacement(QStringLiteral("ViewerPlace"));
   if (place.width > 0 && place.height > 0)
     restoreWindowPlacement(this, place, host.mainWindow());
   else
@@ -369,12 +366,7 @@ bool ClipboardViewerWindow::eventFilter(QObject *watched, QEvent *event) {
 void ClipboardViewerWindow::done(int result) {
   if (!closed_) {
     closed_ = true;
-    Host &host = Host::current();
-    const TwipsRect place = placementOf(this);
-    host.keepValue(QStringLiteral("ViewerPlace.Left"), place.left);
-    host.keepValue(QStringLiteral("ViewerPlace.Top"), place.top);
-    host.keepValue(QStringLiteral("ViewerPlace.Width"), place.width);
-    host.keepValue(QStringLiteral("ViewerPlace.Height"), place.height);
+    keepWindowPlacement(this, QStringLiteral("ViewerPlace"));
   }
   QDialog::done(result);
 }

@@ -261,8 +261,7 @@ void frm_RTF_HTM::loadWindow() {
   ThisTextCtrl->setDarkSelection(host.keptValue(QStringLiteral("DarkSelectionHighlight"), 0).toInt() == 1);
 
   // A kept width or height that small would hide the window's controls.
-  auto kept = [&](const char *which) { return host.keptValue(kTextWindowPlace + QLatin1String(which), 0).toInt(); };
-  TwipsRect place{kept(".Left"), kept(".Top"), kept(".Width"), kept(".Height")};
+  TwipsRect place = keptWindowPlacement(kTextWindowPlace);
   // 0 was never saved: the usual default size takes its place.
   if (place.width > 0 && place.width < kMinKeptSizeTwips) place.width = kSmallestSizeTwips;
   if (place.height > 0 && place.height < kMinKeptSizeTwips) place.height = kSmallestSizeTwips;
@@ -463,11 +462,7 @@ bool frm_RTF_HTM::mayClose() {
   Host &host = Host::current();
   bool closing = !isAltered() || actOnDecision(askUnsavedChanges());
   if (host.HandOverFlag) closing = true;
-  const TwipsRect place = placementOf(this);
-  host.keepValue(kTextWindowPlace + QStringLiteral(".Left"), place.left);
-  host.keepValue(kTextWindowPlace + QStringLiteral(".Top"), place.top);
-  host.keepValue(kTextWindowPlace + QStringLiteral(".Width"), place.width);
-  host.keepValue(kTextWindowPlace + QStringLiteral(".Height"), place.height);
+  keepWindowPlacement(this, kTextWindowPlace);
   if (!closing) {
     // The caller must not open a file whose window stayed open.
     host.setValue(QStringLiteral("EditFileRequest"), 0);
@@ -560,9 +555,7 @@ void frm_RTF_HTM::InfoOnFile() {
 }
 
 void frm_RTF_HTM::RestoreThisWindowSize() {
-  Host &host = Host::current();
-  auto kept = [&](const char *which) { return host.keptValue(kTextWindowPlace + QLatin1String(which), 0).toInt(); };
-  const TwipsRect place{kept(".Left"), kept(".Top"), kept(".Width"), kept(".Height")};
+  const TwipsRect place = keptWindowPlacement(kTextWindowPlace);
   if (place.width > 0 && place.height > 0) applyPlacement(this, place);
 }
 

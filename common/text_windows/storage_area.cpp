@@ -350,8 +350,7 @@ void frmClipTmp::watchDocument() {
 void frmClipTmp::loadWindow() {
   Host &host = Host::current();
   loading_ = true;
-  const TwipsRect place{clipKept("ClipWindowPlace.Left", 0).toInt(), clipKept("ClipWindowPlace.Top", 0).toInt(),
-                        clipKept("ClipWindowPlace.Width", 0).toInt(), clipKept("ClipWindowPlace.Height", 0).toInt()};
+  const TwipsRect place = keptWindowPlacement(QStringLiteral("ClipWindowPlace"));
   if (place.width > 0 && place.height > 0)
     restoreWindowPlacement(this, place, host.mainWindow());
   else
@@ -927,11 +926,7 @@ void frmClipTmp::done(int result) {
     host.setValue(clipName(clipvalue::KeptRtf),
                   TXTempClip->text().isEmpty() ? QByteArray() : rtf::write(*TXTempClip->document()));
     host.setValue(QStringLiteral("ClipKeptAltered"), isAltered());
-    const TwipsRect place = placementOf(this);
-    host.keepValue(QStringLiteral("ClipWindowPlace.Left"), place.left);
-    host.keepValue(QStringLiteral("ClipWindowPlace.Top"), place.top);
-    host.keepValue(QStringLiteral("ClipWindowPlace.Width"), place.width);
-    host.keepValue(QStringLiteral("ClipWindowPlace.Height"), place.height);
+    keepWindowPlacement(this, QStringLiteral("ClipWindowPlace"));
     host.keepValue(clipName(clipvalue::Zoom), TXTempClip->zoomFactor());
   }
   QDialog::done(result);
