@@ -33,7 +33,7 @@
 #include "common/file_dialogs/file_information_window.h"
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/secondary_text_window.h"
-#include "common/viewer_dialogs/view_and_paste_window.h"
+#include "common/text_windows/clipboard_viewer.h"
 
 namespace vh::snipwatch {
 namespace {

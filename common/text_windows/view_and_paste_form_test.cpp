@@ -1,4 +1,4 @@
-#include "common/viewer_dialogs/view_and_paste_window.h"
+#include "common/text_windows/clipboard_viewer.h"
 
 #include <QAction>
 #include <QApplication>
