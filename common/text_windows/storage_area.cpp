@@ -72,14 +72,29 @@ frmClipTmp::frmClipTmp(QWidget *parent) : QDialog(parent) {
   registerTextReceiver(kClipCallerCode, [this] { return TextReceiver{TXTempClip, [this] { setAltered(true); }}; });
 }
 
+frmClipTmp::frmClipTmp(StorageState &state, StorageAreaForm form, QWidget *parent, TextControl *editor)
+    : QDialog(parent), state_(&state), form_(std::move(form)), editor_(editor) {
+  ++openClipWindows();
+  setObjectName(QStringLiteral("frmClipTmp"));
+  buildSmallForm();
+}
+
 frmClipTmp::~frmClipTmp() {
   if (!closed_) --openClipWindows();
-  unregisterTextReceiver(kClipCallerCode);
+  if (!state_) unregisterTextReceiver(kClipCallerCode);
 }
 
 void frmClipTmp::showModal(QWidget *parent) {
   frmClipTmp window(parent);
   runModal(window);
+  if (!window.closed_) window.done(QDialog::Rejected);
+}
+
+void frmClipTmp::showModal(StorageState &state, const StorageAreaForm &form, QWidget *parent, TextControl *editor) {
+  frmClipTmp window(state, form, parent, editor);
+  runModal(window);
+  // A driver may leave the window without closing it; the contents are
+  // kept all the same.
   if (!window.closed_) window.done(QDialog::Rejected);
 }
 
@@ -396,6 +411,15 @@ void frmClipTmp::placeSplitter() {
 
 void frmClipTmp::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
+  if (state_) {
+    // The small form's page takes the window's width once it is shown.
+    if (firstActivationPending_) {
+      firstActivationPending_ = false;
+      UseWindowWidth();
+    }
+    TXTempClip->setFocus();
+    return;
+  }
   if (firstActivationPending_) QTimer::singleShot(0, this, [this] { FirstActivation(); });
 }
 
@@ -731,6 +755,11 @@ void frmClipTmp::CentreWindow() {
   if (!main) main = parentWidget();
   if (!main) return;
   const TwipsRect m = placementOf(main);
+  if (state_) {
+    // The small form takes 95 % of the main window, centred over it.
+    applyPlacement(this, centredOver(m, 0.95));
+    return;
+  }
   TwipsRect r;
   r.width = m.width * 8 / 10;
   r.height = m.height * 8 / 10;
@@ -791,6 +820,10 @@ void frmClipTmp::InsertBracketPair(const QString &pair) {
 }
 
 void frmClipTmp::textKeyDown(int &vkCode, int &shiftSum) {
+  if (state_) {
+    smallFormKeyDown(vkCode, shiftSum);
+    return;
+  }
   using namespace vh::shift;
   const int key = vkCode, s = shiftSum;
   auto is = [&](int k, int mods) { return key == k && s == mods; };
@@ -890,6 +923,11 @@ void frmClipTmp::textKeyDown(int &vkCode, int &shiftSum) {
 }
 
 void frmClipTmp::textKeyPress(int &charCode) {
+  // The small form always types curly quotes.
+  if (state_) {
+    charCode = SmartQuoteAtCaret(*TXTempClip, charCode);
+    return;
+  }
   if (charCode == '\t' && TXTempClip->selLength() > 0) {
     charCode = 0;
     return;
@@ -898,6 +936,11 @@ void frmClipTmp::textKeyPress(int &charCode) {
 }
 
 void frmClipTmp::done(int result) {
+  if (!closed_ && state_) {
+    closed_ = true;
+    --openClipWindows();
+    closeSmallForm();
+  }
   if (!closed_) {
     closed_ = true;
     --openClipWindows();

@@ -775,8 +775,8 @@ void showStorageForEditor(CorpusMainWindow &window) {
     s.mode = storagemode::AddRtf;
     s.addText = deposit;
   }
-  frmClipTmp::showModal(s, window.settings, window.fileDialog, openEditorText() ? openEditorText()->window() : &window,
-                        openEditorText());
+  showStorageArea(s, window.settings, window.fileDialog, openEditorText() ? openEditorText()->window() : &window,
+                  openEditorText());
 }
 
 }  // namespace vh::corpus
