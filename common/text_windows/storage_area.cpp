@@ -1,6 +1,10 @@
 #include "common/text_windows/storage_area.h"
 
 #include <QAction>
+#include <QPixmap>
+#include <QPainter>
+#include <QIcon>
+#include <QDir>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -22,6 +26,7 @@
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/units.h"
+#include "common/platform/system/suite_paths.h"
 #include "common/core/launcher.h"
 #include "common/core/text_helpers.h"
 #include "common/core/window_placement.h"
@@ -43,6 +48,8 @@ namespace vh {
 
 namespace {
 constexpr int kClipCallerCode = 46;
+// The field kind whose click opens the field-contents window.
+constexpr int kLinkFieldKind = 1;
 constexpr long kClipBlack = 0x000000, kClipWhite = 0xFFFFFF, kClipMarkerGrey = 0xD0D0D0;
 
 int &openClipWindows() {
@@ -60,6 +67,35 @@ QString clipCaption(QString caption) {
   return caption.trimmed();
 }
 }  // namespace
+
+QIcon storageTreeBookIcon() {
+  // The program folder's pictures where they are, else drawn books.
+  auto picture = [](const char *file, bool open) {
+    QPixmap p(QDir(programFolder()).filePath(QString::fromLatin1(file)));
+    if (!p.isNull()) return p;
+    p = QPixmap(16, 16);
+    p.fill(Qt::transparent);
+    QPainter paint(&p);
+    paint.setPen(QColor(0x40, 0x30, 0x20));
+    if (open) {
+      paint.setBrush(Qt::white);
+      paint.drawRect(1, 3, 6, 10);
+      paint.drawRect(8, 3, 6, 10);
+      paint.drawLine(3, 6, 6, 6);
+      paint.drawLine(10, 6, 13, 6);
+    } else {
+      paint.setBrush(QColor(0x8B, 0x2F, 0x2F));
+      paint.drawRect(3, 1, 10, 13);
+      paint.setBrush(QColor(0x5A, 0x1E, 0x1E));
+      paint.drawRect(3, 1, 2, 13);
+    }
+    return p;
+  };
+  QIcon icon;
+  icon.addPixmap(picture("BK_CLOSE.BMP", false), QIcon::Normal);
+  icon.addPixmap(picture("BK_OPEN.BMP", true), QIcon::Selected);
+  return icon;
+}
 
 bool frmClipTmp::isOpen() { return openClipWindows() > 0; }
 
@@ -102,6 +138,19 @@ QAction *frmClipTmp::action(const QString &caption) const {
   for (QAction *a : menuBar->findChildren<QAction *>())
     if (clipCaption(a->text()) == caption) return a;
   return nullptr;
+}
+
+void frmClipTmp::OpenFieldLinkAtCaret() {
+  TextControl &t = *TXTempClip;
+  const int id = t.fieldAtInputPos();
+  if (id == 0) return;
+  t.setFieldCurrent(id);
+  if (t.fieldType() != kLinkFieldKind) return;
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("FieldContentsText"), t.fieldTypeData());
+  host.setValue(QStringLiteral("FieldContentsFieldText"), t.fieldText());
+  host.setValue(QStringLiteral("FieldContentsNumber"), id);
+  host.showFieldContents();
 }
 
 void frmClipTmp::GetHtmlCode() {
@@ -237,6 +286,19 @@ void frmClipTmp::buildWindow() {
   TXButtonBar1->setTextControl(TXTempClip);
   TXRuler1->setTextControl(TXTempClip);
   TXStatusBar1->setTextControl(TXTempClip);
+  // The panels "Page", "Line" and "Section".
+  TXStatusBar1->setCaptions(QStringLiteral("Line: "), QStringLiteral("Column: "), QStringLiteral("Section: "),
+                            QStringLiteral("Page: "));
+  for (QLabel *other : {TXStatusBar1->lblColumn, TXStatusBar1->lblZoom, TXStatusBar1->lblLength}) other->hide();
+  installFieldTips(*TXTempClip, this, true);
+  // A plain left click only places the caret (and clears the tip); a click
+  // with Shift, Ctrl or Alt on a link field opens its contents window.
+  connect(TXTempClip, &TextControl::MouseDown, this, [this](int button, int shift, int, int) {
+    if (button == 1 && shift == 0) TXTempClip->setToolTip(QString());
+  });
+  connect(TXTempClip, &TextControl::MouseUp, this, [this](int button, int shift, int, int) {
+    if (button == 1 && shift != 0) OpenFieldLinkAtCaret();
+  });
   rtfTempText = new TextControl(this);
   rtfTempText->hide();
   tvClipboard = new QTreeWidget(this);
@@ -652,7 +714,7 @@ void frmClipTmp::RefreshTree() {
   treeLevels.clear();
   const QList<StorageTreeNode> nodes = buildStorageTree(TXTempClip->text(), tocMarkerChar());
   QList<QTreeWidgetItem *> items;
-  const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+  const QIcon closed = storageTreeBookIcon();
   for (const StorageTreeNode &n : nodes) {
     auto *it = n.parent < 0 ? new QTreeWidgetItem(tvClipboard) : new QTreeWidgetItem(items.at(n.parent));
     it->setText(0, n.text);

@@ -25,6 +25,7 @@
 #include "common/platform/system/modal_driver.h"
 
 class QAction;
+class QIcon;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -42,6 +43,10 @@ class TextRuler;
 class TextStatusBar;
 
 class frmClipTmp;
+
+// The picture of a node of the storage tree: a closed book, an open one
+// while the node is selected.
+QIcon storageTreeBookIcon();
 
 // The small form's opening modes.
 namespace storagemode {
@@ -139,6 +144,9 @@ class frmClipTmp : public QDialog, public ModalDriver<frmClipTmp> {
   // The colours dialog on the selection, or the text's default colours,
   // which the secondary text window then starts with.
   void TextColours();
+  // The field-contents window on the link field at the caret (a click with
+  // Shift, Ctrl or Alt on it).
+  void OpenFieldLinkAtCaret();
   // The tag chooser's pair around the selection.
   void GetHtmlCode();
   // The tag pairs of the selection turned into formatting.
