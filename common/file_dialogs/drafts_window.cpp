@@ -75,6 +75,9 @@ frmDrafts::frmDrafts(QWidget *parent) : QDialog(parent) {
   cmdCancel = new QPushButton(exitMode_ ? QStringLiteral("Exit program") : QStringLiteral("Close window"), Frame1);
   cmdCancel->setToolTip(exitMode_ ? QStringLiteral("Close window and exit program") : QStringLiteral("No program exit"));
   txtDraftFile = new QLineEdit(Frame1);
+  // The whole next name shows, not its end only.
+  txtDraftFile->setMinimumWidth(
+      txtDraftFile->fontMetrics().horizontalAdvance(QStringLiteral("Draft_(0000-00-00)_00.rtf")) + 16);
   auto *frame1 = new QHBoxLayout(Frame1);
   for (QPushButton *b : {cmdView, cmdEditDraft, cmdInfo, cmdSaveDraft, cmdYourProg, cmdExplorer, cmdCancel}) {
     b->setAutoDefault(false);
