@@ -528,7 +528,7 @@ bool ClipboardViewerWindow::saveContents() {
   QElapsedTimer since;
   since.start();
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool saved = TXTextControl1->save(*chosen, format);
+  const bool saved = saveTextWithPage(*TXTextControl1, *chosen, format);
   if (saved && kind_ == Kind::Suite) holdSaveNotice(since);
   QApplication::restoreOverrideCursor();
   disconnect(told);
