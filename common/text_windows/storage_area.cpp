@@ -20,6 +20,7 @@
 #include <QTreeWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
@@ -408,7 +409,6 @@ void frmClipTmp::buildWindow() {
   connect(TXTempClip, &TextControl::Error, this, [this](int number, const QString &description) {
     // A damaged file is no failed command: its own words say what is wrong.
     const bool damaged = loading_ && number == textioerror::BadContent;
-    if (damaged) badContentWhileLoading_ = true;
     msgBox(damaged ? description : textControlErrorText(description), mb::OkOnly | mb::Exclamation, QString(), this);
   });
   watchDocument();
@@ -419,8 +419,10 @@ void frmClipTmp::buildWindow() {
 
 // A load hands the control a new document, which is watched anew.
 void frmClipTmp::watchDocument() {
+  // The small form counts every change from its building on, the typed
+  // ones too, so that the exit asks about them.
   connect(TXTempClip->document(), &QTextDocument::contentsChanged, this, [this] {
-    if (!loading_ && !firstActivationPending_) setAltered(true);
+    if (!loading_ && (state_ || !firstActivationPending_)) setAltered(true);
   });
 }
 
@@ -477,7 +479,9 @@ void frmClipTmp::showEvent(QShowEvent *event) {
     // The small form's page takes the window's width once it is shown.
     if (firstActivationPending_) {
       firstActivationPending_ = false;
+      const bool wasLoading = std::exchange(loading_, true);
       UseWindowWidth();
+      loading_ = wasLoading;
     }
     TXTempClip->setFocus();
     return;
@@ -525,6 +529,7 @@ bool frmClipTmp::isAltered() const { return altered_ || TXTempClip->dataChanged(
 
 void frmClipTmp::setAltered(bool altered) {
   altered_ = altered;
+  if (state_) state_->altered = altered ? 1 : 0;
   if (!altered) TXTempClip->setDataChanged(false);
 }
 
@@ -536,19 +541,28 @@ std::optional<QString> frmClipTmp::chooseFile(bool save, const QString &title, c
       {save, QStringLiteral("*.*"), title, proposed, proposed.isEmpty() ? QString() : info.absolutePath()});
 }
 
+frmClipTmp::HeardLoad frmClipTmp::loadHearingProblems(TextControl &text, const QString &path, int format) {
+  HeardLoad load;
+  const QMetaObject::Connection heard = connect(&text, &TextControl::Error, &text,
+                                                [&load](int, const QString &description) { load.problem = description; });
+  load.ok = loadTextWithPage(text, path, format);
+  disconnect(heard);
+  load.damaged = load.ok && !load.problem.isEmpty();
+  return load;
+}
+
 bool frmClipTmp::LoadStorageFile(const QString &path) {
   const bool wasLoading = loading_;
   loading_ = true;
-  badContentWhileLoading_ = false;
-  const bool ok = loadTextWithPage(*TXTempClip, path, TextFormatFromExtension(path, 0));
+  const HeardLoad load = loadHearingProblems(*TXTempClip, path, TextFormatFromExtension(path, 0));
   loading_ = wasLoading;
-  if (!ok) return false;
+  if (!load.ok) return false;
   watchDocument();
   Host &host = Host::current();
   host.keepValue(clipName(clipvalue::FilePath), path);
   // What could be read of a damaged file is shown, but never written back
   // over the file unasked.
-  host.setValue(clipName(clipvalue::UnreadFile), badContentWhileLoading_ ? path : QString());
+  host.setValue(clipName(clipvalue::UnreadFile), load.damaged ? path : QString());
   setAltered(false);
   setCaption();
   if (!firstActivationPending_) RefreshTree();
@@ -657,14 +671,9 @@ void frmClipTmp::AppendToFile() {
   // A file there that cannot be read whole is left alone: written back, it
   // would lose what could not be read (all of it, when nothing could).
   if (QFileInfo::exists(*chosen)) {
-    QString loadProblem;
-    const QMetaObject::Connection heard = connect(
-        rtfTempText, &TextControl::Error, this,
-        [&loadProblem](int, const QString &description) { loadProblem = description; });
-    const bool loaded = rtfTempText->load(*chosen, format);
-    disconnect(heard);
-    if (!loaded || !loadProblem.isEmpty()) {
-      msgBox(loadProblem + kCrLf + kCrLf + QStringLiteral("\"") + *chosen +
+    const HeardLoad load = loadHearingProblems(*rtfTempText, *chosen, format);
+    if (!load.ok || load.damaged) {
+      msgBox(load.problem + kCrLf + kCrLf + QStringLiteral("\"") + *chosen +
                  QStringLiteral("\" was not changed: nothing was appended."),
              mb::OkOnly | mb::Exclamation, QString(), this);
       rtfTempText->setText(QString());

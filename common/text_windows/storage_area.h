@@ -219,6 +219,13 @@ class frmClipTmp : public QDialog, public ModalDriver<frmClipTmp> {
   void smallFormKeyDown(int &vkCode, int &shift);
   void closeSmallForm();
   void watchDocument();
+  // A load of `path` into `text` with what the text reported: why nothing
+  // could be read, or what of a damaged file could not (then `damaged`).
+  struct HeardLoad {
+    bool ok = false, damaged = false;
+    QString problem;
+  };
+  static HeardLoad loadHearingProblems(TextControl &text, const QString &path, int format);
   void placeSplitter();
   void loadWindow();
   void setCaption();
@@ -234,7 +241,6 @@ class frmClipTmp : public QDialog, public ModalDriver<frmClipTmp> {
   bool loading_ = true;
   bool altered_ = false;
   bool closed_ = false;
-  bool badContentWhileLoading_ = false;
   int treeFontSize_ = 12;
   QString lastAppendFile_;
   QVariant callerBefore_;

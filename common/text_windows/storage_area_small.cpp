@@ -2,6 +2,8 @@
 // program's menus, the opener's piece on top with the program's separator.
 
 #include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -16,6 +18,7 @@
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/documents/text_format.h"
+#include "common/platform/system/ansi.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
@@ -146,6 +149,8 @@ void frmClipTmp::buildSmallForm() {
     state.altered = 1;
   }
   state.addText.clear();
+  watchDocument();
+  loading_ = false;
 
   setMinimumSize(twipsToPixels(6000), twipsToPixels(4000));
   if (form_.restorePlace) form_.restorePlace(this);
@@ -158,16 +163,25 @@ void frmClipTmp::LoadFile() {
   const QString chosen = form_.chooseLoadFile(this);
   QDir::setCurrent(before);
   if (chosen.isEmpty()) return;
-  QTextDocument loaded;
-  const IoResult r = loadTextDocument(chosen, form_.formatOf ? form_.formatOf(chosen) : TextFormatFromExtension(chosen, 0),
-                                      &loaded);
-  if (!r.ok) {
-    if (form_.cannotLoad) form_.cannotLoad(chosen, r.error);
+  loading_ = true;
+  const HeardLoad load = loadHearingProblems(
+      *rtfClipboard, chosen, form_.formatOf ? form_.formatOf(chosen) : TextFormatFromExtension(chosen, 0));
+  loading_ = false;
+  if (!load.ok) {
+    if (form_.cannotLoad) form_.cannotLoad(chosen, load.problem);
+    return;
+  }
+  watchDocument();
+  setWindowTitle(QFileInfo(chosen).fileName());
+  if (load.damaged) {
+    // What could be read is shown, but the file does not become the one
+    // Save proposes: written back, it would lose the rest for good.
+    msgBox(load.problem + kCrLf + kCrLf + QStringLiteral("\"") + chosen +
+               QStringLiteral("\" is not taken as the storage file, so saving will not write over it unasked."),
+           mb::OkOnly | mb::Exclamation, QString(), this);
     return;
   }
   if (form_.keepStorageFile) form_.keepStorageFile(chosen);
-  rtf::read(rtf::write(loaded), rtfClipboard->document());
-  setWindowTitle(QFileInfo(chosen).fileName());
 }
 
 bool frmClipTmp::SaveFile() {
@@ -176,18 +190,23 @@ bool frmClipTmp::SaveFile() {
   const QString chosen = form_.chooseSaveFile(this, form_.storageFile ? form_.storageFile() : QString());
   QDir::setCurrent(before);
   if (chosen.isEmpty()) return false;
-  if (form_.keepStorageFile) form_.keepStorageFile(chosen);
-  setWindowTitle(QFileInfo(chosen).fileName());
   int format = form_.formatOf ? form_.formatOf(chosen) : TextFormatFromExtension(chosen, 0);
   if (format == textformat::NotText) format = textformat::Rtf;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QElapsedTimer since;
+  since.start();
   const IoResult r = saveTextDocument(chosen, format, *rtfClipboard->document(), PageAttributes{}, TextEncoding::Ansi);
+  if (r.ok) holdSaveNotice(since);
+  QApplication::restoreOverrideCursor();
   if (!r.ok) {
     // The contents are not on disk: they stay marked as changed, so the
-    // exit still asks about them.
+    // exit still asks about them, and the file not written is not named.
     if (form_.cannotSave) form_.cannotSave(chosen, r.error);
     return false;
   }
-  state_->altered = 0;
+  if (form_.keepStorageFile) form_.keepStorageFile(chosen);
+  setWindowTitle(QFileInfo(chosen).fileName());
+  setAltered(false);
   return true;
 }
 

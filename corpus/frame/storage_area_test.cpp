@@ -1,6 +1,7 @@
 #include "corpus/frame/storage_area.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -15,6 +16,19 @@
 
 namespace vh::corpus {
 namespace {
+
+// The exit from the main window asks about the altered storage contents;
+// Cancel keeps the program running.
+void expectExitAsksAboutStorageAndStays(CorpusMainWindow &w) {
+  test::PromptRecorder &prompts = test::PromptRecorder::current();
+  prompts.messages.clear();
+  prompts.queueAnswer(mb::Cancel);
+  w.close();
+  EXPECT_TRUE(w.isVisible());
+  ASSERT_EQ(prompts.messages.size(), 1);
+  EXPECT_EQ(prompts.messages[0].text,
+            "The storage contents have been altered.\r\n\r\nSave these contents before exiting?");
+}
 
 TEST(StorageSeparator, ALineOfEightyOneCharacters) {
   const QString s = storageSeparator();
@@ -91,13 +105,7 @@ TEST_F(StorageAreaTest, ExitWithAlteredStorageAsksUntilSavedOrRefused) {
     states << d.lblStorage1->text();
     d.cmdYes->click();
   });
-  prompts().messages.clear();
-  prompts().queueAnswer(mb::Cancel);
-  w.close();
-  EXPECT_TRUE(w.isVisible());
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text,
-            "The storage contents have been altered.\r\n\r\nSave these contents before exiting?");
+  expectExitAsksAboutStorageAndStays(w);
 
   // Yes, but the area is closed unsaved: asked again; then No.
   const int before = storageShown;
@@ -184,6 +192,78 @@ TEST_F(StorageAreaTest, ExitWindowHasTheProgramCaptionPictureAndKeys) {
   EXPECT_EQ(lastMode, storagemode::OpenOnly);
   EXPECT_TRUE(w.isVisible());
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// A file read only in part is named, and never becomes the file Save
+// proposes; the caption names it as the loaded file.
+TEST_F(StorageAreaTest, AFileReadOnlyInPartIsNamedAndNeverProposedForSaving) {
+  CorpusMainWindow w;
+  installStorageArea(w);
+  const QByteArray cutOff = "{\\rtf1\\ansi older\\par {\\b lost";
+  writeFile("damaged.rtf", cutOff);
+  const QString before = storageFilePath(w.settings);
+  QString caption, shown, proposed;
+  inStorage = [&](frmClipTmp &s) {
+    prompts().messages.clear();
+    dialogAnswer = {path("damaged.rtf")};
+    s.cmdLoad->click();
+    caption = s.windowTitle();
+    shown = s.rtfClipboard->text();
+    asked.clear();
+    dialogAnswer = {};
+    s.cmdSave->click();
+    if (!asked.isEmpty()) proposed = asked.last().proposedName;
+  };
+  w.menuAction("&Goto storage area")->trigger();
+  EXPECT_TRUE(shown.contains("older"));
+  EXPECT_EQ(caption, "damaged.rtf");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(path("damaged.rtf"))) << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(storageFilePath(w.settings), before);
+  EXPECT_EQ(proposed, before);
+  EXPECT_EQ(readFile("damaged.rtf"), cutOff);
+}
+
+// Typing in the area after a save marks it altered again, so the exit asks
+// before the typed text is lost.
+TEST_F(StorageAreaTest, TypedTextMarksTheAreaAlteredSoTheExitAsks) {
+  CorpusMainWindow w;
+  installStorageArea(w);
+  startOnSample(w);
+  showAndActivate(w);
+  depositInStorage("a return", false, w);
+  inStorage = [this](frmClipTmp &s) {
+    dialogAnswer = {path("saved.rtf")};
+    s.cmdSave->click();
+    s.show();
+    s.rtfClipboard->setFocus();
+    QTest::keyClicks(s.rtfClipboard->editor(), QStringLiteral("typed later"));
+  };
+  w.menuAction("&Goto storage area")->trigger();
+  EXPECT_EQ(storageState().altered, 1);
+  inStorage = {};
+  frmDoExit::setRunner([](frmDoExit &d) { d.cmdYes->click(); });
+  expectExitAsksAboutStorageAndStays(w);
+}
+
+// A save that fails names no file: the caption and the file Save proposes
+// stay those of before.
+TEST_F(StorageAreaTest, AFailedSaveKeepsTheFileNameAndCaption) {
+  CorpusMainWindow w;
+  installStorageArea(w);
+  QDir().mkpath(path("blocked.rtf"));
+  const QString before = storageFilePath(w.settings);
+  QString captionBefore, captionAfter;
+  inStorage = [&](frmClipTmp &s) {
+    captionBefore = s.windowTitle();
+    dialogAnswer = {path("blocked.rtf")};
+    EXPECT_FALSE(s.SaveFile());
+    captionAfter = s.windowTitle();
+  };
+  depositInStorage("kept", false, w);
+  EXPECT_EQ(captionAfter, captionBefore);
+  EXPECT_EQ(storageFilePath(w.settings), before);
+  EXPECT_EQ(storageState().altered, 1);
 }
 
 TEST_F(StorageAreaTest, ExitAfterSavingInTheAreaLeavesAtOnce) {
