@@ -100,6 +100,16 @@ QIcon storageTreeBookIcon() {
 
 bool frmClipTmp::isOpen() { return openClipWindows() > 0; }
 
+bool frmClipTmp::saidOpenAlready(QWidget *over) {
+  if (!isOpen()) return false;
+  // Asked for from within the storage area, the user is there already.
+  if (over && dynamic_cast<frmClipTmp *>(over->window())) return true;
+  msgBox(QStringLiteral("The storage area is open already, beneath this window.") + kCrLf +
+             QStringLiteral("Close this window to go back to it."),
+         mb::OkOnly | mb::Information, QString(), over);
+  return true;
+}
+
 frmClipTmp::frmClipTmp(QWidget *parent) : QDialog(parent) {
   ++openClipWindows();
   setObjectName(QStringLiteral("frmClipTmp"));

@@ -106,6 +106,10 @@ class frmClipTmp : public QDialog, public ModalDriver<frmClipTmp> {
                         TextControl *editor = nullptr);
   // True while the window is open.
   static bool isOpen();
+  // While the window is open beneath `over` (a window it opened), a second
+  // opening says so instead; true when it did, or when `over` is the open
+  // window itself.
+  static bool saidOpenAlready(QWidget *over);
 
   // The first activation: the tree, the deposit (after the notice), the
   // caret kept from the last close.  Runs once; showing the window runs it.

@@ -145,7 +145,7 @@ namespace {
 
 // Opens the one storage area in a mode, with what an opener hands in.
 void showStorage(CorpusMainWindow &window, int mode, const QString &text = QString()) {
-  if (frmClipTmp::isOpen()) return;
+  if (frmClipTmp::saidOpenAlready(ActiveModalOr(&window))) return;
   StorageState &s = storageState();
   s.mode = mode;
   s.addText = text;
@@ -170,7 +170,7 @@ void installStorageArea(CorpusMainWindow &window) {
     return true;
   };
   CorpusCommands::shared().provide(QStringLiteral("StorageArea"), [w] {
-    if (!w || frmClipTmp::isOpen()) return;
+    if (!w) return;
     // Windows without the main window at hand (the searches, the text
     // viewer) hand their text over as the values StorageAreaMode and
     // StorageAreaText; each hand-over is taken once.
