@@ -289,14 +289,9 @@ void frmClipTmp::buildWindow() {
   item(misc, QStringLiteral("&Windows Explorer"), QStringLiteral("Ctrl+Shift+F9"),
        [this] { ExploreFolder(Host::current().activeDocumentFolder(), this); });
 
-  TXButtonBar1 = new TextButtonBar(this);
   TXTempClip = new TextControl(this);
   TXTempClip->setObjectName(QStringLiteral("TXTempClip"));
-  TXRuler1 = new TextRuler(this);
-  TXStatusBar1 = new TextStatusBar(this);
-  TXButtonBar1->setTextControl(TXTempClip);
-  TXRuler1->setTextControl(TXTempClip);
-  TXStatusBar1->setTextControl(TXTempClip);
+  makeTextBars(this, TXTempClip, TXButtonBar1, TXRuler1, TXStatusBar1);
   // The panels "Page", "Line" and "Section".
   TXStatusBar1->setCaptions(QStringLiteral("Line: "), QStringLiteral("Column: "), QStringLiteral("Section: "),
                             QStringLiteral("Page: "));
@@ -819,6 +814,8 @@ void frmClipTmp::EnterToCMarker() {
 void frmClipTmp::ToggleViewMode() {
   TextControl &t = *TXTempClip;
   t.setViewMode(t.viewMode() == TextControl::NormalView ? TextControl::PageView : TextControl::NormalView);
+  // In page view the text starts at the window's left edge.
+  if (lblLeftMargin) lblLeftMargin->setVisible(t.viewMode() == TextControl::NormalView);
 }
 
 void frmClipTmp::ShowWindowsClipboard() {

@@ -198,6 +198,8 @@ class frmClipTmp : public QDialog, public ModalDriver<frmClipTmp> {
   TextRuler *TXRuler1 = nullptr;
   TextButtonBar *TXButtonBar1 = nullptr;
   TextStatusBar *TXStatusBar1 = nullptr;
+  // The small form's margin strip beside the text (shown in normal view).
+  QLabel *lblLeftMargin = nullptr;
   QTreeWidget *tvClipboard = nullptr;
   QSplitter *imgSplitV = nullptr;
   QLabel *lblSaving = nullptr;

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -23,11 +24,17 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/storage_area.h"
 
 namespace vh {
+
+namespace {
+// The margin strip beside the text.
+constexpr int kMarginStripTwips = 240;
+}  // namespace
 
 void frmClipTmp::buildSmallForm() {
   StorageState &state = *state_;
@@ -70,6 +77,14 @@ void frmClipTmp::buildSmallForm() {
 
   rtfClipboard = TXTempClip = new TextControl(this);
   rtfClipboard->setObjectName(QStringLiteral("rtfClipboard"));
+  makeTextBars(this, rtfClipboard, TXButtonBar1, TXRuler1, TXStatusBar1);
+  lblLeftMargin = new QLabel(this);
+  lblLeftMargin->setObjectName(QStringLiteral("lblLeftMargin"));
+  lblLeftMargin->setFixedWidth(twipsToPixels(kMarginStripTwips));
+  lblLeftMargin->setAutoFillBackground(true);
+  QPalette strip = lblLeftMargin->palette();
+  strip.setColor(QPalette::Window, rtfClipboard->editor()->palette().color(QPalette::Base));
+  lblLeftMargin->setPalette(strip);
   auto button = [this](const QString &caption) {
     auto *b = new QPushButton(caption, this);
     b->setAutoDefault(false);
@@ -103,7 +118,17 @@ void frmClipTmp::buildSmallForm() {
   row({cmdLoad, cmdSave, cmdInsertSelection, cmdInsert, cmdEmtpy, imgHelp, cmdExit});
   row({cmdFind, cmdReplace, cmdFont, cmdParagraph, cmdCalculator, cmdTextWidth, cmdControlChars, cmdViewMode,
        cmdCentreOnScreen});
-  layout->addWidget(rtfClipboard, 1);
+  // The button bar and the ruler above the text, the margin strip beside
+  // it, the status bar below both.
+  layout->addWidget(TXButtonBar1);
+  layout->addWidget(TXRuler1);
+  auto *textRow = new QHBoxLayout;
+  textRow->setContentsMargins(0, 0, 0, 0);
+  textRow->setSpacing(0);
+  textRow->addWidget(lblLeftMargin);
+  textRow->addWidget(rtfClipboard, 1);
+  layout->addLayout(textRow, 1);
+  layout->addWidget(TXStatusBar1);
 
   auto both = [this](QAction *a, QPushButton *b, auto slot) {
     if (a) connect(a, &QAction::triggered, this, slot);
@@ -260,7 +285,9 @@ void frmClipTmp::Bullets() {
 
 void frmClipTmp::ToggleControlChars() { TXTempClip->setControlChars(!TXTempClip->controlChars()); }
 
-void frmClipTmp::UseWindowWidth() { TXTempClip->setPageWidth(pixelsToTwips(TXTempClip->width())); }
+void frmClipTmp::UseWindowWidth() {
+  TXTempClip->setPageWidth(pixelsToTwips(width()) - (lblLeftMargin ? kMarginStripTwips : 0));
+}
 
 void frmClipTmp::smallFormKeyDown(int &vkCode, int &shiftSum) {
   using namespace vh::shift;

@@ -8,6 +8,7 @@
 
 #include "common/core/host.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/text_windows/exit_confirmation.h"
 #include "corpus/frame/main_window_commands.h"
@@ -35,6 +36,33 @@ TEST(StorageSeparator, ALineOfEightyOneCharacters) {
   EXPECT_TRUE(s.startsWith("\r\n+-+-"));
   EXPECT_TRUE(s.endsWith("-+\r\n"));
   EXPECT_EQ(s.size(), 81 + 4);
+}
+
+// Ctrl+G's area carries the text's button bar, ruler and status bar, and
+// the margin strip beside the text, which the view mode hides in page view
+// and shows again.
+TEST_F(StorageAreaTest, TheAreaHasItsBarsAndMarginStripAndTheViewModeHidesTheStrip) {
+  CorpusMainWindow w;
+  installStorageArea(w);
+  bool bound = false, barsShown = false, stripShown = false, stripInPageView = true, stripBack = false;
+  inStorage = [&](frmClipTmp &s) {
+    s.show();
+    ASSERT_TRUE(s.TXButtonBar1 && s.TXRuler1 && s.TXStatusBar1 && s.lblLeftMargin);
+    bound = s.TXButtonBar1->textControl() == s.rtfClipboard && s.TXRuler1->textControl() == s.rtfClipboard &&
+            s.TXStatusBar1->textControl() == s.rtfClipboard;
+    barsShown = s.TXButtonBar1->isVisible() && s.TXRuler1->isVisible() && s.TXStatusBar1->isVisible();
+    stripShown = s.lblLeftMargin->isVisible();
+    s.mnuViewMode->trigger();
+    stripInPageView = s.lblLeftMargin->isVisible();
+    s.cmdViewMode->click();
+    stripBack = s.lblLeftMargin->isVisible() && s.rtfClipboard->viewMode() == TextControl::NormalView;
+  };
+  w.menuAction("&Goto storage area")->trigger();
+  EXPECT_TRUE(bound);
+  EXPECT_TRUE(barsShown);
+  EXPECT_TRUE(stripShown);
+  EXPECT_FALSE(stripInPageView);
+  EXPECT_TRUE(stripBack);
 }
 
 // Each addition goes on top with the separator under it; Ctrl+G's command
