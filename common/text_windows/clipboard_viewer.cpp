@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QStyle>
 #include <QShowEvent>
@@ -54,7 +55,7 @@ ClipboardTextViews clipboardTextViews(const QMimeData *data) {
   v.rtf = rtfOf(*data);
   // Rich text our reader cannot take is shown through the other formats.
   if (!v.rtf.isEmpty() && !rtf::looksLikeRtf(v.rtf)) v.rtf.clear();
-  if (v.rtf.isEmpty() && data->hasHtml()) v.html = data->html();
+  if (data->hasHtml()) v.html = data->html();
   if (data->hasText() && clipboardKinds(data).text) v.plain = data->text();
   return v;
 }
@@ -347,10 +348,8 @@ void ClipboardViewerWindow::buildEditable() {
   layout->addLayout(buttons);
   connect(cmdRetrieve, &QPushButton::clicked, this, [this] { Retrieve(); });
   // Text the user types or edits in can be retrieved like what was offered.
-  connect(Text1, &QPlainTextEdit::textChanged, this, [this] {
-    const QString text = Text1->toPlainText().trimmed();
-    cmdRetrieve->setEnabled(!text.isEmpty() && text != form_.noTextNotice.trimmed());
-  });
+  connect(Text1, &QPlainTextEdit::textChanged, this,
+          [this] { cmdRetrieve->setEnabled(!editedText().trimmed().isEmpty()); });
   connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
   setMinimumSize(twipsToPixels(8400), twipsToPixels(4800));
   if (!form_.placeRole.isEmpty())
@@ -379,7 +378,26 @@ std::optional<QString> ClipboardViewerWindow::retrieveText(const ViewAndPasteFor
   ClipboardViewerWindow window(form, parent);
   runModal(window);
   if (window.DialogResult != 1) return std::nullopt;
-  return window.Text1->toPlainText();
+  return window.editedText();
+}
+
+QString ClipboardViewerWindow::editedText() const {
+  // The notice is no text of the clipboard's, also when the user typed
+  // beside it.
+  QStringList notice = form_.noTextNotice.split(QRegularExpression(QStringLiteral("\\r\\n|\\r|\\n")));
+  for (QString &line : notice) line = line.trimmed();
+  notice.removeAll(QString());
+  const QStringList lines = Text1->toPlainText().split(QLatin1Char('\n'));
+  QStringList kept;
+  for (const QString &line : lines)
+    if (!notice.contains(line.trimmed())) kept << line;
+  return kept.join(QLatin1Char('\n'));
+}
+
+void ClipboardViewerWindow::sayNoTextToPaste() {
+  // The notice in the views is not the clipboard's text.
+  msgBox(QStringLiteral("The Windows clipboard does not contain text: nothing was pasted."),
+         mb::OkOnly | mb::Information, QString(), this);
 }
 
 void ClipboardViewerWindow::showModal(QWidget *parent) {
@@ -549,7 +567,7 @@ void ClipboardViewerWindow::Retrieve() {
   if (kind_ == Kind::Buttons) {
     // The notice of a clipboard without text is no text to hand over.
     if (!HoldsText) {
-      reject();
+      sayNoTextToPaste();
       return;
     }
     switch (ViewState) {
@@ -574,9 +592,7 @@ void ClipboardViewerWindow::Retrieve() {
   }
   if (request_ == 99) return;
   if (!HoldsText) {
-    // The notice in the views is not the clipboard's text.
-    msgBox(QStringLiteral("The Windows clipboard does not contain text: nothing was pasted."),
-           mb::OkOnly | mb::Information, QString(), this);
+    sayNoTextToPaste();
     return;
   }
   QByteArray rtfText;

@@ -39,10 +39,11 @@ namespace vh {
 class TextControl;
 
 // What the viewer shows of a clipboard: its rich text (text/rtf, read with
-// our codec; else its HTML), its own plain text.
+// our codec; else its HTML, also where the rich text cannot be read), its
+// own plain text.
 struct ClipboardTextViews {
   QByteArray rtf;  // empty when there is no rich text
-  QString html;    // when there is HTML but no rich text
+  QString html;    // empty when there is no HTML
   QString plain;
   bool hasText() const { return !rtf.isEmpty() || !html.isEmpty() || !plain.isEmpty(); }
 };
@@ -164,6 +165,10 @@ class ClipboardViewerWindow : public QDialog, public ModalDriver<ClipboardViewer
   void buildButtons();
   void buildEditable();
   void fillViews();
+  // Says that the clipboard holds no text to paste.
+  void sayNoTextToPaste();
+  // The editable form's text without the lines of its notice.
+  QString editedText() const;
   void showView();
   QWidget *shownView() const;
 

@@ -315,7 +315,7 @@ void frmClipTmp::smallFormKeyDown(int &vkCode, int &shiftSum) {
     swallow = false;
   } else if (is('8', Ctrl)) {
     if (t.tableAtInputPos() == 0)
-      WarnNotInTableCell();
+      ShowNotInTableCell();
     else
       TableFormatDialog::run(t, this);
   } else if (is(vk::F3, Alt)) {

@@ -473,6 +473,24 @@ TEST_F(ClipboardViewerTest, RetrievePastesIntoTheCallerAndAnUnknownCallerGetsZer
   EXPECT_EQ(host_.DialogResult, 0);
 }
 
+// Rich text that cannot be read leaves the HTML beside it to show and to
+// paste, also when the clipboard has no plain text.
+TEST_F(ClipboardViewerTest, HtmlStandsInForRichTextThatCannotBeRead) {
+  auto *data = new QMimeData;
+  data->setData("text/rtf", QByteArray("{\\rtf1\\ansi broken\0 data}", 26));
+  data->setHtml("<p>from <b>html</b></p>");
+  QApplication::clipboard()->setMimeData(data);
+  QString full;
+  receiver.setText(QString());
+  view([&](ClipboardViewerWindow &w) {
+    full = w.TXTextControl1->text();
+    w.Retrieve();
+  });
+  EXPECT_EQ(full, "from html");
+  EXPECT_EQ(receiver.text(), "from html");
+  EXPECT_EQ(host_.DialogResult, 1);
+}
+
 TEST_F(ClipboardViewerTest, TextStylesCycleThroughTheThreeViews) {
   QApplication::clipboard()->setText("text");
   QList<int> modes;

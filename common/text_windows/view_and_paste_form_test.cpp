@@ -129,6 +129,8 @@ TEST_F(ViewAndPasteWindowTest, WithoutTextTheNoticeNamesWhatIsThereAndNothingIsH
   w.cmdRetrieve->click();
   EXPECT_EQ(w.DialogResult, 0);
   EXPECT_EQ(target.text(), "kept");
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[1].text, "The Windows clipboard does not contain text: nothing was pasted.");
 }
 
 TEST_F(ViewAndPasteWindowTest, SaveWritesTheFullViewByTheNamesEndingAndSaysWhenItCannot) {

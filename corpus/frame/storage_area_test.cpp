@@ -65,6 +65,22 @@ TEST_F(StorageAreaTest, TheAreaHasItsBarsAndMarginStripAndTheViewModeHidesTheStr
   EXPECT_TRUE(stripBack);
 }
 
+// Ctrl+8 in the text outside a table says so in an information box.
+TEST_F(StorageAreaTest, CtrlEightOutsideATableIsAnInformationBox) {
+  CorpusMainWindow w;
+  installStorageArea(w);
+  inStorage = [this](frmClipTmp &s) {
+    s.show();
+    s.rtfClipboard->setFocus();
+    prompts().messages.clear();
+    QTest::keyClick(s.rtfClipboard->editor(), Qt::Key_8, Qt::ControlModifier);
+  };
+  w.menuAction("&Goto storage area")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Cursor not within a table or more than one cell is selected.");
+  EXPECT_EQ(prompts().messages[0].icon, mb::Information);
+}
+
 // Each addition goes on top with the separator under it; Ctrl+G's command
 // opens the area to look at, without the insert commands.
 TEST_F(StorageAreaTest, AdditionsGoOnTopAndGotoOpensToLookOnly) {
