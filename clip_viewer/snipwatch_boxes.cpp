@@ -22,7 +22,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/secondary_text_window.h"
-#include "common/viewer_dialogs/view_and_paste_window.h"
+#include "common/text_windows/clipboard_viewer.h"
 
 namespace vh::snipwatch {
 

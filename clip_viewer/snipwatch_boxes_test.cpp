@@ -8,6 +8,7 @@
 #include <QDropEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -33,7 +34,8 @@
 #include "common/file_dialogs/file_information_window.h"
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/secondary_text_window.h"
-#include "common/viewer_dialogs/view_and_paste_window.h"
+#include "common/text_windows/clipboard_viewer.h"
+#include "common/core/folder_browser.h"
 
 namespace vh::snipwatch {
 namespace {
@@ -79,6 +81,29 @@ class BoxesTest : public SnipwatchWindowTest {
   }
   QList<FileDialogRequest> asked;
 };
+
+// "Set default &folder" (Ctrl+F11) asks the suite's folder browser, with
+// its title, and keeps the folder chosen; cancelled, the folder stays.
+TEST_F(BoxesTest, SetDefaultFolderChoosesInTheFolderBrowser) {
+  frmSnipwatch &w = start();
+  QDir(folder()).mkpath("boxes");
+  const QString before = w.settings.text(line::StorageFolder);
+  QString title;
+  FolderBrowser::setRunner([&](QFileDialog &d) {
+    title = d.windowTitle();
+    d.setDirectory(path("boxes"));
+    d.selectFile(path("boxes"));
+    QMetaObject::invokeMethod(&d, "accept");
+  });
+  w.menuAction("mnuFolder")->trigger();
+  EXPECT_EQ(title, "Set folder for saving text boxes");
+  EXPECT_EQ(w.settings.text(line::StorageFolder), QDir::cleanPath(path("boxes")));
+  FolderBrowser::setRunner([](QFileDialog &d) { d.reject(); });
+  w.menuAction("mnuFolder")->trigger();
+  EXPECT_EQ(w.settings.text(line::StorageFolder), QDir::cleanPath(path("boxes")));
+  FolderBrowser::setRunner({});
+  EXPECT_NE(before, w.settings.text(line::StorageFolder));
+}
 
 // --- Keys and the altered mark ------------------------------------------------
 
@@ -842,7 +867,7 @@ TEST_F(BoxesTest, TheNotesWindowInsertsATableFromItsEditMenu) {
   InsertTableDialog::setRunner([](InsertTableDialog &d) {
     d.spnRows->setValue(2);
     d.spnColumns->setValue(3);
-    d.accept();
+    QMetaObject::invokeMethod(&d, "accept");
   });
   int columns = 0;
   bool altered = false;

@@ -1,6 +1,6 @@
 #include "clip_viewer/snipwatch_host.h"
 
-#include "common/file_dialogs/shared_file_windows.h"
+#include "common/text_windows/text_windows_host.h"
 #include "clip_viewer/snipwatch_window.h"
 #include "common/text_windows/clock_window.h"
 #include "common/core/control_helpers.h"
@@ -11,7 +11,7 @@
 namespace vh::snipwatch {
 
 SnipwatchHost::SnipwatchHost(frmSnipwatch &window) : window_(window) {
-  installSharedFileWindows(*this);
+  installSharedTextWindows(*this);
   setSettingsStore(&window.settings.lines());
   bindSetting(QStringLiteral("ControlFont.Use"), line::UseControlFont);
   bindSetting(QStringLiteral("ControlFont.Name"), line::ControlFontName);

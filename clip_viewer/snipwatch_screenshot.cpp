@@ -9,7 +9,7 @@
 #include "clip_viewer/test_snipwatch_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/screenshot.h"
-#include "common/viewer_dialogs/view_and_paste_window.h"
+#include "common/text_windows/clipboard_viewer.h"
 
 namespace vh::snipwatch {
 namespace {

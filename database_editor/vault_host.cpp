@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "common/file_dialogs/shared_file_windows.h"
+#include "common/text_windows/text_windows_host.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/wallpaper_window.h"
 #include "database_editor/table_window.h"
@@ -12,7 +12,7 @@
 namespace vh::vault {
 
 VaultHost::VaultHost(VaultFrame &frame) : frame_(frame) {
-  installSharedFileWindows(*this);
+  installSharedTextWindows(*this);
   setSettingsStore(&frame.settings.lines());
   setMainWindow(&frame);
   bindSetting(wallpaperrole::File, line::WallpaperFile);

@@ -32,6 +32,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/window_placement.h"
+#include "common/text_windows/text_windows_host.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/ansi.h"
@@ -1102,6 +1103,8 @@ void ShowFileByEnding(const QString &path, QWidget *parent) {
       break;
   }
 }
+
+GrowerHost::GrowerHost() { installSharedTextWindows(*this); }
 
 void GrowerHost::showTextWindow() {
   GrowerGlobals &g = globals();

@@ -232,6 +232,8 @@ void ShowFileByEnding(const QString &path, QWidget *parent = nullptr);
 // window's "&Internal viewer") is this program's own.
 class GrowerHost : public Host {
  public:
+  // The suite's shared windows are installed.
+  GrowerHost();
   void showTextWindow() override;
 };
 

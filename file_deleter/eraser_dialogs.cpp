@@ -24,97 +24,31 @@ QString noFileNamesText() {
   return QStringLiteral("\r\nN.B.: Windows clipboard does not contain file names.\r\n");
 }
 
-frmViewAndPaste::frmViewAndPaste(QWidget *parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("frmViewAndPaste"));
-  setWindowTitle(QStringLiteral("Current contents of Windows clipboard"));
-  Label1 = new QLabel(QStringLiteral("Below is the contents of the Windows clipboard which you can edit or just accept."), this);
-  Label2 = new QLabel(QStringLiteral("This text must consist of one or more lines specifying the full path and name of "
-                                     "the file(s) to delete."),
-                      this);
-  Label2->setWordWrap(true);
-  Text1 = objectNamed(new QPlainTextEdit(this), "Text1");
-  Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
-  Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  cmdRetrieve = objectNamed(new QPushButton(QStringLiteral("&Retrieve"), this), "cmdRetrieve");
-  cmdExit = objectNamed(new QPushButton(QStringLiteral("&Close"), this), "cmdExit");
-  cmdRetrieve->setDefault(true);
-  auto *buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(cmdRetrieve);
-  buttons->addWidget(cmdExit);
-  auto *layout = new QVBoxLayout(this);
-  layout->addWidget(Label1);
-  layout->addWidget(Label2);
-  layout->addWidget(Text1, 1);
-  layout->addLayout(buttons);
-  connect(cmdRetrieve, &QPushButton::clicked, this, &frmViewAndPaste::Retrieve);
-  // Names the user types or edits in can be retrieved like those offered.
-  connect(Text1, &QPlainTextEdit::textChanged, this, [this] {
-    const QString text = Text1->toPlainText();
-    cmdRetrieve->setEnabled(!text.trimmed().isEmpty() && text.trimmed() != noFileNamesText().trimmed());
-  });
-  connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
-  setMinimumSize(twipsToPixels(8400), twipsToPixels(4800));
-  restoreWindowPlacement(this, QStringLiteral("ClipWindow"), parent ? parent->window() : nullptr);
-  FillFromClipboard();
+ViewAndPasteForm fileNamesClipboardForm() {
+  ViewAndPasteForm form;
+  form.intro = {QStringLiteral("Below is the contents of the Windows clipboard which you can edit or just accept."),
+                QStringLiteral("This text must consist of one or more lines specifying the full path and name of "
+                               "the file(s) to delete.")};
+  form.noTextNotice = noFileNamesText();
+  form.placeRole = QStringLiteral("ClipWindow");
+  form.editableText = [](const QMimeData *data) -> QString {
+    // Files copied in a file manager come as a list of addresses; their
+    // paths are the names.
+    QStringList files;
+    if (data && data->hasUrls())
+      for (const QUrl &url : data->urls())
+        if (url.isLocalFile()) files << url.toLocalFile();
+    if (!data || (files.isEmpty() && !data->hasText() && !data->hasFormat(QStringLiteral("text/rtf"))))
+      return QString();
+    const KeptLines kept =
+        keepExistingFileLines(files.isEmpty() ? data->text() : files.join(QStringLiteral("\r\n")));
+    return kept.any ? kept.text : QString();
+  };
+  return form;
 }
 
-std::optional<QString> frmViewAndPaste::retrieve(QWidget *parent) {
-  frmViewAndPaste w(parent);
-  runModal(w);
-  if (!w.retrieved) return std::nullopt;
-  return w.Text1->toPlainText();
-}
-
-void frmViewAndPaste::FillFromClipboard() {
-  QCoreApplication::processEvents();
-  Text1->clear();
-  const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-  // Files copied in a file manager come as a list of addresses; their
-  // paths are the names.
-  QStringList files;
-  if (data && data->hasUrls())
-    for (const QUrl &url : data->urls())
-      if (url.isLocalFile()) files << url.toLocalFile();
-  if (!data || (files.isEmpty() && !data->hasText() && !data->hasFormat(QStringLiteral("text/rtf")))) {
-    ShowNoFileNames();
-    return;
-  }
-  const KeptLines kept = keepExistingFileLines(files.isEmpty() ? data->text() : files.join(QStringLiteral("\r\n")));
-  if (!kept.any) {
-    ShowNoFileNames();
-    return;
-  }
-  Text1->setPlainText(kept.text);
-  cmdRetrieve->setEnabled(true);
-  cmdRetrieve->setFocus();
-}
-
-void frmViewAndPaste::ShowNoFileNames() {
-  QCoreApplication::processEvents();
-  Text1->setPlainText(noFileNamesText());
-  cmdRetrieve->setEnabled(false);
-  cmdExit->setFocus();
-}
-
-void frmViewAndPaste::Retrieve() {
-  if (!cmdRetrieve->isEnabled()) return;
-  retrieved = true;
-  Host::current().DialogResult = 1;
-  QCoreApplication::processEvents();
-  accept();
-}
-
-void frmViewAndPaste::changeEvent(QEvent *event) {
-  // Coming back to the window shows the clipboard as it is now.
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) FillFromClipboard();
-  QDialog::changeEvent(event);
-}
-
-void frmViewAndPaste::done(int r) {
-  saveWindowPlacement(this, QStringLiteral("ClipWindow"));
-  QDialog::done(r);
+std::optional<QString> retrieveClipboardFileNames(QWidget *parent) {
+  return ClipboardViewerWindow::retrieveText(fileNamesClipboardForm(), parent);
 }
 
 frmFindStringInList::frmFindStringInList(const QString &findText, std::function<void(const QString &)> search,

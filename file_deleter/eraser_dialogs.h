@@ -1,13 +1,14 @@
 #pragma once
-// VH_Eraser's own small windows: the clipboard window that offers the file
-// names in the clipboard, and the find window that stays open while the
-// list is searched.
+// VH_Eraser's small windows: the clipboard viewer's form that offers the
+// file names in the clipboard, and the find window that stays open while
+// the list is searched.
 
 #include <QDialog>
 #include <QString>
 #include <functional>
 
 #include "common/platform/system/modal_driver.h"
+#include "common/text_windows/clipboard_viewer.h"
 
 class QLabel;
 class QLineEdit;
@@ -16,30 +17,14 @@ class QPushButton;
 
 namespace vh::eraser {
 
-// "Current contents of Windows clipboard": the clipboard's text reduced to
-// the lines that name existing files, which the user may edit and
-// retrieve.  Its place is kept by the roles "ClipWindow.Left", ".Top",
-// ".Width" and ".Height".
-class frmViewAndPaste : public QDialog, public ModalDriver<frmViewAndPaste> {
- public:
-  explicit frmViewAndPaste(QWidget *parent = nullptr);
-  // The retrieved text, or nothing when the window was closed without.
-  static std::optional<QString> retrieve(QWidget *parent = nullptr);
-
-  QLabel *Label1, *Label2;
-  QPlainTextEdit *Text1;
-  QPushButton *cmdRetrieve, *cmdExit;
-  bool retrieved = false;
-
-  // Fills the text box afresh from the clipboard (each activation).
-  void FillFromClipboard();
-  void ShowNoFileNames();
-  void Retrieve();
-
- protected:
-  void changeEvent(QEvent *event) override;
-  void done(int r) override;
-};
+// "Current contents of Windows clipboard": the suite's clipboard viewer in
+// VH_Eraser's editable form, the clipboard's text reduced to the lines that
+// name existing files, which the user may edit and retrieve.  Its place is
+// kept by the roles "ClipWindow.Left", ".Top", ".Width" and ".Height".
+ViewAndPasteForm fileNamesClipboardForm();
+using vh::frmViewAndPaste;
+// The retrieved text, or nothing when the window was closed without.
+std::optional<QString> retrieveClipboardFileNames(QWidget *parent = nullptr);
 
 QString noFileNamesText();
 

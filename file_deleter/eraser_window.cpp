@@ -523,7 +523,7 @@ void frmDelete::AddFileFromDisk() {
 
 void frmDelete::TakeNamesFromClipboard() {
   Host::current().DialogResult = 0;
-  const std::optional<QString> text = frmViewAndPaste::retrieve(this);
+  const std::optional<QString> text = retrieveClipboardFileNames(this);
   if (!text) return;
   if (msgBox(QStringLiteral("This operation will uncheck all items and\r\ncheck those copied from the clipboard.\r\n\r\n"
                             "Continue now?"),

@@ -17,6 +17,7 @@
 #include <QMimeData>
 #include <QUrl>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -225,6 +226,26 @@ TEST_F(EraserWindowTest, NamesTypedIntoTheClipboardWindowCanBeRetrieved) {
   frmDelete w;
   start(w);
   EXPECT_TRUE(disabledFirst);
+  EXPECT_EQ(checkedPaths(w), QStringList{a});
+}
+
+// A name typed beside the notice of a clipboard without file names is
+// retrieved without the notice, which never becomes an entry.
+TEST_F(EraserWindowTest, ANameTypedBesideTheNoticeIsRetrievedWithoutIt) {
+  const QString a = file(QStringLiteral("driveC/a.txt"));
+  QGuiApplication::clipboard()->setText(QStringLiteral("no names here"));
+  bool blankLineEnabled = true;
+  frmViewAndPaste::setRunner([&](frmViewAndPaste &v) {
+    v.Text1->moveCursor(QTextCursor::End);
+    QTest::keyClick(v.Text1, Qt::Key_Return);
+    blankLineEnabled = v.cmdRetrieve->isEnabled();
+    QTest::keyClicks(v.Text1, a);
+    v.cmdRetrieve->click();
+  });
+  frmDelete w;
+  start(w);
+  EXPECT_FALSE(blankLineEnabled);
+  ASSERT_EQ(w.entries().size(), 1);
   EXPECT_EQ(checkedPaths(w), QStringList{a});
 }
 

@@ -1,6 +1,6 @@
 #include "find_files/hunter_host.h"
 
-#include "common/file_dialogs/shared_file_windows.h"
+#include "common/text_windows/text_windows_host.h"
 #include "common/text_windows/clock_window.h"
 #include "common/core/control_helpers.h"
 #include "common/format_dialogs/window_size_dialog.h"
@@ -10,7 +10,7 @@
 namespace vh::hunter {
 
 HunterHost::HunterHost(frmHunter &window) : window_(window) {
-  installSharedFileWindows(*this);
+  installSharedTextWindows(*this);
   setSettingsStore(&window.settings().lines());
   bindSetting(QStringLiteral("PdfProgram"), line::PdfViewer);
   bindSetting(openwithrole::ListFile, line::OpenWithList);

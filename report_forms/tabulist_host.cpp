@@ -1,6 +1,6 @@
 #include "report_forms/tabulist_host.h"
 
-#include "common/file_dialogs/shared_file_windows.h"
+#include "common/text_windows/text_windows_host.h"
 #include "common/core/control_helpers.h"
 #include "common/text_windows/clock_window.h"
 #include "report_forms/tabulist_window.h"
@@ -8,7 +8,7 @@
 namespace vh::tabulist {
 
 TabulistHost::TabulistHost(frmTabulist &window) : window_(window) {
-  installSharedFileWindows(*this);
+  installSharedTextWindows(*this);
   setSettingsStore(&window.settings.lines());
   setMainWindow(&window);
   bindSetting(QStringLiteral("Viewer.GridFontName"), line::GridFontName);

@@ -464,9 +464,12 @@ bool IsFormLoaded(const QString &formName) {
 
 void WarnNoItemsSelected() { msgBox(QStringLiteral("No items selected!"), mb::OkOnly | mb::Exclamation); }
 
-void WarnNotInTableCell() {
-  msgBox(QStringLiteral("Cursor not within a table or more than one cell is selected."), mb::OkOnly | mb::Exclamation);
-}
+namespace {
+QString notInTableCellText() { return QStringLiteral("Cursor not within a table or more than one cell is selected."); }
+}  // namespace
+
+void WarnNotInTableCell() { msgBox(notInTableCellText(), mb::OkOnly | mb::Exclamation); }
+void ShowNotInTableCell() { msgBox(notInTableCellText(), mb::OkOnly | mb::Information); }
 
 void WarnNoStopMarker() {
   msgBox(QStringLiteral("No find for \"Editing stopped here\" marker"), mb::OkOnly | mb::Exclamation);

@@ -177,6 +177,8 @@ bool IsFormLoaded(const QString &formName);
 
 void WarnNoItemsSelected();
 void WarnNotInTableCell();
+// The same as an information box.
+void ShowNotInTableCell();
 // What the word processor writes where editing stopped, before the date
 // and time.
 inline constexpr char kStopMarkerText[] = "[ Editing stopped here";

@@ -1,5 +1,7 @@
 #include "common/core/file_helpers.h"
 
+#include "common/core/folder_browser.h"
+
 #include <cmath>
 
 #include <QApplication>
@@ -49,7 +51,13 @@ std::optional<QString> runDialog(const FileDialogRequest &r) {
   QWidget *owner = Host::current().mainWindow();
   QString chosen;
   if (r.kind == FileDialogRequest::Folder) {
-    chosen = QFileDialog::getExistingDirectory(owner, r.title, r.initialFolder, QFileDialog::ShowDirsOnly);
+    // The suite's folder browser: file-system folders, the whole tree.
+    FolderBrowser browser;
+    browser.Title = r.title;
+    browser.Owner = owner;
+    browser.InitialDir = r.initialFolder;
+    browser.FileSystemOnly = true;
+    chosen = browser.BrowseForFolder();
   } else {
     const QString start = r.initialFolder.isEmpty()
                               ? r.fileName

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
@@ -12,6 +14,13 @@
 #include <QStyle>
 
 #include "common/core/shell_info.h"
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#endif
+#include "common/platform/system/drives.h"
 
 namespace vh {
 
@@ -33,8 +42,33 @@ QStringList readSubfolders(const QString &folder, bool withHidden) {
 }
 
 bool hasSubfolders(const QString &folder, bool withHidden) {
+#ifdef Q_OS_UNIX
+  // Read as the directory listing itself tells the entries' kinds: a tree
+  // of thousands of folders asks this of each, and only links and entries
+  // of unknown kind need a look at what they are.
+  const QByteArray native = QFile::encodeName(folder);
+  DIR *dir = opendir(native.constData());
+  if (!dir) return false;
+  bool found = false;
+  while (!found) {
+    const dirent *e = readdir(dir);
+    if (!e) break;
+    const char *n = e->d_name;
+    if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))) continue;
+    if (n[0] == '.' && !withHidden) continue;
+    if (e->d_type == DT_DIR) {
+      found = true;
+    } else if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+      struct stat st;
+      found = fstatat(dirfd(dir), n, &st, 0) == 0 && S_ISDIR(st.st_mode);
+    }
+  }
+  closedir(dir);
+  return found;
+#else
   QDirIterator it(folder, folderFilter(withHidden));
   return it.hasNext();
+#endif
 }
 
 static int drivePicture(DriveType type) {
@@ -176,19 +210,34 @@ void FolderTree::expandNode(QTreeWidgetItem *item) {
   // The nodes are made apart from the tree and handed to it at once: one
   // insertion for a folder of thousands of subfolders, not one each.
   QList<QTreeWidgetItem *> children;
-  for (const QString &name : readSubfolders(parentKey, showHidden_)) {
+  // A subfolder is a drive's root only where a drive is mounted: the drive
+  // table is read once for the whole folder, and every other subfolder
+  // shares the plain folder's name rule, picture and attributes, taken
+  // from the listing itself rather than asked for again each.
+  QSet<QString> driveRoots;
+  for (const Drive &d : driveTable()) driveRoots.insert(d.root);
+  int folderIcon = -1;
+  const QFileInfoList subfolders =
+      QDir(parentKey).entryInfoList(folderFilter(showHidden_), QDir::Name | QDir::IgnoreCase);
+  for (const QFileInfo &info : subfolders) {
+    const QString name = info.fileName();
     const QString path = AddTrailingBackslash(parentKey) + name;
-    ShellFileInfo shell;
-    GetShellFileInfo(path, shgfi::DisplayName | shgfi::SysIconIndex | shgfi::Attributes, shell);
+    QString shown = name;
+    int icon = folderIcon;
+    if (driveRoots.contains(QDir::cleanPath(info.absoluteFilePath()))) {
+      ShellFileInfo shell;
+      GetShellFileInfo(path, shgfi::DisplayName | shgfi::SysIconIndex, shell);
+      if (!shell.displayName.isEmpty()) shown = shell.displayName;
+      icon = shell.iconIndex;
+    } else if (icon < 0) {
+      icon = folderIcon = GetSystemIconIndex(path, 0);
+    }
     auto *child = new QTreeWidgetItem;
-    child->setText(0, shell.displayName.isEmpty() ? name : shell.displayName);
+    child->setText(0, shown);
     child->setData(0, KeyRole, path);
-    child->setData(0, ShellIconRole, shell.iconIndex);
-    child->setData(0, OverlayRole, shell.attributes & sfgao::Link ? IndexToOverlayMask(kLinkOverlay) : 0);
-    // The attributes already tell a folder without any subfolder (hidden
-    // ones counted); only the others are read again for the visible ones.
-    const bool hasChildren =
-        (shell.attributes & sfgao::HasSubfolder) && (showHidden_ || hasSubfolders(path, showHidden_));
+    child->setData(0, ShellIconRole, icon);
+    child->setData(0, OverlayRole, info.isSymLink() ? IndexToOverlayMask(kLinkOverlay) : 0);
+    const bool hasChildren = hasSubfolders(path, showHidden_);
     setPictures(child, Folder, hasChildren ? OpenFolder : 0, 0);
     if (hasChildren) addPlaceholder(child);
     children.append(child);

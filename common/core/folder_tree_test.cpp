@@ -60,6 +60,42 @@ TEST_F(FolderTreeTest, DrivesComeFirstWithPlaceholdersAndFoldersAreReadOnOpening
   EXPECT_EQ(tree.topLevelItem(1)->childCount(), 0);
 }
 
+// A folder gets its expand button when it holds a folder (a link to one
+// counts, a file does not, a hidden one only while hidden folders show); a
+// drive mounted below a folder shows under its label.
+TEST_F(FolderTreeTest, ExpandButtonsFollowWhatEachFolderHoldsAndAMountedDriveShowsItsLabel) {
+  QDir root(root_.path());
+  root.mkpath("files");
+  QFile file(root.filePath("files/a.txt"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  root.mkpath("linked");
+  ASSERT_TRUE(QFile::link(root.filePath("alpha"), root.filePath("linked/to_alpha")));
+  Drive c;
+  c.letter = 'C';
+  c.root = root_.path();
+  c.label = "Work";
+  Drive e;
+  e.letter = 'E';
+  e.root = root.filePath("beta");
+  e.label = "Stick";
+  setDriveTableOverride({c, e});
+  for (const bool hidden : {false, true}) {
+    FolderTree tree;
+    tree.setShowHidden(hidden);
+    tree.FillDriveTree();
+    QTreeWidgetItem *top = tree.topLevelItem(0);
+    top->setExpanded(true);
+    QStringList buttons;
+    for (int i = 0; i < top->childCount(); ++i)
+      if (top->child(i)->childCount() > 0) buttons << top->child(i)->text(0);
+    EXPECT_EQ(buttons, hidden ? QStringList({".dot", "alpha", "gamma", "linked"}) : QStringList({"alpha", "linked"}))
+        << hidden;
+    EXPECT_TRUE(childTexts(top).contains("Stick")) << childTexts(top).join(',').toStdString();
+    EXPECT_EQ(FolderTree::keyOf(top->child(int(childTexts(top).indexOf("Stick")))), root.filePath("beta"));
+  }
+}
+
 TEST_F(FolderTreeTest, HiddenFoldersWhenAsked) {
   FolderTree tree;
   tree.setShowHidden(true);

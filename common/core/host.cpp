@@ -82,17 +82,19 @@ bool Host::showSharedWindow(const QString &name) {
   return true;
 }
 
-void Host::showFileInformation() {
-  if (!showSharedWindow(QStringLiteral("FileInformation"))) showOptionUnavailable();
+void Host::showSharedOrUnavailable(const QString &name) {
+  if (!showSharedWindow(name)) showOptionUnavailable();
 }
-void Host::showDraftsWindow() { showOptionUnavailable(); }
-void Host::showClipboardViewer() { showOptionUnavailable(); }
+
+void Host::showFileInformation() { showSharedOrUnavailable(QStringLiteral("FileInformation")); }
+void Host::showDraftsWindow() { showSharedOrUnavailable(QStringLiteral("Drafts")); }
+void Host::showClipboardViewer() { showSharedOrUnavailable(QStringLiteral("ClipboardViewer")); }
 void Host::runSmallExplorer(const QString &) { showOptionUnavailable(); }
 void Host::showDirectoryLister(const QString &) { showOptionUnavailable(); }
 void Host::showTextWindow() { showOptionUnavailable(); }
 void Host::showOpenWithDialog() { showOptionUnavailable(); }
 void Host::showFindString() { showOptionUnavailable(); }
-void Host::showStorageArea() { showOptionUnavailable(); }
+void Host::showStorageArea() { showSharedOrUnavailable(QStringLiteral("StorageArea")); }
 void Host::showWordList() { showOptionUnavailable(); }
 void Host::showStructureWindow() { showOptionUnavailable(); }
 void Host::showAlignIndentDialog() { showOptionUnavailable(); }

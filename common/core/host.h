@@ -166,9 +166,10 @@ class Host {
   // "CaretLineText", the line at the caret of the active text.
   virtual void openGraphicsFileAtLine();
   // Windows of a higher library that shared windows below it open by name
-  // ("FileInformation", "CopyMove", "FavouriteFolders", "UnicodeFileNames"),
-  // each on the host values its own window reads; the program installs
-  // them on its host.  False when none of that name is installed.
+  // ("FileInformation", "CopyMove", "FavouriteFolders", "UnicodeFileNames",
+  // "Drafts", "StorageArea", "ClipboardViewer"), each on the host values its
+  // own window reads; the program installs them on its host.  False when
+  // none of that name is installed.
   void setSharedWindow(const QString &name, std::function<void()> show);
   bool showSharedWindow(const QString &name);
   // Host value when set, else the setting of that role: values a program
@@ -187,6 +188,8 @@ class Host {
   QWidget *mainWindow_ = nullptr;
   std::function<bool(const QString &)> openFile_;
   QHash<QString, std::function<void()>> sharedWindows_;
+  // The installed window of that name, else the not-available text.
+  void showSharedOrUnavailable(const QString &name);
 };
 
 }  // namespace vh

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QAction>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,14 +35,17 @@ namespace vh {
 frmDrafts::frmDrafts(QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmDrafts"));
   setWindowTitle(QStringLiteral("Draft copies of files"));
+  exitMode_ = Host::current().DialogResult == 1;
   menuBar = new QMenuBar(this);
   auto item = [this](QMenu *m, const QString &caption, const QString &key, auto slot) {
     QAction *a = m ? m->addAction(caption) : menuBar->addAction(caption);
     if (!key.isEmpty()) a->setShortcut(QKeySequence(key));
     connect(a, &QAction::triggered, this, slot);
+    return a;
   };
-  item(nullptr, QStringLiteral("E&xit program"), QString(), [this] { close(); });
-  item(nullptr, QStringLiteral("&Close window"), QString(), [this] { close(); });
+  mnuExitProgram = item(nullptr, QStringLiteral("E&xit program"), QString(), [this] { CloseWindow(); });
+  mnuExitProgram->setEnabled(exitMode_);
+  item(nullptr, QStringLiteral("&Close window"), QString(), [this] { CloseWindow(); });
   item(nullptr, QStringLiteral("&Backup directory"), QString(), [this] { BackupDirectory(); });
   item(nullptr, QStringLiteral("&Delete file"), QString(), [this] { DeleteDraft(); });
   item(nullptr, QStringLiteral("&Open file with...  ( Alt-Backspace )"), QStringLiteral("Alt+Backspace"),
@@ -68,8 +72,12 @@ frmDrafts::frmDrafts(QWidget *parent) : QDialog(parent) {
   cmdSaveDraft = new QPushButton(QStringLiteral("&Save draft"), Frame1);
   cmdYourProg = new QPushButton(QStringLiteral("&Your program"), Frame1);
   cmdExplorer = new QPushButton(QStringLiteral("&Windows Explorer"), Frame1);
-  cmdCancel = new QPushButton(QStringLiteral("Close"), Frame1);
+  cmdCancel = new QPushButton(exitMode_ ? QStringLiteral("Exit program") : QStringLiteral("Close window"), Frame1);
+  cmdCancel->setToolTip(exitMode_ ? QStringLiteral("Close window and exit program") : QStringLiteral("No program exit"));
   txtDraftFile = new QLineEdit(Frame1);
+  // The whole next name shows, not its end only.
+  txtDraftFile->setMinimumWidth(
+      txtDraftFile->fontMetrics().horizontalAdvance(QStringLiteral("Draft_(0000-00-00)_00.rtf")) + 16);
   auto *frame1 = new QHBoxLayout(Frame1);
   for (QPushButton *b : {cmdView, cmdEditDraft, cmdInfo, cmdSaveDraft, cmdYourProg, cmdExplorer, cmdCancel}) {
     b->setAutoDefault(false);
@@ -99,7 +107,32 @@ frmDrafts::frmDrafts(QWidget *parent) : QDialog(parent) {
   connect(cmdSaveDraft, &QPushButton::clicked, this, &frmDrafts::SaveDraft);
   connect(File1, &QListWidget::itemDoubleClicked, this, [this] { EditDraft(); });
   File1->installEventFilter(this);
-  connect(cmdCancel, &QPushButton::clicked, this, [this] { close(); });
+  connect(cmdCancel, &QPushButton::clicked, this, [this] { CloseWindow(); });
+}
+
+void frmDrafts::CloseWindow() {
+  Host &host = Host::current();
+  if (!exitMode_) {
+    host.DialogResult = 1;
+  } else if (DraftSaved) {
+    host.DialogResult = 55;
+  } else if (msgBox(QStringLiteral("Draft not yet saved. Ok to exit?"), mb::YesNo | mb::Question | mb::DefaultButton2,
+                    QString(), this) != mb::Yes) {
+    return;
+  } else {
+    host.DialogResult = 1;
+  }
+  leaving_ = true;
+  close();
+}
+
+void frmDrafts::reject() {
+  // The close box and Esc close as "Close window" does.
+  if (!leaving_) {
+    CloseWindow();
+    return;
+  }
+  QDialog::reject();
 }
 
 void frmDrafts::showModal(QWidget *parent) {
@@ -142,6 +175,7 @@ void frmDrafts::EditDraft() {
   const QString path = selectedOrSay();
   if (path.isEmpty()) return;
   Host::current().openFile(path);
+  leaving_ = true;
   close();
 }
 

@@ -11,6 +11,7 @@
 
 #include "common/platform/system/modal_driver.h"
 
+class QAction;
 class QLineEdit;
 class QListWidget;
 class QMenuBar;
@@ -50,6 +51,13 @@ class frmDrafts : public QDialog, public ModalDriver<frmDrafts> {
   // The backup parameters; their folder becomes the drafts' folder.
   void BackupDirectory();
   void ProposeDraftName();
+  // "Close window" / "Exit program": DialogResult 1; in exit mode (opened
+  // with DialogResult 1, by the question about an altered text) 55 once a
+  // draft was saved, and without one only after "Draft not yet saved. Ok
+  // to exit?" is answered Yes.
+  void CloseWindow();
+  bool exitMode() const { return exitMode_; }
+  QAction *mnuExitProgram = nullptr;
   QString DraftPath;
   bool DraftSaved = false;
 
@@ -63,9 +71,12 @@ class frmDrafts : public QDialog, public ModalDriver<frmDrafts> {
  protected:
   void showEvent(QShowEvent *event) override;
   void done(int result) override;
+  void reject() override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
+  bool exitMode_ = false;
+  bool leaving_ = false;
   // The selected draft, or the message that none is and "".
   QString selectedOrSay() const;
   QString folder() const;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTest>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -156,6 +157,69 @@ TEST_F(DraftsWindowTest, SaveDraftKeepsTheActiveTextOnceAnOpeningAndEditDraftOpe
   TextControl reread;
   ASSERT_TRUE(reread.load(expected, 5));
   EXPECT_TRUE(reread.text().startsWith("the text so far"));
+}
+
+// Opened with DialogResult 1 (by the question about an altered text) the
+// window closes as "Exit program": it asks while no draft was saved and
+// answers 55 once one was; opened otherwise it is "Close window" and
+// answers 1.
+TEST_F(DraftsWindowTest, InExitModeClosingAsksUntilADraftIsSavedAndThenAnswers55) {
+  TextControl active;
+  active.setText("unsaved words");
+  registerTextReceiver(0, [&] { return TextReceiver{&active, {}}; });
+  QString caption, tip;
+  bool exitItem = false, openAfterNo = false;
+  frmDrafts::setRunner([&](frmDrafts &w) {
+    w.FirstActivation();
+    w.show();
+    caption = w.cmdCancel->text();
+    tip = w.cmdCancel->toolTip();
+    exitItem = w.mnuExitProgram->isEnabled();
+    prompts().queueAnswer(mb::No);
+    w.cmdCancel->click();
+    openAfterNo = w.isVisible();
+    w.cmdSaveDraft->click();
+    w.mnuExitProgram->trigger();
+  });
+  host.DialogResult = 1;
+  frmDrafts::showModal();
+  EXPECT_EQ(caption, "Exit program");
+  EXPECT_EQ(tip, "Close window and exit program");
+  EXPECT_TRUE(exitItem);
+  EXPECT_TRUE(openAfterNo);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Draft not yet saved. Ok to exit?");
+  EXPECT_EQ(host.DialogResult, 55);
+  EXPECT_EQ(QDir(path("backup")).entryList({"Draft*"}, QDir::Files).size(), 1);
+
+  // Yes leaves without a draft, the result still 1; Esc asks as well.
+  prompts().messages.clear();
+  frmDrafts::setRunner([&](frmDrafts &w) {
+    w.show();
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(&w, Qt::Key_Escape);
+  });
+  host.DialogResult = 1;
+  frmDrafts::showModal();
+  EXPECT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(host.DialogResult, 1);
+
+  // From a menu: "Close window", no question, result 1.
+  prompts().messages.clear();
+  frmDrafts::setRunner([&](frmDrafts &w) {
+    w.show();
+    caption = w.cmdCancel->text();
+    tip = w.cmdCancel->toolTip();
+    exitItem = w.mnuExitProgram->isEnabled();
+    w.cmdCancel->click();
+  });
+  host.DialogResult = 0;
+  frmDrafts::showModal();
+  EXPECT_EQ(caption, "Close window");
+  EXPECT_EQ(tip, "No program exit");
+  EXPECT_FALSE(exitItem);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(host.DialogResult, 1);
 }
 
 TEST_F(DraftsWindowTest, EnterInTheListEditsTheDraftAndBackupDirectoryChangesTheFolder) {

@@ -8,6 +8,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/file_dialogs/copy_move_window.h"
+#include "common/file_dialogs/drafts_window.h"
 #include "common/file_dialogs/favourites_window.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/unicode_names_window.h"
@@ -77,6 +78,7 @@ void installSharedFileWindows(Host &host) {
   host.setSharedWindow(QStringLiteral("UnicodeFileNames"), [parent] {
     frmUnicodeFiles::showModal(Host::current().value(QStringLiteral("UnicodeNamesFolder")).toString(), parent());
   });
+  host.setSharedWindow(QStringLiteral("Drafts"), [parent] { frmDrafts::showModal(parent()); });
 }
 
 }  // namespace vh

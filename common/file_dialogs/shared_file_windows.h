@@ -5,7 +5,8 @@
 // ("FileInfoPath" or "FileInfoTexts"), and the tree file picker's copy and
 // move ("CopyMovePathBox" and the copy/move values), favourite folders
 // (TargetFolder back; "FavouritesPathBox") and Unicode file names
-// ("UnicodeNamesFolder").  A program's host installs them when it is made.
+// ("UnicodeNamesFolder"), and the drafts of "BackupFolder".  A program's
+// host installs them when it is made.
 
 #include <QString>
 #include <QStringList>

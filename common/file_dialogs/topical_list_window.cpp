@@ -27,6 +27,7 @@
 #include <cmath>
 
 #include "common/core/control_helpers.h"
+#include "common/core/text_receivers.h"
 #include "common/core/date_stamp_window.h"
 #include "common/core/dispatcher.h"
 #include "common/core/file_helpers.h"
@@ -53,6 +54,8 @@
 
 namespace vh {
 namespace {
+// The topical list's caller code; the storage area inserts into its note.
+constexpr int kTopicalNoteCode = 55;
 
 const QString kListPathRole = QStringLiteral("TopicalList.Path");
 const QString kPlaceRole = QStringLiteral("TopicalList");
@@ -140,6 +143,8 @@ const char *const kPdfViewer = "C:\\Drive_G\\Varnholt\\Folio_Lens\\Folio_Lens.ex
 
 }  // namespace
 
+frmTopicalList::~frmTopicalList() { unregisterTextReceiver(kTopicalNoteCode); }
+
 frmTopicalList::frmTopicalList(QWidget *parent) : QDialog(parent) {
   Host &host = Host::current();
   setObjectName(QStringLiteral("frmTopicalList"));
@@ -167,6 +172,8 @@ frmTopicalList::frmTopicalList(QWidget *parent) : QDialog(parent) {
   rtfTextNote = new TextControl(this);
   rtfTextNote->setObjectName(QStringLiteral("rtfTextNote"));
   rtfTextNote->editor()->installEventFilter(this);
+  // The storage area inserts into the note.
+  registerTextReceiver(kTopicalNoteCode, [this] { return TextReceiver{rtfTextNote, {}}; });
   TXButtonBar2 = objectNamed(new TextButtonBar(this), "TXButtonBar2");
   TXButtonBar2->setTextControl(rtfTextNote);
   TXRuler2 = objectNamed(new TextRuler(this), "TXRuler2");
@@ -1257,7 +1264,8 @@ void frmTopicalList::SavePreviewAs() {
 
 void frmTopicalList::SendPreviewToStorage() {
   Host &host = Host::current();
-  host.setValue(QStringLiteral("CallerCode"), 55);
+  host.setValue(QStringLiteral("CallerCode"), kTopicalNoteCode);
+  host.setValue(QStringLiteral("ClipInsertTarget"), kTopicalNoteCode);
   host.setValue(QStringLiteral("ClipDepositText"),
                 TXTextControl1->selLength() > 0 ? QString::fromLatin1(TXTextControl1->rtfSelText()) : QString());
   host.showStorageArea();

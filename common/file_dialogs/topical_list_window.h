@@ -62,6 +62,7 @@ QString ShowTopicalListFor(QWidget *parent, const QStringList &addPaths = {});
 class frmTopicalList : public QDialog, public ModalDriver<frmTopicalList> {
  public:
   explicit frmTopicalList(QWidget *parent = nullptr);
+  ~frmTopicalList() override;
   static void showModal(QWidget *parent = nullptr);
 
   QMenuBar *menuBar;

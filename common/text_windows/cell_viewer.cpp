@@ -1,5 +1,7 @@
 #include "common/text_windows/cell_viewer.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -12,10 +14,12 @@
 #include "common/core/window_placement.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
+#include "common/text_windows/storage_area_text.h"
 
 namespace vh {
 
 namespace {
+constexpr int kCellViewerCallerCode = -8;
 
 // Leaves the cell's text at the caret.
 void insertAtCaret(QPlainTextEdit *box, const QString &text) { box->textCursor().insertText(text); }
@@ -76,8 +80,17 @@ frmViewCell::frmViewCell(CellViewerValues &values, QWidget *mainWindow, QWidget 
   connect(cmdExit, &QToolButton::clicked, this, [this] { cmdExit_Click(); });
   connect(cmdWriteBack, &QToolButton::clicked, this, [this] { cmdWriteBack_Click(); });
   connect(cmdOk, &QToolButton::clicked, this, [this] { cmdOk_Click(); });
-  // The writing aids' windows are not part of this installation.
-  for (QToolButton *b : {cmdClipboard, cmdWordList, cmdDateTime, cmdAsciiBox, cmdElements, cmdFonts, cmdHTML})
+  // The clipboard viewer answers this caller with 1 and leaves the
+  // clipboard's text to the cell, which types it over the selection.
+  connect(cmdClipboard, &QToolButton::clicked, this, [this] {
+    if (showClipboardViewerFor(kCellViewerCallerCode) == 1) {
+      const QString text = QApplication::clipboard()->text();
+      if (!text.isEmpty()) txtCurrentCell->insertPlainText(text);
+    }
+    txtCurrentCell->setFocus();
+  });
+  // The other writing aids' windows are not part of this installation.
+  for (QToolButton *b : {cmdWordList, cmdDateTime, cmdAsciiBox, cmdElements, cmdFonts, cmdHTML})
     connect(b, &QToolButton::clicked, this, [this] {
       ShowOptionNotAvailable();
       txtCurrentCell->setFocus();

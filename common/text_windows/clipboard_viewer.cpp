@@ -13,6 +13,9 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QPushButton>
+#include <QStyle>
 #include <QShowEvent>
 #include <QStackedLayout>
 #include <QTableWidget>
@@ -22,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
@@ -29,6 +33,7 @@
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/custom_clipboard.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -50,7 +55,7 @@ ClipboardTextViews clipboardTextViews(const QMimeData *data) {
   v.rtf = rtfOf(*data);
   // Rich text our reader cannot take is shown through the other formats.
   if (!v.rtf.isEmpty() && !rtf::looksLikeRtf(v.rtf)) v.rtf.clear();
-  if (v.rtf.isEmpty() && data->hasHtml()) v.html = data->html();
+  if (data->hasHtml()) v.html = data->html();
   if (data->hasText() && clipboardKinds(data).text) v.plain = data->text();
   return v;
 }
@@ -79,8 +84,83 @@ std::optional<int> clipboardReceiverCode(int hostMode, int request, bool fieldEd
   return std::nullopt;
 }
 
-ClipboardViewerWindow::ClipboardViewerWindow(QWidget *parent) : QDialog(parent) {
+ViewAndPasteForm ViewAndPasteForm::clipboardViewer(const QString &placeRole,
+                                                   std::function<void(QWidget *)> showAllTypes) {
+  ViewAndPasteForm form;
+  form.firstView = 0;
+  form.noTextNotice = kCrLf + QStringLiteral("Windows clipboard contains %1") + kCrLf + kCrLf +
+                      QStringLiteral("Click on \"All types\" above to view.") + kCrLf;
+  form.saveAndAllTypes = true;
+  form.showAllTypes = std::move(showAllTypes);
+  form.placeRole = placeRole;
+  // Picture buttons, the view's name in white, and the plain view in a
+  // reading face on the window's grey.
+  form.decorate = [](QWidget *window) {
+    auto *w = static_cast<ClipboardViewerWindow *>(window);
+    const std::pair<QPushButton *, QStyle::StandardPixmap> pictures[] = {
+        {w->cmdExit, QStyle::SP_DialogCloseButton},           {w->cmdSaveContents, QStyle::SP_DialogSaveButton},
+        {w->cmdBasicRTF, QStyle::SP_BrowserReload},           {w->cmdAllTypes, QStyle::SP_FileDialogDetailedView},
+        {w->cmdRetrieve, QStyle::SP_DialogApplyButton}};
+    for (const auto &[button, picture] : pictures) {
+      if (!button) continue;
+      button->setIcon(w->style()->standardIcon(picture));
+      button->setText(QString());
+    }
+    w->Label1->setAlignment(Qt::AlignCenter);
+    w->Label1->setAutoFillBackground(true);
+    QPalette label = w->Label1->palette();
+    label.setColor(QPalette::Window, Qt::white);
+    label.setColor(QPalette::WindowText, Qt::black);
+    w->Label1->setPalette(label);
+    QFont name(QStringLiteral("Arial"));
+    name.setPointSizeF(9.75);
+    w->Label1->setFont(name);
+    QFont reading(QStringLiteral("Cambria"));
+    reading.setPointSizeF(12);
+    w->Text1->setFont(reading);
+    QPalette plain = w->Text1->palette();
+    plain.setColor(QPalette::Base, w->palette().color(QPalette::Window));
+    w->Text1->setPalette(plain);
+    w->Text1->setFrameShape(QFrame::NoFrame);
+  };
+  return form;
+}
+
+namespace {
+// The suite's form in the terms of the others: the viewer fills all three
+// views with the notice and takes HTML.
+ViewAndPasteForm suiteForm() {
+  ViewAndPasteForm form;
+  form.noTextNotice = noClipboardTextNotice();
+  form.takesHtml = true;
+  form.placeRole = QStringLiteral("ViewerPlace");
+  return form;
+}
+}  // namespace
+
+ClipboardViewerWindow::ClipboardViewerWindow(QWidget *parent)
+    : ClipboardViewerWindow(Kind::Suite, nullptr, suiteForm(), parent) {}
+
+ClipboardViewerWindow::ClipboardViewerWindow(TextControl &target, ViewAndPasteForm form, QWidget *parent)
+    : ClipboardViewerWindow(Kind::Buttons, &target, std::move(form), parent) {}
+
+ClipboardViewerWindow::ClipboardViewerWindow(ViewAndPasteForm form, QWidget *parent)
+    : ClipboardViewerWindow(Kind::Editable, nullptr, std::move(form), parent) {}
+
+ClipboardViewerWindow::~ClipboardViewerWindow() = default;
+
+ClipboardViewerWindow::ClipboardViewerWindow(Kind kind, TextControl *target, ViewAndPasteForm form, QWidget *parent)
+    : QDialog(parent), kind_(kind), target_(target), form_(std::move(form)) {
   setObjectName(QStringLiteral("frmViewAndPaste"));
+  switch (kind_) {
+    case Kind::Suite: buildSuite(); break;
+    case Kind::Buttons: buildButtons(); break;
+    case Kind::Editable: buildEditable(); break;
+  }
+}
+
+void ClipboardViewerWindow::buildSuite() {
+
   setWindowTitle(QStringLiteral("Contents of Windows clipboard  (use [Shift-]Tab to select item in toolbar on left)"));
   Host &host = Host::current();
   request_ = host.DialogResult;
@@ -172,8 +252,152 @@ ClipboardViewerWindow::ClipboardViewerWindow(QWidget *parent) : QDialog(parent) 
     restoreWindowPlacement(this, place, host.mainWindow());
   else
     resize(820, 560);
-  mode_ = host.keptValue(QStringLiteral("ViewerMode"), 0).toInt();
-  if (mode_ < 0 || mode_ > 2) mode_ = 0;
+  ViewState = host.keptValue(QStringLiteral("ViewerMode"), 0).toInt();
+  if (ViewState < 0 || ViewState > 2) ViewState = 0;
+}
+
+
+void ClipboardViewerWindow::buildButtons() {
+  setWindowTitle(QStringLiteral("Current contents of Windows clipboard"));
+  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+  setMinimumSize(twipsToPixels(5856), twipsToPixels(4000));
+  auto *bar = new QMenuBar(this);
+  mnuExit = bar->addAction(QStringLiteral("E&xit"));
+  if (form_.saveAndAllTypes) mnuSaveContents = bar->addAction(QStringLiteral("&Save contents"));
+  mnuToggle = bar->addAction(QStringLiteral("&Toggle text styles"));
+  if (form_.saveAndAllTypes) mnuAllTypes = bar->addAction(QStringLiteral("&All types"));
+  mnuRetrieve = bar->addAction(QStringLiteral("&Retrieve"));
+
+  TXTextControl1 = objectNamed(new TextControl(this), "TXTextControl1");
+  RichTextBox1 = objectNamed(new QTextEdit(this), "RichTextBox1");
+  Text1 = objectNamed(new QPlainTextEdit(this), "Text1");
+  Label1 = objectNamed(new QLabel(this), "Label1");
+  auto button = [this](QPushButton *&b, const char *name, const QString &caption, const QString &tip) {
+    b = objectNamed(new QPushButton(caption, this), name);
+    b->setToolTip(tip);
+    b->setAutoDefault(false);
+  };
+  button(cmdExit, "cmdExit", QStringLiteral("Exit"), QStringLiteral("Exit"));
+  button(cmdBasicRTF, "cmdBasicRTF", QStringLiteral("Toggle text styles"), QStringLiteral("Toggle text styles"));
+  button(cmdRetrieve, "cmdRetrieve", QStringLiteral("Retrieve"), QStringLiteral("Retrieve"));
+  auto *buttons = new QHBoxLayout;
+  buttons->addWidget(cmdExit);
+  if (form_.saveAndAllTypes) {
+    button(cmdSaveContents, "cmdSaveContents", QStringLiteral("Save"), QStringLiteral("Save contents to disk"));
+    buttons->addWidget(cmdSaveContents);
+  }
+  buttons->addWidget(cmdBasicRTF);
+  if (form_.saveAndAllTypes) {
+    button(cmdAllTypes, "cmdAllTypes", QStringLiteral("All types"),
+           QStringLiteral("View all types of clipboard contents"));
+    buttons->addWidget(cmdAllTypes);
+  }
+  buttons->addWidget(Label1, 1);
+  buttons->addWidget(cmdRetrieve);
+  auto *layout = new QVBoxLayout(this);
+  layout->setMenuBar(bar);
+  layout->addLayout(buttons);
+  for (QWidget *view : {static_cast<QWidget *>(TXTextControl1), static_cast<QWidget *>(RichTextBox1),
+                        static_cast<QWidget *>(Text1)})
+    layout->addWidget(view, 1);
+
+  connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
+  connect(cmdBasicRTF, &QPushButton::clicked, this, [this] { TextStyles(); });
+  connect(cmdRetrieve, &QPushButton::clicked, this, [this] { Retrieve(); });
+  connect(mnuExit, &QAction::triggered, cmdExit, &QPushButton::click);
+  connect(mnuToggle, &QAction::triggered, cmdBasicRTF, &QPushButton::click);
+  connect(mnuRetrieve, &QAction::triggered, cmdRetrieve, &QPushButton::click);
+  if (form_.saveAndAllTypes) {
+    connect(cmdSaveContents, &QPushButton::clicked, this, [this] { saveContents(); });
+    connect(cmdAllTypes, &QPushButton::clicked, this, [this] {
+      if (form_.showAllTypes) form_.showAllTypes(this);
+    });
+    connect(mnuSaveContents, &QAction::triggered, cmdSaveContents, &QPushButton::click);
+    connect(mnuAllTypes, &QAction::triggered, cmdAllTypes, &QPushButton::click);
+  }
+  for (QPushButton *b : {cmdBasicRTF, cmdRetrieve}) b->installEventFilter(this);
+
+  resize(twipsToPixels(8100), twipsToPixels(5310));
+  if (!form_.placeRole.isEmpty()) restoreWindowPlacement(this, form_.placeRole, parentWidget());
+  ViewState = form_.firstView;
+  FirstActivation();
+  if (form_.decorate) form_.decorate(this);
+}
+
+void ClipboardViewerWindow::buildEditable() {
+  setWindowTitle(QStringLiteral("Current contents of Windows clipboard"));
+  auto *layout = new QVBoxLayout(this);
+  for (const QString &line : form_.intro) {
+    auto *label = new QLabel(line, this);
+    label->setWordWrap(true);
+    layout->addWidget(label);
+    if (!Label1) Label1 = label;
+  }
+  Text1 = objectNamed(new QPlainTextEdit(this), "Text1");
+  Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  cmdRetrieve = objectNamed(new QPushButton(QStringLiteral("&Retrieve"), this), "cmdRetrieve");
+  cmdExit = objectNamed(new QPushButton(QStringLiteral("&Close"), this), "cmdExit");
+  cmdRetrieve->setDefault(true);
+  auto *buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(cmdRetrieve);
+  buttons->addWidget(cmdExit);
+  layout->addWidget(Text1, 1);
+  layout->addLayout(buttons);
+  connect(cmdRetrieve, &QPushButton::clicked, this, [this] { Retrieve(); });
+  // Text the user types or edits in can be retrieved like what was offered.
+  connect(Text1, &QPlainTextEdit::textChanged, this,
+          [this] { cmdRetrieve->setEnabled(!editedText().trimmed().isEmpty()); });
+  connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
+  setMinimumSize(twipsToPixels(8400), twipsToPixels(4800));
+  if (!form_.placeRole.isEmpty())
+    restoreWindowPlacement(this, form_.placeRole, parentWidget() ? parentWidget()->window() : nullptr);
+  FillFromClipboard();
+  firstActivationPending_ = false;
+}
+
+void ClipboardViewerWindow::FillFromClipboard() {
+  if (kind_ != Kind::Editable) return;
+  QCoreApplication::processEvents();
+  const QString text = form_.editableText ? form_.editableText(QApplication::clipboard()->mimeData()) : QString();
+  HoldsText = !text.isEmpty();
+  Text1->setPlainText(HoldsText ? text : form_.noTextNotice);
+  cmdRetrieve->setEnabled(HoldsText);
+  (HoldsText ? cmdRetrieve : cmdExit)->setFocus();
+}
+
+int ClipboardViewerWindow::showFor(TextControl &target, const ViewAndPasteForm &form, QWidget *parent) {
+  ClipboardViewerWindow window(target, form, parent);
+  runModal(window);
+  return window.DialogResult;
+}
+
+std::optional<QString> ClipboardViewerWindow::retrieveText(const ViewAndPasteForm &form, QWidget *parent) {
+  ClipboardViewerWindow window(form, parent);
+  runModal(window);
+  if (window.DialogResult != 1) return std::nullopt;
+  return window.editedText();
+}
+
+QString ClipboardViewerWindow::editedText() const {
+  // The notice is no text of the clipboard's, also when the user typed
+  // beside it.
+  QStringList notice = form_.noTextNotice.split(QRegularExpression(QStringLiteral("\\r\\n|\\r|\\n")));
+  for (QString &line : notice) line = line.trimmed();
+  notice.removeAll(QString());
+  const QStringList lines = Text1->toPlainText().split(QLatin1Char('\n'));
+  QStringList kept;
+  for (const QString &line : lines)
+    if (!notice.contains(line.trimmed())) kept << line;
+  return kept.join(QLatin1Char('\n'));
+}
+
+void ClipboardViewerWindow::sayNoTextToPaste() {
+  // The notice in the views is not the clipboard's text.
+  msgBox(QStringLiteral("The Windows clipboard does not contain text: nothing was pasted."),
+         mb::OkOnly | mb::Information, QString(), this);
 }
 
 void ClipboardViewerWindow::showModal(QWidget *parent) {
@@ -184,59 +408,87 @@ void ClipboardViewerWindow::showModal(QWidget *parent) {
 
 void ClipboardViewerWindow::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
-  if (firstActivationPending_) QTimer::singleShot(0, this, [this] { FirstActivation(); });
+  if (kind_ == Kind::Suite && firstActivationPending_) QTimer::singleShot(0, this, [this] { FirstActivation(); });
 }
 
 void ClipboardViewerWindow::FirstActivation() {
   if (!firstActivationPending_) return;
-  const ClipboardTextViews v = clipboardTextViews(QApplication::clipboard()->mimeData());
-  hadText_ = v.hasText();
-  if (!v.rtf.isEmpty()) {
-    TXTextControl1->setRtfSelText(v.rtf);
+  fillViews();
+  TXTextControl1->setSelStart(0);
+  RichTextBox1->moveCursor(QTextCursor::Start);
+  Text1->moveCursor(QTextCursor::Start);
+  showView();
+  if (kind_ == Kind::Suite) {
+    iGridListBar->setFocus();
+    focusFlag_ = false;
+    Host::current().DialogResult = 0;
+  }
+  firstActivationPending_ = false;
+}
+
+void ClipboardViewerWindow::fillViews() {
+  QApplication::processEvents();
+  const QMimeData *data = QApplication::clipboard()->mimeData();
+  const ClipboardTextViews v = clipboardTextViews(data);
+  if (!v.rtf.isEmpty() && rtf::read(v.rtf, TXTextControl1->document()).ok) {
+    QApplication::processEvents();
     rtf::read(v.rtf, RichTextBox1->document());
-  } else if (!v.html.isEmpty()) {
-    TXTextControl1->editor()->setHtml(v.html);
+  } else if (!v.html.isEmpty() && form_.takesHtml) {
+    TXTextControl1->document()->setHtml(v.html);
+    QApplication::processEvents();
     RichTextBox1->setHtml(v.html);
   } else if (!v.plain.isEmpty()) {
     TXTextControl1->setText(v.plain);
     RichTextBox1->setPlainText(v.plain);
   }
-  Text1->setPlainText(v.plain);
-  if (TXTextControl1->text().isEmpty()) {
-    hadText_ = false;
-    TXTextControl1->setText(noClipboardTextNotice());
-    RichTextBox1->setPlainText(noClipboardTextNotice());
-    Text1->setPlainText(noClipboardTextNotice());
+  // The clipboard's own plain text; a rich text without one shows its text.
+  Text1->setPlainText(v.plain.isEmpty() ? TXTextControl1->document()->toPlainText() : v.plain);
+  HoldsText = TXTextControl1->textLength() > 0;
+  if (HoldsText) return;
+  const ClipboardKinds kinds = clipboardKinds(data);
+  QString notice = form_.noTextNotice;
+  if (notice.contains(QLatin1String("%1")))
+    notice = notice.arg(kinds.image      ? QStringLiteral(" an image ")
+                        : kinds.fileList ? QStringLiteral(" a list of file/folder names ")
+                                         : QString());
+  TXTextControl1->setText(notice);
+  // The suite's form names the missing text in every view.
+  if (kind_ == Kind::Suite) {
+    RichTextBox1->setPlainText(notice);
+    Text1->setPlainText(notice);
+  } else {
+    RichTextBox1->clear();
+    Text1->clear();
   }
-  TXTextControl1->setSelStart(0);
-  RichTextBox1->moveCursor(QTextCursor::Start);
-  Text1->moveCursor(QTextCursor::Start);
-  showView();
-  iGridListBar->setFocus();
-  focusFlag_ = false;
-  Host::current().DialogResult = 0;
-  firstActivationPending_ = false;
 }
 
 QWidget *ClipboardViewerWindow::shownView() const {
-  if (mode_ == 1) return RichTextBox1;
-  if (mode_ == 2) return Text1;
+  if (ViewState == 1) return RichTextBox1;
+  if (ViewState == 2) return Text1;
   return TXTextControl1;
 }
 
 void ClipboardViewerWindow::showView() {
+  if (kind_ == Kind::Editable) return;
+  if (ViewState < 0 || ViewState > 2) ViewState = 0;
   for (QWidget *w : {static_cast<QWidget *>(TXTextControl1), static_cast<QWidget *>(RichTextBox1),
                      static_cast<QWidget *>(Text1)})
     w->setVisible(w == shownView());
+  if (kind_ == Kind::Buttons) {
+    static const char *const labels[] = {"full RTF", "basic RTF", "plain text"};
+    Label1->setText(form_.labelPrefix + QString::fromLatin1(labels[ViewState]));
+    return;
+  }
   QPalette p = lblLeftMargin->palette();
   p.setColor(QPalette::Window, shownView()->palette().color(QPalette::Base));
   lblLeftMargin->setPalette(p);
-  frame->setTitle(QString::fromLatin1(kViewerCaptions[mode_]));
+  frame->setTitle(QString::fromLatin1(kViewerCaptions[ViewState]));
 }
 
 void ClipboardViewerWindow::TextStyles() {
-  mode_ = (mode_ + 1) % 3;
-  Host::current().keepValue(QStringLiteral("ViewerMode"), mode_);
+  if (kind_ == Kind::Editable) return;
+  ViewState = (ViewState + 1) % 3;
+  if (kind_ == Kind::Suite) Host::current().keepValue(QStringLiteral("ViewerMode"), ViewState);
   showView();
 }
 
@@ -253,11 +505,11 @@ void ClipboardViewerWindow::ToggleFocus() {
 
 void ClipboardViewerWindow::CumulativeClipboard() {
   Host &host = Host::current();
-  if (mode_ == 0) {
+  if (ViewState == 0) {
     TXTextControl1->selectAll();
     host.setValue(QStringLiteral("ClipDepositText"), QString::fromUtf8(TXTextControl1->rtfSelText()));
     host.setValue(QStringLiteral("ClipDepositKind"), 2);
-  } else if (mode_ == 1) {
+  } else if (ViewState == 1) {
     host.setValue(QStringLiteral("ClipDepositText"), QString::fromUtf8(rtf::write(*RichTextBox1->document())));
     host.setValue(QStringLiteral("ClipDepositKind"), 1);
   } else {
@@ -270,21 +522,67 @@ void ClipboardViewerWindow::CumulativeClipboard() {
   host.setValue(QStringLiteral("CallerCode"), caller);
 }
 
-void ClipboardViewerWindow::SaveContents() {
+bool ClipboardViewerWindow::saveContents() {
+  if (kind_ == Kind::Editable) return false;
+  if (!HoldsText) {
+    msgBox(QStringLiteral("Windows clipboard contains no text to save."), mb::OkOnly + mb::Information, QString(),
+           this);
+    return false;
+  }
+  // The suite's form offers the suite's file choice, the others the
+  // program's common dialog.
   const std::optional<QString> chosen =
-      pickTextWindowFile({true, QStringLiteral("*.*"), QStringLiteral("Save clipboard contents to file"), QString(), QString()});
-  if (!chosen) return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+      kind_ == Kind::Suite
+          ? pickTextWindowFile({true, QStringLiteral("*.*"), QStringLiteral("Save clipboard contents to file"),
+                                QString(), QString()})
+          : pickTextWindowFile({true, QStringLiteral("All files (*.*)|*.*"),
+                                QStringLiteral("Save clipboard contents to file"), QString(), QString(), true});
+  if (!chosen) return false;
   int format = TextFormatFromExtension(*chosen, 0);
   if (format == textformat::NotText) format = textformat::Rtf;
+  QString reason;
+  const QMetaObject::Connection told = connect(TXTextControl1, &TextControl::Error, this,
+                                               [&reason](int, const QString &description) { reason = description; });
   QElapsedTimer since;
   since.start();
-  if (saveTextWithPage(*TXTextControl1, *chosen, format)) holdSaveNotice(since);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool saved = saveTextWithPage(*TXTextControl1, *chosen, format);
+  if (saved && kind_ == Kind::Suite) holdSaveNotice(since);
   QApplication::restoreOverrideCursor();
+  disconnect(told);
+  if (!saved) ReportSaveDeleteFailure(*chosen, false, reason, FailureWording::ReasonSentence);
+  return saved;
 }
 
 void ClipboardViewerWindow::Retrieve() {
   Host &host = Host::current();
+  if (kind_ == Kind::Editable) {
+    if (!cmdRetrieve->isEnabled()) return;
+    DialogResult = 1;
+    host.DialogResult = 1;
+    QCoreApplication::processEvents();
+    accept();
+    return;
+  }
+  if (kind_ == Kind::Buttons) {
+    // The notice of a clipboard without text is no text to hand over.
+    if (!HoldsText) {
+      sayNoTextToPaste();
+      return;
+    }
+    switch (ViewState) {
+      case 0:
+        // The selection, or the whole view when nothing is selected.
+        if (TXTextControl1->selLength() == 0) TXTextControl1->setSelStart(0);
+        target_->setRtfSelText(TXTextControl1->rtfSelText());
+        break;
+      case 1: target_->setRtfSelText(rtf::write(*RichTextBox1->document())); break;
+      default: target_->setSelText(Text1->toPlainText()); break;
+    }
+    DialogResult = 1;
+    accept();
+    return;
+  }
   const int hostMode = host.value(QStringLiteral("ViewerHostMode"), 0).toInt();
   const int caller = host.value(QStringLiteral("CallerCode"), 0).toInt();
   if (hostMode == 73 || caller == -8) {
@@ -293,18 +591,16 @@ void ClipboardViewerWindow::Retrieve() {
     return;
   }
   if (request_ == 99) return;
-  if (!hadText_) {
-    // The notice in the views is not the clipboard's text.
-    msgBox(QStringLiteral("The Windows clipboard does not contain text: nothing was pasted."),
-           mb::OkOnly | mb::Information, QString(), this);
+  if (!HoldsText) {
+    sayNoTextToPaste();
     return;
   }
   QByteArray rtfText;
   QString plain;
-  if (mode_ == 0) {
+  if (ViewState == 0) {
     rtfText = TXTextControl1->rtfSelText();
     plain = TXTextControl1->selLength() > 0 ? TXTextControl1->selText() : TXTextControl1->text();
-  } else if (mode_ == 1) {
+  } else if (ViewState == 1) {
     rtfText = RichTextBox1->textCursor().hasSelection() ? rtf::writeFragment(RichTextBox1->textCursor().selection())
                                                           : rtf::write(*RichTextBox1->document());
     plain = RichTextBox1->toPlainText();
@@ -316,6 +612,7 @@ void ClipboardViewerWindow::Retrieve() {
                             host.value(QStringLiteral("MiniTextTarget"), 0).toInt(), caller);
   const bool pasted = code && insertIntoReceiver(*code, rtfText, plain);
   host.DialogResult = pasted ? 1 : 0;
+  DialogResult = host.DialogResult;
   close();
 }
 
@@ -339,6 +636,20 @@ void ClipboardViewerWindow::RunRow(int row) {
 bool ClipboardViewerWindow::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   auto *key = static_cast<QKeyEvent *>(event);
+  if (kind_ == Kind::Buttons) {
+    if (watched == cmdBasicRTF || watched == cmdRetrieve) {
+      if (key->key() == Qt::Key_Escape) {
+        reject();
+        return true;
+      }
+      if (watched == cmdBasicRTF && key->key() == Qt::Key_F12) {
+        Retrieve();
+        return true;
+      }
+    }
+    return QDialog::eventFilter(watched, event);
+  }
+  if (kind_ != Kind::Suite) return QDialog::eventFilter(watched, event);
   const Qt::KeyboardModifiers mods = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
   if ((key->key() == Qt::Key_S && mods == (Qt::ControlModifier | Qt::AltModifier)) ||
       (key->key() == Qt::Key_X && mods == Qt::AltModifier)) {
@@ -363,10 +674,19 @@ bool ClipboardViewerWindow::eventFilter(QObject *watched, QEvent *event) {
   return QDialog::eventFilter(watched, event);
 }
 
+void ClipboardViewerWindow::changeEvent(QEvent *event) {
+  // Coming back to the editable form shows the clipboard as it is now.
+  if (kind_ == Kind::Editable && event->type() == QEvent::ActivationChange && isActiveWindow()) FillFromClipboard();
+  QDialog::changeEvent(event);
+}
+
 void ClipboardViewerWindow::done(int result) {
   if (!closed_) {
     closed_ = true;
-    keepWindowPlacement(this, QStringLiteral("ViewerPlace"));
+    if (kind_ == Kind::Suite)
+      keepWindowPlacement(this, form_.placeRole);
+    else if (!form_.placeRole.isEmpty())
+      saveWindowPlacement(this, form_.placeRole);
   }
   QDialog::done(result);
 }

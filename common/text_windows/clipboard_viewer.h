@@ -1,25 +1,35 @@
 #pragma once
-// The Windows-clipboard viewer (object name "frmViewAndPaste"): the
-// clipboard's text in three views (full rich text, basic rich text, plain
-// text), pasted into the window that opened it ("Retrieve"), handed to the
-// storage area, saved to a file, or used to start a few programs.  The
-// opener leaves its code in "CallerCode" (and, where it needs one,
-// "ViewerHostMode", "MiniTextTarget", "FieldEditorOpen", a request in
-// DialogResult); the viewer answers DialogResult 1 after a Retrieve that
-// pasted, 0 otherwise.  The receiving texts are those registered in
-// text_receivers.h.
+// The Windows-clipboard viewer (object name "frmViewAndPaste"), the one
+// window every program shows the clipboard's text in.  Its form says how:
+//  - the suite's form (the default constructor): three views (full rich
+//    text, basic rich text, plain text) beside a command grid, pasted into
+//    the window that opened it ("Retrieve"), handed to the storage area,
+//    saved to a file, or used to start a few programs.  The opener leaves
+//    its code in "CallerCode" (and, where it needs one, "ViewerHostMode",
+//    "MiniTextTarget", "FieldEditorOpen", a request in DialogResult); the
+//    viewer answers DialogResult 1 after a Retrieve that pasted, 0
+//    otherwise.  The receiving texts are those registered in
+//    text_receivers.h.
+//  - a button form (`showFor`): the same three views under a row of
+//    buttons, the view shown pasted into one text control, which closes it.
+//  - an editable form (`retrieveText`): one plain text made from the
+//    clipboard by the program, which the user may edit and retrieve.
 
 #include <QByteArray>
 #include <QDialog>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "common/platform/system/modal_driver.h"
 
+class QAction;
 class QMimeData;
 class QGroupBox;
 class QLabel;
 class QMenuBar;
+class QPushButton;
 class QPlainTextEdit;
 class QTableWidget;
 class QTextEdit;
@@ -29,10 +39,11 @@ namespace vh {
 class TextControl;
 
 // What the viewer shows of a clipboard: its rich text (text/rtf, read with
-// our codec; else its HTML), its own plain text.
+// our codec; else its HTML, also where the rich text cannot be read), its
+// own plain text.
 struct ClipboardTextViews {
   QByteArray rtf;  // empty when there is no rich text
-  QString html;    // when there is HTML but no rich text
+  QString html;    // empty when there is no HTML
   QString plain;
   bool hasText() const { return !rtf.isEmpty() || !html.isEmpty() || !plain.isEmpty(); }
 };
@@ -50,46 +61,127 @@ std::optional<int> clipboardReceiverCode(int hostMode, int request, bool fieldEd
                                          int callerCode);
 inline constexpr int kMiniTextReceiverBase = 1000, kFieldEditorReceiver = 2000;
 
+// How a program shows the viewer when it is not the suite's form.
+struct ViewAndPasteForm {
+  // The view shown first: 0 full, 1 basic, 2 plain text.
+  int firstView = 0;
+  // The text of the full view when the clipboard holds no text; `%1`, where
+  // it stands, is what it holds instead (" an image ", " a list of
+  // file/folder names ", or "").
+  QString noTextNotice;
+  // "&Save contents" and "&All types" with their buttons.
+  bool saveAndAllTypes = false;
+  // The window of all the clipboard's formats, shown over this one.
+  std::function<void(QWidget *over)> showAllTypes;
+  // The host roles of the window's place (placeRole + ".Left" and the
+  // others, twips); empty: the window opens centred and keeps no place.
+  QString placeRole;
+  // Put before each view's label ("full RTF" and the others).
+  QString labelPrefix;
+  // An HTML clipboard without rich text fills the views as rich text.
+  bool takesHtml = false;
+  // The program's own keys and the like, put on the window once built.
+  std::function<void(QWidget *window)> decorate;
+  // The editable form: the one plain text this makes of the clipboard, ""
+  // when nothing in it is of use (the window then shows noTextNotice and
+  // Retrieve is unavailable).  The lines of `intro` stand above the text;
+  // the clipboard is read again whenever the window becomes active.
+  std::function<QString(const QMimeData *)> editableText;
+  QStringList intro;
+
+  // The clipboard viewer program's: the full view first, the notice of what
+  // the clipboard holds instead of text, saving and all types, its place
+  // kept.
+  static ViewAndPasteForm clipboardViewer(const QString &placeRole, std::function<void(QWidget *)> showAllTypes);
+};
+
 class ClipboardViewerWindow : public QDialog, public ModalDriver<ClipboardViewerWindow> {
  public:
+  // The suite's form.
   explicit ClipboardViewerWindow(QWidget *parent = nullptr);
+  // The button form pasting into `target`.
+  ClipboardViewerWindow(TextControl &target, ViewAndPasteForm form, QWidget *parent = nullptr);
+  // The editable form (`form.editableText` set).
+  ClipboardViewerWindow(ViewAndPasteForm form, QWidget *parent);
+  ~ClipboardViewerWindow() override;
   static void showModal(QWidget *parent = nullptr);
+  // The button form: 1 when text was handed to the target, else 0.
+  static int showFor(TextControl &target, const ViewAndPasteForm &form, QWidget *parent = nullptr);
+  // The editable form: the text retrieved, nothing when closed without.
+  static std::optional<QString> retrieveText(const ViewAndPasteForm &form, QWidget *parent = nullptr);
 
   // Fills the views from the clipboard; runs once (showing the window
-  // runs it).
+  // runs it in the suite's form, building it in the others).
   void FirstActivation();
+  // The next view: 0 -> 1 -> 2 -> 0 (the suite's form keeps it).
   void TextStyles();
+  void cycleView() { TextStyles(); }
+  void ShowContentsView() { showView(); }
   void CumulativeClipboard();
-  void SaveContents();
+  // Saves the full view's text in the format the name gives; false when
+  // nothing was written.
+  bool saveContents();
+  void SaveContents() { saveContents(); }
+  // Hands the view shown over and closes; with no text on the clipboard
+  // it hands nothing.
   void Retrieve();
+  void retrieve() { Retrieve(); }
   void ToggleFocus();
   // The grid's row command (1..8).
   void RunRow(int row);
+  // The editable form: the clipboard read again.
+  void FillFromClipboard();
 
   QMenuBar *menuBar = nullptr;
   QGroupBox *frame = nullptr;
   TextControl *TXTextControl1 = nullptr;  // full view
   QTextEdit *RichTextBox1 = nullptr;      // basic view
-  QPlainTextEdit *Text1 = nullptr;        // plain view
+  QPlainTextEdit *Text1 = nullptr;        // plain view (the editable form's text)
   QLabel *lblLeftMargin = nullptr;
   QTableWidget *iGridListBar = nullptr;
-  int viewerMode() const { return mode_; }
+  // The button and editable forms': the view's name (the first intro line).
+  QLabel *Label1 = nullptr;
+  QPushButton *cmdExit = nullptr, *cmdSaveContents = nullptr, *cmdBasicRTF = nullptr, *cmdAllTypes = nullptr,
+              *cmdRetrieve = nullptr;
+  QAction *mnuExit = nullptr, *mnuSaveContents = nullptr, *mnuToggle = nullptr, *mnuAllTypes = nullptr,
+          *mnuRetrieve = nullptr;
+  // The button and editable forms' answer: 1 after a Retrieve.
+  int DialogResult = 0;
+  int ViewState = 0;  // 0 full, 1 basic, 2 plain text
+  // True when the clipboard held text as the window filled.
+  bool HoldsText = false;
+  int viewerMode() const { return ViewState; }
 
  protected:
   void showEvent(QShowEvent *event) override;
+  void changeEvent(QEvent *event) override;
   void done(int result) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
+  enum class Kind { Suite, Buttons, Editable };
+  ClipboardViewerWindow(Kind kind, TextControl *target, ViewAndPasteForm form, QWidget *parent);
+  void buildSuite();
+  void buildButtons();
+  void buildEditable();
+  void fillViews();
+  // Says that the clipboard holds no text to paste.
+  void sayNoTextToPaste();
+  // The editable form's text without the lines of its notice.
+  QString editedText() const;
   void showView();
   QWidget *shownView() const;
 
+  Kind kind_;
+  TextControl *target_ = nullptr;
+  ViewAndPasteForm form_;
   int request_ = 0;
-  int mode_ = 0;
   bool firstActivationPending_ = true;
   bool focusFlag_ = true;
-  bool hadText_ = false;
   bool closed_ = false;
 };
+
+// The window's name where the programs show it.
+using frmViewAndPaste = ClipboardViewerWindow;
 
 }  // namespace vh

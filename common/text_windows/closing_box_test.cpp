@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QClipboard>
 #include <QDateTime>
 #include <QGuiApplication>
@@ -15,6 +16,10 @@
 #include "common/core/host.h"
 #include "common/platform/system/units.h"
 #include "common/text_windows/test_hosted_fixture.h"
+#include "common/text_windows/text_windows_host.h"
+#include "common/core/text_receivers.h"
+#include "common/file_dialogs/drafts_window.h"
+#include "common/platform/widgets/text_control.h"
 
 namespace vh {
 namespace {
@@ -107,6 +112,40 @@ TEST_F(ClosingBoxTest, DraftDecidesOnlyWhenSaved) {
   host_.draftAnswer = 55;
   EXPECT_EQ(run([](frmMyMsgBox &b) { QTest::mouseClick(b.cmdDrafts, Qt::LeftButton); }), 55);
   EXPECT_EQ(host_.draftsShown, 2);
+}
+
+// "Save d&raft" of the box opens the programs' drafts window in its exit
+// mode: a saved draft answers 55, which becomes the box's decision.
+class ClosingBoxDraftsTest : public test::HostedTest<TextWindowsHost> {
+ protected:
+  void TearDown() override {
+    frmDrafts::setRunner(nullptr);
+    unregisterTextReceiver(0);
+    test::HostedTest<TextWindowsHost>::TearDown();
+  }
+};
+
+TEST_F(ClosingBoxDraftsTest, SaveDraftOpensTheDraftsWindowInExitMode) {
+  QDir(folder()).mkdir("backup");
+  host_.keepValue("BackupFolder", path("backup"));
+  TextControl active;
+  active.setText("altered words");
+  registerTextReceiver(0, [&] { return TextReceiver{&active, {}}; });
+  QString caption;
+  frmDrafts::setRunner([&](frmDrafts &w) {
+    w.FirstActivation();
+    caption = w.cmdCancel->text();
+    w.cmdSaveDraft->click();
+    w.cmdCancel->click();
+  });
+  host_.setValue("CloseFileDecision", -1);
+  host_.setValue("CloseFilePath", "Untitled1");
+  frmMyMsgBox box;
+  box.show();
+  QTest::mouseClick(box.cmdDrafts, Qt::LeftButton);
+  EXPECT_EQ(caption, "Exit program");
+  EXPECT_EQ(host_.value("CloseFileDecision").toInt(), 55);
+  EXPECT_EQ(QDir(path("backup")).entryList({"Draft*"}, QDir::Files).size(), 1);
 }
 
 TEST_F(ClosingBoxTest, FileFactsOfSavedAndUnsavedTexts) {

@@ -210,9 +210,7 @@ void frm_RTF_HTM::buildWindow() {
   picToolbar->setMinimumSize(1, 1);
 
   ThisTextCtrl = new TextControl(this);
-  TXButtonBar1 = new TextButtonBar(this);
-  TXRuler1 = new TextRuler(this);
-  TXStatusBar1 = new TextStatusBar(this);
+  makeTextBars(this, ThisTextCtrl, TXButtonBar1, TXRuler1, TXStatusBar1);
   layout->addWidget(picToolbar);
   layout->addWidget(TXButtonBar1);
   layout->addWidget(TXRuler1);
@@ -226,9 +224,6 @@ void frm_RTF_HTM::buildWindow() {
   textRow->addWidget(ThisTextCtrl, 1);
   layout->addLayout(textRow, 1);
   layout->addWidget(TXStatusBar1);
-  TXButtonBar1->setTextControl(ThisTextCtrl);
-  TXRuler1->setTextControl(ThisTextCtrl);
-  TXStatusBar1->setTextControl(ThisTextCtrl);
   tabHairline = newTabHairline(ThisTextCtrl);
   connect(TXRuler1, &TextRuler::tabDragged, this, &frm_RTF_HTM::showHairline);
   connect(TXRuler1, &TextRuler::tabsChanged, this, [this] { TextAltered = true; });

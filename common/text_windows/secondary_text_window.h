@@ -78,6 +78,9 @@ bool WordListIntoText(TextControl &t);
 int stopMarkerPosition(const QString &text);
 // The tip over a field: its number and data, line ends as blanks.
 QString fieldTipText(int fieldId, const QString &data);
+// Shows the tip while the pointer is over a field of `text`; with
+// `orLinkTarget` a field without data names its link target instead.
+void installFieldTips(TextControl &text, QObject *context, bool orLinkTarget = false);
 
 // --- Pieces the text windows of the programs are built from ---
 

@@ -23,6 +23,7 @@
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/platform/system/units.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/storage_area_text.h"
 #include "common/text_windows/text_format_helpers.h"
 
 namespace vh {
@@ -402,15 +403,7 @@ void frm_RTF_HTM::CopyPaste() {
 }
 
 void frm_RTF_HTM::CumulativeClipboard() {
-  Host &host = Host::current();
-  host.setValue(QStringLiteral("ClipInsertTarget"), 1);
-  if (ThisTextCtrl->selLength() == 0) {
-    host.setValue(QStringLiteral("ClipDepositText"), QString());
-  } else {
-    host.setValue(QStringLiteral("ClipDepositKind"), 2);
-    host.setValue(QStringLiteral("ClipDepositText"), ThisTextCtrl->rtfSelText());
-  }
-  host.showStorageArea();
+  showStorageAreaFor(1, *ThisTextCtrl);
   focusText();
 }
 

@@ -99,14 +99,17 @@ QString fieldTipText(int fieldId, const QString &data) {
   return tip;
 }
 
-void frm_RTF_HTM::InstallFieldTips() {
-  TextControl *t = ThisTextCtrl;
-  connect(t, &TextControl::FieldEntered, this, [t](int id) {
+void installFieldTips(TextControl &text, QObject *context, bool orLinkTarget) {
+  TextControl *t = &text;
+  QObject::connect(t, &TextControl::FieldEntered, context, [t, orLinkTarget](int id) {
     t->setFieldCurrent(id);
-    t->setToolTip(fieldTipText(id, t->fieldData()));
+    const QString data = t->fieldData();
+    t->setToolTip(fieldTipText(id, data.isEmpty() && orLinkTarget ? t->fieldTypeData() : data));
   });
-  connect(t, &TextControl::FieldLeft, this, [t](int) { t->setToolTip(QString()); });
+  QObject::connect(t, &TextControl::FieldLeft, context, [t](int) { t->setToolTip(QString()); });
 }
+
+void frm_RTF_HTM::InstallFieldTips() { installFieldTips(*ThisTextCtrl, this); }
 
 void frm_RTF_HTM::EditThisField() {
   TextControl &t = *ThisTextCtrl;

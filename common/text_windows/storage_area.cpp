@@ -1,6 +1,10 @@
 #include "common/text_windows/storage_area.h"
 
 #include <QAction>
+#include <QPixmap>
+#include <QPainter>
+#include <QIcon>
+#include <QDir>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -16,12 +20,14 @@
 #include <QTreeWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/units.h"
+#include "common/platform/system/suite_paths.h"
 #include "common/core/launcher.h"
 #include "common/core/text_helpers.h"
 #include "common/core/window_placement.h"
@@ -43,6 +49,8 @@ namespace vh {
 
 namespace {
 constexpr int kClipCallerCode = 46;
+// The field kind whose click opens the field-contents window.
+constexpr int kLinkFieldKind = 1;
 constexpr long kClipBlack = 0x000000, kClipWhite = 0xFFFFFF, kClipMarkerGrey = 0xD0D0D0;
 
 int &openClipWindows() {
@@ -61,7 +69,46 @@ QString clipCaption(QString caption) {
 }
 }  // namespace
 
+QIcon storageTreeBookIcon() {
+  // The program folder's pictures where they are, else drawn books.
+  auto picture = [](const char *file, bool open) {
+    QPixmap p(QDir(programFolder()).filePath(QString::fromLatin1(file)));
+    if (!p.isNull()) return p;
+    p = QPixmap(16, 16);
+    p.fill(Qt::transparent);
+    QPainter paint(&p);
+    paint.setPen(QColor(0x40, 0x30, 0x20));
+    if (open) {
+      paint.setBrush(Qt::white);
+      paint.drawRect(1, 3, 6, 10);
+      paint.drawRect(8, 3, 6, 10);
+      paint.drawLine(3, 6, 6, 6);
+      paint.drawLine(10, 6, 13, 6);
+    } else {
+      paint.setBrush(QColor(0x8B, 0x2F, 0x2F));
+      paint.drawRect(3, 1, 10, 13);
+      paint.setBrush(QColor(0x5A, 0x1E, 0x1E));
+      paint.drawRect(3, 1, 2, 13);
+    }
+    return p;
+  };
+  QIcon icon;
+  icon.addPixmap(picture("BK_CLOSE.BMP", false), QIcon::Normal);
+  icon.addPixmap(picture("BK_OPEN.BMP", true), QIcon::Selected);
+  return icon;
+}
+
 bool frmClipTmp::isOpen() { return openClipWindows() > 0; }
+
+bool frmClipTmp::saidOpenAlready(QWidget *over) {
+  if (!isOpen()) return false;
+  // Asked for from within the storage area, the user is there already.
+  if (over && dynamic_cast<frmClipTmp *>(over->window())) return true;
+  msgBox(QStringLiteral("The storage area is open already, beneath this window.") + kCrLf +
+             QStringLiteral("Close this window to go back to it."),
+         mb::OkOnly | mb::Information, QString(), over);
+  return true;
+}
 
 frmClipTmp::frmClipTmp(QWidget *parent) : QDialog(parent) {
   ++openClipWindows();
@@ -72,9 +119,16 @@ frmClipTmp::frmClipTmp(QWidget *parent) : QDialog(parent) {
   registerTextReceiver(kClipCallerCode, [this] { return TextReceiver{TXTempClip, [this] { setAltered(true); }}; });
 }
 
+frmClipTmp::frmClipTmp(StorageState &state, StorageAreaForm form, QWidget *parent, TextControl *editor)
+    : QDialog(parent), state_(&state), form_(std::move(form)), editor_(editor) {
+  ++openClipWindows();
+  setObjectName(QStringLiteral("frmClipTmp"));
+  buildSmallForm();
+}
+
 frmClipTmp::~frmClipTmp() {
   if (!closed_) --openClipWindows();
-  unregisterTextReceiver(kClipCallerCode);
+  if (!state_) unregisterTextReceiver(kClipCallerCode);
 }
 
 void frmClipTmp::showModal(QWidget *parent) {
@@ -83,10 +137,31 @@ void frmClipTmp::showModal(QWidget *parent) {
   if (!window.closed_) window.done(QDialog::Rejected);
 }
 
+void frmClipTmp::showModal(StorageState &state, const StorageAreaForm &form, QWidget *parent, TextControl *editor) {
+  frmClipTmp window(state, form, parent, editor);
+  runModal(window);
+  // A driver may leave the window without closing it; the contents are
+  // kept all the same.
+  if (!window.closed_) window.done(QDialog::Rejected);
+}
+
 QAction *frmClipTmp::action(const QString &caption) const {
   for (QAction *a : menuBar->findChildren<QAction *>())
     if (clipCaption(a->text()) == caption) return a;
   return nullptr;
+}
+
+void frmClipTmp::OpenFieldLinkAtCaret() {
+  TextControl &t = *TXTempClip;
+  const int id = t.fieldAtInputPos();
+  if (id == 0) return;
+  t.setFieldCurrent(id);
+  if (t.fieldType() != kLinkFieldKind) return;
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("FieldContentsText"), t.fieldTypeData());
+  host.setValue(QStringLiteral("FieldContentsFieldText"), t.fieldText());
+  host.setValue(QStringLiteral("FieldContentsNumber"), id);
+  host.showFieldContents();
 }
 
 void frmClipTmp::GetHtmlCode() {
@@ -214,14 +289,22 @@ void frmClipTmp::buildWindow() {
   item(misc, QStringLiteral("&Windows Explorer"), QStringLiteral("Ctrl+Shift+F9"),
        [this] { ExploreFolder(Host::current().activeDocumentFolder(), this); });
 
-  TXButtonBar1 = new TextButtonBar(this);
   TXTempClip = new TextControl(this);
   TXTempClip->setObjectName(QStringLiteral("TXTempClip"));
-  TXRuler1 = new TextRuler(this);
-  TXStatusBar1 = new TextStatusBar(this);
-  TXButtonBar1->setTextControl(TXTempClip);
-  TXRuler1->setTextControl(TXTempClip);
-  TXStatusBar1->setTextControl(TXTempClip);
+  makeTextBars(this, TXTempClip, TXButtonBar1, TXRuler1, TXStatusBar1);
+  // The panels "Page", "Line" and "Section".
+  TXStatusBar1->setCaptions(QStringLiteral("Line: "), QStringLiteral("Column: "), QStringLiteral("Section: "),
+                            QStringLiteral("Page: "));
+  for (QLabel *other : {TXStatusBar1->lblColumn, TXStatusBar1->lblZoom, TXStatusBar1->lblLength}) other->hide();
+  installFieldTips(*TXTempClip, this, true);
+  // A plain left click only places the caret (and clears the tip); a click
+  // with Shift, Ctrl or Alt on a link field opens its contents window.
+  connect(TXTempClip, &TextControl::MouseDown, this, [this](int button, int shift, int, int) {
+    if (button == 1 && shift == 0) TXTempClip->setToolTip(QString());
+  });
+  connect(TXTempClip, &TextControl::MouseUp, this, [this](int button, int shift, int, int) {
+    if (button == 1 && shift != 0) OpenFieldLinkAtCaret();
+  });
   rtfTempText = new TextControl(this);
   rtfTempText->hide();
   tvClipboard = new QTreeWidget(this);
@@ -331,7 +414,6 @@ void frmClipTmp::buildWindow() {
   connect(TXTempClip, &TextControl::Error, this, [this](int number, const QString &description) {
     // A damaged file is no failed command: its own words say what is wrong.
     const bool damaged = loading_ && number == textioerror::BadContent;
-    if (damaged) badContentWhileLoading_ = true;
     msgBox(damaged ? description : textControlErrorText(description), mb::OkOnly | mb::Exclamation, QString(), this);
   });
   watchDocument();
@@ -342,8 +424,10 @@ void frmClipTmp::buildWindow() {
 
 // A load hands the control a new document, which is watched anew.
 void frmClipTmp::watchDocument() {
+  // The small form counts every change from its building on, the typed
+  // ones too, so that the exit asks about them.
   connect(TXTempClip->document(), &QTextDocument::contentsChanged, this, [this] {
-    if (!loading_ && !firstActivationPending_) setAltered(true);
+    if (!loading_ && (state_ || !firstActivationPending_)) setAltered(true);
   });
 }
 
@@ -396,6 +480,17 @@ void frmClipTmp::placeSplitter() {
 
 void frmClipTmp::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
+  if (state_) {
+    // The small form's page takes the window's width once it is shown.
+    if (firstActivationPending_) {
+      firstActivationPending_ = false;
+      const bool wasLoading = std::exchange(loading_, true);
+      UseWindowWidth();
+      loading_ = wasLoading;
+    }
+    TXTempClip->setFocus();
+    return;
+  }
   if (firstActivationPending_) QTimer::singleShot(0, this, [this] { FirstActivation(); });
 }
 
@@ -439,6 +534,7 @@ bool frmClipTmp::isAltered() const { return altered_ || TXTempClip->dataChanged(
 
 void frmClipTmp::setAltered(bool altered) {
   altered_ = altered;
+  if (state_) state_->altered = altered ? 1 : 0;
   if (!altered) TXTempClip->setDataChanged(false);
 }
 
@@ -450,19 +546,28 @@ std::optional<QString> frmClipTmp::chooseFile(bool save, const QString &title, c
       {save, QStringLiteral("*.*"), title, proposed, proposed.isEmpty() ? QString() : info.absolutePath()});
 }
 
+frmClipTmp::HeardLoad frmClipTmp::loadHearingProblems(TextControl &text, const QString &path, int format) {
+  HeardLoad load;
+  const QMetaObject::Connection heard = connect(&text, &TextControl::Error, &text,
+                                                [&load](int, const QString &description) { load.problem = description; });
+  load.ok = loadTextWithPage(text, path, format);
+  disconnect(heard);
+  load.damaged = load.ok && !load.problem.isEmpty();
+  return load;
+}
+
 bool frmClipTmp::LoadStorageFile(const QString &path) {
   const bool wasLoading = loading_;
   loading_ = true;
-  badContentWhileLoading_ = false;
-  const bool ok = loadTextWithPage(*TXTempClip, path, TextFormatFromExtension(path, 0));
+  const HeardLoad load = loadHearingProblems(*TXTempClip, path, TextFormatFromExtension(path, 0));
   loading_ = wasLoading;
-  if (!ok) return false;
+  if (!load.ok) return false;
   watchDocument();
   Host &host = Host::current();
   host.keepValue(clipName(clipvalue::FilePath), path);
   // What could be read of a damaged file is shown, but never written back
   // over the file unasked.
-  host.setValue(clipName(clipvalue::UnreadFile), badContentWhileLoading_ ? path : QString());
+  host.setValue(clipName(clipvalue::UnreadFile), load.damaged ? path : QString());
   setAltered(false);
   setCaption();
   if (!firstActivationPending_) RefreshTree();
@@ -571,14 +676,9 @@ void frmClipTmp::AppendToFile() {
   // A file there that cannot be read whole is left alone: written back, it
   // would lose what could not be read (all of it, when nothing could).
   if (QFileInfo::exists(*chosen)) {
-    QString loadProblem;
-    const QMetaObject::Connection heard = connect(
-        rtfTempText, &TextControl::Error, this,
-        [&loadProblem](int, const QString &description) { loadProblem = description; });
-    const bool loaded = rtfTempText->load(*chosen, format);
-    disconnect(heard);
-    if (!loaded || !loadProblem.isEmpty()) {
-      msgBox(loadProblem + kCrLf + kCrLf + QStringLiteral("\"") + *chosen +
+    const HeardLoad load = loadHearingProblems(*rtfTempText, *chosen, format);
+    if (!load.ok || load.damaged) {
+      msgBox(load.problem + kCrLf + kCrLf + QStringLiteral("\"") + *chosen +
                  QStringLiteral("\" was not changed: nothing was appended."),
              mb::OkOnly | mb::Exclamation, QString(), this);
       rtfTempText->setText(QString());
@@ -628,7 +728,7 @@ void frmClipTmp::RefreshTree() {
   treeLevels.clear();
   const QList<StorageTreeNode> nodes = buildStorageTree(TXTempClip->text(), tocMarkerChar());
   QList<QTreeWidgetItem *> items;
-  const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+  const QIcon closed = storageTreeBookIcon();
   for (const StorageTreeNode &n : nodes) {
     auto *it = n.parent < 0 ? new QTreeWidgetItem(tvClipboard) : new QTreeWidgetItem(items.at(n.parent));
     it->setText(0, n.text);
@@ -714,6 +814,8 @@ void frmClipTmp::EnterToCMarker() {
 void frmClipTmp::ToggleViewMode() {
   TextControl &t = *TXTempClip;
   t.setViewMode(t.viewMode() == TextControl::NormalView ? TextControl::PageView : TextControl::NormalView);
+  // In page view the text starts at the window's left edge.
+  if (lblLeftMargin) lblLeftMargin->setVisible(t.viewMode() == TextControl::NormalView);
 }
 
 void frmClipTmp::ShowWindowsClipboard() {
@@ -731,6 +833,11 @@ void frmClipTmp::CentreWindow() {
   if (!main) main = parentWidget();
   if (!main) return;
   const TwipsRect m = placementOf(main);
+  if (state_) {
+    // The small form takes 95 % of the main window, centred over it.
+    applyPlacement(this, centredOver(m, 0.95));
+    return;
+  }
   TwipsRect r;
   r.width = m.width * 8 / 10;
   r.height = m.height * 8 / 10;
@@ -791,6 +898,10 @@ void frmClipTmp::InsertBracketPair(const QString &pair) {
 }
 
 void frmClipTmp::textKeyDown(int &vkCode, int &shiftSum) {
+  if (state_) {
+    smallFormKeyDown(vkCode, shiftSum);
+    return;
+  }
   using namespace vh::shift;
   const int key = vkCode, s = shiftSum;
   auto is = [&](int k, int mods) { return key == k && s == mods; };
@@ -890,6 +1001,11 @@ void frmClipTmp::textKeyDown(int &vkCode, int &shiftSum) {
 }
 
 void frmClipTmp::textKeyPress(int &charCode) {
+  // The small form always types curly quotes.
+  if (state_) {
+    charCode = SmartQuoteAtCaret(*TXTempClip, charCode);
+    return;
+  }
   if (charCode == '\t' && TXTempClip->selLength() > 0) {
     charCode = 0;
     return;
@@ -898,6 +1014,11 @@ void frmClipTmp::textKeyPress(int &charCode) {
 }
 
 void frmClipTmp::done(int result) {
+  if (!closed_ && state_) {
+    closed_ = true;
+    --openClipWindows();
+    closeSmallForm();
+  }
   if (!closed_) {
     closed_ = true;
     --openClipWindows();

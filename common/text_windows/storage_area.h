@@ -7,16 +7,25 @@
 // their markers.  Its values live as host values (storage_area_text.h):
 // an opener sets "ClipInsertTarget" and "ClipDepositText" (with
 // "ClipDepositKind") and shows the window.
+//
+// A program may show it in its own small form instead (StorageAreaForm):
+// one text under two rows of buttons, with the program's menus; what an
+// opener hands in goes on top with the program's separator below it, the
+// contents live in a StorageState, and the insert commands fill the text
+// the opener named and close the window.
 
+#include <QByteArray>
 #include <QDialog>
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 #include "common/platform/system/modal_driver.h"
 
 class QAction;
+class QIcon;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -33,13 +42,74 @@ class TextControl;
 class TextRuler;
 class TextStatusBar;
 
+class frmClipTmp;
+
+// The picture of a node of the storage tree: a closed book, an open one
+// while the node is selected.
+QIcon storageTreeBookIcon();
+
+// The small form's opening modes.
+namespace storagemode {
+inline constexpr int AddPlain = 0, AddRtf = 1, ForEditor = 7, OpenOnly = 9;
+}
+
+// The small form's contents between openings and what an opener hands in.
+struct StorageState {
+  QByteArray contents;  // RTF; empty when the area holds nothing
+  QString addText;      // what an opener hands in (plain text or RTF)
+  int mode = -1;
+  int altered = 0;      // 1 while changed and not saved
+};
+
+// What a program gives the small form.
+struct StorageAreaForm {
+  QString caption;
+  // Put below each piece handed in.
+  QString separator;
+  // The help button's message.
+  QString helpText;
+  // The file choices ("" when cancelled); Save proposes `storageFile()`.
+  std::function<QString(QWidget *window)> chooseLoadFile;
+  std::function<QString(QWidget *window, const QString &proposed)> chooseSaveFile;
+  std::function<QString()> storageFile;
+  // A file loaded or saved becomes the storage file.
+  std::function<void(const QString &path)> keepStorageFile;
+  // The text format of a file by its name.
+  std::function<int(const QString &path)> formatOf;
+  // The program's messages for a file that could not be read or written.
+  std::function<void(const QString &path, const QString &reason)> cannotLoad, cannotSave;
+  // The calculation on the selection, its result put in the text.
+  std::function<void(TextControl &text, QWidget *window)> calculate;
+  // The Miscellaneous menu: caption, key and what it runs.
+  struct Item {
+    QString caption, key;
+    std::function<void(frmClipTmp &window)> run;
+  };
+  QList<Item> miscellaneous;
+  // The window's place from the program's settings, and back.
+  std::function<void(QWidget *window)> restorePlace, keepPlace;
+  // The program's own window keys and the like.
+  std::function<void(QWidget *window)> decorate;
+  // The program's formatting keys of the text; true when the key was one.
+  std::function<bool(TextControl &text, int key, int shift)> formattingKey;
+};
+
 class frmClipTmp : public QDialog, public ModalDriver<frmClipTmp> {
  public:
   explicit frmClipTmp(QWidget *parent = nullptr);
+  // The small form: `editor` receives the insert commands; without one they
+  // are unavailable.
+  frmClipTmp(StorageState &state, StorageAreaForm form, QWidget *parent = nullptr, TextControl *editor = nullptr);
   ~frmClipTmp() override;
   static void showModal(QWidget *parent = nullptr);
+  static void showModal(StorageState &state, const StorageAreaForm &form, QWidget *parent = nullptr,
+                        TextControl *editor = nullptr);
   // True while the window is open.
   static bool isOpen();
+  // While the window is open beneath `over` (a window it opened), a second
+  // opening says so instead; true when it did, or when `over` is the open
+  // window itself.
+  static bool saidOpenAlready(QWidget *over);
 
   // The first activation: the tree, the deposit (after the notice), the
   // caret kept from the last close.  Runs once; showing the window runs it.
@@ -78,6 +148,9 @@ class frmClipTmp : public QDialog, public ModalDriver<frmClipTmp> {
   // The colours dialog on the selection, or the text's default colours,
   // which the secondary text window then starts with.
   void TextColours();
+  // The field-contents window on the link field at the caret (a click with
+  // Shift, Ctrl or Alt on it).
+  void OpenFieldLinkAtCaret();
   // The tag chooser's pair around the selection.
   void GetHtmlCode();
   // The tag pairs of the selection turned into formatting.
@@ -90,11 +163,43 @@ class frmClipTmp : public QDialog, public ModalDriver<frmClipTmp> {
   void textKeyDown(int &vkCode, int &shift);
   void textKeyPress(int &charCode);
 
+  // --- The small form's commands ---
+  void LoadFile();
+  // False when nothing was saved (cancelled, or the write failed, which is
+  // reported and leaves the contents marked as changed).
+  bool SaveFile();
+  void Empty();
+  // Asks, fills the opener's text and closes.
+  void Insert(bool entire);
+  // The text control's dialogs, then back to the text.
+  void FindReplace();
+  void Fonts();
+  void Paragraph();
+  void Calculation();
+  void PageSetup();
+  void Bullets();
+  void ToggleControlChars();
+  // The page as wide as the window's text area.
+  void UseWindowWidth();
+  void CentreOnScreen() { CentreWindow(); }
+  // The small form's text (the same control as TXTempClip).
+  TextControl *rtfClipboard = nullptr;
+  QAction *mnuLoad = nullptr, *mnuSave = nullptr, *mnuCancel = nullptr, *mnuSelection = nullptr, *mnuEntire = nullptr,
+          *mnuEmpty = nullptr, *mnuDirLister = nullptr, *mnuFind = nullptr, *mnuReplace = nullptr,
+          *mnuTextWidth = nullptr, *mnuFonts = nullptr, *mnuParagraph = nullptr, *mnuPageSetup = nullptr,
+          *mnuViewMode = nullptr, *mnuCtrlChars = nullptr, *mnuBullets = nullptr, *mnuCentreScreen = nullptr;
+  QList<QAction *> miscItems;
+  QPushButton *cmdLoad = nullptr, *cmdSave = nullptr, *cmdInsert = nullptr, *cmdEmtpy = nullptr, *cmdExit = nullptr,
+              *imgHelp = nullptr, *cmdReplace = nullptr, *cmdFont = nullptr, *cmdCalculator = nullptr,
+              *cmdTextWidth = nullptr, *cmdControlChars = nullptr, *cmdViewMode = nullptr;
+
   TextControl *TXTempClip = nullptr;
   TextControl *rtfTempText = nullptr;  // hidden: builds an append file
   TextRuler *TXRuler1 = nullptr;
   TextButtonBar *TXButtonBar1 = nullptr;
   TextStatusBar *TXStatusBar1 = nullptr;
+  // The small form's margin strip beside the text (shown in normal view).
+  QLabel *lblLeftMargin = nullptr;
   QTreeWidget *tvClipboard = nullptr;
   QSplitter *imgSplitV = nullptr;
   QLabel *lblSaving = nullptr;
@@ -116,7 +221,17 @@ class frmClipTmp : public QDialog, public ModalDriver<frmClipTmp> {
 
  private:
   void buildWindow();
+  void buildSmallForm();
+  void smallFormKeyDown(int &vkCode, int &shift);
+  void closeSmallForm();
   void watchDocument();
+  // A load of `path` into `text` with what the text reported: why nothing
+  // could be read, or what of a damaged file could not (then `damaged`).
+  struct HeardLoad {
+    bool ok = false, damaged = false;
+    QString problem;
+  };
+  static HeardLoad loadHearingProblems(TextControl &text, const QString &path, int format);
   void placeSplitter();
   void loadWindow();
   void setCaption();
@@ -132,10 +247,13 @@ class frmClipTmp : public QDialog, public ModalDriver<frmClipTmp> {
   bool loading_ = true;
   bool altered_ = false;
   bool closed_ = false;
-  bool badContentWhileLoading_ = false;
   int treeFontSize_ = 12;
   QString lastAppendFile_;
   QVariant callerBefore_;
+  // The small form's.
+  StorageState *state_ = nullptr;
+  StorageAreaForm form_;
+  TextControl *editor_ = nullptr;
 };
 
 }  // namespace vh

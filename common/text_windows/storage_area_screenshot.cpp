@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
 
 #include "common/core/mini_texts.h"
+#include "common/file_dialogs/drafts_window.h"
 #include "common/file_dialogs/templates_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/screenshot.h"
@@ -89,6 +91,34 @@ TEST_F(StorageAreaPictures, MiniTextsAndTemplates) {
   });
   frmTemplates::showModal();
   frmTemplates::setRunner(nullptr);
+}
+
+TEST_F(StorageAreaPictures, DraftsAndPatternChoice) {
+  QDir(folder()).mkdir("backup");
+  writeFile("backup/Draft_(2026-03-02)_01.rtf", "{\\rtf1\\ansi A letter from the harbour: the boats came in at dawn.\\par}");
+  writeFile("backup/Draft_(2026-03-03)_01.rtf", "{\\rtf1\\ansi On walking in the rain.\\par}");
+  host_.keepValue("BackupFolder", path("backup"));
+  frmDrafts::setRunner([](frmDrafts &w) {
+    w.resize(1100, 560);
+    w.show();
+    QApplication::processEvents();
+    w.FirstActivation();
+    QApplication::processEvents();
+    test::keepPicture(w, QStringLiteral("shared-drafts.png"));
+    w.CloseWindow();
+  });
+  frmDrafts::showModal();
+  frmDrafts::setRunner(nullptr);
+
+  writeFile("VH_Scribe-CustomTemplates.lst", "*.rtf\r\nletter*.rtf\r\n*.txt\r\n");
+  frmCustomTemplate::setRunner([](frmCustomTemplate &w) {
+    w.show();
+    QApplication::processEvents();
+    test::keepPicture(w, QStringLiteral("shared-custom-template.png"));
+    w.Cancel();
+  });
+  frmCustomTemplate::ask(path("VH_Scribe-CustomTemplates.lst"), QStringLiteral("*.rtf"));
+  frmCustomTemplate::setRunner(nullptr);
 }
 
 }  // namespace

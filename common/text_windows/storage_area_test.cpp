@@ -8,6 +8,8 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QIcon>
+#include <QLabel>
 #include <QTreeWidget>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -15,6 +17,8 @@
 #include <QTest>
 
 #include "common/core/host.h"
+#include "common/platform/system/keys.h"
+#include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
@@ -139,6 +143,8 @@ class StorageHost : public TextWindowsHost {
   QList<double> sizesHanded;
   void showSmallStrings() override { sizesHanded << value("TargetFontSize", 0).toDouble(); }
   void showSymbolsWindow() override { sizesHanded << value("TargetFontSize", 0).toDouble(); }
+  QStringList fieldContents;
+  void showFieldContents() override { fieldContents << value("FieldContentsText").toString(); }
 };
 
 class StorageAreaTest : public test::HostedTest<StorageHost> {
@@ -467,6 +473,24 @@ TEST_F(ClipboardViewerTest, RetrievePastesIntoTheCallerAndAnUnknownCallerGetsZer
   EXPECT_EQ(host_.DialogResult, 0);
 }
 
+// Rich text that cannot be read leaves the HTML beside it to show and to
+// paste, also when the clipboard has no plain text.
+TEST_F(ClipboardViewerTest, HtmlStandsInForRichTextThatCannotBeRead) {
+  auto *data = new QMimeData;
+  data->setData("text/rtf", QByteArray("{\\rtf1\\ansi broken\0 data}", 26));
+  data->setHtml("<p>from <b>html</b></p>");
+  QApplication::clipboard()->setMimeData(data);
+  QString full;
+  receiver.setText(QString());
+  view([&](ClipboardViewerWindow &w) {
+    full = w.TXTextControl1->text();
+    w.Retrieve();
+  });
+  EXPECT_EQ(full, "from html");
+  EXPECT_EQ(receiver.text(), "from html");
+  EXPECT_EQ(host_.DialogResult, 1);
+}
+
 TEST_F(ClipboardViewerTest, TextStylesCycleThroughTheThreeViews) {
   QApplication::clipboard()->setText("text");
   QList<int> modes;
@@ -654,6 +678,61 @@ TEST_F(StorageAreaTest, ADamagedStorageFileIsNamedAsDamagedNotAsAFailedCommand) 
   open(nullptr);
   EXPECT_TRUE(messageTexts().contains("was loaded as far as it could be read")) << messageTexts().toStdString();
   EXPECT_FALSE(messageTexts().contains("Try again in a moment")) << messageTexts().toStdString();
+}
+
+// Pointing at a field shows its number and data (the link target where it
+// has none); a plain click clears the tip and only places the caret, a
+// click with Ctrl on a link field opens the field-contents window.
+TEST_F(StorageAreaTest, FieldsShowTheirTipAndAClickWithCtrlOnALinkOpensItsContents) {
+  open([&](frmClipTmp &w) {
+    TextControl &t = *w.TXTempClip;
+    t.setText("see ");
+    t.setSelStart(4);
+    const int link = t.fieldInsert("here");
+    ASSERT_NE(link, 0);
+    t.setFieldCurrent(link);
+    t.setFieldType(1);
+    t.setFieldTypeData("https://example.org/a\r\nb");
+    Q_EMIT t.FieldEntered(link);
+    EXPECT_EQ(t.toolTip(), fieldTipText(link, "https://example.org/a\r\nb"));
+    EXPECT_FALSE(t.toolTip().contains('\n'));
+    Q_EMIT t.MouseDown(1, 0, 0, 0);
+    EXPECT_TRUE(t.toolTip().isEmpty());
+    t.setSelStart(6);
+    Q_EMIT t.MouseUp(1, 0, 0, 0);
+    EXPECT_TRUE(host_.fieldContents.isEmpty());
+    Q_EMIT t.MouseUp(1, shift::Ctrl, 0, 0);
+    EXPECT_EQ(host_.fieldContents, QStringList{"https://example.org/a\r\nb"});
+    EXPECT_EQ(host_.value("FieldContentsFieldText").toString(), "here");
+    // Outside a field, or on a field that is no link, nothing opens.
+    t.setSelStart(1);
+    Q_EMIT t.MouseUp(1, shift::Ctrl, 0, 0);
+    t.setFieldCurrent(link);
+    t.setFieldType(0);
+    t.setSelStart(6);
+    Q_EMIT t.MouseUp(1, shift::Alt, 0, 0);
+    EXPECT_EQ(host_.fieldContents.size(), 1);
+  });
+}
+
+// The status bar has the panels "Page", "Line" and "Section"; the tree's
+// nodes show a closed book, an open one while selected.
+TEST_F(StorageAreaTest, TheStatusBarShowsLineAndSectionAndTheTreeShowsBooks) {
+  open([&](frmClipTmp &w) {
+    EXPECT_TRUE(w.TXStatusBar1->lblSection->isVisibleTo(&w));
+    EXPECT_TRUE(w.TXStatusBar1->lblSection->text().startsWith("Section: "));
+    EXPECT_TRUE(w.TXStatusBar1->lblLine->text().startsWith("Line: "));
+    EXPECT_FALSE(w.TXStatusBar1->lblColumn->isVisibleTo(&w));
+    EXPECT_FALSE(w.TXStatusBar1->lblZoom->isVisibleTo(&w));
+    w.TXTempClip->setText(QString(tocMarkerChar()) + "1Heading\r\nbody\r\n" + QString(tocMarkerChar()) + "1");
+    w.RefreshTree();
+    ASSERT_EQ(w.tvClipboard->topLevelItemCount(), 2);
+    const QIcon book = w.tvClipboard->topLevelItem(0)->icon(0);
+    ASSERT_FALSE(book.isNull());
+    EXPECT_NE(book.pixmap(16, QIcon::Normal).toImage(), book.pixmap(16, QIcon::Selected).toImage());
+    // A node without text has no picture.
+    EXPECT_TRUE(w.tvClipboard->topLevelItem(1)->icon(0).isNull());
+  });
 }
 
 }  // namespace

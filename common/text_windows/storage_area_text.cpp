@@ -135,4 +135,24 @@ double tocMarkerFontSize() {
   return size > 0 ? size : 8;
 }
 
+void showStorageAreaFor(int code, TextControl &text) {
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("ClipInsertTarget"), code);
+  host.setValue(QStringLiteral("ClipDepositKind"), 2);
+  host.setValue(QStringLiteral("ClipDepositText"),
+                text.selLength() > 0 ? QString::fromUtf8(text.rtfSelText()) : QString());
+  host.showStorageArea();
+}
+
+int showClipboardViewerFor(int callerCode, int hostMode) {
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("CallerCode"), callerCode);
+  host.setValue(QStringLiteral("ViewerHostMode"), hostMode);
+  host.DialogResult = 0;
+  host.showClipboardViewer();
+  host.setValue(QStringLiteral("ViewerHostMode"), 0);
+  host.setValue(QStringLiteral("CallerCode"), 0);
+  return host.DialogResult;
+}
+
 }  // namespace vh

@@ -81,4 +81,13 @@ inline constexpr const char *UnreadFile = "ClipUnreadFile";
 QChar tocMarkerChar();
 double tocMarkerFontSize();
 
+// A window opens the storage area as the caller `code`: its text's
+// selection (as rich text; nothing without one) is handed in, and the
+// storage area inserts back into the text registered under `code`.
+void showStorageAreaFor(int code, TextControl &text);
+// A window opens the clipboard viewer as the caller `callerCode`, with the
+// viewer's host mode where it needs one; both are cleared afterwards.  The
+// viewer's DialogResult (1 after a Retrieve).
+int showClipboardViewerFor(int callerCode, int hostMode = 0);
+
 }  // namespace vh

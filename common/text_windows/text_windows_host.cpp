@@ -2,7 +2,6 @@
 
 #include "common/core/control_helpers.h"
 #include "common/file_dialogs/shared_file_windows.h"
-#include "common/file_dialogs/drafts_window.h"
 #include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -10,15 +9,18 @@
 
 namespace vh {
 
-TextWindowsHost::TextWindowsHost() { installSharedFileWindows(*this); }
+void installSharedTextWindows(Host &host) {
+  installSharedFileWindows(host);
+  auto parent = [] { return ActiveModalOr(Host::current().mainWindow()); };
+  host.setSharedWindow(QStringLiteral("StorageArea"), [parent] {
+    // One storage area: a second opening while it is open finds it there.
+    if (!frmClipTmp::saidOpenAlready(parent())) frmClipTmp::showModal(parent());
+  });
+  host.setSharedWindow(QStringLiteral("ClipboardViewer"), [parent] { ClipboardViewerWindow::showModal(parent()); });
+}
+
+TextWindowsHost::TextWindowsHost() { installSharedTextWindows(*this); }
 void TextWindowsHost::showTextWindow() { frm_RTF_HTM::showModal(ActiveModalOr(mainWindow())); }
 void TextWindowsHost::showClock() { frmShowTimer::showModal(ActiveModalOr(mainWindow())); }
-void TextWindowsHost::showStorageArea() {
-  // One storage area: a second opening while it is open finds it there.
-  if (frmClipTmp::isOpen()) return;
-  frmClipTmp::showModal(ActiveModalOr(mainWindow()));
-}
-void TextWindowsHost::showDraftsWindow() { frmDrafts::showModal(ActiveModalOr(mainWindow())); }
-void TextWindowsHost::showClipboardViewer() { ClipboardViewerWindow::showModal(ActiveModalOr(mainWindow())); }
 
 }  // namespace vh

@@ -10,21 +10,21 @@
 
 namespace vh {
 
+// The shared windows every program's host opens by name: those of the file
+// dialogs (installSharedFileWindows, the drafts among them), the storage
+// area (cumulative clipboard) for "ClipInsertTarget" with the deposit of
+// "ClipDepositText", and the Windows-clipboard viewer for "CallerCode".
+// A program's host installs them when it is made.
+void installSharedTextWindows(Host &host);
+
 class TextWindowsHost : public Host {
  public:
-  // The file dialogs' windows that the shared windows open are installed.
+  // The shared windows are installed.
   TextWindowsHost();
   // frm_RTF_HTM on "TextWindowFile" in "TextWindowMode", modally.
   void showTextWindow() override;
   // frmShowTimer, modally.
   void showClock() override;
-  // The storage area (cumulative clipboard), modally, for "ClipInsertTarget"
-  // with the deposit of "ClipDepositText".
-  void showStorageArea() override;
-  // The Windows-clipboard viewer, modally, for "CallerCode".
-  void showClipboardViewer() override;
-  // The drafts of "BackupFolder", modally.
-  void showDraftsWindow() override;
 };
 
 }  // namespace vh

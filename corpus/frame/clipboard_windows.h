@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "common/platform/system/modal_driver.h"
-#include "common/viewer_dialogs/view_and_paste_window.h"
+#include "common/text_windows/clipboard_viewer.h"
 
 class QAction;
 class QLabel;

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QStringList>
 
+#include "common/core/control_helpers.h"
 #include "common/core/launcher.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/drives.h"
@@ -62,9 +63,7 @@ void showQuickDisplayOnly() {
 
 void showDirectoryListingOnly() { info(QStringLiteral("Option only available with directory listing.")); }
 
-void showCursorNotInTable() {
-  info(QStringLiteral("Cursor not within a table or more than one cell is selected."));
-}
+void showCursorNotInTable() { ShowNotInTableCell(); }
 
 void tellHowToPasteStoredText() {
   info(QStringLiteral("To retrieve contents, press Ctrl-V or use \"Paste\" option in either "

@@ -765,18 +765,19 @@ void installInternalEditor(CorpusMainWindow &window) {
 }
 
 void showStorageForEditor(CorpusMainWindow &window) {
-  if (frmClipTmp::isOpen()) return;
-  StorageState &s = storageState();
+  // The hand-over is taken once, also when it cannot go in.
   const QString deposit = Host::current().value(QStringLiteral("ClipDepositText")).toString();
   Host::current().setValue(QStringLiteral("ClipDepositText"), QString());
+  QWidget *over = openEditorText() ? openEditorText()->window() : &window;
+  if (frmClipTmp::saidOpenAlready(over)) return;
+  StorageState &s = storageState();
   if (deposit.isEmpty()) {
     s.mode = storagemode::ForEditor;
   } else {
     s.mode = storagemode::AddRtf;
     s.addText = deposit;
   }
-  frmClipTmp::showModal(s, window.settings, window.fileDialog, openEditorText() ? openEditorText()->window() : &window,
-                        openEditorText());
+  showStorageArea(s, window.settings, window.fileDialog, over, openEditorText());
 }
 
 }  // namespace vh::corpus

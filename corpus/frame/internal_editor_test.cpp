@@ -139,6 +139,38 @@ TEST_F(InternalEditorTest, NewTextOneAtATimeWithTheStorageAreaBehindIt) {
   EXPECT_EQ(openEditorText(), nullptr);
 }
 
+// Opened from the storage area, the editor's "Storage" button and Ctrl+G
+// say that the storage area is open beneath it, and the selection handed
+// over is not left for a later opening.
+TEST_F(InternalEditorTest, StorageCommandsOfAnEditorOpenedFromTheStorageAreaSaySo) {
+  startMain();
+  int editors = 0, storage = 0;
+  QStringList said;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &e) {
+    ++editors;
+    e.show();
+    QApplication::setActiveWindow(&e);
+    type(e, "picked");
+    e.ThisTextCtrl->selectAll();
+    prompts().messages.clear();
+    e.cmdCumClip->click();
+    QTest::keyClick(e.ThisTextCtrl->editor(), Qt::Key_G, Qt::ControlModifier);
+    for (const auto &m : prompts().messages) said << m.text;
+    e.clearAltered();
+    e.close();
+  });
+  frmClipTmp::setRunner([&](frmClipTmp &s) {
+    ++storage;
+    s.miscItems.at(1)->trigger();  // "Open internal text &editor"
+  });
+  main->menuAction("&Goto storage area")->trigger();
+  EXPECT_EQ(storage, 1);
+  EXPECT_EQ(editors, 1);
+  const QString text = "The storage area is open already, beneath this window.\r\nClose this window to go back to it.";
+  EXPECT_EQ(said, (QStringList{text, text}));
+  EXPECT_EQ(Host::current().value("ClipDepositText").toString(), QString());
+}
+
 // The editor shows the corpus program's own menus; their items reach the
 // editor's commands, the storage area and the program's commands, and the
 // field items say that this installation lacks them.

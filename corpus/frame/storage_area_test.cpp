@@ -1,12 +1,14 @@
 #include "corpus/frame/storage_area.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
 #include "common/core/host.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/text_windows/exit_confirmation.h"
 #include "corpus/frame/main_window_commands.h"
@@ -16,11 +18,67 @@
 namespace vh::corpus {
 namespace {
 
+// The exit from the main window asks about the altered storage contents;
+// Cancel keeps the program running.
+void expectExitAsksAboutStorageAndStays(CorpusMainWindow &w) {
+  test::PromptRecorder &prompts = test::PromptRecorder::current();
+  prompts.messages.clear();
+  prompts.queueAnswer(mb::Cancel);
+  w.close();
+  EXPECT_TRUE(w.isVisible());
+  ASSERT_EQ(prompts.messages.size(), 1);
+  EXPECT_EQ(prompts.messages[0].text,
+            "The storage contents have been altered.\r\n\r\nSave these contents before exiting?");
+}
+
 TEST(StorageSeparator, ALineOfEightyOneCharacters) {
   const QString s = storageSeparator();
   EXPECT_TRUE(s.startsWith("\r\n+-+-"));
   EXPECT_TRUE(s.endsWith("-+\r\n"));
   EXPECT_EQ(s.size(), 81 + 4);
+}
+
+// Ctrl+G's area carries the text's button bar, ruler and status bar, and
+// the margin strip beside the text, which the view mode hides in page view
+// and shows again.
+TEST_F(StorageAreaTest, TheAreaHasItsBarsAndMarginStripAndTheViewModeHidesTheStrip) {
+  CorpusMainWindow w;
+  installStorageArea(w);
+  bool bound = false, barsShown = false, stripShown = false, stripInPageView = true, stripBack = false;
+  inStorage = [&](frmClipTmp &s) {
+    s.show();
+    ASSERT_TRUE(s.TXButtonBar1 && s.TXRuler1 && s.TXStatusBar1 && s.lblLeftMargin);
+    bound = s.TXButtonBar1->textControl() == s.rtfClipboard && s.TXRuler1->textControl() == s.rtfClipboard &&
+            s.TXStatusBar1->textControl() == s.rtfClipboard;
+    barsShown = s.TXButtonBar1->isVisible() && s.TXRuler1->isVisible() && s.TXStatusBar1->isVisible();
+    stripShown = s.lblLeftMargin->isVisible();
+    s.mnuViewMode->trigger();
+    stripInPageView = s.lblLeftMargin->isVisible();
+    s.cmdViewMode->click();
+    stripBack = s.lblLeftMargin->isVisible() && s.rtfClipboard->viewMode() == TextControl::NormalView;
+  };
+  w.menuAction("&Goto storage area")->trigger();
+  EXPECT_TRUE(bound);
+  EXPECT_TRUE(barsShown);
+  EXPECT_TRUE(stripShown);
+  EXPECT_FALSE(stripInPageView);
+  EXPECT_TRUE(stripBack);
+}
+
+// Ctrl+8 in the text outside a table says so in an information box.
+TEST_F(StorageAreaTest, CtrlEightOutsideATableIsAnInformationBox) {
+  CorpusMainWindow w;
+  installStorageArea(w);
+  inStorage = [this](frmClipTmp &s) {
+    s.show();
+    s.rtfClipboard->setFocus();
+    prompts().messages.clear();
+    QTest::keyClick(s.rtfClipboard->editor(), Qt::Key_8, Qt::ControlModifier);
+  };
+  w.menuAction("&Goto storage area")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Cursor not within a table or more than one cell is selected.");
+  EXPECT_EQ(prompts().messages[0].icon, mb::Information);
 }
 
 // Each addition goes on top with the separator under it; Ctrl+G's command
@@ -91,13 +149,7 @@ TEST_F(StorageAreaTest, ExitWithAlteredStorageAsksUntilSavedOrRefused) {
     states << d.lblStorage1->text();
     d.cmdYes->click();
   });
-  prompts().messages.clear();
-  prompts().queueAnswer(mb::Cancel);
-  w.close();
-  EXPECT_TRUE(w.isVisible());
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text,
-            "The storage contents have been altered.\r\n\r\nSave these contents before exiting?");
+  expectExitAsksAboutStorageAndStays(w);
 
   // Yes, but the area is closed unsaved: asked again; then No.
   const int before = storageShown;
@@ -184,6 +236,78 @@ TEST_F(StorageAreaTest, ExitWindowHasTheProgramCaptionPictureAndKeys) {
   EXPECT_EQ(lastMode, storagemode::OpenOnly);
   EXPECT_TRUE(w.isVisible());
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// A file read only in part is named, and never becomes the file Save
+// proposes; the caption names it as the loaded file.
+TEST_F(StorageAreaTest, AFileReadOnlyInPartIsNamedAndNeverProposedForSaving) {
+  CorpusMainWindow w;
+  installStorageArea(w);
+  const QByteArray cutOff = "{\\rtf1\\ansi older\\par {\\b lost";
+  writeFile("damaged.rtf", cutOff);
+  const QString before = storageFilePath(w.settings);
+  QString caption, shown, proposed;
+  inStorage = [&](frmClipTmp &s) {
+    prompts().messages.clear();
+    dialogAnswer = {path("damaged.rtf")};
+    s.cmdLoad->click();
+    caption = s.windowTitle();
+    shown = s.rtfClipboard->text();
+    asked.clear();
+    dialogAnswer = {};
+    s.cmdSave->click();
+    if (!asked.isEmpty()) proposed = asked.last().proposedName;
+  };
+  w.menuAction("&Goto storage area")->trigger();
+  EXPECT_TRUE(shown.contains("older"));
+  EXPECT_EQ(caption, "damaged.rtf");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(path("damaged.rtf"))) << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(storageFilePath(w.settings), before);
+  EXPECT_EQ(proposed, before);
+  EXPECT_EQ(readFile("damaged.rtf"), cutOff);
+}
+
+// Typing in the area after a save marks it altered again, so the exit asks
+// before the typed text is lost.
+TEST_F(StorageAreaTest, TypedTextMarksTheAreaAlteredSoTheExitAsks) {
+  CorpusMainWindow w;
+  installStorageArea(w);
+  startOnSample(w);
+  showAndActivate(w);
+  depositInStorage("a return", false, w);
+  inStorage = [this](frmClipTmp &s) {
+    dialogAnswer = {path("saved.rtf")};
+    s.cmdSave->click();
+    s.show();
+    s.rtfClipboard->setFocus();
+    QTest::keyClicks(s.rtfClipboard->editor(), QStringLiteral("typed later"));
+  };
+  w.menuAction("&Goto storage area")->trigger();
+  EXPECT_EQ(storageState().altered, 1);
+  inStorage = {};
+  frmDoExit::setRunner([](frmDoExit &d) { d.cmdYes->click(); });
+  expectExitAsksAboutStorageAndStays(w);
+}
+
+// A save that fails names no file: the caption and the file Save proposes
+// stay those of before.
+TEST_F(StorageAreaTest, AFailedSaveKeepsTheFileNameAndCaption) {
+  CorpusMainWindow w;
+  installStorageArea(w);
+  QDir().mkpath(path("blocked.rtf"));
+  const QString before = storageFilePath(w.settings);
+  QString captionBefore, captionAfter;
+  inStorage = [&](frmClipTmp &s) {
+    captionBefore = s.windowTitle();
+    dialogAnswer = {path("blocked.rtf")};
+    EXPECT_FALSE(s.SaveFile());
+    captionAfter = s.windowTitle();
+  };
+  depositInStorage("kept", false, w);
+  EXPECT_EQ(captionAfter, captionBefore);
+  EXPECT_EQ(storageFilePath(w.settings), before);
+  EXPECT_EQ(storageState().altered, 1);
 }
 
 TEST_F(StorageAreaTest, ExitAfterSavingInTheAreaLeavesAtOnce) {

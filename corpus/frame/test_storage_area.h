@@ -11,6 +11,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/text_windows/exit_confirmation.h"
+#include "common/text_windows/secondary_text_window.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/storage_area.h"
 #include "corpus/frame/test_corpus_main_window.h"
@@ -22,6 +23,7 @@ class StorageAreaTest : public CorpusMainWindowTest {
   void SetUp() override {
     CorpusMainWindowTest::SetUp();
     storageState() = StorageState{};
+    setSaveNoticePause(0);
     frmClipTmp::setRunner([this](frmClipTmp &s) {
       ++storageShown;
       lastMode = storageState().mode;
@@ -33,6 +35,7 @@ class StorageAreaTest : public CorpusMainWindowTest {
   void TearDown() override {
     frmClipTmp::setRunner({});
     frmDoExit::setRunner({});
+    setSaveNoticePause(500);
     storageState() = StorageState{};
     CorpusCommands::shared().clearProvided();
     CorpusMainWindowTest::TearDown();

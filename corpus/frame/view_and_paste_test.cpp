@@ -153,6 +153,26 @@ TEST_F(ViewAndPasteTest, WithoutTextTheFullViewSaysSoAndExitPastesNothing) {
   EXPECT_FALSE(altered);
 }
 
+// Retrieve from a clipboard without text says so and pastes nothing.
+TEST_F(ViewAndPasteTest, RetrieveWithoutTextSaysSoAndPastesNothing) {
+  auto *data = new QMimeData;
+  data->setImageData(QImage(4, 4, QImage::Format_RGB32));
+  QApplication::clipboard()->setMimeData(data);
+  QStringList said;
+  frmViewAndPaste::setRunner([&](frmViewAndPaste &v) {
+    prompts().messages.clear();
+    v.cmdRetrieve->click();
+    for (const auto &m : prompts().messages) said << m.text;
+  });
+  QString after;
+  inEditor([&](frm_RTF_HTM &e) {
+    viewClipboardItem(e)->trigger();
+    after = e.ThisTextCtrl->text();
+  });
+  EXPECT_EQ(said, QStringList{"The Windows clipboard does not contain text: nothing was pasted."});
+  EXPECT_EQ(after, "alpha beta");
+}
+
 TEST_F(ViewAndPasteTest, TheMenuItemsRunTheirButtons) {
   putRichText();
   QStringList labels;

@@ -13,12 +13,15 @@
 #include <QTreeWidget>
 #include "common/core/load_list_window.h"
 #include "common/core/window_placement.h"
+#include "common/file_dialogs/drafts_window.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/platform/system/drives.h"
 #include "common/testing/event_wait.h"
 #include "common/testing/layout_check.h"
 #include "common/testing/shipped_settings_layer.h"
+#include "common/text_windows/clipboard_viewer.h"
+#include "common/text_windows/storage_area.h"
 #include "common/web_view/page_view.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "common/core/loaded_files_panel.h"
@@ -455,6 +458,40 @@ TEST_F(PagewrightTest, TheClosingBoxOfADocumentWindowNamesItsButtonsAndFitsTheSc
   EXPECT_LE(boxSize.width(), 1280);
   EXPECT_LE(boxSize.height(), 720);
   EXPECT_EQ(openWindows(), 1);  // no decision: the window stays
+}
+
+// The suite's shared windows open by default: the picker's text-pane
+// "Clip" and "Paste" show the storage area and the clipboard viewer, the
+// closing box's "Clip info" the viewer and its "Save d&raft" the drafts.
+TEST_F(PagewrightTest, ThePickersTextPaneAndTheClosingBoxOpenTheStorageAreaViewerAndDrafts) {
+  writeSettings();
+  start();
+  type(QStringLiteral("<p>kept</p>"));
+  int drafts = 0, viewers = 0, storage = 0;
+  frmDrafts::setRunner([&](frmDrafts &) { ++drafts; });
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &) { ++viewers; });
+  frmClipTmp::setRunner([&](frmClipTmp &) { ++storage; });
+  frmMyGetFile::setRunner([](frmMyGetFile &d) {
+    d.show();
+    d.cmdTXCumClip->click();
+    d.cmdTXViewAndPaste->click();
+    d.toolButtons.first()->click();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Open")));
+  EXPECT_EQ(storage, 1);
+  EXPECT_EQ(viewers, 1);
+  frmMyMsgBox::setRunner([](frmMyMsgBox &box) {
+    box.cmdClip->click();
+    box.cmdDrafts->click();
+  });
+  ASSERT_EQ(openWindows(), 1);
+  frame->mdiArea->subWindowList().constFirst()->close();
+  EXPECT_EQ(viewers, 2);
+  EXPECT_EQ(drafts, 1);
+  for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.contains("not available")) << m.text.toStdString();
+  frmDrafts::setRunner({});
+  ClipboardViewerWindow::setRunner({});
+  frmClipTmp::setRunner({});
 }
 
 TEST_F(PagewrightTest, AnAlteredTextPadRefusesTheClose) {

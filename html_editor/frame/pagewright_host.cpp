@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "common/file_dialogs/shared_file_windows.h"
+#include "common/text_windows/text_windows_host.h"
 #include "common/text_windows/clock_window.h"
 #include "common/core/control_helpers.h"
 #include "common/text_windows/wallpaper_window.h"
@@ -16,7 +16,7 @@
 namespace vh::pagewright {
 
 PagewrightHost::PagewrightHost(frmMDIParent &frame) : frame_(frame) {
-  installSharedFileWindows(*this);
+  installSharedTextWindows(*this);
   setSettingsStore(&frame.GLOBAL.settings);
   setMainWindow(&frame);
   bindSetting(wallpaperrole::File, line::WallpaperFile);

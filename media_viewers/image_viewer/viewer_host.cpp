@@ -1,12 +1,12 @@
 #include "media_viewers/image_viewer/viewer_host.h"
 
-#include "common/file_dialogs/shared_file_windows.h"
+#include "common/text_windows/text_windows_host.h"
 #include "media_viewers/image_viewer/viewer_globals.h"
 
 namespace vh::pixelglance {
 
 ViewerHost::ViewerHost() {
-  installSharedFileWindows(*this);
+  installSharedTextWindows(*this);
   setSettingsStore(&G().settings);
   bindSetting(QStringLiteral("PickerFolder"), line::PickerFolder);
   bindSetting(QStringLiteral("Picker.Left"), line::PickerLeft);

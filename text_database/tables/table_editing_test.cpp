@@ -16,6 +16,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QThread>
 #include <QToolBar>
 #include <QToolButton>
@@ -29,6 +30,8 @@
 #include "common/table_files/table_file.h"
 #include "common/table_files/table_grid_dialogs.h"
 #include "common/text_windows/cell_viewer.h"
+#include "common/text_windows/clipboard_viewer.h"
+#include "common/core/host.h"
 #include "common/text_windows/clock_window.h"
 #include "text_database/frame/cabinet_commands.h"
 #include "text_database/tables/grid_keys.h"
@@ -161,6 +164,38 @@ TEST_F(EditingTest, CommandsOfWindowsNotInstalledSayNotAvailable) {
   prompts().clear();
   frame->mnuPopup_Click(14);
   EXPECT_EQ(messageTexts(), QStringList{kNotAvailable});
+}
+
+// The cell window's "Clip&board" (Ctrl+Alt+V in its box) opens the
+// clipboard viewer as the cell's caller; its Retrieve leaves the
+// clipboard's text to the box, typed over the selection once.
+TEST_F(EditingTest, TheCellWindowsClipboardCommandTypesTheRetrievedTextOverTheSelection) {
+  start({sample()});
+  TableWindow *t = active();
+  t->iGrid1->setCurRow(1);
+  t->iGrid1->setCurCol(1);
+  QGuiApplication::clipboard()->setText(QStringLiteral("from the clipboard"));
+  int viewers = 0;
+  ClipboardViewerWindow::setRunner([&viewers](ClipboardViewerWindow &v) {
+    ++viewers;
+    v.FirstActivation();
+    v.Retrieve();
+  });
+  QString box;
+  frmViewCell::setRunner([&box](frmViewCell &w) {
+    w.txtCurrentCell->setPlainText(QStringLiteral("old text"));
+    w.txtCurrentCell->selectAll();
+    w.cmdClipboard->click();
+    w.txtCurrentCell->moveCursor(QTextCursor::End);
+    QTest::keyClick(w.txtCurrentCell, Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
+    box = w.txtCurrentCell->toPlainText();
+    w.cmdOk->click();
+  });
+  key(Qt::Key_F4);
+  ClipboardViewerWindow::setRunner({});
+  EXPECT_EQ(viewers, 2);
+  EXPECT_EQ(box, QStringLiteral("from the clipboardfrom the clipboard"));
+  EXPECT_EQ(Host::current().value(QStringLiteral("CallerCode")).toInt(), 0);
 }
 
 TEST_F(EditingTest, OpenEditAddRenameInsertRemoveSpreadSortSaveReopen) {

@@ -28,6 +28,8 @@
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/held_word_list.h"
 #include "common/text_windows/show_text_window.h"
+#include "common/text_windows/storage_area_text.h"
+#include "common/core/text_receivers.h"
 #include "word_processor/annotations/annotation_tools.h"
 #include "word_processor/core/anchor_renumber.h"
 #include "word_processor/core/document_table.h"
@@ -125,8 +127,11 @@ frmCommentInline::frmCommentInline(TextControl *document, QWidget *parent) : QDi
   windowMenuCommand(this, edit, "mnuPaste", QStringLiteral("&Paste"), QStringLiteral("Ctrl+V"), box([this] { txComments->paste(); }));
   windowMenuCommand(this, edit, "mnuDeleteText", QStringLiteral("De&lete"), QStringLiteral("Shift+Del"), box([this] { txComments->setSelText(QString()); }));
   windowMenuCommand(this, edit, "mnuSelectAll", QStringLiteral("Select &all"), QStringLiteral("Ctrl+A"), box([this] { txComments->selectAll(); }));
-  windowMenuCommand(this, edit, "mnuCumulative", QStringLiteral("Cumulative clip&board"), QStringLiteral("Ctrl+Y"), na);
-  windowMenuCommand(this, edit, "mnuCopyPaste", QStringLiteral("Copy-&Paste    ( Ctrl-Alt-V )"), QString(), na);
+  windowMenuCommand(this, edit, "mnuCumulative", QStringLiteral("Cumulative clip&board"), QStringLiteral("Ctrl+Y"), [this] {
+    showStorageAreaFor(kCommentBoxCallerCode, *txComments);
+    txComments->setFocus();
+  });
+  windowMenuCommand(this, edit, "mnuCopyPaste", QStringLiteral("Copy-&Paste    ( Ctrl-Alt-V )"), QString(), [this] { CopyPaste(); });
   windowMenuCommand(this, edit, "mnuWordList", QStringLiteral("&Word list"), QStringLiteral("Ctrl+K"), [this] { WordList(); });
   windowMenuCommand(this, edit, "mnuSmallStrings", QStringLiteral("&Small strings    ( Ctrl-9 )"), QString(),
                     [this] { ShowSmallStrings(); });
@@ -241,6 +246,8 @@ frmCommentInline::frmCommentInline(TextControl *document, QWidget *parent) : QDi
     if (!fontName.isEmpty()) txComments->setFontName(fontName);
     txComments->setSelText(text);
   });
+  // The storage area and the clipboard viewer insert into the comment box.
+  registerTextReceiver(kCommentBoxCallerCode, [this] { return TextReceiver{txComments, [this] { Changed = true; }}; });
   connect(txComments, &TextControl::KeyDown, this, [this](int &key, int &shift) { boxKeyDown(key, shift); });
   connect(txComments, &TextControl::Change, this, [this] {
     if (!filling_) Changed = true;
@@ -279,7 +286,15 @@ frmCommentInline::frmCommentInline(TextControl *document, QWidget *parent) : QDi
 frmCommentInline::~frmCommentInline() {
   annotationValues().CommentsWindowListing = false;
   // Only the window that holds the caller code gives it up.
-  if (!instance() || instance() == this) SetSmallStringsTarget(kCommentBoxCallerCode, {});
+  if (!instance() || instance() == this) {
+    SetSmallStringsTarget(kCommentBoxCallerCode, {});
+    unregisterTextReceiver(kCommentBoxCallerCode);
+  }
+}
+
+void frmCommentInline::CopyPaste() {
+  showClipboardViewerFor(kCommentBoxCallerCode);
+  txComments->setFocus();
 }
 
 void frmCommentInline::ShowSymbolTables() {
@@ -683,9 +698,8 @@ void frmCommentInline::boxKeyDown(int &key, int &shift) {
     MoreSymbols();
     return eat();
   }
-  // The other tools of the box are not built.
   if (ctrl && alt && key == 'V') {
-    ShowOptionUnavailable();
+    CopyPaste();
     return eat();
   }
 }

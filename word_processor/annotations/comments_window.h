@@ -78,6 +78,8 @@ class frmCommentInline : public QDialog {
   // "&Word list": the selection's lines go to the word list, or the entry
   // picked there comes into the comment box.
   void WordList();
+  // The clipboard viewer, retrieving into the comment box.
+  void CopyPaste();
   // "&Unicode table": the symbol tables for the comment box.
   void ShowSymbolTables();
   void MoreSymbols();

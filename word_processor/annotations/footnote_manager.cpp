@@ -23,6 +23,8 @@
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/core/text_receivers.h"
+#include "common/text_windows/storage_area_text.h"
 #include "word_processor/annotations/annotation_tools.h"
 #include "word_processor/core/anchor_renumber.h"
 #include "word_processor/core/document_table.h"
@@ -37,7 +39,7 @@ namespace vh::scribe {
 namespace {
 // The caller code under which the shared insertion windows write into the
 // new-footnote box.
-constexpr int kNewFootnoteCallerCode = -11;
+constexpr int kNewFootnoteCallerCode = -11, kAllFootnotesViewerMode = -13;
 }  // namespace
 
 QString footnoteSeparator() { return QStringLiteral("+-").repeated(32) + QLatin1Char('+'); }
@@ -103,7 +105,7 @@ frmFootnoteManage::frmFootnoteManage(TextControl *document, QWidget *parent) : Q
   // The editing aids of the two boxes are not built.
   QMenu *edit = menuBar->addMenu(QStringLiteral("&Edit"));
   for (const char *caption : {"&Find string", "&Replace strings", "F&ont    ( Ctrl-1 )", "Select &all", "&Copy", "C&ut",
-                              "&Paste", "Cumulative c&lip", "&View and paste    ( Ctrl-Alt-V )", "Enter &date", "&Word list",
+                              "&Paste", "Enter &date", "&Word list",
                               "ASCII s&ymbols", "U&nicode", "&Paragraph    ( Ctrl-4 )",
                               "&Numbering", "&Bold    ( Ctrl-Shift-B )", "&Italic    ( Ctrl-Shift-I )",
                               "&Underline    ( Ctrl-Shift-U )", "&Strikethru    ( Ctrl-Shift-X )",
@@ -112,6 +114,14 @@ frmFootnoteManage::frmFootnoteManage(TextControl *document, QWidget *parent) : Q
     connect(edit->addAction(QLatin1String(caption)), &QAction::triggered, this, [] { ShowOptionUnavailable(); });
   windowMenuCommand(this, edit, "mnuSmallStrings", QStringLiteral("&Small strings    ( Ctrl-9 )"), QString(),
                     [this] { ShowSmallStrings(); });
+  // The storage area takes the new footnote's selection and inserts back
+  // into it; the clipboard viewer retrieves into the box last typed in.
+  windowMenuCommand(this, edit, "mnuCumulative", QStringLiteral("Cumulative c&lip"), QString(), [this] {
+    showStorageAreaFor(kNewFootnoteCallerCode, *TXNewFootnote);
+    TXNewFootnote->setFocus();
+  });
+  windowMenuCommand(this, edit, "mnuViewAndPaste", QStringLiteral("&View and paste    ( Ctrl-Alt-V )"), QString(),
+                    [this] { ViewAndPaste(); });
 
   auto *buttons = new QHBoxLayout;
   auto button = [this, buttons](const char *name, const QString &caption, const QString &tip, std::function<void()> handler) {
@@ -180,6 +190,18 @@ frmFootnoteManage::frmFootnoteManage(TextControl *document, QWidget *parent) : Q
       ShowSmallStrings();
     }
   });
+  registerTextReceiver(kNewFootnoteCallerCode, [this] { return TextReceiver{TXNewFootnote, {}}; });
+  registerTextReceiver(kAllFootnotesViewerMode, [this] { return TextReceiver{TXAllFootnotes, {}}; });
+  for (TextControl *box : {TXNewFootnote, TXAllFootnotes}) {
+    connect(box, &TextControl::KeyDown, this, [this, box](int &key, int &shift) {
+      if (key == 'V' && shift == (shift::Ctrl | shift::Alt)) {
+        key = 0;
+        lastBox_ = box;
+        ViewAndPaste();
+      }
+    });
+    box->editor()->installEventFilter(this);
+  }
 
   connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
     if (Loading || !doc_) return;
@@ -198,7 +220,17 @@ frmFootnoteManage::frmFootnoteManage(TextControl *document, QWidget *parent) : Q
   ApplyWindowStyle(this);
 }
 
-frmFootnoteManage::~frmFootnoteManage() { SetSmallStringsTarget(kNewFootnoteCallerCode, {}); }
+frmFootnoteManage::~frmFootnoteManage() {
+  SetSmallStringsTarget(kNewFootnoteCallerCode, {});
+  unregisterTextReceiver(kNewFootnoteCallerCode);
+  unregisterTextReceiver(kAllFootnotesViewerMode);
+}
+
+void frmFootnoteManage::ViewAndPaste() {
+  const bool all = lastBox_ == TXAllFootnotes;
+  showClipboardViewerFor(0, all ? kAllFootnotesViewerMode : kNewFootnoteCallerCode);
+  (all ? TXAllFootnotes : TXNewFootnote)->setFocus();
+}
 
 void frmFootnoteManage::ShowSmallStrings() {
   G().InsertCallerCode = kNewFootnoteCallerCode;
@@ -400,6 +432,10 @@ bool frmFootnoteManage::eventFilter(QObject *watched, QEvent *event) {
       static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
     StopFlag = true;
     return true;
+  }
+  if (event->type() == QEvent::FocusIn) {
+    if (watched == TXNewFootnote->editor()) lastBox_ = TXNewFootnote;
+    if (watched == TXAllFootnotes->editor()) lastBox_ = TXAllFootnotes;
   }
   return QDialog::eventFilter(watched, event);
 }

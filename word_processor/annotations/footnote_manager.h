@@ -59,6 +59,8 @@ class frmFootnoteManage : public QDialog, public ModalDriver<frmFootnoteManage> 
   void setSplitterBarTop(int top);
   // "&Small strings": the small strings window writes into the new-footnote box.
   void ShowSmallStrings();
+  // The clipboard viewer, retrieving into the box last typed in.
+  void ViewAndPaste();
 
  protected:
   void closeEvent(QCloseEvent *event) override;
@@ -67,6 +69,7 @@ class frmFootnoteManage : public QDialog, public ModalDriver<frmFootnoteManage> 
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
+  TextControl *lastBox_ = nullptr;
   QString pickFile(const QString &title, const QString &proposed, bool save);
   void keepOnClosing();
   TextControl *doc_;

@@ -22,6 +22,8 @@
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/held_word_list.h"
 #include "common/text_windows/show_text_window.h"
+#include "common/text_windows/clipboard_viewer.h"
+#include "common/text_windows/storage_area.h"
 #include "word_processor/annotations/anchor_dialogs.h"
 #include "word_processor/annotations/anchors_window.h"
 #include "word_processor/annotations/annotation_tools.h"
@@ -531,6 +533,72 @@ TEST_F(ScribeAnnotationsTest, SmallStringsFromTheCommentsWindowGoIntoTheCommentB
   frmShowTimer::setRunner([&clock](frmShowTimer &) { clock = true; });
   QTest::keyClick(w->txComments->editor(), Qt::Key_F11, Qt::ShiftModifier);
   EXPECT_TRUE(clock);
+}
+
+// The comment box is the storage area's and the clipboard viewer's
+// receiver while the comments window is open.
+TEST_F(ScribeAnnotationsTest, TheStorageAreaAndTheClipboardViewerInsertIntoTheCommentBox) {
+  start(writeFile(QStringLiteral("c.rtf"), kComments));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("cmdBrowseComments")));
+  frmCommentInline *w = frmCommentInline::current();
+  ASSERT_TRUE(w);
+  w->txComments->setSelStart(0);
+  w->txComments->setSelLength(5);  // "First"
+  QString deposit;
+  frmClipTmp::setRunner([&](frmClipTmp &area) {
+    deposit = Host::current().value(QStringLiteral("ClipDepositText")).toString();
+    area.TXTempClip->setText(QStringLiteral("Stored "));
+    area.TXTempClip->selectAll();
+    area.InsertSelection();
+  });
+  trigger(*w, "mnuCumulative");
+  EXPECT_TRUE(deposit.startsWith(QStringLiteral("{\\rtf"))) << deposit.toStdString();
+  // The box's selection collapses: the stored text goes in before it.
+  EXPECT_TRUE(w->txComments->text().startsWith(QStringLiteral("Stored First point"))) << w->txComments->text().toStdString();
+  EXPECT_TRUE(w->Changed);
+
+  QApplication::clipboard()->setText(QStringLiteral("Pasted"));
+  w->txComments->setSelStart(0);
+  w->txComments->setSelLength(0);
+  ClipboardViewerWindow::setRunner([](ClipboardViewerWindow &v) {
+    v.FirstActivation();
+    v.Retrieve();
+  });
+  QTest::keyClick(w->txComments->editor(), Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_TRUE(w->txComments->text().startsWith(QStringLiteral("PastedStored"))) << w->txComments->text().toStdString();
+  EXPECT_EQ(Host::current().value(QStringLiteral("CallerCode")).toInt(), 0);
+}
+
+// The new-footnote box takes the storage area's insertion; the clipboard
+// viewer retrieves into the box last typed in.
+TEST_F(ScribeAnnotationsTest, TheStorageAreaAndTheClipboardViewerInsertIntoTheFootnoteBoxes) {
+  start(writeFile(QStringLiteral("f.rtf"), kFootnotes));
+  QApplication::clipboard()->setText(QStringLiteral("clip"));
+  QString newBox, allBox;
+  frmFootnoteManage::setRunner([&](frmFootnoteManage &w) {
+    w.TXNewFootnote->setText(QStringLiteral("note"));
+    w.TXNewFootnote->setSelStart(4);
+    frmClipTmp::setRunner([](frmClipTmp &area) {
+      area.TXTempClip->setText(QStringLiteral(" stored"));
+      area.TXTempClip->selectAll();
+      area.InsertSelection();
+    });
+    trigger(w, "mnuCumulative");
+    ClipboardViewerWindow::setRunner([](ClipboardViewerWindow &v) {
+      v.FirstActivation();
+      v.Retrieve();
+    });
+    trigger(w, "mnuViewAndPaste");
+    trigger(w, "mnuListAll");
+    w.TXAllFootnotes->setSelStart(0);
+    QTest::keyClick(w.TXAllFootnotes->editor(), Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
+    newBox = w.TXNewFootnote->text();
+    allBox = w.TXAllFootnotes->text();
+    trigger(w, "mnuExit");
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFootnotes")));
+  EXPECT_EQ(newBox, QStringLiteral("note storedclip"));
+  EXPECT_TRUE(allBox.startsWith(QStringLiteral("clip"))) << allBox.toStdString();
 }
 
 }  // namespace

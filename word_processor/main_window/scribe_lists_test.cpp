@@ -29,6 +29,7 @@
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/format_dialogs/symbol_transcription_window.h"
 #include "common/text_windows/clock_window.h"
+#include "common/text_windows/storage_area.h"
 #include "common/text_windows/wallpaper_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/viewer_dialogs/recent_files_window.h"
@@ -78,6 +79,33 @@ TEST_F(ScribeListsTest, TheTopicalListPreviewsCtrlUOpensTheSymbolTablesForThePre
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(preview, QStringLiteral("axb"));
   EXPECT_EQ(Host::current().value(QStringLiteral("SymbolTableTarget")), QVariant());
+}
+
+// The preview's selection goes to the storage area, whose insertion comes
+// back into the list's note, not into the document.
+TEST_F(ScribeListsTest, TheTopicalListsStorageButtonInsertsBackIntoItsNote) {
+  start(writeFile(QStringLiteral("d.txt"), "document"));
+  QString deposit, note;
+  frmClipTmp::setRunner([&deposit](frmClipTmp &area) {
+    deposit = Host::current().value(QStringLiteral("ClipDepositText")).toString();
+    area.TXTempClip->setText(QStringLiteral("kept"));
+    area.TXTempClip->selectAll();
+    area.InsertSelection();
+  });
+  frmTopicalList::setRunner([&note](frmTopicalList &w) {
+    w.TXTextControl1->setText(QStringLiteral("preview"));
+    w.TXTextControl1->selectAll();
+    w.rtfTextNote->setText(QStringLiteral("note"));
+    w.rtfTextNote->setSelStart(4);
+    w.cmdTXCumClip->click();
+    note = w.rtfTextNote->text();
+    w.rtfTextNote->setDataChanged(false);
+    w.mnuExit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand("mnuFile_TopicalList"));
+  EXPECT_TRUE(deposit.startsWith(QStringLiteral("{\\rtf"))) << deposit.toStdString();
+  EXPECT_EQ(note, QStringLiteral("notekept"));
+  EXPECT_EQ(active()->TXTextControl1->text(), QStringLiteral("document"));
 }
 
 TEST_F(ScribeListsTest, RecentEntryOpensAtItsCaret) {

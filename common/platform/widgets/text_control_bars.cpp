@@ -696,6 +696,16 @@ void TextStatusBar::sync() {
   lblLength->setText(QStringLiteral("Characters: ") + (characters.isEmpty() ? QStringLiteral("0") : characters));
 }
 
+void makeTextBars(QWidget *parent, TextControl *text, TextButtonBar *&buttonBar, TextRuler *&ruler,
+                  TextStatusBar *&statusBar) {
+  buttonBar = new TextButtonBar(parent);
+  ruler = new TextRuler(parent);
+  statusBar = new TextStatusBar(parent);
+  buttonBar->setTextControl(text);
+  ruler->setTextControl(text);
+  statusBar->setTextControl(text);
+}
+
 }  // namespace vh
 
 #include "moc_text_control_bars.cpp"

@@ -163,4 +163,9 @@ class TextStatusBar : public QStatusBar {
   TextBarLink *link_ = nullptr;
 };
 
+// A text's button bar, ruler and status bar, made in `parent` and bound to
+// the text.
+void makeTextBars(QWidget *parent, TextControl *text, TextButtonBar *&buttonBar, TextRuler *&ruler,
+                  TextStatusBar *&statusBar);
+
 }  // namespace vh

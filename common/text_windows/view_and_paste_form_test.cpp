@@ -1,4 +1,4 @@
-#include "common/viewer_dialogs/view_and_paste_window.h"
+#include "common/text_windows/clipboard_viewer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -129,6 +129,8 @@ TEST_F(ViewAndPasteWindowTest, WithoutTextTheNoticeNamesWhatIsThereAndNothingIsH
   w.cmdRetrieve->click();
   EXPECT_EQ(w.DialogResult, 0);
   EXPECT_EQ(target.text(), "kept");
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[1].text, "The Windows clipboard does not contain text: nothing was pasted.");
 }
 
 TEST_F(ViewAndPasteWindowTest, SaveWritesTheFullViewByTheNamesEndingAndSaysWhenItCannot) {

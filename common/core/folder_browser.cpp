@@ -1,4 +1,4 @@
-#include "common/file_dialogs/folder_browser.h"
+#include "common/core/folder_browser.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
