@@ -38,6 +38,8 @@ bool plainName(const QString &name) {
 }
 
 QString sizeText(qint64 bytes) { return formatNumber(double(bytes), QStringLiteral("###,###,###")); }
+// Zero as "0", not as nothing.
+QString countText(qint64 n) { return n == 0 ? QStringLiteral("0") : sizeText(n); }
 
 }  // namespace
 
@@ -88,6 +90,16 @@ QString directoryInfoText(const QString &folder, const QStringList &names, const
   for (const QString &n : names) total += QFileInfo(dir.filePath(n)).size();
   const DriveSpace space = GetDriveSpace(folder);
   QStringList lines;
+  if (form == DirectoryInfoForm::FileInterface) {
+    lines << QStringLiteral("No. of files      ") + countText(names.size())
+          << QStringLiteral("Total size         ") + countText(total)
+          << QStringLiteral("File template     ") + pattern << QString()
+          << QStringLiteral("Total space     ") + countText(space.totalBytes)
+          << QStringLiteral("Free space      ") + countText(space.freeBytes) << QString()
+          << QStringLiteral("Time       ") + formatTime(now.time(), QStringLiteral("hh:mm:ss"))
+          << QStringLiteral("Date       ") + formatDate(now.date(), QStringLiteral("dddd, mmm d yyyy"));
+    return joinLines(lines);
+  }
   if (form == DirectoryInfoForm::FileDialog) {
     // Every line ends in CR LF, the last one too.
     lines << QString() << QStringLiteral("Current dir.:      ") + QDir::toNativeSeparators(folder)
@@ -264,6 +276,21 @@ frmDirectoryInfo::frmDirectoryInfo(QWidget *parent, DirectoryInfoForm form) : QD
                                          h.value(QStringLiteral("DirectoryInfoPattern")).toString(),
                                          QDateTime::currentDateTime(), form);
   Text1->setPlainText(text);
+  if (form == DirectoryInfoForm::FileInterface) {
+    setObjectName(QStringLiteral("frmDirectoryInfo"));
+    setWindowTitle(QStringLiteral("Information on current directory"));
+    frame->setTitle(QStringLiteral(" ") + QDir::toNativeSeparators(folder) + QStringLiteral(" "));
+    bar->hide();
+    auto *ok = new QPushButton(QStringLiteral("&Ok"), this);
+    ok->setObjectName(QStringLiteral("cmdOk"));
+    ok->setDefault(true);
+    layout->addWidget(ok, 0, Qt::AlignRight);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    ok->setFocus();
+    setMinimumSize(twipsToPixels(5000), twipsToPixels(4000));
+    ApplyWindowStyle(this);
+    return;
+  }
   connect(bar->addAction(QStringLiteral("&Close")), &QAction::triggered, this, &QDialog::reject);
   connect(bar->addAction(QStringLiteral("&Info to clipboard")), &QAction::triggered, this, [this, text, form] {
     // The text as built, with its CR LF line ends.

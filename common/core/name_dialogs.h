@@ -34,7 +34,9 @@ QString renameFolderTo(const QString &folder, const QString &newLastSection, QSt
 // word processor's picker words it with tabs; the suite's file dialog has
 // its own wording, with " bytes" after the total and the month first in
 // the date.
-enum class DirectoryInfoForm { Picker, FileDialog };
+// The corpus program's file interface shows its own labels under the
+// caption "Information on current directory", with "&Ok".
+enum class DirectoryInfoForm { Picker, FileDialog, FileInterface };
 QString directoryInfoText(const QString &folder, const QStringList &names, const QString &pattern,
                           const QDateTime &now, DirectoryInfoForm form = DirectoryInfoForm::Picker);
 

@@ -93,6 +93,13 @@ frmCopyMove::frmCopyMove(CopyMoveOptions options, QWidget *parent) : QDialog(par
   cmdCancel->installEventFilter(this);
   auto *buttons = new QHBoxLayout;
   for (QPushButton *b : {cmdOk, cmdCancel, cmdNewDir, cmdDelDir, cmdFavLocs, cmdTodaysFolders}) buttons->addWidget(b);
+  if (options_.explorerButton) {
+    cmdFavLocs->hide();
+    cmdTodaysFolders->hide();
+    cmdExplorer = button("cmdExplorer", "E&xplorer");
+    buttons->addWidget(cmdExplorer);
+    connect(cmdExplorer, &QPushButton::clicked, this, [this] { ExploreFolder(treeFolder_, this); });
+  }
   buttons->addStretch();
   auto *layout = new QVBoxLayout(this);
   layout->addWidget(imgSplitV, 1);

@@ -47,6 +47,9 @@ struct CopyMoveOptions {
   // The calling window's visited folders and path box, for "Fo&lders".
   QStringList visited;
   QString pathBox;
+  // The corpus program's window: "E&xplorer" on the tree's folder in place
+  // of the favourites and today's folders.
+  bool explorerButton = false;
 };
 
 class frmCopyMove : public QDialog, public ModalDriver<frmCopyMove> {
@@ -62,6 +65,7 @@ class frmCopyMove : public QDialog, public ModalDriver<frmCopyMove> {
   QCheckBox *chkUpdateOnly = nullptr;
   QLabel *lblNewName = nullptr;
   QPushButton *cmdOk, *cmdCancel, *cmdNewDir, *cmdDelDir, *cmdFavLocs, *cmdTodaysFolders;
+  QPushButton *cmdExplorer = nullptr;  // only with CopyMoveOptions::explorerButton
 
   // The action: true when a run took place (the window is then closed).
   bool CopyOrMoveMarkedFiles();

@@ -128,22 +128,32 @@ void frmJoinFiles::cmdJoin_Click() {
              mb::YesNo | mb::DefaultButton2, QString(), this) != mb::Yes)
     return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
+  lblFinished->hide();
   int count = 0;
+  // Every joining starts afresh, so a second one never doubles the first.
+  QTextDocument composite;
+  QStringList unread;
   for (const QString &name : files_) {
     if (name.compare(QFileInfo(output).fileName(), Qt::CaseInsensitive) == 0) continue;
     QApplication::processEvents();
     lblFileName->setText(name);
-    lblRunningCount->setText(QString::number(++count));
     const int format = textControlFormatOfFile(name);
     QTextDocument part;
     const IoResult loaded = loadTextDocument(QDir(folder_).filePath(name), format, &part);
-    QTextCursor end(&composite_);
+    // A file that cannot be read is left out whole, header and all, and
+    // named at the end: a header over nothing would split off as an empty
+    // file.
+    if (!loaded.ok) {
+      unread << name + QStringLiteral(": ") + loaded.error;
+      continue;
+    }
+    lblRunningCount->setText(QString::number(++count));
+    QTextCursor end(&composite);
     end.movePosition(QTextCursor::End);
     // Each header starts a line of its own; the content follows it directly.
-    if (!composite_.isEmpty() && !end.block().text().isEmpty()) end.insertBlock();
+    if (!composite.isEmpty() && !end.block().text().isEmpty()) end.insertBlock();
     end.insertText(compositeHeaderLine(name).chopped(2));
     end.insertBlock();
-    if (!loaded.ok) continue;
     if (format == textformat::Plain) {
       QString text = documentPlainText(part);
       text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -153,11 +163,15 @@ void frmJoinFiles::cmdJoin_Click() {
     else
       end.insertFragment(QTextDocumentFragment(&part));
   }
-  const IoResult saved = saveTextDocument(outputPath, textControlFormatOfFile(output), composite_, PageAttributes{});
+  const IoResult saved = saveTextDocument(outputPath, textControlFormatOfFile(output), composite, PageAttributes{});
   QApplication::restoreOverrideCursor();
   if (!saved.ok)
     msgBox(fileErrorText(QDir::toNativeSeparators(outputPath), false, saved.error), mb::OkOnly | mb::Exclamation,
            QString(), this);
+  else if (!unread.isEmpty())
+    msgBox(QStringLiteral("These files could not be read and are not part of the composite file:\r\n\r\n") +
+               unread.join(QStringLiteral("\r\n")),
+           mb::OkOnly | mb::Exclamation, QString(), this);
   QApplication::processEvents();
   lblFinished->show();
 }

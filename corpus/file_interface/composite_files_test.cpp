@@ -132,5 +132,40 @@ TEST_F(CompositeFilesTest, RichTextKeepsItsFormatting) {
   EXPECT_EQ(bold.charFormat().fontWeight(), QFont::Bold);
 }
 
+TEST_F(CompositeFilesTest, ASecondJoiningWritesTheFilesOnceAgainNotTwice) {
+  auto w = openLister();
+  frmJoinFiles::setRunner([&](frmJoinFiles &j) {
+    j.cmdJoin->click();
+    prompts().queueAnswer(mb::Yes);  // the first result is overwritten
+    j.cmdJoin->click();
+    EXPECT_EQ(j.lblRunningCount->text(), "2");
+  });
+  w->selectNames({"a.txt", "b.txt"});
+  w->cmdCompositeFile->click();
+  EXPECT_EQ(read("data/Composite.txt"), QByteArray("\xA7" "1 File: a.txt \xA7\r\nAAA one\r\n"
+                                                   "\xA7" "1 File: b.txt \xA7\r\nBBB two"));
+}
+
+TEST_F(CompositeFilesTest, AFileThatCannotBeReadIsLeftOutAndNamed) {
+  writeFile("data/e.txt", "EEE");
+  auto w = openLister();
+  // Listed as a file, a folder by the time it is joined.
+  ASSERT_TRUE(QFile::remove(path("data/b.txt")));
+  ASSERT_TRUE(QDir(data).mkdir("b.txt"));
+  frmJoinFiles::setRunner([&](frmJoinFiles &j) {
+    prompts().clear();
+    j.cmdJoin->click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(
+        "These files could not be read and are not part of the composite file:\r\n\r\nb.txt: "))
+        << prompts().messages[0].text.toStdString();
+    EXPECT_EQ(j.lblRunningCount->text(), "2");
+  });
+  w->selectNames({"a.txt", "b.txt", "e.txt"});
+  w->cmdCompositeFile->click();
+  EXPECT_EQ(read("data/Composite.txt"), QByteArray("\xA7" "1 File: a.txt \xA7\r\nAAA one\r\n"
+                                                   "\xA7" "1 File: e.txt \xA7\r\nEEE"));
+}
+
 }  // namespace
 }  // namespace vh::corpus

@@ -45,13 +45,43 @@ TEST(FileConversionRules, EligibilityByTheLastFourCharacters) {
 }
 
 TEST(FileConversionRules, MarkupAndWhiteSpace) {
-  EXPECT_EQ(stripMarkup("<r>x &amp; y</r>"), "x  y");
   EXPECT_EQ(stripMarkup("a <unclosed tag"), "a ");
-  EXPECT_EQ(stripMarkup("a &unclosed"), "a ");
   EXPECT_EQ(removeExcessWhiteSpace("a   b"), "a b");
   EXPECT_EQ(removeExcessWhiteSpace("a\r\n\r\n\r\nb"), "a\r\nb");
   EXPECT_EQ(removeExcessWhiteSpace("a\r\n \r\nb"), "a\r\n \r\nb");
   EXPECT_EQ(removeExcessWhiteSpace("a\t\tb"), "a\t\tb");
+}
+
+// Entities are read, not dropped, and an "&" that starts none keeps the
+// text after it.
+TEST(FileConversionRules, EntitiesAreDecodedAndALoneAmpersandKeepsTheRest) {
+  const struct {
+    const char *in;
+    QString out;
+  } cases[] = {
+      {"<r>x &amp; y</r>", "x & y"},
+      {"&lt;b&gt; &quot;q&quot; &apos;s&apos;", "<b> \"q\" 's'"},
+      {"&#65;&#x42;&#X43;&#x20AC;", QStringLiteral("ABC\u20AC")},
+      {"&#x1F600;", QString::fromUcs4(U"\U0001F600", 1)},
+      {"Tom & Jerry and more text", "Tom & Jerry and more text"},
+      {"a &unclosed", "a &unclosed"},
+      {"fish & chips; vinegar", "fish & chips; vinegar"},
+      {"&nbsp;&#0;&#xD800;&#x110000;&#;&#xZZ;", "&nbsp;&#0;&#xD800;&#x110000;&#;&#xZZ;"},
+      {"<![CDATA[a < b && c]]>d", "a < b && cd"},
+      {"x<!-- a > b -->y", "xy"},
+      {"<?xml version=\"1.0\"?><r>t</r>", "t"},
+  };
+  for (const auto &c : cases) EXPECT_EQ(stripMarkup(QString::fromUtf8(c.in)), c.out) << c.in;
+}
+
+TEST(FileConversionRules, XmlTextKeepsItsEncodingReadable) {
+  // UTF-16 with its mark is read as such; what the code page holds is
+  // written in it, anything else as UTF-8.
+  QByteArray utf16("\xFF\xFE", 2);
+  for (const char c : QByteArray("<r>caf&#233;</r>")) utf16 += QByteArray(1, c) + QByteArray(1, '\0');
+  EXPECT_EQ(xmlFileAsText(utf16, false), QByteArray("caf\xE9"));
+  EXPECT_EQ(xmlFileAsText("<r>&#x3B1;</r>", false), QByteArray("\xCE\xB1"));
+  EXPECT_EQ(xmlFileAsText("<r>a   b</r>\r\n\r\n<s/>", true), QByteArray("a b\r\n"));
 }
 
 class FileConversionTest : public vh::test::ProgramFolderTest {
@@ -143,7 +173,7 @@ TEST_F(FileConversionTest, TypeSwitchesRefilterAndXmlLosesItsMarkup) {
     c.cmdClose->click();
   });
   w->cmdHTMLConvert->click();
-  EXPECT_EQ(read("data/m.TXT"), "x y\r\nz");
+  EXPECT_EQ(read("data/m.TXT"), "x & y\r\nz");
   EXPECT_EQ(settings.number(kConversionTypeLine), XmlToText);
 }
 

@@ -255,7 +255,7 @@ void frmMyGetFile::buildWindow() {
       {btnDateTime, "ShowClock"}, {btnHelp, "ContextHelp"}};
   for (const auto &[action, id] : tools)
     connect(action, &QAction::triggered, this, [id = id] { runProgramCommand(id); });
-  connect(btnDirInfo, &QAction::triggered, this, [] { ShowOptionNotAvailable(); });
+  connect(btnDirInfo, &QAction::triggered, this, &frmMyGetFile::ShowDirectoryInfo);
   connect(btnViewFile, &QAction::triggered, this, [this] { ViewSelectedFile(0); });
   connect(btnNewView, &QAction::triggered, this, [this] { ViewSelectedFile(1); });
   connect(btnOpenWith, &QAction::triggered, this, &frmMyGetFile::OpenWith);
@@ -266,7 +266,7 @@ void frmMyGetFile::buildWindow() {
   connect(cmdQuickMake, &QPushButton::clicked, this, &frmMyGetFile::QuickMake);
   connect(cmdSettings, &QPushButton::clicked, this, [this] { frmLoadSettings::showModal(settings_, this); });
   connect(cmdView, &QPushButton::clicked, this, [this] { ViewSelectedFile(0); });
-  connect(cmdEnterFileName, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
+  connect(cmdEnterFileName, &QPushButton::clicked, this, &frmMyGetFile::EnterFileName);
   connect(iGridListBar, &QListWidget::itemActivated, this,
           [this](QListWidgetItem *item) { RunListBarEntry(iGridListBar->row(item) + 1); });
   for (QWidget *w : std::initializer_list<QWidget *>{ListView1, filList}) {
@@ -325,12 +325,13 @@ void frmMyGetFile::popupDirLevel() {
     case 7: runProgramCommand("RunFileFinder"); break;
     case 8: dirTree->FillDriveTree(); break;
     case 9: RefreshFileList(); break;
+    case 10: CopyOrMoveMarkedFiles(1); break;
+    case 11: CopyOrMoveMarkedFiles(2); break;
     case 12: DeleteMarkedFiles(); break;
+    case 13: RenameSelectedFile(); break;
+    case 14: DuplicateSelectedFile(); break;
     case 15: Exit(); break;
-    case 0: break;
-    // The copy, move, rename and duplicate windows are not part of this
-    // installation yet.
-    default: ShowOptionNotAvailable(); break;
+    default: break;
   }
 }
 
@@ -807,7 +808,7 @@ bool frmMyGetFile::eventFilter(QObject *watched, QEvent *event) {
       return true;
     }
     if (watched == ListView1 && key->key() == Qt::Key_U && mods == (Qt::ControlModifier | Qt::AltModifier)) {
-      ShowOptionNotAvailable();  // the Unicode file names window
+      ShowUnicodeFileNames();
       return true;
     }
     if (inControl && ((key->key() == Qt::Key_X && mods == Qt::AltModifier) ||
@@ -826,18 +827,20 @@ bool frmMyGetFile::eventFilter(QObject *watched, QEvent *event) {
       txtInputLine->setText(txtInputLine->text().replace(QLatin1Char(' '), QLatin1Char('_')));
       return true;
     }
-    // Copying and moving, and the file-name window, are windows this
-    // installation does not have yet.
-    const bool copyOrMove = (key->key() == Qt::Key_C && mods == Qt::ControlModifier) ||
-                            (key->key() == Qt::Key_F10 && (mods == Qt::NoModifier || mods == Qt::ShiftModifier)) ||
-                            (key->key() == Qt::Key_X && mods == Qt::ControlModifier);
+    const bool copy = (key->key() == Qt::Key_C && mods == Qt::ControlModifier) ||
+                      (key->key() == Qt::Key_F10 && mods == Qt::NoModifier);
+    const bool move = (key->key() == Qt::Key_X && mods == Qt::ControlModifier) ||
+                      (key->key() == Qt::Key_F10 && mods == Qt::ShiftModifier);
     if (inList && key->key() == Qt::Key_Space && mods == Qt::NoModifier) {
       ViewSelectedFile(0);
       return true;
     }
-    if ((inListOrTree && copyOrMove) ||
-        (watched == txtInputLine && key->key() == Qt::Key_F1)) {
-      ShowOptionNotAvailable();
+    if (inListOrTree && (copy || move)) {
+      CopyOrMoveMarkedFiles(copy ? 1 : 2);
+      return true;
+    }
+    if (watched == txtInputLine && key->key() == Qt::Key_F1 && mods == Qt::NoModifier) {
+      EnterFileName();
       return true;
     }
   }
