@@ -212,35 +212,50 @@ bool frmDupFile::AcceptName() {
   return finish(duplicateFileIn(h.value(QStringLiteral("DuplicateFolder")).toString(), Text1->text(), Text2->text()));
 }
 
-frmNewDir::frmNewDir(QWidget *parent)
+frmNewDir::frmNewDir(QWidget *parent, NameDialogForm form)
     : NameDialog(parent, QStringLiteral("Enter name for new directory"), QString(),
-                 QStringLiteral(" Current Dir.: ") +
+                 (form == NameDialogForm::FileInterface ? QStringLiteral(" Current Dir. :  ")
+                                                        : QStringLiteral(" Current Dir.: ")) +
                      QDir::toNativeSeparators(Host::current().value(QStringLiteral("NewFolderBase")).toString()) +
-                     QStringLiteral(" ")) {
+                     QStringLiteral(" ")),
+      form_(form) {
   cmdAddDate->hide();
   Text2->setToolTip(QStringLiteral("Forbidden characters in file names: \\ / ? : * \" > < |"));
   connect(cmdAccept, &QPushButton::clicked, this, &frmNewDir::AcceptName);
 }
 
-void frmNewDir::showModal(QWidget *parent) {
-  frmNewDir w(parent);
+void frmNewDir::showModal(QWidget *parent, NameDialogForm form) {
+  frmNewDir w(parent, form);
   runModal(w);
 }
 
 bool frmNewDir::AcceptName() {
+  const QString base = Host::current().value(QStringLiteral("NewFolderBase")).toString();
+  const QString name = Text2->text();
+  if (form_ == NameDialogForm::FileInterface && plainName(name) && QFileInfo(QDir(base).filePath(name)).isDir()) {
+    // A folder of that name is there already: it is the one meant.
+    msgBox(QStringLiteral("This directory already exists and will be used.\r\n\r\n") + name,
+           mb::OkOnly | mb::Information);
+    return finish(QString(), QStringLiteral("NewFolderPath"), QDir(base).filePath(name));
+  }
   QString made;
-  const QString why = makeFolderIn(Host::current().value(QStringLiteral("NewFolderBase")).toString(), Text2->text(), &made);
+  QString why = makeFolderIn(base, name, &made);
+  if (form_ == NameDialogForm::FileInterface && why.startsWith(QLatin1String("Error creating directory")))
+    why = QStringLiteral("Error creating directory:   ") + name +
+          QStringLiteral("\n\r\nError:   could not be created\n\r\nIs this drive access protected ?");
   return finish(why, QStringLiteral("NewFolderPath"), made);
 }
 
-frmRenDir::frmRenDir(QWidget *parent)
+frmRenDir::frmRenDir(QWidget *parent, NameDialogForm form)
     : NameDialog(parent, QStringLiteral("Enter new name for directory"), QStringLiteral("Old name : "),
-                 QStringLiteral("New name (last section of path) : ")) {
+                 QStringLiteral("New name (last section of path) : ")),
+      form_(form) {
   cmdAddDate->hide();
   QString folder = Host::current().value(QStringLiteral("RenameFolderPath")).toString();
   while (folder.size() > 1 && folder.endsWith(QLatin1Char('/'))) folder.chop(1);
   const QString last = folder.mid(folder.lastIndexOf(QLatin1Char('/')) + 1);
-  Text1->setText(last);
+  // The file interface shows the whole old path.
+  Text1->setText(form_ == NameDialogForm::FileInterface ? QDir::toNativeSeparators(folder) : last);
   Text1->setReadOnly(true);
   Text2->setText(last);
   Text2->setFocus();
@@ -248,15 +263,28 @@ frmRenDir::frmRenDir(QWidget *parent)
   connect(cmdAccept, &QPushButton::clicked, this, &frmRenDir::AcceptName);
 }
 
-void frmRenDir::showModal(QWidget *parent) {
-  frmRenDir w(parent);
+void frmRenDir::showModal(QWidget *parent, NameDialogForm form) {
+  frmRenDir w(parent, form);
   runModal(w);
 }
 
 bool frmRenDir::AcceptName() {
+  QString folder = Host::current().value(QStringLiteral("RenameFolderPath")).toString();
   QString renamed;
-  const QString why =
-      renameFolderTo(Host::current().value(QStringLiteral("RenameFolderPath")).toString(), Text2->text(), &renamed);
+  QString why = renameFolderTo(folder, Text2->text(), &renamed);
+  if (form_ == NameDialogForm::FileInterface && !why.isEmpty()) {
+    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/'))) folder.chop(1);
+    const QString target = QDir::toNativeSeparators(folder.left(folder.lastIndexOf(QLatin1Char('/')) + 1) + Text2->text());
+    if (why.startsWith(QLatin1String("A directory with this name"))) {
+      msgBox(QStringLiteral("A directory with this name already exists on the current drive.\r\n\r\n") + target,
+             mb::OkOnly | mb::Information);
+      return false;
+    }
+    if (why.startsWith(QLatin1String("Error trying to rename directory")))
+      why = QStringLiteral("Error trying to rename directory\r\n\r\n") + QDir::toNativeSeparators(folder) +
+            QStringLiteral("\r\n\r\nTo \r\n\r\n") + target +
+            QStringLiteral("\r\n\r\nIs this drive access-protected ?\r\n\r\n");
+  }
   return finish(why, QStringLiteral("RenamedFolderPath"), renamed);
 }
 

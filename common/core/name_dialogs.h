@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QStringList>
 
+#include "common/core/rename_window.h"
 #include "common/platform/system/modal_driver.h"
 
 class QLineEdit;
@@ -78,16 +79,22 @@ class frmDupFile : public NameDialog, public ModalDriver<frmDupFile> {
 
 class frmNewDir : public NameDialog, public ModalDriver<frmNewDir> {
  public:
-  explicit frmNewDir(QWidget *parent = nullptr);
-  static void showModal(QWidget *parent = nullptr);
+  explicit frmNewDir(QWidget *parent = nullptr, NameDialogForm form = NameDialogForm::Suite);
+  static void showModal(QWidget *parent = nullptr, NameDialogForm form = NameDialogForm::Suite);
   bool AcceptName();
+
+ private:
+  NameDialogForm form_;
 };
 
 class frmRenDir : public NameDialog, public ModalDriver<frmRenDir> {
  public:
-  explicit frmRenDir(QWidget *parent = nullptr);
-  static void showModal(QWidget *parent = nullptr);
+  explicit frmRenDir(QWidget *parent = nullptr, NameDialogForm form = NameDialogForm::Suite);
+  static void showModal(QWidget *parent = nullptr, NameDialogForm form = NameDialogForm::Suite);
   bool AcceptName();
+
+ private:
+  NameDialogForm form_;
 };
 
 class frmDirectoryInfo : public QDialog, public ModalDriver<frmDirectoryInfo> {

@@ -89,7 +89,7 @@ void frmMyGetFile::RenameSelectedFile() {
   h.setValue(QStringLiteral("RenameOldName"), name);
   h.setValue(QStringLiteral("RenameNewName"), QString());
   h.DialogResult = 0;
-  frmRenFile::showModal(this);
+  frmRenFile::showModal(this, NameDialogForm::FileInterface);
   const int result = h.DialogResult;
   h.DialogResult = 0;
   if (result == 1) {
@@ -118,7 +118,7 @@ void frmMyGetFile::MakeFolder() {
   h.setValue(QStringLiteral("NewFolderBase"), listedFolder_);
   h.setValue(QStringLiteral("NewFolderPath"), QString());
   h.DialogResult = 0;
-  frmNewDir::showModal(this);
+  frmNewDir::showModal(this, NameDialogForm::FileInterface);
   const int result = h.DialogResult;
   h.DialogResult = 0;
   if (result != 1) return;
@@ -144,7 +144,7 @@ void frmMyGetFile::RenameFolder() {
   QDir parent(listedFolder_);
   parent.cdUp();
   QDir::setCurrent(parent.path());
-  frmRenDir::showModal(this);
+  frmRenDir::showModal(this, NameDialogForm::FileInterface);
   const int result = h.DialogResult;
   h.DialogResult = 0;
   const QString renamed = h.value(QStringLiteral("RenamedFolderPath")).toString();

@@ -145,7 +145,7 @@ TEST_F(SmallFileDialogsTest, RenameAndDuplicateActOnTheCurrentEntry) {
   item("&Edit", "&Rename file")->trigger();
   EXPECT_EQ(shownOld, "alpha.txt");
   ASSERT_GE(prompts().messages.size(), 1);
-  EXPECT_TRUE(prompts().messages[0].text.startsWith("A file with this name already exists in the current directory"));
+  EXPECT_EQ(prompts().messages[0].text, "A file with this name already exists in the current directory.\r\n\r\nbeta.txt\r\n");
   EXPECT_EQ(readFile("data/beta.txt"), "bb");
   EXPECT_EQ(readFile("data/gamma.txt"), "a");
   EXPECT_EQ(w->listedNames(), (QStringList{"beta.txt", "gamma.txt"}));
@@ -189,6 +189,20 @@ TEST_F(SmallFileDialogsTest, MakeFolderRefusesNamesThatAreNoFolderOfItsOwn) {
   EXPECT_TRUE(QFileInfo(QDir(data).filePath("New")).isDir());
   EXPECT_FALSE(QFileInfo(QDir(data).filePath("a")).exists());
   EXPECT_EQ(w->listedFolder(), data);
+
+  // A folder that is there already is the one meant: said, and taken.
+  QString frame;
+  frmNewDir::setRunner([&](frmNewDir &d) {
+    frame = d.findChildren<QGroupBox *>().last()->title();
+    prompts().clear();
+    d.Text2->setText("New");
+    EXPECT_TRUE(d.AcceptName());
+  });
+  item("F&olders", "&Make folder")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "This directory already exists and will be used.\r\n\r\nNew");
+  EXPECT_EQ(Host::current().value("NewFolderPath").toString(), QDir(data).filePath("New"));
+  EXPECT_EQ(frame, " Current Dir. :  " + QDir::toNativeSeparators(data) + " ");
 }
 
 TEST_F(SmallFileDialogsTest, RenameFolderListsTheRenamedFolderAndRefusesATakenName) {
@@ -197,11 +211,14 @@ TEST_F(SmallFileDialogsTest, RenameFolderListsTheRenamedFolderAndRefusesATakenNa
   writeFile("data/sub/inside.txt", "i");
   w->goToFolder(QDir(data).filePath("sub"));
   frmRenDir::setRunner([&](frmRenDir &d) {
+    EXPECT_EQ(d.Text1->text(), QDir::toNativeSeparators(QDir(data).filePath("sub")));
     EXPECT_EQ(d.Text2->text(), "sub");
     prompts().clear();
     d.Text2->setText("taken");
     d.cmdAccept->click();
-    EXPECT_EQ(prompts().messages.size(), 1);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, "A directory with this name already exists on the current drive.\r\n\r\n" +
+                                              QDir::toNativeSeparators(QDir(data).filePath("taken")));
     d.Text2->setText("renamed");
     d.cmdAccept->click();
   });
