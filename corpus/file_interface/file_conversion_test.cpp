@@ -11,6 +11,9 @@
 #include <memory>
 
 #include "common/core/directory_lister.h"
+#include "common/platform/documents/test_office_stand_in.h"
+#include "common/platform/documents/text_document_io.h"
+#include <QFileInfo>
 #include "common/testing/program_folder_fixture.h"
 #include "common/testing/prompt_recorder.h"
 #include "corpus/file_interface/file_conversion.h"
@@ -191,6 +194,62 @@ TEST_F(FileConversionTest, HtmlBecomesRtfOnAnA4Page) {
   EXPECT_TRUE(rtf.contains("\\paperw11906\\paperh16837")) << rtf.left(200).toStdString();
   EXPECT_TRUE(rtf.contains("\\margl1440")) << rtf.left(200).toStdString();
   EXPECT_TRUE(rtf.contains("Hello"));
+}
+
+// The six conversions in one opening of the window, each chosen by its
+// option button; Word files go through the office program (a stand-in
+// that hands back the rich text the test put into them).
+TEST_F(FileConversionTest, AllSixConversionsFromTheirOptionButtons) {
+  writeFile("data/r.rtf", "{\\rtf1\\ansi Rich {\\b text}\\par}");
+  writeFile("data/x.docx", "{\\rtf1\\ansi Word text\\par}");
+  const QString office =
+      vh::test::writeOfficeStandIn(folder(), "cp \"$in\" \"$out/${b%.*}.$ext\"");
+  ASSERT_FALSE(office.isEmpty());
+  setOfficeProgramLookup([office] { return office; });
+  settings.set(kConversionTypeLine, HtmlToRtf);
+  auto w = openLister();
+  frm_HTML_convert::setRunner([&](frm_HTML_convert &c) {
+    c.chkRemoveWhiteSpace->setChecked(false);  // kept from earlier openings
+    for (const int type : {RtfToText, HtmlToRtf, HtmlToText, WordToRtf, WordToText, XmlToText}) {
+      c.optType[type]->click();
+      c.SelectAllFiles();
+      prompts().clear();
+      prompts().queueAnswer(mb::Yes);
+      c.cmdProceed->click();
+      EXPECT_EQ(prompts().messages.value(1).text, "1 files converted.\r\n") << type;
+    }
+    c.cmdClose->click();
+  });
+  w->cmdHTMLConvert->click();
+  setOfficeProgramLookup(nullptr);
+  EXPECT_EQ(read("data/r.TXT"), "Rich text");
+  EXPECT_TRUE(read("data/a.RTF").contains("Hello"));
+  EXPECT_EQ(read("data/a.TXT"), "Hello world");
+  EXPECT_TRUE(read("data/x.RTF").startsWith("{\\rtf"));
+  EXPECT_TRUE(read("data/x.RTF").contains("Word text"));
+  EXPECT_EQ(read("data/x.TXT"), "Word text");
+  EXPECT_EQ(read("data/m.TXT"), "x &   y\r\n\r\n\r\nz");
+  EXPECT_EQ(settings.number(kConversionTypeLine), XmlToText);
+}
+
+// Without the office program a Word file is named and passed over; nothing
+// is written for it and it is not counted.
+TEST_F(FileConversionTest, WordWithoutTheOfficeProgramIsNamedAndSkipped) {
+  writeFile("data/x.docx", "PK not really a document");
+  setOfficeProgramLookup([] { return QString(); });
+  settings.set(kConversionTypeLine, WordToText);
+  auto w = openLister();
+  frm_HTML_convert::setRunner([&](frm_HTML_convert &c) {
+    prompts().queueAnswer(mb::Yes);
+    c.cmdProceed->click();
+    ASSERT_EQ(prompts().messages.size(), 3);
+    EXPECT_TRUE(prompts().messages[1].text.contains("x.TXT")) << prompts().messages[1].text.toStdString();
+    EXPECT_EQ(prompts().messages[2].text, "0 files converted.\r\n");
+    c.cmdClose->click();
+  });
+  w->cmdHTMLConvert->click();
+  setOfficeProgramLookup(nullptr);
+  EXPECT_FALSE(QFileInfo::exists(path("data/x.TXT")));
 }
 
 }  // namespace
