@@ -23,6 +23,7 @@
 #include "common/core/name_dialogs.h"
 #include "common/core/rename_window.h"
 #include "common/file_dialogs/copy_move_window.h"
+#include "common/file_dialogs/copy_overwrite_prompt.h"
 #include "common/file_dialogs/file_date_window.h"
 #include "common/file_dialogs/lister_program_window.h"
 #include "common/file_dialogs/name_entry_windows.h"
@@ -34,6 +35,7 @@
 #include "corpus/file_interface/test_file_window.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/node_viewer.h"
+#include "corpus/frame/window_keys.h"
 
 namespace vh::corpus {
 namespace {
@@ -60,6 +62,19 @@ class SmallFileDialogsTest : public FileWindowFixture {
     frmListerProgram::setRunner({});
     frmEnterFileName::setRunner({});
     frmUnicodeFiles::setRunner({});
+    frmRenFile::setPreparer({});
+    frmDupFile::setPreparer({});
+    frmAskCopyMove::setPreparer({});
+    frmDirectoryInfo::setPreparer({});
+    frmFileDate::setPreparer({});
+    frmSetType::setPreparer({});
+    frmEnterFileName::setPreparer({});
+    frmUnicodeFiles::setPreparer({});
+    frmCopyMove::setPreparer({});
+    frmRenDir::setPreparer({});
+    frmNewDir::setPreparer({});
+    frmCustomTemplate::setPreparer({});
+    frmListerProgram::setPreparer({});
     setFileDialogHook({});
     FileWindowFixture::TearDown();
   }
@@ -349,6 +364,29 @@ TEST_F(SmallFileDialogsTest, UnicodeNamesWindowFromItsKey) {
   QTest::keyClick(w->ListView1, Qt::Key_U, Qt::ControlModifier | Qt::AltModifier);
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(count, "4 / 2");
+}
+
+// The small windows answer the program's shared window keys: Ctrl+G the
+// storage area everywhere, Ctrl+E the internal editor only where the
+// program has it (the rename window, not the new-folder window).
+TEST_F(SmallFileDialogsTest, SmallWindowsAnswerTheSharedWindowKeys) {
+  installProgramSmallWindows();
+  QStringList ran;
+  for (const char *id : {"StorageArea", "InternalEditor"})
+    CorpusCommands::shared().provide(QString::fromLatin1(id), [&ran, id] { ran << id; });
+  const auto press = [](QDialog &d, QWidget *target) {
+    d.show();
+    QTest::keyClick(target, Qt::Key_G, Qt::ControlModifier);
+    QTest::keyClick(target, Qt::Key_E, Qt::ControlModifier);
+  };
+  frmRenFile::setRunner([&](frmRenFile &r) { press(r, r.Text2); });
+  frmNewDir::setRunner([&](frmNewDir &d) { press(d, d.Text2); });
+  w->ListView1->setCurrentIndex(w->listModel->index(0, 0));
+  item("&Edit", "&Rename file")->trigger();
+  EXPECT_EQ(ran, (QStringList{"StorageArea", "InternalEditor"}));
+  ran.clear();
+  item("F&olders", "&Make folder")->trigger();
+  EXPECT_EQ(ran, QStringList{"StorageArea"});
 }
 
 }  // namespace

@@ -7,6 +7,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/core/name_dialogs.h"
+#include "common/core/rename_window.h"
+#include "common/file_dialogs/copy_move_window.h"
+#include "common/file_dialogs/copy_overwrite_prompt.h"
+#include "common/file_dialogs/file_date_window.h"
+#include "common/file_dialogs/lister_program_window.h"
+#include "common/file_dialogs/name_entry_windows.h"
+#include "common/file_dialogs/templates_window.h"
+#include "common/file_dialogs/unicode_names_window.h"
+#include "common/text_windows/stamp_format_chooser.h"
 #include "common/core/date_stamp_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/clock_window.h"
@@ -155,6 +165,23 @@ void installProgramSmallWindows() {
     chooser.cmdCancel->setText(QStringLiteral("&Cancel"));
     SharedWindowKeys::install(&chooser, false);
   });
+  // The file window's small windows: some open the internal editor with
+  // Ctrl+E, the others leave that key alone.
+  const auto withEditor = [](QWidget &window) { SharedWindowKeys::install(&window, true); };
+  const auto withoutEditor = [](QWidget &window) { SharedWindowKeys::install(&window, false); };
+  frmRenFile::setPreparer(withEditor);
+  frmDupFile::setPreparer(withEditor);
+  frmAskCopyMove::setPreparer(withEditor);
+  frmDirectoryInfo::setPreparer(withEditor);
+  frmFileDate::setPreparer(withEditor);
+  frmSetType::setPreparer(withEditor);
+  frmEnterFileName::setPreparer(withEditor);
+  frmUnicodeFiles::setPreparer(withEditor);
+  frmCopyMove::setPreparer(withoutEditor);
+  frmRenDir::setPreparer(withoutEditor);
+  frmNewDir::setPreparer(withoutEditor);
+  frmCustomTemplate::setPreparer(withoutEditor);
+  frmListerProgram::setPreparer(withoutEditor);
 }
 
 // --- frmInterrupt -----------------------------------------------------------------
