@@ -121,8 +121,15 @@ void frmJoinFiles::open(const QString &folder, const QStringList &files, const Q
 void frmJoinFiles::cmdJoin_Click() {
   const QString output = outputName_.trimmed();
   if (output.isEmpty()) return;
-  // The composite lies in the listed folder, beside its parts.
-  const QString outputPath = QDir(folder_).filePath(QFileInfo(output).fileName());
+  // The composite lies in the listed folder, beside its parts: a name that
+  // points elsewhere is refused rather than quietly cut to its last part.
+  if (!isPlainPartName(output)) {
+    msgBox(QStringLiteral("Enter a file name without a folder:\r\n\r\n") + output +
+               QStringLiteral("\r\n\r\nThe composite file is written in the listed folder."),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
+  const QString outputPath = QDir(folder_).filePath(output);
   if (QFileInfo::exists(outputPath) &&
       msgBox(QStringLiteral("This file already exists. Overwrite it?\r\n\r\n") + output,
              mb::YesNo | mb::DefaultButton2, QString(), this) != mb::Yes)
@@ -134,7 +141,7 @@ void frmJoinFiles::cmdJoin_Click() {
   QTextDocument composite;
   QStringList unread;
   for (const QString &name : files_) {
-    if (name.compare(QFileInfo(output).fileName(), Qt::CaseInsensitive) == 0) continue;
+    if (name.compare(output, Qt::CaseInsensitive) == 0) continue;
     QApplication::processEvents();
     lblFileName->setText(name);
     const int format = textControlFormatOfFile(name);

@@ -1,6 +1,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -165,6 +166,25 @@ TEST_F(CompositeFilesTest, AFileThatCannotBeReadIsLeftOutAndNamed) {
   w->cmdCompositeFile->click();
   EXPECT_EQ(read("data/Composite.txt"), QByteArray("\xA7" "1 File: a.txt \xA7\r\nAAA one\r\n"
                                                    "\xA7" "1 File: e.txt \xA7\r\nEEE"));
+}
+
+// A name with a folder part is refused, not cut to its last part.
+TEST_F(CompositeFilesTest, AnOutputNameWithAFolderIsRefused) {
+  auto w = openLister();
+  frmJoinFiles::setRunner([&](frmJoinFiles &j) {
+    for (const char *bad : {"../out.txt", "/tmp/out.txt", "sub/out.txt", ".."}) {
+      prompts().clear();
+      j.txtJoinedFile->setText(bad);
+      j.cmdJoin->click();
+      ASSERT_EQ(prompts().messages.size(), 1) << bad;
+      EXPECT_TRUE(prompts().messages[0].text.startsWith("Enter a file name without a folder:")) << bad;
+      EXPECT_TRUE(j.lblFinished->isHidden()) << bad;
+    }
+  });
+  w->selectNames({"a.txt", "b.txt"});
+  w->cmdCompositeFile->click();
+  EXPECT_FALSE(QFileInfo::exists(path("out.txt")));
+  EXPECT_FALSE(QFileInfo::exists(path("data/out.txt")));
 }
 
 }  // namespace
