@@ -337,6 +337,7 @@ TEST_F(SmallFileDialogsTest, TemplateListerAndFileNameWindows) {
 // Ctrl+Alt+U lists the folder's names once; a file that cannot be read is
 // said and nothing opens.
 TEST_F(SmallFileDialogsTest, UnicodeNamesWindowFromItsKey) {
+  installProgramSmallWindows();
   writeFile(QString::fromUtf8("data/\u03B1\u03B2.txt"), "greek");
   ASSERT_TRUE(QFile::link(path("data/missing-target"), path(QString::fromUtf8("data/\u03C9-broken.txt"))));
   int shown = 0;
@@ -345,6 +346,7 @@ TEST_F(SmallFileDialogsTest, UnicodeNamesWindowFromItsKey) {
     ++shown;
     u.show();
     count = u.lblCount->text();
+    EXPECT_EQ(u.btnHideNonUnicode->text(), "&Toggle view mode");
     EXPECT_EQ(u.unicodeNames().size(), 2);
     // The Unicode-only grid is in front after the listing.
     ASSERT_FALSE(u.igFiles2->isHidden());

@@ -1,9 +1,11 @@
 #include "corpus/frame/window_keys.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -176,7 +178,13 @@ void installProgramSmallWindows() {
   frmFileDate::setPreparer(withEditor);
   frmSetType::setPreparer(withEditor);
   frmEnterFileName::setPreparer(withEditor);
-  frmUnicodeFiles::setPreparer(withEditor);
+  frmUnicodeFiles::setPreparer([](frmUnicodeFiles &window) {
+    // The program calls the switch between the two grids its view mode.
+    window.btnHideNonUnicode->setText(QStringLiteral("&Toggle view mode"));
+    for (QAction *a : window.menuBar->actions())
+      if (a->objectName() == QLatin1String("mnuHide")) a->setText(QStringLiteral("&Toggle view mode"));
+    SharedWindowKeys::install(&window, true);
+  });
   frmCopyMove::setPreparer(withoutEditor);
   frmRenDir::setPreparer(withoutEditor);
   frmNewDir::setPreparer(withoutEditor);
