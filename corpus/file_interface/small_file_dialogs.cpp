@@ -63,7 +63,7 @@ void frmMyGetFile::CopyOrMoveMarkedFiles(int operation) {
   h.setValue(QStringLiteral("CopyMoveFromTreePicker"), 0);
   h.setValue(QStringLiteral("MarkedFileNames"), names);
   CopyMoveOptions options;
-  options.explorerButton = true;
+  options.fileInterfaceForm = true;
   options.pathBox = listedFolder_;
   frmCopyMove::showModal(options, this);
   if (operation == 2) RefreshFileList();

@@ -134,8 +134,14 @@ TEST_F(SmallFileDialogsTest, CopyAndMoveReachTheirWindowFromMenusKeysAndPopup) {
 
 TEST_F(SmallFileDialogsTest, ACopyRunWritesIntoTheChosenFolder) {
   QDir(data).mkdir("target");
+  writeFile("data/target/old.txt", "o");
   frmCopyMove::setRunner([&](frmCopyMove &c) {
+    // A folder that holds files is not deleted, in the window's own words.
     c.txtFullPath->setText(QDir(data).filePath("target"));
+    prompts().clear();
+    c.cmdDelDir->click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, "You can only delete an empty directory.");
     prompts().queueAnswer(mb::No);  // the closing question about the file manager
     c.cmdOk->click();
   });
