@@ -29,6 +29,7 @@
 #include "common/file_dialogs/name_entry_windows.h"
 #include "common/file_dialogs/templates_window.h"
 #include "common/file_dialogs/unicode_names_window.h"
+#include "common/platform/system/test_write_limit.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/text_windows/stamp_format_chooser.h"
 #include "corpus/file_interface/file_interface.h"
@@ -149,6 +150,27 @@ TEST_F(SmallFileDialogsTest, ACopyRunWritesIntoTheChosenFolder) {
   item("&Edit", "&Copy file(s)    ( Ctrl-C )")->trigger();
   EXPECT_EQ(readFile("data/target/beta.txt"), "bb");
   EXPECT_EQ(readFile("data/beta.txt"), "bb");
+}
+
+// A copy over an existing target that cannot be written whole leaves the
+// old target as it was.
+TEST_F(SmallFileDialogsTest, ACopyCutShortKeepsTheOldTarget) {
+  writeFile("data/big.txt", QByteArray(200000, 'n'));
+  writeFile("data/target/big.txt", "the old target");
+  w->RefreshFileList();
+  frmAskCopyMove::setRunner([](frmAskCopyMove &a) { a.cmdYes->click(); });
+  frmCopyMove::setRunner([&](frmCopyMove &c) {
+    c.txtFullPath->setText(QDir(data).filePath("target"));
+    prompts().queueAnswer(mb::No);
+    test::WriteLimit limit(4096);
+    ASSERT_TRUE(limit.active());
+    c.cmdOk->click();
+  });
+  w->selectNames({"big.txt"});
+  item("&Edit", "&Copy file(s)    ( Ctrl-C )")->trigger();
+  frmAskCopyMove::setRunner({});
+  EXPECT_EQ(readFile("data/target/big.txt"), "the old target");
+  EXPECT_EQ(QDir(QDir(data).filePath("target")).entryList(QDir::Files | QDir::Hidden), QStringList{"big.txt"});
 }
 
 TEST_F(SmallFileDialogsTest, RenameAndDuplicateActOnTheCurrentEntry) {
