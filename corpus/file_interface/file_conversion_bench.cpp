@@ -13,6 +13,7 @@
 // Usage: file_conversion_bench [--rounds N] [--xml-mb N] [--html-files N] [--html-kb N]
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -60,7 +61,11 @@ void writeHtmlFiles(const QString &folder, int files, int kilobytes) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  QCoreApplication app(argc, argv);
+  // A text document reads HTML as the program does only with the fonts of
+  // a GUI application (without them it takes about twice as long); no
+  // window is shown, so no display is needed.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
   int rounds = 5, xmlMb = 200, htmlFiles = 2000, htmlKb = 50;
   const QStringList args = app.arguments();
   for (int i = 1; i + 1 < args.size(); ++i) {
