@@ -105,6 +105,39 @@ TEST_F(NodeFilesWindowTest, MenuAndF8ListEveryNodeWithItsFileAndTheCurrentOne) {
   EXPECT_EQ(current, 0);
 }
 
+TEST_F(NodeFilesWindowTest, AClickInTheTreeOpensTheMenuItemAndF8) {
+  writeSmallDataset();
+  CorpusMainWindow w;
+  w.startUp({path("Small.vhx")});
+  installNodeFilesWiring(w);
+  showAndActivate(w);
+  w.tree()->expandAll();
+  QAction *item = w.menuAction("&Nodes and associated files in set");
+  const auto fileMenuOpens = [&] { QMetaObject::invokeMethod(w.menu("mnuFile"), "aboutToShow"); };
+  // Clicking a node shows its text and still leaves the tree in use.
+  for (int node : {2, 1}) {
+    QTreeWidgetItem *row = w.tree()->topLevelItem(0);
+    if (node == 2) row = row->child(0);
+    w.tree()->scrollToItem(row);
+    const QRect place = w.tree()->visualItemRect(row);
+    QTest::mouseClick(w.tree()->viewport(), Qt::LeftButton, {}, place.center());
+    ASSERT_EQ(w.selectedNode(), node);
+    fileMenuOpens();
+    EXPECT_TRUE(item->isEnabled()) << node;
+  }
+  ASSERT_EQ(w.Shown, ShownKind::Text);
+  w.tree()->setFocus();
+  QTest::keyClick(w.tree(), Qt::Key_F8);
+  EXPECT_EQ(shown, 1);
+  // A click in the text makes the item grey, and F8 with it.
+  QTest::mouseClick(w.textPane()->editor()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+  fileMenuOpens();
+  EXPECT_FALSE(item->isEnabled());
+  w.tree()->setFocus();
+  QTest::keyClick(w.tree(), Qt::Key_F8);
+  EXPECT_EQ(shown, 1);
+}
+
 TEST_F(NodeFilesWindowTest, InfoClipAndKeysOfTheList) {
   writeSmallDataset();
   CorpusMainWindow w;
