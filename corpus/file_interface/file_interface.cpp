@@ -375,7 +375,7 @@ void frmMyGetFile::loadWindow() {
 
   state_.DialogResult = 1;
   if (intLine(fiu::Maximised) == 1 || intLine(fiu::MaximiseAtStartup) != 0) setWindowState(Qt::WindowMaximized);
-  listModel->setDateFormat(dateFormatFor(intLine(fiu::DateStyle), intLine(fiu::TimeStyle)));
+  applyDateStyle();
   listModel->setIndividualIcons(intLine(fiu::IndividualFileIcons) == 1);
   listModel->sortBy({qBound(0, intLine(fiu::SortColumn), 3), intLine(fiu::SortDescending) != 0});
   ListView1->header()->setSortIndicator(listModel->sortState().column, listModel->sortState().descending
@@ -708,16 +708,36 @@ QStringList frmMyGetFile::selectedNames() const {
   return names;
 }
 
+void frmMyGetFile::applyDateStyle() {
+  listModel->setDateFormat(dateFormatFor(intLine(fiu::DateStyle), intLine(fiu::TimeStyle)));
+}
+
 void frmMyGetFile::selectNames(const QStringList &names) {
+  // The current entry moves to the first marked name, so that the next
+  // command on the current entry acts on the entry the user sees marked.
   if (quickListShown()) {
-    for (int i = 0; i < filList->count(); ++i)
-      filList->item(i)->setSelected(names.contains(filList->item(i)->data(Qt::UserRole).toString()));
+    int first = -1;
+    for (int i = 0; i < filList->count(); ++i) {
+      const bool marked = names.contains(filList->item(i)->data(Qt::UserRole).toString());
+      if (marked && first < 0) first = i;
+      filList->item(i)->setSelected(marked);
+    }
+    if (first >= 0) filList->setCurrentRow(first, QItemSelectionModel::NoUpdate);
     return;
   }
   QItemSelection selection;
+  int first = -1;
   for (int i = 0; i < listModel->rowCount(); ++i)
-    if (names.contains(listModel->row(i).name)) selection.select(listModel->index(i, 0), listModel->index(i, 3));
+    if (names.contains(listModel->row(i).name)) {
+      if (first < 0) first = i;
+      selection.select(listModel->index(i, 0), listModel->index(i, 3));
+    }
   ListView1->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+  if (first < 0) return;
+  const QModelIndex current = listModel->index(first, 0);
+  ListView1->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+  ListView1->scrollTo(current);
+  if (state_.FileDialogSaving != 1) txtInputLine->setText(listModel->row(first).name);
 }
 
 void frmMyGetFile::fullListClicked() {
@@ -938,7 +958,7 @@ void frmMyGetFile::handChosenFilesTo(const char *command) {
 
 void frmMyGetFile::BuildCompositeFile() {
   if (listing_ || finished_) return;
-  const QStringList names = selectedNames();
+  const QStringList names = markedNames();
   if (names.size() < 2)
     msgBox(compositeNeedsTwoFilesMessage(), mb::OkOnly | mb::Information, QString(), this);
   else

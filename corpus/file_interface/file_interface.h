@@ -277,6 +277,8 @@ class frmMyGetFile : public QDialog {
   void loadWindow();
   void firstActivation();
   void applyFonts();
+  // Column 4 in the stored date and time style.
+  void applyDateStyle();
   void setColumnWidths();
   void patternChosen();
   void fullListClicked();

@@ -188,6 +188,7 @@ void frmMyGetFile::ChooseDateTimeStyle() {
   frmSetType::showModal(this);
   settings_.set(fiu::DateStyle, h.value(QStringLiteral("DateStampFormat")).toInt());
   settings_.set(fiu::TimeStyle, h.value(QStringLiteral("TimeStampFormat")).toInt());
+  applyDateStyle();
   ListedPath.clear();
   ListFolder();
 }

@@ -32,6 +32,7 @@
 #include "common/platform/system/test_write_limit.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/text_windows/stamp_format_chooser.h"
+#include "corpus/file_interface/composite_files.h"
 #include "corpus/file_interface/file_interface.h"
 #include "corpus/file_interface/test_file_window.h"
 #include "corpus/frame/main_window_commands.h"
@@ -213,6 +214,52 @@ TEST_F(SmallFileDialogsTest, RenameAndDuplicateActOnTheCurrentEntry) {
   EXPECT_EQ(duplicates, 1);
 }
 
+// After F2 the renamed file is the current entry, so Ctrl+Ins duplicates
+// the file the list shows marked.
+TEST_F(SmallFileDialogsTest, TheRenamedFileBecomesTheCurrentEntry) {
+  QApplication::setActiveWindow(w.get());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+  w->ListView1->setFocus();
+  w->ListView1->setCurrentIndex(w->listModel->index(0, 0));
+  frmRenFile::setRunner([](frmRenFile &r) {
+    r.Text2->setText("zeta.txt");
+    r.cmdAccept->click();
+  });
+  QTest::keyClick(w->ListView1, Qt::Key_F2);
+  ASSERT_EQ(w->listedNames(), (QStringList{"beta.txt", "zeta.txt"}));
+  EXPECT_EQ(w->ListView1->currentIndex().row(), 1);
+  EXPECT_EQ(w->txtInputLine->text(), "zeta.txt");
+  QString duplicated;
+  frmDupFile::setRunner([&](frmDupFile &d) { duplicated = d.Text1->text(); });
+  QTest::keyClick(w->ListView1, Qt::Key_Insert, Qt::ControlModifier);
+  EXPECT_EQ(duplicated, "zeta.txt");
+}
+
+// F11 joins the ticked entries as well as the selected ones.
+TEST_F(SmallFileDialogsTest, TheCompositeFileJoinsTheTickedEntries) {
+  writeFile("data/gamma.txt", "ccc");
+  w->RefreshFileList();
+  QApplication::setActiveWindow(w.get());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+  w->ListView1->setFocus();
+  w->selectNames({});
+  w->listModel->setChecked(0, true);
+  w->listModel->setChecked(2, true);
+  QString asked;
+  frmJoinFiles::setRunner([&](frmJoinFiles &j) {
+    asked = j.Label1->text();
+    j.txtJoinedFile->setText("joined.txt");
+    j.cmdJoin->click();
+  });
+  prompts().clear();
+  QTest::keyClick(w->ListView1, Qt::Key_F11);
+  frmJoinFiles::setRunner({});
+  EXPECT_EQ(asked, "Join 2 files;  Enter file name for output:");
+  EXPECT_TRUE(prompts().messages.isEmpty()) << prompts().messages.value(0).text.toStdString();
+  EXPECT_EQ(readFile("data/joined.txt"), QByteArray("\xA7" "1 File: alpha.txt \xA7\r\na\r\n"
+                                                    "\xA7" "1 File: gamma.txt \xA7\r\nccc"));
+}
+
 // An empty name, ".." or a name with "/" makes no folder and points
 // nowhere; a good name makes it in the listed folder.
 TEST_F(SmallFileDialogsTest, MakeFolderRefusesNamesThatAreNoFolderOfItsOwn) {
@@ -296,15 +343,20 @@ TEST_F(SmallFileDialogsTest, DateStyleAndStampOfTheMarkedFiles) {
     t.lstTimeType->setCurrentRow(1);
     t.cmdOk->click();
   });
+  QFile old(path("data/alpha.txt"));
+  ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(old.setFileTime(QDateTime(QDate(2001, 2, 3), QTime(16, 5)), QFileDevice::FileModificationTime));
+  old.close();
+  w->RefreshFileList();
+  const auto shownDate = [&] { return w->listModel->index(0, 3).data().toString(); };
+  EXPECT_TRUE(shownDate().contains("02/03/2001")) << shownDate().toStdString();
   item("&Miscellaneous", "&Date/time")->trigger();
   EXPECT_EQ(settings->number(fiu::DateStyle), 1);
   EXPECT_EQ(settings->number(fiu::TimeStyle), 1);
-
-  QFile old(path("data/alpha.txt"));
-  ASSERT_TRUE(old.open(QIODevice::ReadWrite));
-  ASSERT_TRUE(old.setFileTime(QDateTime(QDate(2001, 2, 3), QTime(4, 5)), QFileDevice::FileModificationTime));
-  old.close();
-  w->RefreshFileList();
+  // The list shows the new style at once.
+  EXPECT_TRUE(shownDate().contains("03.02.2001")) << shownDate().toStdString();
+  EXPECT_TRUE(shownDate().contains("16:05")) << shownDate().toStdString();
+  EXPECT_FALSE(shownDate().contains("PM")) << shownDate().toStdString();
   int asked = -1;
   frmFileDate::setRunner([&](frmFileDate &d) {
     asked = Host::current().value("FileStampCount").toInt();
