@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -286,6 +287,23 @@ void frm_HTML_convert::Proceed() {
   runConversion();
 }
 
+void frm_HTML_convert::reject() {
+  if (running_) {
+    interrupted_ = true;
+    return;
+  }
+  QDialog::reject();
+}
+
+void frm_HTML_convert::closeEvent(QCloseEvent *event) {
+  if (running_) {
+    interrupted_ = true;
+    event->ignore();
+    return;
+  }
+  QDialog::closeEvent(event);
+}
+
 void frm_HTML_convert::runConversion() {
   if (lstHTMLfiles->count() == 0) {
     msgBox(QStringLiteral("No files elegible for conversion (list on left is empty)."), mb::OkOnly | mb::Information,
@@ -335,7 +353,11 @@ void frm_HTML_convert::runConversion() {
                  this) == mb::No)
         askEachOverwrite = false;
     }
-    // A file that cannot be read or written is said, not counted.
+    // The file in work is shown before it is written; one that cannot be
+    // read or written is said, not counted.
+    lblCurrentFileNumber->setText(QString::number(counter + 1));
+    lblCurrentFile->setText(output);
+    QApplication::processEvents();
     QString error;
     bool ok = true;
     if (type_ == XmlToText) {
@@ -363,15 +385,13 @@ void frm_HTML_convert::runConversion() {
       }
     }
     if (!ok) {
+      lblCurrentFileNumber->setText(QString::number(counter));
       msgBox(fileErrorText(QDir::toNativeSeparators(target), false, error), mb::OkOnly | mb::Exclamation, QString(),
              this);
       continue;
     }
     converted_ << output;
     ++counter;
-    lblCurrentFileNumber->setText(QString::number(counter));
-    lblCurrentFile->setText(output);
-    QApplication::processEvents();
   }
   msgBox(QString::number(counter) + QStringLiteral(" files converted.\r\n"), mb::OkOnly | mb::Information, QString(),
          this);

@@ -65,6 +65,12 @@ class frm_HTML_convert : public QDialog, public ModalDriver<frm_HTML_convert> {
   QCheckBox *chkRemoveWhiteSpace = nullptr;
   QPushButton *cmdSelectAll = nullptr, *cmdProceed = nullptr, *cmdClose = nullptr;
 
+ protected:
+  // Esc and the close box stop a run as Stop does; the window stays until
+  // the run has ended.
+  void reject() override;
+  void closeEvent(QCloseEvent *event) override;
+
  private:
   void filterEligibleFiles(bool showZeroMessage);
   void runConversion();

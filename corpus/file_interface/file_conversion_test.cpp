@@ -1,6 +1,8 @@
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -143,6 +145,67 @@ TEST_F(FileConversionTest, TheButtonConvertsHtmlToTextAndMarksTheNewFile) {
   ASSERT_GE(row, 0);
   EXPECT_TRUE(w->listModel->isChecked(row));
   EXPECT_TRUE(w->ListView1->selectionModel()->isRowSelected(row, {}));
+}
+
+// Esc and the close box during a run stop it as Stop does; the window stays
+// open until the run has ended.
+TEST_F(FileConversionTest, EscAndTheCloseBoxStopARun) {
+  writeFile("data/b.htm", "<p>second</p>");
+  settings.set(kConversionTypeLine, HtmlToText);
+  auto w = openLister();
+  QStringList said;
+  bool stillShown[2] = {false, false};
+  frm_HTML_convert::setRunner([&](frm_HTML_convert &c) {
+    c.show();
+    ASSERT_EQ(c.eligibleCount(), 2);
+    c.SelectAllFiles();
+    for (int round = 0; round < 2; ++round) {
+      // The key and the close box reach the window once the run serves
+      // its events before the first file.
+      if (round == 0)
+        QCoreApplication::postEvent(&c, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+      else
+        QCoreApplication::postEvent(&c, new QCloseEvent);
+      prompts().clear();
+      prompts().queueAnswer(mb::Yes);
+      c.cmdProceed->click();
+      for (const auto &m : prompts().messages) said << m.text;
+      stillShown[round] = c.isVisible();
+    }
+    c.cmdClose->click();
+  });
+  w->cmdHTMLConvert->click();
+  EXPECT_TRUE(stillShown[0]);
+  EXPECT_TRUE(stillShown[1]);
+  ASSERT_EQ(said.size(), 6) << said.join("|").toStdString();
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(said[3 * round + 1], "User interrupted file conversion.");
+    EXPECT_EQ(said[3 * round + 2], "0 files converted.\r\n");
+  }
+  EXPECT_FALSE(QFileInfo::exists(path("data/a.TXT")));
+  EXPECT_FALSE(QFileInfo::exists(path("data/b.TXT")));
+}
+
+// The file in work is named before it is written, so a write that fails
+// leaves its name on show beside the error, with the count unchanged.
+TEST_F(FileConversionTest, TheFileInWorkIsShownBeforeItIsWritten) {
+  QDir(path("data")).mkdir("a.TXT");  // a folder where the output goes
+  settings.set(kConversionTypeLine, HtmlToText);
+  auto w = openLister();
+  QString shownName, shownNumber;
+  frm_HTML_convert::setRunner([&](frm_HTML_convert &c) {
+    prompts().clear();
+    for (int i = 0; i < 3; ++i) prompts().queueAnswer(mb::Yes);
+    c.cmdProceed->click();
+    shownName = c.lblCurrentFile->text();
+    shownNumber = c.lblCurrentFileNumber->text();
+    c.cmdClose->click();
+  });
+  w->cmdHTMLConvert->click();
+  EXPECT_EQ(shownName, "a.TXT");
+  EXPECT_EQ(shownNumber, "0");
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages.last().text, "0 files converted.\r\n");
 }
 
 TEST_F(FileConversionTest, TypeSwitchesRefilterAndXmlLosesItsMarkup) {
