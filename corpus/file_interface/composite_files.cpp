@@ -141,7 +141,8 @@ void frmJoinFiles::cmdJoin_Click() {
   QTextDocument composite;
   QStringList unread;
   for (const QString &name : files_) {
-    if (name.compare(output, Qt::CaseInsensitive) == 0) continue;
+    // Names differing in letter case are different files here.
+    if (name == output) continue;
     QApplication::processEvents();
     lblFileName->setText(name);
     const int format = textControlFormatOfFile(name);
@@ -172,10 +173,13 @@ void frmJoinFiles::cmdJoin_Click() {
   }
   const IoResult saved = saveTextDocument(outputPath, textControlFormatOfFile(output), composite, PageAttributes{});
   QApplication::restoreOverrideCursor();
-  if (!saved.ok)
+  if (!saved.ok) {
+    // Nothing was joined on disk, so the window does not say it finished.
     msgBox(fileErrorText(QDir::toNativeSeparators(outputPath), false, saved.error), mb::OkOnly | mb::Exclamation,
            QString(), this);
-  else if (!unread.isEmpty())
+    return;
+  }
+  if (!unread.isEmpty())
     msgBox(QStringLiteral("These files could not be read and are not part of the composite file:\r\n\r\n") +
                unread.join(QStringLiteral("\r\n")),
            mb::OkOnly | mb::Exclamation, QString(), this);

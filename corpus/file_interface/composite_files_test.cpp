@@ -115,6 +115,32 @@ TEST_F(CompositeFilesTest, FewerThanTwoFilesAreRefusedAndAnExistingOutputIsAsked
   EXPECT_EQ(read("data/a.txt"), QByteArray("\xA7" "1 File: b.txt \xA7\r\nBBB two"));
 }
 
+TEST_F(CompositeFilesTest, AFailedSaveIsNotFinishedAndACaseVariantIsJoined) {
+  writeFile("data/A.TXT", "upper");
+  QDir(path("data")).mkdir("out.txt");  // a folder where the output goes
+  auto w = openLister();
+  bool finished = true;
+  int said = 0;
+  frmJoinFiles::setRunner([&](frmJoinFiles &j) {
+    j.txtJoinedFile->setText("out.txt");
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);  // overwrite
+    j.cmdJoin->click();
+    said = int(prompts().messages.size());
+    finished = !j.lblFinished->isHidden();
+    // "a.txt" is another file than "A.TXT" and is joined into it.
+    j.txtJoinedFile->setText("a.txt");
+    prompts().queueAnswer(mb::Yes);
+    j.cmdJoin->click();
+  });
+  w->selectNames({"A.TXT", "b.txt"});
+  w->cmdCompositeFile->click();
+  EXPECT_EQ(said, 2);
+  EXPECT_FALSE(finished);
+  EXPECT_EQ(read("data/a.txt"), QByteArray("\xA7" "1 File: A.TXT \xA7\r\nupper\r\n"
+                                           "\xA7" "1 File: b.txt \xA7\r\nBBB two"));
+}
+
 TEST_F(CompositeFilesTest, RichTextKeepsItsFormatting) {
   auto w = openLister();
   frmJoinFiles::setRunner([&](frmJoinFiles &j) {
