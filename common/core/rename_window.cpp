@@ -109,6 +109,9 @@ frmRenFile::frmRenFile(QWidget *parent, NameDialogForm form) : QDialog(parent), 
   const QString old = h.value(QStringLiteral("RenameOldName")).toString();
   Text1->setText(old);
   Text2->setText(old);
+  // The old name is shown, not edited: the keys act in the new-name box.
+  Text1->setReadOnly(true);
+  Text2->setFocus();
   lblLength->setText(QString::number(old.size()) + QStringLiteral(" characters"));
   Text1->installEventFilter(this);
   Text2->installEventFilter(this);

@@ -235,6 +235,30 @@ TEST_F(SmallFileDialogsTest, TheRenamedFileBecomesTheCurrentEntry) {
   EXPECT_EQ(duplicated, "zeta.txt");
 }
 
+// The rename window opens with the caret in the new name; the old name
+// cannot be edited in place of it.
+TEST_F(SmallFileDialogsTest, TheRenameWindowTypesIntoTheNewName) {
+  QApplication::setActiveWindow(w.get());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+  w->ListView1->setFocus();
+  w->ListView1->setCurrentIndex(w->listModel->index(0, 0));
+  bool oldNameLocked = false;
+  frmRenFile::setRunner([&](frmRenFile &r) {
+    r.show();
+    QApplication::setActiveWindow(&r);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&r));
+    oldNameLocked = r.Text1->isReadOnly();
+    QWidget *typed = QApplication::focusWidget();
+    ASSERT_TRUE(typed);
+    QTest::keyClick(typed, Qt::Key_Home);
+    QTest::keyClicks(typed, "new ");
+    QTest::keyClick(typed, Qt::Key_Return);
+  });
+  QTest::keyClick(w->ListView1, Qt::Key_F2);
+  EXPECT_TRUE(oldNameLocked);
+  EXPECT_EQ(w->listedNames(), (QStringList{"beta.txt", "new alpha.txt"}));
+}
+
 // F11 joins the ticked entries as well as the selected ones.
 TEST_F(SmallFileDialogsTest, TheCompositeFileJoinsTheTickedEntries) {
   writeFile("data/gamma.txt", "ccc");
