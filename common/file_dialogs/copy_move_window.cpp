@@ -96,9 +96,14 @@ frmCopyMove::frmCopyMove(CopyMoveOptions options, QWidget *parent) : QDialog(par
   if (options_.fileInterfaceForm) {
     cmdFavLocs->hide();
     cmdTodaysFolders->hide();
+    cmdDelDir->setText(QStringLiteral("&Delete folder"));
     cmdExplorer = button("cmdExplorer", "E&xplorer");
     buttons->addWidget(cmdExplorer);
-    connect(cmdExplorer, &QPushButton::clicked, this, [this] { ExploreFolder(treeFolder_, this); });
+    // The folder the files come from, not the target chosen in the tree.
+    connect(cmdExplorer, &QPushButton::clicked, this, [this] {
+      const QString source = Host::current().value(QStringLiteral("CopyMoveSourceFolder")).toString();
+      ExploreFolder(source.isEmpty() ? treeFolder_ : source, this);
+    });
   }
   buttons->addStretch();
   auto *layout = new QVBoxLayout(this);

@@ -20,6 +20,7 @@
 #include "common/core/directory_lister.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/core/launcher.h"
 #include "common/core/name_dialogs.h"
 #include "common/core/rename_window.h"
 #include "common/file_dialogs/copy_move_window.h"
@@ -102,6 +103,19 @@ TEST_F(SmallFileDialogsTest, CopyAndMoveReachTheirWindowFromMenusKeysAndPopup) {
     // favourites.
     ASSERT_NE(c.cmdExplorer, nullptr);
     EXPECT_TRUE(c.cmdFavLocs->isHidden());
+    EXPECT_EQ(c.cmdDelDir->text(), "&Delete folder");
+    // Explorer shows the folder the files come from, whatever the tree
+    // has chosen as the target.
+    QDir(data).mkdir("elsewhere");
+    c.SetTreePath(QDir(data).filePath("elsewhere"));
+    QList<QUrl> shown;
+    setUrlOpener([&](const QUrl &url) {
+      shown << url;
+      return true;
+    });
+    c.cmdExplorer->click();
+    setUrlOpener({});
+    EXPECT_EQ(shown, QList<QUrl>{QUrl::fromLocalFile(data)});
   });
   // A ticked entry and a selected one are both handed over.  A move reads
   // the folder again, so each command marks them anew.
