@@ -14,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cerrno>
+#include <sys/stat.h>
 
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
@@ -58,11 +60,15 @@ QString duplicateFileIn(const QString &folder, const QString &name, const QStrin
   return QString();
 }
 
-QString makeFolderIn(const QString &base, const QString &name, QString *made) {
+QString makeFolderIn(const QString &base, const QString &name, QString *made, QString *reason) {
   if (!plainName(name) || !CheckFileNameCharacters(name)) return QStringLiteral("Forbidden characters in file names");
   const QString path = QDir(base).filePath(name);
   if (QFileInfo::exists(path)) return QStringLiteral("This directory already exists!");
-  if (!QDir(base).mkdir(name)) return QStringLiteral("Error creating directory:\r\n\r\n") + path;
+  // The system's own call, so that its reason for a refusal can be told.
+  if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0) {
+    if (reason) *reason = qt_error_string(errno);
+    return QStringLiteral("Error creating directory:\r\n\r\n") + path;
+  }
   if (made) *made = path;
   return QString();
 }
@@ -238,11 +244,11 @@ bool frmNewDir::AcceptName() {
            mb::OkOnly | mb::Information);
     return finish(QString(), QStringLiteral("NewFolderPath"), QDir(base).filePath(name));
   }
-  QString made;
-  QString why = makeFolderIn(base, name, &made);
+  QString made, reason;
+  QString why = makeFolderIn(base, name, &made, &reason);
   if (form_ == NameDialogForm::FileInterface && why.startsWith(QLatin1String("Error creating directory")))
-    why = QStringLiteral("Error creating directory:   ") + name +
-          QStringLiteral("\n\r\nError:   could not be created\n\r\nIs this drive access protected ?");
+    why = QStringLiteral("Error creating directory:   ") + name + QStringLiteral("\n\r\nError:   ") + reason +
+          QStringLiteral("\n\r\nIs this drive access protected ?");
   return finish(why, QStringLiteral("NewFolderPath"), made);
 }
 

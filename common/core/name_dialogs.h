@@ -27,7 +27,7 @@ namespace vh {
 // Each returns "" when done, else the message that says why not; nothing
 // is ever replaced.
 QString duplicateFileIn(const QString &folder, const QString &name, const QString &copyName);
-QString makeFolderIn(const QString &base, const QString &name, QString *made = nullptr);
+QString makeFolderIn(const QString &base, const QString &name, QString *made = nullptr, QString *reason = nullptr);
 QString renameFolderTo(const QString &folder, const QString &newLastSection, QString *renamed = nullptr);
 
 // The text of the directory information: the folder, the listed files'

@@ -331,6 +331,21 @@ TEST_F(SmallFileDialogsTest, MakeFolderRefusesNamesThatAreNoFolderOfItsOwn) {
   EXPECT_EQ(prompts().messages[0].text, "This directory already exists and will be used.\r\n\r\nNew");
   EXPECT_EQ(Host::current().value("NewFolderPath").toString(), QDir(data).filePath("New"));
   EXPECT_EQ(frame, " Current Dir. :  " + QDir::toNativeSeparators(data) + " ");
+
+  // A folder that cannot be made is said with the system's reason: here
+  // the listed folder went away while the window was open.
+  QDir(data).mkdir("going");
+  w->goToFolder(QDir(data).filePath("going"));
+  frmNewDir::setRunner([&](frmNewDir &d) {
+    QDir(data).rmdir("going");
+    prompts().clear();
+    d.Text2->setText("Inner");
+    EXPECT_FALSE(d.AcceptName());
+  });
+  item("F&olders", "&Make folder")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            "Error creating directory:   Inner\n\r\nError:   No such file or directory\n\r\nIs this drive access protected ?");
 }
 
 TEST_F(SmallFileDialogsTest, RenameFolderListsTheRenamedFolderAndRefusesATakenName) {
