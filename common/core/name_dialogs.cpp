@@ -244,6 +244,9 @@ bool frmNewDir::AcceptName() {
            mb::OkOnly | mb::Information);
     return finish(QString(), QStringLiteral("NewFolderPath"), QDir(base).filePath(name));
   }
+  // An empty box holds no forbidden character; it wants a name.
+  if (form_ == NameDialogForm::FileInterface && name.trimmed().isEmpty())
+    return finish(QStringLiteral("Enter a name for the new folder."), QString(), QString());
   QString made, reason;
   QString why = makeFolderIn(base, name, &made, &reason);
   if (form_ == NameDialogForm::FileInterface && why.startsWith(QLatin1String("Error creating directory")))

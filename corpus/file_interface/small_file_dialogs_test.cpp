@@ -314,6 +314,9 @@ TEST_F(SmallFileDialogsTest, MakeFolderRefusesNamesThatAreNoFolderOfItsOwn) {
   });
   item("F&olders", "&Make folder")->trigger();
   for (const QString &text : refused) EXPECT_FALSE(text.isEmpty());
+  // An empty or blank name is asked for, not called forbidden.
+  EXPECT_EQ(refused.value(0), "Enter a name for the new folder.");
+  EXPECT_EQ(refused.value(1), "Enter a name for the new folder.");
   EXPECT_TRUE(QFileInfo(QDir(data).filePath("New")).isDir());
   EXPECT_FALSE(QFileInfo(QDir(data).filePath("a")).exists());
   EXPECT_EQ(w->listedFolder(), data);
