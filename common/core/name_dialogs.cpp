@@ -97,13 +97,15 @@ QString directoryInfoText(const QString &folder, const QStringList &names, const
   const DriveSpace space = GetDriveSpace(folder);
   QStringList lines;
   if (form == DirectoryInfoForm::FileInterface) {
+    // The folder's lines, then the drive's (the folder itself is the
+    // frame's caption).
     lines << QStringLiteral("No. of files      ") + countText(names.size())
           << QStringLiteral("Total size         ") + countText(total)
-          << QStringLiteral("File template     ") + pattern << QString()
-          << QStringLiteral("Total space     ") + countText(space.totalBytes)
-          << QStringLiteral("Free space      ") + countText(space.freeBytes) << QString()
+          << QStringLiteral("File template     ") + pattern
           << QStringLiteral("Time       ") + formatTime(now.time(), QStringLiteral("hh:mm:ss"))
-          << QStringLiteral("Date       ") + formatDate(now.date(), QStringLiteral("dddd, mmm d yyyy"));
+          << QStringLiteral("Date       ") + formatDate(now.date(), QStringLiteral("dddd, mmm d yyyy")) << QString()
+          << QStringLiteral("Total space     ") + countText(space.totalBytes)
+          << QStringLiteral("Free space      ") + countText(space.freeBytes);
     return joinLines(lines);
   }
   if (form == DirectoryInfoForm::FileDialog) {

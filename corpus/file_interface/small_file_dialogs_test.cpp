@@ -386,6 +386,14 @@ TEST_F(SmallFileDialogsTest, InformationCountsTheListedFilesAndTheirSize) {
   EXPECT_EQ(title, "Information on current directory");
   EXPECT_EQ(frame, " " + QDir::toNativeSeparators(data) + " ");
   EXPECT_TRUE(text.startsWith("No. of files      2\nTotal size         3\nFile template     ")) << text.toStdString();
+  // Time and date follow the template; the drive's two lines come last.
+  const QStringList lines = text.split('\n');
+  ASSERT_EQ(lines.size(), 8) << text.toStdString();
+  EXPECT_TRUE(lines[3].startsWith("Time       ")) << text.toStdString();
+  EXPECT_TRUE(lines[4].startsWith("Date       ")) << text.toStdString();
+  EXPECT_EQ(lines[5], "");
+  EXPECT_TRUE(lines[6].startsWith("Total space     ")) << text.toStdString();
+  EXPECT_TRUE(lines[7].startsWith("Free space      ")) << text.toStdString();
   // An empty folder counts "0", from the tool button too.
   QDir(data).mkdir("empty");
   w->goToFolder(QDir(data).filePath("empty"));
