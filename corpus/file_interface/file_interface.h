@@ -279,6 +279,8 @@ class frmMyGetFile : public QDialog {
   void applyFonts();
   // Column 4 in the stored date and time style.
   void applyDateStyle();
+  // The commands that need the full list say so in the quick list.
+  void showFullDisplayOnly();
   void setColumnWidths();
   void patternChosen();
   void fullListClicked();

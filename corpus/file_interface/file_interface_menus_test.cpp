@@ -77,15 +77,19 @@ TEST_F(FileWindowMenusTest, EveryMenuItemReachesItsProgramCommandWithItsKey) {
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
-// Stamping dates needs the full list, and says so first.
-TEST_F(FileWindowMenusTest, DateStampNeedsTheFullList) {
+// Stamping dates and splitting a composite file need the full list, and
+// say so first.
+TEST_F(FileWindowMenusTest, DateStampAndSplittingNeedTheFullList) {
   w->ToggleQuickDisplay();
   ASSERT_TRUE(w->quickListShown());
-  prompts().clear();
-  item("&Miscellaneous", "Date st&amp for files")->trigger();
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text,
-            "This option is only available when full file information is displayed.\r\n");
+  for (const auto &[menu, caption] : {std::pair{"&Miscellaneous", "Date st&amp for files"},
+                                      std::pair{"&Edit", "Deco&nstruct composite file"}}) {
+    prompts().clear();
+    item(menu, caption)->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1) << caption;
+    EXPECT_EQ(prompts().messages[0].text,
+              "This option is only available when full file information is displayed.\r\n");
+  }
 }
 
 TEST_F(FileWindowMenusTest, ListFontIsChosenKeptAndApplied) {

@@ -155,7 +155,10 @@ void frmMyGetFile::RemoveTicks() {
 }
 
 void frmMyGetFile::DeconstructCompositeFile() {
-  if (quickListShown()) return;
+  if (quickListShown()) {
+    showFullDisplayOnly();
+    return;
+  }
   const int entry = currentEntry();
   if (entry < 0) return;
   const QString name = listModel->row(entry).name;

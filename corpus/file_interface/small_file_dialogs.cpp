@@ -168,8 +168,7 @@ void frmMyGetFile::ShowDirectoryInfo() {
 void frmMyGetFile::StampFileDates() {
   if (listing_ || finished_) return;
   if (quickListShown()) {
-    msgBox(QStringLiteral("This option is only available when full file information is displayed.\r\n"),
-           mb::OkOnly | mb::Information, QString(), this);
+    showFullDisplayOnly();
     return;
   }
   const QStringList names = markedNames();
@@ -178,6 +177,11 @@ void frmMyGetFile::StampFileDates() {
     return;
   }
   if (StampFileDatesThroughWindow(listedFolder_, names, this)) RefreshFileList();
+}
+
+void frmMyGetFile::showFullDisplayOnly() {
+  msgBox(QStringLiteral("This option is only available when full file information is displayed.\r\n"),
+         mb::OkOnly | mb::Information, QString(), this);
 }
 
 void frmMyGetFile::ChooseDateTimeStyle() {
