@@ -14,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cerrno>
+#include <sys/stat.h>
 
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
@@ -38,6 +40,8 @@ bool plainName(const QString &name) {
 }
 
 QString sizeText(qint64 bytes) { return formatNumber(double(bytes), QStringLiteral("###,###,###")); }
+// Zero as "0", not as nothing.
+QString countText(qint64 n) { return n == 0 ? QStringLiteral("0") : sizeText(n); }
 
 }  // namespace
 
@@ -56,11 +60,15 @@ QString duplicateFileIn(const QString &folder, const QString &name, const QStrin
   return QString();
 }
 
-QString makeFolderIn(const QString &base, const QString &name, QString *made) {
+QString makeFolderIn(const QString &base, const QString &name, QString *made, QString *reason) {
   if (!plainName(name) || !CheckFileNameCharacters(name)) return QStringLiteral("Forbidden characters in file names");
   const QString path = QDir(base).filePath(name);
   if (QFileInfo::exists(path)) return QStringLiteral("This directory already exists!");
-  if (!QDir(base).mkdir(name)) return QStringLiteral("Error creating directory:\r\n\r\n") + path;
+  // The system's own call, so that its reason for a refusal can be told.
+  if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0) {
+    if (reason) *reason = qt_error_string(errno);
+    return QStringLiteral("Error creating directory:\r\n\r\n") + path;
+  }
   if (made) *made = path;
   return QString();
 }
@@ -88,6 +96,18 @@ QString directoryInfoText(const QString &folder, const QStringList &names, const
   for (const QString &n : names) total += QFileInfo(dir.filePath(n)).size();
   const DriveSpace space = GetDriveSpace(folder);
   QStringList lines;
+  if (form == DirectoryInfoForm::FileInterface) {
+    // The folder's lines, then the drive's (the folder itself is the
+    // frame's caption).
+    lines << QStringLiteral("No. of files      ") + countText(names.size())
+          << QStringLiteral("Total size         ") + countText(total)
+          << QStringLiteral("File template     ") + pattern
+          << QStringLiteral("Time       ") + formatTime(now.time(), QStringLiteral("hh:mm:ss"))
+          << QStringLiteral("Date       ") + formatDate(now.date(), QStringLiteral("dddd, mmm d yyyy")) << QString()
+          << QStringLiteral("Total space     ") + countText(space.totalBytes)
+          << QStringLiteral("Free space      ") + countText(space.freeBytes);
+    return joinLines(lines);
+  }
   if (form == DirectoryInfoForm::FileDialog) {
     // Every line ends in CR LF, the last one too.
     lines << QString() << QStringLiteral("Current dir.:      ") + QDir::toNativeSeparators(folder)
@@ -200,35 +220,53 @@ bool frmDupFile::AcceptName() {
   return finish(duplicateFileIn(h.value(QStringLiteral("DuplicateFolder")).toString(), Text1->text(), Text2->text()));
 }
 
-frmNewDir::frmNewDir(QWidget *parent)
+frmNewDir::frmNewDir(QWidget *parent, NameDialogForm form)
     : NameDialog(parent, QStringLiteral("Enter name for new directory"), QString(),
-                 QStringLiteral(" Current Dir.: ") +
+                 (form == NameDialogForm::FileInterface ? QStringLiteral(" Current Dir. :  ")
+                                                        : QStringLiteral(" Current Dir.: ")) +
                      QDir::toNativeSeparators(Host::current().value(QStringLiteral("NewFolderBase")).toString()) +
-                     QStringLiteral(" ")) {
+                     QStringLiteral(" ")),
+      form_(form) {
   cmdAddDate->hide();
   Text2->setToolTip(QStringLiteral("Forbidden characters in file names: \\ / ? : * \" > < |"));
   connect(cmdAccept, &QPushButton::clicked, this, &frmNewDir::AcceptName);
 }
 
-void frmNewDir::showModal(QWidget *parent) {
-  frmNewDir w(parent);
+void frmNewDir::showModal(QWidget *parent, NameDialogForm form) {
+  frmNewDir w(parent, form);
   runModal(w);
 }
 
 bool frmNewDir::AcceptName() {
-  QString made;
-  const QString why = makeFolderIn(Host::current().value(QStringLiteral("NewFolderBase")).toString(), Text2->text(), &made);
+  const QString base = Host::current().value(QStringLiteral("NewFolderBase")).toString();
+  const QString name = Text2->text();
+  if (form_ == NameDialogForm::FileInterface && plainName(name) && QFileInfo(QDir(base).filePath(name)).isDir()) {
+    // A folder of that name is there already: it is the one meant.
+    msgBox(QStringLiteral("This directory already exists and will be used.\r\n\r\n") + name,
+           mb::OkOnly | mb::Information);
+    return finish(QString(), QStringLiteral("NewFolderPath"), QDir(base).filePath(name));
+  }
+  // An empty box holds no forbidden character; it wants a name.
+  if (form_ == NameDialogForm::FileInterface && name.trimmed().isEmpty())
+    return finish(QStringLiteral("Enter a name for the new folder."), QString(), QString());
+  QString made, reason;
+  QString why = makeFolderIn(base, name, &made, &reason);
+  if (form_ == NameDialogForm::FileInterface && why.startsWith(QLatin1String("Error creating directory")))
+    why = QStringLiteral("Error creating directory:   ") + name + QStringLiteral("\n\r\nError:   ") + reason +
+          QStringLiteral("\n\r\nIs this drive access protected ?");
   return finish(why, QStringLiteral("NewFolderPath"), made);
 }
 
-frmRenDir::frmRenDir(QWidget *parent)
+frmRenDir::frmRenDir(QWidget *parent, NameDialogForm form)
     : NameDialog(parent, QStringLiteral("Enter new name for directory"), QStringLiteral("Old name : "),
-                 QStringLiteral("New name (last section of path) : ")) {
+                 QStringLiteral("New name (last section of path) : ")),
+      form_(form) {
   cmdAddDate->hide();
   QString folder = Host::current().value(QStringLiteral("RenameFolderPath")).toString();
   while (folder.size() > 1 && folder.endsWith(QLatin1Char('/'))) folder.chop(1);
   const QString last = folder.mid(folder.lastIndexOf(QLatin1Char('/')) + 1);
-  Text1->setText(last);
+  // The file interface shows the whole old path.
+  Text1->setText(form_ == NameDialogForm::FileInterface ? QDir::toNativeSeparators(folder) : last);
   Text1->setReadOnly(true);
   Text2->setText(last);
   Text2->setFocus();
@@ -236,15 +274,28 @@ frmRenDir::frmRenDir(QWidget *parent)
   connect(cmdAccept, &QPushButton::clicked, this, &frmRenDir::AcceptName);
 }
 
-void frmRenDir::showModal(QWidget *parent) {
-  frmRenDir w(parent);
+void frmRenDir::showModal(QWidget *parent, NameDialogForm form) {
+  frmRenDir w(parent, form);
   runModal(w);
 }
 
 bool frmRenDir::AcceptName() {
+  QString folder = Host::current().value(QStringLiteral("RenameFolderPath")).toString();
   QString renamed;
-  const QString why =
-      renameFolderTo(Host::current().value(QStringLiteral("RenameFolderPath")).toString(), Text2->text(), &renamed);
+  QString why = renameFolderTo(folder, Text2->text(), &renamed);
+  if (form_ == NameDialogForm::FileInterface && !why.isEmpty()) {
+    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/'))) folder.chop(1);
+    const QString target = QDir::toNativeSeparators(folder.left(folder.lastIndexOf(QLatin1Char('/')) + 1) + Text2->text());
+    if (why.startsWith(QLatin1String("A directory with this name"))) {
+      msgBox(QStringLiteral("A directory with this name already exists on the current drive.\r\n\r\n") + target,
+             mb::OkOnly | mb::Information);
+      return false;
+    }
+    if (why.startsWith(QLatin1String("Error trying to rename directory")))
+      why = QStringLiteral("Error trying to rename directory\r\n\r\n") + QDir::toNativeSeparators(folder) +
+            QStringLiteral("\r\n\r\nTo \r\n\r\n") + target +
+            QStringLiteral("\r\n\r\nIs this drive access-protected ?\r\n\r\n");
+  }
   return finish(why, QStringLiteral("RenamedFolderPath"), renamed);
 }
 
@@ -264,6 +315,21 @@ frmDirectoryInfo::frmDirectoryInfo(QWidget *parent, DirectoryInfoForm form) : QD
                                          h.value(QStringLiteral("DirectoryInfoPattern")).toString(),
                                          QDateTime::currentDateTime(), form);
   Text1->setPlainText(text);
+  if (form == DirectoryInfoForm::FileInterface) {
+    setObjectName(QStringLiteral("frmDirectoryInfo"));
+    setWindowTitle(QStringLiteral("Information on current directory"));
+    frame->setTitle(QStringLiteral(" ") + QDir::toNativeSeparators(folder) + QStringLiteral(" "));
+    bar->hide();
+    auto *ok = new QPushButton(QStringLiteral("&Ok"), this);
+    ok->setObjectName(QStringLiteral("cmdOk"));
+    ok->setDefault(true);
+    layout->addWidget(ok, 0, Qt::AlignRight);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    ok->setFocus();
+    setMinimumSize(twipsToPixels(5000), twipsToPixels(4000));
+    ApplyWindowStyle(this);
+    return;
+  }
   connect(bar->addAction(QStringLiteral("&Close")), &QAction::triggered, this, &QDialog::reject);
   connect(bar->addAction(QStringLiteral("&Info to clipboard")), &QAction::triggered, this, [this, text, form] {
     // The text as built, with its CR LF line ends.

@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QStringList>
 
+#include "common/core/rename_window.h"
 #include "common/platform/system/modal_driver.h"
 
 class QLineEdit;
@@ -26,7 +27,7 @@ namespace vh {
 // Each returns "" when done, else the message that says why not; nothing
 // is ever replaced.
 QString duplicateFileIn(const QString &folder, const QString &name, const QString &copyName);
-QString makeFolderIn(const QString &base, const QString &name, QString *made = nullptr);
+QString makeFolderIn(const QString &base, const QString &name, QString *made = nullptr, QString *reason = nullptr);
 QString renameFolderTo(const QString &folder, const QString &newLastSection, QString *renamed = nullptr);
 
 // The text of the directory information: the folder, the listed files'
@@ -34,7 +35,9 @@ QString renameFolderTo(const QString &folder, const QString &newLastSection, QSt
 // word processor's picker words it with tabs; the suite's file dialog has
 // its own wording, with " bytes" after the total and the month first in
 // the date.
-enum class DirectoryInfoForm { Picker, FileDialog };
+// The corpus program's file interface shows its own labels under the
+// caption "Information on current directory", with "&Ok".
+enum class DirectoryInfoForm { Picker, FileDialog, FileInterface };
 QString directoryInfoText(const QString &folder, const QStringList &names, const QString &pattern,
                           const QDateTime &now, DirectoryInfoForm form = DirectoryInfoForm::Picker);
 
@@ -76,16 +79,22 @@ class frmDupFile : public NameDialog, public ModalDriver<frmDupFile> {
 
 class frmNewDir : public NameDialog, public ModalDriver<frmNewDir> {
  public:
-  explicit frmNewDir(QWidget *parent = nullptr);
-  static void showModal(QWidget *parent = nullptr);
+  explicit frmNewDir(QWidget *parent = nullptr, NameDialogForm form = NameDialogForm::Suite);
+  static void showModal(QWidget *parent = nullptr, NameDialogForm form = NameDialogForm::Suite);
   bool AcceptName();
+
+ private:
+  NameDialogForm form_;
 };
 
 class frmRenDir : public NameDialog, public ModalDriver<frmRenDir> {
  public:
-  explicit frmRenDir(QWidget *parent = nullptr);
-  static void showModal(QWidget *parent = nullptr);
+  explicit frmRenDir(QWidget *parent = nullptr, NameDialogForm form = NameDialogForm::Suite);
+  static void showModal(QWidget *parent = nullptr, NameDialogForm form = NameDialogForm::Suite);
   bool AcceptName();
+
+ private:
+  NameDialogForm form_;
 };
 
 class frmDirectoryInfo : public QDialog, public ModalDriver<frmDirectoryInfo> {

@@ -71,7 +71,7 @@ void keepNamePromptWidth(const QWidget *window, int minimumTwips) {
   if (twips > minimumTwips) Host::current().setSetting(kNamePromptWidthRole, twips);
 }
 
-frmRenFile::frmRenFile(QWidget *parent) : QDialog(parent) {
+frmRenFile::frmRenFile(QWidget *parent, NameDialogForm form) : QDialog(parent), form_(form) {
   setObjectName(QStringLiteral("frmRenFile"));
   setWindowTitle(QStringLiteral("Enter new name for file"));
   Host &h = Host::current();
@@ -109,6 +109,9 @@ frmRenFile::frmRenFile(QWidget *parent) : QDialog(parent) {
   const QString old = h.value(QStringLiteral("RenameOldName")).toString();
   Text1->setText(old);
   Text2->setText(old);
+  // The old name is shown, not edited: the keys act in the new-name box.
+  Text1->setReadOnly(true);
+  Text2->setFocus();
   lblLength->setText(QString::number(old.size()) + QStringLiteral(" characters"));
   Text1->installEventFilter(this);
   Text2->installEventFilter(this);
@@ -129,8 +132,8 @@ frmRenFile::frmRenFile(QWidget *parent) : QDialog(parent) {
   resize(twipsToPixels(keptNamePromptWidthTwips(kRenameWindowMinWidthTwips)), height);
 }
 
-void frmRenFile::showModal(QWidget *parent) {
-  frmRenFile window(parent);
+void frmRenFile::showModal(QWidget *parent, NameDialogForm form) {
+  frmRenFile window(parent, form);
   runModal(window);
 }
 
@@ -145,6 +148,12 @@ bool frmRenFile::AcceptNewName() {
   const QDir dir(folder);
   // The file itself counts, also under another case of its letters.
   if (NameTakenInFolder(folder, newName)) {
+    if (form_ == NameDialogForm::FileInterface) {
+      msgBox(QStringLiteral("A file with this name already exists in the current directory.\r\n\r\n") + newName +
+                 QStringLiteral("\r\n"),
+             mb::OkOnly | mb::Information);
+      return false;
+    }
     QApplication::beep();
     msgBox(QStringLiteral("A file with this name already exists in the current directory!\r\n\r\n") + newName +
                QStringLiteral("\r\n"),

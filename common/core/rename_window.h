@@ -39,10 +39,16 @@ bool nameBoxKey(QLineEdit *box, QEvent *event, bool stampKey);
 int keptNamePromptWidthTwips(int minimumTwips);
 void keepNamePromptWidth(const QWidget *window, int minimumTwips);
 
+// The wording of the name windows (this one, frmNewDir, frmRenDir): the
+// suite's, or the corpus program's file interface, which says its messages
+// in words of its own and, making a folder, uses one that exists already
+// rather than refusing it.
+enum class NameDialogForm { Suite, FileInterface };
+
 class frmRenFile : public QDialog, public ModalDriver<frmRenFile> {
  public:
-  explicit frmRenFile(QWidget *parent = nullptr);
-  static void showModal(QWidget *parent = nullptr);
+  explicit frmRenFile(QWidget *parent = nullptr, NameDialogForm form = NameDialogForm::Suite);
+  static void showModal(QWidget *parent = nullptr, NameDialogForm form = NameDialogForm::Suite);
 
   QGroupBox *fraOldName, *fraNewName;
   QLineEdit *Text1, *Text2;
@@ -58,6 +64,9 @@ class frmRenFile : public QDialog, public ModalDriver<frmRenFile> {
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
+
+ private:
+  NameDialogForm form_ = NameDialogForm::Suite;
 };
 
 }  // namespace vh

@@ -93,6 +93,18 @@ frmCopyMove::frmCopyMove(CopyMoveOptions options, QWidget *parent) : QDialog(par
   cmdCancel->installEventFilter(this);
   auto *buttons = new QHBoxLayout;
   for (QPushButton *b : {cmdOk, cmdCancel, cmdNewDir, cmdDelDir, cmdFavLocs, cmdTodaysFolders}) buttons->addWidget(b);
+  if (options_.fileInterfaceForm) {
+    cmdFavLocs->hide();
+    cmdTodaysFolders->hide();
+    cmdDelDir->setText(QStringLiteral("&Delete folder"));
+    cmdExplorer = button("cmdExplorer", "E&xplorer");
+    buttons->addWidget(cmdExplorer);
+    // The folder the files come from, not the target chosen in the tree.
+    connect(cmdExplorer, &QPushButton::clicked, this, [this] {
+      const QString source = Host::current().value(QStringLiteral("CopyMoveSourceFolder")).toString();
+      ExploreFolder(source.isEmpty() ? treeFolder_ : source, this);
+    });
+  }
   buttons->addStretch();
   auto *layout = new QVBoxLayout(this);
   layout->addWidget(imgSplitV, 1);
@@ -300,7 +312,9 @@ void frmCopyMove::DeleteFolder() {
     return;
   }
   if (FolderHasEntries(folder)) {
-    warn(QStringLiteral("You can only delete an empty directory!"), mb::OkOnly | mb::Exclamation);
+    warn(options_.fileInterfaceForm ? QStringLiteral("You can only delete an empty directory.")
+                                    : QStringLiteral("You can only delete an empty directory!"),
+         mb::OkOnly | mb::Exclamation);
     return;
   }
   if (options_.beeps) QApplication::beep();
@@ -310,8 +324,10 @@ void frmCopyMove::DeleteFolder() {
   const QString parent = parentFolderOf(folder);
   QDir::setCurrent(parent);
   if (const QString reason = removeEmptyFolder(folder); !reason.isEmpty()) {
+    const QString question = options_.fileInterfaceForm ? QStringLiteral("Maybe it is not a terminal node in the drive tree?")
+                                                        : QStringLiteral("Maybe it is not a terminal node in the drive tree ?");
     warn(joinLines({QStringLiteral("There was an error attempting to remove the following directory."), QString(), folder,
-                    QString(), reason, QString(), QStringLiteral("Maybe it is not a terminal node in the drive tree ?")}) +
+                    QString(), reason, QString(), question}) +
              QStringLiteral("\r\n"),
          mb::OkOnly | mb::Exclamation);
     return;

@@ -47,6 +47,10 @@ struct CopyMoveOptions {
   // The calling window's visited folders and path box, for "Fo&lders".
   QStringList visited;
   QString pathBox;
+  // The corpus program's file interface: "E&xplorer" on the tree's folder
+  // in place of the favourites and today's folders, and its own words for
+  // a folder that cannot be deleted.
+  bool fileInterfaceForm = false;
 };
 
 class frmCopyMove : public QDialog, public ModalDriver<frmCopyMove> {
@@ -62,6 +66,7 @@ class frmCopyMove : public QDialog, public ModalDriver<frmCopyMove> {
   QCheckBox *chkUpdateOnly = nullptr;
   QLabel *lblNewName = nullptr;
   QPushButton *cmdOk, *cmdCancel, *cmdNewDir, *cmdDelDir, *cmdFavLocs, *cmdTodaysFolders;
+  QPushButton *cmdExplorer = nullptr;  // only with CopyMoveOptions::fileInterfaceForm
 
   // The action: true when a run took place (the window is then closed).
   bool CopyOrMoveMarkedFiles();

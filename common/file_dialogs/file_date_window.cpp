@@ -1,6 +1,7 @@
 #include "common/file_dialogs/file_date_window.h"
 
 #include <QComboBox>
+#include <QTime>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,6 +12,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/window_placement.h"
+#include "common/file_dialogs/file_dialog_contract.h"
 #include "common/file_dialogs/file_operations.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -82,6 +84,25 @@ void frmFileDate::Proceed() {
 void frmFileDate::CancelChoice() {
   Host::current().DialogResult = 0;
   done(QDialog::Rejected);
+}
+
+bool StampFileDatesThroughWindow(const QString &folder, const QStringList &names, QWidget *parent) {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("FileStampCount"), int(names.size()));
+  h.DialogResult = 0;
+  frmFileDate::showModal(parent);
+  const int result = h.DialogResult;
+  h.DialogResult = 0;
+  if (result != 1) return false;
+  const QDate day = QDate::fromString(h.value(QStringLiteral("FileStampDate")).toString(), QStringLiteral("MM/dd/yyyy"));
+  // The files' own times are set; the system clock is never touched.
+  const QTime now = QTime::currentTime();
+  QStringList failures;
+  for (const QString &name : names)
+    if (const QString why = stampFileDate(joinFolderName(folder, name), day, now); !why.isEmpty())
+      failures.append(name + QStringLiteral(": ") + why);
+  if (!failures.isEmpty()) msgBox(unstampedFilesText(failures), mb::OkOnly | mb::Exclamation);
+  return true;
 }
 
 }  // namespace vh

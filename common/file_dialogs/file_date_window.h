@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QDialog>
+#include <QStringList>
 
 #include "common/platform/system/modal_driver.h"
 
@@ -30,5 +31,11 @@ class frmFileDate : public QDialog, public ModalDriver<frmFileDate> {
   // The day the three lists name (invalid for an impossible one).
   QDate chosenDay() const;
 };
+
+// The window for `names` of `folder` (the caller has made sure there is at
+// least one), then each file takes the chosen day at the present time of
+// day, its contents untouched; the files that kept their dates are named.
+// True when the window was accepted (the caller lists the folder again).
+bool StampFileDatesThroughWindow(const QString &folder, const QStringList &names, QWidget *parent = nullptr);
 
 }  // namespace vh

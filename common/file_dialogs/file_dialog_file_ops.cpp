@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLineEdit>
-#include <QTime>
 #include <QTreeView>
 
 #include "common/core/folder_tree.h"
@@ -228,25 +227,12 @@ void frmMyGetFile::GotoParentFolder() {
 void frmMyGetFile::DateStampFiles() {
   if (listing_ || refusedUnreachableName(false)) return;
   const QStringList names = selectedNames();
-  Host &h = Host::current();
-  h.setValue(QStringLiteral("FileStampCount"), int(names.size()));
+  Host::current().setValue(QStringLiteral("FileStampCount"), int(names.size()));
   if (names.isEmpty()) {
     WarnNoItemsSelected();
     return;
   }
-  h.DialogResult = 0;
-  frmFileDate::showModal(this);
-  const int result = h.DialogResult;
-  h.DialogResult = 0;
-  if (result != 1) return;
-  const QDate day = QDate::fromString(h.value(QStringLiteral("FileStampDate")).toString(), QStringLiteral("MM/dd/yyyy"));
-  // The files' own times are set; the system clock is never touched.
-  const QTime now = QTime::currentTime();
-  QStringList failures;
-  for (const QString &name : names)
-    if (const QString why = stampFileDate(joinFolderName(folder_, name), day, now); !why.isEmpty())
-      failures.append(name + QStringLiteral(": ") + why);
-  if (!failures.isEmpty()) msgBox(unstampedFilesText(failures), mb::OkOnly | mb::Exclamation);
+  if (!StampFileDatesThroughWindow(folder_, names, this)) return;
   RefreshFileList();
 }
 

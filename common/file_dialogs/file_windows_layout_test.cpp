@@ -11,6 +11,7 @@
 
 #include "common/core/test_host_settings.h"
 #include "common/file_dialogs/file_date_window.h"
+#include "common/file_dialogs/lister_program_window.h"
 #include "common/file_dialogs/name_entry_windows.h"
 #include "common/file_dialogs/unicode_names_window.h"
 #include "common/testing/layout_check.h"
@@ -52,6 +53,10 @@ TEST(FileWindowsLayout, EachWindowShowsItsControlsWhole) {
   }
   {
     frmDefaultFolder w(dir.path(), QString());
+    expectWhole(w);
+  }
+  {
+    frmListerProgram w;
     expectWhole(w);
   }
 }

@@ -64,7 +64,8 @@ class UnicodeNamesModel : public QAbstractListModel {
   QList<int> rows_;
 };
 
-frmUnicodeFiles::frmUnicodeFiles(const QString &folder, QWidget *parent) : QDialog(parent), folder_(folder) {
+frmUnicodeFiles::frmUnicodeFiles(const QString &folder, QWidget *parent, UnicodeFileViewer viewer)
+    : QDialog(parent), folder_(folder), viewer_(std::move(viewer)) {
   setObjectName(QStringLiteral("frmUnicodeFiles"));
   setWindowTitle(QStringLiteral("Unicode file names"));
   setSizeGripEnabled(true);
@@ -164,8 +165,8 @@ frmUnicodeFiles::frmUnicodeFiles(const QString &folder, QWidget *parent) : QDial
 
 frmUnicodeFiles::~frmUnicodeFiles() = default;
 
-void frmUnicodeFiles::showModal(const QString &folder, QWidget *parent) {
-  frmUnicodeFiles w(folder, parent);
+void frmUnicodeFiles::showModal(const QString &folder, QWidget *parent, UnicodeFileViewer viewer) {
+  frmUnicodeFiles w(folder, parent, std::move(viewer));
   runModal(w);
 }
 
@@ -248,6 +249,10 @@ void frmUnicodeFiles::ViewChosenFile() {
     msgBox(joinLines({QStringLiteral("This file name is not valid UTF-8:"), QString(), n->name, QString(),
                       QStringLiteral("No program can open the file by this name. Rename it in a file manager first.")}),
            mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  if (viewer_) {
+    viewer_(QDir(folder_).filePath(n->name), this);
     return;
   }
   Host &h = Host::current();

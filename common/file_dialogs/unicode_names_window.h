@@ -6,9 +6,11 @@
 // to the other grid.  "&View" shows a text file in the program's secondary
 // text window; its "&Edit file" closes this window with the host value
 // "EditFileRequest" 2 and the file in "TextWindowFile", which the caller
-// opens.
+// opens.  A program that shows a file its own way hands in a viewer,
+// which "&View" calls with the file's full path instead.
 
 #include <QDialog>
+#include <functional>
 
 #include "common/file_dialogs/unicode_names.h"
 #include "common/platform/system/modal_driver.h"
@@ -24,11 +26,13 @@ namespace vh {
 
 class UnicodeNamesModel;
 
+using UnicodeFileViewer = std::function<void(const QString &path, QWidget *owner)>;
+
 class frmUnicodeFiles : public QDialog, public ModalDriver<frmUnicodeFiles> {
  public:
-  explicit frmUnicodeFiles(const QString &folder, QWidget *parent = nullptr);
+  explicit frmUnicodeFiles(const QString &folder, QWidget *parent = nullptr, UnicodeFileViewer viewer = {});
   ~frmUnicodeFiles() override;
-  static void showModal(const QString &folder, QWidget *parent = nullptr);
+  static void showModal(const QString &folder, QWidget *parent = nullptr, UnicodeFileViewer viewer = {});
 
   QMenuBar *menuBar;
   QListView *igFiles, *igFiles2;
@@ -54,6 +58,7 @@ class frmUnicodeFiles : public QDialog, public ModalDriver<frmUnicodeFiles> {
  private:
   void showName(const QString &name);
   QString folder_;
+  UnicodeFileViewer viewer_;
   FolderNames names_;
   UnicodeNamesModel *all_ = nullptr, *unicodeOnly_ = nullptr;
   bool firstActivation_ = true;

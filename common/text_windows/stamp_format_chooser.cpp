@@ -20,6 +20,7 @@ void selectRow(QListWidget *list, int row) {
 }  // namespace
 
 frmSetType::frmSetType(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmSetType"));
   setWindowTitle(QStringLiteral("Format for Date/Time stamp on files"));
   lstDateType = new QListWidget(this);
   lstDateType->addItems({QStringLiteral("mm/dd/yy"), QStringLiteral("dd.mm.yy")});
@@ -44,7 +45,7 @@ frmSetType::frmSetType(QWidget *parent) : QDialog(parent) {
 
 void frmSetType::showModal(QWidget *parent) {
   frmSetType box(parent);
-  box.exec();
+  runModal(box);
 }
 
 void frmSetType::keyPressEvent(QKeyEvent *event) {

@@ -6,12 +6,14 @@
 
 #include <QDialog>
 
+#include "common/platform/system/modal_driver.h"
+
 class QListWidget;
 class QPushButton;
 
 namespace vh {
 
-class frmSetType : public QDialog {
+class frmSetType : public QDialog, public ModalDriver<frmSetType> {
  public:
   explicit frmSetType(QWidget *parent = nullptr);
   static void showModal(QWidget *parent = nullptr);

@@ -121,29 +121,47 @@ void frmJoinFiles::open(const QString &folder, const QStringList &files, const Q
 void frmJoinFiles::cmdJoin_Click() {
   const QString output = outputName_.trimmed();
   if (output.isEmpty()) return;
-  // The composite lies in the listed folder, beside its parts.
-  const QString outputPath = QDir(folder_).filePath(QFileInfo(output).fileName());
+  // The composite lies in the listed folder, beside its parts: a name that
+  // points elsewhere is refused rather than quietly cut to its last part.
+  if (!isPlainPartName(output)) {
+    msgBox(QStringLiteral("Enter a file name without a folder:\r\n\r\n") + output +
+               QStringLiteral("\r\n\r\nThe composite file is written in the listed folder."),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
+  const QString outputPath = QDir(folder_).filePath(output);
   if (QFileInfo::exists(outputPath) &&
       msgBox(QStringLiteral("This file already exists. Overwrite it?\r\n\r\n") + output,
              mb::YesNo | mb::DefaultButton2, QString(), this) != mb::Yes)
     return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
+  lblFinished->hide();
   int count = 0;
+  // Every joining starts afresh, so a second one never doubles the first.
+  QTextDocument composite;
+  QStringList unread;
   for (const QString &name : files_) {
-    if (name.compare(QFileInfo(output).fileName(), Qt::CaseInsensitive) == 0) continue;
+    // Names differing in letter case are different files here.
+    if (name == output) continue;
     QApplication::processEvents();
     lblFileName->setText(name);
-    lblRunningCount->setText(QString::number(++count));
     const int format = textControlFormatOfFile(name);
     QTextDocument part;
     const IoResult loaded = loadTextDocument(QDir(folder_).filePath(name), format, &part);
-    QTextCursor end(&composite_);
+    // A file that cannot be read is left out whole, header and all, and
+    // named at the end: a header over nothing would split off as an empty
+    // file.
+    if (!loaded.ok) {
+      unread << name + QStringLiteral(": ") + loaded.error;
+      continue;
+    }
+    lblRunningCount->setText(QString::number(++count));
+    QTextCursor end(&composite);
     end.movePosition(QTextCursor::End);
     // Each header starts a line of its own; the content follows it directly.
-    if (!composite_.isEmpty() && !end.block().text().isEmpty()) end.insertBlock();
+    if (!composite.isEmpty() && !end.block().text().isEmpty()) end.insertBlock();
     end.insertText(compositeHeaderLine(name).chopped(2));
     end.insertBlock();
-    if (!loaded.ok) continue;
     if (format == textformat::Plain) {
       QString text = documentPlainText(part);
       text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -153,11 +171,18 @@ void frmJoinFiles::cmdJoin_Click() {
     else
       end.insertFragment(QTextDocumentFragment(&part));
   }
-  const IoResult saved = saveTextDocument(outputPath, textControlFormatOfFile(output), composite_, PageAttributes{});
+  const IoResult saved = saveTextDocument(outputPath, textControlFormatOfFile(output), composite, PageAttributes{});
   QApplication::restoreOverrideCursor();
-  if (!saved.ok)
+  if (!saved.ok) {
+    // Nothing was joined on disk, so the window does not say it finished.
     msgBox(fileErrorText(QDir::toNativeSeparators(outputPath), false, saved.error), mb::OkOnly | mb::Exclamation,
            QString(), this);
+    return;
+  }
+  if (!unread.isEmpty())
+    msgBox(QStringLiteral("These files could not be read and are not part of the composite file:\r\n\r\n") +
+               unread.join(QStringLiteral("\r\n")),
+           mb::OkOnly | mb::Exclamation, QString(), this);
   QApplication::processEvents();
   lblFinished->show();
 }

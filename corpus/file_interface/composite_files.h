@@ -6,7 +6,6 @@
 #include <QDialog>
 #include <QString>
 #include <QStringList>
-#include <QTextDocument>
 
 #include "common/platform/system/modal_driver.h"
 
@@ -57,8 +56,6 @@ class frmJoinFiles : public QDialog, public ModalDriver<frmJoinFiles> {
   QString folder_;
   QStringList files_;
   QString outputName_;
-  // The composite grows over every joining in one opening.
-  QTextDocument composite_;
 };
 
 }  // namespace vh::corpus

@@ -1,6 +1,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -114,6 +115,32 @@ TEST_F(CompositeFilesTest, FewerThanTwoFilesAreRefusedAndAnExistingOutputIsAsked
   EXPECT_EQ(read("data/a.txt"), QByteArray("\xA7" "1 File: b.txt \xA7\r\nBBB two"));
 }
 
+TEST_F(CompositeFilesTest, AFailedSaveIsNotFinishedAndACaseVariantIsJoined) {
+  writeFile("data/A.TXT", "upper");
+  QDir(path("data")).mkdir("out.txt");  // a folder where the output goes
+  auto w = openLister();
+  bool finished = true;
+  int said = 0;
+  frmJoinFiles::setRunner([&](frmJoinFiles &j) {
+    j.txtJoinedFile->setText("out.txt");
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);  // overwrite
+    j.cmdJoin->click();
+    said = int(prompts().messages.size());
+    finished = !j.lblFinished->isHidden();
+    // "a.txt" is another file than "A.TXT" and is joined into it.
+    j.txtJoinedFile->setText("a.txt");
+    prompts().queueAnswer(mb::Yes);
+    j.cmdJoin->click();
+  });
+  w->selectNames({"A.TXT", "b.txt"});
+  w->cmdCompositeFile->click();
+  EXPECT_EQ(said, 2);
+  EXPECT_FALSE(finished);
+  EXPECT_EQ(read("data/a.txt"), QByteArray("\xA7" "1 File: A.TXT \xA7\r\nupper\r\n"
+                                           "\xA7" "1 File: b.txt \xA7\r\nBBB two"));
+}
+
 TEST_F(CompositeFilesTest, RichTextKeepsItsFormatting) {
   auto w = openLister();
   frmJoinFiles::setRunner([&](frmJoinFiles &j) {
@@ -130,6 +157,60 @@ TEST_F(CompositeFilesTest, RichTextKeepsItsFormatting) {
   QTextCursor bold = joined.find("Bold");
   ASSERT_FALSE(bold.isNull());
   EXPECT_EQ(bold.charFormat().fontWeight(), QFont::Bold);
+}
+
+TEST_F(CompositeFilesTest, ASecondJoiningWritesTheFilesOnceAgainNotTwice) {
+  auto w = openLister();
+  frmJoinFiles::setRunner([&](frmJoinFiles &j) {
+    j.cmdJoin->click();
+    prompts().queueAnswer(mb::Yes);  // the first result is overwritten
+    j.cmdJoin->click();
+    EXPECT_EQ(j.lblRunningCount->text(), "2");
+  });
+  w->selectNames({"a.txt", "b.txt"});
+  w->cmdCompositeFile->click();
+  EXPECT_EQ(read("data/Composite.txt"), QByteArray("\xA7" "1 File: a.txt \xA7\r\nAAA one\r\n"
+                                                   "\xA7" "1 File: b.txt \xA7\r\nBBB two"));
+}
+
+TEST_F(CompositeFilesTest, AFileThatCannotBeReadIsLeftOutAndNamed) {
+  writeFile("data/e.txt", "EEE");
+  auto w = openLister();
+  // Listed as a file, a folder by the time it is joined.
+  ASSERT_TRUE(QFile::remove(path("data/b.txt")));
+  ASSERT_TRUE(QDir(data).mkdir("b.txt"));
+  frmJoinFiles::setRunner([&](frmJoinFiles &j) {
+    prompts().clear();
+    j.cmdJoin->click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith(
+        "These files could not be read and are not part of the composite file:\r\n\r\nb.txt: "))
+        << prompts().messages[0].text.toStdString();
+    EXPECT_EQ(j.lblRunningCount->text(), "2");
+  });
+  w->selectNames({"a.txt", "b.txt", "e.txt"});
+  w->cmdCompositeFile->click();
+  EXPECT_EQ(read("data/Composite.txt"), QByteArray("\xA7" "1 File: a.txt \xA7\r\nAAA one\r\n"
+                                                   "\xA7" "1 File: e.txt \xA7\r\nEEE"));
+}
+
+// A name with a folder part is refused, not cut to its last part.
+TEST_F(CompositeFilesTest, AnOutputNameWithAFolderIsRefused) {
+  auto w = openLister();
+  frmJoinFiles::setRunner([&](frmJoinFiles &j) {
+    for (const char *bad : {"../out.txt", "/tmp/out.txt", "sub/out.txt", ".."}) {
+      prompts().clear();
+      j.txtJoinedFile->setText(bad);
+      j.cmdJoin->click();
+      ASSERT_EQ(prompts().messages.size(), 1) << bad;
+      EXPECT_TRUE(prompts().messages[0].text.startsWith("Enter a file name without a folder:")) << bad;
+      EXPECT_TRUE(j.lblFinished->isHidden()) << bad;
+    }
+  });
+  w->selectNames({"a.txt", "b.txt"});
+  w->cmdCompositeFile->click();
+  EXPECT_FALSE(QFileInfo::exists(path("out.txt")));
+  EXPECT_FALSE(QFileInfo::exists(path("data/out.txt")));
 }
 
 }  // namespace

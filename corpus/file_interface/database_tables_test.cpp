@@ -13,6 +13,7 @@
 #include "common/database_windows/table_structure.h"
 #include "common/datasets/dataset.h"
 #include "common/platform/system/drives.h"
+#include "common/platform/system/test_write_limit.h"
 #include "common/platform/documents/dbase_table.h"
 #include "common/platform/widgets/grid.h"
 #include "common/report_forms/report_form.h"
@@ -534,6 +535,45 @@ TEST_F(DatabaseTablesTest, CopyCheckedFilesNamesTheFailures) {
   EXPECT_TRUE(m[2].contains("b.dbf"));
   EXPECT_TRUE(QFile::exists(path("out/a.dbf")));
   EXPECT_TRUE(QFile::exists(path("out/notes.txt")));
+}
+
+TEST_F(DatabaseTablesTest, CopyCheckedFilesKeepsAnOldTargetAndNamesTwoOfOneName) {
+  QDir(folder()).mkpath("Copies/letters");
+  QDir(folder()).mkpath("Copies/notes");
+  QDir(folder()).mkpath("out");
+  writeFile("Copies/letters/a.txt", "the letter");
+  writeFile("Copies/notes/a.txt", "the note");
+  writeFile("Copies/big.txt", QByteArray(20000, 'b'));
+  writeFile("out/big.txt", "the old target");
+  const DatasetDocument doc = listDataset("Copies", {"letters/a.txt", "notes/a.txt", "big.txt"}, ";");
+  writeFile("Copies/Copies.VHX", serializeDataset(doc));
+  window.startUp({path("Copies/Copies.VHX")});
+  ASSERT_EQ(window.NodeCount, 4);
+  window.settings.set(343, path("out"));
+  window.menuAction("Tree or list di&splay")->trigger();
+  ASSERT_NE(window.FileDisplayMode, 0);
+  QListWidget *list = window.fileList();
+  for (int i : {1, 2, 3}) list->item(i)->setCheckState(Qt::Checked);
+  showAndActivate(window);
+  list->setFocus();
+  prompts().clear();
+  prompts().queueAnswer(mb::No);   // keep the output folder
+  prompts().queueAnswer(mb::Yes);  // copy
+  {
+    // The big copy runs out of room half-way, as on a full disk.
+    test::WriteLimit limit(4096);
+    ASSERT_TRUE(limit.active());
+    QTest::keyClick(list, Qt::Key_F11, Qt::ControlModifier);
+  }
+  const QStringList m = messages();
+  ASSERT_EQ(m.size(), 3) << m.join("|").toStdString();
+  EXPECT_TRUE(m[1].startsWith("Copy 3 files of 4 to this target:")) << m[1].toStdString();
+  EXPECT_TRUE(m[2].startsWith("1 files copied.")) << m[2].toStdString();
+  EXPECT_TRUE(m[2].contains("big.txt")) << m[2].toStdString();
+  EXPECT_TRUE(m[2].contains(QDir::toNativeSeparators(path("Copies/notes/a.txt")))) << m[2].toStdString();
+  EXPECT_EQ(readFile("out/a.txt"), "the letter");
+  EXPECT_EQ(readFile("out/big.txt"), "the old target");
+  EXPECT_EQ(QDir(path("out")).entryList(QDir::Files | QDir::Hidden), QStringList({"a.txt", "big.txt"}));
 }
 
 TEST(TableRuns, LocateCountsShownRecordsAndOneField) {

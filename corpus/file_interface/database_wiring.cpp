@@ -98,14 +98,19 @@ void copyCheckedFiles(CorpusMainWindow &w) {
     return;
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const QStringList failed = copyFilesToFolder(sources, folder);
+  const FolderCopyResult copy = copyFilesToFolder(sources, folder);
   QApplication::restoreOverrideCursor();
-  QString text = formatNumber(double(sources.size() - failed.size()), QStringLiteral("###,###")) +
-                 QStringLiteral(" files copied.");
-  if (!failed.isEmpty())
+  QString text = formatNumber(double(copy.copied), QStringLiteral("###,###")) + QStringLiteral(" files copied.");
+  if (!copy.failed.isEmpty())
     text += QStringLiteral("\r\n\r\nThese files could not be copied:\r\n") +
-            QDir::toNativeSeparators(failed.join(QStringLiteral("\r\n")));
-  msgBox(text, mb::OkOnly | (failed.isEmpty() ? mb::Information : mb::Exclamation));
+            QDir::toNativeSeparators(copy.failed.join(QStringLiteral("\r\n")));
+  // Both would land under one name in the output folder.
+  if (!copy.sameName.isEmpty())
+    text += QStringLiteral("\r\n\r\nThese files were not copied, as a file of the same name was copied before "
+                           "them:\r\n") +
+            QDir::toNativeSeparators(copy.sameName.join(QStringLiteral("\r\n")));
+  const bool whole = copy.failed.isEmpty() && copy.sameName.isEmpty();
+  msgBox(text, mb::OkOnly | (whole ? mb::Information : mb::Exclamation));
 }
 
 void locateInDatabase(CorpusMainWindow &w) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -82,36 +83,85 @@ QString conversionOutputName(const QString &name, int type) {
   return (dot < 0 ? name + QLatin1Char('.') : name.left(dot + 1)) + ending;
 }
 
-QByteArray stripMarkup(const QByteArray &bytes) {
-  QByteArray out;
-  for (qsizetype i = 0; i < bytes.size(); ++i) {
-    const char c = bytes[i];
-    if (c == '<' || c == '&') {
-      const qsizetype end = bytes.indexOf(c == '<' ? '>' : ';', i + 1);
-      if (end < 0) break;
-      i = end;
+namespace {
+// The character an entity names, or -1: "&amp;" and its four kin, "&#65;"
+// and "&#x41;" (a code point that is no character is no entity).
+int entityValue(QStringView entity) {
+  static const std::pair<const char *, char16_t> named[] = {
+      {"amp", u'&'}, {"lt", u'<'}, {"gt", u'>'}, {"quot", u'"'}, {"apos", u'\''}};
+  for (const auto &[name, value] : named)
+    if (entity == QLatin1String(name)) return value;
+  if (entity.size() < 2 || entity[0] != QLatin1Char('#')) return -1;
+  const bool hex = entity[1] == QLatin1Char('x') || entity[1] == QLatin1Char('X');
+  const QStringView digits = entity.mid(hex ? 2 : 1);
+  if (digits.isEmpty() || digits.size() > 8) return -1;
+  bool ok = false;
+  const uint code = digits.toUInt(&ok, hex ? 16 : 10);
+  if (!ok || code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return -1;
+  return int(code);
+}
+// The longest entity looked for: "&#x10FFFF;" and its leading zeros.
+constexpr qsizetype kLongestEntity = 12;
+}  // namespace
+
+QString stripMarkup(const QString &text) {
+  QString out;
+  out.reserve(text.size());
+  const qsizetype n = text.size();
+  qsizetype i = 0;
+  while (i < n) {
+    const QChar c = text[i];
+    if (c == QLatin1Char('<')) {
+      const QStringView rest = QStringView(text).mid(i);
+      if (rest.startsWith(QLatin1String("<![CDATA["))) {
+        const qsizetype close = text.indexOf(QLatin1String("]]>"), i + 9);
+        out += QStringView(text).mid(i + 9, (close < 0 ? n : close) - i - 9);
+        i = close < 0 ? n : close + 3;
+        continue;
+      }
+      if (rest.startsWith(QLatin1String("<!--"))) {
+        const qsizetype close = text.indexOf(QLatin1String("-->"), i + 4);
+        i = close < 0 ? n : close + 3;
+        continue;
+      }
+      const qsizetype close = text.indexOf(QLatin1Char('>'), i + 1);
+      i = close < 0 ? n : close + 1;
       continue;
     }
+    if (c == QLatin1Char('&')) {
+      const qsizetype semicolon = text.indexOf(QLatin1Char(';'), i + 1);
+      if (semicolon > i + 1 && semicolon - i <= kLongestEntity) {
+        const int value = entityValue(QStringView(text).mid(i + 1, semicolon - i - 1));
+        if (value >= 0) {
+          const char32_t code = char32_t(value);
+          out += QString::fromUcs4(&code, 1);
+          i = semicolon + 1;
+          continue;
+        }
+      }
+    }
     out += c;
+    ++i;
   }
   return out;
 }
 
-QByteArray removeExcessWhiteSpace(const QByteArray &bytes) {
-  QByteArray out;
+QString removeExcessWhiteSpace(const QString &text) {
+  QString out;
+  out.reserve(text.size());
   bool blankRun = false, crSeen = false, lfSeen = false;
-  for (const char c : bytes) {
-    if (c == ' ') {
+  for (const QChar c : text) {
+    if (c == QLatin1Char(' ')) {
       if (!blankRun) out += c;
       blankRun = true;
       crSeen = lfSeen = false;
       continue;
     }
     blankRun = false;
-    if (c == '\r') {
+    if (c == QLatin1Char('\r')) {
       if (!crSeen) out += c;
       crSeen = true;
-    } else if (c == '\n') {
+    } else if (c == QLatin1Char('\n')) {
       if (!lfSeen) out += c;
       lfSeen = true;
     } else {
@@ -120,6 +170,13 @@ QByteArray removeExcessWhiteSpace(const QByteArray &bytes) {
     }
   }
   return out;
+}
+
+QByteArray xmlFileAsText(const QByteArray &bytes, bool reduceWhiteSpace) {
+  QString text = stripMarkup(decodePlainText(bytes).text);
+  if (reduceWhiteSpace) text = removeExcessWhiteSpace(text);
+  TextEncoding encoding = TextEncoding::Ansi;
+  return encodePlainText(text, encoding);
 }
 
 frm_HTML_convert::frm_HTML_convert(CorpusSettings &settings, const QString &folder, const QStringList &names,
@@ -230,6 +287,23 @@ void frm_HTML_convert::Proceed() {
   runConversion();
 }
 
+void frm_HTML_convert::reject() {
+  if (running_) {
+    interrupted_ = true;
+    return;
+  }
+  QDialog::reject();
+}
+
+void frm_HTML_convert::closeEvent(QCloseEvent *event) {
+  if (running_) {
+    interrupted_ = true;
+    event->ignore();
+    return;
+  }
+  QDialog::closeEvent(event);
+}
+
 void frm_HTML_convert::runConversion() {
   if (lstHTMLfiles->count() == 0) {
     msgBox(QStringLiteral("No files elegible for conversion (list on left is empty)."), mb::OkOnly | mb::Information,
@@ -279,16 +353,18 @@ void frm_HTML_convert::runConversion() {
                  this) == mb::No)
         askEachOverwrite = false;
     }
-    // A file that cannot be read or written is said, not counted.
+    // The file in work is shown before it is written; one that cannot be
+    // read or written is said, not counted.
+    lblCurrentFileNumber->setText(QString::number(counter + 1));
+    lblCurrentFile->setText(output);
+    QApplication::processEvents();
     QString error;
     bool ok = true;
     if (type_ == XmlToText) {
       QFile in(source);
       ok = in.open(QIODevice::ReadOnly);
       if (ok) {
-        QByteArray text = stripMarkup(in.readAll());
-        if (chkRemoveWhiteSpace->isChecked()) text = removeExcessWhiteSpace(text);
-        ok = writeWholeFile(target, text, &error);
+        ok = writeWholeFile(target, xmlFileAsText(in.readAll(), chkRemoveWhiteSpace->isChecked()), &error);
       } else {
         error = in.errorString();
       }
@@ -309,15 +385,13 @@ void frm_HTML_convert::runConversion() {
       }
     }
     if (!ok) {
+      lblCurrentFileNumber->setText(QString::number(counter));
       msgBox(fileErrorText(QDir::toNativeSeparators(target), false, error), mb::OkOnly | mb::Exclamation, QString(),
              this);
       continue;
     }
     converted_ << output;
     ++counter;
-    lblCurrentFileNumber->setText(QString::number(counter));
-    lblCurrentFile->setText(output);
-    QApplication::processEvents();
   }
   msgBox(QString::number(counter) + QStringLiteral(" files converted.\r\n"), mb::OkOnly | mb::Information, QString(),
          this);

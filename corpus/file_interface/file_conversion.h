@@ -32,11 +32,19 @@ bool isEligibleForConversion(const QString &name, const QString &filterText);
 bool passesConversionTest(const QString &name, int type, bool loadHtmlAsText);
 // "page.htm" -> "page.RTF" or "page.TXT".
 QString conversionOutputName(const QString &name, int type);
-// Tags and entities dropped (to the end when unclosed).
-QByteArray stripMarkup(const QByteArray &bytes);
-// A run of blanks as one; of a stretch of CR and LF bytes only the first
-// CR and the first LF stay.
-QByteArray removeExcessWhiteSpace(const QByteArray &bytes);
+// Tags, comments and processing instructions dropped (a tag left open runs
+// to the end); the text of a CDATA section kept as it stands; the five
+// named entities and the numeric ones decoded.  An "&" that starts no
+// entity of these, or one whose ";" never comes, stays with what follows.
+QString stripMarkup(const QString &text);
+// A run of blanks as one; of a stretch of CR and LF characters only the
+// first CR and the first LF stay.
+QString removeExcessWhiteSpace(const QString &text);
+// The text of an XML file as it is written out: its encoding taken from
+// the byte-order mark (UTF-8 otherwise when valid, else Windows-1252), the
+// markup stripped, the white space reduced when asked; Windows-1252 when
+// the result fits that code page, else UTF-8, so no character is lost.
+QByteArray xmlFileAsText(const QByteArray &bytes, bool reduceWhiteSpace);
 
 class frm_HTML_convert : public QDialog, public ModalDriver<frm_HTML_convert> {
  public:
@@ -56,6 +64,12 @@ class frm_HTML_convert : public QDialog, public ModalDriver<frm_HTML_convert> {
   QRadioButton *optType[6] = {};
   QCheckBox *chkRemoveWhiteSpace = nullptr;
   QPushButton *cmdSelectAll = nullptr, *cmdProceed = nullptr, *cmdClose = nullptr;
+
+ protected:
+  // Esc and the close box stop a run as Stop does; the window stays until
+  // the run has ended.
+  void reject() override;
+  void closeEvent(QCloseEvent *event) override;
 
  private:
   void filterEligibleFiles(bool showZeroMessage);

@@ -255,7 +255,7 @@ void frmMyGetFile::buildWindow() {
       {btnDateTime, "ShowClock"}, {btnHelp, "ContextHelp"}};
   for (const auto &[action, id] : tools)
     connect(action, &QAction::triggered, this, [id = id] { runProgramCommand(id); });
-  connect(btnDirInfo, &QAction::triggered, this, [] { ShowOptionNotAvailable(); });
+  connect(btnDirInfo, &QAction::triggered, this, &frmMyGetFile::ShowDirectoryInfo);
   connect(btnViewFile, &QAction::triggered, this, [this] { ViewSelectedFile(0); });
   connect(btnNewView, &QAction::triggered, this, [this] { ViewSelectedFile(1); });
   connect(btnOpenWith, &QAction::triggered, this, &frmMyGetFile::OpenWith);
@@ -266,7 +266,7 @@ void frmMyGetFile::buildWindow() {
   connect(cmdQuickMake, &QPushButton::clicked, this, &frmMyGetFile::QuickMake);
   connect(cmdSettings, &QPushButton::clicked, this, [this] { frmLoadSettings::showModal(settings_, this); });
   connect(cmdView, &QPushButton::clicked, this, [this] { ViewSelectedFile(0); });
-  connect(cmdEnterFileName, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
+  connect(cmdEnterFileName, &QPushButton::clicked, this, &frmMyGetFile::EnterFileName);
   connect(iGridListBar, &QListWidget::itemActivated, this,
           [this](QListWidgetItem *item) { RunListBarEntry(iGridListBar->row(item) + 1); });
   for (QWidget *w : std::initializer_list<QWidget *>{ListView1, filList}) {
@@ -325,12 +325,13 @@ void frmMyGetFile::popupDirLevel() {
     case 7: runProgramCommand("RunFileFinder"); break;
     case 8: dirTree->FillDriveTree(); break;
     case 9: RefreshFileList(); break;
+    case 10: CopyOrMoveMarkedFiles(1); break;
+    case 11: CopyOrMoveMarkedFiles(2); break;
     case 12: DeleteMarkedFiles(); break;
+    case 13: RenameSelectedFile(); break;
+    case 14: DuplicateSelectedFile(); break;
     case 15: Exit(); break;
-    case 0: break;
-    // The copy, move, rename and duplicate windows are not part of this
-    // installation yet.
-    default: ShowOptionNotAvailable(); break;
+    default: break;
   }
 }
 
@@ -374,7 +375,7 @@ void frmMyGetFile::loadWindow() {
 
   state_.DialogResult = 1;
   if (intLine(fiu::Maximised) == 1 || intLine(fiu::MaximiseAtStartup) != 0) setWindowState(Qt::WindowMaximized);
-  listModel->setDateFormat(dateFormatFor(intLine(fiu::DateStyle), intLine(fiu::TimeStyle)));
+  applyDateStyle();
   listModel->setIndividualIcons(intLine(fiu::IndividualFileIcons) == 1);
   listModel->sortBy({qBound(0, intLine(fiu::SortColumn), 3), intLine(fiu::SortDescending) != 0});
   ListView1->header()->setSortIndicator(listModel->sortState().column, listModel->sortState().descending
@@ -707,16 +708,36 @@ QStringList frmMyGetFile::selectedNames() const {
   return names;
 }
 
+void frmMyGetFile::applyDateStyle() {
+  listModel->setDateFormat(dateFormatFor(intLine(fiu::DateStyle), intLine(fiu::TimeStyle)));
+}
+
 void frmMyGetFile::selectNames(const QStringList &names) {
+  // The current entry moves to the first marked name, so that the next
+  // command on the current entry acts on the entry the user sees marked.
   if (quickListShown()) {
-    for (int i = 0; i < filList->count(); ++i)
-      filList->item(i)->setSelected(names.contains(filList->item(i)->data(Qt::UserRole).toString()));
+    int first = -1;
+    for (int i = 0; i < filList->count(); ++i) {
+      const bool marked = names.contains(filList->item(i)->data(Qt::UserRole).toString());
+      if (marked && first < 0) first = i;
+      filList->item(i)->setSelected(marked);
+    }
+    if (first >= 0) filList->setCurrentRow(first, QItemSelectionModel::NoUpdate);
     return;
   }
   QItemSelection selection;
+  int first = -1;
   for (int i = 0; i < listModel->rowCount(); ++i)
-    if (names.contains(listModel->row(i).name)) selection.select(listModel->index(i, 0), listModel->index(i, 3));
+    if (names.contains(listModel->row(i).name)) {
+      if (first < 0) first = i;
+      selection.select(listModel->index(i, 0), listModel->index(i, 3));
+    }
   ListView1->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+  if (first < 0) return;
+  const QModelIndex current = listModel->index(first, 0);
+  ListView1->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+  ListView1->scrollTo(current);
+  if (state_.FileDialogSaving != 1) txtInputLine->setText(listModel->row(first).name);
 }
 
 void frmMyGetFile::fullListClicked() {
@@ -807,7 +828,7 @@ bool frmMyGetFile::eventFilter(QObject *watched, QEvent *event) {
       return true;
     }
     if (watched == ListView1 && key->key() == Qt::Key_U && mods == (Qt::ControlModifier | Qt::AltModifier)) {
-      ShowOptionNotAvailable();  // the Unicode file names window
+      ShowUnicodeFileNames();
       return true;
     }
     if (inControl && ((key->key() == Qt::Key_X && mods == Qt::AltModifier) ||
@@ -826,18 +847,20 @@ bool frmMyGetFile::eventFilter(QObject *watched, QEvent *event) {
       txtInputLine->setText(txtInputLine->text().replace(QLatin1Char(' '), QLatin1Char('_')));
       return true;
     }
-    // Copying and moving, and the file-name window, are windows this
-    // installation does not have yet.
-    const bool copyOrMove = (key->key() == Qt::Key_C && mods == Qt::ControlModifier) ||
-                            (key->key() == Qt::Key_F10 && (mods == Qt::NoModifier || mods == Qt::ShiftModifier)) ||
-                            (key->key() == Qt::Key_X && mods == Qt::ControlModifier);
+    const bool copy = (key->key() == Qt::Key_C && mods == Qt::ControlModifier) ||
+                      (key->key() == Qt::Key_F10 && mods == Qt::NoModifier);
+    const bool move = (key->key() == Qt::Key_X && mods == Qt::ControlModifier) ||
+                      (key->key() == Qt::Key_F10 && mods == Qt::ShiftModifier);
     if (inList && key->key() == Qt::Key_Space && mods == Qt::NoModifier) {
       ViewSelectedFile(0);
       return true;
     }
-    if ((inListOrTree && copyOrMove) ||
-        (watched == txtInputLine && key->key() == Qt::Key_F1)) {
-      ShowOptionNotAvailable();
+    if (inListOrTree && (copy || move)) {
+      CopyOrMoveMarkedFiles(copy ? 1 : 2);
+      return true;
+    }
+    if (watched == txtInputLine && key->key() == Qt::Key_F1 && mods == Qt::NoModifier) {
+      EnterFileName();
       return true;
     }
   }
@@ -935,7 +958,7 @@ void frmMyGetFile::handChosenFilesTo(const char *command) {
 
 void frmMyGetFile::BuildCompositeFile() {
   if (listing_ || finished_) return;
-  const QStringList names = selectedNames();
+  const QStringList names = markedNames();
   if (names.size() < 2)
     msgBox(compositeNeedsTwoFilesMessage(), mb::OkOnly | mb::Information, QString(), this);
   else

@@ -170,8 +170,33 @@ class frmMyGetFile : public QDialog {
   // "&Buffer file names": the selected names, with size and type when
   // asked, to the clipboard.
   void BufferFileNames();
-  // "Date st&amp for files": only with the full list.
+  // "Date st&amp for files": only with the full list; the marked files
+  // take the day chosen in the file-date window.
   void StampFileDates();
+  // "&Copy file(s)" (Ctrl+C, F10) and "Mo&ve file(s)" (Ctrl+X, Shift+F10):
+  // the marked names to the copy and move window (operation 1 copy, 2
+  // move); the folder is read again after a move.
+  void CopyOrMoveMarkedFiles(int operation);
+  // "&Rename file" (F2) and "D&uplicate file" (Ctrl+Ins) on the current
+  // entry.
+  void RenameSelectedFile();
+  void DuplicateSelectedFile();
+  // "&Make folder" (F8) in the listed folder and "Re&name folder"
+  // (Ctrl+Shift+F8) of the listed folder.
+  void MakeFolder();
+  void RenameFolder();
+  // "&Information" (Shift+F9) and its tool button: the listed folder's facts.
+  void ShowDirectoryInfo();
+  // "&Date/time": the style of the date and time column.
+  void ChooseDateTimeStyle();
+  // "File te&mplate" (Ctrl+Shift+F12): the pattern from the stored templates.
+  void EditFileTemplate();
+  // "&Set your viewer program": the lister program and its extension.
+  void SetListerProgram();
+  // F1 in the input line and the "F1" button: the file-name window.
+  void EnterFileName();
+  // Ctrl+Alt+U in the full list: the Unicode names of the listed folder.
+  void ShowUnicodeFileNames();
   // "Switc&h tree <> list" (Alt+X, Ctrl+Alt+S): list, input line, tree,
   // side bar in turn.
   void CycleFocus();
@@ -240,12 +265,22 @@ class frmMyGetFile : public QDialog {
   void buildMoreMenus(QMenu *file, QMenu *view);
   // The current entry of the visible list, -1 none.
   int currentEntry() const;
+  // Its name, "" when there is none.
+  QString currentEntryName() const;
+  // The current entry's name for a command on it (remembered for the
+  // listing after it), or "" after "No items selected.".
+  QString takeCurrentEntry();
+  void focusList();
   // Colours every side-bar row, the pointed one (-1: none) set off.
   void paintListBarRows(int pointedRow);
   int listBarRow_ = 0;
   void loadWindow();
   void firstActivation();
   void applyFonts();
+  // Column 4 in the stored date and time style.
+  void applyDateStyle();
+  // The commands that need the full list say so in the quick list.
+  void showFullDisplayOnly();
   void setColumnWidths();
   void patternChosen();
   void fullListClicked();

@@ -39,7 +39,6 @@ void runMenuCommand(const char *id) { CorpusCommands::shared().run(QString::from
 }  // namespace
 
 void frmMyGetFile::buildMoreMenus(QMenu *file, QMenu *view) {
-  const auto na = [] { ShowOptionNotAvailable(); };
   const auto command = [this](QMenu *menu, const char *caption, QKeySequence key, const char *id) {
     return menu->addAction(QString::fromUtf8(caption), key, this, [id] { runMenuCommand(id); });
   };
@@ -49,7 +48,7 @@ void frmMyGetFile::buildMoreMenus(QMenu *file, QMenu *view) {
   QAction *first = file->actions().value(2);
   auto *templ = new QAction(QStringLiteral("File te&mplate"), this);
   templ->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_F12);
-  connect(templ, &QAction::triggered, this, na);
+  connect(templ, &QAction::triggered, this, &frmMyGetFile::EditFileTemplate);
   file->insertAction(first, templ);
   file->insertSeparator(first);
   auto *makeDataset = new QAction(QStringLiteral("Ma&ke dataset with VH Grower"), this);
@@ -70,7 +69,7 @@ void frmMyGetFile::buildMoreMenus(QMenu *file, QMenu *view) {
   insert(QStringLiteral("Output &file directory"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F2),
          [this] { SetOutputFolder(); });
   file->insertSeparator(beforeExit);
-  insert(QStringLiteral("&Information"), QKeySequence(Qt::SHIFT | Qt::Key_F9), na);
+  insert(QStringLiteral("&Information"), QKeySequence(Qt::SHIFT | Qt::Key_F9), [this] { ShowDirectoryInfo(); });
   mnuRereadDrives = insert(QStringLiteral("&Reread drives"), QKeySequence(Qt::CTRL | Qt::Key_F6), [this] {
     dirTree->FillDriveTree();
     SetTreePath(listedFolder_);
@@ -90,7 +89,7 @@ void frmMyGetFile::buildMoreMenus(QMenu *file, QMenu *view) {
   command(view, "&New file", QKeySequence(Qt::CTRL | Qt::Key_F5), "InternalEditor");
   command(view, "&Goto storage area", QKeySequence(Qt::CTRL | Qt::Key_G), "StorageArea");
   view->addSeparator();
-  view->addAction(QStringLiteral("&Set your viewer program"), this, na);
+  view->addAction(QStringLiteral("&Set your viewer program"), this, &frmMyGetFile::SetListerProgram);
   view->addAction(QStringLiteral("&Font for name && size"), this, &frmMyGetFile::ChooseListFont);
   view->addSeparator();
   command(view, "&Which PDF viewer", QKeySequence(), "ChoosePdfViewer");
@@ -103,10 +102,11 @@ void frmMyGetFile::buildMoreMenus(QMenu *file, QMenu *view) {
   // Making a folder and giving it a new name ask for the name in windows
   // of their own.
   QMenu *folders = menuBar->addMenu(QStringLiteral("F&olders"));
-  folders->addAction(QStringLiteral("&Make folder"), QKeySequence(Qt::Key_F8), this, na);
+  folders->addAction(QStringLiteral("&Make folder"), QKeySequence(Qt::Key_F8), this, &frmMyGetFile::MakeFolder);
   folders->addAction(QStringLiteral("&Remove folder"), QKeySequence(Qt::SHIFT | Qt::Key_F8), this,
                      &frmMyGetFile::RemoveFolder);
-  folders->addAction(QStringLiteral("Re&name folder"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F8), this, na);
+  folders->addAction(QStringLiteral("Re&name folder"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F8), this,
+                     &frmMyGetFile::RenameFolder);
 
   QMenu *misc = menuBar->addMenu(QStringLiteral("&Miscellaneous"));
   command(misc, "Open internal text &editor", QKeySequence(Qt::CTRL | Qt::Key_E), "InternalEditor");
@@ -125,7 +125,7 @@ void frmMyGetFile::buildMoreMenus(QMenu *file, QMenu *view) {
   command(misc, "&Find text", QKeySequence(Qt::Key_F3), "RunTextFinder");
   command(misc, "Fi&nd file(s)", QKeySequence(Qt::Key_F4), "RunFileFinder");
   misc->addSeparator();
-  misc->addAction(QStringLiteral("&Date/time"), this, na);
+  misc->addAction(QStringLiteral("&Date/time"), this, &frmMyGetFile::ChooseDateTimeStyle);
   misc->addAction(QStringLiteral("Date st&amp for files"), this, &frmMyGetFile::StampFileDates);
   misc->addSeparator();
   misc->addAction(QStringLiteral("&Which file icons"), this, &frmMyGetFile::ChooseFileIcons);
@@ -276,16 +276,6 @@ void frmMyGetFile::BufferFileNames() {
   }
   QApplication::clipboard()->setText(text);
   TellPasteFromClipboard();
-}
-
-void frmMyGetFile::StampFileDates() {
-  if (quickListShown()) {
-    msgBox(QStringLiteral("This option is only available when full file information is displayed.\r\n"),
-           mb::OkOnly | mb::Information, QString(), this);
-    return;
-  }
-  // The date is chosen in a window of its own.
-  ShowOptionNotAvailable();
 }
 
 void frmMyGetFile::CycleFocus() {

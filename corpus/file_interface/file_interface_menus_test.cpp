@@ -18,43 +18,21 @@
 #include "corpus/file_interface/load_settings_window.h"
 #include "corpus/frame/corpus_font_dialog.h"
 #include "corpus/frame/main_window_commands.h"
+#include "corpus/file_interface/test_file_window.h"
 
 namespace vh::corpus {
 namespace {
 
 const QString kNotAvailable = QStringLiteral("This option is not available in the Varnholt suite.");
 
-class FileWindowMenusTest : public vh::test::ProgramFolderTest {
+class FileWindowMenusTest : public FileWindowFixture {
  protected:
   void SetUp() override {
-    ProgramFolderTest::SetUp();
-    settings = std::make_unique<CorpusSettings>();
+    FileWindowFixture::SetUp();
     for (const char *name : {"data/alpha.txt", "data/beta.txt"}) writeFile(name, "x");
     QDir(path("data")).mkpath("empty");
-    state.FileDialogStartFolder = QDir::cleanPath(path("data"));
-    state.FileDialogMode = 8;
-    w = std::make_unique<frmMyGetFile>(state, *settings);
-    w->show();
-    w->goToFolder(QDir::cleanPath(path("data")));
+    openWindow(QDir::cleanPath(path("data")));
   }
-  void TearDown() override {
-    w.reset();
-    CorpusCommands::shared().clearProvided();
-    ProgramFolderTest::TearDown();
-  }
-  // The item of the menu bar's menu with this caption.
-  QAction *item(const QString &menu, const QString &caption) const {
-    for (QAction *m : w->menuBar->actions())
-      if (m->text() == menu)
-        for (QAction *a : m->menu()->actions())
-          if (a->text() == caption) return a;
-    ADD_FAILURE() << "no item " << caption.toStdString() << " in " << menu.toStdString();
-    static QAction none(nullptr);
-    return &none;
-  }
-  std::unique_ptr<CorpusSettings> settings;
-  FileDialogState state;
-  std::unique_ptr<frmMyGetFile> w;
 };
 
 TEST_F(FileWindowMenusTest, EveryMenuItemReachesItsProgramCommandWithItsKey) {
@@ -99,27 +77,19 @@ TEST_F(FileWindowMenusTest, EveryMenuItemReachesItsProgramCommandWithItsKey) {
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
-TEST_F(FileWindowMenusTest, ItemsOfWindowsNotBuiltSayNotAvailable) {
-  const std::pair<const char *, const char *> items[] = {
-      {"&File", "File te&mplate"},        {"&File", "&Information"},
-      {"&View", "&Set your viewer program"},
-      {"F&olders", "&Make folder"},
-      {"F&olders", "Re&name folder"},     {"&Miscellaneous", "&Date/time"},
-      {"&Miscellaneous", "Date st&amp for files"}};
-  for (const auto &[menu, caption] : items) {
+// Stamping dates and splitting a composite file need the full list, and
+// say so first.
+TEST_F(FileWindowMenusTest, DateStampAndSplittingNeedTheFullList) {
+  w->ToggleQuickDisplay();
+  ASSERT_TRUE(w->quickListShown());
+  for (const auto &[menu, caption] : {std::pair{"&Miscellaneous", "Date st&amp for files"},
+                                      std::pair{"&Edit", "Deco&nstruct composite file"}}) {
     prompts().clear();
     item(menu, caption)->trigger();
     ASSERT_EQ(prompts().messages.size(), 1) << caption;
-    EXPECT_EQ(prompts().messages[0].text, kNotAvailable) << caption;
+    EXPECT_EQ(prompts().messages[0].text,
+              "This option is only available when full file information is displayed.\r\n");
   }
-  // Stamping dates needs the full list, and says so first.
-  w->ToggleQuickDisplay();
-  ASSERT_TRUE(w->quickListShown());
-  prompts().clear();
-  item("&Miscellaneous", "Date st&amp for files")->trigger();
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text,
-            "This option is only available when full file information is displayed.\r\n");
 }
 
 TEST_F(FileWindowMenusTest, ListFontIsChosenKeptAndApplied) {
@@ -306,13 +276,9 @@ TEST_F(FileWindowMenusTest, KeysOfTheControls) {
   QTest::keyClick(w->txtSearchSpec, Qt::Key_S, Qt::AltModifier | Qt::ShiftModifier);
   EXPECT_EQ(QApplication::focusWidget(), w->ListView1);
 
-  // Copying, moving and viewing go to windows not built; no key changes a file.
-  const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_C, Qt::ControlModifier},
-                                                            {Qt::Key_X, Qt::ControlModifier},
-                                                            {Qt::Key_F10, Qt::NoModifier},
-                                                            {Qt::Key_F10, Qt::ShiftModifier},
-                                                            {Qt::Key_Space, Qt::NoModifier},
-                                                            {Qt::Key_U, Qt::ControlModifier | Qt::AltModifier},
+  // Viewing a file without the main window, and the Unicode file explorer,
+  // go to windows this test does not have; no key changes a file.
+  const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Space, Qt::NoModifier},
                                                             {Qt::Key_U, Qt::AltModifier}};
   for (const auto &[key, mods] : keys) {
     prompts().clear();

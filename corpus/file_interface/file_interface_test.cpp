@@ -21,6 +21,9 @@
 #include <memory>
 
 #include "common/core/directory_lister.h"
+#include "common/core/name_dialogs.h"
+#include "common/file_dialogs/copy_move_window.h"
+#include "common/file_dialogs/name_entry_windows.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/testing/prompt_recorder.h"
 #include "corpus/file_interface/load_settings_window.h"
@@ -500,9 +503,16 @@ TEST_F(FileInterfaceTest, EveryButtonRowAndPopupItemReachesItsCommand) {
   ASSERT_TRUE(current.isValid());
   EXPECT_EQ(offered, QDir(data).filePath("Zovuzo.VHX"));
   prompts().messages.clear();
+  int infoShown = 0, nameShown = 0;
+  frmDirectoryInfo::setRunner([&infoShown](frmDirectoryInfo &) { ++infoShown; });
+  frmEnterFileName::setRunner([&nameShown](frmEnterFileName &) { ++nameShown; });
   for (QAction *a : {w->btnDirInfo, w->btnViewFile, w->btnNewView}) a->trigger();
   for (QPushButton *b : {w->cmdView, w->cmdEnterFileName}) b->click();
-  EXPECT_EQ(notAvailable(), 5);
+  frmDirectoryInfo::setRunner({});
+  frmEnterFileName::setRunner({});
+  EXPECT_EQ(notAvailable(), 3);
+  EXPECT_EQ(infoShown, 1);
+  EXPECT_EQ(nameShown, 1);
   int quickMakeAsked = 0;
   frmAskToMakeDataset::setRunner([&quickMakeAsked](frmAskToMakeDataset &) { ++quickMakeAsked; });
   w->cmdQuickMake->click();
@@ -558,9 +568,13 @@ TEST_F(FileInterfaceTest, EveryButtonRowAndPopupItemReachesItsCommand) {
   Q_EMIT w->ListView1->customContextMenuRequested({1, 1});
   EXPECT_TRUE(w->listedNames().contains("later.vhx"));
   prompts().messages.clear();
+  int copyShown = 0;
+  frmCopyMove::setRunner([&copyShown](frmCopyMove &) { ++copyShown; });
   chosen = "Copy file(s)";
   Q_EMIT w->filList->customContextMenuRequested({1, 1});
-  EXPECT_EQ(notAvailable(), 1);
+  frmCopyMove::setRunner({});
+  EXPECT_EQ(notAvailable(), 0);
+  EXPECT_EQ(copyShown, 1);
   // "Delete file(s)" asks first (with ConfirmDelete), and No keeps the file.
   settings->set(179, 1);
   w->selectNames({"later.vhx"});

@@ -38,17 +38,15 @@ void frmMyGetFile::buildEditMenu(QMenu *file) {
   file->insertAction(file->actions().at(file->actions().indexOf(mnuExit) - 1), mnuFileFindFile);
   connect(mnuFileFindFile, &QAction::triggered, this, &frmMyGetFile::FindInFileWindow);
 
-  // The copy and move window and the rename and duplicate windows are not
-  // part of this installation.
-  auto na = [] { ShowOptionNotAvailable(); };
   QMenu *edit = menuBar->addMenu(QStringLiteral("&Edit"));
   MenuEdit_MarkAll = edit->addAction(QStringLiteral("&Select all    ( Ctrl-A )"), this, &frmMyGetFile::SelectAll);
-  edit->addAction(QStringLiteral("&Copy file(s)    ( Ctrl-C )"), this, na);
-  edit->addAction(QStringLiteral("Mo&ve file(s)    ( Ctrl-X )"), this, na);
+  edit->addAction(QStringLiteral("&Copy file(s)    ( Ctrl-C )"), this, [this] { CopyOrMoveMarkedFiles(1); });
+  edit->addAction(QStringLiteral("Mo&ve file(s)    ( Ctrl-X )"), this, [this] { CopyOrMoveMarkedFiles(2); });
   MenuEdit_Delete = edit->addAction(QStringLiteral("&Delete file(s)    ( Delete )"), this, &frmMyGetFile::DeleteMarkedFiles);
   edit->addSeparator();
-  edit->addAction(QStringLiteral("&Rename file"), QKeySequence(Qt::Key_F2), this, na);
-  edit->addAction(QStringLiteral("D&uplicate file"), QKeySequence(Qt::CTRL | Qt::Key_Insert), this, na);
+  edit->addAction(QStringLiteral("&Rename file"), QKeySequence(Qt::Key_F2), this, &frmMyGetFile::RenameSelectedFile);
+  edit->addAction(QStringLiteral("D&uplicate file"), QKeySequence(Qt::CTRL | Qt::Key_Insert), this,
+                  &frmMyGetFile::DuplicateSelectedFile);
   edit->addSeparator();
   mnuEdit_CombineFiles = edit->addAction(QStringLiteral("&Build composite file"), QKeySequence(Qt::Key_F11), this,
                                          &frmMyGetFile::BuildCompositeFile);
@@ -157,7 +155,10 @@ void frmMyGetFile::RemoveTicks() {
 }
 
 void frmMyGetFile::DeconstructCompositeFile() {
-  if (quickListShown()) return;
+  if (quickListShown()) {
+    showFullDisplayOnly();
+    return;
+  }
   const int entry = currentEntry();
   if (entry < 0) return;
   const QString name = listModel->row(entry).name;
@@ -176,13 +177,18 @@ void frmMyGetFile::DeconstructCompositeFile() {
     return;
   }
   int written = 0;
-  QStringList refused, failed;
+  QStringList refused, failed, repeated, seen;
   for (const CompositePart &part : compositeParts(composite.toPlainText())) {
-    if (part.name.isEmpty()) continue;
     if (!isPlainPartName(part.name)) {
-      refused << part.name;
+      refused << (part.name.isEmpty() ? QStringLiteral("(no name)") : part.name);
       continue;
     }
+    // A second part of one name would overwrite the first one just written.
+    if (seen.contains(part.name)) {
+      repeated << part.name;
+      continue;
+    }
+    seen << part.name;
     const QString path = QDir(listedFolder_).filePath(part.name);
     if (QFileInfo::exists(path) &&
         msgBox(QStringLiteral("This file already exists. Overwrite it ?\r\n\r\n") + part.name,
@@ -206,6 +212,9 @@ void frmMyGetFile::DeconstructCompositeFile() {
   if (!refused.isEmpty())
     text += QStringLiteral("\r\nNot written, the name is not a plain file name:\r\n") +
             refused.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+  if (!repeated.isEmpty())
+    text += QStringLiteral("\r\nNot written, a part of this name came before:\r\n") +
+            repeated.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
   if (!failed.isEmpty())
     text += QStringLiteral("\r\nCould not be written:\r\n") + failed.join(QStringLiteral("\r\n")) +
             QStringLiteral("\r\n");

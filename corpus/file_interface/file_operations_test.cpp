@@ -54,6 +54,14 @@ class FileOperationsTest : public vh::test::ProgramFolderTest {
     frmFindStingInList::setRunner({});
     ProgramFolderTest::TearDown();
   }
+  // "joined.txt" holding the text, split from the Edit menu after Yes.
+  void splitComposite(const QString &text) {
+    writeFile("data/joined.txt", text.toLatin1());
+    w->RefreshFileList();
+    w->ListView1->setCurrentIndex(w->listModel->index(int(w->listedNames().indexOf("joined.txt")), 0));
+    prompts().queueAnswer(mb::Yes);
+    w->mnuEdit_Deconstruct->trigger();
+  }
   std::unique_ptr<CorpusSettings> settings;
   FileDialogState state;
   std::unique_ptr<frmMyGetFile> w;
@@ -119,13 +127,8 @@ TEST_F(FileOperationsTest, SelectAllTicksAndRemoveTicksAsks) {
 }
 
 TEST_F(FileOperationsTest, SplittingACompositeWritesOnlyPlainNamesInTheFolder) {
-  writeFile("data/joined.txt", (compositeHeaderLine("one.txt") + "first\r\n" + compositeHeaderLine("../escaped.txt") +
-                                "bad\r\n" + compositeHeaderLine("two.txt") + "second")
-                                   .toLatin1());
-  w->RefreshFileList();
-  w->ListView1->setCurrentIndex(w->listModel->index(int(w->listedNames().indexOf("joined.txt")), 0));
-  prompts().queueAnswer(mb::Yes);
-  w->mnuEdit_Deconstruct->trigger();
+  splitComposite(compositeHeaderLine("one.txt") + "first\r\n" + compositeHeaderLine("../escaped.txt") + "bad\r\n" +
+                 compositeHeaderLine("two.txt") + "second");
   ASSERT_EQ(prompts().messages.size(), 2);
   EXPECT_TRUE(prompts().messages[1].text.startsWith("[ 2 ] files extracted from this composite file: \r\n\r\njoined.txt"));
   EXPECT_TRUE(prompts().messages[1].text.contains("../escaped.txt"));
@@ -133,6 +136,19 @@ TEST_F(FileOperationsTest, SplittingACompositeWritesOnlyPlainNamesInTheFolder) {
   EXPECT_EQ(readFile("data/two.txt"), "second");
   EXPECT_FALSE(QFileInfo::exists(path("escaped.txt")));
   EXPECT_TRUE(w->listedNames().contains("one.txt"));
+}
+
+// A name met twice in one composite is written once, from its first
+// part, and an empty name is named as refused.
+TEST_F(FileOperationsTest, SplittingACompositeWritesARepeatedNameOnce) {
+  splitComposite(compositeHeaderLine("one.txt") + "first\r\n" + compositeHeaderLine("") + "nameless\r\n" +
+                 compositeHeaderLine("one.txt") + "again");
+  ASSERT_EQ(prompts().messages.size(), 2);
+  const QString report = prompts().messages[1].text;
+  EXPECT_TRUE(report.startsWith("[ 1 ] files extracted")) << report.toStdString();
+  EXPECT_TRUE(report.contains("(no name)")) << report.toStdString();
+  EXPECT_TRUE(report.contains("Not written, a part of this name came before:\r\none.txt")) << report.toStdString();
+  EXPECT_EQ(readFile("data/one.txt"), "first");
 }
 
 }  // namespace

@@ -38,12 +38,11 @@ QString nodeFileLine(int level, const QString &nodeText, const QString &fileName
   return line + QStringLiteral(" | ") + fileName;
 }
 
-QString nodeFileLinePath(const QString &line, const QString &baseFolder) {
-  const qsizetype bar = line.indexOf(QLatin1Char('|'));
-  if (bar < 0) return QString();
+QString nodeFilePath(const QString &fileName, const QString &baseFolder) {
+  if (fileName.trimmed().isEmpty()) return QString();
   // The file the tree shows for the node: datasets name their files with
   // either separator and in any case.
-  return resolveListedPath(baseFolder, line.mid(bar + 2));
+  return resolveListedPath(baseFolder, fileName);
 }
 
 QString nodeFileInfoText(const QString &path) {
@@ -122,7 +121,8 @@ void frmNodeFile::fillList() {
     const QString file = QFileInfo(node.FileName).fileName().compare(QLatin1String("DUMMY.RTF"), Qt::CaseInsensitive) == 0
                              ? QStringLiteral("DUMMY.RTF")
                              : node.FileName;
-    lstNodeFiles->addItem(nodeFileLine(node.Level, text, file));
+    auto *line = new QListWidgetItem(nodeFileLine(node.Level, text, file), lstNodeFiles);
+    line->setData(Qt::UserRole, n);
   }
   if (lstNodeFiles->count() > 0) lstNodeFiles->item(0)->setSelected(true);
   lblTotal->setText(QStringLiteral("Node total: ") + QLatin1Char(' ') + QString::number(lstNodeFiles->count()));
@@ -150,7 +150,9 @@ void frmNodeFile::markAll() {
 void frmNodeFile::cmdInfo_Click() {
   const QListWidgetItem *item = lstNodeFiles->currentItem();
   if (!item) return;
-  const QString path = nodeFileLinePath(item->text(), window_.BaseFolder);
+  const int node = item->data(Qt::UserRole).toInt();
+  if (node < 1 || node > window_.NodeTable_.count()) return;
+  const QString path = nodeFilePath(window_.NodeTable_.at(node).FileName, window_.BaseFolder);
   if (path.isEmpty()) return;
   if (window_.showTextInViewer) {
     ShowTextRequest request;
@@ -163,7 +165,13 @@ void frmNodeFile::cmdInfo_Click() {
 }
 
 void frmNodeFile::cmdClip_Click() {
-  QApplication::clipboard()->setText(nodeFileClipText(markedLines()));
+  // Nothing marked leaves the clipboard as it was.
+  const QStringList lines = markedLines();
+  if (lines.isEmpty()) {
+    showNoItemsSelected();
+    return;
+  }
+  QApplication::clipboard()->setText(nodeFileClipText(lines));
   tellHowToPasteStoredText();
 }
 

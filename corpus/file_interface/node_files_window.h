@@ -26,9 +26,10 @@ inline constexpr int Top = 452, Left = 453, Height = 454, Width = 455;
 // One line of the list: two blanks a level above 1, the node's text, blanks
 // up to 44 characters, " | " and the file name as the dataset gives it.
 QString nodeFileLine(int level, const QString &nodeText, const QString &fileName);
-// The file a line names: a name holding ":" is a full path, any other lies
-// in the dataset's folder.
-QString nodeFileLinePath(const QString &line, const QString &baseFolder);
+// The file a node names, as "&Info" looks it up: a full path stays, any
+// other name lies in the dataset's folder.  The name is the node record's,
+// never read back from the line, whose label may hold a "|" of its own.
+QString nodeFilePath(const QString &fileName, const QString &baseFolder);
 // What "&Info" shows for that file.
 QString nodeFileInfoText(const QString &path);
 // The clipboard text of the marked lines.

@@ -32,16 +32,14 @@ TEST(NodeFileLines, LabelColumnIsPaddedToFortyFourAndIndentedByLevel) {
   for (const Case &c : cases) EXPECT_EQ(nodeFileLine(c.level, c.text, c.file), c.expected) << c.text.toStdString();
 }
 
-TEST(NodeFileLines, PathOfALineIsFullOrBelowTheDatasetFolder) {
-  EXPECT_EQ(nodeFileLinePath(nodeFileLine(2, "a", "D:\\texts\\a.rtf"), "/corpus"),
-            resolveListedPath("/corpus", "D:\\texts\\a.rtf"));
-  EXPECT_FALSE(nodeFileLinePath(nodeFileLine(2, "a", "D:\\texts\\a.rtf"), "/corpus").startsWith("/corpus"));
-  EXPECT_EQ(nodeFileLinePath(nodeFileLine(2, "a", "letters\\a.rtf"), "/corpus"), "/corpus/letters/a.rtf");
-  EXPECT_EQ(nodeFileLinePath(nodeFileLine(2, "a", "/abs/a.rtf"), "/corpus"), "/abs/a.rtf");
-  EXPECT_EQ(nodeFileLinePath(nodeFileLine(2, "a", "sub/a.rtf"), "/corpus"), "/corpus/sub/a.rtf");
-  EXPECT_EQ(nodeFileLinePath(nodeFileLine(2, "a", "a.rtf"), "/corpus/"), "/corpus/a.rtf");
-  // The label may hold a bar only after the first: the file follows the first.
-  EXPECT_EQ(nodeFileLinePath("no bar here", "/corpus"), "");
+TEST(NodeFileLines, PathOfANodeIsFullOrBelowTheDatasetFolder) {
+  EXPECT_EQ(nodeFilePath("D:\\texts\\a.rtf", "/corpus"), resolveListedPath("/corpus", "D:\\texts\\a.rtf"));
+  EXPECT_FALSE(nodeFilePath("D:\\texts\\a.rtf", "/corpus").startsWith("/corpus"));
+  EXPECT_EQ(nodeFilePath("letters\\a.rtf", "/corpus"), "/corpus/letters/a.rtf");
+  EXPECT_EQ(nodeFilePath("/abs/a.rtf", "/corpus"), "/abs/a.rtf");
+  EXPECT_EQ(nodeFilePath("sub/a.rtf", "/corpus"), "/corpus/sub/a.rtf");
+  EXPECT_EQ(nodeFilePath("a.rtf", "/corpus/"), "/corpus/a.rtf");
+  EXPECT_EQ(nodeFilePath("", "/corpus"), "");
 }
 
 TEST(NodeFileLines, ClipTextEndsEveryLineAndIsEmptyWithNothingMarked) {
@@ -107,6 +105,39 @@ TEST_F(NodeFilesWindowTest, MenuAndF8ListEveryNodeWithItsFileAndTheCurrentOne) {
   EXPECT_EQ(current, 0);
 }
 
+TEST_F(NodeFilesWindowTest, AClickInTheTreeOpensTheMenuItemAndF8) {
+  writeSmallDataset();
+  CorpusMainWindow w;
+  w.startUp({path("Small.vhx")});
+  installNodeFilesWiring(w);
+  showAndActivate(w);
+  w.tree()->expandAll();
+  QAction *item = w.menuAction("&Nodes and associated files in set");
+  const auto fileMenuOpens = [&] { QMetaObject::invokeMethod(w.menu("mnuFile"), "aboutToShow"); };
+  // Clicking a node shows its text and still leaves the tree in use.
+  for (int node : {2, 1}) {
+    QTreeWidgetItem *row = w.tree()->topLevelItem(0);
+    if (node == 2) row = row->child(0);
+    w.tree()->scrollToItem(row);
+    const QRect place = w.tree()->visualItemRect(row);
+    QTest::mouseClick(w.tree()->viewport(), Qt::LeftButton, {}, place.center());
+    ASSERT_EQ(w.selectedNode(), node);
+    fileMenuOpens();
+    EXPECT_TRUE(item->isEnabled()) << node;
+  }
+  ASSERT_EQ(w.Shown, ShownKind::Text);
+  w.tree()->setFocus();
+  QTest::keyClick(w.tree(), Qt::Key_F8);
+  EXPECT_EQ(shown, 1);
+  // A click in the text makes the item grey, and F8 with it.
+  QTest::mouseClick(w.textPane()->editor()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+  fileMenuOpens();
+  EXPECT_FALSE(item->isEnabled());
+  w.tree()->setFocus();
+  QTest::keyClick(w.tree(), Qt::Key_F8);
+  EXPECT_EQ(shown, 1);
+}
+
 TEST_F(NodeFilesWindowTest, InfoClipAndKeysOfTheList) {
   writeSmallDataset();
   CorpusMainWindow w;
@@ -126,9 +157,12 @@ TEST_F(NodeFilesWindowTest, InfoClipAndKeysOfTheList) {
     EXPECT_EQ(f.lstNodeFiles->currentRow(), 0);
     f.cmdClip->click();
     EXPECT_EQ(QApplication::clipboard()->text(), nodeFileClipText(f.markedLines()));
+    // Nothing marked: the clipboard keeps what it holds.
+    const QString held = QApplication::clipboard()->text();
     f.lstNodeFiles->clearSelection();
     f.cmdClip->click();
-    EXPECT_EQ(QApplication::clipboard()->text(), "");
+    EXPECT_EQ(QApplication::clipboard()->text(), held);
+    EXPECT_EQ(prompts().messages.back().text, "No items selected.");
     QTest::keyClick(f.lstNodeFiles, Qt::Key_Return);
     EXPECT_FALSE(f.isVisible());
   };
@@ -167,6 +201,25 @@ TEST_F(NodeFilesWindowTest, MissingFileChosenInTheTreeListsTheNodesOnlyAfterYes)
   prompts().queueAnswer(mb::Yes);
   w.fileList()->setCurrentRow(2);
   EXPECT_EQ(shown, 1);
+}
+
+// A label holding "|" does not shift the file "&Info" looks up.
+TEST_F(NodeFilesWindowTest, InfoTakesTheFileFromTheNodeNotFromTheLine) {
+  writeFile("Bars.vhx", QByteArray("$\r\n").repeated(11) + "A | B\r\na.txt\r\n***\r\n");
+  writeFile("a.txt", QByteArray(12, 'a'));
+  CorpusMainWindow w;
+  w.startUp({path("Bars.vhx")});
+  installNodeFilesWiring(w);
+  prompts().clear();
+  drive = [&](frmNodeFile &f) {
+    f.lstNodeFiles->setCurrentRow(0);
+    f.cmdInfo->click();
+  };
+  w.menuAction("&Nodes and associated files in set")->trigger();
+  ASSERT_EQ(shown, 1);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("\r\n" + QDir::toNativeSeparators(path("a.txt")) + "\r\n\r\nArchived: "))
+      << prompts().messages[0].text.toStdString();
 }
 
 }  // namespace

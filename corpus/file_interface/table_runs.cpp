@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
+#include "common/core/whole_copy.h"
 #include "common/datasets/dataset.h"
 #include "common/platform/documents/dbase_table.h"
 #include "common/platform/system/ansi.h"
@@ -302,19 +304,32 @@ OutputResult outputTablesAsRtf(const QString &baseFolder, const QStringList &nod
   return out;
 }
 
-QStringList copyFilesToFolder(const QStringList &sources, const QString &folder) {
-  QStringList failed;
+FolderCopyResult copyFilesToFolder(const QStringList &sources, const QString &folder) {
+  FolderCopyResult out;
+  QSet<QString> names;
   for (const QString &source : sources) {
-    const QString target = QDir(folder).filePath(QFileInfo(source).fileName());
-    if (sameFile(source, target)) continue;
-    if (!QFileInfo(source).isFile()) {
-      failed << source;
+    const QString name = QFileInfo(source).fileName();
+    if (names.contains(name)) {
+      out.sameName << source;
       continue;
     }
-    if (QFileInfo::exists(target)) QFile::remove(target);
-    if (!QFile::copy(source, target)) failed << source;
+    names.insert(name);
+    const QString target = QDir(folder).filePath(name);
+    if (sameFile(source, target)) {
+      ++out.copied;
+      continue;
+    }
+    if (!QFileInfo(source).isFile()) {
+      out.failed << source;
+      continue;
+    }
+    const WholeCopyResult copy = copyWholeFile(source, target);
+    if (copy.ok)
+      ++out.copied;
+    else
+      out.failed << (copy.error.isEmpty() ? source : source + QStringLiteral("  (") + copy.error + QLatin1Char(')'));
   }
-  return failed;
+  return out;
 }
 
 }  // namespace vh::corpus

@@ -145,8 +145,15 @@ OutputResult outputTablesAsRtf(const QString &baseFolder, const QStringList &nod
                                const QList<ReportField> &form, bool numbering,
                                const TableRunProgress &progress = {});
 
-// Copies each source into the folder under its bare name (an existing file
-// is replaced); returns the sources that could not be copied.
-QStringList copyFilesToFolder(const QStringList &sources, const QString &folder);
+struct FolderCopyResult {
+  int copied = 0;
+  QStringList failed;    // sources that could not be copied, each with its reason
+  QStringList sameName;  // sources left out: an earlier source has their bare name
+};
+
+// Copies each source into the folder under its bare name.  An existing file
+// is replaced only by a complete copy; a later source with the bare name of
+// an earlier one is left out rather than replacing it.
+FolderCopyResult copyFilesToFolder(const QStringList &sources, const QString &folder);
 
 }  // namespace vh::corpus

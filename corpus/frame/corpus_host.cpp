@@ -21,6 +21,9 @@ CorpusHost::CorpusHost(CorpusMainWindow &window) : window_(window) {
   web.top = 504, web.left = 505, web.width = 506, web.height = 507;
   web.browser1 = 508, web.browser2 = 509, web.browser3 = 510, web.choice = 511;
   bindWebListLines(*this, web);
+  // The file interface's window for the name of a file to save.
+  bindSetting(QStringLiteral("FileNameEntry.Width"), 393);
+  bindSetting(QStringLiteral("FileNameEntry.FontSize"), 394);
 }
 
 QWidget *CorpusHost::mainWindow() const { return &window_; }

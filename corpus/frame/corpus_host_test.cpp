@@ -67,5 +67,19 @@ TEST_F(CorpusHostTest, TheWebsiteListCommandShowsTheListOfTheSettings) {
   EXPECT_NEAR(left, 600, 20);
 }
 
+// The file window's name window keeps its width and font size on the
+// program's own lines.
+TEST_F(CorpusHostTest, TheFileNameWindowKeepsItsPlaceOnTheProgramsLines) {
+  CorpusMainWindow w;
+  CorpusHost host(w);
+  Host::install(&host);
+  w.settings.set(393, 9000);
+  w.settings.set(394, 14);
+  EXPECT_EQ(Host::current().setting(QStringLiteral("FileNameEntry.Width")).toInt(), 9000);
+  EXPECT_EQ(Host::current().setting(QStringLiteral("FileNameEntry.FontSize")).toInt(), 14);
+  Host::current().setSetting(QStringLiteral("FileNameEntry.FontSize"), 16);
+  EXPECT_EQ(w.settings.number(394), 16);
+}
+
 }  // namespace
 }  // namespace vh::corpus

@@ -167,8 +167,10 @@ void CorpusMainWindow::clickNode(int node) {
 }
 
 void CorpusMainWindow::onTreeItemClicked(QTreeWidgetItem *item) {
-  ActivePane = 1;
   if (ShowOnNodeClick == 1) showChosenNode(nodeOfItem(item));
+  // The click leaves the tree the pane in use even though showing the node
+  // has just loaded its text, so the tree's commands stay open to it.
+  ActivePane = 1;
 }
 
 void CorpusMainWindow::showChosenNode(int node) {

@@ -624,6 +624,7 @@ bool CorpusMainWindow::eventFilter(QObject *watched, QEvent *event) {
     }
     case QEvent::MouseButtonPress:
       if (within(textPane_, w)) ActivePane = 2;
+      if (within(svyTree_, w)) ActivePane = 1;
       break;
     case QEvent::MouseMove:
       if ((w == splitV_ || w == splitH_) && (static_cast<QMouseEvent *>(event)->buttons() & Qt::LeftButton)) {

@@ -1,12 +1,24 @@
 #include "corpus/frame/window_keys.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/core/name_dialogs.h"
+#include "common/core/rename_window.h"
+#include "common/file_dialogs/copy_move_window.h"
+#include "common/file_dialogs/copy_overwrite_prompt.h"
+#include "common/file_dialogs/file_date_window.h"
+#include "common/file_dialogs/lister_program_window.h"
+#include "common/file_dialogs/name_entry_windows.h"
+#include "common/file_dialogs/templates_window.h"
+#include "common/file_dialogs/unicode_names_window.h"
+#include "common/text_windows/stamp_format_chooser.h"
 #include "common/core/date_stamp_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/clock_window.h"
@@ -155,6 +167,29 @@ void installProgramSmallWindows() {
     chooser.cmdCancel->setText(QStringLiteral("&Cancel"));
     SharedWindowKeys::install(&chooser, false);
   });
+  // The file window's small windows: some open the internal editor with
+  // Ctrl+E, the others leave that key alone.
+  const auto withEditor = [](QWidget &window) { SharedWindowKeys::install(&window, true); };
+  const auto withoutEditor = [](QWidget &window) { SharedWindowKeys::install(&window, false); };
+  frmRenFile::setPreparer(withEditor);
+  frmDupFile::setPreparer(withEditor);
+  frmAskCopyMove::setPreparer(withEditor);
+  frmDirectoryInfo::setPreparer(withEditor);
+  frmFileDate::setPreparer(withEditor);
+  frmSetType::setPreparer(withEditor);
+  frmEnterFileName::setPreparer(withEditor);
+  frmUnicodeFiles::setPreparer([](frmUnicodeFiles &window) {
+    // The program calls the switch between the two grids its view mode.
+    window.btnHideNonUnicode->setText(QStringLiteral("&Toggle view mode"));
+    for (QAction *a : window.menuBar->actions())
+      if (a->objectName() == QLatin1String("mnuHide")) a->setText(QStringLiteral("&Toggle view mode"));
+    SharedWindowKeys::install(&window, true);
+  });
+  frmCopyMove::setPreparer(withoutEditor);
+  frmRenDir::setPreparer(withoutEditor);
+  frmNewDir::setPreparer(withoutEditor);
+  frmCustomTemplate::setPreparer(withoutEditor);
+  frmListerProgram::setPreparer(withoutEditor);
 }
 
 // --- frmInterrupt -----------------------------------------------------------------

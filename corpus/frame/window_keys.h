@@ -109,7 +109,10 @@ void showInterruptNotice(QWidget *parent = nullptr);
 void installProgramInputBox();
 // The suite's clock and date chooser in the program's form: both answer the
 // shared window keys (the date chooser without Ctrl+E), and the date
-// chooser's way out reads "&Cancel".
+// chooser's way out reads "&Cancel".  So do the file window's small
+// windows (copy and move, names, folders, dates, templates, the viewer
+// program, the file name and the Unicode names), each with or without
+// Ctrl+E as the program has it.
 void installProgramSmallWindows();
 
 }  // namespace vh::corpus

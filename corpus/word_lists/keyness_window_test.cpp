@@ -134,6 +134,42 @@ TEST_F(KeynessWindowTest, TwoListsComparedAndEveryOutputReadBack) {
   EXPECT_EQ(opened, 2);
 }
 
+TEST_F(KeynessWindowTest, ATableNameGivenItsExtensionIsNotReplacedUnasked) {
+  writeFile("keyness.dbf", "the old table");
+  bool ran = false;
+  frmKeyness::setRunner([&](frmKeyness &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.ListView3->setRowCount(1);
+    for (int c = 0; c < 5; ++c) w.ListView3->setItem(0, c, new QTableWidgetItem(QString::number(c)));
+    w.ListView3->setFocus();
+    // The name is typed without its extension; No keeps the old table.
+    dialogAnswer = {path("keyness")};
+    prompts().messages.clear();
+    prompts().queueAnswer(mb::No);  // all rows
+    prompts().queueAnswer(mb::No);  // do not overwrite
+    QTest::keyClick(w.ListView3, Qt::Key_D, Qt::ControlModifier);
+    ASSERT_EQ(prompts().messages.size(), 2);
+    EXPECT_EQ(prompts().messages[1].text, "This file already exists. Overwrite it?\r\n\r\n" + path("keyness.dbf"));
+    QFile old(path("keyness.dbf"));
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "the old table");
+    old.close();
+    // Yes writes the table over it.
+    prompts().queueAnswer(mb::No);   // all rows
+    prompts().queueAnswer(mb::Yes);  // overwrite
+    prompts().queueAnswer(mb::No);   // not in the database window
+    QTest::keyClick(w.ListView3, Qt::Key_D, Qt::ControlModifier);
+    QFile table(path("keyness.dbf"));
+    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+    EXPECT_EQ(table.read(1), QByteArray(1, 3));
+    ran = true;
+    w.close();
+  });
+  window->menuAction(QStringLiteral("\"&Keyness\" in texts"))->trigger();
+  EXPECT_TRUE(ran);
+}
+
 TEST_F(KeynessWindowTest, AnUnreadableListLeavesTheRowsAndSays) {
   writeFile("t.lst", "a\t1\r\n");
   frmKeyness::setRunner([&](frmKeyness &w) {

@@ -1,0 +1,30 @@
+#pragma once
+// frmListerProgram, "Set program and extension": the program that views
+// the files of one extension from a file window ("&Set your viewer
+// program").  The caller sets the host values "ListerProgram" and
+// "ListerExtension" and reads them back after the window has closed: the
+// program changes only through "&Set program" (the open dialog for
+// programs; a cancel leaves it), the extension is kept upper-cased as it is
+// typed.
+
+#include <QDialog>
+
+#include "common/platform/system/modal_driver.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace vh {
+
+class frmListerProgram : public QDialog, public ModalDriver<frmListerProgram> {
+ public:
+  explicit frmListerProgram(QWidget *parent = nullptr);
+  static void showModal(QWidget *parent = nullptr);
+
+  QLineEdit *txtProgram = nullptr, *txtExtension = nullptr;
+  QPushButton *cmdSetProgram = nullptr, *cmdOk = nullptr;
+
+  void SetProgram();
+};
+
+}  // namespace vh

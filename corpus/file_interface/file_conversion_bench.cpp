@@ -1,0 +1,136 @@
+// The conversion of files to text beside the system's own tools, measured
+// side by side in interleaved rounds (common/testing/bench_rounds.h):
+//   - one XML file (200 MB by default) to text: ours reads it, strips the
+//     markup, decodes the entities and writes the text beside it, as
+//     "From XML to ASCII" does; the peer is
+//     `xmllint --xpath 'string(/)'` on the same file;
+//   - 2,000 generated HTML files (about 100 MB) to text: ours loads each
+//     as HTML and saves it as plain text, letting the message loop run
+//     between files as the window does; the peer is one
+//     `soffice --headless --convert-to txt` run over the same files.
+// Each part prints its times and a `ratio` line (ours / peer; goal 1.0 or
+// less).  A part whose peer is not installed says so and is left out.
+// Usage: file_conversion_bench [--rounds N] [--xml-mb N] [--html-files N] [--html-kb N]
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+#include <cstdio>
+
+#include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/positional_settings.h"
+#include "common/testing/bench_rounds.h"
+#include "corpus/file_interface/file_conversion.h"
+
+namespace {
+
+using vh::bench::runQuietly;
+
+QByteArray xmlRecord(int i) {
+  return "  <entry id=\"" + QByteArray::number(i) + "\"><title>Entry &amp; title " + QByteArray::number(i) +
+         "</title><!-- note --><body>Some text &lt;here&gt; with &#233;t&#xE9; and "
+         "<![CDATA[raw < text]]> to be kept.</body></entry>\n";
+}
+
+void writeXml(const QString &path, qint64 bytes) {
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly)) return;
+  f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<corpus>\n");
+  for (int i = 0; f.size() < bytes; ++i) f.write(xmlRecord(i));
+  f.write("</corpus>\n");
+}
+
+void writeHtmlFiles(const QString &folder, int files, int kilobytes) {
+  QDir().mkpath(folder);
+  for (int n = 0; n < files; ++n) {
+    QByteArray page = "<html><head><title>Page " + QByteArray::number(n) + "</title></head><body>\n";
+    while (page.size() < kilobytes * 1024)
+      page += "<p>A paragraph of <b>bold</b> and <i>italic</i> words, &amp; an entity, in page " +
+              QByteArray::number(n) + ".</p>\n";
+    page += "</body></html>\n";
+    QFile f(QDir(folder).filePath(QStringLiteral("page%1.html").arg(n, 5, 10, QLatin1Char('0'))));
+    if (f.open(QIODevice::WriteOnly)) f.write(page);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  // A text document reads HTML as the program does only with the fonts of
+  // a GUI application (without them it takes about twice as long); no
+  // window is shown, so no display is needed.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  int rounds = 5, xmlMb = 200, htmlFiles = 2000, htmlKb = 50;
+  const QStringList args = app.arguments();
+  for (int i = 1; i + 1 < args.size(); ++i) {
+    if (args.at(i) == QLatin1String("--rounds")) rounds = std::max(5, args.at(i + 1).toInt());
+    if (args.at(i) == QLatin1String("--xml-mb")) xmlMb = std::max(1, args.at(i + 1).toInt());
+    if (args.at(i) == QLatin1String("--html-files")) htmlFiles = std::max(1, args.at(i + 1).toInt());
+    if (args.at(i) == QLatin1String("--html-kb")) htmlKb = std::max(1, args.at(i + 1).toInt());
+  }
+  QTemporaryDir work;
+  if (!work.isValid()) return 1;
+
+  const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+  if (xmllint.isEmpty()) {
+    std::printf("XML: xmllint is not installed; left out\n");
+  } else {
+    const QString xml = work.filePath(QStringLiteral("big.xml"));
+    writeXml(xml, qint64(xmlMb) * 1024 * 1024);
+    const QString ours = QStringLiteral("XML to text (ours)");
+    const QString peer = QStringLiteral("xmllint --xpath 'string(/)'");
+    vh::bench::Rounds r;
+    r.add(ours, [&] {
+      QFile in(xml);
+      if (!in.open(QIODevice::ReadOnly)) return;
+      vh::writeWholeFile(work.filePath(QStringLiteral("big.TXT")), vh::corpus::xmlFileAsText(in.readAll(), false));
+    });
+    r.add(peer, [&] { runQuietly(xmllint, {QStringLiteral("--xpath"), QStringLiteral("string(/)"), xml}); });
+    r.run(rounds);
+    std::printf("XML file of %d MB:\n", xmlMb);
+    r.printTimes();
+    r.printRatio(ours, peer);
+    std::printf("ratio %.2f\n\n", r.ratio(ours, peer));
+  }
+
+  const QString soffice = vh::officeProgram();
+  if (soffice.isEmpty()) {
+    std::printf("HTML: LibreOffice is not installed; left out\n");
+    return 0;
+  }
+  const QString html = work.filePath(QStringLiteral("html"));
+  writeHtmlFiles(html, htmlFiles, htmlKb);
+  const QStringList names = QDir(html).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+  const QString ours = QStringLiteral("HTML files to text (ours)");
+  const QString peer = QStringLiteral("soffice --convert-to txt");
+  vh::bench::Rounds r;
+  r.add(ours, [&] {
+    const QString out = work.filePath(QStringLiteral("ours"));
+    QDir().mkpath(out);
+    for (const QString &name : names) {
+      QCoreApplication::processEvents();
+      QTextDocument document;
+      if (!vh::loadTextDocument(QDir(html).filePath(name), vh::textformat::Html, &document).ok) continue;
+      vh::saveTextDocument(QDir(out).filePath(vh::corpus::conversionOutputName(name, vh::corpus::HtmlToText)),
+                           vh::textformat::Plain, document, vh::PageAttributes{});
+    }
+  });
+  r.add(peer, [&] {
+    QStringList arguments{QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("txt"),
+                          QStringLiteral("--outdir"), work.filePath(QStringLiteral("peer"))};
+    for (const QString &name : names) arguments << QDir(html).filePath(name);
+    runQuietly(soffice, arguments);
+  });
+  r.run(rounds);
+  std::printf("%d HTML files of %d KB:\n", htmlFiles, htmlKb);
+  r.printTimes();
+  r.printRatio(ours, peer);
+  std::printf("ratio %.2f\n", r.ratio(ours, peer));
+  return 0;
+}
