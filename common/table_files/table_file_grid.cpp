@@ -117,4 +117,19 @@ TableFileWriteResult writeGridTableFile(const Grid &grid, const TableFileHeader 
       path, deletedRowMark);
 }
 
+std::optional<GridCellFind> findNextGridCell(const Grid &grid, int row, int col, const QString &text,
+                                             Qt::CaseSensitivity cs) {
+  if (text.isEmpty()) return std::nullopt;
+  const int rows = grid.RowCount(), cols = grid.ColCount();
+  // Without a current cell the search starts at the first one.
+  int c = row < 1 ? 1 : std::max(col, 0) + 1;
+  for (int r = std::max(row, 1); r <= rows; ++r, c = 1) {
+    for (; c <= cols; ++c) {
+      const qsizetype at = grid.CellText(r, c).indexOf(text, 0, cs);
+      if (at >= 0) return GridCellFind{r, c, at};
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace vh

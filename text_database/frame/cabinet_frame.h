@@ -55,6 +55,15 @@ struct CabinetState {
   // Set while a table window saves on its way to closing (the file
   // information window then offers Cancel).
   int SavingWhileClosing = 0;
+  // The copy commands' values, shared with the delimiter window: 1 the text
+  // edit window, 2 the clipboard; the rows to copy; per column 1 copied.
+  int CopyTarget = 1;
+  int CopyRowCount = 0;
+  QList<int> CopyColumnFlags = QList<int>(24, 0);
+  // The row-colour window's entry chosen last and its option "Remove all
+  // checks in grid first", kept while the program runs.
+  int RowColourLastEntry = 0;
+  bool RowColourRemoveChecks = false;
 };
 
 // The word-delimiter test: blank, TAB, LF, form feed, CR or one of the
@@ -125,6 +134,11 @@ class CabinetFrame : public QMainWindow {
   void mnuFile_SwitchTabsForward_Click();
   void mnuFile_SwitchTabsBack_Click();
   void mnuFile_Close_Click();
+  // Saves every open table; the report names the saved ones and, apart,
+  // those that were not saved.
+  void mnuFile_SaveAll_Click();
+  // The slot of a table window, 0 for none.
+  int slotOf(const QWidget *window) const;
   // The side list bar's commands: the find-text and find-files programs.
   void LoadFindText();
   void LoadFindFiles();

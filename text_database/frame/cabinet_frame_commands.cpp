@@ -76,8 +76,7 @@ namespace {
 // Forwarded items that no table window carries: they need no table, and
 // say that this installation lacks them whether a table is open or not.
 bool needsNoTable(const QString &item) {
-  return item == QLatin1String("mnuWindowSize") || item == QLatin1String("mnuDockstripWidth") ||
-         item == QLatin1String("mnuEdit_WinClip");
+  return item == QLatin1String("mnuWindowSize") || item == QLatin1String("mnuDockstripWidth");
 }
 
 // The items that act on the active table, greyed while none is open.
@@ -244,6 +243,7 @@ void CabinetFrame::RunMenuItem(const QString &item) {
   }
   if (item == QLatin1String("mnuFile_Open")) mnuFile_Open_Click();
   else if (item == QLatin1String("mnuFile_Close")) mnuFile_Close_Click();
+  else if (item == QLatin1String("mnuFile_SaveAll")) mnuFile_SaveAll_Click();
   else if (item == QLatin1String("mnuFile_Recent")) OpenRecentFiles();
   else if (item == QLatin1String("mnuFile_AreLoaded")) ShowLoadedTables();
   else if (item == QLatin1String("mnuFile_DirLister")) ShowDirectoryLister(this);
@@ -278,8 +278,57 @@ void CabinetFrame::mnuFile_Open_Click() {
   if (mdiArea->subWindowList().size() == before) setWindowTitle(caption);
 }
 
-void CabinetFrame::mnuFile_SwitchTabsForward_Click() { mdiArea->activateNextSubWindow(); }
-void CabinetFrame::mnuFile_SwitchTabsBack_Click() { mdiArea->activatePreviousSubWindow(); }
+int CabinetFrame::slotOf(const QWidget *window) const {
+  if (!window) return 0;
+  for (int s = 1; s <= state.DocumentSlots.size(); ++s)
+    if (state.DocumentSlots[s - 1].Free == 0 && state.DocumentSlots[s - 1].window == window) return s;
+  return 0;
+}
+
+namespace {
+// The next slot in use after (forwards) or before `slot`, round the table.
+int stepSlot(const QList<DocumentSlot> &slots, int slot, bool forwards) {
+  const int highest = int(slots.size());
+  bool any = false;
+  for (const DocumentSlot &s : slots) any = any || (s.Free == 0 && s.window);
+  if (!any) return 0;
+  int k = slot;
+  do {
+    k = forwards ? (k >= highest ? 1 : k + 1) : (k < 2 ? highest : k - 1);
+  } while (!(slots[k - 1].Free == 0 && slots[k - 1].window));
+  return k;
+}
+}  // namespace
+
+void CabinetFrame::mnuFile_SwitchTabsForward_Click() {
+  const int slot = stepSlot(state.DocumentSlots, slotOf(activeTableWindow()), true);
+  if (slot > 0) activateTableWindow(tableWindowInSlot(slot));
+}
+
+void CabinetFrame::mnuFile_SwitchTabsBack_Click() {
+  const int slot = stepSlot(state.DocumentSlots, slotOf(activeTableWindow()), false);
+  if (slot > 0) activateTableWindow(tableWindowInSlot(slot));
+}
+
+void CabinetFrame::mnuFile_SaveAll_Click() {
+  QStringList saved, notSaved;
+  for (int s = 1; s <= state.DocumentSlots.size(); ++s) {
+    const DocumentSlot &slot = state.DocumentSlots[s - 1];
+    QWidget *w = slot.window;
+    if (slot.Free != 0 || !w) continue;
+    bool ok = false;
+    QMetaObject::invokeMethod(w, "SaveForSaveAll", Qt::DirectConnection, Q_RETURN_ARG(bool, ok));
+    (ok ? saved : notSaved) << w->windowTitle();
+  }
+  if (saved.isEmpty() && notSaved.isEmpty()) return;
+  QString text = QStringLiteral("Databases saved to disk: \r\n\r\n") + saved.join(QStringLiteral("\r\n"));
+  if (!saved.isEmpty()) text += QStringLiteral("\r\n");
+  // A table that could not be written is never counted among the saved.
+  if (!notSaved.isEmpty())
+    text += QStringLiteral("\r\nNOT saved (still changed): \r\n\r\n") + notSaved.join(QStringLiteral("\r\n")) +
+            QStringLiteral("\r\n");
+  msgBox(text, mb::OkOnly | (notSaved.isEmpty() ? mb::Information : mb::Exclamation));
+}
 
 void CabinetFrame::mnuFile_Close_Click() {
   if (QWidget *w = activeTableWindow()) QMetaObject::invokeMethod(w, "mnuFile_Exit_Clack", Qt::DirectConnection);

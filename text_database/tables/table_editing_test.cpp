@@ -151,7 +151,7 @@ TEST_F(EditingTest, WithNoTableForwardedCommandsDoNothing) {
 
 TEST_F(EditingTest, CommandsOfWindowsNotInstalledSayNotAvailable) {
   start({sample()});
-  for (const char *name : {"mnuEdit_Find", "mnuExport_Excel", "mnuMisc_Settings", "mnuEdit_DesignDb"}) {
+  for (const char *name : {"mnuEdit_MakeTable", "mnuMisc_Settings", "mnuEdit_DesignDb"}) {
     prompts().clear();
     run(name);
     ASSERT_EQ(messageTexts(), QStringList{kNotAvailable}) << name;
@@ -159,7 +159,7 @@ TEST_F(EditingTest, CommandsOfWindowsNotInstalledSayNotAvailable) {
   EXPECT_EQ(openWindows(), 1);
   // The pop-up entry runs the same command as its menu item.
   prompts().clear();
-  frame->mnuPopup_Click(14);
+  frame->mnuPopup_Click(3);
   EXPECT_EQ(messageTexts(), QStringList{kNotAvailable});
 }
 

@@ -36,9 +36,9 @@ void installTableWiring(CabinetFrame &frame) {
 TableWindow *activeTable(const CabinetFrame &frame) { return qobject_cast<TableWindow *>(frame.activeTableWindow()); }
 
 QString ChooseTableFile(CabinetFrame &frame, const QString &title, bool saveMode, const QString &currentFile,
-                        QStringList *chosen) {
+                        QStringList *chosen, const QString &pattern) {
   Host &h = Host::current();
-  SetListerPattern(QStringLiteral("*.tbx"));
+  SetListerPattern(pattern);
   h.setValue(QStringLiteral("PickerCaption"), title);
   h.setValue(QStringLiteral("PickerMode"), saveMode ? 1 : 0);
   // A save proposes the table's file; an open leaves the last proposal.

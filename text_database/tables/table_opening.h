@@ -42,7 +42,8 @@ TableWindow *activeTable(const CabinetFrame &frame);
 // settings line of the pattern set for it and reset to "0" afterwards, and
 // the current folder restored.  Returns the chosen path ("" when
 // cancelled); `chosen` receives every file selected in open mode.
+// `pattern` names other files than tables (the spreadsheet export's).
 QString ChooseTableFile(CabinetFrame &frame, const QString &title, bool saveMode, const QString &currentFile,
-                        QStringList *chosen = nullptr);
+                        QStringList *chosen = nullptr, const QString &pattern = QStringLiteral("*.tbx"));
 
 }  // namespace vh::cabinet

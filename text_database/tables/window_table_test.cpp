@@ -34,6 +34,12 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("directory lister"), command("mnuFile_DirLister")},
       {QStringLiteral("recent files"), command("mnuFile_Recent")},
       {QStringLiteral("loaded files"), command("mnuFile_AreLoaded")},
+      {QStringLiteral("range of rows"), command("mnuCalc_Add")},
+      {QStringLiteral("row colour"), command("mnuFormat_RowColour")},
+      {QStringLiteral("row height"), command("mnuEdit_SetRowHeight")},
+      {QStringLiteral("fields and delimiter"), command("mnuCopyTableToClipboard")},
+      {QStringLiteral("find and replace"), command("mnuEdit_Replace")},
+      {QStringLiteral("table font"), command("mnuEdit_Font")},
   }));
 }
 

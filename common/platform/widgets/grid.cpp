@@ -350,6 +350,7 @@ int Grid::AddCol(const QString &key, const QString &headerText, int width) {
 void Grid::RemoveCol(int col) { d->model->removeColumn(col - 1); }
 int Grid::AddRow() { return d->model->addRow() + 1; }
 void Grid::RemoveRow(int row) { d->model->removeRow(row - 1); }
+void Grid::SwapRows(int a, int b) { d->model->swapRows(a - 1, b - 1); }
 int Grid::RowCount() const { return d->model->rows(); }
 void Grid::setRowCount(int count) { d->model->setRowCount(count); }
 int Grid::ColCount() const { return d->model->cols(); }

@@ -68,6 +68,9 @@ class Grid : public QWidget {
   void RemoveCol(int col);
   int AddRow();  // appends; returns the new row's number
   void RemoveRow(int row);
+  // Two rows change places with all they carry (texts, ticks, fonts,
+  // colours, heights, visibility).
+  void SwapRows(int a, int b);
   int RowCount() const;
   void setRowCount(int count);
   int ColCount() const;

@@ -446,6 +446,26 @@ void GridModel::sortByColumn(int col, bool ascending) {
   Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
+void GridModel::swapRows(int a, int b) {
+  if (a == b || !validRow(a) || !validRow(b)) return;
+  compact();
+  for (Column &c : columns_) {
+    std::swap(c.values[size_t(a)], c.values[size_t(b)]);
+    std::swap(c.styles[size_t(a)], c.styles[size_t(b)]);
+  }
+  const bool layout = heights_[size_t(a)] != heights_[size_t(b)] || visible_[size_t(a)] != visible_[size_t(b)];
+  std::swap(heights_[size_t(a)], heights_[size_t(b)]);
+  std::swap(visible_[size_t(a)], visible_[size_t(b)]);
+  const int low = std::min(a, b), high = std::max(a, b);
+  if (updating() || high >= publishedRows_) {
+    dataDirty_ = true;
+    if (layout) rowLayoutDirty_ = true;
+    return;
+  }
+  if (cols() > 0 && publishedCols_ > 0) Q_EMIT dataChanged(index(low, 0), index(high, std::min(cols(), publishedCols_) - 1));
+  if (layout) Q_EMIT rowLayoutChanged();
+}
+
 }  // namespace vh
 
 #include "moc_grid_model.cpp"

@@ -103,6 +103,8 @@ class GridModel : public QAbstractTableModel {
   // Orders the rows by one column; rows keep their looks, heights and
   // visibility.  Numbers sort by value, before texts; texts ignore case.
   void sortByColumn(int col, bool ascending);
+  // Two rows change places whole: values, looks, heights and visibility.
+  void swapRows(int a, int b);
 
   static QString textOf(const QVariant &value);
   static bool isNumber(const QVariant &value);

@@ -1,0 +1,125 @@
+#include "text_database/tables/table_text.h"
+
+#include <cmath>
+
+#include "common/platform/system/positional_settings.h"
+#include "common/platform/widgets/grid.h"
+#include "common/table_files/table_file.h"
+
+namespace vh::cabinet {
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+}
+
+bool rowTicked(const Grid &grid, int row) { return grid.CellCheckState(row, 1) == 1; }
+
+bool rowMarkedForDeletion(const Grid &grid, int row) { return grid.CellText(row, 1) == kTableFileDeletedRow; }
+
+qint64 tickedRowCount(const Grid &grid, bool visibleOnly) {
+  qint64 n = 0;
+  for (int r = 1; r <= grid.RowCount(); ++r)
+    if (rowTicked(grid, r) && (!visibleOnly || grid.RowVisible(r))) ++n;
+  return n;
+}
+
+qint64 visibleRowCount(const Grid &grid) {
+  qint64 n = 0;
+  for (int r = 1; r <= grid.RowCount(); ++r)
+    if (grid.RowVisible(r)) ++n;
+  return n;
+}
+
+bool rowInRange(const Grid &grid, int row, int rangeChoice) {
+  return rangeChoice == 0 || (rangeChoice == 1 && rowTicked(grid, row));
+}
+
+QString columnAsText(const Grid &grid, int col, int rangeChoice) {
+  QString out;
+  for (int r = 1; r <= grid.RowCount(); ++r)
+    if (rowInRange(grid, r, rangeChoice) && !rowMarkedForDeletion(grid, r)) out += grid.CellText(r, col) + kCrLf;
+  return out;
+}
+
+QString rowsAsText(const Grid &grid, bool tickedOnly, const QList<int> &columnFlags, const QString &delimiter) {
+  const int cols = grid.ColCount();
+  QString out = kCrLf;
+  for (int r = 1; r <= grid.RowCount(); ++r) {
+    if (tickedOnly && !rowTicked(grid, r)) continue;
+    for (int k = 1; k <= cols; ++k) {
+      if (columnFlags.value(k - 1) != 1) continue;
+      out += grid.CellText(r, k);
+      out += k < cols ? delimiter : kCrLf;
+    }
+    out += out.endsWith(kCrLf) ? kCrLf : kCrLf + kCrLf;
+  }
+  return out;
+}
+
+QString rowAsTabbedText(const Grid &grid, int row) {
+  QStringList cells;
+  for (int k = 1; k <= grid.ColCount(); ++k) cells << grid.CellText(row, k);
+  return cells.join(QLatin1Char('\t')) + kCrLf;
+}
+
+ColumnTotal columnTotal(const Grid &grid, int col, int rangeChoice) {
+  ColumnTotal total;
+  for (int r = 1; r <= grid.RowCount(); ++r) {
+    if (!rowInRange(grid, r, rangeChoice) || rowMarkedForDeletion(grid, r)) continue;
+    total.sum += leadingNumber(grid.CellText(r, col), NumberRule::Full);
+  }
+  total.finite = std::isfinite(total.sum);
+  return total;
+}
+
+QString totalText(double sum) {
+  if (sum == 0) return QStringLiteral("0");
+  return QString::number(sum, 'g', 15);
+}
+
+TabbedTable parseTabbedText(const QString &text, int maxColumns) {
+  TabbedTable t;
+  QStringList row{QString()};
+  bool cut = false;
+  qint64 line = 1;
+  const auto endRow = [&] {
+    t.columns = std::max(t.columns, int(row.size()));
+    if (cut) t.cutLines << line;
+    t.rows << row;
+    row = QStringList{QString()};
+    cut = false;
+    ++line;
+  };
+  const qsizetype n = text.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const QChar c = text.at(i);
+    if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
+      // CR LF, LF and a CR alone each end a row.
+      if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n')) ++i;
+      endRow();
+    } else if (c == QLatin1Char('\t')) {
+      if (row.size() < maxColumns) row << QString();
+      else cut = true;
+    } else if (c.unicode() != 0 && !cut) {
+      row.last() += c;
+    }
+  }
+  // The last line, unless the text ended with its line end.
+  if (t.rows.isEmpty() || row.size() > 1 || !row.first().isEmpty() || cut) endRow();
+  for (QStringList &r : t.rows)
+    while (r.size() < t.columns) r << QString();
+  return t;
+}
+
+QString tabbedTextCutMessage(const TabbedTable &table, int maxColumns) {
+  QStringList lines;
+  for (qsizetype k = 0; k < table.cutLines.size() && k < 20; ++k) lines << QString::number(table.cutLines[k]);
+  QString text = QStringLiteral("A table holds at most %1 columns.  The fields past column %1 were left out\r\n"
+                                "in these lines of the clipboard text:\r\n\r\n")
+                     .arg(maxColumns) +
+                 lines.join(QStringLiteral(", "));
+  if (table.cutLines.size() > 20) text += QStringLiteral("\r\n\r\nand [ %1 ] more lines.").arg(table.cutLines.size() - 20);
+  return text;
+}
+
+}  // namespace vh::cabinet
