@@ -11,6 +11,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "common/platform/system/message_box.h"
@@ -442,6 +445,144 @@ void frmTableFindReplace::done(int result) {
   values_.findText = Text1->text();
   values_.replaceText = Text2->text();
   QDialog::done(result);
+}
+
+// --- Designing a table -----------------------------------------------------------
+
+frmDesignTable::frmDesignTable(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmDesignTable"));
+  setWindowTitle(QStringLiteral("Devise columns for new table"));
+  ListView1 = objectNamed(new QTreeWidget(this), "ListView1");
+  ListView1->setColumnCount(2);
+  ListView1->setHeaderLabels({QStringLiteral("No."), QStringLiteral("Title")});
+  ListView1->setRootIsDecorated(false);
+  ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+  ListView1->setMinimumSize(320, 300);
+  ListView1->setColumnWidth(0, 60);
+  for (int n = 1; n <= 24; ++n) {
+    auto *item = new QTreeWidgetItem(ListView1, {QString::number(n), QString()});
+    item->setData(0, Qt::UserRole, QStringLiteral("K_ %1").arg(n));
+  }
+  txtColumnName = objectNamed(new QLineEdit(QStringLiteral("(enter label)"), this), "txtColumnName");
+  txtColumnName->selectAll();
+  cmdMake = objectNamed(new QPushButton(QStringLiteral("&Make table"), this), "cmdMake");
+  cmdAssign = objectNamed(new QPushButton(QStringLiteral("&Assign label to column"), this), "cmdAssign");
+  cmdDeleteEntry = objectNamed(new QPushButton(QStringLiteral("&Delete entries"), this), "cmdDeleteEntry");
+  cmdAutoLabel = objectNamed(new QPushButton(QStringLiteral("A&uto label cols."), this), "cmdAutoLabel");
+  cmdCancel = objectNamed(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
+  Image2 = objectNamed(new QToolButton(this), "Image2");
+  Image2->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+  Image2->setToolTip(QStringLiteral("Move current item up in list"));
+  Image1 = objectNamed(new QToolButton(this), "Image1");
+  Image1->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+  Image1->setToolTip(QStringLiteral("Move current item down in list"));
+  auto *side = new QVBoxLayout;
+  side->addWidget(txtColumnName);
+  for (QPushButton *b : {cmdAssign, cmdDeleteEntry, cmdAutoLabel}) side->addWidget(b);
+  auto *moves = new QHBoxLayout;
+  moves->addWidget(Image2);
+  moves->addWidget(Image1);
+  moves->addStretch(1);
+  side->addLayout(moves);
+  side->addStretch(1);
+  side->addWidget(cmdMake);
+  side->addWidget(cmdCancel);
+  auto *layout = new QHBoxLayout(this);
+  layout->addWidget(ListView1, 1);
+  layout->addLayout(side);
+  cmdMake->setDefault(false);
+  connect(cmdMake, &QPushButton::clicked, this, [this] { cmdMake_Click(); });
+  connect(cmdAssign, &QPushButton::clicked, this, [this] { cmdAssign_Click(); });
+  connect(cmdDeleteEntry, &QPushButton::clicked, this, [this] { cmdDeleteEntry_Click(); });
+  connect(cmdAutoLabel, &QPushButton::clicked, this, [this] { cmdAutoLabel_Click(); });
+  connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
+  connect(Image2, &QToolButton::clicked, this, [this] { moveEntry(-1); });
+  connect(Image1, &QToolButton::clicked, this, [this] { moveEntry(1); });
+  txtColumnName->installEventFilter(this);
+  ListView1->installEventFilter(this);
+  ListView1->setCurrentItem(ListView1->topLevelItem(0));
+}
+
+QStringList frmDesignTable::ask(QWidget *parent) {
+  frmDesignTable window(parent);
+  runModal(window);
+  return window.labels;
+}
+
+void frmDesignTable::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  ListView1->setCurrentItem(ListView1->topLevelItem(0));
+  ListView1->setFocus();
+}
+
+void frmDesignTable::cmdMake_Click() {
+  QStringList given;
+  for (int k = 0; k < ListView1->topLevelItemCount(); ++k) {
+    const QString title = ListView1->topLevelItem(k)->text(1);
+    if (!title.isEmpty()) given << title;
+  }
+  if (given.isEmpty()) {
+    msgBox(QStringLiteral("No column names have been specified!"), mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  labels = given;
+  accept();
+}
+
+void frmDesignTable::cmdAssign_Click() {
+  if (txtColumnName->text().trimmed().isEmpty()) return;
+  if (QTreeWidgetItem *item = ListView1->currentItem()) item->setText(1, txtColumnName->text());
+}
+
+void frmDesignTable::cmdDeleteEntry_Click() {
+  const QList<QTreeWidgetItem *> chosen = ListView1->selectedItems();
+  if (chosen.isEmpty()) {
+    msgBox(QStringLiteral("No items checked."), mb::OkOnly | mb::Information);
+  } else if (msgBox(QStringLiteral("Delete  [ %1 ]  entries ?\r\n").arg(chosen.size()), mb::YesNo | mb::Question) ==
+             mb::Yes) {
+    for (QTreeWidgetItem *item : chosen) item->setText(1, QString());
+  }
+  ListView1->setFocus();
+  ListView1->setCurrentItem(ListView1->topLevelItem(0));
+}
+
+void frmDesignTable::cmdAutoLabel_Click() {
+  for (int k = 0; k < ListView1->topLevelItemCount(); ++k)
+    ListView1->topLevelItem(k)->setText(1, QStringLiteral("Col %1").arg(k + 1));
+}
+
+void frmDesignTable::moveEntry(int step) {
+  QTreeWidgetItem *item = ListView1->currentItem();
+  if (!item) return;
+  const int at = ListView1->indexOfTopLevelItem(item), to = at + step;
+  if (to < 0 || to >= ListView1->topLevelItemCount()) return;
+  QTreeWidgetItem *other = ListView1->topLevelItem(to);
+  // Numbers travel with their titles.
+  for (int c = 0; c < 2; ++c) {
+    const QString text = item->text(c);
+    item->setText(c, other->text(c));
+    other->setText(c, text);
+  }
+  ListView1->clearSelection();
+  ListView1->setCurrentItem(other);
+  other->setSelected(true);
+  ListView1->setFocus();
+}
+
+bool frmDesignTable::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (watched == txtColumnName && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+      cmdAssign_Click();
+      return true;
+    }
+    if (watched == ListView1 && key == Qt::Key_Delete) {
+      cmdDeleteEntry_Click();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace vh

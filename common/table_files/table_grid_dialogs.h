@@ -17,6 +17,8 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QToolButton;
+class QTreeWidget;
 
 namespace vh {
 
@@ -181,5 +183,31 @@ class frmTableFindReplace : public QDialog, public ModalDriver<frmTableFindRepla
 
 // "No (further) find for string: " and the text.
 QString noFurtherGridFindText(const QString &text);
+
+// frmDesignTable "Devise columns for new table": up to 24 column labels
+// in a list of 24 numbered entries; "&Make table" hands over the labels
+// given, in list order.
+class frmDesignTable : public QDialog, public ModalDriver<frmDesignTable> {
+ public:
+  explicit frmDesignTable(QWidget *parent = nullptr);
+  // The labels, empty when the window was cancelled or closed.
+  static QStringList ask(QWidget *parent = nullptr);
+
+  QTreeWidget *ListView1;
+  QLineEdit *txtColumnName;
+  QPushButton *cmdMake, *cmdAssign, *cmdDeleteEntry, *cmdAutoLabel, *cmdCancel;
+  QToolButton *Image2, *Image1;  // move up, move down
+  void cmdMake_Click();
+  void cmdAssign_Click();
+  void cmdDeleteEntry_Click();
+  void cmdAutoLabel_Click();
+  // -1 up, +1 down.
+  void moveEntry(int step);
+  QStringList labels;
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void showEvent(QShowEvent *event) override;
+};
 
 }  // namespace vh

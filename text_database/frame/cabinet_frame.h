@@ -90,6 +90,7 @@ class CabinetFrame : public QMainWindow {
   std::function<void(const QString &path, int newWindow)> openTextDatabases;
   std::function<void()> closeUntouchedUntitledTable;
   std::function<bool()> saveRecentTablesList;
+  std::function<QWidget *()> newTableWindow;
 
   // The recent-files command: the recent-files window, then the chosen
   // tables open in new windows.

@@ -244,6 +244,10 @@ void CabinetFrame::RunMenuItem(const QString &item) {
   if (item == QLatin1String("mnuFile_Open")) mnuFile_Open_Click();
   else if (item == QLatin1String("mnuFile_Close")) mnuFile_Close_Click();
   else if (item == QLatin1String("mnuFile_SaveAll")) mnuFile_SaveAll_Click();
+  // A new table is made in a window of its own, opened first.
+  else if (item == QLatin1String("mnuEdit_DesignDb") || item == QLatin1String("mnuImport_Clip")) {
+    if (newTableWindow && newTableWindow()) ForwardToTable(item);
+  }
   else if (item == QLatin1String("mnuFile_Recent")) OpenRecentFiles();
   else if (item == QLatin1String("mnuFile_AreLoaded")) ShowLoadedTables();
   else if (item == QLatin1String("mnuFile_DirLister")) ShowDirectoryLister(this);

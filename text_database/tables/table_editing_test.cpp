@@ -151,16 +151,23 @@ TEST_F(EditingTest, WithNoTableForwardedCommandsDoNothing) {
 
 TEST_F(EditingTest, CommandsOfWindowsNotInstalledSayNotAvailable) {
   start({sample()});
-  for (const char *name : {"mnuEdit_MakeTable", "mnuMisc_Settings", "mnuEdit_DesignDb"}) {
+  for (const char *name : {"mnuEdit_MakeTable", "mnuMisc_Settings"}) {
     prompts().clear();
     run(name);
     ASSERT_EQ(messageTexts(), QStringList{kNotAvailable}) << name;
   }
-  EXPECT_EQ(openWindows(), 1);
   // The pop-up entry runs the same command as its menu item.
+  int designs = 0;
+  frmDesignTable::setRunner([&designs](frmDesignTable &w) {
+    ++designs;
+    w.cmdCancel->click();
+  });
   prompts().clear();
   frame->mnuPopup_Click(3);
-  EXPECT_EQ(messageTexts(), QStringList{kNotAvailable});
+  run("mnuEdit_DesignDb");
+  frmDesignTable::setRunner(nullptr);
+  EXPECT_EQ(designs, 2);
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 TEST_F(EditingTest, OpenEditAddRenameInsertRemoveSpreadSortSaveReopen) {

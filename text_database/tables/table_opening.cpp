@@ -31,6 +31,11 @@ void installTableWiring(CabinetFrame &frame) {
   };
   frame.closeUntouchedUntitledTable = [&frame] { CloseUntouchedUntitledTable(frame); };
   frame.saveRecentTablesList = [&frame] { return SaveRecentTablesList(frame); };
+  frame.newTableWindow = [&frame]() -> QWidget * {
+    TableWindow *t = CreateTableWindow(frame);
+    if (t) frame.RefreshCommands();
+    return t;
+  };
 }
 
 TableWindow *activeTable(const CabinetFrame &frame) { return qobject_cast<TableWindow *>(frame.activeTableWindow()); }

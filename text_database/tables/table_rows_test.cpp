@@ -59,6 +59,7 @@ class TableRowsTest : public test::CabinetTest {
     frmRowColour::setRunner(nullptr);
     frmSetRowHeight::setRunner(nullptr);
     frmTableFindReplace::setRunner(nullptr);
+    frmDesignTable::setRunner(nullptr);
     CabinetTest::TearDown();
   }
   void run(const char *name) {
@@ -534,6 +535,102 @@ TEST_F(TableRowsTest, NextAndPreviousTabWalkTheSlotsRound) {
   EXPECT_EQ(frame->slotOf(active()), 4);
   run("mnuFile_SwitchTabsBack");
   EXPECT_EQ(frame->slotOf(active()), 2);
+}
+
+// --- New tables ---
+
+TEST_F(TableRowsTest, ADesignedTableTakesTheLabelsGivenAndItsFirstSaveAsksForAName) {
+  start();
+  // A file of the proposed name lies in the current folder already.
+  QDir::setCurrent(folder());
+  const QByteArray before = readFile("Sample/Glossary.tbx");
+  writeFile("NewTextDatabase.tbx", before);
+  frmDesignTable::setRunner([](frmDesignTable &w) {
+    // Nothing given: the message, the window stays.
+    w.cmdMake_Click();
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(1));
+    w.txtColumnName->setText(QStringLiteral(" Word "));
+    QTest::keyClick(w.txtColumnName, Qt::Key_Return);
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(4));
+    w.txtColumnName->setText(QStringLiteral("Meaning"));
+    w.cmdAssign_Click();
+    // Blanks only are refused.
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(6));
+    w.txtColumnName->setText(QStringLiteral("   "));
+    w.cmdAssign_Click();
+    // Entry 5 moves up one place: its number goes with it.
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(4));
+    w.Image2->click();
+    EXPECT_EQ(w.ListView1->topLevelItem(3)->text(0), "5");
+    w.cmdMake_Click();
+  });
+  run("mnuEdit_DesignDb");
+  frmDesignTable::setRunner(nullptr);
+  EXPECT_EQ(messageTexts(), QStringList{"No column names have been specified!"});
+  ASSERT_EQ(openWindows(), 1);
+  TableWindow *t = active();
+  Grid &g = grid();
+  EXPECT_EQ(g.ColCount(), 2);
+  EXPECT_EQ(g.ColHeaderText(1), " Word ");
+  EXPECT_EQ(g.ColHeaderText(2), "Meaning");
+  EXPECT_EQ(g.RowCount(), 8);
+  EXPECT_TRUE(g.CellCheckVisible(8, 1));
+  EXPECT_EQ(g.RowHeight(8), 24);
+  EXPECT_EQ(t->TxtDbFile, QDir(folder()).filePath("NewTextDatabase.tbx"));
+  EXPECT_EQ(t->TableAltered, 1);
+  // Save goes to Save As; cancelled, the file of that name is untouched.
+  g.setCellValue(1, 1, QStringLiteral("entry"));
+  prompts().clear();
+  run("mnuFile_Save");
+  EXPECT_EQ(chooserTitles.last(), "Save database to disk");
+  EXPECT_EQ(readFile("NewTextDatabase.tbx"), before);
+  EXPECT_EQ(t->TableAltered, 1);
+  // Save all asks the same way and reports the table as not saved.
+  prompts().clear();
+  run("mnuFile_SaveAll");
+  EXPECT_EQ(readFile("NewTextDatabase.tbx"), before);
+  EXPECT_TRUE(prompts().messages.last().text.contains("NOT saved"));
+  // Given a name, it is written there and saves plainly from then on.
+  chooseAnswer(path("mine.tbx"));
+  run("mnuFile_Save");
+  EXPECT_EQ(t->TableAltered, 0);
+  EXPECT_EQ(readTableFile(readFile("mine.tbx")).table.rows.front().cells.value(0), "entry");
+}
+
+TEST_F(TableRowsTest, TabbedTextFromTheClipboardMakesATableOfTheWidestLine) {
+  start();
+  QDir::setCurrent(folder());
+  QString wide;
+  for (int k = 1; k <= 30; ++k) wide += QStringLiteral("w%1\t").arg(k);
+  QGuiApplication::clipboard()->setText(QStringLiteral("a\tb\r\nc\td\te\r\n") + wide + QStringLiteral("\r\n"));
+  frmViewAndPaste::setRunner([](frmViewAndPaste &w) { w.retrieve(); });
+  prompts().queueAnswer(mb::Yes);
+  run("mnuImport_Clip");
+  ASSERT_EQ(openWindows(), 1);
+  Grid &g = grid();
+  EXPECT_EQ(g.ColCount(), 24);
+  EXPECT_EQ(g.ColHeaderText(1), "Col. 1");
+  EXPECT_EQ(g.RowCount(), 3);
+  EXPECT_EQ(g.CellText(1, 2), "b");  // no CR left in the cell
+  EXPECT_EQ(g.CellText(2, 3), "e");
+  EXPECT_EQ(g.CellText(3, 24), "w24");
+  EXPECT_TRUE(g.CellCheckVisible(1, 1));
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[1].text.contains("columns")) << prompts().messages[1].text.toStdString();
+  EXPECT_TRUE(prompts().messages[1].text.endsWith("3"));
+  EXPECT_TRUE(active()->FirstSaveAsksName);
+  // Written and read back, the table is the same.
+  active()->TxtDbFile = path("clip.tbx");
+  ASSERT_TRUE(active()->SaveThisTable());
+  const TableFileReadResult back = readTableFile(readFile("clip.tbx"));
+  EXPECT_EQ(back.table.columns.size(), 24);
+  EXPECT_EQ(back.table.rows[1].cells.value(2), "e");
+  // No to the question: the new window stays empty.
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  run("mnuImport_Clip");
+  EXPECT_EQ(openWindows(), 2);
+  EXPECT_EQ(grid().ColCount(), 0);
 }
 
 // --- Tabbed text ---

@@ -135,6 +135,11 @@ class TableWindow : public QWidget {
   // The column total and the spreadsheet export.
   Q_INVOKABLE void mnuCalc_Add_Clack();
   Q_INVOKABLE void mnuExport_Excel_Clack();
+  // New tables: designed column by column, or made from tabbed text on
+  // the clipboard.
+  Q_INVOKABLE void mnuEdit_DesignDb_Clack();
+  Q_INVOKABLE void mnuImport_Clip_Clack();
+  void MakeTableFromClipboard();
   // Finding and replacing.
   Q_INVOKABLE void mnuEdit_Find_Clack();
   Q_INVOKABLE void mnuEdit_Replace_Clack();
@@ -175,6 +180,9 @@ class TableWindow : public QWidget {
   void toggleRowStyle(int style);
   // Moves the current row whole to `to`.
   void moveCurrentRow(int to);
+  // Makes the still empty window a new table of these columns and rows,
+  // named "NewTextDatabase.tbx" in the current folder until it is saved.
+  void makeNewTable(const QStringList &columns, const QList<QStringList> &rows);
   // Shows the clipboard window; 1 when the user retrieved its contents.
   int showClipboardWindow();
   // The text edit window with `text` at its caret (rich text when `rtf`).
