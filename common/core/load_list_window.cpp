@@ -55,17 +55,22 @@ void setLoadListPreview(LoadListPreview preview) { previewFunction() = std::move
 
 QString loadListInfoText(const QString &path) {
   const QFileInfo info(path);
-  const QString size = info.exists() ? formatNumber(double(info.size()), QStringLiteral("###,###,###")) : QString();
+  // An empty file shows its size as 0, not as nothing.
+  const QString size = !info.exists()       ? QString()
+                       : info.size() == 0 ? QStringLiteral("0")
+                                          : formatNumber(double(info.size()), QStringLiteral("###,###,###"));
   const QString date = info.exists() ? formatDateTime(info.lastModified(), QStringLiteral("dd.mm.yyyy, hh:mm")) : QString();
   return QStringLiteral("  [ disk size: ") + size + QStringLiteral("; modified: ") + date + QStringLiteral(" ]");
 }
 
 QString loadListLongLine(const LoadListEntry &e) {
-  return e.path + (e.altered ? QStringLiteral("  * * * ") : QString()) + loadListInfoText(e.path);
+  return e.path + (e.altered ? QStringLiteral("  * * * ") : QString()) +
+         loadListInfoText(e.filePath.value_or(e.path));
 }
 
 QString loadListShortLine(const LoadListEntry &e) {
-  return fileNameOf(e.path) + (e.altered ? QStringLiteral("  * * * ") : QString()) + loadListInfoText(e.path);
+  return fileNameOf(e.path) + (e.altered ? QStringLiteral("  * * * ") : QString()) +
+         loadListInfoText(e.filePath.value_or(e.path));
 }
 
 frmLoadList::frmLoadList(const QList<LoadListEntry> &entries, int activeSlot, QWidget *parent)

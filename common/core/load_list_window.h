@@ -18,6 +18,7 @@
 #include <QDialog>
 #include <QList>
 #include <QString>
+#include <optional>
 #include <functional>
 
 #include "common/platform/system/modal_driver.h"
@@ -34,9 +35,16 @@ class QTreeWidgetItem;
 namespace vh {
 
 struct LoadListEntry {
+  LoadListEntry() = default;
+  LoadListEntry(int slot_, QString path_, bool altered_ = false, std::optional<QString> filePath_ = std::nullopt)
+      : slot(slot_), path(std::move(path_)), altered(altered_), filePath(std::move(filePath_)) {}
   int slot = 0;
   QString path;
   bool altered = false;
+  // The file whose size and date the entry shows, where the path shown is
+  // not the whole path (a caption of the name alone); "" for none at all
+  // (a table never saved); unset: `path`.
+  std::optional<QString> filePath;
 };
 
 // The two lines of an entry: "  [ disk size: 1,234; modified: dd.mm.yyyy, hh:mm ]".

@@ -196,7 +196,12 @@ void CabinetFrame::ShowLoadedTables() {
   for (int s = 1; s <= state.DocumentSlots.size(); ++s) {
     const DocumentSlot &slot = state.DocumentSlots[s - 1];
     if (slot.Free != 0 || !slot.window) continue;
-    entries.push_back({s, slot.window->windowTitle(), slot.Altered == -1});
+    // A table changed in its own window is marked as well, and its size and
+    // date are those of its own file, whatever its caption shows.
+    QString file;
+    QMetaObject::invokeMethod(slot.window, "TableFilePath", Qt::DirectConnection, Q_RETURN_ARG(QString, file));
+    entries.push_back({s, slot.window->windowTitle(), slot.Altered == -1 || invokeBool(slot.window, "IsAltered"),
+                       file});
     if (slot.window == active) activeSlot = s;
   }
   frmLoadList::showModal(entries, activeSlot, this);
@@ -214,8 +219,14 @@ void CabinetFrame::OpenRecentFiles() {
   h.DialogResult = 0;
   frmFileList::showModal(this);
   if (h.DialogResult == 99) {
-    // "Goto file folder": the next file chooser starts there.
+    // "Goto file folder": the directory lister opens there.
     h.setValue(QStringLiteral("PickerFolder"), h.value(QStringLiteral("RecentChosenFolder")));
+    ShowDirectoryLister(this);
+    return;
+  }
+  if (h.DialogResult == 11) {
+    // "Start new text": a new table.
+    if (newTableWindow && newTableWindow()) RefreshCommands();
     return;
   }
   if (h.DialogResult != 1) return;

@@ -21,6 +21,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/table_files/table_grid_dialogs.h"
+#include "common/viewer_dialogs/recent_files_window.h"
 #include "common/testing/xlsx_reader.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/viewer_dialogs/view_and_paste_window.h"
@@ -631,6 +632,64 @@ TEST_F(TableRowsTest, TabbedTextFromTheClipboardMakesATableOfTheWidestLine) {
   run("mnuImport_Clip");
   EXPECT_EQ(openWindows(), 2);
   EXPECT_EQ(grid().ColCount(), 0);
+}
+
+// --- Recent and loaded tables ---
+
+TEST_F(TableRowsTest, TheRecentListsNewTextAndFolderExitsOpenANewTableAndTheLister) {
+  start({copyOfSample("recent.tbx")});
+  ASSERT_EQ(openWindows(), 1);
+  frmFileList::setRunner([](frmFileList &w) { w.StartNewText(); });
+  run("mnuFile_Recent");
+  EXPECT_EQ(openWindows(), 2);
+  EXPECT_TRUE(active()->windowTitle().startsWith("Untitled_"));
+  const int before = choosers;
+  frmFileList::setRunner([](frmFileList &w) {
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    w.GotoFileFolder();
+  });
+  run("mnuFile_Recent");
+  EXPECT_EQ(choosers, before + 1);
+  EXPECT_EQ(chooserTitles.last(), "Directory lister");
+  EXPECT_EQ(openWindows(), 2);
+  // A recent table deleted since: named, nothing opened, no crash.
+  ASSERT_TRUE(QFile::remove(path("recent.tbx")));
+  frmFileList::setRunner([](frmFileList &w) {
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    w.ListView1->topLevelItem(0)->setSelected(true);
+    w.LoadItem();
+  });
+  prompts().clear();
+  run("mnuFile_Recent");
+  frmFileList::setRunner(nullptr);
+  EXPECT_EQ(openWindows(), 2);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.contains(path("recent.tbx")));
+}
+
+TEST_F(TableRowsTest, TheLoadedListMarksChangedTablesAndShowsTheirOwnFilesSize) {
+  start();
+  QDir::setCurrent(folder());
+  QDir().mkpath(path("sub"));
+  // The table's caption is its name alone; a larger file of that name lies
+  // in the current folder.
+  ASSERT_TRUE(QFile::copy(sample(), path("sub/own.tbx")));
+  writeFile("own.tbx", QByteArray(5000, 'x'));
+  writeFile("empty.tbx", QByteArray());
+  frame->openTextDatabases(path("sub/own.tbx"), 1);
+  ASSERT_EQ(openWindows(), 1);
+  active()->TableAltered = 1;
+  QStringList listed;
+  frmLoadList::setRunner([&listed](frmLoadList &w) {
+    for (int i = 0; i < w.FileTree->topLevelItem(0)->childCount(); ++i)
+      listed << w.FileTree->topLevelItem(0)->child(i)->text(0);
+  });
+  run("mnuFile_AreLoaded");
+  ASSERT_EQ(listed.size(), 1);
+  const QString size = QString::number(QFileInfo(path("sub/own.tbx")).size());
+  EXPECT_TRUE(listed[0].contains("* * *")) << listed[0].toStdString();
+  EXPECT_FALSE(listed[0].contains("5,000")) << listed[0].toStdString();
+  EXPECT_EQ(loadListInfoText(path("empty.tbx")).left(18), "  [ disk size: 0; ");
 }
 
 // --- Tabbed text ---

@@ -77,6 +77,10 @@ class TableWindow : public QWidget {
   // Writes the grid to TxtDbFile, whole or not at all.  False after the
   // failed-save box; the table then stays changed.
   Q_INVOKABLE bool SaveThisTable();
+  // What the loaded-tables list shows: the table changed, and the file it
+  // was read from or saved to ("" for a table that has none yet).
+  Q_INVOKABLE bool IsAltered() const { return TableAltered == 1; }
+  Q_INVOKABLE QString TableFilePath() const { return FirstSaveAsksName ? QString() : TxtDbFile; }
   // "Save all": the table written to its file, or, for one that has none
   // of its own yet, through Save As.  True when it was written.
   Q_INVOKABLE bool SaveForSaveAll();
