@@ -69,6 +69,14 @@ void TableWindow::showInTextWindow(const QString &text) {
   h.setValue(QStringLiteral("TextWindowMode"), 0);
 }
 
+void TableWindow::showRtfInTextWindow(const QByteArray &rtf) {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("TextWindowMode"), -1);
+  h.setValue(QStringLiteral("TextWindowFile"), QString());
+  frm_RTF_HTM::showModalFilled([&rtf](frm_RTF_HTM &w) { w.ThisTextCtrl->setRtfSelText(rtf); }, this);
+  h.setValue(QStringLiteral("TextWindowMode"), 0);
+}
+
 // --- Copies --------------------------------------------------------------------
 
 void TableWindow::mnuCopyColumn_Clack() {

@@ -151,7 +151,7 @@ TEST_F(EditingTest, WithNoTableForwardedCommandsDoNothing) {
 
 TEST_F(EditingTest, CommandsOfWindowsNotInstalledSayNotAvailable) {
   start({sample()});
-  for (const char *name : {"mnuEdit_MakeTable", "mnuMisc_Settings"}) {
+  for (const char *name : {"mnuMisc_Settings", "mnuMisc_YourProgram"}) {
     prompts().clear();
     run(name);
     ASSERT_EQ(messageTexts(), QStringList{kNotAvailable}) << name;

@@ -23,7 +23,11 @@
 #include "common/table_files/table_grid_dialogs.h"
 #include "common/viewer_dialogs/recent_files_window.h"
 #include "common/testing/xlsx_reader.h"
+#include "common/text_windows/format_table_window.h"
 #include "common/text_windows/secondary_text_window.h"
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include "common/viewer_dialogs/view_and_paste_window.h"
 #include "text_database/tables/table_dialogs.h"
 #include "text_database/tables/table_text.h"
@@ -61,6 +65,7 @@ class TableRowsTest : public test::CabinetTest {
     frmSetRowHeight::setRunner(nullptr);
     frmTableFindReplace::setRunner(nullptr);
     frmDesignTable::setRunner(nullptr);
+    frmFormatTable::setRunner(nullptr);
     CabinetTest::TearDown();
   }
   void run(const char *name) {
@@ -632,6 +637,62 @@ TEST_F(TableRowsTest, TabbedTextFromTheClipboardMakesATableOfTheWidestLine) {
   run("mnuImport_Clip");
   EXPECT_EQ(openWindows(), 2);
   EXPECT_EQ(grid().ColCount(), 0);
+}
+
+// --- The text table ---
+
+TEST_F(TableRowsTest, TheTickedRowsBecomeATextTableWithTitlesAndAColouredTitleRow) {
+  openCopy();
+  Grid &g = grid();
+  for (int r = 1; r <= g.RowCount(); ++r) g.setCellCheckState(r, 1, r == 3 ? 1 : 0);
+  g.setCellValue(3, 3, QStringLiteral("ends\r\n"));
+  frmFormatTable::setRunner([](frmFormatTable &w) {
+    w.chkColumnToFirstRow->setChecked(true);
+    w.chkTDB_FirstLineDark->setChecked(true);
+    w.cmdProceed->click();
+  });
+  frame->settings.set(line::FormatFirstLineFore, 255);
+  int tables = 0, rowsSeen = 0, colsSeen = 0;
+  QStringList cells;
+  QColor titleColour;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    for (QTextFrame *f : w.ThisTextCtrl->document()->rootFrame()->childFrames())
+      if (auto *t = qobject_cast<QTextTable *>(f)) {
+        ++tables;
+        rowsSeen = t->rows();
+        colsSeen = t->columns();
+        for (int r = 0; r < t->rows(); ++r)
+          for (int c = 0; c < t->columns(); ++c) {
+            QTextCursor at = t->cellAt(r, c).firstCursorPosition();
+            at.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            cells << at.selectedText();
+          }
+        QTextCursor title = t->cellAt(0, 1).firstCursorPosition();
+        title.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+        titleColour = title.charFormat().foreground().color();
+      }
+  });
+  rangeAnswer = 1;
+  run("mnuEdit_MakeTable");
+  ASSERT_EQ(tables, 1);
+  // Titles, grid row 1 (taken with the titles), the ticked row 3.
+  EXPECT_EQ(rowsSeen, 3);
+  EXPECT_EQ(colsSeen, 3);
+  EXPECT_EQ(cells.value(0), "Term");
+  EXPECT_EQ(cells.value(3), g.CellText(1, 1));
+  EXPECT_EQ(cells.value(8), "ends");
+  EXPECT_EQ(titleColour, QColor(255, 0, 0));
+  // Ticked rows only, none ticked, no titles: said, and the window stays.
+  for (int r = 1; r <= g.RowCount(); ++r) g.setCellCheckState(r, 1, 0);
+  frmFormatTable::setRunner([](frmFormatTable &w) {
+    w.chkColumnToFirstRow->setChecked(false);
+    w.cmdProceed->click();
+  });
+  run("mnuEdit_MakeTable");
+  EXPECT_EQ(messageTexts(), QStringList{"No rows contain checks."});
+  EXPECT_EQ(openWindows(), 1);
+  EXPECT_EQ(tables, 1);
+  EXPECT_EQ(frame->settings.number(line::FormatTitlesRow), 0);
 }
 
 // --- Recent and loaded tables ---

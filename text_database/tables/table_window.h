@@ -144,6 +144,8 @@ class TableWindow : public QWidget {
   Q_INVOKABLE void mnuEdit_DesignDb_Clack();
   Q_INVOKABLE void mnuImport_Clip_Clack();
   void MakeTableFromClipboard();
+  // The rows as a formatted text table in the text edit window.
+  Q_INVOKABLE void mnuEdit_MakeTable_Clack();
   // Finding and replacing.
   Q_INVOKABLE void mnuEdit_Find_Clack();
   Q_INVOKABLE void mnuEdit_Replace_Clack();
@@ -191,6 +193,7 @@ class TableWindow : public QWidget {
   int showClipboardWindow();
   // The text edit window with `text` at its caret (rich text when `rtf`).
   void showInTextWindow(const QString &text);
+  void showRtfInTextWindow(const QByteArray &rtf);
   CabinetFrame &frame_;
   int slot_;
   // The file read held text the table cannot keep: it is never written
