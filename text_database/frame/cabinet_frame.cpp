@@ -88,6 +88,8 @@ void CabinetFrame::startUp(const QStringList &arguments) {
   settings.read(state.SettingsFilePath);
   state.WordDelimiters = settings.text(line::WordDelimiters);
   applyMenuFont();
+  // The tab strip shows the stored style.
+  showTabStyle(int(settings.number(line::TabStyle)));
   // The tab style number (line 10) is kept as read and written back: Qt's
   // tab bar has no such numbered styles.
 
@@ -257,6 +259,8 @@ void CabinetFrame::closeEvent(QCloseEvent *event) {
   settings.set(line::FrameTop, place.top);
   settings.set(line::FrameWidth, place.width);
   settings.set(line::FrameHeight, place.height);
+  // The style the tab strip shows is kept for the next start.
+  settings.set(line::TabStyle, TabStyleShown);
 
   // Every table window's question first; a Cancel (or a save that failed)
   // keeps every window open and the program running.

@@ -150,6 +150,13 @@ class CabinetFrame : public QMainWindow {
   // page asked for and opened in it.
   void RunBrowser();
   void OpenWebmail();
+  // The tab strip's styles: the style menu's entry (by its index) shows a
+  // style and gives the frame its colours; the style buttons step the
+  // stored style forwards (1) or back (0).
+  void mnuStyle_Click(int index);
+  void StepTabStyle(int direction);
+  void ApplyStyleColours();
+  int TabStyleShown = 13;
   // The focus between the active table's grid and the side list bar.
   void mnuSwitchFocus_Click();
 
@@ -161,6 +168,7 @@ class CabinetFrame : public QMainWindow {
  private:
   void placeWindow();
   void applyMenuFont();
+  void showTabStyle(int style);
   void buildCommands();
   void runToolCommand(const QString &command);
   bool tabStripOn_ = false;

@@ -21,6 +21,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/suite_paths.h"
+#include "common/platform/widgets/tab_styles.h"
 #include "common/text_windows/clock_window.h"
 #include "text_database/frame/cabinet_commands.h"
 #include "text_database/frame/cabinet_frame.h"
@@ -115,12 +116,8 @@ void CabinetFrame::buildCommands() {
         a->setObjectName(QStringLiteral("mnuStyle_%1").arg(e.index));
         a->setCheckable(true);
         a->setChecked(e.styleNumber == 13);
-        // No style is applied in this installation, so the tick stays where
-        // it was.
-        connect(a, &QAction::triggered, this, [a](bool checked) {
-          a->setChecked(!checked);
-          ShowOptionNotAvailable();
-        });
+        const int index = e.index;
+        connect(a, &QAction::triggered, this, [this, index] { mnuStyle_Click(index); });
       }
       continue;
     }
@@ -211,7 +208,8 @@ void CabinetFrame::buildCommands() {
 void CabinetFrame::runToolCommand(const QString &command) {
   if (command == QLatin1String("ToggleDesktop")) ToggleDesktop();
   else if (command == QLatin1String("mnuRowUp") || command == QLatin1String("mnuRowDown")) ForwardToTable(command);
-  else if (command.startsWith(QLatin1String("Style"))) ShowOptionNotAvailable();
+  else if (command == QLatin1String("StyleForward")) StepTabStyle(1);
+  else if (command == QLatin1String("StyleBack")) StepTabStyle(0);
   else RunMenuItem(command);
 }
 
@@ -263,6 +261,34 @@ void CabinetFrame::RunMenuItem(const QString &item) {
   else if (item == QLatin1String("mnuMisc_Explorer")) OpenWindowsExplorer();
   // The windows of the other commands are not part of this installation.
   else ShowOptionNotAvailable();
+}
+
+void CabinetFrame::showTabStyle(int style) {
+  TabStyleShown = style;
+  applyTabStyle(mdiArea, style);
+}
+
+void CabinetFrame::mnuStyle_Click(int index) {
+  for (const StyleEntry &e : cabinetStyleEntries()) {
+    QAction *a = findChild<QAction *>(QStringLiteral("mnuStyle_%1").arg(e.index));
+    if (a) a->setChecked(e.index == index);
+    // The stored style stays: the end of the program keeps what is shown.
+    if (e.index == index) showTabStyle(e.styleNumber);
+  }
+  ApplyStyleColours();
+}
+
+void CabinetFrame::StepTabStyle(int direction) {
+  int stored = int(settings.number(line::TabStyle));
+  // A number outside the cycle stays as it is.
+  if (isTabStyle(stored)) stored = CycleTabStyle(stored, direction == 1);
+  settings.set(line::TabStyle, stored);
+  showTabStyle(stored);
+}
+
+void CabinetFrame::ApplyStyleColours() {
+  picToolbar->setStyleSheet(
+      QStringLiteral("QToolBar { background: %1; }").arg(tabStripColour(TabStyleShown).name()));
 }
 
 void CabinetFrame::mnuPopup_Click(int index) {
