@@ -16,21 +16,8 @@
 
 namespace vh::cabinet {
 
-namespace {
-constexpr int kNewColumnWidth = 240;
-}
-
 void TableWindow::makeNewTable(const QStringList &columns, const QList<QStringList> &rows) {
-  TableFile t;
-  t.header = {16777215, QStringLiteral("Calibri"), 12, qint16(kDefaultRowHeight)};
-  for (const QString &name : columns) t.columns.push_back({name, kNewColumnWidth});
-  for (const QStringList &cells : rows) {
-    TableFileRow row;
-    row.check = 0;
-    row.cells = cells;
-    while (row.cells.size() < columns.size()) row.cells << QString();
-    t.rows.push_back(row);
-  }
+  const TableFile t = newTableFile(columns, rows);
   filling_ = true;
   TableGridOptions options;
   options.allowSorting = frame_.settings.number(line::AllowSorting) == 1;

@@ -781,5 +781,30 @@ TEST(TabbedTextTest, RowsColumnsAndCutLines) {
   EXPECT_EQ(t.rows[0][0], "ab");
 }
 
+TEST(TabbedTextTest, BadClipboardTextsMakeTablesTheFileKeeps) {
+  QString thirty;
+  for (int k = 0; k < 30; ++k) thirty += QStringLiteral("x%1\t").arg(k);
+  const QString texts[] = {QString(), QStringLiteral("\r"), QStringLiteral("\r\r\r"), QString(QChar(0)), thirty,
+                           QStringLiteral("---\tgone\n;comment\t@row_1\n")};
+  for (const QString &text : texts) {
+    const TabbedTable t = parseTabbedText(text, 24);
+    ASSERT_GE(t.columns, 1);
+    ASSERT_LE(t.columns, 24);
+    QStringList names;
+    for (int c = 1; c <= t.columns; ++c) names << QStringLiteral("Col. %1").arg(c);
+    const TableFile table = newTableFile(names, t.rows);
+    const TableFileReadResult back = readTableFile(writeTableFile(table, QStringLiteral("/x.tbx")).bytes);
+    EXPECT_TRUE(back.looksLikeTable);
+    EXPECT_EQ(back.table.columns.size(), t.columns);
+    for (const TableFileRow &r : back.table.rows) EXPECT_EQ(r.cells.size(), t.columns);
+  }
+  // Ten megabytes in lines of two fields.
+  const QString big = QStringLiteral("abcdefgh\tijklmnop\r\n").repeated(10 * 1024 * 1024 / 20);
+  const TabbedTable t = parseTabbedText(big, 24);
+  EXPECT_EQ(t.columns, 2);
+  EXPECT_EQ(t.rows.size(), 10 * 1024 * 1024 / 20);
+  EXPECT_TRUE(t.cutLines.isEmpty());
+}
+
 }  // namespace
 }  // namespace vh::cabinet

@@ -111,6 +111,20 @@ TabbedTable parseTabbedText(const QString &text, int maxColumns) {
   return t;
 }
 
+TableFile newTableFile(const QStringList &columns, const QList<QStringList> &rows) {
+  TableFile t;
+  t.header = {16777215, QStringLiteral("Calibri"), 12, 24};
+  for (const QString &name : columns) t.columns.push_back({name, 240});
+  for (const QStringList &cells : rows) {
+    TableFileRow row;
+    row.check = 0;
+    row.cells = cells;
+    while (row.cells.size() < columns.size()) row.cells << QString();
+    t.rows.push_back(row);
+  }
+  return t;
+}
+
 QString tabbedTextCutMessage(const TabbedTable &table, int maxColumns) {
   QStringList lines;
   for (qsizetype k = 0; k < table.cutLines.size() && k < 20; ++k) lines << QString::number(table.cutLines[k]);

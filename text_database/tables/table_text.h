@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/table_files/table_file.h"
+
 namespace vh {
 class Grid;
 }
@@ -56,6 +58,11 @@ struct TabbedTable {
   QList<qint64> cutLines;
 };
 TabbedTable parseTabbedText(const QString &text, int maxColumns);
+// A new table of these columns (240 wide) and rows, each row unticked
+// with its tick box, in the program's standard look: white, Calibri 12,
+// rows 24 high.
+TableFile newTableFile(const QStringList &columns, const QList<QStringList> &rows);
+
 // The message naming the lines cut (at most 20 of them, then how many more).
 QString tabbedTextCutMessage(const TabbedTable &table, int maxColumns);
 
