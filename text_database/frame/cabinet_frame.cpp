@@ -4,7 +4,9 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QContextMenuEvent>
 #include <QMdiArea>
+#include <QMouseEvent>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -50,6 +52,9 @@ CabinetFrame::CabinetFrame() {
   mdiArea->setDocumentMode(true);
   mdiArea->setBackground(Qt::white);
   setCentralWidget(mdiArea);
+  // The tab strip's notifications: the right button on a tab shows the
+  // table's file information, the context menu the "&Window" menu.
+  if (auto *tabs = mdiArea->findChild<QTabBar *>()) tabs->installEventFilter(this);
   buildCommands();
   // Where the program says what a command did without asking anything.
   statusBar()->setSizeGripEnabled(true);
@@ -130,6 +135,16 @@ void CabinetFrame::placeWindow() {
 }
 
 bool CabinetFrame::eventFilter(QObject *watched, QEvent *event) {
+  if (qobject_cast<QTabBar *>(watched)) {
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+      RunMenuItem(QStringLiteral("mnuFile_FileInfo"));
+      return true;
+    }
+    if (event->type() == QEvent::ContextMenu) {
+      if (mnuWindow) mnuWindow->popup(static_cast<QContextMenuEvent *>(event)->globalPos());
+      return true;
+    }
+  }
   if (event->type() == QEvent::Close && qobject_cast<QMdiSubWindow *>(watched))
     QMetaObject::invokeMethod(this, &CabinetFrame::RefreshCommands, Qt::QueuedConnection);
   return QMainWindow::eventFilter(watched, event);

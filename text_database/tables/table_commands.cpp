@@ -38,14 +38,6 @@ void putOnClipboard(const QString &text) {
   clip->setText(text);
 }
 
-// A cell that holds a number and nothing else goes into the sheet as a
-// number; every other text stays a text (never a formula).
-bool sheetNumber(const QString &text, double &value) {
-  if (text.isEmpty() || text != text.trimmed()) return false;
-  bool ok = false;
-  value = QLocale::c().toDouble(text, &ok);
-  return ok && std::isfinite(value);
-}
 
 }  // namespace
 
@@ -205,42 +197,19 @@ void TableWindow::mnuExport_Excel_Clack() {
       ChooseTableFile(frame_, QStringLiteral("Save database as Excel table"), true, proposed, nullptr,
                       QStringLiteral("*.xlsx"));
   if (chosen.isEmpty()) return;
-  XlsxWriter writer(chosen, XlsxWriter::Options{true, {}});
+  QString error, written;
   int sheetRows = 0;
+  bool ok = false;
   {
     WaitCursor wait;
     QCoreApplication::processEvents();
-    XlsxStyle title;
-    title.fillColourIndex = 35;
-    const int cols = iGrid1->ColCount();
-    for (int k = 1; k <= cols; ++k) {
-      writer.setColumnWidth(k - 1, k - 1, 32);
-      writer.writeText(0, k - 1, iGrid1->ColHeaderText(k), title);
-    }
-    int n = 1;
-    for (int r = 1; r <= iGrid1->RowCount(); ++r) {
-      if (!rowInRange(*iGrid1, r, range)) continue;
-      for (int k = 1; k <= cols; ++k) {
-        const QString text = iGrid1->CellText(r, k);
-        double value = 0;
-        if (sheetNumber(text, value)) writer.writeNumber(n, k - 1, value);
-        else if (!text.isEmpty()) writer.writeText(n, k - 1, text);
-      }
-      ++n;
-    }
-    sheetRows = n;
+    ok = writeTableSheet(*iGrid1, range, chosen, &error, &sheetRows, &written);
   }
-  QString error;
-  bool written = false;
-  {
-    WaitCursor wait;
-    written = writer.close(&error);
-  }
-  if (!written) {
-    ReportSaveDeleteFailure(writer.path(), false, error);
+  if (!ok) {
+    ReportSaveDeleteFailure(written, false, error);
     return;
   }
-  ShowExportedSpreadsheet(writer.path(), sheetRows, writer.rowLimitReached());
+  ShowExportedSpreadsheet(written, sheetRows, sheetRows >= kXlsxMaxRows);
 }
 
 // --- Finding -------------------------------------------------------------------

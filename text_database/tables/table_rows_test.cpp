@@ -17,7 +17,10 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "common/core/control_helpers.h"
 #include "common/core/dispatcher.h"
+#include "common/format_dialogs/quick_font_window.h"
+#include <QTabBar>
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/table_files/table_grid_dialogs.h"
@@ -66,6 +69,8 @@ class TableRowsTest : public test::CabinetTest {
     frmTableFindReplace::setRunner(nullptr);
     frmDesignTable::setRunner(nullptr);
     frmFormatTable::setRunner(nullptr);
+    frmQuickNameSize::setRunner(nullptr);
+    setColourDialog(nullptr);
     CabinetTest::TearDown();
   }
   void run(const char *name) {
@@ -289,6 +294,54 @@ TEST_F(TableRowsTest, ARowHeightBelowOneOrNoNumberIsRefused) {
   EXPECT_EQ(grid().RowHeight(grid().RowCount()), 200);
   EXPECT_EQ(rowHeightFromText(" 2 4 "), 24);
   EXPECT_EQ(rowHeightFromText("0.4"), 0);
+}
+
+TEST_F(TableRowsTest, BackgroundColourAndFontFromTheirWindows) {
+  TableWindow *t = openCopy();
+  QColor offered(0, 255, 0);
+  setColourDialog([&offered](QWidget *, const QColor &, bool) -> std::optional<QColor> { return offered; });
+  t->TableAltered = 0;
+  run("mnuFormat_BColor");
+  EXPECT_EQ(t->TableBackColour, 65280);
+  EXPECT_EQ(grid().BackColor(), 65280);
+  EXPECT_EQ(t->TableAltered, 1);
+  // Black changes nothing.
+  offered = QColor(0, 0, 0);
+  frame->findChild<QToolButton *>("cmdSetColour")->click();
+  EXPECT_EQ(t->TableBackColour, 65280);
+  setColourDialog(nullptr);
+
+  std::function<void(frmQuickNameSize &)> pick = [](frmQuickNameSize &w) {
+    w.lstFontNames->setCurrentRow(0);
+    w.lstFontSizes->setCurrentRow(0);
+    w.cmdAccept_Click();
+  };
+  frmQuickNameSize::setRunner([&pick](frmQuickNameSize &w) { pick(w); });
+  const QString name = t->TableFontName;
+  const int size = t->TableFontSize;
+  t->TableAltered = 0;
+  key(Qt::Key_1, Qt::ControlModifier);
+  EXPECT_EQ(t->TableFontName, name);
+  EXPECT_EQ(t->TableFontSize, size);
+  EXPECT_EQ(t->TableAltered, 1);
+  pick = [](frmQuickNameSize &w) {
+    w.lstFontSizes->setCurrentItem(w.lstFontSizes->findItems("14", Qt::MatchExactly).value(0));
+    w.cmdAccept_Click();
+  };
+  run("mnuEdit_Font");
+  frmQuickNameSize::setRunner(nullptr);
+  EXPECT_EQ(t->TableFontSize, 14);
+  EXPECT_EQ(grid().Font().pointSize(), 14);
+}
+
+TEST_F(TableRowsTest, TheRightButtonOnATabShowsTheTablesFileInformation) {
+  openCopy();
+  auto *tabs = frame->mdiArea->findChild<QTabBar *>();
+  ASSERT_TRUE(tabs);
+  ASSERT_GE(tabs->count(), 1);
+  const int before = infoWindows;
+  QTest::mouseClick(tabs, Qt::RightButton, {}, tabs->tabRect(0).center());
+  EXPECT_EQ(infoWindows, before + 1);
 }
 
 // --- Copies ---

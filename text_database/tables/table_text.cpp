@@ -1,7 +1,9 @@
 #include "text_database/tables/table_text.h"
 
+#include <QLocale>
 #include <cmath>
 
+#include "common/platform/documents/xlsx_writer.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/widgets/grid.h"
 #include "common/table_files/table_file.h"
@@ -109,6 +111,43 @@ TabbedTable parseTabbedText(const QString &text, int maxColumns) {
   for (QStringList &r : t.rows)
     while (r.size() < t.columns) r << QString();
   return t;
+}
+
+namespace {
+// A cell that holds a number and nothing else goes into the sheet as a
+// number.
+bool sheetNumber(const QString &text, double &value) {
+  if (text.isEmpty() || text != text.trimmed()) return false;
+  bool ok = false;
+  value = QLocale::c().toDouble(text, &ok);
+  return ok && std::isfinite(value);
+}
+}  // namespace
+
+bool writeTableSheet(const Grid &grid, int rangeChoice, const QString &path, QString *error, int *sheetRows,
+                     QString *writtenPath) {
+  XlsxWriter writer(path, XlsxWriter::Options{true, {}});
+  if (writtenPath) *writtenPath = writer.path();
+  XlsxStyle title;
+  title.fillColourIndex = 35;
+  const int cols = grid.ColCount();
+  for (int k = 1; k <= cols; ++k) {
+    writer.setColumnWidth(k - 1, k - 1, 32);
+    writer.writeText(0, k - 1, grid.ColHeaderText(k), title);
+  }
+  int n = 1;
+  for (int r = 1; r <= grid.RowCount(); ++r) {
+    if (!rowInRange(grid, r, rangeChoice)) continue;
+    for (int k = 1; k <= cols; ++k) {
+      const QString text = grid.CellText(r, k);
+      double value = 0;
+      if (sheetNumber(text, value)) writer.writeNumber(n, k - 1, value);
+      else if (!text.isEmpty()) writer.writeText(n, k - 1, text);
+    }
+    ++n;
+  }
+  if (sheetRows) *sheetRows = n;
+  return writer.close(error);
 }
 
 TableFile newTableFile(const QStringList &columns, const QList<QStringList> &rows) {

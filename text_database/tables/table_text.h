@@ -48,6 +48,14 @@ ColumnTotal columnTotal(const Grid &grid, int col, int rangeChoice);
 // digits, "." whatever the system's settings, no trailing zeros.
 QString totalText(double sum);
 
+// The rows in range as a spreadsheet of one sheet: the column titles on a
+// fill of palette colour 35 in columns 32 wide, then each row's cells, a
+// number as a number, any other text as a text (never a formula).  Written
+// whole or not at all; false with the reason.  `sheetRows` receives the
+// rows written, the title row included.
+bool writeTableSheet(const Grid &grid, int rangeChoice, const QString &path, QString *error, int *sheetRows,
+                     QString *writtenPath = nullptr);
+
 // A table made from tab-separated text: LF or CR LF ends a row, TAB a
 // field.  The columns are those of the widest line, up to `maxColumns`;
 // the lines that held more fields are named (1-based) and their extra
