@@ -637,6 +637,18 @@ TEST_F(TableRowsTest, ADesignedTableTakesTheLabelsGivenAndItsFirstSaveAsksForANa
   EXPECT_EQ(g.RowHeight(8), 24);
   EXPECT_EQ(t->TxtDbFile, QDir(folder()).filePath("NewTextDatabase.tbx"));
   EXPECT_EQ(t->TableAltered, 1);
+  // The designed table as a text table, its titles the labels.
+  frmFormatTable::setRunner([](frmFormatTable &w) {
+    w.chkColumnToFirstRow->setChecked(true);
+    w.cmdProceed->click();
+  });
+  QString made;
+  frm_RTF_HTM::setRunner([&made](frm_RTF_HTM &w) { made = w.ThisTextCtrl->text(); });
+  g.setCellValue(2, 2, QStringLiteral("designed"));
+  rangeAnswer = 0;
+  run("mnuEdit_MakeTable");
+  EXPECT_TRUE(made.contains("Meaning")) << made.toStdString();
+  EXPECT_TRUE(made.contains("designed")) << made.toStdString();
   // Save goes to Save As; cancelled, the file of that name is untouched.
   g.setCellValue(1, 1, QStringLiteral("entry"));
   prompts().clear();
