@@ -120,16 +120,14 @@ TableFileWriteResult writeGridTableFile(const Grid &grid, const TableFileHeader 
 std::optional<GridCellFind> findNextGridCell(const Grid &grid, int row, int col, const QString &text,
                                              Qt::CaseSensitivity cs) {
   if (text.isEmpty()) return std::nullopt;
-  const int rows = grid.RowCount(), cols = grid.ColCount();
   // Without a current cell the search starts at the first one.
-  int c = row < 1 ? 1 : std::max(col, 0) + 1;
-  for (int r = std::max(row, 1); r <= rows; ++r, c = 1) {
-    for (; c <= cols; ++c) {
-      const qsizetype at = grid.CellText(r, c).indexOf(text, 0, cs);
-      if (at >= 0) return GridCellFind{r, c, at};
-    }
+  if (row < 1) {
+    row = 1;
+    col = 0;
   }
-  return std::nullopt;
+  GridCellFind f;
+  if (!grid.FindText(row, std::max(col, 0), text, cs, &f.row, &f.col, &f.position)) return std::nullopt;
+  return f;
 }
 
 }  // namespace vh

@@ -71,6 +71,11 @@ class Grid : public QWidget {
   // Two rows change places with all they carry (texts, ticks, fonts,
   // colours, heights, visibility).
   void SwapRows(int a, int b);
+  // The first cell after (row, col) in reading order whose text holds
+  // `text` (1-based row and column; position 0-based), searched in the
+  // cell store; false for none.
+  bool FindText(int row, int col, const QString &text, Qt::CaseSensitivity cs, int *foundRow, int *foundCol,
+                qsizetype *position) const;
   int RowCount() const;
   void setRowCount(int count);
   int ColCount() const;
