@@ -168,6 +168,39 @@ TEST_F(TableRowsTest, TickingAllVisibleRowsAsksCountsVisibleAndMarksTheTableChan
   EXPECT_EQ(t->TableAltered, 0);
 }
 
+TEST_F(TableRowsTest, ToggleTickFlipsTheCurrentRowAndCopyCellFillsTheTextWindow) {
+  TableWindow *t = openCopy();
+  Grid &g = grid();
+  g.setCurRow(2);
+  g.setCurCol(2);
+  g.setCellCheckState(2, 1, 0);
+  t->TableAltered = 0;
+  EXPECT_EQ(frame->findChild<QAction *>("mnuEdit_ToggleSelection")->shortcut(), QKeySequence("Ctrl+G"));
+  run("mnuEdit_ToggleSelection");
+  EXPECT_EQ(g.CellCheckState(2, 1), 1);
+  EXPECT_EQ(t->TableAltered, 1);
+  run("mnuEdit_ToggleSelection");
+  EXPECT_EQ(g.CellCheckState(2, 1), 0);
+  run("mnuEdit_CopyCellToText");
+  ASSERT_EQ(textWindow.size(), 1);
+  EXPECT_EQ(textWindow[0].trimmed(), g.CellText(2, 2).trimmed());
+}
+
+TEST_F(TableRowsTest, TheExportOfTickedRowsLeavesNoGaps) {
+  openCopy();
+  Grid &g = grid();
+  for (int r = 1; r <= g.RowCount(); ++r) g.setCellCheckState(r, 1, r == 2 || r == 5 ? 1 : 0);
+  rangeAnswer = 1;
+  const QString target = path("ticked.xlsx");
+  chooseAnswer(target);
+  run("mnuExport_Excel");
+  const vh::test::XlsxSheet sheet = vh::test::readXlsx(target);
+  ASSERT_TRUE(sheet.ok);
+  EXPECT_EQ(sheet.lastRow, 3);
+  EXPECT_EQ(sheet.cells.value("A2").text, g.CellText(2, 1));
+  EXPECT_EQ(sheet.cells.value("A3").text, g.CellText(5, 1));
+}
+
 TEST_F(TableRowsTest, MarkedRowsAreLeftOutOfTheSavedFile) {
   TableWindow *t = openCopy();
   Grid &g = grid();
