@@ -7,6 +7,7 @@
 //   find    a search with no match through every cell, beside grep -c
 //           on the CSV (its start-up included).
 // Five interleaved rounds; `ratio <name> <median ours / median peer>`.
+// Arguments name the measures to run ("copy", "export", "find"); none: all.
 
 #include <QApplication>
 #include <QDir>
@@ -67,15 +68,22 @@ int main(int argc, char **argv) {
   vh::showTableInGrid(table, grid);
   const QList<int> all(24, 1);
 
+  QStringList chosen;
+  for (int k = 1; k < argc; ++k) chosen << QString::fromLocal8Bit(argv[k]);
+  const auto wanted = [&chosen](const char *name) { return chosen.isEmpty() || chosen.contains(QLatin1String(name)); };
   std::vector<double> copyOurs, copyPeer, exportOurs, exportPeer, findOurs, findPeer;
   for (int r = 0; r < kRounds; ++r) {
     QElapsedTimer t;
     t.start();
+    if (wanted("copy")) {
+    t.restart();
     const QString text = vh::cabinet::rowsAsText(grid, false, all, QStringLiteral("\t"));
     copyOurs.push_back(double(t.nsecsElapsed()) / 1e6);
     if (text.isEmpty()) return 1;
     copyPeer.push_back(pythonCsvWrite(csv));
+    }
 
+    if (wanted("export")) {
     const QString sheet = dir.filePath(QStringLiteral("ours%1.xlsx").arg(r));
     t.restart();
     QString error;
@@ -86,15 +94,19 @@ int main(int argc, char **argv) {
                                       {QStringLiteral("--headless"), QStringLiteral("--convert-to"),
                                        QStringLiteral("xlsx"), QStringLiteral("--outdir"), dir.path(), csv},
                                       dir.path()));
+    }
 
+    if (wanted("find")) {
     t.restart();
     const auto found = vh::findNextGridCell(grid, 1, 0, QStringLiteral("zq-not-in-the-table"), Qt::CaseSensitive);
     findOurs.push_back(double(t.nsecsElapsed()) / 1e6);
     if (found) return 1;
     findPeer.push_back(timedProcess(QStringLiteral("grep"), {QStringLiteral("-c"), QStringLiteral("zq-not-in-the-table"), csv},
                                     dir.path()));
+    }
   }
   const auto report = [](const char *name, const std::vector<double> &ours, const std::vector<double> &peer) {
+    if (ours.empty()) return;
     std::vector<double> ratios;
     for (size_t i = 0; i < ours.size(); ++i) ratios.push_back(ours[i] / peer[i]);
     std::printf("%-8s ours median %9.1f ms   peer median %9.1f ms\n", name, vh::bench::median(ours),
