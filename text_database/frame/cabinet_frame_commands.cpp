@@ -346,9 +346,11 @@ void CabinetFrame::mnuFile_SaveAll_Click() {
     const DocumentSlot &slot = state.DocumentSlots[s - 1];
     QWidget *w = slot.window;
     if (slot.Free != 0 || !w) continue;
-    bool ok = false;
-    QMetaObject::invokeMethod(w, "SaveForSaveAll", Qt::DirectConnection, Q_RETURN_ARG(bool, ok));
-    (ok ? saved : notSaved) << w->windowTitle();
+    int outcome = 0;
+    QMetaObject::invokeMethod(w, "SaveForSaveAll", Qt::DirectConnection, Q_RETURN_ARG(int, outcome));
+    // An empty new window holds no table to write.
+    if (outcome < 0) continue;
+    (outcome == 1 ? saved : notSaved) << w->windowTitle();
   }
   if (saved.isEmpty() && notSaved.isEmpty()) return;
   QString text = QStringLiteral("Databases saved to disk: \r\n\r\n") + saved.join(QStringLiteral("\r\n"));

@@ -598,8 +598,13 @@ TEST_F(TableRowsTest, SaveAllListsTheTablesThatWereNotSavedApart) {
   ASSERT_TRUE(QDir().mkpath(second));
   TableWindow *t2 = active();
   t2->TableAltered = 1;
+  // An empty new window holds nothing to save and is not asked about.
+  frame->newTableWindow();
+  ASSERT_EQ(openWindows(), 3);
+  const int before = choosers;
   prompts().clear();
   run("mnuFile_SaveAll");
+  EXPECT_EQ(choosers, before);
   const QString report = prompts().messages.last().text;
   EXPECT_TRUE(report.startsWith("Databases saved to disk: \r\n\r\n" + frame->tableWindowInSlot(1)->windowTitle()))
       << report.toStdString();

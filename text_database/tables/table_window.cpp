@@ -266,13 +266,14 @@ bool TableWindow::SaveThisTable() {
   return true;
 }
 
-bool TableWindow::SaveForSaveAll() {
+int TableWindow::SaveForSaveAll() {
+  if (TxtDbFile.isEmpty() && iGrid1->ColCount() == 0 && TableAltered != 1) return -1;
   if (TxtDbFile.isEmpty() || FirstSaveAsksName) {
     Host::current().DialogResult = 0;
     mnuFile_SaveAs_Clack();
-    return Host::current().DialogResult == 1 && !FirstSaveAsksName;
+    return Host::current().DialogResult == 1 && !FirstSaveAsksName ? 1 : 0;
   }
-  return SaveThisTable();
+  return SaveThisTable() ? 1 : 0;
 }
 
 void TableWindow::mnuFile_Save_Clack() {

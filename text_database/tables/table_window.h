@@ -82,8 +82,9 @@ class TableWindow : public QWidget {
   Q_INVOKABLE bool IsAltered() const { return TableAltered == 1; }
   Q_INVOKABLE QString TableFilePath() const { return FirstSaveAsksName ? QString() : TxtDbFile; }
   // "Save all": the table written to its file, or, for one that has none
-  // of its own yet, through Save As.  True when it was written.
-  Q_INVOKABLE bool SaveForSaveAll();
+  // of its own yet, through Save As.  1 written, 0 not written, -1 an
+  // empty window with no table to write.
+  Q_INVOKABLE int SaveForSaveAll();
   // A new table (designed or made from the clipboard) carries a proposed
   // name only: its first save asks for the name, so that no file of that
   // name is written over unasked.

@@ -40,6 +40,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("fields and delimiter"), command("mnuCopyTableToClipboard")},
       {QStringLiteral("find and replace"), command("mnuEdit_Replace")},
       {QStringLiteral("table font"), command("mnuEdit_Font")},
+      {QStringLiteral("design a table"), command("mnuEdit_DesignDb")},
   }));
 }
 
