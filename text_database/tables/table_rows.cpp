@@ -237,7 +237,8 @@ void TableWindow::mnuFormat_BColor_Clack() {
 
 void TableWindow::mnuEdit_Font_Clack() {
   const QFont current = iGrid1->Font();
-  const QuickFontChoice chosen = frmQuickNameSize::ask(current.family(), QString::number(current.pointSize()), this);
+  const QuickFontChoice chosen =
+      frmQuickNameSize::ask(current.family(), QString::number(current.pointSize()), frame_.state.QuickFontFlags, this);
   if (chosen.accepted) {
     QFont f = iGrid1->Font();
     if (!chosen.fontName.isEmpty()) {

@@ -345,9 +345,10 @@ TEST_F(TableRowsTest, BackgroundColourAndFontFromTheirWindows) {
   setColourDialog(nullptr);
 
   std::function<void(frmQuickNameSize &)> pick = [](frmQuickNameSize &w) {
-    w.lstFontNames->setCurrentRow(0);
-    w.lstFontSizes->setCurrentRow(0);
-    w.cmdAccept_Click();
+    EXPECT_EQ(w.lstSize->count(), 22);
+    w.lstName->setCurrentRow(0);
+    w.lstSize->setCurrentRow(0);
+    w.cmdApply_Click();
   };
   frmQuickNameSize::setRunner([&pick](frmQuickNameSize &w) { pick(w); });
   const QString name = t->TableFontName;
@@ -358,13 +359,20 @@ TEST_F(TableRowsTest, BackgroundColourAndFontFromTheirWindows) {
   EXPECT_EQ(t->TableFontSize, size);
   EXPECT_EQ(t->TableAltered, 1);
   pick = [](frmQuickNameSize &w) {
-    w.lstFontSizes->setCurrentItem(w.lstFontSizes->findItems("14", Qt::MatchExactly).value(0));
-    w.cmdAccept_Click();
+    w.lstSize->setCurrentItem(w.lstSize->findItems("14", Qt::MatchExactly).value(0));
+    w.cmdApply_Click();
   };
   run("mnuEdit_Font");
-  frmQuickNameSize::setRunner(nullptr);
   EXPECT_EQ(t->TableFontSize, 14);
   EXPECT_EQ(grid().Font().pointSize(), 14);
+  // "All fonts" takes the font dialog's font whole.
+  setFontDialog([](QWidget *, const QFont &) -> std::optional<QFont> { return QFont(QStringLiteral("Serif"), 17); });
+  pick = [](frmQuickNameSize &w) { w.cmdAllFonts->click(); };
+  frame->findChild<QToolButton *>("cmdFonts")->click();
+  setFontDialog(nullptr);
+  frmQuickNameSize::setRunner(nullptr);
+  EXPECT_EQ(t->TableFontSize, 17);
+  EXPECT_EQ(t->TableFontName, "Serif");
 }
 
 TEST_F(TableRowsTest, TheRightButtonOnATabShowsTheTablesFileInformation) {
