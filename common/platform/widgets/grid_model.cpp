@@ -452,12 +452,21 @@ std::optional<GridModel::TextFind> GridModel::findText(int row, int col, const Q
   if (text.isEmpty() || cols() == 0) return std::nullopt;
   compact();
   const int columns = cols();
-  // One cell's test, reading a text in place rather than copying it.
+  // One cell's test, reading a text in place rather than copying it: the
+  // text's first character is looked for first (a fast scan), the rest only
+  // where it stands.
+  const QChar lead = text.front();
+  const QStringView needle(text);
+  const auto inText = [&](QStringView hay) -> qsizetype {
+    for (qsizetype from = hay.indexOf(lead, 0, cs); from >= 0 && from + needle.size() <= hay.size();
+         from = hay.indexOf(lead, from + 1, cs))
+      if (hay.sliced(from, needle.size()).compare(needle, cs) == 0) return from;
+    return -1;
+  };
   const auto at = [&](int r, int c) -> qsizetype {
     const QVariant &v = columns_[size_t(c)].values[size_t(r)];
-    if (v.typeId() == QMetaType::QString)
-      return QStringView(*static_cast<const QString *>(v.constData())).indexOf(text, 0, cs);
-    return v.isValid() ? v.toString().indexOf(text, 0, cs) : -1;
+    if (v.typeId() == QMetaType::QString) return inText(*static_cast<const QString *>(v.constData()));
+    return v.isValid() ? inText(v.toString()) : -1;
   };
   // The rest of the starting row.
   if (row >= 0 && row < rows_)
