@@ -753,6 +753,12 @@ TEST(GridRows, FindTextGoesInReadingOrderAlsoThroughALargeTable) {
   EXPECT_EQ(at, 4);
   ASSERT_TRUE(g.FindText(25000, 3, QStringLiteral("needle"), Qt::CaseInsensitive, &row, &col, &at));
   EXPECT_EQ(row, 39000);
+  // Without regard to case the first letter may differ too; a text that
+  // only begins a cell's last letters is no find.
+  ASSERT_TRUE(g.FindText(1, 1, QStringLiteral("nEEDLE h"), Qt::CaseInsensitive, &row, &col, &at));
+  EXPECT_EQ(row, 25000);
+  EXPECT_EQ(at, 4);
+  EXPECT_FALSE(g.FindText(1, 1, QStringLiteral("heres"), Qt::CaseSensitive, &row, &col, &at));
   // The rest of the current row comes first; numbers are searched as text.
   ASSERT_TRUE(g.FindText(5, 2, QStringLiteral("42"), Qt::CaseSensitive, &row, &col, &at));
   EXPECT_EQ(row, 5);
