@@ -41,7 +41,8 @@ void installTableWiring(CabinetFrame &frame) {
 TableWindow *activeTable(const CabinetFrame &frame) { return qobject_cast<TableWindow *>(frame.activeTableWindow()); }
 
 QString ChooseTableFile(CabinetFrame &frame, const QString &title, bool saveMode, const QString &currentFile,
-                        QStringList *chosen, const QString &pattern) {
+                        QStringList *chosen, const QString &pattern,
+                        std::function<QString(const QString &)> saveNameRule) {
   Host &h = Host::current();
   SetListerPattern(pattern);
   h.setValue(QStringLiteral("PickerCaption"), title);
@@ -50,7 +51,7 @@ QString ChooseTableFile(CabinetFrame &frame, const QString &title, bool saveMode
   if (saveMode) h.setValue(QStringLiteral("ProposedFileName"), currentFile);
   h.setValue(QStringLiteral("ChosenPath"), QString());
   h.DialogResult = 0;
-  ShowCabinetLister(&frame);
+  ShowCabinetLister(&frame, std::move(saveNameRule));
   h.setValue(QStringLiteral("PickerMode"), 0);
   // Nothing chosen, or a file handed to its own program: nothing to open.
   if (h.DialogResult != 1) return QString();

@@ -538,6 +538,39 @@ TEST_F(TableRowsTest, AnExportThatCannotBeWrittenSaysSoAndIsNotShown) {
   EXPECT_TRUE(QFileInfo(target).isDir());
 }
 
+TEST_F(TableRowsTest, ANameTypedWithoutItsEndingIsAskedAboutBeforeTheWorkbookOfThatNameIsReplaced) {
+  openCopy();
+  const QString existing = path("report.xlsx");
+  {
+    QFile f(existing);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("0123456789");
+  }
+  const struct {
+    const char *typed;
+    int answer;
+    bool replaced;
+  } cases[] = {{"report", mb::No, false}, {"report.xls", mb::No, false}, {"report", mb::Yes, true}};
+  for (const auto &c : cases) {
+    chooser = [&](frmGetFileFromTree &w) {
+      w.SetTreePath(QFileInfo(existing).absolutePath());
+      w.ListView1->clearSelection();
+      w.txtFileName->setText(QString::fromLatin1(c.typed));
+      w.Accept();
+      // No leaves the chooser open for another name.
+      if (w.result() != QDialog::Accepted) w.Cancel();
+    };
+    prompts().clear();
+    prompts().queueAnswer(c.answer);
+    run("mnuExport_Excel");
+    ASSERT_FALSE(prompts().messages.isEmpty()) << c.typed;
+    EXPECT_TRUE(prompts().messages.first().text.startsWith("Overwrite disk version of this file ?")) << c.typed;
+    EXPECT_TRUE(prompts().messages.first().text.contains(existing)) << prompts().messages.first().text.toStdString();
+    EXPECT_EQ(QFileInfo(existing).size() != 10, c.replaced) << c.typed;
+  }
+  EXPECT_FALSE(QFileInfo::exists(path("report")));
+}
+
 // --- Find and replace ---
 
 TEST_F(TableRowsTest, FindAndReplaceStepThroughTheCellsAfterTheCurrentOne) {
