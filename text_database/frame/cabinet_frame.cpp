@@ -135,15 +135,21 @@ void CabinetFrame::placeWindow() {
 }
 
 bool CabinetFrame::eventFilter(QObject *watched, QEvent *event) {
-  if (qobject_cast<QTabBar *>(watched)) {
-    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
-      RunMenuItem(QStringLiteral("mnuFile_FileInfo"));
-      return true;
+  if (auto *tabs = qobject_cast<QTabBar *>(watched); tabs && event->type() == QEvent::ContextMenu) {
+    // The right button raises the context-menu event (on the press under
+    // X11, on the release elsewhere): on a tab it shows the table's file
+    // information; the menu key, or the strip beside the tabs, the Window
+    // menu.
+    const auto *menuEvent = static_cast<QContextMenuEvent *>(event);
+    if (menuEvent->reason() == QContextMenuEvent::Mouse && tabs->tabAt(menuEvent->pos()) >= 0) {
+      // After the button's own events, so the information window does not
+      // open inside the press.
+      QMetaObject::invokeMethod(
+          this, [this] { RunMenuItem(QStringLiteral("mnuFile_FileInfo")); }, Qt::QueuedConnection);
+    } else if (mnuWindow) {
+      mnuWindow->popup(menuEvent->globalPos());
     }
-    if (event->type() == QEvent::ContextMenu) {
-      if (mnuWindow) mnuWindow->popup(static_cast<QContextMenuEvent *>(event)->globalPos());
-      return true;
-    }
+    return true;
   }
   if (event->type() == QEvent::Close && qobject_cast<QMdiSubWindow *>(watched))
     QMetaObject::invokeMethod(this, &CabinetFrame::RefreshCommands, Qt::QueuedConnection);

@@ -381,7 +381,23 @@ TEST_F(TableRowsTest, TheRightButtonOnATabShowsTheTablesFileInformation) {
   ASSERT_TRUE(tabs);
   ASSERT_GE(tabs->count(), 1);
   const int before = infoWindows;
-  QTest::mouseClick(tabs, Qt::RightButton, {}, tabs->tabRect(0).center());
+  // What the platform sends for a right click: the press, the context-menu
+  // event, the release.
+  const QPoint at = tabs->tabRect(0).center();
+  QTest::mousePress(tabs, Qt::RightButton, {}, at);
+  QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, tabs->mapToGlobal(at));
+  QCoreApplication::sendEvent(tabs, &menuEvent);
+  QTest::mouseRelease(tabs, Qt::RightButton, {}, at);
+  QTRY_COMPARE_WITH_TIMEOUT(infoWindows, before + 1, 5000);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(infoWindows, before + 1);
+  EXPECT_FALSE(frame->mnuWindow->isVisible());
+  // The menu key on the strip: the Window menu, no information.
+  QContextMenuEvent keyEvent(QContextMenuEvent::Keyboard, at, tabs->mapToGlobal(at));
+  QCoreApplication::sendEvent(tabs, &keyEvent);
+  EXPECT_TRUE(frame->mnuWindow->isVisible());
+  frame->mnuWindow->hide();
+  QCoreApplication::processEvents();
   EXPECT_EQ(infoWindows, before + 1);
 }
 
