@@ -45,9 +45,17 @@ struct LoadListEntry {
   // not the whole path (a caption of the name alone); "" for none at all
   // (a table never saved); unset: `path`.
   std::optional<QString> filePath;
+  // Where a program's list differs from the shared form: its place in the
+  // list, shown as "[n]  " in front (0: none); the mark of a changed file;
+  // and whether an entry whose file is not on disk still shows the empty
+  // bracket.
+  int number = 0;
+  QString marker = QStringLiteral("  * * * ");
+  bool bracketWithoutFile = true;
 };
 
-// The two lines of an entry: "  [ disk size: 1,234; modified: dd.mm.yyyy, hh:mm ]".
+// The size and date of a file: "  [ disk size: 1,234; modified: dd.mm.yyyy, hh:mm ]",
+// both empty where no file (a folder is none) stands at the path.
 QString loadListInfoText(const QString &path);
 QString loadListLongLine(const LoadListEntry &entry);
 QString loadListShortLine(const LoadListEntry &entry);

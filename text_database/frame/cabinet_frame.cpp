@@ -223,8 +223,14 @@ void CabinetFrame::ShowLoadedTables() {
     // date are those of its own file, whatever its caption shows.
     QString file;
     QMetaObject::invokeMethod(slot.window, "TableFilePath", Qt::DirectConnection, Q_RETURN_ARG(QString, file));
-    entries.push_back({s, slot.window->windowTitle(), slot.Altered == -1 || invokeBool(slot.window, "IsAltered"),
-                       file});
+    LoadListEntry entry(s, slot.window->windowTitle(), slot.Altered == -1 || invokeBool(slot.window, "IsAltered"),
+                        file);
+    // Numbered by place in the list, the mark right after the name, and a
+    // table with no file on disk (never saved) listed without the bracket.
+    entry.number = int(entries.size()) + 1;
+    entry.marker = QStringLiteral("   * * *");
+    entry.bracketWithoutFile = false;
+    entries.push_back(entry);
     if (slot.window == active) activeSlot = s;
   }
   frmLoadList::showModal(entries, activeSlot, this);

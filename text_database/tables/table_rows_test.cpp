@@ -87,6 +87,16 @@ class TableRowsTest : public test::CabinetTest {
     return active();
   }
   QString clipboard() const { return QGuiApplication::clipboard()->text(); }
+  // The entries of the loaded-tables list, opened from its menu command.
+  QStringList loadedList() {
+    QStringList listed;
+    frmLoadList::setRunner([&listed](frmLoadList &w) {
+      for (int i = 0; i < w.FileTree->topLevelItem(0)->childCount(); ++i)
+        listed << w.FileTree->topLevelItem(0)->child(i)->text(0);
+    });
+    run("mnuFile_AreLoaded");
+    return listed;
+  }
 
   int rangeAnswer = 0;  // 0 all, 1 ticked, -1 cancel
   int ranges = 0, clipboardWindows = 0;
@@ -900,17 +910,33 @@ TEST_F(TableRowsTest, TheLoadedListMarksChangedTablesAndShowsTheirOwnFilesSize) 
   frame->openTextDatabases(path("sub/own.tbx"), 1);
   ASSERT_EQ(openWindows(), 1);
   active()->TableAltered = 1;
-  QStringList listed;
-  frmLoadList::setRunner([&listed](frmLoadList &w) {
-    for (int i = 0; i < w.FileTree->topLevelItem(0)->childCount(); ++i)
-      listed << w.FileTree->topLevelItem(0)->child(i)->text(0);
-  });
-  run("mnuFile_AreLoaded");
+  const QStringList listed = loadedList();
   ASSERT_EQ(listed.size(), 1);
   const QString size = QString::number(QFileInfo(path("sub/own.tbx")).size());
   EXPECT_TRUE(listed[0].contains("* * *")) << listed[0].toStdString();
   EXPECT_FALSE(listed[0].contains("5,000")) << listed[0].toStdString();
   EXPECT_EQ(loadListInfoText(path("empty.tbx")).left(18), "  [ disk size: 0; ");
+}
+
+TEST_F(TableRowsTest, TheLoadedListNumbersItsTablesAndGivesABracketOnlyToAFileOnDisk) {
+  start();
+  QDir::setCurrent(folder());
+  const QString own = copyOfSample("own.tbx"), gone = copyOfSample("gone.tbx");
+  frame->openTextDatabases(own, 1);
+  active()->TableAltered = 1;
+  frame->openTextDatabases(gone, 1);
+  // A folder now stands where the second table's file was.
+  ASSERT_TRUE(QFile::remove(gone));
+  ASSERT_TRUE(QDir().mkpath(gone));
+  // A new table, never saved.
+  NewTableWindow(*frame);
+  ASSERT_EQ(openWindows(), 3);
+  const QStringList listed = loadedList();
+  ASSERT_EQ(listed.size(), 3);
+  EXPECT_TRUE(listed[0].startsWith("[1]  own.tbx   * * *  [ disk size: ")) << listed[0].toStdString();
+  EXPECT_EQ(listed[1], "[2]  gone.tbx");
+  EXPECT_TRUE(listed[2].startsWith("[3]  ")) << listed[2].toStdString();
+  EXPECT_FALSE(listed[2].contains("[ disk size")) << listed[2].toStdString();
 }
 
 // --- Tabbed text ---
