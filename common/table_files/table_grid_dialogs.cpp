@@ -402,8 +402,7 @@ void frmTableFindReplace::FindReplaceStep(int replace) {
     msgBox(noFurtherGridFindText(text), mb::OkOnly | mb::Exclamation);
     return;
   }
-  grid->setCurRow(found->row);
-  grid->setCurCol(found->col);
+  grid->setCurCell(found->row, found->col);
   grid->EnsureVisibleRow(found->row);
   if (replace != 1) return;
   const QString replacement = Text2->text();
@@ -418,8 +417,7 @@ void frmTableFindReplace::FindReplaceStep(int replace) {
 
 void frmTableFindReplace::cmdTextTop_Click() {
   if (Grid *grid = activeGrid_ ? activeGrid_() : nullptr) {
-    grid->setCurRow(1);
-    grid->setCurCol(1);
+    grid->setCurCell(1, 1);
   }
 }
 

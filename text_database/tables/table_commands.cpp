@@ -223,8 +223,7 @@ void TableWindow::FindNextInTable() {
   const std::optional<GridCellFind> found =
       findNextGridCell(*iGrid1, iGrid1->CurRow(), iGrid1->CurCol(), text, Qt::CaseSensitive);
   if (found) {
-    iGrid1->setCurRow(found->row);
-    iGrid1->setCurCol(found->col);
+    iGrid1->setCurCell(found->row, found->col);
     iGrid1->EnsureVisibleRow(found->row);
   } else {
     msgBox(QStringLiteral("No (further) find for :\t\r\n\r\n\"") + text + QStringLiteral("\"\t"),

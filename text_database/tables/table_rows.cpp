@@ -118,7 +118,7 @@ void TableWindow::moveCurrentRow(int to) {
     iGrid1->SwapRows(row, to);
   }
   iGrid1->setFocus();
-  iGrid1->setCurRow(to);
+  iGrid1->setCurCell(to, std::max(1, iGrid1->CurCol()));
   iGrid1->EnsureVisibleRow(to);
   TableAltered = 1;
 }

@@ -652,6 +652,44 @@ TEST_F(TableRowsTest, TheFindBoxFindsExactlyFromTheCurrentCellOn) {
   EXPECT_EQ(messageTexts(), QStringList{"No (further) find for :\t\r\n\r\n\"ABC\"\t"});
 }
 
+TEST_F(TableRowsTest, TheHighlightGoesWithTheCurrentCellAfterAMoveOrAFind) {
+  TableWindow *t = openCopy();
+  Grid &g = grid();
+  // The user clicks row 1, column 2: it is current and highlighted.
+  QTest::mouseClick(g.view()->viewport(), Qt::LeftButton, {}, g.view()->visualRect(g.view()->model()->index(0, 1)).center());
+  ASSERT_EQ(g.CurRow(), 1);
+  ASSERT_TRUE(g.CellSelected(1, 2));
+  auto onlyHighlighted = [&g](int row, int col) {
+    for (int r = 1; r <= g.RowCount(); ++r) {
+      for (int c = 1; c <= g.ColCount(); ++c) {
+        if (g.CellSelected(r, c) != (r == row && c == col)) return false;
+      }
+    }
+    return g.CurRow() == row && g.CurCol() == col;
+  };
+  frame->findChild<QToolButton *>("imgDown")->click();
+  frame->findChild<QToolButton *>("imgDown")->click();
+  EXPECT_TRUE(onlyHighlighted(3, 2));
+  frame->findChild<QToolButton *>("imgUp")->click();
+  EXPECT_TRUE(onlyHighlighted(2, 2));
+  // The find box.
+  g.setCellValue(4, 3, QStringLiteral("needle"));
+  t->txtFindString->setText(QStringLiteral("needle"));
+  QTest::keyClick(t->txtFindString, Qt::Key_Return);
+  EXPECT_TRUE(onlyHighlighted(4, 3));
+  // The find window: a find, then the top of the table.
+  g.setCellValue(5, 1, QStringLiteral("pin"));
+  frmTableFindReplace::setRunner([&](frmTableFindReplace &w) {
+    w.Text1->setText(QStringLiteral("pin"));
+    w.FindReplaceStep(0);
+    EXPECT_TRUE(onlyHighlighted(5, 1));
+    w.cmdTextTop_Click();
+    EXPECT_TRUE(onlyHighlighted(1, 1));
+    w.cmdCancel->click();
+  });
+  run("mnuEdit_Find");
+}
+
 // --- Save all and the tabs ---
 
 TEST_F(TableRowsTest, SaveAllListsTheTablesThatWereNotSavedApart) {

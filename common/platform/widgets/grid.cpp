@@ -413,6 +413,14 @@ void Grid::setCurCol(int col) {
   if (i.isValid()) d->view->selectionModel()->setCurrentIndex(i, QItemSelectionModel::NoUpdate);
 }
 
+void Grid::setCurCell(int row, int col) {
+  const QModelIndex i = d->cell(row, col);
+  if (!i.isValid()) return;
+  QItemSelectionModel::SelectionFlags how = QItemSelectionModel::ClearAndSelect;
+  if (RowMode()) how |= QItemSelectionModel::Rows;
+  d->view->selectionModel()->setCurrentIndex(i, how);
+}
+
 bool Grid::CellSelected(int row, int col) const {
   const QModelIndex i = d->cell(row, col);
   return i.isValid() && d->view->selectionModel()->isSelected(i);

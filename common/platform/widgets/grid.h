@@ -99,6 +99,10 @@ class Grid : public QWidget {
   void setCurRow(int row);
   int CurCol() const;
   void setCurCol(int col);
+  // Makes the cell current and the only one highlighted (its row in row
+  // mode), as a click on it does: a command that moves the current cell
+  // shows where it went.
+  void setCurCell(int row, int col);
   bool CellSelected(int row, int col) const;
   void setCellSelected(int row, int col, bool selected);
   void EnsureVisibleRow(int row);

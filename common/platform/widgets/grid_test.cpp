@@ -714,6 +714,29 @@ TEST(GridEvents, UserResizedColumnWidthIsKept) {
 namespace vh {
 namespace {
 
+TEST(GridRows, TheCurrentCellSetWithItsHighlightIsTheOnlyOneHighlighted) {
+  Grid g;
+  g.AddCol();
+  g.AddCol();
+  g.setRowCount(3);
+  g.setMultiSelect(true);
+  g.setCellSelected(1, 1, true);
+  g.setCellSelected(2, 2, true);
+  g.setCurCell(3, 2);
+  EXPECT_EQ(g.CurRow(), 3);
+  EXPECT_EQ(g.CurCol(), 2);
+  EXPECT_TRUE(g.CellSelected(3, 2));
+  EXPECT_FALSE(g.CellSelected(1, 1));
+  EXPECT_FALSE(g.CellSelected(2, 2));
+  // In row mode the whole row is highlighted; a cell outside the grid changes nothing.
+  g.setRowMode(true);
+  g.setCurCell(1, 2);
+  EXPECT_TRUE(g.CellSelected(1, 1));
+  EXPECT_FALSE(g.CellSelected(3, 2));
+  g.setCurCell(9, 1);
+  EXPECT_EQ(g.CurRow(), 1);
+}
+
 TEST(GridRows, SwappedRowsTakeEverythingTheyCarry) {
   Grid g;
   g.AddCol();
