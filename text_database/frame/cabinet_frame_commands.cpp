@@ -81,7 +81,8 @@ bool needsNoTable(const QString &item) {
 }
 
 // The items that act on the active table, greyed while none is open.
-// The items that switch between tables, greyed while there is no second.
+// The items that switch between tables: with a single table they show it
+// again, so they are greyed only while no table is open.
 bool switchesTables(const QString &item) {
   return item == QLatin1String("mnuFile_SwitchTabsForward") || item == QLatin1String("mnuFile_SwitchTabsBack");
 }
@@ -199,9 +200,8 @@ void CabinetFrame::buildCommands() {
   const auto tableOpen = [this] { return activeTableWindow() != nullptr; };
   availability_->require(tableOpen, onTable);
   for (QWidget *b : std::as_const(onTableButtons)) availability_->requireForWidgets(tableOpen, {b});
-  const auto twoTables = [this] { return mdiArea->subWindowList().size() > 1; };
-  availability_->require(twoTables, switching);
-  for (QWidget *b : std::as_const(switchingButtons)) availability_->requireForWidgets(twoTables, {b});
+  availability_->require(tableOpen, switching);
+  for (QWidget *b : std::as_const(switchingButtons)) availability_->requireForWidgets(tableOpen, {b});
   availability_->watch(menuBar());
 }
 

@@ -116,7 +116,7 @@ TEST_F(CabinetCommandsTest, TableCommandsAreGreyedWhileNoTableIsOpen) {
   EXPECT_FALSE(button("cmdEditCell")->isEnabled());
 }
 
-TEST_F(CabinetCommandsTest, NextAndPreviousTabAreGreyedUntilASecondTableIsOpen) {
+TEST_F(CabinetCommandsTest, NextAndPreviousTabAreGreyedUntilATableIsOpenAndShowASingleTableAgain) {
   start();
   const auto switching = [&](bool on) {
     for (const char *name : {"mnuFile_SwitchTabsForward", "mnuFile_SwitchTabsBack"}) {
@@ -131,7 +131,14 @@ TEST_F(CabinetCommandsTest, NextAndPreviousTabAreGreyedUntilASecondTableIsOpen) 
   switching(false);
   const QString second = copyOfSample("second.tbx");
   frame->openTextDatabases(sample(), 1);
-  switching(false);
+  switching(true);
+  // A single table: both come back to it.
+  QWidget *only = frame->mdiArea->activeSubWindow();
+  trigger("mnuFile_SwitchTabsForward");
+  EXPECT_EQ(frame->mdiArea->activeSubWindow(), only);
+  button("cmdSwitchTabsBack")->click();
+  EXPECT_EQ(frame->mdiArea->activeSubWindow(), only);
+  EXPECT_TRUE(prompts().messages.isEmpty());
   frame->openTextDatabases(second, 1);
   ASSERT_EQ(openWindows(), 2);
   switching(true);
