@@ -60,6 +60,11 @@ CabinetFrame::CabinetFrame() {
   statusBar()->setSizeGripEnabled(true);
   connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *w) {
     RefreshCommands();
+    // What a save wrote is said of the table shown then, not of another.
+    if (w && w != lastShown_) {
+      statusBar()->clearMessage();
+      lastShown_ = w;
+    }
     // Every time a table window becomes the active one, its grid takes the
     // focus (the window's own activation handler).
     if (w && w->widget()) QMetaObject::invokeMethod(w->widget(), "Form_Activate", Qt::DirectConnection);
@@ -293,6 +298,8 @@ void CabinetFrame::closeEvent(QCloseEvent *event) {
   // keeps every window open and the program running.
   const QList<QMdiSubWindow *> windows = mdiArea->subWindowList();
   for (QMdiSubWindow *w : windows) {
+    // A table that will be asked about is shown while its question stands.
+    if (invokeBool(w->widget(), "IsAltered")) mdiArea->setActiveSubWindow(w);
     if (!invokeBool(w->widget(), "QueryClose")) {
       mdiArea->setActiveSubWindow(w);
       // A cancelled end leaves the tab strip as it found it.

@@ -172,6 +172,9 @@ class CabinetFrame : public QMainWindow {
   void buildCommands();
   void runToolCommand(const QString &command);
   bool tabStripOn_ = false;
+  // The table window shown last: the status line's report of a save
+  // belongs to it.
+  QPointer<QMdiSubWindow> lastShown_;
   vh::CommandAvailability *availability_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 // Feeds arbitrary clipboard text to the import of tabbed text: whatever it
 // holds, the table never has more columns than a table file keeps, every
-// row has exactly the table's columns, no cell keeps a line end or a NUL,
+// row has exactly the table's columns, no cell keeps a row's line end (a CR
+// alone is a line break of its field) or a NUL,
 // and the table written through the .tbx codec reads back as itself.
 
 #include <QByteArray>
@@ -22,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   for (const QStringList &row : parsed.rows) {
     if (row.size() != parsed.columns) abort();
     for (const QString &cell : row)
-      if (cell.contains(QLatin1Char('\r')) || cell.contains(QLatin1Char('\n')) || cell.contains(QChar(0))) abort();
+      if (cell.contains(QLatin1Char('\n')) || cell.contains(QChar(0))) abort();
   }
   const vh::TableFile table = vh::cabinet::newTableFile(names, parsed.rows);
   const QString path = QStringLiteral("/fuzz/clip.tbx");

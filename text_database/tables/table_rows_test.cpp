@@ -20,6 +20,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/dispatcher.h"
 #include "common/format_dialogs/quick_font_window.h"
+#include <QStatusBar>
 #include <QTabBar>
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
@@ -720,6 +721,60 @@ TEST_F(TableRowsTest, SaveAllListsTheTablesThatWereNotSavedApart) {
   EXPECT_EQ(t2->TableAltered, 1);
 }
 
+TEST_F(TableRowsTest, TheSavedLineOfTheStatusBarGoesWhenAnotherTableIsShownOrASaveFails) {
+  start();
+  const QString first = copyOfSample("first.tbx"), second = copyOfSample("second.tbx");
+  frame->openTextDatabases(first, 1);
+  TableWindow *t1 = active();
+  frame->openTextDatabases(second, 1);
+  ASSERT_EQ(openWindows(), 2);
+  frame->activateTableWindow(t1);
+  run("mnuFile_Save");
+  EXPECT_TRUE(frame->statusBar()->currentMessage().startsWith("Saved")) << frame->statusBar()->currentMessage().toStdString();
+  run("mnuFile_SwitchTabsForward");
+  ASSERT_NE(active(), t1);
+  EXPECT_EQ(frame->statusBar()->currentMessage(), "");
+  // Back on the first table, saved again; then the second's save fails.
+  run("mnuFile_SwitchTabsBack");
+  run("mnuFile_Save");
+  ASSERT_FALSE(frame->statusBar()->currentMessage().isEmpty());
+  ASSERT_TRUE(QFile::remove(second));
+  ASSERT_TRUE(QDir().mkpath(second));
+  run("mnuFile_SaveAll");
+  EXPECT_FALSE(frame->statusBar()->currentMessage().contains("second.tbx")) << frame->statusBar()->currentMessage().toStdString();
+  EXPECT_FALSE(frame->statusBar()->currentMessage().startsWith("Saved")) << frame->statusBar()->currentMessage().toStdString();
+}
+
+TEST_F(TableRowsTest, AtTheEndEachQuestionIsAskedOverTheTableItNames) {
+  start();
+  const QString first = copyOfSample("first.tbx"), second = copyOfSample("second.tbx"),
+                third = copyOfSample("third.tbx");
+  for (const QString &f : {first, second, third}) frame->openTextDatabases(f, 1);
+  ASSERT_EQ(openWindows(), 3);
+  auto *t1 = qobject_cast<TableWindow *>(frame->tableWindowInSlot(1));
+  auto *t2 = qobject_cast<TableWindow *>(frame->tableWindowInSlot(2));
+  t1->TableAltered = 1;
+  t2->TableAltered = 1;
+  // The third, unchanged, is shown when the program is closed.
+  frame->activateTableWindow(frame->tableWindowInSlot(3));
+  struct Watch : PromptInterceptor {
+    CabinetFrame *frame = nullptr;
+    QList<QWidget *> shown;
+    int message(const MessageRequest &) override {
+      shown << frame->activeTableWindow();
+      return shown.size() == 1 ? mb::No : mb::Cancel;
+    }
+    std::optional<QString> input(const InputRequest &) override { return std::nullopt; }
+  } watch;
+  watch.frame = frame.get();
+  PromptInterceptor *previous = promptInterceptor();
+  setPromptInterceptor(&watch);
+  const bool closed = frame->close();
+  setPromptInterceptor(previous);
+  EXPECT_FALSE(closed);
+  EXPECT_EQ(watch.shown, (QList<QWidget *>{t1, t2}));
+}
+
 TEST_F(TableRowsTest, NextAndPreviousTabWalkTheSlotsRound) {
   start();
   for (const char *name : {"a.tbx", "b.tbx", "c.tbx", "d.tbx"}) frame->openTextDatabases(copyOfSample(name), 1);
@@ -999,8 +1054,19 @@ TEST(TabbedTextTest, RowsColumnsAndCutLines) {
   t = parseTabbedText(QString(), 24);
   EXPECT_EQ(t.rows.size(), 1);
   EXPECT_EQ(t.columns, 1);
-  t = parseTabbedText(QStringLiteral("a\rb"), 24);
-  EXPECT_EQ(t.rows.size(), 2);
+  // A CR alone belongs to its field; CR LF, and LF, end a row.
+  const struct {
+    const char *text;
+    QList<QStringList> rows;
+  } ends[] = {{"a\rb", {{"a\rb"}}},
+              {"x\r\r\n", {{"x\r"}}},
+              {"a\tb\r\r\nc\td", {{"a", "b\r"}, {"c", "d"}}},
+              {"a\nb\r\nc", {{"a"}, {"b"}, {"c"}}},
+              {"\r", {{"\r"}}}};
+  for (const auto &e : ends) {
+    t = parseTabbedText(QString::fromLatin1(e.text), 24);
+    EXPECT_EQ(t.rows, e.rows) << QString::fromLatin1(e.text).toUtf8().toPercentEncoding().toStdString();
+  }
   t = parseTabbedText(QStringLiteral("a") + QChar(0) + QStringLiteral("b"), 24);
   EXPECT_EQ(t.rows[0][0], "ab");
 }

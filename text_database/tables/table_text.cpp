@@ -95,9 +95,12 @@ TabbedTable parseTabbedText(const QString &text, int maxColumns) {
   const qsizetype n = text.size();
   for (qsizetype i = 0; i < n; ++i) {
     const QChar c = text.at(i);
-    if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
-      // CR LF, LF and a CR alone each end a row.
-      if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n')) ++i;
+    const bool crLf = c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n');
+    if (c == QLatin1Char('\n') || crLf) {
+      // CR LF ends a row, and LF alone, as other programs of this desktop
+      // end their lines; a CR alone is a line break inside its field (some
+      // programs end a cell's text with one before the row's CR LF).
+      if (crLf) ++i;
       endRow();
     } else if (c == QLatin1Char('\t')) {
       if (row.size() < maxColumns) row << QString();

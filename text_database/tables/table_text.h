@@ -56,7 +56,8 @@ QString totalText(double sum);
 bool writeTableSheet(const Grid &grid, int rangeChoice, const QString &path, QString *error, int *sheetRows,
                      QString *writtenPath = nullptr);
 
-// A table made from tab-separated text: LF or CR LF ends a row, TAB a
+// A table made from tab-separated text: LF or CR LF ends a row (a CR
+// alone stays in its field as a line break), TAB a
 // field.  The columns are those of the widest line, up to `maxColumns`;
 // the lines that held more fields are named (1-based) and their extra
 // fields cut.

@@ -240,6 +240,8 @@ bool TableWindow::SaveThisTable() {
   const TableFileWriteResult out = writeGridTableFile(*iGrid1, header, TxtDbFile);
   QString error;
   if (!writeWholeFile(TxtDbFile, out.bytes, &error)) {
+    // An earlier save's report must not read as this one's.
+    frame_.statusBar()->clearMessage();
     ShowSaveFailure(TxtDbFile, error);
     iGrid1->setFocus();
     return false;
