@@ -55,18 +55,28 @@ void setLoadListPreview(LoadListPreview preview) { previewFunction() = std::move
 
 QString loadListInfoText(const QString &path) {
   const QFileInfo info(path);
-  const QString size = info.exists() ? formatNumber(double(info.size()), QStringLiteral("###,###,###")) : QString();
-  const QString date = info.exists() ? formatDateTime(info.lastModified(), QStringLiteral("dd.mm.yyyy, hh:mm")) : QString();
+  // A folder's size is not a file's; an empty file shows its size as 0,
+  // not as nothing.
+  const bool file = info.isFile();
+  const QString size = !file              ? QString()
+                       : info.size() == 0 ? QStringLiteral("0")
+                                          : formatNumber(double(info.size()), QStringLiteral("###,###,###"));
+  const QString date = file ? formatDateTime(info.lastModified(), QStringLiteral("dd.mm.yyyy, hh:mm")) : QString();
   return QStringLiteral("  [ disk size: ") + size + QStringLiteral("; modified: ") + date + QStringLiteral(" ]");
 }
 
-QString loadListLongLine(const LoadListEntry &e) {
-  return e.path + (e.altered ? QStringLiteral("  * * * ") : QString()) + loadListInfoText(e.path);
+namespace {
+QString entryLine(const LoadListEntry &e, const QString &shown) {
+  const QString file = e.filePath.value_or(e.path);
+  const bool bracket = e.bracketWithoutFile || (!file.isEmpty() && QFileInfo(file).isFile());
+  return (e.number > 0 ? QStringLiteral("[%1]  ").arg(e.number) : QString()) + shown +
+         (e.altered ? e.marker : QString()) + (bracket ? loadListInfoText(file) : QString());
 }
+}  // namespace
 
-QString loadListShortLine(const LoadListEntry &e) {
-  return fileNameOf(e.path) + (e.altered ? QStringLiteral("  * * * ") : QString()) + loadListInfoText(e.path);
-}
+QString loadListLongLine(const LoadListEntry &e) { return entryLine(e, e.path); }
+
+QString loadListShortLine(const LoadListEntry &e) { return entryLine(e, fileNameOf(e.path)); }
 
 frmLoadList::frmLoadList(const QList<LoadListEntry> &entries, int activeSlot, QWidget *parent)
     : QDialog(parent), entries_(entries) {

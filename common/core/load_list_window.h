@@ -18,6 +18,7 @@
 #include <QDialog>
 #include <QList>
 #include <QString>
+#include <optional>
 #include <functional>
 
 #include "common/platform/system/modal_driver.h"
@@ -34,12 +35,27 @@ class QTreeWidgetItem;
 namespace vh {
 
 struct LoadListEntry {
+  LoadListEntry() = default;
+  LoadListEntry(int slot_, QString path_, bool altered_ = false, std::optional<QString> filePath_ = std::nullopt)
+      : slot(slot_), path(std::move(path_)), altered(altered_), filePath(std::move(filePath_)) {}
   int slot = 0;
   QString path;
   bool altered = false;
+  // The file whose size and date the entry shows, where the path shown is
+  // not the whole path (a caption of the name alone); "" for none at all
+  // (a table never saved); unset: `path`.
+  std::optional<QString> filePath;
+  // Where a program's list differs from the shared form: its place in the
+  // list, shown as "[n]  " in front (0: none); the mark of a changed file;
+  // and whether an entry whose file is not on disk still shows the empty
+  // bracket.
+  int number = 0;
+  QString marker = QStringLiteral("  * * * ");
+  bool bracketWithoutFile = true;
 };
 
-// The two lines of an entry: "  [ disk size: 1,234; modified: dd.mm.yyyy, hh:mm ]".
+// The size and date of a file: "  [ disk size: 1,234; modified: dd.mm.yyyy, hh:mm ]",
+// both empty where no file (a folder is none) stands at the path.
 QString loadListInfoText(const QString &path);
 QString loadListLongLine(const LoadListEntry &entry);
 QString loadListShortLine(const LoadListEntry &entry);

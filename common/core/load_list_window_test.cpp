@@ -1,5 +1,6 @@
 #include "common/core/load_list_window.h"
 
+#include <QDir>
 #include <functional>
 
 #include <QApplication>
@@ -41,6 +42,19 @@ TEST_F(LoadListTest, LinesShowNameSizeDateAndTheAlteredMark) {
   EXPECT_TRUE(loadListShortLine({1, a, false}).startsWith("one.dbf  [ disk size: 1,234; modified: "));
   EXPECT_TRUE(loadListLongLine({3, b, true}).startsWith(b + "  * * *   [ disk size: 1; modified: "));
   EXPECT_EQ(loadListInfoText(path("gone.dbf")), "  [ disk size: ; modified:  ]");
+  // A folder at the path is no file.
+  ASSERT_TRUE(QDir().mkpath(path("folder.dbf")));
+  EXPECT_EQ(loadListInfoText(path("folder.dbf")), "  [ disk size: ; modified:  ]");
+  // A program's own form: numbered, its own mark, no bracket without a file.
+  LoadListEntry numbered(5, b, true);
+  numbered.number = 2;
+  numbered.marker = "   * * *";
+  numbered.bracketWithoutFile = false;
+  EXPECT_TRUE(loadListShortLine(numbered).startsWith("[2]  two.dbf   * * *  [ disk size: 1; modified: "));
+  for (const QString &none : {path("gone.dbf"), path("folder.dbf"), QString()}) {
+    numbered.filePath = none;
+    EXPECT_EQ(loadListShortLine(numbered), "[2]  two.dbf   * * *") << none.toStdString();
+  }
 
   frmLoadList w(entries(), 3);
   EXPECT_EQ(w.windowTitle(), "Following asterisks mean text has been altered");

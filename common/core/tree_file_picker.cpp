@@ -526,7 +526,7 @@ void frmGetFileFromTree::Accept() {
   }
   const QString name = withPdfEnding(txtFileName->text());
   const QString folder = txtFullPath->text().isEmpty() ? currentFolder_ : txtFullPath->text();
-  const QString path = name.contains(QLatin1Char('/')) ? name : joinFolder(folder, name);
+  const QString path = savedUnder(name.contains(QLatin1Char('/')) ? name : joinFolder(folder, name));
   if (!overwriteAgreed(path)) return;
   QStringList chosen;
   if (!saveMode_) {
@@ -545,6 +545,10 @@ void frmGetFileFromTree::Accept() {
   h.keepValue(kPickerFolder, withoutTrailingSlash(folder));
   h.DialogResult = 1;
   accept();
+}
+
+QString frmGetFileFromTree::savedUnder(const QString &path) const {
+  return saveMode_ && options_.saveNameRule ? options_.saveNameRule(path) : path;
 }
 
 bool frmGetFileFromTree::overwriteAgreed(const QString &path) {

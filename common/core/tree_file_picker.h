@@ -180,6 +180,10 @@ struct TreePickerOptions {
   // With the requested pattern exactly "*.pdf", a taken or typed name that
   // does not end in ".pdf" gets that ending.
   bool pdfNameRule = false;
+  // In save mode, the path a chosen name is written under (the writer adds
+  // an ending, say): the overwrite question asks about that path and it is
+  // the path handed back.  Empty: the name as typed or taken.
+  std::function<QString(const QString &path)> saveNameRule;
 };
 
 // The two questions of "Delete file(x)" for the marked names.
@@ -312,6 +316,7 @@ class frmGetFileFromTree : public QDialog, public ModalDriver<frmGetFileFromTree
   // In save mode, the question before an existing file is overwritten;
   // No leaves nothing chosen.
   bool overwriteAgreed(const QString &path);
+  QString savedUnder(const QString &path) const;
   QString selectedPath() const;
   QString withPdfEnding(const QString &name) const;
   TreePickerOptions options_;

@@ -335,7 +335,7 @@ void frmGetFileFromTree::listerProceed() {
     msgBox(QStringLiteral("No file specified yet."), mb::OkOnly | mb::Exclamation, QString(), this);
     return;
   }
-  const QString path = namedPath(folder, name);
+  const QString path = savedUnder(namedPath(folder, name));
   h.setValue(options_.pathValue, path);
   if (!overwriteAgreed(path)) return;
   QStringList chosen;

@@ -157,6 +157,33 @@ TEST_F(TreePickerTest, SaveModeAsksBeforeOverwriting) {
   EXPECT_EQ(host().value("PickerPath").toString(), path("tables/new.tbx"));
 }
 
+TEST_F(TreePickerTest, ASaveNameRuleIsAppliedBeforeTheOverwriteQuestion) {
+  TreePickerOptions options;
+  options.saveNameRule = [](const QString &p) { return p.endsWith(".tbx") ? p : p + ".tbx"; };
+  request("*.tbx", "Save database to disk", path("tables/a.tbx"), 1);
+  drive = [this](frmGetFileFromTree &w) {
+    w.txtFileName->setText("b");
+    prompts().queueAnswer(mb::Yes);
+    w.Accept();
+  };
+  frmGetFileFromTree::showModal(nullptr, options);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Overwrite disk version of this file ?\r\n\r\n\"" + path("tables/b.tbx") + "\"");
+  EXPECT_EQ(host().value("PickerPath").toString(), path("tables/b.tbx"));
+  // An open takes the name as it stands.
+  prompts().clear();
+  request("*.*", "t", QString(), 0);
+  drive = [](frmGetFileFromTree &w) {
+    w.SetTreePath(w.currentFolder());
+    w.txtFileName->setText("notes.txt");
+    w.Accept();
+  };
+  host().setValue("PickerPath", path("tables/notes.txt"));
+  frmGetFileFromTree::showModal(nullptr, options);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_TRUE(host().value("PickerPath").toString().endsWith("notes.txt"));
+}
+
 TEST_F(TreePickerTest, ThePatternBoxRefillsTheList) {
   request("*.tbx", "t", path("tables/a.tbx"), 0);
   drive = [](frmGetFileFromTree &w) {

@@ -117,4 +117,17 @@ TableFileWriteResult writeGridTableFile(const Grid &grid, const TableFileHeader 
       path, deletedRowMark);
 }
 
+std::optional<GridCellFind> findNextGridCell(const Grid &grid, int row, int col, const QString &text,
+                                             Qt::CaseSensitivity cs) {
+  if (text.isEmpty()) return std::nullopt;
+  // Without a current cell the search starts at the first one.
+  if (row < 1) {
+    row = 1;
+    col = 0;
+  }
+  GridCellFind f;
+  if (!grid.FindText(row, std::max(col, 0), text, cs, &f.row, &f.col, &f.position)) return std::nullopt;
+  return f;
+}
+
 }  // namespace vh

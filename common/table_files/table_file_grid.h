@@ -5,6 +5,8 @@
 // styles and colours are given to every cell of the row and taken back
 // from its first cell.
 
+#include <optional>
+
 #include "common/table_files/table_file.h"
 
 namespace vh {
@@ -32,5 +34,17 @@ TableFile tableFromGrid(const Grid &grid, const TableFileHeader &header);
 // whole table).
 TableFileWriteResult writeGridTableFile(const Grid &grid, const TableFileHeader &header, const QString &path,
                                         const QString &deletedRowMark = kTableFileDeletedRow);
+
+// The next cell after (row, col) whose text holds `text`: the rest of the
+// row first, then the rows below from their first column; never the cells
+// before it.  An empty text is found nowhere.  `position` is where the text
+// begins in the cell (0-based).
+struct GridCellFind {
+  int row = 0;
+  int col = 0;
+  qsizetype position = -1;
+};
+std::optional<GridCellFind> findNextGridCell(const Grid &grid, int row, int col, const QString &text,
+                                             Qt::CaseSensitivity cs);
 
 }  // namespace vh

@@ -152,6 +152,12 @@ void frm_RTF_HTM::showModal(QWidget *parent) {
   runModal(window);
 }
 
+void frm_RTF_HTM::showModalFilled(const std::function<void(frm_RTF_HTM &)> &fill, QWidget *parent) {
+  frm_RTF_HTM window(parent ? parent : Host::current().mainWindow());
+  if (fill) fill(window);
+  runModal(window);
+}
+
 void frm_RTF_HTM::buildWindow() {
   setSizeGripEnabled(true);
   auto *layout = new QVBoxLayout(this);

@@ -126,6 +126,9 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
 
   // Loads the window for the host's request and shows it modally.
   static void showModal(QWidget *parent = nullptr);
+  // The same, with `fill` putting the caller's text in before it is shown
+  // (for "TextWindowMode" -1, a new text the caller fills).
+  static void showModalFilled(const std::function<void(frm_RTF_HTM &)> &fill, QWidget *parent = nullptr);
 
   // --- Files and state ---
   QString FilePath;

@@ -4,7 +4,9 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QContextMenuEvent>
 #include <QMdiArea>
+#include <QMouseEvent>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -50,11 +52,19 @@ CabinetFrame::CabinetFrame() {
   mdiArea->setDocumentMode(true);
   mdiArea->setBackground(Qt::white);
   setCentralWidget(mdiArea);
+  // The tab strip's notifications: the right button on a tab shows the
+  // table's file information, the context menu the "&Window" menu.
+  if (auto *tabs = mdiArea->findChild<QTabBar *>()) tabs->installEventFilter(this);
   buildCommands();
   // Where the program says what a command did without asking anything.
   statusBar()->setSizeGripEnabled(true);
   connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *w) {
     RefreshCommands();
+    // What a save wrote is said of the table shown then, not of another.
+    if (w && w != lastShown_) {
+      statusBar()->clearMessage();
+      lastShown_ = w;
+    }
     // Every time a table window becomes the active one, its grid takes the
     // focus (the window's own activation handler).
     if (w && w->widget()) QMetaObject::invokeMethod(w->widget(), "Form_Activate", Qt::DirectConnection);
@@ -88,6 +98,8 @@ void CabinetFrame::startUp(const QStringList &arguments) {
   settings.read(state.SettingsFilePath);
   state.WordDelimiters = settings.text(line::WordDelimiters);
   applyMenuFont();
+  // The tab strip shows the stored style.
+  showTabStyle(int(settings.number(line::TabStyle)));
   // The tab style number (line 10) is kept as read and written back: Qt's
   // tab bar has no such numbered styles.
 
@@ -128,6 +140,22 @@ void CabinetFrame::placeWindow() {
 }
 
 bool CabinetFrame::eventFilter(QObject *watched, QEvent *event) {
+  if (auto *tabs = qobject_cast<QTabBar *>(watched); tabs && event->type() == QEvent::ContextMenu) {
+    // The right button raises the context-menu event (on the press under
+    // X11, on the release elsewhere): on a tab it shows the table's file
+    // information; the menu key, or the strip beside the tabs, the Window
+    // menu.
+    const auto *menuEvent = static_cast<QContextMenuEvent *>(event);
+    if (menuEvent->reason() == QContextMenuEvent::Mouse && tabs->tabAt(menuEvent->pos()) >= 0) {
+      // After the button's own events, so the information window does not
+      // open inside the press.
+      QMetaObject::invokeMethod(
+          this, [this] { RunMenuItem(QStringLiteral("mnuFile_FileInfo")); }, Qt::QueuedConnection);
+    } else if (mnuWindow) {
+      mnuWindow->popup(menuEvent->globalPos());
+    }
+    return true;
+  }
   if (event->type() == QEvent::Close && qobject_cast<QMdiSubWindow *>(watched))
     QMetaObject::invokeMethod(this, &CabinetFrame::RefreshCommands, Qt::QueuedConnection);
   return QMainWindow::eventFilter(watched, event);
@@ -196,7 +224,18 @@ void CabinetFrame::ShowLoadedTables() {
   for (int s = 1; s <= state.DocumentSlots.size(); ++s) {
     const DocumentSlot &slot = state.DocumentSlots[s - 1];
     if (slot.Free != 0 || !slot.window) continue;
-    entries.push_back({s, slot.window->windowTitle(), slot.Altered == -1});
+    // A table changed in its own window is marked as well, and its size and
+    // date are those of its own file, whatever its caption shows.
+    QString file;
+    QMetaObject::invokeMethod(slot.window, "TableFilePath", Qt::DirectConnection, Q_RETURN_ARG(QString, file));
+    LoadListEntry entry(s, slot.window->windowTitle(), slot.Altered == -1 || invokeBool(slot.window, "IsAltered"),
+                        file);
+    // Numbered by place in the list, the mark right after the name, and a
+    // table with no file on disk (never saved) listed without the bracket.
+    entry.number = int(entries.size()) + 1;
+    entry.marker = QStringLiteral("   * * *");
+    entry.bracketWithoutFile = false;
+    entries.push_back(entry);
     if (slot.window == active) activeSlot = s;
   }
   frmLoadList::showModal(entries, activeSlot, this);
@@ -214,8 +253,14 @@ void CabinetFrame::OpenRecentFiles() {
   h.DialogResult = 0;
   frmFileList::showModal(this);
   if (h.DialogResult == 99) {
-    // "Goto file folder": the next file chooser starts there.
+    // "Goto file folder": the directory lister opens there.
     h.setValue(QStringLiteral("PickerFolder"), h.value(QStringLiteral("RecentChosenFolder")));
+    ShowDirectoryLister(this);
+    return;
+  }
+  if (h.DialogResult == 11) {
+    // "Start new text": a new table.
+    if (newTableWindow && newTableWindow()) RefreshCommands();
     return;
   }
   if (h.DialogResult != 1) return;
@@ -246,11 +291,15 @@ void CabinetFrame::closeEvent(QCloseEvent *event) {
   settings.set(line::FrameTop, place.top);
   settings.set(line::FrameWidth, place.width);
   settings.set(line::FrameHeight, place.height);
+  // The style the tab strip shows is kept for the next start.
+  settings.set(line::TabStyle, TabStyleShown);
 
   // Every table window's question first; a Cancel (or a save that failed)
   // keeps every window open and the program running.
   const QList<QMdiSubWindow *> windows = mdiArea->subWindowList();
   for (QMdiSubWindow *w : windows) {
+    // A table that will be asked about is shown while its question stands.
+    if (invokeBool(w->widget(), "IsAltered")) mdiArea->setActiveSubWindow(w);
     if (!invokeBool(w->widget(), "QueryClose")) {
       mdiArea->setActiveSubWindow(w);
       // A cancelled end leaves the tab strip as it found it.

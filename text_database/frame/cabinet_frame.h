@@ -55,6 +55,15 @@ struct CabinetState {
   // Set while a table window saves on its way to closing (the file
   // information window then offers Cancel).
   int SavingWhileClosing = 0;
+  // The copy commands' values, shared with the delimiter window: 1 the text
+  // edit window, 2 the clipboard; the rows to copy; per column 1 copied.
+  int CopyTarget = 1;
+  int CopyRowCount = 0;
+  QList<int> CopyColumnFlags = QList<int>(24, 0);
+  // The row-colour window's entry chosen last and its option "Remove all
+  // checks in grid first", kept while the program runs.
+  int RowColourLastEntry = 0;
+  bool RowColourRemoveChecks = false;
 };
 
 // The word-delimiter test: blank, TAB, LF, form feed, CR or one of the
@@ -81,6 +90,7 @@ class CabinetFrame : public QMainWindow {
   std::function<void(const QString &path, int newWindow)> openTextDatabases;
   std::function<void()> closeUntouchedUntitledTable;
   std::function<bool()> saveRecentTablesList;
+  std::function<QWidget *()> newTableWindow;
 
   // The recent-files command: the recent-files window, then the chosen
   // tables open in new windows.
@@ -125,6 +135,11 @@ class CabinetFrame : public QMainWindow {
   void mnuFile_SwitchTabsForward_Click();
   void mnuFile_SwitchTabsBack_Click();
   void mnuFile_Close_Click();
+  // Saves every open table; the report names the saved ones and, apart,
+  // those that were not saved.
+  void mnuFile_SaveAll_Click();
+  // The slot of a table window, 0 for none.
+  int slotOf(const QWidget *window) const;
   // The side list bar's commands: the find-text and find-files programs.
   void LoadFindText();
   void LoadFindFiles();
@@ -135,6 +150,13 @@ class CabinetFrame : public QMainWindow {
   // page asked for and opened in it.
   void RunBrowser();
   void OpenWebmail();
+  // The tab strip's styles: the style menu's entry (by its index) shows a
+  // style and gives the frame its colours; the style buttons step the
+  // stored style forwards (1) or back (0).
+  void mnuStyle_Click(int index);
+  void StepTabStyle(int direction);
+  void ApplyStyleColours();
+  int TabStyleShown = 13;
   // The focus between the active table's grid and the side list bar.
   void mnuSwitchFocus_Click();
 
@@ -146,9 +168,13 @@ class CabinetFrame : public QMainWindow {
  private:
   void placeWindow();
   void applyMenuFont();
+  void showTabStyle(int style);
   void buildCommands();
   void runToolCommand(const QString &command);
   bool tabStripOn_ = false;
+  // The table window shown last: the status line's report of a save
+  // belongs to it.
+  QPointer<QMdiSubWindow> lastShown_;
   vh::CommandAvailability *availability_ = nullptr;
 };
 

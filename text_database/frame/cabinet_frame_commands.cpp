@@ -21,6 +21,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/suite_paths.h"
+#include "common/platform/widgets/tab_styles.h"
 #include "common/text_windows/clock_window.h"
 #include "text_database/frame/cabinet_commands.h"
 #include "text_database/frame/cabinet_frame.h"
@@ -76,12 +77,12 @@ namespace {
 // Forwarded items that no table window carries: they need no table, and
 // say that this installation lacks them whether a table is open or not.
 bool needsNoTable(const QString &item) {
-  return item == QLatin1String("mnuWindowSize") || item == QLatin1String("mnuDockstripWidth") ||
-         item == QLatin1String("mnuEdit_WinClip");
+  return item == QLatin1String("mnuWindowSize") || item == QLatin1String("mnuDockstripWidth");
 }
 
 // The items that act on the active table, greyed while none is open.
-// The items that switch between tables, greyed while there is no second.
+// The items that switch between tables: with a single table they show it
+// again, so they are greyed only while no table is open.
 bool switchesTables(const QString &item) {
   return item == QLatin1String("mnuFile_SwitchTabsForward") || item == QLatin1String("mnuFile_SwitchTabsBack");
 }
@@ -116,12 +117,8 @@ void CabinetFrame::buildCommands() {
         a->setObjectName(QStringLiteral("mnuStyle_%1").arg(e.index));
         a->setCheckable(true);
         a->setChecked(e.styleNumber == 13);
-        // No style is applied in this installation, so the tick stays where
-        // it was.
-        connect(a, &QAction::triggered, this, [a](bool checked) {
-          a->setChecked(!checked);
-          ShowOptionNotAvailable();
-        });
+        const int index = e.index;
+        connect(a, &QAction::triggered, this, [this, index] { mnuStyle_Click(index); });
       }
       continue;
     }
@@ -203,16 +200,16 @@ void CabinetFrame::buildCommands() {
   const auto tableOpen = [this] { return activeTableWindow() != nullptr; };
   availability_->require(tableOpen, onTable);
   for (QWidget *b : std::as_const(onTableButtons)) availability_->requireForWidgets(tableOpen, {b});
-  const auto twoTables = [this] { return mdiArea->subWindowList().size() > 1; };
-  availability_->require(twoTables, switching);
-  for (QWidget *b : std::as_const(switchingButtons)) availability_->requireForWidgets(twoTables, {b});
+  availability_->require(tableOpen, switching);
+  for (QWidget *b : std::as_const(switchingButtons)) availability_->requireForWidgets(tableOpen, {b});
   availability_->watch(menuBar());
 }
 
 void CabinetFrame::runToolCommand(const QString &command) {
   if (command == QLatin1String("ToggleDesktop")) ToggleDesktop();
   else if (command == QLatin1String("mnuRowUp") || command == QLatin1String("mnuRowDown")) ForwardToTable(command);
-  else if (command.startsWith(QLatin1String("Style"))) ShowOptionNotAvailable();
+  else if (command == QLatin1String("StyleForward")) StepTabStyle(1);
+  else if (command == QLatin1String("StyleBack")) StepTabStyle(0);
   else RunMenuItem(command);
 }
 
@@ -244,6 +241,11 @@ void CabinetFrame::RunMenuItem(const QString &item) {
   }
   if (item == QLatin1String("mnuFile_Open")) mnuFile_Open_Click();
   else if (item == QLatin1String("mnuFile_Close")) mnuFile_Close_Click();
+  else if (item == QLatin1String("mnuFile_SaveAll")) mnuFile_SaveAll_Click();
+  // A new table is made in a window of its own, opened first.
+  else if (item == QLatin1String("mnuEdit_DesignDb") || item == QLatin1String("mnuImport_Clip")) {
+    if (newTableWindow && newTableWindow()) ForwardToTable(item);
+  }
   else if (item == QLatin1String("mnuFile_Recent")) OpenRecentFiles();
   else if (item == QLatin1String("mnuFile_AreLoaded")) ShowLoadedTables();
   else if (item == QLatin1String("mnuFile_DirLister")) ShowDirectoryLister(this);
@@ -259,6 +261,34 @@ void CabinetFrame::RunMenuItem(const QString &item) {
   else if (item == QLatin1String("mnuMisc_Explorer")) OpenWindowsExplorer();
   // The windows of the other commands are not part of this installation.
   else ShowOptionNotAvailable();
+}
+
+void CabinetFrame::showTabStyle(int style) {
+  TabStyleShown = style;
+  applyTabStyle(mdiArea, style);
+}
+
+void CabinetFrame::mnuStyle_Click(int index) {
+  for (const StyleEntry &e : cabinetStyleEntries()) {
+    QAction *a = findChild<QAction *>(QStringLiteral("mnuStyle_%1").arg(e.index));
+    if (a) a->setChecked(e.index == index);
+    // The stored style stays: the end of the program keeps what is shown.
+    if (e.index == index) showTabStyle(e.styleNumber);
+  }
+  ApplyStyleColours();
+}
+
+void CabinetFrame::StepTabStyle(int direction) {
+  int stored = int(settings.number(line::TabStyle));
+  // A number outside the cycle stays as it is.
+  if (isTabStyle(stored)) stored = CycleTabStyle(stored, direction == 1);
+  settings.set(line::TabStyle, stored);
+  showTabStyle(stored);
+}
+
+void CabinetFrame::ApplyStyleColours() {
+  picToolbar->setStyleSheet(
+      QStringLiteral("QToolBar { background: %1; }").arg(tabStripColour(TabStyleShown).name()));
 }
 
 void CabinetFrame::mnuPopup_Click(int index) {
@@ -278,8 +308,59 @@ void CabinetFrame::mnuFile_Open_Click() {
   if (mdiArea->subWindowList().size() == before) setWindowTitle(caption);
 }
 
-void CabinetFrame::mnuFile_SwitchTabsForward_Click() { mdiArea->activateNextSubWindow(); }
-void CabinetFrame::mnuFile_SwitchTabsBack_Click() { mdiArea->activatePreviousSubWindow(); }
+int CabinetFrame::slotOf(const QWidget *window) const {
+  if (!window) return 0;
+  for (int s = 1; s <= state.DocumentSlots.size(); ++s)
+    if (state.DocumentSlots[s - 1].Free == 0 && state.DocumentSlots[s - 1].window == window) return s;
+  return 0;
+}
+
+namespace {
+// The next slot in use after (forwards) or before `slot`, round the table.
+int stepSlot(const QList<DocumentSlot> &slots, int slot, bool forwards) {
+  const int highest = int(slots.size());
+  bool any = false;
+  for (const DocumentSlot &s : slots) any = any || (s.Free == 0 && s.window);
+  if (!any) return 0;
+  int k = slot;
+  do {
+    k = forwards ? (k >= highest ? 1 : k + 1) : (k < 2 ? highest : k - 1);
+  } while (!(slots[k - 1].Free == 0 && slots[k - 1].window));
+  return k;
+}
+}  // namespace
+
+void CabinetFrame::mnuFile_SwitchTabsForward_Click() {
+  const int slot = stepSlot(state.DocumentSlots, slotOf(activeTableWindow()), true);
+  if (slot > 0) activateTableWindow(tableWindowInSlot(slot));
+}
+
+void CabinetFrame::mnuFile_SwitchTabsBack_Click() {
+  const int slot = stepSlot(state.DocumentSlots, slotOf(activeTableWindow()), false);
+  if (slot > 0) activateTableWindow(tableWindowInSlot(slot));
+}
+
+void CabinetFrame::mnuFile_SaveAll_Click() {
+  QStringList saved, notSaved;
+  for (int s = 1; s <= state.DocumentSlots.size(); ++s) {
+    const DocumentSlot &slot = state.DocumentSlots[s - 1];
+    QWidget *w = slot.window;
+    if (slot.Free != 0 || !w) continue;
+    int outcome = 0;
+    QMetaObject::invokeMethod(w, "SaveForSaveAll", Qt::DirectConnection, Q_RETURN_ARG(int, outcome));
+    // An empty new window holds no table to write.
+    if (outcome < 0) continue;
+    (outcome == 1 ? saved : notSaved) << w->windowTitle();
+  }
+  if (saved.isEmpty() && notSaved.isEmpty()) return;
+  QString text = QStringLiteral("Databases saved to disk: \r\n\r\n") + saved.join(QStringLiteral("\r\n"));
+  if (!saved.isEmpty()) text += QStringLiteral("\r\n");
+  // A table that could not be written is never counted among the saved.
+  if (!notSaved.isEmpty())
+    text += QStringLiteral("\r\nNOT saved (still changed): \r\n\r\n") + notSaved.join(QStringLiteral("\r\n")) +
+            QStringLiteral("\r\n");
+  msgBox(text, mb::OkOnly | (notSaved.isEmpty() ? mb::Information : mb::Exclamation));
+}
 
 void CabinetFrame::mnuFile_Close_Click() {
   if (QWidget *w = activeTableWindow()) QMetaObject::invokeMethod(w, "mnuFile_Exit_Clack", Qt::DirectConnection);

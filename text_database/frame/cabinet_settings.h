@@ -41,7 +41,13 @@ inline constexpr int LoadListLong = 134;
 inline constexpr int SideBarShown = 170;
 inline constexpr int AllowSorting = 184, InfoAfterSave = 185;
 inline constexpr int PickerPatternBox = 186, PickerSplitter = 187, PickerBackColour = 199;
+inline constexpr int CurrentTextColour = 149, CurrentBackColour = 150;
+inline constexpr int DialogFindText = 172, DialogReplaceText = 173, IgnoreCase = 174;
+inline constexpr int FormatFirstLineDark = 175, FormatAlternateLines = 176, FormatTitlesRow = 177,
+                     FormatFirstLineFore = 178, FormatFirstLineBack = 179, FormatAlternateColour = 180,
+                     FormatLeftMargin = 181, FormatBorderWidth = 182, FormatTextGap = 183;
 inline constexpr int RangeChoice = 206;
+inline constexpr int CopyDelimiter = 214, CopyBreakFromFieldThree = 215;
 inline constexpr int FindText = 207;
 inline constexpr int PathInCaption = 208;
 }  // namespace line

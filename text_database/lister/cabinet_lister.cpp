@@ -54,14 +54,16 @@ void SetListerPattern(const QString &pattern) {
   h.setValue(QStringLiteral("PickerPattern"), pattern);
 }
 
-void ShowCabinetLister(QWidget *owner) {
+void ShowCabinetLister(QWidget *owner, std::function<QString(const QString &)> saveNameRule) {
   Host &h = Host::current();
   // The settings line is the pattern the lister shows; where the program
   // binds none, the value the caller set stands.
   if (h.hasSetting(QLatin1String(kPatternRole)))
     h.setValue(QStringLiteral("PickerPattern"), h.setting(QLatin1String(kPatternRole)));
   const QString current = QDir::currentPath();
-  frmGetFileFromTree::showModal(owner, cabinetListerOptions());
+  TreePickerOptions options = cabinetListerOptions();
+  options.saveNameRule = std::move(saveNameRule);
+  frmGetFileFromTree::showModal(owner, options);
   QDir::setCurrent(current);
   // What the lister leaves in its pattern ("0") goes back to the line.
   h.setSetting(QLatin1String(kPatternRole), h.value(QStringLiteral("PickerPattern")));

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "common/core/tree_file_picker.h"
 
@@ -26,8 +27,9 @@ void SetListerPattern(const QString &pattern);
 
 // Shows the lister with the request values as the caller set them, the
 // pattern taken from its settings role, keeping and restoring the current
-// folder around it.
-void ShowCabinetLister(QWidget *owner);
+// folder around it.  `saveNameRule`: the path a save's chosen name is
+// written under, which the overwrite question asks about.
+void ShowCabinetLister(QWidget *owner, std::function<QString(const QString &)> saveNameRule = {});
 
 // "&Directory lister": the lister on "*.*" with the caption "Directory
 // lister" for browsing; what it hands back is not used.

@@ -116,7 +116,7 @@ TEST_F(CabinetCommandsTest, TableCommandsAreGreyedWhileNoTableIsOpen) {
   EXPECT_FALSE(button("cmdEditCell")->isEnabled());
 }
 
-TEST_F(CabinetCommandsTest, NextAndPreviousTabAreGreyedUntilASecondTableIsOpen) {
+TEST_F(CabinetCommandsTest, NextAndPreviousTabAreGreyedUntilATableIsOpenAndShowASingleTableAgain) {
   start();
   const auto switching = [&](bool on) {
     for (const char *name : {"mnuFile_SwitchTabsForward", "mnuFile_SwitchTabsBack"}) {
@@ -131,7 +131,14 @@ TEST_F(CabinetCommandsTest, NextAndPreviousTabAreGreyedUntilASecondTableIsOpen) 
   switching(false);
   const QString second = copyOfSample("second.tbx");
   frame->openTextDatabases(sample(), 1);
-  switching(false);
+  switching(true);
+  // A single table: both come back to it.
+  QWidget *only = frame->mdiArea->activeSubWindow();
+  trigger("mnuFile_SwitchTabsForward");
+  EXPECT_EQ(frame->mdiArea->activeSubWindow(), only);
+  button("cmdSwitchTabsBack")->click();
+  EXPECT_EQ(frame->mdiArea->activeSubWindow(), only);
+  EXPECT_TRUE(prompts().messages.isEmpty());
   frame->openTextDatabases(second, 1);
   ASSERT_EQ(openWindows(), 2);
   switching(true);
@@ -140,24 +147,35 @@ TEST_F(CabinetCommandsTest, NextAndPreviousTabAreGreyedUntilASecondTableIsOpen) 
   EXPECT_NE(frame->mdiArea->activeSubWindow(), before);
 }
 
-TEST_F(CabinetCommandsTest, AStyleThatIsNotAvailableLeavesTheTickWhereItWas) {
-  start();
-  QList<QAction *> styles;
+TEST_F(CabinetCommandsTest, TheStyleMenuMovesItsTickAndTheButtonsStepTheStoredStyle) {
+  startWith({{line::TabStyle, "20"}});
+  EXPECT_EQ(frame->TabStyleShown, 20);
+  QAction *grayRounded = action("mnuStyle_8");
+  ASSERT_TRUE(grayRounded);
+  grayRounded->trigger();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  int ticked = 0;
   for (QAction *a : frame->findChildren<QAction *>())
-    if (a->objectName().startsWith("mnuStyle_")) styles << a;
-  ASSERT_GE(styles.size(), 2);
-  QList<bool> ticks;
-  for (QAction *a : styles) ticks << a->isChecked();
-  ASSERT_EQ(ticks.count(true), 1);
-  for (QAction *a : styles) {
-    prompts().clear();
-    a->trigger();
-    ASSERT_EQ(prompts().messages.size(), 1);
-    EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
-    QList<bool> now;
-    for (QAction *b : styles) now << b->isChecked();
-    EXPECT_EQ(now, ticks) << a->text().toStdString();
-  }
+    if (a->objectName().startsWith("mnuStyle_") && a->isChecked()) ++ticked;
+  EXPECT_EQ(ticked, 1);
+  EXPECT_TRUE(grayRounded->isChecked());
+  EXPECT_EQ(frame->TabStyleShown, 14);
+  EXPECT_EQ(frame->settings.number(line::TabStyle), 20);
+  // "Previous style" steps from the stored number, not from the one shown.
+  button("cmdStyleForward")->click();
+  EXPECT_EQ(frame->TabStyleShown, 25);
+  EXPECT_EQ(frame->settings.number(line::TabStyle), 25);
+  button("cmdStyleBack")->click();
+  EXPECT_EQ(frame->TabStyleShown, 20);
+  // The ends of the cycle, and a number outside it.
+  frame->settings.set(line::TabStyle, 40);
+  button("cmdStyleForward")->click();
+  EXPECT_EQ(frame->TabStyleShown, 0);
+  button("cmdStyleBack")->click();
+  EXPECT_EQ(frame->TabStyleShown, 40);
+  frame->settings.set(line::TabStyle, 2);
+  button("cmdStyleForward")->click();
+  EXPECT_EQ(frame->TabStyleShown, 2);
 }
 
 TEST_F(CabinetCommandsTest, ATableNamedOnTheCommandLineThatIsMissingIsNamed) {

@@ -186,10 +186,29 @@ void TableWindow::iGrid1_KeyDown(int &keyCode, int &shift) {
       ShowOptionNotAvailable();
       iGrid1->setFocus();
       break;
-    // The font, clipboard, row-colour and row-style windows are not part
-    // of this installation.
+    case GridKeyAction::DatabaseFont:
+      mnuEdit_Font_Clack();
+      break;
+    case GridKeyAction::ClipboardWindow:
+      showClipboardWindow();
+      break;
+    case GridKeyAction::KeyColour:
+      if (const int row = iGrid1->CurRow(); row >= 1) {
+        const RowColourPair pair = rowColourOfKey(command.keyColour, TableBackColour);
+        SetRowColours(row, pair.back, pair.fore);
+        TableAltered = 1;
+      }
+      break;
+    case GridKeyAction::Italic:
+      MakeEmailItalic();
+      break;
+    case GridKeyAction::Bold:
+      MakeEmailBold();
+      break;
+    case GridKeyAction::Strikethru:
+      MakeEmailStrikethru();
+      break;
     default:
-      ShowOptionNotAvailable();
       break;
   }
 }

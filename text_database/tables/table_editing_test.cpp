@@ -154,16 +154,23 @@ TEST_F(EditingTest, WithNoTableForwardedCommandsDoNothing) {
 
 TEST_F(EditingTest, CommandsOfWindowsNotInstalledSayNotAvailable) {
   start({sample()});
-  for (const char *name : {"mnuEdit_Find", "mnuExport_Excel", "mnuMisc_Settings", "mnuEdit_DesignDb"}) {
+  for (const char *name : {"mnuMisc_Settings", "mnuMisc_YourProgram"}) {
     prompts().clear();
     run(name);
     ASSERT_EQ(messageTexts(), QStringList{kNotAvailable}) << name;
   }
-  EXPECT_EQ(openWindows(), 1);
   // The pop-up entry runs the same command as its menu item.
+  int designs = 0;
+  frmDesignTable::setRunner([&designs](frmDesignTable &w) {
+    ++designs;
+    w.cmdCancel->click();
+  });
   prompts().clear();
-  frame->mnuPopup_Click(14);
-  EXPECT_EQ(messageTexts(), QStringList{kNotAvailable});
+  frame->mnuPopup_Click(3);
+  run("mnuEdit_DesignDb");
+  frmDesignTable::setRunner(nullptr);
+  EXPECT_EQ(designs, 2);
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 // The cell window's "Clip&board" (Ctrl+Alt+V in its box) opens the

@@ -31,21 +31,27 @@ void installTableWiring(CabinetFrame &frame) {
   };
   frame.closeUntouchedUntitledTable = [&frame] { CloseUntouchedUntitledTable(frame); };
   frame.saveRecentTablesList = [&frame] { return SaveRecentTablesList(frame); };
+  frame.newTableWindow = [&frame]() -> QWidget * {
+    TableWindow *t = CreateTableWindow(frame);
+    if (t) frame.RefreshCommands();
+    return t;
+  };
 }
 
 TableWindow *activeTable(const CabinetFrame &frame) { return qobject_cast<TableWindow *>(frame.activeTableWindow()); }
 
 QString ChooseTableFile(CabinetFrame &frame, const QString &title, bool saveMode, const QString &currentFile,
-                        QStringList *chosen) {
+                        QStringList *chosen, const QString &pattern,
+                        std::function<QString(const QString &)> saveNameRule) {
   Host &h = Host::current();
-  SetListerPattern(QStringLiteral("*.tbx"));
+  SetListerPattern(pattern);
   h.setValue(QStringLiteral("PickerCaption"), title);
   h.setValue(QStringLiteral("PickerMode"), saveMode ? 1 : 0);
   // A save proposes the table's file; an open leaves the last proposal.
   if (saveMode) h.setValue(QStringLiteral("ProposedFileName"), currentFile);
   h.setValue(QStringLiteral("ChosenPath"), QString());
   h.DialogResult = 0;
-  ShowCabinetLister(&frame);
+  ShowCabinetLister(&frame, std::move(saveNameRule));
   h.setValue(QStringLiteral("PickerMode"), 0);
   // Nothing chosen, or a file handed to its own program: nothing to open.
   if (h.DialogResult != 1) return QString();

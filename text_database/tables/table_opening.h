@@ -5,6 +5,7 @@
 // lowest first) and the recent-tables list "VH_Cabinet.rec".
 
 #include <QString>
+#include <functional>
 #include <QStringList>
 
 namespace vh::cabinet {
@@ -42,7 +43,11 @@ TableWindow *activeTable(const CabinetFrame &frame);
 // settings line of the pattern set for it and reset to "0" afterwards, and
 // the current folder restored.  Returns the chosen path ("" when
 // cancelled); `chosen` receives every file selected in open mode.
+// `pattern` names other files than tables (the spreadsheet export's);
+// `saveNameRule` gives the path a save is written under (its ending), so
+// that the overwrite question and the returned path are that file's.
 QString ChooseTableFile(CabinetFrame &frame, const QString &title, bool saveMode, const QString &currentFile,
-                        QStringList *chosen = nullptr);
+                        QStringList *chosen = nullptr, const QString &pattern = QStringLiteral("*.tbx"),
+                        std::function<QString(const QString &)> saveNameRule = {});
 
 }  // namespace vh::cabinet

@@ -151,7 +151,7 @@ TEST_F(CabinetTest, TheLoadedTablesListBringsTheChosenTableToTheFront) {
   });
   frame->ShowLoadedTables();
   ASSERT_EQ(listed.size(), 2);
-  EXPECT_TRUE(listed[0].startsWith("a.tbx  * * *")) << listed[0].toStdString();
+  EXPECT_TRUE(listed[0].startsWith("[1]  a.tbx   * * *  [ disk size: ")) << listed[0].toStdString();
   EXPECT_EQ(active()->TxtDbFile, a);
 }
 

@@ -55,14 +55,6 @@ QToolButton *toolButton(QWidget *parent, const char *name, QStyle::StandardPixma
   return b;
 }
 
-class WaitCursor {
- public:
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor &) = delete;
-  WaitCursor &operator=(const WaitCursor &) = delete;
-};
-
 QString afterLastSlash(const QString &path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
 
 }  // namespace
@@ -132,7 +124,8 @@ TableWindow::TableWindow(CabinetFrame &frame, int slot, QWidget *parent)
   connect(cmdSettings, &QToolButton::clicked, this, [] { ShowOptionNotAvailable(); });
   connect(cmdWallpaper, &QToolButton::clicked, this, [] { Host::current().showWallpaper(); });
   connect(cmdWebsites, &QToolButton::clicked, this, [] { Host::current().showWebsiteList(); });
-  connect(cmdFind, &QToolButton::clicked, this, [] { ShowOptionNotAvailable(); });
+  connect(cmdFind, &QToolButton::clicked, this, [this] { FindNextInTable(); });
+  txtFindString->installEventFilter(this);
   // An edit in place or a tick the user sets changes the table.
   QAbstractItemModel *model = iGrid1->view()->model();
   connect(model, &QAbstractItemModel::dataChanged, this, [this] {
@@ -247,6 +240,8 @@ bool TableWindow::SaveThisTable() {
   const TableFileWriteResult out = writeGridTableFile(*iGrid1, header, TxtDbFile);
   QString error;
   if (!writeWholeFile(TxtDbFile, out.bytes, &error)) {
+    // An earlier save's report must not read as this one's.
+    frame_.statusBar()->clearMessage();
     ShowSaveFailure(TxtDbFile, error);
     iGrid1->setFocus();
     return false;
@@ -273,8 +268,20 @@ bool TableWindow::SaveThisTable() {
   return true;
 }
 
+int TableWindow::SaveForSaveAll() {
+  if (TxtDbFile.isEmpty() && iGrid1->ColCount() == 0 && TableAltered != 1) return -1;
+  if (TxtDbFile.isEmpty() || FirstSaveAsksName) {
+    Host::current().DialogResult = 0;
+    mnuFile_SaveAs_Clack();
+    return Host::current().DialogResult == 1 && !FirstSaveAsksName ? 1 : 0;
+  }
+  return SaveThisTable() ? 1 : 0;
+}
+
 void TableWindow::mnuFile_Save_Clack() {
-  if (TxtDbFile.isEmpty() || !QFileInfo(TxtDbFile).isFile()) {
+  if (FirstSaveAsksName) {
+    mnuFile_SaveAs_Clack();
+  } else if (TxtDbFile.isEmpty() || !QFileInfo(TxtDbFile).isFile()) {
     msgBox(QStringLiteral("Cannot save this file: \r\n\r\n") + TxtDbFile + QStringLiteral("\r\n\r\nTry saving it explicitly."),
            mb::OkOnly | mb::Critical);
     mnuFile_SaveAs_Clack();
@@ -291,6 +298,7 @@ void TableWindow::mnuFile_SaveAs_Clack() {
     const QString previous = TxtDbFile;
     TxtDbFile = path;
     if (SaveThisTable()) {
+      FirstSaveAsksName = false;
       if (frame_.settings.number(line::InfoAfterSave) == 1) ShowTableFileInfo(true);
       setWindowTitle(path);
       if (DocumentSlot *s = documentSlot()) {
@@ -401,6 +409,13 @@ void TableWindow::ApplyRowHeightToAllRows() {
 }
 
 bool TableWindow::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == txtFindString && event->type() == QEvent::KeyPress) {
+    const auto *k = static_cast<QKeyEvent *>(event);
+    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier) {
+      FindNextInTable();
+      return true;
+    }
+  }
   if (watched == txtRowHeight && event->type() == QEvent::KeyRelease) {
     const auto *k = static_cast<QKeyEvent *>(event);
     const auto mods = k->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);

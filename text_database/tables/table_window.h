@@ -7,6 +7,7 @@
 // ("&File info") and asks before changes are lost.  The main window calls
 // its commands by name.
 
+#include <QApplication>
 #include <QStringList>
 #include <QWidget>
 
@@ -23,6 +24,15 @@ namespace vh::cabinet {
 
 class CabinetFrame;
 struct DocumentSlot;
+
+// The hourglass while a table command works.
+class WaitCursor {
+ public:
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor &) = delete;
+  WaitCursor &operator=(const WaitCursor &) = delete;
+};
 
 // The row heights the slider takes while it moves.
 inline constexpr int kSliderMinRowHeight = 13, kSliderMaxRowHeight = 360;
@@ -66,7 +76,19 @@ class TableWindow : public QWidget {
   bool ReadTableData();
   // Writes the grid to TxtDbFile, whole or not at all.  False after the
   // failed-save box; the table then stays changed.
-  bool SaveThisTable();
+  Q_INVOKABLE bool SaveThisTable();
+  // What the loaded-tables list shows: the table changed, and the file it
+  // was read from or saved to ("" for a table that has none yet).
+  Q_INVOKABLE bool IsAltered() const { return TableAltered == 1; }
+  Q_INVOKABLE QString TableFilePath() const { return FirstSaveAsksName ? QString() : TxtDbFile; }
+  // "Save all": the table written to its file, or, for one that has none
+  // of its own yet, through Save As.  1 written, 0 not written, -1 an
+  // empty window with no table to write.
+  Q_INVOKABLE int SaveForSaveAll();
+  // A new table (designed or made from the clipboard) carries a proposed
+  // name only: its first save asks for the name, so that no file of that
+  // name is written over unasked.
+  bool FirstSaveAsksName = false;
 
   // --- Commands the main window calls by name ---
   Q_INVOKABLE void mnuFile_Save_Clack();
@@ -82,6 +104,53 @@ class TableWindow : public QWidget {
   Q_INVOKABLE void mnuEdit_InsertColumn_Clack();
   Q_INVOKABLE void mnuEdit_DeleteColumn_Clack();
   Q_INVOKABLE void MnuEdit_RefreshColumnWidths_Clack();
+  // Ticks, deletion marks and row moves.
+  Q_INVOKABLE void mnuSelAll_TickBoxes_Clack();
+  Q_INVOKABLE void mnuSelAll_UnTickBoxes_Clack();
+  Q_INVOKABLE void mnuEdit_ToggleSelection_Clack();
+  Q_INVOKABLE void mnuEdit_Delete_Clack();
+  Q_INVOKABLE void mnuDel_CheckedRows_Clack();
+  Q_INVOKABLE void mnuRowDown_Clack();
+  Q_INVOKABLE void mnuRowUp_Clack();
+  // Unticks every row (the row-colour window's "Remove all checks").
+  void ClearAllTicks();
+  // The range window: 0 all rows, 1 the ticked ones, -1 cancelled.  The
+  // choice confirmed is kept for its next opening.
+  int ChooseRange();
+  // Row styles and colours, the filter, background, font and row height.
+  Q_INVOKABLE void MakeEmailItalic();
+  Q_INVOKABLE void MakeEmailBold();
+  Q_INVOKABLE void MakeEmailStrikethru();
+  Q_INVOKABLE void mnuFormat_RowColour_Clack();
+  Q_INVOKABLE void mnuFormat_BColor_Clack();
+  Q_INVOKABLE void mnuEdit_Font_Clack();
+  Q_INVOKABLE void mnuEdit_SetRowHeight_Clack();
+  void SetRowColours(int row, long back, long fore);
+  // Copying rows, columns and the table as text.
+  Q_INVOKABLE void mnuCopyColumn_Clack();
+  Q_INVOKABLE void mnuCopyCheckedRows_Clack();
+  Q_INVOKABLE void mnuCopyCheckedRowsToClipb_Clack();
+  Q_INVOKABLE void mnuCopyTableToText_Clack();
+  Q_INVOKABLE void mnuCopyTableToClipboard_Clack();
+  Q_INVOKABLE void mnuEdit_CopyCellToText_Clack();
+  Q_INVOKABLE void mnuEdit_CopyRowToText_Clack();
+  Q_INVOKABLE void mnuEdit_WinClip_Clack();
+  // 1 the ticked rows, 2 and above all rows.
+  void CopyRowsAsText(int mode);
+  // The column total and the spreadsheet export.
+  Q_INVOKABLE void mnuCalc_Add_Clack();
+  Q_INVOKABLE void mnuExport_Excel_Clack();
+  // New tables: designed column by column, or made from tabbed text on
+  // the clipboard.
+  Q_INVOKABLE void mnuEdit_DesignDb_Clack();
+  Q_INVOKABLE void mnuImport_Clip_Clack();
+  void MakeTableFromClipboard();
+  // The rows as a formatted text table in the text edit window.
+  Q_INVOKABLE void mnuEdit_MakeTable_Clack();
+  // Finding and replacing.
+  Q_INVOKABLE void mnuEdit_Find_Clack();
+  Q_INVOKABLE void mnuEdit_Replace_Clack();
+  void FindNextInTable();
   // Appends n rows of the new-row height, each with its tick box, and
   // makes the last one current.
   void AppendRows(int n);
@@ -113,6 +182,19 @@ class TableWindow : public QWidget {
   DocumentSlot *documentSlot() const;
   void showRowHeight();
   void markAltered();
+  // A style flag (1 italic, 2 bold, 3 strikethrough) switched in every
+  // cell of the current row.
+  void toggleRowStyle(int style);
+  // Moves the current row whole to `to`.
+  void moveCurrentRow(int to);
+  // Makes the still empty window a new table of these columns and rows,
+  // named "NewTextDatabase.tbx" in the current folder until it is saved.
+  void makeNewTable(const QStringList &columns, const QList<QStringList> &rows);
+  // Shows the clipboard window; 1 when the user retrieved its contents.
+  int showClipboardWindow();
+  // The text edit window with `text` at its caret (rich text when `rtf`).
+  void showInTextWindow(const QString &text);
+  void showRtfInTextWindow(const QByteArray &rtf);
   CabinetFrame &frame_;
   int slot_;
   // The file read held text the table cannot keep: it is never written

@@ -568,12 +568,17 @@ TEST_F(CabinetTest, TheFileReportAfterSavingAndOnRequest) {
 TEST_F(CabinetTest, ToolButtons) {
   start({sample()});
   TableWindow *t = active();
-  for (QToolButton *b : {t->cmdSettings, t->cmdFind}) {
+  for (QToolButton *b : {t->cmdSettings}) {
     prompts().clear();
     b->click();
     ASSERT_EQ(prompts().messages.size(), 1) << b->objectName().toStdString();
     EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
   }
+  // The find button with an empty find box does nothing.
+  prompts().clear();
+  t->txtFindString->clear();
+  t->cmdFind->click();
+  EXPECT_TRUE(prompts().messages.isEmpty());
   // The websites button shows the website list of the program's list file.
   writeFile("sites.lst", "News\r\nhttps://news.example\r\n1\r\n***\r\n");
   frame->settings.set(line::WebListFile, path("sites.lst"));

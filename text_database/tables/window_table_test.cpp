@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "common/table_files/table_grid_dialogs.h"
 #include "common/testing/layout_check.h"
+#include "common/text_windows/closing_box.h"
+#include "common/text_windows/secondary_text_window.h"
 #include "text_database/tables/test_cabinet.h"
 
 namespace vh::cabinet::test {
@@ -34,6 +37,30 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("directory lister"), command("mnuFile_DirLister")},
       {QStringLiteral("recent files"), command("mnuFile_Recent")},
       {QStringLiteral("loaded files"), command("mnuFile_AreLoaded")},
+      {QStringLiteral("range of rows"), command("mnuCalc_Add")},
+      {QStringLiteral("row colour"), command("mnuFormat_RowColour")},
+      {QStringLiteral("row height"), command("mnuEdit_SetRowHeight")},
+      {QStringLiteral("fields and delimiter"), command("mnuCopyTableToClipboard")},
+      {QStringLiteral("find and replace"), command("mnuEdit_Replace")},
+      {QStringLiteral("table font"), command("mnuEdit_Font")},
+      // All rows taken, so that the text table's own window opens.
+      {QStringLiteral("text table"),
+       [this] {
+         frmChooseRange::setRunner([](frmChooseRange &w) { w.cmdProceed_Click(); });
+         vh::test::runCommand(frame.get(), QStringLiteral("mnuEdit_MakeTable"));
+         frmChooseRange::setRunner(nullptr);
+       }},
+      {QStringLiteral("clipboard"), command("mnuEdit_WinClip")},
+      {QStringLiteral("text edit window"),
+       [this] {
+         activeTable(*frame)->iGrid1->setCurCell(1, 1);
+         // The copy is not kept when the check closes the window.
+         setClosingBoxRunner([](QWidget *) { Host::current().setValue(QStringLiteral("CloseFileDecision"), closedecision::NoSave); });
+         vh::test::runCommand(frame.get(), QStringLiteral("mnuEdit_CopyCellToText"));
+         setClosingBoxRunner({});
+       }},
+      // Last: it opens a new table window first.
+      {QStringLiteral("design a table"), command("mnuEdit_DesignDb")},
   }));
 }
 

@@ -350,6 +350,17 @@ int Grid::AddCol(const QString &key, const QString &headerText, int width) {
 void Grid::RemoveCol(int col) { d->model->removeColumn(col - 1); }
 int Grid::AddRow() { return d->model->addRow() + 1; }
 void Grid::RemoveRow(int row) { d->model->removeRow(row - 1); }
+void Grid::SwapRows(int a, int b) { d->model->swapRows(a - 1, b - 1); }
+
+bool Grid::FindText(int row, int col, const QString &text, Qt::CaseSensitivity cs, int *foundRow, int *foundCol,
+                    qsizetype *position) const {
+  const std::optional<GridModel::TextFind> f = d->model->findText(row - 1, col - 1, text, cs);
+  if (!f) return false;
+  *foundRow = f->row + 1;
+  *foundCol = f->col + 1;
+  *position = f->position;
+  return true;
+}
 int Grid::RowCount() const { return d->model->rows(); }
 void Grid::setRowCount(int count) { d->model->setRowCount(count); }
 int Grid::ColCount() const { return d->model->cols(); }
@@ -400,6 +411,14 @@ void Grid::setCurRow(int row) {
 void Grid::setCurCol(int col) {
   const QModelIndex i = d->cell(std::max(1, CurRow()), col);
   if (i.isValid()) d->view->selectionModel()->setCurrentIndex(i, QItemSelectionModel::NoUpdate);
+}
+
+void Grid::setCurCell(int row, int col) {
+  const QModelIndex i = d->cell(row, col);
+  if (!i.isValid()) return;
+  QItemSelectionModel::SelectionFlags how = QItemSelectionModel::ClearAndSelect;
+  if (RowMode()) how |= QItemSelectionModel::Rows;
+  d->view->selectionModel()->setCurrentIndex(i, how);
 }
 
 bool Grid::CellSelected(int row, int col) const {

@@ -68,6 +68,14 @@ class Grid : public QWidget {
   void RemoveCol(int col);
   int AddRow();  // appends; returns the new row's number
   void RemoveRow(int row);
+  // Two rows change places with all they carry (texts, ticks, fonts,
+  // colours, heights, visibility).
+  void SwapRows(int a, int b);
+  // The first cell after (row, col) in reading order whose text holds
+  // `text` (1-based row and column; position 0-based), searched in the
+  // cell store; false for none.
+  bool FindText(int row, int col, const QString &text, Qt::CaseSensitivity cs, int *foundRow, int *foundCol,
+                qsizetype *position) const;
   int RowCount() const;
   void setRowCount(int count);
   int ColCount() const;
@@ -91,6 +99,10 @@ class Grid : public QWidget {
   void setCurRow(int row);
   int CurCol() const;
   void setCurCol(int col);
+  // Makes the cell current and the only one highlighted (its row in row
+  // mode), as a click on it does: a command that moves the current cell
+  // shows where it went.
+  void setCurCell(int row, int col);
   bool CellSelected(int row, int col) const;
   void setCellSelected(int row, int col, bool selected);
   void EnsureVisibleRow(int row);

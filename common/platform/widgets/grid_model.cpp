@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <algorithm>
 #include <numeric>
+#include <thread>
 
 #include "common/platform/system/units.h"
 
@@ -444,6 +445,77 @@ void GridModel::sortByColumn(int col, bool ascending) {
   for (const QModelIndex &i : before) after.push_back(index(newRowOf[size_t(i.row())], i.column()));
   changePersistentIndexList(before, after);
   Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+std::optional<GridModel::TextFind> GridModel::findText(int row, int col, const QString &text,
+                                                       Qt::CaseSensitivity cs) const {
+  if (text.isEmpty() || cols() == 0) return std::nullopt;
+  compact();
+  const int columns = cols();
+  // One cell's test, reading a text in place rather than copying it: the
+  // text's first character is looked for first (a fast scan), the rest only
+  // where it stands.
+  const QChar lead = text.front();
+  const QStringView needle(text);
+  const auto inText = [&](QStringView hay) -> qsizetype {
+    for (qsizetype from = hay.indexOf(lead, 0, cs); from >= 0 && from + needle.size() <= hay.size();
+         from = hay.indexOf(lead, from + 1, cs))
+      if (hay.sliced(from, needle.size()).compare(needle, cs) == 0) return from;
+    return -1;
+  };
+  const auto at = [&](int r, int c) -> qsizetype {
+    const QVariant &v = columns_[size_t(c)].values[size_t(r)];
+    if (v.typeId() == QMetaType::QString) return inText(*static_cast<const QString *>(v.constData()));
+    return v.isValid() ? inText(v.toString()) : -1;
+  };
+  // The rest of the starting row.
+  if (row >= 0 && row < rows_)
+    for (int c = std::max(col + 1, 0); c < columns; ++c)
+      if (const qsizetype p = at(row, c); p >= 0) return TextFind{row, c, p};
+  const int first = std::max(row + 1, 0);
+  if (first >= rows_) return std::nullopt;
+  const auto searchRows = [&](int from, int to) -> std::optional<TextFind> {
+    for (int r = from; r < to; ++r)
+      for (int c = 0; c < columns; ++c)
+        if (const qsizetype p = at(r, c); p >= 0) return TextFind{r, c, p};
+    return std::nullopt;
+  };
+  const qint64 cells = qint64(rows_ - first) * columns;
+  const int parts = cells < 200000 ? 1 : int(std::clamp<unsigned>(std::thread::hardware_concurrency(), 1u, 4u));
+  if (parts == 1) return searchRows(first, rows_);
+  // Each part finds its own first hit; the earliest part's hit is the one.
+  std::vector<std::optional<TextFind>> found(static_cast<size_t>(parts));
+  std::vector<std::thread> workers;
+  const int span = (rows_ - first + parts - 1) / parts;
+  for (int k = 0; k < parts; ++k) {
+    const int from = first + k * span, to = std::min(rows_, from + span);
+    if (from >= to) break;
+    workers.emplace_back([&, k, from, to] { found[size_t(k)] = searchRows(from, to); });
+  }
+  for (std::thread &w : workers) w.join();
+  for (const std::optional<TextFind> &f : found)
+    if (f) return f;
+  return std::nullopt;
+}
+
+void GridModel::swapRows(int a, int b) {
+  if (a == b || !validRow(a) || !validRow(b)) return;
+  compact();
+  for (Column &c : columns_) {
+    std::swap(c.values[size_t(a)], c.values[size_t(b)]);
+    std::swap(c.styles[size_t(a)], c.styles[size_t(b)]);
+  }
+  const bool layout = heights_[size_t(a)] != heights_[size_t(b)] || visible_[size_t(a)] != visible_[size_t(b)];
+  std::swap(heights_[size_t(a)], heights_[size_t(b)]);
+  std::swap(visible_[size_t(a)], visible_[size_t(b)]);
+  const int low = std::min(a, b), high = std::max(a, b);
+  if (updating() || high >= publishedRows_) {
+    dataDirty_ = true;
+    if (layout) rowLayoutDirty_ = true;
+    return;
+  }
+  if (cols() > 0 && publishedCols_ > 0) Q_EMIT dataChanged(index(low, 0), index(high, std::min(cols(), publishedCols_) - 1));
+  if (layout) Q_EMIT rowLayoutChanged();
 }
 
 }  // namespace vh

@@ -103,6 +103,18 @@ class GridModel : public QAbstractTableModel {
   // Orders the rows by one column; rows keep their looks, heights and
   // visibility.  Numbers sort by value, before texts; texts ignore case.
   void sortByColumn(int col, bool ascending);
+  // Two rows change places whole: values, looks, heights and visibility.
+  void swapRows(int a, int b);
+  // The first cell after (row, col), in reading order (the rest of the row,
+  // then the rows below from their first column), whose text holds `text`:
+  // its row, column and where the text begins; nullopt for none.  A large
+  // table is searched in parts side by side.
+  struct TextFind {
+    int row = 0;
+    int col = 0;
+    qsizetype position = -1;
+  };
+  std::optional<TextFind> findText(int row, int col, const QString &text, Qt::CaseSensitivity cs) const;
 
   static QString textOf(const QVariant &value);
   static bool isNumber(const QVariant &value);

@@ -710,3 +710,85 @@ TEST(GridEvents, UserResizedColumnWidthIsKept) {
 
 }  // namespace
 }  // namespace vh
+
+namespace vh {
+namespace {
+
+TEST(GridRows, TheCurrentCellSetWithItsHighlightIsTheOnlyOneHighlighted) {
+  Grid g;
+  g.AddCol();
+  g.AddCol();
+  g.setRowCount(3);
+  g.setMultiSelect(true);
+  g.setCellSelected(1, 1, true);
+  g.setCellSelected(2, 2, true);
+  g.setCurCell(3, 2);
+  EXPECT_EQ(g.CurRow(), 3);
+  EXPECT_EQ(g.CurCol(), 2);
+  EXPECT_TRUE(g.CellSelected(3, 2));
+  EXPECT_FALSE(g.CellSelected(1, 1));
+  EXPECT_FALSE(g.CellSelected(2, 2));
+  // In row mode the whole row is highlighted; a cell outside the grid changes nothing.
+  g.setRowMode(true);
+  g.setCurCell(1, 2);
+  EXPECT_TRUE(g.CellSelected(1, 1));
+  EXPECT_FALSE(g.CellSelected(3, 2));
+  g.setCurCell(9, 1);
+  EXPECT_EQ(g.CurRow(), 1);
+}
+
+TEST(GridRows, SwappedRowsTakeEverythingTheyCarry) {
+  Grid g;
+  g.AddCol();
+  g.AddCol();
+  g.setRowCount(3);
+  g.setCellValue(1, 1, QStringLiteral("a"));
+  g.setCellCheckState(1, 1, 1);
+  g.setCellBackColor(1, 2, 255);
+  g.setRowHeight(1, 40);
+  g.setRowVisible(3, false);
+  g.setCellValue(3, 2, QStringLiteral("c"));
+  g.SwapRows(1, 3);
+  EXPECT_EQ(g.CellText(3, 1), "a");
+  EXPECT_EQ(g.CellCheckState(3, 1), 1);
+  EXPECT_EQ(g.CellBackColor(3, 2), 255);
+  EXPECT_EQ(g.RowHeight(3), 40);
+  EXPECT_TRUE(g.RowVisible(3));
+  EXPECT_FALSE(g.RowVisible(1));
+  EXPECT_EQ(g.CellText(1, 2), "c");
+  EXPECT_EQ(g.CellCheckState(1, 1), 0);
+  g.SwapRows(1, 9);  // no such row: nothing moves
+  EXPECT_EQ(g.CellText(1, 2), "c");
+}
+
+TEST(GridRows, FindTextGoesInReadingOrderAlsoThroughALargeTable) {
+  Grid g;
+  for (int c = 0; c < 10; ++c) g.AddCol();
+  g.setRowCount(40000);  // searched in parts side by side
+  g.setCellValue(25000, 3, QStringLiteral("the Needle here"));
+  g.setCellValue(39000, 1, QStringLiteral("needle"));
+  g.setCellValue(5, 10, 42);
+  int row = 0, col = 0;
+  qsizetype at = -1;
+  ASSERT_TRUE(g.FindText(1, 1, QStringLiteral("Needle"), Qt::CaseSensitive, &row, &col, &at));
+  EXPECT_EQ(row, 25000);
+  EXPECT_EQ(col, 3);
+  EXPECT_EQ(at, 4);
+  ASSERT_TRUE(g.FindText(25000, 3, QStringLiteral("needle"), Qt::CaseInsensitive, &row, &col, &at));
+  EXPECT_EQ(row, 39000);
+  // Without regard to case the first letter may differ too; a text that
+  // only begins a cell's last letters is no find.
+  ASSERT_TRUE(g.FindText(1, 1, QStringLiteral("nEEDLE h"), Qt::CaseInsensitive, &row, &col, &at));
+  EXPECT_EQ(row, 25000);
+  EXPECT_EQ(at, 4);
+  EXPECT_FALSE(g.FindText(1, 1, QStringLiteral("heres"), Qt::CaseSensitive, &row, &col, &at));
+  // The rest of the current row comes first; numbers are searched as text.
+  ASSERT_TRUE(g.FindText(5, 2, QStringLiteral("42"), Qt::CaseSensitive, &row, &col, &at));
+  EXPECT_EQ(row, 5);
+  EXPECT_EQ(col, 10);
+  EXPECT_FALSE(g.FindText(39000, 1, QStringLiteral("needle"), Qt::CaseSensitive, &row, &col, &at));
+  EXPECT_FALSE(g.FindText(1, 1, QString(), Qt::CaseSensitive, &row, &col, &at));
+}
+
+}  // namespace
+}  // namespace vh

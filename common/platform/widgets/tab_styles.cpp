@@ -1,5 +1,6 @@
 #include "common/platform/widgets/tab_styles.h"
 
+#include <QMdiArea>
 #include <QTabWidget>
 #include <algorithm>
 #include <iterator>
@@ -18,10 +19,34 @@ int CycleTabStyle(int style, bool forwards) {
   return kTabStyleCycle[forwards ? (i + 1) % n : (i + n - 1) % n];
 }
 
+namespace {
+int cycleIndex(int style) {
+  const auto *at = std::find(std::begin(kTabStyleCycle), std::end(kTabStyleCycle), style);
+  return at == std::end(kTabStyleCycle) ? 0 : int(at - std::begin(kTabStyleCycle));
+}
+}  // namespace
+
+bool isTabStyle(int style) {
+  return std::find(std::begin(kTabStyleCycle), std::end(kTabStyleCycle), style) != std::end(kTabStyleCycle);
+}
+
+QColor tabStripColour(int style) {
+  // Greys, blues and a warm tone, light enough for dark captions.
+  static const QColor kColours[] = {QColor(0xf0, 0xf0, 0xf0), QColor(0xdc, 0xe6, 0xf4), QColor(0xe4, 0xe4, 0xe4),
+                                    QColor(0xfb, 0xe5, 0xcc), QColor(0xd6, 0xe2, 0xf0), QColor(0xe8, 0xee, 0xf6)};
+  return kColours[cycleIndex(style) % int(std::size(kColours))];
+}
+
+void applyTabStyle(QMdiArea *area, int style) {
+  if (!area) return;
+  const int i = cycleIndex(style);
+  area->setTabShape(i % 2 ? QTabWidget::Triangular : QTabWidget::Rounded);
+  area->setDocumentMode((i / 2) % 2 == 1);
+}
+
 void applyTabStyle(QTabWidget *tabs, int style) {
   if (!tabs) return;
-  const auto *at = std::find(std::begin(kTabStyleCycle), std::end(kTabStyleCycle), style);
-  const int i = at == std::end(kTabStyleCycle) ? 0 : int(at - std::begin(kTabStyleCycle));
+  const int i = cycleIndex(style);
   // Rounded or triangular, with or without the document frame, on each of
   // the strip's four sides in turn.
   tabs->setTabShape(i % 2 ? QTabWidget::Triangular : QTabWidget::Rounded);

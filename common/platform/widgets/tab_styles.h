@@ -3,6 +3,9 @@
 // is a number of the cycle below; each maps to a shape and a position of
 // the strip.
 
+#include <QColor>
+
+class QMdiArea;
 class QTabWidget;
 
 namespace vh {
@@ -12,5 +15,11 @@ namespace vh {
 // A style outside the cycle starts again from 0.
 int CycleTabStyle(int style, bool forwards);
 void applyTabStyle(QTabWidget *tabs, int style);
+// The same looks for a document area shown as tabs.
+void applyTabStyle(QMdiArea *area, int style);
+// Whether a number is one of the cycle's styles.
+bool isTabStyle(int style);
+// The colour of the strip in a style, which the frame's panels take.
+QColor tabStripColour(int style);
 
 }  // namespace vh

@@ -1,0 +1,147 @@
+#include "common/text_windows/format_table_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/core/control_helpers.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/system/positional_settings.h"
+#include "common/platform/system/units.h"
+
+namespace vh {
+
+namespace {
+
+void showSample(QLabel *sample, long colour) {
+  QPalette p = sample->palette();
+  p.setColor(QPalette::Window, colourFromValue(colour));
+  sample->setPalette(p);
+  sample->setAutoFillBackground(true);
+}
+
+int roundedNumber(const QString &text) { return int(roundHalfEven(leadingNumber(text, NumberRule::Full))); }
+
+}  // namespace
+
+frmFormatTable::frmFormatTable(TableFormatValues &values, QWidget *parent) : QDialog(parent), values_(values) {
+  setObjectName(QStringLiteral("frmFormatTable"));
+  setWindowTitle(QStringLiteral("Format parameters"));
+  chkColumnToFirstRow =
+      objectNamed(new QCheckBox(QStringLiteral("&Use column titles for first row of table"), this), "chkColumnToFirstRow");
+  chkTDB_FirstLineDark = objectNamed(
+      new QCheckBox(QStringLiteral("&Display first line in a different background colour"), this), "chkTDB_FirstLineDark");
+  chkTDB_AlternateLinesGrey =
+      objectNamed(new QCheckBox(QStringLiteral("D&isplay alternate lines with different background colour"), this),
+                  "chkTDB_AlternateLinesGrey");
+  const auto sample = [this](const char *name) {
+    auto *l = objectNamed(new QLabel(this), name);
+    l->setFixedSize(48, 20);
+    l->setFrameShape(QFrame::Box);
+    return l;
+  };
+  lblFirstLineBackColour = sample("lblFirstLineBackColour");
+  lblFirstLineForeColour = sample("lblFirstLineForeColour");
+  lblAlternateLinesColour = sample("lblAlternateLinesColour");
+  cmdGetFirstLineBackColour =
+      objectNamed(new QPushButton(QStringLiteral("Get &back colour"), this), "cmdGetFirstLineBackColour");
+  cmdGetFirstLineForeColour =
+      objectNamed(new QPushButton(QStringLiteral("Get &fore colour"), this), "cmdGetFirstLineForeColour");
+  cmdGetAlternateLinesColour =
+      objectNamed(new QPushButton(QStringLiteral("&Get colour"), this), "cmdGetAlternateLinesColour");
+  TableLeftMarginText = objectNamed(new QLineEdit(this), "TableLeftMarginText");
+  cboCellBorderWidth = objectNamed(new QComboBox(this), "cboCellBorderWidth");
+  cboCellTextGap = objectNamed(new QComboBox(this), "cboCellTextGap");
+  for (QComboBox *box : {cboCellBorderWidth, cboCellTextGap}) box->setEditable(true);
+  for (int n = 1; n <= 128; ++n) cboCellBorderWidth->addItem(QString::number(n));
+  for (int n = 1; n <= 160; ++n) cboCellTextGap->addItem(QString::number(n));
+  cmdProceed = objectNamed(new QPushButton(QStringLiteral("&Proceed"), this), "cmdProceed");
+  cmdCancel = objectNamed(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
+  cmdProceed->setDefault(true);
+
+  auto *grid = new QGridLayout;
+  int row = 0;
+  grid->addWidget(chkColumnToFirstRow, row++, 0, 1, 3);
+  grid->addWidget(chkTDB_FirstLineDark, row++, 0, 1, 3);
+  grid->addWidget(cmdGetFirstLineBackColour, row, 0);
+  grid->addWidget(lblFirstLineBackColour, row++, 1);
+  grid->addWidget(cmdGetFirstLineForeColour, row, 0);
+  grid->addWidget(lblFirstLineForeColour, row++, 1);
+  grid->addWidget(chkTDB_AlternateLinesGrey, row++, 0, 1, 3);
+  grid->addWidget(cmdGetAlternateLinesColour, row, 0);
+  grid->addWidget(lblAlternateLinesColour, row++, 1);
+  grid->addWidget(new QLabel(QStringLiteral("Left margin"), this), row, 0);
+  grid->addWidget(TableLeftMarginText, row++, 1, 1, 2);
+  grid->addWidget(new QLabel(QStringLiteral("Cell border width"), this), row, 0);
+  grid->addWidget(cboCellBorderWidth, row++, 1, 1, 2);
+  grid->addWidget(new QLabel(QStringLiteral("Cell text offset"), this), row, 0);
+  grid->addWidget(cboCellTextGap, row++, 1, 1, 2);
+  grid->addWidget(new QLabel(QStringLiteral("Note: The most flexible means of making a table is to create\n"
+                                            "or edit a text database and then convert it to a table."),
+                             this),
+                  row++, 0, 1, 3);
+  auto *buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(cmdProceed);
+  buttons->addWidget(cmdCancel);
+  auto *layout = new QVBoxLayout(this);
+  layout->addLayout(grid);
+  layout->addLayout(buttons);
+
+  // Opening: every control from the values.
+  chkColumnToFirstRow->setChecked(values_.titlesRow == 1);
+  chkTDB_FirstLineDark->setChecked(values_.firstLineDark == 1);
+  chkTDB_AlternateLinesGrey->setChecked(values_.alternateLines == 1);
+  showSample(lblFirstLineBackColour, values_.firstLineBack);
+  showSample(lblFirstLineForeColour, values_.firstLineFore);
+  showSample(lblAlternateLinesColour, values_.alternateColour);
+  TableLeftMarginText->setText(QString::number(values_.leftMargin));
+  cboCellBorderWidth->setCurrentIndex(values_.borderWidth - 1);
+  cboCellTextGap->setCurrentIndex(values_.textGap - 1);
+
+  connect(cmdGetFirstLineBackColour, &QPushButton::clicked, this,
+          [this] { pickColour(lblFirstLineBackColour, values_.firstLineBack); });
+  connect(cmdGetFirstLineForeColour, &QPushButton::clicked, this,
+          [this] { pickColour(lblFirstLineForeColour, values_.firstLineFore); });
+  connect(cmdGetAlternateLinesColour, &QPushButton::clicked, this,
+          [this] { pickColour(lblAlternateLinesColour, values_.alternateColour); });
+  connect(cmdProceed, &QPushButton::clicked, this, [this] {
+    status = 1;
+    accept();
+  });
+  connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+int frmFormatTable::ask(TableFormatValues &values, QWidget *parent) {
+  frmFormatTable window(values, parent);
+  runModal(window);
+  return window.status;
+}
+
+void frmFormatTable::pickColour(QLabel *sample, long &colour) {
+  const long chosen = PickColour(this, true, colour);
+  if (chosen >= 0) colour = chosen;
+  showSample(sample, colour);
+}
+
+void frmFormatTable::done(int result) {
+  // Closed by either button or the close box: the values stay as set.
+  values_.titlesRow = chkColumnToFirstRow->isChecked() ? 1 : 0;
+  values_.firstLineDark = chkTDB_FirstLineDark->isChecked() ? 1 : 0;
+  values_.alternateLines = chkTDB_AlternateLinesGrey->isChecked() ? 1 : 0;
+  values_.leftMargin = roundedNumber(TableLeftMarginText->text());
+  const auto chosenEntry = [](QComboBox *box) {
+    const int typed = roundedNumber(box->currentText());
+    return typed >= 1 && typed <= box->count() ? typed : 0;
+  };
+  values_.borderWidth = chosenEntry(cboCellBorderWidth);
+  values_.textGap = chosenEntry(cboCellTextGap);
+  QDialog::done(result);
+}
+
+}  // namespace vh

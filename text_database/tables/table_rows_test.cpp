@@ -1,0 +1,1100 @@
+// VH_Cabinet's row, copy, total, export, find and save-all commands, driven
+// through the program's own menus, tool buttons and grid keys, with every
+// window they open answered by the test.
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "common/core/control_helpers.h"
+#include "common/core/dispatcher.h"
+#include "common/format_dialogs/quick_font_window.h"
+#include <QStatusBar>
+#include <QTabBar>
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/table_files/table_grid_dialogs.h"
+#include "common/viewer_dialogs/recent_files_window.h"
+#include "common/testing/xlsx_reader.h"
+#include "common/text_windows/format_table_window.h"
+#include "common/text_windows/secondary_text_window.h"
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include "common/viewer_dialogs/view_and_paste_window.h"
+#include "text_database/tables/table_dialogs.h"
+#include "text_database/tables/table_text.h"
+#include "text_database/tables/test_cabinet.h"
+
+namespace vh::cabinet {
+namespace {
+
+class TableRowsTest : public test::CabinetTest {
+ protected:
+  void SetUp() override {
+    CabinetTest::SetUp();
+    frmChooseRange::setRunner([this](frmChooseRange &w) {
+      ++ranges;
+      rangeShown << (w.Option2->isChecked() ? 1 : 0);
+      if (rangeAnswer < 0) return w.cmdCancel_Click();
+      (rangeAnswer == 1 ? w.Option2 : w.Option1)->click();
+      w.cmdProceed_Click();
+    });
+    frmViewAndPaste::setRunner([this](frmViewAndPaste &) { ++clipboardWindows; });
+    frm_RTF_HTM::setRunner([this](frm_RTF_HTM &w) { textWindow << w.ThisTextCtrl->text(); });
+    frmDelimiterType::setRunner([this](frmDelimiterType &w) {
+      if (delimiter) delimiter(w);
+      else w.cmdProceed_Click();
+    });
+    setOfficeSuiteLookup([] { return QString(); });
+  }
+  void TearDown() override {
+    setOfficeSuiteLookup({});
+    frmDelimiterType::setRunner(nullptr);
+    frm_RTF_HTM::setRunner(nullptr);
+    frmViewAndPaste::setRunner(nullptr);
+    frmChooseRange::setRunner(nullptr);
+    frmRowColour::setRunner(nullptr);
+    frmSetRowHeight::setRunner(nullptr);
+    frmTableFindReplace::setRunner(nullptr);
+    frmDesignTable::setRunner(nullptr);
+    frmFormatTable::setRunner(nullptr);
+    frmQuickNameSize::setRunner(nullptr);
+    setColourDialog(nullptr);
+    CabinetTest::TearDown();
+  }
+  void run(const char *name) {
+    QAction *a = frame->findChild<QAction *>(QLatin1String(name));
+    ASSERT_TRUE(a) << name;
+    ASSERT_TRUE(a->isEnabled()) << name;
+    a->trigger();
+  }
+  void key(Qt::Key k, Qt::KeyboardModifiers mods) { QTest::keyClick(active()->iGrid1->view(), k, mods); }
+  Grid &grid() { return *active()->iGrid1; }
+  // A table of its own to change: the sample's copy.
+  TableWindow *openCopy(const QString &name = QStringLiteral("work.tbx")) {
+    start({copyOfSample(name)});
+    return active();
+  }
+  QString clipboard() const { return QGuiApplication::clipboard()->text(); }
+  // The entries of the loaded-tables list, opened from its menu command.
+  QStringList loadedList() {
+    QStringList listed;
+    frmLoadList::setRunner([&listed](frmLoadList &w) {
+      for (int i = 0; i < w.FileTree->topLevelItem(0)->childCount(); ++i)
+        listed << w.FileTree->topLevelItem(0)->child(i)->text(0);
+    });
+    run("mnuFile_AreLoaded");
+    return listed;
+  }
+
+  int rangeAnswer = 0;  // 0 all, 1 ticked, -1 cancel
+  int ranges = 0, clipboardWindows = 0;
+  QList<int> rangeShown;
+  QStringList textWindow;
+  std::function<void(frmDelimiterType &)> delimiter;
+};
+
+// --- Ticks, marks, moves ---
+
+TEST_F(TableRowsTest, AMovedRowTakesItsTickStylesColourAndHeightAlong) {
+  TableWindow *t = openCopy();
+  Grid &g = grid();
+  // Row 1 ticked, bold and red, and taller than row 2.
+  g.setCellCheckState(1, 1, 1);
+  g.setCellCheckState(2, 1, 0);
+  QFont bold = g.CellFont(1, 1);
+  bold.setBold(true);
+  g.setCellFont(1, 1, bold);
+  t->SetRowColours(1, 255, 16777215);
+  g.setRowHeight(1, 40);
+  g.setRowHeight(2, 24);
+  const QString first = g.CellText(1, 1), second = g.CellText(2, 1);
+  t->TableAltered = 0;
+  g.setCurRow(1);
+  frame->findChild<QToolButton *>("imgDown")->click();
+  EXPECT_EQ(g.CurRow(), 2);
+  EXPECT_EQ(g.CellText(1, 1), second);
+  EXPECT_EQ(g.CellText(2, 1), first);
+  EXPECT_EQ(g.CellCheckState(2, 1), 1);
+  EXPECT_EQ(g.CellCheckState(1, 1), 0);
+  EXPECT_TRUE(g.CellFont(2, 1).bold());
+  EXPECT_EQ(g.CellBackColor(2, 2), 255);
+  EXPECT_EQ(g.RowHeight(2), 40);
+  EXPECT_EQ(t->TableAltered, 1);
+  // "Mark checked rows" now hits the row that was ticked.
+  for (int r = 3; r <= g.RowCount(); ++r) g.setCellCheckState(r, 1, 0);
+  prompts().queueAnswer(mb::Yes);
+  run("mnuDel_CheckedRows");
+  EXPECT_EQ(g.CellText(2, 1), "---");
+  EXPECT_EQ(g.CellText(1, 1), second);
+  // Up again; the first row goes no further.
+  frame->findChild<QToolButton *>("imgUp")->click();
+  EXPECT_EQ(g.CellText(1, 1), "---");
+  frame->findChild<QToolButton *>("imgUp")->click();
+  EXPECT_EQ(g.CellText(1, 1), "---");
+  EXPECT_EQ(g.CurRow(), 1);
+}
+
+TEST_F(TableRowsTest, TickingAllVisibleRowsAsksCountsVisibleAndMarksTheTableChanged) {
+  TableWindow *t = openCopy();
+  Grid &g = grid();
+  const int rows = g.RowCount();
+  ASSERT_GE(rows, 5);
+  g.setRowVisible(2, false);
+  g.setCellCheckState(2, 1, 0);
+  t->TableAltered = 0;
+  prompts().queueAnswer(mb::Yes);
+  run("mnuSelAll_TickBoxes");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Tick the boxes in [ %1 ] visible rows?").arg(rows - 1));
+  EXPECT_EQ(g.CellCheckState(2, 1), 0);
+  EXPECT_EQ(tickedRowCount(g), rows - 1);
+  // The ticks are saved with the table: closing must ask.
+  EXPECT_EQ(t->TableAltered, 1);
+  t->TableAltered = 0;
+  g.setCellCheckState(2, 1, 1);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  run("mnuSelAll_UnTickBoxes");
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Remove ticks in boxes for [ %1 ] visible rows?").arg(rows - 1)));
+  EXPECT_EQ(tickedRowCount(g), 1);  // the hidden one keeps its tick
+  EXPECT_EQ(t->TableAltered, 1);
+  // No keeps everything.
+  t->TableAltered = 0;
+  prompts().queueAnswer(mb::No);
+  run("mnuSelAll_TickBoxes");
+  EXPECT_EQ(tickedRowCount(g), 1);
+  EXPECT_EQ(t->TableAltered, 0);
+}
+
+TEST_F(TableRowsTest, ToggleTickFlipsTheCurrentRowAndCopyCellFillsTheTextWindow) {
+  TableWindow *t = openCopy();
+  Grid &g = grid();
+  g.setCurRow(2);
+  g.setCurCol(2);
+  g.setCellCheckState(2, 1, 0);
+  t->TableAltered = 0;
+  EXPECT_EQ(frame->findChild<QAction *>("mnuEdit_ToggleSelection")->shortcut(), QKeySequence("Ctrl+G"));
+  run("mnuEdit_ToggleSelection");
+  EXPECT_EQ(g.CellCheckState(2, 1), 1);
+  EXPECT_EQ(t->TableAltered, 1);
+  run("mnuEdit_ToggleSelection");
+  EXPECT_EQ(g.CellCheckState(2, 1), 0);
+  run("mnuEdit_CopyCellToText");
+  ASSERT_EQ(textWindow.size(), 1);
+  EXPECT_EQ(textWindow[0].trimmed(), g.CellText(2, 2).trimmed());
+}
+
+TEST_F(TableRowsTest, TheExportOfTickedRowsLeavesNoGaps) {
+  openCopy();
+  Grid &g = grid();
+  for (int r = 1; r <= g.RowCount(); ++r) g.setCellCheckState(r, 1, r == 2 || r == 5 ? 1 : 0);
+  rangeAnswer = 1;
+  const QString target = path("ticked.xlsx");
+  chooseAnswer(target);
+  run("mnuExport_Excel");
+  const vh::test::XlsxSheet sheet = vh::test::readXlsx(target);
+  ASSERT_TRUE(sheet.ok);
+  EXPECT_EQ(sheet.lastRow, 3);
+  EXPECT_EQ(sheet.cells.value("A2").text, g.CellText(2, 1));
+  EXPECT_EQ(sheet.cells.value("A3").text, g.CellText(5, 1));
+}
+
+TEST_F(TableRowsTest, MarkedRowsAreLeftOutOfTheSavedFile) {
+  TableWindow *t = openCopy();
+  Grid &g = grid();
+  for (int r = 1; r <= g.RowCount(); ++r) g.setCellCheckState(r, 1, 0);
+  run("mnuDel_CheckedRows");
+  EXPECT_EQ(messageTexts(), QStringList{"No rows contain checks."});
+  const int rows = g.RowCount();
+  const QString gone = g.CellText(3, 1);
+  g.setCurRow(3);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  run("mnuEdit_Delete");
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Mark current row for deletion ?\r\n\r\n" + gone + "; "));
+  EXPECT_EQ(g.CellText(3, 1), "---");
+  ASSERT_TRUE(t->SaveThisTable());
+  const TableFileReadResult back = readTableFile(readFile("work.tbx"));
+  EXPECT_EQ(int(back.table.rows.size()), rows - 1);
+  for (const TableFileRow &r : back.table.rows) EXPECT_NE(r.cells.value(0), gone);
+}
+
+TEST_F(TableRowsTest, TheRangeWindowOpensWithTheChoiceLastConfirmed) {
+  openCopy();
+  grid().setCurCol(1);
+  rangeAnswer = 1;
+  prompts().queueAnswer(mb::No);
+  run("mnuCalc_Add");
+  EXPECT_EQ(frame->settings.number(line::RangeChoice), 1);
+  rangeAnswer = -1;
+  run("mnuCalc_Add");
+  // Cancel leaves the kept choice.
+  EXPECT_EQ(frame->settings.number(line::RangeChoice), 1);
+  EXPECT_EQ(rangeShown, (QList<int>{0, 1}));
+}
+
+// --- Styles, colours, filter, row height ---
+
+TEST_F(TableRowsTest, StyleKeysToggleEachCellAndColourKeysColourTheRow) {
+  TableWindow *t = openCopy();
+  Grid &g = grid();
+  g.setCurRow(2);
+  g.setCurCol(1);
+  QFont f = g.CellFont(2, 1);
+  f.setBold(true);
+  g.setCellFont(2, 1, f);
+  f.setBold(false);
+  g.setCellFont(2, 2, f);
+  t->TableAltered = 0;
+  key(Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_FALSE(g.CellFont(2, 1).bold());
+  EXPECT_TRUE(g.CellFont(2, 2).bold());
+  EXPECT_EQ(t->TableAltered, 1);
+  key(Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(g.CellFont(2, 3).italic());
+  key(Qt::Key_R, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(g.CellBackColor(2, 3), 255);
+  EXPECT_EQ(g.CellForeColor(2, 1), 16777215);
+  key(Qt::Key_Y, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(g.CellBackColor(2, 1), 65535);
+}
+
+TEST_F(TableRowsTest, TheRowColourWindowColoursSelectsFiltersAndShowsAgain) {
+  TableWindow *t = openCopy();
+  Grid &g = grid();
+  const int rows = g.RowCount();
+  g.setCurRow(1);
+  std::function<void(frmRowColour &)> answer;
+  frmRowColour::setRunner([&](frmRowColour &w) { answer(w); });
+  answer = [](frmRowColour &w) {
+    EXPECT_EQ(w.lstColourOptions->count(), 9);
+    EXPECT_EQ(w.lstColourOptions->item(6)->text(), " [G[reen");
+    w.lstColourOptions->setCurrentRow(3);
+    w.cmdAccept_Click();
+  };
+  run("mnuFormat_RowColour");
+  EXPECT_EQ(g.CellBackColor(1, 2), 255);
+  EXPECT_EQ(frame->settings.number(line::CurrentBackColour), 255);
+  // Selecting red ticks row 1 alone after clearing every tick first.
+  answer = [](frmRowColour &w) {
+    EXPECT_EQ(w.lstColourOptions->currentRow(), 3);
+    w.chkRemoveChecksAtstart->setChecked(true);
+    w.cmdSelect_Click();
+  };
+  prompts().clear();
+  run("mnuFormat_RowColour");
+  EXPECT_EQ(messageTexts(), QStringList{"[ 1 ] items selected."});
+  EXPECT_EQ(tickedRowCount(g), 1);
+  EXPECT_TRUE(rowTicked(g, 1));
+  // The style button works on the current row while the window stays.
+  answer = [](frmRowColour &w) {
+    w.cmdStrikethrough->click();
+    w.optStrikethrough->setChecked(true);
+    w.cmdFilter_Click();
+  };
+  prompts().clear();
+  run("mnuFormat_RowColour");
+  int struck = 0;
+  for (int r = 1; r <= rows; ++r) {
+    EXPECT_EQ(g.RowVisible(r), g.CellFont(r, 1).strikeOut()) << r;
+    if (g.CellFont(r, 1).strikeOut()) ++struck;
+  }
+  EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("[ %1 ] items with chosen attribute.").arg(struck)});
+  EXPECT_TRUE(g.RowVisible(1));
+  EXPECT_FALSE(g.RowVisible(2));
+  answer = [](frmRowColour &w) { w.cmdRemoveFilter_Click(); };
+  prompts().clear();
+  run("mnuFormat_RowColour");
+  EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("[ %1 ] rows made visible again.").arg(rows)});
+  EXPECT_TRUE(g.RowVisible(2));
+  EXPECT_EQ(t->TableAltered, 1);
+}
+
+TEST_F(TableRowsTest, ARowHeightBelowOneOrNoNumberIsRefused) {
+  TableWindow *t = openCopy();
+  QStringList typed{"0", "abc", "-4", "200"};
+  frmSetRowHeight::setRunner([&](frmSetRowHeight &w) {
+    for (const QString &text : typed) {
+      w.cboRowHeight->setEditText(text);
+      w.cmdProceed_Click();
+    }
+  });
+  run("mnuEdit_SetRowHeight");
+  EXPECT_EQ(prompts().messages.size(), 3);
+  EXPECT_EQ(t->SetRowHeight, 200);
+  EXPECT_EQ(grid().RowHeight(grid().RowCount()), 200);
+  EXPECT_EQ(rowHeightFromText(" 2 4 "), 24);
+  EXPECT_EQ(rowHeightFromText("0.4"), 0);
+}
+
+TEST_F(TableRowsTest, BackgroundColourAndFontFromTheirWindows) {
+  TableWindow *t = openCopy();
+  QColor offered(0, 255, 0);
+  setColourDialog([&offered](QWidget *, const QColor &, bool) -> std::optional<QColor> { return offered; });
+  t->TableAltered = 0;
+  run("mnuFormat_BColor");
+  EXPECT_EQ(t->TableBackColour, 65280);
+  EXPECT_EQ(grid().BackColor(), 65280);
+  EXPECT_EQ(t->TableAltered, 1);
+  // Black changes nothing.
+  offered = QColor(0, 0, 0);
+  frame->findChild<QToolButton *>("cmdSetColour")->click();
+  EXPECT_EQ(t->TableBackColour, 65280);
+  setColourDialog(nullptr);
+
+  std::function<void(frmQuickNameSize &)> pick = [](frmQuickNameSize &w) {
+    EXPECT_EQ(w.lstSize->count(), 22);
+    w.lstName->setCurrentRow(0);
+    w.lstSize->setCurrentRow(0);
+    w.cmdApply_Click();
+  };
+  frmQuickNameSize::setRunner([&pick](frmQuickNameSize &w) { pick(w); });
+  const QString name = t->TableFontName;
+  const int size = t->TableFontSize;
+  t->TableAltered = 0;
+  key(Qt::Key_1, Qt::ControlModifier);
+  EXPECT_EQ(t->TableFontName, name);
+  EXPECT_EQ(t->TableFontSize, size);
+  EXPECT_EQ(t->TableAltered, 1);
+  pick = [](frmQuickNameSize &w) {
+    w.lstSize->setCurrentItem(w.lstSize->findItems("14", Qt::MatchExactly).value(0));
+    w.cmdApply_Click();
+  };
+  run("mnuEdit_Font");
+  EXPECT_EQ(t->TableFontSize, 14);
+  EXPECT_EQ(grid().Font().pointSize(), 14);
+  // "All fonts" takes the font dialog's font whole.
+  setFontDialog([](QWidget *, const QFont &) -> std::optional<QFont> { return QFont(QStringLiteral("Serif"), 17); });
+  pick = [](frmQuickNameSize &w) { w.cmdAllFonts->click(); };
+  frame->findChild<QToolButton *>("cmdFonts")->click();
+  setFontDialog(nullptr);
+  frmQuickNameSize::setRunner(nullptr);
+  EXPECT_EQ(t->TableFontSize, 17);
+  EXPECT_EQ(t->TableFontName, "Serif");
+}
+
+TEST_F(TableRowsTest, TheRightButtonOnATabShowsTheTablesFileInformation) {
+  openCopy();
+  auto *tabs = frame->mdiArea->findChild<QTabBar *>();
+  ASSERT_TRUE(tabs);
+  ASSERT_GE(tabs->count(), 1);
+  const int before = infoWindows;
+  // What the platform sends for a right click: the press, the context-menu
+  // event, the release.
+  const QPoint at = tabs->tabRect(0).center();
+  QTest::mousePress(tabs, Qt::RightButton, {}, at);
+  QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, tabs->mapToGlobal(at));
+  QCoreApplication::sendEvent(tabs, &menuEvent);
+  QTest::mouseRelease(tabs, Qt::RightButton, {}, at);
+  QTRY_COMPARE_WITH_TIMEOUT(infoWindows, before + 1, 5000);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(infoWindows, before + 1);
+  EXPECT_FALSE(frame->mnuWindow->isVisible());
+  // The menu key on the strip: the Window menu, no information.
+  QContextMenuEvent keyEvent(QContextMenuEvent::Keyboard, at, tabs->mapToGlobal(at));
+  QCoreApplication::sendEvent(tabs, &keyEvent);
+  EXPECT_TRUE(frame->mnuWindow->isVisible());
+  frame->mnuWindow->hide();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(infoWindows, before + 1);
+}
+
+// --- Copies ---
+
+TEST_F(TableRowsTest, CheckedRowsGoToTheClipboardWithTheChosenFieldsAndDelimiter) {
+  openCopy();
+  Grid &g = grid();
+  for (int r = 1; r <= g.RowCount(); ++r) g.setCellCheckState(r, 1, r == 2 || r == 4 ? 1 : 0);
+  int shownRows = 0;
+  QString shownTarget;
+  delimiter = [&](frmDelimiterType &w) {
+    shownRows = w.lblCheckedRows->text().toInt();
+    shownTarget = w.lblDestination->text();
+    EXPECT_EQ(w.lstColumns->count(), 3);
+    w.lstColumns->item(2)->setCheckState(Qt::Unchecked);
+    w.optDelimiter[1]->setChecked(true);
+    w.cmdProceed_Click();
+  };
+  run("mnuCopyCheckedRowsToClipb");
+  EXPECT_EQ(shownRows, 2);
+  EXPECT_EQ(shownTarget, "clipboard");
+  EXPECT_EQ(clipboardWindows, 1);
+  const QString expected = "\r\n" + g.CellText(2, 1) + "," + g.CellText(2, 2) + ",\r\n\r\n" + g.CellText(4, 1) + "," +
+                           g.CellText(4, 2) + ",\r\n\r\n";
+  EXPECT_EQ(clipboard(), expected);
+  EXPECT_EQ(frame->settings.text(line::CopyDelimiter), ",");
+  // No ticked rows: the message, no window.
+  for (int r = 1; r <= g.RowCount(); ++r) g.setCellCheckState(r, 1, 0);
+  run("mnuCopyCheckedRows");
+  EXPECT_EQ(messageTexts(), QStringList{"No rows with ticks in check boxes."});
+}
+
+TEST_F(TableRowsTest, TheWholeTableAndOneRowGoToTheTextWindow) {
+  openCopy();
+  Grid &g = grid();
+  delimiter = [](frmDelimiterType &w) {
+    EXPECT_EQ(w.lblDestination->text(), "text module");
+    w.optDelimiter[0]->setChecked(true);
+    w.cmdProceed_Click();
+  };
+  run("mnuCopyTableToText");
+  ASSERT_EQ(textWindow.size(), 1);
+  EXPECT_TRUE(textWindow[0].contains(g.CellText(1, 1) + "\t" + g.CellText(1, 2).section("\r\n", 0, 0)));
+  g.setCurRow(2);
+  run("mnuEdit_CopyRowToText");
+  ASSERT_EQ(textWindow.size(), 2);
+  EXPECT_EQ(textWindow[1].trimmed(), QString(g.CellText(2, 1) + "\t" + g.CellText(2, 2) + "\t" + g.CellText(2, 3)).trimmed());
+}
+
+TEST_F(TableRowsTest, TheColumnCopyLeavesOutMarkedRows) {
+  openCopy();
+  Grid &g = grid();
+  g.setCurCol(3);
+  g.setCellValue(2, 1, QStringLiteral("---"));
+  run("mnuCopyColumn");
+  QString expected;
+  for (int r = 1; r <= g.RowCount(); ++r)
+    if (r != 2) expected += g.CellText(r, 3) + "\r\n";
+  EXPECT_EQ(clipboard(), expected);
+  EXPECT_EQ(clipboardWindows, 1);
+}
+
+// --- Totals and the spreadsheet ---
+
+TEST_F(TableRowsTest, TheTotalIsWrittenWithAPointAndMarksTheTableChanged) {
+  TableWindow *t = openCopy();
+  Grid &g = grid();
+  const int rows = g.RowCount();
+  for (int r = 1; r <= rows; ++r) g.setCellValue(r, 2, QString());
+  g.setCellValue(1, 2, QStringLiteral("10"));
+  g.setCellValue(2, 2, QStringLiteral("2.5"));
+  g.setCellValue(3, 2, QStringLiteral("x"));
+  g.setCellValue(4, 2, QStringLiteral("1 000"));
+  g.setCurCol(2);
+  t->TableAltered = 0;
+  prompts().queueAnswer(mb::Yes);
+  run("mnuCalc_Add");
+  ASSERT_EQ(g.RowCount(), rows + 1);
+  EXPECT_EQ(g.CellText(rows + 1, 2), "1012.5");
+  EXPECT_EQ(g.CellText(rows + 1, 1), "Total:");
+  EXPECT_TRUE(g.CellCheckVisible(rows + 1, 1));
+  EXPECT_EQ(t->TableAltered, 1);
+  // Read back, the total is the same number.
+  EXPECT_EQ(columnTotal(g, 2, 0).sum, 2025);
+  // A number past the range: a message, no row.
+  g.setCellValue(3, 2, QStringLiteral("1e999"));
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  run("mnuCalc_Add");
+  EXPECT_EQ(g.RowCount(), rows + 1);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[1].text.contains("beyond the range"));
+}
+
+TEST_F(TableRowsTest, ColumnTotalsOfThePartsNumbers) {
+  struct Case {
+    const char *text;
+    double value;
+  };
+  const Case cases[] = {{"1,234.5", 1}, {"12 345", 12345}, {"3.5 kg", 3.5}, {"-2e3", -2000},
+                        {"n/a", 0},     {"", 0},           {"&H10", 16},    {"1D2", 100}};
+  for (const Case &c : cases) {
+    Grid g;
+    g.AddCol();
+    g.setRowCount(1);
+    g.setCellValue(1, 1, QString::fromUtf8(c.text));
+    EXPECT_EQ(columnTotal(g, 1, 0).sum, c.value) << c.text;
+  }
+  EXPECT_EQ(totalText(12.5), "12.5");
+  EXPECT_EQ(totalText(7), "7");
+  EXPECT_EQ(totalText(0.1 + 0.2), "0.3");
+}
+
+TEST_F(TableRowsTest, TheExportWritesNumbersAsNumbersAndTextsAsTexts) {
+  openCopy();
+  Grid &g = grid();
+  g.setCellValue(1, 2, QStringLiteral("12.5"));
+  g.setCellValue(2, 2, QStringLiteral("=SUM(A1:A2)"));
+  const QString target = path("export.xlsx");
+  chooseAnswer(target);
+  run("mnuExport_Excel");
+  const vh::test::XlsxSheet sheet = vh::test::readXlsx(target);
+  ASSERT_TRUE(sheet.ok);
+  EXPECT_EQ(sheet.cells.value("A1").text, g.ColHeaderText(1));
+  EXPECT_FALSE(sheet.cells.value("A1").fillRgb.isEmpty());
+  EXPECT_NEAR(sheet.columnWidths.value(1), 32, 1);
+  EXPECT_EQ(sheet.cells.value("B2").text, "12.5");
+  EXPECT_FALSE(sheet.cells.value("B2").isText);
+  EXPECT_TRUE(sheet.cells.value("B3").isText);
+  EXPECT_FALSE(sheet.cells.value("B3").isFormula);
+  EXPECT_EQ(sheet.lastRow, g.RowCount() + 1);
+  // Without a spreadsheet program the message says where the file is.
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.contains(QDir::toNativeSeparators(target)) ||
+              prompts().messages.last().text.contains(target));
+}
+
+TEST_F(TableRowsTest, AnExportThatCannotBeWrittenSaysSoAndIsNotShown) {
+  openCopy();
+  // A folder stands where the file should go.
+  const QString target = path("locked.xlsx");
+  ASSERT_TRUE(QDir().mkpath(target));
+  chooser = [target](frmGetFileFromTree &w) {
+    w.SetTreePath(QFileInfo(target).absolutePath());
+    w.ListView1->clearSelection();
+    w.txtFileName->setText(QStringLiteral("locked.xlsx"));
+    w.Accept();
+  };
+  prompts().queueAnswer(mb::Yes);  // the chooser's overwrite question, if it asks
+  run("mnuExport_Excel");
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("Cannot save")) << prompts().messages.last().text.toStdString();
+  EXPECT_TRUE(QFileInfo(target).isDir());
+}
+
+TEST_F(TableRowsTest, ANameTypedWithoutItsEndingIsAskedAboutBeforeTheWorkbookOfThatNameIsReplaced) {
+  openCopy();
+  const QString existing = path("report.xlsx");
+  {
+    QFile f(existing);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("0123456789");
+  }
+  const struct {
+    const char *typed;
+    int answer;
+    bool replaced;
+  } cases[] = {{"report", mb::No, false}, {"report.xls", mb::No, false}, {"report", mb::Yes, true}};
+  for (const auto &c : cases) {
+    chooser = [&](frmGetFileFromTree &w) {
+      w.SetTreePath(QFileInfo(existing).absolutePath());
+      w.ListView1->clearSelection();
+      w.txtFileName->setText(QString::fromLatin1(c.typed));
+      w.Accept();
+      // No leaves the chooser open for another name.
+      if (w.result() != QDialog::Accepted) w.Cancel();
+    };
+    prompts().clear();
+    prompts().queueAnswer(c.answer);
+    run("mnuExport_Excel");
+    ASSERT_FALSE(prompts().messages.isEmpty()) << c.typed;
+    EXPECT_TRUE(prompts().messages.first().text.startsWith("Overwrite disk version of this file ?")) << c.typed;
+    EXPECT_TRUE(prompts().messages.first().text.contains(existing)) << prompts().messages.first().text.toStdString();
+    EXPECT_EQ(QFileInfo(existing).size() != 10, c.replaced) << c.typed;
+  }
+  EXPECT_FALSE(QFileInfo::exists(path("report")));
+}
+
+// --- Find and replace ---
+
+TEST_F(TableRowsTest, FindAndReplaceStepThroughTheCellsAfterTheCurrentOne) {
+  TableWindow *t = openCopy();
+  Grid &g = grid();
+  g.setCellValue(2, 2, QStringLiteral("a Cat and a cat"));
+  g.setCellValue(3, 2, QStringLiteral("cat"));
+  g.setCurRow(2);
+  g.setCurCol(1);
+  t->TableAltered = 0;
+  frmTableFindReplace::setRunner([&](frmTableFindReplace &w) {
+    EXPECT_TRUE(w.Text2->isEnabled());
+    w.Text1->setText(QStringLiteral("cat"));
+    w.Text2->setText(QStringLiteral("dog"));
+    w.Check1->setChecked(false);
+    w.FindReplaceStep(1);
+    w.FindReplaceStep(1);
+    // Empty find text: nothing is found, nothing changes.
+    w.cmdTextTop_Click();
+    w.Text1->setText(QString());
+    w.FindReplaceStep(1);
+    w.cmdCancel->click();
+  });
+  run("mnuEdit_Replace");
+  EXPECT_EQ(g.CellText(2, 2), "a dog and a cat");
+  EXPECT_EQ(g.CellText(3, 2), "dog");
+  EXPECT_EQ(t->TableAltered, 1);
+  EXPECT_EQ(messageTexts(), QStringList{noFurtherGridFindText(QString())});
+  EXPECT_EQ(frame->settings.text(line::DialogReplaceText), "dog");
+  EXPECT_EQ(frame->settings.number(line::IgnoreCase), 1);
+  // Find only greys the replacement.
+  frmTableFindReplace::setRunner([](frmTableFindReplace &w) {
+    EXPECT_FALSE(w.Text2->isEnabled());
+    EXPECT_FALSE(w.cmdReplaceButton->isEnabled());
+  });
+  run("mnuEdit_Find");
+}
+
+TEST_F(TableRowsTest, TheFindBoxFindsExactlyFromTheCurrentCellOn) {
+  openCopy();
+  Grid &g = grid();
+  g.setCellValue(4, 3, QStringLiteral("ABC here"));
+  g.setCellValue(3, 3, QStringLiteral("abc"));
+  g.setCurRow(1);
+  g.setCurCol(1);
+  TableWindow *t = active();
+  t->txtFindString->setText(QStringLiteral("ABC"));
+  QTest::keyClick(t->txtFindString, Qt::Key_Return);
+  EXPECT_EQ(g.CurRow(), 4);
+  EXPECT_EQ(g.CurCol(), 3);
+  t->cmdFind->click();
+  EXPECT_EQ(g.CurRow(), 4);
+  EXPECT_EQ(messageTexts(), QStringList{"No (further) find for :\t\r\n\r\n\"ABC\"\t"});
+}
+
+TEST_F(TableRowsTest, TheHighlightGoesWithTheCurrentCellAfterAMoveOrAFind) {
+  TableWindow *t = openCopy();
+  Grid &g = grid();
+  // The user clicks row 1, column 2: it is current and highlighted.
+  QTest::mouseClick(g.view()->viewport(), Qt::LeftButton, {}, g.view()->visualRect(g.view()->model()->index(0, 1)).center());
+  ASSERT_EQ(g.CurRow(), 1);
+  ASSERT_TRUE(g.CellSelected(1, 2));
+  auto onlyHighlighted = [&g](int row, int col) {
+    for (int r = 1; r <= g.RowCount(); ++r) {
+      for (int c = 1; c <= g.ColCount(); ++c) {
+        if (g.CellSelected(r, c) != (r == row && c == col)) return false;
+      }
+    }
+    return g.CurRow() == row && g.CurCol() == col;
+  };
+  frame->findChild<QToolButton *>("imgDown")->click();
+  frame->findChild<QToolButton *>("imgDown")->click();
+  EXPECT_TRUE(onlyHighlighted(3, 2));
+  frame->findChild<QToolButton *>("imgUp")->click();
+  EXPECT_TRUE(onlyHighlighted(2, 2));
+  // The find box.
+  g.setCellValue(4, 3, QStringLiteral("needle"));
+  t->txtFindString->setText(QStringLiteral("needle"));
+  QTest::keyClick(t->txtFindString, Qt::Key_Return);
+  EXPECT_TRUE(onlyHighlighted(4, 3));
+  // The find window: a find, then the top of the table.
+  g.setCellValue(5, 1, QStringLiteral("pin"));
+  frmTableFindReplace::setRunner([&](frmTableFindReplace &w) {
+    w.Text1->setText(QStringLiteral("pin"));
+    w.FindReplaceStep(0);
+    EXPECT_TRUE(onlyHighlighted(5, 1));
+    w.cmdTextTop_Click();
+    EXPECT_TRUE(onlyHighlighted(1, 1));
+    w.cmdCancel->click();
+  });
+  run("mnuEdit_Find");
+}
+
+// --- Save all and the tabs ---
+
+TEST_F(TableRowsTest, SaveAllListsTheTablesThatWereNotSavedApart) {
+  start();
+  const QString first = copyOfSample("first.tbx"), second = copyOfSample("second.tbx");
+  frame->openTextDatabases(first, 1);
+  frame->openTextDatabases(second, 1);
+  ASSERT_EQ(openWindows(), 2);
+  // The second file's place is taken by a folder: its save fails.
+  ASSERT_TRUE(QFile::remove(second));
+  ASSERT_TRUE(QDir().mkpath(second));
+  TableWindow *t2 = active();
+  t2->TableAltered = 1;
+  // An empty new window holds nothing to save and is not asked about.
+  frame->newTableWindow();
+  ASSERT_EQ(openWindows(), 3);
+  const int before = choosers;
+  prompts().clear();
+  run("mnuFile_SaveAll");
+  EXPECT_EQ(choosers, before);
+  const QString report = prompts().messages.last().text;
+  EXPECT_TRUE(report.startsWith("Databases saved to disk: \r\n\r\n" + frame->tableWindowInSlot(1)->windowTitle()))
+      << report.toStdString();
+  const qsizetype apart = report.indexOf("NOT saved");
+  ASSERT_GT(apart, 0) << report.toStdString();
+  EXPECT_TRUE(report.mid(apart).contains(t2->windowTitle()));
+  EXPECT_FALSE(report.left(apart).contains(t2->windowTitle()));
+  EXPECT_EQ(t2->TableAltered, 1);
+}
+
+TEST_F(TableRowsTest, TheSavedLineOfTheStatusBarGoesWhenAnotherTableIsShownOrASaveFails) {
+  start();
+  const QString first = copyOfSample("first.tbx"), second = copyOfSample("second.tbx");
+  frame->openTextDatabases(first, 1);
+  TableWindow *t1 = active();
+  frame->openTextDatabases(second, 1);
+  ASSERT_EQ(openWindows(), 2);
+  frame->activateTableWindow(t1);
+  run("mnuFile_Save");
+  EXPECT_TRUE(frame->statusBar()->currentMessage().startsWith("Saved")) << frame->statusBar()->currentMessage().toStdString();
+  run("mnuFile_SwitchTabsForward");
+  ASSERT_NE(active(), t1);
+  EXPECT_EQ(frame->statusBar()->currentMessage(), "");
+  // Back on the first table, saved again; then the second's save fails.
+  run("mnuFile_SwitchTabsBack");
+  run("mnuFile_Save");
+  ASSERT_FALSE(frame->statusBar()->currentMessage().isEmpty());
+  ASSERT_TRUE(QFile::remove(second));
+  ASSERT_TRUE(QDir().mkpath(second));
+  run("mnuFile_SaveAll");
+  EXPECT_FALSE(frame->statusBar()->currentMessage().contains("second.tbx")) << frame->statusBar()->currentMessage().toStdString();
+  EXPECT_FALSE(frame->statusBar()->currentMessage().startsWith("Saved")) << frame->statusBar()->currentMessage().toStdString();
+}
+
+TEST_F(TableRowsTest, AtTheEndEachQuestionIsAskedOverTheTableItNames) {
+  start();
+  const QString first = copyOfSample("first.tbx"), second = copyOfSample("second.tbx"),
+                third = copyOfSample("third.tbx");
+  for (const QString &f : {first, second, third}) frame->openTextDatabases(f, 1);
+  ASSERT_EQ(openWindows(), 3);
+  auto *t1 = qobject_cast<TableWindow *>(frame->tableWindowInSlot(1));
+  auto *t2 = qobject_cast<TableWindow *>(frame->tableWindowInSlot(2));
+  t1->TableAltered = 1;
+  t2->TableAltered = 1;
+  // The third, unchanged, is shown when the program is closed.
+  frame->activateTableWindow(frame->tableWindowInSlot(3));
+  struct Watch : PromptInterceptor {
+    CabinetFrame *frame = nullptr;
+    QList<QWidget *> shown;
+    int message(const MessageRequest &) override {
+      shown << frame->activeTableWindow();
+      return shown.size() == 1 ? mb::No : mb::Cancel;
+    }
+    std::optional<QString> input(const InputRequest &) override { return std::nullopt; }
+  } watch;
+  watch.frame = frame.get();
+  PromptInterceptor *previous = promptInterceptor();
+  setPromptInterceptor(&watch);
+  const bool closed = frame->close();
+  setPromptInterceptor(previous);
+  EXPECT_FALSE(closed);
+  EXPECT_EQ(watch.shown, (QList<QWidget *>{t1, t2}));
+}
+
+TEST_F(TableRowsTest, NextAndPreviousTabWalkTheSlotsRound) {
+  start();
+  for (const char *name : {"a.tbx", "b.tbx", "c.tbx", "d.tbx"}) frame->openTextDatabases(copyOfSample(name), 1);
+  ASSERT_EQ(openWindows(), 4);
+  // Slot 3 closed: 1, 2, 4 remain.
+  frame->activateTableWindow(frame->tableWindowInSlot(3));
+  run("mnuFile_Close");
+  ASSERT_EQ(openWindows(), 3);
+  frame->activateTableWindow(frame->tableWindowInSlot(2));
+  run("mnuFile_SwitchTabsForward");
+  EXPECT_EQ(frame->slotOf(active()), 4);
+  run("mnuFile_SwitchTabsForward");
+  EXPECT_EQ(frame->slotOf(active()), 1);
+  run("mnuFile_SwitchTabsBack");
+  EXPECT_EQ(frame->slotOf(active()), 4);
+  run("mnuFile_SwitchTabsBack");
+  EXPECT_EQ(frame->slotOf(active()), 2);
+}
+
+// --- New tables ---
+
+TEST_F(TableRowsTest, ADesignedTableTakesTheLabelsGivenAndItsFirstSaveAsksForAName) {
+  start();
+  // A file of the proposed name lies in the current folder already.
+  QDir::setCurrent(folder());
+  const QByteArray before = readFile("Sample/Glossary.tbx");
+  writeFile("NewTextDatabase.tbx", before);
+  frmDesignTable::setRunner([](frmDesignTable &w) {
+    // Nothing given: the message, the window stays.
+    w.cmdMake_Click();
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(1));
+    w.txtColumnName->setText(QStringLiteral(" Word "));
+    QTest::keyClick(w.txtColumnName, Qt::Key_Return);
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(4));
+    w.txtColumnName->setText(QStringLiteral("Meaning"));
+    w.cmdAssign_Click();
+    // Blanks only are refused.
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(6));
+    w.txtColumnName->setText(QStringLiteral("   "));
+    w.cmdAssign_Click();
+    // Entry 5 moves up one place: its number goes with it.
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(4));
+    w.Image2->click();
+    EXPECT_EQ(w.ListView1->topLevelItem(3)->text(0), "5");
+    w.cmdMake_Click();
+  });
+  run("mnuEdit_DesignDb");
+  frmDesignTable::setRunner(nullptr);
+  EXPECT_EQ(messageTexts(), QStringList{"No column names have been specified!"});
+  ASSERT_EQ(openWindows(), 1);
+  TableWindow *t = active();
+  Grid &g = grid();
+  EXPECT_EQ(g.ColCount(), 2);
+  EXPECT_EQ(g.ColHeaderText(1), " Word ");
+  EXPECT_EQ(g.ColHeaderText(2), "Meaning");
+  EXPECT_EQ(g.RowCount(), 8);
+  EXPECT_TRUE(g.CellCheckVisible(8, 1));
+  EXPECT_EQ(g.RowHeight(8), 24);
+  EXPECT_EQ(t->TxtDbFile, QDir(folder()).filePath("NewTextDatabase.tbx"));
+  EXPECT_EQ(t->TableAltered, 1);
+  // The designed table as a text table, its titles the labels.
+  frmFormatTable::setRunner([](frmFormatTable &w) {
+    w.chkColumnToFirstRow->setChecked(true);
+    w.cmdProceed->click();
+  });
+  QString made;
+  frm_RTF_HTM::setRunner([&made](frm_RTF_HTM &w) { made = w.ThisTextCtrl->text(); });
+  g.setCellValue(2, 2, QStringLiteral("designed"));
+  rangeAnswer = 0;
+  run("mnuEdit_MakeTable");
+  EXPECT_TRUE(made.contains("Meaning")) << made.toStdString();
+  EXPECT_TRUE(made.contains("designed")) << made.toStdString();
+  // Save goes to Save As; cancelled, the file of that name is untouched.
+  g.setCellValue(1, 1, QStringLiteral("entry"));
+  prompts().clear();
+  run("mnuFile_Save");
+  EXPECT_EQ(chooserTitles.last(), "Save database to disk");
+  EXPECT_EQ(readFile("NewTextDatabase.tbx"), before);
+  EXPECT_EQ(t->TableAltered, 1);
+  // Save all asks the same way and reports the table as not saved.
+  prompts().clear();
+  run("mnuFile_SaveAll");
+  EXPECT_EQ(readFile("NewTextDatabase.tbx"), before);
+  EXPECT_TRUE(prompts().messages.last().text.contains("NOT saved"));
+  // Given a name, it is written there and saves plainly from then on.
+  chooseAnswer(path("mine.tbx"));
+  run("mnuFile_Save");
+  EXPECT_EQ(t->TableAltered, 0);
+  EXPECT_EQ(readTableFile(readFile("mine.tbx")).table.rows.front().cells.value(0), "entry");
+}
+
+TEST_F(TableRowsTest, TabbedTextFromTheClipboardMakesATableOfTheWidestLine) {
+  start();
+  QDir::setCurrent(folder());
+  QString wide;
+  for (int k = 1; k <= 30; ++k) wide += QStringLiteral("w%1\t").arg(k);
+  QGuiApplication::clipboard()->setText(QStringLiteral("a\tb\r\nc\td\te\r\n") + wide + QStringLiteral("\r\n"));
+  frmViewAndPaste::setRunner([](frmViewAndPaste &w) { w.retrieve(); });
+  prompts().queueAnswer(mb::Yes);
+  run("mnuImport_Clip");
+  ASSERT_EQ(openWindows(), 1);
+  Grid &g = grid();
+  EXPECT_EQ(g.ColCount(), 24);
+  EXPECT_EQ(g.ColHeaderText(1), "Col. 1");
+  EXPECT_EQ(g.RowCount(), 3);
+  EXPECT_EQ(g.CellText(1, 2), "b");  // no CR left in the cell
+  EXPECT_EQ(g.CellText(2, 3), "e");
+  EXPECT_EQ(g.CellText(3, 24), "w24");
+  EXPECT_TRUE(g.CellCheckVisible(1, 1));
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[1].text.contains("columns")) << prompts().messages[1].text.toStdString();
+  EXPECT_TRUE(prompts().messages[1].text.endsWith("3"));
+  EXPECT_TRUE(active()->FirstSaveAsksName);
+  // Written and read back, the table is the same.
+  active()->TxtDbFile = path("clip.tbx");
+  ASSERT_TRUE(active()->SaveThisTable());
+  const TableFileReadResult back = readTableFile(readFile("clip.tbx"));
+  EXPECT_EQ(back.table.columns.size(), 24);
+  EXPECT_EQ(back.table.rows[1].cells.value(2), "e");
+  // No to the question: the new window stays empty.
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  run("mnuImport_Clip");
+  EXPECT_EQ(openWindows(), 2);
+  EXPECT_EQ(grid().ColCount(), 0);
+}
+
+// --- The text table ---
+
+TEST_F(TableRowsTest, TheTickedRowsBecomeATextTableWithTitlesAndAColouredTitleRow) {
+  openCopy();
+  Grid &g = grid();
+  for (int r = 1; r <= g.RowCount(); ++r) g.setCellCheckState(r, 1, r == 3 ? 1 : 0);
+  g.setCellValue(3, 3, QStringLiteral("ends\r\n"));
+  frmFormatTable::setRunner([](frmFormatTable &w) {
+    w.chkColumnToFirstRow->setChecked(true);
+    w.chkTDB_FirstLineDark->setChecked(true);
+    w.cmdProceed->click();
+  });
+  frame->settings.set(line::FormatFirstLineFore, 255);
+  int tables = 0, rowsSeen = 0, colsSeen = 0;
+  QStringList cells;
+  QColor titleColour;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    for (QTextFrame *f : w.ThisTextCtrl->document()->rootFrame()->childFrames())
+      if (auto *t = qobject_cast<QTextTable *>(f)) {
+        ++tables;
+        rowsSeen = t->rows();
+        colsSeen = t->columns();
+        for (int r = 0; r < t->rows(); ++r)
+          for (int c = 0; c < t->columns(); ++c) {
+            QTextCursor at = t->cellAt(r, c).firstCursorPosition();
+            at.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            cells << at.selectedText();
+          }
+        QTextCursor title = t->cellAt(0, 1).firstCursorPosition();
+        title.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+        titleColour = title.charFormat().foreground().color();
+      }
+  });
+  rangeAnswer = 1;
+  run("mnuEdit_MakeTable");
+  ASSERT_EQ(tables, 1);
+  // Titles, grid row 1 (taken with the titles), the ticked row 3.
+  EXPECT_EQ(rowsSeen, 3);
+  EXPECT_EQ(colsSeen, 3);
+  EXPECT_EQ(cells.value(0), "Term");
+  EXPECT_EQ(cells.value(3), g.CellText(1, 1));
+  EXPECT_EQ(cells.value(8), "ends");
+  EXPECT_EQ(titleColour, QColor(255, 0, 0));
+  // Ticked rows only, none ticked, no titles: said, and the window stays.
+  for (int r = 1; r <= g.RowCount(); ++r) g.setCellCheckState(r, 1, 0);
+  frmFormatTable::setRunner([](frmFormatTable &w) {
+    w.chkColumnToFirstRow->setChecked(false);
+    w.cmdProceed->click();
+  });
+  run("mnuEdit_MakeTable");
+  EXPECT_EQ(messageTexts(), QStringList{"No rows contain checks."});
+  EXPECT_EQ(openWindows(), 1);
+  EXPECT_EQ(tables, 1);
+  EXPECT_EQ(frame->settings.number(line::FormatTitlesRow), 0);
+}
+
+// --- Recent and loaded tables ---
+
+TEST_F(TableRowsTest, TheRecentListsNewTextAndFolderExitsOpenANewTableAndTheLister) {
+  start({copyOfSample("recent.tbx")});
+  ASSERT_EQ(openWindows(), 1);
+  frmFileList::setRunner([](frmFileList &w) { w.StartNewText(); });
+  run("mnuFile_Recent");
+  EXPECT_EQ(openWindows(), 2);
+  EXPECT_TRUE(active()->windowTitle().startsWith("Untitled_"));
+  const int before = choosers;
+  frmFileList::setRunner([](frmFileList &w) {
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    w.GotoFileFolder();
+  });
+  run("mnuFile_Recent");
+  EXPECT_EQ(choosers, before + 1);
+  EXPECT_EQ(chooserTitles.last(), "Directory lister");
+  EXPECT_EQ(openWindows(), 2);
+  // A recent table deleted since: named, nothing opened, no crash.
+  ASSERT_TRUE(QFile::remove(path("recent.tbx")));
+  frmFileList::setRunner([](frmFileList &w) {
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    w.ListView1->topLevelItem(0)->setSelected(true);
+    w.LoadItem();
+  });
+  prompts().clear();
+  run("mnuFile_Recent");
+  frmFileList::setRunner(nullptr);
+  EXPECT_EQ(openWindows(), 2);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.contains(path("recent.tbx")));
+}
+
+TEST_F(TableRowsTest, TheLoadedListMarksChangedTablesAndShowsTheirOwnFilesSize) {
+  start();
+  QDir::setCurrent(folder());
+  QDir().mkpath(path("sub"));
+  // The table's caption is its name alone; a larger file of that name lies
+  // in the current folder.
+  ASSERT_TRUE(QFile::copy(sample(), path("sub/own.tbx")));
+  writeFile("own.tbx", QByteArray(5000, 'x'));
+  writeFile("empty.tbx", QByteArray());
+  frame->openTextDatabases(path("sub/own.tbx"), 1);
+  ASSERT_EQ(openWindows(), 1);
+  active()->TableAltered = 1;
+  const QStringList listed = loadedList();
+  ASSERT_EQ(listed.size(), 1);
+  const QString size = QString::number(QFileInfo(path("sub/own.tbx")).size());
+  EXPECT_TRUE(listed[0].contains("* * *")) << listed[0].toStdString();
+  EXPECT_FALSE(listed[0].contains("5,000")) << listed[0].toStdString();
+  EXPECT_EQ(loadListInfoText(path("empty.tbx")).left(18), "  [ disk size: 0; ");
+}
+
+TEST_F(TableRowsTest, TheLoadedListNumbersItsTablesAndGivesABracketOnlyToAFileOnDisk) {
+  start();
+  QDir::setCurrent(folder());
+  const QString own = copyOfSample("own.tbx"), gone = copyOfSample("gone.tbx");
+  frame->openTextDatabases(own, 1);
+  active()->TableAltered = 1;
+  frame->openTextDatabases(gone, 1);
+  // A folder now stands where the second table's file was.
+  ASSERT_TRUE(QFile::remove(gone));
+  ASSERT_TRUE(QDir().mkpath(gone));
+  // A new table, never saved.
+  NewTableWindow(*frame);
+  ASSERT_EQ(openWindows(), 3);
+  const QStringList listed = loadedList();
+  ASSERT_EQ(listed.size(), 3);
+  EXPECT_TRUE(listed[0].startsWith("[1]  own.tbx   * * *  [ disk size: ")) << listed[0].toStdString();
+  EXPECT_EQ(listed[1], "[2]  gone.tbx");
+  EXPECT_TRUE(listed[2].startsWith("[3]  ")) << listed[2].toStdString();
+  EXPECT_FALSE(listed[2].contains("[ disk size")) << listed[2].toStdString();
+}
+
+// --- Tabbed text ---
+
+TEST(TabbedTextTest, RowsColumnsAndCutLines) {
+  TabbedTable t = parseTabbedText(QStringLiteral("a\tb\r\nc\td\r\n"), 24);
+  EXPECT_EQ(t.columns, 2);
+  ASSERT_EQ(t.rows.size(), 2);
+  EXPECT_EQ(t.rows[1], (QStringList{"c", "d"}));
+  // The widest line gives the columns; shorter rows are filled out.
+  t = parseTabbedText(QStringLiteral("a\tb\nc\td\te\tf"), 24);
+  EXPECT_EQ(t.columns, 4);
+  EXPECT_EQ(t.rows[0], (QStringList{"a", "b", "", ""}));
+  // Past 24 columns the fields are cut and the line named.
+  QString wide;
+  for (int k = 0; k < 30; ++k) wide += QStringLiteral("f%1\t").arg(k);
+  t = parseTabbedText(QStringLiteral("x\n") + wide, 24);
+  EXPECT_EQ(t.columns, 24);
+  EXPECT_EQ(t.cutLines, (QList<qint64>{2}));
+  EXPECT_EQ(t.rows[1].last(), "f23");
+  // Empty, a CR alone, NUL.
+  t = parseTabbedText(QString(), 24);
+  EXPECT_EQ(t.rows.size(), 1);
+  EXPECT_EQ(t.columns, 1);
+  // A CR alone belongs to its field; CR LF, and LF, end a row.
+  const struct {
+    const char *text;
+    QList<QStringList> rows;
+  } ends[] = {{"a\rb", {{"a\rb"}}},
+              {"x\r\r\n", {{"x\r"}}},
+              {"a\tb\r\r\nc\td", {{"a", "b\r"}, {"c", "d"}}},
+              {"a\nb\r\nc", {{"a"}, {"b"}, {"c"}}},
+              {"\r", {{"\r"}}}};
+  for (const auto &e : ends) {
+    t = parseTabbedText(QString::fromLatin1(e.text), 24);
+    EXPECT_EQ(t.rows, e.rows) << QString::fromLatin1(e.text).toUtf8().toPercentEncoding().toStdString();
+  }
+  t = parseTabbedText(QStringLiteral("a") + QChar(0) + QStringLiteral("b"), 24);
+  EXPECT_EQ(t.rows[0][0], "ab");
+}
+
+TEST(TabbedTextTest, BadClipboardTextsMakeTablesTheFileKeeps) {
+  QString thirty;
+  for (int k = 0; k < 30; ++k) thirty += QStringLiteral("x%1\t").arg(k);
+  const QString texts[] = {QString(), QStringLiteral("\r"), QStringLiteral("\r\r\r"), QString(QChar(0)), thirty,
+                           QStringLiteral("---\tgone\n;comment\t@row_1\n")};
+  for (const QString &text : texts) {
+    const TabbedTable t = parseTabbedText(text, 24);
+    ASSERT_GE(t.columns, 1);
+    ASSERT_LE(t.columns, 24);
+    QStringList names;
+    for (int c = 1; c <= t.columns; ++c) names << QStringLiteral("Col. %1").arg(c);
+    const TableFile table = newTableFile(names, t.rows);
+    const TableFileReadResult back = readTableFile(writeTableFile(table, QStringLiteral("/x.tbx")).bytes);
+    EXPECT_TRUE(back.looksLikeTable);
+    EXPECT_EQ(back.table.columns.size(), t.columns);
+    for (const TableFileRow &r : back.table.rows) EXPECT_EQ(r.cells.size(), t.columns);
+  }
+  // Ten megabytes in lines of two fields.
+  const QString big = QStringLiteral("abcdefgh\tijklmnop\r\n").repeated(10 * 1024 * 1024 / 20);
+  const TabbedTable t = parseTabbedText(big, 24);
+  EXPECT_EQ(t.columns, 2);
+  EXPECT_EQ(t.rows.size(), 10 * 1024 * 1024 / 20);
+  EXPECT_TRUE(t.cutLines.isEmpty());
+}
+
+}  // namespace
+}  // namespace vh::cabinet

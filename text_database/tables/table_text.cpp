@@ -1,0 +1,181 @@
+#include "text_database/tables/table_text.h"
+
+#include <QLocale>
+#include <cmath>
+
+#include "common/platform/documents/xlsx_writer.h"
+#include "common/platform/system/positional_settings.h"
+#include "common/platform/widgets/grid.h"
+#include "common/table_files/table_file.h"
+
+namespace vh::cabinet {
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+}
+
+bool rowTicked(const Grid &grid, int row) { return grid.CellCheckState(row, 1) == 1; }
+
+bool rowMarkedForDeletion(const Grid &grid, int row) { return grid.CellText(row, 1) == kTableFileDeletedRow; }
+
+qint64 tickedRowCount(const Grid &grid, bool visibleOnly) {
+  qint64 n = 0;
+  for (int r = 1; r <= grid.RowCount(); ++r)
+    if (rowTicked(grid, r) && (!visibleOnly || grid.RowVisible(r))) ++n;
+  return n;
+}
+
+qint64 visibleRowCount(const Grid &grid) {
+  qint64 n = 0;
+  for (int r = 1; r <= grid.RowCount(); ++r)
+    if (grid.RowVisible(r)) ++n;
+  return n;
+}
+
+bool rowInRange(const Grid &grid, int row, int rangeChoice) {
+  return rangeChoice == 0 || (rangeChoice == 1 && rowTicked(grid, row));
+}
+
+QString columnAsText(const Grid &grid, int col, int rangeChoice) {
+  QString out;
+  for (int r = 1; r <= grid.RowCount(); ++r)
+    if (rowInRange(grid, r, rangeChoice) && !rowMarkedForDeletion(grid, r)) out += grid.CellText(r, col) + kCrLf;
+  return out;
+}
+
+QString rowsAsText(const Grid &grid, bool tickedOnly, const QList<int> &columnFlags, const QString &delimiter) {
+  const int cols = grid.ColCount();
+  QString out = kCrLf;
+  for (int r = 1; r <= grid.RowCount(); ++r) {
+    if (tickedOnly && !rowTicked(grid, r)) continue;
+    for (int k = 1; k <= cols; ++k) {
+      if (columnFlags.value(k - 1) != 1) continue;
+      out += grid.CellText(r, k);
+      out += k < cols ? delimiter : kCrLf;
+    }
+    out += out.endsWith(kCrLf) ? kCrLf : kCrLf + kCrLf;
+  }
+  return out;
+}
+
+QString rowAsTabbedText(const Grid &grid, int row) {
+  QStringList cells;
+  for (int k = 1; k <= grid.ColCount(); ++k) cells << grid.CellText(row, k);
+  return cells.join(QLatin1Char('\t')) + kCrLf;
+}
+
+ColumnTotal columnTotal(const Grid &grid, int col, int rangeChoice) {
+  ColumnTotal total;
+  for (int r = 1; r <= grid.RowCount(); ++r) {
+    if (!rowInRange(grid, r, rangeChoice) || rowMarkedForDeletion(grid, r)) continue;
+    total.sum += leadingNumber(grid.CellText(r, col), NumberRule::Full);
+  }
+  total.finite = std::isfinite(total.sum);
+  return total;
+}
+
+QString totalText(double sum) {
+  if (sum == 0) return QStringLiteral("0");
+  return QString::number(sum, 'g', 15);
+}
+
+TabbedTable parseTabbedText(const QString &text, int maxColumns) {
+  TabbedTable t;
+  QStringList row{QString()};
+  bool cut = false;
+  qint64 line = 1;
+  const auto endRow = [&] {
+    t.columns = std::max(t.columns, int(row.size()));
+    if (cut) t.cutLines << line;
+    t.rows << row;
+    row = QStringList{QString()};
+    cut = false;
+    ++line;
+  };
+  const qsizetype n = text.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const QChar c = text.at(i);
+    const bool crLf = c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n');
+    if (c == QLatin1Char('\n') || crLf) {
+      // CR LF ends a row, and LF alone, as other programs of this desktop
+      // end their lines; a CR alone is a line break inside its field (some
+      // programs end a cell's text with one before the row's CR LF).
+      if (crLf) ++i;
+      endRow();
+    } else if (c == QLatin1Char('\t')) {
+      if (row.size() < maxColumns) row << QString();
+      else cut = true;
+    } else if (c.unicode() != 0 && !cut) {
+      row.last() += c;
+    }
+  }
+  // The last line, unless the text ended with its line end.
+  if (t.rows.isEmpty() || row.size() > 1 || !row.first().isEmpty() || cut) endRow();
+  for (QStringList &r : t.rows)
+    while (r.size() < t.columns) r << QString();
+  return t;
+}
+
+namespace {
+// A cell that holds a number and nothing else goes into the sheet as a
+// number.
+bool sheetNumber(const QString &text, double &value) {
+  if (text.isEmpty() || text != text.trimmed()) return false;
+  bool ok = false;
+  value = QLocale::c().toDouble(text, &ok);
+  return ok && std::isfinite(value);
+}
+}  // namespace
+
+bool writeTableSheet(const Grid &grid, int rangeChoice, const QString &path, QString *error, int *sheetRows,
+                     QString *writtenPath) {
+  XlsxWriter writer(path, XlsxWriter::Options{true, {}});
+  if (writtenPath) *writtenPath = writer.path();
+  XlsxStyle title;
+  title.fillColourIndex = 35;
+  const int cols = grid.ColCount();
+  for (int k = 1; k <= cols; ++k) {
+    writer.setColumnWidth(k - 1, k - 1, 32);
+    writer.writeText(0, k - 1, grid.ColHeaderText(k), title);
+  }
+  int n = 1;
+  for (int r = 1; r <= grid.RowCount(); ++r) {
+    if (!rowInRange(grid, r, rangeChoice)) continue;
+    for (int k = 1; k <= cols; ++k) {
+      const QString text = grid.CellText(r, k);
+      double value = 0;
+      if (sheetNumber(text, value)) writer.writeNumber(n, k - 1, value);
+      else if (!text.isEmpty()) writer.writeText(n, k - 1, text);
+    }
+    ++n;
+  }
+  if (sheetRows) *sheetRows = n;
+  return writer.close(error);
+}
+
+TableFile newTableFile(const QStringList &columns, const QList<QStringList> &rows) {
+  TableFile t;
+  t.header = {16777215, QStringLiteral("Calibri"), 12, 24};
+  for (const QString &name : columns) t.columns.push_back({name, 240});
+  for (const QStringList &cells : rows) {
+    TableFileRow row;
+    row.check = 0;
+    row.cells = cells;
+    while (row.cells.size() < columns.size()) row.cells << QString();
+    t.rows.push_back(row);
+  }
+  return t;
+}
+
+QString tabbedTextCutMessage(const TabbedTable &table, int maxColumns) {
+  QStringList lines;
+  for (qsizetype k = 0; k < table.cutLines.size() && k < 20; ++k) lines << QString::number(table.cutLines[k]);
+  QString text = QStringLiteral("A table holds at most %1 columns.  The fields past column %1 were left out\r\n"
+                                "in these lines of the clipboard text:\r\n\r\n")
+                     .arg(maxColumns) +
+                 lines.join(QStringLiteral(", "));
+  if (table.cutLines.size() > 20) text += QStringLiteral("\r\n\r\nand [ %1 ] more lines.").arg(table.cutLines.size() - 20);
+  return text;
+}
+
+}  // namespace vh::cabinet
