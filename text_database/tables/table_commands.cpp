@@ -21,7 +21,7 @@
 #include "common/table_files/table_file_grid.h"
 #include "common/table_files/table_grid_dialogs.h"
 #include "common/text_windows/secondary_text_window.h"
-#include "common/viewer_dialogs/view_and_paste_window.h"
+#include "common/text_windows/clipboard_viewer.h"
 #include "text_database/frame/cabinet_frame.h"
 #include "text_database/tables/table_dialogs.h"
 #include "text_database/tables/table_opening.h"

@@ -32,7 +32,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
-#include "common/viewer_dialogs/view_and_paste_window.h"
+#include "common/text_windows/clipboard_viewer.h"
 #include "text_database/tables/table_dialogs.h"
 #include "text_database/tables/table_text.h"
 #include "text_database/tables/test_cabinet.h"
