@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTime>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
@@ -82,6 +83,28 @@ void frmFileDate::Proceed() {
 void frmFileDate::CancelChoice() {
   Host::current().DialogResult = 0;
   done(QDialog::Rejected);
+}
+
+std::optional<FileStampRun> askAndStampFiles(QWidget *parent, const QString &folder, const QStringList &names) {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("FileStampCount"), int(names.size()));
+  h.DialogResult = 0;
+  frmFileDate::showModal(parent);
+  const int result = h.DialogResult;
+  h.DialogResult = 0;
+  if (result != 1) return std::nullopt;
+  FileStampRun run;
+  run.stamp = h.value(QStringLiteral("FileStampDate")).toString();
+  const QDate day = QDate::fromString(run.stamp, QStringLiteral("MM/dd/yyyy"));
+  const QTime now = QTime::currentTime();
+  for (const QString &name : names) {
+    const QString path = folder.endsWith(QLatin1Char('/')) ? QString(folder + name) : QString(folder + QLatin1Char('/') + name);
+    if (const QString why = stampFileDate(path, day, now); why.isEmpty())
+      ++run.stamped;
+    else
+      run.failures.append(name + QStringLiteral(": ") + why);
+  }
+  return run;
 }
 
 }  // namespace vh

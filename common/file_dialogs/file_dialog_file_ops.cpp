@@ -172,28 +172,16 @@ void frmMyGetFile::CreateNewFile() {
 
 void frmMyGetFile::NewFolder() {
   if (listing_) return;
-  Host &h = Host::current();
-  h.setValue(QStringLiteral("NewFolderBase"), txtFullPath->text());
-  h.DialogResult = 0;
-  frmNewDir::showModal(this);
-  const int result = h.DialogResult;
-  h.DialogResult = 0;
-  if (result != 1) return;
-  const QString made = h.value(QStringLiteral("NewFolderPath")).toString();
+  const std::optional<QString> made = askNewFolder(this, txtFullPath->text());
+  if (!made) return;
   dirTree->FillDriveTree();
-  GoToChosenFolder(made);
+  GoToChosenFolder(*made);
 }
 
 void frmMyGetFile::RenameFolder() {
   if (listing_) return;
-  Host &h = Host::current();
-  h.setValue(QStringLiteral("FolderPromptFromTreePicker"), 0);
-  h.setValue(QStringLiteral("RenameFolderPath"), folder_);
-  h.DialogResult = 0;
-  frmRenDir::showModal(this);
-  const int result = h.DialogResult;
-  h.DialogResult = 0;
-  const QString now = result == 1 ? h.value(QStringLiteral("RenamedFolderPath")).toString() : folder_;
+  const std::optional<QString> renamed = askRenameFolder(this, folder_);
+  const QString now = renamed.value_or(folder_);
   dirTree->FillDriveTree();
   GoToChosenFolder(QFileInfo(now).isDir() ? now : parentFolderOf(folder_));
 }
@@ -228,25 +216,14 @@ void frmMyGetFile::GotoParentFolder() {
 void frmMyGetFile::DateStampFiles() {
   if (listing_ || refusedUnreachableName(false)) return;
   const QStringList names = selectedNames();
-  Host &h = Host::current();
-  h.setValue(QStringLiteral("FileStampCount"), int(names.size()));
   if (names.isEmpty()) {
+    Host::current().setValue(QStringLiteral("FileStampCount"), 0);
     WarnNoItemsSelected();
     return;
   }
-  h.DialogResult = 0;
-  frmFileDate::showModal(this);
-  const int result = h.DialogResult;
-  h.DialogResult = 0;
-  if (result != 1) return;
-  const QDate day = QDate::fromString(h.value(QStringLiteral("FileStampDate")).toString(), QStringLiteral("MM/dd/yyyy"));
-  // The files' own times are set; the system clock is never touched.
-  const QTime now = QTime::currentTime();
-  QStringList failures;
-  for (const QString &name : names)
-    if (const QString why = stampFileDate(joinFolderName(folder_, name), day, now); !why.isEmpty())
-      failures.append(name + QStringLiteral(": ") + why);
-  if (!failures.isEmpty()) msgBox(unstampedFilesText(failures), mb::OkOnly | mb::Exclamation);
+  const std::optional<FileStampRun> run = askAndStampFiles(this, folder_, names);
+  if (!run) return;
+  if (!run->failures.isEmpty()) msgBox(unstampedFilesText(run->failures), mb::OkOnly | mb::Exclamation);
   RefreshFileList();
 }
 

@@ -527,7 +527,13 @@ bool RunDeleteProgramOnSelection(const QString &folder, const QStringList &names
 
 bool RunDeleteProgramOnList(const QString &list) {
   QApplication::clipboard()->setText(list);
-  return RunSuiteProgram(kSuite + QStringLiteral("VH_Shelver\\VH_Eraser\\VH_Eraser.exe"));
+  return RunFileDeleter();
 }
+
+bool RunFileDeleter() { return RunSuiteProgram(kSuite + QStringLiteral("VH_Shelver\\VH_Eraser\\VH_Eraser.exe")); }
+
+QString optionNotAvailableText() { return QStringLiteral("This option in not available in the Varnholt suite."); }
+
+void TellOptionNotAvailable() { msgBox(optionNotAvailableText(), mb::OkOnly | mb::Information); }
 
 }  // namespace vh::shelver

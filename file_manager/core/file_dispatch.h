@@ -109,5 +109,13 @@ std::optional<QString> deleteListTextOfPaths(const QStringList &paths);
 bool RunDeleteProgramOnSelection(const QString &folder, const QStringList &names);
 // Hands a list made by deleteListText to the file deleter.
 bool RunDeleteProgramOnList(const QString &list);
+// "Delete file(s) on several drives": the file deleter on its own; where it
+// is not installed the cannot-locate box names it.
+bool RunFileDeleter();
+
+// The file manager's own not-available box, worded as it stands: the
+// commands of its menus that start nothing.
+QString optionNotAvailableText();
+void TellOptionNotAvailable();
 
 }  // namespace vh::shelver

@@ -217,6 +217,16 @@ void frmFileManager::buildControls() {
   connect(treeAllDrives, &DriveTree::branchRequested, this, [this](bool e) { ExpandOrCollapseBranch(e ? 1 : 0); });
   connect(treeAllDrives, &DriveTree::parentRequested, this, &frmFileManager::GoToParentFolder);
   connect(treeAllDrives, &DriveTree::escapePressed, this, [this] { EscapeRequest = 27; });
+  connect(treeAllDrives, &DriveTree::folderCommand, this, [this](int command) {
+    switch (command) {
+      case 1: NewFolderInTree(); break;
+      case 2: RenameCurrentFolder(); break;
+      case 3: CopyOrMoveCurrentFolder(1); break;
+      case 4: CopyOrMoveCurrentFolder(2); break;
+      case 5: DeleteCurrentFolder(1); break;
+      default: break;
+    }
+  });
 }
 
 QAction *frmFileManager::addCommand(QMenu *menu, const QString &caption, const QKeySequence &key,
@@ -227,6 +237,18 @@ QAction *frmFileManager::addCommand(QMenu *menu, const QString &caption, const Q
     a->setShortcutContext(Qt::WindowShortcut);
   }
   connect(a, &QAction::triggered, this, handler);
+  actions_.insert(caption, a);
+  return a;
+}
+
+QAction *frmFileManager::addCommand(QMenu *menu, const QString &caption, const QKeySequence &key,
+                                    std::function<void()> handler) {
+  QAction *a = menu->addAction(caption);
+  if (!key.isEmpty()) {
+    a->setShortcut(key);
+    a->setShortcutContext(Qt::WindowShortcut);
+  }
+  connect(a, &QAction::triggered, this, std::move(handler));
   actions_.insert(caption, a);
   return a;
 }
@@ -249,10 +271,14 @@ void frmFileManager::buildMenus() {
   file->addSeparator();
   addCommand(file, QStringLiteral("Refresh drive list"), QKeySequence(Qt::CTRL | Qt::Key_F9),
              &frmFileManager::mnuFile_RefreshDriveList_Click);
+  addCommand(file, QStringLiteral("Folder operations"), QKeySequence(Qt::Key_F8), &frmFileManager::mnuFile_DirOps_Click);
   file->addSeparator();
   QAction *exit = file->addAction(QStringLiteral("E&xit"));
   connect(exit, &QAction::triggered, this, &QWidget::close);
   actions_.insert(exit->text(), exit);
+
+  QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+  addCommand(edit, QStringLiteral("Ma&ke file email &attachment"), {}, [] { TellOptionNotAvailable(); });
 
   QMenu *view = menuBar()->addMenu(QStringLiteral("Vie&w"));
   addCommand(view, QStringLiteral("Re-read file listing    ( Insert )"), QKeySequence(Qt::Key_Insert),
@@ -271,7 +297,33 @@ void frmFileManager::buildMenus() {
   addCommand(view, QStringLiteral("Set of custom programs"), QKeySequence(Qt::CTRL | Qt::Key_F11),
              &frmFileManager::ShowCustomPrograms);
 
+  QMenu *copy = menuBar()->addMenu(QStringLiteral("&Copy"));
+  addCommand(copy, QStringLiteral("&Copy files   ( F10 )"), {}, [this] { CopyOrMoveSelected(1); });
+  addCommand(copy, QStringLiteral("&Move files   ( Shift-F10 )"), {}, [this] { CopyOrMoveSelected(2); });
+  addCommand(copy, QStringLiteral("De&lete file(s)"), {}, &frmFileManager::DeleteSelectedFiles);
+  addCommand(copy, QStringLiteral("Delete file(s) on several drives"), {}, &frmFileManager::mnuCopy_DeleteOnDrives_Click);
+  addCommand(copy, QStringLiteral("Re&name file    ( F2 )"), {}, &frmFileManager::RenameSelectedFile);
+  addCommand(copy, QStringLiteral("Rename &Unicode file"), {}, [this] {
+    if (!warnTreeOnly()) RunUnicodeFileExplorer(txtFullPath->text());
+  });
+  addCommand(copy, QStringLiteral("Rename file(s) on several drives"), {}, [] { TellOptionNotAvailable(); });
+  addCommand(copy, QStringLiteral("&Duplicate   ( Ctrl-Insert )"), {}, &frmFileManager::DuplicateSelectedFile);
+  copy->addSeparator();
+  for (const char *caption : {"Batc&h copy", "Batch e&xecute commands", "Open \"files pending\" window",
+                              "&Quick copy file names    ( Ctrl+Shift-F )"})
+    addUnavailable(copy, QString::fromLatin1(caption));
+  addCommand(copy, QStringLiteral("Make &list of selected files    ( Ctrl+Shift-L )"),
+             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L), &frmFileManager::mnuSelectedFilesToList_Click);
+  for (const char *caption : {"Collect file names from &folders", "Copy file list to &buffer", "Set short term folder",
+                              "Goto short term folder"})
+    addUnavailable(copy, QString::fromLatin1(caption));
+
+  QMenu *backup = menuBar()->addMenu(QStringLiteral("Bac&kup"));
+  addCommand(backup, QStringLiteral("&Date stamp for files"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6),
+             &frmFileManager::StampSelectedFiles);
+
   QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
+  addCommand(options, QStringLiteral("&Programs to open files with    ( Alt-P )"), {}, [] { TellOptionNotAvailable(); });
   addCommand(options, QStringLiteral("&Topical list of files"), QKeySequence(Qt::Key_F12),
              &frmFileManager::ShowTopicalList);
   addCommand(options, QStringLiteral("Add file/folder to topical &list"), QKeySequence(Qt::SHIFT | Qt::Key_Insert),
@@ -689,12 +741,17 @@ std::unique_ptr<QMenu> frmFileManager::folderPopup() {
   const auto unavailable = [] { RunUnavailableProgram(); };
   entry(popup.get(), QStringLiteral("Remove USB drive"), unavailable);
   entry(popup.get(), QStringLiteral("Disk probe"), [] { RunDriveUtility(QString()); });
-  entry(popup.get(), QStringLiteral("&Folder operations"), unavailable);
+  entry(popup.get(), QStringLiteral("&Folder operations"), [this] { mnuFile_DirOps_Click(); });
   QMenu *tree = popup->addMenu(QStringLiteral("Tree functions"));
   entry(tree, QStringLiteral("Two dr&ive display"), unavailable);
   entry(tree, QStringLiteral("Reread dri&ves"), [this] { mnuFile_RefreshDriveList_Click(); });
-  for (const char *caption : {"Ma&ke directory", "Rena&me directory", "&Manipulate folders", "C&opy dir./branch",
-                              "Mo&ve dir./branch", "D&elete dir./branch", "Si&ze of tree branch", "&Files in tree branch"})
+  entry(tree, QStringLiteral("Ma&ke directory"), [this] { NewFolderInTree(); });
+  entry(tree, QStringLiteral("Rena&me directory"), [this] { RenameCurrentFolder(); });
+  entry(tree, QStringLiteral("&Manipulate folders"), unavailable);
+  entry(tree, QStringLiteral("C&opy dir./branch"), [this] { CopyOrMoveCurrentFolder(1); });
+  entry(tree, QStringLiteral("Mo&ve dir./branch"), [this] { CopyOrMoveCurrentFolder(2); });
+  entry(tree, QStringLiteral("D&elete dir./branch"), [this] { DeleteCurrentFolder(1); });
+  for (const char *caption : {"Si&ze of tree branch", "&Files in tree branch"})
     entry(tree, QString::fromLatin1(caption), unavailable);
   popup->addSeparator();
   entry(popup.get(), QStringLiteral("&Find files"), [this] {
@@ -1007,15 +1064,18 @@ std::unique_ptr<QMenu> frmFileManager::listPopup() {
   entry(QStringLiteral("Directory info"), unavailable);
   entry(QStringLiteral("Small explorer"), [this] { RunSmallExplorerOnFolder(txtFullPath->text()); });
   menu.addSeparator();
-  entry(QStringLiteral("&Copy files"), unavailable);
-  entry(QStringLiteral("&Move files"), unavailable);
+  entry(QStringLiteral("&Copy files"), [this] { CopyOrMoveSelected(1); });
+  entry(QStringLiteral("&Move files"), [this] { CopyOrMoveSelected(2); });
   entry(QStringLiteral("Select &all"), [this] {
     if (!warnTreeOnly()) SelectAllFiles();
   });
   entry(QStringLiteral("S&orting files"), unavailable);
   menu.addSeparator();
-  for (const char *caption : {"&Rename file", "Rename &Unicode file", "&Duplicate file", "&Delete files", "Date &stamp for files"})
-    entry(QString::fromLatin1(caption), unavailable);
+  entry(QStringLiteral("&Rename file"), [this] { RenameSelectedFile(); });
+  entry(QStringLiteral("Rename &Unicode file"), [this] { RunUnicodeFileExplorer(txtFullPath->text()); });
+  entry(QStringLiteral("&Duplicate file"), [this] { DuplicateSelectedFile(); });
+  entry(QStringLiteral("&Delete files"), [this] { DeleteSelectedFiles(); });
+  entry(QStringLiteral("Date &stamp for files"), [this] { StampSelectedFiles(); });
   menu.addSeparator();
   entry(QStringLiteral("&View file"), [this] { mnuFile_View_Click(); });
   entry(QStringLiteral("&New file"), unavailable);
@@ -1146,6 +1206,26 @@ bool frmFileManager::eventFilter(QObject *watched, QEvent *event) {
         case Qt::Key_Enter: OpenSelectedItems(ctrl ? 1 : 0, ctrl ? 4 : 2); return true;
         case Qt::Key_Space: mnuFile_View_Click(); return true;
         case Qt::Key_Backspace: GoToParentFolder(); return true;
+        case Qt::Key_Delete: DeleteSelectedFiles(); return true;
+        case Qt::Key_F2:
+          if (k->modifiers() != Qt::NoModifier) break;
+          RenameSelectedFile();
+          return true;
+        case Qt::Key_F10:
+          if (k->modifiers() == Qt::NoModifier || k->modifiers() == Qt::ShiftModifier) {
+            CopyOrMoveSelected(k->modifiers() == Qt::ShiftModifier ? 2 : 1);
+            return true;
+          }
+          break;
+        case Qt::Key_C:
+        case Qt::Key_X:
+          if (k->modifiers() != Qt::ControlModifier) break;
+          CopyOrMoveSelected(k->key() == Qt::Key_X ? 2 : 1);
+          return true;
+        case Qt::Key_Insert:
+          if (k->modifiers() != Qt::ControlModifier) break;
+          DuplicateSelectedFile();
+          return true;
         case Qt::Key_D:
           if (k->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
             HandSelectionToEraser();

@@ -158,6 +158,28 @@ class frmFileManager : public QMainWindow {
   // and the file deleter started to take them.
   void HandSelectionToEraser();
 
+  // --- Operations on the selected files ---
+  // The QuickView box is not built: always 0, so nothing is refused for it.
+  int QuickViewShown = 0;
+  QStringList lstMarkedFiles;
+  void CopyOrMoveSelected(int kind);  // 1 copy, 2 move
+  // To the trash after the question; the files that stayed are named.
+  void DeleteSelectedFiles();
+  void RenameSelectedFile();
+  void DuplicateSelectedFile();
+  void StampSelectedFiles();
+  // "Make &list of selected files": the paths, one a line, written whole.
+  void mnuSelectedFilesToList_Click();
+  void mnuCopy_DeleteOnDrives_Click();
+
+  // --- Folder operations on the current folder ---
+  void mnuFile_DirOps_Click();  // "Folder operations" (F8)
+  void NewFolderInTree();
+  void RenameCurrentFolder();
+  void CopyOrMoveCurrentFolder(int kind);  // 1 copy, 2 move
+  // kind 1 asks and shows the notice, 0 neither.
+  void DeleteCurrentFolder(int kind);
+
  protected:
   void closeEvent(QCloseEvent *event) override;
   void showEvent(QShowEvent *event) override;
@@ -167,8 +189,12 @@ class frmFileManager : public QMainWindow {
   void buildControls();
   void buildMenus();
   QAction *addCommand(QMenu *menu, const QString &caption, const QKeySequence &key, void (frmFileManager::*handler)());
+  QAction *addCommand(QMenu *menu, const QString &caption, const QKeySequence &key, std::function<void()> handler);
   QAction *addUnavailable(QMenu *menu, const QString &caption);
   bool warnTreeOnly();
+  bool refusedWithQuickView();
+  QStringList markSelectedFiles();
+  void showFolderAfterChange(const QString &folder);
   void showTopicalListAdding(const QStringList &paths);
   void applyListingFont();
   void applyMenuFont();

@@ -60,7 +60,14 @@
 #include "common/text_windows/exit_confirmation.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "common/core/name_dialogs.h"
+#include "common/core/rename_window.h"
+#include "common/file_dialogs/file_date_window.h"
+#include "common/file_dialogs/list_file_chooser.h"
+#include "common/testing/environment_override.h"
 #include "file_manager/main_window/drive_tree.h"
+#include "file_manager/main_window/folder_op_windows.h"
+#include "file_manager/two_drive/dir_dest_window.h"
 #include "file_manager/main_window/shelver_host.h"
 
 namespace vh::shelver {
@@ -729,7 +736,7 @@ TEST_F(ShelverWindowTest, CommandsOfWindowsNotHereSayNotAvailable) {
   start({root});
   std::unique_ptr<QMenu> popup = window->listPopup();
   for (QAction *a : popup->actions())
-    if (a->text() == "&Copy files") a->trigger();
+    if (a->text() == "S&orting files") a->trigger();
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, kUnavailable);
 }
@@ -890,10 +897,19 @@ TEST_F(ShelverWindowTest, RightClickInTheTreeOpensTheFolderMenuWithoutListing) {
   // An entry of the submenu whose window is not built says so.
   menu = rightClick();
   ASSERT_NE(menu, nullptr);
-  ASSERT_TRUE(choose(menu, "Rena&me directory"));
+  ASSERT_TRUE(choose(menu, "Si&ze of tree branch"));
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, kUnavailable);
   prompts().messages.clear();
+  // Its folder commands work on the node clicked.
+  QString renaming;
+  frmRenDir::setRunner([&renaming](frmRenDir &) { renaming = Host::current().value("RenameFolderPath").toString(); });
+  menu = rightClick();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(choose(menu, "Rena&me directory"));
+  frmRenDir::setRunner({});
+  EXPECT_EQ(renaming, root + "/Sub");
+  EXPECT_TRUE(prompts().messages.isEmpty());
   // The text finder is started on the folder; this test's suite lacks it.
   menu = rightClick();
   ASSERT_NE(menu, nullptr);
@@ -1101,6 +1117,255 @@ TEST_F(ShelverWindowTest, ProgramWindowSizeHasItsEighthPlacementAndKeepsThePerce
   window->settings.set(line::MainHeight, 6000);
   QTest::keyClick(window->dirListView, Qt::Key_G, Qt::ShiftModifier | Qt::AltModifier);
   EXPECT_EQ(window->frameGeometry().height(), 400);
+}
+
+
+// The trash of the tests below lies in the test's own home; a regular file
+// where the trash folder would be makes every move to it fail.
+class TrashHome {
+ public:
+  explicit TrashHome(const QString &home) : home_(home) {
+    QDir().mkpath(home + "/data");
+    environment_.set("HOME", home.toUtf8());
+    environment_.set("XDG_DATA_HOME", (home + "/data").toUtf8());
+  }
+  bool block() {
+    QDir(home_ + "/data/Trash").removeRecursively();
+    QFile blocker(home_ + "/data/Trash");
+    return blocker.open(QIODevice::WriteOnly);
+  }
+  QString trashed(const QString &name) const { return home_ + "/data/Trash/files/" + name; }
+
+ private:
+  QString home_;
+  test::EnvironmentOverride environment_;
+};
+
+class ShelverFileOpsTest : public ShelverWindowTest {
+ protected:
+  void TearDown() override {
+    frmDirOps::setRunner({});
+    frmDirDest::setRunner({});
+    frmFolderOpNotify::setRunner({});
+    frmRenFile::setRunner({});
+    frmFileDate::setRunner({});
+    setListFileChooser({});
+    ShelverWindowTest::TearDown();
+  }
+  // The chooser answers with its entry, the target window with `target`,
+  // and the notice is recorded.
+  void answerFolderOp(int entry, const QString &target) {
+    frmDirOps::setRunner([entry](frmDirOps &w) {
+      w.lstTopics->setCurrentRow(entry - 1);
+      QTest::keyClick(w.lstTopics, Qt::Key_Return);
+    });
+    frmDirDest::setRunner([this, target](frmDirDest &w) {
+      destModes << w.mode;
+      w.proceed(target);
+    });
+    frmFolderOpNotify::setRunner([this](frmFolderOpNotify &w) {
+      notices << w.Frame1->title() + " " + w.lblSource->text() + " -> " + (w.lblTarget->isHidden() ? "" : w.lblTarget->text());
+    });
+  }
+  void goTo(const QString &folder) {
+    QString f = folder;
+    window->GoToFolder(f);
+    QApplication::processEvents();
+  }
+  QStringList messageTexts() const {
+    QStringList t;
+    for (const auto &m : prompts().messages) t << m.text;
+    return t;
+  }
+  QList<int> destModes;
+  QStringList notices;
+};
+
+// "Folder operations" (F8) copies the current folder's whole branch below
+// the chosen target, the link in it as a link, and names both in the notice.
+TEST_F(ShelverFileOpsTest, FolderOperationsCopyTheCurrentFolderWhole) {
+  start({root});
+  goTo(root + "/Sub");
+  const QString target = path("backup");
+  QDir().mkpath(target);
+  answerFolderOp(3, target);
+  EXPECT_EQ(window->action("Folder operations")->shortcut(), QKeySequence(Qt::Key_F8));
+  window->action("Folder operations")->trigger();
+  EXPECT_EQ(destModes, QList<int>{1});
+  EXPECT_TRUE(QFileInfo(target + "/Sub/Deeper/x.txt").isFile());
+  EXPECT_TRUE(QFileInfo(target + "/Sub/loop").isSymLink());
+  EXPECT_TRUE(QFileInfo(root + "/Sub/Deeper/x.txt").isFile());
+  ASSERT_EQ(notices.size(), 1);
+  EXPECT_TRUE(notices[0].startsWith(">  COPY  < ")) << notices[0].toStdString();
+  EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join("|").toStdString();
+  EXPECT_EQ(window->CurrentFolder, target);
+}
+
+// A target inside the folder is refused before anything is written.
+TEST_F(ShelverFileOpsTest, AFolderIsNeverCopiedIntoItself) {
+  start({root});
+  goTo(root);
+  answerFolderOp(3, root + "/Sub/Deeper");
+  window->action("Folder operations")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The target folder lies inside")) << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(QDir(root + "/Sub/Deeper").entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"x.txt"});
+  EXPECT_TRUE(notices.isEmpty());
+}
+
+// Ctrl+X in the tree moves the folder: the source goes to the trash once
+// every file arrived; a file that could not be written keeps the source and
+// is named.
+TEST_F(ShelverFileOpsTest, AMovedFolderIsTrashedOnlyWhenEveryFileArrived) {
+  TrashHome trash(path("home"));
+  start({root});
+  const QString target = path("moved");
+  QDir().mkpath(target + "/Sub/Deeper/x.txt/blocker");  // a folder where a file should go
+  goTo(root + "/Sub");
+  answerFolderOp(0, target);
+  window->treeAllDrives->setFocus();
+  prompts().queueAnswer(mb::Yes);  // the target folder exists: overwrite
+  QTest::keyClick(window->treeAllDrives, Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(destModes, QList<int>{2});
+  EXPECT_TRUE(QFileInfo(root + "/Sub/Deeper/x.txt").isFile());
+  const QStringList texts = messageTexts();
+  ASSERT_EQ(texts.size(), 2) << texts.join("|").toStdString();
+  EXPECT_TRUE(texts[0].startsWith("The following folder already exists. Overwrite it ?"));
+  EXPECT_TRUE(texts[1].contains(root + "/Sub/Deeper/x.txt: ")) << texts[1].toStdString();
+  EXPECT_TRUE(texts[1].contains("stays where it is")) << texts[1].toStdString();
+
+  // Once nothing is in the way the move completes and the source is in the trash.
+  QDir(target + "/Sub/Deeper/x.txt").removeRecursively();
+  prompts().clear();
+  goTo(root + "/Sub");
+  prompts().queueAnswer(mb::Yes);
+  window->treeAllDrives->setFocus();
+  QTest::keyClick(window->treeAllDrives, Qt::Key_F11, Qt::ShiftModifier);
+  EXPECT_FALSE(QFileInfo::exists(root + "/Sub"));
+  EXPECT_TRUE(QFileInfo(target + "/Sub/Deeper/x.txt").isFile());
+  EXPECT_TRUE(QFileInfo(trash.trashed("Sub/Deeper/x.txt")).isFile());
+  EXPECT_EQ(prompts().messages.size(), 1);
+}
+
+// Delete in the list moves the selected files to the trash after the
+// question; files the trash would not take stay and are named.
+TEST_F(ShelverFileOpsTest, DeletedFilesGoToTheTrashAndThoseThatStayAreNamed) {
+  TrashHome trash(path("home"));
+  start({root});
+  selectName("notes.txt");
+  prompts().queueAnswer(mb::Yes);
+  keyOnList(Qt::Key_Delete);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Delete this file ?\r\n\r\nnotes.txt"));
+  EXPECT_EQ(prompts().messages[0].title, "Please confirm...");
+  EXPECT_FALSE(QFileInfo::exists(root + "/notes.txt"));
+  EXPECT_TRUE(QFileInfo(trash.trashed("notes.txt")).isFile());
+  EXPECT_FALSE(names().contains("notes.txt"));
+
+  ASSERT_TRUE(trash.block());
+  prompts().clear();
+  window->selectNames({"letter.doc", "site.url"});
+  prompts().queueAnswer(mb::Yes);
+  window->action("De&lete file(s)")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Delete   >   2   <   files ?"));
+  const QString report = prompts().messages[1].text;
+  EXPECT_TRUE(report.startsWith("These files were not deleted:")) << report.toStdString();
+  EXPECT_TRUE(report.contains("letter.doc: ") && report.contains("site.url: ")) << report.toStdString();
+  EXPECT_TRUE(QFileInfo(root + "/letter.doc").isFile());
+}
+
+// "Make list of selected files" writes the paths whole and leaves out a
+// name with a line break, which would read back as two other paths.
+TEST_F(ShelverFileOpsTest, TheListOfSelectedFilesIsWrittenWholeWithoutBrokenNames) {
+  ASSERT_TRUE(makeFile(root + "/two\nlines.txt", 1, QDateTime::currentDateTime()));
+  start({root});
+  const QString list = path("chosen.lst");
+  setListFileChooser([list](QWidget *, const QString &, const QString &, const QString &, bool save) {
+    return save ? list : QString();
+  });
+  window->selectNames({"notes.txt", "two\nlines.txt", "Report.rtf"});
+  window->action("Make &list of selected files    ( Ctrl+Shift-L )")->trigger();
+  QFile f(list);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray bytes = f.readAll();
+  EXPECT_TRUE(bytes.endsWith("\r\n"));
+  QStringList lines = QString::fromUtf8(bytes).split("\r\n", Qt::SkipEmptyParts);
+  lines.sort();
+  EXPECT_EQ(lines, (QStringList{root + "/Report.rtf", root + "/notes.txt"}));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("left out of the list"));
+
+  // A list that cannot be written leaves nothing half-made: a folder stands where the file should be.
+  prompts().clear();
+  const QString blocked = path("blocked.lst");
+  QDir().mkpath(blocked);
+  setListFileChooser([blocked](QWidget *, const QString &, const QString &, const QString &, bool) { return blocked; });
+  window->selectNames({"notes.txt"});
+  window->action("Make &list of selected files    ( Ctrl+Shift-L )")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The list file was not written:"));
+  EXPECT_TRUE(QFileInfo(blocked).isDir());
+}
+
+// The commands that start nothing say the file manager's own words; the
+// deleter for several drives names itself where it is not installed.
+TEST_F(ShelverFileOpsTest, CommandsWithoutAProgramSaySo) {
+  start({root});
+  for (const char *caption : {"Ma&ke file email &attachment", "&Programs to open files with    ( Alt-P )",
+                              "Rename file(s) on several drives"}) {
+    prompts().clear();
+    ASSERT_NE(window->action(caption), nullptr) << caption;
+    window->action(caption)->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1) << caption;
+    EXPECT_EQ(prompts().messages[0].text, "This option in not available in the Varnholt suite.") << caption;
+  }
+  prompts().clear();
+  window->action("Delete file(s) on several drives")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("VH_Eraser")) << prompts().messages[0].text.toStdString();
+}
+
+// F2 in the list renames the selected file through the rename window and
+// the list shows the new name selected.
+TEST_F(ShelverFileOpsTest, F2RenamesTheSelectedFile) {
+  start({root});
+  selectName("notes.txt");
+  frmRenFile::setRunner([](frmRenFile &) {
+    Host &h = Host::current();
+    const QString folder = h.value("RenameFolder").toString();
+    ASSERT_TRUE(QFile::rename(folder + "/" + h.value("RenameOldName").toString(), folder + "/memo.txt"));
+    h.setValue("RenameNewName", "memo.txt");
+    h.DialogResult = 1;
+  });
+  keyOnList(Qt::Key_F2);
+  EXPECT_TRUE(names().contains("memo.txt"));
+  EXPECT_EQ(window->selectedNames(), QStringList{"memo.txt"});
+}
+
+
+// "&Date stamp for files" (Ctrl+Shift+F6) dates the selected files and
+// says how many of them took the date; a file gone meanwhile is named.
+TEST_F(ShelverFileOpsTest, TheDateStampCountsTheFilesThatTookIt) {
+  start({root});
+  EXPECT_EQ(window->action("&Date stamp for files")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6));
+  window->selectNames({"notes.txt", "letter.doc", "site.url"});
+  ASSERT_TRUE(QFile::remove(root + "/site.url"));
+  int shownWith = -1;
+  frmFileDate::setRunner([&shownWith](frmFileDate &) {
+    shownWith = Host::current().value("FileStampCount").toInt();
+    Host::current().setValue("FileStampDate", "03/15/2021");
+    Host::current().DialogResult = 1;
+  });
+  window->action("&Date stamp for files")->trigger();
+  EXPECT_EQ(shownWith, 3);
+  EXPECT_EQ(QFileInfo(root + "/notes.txt").lastModified().date(), QDate(2021, 3, 15));
+  EXPECT_EQ(QFileInfo(root + "/letter.doc").lastModified().date(), QDate(2021, 3, 15));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  const QString text = prompts().messages[0].text;
+  EXPECT_TRUE(text.startsWith("Date changed for 2 of 3 selected files.\t\r\n\r\nDate stamp used: 03/15/2021\r\n"))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains("site.url: ")) << text.toStdString();
 }
 
 }  // namespace
