@@ -106,6 +106,7 @@ void showTextFile(const QString &path) {
 }
 
 void finalStep(int callerCode) {
+  if (contextSlot().recordOpened && !ops().FileOpName.isEmpty()) contextSlot().recordOpened(ops().FileOpName);
   if ((callerCode == 0 || callerCode == 1) && contextSlot().selectInMainList)
     contextSlot().selectInMainList(QFileInfo(ops().FileOpName).fileName());
   ops().DispatchMode = 0;

@@ -37,6 +37,8 @@ struct DispatchContext {
   // The backup results window on a log file the user says the program
   // wrote (empty: that window is not part of the program).
   std::function<void(const QString &logPath)> showBackupLog;
+  // Notes a file the dispatcher opened in the recent-files record.
+  std::function<void(const QString &path)> recordOpened;
 };
 void setDispatchContext(const DispatchContext &context);
 DispatchContext &dispatchContext();

@@ -75,7 +75,12 @@ frmFileManager::frmFileManager(QWidget *parent) : QMainWindow(parent) {
       return;
     }
   };
+  context.recordOpened = [this](const QString &path) { recentFiles.add(path); };
   setDispatchContext(context);
+}
+
+QString frmFileManager::recentFilesPath() const {
+  return QFileInfo(settingsPath_).dir().filePath(QStringLiteral("VH_Shelver.rec"));
 }
 
 frmFileManager::~frmFileManager() { setDispatchContext({}); }
@@ -419,6 +424,8 @@ void frmFileManager::startUp(const QStringList &arguments, const StartOptions &o
   // stands before the first show.
   const std::array<int, 4> startWidths = startColumnWidths(pixelsToTwips(std::max(dirListView->viewport()->width(), 200)));
   for (int c = 0; c < 4; ++c) settings.set(line::Column1Width + c, startWidths[c]);
+  if (const QString problem = recentFiles.read(recentFilesPath()); !problem.isEmpty())
+    msgBox(problem, mb::OkOnly | mb::Exclamation);
   settings.read(settingsPath_);
 
   txtSearchString->setText(settings.text(line::SearchText));
@@ -1274,6 +1281,12 @@ bool frmFileManager::saveOnClose() {
   settings.set(line::MainWidth, place.width);
   settings.set(line::MainHeight, place.height);
   if (!splitter->sizes().isEmpty()) settings.set(line::SplitterLeft, splitter->sizes().first());
+  // The record of recent files goes first, as the settings do after it:
+  // a failure of either is said, and the old file stays as it was.
+  if (QString error; !recentFiles.write(recentFilesPath(), &error))
+    msgBox(joinLines({QStringLiteral("Cannot save this file :"), QString(), QDir::toNativeSeparators(recentFilesPath()),
+                      QString(), error}),
+           mb::OkOnly | mb::Exclamation);
   return settings.write(settingsPath_);
 }
 

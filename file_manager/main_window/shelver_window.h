@@ -15,6 +15,7 @@
 #include "common/core/directory_lister.h"
 #include "file_manager/core/command_line.h"
 #include "file_manager/core/file_dispatch.h"
+#include "file_manager/core/recent_files.h"
 #include "file_manager/core/shelver_settings.h"
 
 class QAction;
@@ -69,6 +70,10 @@ class frmFileManager : public QMainWindow {
 
   // --- State ---
   ShelverSettings settings;
+  // VH_Shelver.rec beside the settings file: read at the load, each file
+  // the dispatcher opens noted, written whole at the close.
+  RecentFiles recentFiles;
+  QString recentFilesPath() const;
   FileOps ops;
   int StartupPending = 1;
   int FirstListingDone = 0;

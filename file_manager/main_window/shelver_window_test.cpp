@@ -634,6 +634,31 @@ TEST_F(ShelverWindowTest, TheShippedSettingsStartWithoutAWordAndTakeTheProgramsF
   EXPECT_EQ(window->settings.text(line::BackupTemplate), "*.*");
 }
 
+// A file opened from the list is noted in VH_Shelver.rec, which is written
+// whole at exit; a record longer than it may be is said at the start.
+TEST_F(ShelverWindowTest, OpenedFilesAreKeptInTheRecentFilesRecord) {
+  QByteArray longRecord;
+  for (int i = 0; i < 730; ++i) longRecord += "/old/file" + QByteArray::number(i) + "\r\n";
+  writeFile("VH_Shelver.rec", longRecord);
+  writeFile("VH_Shelver.ini", settingsWith({}));
+  window = std::make_unique<frmFileManager>();
+  host = std::make_unique<ShelverHost>(*window);
+  Host::install(host.get());
+  window->startUp({root}, {path("VH_Shelver.ini"), false});
+  window->show();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("730 lines")) << prompts().messages[0].text.toStdString();
+  window->recentFiles = RecentFiles();
+  selectName("notes.txt");
+  keyOnList(Qt::Key_Return);
+  ASSERT_EQ(viewed, QStringList{root + "/notes.txt"});
+  window->close();
+  const QList<QByteArray> lines = readFile("VH_Shelver.rec").split('\n');
+  EXPECT_EQ(lines.size(), 721);
+  EXPECT_EQ(lines[0], (root + "/notes.txt\r").toUtf8());
+  EXPECT_EQ(lines[1].size(), QByteArray("yyyy.mm.dd hh:mm\r").size());
+}
+
 TEST_F(ShelverWindowTest, SettingsAreWrittenAtExit) {
   start({root});
   choosePattern("*.txt");
