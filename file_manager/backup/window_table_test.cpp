@@ -7,6 +7,7 @@
 #include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
 #include "file_manager/backup/backup_window.h"
+#include "file_manager/main_window/folder_op_windows.h"
 #include "file_manager/main_window/shelver_host.h"
 #include "file_manager/main_window/shelver_window.h"
 
@@ -31,6 +32,20 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("main window"), {}, false, &main},
       {QStringLiteral("backup of one drive"), menu("&Backup one drive")},
       {QStringLiteral("archive of files"), menu("&Archive files")},
+      {QStringLiteral("folder operations"), menu("Folder operations")},
+      {QStringLiteral("folder copy in progress"),
+       [&main, this] {
+         auto *w = new frmFolderOps(QStringLiteral("Copying"), path(QStringLiteral("texts")), QStringLiteral("/media/backup"), &main);
+         w->setAttribute(Qt::WA_DeleteOnClose);
+         w->show();
+       }},
+      {QStringLiteral("folder operation notice"),
+       [&main, this] {
+         auto *w = new frmFolderOpNotify(QStringLiteral(">  COPY  <"), path(QStringLiteral("texts")),
+                                         QStringLiteral("/media/backup/texts"), path(QStringLiteral("texts")), &main);
+         w->setAttribute(Qt::WA_DeleteOnClose);
+         w->show();
+       }},
   }));
   Host::install(nullptr);
 }
