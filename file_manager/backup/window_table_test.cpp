@@ -8,8 +8,7 @@
 #include "common/testing/program_folder_fixture.h"
 #include "file_manager/backup/backup_window.h"
 #include "file_manager/main_window/folder_op_windows.h"
-#include "file_manager/main_window/shelver_host.h"
-#include "file_manager/main_window/shelver_window.h"
+#include "file_manager/main_window/test_shelver_main.h"
 
 namespace vh::shelver {
 namespace {
@@ -18,13 +17,8 @@ class WindowTable : public vh::test::ProgramFolderTest {};
 
 TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
   writeFile(QStringLiteral("texts/A letter from the harbour.txt"), "Dear friend,");
-  frmFileManager main;
-  installBackupCommands(main);
-  ShelverHost host(main);
-  Host::install(&host);
-  host.setMainWindow(&main);
-  main.startUp({path(QStringLiteral("texts"))});
-  main.show();
+  test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installBackupCommands(m); });
+  frmFileManager &main = shelver.main;
   auto menu = [&main](const char *caption) {
     return [&main, caption] { vh::test::runCaptionedCommand(&main, QLatin1String(caption)); };
   };
@@ -47,7 +41,6 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
          w->show();
        }},
   }));
-  Host::install(nullptr);
 }
 
 }  // namespace

@@ -4,12 +4,10 @@
 
 #include <QApplication>
 
-#include "common/core/host.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/testing/screenshot.h"
 #include "file_manager/main_window/folder_op_windows.h"
-#include "file_manager/main_window/shelver_host.h"
-#include "file_manager/main_window/shelver_window.h"
+#include "file_manager/main_window/test_shelver_main.h"
 
 namespace vh::shelver {
 namespace {
@@ -18,11 +16,7 @@ class FolderOpsPicture : public vh::test::ProgramFolderTest {};
 
 TEST_F(FolderOpsPicture, PictureOfTheFolderOperationsChooser) {
   writeFile(QStringLiteral("texts/Letters/A letter from the harbour.txt"), "Dear friend,");
-  frmFileManager main;
-  ShelverHost host(main);
-  Host::install(&host);
-  main.startUp({path(QStringLiteral("texts/Letters"))});
-  main.show();
+  test::StartedShelver shelver({path(QStringLiteral("texts/Letters"))});
   bool shot = false;
   frmDirOps::setRunner([&shot](frmDirOps &w) {
     w.show();
@@ -32,10 +26,9 @@ TEST_F(FolderOpsPicture, PictureOfTheFolderOperationsChooser) {
     shot = true;
     w.reject();
   });
-  main.action(QStringLiteral("Folder operations"))->trigger();
+  shelver.main.action(QStringLiteral("Folder operations"))->trigger();
   frmDirOps::setRunner({});
   EXPECT_TRUE(shot);
-  Host::install(nullptr);
 }
 
 }  // namespace
