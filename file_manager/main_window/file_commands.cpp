@@ -4,6 +4,7 @@
 // "Folder operations").
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
 #include <QItemSelectionModel>
@@ -24,6 +25,8 @@
 #include "common/platform/system/drives.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
+#include "common/text_windows/show_text_window.h"
+#include "file_manager/main_window/file_listing.h"
 #include "file_manager/main_window/drive_tree.h"
 #include "file_manager/main_window/folder_op_windows.h"
 #include "file_manager/main_window/shelver_window.h"
@@ -195,6 +198,21 @@ void frmFileManager::mnuSelectedFilesToList_Click() {
 }
 
 void frmFileManager::mnuCopy_DeleteOnDrives_Click() { RunFileDeleter(); }
+
+void frmFileManager::ListSelectedNames(int mode) {
+  Host &h = Host::current();
+  h.DialogResult = 0;
+  if (warnTreeOnly()) return;
+  h.DialogResult = 1;
+  const SelectedNamesReport report =
+      selectedNamesReport(dirList, markSelectedFiles(),
+                          modifiedFormat(settings.number(line::DayFirst) == 1, settings.number(line::TwentyFourHour) == 1));
+  if (mode == 1) {
+    frmShowText::showModal(QStringLiteral("Names of selected files"), report.text, this);
+    return;
+  }
+  QApplication::clipboard()->setText(report.names);
+}
 
 // --- Folder operations ---
 

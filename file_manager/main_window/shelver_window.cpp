@@ -314,9 +314,12 @@ void frmFileManager::buildMenus() {
   addCommand(copy, QStringLiteral("Rename file(s) on several drives"), {}, [] { TellOptionNotAvailable(); });
   addCommand(copy, QStringLiteral("&Duplicate   ( Ctrl-Insert )"), {}, &frmFileManager::DuplicateSelectedFile);
   copy->addSeparator();
-  for (const char *caption : {"Batc&h copy", "Batch e&xecute commands", "Open \"files pending\" window",
-                              "&Quick copy file names    ( Ctrl+Shift-F )"})
+  for (const char *caption : {"Batc&h copy", "Batch e&xecute commands", "Open \"files pending\" window"})
     addUnavailable(copy, QString::fromLatin1(caption));
+  // The file-maintenance window that follows the copy of the names is not
+  // part of this installation: the names are on the clipboard all the same.
+  addCommand(copy, QStringLiteral("&Quick copy file names    ( Ctrl+Shift-F )"),
+             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), [this] { ListSelectedNames(0); });
   addCommand(copy, QStringLiteral("Make &list of selected files    ( Ctrl+Shift-L )"),
              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L), &frmFileManager::mnuSelectedFilesToList_Click);
   for (const char *caption : {"Collect file names from &folders", "Copy file list to &buffer", "Set short term folder",
@@ -1232,6 +1235,10 @@ bool frmFileManager::eventFilter(QObject *watched, QEvent *event) {
         case Qt::Key_Insert:
           if (k->modifiers() != Qt::ControlModifier) break;
           DuplicateSelectedFile();
+          return true;
+        case Qt::Key_F:
+          if (k->modifiers() != (Qt::ControlModifier | Qt::AltModifier)) break;
+          ListSelectedNames(1);
           return true;
         case Qt::Key_D:
           if (k->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {

@@ -65,6 +65,7 @@
 #include "common/file_dialogs/file_date_window.h"
 #include "common/file_dialogs/list_file_chooser.h"
 #include "common/testing/environment_override.h"
+#include "common/text_windows/show_text_window.h"
 #include "file_manager/main_window/drive_tree.h"
 #include "file_manager/main_window/folder_op_windows.h"
 #include "file_manager/two_drive/dir_dest_window.h"
@@ -1391,6 +1392,28 @@ TEST_F(ShelverFileOpsTest, TheDateStampCountsTheFilesThatTookIt) {
   EXPECT_TRUE(text.startsWith("Date changed for 2 of 3 selected files.\t\r\n\r\nDate stamp used: 03/15/2021\r\n"))
       << text.toStdString();
   EXPECT_TRUE(text.contains("site.url: ")) << text.toStdString();
+}
+
+
+// Ctrl+Alt+F in the list shows the selected names, paths and details (an
+// empty file with the size 0); "Quick copy file names" puts the names alone
+// on the clipboard.
+TEST_F(ShelverFileOpsTest, TheSelectedNamesAreListedWithTheirSizes) {
+  start({root});
+  window->selectNames({"sheet.xlsx", "Report.rtf"});
+  QString shown;
+  frmShowText::setRunner([&shown](frmShowText &w) { shown = w.rtfText->toPlainText(); });
+  keyOnList(Qt::Key_F, Qt::ControlModifier | Qt::AltModifier);
+  frmShowText::setRunner({});
+  EXPECT_TRUE(shown.contains("Names of [ 2 ] files:")) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(root + "/sheet.xlsx  | 0 | ")) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(root + "/Report.rtf  | 900 | ")) << shown.toStdString();
+  QApplication::clipboard()->clear();
+  window->action("&Quick copy file names    ( Ctrl+Shift-F )")->trigger();
+  QStringList copied = QApplication::clipboard()->text().split("\r\n", Qt::SkipEmptyParts);
+  copied.sort();
+  EXPECT_EQ(copied, (QStringList{"Report.rtf", "sheet.xlsx"}));
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 }  // namespace
