@@ -23,7 +23,7 @@ inline constexpr int BatchExecList = 85, BatchCopyList = 86, BatchBackupList = 8
 inline constexpr int MainLeft = 89, MainTop = 90, MainWidth = 91, MainHeight = 92;
 inline constexpr int ConfirmExit = 101, ProgramFolder = 105, ExtProgList = 106;
 inline constexpr int AskWordForDoc = 122, AskHtmlAsText = 123, EditHtmlOnClick = 125;
-inline constexpr int FolderOpTarget = 127, ListFileName = 143;
+inline constexpr int FolderOpTarget = 127, AskFurtherCopies = 128, ListFileName = 143, RelocateAfterCopy = 406;
 inline constexpr int SplitterLeft = 129, ViewStyle = 130, ListFontName = 136, ListFontSize = 137;
 inline constexpr int TopicalList = 139, ExternalGraphics = 146, PdfProgram = 157;
 inline constexpr int ListBoxFontName = 285, ListBoxFontSize = 286;

@@ -77,8 +77,28 @@ void frmFileManager::CopyOrMoveSelected(int kind) {
   h.setValue(QStringLiteral("MarkedFileNames"), marked);
   CopyMoveOptions options;
   options.pathBox = txtFullPath->text();
-  frmCopyMove::showModal(options, this);
-  if (kind == 2) RereadDir();
+  // A copy may be made again, of the same files, to another target.
+  for (;;) {
+    h.setValue(QStringLiteral("CopyMoveRan"), 0);
+    frmCopyMove::showModal(options, this);
+    if (h.value(QStringLiteral("CopyMoveRan")).toInt() != 1) break;
+    if (settings.number(line::RelocateAfterCopy) == 1) {
+      QString target = h.value(QStringLiteral("CopyMoveTargetFolder")).toString();
+      if (QFileInfo(target).isDir()) GoToFolder(target);
+    }
+    if (kind == 2) {
+      RereadDir();
+      break;
+    }
+    if (h.value(QStringLiteral("CopyMoveStopped")).toInt() == 1) {
+      EscapeRequest = 27;
+      break;
+    }
+    if (settings.number(line::AskFurtherCopies) != 1) break;
+    if (msgBox(QStringLiteral("Make another copy of %1 file(s) ?").arg(marked.size()),
+               mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes)
+      break;
+  }
 }
 
 void frmFileManager::DeleteSelectedFiles() {

@@ -62,6 +62,7 @@
 #include "common/text_windows/secondary_text_window.h"
 #include "common/core/name_dialogs.h"
 #include "common/core/rename_window.h"
+#include "common/file_dialogs/copy_move_window.h"
 #include "common/file_dialogs/file_date_window.h"
 #include "common/file_dialogs/list_file_chooser.h"
 #include "common/testing/environment_override.h"
@@ -1175,6 +1176,7 @@ class ShelverFileOpsTest : public ShelverWindowTest {
     frmFolderOpNotify::setRunner({});
     frmRenFile::setRunner({});
     frmFileDate::setRunner({});
+    frmCopyMove::setRunner({});
     setListFileChooser({});
     ShelverWindowTest::TearDown();
   }
@@ -1414,6 +1416,43 @@ TEST_F(ShelverFileOpsTest, TheSelectedNamesAreListedWithTheirSizes) {
   copied.sort();
   EXPECT_EQ(copied, (QStringList{"Report.rtf", "sheet.xlsx"}));
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+
+// With "Ask for further copies after copying files" ticked a copy is
+// offered again for the same files until the answer is No; with "Relocate
+// to target after copy/move" the window goes to the target. A move is
+// never offered again.
+TEST_F(ShelverFileOpsTest, ACopyIsOfferedAgainAndRelocatesWhereTheSettingsSaySo) {
+  const QString target = path("copies");
+  QDir().mkpath(target);
+  start({root}, settingsWith({{line::AskFurtherCopies, "1"}, {line::RelocateAfterCopy, "1"}}));
+  QList<QStringList> runs;
+  frmCopyMove::setRunner([&runs, target](frmCopyMove &) {
+    Host &h = Host::current();
+    runs << h.value("MarkedFileNames").toStringList();
+    h.setValue("CopyMoveRan", 1);
+    h.setValue("CopyMoveTargetFolder", target);
+    h.setValue("CopyMoveStopped", 0);
+  });
+  window->selectNames({"notes.txt", "letter.doc", "site.url"});
+  prompts().queueAnswer(mb::Yes);
+  prompts().queueAnswer(mb::No);
+  keyOnList(Qt::Key_F10);
+  EXPECT_EQ(runs.size(), 2);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, "Make another copy of 3 file(s) ?");
+  EXPECT_EQ(window->CurrentFolder, target);
+
+  prompts().clear();
+  runs.clear();
+  start({root}, settingsWith({{line::AskFurtherCopies, "1"}}));
+  window->selectNames({"notes.txt"});
+  keyOnList(Qt::Key_F10, Qt::ShiftModifier);
+  frmCopyMove::setRunner({});
+  EXPECT_EQ(runs.size(), 1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(window->CurrentFolder, root);
 }
 
 }  // namespace
