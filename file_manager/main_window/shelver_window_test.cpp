@@ -1455,5 +1455,30 @@ TEST_F(ShelverFileOpsTest, ACopyIsOfferedAgainAndRelocatesWhereTheSettingsSaySo)
   EXPECT_EQ(window->CurrentFolder, root);
 }
 
+
+// Delete in the tree moves the current folder to the trash after the
+// question and names it in the notice; a drive's root is never deleted.
+TEST_F(ShelverFileOpsTest, DeleteInTheTreeTrashesTheFolderButNeverARoot) {
+  TrashHome trash(path("home"));
+  start({root});
+  goTo(root + "/Sub");
+  answerFolderOp(0, QString());
+  prompts().queueAnswer(mb::Yes);
+  window->treeAllDrives->setFocus();
+  QTest::keyClick(window->treeAllDrives, Qt::Key_Delete);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(root + "/Sub")) << prompts().messages[0].text.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(root + "/Sub"));
+  EXPECT_TRUE(QFileInfo(trash.trashed("Sub/Deeper/x.txt")).isFile());
+  EXPECT_EQ(notices, QStringList{">  DELETE  < " + root + "/Sub -> "});
+  EXPECT_EQ(window->CurrentFolder, root);
+
+  prompts().clear();
+  window->CurrentFolder = "/";
+  window->DeleteCurrentFolder(1);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "You cannot delete the root directory!");
+}
+
 }  // namespace
 }  // namespace vh::shelver
