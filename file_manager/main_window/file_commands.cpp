@@ -20,6 +20,7 @@
 #include "common/core/rename_window.h"
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/file_dialogs/file_date_window.h"
+#include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/file_operations.h"
 #include "common/file_dialogs/list_file_chooser.h"
 #include "common/platform/system/drives.h"
@@ -218,6 +219,16 @@ void frmFileManager::mnuSelectedFilesToList_Click() {
 }
 
 void frmFileManager::mnuCopy_DeleteOnDrives_Click() { RunFileDeleter(); }
+
+void frmFileManager::mnuFile_FileInfo_Click() {
+  if (warnTreeOnly() || listing_) return;
+  const int row = currentRow();
+  if (row < 0) {
+    WarnNoItemsSelected();
+    return;
+  }
+  ShowFileInformation(joinFolder(dirList, listModel->row(row).name), this);
+}
 
 void frmFileManager::ListSelectedNames(int mode) {
   Host &h = Host::current();

@@ -276,6 +276,8 @@ void frmFileManager::buildMenus() {
   file->addSeparator();
   addCommand(file, QStringLiteral("Refresh drive list"), QKeySequence(Qt::CTRL | Qt::Key_F9),
              &frmFileManager::mnuFile_RefreshDriveList_Click);
+  addCommand(file, QStringLiteral("File information"), QKeySequence(Qt::CTRL | Qt::Key_I),
+             &frmFileManager::mnuFile_FileInfo_Click);
   addCommand(file, QStringLiteral("Folder operations"), QKeySequence(Qt::Key_F8), &frmFileManager::mnuFile_DirOps_Click);
   file->addSeparator();
   QAction *exit = file->addAction(QStringLiteral("E&xit"));
@@ -1070,7 +1072,7 @@ std::unique_ptr<QMenu> frmFileManager::listPopup() {
   };
   const auto unavailable = [] { RunUnavailableProgram(); };
   entry(QStringLiteral("&Open file with ..."), [this] { OpenSelectedFileWith(); });
-  entry(QStringLiteral("&File info"), unavailable);
+  entry(QStringLiteral("&File info"), [this] { mnuFile_FileInfo_Click(); });
   entry(QStringLiteral("Directory info"), unavailable);
   entry(QStringLiteral("Small explorer"), [this] { RunSmallExplorerOnFolder(txtFullPath->text()); });
   menu.addSeparator();

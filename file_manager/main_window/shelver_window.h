@@ -176,6 +176,8 @@ class frmFileManager : public QMainWindow {
   // "Make &list of selected files": the paths, one a line, written whole.
   void mnuSelectedFilesToList_Click();
   void mnuCopy_DeleteOnDrives_Click();
+  // "File information" (Ctrl+I): the short form on the selected file.
+  void mnuFile_FileInfo_Click();
   // The names of the selected files: mode 0 to the clipboard ("&Quick copy
   // file names", Ctrl+Shift+F), 1 in a text window (Ctrl+Alt+F).
   void ListSelectedNames(int mode);

@@ -1480,5 +1480,20 @@ TEST_F(ShelverFileOpsTest, DeleteInTheTreeTrashesTheFolderButNeverARoot) {
   EXPECT_EQ(prompts().messages[0].text, "You cannot delete the root directory!");
 }
 
+
+// "File information" (Ctrl+I) shows the short form on the selected file.
+TEST_F(ShelverFileOpsTest, FileInformationShowsTheSelectedFile) {
+  start({root});
+  EXPECT_EQ(window->action("File information")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
+  selectName("Report.rtf");
+  QStringList texts;
+  frmTxtInfo::setRunner([&texts](frmTxtInfo &) { texts = Host::current().value("FileInfoTexts").toStringList(); });
+  window->action("File information")->trigger();
+  frmTxtInfo::setRunner({});
+  ASSERT_FALSE(texts.isEmpty());
+  EXPECT_EQ(texts[0], "Report.rtf");
+  EXPECT_TRUE(texts.contains("900")) << texts.join("|").toStdString();
+}
+
 }  // namespace
 }  // namespace vh::shelver
