@@ -43,6 +43,7 @@
 #include "common/text_windows/exit_confirmation.h"
 #include "file_manager/main_window/drive_tree.h"
 #include "file_manager/main_window/file_listing.h"
+#include "file_manager/main_window/quick_view.h"
 
 namespace vh::shelver {
 
@@ -179,9 +180,17 @@ void frmFileManager::buildControls() {
   dirListView->setDragEnabled(true);
   dirListView->setDragDropMode(QAbstractItemView::DragOnly);
   dirListView->setDefaultDropAction(Qt::CopyAction);
+  QuickViewFrame = new QuickViewBox(splitter);
+  QuickViewFrame->hide();
   splitter->addWidget(treeAllDrives);
   splitter->addWidget(dirListView);
+  splitter->addWidget(QuickViewFrame);
   splitter->setStretchFactor(1, 1);
+  connect(QuickViewFrame, &QuickViewBox::widthKey, this, &frmFileManager::QuickViewWidthStep);
+  connect(dirListView->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    // A listing fills the box once it has ended.
+    if (!listing_) ShowCurrentTextFile();
+  });
   column->addWidget(splitter, 1);
   setCentralWidget(central);
 
@@ -294,6 +303,8 @@ void frmFileManager::buildMenus() {
   addCommand(view, QStringLiteral("Check bo&xes in list of files"), {}, &frmFileManager::toggleCheckBoxes);
   addCommand(view, QStringLiteral("&Remove ticks in check boxes"), {}, &frmFileManager::removeTicks);
   addCommand(view, QStringLiteral("Select all chec&ked items"), {}, &frmFileManager::selectTickedItems);
+  addCommand(view, QStringLiteral("Show QuickView box"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F7),
+             &frmFileManager::mnuQuickView_Click);
   addCommand(view, QStringLiteral("&Hold list column widths    ( Ctrl-Shift-H )"),
              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H), &frmFileManager::holdColumnWidths);
   view->addSeparator();
@@ -513,6 +524,11 @@ void frmFileManager::showEvent(QShowEvent *event) {
 void frmFileManager::finishStart() {
   if (StartupPending == 0) return;
   StartupPending = 0;
+  QuickViewFrame->cmdTXFindString->setText(settings.text(line::QuickViewFind));
+  QuickViewFrame->viewMode = settings.number(line::QuickViewMode) == 0 ? 0 : 2;
+  QuickViewShown = settings.number(line::QuickViewShown) == 1 ? 1 : 0;
+  QuickViewFrame->setVisible(QuickViewShown == 1);
+  SetTextControlCoordinates();
   // The held widths serve beside the QuickView box; the list alone fills
   // its width.
   if (settings.number(line::QuickViewShown) == 1)
@@ -527,6 +543,7 @@ void frmFileManager::finishStart() {
       msgBox(cannotLocateText(batch), mb::OkOnly | mb::Critical, QString());
   }
   BatchMode = 0;
+  ShowCurrentTextFile();
   if (dirListView->isVisible()) {
     dirListView->setFocus();
     FocusInTree = 0;
@@ -882,6 +899,7 @@ void frmFileManager::ListFolderFiles() {
   if (!SelectAfterListing.isEmpty()) selectNames({SelectAfterListing});
   restoreCursors();
   listing_ = false;
+  ShowCurrentTextFile();
   // Asked of the reading itself: the access test lets the administrator
   // through where the reading may still be refused.
   if (result.unreadable && !closePending_)
@@ -1200,6 +1218,70 @@ void frmFileManager::HandSelectionToEraser() {
   RunDeleteProgramOnSelection(dirList, names);
 }
 
+// --- QuickView box ---
+
+void frmFileManager::ShowCurrentTextFile() {
+  if (StartupPending == 1 || QuickViewShown == 0) return;
+  const int row = currentRow();
+  if (row < 0 || listModel->row(row).name.isEmpty()) {
+    // Nothing selected to show: an edited text is still asked about, and
+    // stays in the box when its save is given up.
+    if (QuickViewFrame->settleChange()) QuickViewFrame->clear();
+    return;
+  }
+  if (QuickViewFrame->changed()) {
+    if (msgBox(textBoxChangeQuestion(QuickViewFrame->boxFile), mb::YesNo | mb::Exclamation) == mb::Yes) {
+      QuickViewFrame->saveAs();
+      return;
+    }
+    QuickViewFrame->setChanged(false);
+  }
+  SetTextControlCoordinates();
+  QuickViewFrame->showFile(QDir(dirList).filePath(listModel->row(row).name));
+  // The arrow keys go on moving through the list.
+  if (QuickViewFrame->isAncestorOf(QApplication::focusWidget()) || !QApplication::focusWidget())
+    dirListView->setFocus();
+}
+
+void frmFileManager::mnuQuickView_Click() {
+  if (QuickViewShown == 1) {
+    if (!QuickViewFrame->settleChange()) return;
+    QuickViewShown = 0;
+    QuickViewFrame->hide();
+  } else {
+    QuickViewShown = 1;
+    QuickViewFrame->cmdTXFindString->setText(settings.text(line::QuickViewFind));
+    QuickViewFrame->show();
+  }
+  settings.set(line::QuickViewShown, QuickViewShown);
+  SetTextControlCoordinates();
+  if (QuickViewShown == 1)
+    AssignColumns(0);
+  else
+    FitColumnsToList();
+  ShowCurrentTextFile();
+}
+
+void frmFileManager::QuickViewWidthStep(int digit) {
+  if (QuickViewShown == 0) return;
+  const int step = int(settings.number(line::QuickViewStep));
+  if (step < 1 || step > 48) return;
+  settings.set(line::QuickViewStep, nextQuickViewStep(step, digit));
+  SetTextControlCoordinates();
+}
+
+void frmFileManager::SetTextControlCoordinates() {
+  QList<int> sizes = splitter->sizes();
+  if (sizes.size() < 3) return;
+  const int inner = sizes[0] + sizes[1] + sizes[2];
+  if (inner <= 0) return;
+  // The tree and the list keep at least their least widths beside the box.
+  const int reserved = treeAllDrives->minimumWidth() + dirListView->minimumWidth() + 2 * splitter->handleWidth() + 80;
+  const int box = QuickViewShown == 1 ? quickViewWidth(inner, int(settings.number(line::QuickViewStep)), reserved) : 0;
+  const int tree = std::clamp(sizes[0], treeAllDrives->minimumWidth(), std::max(treeAllDrives->minimumWidth(), inner - box - 120));
+  splitter->setSizes({tree, std::max(inner - tree - box, dirListView->minimumWidth()), box});
+}
+
 // --- Events ---
 
 bool frmFileManager::eventFilter(QObject *watched, QEvent *event) {
@@ -1213,6 +1295,7 @@ bool frmFileManager::eventFilter(QObject *watched, QEvent *event) {
     } else if (event->type() == QEvent::KeyPress) {
       auto *k = static_cast<QKeyEvent *>(event);
       const bool ctrl = k->modifiers() & Qt::ControlModifier;
+      quickViewWidthKey(k);
       switch (k->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter: OpenSelectedItems(ctrl ? 1 : 0, ctrl ? 4 : 2); return true;
@@ -1255,6 +1338,8 @@ bool frmFileManager::eventFilter(QObject *watched, QEvent *event) {
     QTimer::singleShot(0, txtSearchSpec->lineEdit(), &QLineEdit::selectAll);
   } else if (watched == treeAllDrives && event->type() == QEvent::FocusIn) {
     FocusInTree = 1;
+  } else if (watched == treeAllDrives && event->type() == QEvent::KeyPress) {
+    quickViewWidthKey(static_cast<QKeyEvent *>(event));
   } else if (watched == txtFullPath && event->type() == QEvent::MouseButtonDblClick) {
     QApplication::clipboard()->setText(txtFullPath->text());
     QApplication::beep();
@@ -1269,6 +1354,10 @@ bool frmFileManager::eventFilter(QObject *watched, QEvent *event) {
     }
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+void frmFileManager::quickViewWidthKey(const QKeyEvent *k) {
+  if (const int digit = quickViewWidthDigit(*k)) QuickViewWidthStep(digit);
 }
 
 bool frmFileManager::saveOnClose() {
@@ -1290,6 +1379,9 @@ bool frmFileManager::saveOnClose() {
   settings.set(line::MainWidth, place.width);
   settings.set(line::MainHeight, place.height);
   if (!splitter->sizes().isEmpty()) settings.set(line::SplitterLeft, splitter->sizes().first());
+  settings.set(line::QuickViewShown, QuickViewShown);
+  settings.set(line::QuickViewMode, QuickViewFrame->viewMode);
+  settings.set(line::QuickViewFind, QuickViewFrame->cmdTXFindString->text());
   // The record of recent files goes first, as the settings do after it:
   // a failure of either is said, and the old file stays as it was.
   if (QString error; !recentFiles.write(recentFilesPath(), &error))
@@ -1310,6 +1402,12 @@ void frmFileManager::closeEvent(QCloseEvent *event) {
     return;
   }
   closePending_ = false;
+  // An edited text in the box is asked about before anything else; a
+  // save given up keeps the window and the text.
+  if (!QuickViewFrame->settleChange()) {
+    event->ignore();
+    return;
+  }
   if (settings.number(line::ConfirmExit) == 1) {
     Host::current().DialogResult = 0;
     frmDoExit::showModal(QStringLiteral("VH_Shelver"), this);

@@ -20,6 +20,7 @@
 
 class QAction;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -37,6 +38,7 @@ class DriveChangeMonitor;
 namespace vh::shelver {
 
 class DriveTree;
+class QuickViewBox;
 
 class frmFileManager : public QMainWindow {
   Q_OBJECT
@@ -67,6 +69,8 @@ class frmFileManager : public QMainWindow {
   QLabel *lblSearchStr;
   QWidget *filToolbar1, *typeToolbar1;
   QSplitter *splitter;
+  // The box beside the list that shows the selected file.
+  QuickViewBox *QuickViewFrame;
 
   // --- State ---
   ShelverSettings settings;
@@ -164,8 +168,18 @@ class frmFileManager : public QMainWindow {
   void HandSelectionToEraser();
 
   // --- Operations on the selected files ---
-  // The QuickView box is not built: always 0, so nothing is refused for it.
+  // 1 while the QuickView box is shown: moving, renaming and deleting
+  // files are refused then.
   int QuickViewShown = 0;
+  // --- QuickView box ---
+  // The selected file into the box (while it is shown), after the question
+  // when the text there was edited.
+  void ShowCurrentTextFile();
+  // "Show QuickView box" (Ctrl+Shift+F7).
+  void mnuQuickView_Click();
+  // Digit 1 widens, 2 narrows the box by a step.
+  void QuickViewWidthStep(int digit);
+  void SetTextControlCoordinates();
   QStringList lstMarkedFiles;
   void CopyOrMoveSelected(int kind);  // 1 copy, 2 move
   // To the trash after the question; the files that stayed are named.
@@ -202,6 +216,7 @@ class frmFileManager : public QMainWindow {
   QAction *addCommand(QMenu *menu, const QString &caption, const QKeySequence &key, std::function<void()> handler);
   QAction *addUnavailable(QMenu *menu, const QString &caption);
   bool warnTreeOnly();
+  void quickViewWidthKey(const QKeyEvent *k);
   bool refusedWithQuickView();
   QStringList markSelectedFiles();
   void showFolderAfterChange(const QString &folder);

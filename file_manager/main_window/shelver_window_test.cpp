@@ -71,6 +71,8 @@
 #include "file_manager/main_window/folder_op_windows.h"
 #include "file_manager/two_drive/dir_dest_window.h"
 #include "file_manager/main_window/shelver_host.h"
+#include "file_manager/main_window/quick_view.h"
+#include "common/core/tree_file_picker.h"
 
 namespace vh::shelver {
 namespace {
@@ -1493,6 +1495,224 @@ TEST_F(ShelverFileOpsTest, FileInformationShowsTheSelectedFile) {
   ASSERT_FALSE(texts.isEmpty());
   EXPECT_EQ(texts[0], "Report.rtf");
   EXPECT_TRUE(texts.contains("900")) << texts.join("|").toStdString();
+}
+
+}  // namespace
+}  // namespace vh::shelver
+
+namespace vh::shelver {
+namespace {
+
+class ShelverQuickViewTest : public ShelverWindowTest {
+ protected:
+  void TearDown() override {
+    frmGetFileFromTree::setRunner({});
+    ShelverWindowTest::TearDown();
+  }
+  // Shows the box through its menu command.
+  void showBox() {
+    QAction *toggle = window->action("Show QuickView box");
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_EQ(toggle->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F7));
+    toggle->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(window->QuickViewFrame->isVisible());
+  }
+  void type(const QString &text) {
+    TextControl *t = window->QuickViewFrame->TXTextControl1;
+    t->setSelStart(0);
+    t->setSelText(text);
+  }
+  void answerSaveAsWith(const QString &file) {
+    frmGetFileFromTree::setRunner([file](frmGetFileFromTree &p) {
+      p.SetTreePath(QFileInfo(file).absolutePath());
+      p.txtFileName->setText(QFileInfo(file).fileName());
+      p.Accept();
+    });
+  }
+  QString boxText() const { return window->QuickViewFrame->TXTextControl1->text(); }
+};
+
+TEST(QuickViewKinds, EachFileGoesToItsViewOrNotice) {
+  const std::pair<const char *, const char *> notices[] = {
+      {"/t/REPORT.XLS", "Microsoft Excel file"}, {"/t/report.xlsx", "Microsoft Excel file"},
+      {"/t/clip.mp4", "Video file"},             {"/t/song.mp3", "Audio file"},
+      {"/t/tool.exe", "Program file"},           {"/t/data.dbf", "Database file"},
+      {"/t/deck.pptx", "Microsoft Powerpoint file"}, {"/t/x.zzz", "Unknown file type or folder"},
+  };
+  for (const auto &[path, notice] : notices) {
+    const QuickViewKind k = quickViewKindOf(QString::fromLatin1(path));
+    EXPECT_EQ(k.view, QuickViewKind::Notice) << path;
+    EXPECT_EQ(k.notice, QString::fromLatin1(notice)) << path;
+  }
+  EXPECT_EQ(quickViewKindOf("/t/notes.frm").view, QuickViewKind::Text);
+  EXPECT_EQ(quickViewKindOf("/t/notes.txt").format, 1);
+  EXPECT_EQ(quickViewKindOf("/t/a.rtf").format, 5);
+  EXPECT_EQ(quickViewKindOf("/t/photo.JPG").view, QuickViewKind::Image);
+  EXPECT_NE(quickViewKindOf("/t/page.php").view, QuickViewKind::Text) << "a page is never loaded as text";
+  EXPECT_NE(quickViewKindOf("/t/page.asp").view, QuickViewKind::Text);
+}
+
+TEST(QuickViewKinds, TheWidthStaysInsideTheWindowAtEveryStep) {
+  EXPECT_EQ(nextQuickViewStep(48, 1), 48);
+  EXPECT_EQ(nextQuickViewStep(1, 2), 1);
+  EXPECT_EQ(nextQuickViewStep(3, 1), 4);
+  EXPECT_EQ(quickViewWidth(2400, 3, 300), 300);
+  EXPECT_EQ(quickViewWidth(2400, 24, 300), 2100) << "a whole window's step leaves the tree and list their room";
+  EXPECT_EQ(quickViewWidth(2400, 48, 300), 2100) << "never wider than the window";
+  EXPECT_EQ(quickViewWidth(200, 48, 300), 0);
+}
+
+TEST_F(ShelverQuickViewTest, TheSelectedFileIsShownAndFollowsTheSelection) {
+  writeFile("texts/notes.txt", "first notes");
+  start({root});
+  showBox();
+  selectName("notes.txt");
+  QApplication::processEvents();
+  EXPECT_EQ(boxText(), "first notes");
+  EXPECT_TRUE(window->QuickViewFrame->showsText());
+  selectName("sheet.xlsx");
+  EXPECT_TRUE(boxText().contains("Microsoft Excel file"));
+  EXPECT_TRUE(boxText().contains("sheet.xlsx"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(ShelverQuickViewTest, AnEditIsAskedAboutBeforeAnotherFileIsShown) {
+  writeFile("texts/notes.txt", "first notes");
+  start({root});
+  showBox();
+  selectName("notes.txt");
+  type("edited ");
+  ASSERT_TRUE(window->QuickViewFrame->changed());
+  // No: the next file is shown and the edit forgotten.
+  prompts().queueAnswer(mb::No);
+  selectName("old_report.txt");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            "Text in box was changed.\r\n\r\n\"notes.txt\"\r\n\r\nTo save to disk choose \"YES\".");
+  EXPECT_FALSE(boxText().contains("edited"));
+  EXPECT_EQ(readFile("texts/notes.txt"), "first notes");
+  // Yes: Save As, and the edited text stays in the box.
+  selectName("notes.txt");
+  type("kept ");
+  answerSaveAsWith(path("saved.txt"));
+  prompts().queueAnswer(mb::Yes);
+  selectName("old_report.txt");
+  EXPECT_EQ(readFile("saved.txt"), "kept first notes");
+  EXPECT_TRUE(boxText().startsWith("kept "));
+  EXPECT_FALSE(window->QuickViewFrame->changed());
+}
+
+TEST_F(ShelverQuickViewTest, AnEditIsAskedAboutWhenTheListEmptiesAndAtTheExit) {
+  writeFile("texts/notes.txt", "first notes");
+  start({root});
+  showBox();
+  selectName("notes.txt");
+  type("edited ");
+  // An empty folder: asked, not forgotten unasked.
+  prompts().queueAnswer(mb::No);
+  QString empty = path("texts/Empty");
+  window->GoToFolder(empty);
+  QApplication::processEvents();
+  ASSERT_GE(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Text in box was changed."));
+  EXPECT_FALSE(window->QuickViewFrame->changed());
+
+  QString texts = root;
+  window->GoToFolder(texts);
+  selectName("notes.txt");
+  type("at exit ");
+  prompts().messages.clear();
+  // Yes at the exit, then the save given up: the window stays with the text.
+  frmGetFileFromTree::setRunner([](frmGetFileFromTree &p) { p.Cancel(); });
+  prompts().queueAnswer(mb::Yes);
+  EXPECT_FALSE(window->close());
+  EXPECT_TRUE(boxText().startsWith("at exit "));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  // Yes and a name: saved whole, and the program ends.
+  answerSaveAsWith(path("exit.rtf"));
+  prompts().queueAnswer(mb::Yes);
+  EXPECT_TRUE(window->close());
+  EXPECT_TRUE(readFile("exit.rtf").startsWith("{\\rtf"));
+}
+
+TEST_F(ShelverQuickViewTest, AFailedSaveAsKeepsTheEditMarked) {
+  writeFile("texts/notes.txt", "first notes");
+  QDir().mkpath(path("blocked.txt"));  // a folder where the file should go
+  start({root});
+  showBox();
+  selectName("notes.txt");
+  type("edited ");
+  answerSaveAsWith(path("blocked.txt"));
+  QTest::keyClick(window->QuickViewFrame->TXTextControl1, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(window->QuickViewFrame->changed()) << "never reported as saved";
+  EXPECT_TRUE(QFileInfo(path("blocked.txt")).isDir());
+}
+
+TEST_F(ShelverQuickViewTest, ALargeTextIsLoadedOnlyAfterTheQuestion) {
+  // The limit itself loads unasked; reading two megabytes here would only
+  // slow the test.
+  EXPECT_EQ(kLargeQuickViewFile, 2000000);
+  ASSERT_TRUE(makeFile(root + "/over.txt", 2000001, QDateTime::currentDateTime()));
+  start({root});
+  showBox();
+  selectName("notes.txt");
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  prompts().queueAnswer(mb::No);
+  selectName("over.txt");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This text file is over 2MB in size.  [  2,000,001 bytes  ]"));
+  EXPECT_TRUE(boxText().contains("Very large text file  [  2,000,001 bytes  ]"));
+}
+
+TEST_F(ShelverQuickViewTest, MovingRenamingAndDeletingAreRefusedWhileTheBoxIsShown) {
+  start({root});
+  showBox();
+  selectName("notes.txt");
+  for (const auto &[key, mods] : std::initializer_list<std::pair<int, Qt::KeyboardModifiers>>{
+           {Qt::Key_Delete, {}}, {Qt::Key_F2, {}}, {Qt::Key_F10, Qt::ShiftModifier}}) {
+    prompts().messages.clear();
+    keyOnList(key, mods);
+    ASSERT_EQ(prompts().messages.size(), 1) << key;
+    EXPECT_EQ(prompts().messages[0].text, "Files cannot be moved, renamed or deleted with QuickView active.");
+  }
+  EXPECT_TRUE(QFileInfo::exists(root + "/notes.txt"));
+  // Hidden again, the box refuses nothing.
+  window->action("Show QuickView box")->trigger();
+  prompts().queueAnswer(mb::No);
+  prompts().messages.clear();
+  keyOnList(Qt::Key_Delete);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_NE(prompts().messages[0].text, "Files cannot be moved, renamed or deleted with QuickView active.");
+}
+
+TEST_F(ShelverQuickViewTest, CtrlAlt1And2WidenAndNarrowTheBoxWithinTheWindow) {
+  start({root});
+  showBox();
+  const int before = window->QuickViewFrame->width();
+  keyOnList(Qt::Key_1, Qt::ControlModifier | Qt::AltModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(window->settings.number(line::QuickViewStep), 4);
+  EXPECT_GT(window->QuickViewFrame->width(), before);
+  for (int i = 0; i < 60; ++i) keyOnList(Qt::Key_1, Qt::ControlModifier | Qt::AltModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(window->settings.number(line::QuickViewStep), 48);
+  const QList<int> sizes = window->splitter->sizes();
+  EXPECT_LE(sizes[0] + sizes[1] + sizes[2], window->splitter->width());
+  EXPECT_GE(sizes[1], window->dirListView->minimumWidth()) << "the list stays in the window";
+  QTest::keyClick(window->treeAllDrives, Qt::Key_2, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(window->settings.number(line::QuickViewStep), 47);
+}
+
+TEST_F(ShelverQuickViewTest, TheBoxIsKeptShownWithItsFindTextAcrossARestart) {
+  start({root});
+  showBox();
+  window->QuickViewFrame->cmdTXFindString->setText("needle");
+  window->close();
+  window.reset();
+  start({root});
+  EXPECT_TRUE(window->QuickViewFrame->isVisible());
+  EXPECT_EQ(window->QuickViewFrame->cmdTXFindString->text(), "needle");
 }
 
 }  // namespace

@@ -1,0 +1,300 @@
+#include "file_manager/main_window/quick_view.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/core/tree_file_picker.h"
+#include "common/platform/documents/text_format.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/vb_format.h"
+#include "common/platform/widgets/image_view.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/storage_area.h"
+#include "common/viewer_dialogs/view_and_paste_window.h"
+
+namespace vh::shelver {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString nameOf(const QString &path) { return QFileInfo(path).fileName(); }
+
+bool endsWithAny(const QString &upper, std::initializer_list<const char *> endings) {
+  for (const char *e : endings)
+    if (upper.endsWith(QLatin1String(e))) return true;
+  return false;
+}
+
+}  // namespace
+
+QuickViewKind quickViewKindOf(const QString &path) {
+  QuickViewKind kind;
+  const int format = TextFormatFromExtension(path, 1, TextFormatVariant::AlsoFormFiles);
+  if (QFileInfo(path).isDir()) {
+    kind.notice = QStringLiteral("Unknown file type or folder");
+    return kind;
+  }
+  if (format != -1 && format != 12 && format != 15 && format != 4) {
+    kind.view = QuickViewKind::Text;
+    kind.format = format;
+    return kind;
+  }
+  const QString upper = path.toUpper();
+  if (endsWithAny(upper, {".JPG", ".JPEG", ".BMP", ".GIF", ".TIF", ".WMF", ".PNG", ".ICO"})) {
+    kind.view = QuickViewKind::Image;
+  } else if (endsWithAny(upper, {".HTM", ".HTML", ".XHTML", ".PHP", ".MHT", ".ASP", ".CGI"})) {
+    // The page view is not part of this installation: the box names it.
+    kind.notice = QStringLiteral("Web page");
+  } else if (endsWithAny(upper, {".PDF"})) {
+    kind.notice = QStringLiteral("PDF file");
+  } else if (endsWithAny(upper, {".XLS", ".XLSX"})) {
+    kind.notice = QStringLiteral("Microsoft Excel file");
+  } else if (endsWithAny(upper, {".PPT", ".PPTX"})) {
+    kind.notice = QStringLiteral("Microsoft Powerpoint file");
+  } else if (endsWithAny(upper, {".PUB"})) {
+    kind.notice = QStringLiteral("Microsoft Publisher file");
+  } else if (endsWithAny(upper, {".MDB", ".ACCDB"})) {
+    kind.notice = QStringLiteral("Microsoft Access file");
+  } else if (endsWithAny(upper, {".EXE", ".COM"})) {
+    kind.notice = QStringLiteral("Program file");
+  } else if (endsWithAny(upper, {".DBF"})) {
+    kind.notice = QStringLiteral("Database file");
+  } else if (endsWithAny(upper, {".MPG", ".MP4", ".MPEG", ".AVI", ".FLV", ".WMV"})) {
+    kind.notice = QStringLiteral("Video file");
+  } else if (endsWithAny(upper, {".MP3", ".WAV"})) {
+    kind.notice = QStringLiteral("Audio file");
+  } else {
+    kind.notice = QStringLiteral("Unknown file type or folder");
+  }
+  return kind;
+}
+
+int nextQuickViewStep(int step, int digit) {
+  if (digit == 1 && step < 48) return step + 1;
+  if (digit == 2 && step > 1) return step - 1;
+  return step;
+}
+
+int quickViewWidthDigit(const QKeyEvent &k) {
+  const Qt::KeyboardModifiers m = k.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  if (m == Qt::NoModifier || m == Qt::ShiftModifier || m == Qt::ControlModifier) return 0;
+  if (k.key() == Qt::Key_1 || k.key() == Qt::Key_Exclam) return 1;
+  if (k.key() == Qt::Key_2 || k.key() == Qt::Key_At) return 2;
+  return 0;
+}
+
+int quickViewWidth(int inner, int step, int reserved) {
+  const int wanted = int(qint64(inner) * std::clamp(step, 1, 48) / 24);
+  return std::max(0, std::min(wanted, inner - reserved));
+}
+
+QString textBoxChangeQuestion(const QString &path) {
+  return QStringLiteral("Text in box was changed.") + kCrLf + kCrLf + QLatin1Char('"') + nameOf(path) +
+         QLatin1Char('"') + kCrLf + kCrLf + QStringLiteral("To save to disk choose \"YES\".");
+}
+
+QString largeTextQuestion(const QString &path, qint64 size) {
+  return QStringLiteral("This text file is over 2MB in size.  [  ") + formatNumber(double(size), QStringLiteral("###,###,###")) +
+         QStringLiteral(" bytes  ]") + kCrLf + kCrLf + QLatin1Char('"') + nameOf(path) + QLatin1Char('"') + kCrLf + kCrLf +
+         QStringLiteral("Should it be loaded for viewing?");
+}
+
+QString largeTextNotice(qint64 size) {
+  return QStringLiteral("Very large text file  [  ") + formatNumber(double(size), QStringLiteral("###,###,###")) +
+         QStringLiteral(" bytes  ]");
+}
+
+QuickViewBox::QuickViewBox(QWidget *parent) : QFrame(parent) {
+  setObjectName(QStringLiteral("QuickViewFrame"));
+  setFrameShape(QFrame::StyledPanel);
+  setToolTip(QStringLiteral(" Ctrl+Alt-1/2 = Enlarge/Reduce box; Ctrl+Shift-F7=Toggle display "));
+  auto *column = new QVBoxLayout(this);
+  column->setContentsMargins(4, 4, 4, 4);
+  auto *strip = new QWidget(this);
+  strip->setObjectName(QStringLiteral("Picture1"));
+  auto *row = new QHBoxLayout(strip);
+  row->setContentsMargins(0, 0, 0, 0);
+  auto button = [&](const char *name, const QString &caption, const QString &tip) {
+    auto *b = new QPushButton(caption, strip);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(tip);
+    b->setFocusPolicy(Qt::NoFocus);
+    row->addWidget(b);
+    return b;
+  };
+  cmdTXFind = button("cmdTXFind", QStringLiteral("Find"), QStringLiteral("Find text in box    ( Alt-F )"));
+  cmdTXCumClip = button("cmdTXCumClip", QStringLiteral("Store"), QStringLiteral("Selection to storage area    ( Ctrl-Y )"));
+  cmdTXViewAndPaste =
+      button("cmdTXViewAndPaste", QStringLiteral("Clipboard"), QStringLiteral("View and paste clipboard    ( Ctrl-Alt-V )"));
+  cmdTXSaveAs = button("cmdTXSaveAs", QStringLiteral("Save as"), QStringLiteral("Save text to disk    ( Ctrl-S )"));
+  cmdTXFindString = new QLineEdit(strip);
+  cmdTXFindString->setObjectName(QStringLiteral("cmdTXFindString"));
+  row->addWidget(cmdTXFindString, 1);
+  column->addWidget(strip);
+
+  views = new QStackedWidget(this);
+  TXTextControl1 = new TextControl(views);
+  TXTextControl1->setObjectName(QStringLiteral("TXTextControl1"));
+  ImageKit1 = new ImageView(views);
+  ImageKit1->setObjectName(QStringLiteral("ImageKit1"));
+  ImageKit1->setMode(ImageView::FitWidth);
+  views->addWidget(TXTextControl1);
+  views->addWidget(ImageKit1);
+  column->addWidget(views, 1);
+  // The narrowest steps cut the command strip rather than widen the box.
+  setMinimumWidth(60);
+  strip->setMinimumWidth(1);
+
+  connect(cmdTXFind, &QPushButton::clicked, this, &QuickViewBox::findText);
+  connect(cmdTXFindString, &QLineEdit::returnPressed, this, &QuickViewBox::findText);
+  connect(cmdTXCumClip, &QPushButton::clicked, this, &QuickViewBox::toStorageArea);
+  connect(cmdTXViewAndPaste, &QPushButton::clicked, this, &QuickViewBox::viewAndPaste);
+  connect(cmdTXSaveAs, &QPushButton::clicked, this, [this] { saveAs(); });
+  TXTextControl1->installEventFilter(this);
+  for (QWidget *w : TXTextControl1->findChildren<QWidget *>()) w->installEventFilter(this);
+}
+
+bool QuickViewBox::changed() const { return TXTextControl1->dataChanged(); }
+void QuickViewBox::setChanged(bool on) { TXTextControl1->setDataChanged(on); }
+bool QuickViewBox::showsText() const { return views->currentWidget() == TXTextControl1; }
+
+void QuickViewBox::clear() {
+  ImageKit1->clear();
+  TXTextControl1->setText(QString());
+  views->setCurrentWidget(TXTextControl1);
+  setChanged(false);
+}
+
+void QuickViewBox::showNotice(const QString &kind, const QString &path) {
+  views->setCurrentWidget(TXTextControl1);
+  TXTextControl1->setText(kCrLf + kCrLf + kind + kCrLf + kCrLf + nameOf(path));
+  TXTextControl1->selectAll();
+  TXTextControl1->setFontName(QStringLiteral("Cambria"));
+  TXTextControl1->setFontSize(12);
+  TXTextControl1->setSelStart(0);
+  setChanged(false);
+}
+
+void QuickViewBox::showFile(const QString &path) {
+  boxFile = path;
+  ImageKit1->clear();
+  const QuickViewKind kind = quickViewKindOf(path);
+  switch (kind.view) {
+    case QuickViewKind::Image:
+      if (ImageKit1->load(path)) {
+        views->setCurrentWidget(ImageKit1);
+      } else {
+        showNotice(ImageKit1->lastError().isEmpty() ? QStringLiteral("Unreadable picture") : ImageKit1->lastError(), path);
+      }
+      break;
+    case QuickViewKind::Text: showText(path, kind.format); break;
+    case QuickViewKind::Notice: showNotice(kind.notice, path); break;
+  }
+  setChanged(false);
+}
+
+void QuickViewBox::showText(const QString &path, int format) {
+  views->setCurrentWidget(TXTextControl1);
+  const qint64 size = QFileInfo(path).size();
+  if (size > kLargeQuickViewFile &&
+      msgBox(largeTextQuestion(path, size), mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes) {
+    showNotice(largeTextNotice(size), path);
+    return;
+  }
+  // A file the control cannot read leaves the box empty rather than the
+  // last file's text under this file's name.
+  if (!TXTextControl1->load(path, format)) TXTextControl1->setText(QString());
+  TXTextControl1->setViewMode(viewMode == 0 ? TextControl::NormalView : TextControl::PageView);
+  setChanged(false);
+}
+
+bool QuickViewBox::saveAs() {
+  const QString chosen =
+      pickOneFile(window(), TreePickerOptions{}, QStringLiteral("Save text to disk"), QStringLiteral("*.*"), saveAsName, true);
+  if (chosen.isEmpty()) return false;
+  saveAsName = chosen;
+  int format = TextFormatFromExtension(chosen, 1, TextFormatVariant::AlsoFormFiles);
+  if (format < 0) format = 1;
+  PrepareTextControlSave(*TXTextControl1, format);
+  if (!TXTextControl1->save(chosen, format)) return false;  // the control said why; the change stays marked
+  setChanged(false);
+  return true;
+}
+
+bool QuickViewBox::settleChange() {
+  if (!changed()) return true;
+  if (msgBox(textBoxChangeQuestion(boxFile), mb::YesNo | mb::Exclamation) == mb::Yes) return saveAs();
+  setChanged(false);
+  return true;
+}
+
+void QuickViewBox::findText() {
+  const QString text = cmdTXFindString->text();
+  if (text.isEmpty()) return;
+  if (TXTextControl1->find(text) < 0) msgBox(QStringLiteral("No find for:  \"") + text + QLatin1Char('"'), mb::OkOnly | mb::Information);
+  TXTextControl1->setFocus();
+}
+
+void QuickViewBox::toStorageArea() {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("ClipDepositText"),
+             TXTextControl1->selLength() > 0 ? QString::fromUtf8(TXTextControl1->rtfSelText()) : QString());
+  h.setValue(QStringLiteral("ClipDepositKind"), 1);
+  frmClipTmp::showModal(window());
+  TXTextControl1->setFocus();
+}
+
+void QuickViewBox::viewAndPaste() {
+  frmViewAndPaste::showFor(*TXTextControl1, ViewAndPasteForm{}, window());
+}
+
+void QuickViewBox::toggleViewMode() {
+  viewMode = TXTextControl1->viewMode() == TextControl::PageView ? 0 : 2;
+  TXTextControl1->setViewMode(viewMode == 0 ? TextControl::NormalView : TextControl::PageView);
+}
+
+bool QuickViewBox::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() != QEvent::KeyPress) return QFrame::eventFilter(watched, event);
+  auto *k = static_cast<QKeyEvent *>(event);
+  const Qt::KeyboardModifiers m = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  const int key = k->key();
+  if (const int digit = quickViewWidthDigit(*k)) {
+    Q_EMIT widthKey(digit);
+    return false;  // the text control sees the key too
+  }
+  if (m == Qt::ControlModifier && key == Qt::Key_S) {
+    saveAs();
+    return true;
+  }
+  if (m == Qt::AltModifier && key == Qt::Key_F) {
+    findText();
+    return true;
+  }
+  if (m == Qt::ControlModifier && key == Qt::Key_Y) {
+    toStorageArea();
+    return true;
+  }
+  if (m == (Qt::ControlModifier | Qt::AltModifier) && key == Qt::Key_V) {
+    viewAndPaste();
+    return true;
+  }
+  if (m == Qt::AltModifier && key == Qt::Key_F3) {
+    toggleViewMode();
+    return false;
+  }
+  return QFrame::eventFilter(watched, event);
+}
+
+}  // namespace vh::shelver
+
+#include "moc_quick_view.cpp"

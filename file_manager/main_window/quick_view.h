@@ -1,0 +1,94 @@
+#pragma once
+// The QuickView box beside VH_Shelver's file list: the selected file shown
+// as editable text, as a picture, or as a notice naming its kind; its text
+// searched, saved under a new name, handed to the storage area.  What the
+// box decides (the view for a file, its width, its questions) is kept out
+// of the widgets so tests reach it without a screen.
+
+#include <QFrame>
+#include <QString>
+
+class QKeyEvent;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+
+namespace vh {
+class ImageView;
+class TextControl;
+}  // namespace vh
+
+namespace vh::shelver {
+
+// How the box shows a file.
+struct QuickViewKind {
+  enum View { Text, Image, Notice };
+  View view = Notice;
+  int format = 1;      // the text format code, for Text
+  QString notice;      // for Notice: the kind's name
+};
+QuickViewKind quickViewKindOf(const QString &path);
+
+// The width step after digit 1 (wider) or 2 (narrower): 1..48.
+int nextQuickViewStep(int step, int digit);
+// The digit (1 wider, 2 narrower) of a width key: 1 or 2 with Ctrl+Shift,
+// Alt or more; else 0.
+int quickViewWidthDigit(const QKeyEvent &k);
+// The box's width in a window `inner` pixels wide: a step's 24th part of
+// it, but never more than the room the tree and list leave at their least
+// (`reserved`), so a step beyond 24 keeps both in the window.
+int quickViewWidth(int inner, int step, int reserved);
+
+// The question before an edited text is left.
+QString textBoxChangeQuestion(const QString &path);
+// The question before a text file over 2,000,000 bytes is loaded, and the
+// notice when it is not.
+inline constexpr qint64 kLargeQuickViewFile = 2000000;
+QString largeTextQuestion(const QString &path, qint64 size);
+QString largeTextNotice(qint64 size);
+
+class QuickViewBox : public QFrame {
+  Q_OBJECT
+ public:
+  explicit QuickViewBox(QWidget *parent = nullptr);
+
+  TextControl *TXTextControl1;
+  ImageView *ImageKit1;
+  QStackedWidget *views;
+  QLineEdit *cmdTXFindString;
+  QPushButton *cmdTXFind, *cmdTXCumClip, *cmdTXViewAndPaste, *cmdTXSaveAs;
+
+  QString boxFile;     // the file shown (or shown last)
+  QString saveAsName;  // the name last chosen with Save As
+  int viewMode = 2;    // kept: 0 normal, else page view
+
+  // Shows the file by its kind; a large text only after the question.
+  void showFile(const QString &path);
+  void showNotice(const QString &kind, const QString &path);
+  void clear();
+  bool changed() const;
+  void setChanged(bool on);
+  bool showsText() const;
+
+  // The edited text under a chosen name, written whole; false when nothing
+  // was chosen or the save failed (the changed mark then stays).
+  bool saveAs();
+  // When the text was changed: the question; Yes saves (true only when
+  // saved), No forgets the change.  False: the text is still unsaved.
+  bool settleChange();
+  void findText();
+  void toStorageArea();
+  void viewAndPaste();
+  void toggleViewMode();
+
+ Q_SIGNALS:
+  void widthKey(int digit);
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void showText(const QString &path, int format);
+};
+
+}  // namespace vh::shelver
