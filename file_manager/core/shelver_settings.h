@@ -26,7 +26,7 @@ inline constexpr int AskWordForDoc = 122, AskHtmlAsText = 123, EditHtmlOnClick =
 inline constexpr int FolderOpTarget = 127, AskFurtherCopies = 128, ListFileName = 143, RelocateAfterCopy = 406;
 inline constexpr int SplitterLeft = 129, ViewStyle = 130, ListFontName = 136, ListFontSize = 137;
 inline constexpr int TopicalList = 139, ExternalGraphics = 146, PdfProgram = 157;
-inline constexpr int ListBoxFontName = 285, ListBoxFontSize = 286;
+inline constexpr int ShowErrorMessages = 229, ListBoxFontName = 285, ListBoxFontSize = 286;
 inline constexpr int EmailProgram = 306, ListColour = 307, BoxColour = 308, CheckBoxes = 309;
 inline constexpr int WindowPercentChoice = 497, WallpaperFile = 107, ReturnPassword = 245, WallpaperStretch = 334;
 inline constexpr int ScreenMode = 333, BrowserProgram = 356, YourPrograms = 379;

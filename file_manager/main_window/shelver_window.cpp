@@ -80,6 +80,10 @@ frmFileManager::frmFileManager(QWidget *parent) : QMainWindow(parent) {
   setDispatchContext(context);
 }
 
+QString frmFileManager::errorLogPath() const {
+  return QFileInfo(settingsPath_).dir().filePath(QStringLiteral("VH_Shelver_Errors.log"));
+}
+
 QString frmFileManager::recentFilesPath() const {
   return QFileInfo(settingsPath_).dir().filePath(QStringLiteral("VH_Shelver.rec"));
 }
@@ -1424,6 +1428,8 @@ void frmFileManager::closeEvent(QCloseEvent *event) {
       if (QFileInfo::exists(leftover) && !QFile::remove(leftover)) ReportFileError(leftover, true);
     }
   saveOnClose();
+  // After the settings, so that their own failure is in it too.
+  AppendFileErrorLog(errorLogPath());
   event->accept();
   // The windows opened beside the list (a sound playing, ...) go with the
   // main window: the program ends with it.

@@ -78,6 +78,9 @@ class frmFileManager : public QMainWindow {
   // the dispatcher opens noted, written whole at the close.
   RecentFiles recentFiles;
   QString recentFilesPath() const;
+  // VH_Shelver_Errors.log beside the settings file: the file errors of a
+  // run while their messages are off, added at the close.
+  QString errorLogPath() const;
   FileOps ops;
   int StartupPending = 1;
   int FirstListingDone = 0;

@@ -1715,5 +1715,32 @@ TEST_F(ShelverQuickViewTest, TheBoxIsKeptShownWithItsFindTextAcrossARestart) {
   EXPECT_EQ(window->QuickViewFrame->cmdTXFindString->text(), "needle");
 }
 
+// "Show error messages for file operations" (line 229) off: a file that
+// cannot be saved is added to VH_Shelver_Errors.log at the close, after
+// what the log held; on, its box shows and the log stays as it was.
+TEST_F(ShelverWindowTest, FileErrorsGoToTheErrorLogWhileTheirMessagesAreOff) {
+  writeFile("VH_Shelver_Errors.log", "an older entry that is longer than the new one, kept whole\r\n");
+  start({root}, settingsWith({{line::ShowErrorMessages, "0"}}));
+  QFile::remove(path("VH_Shelver.ini"));
+  QDir().mkpath(path("VH_Shelver.ini"));  // the settings cannot be written
+  EXPECT_TRUE(window->close());
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  const QByteArray log = readFile("VH_Shelver_Errors.log");
+  EXPECT_TRUE(log.startsWith("an older entry that is longer than the new one, kept whole\r\n\r\nCannot save this file :"))
+      << log.constData();
+  EXPECT_TRUE(log.contains(QFile::encodeName(path("VH_Shelver.ini"))));
+  EXPECT_TRUE(log.endsWith("- - - - - - - - - - - -\r\n"));
+
+  window.reset();
+  QDir(path("VH_Shelver.ini")).removeRecursively();
+  start({root}, settingsWith({{line::ShowErrorMessages, "1"}}));
+  QFile::remove(path("VH_Shelver.ini"));
+  QDir().mkpath(path("VH_Shelver.ini"));
+  EXPECT_TRUE(window->close());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :"));
+  EXPECT_EQ(readFile("VH_Shelver_Errors.log"), log);
+}
+
 }  // namespace
 }  // namespace vh::shelver
