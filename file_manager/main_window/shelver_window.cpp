@@ -41,6 +41,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/text_windows/exit_confirmation.h"
+#include "common/text_windows/storage_area.h"
 #include "file_manager/main_window/drive_tree.h"
 #include "file_manager/main_window/file_listing.h"
 #include "file_manager/main_window/quick_view.h"
@@ -247,7 +248,7 @@ void frmFileManager::buildControls() {
   });
 }
 
-QAction *frmFileManager::addCommand(QMenu *menu, const QString &caption, const QKeySequence &key,
+QAction *frmFileManager::addCommand(QWidget *menu, const QString &caption, const QKeySequence &key,
                                     void (frmFileManager::*handler)()) {
   QAction *a = menu->addAction(caption);
   if (!key.isEmpty()) {
@@ -259,7 +260,7 @@ QAction *frmFileManager::addCommand(QMenu *menu, const QString &caption, const Q
   return a;
 }
 
-QAction *frmFileManager::addCommand(QMenu *menu, const QString &caption, const QKeySequence &key,
+QAction *frmFileManager::addCommand(QWidget *menu, const QString &caption, const QKeySequence &key,
                                     std::function<void()> handler) {
   QAction *a = menu->addAction(caption);
   if (!key.isEmpty()) {
@@ -271,7 +272,7 @@ QAction *frmFileManager::addCommand(QMenu *menu, const QString &caption, const Q
   return a;
 }
 
-QAction *frmFileManager::addUnavailable(QMenu *menu, const QString &caption) {
+QAction *frmFileManager::addUnavailable(QWidget *menu, const QString &caption) {
   QAction *a = menu->addAction(caption);
   connect(a, &QAction::triggered, this, [] { RunUnavailableProgram(); });
   actions_.insert(caption, a);
@@ -279,45 +280,91 @@ QAction *frmFileManager::addUnavailable(QMenu *menu, const QString &caption) {
 }
 
 void frmFileManager::buildMenus() {
+  using K = QKeySequence;
+  const auto unavailable = [this](QWidget *menu, const char *caption, const QKeySequence &key = {}) {
+    QAction *a = addUnavailable(menu, QString::fromLatin1(caption));
+    if (!key.isEmpty()) {
+      a->setShortcut(key);
+      a->setShortcutContext(Qt::WindowShortcut);
+    }
+    return a;
+  };
+
   QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-  addCommand(file, QStringLiteral("&View file    ( SpaceBar )"), {}, &frmFileManager::mnuFile_View_Click);
-  addCommand(file, QStringLiteral("&Edit file    ( Return )"), {}, &frmFileManager::mnuFile_Edit_Click);
-  QAction *group = file->addAction(QStringLiteral("Load group of selected files    ( Alt-F12 )"));
-  group->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F12));
-  connect(group, &QAction::triggered, this, [this] { OpenSelectedItems(1, 0); });
-  actions_.insert(group->text(), group);
-  file->addSeparator();
-  addCommand(file, QStringLiteral("Refresh drive list"), QKeySequence(Qt::CTRL | Qt::Key_F9),
+  unavailable(file, "Bro&wse files and folders", K(Qt::CTRL | Qt::Key_F5));
+  unavailable(file, "Two drive display", K(Qt::Key_F6));
+  addCommand(file, QStringLiteral("File information"), K(Qt::CTRL | Qt::Key_I), &frmFileManager::mnuFile_FileInfo_Click);
+  unavailable(file, "Directory information    ( Ctrl-Shift-I )");
+  unavailable(file, "Files in tree branch", K(Qt::CTRL | Qt::Key_T));
+  unavailable(file, "Si&ze of directory / branch", K(Qt::SHIFT | Qt::Key_F9));
+  addCommand(file, QStringLiteral("Refresh drive list"), K(Qt::CTRL | Qt::Key_F9),
              &frmFileManager::mnuFile_RefreshDriveList_Click);
-  addCommand(file, QStringLiteral("File information"), QKeySequence(Qt::CTRL | Qt::Key_I),
-             &frmFileManager::mnuFile_FileInfo_Click);
-  addCommand(file, QStringLiteral("Folder operations"), QKeySequence(Qt::Key_F8), &frmFileManager::mnuFile_DirOps_Click);
+  addCommand(file, QStringLiteral("Folder operations"), K(Qt::Key_F8), &frmFileManager::mnuFile_DirOps_Click);
+  unavailable(file, "Manipulate folders", K(Qt::CTRL | Qt::Key_M));
+  unavailable(file, "Find fo&lder/ copy tree    ( Ctrl-Alt-F11 )");
+  unavailable(file, "S&orting options for file display");
+  unavailable(file, "File attributes for di&sk / display");
+  addCommand(file, QStringLiteral("&Hold list column widths    ( Ctrl-Shift-H )"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_H),
+             &frmFileManager::holdColumnWidths);
+  unavailable(file, "Remove USB drive    ( Ctrl-Shift-R )");
   file->addSeparator();
   QAction *exit = file->addAction(QStringLiteral("E&xit"));
   connect(exit, &QAction::triggered, this, &QWidget::close);
   actions_.insert(exit->text(), exit);
 
   QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+  addCommand(edit, QStringLiteral("&Recent files / folders"), K(Qt::Key_F5), &frmFileManager::mnuEdit_RecentFiles_Click);
+  addCommand(edit, QStringLiteral("&Add file to this group"), K(Qt::SHIFT | Qt::Key_F5),
+             &frmFileManager::mnuEdit_AddToRecentFiles_Click);
+  unavailable(edit, "Show sets of files    ( Alt-F5 )");
+  addCommand(edit, QStringLiteral("&Load text editor"), K(Qt::CTRL | Qt::Key_F3), [this] { RunSettingsTextEditor({}); });
+  addCommand(edit, QStringLiteral("Edit &current file"), K(Qt::SHIFT | Qt::Key_F3), [this] {
+    if (warnTreeOnly()) return;
+    const int row = currentRow();
+    if (row >= 0) RunSettingsTextEditor(QDir(dirList).filePath(listModel->row(row).name));
+  });
+  unavailable(edit, "Load file tem&plate    ( Alt-F8 )");
   addCommand(edit, QStringLiteral("Ma&ke file email &attachment"), {}, [] { TellOptionNotAvailable(); });
+  for (const char *caption : {"Build co&mposite file", "&Deconstruct composite file", "Alter &file names",
+                              "Alter si&ze of image files", "Con&vert file type    ( Ctrl-Shift-V )",
+                              "Capture screen    ( Ctrl-Shift-P )"})
+    unavailable(edit, caption);
+  unavailable(edit, "&Windows/Program options", K(Qt::CTRL | Qt::Key_G));
 
   QMenu *view = menuBar()->addMenu(QStringLiteral("Vie&w"));
-  addCommand(view, QStringLiteral("Re-read file listing    ( Insert )"), QKeySequence(Qt::Key_Insert),
-             &frmFileManager::RereadDir);
+  addCommand(view, QStringLiteral("&View file    ( SpaceBar )"), {}, &frmFileManager::mnuFile_View_Click);
+  addCommand(view, QStringLiteral("&Edit file    ( Return )"), {}, &frmFileManager::mnuFile_Edit_Click);
+  addCommand(view, QStringLiteral("&New file via edit"), K(Qt::CTRL | Qt::Key_N), [] { OpenNewInInternalEditor(); });
+  unavailable(view, "Create new file    ( Ctrl-Shift-N )");
+  unavailable(view, "Append clipboard data to file", K(Qt::CTRL | Qt::Key_F2));
+  unavailable(view, "View Windows &clipboard    ( Ctrl-Alt-V )");
+  addCommand(view, QStringLiteral("C&umulative clipboard"), K(Qt::CTRL | Qt::Key_Y), [this] {
+    Host::current().setValue(QStringLiteral("ClipDepositText"), QString());
+    frmClipTmp::showModal(this);
+  });
+  addCommand(view, QStringLiteral("Websites with your browser"), K(Qt::CTRL | Qt::Key_W), &frmFileManager::ShowWebsites);
+  addCommand(view, QStringLiteral("Internet &browser    ( Alt-B )"), {}, [] { RunBrowser(QString()); });
+  addCommand(view, QStringLiteral("&Open file with ...    ( Alt-Backspace )"), K(Qt::ALT | Qt::Key_Backspace),
+             &frmFileManager::OpenSelectedFileWith);
+  for (const char *caption : {"&Select custom program    ( Ctrl-Backspace )", "Prev&iew files   ( Alt-V )",
+                              "Tile vie&w files   ( Alt-T )"})
+    unavailable(view, caption);
+  addCommand(view, QStringLiteral("Toggle full / split screen"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_F3),
+             &frmFileManager::mnuView_ToggleScreen_Click);
+  addCommand(view, QStringLiteral("Show QuickView box"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_F7),
+             &frmFileManager::mnuQuickView_Click);
+  unavailable(view, "&Play list of sound files   ( Ctrl-Alt-P )");
+  unavailable(view, "Pla&y list of video files   ( Ctrl-Alt-Y )");
+  addCommand(view, QStringLiteral("Re-read file listing    ( Insert )"), K(Qt::Key_Insert), &frmFileManager::RereadDir);
   addCommand(view, QStringLiteral("&Display of grid items"), {}, &frmFileManager::toggleGridItems);
+  addCommand(view, QStringLiteral("Program window si&ze"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_F2),
+             &frmFileManager::mnuOptions_ScreenSize_Click);
   addCommand(view, QStringLiteral("Check bo&xes in list of files"), {}, &frmFileManager::toggleCheckBoxes);
   addCommand(view, QStringLiteral("&Remove ticks in check boxes"), {}, &frmFileManager::removeTicks);
   addCommand(view, QStringLiteral("Select all chec&ked items"), {}, &frmFileManager::selectTickedItems);
-  addCommand(view, QStringLiteral("Show QuickView box"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F7),
-             &frmFileManager::mnuQuickView_Click);
-  addCommand(view, QStringLiteral("&Hold list column widths    ( Ctrl-Shift-H )"),
-             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H), &frmFileManager::holdColumnWidths);
-  view->addSeparator();
-  addCommand(view, QStringLiteral("Websites with your browser"), QKeySequence(Qt::CTRL | Qt::Key_W),
-             &frmFileManager::ShowWebsites);
-  addCommand(view, QStringLiteral("&Open file with ...    ( Alt-Backspace )"), QKeySequence(Qt::ALT | Qt::Key_Backspace),
-             &frmFileManager::OpenSelectedFileWith);
-  addCommand(view, QStringLiteral("Set of custom programs"), QKeySequence(Qt::CTRL | Qt::Key_F11),
-             &frmFileManager::ShowCustomPrograms);
+  unavailable(view, "Set date filter for listing", K(Qt::CTRL | Qt::SHIFT | Qt::Key_F5));
+  unavailable(view, "View lo&g file", K(Qt::CTRL | Qt::SHIFT | Qt::Key_F8));
+  unavailable(view, "Appearance    ( Alt-A )");
 
   QMenu *copy = menuBar()->addMenu(QStringLiteral("&Copy"));
   addCommand(copy, QStringLiteral("&Copy files   ( F10 )"), {}, [this] { CopyOrMoveSelected(1); });
@@ -331,36 +378,84 @@ void frmFileManager::buildMenus() {
   addCommand(copy, QStringLiteral("Rename file(s) on several drives"), {}, [] { TellOptionNotAvailable(); });
   addCommand(copy, QStringLiteral("&Duplicate   ( Ctrl-Insert )"), {}, &frmFileManager::DuplicateSelectedFile);
   copy->addSeparator();
-  for (const char *caption : {"Batc&h copy", "Batch e&xecute commands", "Open \"files pending\" window"})
-    addUnavailable(copy, QString::fromLatin1(caption));
+  unavailable(copy, "Batc&h copy");
+  unavailable(copy, "Batch e&xecute commands");
+  unavailable(copy, "Open \"files pending\" window", K(Qt::CTRL | Qt::Key_F12));
   // The file-maintenance window that follows the copy of the names is not
   // part of this installation: the names are on the clipboard all the same.
-  addCommand(copy, QStringLiteral("&Quick copy file names    ( Ctrl+Shift-F )"),
-             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), [this] { ListSelectedNames(0); });
-  addCommand(copy, QStringLiteral("Make &list of selected files    ( Ctrl+Shift-L )"),
-             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L), &frmFileManager::mnuSelectedFilesToList_Click);
-  for (const char *caption : {"Collect file names from &folders", "Copy file list to &buffer", "Set short term folder",
-                              "Goto short term folder"})
-    addUnavailable(copy, QString::fromLatin1(caption));
+  addCommand(copy, QStringLiteral("&Quick copy file names    ( Ctrl+Shift-F )"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
+             [this] { ListSelectedNames(0); });
+  addCommand(copy, QStringLiteral("Make &list of selected files    ( Ctrl+Shift-L )"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_L),
+             &frmFileManager::mnuSelectedFilesToList_Click);
+  unavailable(copy, "Collect file names from &folders");
+  unavailable(copy, "Copy file list to &buffer");
+  unavailable(copy, "Set short term folder");
+  unavailable(copy, "Goto short term folder", K(Qt::CTRL | Qt::SHIFT | Qt::Key_F11));
 
   QMenu *backup = menuBar()->addMenu(QStringLiteral("Bac&kup"));
-  addCommand(backup, QStringLiteral("&Date stamp for files"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6),
+  unavailable(backup, "Batch back&up", K(Qt::CTRL | Qt::Key_B));
+  const auto openBackup = [this](bool archive) {
+    if (BackupOpener)
+      BackupOpener(archive);
+    else
+      RunUnavailableProgram();
+  };
+  addCommand(backup, QStringLiteral("&Backup one drive"), K(Qt::CTRL | Qt::Key_O), [openBackup] { openBackup(false); });
+  unavailable(backup, "Backup &selected directories", K(Qt::CTRL | Qt::Key_F6));
+  addCommand(backup, QStringLiteral("&Archive files"), K(Qt::CTRL | Qt::Key_F7), [openBackup] { openBackup(true); });
+  addCommand(backup, QStringLiteral("&Date stamp for files"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_F6),
              &frmFileManager::StampSelectedFiles);
+  unavailable(backup, "Chec&k for overlong names    ( Alt-L )");
+  addCommand(backup, QStringLiteral("&Windows Explorer"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_F9), [this] {
+    ExploreFolder(txtFullPath->text(), this);
+    RereadDir();
+  });
+  unavailable(backup, "Scan disk d&rive");
 
   QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
+  unavailable(options, "Load pro&gram(s)", K(Qt::Key_F9));
   addCommand(options, QStringLiteral("&Programs to open files with    ( Alt-P )"), {}, [] { TellOptionNotAvailable(); });
-  addCommand(options, QStringLiteral("&Topical list of files"), QKeySequence(Qt::Key_F12),
-             &frmFileManager::ShowTopicalList);
-  addCommand(options, QStringLiteral("Add file/folder to topical &list"), QKeySequence(Qt::SHIFT | Qt::Key_Insert),
+  addCommand(options, QStringLiteral("Load Clipboard Viewer"), K(Qt::SHIFT | Qt::Key_F2), [] { RunClipboardViewer(); });
+  unavailable(options, "Favou&rite locations", K(Qt::CTRL | Qt::SHIFT | Qt::Key_F12));
+  unavailable(options, "Hold current folder location    ( Ctrl-Alt-F12 )");
+  unavailable(options, "&User and system folders", K(Qt::SHIFT | Qt::Key_F4));
+  unavailable(options, "Folders visited in work session    ( Alt-X )");
+  addCommand(options, QStringLiteral("&Topical list of files"), K(Qt::Key_F12), &frmFileManager::ShowTopicalList);
+  addCommand(options, QStringLiteral("Add file/folder to topical &list"), K(Qt::SHIFT | Qt::Key_Insert),
              &frmFileManager::AddToTopicalList);
-  addCommand(options, QStringLiteral("Program window si&ze"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F2),
-             &frmFileManager::mnuOptions_ScreenSize_Click);
+  unavailable(options, "&Your current files", K(Qt::SHIFT | Qt::Key_F12));
+  QAction *group = addCommand(options, QStringLiteral("Load group of selected files    ( Alt-F12 )"),
+                              K(Qt::ALT | Qt::Key_F12), [this] { OpenSelectedItems(1, 0); });
+  unavailable(options, "&Word count on files    ( Alt-F2 )");
+  unavailable(options, "Ti&me and date");
+  addCommand(options, QStringLiteral("&Quick calendar   ( Alt-F9 )"), {}, [this] {
+    if (!warnTreeOnly()) Host::current().showDateFormatChooser();
+  });
+  addCommand(options, QStringLiteral("Load &calculator    ( Ctrl+Shift-5 )"), {},
+             [] { RunSuiteProgram(QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Abacus\\VH_Abacus.exe")); });
+  addCommand(options, QStringLiteral("Show wall&paper"), K(Qt::Key_F7), [] { Host::current().showWallpaper(); });
+  addCommand(options, QStringLiteral("Set of custom programs"), K(Qt::CTRL | Qt::Key_F11),
+             &frmFileManager::ShowCustomPrograms);
+  unavailable(options, "Settings", K(Qt::Key_F3));
+  // Until the settings dialog is built, its start-up choice stands here.
+  addCommand(options, QStringLiteral("Start&up options"), {}, &frmFileManager::ShowStartupOptions);
+
+  QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+  unavailable(help, "&Help text");
+  unavailable(help, "&Brief help");
+  unavailable(help, "&Main commands as list   ( Alt-M )");
+  addCommand(menuBar(), QStringLiteral("_ToolBar [Alt-T]"), {}, &frmFileManager::ToggleToolBars);
+  unavailable(menuBar(), "_Dockstrip [Alt-R]");
 
   // Keys of the window that no menu entry of this installation carries.
   auto *restoreRect = new QAction(this);
   restoreRect->setShortcut(QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_G));
   connect(restoreRect, &QAction::triggered, this, &frmFileManager::RestoreMainWindowRect);
   addAction(restoreRect);
+  auto *toolBars = new QAction(this);
+  toolBars->setShortcut(QKeySequence(Qt::ALT | Qt::Key_T));
+  connect(toolBars, &QAction::triggered, this, &frmFileManager::ToggleToolBars);
+  addAction(toolBars);
   auto *documents = new QAction(this);
   documents->setShortcut(QKeySequence(Qt::ALT | Qt::Key_D));
   connect(documents, &QAction::triggered, this, &frmFileManager::GoToDocumentsFolder);
@@ -555,11 +650,14 @@ void frmFileManager::finishStart() {
     FocusInTree = 1;
   }
   const qint64 startWindow = settings.number(line::StartupWindow);
-  // The topical list follows once the main window stands; the other
-  // start-up windows are not part of the program.
+  // The topical list or the recent files follow once the main window
+  // stands; the current files and the favourite locations are not part of
+  // the program yet.
   if (startWindow == 2) {
     QTimer::singleShot(0, this, &frmFileManager::ShowTopicalList);
-  } else if (startWindow >= 1 && startWindow <= 4) {
+  } else if (startWindow == 4) {
+    QTimer::singleShot(0, this, &frmFileManager::mnuEdit_RecentFiles_Click);
+  } else if (startWindow == 1 || startWindow == 3) {
     RunUnavailableProgram();
   }
 }

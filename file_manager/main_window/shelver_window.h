@@ -78,6 +78,13 @@ class frmFileManager : public QMainWindow {
   // the dispatcher opens noted, written whole at the close.
   RecentFiles recentFiles;
   QString recentFilesPath() const;
+  // "&Recent files / folders" (F5): the record in the recent-files window,
+  // then the file or folder chosen there; "&Add file to this group"
+  // (Shift+F5) records the selected file first.
+  void mnuEdit_RecentFiles_Click();
+  void mnuEdit_AddToRecentFiles_Click();
+  // A folder the recent-files window chose, gone to and emptied.
+  QString GoToFolderRequest;
   // VH_Shelver_Errors.log beside the settings file: the file errors of a
   // run while their messages are off, added at the close.
   QString errorLogPath() const;
@@ -124,6 +131,17 @@ class frmFileManager : public QMainWindow {
   // placed; Shift+Alt+G: the place and size of the settings.
   void mnuOptions_ScreenSize_Click();
   void RestoreMainWindowRect();
+  // The text editor program of the settings (the suite's text tool when
+  // none is set), with the file or none.
+  void RunSettingsTextEditor(const QString &file);
+  // "Toggle full / split screen" (Ctrl+Shift+F3): split, list only, tree
+  // only.
+  void mnuView_ToggleScreen_Click();
+  void ApplyScreenMode();
+  // "_ToolBar [Alt-T]": both tool bars shown or hidden.
+  void ToggleToolBars();
+  // "Start&up options": the list window opened at the start.
+  void ShowStartupOptions();
   // The tree's right-click menu "&Dirs", its entries wired; shown at the
   // mouse without holding the window.
   std::unique_ptr<QMenu> folderPopup();
@@ -215,9 +233,9 @@ class frmFileManager : public QMainWindow {
  private:
   void buildControls();
   void buildMenus();
-  QAction *addCommand(QMenu *menu, const QString &caption, const QKeySequence &key, void (frmFileManager::*handler)());
-  QAction *addCommand(QMenu *menu, const QString &caption, const QKeySequence &key, std::function<void()> handler);
-  QAction *addUnavailable(QMenu *menu, const QString &caption);
+  QAction *addCommand(QWidget *menu, const QString &caption, const QKeySequence &key, void (frmFileManager::*handler)());
+  QAction *addCommand(QWidget *menu, const QString &caption, const QKeySequence &key, std::function<void()> handler);
+  QAction *addUnavailable(QWidget *menu, const QString &caption);
   bool warnTreeOnly();
   void quickViewWidthKey(const QKeyEvent *k);
   bool refusedWithQuickView();

@@ -13,6 +13,7 @@
 #include <QItemSelectionModel>
 #include <QListWidget>
 #include <QScreen>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -73,6 +74,8 @@
 #include "file_manager/main_window/shelver_host.h"
 #include "file_manager/main_window/quick_view.h"
 #include "common/core/tree_file_picker.h"
+#include "common/viewer_dialogs/recent_files_window.h"
+#include "file_manager/core/startup_options_window.h"
 
 namespace vh::shelver {
 namespace {
@@ -1740,6 +1743,163 @@ TEST_F(ShelverWindowTest, FileErrorsGoToTheErrorLogWhileTheirMessagesAreOff) {
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :"));
   EXPECT_EQ(readFile("VH_Shelver_Errors.log"), log);
+}
+
+class ShelverMenuTest : public ShelverWindowTest {
+ protected:
+  void TearDown() override {
+    frmFileList::setRunner({});
+    frmStartupOptions::setRunner({});
+    ShelverWindowTest::TearDown();
+  }
+  QAction *command(const QString &caption) {
+    QAction *a = window->action(caption);
+    EXPECT_NE(a, nullptr) << caption.toStdString();
+    return a;
+  }
+};
+
+// F5 shows the record; an entry deleted there frees its slot, and a folder
+// chosen there is gone to once: the next close of the window stays put.
+TEST_F(ShelverMenuTest, F5ShowsTheRecentFilesAndGoesToTheFolderChosenThereOnce) {
+  start({root});
+  window->recentFiles.add(root + "/notes.txt", QDateTime(QDate(2024, 3, 1), QTime(8, 5)));
+  window->recentFiles.add(root + "/Sub/Deeper/x.txt", QDateTime(QDate(2024, 3, 2), QTime(9, 0)));
+  QAction *recent = command("&Recent files / folders");
+  EXPECT_EQ(recent->shortcut(), QKeySequence(Qt::Key_F5));
+  QStringList files, dates;
+  frmFileList::setRunner([&](frmFileList &w) {
+    for (const RecentFileRow &r : w.rows()) {
+      files << r.fullPath();
+      dates << r.date;
+    }
+    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i)
+      if (w.rows()[i].file == "x.txt") w.ListView1->setCurrentItem(w.ListView1->topLevelItem(i));
+    w.GotoFileFolder();
+  });
+  recent->trigger();
+  EXPECT_TRUE(files.contains(root + "/notes.txt"));
+  EXPECT_TRUE(dates.contains("2024.03.01   08:05")) << dates.join("|").toStdString();
+  EXPECT_EQ(window->txtFullPath->text(), root + "/Sub/Deeper");
+  EXPECT_TRUE(window->GoToFolderRequest.isEmpty());
+
+  QString back = root;
+  window->GoToFolder(back);
+  frmFileList::setRunner([](frmFileList &w) {
+    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i)
+      if (w.rows()[i].file == "notes.txt") w.ListView1->setCurrentItem(w.ListView1->topLevelItem(i));
+    w.DeleteItem();
+    w.reject();
+  });
+  prompts().queueAnswer(mb::Yes);
+  recent->trigger();
+  EXPECT_EQ(window->txtFullPath->text(), root) << "a closed window goes nowhere";
+  EXPECT_FALSE(window->recentFiles.RecentPaths.contains(root + "/notes.txt"));
+  EXPECT_TRUE(window->recentFiles.RecentPaths.contains(root + "/Sub/Deeper/x.txt"));
+  EXPECT_EQ(window->recentFiles.RecentTimes[1], "2024.03.02 09:00") << "the others keep their time as it was";
+}
+
+TEST_F(ShelverMenuTest, ShiftF5AddsTheSelectedFileToTheRecentFiles) {
+  start({root});
+  selectName("letter.doc");
+  QAction *add = command("&Add file to this group");
+  EXPECT_EQ(add->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F5));
+  int shown = 0;
+  frmFileList::setRunner([&](frmFileList &) { ++shown; });
+  add->trigger();
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(window->recentFiles.RecentPaths.contains(root + "/letter.doc"));
+}
+
+TEST_F(ShelverMenuTest, TheStartUpOptionIsChosenKeptOrPutBack) {
+  start({root}, settingsWith({{line::StartupWindow, "9"}}));
+  QAction *startup = command("Start&up options");
+  frmStartupOptions::setRunner([](frmStartupOptions &w) {
+    for (QRadioButton *b : w.Option1) EXPECT_FALSE(b->isChecked()) << "no button stands for 9";
+    w.Option1[4]->click();
+    w.Option1[2]->click();
+    w.Cancel();
+  });
+  startup->trigger();
+  EXPECT_EQ(window->settings.number(line::StartupWindow), 9);
+  frmStartupOptions::setRunner([](frmStartupOptions &w) {
+    w.Option1[4]->click();
+    w.Accept();
+  });
+  startup->trigger();
+  EXPECT_EQ(window->settings.number(line::StartupWindow), 4);
+  // Kept at the exit, and the next start opens the recent files.
+  window->close();
+  window.reset();
+  int shown = 0;
+  frmFileList::setRunner([&](frmFileList &) { ++shown; });
+  start({root});
+  QApplication::processEvents();
+  EXPECT_EQ(shown, 1);
+}
+
+// Every entry of the menus runs its command; those of windows this
+// installation lacks say so.
+TEST_F(ShelverMenuTest, MenuEntriesOfWindowsNotBuiltSayNotAvailable) {
+  start({root});
+  const char *captions[] = {"Two drive display", "Directory information    ( Ctrl-Shift-I )", "Manipulate folders",
+                            "Show sets of files    ( Alt-F5 )", "Alter &file names", "Set date filter for listing",
+                            "Batch back&up", "Load pro&gram(s)", "Settings", "&Help text", "&Brief help",
+                            "_Dockstrip [Alt-R]", "Favou&rite locations", "Appearance    ( Alt-A )"};
+  for (const char *caption : captions) {
+    prompts().messages.clear();
+    QAction *a = command(QString::fromLatin1(caption));
+    if (!a) continue;
+    a->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1) << caption;
+    EXPECT_EQ(prompts().messages[0].text, kUnavailable) << caption;
+  }
+  EXPECT_EQ(command("Two drive display")->shortcut(), QKeySequence(Qt::Key_F6));
+  EXPECT_EQ(command("Settings")->shortcut(), QKeySequence(Qt::Key_F3));
+  int entries = 0;
+  for (QAction *top : window->menuBar()->actions())
+    if (top->menu()) entries += int(top->menu()->actions().size());
+  EXPECT_GE(entries, 100) << "the menus carry every command";
+}
+
+TEST_F(ShelverMenuTest, TheTextEditorOfTheSettingsStartsWithTheSelectedFile) {
+  writeFile("bin/editor", "#!/bin/sh\n");
+  start({root}, settingsWith({{line::TextEditor, path("bin/editor").toUtf8()}}));
+  selectName("notes.txt");
+  command("Edit &current file")->trigger();
+  command("&Load text editor")->trigger();
+  EXPECT_EQ(started, (QStringList{"editor " + root + "/notes.txt", "editor "}));
+}
+
+TEST_F(ShelverMenuTest, CtrlShiftF3StepsThroughSplitListOnlyAndTreeOnly) {
+  start({root});
+  QAction *toggle = command("Toggle full / split screen");
+  EXPECT_EQ(toggle->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F3));
+  selectName("notes.txt");
+  toggle->trigger();
+  EXPECT_FALSE(window->treeAllDrives->isVisible());
+  EXPECT_TRUE(window->dirListView->isVisible());
+  toggle->trigger();
+  EXPECT_TRUE(window->treeAllDrives->isVisible());
+  EXPECT_FALSE(window->dirListView->isVisible());
+  prompts().messages.clear();
+  command("&View file    ( SpaceBar )")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Option only available when a list of files is visible.");
+  toggle->trigger();
+  EXPECT_TRUE(window->dirListView->isVisible());
+  EXPECT_EQ(window->selectedNames(), QStringList{"notes.txt"});
+}
+
+TEST_F(ShelverMenuTest, TheToolBarsAreHiddenAndShownAgain) {
+  start({root});
+  QAction *bars = command("_ToolBar [Alt-T]");
+  bars->trigger();
+  EXPECT_FALSE(window->filToolbar1->isVisible());
+  EXPECT_EQ(window->settings.number(line::ToolBar), 0);
+  QTest::keyClick(window->dirListView, Qt::Key_T, Qt::AltModifier);
+  EXPECT_TRUE(window->filToolbar1->isVisible());
+  EXPECT_EQ(window->settings.number(line::ToolBar), 1);
 }
 
 }  // namespace

@@ -1,0 +1,67 @@
+// Main-window commands of the menus that are no more than a step: the text
+// editor of the settings, the screen modes, the tool bars, the start-up
+// choice.
+
+#include <QDir>
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QSplitter>
+#include <QTableView>
+
+#include "common/core/launcher.h"
+#include "file_manager/core/startup_options_window.h"
+#include "file_manager/main_window/drive_tree.h"
+#include "file_manager/main_window/file_listing.h"
+#include "file_manager/main_window/quick_view.h"
+#include "file_manager/main_window/shelver_window.h"
+
+namespace vh::shelver {
+
+void frmFileManager::RunSettingsTextEditor(const QString &file) {
+  const QString program = settings.text(line::TextEditor).trimmed();
+  if (program.isEmpty()) {
+    RunTextEditor(file);
+    return;
+  }
+  if (!QFileInfo(program).isFile()) {
+    ShowCannotLocate(program);
+    return;
+  }
+  startProgramOrTell({program, file.isEmpty() ? QStringList() : QStringList{file}, {}});
+}
+
+void frmFileManager::mnuView_ToggleScreen_Click() {
+  const QStringList selected = selectedNames();
+  const int before = ScreenMode;
+  ScreenMode = (ScreenMode + 1) % 3;
+  ApplyScreenMode();
+  if (ScreenMode == 2) {
+    treeAllDrives->setFocus();
+    return;
+  }
+  // The list was not kept up to date while it was hidden.
+  if (before == 2) RereadDir();
+  dirListView->clearSelection();
+  selectNames(selected);
+  dirListView->setFocus();
+}
+
+void frmFileManager::ApplyScreenMode() {
+  treeAllDrives->setVisible(ScreenMode != 1);
+  dirListView->setVisible(ScreenMode != 2);
+  QuickViewFrame->setVisible(QuickViewShown == 1 && ScreenMode != 2);
+  SetTextControlCoordinates();
+}
+
+void frmFileManager::ToggleToolBars() {
+  const bool show = !filToolbar1->isVisible();
+  filToolbar1->setVisible(show);
+  typeToolbar1->setVisible(show);
+  settings.set(line::ToolBar, show ? 1 : 0);
+  settings.set(line::FileTypeBar, show ? 1 : 0);
+}
+
+void frmFileManager::ShowStartupOptions() { frmStartupOptions::showModal(settings, this); }
+
+}  // namespace vh::shelver
