@@ -6,6 +6,13 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPdfDocument>
+#include <QUrl>
+#include <QPdfView>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
+#include <QWebEnginePage>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -20,6 +27,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/storage_area.h"
 #include "common/viewer_dialogs/view_and_paste_window.h"
+#include "common/web_view/page_view.h"
 
 namespace vh::shelver {
 
@@ -28,6 +36,15 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 
 QString nameOf(const QString &path) { return QFileInfo(path).fileName(); }
+
+// Every request of the box's pages passes here.
+class LocalOnlyFilter : public QWebEngineUrlRequestInterceptor {
+ public:
+  using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+  void interceptRequest(QWebEngineUrlRequestInfo &info) override {
+    if (!quickViewAllowsUrl(info.requestUrl())) info.block(true);
+  }
+};
 
 bool endsWithAny(const QString &upper, std::initializer_list<const char *> endings) {
   for (const char *e : endings)
@@ -53,10 +70,9 @@ QuickViewKind quickViewKindOf(const QString &path) {
   if (endsWithAny(upper, {".JPG", ".JPEG", ".BMP", ".GIF", ".TIF", ".WMF", ".PNG", ".ICO"})) {
     kind.view = QuickViewKind::Image;
   } else if (endsWithAny(upper, {".HTM", ".HTML", ".XHTML", ".PHP", ".MHT", ".ASP", ".CGI"})) {
-    // The page view is not part of this installation: the box names it.
-    kind.notice = QStringLiteral("Web page");
+    kind.view = QuickViewKind::Page;
   } else if (endsWithAny(upper, {".PDF"})) {
-    kind.notice = QStringLiteral("PDF file");
+    kind.view = QuickViewKind::Pdf;
   } else if (endsWithAny(upper, {".XLS", ".XLSX"})) {
     kind.notice = QStringLiteral("Microsoft Excel file");
   } else if (endsWithAny(upper, {".PPT", ".PPTX"})) {
@@ -77,6 +93,17 @@ QuickViewKind quickViewKindOf(const QString &path) {
     kind.notice = QStringLiteral("Unknown file type or folder");
   }
   return kind;
+}
+
+bool quickViewAllowsUrl(const QUrl &url) {
+  const QString scheme = url.scheme().toLower();
+  return scheme == QLatin1String("file") || scheme == QLatin1String("data") || scheme == QLatin1String("about") ||
+         scheme == QLatin1String("blob");
+}
+
+QString pdfNotOpenedText(const QString &path, bool password) {
+  return QStringLiteral("Couldn't open this file: ") + kCrLf + kCrLf + path + kCrLf + kCrLf +
+         (password ? QStringLiteral("Maybe password was wrong.") : QStringLiteral("It is damaged or not a PDF file."));
 }
 
 int nextQuickViewStep(int step, int digit) {
@@ -170,6 +197,8 @@ bool QuickViewBox::showsText() const { return views->currentWidget() == TXTextCo
 
 void QuickViewBox::clear() {
   ImageKit1->clear();
+  if (pdfDocument) pdfDocument->close();
+  if (WebBrowser1) WebBrowser1->setUrl(QUrl(QStringLiteral("about:blank")));
   TXTextControl1->setText(QString());
   views->setCurrentWidget(TXTextControl1);
   setChanged(false);
@@ -198,6 +227,8 @@ void QuickViewBox::showFile(const QString &path) {
       }
       break;
     case QuickViewKind::Text: showText(path, kind.format); break;
+    case QuickViewKind::Page: showPage(path); break;
+    case QuickViewKind::Pdf: showPdf(path); break;
     case QuickViewKind::Notice: showNotice(kind.notice, path); break;
   }
   setChanged(false);
@@ -216,6 +247,57 @@ void QuickViewBox::showText(const QString &path, int format) {
   if (!TXTextControl1->load(path, format)) TXTextControl1->setText(QString());
   TXTextControl1->setViewMode(viewMode == 0 ? TextControl::NormalView : TextControl::PageView);
   setChanged(false);
+}
+
+void QuickViewBox::showPage(const QString &path) {
+  if (!WebBrowser1) {
+    // A profile of the box's own: no script runs, nothing is fetched from a
+    // network, nothing is kept on disk.
+    auto *profile = new QWebEngineProfile(this);
+    profile->setUrlRequestInterceptor(new LocalOnlyFilter(profile));
+    QWebEngineSettings *settings = profile->settings();
+    settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    settings->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
+    WebBrowser1 = new PageView(views);
+    WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
+    WebBrowser1->setPage(new QWebEnginePage(profile, WebBrowser1));
+    views->addWidget(WebBrowser1);
+  }
+  views->setCurrentWidget(WebBrowser1);
+  WebBrowser1->load(QUrl::fromLocalFile(path));
+}
+
+void QuickViewBox::showPdf(const QString &path) {
+  if (!PDFViewer1) {
+    pdfDocument = new QPdfDocument(this);
+    PDFViewer1 = new QPdfView(views);
+    PDFViewer1->setObjectName(QStringLiteral("PDFViewer1"));
+    PDFViewer1->setDocument(pdfDocument);
+    views->addWidget(PDFViewer1);
+  }
+  views->setCurrentWidget(PDFViewer1);
+  pdfDocument->close();
+  pdfDocument->setPassword(QString());
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QPdfDocument::Error error = pdfDocument->load(path);
+  QApplication::restoreOverrideCursor();
+  const bool locked = error == QPdfDocument::Error::IncorrectPassword;
+  if (locked) {
+    const std::optional<QString> password =
+        inputBox(QStringLiteral("Enter password for this file:"), QStringLiteral("Password"));
+    if (password && !password->isEmpty()) {
+      pdfDocument->setPassword(*password);
+      error = pdfDocument->load(path);
+    }
+  }
+  if (error != QPdfDocument::Error::None) {
+    msgBox(pdfNotOpenedText(path, locked), mb::OkOnly | mb::Critical);
+    return;
+  }
+  PDFViewer1->setPageMode(QPdfView::PageMode::SinglePage);
+  PDFViewer1->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+  PDFViewer1->setFocus();
 }
 
 bool QuickViewBox::saveAs() {

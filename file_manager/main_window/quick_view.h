@@ -10,11 +10,15 @@
 
 class QKeyEvent;
 class QLineEdit;
+class QPdfDocument;
+class QPdfView;
+class QUrl;
 class QPushButton;
 class QStackedWidget;
 
 namespace vh {
 class ImageView;
+class PageView;
 class TextControl;
 }  // namespace vh
 
@@ -22,12 +26,18 @@ namespace vh::shelver {
 
 // How the box shows a file.
 struct QuickViewKind {
-  enum View { Text, Image, Notice };
+  enum View { Text, Image, Page, Pdf, Notice };
   View view = Notice;
   int format = 1;      // the text format code, for Text
   QString notice;      // for Notice: the kind's name
 };
 QuickViewKind quickViewKindOf(const QString &path);
+
+// What a page in the box may load: the files of this machine and data the
+// page carries; nothing from a network.
+bool quickViewAllowsUrl(const QUrl &url);
+// The box's message for a PDF that stays closed.
+QString pdfNotOpenedText(const QString &path, bool password);
 
 // The width step after digit 1 (wider) or 2 (narrower): 1..48.
 int nextQuickViewStep(int step, int digit);
@@ -54,6 +64,10 @@ class QuickViewBox : public QFrame {
 
   TextControl *TXTextControl1;
   ImageView *ImageKit1;
+  // Made when the first page or PDF is shown: most runs never need them.
+  PageView *WebBrowser1 = nullptr;
+  QPdfView *PDFViewer1 = nullptr;
+  QPdfDocument *pdfDocument = nullptr;
   QStackedWidget *views;
   QLineEdit *cmdTXFindString;
   QPushButton *cmdTXFind, *cmdTXCumClip, *cmdTXViewAndPaste, *cmdTXSaveAs;
@@ -89,6 +103,8 @@ class QuickViewBox : public QFrame {
 
  private:
   void showText(const QString &path, int format);
+  void showPage(const QString &path);
+  void showPdf(const QString &path);
 };
 
 }  // namespace vh::shelver

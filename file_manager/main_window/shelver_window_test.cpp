@@ -75,6 +75,18 @@
 #include "file_manager/main_window/quick_view.h"
 #include "common/core/tree_file_picker.h"
 #include "common/viewer_dialogs/recent_files_window.h"
+#include "common/platform/widgets/image_view.h"
+#include "common/web_view/page_view.h"
+#include "common/web_view/web_engine_start.h"
+#include <QImage>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QPdfView>
+#include <QPdfWriter>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QWebEngineSettings>
+#include <QWebEnginePage>
 #include "file_manager/core/startup_options_window.h"
 
 namespace vh::shelver {
@@ -1520,6 +1532,10 @@ class ShelverQuickViewTest : public ShelverWindowTest {
     toggle->trigger();
     QApplication::processEvents();
     ASSERT_TRUE(window->QuickViewFrame->isVisible());
+    // The first file of the list is the sparse big.pdf, which is no PDF.
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, pdfNotOpenedText(root + "/big.pdf", false));
+    prompts().messages.clear();
   }
   void type(const QString &text) {
     TextControl *t = window->QuickViewFrame->TXTextControl1;
@@ -1564,6 +1580,58 @@ TEST(QuickViewKinds, TheWidthStaysInsideTheWindowAtEveryStep) {
   EXPECT_EQ(quickViewWidth(2400, 24, 300), 2100) << "a whole window's step leaves the tree and list their room";
   EXPECT_EQ(quickViewWidth(2400, 48, 300), 2100) << "never wider than the window";
   EXPECT_EQ(quickViewWidth(200, 48, 300), 0);
+}
+
+TEST(QuickViewKinds, APageLoadsNothingFromANetwork) {
+  EXPECT_TRUE(quickViewAllowsUrl(QUrl::fromLocalFile("/t/page.htm")));
+  EXPECT_TRUE(quickViewAllowsUrl(QUrl("data:image/png;base64,AAAA")));
+  EXPECT_FALSE(quickViewAllowsUrl(QUrl("http://example.org/x.png")));
+  EXPECT_FALSE(quickViewAllowsUrl(QUrl("https://example.org/track.js")));
+  EXPECT_FALSE(quickViewAllowsUrl(QUrl("ftp://example.org/a")));
+  EXPECT_FALSE(quickViewAllowsUrl(QUrl("ws://example.org/a")));
+  EXPECT_EQ(quickViewKindOf("/t/page.php").view, QuickViewKind::Page);
+  EXPECT_EQ(quickViewKindOf("/t/paper.PDF").view, QuickViewKind::Pdf);
+}
+
+// A picture, a PDF and a page each in their view; a damaged PDF is said
+// and the box stays.
+TEST_F(ShelverQuickViewTest, PicturesPdfFilesAndPagesShowInTheirViews) {
+  {
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(root + "/photo.png"));
+    QPdfWriter pdf(root + "/paper.pdf");
+    QPainter painter(&pdf);
+    painter.drawText(100, 100, "harbour");
+  }
+  writeFile("texts/broken.pdf", "%PDF-1.4 this is not a whole PDF file");
+  writeFile("texts/page.htm",
+            "<html><head><title>static</title><script>document.title='script ran'</script></head>"
+            "<body><p>quay</p><img src='http://127.0.0.1:9/x.png'></body></html>");
+  qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  prepareWebEngine();
+  start({root});
+  showBox();
+  QuickViewBox &box = *window->QuickViewFrame;
+  selectName("photo.png");
+  EXPECT_EQ(box.views->currentWidget(), box.ImageKit1);
+  EXPECT_EQ(box.ImageKit1->imageSize(), QSize(40, 30));
+  selectName("paper.pdf");
+  ASSERT_NE(box.PDFViewer1, nullptr);
+  EXPECT_EQ(box.views->currentWidget(), box.PDFViewer1);
+  EXPECT_EQ(box.pdfDocument->pageCount(), 1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  selectName("broken.pdf");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            "Couldn't open this file: \r\n\r\n" + root + "/broken.pdf\r\n\r\nIt is damaged or not a PDF file.");
+  selectName("page.htm");
+  ASSERT_NE(box.WebBrowser1, nullptr);
+  EXPECT_EQ(box.views->currentWidget(), box.WebBrowser1);
+  QSignalSpy finished(box.WebBrowser1, &QWebEngineView::loadFinished);
+  ASSERT_TRUE(finished.wait(10000));
+  EXPECT_EQ(box.WebBrowser1->title(), "static") << "no script runs in the box";
+  EXPECT_FALSE(box.WebBrowser1->page()->settings()->testAttribute(QWebEngineSettings::JavascriptEnabled));
 }
 
 TEST_F(ShelverQuickViewTest, TheSelectedFileIsShownAndFollowsTheSelection) {
