@@ -1,12 +1,14 @@
-// The picture of VH_Shelver's folder operations the documentation shows:
-// the chooser "Folder operations" (F8) over the main window, on a folder
-// of texts.
+// The pictures of VH_Shelver the documentation shows: the chooser
+// "Folder operations" (F8) over the main window, on a folder of texts, and
+// the main window with its QuickView box on a text.
 
 #include <QApplication>
+#include <QTableView>
 
 #include "common/testing/program_folder_fixture.h"
 #include "common/testing/screenshot.h"
 #include "file_manager/main_window/folder_op_windows.h"
+#include "file_manager/main_window/quick_view.h"
 #include "file_manager/main_window/test_shelver_main.h"
 
 namespace vh::shelver {
@@ -29,6 +31,20 @@ TEST_F(FolderOpsPicture, PictureOfTheFolderOperationsChooser) {
   shelver.main.action(QStringLiteral("Folder operations"))->trigger();
   frmDirOps::setRunner({});
   EXPECT_TRUE(shot);
+}
+
+TEST_F(FolderOpsPicture, PictureOfTheQuickViewBox) {
+  writeFile(QStringLiteral("texts/Letters/A letter from the harbour.txt"),
+            "Dear friend,\r\n\r\nThe boats came in late tonight, and the quay was full of nets.\r\n");
+  writeFile(QStringLiteral("texts/Letters/Notes on the tides.txt"), "High water at six.");
+  test::StartedShelver shelver({path(QStringLiteral("texts/Letters"))});
+  shelver.main.resize(1200, 700);
+  QApplication::processEvents();
+  shelver.main.action(QStringLiteral("Show QuickView box"))->trigger();
+  shelver.main.selectNames({QStringLiteral("A letter from the harbour.txt")});
+  QApplication::processEvents();
+  EXPECT_TRUE(shelver.main.QuickViewFrame->isVisible());
+  vh::test::keepPicture(shelver.main, QStringLiteral("shelver-quickview.png"));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/vb_format.h"
+#include "common/platform/widgets/flow_layout.h"
 #include "common/platform/widgets/image_view.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/storage_area.h"
@@ -149,7 +150,8 @@ QuickViewBox::QuickViewBox(QWidget *parent) : QFrame(parent) {
   column->setContentsMargins(4, 4, 4, 4);
   auto *strip = new QWidget(this);
   strip->setObjectName(QStringLiteral("Picture1"));
-  auto *row = new QHBoxLayout(strip);
+  // A narrow box puts its buttons on further rows rather than cut them.
+  auto *row = new FlowLayout(strip);
   row->setContentsMargins(0, 0, 0, 0);
   auto button = [&](const char *name, const QString &caption, const QString &tip) {
     auto *b = new QPushButton(caption, strip);
@@ -166,7 +168,8 @@ QuickViewBox::QuickViewBox(QWidget *parent) : QFrame(parent) {
   cmdTXSaveAs = button("cmdTXSaveAs", QStringLiteral("Save as"), QStringLiteral("Save text to disk    ( Ctrl-S )"));
   cmdTXFindString = new QLineEdit(strip);
   cmdTXFindString->setObjectName(QStringLiteral("cmdTXFindString"));
-  row->addWidget(cmdTXFindString, 1);
+  cmdTXFindString->setMinimumWidth(cmdTXFindString->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 12);
+  row->addWidget(cmdTXFindString);
   column->addWidget(strip);
 
   views = new QStackedWidget(this);
@@ -178,9 +181,7 @@ QuickViewBox::QuickViewBox(QWidget *parent) : QFrame(parent) {
   views->addWidget(TXTextControl1);
   views->addWidget(ImageKit1);
   column->addWidget(views, 1);
-  // The narrowest steps cut the command strip rather than widen the box.
   setMinimumWidth(60);
-  strip->setMinimumWidth(1);
 
   connect(cmdTXFind, &QPushButton::clicked, this, &QuickViewBox::findText);
   connect(cmdTXFindString, &QLineEdit::returnPressed, this, &QuickViewBox::findText);

@@ -1357,10 +1357,8 @@ void frmFileManager::mnuQuickView_Click() {
   }
   settings.set(line::QuickViewShown, QuickViewShown);
   SetTextControlCoordinates();
-  if (QuickViewShown == 1)
-    AssignColumns(0);
-  else
-    FitColumnsToList();
+  // The columns follow the list's new width.
+  FitColumnsToList();
   ShowCurrentTextFile();
 }
 
