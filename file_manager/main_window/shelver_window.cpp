@@ -63,6 +63,7 @@ frmFileManager::frmFileManager(QWidget *parent) : QMainWindow(parent) {
   setWindowTitle(QStringLiteral("VH Shelver"));
   buildControls();
   buildMenus();
+  installWindowKeys();
   DispatchContext context;
   context.settings = &settings;
   context.ops = &ops;

@@ -142,6 +142,12 @@ class frmFileManager : public QMainWindow {
   void ToggleToolBars();
   // "Start&up options": the list window opened at the start.
   void ShowStartupOptions();
+  // Ctrl+Alt+N, Z, M in the list: that column, the order turned round.
+  void SortListBy(int column);
+  // Ctrl+Alt+S, Alt+X: list, QuickView text, path box, pattern box, tree.
+  void CycleFocus();
+  // Shift+Alt+S, Shift+Alt+X: the pattern box, then the list.
+  void SwapFocusPatternList();
   // The tree's right-click menu "&Dirs", its entries wired; shown at the
   // mouse without holding the window.
   std::unique_ptr<QMenu> folderPopup();
@@ -237,6 +243,7 @@ class frmFileManager : public QMainWindow {
   QAction *addCommand(QWidget *menu, const QString &caption, const QKeySequence &key, std::function<void()> handler);
   QAction *addUnavailable(QWidget *menu, const QString &caption);
   bool warnTreeOnly();
+  void installWindowKeys();
   void quickViewWidthKey(const QKeyEvent *k);
   bool refusedWithQuickView();
   QStringList markSelectedFiles();
@@ -269,6 +276,8 @@ class frmFileManager : public QMainWindow {
   bool listing_ = false;
   bool closePending_ = false;
   bool started_ = false;
+  int cycleStep_ = 0;
+  bool patternNext_ = false;
 };
 
 }  // namespace vh::shelver

@@ -1970,5 +1970,45 @@ TEST_F(ShelverMenuTest, TheToolBarsAreHiddenAndShownAgain) {
   EXPECT_EQ(window->settings.number(line::ToolBar), 1);
 }
 
+// The keys of the list and the tree reach their commands while those have
+// the focus, and the QuickView text keeps them.
+TEST_F(ShelverMenuTest, TheListAndTreeKeysReachTheirCommands) {
+  writeFile("VH_Hunter/VH_Hunter", "");
+  start({root});
+  QApplication::setActiveWindow(window.get());
+  window->dirListView->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(window->dirListView, Qt::Key_F4);
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_TRUE(started[0].endsWith(" " + root)) << started[0].toStdString();
+
+  const qint64 order = window->settings.number(line::SortOrder);
+  QTest::keyClick(window->dirListView, Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(window->settings.number(line::SortColumn), 1);
+  EXPECT_EQ(window->settings.number(line::SortOrder), 1 - order);
+
+  // Alt+X: the list, the hidden QuickView text passed over, the path box.
+  QTest::keyClick(window->dirListView, Qt::Key_X, Qt::AltModifier);
+  EXPECT_TRUE(window->dirListView->hasFocus());
+  QTest::keyClick(window->dirListView, Qt::Key_X, Qt::AltModifier);
+  EXPECT_TRUE(window->dirListView->hasFocus());
+  QTest::keyClick(window->dirListView, Qt::Key_X, Qt::AltModifier);
+  EXPECT_TRUE(window->txtFullPath->hasFocus());
+
+  // Alt+Q in the tree is not the exit.
+  window->treeAllDrives->setFocus();
+  QApplication::processEvents();
+  prompts().messages.clear();
+  QTest::keyClick(window->treeAllDrives, Qt::Key_Q, Qt::AltModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "This option in not available in the Varnholt suite.");
+  EXPECT_TRUE(window->isVisible());
+  // In the list it ends the program.
+  window->dirListView->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(window->dirListView, Qt::Key_Q, Qt::AltModifier);
+  EXPECT_FALSE(window->isVisible());
+}
+
 }  // namespace
 }  // namespace vh::shelver
