@@ -1995,6 +1995,13 @@ TEST_F(ShelverMenuTest, TheListAndTreeKeysReachTheirCommands) {
   QTest::keyClick(window->dirListView, Qt::Key_X, Qt::AltModifier);
   EXPECT_TRUE(window->txtFullPath->hasFocus());
 
+  // A key of a window not built says so.
+  window->dirListView->setFocus();
+  prompts().messages.clear();
+  QTest::keyClick(window->dirListView, Qt::Key_Y, Qt::AltModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, kUnavailable);
+
   // Alt+Q in the tree is not the exit.
   window->treeAllDrives->setFocus();
   QApplication::processEvents();

@@ -13,6 +13,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/find_string_in_list.h"
 #include "common/core/launcher.h"
+#include "file_manager/core/file_dispatch.h"
 #include "file_manager/main_window/drive_tree.h"
 #include "file_manager/main_window/file_listing.h"
 #include "file_manager/main_window/quick_view.h"
@@ -77,6 +78,37 @@ void frmFileManager::installWindowKeys() {
   key(Tree, QKeySequence(Qt::ALT | Qt::Key_Q), [] { TellOptionNotAvailable(); });
   for (const auto modifiers : {Qt::CTRL | Qt::SHIFT, Qt::SHIFT | Qt::ALT, Qt::CTRL | Qt::ALT, Qt::CTRL | Qt::SHIFT | Qt::ALT})
     key(Tree, QKeySequence(modifiers | Qt::Key_Q), [] { TellOptionNotAvailable(); });
+
+  key(All, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F5), [] { OpenWebmail(); });
+  key(List | Tree, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D), [] { ToggleDesktop(); });
+  key(List | Tree, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_K), [] { OpenNewInInternalEditor(); });
+  key(Tree | Pattern, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W), [this] { ShowWebsites(); });
+  // Keys that run a menu entry, wherever the entry leads.
+  const auto entry = [this](const char *caption) {
+    return [this, caption] {
+      if (QAction *a = action(QString::fromLatin1(caption))) a->trigger();
+    };
+  };
+  key(All, QKeySequence(Qt::ALT | Qt::Key_F9), entry("&Quick calendar   ( Alt-F9 )"));
+  key(All, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_5), entry("Load &calculator    ( Ctrl+Shift-5 )"));
+  key(All, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Percent), entry("Load &calculator    ( Ctrl+Shift-5 )"));
+  // Keys of windows this installation lacks.
+  for (const QKeyCombination k :
+       {Qt::ALT | Qt::Key_Y, Qt::SHIFT | Qt::ALT | Qt::Key_Y, Qt::CTRL | Qt::ALT | Qt::Key_U,
+        Qt::CTRL | Qt::SHIFT | Qt::Key_O, Qt::ALT | Qt::Key_M, Qt::ALT | Qt::Key_F8, Qt::CTRL | Qt::SHIFT | Qt::Key_R,
+        Qt::CTRL | Qt::Key_D, Qt::CTRL | Qt::SHIFT | Qt::Key_P, Qt::ALT | Qt::Key_P, Qt::SHIFT | Qt::ALT | Qt::Key_P,
+        Qt::CTRL | Qt::ALT | Qt::Key_P, Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_P, Qt::CTRL | Qt::ALT | Qt::Key_Y,
+        Qt::CTRL | Qt::ALT | Qt::Key_V, Qt::CTRL | Qt::ALT | Qt::Key_F12, Qt::ALT | Qt::Key_V,
+        Qt::CTRL | Qt::SHIFT | Qt::Key_N})
+    key(All, QKeySequence(k), unavailable);
+  for (const QKeyCombination k :
+       {Qt::CTRL | Qt::SHIFT | Qt::Key_Y, Qt::SHIFT | Qt::ALT | Qt::Key_F7, Qt::CTRL | Qt::ALT | Qt::Key_F11,
+        Qt::ALT | Qt::Key_R, Qt::CTRL | Qt::SHIFT | Qt::Key_C, Qt::CTRL | Qt::SHIFT | Qt::Key_I})
+    key(List | Tree, QKeySequence(k), unavailable);
+  key(Pattern, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I), unavailable);
+  for (const QKeyCombination k : {Qt::ALT | Qt::Key_A, Qt::SHIFT | Qt::ALT | Qt::Key_A})
+    key(List | Path | Drives, QKeySequence(k), unavailable);
+  key(List | Path | Pattern | Drives, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_T), unavailable);
 
   // The list alone.
   key(List, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_W), [this] { FitColumnsToList(); });
