@@ -26,6 +26,8 @@
 #include "common/platform/widgets/flow_layout.h"
 #include "common/platform/widgets/image_view.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/storage_area.h"
 #include "common/viewer_dialogs/view_and_paste_window.h"
 #include "common/web_view/page_view.h"
@@ -173,12 +175,32 @@ QuickViewBox::QuickViewBox(QWidget *parent) : QFrame(parent) {
   column->addWidget(strip);
 
   views = new QStackedWidget(this);
-  TXTextControl1 = new TextControl(views);
+  textPage = new QWidget(views);
+  auto *textColumn = new QVBoxLayout(textPage);
+  textColumn->setContentsMargins(0, 0, 0, 0);
+  textColumn->setSpacing(0);
+  TXTextControl1 = new TextControl(textPage);
   TXTextControl1->setObjectName(QStringLiteral("TXTextControl1"));
+  TXButtonBar1 = new TextButtonBar(textPage);
+  TXButtonBar1->setObjectName(QStringLiteral("TXButtonBar1"));
+  TXRuler1 = new TextRuler(textPage);
+  TXRuler1->setObjectName(QStringLiteral("TXRuler1"));
+  TXStatusBar1 = new TextStatusBar(textPage);
+  TXStatusBar1->setObjectName(QStringLiteral("TXStatusBar1"));
+  // The box's narrow steps cut the bars rather than widen the box.
+  for (QWidget *bar : std::initializer_list<QWidget *>{TXButtonBar1, TXRuler1, TXStatusBar1})
+    bar->setSizePolicy(QSizePolicy::Ignored, bar->sizePolicy().verticalPolicy());
+  TXButtonBar1->setTextControl(TXTextControl1);
+  TXRuler1->setTextControl(TXTextControl1);
+  TXStatusBar1->setTextControl(TXTextControl1);
+  textColumn->addWidget(TXButtonBar1);
+  textColumn->addWidget(TXRuler1);
+  textColumn->addWidget(TXTextControl1, 1);
+  textColumn->addWidget(TXStatusBar1);
   ImageKit1 = new ImageView(views);
   ImageKit1->setObjectName(QStringLiteral("ImageKit1"));
   ImageKit1->setMode(ImageView::FitWidth);
-  views->addWidget(TXTextControl1);
+  views->addWidget(textPage);
   views->addWidget(ImageKit1);
   column->addWidget(views, 1);
   setMinimumWidth(60);
@@ -194,19 +216,19 @@ QuickViewBox::QuickViewBox(QWidget *parent) : QFrame(parent) {
 
 bool QuickViewBox::changed() const { return TXTextControl1->dataChanged(); }
 void QuickViewBox::setChanged(bool on) { TXTextControl1->setDataChanged(on); }
-bool QuickViewBox::showsText() const { return views->currentWidget() == TXTextControl1; }
+bool QuickViewBox::showsText() const { return views->currentWidget() == textPage; }
 
 void QuickViewBox::clear() {
   ImageKit1->clear();
   if (pdfDocument) pdfDocument->close();
   if (WebBrowser1) WebBrowser1->setUrl(QUrl(QStringLiteral("about:blank")));
   TXTextControl1->setText(QString());
-  views->setCurrentWidget(TXTextControl1);
+  views->setCurrentWidget(textPage);
   setChanged(false);
 }
 
 void QuickViewBox::showNotice(const QString &kind, const QString &path) {
-  views->setCurrentWidget(TXTextControl1);
+  views->setCurrentWidget(textPage);
   TXTextControl1->setText(kCrLf + kCrLf + kind + kCrLf + kCrLf + nameOf(path));
   TXTextControl1->selectAll();
   TXTextControl1->setFontName(QStringLiteral("Cambria"));
@@ -236,7 +258,7 @@ void QuickViewBox::showFile(const QString &path) {
 }
 
 void QuickViewBox::showText(const QString &path, int format) {
-  views->setCurrentWidget(TXTextControl1);
+  views->setCurrentWidget(textPage);
   const qint64 size = QFileInfo(path).size();
   if (size > kLargeQuickViewFile &&
       msgBox(largeTextQuestion(path, size), mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes) {
@@ -375,7 +397,51 @@ bool QuickViewBox::eventFilter(QObject *watched, QEvent *event) {
     toggleViewMode();
     return false;
   }
+  if (textKey(*k)) return true;
   return QFrame::eventFilter(watched, event);
+}
+
+bool QuickViewBox::textKey(const QKeyEvent &k) {
+  const Qt::KeyboardModifiers m = k.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  TextControl &t = *TXTextControl1;
+  const int key = k.key();
+  if (m == Qt::ControlModifier) {
+    switch (key) {
+      case Qt::Key_A: t.selectAll(); return true;
+      case Qt::Key_F: FindReplaceDialog::run(t, window()); return true;
+      case Qt::Key_R: FindReplaceDialog::run(t, window()); return true;
+      case Qt::Key_0:
+      case Qt::Key_1: FontDialog::run(t, window()); return true;
+      case Qt::Key_4: ParagraphDialog::run(t, window()); return true;
+      case Qt::Key_7: PageSetupDialog::run(t, window()); return false;
+      case Qt::Key_8:
+        if (t.tableAtInputPos() != 0)
+          TableFormatDialog::run(t, window());
+        else
+          msgBox(QStringLiteral("Cursor not within a table or more than one cell is selected."),
+                 mb::OkOnly | mb::Exclamation);
+        return false;
+      default: break;
+    }
+  }
+  if (m == (Qt::ControlModifier | Qt::AltModifier) && key == Qt::Key_Y) {
+    SymbolDialog::run(t, window());
+    return true;
+  }
+  if (m == (Qt::ControlModifier | Qt::ShiftModifier)) {
+    switch (key) {
+      case Qt::Key_B: t.setFontBold(t.fontBold() == 1 ? 0 : 1); return true;
+      case Qt::Key_U: t.setFontUnderline(t.fontUnderline() == 1 ? 0 : 1); return true;
+      case Qt::Key_I: t.setFontItalic(t.fontItalic() == 1 ? 0 : 1); return true;
+      case Qt::Key_X: t.setFontStrikethru(t.fontStrikethru() == 1 ? 0 : 1); return true;
+      default: break;
+    }
+  }
+  if (key == Qt::Key_Delete && m != Qt::NoModifier) {
+    t.setSelText(QString());
+    return true;
+  }
+  return false;
 }
 
 }  // namespace vh::shelver

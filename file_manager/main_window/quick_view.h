@@ -19,7 +19,10 @@ class QStackedWidget;
 namespace vh {
 class ImageView;
 class PageView;
+class TextButtonBar;
 class TextControl;
+class TextRuler;
+class TextStatusBar;
 }  // namespace vh
 
 namespace vh::shelver {
@@ -63,6 +66,11 @@ class QuickViewBox : public QFrame {
   explicit QuickViewBox(QWidget *parent = nullptr);
 
   TextControl *TXTextControl1;
+  // The text control with its button bar, ruler and status bar.
+  QWidget *textPage;
+  TextButtonBar *TXButtonBar1;
+  TextRuler *TXRuler1;
+  TextStatusBar *TXStatusBar1;
   ImageView *ImageKit1;
   // Made when the first page or PDF is shown: most runs never need them.
   PageView *WebBrowser1 = nullptr;
@@ -94,6 +102,8 @@ class QuickViewBox : public QFrame {
   void toStorageArea();
   void viewAndPaste();
   void toggleViewMode();
+  // The text's own keys; true when the key was used.
+  bool textKey(const QKeyEvent &k);
 
  Q_SIGNALS:
   void widthKey(int digit);

@@ -76,6 +76,7 @@
 #include "common/core/tree_file_picker.h"
 #include "common/viewer_dialogs/recent_files_window.h"
 #include "common/platform/widgets/image_view.h"
+#include "common/platform/widgets/text_control_bars.h"
 #include "common/web_view/page_view.h"
 #include "common/web_view/web_engine_start.h"
 #include <QImage>
@@ -1705,6 +1706,30 @@ TEST_F(ShelverQuickViewTest, AnEditIsAskedAboutWhenTheListEmptiesAndAtTheExit) {
   prompts().queueAnswer(mb::Yes);
   EXPECT_TRUE(window->close());
   EXPECT_TRUE(readFile("exit.rtf").startsWith("{\\rtf"));
+}
+
+TEST_F(ShelverQuickViewTest, TheTextInTheBoxTakesItsOwnKeys) {
+  writeFile("texts/notes.txt", "first notes");
+  start({root});
+  showBox();
+  selectName("notes.txt");
+  QuickViewBox &box = *window->QuickViewFrame;
+  TextControl *t = box.TXTextControl1;
+  EXPECT_TRUE(box.TXButtonBar1->isVisible());
+  EXPECT_TRUE(box.TXStatusBar1->isVisible());
+  // The user clicks into the text: the list keeps its own keys.
+  t->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(t, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(t->selLength(), t->textLength());
+  QTest::keyClick(t, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(t->fontBold(), 1);
+  EXPECT_TRUE(box.changed()) << "a format is an edit too";
+  QTest::keyClick(t, Qt::Key_8, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Cursor not within a table or more than one cell is selected.");
+  QTest::keyClick(t, Qt::Key_Delete, Qt::ShiftModifier);
+  EXPECT_EQ(t->text(), "");
 }
 
 TEST_F(ShelverQuickViewTest, AFailedSaveAsKeepsTheEditMarked) {
