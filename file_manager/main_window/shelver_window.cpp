@@ -1397,6 +1397,11 @@ bool frmFileManager::eventFilter(QObject *watched, QEvent *event) {
       auto *k = static_cast<QKeyEvent *>(event);
       const bool ctrl = k->modifiers() & Qt::ControlModifier;
       quickViewWidthKey(k);
+      // The pad's plus and minus tick and clear the selected item, and go
+      // on to the list's other keys.
+      if ((k->key() == Qt::Key_Plus || k->key() == Qt::Key_Minus) && (k->modifiers() & Qt::KeypadModifier) &&
+          settings.number(line::CheckBoxes) == 1 && currentRow() >= 0)
+        listModel->setChecked(currentRow(), k->key() == Qt::Key_Plus);
       switch (k->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter: OpenSelectedItems(ctrl ? 1 : 0, ctrl ? 4 : 2); return true;

@@ -1730,6 +1730,15 @@ TEST_F(ShelverQuickViewTest, TheTextInTheBoxTakesItsOwnKeys) {
   EXPECT_EQ(prompts().messages[0].text, "Cursor not within a table or more than one cell is selected.");
   QTest::keyClick(t, Qt::Key_Delete, Qt::ShiftModifier);
   EXPECT_EQ(t->text(), "");
+  // Ctrl+Shift+Enter puts the kept string on a line of its own; Alt+X
+  // moves the focus on to the path box.
+  window->settings.set(line::ReturnString, "-- signed --");
+  QTest::keyClick(t, Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(t->text(), "\r\n-- signed --\r\n");
+  QTest::keyClick(t, Qt::Key_X, Qt::AltModifier);
+  QTest::keyClick(t, Qt::Key_X, Qt::AltModifier);
+  QTest::keyClick(t, Qt::Key_X, Qt::AltModifier);
+  EXPECT_TRUE(window->txtFullPath->hasFocus());
 }
 
 TEST_F(ShelverQuickViewTest, AFailedSaveAsKeepsTheEditMarked) {
@@ -2040,6 +2049,21 @@ TEST_F(ShelverMenuTest, TheListAndTreeKeysReachTheirCommands) {
   QApplication::processEvents();
   QTest::keyClick(window->dirListView, Qt::Key_Q, Qt::AltModifier);
   EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(ShelverMenuTest, ThePadsPlusAndMinusTickTheSelectedItemOnlyWithCheckBoxes) {
+  start({root});
+  selectName("notes.txt");
+  const int row = window->dirListView->currentIndex().row();
+  keyOnList(Qt::Key_Plus, Qt::KeypadModifier);
+  EXPECT_FALSE(window->listModel->isChecked(row)) << "no check boxes shown";
+  command("Check bo&xes in list of files")->trigger();
+  selectName("notes.txt");
+  const int shown = window->dirListView->currentIndex().row();
+  keyOnList(Qt::Key_Plus, Qt::KeypadModifier);
+  EXPECT_TRUE(window->listModel->isChecked(shown));
+  keyOnList(Qt::Key_Minus, Qt::KeypadModifier);
+  EXPECT_FALSE(window->listModel->isChecked(shown));
 }
 
 }  // namespace

@@ -23,29 +23,41 @@ namespace vh::shelver {
 
 namespace {
 
-enum Control { List = 1, Tree = 2, Path = 4, Pattern = 8, Drives = 16, All = 31 };
+enum Control { List = 1, Tree = 2, Path = 4, Pattern = 8, Drives = 16, All = 31, Text = 32 };
 
 }  // namespace
 
 void frmFileManager::installWindowKeys() {
-  QWidget *controls[] = {dirListView, treeAllDrives, txtFullPath, txtSearchSpec, drvList};
+  QWidget *controls[] = {dirListView, treeAllDrives, txtFullPath, txtSearchSpec, drvList,
+                         QuickViewFrame->TXTextControl1};
   const auto key = [&](int where, const QKeySequence &sequence, std::function<void()> run) {
     auto *a = new QAction(this);
     a->setShortcut(sequence);
     a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(a, &QAction::triggered, this, std::move(run));
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 6; ++i)
       if (where & (1 << i)) controls[i]->addAction(a);
   };
   const auto folder = [this] { return txtFullPath->text(); };
   const auto unavailable = [] { RunUnavailableProgram(); };
 
-  key(All, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S), [this] { CycleFocus(); });
-  key(All, QKeySequence(Qt::ALT | Qt::Key_X), [this] { CycleFocus(); });
-  key(All, QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_S), [this] { SwapFocusPatternList(); });
-  key(All, QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_X), [this] { SwapFocusPatternList(); });
-  key(All, QKeySequence(Qt::Key_F1), unavailable);  // the help window
-  key(All, QKeySequence(Qt::ALT | Qt::Key_F1), unavailable);  // the topical notes
+  key(All | Text, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S), [this] { CycleFocus(); });
+  key(All | Text, QKeySequence(Qt::ALT | Qt::Key_X), [this] { CycleFocus(); });
+  key(All | Text, QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_S), [this] { SwapFocusPatternList(); });
+  key(All | Text, QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_X), [this] { SwapFocusPatternList(); });
+  key(All | Text, QKeySequence(Qt::Key_F1), unavailable);  // the help window
+  key(All | Text, QKeySequence(Qt::ALT | Qt::Key_F1), unavailable);  // the topical notes
+  key(All | Text, QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_F6), unavailable);  // the two-drive window
+  key(Text, QKeySequence(Qt::ALT | Qt::Key_F10), [this] { ShowCustomPrograms(); });
+  key(Text, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D), [] { ToggleDesktop(); });
+  key(Text, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F5), [] { OpenWebmail(); });
+  key(Text, QKeySequence(Qt::ALT | Qt::Key_B), [] { RunBrowser(QString()); });
+  key(Text, QKeySequence(Qt::ALT | Qt::Key_L), unavailable);     // any file through the tree picker
+  key(Text, QKeySequence(Qt::SHIFT | Qt::Key_F11), unavailable);  // the timer window
+  key(Text, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Return), [this] {
+    QuickViewFrame->TXTextControl1->setSelText(QStringLiteral("\r\n") + settings.text(line::ReturnString) +
+                                               QStringLiteral("\r\n"));
+  });
   key(All & ~Pattern, QKeySequence(Qt::Key_F4), [this, folder] {
     dirListView->setFocus();
     RunFileFinder(folder());
@@ -80,6 +92,7 @@ void frmFileManager::installWindowKeys() {
     key(Tree, QKeySequence(modifiers | Qt::Key_Q), [] { TellOptionNotAvailable(); });
 
   key(All, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F5), [] { OpenWebmail(); });
+  key(All, QKeySequence(Qt::ALT | Qt::Key_B), [] { RunBrowser(QString()); });
   key(List | Tree, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D), [] { ToggleDesktop(); });
   key(List | Tree, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_K), [] { OpenNewInInternalEditor(); });
   key(Tree | Pattern, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W), [this] { ShowWebsites(); });
