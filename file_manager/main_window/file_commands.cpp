@@ -265,13 +265,32 @@ void frmFileManager::mnuFile_DirOps_Click() {
     case 3: CopyOrMoveCurrentFolder(1); break;
     case 4: CopyOrMoveCurrentFolder(2); break;
     case 5: DeleteCurrentFolder(1); break;
+    case 7: SetShortTermFolder(); break;
+    case 8: GoToShortTermFolder(); break;
     case 6:
-    case 7:
-    case 8:
     case 88:
     case 99: ShowOptionNotAvailable(); break;
     default: break;
   }
+}
+
+void frmFileManager::SetShortTermFolder() {
+  const QString folder = txtFullPath->text();
+  // Kept before the box: the folder is in force even when the box is
+  // closed at once.
+  settings.set(line::ShortTermFolder, folder);
+  msgBox(QStringLiteral("Short term folder set to:\r\n\r\n") + folder, mb::OkOnly | mb::Information);
+}
+
+void frmFileManager::GoToShortTermFolder() {
+  const QString folder = settings.text(line::ShortTermFolder);
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+    msgBox(QStringLiteral("Cannot change to: \r\n\r\n") + folder + QStringLiteral("\r\n\r\nGoto Folder menu to set folder."),
+           mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  QString target = folder;
+  GoToFolder(target);
 }
 
 void frmFileManager::NewFolderInTree() {

@@ -390,8 +390,9 @@ void frmFileManager::buildMenus() {
              &frmFileManager::mnuSelectedFilesToList_Click);
   unavailable(copy, "Collect file names from &folders");
   unavailable(copy, "Copy file list to &buffer");
-  unavailable(copy, "Set short term folder");
-  unavailable(copy, "Goto short term folder", K(Qt::CTRL | Qt::SHIFT | Qt::Key_F11));
+  addCommand(copy, QStringLiteral("Set short term folder"), {}, &frmFileManager::SetShortTermFolder);
+  addCommand(copy, QStringLiteral("Goto short term folder"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_F11),
+             &frmFileManager::GoToShortTermFolder);
 
   QMenu *backup = menuBar()->addMenu(QStringLiteral("Bac&kup"));
   unavailable(backup, "Batch back&up", K(Qt::CTRL | Qt::Key_B));

@@ -225,6 +225,10 @@ class frmFileManager : public QMainWindow {
 
   // --- Folder operations on the current folder ---
   void mnuFile_DirOps_Click();  // "Folder operations" (F8)
+  // "Set short term folder" keeps the shown folder (settings line 698);
+  // "Goto short term folder" (Ctrl+Shift+F11) goes there.
+  void SetShortTermFolder();
+  void GoToShortTermFolder();
   void NewFolderInTree();
   void RenameCurrentFolder();
   void CopyOrMoveCurrentFolder(int kind);  // 1 copy, 2 move

@@ -2066,5 +2066,29 @@ TEST_F(ShelverMenuTest, ThePadsPlusAndMinusTickTheSelectedItemOnlyWithCheckBoxes
   EXPECT_FALSE(window->listModel->isChecked(shown));
 }
 
+// The short-term folder is kept from the Copy menu (and the folder
+// operations' chooser) and gone to with Ctrl+Shift+F11; one that is gone
+// is said.
+TEST_F(ShelverMenuTest, TheShortTermFolderIsKeptAndGoneTo) {
+  start({root + "/Sub"});
+  command("Set short term folder")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Short term folder set to:\r\n\r\n" + root + "/Sub");
+  EXPECT_EQ(window->settings.text(line::ShortTermFolder), root + "/Sub");
+  QString elsewhere = root;
+  window->GoToFolder(elsewhere);
+  QAction *go = command("Goto short term folder");
+  EXPECT_EQ(go->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F11));
+  go->trigger();
+  EXPECT_EQ(window->txtFullPath->text(), root + "/Sub");
+  window->settings.set(line::ShortTermFolder, QString(root + "/gone"));
+  prompts().messages.clear();
+  go->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            "Cannot change to: \r\n\r\n" + root + "/gone\r\n\r\nGoto Folder menu to set folder.");
+  EXPECT_EQ(window->txtFullPath->text(), root + "/Sub");
+}
+
 }  // namespace
 }  // namespace vh::shelver
