@@ -356,7 +356,10 @@ void frmFileManager::buildMenus() {
              &frmFileManager::mnuQuickView_Click);
   unavailable(view, "&Play list of sound files   ( Ctrl-Alt-P )");
   unavailable(view, "Pla&y list of video files   ( Ctrl-Alt-Y )");
-  addCommand(view, QStringLiteral("Re-read file listing    ( Insert )"), K(Qt::Key_Insert), &frmFileManager::RereadDir);
+  // Insert is the list's key; in the tree it opens the folder menu.
+  addCommand(view, QStringLiteral("Re-read file listing    ( Insert )"), {}, [this] {
+    if (!warnTreeOnly()) RereadDir();
+  });
   addCommand(view, QStringLiteral("&Display of grid items"), {}, &frmFileManager::toggleGridItems);
   addCommand(view, QStringLiteral("Program window si&ze"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_F2),
              &frmFileManager::mnuOptions_ScreenSize_Click);
@@ -1425,6 +1428,10 @@ bool frmFileManager::eventFilter(QObject *watched, QEvent *event) {
           CopyOrMoveSelected(k->key() == Qt::Key_X ? 2 : 1);
           return true;
         case Qt::Key_Insert:
+          if (k->modifiers() == Qt::NoModifier) {
+            RereadDir();
+            return true;
+          }
           if (k->modifiers() != Qt::ControlModifier) break;
           DuplicateSelectedFile();
           return true;
@@ -1446,7 +1453,15 @@ bool frmFileManager::eventFilter(QObject *watched, QEvent *event) {
   } else if (watched == treeAllDrives && event->type() == QEvent::FocusIn) {
     FocusInTree = 1;
   } else if (watched == treeAllDrives && event->type() == QEvent::KeyPress) {
-    quickViewWidthKey(static_cast<QKeyEvent *>(event));
+    auto *k = static_cast<QKeyEvent *>(event);
+    quickViewWidthKey(k);
+    // Insert with any shift state but Shift alone (the topical list's key).
+    if (k->key() == Qt::Key_Insert && (k->modifiers() & ~Qt::KeypadModifier) != Qt::ShiftModifier) {
+      QTreeWidgetItem *item = treeAllDrives->currentItem();
+      const QRect at = item ? treeAllDrives->visualItemRect(item) : QRect();
+      ShowFolderPopup(treeAllDrives->viewport()->mapToGlobal(at.isValid() ? at.bottomLeft() : QPoint(0, 0)));
+      return true;
+    }
   } else if (watched == txtFullPath && event->type() == QEvent::MouseButtonDblClick) {
     QApplication::clipboard()->setText(txtFullPath->text());
     QApplication::beep();

@@ -2090,5 +2090,17 @@ TEST_F(ShelverMenuTest, TheShortTermFolderIsKeptAndGoneTo) {
   EXPECT_EQ(window->txtFullPath->text(), root + "/Sub");
 }
 
+TEST_F(ShelverMenuTest, InsertInTheTreeOpensTheFolderMenu) {
+  start({root});
+  window->treeAllDrives->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(window->treeAllDrives, Qt::Key_Insert);
+  QMenu *folderMenu = nullptr;
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (w->objectName() == "mnuDirs" && w->isVisible()) folderMenu = qobject_cast<QMenu *>(w);
+  ASSERT_NE(folderMenu, nullptr);
+  folderMenu->close();
+}
+
 }  // namespace
 }  // namespace vh::shelver
