@@ -195,7 +195,15 @@ QuickViewBox::QuickViewBox(QWidget *parent) : QFrame(parent) {
   TXStatusBar1->setTextControl(TXTextControl1);
   textColumn->addWidget(TXButtonBar1);
   textColumn->addWidget(TXRuler1);
-  textColumn->addWidget(TXTextControl1, 1);
+  lblleftMargin = new QWidget(textPage);
+  lblleftMargin->setObjectName(QStringLiteral("lblleftMargin"));
+  lblleftMargin->setFixedWidth(8);
+  lblleftMargin->setAutoFillBackground(true);
+  auto *textRow = new QHBoxLayout;
+  textRow->setSpacing(0);
+  textRow->addWidget(lblleftMargin);
+  textRow->addWidget(TXTextControl1, 1);
+  textColumn->addLayout(textRow, 1);
   textColumn->addWidget(TXStatusBar1);
   ImageKit1 = new ImageView(views);
   ImageKit1->setObjectName(QStringLiteral("ImageKit1"));
@@ -268,8 +276,15 @@ void QuickViewBox::showText(const QString &path, int format) {
   // A file the control cannot read leaves the box empty rather than the
   // last file's text under this file's name.
   if (!TXTextControl1->load(path, format)) TXTextControl1->setText(QString());
-  TXTextControl1->setViewMode(viewMode == 0 ? TextControl::NormalView : TextControl::PageView);
+  applyViewMode();
   setChanged(false);
+}
+
+void QuickViewBox::applyViewMode() {
+  TXTextControl1->setViewMode(viewMode == 0 ? TextControl::NormalView : TextControl::PageView);
+  QPalette p = lblleftMargin->palette();
+  p.setColor(QPalette::Window, viewMode == 0 ? QColor(Qt::white) : QColor(0x80, 0x80, 0x80));
+  lblleftMargin->setPalette(p);
 }
 
 void QuickViewBox::showPage(const QString &path) {
@@ -365,7 +380,7 @@ void QuickViewBox::viewAndPaste() {
 
 void QuickViewBox::toggleViewMode() {
   viewMode = TXTextControl1->viewMode() == TextControl::PageView ? 0 : 2;
-  TXTextControl1->setViewMode(viewMode == 0 ? TextControl::NormalView : TextControl::PageView);
+  applyViewMode();
 }
 
 bool QuickViewBox::eventFilter(QObject *watched, QEvent *event) {

@@ -71,6 +71,8 @@ class QuickViewBox : public QFrame {
   TextButtonBar *TXButtonBar1;
   TextRuler *TXRuler1;
   TextStatusBar *TXStatusBar1;
+  // The strip left of the text: grey in page view, white in normal view.
+  QWidget *lblleftMargin;
   ImageView *ImageKit1;
   // Made when the first page or PDF is shown: most runs never need them.
   PageView *WebBrowser1 = nullptr;
@@ -113,6 +115,7 @@ class QuickViewBox : public QFrame {
 
  private:
   void showText(const QString &path, int format);
+  void applyViewMode();
   void showPage(const QString &path);
   void showPdf(const QString &path);
 };

@@ -1725,6 +1725,16 @@ TEST_F(ShelverQuickViewTest, TheTextInTheBoxTakesItsOwnKeys) {
   QTest::keyClick(t, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(t->fontBold(), 1);
   EXPECT_TRUE(box.changed()) << "a format is an edit too";
+  // Alt+F3: the page view with its grey strip, then the normal view (the
+  // start value) with its white one again.
+  EXPECT_EQ(t->viewMode(), TextControl::NormalView);
+  QTest::keyClick(t, Qt::Key_F3, Qt::AltModifier);
+  EXPECT_EQ(t->viewMode(), TextControl::PageView);
+  EXPECT_EQ(box.lblleftMargin->palette().color(QPalette::Window), QColor(0x80, 0x80, 0x80));
+  EXPECT_EQ(box.viewMode, 2);
+  QTest::keyClick(t, Qt::Key_F3, Qt::AltModifier);
+  EXPECT_EQ(box.lblleftMargin->palette().color(QPalette::Window), QColor(Qt::white));
+  EXPECT_EQ(box.viewMode, 0);
   QTest::keyClick(t, Qt::Key_8, Qt::ControlModifier);
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, "Cursor not within a table or more than one cell is selected.");
