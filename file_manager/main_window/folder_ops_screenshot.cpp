@@ -38,9 +38,11 @@ TEST_F(FolderOpsPicture, PictureOfTheQuickViewBox) {
             "Dear friend,\r\n\r\nThe boats came in late tonight, and the quay was full of nets.\r\n");
   writeFile(QStringLiteral("texts/Letters/Notes on the tides.txt"), "High water at six.");
   test::StartedShelver shelver({path(QStringLiteral("texts/Letters"))});
-  shelver.main.resize(1200, 700);
+  shelver.main.resize(1400, 760);
   QApplication::processEvents();
   shelver.main.action(QStringLiteral("Show QuickView box"))->trigger();
+  // Wide enough for the text's bars.
+  for (int i = 0; i < 10; ++i) shelver.main.QuickViewWidthStep(1);
   shelver.main.selectNames({QStringLiteral("A letter from the harbour.txt")});
   QApplication::processEvents();
   EXPECT_TRUE(shelver.main.QuickViewFrame->isVisible());

@@ -9,6 +9,7 @@
 #include <QPdfDocument>
 #include <QUrl>
 #include <QPdfView>
+#include <QResizeEvent>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
@@ -168,11 +169,11 @@ QuickViewBox::QuickViewBox(QWidget *parent) : QFrame(parent) {
   cmdTXViewAndPaste =
       button("cmdTXViewAndPaste", QStringLiteral("Clipboard"), QStringLiteral("View and paste clipboard    ( Ctrl-Alt-V )"));
   cmdTXSaveAs = button("cmdTXSaveAs", QStringLiteral("Save as"), QStringLiteral("Save text to disk    ( Ctrl-S )"));
-  cmdTXFindString = new QLineEdit(strip);
-  cmdTXFindString->setObjectName(QStringLiteral("cmdTXFindString"));
-  cmdTXFindString->setMinimumWidth(cmdTXFindString->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 12);
-  row->addWidget(cmdTXFindString);
   column->addWidget(strip);
+  // The find text on a row of its own, as wide as the box.
+  cmdTXFindString = new QLineEdit(this);
+  cmdTXFindString->setObjectName(QStringLiteral("cmdTXFindString"));
+  column->addWidget(cmdTXFindString);
 
   views = new QStackedWidget(this);
   textPage = new QWidget(views);
@@ -187,9 +188,6 @@ QuickViewBox::QuickViewBox(QWidget *parent) : QFrame(parent) {
   TXRuler1->setObjectName(QStringLiteral("TXRuler1"));
   TXStatusBar1 = new TextStatusBar(textPage);
   TXStatusBar1->setObjectName(QStringLiteral("TXStatusBar1"));
-  // The box's narrow steps cut the bars rather than widen the box.
-  for (QWidget *bar : std::initializer_list<QWidget *>{TXButtonBar1, TXRuler1, TXStatusBar1})
-    bar->setSizePolicy(QSizePolicy::Ignored, bar->sizePolicy().verticalPolicy());
   TXButtonBar1->setTextControl(TXTextControl1);
   TXRuler1->setTextControl(TXTextControl1);
   TXStatusBar1->setTextControl(TXTextControl1);
@@ -278,6 +276,19 @@ void QuickViewBox::showText(const QString &path, int format) {
   if (!TXTextControl1->load(path, format)) TXTextControl1->setText(QString());
   applyViewMode();
   setChanged(false);
+}
+
+void QuickViewBox::resizeEvent(QResizeEvent *event) {
+  QFrame::resizeEvent(event);
+  fitBars();
+}
+
+void QuickViewBox::fitBars() {
+  // The box's narrow steps leave the bars out rather than cut them or
+  // widen the box.
+  const int room = contentsRect().width() - layout()->contentsMargins().left() - layout()->contentsMargins().right();
+  for (QWidget *bar : std::initializer_list<QWidget *>{TXButtonBar1, TXRuler1, TXStatusBar1})
+    bar->setVisible(bar->minimumSizeHint().width() <= room);
 }
 
 void QuickViewBox::applyViewMode() {

@@ -112,10 +112,13 @@ class QuickViewBox : public QFrame {
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
 
  private:
   void showText(const QString &path, int format);
   void applyViewMode();
+  // Each bar of the text is shown only where the box gives it its width.
+  void fitBars();
   void showPage(const QString &path);
   void showPdf(const QString &path);
 };

@@ -1715,6 +1715,11 @@ TEST_F(ShelverQuickViewTest, TheTextInTheBoxTakesItsOwnKeys) {
   selectName("notes.txt");
   QuickViewBox &box = *window->QuickViewFrame;
   TextControl *t = box.TXTextControl1;
+  // A narrow box leaves the text's bars out; a wide one shows them.
+  EXPECT_FALSE(box.TXButtonBar1->isVisible());
+  window->resize(1500, 700);
+  for (int i = 0; i < 20; ++i) keyOnList(Qt::Key_1, Qt::ControlModifier | Qt::AltModifier);
+  QApplication::processEvents();
   EXPECT_TRUE(box.TXButtonBar1->isVisible());
   EXPECT_TRUE(box.TXStatusBar1->isVisible());
   // The user clicks into the text: the list keeps its own keys.
