@@ -631,7 +631,7 @@ void frmFileManager::finishStart() {
   QuickViewFrame->cmdTXFindString->setText(settings.text(line::QuickViewFind));
   QuickViewFrame->viewMode = settings.number(line::QuickViewMode) == 0 ? 0 : 2;
   QuickViewShown = settings.number(line::QuickViewShown) == 1 ? 1 : 0;
-  QuickViewFrame->setVisible(QuickViewShown == 1);
+  QuickViewFrame->setVisible(QuickViewShown == 1 && ScreenMode != 2);
   SetTextControlCoordinates();
   // The held widths serve beside the QuickView box; the list alone fills
   // its width.
@@ -1358,7 +1358,8 @@ void frmFileManager::mnuQuickView_Click() {
   } else {
     QuickViewShown = 1;
     QuickViewFrame->cmdTXFindString->setText(settings.text(line::QuickViewFind));
-    QuickViewFrame->show();
+    // With only the tree shown the box waits for the list.
+    QuickViewFrame->setVisible(ScreenMode != 2);
   }
   settings.set(line::QuickViewShown, QuickViewShown);
   SetTextControlCoordinates();

@@ -2003,8 +2003,13 @@ TEST_F(ShelverMenuTest, CtrlShiftF3StepsThroughSplitListOnlyAndTreeOnly) {
   command("&View file    ( SpaceBar )")->trigger();
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, "Option only available when a list of files is visible.");
+  // The box shown now waits for the list.
+  command("Show QuickView box")->trigger();
+  EXPECT_FALSE(window->QuickViewFrame->isVisible());
+  prompts().messages.clear();
   toggle->trigger();
   EXPECT_TRUE(window->dirListView->isVisible());
+  EXPECT_TRUE(window->QuickViewFrame->isVisible());
   EXPECT_EQ(window->selectedNames(), QStringList{"notes.txt"});
 }
 
