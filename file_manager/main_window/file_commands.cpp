@@ -267,8 +267,8 @@ void frmFileManager::mnuFile_DirOps_Click() {
     case 5: DeleteCurrentFolder(1); break;
     case 7: SetShortTermFolder(); break;
     case 8: GoToShortTermFolder(); break;
+    case 88: ShowFavouriteLocations(); break;
     case 6:
-    case 88:
     case 99: ShowOptionNotAvailable(); break;
     default: break;
   }

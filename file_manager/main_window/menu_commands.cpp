@@ -9,7 +9,10 @@
 #include <QSplitter>
 #include <QTableView>
 
+#include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/file_dialogs/favourites_window.h"
+#include "common/platform/system/message_box.h"
 #include "file_manager/core/startup_options_window.h"
 #include "file_manager/main_window/drive_tree.h"
 #include "file_manager/main_window/file_listing.h"
@@ -60,6 +63,23 @@ void frmFileManager::ToggleToolBars() {
   typeToolbar1->setVisible(show);
   settings.set(line::ToolBar, show ? 1 : 0);
   settings.set(line::FileTypeBar, show ? 1 : 0);
+}
+
+void frmFileManager::ShowFavouriteLocations() {
+  if (!treeAllDrives->isVisible()) {
+    msgBox(QStringLiteral("Option only available when all drives are visible."), mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  Host &h = Host::current();
+  h.TargetFolder.clear();
+  FavouritesOptions options;
+  options.pathBox = txtFullPath->text();
+  frmFavouriteLocations::showModal(options, this);
+  QString chosen = h.TargetFolder;
+  h.TargetFolder.clear();
+  if (chosen.isEmpty() || !QFileInfo(chosen).isDir()) return;
+  GoToFolder(chosen);
+  treeAllDrives->setFocus();
 }
 
 void frmFileManager::ShowStartupOptions() { frmStartupOptions::showModal(settings, this); }

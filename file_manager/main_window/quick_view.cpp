@@ -29,7 +29,6 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/widgets/text_control_dialogs.h"
-#include "common/text_windows/storage_area.h"
 #include "common/viewer_dialogs/view_and_paste_window.h"
 #include "common/web_view/page_view.h"
 
@@ -381,7 +380,7 @@ void QuickViewBox::toStorageArea() {
   h.setValue(QStringLiteral("ClipDepositText"),
              TXTextControl1->selLength() > 0 ? QString::fromUtf8(TXTextControl1->rtfSelText()) : QString());
   h.setValue(QStringLiteral("ClipDepositKind"), 1);
-  frmClipTmp::showModal(window());
+  h.showStorageArea();
   TXTextControl1->setFocus();
 }
 

@@ -41,7 +41,6 @@
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/text_windows/exit_confirmation.h"
-#include "common/text_windows/storage_area.h"
 #include "file_manager/main_window/drive_tree.h"
 #include "file_manager/main_window/file_listing.h"
 #include "file_manager/main_window/quick_view.h"
@@ -338,10 +337,11 @@ void frmFileManager::buildMenus() {
   addCommand(view, QStringLiteral("&New file via edit"), K(Qt::CTRL | Qt::Key_N), [] { OpenNewInInternalEditor(); });
   unavailable(view, "Create new file    ( Ctrl-Shift-N )");
   unavailable(view, "Append clipboard data to file", K(Qt::CTRL | Qt::Key_F2));
-  unavailable(view, "View Windows &clipboard    ( Ctrl-Alt-V )");
-  addCommand(view, QStringLiteral("C&umulative clipboard"), K(Qt::CTRL | Qt::Key_Y), [this] {
+  addCommand(view, QStringLiteral("View Windows &clipboard    ( Ctrl-Alt-V )"), {},
+             [] { Host::current().showClipboardViewer(); });
+  addCommand(view, QStringLiteral("C&umulative clipboard"), K(Qt::CTRL | Qt::Key_Y), [] {
     Host::current().setValue(QStringLiteral("ClipDepositText"), QString());
-    frmClipTmp::showModal(this);
+    Host::current().showStorageArea();
   });
   addCommand(view, QStringLiteral("Websites with your browser"), K(Qt::CTRL | Qt::Key_W), &frmFileManager::ShowWebsites);
   addCommand(view, QStringLiteral("Internet &browser    ( Alt-B )"), {}, [] { RunBrowser(QString()); });
@@ -421,7 +421,8 @@ void frmFileManager::buildMenus() {
   unavailable(options, "Load pro&gram(s)", K(Qt::Key_F9));
   addCommand(options, QStringLiteral("&Programs to open files with    ( Alt-P )"), {}, [] { TellOptionNotAvailable(); });
   addCommand(options, QStringLiteral("Load Clipboard Viewer"), K(Qt::SHIFT | Qt::Key_F2), [] { RunClipboardViewer(); });
-  unavailable(options, "Favou&rite locations", K(Qt::CTRL | Qt::SHIFT | Qt::Key_F12));
+  addCommand(options, QStringLiteral("Favou&rite locations"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_F12),
+             &frmFileManager::ShowFavouriteLocations);
   unavailable(options, "Hold current folder location    ( Ctrl-Alt-F12 )");
   unavailable(options, "&User and system folders", K(Qt::SHIFT | Qt::Key_F4));
   unavailable(options, "Folders visited in work session    ( Alt-X )");
@@ -432,7 +433,7 @@ void frmFileManager::buildMenus() {
   QAction *group = addCommand(options, QStringLiteral("Load group of selected files    ( Alt-F12 )"),
                               K(Qt::ALT | Qt::Key_F12), [this] { OpenSelectedItems(1, 0); });
   unavailable(options, "&Word count on files    ( Alt-F2 )");
-  unavailable(options, "Ti&me and date");
+  addCommand(options, QStringLiteral("Ti&me and date"), {}, [] { Host::current().showClock(); });
   addCommand(options, QStringLiteral("&Quick calendar   ( Alt-F9 )"), {}, [this] {
     if (!warnTreeOnly()) Host::current().showDateFormatChooser();
   });

@@ -142,6 +142,9 @@ class frmFileManager : public QMainWindow {
   void ToggleToolBars();
   // "Start&up options": the list window opened at the start.
   void ShowStartupOptions();
+  // "Favou&rite locations" (Ctrl+Shift+F12): the list, then the folder
+  // chosen there; only while the tree is shown.
+  void ShowFavouriteLocations();
   // Ctrl+Alt+N, Z, M in the list: that column, the order turned round.
   void SortListBy(int column);
   // Ctrl+Alt+S, Alt+X: list, QuickView text, path box, pattern box, tree.

@@ -75,6 +75,10 @@
 #include "file_manager/main_window/quick_view.h"
 #include "common/core/tree_file_picker.h"
 #include "common/viewer_dialogs/recent_files_window.h"
+#include "common/file_dialogs/favourites_window.h"
+#include "common/text_windows/clock_window.h"
+#include "common/text_windows/clipboard_viewer.h"
+#include "common/text_windows/storage_area.h"
 #include "common/platform/widgets/image_view.h"
 #include "common/platform/widgets/text_control_bars.h"
 #include "common/web_view/page_view.h"
@@ -1962,7 +1966,7 @@ TEST_F(ShelverMenuTest, MenuEntriesOfWindowsNotBuiltSayNotAvailable) {
   const char *captions[] = {"Two drive display", "Directory information    ( Ctrl-Shift-I )", "Manipulate folders",
                             "Show sets of files    ( Alt-F5 )", "Alter &file names", "Set date filter for listing",
                             "Batch back&up", "Load pro&gram(s)", "Settings", "&Help text", "&Brief help",
-                            "_Dockstrip [Alt-R]", "Favou&rite locations", "Appearance    ( Alt-A )"};
+                            "_Dockstrip [Alt-R]", "Appearance    ( Alt-A )"};
   for (const char *caption : captions) {
     prompts().messages.clear();
     QAction *a = command(QString::fromLatin1(caption));
@@ -2120,6 +2124,35 @@ TEST_F(ShelverMenuTest, InsertInTheTreeOpensTheFolderMenu) {
     if (w->objectName() == "mnuDirs" && w->isVisible()) folderMenu = qobject_cast<QMenu *>(w);
   ASSERT_NE(folderMenu, nullptr);
   folderMenu->close();
+}
+
+// The shared windows the menus open: the favourite locations (and the
+// folder chosen there), the clock, the clipboard viewer, the storage area.
+TEST_F(ShelverMenuTest, TheSharedWindowsOfTheMenusOpenFromTheirEntries) {
+  start({root});
+  QAction *favourites = command("Favou&rite locations");
+  EXPECT_EQ(favourites->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12));
+  frmFavouriteLocations::setRunner([this](frmFavouriteLocations &w) {
+    EXPECT_TRUE(w.ReturnChosenFolder(root + "/Sub/Deeper"));
+  });
+  favourites->trigger();
+  frmFavouriteLocations::setRunner({});
+  EXPECT_EQ(window->txtFullPath->text(), root + "/Sub/Deeper");
+
+  int clocks = 0, clipboards = 0, stores = 0;
+  frmShowTimer::setRunner([&](frmShowTimer &) { ++clocks; });
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &) { ++clipboards; });
+  frmClipTmp::setRunner([&](frmClipTmp &) { ++stores; });
+  command("Ti&me and date")->trigger();
+  command("View Windows &clipboard    ( Ctrl-Alt-V )")->trigger();
+  command("C&umulative clipboard")->trigger();
+  frmShowTimer::setRunner({});
+  ClipboardViewerWindow::setRunner({});
+  frmClipTmp::setRunner({});
+  EXPECT_EQ(clocks, 1);
+  EXPECT_EQ(clipboards, 1);
+  EXPECT_EQ(stores, 1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 }  // namespace

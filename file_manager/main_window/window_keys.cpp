@@ -12,6 +12,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/core/find_string_in_list.h"
+#include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "file_manager/core/file_dispatch.h"
 #include "file_manager/main_window/drive_tree.h"
@@ -53,7 +54,7 @@ void frmFileManager::installWindowKeys() {
   key(Text, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F5), [] { OpenWebmail(); });
   key(Text, QKeySequence(Qt::ALT | Qt::Key_B), [] { RunBrowser(QString()); });
   key(Text, QKeySequence(Qt::ALT | Qt::Key_L), unavailable);     // any file through the tree picker
-  key(Text, QKeySequence(Qt::SHIFT | Qt::Key_F11), unavailable);  // the timer window
+  key(Text, QKeySequence(Qt::SHIFT | Qt::Key_F11), [] { Host::current().showClock(); });
   key(Text, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Return), [this] {
     QuickViewFrame->TXTextControl1->setSelText(QStringLiteral("\r\n") + settings.text(line::ReturnString) +
                                                QStringLiteral("\r\n"));
@@ -103,6 +104,7 @@ void frmFileManager::installWindowKeys() {
     };
   };
   key(All, QKeySequence(Qt::ALT | Qt::Key_F9), entry("&Quick calendar   ( Alt-F9 )"));
+  key(All, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V), entry("View Windows &clipboard    ( Ctrl-Alt-V )"));
   key(All, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_5), entry("Load &calculator    ( Ctrl+Shift-5 )"));
   key(All, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Percent), entry("Load &calculator    ( Ctrl+Shift-5 )"));
   // Keys of windows this installation lacks.
@@ -111,7 +113,7 @@ void frmFileManager::installWindowKeys() {
         Qt::CTRL | Qt::SHIFT | Qt::Key_O, Qt::ALT | Qt::Key_M, Qt::ALT | Qt::Key_F8, Qt::CTRL | Qt::SHIFT | Qt::Key_R,
         Qt::CTRL | Qt::Key_D, Qt::CTRL | Qt::SHIFT | Qt::Key_P, Qt::ALT | Qt::Key_P, Qt::SHIFT | Qt::ALT | Qt::Key_P,
         Qt::CTRL | Qt::ALT | Qt::Key_P, Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_P, Qt::CTRL | Qt::ALT | Qt::Key_Y,
-        Qt::CTRL | Qt::ALT | Qt::Key_V, Qt::CTRL | Qt::ALT | Qt::Key_F12, Qt::ALT | Qt::Key_V,
+        Qt::CTRL | Qt::ALT | Qt::Key_F12, Qt::ALT | Qt::Key_V,
         Qt::CTRL | Qt::SHIFT | Qt::Key_N})
     key(All, QKeySequence(k), unavailable);
   for (const QKeyCombination k :
