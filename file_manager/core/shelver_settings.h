@@ -46,7 +46,7 @@ inline constexpr int ToolBar = 699, UnicodeCheck = 702, SearchText = 723, DateFi
 inline constexpr int StartupWindow = 735, QuickViewShown = 748, QuickViewStep = 749, QuickViewMode = 750,
                      TileViewOnTreeClick = 780;
 inline constexpr int QuickViewFind = 305;
-inline constexpr int WordEditor = 786, ReturnString = 662, ShortTermFolder = 698;
+inline constexpr int WordEditor = 786, ReturnString = 662, ShortTermFolder = 698, F1TopicalNotes = 589;
 }  // namespace line
 
 inline constexpr int kSettingsLines = 858;

@@ -11,7 +11,11 @@
 
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/file_dialogs/current_files.h"
 #include "common/file_dialogs/favourites_window.h"
+#include "common/file_dialogs/todays_folders_window.h"
+#include "common/format_dialogs/tree_help_window.h"
+#include "file_manager/core/file_dispatch.h"
 #include "common/platform/system/message_box.h"
 #include "file_manager/core/startup_options_window.h"
 #include "file_manager/main_window/drive_tree.h"
@@ -80,6 +84,63 @@ void frmFileManager::ShowFavouriteLocations() {
   if (chosen.isEmpty() || !QFileInfo(chosen).isDir()) return;
   GoToFolder(chosen);
   treeAllDrives->setFocus();
+}
+
+void frmFileManager::NoteFolderVisited(const QString &folder) {
+  if (!folder.isEmpty() && !TodaysFolders.contains(folder)) TodaysFolders.append(folder);
+}
+
+void frmFileManager::ShowFoldersVisited(int noteFirst) {
+  if (noteFirst == 1) NoteFolderVisited(txtFullPath->text());
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("ChosenTodaysFolder"), QString());
+  h.DialogResult = 0;
+  TodaysFoldersOptions options;
+  options.visited = TodaysFolders;
+  options.pathBox = txtFullPath->text();
+  frmFoldersToday::showModal(options, this);
+  const int result = h.DialogResult;
+  h.DialogResult = 0;
+  if (result == 99) {
+    ShowFavouriteLocations();
+    return;
+  }
+  QString chosen = h.value(QStringLiteral("ChosenTodaysFolder")).toString();
+  if (result == 1 && !chosen.isEmpty()) GoToFolder(chosen);
+}
+
+void frmFileManager::ShowCurrentFiles() {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("CurrentFileChosen"), QString());
+  frmYourPrograms::showModal(this);
+  const QString chosen = h.value(QStringLiteral("CurrentFileChosen")).toString();
+  h.setValue(QStringLiteral("CurrentFileChosen"), QString());
+  if (chosen.isEmpty()) return;
+  if (!QFileInfo(chosen).isFile()) {
+    ShowCannotLocate(chosen);
+    return;
+  }
+  const QFileInfo info(chosen);
+  ops.FileOpName = info.fileName();
+  ops.FileOpFolder = info.absolutePath();
+  LoadFileByType(1, 0, 2);
+}
+
+void frmFileManager::ShowHelpText() {
+  const QString help = settings.text(line::HelpFile);
+  if (!QFileInfo(help).isFile()) {
+    ShowCannotLocate(help);
+    return;
+  }
+  frmTreeHelp::showModal(help, this);
+}
+
+void frmFileManager::HelpKey(bool alt) {
+  // Alt+F1, or F1 alone where "F1=Topical notes, not Help" is ticked.
+  if (alt || settings.number(line::F1TopicalNotes) == 1)
+    Host::current().showTopicalNotes();
+  else
+    ShowHelpText();
 }
 
 void frmFileManager::ShowStartupOptions() { frmStartupOptions::showModal(settings, this); }

@@ -425,11 +425,12 @@ void frmFileManager::buildMenus() {
              &frmFileManager::ShowFavouriteLocations);
   unavailable(options, "Hold current folder location    ( Ctrl-Alt-F12 )");
   unavailable(options, "&User and system folders", K(Qt::SHIFT | Qt::Key_F4));
-  unavailable(options, "Folders visited in work session    ( Alt-X )");
+  addCommand(options, QStringLiteral("Folders visited in work session    ( Alt-X )"), {},
+             [this] { ShowFoldersVisited(0); });
   addCommand(options, QStringLiteral("&Topical list of files"), K(Qt::Key_F12), &frmFileManager::ShowTopicalList);
   addCommand(options, QStringLiteral("Add file/folder to topical &list"), K(Qt::SHIFT | Qt::Key_Insert),
              &frmFileManager::AddToTopicalList);
-  unavailable(options, "&Your current files", K(Qt::SHIFT | Qt::Key_F12));
+  addCommand(options, QStringLiteral("&Your current files"), K(Qt::SHIFT | Qt::Key_F12), &frmFileManager::ShowCurrentFiles);
   QAction *group = addCommand(options, QStringLiteral("Load group of selected files    ( Alt-F12 )"),
                               K(Qt::ALT | Qt::Key_F12), [this] { OpenSelectedItems(1, 0); });
   unavailable(options, "&Word count on files    ( Alt-F2 )");
@@ -447,7 +448,7 @@ void frmFileManager::buildMenus() {
   addCommand(options, QStringLiteral("Start&up options"), {}, &frmFileManager::ShowStartupOptions);
 
   QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
-  unavailable(help, "&Help text");
+  addCommand(help, QStringLiteral("&Help text"), {}, &frmFileManager::ShowHelpText);
   unavailable(help, "&Brief help");
   unavailable(help, "&Main commands as list   ( Alt-M )");
   addCommand(menuBar(), QStringLiteral("_ToolBar [Alt-T]"), {}, &frmFileManager::ToggleToolBars);
@@ -1002,6 +1003,7 @@ void frmFileManager::ListFolderFiles() {
     dirListView->selectRow(0);
   }
   txtFullPath->setText(dirList);
+  if (folder.isDir()) NoteFolderVisited(dirList);
   FirstListingDone = 1;
   ListedFolder = txtFullPath->text();
   if (!SelectAfterListing.isEmpty()) selectNames({SelectAfterListing});

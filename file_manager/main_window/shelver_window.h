@@ -145,6 +145,19 @@ class frmFileManager : public QMainWindow {
   // "Favou&rite locations" (Ctrl+Shift+F12): the list, then the folder
   // chosen there; only while the tree is shown.
   void ShowFavouriteLocations();
+  // The folders listed in this run, each once, in order.
+  QStringList TodaysFolders;
+  void NoteFolderVisited(const QString &folder);
+  // "Folders visited in work session" (Alt+Y; Shift+Alt+Y notes the shown
+  // folder first): the folder chosen there, or the favourite locations.
+  void ShowFoldersVisited(int noteFirst);
+  // "&Your current files" (Shift+F12, Ctrl+Shift+P): the file chosen there
+  // is opened by its type.
+  void ShowCurrentFiles();
+  // "&Help text": the help file of the settings in the help window.
+  void ShowHelpText();
+  // F1: the help window, or the topical notes where the settings say so.
+  void HelpKey(bool alt);
   // Ctrl+Alt+N, Z, M in the list: that column, the order turned round.
   void SortListBy(int column);
   // Ctrl+Alt+S, Alt+X: list, QuickView text, path box, pattern box, tree.

@@ -76,6 +76,9 @@
 #include "common/core/tree_file_picker.h"
 #include "common/viewer_dialogs/recent_files_window.h"
 #include "common/file_dialogs/favourites_window.h"
+#include "common/file_dialogs/current_files.h"
+#include "common/file_dialogs/todays_folders_window.h"
+#include "common/format_dialogs/tree_help_window.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/storage_area.h"
@@ -1965,7 +1968,7 @@ TEST_F(ShelverMenuTest, MenuEntriesOfWindowsNotBuiltSayNotAvailable) {
   start({root});
   const char *captions[] = {"Two drive display", "Directory information    ( Ctrl-Shift-I )", "Manipulate folders",
                             "Show sets of files    ( Alt-F5 )", "Alter &file names", "Set date filter for listing",
-                            "Batch back&up", "Load pro&gram(s)", "Settings", "&Help text", "&Brief help",
+                            "Batch back&up", "Load pro&gram(s)", "Settings", "&Brief help",
                             "_Dockstrip [Alt-R]", "Appearance    ( Alt-A )"};
   for (const char *caption : captions) {
     prompts().messages.clear();
@@ -2056,7 +2059,7 @@ TEST_F(ShelverMenuTest, TheListAndTreeKeysReachTheirCommands) {
   // A key of a window not built says so.
   window->dirListView->setFocus();
   prompts().messages.clear();
-  QTest::keyClick(window->dirListView, Qt::Key_Y, Qt::AltModifier);
+  QTest::keyClick(window->dirListView, Qt::Key_M, Qt::AltModifier);
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, kUnavailable);
 
@@ -2153,6 +2156,53 @@ TEST_F(ShelverMenuTest, TheSharedWindowsOfTheMenusOpenFromTheirEntries) {
   EXPECT_EQ(clipboards, 1);
   EXPECT_EQ(stores, 1);
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// Alt+Y shows the folders listed in this run and goes to the one chosen;
+// Shift+F12 opens the current file chosen by its type; F1 shows the help
+// file, or names it where it is missing.
+TEST_F(ShelverMenuTest, VisitedFoldersCurrentFilesAndHelpOpenFromTheirKeys) {
+  writeFile("VH_Shelver_Help.rtf", "{\\rtf1 \\par Help\\par}");
+  start({root}, settingsWith({{681, path("VH_Shelver_Help.rtf").toUtf8()}}));
+  QString sub = root + "/Sub";
+  window->GoToFolder(sub);
+  QStringList visited;
+  frmFoldersToday::setRunner([&](frmFoldersToday &) {
+    Host::current().setValue("ChosenTodaysFolder", QString(root + "/Sub"));
+    Host::current().DialogResult = 1;
+  });
+  QString back = root;
+  window->GoToFolder(back);
+  visited = window->TodaysFolders;
+  window->dirListView->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(window->dirListView, Qt::Key_Y, Qt::AltModifier);
+  frmFoldersToday::setRunner({});
+  EXPECT_EQ(visited, (QStringList{root, root + "/Sub"}));
+  EXPECT_EQ(window->txtFullPath->text(), root + "/Sub");
+
+  QAction *current = command("&Your current files");
+  EXPECT_EQ(current->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F12));
+  frmYourPrograms::setRunner([this](frmYourPrograms &) {
+    Host::current().setValue("CurrentFileChosen", QString(root + "/notes.txt"));
+  });
+  current->trigger();
+  frmYourPrograms::setRunner({});
+  EXPECT_EQ(viewed, QStringList{root + "/notes.txt"});
+
+  int helps = 0;
+  frmTreeHelp::setRunner([&](frmTreeHelp &) { ++helps; });
+  window->dirListView->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(window->dirListView, Qt::Key_F1);
+  EXPECT_EQ(helps, 1);
+  QFile::remove(path("VH_Shelver_Help.rtf"));
+  prompts().messages.clear();
+  command("&Help text")->trigger();
+  frmTreeHelp::setRunner({});
+  EXPECT_EQ(helps, 1);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("VH_Shelver_Help.rtf"));
 }
 
 }  // namespace

@@ -46,8 +46,10 @@ void frmFileManager::installWindowKeys() {
   key(All | Text, QKeySequence(Qt::ALT | Qt::Key_X), [this] { CycleFocus(); });
   key(All | Text, QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_S), [this] { SwapFocusPatternList(); });
   key(All | Text, QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_X), [this] { SwapFocusPatternList(); });
-  key(All | Text, QKeySequence(Qt::Key_F1), unavailable);  // the help window
-  key(All | Text, QKeySequence(Qt::ALT | Qt::Key_F1), unavailable);  // the topical notes
+  for (const QKeyCombination k : {QKeyCombination(Qt::Key_F1), Qt::SHIFT | Qt::Key_F1, Qt::CTRL | Qt::Key_F1,
+                                  Qt::CTRL | Qt::SHIFT | Qt::Key_F1})
+    key(All | Text, QKeySequence(k), [this] { HelpKey(false); });
+  key(All | Text, QKeySequence(Qt::ALT | Qt::Key_F1), [this] { HelpKey(true); });
   key(All | Text, QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_F6), unavailable);  // the two-drive window
   key(Text, QKeySequence(Qt::ALT | Qt::Key_F10), [this] { ShowCustomPrograms(); });
   key(Text, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D), [] { ToggleDesktop(); });
@@ -104,14 +106,17 @@ void frmFileManager::installWindowKeys() {
     };
   };
   key(All, QKeySequence(Qt::ALT | Qt::Key_F9), entry("&Quick calendar   ( Alt-F9 )"));
+  key(All, QKeySequence(Qt::ALT | Qt::Key_Y), [this] { ShowFoldersVisited(0); });
+  key(All, QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_Y), [this] { ShowFoldersVisited(1); });
+  key(All, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), [this] { ShowCurrentFiles(); });
   key(All, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V), entry("View Windows &clipboard    ( Ctrl-Alt-V )"));
   key(All, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_5), entry("Load &calculator    ( Ctrl+Shift-5 )"));
   key(All, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Percent), entry("Load &calculator    ( Ctrl+Shift-5 )"));
   // Keys of windows this installation lacks.
   for (const QKeyCombination k :
-       {Qt::ALT | Qt::Key_Y, Qt::SHIFT | Qt::ALT | Qt::Key_Y, Qt::CTRL | Qt::ALT | Qt::Key_U,
+       {Qt::CTRL | Qt::ALT | Qt::Key_U,
         Qt::CTRL | Qt::SHIFT | Qt::Key_O, Qt::ALT | Qt::Key_M, Qt::ALT | Qt::Key_F8, Qt::CTRL | Qt::SHIFT | Qt::Key_R,
-        Qt::CTRL | Qt::Key_D, Qt::CTRL | Qt::SHIFT | Qt::Key_P, Qt::ALT | Qt::Key_P, Qt::SHIFT | Qt::ALT | Qt::Key_P,
+        Qt::CTRL | Qt::Key_D, Qt::ALT | Qt::Key_P, Qt::SHIFT | Qt::ALT | Qt::Key_P,
         Qt::CTRL | Qt::ALT | Qt::Key_P, Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_P, Qt::CTRL | Qt::ALT | Qt::Key_Y,
         Qt::CTRL | Qt::ALT | Qt::Key_F12, Qt::ALT | Qt::Key_V,
         Qt::CTRL | Qt::SHIFT | Qt::Key_N})
