@@ -92,20 +92,15 @@ void frmFileManager::NoteFolderVisited(const QString &folder) {
 
 void frmFileManager::ShowFoldersVisited(int noteFirst) {
   if (noteFirst == 1) NoteFolderVisited(txtFullPath->text());
-  Host &h = Host::current();
-  h.setValue(QStringLiteral("ChosenTodaysFolder"), QString());
-  h.DialogResult = 0;
   TodaysFoldersOptions options;
   options.visited = TodaysFolders;
   options.pathBox = txtFullPath->text();
-  frmFoldersToday::showModal(options, this);
-  const int result = h.DialogResult;
-  h.DialogResult = 0;
+  QString chosen;
+  const int result = ChooseTodaysFolder(options, this, chosen);
   if (result == 99) {
     ShowFavouriteLocations();
     return;
   }
-  QString chosen = h.value(QStringLiteral("ChosenTodaysFolder")).toString();
   if (result == 1 && !chosen.isEmpty()) GoToFolder(chosen);
 }
 
