@@ -6,12 +6,14 @@
 #include "common/platform/system/program_start.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/text_windows/input_box.h"
+#include "common/web_view/web_engine_start.h"
 #include "file_manager/backup/backup_window.h"
 #include "file_manager/main_window/shelver_host.h"
 #include "file_manager/main_window/shelver_window.h"
 
 int main(int argc, char *argv[]) {
   vh::preferX11Platform();
+  vh::prepareWebEngine();  // the QuickView box shows pages
   QApplication app(argc, argv);
   vh::setInputPresenter([](const vh::InputRequest &request, QWidget *parent) {
     return vh::presentInputBox(request, parent);

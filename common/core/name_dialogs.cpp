@@ -1,5 +1,7 @@
 #include "common/core/name_dialogs.h"
 
+#include <functional>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDate>
@@ -297,6 +299,32 @@ bool frmRenDir::AcceptName() {
             QStringLiteral("\r\n\r\nIs this drive access-protected ?\r\n\r\n");
   }
   return finish(why, QStringLiteral("RenamedFolderPath"), renamed);
+}
+
+namespace {
+
+std::optional<QString> askFolderWindow(const std::function<void()> &show, const QString &resultName) {
+  Host &h = Host::current();
+  h.DialogResult = 0;
+  show();
+  const int result = h.DialogResult;
+  h.DialogResult = 0;
+  if (result != 1) return std::nullopt;
+  return h.value(resultName).toString();
+}
+
+}  // namespace
+
+std::optional<QString> askRenameFolder(QWidget *parent, const QString &folder) {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("FolderPromptFromTreePicker"), 0);
+  h.setValue(QStringLiteral("RenameFolderPath"), folder);
+  return askFolderWindow([parent] { frmRenDir::showModal(parent); }, QStringLiteral("RenamedFolderPath"));
+}
+
+std::optional<QString> askNewFolder(QWidget *parent, const QString &base) {
+  Host::current().setValue(QStringLiteral("NewFolderBase"), base);
+  return askFolderWindow([parent] { frmNewDir::showModal(parent); }, QStringLiteral("NewFolderPath"));
 }
 
 frmDirectoryInfo::frmDirectoryInfo(QWidget *parent, DirectoryInfoForm form) : QDialog(parent) {

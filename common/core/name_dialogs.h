@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QStringList>
+#include <optional>
 
 #include "common/core/rename_window.h"
 #include "common/platform/system/modal_driver.h"
@@ -96,6 +97,13 @@ class frmRenDir : public NameDialog, public ModalDriver<frmRenDir> {
  private:
   NameDialogForm form_;
 };
+
+// frmRenDir on a folder of a file window (not the tree picker's): the new
+// path after a rename, nullopt when none took place.
+std::optional<QString> askRenameFolder(QWidget *parent, const QString &folder);
+// frmNewDir below a folder: the new folder's path, nullopt when none was
+// made.
+std::optional<QString> askNewFolder(QWidget *parent, const QString &base);
 
 class frmDirectoryInfo : public QDialog, public ModalDriver<frmDirectoryInfo> {
  public:

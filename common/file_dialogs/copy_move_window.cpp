@@ -274,6 +274,10 @@ bool frmCopyMove::CopyOrMoveMarkedFiles() {
     if (options_.beeps) QApplication::beep();
     if (msgBox(copyMoveSummaryText(outcome_, target), mb::YesNo | mb::Question) == mb::Yes) ExploreFolder(target, this);
   }
+  // What a caller that offers a further copy or goes to the target reads.
+  h.setValue(QStringLiteral("CopyMoveRan"), 1);
+  h.setValue(QStringLiteral("CopyMoveTargetFolder"), target);
+  h.setValue(QStringLiteral("CopyMoveStopped"), outcome_.stopped || cancelled_ ? 1 : 0);
   done(QDialog::Accepted);
   return true;
 }

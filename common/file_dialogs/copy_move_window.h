@@ -16,6 +16,9 @@
 // its complete copy, and ends with a summary that names every file it did
 // not write and why.
 //
+// After a run the window leaves the host values "CopyMoveRan" 1,
+// "CopyMoveTargetFolder" and "CopyMoveStopped" (1 when the user stopped it).
+//
 // Settings by role: "CopyMove.LastTarget", "CopyMove.Left", ".Top",
 // ".Width", ".Height" (twips), "CopyMove.Splitter" (pixels),
 // "FileListFontName", "FileListFontSize"; the host value

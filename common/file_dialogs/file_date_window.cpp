@@ -1,12 +1,12 @@
 #include "common/file_dialogs/file_date_window.h"
 
 #include <QComboBox>
-#include <QTime>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTime>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
@@ -86,22 +86,32 @@ void frmFileDate::CancelChoice() {
   done(QDialog::Rejected);
 }
 
-bool StampFileDatesThroughWindow(const QString &folder, const QStringList &names, QWidget *parent) {
+std::optional<FileStampRun> askAndStampFiles(QWidget *parent, const QString &folder, const QStringList &names) {
   Host &h = Host::current();
   h.setValue(QStringLiteral("FileStampCount"), int(names.size()));
   h.DialogResult = 0;
   frmFileDate::showModal(parent);
   const int result = h.DialogResult;
   h.DialogResult = 0;
-  if (result != 1) return false;
-  const QDate day = QDate::fromString(h.value(QStringLiteral("FileStampDate")).toString(), QStringLiteral("MM/dd/yyyy"));
+  if (result != 1) return std::nullopt;
+  FileStampRun run;
+  run.stamp = h.value(QStringLiteral("FileStampDate")).toString();
+  const QDate day = QDate::fromString(run.stamp, QStringLiteral("MM/dd/yyyy"));
   // The files' own times are set; the system clock is never touched.
   const QTime now = QTime::currentTime();
-  QStringList failures;
-  for (const QString &name : names)
-    if (const QString why = stampFileDate(joinFolderName(folder, name), day, now); !why.isEmpty())
-      failures.append(name + QStringLiteral(": ") + why);
-  if (!failures.isEmpty()) msgBox(unstampedFilesText(failures), mb::OkOnly | mb::Exclamation);
+  for (const QString &name : names) {
+    if (const QString why = stampFileDate(joinFolderName(folder, name), day, now); why.isEmpty())
+      ++run.stamped;
+    else
+      run.failures.append(name + QStringLiteral(": ") + why);
+  }
+  return run;
+}
+
+bool StampFileDatesThroughWindow(const QString &folder, const QStringList &names, QWidget *parent) {
+  const std::optional<FileStampRun> run = askAndStampFiles(parent, folder, names);
+  if (!run) return false;
+  if (!run->failures.isEmpty()) msgBox(unstampedFilesText(run->failures), mb::OkOnly | mb::Exclamation);
   return true;
 }
 

@@ -8,6 +8,8 @@
 #include <QDate>
 #include <QDialog>
 #include <QStringList>
+#include <optional>
+
 
 #include "common/platform/system/modal_driver.h"
 
@@ -31,6 +33,18 @@ class frmFileDate : public QDialog, public ModalDriver<frmFileDate> {
   // The day the three lists name (invalid for an impossible one).
   QDate chosenDay() const;
 };
+
+// The date stamp of a file window: the day asked with frmFileDate (which
+// shows how many files), then each file of the folder given that day as
+// its last-write date at the time of day; the files' own times are set,
+// the system clock is never touched.  nullopt when the window was
+// cancelled.
+struct FileStampRun {
+  QString stamp;  // "mm/dd/yyyy" as the window left it
+  int stamped = 0;
+  QStringList failures;  // "name: reason"
+};
+std::optional<FileStampRun> askAndStampFiles(QWidget *parent, const QString &folder, const QStringList &names);
 
 // The window for `names` of `folder` (the caller has made sure there is at
 // least one), then each file takes the chosen day at the present time of

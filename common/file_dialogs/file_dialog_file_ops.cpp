@@ -171,28 +171,16 @@ void frmMyGetFile::CreateNewFile() {
 
 void frmMyGetFile::NewFolder() {
   if (listing_) return;
-  Host &h = Host::current();
-  h.setValue(QStringLiteral("NewFolderBase"), txtFullPath->text());
-  h.DialogResult = 0;
-  frmNewDir::showModal(this);
-  const int result = h.DialogResult;
-  h.DialogResult = 0;
-  if (result != 1) return;
-  const QString made = h.value(QStringLiteral("NewFolderPath")).toString();
+  const std::optional<QString> made = askNewFolder(this, txtFullPath->text());
+  if (!made) return;
   dirTree->FillDriveTree();
-  GoToChosenFolder(made);
+  GoToChosenFolder(*made);
 }
 
 void frmMyGetFile::RenameFolder() {
   if (listing_) return;
-  Host &h = Host::current();
-  h.setValue(QStringLiteral("FolderPromptFromTreePicker"), 0);
-  h.setValue(QStringLiteral("RenameFolderPath"), folder_);
-  h.DialogResult = 0;
-  frmRenDir::showModal(this);
-  const int result = h.DialogResult;
-  h.DialogResult = 0;
-  const QString now = result == 1 ? h.value(QStringLiteral("RenamedFolderPath")).toString() : folder_;
+  const std::optional<QString> renamed = askRenameFolder(this, folder_);
+  const QString now = renamed.value_or(folder_);
   dirTree->FillDriveTree();
   GoToChosenFolder(QFileInfo(now).isDir() ? now : parentFolderOf(folder_));
 }

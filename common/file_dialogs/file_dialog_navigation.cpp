@@ -134,19 +134,15 @@ void frmMyGetFile::ShowTodaysFolders(int addFlag) {
   if (listing_) return;
   Host &h = Host::current();
   if (addFlag == 1) rememberVisited(txtFullPath->text());
-  h.setValue(QStringLiteral("ChosenTodaysFolder"), QString());
-  h.DialogResult = 0;
   TodaysFoldersOptions options;
   options.visited = visitedFolders();
   options.pathBox = txtFullPath->text();
-  frmFoldersToday::showModal(options, this);
-  const int result = h.DialogResult;
-  h.DialogResult = 0;
+  QString chosen;
+  const int result = ChooseTodaysFolder(options, this, chosen);
   if (result == 99) {
     ShowFavouriteLocations();
     return;
   }
-  const QString chosen = h.value(QStringLiteral("ChosenTodaysFolder")).toString();
   if (result != 1 || chosen.isEmpty()) return;
   const QString native = nativeListPath(chosen);
   if (!QFileInfo(native).isDir()) return;

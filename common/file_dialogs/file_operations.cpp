@@ -16,20 +16,32 @@
 
 namespace vh {
 
-QString deleteFilesQuestion(const QStringList &names) {
+QString deleteFilesQuestion(const QStringList &names, const QString &oneFileLead) {
   const QString note = QStringLiteral("\r\n\r\nNote: Deleted files can be retrieved from the Windows Recycle Bin as\r\n"
                                       "long as they stem from a fixed drive, i.e. the hard disk of your computer.");
   if (names.size() == 1)
-    return QStringLiteral("Delete the following file ?\r\n\r\n") + names.first() + note;
+    return oneFileLead + QStringLiteral("\r\n\r\n") + names.first() + note;
   return QStringLiteral("Delete   >   ") + QString::number(names.size()) + QStringLiteral("   <   files ?") + note;
 }
 
-QString filesNotFoundForDeleteText(const QStringList &names) {
+namespace {
+
+QString notDeletedText(const QStringList &entries, const QString &closing) {
   QStringList lines{QStringLiteral("These files were not deleted:"), QString()};
-  lines += names;
-  lines << QString() << QStringLiteral("The folder holds no file by that name: it is gone, or its name is not text the "
-                                       "programs can hand on (rename it in a file manager).");
+  lines += entries;
+  lines << QString() << closing;
   return joinLines(lines);
+}
+
+}  // namespace
+
+QString filesNotFoundForDeleteText(const QStringList &names) {
+  return notDeletedText(names, QStringLiteral("The folder holds no file by that name: it is gone, or its name is not "
+                                              "text the programs can hand on (rename it in a file manager)."));
+}
+
+QString filesNotDeletedText(const QStringList &failures) {
+  return notDeletedText(failures, QStringLiteral("They stay where they are."));
 }
 
 QString quickViewActiveText() { return QStringLiteral("Files cannot be moved, renamed or deleted with QuickView active."); }

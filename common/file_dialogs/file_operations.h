@@ -13,7 +13,13 @@ namespace vh {
 
 // "Delete the following file ?" with the name, or "Delete   >   3   <
 // files ?", each followed by the note on the trash.
-QString deleteFilesQuestion(const QStringList &names);
+// The file manager's main window words the one-file question "Delete this
+// file ?".
+QString deleteFilesQuestion(const QStringList &names,
+                            const QString &oneFileLead = QStringLiteral("Delete the following file ?"));
+// "These files were not deleted:", each "name: reason", and that they stay
+// where they are.
+QString filesNotDeletedText(const QStringList &failures);
 // "These files were not deleted:", the names, and that the folder has no
 // file by that name (gone meanwhile, or a name whose bytes are no text).
 QString filesNotFoundForDeleteText(const QStringList &names);

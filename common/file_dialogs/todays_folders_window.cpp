@@ -134,6 +134,17 @@ void frmFoldersToday::showModal(const TodaysFoldersOptions &options, QWidget *pa
   runModal(w);
 }
 
+int ChooseTodaysFolder(const TodaysFoldersOptions &options, QWidget *parent, QString &chosen) {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("ChosenTodaysFolder"), QString());
+  h.DialogResult = 0;
+  frmFoldersToday::showModal(options, parent);
+  const int result = h.DialogResult;
+  h.DialogResult = 0;
+  chosen = h.value(QStringLiteral("ChosenTodaysFolder")).toString();
+  return result;
+}
+
 void frmFoldersToday::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
   if (!firstActivationDone_) {

@@ -76,4 +76,9 @@ class frmFoldersToday : public QDialog, public ModalDriver<frmFoldersToday> {
   int focusToggle_ = 0;
 };
 
+// The window for a caller, its hand-over values emptied before and after:
+// 1 with the folder chosen in `chosen`, 99 for the favourite locations, 0
+// when nothing was chosen.
+int ChooseTodaysFolder(const TodaysFoldersOptions &options, QWidget *parent, QString &chosen);
+
 }  // namespace vh

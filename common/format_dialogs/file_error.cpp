@@ -1,6 +1,7 @@
 #include "common/format_dialogs/file_error.h"
 
 #include <QApplication>
+#include <QFile>
 
 #include "common/core/host.h"
 #include "common/platform/system/message_box.h"
@@ -19,12 +20,37 @@ QString fileErrorText(const QString &path, bool deleting, const QString &reason)
 void ReportFileError(const QString &path, bool deleting, const QString &reason) {
   Host &host = Host::current();
   if (host.setting(QStringLiteral("ShowFileErrors"), 1).toInt() != 1) {
-    const QString log = host.value(QStringLiteral("FileErrorLog")).toString() + QStringLiteral("- - - - - - - - - - - -\r\n");
+    QString log = host.value(QStringLiteral("FileErrorLog")).toString();
+    if (host.value(QStringLiteral("FileErrorLogText")).toBool())
+      log += fileErrorText(path, deleting, reason) + QStringLiteral("\r\n");
+    log += QStringLiteral("- - - - - - - - - - - -\r\n");
     host.setValue(QStringLiteral("FileErrorLog"), log);
     return;
   }
   QApplication::beep();
   msgBox(fileErrorText(path, deleting, reason), mb::OkOnly | mb::Critical);
+}
+
+bool AppendFileErrorLog(const QString &logPath, QString *reason) {
+  Host &host = Host::current();
+  QString text = host.value(QStringLiteral("FileErrorLog")).toString();
+  if (text.isEmpty()) return true;
+  if (!text.endsWith(QLatin1Char('\n'))) text += QStringLiteral("\r\n");
+  const QByteArray bytes = (QStringLiteral("\r\n") + text).toLocal8Bit();
+  QFile log(logPath);
+  if (!log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+    if (reason) *reason = log.errorString();
+    return false;
+  }
+  const qint64 before = log.size();
+  const bool whole = log.write(bytes) == bytes.size() && log.flush();
+  if (!whole) {
+    if (reason) *reason = log.errorString();
+    log.resize(before);  // no half entry stays behind
+    return false;
+  }
+  host.setValue(QStringLiteral("FileErrorLog"), QString());
+  return true;
 }
 
 }  // namespace vh

@@ -5,6 +5,10 @@
 #include "common/core/host.h"
 #include "common/core/test_host_settings.h"
 #include "common/testing/prompt_recorder.h"
+#include "common/platform/system/test_write_limit.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace vh {
 namespace {
@@ -31,6 +35,46 @@ TEST(FileErrorTest, TheProgramsSwitchDecidesWhetherTheBoxShows) {
   EXPECT_EQ(prompts.messages.size(), 1);
   EXPECT_EQ(Host::current().value("FileErrorLog").toString(),
             "- - - - - - - - - - - -\r\n- - - - - - - - - - - -\r\n");
+}
+
+// A program that keeps the log in a file: each entry carries its message,
+// the file gets it at its end, and a write the disk cannot take whole
+// leaves the log as it was and the entries waiting.
+TEST(FileErrorTest, TheLogFileTakesWholeEntriesAtItsEnd) {
+  test::ScopedSettingsHost settings({"ShowFileErrors"});
+  settings.host().setSetting("ShowFileErrors", 0);
+  settings.host().setValue("FileErrorLogText", true);
+  ReportFileError("/t/a.lst", false, "denied");
+  EXPECT_EQ(Host::current().value("FileErrorLog").toString(),
+            "Cannot save this file :\r\n\r\n/t/a.lst\r\n\r\nPossible reason :  \"denied\"\r\n- - - - - - - - - - - -\r\n");
+
+  QTemporaryDir dir;
+  const QString log = dir.filePath("Errors.log");
+  const QByteArray older = QByteArray("an older and longer log entry\r\n").repeated(4);
+  {
+    QFile f(log);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(older);
+  }
+  {
+    test::WriteLimit full(older.size() + 10);
+    ASSERT_TRUE(full.active());
+    QString reason;
+    EXPECT_FALSE(AppendFileErrorLog(log, &reason));
+  }
+  QFile f(log);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), older) << "no half entry";
+  f.close();
+  EXPECT_FALSE(Host::current().value("FileErrorLog").toString().isEmpty()) << "kept for the next try";
+
+  ASSERT_TRUE(AppendFileErrorLog(log));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), older + "\r\nCannot save this file :\r\n\r\n/t/a.lst\r\n\r\nPossible reason :  \"denied\"\r\n"
+                                 "- - - - - - - - - - - -\r\n");
+  EXPECT_TRUE(Host::current().value("FileErrorLog").toString().isEmpty());
+  EXPECT_TRUE(AppendFileErrorLog(dir.filePath("none.log"))) << "nothing to add writes nothing";
+  EXPECT_FALSE(QFile::exists(dir.filePath("none.log")));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 
 #include "common/platform/system/drives.h"
 #include "common/testing/bench_rounds.h"
+#include "common/testing/bench_text_tree.h"
 #include "file_manager/backup/backup_run.h"
 
 namespace {
@@ -45,41 +46,12 @@ void runOrSay(const QString &program, const QStringList &args) {
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  int rounds = 5, files = 20000, megabytes = 500;
-  const QStringList args = app.arguments();
-  for (int i = 1; i + 1 < args.size(); ++i) {
-    if (args.at(i) == QLatin1String("--rounds")) rounds = std::max(5, args.at(i + 1).toInt());
-    if (args.at(i) == QLatin1String("--files")) files = std::max(100, args.at(i + 1).toInt());
-    if (args.at(i) == QLatin1String("--megabytes")) megabytes = std::max(1, args.at(i + 1).toInt());
-  }
+  const auto [rounds, files, megabytes] = vh::bench::treeBenchArgs(app.arguments());
 
   QTemporaryDir root;
   const QString c = root.path() + "/c", d = root.path() + "/d", peer = root.path() + "/p";
-  QList<vh::Drive> drives;
-  for (const auto &[letter, folder] : {std::pair{QChar('C'), c}, std::pair{QChar('D'), d}, std::pair{QChar('P'), peer}}) {
-    QDir().mkpath(folder);
-    vh::Drive drive;
-    drive.letter = letter;
-    drive.root = folder;
-    drive.name = QStringLiteral("Bench") + letter;
-    drive.label = drive.name;
-    drives << drive;
-  }
-  vh::setDriveTableOverride(drives);
-
-  // Sizes spread from 1 byte to about twice the average.
-  const qint64 average = qint64(megabytes) * 1024 * 1024 / files;
-  QByteArray block(int(average * 2 + 1), 'x');
-  for (int i = 0; i < block.size(); ++i) block[i] = char('a' + (i * 7) % 26);
-  qint64 total = 0;
-  for (int i = 0; i < files; ++i) {
-    const QString folder = QStringLiteral("%1/Corpus/part%2/set%3").arg(c).arg(i / 1000, 2, 10, QChar('0')).arg(i / 100 % 10);
-    if (i % 100 == 0) QDir().mkpath(folder);
-    QFile f(QStringLiteral("%1/text%2.txt").arg(folder).arg(i, 5, 10, QChar('0')));
-    const qint64 size = 1 + (qint64(i) * 7919 % (average * 2));
-    if (f.open(QIODevice::WriteOnly)) f.write(block.constData(), size);
-    total += size;
-  }
+  vh::bench::setBenchDrives({{QChar('C'), c}, {QChar('D'), d}, {QChar('P'), peer}});
+  const qint64 total = vh::bench::writeTextTree(c, files, megabytes);
   std::printf("%d files, %.0f MB in %s\n", files, double(total) / 1048576.0, qPrintable(c));
 
   vh::shelver::BackupParams params;

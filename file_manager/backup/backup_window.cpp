@@ -955,26 +955,13 @@ void OpenBackupWindow(frmFileManager &main, bool archive) {
 }
 
 void installBackupCommands(frmFileManager &main) {
-  QMenu *file = nullptr;
-  for (QAction *a : main.menuBar()->actions())
-    if (a->menu() && a->text() == QLatin1String("&File")) file = a->menu();
-  if (!file) file = main.menuBar()->addMenu(QStringLiteral("&File"));
-  QAction *before = main.action(QStringLiteral("E&xit"));
-  auto add = [&](const QString &caption, const QKeySequence &key, bool archive) {
-    auto *a = new QAction(caption, file);
-    a->setShortcut(key);
-    a->setShortcutContext(Qt::WindowShortcut);
-    QObject::connect(a, &QAction::triggered, &main, [&main, archive] { OpenBackupWindow(main, archive); });
-    file->insertAction(before, a);
-  };
+  // "&Backup one drive" and "&Archive files" of the main window's backup
+  // menu open the window through this.
   main.BackupOpener = [&main](bool archive) { OpenBackupWindow(main, archive); };
   dispatchContext().showBackupLog = [&main](const QString &logPath) {
     frmBackupResults results(main, logPath, true, &main);
     results.run();
   };
-  add(QStringLiteral("&Backup one drive"), QKeySequence(Qt::CTRL | Qt::Key_O), false);
-  add(QStringLiteral("&Archive files"), QKeySequence(Qt::CTRL | Qt::Key_F7), true);
-  file->insertSeparator(before);
 }
 
 }  // namespace vh::shelver

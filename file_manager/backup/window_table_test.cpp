@@ -7,8 +7,8 @@
 #include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
 #include "file_manager/backup/backup_window.h"
-#include "file_manager/main_window/shelver_host.h"
-#include "file_manager/main_window/shelver_window.h"
+#include "file_manager/main_window/folder_op_windows.h"
+#include "file_manager/main_window/test_shelver_main.h"
 
 namespace vh::shelver {
 namespace {
@@ -17,22 +17,31 @@ class WindowTable : public vh::test::ProgramFolderTest {};
 
 TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
   writeFile(QStringLiteral("texts/A letter from the harbour.txt"), "Dear friend,");
-  frmFileManager main;
-  installBackupCommands(main);
-  ShelverHost host(main);
-  Host::install(&host);
-  host.setMainWindow(&main);
-  main.startUp({path(QStringLiteral("texts"))});
-  main.show();
+  test::StartedShelver shelver({path(QStringLiteral("texts"))}, [](frmFileManager &m) { installBackupCommands(m); });
+  frmFileManager &main = shelver.main;
   auto menu = [&main](const char *caption) {
     return [&main, caption] { vh::test::runCaptionedCommand(&main, QLatin1String(caption)); };
   };
   EXPECT_TRUE(vh::test::windowsShowWhole({
       {QStringLiteral("main window"), {}, false, &main},
+      {QStringLiteral("main window with the QuickView box"), menu("Show QuickView box"), false, &main},
       {QStringLiteral("backup of one drive"), menu("&Backup one drive")},
       {QStringLiteral("archive of files"), menu("&Archive files")},
+      {QStringLiteral("folder operations"), menu("Folder operations")},
+      {QStringLiteral("folder copy in progress"),
+       [&main, this] {
+         auto *w = new frmFolderOps(QStringLiteral("Copying"), path(QStringLiteral("texts")), QStringLiteral("/media/backup"), &main);
+         w->setAttribute(Qt::WA_DeleteOnClose);
+         w->show();
+       }},
+      {QStringLiteral("folder operation notice"),
+       [&main, this] {
+         auto *w = new frmFolderOpNotify(QStringLiteral(">  COPY  <"), path(QStringLiteral("texts")),
+                                         QStringLiteral("/media/backup/texts"), path(QStringLiteral("texts")), &main);
+         w->setAttribute(Qt::WA_DeleteOnClose);
+         w->show();
+       }},
   }));
-  Host::install(nullptr);
 }
 
 }  // namespace

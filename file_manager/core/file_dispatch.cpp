@@ -106,6 +106,7 @@ void showTextFile(const QString &path) {
 }
 
 void finalStep(int callerCode) {
+  if (contextSlot().recordOpened && !ops().FileOpName.isEmpty()) contextSlot().recordOpened(ops().FileOpName);
   if ((callerCode == 0 || callerCode == 1) && contextSlot().selectInMainList)
     contextSlot().selectInMainList(QFileInfo(ops().FileOpName).fileName());
   ops().DispatchMode = 0;
@@ -527,7 +528,13 @@ bool RunDeleteProgramOnSelection(const QString &folder, const QStringList &names
 
 bool RunDeleteProgramOnList(const QString &list) {
   QApplication::clipboard()->setText(list);
-  return RunSuiteProgram(kSuite + QStringLiteral("VH_Shelver\\VH_Eraser\\VH_Eraser.exe"));
+  return RunFileDeleter();
 }
+
+bool RunFileDeleter() { return RunSuiteProgram(kSuite + QStringLiteral("VH_Shelver\\VH_Eraser\\VH_Eraser.exe")); }
+
+QString optionNotAvailableText() { return QStringLiteral("This option in not available in the Varnholt suite."); }
+
+void TellOptionNotAvailable() { msgBox(optionNotAvailableText(), mb::OkOnly | mb::Information); }
 
 }  // namespace vh::shelver

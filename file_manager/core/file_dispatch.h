@@ -37,6 +37,8 @@ struct DispatchContext {
   // The backup results window on a log file the user says the program
   // wrote (empty: that window is not part of the program).
   std::function<void(const QString &logPath)> showBackupLog;
+  // Notes a file the dispatcher opened in the recent-files record.
+  std::function<void(const QString &path)> recordOpened;
 };
 void setDispatchContext(const DispatchContext &context);
 DispatchContext &dispatchContext();
@@ -109,5 +111,13 @@ std::optional<QString> deleteListTextOfPaths(const QStringList &paths);
 bool RunDeleteProgramOnSelection(const QString &folder, const QStringList &names);
 // Hands a list made by deleteListText to the file deleter.
 bool RunDeleteProgramOnList(const QString &list);
+// "Delete file(s) on several drives": the file deleter on its own; where it
+// is not installed the cannot-locate box names it.
+bool RunFileDeleter();
+
+// The file manager's own not-available box, worded as it stands: the
+// commands of its menus that start nothing.
+QString optionNotAvailableText();
+void TellOptionNotAvailable();
 
 }  // namespace vh::shelver

@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes to the readers of what comes from outside the
 // program: VH_Shelver.ini (the values the window checks stay in their
 // ranges; the file written has its 858 lines and reads back the same), the
-// command line (a start folder is absolute, a switch has its mode) and
-// EXT_PROG.LST (entries without line breaks).
+// command line (a start folder is absolute, a switch has its mode),
+// EXT_PROG.LST (entries without line breaks) and VH_Shelver.rec (360
+// slots; the record written has its 720 lines and reads back the same).
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 
 #include "file_manager/core/command_line.h"
 #include "file_manager/core/file_dispatch.h"
+#include "file_manager/core/recent_files.h"
 #include "file_manager/core/shelver_settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
@@ -48,5 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
 
   for (const ExtensionProgram &e : parseExtensionPrograms(bytes))
     if (e.extension.contains(QLatin1Char('\n')) || e.program.contains(QLatin1Char('\n'))) abort();
+
+  RecentFiles recent;
+  recent.parse(bytes);
+  if (recent.RecentPaths.size() != kRecentSlots || recent.RecentTimes.size() != kRecentSlots) abort();
+  const QByteArray record = recent.serialize();
+  if (record.count("\r\n") != 2 * kRecentSlots || record.count('\n') != 2 * kRecentSlots) abort();
+  RecentFiles recentBack;
+  if (!recentBack.parse(record).isEmpty()) abort();
+  if (recentBack.RecentPaths != recent.RecentPaths || recentBack.RecentTimes != recent.RecentTimes) abort();
   return 0;
 }

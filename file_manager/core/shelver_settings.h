@@ -21,11 +21,12 @@ inline constexpr int Column1Width = 45, Column2Width = 46, Column3Width = 47, Co
 inline constexpr int TreeColour = 59, SavedFolder = 69, StartFolder = 70;
 inline constexpr int BatchExecList = 85, BatchCopyList = 86, BatchBackupList = 87;
 inline constexpr int MainLeft = 89, MainTop = 90, MainWidth = 91, MainHeight = 92;
-inline constexpr int ConfirmExit = 101, ProgramFolder = 105, ExtProgList = 106;
+inline constexpr int ConfirmExit = 101, TextEditor = 102, ProgramFolder = 105, ExtProgList = 106;
 inline constexpr int AskWordForDoc = 122, AskHtmlAsText = 123, EditHtmlOnClick = 125;
+inline constexpr int FolderOpTarget = 127, AskFurtherCopies = 128, ListFileName = 143, RelocateAfterCopy = 406;
 inline constexpr int SplitterLeft = 129, ViewStyle = 130, ListFontName = 136, ListFontSize = 137;
 inline constexpr int TopicalList = 139, ExternalGraphics = 146, PdfProgram = 157;
-inline constexpr int ListBoxFontName = 285, ListBoxFontSize = 286;
+inline constexpr int ShowErrorMessages = 229, ListBoxFontName = 285, ListBoxFontSize = 286;
 inline constexpr int EmailProgram = 306, ListColour = 307, BoxColour = 308, CheckBoxes = 309;
 inline constexpr int WindowPercentChoice = 497, WallpaperFile = 107, ReturnPassword = 245, WallpaperStretch = 334;
 inline constexpr int ScreenMode = 333, BrowserProgram = 356, YourPrograms = 379;
@@ -42,8 +43,10 @@ inline constexpr int FileTypeBar = 492, RtfEditor = 496, AutoListOnTreeMove = 51
 inline constexpr int InternalPdfViewer = 572, AlwaysPdfProgram = 573, NotesFile = 587, TopicalNotes = 590;
 inline constexpr int LegacyBrowser = 617, InternalDocViewer = 618, HelpFile = 681, IndividualIcons = 688;
 inline constexpr int ToolBar = 699, UnicodeCheck = 702, SearchText = 723, DateFilterBefore = 727;
-inline constexpr int StartupWindow = 735, QuickViewShown = 748, QuickViewStep = 749, TileViewOnTreeClick = 780;
-inline constexpr int WordEditor = 786;
+inline constexpr int StartupWindow = 735, QuickViewShown = 748, QuickViewStep = 749, QuickViewMode = 750,
+                     TileViewOnTreeClick = 780;
+inline constexpr int QuickViewFind = 305;
+inline constexpr int WordEditor = 786, ReturnString = 662, ShortTermFolder = 698, F1TopicalNotes = 589;
 }  // namespace line
 
 inline constexpr int kSettingsLines = 858;

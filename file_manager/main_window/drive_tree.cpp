@@ -37,6 +37,16 @@ bool DriveTree::expandBranch(QTreeWidgetItem *node, int levels, const std::funct
   return true;
 }
 
+int folderCommandOfKey(int key, Qt::KeyboardModifiers modifiers) {
+  const Qt::KeyboardModifiers m = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  if (key == Qt::Key_F8 && m == Qt::ShiftModifier) return 1;
+  if ((key == Qt::Key_F2 && m == Qt::NoModifier) || (key == Qt::Key_F8 && m == Qt::ControlModifier)) return 2;
+  if ((key == Qt::Key_C && m == Qt::ControlModifier) || (key == Qt::Key_F11 && m == Qt::NoModifier)) return 3;
+  if ((key == Qt::Key_X && m == Qt::ControlModifier) || (key == Qt::Key_F11 && m == Qt::ShiftModifier)) return 4;
+  if (key == Qt::Key_Delete) return 5;
+  return 0;
+}
+
 void DriveTree::keyPressEvent(QKeyEvent *event) {
   const int key = event->key();
   const bool ctrl = event->modifiers() & Qt::ControlModifier;
@@ -48,9 +58,8 @@ void DriveTree::keyPressEvent(QKeyEvent *event) {
     Q_EMIT branchRequested(key == Qt::Key_Right);
     return;
   }
-  if (key == Qt::Key_F8 && (event->modifiers() & Qt::ShiftModifier)) {
-    // The new-folder window is not part of this installation.
-    RunUnavailableProgram();
+  if (const int command = folderCommandOfKey(key, event->modifiers()); command != 0) {
+    Q_EMIT folderCommand(command);
     return;
   }
   if (key == Qt::Key_Backspace) {

@@ -11,6 +11,11 @@
 
 namespace vh::shelver {
 
+// The folder operation a key of the tree asks for: 1 new folder (Shift+F8),
+// 2 rename (F2, Ctrl+F8), 3 copy (Ctrl+C, F11), 4 move (Ctrl+X, Shift+F11),
+// 5 delete (Delete with any shift state); 0 none.
+int folderCommandOfKey(int key, Qt::KeyboardModifiers modifiers);
+
 class DriveTree : public FolderTree {
   Q_OBJECT
  public:
@@ -31,6 +36,8 @@ class DriveTree : public FolderTree {
   void branchRequested(bool expand);
   void parentRequested();
   void escapePressed();
+  // A folder operation's key (folderCommandOfKey).
+  void folderCommand(int command);
   // The arrow keys moved the selection and were released.
   void walkedTo(const QString &path);
 

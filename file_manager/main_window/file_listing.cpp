@@ -1,5 +1,7 @@
 #include "file_manager/main_window/file_listing.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <cmath>
 
 #include "common/platform/system/vb_format.h"
@@ -82,6 +84,26 @@ void applyIndividualTypeTexts(QList<FileRow> &rows) {
 QVariant ShelverListModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section == ColType) return QStringLiteral("File type");
   return FileListModel::headerData(section, orientation, role);
+}
+
+SelectedNamesReport selectedNamesReport(const QString &folder, const QStringList &names, const QString &dateFormat) {
+  QString folderPath = QDir::toNativeSeparators(folder);
+  if (!folderPath.endsWith(QDir::separator())) folderPath += QDir::separator();
+  SelectedNamesReport r;
+  QString paths, details;
+  for (const QString &name : names) {
+    const QFileInfo info(QDir(folder).filePath(name));
+    const qint64 size = info.size();
+    // The picture leaves an empty text for 0, which would read as no size.
+    const QString sizeText = size == 0 ? QStringLiteral("0") : formatNumber(double(size), QStringLiteral("###,###,###"));
+    r.names += name + QStringLiteral("\r\n");
+    paths += folderPath + name + QStringLiteral("\r\n");
+    details += folderPath + name + QStringLiteral("  | ") + sizeText + QStringLiteral(" | ") +
+               formatDateTime(info.lastModified(), dateFormat) + QStringLiteral("\r\n");
+  }
+  r.text = QStringLiteral("\r\nNames of [ %1 ] files:\r\n\r\n").arg(names.size()) + r.names + QStringLiteral("\r\n") +
+           paths + QStringLiteral("\r\n") + details;
+  return r;
 }
 
 }  // namespace vh::shelver

@@ -58,4 +58,13 @@ class ShelverListModel : public FileListModel {
 // when the column changes.
 SortState clickedSort(SortState current, int column);
 
+// The names of the selected files as "Quick copy file names" and Ctrl+Alt+F
+// give them: the names alone (for the clipboard), and the whole text of
+// names, paths and details (path, size, date).  A size of 0 is shown as 0.
+struct SelectedNamesReport {
+  QString names;
+  QString text;
+};
+SelectedNamesReport selectedNamesReport(const QString &folder, const QStringList &names, const QString &dateFormat);
+
 }  // namespace vh::shelver

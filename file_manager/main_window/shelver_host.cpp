@@ -24,6 +24,10 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   bindCustomProgramLines(*this, {line::CustomListFile, line::CustomPanelLeft, line::CustomPanelTop, line::CustomPanelWidth,
                                  line::CustomPanelHeight, line::CustomGrid1Row, line::CustomGrid2Row});
   bindSetting(QStringLiteral("WindowSize.Step"), line::WindowPercentChoice);
+  // "Show error messages for file operations" off: the file errors go to
+  // VH_Shelver_Errors.log, each with its message.
+  bindSetting(QStringLiteral("ShowFileErrors"), line::ShowErrorMessages);
+  setValue(QStringLiteral("FileErrorLogText"), true);
   bindSetting(wallpaperrole::File, line::WallpaperFile);
   bindSetting(wallpaperrole::Stretch, line::WallpaperStretch);
   bindSetting(wallpaperrole::Password, line::ReturnPassword);

@@ -43,6 +43,7 @@
 #include "common/text_windows/exit_confirmation.h"
 #include "file_manager/main_window/drive_tree.h"
 #include "file_manager/main_window/file_listing.h"
+#include "file_manager/main_window/quick_view.h"
 
 namespace vh::shelver {
 
@@ -61,6 +62,7 @@ frmFileManager::frmFileManager(QWidget *parent) : QMainWindow(parent) {
   setWindowTitle(QStringLiteral("VH Shelver"));
   buildControls();
   buildMenus();
+  installWindowKeys();
   DispatchContext context;
   context.settings = &settings;
   context.ops = &ops;
@@ -75,7 +77,16 @@ frmFileManager::frmFileManager(QWidget *parent) : QMainWindow(parent) {
       return;
     }
   };
+  context.recordOpened = [this](const QString &path) { recentFiles.add(path); };
   setDispatchContext(context);
+}
+
+QString frmFileManager::errorLogPath() const {
+  return QFileInfo(settingsPath_).dir().filePath(QStringLiteral("VH_Shelver_Errors.log"));
+}
+
+QString frmFileManager::recentFilesPath() const {
+  return QFileInfo(settingsPath_).dir().filePath(QStringLiteral("VH_Shelver.rec"));
 }
 
 frmFileManager::~frmFileManager() { setDispatchContext({}); }
@@ -174,9 +185,17 @@ void frmFileManager::buildControls() {
   dirListView->setDragEnabled(true);
   dirListView->setDragDropMode(QAbstractItemView::DragOnly);
   dirListView->setDefaultDropAction(Qt::CopyAction);
+  QuickViewFrame = new QuickViewBox(splitter);
+  QuickViewFrame->hide();
   splitter->addWidget(treeAllDrives);
   splitter->addWidget(dirListView);
+  splitter->addWidget(QuickViewFrame);
   splitter->setStretchFactor(1, 1);
+  connect(QuickViewFrame, &QuickViewBox::widthKey, this, &frmFileManager::QuickViewWidthStep);
+  connect(dirListView->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    // A listing fills the box once it has ended.
+    if (!listing_) ShowCurrentTextFile();
+  });
   column->addWidget(splitter, 1);
   setCentralWidget(central);
 
@@ -217,9 +236,19 @@ void frmFileManager::buildControls() {
   connect(treeAllDrives, &DriveTree::branchRequested, this, [this](bool e) { ExpandOrCollapseBranch(e ? 1 : 0); });
   connect(treeAllDrives, &DriveTree::parentRequested, this, &frmFileManager::GoToParentFolder);
   connect(treeAllDrives, &DriveTree::escapePressed, this, [this] { EscapeRequest = 27; });
+  connect(treeAllDrives, &DriveTree::folderCommand, this, [this](int command) {
+    switch (command) {
+      case 1: NewFolderInTree(); break;
+      case 2: RenameCurrentFolder(); break;
+      case 3: CopyOrMoveCurrentFolder(1); break;
+      case 4: CopyOrMoveCurrentFolder(2); break;
+      case 5: DeleteCurrentFolder(1); break;
+      default: break;
+    }
+  });
 }
 
-QAction *frmFileManager::addCommand(QMenu *menu, const QString &caption, const QKeySequence &key,
+QAction *frmFileManager::addCommand(QWidget *menu, const QString &caption, const QKeySequence &key,
                                     void (frmFileManager::*handler)()) {
   QAction *a = menu->addAction(caption);
   if (!key.isEmpty()) {
@@ -231,7 +260,19 @@ QAction *frmFileManager::addCommand(QMenu *menu, const QString &caption, const Q
   return a;
 }
 
-QAction *frmFileManager::addUnavailable(QMenu *menu, const QString &caption) {
+QAction *frmFileManager::addCommand(QWidget *menu, const QString &caption, const QKeySequence &key,
+                                    std::function<void()> handler) {
+  QAction *a = menu->addAction(caption);
+  if (!key.isEmpty()) {
+    a->setShortcut(key);
+    a->setShortcutContext(Qt::WindowShortcut);
+  }
+  connect(a, &QAction::triggered, this, std::move(handler));
+  actions_.insert(caption, a);
+  return a;
+}
+
+QAction *frmFileManager::addUnavailable(QWidget *menu, const QString &caption) {
   QAction *a = menu->addAction(caption);
   connect(a, &QAction::triggered, this, [] { RunUnavailableProgram(); });
   actions_.insert(caption, a);
@@ -239,51 +280,189 @@ QAction *frmFileManager::addUnavailable(QMenu *menu, const QString &caption) {
 }
 
 void frmFileManager::buildMenus() {
+  using K = QKeySequence;
+  const auto unavailable = [this](QWidget *menu, const char *caption, const QKeySequence &key = {}) {
+    QAction *a = addUnavailable(menu, QString::fromLatin1(caption));
+    if (!key.isEmpty()) {
+      a->setShortcut(key);
+      a->setShortcutContext(Qt::WindowShortcut);
+    }
+    return a;
+  };
+
   QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-  addCommand(file, QStringLiteral("&View file    ( SpaceBar )"), {}, &frmFileManager::mnuFile_View_Click);
-  addCommand(file, QStringLiteral("&Edit file    ( Return )"), {}, &frmFileManager::mnuFile_Edit_Click);
-  QAction *group = file->addAction(QStringLiteral("Load group of selected files    ( Alt-F12 )"));
-  group->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F12));
-  connect(group, &QAction::triggered, this, [this] { OpenSelectedItems(1, 0); });
-  actions_.insert(group->text(), group);
-  file->addSeparator();
-  addCommand(file, QStringLiteral("Refresh drive list"), QKeySequence(Qt::CTRL | Qt::Key_F9),
+  unavailable(file, "Bro&wse files and folders", K(Qt::CTRL | Qt::Key_F5));
+  unavailable(file, "Two drive display", K(Qt::Key_F6));
+  addCommand(file, QStringLiteral("File information"), K(Qt::CTRL | Qt::Key_I), &frmFileManager::mnuFile_FileInfo_Click);
+  unavailable(file, "Directory information    ( Ctrl-Shift-I )");
+  unavailable(file, "Files in tree branch", K(Qt::CTRL | Qt::Key_T));
+  unavailable(file, "Si&ze of directory / branch", K(Qt::SHIFT | Qt::Key_F9));
+  addCommand(file, QStringLiteral("Refresh drive list"), K(Qt::CTRL | Qt::Key_F9),
              &frmFileManager::mnuFile_RefreshDriveList_Click);
+  addCommand(file, QStringLiteral("Folder operations"), K(Qt::Key_F8), &frmFileManager::mnuFile_DirOps_Click);
+  unavailable(file, "Manipulate folders", K(Qt::CTRL | Qt::Key_M));
+  unavailable(file, "Find fo&lder/ copy tree    ( Ctrl-Alt-F11 )");
+  unavailable(file, "S&orting options for file display");
+  unavailable(file, "File attributes for di&sk / display");
+  addCommand(file, QStringLiteral("&Hold list column widths    ( Ctrl-Shift-H )"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_H),
+             &frmFileManager::holdColumnWidths);
+  unavailable(file, "Remove USB drive    ( Ctrl-Shift-R )");
   file->addSeparator();
   QAction *exit = file->addAction(QStringLiteral("E&xit"));
   connect(exit, &QAction::triggered, this, &QWidget::close);
   actions_.insert(exit->text(), exit);
 
+  QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+  addCommand(edit, QStringLiteral("&Recent files / folders"), K(Qt::Key_F5), &frmFileManager::mnuEdit_RecentFiles_Click);
+  addCommand(edit, QStringLiteral("&Add file to this group"), K(Qt::SHIFT | Qt::Key_F5),
+             &frmFileManager::mnuEdit_AddToRecentFiles_Click);
+  unavailable(edit, "Show sets of files    ( Alt-F5 )");
+  addCommand(edit, QStringLiteral("&Load text editor"), K(Qt::CTRL | Qt::Key_F3), [this] { RunSettingsTextEditor({}); });
+  addCommand(edit, QStringLiteral("Edit &current file"), K(Qt::SHIFT | Qt::Key_F3), [this] {
+    if (warnTreeOnly()) return;
+    const int row = currentRow();
+    if (row >= 0) RunSettingsTextEditor(QDir(dirList).filePath(listModel->row(row).name));
+  });
+  unavailable(edit, "Load file tem&plate    ( Alt-F8 )");
+  addCommand(edit, QStringLiteral("Ma&ke file email &attachment"), {}, [] { TellOptionNotAvailable(); });
+  for (const char *caption : {"Build co&mposite file", "&Deconstruct composite file", "Alter &file names",
+                              "Alter si&ze of image files", "Con&vert file type    ( Ctrl-Shift-V )",
+                              "Capture screen    ( Ctrl-Shift-P )"})
+    unavailable(edit, caption);
+  unavailable(edit, "&Windows/Program options", K(Qt::CTRL | Qt::Key_G));
+
   QMenu *view = menuBar()->addMenu(QStringLiteral("Vie&w"));
-  addCommand(view, QStringLiteral("Re-read file listing    ( Insert )"), QKeySequence(Qt::Key_Insert),
-             &frmFileManager::RereadDir);
+  addCommand(view, QStringLiteral("&View file    ( SpaceBar )"), {}, &frmFileManager::mnuFile_View_Click);
+  addCommand(view, QStringLiteral("&Edit file    ( Return )"), {}, &frmFileManager::mnuFile_Edit_Click);
+  addCommand(view, QStringLiteral("&New file via edit"), K(Qt::CTRL | Qt::Key_N), [] { OpenNewInInternalEditor(); });
+  unavailable(view, "Create new file    ( Ctrl-Shift-N )");
+  unavailable(view, "Append clipboard data to file", K(Qt::CTRL | Qt::Key_F2));
+  addCommand(view, QStringLiteral("View Windows &clipboard    ( Ctrl-Alt-V )"), {},
+             [] { Host::current().showClipboardViewer(); });
+  addCommand(view, QStringLiteral("C&umulative clipboard"), K(Qt::CTRL | Qt::Key_Y), [] {
+    Host::current().setValue(QStringLiteral("ClipDepositText"), QString());
+    Host::current().showStorageArea();
+  });
+  addCommand(view, QStringLiteral("Websites with your browser"), K(Qt::CTRL | Qt::Key_W), &frmFileManager::ShowWebsites);
+  addCommand(view, QStringLiteral("Internet &browser    ( Alt-B )"), {}, [] { RunBrowser(QString()); });
+  addCommand(view, QStringLiteral("&Open file with ...    ( Alt-Backspace )"), K(Qt::ALT | Qt::Key_Backspace),
+             &frmFileManager::OpenSelectedFileWith);
+  for (const char *caption : {"&Select custom program    ( Ctrl-Backspace )", "Prev&iew files   ( Alt-V )",
+                              "Tile vie&w files   ( Alt-T )"})
+    unavailable(view, caption);
+  addCommand(view, QStringLiteral("Toggle full / split screen"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_F3),
+             &frmFileManager::mnuView_ToggleScreen_Click);
+  addCommand(view, QStringLiteral("Show QuickView box"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_F7),
+             &frmFileManager::mnuQuickView_Click);
+  unavailable(view, "&Play list of sound files   ( Ctrl-Alt-P )");
+  unavailable(view, "Pla&y list of video files   ( Ctrl-Alt-Y )");
+  // Insert is the list's key; in the tree it opens the folder menu.
+  addCommand(view, QStringLiteral("Re-read file listing    ( Insert )"), {}, [this] {
+    if (!warnTreeOnly()) RereadDir();
+  });
   addCommand(view, QStringLiteral("&Display of grid items"), {}, &frmFileManager::toggleGridItems);
+  addCommand(view, QStringLiteral("Program window si&ze"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_F2),
+             &frmFileManager::mnuOptions_ScreenSize_Click);
   addCommand(view, QStringLiteral("Check bo&xes in list of files"), {}, &frmFileManager::toggleCheckBoxes);
   addCommand(view, QStringLiteral("&Remove ticks in check boxes"), {}, &frmFileManager::removeTicks);
   addCommand(view, QStringLiteral("Select all chec&ked items"), {}, &frmFileManager::selectTickedItems);
-  addCommand(view, QStringLiteral("&Hold list column widths    ( Ctrl-Shift-H )"),
-             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H), &frmFileManager::holdColumnWidths);
-  view->addSeparator();
-  addCommand(view, QStringLiteral("Websites with your browser"), QKeySequence(Qt::CTRL | Qt::Key_W),
-             &frmFileManager::ShowWebsites);
-  addCommand(view, QStringLiteral("&Open file with ...    ( Alt-Backspace )"), QKeySequence(Qt::ALT | Qt::Key_Backspace),
-             &frmFileManager::OpenSelectedFileWith);
-  addCommand(view, QStringLiteral("Set of custom programs"), QKeySequence(Qt::CTRL | Qt::Key_F11),
-             &frmFileManager::ShowCustomPrograms);
+  unavailable(view, "Set date filter for listing", K(Qt::CTRL | Qt::SHIFT | Qt::Key_F5));
+  unavailable(view, "View lo&g file", K(Qt::CTRL | Qt::SHIFT | Qt::Key_F8));
+  unavailable(view, "Appearance    ( Alt-A )");
+
+  QMenu *copy = menuBar()->addMenu(QStringLiteral("&Copy"));
+  addCommand(copy, QStringLiteral("&Copy files   ( F10 )"), {}, [this] { CopyOrMoveSelected(1); });
+  addCommand(copy, QStringLiteral("&Move files   ( Shift-F10 )"), {}, [this] { CopyOrMoveSelected(2); });
+  addCommand(copy, QStringLiteral("De&lete file(s)"), {}, &frmFileManager::DeleteSelectedFiles);
+  addCommand(copy, QStringLiteral("Delete file(s) on several drives"), {}, &frmFileManager::mnuCopy_DeleteOnDrives_Click);
+  addCommand(copy, QStringLiteral("Re&name file    ( F2 )"), {}, &frmFileManager::RenameSelectedFile);
+  addCommand(copy, QStringLiteral("Rename &Unicode file"), {}, [this] {
+    if (!warnTreeOnly()) RunUnicodeFileExplorer(txtFullPath->text());
+  });
+  addCommand(copy, QStringLiteral("Rename file(s) on several drives"), {}, [] { TellOptionNotAvailable(); });
+  addCommand(copy, QStringLiteral("&Duplicate   ( Ctrl-Insert )"), {}, &frmFileManager::DuplicateSelectedFile);
+  copy->addSeparator();
+  unavailable(copy, "Batc&h copy");
+  unavailable(copy, "Batch e&xecute commands");
+  unavailable(copy, "Open \"files pending\" window", K(Qt::CTRL | Qt::Key_F12));
+  // The file-maintenance window that follows the copy of the names is not
+  // part of this installation: the names are on the clipboard all the same.
+  addCommand(copy, QStringLiteral("&Quick copy file names    ( Ctrl+Shift-F )"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
+             [this] { ListSelectedNames(0); });
+  addCommand(copy, QStringLiteral("Make &list of selected files    ( Ctrl+Shift-L )"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_L),
+             &frmFileManager::mnuSelectedFilesToList_Click);
+  unavailable(copy, "Collect file names from &folders");
+  unavailable(copy, "Copy file list to &buffer");
+  addCommand(copy, QStringLiteral("Set short term folder"), {}, &frmFileManager::SetShortTermFolder);
+  addCommand(copy, QStringLiteral("Goto short term folder"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_F11),
+             &frmFileManager::GoToShortTermFolder);
+
+  QMenu *backup = menuBar()->addMenu(QStringLiteral("Bac&kup"));
+  unavailable(backup, "Batch back&up", K(Qt::CTRL | Qt::Key_B));
+  const auto openBackup = [this](bool archive) {
+    if (BackupOpener)
+      BackupOpener(archive);
+    else
+      RunUnavailableProgram();
+  };
+  addCommand(backup, QStringLiteral("&Backup one drive"), K(Qt::CTRL | Qt::Key_O), [openBackup] { openBackup(false); });
+  unavailable(backup, "Backup &selected directories", K(Qt::CTRL | Qt::Key_F6));
+  addCommand(backup, QStringLiteral("&Archive files"), K(Qt::CTRL | Qt::Key_F7), [openBackup] { openBackup(true); });
+  addCommand(backup, QStringLiteral("&Date stamp for files"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_F6),
+             &frmFileManager::StampSelectedFiles);
+  unavailable(backup, "Chec&k for overlong names    ( Alt-L )");
+  addCommand(backup, QStringLiteral("&Windows Explorer"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_F9), [this] {
+    ExploreFolder(txtFullPath->text(), this);
+    RereadDir();
+  });
+  unavailable(backup, "Scan disk d&rive");
 
   QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
-  addCommand(options, QStringLiteral("&Topical list of files"), QKeySequence(Qt::Key_F12),
-             &frmFileManager::ShowTopicalList);
-  addCommand(options, QStringLiteral("Add file/folder to topical &list"), QKeySequence(Qt::SHIFT | Qt::Key_Insert),
+  unavailable(options, "Load pro&gram(s)", K(Qt::Key_F9));
+  addCommand(options, QStringLiteral("&Programs to open files with    ( Alt-P )"), {}, [] { TellOptionNotAvailable(); });
+  addCommand(options, QStringLiteral("Load Clipboard Viewer"), K(Qt::SHIFT | Qt::Key_F2), [] { RunClipboardViewer(); });
+  addCommand(options, QStringLiteral("Favou&rite locations"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_F12),
+             &frmFileManager::ShowFavouriteLocations);
+  unavailable(options, "Hold current folder location    ( Ctrl-Alt-F12 )");
+  unavailable(options, "&User and system folders", K(Qt::SHIFT | Qt::Key_F4));
+  addCommand(options, QStringLiteral("Folders visited in work session    ( Alt-X )"), {},
+             [this] { ShowFoldersVisited(0); });
+  addCommand(options, QStringLiteral("&Topical list of files"), K(Qt::Key_F12), &frmFileManager::ShowTopicalList);
+  addCommand(options, QStringLiteral("Add file/folder to topical &list"), K(Qt::SHIFT | Qt::Key_Insert),
              &frmFileManager::AddToTopicalList);
-  addCommand(options, QStringLiteral("Program window si&ze"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F2),
-             &frmFileManager::mnuOptions_ScreenSize_Click);
+  addCommand(options, QStringLiteral("&Your current files"), K(Qt::SHIFT | Qt::Key_F12), &frmFileManager::ShowCurrentFiles);
+  QAction *group = addCommand(options, QStringLiteral("Load group of selected files    ( Alt-F12 )"),
+                              K(Qt::ALT | Qt::Key_F12), [this] { OpenSelectedItems(1, 0); });
+  unavailable(options, "&Word count on files    ( Alt-F2 )");
+  addCommand(options, QStringLiteral("Ti&me and date"), {}, [] { Host::current().showClock(); });
+  addCommand(options, QStringLiteral("&Quick calendar   ( Alt-F9 )"), {}, [this] {
+    if (!warnTreeOnly()) Host::current().showDateFormatChooser();
+  });
+  addCommand(options, QStringLiteral("Load &calculator    ( Ctrl+Shift-5 )"), {},
+             [] { RunSuiteProgram(QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Abacus\\VH_Abacus.exe")); });
+  addCommand(options, QStringLiteral("Show wall&paper"), K(Qt::Key_F7), [] { Host::current().showWallpaper(); });
+  addCommand(options, QStringLiteral("Set of custom programs"), K(Qt::CTRL | Qt::Key_F11),
+             &frmFileManager::ShowCustomPrograms);
+  unavailable(options, "Settings", K(Qt::Key_F3));
+  // Until the settings dialog is built, its start-up choice stands here.
+  addCommand(options, QStringLiteral("Start&up options"), {}, &frmFileManager::ShowStartupOptions);
+
+  QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+  addCommand(help, QStringLiteral("&Help text"), {}, &frmFileManager::ShowHelpText);
+  unavailable(help, "&Brief help");
+  unavailable(help, "&Main commands as list   ( Alt-M )");
+  addCommand(menuBar(), QStringLiteral("_ToolBar [Alt-T]"), {}, &frmFileManager::ToggleToolBars);
+  unavailable(menuBar(), "_Dockstrip [Alt-R]");
 
   // Keys of the window that no menu entry of this installation carries.
   auto *restoreRect = new QAction(this);
   restoreRect->setShortcut(QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_G));
   connect(restoreRect, &QAction::triggered, this, &frmFileManager::RestoreMainWindowRect);
   addAction(restoreRect);
+  auto *toolBars = new QAction(this);
+  toolBars->setShortcut(QKeySequence(Qt::ALT | Qt::Key_T));
+  connect(toolBars, &QAction::triggered, this, &frmFileManager::ToggleToolBars);
+  addAction(toolBars);
   auto *documents = new QAction(this);
   documents->setShortcut(QKeySequence(Qt::ALT | Qt::Key_D));
   connect(documents, &QAction::triggered, this, &frmFileManager::GoToDocumentsFolder);
@@ -367,6 +546,8 @@ void frmFileManager::startUp(const QStringList &arguments, const StartOptions &o
   // stands before the first show.
   const std::array<int, 4> startWidths = startColumnWidths(pixelsToTwips(std::max(dirListView->viewport()->width(), 200)));
   for (int c = 0; c < 4; ++c) settings.set(line::Column1Width + c, startWidths[c]);
+  if (const QString problem = recentFiles.read(recentFilesPath()); !problem.isEmpty())
+    msgBox(problem, mb::OkOnly | mb::Exclamation);
   settings.read(settingsPath_);
 
   txtSearchString->setText(settings.text(line::SearchText));
@@ -449,6 +630,11 @@ void frmFileManager::showEvent(QShowEvent *event) {
 void frmFileManager::finishStart() {
   if (StartupPending == 0) return;
   StartupPending = 0;
+  QuickViewFrame->cmdTXFindString->setText(settings.text(line::QuickViewFind));
+  QuickViewFrame->viewMode = settings.number(line::QuickViewMode) == 0 ? 0 : 2;
+  QuickViewShown = settings.number(line::QuickViewShown) == 1 ? 1 : 0;
+  QuickViewFrame->setVisible(QuickViewShown == 1 && ScreenMode != 2);
+  SetTextControlCoordinates();
   // The held widths serve beside the QuickView box; the list alone fills
   // its width.
   if (settings.number(line::QuickViewShown) == 1)
@@ -463,6 +649,7 @@ void frmFileManager::finishStart() {
       msgBox(cannotLocateText(batch), mb::OkOnly | mb::Critical, QString());
   }
   BatchMode = 0;
+  ShowCurrentTextFile();
   if (dirListView->isVisible()) {
     dirListView->setFocus();
     FocusInTree = 0;
@@ -470,11 +657,14 @@ void frmFileManager::finishStart() {
     FocusInTree = 1;
   }
   const qint64 startWindow = settings.number(line::StartupWindow);
-  // The topical list follows once the main window stands; the other
-  // start-up windows are not part of the program.
+  // The topical list or the recent files follow once the main window
+  // stands; the current files and the favourite locations are not part of
+  // the program yet.
   if (startWindow == 2) {
     QTimer::singleShot(0, this, &frmFileManager::ShowTopicalList);
-  } else if (startWindow >= 1 && startWindow <= 4) {
+  } else if (startWindow == 4) {
+    QTimer::singleShot(0, this, &frmFileManager::mnuEdit_RecentFiles_Click);
+  } else if (startWindow == 1 || startWindow == 3) {
     RunUnavailableProgram();
   }
 }
@@ -689,12 +879,17 @@ std::unique_ptr<QMenu> frmFileManager::folderPopup() {
   const auto unavailable = [] { RunUnavailableProgram(); };
   entry(popup.get(), QStringLiteral("Remove USB drive"), unavailable);
   entry(popup.get(), QStringLiteral("Disk probe"), [] { RunDriveUtility(QString()); });
-  entry(popup.get(), QStringLiteral("&Folder operations"), unavailable);
+  entry(popup.get(), QStringLiteral("&Folder operations"), [this] { mnuFile_DirOps_Click(); });
   QMenu *tree = popup->addMenu(QStringLiteral("Tree functions"));
   entry(tree, QStringLiteral("Two dr&ive display"), unavailable);
   entry(tree, QStringLiteral("Reread dri&ves"), [this] { mnuFile_RefreshDriveList_Click(); });
-  for (const char *caption : {"Ma&ke directory", "Rena&me directory", "&Manipulate folders", "C&opy dir./branch",
-                              "Mo&ve dir./branch", "D&elete dir./branch", "Si&ze of tree branch", "&Files in tree branch"})
+  entry(tree, QStringLiteral("Ma&ke directory"), [this] { NewFolderInTree(); });
+  entry(tree, QStringLiteral("Rena&me directory"), [this] { RenameCurrentFolder(); });
+  entry(tree, QStringLiteral("&Manipulate folders"), unavailable);
+  entry(tree, QStringLiteral("C&opy dir./branch"), [this] { CopyOrMoveCurrentFolder(1); });
+  entry(tree, QStringLiteral("Mo&ve dir./branch"), [this] { CopyOrMoveCurrentFolder(2); });
+  entry(tree, QStringLiteral("D&elete dir./branch"), [this] { DeleteCurrentFolder(1); });
+  for (const char *caption : {"Si&ze of tree branch", "&Files in tree branch"})
     entry(tree, QString::fromLatin1(caption), unavailable);
   popup->addSeparator();
   entry(popup.get(), QStringLiteral("&Find files"), [this] {
@@ -808,11 +1003,13 @@ void frmFileManager::ListFolderFiles() {
     dirListView->selectRow(0);
   }
   txtFullPath->setText(dirList);
+  if (folder.isDir()) NoteFolderVisited(dirList);
   FirstListingDone = 1;
   ListedFolder = txtFullPath->text();
   if (!SelectAfterListing.isEmpty()) selectNames({SelectAfterListing});
   restoreCursors();
   listing_ = false;
+  ShowCurrentTextFile();
   // Asked of the reading itself: the access test lets the administrator
   // through where the reading may still be refused.
   if (result.unreadable && !closePending_)
@@ -1003,19 +1200,22 @@ std::unique_ptr<QMenu> frmFileManager::listPopup() {
   };
   const auto unavailable = [] { RunUnavailableProgram(); };
   entry(QStringLiteral("&Open file with ..."), [this] { OpenSelectedFileWith(); });
-  entry(QStringLiteral("&File info"), unavailable);
+  entry(QStringLiteral("&File info"), [this] { mnuFile_FileInfo_Click(); });
   entry(QStringLiteral("Directory info"), unavailable);
   entry(QStringLiteral("Small explorer"), [this] { RunSmallExplorerOnFolder(txtFullPath->text()); });
   menu.addSeparator();
-  entry(QStringLiteral("&Copy files"), unavailable);
-  entry(QStringLiteral("&Move files"), unavailable);
+  entry(QStringLiteral("&Copy files"), [this] { CopyOrMoveSelected(1); });
+  entry(QStringLiteral("&Move files"), [this] { CopyOrMoveSelected(2); });
   entry(QStringLiteral("Select &all"), [this] {
     if (!warnTreeOnly()) SelectAllFiles();
   });
   entry(QStringLiteral("S&orting files"), unavailable);
   menu.addSeparator();
-  for (const char *caption : {"&Rename file", "Rename &Unicode file", "&Duplicate file", "&Delete files", "Date &stamp for files"})
-    entry(QString::fromLatin1(caption), unavailable);
+  entry(QStringLiteral("&Rename file"), [this] { RenameSelectedFile(); });
+  entry(QStringLiteral("Rename &Unicode file"), [this] { RunUnicodeFileExplorer(txtFullPath->text()); });
+  entry(QStringLiteral("&Duplicate file"), [this] { DuplicateSelectedFile(); });
+  entry(QStringLiteral("&Delete files"), [this] { DeleteSelectedFiles(); });
+  entry(QStringLiteral("Date &stamp for files"), [this] { StampSelectedFiles(); });
   menu.addSeparator();
   entry(QStringLiteral("&View file"), [this] { mnuFile_View_Click(); });
   entry(QStringLiteral("&New file"), unavailable);
@@ -1128,6 +1328,69 @@ void frmFileManager::HandSelectionToEraser() {
   RunDeleteProgramOnSelection(dirList, names);
 }
 
+// --- QuickView box ---
+
+void frmFileManager::ShowCurrentTextFile() {
+  if (StartupPending == 1 || QuickViewShown == 0) return;
+  const int row = currentRow();
+  if (row < 0 || listModel->row(row).name.isEmpty()) {
+    // Nothing selected to show: an edited text is still asked about, and
+    // stays in the box when its save is given up.
+    if (QuickViewFrame->settleChange()) QuickViewFrame->clear();
+    return;
+  }
+  if (QuickViewFrame->changed()) {
+    if (msgBox(textBoxChangeQuestion(QuickViewFrame->boxFile), mb::YesNo | mb::Exclamation) == mb::Yes) {
+      QuickViewFrame->saveAs();
+      return;
+    }
+    QuickViewFrame->setChanged(false);
+  }
+  SetTextControlCoordinates();
+  QuickViewFrame->showFile(QDir(dirList).filePath(listModel->row(row).name));
+  // The arrow keys go on moving through the list.
+  if (QuickViewFrame->isAncestorOf(QApplication::focusWidget()) || !QApplication::focusWidget())
+    dirListView->setFocus();
+}
+
+void frmFileManager::mnuQuickView_Click() {
+  if (QuickViewShown == 1) {
+    if (!QuickViewFrame->settleChange()) return;
+    QuickViewShown = 0;
+    QuickViewFrame->hide();
+  } else {
+    QuickViewShown = 1;
+    QuickViewFrame->cmdTXFindString->setText(settings.text(line::QuickViewFind));
+    // With only the tree shown the box waits for the list.
+    QuickViewFrame->setVisible(ScreenMode != 2);
+  }
+  settings.set(line::QuickViewShown, QuickViewShown);
+  SetTextControlCoordinates();
+  // The columns follow the list's new width.
+  FitColumnsToList();
+  ShowCurrentTextFile();
+}
+
+void frmFileManager::QuickViewWidthStep(int digit) {
+  if (QuickViewShown == 0) return;
+  const int step = int(settings.number(line::QuickViewStep));
+  if (step < 1 || step > 48) return;
+  settings.set(line::QuickViewStep, nextQuickViewStep(step, digit));
+  SetTextControlCoordinates();
+}
+
+void frmFileManager::SetTextControlCoordinates() {
+  QList<int> sizes = splitter->sizes();
+  if (sizes.size() < 3) return;
+  const int inner = sizes[0] + sizes[1] + sizes[2];
+  if (inner <= 0) return;
+  // The tree and the list keep at least their least widths beside the box.
+  const int reserved = treeAllDrives->minimumWidth() + dirListView->minimumWidth() + 2 * splitter->handleWidth() + 80;
+  const int box = QuickViewShown == 1 ? quickViewWidth(inner, int(settings.number(line::QuickViewStep)), reserved) : 0;
+  const int tree = std::clamp(sizes[0], treeAllDrives->minimumWidth(), std::max(treeAllDrives->minimumWidth(), inner - box - 120));
+  splitter->setSizes({tree, std::max(inner - tree - box, dirListView->minimumWidth()), box});
+}
+
 // --- Events ---
 
 bool frmFileManager::eventFilter(QObject *watched, QEvent *event) {
@@ -1141,11 +1404,45 @@ bool frmFileManager::eventFilter(QObject *watched, QEvent *event) {
     } else if (event->type() == QEvent::KeyPress) {
       auto *k = static_cast<QKeyEvent *>(event);
       const bool ctrl = k->modifiers() & Qt::ControlModifier;
+      quickViewWidthKey(k);
+      // The pad's plus and minus tick and clear the selected item, and go
+      // on to the list's other keys.
+      if ((k->key() == Qt::Key_Plus || k->key() == Qt::Key_Minus) && (k->modifiers() & Qt::KeypadModifier) &&
+          settings.number(line::CheckBoxes) == 1 && currentRow() >= 0)
+        listModel->setChecked(currentRow(), k->key() == Qt::Key_Plus);
       switch (k->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter: OpenSelectedItems(ctrl ? 1 : 0, ctrl ? 4 : 2); return true;
         case Qt::Key_Space: mnuFile_View_Click(); return true;
         case Qt::Key_Backspace: GoToParentFolder(); return true;
+        case Qt::Key_Delete: DeleteSelectedFiles(); return true;
+        case Qt::Key_F2:
+          if (k->modifiers() != Qt::NoModifier) break;
+          RenameSelectedFile();
+          return true;
+        case Qt::Key_F10:
+          if (k->modifiers() == Qt::NoModifier || k->modifiers() == Qt::ShiftModifier) {
+            CopyOrMoveSelected(k->modifiers() == Qt::ShiftModifier ? 2 : 1);
+            return true;
+          }
+          break;
+        case Qt::Key_C:
+        case Qt::Key_X:
+          if (k->modifiers() != Qt::ControlModifier) break;
+          CopyOrMoveSelected(k->key() == Qt::Key_X ? 2 : 1);
+          return true;
+        case Qt::Key_Insert:
+          if (k->modifiers() == Qt::NoModifier) {
+            RereadDir();
+            return true;
+          }
+          if (k->modifiers() != Qt::ControlModifier) break;
+          DuplicateSelectedFile();
+          return true;
+        case Qt::Key_F:
+          if (k->modifiers() != (Qt::ControlModifier | Qt::AltModifier)) break;
+          ListSelectedNames(1);
+          return true;
         case Qt::Key_D:
           if (k->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
             HandSelectionToEraser();
@@ -1159,6 +1456,16 @@ bool frmFileManager::eventFilter(QObject *watched, QEvent *event) {
     QTimer::singleShot(0, txtSearchSpec->lineEdit(), &QLineEdit::selectAll);
   } else if (watched == treeAllDrives && event->type() == QEvent::FocusIn) {
     FocusInTree = 1;
+  } else if (watched == treeAllDrives && event->type() == QEvent::KeyPress) {
+    auto *k = static_cast<QKeyEvent *>(event);
+    quickViewWidthKey(k);
+    // Insert with any shift state but Shift alone (the topical list's key).
+    if (k->key() == Qt::Key_Insert && (k->modifiers() & ~Qt::KeypadModifier) != Qt::ShiftModifier) {
+      QTreeWidgetItem *item = treeAllDrives->currentItem();
+      const QRect at = item ? treeAllDrives->visualItemRect(item) : QRect();
+      ShowFolderPopup(treeAllDrives->viewport()->mapToGlobal(at.isValid() ? at.bottomLeft() : QPoint(0, 0)));
+      return true;
+    }
   } else if (watched == txtFullPath && event->type() == QEvent::MouseButtonDblClick) {
     QApplication::clipboard()->setText(txtFullPath->text());
     QApplication::beep();
@@ -1173,6 +1480,10 @@ bool frmFileManager::eventFilter(QObject *watched, QEvent *event) {
     }
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+void frmFileManager::quickViewWidthKey(const QKeyEvent *k) {
+  if (const int digit = quickViewWidthDigit(*k)) QuickViewWidthStep(digit);
 }
 
 bool frmFileManager::saveOnClose() {
@@ -1194,6 +1505,15 @@ bool frmFileManager::saveOnClose() {
   settings.set(line::MainWidth, place.width);
   settings.set(line::MainHeight, place.height);
   if (!splitter->sizes().isEmpty()) settings.set(line::SplitterLeft, splitter->sizes().first());
+  settings.set(line::QuickViewShown, QuickViewShown);
+  settings.set(line::QuickViewMode, QuickViewFrame->viewMode);
+  settings.set(line::QuickViewFind, QuickViewFrame->cmdTXFindString->text());
+  // The record of recent files goes first, as the settings do after it:
+  // a failure of either is said, and the old file stays as it was.
+  if (QString error; !recentFiles.write(recentFilesPath(), &error))
+    msgBox(joinLines({QStringLiteral("Cannot save this file :"), QString(), QDir::toNativeSeparators(recentFilesPath()),
+                      QString(), error}),
+           mb::OkOnly | mb::Exclamation);
   return settings.write(settingsPath_);
 }
 
@@ -1208,6 +1528,12 @@ void frmFileManager::closeEvent(QCloseEvent *event) {
     return;
   }
   closePending_ = false;
+  // An edited text in the box is asked about before anything else; a
+  // save given up keeps the window and the text.
+  if (!QuickViewFrame->settleChange()) {
+    event->ignore();
+    return;
+  }
   if (settings.number(line::ConfirmExit) == 1) {
     Host::current().DialogResult = 0;
     frmDoExit::showModal(QStringLiteral("VH_Shelver"), this);
@@ -1224,6 +1550,8 @@ void frmFileManager::closeEvent(QCloseEvent *event) {
       if (QFileInfo::exists(leftover) && !QFile::remove(leftover)) ReportFileError(leftover, true);
     }
   saveOnClose();
+  // After the settings, so that their own failure is in it too.
+  AppendFileErrorLog(errorLogPath());
   event->accept();
   // The windows opened beside the list (a sound playing, ...) go with the
   // main window: the program ends with it.

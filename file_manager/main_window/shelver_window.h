@@ -15,10 +15,12 @@
 #include "common/core/directory_lister.h"
 #include "file_manager/core/command_line.h"
 #include "file_manager/core/file_dispatch.h"
+#include "file_manager/core/recent_files.h"
 #include "file_manager/core/shelver_settings.h"
 
 class QAction;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -36,6 +38,7 @@ class DriveChangeMonitor;
 namespace vh::shelver {
 
 class DriveTree;
+class QuickViewBox;
 
 class frmFileManager : public QMainWindow {
   Q_OBJECT
@@ -66,9 +69,25 @@ class frmFileManager : public QMainWindow {
   QLabel *lblSearchStr;
   QWidget *filToolbar1, *typeToolbar1;
   QSplitter *splitter;
+  // The box beside the list that shows the selected file.
+  QuickViewBox *QuickViewFrame;
 
   // --- State ---
   ShelverSettings settings;
+  // VH_Shelver.rec beside the settings file: read at the load, each file
+  // the dispatcher opens noted, written whole at the close.
+  RecentFiles recentFiles;
+  QString recentFilesPath() const;
+  // "&Recent files / folders" (F5): the record in the recent-files window,
+  // then the file or folder chosen there; "&Add file to this group"
+  // (Shift+F5) records the selected file first.
+  void mnuEdit_RecentFiles_Click();
+  void mnuEdit_AddToRecentFiles_Click();
+  // A folder the recent-files window chose, gone to and emptied.
+  QString GoToFolderRequest;
+  // VH_Shelver_Errors.log beside the settings file: the file errors of a
+  // run while their messages are off, added at the close.
+  QString errorLogPath() const;
   FileOps ops;
   int StartupPending = 1;
   int FirstListingDone = 0;
@@ -112,6 +131,39 @@ class frmFileManager : public QMainWindow {
   // placed; Shift+Alt+G: the place and size of the settings.
   void mnuOptions_ScreenSize_Click();
   void RestoreMainWindowRect();
+  // The text editor program of the settings (the suite's text tool when
+  // none is set), with the file or none.
+  void RunSettingsTextEditor(const QString &file);
+  // "Toggle full / split screen" (Ctrl+Shift+F3): split, list only, tree
+  // only.
+  void mnuView_ToggleScreen_Click();
+  void ApplyScreenMode();
+  // "_ToolBar [Alt-T]": both tool bars shown or hidden.
+  void ToggleToolBars();
+  // "Start&up options": the list window opened at the start.
+  void ShowStartupOptions();
+  // "Favou&rite locations" (Ctrl+Shift+F12): the list, then the folder
+  // chosen there; only while the tree is shown.
+  void ShowFavouriteLocations();
+  // The folders listed in this run, each once, in order.
+  QStringList TodaysFolders;
+  void NoteFolderVisited(const QString &folder);
+  // "Folders visited in work session" (Alt+Y; Shift+Alt+Y notes the shown
+  // folder first): the folder chosen there, or the favourite locations.
+  void ShowFoldersVisited(int noteFirst);
+  // "&Your current files" (Shift+F12, Ctrl+Shift+P): the file chosen there
+  // is opened by its type.
+  void ShowCurrentFiles();
+  // "&Help text": the help file of the settings in the help window.
+  void ShowHelpText();
+  // F1: the help window, or the topical notes where the settings say so.
+  void HelpKey(bool alt);
+  // Ctrl+Alt+N, Z, M in the list: that column, the order turned round.
+  void SortListBy(int column);
+  // Ctrl+Alt+S, Alt+X: list, QuickView text, path box, pattern box, tree.
+  void CycleFocus();
+  // Shift+Alt+S, Shift+Alt+X: the pattern box, then the list.
+  void SwapFocusPatternList();
   // The tree's right-click menu "&Dirs", its entries wired; shown at the
   // mouse without holding the window.
   std::unique_ptr<QMenu> folderPopup();
@@ -158,6 +210,47 @@ class frmFileManager : public QMainWindow {
   // and the file deleter started to take them.
   void HandSelectionToEraser();
 
+  // --- Operations on the selected files ---
+  // 1 while the QuickView box is shown: moving, renaming and deleting
+  // files are refused then.
+  int QuickViewShown = 0;
+  // --- QuickView box ---
+  // The selected file into the box (while it is shown), after the question
+  // when the text there was edited.
+  void ShowCurrentTextFile();
+  // "Show QuickView box" (Ctrl+Shift+F7).
+  void mnuQuickView_Click();
+  // Digit 1 widens, 2 narrows the box by a step.
+  void QuickViewWidthStep(int digit);
+  void SetTextControlCoordinates();
+  QStringList lstMarkedFiles;
+  void CopyOrMoveSelected(int kind);  // 1 copy, 2 move
+  // To the trash after the question; the files that stayed are named.
+  void DeleteSelectedFiles();
+  void RenameSelectedFile();
+  void DuplicateSelectedFile();
+  void StampSelectedFiles();
+  // "Make &list of selected files": the paths, one a line, written whole.
+  void mnuSelectedFilesToList_Click();
+  void mnuCopy_DeleteOnDrives_Click();
+  // "File information" (Ctrl+I): the short form on the selected file.
+  void mnuFile_FileInfo_Click();
+  // The names of the selected files: mode 0 to the clipboard ("&Quick copy
+  // file names", Ctrl+Shift+F), 1 in a text window (Ctrl+Alt+F).
+  void ListSelectedNames(int mode);
+
+  // --- Folder operations on the current folder ---
+  void mnuFile_DirOps_Click();  // "Folder operations" (F8)
+  // "Set short term folder" keeps the shown folder (settings line 698);
+  // "Goto short term folder" (Ctrl+Shift+F11) goes there.
+  void SetShortTermFolder();
+  void GoToShortTermFolder();
+  void NewFolderInTree();
+  void RenameCurrentFolder();
+  void CopyOrMoveCurrentFolder(int kind);  // 1 copy, 2 move
+  // kind 1 asks and shows the notice, 0 neither.
+  void DeleteCurrentFolder(int kind);
+
  protected:
   void closeEvent(QCloseEvent *event) override;
   void showEvent(QShowEvent *event) override;
@@ -166,9 +259,15 @@ class frmFileManager : public QMainWindow {
  private:
   void buildControls();
   void buildMenus();
-  QAction *addCommand(QMenu *menu, const QString &caption, const QKeySequence &key, void (frmFileManager::*handler)());
-  QAction *addUnavailable(QMenu *menu, const QString &caption);
+  QAction *addCommand(QWidget *menu, const QString &caption, const QKeySequence &key, void (frmFileManager::*handler)());
+  QAction *addCommand(QWidget *menu, const QString &caption, const QKeySequence &key, std::function<void()> handler);
+  QAction *addUnavailable(QWidget *menu, const QString &caption);
   bool warnTreeOnly();
+  void installWindowKeys();
+  void quickViewWidthKey(const QKeyEvent *k);
+  bool refusedWithQuickView();
+  QStringList markSelectedFiles();
+  void showFolderAfterChange(const QString &folder);
   void showTopicalListAdding(const QStringList &paths);
   void applyListingFont();
   void applyMenuFont();
@@ -197,6 +296,8 @@ class frmFileManager : public QMainWindow {
   bool listing_ = false;
   bool closePending_ = false;
   bool started_ = false;
+  int cycleStep_ = 0;
+  bool patternNext_ = false;
 };
 
 }  // namespace vh::shelver

@@ -13,6 +13,7 @@
 #include <QItemSelectionModel>
 #include <QListWidget>
 #include <QScreen>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -60,8 +61,41 @@
 #include "common/text_windows/exit_confirmation.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "common/core/name_dialogs.h"
+#include "common/core/rename_window.h"
+#include "common/file_dialogs/copy_move_window.h"
+#include "common/file_dialogs/file_date_window.h"
+#include "common/file_dialogs/list_file_chooser.h"
+#include "common/testing/environment_override.h"
+#include "common/text_windows/show_text_window.h"
 #include "file_manager/main_window/drive_tree.h"
+#include "file_manager/main_window/folder_op_windows.h"
+#include "file_manager/two_drive/dir_dest_window.h"
 #include "file_manager/main_window/shelver_host.h"
+#include "file_manager/main_window/quick_view.h"
+#include "common/core/tree_file_picker.h"
+#include "common/viewer_dialogs/recent_files_window.h"
+#include "common/file_dialogs/favourites_window.h"
+#include "common/file_dialogs/current_files.h"
+#include "common/file_dialogs/todays_folders_window.h"
+#include "common/format_dialogs/tree_help_window.h"
+#include "common/text_windows/clock_window.h"
+#include "common/text_windows/clipboard_viewer.h"
+#include "common/text_windows/storage_area.h"
+#include "common/platform/widgets/image_view.h"
+#include "common/platform/widgets/text_control_bars.h"
+#include "common/web_view/page_view.h"
+#include "common/web_view/web_engine_start.h"
+#include <QImage>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QPdfView>
+#include <QPdfWriter>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QWebEngineSettings>
+#include <QWebEnginePage>
+#include "file_manager/core/startup_options_window.h"
 
 namespace vh::shelver {
 namespace {
@@ -627,6 +661,31 @@ TEST_F(ShelverWindowTest, TheShippedSettingsStartWithoutAWordAndTakeTheProgramsF
   EXPECT_EQ(window->settings.text(line::BackupTemplate), "*.*");
 }
 
+// A file opened from the list is noted in VH_Shelver.rec, which is written
+// whole at exit; a record longer than it may be is said at the start.
+TEST_F(ShelverWindowTest, OpenedFilesAreKeptInTheRecentFilesRecord) {
+  QByteArray longRecord;
+  for (int i = 0; i < 730; ++i) longRecord += "/old/file" + QByteArray::number(i) + "\r\n";
+  writeFile("VH_Shelver.rec", longRecord);
+  writeFile("VH_Shelver.ini", settingsWith({}));
+  window = std::make_unique<frmFileManager>();
+  host = std::make_unique<ShelverHost>(*window);
+  Host::install(host.get());
+  window->startUp({root}, {path("VH_Shelver.ini"), false});
+  window->show();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("730 lines")) << prompts().messages[0].text.toStdString();
+  window->recentFiles = RecentFiles();
+  selectName("notes.txt");
+  keyOnList(Qt::Key_Return);
+  ASSERT_EQ(viewed, QStringList{root + "/notes.txt"});
+  window->close();
+  const QList<QByteArray> lines = readFile("VH_Shelver.rec").split('\n');
+  EXPECT_EQ(lines.size(), 721);
+  EXPECT_EQ(lines[0], (root + "/notes.txt\r").toUtf8());
+  EXPECT_EQ(lines[1].size(), QByteArray("yyyy.mm.dd hh:mm\r").size());
+}
+
 TEST_F(ShelverWindowTest, SettingsAreWrittenAtExit) {
   start({root});
   choosePattern("*.txt");
@@ -729,7 +788,7 @@ TEST_F(ShelverWindowTest, CommandsOfWindowsNotHereSayNotAvailable) {
   start({root});
   std::unique_ptr<QMenu> popup = window->listPopup();
   for (QAction *a : popup->actions())
-    if (a->text() == "&Copy files") a->trigger();
+    if (a->text() == "S&orting files") a->trigger();
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, kUnavailable);
 }
@@ -890,10 +949,19 @@ TEST_F(ShelverWindowTest, RightClickInTheTreeOpensTheFolderMenuWithoutListing) {
   // An entry of the submenu whose window is not built says so.
   menu = rightClick();
   ASSERT_NE(menu, nullptr);
-  ASSERT_TRUE(choose(menu, "Rena&me directory"));
+  ASSERT_TRUE(choose(menu, "Si&ze of tree branch"));
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, kUnavailable);
   prompts().messages.clear();
+  // Its folder commands work on the node clicked.
+  QString renaming;
+  frmRenDir::setRunner([&renaming](frmRenDir &) { renaming = Host::current().value("RenameFolderPath").toString(); });
+  menu = rightClick();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(choose(menu, "Rena&me directory"));
+  frmRenDir::setRunner({});
+  EXPECT_EQ(renaming, root + "/Sub");
+  EXPECT_TRUE(prompts().messages.isEmpty());
   // The text finder is started on the folder; this test's suite lacks it.
   menu = rightClick();
   ASSERT_NE(menu, nullptr);
@@ -1101,6 +1169,1040 @@ TEST_F(ShelverWindowTest, ProgramWindowSizeHasItsEighthPlacementAndKeepsThePerce
   window->settings.set(line::MainHeight, 6000);
   QTest::keyClick(window->dirListView, Qt::Key_G, Qt::ShiftModifier | Qt::AltModifier);
   EXPECT_EQ(window->frameGeometry().height(), 400);
+}
+
+
+// The trash of the tests below lies in the test's own home; a regular file
+// where the trash folder would be makes every move to it fail.
+class TrashHome {
+ public:
+  explicit TrashHome(const QString &home) : home_(home) {
+    QDir().mkpath(home + "/data");
+    environment_.set("HOME", home.toUtf8());
+    environment_.set("XDG_DATA_HOME", (home + "/data").toUtf8());
+  }
+  bool block() {
+    QDir(home_ + "/data/Trash").removeRecursively();
+    QFile blocker(home_ + "/data/Trash");
+    return blocker.open(QIODevice::WriteOnly);
+  }
+  QString trashed(const QString &name) const { return home_ + "/data/Trash/files/" + name; }
+
+ private:
+  QString home_;
+  test::EnvironmentOverride environment_;
+};
+
+class ShelverFileOpsTest : public ShelverWindowTest {
+ protected:
+  void TearDown() override {
+    frmDirOps::setRunner({});
+    frmDirDest::setRunner({});
+    frmFolderOpNotify::setRunner({});
+    frmRenFile::setRunner({});
+    frmFileDate::setRunner({});
+    frmCopyMove::setRunner({});
+    setListFileChooser({});
+    ShelverWindowTest::TearDown();
+  }
+  // The chooser answers with its entry, the target window with `target`,
+  // and the notice is recorded.
+  void answerFolderOp(int entry, const QString &target) {
+    frmDirOps::setRunner([entry](frmDirOps &w) {
+      w.lstTopics->setCurrentRow(entry - 1);
+      QTest::keyClick(w.lstTopics, Qt::Key_Return);
+    });
+    frmDirDest::setRunner([this, target](frmDirDest &w) {
+      destModes << w.mode;
+      w.proceed(target);
+    });
+    frmFolderOpNotify::setRunner([this](frmFolderOpNotify &w) {
+      notices << w.Frame1->title() + " " + w.lblSource->text() + " -> " + (w.lblTarget->isHidden() ? "" : w.lblTarget->text());
+    });
+  }
+  void goTo(const QString &folder) {
+    QString f = folder;
+    window->GoToFolder(f);
+    QApplication::processEvents();
+  }
+  QStringList messageTexts() const {
+    QStringList t;
+    for (const auto &m : prompts().messages) t << m.text;
+    return t;
+  }
+  QList<int> destModes;
+  QStringList notices;
+};
+
+// "Folder operations" (F8) copies the current folder's whole branch below
+// the chosen target, the link in it as a link, and names both in the notice.
+TEST_F(ShelverFileOpsTest, FolderOperationsCopyTheCurrentFolderWhole) {
+  start({root});
+  goTo(root + "/Sub");
+  const QString target = path("backup");
+  QDir().mkpath(target);
+  answerFolderOp(3, target);
+  EXPECT_EQ(window->action("Folder operations")->shortcut(), QKeySequence(Qt::Key_F8));
+  window->action("Folder operations")->trigger();
+  EXPECT_EQ(destModes, QList<int>{1});
+  EXPECT_TRUE(QFileInfo(target + "/Sub/Deeper/x.txt").isFile());
+  EXPECT_TRUE(QFileInfo(target + "/Sub/loop").isSymLink());
+  EXPECT_TRUE(QFileInfo(root + "/Sub/Deeper/x.txt").isFile());
+  ASSERT_EQ(notices.size(), 1);
+  EXPECT_TRUE(notices[0].startsWith(">  COPY  < ")) << notices[0].toStdString();
+  EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join("|").toStdString();
+  EXPECT_EQ(window->CurrentFolder, target);
+}
+
+// A target inside the folder is refused before anything is written.
+TEST_F(ShelverFileOpsTest, AFolderIsNeverCopiedIntoItself) {
+  start({root});
+  goTo(root);
+  answerFolderOp(3, root + "/Sub/Deeper");
+  window->action("Folder operations")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The target folder lies inside")) << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(QDir(root + "/Sub/Deeper").entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"x.txt"});
+  EXPECT_TRUE(notices.isEmpty());
+}
+
+// Ctrl+X in the tree moves the folder: the source goes to the trash once
+// every file arrived; a file that could not be written keeps the source and
+// is named.
+TEST_F(ShelverFileOpsTest, AMovedFolderIsTrashedOnlyWhenEveryFileArrived) {
+  TrashHome trash(path("home"));
+  start({root});
+  const QString target = path("moved");
+  QDir().mkpath(target + "/Sub/Deeper/x.txt/blocker");  // a folder where a file should go
+  goTo(root + "/Sub");
+  answerFolderOp(0, target);
+  window->treeAllDrives->setFocus();
+  prompts().queueAnswer(mb::Yes);  // the target folder exists: overwrite
+  QTest::keyClick(window->treeAllDrives, Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(destModes, QList<int>{2});
+  EXPECT_TRUE(QFileInfo(root + "/Sub/Deeper/x.txt").isFile());
+  const QStringList texts = messageTexts();
+  ASSERT_EQ(texts.size(), 2) << texts.join("|").toStdString();
+  EXPECT_TRUE(texts[0].startsWith("The following folder already exists. Overwrite it ?"));
+  EXPECT_TRUE(texts[1].contains(root + "/Sub/Deeper/x.txt: ")) << texts[1].toStdString();
+  EXPECT_TRUE(texts[1].contains("stays where it is")) << texts[1].toStdString();
+
+  // Once nothing is in the way the move completes and the source is in the trash.
+  QDir(target + "/Sub/Deeper/x.txt").removeRecursively();
+  prompts().clear();
+  goTo(root + "/Sub");
+  prompts().queueAnswer(mb::Yes);
+  window->treeAllDrives->setFocus();
+  QTest::keyClick(window->treeAllDrives, Qt::Key_F11, Qt::ShiftModifier);
+  EXPECT_FALSE(QFileInfo::exists(root + "/Sub"));
+  EXPECT_TRUE(QFileInfo(target + "/Sub/Deeper/x.txt").isFile());
+  EXPECT_TRUE(QFileInfo(trash.trashed("Sub/Deeper/x.txt")).isFile());
+  EXPECT_EQ(prompts().messages.size(), 1);
+}
+
+// Delete in the list moves the selected files to the trash after the
+// question; files the trash would not take stay and are named.
+TEST_F(ShelverFileOpsTest, DeletedFilesGoToTheTrashAndThoseThatStayAreNamed) {
+  TrashHome trash(path("home"));
+  start({root});
+  selectName("notes.txt");
+  prompts().queueAnswer(mb::Yes);
+  keyOnList(Qt::Key_Delete);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Delete this file ?\r\n\r\nnotes.txt"));
+  EXPECT_EQ(prompts().messages[0].title, "Please confirm...");
+  EXPECT_FALSE(QFileInfo::exists(root + "/notes.txt"));
+  EXPECT_TRUE(QFileInfo(trash.trashed("notes.txt")).isFile());
+  EXPECT_FALSE(names().contains("notes.txt"));
+
+  ASSERT_TRUE(trash.block());
+  prompts().clear();
+  window->selectNames({"letter.doc", "site.url"});
+  prompts().queueAnswer(mb::Yes);
+  window->action("De&lete file(s)")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Delete   >   2   <   files ?"));
+  const QString report = prompts().messages[1].text;
+  EXPECT_TRUE(report.startsWith("These files were not deleted:")) << report.toStdString();
+  EXPECT_TRUE(report.contains("letter.doc: ") && report.contains("site.url: ")) << report.toStdString();
+  EXPECT_TRUE(QFileInfo(root + "/letter.doc").isFile());
+}
+
+// "Make list of selected files" writes the paths whole and leaves out a
+// name with a line break, which would read back as two other paths.
+TEST_F(ShelverFileOpsTest, TheListOfSelectedFilesIsWrittenWholeWithoutBrokenNames) {
+  ASSERT_TRUE(makeFile(root + "/two\nlines.txt", 1, QDateTime::currentDateTime()));
+  start({root});
+  const QString list = path("chosen.lst");
+  setListFileChooser([list](QWidget *, const QString &, const QString &, const QString &, bool save) {
+    return save ? list : QString();
+  });
+  window->selectNames({"notes.txt", "two\nlines.txt", "Report.rtf"});
+  window->action("Make &list of selected files    ( Ctrl+Shift-L )")->trigger();
+  QFile f(list);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray bytes = f.readAll();
+  EXPECT_TRUE(bytes.endsWith("\r\n"));
+  QStringList lines = QString::fromUtf8(bytes).split("\r\n", Qt::SkipEmptyParts);
+  lines.sort();
+  EXPECT_EQ(lines, (QStringList{root + "/Report.rtf", root + "/notes.txt"}));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("left out of the list"));
+
+  // A list that cannot be written leaves nothing half-made: a folder stands where the file should be.
+  prompts().clear();
+  const QString blocked = path("blocked.lst");
+  QDir().mkpath(blocked);
+  setListFileChooser([blocked](QWidget *, const QString &, const QString &, const QString &, bool) { return blocked; });
+  window->selectNames({"notes.txt"});
+  window->action("Make &list of selected files    ( Ctrl+Shift-L )")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The list file was not written:"));
+  EXPECT_TRUE(QFileInfo(blocked).isDir());
+}
+
+// The commands that start nothing say the file manager's own words; the
+// deleter for several drives names itself where it is not installed.
+TEST_F(ShelverFileOpsTest, CommandsWithoutAProgramSaySo) {
+  start({root});
+  for (const char *caption : {"Ma&ke file email &attachment", "&Programs to open files with    ( Alt-P )",
+                              "Rename file(s) on several drives"}) {
+    prompts().clear();
+    ASSERT_NE(window->action(caption), nullptr) << caption;
+    window->action(caption)->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1) << caption;
+    EXPECT_EQ(prompts().messages[0].text, "This option in not available in the Varnholt suite.") << caption;
+  }
+  prompts().clear();
+  window->action("Delete file(s) on several drives")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("VH_Eraser")) << prompts().messages[0].text.toStdString();
+}
+
+// F2 in the list renames the selected file through the rename window and
+// the list shows the new name selected.
+TEST_F(ShelverFileOpsTest, F2RenamesTheSelectedFile) {
+  start({root});
+  selectName("notes.txt");
+  frmRenFile::setRunner([](frmRenFile &) {
+    Host &h = Host::current();
+    const QString folder = h.value("RenameFolder").toString();
+    ASSERT_TRUE(QFile::rename(folder + "/" + h.value("RenameOldName").toString(), folder + "/memo.txt"));
+    h.setValue("RenameNewName", "memo.txt");
+    h.DialogResult = 1;
+  });
+  keyOnList(Qt::Key_F2);
+  EXPECT_TRUE(names().contains("memo.txt"));
+  EXPECT_EQ(window->selectedNames(), QStringList{"memo.txt"});
+}
+
+
+// "&Date stamp for files" (Ctrl+Shift+F6) dates the selected files and
+// says how many of them took the date; a file gone meanwhile is named.
+TEST_F(ShelverFileOpsTest, TheDateStampCountsTheFilesThatTookIt) {
+  start({root});
+  EXPECT_EQ(window->action("&Date stamp for files")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6));
+  window->selectNames({"notes.txt", "letter.doc", "site.url"});
+  ASSERT_TRUE(QFile::remove(root + "/site.url"));
+  int shownWith = -1;
+  frmFileDate::setRunner([&shownWith](frmFileDate &) {
+    shownWith = Host::current().value("FileStampCount").toInt();
+    Host::current().setValue("FileStampDate", "03/15/2021");
+    Host::current().DialogResult = 1;
+  });
+  window->action("&Date stamp for files")->trigger();
+  EXPECT_EQ(shownWith, 3);
+  EXPECT_EQ(QFileInfo(root + "/notes.txt").lastModified().date(), QDate(2021, 3, 15));
+  EXPECT_EQ(QFileInfo(root + "/letter.doc").lastModified().date(), QDate(2021, 3, 15));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  const QString text = prompts().messages[0].text;
+  EXPECT_TRUE(text.startsWith("Date changed for 2 of 3 selected files.\t\r\n\r\nDate stamp used: 03/15/2021\r\n"))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains("site.url: ")) << text.toStdString();
+}
+
+
+// Ctrl+Alt+F in the list shows the selected names, paths and details (an
+// empty file with the size 0); "Quick copy file names" puts the names alone
+// on the clipboard.
+TEST_F(ShelverFileOpsTest, TheSelectedNamesAreListedWithTheirSizes) {
+  start({root});
+  window->selectNames({"sheet.xlsx", "Report.rtf"});
+  QString shown;
+  frmShowText::setRunner([&shown](frmShowText &w) { shown = w.rtfText->toPlainText(); });
+  keyOnList(Qt::Key_F, Qt::ControlModifier | Qt::AltModifier);
+  frmShowText::setRunner({});
+  EXPECT_TRUE(shown.contains("Names of [ 2 ] files:")) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(root + "/sheet.xlsx  | 0 | ")) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(root + "/Report.rtf  | 900 | ")) << shown.toStdString();
+  QApplication::clipboard()->clear();
+  window->action("&Quick copy file names    ( Ctrl+Shift-F )")->trigger();
+  QStringList copied = QApplication::clipboard()->text().split("\r\n", Qt::SkipEmptyParts);
+  copied.sort();
+  EXPECT_EQ(copied, (QStringList{"Report.rtf", "sheet.xlsx"}));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+
+// With "Ask for further copies after copying files" ticked a copy is
+// offered again for the same files until the answer is No; with "Relocate
+// to target after copy/move" the window goes to the target. A move is
+// never offered again.
+TEST_F(ShelverFileOpsTest, ACopyIsOfferedAgainAndRelocatesWhereTheSettingsSaySo) {
+  const QString target = path("copies");
+  QDir().mkpath(target);
+  start({root}, settingsWith({{line::AskFurtherCopies, "1"}, {line::RelocateAfterCopy, "1"}}));
+  QList<QStringList> runs;
+  frmCopyMove::setRunner([&runs, target](frmCopyMove &) {
+    Host &h = Host::current();
+    runs << h.value("MarkedFileNames").toStringList();
+    h.setValue("CopyMoveRan", 1);
+    h.setValue("CopyMoveTargetFolder", target);
+    h.setValue("CopyMoveStopped", 0);
+  });
+  window->selectNames({"notes.txt", "letter.doc", "site.url"});
+  prompts().queueAnswer(mb::Yes);
+  prompts().queueAnswer(mb::No);
+  keyOnList(Qt::Key_F10);
+  EXPECT_EQ(runs.size(), 2);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, "Make another copy of 3 file(s) ?");
+  EXPECT_EQ(window->CurrentFolder, target);
+
+  prompts().clear();
+  runs.clear();
+  start({root}, settingsWith({{line::AskFurtherCopies, "1"}}));
+  window->selectNames({"notes.txt"});
+  keyOnList(Qt::Key_F10, Qt::ShiftModifier);
+  frmCopyMove::setRunner({});
+  EXPECT_EQ(runs.size(), 1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(window->CurrentFolder, root);
+}
+
+
+// Delete in the tree moves the current folder to the trash after the
+// question and names it in the notice; a drive's root is never deleted.
+TEST_F(ShelverFileOpsTest, DeleteInTheTreeTrashesTheFolderButNeverARoot) {
+  TrashHome trash(path("home"));
+  start({root});
+  goTo(root + "/Sub");
+  answerFolderOp(0, QString());
+  prompts().queueAnswer(mb::Yes);
+  window->treeAllDrives->setFocus();
+  QTest::keyClick(window->treeAllDrives, Qt::Key_Delete);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(root + "/Sub")) << prompts().messages[0].text.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(root + "/Sub"));
+  EXPECT_TRUE(QFileInfo(trash.trashed("Sub/Deeper/x.txt")).isFile());
+  EXPECT_EQ(notices, QStringList{">  DELETE  < " + root + "/Sub -> "});
+  EXPECT_EQ(window->CurrentFolder, root);
+
+  prompts().clear();
+  window->CurrentFolder = "/";
+  window->DeleteCurrentFolder(1);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "You cannot delete the root directory!");
+}
+
+
+// "File information" (Ctrl+I) shows the short form on the selected file.
+TEST_F(ShelverFileOpsTest, FileInformationShowsTheSelectedFile) {
+  start({root});
+  EXPECT_EQ(window->action("File information")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
+  selectName("Report.rtf");
+  QStringList texts;
+  frmTxtInfo::setRunner([&texts](frmTxtInfo &) { texts = Host::current().value("FileInfoTexts").toStringList(); });
+  window->action("File information")->trigger();
+  frmTxtInfo::setRunner({});
+  ASSERT_FALSE(texts.isEmpty());
+  EXPECT_EQ(texts[0], "Report.rtf");
+  EXPECT_TRUE(texts.contains("900")) << texts.join("|").toStdString();
+}
+
+}  // namespace
+}  // namespace vh::shelver
+
+namespace vh::shelver {
+namespace {
+
+class ShelverQuickViewTest : public ShelverWindowTest {
+ protected:
+  void TearDown() override {
+    frmGetFileFromTree::setRunner({});
+    ShelverWindowTest::TearDown();
+  }
+  // Shows the box through its menu command.
+  void showBox() {
+    QAction *toggle = window->action("Show QuickView box");
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_EQ(toggle->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F7));
+    toggle->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(window->QuickViewFrame->isVisible());
+    // The first file of the list is the sparse big.pdf, which is no PDF.
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, pdfNotOpenedText(root + "/big.pdf", false));
+    prompts().messages.clear();
+  }
+  void type(const QString &text) {
+    TextControl *t = window->QuickViewFrame->TXTextControl1;
+    t->setSelStart(0);
+    t->setSelText(text);
+  }
+  void answerSaveAsWith(const QString &file) {
+    frmGetFileFromTree::setRunner([file](frmGetFileFromTree &p) {
+      p.SetTreePath(QFileInfo(file).absolutePath());
+      p.txtFileName->setText(QFileInfo(file).fileName());
+      p.Accept();
+    });
+  }
+  QString boxText() const { return window->QuickViewFrame->TXTextControl1->text(); }
+};
+
+TEST(QuickViewKinds, EachFileGoesToItsViewOrNotice) {
+  const std::pair<const char *, const char *> notices[] = {
+      {"/t/REPORT.XLS", "Microsoft Excel file"}, {"/t/report.xlsx", "Microsoft Excel file"},
+      {"/t/clip.mp4", "Video file"},             {"/t/song.mp3", "Audio file"},
+      {"/t/tool.exe", "Program file"},           {"/t/data.dbf", "Database file"},
+      {"/t/deck.pptx", "Microsoft Powerpoint file"}, {"/t/x.zzz", "Unknown file type or folder"},
+  };
+  for (const auto &[path, notice] : notices) {
+    const QuickViewKind k = quickViewKindOf(QString::fromLatin1(path));
+    EXPECT_EQ(k.view, QuickViewKind::Notice) << path;
+    EXPECT_EQ(k.notice, QString::fromLatin1(notice)) << path;
+  }
+  EXPECT_EQ(quickViewKindOf("/t/notes.frm").view, QuickViewKind::Text);
+  EXPECT_EQ(quickViewKindOf("/t/notes.txt").format, 1);
+  EXPECT_EQ(quickViewKindOf("/t/a.rtf").format, 5);
+  EXPECT_EQ(quickViewKindOf("/t/photo.JPG").view, QuickViewKind::Image);
+  EXPECT_NE(quickViewKindOf("/t/page.php").view, QuickViewKind::Text) << "a page is never loaded as text";
+  EXPECT_NE(quickViewKindOf("/t/page.asp").view, QuickViewKind::Text);
+}
+
+TEST(QuickViewKinds, TheWidthStaysInsideTheWindowAtEveryStep) {
+  EXPECT_EQ(nextQuickViewStep(48, 1), 48);
+  EXPECT_EQ(nextQuickViewStep(1, 2), 1);
+  EXPECT_EQ(nextQuickViewStep(3, 1), 4);
+  EXPECT_EQ(quickViewWidth(2400, 3, 300), 300);
+  EXPECT_EQ(quickViewWidth(2400, 24, 300), 2100) << "a whole window's step leaves the tree and list their room";
+  EXPECT_EQ(quickViewWidth(2400, 48, 300), 2100) << "never wider than the window";
+  EXPECT_EQ(quickViewWidth(200, 48, 300), 0);
+}
+
+TEST(QuickViewKinds, APageLoadsNothingFromANetwork) {
+  EXPECT_TRUE(quickViewAllowsUrl(QUrl::fromLocalFile("/t/page.htm")));
+  EXPECT_TRUE(quickViewAllowsUrl(QUrl("data:image/png;base64,AAAA")));
+  EXPECT_FALSE(quickViewAllowsUrl(QUrl("http://example.org/x.png")));
+  EXPECT_FALSE(quickViewAllowsUrl(QUrl("https://example.org/track.js")));
+  EXPECT_FALSE(quickViewAllowsUrl(QUrl("ftp://example.org/a")));
+  EXPECT_FALSE(quickViewAllowsUrl(QUrl("ws://example.org/a")));
+  EXPECT_EQ(quickViewKindOf("/t/page.php").view, QuickViewKind::Page);
+  EXPECT_EQ(quickViewKindOf("/t/paper.PDF").view, QuickViewKind::Pdf);
+}
+
+// A picture, a PDF and a page each in their view; a damaged PDF is said
+// and the box stays.
+TEST_F(ShelverQuickViewTest, PicturesPdfFilesAndPagesShowInTheirViews) {
+  {
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(root + "/photo.png"));
+    QPdfWriter pdf(root + "/paper.pdf");
+    QPainter painter(&pdf);
+    painter.drawText(100, 100, "harbour");
+  }
+  writeFile("texts/broken.pdf", "%PDF-1.4 this is not a whole PDF file");
+  writeFile("texts/page.htm",
+            "<html><head><title>static</title><script>document.title='script ran'</script></head>"
+            "<body><p>quay</p><img src='http://127.0.0.1:9/x.png'></body></html>");
+  qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  prepareWebEngine();
+  start({root});
+  showBox();
+  QuickViewBox &box = *window->QuickViewFrame;
+  selectName("photo.png");
+  EXPECT_EQ(box.views->currentWidget(), box.ImageKit1);
+  EXPECT_EQ(box.ImageKit1->imageSize(), QSize(40, 30));
+  selectName("paper.pdf");
+  ASSERT_NE(box.PDFViewer1, nullptr);
+  EXPECT_EQ(box.views->currentWidget(), box.PDFViewer1);
+  EXPECT_EQ(box.pdfDocument->pageCount(), 1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  selectName("broken.pdf");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            "Couldn't open this file: \r\n\r\n" + root + "/broken.pdf\r\n\r\nIt is damaged or not a PDF file.");
+  selectName("page.htm");
+  ASSERT_NE(box.WebBrowser1, nullptr);
+  EXPECT_EQ(box.views->currentWidget(), box.WebBrowser1);
+  QSignalSpy finished(box.WebBrowser1, &QWebEngineView::loadFinished);
+  ASSERT_TRUE(finished.wait(10000));
+  EXPECT_EQ(box.WebBrowser1->title(), "static") << "no script runs in the box";
+  EXPECT_FALSE(box.WebBrowser1->page()->settings()->testAttribute(QWebEngineSettings::JavascriptEnabled));
+}
+
+TEST_F(ShelverQuickViewTest, TheSelectedFileIsShownAndFollowsTheSelection) {
+  writeFile("texts/notes.txt", "first notes");
+  start({root});
+  showBox();
+  selectName("notes.txt");
+  QApplication::processEvents();
+  EXPECT_EQ(boxText(), "first notes");
+  EXPECT_TRUE(window->QuickViewFrame->showsText());
+  selectName("sheet.xlsx");
+  EXPECT_TRUE(boxText().contains("Microsoft Excel file"));
+  EXPECT_TRUE(boxText().contains("sheet.xlsx"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(ShelverQuickViewTest, AnEditIsAskedAboutBeforeAnotherFileIsShown) {
+  writeFile("texts/notes.txt", "first notes");
+  start({root});
+  showBox();
+  selectName("notes.txt");
+  type("edited ");
+  ASSERT_TRUE(window->QuickViewFrame->changed());
+  // No: the next file is shown and the edit forgotten.
+  prompts().queueAnswer(mb::No);
+  selectName("old_report.txt");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            "Text in box was changed.\r\n\r\n\"notes.txt\"\r\n\r\nTo save to disk choose \"YES\".");
+  EXPECT_FALSE(boxText().contains("edited"));
+  EXPECT_EQ(readFile("texts/notes.txt"), "first notes");
+  // Yes: Save As, and the edited text stays in the box.
+  selectName("notes.txt");
+  type("kept ");
+  answerSaveAsWith(path("saved.txt"));
+  prompts().queueAnswer(mb::Yes);
+  selectName("old_report.txt");
+  EXPECT_EQ(readFile("saved.txt"), "kept first notes");
+  EXPECT_TRUE(boxText().startsWith("kept "));
+  EXPECT_FALSE(window->QuickViewFrame->changed());
+}
+
+TEST_F(ShelverQuickViewTest, AnEditIsAskedAboutWhenTheListEmptiesAndAtTheExit) {
+  writeFile("texts/notes.txt", "first notes");
+  start({root});
+  showBox();
+  selectName("notes.txt");
+  type("edited ");
+  // An empty folder: asked, not forgotten unasked.
+  prompts().queueAnswer(mb::No);
+  QString empty = path("texts/Empty");
+  window->GoToFolder(empty);
+  QApplication::processEvents();
+  ASSERT_GE(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Text in box was changed."));
+  EXPECT_FALSE(window->QuickViewFrame->changed());
+
+  QString texts = root;
+  window->GoToFolder(texts);
+  selectName("notes.txt");
+  type("at exit ");
+  prompts().messages.clear();
+  // Yes at the exit, then the save given up: the window stays with the text.
+  frmGetFileFromTree::setRunner([](frmGetFileFromTree &p) { p.Cancel(); });
+  prompts().queueAnswer(mb::Yes);
+  EXPECT_FALSE(window->close());
+  EXPECT_TRUE(boxText().startsWith("at exit "));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  // Yes and a name: saved whole, and the program ends.
+  answerSaveAsWith(path("exit.rtf"));
+  prompts().queueAnswer(mb::Yes);
+  EXPECT_TRUE(window->close());
+  EXPECT_TRUE(readFile("exit.rtf").startsWith("{\\rtf"));
+}
+
+TEST_F(ShelverQuickViewTest, TheTextInTheBoxTakesItsOwnKeys) {
+  writeFile("texts/notes.txt", "first notes");
+  start({root});
+  showBox();
+  selectName("notes.txt");
+  QuickViewBox &box = *window->QuickViewFrame;
+  TextControl *t = box.TXTextControl1;
+  // A narrow box leaves the text's bars out; a wide one shows them.
+  EXPECT_FALSE(box.TXButtonBar1->isVisible());
+  window->resize(1500, 700);
+  for (int i = 0; i < 20; ++i) keyOnList(Qt::Key_1, Qt::ControlModifier | Qt::AltModifier);
+  QApplication::processEvents();
+  EXPECT_TRUE(box.TXButtonBar1->isVisible());
+  EXPECT_TRUE(box.TXStatusBar1->isVisible());
+  // The user clicks into the text: the list keeps its own keys.
+  t->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(t, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(t->selLength(), t->textLength());
+  QTest::keyClick(t, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(t->fontBold(), 1);
+  EXPECT_TRUE(box.changed()) << "a format is an edit too";
+  // Alt+F3: the page view with its grey strip, then the normal view (the
+  // start value) with its white one again.
+  EXPECT_EQ(t->viewMode(), TextControl::NormalView);
+  QTest::keyClick(t, Qt::Key_F3, Qt::AltModifier);
+  EXPECT_EQ(t->viewMode(), TextControl::PageView);
+  EXPECT_EQ(box.lblleftMargin->palette().color(QPalette::Window), QColor(0x80, 0x80, 0x80));
+  EXPECT_EQ(box.viewMode, 2);
+  QTest::keyClick(t, Qt::Key_F3, Qt::AltModifier);
+  EXPECT_EQ(box.lblleftMargin->palette().color(QPalette::Window), QColor(Qt::white));
+  EXPECT_EQ(box.viewMode, 0);
+  QTest::keyClick(t, Qt::Key_8, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Cursor not within a table or more than one cell is selected.");
+  QTest::keyClick(t, Qt::Key_Delete, Qt::ShiftModifier);
+  EXPECT_EQ(t->text(), "");
+  // Ctrl+Shift+Enter puts the kept string on a line of its own; Alt+X
+  // moves the focus on to the path box.
+  window->settings.set(line::ReturnString, "-- signed --");
+  QTest::keyClick(t, Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(t->text(), "\r\n-- signed --\r\n");
+  QTest::keyClick(t, Qt::Key_X, Qt::AltModifier);
+  QTest::keyClick(t, Qt::Key_X, Qt::AltModifier);
+  QTest::keyClick(t, Qt::Key_X, Qt::AltModifier);
+  EXPECT_TRUE(window->txtFullPath->hasFocus());
+}
+
+TEST_F(ShelverQuickViewTest, AFailedSaveAsKeepsTheEditMarked) {
+  writeFile("texts/notes.txt", "first notes");
+  QDir().mkpath(path("blocked.txt"));  // a folder where the file should go
+  start({root});
+  showBox();
+  selectName("notes.txt");
+  type("edited ");
+  answerSaveAsWith(path("blocked.txt"));
+  QTest::keyClick(window->QuickViewFrame->TXTextControl1, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(window->QuickViewFrame->changed()) << "never reported as saved";
+  EXPECT_TRUE(QFileInfo(path("blocked.txt")).isDir());
+}
+
+TEST_F(ShelverQuickViewTest, ALargeTextIsLoadedOnlyAfterTheQuestion) {
+  // The limit itself loads unasked; reading two megabytes here would only
+  // slow the test.
+  EXPECT_EQ(kLargeQuickViewFile, 2000000);
+  ASSERT_TRUE(makeFile(root + "/over.txt", 2000001, QDateTime::currentDateTime()));
+  start({root});
+  showBox();
+  selectName("notes.txt");
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  prompts().queueAnswer(mb::No);
+  selectName("over.txt");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This text file is over 2MB in size.  [  2,000,001 bytes  ]"));
+  EXPECT_TRUE(boxText().contains("Very large text file  [  2,000,001 bytes  ]"));
+}
+
+TEST_F(ShelverQuickViewTest, MovingRenamingAndDeletingAreRefusedWhileTheBoxIsShown) {
+  start({root});
+  showBox();
+  selectName("notes.txt");
+  for (const auto &[key, mods] : std::initializer_list<std::pair<int, Qt::KeyboardModifiers>>{
+           {Qt::Key_Delete, {}}, {Qt::Key_F2, {}}, {Qt::Key_F10, Qt::ShiftModifier}}) {
+    prompts().messages.clear();
+    keyOnList(key, mods);
+    ASSERT_EQ(prompts().messages.size(), 1) << key;
+    EXPECT_EQ(prompts().messages[0].text, "Files cannot be moved, renamed or deleted with QuickView active.");
+  }
+  EXPECT_TRUE(QFileInfo::exists(root + "/notes.txt"));
+  // Hidden again, the box refuses nothing.
+  window->action("Show QuickView box")->trigger();
+  prompts().queueAnswer(mb::No);
+  prompts().messages.clear();
+  keyOnList(Qt::Key_Delete);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_NE(prompts().messages[0].text, "Files cannot be moved, renamed or deleted with QuickView active.");
+}
+
+TEST_F(ShelverQuickViewTest, CtrlAlt1And2WidenAndNarrowTheBoxWithinTheWindow) {
+  start({root});
+  showBox();
+  const int before = window->QuickViewFrame->width();
+  keyOnList(Qt::Key_1, Qt::ControlModifier | Qt::AltModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(window->settings.number(line::QuickViewStep), 4);
+  EXPECT_GT(window->QuickViewFrame->width(), before);
+  for (int i = 0; i < 60; ++i) keyOnList(Qt::Key_1, Qt::ControlModifier | Qt::AltModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(window->settings.number(line::QuickViewStep), 48);
+  const QList<int> sizes = window->splitter->sizes();
+  EXPECT_LE(sizes[0] + sizes[1] + sizes[2], window->splitter->width());
+  EXPECT_GE(sizes[1], window->dirListView->minimumWidth()) << "the list stays in the window";
+  QTest::keyClick(window->treeAllDrives, Qt::Key_2, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(window->settings.number(line::QuickViewStep), 47);
+}
+
+TEST_F(ShelverQuickViewTest, TheBoxIsKeptShownWithItsFindTextAcrossARestart) {
+  start({root});
+  showBox();
+  window->QuickViewFrame->cmdTXFindString->setText("needle");
+  window->close();
+  window.reset();
+  start({root});
+  EXPECT_TRUE(window->QuickViewFrame->isVisible());
+  EXPECT_EQ(window->QuickViewFrame->cmdTXFindString->text(), "needle");
+}
+
+// "Show error messages for file operations" (line 229) off: a file that
+// cannot be saved is added to VH_Shelver_Errors.log at the close, after
+// what the log held; on, its box shows and the log stays as it was.
+TEST_F(ShelverWindowTest, FileErrorsGoToTheErrorLogWhileTheirMessagesAreOff) {
+  writeFile("VH_Shelver_Errors.log", "an older entry that is longer than the new one, kept whole\r\n");
+  start({root}, settingsWith({{line::ShowErrorMessages, "0"}}));
+  QFile::remove(path("VH_Shelver.ini"));
+  QDir().mkpath(path("VH_Shelver.ini"));  // the settings cannot be written
+  EXPECT_TRUE(window->close());
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  const QByteArray log = readFile("VH_Shelver_Errors.log");
+  EXPECT_TRUE(log.startsWith("an older entry that is longer than the new one, kept whole\r\n\r\nCannot save this file :"))
+      << log.constData();
+  EXPECT_TRUE(log.contains(QFile::encodeName(path("VH_Shelver.ini"))));
+  EXPECT_TRUE(log.endsWith("- - - - - - - - - - - -\r\n"));
+
+  window.reset();
+  QDir(path("VH_Shelver.ini")).removeRecursively();
+  start({root}, settingsWith({{line::ShowErrorMessages, "1"}}));
+  QFile::remove(path("VH_Shelver.ini"));
+  QDir().mkpath(path("VH_Shelver.ini"));
+  EXPECT_TRUE(window->close());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot save this file :"));
+  EXPECT_EQ(readFile("VH_Shelver_Errors.log"), log);
+}
+
+class ShelverMenuTest : public ShelverWindowTest {
+ protected:
+  void TearDown() override {
+    frmFileList::setRunner({});
+    frmStartupOptions::setRunner({});
+    ShelverWindowTest::TearDown();
+  }
+  QAction *command(const QString &caption) {
+    QAction *a = window->action(caption);
+    EXPECT_NE(a, nullptr) << caption.toStdString();
+    return a;
+  }
+};
+
+// F5 shows the record; an entry deleted there frees its slot, and a folder
+// chosen there is gone to once: the next close of the window stays put.
+TEST_F(ShelverMenuTest, F5ShowsTheRecentFilesAndGoesToTheFolderChosenThereOnce) {
+  start({root});
+  window->recentFiles.add(root + "/notes.txt", QDateTime(QDate(2024, 3, 1), QTime(8, 5)));
+  window->recentFiles.add(root + "/Sub/Deeper/x.txt", QDateTime(QDate(2024, 3, 2), QTime(9, 0)));
+  QAction *recent = command("&Recent files / folders");
+  EXPECT_EQ(recent->shortcut(), QKeySequence(Qt::Key_F5));
+  QStringList files, dates;
+  frmFileList::setRunner([&](frmFileList &w) {
+    for (const RecentFileRow &r : w.rows()) {
+      files << r.fullPath();
+      dates << r.date;
+    }
+    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i)
+      if (w.rows()[i].file == "x.txt") w.ListView1->setCurrentItem(w.ListView1->topLevelItem(i));
+    w.GotoFileFolder();
+  });
+  recent->trigger();
+  EXPECT_TRUE(files.contains(root + "/notes.txt"));
+  EXPECT_TRUE(dates.contains("2024.03.01   08:05")) << dates.join("|").toStdString();
+  EXPECT_EQ(window->txtFullPath->text(), root + "/Sub/Deeper");
+  EXPECT_TRUE(window->GoToFolderRequest.isEmpty());
+
+  QString back = root;
+  window->GoToFolder(back);
+  frmFileList::setRunner([](frmFileList &w) {
+    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i)
+      if (w.rows()[i].file == "notes.txt") w.ListView1->setCurrentItem(w.ListView1->topLevelItem(i));
+    w.DeleteItem();
+    w.reject();
+  });
+  prompts().queueAnswer(mb::Yes);
+  recent->trigger();
+  EXPECT_EQ(window->txtFullPath->text(), root) << "a closed window goes nowhere";
+  EXPECT_FALSE(window->recentFiles.RecentPaths.contains(root + "/notes.txt"));
+  EXPECT_TRUE(window->recentFiles.RecentPaths.contains(root + "/Sub/Deeper/x.txt"));
+  EXPECT_EQ(window->recentFiles.RecentTimes[1], "2024.03.02 09:00") << "the others keep their time as it was";
+}
+
+TEST_F(ShelverMenuTest, ShiftF5AddsTheSelectedFileToTheRecentFiles) {
+  start({root});
+  selectName("letter.doc");
+  QAction *add = command("&Add file to this group");
+  EXPECT_EQ(add->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F5));
+  int shown = 0;
+  frmFileList::setRunner([&](frmFileList &) { ++shown; });
+  add->trigger();
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(window->recentFiles.RecentPaths.contains(root + "/letter.doc"));
+}
+
+TEST_F(ShelverMenuTest, TheStartUpOptionIsChosenKeptOrPutBack) {
+  start({root}, settingsWith({{line::StartupWindow, "9"}}));
+  QAction *startup = command("Start&up options");
+  frmStartupOptions::setRunner([](frmStartupOptions &w) {
+    for (QRadioButton *b : w.Option1) EXPECT_FALSE(b->isChecked()) << "no button stands for 9";
+    w.Option1[4]->click();
+    w.Option1[2]->click();
+    w.Cancel();
+  });
+  startup->trigger();
+  EXPECT_EQ(window->settings.number(line::StartupWindow), 9);
+  frmStartupOptions::setRunner([](frmStartupOptions &w) {
+    w.Option1[4]->click();
+    w.Accept();
+  });
+  startup->trigger();
+  EXPECT_EQ(window->settings.number(line::StartupWindow), 4);
+  // Kept at the exit, and the next start opens the recent files.
+  window->close();
+  window.reset();
+  int shown = 0;
+  frmFileList::setRunner([&](frmFileList &) { ++shown; });
+  start({root});
+  QApplication::processEvents();
+  EXPECT_EQ(shown, 1);
+}
+
+// Every entry of the menus runs its command; those of windows this
+// installation lacks say so.
+TEST_F(ShelverMenuTest, MenuEntriesOfWindowsNotBuiltSayNotAvailable) {
+  start({root});
+  const char *captions[] = {"Two drive display", "Directory information    ( Ctrl-Shift-I )", "Manipulate folders",
+                            "Show sets of files    ( Alt-F5 )", "Alter &file names", "Set date filter for listing",
+                            "Batch back&up", "Load pro&gram(s)", "Settings", "&Brief help",
+                            "_Dockstrip [Alt-R]", "Appearance    ( Alt-A )"};
+  for (const char *caption : captions) {
+    prompts().messages.clear();
+    QAction *a = command(QString::fromLatin1(caption));
+    if (!a) continue;
+    a->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1) << caption;
+    EXPECT_EQ(prompts().messages[0].text, kUnavailable) << caption;
+  }
+  EXPECT_EQ(command("Two drive display")->shortcut(), QKeySequence(Qt::Key_F6));
+  EXPECT_EQ(command("Settings")->shortcut(), QKeySequence(Qt::Key_F3));
+  int entries = 0;
+  for (QAction *top : window->menuBar()->actions())
+    if (top->menu()) entries += int(top->menu()->actions().size());
+  EXPECT_GE(entries, 100) << "the menus carry every command";
+}
+
+TEST_F(ShelverMenuTest, TheTextEditorOfTheSettingsStartsWithTheSelectedFile) {
+  writeFile("bin/editor", "#!/bin/sh\n");
+  start({root}, settingsWith({{line::TextEditor, path("bin/editor").toUtf8()}}));
+  selectName("notes.txt");
+  command("Edit &current file")->trigger();
+  command("&Load text editor")->trigger();
+  EXPECT_EQ(started, (QStringList{"editor " + root + "/notes.txt", "editor "}));
+}
+
+TEST_F(ShelverMenuTest, CtrlShiftF3StepsThroughSplitListOnlyAndTreeOnly) {
+  start({root});
+  QAction *toggle = command("Toggle full / split screen");
+  EXPECT_EQ(toggle->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F3));
+  selectName("notes.txt");
+  toggle->trigger();
+  EXPECT_FALSE(window->treeAllDrives->isVisible());
+  EXPECT_TRUE(window->dirListView->isVisible());
+  toggle->trigger();
+  EXPECT_TRUE(window->treeAllDrives->isVisible());
+  EXPECT_FALSE(window->dirListView->isVisible());
+  prompts().messages.clear();
+  command("&View file    ( SpaceBar )")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Option only available when a list of files is visible.");
+  // The box shown now waits for the list.
+  command("Show QuickView box")->trigger();
+  EXPECT_FALSE(window->QuickViewFrame->isVisible());
+  prompts().messages.clear();
+  toggle->trigger();
+  EXPECT_TRUE(window->dirListView->isVisible());
+  EXPECT_TRUE(window->QuickViewFrame->isVisible());
+  EXPECT_EQ(window->selectedNames(), QStringList{"notes.txt"});
+}
+
+TEST_F(ShelverMenuTest, TheToolBarsAreHiddenAndShownAgain) {
+  start({root});
+  QAction *bars = command("_ToolBar [Alt-T]");
+  bars->trigger();
+  EXPECT_FALSE(window->filToolbar1->isVisible());
+  EXPECT_EQ(window->settings.number(line::ToolBar), 0);
+  QTest::keyClick(window->dirListView, Qt::Key_T, Qt::AltModifier);
+  EXPECT_TRUE(window->filToolbar1->isVisible());
+  EXPECT_EQ(window->settings.number(line::ToolBar), 1);
+}
+
+// The keys of the list and the tree reach their commands while those have
+// the focus, and the QuickView text keeps them.
+TEST_F(ShelverMenuTest, TheListAndTreeKeysReachTheirCommands) {
+  writeFile("VH_Hunter/VH_Hunter", "");
+  start({root});
+  QApplication::setActiveWindow(window.get());
+  window->dirListView->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(window->dirListView, Qt::Key_F4);
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_TRUE(started[0].endsWith(" " + root)) << started[0].toStdString();
+
+  const qint64 order = window->settings.number(line::SortOrder);
+  QTest::keyClick(window->dirListView, Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(window->settings.number(line::SortColumn), 1);
+  EXPECT_EQ(window->settings.number(line::SortOrder), 1 - order);
+
+  // Alt+X: the list, the hidden QuickView text passed over, the path box.
+  QTest::keyClick(window->dirListView, Qt::Key_X, Qt::AltModifier);
+  EXPECT_TRUE(window->dirListView->hasFocus());
+  QTest::keyClick(window->dirListView, Qt::Key_X, Qt::AltModifier);
+  EXPECT_TRUE(window->dirListView->hasFocus());
+  QTest::keyClick(window->dirListView, Qt::Key_X, Qt::AltModifier);
+  EXPECT_TRUE(window->txtFullPath->hasFocus());
+
+  // A key of a window not built says so.
+  window->dirListView->setFocus();
+  prompts().messages.clear();
+  QTest::keyClick(window->dirListView, Qt::Key_M, Qt::AltModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, kUnavailable);
+
+  // Alt+Q in the tree is not the exit.
+  window->treeAllDrives->setFocus();
+  QApplication::processEvents();
+  prompts().messages.clear();
+  QTest::keyClick(window->treeAllDrives, Qt::Key_Q, Qt::AltModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "This option in not available in the Varnholt suite.");
+  EXPECT_TRUE(window->isVisible());
+  // In the list it ends the program.
+  window->dirListView->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(window->dirListView, Qt::Key_Q, Qt::AltModifier);
+  EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(ShelverMenuTest, ThePadsPlusAndMinusTickTheSelectedItemOnlyWithCheckBoxes) {
+  start({root});
+  selectName("notes.txt");
+  const int row = window->dirListView->currentIndex().row();
+  keyOnList(Qt::Key_Plus, Qt::KeypadModifier);
+  EXPECT_FALSE(window->listModel->isChecked(row)) << "no check boxes shown";
+  command("Check bo&xes in list of files")->trigger();
+  selectName("notes.txt");
+  const int shown = window->dirListView->currentIndex().row();
+  keyOnList(Qt::Key_Plus, Qt::KeypadModifier);
+  EXPECT_TRUE(window->listModel->isChecked(shown));
+  keyOnList(Qt::Key_Minus, Qt::KeypadModifier);
+  EXPECT_FALSE(window->listModel->isChecked(shown));
+}
+
+// The short-term folder is kept from the Copy menu (and the folder
+// operations' chooser) and gone to with Ctrl+Shift+F11; one that is gone
+// is said.
+TEST_F(ShelverMenuTest, TheShortTermFolderIsKeptAndGoneTo) {
+  start({root + "/Sub"});
+  command("Set short term folder")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Short term folder set to:\r\n\r\n" + root + "/Sub");
+  EXPECT_EQ(window->settings.text(line::ShortTermFolder), root + "/Sub");
+  QString elsewhere = root;
+  window->GoToFolder(elsewhere);
+  QAction *go = command("Goto short term folder");
+  EXPECT_EQ(go->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F11));
+  go->trigger();
+  EXPECT_EQ(window->txtFullPath->text(), root + "/Sub");
+  window->settings.set(line::ShortTermFolder, QString(root + "/gone"));
+  prompts().messages.clear();
+  go->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            "Cannot change to: \r\n\r\n" + root + "/gone\r\n\r\nGoto Folder menu to set folder.");
+  EXPECT_EQ(window->txtFullPath->text(), root + "/Sub");
+}
+
+TEST_F(ShelverMenuTest, InsertInTheTreeOpensTheFolderMenu) {
+  start({root});
+  window->treeAllDrives->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(window->treeAllDrives, Qt::Key_Insert);
+  QMenu *folderMenu = nullptr;
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (w->objectName() == "mnuDirs" && w->isVisible()) folderMenu = qobject_cast<QMenu *>(w);
+  ASSERT_NE(folderMenu, nullptr);
+  folderMenu->close();
+}
+
+// The shared windows the menus open: the favourite locations (and the
+// folder chosen there), the clock, the clipboard viewer, the storage area.
+TEST_F(ShelverMenuTest, TheSharedWindowsOfTheMenusOpenFromTheirEntries) {
+  start({root});
+  QAction *favourites = command("Favou&rite locations");
+  EXPECT_EQ(favourites->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12));
+  frmFavouriteLocations::setRunner([this](frmFavouriteLocations &w) {
+    EXPECT_TRUE(w.ReturnChosenFolder(root + "/Sub/Deeper"));
+  });
+  favourites->trigger();
+  frmFavouriteLocations::setRunner({});
+  EXPECT_EQ(window->txtFullPath->text(), root + "/Sub/Deeper");
+
+  int clocks = 0, clipboards = 0, stores = 0;
+  frmShowTimer::setRunner([&](frmShowTimer &) { ++clocks; });
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &) { ++clipboards; });
+  frmClipTmp::setRunner([&](frmClipTmp &) { ++stores; });
+  command("Ti&me and date")->trigger();
+  command("View Windows &clipboard    ( Ctrl-Alt-V )")->trigger();
+  command("C&umulative clipboard")->trigger();
+  frmShowTimer::setRunner({});
+  ClipboardViewerWindow::setRunner({});
+  frmClipTmp::setRunner({});
+  EXPECT_EQ(clocks, 1);
+  EXPECT_EQ(clipboards, 1);
+  EXPECT_EQ(stores, 1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// Alt+Y shows the folders listed in this run and goes to the one chosen;
+// Shift+F12 opens the current file chosen by its type; F1 shows the help
+// file, or names it where it is missing.
+TEST_F(ShelverMenuTest, VisitedFoldersCurrentFilesAndHelpOpenFromTheirKeys) {
+  writeFile("VH_Shelver_Help.rtf", "{\\rtf1 \\par Help\\par}");
+  start({root}, settingsWith({{681, path("VH_Shelver_Help.rtf").toUtf8()}}));
+  QString sub = root + "/Sub";
+  window->GoToFolder(sub);
+  QStringList visited;
+  frmFoldersToday::setRunner([&](frmFoldersToday &) {
+    Host::current().setValue("ChosenTodaysFolder", QString(root + "/Sub"));
+    Host::current().DialogResult = 1;
+  });
+  QString back = root;
+  window->GoToFolder(back);
+  visited = window->TodaysFolders;
+  window->dirListView->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(window->dirListView, Qt::Key_Y, Qt::AltModifier);
+  frmFoldersToday::setRunner({});
+  EXPECT_EQ(visited, (QStringList{root, root + "/Sub"}));
+  EXPECT_EQ(window->txtFullPath->text(), root + "/Sub");
+
+  QAction *current = command("&Your current files");
+  EXPECT_EQ(current->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F12));
+  frmYourPrograms::setRunner([this](frmYourPrograms &) {
+    Host::current().setValue("CurrentFileChosen", QString(root + "/notes.txt"));
+  });
+  current->trigger();
+  frmYourPrograms::setRunner({});
+  EXPECT_EQ(viewed, QStringList{root + "/notes.txt"});
+
+  int helps = 0;
+  frmTreeHelp::setRunner([&](frmTreeHelp &) { ++helps; });
+  window->dirListView->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(window->dirListView, Qt::Key_F1);
+  EXPECT_EQ(helps, 1);
+  QFile::remove(path("VH_Shelver_Help.rtf"));
+  prompts().messages.clear();
+  command("&Help text")->trigger();
+  frmTreeHelp::setRunner({});
+  EXPECT_EQ(helps, 1);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("VH_Shelver_Help.rtf"));
 }
 
 }  // namespace

@@ -1,0 +1,89 @@
+#include "file_manager/core/recent_files.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "common/platform/system/test_write_limit.h"
+
+namespace vh::shelver {
+namespace {
+
+const QDateTime kNoon(QDate(2024, 5, 6), QTime(12, 30));
+
+QByteArray readAll(const QString &path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(RecentFiles, APathIsRecordedOnceAndCaseCounts) {
+  RecentFiles r;
+  EXPECT_TRUE(r.add("/texts/A.rtf", kNoon));
+  EXPECT_TRUE(r.add("/texts/A.rtf", kNoon.addSecs(60)));
+  EXPECT_TRUE(r.add("/texts/a.rtf", kNoon));
+  EXPECT_TRUE(r.add("\"/texts/quoted file.txt\"", kNoon));
+  EXPECT_FALSE(r.add("/bin/SETUP.EXE", kNoon));
+  EXPECT_EQ(r.RecentPaths.mid(0, 4), (QStringList{"/texts/A.rtf", "/texts/a.rtf", "/texts/quoted file.txt", ""}));
+  EXPECT_EQ(r.RecentTimes[0], "2024.05.06 12:31");
+}
+
+TEST(RecentFiles, APathWithALineBreakIsNeverRecordedNorWritten) {
+  RecentFiles r;
+  EXPECT_FALSE(r.add("/texts/two\r\nlines.txt", kNoon));
+  r.RecentPaths[0] = "/texts/bro\nken";
+  r.RecentTimes[0] = "2024.05.06 12:30";
+  r.RecentPaths[1] = "/texts/fine.txt";
+  r.RecentTimes[1] = "2024.05.06 12:30";
+  const QByteArray bytes = r.serialize();
+  EXPECT_EQ(bytes.count("\r\n"), 720);
+  EXPECT_EQ(bytes.count('\n'), 720) << "no slot is shifted";
+  RecentFiles back;
+  EXPECT_EQ(back.parse(bytes), QString());
+  EXPECT_EQ(back.RecentPaths[0], "");
+  EXPECT_EQ(back.RecentPaths[1], "/texts/fine.txt");
+}
+
+TEST(RecentFiles, ShortAndLongRecordsAreReadAsFarAsTheyGoAndSaySo) {
+  RecentFiles r;
+  EXPECT_EQ(r.parse("/a\r\n2024.01.01 10:00\r\n/b\r\n2024.01.02 10:00\r\n/c\r\n"), QString());
+  EXPECT_EQ(r.RecentPaths.mid(0, 4), (QStringList{"/a", "/b", "/c", ""}));
+  EXPECT_EQ(r.RecentTimes[2], "");
+  QByteArray longRecord;
+  for (int i = 0; i < 800; ++i) longRecord += "line" + QByteArray::number(i) + "\r\n";
+  const QString problem = r.parse(longRecord);
+  EXPECT_TRUE(problem.contains("800 lines")) << problem.toStdString();
+  EXPECT_EQ(r.RecentPaths[359], "line718");
+  EXPECT_EQ(r.serialize().count("\r\n"), 720);
+}
+
+TEST(RecentFiles, TheRecordIsWrittenWholeOrLeftAsItWas) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("VH_Shelver.rec");
+  RecentFiles r;
+  r.add("/texts/first.txt", kNoon);
+  ASSERT_TRUE(r.write(path));
+  const QByteArray before = readAll(path);
+  EXPECT_TRUE(before.startsWith("/texts/first.txt\r\n2024.05.06 12:30\r\n"));
+  for (int i = 0; i < 300; ++i) r.add(QStringLiteral("/texts/a longer name of a file, number %1.txt").arg(i), kNoon);
+  {
+    test::WriteLimit limit(before.size() + 64);
+    ASSERT_TRUE(limit.active());
+    QString error;
+    EXPECT_FALSE(r.write(path, &error));
+    EXPECT_FALSE(error.isEmpty());
+  }
+  EXPECT_EQ(readAll(path), before);
+  // A folder where the record should be: refused, nothing lost.
+  const QString blocked = dir.filePath("blocked.rec");
+  QDir().mkpath(blocked + "/inside");
+  EXPECT_FALSE(r.write(blocked));
+  EXPECT_TRUE(QFileInfo(blocked + "/inside").isDir());
+  RecentFiles missing;
+  EXPECT_EQ(missing.read(dir.filePath("none.rec")), QString());
+  EXPECT_EQ(missing.RecentPaths.size(), kRecentSlots);
+}
+
+}  // namespace
+}  // namespace vh::shelver

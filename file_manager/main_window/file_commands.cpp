@@ -1,0 +1,381 @@
+// The main window's commands on the selected files (copy, move, delete,
+// rename, duplicate, date stamp, the list file of their names) and on the
+// current folder (make, rename, copy, move, delete, through the chooser
+// "Folder operations").
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTime>
+
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/name_dialogs.h"
+#include "common/core/recycle_bin.h"
+#include "common/core/rename_window.h"
+#include "common/file_dialogs/copy_move_window.h"
+#include "common/file_dialogs/file_date_window.h"
+#include "common/file_dialogs/file_information_window.h"
+#include "common/file_dialogs/file_operations.h"
+#include "common/file_dialogs/list_file_chooser.h"
+#include "common/platform/system/drives.h"
+#include "common/platform/system/list_file.h"
+#include "common/platform/system/message_box.h"
+#include "common/text_windows/show_text_window.h"
+#include "file_manager/main_window/file_listing.h"
+#include "file_manager/main_window/drive_tree.h"
+#include "file_manager/main_window/folder_op_windows.h"
+#include "file_manager/main_window/shelver_window.h"
+#include "file_manager/two_drive/dir_dest_window.h"
+#include "file_manager/two_drive/folder_copy.h"
+
+namespace vh::shelver {
+
+namespace {
+
+QString joinFolder(const QString &folder, const QString &name) {
+  return folder.endsWith(QLatin1Char('/')) ? QString(folder + name) : QString(folder + QLatin1Char('/') + name);
+}
+
+}  // namespace
+
+// The selection walk: the selected files in list order, blank names left out.
+QStringList frmFileManager::markSelectedFiles() {
+  lstMarkedFiles.clear();
+  QItemSelectionModel *selection = dirListView->selectionModel();
+  for (int i = 0; i < listModel->rowCount(); ++i) {
+    const QString name = listModel->row(i).name;
+    if (selection->isRowSelected(i, QModelIndex()) && !name.trimmed().isEmpty()) lstMarkedFiles << name;
+  }
+  return lstMarkedFiles;
+}
+
+bool frmFileManager::refusedWithQuickView() {
+  if (QuickViewShown == 0) return false;
+  msgBox(quickViewActiveText(), mb::OkOnly | mb::Exclamation);
+  return true;
+}
+
+void frmFileManager::CopyOrMoveSelected(int kind) {
+  if (warnTreeOnly() || listing_) return;
+  if (kind == 2 && refusedWithQuickView()) return;
+  SelectedIndex = 1;
+  const QStringList marked = markSelectedFiles();
+  Host &h = Host::current();
+  h.MarkedFileCount = int(marked.size());
+  if (marked.isEmpty()) {
+    WarnNoItemsSelected();
+    return;
+  }
+  h.setValue(QStringLiteral("CopyMoveMode"), kind);
+  h.setValue(QStringLiteral("CopyMoveSourceFolder"), dirList);
+  h.setValue(QStringLiteral("CopyMoveFromTreePicker"), 0);
+  h.setValue(QStringLiteral("MarkedFileNames"), marked);
+  CopyMoveOptions options;
+  options.pathBox = txtFullPath->text();
+  // A copy may be made again, of the same files, to another target.
+  for (;;) {
+    h.setValue(QStringLiteral("CopyMoveRan"), 0);
+    frmCopyMove::showModal(options, this);
+    if (h.value(QStringLiteral("CopyMoveRan")).toInt() != 1) break;
+    if (settings.number(line::RelocateAfterCopy) == 1) {
+      QString target = h.value(QStringLiteral("CopyMoveTargetFolder")).toString();
+      if (QFileInfo(target).isDir()) GoToFolder(target);
+    }
+    if (kind == 2) {
+      RereadDir();
+      break;
+    }
+    if (h.value(QStringLiteral("CopyMoveStopped")).toInt() == 1) {
+      EscapeRequest = 27;
+      break;
+    }
+    if (settings.number(line::AskFurtherCopies) != 1) break;
+    if (msgBox(QStringLiteral("Make another copy of %1 file(s) ?").arg(marked.size()),
+               mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes)
+      break;
+  }
+}
+
+void frmFileManager::DeleteSelectedFiles() {
+  if (warnTreeOnly() || listing_ || refusedWithQuickView()) return;
+  if (listModel->rowCount() > 0) SelectedIndex = currentRow();
+  const QStringList marked = markSelectedFiles();
+  if (marked.isEmpty()) {
+    WarnNoItemsSelected();
+    return;
+  }
+  if (msgBox(deleteFilesQuestion(marked, QStringLiteral("Delete this file ?")),
+             mb::YesNo | mb::Question | mb::DefaultButton2, QStringLiteral("Please confirm...")) != mb::Yes) {
+    dirListView->setFocus();
+    return;
+  }
+  const QString folder = dirList;
+  QStringList stayed;
+  for (const QString &name : marked) {
+    const QString path = joinFolder(folder, name);
+    // A file gone since the listing is passed over.
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) continue;
+    QString reason;
+    if (!moveToRecycleBin(path, &reason)) stayed << name + QStringLiteral(": ") + reason;
+  }
+  dirListView->clearSelection();
+  RereadDir();
+  if (!stayed.isEmpty()) msgBox(filesNotDeletedText(stayed), mb::OkOnly | mb::Exclamation);
+}
+
+void frmFileManager::RenameSelectedFile() {
+  if (warnTreeOnly() || listing_ || refusedWithQuickView()) return;
+  const int row = currentRow();
+  if (row < 0) return;
+  SelectedIndex = row;
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("RenameFolder"), dirList);
+  h.setValue(QStringLiteral("RenameOldName"), listModel->row(row).name);
+  h.setValue(QStringLiteral("RenameNewName"), QString());
+  h.DialogResult = 0;
+  frmRenFile::showModal(this);
+  const bool renamed = h.DialogResult == 1;
+  h.DialogResult = 0;
+  if (renamed) {
+    const QString now = h.value(QStringLiteral("RenameNewName")).toString();
+    RereadDir();
+    selectNames({now});
+  }
+  dirListView->setFocus();
+}
+
+void frmFileManager::DuplicateSelectedFile() {
+  if (warnTreeOnly() || listing_) return;
+  const int row = currentRow();
+  if (row < 0) return;
+  SelectedIndex = row;
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("DuplicateFolder"), dirList);
+  h.setValue(QStringLiteral("DuplicateName"), listModel->row(row).name);
+  h.DialogResult = 0;
+  frmDupFile::showModal(this);
+  const bool made = h.DialogResult == 1;
+  h.DialogResult = 0;
+  if (made) RereadDir();
+}
+
+void frmFileManager::StampSelectedFiles() {
+  if (warnTreeOnly() || listing_) return;
+  const QStringList names = markSelectedFiles();
+  if (names.isEmpty()) {
+    WarnNoItemsSelected();
+    return;
+  }
+  const std::optional<FileStampRun> run = askAndStampFiles(this, dirList, names);
+  if (!run) return;
+  RereadDir();
+  QString text = QStringLiteral("Date changed for %1 of %2 selected files.\t\r\n\r\nDate stamp used: %3\r\n")
+                     .arg(run->stamped)
+                     .arg(names.size())
+                     .arg(run->stamp);
+  if (!run->failures.isEmpty()) text += QStringLiteral("\r\n") + unstampedFilesText(run->failures);
+  msgBox(text, mb::OkOnly | (run->failures.isEmpty() ? mb::Information : mb::Exclamation));
+}
+
+void frmFileManager::mnuSelectedFilesToList_Click() {
+  if (warnTreeOnly() || listing_) return;
+  QString listName = settings.text(line::ListFileName).trimmed();
+  if (listName.isEmpty()) listName = QStringLiteral("ListOfFiles.lst");
+  const QString kept = QDir::currentPath();
+  const QString chosen =
+      chooseListFile(this, QString(), QStringLiteral("*.lst;*.txt;*.asc"), listName, true);
+  QDir::setCurrent(kept);
+  if (chosen.isEmpty()) return;
+  settings.set(line::ListFileName, chosen);
+  QStringList lines, refused;
+  const QString folder = dirList.endsWith(QLatin1Char('/')) ? dirList : dirList + QLatin1Char('/');
+  for (const QString &name : markSelectedFiles()) {
+    // A name with a line break would be two lines, and two other paths,
+    // when the list is read back.
+    if (name.contains(QLatin1Char('\r')) || name.contains(QLatin1Char('\n')))
+      refused << name.simplified();
+    else
+      lines << QDir::toNativeSeparators(folder + name);
+  }
+  QString error;
+  if (!writeListFile(chosen, lines, &error)) {
+    msgBox(joinLines({QStringLiteral("The list file was not written:"), QString(), QDir::toNativeSeparators(chosen),
+                      QString(), error}),
+           mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  RereadDir();
+  if (!refused.isEmpty())
+    msgBox(joinLines(QStringList{QStringLiteral("These names hold a line break and were left out of the list:"),
+                                 QString()} +
+                     refused),
+           mb::OkOnly | mb::Exclamation);
+}
+
+void frmFileManager::mnuCopy_DeleteOnDrives_Click() { RunFileDeleter(); }
+
+void frmFileManager::mnuFile_FileInfo_Click() {
+  if (warnTreeOnly() || listing_) return;
+  const int row = currentRow();
+  if (row < 0) {
+    WarnNoItemsSelected();
+    return;
+  }
+  ShowFileInformation(joinFolder(dirList, listModel->row(row).name), this);
+}
+
+void frmFileManager::ListSelectedNames(int mode) {
+  Host &h = Host::current();
+  h.DialogResult = 0;
+  if (warnTreeOnly()) return;
+  h.DialogResult = 1;
+  const SelectedNamesReport report =
+      selectedNamesReport(dirList, markSelectedFiles(),
+                          modifiedFormat(settings.number(line::DayFirst) == 1, settings.number(line::TwentyFourHour) == 1));
+  if (mode == 1) {
+    frmShowText::showModal(QStringLiteral("Names of selected files"), report.text, this);
+    return;
+  }
+  QApplication::clipboard()->setText(report.names);
+}
+
+// --- Folder operations ---
+
+void frmFileManager::showFolderAfterChange(const QString &folder) {
+  BuildDriveTree();
+  CurrentFolder = folder;
+  ExpandTreeToPath(folder);
+  showFolderInPath(folder);
+  ListedFolder.clear();
+  OpenTreeNodeFolder();
+  treeAllDrives->setFocus();
+}
+
+void frmFileManager::mnuFile_DirOps_Click() {
+  if (listing_) return;
+  switch (frmDirOps::choose(CurrentFolder, this)) {
+    case 1: NewFolderInTree(); break;
+    case 2: RenameCurrentFolder(); break;
+    case 3: CopyOrMoveCurrentFolder(1); break;
+    case 4: CopyOrMoveCurrentFolder(2); break;
+    case 5: DeleteCurrentFolder(1); break;
+    case 7: SetShortTermFolder(); break;
+    case 8: GoToShortTermFolder(); break;
+    case 88: ShowFavouriteLocations(); break;
+    case 6:
+    case 99: ShowOptionNotAvailable(); break;
+    default: break;
+  }
+}
+
+void frmFileManager::SetShortTermFolder() {
+  const QString folder = txtFullPath->text();
+  // Kept before the box: the folder is in force even when the box is
+  // closed at once.
+  settings.set(line::ShortTermFolder, folder);
+  msgBox(QStringLiteral("Short term folder set to:\r\n\r\n") + folder, mb::OkOnly | mb::Information);
+}
+
+void frmFileManager::GoToShortTermFolder() {
+  const QString folder = settings.text(line::ShortTermFolder);
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+    msgBox(QStringLiteral("Cannot change to: \r\n\r\n") + folder + QStringLiteral("\r\n\r\nGoto Folder menu to set folder."),
+           mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  QString target = folder;
+  GoToFolder(target);
+}
+
+void frmFileManager::NewFolderInTree() {
+  if (listing_ || CurrentFolder.isEmpty()) return;
+  if (const std::optional<QString> made = askNewFolder(this, CurrentFolder)) showFolderAfterChange(*made);
+}
+
+void frmFileManager::RenameCurrentFolder() {
+  if (listing_ || CurrentFolder.isEmpty()) return;
+  if (isDriveRoot(CurrentFolder) || QDir::cleanPath(CurrentFolder) == QLatin1String("/")) return;
+  if (const std::optional<QString> renamed = askRenameFolder(this, CurrentFolder)) showFolderAfterChange(*renamed);
+}
+
+void frmFileManager::DeleteCurrentFolder(int kind) {
+  Host::current().DialogResult = 0;
+  const QString folder = QDir::cleanPath(CurrentFolder);
+  if (folder.isEmpty() || listing_) return;
+  if (folder == QLatin1String("/") || isDriveRoot(folder)) {
+    WarnCannotDeleteRoot();
+    return;
+  }
+  const QString parent = QFileInfo(folder).path();
+  // Nothing of the program may hold the folder while it goes.
+  QDir::setCurrent(parent);
+  const bool gone = kind == 1 ? DeleteToRecycleBin(folder, -1) : moveToRecycleBin(folder);
+  if (!gone) {
+    showFolderAfterChange(QFileInfo(folder).isDir() ? folder : parent);
+    return;
+  }
+  showFolderAfterChange(parent);
+  if (kind == 1) frmFolderOpNotify::showModal(QStringLiteral(">  DELETE  <"), folder, QString(), txtFullPath->text(), this);
+  treeAllDrives->setFocus();
+}
+
+void frmFileManager::CopyOrMoveCurrentFolder(int kind) {
+  if (listing_ || CurrentFolder.isEmpty()) return;
+  const QString source = QDir::cleanPath(CurrentFolder);
+  const FolderOpKind op = kind == 2 ? FolderOpKind::Move : FolderOpKind::Copy;
+  if (kind == 2 && refusedWithQuickView()) return;
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("FileOpSourceFolder"), source);
+  h.setValue(QStringLiteral("DirDestMode"), kind);
+  h.DialogResult = 0;
+  frmDirDest::showModal(settings.text(line::FolderOpTarget).trimmed(), this);
+  if (h.DialogResult != 1) return;
+  h.DialogResult = 0;
+  const QString target = h.value(QStringLiteral("DirDestTarget")).toString();
+  if (const QString problem = folderCopyProblem(source, target, op); !problem.isEmpty()) {
+    msgBox(problem, mb::OkOnly | mb::Critical);
+    return;
+  }
+  const QString destination = folderCopyDestination(source, target);
+  if (QFileInfo(destination).isDir() &&
+      msgBox(joinLines({QStringLiteral("The following folder already exists. Overwrite it ?"), QString(),
+                        QDir::toNativeSeparators(destination), QString(),
+                        QStringLiteral("N.B.: Source files will overwrite target files with same name.")}),
+             mb::YesNo | mb::Question | mb::DefaultButton2,
+             kind == 2 ? QStringLiteral("MOVING folders") : QStringLiteral("COPYING folders")) != mb::Yes)
+    return;
+
+  frmFolderOps progress(kind == 2 ? QStringLiteral("Moving") : QStringLiteral("Copying"), source, target, this);
+  progress.show();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  EscapeRequest = 0;
+  int count = 0;
+  FolderCopyCallbacks callbacks;
+  callbacks.reached = [&](const QString &file) {
+    if (++count % 64 == 1) progress.lblFile->setText(QDir::toNativeSeparators(file));
+  };
+  callbacks.keepGoing = [&] {
+    QApplication::processEvents();
+    return !progress.stopAsked && EscapeRequest != 27;
+  };
+  const FolderCopyOutcome outcome = copyFolderTree(source, target, op, callbacks);
+  QApplication::restoreOverrideCursor();
+  progress.close();
+  if (outcome.stopped) EscapeRequest = 27;
+
+  settings.set(line::FolderOpTarget, target);
+  showFolderAfterChange(target);
+  frmFolderOpNotify::showModal(kind == 2 ? QStringLiteral(">  MOVE  <") : QStringLiteral(">  COPY  <"), source,
+                               outcome.destination, txtFullPath->text(), this);
+  if (!outcome.complete() || (op == FolderOpKind::Move && !outcome.sourceGone()))
+    msgBox(folderCopyFailuresText(outcome, op), mb::OkOnly | mb::Exclamation);
+  treeAllDrives->setFocus();
+}
+
+}  // namespace vh::shelver

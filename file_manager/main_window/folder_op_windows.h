@@ -1,0 +1,66 @@
+#pragma once
+// The windows round the main window's folder operations: the chooser
+// frmDirOps ("Folder operations", F8), the progress window frmFolderOps
+// shown while a folder is copied or moved, and the notice
+// frmFolderOpNotify that names source and target afterwards.
+
+#include <QDialog>
+#include <QString>
+
+#include "common/platform/system/modal_driver.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace vh::shelver {
+
+// The chooser's entries; an entry's position from 1 is its choice.
+QStringList folderOpsEntries();
+
+class frmDirOps : public QDialog, public ModalDriver<frmDirOps> {
+ public:
+  explicit frmDirOps(const QString &currentFolder, QWidget *parent = nullptr);
+  // The choice: 1 to 8, 88 favourite locations, 99 today's folders, -1 none.
+  static int choose(const QString &currentFolder, QWidget *parent = nullptr);
+
+  QListWidget *lstTopics;
+  QLineEdit *txtCurDir, *txtCurDirEnd;
+  QPushButton *cmdAccept, *cmdExitFrame, *cmdTodayFolders, *cmdFavouriteLocations, *cmdSizeOfBranch;
+  int FolderOpChoice = -1;
+
+  void Proceed();
+  void choose(int choice);
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
+class frmFolderOps : public QDialog {
+ public:
+  frmFolderOps(const QString &kind, const QString &folder, const QString &target, QWidget *parent = nullptr);
+  QGroupBox *frameFolderOp;
+  QLabel *lblTypeOfOp, *lblFolderName, *lblTargetFolder, *lblTargetFolderName, *lblFile;
+  // Esc in the window asks the run to stop after the file in hand.
+  bool stopAsked = false;
+
+ protected:
+  void keyPressEvent(QKeyEvent *event) override;
+  void reject() override;
+};
+
+class frmFolderOpNotify : public QDialog, public ModalDriver<frmFolderOpNotify> {
+ public:
+  // An empty target: the notice of a delete (">  DELETE  <", no target).
+  frmFolderOpNotify(const QString &caption, const QString &source, const QString &target, const QString &explorerFolder,
+                    QWidget *parent = nullptr);
+  static void showModal(const QString &caption, const QString &source, const QString &target,
+                        const QString &explorerFolder, QWidget *parent = nullptr);
+  QGroupBox *Frame1;
+  QLabel *Label2, *Label3, *lblSource, *lblTarget;
+  QPushButton *cmdExit, *cmdExplorer, *cmdRecycle;
+};
+
+}  // namespace vh::shelver

@@ -1,0 +1,143 @@
+// Main-window commands of the menus that are no more than a step: the text
+// editor of the settings, the screen modes, the tool bars, the start-up
+// choice.
+
+#include <QDir>
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QSplitter>
+#include <QTableView>
+
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/file_dialogs/current_files.h"
+#include "common/file_dialogs/favourites_window.h"
+#include "common/file_dialogs/todays_folders_window.h"
+#include "common/format_dialogs/tree_help_window.h"
+#include "file_manager/core/file_dispatch.h"
+#include "common/platform/system/message_box.h"
+#include "file_manager/core/startup_options_window.h"
+#include "file_manager/main_window/drive_tree.h"
+#include "file_manager/main_window/file_listing.h"
+#include "file_manager/main_window/quick_view.h"
+#include "file_manager/main_window/shelver_window.h"
+
+namespace vh::shelver {
+
+void frmFileManager::RunSettingsTextEditor(const QString &file) {
+  const QString program = settings.text(line::TextEditor).trimmed();
+  if (program.isEmpty()) {
+    RunTextEditor(file);
+    return;
+  }
+  if (!QFileInfo(program).isFile()) {
+    ShowCannotLocate(program);
+    return;
+  }
+  startProgramOrTell({program, file.isEmpty() ? QStringList() : QStringList{file}, {}});
+}
+
+void frmFileManager::mnuView_ToggleScreen_Click() {
+  const QStringList selected = selectedNames();
+  const int before = ScreenMode;
+  ScreenMode = (ScreenMode + 1) % 3;
+  ApplyScreenMode();
+  if (ScreenMode == 2) {
+    treeAllDrives->setFocus();
+    return;
+  }
+  // The list was not kept up to date while it was hidden.
+  if (before == 2) RereadDir();
+  dirListView->clearSelection();
+  selectNames(selected);
+  dirListView->setFocus();
+}
+
+void frmFileManager::ApplyScreenMode() {
+  treeAllDrives->setVisible(ScreenMode != 1);
+  dirListView->setVisible(ScreenMode != 2);
+  QuickViewFrame->setVisible(QuickViewShown == 1 && ScreenMode != 2);
+  SetTextControlCoordinates();
+}
+
+void frmFileManager::ToggleToolBars() {
+  const bool show = !filToolbar1->isVisible();
+  filToolbar1->setVisible(show);
+  typeToolbar1->setVisible(show);
+  settings.set(line::ToolBar, show ? 1 : 0);
+  settings.set(line::FileTypeBar, show ? 1 : 0);
+}
+
+void frmFileManager::ShowFavouriteLocations() {
+  if (!treeAllDrives->isVisible()) {
+    msgBox(QStringLiteral("Option only available when all drives are visible."), mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  Host &h = Host::current();
+  h.TargetFolder.clear();
+  FavouritesOptions options;
+  options.pathBox = txtFullPath->text();
+  frmFavouriteLocations::showModal(options, this);
+  QString chosen = h.TargetFolder;
+  h.TargetFolder.clear();
+  if (chosen.isEmpty() || !QFileInfo(chosen).isDir()) return;
+  GoToFolder(chosen);
+  treeAllDrives->setFocus();
+}
+
+void frmFileManager::NoteFolderVisited(const QString &folder) {
+  if (!folder.isEmpty() && !TodaysFolders.contains(folder)) TodaysFolders.append(folder);
+}
+
+void frmFileManager::ShowFoldersVisited(int noteFirst) {
+  if (noteFirst == 1) NoteFolderVisited(txtFullPath->text());
+  TodaysFoldersOptions options;
+  options.visited = TodaysFolders;
+  options.pathBox = txtFullPath->text();
+  QString chosen;
+  const int result = ChooseTodaysFolder(options, this, chosen);
+  if (result == 99) {
+    ShowFavouriteLocations();
+    return;
+  }
+  if (result == 1 && !chosen.isEmpty()) GoToFolder(chosen);
+}
+
+void frmFileManager::ShowCurrentFiles() {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("CurrentFileChosen"), QString());
+  frmYourPrograms::showModal(this);
+  const QString chosen = h.value(QStringLiteral("CurrentFileChosen")).toString();
+  h.setValue(QStringLiteral("CurrentFileChosen"), QString());
+  if (chosen.isEmpty()) return;
+  if (!QFileInfo(chosen).isFile()) {
+    ShowCannotLocate(chosen);
+    return;
+  }
+  const QFileInfo info(chosen);
+  ops.FileOpName = info.fileName();
+  ops.FileOpFolder = info.absolutePath();
+  LoadFileByType(1, 0, 2);
+}
+
+void frmFileManager::ShowHelpText() {
+  const QString help = settings.text(line::HelpFile);
+  if (!QFileInfo(help).isFile()) {
+    ShowCannotLocate(help);
+    return;
+  }
+  frmTreeHelp::showModal(help, this);
+}
+
+void frmFileManager::HelpKey(bool alt) {
+  // Alt+F1, or F1 alone where "F1=Topical notes, not Help" is ticked.
+  if (alt || settings.number(line::F1TopicalNotes) == 1)
+    Host::current().showTopicalNotes();
+  else
+    ShowHelpText();
+}
+
+void frmFileManager::ShowStartupOptions() { frmStartupOptions::showModal(settings, this); }
+
+}  // namespace vh::shelver

@@ -1,0 +1,474 @@
+#include "file_manager/main_window/quick_view.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPdfDocument>
+#include <QUrl>
+#include <QPdfView>
+#include <QResizeEvent>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
+#include <QWebEnginePage>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/core/tree_file_picker.h"
+#include "common/platform/documents/text_format.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/vb_format.h"
+#include "common/platform/widgets/flow_layout.h"
+#include "common/platform/widgets/image_view.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
+#include "common/platform/widgets/text_control_dialogs.h"
+#include "common/text_windows/clipboard_viewer.h"
+#include "common/web_view/page_view.h"
+
+namespace vh::shelver {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString nameOf(const QString &path) { return QFileInfo(path).fileName(); }
+
+// Every request of the box's pages passes here.
+class LocalOnlyFilter : public QWebEngineUrlRequestInterceptor {
+ public:
+  using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+  void interceptRequest(QWebEngineUrlRequestInfo &info) override {
+    if (!quickViewAllowsUrl(info.requestUrl())) info.block(true);
+  }
+};
+
+bool endsWithAny(const QString &upper, std::initializer_list<const char *> endings) {
+  for (const char *e : endings)
+    if (upper.endsWith(QLatin1String(e))) return true;
+  return false;
+}
+
+}  // namespace
+
+QuickViewKind quickViewKindOf(const QString &path) {
+  QuickViewKind kind;
+  const int format = TextFormatFromExtension(path, 1, TextFormatVariant::AlsoFormFiles);
+  if (QFileInfo(path).isDir()) {
+    kind.notice = QStringLiteral("Unknown file type or folder");
+    return kind;
+  }
+  if (format != -1 && format != 12 && format != 15 && format != 4) {
+    kind.view = QuickViewKind::Text;
+    kind.format = format;
+    return kind;
+  }
+  const QString upper = path.toUpper();
+  if (endsWithAny(upper, {".JPG", ".JPEG", ".BMP", ".GIF", ".TIF", ".WMF", ".PNG", ".ICO"})) {
+    kind.view = QuickViewKind::Image;
+  } else if (endsWithAny(upper, {".HTM", ".HTML", ".XHTML", ".PHP", ".MHT", ".ASP", ".CGI"})) {
+    kind.view = QuickViewKind::Page;
+  } else if (endsWithAny(upper, {".PDF"})) {
+    kind.view = QuickViewKind::Pdf;
+  } else if (endsWithAny(upper, {".XLS", ".XLSX"})) {
+    kind.notice = QStringLiteral("Microsoft Excel file");
+  } else if (endsWithAny(upper, {".PPT", ".PPTX"})) {
+    kind.notice = QStringLiteral("Microsoft Powerpoint file");
+  } else if (endsWithAny(upper, {".PUB"})) {
+    kind.notice = QStringLiteral("Microsoft Publisher file");
+  } else if (endsWithAny(upper, {".MDB", ".ACCDB"})) {
+    kind.notice = QStringLiteral("Microsoft Access file");
+  } else if (endsWithAny(upper, {".EXE", ".COM"})) {
+    kind.notice = QStringLiteral("Program file");
+  } else if (endsWithAny(upper, {".DBF"})) {
+    kind.notice = QStringLiteral("Database file");
+  } else if (endsWithAny(upper, {".MPG", ".MP4", ".MPEG", ".AVI", ".FLV", ".WMV"})) {
+    kind.notice = QStringLiteral("Video file");
+  } else if (endsWithAny(upper, {".MP3", ".WAV"})) {
+    kind.notice = QStringLiteral("Audio file");
+  } else {
+    kind.notice = QStringLiteral("Unknown file type or folder");
+  }
+  return kind;
+}
+
+bool quickViewAllowsUrl(const QUrl &url) {
+  const QString scheme = url.scheme().toLower();
+  return scheme == QLatin1String("file") || scheme == QLatin1String("data") || scheme == QLatin1String("about") ||
+         scheme == QLatin1String("blob");
+}
+
+QString pdfNotOpenedText(const QString &path, bool password) {
+  return QStringLiteral("Couldn't open this file: ") + kCrLf + kCrLf + path + kCrLf + kCrLf +
+         (password ? QStringLiteral("Maybe password was wrong.") : QStringLiteral("It is damaged or not a PDF file."));
+}
+
+int nextQuickViewStep(int step, int digit) {
+  if (digit == 1 && step < 48) return step + 1;
+  if (digit == 2 && step > 1) return step - 1;
+  return step;
+}
+
+int quickViewWidthDigit(const QKeyEvent &k) {
+  const Qt::KeyboardModifiers m = k.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  if (m == Qt::NoModifier || m == Qt::ShiftModifier || m == Qt::ControlModifier) return 0;
+  if (k.key() == Qt::Key_1 || k.key() == Qt::Key_Exclam) return 1;
+  if (k.key() == Qt::Key_2 || k.key() == Qt::Key_At) return 2;
+  return 0;
+}
+
+int quickViewWidth(int inner, int step, int reserved) {
+  const int wanted = int(qint64(inner) * std::clamp(step, 1, 48) / 24);
+  return std::max(0, std::min(wanted, inner - reserved));
+}
+
+QString textBoxChangeQuestion(const QString &path) {
+  return QStringLiteral("Text in box was changed.") + kCrLf + kCrLf + QLatin1Char('"') + nameOf(path) +
+         QLatin1Char('"') + kCrLf + kCrLf + QStringLiteral("To save to disk choose \"YES\".");
+}
+
+QString largeTextQuestion(const QString &path, qint64 size) {
+  return QStringLiteral("This text file is over 2MB in size.  [  ") + formatNumber(double(size), QStringLiteral("###,###,###")) +
+         QStringLiteral(" bytes  ]") + kCrLf + kCrLf + QLatin1Char('"') + nameOf(path) + QLatin1Char('"') + kCrLf + kCrLf +
+         QStringLiteral("Should it be loaded for viewing?");
+}
+
+QString largeTextNotice(qint64 size) {
+  return QStringLiteral("Very large text file  [  ") + formatNumber(double(size), QStringLiteral("###,###,###")) +
+         QStringLiteral(" bytes  ]");
+}
+
+QuickViewBox::QuickViewBox(QWidget *parent) : QFrame(parent) {
+  setObjectName(QStringLiteral("QuickViewFrame"));
+  setFrameShape(QFrame::StyledPanel);
+  setToolTip(QStringLiteral(" Ctrl+Alt-1/2 = Enlarge/Reduce box; Ctrl+Shift-F7=Toggle display "));
+  auto *column = new QVBoxLayout(this);
+  column->setContentsMargins(4, 4, 4, 4);
+  auto *strip = new QWidget(this);
+  strip->setObjectName(QStringLiteral("Picture1"));
+  // A narrow box puts its buttons on further rows rather than cut them.
+  auto *row = new FlowLayout(strip);
+  row->setContentsMargins(0, 0, 0, 0);
+  auto button = [&](const char *name, const QString &caption, const QString &tip) {
+    auto *b = new QPushButton(caption, strip);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(tip);
+    b->setFocusPolicy(Qt::NoFocus);
+    row->addWidget(b);
+    return b;
+  };
+  cmdTXFind = button("cmdTXFind", QStringLiteral("Find"), QStringLiteral("Find text in box    ( Alt-F )"));
+  cmdTXCumClip = button("cmdTXCumClip", QStringLiteral("Store"), QStringLiteral("Selection to storage area    ( Ctrl-Y )"));
+  cmdTXViewAndPaste =
+      button("cmdTXViewAndPaste", QStringLiteral("Clipboard"), QStringLiteral("View and paste clipboard    ( Ctrl-Alt-V )"));
+  cmdTXSaveAs = button("cmdTXSaveAs", QStringLiteral("Save as"), QStringLiteral("Save text to disk    ( Ctrl-S )"));
+  column->addWidget(strip);
+  // The find text on a row of its own, as wide as the box.
+  cmdTXFindString = new QLineEdit(this);
+  cmdTXFindString->setObjectName(QStringLiteral("cmdTXFindString"));
+  column->addWidget(cmdTXFindString);
+
+  views = new QStackedWidget(this);
+  textPage = new QWidget(views);
+  auto *textColumn = new QVBoxLayout(textPage);
+  textColumn->setContentsMargins(0, 0, 0, 0);
+  textColumn->setSpacing(0);
+  TXTextControl1 = new TextControl(textPage);
+  TXTextControl1->setObjectName(QStringLiteral("TXTextControl1"));
+  TXButtonBar1 = new TextButtonBar(textPage);
+  TXButtonBar1->setObjectName(QStringLiteral("TXButtonBar1"));
+  TXRuler1 = new TextRuler(textPage);
+  TXRuler1->setObjectName(QStringLiteral("TXRuler1"));
+  TXStatusBar1 = new TextStatusBar(textPage);
+  TXStatusBar1->setObjectName(QStringLiteral("TXStatusBar1"));
+  TXButtonBar1->setTextControl(TXTextControl1);
+  TXRuler1->setTextControl(TXTextControl1);
+  TXStatusBar1->setTextControl(TXTextControl1);
+  textColumn->addWidget(TXButtonBar1);
+  textColumn->addWidget(TXRuler1);
+  lblleftMargin = new QWidget(textPage);
+  lblleftMargin->setObjectName(QStringLiteral("lblleftMargin"));
+  lblleftMargin->setFixedWidth(8);
+  lblleftMargin->setAutoFillBackground(true);
+  auto *textRow = new QHBoxLayout;
+  textRow->setSpacing(0);
+  textRow->addWidget(lblleftMargin);
+  textRow->addWidget(TXTextControl1, 1);
+  textColumn->addLayout(textRow, 1);
+  textColumn->addWidget(TXStatusBar1);
+  ImageKit1 = new ImageView(views);
+  ImageKit1->setObjectName(QStringLiteral("ImageKit1"));
+  ImageKit1->setMode(ImageView::FitWidth);
+  views->addWidget(textPage);
+  views->addWidget(ImageKit1);
+  column->addWidget(views, 1);
+  setMinimumWidth(60);
+
+  connect(cmdTXFind, &QPushButton::clicked, this, &QuickViewBox::findText);
+  connect(cmdTXFindString, &QLineEdit::returnPressed, this, &QuickViewBox::findText);
+  connect(cmdTXCumClip, &QPushButton::clicked, this, &QuickViewBox::toStorageArea);
+  connect(cmdTXViewAndPaste, &QPushButton::clicked, this, &QuickViewBox::viewAndPaste);
+  connect(cmdTXSaveAs, &QPushButton::clicked, this, [this] { saveAs(); });
+  TXTextControl1->installEventFilter(this);
+  for (QWidget *w : TXTextControl1->findChildren<QWidget *>()) w->installEventFilter(this);
+}
+
+bool QuickViewBox::changed() const { return TXTextControl1->dataChanged(); }
+void QuickViewBox::setChanged(bool on) { TXTextControl1->setDataChanged(on); }
+bool QuickViewBox::showsText() const { return views->currentWidget() == textPage; }
+
+void QuickViewBox::clear() {
+  ImageKit1->clear();
+  if (pdfDocument) pdfDocument->close();
+  if (WebBrowser1) WebBrowser1->setUrl(QUrl(QStringLiteral("about:blank")));
+  TXTextControl1->setText(QString());
+  views->setCurrentWidget(textPage);
+  setChanged(false);
+}
+
+void QuickViewBox::showNotice(const QString &kind, const QString &path) {
+  views->setCurrentWidget(textPage);
+  TXTextControl1->setText(kCrLf + kCrLf + kind + kCrLf + kCrLf + nameOf(path));
+  TXTextControl1->selectAll();
+  TXTextControl1->setFontName(QStringLiteral("Cambria"));
+  TXTextControl1->setFontSize(12);
+  TXTextControl1->setSelStart(0);
+  setChanged(false);
+}
+
+void QuickViewBox::showFile(const QString &path) {
+  boxFile = path;
+  ImageKit1->clear();
+  const QuickViewKind kind = quickViewKindOf(path);
+  switch (kind.view) {
+    case QuickViewKind::Image:
+      if (ImageKit1->load(path)) {
+        views->setCurrentWidget(ImageKit1);
+      } else {
+        showNotice(ImageKit1->lastError().isEmpty() ? QStringLiteral("Unreadable picture") : ImageKit1->lastError(), path);
+      }
+      break;
+    case QuickViewKind::Text: showText(path, kind.format); break;
+    case QuickViewKind::Page: showPage(path); break;
+    case QuickViewKind::Pdf: showPdf(path); break;
+    case QuickViewKind::Notice: showNotice(kind.notice, path); break;
+  }
+  setChanged(false);
+}
+
+void QuickViewBox::showText(const QString &path, int format) {
+  views->setCurrentWidget(textPage);
+  const qint64 size = QFileInfo(path).size();
+  if (size > kLargeQuickViewFile &&
+      msgBox(largeTextQuestion(path, size), mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes) {
+    showNotice(largeTextNotice(size), path);
+    return;
+  }
+  // A file the control cannot read leaves the box empty rather than the
+  // last file's text under this file's name.
+  if (!TXTextControl1->load(path, format)) TXTextControl1->setText(QString());
+  applyViewMode();
+  setChanged(false);
+}
+
+void QuickViewBox::resizeEvent(QResizeEvent *event) {
+  QFrame::resizeEvent(event);
+  fitBars();
+}
+
+void QuickViewBox::fitBars() {
+  // The box's narrow steps leave the bars out rather than cut them or
+  // widen the box.
+  const int room = contentsRect().width() - layout()->contentsMargins().left() - layout()->contentsMargins().right();
+  for (QWidget *bar : std::initializer_list<QWidget *>{TXButtonBar1, TXRuler1, TXStatusBar1})
+    bar->setVisible(bar->minimumSizeHint().width() <= room);
+}
+
+void QuickViewBox::applyViewMode() {
+  TXTextControl1->setViewMode(viewMode == 0 ? TextControl::NormalView : TextControl::PageView);
+  QPalette p = lblleftMargin->palette();
+  p.setColor(QPalette::Window, viewMode == 0 ? QColor(Qt::white) : QColor(0x80, 0x80, 0x80));
+  lblleftMargin->setPalette(p);
+}
+
+void QuickViewBox::showPage(const QString &path) {
+  if (!WebBrowser1) {
+    // A profile of the box's own: no script runs, nothing is fetched from a
+    // network, nothing is kept on disk.
+    auto *profile = new QWebEngineProfile(this);
+    profile->setUrlRequestInterceptor(new LocalOnlyFilter(profile));
+    QWebEngineSettings *settings = profile->settings();
+    settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    settings->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
+    WebBrowser1 = new PageView(views);
+    WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
+    WebBrowser1->setPage(new QWebEnginePage(profile, WebBrowser1));
+    views->addWidget(WebBrowser1);
+  }
+  views->setCurrentWidget(WebBrowser1);
+  WebBrowser1->load(QUrl::fromLocalFile(path));
+}
+
+void QuickViewBox::showPdf(const QString &path) {
+  if (!PDFViewer1) {
+    pdfDocument = new QPdfDocument(this);
+    PDFViewer1 = new QPdfView(views);
+    PDFViewer1->setObjectName(QStringLiteral("PDFViewer1"));
+    PDFViewer1->setDocument(pdfDocument);
+    views->addWidget(PDFViewer1);
+  }
+  views->setCurrentWidget(PDFViewer1);
+  pdfDocument->close();
+  pdfDocument->setPassword(QString());
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QPdfDocument::Error error = pdfDocument->load(path);
+  QApplication::restoreOverrideCursor();
+  const bool locked = error == QPdfDocument::Error::IncorrectPassword;
+  if (locked) {
+    const std::optional<QString> password =
+        inputBox(QStringLiteral("Enter password for this file:"), QStringLiteral("Password"));
+    if (password && !password->isEmpty()) {
+      pdfDocument->setPassword(*password);
+      error = pdfDocument->load(path);
+    }
+  }
+  if (error != QPdfDocument::Error::None) {
+    msgBox(pdfNotOpenedText(path, locked), mb::OkOnly | mb::Critical);
+    return;
+  }
+  PDFViewer1->setPageMode(QPdfView::PageMode::SinglePage);
+  PDFViewer1->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+  PDFViewer1->setFocus();
+}
+
+bool QuickViewBox::saveAs() {
+  const QString chosen =
+      pickOneFile(window(), TreePickerOptions{}, QStringLiteral("Save text to disk"), QStringLiteral("*.*"), saveAsName, true);
+  if (chosen.isEmpty()) return false;
+  saveAsName = chosen;
+  int format = TextFormatFromExtension(chosen, 1, TextFormatVariant::AlsoFormFiles);
+  if (format < 0) format = 1;
+  PrepareTextControlSave(*TXTextControl1, format);
+  if (!TXTextControl1->save(chosen, format)) return false;  // the control said why; the change stays marked
+  setChanged(false);
+  return true;
+}
+
+bool QuickViewBox::settleChange() {
+  if (!changed()) return true;
+  if (msgBox(textBoxChangeQuestion(boxFile), mb::YesNo | mb::Exclamation) == mb::Yes) return saveAs();
+  setChanged(false);
+  return true;
+}
+
+void QuickViewBox::findText() {
+  const QString text = cmdTXFindString->text();
+  if (text.isEmpty()) return;
+  if (TXTextControl1->find(text) < 0) msgBox(QStringLiteral("No find for:  \"") + text + QLatin1Char('"'), mb::OkOnly | mb::Information);
+  TXTextControl1->setFocus();
+}
+
+void QuickViewBox::toStorageArea() {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("ClipDepositText"),
+             TXTextControl1->selLength() > 0 ? QString::fromUtf8(TXTextControl1->rtfSelText()) : QString());
+  h.setValue(QStringLiteral("ClipDepositKind"), 1);
+  h.showStorageArea();
+  TXTextControl1->setFocus();
+}
+
+void QuickViewBox::viewAndPaste() {
+  frmViewAndPaste::showFor(*TXTextControl1, ViewAndPasteForm{}, window());
+}
+
+void QuickViewBox::toggleViewMode() {
+  viewMode = TXTextControl1->viewMode() == TextControl::PageView ? 0 : 2;
+  applyViewMode();
+}
+
+bool QuickViewBox::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() != QEvent::KeyPress) return QFrame::eventFilter(watched, event);
+  auto *k = static_cast<QKeyEvent *>(event);
+  const Qt::KeyboardModifiers m = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  const int key = k->key();
+  if (const int digit = quickViewWidthDigit(*k)) {
+    Q_EMIT widthKey(digit);
+    return false;  // the text control sees the key too
+  }
+  if (m == Qt::ControlModifier && key == Qt::Key_S) {
+    saveAs();
+    return true;
+  }
+  if (m == Qt::AltModifier && key == Qt::Key_F) {
+    findText();
+    return true;
+  }
+  if (m == Qt::ControlModifier && key == Qt::Key_Y) {
+    toStorageArea();
+    return true;
+  }
+  if (m == (Qt::ControlModifier | Qt::AltModifier) && key == Qt::Key_V) {
+    viewAndPaste();
+    return true;
+  }
+  if (m == Qt::AltModifier && key == Qt::Key_F3) {
+    toggleViewMode();
+    return false;
+  }
+  if (textKey(*k)) return true;
+  return QFrame::eventFilter(watched, event);
+}
+
+bool QuickViewBox::textKey(const QKeyEvent &k) {
+  const Qt::KeyboardModifiers m = k.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  TextControl &t = *TXTextControl1;
+  const int key = k.key();
+  if (m == Qt::ControlModifier) {
+    switch (key) {
+      case Qt::Key_A: t.selectAll(); return true;
+      case Qt::Key_F: FindReplaceDialog::run(t, window()); return true;
+      case Qt::Key_R: FindReplaceDialog::run(t, window()); return true;
+      case Qt::Key_0:
+      case Qt::Key_1: FontDialog::run(t, window()); return true;
+      case Qt::Key_4: ParagraphDialog::run(t, window()); return true;
+      case Qt::Key_7: PageSetupDialog::run(t, window()); return false;
+      case Qt::Key_8:
+        if (t.tableAtInputPos() != 0)
+          TableFormatDialog::run(t, window());
+        else
+          msgBox(QStringLiteral("Cursor not within a table or more than one cell is selected."),
+                 mb::OkOnly | mb::Exclamation);
+        return false;
+      default: break;
+    }
+  }
+  if (m == (Qt::ControlModifier | Qt::AltModifier) && key == Qt::Key_Y) {
+    SymbolDialog::run(t, window());
+    return true;
+  }
+  if (m == (Qt::ControlModifier | Qt::ShiftModifier)) {
+    switch (key) {
+      case Qt::Key_B: t.setFontBold(t.fontBold() == 1 ? 0 : 1); return true;
+      case Qt::Key_U: t.setFontUnderline(t.fontUnderline() == 1 ? 0 : 1); return true;
+      case Qt::Key_I: t.setFontItalic(t.fontItalic() == 1 ? 0 : 1); return true;
+      case Qt::Key_X: t.setFontStrikethru(t.fontStrikethru() == 1 ? 0 : 1); return true;
+      default: break;
+    }
+  }
+  if (key == Qt::Key_Delete && m != Qt::NoModifier) {
+    t.setSelText(QString());
+    return true;
+  }
+  return false;
+}
+
+}  // namespace vh::shelver
+
+#include "moc_quick_view.cpp"

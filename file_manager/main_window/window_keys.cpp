@@ -1,0 +1,201 @@
+// The keys the main window's list, tree, path box, pattern box and drive
+// list share, and those of the list alone, beside the menus' shortcuts.
+// A key belongs to the controls its row names: it runs only while one of
+// them has the focus, so the QuickView text keeps its own keys.
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QTableView>
+
+#include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
+#include "common/core/find_string_in_list.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "file_manager/core/file_dispatch.h"
+#include "file_manager/main_window/drive_tree.h"
+#include "file_manager/main_window/file_listing.h"
+#include "file_manager/main_window/quick_view.h"
+#include "file_manager/main_window/shelver_window.h"
+
+namespace vh::shelver {
+
+namespace {
+
+enum Control { List = 1, Tree = 2, Path = 4, Pattern = 8, Drives = 16, All = 31, Text = 32 };
+
+}  // namespace
+
+void frmFileManager::installWindowKeys() {
+  QWidget *controls[] = {dirListView, treeAllDrives, txtFullPath, txtSearchSpec, drvList,
+                         QuickViewFrame->TXTextControl1};
+  const auto key = [&](int where, const QKeySequence &sequence, std::function<void()> run) {
+    auto *a = new QAction(this);
+    a->setShortcut(sequence);
+    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(a, &QAction::triggered, this, std::move(run));
+    for (int i = 0; i < 6; ++i)
+      if (where & (1 << i)) controls[i]->addAction(a);
+  };
+  const auto folder = [this] { return txtFullPath->text(); };
+  const auto unavailable = [] { RunUnavailableProgram(); };
+
+  key(All | Text, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S), [this] { CycleFocus(); });
+  key(All | Text, QKeySequence(Qt::ALT | Qt::Key_X), [this] { CycleFocus(); });
+  key(All | Text, QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_S), [this] { SwapFocusPatternList(); });
+  key(All | Text, QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_X), [this] { SwapFocusPatternList(); });
+  for (const QKeyCombination k : {QKeyCombination(Qt::Key_F1), Qt::SHIFT | Qt::Key_F1, Qt::CTRL | Qt::Key_F1,
+                                  Qt::CTRL | Qt::SHIFT | Qt::Key_F1})
+    key(All | Text, QKeySequence(k), [this] { HelpKey(false); });
+  key(All | Text, QKeySequence(Qt::ALT | Qt::Key_F1), [this] { HelpKey(true); });
+  key(All | Text, QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_F6), unavailable);  // the two-drive window
+  key(Text, QKeySequence(Qt::ALT | Qt::Key_F10), [this] { ShowCustomPrograms(); });
+  key(Text, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D), [] { ToggleDesktop(); });
+  key(Text, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F5), [] { OpenWebmail(); });
+  key(Text, QKeySequence(Qt::ALT | Qt::Key_B), [] { RunBrowser(QString()); });
+  key(Text, QKeySequence(Qt::ALT | Qt::Key_L), unavailable);     // any file through the tree picker
+  key(Text, QKeySequence(Qt::SHIFT | Qt::Key_F11), [] { Host::current().showClock(); });
+  key(Text, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Return), [this] {
+    QuickViewFrame->TXTextControl1->setSelText(QStringLiteral("\r\n") + settings.text(line::ReturnString) +
+                                               QStringLiteral("\r\n"));
+  });
+  key(All & ~Pattern, QKeySequence(Qt::Key_F4), [this, folder] {
+    dirListView->setFocus();
+    RunFileFinder(folder());
+  });
+  key(Pattern, QKeySequence(Qt::Key_F4), [folder] { RunFileFinder(folder()); });
+  key(All & ~Pattern, QKeySequence(Qt::CTRL | Qt::Key_F), [this, folder] {
+    dirListView->setFocus();
+    RunTextFinder(folder());
+  });
+  key(All & ~Pattern, QKeySequence(Qt::CTRL | Qt::Key_F4), [] { RunDriveUtility(QString()); });
+  key(Pattern, QKeySequence(Qt::CTRL | Qt::Key_F4), [this] {
+    if (BackupOpener)
+      BackupOpener(false);
+    else
+      RunUnavailableProgram();
+  });
+  key(All & ~Pattern, QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_B), [this] {
+    QString chosen = BrowseForFolderPath(QStringLiteral("Select a folder to go to"));
+    if (!chosen.isEmpty()) GoToFolder(chosen);
+  });
+  key(All, QKeySequence(Qt::CTRL | Qt::Key_R), [this] { ShowRecycleBin(this); });
+  key(All, QKeySequence(Qt::ALT | Qt::Key_U), [folder] { RunUnicodeFileExplorer(folder()); });
+  key(All, QKeySequence(Qt::CTRL | Qt::Key_E), [] { RunTextEditor(QString()); });
+  key(All, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A), [this] { AddToTopicalList(); });
+  key(List | Tree | Drives, QKeySequence(Qt::ALT | Qt::Key_F10), [this] { ShowCustomPrograms(); });
+  key(List | Tree, QKeySequence(Qt::ALT | Qt::Key_I), [] { RunImageViewer(QString()); });
+  key(List | Tree, QKeySequence(Qt::CTRL | Qt::Key_Space), [] { RunImageViewer(QString()); });
+  key(List, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I), [] { RunImageViewer(QString()); });
+  key(List | Path | Pattern | Drives, QKeySequence(Qt::ALT | Qt::Key_Q), [this] { close(); });
+  key(Tree, QKeySequence(Qt::ALT | Qt::Key_Q), [] { TellOptionNotAvailable(); });
+  for (const auto modifiers : {Qt::CTRL | Qt::SHIFT, Qt::SHIFT | Qt::ALT, Qt::CTRL | Qt::ALT, Qt::CTRL | Qt::SHIFT | Qt::ALT})
+    key(Tree, QKeySequence(modifiers | Qt::Key_Q), [] { TellOptionNotAvailable(); });
+
+  key(All, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F5), [] { OpenWebmail(); });
+  key(All, QKeySequence(Qt::ALT | Qt::Key_B), [] { RunBrowser(QString()); });
+  key(List | Tree, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D), [] { ToggleDesktop(); });
+  key(List | Tree, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_K), [] { OpenNewInInternalEditor(); });
+  key(Tree | Pattern, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W), [this] { ShowWebsites(); });
+  // Keys that run a menu entry, wherever the entry leads.
+  const auto entry = [this](const char *caption) {
+    return [this, caption] {
+      if (QAction *a = action(QString::fromLatin1(caption))) a->trigger();
+    };
+  };
+  key(All, QKeySequence(Qt::ALT | Qt::Key_F9), entry("&Quick calendar   ( Alt-F9 )"));
+  key(All, QKeySequence(Qt::ALT | Qt::Key_Y), [this] { ShowFoldersVisited(0); });
+  key(All, QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_Y), [this] { ShowFoldersVisited(1); });
+  key(All, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), [this] { ShowCurrentFiles(); });
+  key(All, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V), entry("View Windows &clipboard    ( Ctrl-Alt-V )"));
+  key(All, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_5), entry("Load &calculator    ( Ctrl+Shift-5 )"));
+  key(All, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Percent), entry("Load &calculator    ( Ctrl+Shift-5 )"));
+  // Keys of windows this installation lacks.
+  for (const QKeyCombination k :
+       {Qt::CTRL | Qt::ALT | Qt::Key_U,
+        Qt::CTRL | Qt::SHIFT | Qt::Key_O, Qt::ALT | Qt::Key_M, Qt::ALT | Qt::Key_F8, Qt::CTRL | Qt::SHIFT | Qt::Key_R,
+        Qt::CTRL | Qt::Key_D, Qt::ALT | Qt::Key_P, Qt::SHIFT | Qt::ALT | Qt::Key_P,
+        Qt::CTRL | Qt::ALT | Qt::Key_P, Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_P, Qt::CTRL | Qt::ALT | Qt::Key_Y,
+        Qt::CTRL | Qt::ALT | Qt::Key_F12, Qt::ALT | Qt::Key_V,
+        Qt::CTRL | Qt::SHIFT | Qt::Key_N})
+    key(All, QKeySequence(k), unavailable);
+  for (const QKeyCombination k :
+       {Qt::CTRL | Qt::SHIFT | Qt::Key_Y, Qt::SHIFT | Qt::ALT | Qt::Key_F7, Qt::CTRL | Qt::ALT | Qt::Key_F11,
+        Qt::ALT | Qt::Key_R, Qt::CTRL | Qt::SHIFT | Qt::Key_C, Qt::CTRL | Qt::SHIFT | Qt::Key_I})
+    key(List | Tree, QKeySequence(k), unavailable);
+  key(Pattern, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I), unavailable);
+  for (const QKeyCombination k : {Qt::ALT | Qt::Key_A, Qt::SHIFT | Qt::ALT | Qt::Key_A})
+    key(List | Path | Drives, QKeySequence(k), unavailable);
+  key(List | Path | Pattern | Drives, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_T), unavailable);
+
+  // The list alone.
+  key(List, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_W), [this] { FitColumnsToList(); });
+  key(List, QKeySequence(Qt::CTRL | Qt::Key_F10), [this] { SelectAllFiles(); });
+  key(List, QKeySequence(Qt::CTRL | Qt::Key_Backspace), [this] { LoadSelectedFile(0, 2); });
+  key(List, QKeySequence(Qt::ALT | Qt::Key_S), [this] {
+    QStringList names;
+    for (int i = 0; i < listModel->rowCount(); ++i) names << listModel->row(i).name;
+    const int found = vh::FindInFileList(names, currentRow(), this);
+    if (found < 0) return;
+    dirListView->clearSelection();
+    selectNames({names[found]});
+  });
+  const struct {
+    Qt::Key key;
+    int column;
+  } sorts[] = {{Qt::Key_N, 0}, {Qt::Key_Z, 1}, {Qt::Key_M, 3}};
+  for (const auto &s : sorts)
+    key(List, QKeySequence(Qt::CTRL | Qt::ALT | s.key), [this, column = s.column] { SortListBy(column); });
+  for (const QKeySequence &other :
+       {QKeySequence(Qt::ALT | Qt::Key_F2), QKeySequence(Qt::ALT | Qt::Key_F5), QKeySequence(Qt::ALT | Qt::Key_F6),
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), QKeySequence(Qt::ALT | Qt::Key_L),
+        QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Backspace)})
+    key(List, other, unavailable);
+}
+
+void frmFileManager::SortListBy(int column) {
+  // An empty folder only takes the key.
+  if (listModel->rowCount() == 0) return;
+  settings.set(line::SortColumn, column);
+  settings.set(line::SortOrder, settings.number(line::SortOrder) == 1 ? 0 : 1);
+  RereadDir();
+}
+
+void frmFileManager::CycleFocus() {
+  if (!treeAllDrives->isVisible()) return;
+  for (int tries = 0; tries < 6; ++tries) {
+    const int step = cycleStep_;
+    cycleStep_ = (cycleStep_ + 1) % 6;
+    switch (step) {
+      case 0:
+        if (!dirListView->isVisible()) continue;
+        dirListView->setFocus();
+        return;
+      case 1:
+        if (!QuickViewFrame->isVisible()) return;  // the step passes, the focus stays
+        QuickViewFrame->TXTextControl1->setFocus();
+        return;
+      case 2: txtFullPath->setFocus(); return;
+      case 3: txtSearchSpec->setFocus(); return;
+      case 4: treeAllDrives->setFocus(); return;
+      default: return;  // the side bar is not part of this installation
+    }
+  }
+}
+
+void frmFileManager::SwapFocusPatternList() {
+  patternNext_ = !patternNext_;
+  if (patternNext_) {
+    txtSearchSpec->setFocus();
+    return;
+  }
+  dirListView->setFocus();
+  if (listModel->rowCount() > 0) {
+    dirListView->clearSelection();
+    dirListView->selectRow(0);
+  }
+}
+
+}  // namespace vh::shelver

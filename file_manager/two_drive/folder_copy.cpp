@@ -1,0 +1,207 @@
+#include "file_manager/two_drive/folder_copy.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <sys/stat.h>
+
+#include "common/core/folder_walk.h"
+#include "common/core/recycle_bin.h"
+#include "common/core/whole_copy.h"
+#include "common/platform/system/drives.h"
+#include "common/platform/system/message_box.h"
+
+namespace vh::shelver {
+
+namespace {
+
+QString withoutClosingSlash(QString path) {
+  while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) path.chop(1);
+  return path;
+}
+
+bool isRootFolder(const QString &path) {
+  const QString p = withoutClosingSlash(QDir::cleanPath(path));
+  return p == QLatin1String("/") || isDriveRoot(p);
+}
+
+// The path with links and "." and ".." resolved; the cleaned path when it
+// does not exist.
+QString resolved(const QString &path) {
+  const QString canonical = QFileInfo(path).canonicalFilePath();
+  return canonical.isEmpty() ? withoutClosingSlash(QDir::cleanPath(path)) : canonical;
+}
+
+bool deviceOf(const QString &path, dev_t *device) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0) return false;
+  *device = st.st_dev;
+  return true;
+}
+
+// The copy would reach `inner` from `outer`: it lies below it, and every
+// folder on the way is on the outer folder's file system (the copy does
+// not leave it).
+bool reachableInside(const QString &outer, const QString &inner) {
+  const QString o = resolved(outer), i = resolved(inner);
+  if (i == o) return true;
+  const QString prefix = o == QLatin1String("/") ? o : o + QLatin1Char('/');
+  if (!i.startsWith(prefix)) return false;
+  dev_t top = 0;
+  if (!deviceOf(o, &top)) return true;
+  for (QString step = i; step.size() > o.size(); step = QFileInfo(step).path()) {
+    dev_t here = 0;
+    if (deviceOf(step, &here) && here != top) return false;
+  }
+  return true;
+}
+
+QString lastSection(const QString &path) {
+  const QString p = withoutClosingSlash(path);
+  return p.mid(p.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+}  // namespace
+
+QString folderCopyDestination(const QString &source, const QString &target) {
+  const QString t = withoutClosingSlash(QDir::cleanPath(target));
+  if (isRootFolder(source)) return t;
+  return (t == QLatin1String("/") ? t : t + QLatin1Char('/')) + lastSection(QDir::cleanPath(source));
+}
+
+QString sameSourceAndTargetText(const QString &target, const QString &source) {
+  return QStringLiteral("Source and target are the same !  Operation cannot continue.\t\r\n\r\n") +
+         QDir::toNativeSeparators(target) + QStringLiteral("\r\n\r\n") + QDir::toNativeSeparators(source) +
+         QStringLiteral("\r\n");
+}
+
+QString targetInsideSourceText(const QString &target, const QString &source) {
+  return joinLines({QStringLiteral("The target folder lies inside the folder to be copied !  Operation cannot continue."),
+                    QString(), QStringLiteral("Target:  ") + QDir::toNativeSeparators(target),
+                    QStringLiteral("Source:  ") + QDir::toNativeSeparators(source)});
+}
+
+QString folderCopyProblem(const QString &source, const QString &target, FolderOpKind kind) {
+  if (!QFileInfo(source).isDir())
+    return joinLines({QStringLiteral("This folder is not there (any more):"), QString(), QDir::toNativeSeparators(source)});
+  if (!QFileInfo(target).isDir())
+    return joinLines({QStringLiteral("The target folder is not there:"), QString(), QDir::toNativeSeparators(target)});
+  if (resolved(source) == resolved(target)) return sameSourceAndTargetText(target, source);
+  // Moving a root would copy it and then end at the root, which cannot be
+  // deleted: nothing is begun.
+  if (kind == FolderOpKind::Move && isRootFolder(source)) return QStringLiteral("You cannot move the root directory!");
+  if (reachableInside(source, target)) return targetInsideSourceText(target, source);
+  const QString destination = folderCopyDestination(source, target);
+  const QFileInfo d(destination);
+  // The destination may be the source itself (the target is the source's
+  // own parent) or a link into it: the copy would overwrite what it reads.
+  if (d.exists() && reachableInside(source, destination)) return sameSourceAndTargetText(destination, source);
+  if ((d.exists() || d.isSymLink()) && !d.isDir())
+    return joinLines({QStringLiteral("A file of the folder's name is in the way:"), QString(),
+                      QDir::toNativeSeparators(destination)});
+  return {};
+}
+
+FolderCopyOutcome copyFolderTree(const QString &source, const QString &target, FolderOpKind kind,
+                                 const FolderCopyCallbacks &callbacks) {
+  FolderCopyOutcome out;
+  const QString from = withoutClosingSlash(QDir::cleanPath(source));
+  out.destination = folderCopyDestination(from, target);
+  const auto note = [&out](const QString &path, const QString &why) {
+    out.notCopied << QDir::toNativeSeparators(path) + QStringLiteral(": ") + why;
+  };
+  dev_t sourceDevice = 0;
+  const bool deviceKnown = deviceOf(from, &sourceDevice);
+  dev_t targetDevice = 0;
+  if (kind == FolderOpKind::Move && deviceKnown && !isRootFolder(from) && !QFileInfo(out.destination).exists() &&
+      !QFileInfo(out.destination).isSymLink() && deviceOf(target, &targetDevice) && targetDevice == sourceDevice &&
+      ::rename(QFile::encodeName(from).constData(), QFile::encodeName(out.destination).constData()) == 0) {
+    out.renamed = true;
+    return out;
+  }
+
+  FolderWalkOptions options;
+  options.includeHidden = true;
+  options.keepLinks = true;
+  // A mount below the source belongs to another drive: it is named, and a
+  // move then keeps the source.
+  options.enterFolder = [&](const QString &folder) {
+    dev_t here = 0;
+    if (!deviceKnown || !deviceOf(folder, &here) || here == sourceDevice) return true;
+    note(folder, QStringLiteral("on another drive, not copied"));
+    return false;
+  };
+  const int fromLength = from == QLatin1String("/") ? 0 : int(from.size());
+  const FolderWalkResult walked = walkFolderTree(from, options, [&](const WalkedFolder &folder) {
+    if (callbacks.keepGoing && !callbacks.keepGoing()) {
+      out.stopped = true;
+      return false;
+    }
+    const QString below = folder.depth == 0 ? QString() : folder.path.mid(fromLength);
+    const QString made = out.destination + below;
+    if (!QFileInfo(made).isDir()) {
+      if (!QDir().mkpath(made) || !QFileInfo(made).isDir()) {
+        note(folder.path, QStringLiteral("the folder could not be made in the target, nor its %1 file(s) copied")
+                              .arg(folder.files.size()));
+        return true;
+      }
+      QFile::setPermissions(made, QFileInfo(folder.path).permissions());
+      ++out.foldersMade;
+    }
+    for (const WalkedFile &file : folder.files) {
+      const QString path = folder.path + QLatin1Char('/') + file.name;
+      if (callbacks.reached) callbacks.reached(path);
+      const WholeCopyResult copied = copyWholeFile(path, made + QLatin1Char('/') + file.name);
+      if (copied.ok)
+        ++out.filesCopied;
+      else
+        note(path, copied.error.isEmpty() ? QStringLiteral("not copied") : copied.error);
+      if (callbacks.keepGoing && !callbacks.keepGoing()) {
+        out.stopped = true;
+        return false;
+      }
+    }
+    return true;
+  });
+  for (const QString &f : walked.unreadableFolders) note(f, QStringLiteral("the folder cannot be read"));
+  for (const QString &f : walked.unreadableNames) note(f, QStringLiteral("a name this system cannot spell"));
+  for (const QString &f : walked.specialEntries) note(f, QStringLiteral("a device, pipe or socket"));
+  if (walked.stopped) out.stopped = true;
+
+  if (kind == FolderOpKind::Move) {
+    if (!out.complete())
+      out.sourceKeptReason = out.stopped ? QStringLiteral("The copy was stopped.")
+                                         : QStringLiteral("Not every file arrived in the target.");
+    else if (moveToRecycleBin(from, &out.sourceKeptReason))
+      out.sourceTrashed = true;
+  }
+  return out;
+}
+
+QString folderCopyFailuresText(const FolderCopyOutcome &outcome, FolderOpKind kind) {
+  QStringList lines;
+  if (!outcome.notCopied.isEmpty()) {
+    lines << QStringLiteral("These were not copied:") << QString();
+    constexpr int shown = 20;
+    for (int i = 0; i < outcome.notCopied.size() && i < shown; ++i) lines << outcome.notCopied.at(i);
+    if (outcome.notCopied.size() > shown)
+      lines << QStringLiteral("... and %1 more.").arg(outcome.notCopied.size() - shown);
+  }
+  if (outcome.stopped) {
+    if (!lines.isEmpty()) lines << QString();
+    lines << QStringLiteral("The copy was stopped before its end.");
+  }
+  if (kind == FolderOpKind::Move && !outcome.sourceGone()) {
+    if (!lines.isEmpty()) lines << QString();
+    if (outcome.complete())
+      lines << QStringLiteral("Every file was copied, but the source folder could not be moved to the Recycle Bin:")
+            << outcome.sourceKeptReason;
+    else
+      lines << QStringLiteral("The source folder stays where it is; nothing of it was deleted.");
+  }
+  return joinLines(lines);
+}
+
+}  // namespace vh::shelver
