@@ -32,6 +32,7 @@
 #include "common/text_windows/text_format_helpers.h"
 #include "common/database_windows/column_widths.h"
 #include "common/database_windows/table_source.h"
+#include "database_editor/filter_frame.h"
 #include "database_editor/vault_frame.h"
 #include "database_editor/vault_messages.h"
 
@@ -115,10 +116,19 @@ TableWindow::TableWindow(VaultFrame &frame, int slot, QWidget *parent) : QWidget
   connect(cmdCancelSelect, &QPushButton::clicked, FrameStructure, &QWidget::hide);
   connect(cmdSaveToDisk, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
 
+  FrameFilter = new FilterFrame(this);
+  FrameFilter->hide();
+  FrameFilter->onAccept = [this] { AcceptFilter(); };
+
   auto *layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(2);
-  layout->addWidget(grdDataGrid, 1);
+  // The filter takes its place below the records while it is shown.
+  auto *records = new QVBoxLayout;
+  records->setSpacing(2);
+  records->addWidget(grdDataGrid, 1);
+  records->addWidget(FrameFilter);
+  layout->addLayout(records, 1);
   layout->addWidget(FrameStructure);
   // The record the commands work on is marked as a whole row.
   grdDataGrid->setShowCurrentRow(true);
@@ -402,6 +412,44 @@ void TableWindow::ExportRecords() {
     ShowCannotChangeDir(folderBefore, QString());
 }
 
+void TableWindow::ShowFilter() {
+  if (!source_) return;
+  if (FrameFilter->lstFields->count() == 0) {
+    QStringList names;
+    for (int k = 0; k < FieldCount; ++k) names << source_->fieldName(k);
+    FrameFilter->setFields(names);
+  }
+  FrameFilter->show();
+  FrameFilter->txtFieldContents[0]->setFocus();
+}
+
+void TableWindow::AcceptFilter() {
+  if (!source_ || !CommitEdits()) return;
+  CompiledFilter filter;
+  QString refusal;
+  QList<qint64> matches;
+  const bool valid = compileFilter(FrameFilter->condition(), source_->table(), &filter, &refusal);
+  if (!valid) {
+    QApplication::beep();
+    msgBox(refusal, mb::OkOnly | mb::Exclamation);
+    // Nothing was tested: the condition stays on screen to be mended.
+    if (!FrameFilter->txtFieldContents[0]->text().isEmpty()) return;
+  } else {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    for (int r = 0; r < source_->rowCount(); ++r)
+      if (recordMatches(filter, source_->table(), quint32(source_->bookmark(r)))) matches.push_back(source_->bookmark(r));
+    grdDataGrid->SelBookmarksAdd(matches);
+    QApplication::restoreOverrideCursor();
+  }
+  MoveToFirstRecord();
+  QApplication::beep();
+  msgBox(QStringLiteral("Records matching the filter :   ") + QString::number(matches.size()) +
+             QStringLiteral("\t\r\n\r\nRecord total : ") + QString::number(source_->rowCount()),
+         mb::OkOnly | mb::Information);
+  FrameFilter->hide();
+  grdDataGrid->Refresh();
+}
+
 void TableWindow::ShowStructure() {
   FrameStructure->show();
   ListView1->setFocus();
@@ -426,16 +474,12 @@ bool TableWindow::eventFilter(QObject *watched, QEvent *event) {
 
 bool TableWindow::run(const QString &command) {
   static const QStringList laterParts = {
-      "mnuEdit_SelectAllRecords_Clack", "MnuEdit_EmptyRow_Clack", "MnuEdit_CopyRow_Clack",
-      "MnuEdit_PasteRow_Clack", "MnuEdit_DuplicateCurrentRow_Clack", "mnuCopy_DuplicateRecord_Clack",
-      "MnuEdit_DelSelRecords_Clack", "mnuEdit_Options_Clack", "mnuEdit_Macros_Clack", "mnuEdit_AsCard_Clack",
+      "mnuEdit_Options_Clack", "mnuEdit_Macros_Clack",
       "mnuInsert_Symbol_Clack", "mnuEdit_ClipList_Clack", "MnuEdit_OpenClip_Clack", "mnuDisplay_View_Clack",
       "MnuDisplay_Select_Clack", "mnuEdit_ExportOneRecord_Clack",
       "mnuCopy_ClipSelRows_Clack", "MnuCopy_Column_Clack", "MnuCopy_FromDelimitedText_Clack",
-      "MnuCopy_FromDatabase_Clack", "MnuCopy_IndexCard_Clack", "mnuCopy_Filter_Clack",
-      "mnuWindow_FieldsToView_Clack", "mnuDisplay_RecInfo_Clack", "mnuCopy_Shell_Clack", "mnuCopy_Clone_Clack",
-      "mnuCopy_ShowClone_Clack", "mnuCopy_Transfer_Clack", "mnuCopy_Storage_Clack", "mnuSearch_Locate_Clack",
-      "mnuSearch_Next_Clack", "mnuSearch_Replace_Clack", "mnuDisplay_Cell_Clack", "mnuDisplay_Font_Clack",
+      "MnuCopy_FromDatabase_Clack", "MnuCopy_IndexCard_Clack",       "mnuWindow_FieldsToView_Clack", "mnuDisplay_RecInfo_Clack", "mnuCopy_Shell_Clack", "mnuCopy_Clone_Clack",
+      "mnuCopy_ShowClone_Clack", "mnuCopy_Transfer_Clack", "mnuCopy_Storage_Clack", "mnuDisplay_Cell_Clack", "mnuDisplay_Font_Clack",
       "mnuMisc_MyProg_Clack", "mnuMisc_Help_Clack"};
   if (laterParts.contains(command)) {
     ShowOptionNotAvailable();
@@ -451,9 +495,23 @@ bool TableWindow::run(const QString &command) {
       {"MnuFile_Shell_Clack", [this] { OpenCommandPrompt(TableFolder); }},
       {"mnuFile_End_Clack", [this] { (parentWidget() ? parentWidget() : this)->close(); }},
       {"mnuNavigate_TopOfDb_Clack", [this] { MoveToFirstRecord(); }},
-      {"mnuNavigate_Beginning_Clack", [this] { MoveToFirstRecord(); }},
+      {"mnuNavigate_Beginning_Clack", [this] { MoveRows(-20); }},
       {"mnuNavigate_EndOfDb_Clack", [this] { MoveToLastRecord(); }},
-      {"mnuNavigate_End_Clack", [this] { MoveToLastRecord(); }},
+      {"mnuNavigate_End_Clack", [this] { MoveRows(20); }},
+      {"mnuEdit_SelectAllRecords_Clack", [this] { SelectAllRecords(); }},
+      {"MnuEdit_EmptyRow_Clack", [this] { EmptyCurrentRow(); }},
+      {"MnuEdit_CopyRow_Clack", [this] { CopyToRowBuffer(); }},
+      {"MnuEdit_PasteRow_Clack", [this] { RetrieveRowBuffer(); }},
+      {"MnuEdit_DuplicateCurrentRow_Clack", [this] { DuplicateCurrentRow(); }},
+      {"mnuCopy_DuplicateRecord_Clack", [this] { DuplicateCurrentRow(); }},
+      {"MnuEdit_DelSelRecords_Clack", [this] { DeleteSelectedRecords(); }},
+      {"mnuEdit_AsCard_Clack", [this] { EditAsCard(); }},
+      {"mnuCopy_Filter_Clack", [this] { ShowFilter(); }},
+      {"mnuSearch_Locate_Clack", [this] { LocateString(1); }},
+      {"mnuSearch_Next_Clack", [this] { LocateString(0); }},
+      {"mnuSearch_Replace_Clack", [this] { FindAndReplace(); }},
+      {"MnuCopy_MakeDelimitedText_Clack", [this] { frame_.WriteDelimitedText(); }},
+      {"OpenSortDelete", [this] { frame_.OpenSortDelete(); }},
       {"mnuNavigate_FirstCol_Clack", [this] { MoveToFirstColumn(); }},
       {"mnuNavigate_LastCol_Clack", [this] { MoveToLastColumn(); }},
       {"mnuDisplay_BackColor_Clack", [this] { ChooseGridColour(); }},
@@ -519,8 +577,17 @@ void TableWindow::onGridKeyDown(int &key, int &shift) {
   } else if (ctrl && key == '1') {
     run(QStringLiteral("mnuDisplay_Font_Clack"));
     consume();
-  } else if (alt && (key == 'C' || key == 'V' || key == 'S' || key == 'Q')) {
-    ShowOptionNotAvailable();
+  } else if (alt && key == 'C') {
+    CopyToRowBuffer();
+    consume();
+  } else if (alt && key == 'V') {
+    RetrieveRowBuffer();
+    consume();
+  } else if (alt && key == 'S') {
+    SelectCurrentRow();
+    consume();
+  } else if (alt && key == 'Q') {
+    DuplicateCurrentRow();
     consume();
   } else if (ctrlAlt && key == 'D') {
     ToggleDesktop();

@@ -22,6 +22,7 @@ class TableSource;
 namespace vh::vault {
 
 class VaultFrame;
+class FilterFrame;
 
 class TableWindow : public QWidget {
   Q_OBJECT
@@ -74,6 +75,36 @@ class TableWindow : public QWidget {
   void ExportRecords();
   // Writes the row in edit; false when it was refused and stays in edit.
   bool CommitEdits();
+
+  // --- Locate and replace ---
+  // Mode 1 asks for the string first; mode 0 goes on from the current cell.
+  void LocateString(int mode);
+  void FindAndReplace();
+  // From the current record to the last; the count of replacements, -1
+  // when the user cancelled.
+  int ReplaceInRecords();
+
+  // --- Filter ---
+  FilterFrame *FrameFilter;
+  void ShowFilter();
+  void AcceptFilter();
+
+  // --- Record editing ---
+  void SelectAllRecords();
+  void SelectCurrentRow();
+  void EmptyCurrentRow();
+  void CopyToRowBuffer();
+  void RetrieveRowBuffer();
+  void DuplicateCurrentRow();
+  void DeleteSelectedRecords();
+  void EditAsCard();
+  // The current record moves by rows (negative: up), stopping at the ends.
+  void MoveRows(int rows);
+  // The record of the grid's current row, -1 when there is none.
+  qint64 currentRecord() const;
+  // After records came or went: the grid reads the table anew, keeps its
+  // selection and stands on the record.
+  void showRecordsAgain(qint64 record);
 
   // The grid's key-down handler, with the key table of the window.
   void onGridKeyDown(int &vk, int &shift);

@@ -17,6 +17,10 @@
 #include "common/testing/program_folder_fixture.h"
 #include "common/text_windows/exit_confirmation.h"
 #include "common/database_windows/table_source.h"
+#include "common/database_windows/record_dialogs.h"
+#include "database_editor/delimited_text.h"
+#include "database_editor/locate_replace.h"
+#include "database_editor/sort_delete_window.h"
 #include "database_editor/table_window.h"
 #include "database_editor/vault_files.h"
 #include "database_editor/vault_frame.h"
@@ -52,6 +56,12 @@ class VaultTest : public vh::test::ProgramFolderTest {
       (exitAnswer ? box.cmdYes : box.cmdNo)->click();
     });
     setOwnFileDialogRunner([] { ADD_FAILURE() << "the own file dialog opened"; });
+    // A window a test did not expect fails it rather than waiting.
+    frmRowBuffer::setRunner([](frmRowBuffer &) { ADD_FAILURE() << "the row buffer opened"; });
+    frmCardEdit::setRunner([](frmCardEdit &) { ADD_FAILURE() << "the card opened"; });
+    frmSortDel::setRunner([](frmSortDel &) { ADD_FAILURE() << "the sort window opened"; });
+    frmDelimDb::setRunner([](frmDelimDb &) { ADD_FAILURE() << "the delimiter window opened"; });
+    frmGlobalReplace::setRunner([](frmGlobalReplace &) { ADD_FAILURE() << "the replace window opened"; });
     frmLoadList::setRunner([this](frmLoadList &w) {
       ++loadLists;
       if (loadListAction) loadListAction(w);
@@ -60,6 +70,11 @@ class VaultTest : public vh::test::ProgramFolderTest {
   void TearDown() override {
     frmLoadList::setRunner(nullptr);
     frmDoExit::setRunner(nullptr);
+    frmRowBuffer::setRunner(nullptr);
+    frmCardEdit::setRunner(nullptr);
+    frmSortDel::setRunner(nullptr);
+    frmDelimDb::setRunner(nullptr);
+    frmGlobalReplace::setRunner(nullptr);
     setOwnFileDialogRunner(nullptr);
     setFileDialogHook(nullptr);
     frame->ClosingWithoutQuestion = true;

@@ -70,6 +70,12 @@ class VaultFrame : public QMainWindow {
   // command); the window when it opened.
   TableWindow *OpenTable(const QString &path);
   void OpenDatabases();
+  // Tables chosen in the dialog the settings name; empty when cancelled.
+  QStringList ChooseTables(const QString &pattern);
+  // "Make delimited text": the active table, or every loaded one.
+  void WriteDelimitedText();
+  // The sort and purge window, only while no table is open.
+  void OpenSortDelete();
   void ShowLoadedDatabases();
   void FillLoadedFilesList();
   // The open tables in slot order, as the shared windows list them.

@@ -21,6 +21,7 @@
 #include "common/platform/system/units.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/wallpaper_window.h"
+#include "common/database_windows/record_dialogs.h"
 #include "database_editor/test_vault.h"
 #include "database_editor/vault_dialogs.h"
 #include "database_editor/vault_files.h"
@@ -264,9 +265,17 @@ TEST_F(VaultTest, KeysOfTheGridAndTheFocusSwitch) {
   int before = frame->FocusOnGrid;
   QTest::keyClick(view, Qt::Key_X, Qt::AltModifier);
   EXPECT_NE(frame->FocusOnGrid, before);
+  // Alt+C shows the row buffer.
+  int buffers = 0;
+  frmRowBuffer::setRunner([&](frmRowBuffer &w) {
+    ++buffers;
+    w.cmdCancel->click();
+  });
+  QTest::keyClick(view, Qt::Key_C, Qt::AltModifier);
+  EXPECT_EQ(buffers, 1);
   // A key of a later window says so.
   prompts().clear();
-  QTest::keyClick(view, Qt::Key_C, Qt::AltModifier);
+  QTest::keyClick(view, Qt::Key_3, Qt::ControlModifier);
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
 }
@@ -473,7 +482,7 @@ TEST_F(VaultTest, LaterCommandsSayTheyAreNotAvailableAndNeedATable) {
   ASSERT_TRUE(trigger("mnuSearch_Locate"));
   EXPECT_TRUE(prompts().messages.isEmpty());
   ASSERT_TRUE(frame->OpenTable(sample()));
-  for (const char *name : {"mnuSearch_Locate", "mnuEdit_SortDelete", "mnuUtil_Foundry", "mnuMisc_Help"}) {
+  for (const char *name : {"mnuEdit_Options", "mnuInsert_Symbol", "mnuUtil_Foundry", "mnuMisc_Help"}) {
     prompts().clear();
     ASSERT_TRUE(trigger(name)) << name;
     ASSERT_EQ(prompts().messages.size(), 1) << name;

@@ -741,6 +741,41 @@ QByteArray characterTableBytes(const QStringList &names, const QList<int> &width
   return out;
 }
 
+QByteArray Table::rewrittenBytes(const std::vector<quint32> &order, bool unmark, const QDate &today) const {
+  QByteArray out;
+  if (!base_) return out;
+  out.reserve(qsizetype(headerLength_) + qsizetype(order.size()) * recordLength_ + 1);
+  out.append(reinterpret_cast<const char *>(base_), headerLength_);
+  out[1] = char(today.year() % 100);
+  out[2] = char(today.month());
+  out[3] = char(today.day());
+  quint32 written = 0;
+  for (quint32 r : order) {
+    const unsigned char *rec = recordBase(r);
+    if (!rec) continue;
+    const qsizetype at = out.size();
+    out.append(reinterpret_cast<const char *>(rec), recordLength_);
+    if (unmark) out[at] = ' ';
+    ++written;
+  }
+  for (int i = 0; i < 4; ++i) out[4 + i] = char((written >> (8 * i)) & 0xFF);
+  out.append(char(kFileEnd));
+  return out;
+}
+
+bool Table::replaceFile(const std::vector<quint32> &order, bool unmark, Problem *problem) {
+  if (path_.isEmpty() || fd_ < 0) {
+    setProblem(problem, Error::WriteFailed);
+    return false;
+  }
+  QString error;
+  if (!writeWholeFile(path_, rewrittenBytes(order, unmark, QDate::currentDate()), &error)) {
+    setProblem(problem, Error::WriteFailed, error);
+    return false;
+  }
+  return true;
+}
+
 bool writeCharacterTable(const QString &path, const QStringList &names, const QList<int> &widths,
                          const QList<QStringList> &records, QString *error) {
   return writeWholeFile(path, characterTableBytes(names, widths, records, QDate::currentDate()), error);

@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace vh::dbase {
 
@@ -126,6 +127,18 @@ class Table {
   // Appends a record (fields by position; missing ones blank).
   bool appendRecord(const QStringList &values, quint32 *record = nullptr, Problem *problem = nullptr);
   bool setDeleted(quint32 record, bool deleted, Problem *problem = nullptr);
+
+  // The table rewritten as sort and purge need it: the header as it
+  // stands (version byte, every descriptor, the terminator and what
+  // follows it) with the date of `today` and the new record count, then
+  // the records named in `order`, each with its bytes unchanged (its memo
+  // pointers too, so the memo file serves as it is), and the end mark.
+  // With `unmark` every record is written without its deletion mark.
+  QByteArray rewrittenBytes(const std::vector<quint32> &order, bool unmark, const QDate &today) const;
+  // Writes that beside the table and puts it in the table's place when it
+  // is whole; a failed write leaves the table as it was.  The object no
+  // longer shows the file afterwards: let it go.
+  bool replaceFile(const std::vector<quint32> &order, bool unmark, Problem *problem = nullptr);
 
  private:
   Table();

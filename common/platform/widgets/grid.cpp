@@ -1,5 +1,7 @@
 #include "common/platform/widgets/grid.h"
 
+#include <QSet>
+
 #include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
@@ -14,6 +16,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <vector>
 
 #include "common/platform/widgets/grid_bound_model.h"
 #include "common/platform/widgets/grid_model.h"
@@ -596,11 +599,17 @@ void Grid::SetRecordSource(GridRecordSource *source) {
     // bookmarks of a data-bound grid does.
     QList<qint64> now;
     for (const QModelIndex &i : d->view->selectionModel()->selectedRows()) now.push_back(d->bound->source()->bookmark(i.row()));
+    // Sets, so selecting every row of a large table stays linear.
+    const QSet<qint64> nowSet(now.begin(), now.end());
     QList<qint64> kept;
+    QSet<qint64> keptSet;
     for (qint64 b : std::as_const(d->selBookmarks))
-      if (now.contains(b)) kept.push_back(b);
+      if (nowSet.contains(b)) {
+        kept.push_back(b);
+        keptSet.insert(b);
+      }
     for (qint64 b : std::as_const(now))
-      if (!kept.contains(b)) kept.push_back(b);
+      if (!keptSet.contains(b)) kept.push_back(b);
     d->selBookmarks = kept;
   });
   if (source->rowCount() > 0 && source->fieldCount() > 0)
@@ -757,6 +766,35 @@ void Grid::SelBookmarksAdd(qint64 bookmark) {
   const QModelIndex i = boundIndex(bookmark, 0);
   if (i.isValid())
     d->view->selectionModel()->select(i, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+void Grid::SelBookmarksAdd(const QList<qint64> &bookmarks) {
+  if (!d->bound) return;
+  // One selection change for them all, in the order given.
+  std::vector<int> wanted;
+  for (qint64 b : bookmarks) {
+    const int row = d->bound->source()->rowOfBookmark(b);
+    if (row >= 0) wanted.push_back(row);
+  }
+  std::sort(wanted.begin(), wanted.end());
+  const int lastCol = std::max(0, d->bound->columnCount() - 1);
+  QItemSelection rows;
+  for (size_t i = 0; i < wanted.size();) {
+    size_t j = i;
+    while (j + 1 < wanted.size() && wanted[j + 1] <= wanted[j] + 1) ++j;
+    rows.select(d->bound->index(wanted[i], 0), d->bound->index(wanted[j], lastCol));
+    i = j + 1;
+  }
+  d->view->selectionModel()->select(rows, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  QList<qint64> ordered;
+  QSet<qint64> had(d->selBookmarks.begin(), d->selBookmarks.end());
+  ordered = d->selBookmarks;
+  for (qint64 b : bookmarks)
+    if (boundIndex(b, 0).isValid() && !had.contains(b)) {
+      ordered.push_back(b);
+      had.insert(b);
+    }
+  d->selBookmarks = ordered;
 }
 
 void Grid::SelBookmarksRemove(int index) {

@@ -180,6 +180,8 @@ class Grid : public QWidget {
   // The rows selected by their record selectors, in the order selected.
   QList<qint64> SelBookmarks() const;
   void SelBookmarksAdd(qint64 bookmark);
+  // Many at once, in one selection change (every record of a table).
+  void SelBookmarksAdd(const QList<qint64> &bookmarks);
   void SelBookmarksRemove(int index);
   int SelStartCol() const;  // -1 when no column is selected
   int SelEndCol() const;

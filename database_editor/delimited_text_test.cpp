@@ -1,0 +1,113 @@
+// Delimited text: the two layouts, the records that would not read back,
+// the delimiter that must be there, and the file written from the menu.
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include "database_editor/delimited_text.h"
+#include "database_editor/test_vault.h"
+
+namespace vh::vault::test {
+namespace {
+
+TEST(DelimitedLine, SeparatorAndTabLayouts) {
+  DelimitedLayout sep;
+  EXPECT_EQ(delimitedLine({"Smith", "42", "Dublin"}, {false, true, false}, sep), QStringLiteral("|Smith|,42,|Dublin|"));
+  EXPECT_EQ(delimitedLine({"Smith", "42"}, {false, true}, sep), QStringLiteral("|Smith|,42"));
+  EXPECT_EQ(delimitedLine({"a", "", "b"}, {false, false, false}, sep), QStringLiteral("|a|,||,|b|"));
+  DelimitedLayout tab;
+  tab.tab = true;
+  EXPECT_EQ(delimitedLine({"Smith", "42", "Dublin"}, {false, true, false}, tab), QStringLiteral("Smith\t42\tDublin\t"));
+}
+
+TEST(DelimitedLine, ValuesThatWouldNotReadBack) {
+  DelimitedLayout sep;
+  EXPECT_TRUE(breaksDelimitedLayout(QStringLiteral("a|b"), sep));
+  EXPECT_TRUE(breaksDelimitedLayout(QStringLiteral("a,b"), sep));
+  EXPECT_TRUE(breaksDelimitedLayout(QStringLiteral("a\r\nb"), sep));
+  EXPECT_FALSE(breaksDelimitedLayout(QStringLiteral("a\tb"), sep));
+  DelimitedLayout tab;
+  tab.tab = true;
+  EXPECT_TRUE(breaksDelimitedLayout(QStringLiteral("a\tb"), tab));
+  EXPECT_FALSE(breaksDelimitedLayout(QStringLiteral("a,b|c"), tab));
+}
+
+class DelimitedExportTest : public VaultTest {
+ protected:
+  void TearDown() override {
+    frmDelimDb::setRunner(nullptr);
+    VaultTest::TearDown();
+  }
+  QString table() {
+    const QString p = path("Sample/People.dbf");
+    EXPECT_TRUE(dbase::writeCharacterTable(p, {QStringLiteral("NAME"), QStringLiteral("CITY")}, {10, 10},
+                                           {{"Smith", "Dublin"}, {"Jones, A", "Cork"}, {"Brown", "Galway"}}));
+    return p;
+  }
+};
+
+TEST_F(DelimitedExportTest, TheMenuCommandWritesTheTableBesideIt) {
+  start();
+  ASSERT_TRUE(frame->OpenTable(table()));
+  frmDelimDb::setRunner([](frmDelimDb &w) {
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Convert database to delimited text"));
+    w.optFile->setChecked(true);
+    w.cmdProceed->click();
+  });
+  prompts().queueAnswer(mb::Yes);  // write though record 2 holds a comma
+  ASSERT_TRUE(trigger("mnuCopy_DelimitedText"));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.back().text.contains(QStringLiteral("Records: 2"))) << prompts().messages.back().text.toStdString();
+  QFile f(path("Sample/People.dtx"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("|Smith|,|Dublin|\r\n|Jones, A|,|Cork|\r\n|Brown|,|Galway|\r\n"));
+}
+
+TEST_F(DelimitedExportTest, RecordsThatWouldNotReadBackAreNamedAndNoKeepsTheFileAway) {
+  start();
+  ASSERT_TRUE(frame->OpenTable(table()));
+  frmDelimDb::setRunner([](frmDelimDb &w) {
+    w.optFile->setChecked(true);
+    w.cmdProceed->click();
+  });
+  prompts().queueAnswer(mb::No);
+  ASSERT_TRUE(trigger("mnuCopy_DelimitedText"));
+  EXPECT_FALSE(QFileInfo::exists(path("Sample/People.dtx")));
+}
+
+TEST_F(DelimitedExportTest, AnEmptyDelimiterIsRefused) {
+  start();
+  ASSERT_TRUE(frame->OpenTable(table()));
+  bool stayed = false;
+  frmDelimDb::setRunner([&](frmDelimDb &w) {
+    w.txtDelimiterCharacter->clear();
+    w.cmdProceed->click();
+    stayed = delimitedChoices().DialogResult != 1;
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(trigger("mnuCopy_DelimitedText"));
+  EXPECT_TRUE(stayed);
+  EXPECT_FALSE(QFileInfo::exists(path("Sample/People.dtx")));
+}
+
+TEST_F(DelimitedExportTest, AllTablesCannotGoToTheClipboard) {
+  start();
+  ASSERT_TRUE(frame->OpenTable(table()));
+  int results = -1;
+  frmDelimDb::setRunner([&](frmDelimDb &w) {
+    w.optClipboard->setChecked(true);
+    w.chkAllLoaded->setChecked(true);
+    w.cmdProceed->click();
+    results = delimitedChoices().DialogResult;
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(trigger("mnuCopy_DelimitedText"));
+  EXPECT_EQ(results, 0);
+  EXPECT_EQ(messageTexts().back(), QStringLiteral("If you convert all databases, the target cannot be the clipboard"));
+}
+
+}  // namespace
+}  // namespace vh::vault::test

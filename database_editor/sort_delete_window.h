@@ -1,0 +1,54 @@
+#pragma once
+// frmSortDel: sorts closed tables on disk by up to eight fields, and
+// removes chosen records from one table or restores the marked ones.
+// Three panels, one shown at a time: the choice, the sort and the purge.
+
+#include <QDialog>
+#include <functional>
+
+#include "common/platform/system/modal_driver.h"
+
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace vh::vault {
+
+class frmSortDel : public QDialog, public ModalDriver<frmSortDel> {
+ public:
+  // chooseFiles asks the user for tables and gives their paths.
+  explicit frmSortDel(std::function<QStringList()> chooseFiles, QWidget *parent = nullptr);
+  static void showModal(std::function<QStringList()> chooseFiles, QWidget *parent = nullptr);
+
+  QFrame *frmChoice, *frmSortRecords, *frmDeleteRecords;
+  QPushButton *cmdDoSort, *cmdDoDelete, *cmdDoHelp, *cmdDoExit, *cmdClose;
+  QPlainTextEdit *Text1;
+  QListWidget *lstSortFields, *lstDbsToSort;
+  QLabel *lblSortRecords;
+  QPushButton *cmdSortRecsOk, *cmdSortRecsCancel, *cmdSaveParameters, *cmdInfo;
+  QListWidget *lstDeletedRecords;
+  QLabel *lblTagged, *lblTotal;
+  QPushButton *cmdDelRecsCancel, *cmdDelRecsOk, *cmdRemoveTags, *cmdTagEmpties;
+
+  void OpenSortPanel();
+  void OpenDeletePanel();
+  void SortRecords();
+  void DeleteRecords();
+  void SaveSortFields();
+  void DatabaseInfo();
+  void TagEmptyRecords();
+  void RemoveTags();
+  void ShowHelp();
+
+ private:
+  void showPanel(QFrame *panel);
+  int taggedCount() const;
+  std::function<QStringList()> chooseFiles_;
+  QString deletePath_;
+  int initiallyTagged_ = 0;
+  bool filling_ = false;
+};
+
+}  // namespace vh::vault
