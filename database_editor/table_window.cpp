@@ -120,6 +120,19 @@ TableWindow::TableWindow(VaultFrame &frame, int slot, QWidget *parent) : QWidget
   FrameFilter->hide();
   FrameFilter->onAccept = [this] { AcceptFilter(); };
 
+  FrameClone = objectNamed(new QFrame(this), "FrameClone");
+  FrameClone->setFrameShape(QFrame::Panel);
+  grdDataGridTwo = objectNamed(new Grid(FrameClone), "grdDataGridTwo");
+  cmdHideClone = objectNamed(new QPushButton(QStringLiteral("&Hide second database"), FrameClone), "cmdHideClone");
+  auto *clone = new QVBoxLayout(FrameClone);
+  clone->addWidget(grdDataGridTwo, 1);
+  auto *cloneButtons = new QHBoxLayout;
+  cloneButtons->addStretch();
+  cloneButtons->addWidget(cmdHideClone);
+  clone->addLayout(cloneButtons);
+  FrameClone->hide();
+  connect(cmdHideClone, &QPushButton::clicked, this, &TableWindow::HideSecondDatabase);
+
   auto *layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(2);
@@ -128,6 +141,7 @@ TableWindow::TableWindow(VaultFrame &frame, int slot, QWidget *parent) : QWidget
   records->setSpacing(2);
   records->addWidget(grdDataGrid, 1);
   records->addWidget(FrameFilter);
+  records->addWidget(FrameClone, 1);
   layout->addLayout(records, 1);
   layout->addWidget(FrameStructure);
   // The record the commands work on is marked as a whole row.
@@ -167,8 +181,9 @@ TableWindow::Opener TableWindow::tableOpener() {
 void TableWindow::setTableOpener(Opener opener) { openerSlot() = std::move(opener); }
 
 TableWindow::~TableWindow() {
-  // The grid lets go of the table before the table goes.
+  // The grids let go of their tables before the tables go.
   grdDataGrid->SetRecordSource(nullptr);
+  grdDataGridTwo->SetRecordSource(nullptr);
 }
 
 QString TableWindow::tablePath() const { return QDir(TableFolder).filePath(TableFileName); }
@@ -478,8 +493,8 @@ bool TableWindow::run(const QString &command) {
       "mnuInsert_Symbol_Clack", "mnuEdit_ClipList_Clack", "MnuEdit_OpenClip_Clack", "mnuDisplay_View_Clack",
       "MnuDisplay_Select_Clack", "mnuEdit_ExportOneRecord_Clack",
       "mnuCopy_ClipSelRows_Clack", "MnuCopy_Column_Clack", "MnuCopy_FromDelimitedText_Clack",
-      "MnuCopy_FromDatabase_Clack", "MnuCopy_IndexCard_Clack",       "mnuWindow_FieldsToView_Clack", "mnuDisplay_RecInfo_Clack", "mnuCopy_Shell_Clack", "mnuCopy_Clone_Clack",
-      "mnuCopy_ShowClone_Clack", "mnuCopy_Transfer_Clack", "mnuCopy_Storage_Clack", "mnuDisplay_Cell_Clack", "mnuDisplay_Font_Clack",
+      "MnuCopy_FromDatabase_Clack", "MnuCopy_IndexCard_Clack", "mnuWindow_FieldsToView_Clack",
+      "mnuDisplay_RecInfo_Clack", "mnuDisplay_Cell_Clack", "mnuDisplay_Font_Clack",
       "mnuMisc_MyProg_Clack", "mnuMisc_Help_Clack"};
   if (laterParts.contains(command)) {
     ShowOptionNotAvailable();
@@ -507,6 +522,11 @@ bool TableWindow::run(const QString &command) {
       {"MnuEdit_DelSelRecords_Clack", [this] { DeleteSelectedRecords(); }},
       {"mnuEdit_AsCard_Clack", [this] { EditAsCard(); }},
       {"mnuCopy_Filter_Clack", [this] { ShowFilter(); }},
+      {"mnuCopy_Shell_Clack", [this] { MakeShellCopy(); }},
+      {"mnuCopy_Clone_Clack", [this] { CopySelectedToSecond(); }},
+      {"mnuCopy_ShowClone_Clack", [this] { ShowSecondDatabase(); }},
+      {"mnuCopy_Transfer_Clack", [this] { PutInStorage(); }},
+      {"mnuCopy_Storage_Clack", [this] { TakeFromStorage(); }},
       {"mnuSearch_Locate_Clack", [this] { LocateString(1); }},
       {"mnuSearch_Next_Clack", [this] { LocateString(0); }},
       {"mnuSearch_Replace_Clack", [this] { FindAndReplace(); }},

@@ -84,6 +84,20 @@ class TableWindow : public QWidget {
   // when the user cancelled.
   int ReplaceInRecords();
 
+  // --- Copies: shell, second table, temporary storage ---
+  QFrame *FrameClone;
+  vh::Grid *grdDataGridTwo;
+  QPushButton *cmdHideClone;
+  void MakeShellCopy();
+  void CopySelectedToSecond();
+  void ShowSecondDatabase();
+  void HideSecondDatabase();
+  void PutInStorage();
+  void TakeFromStorage();
+  // The path a copy named so would be written to, or empty after saying
+  // why it may not be: a folder part, this table, or a table open here.
+  QString copyTargetPath(const QString &name, bool cutAtFirstDot);
+
   // --- Filter ---
   FilterFrame *FrameFilter;
   void ShowFilter();
@@ -122,6 +136,7 @@ class TableWindow : public QWidget {
   VaultFrame &frame_;
   int slot_;
   std::unique_ptr<TableSource> source_;
+  std::unique_ptr<TableSource> secondSource_;
 };
 
 }  // namespace vh::vault

@@ -1,0 +1,138 @@
+// Shell copies, the second table and the temporary storage from the
+// table window's menu commands: final names compared, open tables never
+// emptied, deletions only of records whose copy was stored, and a "---"
+// value carried like any other.
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "common/database_windows/export_dialogs.h"
+#include "common/database_windows/record_storage.h"
+#include "database_editor/test_vault.h"
+
+namespace vh::vault::test {
+namespace {
+
+class CopyCommandsTest : public VaultTest {
+ protected:
+  void SetUp() override {
+    VaultTest::SetUp();
+    recordStorage() = RecordStorage();
+    exportChoices().OutputDbName.clear();
+    frmLimbo::setRunner([](frmLimbo &) { ADD_FAILURE() << "the storage opened"; });
+    frmChooseDbOutput::setRunner([](frmChooseDbOutput &) { ADD_FAILURE() << "the output chooser opened"; });
+  }
+  void TearDown() override {
+    frmLimbo::setRunner(nullptr);
+    frmChooseDbOutput::setRunner(nullptr);
+    VaultTest::TearDown();
+  }
+  QString people(const QString &name, const QList<QStringList> &records) {
+    const QString p = path("Sample/" + name);
+    EXPECT_TRUE(dbase::writeCharacterTable(p, {"NAME", "CITY"}, {10, 10}, records));
+    return p;
+  }
+};
+
+TEST_F(CopyCommandsTest, AShellCopyKeepsTheFieldsAndNeverLandsOnAnOpenTable) {
+  start();
+  TableWindow *t = frame->OpenTable(copyOfSample("Address"));
+  ASSERT_TRUE(t);
+  const QByteArray before = [&] {
+    QFile f(t->tablePath());
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+  }();
+  prompts().queueInput(QStringLiteral("Address.x"));
+  ASSERT_TRUE(trigger("mnuCopy_Shell"));
+  EXPECT_TRUE(messageTexts().back().startsWith(QStringLiteral("New and original database names are the same !")));
+  EXPECT_EQ(t->source()->rowCount(), 9);
+  QFile f(t->tablePath());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), before);
+
+  prompts().queueInput(QStringLiteral("my.copy.dbf"));
+  ASSERT_TRUE(trigger("mnuCopy_Shell"));
+  auto copy = dbase::Table::open(path("Sample/my.copy.dbf"), dbase::Table::Mode::ReadOnly);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->recordCount(), 0u);
+  EXPECT_EQ(copy->fieldCount(), 6);
+  EXPECT_TRUE(copy->hasMemo());
+}
+
+TEST_F(CopyCommandsTest, SelectedRecordsGoToTheSecondTableAndLeaveOnlyWhenStored) {
+  start();
+  TableWindow *t = frame->OpenTable(people("People.dbf", {{"Smith", "Paris"}, {"Jones", "Rome"}, {"Brown", "Cork"}}));
+  ASSERT_TRUE(t);
+  t->grdDataGrid->SelBookmarksAdd(QList<qint64>{0, 2});
+  frmChooseDbOutput::setRunner([](frmChooseDbOutput &w) {
+    exportChoices().OutputDbName = QStringLiteral("Out.x.dbf");
+    w.cmdContinue->click();
+  });
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(trigger("mnuCopy_Clone"));
+  EXPECT_FALSE(t->FrameClone->isHidden());
+  auto out = dbase::Table::fromBytes([&] {
+    QFile f(path("Sample/Out.dbf"));
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+  }(), {});
+  ASSERT_TRUE(out);
+  ASSERT_EQ(out->recordCount(), 2u);
+  EXPECT_EQ(out->value(1, 0), QStringLiteral("Brown"));
+  EXPECT_EQ(t->source()->rowCount(), 1);
+  ASSERT_TRUE(trigger("mnuCopy_ShowClone"));
+  t->cmdHideClone->click();
+  EXPECT_TRUE(t->FrameClone->isHidden());
+
+  // The table's own name, whatever follows its first dot, is refused.
+  t->grdDataGrid->SelBookmarksAdd(QList<qint64>{1});
+  frmChooseDbOutput::setRunner([](frmChooseDbOutput &w) {
+    exportChoices().OutputDbName = QStringLiteral("PEOPLE.x");
+    w.cmdContinue->click();
+  });
+  ASSERT_TRUE(trigger("mnuCopy_Clone"));
+  EXPECT_TRUE(messageTexts().back().startsWith(QStringLiteral("New and original database names are the same !")));
+  EXPECT_EQ(t->source()->rowCount(), 1);
+}
+
+TEST_F(CopyCommandsTest, StoredRecordsGoBackIntoAnotherTableDashesIncluded) {
+  start();
+  TableWindow *a = frame->OpenTable(people("A.dbf", {{"---", "Paris"}, {"Jones", "Rome"}, {"Brown", "Cork"}}));
+  ASSERT_TRUE(a);
+  a->grdDataGrid->SelBookmarksAdd(QList<qint64>{0, 1});
+  int views = 0;
+  frmLimbo::setRunner([&](frmLimbo &w) {
+    ++views;
+    EXPECT_FALSE(w.cmdTransfer->isEnabled());
+    EXPECT_EQ(w.ListView1->topLevelItemCount(), 2);
+    w.cmdExit->click();
+  });
+  prompts().queueAnswer(mb::Yes);  // the source records go
+  ASSERT_TRUE(trigger("mnuCopy_Transfer"));
+  EXPECT_EQ(views, 1);
+  EXPECT_EQ(a->source()->rowCount(), 1);
+
+  TableWindow *b = frame->OpenTable(people("B.dbf", {}));
+  ASSERT_TRUE(b);
+  frmLimbo::setRunner([](frmLimbo &w) {
+    w.ListView1->selectAll();
+    w.cmdTransferDelete->click();
+  });
+  ASSERT_TRUE(trigger("mnuCopy_Storage"));
+  ASSERT_EQ(b->source()->rowCount(), 2);
+  EXPECT_EQ(b->source()->text(0, 0), QStringLiteral("---"));
+  EXPECT_EQ(b->source()->text(1, 1), QStringLiteral("Rome"));
+  // Taken back and deleted in the storage: never transferred again.
+  frmLimbo::setRunner([](frmLimbo &w) {
+    w.ListView1->selectAll();
+    w.cmdTransfer->click();
+  });
+  ASSERT_TRUE(trigger("mnuCopy_Storage"));
+  EXPECT_EQ(b->source()->rowCount(), 2);
+}
+
+}  // namespace
+}  // namespace vh::vault::test
