@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTreeWidget>
@@ -93,13 +94,15 @@ TableWindow::TableWindow(VaultFrame &frame, int slot, QWidget *parent) : QWidget
                               QStringLiteral("Decimals")});
   // Report view with grid lines and whole rows selected.
   ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+  ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
   ListView1->setStyleSheet(QStringLiteral(
       "QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }"));
   cmdSaveToDisk = objectNamed(new QPushButton(QStringLiteral("Save to disk"), FrameStructure), "cmdSaveToDisk");
   cmdHideStructure = objectNamed(new QPushButton(QStringLiteral("&Accept"), FrameStructure), "cmdHideStructure");
   cmdCancelSelect = objectNamed(new QPushButton(QStringLiteral("&Cancel"), FrameStructure), "cmdCancelSelect");
   auto *structure = new QVBoxLayout(FrameStructure);
-  structure->addWidget(new QLabel(QStringLiteral(" Press Ctrl-key and click on field to select "), FrameStructure));
+  lblFieldToView = objectNamed(new QLabel(FrameStructure), "lblFieldToView");
+  structure->addWidget(lblFieldToView);
   structure->addWidget(ListView1, 1);
   auto *buttons = new QHBoxLayout;
   buttons->addWidget(cmdSaveToDisk);
@@ -112,9 +115,43 @@ TableWindow::TableWindow(VaultFrame &frame, int slot, QWidget *parent) : QWidget
   FrameStructure->setFixedWidth(twipsToPixels(4935));
   FrameStructure->resize(twipsToPixels(4935), twipsToPixels(6975));
   FrameStructure->hide();
-  connect(cmdHideStructure, &QPushButton::clicked, FrameStructure, &QWidget::hide);
-  connect(cmdCancelSelect, &QPushButton::clicked, FrameStructure, &QWidget::hide);
-  connect(cmdSaveToDisk, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
+  connect(cmdHideStructure, &QPushButton::clicked, this, &TableWindow::AcceptStructure);
+  connect(cmdCancelSelect, &QPushButton::clicked, this, &TableWindow::CancelFieldChoice);
+  connect(cmdSaveToDisk, &QPushButton::clicked, this, &TableWindow::SaveStructureToDisk);
+
+  FrameRecord = objectNamed(new QFrame(this), "FrameRecord");
+  FrameRecord->setFrameShape(QFrame::Panel);
+  FrameRecord->setAutoFillBackground(true);
+  txtRecord = objectNamed(new QPlainTextEdit(FrameRecord), "txtRecord");
+  txtRecord->setReadOnly(true);
+  txtRecord->setLineWrapMode(QPlainTextEdit::NoWrap);
+  auto *recordLayout = new QVBoxLayout(FrameRecord);
+  recordLayout->addWidget(txtRecord, 1);
+  auto *recordButtons = new QHBoxLayout;
+  const struct {
+    QPushButton **button;
+    const char *name, *caption;
+  } recordButtonList[] = {{&cmdFirst, "cmdFirst", "&First"},       {&cmdPrevious, "cmdPrevious", "&Previous"},
+                          {&cmdNext, "cmdNext", "&Next"},          {&cmdLast, "cmdLast", "&Last"},
+                          {&cmdNames, "cmdNames", "Na&mes"},       {&cmdCloseRecord, "cmdClose", "&Close"}};
+  for (const auto &b : recordButtonList) {
+    *b.button = objectNamed(new QPushButton(QString::fromLatin1(b.caption), FrameRecord), b.name);
+    recordButtons->addWidget(*b.button);
+  }
+  recordLayout->addLayout(recordButtons);
+  FrameRecord->setFixedWidth(twipsToPixels(6400));
+  FrameRecord->hide();
+  connect(cmdFirst, &QPushButton::clicked, this, [this] { StepRecordCard(0); });
+  connect(cmdPrevious, &QPushButton::clicked, this, [this] { StepRecordCard(1); });
+  connect(cmdNext, &QPushButton::clicked, this, [this] { StepRecordCard(2); });
+  connect(cmdLast, &QPushButton::clicked, this, [this] { StepRecordCard(3); });
+  connect(cmdNames, &QPushButton::clicked, this, [this] { StepRecordCard(4); });
+  connect(cmdCloseRecord, &QPushButton::clicked, this, [this] {
+    FrameRecord->hide();
+    grdDataGrid->setEnabled(true);
+    grdDataGrid->Refresh();
+    grdDataGrid->setFocus();
+  });
 
   FrameFilter = new FilterFrame(this);
   FrameFilter->hide();
@@ -144,6 +181,7 @@ TableWindow::TableWindow(VaultFrame &frame, int slot, QWidget *parent) : QWidget
   records->addWidget(FrameClone, 1);
   layout->addLayout(records, 1);
   layout->addWidget(FrameStructure);
+  layout->addWidget(FrameRecord);
   // The record the commands work on is marked as a whole row.
   grdDataGrid->setShowCurrentRow(true);
 
@@ -466,6 +504,7 @@ void TableWindow::AcceptFilter() {
 }
 
 void TableWindow::ShowStructure() {
+  lblFieldToView->clear();
   FrameStructure->show();
   ListView1->setFocus();
 }
@@ -493,8 +532,7 @@ bool TableWindow::run(const QString &command) {
       "mnuInsert_Symbol_Clack", "mnuEdit_ClipList_Clack", "MnuEdit_OpenClip_Clack", "mnuDisplay_View_Clack",
       "MnuDisplay_Select_Clack", "mnuEdit_ExportOneRecord_Clack",
       "mnuCopy_ClipSelRows_Clack", "MnuCopy_Column_Clack", "MnuCopy_FromDelimitedText_Clack",
-      "MnuCopy_FromDatabase_Clack", "MnuCopy_IndexCard_Clack", "mnuWindow_FieldsToView_Clack",
-      "mnuDisplay_RecInfo_Clack", "mnuDisplay_Cell_Clack", "mnuDisplay_Font_Clack",
+      "MnuCopy_FromDatabase_Clack", "MnuCopy_IndexCard_Clack", "mnuDisplay_Cell_Clack", "mnuDisplay_Font_Clack",
       "mnuMisc_MyProg_Clack", "mnuMisc_Help_Clack"};
   if (laterParts.contains(command)) {
     ShowOptionNotAvailable();
@@ -522,6 +560,8 @@ bool TableWindow::run(const QString &command) {
       {"MnuEdit_DelSelRecords_Clack", [this] { DeleteSelectedRecords(); }},
       {"mnuEdit_AsCard_Clack", [this] { EditAsCard(); }},
       {"mnuCopy_Filter_Clack", [this] { ShowFilter(); }},
+      {"mnuWindow_FieldsToView_Clack", [this] { FieldsToView(); }},
+      {"mnuDisplay_RecInfo_Clack", [this] { ShowRecordCard(); }},
       {"mnuCopy_Shell_Clack", [this] { MakeShellCopy(); }},
       {"mnuCopy_Clone_Clack", [this] { CopySelectedToSecond(); }},
       {"mnuCopy_ShowClone_Clack", [this] { ShowSecondDatabase(); }},
@@ -592,7 +632,7 @@ void TableWindow::onGridKeyDown(int &key, int &shift) {
     run(QStringLiteral("mnuEdit_Export_Clack"));
     consume();
   } else if ((alt && key == 'I') || (shift == 0 && key == vk::F8)) {
-    ShowOptionNotAvailable();
+    ShowRecordCard();
     consume();
   } else if (ctrl && key == '1') {
     run(QStringLiteral("mnuDisplay_Font_Clack"));

@@ -11,6 +11,8 @@
 #include "common/platform/documents/dbase_table.h"
 
 class QFrame;
+class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QTreeWidget;
 
@@ -52,6 +54,21 @@ class TableWindow : public QWidget {
   QFrame *FrameStructure;
   QTreeWidget *ListView1;
   QPushButton *cmdSaveToDisk, *cmdHideStructure, *cmdCancelSelect;
+  QLabel *lblFieldToView;
+  // Field choice: Ctrl+W shows the structure to choose the columns shown,
+  // the next Ctrl+W shows them all again.
+  void FieldsToView();
+  void AcceptStructure();
+  void CancelFieldChoice();
+  // The field definitions as a .tfd file beside the table.
+  void SaveStructureToDisk();
+  // The record text frame.
+  QFrame *FrameRecord;
+  QPlainTextEdit *txtRecord;
+  QPushButton *cmdFirst, *cmdPrevious, *cmdNext, *cmdLast, *cmdNames, *cmdCloseRecord;
+  void ShowRecordCard();
+  // 0 first, 1 previous, 2 next, 3 last, 4 names on or off.
+  void StepRecordCard(int step);
 
   TableSource *source() const { return source_.get(); }
   QString tablePath() const;
@@ -137,6 +154,10 @@ class TableWindow : public QWidget {
   int slot_;
   std::unique_ptr<TableSource> source_;
   std::unique_ptr<TableSource> secondSource_;
+  // The record the text frame shows: -1 before the first, the row count
+  // after the last.
+  int recordCardRow_ = 0;
+  QString recordText_;
 };
 
 }  // namespace vh::vault

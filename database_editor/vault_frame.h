@@ -56,6 +56,10 @@ class VaultFrame : public QMainWindow {
   QString settingsPath;
   bool ClosingWithoutQuestion = false;
   int FocusOnGrid = 1;
+  // 1 while the structure chooses the fields to view.
+  int FieldSelectionMode = 0;
+  // 1: the record text frame shows values only.
+  int RecordTextValuesOnly = 0;
 
   // Start-up with the command line after the program's name.
   void startUp(const QStringList &arguments);

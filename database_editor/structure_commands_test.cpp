@@ -1,0 +1,85 @@
+// The structure frame choosing the columns shown and writing the field
+// definitions, and the record text frame, from their commands and keys.
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "database_editor/test_vault.h"
+
+namespace vh::vault::test {
+namespace {
+
+TEST_F(VaultTest, FieldChoiceShowsTheChosenColumnsAndSkipsTheShareWithNone) {
+  start();
+  TableWindow *t = frame->OpenTable(sample());
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(trigger("mnuWindow_FieldsToView"));
+  EXPECT_FALSE(t->FrameStructure->isHidden());
+  EXPECT_EQ(t->lblFieldToView->text(), QStringLiteral("Press Ctrl-key and click on field to select"));
+  t->ListView1->topLevelItem(1)->setSelected(true);
+  t->ListView1->topLevelItem(2)->setSelected(true);
+  prompts().queueAnswer(mb::Yes);
+  t->cmdHideStructure->click();
+  EXPECT_FALSE(t->grdDataGrid->ColumnVisible(0));
+  EXPECT_TRUE(t->grdDataGrid->ColumnVisible(1));
+  EXPECT_TRUE(t->grdDataGrid->ColumnVisible(2));
+  // FAMILY is 20 long, WINGSPAN 6.
+  EXPECT_NEAR(double(t->grdDataGrid->ColumnWidth(1)) / t->grdDataGrid->ColumnWidth(2), 20.0 / 6.0, 0.2);
+  ASSERT_TRUE(trigger("mnuWindow_FieldsToView"));
+  EXPECT_TRUE(t->grdDataGrid->ColumnVisible(0));
+
+  // No field chosen: every column hidden, no question, no division.
+  ASSERT_TRUE(trigger("mnuWindow_FieldsToView"));
+  t->ListView1->clearSelection();
+  prompts().clear();
+  t->cmdHideStructure->click();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_FALSE(t->grdDataGrid->ColumnVisible(0));
+}
+
+TEST_F(VaultTest, TheFieldDefinitionsAreWrittenFourLinesAField) {
+  start();
+  TableWindow *t = frame->OpenTable(sample());
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(trigger("mnuFile_ShowStructure"));
+  answers = {path("Sample/fields")};
+  t->cmdSaveToDisk->click();
+  ASSERT_FALSE(dialogs.isEmpty());
+  EXPECT_TRUE(dialogs.back().fileName.endsWith(QStringLiteral("Birds.tfd")));
+  QFile f(path("Sample/fields.tfd"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QList<QByteArray> lines = f.readAll().split('\n');
+  ASSERT_GE(lines.size(), 12);
+  EXPECT_EQ(lines[0], "NAME\r");
+  EXPECT_EQ(lines[1], "C\r");
+  EXPECT_EQ(lines[2], "30\r");
+  EXPECT_EQ(lines[8], "WINGSPAN\r");
+  EXPECT_EQ(lines[11], "1\r");
+}
+
+TEST_F(VaultTest, TheRecordTextFrameStepsThroughTheRecords) {
+  startWith({{line::SideBarShown, "1"}}, {sample()});
+  frame->show();
+  TableWindow *t = active();
+  QTest::keyClick(t->grdDataGrid->view(), Qt::Key_F8);
+  ASSERT_FALSE(t->FrameRecord->isHidden());
+  EXPECT_TRUE(t->txtRecord->toPlainText().startsWith(QStringLiteral("NAME")));
+  t->cmdLast->click();
+  const QString last = t->txtRecord->toPlainText();
+  t->cmdNext->click();
+  EXPECT_EQ(t->txtRecord->toPlainText(), last);
+  t->cmdPrevious->click();
+  EXPECT_EQ(t->txtRecord->toPlainText(), last);
+  t->cmdNames->click();
+  EXPECT_FALSE(t->txtRecord->toPlainText().startsWith(QStringLiteral("NAME")));
+  t->cmdCloseRecord->click();
+  EXPECT_TRUE(t->FrameRecord->isHidden());
+  EXPECT_TRUE(t->grdDataGrid->isEnabled());
+}
+
+}  // namespace
+}  // namespace vh::vault::test
