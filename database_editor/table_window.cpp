@@ -32,6 +32,7 @@
 #include "common/platform/widgets/grid.h"
 #include "common/text_windows/text_format_helpers.h"
 #include "common/database_windows/column_widths.h"
+#include "common/database_windows/select_window.h"
 #include "common/database_windows/table_source.h"
 #include "database_editor/filter_frame.h"
 #include "database_editor/vault_frame.h"
@@ -250,6 +251,7 @@ bool TableWindow::OpenThisTable(const QString &path) {
   }
   source_ = std::make_unique<TableSource>(std::move(table));
   FieldCount = source_->fieldCount();
+  selectFieldFlags() = QList<int>(FieldCount, 0);
   RecordCountAtOpen = quint32(source_->rowCount());
   ReadFieldDescriptors();
   grdDataGrid->SetRecordSource(source_.get());
@@ -530,7 +532,7 @@ bool TableWindow::run(const QString &command) {
   static const QStringList laterParts = {
       "mnuEdit_Options_Clack", "mnuEdit_Macros_Clack",
       "mnuInsert_Symbol_Clack", "mnuEdit_ClipList_Clack", "MnuEdit_OpenClip_Clack", "mnuDisplay_View_Clack",
-      "MnuDisplay_Select_Clack", "mnuEdit_ExportOneRecord_Clack",
+      "mnuEdit_ExportOneRecord_Clack",
       "mnuCopy_ClipSelRows_Clack", "MnuCopy_Column_Clack", "MnuCopy_FromDelimitedText_Clack",
       "MnuCopy_FromDatabase_Clack", "MnuCopy_IndexCard_Clack", "mnuDisplay_Cell_Clack", "mnuDisplay_Font_Clack",
       "mnuMisc_MyProg_Clack", "mnuMisc_Help_Clack"};
@@ -560,6 +562,12 @@ bool TableWindow::run(const QString &command) {
       {"MnuEdit_DelSelRecords_Clack", [this] { DeleteSelectedRecords(); }},
       {"mnuEdit_AsCard_Clack", [this] { EditAsCard(); }},
       {"mnuCopy_Filter_Clack", [this] { ShowFilter(); }},
+      {"MnuDisplay_Select_Clack",
+       [this] {
+         if (!source_ || !CommitEdits()) return;
+         frmSelect::showModal(*source_, *grdDataGrid, this);
+         frame_.ApplyColumnWidthsFile();
+       }},
       {"mnuWindow_FieldsToView_Clack", [this] { FieldsToView(); }},
       {"mnuDisplay_RecInfo_Clack", [this] { ShowRecordCard(); }},
       {"mnuCopy_Shell_Clack", [this] { MakeShellCopy(); }},

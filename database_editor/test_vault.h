@@ -18,6 +18,7 @@
 #include "common/text_windows/exit_confirmation.h"
 #include "common/database_windows/table_source.h"
 #include "common/database_windows/record_dialogs.h"
+#include "common/database_windows/select_window.h"
 #include "database_editor/delimited_text.h"
 #include "database_editor/locate_replace.h"
 #include "database_editor/sort_delete_window.h"
@@ -62,6 +63,7 @@ class VaultTest : public vh::test::ProgramFolderTest {
     frmSortDel::setRunner([](frmSortDel &) { ADD_FAILURE() << "the sort window opened"; });
     frmDelimDb::setRunner([](frmDelimDb &) { ADD_FAILURE() << "the delimiter window opened"; });
     frmGlobalReplace::setRunner([](frmGlobalReplace &) { ADD_FAILURE() << "the replace window opened"; });
+    frmSelect::setRunner([](frmSelect &) { ADD_FAILURE() << "the selection list opened"; });
     frmLoadList::setRunner([this](frmLoadList &w) {
       ++loadLists;
       if (loadListAction) loadListAction(w);
@@ -75,6 +77,7 @@ class VaultTest : public vh::test::ProgramFolderTest {
     frmSortDel::setRunner(nullptr);
     frmDelimDb::setRunner(nullptr);
     frmGlobalReplace::setRunner(nullptr);
+    frmSelect::setRunner(nullptr);
     setOwnFileDialogRunner(nullptr);
     setFileDialogHook(nullptr);
     frame->ClosingWithoutQuestion = true;

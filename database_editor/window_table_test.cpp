@@ -21,6 +21,7 @@ class WindowTable : public VaultTest {
     frmCardEdit::setRunner(nullptr);
     frmDelimDb::setRunner(nullptr);
     frmGlobalReplace::setRunner(nullptr);
+    frmSelect::setRunner(nullptr);
   }
 };
 
@@ -45,6 +46,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("delimited text"), command("mnuCopy_DelimitedText")},
       {QStringLiteral("find and replace"), command("mnuSearch_Replace")},
       {QStringLiteral("filter"), command("mnuCopy_Filter"), false, frame.get()},
+      {QStringLiteral("selection through a list"), command("MnuDisplay_Select")},
   }));
 }
 
