@@ -4,6 +4,8 @@
 // value carried like any other.
 
 #include <QLineEdit>
+#include <QMenu>
+#include <QTest>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -132,6 +134,36 @@ TEST_F(CopyCommandsTest, StoredRecordsGoBackIntoAnotherTableDashesIncluded) {
   });
   ASSERT_TRUE(trigger("mnuCopy_Storage"));
   EXPECT_EQ(b->source()->rowCount(), 2);
+}
+
+}  // namespace
+}  // namespace vh::vault::test
+
+namespace vh::vault::test {
+namespace {
+
+TEST_F(VaultTest, TheGridsContextMenuReachesTheTableCommands) {
+  startWith({{line::SideBarShown, "1"}}, {sample()});
+  frame->show();
+  TableWindow *t = active();
+  QStringList captions;
+  int delimited = 0;
+  frmDelimDb::setRunner([&](frmDelimDb &w) {
+    ++delimited;
+    w.cmdCancel->click();
+  });
+  TableWindow::setContextMenuRunner([&](QMenu &menu) {
+    for (QAction *a : menu.actions())
+      if (!a->isSeparator()) captions << a->text();
+    menu.findChild<QAction *>(QStringLiteral("MnuCopy_MakeDelimitedText"))->trigger();
+  });
+  QWidget *cells = t->grdDataGrid->view()->viewport();
+  QTest::mouseClick(cells, Qt::RightButton, {}, t->grdDataGrid->view()->visualRect(t->grdDataGrid->view()->model()->index(0, 0)).center());
+  TableWindow::setContextMenuRunner(nullptr);
+  EXPECT_EQ(delimited, 1);
+  EXPECT_EQ(captions.size(), 22);
+  EXPECT_EQ(captions.front(), QStringLiteral("&Open a database"));
+  EXPECT_EQ(captions.back(), QStringLiteral("Open e&xplorer window"));
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMenu>
+#include <QCursor>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -198,8 +200,8 @@ TableWindow::TableWindow(VaultFrame &frame, int slot, QWidget *parent) : QWidget
     const qint64 action = frame_.settings.number(line::DoubleClickAction);
     if (action == 1 || action == 2) ShowOptionNotAvailable();
   });
-  connect(grdDataGrid, &Grid::MouseUp, this, [](int button) {
-    if (button == grid::RightButton) ShowOptionNotAvailable();
+  connect(grdDataGrid, &Grid::MouseUp, this, [this](int button) {
+    if (button == grid::RightButton) PopUpContextMenu();
   });
 }
 
@@ -465,6 +467,87 @@ void TableWindow::ExportRecords() {
     QDir::setCurrent(folderBefore);
   else
     ShowCannotChangeDir(folderBefore, QString());
+}
+
+namespace {
+std::function<void(QMenu &)> &contextMenuRunnerSlot() {
+  static std::function<void(QMenu &)> runner;
+  return runner;
+}
+}  // namespace
+
+void TableWindow::setContextMenuRunner(std::function<void(QMenu &)> runner) {
+  contextMenuRunnerSlot() = std::move(runner);
+}
+
+QMenu *TableWindow::buildContextMenu() {
+  auto *menu = new QMenu(this);
+  menu->setObjectName(QStringLiteral("frmOptions"));
+  const QString fontName = frame_.settings.text(line::MenuFontName);
+  if (!fontName.isEmpty()) {
+    QFont f = menu->font();
+    f.setFamily(fontName);
+    if (frame_.settings.number(line::MenuFontSize) > 0) f.setPointSize(int(frame_.settings.number(line::MenuFontSize)));
+    f.setBold(frame_.settings.number(line::MenuFontBold) != 0);
+    menu->setFont(f);
+  }
+  const struct {
+    const char *name, *caption, *command;
+  } items[] = {
+      {"MnuFile_New", "&Open a database", "MnuFile_New_Clack"},
+      {"MnuFile_Info", "&Info on database", "MnuFile_Info_Clack"},
+      {"MnuFile_Structure", "Database str&ucture", "mnuFile_ShowStructure_Clack"},
+      {"MnuFile_AreLoaded", "&Show loaded databases", "mnuFile_AreLoaded_Clack"},
+      {"MnuFile_DirList", "&Directory listing", "MnuFile_DirList_Clack"},
+      {nullptr, nullptr, nullptr},
+      {"mnuEdit_ClipList", "Copy to clip list", "mnuEdit_ClipList_Clack"},
+      {"mnuEdit_OpenList", "Open clip list", "MnuEdit_OpenClip_Clack"},
+      {nullptr, nullptr, nullptr},
+      {"MnuSearch_Locate", "&Locate string", "mnuSearch_Locate_Clack"},
+      {"MnuSearch_Next", "&Next find", "mnuSearch_Next_Clack"},
+      {"MnuEdit_Font", "&Font for cells", "mnuDisplay_Font_Clack"},
+      {"MnuEdit_Size", "Si&ze of cells", "mnuDisplay_Cell_Clack"},
+      {nullptr, nullptr, nullptr},
+      {"MnuDisplay_RecInfo", "&Record as index card", "mnuDisplay_RecInfo_Clack"},
+      {"MnuEdit_AsCard", "Edit record as &card", "mnuEdit_AsCard_Clack"},
+      {"MnuCopy_FullScreen", "Full-screen &view of db.", "mnuDisplay_View_Clack"},
+      {nullptr, nullptr, nullptr},
+      {"mnuEdit_Export", "&Export record data", "mnuEdit_Export_Clack"},
+      {"mnuEdit_SortDel", "Sor&t / delete records", "OpenSortDelete"},
+      {nullptr, nullptr, nullptr},
+      {"MnuCopy_MakeDelimitedText", "Ma&ke delimited text", "MnuCopy_MakeDelimitedText_Clack"},
+      {"MnuCopy_Transfer", "&Put in temporary storage", "mnuCopy_Transfer_Clack"},
+      {"MnuCopy_Storage", "&Goto temporary storage", "mnuCopy_Storage_Clack"},
+      {nullptr, nullptr, nullptr},
+      {"MnuMisc_Scratchpad", "Open &Scratchpad", ""},
+      {"MnuMisc_MyProg", "&Your program", "mnuMisc_MyProg_Clack"},
+      {"MenuFile_Explore", "Open e&xplorer window", "Explore"},
+  };
+  for (const auto &i : items) {
+    if (!i.name) {
+      menu->addSeparator();
+      continue;
+    }
+    QAction *a = menu->addAction(QString::fromLatin1(i.caption));
+    a->setObjectName(QLatin1String(i.name));
+    const QString command = QLatin1String(i.command);
+    connect(a, &QAction::triggered, this, [this, command] {
+      if (command == QLatin1String("Explore"))
+        frame_.ExploreFolder(QDir::currentPath());
+      else if (command.isEmpty() || !run(command))
+        ShowOptionNotAvailable();
+    });
+  }
+  return menu;
+}
+
+void TableWindow::PopUpContextMenu() {
+  QMenu *menu = buildContextMenu();
+  if (contextMenuRunnerSlot())
+    contextMenuRunnerSlot()(*menu);
+  else
+    menu->exec(QCursor::pos());
+  menu->deleteLater();
 }
 
 void TableWindow::ShowFilter() {

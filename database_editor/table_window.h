@@ -11,6 +11,7 @@
 #include "common/platform/documents/dbase_table.h"
 
 class QFrame;
+class QMenu;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -114,6 +115,13 @@ class TableWindow : public QWidget {
   // The path a copy named so would be written to, or empty after saying
   // why it may not be: a folder part, this table, or a table open here.
   QString copyTargetPath(const QString &name, bool cutAtFirstDot);
+
+  // --- The grid's context menu ---
+  // The menu with its items wired to the window's commands.
+  QMenu *buildContextMenu();
+  void PopUpContextMenu();
+  // A test acts on the menu instead of it popping up; empty restores it.
+  static void setContextMenuRunner(std::function<void(QMenu &)> runner);
 
   // --- Filter ---
   FilterFrame *FrameFilter;
