@@ -35,6 +35,7 @@
 #include "common/text_windows/text_format_helpers.h"
 #include "common/database_windows/column_widths.h"
 #include "common/database_windows/select_window.h"
+#include "common/database_windows/word_list.h"
 #include "common/database_windows/table_source.h"
 #include "database_editor/filter_frame.h"
 #include "database_editor/vault_frame.h"
@@ -550,6 +551,41 @@ void TableWindow::PopUpContextMenu() {
   menu->deleteLater();
 }
 
+void TableWindow::OpenWordList(bool startText) {
+  WordListState &s = wordListState();
+  s.WordListStartText.clear();
+  if (startText && source_) {
+    const int row = source_->rowOfBookmark(grdDataGrid->Bookmark());
+    if (row >= 0 && grdDataGrid->Col() >= 0) s.WordListStartText = grdDataGrid->ColumnValue(grdDataGrid->Col()).trimmed();
+  }
+  VaultFrame *frame = &frame_;
+  WordListTarget target;
+  // The window serves whichever table window is active when a key is used.
+  target.putInCell = [frame](const QString &text) {
+    if (TableWindow *t = frame->activeTable()) t->PutWordInCell(text);
+  };
+  target.emptyCell = [frame] {
+    if (TableWindow *t = frame->activeTable()) t->PutWordInCell(QString());
+  };
+  target.moveRecord = [frame](int step) {
+    if (TableWindow *t = frame->activeTable()) t->MoveRows(step);
+  };
+  frmClipList::showWindow(target, &frame_);
+}
+
+void TableWindow::PutWordInCell(const QString &text) {
+  if (!source_ || ReadOnly || !CommitEdits()) return;
+  const qint64 record = grdDataGrid->Bookmark();
+  const int col = grdDataGrid->Col();
+  if (record < 0 || col < 0) return;
+  QStringList refused;
+  source_->writeFields(record, {{col, text}}, &refused);
+  grdDataGrid->Refresh();
+  TellRefusedValues(refused);
+  // Typing an item moves on; emptying a cell stays.
+  if (!text.isEmpty()) MoveRows(1);
+}
+
 void TableWindow::ShowFilter() {
   if (!source_) return;
   if (FrameFilter->lstFields->count() == 0) {
@@ -614,7 +650,7 @@ bool TableWindow::eventFilter(QObject *watched, QEvent *event) {
 bool TableWindow::run(const QString &command) {
   static const QStringList laterParts = {
       "mnuEdit_Options_Clack", "mnuEdit_Macros_Clack",
-      "mnuInsert_Symbol_Clack", "mnuEdit_ClipList_Clack", "MnuEdit_OpenClip_Clack", "mnuDisplay_View_Clack",
+      "mnuInsert_Symbol_Clack", "mnuDisplay_View_Clack",
       "mnuEdit_ExportOneRecord_Clack",
       "mnuCopy_ClipSelRows_Clack", "MnuCopy_Column_Clack", "MnuCopy_FromDelimitedText_Clack",
       "MnuCopy_FromDatabase_Clack", "MnuCopy_IndexCard_Clack", "mnuDisplay_Cell_Clack", "mnuDisplay_Font_Clack",
@@ -645,6 +681,8 @@ bool TableWindow::run(const QString &command) {
       {"MnuEdit_DelSelRecords_Clack", [this] { DeleteSelectedRecords(); }},
       {"mnuEdit_AsCard_Clack", [this] { EditAsCard(); }},
       {"mnuCopy_Filter_Clack", [this] { ShowFilter(); }},
+      {"mnuEdit_ClipList_Clack", [this] { OpenWordList(true); }},
+      {"MnuEdit_OpenClip_Clack", [this] { OpenWordList(false); }},
       {"MnuDisplay_Select_Clack",
        [this] {
          if (!source_ || !CommitEdits()) return;

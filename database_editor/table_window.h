@@ -116,6 +116,12 @@ class TableWindow : public QWidget {
   // why it may not be: a folder part, this table, or a table open here.
   QString copyTargetPath(const QString &name, bool cutAtFirstDot);
 
+  // --- The word list ---
+  // startText: the current cell's text goes into the list.
+  void OpenWordList(bool startText);
+  // Puts a text into the current cell and moves to the next record.
+  void PutWordInCell(const QString &text);
+
   // --- The grid's context menu ---
   // The menu with its items wired to the window's commands.
   QMenu *buildContextMenu();

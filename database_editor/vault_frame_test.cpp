@@ -22,6 +22,7 @@
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/wallpaper_window.h"
 #include "common/database_windows/record_dialogs.h"
+#include "common/database_windows/word_list.h"
 #include "database_editor/test_vault.h"
 #include "database_editor/vault_dialogs.h"
 #include "database_editor/vault_files.h"
@@ -310,7 +311,11 @@ TEST_F(VaultTest, TheGridsKeysWorkWhileACellIsBeingEdited) {
     prompts().clear();
     editor = editorOf(3, col);
     QTest::keyClick(editor, Qt::Key_Backspace, Qt::ControlModifier);  // the word list, not a word deleted
-    EXPECT_EQ(prompts().messages.size(), 1) << "column " << col;
+    auto *list = frame->findChild<frmClipList *>();
+    ASSERT_NE(list, nullptr) << "column " << col;
+    EXPECT_TRUE(list->isVisible()) << "column " << col;
+    list->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     t->grdDataGrid->CancelRow();
   }
 }

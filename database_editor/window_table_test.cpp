@@ -47,6 +47,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("find and replace"), command("mnuSearch_Replace")},
       {QStringLiteral("filter"), command("mnuCopy_Filter"), false, frame.get()},
       {QStringLiteral("selection through a list"), command("MnuDisplay_Select")},
+      {QStringLiteral("word list"), command("MnuEdit_OpenClip")},
   }));
 }
 

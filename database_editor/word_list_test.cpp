@@ -1,0 +1,60 @@
+// The word list from the table window's commands: it opens empty the
+// first time, takes the cell's text, types items into cells record by
+// record, and writes its file whole.
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "common/database_windows/word_list.h"
+#include "database_editor/test_vault.h"
+
+namespace vh::vault::test {
+namespace {
+
+TEST(WordListFile, CommentsSkippedAndBlankLinesAsDashes) {
+  EXPECT_EQ(readWordListFile("; a comment\r\nyes\r\n\r\nno\r\n"), (QStringList{"yes", "-", "no"}));
+}
+
+TEST_F(VaultTest, TheWordListTypesItemsIntoCellsRecordByRecord) {
+  wordListState() = WordListState();
+  startWith({{line::SideBarShown, "1"}});
+  const QString p = path("Sample/Answers.dbf");
+  ASSERT_TRUE(dbase::writeCharacterTable(p, {"Q1", "Q2"}, {12, 12}, {{"maybe", ""}, {"", ""}, {"", ""}}));
+  TableWindow *t = frame->OpenTable(p);
+  ASSERT_TRUE(t);
+  frame->show();
+  moveTo(t, 0, 0);
+  ASSERT_TRUE(trigger("mnuEdit_ClipList"));
+  auto *w = frame->findChild<frmClipList *>();
+  ASSERT_NE(w, nullptr);
+  // No file was ever chosen: no message naming an empty path.
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  ASSERT_EQ(w->lstClipList->count(), 1);
+  EXPECT_EQ(w->lstClipList->item(0)->text(), QStringLiteral("maybe"));
+  moveTo(t, 1, 0);
+  QTest::keyClick(w->lstClipList, Qt::Key_2);
+  EXPECT_EQ(t->source()->text(1, 0), QStringLiteral("not ticked"));
+  EXPECT_EQ(t->grdDataGrid->Bookmark(), 2);
+  w->lstClipList->setCurrentRow(0);
+  w->cmdCopyFromList->click();
+  EXPECT_EQ(t->source()->text(2, 0), QStringLiteral("maybe"));
+  QTest::keyClick(w->lstClipList, Qt::Key_Space);
+  EXPECT_EQ(t->source()->text(2, 0), QString());
+
+  // Saved by default beside the program, whole.
+  answers = {std::nullopt};
+  w->cmdSaveClipList->click();
+  ASSERT_FALSE(dialogs.isEmpty());
+  EXPECT_EQ(dialogs.back().fileName, path("ClipList.lst"));
+  answers = {path("Sample/words.lst")};
+  w->cmdSaveClipList->click();
+  QFile f(path("Sample/words.lst"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("maybe\r\n"));
+  w->close();
+}
+
+}  // namespace
+}  // namespace vh::vault::test
