@@ -26,15 +26,11 @@ QString dtxPathOf(const TableWindow &t) {
   return QDir(t.TableFolder).filePath(QFileInfo(t.TableFileName).completeBaseName() + QStringLiteral(".dtx"));
 }
 
-// The lines of the table's records (the selected ones, or all in order);
-// `broken` gets the 1-based row numbers of records that will not read back.
-QStringList delimitedLinesOf(TableWindow &t, const DelimitedLayout &layout, bool onlySelected, QList<int> *broken) {
-  QStringList lines;
-  TableSource *s = t.source();
-  if (!s) return lines;
-  QList<bool> numeric;
-  for (const dbase::Field &f : s->table().fields()) numeric.push_back(f.type == 'N' || f.type == 'F');
+// The rows to write: the selected ones in their order, or all.
+QList<int> delimitedRowsOf(TableWindow &t, bool onlySelected) {
   QList<int> rows;
+  TableSource *s = t.source();
+  if (!s) return rows;
   if (onlySelected) {
     for (qint64 b : t.grdDataGrid->SelBookmarks())
       if (const int r = s->rowOfBookmark(b); r >= 0) rows.push_back(r);
@@ -42,18 +38,7 @@ QStringList delimitedLinesOf(TableWindow &t, const DelimitedLayout &layout, bool
     rows.reserve(s->rowCount());
     for (int r = 0; r < s->rowCount(); ++r) rows.push_back(r);
   }
-  lines.reserve(rows.size());
-  for (int r : rows) {
-    QStringList values;
-    bool bad = false;
-    for (int k = 0; k < s->fieldCount(); ++k) {
-      values.push_back(s->text(r, k));
-      bad = bad || breaksDelimitedLayout(values.back(), layout);
-    }
-    if (bad) broken->push_back(r + 1);
-    lines.push_back(delimitedLine(values, numeric, layout));
-  }
-  return lines;
+  return rows;
 }
 
 // Says which records will not read back and asks whether to go on.
@@ -114,11 +99,10 @@ void VaultFrame::WriteDelimitedText() {
     if (!t->CommitEdits()) return;
     QList<int> broken;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QStringList lines = delimitedLinesOf(*t, layout, c.OnlySelectedRecords == 1, &broken);
+    const QString text = t->source() ? delimitedText(*t->source(), delimitedRowsOf(*t, c.OnlySelectedRecords == 1), layout, &broken)
+                                     : QString();
     QApplication::restoreOverrideCursor();
     if (!acceptBrokenRecords(t->tablePath(), broken, layout)) return;
-    QString text;
-    for (const QString &l : lines) text += l + QStringLiteral("\r\n");
     if (c.DelimitedToFile == 0) {
       QApplication::clipboard()->setText(text);
       TellPasteFromClipboard();

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "common/database_windows/table_source.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
@@ -36,6 +37,26 @@ bool breaksDelimitedLayout(const QString &value, const DelimitedLayout &layout) 
   if (value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n'))) return true;
   if (layout.tab) return value.contains(QLatin1Char('\t'));
   return value.contains(QLatin1Char(',')) || (!layout.delimiter.isEmpty() && value.contains(layout.delimiter));
+}
+
+QString delimitedText(const TableSource &source, const QList<int> &rows, const DelimitedLayout &layout,
+                      QList<int> *broken) {
+  QList<bool> numeric;
+  for (const dbase::Field &f : source.table().fields()) numeric.push_back(f.type == 'N' || f.type == 'F');
+  QString text;
+  QStringList values;
+  for (int r : rows) {
+    values.clear();
+    bool bad = false;
+    for (int k = 0; k < source.fieldCount(); ++k) {
+      values.push_back(source.text(r, k));
+      bad = bad || breaksDelimitedLayout(values.back(), layout);
+    }
+    if (bad && broken) broken->push_back(r + 1);
+    text += delimitedLine(values, numeric, layout);
+    text += QStringLiteral("\r\n");
+  }
+  return text;
 }
 
 DelimitedChoices &delimitedChoices() {

@@ -18,6 +18,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace vh {
+class TableSource;
+}
+
 namespace vh::vault {
 
 struct DelimitedLayout {
@@ -31,6 +35,12 @@ QString delimitedLine(const QStringList &values, const QList<bool> &numeric, con
 // Whether a value would read back as something else: it holds the
 // delimiter or a comma (separator mode), a TAB (TAB mode) or a line break.
 bool breaksDelimitedLayout(const QString &value, const DelimitedLayout &layout);
+
+// The text of a table's rows (0-based, in the order given), each line
+// ended by CR LF; `broken` gets the 1-based row numbers of records that
+// will not read back.
+QString delimitedText(const TableSource &source, const QList<int> &rows, const DelimitedLayout &layout,
+                      QList<int> *broken);
 
 // The delimited-text settings, in the program's own values.
 struct DelimitedChoices {
