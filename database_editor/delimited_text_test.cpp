@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include "common/database_windows/export_dialogs.h"
 #include "database_editor/delimited_text.h"
 #include "database_editor/test_vault.h"
 
@@ -107,6 +108,35 @@ TEST_F(DelimitedExportTest, AllTablesCannotGoToTheClipboard) {
   ASSERT_TRUE(trigger("mnuCopy_DelimitedText"));
   EXPECT_EQ(results, 0);
   EXPECT_EQ(messageTexts().back(), QStringLiteral("If you convert all databases, the target cannot be the clipboard"));
+}
+
+}  // namespace
+}  // namespace vh::vault::test
+
+namespace vh::vault::test {
+namespace {
+
+TEST_F(VaultTest, TheExportSettingsAreKeptAndANoughtSizeIsIgnored) {
+  startWith({{line::ExportFontSize, "11"}});
+  ASSERT_TRUE(frame->OpenTable(sample()));
+  int settingsShown = 0;
+  frmCommandLine::setRunner([&](frmCommandLine &w) {
+    ++settingsShown;
+    EXPECT_EQ(w.txtRecordFontSize->text(), QStringLiteral("11"));
+    w.txtRecordFontSize->setText(QStringLiteral("0"));
+    w.chkHangingIndent->setChecked(true);
+    w.cmdOk->click();
+  });
+  frmExpType::setRunner([](frmExpType &w) {
+    w.cmdSettings->click();
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(trigger("mnuEdit_Export"));
+  frmExpType::setRunner(nullptr);
+  frmCommandLine::setRunner(nullptr);
+  EXPECT_EQ(settingsShown, 1);
+  EXPECT_EQ(frame->settings.number(line::ExportFontSize), 11);
+  EXPECT_EQ(frame->settings.number(line::ExportHangingIndent), 1);
 }
 
 }  // namespace

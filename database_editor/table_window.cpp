@@ -402,7 +402,13 @@ void TableWindow::ExportRecords() {
   c.ExportToClipboard = int(s.number(line::ExportToClipboard));
   c.UseSmartQuotes = int(s.number(line::UseSmartQuotes));
   c.ReportFormPath = s.text(line::ReportFormPath);
+  c.ExportFontSize = s.number(line::ExportFontSize) > 0 ? int(s.number(line::ExportFontSize)) : 12;
+  c.HangingIndent = int(s.number(line::ExportHangingIndent));
+  c.NumberPlaceholder = int(s.number(line::ExportNumberPlaceholder));
   frmExpType::showModal(this);
+  s.set(line::ExportFontSize, c.ExportFontSize);
+  s.set(line::ExportHangingIndent, c.HangingIndent);
+  s.set(line::ExportNumberPlaceholder, c.NumberPlaceholder);
   s.set(line::ExportToClipboard, c.ExportToClipboard);
   s.set(line::UseSmartQuotes, c.UseSmartQuotes);
   s.set(line::ReportFormPath, c.ReportFormPath);
