@@ -77,10 +77,19 @@ std::vector<quint32> sortedRecordOrder(const dbase::Table &table, QList<int> key
   collator.setCaseSensitivity(Qt::CaseInsensitive);
   std::vector<QCollatorSortKey> keys;
   keys.reserve(n);
+  const auto &map = keyCharacters();
+  QString key;
   for (quint32 r = 0; r < n; ++r) {
-    QByteArray raw;
-    for (int f : keyFields) raw += trimmedRight(table.rawValue(r, f)) + ' ';
-    keys.push_back(collator.sortKey(normaliseSortKey(raw).toCaseFolded()));
+    // The normalised key, folded as it is built.
+    key.resize(0);
+    for (int f : keyFields) {
+      const QByteArray raw = table.rawValue(r, f);
+      qsizetype end = raw.size();
+      while (end > 0 && (raw[end - 1] == ' ' || raw[end - 1] == '\0')) --end;
+      for (qsizetype i = 0; i < end; ++i) key += QChar(map[static_cast<unsigned char>(raw[i])]).toCaseFolded();
+      key += QLatin1Char(' ');
+    }
+    keys.push_back(collator.sortKey(key));
   }
   std::stable_sort(order.begin(), order.end(),
                    [&](quint32 a, quint32 b) { return keys[a].compare(keys[b]) < 0; });
