@@ -2,6 +2,8 @@
 // the delimiter that must be there, and the file written from the menu.
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -137,6 +139,33 @@ TEST_F(VaultTest, TheExportSettingsAreKeptAndANoughtSizeIsIgnored) {
   EXPECT_EQ(settingsShown, 1);
   EXPECT_EQ(frame->settings.number(line::ExportFontSize), 11);
   EXPECT_EQ(frame->settings.number(line::ExportHangingIndent), 1);
+}
+
+}  // namespace
+}  // namespace vh::vault::test
+
+namespace vh::vault::test {
+namespace {
+
+TEST_F(VaultTest, SelectedRowsAndColumnsGoToTheClipboardWithTheTypedDelimiter) {
+  start();
+  const QString p = path("Sample/Three.dbf");
+  ASSERT_TRUE(dbase::writeCharacterTable(p, {"A", "B", "C"}, {5, 5, 5}, {{"a1", "", "c1"}, {"a2", "b2", "c2"}}));
+  TableWindow *t = frame->OpenTable(p);
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(trigger("mnuCopy_ClipSelRows"));
+  EXPECT_EQ(messageTexts().back(), QStringLiteral("You must select at least one row before using this option.\r\n"));
+  t->grdDataGrid->SelBookmarksAdd(QList<qint64>{0});
+  prompts().queueInput(QStringLiteral(";"));
+  ASSERT_TRUE(trigger("mnuCopy_ClipSelRows"));
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("a1;;c1\r\n"));
+
+  t->grdDataGrid->view()->selectColumn(1);
+  t->grdDataGrid->view()->selectionModel()->select(t->grdDataGrid->view()->model()->index(0, 2),
+                                                   QItemSelectionModel::Select | QItemSelectionModel::Columns);
+  prompts().queueInput(QStringLiteral("9"));
+  ASSERT_TRUE(trigger("MnuCopy_Column"));
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("c1\r\nb2\tc2\r\n"));
 }
 
 }  // namespace

@@ -658,7 +658,7 @@ bool TableWindow::run(const QString &command) {
       "mnuEdit_Options_Clack", "mnuEdit_Macros_Clack",
       "mnuInsert_Symbol_Clack", "mnuDisplay_View_Clack",
       "mnuEdit_ExportOneRecord_Clack",
-      "mnuCopy_ClipSelRows_Clack", "MnuCopy_Column_Clack", "MnuCopy_FromDelimitedText_Clack",
+      "MnuCopy_FromDelimitedText_Clack",
       "MnuCopy_FromDatabase_Clack", "MnuCopy_IndexCard_Clack", "mnuDisplay_Cell_Clack", "mnuDisplay_Font_Clack",
       "mnuMisc_MyProg_Clack", "mnuMisc_Help_Clack"};
   if (laterParts.contains(command)) {
@@ -687,6 +687,8 @@ bool TableWindow::run(const QString &command) {
       {"MnuEdit_DelSelRecords_Clack", [this] { DeleteSelectedRecords(); }},
       {"mnuEdit_AsCard_Clack", [this] { EditAsCard(); }},
       {"mnuCopy_Filter_Clack", [this] { ShowFilter(); }},
+      {"mnuCopy_ClipSelRows_Clack", [this] { CopySelectedRowsToClipboard(); }},
+      {"MnuCopy_Column_Clack", [this] { CopySelectedColumnsToClipboard(); }},
       {"mnuEdit_ClipList_Clack", [this] { OpenWordList(true); }},
       {"MnuEdit_OpenClip_Clack", [this] { OpenWordList(false); }},
       {"MnuDisplay_Select_Clack",

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "common/platform/documents/dbase_table.h"
 
@@ -115,6 +116,13 @@ class TableWindow : public QWidget {
   // The path a copy named so would be written to, or empty after saying
   // why it may not be: a folder part, this table, or a table open here.
   QString copyTargetPath(const QString &name, bool cutAtFirstDot);
+
+  // --- Rows and columns to the clipboard ---
+  // The delimiter between columns the user types; "9" is a TAB; empty
+  // when cancelled.
+  std::optional<QString> GetColumnDelimiter();
+  void CopySelectedRowsToClipboard();
+  void CopySelectedColumnsToClipboard();
 
   // --- The word list ---
   // startText: the current cell's text goes into the list.
