@@ -2,11 +2,13 @@
 // keys: the row buffer, the card, duplicates, emptied rows, deletions and
 // the twenty-row moves.
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
 #include "common/database_windows/record_dialogs.h"
+#include "database_editor/filter_frame.h"
 #include "database_editor/test_vault.h"
 
 namespace vh::vault::test {
@@ -165,6 +167,34 @@ TEST_F(RecordEditingTest, TheTwentyRowMovesMoveTwentyRows) {
   moveTo(t, 40, 0);
   ASSERT_TRUE(trigger("mnuNavigate_End"));
   EXPECT_EQ(t->source()->rowOfBookmark(t->grdDataGrid->Bookmark()), 49);
+}
+
+}  // namespace
+}  // namespace vh::vault::test
+
+namespace vh::vault::test {
+namespace {
+
+TEST_F(VaultTest, ATableOfTwoHundredThousandRecordsIsSelectedFilteredAndPurged) {
+  QList<QStringList> records;
+  records.reserve(200000);
+  for (int i = 0; i < 200000; ++i) records.push_back({QString::number(i % 7), QStringLiteral("x")});
+  const QString p = path("Sample/Large.dbf");
+  ASSERT_TRUE(dbase::writeCharacterTable(p, {"N", "X"}, {3, 1}, records));
+  start();
+  TableWindow *t = frame->OpenTable(p);
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(trigger("mnuEdit_SelectAllRecords"));
+  EXPECT_EQ(t->grdDataGrid->SelBookmarks().size(), 200000);
+  t->grdDataGrid->Rebind();
+  ASSERT_TRUE(trigger("mnuCopy_Filter"));
+  t->FrameFilter->lblField[0]->setText(QStringLiteral("N"));
+  t->FrameFilter->txtFieldContents[0]->setText(QStringLiteral("3"));
+  t->FrameFilter->cmdAcceptFilter->click();
+  EXPECT_EQ(t->grdDataGrid->SelBookmarks().size(), 28571);
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(trigger("MnuEdit_DelSelRecords"));
+  EXPECT_EQ(t->source()->rowCount(), 200000 - 28571);
 }
 
 }  // namespace

@@ -597,8 +597,19 @@ void Grid::SetRecordSource(GridRecordSource *source) {
   connect(d->view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
     // Keep the order in which rows were selected, as the list of
     // bookmarks of a data-bound grid does.
+    // The rows whose every column is selected, read from the ranges:
+    // asking the selection model for its rows costs a look through every
+    // range for every row, which many scattered rows make quadratic.
     QList<qint64> now;
-    for (const QModelIndex &i : d->view->selectionModel()->selectedRows()) now.push_back(d->bound->source()->bookmark(i.row()));
+    const int lastCol = d->bound->columnCount() - 1;
+    QSet<int> rows;
+    for (const QItemSelectionRange &r : d->view->selectionModel()->selection())
+      if (r.left() <= 0 && r.right() >= lastCol)
+        for (int row = r.top(); row <= r.bottom(); ++row)
+          if (!rows.contains(row)) {
+            rows.insert(row);
+            now.push_back(d->bound->source()->bookmark(row));
+          }
     // Sets, so selecting every row of a large table stays linear.
     const QSet<qint64> nowSet(now.begin(), now.end());
     QList<qint64> kept;
@@ -785,7 +796,9 @@ void Grid::SelBookmarksAdd(const QList<qint64> &bookmarks) {
     rows.select(d->bound->index(wanted[i], 0), d->bound->index(wanted[j], lastCol));
     i = j + 1;
   }
-  d->view->selectionModel()->select(rows, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  // The ranges already span whole rows: asking the model to widen them to
+  // rows would merge them one by one, quadratic in scattered rows.
+  d->view->selectionModel()->select(rows, QItemSelectionModel::Select);
   QList<qint64> ordered;
   QSet<qint64> had(d->selBookmarks.begin(), d->selBookmarks.end());
   ordered = d->selBookmarks;
