@@ -576,6 +576,15 @@ void TableWindow::OpenWordList(bool startText) {
   target.moveRecord = [frame](int step) {
     if (TableWindow *t = frame->activeTable()) t->MoveRows(step);
   };
+  VaultSettings &settings = frame_.settings;
+  target.place = {int(settings.number(line::WordListLeft)), int(settings.number(line::WordListTop)),
+                  int(settings.number(line::WordListWidth)), int(settings.number(line::WordListHeight))};
+  target.keepPlace = [frame](const QList<int> &p) {
+    frame->settings.set(line::WordListLeft, p.value(0));
+    frame->settings.set(line::WordListTop, p.value(1));
+    frame->settings.set(line::WordListWidth, p.value(2));
+    frame->settings.set(line::WordListHeight, p.value(3));
+  };
   frmClipList::showWindow(target, &frame_);
 }
 

@@ -28,6 +28,7 @@ inline constexpr int CopyMoveFolder = 57, FileDialogFolder = 58;
 inline constexpr int FileDialogTop = 59, FileDialogLeft = 60, FileDialogHeight = 61, FileDialogWidth = 62;
 inline constexpr int FileDialogFontName = 63, FileDialogFontSize = 64, FileDialogSplitter = 65;
 inline constexpr int StartMaximised = 66;
+inline constexpr int WordListLeft = 68, WordListTop = 69, WordListWidth = 70, WordListHeight = 71;
 inline constexpr int ColumnWidthsFile = 72;
 inline constexpr int ShowFileErrors = 77;
 inline constexpr int FileDialogFullView = 86;

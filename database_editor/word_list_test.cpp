@@ -54,6 +54,8 @@ TEST_F(VaultTest, TheWordListTypesItemsIntoCellsRecordByRecord) {
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), QByteArray("maybe\r\n"));
   w->close();
+  // Its place is kept in the settings for the next opening.
+  EXPECT_GT(frame->settings.number(line::WordListWidth), 2000);
 }
 
 }  // namespace

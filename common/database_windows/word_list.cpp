@@ -60,6 +60,11 @@ frmClipList::frmClipList(WordListTarget target, QWidget *parent) : QDialog(paren
   }
   layout->addLayout(buttons);
   resize(std::max(sizeHint().width(), twipsToPixels(6000)), twipsToPixels(5000));
+  if (target_.place.size() == 4) {
+    const QList<int> &p = target_.place;
+    if (p[2] > 2000 && p[3] > 2000) resize(twipsToPixels(p[2]), twipsToPixels(p[3]));
+    if (p[0] > 0 || p[1] > 0) move(twipsToPixels(p[0]), twipsToPixels(p[1]));
+  }
   WordListState &s = wordListState();
   // A list file chosen before is read once; with none yet the list opens
   // empty rather than naming a file nobody chose.
@@ -195,6 +200,9 @@ bool frmClipList::eventFilter(QObject *watched, QEvent *event) {
 
 void frmClipList::closeEvent(QCloseEvent *event) {
   keep();
+  if (target_.keepPlace)
+    target_.keepPlace({int(pixelsToTwips(x())), int(pixelsToTwips(y())), int(pixelsToTwips(width())),
+                       int(pixelsToTwips(height()))});
   QDialog::closeEvent(event);
 }
 

@@ -5,6 +5,7 @@
 // The list lives for the run; it is read from and saved to list files.
 
 #include <QDialog>
+#include <QList>
 #include <QStringList>
 #include <functional>
 
@@ -28,6 +29,10 @@ struct WordListTarget {
   std::function<void(const QString &)> putInCell;  // then the next record
   std::function<void()> emptyCell;
   std::function<void(int)> moveRecord;  // +1 next, -1 previous
+  // The window's place in twips (left, top, width, height) as the program
+  // keeps it; a width or height of 2,000 twips or less keeps the size.
+  QList<int> place;
+  std::function<void(const QList<int> &)> keepPlace;
 };
 
 // The items of a list file: lines starting with ";" skipped, a blank line
