@@ -171,6 +171,22 @@ int frmSortDel::taggedCount() const {
   return n;
 }
 
+std::unique_ptr<dbase::Table> frmSortDel::openChosenTable(const QString &path, qint64 roomNeeded) {
+  if (!enoughSpace(QFileInfo(path).absolutePath(), roomNeeded)) {
+    showPanel(frmChoice);
+    return nullptr;
+  }
+  dbase::Problem problem;
+  auto table = dbase::Table::open(path, dbase::Table::Mode::ReadOnly, &problem);
+  if (!table) {
+    QApplication::beep();
+    msgBox(QStringLiteral("Error reading structure of : ") + rewriteRefusalText(path, problem),
+           mb::OkOnly | mb::Exclamation);
+    showPanel(frmChoice);
+  }
+  return table;
+}
+
 void frmSortDel::OpenSortPanel() {
   showPanel(nullptr);
   const QStringList chosen = chooseFiles_ ? chooseFiles_() : QStringList();
@@ -184,19 +200,8 @@ void frmSortDel::OpenSortPanel() {
     lstDbsToSort->addItem(p);
     largest = std::max(largest, QFileInfo(p).size());
   }
-  if (!enoughSpace(QFileInfo(chosen.front()).absolutePath(), largest + 32000)) {
-    showPanel(frmChoice);
-    return;
-  }
-  dbase::Problem problem;
-  auto table = dbase::Table::open(chosen.front(), dbase::Table::Mode::ReadOnly, &problem);
-  if (!table) {
-    QApplication::beep();
-    msgBox(QStringLiteral("Error reading structure of : ") + rewriteRefusalText(chosen.front(), problem),
-           mb::OkOnly | mb::Exclamation);
-    showPanel(frmChoice);
-    return;
-  }
+  auto table = openChosenTable(chosen.front(), largest + 32000);
+  if (!table) return;
   lstSortFields->clear();
   for (const dbase::Field &f : table->fields()) {
     auto *item = new QListWidgetItem(f.name, lstSortFields);
@@ -246,19 +251,8 @@ void frmSortDel::OpenDeletePanel() {
     return;
   }
   const QString path = chosen.front();
-  if (!enoughSpace(QFileInfo(path).absolutePath(), QFileInfo(path).size() + 16384)) {
-    showPanel(frmChoice);
-    return;
-  }
-  dbase::Problem problem;
-  auto table = dbase::Table::open(path, dbase::Table::Mode::ReadOnly, &problem);
-  if (!table) {
-    QApplication::beep();
-    msgBox(QStringLiteral("Error reading structure of : ") + rewriteRefusalText(path, problem),
-           mb::OkOnly | mb::Exclamation);
-    showPanel(frmChoice);
-    return;
-  }
+  auto table = openChosenTable(path, QFileInfo(path).size() + 16384);
+  if (!table) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   filling_ = true;
   lstDeletedRecords->clear();

@@ -6,6 +6,9 @@
 #include <QDialog>
 #include <functional>
 
+#include <memory>
+
+#include "common/platform/documents/dbase_table.h"
 #include "common/platform/system/modal_driver.h"
 
 class QFrame;
@@ -45,6 +48,9 @@ class frmSortDel : public QDialog, public ModalDriver<frmSortDel> {
  private:
   void showPanel(QFrame *panel);
   int taggedCount() const;
+  // The table read for a panel, after the free space was checked; null
+  // (after saying why, back on the choice) when it cannot be.
+  std::unique_ptr<dbase::Table> openChosenTable(const QString &path, qint64 roomNeeded);
   std::function<QStringList()> chooseFiles_;
   QString deletePath_;
   int initiallyTagged_ = 0;

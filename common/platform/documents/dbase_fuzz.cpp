@@ -9,14 +9,12 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "common/platform/documents/dbase_fuzz_input.h"
 #include "common/platform/documents/dbase_table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  if (size < 2) return 0;
-  const size_t split = std::min(size - 2, size_t(data[0]) | size_t(data[1]) << 8);
-  const QByteArray all(reinterpret_cast<const char *>(data + 2), qsizetype(size - 2));
-  const QByteArray dbf = all.left(qsizetype(split));
-  const QByteArray dbt = all.mid(qsizetype(split));
+  QByteArray dbf, dbt;
+  if (!vh::dbase::splitFuzzInput(data, size, &dbf, &dbt)) return 0;
   vh::dbase::Problem problem;
   auto table = vh::dbase::Table::fromBytes(dbf, dbt, &problem);
   if (!table) {
