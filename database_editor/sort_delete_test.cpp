@@ -154,6 +154,26 @@ TEST_F(SortDeleteTest, TablesWithOtherFieldsOrHeldOpenAreRefusedAndNotCounted) {
   EXPECT_EQ(fileBytes(c), cBefore);
 }
 
+TEST_F(SortDeleteTest, ALyingCountIsRefusedAndAnEmptyTableSortsToItsHeader) {
+  QByteArray lying = dbase::characterTableBytes({QStringLiteral("NAME")}, {4}, {{"b"}, {"a"}}, QDate(2026, 1, 1));
+  lying[4] = char(9);  // nine records said, two held
+  const QString p = path("Sample/Lying.dbf");
+  ASSERT_TRUE(writeWholeFile(p, lying));
+  const SortOutcome out = sortTables({p}, {0});
+  EXPECT_TRUE(out.sorted.isEmpty());
+  ASSERT_EQ(out.refused.size(), 1);
+  EXPECT_EQ(fileBytes(p), lying);
+
+  const QString empty = path("Sample/Empty.dbf");
+  ASSERT_TRUE(dbase::writeCharacterTable(empty, {QStringLiteral("NAME")}, {4}, {}));
+  const QByteArray before = fileBytes(empty);
+  EXPECT_EQ(sortTables({empty}, {0}).sorted.size(), 1);
+  const QByteArray after = fileBytes(empty);
+  ASSERT_EQ(after.size(), before.size());
+  EXPECT_EQ(after.mid(4), before.mid(4));  // all but the date
+  EXPECT_EQ(after.back(), '\x1a');
+}
+
 TEST_F(SortDeleteTest, PurgeCountsBeyondSixteenBits) {
   QList<QStringList> records;
   for (int i = 0; i < 70000; ++i) records.push_back({QString::number(i)});
