@@ -3,6 +3,7 @@
 // program's own menu command.
 
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -230,6 +231,27 @@ TEST_F(SortDeleteTest, TheWindowSortsAndPurgesAClosedTable) {
   auto purged = reopen(p);
   ASSERT_TRUE(purged);
   EXPECT_EQ(column(*purged, 0), (QStringList{"Alpha", "charlie", "delta"}));
+}
+
+}  // namespace
+}  // namespace vh::vault::test
+
+namespace vh::vault::test {
+namespace {
+
+TEST_F(VaultTest, TheSortWindowsHelpShowsTheTextBesideTheProgram) {
+  QFile::copy(QStringLiteral(VH_SOURCE_DIR "/help/SortDel.hlp"), path("SortDel.hlp"));
+  start();
+  frmSortDel::setRunner([](frmSortDel &w) {
+    w.cmdDoHelp->click();
+    EXPECT_FALSE(w.Text1->isHidden());
+    EXPECT_TRUE(w.Text1->toPlainText().startsWith(QStringLiteral("SORT AND DELETE RECORDS")));
+    EXPECT_TRUE(w.cmdDoExit->isHidden());
+    w.cmdClose->click();
+    EXPECT_TRUE(w.Text1->isHidden());
+  });
+  ASSERT_TRUE(trigger("mnuEdit_SortDelete"));
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 }  // namespace
