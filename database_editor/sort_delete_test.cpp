@@ -2,6 +2,7 @@
 // version, header and memos, the refusals, and the window reached from the
 // program's own menu command.
 
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -252,6 +253,36 @@ TEST_F(VaultTest, TheSortWindowsHelpShowsTheTextBesideTheProgram) {
   });
   ASSERT_TRUE(trigger("mnuEdit_SortDelete"));
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+}  // namespace
+}  // namespace vh::vault::test
+
+namespace vh::vault::test {
+namespace {
+
+TEST_F(VaultTest, EscStopsASortBeforeTheNextTable) {
+  const QString a = path("Sample/A.dbf"), b = path("Sample/B.dbf");
+  ASSERT_TRUE(dbase::writeCharacterTable(a, {QStringLiteral("N")}, {3}, {{"b"}, {"a"}}));
+  ASSERT_TRUE(dbase::writeCharacterTable(b, {QStringLiteral("N")}, {3}, {{"d"}, {"c"}}));
+  const QByteArray before = fileBytes(a);
+  startWith({{line::StandardFileDialog, "1"}});
+  answers = {QFileInfo(a).absolutePath() + QChar(0) + QStringLiteral("A.dbf") + QChar(0) + QStringLiteral("B.dbf")};
+  bool stayedOpen = false;
+  frmSortDel::setRunner([&](frmSortDel &w) {
+    w.show();
+    w.cmdDoSort->click();
+    ASSERT_EQ(w.lstDbsToSort->count(), 2);
+    w.lstSortFields->item(0)->setCheckState(Qt::Checked);
+    prompts().queueAnswer(mb::Yes);
+    QCoreApplication::postEvent(&w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    w.cmdSortRecsOk->click();
+    stayedOpen = w.isVisible();
+  });
+  ASSERT_TRUE(trigger("mnuEdit_SortDelete"));
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_EQ(messageTexts().back(), QStringLiteral("0 database(s) sorted\r\n"));
+  EXPECT_EQ(fileBytes(a), before);
 }
 
 }  // namespace

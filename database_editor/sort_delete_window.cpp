@@ -226,11 +226,14 @@ void frmSortDel::SortRecords() {
   for (int i = 0; i < n; ++i) paths.push_back(lstDbsToSort->item(i)->text());
   QApplication::setOverrideCursor(Qt::WaitCursor);
   int done = 0;
+  sorting_ = true;
+  stop_ = false;
   const SortOutcome outcome = sortTables(paths, keys, [&](const QString &) {
     lblSortRecords->setText(QString::number(done++) + QStringLiteral(" / ") + QString::number(n));
     QCoreApplication::processEvents();
-    return true;
+    return !stop_;
   });
+  sorting_ = false;
   QApplication::restoreOverrideCursor();
   QString report = QString::number(outcome.sorted.size()) + QStringLiteral(" database(s) sorted\r\n");
   if (!outcome.refused.isEmpty())
@@ -241,6 +244,14 @@ void frmSortDel::SortRecords() {
   lblSortRecords->clear();
   lstDbsToSort->clear();
   showPanel(frmChoice);
+}
+
+void frmSortDel::reject() {
+  if (sorting_) {
+    stop_ = true;
+    return;
+  }
+  QDialog::reject();
 }
 
 void frmSortDel::OpenDeletePanel() {

@@ -45,6 +45,11 @@ class frmSortDel : public QDialog, public ModalDriver<frmSortDel> {
   void RemoveTags();
   void ShowHelp();
 
+ protected:
+  // Esc during a sort stops it after the table in hand, rather than
+  // closing the window under it.
+  void reject() override;
+
  private:
   void showPanel(QFrame *panel);
   int taggedCount() const;
@@ -55,6 +60,8 @@ class frmSortDel : public QDialog, public ModalDriver<frmSortDel> {
   QString deletePath_;
   int initiallyTagged_ = 0;
   bool filling_ = false;
+  bool sorting_ = false;
+  bool stop_ = false;
 };
 
 }  // namespace vh::vault
