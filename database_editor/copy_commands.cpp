@@ -217,7 +217,7 @@ void TableWindow::PutInStorage() {
     names << source_->fieldName(k);
     widths << grdDataGrid->ColumnWidth(k);
   }
-  frmLimbo::showModal(false, names, widths, this);
+  frmLimbo::showModal(false, names, widths, long(frame_.settings.number(line::StorageBackColour)), this);
 }
 
 void TableWindow::TakeFromStorage() {
@@ -228,7 +228,7 @@ void TableWindow::TakeFromStorage() {
     names << source_->fieldName(k);
     widths << grdDataGrid->ColumnWidth(k);
   }
-  frmLimbo::showModal(true, names, widths, this);
+  frmLimbo::showModal(true, names, widths, long(frame_.settings.number(line::StorageBackColour)), this);
   RecordStorage &s = recordStorage();
   if (!s.transferRequested || ReadOnly) return;
   QStringList refused;

@@ -12,6 +12,7 @@
 
 #include "common/database_windows/export_dialogs.h"
 #include "common/database_windows/record_storage.h"
+#include "common/platform/system/units.h"
 #include "database_editor/test_vault.h"
 
 namespace vh::vault::test {
@@ -105,9 +106,11 @@ TEST_F(CopyCommandsTest, StoredRecordsGoBackIntoAnotherTableDashesIncluded) {
   TableWindow *a = frame->OpenTable(people("A.dbf", {{"---", "Paris"}, {"Jones", "Rome"}, {"Brown", "Cork"}}));
   ASSERT_TRUE(a);
   a->grdDataGrid->SelBookmarksAdd(QList<qint64>{0, 1});
+  frame->settings.set(line::StorageBackColour, 255);
   int views = 0;
   frmLimbo::setRunner([&](frmLimbo &w) {
     ++views;
+    EXPECT_EQ(w.ListView1->palette().color(QPalette::Base), colourFromValue(255));
     EXPECT_FALSE(w.cmdTransfer->isEnabled());
     EXPECT_EQ(w.ListView1->topLevelItemCount(), 2);
     w.cmdExit->click();

@@ -21,7 +21,7 @@ inline constexpr int ExportToClipboard = 32, ExportFontSize = 39, ExportHangingI
                      ExportNumberPlaceholder = 43, UseSmartQuotes = 52;
 inline constexpr int UseColumnWidthsFile = 33, StandardFileDialog = 34;
 inline constexpr int LeftMarker = 44, RightMarker = 45;
-inline constexpr int DoubleClickAction = 48;
+inline constexpr int StorageBackColour = 47, DoubleClickAction = 48;
 inline constexpr int ProgramFolder = 51;
 inline constexpr int FrameLeft = 53, FrameTop = 54, FrameWidth = 55, FrameHeight = 56;
 inline constexpr int CopyMoveFolder = 57, FileDialogFolder = 58;

@@ -22,7 +22,8 @@ RecordStorage &recordStorage() {
   return storage;
 }
 
-frmLimbo::frmLimbo(bool retrieve, const QStringList &fieldNames, const QList<int> &columnWidths, QWidget *parent)
+frmLimbo::frmLimbo(bool retrieve, const QStringList &fieldNames, const QList<int> &columnWidths, long backColour,
+                   QWidget *parent)
     : QDialog(parent) {
   setObjectName(QStringLiteral("frmLimbo"));
   RecordStorage &s = recordStorage();
@@ -35,6 +36,11 @@ frmLimbo::frmLimbo(bool retrieve, const QStringList &fieldNames, const QList<int
   ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
   ListView1->setStyleSheet(QStringLiteral(
       "QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }"));
+  if (backColour > 0) {
+    QPalette p = ListView1->palette();
+    p.setColor(QPalette::Base, colourFromValue(backColour));
+    ListView1->setPalette(p);
+  }
   if (!s.records.isEmpty() || !retrieve) {
     ListView1->setHeaderLabels(fieldNames);
     for (int c = 0; c < fieldNames.size(); ++c)
@@ -68,8 +74,9 @@ frmLimbo::frmLimbo(bool retrieve, const QStringList &fieldNames, const QList<int
   connect(cmdClear, &QPushButton::clicked, this, &frmLimbo::ClearStorage);
 }
 
-void frmLimbo::showModal(bool retrieve, const QStringList &fieldNames, const QList<int> &columnWidths, QWidget *parent) {
-  frmLimbo dialog(retrieve, fieldNames, columnWidths, parent);
+void frmLimbo::showModal(bool retrieve, const QStringList &fieldNames, const QList<int> &columnWidths, long backColour,
+                         QWidget *parent) {
+  frmLimbo dialog(retrieve, fieldNames, columnWidths, backColour, parent);
   runModal(dialog);
 }
 

@@ -37,9 +37,12 @@ class frmLimbo : public QDialog, public ModalDriver<frmLimbo> {
  public:
   // retrieve: the window offers the transfer back; otherwise it only shows
   // the storage.  Columns are headed by the field names, as wide as given.
-  frmLimbo(bool retrieve, const QStringList &fieldNames, const QList<int> &columnWidths, QWidget *parent = nullptr);
+  // backColour: the list's background as the settings hold it, 0 for
+  // the system's.
+  frmLimbo(bool retrieve, const QStringList &fieldNames, const QList<int> &columnWidths, long backColour = 0,
+           QWidget *parent = nullptr);
   static void showModal(bool retrieve, const QStringList &fieldNames, const QList<int> &columnWidths,
-                        QWidget *parent = nullptr);
+                        long backColour = 0, QWidget *parent = nullptr);
 
   QTreeWidget *ListView1;
   QPushButton *cmdExit, *cmdTransfer, *cmdTransferDelete, *cmdDelete, *cmdClear;
