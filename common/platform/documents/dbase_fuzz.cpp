@@ -13,14 +13,9 @@
 #include "common/platform/documents/dbase_table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  QByteArray dbf, dbt;
-  if (!vh::dbase::splitFuzzInput(data, size, &dbf, &dbt)) return 0;
-  vh::dbase::Problem problem;
-  auto table = vh::dbase::Table::fromBytes(dbf, dbt, &problem);
-  if (!table) {
-    if (!problem) abort();  // a refusal always says why
-    return 0;
-  }
+  QByteArray dbt;
+  auto table = vh::dbase::fuzzTable(data, size, &dbt);
+  if (!table) return 0;
   const QString probe = QString::fromLatin1(dbt.left(40));
   quint32 records = std::min<quint32>(table->recordCount(), 2000);
   for (quint32 r = 0; r < records; ++r) {

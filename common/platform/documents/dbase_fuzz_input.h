@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+#include "common/platform/documents/dbase_table.h"
 
 namespace vh::dbase {
 
@@ -17,6 +21,17 @@ inline bool splitFuzzInput(const uint8_t *data, size_t size, QByteArray *dbf, QB
   *dbf = all.left(qsizetype(split));
   *dbt = all.mid(qsizetype(split));
   return true;
+}
+
+// The table the input stands for, or null when the reader refused it; a
+// refusal that does not say why stops the fuzzer.
+inline std::unique_ptr<Table> fuzzTable(const uint8_t *data, size_t size, QByteArray *dbt) {
+  QByteArray dbf;
+  if (!splitFuzzInput(data, size, &dbf, dbt)) return nullptr;
+  Problem problem;
+  auto table = Table::fromBytes(dbf, *dbt, &problem);
+  if (!table && !problem) abort();
+  return table;
 }
 
 }  // namespace vh::dbase

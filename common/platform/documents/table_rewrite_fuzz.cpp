@@ -38,14 +38,9 @@ void checkRewrite(const vh::dbase::Table &table, const QByteArray &dbt, const st
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  QByteArray dbf, dbt;
-  if (!vh::dbase::splitFuzzInput(data, size, &dbf, &dbt)) return 0;
-  vh::dbase::Problem problem;
-  auto table = vh::dbase::Table::fromBytes(dbf, dbt, &problem);
-  if (!table) {
-    if (!problem) abort();  // a refusal always says why
-    return 0;
-  }
+  QByteArray dbt;
+  auto table = vh::dbase::fuzzTable(data, size, &dbt);
+  if (!table) return 0;
   const quint32 n = std::min<quint32>(table->recordCount(), 5000);
   std::vector<quint32> reversed;
   for (quint32 r = n; r > 0; --r) reversed.push_back(r - 1);
