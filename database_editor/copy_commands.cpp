@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
+#include <QLabel>
 
 #include "common/core/control_helpers.h"
 #include "common/core/text_helpers.h"
@@ -175,8 +176,7 @@ void TableWindow::ShowSecondDatabase() {
   grdDataGridTwo->SetRecordSource(secondSource_.get());
   for (int k = 0; k < FieldCount && secondSource_ && k < secondSource_->fieldCount(); ++k)
     grdDataGridTwo->setColumnWidth(k, grdDataGrid->ColumnWidth(k));
-  FrameClone->setToolTip(target);
-  FrameClone->setWindowTitle(target);
+  lblCloneCaption->setText(target);
   FrameClone->show();
 }
 

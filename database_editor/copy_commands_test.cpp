@@ -3,6 +3,7 @@
 // emptied, deletions only of records whose copy was stored, and a "---"
 // value carried like any other.
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -77,6 +78,7 @@ TEST_F(CopyCommandsTest, SelectedRecordsGoToTheSecondTableAndLeaveOnlyWhenStored
   prompts().queueAnswer(mb::Yes);
   ASSERT_TRUE(trigger("mnuCopy_Clone"));
   EXPECT_FALSE(t->FrameClone->isHidden());
+  EXPECT_EQ(t->lblCloneCaption->text(), path("Sample/Out.dbf"));
   auto out = dbase::Table::fromBytes([&] {
     QFile f(path("Sample/Out.dbf"));
     f.open(QIODevice::ReadOnly);

@@ -165,7 +165,9 @@ TableWindow::TableWindow(VaultFrame &frame, int slot, QWidget *parent) : QWidget
   FrameClone->setFrameShape(QFrame::Panel);
   grdDataGridTwo = objectNamed(new Grid(FrameClone), "grdDataGridTwo");
   cmdHideClone = objectNamed(new QPushButton(QStringLiteral("&Hide second database"), FrameClone), "cmdHideClone");
+  lblCloneCaption = objectNamed(new QLabel(FrameClone), "lblCloneCaption");
   auto *clone = new QVBoxLayout(FrameClone);
+  clone->addWidget(lblCloneCaption);
   clone->addWidget(grdDataGridTwo, 1);
   auto *cloneButtons = new QHBoxLayout;
   cloneButtons->addStretch();

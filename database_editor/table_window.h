@@ -107,6 +107,7 @@ class TableWindow : public QWidget {
   QFrame *FrameClone;
   vh::Grid *grdDataGridTwo;
   QPushButton *cmdHideClone;
+  QLabel *lblCloneCaption;
   void MakeShellCopy();
   void CopySelectedToSecond();
   void ShowSecondDatabase();
