@@ -2,12 +2,14 @@
 // definitions, and the record text frame, from their commands and keys.
 
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "common/database_windows/record_form.h"
 #include "database_editor/test_vault.h"
 
 namespace vh::vault::test {
@@ -79,6 +81,30 @@ TEST_F(VaultTest, TheRecordTextFrameStepsThroughTheRecords) {
   t->cmdCloseRecord->click();
   EXPECT_TRUE(t->FrameRecord->isHidden());
   EXPECT_TRUE(t->grdDataGrid->isEnabled());
+}
+
+}  // namespace
+}  // namespace vh::vault::test
+
+namespace vh::vault::test {
+namespace {
+
+TEST_F(VaultTest, TheFullScreenViewShowsTheRecordsAndTheGridComesBackOnTheFirst) {
+  start();
+  TableWindow *t = frame->OpenTable(sample());
+  ASSERT_TRUE(t);
+  moveTo(t, 4, 0);
+  int shown = 0;
+  frmFullScreen::setRunner([&](frmFullScreen &w) {
+    ++shown;
+    EXPECT_EQ(w.lstFirstFieldName->count(), 9);
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger("mnuDisplay_View"));
+  frmFullScreen::setRunner(nullptr);
+  EXPECT_EQ(shown, 1);
+  EXPECT_FALSE(t->grdDataGrid->isHidden());
+  EXPECT_EQ(t->grdDataGrid->Bookmark(), 0);
 }
 
 }  // namespace

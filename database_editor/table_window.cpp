@@ -34,6 +34,7 @@
 #include "common/platform/widgets/grid.h"
 #include "common/text_windows/text_format_helpers.h"
 #include "common/database_windows/column_widths.h"
+#include "common/database_windows/record_form.h"
 #include "common/database_windows/select_window.h"
 #include "common/database_windows/word_list.h"
 #include "common/database_windows/table_source.h"
@@ -603,6 +604,25 @@ void TableWindow::PutWordInCell(const QString &text) {
   if (!text.isEmpty()) MoveRows(1);
 }
 
+void TableWindow::ShowFullScreen() {
+  if (!source_ || !CommitEdits()) return;
+  grdDataGrid->hide();
+  grdDataGrid->SetRecordSource(nullptr);
+  frmFullScreen::showModal(*source_, windowTitle(), {[this] { frame_.ShowDatabaseInfo(); }, [] { ShowOptionNotAvailable(); }},
+                           frame_.FullScreenPlace, this);
+  // Records may have come or gone in the form: the grid reads them anew
+  // and stands on the first.
+  source_->refresh();
+  grdDataGrid->SetRecordSource(source_.get());
+  grdDataGrid->setAllowUpdate(!ReadOnly);
+  ApplyInitialCellSize();
+  MoveToFirstRecord();
+  grdDataGrid->show();
+  grdDataGrid->setFocus();
+  if (slot_ >= 1 && slot_ <= frame_.TableSlots.size())
+    frame_.TableSlots[slot_ - 1].RecordCount = quint32(source_->rowCount());
+}
+
 void TableWindow::ShowFilter() {
   if (!source_) return;
   if (FrameFilter->lstFields->count() == 0) {
@@ -666,12 +686,10 @@ bool TableWindow::eventFilter(QObject *watched, QEvent *event) {
 
 bool TableWindow::run(const QString &command) {
   static const QStringList laterParts = {
-      "mnuEdit_Options_Clack", "mnuEdit_Macros_Clack",
-      "mnuInsert_Symbol_Clack", "mnuDisplay_View_Clack",
-      "mnuEdit_ExportOneRecord_Clack",
-      "MnuCopy_FromDelimitedText_Clack",
-      "MnuCopy_FromDatabase_Clack", "MnuCopy_IndexCard_Clack", "mnuDisplay_Cell_Clack", "mnuDisplay_Font_Clack",
-      "mnuMisc_MyProg_Clack", "mnuMisc_Help_Clack"};
+      "mnuEdit_Options_Clack",         "mnuEdit_Macros_Clack",       "mnuInsert_Symbol_Clack",
+      "mnuEdit_ExportOneRecord_Clack", "MnuCopy_FromDelimitedText_Clack", "MnuCopy_FromDatabase_Clack",
+      "MnuCopy_IndexCard_Clack",       "mnuDisplay_Cell_Clack",      "mnuDisplay_Font_Clack",
+      "mnuMisc_MyProg_Clack",          "mnuMisc_Help_Clack"};
   if (laterParts.contains(command)) {
     ShowOptionNotAvailable();
     return true;
@@ -698,6 +716,7 @@ bool TableWindow::run(const QString &command) {
       {"MnuEdit_DelSelRecords_Clack", [this] { DeleteSelectedRecords(); }},
       {"mnuEdit_AsCard_Clack", [this] { EditAsCard(); }},
       {"mnuCopy_Filter_Clack", [this] { ShowFilter(); }},
+      {"mnuDisplay_View_Clack", [this] { ShowFullScreen(); }},
       {"mnuCopy_ClipSelRows_Clack", [this] { CopySelectedRowsToClipboard(); }},
       {"MnuCopy_Column_Clack", [this] { CopySelectedColumnsToClipboard(); }},
       {"mnuEdit_ClipList_Clack", [this] { OpenWordList(true); }},

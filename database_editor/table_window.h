@@ -138,6 +138,9 @@ class TableWindow : public QWidget {
   // A test acts on the menu instead of it popping up; empty restores it.
   static void setContextMenuRunner(std::function<void(QMenu &)> runner);
 
+  // The one-record form over the whole window's table.
+  void ShowFullScreen();
+
   // --- Filter ---
   FilterFrame *FrameFilter;
   void ShowFilter();

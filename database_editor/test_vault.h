@@ -18,6 +18,7 @@
 #include "common/text_windows/exit_confirmation.h"
 #include "common/database_windows/table_source.h"
 #include "common/database_windows/record_dialogs.h"
+#include "common/database_windows/record_form.h"
 #include "common/database_windows/select_window.h"
 #include "database_editor/delimited_text.h"
 #include "database_editor/locate_replace.h"
@@ -64,6 +65,7 @@ class VaultTest : public vh::test::ProgramFolderTest {
     frmDelimDb::setRunner([](frmDelimDb &) { ADD_FAILURE() << "the delimiter window opened"; });
     frmGlobalReplace::setRunner([](frmGlobalReplace &) { ADD_FAILURE() << "the replace window opened"; });
     frmSelect::setRunner([](frmSelect &) { ADD_FAILURE() << "the selection list opened"; });
+    frmFullScreen::setRunner([](frmFullScreen &) { ADD_FAILURE() << "the full-screen view opened"; });
     frmLoadList::setRunner([this](frmLoadList &w) {
       ++loadLists;
       if (loadListAction) loadListAction(w);
@@ -78,6 +80,7 @@ class VaultTest : public vh::test::ProgramFolderTest {
     frmDelimDb::setRunner(nullptr);
     frmGlobalReplace::setRunner(nullptr);
     frmSelect::setRunner(nullptr);
+    frmFullScreen::setRunner(nullptr);
     setOwnFileDialogRunner(nullptr);
     setFileDialogHook(nullptr);
     frame->ClosingWithoutQuestion = true;

@@ -58,6 +58,8 @@ class VaultFrame : public QMainWindow {
   int FocusOnGrid = 1;
   // 1 while the structure chooses the fields to view.
   int FieldSelectionMode = 0;
+  // Where the one-record form stood when it last closed (twips), for the run.
+  TwipsRect FullScreenPlace;
   // 1: the record text frame shows values only.
   int RecordTextValuesOnly = 0;
 

@@ -22,6 +22,7 @@ class WindowTable : public VaultTest {
     frmDelimDb::setRunner(nullptr);
     frmGlobalReplace::setRunner(nullptr);
     frmSelect::setRunner(nullptr);
+    frmFullScreen::setRunner(nullptr);
   }
 };
 
@@ -48,6 +49,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("filter"), command("mnuCopy_Filter"), false, frame.get()},
       {QStringLiteral("selection through a list"), command("MnuDisplay_Select")},
       {QStringLiteral("word list"), command("MnuEdit_OpenClip")},
+      {QStringLiteral("full-screen view"), command("mnuDisplay_View")},
   }));
 }
 
