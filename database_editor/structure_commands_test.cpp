@@ -5,11 +5,14 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTreeWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "common/database_windows/cell_size_dialog.h"
 #include "common/database_windows/record_form.h"
+#include "common/platform/system/units.h"
 #include "database_editor/test_vault.h"
 
 namespace vh::vault::test {
@@ -105,6 +108,29 @@ TEST_F(VaultTest, TheFullScreenViewShowsTheRecordsAndTheGridComesBackOnTheFirst)
   EXPECT_EQ(shown, 1);
   EXPECT_FALSE(t->grdDataGrid->isHidden());
   EXPECT_EQ(t->grdDataGrid->Bookmark(), 0);
+}
+
+}  // namespace
+}  // namespace vh::vault::test
+
+namespace vh::vault::test {
+namespace {
+
+TEST_F(VaultTest, ResizeCellsSetsTheStepsAndAnUnknownStepIsKept) {
+  startWith({{line::CellHeightStep, "4"}, {line::CellWidthStep, "1"}});
+  TableWindow *t = frame->OpenTable(sample());
+  ASSERT_TRUE(t);
+  frmResize::setRunner([](frmResize &w) {
+    for (QRadioButton *o : w.optHeight) EXPECT_FALSE(o->isChecked());
+    EXPECT_TRUE(w.optWidth[1]->isChecked());
+    w.optWidth[5]->setChecked(true);
+    w.cmdOk->click();
+  });
+  ASSERT_TRUE(trigger("mnuDisplay_Cell"));
+  frmResize::setRunner(nullptr);
+  EXPECT_EQ(frame->settings.number(line::CellHeightStep), 4);
+  EXPECT_EQ(frame->settings.number(line::CellWidthStep), 5);
+  EXPECT_EQ(t->grdDataGrid->ColumnWidth(0), twipsToPixels(5000));
 }
 
 }  // namespace

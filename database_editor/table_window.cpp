@@ -34,6 +34,7 @@
 #include "common/platform/widgets/grid.h"
 #include "common/text_windows/text_format_helpers.h"
 #include "common/database_windows/column_widths.h"
+#include "common/database_windows/cell_size_dialog.h"
 #include "common/database_windows/record_form.h"
 #include "common/database_windows/select_window.h"
 #include "common/database_windows/word_list.h"
@@ -688,7 +689,7 @@ bool TableWindow::run(const QString &command) {
   static const QStringList laterParts = {
       "mnuEdit_Options_Clack",         "mnuEdit_Macros_Clack",       "mnuInsert_Symbol_Clack",
       "mnuEdit_ExportOneRecord_Clack", "MnuCopy_FromDelimitedText_Clack", "MnuCopy_FromDatabase_Clack",
-      "MnuCopy_IndexCard_Clack",       "mnuDisplay_Cell_Clack",      "mnuDisplay_Font_Clack",
+      "MnuCopy_IndexCard_Clack",       "mnuDisplay_Font_Clack",
       "mnuMisc_MyProg_Clack",          "mnuMisc_Help_Clack"};
   if (laterParts.contains(command)) {
     ShowOptionNotAvailable();
@@ -716,6 +717,15 @@ bool TableWindow::run(const QString &command) {
       {"MnuEdit_DelSelRecords_Clack", [this] { DeleteSelectedRecords(); }},
       {"mnuEdit_AsCard_Clack", [this] { EditAsCard(); }},
       {"mnuCopy_Filter_Clack", [this] { ShowFilter(); }},
+      {"mnuDisplay_Cell_Clack",
+       [this] {
+         int height = int(frame_.settings.number(line::CellHeightStep));
+         int width = int(frame_.settings.number(line::CellWidthStep));
+         if (!frmResize::showModal(&height, &width, this)) return;
+         frame_.settings.set(line::CellHeightStep, height);
+         frame_.settings.set(line::CellWidthStep, width);
+         ApplyInitialCellSize();
+       }},
       {"mnuDisplay_View_Clack", [this] { ShowFullScreen(); }},
       {"mnuCopy_ClipSelRows_Clack", [this] { CopySelectedRowsToClipboard(); }},
       {"MnuCopy_Column_Clack", [this] { CopySelectedColumnsToClipboard(); }},

@@ -18,6 +18,7 @@
 #include "common/text_windows/exit_confirmation.h"
 #include "common/database_windows/table_source.h"
 #include "common/database_windows/record_dialogs.h"
+#include "common/database_windows/cell_size_dialog.h"
 #include "common/database_windows/record_form.h"
 #include "common/database_windows/select_window.h"
 #include "database_editor/delimited_text.h"
@@ -66,6 +67,7 @@ class VaultTest : public vh::test::ProgramFolderTest {
     frmGlobalReplace::setRunner([](frmGlobalReplace &) { ADD_FAILURE() << "the replace window opened"; });
     frmSelect::setRunner([](frmSelect &) { ADD_FAILURE() << "the selection list opened"; });
     frmFullScreen::setRunner([](frmFullScreen &) { ADD_FAILURE() << "the full-screen view opened"; });
+    frmResize::setRunner([](frmResize &) { ADD_FAILURE() << "the cell size window opened"; });
     frmLoadList::setRunner([this](frmLoadList &w) {
       ++loadLists;
       if (loadListAction) loadListAction(w);
@@ -81,6 +83,7 @@ class VaultTest : public vh::test::ProgramFolderTest {
     frmGlobalReplace::setRunner(nullptr);
     frmSelect::setRunner(nullptr);
     frmFullScreen::setRunner(nullptr);
+    frmResize::setRunner(nullptr);
     setOwnFileDialogRunner(nullptr);
     setFileDialogHook(nullptr);
     frame->ClosingWithoutQuestion = true;

@@ -23,6 +23,7 @@ class WindowTable : public VaultTest {
     frmGlobalReplace::setRunner(nullptr);
     frmSelect::setRunner(nullptr);
     frmFullScreen::setRunner(nullptr);
+    frmResize::setRunner(nullptr);
   }
 };
 
@@ -50,6 +51,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("selection through a list"), command("MnuDisplay_Select")},
       {QStringLiteral("word list"), command("MnuEdit_OpenClip")},
       {QStringLiteral("full-screen view"), command("mnuDisplay_View")},
+      {QStringLiteral("resize cells"), command("mnuDisplay_Cell")},
   }));
 }
 
