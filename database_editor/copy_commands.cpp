@@ -33,9 +33,17 @@ QString existsQuestion(const QString &name) {
   return QStringLiteral("This database already exists : \r\n\r\n") + name + QStringLiteral("\r\n\r\nOverwrite it?\r\n");
 }
 
+void tellCopyNotMade(const QString &target, const dbase::Problem &problem) {
+  QApplication::beep();
+  msgBox(QStringLiteral("Error creating copy of: ") + target + QStringLiteral("\r\n\r\n") +
+             (problem.error == dbase::Error::InUse ? QStringLiteral("The table is in use by another program.")
+                                                   : problem.detail),
+         mb::OkOnly | mb::Exclamation);
+}
+
 }  // namespace
 
-QString TableWindow::copyTargetPath(const QString &name, bool cutAtFirstDot) {
+QString TableWindow::copyTargetPath(const QString &name, bool cutAtFirstDot, bool ownSecondCounts) {
   QString n = name.trimmed();
   if (n.contains(QLatin1Char('/')) || n.contains(QLatin1Char('\\')) || !CheckFileNameCharacters(n)) {
     if (n.contains(QLatin1Char('/')) || n.contains(QLatin1Char('\\'))) {
@@ -48,15 +56,21 @@ QString TableWindow::copyTargetPath(const QString &name, bool cutAtFirstDot) {
   if (dot >= 0) n = n.left(dot);
   n += QStringLiteral(".dbf");
   const QString target = QDir(TableFolder).filePath(n);
-  for (const TableSlot &slot : frame_.TableSlots) {
-    if (!slot.window) continue;
-    if (samePath(target, slot.window->tablePath())) {
-      QApplication::beep();
-      msgBox(QStringLiteral("New and original database names are the same ! \r\n\r\nOriginal\t") +
-                 slot.window->tablePath() + QStringLiteral("\r\n\r\nNew copy\t") + target + QStringLiteral("\r\n"),
-             mb::OkOnly | mb::Exclamation);
-      return QString();
-    }
+  if (samePath(target, tablePath())) {
+    QApplication::beep();
+    msgBox(QStringLiteral("New and original database names are the same ! \r\n\r\nOriginal\t") + tablePath() +
+               QStringLiteral("\r\n\r\nNew copy\t") + target + QStringLiteral("\r\n"),
+           mb::OkOnly | mb::Exclamation);
+    return QString();
+  }
+  // A table some window shows would be emptied or changed under it.
+  if (frame_.holdsTable(target, ownSecondCounts ? nullptr : this)) {
+    QApplication::beep();
+    msgBox(QStringLiteral("This database is open in ") + QLatin1String(kProgramTitle) +
+               QStringLiteral(" and cannot be the copy:\r\n\r\n") + target +
+               QStringLiteral("\r\n\r\nClose it first, or choose another name."),
+           mb::OkOnly | mb::Exclamation);
+    return QString();
   }
   return target;
 }
@@ -70,7 +84,7 @@ void TableWindow::MakeShellCopy() {
     ask.defaultText = QStringLiteral("Shell.dbf");
     const auto answer = inputBox(ask, this);
     if (!answer || answer->trimmed().isEmpty()) return;
-    const QString target = copyTargetPath(*answer, false);
+    const QString target = copyTargetPath(*answer, false, true);
     if (target.isEmpty()) return;
     if (QFileInfo::exists(target)) {
       QApplication::beep();
@@ -83,11 +97,7 @@ void TableWindow::MakeShellCopy() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool made = dbase::Table::create(target, source_->table().fields(), 0, &problem);
     QApplication::restoreOverrideCursor();
-    if (!made) {
-      QApplication::beep();
-      msgBox(QStringLiteral("Error creating copy of: ") + target + QStringLiteral("\r\n\r\n") + problem.detail,
-             mb::OkOnly | mb::Exclamation);
-    }
+    if (!made) tellCopyNotMade(target, problem);
     return;
   }
 }
@@ -107,7 +117,7 @@ void TableWindow::CopySelectedToSecond() {
   c.ExportLayout = 0;
   frmChooseDbOutput::showModal(this);
   if (c.ExportLayout == -1 || c.OutputDbName.trimmed().isEmpty()) return;
-  const QString target = copyTargetPath(c.OutputDbName, true);
+  const QString target = copyTargetPath(c.OutputDbName, true, false);
   if (target.isEmpty()) return;
   c.OutputDbName = QFileInfo(target).fileName();
   bool make = true;
@@ -123,9 +133,7 @@ void TableWindow::CopySelectedToSecond() {
   dbase::Problem problem;
   if (make && !dbase::Table::create(target, source_->table().fields(), 0, &problem)) {
     QApplication::restoreOverrideCursor();
-    QApplication::beep();
-    msgBox(QStringLiteral("Error creating copy of: ") + target + QStringLiteral("\r\n\r\n") + problem.detail,
-           mb::OkOnly | mb::Exclamation);
+    tellCopyNotMade(target, problem);
     return;
   }
   auto table = dbase::Table::open(target, dbase::Table::Mode::Exclusive, &problem);
@@ -137,22 +145,28 @@ void TableWindow::CopySelectedToSecond() {
   secondSource_ = std::make_unique<TableSource>(std::move(table));
   QList<qint64> stored;
   QStringList refused;
+  int partial = 0;
   for (qint64 b : selected) {
     const int row = source_->rowOfBookmark(b);
     if (row < 0) continue;
     QStringList values;
     for (int k = 0; k < FieldCount; ++k) values.push_back(source_->text(row, k));
+    const qsizetype refusedBefore = refused.size();
     if (!secondSource_->appendRecord(values, &refused)) break;
-    stored.push_back(b);
+    // A copy that lost a value is no copy to delete the record for.
+    if (refused.size() == refusedBefore) stored.push_back(b);
+    else ++partial;
   }
   QApplication::restoreOverrideCursor();
   ShowSecondDatabase();
   TellRefusedValues(refused);
   QApplication::beep();
-  if (msgBox(QStringLiteral("Delete >  ") + QString::number(stored.size()) +
-                 QStringLiteral("  < records which were copied ?\r\n"),
-             mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes)
-    return;
+  QString question = QStringLiteral("Delete >  ") + QString::number(stored.size()) +
+                     QStringLiteral("  < records which were copied ?\r\n");
+  if (partial > 0)
+    question += QStringLiteral("\r\n") + QString::number(partial) +
+                QStringLiteral(" records whose values were refused stay in this database.\r\n");
+  if (msgBox(question, mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes) return;
   source_->deleteRecords(stored);
   grdDataGrid->Rebind();
 }
@@ -179,6 +193,8 @@ void TableWindow::ShowSecondDatabase() {
   lblCloneCaption->setText(target);
   FrameClone->show();
 }
+
+QString TableWindow::secondTablePath() const { return secondSource_ ? secondSource_->table().path() : QString(); }
 
 void TableWindow::HideSecondDatabase() {
   grdDataGridTwo->SetRecordSource(nullptr);
@@ -234,8 +250,10 @@ void TableWindow::TakeFromStorage() {
   QStringList refused;
   qint64 last = -1;
   for (int i : std::as_const(s.marked)) {
+    const qsizetype refusedBefore = refused.size();
     if (!source_->appendRecord(s.records[i].values, &refused, &last)) break;
-    if (s.clearAfterRetrieval) s.records[i].deleted = true;
+    // A stored record whose values the table refused stays in the storage.
+    if (s.clearAfterRetrieval && refused.size() == refusedBefore) s.records[i].deleted = true;
   }
   s.transferRequested = false;
   s.clearAfterRetrieval = false;

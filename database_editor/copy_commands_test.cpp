@@ -103,6 +103,92 @@ TEST_F(CopyCommandsTest, SelectedRecordsGoToTheSecondTableAndLeaveOnlyWhenStored
   EXPECT_EQ(t->source()->rowCount(), 1);
 }
 
+TEST_F(CopyCommandsTest, ATableAnyWindowHoldsIsNeverEmptiedByACopy) {
+  start();
+  const QString people2 = people("People2.dbf", {{"Smith", "Paris"}, {"Jones", "Rome"}, {"Brown", "Cork"}});
+  TableWindow *first = frame->OpenTable(people2);
+  ASSERT_TRUE(first);
+  first->grdDataGrid->SelBookmarksAdd(QList<qint64>{0, 1, 2});
+  frmChooseDbOutput::setRunner([](frmChooseDbOutput &w) {
+    exportChoices().OutputDbName = QStringLiteral("Output.dbf");
+    w.cmdContinue->click();
+  });
+  prompts().queueAnswer(mb::No);  // the sources stay
+  ASSERT_TRUE(trigger("mnuCopy_Clone"));
+  const QString output = path("Sample/Output.dbf");
+  ASSERT_EQ(first->secondTablePath(), output);
+  auto recordsOf = [](const QString &p) {
+    QFile f(p);
+    auto t = dbase::Table::fromBytes(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(), {});
+    return t ? int(t->recordCount()) : -1;
+  };
+  ASSERT_EQ(recordsOf(output), 3);
+
+  // Another window: neither a shell copy nor a second table may be the
+  // table the first window shows below its grid.
+  TableWindow *other = frame->OpenTable(people("People.dbf", {{"Grey", "Oslo"}}));
+  ASSERT_TRUE(other);
+  prompts().clear();
+  prompts().queueInput(QStringLiteral("Output"));
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(trigger("mnuCopy_Shell"));
+  EXPECT_TRUE(messageTexts().back().contains(QStringLiteral("is open in VH_Vault"))) << messageTexts().back().toStdString();
+  EXPECT_EQ(recordsOf(output), 3);
+  other->grdDataGrid->SelBookmarksAdd(QList<qint64>{0});
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(trigger("mnuCopy_Clone"));
+  EXPECT_TRUE(messageTexts().back().contains(QStringLiteral("is open in VH_Vault")));
+  EXPECT_EQ(recordsOf(output), 3);
+  EXPECT_EQ(other->source()->rowCount(), 1);
+
+  // A table another program holds keeps its records: the copy says so.
+  auto held = dbase::Table::open(people("Held.dbf", {{"A", "B"}}), dbase::Table::Mode::Exclusive);
+  ASSERT_TRUE(held);
+  prompts().clear();
+  prompts().queueInput(QStringLiteral("Held"));
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(trigger("mnuCopy_Shell"));
+  EXPECT_TRUE(messageTexts().back().contains(QStringLiteral("in use by another program"))) << messageTexts().back().toStdString();
+  EXPECT_EQ(recordsOf(path("Sample/Held.dbf")), 1);
+}
+
+TEST_F(CopyCommandsTest, ARecordWhoseValuesWereRefusedIsNotDeletedOrMarked) {
+  start();
+  // CITY is ten wide in the source, four in the second table.
+  TableWindow *t = frame->OpenTable(people("Long.dbf", {{"Smith", "Rome"}, {"Jones", "Copenhagen"}}));
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(dbase::writeCharacterTable(path("Sample/Short.dbf"), {"NAME", "CITY"}, {10, 4}, {}));
+  t->grdDataGrid->SelBookmarksAdd(QList<qint64>{0, 1});
+  frmChooseDbOutput::setRunner([](frmChooseDbOutput &w) {
+    exportChoices().OutputDbName = QStringLiteral("Short.dbf");
+    w.cmdContinue->click();
+  });
+  prompts().queueAnswer(mb::No);   // append to the existing table
+  prompts().queueAnswer(mb::Ok);   // the refused value named
+  prompts().queueAnswer(mb::Yes);  // delete what was copied
+  ASSERT_TRUE(trigger("mnuCopy_Clone"));
+  ASSERT_EQ(t->source()->rowCount(), 1);
+  EXPECT_EQ(t->source()->text(0, 1), QStringLiteral("Copenhagen"));
+  EXPECT_TRUE(messageTexts().back().contains(QStringLiteral("1 records whose values were refused")))
+      << messageTexts().back().toStdString();
+
+  // From the storage: the record the table refuses stays there unmarked.
+  recordStorage().records.push_back(StoredRecord{{QStringLiteral("Ann"), QStringLiteral("Oslo")}});
+  recordStorage().records.push_back(StoredRecord{{QStringLiteral("Bo"), QStringLiteral("Copenhagen")}});
+  t->cmdHideClone->click();  // the second table lets Short.dbf go
+  TableWindow *shortTable = frame->OpenTable(path("Sample/Short.dbf"));
+  ASSERT_TRUE(shortTable);
+  frmLimbo::setRunner([](frmLimbo &w) {
+    w.ListView1->selectAll();
+    w.cmdTransferDelete->click();
+  });
+  ASSERT_TRUE(trigger("mnuCopy_Storage"));
+  ASSERT_EQ(recordStorage().records.size(), 2);
+  EXPECT_TRUE(recordStorage().records[0].deleted);
+  EXPECT_FALSE(recordStorage().records[1].deleted);
+}
+
 TEST_F(CopyCommandsTest, StoredRecordsGoBackIntoAnotherTableDashesIncluded) {
   start();
   TableWindow *a = frame->OpenTable(people("A.dbf", {{"---", "Paris"}, {"Jones", "Rome"}, {"Brown", "Cork"}}));

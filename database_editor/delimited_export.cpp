@@ -26,6 +26,16 @@ QString dtxPathOf(const TableWindow &t) {
   return QDir(t.TableFolder).filePath(QFileInfo(t.TableFileName).completeBaseName() + QStringLiteral(".dtx"));
 }
 
+// The file the box names, kept to the table's folder when it names none
+// and always ending ".dtx", so it can never be a table or its memos.
+QString dtxPathFor(const TableWindow &t, const QString &typed) {
+  const QString name = typed.trimmed();
+  if (name.isEmpty()) return dtxPathOf(t);
+  const QFileInfo info(QFileInfo(name).isRelative() ? QDir(t.TableFolder).filePath(name) : name);
+  const QString base = info.completeBaseName().isEmpty() ? info.fileName() : info.completeBaseName();
+  return info.absoluteDir().filePath(base + QStringLiteral(".dtx"));
+}
+
 // The rows to write: the selected ones in their order, or all.
 QList<int> delimitedRowsOf(TableWindow &t, bool onlySelected) {
   QList<int> rows;
@@ -108,12 +118,25 @@ void VaultFrame::WriteDelimitedText() {
       TellPasteFromClipboard();
       continue;
     }
-    QString target = tables.size() == 1 && !c.DelimitedFilePath.trimmed().isEmpty() ? c.DelimitedFilePath.trimmed()
-                                                                                     : dtxPathOf(*t);
-    if (QFileInfo(target).isRelative()) target = QDir(t->TableFolder).filePath(target);
+    const QString target = tables.size() == 1 ? dtxPathFor(*t, c.DelimitedFilePath) : dtxPathOf(*t);
+    if (holdsTable(target)) {
+      QApplication::beep();
+      msgBox(QStringLiteral("This file is a database open in ") + QLatin1String(kProgramTitle) +
+                 QStringLiteral(" and cannot take the delimited text:\r\n\r\n") + target,
+             mb::OkOnly | mb::Exclamation);
+      return;
+    }
+    // All tables were confirmed as one; a single file is asked about.
+    if (tables.size() == 1 && QFileInfo::exists(target)) {
+      QApplication::beep();
+      if (msgBox(QStringLiteral("This file already exists :\r\n\r\n") + target +
+                     QStringLiteral("\r\n\r\nOverwrite it ?"),
+                 mb::YesNo | mb::Exclamation | mb::DefaultButton2) != mb::Yes)
+        return;
+    }
     QString error;
     if (!writeWholeFile(target, ansiCanHold(text) ? toAnsi(text) : text.toUtf8(), &error)) {
-      ReportFileError(target, false, error);
+      ReportFailedSave(target, error);
       return;
     }
   }

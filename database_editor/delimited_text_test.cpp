@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -67,6 +68,51 @@ TEST_F(DelimitedExportTest, TheMenuCommandWritesTheTableBesideIt) {
   QFile f(path("Sample/People.dtx"));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), QByteArray("|Smith|,|Dublin|\r\n|Jones, A|,|Cork|\r\n|Brown|,|Galway|\r\n"));
+}
+
+TEST_F(DelimitedExportTest, TheTypedNameNeverWritesOverTheTableAndAnExistingFileIsAskedAbout) {
+  startWith({{line::ShowFileErrors, "0"}});
+  const QString p = table();
+  const QByteArray tableBytes = [&] {
+    QFile f(p);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }();
+  ASSERT_TRUE(frame->OpenTable(p));
+  const QString dtx = path("Sample/People.dtx");
+  ASSERT_TRUE(writeWholeFile(dtx, "old"));
+  frmDelimDb::setRunner([&](frmDelimDb &w) {
+    w.optFile->setChecked(true);
+    w.txtDelimitedFile->setText(p);  // the open table itself
+    w.cmdProceed->click();
+  });
+  auto bytesOf = [](const QString &f) {
+    QFile file(f);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  };
+  // Records with a comma: Yes; the existing file: No.
+  prompts().queueAnswer(mb::Yes);
+  prompts().queueAnswer(mb::No);
+  ASSERT_TRUE(trigger("mnuCopy_DelimitedText"));
+  EXPECT_TRUE(messageTexts().back().contains(QStringLiteral("already exists"))) << messageTexts().back().toStdString();
+  EXPECT_TRUE(messageTexts().back().contains(dtx));
+  EXPECT_EQ(bytesOf(dtx), QByteArray("old"));
+  EXPECT_EQ(bytesOf(p), tableBytes);
+  prompts().queueAnswer(mb::Yes);
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(trigger("mnuCopy_DelimitedText"));
+  EXPECT_TRUE(bytesOf(dtx).startsWith("|Smith|"));
+  EXPECT_EQ(bytesOf(p), tableBytes);
+
+  // A file that cannot be written is named though line 77 hides file errors.
+  ASSERT_TRUE(QFile::remove(dtx));
+  ASSERT_TRUE(QDir().mkpath(dtx));
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(trigger("mnuCopy_DelimitedText"));
+  ASSERT_FALSE(messageTexts().isEmpty());
+  EXPECT_TRUE(messageTexts().back().startsWith(QStringLiteral("Cannot save this file :"))) << messageTexts().back().toStdString();
+  EXPECT_EQ(bytesOf(p), tableBytes);
 }
 
 TEST_F(DelimitedExportTest, RecordsThatWouldNotReadBackAreNamedAndNoKeepsTheFileAway) {

@@ -234,6 +234,45 @@ TEST_F(SortDeleteTest, TheWindowSortsAndPurgesAClosedTable) {
   EXPECT_EQ(column(*purged, 0), (QStringList{"Alpha", "charlie", "delta"}));
 }
 
+TEST_F(SortDeleteTest, RecordsBeyondAnUnderstatedCountAreNeverLostBySortOrPurge) {
+  // The header counts one record; three are in the file.
+  QByteArray under = dbase::characterTableBytes({QStringLiteral("NAME")}, {4}, {{"Bo"}, {"Al"}, {"Cy"}}, QDate(2026, 1, 1));
+  under[4] = char(1);
+  const QString p = path("Sample/Under.dbf");
+  ASSERT_TRUE(writeWholeFile(p, under));
+  const SortOutcome out = sortTables({p}, {0});
+  EXPECT_TRUE(out.sorted.isEmpty());
+  ASSERT_EQ(out.refused.size(), 1);
+  EXPECT_TRUE(out.refused[0].contains(QStringLiteral("more records than its header counts")));
+  dbase::Problem problem;
+  EXPECT_FALSE(purgeTable(p, {}, &problem));
+  EXPECT_EQ(problem.error, dbase::Error::UncountedRecords);
+  EXPECT_EQ(fileBytes(p), under);
+
+  // Through the window: the purge panel names the table and does not open.
+  startWith({{line::StandardFileDialog, "1"}});
+  answers = {p};
+  bool listed = true;
+  frmSortDel::setRunner([&](frmSortDel &w) {
+    w.cmdDoDelete->click();
+    listed = w.frmDeleteRecords->isVisibleTo(&w);
+    EXPECT_TRUE(w.frmChoice->isVisibleTo(&w));
+  });
+  ASSERT_TRUE(trigger("mnuEdit_SortDelete"));
+  EXPECT_FALSE(listed);
+  ASSERT_FALSE(messageTexts().isEmpty());
+  EXPECT_TRUE(messageTexts().back().contains(p));
+  EXPECT_TRUE(messageTexts().back().contains(QStringLiteral("more records than its header counts")));
+  EXPECT_EQ(fileBytes(p), under);
+
+  // Zero bytes and end marks after the counted records lose nothing.
+  QByteArray padded = dbase::characterTableBytes({QStringLiteral("NAME")}, {4}, {{"b"}, {"a"}}, QDate(2026, 1, 1));
+  padded.append(QByteArray(10, '\0'));
+  const QString q = path("Sample/Padded.dbf");
+  ASSERT_TRUE(writeWholeFile(q, padded));
+  EXPECT_EQ(sortTables({q}, {0}).sorted.size(), 1);
+}
+
 }  // namespace
 }  // namespace vh::vault::test
 

@@ -178,9 +178,15 @@ std::unique_ptr<dbase::Table> frmSortDel::openChosenTable(const QString &path, q
   }
   dbase::Problem problem;
   auto table = dbase::Table::open(path, dbase::Table::Mode::ReadOnly, &problem);
+  if (table && table->holdsUncountedRecords()) {
+    // Its rewrite would drop the records the count leaves out.
+    table.reset();
+    problem.error = dbase::Error::UncountedRecords;
+  }
   if (!table) {
     QApplication::beep();
-    msgBox(QStringLiteral("Error reading structure of : ") + rewriteRefusalText(path, problem),
+    msgBox((problem.error == dbase::Error::UncountedRecords ? QString() : QStringLiteral("Error reading structure of : ")) +
+               rewriteRefusalText(path, problem),
            mb::OkOnly | mb::Exclamation);
     showPanel(frmChoice);
   }
@@ -339,7 +345,7 @@ void frmSortDel::SaveSortFields() {
             QStringLiteral("\r\n");
   }
   QString error;
-  if (!writeWholeFile(*chosen, toAnsi(text), &error)) ReportFileError(*chosen, false, error);
+  if (!writeWholeFile(*chosen, toAnsi(text), &error)) ReportFailedSave(*chosen, error);
 }
 
 void frmSortDel::DatabaseInfo() {

@@ -85,7 +85,7 @@ void TableWindow::SaveStructureToDisk() {
     for (int c = 0; c < 4; ++c) text += item->text(c) + QStringLiteral("\r\n");
   }
   QString error;
-  if (!writeWholeFile(target, ansiCanHold(text) ? toAnsi(text) : text.toUtf8(), &error)) ReportFileError(target, false, error);
+  if (!writeWholeFile(target, ansiCanHold(text) ? toAnsi(text) : text.toUtf8(), &error)) ReportFailedSave(target, error);
 }
 
 void TableWindow::ShowRecordCard() {

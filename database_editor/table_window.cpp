@@ -460,7 +460,7 @@ void TableWindow::ExportRecords() {
   }
   QString error;
   if (!writeWholeFile(exportPath, bytes, &error)) {
-    ReportFileError(exportPath, false, error);
+    ReportFailedSave(exportPath, error);
     return;
   }
   QApplication::beep();

@@ -74,6 +74,8 @@ class TableWindow : public QWidget {
 
   TableSource *source() const { return source_.get(); }
   QString tablePath() const;
+  // The second table shown below the grid; empty when none is open.
+  QString secondTablePath() const;
 
   // Runs a forwarded command ("mnuDisplay_StoreWidths_Clack", ...); false
   // when the window has no such command.
@@ -115,8 +117,9 @@ class TableWindow : public QWidget {
   void PutInStorage();
   void TakeFromStorage();
   // The path a copy named so would be written to, or empty after saying
-  // why it may not be: a folder part, this table, or a table open here.
-  QString copyTargetPath(const QString &name, bool cutAtFirstDot);
+  // why it may not be: a folder part, or a table open here (this window's
+  // own second table only when `ownSecondCounts`).
+  QString copyTargetPath(const QString &name, bool cutAtFirstDot, bool ownSecondCounts);
 
   // --- Rows and columns to the clipboard ---
   // The delimiter between columns the user types; "9" is a TAB; empty

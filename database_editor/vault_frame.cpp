@@ -630,6 +630,19 @@ TableWindow *VaultFrame::tableInSlot(int slot) const {
   return TableSlots[slot - 1].window;
 }
 
+bool VaultFrame::holdsTable(const QString &path, const TableWindow *skipSecondOf) const {
+  const QString wanted = QFileInfo(path).absoluteFilePath();
+  auto same = [&wanted](const QString &p) {
+    return !p.isEmpty() && QFileInfo(p).absoluteFilePath().compare(wanted, Qt::CaseInsensitive) == 0;
+  };
+  for (const TableSlot &s : TableSlots) {
+    if (s.Free || !s.window) continue;
+    if (same(s.window->tablePath())) return true;
+    if (s.window != skipSecondOf && same(s.window->secondTablePath())) return true;
+  }
+  return false;
+}
+
 void VaultFrame::releaseSlot(int slot) {
   if (slot < 1 || slot > TableSlots.size()) return;
   TableSlots[slot - 1].Free = true;

@@ -72,6 +72,10 @@ class VaultFrame : public QMainWindow {
   bool AnyTableOpen() const;
   TableWindow *activeTable() const;
   TableWindow *tableInSlot(int slot) const;
+  // Whether a file is a table some window holds open, as its table or its
+  // second table; the second table of `skipSecondOf` does not count (that
+  // window lets it go before writing).
+  bool holdsTable(const QString &path, const TableWindow *skipSecondOf = nullptr) const;
   // Opens one table in a new window (start-up, hand-over, the open
   // command); the window when it opened.
   TableWindow *OpenTable(const QString &path);

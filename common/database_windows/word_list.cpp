@@ -161,13 +161,16 @@ void frmClipList::SaveList() {
   ask.fileName = s.WordListPath;
   const auto chosen = RunFileDialog(ask);
   if (chosen && !chosen->isEmpty()) {
-    s.WordListPath = *chosen;
     QString text;
     for (int i = 0; i < lstClipList->count(); ++i) text += lstClipList->item(i)->text() + QStringLiteral("\r\n");
     QString error;
-    if (!writeWholeFile(*chosen, ansiCanHold(text) ? toAnsi(text) : text.toUtf8(), &error))
-      ReportFileError(*chosen, false, error);
-    showCaption();
+    // The caption names the list's file only once the list is in it.
+    if (writeWholeFile(*chosen, ansiCanHold(text) ? toAnsi(text) : text.toUtf8(), &error)) {
+      s.WordListPath = *chosen;
+      showCaption();
+    } else {
+      ReportFailedSave(*chosen, error);
+    }
   }
   lstClipList->setFocus();
 }

@@ -16,6 +16,15 @@ QString fileErrorText(const QString &path, bool deleting, const QString &reason)
                     QString(), shown, QString(), QStringLiteral("Possible reason :  ") + why});
 }
 
+namespace {
+
+void showFileError(const QString &path, bool deleting, const QString &reason) {
+  QApplication::beep();
+  msgBox(fileErrorText(path, deleting, reason), mb::OkOnly | mb::Critical);
+}
+
+}  // namespace
+
 void ReportFileError(const QString &path, bool deleting, const QString &reason) {
   Host &host = Host::current();
   if (host.setting(QStringLiteral("ShowFileErrors"), 1).toInt() != 1) {
@@ -23,8 +32,9 @@ void ReportFileError(const QString &path, bool deleting, const QString &reason) 
     host.setValue(QStringLiteral("FileErrorLog"), log);
     return;
   }
-  QApplication::beep();
-  msgBox(fileErrorText(path, deleting, reason), mb::OkOnly | mb::Critical);
+  showFileError(path, deleting, reason);
 }
+
+void ReportFailedSave(const QString &path, const QString &reason) { showFileError(path, false, reason); }
 
 }  // namespace vh
