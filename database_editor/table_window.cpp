@@ -194,6 +194,9 @@ TableWindow::TableWindow(VaultFrame &frame, int slot, QWidget *parent) : QWidget
   grdDataGrid->setShowCurrentRow(true);
 
   connect(grdDataGrid, &Grid::KeyDown, this, &TableWindow::onGridKeyDown, Qt::DirectConnection);
+  // The grid's Alt keys, not the mnemonics of "&Copy" and "&Search".
+  grdDataGrid->KeepKeysFromShortcuts({Qt::ALT | Qt::Key_C, Qt::ALT | Qt::Key_V, Qt::ALT | Qt::Key_S,
+                                      Qt::ALT | Qt::Key_Q, Qt::ALT | Qt::Key_I, Qt::ALT | Qt::Key_X});
   connect(grdDataGrid->view()->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
     if (!fitting_) fitWidths_ = false;
   });

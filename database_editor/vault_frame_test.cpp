@@ -281,6 +281,31 @@ TEST_F(VaultTest, KeysOfTheGridAndTheFocusSwitch) {
   EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
 }
 
+TEST_F(VaultTest, AltCAndAltSReachTheGridNotTheMenusMnemonics) {
+  startWith({{line::SideBarShown, "1"}}, {sample()});
+  frame->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+  frame->activateWindow();
+  TableWindow *t = active();
+  QTableView *view = t->grdDataGrid->view();
+  view->setFocus();
+  moveTo(t, 2, 0);
+  int buffers = 0;
+  frmRowBuffer::setRunner([&](frmRowBuffer &w) {
+    ++buffers;
+    w.cmdCancel->click();
+  });
+  // Through the window, as the keyboard sends them, so the menu bar's
+  // shortcuts are matched first.
+  QTest::keyClick(frame->windowHandle(), Qt::Key_C, Qt::AltModifier);
+  EXPECT_EQ(buffers, 1);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  QTest::keyClick(frame->windowHandle(), Qt::Key_S, Qt::AltModifier);
+  EXPECT_EQ(t->grdDataGrid->SelBookmarks(), QList<qint64>{2});
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  frmRowBuffer::setRunner(nullptr);
+}
+
 TEST_F(VaultTest, TheGridsKeysWorkWhileACellIsBeingEdited) {
   startWith({{line::SideBarShown, "1"}}, {sample()});
   frame->show();

@@ -54,6 +54,7 @@ int buttonMask(Qt::MouseButtons b) {
 struct Grid::Private {
   GridModel *model = nullptr;
   QTableView *view = nullptr;
+  QList<QKeyCombination> keptKeys;
   QList<QIcon> images;
   int gridLines = grid::LinesBoth;
   bool iconAboveText = false;
@@ -878,7 +879,18 @@ void Grid::headerClicked(int section) {
   h->setSortIndicatorShown(true);
 }
 
+void Grid::KeepKeysFromShortcuts(const QList<QKeyCombination> &keys) { d->keptKeys = keys; }
+
 bool Grid::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::ShortcutOverride && !d->keptKeys.isEmpty() && watched->isWidgetType() &&
+      (watched == d->view || static_cast<QWidget *>(watched)->parentWidget() == d->view->viewport())) {
+    // Accepted here, the key comes to the grid as a key press instead.
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (d->keptKeys.contains(key->keyCombination())) {
+      key->accept();
+      return true;
+    }
+  }
   if (event->type() == QEvent::KeyPress && d->bound && watched != d->view && watched->isWidgetType() &&
       static_cast<QWidget *>(watched)->parentWidget() == d->view->viewport()) {
     // A key typed into the cell's editor.

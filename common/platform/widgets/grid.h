@@ -146,6 +146,9 @@ class Grid : public QWidget {
 
   // The view inside, for focus, layout and tests.
   QTableView *view() const;
+  // Keys the grid's KeyDown receiver acts on that must reach it before the
+  // window's shortcuts and menu mnemonics (Alt+C while a menu is "&Copy").
+  void KeepKeysFromShortcuts(const QList<QKeyCombination> &keys);
 
   // --- Bound mode ---
   // The grid shows the records of a source, read as rows come into view;
