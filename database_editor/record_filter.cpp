@@ -90,11 +90,12 @@ bool recordMatches(const CompiledFilter &filter, const dbase::Table &table, quin
   if (filter.rows.isEmpty()) return false;
   bool r = filterRowHolds(filter.rows[0], table, record);
   for (int i = 1; i < filter.rows.size(); ++i) {
-    switch (filter.connectors[i - 1]) {
-      case 0: r = r && filterRowHolds(filter.rows[i], table, record); break;
-      case 1: r = r || filterRowHolds(filter.rows[i], table, record); break;
-      default: r = r && !filterRowHolds(filter.rows[i], table, record); break;
-    }
+    const int connector = filter.connectors[i - 1];
+    // "and" and "and not" after a false result end the condition: rows
+    // 1 and 2 joined by "and", row 3 by "or" read as 1 and (2 or 3).
+    if (connector != 1 && !r) return false;
+    const bool holds = filterRowHolds(filter.rows[i], table, record);
+    r = connector == 0 ? holds : connector == 1 ? r || holds : !holds;
   }
   return r;
 }

@@ -69,8 +69,25 @@ TEST(RecordFilter, ARowOnAnEarlierFieldIsTestedAndCapitalsAreTaken) {
   ASSERT_TRUE(t);
   EXPECT_EQ(matching(condition({{"CITY", "=", "Paris"}, {"NAME", "=", "Jo"}}), *t), (QList<quint32>{2}));
   EXPECT_EQ(matching(condition({{"CITY", "=", "Paris"}, {"NAME", "=", "Jo"}}, "AND"), *t), (QList<quint32>{2}));
+}
+
+TEST(RecordFilter, AFalseResultBeforeAndEndsTheConditionSoLaterRowsCannotRescueIt) {
+  auto t = people();
+  ASSERT_TRUE(t);
+  // x and (y or Rome): row 1 matches nothing, so nothing is selected.
   EXPECT_EQ(matching(condition({{"NAME", "=", "x"}, {"NAME", "=", "y"}, {"CITY", "=", "Rome"}}, "and", "or"), *t),
+            (QList<quint32>{}));
+  // Brown and (x or Rome): row 1 true, row 2 false, row 3 true.
+  EXPECT_EQ(matching(condition({{"NAME", "=", "Brown"}, {"NAME", "=", "x"}, {"CITY", "=", "Rome"}}, "and", "or"), *t),
             (QList<quint32>{3}));
+  // Rows 1 and 2 false joined by "or", row 3 true by "or": selected.
+  EXPECT_EQ(matching(condition({{"NAME", "=", "x"}, {"NAME", "=", "y"}, {"CITY", "=", "Rome"}}, "or", "or"), *t),
+            (QList<quint32>{3}));
+  // (Smith or Jones) and not Paris: a false result before "and not" ends it too.
+  EXPECT_EQ(matching(condition({{"NAME", "=", "Sm"}, {"NAME", "=", "Jo"}, {"CITY", "=", "Paris"}}, "or", "and not"), *t),
+            (QList<quint32>{}));
+  EXPECT_EQ(matching(condition({{"NAME", "=", "mi"}, {"NAME", "=", "Br"}, {"CITY", "=", "Paris"}}, "or", "and not"), *t),
+            (QList<quint32>{1, 3}));
 }
 
 TEST(RecordFilter, WhatCannotBeTestedIsRefusedWithItsReason) {
