@@ -4,10 +4,14 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "common/database_windows/record_dialogs.h"
+#include "common/database_windows/record_form.h"
 #include "database_editor/filter_frame.h"
 #include "database_editor/test_vault.h"
 
@@ -195,6 +199,43 @@ TEST_F(VaultTest, ATableOfTwoHundredThousandRecordsIsSelectedFilteredAndPurged) 
   prompts().queueAnswer(mb::Yes);
   ASSERT_TRUE(trigger("MnuEdit_DelSelRecords"));
   EXPECT_EQ(t->source()->rowCount(), 200000 - 28571);
+}
+
+}  // namespace
+}  // namespace vh::vault::test
+
+namespace vh::vault::test {
+namespace {
+
+TEST_F(VaultTest, ADoubleClickOnACellOpensTheCardOrTheFullViewAsLine48Says) {
+  const struct {
+    const char *action;
+    int cards, views;
+  } cases[] = {{"0", 0, 0}, {"1", 1, 0}, {"2", 0, 1}};
+  startWith({{line::SideBarShown, "1"}}, {sample()});
+  frame->show();
+  TableWindow *t = active();
+  ASSERT_TRUE(t);
+  for (const auto &c : cases) {
+    frame->settings.set(line::DoubleClickAction, QString::fromLatin1(c.action));
+    int cards = 0, views = 0;
+    frmCardEdit::setRunner([&](frmCardEdit &w) {
+      ++cards;
+      w.reject();
+    });
+    frmFullScreen::setRunner([&](frmFullScreen &w) {
+      ++views;
+      w.cmdExit->click();
+    });
+    QTableView *view = t->grdDataGrid->view();
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(1, 1)).center());
+    frmCardEdit::setRunner(nullptr);
+    frmFullScreen::setRunner(nullptr);
+    EXPECT_EQ(cards, c.cards) << c.action;
+    EXPECT_EQ(views, c.views) << c.action;
+    EXPECT_TRUE(messageTexts().filter(QStringLiteral("not available")).isEmpty()) << c.action;
+    t->grdDataGrid->CancelRow();
+  }
 }
 
 }  // namespace

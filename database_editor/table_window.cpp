@@ -206,7 +206,8 @@ TableWindow::TableWindow(VaultFrame &frame, int slot, QWidget *parent) : QWidget
   grdDataGrid->installEventFilter(this);
   connect(grdDataGrid, &Grid::DblClick, this, [this] {
     const qint64 action = frame_.settings.number(line::DoubleClickAction);
-    if (action == 1 || action == 2) ShowOptionNotAvailable();
+    if (action == 1) run(QStringLiteral("mnuEdit_AsCard_Clack"));
+    else if (action == 2) run(QStringLiteral("mnuDisplay_View_Clack"));
   });
   connect(grdDataGrid, &Grid::MouseUp, this, [this](int button) {
     if (button == grid::RightButton) PopUpContextMenu();
