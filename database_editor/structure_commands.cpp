@@ -74,6 +74,9 @@ void TableWindow::SaveStructureToDisk() {
   ask.initialFolder = TableFolder;
   ask.fileName = QDir(TableFolder).filePath((dot >= 0 ? TableFileName.left(dot + 1) : QString()) + QStringLiteral("tfd"));
   ask.filters = dialogFilters(QStringLiteral("TFD files (*.tfd)|*.tfd|All files (*.*)|*.*"));
+  // Named before the dialog closes, so its overwrite question sees the
+  // file that will be written.
+  ask.defaultSuffix = QStringLiteral("tfd");
   const auto chosen = RunFileDialog(ask);
   if (!chosen || chosen->trimmed().isEmpty()) return;
   QString target = *chosen;

@@ -64,6 +64,17 @@ TEST_F(VaultTest, TheFieldDefinitionsAreWrittenFourLinesAField) {
   EXPECT_EQ(lines[2], "30\r");
   EXPECT_EQ(lines[8], "WINGSPAN\r");
   EXPECT_EQ(lines[11], "1\r");
+
+  // The dialog is told the ending, so it can ask before replacing
+  // fields.tfd; a file that cannot be written is always named.
+  EXPECT_EQ(dialogs.back().defaultSuffix, QStringLiteral("tfd"));
+  frame->settings.set(line::ShowFileErrors, 0);
+  writeFile("blocked", "x");
+  prompts().clear();
+  answers = {path("blocked/fields.tfd")};
+  t->cmdSaveToDisk->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot save this file :")));
 }
 
 TEST_F(VaultTest, TheRecordTextFrameStepsThroughTheRecords) {

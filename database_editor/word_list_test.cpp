@@ -53,6 +53,18 @@ TEST_F(VaultTest, TheWordListTypesItemsIntoCellsRecordByRecord) {
   QFile f(path("Sample/words.lst"));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), QByteArray("maybe\r\n"));
+  const QString caption = w->windowTitle();
+  EXPECT_TRUE(caption.contains(QStringLiteral("words.lst"))) << caption.toStdString();
+  // A list that cannot be written is named, though line 77 hides file
+  // errors, and the caption keeps the file the list is in.
+  frame->settings.set(line::ShowFileErrors, 0);
+  prompts().clear();
+  writeFile("blocked", "x");
+  answers = {path("blocked/other.lst")};
+  w->cmdSaveClipList->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot save this file :")));
+  EXPECT_EQ(w->windowTitle(), caption);
   w->close();
   // Its place is kept in the settings for the next opening.
   EXPECT_GT(frame->settings.number(line::WordListWidth), 2000);
