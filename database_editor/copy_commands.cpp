@@ -226,6 +226,11 @@ void TableWindow::PutInStorage() {
   if (answer == mb::Yes && !ReadOnly) {
     source_->deleteRecords(stored);
     grdDataGrid->Rebind();
+  } else if (answer == mb::Yes) {
+    QApplication::beep();
+    msgBox(QStringLiteral("This database is opened read-only: the ") + QString::number(stored.size()) +
+               QStringLiteral(" records were stored, but not deleted from it."),
+           mb::OkOnly | mb::Exclamation);
   }
   QStringList names;
   QList<int> widths;

@@ -189,6 +189,29 @@ TEST_F(CopyCommandsTest, ARecordWhoseValuesWereRefusedIsNotDeletedOrMarked) {
   EXPECT_FALSE(recordStorage().records[1].deleted);
 }
 
+TEST_F(CopyCommandsTest, StoringFromAReadOnlyTableSaysItsRecordsStay) {
+  const QString p = people("Locked.dbf", {{"Smith", "Paris"}, {"Jones", "Rome"}});
+  TableWindow::setTableOpener([](const QString &path, dbase::Table::Mode mode, dbase::Problem *problem) {
+    if (mode == dbase::Table::Mode::Exclusive) {
+      if (problem) *problem = dbase::Problem{dbase::Error::NoAccess, QStringLiteral("Read-only file system")};
+      return std::unique_ptr<dbase::Table>();
+    }
+    return dbase::Table::open(path, mode, problem);
+  });
+  start({p});
+  TableWindow::setTableOpener(nullptr);
+  TableWindow *t = active();
+  ASSERT_TRUE(t && t->ReadOnly);
+  t->grdDataGrid->SelBookmarksAdd(QList<qint64>{0});
+  frmLimbo::setRunner([](frmLimbo &w) { w.cmdExit->click(); });
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(trigger("mnuCopy_Transfer"));
+  EXPECT_EQ(recordStorage().records.size(), 1);
+  EXPECT_EQ(t->source()->rowCount(), 2);
+  EXPECT_TRUE(messageTexts().back().contains(QStringLiteral("not deleted"))) << messageTexts().back().toStdString();
+}
+
 TEST_F(CopyCommandsTest, StoredRecordsGoBackIntoAnotherTableDashesIncluded) {
   start();
   TableWindow *a = frame->OpenTable(people("A.dbf", {{"---", "Paris"}, {"Jones", "Rome"}, {"Brown", "Cork"}}));

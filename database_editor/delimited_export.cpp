@@ -57,7 +57,7 @@ bool acceptBrokenRecords(const QString &table, const QList<int> &broken, const D
   QStringList shown;
   for (int i = 0; i < broken.size() && i < 20; ++i) shown << QString::number(broken[i]);
   if (broken.size() > 20) shown << QStringLiteral("...");
-  const QString what = layout.tab ? QStringLiteral("a TAB or a line break")
+  const QString what = layout.tab ? QStringLiteral("a TAB, a comma or a line break")
                                   : QStringLiteral("the delimiter ") + layout.delimiter +
                                         QStringLiteral(", a comma or a line break");
   QApplication::beep();

@@ -35,8 +35,10 @@ QString delimitedLine(const QStringList &values, const QList<bool> &numeric, con
 
 bool breaksDelimitedLayout(const QString &value, const DelimitedLayout &layout) {
   if (value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n'))) return true;
+  // The reader splits on commas in either layout.
+  if (value.contains(QLatin1Char(','))) return true;
   if (layout.tab) return value.contains(QLatin1Char('\t'));
-  return value.contains(QLatin1Char(',')) || (!layout.delimiter.isEmpty() && value.contains(layout.delimiter));
+  return !layout.delimiter.isEmpty() && value.contains(layout.delimiter);
 }
 
 QString delimitedText(const TableSource &source, const QList<int> &rows, const DelimitedLayout &layout,

@@ -33,7 +33,7 @@ struct DelimitedLayout {
 // k is a number (written bare).
 QString delimitedLine(const QStringList &values, const QList<bool> &numeric, const DelimitedLayout &layout);
 // Whether a value would read back as something else: it holds the
-// delimiter or a comma (separator mode), a TAB (TAB mode) or a line break.
+// delimiter (separator mode), a TAB (TAB mode), a comma or a line break.
 bool breaksDelimitedLayout(const QString &value, const DelimitedLayout &layout);
 
 // The text of a table's rows (0-based, in the order given), each line

@@ -36,7 +36,8 @@ TEST(DelimitedLine, ValuesThatWouldNotReadBack) {
   DelimitedLayout tab;
   tab.tab = true;
   EXPECT_TRUE(breaksDelimitedLayout(QStringLiteral("a\tb"), tab));
-  EXPECT_FALSE(breaksDelimitedLayout(QStringLiteral("a,b|c"), tab));
+  EXPECT_FALSE(breaksDelimitedLayout(QStringLiteral("a|b"), tab));
+  EXPECT_TRUE(breaksDelimitedLayout(QStringLiteral("a,b"), tab));  // the reader splits on commas
 }
 
 class DelimitedExportTest : public VaultTest {

@@ -59,7 +59,7 @@ frmGlobalReplace::frmGlobalReplace(const QStringList &fieldNames, QWidget *paren
   setObjectName(QStringLiteral("frmGlobalReplace"));
   setWindowTitle(QStringLiteral("Find and replace"));
   const ReplaceParameters &p = replaceParameters();
-  auto *frame = new QGroupBox(QStringLiteral("Specify info for find & replace"), this);
+  auto *frame = new QGroupBox(QStringLiteral("Specify info for find && replace"), this);
   lstSearchFields = objectNamed(new QListWidget(frame), "lstSearchFields");
   lstSearchFields->addItems(fieldNames);
   txtFieldForSearch = objectNamed(new QLineEdit(p.fieldForSearch, frame), "txtFieldForSearch");

@@ -234,6 +234,31 @@ TEST_F(SortDeleteTest, TheWindowSortsAndPurgesAClosedTable) {
   EXPECT_EQ(column(*purged, 0), (QStringList{"Alpha", "charlie", "delta"}));
 }
 
+TEST_F(SortDeleteTest, ATableChangedAfterItsListIsNotPurgedByTheOldRecordNumbers) {
+  const QString p = namesTable("Names.dbf", {"delta", "Alpha", "charlie"});
+  startWith({{line::StandardFileDialog, "1"}});
+  answers = {p};
+  QByteArray changed;
+  frmSortDel::setRunner([&](frmSortDel &w) {
+    w.cmdDoDelete->click();
+    ASSERT_EQ(w.lstDeletedRecords->count(), 3);
+    w.lstDeletedRecords->item(0)->setCheckState(Qt::Checked);
+    {
+      // Another program adds a record meanwhile.
+      auto t = dbase::Table::open(p, dbase::Table::Mode::Exclusive);
+      ASSERT_TRUE(t);
+      ASSERT_TRUE(t->appendRecord({QStringLiteral("echo"), QStringLiteral("3")}));
+    }
+    changed = fileBytes(p);
+    prompts().queueAnswer(mb::Yes);
+    w.cmdDelRecsOk->click();
+  });
+  ASSERT_TRUE(trigger("mnuEdit_SortDelete"));
+  EXPECT_TRUE(messageTexts().back().contains(QStringLiteral("changed after its records were listed")))
+      << messageTexts().back().toStdString();
+  EXPECT_EQ(fileBytes(p), changed);
+}
+
 TEST_F(SortDeleteTest, RecordsBeyondAnUnderstatedCountAreNeverLostBySortOrPurge) {
   // The header counts one record; three are in the file.
   QByteArray under = dbase::characterTableBytes({QStringLiteral("NAME")}, {4}, {{"Bo"}, {"Al"}, {"Cy"}}, QDate(2026, 1, 1));

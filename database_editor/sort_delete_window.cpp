@@ -286,6 +286,8 @@ void frmSortDel::OpenDeletePanel() {
   filling_ = false;
   QApplication::restoreOverrideCursor();
   deletePath_ = path;
+  listedSize_ = QFileInfo(path).size();
+  listedTime_ = QFileInfo(path).lastModified();
   setWindowTitle(path);
   lblTagged->setText(QString::number(initiallyTagged_));
   lblTotal->setText(QString::number(table->recordCount()));
@@ -314,6 +316,15 @@ void frmSortDel::DeleteRecords() {
   text += QStringLiteral("\r\n\r\n") + deletePath_ + QStringLiteral("\r\n\r\nInitially marked for deletion :  ") +
           QString::number(t) + QStringLiteral("\r\n");
   if (msgBox(text, mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes) return;
+  const QFileInfo now(deletePath_);
+  if (now.size() != listedSize_ || now.lastModified() != listedTime_) {
+    QApplication::beep();
+    msgBox(QStringLiteral("No record deletion carried out.\r\n\r\n") + deletePath_ +
+               QStringLiteral("\r\n\r\nThe database was changed after its records were listed; list it again."),
+           mb::OkOnly | mb::Exclamation);
+    showPanel(frmChoice);
+    return;
+  }
   QSet<quint32> remove;
   for (int i = 0; i < lstDeletedRecords->count(); ++i)
     if (lstDeletedRecords->item(i)->checkState() == Qt::Checked) remove.insert(quint32(i));

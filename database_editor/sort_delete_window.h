@@ -3,6 +3,7 @@
 // removes chosen records from one table or restores the marked ones.
 // Three panels, one shown at a time: the choice, the sort and the purge.
 
+#include <QDateTime>
 #include <QDialog>
 #include <functional>
 
@@ -58,6 +59,10 @@ class frmSortDel : public QDialog, public ModalDriver<frmSortDel> {
   std::unique_ptr<dbase::Table> openChosenTable(const QString &path, qint64 roomNeeded);
   std::function<QStringList()> chooseFiles_;
   QString deletePath_;
+  // The listed file's size and time: a purge by record number is only
+  // sound on the file as it was listed.
+  qint64 listedSize_ = -1;
+  QDateTime listedTime_;
   int initiallyTagged_ = 0;
   bool filling_ = false;
   bool sorting_ = false;

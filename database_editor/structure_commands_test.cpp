@@ -25,6 +25,7 @@ TEST_F(VaultTest, FieldChoiceShowsTheChosenColumnsAndSkipsTheShareWithNone) {
   ASSERT_TRUE(trigger("mnuWindow_FieldsToView"));
   EXPECT_FALSE(t->FrameStructure->isHidden());
   EXPECT_EQ(t->lblFieldToView->text(), QStringLiteral("Press Ctrl-key and click on field to select"));
+  EXPECT_TRUE(t->cmdCancelSelect->isEnabled());
   t->ListView1->topLevelItem(1)->setSelected(true);
   t->ListView1->topLevelItem(2)->setSelected(true);
   prompts().queueAnswer(mb::Yes);
@@ -50,7 +51,10 @@ TEST_F(VaultTest, TheFieldDefinitionsAreWrittenFourLinesAField) {
   start();
   TableWindow *t = frame->OpenTable(sample());
   ASSERT_TRUE(t);
+  ASSERT_TRUE(trigger("mnuWindow_FieldsToView"));
+  t->cmdCancelSelect->click();
   ASSERT_TRUE(trigger("mnuFile_ShowStructure"));
+  EXPECT_FALSE(t->cmdCancelSelect->isEnabled());  // shown for viewing: nothing to cancel
   answers = {path("Sample/fields")};
   t->cmdSaveToDisk->click();
   ASSERT_FALSE(dialogs.isEmpty());
@@ -84,6 +88,8 @@ TEST_F(VaultTest, TheRecordTextFrameStepsThroughTheRecords) {
   QTest::keyClick(t->grdDataGrid->view(), Qt::Key_F8);
   ASSERT_FALSE(t->FrameRecord->isHidden());
   EXPECT_TRUE(t->txtRecord->toPlainText().startsWith(QStringLiteral("NAME")));
+  EXPECT_EQ(t->txtRecord->font().family(), QStringLiteral("Courier New"));
+  EXPECT_EQ(t->txtRecord->font().pointSize(), 9);
   t->cmdLast->click();
   const QString last = t->txtRecord->toPlainText();
   t->cmdNext->click();

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -131,6 +132,10 @@ TableWindow::TableWindow(VaultFrame &frame, int slot, QWidget *parent) : QWidget
   txtRecord = objectNamed(new QPlainTextEdit(FrameRecord), "txtRecord");
   txtRecord->setReadOnly(true);
   txtRecord->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // Fixed pitch, so the padded field names line up.
+  QFont fixed(QStringLiteral("Courier New"), 9);
+  fixed.setStyleHint(QFont::TypeWriter);
+  txtRecord->setFont(fixed);
   auto *recordLayout = new QVBoxLayout(FrameRecord);
   recordLayout->addWidget(txtRecord, 1);
   auto *recordButtons = new QHBoxLayout;
@@ -668,6 +673,8 @@ void TableWindow::AcceptFilter() {
 
 void TableWindow::ShowStructure() {
   lblFieldToView->clear();
+  // Only a field choice has anything to cancel.
+  cmdCancelSelect->setEnabled(false);
   FrameStructure->show();
   ListView1->setFocus();
 }
