@@ -63,7 +63,9 @@ QString normaliseSortKey(const QByteArray &bytes) {
   return key;
 }
 
-std::vector<quint32> sortedRecordOrder(const dbase::Table &table, QList<int> keyFields) {
+std::vector<quint32> sortedRecordOrder(const dbase::Table &table, QList<int> keyFields,
+                                       const std::function<bool(quint32)> &step, bool *stopped) {
+  if (stopped) *stopped = false;
   std::sort(keyFields.begin(), keyFields.end());
   keyFields.erase(std::unique(keyFields.begin(), keyFields.end()), keyFields.end());
   keyFields.removeIf([&](int f) { return f < 0 || f >= table.fieldCount(); });
@@ -90,6 +92,10 @@ std::vector<quint32> sortedRecordOrder(const dbase::Table &table, QList<int> key
       key += QLatin1Char(' ');
     }
     keys.push_back(collator.sortKey(key));
+    if (step && (r + 1) % 20 == 0 && !step(r + 1)) {
+      if (stopped) *stopped = true;
+      return {};
+    }
   }
   std::stable_sort(order.begin(), order.end(),
                    [&](quint32 a, quint32 b) { return keys[a].compare(keys[b]) < 0; });
@@ -106,12 +112,12 @@ QString rewriteRefusalText(const QString &path, const dbase::Problem &problem) {
 }
 
 SortOutcome sortTables(const QStringList &paths, const QList<int> &keyFields,
-                       const std::function<bool(const QString &)> &progress) {
+                       const std::function<bool(const QString &, quint32)> &progress) {
   SortOutcome out;
   QList<dbase::Field> firstFields;
   QString firstPath;
   for (const QString &path : paths) {
-    if (progress && !progress(path)) break;
+    if (progress && !progress(path, 0)) break;
     dbase::Problem problem;
     auto table = dbase::Table::open(path, dbase::Table::Mode::Exclusive, &problem);
     if (!table) {
@@ -126,7 +132,11 @@ SortOutcome sortTables(const QStringList &paths, const QList<int> &keyFields,
                             QStringLiteral("; it was not sorted."));
       continue;
     }
-    const std::vector<quint32> order = sortedRecordOrder(*table, keyFields);
+    bool stopped = false;
+    const std::vector<quint32> order = sortedRecordOrder(
+        *table, keyFields, progress ? [&](quint32 done) { return progress(path, done); } : std::function<bool(quint32)>(),
+        &stopped);
+    if (stopped) break;
     if (!table->replaceFile(order, false, &problem)) {
       out.refused.push_back(rewriteRefusalText(path, problem));
       continue;

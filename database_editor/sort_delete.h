@@ -27,7 +27,10 @@ QString normaliseSortKey(const QByteArray &bytes);
 // The table's records in ascending order of the key fields (the first
 // eight of them, in field order), compared case-blind in the user's
 // collation; equal keys keep their record order.  No key field: file order.
-std::vector<quint32> sortedRecordOrder(const dbase::Table &table, QList<int> keyFields);
+// `step` gets the count of records keyed so far after every 20th; false
+// stops, and the order comes back empty with *stopped set.
+std::vector<quint32> sortedRecordOrder(const dbase::Table &table, QList<int> keyFields,
+                                       const std::function<bool(quint32)> &step = {}, bool *stopped = nullptr);
 
 struct SortOutcome {
   QStringList sorted;   // the paths rewritten
@@ -37,10 +40,11 @@ struct SortOutcome {
 // Sorts each table by the fields ticked by name in the first table's
 // field list; a table whose fields differ from the first's, one that is
 // open elsewhere, damaged or cannot be written is refused and left as it
-// was.  `progress` gets each table's path before it is sorted and says
-// false to stop.
+// was.  `progress` gets each table's path before it is sorted (with 0)
+// and again with the running count of records every 20 records; false
+// stops the run, and the table being sorted is left as it was.
 SortOutcome sortTables(const QStringList &paths, const QList<int> &keyFields,
-                       const std::function<bool(const QString &)> &progress = {});
+                       const std::function<bool(const QString &, quint32)> &progress = {});
 
 // The line of one record in the purge list: the first twelve fields'
 // texts, bytes below 32 as blanks, trailing blanks off, each non-empty one

@@ -259,6 +259,22 @@ TEST_F(SortDeleteTest, ATableChangedAfterItsListIsNotPurgedByTheOldRecordNumbers
   EXPECT_EQ(fileBytes(p), changed);
 }
 
+TEST_F(SortDeleteTest, ASortStoppedWithinATableLeavesItAsItWasAndCountsItsRecords) {
+  QList<QStringList> records;
+  for (int i = 0; i < 100; ++i) records.push_back({QString::number(99 - i)});
+  const QString p = path("Sample/Hundred.dbf");
+  ASSERT_TRUE(dbase::writeCharacterTable(p, {QStringLiteral("N")}, {3}, records));
+  const QByteArray before = fileBytes(p);
+  QList<quint32> counts;
+  const SortOutcome out = sortTables({p}, {0}, [&](const QString &, quint32 done) {
+    counts << done;
+    return done < 40;
+  });
+  EXPECT_EQ(counts, (QList<quint32>{0, 20, 40}));
+  EXPECT_TRUE(out.sorted.isEmpty());
+  EXPECT_EQ(fileBytes(p), before);
+}
+
 TEST_F(SortDeleteTest, RecordsBeyondAnUnderstatedCountAreNeverLostBySortOrPurge) {
   // The header counts one record; three are in the file.
   QByteArray under = dbase::characterTableBytes({QStringLiteral("NAME")}, {4}, {{"Bo"}, {"Al"}, {"Cy"}}, QDate(2026, 1, 1));

@@ -231,11 +231,11 @@ void frmSortDel::SortRecords() {
   QStringList paths;
   for (int i = 0; i < n; ++i) paths.push_back(lstDbsToSort->item(i)->text());
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  int done = 0;
   sorting_ = true;
   stop_ = false;
-  const SortOutcome outcome = sortTables(paths, keys, [&](const QString &) {
-    lblSortRecords->setText(QString::number(done++) + QStringLiteral(" / ") + QString::number(n));
+  // The running count of the table in hand; Esc is seen between records.
+  const SortOutcome outcome = sortTables(paths, keys, [&](const QString &, quint32 records) {
+    lblSortRecords->setText(QString::number(records));
     QCoreApplication::processEvents();
     return !stop_;
   });
