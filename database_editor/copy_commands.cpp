@@ -17,6 +17,7 @@
 #include "common/database_windows/table_messages.h"
 #include "common/database_windows/table_source.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/grid.h"
 #include "database_editor/table_window.h"
 #include "database_editor/vault_frame.h"
@@ -202,6 +203,19 @@ void TableWindow::HideSecondDatabase() {
   FrameClone->hide();
 }
 
+void TableWindow::showStorage(bool retrieve) {
+  // The columns take the widths of the last column-widths file read, not
+  // the grid's, for the first 48 fields.
+  QStringList names;
+  QList<int> widths;
+  const QList<int> &stored = frame_.StoredColumnWidths;
+  for (int k = 0; k < FieldCount; ++k) {
+    names << source_->fieldName(k);
+    widths << (k < 48 && stored.value(k) > 0 ? twipsToPixels(stored[k]) : 0);
+  }
+  frmLimbo::showModal(retrieve, names, widths, long(frame_.settings.number(line::StorageBackColour)), this);
+}
+
 void TableWindow::PutInStorage() {
   if (!source_ || !CommitEdits()) return;
   const QList<qint64> selected = grdDataGrid->SelBookmarks();
@@ -232,24 +246,12 @@ void TableWindow::PutInStorage() {
                QStringLiteral(" records were stored, but not deleted from it."),
            mb::OkOnly | mb::Exclamation);
   }
-  QStringList names;
-  QList<int> widths;
-  for (int k = 0; k < FieldCount; ++k) {
-    names << source_->fieldName(k);
-    widths << grdDataGrid->ColumnWidth(k);
-  }
-  frmLimbo::showModal(false, names, widths, long(frame_.settings.number(line::StorageBackColour)), this);
+  showStorage(false);
 }
 
 void TableWindow::TakeFromStorage() {
   if (!source_ || !CommitEdits()) return;
-  QStringList names;
-  QList<int> widths;
-  for (int k = 0; k < FieldCount; ++k) {
-    names << source_->fieldName(k);
-    widths << grdDataGrid->ColumnWidth(k);
-  }
-  frmLimbo::showModal(true, names, widths, long(frame_.settings.number(line::StorageBackColour)), this);
+  showStorage(true);
   RecordStorage &s = recordStorage();
   if (!s.transferRequested || ReadOnly) return;
   QStringList refused;

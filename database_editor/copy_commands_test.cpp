@@ -212,6 +212,24 @@ TEST_F(CopyCommandsTest, StoringFromAReadOnlyTableSaysItsRecordsStay) {
   EXPECT_TRUE(messageTexts().back().contains(QStringLiteral("not deleted"))) << messageTexts().back().toStdString();
 }
 
+TEST_F(CopyCommandsTest, TheStoragesColumnsTakeTheStoredWidthsOrAShareOfTheList) {
+  start();
+  TableWindow *t = frame->OpenTable(people("Wide.dbf", {{"Smith", "Paris"}}));
+  ASSERT_TRUE(t);
+  frame->StoredColumnWidths = {2400, 0};
+  t->grdDataGrid->SelBookmarksAdd(QList<qint64>{0});
+  QList<int> widths;
+  int listWidth = 0;
+  frmLimbo::setRunner([&](frmLimbo &w) {
+    widths = {w.ListView1->columnWidth(0), w.ListView1->columnWidth(1)};
+    listWidth = w.width() - twipsToPixels(240);
+    w.cmdExit->click();
+  });
+  prompts().queueAnswer(mb::No);
+  ASSERT_TRUE(trigger("mnuCopy_Transfer"));
+  EXPECT_EQ(widths, (QList<int>{twipsToPixels(2400) * 10 / 12, listWidth * 4 / 2}));
+}
+
 TEST_F(CopyCommandsTest, StoredRecordsGoBackIntoAnotherTableDashesIncluded) {
   start();
   TableWindow *a = frame->OpenTable(people("A.dbf", {{"---", "Paris"}, {"Jones", "Rome"}, {"Brown", "Cork"}}));

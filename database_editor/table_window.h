@@ -115,6 +115,8 @@ class TableWindow : public QWidget {
   void ShowSecondDatabase();
   void HideSecondDatabase();
   void PutInStorage();
+  // The temporary storage's window, for viewing or to take records back.
+  void showStorage(bool retrieve);
   void TakeFromStorage();
   // The path a copy named so would be written to, or empty after saying
   // why it may not be: a folder part, or a table open here (this window's

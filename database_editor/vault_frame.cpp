@@ -777,6 +777,7 @@ void VaultFrame::ApplyColumnWidthsFile() {
     return;
   }
   const QList<int> widths = parseColumnWidths(f.readAll());
+  StoredColumnWidths = widths;
   if (TableWindow *t = activeTable()) {
     for (int c = 0; c < t->FieldCount && c < widths.size(); ++c)
       if (widths[c] > 0) t->grdDataGrid->setColumnWidth(c, twipsToPixels(widths[c]));

@@ -93,6 +93,8 @@ class VaultFrame : public QMainWindow {
   void ShowDatabaseInfo();
   // 0 apply, 1 applied, 99 ask for the file first.
   int ColumnWidthsState = 0;
+  // The widths (twips) last read from the column-widths file, by field.
+  QList<int> StoredColumnWidths;
   void ApplyColumnWidthsFile();
   // On the folder, or where the file dialog was last when it is empty.
   void ShowDirectoryLister(const QString &folder = QString());

@@ -43,8 +43,6 @@ frmLimbo::frmLimbo(bool retrieve, const QStringList &fieldNames, const QList<int
   }
   if (!s.records.isEmpty() || !retrieve) {
     ListView1->setHeaderLabels(fieldNames);
-    for (int c = 0; c < fieldNames.size(); ++c)
-      ListView1->setColumnWidth(c, columnWidths.value(c) > 0 ? columnWidths[c] * 10 / 12 : twipsToPixels(1500));
   } else {
     ListView1->setHeaderHidden(true);
     ListView1->setColumnCount(0);
@@ -67,6 +65,13 @@ frmLimbo::frmLimbo(bool retrieve, const QStringList &fieldNames, const QList<int
   fill();
   setWindowTitle(QString::number(s.records.size()) + QStringLiteral(" records"));
   resize(std::max(sizeHint().width(), twipsToPixels(11000)), twipsToPixels(6000));
+  if (!s.records.isEmpty() || !retrieve) {
+    // A field with no stored width gets an even share of four list widths.
+    const int listWidth = width() - twipsToPixels(240);
+    const int share = fieldNames.isEmpty() ? 0 : listWidth * 4 / int(fieldNames.size());
+    for (int c = 0; c < fieldNames.size(); ++c)
+      ListView1->setColumnWidth(c, columnWidths.value(c) > 0 ? columnWidths[c] * 10 / 12 : share);
+  }
   connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
   connect(cmdTransfer, &QPushButton::clicked, this, [this] { Transfer(false); });
   connect(cmdTransferDelete, &QPushButton::clicked, this, [this] { Transfer(true); });

@@ -36,7 +36,8 @@ RecordStorage &recordStorage();
 class frmLimbo : public QDialog, public ModalDriver<frmLimbo> {
  public:
   // retrieve: the window offers the transfer back; otherwise it only shows
-  // the storage.  Columns are headed by the field names, as wide as given.
+  // the storage.  Columns are headed by the field names, 10/12 as wide as
+  // given (pixels); a column given 0 gets four list widths shared out.
   // backColour: the list's background as the settings hold it, 0 for
   // the system's.
   frmLimbo(bool retrieve, const QStringList &fieldNames, const QList<int> &columnWidths, long backColour = 0,
