@@ -275,6 +275,22 @@ TEST_F(SortDeleteTest, ASortStoppedWithinATableLeavesItAsItWasAndCountsItsRecord
   EXPECT_EQ(fileBytes(p), before);
 }
 
+TEST_F(SortDeleteTest, TheOwnFileWindowChoosesTablesInTheCurrentFolder) {
+  const QString p = namesTable("Names.dbf", {"b", "a"});
+  startWith({{line::StandardFileDialog, "0"}});
+  const QString before = QDir::currentPath();
+  QDir::setCurrent(QFileInfo(p).absolutePath());
+  QString startFolder;
+  setOwnFileDialogRunner([&] {
+    startFolder = Host::current().value(QStringLiteral("FileDialogStartFolder")).toString();
+    Host::current().DialogResult = 0;
+  });
+  frmSortDel::setRunner([](frmSortDel &w) { w.cmdDoSort->click(); });
+  ASSERT_TRUE(trigger("mnuEdit_SortDelete"));
+  QDir::setCurrent(before);
+  EXPECT_EQ(startFolder, QFileInfo(p).absolutePath());
+}
+
 TEST_F(SortDeleteTest, RecordsBeyondAnUnderstatedCountAreNeverLostBySortOrPurge) {
   // The header counts one record; three are in the file.
   QByteArray under = dbase::characterTableBytes({QStringLiteral("NAME")}, {4}, {{"Bo"}, {"Al"}, {"Cy"}}, QDate(2026, 1, 1));

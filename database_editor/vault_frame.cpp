@@ -703,7 +703,14 @@ void VaultFrame::OpenSortDelete() {
            mb::OkOnly | mb::Exclamation);
     return;
   }
-  frmSortDel::showModal([this] { return ChooseTables(QStringLiteral("*.*")); }, this);
+  frmSortDel::showModal(
+      [this] {
+        // The tables are chosen where the program works now, not where
+        // the file window was last.
+        Host::current().setValue(QStringLiteral("FileDialogStartFolder"), QDir::currentPath());
+        return ChooseTables(QStringLiteral("*.*"));
+      },
+      this);
 }
 
 void VaultFrame::OpenDatabases() {
