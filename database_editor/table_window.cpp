@@ -587,7 +587,10 @@ void TableWindow::OpenWordList(bool startText) {
     if (TableWindow *t = frame->activeTable()) t->PutWordInCell(QString());
   };
   target.moveRecord = [frame](int step) {
-    if (TableWindow *t = frame->activeTable()) t->MoveRows(step);
+    if (TableWindow *t = frame->activeTable()) {
+      t->MoveRows(step);
+      if (!t->ReadOnly) t->grdDataGrid->EditCurrentCellSelected();
+    }
   };
   VaultSettings &settings = frame_.settings;
   target.place = {int(settings.number(line::WordListLeft)), int(settings.number(line::WordListTop)),

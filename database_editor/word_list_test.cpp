@@ -2,6 +2,7 @@
 // first time, takes the cell's text, types items into cells record by
 // record, and writes its file whole.
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -68,6 +69,32 @@ TEST_F(VaultTest, TheWordListTypesItemsIntoCellsRecordByRecord) {
   w->close();
   // Its place is kept in the settings for the next opening.
   EXPECT_GT(frame->settings.number(line::WordListWidth), 2000);
+}
+
+TEST_F(VaultTest, TheWordListsArrowsMoveTheRecordAndSelectTheCellsText) {
+  wordListState() = WordListState();
+  startWith({{line::SideBarShown, "1"}});
+  const QString p = path("Sample/Answers.dbf");
+  ASSERT_TRUE(dbase::writeCharacterTable(p, {"Q1", "Q2"}, {12, 12}, {{"maybe", ""}, {"perhaps", ""}, {"", ""}}));
+  TableWindow *t = frame->OpenTable(p);
+  ASSERT_TRUE(t);
+  frame->show();
+  moveTo(t, 0, 0);
+  ASSERT_TRUE(trigger("MnuEdit_OpenClip"));
+  auto *w = frame->findChild<frmClipList *>();
+  ASSERT_NE(w, nullptr);
+  QTest::keyClick(w->lstClipList, Qt::Key_Down, Qt::ControlModifier);
+  EXPECT_EQ(t->grdDataGrid->Bookmark(), 1);
+  auto *editor = t->grdDataGrid->view()->viewport()->findChild<QLineEdit *>();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->selectedText(), QStringLiteral("perhaps"));
+  // An item typed next replaces the text and nothing of the old is kept.
+  QTest::keyClick(w->lstClipList, Qt::Key_Y);
+  EXPECT_EQ(t->source()->text(1, 0), QStringLiteral("yes"));
+  EXPECT_EQ(t->grdDataGrid->Bookmark(), 2);
+  QTest::keyClick(w->lstClipList, Qt::Key_Up, Qt::AltModifier);
+  EXPECT_EQ(t->grdDataGrid->Bookmark(), 1);
+  w->close();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QLineEdit>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -33,6 +34,15 @@ class GridTableView : public QTableView {
  public:
   using QTableView::QTableView;
   bool editing() const { return state() == EditingState; }
+  // Opens the current cell's editor with all of its text selected.
+  void editSelectingAll() {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || !edit(current, EditKeyPressed, nullptr)) return;
+    for (QWidget *editor : viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+      if (auto *line = qobject_cast<QLineEdit *>(editor)) line->selectAll();
+      if (auto *box = qobject_cast<QPlainTextEdit *>(editor)) box->selectAll();
+    }
+  }
   // Hands the text of an open cell editor to the model and closes it.
   void finishEditing() {
     if (!editing()) return;
@@ -852,6 +862,8 @@ void Grid::setAllowUpdate(bool allow) {
 }
 
 bool Grid::EditPending() const { return d->bound && d->bound->editRow() >= 0; }
+
+void Grid::EditCurrentCellSelected() { static_cast<GridTableView *>(d->view)->editSelectingAll(); }
 
 bool Grid::CommitRow() {
   if (!d->bound) return true;

@@ -195,6 +195,9 @@ class Grid : public QWidget {
   // The row buffer: whether a row is in edit; writing it (false when the
   // source refused, and the row stays in edit); dropping it.
   bool EditPending() const;
+  // Bound mode: opens the current cell's editor with its whole text
+  // selected, so what is typed next replaces it.
+  void EditCurrentCellSelected();
   bool CommitRow();
   void CancelRow();
 
