@@ -18,15 +18,24 @@ TEST(WordListFile, CommentsSkippedAndBlankLinesAsDashes) {
   EXPECT_EQ(readWordListFile("; a comment\r\nyes\r\n\r\nno\r\n"), (QStringList{"yes", "-", "no"}));
 }
 
-TEST_F(VaultTest, TheWordListTypesItemsIntoCellsRecordByRecord) {
-  wordListState() = WordListState();
-  startWith({{line::SideBarShown, "1"}});
-  const QString p = path("Sample/Answers.dbf");
-  ASSERT_TRUE(dbase::writeCharacterTable(p, {"Q1", "Q2"}, {12, 12}, {{"maybe", ""}, {"", ""}, {"", ""}}));
-  TableWindow *t = frame->OpenTable(p);
+class WordListTest : public VaultTest {
+ protected:
+  // A table of answers in a shown window, on its first cell.
+  TableWindow *answerTable(const QString &first, const QString &second) {
+    wordListState() = WordListState();
+    startWith({{line::SideBarShown, "1"}});
+    const QString p = path("Sample/Answers.dbf");
+    EXPECT_TRUE(dbase::writeCharacterTable(p, {"Q1", "Q2"}, {12, 12}, {{first, ""}, {second, ""}, {"", ""}}));
+    TableWindow *t = frame->OpenTable(p);
+    frame->show();
+    if (t) moveTo(t, 0, 0);
+    return t;
+  }
+};
+
+TEST_F(WordListTest, TheWordListTypesItemsIntoCellsRecordByRecord) {
+  TableWindow *t = answerTable("maybe", "");
   ASSERT_TRUE(t);
-  frame->show();
-  moveTo(t, 0, 0);
   ASSERT_TRUE(trigger("mnuEdit_ClipList"));
   auto *w = frame->findChild<frmClipList *>();
   ASSERT_NE(w, nullptr);
@@ -71,15 +80,9 @@ TEST_F(VaultTest, TheWordListTypesItemsIntoCellsRecordByRecord) {
   EXPECT_GT(frame->settings.number(line::WordListWidth), 2000);
 }
 
-TEST_F(VaultTest, TheWordListsArrowsMoveTheRecordAndSelectTheCellsText) {
-  wordListState() = WordListState();
-  startWith({{line::SideBarShown, "1"}});
-  const QString p = path("Sample/Answers.dbf");
-  ASSERT_TRUE(dbase::writeCharacterTable(p, {"Q1", "Q2"}, {12, 12}, {{"maybe", ""}, {"perhaps", ""}, {"", ""}}));
-  TableWindow *t = frame->OpenTable(p);
+TEST_F(WordListTest, TheWordListsArrowsMoveTheRecordAndSelectTheCellsText) {
+  TableWindow *t = answerTable("maybe", "perhaps");
   ASSERT_TRUE(t);
-  frame->show();
-  moveTo(t, 0, 0);
   ASSERT_TRUE(trigger("MnuEdit_OpenClip"));
   auto *w = frame->findChild<frmClipList *>();
   ASSERT_NE(w, nullptr);
