@@ -291,6 +291,22 @@ TEST_F(SortDeleteTest, TheOwnFileWindowChoosesTablesInTheCurrentFolder) {
   EXPECT_EQ(startFolder, QFileInfo(p).absolutePath());
 }
 
+TEST_F(SortDeleteTest, ASortFieldListThatCannotBeSavedIsNamed) {
+  const QString p = namesTable("Names.dbf", {"b", "a"});
+  startWith({{line::StandardFileDialog, "1"}, {line::ShowFileErrors, "0"}});
+  writeFile("blocked", "x");
+  answers = {p, path("blocked/fields.lst")};
+  frmSortDel::setRunner([&](frmSortDel &w) {
+    w.cmdDoSort->click();
+    w.lstSortFields->item(0)->setCheckState(Qt::Checked);
+    prompts().clear();
+    w.cmdSaveParameters->click();
+  });
+  ASSERT_TRUE(trigger("mnuEdit_SortDelete"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot save this file :")));
+}
+
 TEST_F(SortDeleteTest, RecordsBeyondAnUnderstatedCountAreNeverLostBySortOrPurge) {
   // The header counts one record; three are in the file.
   QByteArray under = dbase::characterTableBytes({QStringLiteral("NAME")}, {4}, {{"Bo"}, {"Al"}, {"Cy"}}, QDate(2026, 1, 1));
