@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the sort and purge rewrite: the first two bytes
 // say where the table ends and its memo file begins.  A table the reader
-// refuses is never rewritten; one it takes, rewritten in reverse order and
+// refuses, or one holding records beyond its count, is never rewritten;
+// one it takes, rewritten in reverse order and
 // again without deletion marks, must open again with the same records,
 // field bytes and memos.
 
@@ -41,6 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   QByteArray dbt;
   auto table = vh::dbase::fuzzTable(data, size, &dbt);
   if (!table) return 0;
+  // Records beyond the count would be lost: the rewrite refuses such a
+  // table (replaceFile), so only the others are rewritten here.
+  if (table->holdsUncountedRecords()) return 0;
   const quint32 n = std::min<quint32>(table->recordCount(), 5000);
   std::vector<quint32> reversed;
   for (quint32 r = n; r > 0; --r) reversed.push_back(r - 1);
