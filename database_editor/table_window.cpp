@@ -4,12 +4,16 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMenu>
+#include <QCursor>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTreeWidget>
@@ -31,7 +35,12 @@
 #include "common/platform/widgets/grid.h"
 #include "common/text_windows/text_format_helpers.h"
 #include "common/database_windows/column_widths.h"
+#include "common/database_windows/cell_size_dialog.h"
+#include "common/database_windows/record_form.h"
+#include "common/database_windows/select_window.h"
+#include "common/database_windows/word_list.h"
 #include "common/database_windows/table_source.h"
+#include "database_editor/filter_frame.h"
 #include "database_editor/vault_frame.h"
 #include "database_editor/vault_messages.h"
 
@@ -92,13 +101,15 @@ TableWindow::TableWindow(VaultFrame &frame, int slot, QWidget *parent) : QWidget
                               QStringLiteral("Decimals")});
   // Report view with grid lines and whole rows selected.
   ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+  ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
   ListView1->setStyleSheet(QStringLiteral(
       "QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }"));
   cmdSaveToDisk = objectNamed(new QPushButton(QStringLiteral("Save to disk"), FrameStructure), "cmdSaveToDisk");
   cmdHideStructure = objectNamed(new QPushButton(QStringLiteral("&Accept"), FrameStructure), "cmdHideStructure");
   cmdCancelSelect = objectNamed(new QPushButton(QStringLiteral("&Cancel"), FrameStructure), "cmdCancelSelect");
   auto *structure = new QVBoxLayout(FrameStructure);
-  structure->addWidget(new QLabel(QStringLiteral(" Press Ctrl-key and click on field to select "), FrameStructure));
+  lblFieldToView = objectNamed(new QLabel(FrameStructure), "lblFieldToView");
+  structure->addWidget(lblFieldToView);
   structure->addWidget(ListView1, 1);
   auto *buttons = new QHBoxLayout;
   buttons->addWidget(cmdSaveToDisk);
@@ -111,19 +122,86 @@ TableWindow::TableWindow(VaultFrame &frame, int slot, QWidget *parent) : QWidget
   FrameStructure->setFixedWidth(twipsToPixels(4935));
   FrameStructure->resize(twipsToPixels(4935), twipsToPixels(6975));
   FrameStructure->hide();
-  connect(cmdHideStructure, &QPushButton::clicked, FrameStructure, &QWidget::hide);
-  connect(cmdCancelSelect, &QPushButton::clicked, FrameStructure, &QWidget::hide);
-  connect(cmdSaveToDisk, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
+  connect(cmdHideStructure, &QPushButton::clicked, this, &TableWindow::AcceptStructure);
+  connect(cmdCancelSelect, &QPushButton::clicked, this, &TableWindow::CancelFieldChoice);
+  connect(cmdSaveToDisk, &QPushButton::clicked, this, &TableWindow::SaveStructureToDisk);
+
+  FrameRecord = objectNamed(new QFrame(this), "FrameRecord");
+  FrameRecord->setFrameShape(QFrame::Panel);
+  FrameRecord->setAutoFillBackground(true);
+  txtRecord = objectNamed(new QPlainTextEdit(FrameRecord), "txtRecord");
+  txtRecord->setReadOnly(true);
+  txtRecord->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // Fixed pitch, so the padded field names line up.
+  QFont fixed(QStringLiteral("Courier New"), 9);
+  fixed.setStyleHint(QFont::TypeWriter);
+  txtRecord->setFont(fixed);
+  auto *recordLayout = new QVBoxLayout(FrameRecord);
+  recordLayout->addWidget(txtRecord, 1);
+  auto *recordButtons = new QHBoxLayout;
+  const struct {
+    QPushButton **button;
+    const char *name, *caption;
+  } recordButtonList[] = {{&cmdFirst, "cmdFirst", "&First"},       {&cmdPrevious, "cmdPrevious", "&Previous"},
+                          {&cmdNext, "cmdNext", "&Next"},          {&cmdLast, "cmdLast", "&Last"},
+                          {&cmdNames, "cmdNames", "Na&mes"},       {&cmdCloseRecord, "cmdClose", "&Close"}};
+  for (const auto &b : recordButtonList) {
+    *b.button = objectNamed(new QPushButton(QString::fromLatin1(b.caption), FrameRecord), b.name);
+    recordButtons->addWidget(*b.button);
+  }
+  recordLayout->addLayout(recordButtons);
+  FrameRecord->setFixedWidth(twipsToPixels(6400));
+  FrameRecord->hide();
+  connect(cmdFirst, &QPushButton::clicked, this, [this] { StepRecordCard(0); });
+  connect(cmdPrevious, &QPushButton::clicked, this, [this] { StepRecordCard(1); });
+  connect(cmdNext, &QPushButton::clicked, this, [this] { StepRecordCard(2); });
+  connect(cmdLast, &QPushButton::clicked, this, [this] { StepRecordCard(3); });
+  connect(cmdNames, &QPushButton::clicked, this, [this] { StepRecordCard(4); });
+  connect(cmdCloseRecord, &QPushButton::clicked, this, [this] {
+    FrameRecord->hide();
+    grdDataGrid->setEnabled(true);
+    grdDataGrid->Refresh();
+    grdDataGrid->setFocus();
+  });
+
+  FrameFilter = new FilterFrame(this);
+  FrameFilter->hide();
+  FrameFilter->onAccept = [this] { AcceptFilter(); };
+
+  FrameClone = objectNamed(new QFrame(this), "FrameClone");
+  FrameClone->setFrameShape(QFrame::Panel);
+  grdDataGridTwo = objectNamed(new Grid(FrameClone), "grdDataGridTwo");
+  cmdHideClone = objectNamed(new QPushButton(QStringLiteral("&Hide second database"), FrameClone), "cmdHideClone");
+  lblCloneCaption = objectNamed(new QLabel(FrameClone), "lblCloneCaption");
+  auto *clone = new QVBoxLayout(FrameClone);
+  clone->addWidget(lblCloneCaption);
+  clone->addWidget(grdDataGridTwo, 1);
+  auto *cloneButtons = new QHBoxLayout;
+  cloneButtons->addStretch();
+  cloneButtons->addWidget(cmdHideClone);
+  clone->addLayout(cloneButtons);
+  FrameClone->hide();
+  connect(cmdHideClone, &QPushButton::clicked, this, &TableWindow::HideSecondDatabase);
 
   auto *layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(2);
-  layout->addWidget(grdDataGrid, 1);
+  // The filter takes its place below the records while it is shown.
+  auto *records = new QVBoxLayout;
+  records->setSpacing(2);
+  records->addWidget(grdDataGrid, 1);
+  records->addWidget(FrameFilter);
+  records->addWidget(FrameClone, 1);
+  layout->addLayout(records, 1);
   layout->addWidget(FrameStructure);
+  layout->addWidget(FrameRecord);
   // The record the commands work on is marked as a whole row.
   grdDataGrid->setShowCurrentRow(true);
 
   connect(grdDataGrid, &Grid::KeyDown, this, &TableWindow::onGridKeyDown, Qt::DirectConnection);
+  // The grid's Alt keys, not the mnemonics of "&Copy" and "&Search".
+  grdDataGrid->KeepKeysFromShortcuts({Qt::ALT | Qt::Key_C, Qt::ALT | Qt::Key_V, Qt::ALT | Qt::Key_S,
+                                      Qt::ALT | Qt::Key_Q, Qt::ALT | Qt::Key_I, Qt::ALT | Qt::Key_X});
   connect(grdDataGrid->view()->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
     if (!fitting_) fitWidths_ = false;
   });
@@ -133,10 +211,11 @@ TableWindow::TableWindow(VaultFrame &frame, int slot, QWidget *parent) : QWidget
   grdDataGrid->installEventFilter(this);
   connect(grdDataGrid, &Grid::DblClick, this, [this] {
     const qint64 action = frame_.settings.number(line::DoubleClickAction);
-    if (action == 1 || action == 2) ShowOptionNotAvailable();
+    if (action == 1) run(QStringLiteral("mnuEdit_AsCard_Clack"));
+    else if (action == 2) run(QStringLiteral("mnuDisplay_View_Clack"));
   });
-  connect(grdDataGrid, &Grid::MouseUp, this, [](int button) {
-    if (button == grid::RightButton) ShowOptionNotAvailable();
+  connect(grdDataGrid, &Grid::MouseUp, this, [this](int button) {
+    if (button == grid::RightButton) PopUpContextMenu();
   });
 }
 
@@ -157,8 +236,9 @@ TableWindow::Opener TableWindow::tableOpener() {
 void TableWindow::setTableOpener(Opener opener) { openerSlot() = std::move(opener); }
 
 TableWindow::~TableWindow() {
-  // The grid lets go of the table before the table goes.
+  // The grids let go of their tables before the tables go.
   grdDataGrid->SetRecordSource(nullptr);
+  grdDataGridTwo->SetRecordSource(nullptr);
 }
 
 QString TableWindow::tablePath() const { return QDir(TableFolder).filePath(TableFileName); }
@@ -187,6 +267,7 @@ bool TableWindow::OpenThisTable(const QString &path) {
   }
   source_ = std::make_unique<TableSource>(std::move(table));
   FieldCount = source_->fieldCount();
+  selectFieldFlags() = QList<int>(FieldCount, 0);
   RecordCountAtOpen = quint32(source_->rowCount());
   ReadFieldDescriptors();
   grdDataGrid->SetRecordSource(source_.get());
@@ -334,7 +415,13 @@ void TableWindow::ExportRecords() {
   c.ExportToClipboard = int(s.number(line::ExportToClipboard));
   c.UseSmartQuotes = int(s.number(line::UseSmartQuotes));
   c.ReportFormPath = s.text(line::ReportFormPath);
+  c.ExportFontSize = s.number(line::ExportFontSize) > 0 ? int(s.number(line::ExportFontSize)) : 12;
+  c.HangingIndent = int(s.number(line::ExportHangingIndent));
+  c.NumberPlaceholder = int(s.number(line::ExportNumberPlaceholder));
   frmExpType::showModal(this);
+  s.set(line::ExportFontSize, c.ExportFontSize);
+  s.set(line::ExportHangingIndent, c.HangingIndent);
+  s.set(line::ExportNumberPlaceholder, c.NumberPlaceholder);
   s.set(line::ExportToClipboard, c.ExportToClipboard);
   s.set(line::UseSmartQuotes, c.UseSmartQuotes);
   s.set(line::ReportFormPath, c.ReportFormPath);
@@ -382,7 +469,7 @@ void TableWindow::ExportRecords() {
   }
   QString error;
   if (!writeWholeFile(exportPath, bytes, &error)) {
-    ReportFileError(exportPath, false, error);
+    ReportFailedSave(exportPath, error);
     return;
   }
   QApplication::beep();
@@ -402,7 +489,195 @@ void TableWindow::ExportRecords() {
     ShowCannotChangeDir(folderBefore, QString());
 }
 
+namespace {
+std::function<void(QMenu &)> &contextMenuRunnerSlot() {
+  static std::function<void(QMenu &)> runner;
+  return runner;
+}
+}  // namespace
+
+void TableWindow::setContextMenuRunner(std::function<void(QMenu &)> runner) {
+  contextMenuRunnerSlot() = std::move(runner);
+}
+
+QMenu *TableWindow::buildContextMenu() {
+  auto *menu = new QMenu(this);
+  menu->setObjectName(QStringLiteral("frmOptions"));
+  const QString fontName = frame_.settings.text(line::MenuFontName);
+  if (!fontName.isEmpty()) {
+    QFont f = menu->font();
+    f.setFamily(fontName);
+    if (frame_.settings.number(line::MenuFontSize) > 0) f.setPointSize(int(frame_.settings.number(line::MenuFontSize)));
+    f.setBold(frame_.settings.number(line::MenuFontBold) != 0);
+    menu->setFont(f);
+  }
+  const struct {
+    const char *name, *caption, *command;
+  } items[] = {
+      {"MnuFile_New", "&Open a database", "MnuFile_New_Clack"},
+      {"MnuFile_Info", "&Info on database", "MnuFile_Info_Clack"},
+      {"MnuFile_Structure", "Database str&ucture", "mnuFile_ShowStructure_Clack"},
+      {"MnuFile_AreLoaded", "&Show loaded databases", "mnuFile_AreLoaded_Clack"},
+      {"MnuFile_DirList", "&Directory listing", "MnuFile_DirList_Clack"},
+      {nullptr, nullptr, nullptr},
+      {"mnuEdit_ClipList", "Copy to clip list", "mnuEdit_ClipList_Clack"},
+      {"mnuEdit_OpenList", "Open clip list", "MnuEdit_OpenClip_Clack"},
+      {nullptr, nullptr, nullptr},
+      {"MnuSearch_Locate", "&Locate string", "mnuSearch_Locate_Clack"},
+      {"MnuSearch_Next", "&Next find", "mnuSearch_Next_Clack"},
+      {"MnuEdit_Font", "&Font for cells", "mnuDisplay_Font_Clack"},
+      {"MnuEdit_Size", "Si&ze of cells", "mnuDisplay_Cell_Clack"},
+      {nullptr, nullptr, nullptr},
+      {"MnuDisplay_RecInfo", "&Record as index card", "mnuDisplay_RecInfo_Clack"},
+      {"MnuEdit_AsCard", "Edit record as &card", "mnuEdit_AsCard_Clack"},
+      {"MnuCopy_FullScreen", "Full-screen &view of db.", "mnuDisplay_View_Clack"},
+      {nullptr, nullptr, nullptr},
+      {"mnuEdit_Export", "&Export record data", "mnuEdit_Export_Clack"},
+      {"mnuEdit_SortDel", "Sor&t / delete records", "OpenSortDelete"},
+      {nullptr, nullptr, nullptr},
+      {"MnuCopy_MakeDelimitedText", "Ma&ke delimited text", "MnuCopy_MakeDelimitedText_Clack"},
+      {"MnuCopy_Transfer", "&Put in temporary storage", "mnuCopy_Transfer_Clack"},
+      {"MnuCopy_Storage", "&Goto temporary storage", "mnuCopy_Storage_Clack"},
+      {nullptr, nullptr, nullptr},
+      {"MnuMisc_Scratchpad", "Open &Scratchpad", ""},
+      {"MnuMisc_MyProg", "&Your program", "mnuMisc_MyProg_Clack"},
+      {"MenuFile_Explore", "Open e&xplorer window", "Explore"},
+  };
+  for (const auto &i : items) {
+    if (!i.name) {
+      menu->addSeparator();
+      continue;
+    }
+    QAction *a = menu->addAction(QString::fromLatin1(i.caption));
+    a->setObjectName(QLatin1String(i.name));
+    const QString command = QLatin1String(i.command);
+    connect(a, &QAction::triggered, this, [this, command] {
+      if (command == QLatin1String("Explore"))
+        frame_.ExploreFolder(QDir::currentPath());
+      else if (command.isEmpty() || !run(command))
+        ShowOptionNotAvailable();
+    });
+  }
+  return menu;
+}
+
+void TableWindow::PopUpContextMenu() {
+  QMenu *menu = buildContextMenu();
+  if (contextMenuRunnerSlot())
+    contextMenuRunnerSlot()(*menu);
+  else
+    menu->exec(QCursor::pos());
+  menu->deleteLater();
+}
+
+void TableWindow::OpenWordList(bool startText) {
+  WordListState &s = wordListState();
+  s.WordListStartText.clear();
+  if (startText && source_) {
+    const int row = source_->rowOfBookmark(grdDataGrid->Bookmark());
+    if (row >= 0 && grdDataGrid->Col() >= 0) s.WordListStartText = grdDataGrid->ColumnValue(grdDataGrid->Col()).trimmed();
+  }
+  VaultFrame *frame = &frame_;
+  WordListTarget target;
+  // The window serves whichever table window is active when a key is used.
+  target.putInCell = [frame](const QString &text) {
+    if (TableWindow *t = frame->activeTable()) t->PutWordInCell(text);
+  };
+  target.emptyCell = [frame] {
+    if (TableWindow *t = frame->activeTable()) t->PutWordInCell(QString());
+  };
+  target.moveRecord = [frame](int step) {
+    if (TableWindow *t = frame->activeTable()) {
+      t->MoveRows(step);
+      if (!t->ReadOnly) t->grdDataGrid->EditCurrentCellSelected();
+    }
+  };
+  VaultSettings &settings = frame_.settings;
+  target.place = {int(settings.number(line::WordListLeft)), int(settings.number(line::WordListTop)),
+                  int(settings.number(line::WordListWidth)), int(settings.number(line::WordListHeight))};
+  target.keepPlace = [frame](const QList<int> &p) {
+    frame->settings.set(line::WordListLeft, p.value(0));
+    frame->settings.set(line::WordListTop, p.value(1));
+    frame->settings.set(line::WordListWidth, p.value(2));
+    frame->settings.set(line::WordListHeight, p.value(3));
+  };
+  frmClipList::showWindow(target, &frame_);
+}
+
+void TableWindow::PutWordInCell(const QString &text) {
+  if (!source_ || ReadOnly || !CommitEdits()) return;
+  const qint64 record = grdDataGrid->Bookmark();
+  const int col = grdDataGrid->Col();
+  if (record < 0 || col < 0) return;
+  QStringList refused;
+  source_->writeFields(record, {{col, text}}, &refused);
+  grdDataGrid->Refresh();
+  TellRefusedValues(refused);
+  // Typing an item moves on; emptying a cell stays.
+  if (!text.isEmpty()) MoveRows(1);
+}
+
+void TableWindow::ShowFullScreen() {
+  if (!source_ || !CommitEdits()) return;
+  grdDataGrid->hide();
+  grdDataGrid->SetRecordSource(nullptr);
+  frmFullScreen::showModal(*source_, windowTitle(), {[this] { frame_.ShowDatabaseInfo(); }, [] { ShowOptionNotAvailable(); }},
+                           frame_.FullScreenPlace, this);
+  // Records may have come or gone in the form: the grid reads them anew
+  // and stands on the first.
+  source_->refresh();
+  grdDataGrid->SetRecordSource(source_.get());
+  grdDataGrid->setAllowUpdate(!ReadOnly);
+  ApplyInitialCellSize();
+  MoveToFirstRecord();
+  grdDataGrid->show();
+  grdDataGrid->setFocus();
+  if (slot_ >= 1 && slot_ <= frame_.TableSlots.size())
+    frame_.TableSlots[slot_ - 1].RecordCount = quint32(source_->rowCount());
+}
+
+void TableWindow::ShowFilter() {
+  if (!source_) return;
+  if (FrameFilter->lstFields->count() == 0) {
+    QStringList names;
+    for (int k = 0; k < FieldCount; ++k) names << source_->fieldName(k);
+    FrameFilter->setFields(names);
+  }
+  FrameFilter->show();
+  FrameFilter->txtFieldContents[0]->setFocus();
+}
+
+void TableWindow::AcceptFilter() {
+  if (!source_ || !CommitEdits()) return;
+  CompiledFilter filter;
+  QString refusal;
+  QList<qint64> matches;
+  const bool valid = compileFilter(FrameFilter->condition(), source_->table(), &filter, &refusal);
+  if (!valid) {
+    QApplication::beep();
+    msgBox(refusal, mb::OkOnly | mb::Exclamation);
+    // Nothing was tested: the condition stays on screen to be mended.
+    if (!FrameFilter->txtFieldContents[0]->text().isEmpty()) return;
+  } else {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    for (int r = 0; r < source_->rowCount(); ++r)
+      if (recordMatches(filter, source_->table(), quint32(source_->bookmark(r)))) matches.push_back(source_->bookmark(r));
+    grdDataGrid->SelBookmarksAdd(matches);
+    QApplication::restoreOverrideCursor();
+  }
+  MoveToFirstRecord();
+  QApplication::beep();
+  msgBox(QStringLiteral("Records matching the filter :   ") + QString::number(matches.size()) +
+             QStringLiteral("\t\r\n\r\nRecord total : ") + QString::number(source_->rowCount()),
+         mb::OkOnly | mb::Information);
+  FrameFilter->hide();
+  grdDataGrid->Refresh();
+}
+
 void TableWindow::ShowStructure() {
+  lblFieldToView->clear();
+  // Only a field choice has anything to cancel.
+  cmdCancelSelect->setEnabled(false);
   FrameStructure->show();
   ListView1->setFocus();
 }
@@ -426,17 +701,10 @@ bool TableWindow::eventFilter(QObject *watched, QEvent *event) {
 
 bool TableWindow::run(const QString &command) {
   static const QStringList laterParts = {
-      "mnuEdit_SelectAllRecords_Clack", "MnuEdit_EmptyRow_Clack", "MnuEdit_CopyRow_Clack",
-      "MnuEdit_PasteRow_Clack", "MnuEdit_DuplicateCurrentRow_Clack", "mnuCopy_DuplicateRecord_Clack",
-      "MnuEdit_DelSelRecords_Clack", "mnuEdit_Options_Clack", "mnuEdit_Macros_Clack", "mnuEdit_AsCard_Clack",
-      "mnuInsert_Symbol_Clack", "mnuEdit_ClipList_Clack", "MnuEdit_OpenClip_Clack", "mnuDisplay_View_Clack",
-      "MnuDisplay_Select_Clack", "mnuEdit_ExportOneRecord_Clack",
-      "mnuCopy_ClipSelRows_Clack", "MnuCopy_Column_Clack", "MnuCopy_FromDelimitedText_Clack",
-      "MnuCopy_FromDatabase_Clack", "MnuCopy_IndexCard_Clack", "mnuCopy_Filter_Clack",
-      "mnuWindow_FieldsToView_Clack", "mnuDisplay_RecInfo_Clack", "mnuCopy_Shell_Clack", "mnuCopy_Clone_Clack",
-      "mnuCopy_ShowClone_Clack", "mnuCopy_Transfer_Clack", "mnuCopy_Storage_Clack", "mnuSearch_Locate_Clack",
-      "mnuSearch_Next_Clack", "mnuSearch_Replace_Clack", "mnuDisplay_Cell_Clack", "mnuDisplay_Font_Clack",
-      "mnuMisc_MyProg_Clack", "mnuMisc_Help_Clack"};
+      "mnuEdit_Options_Clack",         "mnuEdit_Macros_Clack",       "mnuInsert_Symbol_Clack",
+      "mnuEdit_ExportOneRecord_Clack", "MnuCopy_FromDelimitedText_Clack", "MnuCopy_FromDatabase_Clack",
+      "MnuCopy_IndexCard_Clack",       "mnuDisplay_Font_Clack",
+      "mnuMisc_MyProg_Clack",          "mnuMisc_Help_Clack"};
   if (laterParts.contains(command)) {
     ShowOptionNotAvailable();
     return true;
@@ -451,9 +719,50 @@ bool TableWindow::run(const QString &command) {
       {"MnuFile_Shell_Clack", [this] { OpenCommandPrompt(TableFolder); }},
       {"mnuFile_End_Clack", [this] { (parentWidget() ? parentWidget() : this)->close(); }},
       {"mnuNavigate_TopOfDb_Clack", [this] { MoveToFirstRecord(); }},
-      {"mnuNavigate_Beginning_Clack", [this] { MoveToFirstRecord(); }},
+      {"mnuNavigate_Beginning_Clack", [this] { MoveRows(-20); }},
       {"mnuNavigate_EndOfDb_Clack", [this] { MoveToLastRecord(); }},
-      {"mnuNavigate_End_Clack", [this] { MoveToLastRecord(); }},
+      {"mnuNavigate_End_Clack", [this] { MoveRows(20); }},
+      {"mnuEdit_SelectAllRecords_Clack", [this] { SelectAllRecords(); }},
+      {"MnuEdit_EmptyRow_Clack", [this] { EmptyCurrentRow(); }},
+      {"MnuEdit_CopyRow_Clack", [this] { CopyToRowBuffer(); }},
+      {"MnuEdit_PasteRow_Clack", [this] { RetrieveRowBuffer(); }},
+      {"MnuEdit_DuplicateCurrentRow_Clack", [this] { DuplicateCurrentRow(); }},
+      {"mnuCopy_DuplicateRecord_Clack", [this] { DuplicateCurrentRow(); }},
+      {"MnuEdit_DelSelRecords_Clack", [this] { DeleteSelectedRecords(); }},
+      {"mnuEdit_AsCard_Clack", [this] { EditAsCard(); }},
+      {"mnuCopy_Filter_Clack", [this] { ShowFilter(); }},
+      {"mnuDisplay_Cell_Clack",
+       [this] {
+         int height = int(frame_.settings.number(line::CellHeightStep));
+         int width = int(frame_.settings.number(line::CellWidthStep));
+         if (!frmResize::showModal(&height, &width, this)) return;
+         frame_.settings.set(line::CellHeightStep, height);
+         frame_.settings.set(line::CellWidthStep, width);
+         ApplyInitialCellSize();
+       }},
+      {"mnuDisplay_View_Clack", [this] { ShowFullScreen(); }},
+      {"mnuCopy_ClipSelRows_Clack", [this] { CopySelectedRowsToClipboard(); }},
+      {"MnuCopy_Column_Clack", [this] { CopySelectedColumnsToClipboard(); }},
+      {"mnuEdit_ClipList_Clack", [this] { OpenWordList(true); }},
+      {"MnuEdit_OpenClip_Clack", [this] { OpenWordList(false); }},
+      {"MnuDisplay_Select_Clack",
+       [this] {
+         if (!source_ || !CommitEdits()) return;
+         frmSelect::showModal(*source_, *grdDataGrid, this);
+         frame_.ApplyColumnWidthsFile();
+       }},
+      {"mnuWindow_FieldsToView_Clack", [this] { FieldsToView(); }},
+      {"mnuDisplay_RecInfo_Clack", [this] { ShowRecordCard(); }},
+      {"mnuCopy_Shell_Clack", [this] { MakeShellCopy(); }},
+      {"mnuCopy_Clone_Clack", [this] { CopySelectedToSecond(); }},
+      {"mnuCopy_ShowClone_Clack", [this] { ShowSecondDatabase(); }},
+      {"mnuCopy_Transfer_Clack", [this] { PutInStorage(); }},
+      {"mnuCopy_Storage_Clack", [this] { TakeFromStorage(); }},
+      {"mnuSearch_Locate_Clack", [this] { LocateString(1); }},
+      {"mnuSearch_Next_Clack", [this] { LocateString(0); }},
+      {"mnuSearch_Replace_Clack", [this] { FindAndReplace(); }},
+      {"MnuCopy_MakeDelimitedText_Clack", [this] { frame_.WriteDelimitedText(); }},
+      {"OpenSortDelete", [this] { frame_.OpenSortDelete(); }},
       {"mnuNavigate_FirstCol_Clack", [this] { MoveToFirstColumn(); }},
       {"mnuNavigate_LastCol_Clack", [this] { MoveToLastColumn(); }},
       {"mnuDisplay_BackColor_Clack", [this] { ChooseGridColour(); }},
@@ -514,13 +823,22 @@ void TableWindow::onGridKeyDown(int &key, int &shift) {
     run(QStringLiteral("mnuEdit_Export_Clack"));
     consume();
   } else if ((alt && key == 'I') || (shift == 0 && key == vk::F8)) {
-    ShowOptionNotAvailable();
+    ShowRecordCard();
     consume();
   } else if (ctrl && key == '1') {
     run(QStringLiteral("mnuDisplay_Font_Clack"));
     consume();
-  } else if (alt && (key == 'C' || key == 'V' || key == 'S' || key == 'Q')) {
-    ShowOptionNotAvailable();
+  } else if (alt && key == 'C') {
+    CopyToRowBuffer();
+    consume();
+  } else if (alt && key == 'V') {
+    RetrieveRowBuffer();
+    consume();
+  } else if (alt && key == 'S') {
+    SelectCurrentRow();
+    consume();
+  } else if (alt && key == 'Q') {
+    DuplicateCurrentRow();
     consume();
   } else if (ctrlAlt && key == 'D') {
     ToggleDesktop();

@@ -7,10 +7,14 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "common/platform/documents/dbase_table.h"
 
 class QFrame;
+class QMenu;
+class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QTreeWidget;
 
@@ -22,6 +26,7 @@ class TableSource;
 namespace vh::vault {
 
 class VaultFrame;
+class FilterFrame;
 
 class TableWindow : public QWidget {
   Q_OBJECT
@@ -51,9 +56,26 @@ class TableWindow : public QWidget {
   QFrame *FrameStructure;
   QTreeWidget *ListView1;
   QPushButton *cmdSaveToDisk, *cmdHideStructure, *cmdCancelSelect;
+  QLabel *lblFieldToView;
+  // Field choice: Ctrl+W shows the structure to choose the columns shown,
+  // the next Ctrl+W shows them all again.
+  void FieldsToView();
+  void AcceptStructure();
+  void CancelFieldChoice();
+  // The field definitions as a .tfd file beside the table.
+  void SaveStructureToDisk();
+  // The record text frame.
+  QFrame *FrameRecord;
+  QPlainTextEdit *txtRecord;
+  QPushButton *cmdFirst, *cmdPrevious, *cmdNext, *cmdLast, *cmdNames, *cmdCloseRecord;
+  void ShowRecordCard();
+  // 0 first, 1 previous, 2 next, 3 last, 4 names on or off.
+  void StepRecordCard(int step);
 
   TableSource *source() const { return source_.get(); }
   QString tablePath() const;
+  // The second table shown below the grid; empty when none is open.
+  QString secondTablePath() const;
 
   // Runs a forwarded command ("mnuDisplay_StoreWidths_Clack", ...); false
   // when the window has no such command.
@@ -75,6 +97,77 @@ class TableWindow : public QWidget {
   // Writes the row in edit; false when it was refused and stays in edit.
   bool CommitEdits();
 
+  // --- Locate and replace ---
+  // Mode 1 asks for the string first; mode 0 goes on from the current cell.
+  void LocateString(int mode);
+  void FindAndReplace();
+  // From the current record to the last; the count of replacements, -1
+  // when the user cancelled.
+  int ReplaceInRecords();
+
+  // --- Copies: shell, second table, temporary storage ---
+  QFrame *FrameClone;
+  vh::Grid *grdDataGridTwo;
+  QPushButton *cmdHideClone;
+  QLabel *lblCloneCaption;
+  void MakeShellCopy();
+  void CopySelectedToSecond();
+  void ShowSecondDatabase();
+  void HideSecondDatabase();
+  void PutInStorage();
+  // The temporary storage's window, for viewing or to take records back.
+  void showStorage(bool retrieve);
+  void TakeFromStorage();
+  // The path a copy named so would be written to, or empty after saying
+  // why it may not be: a folder part, or a table open here (this window's
+  // own second table only when `ownSecondCounts`).
+  QString copyTargetPath(const QString &name, bool cutAtFirstDot, bool ownSecondCounts);
+
+  // --- Rows and columns to the clipboard ---
+  // The delimiter between columns the user types; "9" is a TAB; empty
+  // when cancelled.
+  std::optional<QString> GetColumnDelimiter();
+  void CopySelectedRowsToClipboard();
+  void CopySelectedColumnsToClipboard();
+
+  // --- The word list ---
+  // startText: the current cell's text goes into the list.
+  void OpenWordList(bool startText);
+  // Puts a text into the current cell and moves to the next record.
+  void PutWordInCell(const QString &text);
+
+  // --- The grid's context menu ---
+  // The menu with its items wired to the window's commands.
+  QMenu *buildContextMenu();
+  void PopUpContextMenu();
+  // A test acts on the menu instead of it popping up; empty restores it.
+  static void setContextMenuRunner(std::function<void(QMenu &)> runner);
+
+  // The one-record form over the whole window's table.
+  void ShowFullScreen();
+
+  // --- Filter ---
+  FilterFrame *FrameFilter;
+  void ShowFilter();
+  void AcceptFilter();
+
+  // --- Record editing ---
+  void SelectAllRecords();
+  void SelectCurrentRow();
+  void EmptyCurrentRow();
+  void CopyToRowBuffer();
+  void RetrieveRowBuffer();
+  void DuplicateCurrentRow();
+  void DeleteSelectedRecords();
+  void EditAsCard();
+  // The current record moves by rows (negative: up), stopping at the ends.
+  void MoveRows(int rows);
+  // The record of the grid's current row, -1 when there is none.
+  qint64 currentRecord() const;
+  // After records came or went: the grid reads the table anew, keeps its
+  // selection and stands on the record.
+  void showRecordsAgain(qint64 record);
+
   // The grid's key-down handler, with the key table of the window.
   void onGridKeyDown(int &vk, int &shift);
 
@@ -91,6 +184,11 @@ class TableWindow : public QWidget {
   VaultFrame &frame_;
   int slot_;
   std::unique_ptr<TableSource> source_;
+  std::unique_ptr<TableSource> secondSource_;
+  // The record the text frame shows: -1 before the first, the row count
+  // after the last.
+  int recordCardRow_ = 0;
+  QString recordText_;
 };
 
 }  // namespace vh::vault

@@ -17,6 +17,13 @@
 #include "common/testing/program_folder_fixture.h"
 #include "common/text_windows/exit_confirmation.h"
 #include "common/database_windows/table_source.h"
+#include "common/database_windows/record_dialogs.h"
+#include "common/database_windows/cell_size_dialog.h"
+#include "common/database_windows/record_form.h"
+#include "common/database_windows/select_window.h"
+#include "database_editor/delimited_text.h"
+#include "database_editor/locate_replace.h"
+#include "database_editor/sort_delete_window.h"
 #include "database_editor/table_window.h"
 #include "database_editor/vault_files.h"
 #include "database_editor/vault_frame.h"
@@ -52,6 +59,15 @@ class VaultTest : public vh::test::ProgramFolderTest {
       (exitAnswer ? box.cmdYes : box.cmdNo)->click();
     });
     setOwnFileDialogRunner([] { ADD_FAILURE() << "the own file dialog opened"; });
+    // A window a test did not expect fails it rather than waiting.
+    frmRowBuffer::setRunner([](frmRowBuffer &) { ADD_FAILURE() << "the row buffer opened"; });
+    frmCardEdit::setRunner([](frmCardEdit &) { ADD_FAILURE() << "the card opened"; });
+    frmSortDel::setRunner([](frmSortDel &) { ADD_FAILURE() << "the sort window opened"; });
+    frmDelimDb::setRunner([](frmDelimDb &) { ADD_FAILURE() << "the delimiter window opened"; });
+    frmGlobalReplace::setRunner([](frmGlobalReplace &) { ADD_FAILURE() << "the replace window opened"; });
+    frmSelect::setRunner([](frmSelect &) { ADD_FAILURE() << "the selection list opened"; });
+    frmFullScreen::setRunner([](frmFullScreen &) { ADD_FAILURE() << "the full-screen view opened"; });
+    frmResize::setRunner([](frmResize &) { ADD_FAILURE() << "the cell size window opened"; });
     frmLoadList::setRunner([this](frmLoadList &w) {
       ++loadLists;
       if (loadListAction) loadListAction(w);
@@ -60,6 +76,14 @@ class VaultTest : public vh::test::ProgramFolderTest {
   void TearDown() override {
     frmLoadList::setRunner(nullptr);
     frmDoExit::setRunner(nullptr);
+    frmRowBuffer::setRunner(nullptr);
+    frmCardEdit::setRunner(nullptr);
+    frmSortDel::setRunner(nullptr);
+    frmDelimDb::setRunner(nullptr);
+    frmGlobalReplace::setRunner(nullptr);
+    frmSelect::setRunner(nullptr);
+    frmFullScreen::setRunner(nullptr);
+    frmResize::setRunner(nullptr);
     setOwnFileDialogRunner(nullptr);
     setFileDialogHook(nullptr);
     frame->ClosingWithoutQuestion = true;

@@ -72,5 +72,22 @@ TEST_F(VaultExportTest, RecordsThroughTheChosenFormOntoTheClipboard) {
   EXPECT_EQ(QApplication::clipboard()->text(), "kept");
 }
 
+TEST_F(VaultExportTest, AnExportFileThatCannotBeWrittenIsNamedWhateverLine77Says) {
+  startWith({{line::ShowFileErrors, "0"}});
+  ASSERT_TRUE(frame->OpenTable(sample()));
+  writeFile("blocked", "x");
+  frmExpType::setRunner([](frmExpType &d) {
+    d.optTextFile->setChecked(true);
+    d.lstClient->setCurrentRow(1);
+    d.cmdExport->click();
+  });
+  answers = {path("blocked/Output.txt")};
+  prompts().clear();
+  ASSERT_TRUE(trigger("mnuEdit_Export"));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.back().text.startsWith(QStringLiteral("Cannot save this file :")))
+      << prompts().messages.back().text.toStdString();
+}
+
 }  // namespace
 }  // namespace vh::vault::test

@@ -1,4 +1,5 @@
 #include "database_editor/vault_frame.h"
+#include "database_editor/sort_delete_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -125,7 +126,7 @@ void VaultFrame::buildMenus() {
   addCommand(file, "mnuFile_Quit", QStringLiteral("&Quit program"), QStringLiteral("Ctrl+Q"), [this] { close(); });
 
   QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
-  addCommand(edit, "mnuEdit_SortDelete", QStringLiteral("&Sort / delete records"), QStringLiteral("F12"), na());
+  addCommand(edit, "mnuEdit_SortDelete", QStringLiteral("&Sort / delete records"), QStringLiteral("F12"), [this] { OpenSortDelete(); });
   addTableCommand(edit, "mnuEdit_SelectAllRecords", QStringLiteral("Select &all records"), QStringLiteral("Shift+Ins"), "mnuEdit_SelectAllRecords_Clack");
   addTableCommand(edit, "MnuEdit_EmptyRow", QStringLiteral("&Empty current row"), QString(), "MnuEdit_EmptyRow_Clack");
   addTableCommand(edit, "MnuEdit_CopyRow", QStringLiteral("&Copy to row buffer  ( Alt-C )"), QString(), "MnuEdit_CopyRow_Clack");
@@ -175,7 +176,7 @@ void VaultFrame::buildMenus() {
   addTableCommand(copy, "MnuCopy_Column", QStringLiteral("Copy selected colu&mn(s)"), QStringLiteral("Ctrl+Shift+F7"), "MnuCopy_Column_Clack");
   addTableCommand(copy, "mnuCopy_ClipSelRows", QStringLiteral("Copy selected ro&ws to clipboard"), QStringLiteral("Ctrl+Shift+F2"), "mnuCopy_ClipSelRows_Clack");
   addTableCommand(copy, "mnuCopy_DuplicateRecord", QStringLiteral("D&uplicate current record"), QStringLiteral("Ctrl+Shift+F1"), "mnuCopy_DuplicateRecord_Clack");
-  addCommand(copy, "mnuCopy_DelimitedText", QStringLiteral("Make delimited te&xt"), QStringLiteral("Ctrl+Shift+F4"), na());
+  addTableCommand(copy, "mnuCopy_DelimitedText", QStringLiteral("Make delimited te&xt"), QStringLiteral("Ctrl+Shift+F4"), "MnuCopy_MakeDelimitedText_Clack");
   addTableCommand(copy, "MnuCopy_FromDelimitedText", QStringLiteral("&Import from delimited text"), QStringLiteral("Ctrl+Y"), "MnuCopy_FromDelimitedText_Clack");
   addTableCommand(copy, "MnuCopy_FromDatabase", QStringLiteral("Import from data&base"), QStringLiteral("Ctrl+Ins"), "MnuCopy_FromDatabase_Clack");
   addTableCommand(copy, "MnuCopy_IndexCard", QStringLiteral("Import from index car&d text"), QString(), "MnuCopy_IndexCard_Clack");
@@ -629,6 +630,19 @@ TableWindow *VaultFrame::tableInSlot(int slot) const {
   return TableSlots[slot - 1].window;
 }
 
+bool VaultFrame::holdsTable(const QString &path, const TableWindow *skipSecondOf) const {
+  const QString wanted = QFileInfo(path).absoluteFilePath();
+  auto same = [&wanted](const QString &p) {
+    return !p.isEmpty() && QFileInfo(p).absoluteFilePath().compare(wanted, Qt::CaseInsensitive) == 0;
+  };
+  for (const TableSlot &s : TableSlots) {
+    if (s.Free || !s.window) continue;
+    if (same(s.window->tablePath())) return true;
+    if (s.window != skipSecondOf && same(s.window->secondTablePath())) return true;
+  }
+  return false;
+}
+
 void VaultFrame::releaseSlot(int slot) {
   if (slot < 1 || slot > TableSlots.size()) return;
   TableSlots[slot - 1].Free = true;
@@ -669,21 +683,38 @@ TableWindow *VaultFrame::OpenTable(const QString &path) {
   return window;
 }
 
-void VaultFrame::OpenDatabases() {
+QStringList VaultFrame::ChooseTables(const QString &pattern) {
   Host &h = Host::current();
-  QStringList chosen;
-  if (settings.number(line::StandardFileDialog) == 1) {
-    chosen = ChooseFilesWithWindowsDialog(1);
-  } else {
-    h.FileDialogMode = fdmode::CustomPattern;
-    h.FileDialogSaveMode = fdsave::Load;
-    h.FileDialogPattern = QStringLiteral("*.dbf;*.mdb;*.accdb");
-    h.setValue(QStringLiteral("NativeExtensions"), QStringLiteral("dbf;mdb;accdb"));
-    h.DialogResult = 0;
-    h.ChosenFiles.clear();
-    runOwnFileDialog(this);
-    if (h.DialogResult == 1) chosen = h.ChosenFiles;
+  if (settings.number(line::StandardFileDialog) == 1) return ChooseFilesWithWindowsDialog(1);
+  h.FileDialogMode = fdmode::CustomPattern;
+  h.FileDialogSaveMode = fdsave::Load;
+  h.FileDialogPattern = pattern;
+  h.setValue(QStringLiteral("NativeExtensions"), QStringLiteral("dbf;mdb;accdb"));
+  h.DialogResult = 0;
+  h.ChosenFiles.clear();
+  runOwnFileDialog(this);
+  return h.DialogResult == 1 ? h.ChosenFiles : QStringList();
+}
+
+void VaultFrame::OpenSortDelete() {
+  if (AnyTableOpen()) {
+    QApplication::beep();
+    msgBox(QStringLiteral("This option is not possible with open databases.\r\n\r\nPlease close all databases and try again."),
+           mb::OkOnly | mb::Exclamation);
+    return;
   }
+  frmSortDel::showModal(
+      [this] {
+        // The tables are chosen where the program works now, not where
+        // the file window was last.
+        Host::current().setValue(QStringLiteral("FileDialogStartFolder"), QDir::currentPath());
+        return ChooseTables(QStringLiteral("*.*"));
+      },
+      this);
+}
+
+void VaultFrame::OpenDatabases() {
+  const QStringList chosen = ChooseTables(QStringLiteral("*.dbf;*.mdb;*.accdb"));
   if (chosen.isEmpty()) return;
   if (chosen.size() > 1 &&
       msgBox(QStringLiteral("Load  >   %1   <  databases ?").arg(chosen.size()), mb::YesNo | mb::Exclamation) != mb::Yes)
@@ -753,6 +784,7 @@ void VaultFrame::ApplyColumnWidthsFile() {
     return;
   }
   const QList<int> widths = parseColumnWidths(f.readAll());
+  StoredColumnWidths = widths;
   if (TableWindow *t = activeTable()) {
     for (int c = 0; c < t->FieldCount && c < widths.size(); ++c)
       if (widths[c] > 0) t->grdDataGrid->setColumnWidth(c, twipsToPixels(widths[c]));

@@ -56,6 +56,12 @@ class VaultFrame : public QMainWindow {
   QString settingsPath;
   bool ClosingWithoutQuestion = false;
   int FocusOnGrid = 1;
+  // 1 while the structure chooses the fields to view.
+  int FieldSelectionMode = 0;
+  // Where the one-record form stood when it last closed (twips), for the run.
+  TwipsRect FullScreenPlace;
+  // 1: the record text frame shows values only.
+  int RecordTextValuesOnly = 0;
 
   // Start-up with the command line after the program's name.
   void startUp(const QStringList &arguments);
@@ -66,10 +72,20 @@ class VaultFrame : public QMainWindow {
   bool AnyTableOpen() const;
   TableWindow *activeTable() const;
   TableWindow *tableInSlot(int slot) const;
+  // Whether a file is a table some window holds open, as its table or its
+  // second table; the second table of `skipSecondOf` does not count (that
+  // window lets it go before writing).
+  bool holdsTable(const QString &path, const TableWindow *skipSecondOf = nullptr) const;
   // Opens one table in a new window (start-up, hand-over, the open
   // command); the window when it opened.
   TableWindow *OpenTable(const QString &path);
   void OpenDatabases();
+  // Tables chosen in the dialog the settings name; empty when cancelled.
+  QStringList ChooseTables(const QString &pattern);
+  // "Make delimited text": the active table, or every loaded one.
+  void WriteDelimitedText();
+  // The sort and purge window, only while no table is open.
+  void OpenSortDelete();
   void ShowLoadedDatabases();
   void FillLoadedFilesList();
   // The open tables in slot order, as the shared windows list them.
@@ -77,6 +93,8 @@ class VaultFrame : public QMainWindow {
   void ShowDatabaseInfo();
   // 0 apply, 1 applied, 99 ask for the file first.
   int ColumnWidthsState = 0;
+  // The widths (twips) last read from the column-widths file, by field.
+  QList<int> StoredColumnWidths;
   void ApplyColumnWidthsFile();
   // On the folder, or where the file dialog was last when it is empty.
   void ShowDirectoryLister(const QString &folder = QString());

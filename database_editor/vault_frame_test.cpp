@@ -21,6 +21,8 @@
 #include "common/platform/system/units.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/wallpaper_window.h"
+#include "common/database_windows/record_dialogs.h"
+#include "common/database_windows/word_list.h"
 #include "database_editor/test_vault.h"
 #include "database_editor/vault_dialogs.h"
 #include "database_editor/vault_files.h"
@@ -264,11 +266,44 @@ TEST_F(VaultTest, KeysOfTheGridAndTheFocusSwitch) {
   int before = frame->FocusOnGrid;
   QTest::keyClick(view, Qt::Key_X, Qt::AltModifier);
   EXPECT_NE(frame->FocusOnGrid, before);
+  // Alt+C shows the row buffer.
+  int buffers = 0;
+  frmRowBuffer::setRunner([&](frmRowBuffer &w) {
+    ++buffers;
+    w.cmdCancel->click();
+  });
+  QTest::keyClick(view, Qt::Key_C, Qt::AltModifier);
+  EXPECT_EQ(buffers, 1);
   // A key of a later window says so.
   prompts().clear();
-  QTest::keyClick(view, Qt::Key_C, Qt::AltModifier);
+  QTest::keyClick(view, Qt::Key_3, Qt::ControlModifier);
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
+}
+
+TEST_F(VaultTest, AltCAndAltSReachTheGridNotTheMenusMnemonics) {
+  startWith({{line::SideBarShown, "1"}}, {sample()});
+  frame->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+  frame->activateWindow();
+  TableWindow *t = active();
+  QTableView *view = t->grdDataGrid->view();
+  view->setFocus();
+  moveTo(t, 2, 0);
+  int buffers = 0;
+  frmRowBuffer::setRunner([&](frmRowBuffer &w) {
+    ++buffers;
+    w.cmdCancel->click();
+  });
+  // Through the window, as the keyboard sends them, so the menu bar's
+  // shortcuts are matched first.
+  QTest::keyClick(frame->windowHandle(), Qt::Key_C, Qt::AltModifier);
+  EXPECT_EQ(buffers, 1);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  QTest::keyClick(frame->windowHandle(), Qt::Key_S, Qt::AltModifier);
+  EXPECT_EQ(t->grdDataGrid->SelBookmarks(), QList<qint64>{2});
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  frmRowBuffer::setRunner(nullptr);
 }
 
 TEST_F(VaultTest, TheGridsKeysWorkWhileACellIsBeingEdited) {
@@ -301,7 +336,11 @@ TEST_F(VaultTest, TheGridsKeysWorkWhileACellIsBeingEdited) {
     prompts().clear();
     editor = editorOf(3, col);
     QTest::keyClick(editor, Qt::Key_Backspace, Qt::ControlModifier);  // the word list, not a word deleted
-    EXPECT_EQ(prompts().messages.size(), 1) << "column " << col;
+    auto *list = frame->findChild<frmClipList *>();
+    ASSERT_NE(list, nullptr) << "column " << col;
+    EXPECT_TRUE(list->isVisible()) << "column " << col;
+    list->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     t->grdDataGrid->CancelRow();
   }
 }
@@ -473,7 +512,7 @@ TEST_F(VaultTest, LaterCommandsSayTheyAreNotAvailableAndNeedATable) {
   ASSERT_TRUE(trigger("mnuSearch_Locate"));
   EXPECT_TRUE(prompts().messages.isEmpty());
   ASSERT_TRUE(frame->OpenTable(sample()));
-  for (const char *name : {"mnuSearch_Locate", "mnuEdit_SortDelete", "mnuUtil_Foundry", "mnuMisc_Help"}) {
+  for (const char *name : {"mnuEdit_Options", "mnuInsert_Symbol", "mnuUtil_Foundry", "mnuMisc_Help"}) {
     prompts().clear();
     ASSERT_TRUE(trigger(name)) << name;
     ASSERT_EQ(prompts().messages.size(), 1) << name;

@@ -17,6 +17,13 @@ class WindowTable : public VaultTest {
     // The windows open as the user sees them.
     frmLoadList::setRunner(nullptr);
     setOwnFileDialogRunner(nullptr);
+    frmRowBuffer::setRunner(nullptr);
+    frmCardEdit::setRunner(nullptr);
+    frmDelimDb::setRunner(nullptr);
+    frmGlobalReplace::setRunner(nullptr);
+    frmSelect::setRunner(nullptr);
+    frmFullScreen::setRunner(nullptr);
+    frmResize::setRunner(nullptr);
   }
 };
 
@@ -36,6 +43,24 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("program window size"), command("mnuWindow_ProgramSize")},
       {QStringLiteral("export record data"), command("mnuEdit_Export")},
       {QStringLiteral("about"), command("mnuMisc_About")},
+      {QStringLiteral("row buffer"), command("MnuEdit_CopyRow")},
+      {QStringLiteral("record card"), command("mnuEdit_AsCard")},
+      {QStringLiteral("delimited text"), command("mnuCopy_DelimitedText")},
+      {QStringLiteral("find and replace"), command("mnuSearch_Replace")},
+      {QStringLiteral("filter"), command("mnuCopy_Filter"), false, frame.get()},
+      {QStringLiteral("selection through a list"), command("MnuDisplay_Select")},
+      {QStringLiteral("word list"), command("MnuEdit_OpenClip")},
+      {QStringLiteral("full-screen view"), command("mnuDisplay_View")},
+      {QStringLiteral("resize cells"), command("mnuDisplay_Cell")},
+  }));
+}
+
+TEST_F(WindowTable, TheSortWindowFitsTheScreen) {
+  frmSortDel::setRunner(nullptr);
+  start();
+  frame->show();
+  EXPECT_TRUE(vh::test::windowsShowWhole({
+      {QStringLiteral("sort and delete"), [this] { EXPECT_TRUE(trigger(QStringLiteral("mnuEdit_SortDelete"))); }},
   }));
 }
 

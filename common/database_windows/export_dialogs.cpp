@@ -278,9 +278,8 @@ frmExpType::frmExpType(QWidget *parent) : QDialog(parent) {
       ch.UseSmartQuotes = ch.UseSmartQuotes == 1 ? 0 : 1;
       showSmartQuotesCaption();
     });
-    // The export-behaviour window and the program's help text are not
-    // part of this installation.
-    connect(cmdSettings, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
+    // The program's help text is not part of this installation.
+    connect(cmdSettings, &QPushButton::clicked, this, [this] { frmCommandLine::showModal(this); });
     connect(cmdHelp, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
   }
   if (isVarnholt()) {
@@ -470,6 +469,52 @@ bool frmChooseReport::eventFilter(QObject *watched, QEvent *event) {
 }
 
 // --- frmChooseDbOutput -----------------------------------------------------------
+
+frmCommandLine::frmCommandLine(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmCommandLine"));
+  setWindowTitle(QStringLiteral("Determine behaviour on exporting records to text"));
+  ExportChoices &c = exportChoices();
+  txtRecordFontSize = objectNamed(new QLineEdit(QString::number(c.ExportFontSize), this), "txtRecordFontSize");
+  chkHangingIndent = objectNamed(new QCheckBox(QStringLiteral("Use hanging indent for exported records"), this),
+                                 "chkHangingIndent");
+  chkNumberPlaceholder = objectNamed(
+      new QCheckBox(QStringLiteral("Enter number placeholder before all exported records"), this), "chkNumberPlaceholder");
+  chkHangingIndent->setChecked(c.HangingIndent == 1);
+  chkNumberPlaceholder->setChecked(c.NumberPlaceholder == 1);
+  cmdOk = objectNamed(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk");
+  cmdHelp = objectNamed(new QPushButton(QStringLiteral("&Help"), this), "cmdHelp");
+  cmdOk->setDefault(true);
+  auto *layout = new QVBoxLayout(this);
+  auto *size = new QHBoxLayout;
+  size->addWidget(new QLabel(QStringLiteral("Size of font for exported records"), this));
+  size->addWidget(txtRecordFontSize);
+  layout->addLayout(size);
+  layout->addWidget(chkHangingIndent);
+  layout->addWidget(chkNumberPlaceholder);
+  auto *buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(cmdOk);
+  buttons->addWidget(cmdHelp);
+  layout->addLayout(buttons);
+  connect(cmdHelp, &QPushButton::clicked, this, [] { ShowOptionNotAvailable(); });
+  connect(cmdOk, &QPushButton::clicked, this, [this] {
+    ExportChoices &ch = exportChoices();
+    bool ok = false;
+    const double size = txtRecordFontSize->text().trimmed().toDouble(&ok);
+    // "0" or no number leaves the size as it was.
+    if (ok && size >= 1) ch.ExportFontSize = int(size);
+    ch.HangingIndent = chkHangingIndent->isChecked() ? 1 : 0;
+    ch.NumberPlaceholder = chkNumberPlaceholder->isChecked() ? 1 : 0;
+    result = 1;
+    accept();
+  });
+  placeDialog(this, parent);
+}
+
+void frmCommandLine::showModal(QWidget *parent) {
+  frmCommandLine dialog(parent);
+  runModal(dialog);
+}
 
 frmChooseDbOutput::frmChooseDbOutput(QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmChooseDbOutput"));

@@ -43,7 +43,9 @@ struct ExportChoices {
   int ExportTarget = 0;       // VH_Tabulist: 0 clipboard, 1 text editor (the export ends on the clipboard)
   int OnlyVisibleFields = 0;
   int UseSmartQuotes = 0;
-  int HangingIndent = 0;      // VH_Tabulist's check box
+  int HangingIndent = 0;      // VH_Tabulist's check box; VH_Vault's export settings
+  int ExportFontSize = 12;    // VH_Vault's export settings: points
+  int NumberPlaceholder = 0;  // VH_Vault's export settings
   QString ReportFormPath;
   // The form the chooser read for this export.  It is the export's own:
   // the form an editor holds is never replaced behind its back.
@@ -150,6 +152,20 @@ class frmChooseReport : public QDialog, public ModalDriver<frmChooseReport> {
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
+// VH_Vault's export settings ("Settings" of the export-format window):
+// the font size of exported records, hanging indent, number placeholder.
+class frmCommandLine : public QDialog, public ModalDriver<frmCommandLine> {
+ public:
+  explicit frmCommandLine(QWidget *parent = nullptr);
+  static void showModal(QWidget *parent = nullptr);
+
+  QLineEdit *txtRecordFontSize;
+  QCheckBox *chkHangingIndent, *chkNumberPlaceholder;
+  QPushButton *cmdOk, *cmdHelp;
+  // 1 after "Ok".
+  int result = 0;
 };
 
 class frmChooseDbOutput : public QDialog, public ModalDriver<frmChooseDbOutput> {

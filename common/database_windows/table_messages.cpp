@@ -42,6 +42,9 @@ QString openFailureText(const QString &path, const dbase::Problem &problem) {
     case Error::BadMemoFile:
       return joinLines({QStringLiteral("Error opening database: its memo file is damaged."), QString(),
                         problem.detail.isEmpty() ? path : problem.detail});
+    case Error::UncountedRecords:
+      return joinLines({QStringLiteral("This database holds more records than its header counts; it is damaged."),
+                        QString(), path, QString(), QStringLiteral("It was left as it is.")});
     default:
       return joinLines({QStringLiteral("Error opening database:"), QString(), path});
   }

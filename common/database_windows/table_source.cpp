@@ -22,6 +22,9 @@ QString withCrLf(const QString &text) {
 
 }  // namespace
 
+QHash<int, QString> TableSourceFitting(const dbase::Table &table, const QHash<int, QString> &values,
+                                      QStringList *refused);
+
 TableSource::TableSource(std::unique_ptr<dbase::Table> table) : table_(std::move(table)) { refresh(); }
 
 void TableSource::refresh() {
@@ -71,6 +74,75 @@ bool TableSource::writeRow(int row, const QHash<int, QString> &values) {
   if (table_->writeRecord(quint32(b), stored, &problem)) return true;
   msgBox(writeFailureText(table_->path(), problem), mb::OkOnly | mb::Critical);
   return false;
+}
+
+QHash<int, QString> TableSourceFitting(const dbase::Table &table, const QHash<int, QString> &values,
+                                      QStringList *refused) {
+  QHash<int, QString> fitting;
+  for (auto it = values.begin(); it != values.end(); ++it) {
+    if (it.key() < 0 || it.key() >= table.fieldCount()) continue;
+    const dbase::Field &f = table.fields()[it.key()];
+    const QString value = f.type == 'M' ? withCrLf(it.value()) : it.value();
+    if (table.check(it.key(), value).fits())
+      fitting.insert(it.key(), value);
+    else if (refused)
+      refused->push_back(f.name + QStringLiteral(": ") + it.value());
+  }
+  return fitting;
+}
+
+bool TableSource::appendRecord(const QStringList &values, QStringList *refused, qint64 *bookmark) {
+  QHash<int, QString> given;
+  for (int k = 0; k < std::min<int>(int(values.size()), fieldCount()); ++k)
+    if (!values[k].isEmpty()) given.insert(k, values[k]);
+  const QHash<int, QString> fitting = TableSourceFitting(*table_, given, refused);
+  QStringList record;
+  for (int k = 0; k < fieldCount(); ++k) record.push_back(fitting.value(k));
+  quint32 added = 0;
+  dbase::Problem problem;
+  if (!table_->appendRecord(record, &added, &problem)) {
+    msgBox(writeFailureText(table_->path(), problem), mb::OkOnly | mb::Critical);
+    return false;
+  }
+  shown_.push_back(added);
+  if (bookmark) *bookmark = qint64(added);
+  return true;
+}
+
+bool TableSource::writeFields(qint64 bookmark, const QHash<int, QString> &values, QStringList *refused) {
+  if (bookmark < 0 || rowOfBookmark(bookmark) < 0) return false;
+  const QHash<int, QString> fitting = TableSourceFitting(*table_, values, refused);
+  if (fitting.isEmpty()) return true;
+  dbase::Problem problem;
+  if (table_->writeRecord(quint32(bookmark), fitting, &problem)) return true;
+  msgBox(writeFailureText(table_->path(), problem), mb::OkOnly | mb::Critical);
+  return false;
+}
+
+int TableSource::deleteRecords(const QList<qint64> &bookmarks) {
+  int done = 0;
+  for (qint64 b : bookmarks) {
+    if (b < 0 || rowOfBookmark(b) < 0) continue;
+    dbase::Problem problem;
+    if (!table_->setDeleted(quint32(b), true, &problem)) {
+      msgBox(writeFailureText(table_->path(), problem), mb::OkOnly | mb::Critical);
+      break;
+    }
+    ++done;
+  }
+  refresh();
+  return done;
+}
+
+void TellRefusedValues(const QStringList &refused) {
+  if (refused.isEmpty()) return;
+  QStringList shown = refused.mid(0, 20);
+  if (refused.size() > 20) shown.push_back(QStringLiteral("... and ") + QString::number(refused.size() - 20) +
+                                           QStringLiteral(" more"));
+  QApplication::beep();
+  msgBox(QStringLiteral("These values were not taken by their fields and were left out:\r\n\r\n") +
+             shown.join(QStringLiteral("\r\n")),
+         mb::OkOnly | mb::Exclamation);
 }
 
 }  // namespace vh

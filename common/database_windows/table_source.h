@@ -11,6 +11,10 @@
 
 namespace vh {
 
+// The box that names the values fields did not take, or nothing when all
+// were taken.
+void TellRefusedValues(const QStringList &refused);
+
 class TableSource : public GridRecordSource {
  public:
   explicit TableSource(std::unique_ptr<dbase::Table> table);
@@ -30,6 +34,16 @@ class TableSource : public GridRecordSource {
   // Refusals are told in the words of table_messages.h.
   bool acceptValue(int row, int field, const QString &text) override;
   bool writeRow(int row, const QHash<int, QString> &values) override;
+
+  // Whole-record commands (copies, duplicates, transfers): a value its
+  // field cannot hold is left out rather than stopping the record, and
+  // named in `refused` as "FIELD: value" so the caller can say which.
+  // Appends a record, fields by position (the missing ones blank).
+  bool appendRecord(const QStringList &values, QStringList *refused, qint64 *bookmark = nullptr);
+  // Writes fields of a record in place.
+  bool writeFields(qint64 bookmark, const QHash<int, QString> &values, QStringList *refused);
+  // Marks records deleted; the count that were.
+  int deleteRecords(const QList<qint64> &bookmarks);
 
  private:
   std::unique_ptr<dbase::Table> table_;

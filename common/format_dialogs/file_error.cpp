@@ -17,6 +17,15 @@ QString fileErrorText(const QString &path, bool deleting, const QString &reason)
                     QString(), shown, QString(), QStringLiteral("Possible reason :  ") + why});
 }
 
+namespace {
+
+void showFileError(const QString &path, bool deleting, const QString &reason) {
+  QApplication::beep();
+  msgBox(fileErrorText(path, deleting, reason), mb::OkOnly | mb::Critical);
+}
+
+}  // namespace
+
 void ReportFileError(const QString &path, bool deleting, const QString &reason) {
   Host &host = Host::current();
   if (host.setting(QStringLiteral("ShowFileErrors"), 1).toInt() != 1) {
@@ -27,8 +36,7 @@ void ReportFileError(const QString &path, bool deleting, const QString &reason) 
     host.setValue(QStringLiteral("FileErrorLog"), log);
     return;
   }
-  QApplication::beep();
-  msgBox(fileErrorText(path, deleting, reason), mb::OkOnly | mb::Critical);
+  showFileError(path, deleting, reason);
 }
 
 bool AppendFileErrorLog(const QString &logPath, QString *reason) {
@@ -52,5 +60,7 @@ bool AppendFileErrorLog(const QString &logPath, QString *reason) {
   host.setValue(QStringLiteral("FileErrorLog"), QString());
   return true;
 }
+
+void ReportFailedSave(const QString &path, const QString &reason) { showFileError(path, false, reason); }
 
 }  // namespace vh

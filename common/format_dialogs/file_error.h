@@ -13,6 +13,10 @@ namespace vh {
 
 QString fileErrorText(const QString &path, bool deleting, const QString &reason);
 void ReportFileError(const QString &path, bool deleting = false, const QString &reason = QString());
+// The same box for a save the user asked for and is waiting on: shown
+// whatever the switch says, so a file that was not written is never
+// taken for written.
+void ReportFailedSave(const QString &path, const QString &reason = QString());
 
 // Adds the host's "FileErrorLog" (when not empty) to the end of the log
 // file, after an empty line, as whole lines: a write that fails part way

@@ -9,20 +9,13 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "common/platform/documents/dbase_fuzz_input.h"
 #include "common/platform/documents/dbase_table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  if (size < 2) return 0;
-  const size_t split = std::min(size - 2, size_t(data[0]) | size_t(data[1]) << 8);
-  const QByteArray all(reinterpret_cast<const char *>(data + 2), qsizetype(size - 2));
-  const QByteArray dbf = all.left(qsizetype(split));
-  const QByteArray dbt = all.mid(qsizetype(split));
-  vh::dbase::Problem problem;
-  auto table = vh::dbase::Table::fromBytes(dbf, dbt, &problem);
-  if (!table) {
-    if (!problem) abort();  // a refusal always says why
-    return 0;
-  }
+  QByteArray dbt;
+  auto table = vh::dbase::fuzzTable(data, size, &dbt);
+  if (!table) return 0;
   const QString probe = QString::fromLatin1(dbt.left(40));
   quint32 records = std::min<quint32>(table->recordCount(), 2000);
   for (quint32 r = 0; r < records; ++r) {

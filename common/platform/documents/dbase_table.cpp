@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -670,6 +672,22 @@ bool Table::create(const QString &path, const QList<Field> &fields, unsigned cha
   }
   h[headerLength - 1] = char(kHeaderEnd);
   h += char(kFileEnd);
+  // A table that is open here or in another program holds its lock; it is
+  // not emptied under its holder.  The lock is kept while the file is laid.
+  int held = -1;
+  const QByteArray native = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+  if (QFileInfo(path).isFile()) {
+    held = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    if (held >= 0 && flock(held, LOCK_EX | LOCK_NB) != 0) {
+      const int why = errno;
+      ::close(held);
+      setProblem(problem, why == EWOULDBLOCK ? Error::InUse : Error::NoAccess, QString::fromLocal8Bit(strerror(why)));
+      return false;
+    }
+  }
+  const auto release = qScopeGuard([held] {
+    if (held >= 0) ::close(held);
+  });
   QString error;
   if (memo) {
     QByteArray m(kMemoBlockSize, '\0');
@@ -739,6 +757,53 @@ QByteArray characterTableBytes(const QStringList &names, const QList<int> &width
   }
   out.append(char(kFileEnd));
   return out;
+}
+
+QByteArray Table::rewrittenBytes(const std::vector<quint32> &order, bool unmark, const QDate &today) const {
+  QByteArray out;
+  if (!base_) return out;
+  out.reserve(qsizetype(headerLength_) + qsizetype(order.size()) * recordLength_ + 1);
+  out.append(reinterpret_cast<const char *>(base_), headerLength_);
+  out[1] = char(today.year() % 100);
+  out[2] = char(today.month());
+  out[3] = char(today.day());
+  quint32 written = 0;
+  for (quint32 r : order) {
+    const unsigned char *rec = recordBase(r);
+    if (!rec) continue;
+    const qsizetype at = out.size();
+    out.append(reinterpret_cast<const char *>(rec), recordLength_);
+    if (unmark) out[at] = ' ';
+    ++written;
+  }
+  for (int i = 0; i < 4; ++i) out[4 + i] = char((written >> (8 * i)) & 0xFF);
+  out.append(char(kFileEnd));
+  return out;
+}
+
+bool Table::holdsUncountedRecords() const {
+  if (!base_) return false;
+  const qint64 end = qint64(headerLength_) + qint64(recordCount_) * recordLength_;
+  for (qint64 at = end; at < size_; ++at)
+    if (base_[at] != kFileEnd && base_[at] != 0) return true;
+  return false;
+}
+
+bool Table::replaceFile(const std::vector<quint32> &order, bool unmark, Problem *problem) {
+  if (path_.isEmpty() || fd_ < 0) {
+    setProblem(problem, Error::WriteFailed);
+    return false;
+  }
+  if (holdsUncountedRecords()) {
+    setProblem(problem, Error::UncountedRecords);
+    return false;
+  }
+  QString error;
+  if (!writeWholeFile(path_, rewrittenBytes(order, unmark, QDate::currentDate()), &error)) {
+    setProblem(problem, Error::WriteFailed, error);
+    return false;
+  }
+  return true;
 }
 
 bool writeCharacterTable(const QString &path, const QStringList &names, const QList<int> &widths,

@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace vh::dbase {
 
@@ -50,6 +51,7 @@ enum class Error {
   BadMemoFile,
   WriteFailed,
   BadValue,          // a value the field cannot hold
+  UncountedRecords,  // the file holds records beyond its record count
 };
 
 struct Problem {
@@ -84,6 +86,7 @@ class Table {
                                           Problem *problem = nullptr);
   // Writes an empty table (and an empty memo file when a field is M) whole
   // or not at all.  version 0 picks 0x83 with a memo field, else 0x03.
+  // A table someone holds open (its lock) is left alone: Error::InUse.
   static bool create(const QString &path, const QList<Field> &fields, unsigned char version = 0,
                      Problem *problem = nullptr);
 
@@ -126,6 +129,23 @@ class Table {
   // Appends a record (fields by position; missing ones blank).
   bool appendRecord(const QStringList &values, quint32 *record = nullptr, Problem *problem = nullptr);
   bool setDeleted(quint32 record, bool deleted, Problem *problem = nullptr);
+
+  // The table rewritten as sort and purge need it: the header as it
+  // stands (version byte, every descriptor, the terminator and what
+  // follows it) with the date of `today` and the new record count, then
+  // the records named in `order`, each with its bytes unchanged (its memo
+  // pointers too, so the memo file serves as it is), and the end mark.
+  // With `unmark` every record is written without its deletion mark.
+  QByteArray rewrittenBytes(const std::vector<quint32> &order, bool unmark, const QDate &today) const;
+  // Writes that beside the table and puts it in the table's place when it
+  // is whole; a failed write leaves the table as it was.  The object no
+  // longer shows the file afterwards: let it go.
+  // Refused (Error::UncountedRecords) when the file holds more than its
+  // count says, for those records would be lost.
+  bool replaceFile(const std::vector<quint32> &order, bool unmark, Problem *problem = nullptr);
+  // Whether anything but end marks and zero bytes follows the counted
+  // records: records a lower count leaves out.
+  bool holdsUncountedRecords() const;
 
  private:
   Table();

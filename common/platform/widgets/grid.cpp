@@ -1,5 +1,7 @@
 #include "common/platform/widgets/grid.h"
 
+#include <QSet>
+
 #include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
@@ -11,9 +13,11 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QLineEdit>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <vector>
 
 #include "common/platform/widgets/grid_bound_model.h"
 #include "common/platform/widgets/grid_model.h"
@@ -30,6 +34,15 @@ class GridTableView : public QTableView {
  public:
   using QTableView::QTableView;
   bool editing() const { return state() == EditingState; }
+  // Opens the current cell's editor with all of its text selected.
+  void editSelectingAll() {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || !edit(current, EditKeyPressed, nullptr)) return;
+    for (QWidget *editor : viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+      if (auto *line = qobject_cast<QLineEdit *>(editor)) line->selectAll();
+      if (auto *box = qobject_cast<QPlainTextEdit *>(editor)) box->selectAll();
+    }
+  }
   // Hands the text of an open cell editor to the model and closes it.
   void finishEditing() {
     if (!editing()) return;
@@ -51,6 +64,7 @@ int buttonMask(Qt::MouseButtons b) {
 struct Grid::Private {
   GridModel *model = nullptr;
   QTableView *view = nullptr;
+  QList<QKeyCombination> keptKeys;
   QList<QIcon> images;
   int gridLines = grid::LinesBoth;
   bool iconAboveText = false;
@@ -613,13 +627,30 @@ void Grid::SetRecordSource(GridRecordSource *source) {
   connect(d->view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
     // Keep the order in which rows were selected, as the list of
     // bookmarks of a data-bound grid does.
+    // The rows whose every column is selected, read from the ranges:
+    // asking the selection model for its rows costs a look through every
+    // range for every row, which many scattered rows make quadratic.
     QList<qint64> now;
-    for (const QModelIndex &i : d->view->selectionModel()->selectedRows()) now.push_back(d->bound->source()->bookmark(i.row()));
+    const int lastCol = d->bound->columnCount() - 1;
+    QSet<int> rows;
+    for (const QItemSelectionRange &r : d->view->selectionModel()->selection())
+      if (r.left() <= 0 && r.right() >= lastCol)
+        for (int row = r.top(); row <= r.bottom(); ++row)
+          if (!rows.contains(row)) {
+            rows.insert(row);
+            now.push_back(d->bound->source()->bookmark(row));
+          }
+    // Sets, so selecting every row of a large table stays linear.
+    const QSet<qint64> nowSet(now.begin(), now.end());
     QList<qint64> kept;
+    QSet<qint64> keptSet;
     for (qint64 b : std::as_const(d->selBookmarks))
-      if (now.contains(b)) kept.push_back(b);
+      if (nowSet.contains(b)) {
+        kept.push_back(b);
+        keptSet.insert(b);
+      }
     for (qint64 b : std::as_const(now))
-      if (!kept.contains(b)) kept.push_back(b);
+      if (!keptSet.contains(b)) kept.push_back(b);
     d->selBookmarks = kept;
   });
   if (source->rowCount() > 0 && source->fieldCount() > 0)
@@ -778,6 +809,37 @@ void Grid::SelBookmarksAdd(qint64 bookmark) {
     d->view->selectionModel()->select(i, QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
+void Grid::SelBookmarksAdd(const QList<qint64> &bookmarks) {
+  if (!d->bound) return;
+  // One selection change for them all, in the order given.
+  std::vector<int> wanted;
+  for (qint64 b : bookmarks) {
+    const int row = d->bound->source()->rowOfBookmark(b);
+    if (row >= 0) wanted.push_back(row);
+  }
+  std::sort(wanted.begin(), wanted.end());
+  const int lastCol = std::max(0, d->bound->columnCount() - 1);
+  QItemSelection rows;
+  for (size_t i = 0; i < wanted.size();) {
+    size_t j = i;
+    while (j + 1 < wanted.size() && wanted[j + 1] <= wanted[j] + 1) ++j;
+    rows.select(d->bound->index(wanted[i], 0), d->bound->index(wanted[j], lastCol));
+    i = j + 1;
+  }
+  // The ranges already span whole rows: asking the model to widen them to
+  // rows would merge them one by one, quadratic in scattered rows.
+  d->view->selectionModel()->select(rows, QItemSelectionModel::Select);
+  QList<qint64> ordered;
+  QSet<qint64> had(d->selBookmarks.begin(), d->selBookmarks.end());
+  ordered = d->selBookmarks;
+  for (qint64 b : bookmarks)
+    if (boundIndex(b, 0).isValid() && !had.contains(b)) {
+      ordered.push_back(b);
+      had.insert(b);
+    }
+  d->selBookmarks = ordered;
+}
+
 void Grid::SelBookmarksRemove(int index) {
   if (index < 0 || index >= d->selBookmarks.size()) return;
   const QModelIndex i = boundIndex(d->selBookmarks[index], 0);
@@ -820,6 +882,8 @@ void Grid::setAllowUpdate(bool allow) {
 
 bool Grid::EditPending() const { return d->bound && d->bound->editRow() >= 0; }
 
+void Grid::EditCurrentCellSelected() { static_cast<GridTableView *>(d->view)->editSelectingAll(); }
+
 bool Grid::CommitRow() {
   if (!d->bound) return true;
   // An editor still open hands its text over first.
@@ -846,7 +910,18 @@ void Grid::headerClicked(int section) {
   h->setSortIndicatorShown(true);
 }
 
+void Grid::KeepKeysFromShortcuts(const QList<QKeyCombination> &keys) { d->keptKeys = keys; }
+
 bool Grid::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::ShortcutOverride && !d->keptKeys.isEmpty() && watched->isWidgetType() &&
+      (watched == d->view || static_cast<QWidget *>(watched)->parentWidget() == d->view->viewport())) {
+    // Accepted here, the key comes to the grid as a key press instead.
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (d->keptKeys.contains(key->keyCombination())) {
+      key->accept();
+      return true;
+    }
+  }
   if (event->type() == QEvent::KeyPress && d->bound && watched != d->view && watched->isWidgetType() &&
       static_cast<QWidget *>(watched)->parentWidget() == d->view->viewport()) {
     // A key typed into the cell's editor.

@@ -158,6 +158,9 @@ class Grid : public QWidget {
 
   // The view inside, for focus, layout and tests.
   QTableView *view() const;
+  // Keys the grid's KeyDown receiver acts on that must reach it before the
+  // window's shortcuts and menu mnemonics (Alt+C while a menu is "&Copy").
+  void KeepKeysFromShortcuts(const QList<QKeyCombination> &keys);
 
   // --- Bound mode ---
   // The grid shows the records of a source, read as rows come into view;
@@ -192,6 +195,8 @@ class Grid : public QWidget {
   // The rows selected by their record selectors, in the order selected.
   QList<qint64> SelBookmarks() const;
   void SelBookmarksAdd(qint64 bookmark);
+  // Many at once, in one selection change (every record of a table).
+  void SelBookmarksAdd(const QList<qint64> &bookmarks);
   void SelBookmarksRemove(int index);
   int SelStartCol() const;  // -1 when no column is selected
   int SelEndCol() const;
@@ -202,6 +207,9 @@ class Grid : public QWidget {
   // The row buffer: whether a row is in edit; writing it (false when the
   // source refused, and the row stays in edit); dropping it.
   bool EditPending() const;
+  // Bound mode: opens the current cell's editor with its whole text
+  // selected, so what is typed next replaces it.
+  void EditCurrentCellSelected();
   bool CommitRow();
   void CancelRow();
 

@@ -1,0 +1,146 @@
+#include "common/database_windows/record_dialogs.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/platform/system/keys.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/system/units.h"
+
+namespace vh {
+
+RecordHandOver &recordHandOver() {
+  static RecordHandOver values;
+  return values;
+}
+
+frmRowBuffer::frmRowBuffer(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmRowBuffer"));
+  setWindowTitle(QStringLiteral("Contents of row buffer"));
+  RecordHandOver &h = recordHandOver();
+  txtRowBuffer = objectNamed(new QPlainTextEdit(this), "txtRowBuffer");
+  txtRowBuffer->setLineWrapMode(QPlainTextEdit::NoWrap);
+  QString text;
+  for (const QString &v : h.RowBuffer)
+    if (!v.isEmpty()) text += v + QStringLiteral("\r\n");
+  txtRowBuffer->setPlainText(text);
+  cmdNew = objectNamed(new QPushButton(QStringLiteral("&Retrieve to new record"), this), "cmdNew");
+  cmdCurrent = objectNamed(new QPushButton(QStringLiteral("Retrie&ve to current record"), this), "cmdCurrent");
+  cmdCancel = objectNamed(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
+  if (h.DialogResult == -99) {
+    cmdNew->setEnabled(false);
+    cmdCurrent->setEnabled(false);
+    cmdCancel->setText(QStringLiteral("E&xit"));
+  }
+  auto *layout = new QVBoxLayout(this);
+  layout->addWidget(txtRowBuffer, 1);
+  auto *buttons = new QHBoxLayout;
+  buttons->addWidget(cmdNew);
+  buttons->addWidget(cmdCurrent);
+  buttons->addStretch();
+  buttons->addWidget(cmdCancel);
+  layout->addLayout(buttons);
+  resize(twipsToPixels(7200), twipsToPixels(4800));
+  connect(cmdNew, &QPushButton::clicked, this, [this] {
+    recordHandOver().DialogResult = 2;
+    accept();
+  });
+  connect(cmdCurrent, &QPushButton::clicked, this, [this] {
+    recordHandOver().DialogResult = 1;
+    accept();
+  });
+  // The caller's value stays: -99 for a showing, 0 for a retrieval.
+  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmRowBuffer::showModal(QWidget *parent) {
+  frmRowBuffer dialog(parent);
+  runModal(dialog);
+}
+
+frmCardEdit::frmCardEdit(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmCardEdit"));
+  setWindowTitle(QStringLiteral("Editing current record as index card ..."));
+  RecordHandOver &h = recordHandOver();
+  auto *rows = new QGridLayout;
+  rows->setVerticalSpacing(1);
+  QFont labels(QStringLiteral("Courier New"), 9);
+  QFont boxes(QStringLiteral("Cambria"));
+  boxes.setPointSizeF(10.5);
+  for (int i = 0; i < kCardRows; ++i) {
+    auto *label = new QLabel(i < h.CardFieldCount ? h.CardFieldNames.value(i) : QString(), this);
+    label->setObjectName(QStringLiteral("Label1_%1").arg(i));
+    label->setFont(labels);
+    auto *box = new QLineEdit(i < h.CardFieldCount ? h.CardFieldValues.value(i) : QString(), this);
+    box->setObjectName(QStringLiteral("Text1_%1").arg(i));
+    box->setFont(boxes);
+    box->setFrame(false);
+    box->setStyleSheet(QStringLiteral("background: #fffff0"));
+    box->setEnabled(i < h.CardFieldCount);
+    box->installEventFilter(this);
+    rows->addWidget(label, i, 0);
+    rows->addWidget(box, i, 1);
+    Label1.push_back(label);
+    Text1.push_back(box);
+  }
+  cmdCancel = objectNamed(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
+  cmdAccept = objectNamed(new QPushButton(QStringLiteral("&Accept"), this), "cmdAccept");
+  cmdAccept->setDefault(true);
+  auto *layout = new QVBoxLayout(this);
+  layout->addLayout(rows);
+  auto *buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(cmdCancel);
+  buttons->addWidget(cmdAccept);
+  layout->addLayout(buttons);
+  resize(twipsToPixels(8400), sizeHint().height());
+  connect(cmdAccept, &QPushButton::clicked, this, &frmCardEdit::Accept);
+  connect(cmdCancel, &QPushButton::clicked, this, [this] {
+    recordHandOver().DialogResult = 0;
+    reject();
+  });
+  // Enter in any box accepts the card.
+  for (QLineEdit *box : Text1) connect(box, &QLineEdit::returnPressed, this, &frmCardEdit::Accept);
+}
+
+void frmCardEdit::showModal(QWidget *parent) {
+  frmCardEdit dialog(parent);
+  runModal(dialog);
+}
+
+void frmCardEdit::Accept() {
+  RecordHandOver &h = recordHandOver();
+  h.CardFieldValues.clear();
+  for (int i = 0; i < h.CardFieldCount && i < kCardRows; ++i) h.CardFieldValues.push_back(Text1[i]->text());
+  h.DialogResult = 1;
+  accept();
+}
+
+bool frmCardEdit::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::KeyPress) {
+    const int i = int(Text1.indexOf(static_cast<QLineEdit *>(watched)));
+    const int n = std::min(recordHandOver().CardFieldCount, kCardRows);
+    const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
+    if (i >= 0 && n > 0 && k.shift == 0) {
+      int to = -1;
+      if (k.key == vk::Down && i < n - 1) to = i + 1;
+      else if (k.key == vk::Up && i > 0) to = i - 1;
+      else if (k.key == vk::Home) to = 0;
+      else if (k.key == vk::End) to = n - 1;
+      if (to >= 0) {
+        Text1[to]->setFocus();
+        return true;
+      }
+      if (k.key == vk::Down || k.key == vk::Up) return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace vh

@@ -1,0 +1,302 @@
+// Shell copies, the second table and the temporary storage from the
+// table window's menu commands: final names compared, open tables never
+// emptied, deletions only of records whose copy was stored, and a "---"
+// value carried like any other.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "common/database_windows/export_dialogs.h"
+#include "common/database_windows/record_storage.h"
+#include "common/platform/system/units.h"
+#include "database_editor/test_vault.h"
+
+namespace vh::vault::test {
+namespace {
+
+class CopyCommandsTest : public VaultTest {
+ protected:
+  void SetUp() override {
+    VaultTest::SetUp();
+    recordStorage() = RecordStorage();
+    exportChoices().OutputDbName.clear();
+    frmLimbo::setRunner([](frmLimbo &) { ADD_FAILURE() << "the storage opened"; });
+    frmChooseDbOutput::setRunner([](frmChooseDbOutput &) { ADD_FAILURE() << "the output chooser opened"; });
+  }
+  void TearDown() override {
+    frmLimbo::setRunner(nullptr);
+    frmChooseDbOutput::setRunner(nullptr);
+    VaultTest::TearDown();
+  }
+  QString people(const QString &name, const QList<QStringList> &records) {
+    const QString p = path("Sample/" + name);
+    EXPECT_TRUE(dbase::writeCharacterTable(p, {"NAME", "CITY"}, {10, 10}, records));
+    return p;
+  }
+};
+
+TEST_F(CopyCommandsTest, AShellCopyKeepsTheFieldsAndNeverLandsOnAnOpenTable) {
+  start();
+  TableWindow *t = frame->OpenTable(copyOfSample("Address"));
+  ASSERT_TRUE(t);
+  const QByteArray before = [&] {
+    QFile f(t->tablePath());
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+  }();
+  prompts().queueInput(QStringLiteral("Address.x"));
+  ASSERT_TRUE(trigger("mnuCopy_Shell"));
+  EXPECT_TRUE(messageTexts().back().startsWith(QStringLiteral("New and original database names are the same !")));
+  EXPECT_EQ(t->source()->rowCount(), 9);
+  QFile f(t->tablePath());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), before);
+
+  prompts().queueInput(QStringLiteral("my.copy.dbf"));
+  ASSERT_TRUE(trigger("mnuCopy_Shell"));
+  auto copy = dbase::Table::open(path("Sample/my.copy.dbf"), dbase::Table::Mode::ReadOnly);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->recordCount(), 0u);
+  EXPECT_EQ(copy->fieldCount(), 6);
+  EXPECT_TRUE(copy->hasMemo());
+}
+
+TEST_F(CopyCommandsTest, SelectedRecordsGoToTheSecondTableAndLeaveOnlyWhenStored) {
+  start();
+  TableWindow *t = frame->OpenTable(people("People.dbf", {{"Smith", "Paris"}, {"Jones", "Rome"}, {"Brown", "Cork"}}));
+  ASSERT_TRUE(t);
+  t->grdDataGrid->SelBookmarksAdd(QList<qint64>{0, 2});
+  frmChooseDbOutput::setRunner([](frmChooseDbOutput &w) {
+    exportChoices().OutputDbName = QStringLiteral("Out.x.dbf");
+    w.cmdContinue->click();
+  });
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(trigger("mnuCopy_Clone"));
+  EXPECT_FALSE(t->FrameClone->isHidden());
+  EXPECT_EQ(t->lblCloneCaption->text(), path("Sample/Out.dbf"));
+  auto out = dbase::Table::fromBytes([&] {
+    QFile f(path("Sample/Out.dbf"));
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+  }(), {});
+  ASSERT_TRUE(out);
+  ASSERT_EQ(out->recordCount(), 2u);
+  EXPECT_EQ(out->value(1, 0), QStringLiteral("Brown"));
+  EXPECT_EQ(t->source()->rowCount(), 1);
+  ASSERT_TRUE(trigger("mnuCopy_ShowClone"));
+  t->cmdHideClone->click();
+  EXPECT_TRUE(t->FrameClone->isHidden());
+
+  // The table's own name, whatever follows its first dot, is refused.
+  t->grdDataGrid->SelBookmarksAdd(QList<qint64>{1});
+  frmChooseDbOutput::setRunner([](frmChooseDbOutput &w) {
+    exportChoices().OutputDbName = QStringLiteral("PEOPLE.x");
+    w.cmdContinue->click();
+  });
+  ASSERT_TRUE(trigger("mnuCopy_Clone"));
+  EXPECT_TRUE(messageTexts().back().startsWith(QStringLiteral("New and original database names are the same !")));
+  EXPECT_EQ(t->source()->rowCount(), 1);
+}
+
+TEST_F(CopyCommandsTest, ATableAnyWindowHoldsIsNeverEmptiedByACopy) {
+  start();
+  const QString people2 = people("People2.dbf", {{"Smith", "Paris"}, {"Jones", "Rome"}, {"Brown", "Cork"}});
+  TableWindow *first = frame->OpenTable(people2);
+  ASSERT_TRUE(first);
+  first->grdDataGrid->SelBookmarksAdd(QList<qint64>{0, 1, 2});
+  frmChooseDbOutput::setRunner([](frmChooseDbOutput &w) {
+    exportChoices().OutputDbName = QStringLiteral("Output.dbf");
+    w.cmdContinue->click();
+  });
+  prompts().queueAnswer(mb::No);  // the sources stay
+  ASSERT_TRUE(trigger("mnuCopy_Clone"));
+  const QString output = path("Sample/Output.dbf");
+  ASSERT_EQ(first->secondTablePath(), output);
+  auto recordsOf = [](const QString &p) {
+    QFile f(p);
+    auto t = dbase::Table::fromBytes(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(), {});
+    return t ? int(t->recordCount()) : -1;
+  };
+  ASSERT_EQ(recordsOf(output), 3);
+
+  // Another window: neither a shell copy nor a second table may be the
+  // table the first window shows below its grid.
+  TableWindow *other = frame->OpenTable(people("People.dbf", {{"Grey", "Oslo"}}));
+  ASSERT_TRUE(other);
+  prompts().clear();
+  prompts().queueInput(QStringLiteral("Output"));
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(trigger("mnuCopy_Shell"));
+  EXPECT_TRUE(messageTexts().back().contains(QStringLiteral("is open in VH_Vault"))) << messageTexts().back().toStdString();
+  EXPECT_EQ(recordsOf(output), 3);
+  other->grdDataGrid->SelBookmarksAdd(QList<qint64>{0});
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(trigger("mnuCopy_Clone"));
+  EXPECT_TRUE(messageTexts().back().contains(QStringLiteral("is open in VH_Vault")));
+  EXPECT_EQ(recordsOf(output), 3);
+  EXPECT_EQ(other->source()->rowCount(), 1);
+
+  // A table another program holds keeps its records: the copy says so.
+  auto held = dbase::Table::open(people("Held.dbf", {{"A", "B"}}), dbase::Table::Mode::Exclusive);
+  ASSERT_TRUE(held);
+  prompts().clear();
+  prompts().queueInput(QStringLiteral("Held"));
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(trigger("mnuCopy_Shell"));
+  EXPECT_TRUE(messageTexts().back().contains(QStringLiteral("in use by another program"))) << messageTexts().back().toStdString();
+  EXPECT_EQ(recordsOf(path("Sample/Held.dbf")), 1);
+}
+
+TEST_F(CopyCommandsTest, ARecordWhoseValuesWereRefusedIsNotDeletedOrMarked) {
+  start();
+  // CITY is ten wide in the source, four in the second table.
+  TableWindow *t = frame->OpenTable(people("Long.dbf", {{"Smith", "Rome"}, {"Jones", "Copenhagen"}}));
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(dbase::writeCharacterTable(path("Sample/Short.dbf"), {"NAME", "CITY"}, {10, 4}, {}));
+  t->grdDataGrid->SelBookmarksAdd(QList<qint64>{0, 1});
+  frmChooseDbOutput::setRunner([](frmChooseDbOutput &w) {
+    exportChoices().OutputDbName = QStringLiteral("Short.dbf");
+    w.cmdContinue->click();
+  });
+  prompts().queueAnswer(mb::No);   // append to the existing table
+  prompts().queueAnswer(mb::Ok);   // the refused value named
+  prompts().queueAnswer(mb::Yes);  // delete what was copied
+  ASSERT_TRUE(trigger("mnuCopy_Clone"));
+  ASSERT_EQ(t->source()->rowCount(), 1);
+  EXPECT_EQ(t->source()->text(0, 1), QStringLiteral("Copenhagen"));
+  EXPECT_TRUE(messageTexts().back().contains(QStringLiteral("1 records whose values were refused")))
+      << messageTexts().back().toStdString();
+
+  // From the storage: the record the table refuses stays there unmarked.
+  recordStorage().records.push_back(StoredRecord{{QStringLiteral("Ann"), QStringLiteral("Oslo")}});
+  recordStorage().records.push_back(StoredRecord{{QStringLiteral("Bo"), QStringLiteral("Copenhagen")}});
+  t->cmdHideClone->click();  // the second table lets Short.dbf go
+  TableWindow *shortTable = frame->OpenTable(path("Sample/Short.dbf"));
+  ASSERT_TRUE(shortTable);
+  frmLimbo::setRunner([](frmLimbo &w) {
+    w.ListView1->selectAll();
+    w.cmdTransferDelete->click();
+  });
+  ASSERT_TRUE(trigger("mnuCopy_Storage"));
+  ASSERT_EQ(recordStorage().records.size(), 2);
+  EXPECT_TRUE(recordStorage().records[0].deleted);
+  EXPECT_FALSE(recordStorage().records[1].deleted);
+}
+
+TEST_F(CopyCommandsTest, StoringFromAReadOnlyTableSaysItsRecordsStay) {
+  const QString p = people("Locked.dbf", {{"Smith", "Paris"}, {"Jones", "Rome"}});
+  TableWindow::setTableOpener([](const QString &path, dbase::Table::Mode mode, dbase::Problem *problem) {
+    if (mode == dbase::Table::Mode::Exclusive) {
+      if (problem) *problem = dbase::Problem{dbase::Error::NoAccess, QStringLiteral("Read-only file system")};
+      return std::unique_ptr<dbase::Table>();
+    }
+    return dbase::Table::open(path, mode, problem);
+  });
+  start({p});
+  TableWindow::setTableOpener(nullptr);
+  TableWindow *t = active();
+  ASSERT_TRUE(t && t->ReadOnly);
+  t->grdDataGrid->SelBookmarksAdd(QList<qint64>{0});
+  frmLimbo::setRunner([](frmLimbo &w) { w.cmdExit->click(); });
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(trigger("mnuCopy_Transfer"));
+  EXPECT_EQ(recordStorage().records.size(), 1);
+  EXPECT_EQ(t->source()->rowCount(), 2);
+  EXPECT_TRUE(messageTexts().back().contains(QStringLiteral("not deleted"))) << messageTexts().back().toStdString();
+}
+
+TEST_F(CopyCommandsTest, TheStoragesColumnsTakeTheStoredWidthsOrAShareOfTheList) {
+  start();
+  TableWindow *t = frame->OpenTable(people("Wide.dbf", {{"Smith", "Paris"}}));
+  ASSERT_TRUE(t);
+  frame->StoredColumnWidths = {2400, 0};
+  t->grdDataGrid->SelBookmarksAdd(QList<qint64>{0});
+  QList<int> widths;
+  int listWidth = 0;
+  frmLimbo::setRunner([&](frmLimbo &w) {
+    widths = {w.ListView1->columnWidth(0), w.ListView1->columnWidth(1)};
+    listWidth = w.width() - twipsToPixels(240);
+    w.cmdExit->click();
+  });
+  prompts().queueAnswer(mb::No);
+  ASSERT_TRUE(trigger("mnuCopy_Transfer"));
+  EXPECT_EQ(widths, (QList<int>{twipsToPixels(2400) * 10 / 12, listWidth * 4 / 2}));
+}
+
+TEST_F(CopyCommandsTest, StoredRecordsGoBackIntoAnotherTableDashesIncluded) {
+  start();
+  TableWindow *a = frame->OpenTable(people("A.dbf", {{"---", "Paris"}, {"Jones", "Rome"}, {"Brown", "Cork"}}));
+  ASSERT_TRUE(a);
+  a->grdDataGrid->SelBookmarksAdd(QList<qint64>{0, 1});
+  frame->settings.set(line::StorageBackColour, 255);
+  int views = 0;
+  frmLimbo::setRunner([&](frmLimbo &w) {
+    ++views;
+    EXPECT_EQ(w.ListView1->palette().color(QPalette::Base), colourFromValue(255));
+    EXPECT_FALSE(w.cmdTransfer->isEnabled());
+    EXPECT_EQ(w.ListView1->topLevelItemCount(), 2);
+    w.cmdExit->click();
+  });
+  prompts().queueAnswer(mb::Yes);  // the source records go
+  ASSERT_TRUE(trigger("mnuCopy_Transfer"));
+  EXPECT_EQ(views, 1);
+  EXPECT_EQ(a->source()->rowCount(), 1);
+
+  TableWindow *b = frame->OpenTable(people("B.dbf", {}));
+  ASSERT_TRUE(b);
+  frmLimbo::setRunner([](frmLimbo &w) {
+    w.ListView1->selectAll();
+    w.cmdTransferDelete->click();
+  });
+  ASSERT_TRUE(trigger("mnuCopy_Storage"));
+  ASSERT_EQ(b->source()->rowCount(), 2);
+  EXPECT_EQ(b->source()->text(0, 0), QStringLiteral("---"));
+  EXPECT_EQ(b->source()->text(1, 1), QStringLiteral("Rome"));
+  // Taken back and deleted in the storage: never transferred again.
+  frmLimbo::setRunner([](frmLimbo &w) {
+    w.ListView1->selectAll();
+    w.cmdTransfer->click();
+  });
+  ASSERT_TRUE(trigger("mnuCopy_Storage"));
+  EXPECT_EQ(b->source()->rowCount(), 2);
+}
+
+}  // namespace
+}  // namespace vh::vault::test
+
+namespace vh::vault::test {
+namespace {
+
+TEST_F(VaultTest, TheGridsContextMenuReachesTheTableCommands) {
+  startWith({{line::SideBarShown, "1"}}, {sample()});
+  frame->show();
+  TableWindow *t = active();
+  QStringList captions;
+  int delimited = 0;
+  frmDelimDb::setRunner([&](frmDelimDb &w) {
+    ++delimited;
+    w.cmdCancel->click();
+  });
+  TableWindow::setContextMenuRunner([&](QMenu &menu) {
+    for (QAction *a : menu.actions())
+      if (!a->isSeparator()) captions << a->text();
+    menu.findChild<QAction *>(QStringLiteral("MnuCopy_MakeDelimitedText"))->trigger();
+  });
+  QWidget *cells = t->grdDataGrid->view()->viewport();
+  QTest::mouseClick(cells, Qt::RightButton, {}, t->grdDataGrid->view()->visualRect(t->grdDataGrid->view()->model()->index(0, 0)).center());
+  TableWindow::setContextMenuRunner(nullptr);
+  EXPECT_EQ(delimited, 1);
+  EXPECT_EQ(captions.size(), 22);
+  EXPECT_EQ(captions.front(), QStringLiteral("&Open a database"));
+  EXPECT_EQ(captions.back(), QStringLiteral("Open e&xplorer window"));
+}
+
+}  // namespace
+}  // namespace vh::vault::test

@@ -1,0 +1,120 @@
+// The table window's locate, next find and find-and-replace: the table's
+// values read field by field from the current cell on.
+
+#include <QApplication>
+
+#include "common/database_windows/table_source.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/grid.h"
+#include "database_editor/locate_replace.h"
+#include "database_editor/table_window.h"
+#include "database_editor/vault_frame.h"
+
+namespace vh::vault {
+
+void TableWindow::LocateString(int mode) {
+  if (!source_ || !CommitEdits()) return;
+  VaultSettings &s = frame_.settings;
+  QString text = s.text(line::LocateText);
+  if (text.isEmpty()) mode = 1;
+  if (mode == 1) {
+    InputRequest ask;
+    ask.prompt = QStringLiteral("Enter string to locate");
+    ask.title = QStringLiteral("Locate string");
+    ask.defaultText = text;
+    const auto answer = inputBox(ask, this);
+    if (!answer || answer->isEmpty()) return;
+    text = *answer;
+    s.set(line::LocateText, text);
+  }
+  const Qt::CaseSensitivity cs = s.number(line::LocateIgnoreCase) == 1 ? Qt::CaseInsensitive : Qt::CaseSensitive;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  int row = std::max(0, source_->rowOfBookmark(grdDataGrid->Bookmark()));
+  int field = grdDataGrid->Col() + 1;
+  int foundRow = -1, foundField = -1;
+  for (; row < source_->rowCount() && foundRow < 0; ++row, field = 0)
+    for (; field < FieldCount; ++field) {
+      const QString v = source_->text(row, field);
+      if (!v.isEmpty() && v.contains(text, cs)) {
+        foundRow = row;
+        foundField = field;
+        break;
+      }
+    }
+  QApplication::restoreOverrideCursor();
+  if (foundRow < 0) {
+    grdDataGrid->setCol(0);
+    grdDataGrid->setLeftCol(0);
+    msgBox(QStringLiteral("No (further) match for this string !\r\n\r\n\"") + text +
+               QStringLiteral("\"\r\n\r\nField searched: all fields"),
+           mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  grdDataGrid->setBookmark(source_->bookmark(foundRow));
+  grdDataGrid->setCol(foundField);
+  grdDataGrid->view()->scrollTo(grdDataGrid->view()->currentIndex());
+  grdDataGrid->setFocus();
+}
+
+void TableWindow::FindAndReplace() {
+  if (!source_ || ReadOnly || !CommitEdits()) return;
+  ReplaceParameters &p = replaceParameters();
+  p.DialogResult = 0;
+  QStringList names;
+  for (int k = 0; k < FieldCount; ++k) names << source_->fieldName(k);
+  frmGlobalReplace::showModal(names, this);
+  if (p.DialogResult != 1) return;
+  const int count = ReplaceInRecords();
+  if (count < 0) return;
+  msgBox(QStringLiteral("Replacements made : ") + QString::number(count), mb::OkOnly | mb::Information);
+  grdDataGrid->setFocus();
+}
+
+int TableWindow::ReplaceInRecords() {
+  const ReplaceParameters &p = replaceParameters();
+  int count = 0;
+  QStringList refused;
+  const int first = std::max(0, source_->rowOfBookmark(grdDataGrid->Bookmark()));
+  for (int row = first; row < source_->rowCount(); ++row) {
+    const qint64 record = source_->bookmark(row);
+    QHash<int, QString> changed;
+    for (int k = 0; k < FieldCount; ++k) {
+      const QString name = source_->fieldName(k);
+      if (!p.allFields && name.compare(p.fieldForSearch.trimmed(), Qt::CaseInsensitive) != 0) continue;
+      bool cancelled = false;
+      int made = 0;
+      const QString before = source_->text(row, k);
+      const QString after = replaceInValue(
+          before, p,
+          [&] {
+            grdDataGrid->setBookmark(record);
+            grdDataGrid->setCol(k);
+            return msgBox(QStringLiteral("Replace this text\r\n\r\n\t\"") + p.searchString +
+                              QStringLiteral("\"\r\n\r\nwith the following\r\n\r\n\t\"") + p.replaceString +
+                              QStringLiteral("\"\r\n\r\nin the this field\r\n\r\n\t") + name,
+                          mb::YesNoCancel);
+          },
+          &made, &cancelled);
+      if (made > 0 && after != before) changed.insert(k, after);
+      count += made;
+      if (cancelled) {
+        source_->writeFields(record, changed, &refused);
+        grdDataGrid->Refresh();
+        TellRefusedValues(refused);
+        return -1;
+      }
+    }
+    if (!changed.isEmpty()) {
+      QStringList here;
+      source_->writeFields(record, changed, &here);
+      // A value the field refused was not replaced after all.
+      count -= int(here.size());
+      refused += here;
+    }
+  }
+  grdDataGrid->Refresh();
+  TellRefusedValues(refused);
+  return count;
+}
+
+}  // namespace vh::vault

@@ -1,0 +1,119 @@
+// Locate, next find and find-and-replace from the menu: the search goes
+// on right of the last find, replacements go from the left, an empty
+// search string is refused, and values a field refuses are named.
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "database_editor/locate_replace.h"
+#include "database_editor/test_vault.h"
+
+namespace vh::vault::test {
+namespace {
+
+ReplaceParameters params(const QString &search, const QString &replace) {
+  ReplaceParameters p;
+  p.searchString = search;
+  p.replaceString = replace;
+  return p;
+}
+
+TEST(ReplaceInValue, FromTheLeftWithAnswers) {
+  int count = 0;
+  bool cancelled = false;
+  EXPECT_EQ(replaceInValue("banana", params("a", "aa"), {}, &count, &cancelled), QStringLiteral("baanaanaa"));
+  EXPECT_EQ(count, 3);
+  ReplaceParameters ask = params("a", "o");
+  ask.confirm = true;
+  QList<int> answers{mb::No, mb::Yes, mb::No};
+  count = 0;
+  EXPECT_EQ(replaceInValue("banana", ask, [&] { return answers.takeFirst(); }, &count, &cancelled),
+            QStringLiteral("banona"));
+  EXPECT_EQ(count, 1);
+  answers = {mb::Cancel};
+  EXPECT_EQ(replaceInValue("banana", ask, [&] { return answers.takeFirst(); }, &count, &cancelled),
+            QStringLiteral("banana"));
+  EXPECT_TRUE(cancelled);
+  // Nothing to look for: nothing replaced, and no endless loop.
+  count = 0;
+  EXPECT_EQ(replaceInValue("abc", params("", "x"), {}, &count, &cancelled), QStringLiteral("abc"));
+  EXPECT_EQ(count, 0);
+  ReplaceParameters always = params("", "new");
+  always.alwaysInsert = true;
+  EXPECT_EQ(replaceInValue("", always, {}, &count, &cancelled), QStringLiteral("new"));
+}
+
+class LocateReplaceTest : public VaultTest {
+ protected:
+  TableWindow *people() {
+    start();
+    const QString p = path("Sample/People.dbf");
+    EXPECT_TRUE(dbase::writeCharacterTable(p, {"A", "B", "C", "D"}, {6, 6, 6, 6},
+                                           {{"x", "y", "z", "Smith"}, {"smith", "q", "q", "q"}, {"q", "q", "q", "q"}}));
+    return frame->OpenTable(p);
+  }
+};
+
+TEST_F(LocateReplaceTest, LocateAndNextFindGoOnRightOfTheLastFind) {
+  TableWindow *t = people();
+  ASSERT_TRUE(t);
+  moveTo(t, 0, 1);
+  prompts().queueInput(QStringLiteral("smith"));
+  frame->settings.set(line::LocateIgnoreCase, 1);
+  ASSERT_TRUE(trigger("mnuSearch_Locate"));
+  EXPECT_EQ(t->grdDataGrid->Bookmark(), 0);
+  EXPECT_EQ(t->grdDataGrid->Col(), 3);
+  ASSERT_TRUE(trigger("mnuSearch_Next"));
+  EXPECT_EQ(t->grdDataGrid->Bookmark(), 1);
+  EXPECT_EQ(t->grdDataGrid->Col(), 0);
+  ASSERT_TRUE(trigger("mnuSearch_Next"));
+  EXPECT_TRUE(messageTexts().back().startsWith(QStringLiteral("No (further) match for this string !")));
+}
+
+TEST_F(LocateReplaceTest, ReplaceRunsFromTheCurrentRecordAndNamesRefusedValues) {
+  TableWindow *t = people();
+  ASSERT_TRUE(t);
+  moveTo(t, 1, 0);
+  frmGlobalReplace::setRunner([](frmGlobalReplace &w) {
+    w.chkSearchAllFields->setChecked(true);
+    w.txtSearchString->setText(QStringLiteral("q"));
+    w.txtReplace->setText(QStringLiteral("qqqqqqq"));  // longer than the fields hold
+    w.cmdStartSearch->click();
+  });
+  ASSERT_TRUE(trigger("mnuSearch_Replace"));
+  const QStringList texts = messageTexts();
+  ASSERT_GE(texts.size(), 2);
+  EXPECT_TRUE(texts[texts.size() - 2].contains(QStringLiteral("B: qqqqqqq")));
+  EXPECT_EQ(texts.back(), QStringLiteral("Replacements made : 0"));
+  EXPECT_EQ(t->source()->text(1, 1), QStringLiteral("q"));
+
+  frmGlobalReplace::setRunner([](frmGlobalReplace &w) {
+    w.txtReplace->setText(QStringLiteral("r"));
+    w.cmdStartSearch->click();
+  });
+  ASSERT_TRUE(trigger("mnuSearch_Replace"));
+  EXPECT_EQ(messageTexts().back(), QStringLiteral("Replacements made : 7"));
+  EXPECT_EQ(t->source()->text(0, 1), QStringLiteral("y"));
+  EXPECT_EQ(t->source()->text(2, 3), QStringLiteral("r"));
+}
+
+TEST_F(LocateReplaceTest, AnEmptySearchStringIsRefusedUnlessInserting) {
+  TableWindow *t = people();
+  ASSERT_TRUE(t);
+  bool stayed = false;
+  frmGlobalReplace::setRunner([&](frmGlobalReplace &w) {
+    w.chkSearchAllFields->setChecked(true);
+    w.txtSearchString->clear();
+    w.cmdStartSearch->click();
+    stayed = replaceParameters().DialogResult != 1;
+    w.cmdCancelSearch->click();
+  });
+  ASSERT_TRUE(trigger("mnuSearch_Replace"));
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(t->source()->text(0, 0), QStringLiteral("x"));
+}
+
+}  // namespace
+}  // namespace vh::vault::test

@@ -1,0 +1,242 @@
+// Editing whole records from the table window's own menu commands and
+// keys: the row buffer, the card, duplicates, emptied rows, deletions and
+// the twenty-row moves.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "common/database_windows/record_dialogs.h"
+#include "common/database_windows/record_form.h"
+#include "database_editor/filter_frame.h"
+#include "database_editor/test_vault.h"
+
+namespace vh::vault::test {
+namespace {
+
+class RecordEditingTest : public VaultTest {
+ protected:
+  void TearDown() override {
+    frmRowBuffer::setRunner(nullptr);
+    frmCardEdit::setRunner(nullptr);
+    VaultTest::TearDown();
+  }
+  TableWindow *openCopy(const QString &base = QStringLiteral("Edit")) {
+    start();
+    TableWindow *t = frame->OpenTable(copyOfSample(base));
+    EXPECT_TRUE(t);
+    return t;
+  }
+  // The table as it stands on disk now.
+  std::unique_ptr<dbase::Table> onDisk(TableWindow *t) {
+    return dbase::Table::fromBytes(readFile(t->tablePath()), readFile(t->source()->table().memoPath()));
+  }
+  QByteArray readFile(const QString &p) {
+    QFile f(p);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  // A table of one character and one number field with `n` records.
+  QString numberedTable(int n, int nameWidth = 10) {
+    const QString p = path("Sample/Numbers.dbf");
+    EXPECT_TRUE(dbase::Table::create(p, {{QStringLiteral("NAME"), 'C', nameWidth, 0, 0},
+                                         {QStringLiteral("NUM"), 'N', 5, 0, 0}}));
+    auto t = dbase::Table::open(p, dbase::Table::Mode::Exclusive);
+    for (int i = 0; i < n; ++i) t->appendRecord({QStringLiteral("r%1").arg(i), QString::number(i)});
+    return p;
+  }
+};
+
+TEST_F(RecordEditingTest, TheRowBufferCarriesARecordToANewOneThroughItsWindow) {
+  TableWindow *t = openCopy();
+  const int before = t->source()->rowCount();
+  moveTo(t, 2, 0);
+  QStringList shownButtons;
+  frmRowBuffer::setRunner([&](frmRowBuffer &w) {
+    // Only shown: nothing can be retrieved from here.
+    EXPECT_FALSE(w.cmdNew->isEnabled());
+    EXPECT_EQ(w.cmdCancel->text(), QStringLiteral("E&xit"));
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(trigger("MnuEdit_CopyRow"));
+  EXPECT_EQ(recordHandOver().RowBuffer.value(0), t->source()->text(2, 0));
+  frmRowBuffer::setRunner([](frmRowBuffer &w) {
+    EXPECT_TRUE(w.cmdNew->isEnabled());
+    w.cmdNew->click();
+  });
+  ASSERT_TRUE(trigger("MnuEdit_PasteRow"));
+  ASSERT_EQ(t->source()->rowCount(), before + 1);
+  auto table = onDisk(t);
+  ASSERT_TRUE(table);
+  for (int f = 0; f < t->FieldCount; ++f)
+    EXPECT_EQ(table->value(quint32(before), f), table->value(2, f)) << f;
+}
+
+TEST_F(RecordEditingTest, ABlankNumberInTheBufferRetrievesAsNought) {
+  start();
+  TableWindow *t = frame->OpenTable(numberedTable(2));
+  ASSERT_TRUE(t);
+  recordHandOver().RowBuffer = {QStringLiteral("x"), QString()};
+  frmRowBuffer::setRunner([](frmRowBuffer &w) { w.cmdNew->click(); });
+  ASSERT_TRUE(trigger("MnuEdit_PasteRow"));
+  ASSERT_EQ(t->source()->rowCount(), 3);
+  EXPECT_EQ(t->source()->text(2, 1), QStringLiteral("0"));
+}
+
+TEST_F(RecordEditingTest, ValuesAFieldRefusesAreLeftOutAndNamed) {
+  start();
+  TableWindow *t = frame->OpenTable(numberedTable(1, 3));
+  ASSERT_TRUE(t);
+  recordHandOver().RowBuffer = {QStringLiteral("far too long"), QStringLiteral("7")};
+  frmRowBuffer::setRunner([](frmRowBuffer &w) { w.cmdCurrent->click(); });
+  ASSERT_TRUE(trigger("MnuEdit_PasteRow"));
+  EXPECT_EQ(t->source()->text(0, 1), QStringLiteral("7"));
+  EXPECT_EQ(t->source()->text(0, 0), QStringLiteral("r0"));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.back().text.contains(QStringLiteral("NAME: far too long")))
+      << prompts().messages.back().text.toStdString();
+}
+
+TEST_F(RecordEditingTest, ABoxEmptiedOnTheCardEmptiesItsField) {
+  TableWindow *t = openCopy();
+  moveTo(t, 0, 0);
+  ASSERT_FALSE(t->source()->text(0, 1).isEmpty());
+  frmCardEdit::setRunner([](frmCardEdit &w) {
+    EXPECT_EQ(w.Label1[0]->text(), QStringLiteral("NAME"));
+    EXPECT_FALSE(w.Text1[6]->isEnabled());  // six fields: the rest stay empty
+    w.Text1[0]->setText(QStringLiteral("Changed"));
+    w.Text1[1]->clear();
+    w.cmdAccept->click();
+  });
+  ASSERT_TRUE(trigger("mnuEdit_AsCard"));
+  auto table = onDisk(t);
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->value(0, 0), QStringLiteral("Changed"));
+  EXPECT_EQ(table->value(0, 1), QString());
+}
+
+TEST_F(RecordEditingTest, DuplicateEmptyAndDeleteWorkOnTheTable) {
+  TableWindow *t = openCopy();
+  const int before = t->source()->rowCount();
+  moveTo(t, 1, 0);
+  ASSERT_TRUE(trigger("MnuEdit_DuplicateCurrentRow"));
+  ASSERT_EQ(t->source()->rowCount(), before + 1);
+  EXPECT_EQ(t->source()->text(before, 0), t->source()->text(1, 0));
+  EXPECT_EQ(t->source()->text(before, 3), t->source()->text(1, 3));  // the date too
+
+  // Emptying keeps the date, gives text fields a blank and numbers 0.
+  moveTo(t, 1, 0);
+  const QString seen = t->source()->text(1, 3);
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(trigger("MnuEdit_EmptyRow"));
+  EXPECT_EQ(t->source()->text(1, 0), QString());
+  EXPECT_EQ(t->source()->text(1, 2), QStringLiteral("0.0"));
+  EXPECT_EQ(t->source()->text(1, 3), seen);
+
+  // Two selected records go; the question names their number.
+  t->grdDataGrid->SelBookmarksAdd(t->source()->bookmark(0));
+  t->grdDataGrid->SelBookmarksAdd(t->source()->bookmark(1));
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(trigger("MnuEdit_DelSelRecords"));
+  EXPECT_EQ(prompts().messages.back().text, QStringLiteral("Delete 2 selected records ?"));
+  EXPECT_EQ(t->source()->rowCount(), before - 1);
+  auto table = onDisk(t);
+  ASSERT_TRUE(table);
+  EXPECT_TRUE(table->isDeleted(0));
+  EXPECT_TRUE(table->isDeleted(1));
+  EXPECT_FALSE(table->isDeleted(2));
+}
+
+TEST_F(RecordEditingTest, SelectAllSelectsEveryRecord) {
+  start();
+  TableWindow *t = frame->OpenTable(numberedTable(30));
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(trigger("mnuEdit_SelectAllRecords"));
+  EXPECT_EQ(t->grdDataGrid->SelBookmarks().size(), 30);
+}
+
+TEST_F(RecordEditingTest, TheTwentyRowMovesMoveTwentyRows) {
+  start();
+  TableWindow *t = frame->OpenTable(numberedTable(50));
+  ASSERT_TRUE(t);
+  moveTo(t, 5, 0);
+  ASSERT_TRUE(trigger("mnuNavigate_End"));
+  EXPECT_EQ(t->source()->rowOfBookmark(t->grdDataGrid->Bookmark()), 25);
+  ASSERT_TRUE(trigger("mnuNavigate_Beginning"));
+  ASSERT_TRUE(trigger("mnuNavigate_Beginning"));
+  EXPECT_EQ(t->source()->rowOfBookmark(t->grdDataGrid->Bookmark()), 0);
+  moveTo(t, 40, 0);
+  ASSERT_TRUE(trigger("mnuNavigate_End"));
+  EXPECT_EQ(t->source()->rowOfBookmark(t->grdDataGrid->Bookmark()), 49);
+}
+
+}  // namespace
+}  // namespace vh::vault::test
+
+namespace vh::vault::test {
+namespace {
+
+TEST_F(VaultTest, ATableOfTwoHundredThousandRecordsIsSelectedFilteredAndPurged) {
+  QList<QStringList> records;
+  records.reserve(200000);
+  for (int i = 0; i < 200000; ++i) records.push_back({QString::number(i % 7), QStringLiteral("x")});
+  const QString p = path("Sample/Large.dbf");
+  ASSERT_TRUE(dbase::writeCharacterTable(p, {"N", "X"}, {3, 1}, records));
+  start();
+  TableWindow *t = frame->OpenTable(p);
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(trigger("mnuEdit_SelectAllRecords"));
+  EXPECT_EQ(t->grdDataGrid->SelBookmarks().size(), 200000);
+  t->grdDataGrid->Rebind();
+  ASSERT_TRUE(trigger("mnuCopy_Filter"));
+  t->FrameFilter->lblField[0]->setText(QStringLiteral("N"));
+  t->FrameFilter->txtFieldContents[0]->setText(QStringLiteral("3"));
+  t->FrameFilter->cmdAcceptFilter->click();
+  EXPECT_EQ(t->grdDataGrid->SelBookmarks().size(), 28571);
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(trigger("MnuEdit_DelSelRecords"));
+  EXPECT_EQ(t->source()->rowCount(), 200000 - 28571);
+}
+
+}  // namespace
+}  // namespace vh::vault::test
+
+namespace vh::vault::test {
+namespace {
+
+TEST_F(VaultTest, ADoubleClickOnACellOpensTheCardOrTheFullViewAsLine48Says) {
+  const struct {
+    const char *action;
+    int cards, views;
+  } cases[] = {{"0", 0, 0}, {"1", 1, 0}, {"2", 0, 1}};
+  startWith({{line::SideBarShown, "1"}}, {sample()});
+  frame->show();
+  TableWindow *t = active();
+  ASSERT_TRUE(t);
+  for (const auto &c : cases) {
+    frame->settings.set(line::DoubleClickAction, QString::fromLatin1(c.action));
+    int cards = 0, views = 0;
+    frmCardEdit::setRunner([&](frmCardEdit &w) {
+      ++cards;
+      w.reject();
+    });
+    frmFullScreen::setRunner([&](frmFullScreen &w) {
+      ++views;
+      w.cmdExit->click();
+    });
+    QTableView *view = t->grdDataGrid->view();
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(1, 1)).center());
+    frmCardEdit::setRunner(nullptr);
+    frmFullScreen::setRunner(nullptr);
+    EXPECT_EQ(cards, c.cards) << c.action;
+    EXPECT_EQ(views, c.views) << c.action;
+    EXPECT_TRUE(messageTexts().filter(QStringLiteral("not available")).isEmpty()) << c.action;
+    t->grdDataGrid->CancelRow();
+  }
+}
+
+}  // namespace
+}  // namespace vh::vault::test

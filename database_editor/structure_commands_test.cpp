@@ -1,0 +1,154 @@
+// The structure frame choosing the columns shown and writing the field
+// definitions, and the record text frame, from their commands and keys.
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "common/database_windows/cell_size_dialog.h"
+#include "common/database_windows/record_form.h"
+#include "common/platform/system/units.h"
+#include "database_editor/test_vault.h"
+
+namespace vh::vault::test {
+namespace {
+
+TEST_F(VaultTest, FieldChoiceShowsTheChosenColumnsAndSkipsTheShareWithNone) {
+  start();
+  TableWindow *t = frame->OpenTable(sample());
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(trigger("mnuWindow_FieldsToView"));
+  EXPECT_FALSE(t->FrameStructure->isHidden());
+  EXPECT_EQ(t->lblFieldToView->text(), QStringLiteral("Press Ctrl-key and click on field to select"));
+  EXPECT_TRUE(t->cmdCancelSelect->isEnabled());
+  t->ListView1->topLevelItem(1)->setSelected(true);
+  t->ListView1->topLevelItem(2)->setSelected(true);
+  prompts().queueAnswer(mb::Yes);
+  t->cmdHideStructure->click();
+  EXPECT_FALSE(t->grdDataGrid->ColumnVisible(0));
+  EXPECT_TRUE(t->grdDataGrid->ColumnVisible(1));
+  EXPECT_TRUE(t->grdDataGrid->ColumnVisible(2));
+  // FAMILY is 20 long, WINGSPAN 6.
+  EXPECT_NEAR(double(t->grdDataGrid->ColumnWidth(1)) / t->grdDataGrid->ColumnWidth(2), 20.0 / 6.0, 0.2);
+  ASSERT_TRUE(trigger("mnuWindow_FieldsToView"));
+  EXPECT_TRUE(t->grdDataGrid->ColumnVisible(0));
+
+  // No field chosen: every column hidden, no question, no division.
+  ASSERT_TRUE(trigger("mnuWindow_FieldsToView"));
+  t->ListView1->clearSelection();
+  prompts().clear();
+  t->cmdHideStructure->click();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_FALSE(t->grdDataGrid->ColumnVisible(0));
+}
+
+TEST_F(VaultTest, TheFieldDefinitionsAreWrittenFourLinesAField) {
+  start();
+  TableWindow *t = frame->OpenTable(sample());
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(trigger("mnuWindow_FieldsToView"));
+  t->cmdCancelSelect->click();
+  ASSERT_TRUE(trigger("mnuFile_ShowStructure"));
+  EXPECT_FALSE(t->cmdCancelSelect->isEnabled());  // shown for viewing: nothing to cancel
+  answers = {path("Sample/fields")};
+  t->cmdSaveToDisk->click();
+  ASSERT_FALSE(dialogs.isEmpty());
+  EXPECT_TRUE(dialogs.back().fileName.endsWith(QStringLiteral("Birds.tfd")));
+  QFile f(path("Sample/fields.tfd"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QList<QByteArray> lines = f.readAll().split('\n');
+  ASSERT_GE(lines.size(), 12);
+  EXPECT_EQ(lines[0], "NAME\r");
+  EXPECT_EQ(lines[1], "C\r");
+  EXPECT_EQ(lines[2], "30\r");
+  EXPECT_EQ(lines[8], "WINGSPAN\r");
+  EXPECT_EQ(lines[11], "1\r");
+
+  // The dialog is told the ending, so it can ask before replacing
+  // fields.tfd; a file that cannot be written is always named.
+  EXPECT_EQ(dialogs.back().defaultSuffix, QStringLiteral("tfd"));
+  frame->settings.set(line::ShowFileErrors, 0);
+  writeFile("blocked", "x");
+  prompts().clear();
+  answers = {path("blocked/fields.tfd")};
+  t->cmdSaveToDisk->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot save this file :")));
+}
+
+TEST_F(VaultTest, TheRecordTextFrameStepsThroughTheRecords) {
+  startWith({{line::SideBarShown, "1"}}, {sample()});
+  frame->show();
+  TableWindow *t = active();
+  QTest::keyClick(t->grdDataGrid->view(), Qt::Key_F8);
+  ASSERT_FALSE(t->FrameRecord->isHidden());
+  EXPECT_TRUE(t->txtRecord->toPlainText().startsWith(QStringLiteral("NAME")));
+  EXPECT_EQ(t->txtRecord->font().family(), QStringLiteral("Courier New"));
+  EXPECT_EQ(t->txtRecord->font().pointSize(), 9);
+  t->cmdLast->click();
+  const QString last = t->txtRecord->toPlainText();
+  t->cmdNext->click();
+  EXPECT_EQ(t->txtRecord->toPlainText(), last);
+  t->cmdPrevious->click();
+  EXPECT_EQ(t->txtRecord->toPlainText(), last);
+  t->cmdNames->click();
+  EXPECT_FALSE(t->txtRecord->toPlainText().startsWith(QStringLiteral("NAME")));
+  t->cmdCloseRecord->click();
+  EXPECT_TRUE(t->FrameRecord->isHidden());
+  EXPECT_TRUE(t->grdDataGrid->isEnabled());
+}
+
+}  // namespace
+}  // namespace vh::vault::test
+
+namespace vh::vault::test {
+namespace {
+
+TEST_F(VaultTest, TheFullScreenViewShowsTheRecordsAndTheGridComesBackOnTheFirst) {
+  start();
+  TableWindow *t = frame->OpenTable(sample());
+  ASSERT_TRUE(t);
+  moveTo(t, 4, 0);
+  int shown = 0;
+  frmFullScreen::setRunner([&](frmFullScreen &w) {
+    ++shown;
+    EXPECT_EQ(w.lstFirstFieldName->count(), 9);
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger("mnuDisplay_View"));
+  frmFullScreen::setRunner(nullptr);
+  EXPECT_EQ(shown, 1);
+  EXPECT_FALSE(t->grdDataGrid->isHidden());
+  EXPECT_EQ(t->grdDataGrid->Bookmark(), 0);
+}
+
+}  // namespace
+}  // namespace vh::vault::test
+
+namespace vh::vault::test {
+namespace {
+
+TEST_F(VaultTest, ResizeCellsSetsTheStepsAndAnUnknownStepIsKept) {
+  startWith({{line::CellHeightStep, "4"}, {line::CellWidthStep, "1"}});
+  TableWindow *t = frame->OpenTable(sample());
+  ASSERT_TRUE(t);
+  frmResize::setRunner([](frmResize &w) {
+    for (QRadioButton *o : w.optHeight) EXPECT_FALSE(o->isChecked());
+    EXPECT_TRUE(w.optWidth[1]->isChecked());
+    w.optWidth[5]->setChecked(true);
+    w.cmdOk->click();
+  });
+  ASSERT_TRUE(trigger("mnuDisplay_Cell"));
+  frmResize::setRunner(nullptr);
+  EXPECT_EQ(frame->settings.number(line::CellHeightStep), 4);
+  EXPECT_EQ(frame->settings.number(line::CellWidthStep), 5);
+  EXPECT_EQ(t->grdDataGrid->ColumnWidth(0), twipsToPixels(5000));
+}
+
+}  // namespace
+}  // namespace vh::vault::test

@@ -1,0 +1,56 @@
+// Pictures of VH_Vault's record windows the documentation shows: the row
+// buffer, the record card, the selection through a list, the word list,
+// find and replace, the delimited-text settings and the cell size.
+
+#include <QApplication>
+
+#include "common/database_windows/cell_size_dialog.h"
+#include "common/database_windows/record_dialogs.h"
+#include "common/database_windows/select_window.h"
+#include "common/database_windows/word_list.h"
+#include "common/testing/screenshot.h"
+#include "database_editor/delimited_text.h"
+#include "database_editor/locate_replace.h"
+#include "database_editor/test_vault.h"
+
+namespace vh::vault::test {
+namespace {
+
+class VaultWindowsPicture : public VaultTest {
+ public:
+  bool runCommand(const QString &name) { return trigger(name); }
+};
+
+// Opens the window a command shows, keeps its picture and closes it.
+template <class Window>
+void pictureOf(VaultWindowsPicture &test, const char *command, const char *file) {
+  Window::setRunner([file](Window &w) {
+    w.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QString::fromLatin1(file));
+    w.reject();
+  });
+  EXPECT_TRUE(test.runCommand(QString::fromLatin1(command)));
+  Window::setRunner(nullptr);
+}
+
+TEST_F(VaultWindowsPicture, PicturesOfTheRecordWindows) {
+  start({sample()});
+  frame->resize(1200, 720);
+  frame->show();
+  pictureOf<frmRowBuffer>(*this, "MnuEdit_CopyRow", "vault-row-buffer.png");
+  pictureOf<frmCardEdit>(*this, "mnuEdit_AsCard", "vault-card.png");
+  pictureOf<frmSelect>(*this, "MnuDisplay_Select", "vault-select-list.png");
+  pictureOf<frmGlobalReplace>(*this, "mnuSearch_Replace", "vault-replace.png");
+  pictureOf<frmDelimDb>(*this, "mnuCopy_DelimitedText", "vault-delimited-text.png");
+  pictureOf<frmResize>(*this, "mnuDisplay_Cell", "vault-cell-size.png");
+  ASSERT_TRUE(trigger("MnuEdit_OpenClip"));
+  if (auto *list = frame->findChild<frmClipList *>()) {
+    QApplication::processEvents();
+    vh::test::keepPicture(*list, QStringLiteral("vault-word-list.png"));
+    list->close();
+  }
+}
+
+}  // namespace
+}  // namespace vh::vault::test

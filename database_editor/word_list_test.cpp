@@ -1,0 +1,104 @@
+// The word list from the table window's commands: it opens empty the
+// first time, takes the cell's text, types items into cells record by
+// record, and writes its file whole.
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "common/database_windows/word_list.h"
+#include "database_editor/test_vault.h"
+
+namespace vh::vault::test {
+namespace {
+
+TEST(WordListFile, CommentsSkippedAndBlankLinesAsDashes) {
+  EXPECT_EQ(readWordListFile("; a comment\r\nyes\r\n\r\nno\r\n"), (QStringList{"yes", "-", "no"}));
+}
+
+class WordListTest : public VaultTest {
+ protected:
+  // A table of answers in a shown window, on its first cell.
+  TableWindow *answerTable(const QString &first, const QString &second) {
+    wordListState() = WordListState();
+    startWith({{line::SideBarShown, "1"}});
+    const QString p = path("Sample/Answers.dbf");
+    EXPECT_TRUE(dbase::writeCharacterTable(p, {"Q1", "Q2"}, {12, 12}, {{first, ""}, {second, ""}, {"", ""}}));
+    TableWindow *t = frame->OpenTable(p);
+    frame->show();
+    if (t) moveTo(t, 0, 0);
+    return t;
+  }
+};
+
+TEST_F(WordListTest, TheWordListTypesItemsIntoCellsRecordByRecord) {
+  TableWindow *t = answerTable("maybe", "");
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(trigger("mnuEdit_ClipList"));
+  auto *w = frame->findChild<frmClipList *>();
+  ASSERT_NE(w, nullptr);
+  // No file was ever chosen: no message naming an empty path.
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  ASSERT_EQ(w->lstClipList->count(), 1);
+  EXPECT_EQ(w->lstClipList->item(0)->text(), QStringLiteral("maybe"));
+  moveTo(t, 1, 0);
+  QTest::keyClick(w->lstClipList, Qt::Key_2);
+  EXPECT_EQ(t->source()->text(1, 0), QStringLiteral("not ticked"));
+  EXPECT_EQ(t->grdDataGrid->Bookmark(), 2);
+  w->lstClipList->setCurrentRow(0);
+  w->cmdCopyFromList->click();
+  EXPECT_EQ(t->source()->text(2, 0), QStringLiteral("maybe"));
+  QTest::keyClick(w->lstClipList, Qt::Key_Space);
+  EXPECT_EQ(t->source()->text(2, 0), QString());
+
+  // Saved by default beside the program, whole.
+  answers = {std::nullopt};
+  w->cmdSaveClipList->click();
+  ASSERT_FALSE(dialogs.isEmpty());
+  EXPECT_EQ(dialogs.back().fileName, path("ClipList.lst"));
+  answers = {path("Sample/words.lst")};
+  w->cmdSaveClipList->click();
+  QFile f(path("Sample/words.lst"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("maybe\r\n"));
+  const QString caption = w->windowTitle();
+  EXPECT_TRUE(caption.contains(QStringLiteral("words.lst"))) << caption.toStdString();
+  // A list that cannot be written is named, though line 77 hides file
+  // errors, and the caption keeps the file the list is in.
+  frame->settings.set(line::ShowFileErrors, 0);
+  prompts().clear();
+  writeFile("blocked", "x");
+  answers = {path("blocked/other.lst")};
+  w->cmdSaveClipList->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot save this file :")));
+  EXPECT_EQ(w->windowTitle(), caption);
+  w->close();
+  // Its place is kept in the settings for the next opening.
+  EXPECT_GT(frame->settings.number(line::WordListWidth), 2000);
+}
+
+TEST_F(WordListTest, TheWordListsArrowsMoveTheRecordAndSelectTheCellsText) {
+  TableWindow *t = answerTable("maybe", "perhaps");
+  ASSERT_TRUE(t);
+  ASSERT_TRUE(trigger("MnuEdit_OpenClip"));
+  auto *w = frame->findChild<frmClipList *>();
+  ASSERT_NE(w, nullptr);
+  QTest::keyClick(w->lstClipList, Qt::Key_Down, Qt::ControlModifier);
+  EXPECT_EQ(t->grdDataGrid->Bookmark(), 1);
+  auto *editor = t->grdDataGrid->view()->viewport()->findChild<QLineEdit *>();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->selectedText(), QStringLiteral("perhaps"));
+  // An item typed next replaces the text and nothing of the old is kept.
+  QTest::keyClick(w->lstClipList, Qt::Key_Y);
+  EXPECT_EQ(t->source()->text(1, 0), QStringLiteral("yes"));
+  EXPECT_EQ(t->grdDataGrid->Bookmark(), 2);
+  QTest::keyClick(w->lstClipList, Qt::Key_Up, Qt::AltModifier);
+  EXPECT_EQ(t->grdDataGrid->Bookmark(), 1);
+  w->close();
+}
+
+}  // namespace
+}  // namespace vh::vault::test
