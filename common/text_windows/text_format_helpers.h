@@ -125,6 +125,15 @@ void FollowLinkInText(TextControl &control, int mode);
 // path or a file name with an ending; "" for none.
 QString linkInText(const QString &text);
 
+// --- Case changes ---
+// The selection's characters replaced by what `convert` makes of the
+// selected text, each keeping its own character format (a bold word in a
+// plain sentence stays bold when the sentence goes to upper case).  Where
+// the converted text is not as long as the selection, each character is
+// converted alone.  The selection covers the new characters afterwards;
+// false when nothing changed.
+bool ReplaceSelectionCharacters(TextControl &control, const std::function<QString(const QString &)> &convert);
+
 // --- Writing a loaded file back ---
 // Why the text a control has just loaded from the file could not be
 // written back as that same file, "" when it can: a Word file read through

@@ -1,4 +1,5 @@
 #include "word_processor/core/file_load.h"
+#include "word_processor/core/headings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -272,6 +273,9 @@ DocumentWindowBase *NewUntitledDocument() {
   if (set.number(line::PaperHeight) > 0 && set.real(line::DefaultPaperHeight) <= 0) tx->setPageHeight(int(set.number(line::PaperHeight)));
   QApplication::processEvents();
   w->showDocument();
+  // "Load style sheet on startup": every new text starts in its fonts.
+  if (set.number(line::StyleSheetAtStart) == 1 && QFileInfo(set.text(line::StyleSheetFile)).isFile())
+    ReadStyleSheetFile(true);
   s.Altered = 0;
   tx->setDataChanged(false);
   return w;

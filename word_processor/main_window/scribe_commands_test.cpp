@@ -928,8 +928,9 @@ TEST_F(ScribeCommandsTest, TheMainCommandsWindowOpensTheWebsitesAndTheBriefHelp)
   for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.contains(QStringLiteral("not available")));
 }
 
-// Ctrl+Alt+1 to 6 are taken when let go and say their command is not built;
-// Tab indents by the stored tab width where the paragraph has no tab stop.
+// Ctrl+Alt+1 to 6 are taken when let go; without a heading-font file they
+// say so and leave the text; Tab indents by the stored tab width where the
+// paragraph has no tab stop.
 TEST_F(ScribeCommandsTest, HeadingKeysAreTakenOnKeyUpAndTabIndentsByTheTabWidth) {
   QByteArray settings;
   for (int i = 1; i <= 1245; ++i) settings += (i == 60 ? QByteArray("851") : QByteArray()) + "\r\n";
@@ -940,7 +941,7 @@ TEST_F(ScribeCommandsTest, HeadingKeysAreTakenOnKeyUpAndTabIndentsByTheTabWidth)
   prompts().clear();
   QTest::keyRelease(t->editor(), Qt::Key_3, Qt::ControlModifier | Qt::AltModifier);
   ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text, kNotAvailable);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Can't open heading font file: "));
   EXPECT_EQ(t->text(), before);
   t->setSelStart(0);
   t->setSelLength(3);

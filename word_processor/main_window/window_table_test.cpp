@@ -31,6 +31,10 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("clipboard viewer"), command("mnuEdit_ViewAndPaste")},
       {QStringLiteral("mini texts"), command("mnuInsert_FormattedString")},
       {QStringLiteral("template list"), command("mnuEdit_Template")},
+      {QStringLiteral("style sheets"), command("mnuFormat_Stylesheet")},
+      {QStringLiteral("HTML codes"), command("mnuFormat_HTMLCodes")},
+      {QStringLiteral("spell check parameters"), command("mnuSpellChecker")},
+      {QStringLiteral("point of exit"), command("mnuInsert_PointOfExit")},
   }));
 }
 

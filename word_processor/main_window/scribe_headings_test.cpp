@@ -1,0 +1,270 @@
+// Headings, the style sheet, markup codes, the outline and block marking,
+// driven through the program's keys and menus.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "common/file_dialogs/file_pick.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/html_codes.h"
+#include "word_processor/editing_aids/style_sheets_window.h"
+#include "word_processor/main_window/point_of_exit.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe {
+namespace {
+
+const QString kMarker = QStringLiteral("\u00A7");
+
+class ScribeHeadingsTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmStyleSheets::setRunner({});
+    frmHTMLCodes::setRunner({});
+    frmPointOfExit::setRunner({});
+    setTextWindowPicker({});
+    ScribeTest::TearDown();
+  }
+  TextControl *startWith(const char *content) {
+    start(writeFile(QStringLiteral("a.txt"), content));
+    return active() ? active()->TXTextControl1 : nullptr;
+  }
+  static void key(TextControl *t, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QTest::keyClick(t->editor(), k, m);
+  }
+  // A heading-font file: heading 1 Serif 20 bold red, heading 2 Mono 16
+  // italic blue, markers with the heading and a closing one.
+  void headingFontFile() {
+    const QString file = writeFile(QStringLiteral("headings.txt"),
+                                   "Serif\r\n20\r\n1\r\n0\r\n255\r\nMono\r\n16\r\n0\r\n1\r\n16711680\r\n"
+                                   "Serif\r\n14\r\n1\r\n0\r\n0\r\nSerif\r\n12\r\n1\r\n0\r\n0\r\n"
+                                   "0\r\n1\r\n0\r\n1\r\n");
+    G().settings.set(898, file);
+    G().settings.set(line::TocMarker, kMarker);
+    G().settings.set(line::SecondOutlineMarker, QStringLiteral("#"));
+  }
+};
+
+TEST_F(ScribeHeadingsTest, AltDigitsMakeHeadingsWithMarkersAndCtrlAltDigitsWithout) {
+  TextControl *t = startWith("Intro\r\nThe start\r\nBody text");
+  ASSERT_TRUE(t);
+  headingFontFile();
+  G().settings.set(624, 1);  // Alt+digit = heading
+  t->setSelStart(9);
+  key(t, Qt::Key_1, Qt::AltModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("Intro\r\n\u00A71The start\u00A7\r\nBody text"));
+  t->setSelStart(10);
+  t->setSelLength(5);
+  EXPECT_EQ(t->fontName(), QStringLiteral("Serif"));
+  EXPECT_EQ(t->fontSize(), 20);
+  EXPECT_EQ(t->fontBold(), 1);
+  EXPECT_EQ(t->foreColor(), 255);
+  EXPECT_EQ(SlotOf(active())->Altered, -1);
+  // Ctrl+Alt+2 when let go: the font of heading 2 and no opening marker
+  // (the closing marker comes with every heading); no character typed and
+  // none taken away.
+  const int body = int(t->text().indexOf(QStringLiteral("Body")));
+  t->setSelStart(body + 2);
+  t->setSelLength(0);
+  QTest::keyPress(t->editor(), Qt::Key_2, Qt::ControlModifier | Qt::AltModifier);
+  QTest::keyRelease(t->editor(), Qt::Key_2, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("Intro\r\n\u00A71The start\u00A7\r\nBody text\u00A7"));
+  t->setSelStart(body);
+  t->setSelLength(4);
+  EXPECT_EQ(t->fontName(), QStringLiteral("Mono"));
+  EXPECT_EQ(t->fontItalic(), 1);
+  // In macro mode the Alt+digit texts are not built.
+  G().settings.set(624, 0);
+  prompts().clear();
+  key(t, Qt::Key_1, Qt::AltModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This option is not available in the Varnholt suite."));
+}
+
+TEST_F(ScribeHeadingsTest, AStyleSheetChosenInItsWindowIsAccepted) {
+  TextControl *t = startWith("plain words");
+  ASSERT_TRUE(t);
+  const QString sheet = writeFile(QStringLiteral("book.sty"),
+                                  "H1\r\n22\r\n1\r\n0\r\nH2\r\n18\r\n1\r\n0\r\nH3\r\n14\r\n1\r\n0\r\nH4\r\n12\r\n1\r\n0\r\n"
+                                  "Mono\r\n13\r\n0\r\n1\r\nSymbolic\r\n11\r\n0\r\n0\r\n"
+                                  "120\r\n60\r\n One and a half\r\n Justify text\r\n 1 cm\r\n");
+  // A file that is no style sheet is refused and the chosen one stays.
+  const QString broken = writeFile(QStringLiteral("broken.sty"), QByteArray("\0\0\0", 3));
+  QStringList picks = {broken, sheet};
+  setTextWindowPicker([&picks](const TextWindowPick &) -> std::optional<QString> { return picks.takeFirst(); });
+  int shown = 0;
+  frmStyleSheets::setRunner([&](frmStyleSheets &w) {
+    ++shown;
+    EXPECT_FALSE(w.mnuAccept->isEnabled());
+    w.cmdGetStyleSheet->click();
+    EXPECT_EQ(G().settings.text(line::StyleSheetFile), QString());
+    w.cmdGetStyleSheet->click();
+    EXPECT_EQ(w.lblStyleSheet->text(), sheet);
+    EXPECT_EQ(w.lstFeatures->item(0)->text(), QStringLiteral("Heading 1: font:  H1"));
+    w.chkLoadStyleOnStartup->setChecked(true);
+    ASSERT_TRUE(w.mnuAccept->isEnabled());
+    w.mnuAccept->click();
+  });
+  t->selectAll();
+  prompts().clear();
+  key(t, Qt::Key_F9, Qt::AltModifier);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(prompts().messages.size(), 1);  // the refused file, said once
+  EXPECT_EQ(G().settings.number(line::StyleSheetAtStart), 1);
+  EXPECT_EQ(t->fontName(), QStringLiteral("Mono"));
+  EXPECT_EQ(t->fontSize(), 13);
+  EXPECT_EQ(t->fontItalic(), 1);
+  EXPECT_EQ(t->lineSpacing(), 150);
+  EXPECT_EQ(t->alignment(), 3);
+  EXPECT_EQ(t->indentT(), 120);
+  EXPECT_EQ(G().settings.number(line::DefaultTabWidth), 567);
+  EXPECT_EQ(G().settings.text(632), QStringLiteral("H1"));
+  EXPECT_EQ(G().settings.number(633), 22);
+  // A new text starts in the sheet's default font.
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_New")));
+  EXPECT_EQ(active()->TXTextControl1->fontName(), QStringLiteral("Mono"));
+  EXPECT_EQ(SlotOf(active())->Altered, 0);
+}
+
+TEST_F(ScribeHeadingsTest, MarkupCodesBecomeFormattingByKeyAndInTheCodesWindow) {
+  TextControl *t = startWith("</I>a <B>bold</B> and <I>it</I>");
+  ASSERT_TRUE(t);
+  // Shift+Alt+F6 needs a selection, then asks.
+  prompts().clear();
+  key(t, Qt::Key_F6, Qt::ShiftModifier | Qt::AltModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("No text selected!"));
+  t->setSelStart(0);
+  t->setSelLength(1);
+  prompts().queueAnswer(mb::Yes);
+  key(t, Qt::Key_F6, Qt::ShiftModifier | Qt::AltModifier);
+  // The closing code with nothing opened before it stays as text.
+  EXPECT_EQ(t->text(), QStringLiteral("</I>a bold and it"));
+  t->setSelStart(7);
+  t->setSelLength(2);
+  EXPECT_EQ(t->fontBold(), 1);
+  EXPECT_EQ(SlotOf(active())->Altered, -1);
+  // Ctrl+Alt+L: the codes window converts pair by pair.
+  t->setText(QStringLiteral("<U>under</U> <S>gone</S>"));
+  frmHTMLCodes::setRunner([](frmHTMLCodes &w) {
+    ASSERT_TRUE(w.cmdConvert->isVisibleTo(&w));
+    w.lstClient->setCurrentRow(2);
+    w.cmdConvert->click();
+    EXPECT_FALSE(w.cmdInsert->isEnabled());
+    w.Cancel();
+  });
+  prompts().clear();
+  prompts().queueAnswer(mb::No);  // only the selected kind: underline
+  key(t, Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("under <S>gone</S>"));
+  EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Number of conversions: 1"));
+  t->setSelStart(1);
+  t->setSelLength(2);
+  EXPECT_EQ(t->fontUnderline(), 1);
+}
+
+TEST_F(ScribeHeadingsTest, AltF7ShowsTheOutlineAndItsNodesSelectTheirHeadings) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  G().settings.set(line::TocMarker, kMarker);
+  t->setText(QStringLiteral("\u00A71First\r\ntext\r\n\u00A72Second\tpart\r\nmore\r\n\u00A71Third\u00A7 tail"));
+  prompts().clear();
+  key(t, Qt::Key_F7, Qt::AltModifier);
+  DocumentWindow *w = active();
+  ASSERT_FALSE(w->frameOutline->isHidden());
+  QTreeWidget *tree = w->treeOutlineText;
+  ASSERT_EQ(tree->topLevelItemCount(), 2);
+  EXPECT_EQ(tree->topLevelItem(0)->child(0)->text(0), QStringLiteral("Second    part"));
+  EXPECT_EQ(tree->topLevelItem(1)->text(0), QStringLiteral("Third"));
+  // The first node is selected in the text: marker, level and label.
+  EXPECT_EQ(t->selText(), QStringLiteral("\u00A71First"));
+  tree->setCurrentItem(tree->topLevelItem(1));
+  w->GotoOutlineNode();
+  EXPECT_EQ(t->selText(), QStringLiteral("\u00A71Third"));
+  // The search starts at the selected node; a miss says so.
+  tree->setCurrentItem(tree->topLevelItem(0));
+  w->txtSearchOutline->setText(QStringLiteral("PART"));
+  w->cmdSearchOutline->click();
+  EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("Second    part"));
+  w->txtSearchOutline->setText(QStringLiteral("absent"));
+  w->cmdSearchOutline->click();
+  EXPECT_EQ(prompts().messages.last().text, QStringLiteral("No match for this term:\r\n\r\nabsent\r\n"));
+  w->cmdClipOutline->click();
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("First\r\n\tSecond    part\r\nThird\r\n"));
+  EXPECT_EQ(t->text().left(7), QStringLiteral("\u00A71First"));
+  key(t, Qt::Key_F7, Qt::AltModifier);
+  EXPECT_TRUE(w->frameOutline->isHidden());
+  // A text without markers: a message and no outline.
+  t->setText(QStringLiteral("plain"));
+  prompts().clear();
+  key(t, Qt::Key_F7, Qt::AltModifier);
+  EXPECT_TRUE(w->frameOutline->isHidden());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("No ToC markers in text !\t\r\n"));
+}
+
+TEST_F(ScribeHeadingsTest, ABlockIsMarkedAroundTheSelectionAndCaseChangesKeepTheFormat) {
+  TextControl *t = startWith("one two three");
+  ASSERT_TRUE(t);
+  G().settings.set(172, QStringLiteral("[BEGIN]"));
+  G().settings.set(173, QStringLiteral("[END]"));
+  t->setSelStart(4);
+  t->setSelLength(3);
+  key(t, Qt::Key_6, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("one [BEGIN]\r\ntwo\r\n[END] three"));
+  t->setSelStart(int(t->text().indexOf(QStringLiteral("[END]"))));
+  t->setSelLength(5);
+  EXPECT_EQ(t->foreColor(), 0x0000FF);
+  // Upper case: the bold word stays bold, the rest plain.
+  t->setText(QStringLiteral("a bold word"));
+  t->setSelStart(2);
+  t->setSelLength(4);
+  t->setFontBold(1);
+  t->selectAll();
+  key(t, Qt::Key_Right, Qt::AltModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("A BOLD WORD"));
+  t->setSelStart(2);
+  t->setSelLength(4);
+  EXPECT_EQ(t->fontBold(), 1);
+  t->setSelStart(7);
+  t->setSelLength(4);
+  EXPECT_EQ(t->fontBold(), 0);
+}
+
+TEST_F(ScribeHeadingsTest, ThePointOfExitIsEnteredOverTheSelectionAndFoundFromTheCaret) {
+  EXPECT_EQ(pointOfExitLine(QDateTime(QDate(2025, 3, 3), QTime(14, 7))),
+            QStringLiteral("[ Editing stopped here --- Monday, 3 March 2025; 14:07 ]"));
+  TextControl *t = startWith("before GONE after");
+  ASSERT_TRUE(t);
+  t->setSelStart(7);
+  t->setSelLength(4);
+  frmPointOfExit::setRunner([](frmPointOfExit &w) { w.cmdEnter->click(); });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_PointOfExit")));
+  const QString text = t->text();
+  EXPECT_FALSE(text.contains(QStringLiteral("GONE")));
+  EXPECT_TRUE(text.startsWith(QStringLiteral("before \r\n[ Editing stopped here --- "))) << text.toStdString();
+  EXPECT_TRUE(text.endsWith(QStringLiteral(" ]\r\n\r\n after"))) << text.toStdString();
+  EXPECT_EQ(SlotOf(active())->Altered, -1);
+  // From a caret before it the marker is found; from after it, not.
+  t->setSelStart(0);
+  frmPointOfExit::setRunner([](frmPointOfExit &w) { w.cmdFind->click(); });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_PointOfExit")));
+  EXPECT_EQ(t->selStart(), 9);
+  t->setSelStart(12);
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_PointOfExit")));
+  EXPECT_EQ(t->selStart(), 12);
+  ASSERT_EQ(prompts().messages.size(), 1);
+}
+
+}  // namespace
+}  // namespace vh::scribe

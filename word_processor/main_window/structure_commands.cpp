@@ -1,0 +1,348 @@
+// The document window's headings, style sheet, markup and outline
+// commands, and the block marking of the Structure menu.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTextDocumentFragment>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "common/core/control_helpers.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/html_codes.h"
+#include "common/text_windows/markup_convert.h"
+#include "word_processor/core/anchor_renumber.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/core/headings.h"
+#include "word_processor/core/scribe_messages.h"
+#include "word_processor/editing_aids/style_sheets_window.h"
+#include "word_processor/editing_aids/insert_break.h"
+#include "word_processor/main_window/document_window.h"
+#include "word_processor/main_window/point_of_exit.h"
+#include "word_processor/structure/heading_scan.h"
+#include "word_processor/structure/spell_check_window.h"
+
+namespace vh::scribe {
+
+namespace {
+
+constexpr int kBlockBeginLine = 172, kBlockEndLine = 173;
+constexpr int kHtmlHeaderFontLine = 1175, kHtmlHeaderBoldLine = 1176;
+constexpr int kPositionRole = Qt::UserRole, kLevelRole = Qt::UserRole + 1, kLevelCharRole = Qt::UserRole + 2;
+constexpr int kRed = 0x0000FF;
+
+MarkupOptions scribeMarkupOptions() {
+  const ScribeSettings &s = G().settings;
+  MarkupOptions o;
+  o.superscriptOffset = int(s.number(line::SuperscriptOffset));
+  o.headerFont = s.text(kHtmlHeaderFontLine);
+  o.headerBold = int(s.number(kHtmlHeaderBoldLine));
+  return o;
+}
+
+QList<QTreeWidgetItem *> allItems(QTreeWidget *tree) {
+  QList<QTreeWidgetItem *> items;
+  QList<QTreeWidgetItem *> stack;
+  for (int i = tree->topLevelItemCount() - 1; i >= 0; --i) stack.append(tree->topLevelItem(i));
+  while (!stack.isEmpty()) {
+    QTreeWidgetItem *item = stack.takeLast();
+    items.append(item);
+    for (int i = item->childCount() - 1; i >= 0; --i) stack.append(item->child(i));
+  }
+  return items;
+}
+
+}  // namespace
+
+void DocumentWindow::buildOutlineButtons() {
+  auto *row = new QHBoxLayout;
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(2);
+  auto button = [this, row](QPushButton *&slot, const char *name, const QString &caption, const QString &tip) {
+    slot = new QPushButton(caption, frameOutline);
+    slot->setObjectName(QLatin1String(name));
+    slot->setToolTip(tip);
+    slot->setFocusPolicy(Qt::NoFocus);
+    slot->setMaximumWidth(std::max(28, slot->fontMetrics().horizontalAdvance(caption) + 12));
+    row->addWidget(slot);
+  };
+  button(cmdSearchOutline, "cmdSearchOutline", QStringLiteral("?"), QStringLiteral("Search the outline"));
+  button(cmdArrowLeft, "cmdArrowLeft", QStringLiteral("<"), QStringLiteral("One level less"));
+  button(cmdArrowRight, "cmdArrowRight", QStringLiteral(">"), QStringLiteral("One level more"));
+  button(cmdClipOutline, "cmdClipOutline", QStringLiteral("Clip"), QStringLiteral("Outline to the clipboard"));
+  button(cmdReMakeOutline, "cmdReMakeOutline", QStringLiteral("Renew"), QStringLiteral("Make the outline anew"));
+  button(cmdOutlineClose, "cmdOutlineClose", QStringLiteral("X"), QStringLiteral("Close the outline"));
+  row->addStretch(1);
+  if (auto *layout = qobject_cast<QVBoxLayout *>(frameOutline->layout())) layout->insertLayout(0, row);
+  connect(cmdSearchOutline, &QPushButton::clicked, this, [this] {
+    if (IsOutline == 1) SearchOutline(QString());
+  });
+  connect(cmdArrowLeft, &QPushButton::clicked, this, &DocumentWindow::OutlineLevelDown);
+  connect(cmdArrowRight, &QPushButton::clicked, this, &DocumentWindow::OutlineLevelUp);
+  connect(cmdClipOutline, &QPushButton::clicked, this, [this] {
+    if (IsOutline == 1) CopyOutlineToClipboard();
+  });
+  connect(cmdReMakeOutline, &QPushButton::clicked, this, [this] {
+    if (!frameOutline->isHidden()) MakeOutline();
+  });
+  connect(cmdOutlineClose, &QPushButton::clicked, this, [this] {
+    if (frameOutline->isHidden()) return;
+    HideOutline();
+    TXTextControl1->setFocus();
+  });
+  connect(treeOutlineText, &QTreeWidget::itemClicked, this, [this] { GotoOutlineNode(); });
+  connect(treeOutlineText, &QTreeWidget::itemActivated, this, [this] { TXTextControl1->setFocus(); });
+  connect(txtSearchOutline, &QLineEdit::returnPressed, this, [this] {
+    if (!txtSearchOutline->text().trimmed().isEmpty()) SearchOutline(QString());
+  });
+}
+
+void DocumentWindow::MakeOutline() {
+  IsOutline = 0;
+  TextControl *t = TXTextControl1;
+  const QString text = t->text();
+  const QString marker = G().settings.text(line::TocMarker).left(1);
+  if (marker.isEmpty() || !text.contains(marker)) {
+    msgBox(QStringLiteral("No ToC markers in text !\t\r\n"), mb::OkOnly | mb::Information);
+    FocusActiveText();
+    return;
+  }
+  const QString selectedText = treeOutlineText->currentItem() ? treeOutlineText->currentItem()->text(0) : QString();
+  // Marker 1 alone, as the outline always reads it.
+  const HeadingScan scan = scanHeadings(text, marker, G().settings.text(line::SecondOutlineMarker), 1);
+  if (!cmdArrowLeft) buildOutlineButtons();
+  treeOutlineText->hide();
+  treeOutlineText->clear();
+  QList<QTreeWidgetItem *> items;
+  for (const Heading &h : scan.nodes) {
+    auto *item = h.parent >= 0 && h.parent < items.size() ? new QTreeWidgetItem(items[h.parent])
+                                                          : new QTreeWidgetItem(treeOutlineText);
+    item->setText(0, h.text);
+    item->setData(0, kPositionRole, h.position);
+    item->setData(0, kLevelRole, h.level);
+    item->setData(0, kLevelCharRole, QString(h.levelChar));
+    items.append(item);
+  }
+  if (frameOutline->width() < 240) frameOutline->resize(240, frameOutline->height());
+  frameOutline->show();
+  imgSplitV->show();
+  IsOutline = 1;
+  LayoutText();
+  if (items.isEmpty()) {
+    WarnNoTocMarkers();
+    treeOutlineText->show();
+    return;
+  }
+  OutlineLevel = 2;
+  applyOutlineLevel();
+  treeOutlineText->show();
+  QTreeWidgetItem *select = items.first();
+  if (!selectedText.isEmpty()) {
+    for (QTreeWidgetItem *item : items) {
+      if (item->text(0) == selectedText) {
+        select = item;
+        break;
+      }
+    }
+  }
+  treeOutlineText->setCurrentItem(select);
+  treeOutlineText->scrollToItem(select);
+  GotoOutlineNode();
+}
+
+void DocumentWindow::applyOutlineLevel() {
+  for (QTreeWidgetItem *item : allItems(treeOutlineText))
+    item->setExpanded(item->data(0, kLevelRole).toInt() < OutlineLevel);
+}
+
+void DocumentWindow::HideOutline() {
+  frameOutline->hide();
+  imgSplitV->hide();
+  IsOutline = 0;
+  LayoutText();
+}
+
+void DocumentWindow::GotoOutlineNode() {
+  QTreeWidgetItem *item = treeOutlineText->currentItem();
+  if (!item) return;
+  TextControl *t = TXTextControl1;
+  const int start = std::clamp(item->data(0, kPositionRole).toInt() - 1, 0, t->textLength());
+  t->setSelStart(start);
+  t->setSelLength(std::min(int(item->text(0).size()) + 2, t->textLength() - start));
+  ScrollToCharPosition(t, start, 0);
+  treeOutlineText->setFocus();
+}
+
+void DocumentWindow::SearchOutline(const QString &given) {
+  const QString term = given.isEmpty() ? txtSearchOutline->text() : given;
+  if (term.trimmed().isEmpty()) return;
+  const QList<QTreeWidgetItem *> items = allItems(treeOutlineText);
+  qsizetype from = items.indexOf(treeOutlineText->currentItem());
+  if (from < 0) from = 0;
+  for (qsizetype i = from; i < items.size(); ++i) {
+    if (items[i]->text(0).contains(term, Qt::CaseInsensitive)) {
+      treeOutlineText->setCurrentItem(items[i]);
+      treeOutlineText->scrollToItem(items[i]);
+      GotoOutlineNode();
+      return;
+    }
+  }
+  msgBox(QStringLiteral("No match for this term:\r\n\r\n") + term + QStringLiteral("\r\n"), mb::OkOnly | mb::Exclamation);
+  TXTextControl1->setFocus();
+}
+
+void DocumentWindow::OutlineLevelDown() {
+  if (OutlineLevel < 2) return;
+  --OutlineLevel;
+  applyOutlineLevel();
+  treeOutlineText->setFocus();
+}
+
+void DocumentWindow::OutlineLevelUp() {
+  int deepest = 1;
+  for (QTreeWidgetItem *item : allItems(treeOutlineText)) deepest = std::max(deepest, item->data(0, kLevelRole).toInt());
+  OutlineLevel = std::min(OutlineLevel + 1, deepest);
+  applyOutlineLevel();
+  treeOutlineText->setFocus();
+}
+
+void DocumentWindow::CopyOutlineToClipboard() {
+  QString out;
+  for (QTreeWidgetItem *item : allItems(treeOutlineText)) {
+    const QString levelChar = item->data(0, kLevelCharRole).toString();
+    // A lettered level reads as 0: no tabs.
+    const int tabs = std::max(0, levelChar.toInt() - 1);
+    out += QString(tabs, u'\t') + item->text(0) + QStringLiteral("\r\n");
+  }
+  QApplication::clipboard()->setText(out);
+  msgBox(QStringLiteral("Outline copied to the clipboard."), mb::OkOnly | mb::Information);
+}
+
+void DocumentWindow::MarkBlockOfText() {
+  TextControl *t = TXTextControl1;
+  const int s = t->selStart(), n = t->selLength();
+  if (n <= 0) {
+    msgBox(QStringLiteral("No text selected yet!"), mb::OkOnly | mb::Exclamation);
+    t->setFocus();
+    return;
+  }
+  const QString begin = G().settings.text(kBlockBeginLine), end = G().settings.text(kBlockEndLine);
+  auto red = [t](int from, int length) {
+    t->setSelStart(from);
+    t->setSelLength(length);
+    t->setForeColor(kRed);
+    t->setFontBold(0);
+    t->setFontItalic(0);
+    t->setFontUnderline(0);
+  };
+  t->setSelStart(s);
+  t->setSelLength(0);
+  t->setSelText(begin + QStringLiteral("\r\n"));
+  red(s, int(begin.size()));
+  // The end goes after the selection, which the begin text and its line
+  // end have moved on.
+  const int at = s + n + int(begin.size()) + 2;
+  t->setSelStart(at);
+  t->setSelLength(0);
+  t->setSelText(QStringLiteral("\r\n") + end);
+  red(at, int(end.size()) + 2);
+  t->setSelStart(at + int(end.size()) + 2);
+  t->setSelLength(0);
+  markTextAltered();
+  t->setFocus();
+}
+
+void DocumentWindow::addStructureCommands() {
+  auto &c = commands_;
+  TextControl *t = TXTextControl1;
+  c[QStringLiteral("mnuFormat_Stylesheet_Clack")] = [this] {
+    frmStyleSheets::showModal(window());
+    FocusActiveText();
+  };
+  // The chooser with its conversion; a chosen pair wraps the selection.
+  auto wrap = [this, t] {
+    const QString before = t->text();
+    // A conversion in the chooser changes the text as a wrap does.
+    if (WrapInHtmlCode(*t, window(), scribeMarkupOptions()) || t->text() != before) markTextAltered();
+    FocusActiveText();
+  };
+  c[QStringLiteral("mnuFormat_HTMLCodes_Clack")] = wrap;
+  c[QStringLiteral("WrapInHtmlCode")] = wrap;
+  c[QStringLiteral("ConvertHtmlMarkupInText")] = [this, t] {
+    if (t->selLength() <= 0) {
+      WarnNoTextSelected();
+      return;
+    }
+    if (msgBox(QStringLiteral("Convert HTML codes to formatting attributes?"), mb::YesNo | mb::Question) != mb::Yes) {
+      t->setSelStart(0);
+      t->setSelLength(0);
+      t->setFocus();
+      return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool changed = ConvertMarkupOnePass(*t, scribeMarkupOptions());
+    QApplication::restoreOverrideCursor();
+    if (changed) markTextAltered();
+    t->setFocus();
+  };
+  c[QStringLiteral("CopySelectionAsHtml")] = [t] {
+    if (t->selLength() <= 0) {
+      WarnNoTextSelected();
+      return;
+    }
+    if (msgBox(QStringLiteral("Put (selected) text into clipboard in HTML format ?\t"),
+               mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes) {
+      FocusActiveText();
+      return;
+    }
+    const QString html = t->editor()->textCursor().selection().toHtml();
+    const qsizetype open = html.indexOf(QStringLiteral("<body"));
+    const qsizetype from = open < 0 ? 0 : html.indexOf(u'>', open) + 1;
+    qsizetype to = html.indexOf(QStringLiteral("</body>"), from);
+    if (to < 0) to = html.size();
+    QApplication::clipboard()->clear();
+    QApplication::clipboard()->setText(html.mid(from, to - from) + QStringLiteral("\r\n"));
+    FocusActiveText();
+  };
+  c[QStringLiteral("mnuView_MarkSection_Clack")] = [this] { MarkBlockOfText(); };
+  c[QStringLiteral("MarkBlockOfText")] = [this] { MarkBlockOfText(); };
+  c[QStringLiteral("mnuMerge_Outline_Clack")] = [this] {
+    if (TXTextControl1->viewMode() == TextControl::PageView) ToggleViewMode();
+    if (IsOutline == 1 && !frameOutline->isHidden()) {
+      HideOutline();
+      FocusActiveText();
+    } else {
+      MakeOutline();
+    }
+    LayoutText();
+  };
+  c[QStringLiteral("mnuView_ReMakeOutline_Clack")] = [this] {
+    if (!frameOutline->isHidden()) MakeOutline();
+  };
+  c[QStringLiteral("mnuView_HideOutline_Clack")] = [this] { HideOutline(); };
+  c[QStringLiteral("mnuSpellChecker_Clack")] = [this] { RunSpellCheck(window()); };
+  c[QStringLiteral("mnuInsert_PointOfExit_Clack")] = [this, t] {
+    frmPointOfExit::showModal(window());
+    if (DialogStatus() == 1) {
+      EnterPointOfExit(*t, QDateTime::currentDateTime());
+      markTextAltered();
+      t->setFocus();
+    } else if (DialogStatus() == 2) {
+      run(QStringLiteral("mnuInsert_FindPointOfExit_Clack"));
+    } else {
+      FocusActiveText();
+    }
+  };
+  c[QStringLiteral("mnuInsert_SectionBreak_Clack")] = [this, t] {
+    if (InsertBreakOfKind(t, 2)) markTextAltered();
+    t->update();
+  };
+}
+
+}  // namespace vh::scribe
