@@ -220,7 +220,8 @@ void DocumentWindow::LayoutText() {
     int left = offset;
     if (outlineShown()) {
       frameOutline->setGeometry(0, top, frameOutline->width() > 0 ? frameOutline->width() : w / 4, h - top);
-      left = frameOutline->width() + outlineMargin + offset;
+      imgSplitV->setGeometry(frameOutline->width(), top, 6, h - top);
+      left = frameOutline->width() + std::max(6, outlineMargin) + offset;
     }
     TXTextControl1->setGeometry(left, top, std::max(20, w - left), h - top);
   } else {
