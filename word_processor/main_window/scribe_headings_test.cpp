@@ -16,6 +16,8 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/html_codes.h"
+#include "common/text_windows/held_word_list.h"
+#include "word_processor/editing_aids/find_window.h"
 #include "word_processor/editing_aids/style_sheets_window.h"
 #include "word_processor/main_window/point_of_exit.h"
 #include "word_processor/main_window/test_scribe.h"
@@ -31,6 +33,7 @@ class ScribeHeadingsTest : public test::ScribeTest {
     frmStyleSheets::setRunner({});
     frmHTMLCodes::setRunner({});
     frmPointOfExit::setRunner({});
+    frmHoldWordList::setRunner({});
     setTextWindowPicker({});
     ScribeTest::TearDown();
   }
@@ -264,6 +267,25 @@ TEST_F(ScribeHeadingsTest, ThePointOfExitIsEnteredOverTheSelectionAndFoundFromTh
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_PointOfExit")));
   EXPECT_EQ(t->selStart(), 12);
   ASSERT_EQ(prompts().messages.size(), 1);
+}
+
+TEST_F(ScribeHeadingsTest, CtrlKHandsTheLinesOfTheFirst1024CharactersToTheWordList) {
+  const QString longLine(1400, u'x');
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  t->setText(QStringLiteral("alpha\r\n beta \r\n") + longLine + QStringLiteral("\r\nomega"));
+  t->selectAll();
+  QStringList listed;
+  frmHoldWordList::setRunner([&listed](frmHoldWordList &w) {
+    for (int i = 0; i < w.lstWordList->count(); ++i) listed << w.lstWordList->item(i)->text();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_WordList")));
+  ASSERT_EQ(listed.size(), 3);
+  EXPECT_EQ(listed[0], QStringLiteral("alpha"));
+  EXPECT_EQ(listed[1], QStringLiteral("beta"));
+  // The line that crosses the limit is cut there; the rest is not taken.
+  EXPECT_EQ(listed[2], QString(1024 - 15, u'x'));
+  EXPECT_EQ(t->text().size(), 15 + 1400 + 7);
 }
 
 }  // namespace

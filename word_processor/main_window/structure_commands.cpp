@@ -17,6 +17,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/html_codes.h"
 #include "common/text_windows/markup_convert.h"
+#include "common/text_windows/secondary_text_window.h"
 #include "word_processor/core/anchor_renumber.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/headings.h"
@@ -338,6 +339,12 @@ void DocumentWindow::addStructureCommands() {
     } else {
       FocusActiveText();
     }
+  };
+  // Ctrl+K: the selection's lines (of its first 1,024 characters) join
+  // the held word list; without a selection the entry picked there goes in.
+  c[QStringLiteral("mnuInsert_WordList_Clack")] = [this, t] {
+    if (WordListIntoText(*t, 1024)) markTextAltered();
+    FocusActiveText();
   };
   c[QStringLiteral("mnuInsert_SectionBreak_Clack")] = [this, t] {
     if (InsertBreakOfKind(t, 2)) markTextAltered();
