@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 
 #include "common/file_dialogs/file_pick.h"
+#include "common/file_dialogs/your_program_dialog.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/html_codes.h"
@@ -34,6 +35,7 @@ class ScribeHeadingsTest : public test::ScribeTest {
     frmHTMLCodes::setRunner({});
     frmPointOfExit::setRunner({});
     frmHoldWordList::setRunner({});
+    frmSetYourProg::setRunner({});
     setTextWindowPicker({});
     ScribeTest::TearDown();
   }
@@ -286,6 +288,26 @@ TEST_F(ScribeHeadingsTest, CtrlKHandsTheLinesOfTheFirst1024CharactersToTheWordLi
   // The line that crosses the limit is cut there; the rest is not taken.
   EXPECT_EQ(listed[2], QString(1024 - 15, u'x'));
   EXPECT_EQ(t->text().size(), 15 + 1400 + 7);
+}
+
+TEST_F(ScribeHeadingsTest, TheHtmlPreviewIsWrittenToTheBackupFolderForTheBrowser) {
+  TextControl *t = startWith("A <harbour> & its boats");
+  ASSERT_TRUE(t);
+  G().settings.set(line::BackupFolder, path(QStringLiteral("missing")));
+  prompts().clear();
+  key(t, Qt::Key_H, Qt::ShiftModifier | Qt::AltModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Backup directory does not exist: ")));
+  // An empty folder setting means the program folder; with no browser set
+  // the browser is asked for.
+  G().settings.set(line::BackupFolder, QString());
+  int asked = 0;
+  frmSetYourProg::setRunner([&asked](frmSetYourProg &) { ++asked; });
+  key(t, Qt::Key_H, Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_EQ(asked, 1);
+  QFile preview(path(QStringLiteral("_VH_Scribe_BackUp_Test.html")));
+  ASSERT_TRUE(preview.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(preview.readAll().contains("A &lt;harbour&gt; &amp; its boats"));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // commands, and the block marking of the Structure menu.
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -21,6 +23,7 @@
 #include "word_processor/core/anchor_renumber.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/headings.h"
+#include "word_processor/core/launch_by_type.h"
 #include "word_processor/core/scribe_messages.h"
 #include "word_processor/editing_aids/style_sheets_window.h"
 #include "word_processor/editing_aids/insert_break.h"
@@ -345,6 +348,22 @@ void DocumentWindow::addStructureCommands() {
   c[QStringLiteral("mnuInsert_WordList_Clack")] = [this, t] {
     if (WordListIntoText(*t, 1024)) markTextAltered();
     FocusActiveText();
+  };
+  // Alt+Shift+H: the text as HTML in the backup folder, shown in the
+  // user's browser.
+  c[QStringLiteral("mnuView_HTML_Preview_Clack")] = [t] {
+    const QString folder = GeneralBackupFolder();
+    if (!QFileInfo(folder).isDir()) {
+      msgBox(QStringLiteral("Backup directory does not exist: \r\n\r\n") + folder + QStringLiteral("\r\n"),
+             mb::OkOnly | mb::Critical);
+      return;
+    }
+    const QString file = QDir(folder).filePath(kBackupInfix + QStringLiteral("Test.html"));
+    if (!t->save(file, 4)) {
+      msgBox(QStringLiteral("The preview could not be written: ") + file, mb::OkOnly | mb::Exclamation);
+      return;
+    }
+    RunBrowser(file);
   };
   c[QStringLiteral("mnuInsert_SectionBreak_Clack")] = [this, t] {
     if (InsertBreakOfKind(t, 2)) markTextAltered();
