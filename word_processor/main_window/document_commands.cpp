@@ -827,6 +827,20 @@ void DocumentWindow::addEditingCommands() {
     t->setFontUnderline(0);
     t->setFontStrikethru(0);
     t->setBaseLine(0);
+    t->setSmallCaps(0);
+    t->setForeColor(0);
+    t->setTextBkColor(0xFFFFFF);
+    markAltered(this);
+  };
+  // Ctrl+Shift+L: small capitals (the selection lowered, each character in
+  // its own format), or back to normal capitals.
+  c[QStringLiteral("ToggleCapitals")] = [this, t] {
+    if (t->smallCaps() == 1) {
+      t->setSmallCaps(0);
+    } else {
+      t->setSmallCaps(1);
+      ReplaceSelectionCharacters(*t, [](const QString &s) { return s.toLower(); });
+    }
     markAltered(this);
   };
   c[QStringLiteral("SaveAllAltered")] = c[QStringLiteral("mnuFile_SaveAll_Clack")];

@@ -310,5 +310,26 @@ TEST_F(ScribeHeadingsTest, TheHtmlPreviewIsWrittenToTheBackupFolderForTheBrowser
   EXPECT_TRUE(preview.readAll().contains("A &lt;harbour&gt; &amp; its boats"));
 }
 
+TEST_F(ScribeHeadingsTest, CtrlShiftLTogglesSmallCapitalsAndCtrlShiftHomeClearsTheCharacterFormat) {
+  TextControl *t = startWith("Hello World");
+  ASSERT_TRUE(t);
+  t->setSelStart(0);
+  t->setSelLength(5);
+  t->setFontBold(1);
+  t->setForeColor(0x0000FF);
+  t->selectAll();
+  key(t, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("hello world"));
+  EXPECT_EQ(t->smallCaps(), 1);
+  key(t, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(t->smallCaps(), 0);
+  t->setSelStart(0);
+  t->setSelLength(5);
+  EXPECT_EQ(t->fontBold(), 1);
+  key(t, Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(t->fontBold(), 0);
+  EXPECT_EQ(t->foreColor(), 0);
+}
+
 }  // namespace
 }  // namespace vh::scribe
