@@ -14,6 +14,8 @@
 
 #include "common/file_dialogs/file_pick.h"
 #include "common/file_dialogs/your_program_dialog.h"
+#include "common/core/launcher.h"
+#include "common/viewer_dialogs/field_contents_window.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/html_codes.h"
@@ -36,6 +38,8 @@ class ScribeHeadingsTest : public test::ScribeTest {
     frmPointOfExit::setRunner({});
     frmHoldWordList::setRunner({});
     frmSetYourProg::setRunner({});
+    frmShowFieldContents::setRunner({});
+    setUrlOpener({});
     setTextWindowPicker({});
     ScribeTest::TearDown();
   }
@@ -329,6 +333,37 @@ TEST_F(ScribeHeadingsTest, CtrlShiftLTogglesSmallCapitalsAndCtrlShiftHomeClearsT
   key(t, Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(t->fontBold(), 0);
   EXPECT_EQ(t->foreColor(), 0);
+}
+
+TEST_F(ScribeHeadingsTest, AltUFollowsTheLinkInTheSelectionAndNamesAMissingFile) {
+  TextControl *t = startWith("see https://example.org/page> and nothing");
+  ASSERT_TRUE(t);
+  QList<QUrl> opened;
+  setUrlOpener([&opened](const QUrl &u) {
+    opened << u;
+    return true;
+  });
+  QString shown;
+  frmShowFieldContents::setRunner([&shown](frmShowFieldContents &w) { shown = w.txtContents->text(); });
+  prompts().clear();
+  key(t, Qt::Key_U, Qt::AltModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("No text selected!"));
+  t->setSelStart(0);
+  t->setSelLength(int(t->text().indexOf(QStringLiteral(" and"))));
+  key(t, Qt::Key_U, Qt::AltModifier);
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened[0].toString(), QStringLiteral("https://example.org/page"));
+  EXPECT_EQ(shown, QStringLiteral("https://example.org/page"));
+  // A file that is not there is named, and nothing is opened.
+  const QString missing = path(QStringLiteral("gone.rtf"));
+  t->setText(missing);
+  t->selectAll();
+  prompts().clear();
+  key(t, Qt::Key_U, Qt::AltModifier);
+  EXPECT_EQ(opened.size(), 1);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.contains(missing));
 }
 
 }  // namespace

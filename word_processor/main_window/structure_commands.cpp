@@ -20,6 +20,7 @@
 #include "common/text_windows/html_codes.h"
 #include "common/text_windows/markup_convert.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/text_format_helpers.h"
 #include "word_processor/core/anchor_renumber.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/headings.h"
@@ -365,6 +366,8 @@ void DocumentWindow::addStructureCommands() {
     }
     RunBrowser(file);
   };
+  // Alt+U: the web address or file name in the selection, followed.
+  c[QStringLiteral("FollowLinkInText")] = [t] { FollowLinkInText(*t, 0); };
   c[QStringLiteral("mnuInsert_SectionBreak_Clack")] = [this, t] {
     if (InsertBreakOfKind(t, 2)) markTextAltered();
     t->update();
