@@ -87,6 +87,15 @@ int ZoomDevice::metric(PaintDeviceMetric metric) const {
 TextControl::Editor::Editor(TextControl *owner) : QTextEdit(owner), owner_(owner) {}
 
 void TextControl::Editor::keyPressEvent(QKeyEvent *event) {
+  if (owner_->isTrackChangesEnabled()) {
+    if (owner_->handleKey(event) || owner_->trackedKey(event)) return;
+    const int before = document()->characterCount();
+    QTextEdit::keyPressEvent(event);
+    // What the key put in (typing, a paste) stands before the caret.
+    const int added = document()->characterCount() - before, at = textCursor().position();
+    if (added > 0) owner_->markInsertion(at - added, at);
+    return;
+  }
   if (!owner_->handleKey(event)) QTextEdit::keyPressEvent(event);
 }
 

@@ -400,6 +400,27 @@ class TextControl : public QWidget {
   void setCommentHighlightMode(int mode);
 
   // How a plain text came in; a new text is Windows-1252.
+  // Tracked changes (text_control_revisions.cpp).  While tracking is on,
+  // what the user types is kept as an insertion (underlined, coloured) and
+  // what Backspace, Delete or typing over a selection would take away
+  // stays as a deletion (struck through) until the change is accepted or
+  // rejected; deleting one's own insertion takes it away at once.  Changes
+  // are numbered from 1 in text order; 0 is none.  Kinds: 1 insertion,
+  // 2 deletion.  Positions are the control's, from 0; a change does not
+  // run over a paragraph end.
+  bool isTrackChangesEnabled() const;
+  void setTrackChangesEnabled(bool on);
+  void setRevisionAuthor(const QString &author);
+  int trackChangeCount() const;
+  int trackChangeNext(int id) const;  // 0 gives the first, 0 after the last
+  int trackChangeKind(int id) const;  // 0 for no such change
+  int trackChangeStart(int id) const;
+  int trackChangeLength(int id) const;
+  QString trackChangeAuthor(int id) const;
+  QDateTime trackChangeTime(int id) const;
+  int trackChangeAtInputPos() const;  // the change holding the caret, or 0
+  bool trackChangeAccept(int id, bool accept);  // false for no such change
+
   TextEncoding plainTextEncoding() const;
   void setPlainTextEncoding(TextEncoding encoding);
 
@@ -431,6 +452,11 @@ class TextControl : public QWidget {
 
   void adoptDocument(QTextDocument *document);
   bool handleKey(QKeyEvent *event);
+  // A key the user pressed while changes are tracked; true when it was
+  // taken here.
+  bool trackedKey(QKeyEvent *event);
+  void markInsertion(int qtFrom, int qtTo);
+  int markDeletion(int qtFrom, int qtTo);
   // A plain left click on a field's text reports FieldClicked.
   void reportFieldClick(const QPoint &at);
   void report(int number, const QString &description);

@@ -74,6 +74,10 @@ struct TextControl::State {
   // deletion, 3 formatting, 0 not yet known) by the undo count after it.
   QMap<int, int> stepKinds;
   QMetaObject::Connection kindConnection, stepConnection;
+  // Tracked changes (text_control_revisions.cpp): whether the user's typing
+  // is recorded, and under which name.
+  bool trackChanges = false;
+  QString revisionAuthor;
   // Fields and comments (text_control_fields.cpp, text_control_comments.cpp).
   struct Annotations;
   std::shared_ptr<Annotations> annotations;

@@ -1,0 +1,82 @@
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "common/platform/widgets/text_control.h"
+
+namespace vh {
+namespace {
+
+void type(TextControl &t, const QString &text) {
+  for (QChar c : text) QTest::keyClick(t.editor(), c.toLatin1());
+}
+
+TEST(TrackedChanges, TypingIsAnInsertionAndDeletingKeepsTheTextStruckThrough) {
+  TextControl t;
+  t.setText(QStringLiteral("one two three"));
+  t.setTrackChangesEnabled(true);
+  t.setRevisionAuthor(QStringLiteral("Ada"));
+  t.setSelStart(4);
+  type(t, QStringLiteral("big "));
+  EXPECT_EQ(t.text(), QStringLiteral("one big two three"));
+  ASSERT_EQ(t.trackChangeCount(), 1);
+  EXPECT_EQ(t.trackChangeKind(1), 1);
+  EXPECT_EQ(t.trackChangeStart(1), 4);
+  EXPECT_EQ(t.trackChangeLength(1), 4);
+  EXPECT_EQ(t.trackChangeAuthor(1), QStringLiteral("Ada"));
+  EXPECT_TRUE(t.trackChangeTime(1).isValid());
+  // Delete keeps "two" as a deletion, struck through.
+  t.setSelStart(8);
+  for (int i = 0; i < 3; ++i) QTest::keyClick(t.editor(), Qt::Key_Delete);
+  EXPECT_EQ(t.text(), QStringLiteral("one big two three"));
+  ASSERT_EQ(t.trackChangeCount(), 2);
+  EXPECT_EQ(t.trackChangeKind(2), 2);
+  t.setSelStart(8);
+  t.setSelLength(3);
+  EXPECT_EQ(t.fontStrikethru(), 1);
+  // Backspace over one's own insertion takes it away at once.
+  t.setSelStart(8);
+  QTest::keyClick(t.editor(), Qt::Key_Backspace);
+  EXPECT_EQ(t.text(), QStringLiteral("one bigtwo three"));
+  // Rejecting the deletion gives "two" back unstruck; accepting the
+  // insertion leaves "big" as plain text.
+  ASSERT_EQ(t.trackChangeCount(), 2);
+  EXPECT_TRUE(t.trackChangeAccept(2, false));
+  EXPECT_TRUE(t.trackChangeAccept(1, true));
+  EXPECT_EQ(t.trackChangeCount(), 0);
+  EXPECT_EQ(t.text(), QStringLiteral("one bigtwo three"));
+  t.setSelStart(7);
+  t.setSelLength(3);
+  EXPECT_EQ(t.fontStrikethru(), 0);
+  t.setSelStart(4);
+  t.setSelLength(3);
+  EXPECT_EQ(t.fontUnderline(), 0);
+  EXPECT_FALSE(t.trackChangeAccept(1, true));
+}
+
+TEST(TrackedChanges, AcceptedDeletionsAndRejectedInsertionsGoAndTypingOverASelectionKeepsIt) {
+  TextControl t;
+  t.setText(QStringLiteral("red car"));
+  t.setTrackChangesEnabled(true);
+  t.setSelStart(0);
+  t.setSelLength(3);
+  type(t, QStringLiteral("blue"));
+  EXPECT_EQ(t.text(), QStringLiteral("redblue car"));
+  ASSERT_EQ(t.trackChangeCount(), 2);
+  EXPECT_EQ(t.trackChangeKind(1), 2);
+  EXPECT_EQ(t.trackChangeKind(2), 1);
+  t.setSelStart(1);
+  EXPECT_EQ(t.trackChangeAtInputPos(), 1);
+  EXPECT_TRUE(t.trackChangeAccept(1, true));
+  EXPECT_EQ(t.text(), QStringLiteral("blue car"));
+  EXPECT_TRUE(t.trackChangeAccept(1, false));
+  EXPECT_EQ(t.text(), QStringLiteral(" car"));
+  // Without tracking keys edit as ever.
+  t.setTrackChangesEnabled(false);
+  t.setSelStart(0);
+  QTest::keyClick(t.editor(), Qt::Key_Delete);
+  EXPECT_EQ(t.text(), QStringLiteral("car"));
+  EXPECT_EQ(t.trackChangeCount(), 0);
+}
+
+}  // namespace
+}  // namespace vh
