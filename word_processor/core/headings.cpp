@@ -139,9 +139,9 @@ LineSpacingChoice lineSpacingFromName(const QString &name) {
     c.percent = 150;
   } else if (name.contains(QStringLiteral("Double"))) {
     c.percent = 200;
-  } else if (const double n = leadingNumber(name); n > 0) {
-    // No number, or 0 (" Exact line spacing" names no value): the spacing
-    // the text has stays.
+  } else if (const double n = leadingNumber(name); n >= 1) {
+    // No number, or none of a whole twip (" Exact line spacing" names no
+    // value): the spacing the text has stays.
     c.twips = int(std::min(n, 32767.0));
   }
   return c;

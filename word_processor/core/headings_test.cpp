@@ -53,6 +53,16 @@ TEST(Headings, TheFileWrittenIsReadBackAsItWas) {
   EXPECT_EQ(read.plainMarker, QStringLiteral("##"));
 }
 
+TEST(Headings, AFileOfOddLinesIsReadWrittenAndReadBackTheSame) {
+  const QByteArray odd = QByteArray::fromBase64("BisKCgoKCgoKCgoKMAosMGqgLjBqCgoKCgoKCgoKCgoKCgowMAouMWoKLmoKn30=");
+  HeadingFontSet set;
+  for (HeadingFont &f : set.fonts) f.size = 12;
+  ASSERT_TRUE(parseHeadingFontFile(odd, set));
+  HeadingFontSet again;
+  ASSERT_TRUE(parseHeadingFontFile(headingFontFileBytes(set), again));
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(again.fonts[i].size, set.fonts[i].size) << i;
+}
+
 TEST(Headings, TheStyleSheetsParagraphLines) {
   auto sheet = [](const char *spacing, const char *align, const char *tab) {
     QStringList s(31);
@@ -77,6 +87,7 @@ TEST(Headings, TheStyleSheetsParagraphLines) {
       // No number (or 0): the text's spacing stays.
       {" Exact line spacing", "", "", 0, std::nullopt, std::nullopt, 0},
       {"0", "", "", 0, std::nullopt, std::nullopt, 0},
+      {".1j", "", "", 0, std::nullopt, std::nullopt, 0},
   };
   for (const Case &c : cases) {
     const StylePresets p = stylePresets(sheet(c.spacing, c.align, c.tab));

@@ -1,5 +1,7 @@
 #include "word_processor/main_window/document_window.h"
 
+#include "word_processor/core/track_changes.h"
+
 #include <QSet>
 #include <QApplication>
 #include <QCloseEvent>
@@ -205,6 +207,7 @@ void DocumentWindow::Form_Activate() {
     if (DocumentSlot *s = SlotOf(this)) s->Altered = 0;
     FirstActivation = 0;
   }
+  ApplyTrackChangesState(TXTextControl1);
   ShowCurrentFileName(caption());
 }
 

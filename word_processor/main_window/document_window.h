@@ -111,6 +111,10 @@ class DocumentWindow : public DocumentWindowBase {
   // Mark a block of text: the block-begin and block-end texts around the
   // selection, in red.
   void MarkBlockOfText();
+  // Tracked changes: all accepted or rejected after the question, or each
+  // shown in turn to be accepted, rejected or left.
+  void AcceptOrRejectAll(bool accept);
+  void ReviewTrackedChanges();
   // The text changed through a command: the slot and the control say so.
   void markTextAltered();
 

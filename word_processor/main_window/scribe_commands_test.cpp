@@ -412,7 +412,7 @@ TEST_F(ScribeCommandsTest, EveryMenuItemIsThereAndAnItemNotBuiltSaysSo) {
     }
   }
   prompts().clear();
-  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_TrackChanges")));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFormat_AutoCorrect")));
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, kNotAvailable);
   // A built item reaches the text's command: control characters on.
@@ -698,8 +698,8 @@ TEST_F(ScribeCommandsTest, TheSideBarStartsAsTheSettingsSay) {
   EXPECT_TRUE(main->iGrid1->styleSheet().contains(QStringLiteral("#ff0000"))) << main->iGrid1->styleSheet().toStdString();
 }
 
-// The tool bar's buttons reach their commands: one not built says so,
-// the zoom buttons step the zoom, Delete comment asks first.
+// The tool bar's buttons reach their commands: Track changes switches
+// tracking on, the zoom buttons step the zoom, Delete comment asks first.
 TEST_F(ScribeCommandsTest, TheToolBarButtonsReachTheirCommands) {
   TextControl *t = startWith("text");
   ASSERT_TRUE(t);
@@ -716,7 +716,10 @@ TEST_F(ScribeCommandsTest, TheToolBarButtonsReachTheirCommands) {
   prompts().clear();
   press("cmdTrackChanges");
   ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text, kNotAvailable);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("\"Track changes\" turned: \r\n\r\n\tON"));
+  EXPECT_TRUE(t->isTrackChangesEnabled());
+  press("cmdTrackChanges");
+  EXPECT_FALSE(t->isTrackChangesEnabled());
   t->setZoomFactor(100);
   press("cmdZoomOut");
   EXPECT_EQ(t->zoomFactor(), 105);

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAction>
 #include <QCheckBox>
+#include <QPlainTextEdit>
 #include <QClipboard>
 #include <QLabel>
 #include <QListWidget>
@@ -23,6 +25,7 @@
 #include "word_processor/editing_aids/find_window.h"
 #include "word_processor/editing_aids/style_sheets_window.h"
 #include "word_processor/main_window/point_of_exit.h"
+#include "word_processor/main_window/track_changes_windows.h"
 #include "word_processor/main_window/test_scribe.h"
 
 namespace vh::scribe {
@@ -39,6 +42,8 @@ class ScribeHeadingsTest : public test::ScribeTest {
     frmHoldWordList::setRunner({});
     frmSetYourProg::setRunner({});
     frmShowFieldContents::setRunner({});
+    frmTrackChanges::setRunner({});
+    frmAskInsertDelete::setRunner({});
     setUrlOpener({});
     setTextWindowPicker({});
     ScribeTest::TearDown();
@@ -364,6 +369,67 @@ TEST_F(ScribeHeadingsTest, AltUFollowsTheLinkInTheSelectionAndNamesAMissingFile)
   EXPECT_EQ(opened.size(), 1);
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_TRUE(prompts().messages[0].text.contains(missing));
+}
+
+TEST_F(ScribeHeadingsTest, TrackedChangesAreRecordedThenAcceptedAndRejectedInTheReview) {
+  TextControl *t = startWith("one two");
+  ASSERT_TRUE(t);
+  G().settings.set(769, QStringLiteral("Ada"));
+  auto *button = main->Picture1->findChild<QAction *>(QStringLiteral("cmdTrackChanges"));
+  ASSERT_TRUE(button);
+  prompts().clear();
+  button->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("\"Track changes\" turned: \r\n\r\n\tON"));
+  EXPECT_TRUE(t->isTrackChangesEnabled());
+  t->setSelStart(4);
+  key(t, Qt::Key_N);
+  key(t, Qt::Key_E);
+  key(t, Qt::Key_W);
+  key(t, Qt::Key_Space);
+  t->setSelStart(t->textLength());
+  for (int i = 0; i < 3; ++i) key(t, Qt::Key_Backspace);
+  EXPECT_EQ(t->text(), QStringLiteral("one new two"));
+  ASSERT_EQ(t->trackChangeCount(), 2);
+  // The review: the insertion accepted, the deletion rejected.
+  QStringList kinds;
+  frmAskInsertDelete::setRunner([&](frmAskInsertDelete &w) {
+    kinds << w.lblKind->text();
+    EXPECT_TRUE(w.lblAuthor->text().startsWith(QStringLiteral("Ada")));
+    if (kinds.size() == 1) {
+      EXPECT_EQ(w.txtChange->toPlainText(), QStringLiteral("new "));
+      w.cmdAccept->click();
+    } else {
+      EXPECT_EQ(w.txtChange->toPlainText(), QStringLiteral("two"));
+      w.cmdReject->click();
+    }
+  });
+  frmTrackChanges::setRunner([](frmTrackChanges &w) { w.cmdReview->click(); });
+  key(t, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(kinds, QStringList({QStringLiteral("INSERTION"), QStringLiteral("DELETION")}));
+  EXPECT_EQ(t->text(), QStringLiteral("one new two"));
+  EXPECT_EQ(t->trackChangeCount(), 0);
+  EXPECT_EQ(SlotOf(active())->Altered, -1);
+  // Reject all takes a new insertion away again.
+  t->setSelStart(0);
+  key(t, Qt::Key_X);
+  frmTrackChanges::setRunner([](frmTrackChanges &w) { w.cmdRejectAll->click(); });
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  key(t, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Reject all changes ?"));
+  EXPECT_EQ(t->text(), QStringLiteral("one new two"));
+  frmTrackChanges::setRunner([](frmTrackChanges &w) { w.cmdReview->click(); });
+  prompts().clear();
+  key(t, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("The document does not contain any tracked changes."));
+  // Off again: keys edit as ever.
+  button->trigger();
+  EXPECT_FALSE(t->isTrackChangesEnabled());
+  t->setSelStart(0);
+  key(t, Qt::Key_Delete);
+  EXPECT_EQ(t->text(), QStringLiteral("ne new two"));
 }
 
 }  // namespace

@@ -26,10 +26,12 @@
 #include "word_processor/core/headings.h"
 #include "word_processor/core/launch_by_type.h"
 #include "word_processor/core/scribe_messages.h"
+#include "word_processor/core/track_changes.h"
 #include "word_processor/editing_aids/style_sheets_window.h"
 #include "word_processor/editing_aids/insert_break.h"
 #include "word_processor/main_window/document_window.h"
 #include "word_processor/main_window/point_of_exit.h"
+#include "word_processor/main_window/track_changes_windows.h"
 #include "word_processor/structure/heading_scan.h"
 #include "word_processor/structure/spell_check_window.h"
 
@@ -263,6 +265,51 @@ void DocumentWindow::MarkBlockOfText() {
   t->setFocus();
 }
 
+void DocumentWindow::AcceptOrRejectAll(bool accept) {
+  TextControl *t = TXTextControl1;
+  if (msgBox((accept ? QStringLiteral("Accept") : QStringLiteral("Reject")) + QStringLiteral(" all changes ?"),
+             mb::YesNo | mb::Question) == mb::Yes) {
+    // Until none is left, or one cannot be taken (the same is reported again).
+    for (int count = t->trackChangeCount(); count > 0; ) {
+      if (!t->trackChangeAccept(1, accept)) break;
+      const int left = t->trackChangeCount();
+      if (left >= count) break;
+      count = left;
+    }
+    markTextAltered();
+  }
+  t->setFocus();
+}
+
+void DocumentWindow::ReviewTrackedChanges() {
+  TextControl *t = TXTextControl1;
+  if (t->trackChangeCount() == 0) {
+    msgBox(QStringLiteral("The document does not contain any tracked changes."), mb::OkOnly | mb::Information);
+    t->setFocus();
+    return;
+  }
+  for (int id = 1; id <= t->trackChangeCount();) {
+    const int start = t->trackChangeStart(id), length = t->trackChangeLength(id);
+    t->setSelStart(start);
+    t->setSelLength(length);
+    ScrollToCharPosition(t, start, 0);
+    frmAskInsertDelete::showModal(t->trackChangeKind(id) == 1 ? QStringLiteral("INSERTION") : QStringLiteral("DELETION"),
+                                  t->text().mid(start, length), t->trackChangeAuthor(id), t->trackChangeTime(id), window());
+    const int status = DialogStatus();
+    if (status == 1 || status == 0) {
+      // The change goes from the list: the same number is the next one.
+      t->trackChangeAccept(id, status == 1);
+      markTextAltered();
+    } else if (status == 2) {
+      ++id;
+    } else {
+      break;
+    }
+  }
+  t->setSelLength(0);
+  t->setFocus();
+}
+
 void DocumentWindow::addStructureCommands() {
   auto &c = commands_;
   TextControl *t = TXTextControl1;
@@ -368,6 +415,16 @@ void DocumentWindow::addStructureCommands() {
   };
   // Alt+U: the web address or file name in the selection, followed.
   c[QStringLiteral("FollowLinkInText")] = [t] { FollowLinkInText(*t, 0); };
+  c[QStringLiteral("mnuEdit_TrackChanges_Clack")] = [this, t] {
+    frmTrackChanges::showModal(window());
+    const int status = DialogStatus();
+    ApplyTrackChangesState(t);
+    if (status == 88 || status == -88) AcceptOrRejectAll(status == 88);
+    else if (status == 99) ReviewTrackedChanges();
+    SetDialogStatus(0);
+    t->setFocus();
+  };
+  c[QStringLiteral("ReviewTrackedChanges")] = [this] { ReviewTrackedChanges(); };
   c[QStringLiteral("mnuInsert_SectionBreak_Clack")] = [this, t] {
     if (InsertBreakOfKind(t, 2)) markTextAltered();
     t->update();

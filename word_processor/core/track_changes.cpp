@@ -1,0 +1,28 @@
+#include "word_processor/core/track_changes.h"
+
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/core/scribe_globals.h"
+
+namespace vh::scribe {
+
+bool TrackChangesOn() { return G().settings.number(line::TrackChanges) == 1; }
+
+void ApplyTrackChangesState(TextControl *text) {
+  if (!text) return;
+  const QString user = G().settings.text(line::UserName).trimmed();
+  text->setRevisionAuthor(user.isEmpty() ? QString::fromLatin1(kProgramTitle) : user);
+  text->setTrackChangesEnabled(TrackChangesOn());
+}
+
+void ToggleTrackChanges() {
+  const bool on = !TrackChangesOn();
+  G().settings.set(line::TrackChanges, on ? 1 : 0);
+  if (DocumentWindowBase *w = ActiveDocument()) ApplyTrackChangesState(w->TXTextControl1);
+  msgBox(QStringLiteral("\"Track changes\" turned: \r\n\r\n\t") + (on ? QStringLiteral("ON") : QStringLiteral("OFF")),
+         mb::OkOnly | mb::Information);
+  FocusActiveText();
+}
+
+}  // namespace vh::scribe
