@@ -115,6 +115,9 @@ class DocumentWindow : public DocumentWindowBase {
   // shown in turn to be accepted, rejected or left.
   void AcceptOrRejectAll(bool accept);
   void ReviewTrackedChanges();
+  void AcceptRejectChange();
+  bool selectTrackedChange(int id, int position);
+  int askAboutChange(int id);
   // The text changed through a command: the slot and the control say so.
   void markTextAltered();
 

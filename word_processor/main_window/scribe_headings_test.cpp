@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -430,6 +431,78 @@ TEST_F(ScribeHeadingsTest, TrackedChangesAreRecordedThenAcceptedAndRejectedInThe
   t->setSelStart(0);
   key(t, Qt::Key_Delete);
   EXPECT_EQ(t->text(), QStringLiteral("ne new two"));
+}
+
+TEST_F(ScribeHeadingsTest, TheChangeAtTheCaretIsTakenFromTheContextMenuAndASavedTextKeepsItsChanges) {
+  start(writeFile(QStringLiteral("b.rtf"), "{\\rtf1\\ansi one two three\\par}"));
+  ASSERT_TRUE(active());
+  TextControl *t = active()->TXTextControl1;
+  G().settings.set(769, QStringLiteral("Ada"));
+  main->Picture1->findChild<QAction *>(QStringLiteral("cmdTrackChanges"))->trigger();
+  ASSERT_TRUE(t->isTrackChangesEnabled());
+  // "two" deleted, then "big " typed before "three", "X" cut from "one".
+  t->setSelStart(4);
+  for (int i = 0; i < 3; ++i) key(t, Qt::Key_Delete);
+  t->setSelStart(8);
+  for (Qt::Key k : {Qt::Key_B, Qt::Key_I, Qt::Key_G, Qt::Key_Space}) key(t, k);
+  EXPECT_EQ(t->text(), QStringLiteral("one two big three"));
+  ASSERT_EQ(t->trackChangeCount(), 2);
+  // Ctrl+S: the saved file holds both changes, with their author.
+  prompts().clear();
+  main->findChild<QAction *>(QStringLiteral("mnuFile_Save"))->trigger();
+  {
+    TextControl reopened;
+    ASSERT_TRUE(reopened.load(path(QStringLiteral("b.rtf")), textformat::Rtf));
+    EXPECT_EQ(reopened.text(), QStringLiteral("one two big three"));
+    ASSERT_EQ(reopened.trackChangeCount(), 2);
+    EXPECT_EQ(reopened.trackChangeKind(1), 2);
+    EXPECT_EQ(reopened.trackChangeKind(2), 1);
+    EXPECT_EQ(reopened.trackChangeAuthor(2), QStringLiteral("Ada"));
+  }
+  // The caret inside the deletion: the context menu's item shows it, and
+  // Reject gives "two" back.
+  QString kind, text;
+  frmAskInsertDelete::setRunner([&](frmAskInsertDelete &w) {
+    kind = w.lblKind->text();
+    text = w.txtChange->toPlainText();
+    w.cmdReject->click();
+  });
+  t->setSelStart(5);
+  QTest::mouseClick(t->editor()->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+  QMenu *general = active()->findChild<QMenu *>(QStringLiteral("mnuGeneralPopup"));
+  ASSERT_TRUE(general);
+  general->hide();
+  t->setSelStart(5);
+  QAction *change = active()->findChild<QAction *>(QStringLiteral("popup_2_61"));
+  ASSERT_TRUE(change);
+  change->trigger();
+  EXPECT_EQ(kind, QStringLiteral("DELETION"));
+  EXPECT_EQ(text, QStringLiteral("two"));
+  ASSERT_EQ(t->trackChangeCount(), 1);
+  t->setSelStart(4);
+  t->setSelLength(3);
+  EXPECT_EQ(t->fontStrikethru(), 0);
+  EXPECT_EQ(SlotOf(active())->Altered, -1);
+  // The caret in no change: nothing is asked.
+  kind.clear();
+  t->setSelStart(1);
+  change->trigger();
+  EXPECT_TRUE(kind.isEmpty());
+  // Accepting the insertion from its end.
+  frmAskInsertDelete::setRunner([&](frmAskInsertDelete &w) {
+    kind = w.lblKind->text();
+    w.cmdAccept->click();
+  });
+  t->setSelStart(12);
+  change->trigger();
+  EXPECT_EQ(kind, QStringLiteral("INSERTION"));
+  EXPECT_EQ(t->trackChangeCount(), 0);
+  EXPECT_EQ(t->text(), QStringLiteral("one two big three"));
+  // The review from the same menu says when there is nothing to review.
+  prompts().clear();
+  active()->findChild<QAction *>(QStringLiteral("popup_2_62"))->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("The document does not contain any tracked changes."));
 }
 
 }  // namespace

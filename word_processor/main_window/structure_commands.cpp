@@ -289,17 +289,9 @@ void DocumentWindow::ReviewTrackedChanges() {
     return;
   }
   for (int id = 1; id <= t->trackChangeCount();) {
-    const int start = t->trackChangeStart(id), length = t->trackChangeLength(id);
-    t->setSelStart(start);
-    t->setSelLength(length);
-    ScrollToCharPosition(t, start, 0);
-    frmAskInsertDelete::showModal(t->trackChangeKind(id) == 1 ? QStringLiteral("INSERTION") : QStringLiteral("DELETION"),
-                                  t->text().mid(start, length), t->trackChangeAuthor(id), t->trackChangeTime(id), window());
-    const int status = DialogStatus();
+    const int status = askAboutChange(id);
     if (status == 1 || status == 0) {
-      // The change goes from the list: the same number is the next one.
-      t->trackChangeAccept(id, status == 1);
-      markTextAltered();
+      // The change went from the list: the same number is the next one.
     } else if (status == 2) {
       ++id;
     } else {
@@ -307,6 +299,47 @@ void DocumentWindow::ReviewTrackedChanges() {
     }
   }
   t->setSelLength(0);
+  t->setFocus();
+}
+
+// Selects the change `id` and shows it in the change window; Accept and
+// Reject take it.  Gives the window's status.
+int DocumentWindow::askAboutChange(int id) {
+  TextControl *t = TXTextControl1;
+  const int start = t->trackChangeStart(id), length = t->trackChangeLength(id);
+  t->setSelStart(start);
+  t->setSelLength(length);
+  ScrollToCharPosition(t, start, 0);
+  SetDialogStatus(-1);
+  frmAskInsertDelete::showModal(t->trackChangeKind(id) == 1 ? QStringLiteral("INSERTION") : QStringLiteral("DELETION"),
+                                t->text().mid(start, length), t->trackChangeAuthor(id), t->trackChangeTime(id), window());
+  const int status = DialogStatus();
+  if (status == 1 || status == 0) {
+    t->trackChangeAccept(id, status == 1);
+    markTextAltered();
+  }
+  return status;
+}
+
+// Shows the change `id` for acceptance or rejection when it holds the
+// position; true when it did.
+bool DocumentWindow::selectTrackedChange(int id, int position) {
+  TextControl *t = TXTextControl1;
+  const int start = t->trackChangeStart(id), length = t->trackChangeLength(id);
+  if (start < 0 || position < start || position > start + length) return false;
+  askAboutChange(id);
+  t->setSelStart(std::min(start, t->textLength()));
+  t->setFocus();
+  return true;
+}
+
+// The change at the caret, from the text's context menu.
+void DocumentWindow::AcceptRejectChange() {
+  TextControl *t = TXTextControl1;
+  const int position = t->selStart();
+  for (int id = t->trackChangeNext(0); id != 0; id = t->trackChangeNext(id)) {
+    if (selectTrackedChange(id, position)) break;
+  }
   t->setFocus();
 }
 
@@ -425,6 +458,7 @@ void DocumentWindow::addStructureCommands() {
     t->setFocus();
   };
   c[QStringLiteral("ReviewTrackedChanges")] = [this] { ReviewTrackedChanges(); };
+  c[QStringLiteral("AcceptRejectChange")] = [this] { AcceptRejectChange(); };
   c[QStringLiteral("mnuInsert_SectionBreak_Clack")] = [this, t] {
     if (InsertBreakOfKind(t, 2)) markTextAltered();
     t->update();

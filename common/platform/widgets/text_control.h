@@ -456,6 +456,9 @@ class TextControl : public QWidget {
   // taken here.
   bool trackedKey(QKeyEvent *event);
   void markInsertion(int qtFrom, int qtTo);
+  // While changes are tracked: keeps the selection as a deletion and gives
+  // the Qt position after it, where new text goes; -1 while they are not.
+  int trackedInsertionPoint();
   int markDeletion(int qtFrom, int qtTo);
   // A plain left click on a field's text reports FieldClicked.
   void reportFieldClick(const QPoint &at);

@@ -42,6 +42,7 @@ class TextControl::Editor : public QTextEdit {
   void paintEvent(QPaintEvent *event) override;
   bool canInsertFromMimeData(const QMimeData *source) const override;
   void insertFromMimeData(const QMimeData *source) override;
+  void insertMimeData(const QMimeData *source);
   QMimeData *createMimeDataFromSelection() const override;
 
  private:

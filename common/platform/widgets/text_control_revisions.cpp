@@ -6,6 +6,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "common/platform/documents/rtf_revisions.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_internal.h"
 
@@ -13,13 +14,9 @@ namespace vh {
 
 namespace {
 
-constexpr int kRevisionKind = QTextFormat::UserProperty + 0x5401;
-constexpr int kRevisionAuthor = QTextFormat::UserProperty + 0x5402;
-constexpr int kRevisionTime = QTextFormat::UserProperty + 0x5403;
-constexpr int kRevisionWasStrike = QTextFormat::UserProperty + 0x5404;
-constexpr int kRevisionWasFore = QTextFormat::UserProperty + 0x5405;
-constexpr int kRevisionWasUnderline = QTextFormat::UserProperty + 0x5406;
-const QColor kInsertedColour(0, 0x60, 0xC0), kDeletedColour(0xC0, 0, 0);
+using rtf::kRevisionAuthorProperty;
+using rtf::kRevisionKindProperty;
+using rtf::kRevisionTimeProperty;
 
 struct Run {
   int from = 0, to = 0;  // Qt positions
@@ -35,13 +32,13 @@ QList<Run> runsOf(const QTextDocument *doc) {
     for (auto it = b.begin(); !it.atEnd(); ++it) {
       const QTextFragment f = it.fragment();
       const QTextCharFormat fmt = f.charFormat();
-      const int kind = fmt.intProperty(kRevisionKind);
+      const int kind = fmt.intProperty(kRevisionKindProperty);
       if (kind != 1 && kind != 2) {
         open = false;
         continue;
       }
-      const QString author = fmt.stringProperty(kRevisionAuthor);
-      const QDateTime time = fmt.property(kRevisionTime).toDateTime();
+      const QString author = fmt.stringProperty(kRevisionAuthorProperty);
+      const QDateTime time = fmt.property(kRevisionTimeProperty).toDateTime();
       // Keys typed one after another make one change, timed by the first.
       if (open && runs.last().kind == kind && runs.last().author == author && runs.last().to == f.position()) {
         runs.last().to = f.position() + f.length();
@@ -54,25 +51,13 @@ QList<Run> runsOf(const QTextDocument *doc) {
   return runs;
 }
 
-// The format a fragment had before it was marked.
-QTextCharFormat unmarked(QTextCharFormat fmt) {
-  const int kind = fmt.intProperty(kRevisionKind);
-  if (kind == 2) fmt.setFontStrikeOut(fmt.boolProperty(kRevisionWasStrike));
-  if (kind == 1) fmt.setFontUnderline(fmt.boolProperty(kRevisionWasUnderline));
-  if (fmt.hasProperty(kRevisionWasFore)) fmt.setForeground(fmt.property(kRevisionWasFore).value<QBrush>());
-  else fmt.clearForeground();
-  for (int p : {kRevisionKind, kRevisionAuthor, kRevisionTime, kRevisionWasStrike, kRevisionWasFore, kRevisionWasUnderline})
-    fmt.clearProperty(p);
-  return fmt;
-}
-
 void restoreRange(QTextDocument *doc, int from, int to) {
   QList<std::pair<std::pair<int, int>, QTextCharFormat>> parts;
   for (QTextBlock b = doc->findBlock(from); b.isValid() && b.position() < to; b = b.next()) {
     for (auto it = b.begin(); !it.atEnd(); ++it) {
       const QTextFragment f = it.fragment();
       const int s = std::max(from, f.position()), e = std::min(to, f.position() + f.length());
-      if (s < e) parts.append({{s, e}, unmarked(f.charFormat())});
+      if (s < e) parts.append({{s, e}, rtf::withoutRevision(f.charFormat())});
     }
   }
   QTextCursor c(doc);
@@ -84,22 +69,7 @@ void restoreRange(QTextDocument *doc, int from, int to) {
 }
 
 QTextCharFormat marking(int kind, const QString &author, const QTextCharFormat &was) {
-  QTextCharFormat f;
-  f.setProperty(kRevisionKind, kind);
-  f.setProperty(kRevisionAuthor, author);
-  f.setProperty(kRevisionTime, QDateTime::currentDateTime());
-  if (was.hasProperty(QTextFormat::ForegroundBrush)) f.setProperty(kRevisionWasFore, was.foreground());
-  if (kind == 1) {
-    f.setProperty(kRevisionWasUnderline, false);
-    f.setFontUnderline(true);
-    f.setFontStrikeOut(false);
-    f.setForeground(kInsertedColour);
-  } else {
-    f.setProperty(kRevisionWasStrike, was.fontStrikeOut());
-    f.setFontStrikeOut(true);
-    f.setForeground(kDeletedColour);
-  }
-  return f;
+  return rtf::revisionMarking(rtf::RevisionKind(kind), author, QDateTime::currentDateTime(), was);
 }
 
 }  // namespace
@@ -109,13 +79,24 @@ void TextControl::setTrackChangesEnabled(bool on) { d->trackChanges = on; }
 void TextControl::setRevisionAuthor(const QString &author) { d->revisionAuthor = author; }
 
 void TextControl::markInsertion(int qtFrom, int qtTo) {
-  QTextCursor c(document());
-  c.setPosition(qtFrom);
-  c.setPosition(qtTo, QTextCursor::KeepAnchor);
-  // Typed text keeps the user's own format but none of a deletion it
-  // followed: the inherited deletion marks go first.
+  // Inserted text keeps its own format but none of a change it came from
+  // or followed: those marks go first.  Each run is marked over its own
+  // look, so that accepting gives every run its own back.
   restoreRange(document(), qtFrom, qtTo);
-  c.mergeCharFormat(marking(1, d->revisionAuthor, c.charFormat()));
+  QList<std::pair<std::pair<int, int>, QTextCharFormat>> parts;
+  for (QTextBlock b = document()->findBlock(qtFrom); b.isValid() && b.position() < qtTo; b = b.next()) {
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+      const QTextFragment f = it.fragment();
+      const int s = std::max(qtFrom, f.position()), e = std::min(qtTo, f.position() + f.length());
+      if (s < e) parts.append({{s, e}, f.charFormat()});
+    }
+  }
+  QTextCursor c(document());
+  for (const auto &[range, was] : parts) {
+    c.setPosition(range.first);
+    c.setPosition(range.second, QTextCursor::KeepAnchor);
+    c.mergeCharFormat(marking(1, d->revisionAuthor, was));
+  }
 }
 
 int TextControl::markDeletion(int qtFrom, int qtTo) {
@@ -127,7 +108,7 @@ int TextControl::markDeletion(int qtFrom, int qtTo) {
       const QTextFragment f = it.fragment();
       const int s = std::max(qtFrom, f.position()), e = std::min(qtTo, f.position() + f.length());
       if (s >= e) continue;
-      const int kind = f.charFormat().intProperty(kRevisionKind);
+      const int kind = f.charFormat().intProperty(kRevisionKindProperty);
       if (kind == 1) own.append({s, e});
       else if (kind != 2) others.append({{s, e}, f.charFormat()});
     }
@@ -151,7 +132,22 @@ int TextControl::markDeletion(int qtFrom, int qtTo) {
   return qtTo - removed;
 }
 
+int TextControl::trackedInsertionPoint() {
+  if (!isTrackChangesEnabled()) return -1;
+  QTextCursor cursor = d->editor->textCursor();
+  if (cursor.hasSelection()) {
+    cursor.setPosition(markDeletion(cursor.selectionStart(), cursor.selectionEnd()));
+    d->editor->setTextCursor(cursor);
+  }
+  return cursor.position();
+}
+
 bool TextControl::trackedKey(QKeyEvent *event) {
+  if (event == QKeySequence::Cut) {
+    cut();
+    event->accept();
+    return true;
+  }
   const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
   QTextCursor cursor = d->editor->textCursor();
   const bool backspace = event->key() == Qt::Key_Backspace, del = event->key() == Qt::Key_Delete;

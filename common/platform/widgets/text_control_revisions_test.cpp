@@ -1,3 +1,7 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -76,6 +80,81 @@ TEST(TrackedChanges, AcceptedDeletionsAndRejectedInsertionsGoAndTypingOverASelec
   QTest::keyClick(t.editor(), Qt::Key_Delete);
   EXPECT_EQ(t.text(), QStringLiteral("car"));
   EXPECT_EQ(t.trackChangeCount(), 0);
+}
+
+TEST(TrackedChanges, CutPasteOverASelectionAndTheProgramsOwnReplacementsAreTracked) {
+  TextControl t;
+  t.setText(QStringLiteral("alpha beta gamma"));
+  t.setTrackChangesEnabled(true);
+  t.setRevisionAuthor(QStringLiteral("Ada"));
+  // Ctrl+X copies "beta" and keeps it, struck through.
+  t.setSelStart(6);
+  t.setSelLength(4);
+  QTest::keyClick(t.editor(), Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(t.text(), QStringLiteral("alpha beta gamma"));
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("beta"));
+  ASSERT_EQ(t.trackChangeCount(), 1);
+  EXPECT_EQ(t.trackChangeKind(1), 2);
+  EXPECT_EQ(t.trackChangeStart(1), 6);
+  EXPECT_EQ(t.trackChangeLength(1), 4);
+  // Pasting over "gamma": it stays as a deletion, the paste is an insertion.
+  QApplication::clipboard()->setText(QStringLiteral("delta"));
+  t.setSelStart(11);
+  t.setSelLength(5);
+  QTest::keyClick(t.editor(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(t.text(), QStringLiteral("alpha beta gammadelta"));
+  ASSERT_EQ(t.trackChangeCount(), 3);
+  EXPECT_EQ(t.trackChangeKind(2), 2);
+  EXPECT_EQ(t.trackChangeKind(3), 1);
+  EXPECT_EQ(t.trackChangeStart(3), 16);
+  EXPECT_EQ(t.trackChangeLength(3), 5);
+  // A command of the program replacing the selection: the same.
+  t.setSelStart(0);
+  t.setSelLength(5);
+  t.setSelText(QStringLiteral("ALPHA"));
+  EXPECT_EQ(t.text(), QStringLiteral("alphaALPHA beta gammadelta"));
+  EXPECT_EQ(t.trackChangeKind(1), 2);
+  EXPECT_EQ(t.trackChangeKind(2), 1);
+  EXPECT_EQ(t.trackChangeLength(2), 5);
+  // Rejecting everything gives the text back as it was.
+  while (t.trackChangeCount() > 0) ASSERT_TRUE(t.trackChangeAccept(1, false));
+  EXPECT_EQ(t.text(), QStringLiteral("alpha beta gamma"));
+  t.selectAll();
+  EXPECT_EQ(t.fontStrikethru(), 0);
+}
+
+TEST(TrackedChanges, ASavedTextReopensWithItsChanges) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("changed.rtf"));
+  {
+    TextControl t;
+    t.setText(QStringLiteral("one two three"));
+    t.setTrackChangesEnabled(true);
+    t.setRevisionAuthor(QStringLiteral("Ada"));
+    t.setSelStart(4);
+    type(t, QStringLiteral("big "));
+    t.setSelStart(12);
+    for (int i = 0; i < 5; ++i) QTest::keyClick(t.editor(), Qt::Key_Delete);
+    ASSERT_TRUE(t.save(path, textformat::Rtf));
+  }
+  TextControl back;
+  ASSERT_TRUE(back.load(path, textformat::Rtf));
+  EXPECT_EQ(back.text(), QStringLiteral("one big two three"));
+  ASSERT_EQ(back.trackChangeCount(), 2);
+  EXPECT_EQ(back.trackChangeKind(1), 1);
+  EXPECT_EQ(back.trackChangeStart(1), 4);
+  EXPECT_EQ(back.trackChangeLength(1), 4);
+  EXPECT_EQ(back.trackChangeAuthor(1), QStringLiteral("Ada"));
+  EXPECT_TRUE(back.trackChangeTime(1).isValid());
+  EXPECT_EQ(back.trackChangeKind(2), 2);
+  EXPECT_EQ(back.trackChangeStart(2), 12);
+  EXPECT_EQ(back.trackChangeLength(2), 5);
+  // Reopened changes are accepted and rejected as before the save.
+  EXPECT_TRUE(back.trackChangeAccept(2, true));
+  EXPECT_TRUE(back.trackChangeAccept(1, false));
+  EXPECT_EQ(back.text(), QStringLiteral("one two "));
+  back.selectAll();
+  EXPECT_EQ(back.fontUnderline(), 0);
 }
 
 }  // namespace
