@@ -1,4 +1,5 @@
 #include "word_processor/core/file_load.h"
+#include "word_processor/core/pages.h"
 #include "word_processor/core/headings.h"
 
 #include <QApplication>
@@ -103,6 +104,7 @@ DocumentWindowBase *LoadFileIntoNewWindow(const QString &path, int &format) {
   }
   WaitCursor wait;
   const int slot = NewDocumentSlot();
+  SetPaperSizeFromName();
   DocumentWindowBase *w = g.frame->createDocumentWindow(slot);
   if (!w) {
     g.DocumentSlots[slot - 1].Free = -1;
@@ -249,6 +251,7 @@ DocumentWindowBase *NewUntitledDocument() {
   if (!g.frame) return nullptr;
   CloseUntouchedUntitled();
   const int slot = NewDocumentSlot();
+  SetPaperSizeFromName();
   DocumentWindowBase *w = g.frame->createDocumentWindow(slot);
   g.DocumentWindows[slot - 1] = w;
   w->Tag = slot;

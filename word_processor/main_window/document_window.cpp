@@ -31,6 +31,7 @@
 #include "common/text_windows/text_format_helpers.h"
 #include "word_processor/file_choosers/scribe_picker.h"
 #include "word_processor/lists_and_settings/topical_list_command.h"
+#include "word_processor/core/pages.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/tables/text_database_window.h"
 #include "word_processor/text_stores/small_strings.h"
@@ -265,6 +266,7 @@ void DocumentWindow::ToggleViewMode() {
   }
   LayoutText();
   if (DocumentSlot *s = SlotOf(this)) s->PageCount = -1;
+  UpdatePageCountField(Tag);
   tx->setFocus();
 }
 

@@ -116,6 +116,7 @@ class DocumentWindow : public DocumentWindowBase {
   void AcceptOrRejectAll(bool accept);
   void ReviewTrackedChanges();
   void AcceptRejectChange();
+  void GotoPage();
   bool selectTrackedChange(int id, int position);
   int askAboutChange(int id);
   // The text changed through a command: the slot and the control say so.

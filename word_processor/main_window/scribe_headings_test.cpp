@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -25,6 +26,7 @@
 #include "common/text_windows/held_word_list.h"
 #include "word_processor/editing_aids/find_window.h"
 #include "word_processor/editing_aids/style_sheets_window.h"
+#include "word_processor/main_window/goto_page_window.h"
 #include "word_processor/main_window/point_of_exit.h"
 #include "word_processor/main_window/track_changes_windows.h"
 #include "word_processor/main_window/test_scribe.h"
@@ -45,6 +47,7 @@ class ScribeHeadingsTest : public test::ScribeTest {
     frmShowFieldContents::setRunner({});
     frmTrackChanges::setRunner({});
     frmAskInsertDelete::setRunner({});
+    frmGotoPage::setRunner({});
     setUrlOpener({});
     setTextWindowPicker({});
     ScribeTest::TearDown();
@@ -503,6 +506,85 @@ TEST_F(ScribeHeadingsTest, TheChangeAtTheCaretIsTakenFromTheContextMenuAndASaved
   active()->findChild<QAction *>(QStringLiteral("popup_2_62"))->trigger();
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, QStringLiteral("The document does not contain any tracked changes."));
+}
+
+TEST_F(ScribeHeadingsTest, CtrlShiftPGoesToThePageNamedInItsWindowInPageView) {
+  QByteArray text;
+  for (int i = 1; i <= 200; ++i) text += "Line " + QByteArray::number(i) + " of the text\r\n";
+  TextControl *t = startWith(text.constData());
+  ASSERT_TRUE(t);
+  const QString notAvailable = QStringLiteral("This option is not available in the Varnholt suite.");
+  // Line 1008 at 0: the key is the custom symbol's, not built yet.
+  G().settings.set(1008, 0);
+  prompts().clear();
+  key(t, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, notAvailable);
+  G().settings.set(1008, 1);
+  ASSERT_EQ(t->viewMode(), TextControl::NormalView);
+  const int pages = t->currentPages();
+  ASSERT_GE(pages, 3);
+  // A page past the last, and a word, are refused; 2.6 is page 3.
+  QString range, current;
+  frmGotoPage::setRunner([&](frmGotoPage &w) {
+    range = w.lblRange->text();
+    current = w.lblCurrent->text();
+    for (const QString &entry : {QString::number(pages + 1), QStringLiteral("word"), QStringLiteral("0.6")}) {
+      w.txtNumber->setText(entry);
+      w.cmdGoto->click();
+    }
+    w.txtNumber->setText(QStringLiteral("2.6"));
+    QTest::keyClick(w.txtNumber, Qt::Key_Return);
+  });
+  prompts().clear();
+  key(t, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(t->viewMode(), TextControl::PageView);
+  EXPECT_EQ(range, QStringLiteral("Enter a value between 1 and %1").arg(pages));
+  EXPECT_EQ(current, QStringLiteral("Current page: 1"));
+  ASSERT_EQ(prompts().messages.size(), 3);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Enter a valid number between 1 and %1").arg(pages));
+  EXPECT_EQ(t->selStart(), t->pageStartPosition(3));
+  EXPECT_EQ(t->pageAtPosition(t->selStart()), 3);
+  EXPECT_GT(t->selStart(), 0);
+  // The entry is offered again; Cancel goes to the current page's start.
+  QString offered;
+  frmGotoPage::setRunner([&](frmGotoPage &w) {
+    offered = w.txtNumber->text();
+    w.cmdCancel->click();
+  });
+  t->setSelStart(t->pageStartPosition(2) + 5);
+  key(t, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(offered, QStringLiteral("2.6"));
+  EXPECT_EQ(t->selStart(), t->pageStartPosition(2));
+  // The page list on the right is not built.
+  frmGotoPage::setRunner([](frmGotoPage &w) { w.cmdPageList->click(); });
+  prompts().clear();
+  key(t, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, notAvailable);
+}
+
+TEST_F(ScribeHeadingsTest, TheViewModeSwitchPutsThePageCountIntoTheFooterFieldThatShowsIt) {
+  QByteArray rtf = "{\\rtf1\\ansi{\\footer Page {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}} of "
+                   "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}\\par}";
+  for (int i = 1; i <= 200; ++i) rtf += "Line " + QByteArray::number(i) + " of the text\\par ";
+  rtf += "}";
+  start(writeFile(QStringLiteral("footer.rtf"), rtf));
+  ASSERT_TRUE(active());
+  TextControl *t = active()->TXTextControl1;
+  ASSERT_GT(t->headerFooter(), 0);
+  const int pages = t->currentPages();
+  ASSERT_GE(pages, 3);
+  t->setSelStart(40);
+  main->findChild<QAction *>(QStringLiteral("mnuView_ViewMode"))->trigger();
+  EXPECT_EQ(SlotOf(active())->PageCount, pages);
+  QStringList texts;
+  for (int id = t->fieldNext(0); id != 0; id = t->fieldNext(id)) {
+    t->setFieldCurrent(id);
+    texts << t->fieldText();
+  }
+  EXPECT_EQ(texts, QStringList({QStringLiteral("1"), QStringLiteral(" %1").arg(pages)}));
+  EXPECT_EQ(t->selStart(), 40);
 }
 
 }  // namespace

@@ -58,6 +58,7 @@
 #include "word_processor/lists_and_settings/pdf_preview.h"
 #include "word_processor/lists_and_settings/recent_files_command.h"
 #include "word_processor/lists_and_settings/topical_list_command.h"
+#include "word_processor/core/pages.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/file_load.h"
@@ -653,6 +654,7 @@ void ScribeMainWindow::startUp(const QString &commandLine) {
   if (s.text(line::FileDialogFontName).isEmpty()) s.set(line::FileDialogFontName, QStringLiteral("Segoe UI"));
   if (s.text(line::AutoCorrectionPunctuation).isEmpty()) s.set(line::AutoCorrectionPunctuation, defaultAutoCorrectionPunctuation());
   LoadAutoCorrectionList(0);
+  SetPaperSizeFromName();
   picLoadedFiles->ArrangeLoadedFilesPanel();
   DisplaySideButtonBar();
   SetDockstripWidth(0);

@@ -31,11 +31,16 @@
 #include "word_processor/editing_aids/insert_break.h"
 #include "word_processor/main_window/document_window.h"
 #include "word_processor/main_window/point_of_exit.h"
+#include "word_processor/main_window/goto_page_window.h"
 #include "word_processor/main_window/track_changes_windows.h"
 #include "word_processor/structure/heading_scan.h"
 #include "word_processor/structure/spell_check_window.h"
 
 namespace vh::scribe {
+
+namespace {
+inline constexpr int kGotoPageNotCustomFontLine = 1008;
+}
 
 namespace {
 
@@ -343,6 +348,19 @@ void DocumentWindow::AcceptRejectChange() {
   t->setFocus();
 }
 
+// The caret to the start of a page the user names; the text is shown in
+// page view first.  DialogStatus 99 asks the caller for the page list.
+void DocumentWindow::GotoPage() {
+  TextControl *t = TXTextControl1;
+  if (t->viewMode() == TextControl::NormalView) ToggleViewMode();
+  const int current = t->pageAtPosition(t->selStart());
+  const int page = frmGotoPage::showModal(current, t->currentPages(), window());
+  if (DialogStatus() == 99) return;
+  t->setSelStart(t->pageStartPosition(page));
+  ScrollToCharPosition(t, t->selStart(), 0);
+  t->setFocus();
+}
+
 void DocumentWindow::addStructureCommands() {
   auto &c = commands_;
   TextControl *t = TXTextControl1;
@@ -459,6 +477,17 @@ void DocumentWindow::addStructureCommands() {
   };
   c[QStringLiteral("ReviewTrackedChanges")] = [this] { ReviewTrackedChanges(); };
   c[QStringLiteral("AcceptRejectChange")] = [this] { AcceptRejectChange(); };
+  // Ctrl+Shift+P: go to a page when settings line 1008 asks for it, else
+  // the custom symbol.
+  c[QStringLiteral("mnuView_PagesInText_Clack")] = [this] {
+    if (G().settings.number(kGotoPageNotCustomFontLine) != 1) {
+      runKeyCommand(QStringLiteral("mnuView_CustFont_Clack"));
+      return;
+    }
+    GotoPage();
+    // The page list on the right is a window not built yet.
+    if (DialogStatus() == 99) ShowOptionUnavailable();
+  };
   c[QStringLiteral("mnuInsert_SectionBreak_Clack")] = [this, t] {
     if (InsertBreakOfKind(t, 2)) markTextAltered();
     t->update();

@@ -35,6 +35,10 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("HTML codes"), command("mnuFormat_HTMLCodes")},
       {QStringLiteral("spell check parameters"), command("mnuSpellChecker")},
       {QStringLiteral("point of exit"), command("mnuInsert_PointOfExit")},
+      {QStringLiteral("go to page"), [this, command] {
+         G().settings.set(1008, 1);
+         command("mnuView_PagesInText")();
+       }},
   }));
 }
 

@@ -319,6 +319,10 @@ class TextControl : public QWidget {
   // footer, 8 first-page footer; pages from 1).
   using PageTextFill = std::function<QString(int part, int page, const QString &text)>;
   int currentPages() const;
+  // The printed page (from 1) that holds a position, and the first
+  // position of a page (the text's end past its last page).
+  int pageAtPosition(int position) const;
+  int pageStartPosition(int page) const;
   // Draws pages `from` to `to` (from 1, clamped to the text's pages) on the
   // device, a new page between them; false when nothing could be drawn.
   bool printPages(class QPagedPaintDevice &device, int from, int to, const PageTextFill &fill = {}) const;
