@@ -9,10 +9,14 @@ namespace vh::scribe {
 
 bool TrackChangesOn() { return G().settings.number(line::TrackChanges) == 1; }
 
+QString RemarkAuthorName() {
+  const QString user = G().settings.text(line::UserName).trimmed();
+  return user.isEmpty() ? QString::fromLatin1(kProgramTitle) : user;
+}
+
 void ApplyTrackChangesState(TextControl *text) {
   if (!text) return;
-  const QString user = G().settings.text(line::UserName).trimmed();
-  text->setRevisionAuthor(user.isEmpty() ? QString::fromLatin1(kProgramTitle) : user);
+  text->setRevisionAuthor(RemarkAuthorName());
   text->setTrackChangesEnabled(TrackChangesOn());
 }
 

@@ -587,5 +587,38 @@ TEST_F(ScribeHeadingsTest, TheViewModeSwitchPutsThePageCountIntoTheFooterFieldTh
   EXPECT_EQ(t->selStart(), 40);
 }
 
+TEST_F(ScribeHeadingsTest, CtrlAltCPutsAWordCommentOnTheSelection) {
+  TextControl *t = startWith("The harbour is full of boats.");
+  ASSERT_TRUE(t);
+  G().settings.set(769, QStringLiteral("Ada King"));
+  // Without a selection: the message, no question.
+  t->setSelStart(4);
+  prompts().clear();
+  key(t, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Select text before inserting a comment."));
+  EXPECT_TRUE(prompts().inputs.isEmpty());
+  // Cancelled: nothing.
+  t->setSelLength(7);
+  prompts().clear();
+  prompts().queueInput(std::nullopt);
+  key(t, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(t->commentCount(), 0);
+  EXPECT_EQ(SlotOf(active())->Altered, 0);
+  // With a text: a comment on "harbour", by the user, the text altered.
+  t->setSelStart(4);
+  t->setSelLength(7);
+  prompts().clear();
+  prompts().queueInput(QStringLiteral("Which harbour?"));
+  key(t, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+  ASSERT_EQ(prompts().inputs.size(), 1);
+  ASSERT_EQ(t->commentCount(), 1);
+  EXPECT_EQ(t->commentText(1), QStringLiteral("Which harbour?"));
+  EXPECT_EQ(t->commentUserName(1), QStringLiteral("Ada King"));
+  EXPECT_EQ(t->text().mid(t->commentStart(1) - 1, t->commentEnd(1) - t->commentStart(1) + 1), QStringLiteral("harbour"));
+  EXPECT_EQ(SlotOf(active())->Altered, -1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
 }  // namespace
 }  // namespace vh::scribe

@@ -477,6 +477,32 @@ void DocumentWindow::addStructureCommands() {
   };
   c[QStringLiteral("ReviewTrackedChanges")] = [this] { ReviewTrackedChanges(); };
   c[QStringLiteral("AcceptRejectChange")] = [this] { AcceptRejectChange(); };
+  // Ctrl+Alt+C: a Word-compatible comment on the selection, by the user
+  // of settings line 769; the text control asks for no text of its own,
+  // so its text is asked for here.
+  c[QStringLiteral("InsertNewComment")] = [this, t] {
+    t->setFocus();
+    if (t->selLength() <= 0) {
+      msgBox(QStringLiteral("Select text before inserting a comment."), mb::OkOnly | mb::Information);
+      return;
+    }
+    const std::optional<QString> comment =
+        inputBox(QStringLiteral("Comment on the selected text:"), QStringLiteral("New comment"), QString(), window());
+    if (!comment) {
+      t->setFocus();
+      return;
+    }
+    const QString author = RemarkAuthorName();
+    QString initials;
+    for (const QString &word : author.split(QLatin1Char(' '), Qt::SkipEmptyParts)) initials += word.at(0).toUpper();
+    if (t->commentInsert(*comment, author, initials, QDateTime::currentDateTime())) {
+      t->setDataChanged(true);
+      markTextAltered();
+    } else {
+      msgBox(QStringLiteral("Comment insert failed."), mb::OkOnly | mb::Exclamation);
+    }
+    t->setFocus();
+  };
   // Ctrl+Shift+P: go to a page when settings line 1008 asks for it, else
   // the custom symbol.
   c[QStringLiteral("mnuView_PagesInText_Clack")] = [this] {

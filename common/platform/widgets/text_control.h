@@ -398,6 +398,9 @@ class TextControl : public QWidget {
   QList<int> commentReplies(int number) const;
   int commentParent(int number) const;  // 0 for none
   bool commentDelete(int number);       // with its replies
+  // A new comment on the selection, as Word keeps it; false without a
+  // selection.
+  bool commentInsert(const QString &text, const QString &author, const QString &initials, const QDateTime &created);
   int commentAtInputPos() const;
   // 1 the comment at the caret is highlighted, 2 none, 3 all.
   int commentHighlightMode() const;
