@@ -115,6 +115,15 @@ QStringList parseStyleSheet(const QByteArray &bytes) {
   return sheet;
 }
 
+QByteArray styleSheetBytes(const QStringList &sheet) {
+  QByteArray out;
+  // A line break inside a value would shift every line after it.
+  for (int i = 1; i <= 29; ++i)
+    out += toAnsi(i < sheet.size() ? QString(sheet.at(i)).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')) : QString()) +
+           "\r\n";
+  return out;
+}
+
 int tabEntryTwips(const QString &entry) {
   static const struct {
     const char16_t *text;
@@ -400,6 +409,31 @@ void ApplyStyleSheet(const QStringList &sheet, bool apply) {
   for (int k = 1; k <= 14; ++k) stops.append(k * G().IndentStep);
   t.setTabPos(stops);
   MarkActiveTextAltered();
+}
+
+QStringList CollectStyleSheet() {
+  const ScribeSettings &s = G().settings;
+  const QStringList &held = G().StyleSheetLines;
+  QStringList sheet(31);
+  auto font = [&](int first, const int lines[4]) {
+    sheet[first] = s.text(lines[0]);
+    sheet[first + 1] = QString::number(s.number(lines[1]));
+    sheet[first + 2] = s.number(lines[2]) != 0 ? QStringLiteral("-1") : QStringLiteral("0");
+    sheet[first + 3] = s.number(lines[3]) != 0 ? QStringLiteral("-1") : QStringLiteral("0");
+  };
+  for (int level = 0; level < 4; ++level) {
+    const int lines[4] = {kFontLines[level], kFontLines[level] + 1, kFontLines[level] + 2, kFontLines[level] + 3};
+    font(1 + level * 4, lines);
+  }
+  font(17, kDefaultFontLines);
+  font(21, kCustomFontLines);
+  // The paragraph values are those of the sheet last read.
+  for (int i = 25; i <= 29; ++i) sheet[i] = i < held.size() ? held.at(i).trimmed() : QString();
+  return sheet;
+}
+
+bool WriteStyleSheetFile(const QString &path) {
+  return writeWholeFile(path, styleSheetBytes(CollectStyleSheet()));
 }
 
 void WarnNoTocMarkers() {

@@ -46,6 +46,8 @@ QByteArray headingFontFileBytes(const HeadingFontSet &set);
 // A style sheet's 29 lines (1-based: element 0 unused, 31 elements).  A
 // shorter file leaves the rest empty; lines past 29 are not read.
 QStringList parseStyleSheet(const QByteArray &bytes);
+// The file of a sheet: lines 1 to 29, each ended by CR LF.
+QByteArray styleSheetBytes(const QStringList &sheet);
 
 // The tab-width entry (" 1½ cm") as twips, 0 for no entry of the list.
 int tabEntryTwips(const QString &entry);
@@ -110,6 +112,13 @@ void ApplyHeadingLevel(int level, bool withMarker);
 // nothing and says so (false).
 bool ReadStyleSheetFile(bool apply);
 void ApplyStyleSheet(const QStringList &sheet, bool apply);
+// frmStyleSheets.CollectStyleSheet: the heading, default and custom fonts
+// the program holds (bold and italic as -1 or 0) and the paragraph lines
+// of the sheet last read, as a sheet's 29 lines (1-based).
+QStringList CollectStyleSheet();
+// frmStyleSheets.WriteStyleSheet: that sheet written whole to the path, or
+// not at all (false).
+bool WriteStyleSheetFile(const QString &path);
 // GLOBAL.WarnNoTocMarkers.
 void WarnNoTocMarkers();
 

@@ -157,5 +157,20 @@ TEST(Headings, WithoutMarkersNothingButTheFontChanges) {
   EXPECT_EQ(empty.text(), QStringLiteral("\u00A71\u00A7"));
 }
 
+TEST(Headings, AStyleSheetWrittenReadsBackAsItsTwentyNineValues) {
+  QStringList sheet(31);
+  for (int i = 1; i <= 29; ++i) sheet[i] = QStringLiteral("value %1").arg(i);
+  sheet[17] = QStringLiteral("Caf\u00e9 Sans");
+  const QByteArray bytes = styleSheetBytes(sheet);
+  EXPECT_EQ(bytes.count("\r\n"), 29);
+  EXPECT_EQ(parseStyleSheet(bytes), sheet);
+  // A line break inside a value does not shift the lines after it; a file
+  // of 31 lines is read as its first 29.
+  QStringList broken = sheet;
+  broken[3] = QStringLiteral("two\r\nlines");
+  EXPECT_EQ(parseStyleSheet(styleSheetBytes(broken)).at(4), QStringLiteral("value 4"));
+  EXPECT_EQ(parseStyleSheet(bytes + "thirty\r\nthirty-one\r\n"), sheet);
+}
+
 }  // namespace
 }  // namespace vh::scribe

@@ -11,6 +11,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/file_dialogs/file_pick.h"
+#include "common/platform/system/message_box.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/headings.h"
 #include "word_processor/core/scribe_globals.h"
@@ -43,12 +44,15 @@ frmStyleSheets::frmStyleSheets(QWidget *parent) : QDialog(parent) {
   chkLoadStyleOnStartup->setChecked(G().settings.number(line::StyleSheetAtStart) == 1);
   cmdGetStyleSheet = new QPushButton(QStringLiteral("&Get style sheet"), this);
   cmdGetStyleSheet->setObjectName(QStringLiteral("cmdGetStyleSheet"));
+  cmdSaveStyleSheet = new QPushButton(QStringLiteral("&Save style sheet"), this);
+  cmdSaveStyleSheet->setObjectName(QStringLiteral("cmdSaveStyleSheet"));
   mnuAccept = new QPushButton(QStringLiteral("&Accept"), this);
   mnuAccept->setObjectName(QStringLiteral("mnuAccept"));
   cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
   cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
   auto *buttons = new QHBoxLayout;
   buttons->addWidget(cmdGetStyleSheet);
+  buttons->addWidget(cmdSaveStyleSheet);
   buttons->addStretch(1);
   buttons->addWidget(mnuAccept);
   buttons->addWidget(cmdCancel);
@@ -58,6 +62,7 @@ frmStyleSheets::frmStyleSheets(QWidget *parent) : QDialog(parent) {
   layout->addWidget(chkLoadStyleOnStartup);
   layout->addLayout(buttons);
   connect(cmdGetStyleSheet, &QPushButton::clicked, this, &frmStyleSheets::cmdGetStyleSheet_Click);
+  connect(cmdSaveStyleSheet, &QPushButton::clicked, this, &frmStyleSheets::cmdSaveStyleSheet_Click);
   connect(mnuAccept, &QPushButton::clicked, this, &frmStyleSheets::mnuAccept_Click);
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(chkLoadStyleOnStartup, &QCheckBox::toggled, this,
@@ -65,7 +70,8 @@ frmStyleSheets::frmStyleSheets(QWidget *parent) : QDialog(parent) {
   resize(460, 520);
   ApplyWindowStyle(this);
   // The sheet named in the settings is read (not applied) as the window opens.
-  if (QFileInfo(G().settings.text(line::StyleSheetFile)).isFile()) ReadStyleSheetFile(false);
+  currentPath_ = G().settings.text(line::StyleSheetFile);
+  if (QFileInfo(currentPath_).isFile()) ReadStyleSheetFile(false);
   showSheet();
 }
 
@@ -75,7 +81,7 @@ void frmStyleSheets::showModal(QWidget *parent) {
 }
 
 void frmStyleSheets::showSheet() {
-  const QString path = G().settings.text(line::StyleSheetFile);
+  const QString &path = currentPath_;
   lblStyleSheet->setText(path.isEmpty() ? QStringLiteral("No style sheet chosen") : path);
   lstFeatures->clear();
   const QStringList &sheet = G().StyleSheetLines;
@@ -95,6 +101,25 @@ void frmStyleSheets::cmdGetStyleSheet_Click() {
   G().settings.set(line::StyleSheetFile, *path);
   // A file that cannot be read leaves the sheet that was chosen.
   if (!ReadStyleSheetFile(false)) G().settings.set(line::StyleSheetFile, before);
+  currentPath_ = G().settings.text(line::StyleSheetFile);
+  showSheet();
+}
+
+// The fonts the program holds and the sheet's paragraph values, under a
+// name; the default sheet stays the default.
+void frmStyleSheets::cmdSaveStyleSheet_Click() {
+  TextWindowPick pick;
+  pick.save = true;
+  pick.pattern = QStringLiteral("*.sty");
+  pick.title = QStringLiteral("Save style sheet");
+  pick.proposed = currentPath_;
+  const std::optional<QString> path = pickTextWindowFile(pick);
+  if (!path || path->isEmpty()) return;
+  if (!WriteStyleSheetFile(*path)) {
+    msgBox(QStringLiteral("The style sheet could not be written: ") + *path, mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  currentPath_ = *path;
   showSheet();
 }
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QPlainTextEdit>
 #include <QClipboard>
 #include <QLabel>
@@ -618,6 +619,46 @@ TEST_F(ScribeHeadingsTest, CtrlAltCPutsAWordCommentOnTheSelection) {
   EXPECT_EQ(t->text().mid(t->commentStart(1) - 1, t->commentEnd(1) - t->commentStart(1) + 1), QStringLiteral("harbour"));
   EXPECT_EQ(SlotOf(active())->Altered, -1);
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(ScribeHeadingsTest, AStyleSheetIsSavedUnderANameFromItsWindow) {
+  TextControl *t = startWith("plain words");
+  ASSERT_TRUE(t);
+  const QByteArray paragraph = "120\r\n60\r\n One and a half\r\n Justify text\r\n 1 cm\r\n";
+  const QString sheet = writeFile(QStringLiteral("book.sty"),
+                                  "H1\r\n22\r\n1\r\n0\r\nH2\r\n18\r\n1\r\n0\r\nH3\r\n14\r\n1\r\n0\r\nH4\r\n12\r\n0\r\n1\r\n"
+                                  "Mono\r\n13\r\n0\r\n1\r\nSymbolic\r\n11\r\n0\r\n0\r\n" + paragraph);
+  G().settings.set(line::StyleSheetFile, sheet);
+  // A folder where the file should go: not written, and said so.
+  QDir(folder()).mkdir(QStringLiteral("taken.sty"));
+  QStringList picks = {path(QStringLiteral("taken.sty")), path(QStringLiteral("copy.sty"))};
+  QList<TextWindowPick> asked;
+  setTextWindowPicker([&](const TextWindowPick &pick) -> std::optional<QString> {
+    asked << pick;
+    return picks.takeFirst();
+  });
+  frmStyleSheets::setRunner([&](frmStyleSheets &w) {
+    EXPECT_EQ(w.lblStyleSheet->text(), sheet);
+    w.cmdSaveStyleSheet->click();
+    EXPECT_EQ(w.lblStyleSheet->text(), sheet);
+    w.cmdSaveStyleSheet->click();
+    EXPECT_EQ(w.lblStyleSheet->text(), path(QStringLiteral("copy.sty")));
+    w.cmdCancel->click();
+  });
+  prompts().clear();
+  key(t, Qt::Key_F9, Qt::AltModifier);
+  ASSERT_EQ(asked.size(), 2);
+  EXPECT_TRUE(asked[0].save);
+  EXPECT_EQ(asked[0].title, QStringLiteral("Save style sheet"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The style sheet could not be written: ")));
+  // The sheet as the program holds it: bold and italic as -1 or 0.
+  EXPECT_EQ(readFile(QStringLiteral("copy.sty")),
+            "H1\r\n22\r\n-1\r\n0\r\nH2\r\n18\r\n-1\r\n0\r\nH3\r\n14\r\n-1\r\n0\r\nH4\r\n12\r\n0\r\n-1\r\n"
+            "Mono\r\n13\r\n0\r\n-1\r\nSymbolic\r\n11\r\n0\r\n0\r\n" +
+                QByteArray("120\r\n60\r\nOne and a half\r\nJustify text\r\n1 cm\r\n"));
+  // The default sheet stays the default.
+  EXPECT_EQ(G().settings.text(line::StyleSheetFile), sheet);
 }
 
 }  // namespace
