@@ -285,7 +285,48 @@ HeadingFontSet currentHeadingFonts() {
   set.closingMarker = int(s.number(kClosingMarkerLine));
   set.spacingBefore = G().HeadingSpacingBefore;
   set.spacingAfter = G().HeadingSpacingAfter;
+  const Global &g = G();
+  set.plain = {g.PlainHeadingName, g.PlainHeadingSize, g.PlainHeadingBold, g.PlainHeadingItalic, g.PlainHeadingColour};
+  set.plainCentre = g.PlainHeadingCentre;
+  set.plainBefore = g.PlainHeadingBefore;
+  set.plainAfter = g.PlainHeadingAfter;
+  set.plainMarker = g.PlainHeadingMarker;
   return set;
+}
+
+void SetHeadingFonts(const HeadingFontSet &set) {
+  Global &g = G();
+  ScribeSettings &s = g.settings;
+  for (int level = 0; level < 4; ++level) {
+    const HeadingFont &f = set.fonts[level];
+    s.set(kFontLines[level], f.name);
+    s.set(kFontLines[level] + 1, f.size);
+    s.set(kFontLines[level] + 2, f.bold);
+    s.set(kFontLines[level] + 3, f.italic);
+    g.HeadingColours[level] = f.colour;
+  }
+  s.set(kResetFormattingLine, set.resetFormatting);
+  s.set(kTocWithHeadingLine, set.tocWithHeading);
+  s.set(kCentreLine, set.centre);
+  s.set(kClosingMarkerLine, set.closingMarker);
+  g.HeadingSpacingBefore = set.spacingBefore;
+  g.HeadingSpacingAfter = set.spacingAfter;
+  g.PlainHeadingName = set.plain.name;
+  g.PlainHeadingSize = set.plain.size;
+  g.PlainHeadingBold = set.plain.bold;
+  g.PlainHeadingItalic = set.plain.italic;
+  g.PlainHeadingColour = set.plain.colour;
+  g.PlainHeadingCentre = set.plainCentre;
+  g.PlainHeadingBefore = set.plainBefore;
+  g.PlainHeadingAfter = set.plainAfter;
+  g.PlainHeadingMarker = set.plainMarker;
+}
+
+bool WriteHeadingFontFile() {
+  const QString path = G().settings.text(kHeadingFontFileLine);
+  if (!path.isEmpty() && writeWholeFile(path, headingFontFileBytes(currentHeadingFonts()))) return true;
+  msgBox(QStringLiteral("Can't write heading font file: ") + path, mb::OkOnly | mb::Exclamation);
+  return false;
 }
 
 HeadingOptions currentHeadingOptions() {
@@ -318,21 +359,7 @@ bool ReadHeadingFontFile() {
     g.HeadingFontsLoaded = 0;
     return false;
   }
-  ScribeSettings &s = g.settings;
-  for (int level = 0; level < 4; ++level) {
-    const HeadingFont &f = set.fonts[level];
-    s.set(kFontLines[level], f.name);
-    s.set(kFontLines[level] + 1, f.size);
-    s.set(kFontLines[level] + 2, f.bold);
-    s.set(kFontLines[level] + 3, f.italic);
-    g.HeadingColours[level] = f.colour;
-  }
-  s.set(kResetFormattingLine, set.resetFormatting);
-  s.set(kTocWithHeadingLine, set.tocWithHeading);
-  s.set(kCentreLine, set.centre);
-  s.set(kClosingMarkerLine, set.closingMarker);
-  g.HeadingSpacingBefore = set.spacingBefore;
-  g.HeadingSpacingAfter = set.spacingAfter;
+  SetHeadingFonts(set);
   g.HeadingFontsLoaded = 1;
   return true;
 }

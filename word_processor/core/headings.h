@@ -100,6 +100,11 @@ void applyHeadingLevel(TextControl &t, int level, bool withMarker, const Heading
 // The heading-font set as the settings and the last file read hold it.
 HeadingFontSet currentHeadingFonts();
 HeadingOptions currentHeadingOptions();
+// The set as the program's values (settings and the values of the run).
+void SetHeadingFonts(const HeadingFontSet &set);
+// The heading-font file of settings line 898 written whole from the
+// program's values; its message and false when it cannot be.
+bool WriteHeadingFontFile();
 // GLOBAL.ReadHeadingFontFile: the file of settings line 898 into the
 // settings and the program's heading values; its message and false when
 // it cannot be read.

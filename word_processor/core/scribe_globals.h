@@ -131,6 +131,12 @@ struct Global {
   int HeadingFontsLoaded = 0;
   long HeadingColours[4] = {0, 0, 0, 0};
   double HeadingSpacingBefore = 0, HeadingSpacingAfter = 0;
+  // The plain heading (Alt+0) as the heading-font file gave it, kept so
+  // that the file is written back whole.
+  QString PlainHeadingName, PlainHeadingMarker;
+  int PlainHeadingSize = 0, PlainHeadingBold = 0, PlainHeadingItalic = 0, PlainHeadingCentre = 0;
+  long PlainHeadingColour = 0;
+  double PlainHeadingBefore = 0, PlainHeadingAfter = 0;
   QStringList StyleSheetLines;
 };
 

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QClipboard>
 #include <QLabel>
@@ -19,6 +20,7 @@
 
 #include "common/file_dialogs/file_pick.h"
 #include "common/file_dialogs/your_program_dialog.h"
+#include "common/core/control_helpers.h"
 #include "common/core/launcher.h"
 #include "common/viewer_dialogs/field_contents_window.h"
 #include "common/platform/system/message_box.h"
@@ -26,6 +28,7 @@
 #include "common/text_windows/html_codes.h"
 #include "common/text_windows/held_word_list.h"
 #include "word_processor/editing_aids/find_window.h"
+#include "word_processor/editing_aids/heading_fonts_window.h"
 #include "word_processor/editing_aids/style_sheets_window.h"
 #include "word_processor/main_window/goto_page_window.h"
 #include "word_processor/main_window/point_of_exit.h"
@@ -49,6 +52,8 @@ class ScribeHeadingsTest : public test::ScribeTest {
     frmTrackChanges::setRunner({});
     frmAskInsertDelete::setRunner({});
     frmGotoPage::setRunner({});
+    setFontDialog(nullptr);
+    setColourDialog(nullptr);
     setUrlOpener({});
     setTextWindowPicker({});
     ScribeTest::TearDown();
@@ -659,6 +664,81 @@ TEST_F(ScribeHeadingsTest, AStyleSheetIsSavedUnderANameFromItsWindow) {
                 QByteArray("120\r\n60\r\nOne and a half\r\nJustify text\r\n1 cm\r\n"));
   // The default sheet stays the default.
   EXPECT_EQ(G().settings.text(line::StyleSheetFile), sheet);
+}
+
+TEST(HeadingFontsWindow, TheFolderIsShownWholeOrShortened) {
+  EXPECT_EQ(shortHeadingFileFolder(QStringLiteral("/fonts.lst")), QString());
+  EXPECT_EQ(shortHeadingFileFolder(QStringLiteral("/data/fonts.lst")), QStringLiteral("/data"));
+  EXPECT_EQ(shortHeadingFileFolder(QStringLiteral("/a/b/c/h.lst")), QStringLiteral("/a/.../b/c"));
+  EXPECT_EQ(shortHeadingFileFolder(QStringLiteral("/home/me/texts/fonts/h.lst")), QStringLiteral("/ho.../texts/fonts"));
+}
+
+TEST_F(ScribeHeadingsTest, TheHeadingFontsWindowChangesTheFontsAndWritesTheFileAsItCloses) {
+  TextControl *t = startWith("Intro\r\nBody text");
+  ASSERT_TRUE(t);
+  headingFontFile();
+  const QString file = G().settings.text(898);
+  setFontDialog([](QWidget *, const QFont &initial) -> std::optional<QFont> {
+    EXPECT_EQ(initial.family(), QStringLiteral("Serif"));
+    QFont f(QStringLiteral("Mono"));
+    f.setPointSize(30);
+    f.setItalic(true);
+    return f;
+  });
+  setColourDialog([](QWidget *, const QColor &, bool) -> std::optional<QColor> { return QColor(0, 0, 255); });
+  prompts().clear();
+  main->findChild<QAction *>(QStringLiteral("mnuMerge_HeadingFont"))->trigger();
+  auto *w = main->findChild<frmFontsForAltDigit *>();
+  ASSERT_TRUE(w);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(w->isModal());
+  EXPECT_EQ(w->lblAltDigit[0]->font().family(), QStringLiteral("Serif"));
+  EXPECT_EQ(w->lblAltDigit[0]->font().pointSize(), 20);
+  EXPECT_EQ(w->lblSettingsFile->text(), QStringLiteral("headings.txt"));
+  w->cmdAltDigit[0]->click();
+  w->cmdAltColour[0]->click();
+  EXPECT_EQ(G().settings.text(632), QStringLiteral("Mono"));
+  EXPECT_EQ(G().settings.number(633), 30);
+  EXPECT_EQ(w->lblAltDigit[0]->font().family(), QStringLiteral("Mono"));
+  // "Alt+1" formats the text's paragraph with the window open.
+  t->setSelStart(2);
+  w->cmdEnterAlt[0]->click();
+  t->setSelStart(3);
+  EXPECT_EQ(t->fontName(), QStringLiteral("Mono"));
+  EXPECT_EQ(t->fontSize(), 30);
+  EXPECT_EQ(t->foreColor(), 0xFF0000);
+  w->cmdSpacingAltHeadings->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This option is not available in the Varnholt suite."));
+  w->chkCentreHeading->click();
+  // Closing writes the file, the plain heading's values kept.
+  w->cmdClose->click();
+  QFile written(file);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  HeadingFontSet set;
+  ASSERT_TRUE(parseHeadingFontFile(written.readAll(), set));
+  EXPECT_EQ(set.fonts[0].name, QStringLiteral("Mono"));
+  EXPECT_EQ(set.fonts[0].size, 30);
+  EXPECT_EQ(set.fonts[0].italic, -1);
+  EXPECT_EQ(set.fonts[0].colour, 0xFF0000);
+  EXPECT_EQ(set.fonts[1].name, QStringLiteral("Mono"));
+  EXPECT_EQ(set.fonts[1].size, 16);
+  EXPECT_EQ(set.centre, G().settings.number(896));
+}
+
+TEST_F(ScribeHeadingsTest, AHeadingFontFileThatCannotBeReadIsNotWrittenOver) {
+  TextControl *t = startWith("Intro");
+  ASSERT_TRUE(t);
+  const QByteArray broken("\0\0\0", 3);
+  G().settings.set(898, writeFile(QStringLiteral("broken.txt"), broken));
+  prompts().clear();
+  main->findChild<QAction *>(QStringLiteral("mnuMerge_HeadingFont"))->trigger();
+  auto *w = main->findChild<frmFontsForAltDigit *>();
+  ASSERT_TRUE(w);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Can't open heading font file: ")));
+  w->cmdClose->click();
+  EXPECT_EQ(readFile(QStringLiteral("broken.txt")), broken);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "word_processor/core/launch_by_type.h"
 #include "word_processor/core/scribe_messages.h"
 #include "word_processor/core/track_changes.h"
+#include "word_processor/editing_aids/heading_fonts_window.h"
 #include "word_processor/editing_aids/style_sheets_window.h"
 #include "word_processor/editing_aids/insert_break.h"
 #include "word_processor/main_window/document_window.h"
@@ -477,6 +478,7 @@ void DocumentWindow::addStructureCommands() {
   };
   c[QStringLiteral("ReviewTrackedChanges")] = [this] { ReviewTrackedChanges(); };
   c[QStringLiteral("AcceptRejectChange")] = [this] { AcceptRejectChange(); };
+  c[QStringLiteral("mnuMerge_HeadingFont_Clack")] = [this] { frmFontsForAltDigit::showModeless(window()); };
   // Ctrl+Alt+C: a Word-compatible comment on the selection, by the user
   // of settings line 769; the text control asks for no text of its own,
   // so its text is asked for here.

@@ -35,6 +35,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("HTML codes"), command("mnuFormat_HTMLCodes")},
       {QStringLiteral("spell check parameters"), command("mnuSpellChecker")},
       {QStringLiteral("point of exit"), command("mnuInsert_PointOfExit")},
+      {QStringLiteral("heading fonts"), command("mnuMerge_HeadingFont")},
       {QStringLiteral("go to page"), [this, command] {
          G().settings.set(1008, 1);
          command("mnuView_PagesInText")();
