@@ -117,6 +117,7 @@ class DocumentWindow : public DocumentWindowBase {
   void ReviewTrackedChanges();
   void AcceptRejectChange();
   void GotoPage();
+  void CollectCommentFileMarkers();
   bool selectTrackedChange(int id, int position);
   int askAboutChange(int id);
   // The text changed through a command: the slot and the control say so.

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -739,6 +740,35 @@ TEST_F(ScribeHeadingsTest, AHeadingFontFileThatCannotBeReadIsNotWrittenOver) {
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Can't open heading font file: ")));
   w->cmdClose->click();
   EXPECT_EQ(readFile(QStringLiteral("broken.txt")), broken);
+}
+
+TEST_F(ScribeHeadingsTest, ShiftAltRCollectsTheCommentFileMarkersAndShiftAltGFindsThem) {
+  TextControl *t = startWith("See {1} here and {12} there");
+  ASSERT_TRUE(t);
+  G().settings.set(967, QStringLiteral("{"));
+  G().settings.set(968, QStringLiteral("}"));
+  prompts().clear();
+  key(t, Qt::Key_R, Qt::ShiftModifier | Qt::AltModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Comment file markers deposited in Windows clipboard."));
+  const QMimeData *data = QApplication::clipboard()->mimeData();
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->text(), QStringLiteral("{1}  [  here and .12. there... ]\n\n{12}  [  there... ]\n\n"));
+  EXPECT_TRUE(data->data(QStringLiteral("text/rtf")).startsWith("{\\rtf1"));
+  // Shift+Alt+G: the next marker from the caret.
+  t->setSelStart(0);
+  key(t, Qt::Key_G, Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_EQ(t->selStart(), 4);
+  EXPECT_EQ(t->selLength(), 1);
+  key(t, Qt::Key_G, Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_EQ(t->selStart(), 17);
+  // A text without markers: an empty clipboard text, and the message.
+  t->selectAll();
+  t->setSelText(QStringLiteral("nothing here"));
+  prompts().clear();
+  key(t, Qt::Key_R, Qt::ShiftModifier | Qt::AltModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(QApplication::clipboard()->mimeData()->text(), QString());
 }
 
 }  // namespace

@@ -10,11 +10,14 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/platform/documents/rtf_codec.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/html_codes.h"
@@ -41,6 +44,7 @@ namespace vh::scribe {
 
 namespace {
 inline constexpr int kGotoPageNotCustomFontLine = 1008;
+inline constexpr int kCommentBeginLine = 967, kCommentEndLine = 968;
 }
 
 namespace {
@@ -362,6 +366,48 @@ void DocumentWindow::GotoPage() {
   t->setFocus();
 }
 
+// Shift+Alt+R: every comment-file marker with the text after it, as rich
+// text on the clipboard.
+void DocumentWindow::CollectCommentFileMarkers() {
+  TextControl *t = TXTextControl1;
+  const QString begin = G().settings.text(kCommentBeginLine), end = G().settings.text(kCommentEndLine);
+  QTextDocument collected;
+  QTextCursor out(&collected);
+  QTextCharFormat plain;
+  plain.setBackground(Qt::white);
+  plain.setForeground(Qt::black);
+  plain.setFontWeight(QFont::Normal);
+  plain.setFontItalic(false);
+  plain.setFontUnderline(false);
+  if (!begin.isEmpty() && !end.isEmpty()) {
+    const QString text = t->document()->toPlainText();
+    auto cleaned = [&](QString piece) {
+      piece.replace(QChar::ParagraphSeparator, QLatin1Char(' ')).replace(QChar::LineSeparator, QLatin1Char(' '));
+      piece.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(begin, QStringLiteral(".")).replace(end, QStringLiteral("."));
+      return piece;
+    };
+    for (qsizetype at = text.indexOf(begin); at >= 0; at = text.indexOf(begin, at + begin.size())) {
+      const qsizetype close = text.indexOf(end, at + begin.size());
+      if (close < 0) break;
+      const qsizetype after = close + end.size();
+      QTextCursor marker(t->document());
+      marker.setPosition(int(at));
+      marker.setPosition(int(after), QTextCursor::KeepAnchor);
+      out.insertFragment(marker.selection());
+      out.insertText(QStringLiteral("  [ ") + cleaned(text.mid(after, 64)) + QStringLiteral("... ]"), plain);
+      out.insertBlock();
+      out.insertBlock();
+    }
+  }
+  auto *data = new QMimeData;
+  data->setData(QStringLiteral("text/rtf"), rtf::write(collected));
+  data->setText(collected.toPlainText());
+  QApplication::clipboard()->clear();
+  QApplication::clipboard()->setMimeData(data);
+  msgBox(QStringLiteral("Comment file markers deposited in Windows clipboard."), mb::OkOnly | mb::Information);
+  t->setFocus();
+}
+
 void DocumentWindow::addStructureCommands() {
   auto &c = commands_;
   TextControl *t = TXTextControl1;
@@ -478,6 +524,12 @@ void DocumentWindow::addStructureCommands() {
   };
   c[QStringLiteral("ReviewTrackedChanges")] = [this] { ReviewTrackedChanges(); };
   c[QStringLiteral("AcceptRejectChange")] = [this] { AcceptRejectChange(); };
+  c[QStringLiteral("CollectCommentFileMarkers")] = [this] { CollectCommentFileMarkers(); };
+  // Shift+Alt+G: the next comment-file marker from the caret on.
+  c[QStringLiteral("FindBeginChar")] = [t] {
+    const QString begin = G().settings.text(kCommentBeginLine);
+    if (!begin.isEmpty()) t->find(begin, t->selStart() + t->selLength());
+  };
   c[QStringLiteral("mnuMerge_HeadingFont_Clack")] = [this] { frmFontsForAltDigit::showModeless(window()); };
   // Ctrl+Alt+C: a Word-compatible comment on the selection, by the user
   // of settings line 769; the text control asks for no text of its own,
