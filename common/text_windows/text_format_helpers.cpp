@@ -172,14 +172,15 @@ QString linkInText(const QString &text) {
   return QString();
 }
 
-void FollowLinkInText(TextControl &control, int mode) {
+void FollowLinkInText(TextControl &control, int mode, const std::function<QString(const QString &)> &adjust) {
   const QString text = mode == 0 ? control.selText() : control.text();
   if (mode == 0 && text.isEmpty()) {
     msgBox(QStringLiteral("No text selected!"), mb::OkOnly | mb::Exclamation);
     return;
   }
   Host &host = Host::current();
-  host.setValue(QStringLiteral("FieldContentsText"), linkInText(text));
+  const QString link = linkInText(text);
+  host.setValue(QStringLiteral("FieldContentsText"), adjust && !link.isEmpty() ? adjust(link) : link);
   host.showFieldContents();
 }
 

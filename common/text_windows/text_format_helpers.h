@@ -119,7 +119,9 @@ void ListFolderInTree(const QString &folder);
 // The web address or file name in the selection (mode 0) or the whole text
 // (mode 1), shown in the field-contents window (host value
 // "FieldContentsText"); mode 0 without a selection says so instead.
-void FollowLinkInText(TextControl &control, int mode);
+// `adjust`, when given, may change the link found (a program's default
+// folder for bare file names) before it is shown.
+void FollowLinkInText(TextControl &control, int mode, const std::function<QString(const QString &)> &adjust = {});
 // The address or file name a text names: the first web address (http://,
 // https://, ftp://, www., mailto:), else the first word that reads as a
 // path or a file name with an ending; "" for none.

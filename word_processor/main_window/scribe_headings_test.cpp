@@ -55,6 +55,7 @@ class ScribeHeadingsTest : public test::ScribeTest {
     frmGotoPage::setRunner({});
     setFontDialog(nullptr);
     setColourDialog(nullptr);
+    setProgramStarter({});
     setUrlOpener({});
     setTextWindowPicker({});
     ScribeTest::TearDown();
@@ -769,6 +770,50 @@ TEST_F(ScribeHeadingsTest, ShiftAltRCollectsTheCommentFileMarkersAndShiftAltGFin
   key(t, Qt::Key_R, Qt::ShiftModifier | Qt::AltModifier);
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(QApplication::clipboard()->mimeData()->text(), QString());
+}
+
+TEST_F(ScribeHeadingsTest, PictureNamesWithoutAFolderAreTakenFromTheDefaultFolder) {
+  const QString pictures = path(QStringLiteral("pictures"));
+  QDir(folder()).mkdir(QStringLiteral("pictures"));
+  writeFile(QStringLiteral("pictures/harbour.png"), "picture");
+  const QString program = writeFile(QStringLiteral("viewer"), "#!/bin/sh\n");
+  TextControl *t = startWith("Intro\r\n##harbour.png\r\n##boats.png\r\nEnd");
+  ASSERT_TRUE(t);
+  G().settings.set(899, pictures);
+  G().settings.set(901, QStringLiteral("##"));
+  // Alt+U on a bare picture name: the default folder in front.
+  QString shown;
+  setUrlOpener([](const QUrl &) { return true; });
+  frmShowFieldContents::setRunner([&shown](frmShowFieldContents &w) { shown = w.txtContents->text(); });
+  t->setSelStart(9);
+  t->setSelLength(11);
+  key(t, Qt::Key_U, Qt::AltModifier);
+  EXPECT_EQ(shown, pictures + QStringLiteral("/harbour.png"));
+  EXPECT_EQ(G().settings.text(899), pictures + QStringLiteral("/"));
+  // Ctrl+Alt+Enter: no graphics program, then the picture in it, then a
+  // picture that is not there.
+  QList<ProgramStart> started;
+  setProgramStarter([&started](const ProgramStart &p) {
+    started << p;
+    return true;
+  });
+  t->setSelStart(12);
+  prompts().clear();
+  key(t, Qt::Key_Return, Qt::ControlModifier | Qt::AltModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(started.isEmpty());
+  G().settings.set(900, program);
+  prompts().clear();
+  key(t, Qt::Key_Return, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_TRUE(started[0].arguments.contains(pictures + QStringLiteral("/harbour.png")));
+  t->setSelStart(int(t->text().indexOf(QStringLiteral("boats"))) + 2);
+  prompts().clear();
+  key(t, Qt::Key_Return, Qt::ControlModifier | Qt::AltModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(pictures + QStringLiteral("/boats.png")));
+  EXPECT_EQ(started.size(), 1);
 }
 
 }  // namespace

@@ -512,7 +512,9 @@ void DocumentWindow::addStructureCommands() {
     RunBrowser(file);
   };
   // Alt+U: the web address or file name in the selection, followed.
-  c[QStringLiteral("FollowLinkInText")] = [t] { FollowLinkInText(*t, 0); };
+  c[QStringLiteral("FollowLinkInText")] = [t] { FollowLinkInText(*t, 0, LinkWithDefaultImageFolder); };
+  // Ctrl+Alt+Enter: the graphics file named on the caret's line.
+  c[QStringLiteral("OpenGraphicsFileAtLine")] = [t] { OpenGraphicsFileAtLine(t->text(), t->selStart()); };
   c[QStringLiteral("mnuEdit_TrackChanges_Clack")] = [this, t] {
     frmTrackChanges::showModal(window());
     const int status = DialogStatus();
