@@ -118,6 +118,8 @@ class DocumentWindow : public DocumentWindowBase {
   void AcceptRejectChange();
   void GotoPage();
   void CollectCommentFileMarkers();
+  void ShowLocateWindow();
+  void LocateNext();
   bool selectTrackedChange(int id, int position);
   int askAboutChange(int id);
   // The text changed through a command: the slot and the control say so.

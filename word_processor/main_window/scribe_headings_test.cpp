@@ -28,6 +28,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/html_codes.h"
 #include "common/text_windows/held_word_list.h"
+#include "common/text_windows/locate_window.h"
 #include "word_processor/editing_aids/find_window.h"
 #include "word_processor/editing_aids/heading_fonts_window.h"
 #include "word_processor/editing_aids/style_sheets_window.h"
@@ -814,6 +815,38 @@ TEST_F(ScribeHeadingsTest, PictureNamesWithoutAFolderAreTakenFromTheDefaultFolde
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.contains(pictures + QStringLiteral("/boats.png")));
   EXPECT_EQ(started.size(), 1);
+}
+
+TEST_F(ScribeHeadingsTest, AltLShowsTheLocateWindowAndAltNFindsItsStringAgain) {
+  TextControl *t = startWith("one two three two four Two");
+  ASSERT_TRUE(t);
+  G().settings.set(106, 0);
+  G().settings.set(302, 0);
+  // No string yet: Alt+N shows the window as Alt+L does.
+  key(t, Qt::Key_N, Qt::AltModifier);
+  auto *w = main->findChild<LocateWindow *>();
+  ASSERT_TRUE(w);
+  EXPECT_TRUE(w->isVisible());
+  w->hide();
+  key(t, Qt::Key_L, Qt::AltModifier);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(main->findChildren<LocateWindow *>().size(), 1);
+  w->search().yield = [] {};
+  w->LocString->setText(QStringLiteral("two"));
+  w->runLocate();
+  EXPECT_EQ(t->selStart(), 4);
+  EXPECT_EQ(t->selLength(), 3);
+  // Alt+N: the next one, exact case; then none is left and it says so.
+  key(t, Qt::Key_N, Qt::AltModifier);
+  EXPECT_EQ(t->selStart(), 14);
+  prompts().clear();
+  key(t, Qt::Key_N, Qt::AltModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(t->selStart(), 14);
+  // Case-insensitive (settings line 106 at 1) finds "Two" too.
+  G().settings.set(106, 1);
+  key(t, Qt::Key_N, Qt::AltModifier);
+  EXPECT_EQ(t->selStart(), 23);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/html_codes.h"
+#include "common/text_windows/locate_window.h"
 #include "common/text_windows/markup_convert.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/text_format_helpers.h"
@@ -45,6 +46,7 @@ namespace vh::scribe {
 namespace {
 inline constexpr int kGotoPageNotCustomFontLine = 1008;
 inline constexpr int kCommentBeginLine = 967, kCommentEndLine = 968;
+inline constexpr int kLocateCompareLine = 106, kLocateWholeWordLine = 302;
 }
 
 namespace {
@@ -408,6 +410,69 @@ void DocumentWindow::CollectCommentFileMarkers() {
   t->setFocus();
 }
 
+namespace {
+
+// The open texts as the locate window searches them: the document table's
+// windows, by slot.
+class ScribeLocateDocuments : public LocateDocuments {
+ public:
+  int slotCount() const override { return int(G().DocumentWindows.size()); }
+  TextControl *document(int slot) const override {
+    DocumentWindowBase *w = slot >= 0 && slot < slotCount() ? G().DocumentWindows[slot].data() : nullptr;
+    return w ? w->TXTextControl1 : nullptr;
+  }
+  QString caption(int slot) const override {
+    DocumentWindowBase *w = slot >= 0 && slot < slotCount() ? G().DocumentWindows[slot].data() : nullptr;
+    return w ? w->caption() : QString();
+  }
+  int activeSlot() const override {
+    DocumentWindowBase *active = ActiveDocument();
+    return active ? active->Tag - 1 : -1;
+  }
+  void activate(int slot) override {
+    if (DocumentWindowBase *w = slot >= 0 && slot < slotCount() ? G().DocumentWindows[slot].data() : nullptr)
+      w->showDocument();
+  }
+};
+
+}  // namespace
+
+// Alt+L: the locate window, one for the program, beside the texts.
+void DocumentWindow::ShowLocateWindow() {
+  static ScribeLocateDocuments documents;
+  static QPointer<LocateWindow> shown;
+  if (!shown) {
+    shown = new LocateWindow(documents, window());
+    shown->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  shown->show();
+  shown->raise();
+  shown->activateWindow();
+}
+
+// Alt+N: the locate string again, after the selection; the window when
+// there is none yet.
+void DocumentWindow::LocateNext() {
+  TextControl *t = TXTextControl1;
+  const QString needle = Host::current().value(QStringLiteral("LocateString")).toString();
+  if (needle.isEmpty()) {
+    ShowLocateWindow();
+    return;
+  }
+  const ScribeSettings &s = G().settings;
+  const bool ignoreCase = s.number(kLocateCompareLine) == 1, wholeWord = s.number(kLocateWholeWordLine) == 1;
+  const int options = TextControl::FindNoMessageBox | (ignoreCase ? 0 : TextControl::FindMatchCase) |
+                      (wholeWord ? TextControl::FindWholeWord : 0);
+  const int at = t->find(needle, t->selStart() + t->selLength(), options);
+  if (at < 0) {
+    vh::ReportNoMoreMatches(needle, ignoreCase ? 1 : 0, wholeWord ? 1 : 0, 1);
+    t->setFocus();
+    return;
+  }
+  ScrollToCharPosition(t, at, 0);
+  t->setFocus();
+}
+
 void DocumentWindow::addStructureCommands() {
   auto &c = commands_;
   TextControl *t = TXTextControl1;
@@ -532,6 +597,8 @@ void DocumentWindow::addStructureCommands() {
     const QString begin = G().settings.text(kCommentBeginLine);
     if (!begin.isEmpty()) t->find(begin, t->selStart() + t->selLength());
   };
+  c[QStringLiteral("mnuEdit_Locate_Clack")] = [this] { ShowLocateWindow(); };
+  c[QStringLiteral("mnuEdit_NextLocate_Clack")] = [this] { LocateNext(); };
   c[QStringLiteral("mnuMerge_HeadingFont_Clack")] = [this] { frmFontsForAltDigit::showModeless(window()); };
   // Ctrl+Alt+C: a Word-compatible comment on the selection, by the user
   // of settings line 769; the text control asks for no text of its own,

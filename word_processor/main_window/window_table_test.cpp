@@ -36,6 +36,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("spell check parameters"), command("mnuSpellChecker")},
       {QStringLiteral("point of exit"), command("mnuInsert_PointOfExit")},
       {QStringLiteral("heading fonts"), command("mnuMerge_HeadingFont")},
+      {QStringLiteral("locate window"), command("mnuEdit_Locate")},
       {QStringLiteral("go to page"), [this, command] {
          G().settings.set(1008, 1);
          command("mnuView_PagesInText")();
