@@ -120,6 +120,7 @@ class DocumentWindow : public DocumentWindowBase {
   void CollectCommentFileMarkers();
   void ShowLocateWindow();
   void LocateNext();
+  void CalculateSelection();
   bool selectTrackedChange(int id, int position);
   int askAboutChange(int id);
   // The text changed through a command: the slot and the control say so.

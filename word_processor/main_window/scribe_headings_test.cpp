@@ -20,6 +20,7 @@
 #include <QTreeWidget>
 
 #include "common/file_dialogs/file_pick.h"
+#include "common/format_dialogs/calculation_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/core/control_helpers.h"
 #include "common/core/launcher.h"
@@ -57,6 +58,7 @@ class ScribeHeadingsTest : public test::ScribeTest {
     setFontDialog(nullptr);
     setColourDialog(nullptr);
     setProgramStarter({});
+    frmCalcOptions::setRunner({});
     setUrlOpener({});
     setTextWindowPicker({});
     ScribeTest::TearDown();
@@ -847,6 +849,30 @@ TEST_F(ScribeHeadingsTest, AltLShowsTheLocateWindowAndAltNFindsItsStringAgain) {
   G().settings.set(106, 1);
   key(t, Qt::Key_N, Qt::AltModifier);
   EXPECT_EQ(t->selStart(), 23);
+}
+
+TEST_F(ScribeHeadingsTest, CtrlShift5TotalsTheSelectedNumbersAndPutsTheResultAfterThem) {
+  TextControl *t = startWith("Apples 3\r\nPears 1,500\r\nEnd");
+  ASSERT_TRUE(t);
+  QStringList listed;
+  frmCalcOptions::setRunner([&](frmCalcOptions &calc) {
+    for (int i = 0; i < calc.lstInput->count(); ++i) listed << calc.lstInput->item(i)->text();
+    calc.cmdSum->click();
+    calc.cmdTransferResult->click();
+  });
+  t->setSelStart(0);
+  t->setSelLength(int(t->text().indexOf(QStringLiteral("\r\nEnd"))));
+  key(t, Qt::Key_5, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(listed, (QStringList{QStringLiteral("3"), QStringLiteral("1500")}));
+  EXPECT_TRUE(t->text().startsWith(QStringLiteral("Apples 3\r\nPears 1,500\r\n1")));
+  EXPECT_TRUE(t->text().endsWith(QStringLiteral("\r\nEnd")));
+  EXPECT_TRUE(t->text().contains(QStringLiteral("1,503"))) << t->text().toStdString();
+  EXPECT_EQ(SlotOf(active())->Altered, -1);
+  // Closed without a transfer: the text stays.
+  frmCalcOptions::setRunner([](frmCalcOptions &calc) { calc.cmdCancel->click(); });
+  const QString before = t->text();
+  main->findChild<QAction *>(QStringLiteral("MenuTools_CalcOptions"))->trigger();
+  EXPECT_EQ(t->text(), before);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/format_dialogs/calculation_window.h"
 #include "common/text_windows/html_codes.h"
 #include "common/text_windows/locate_window.h"
 #include "common/text_windows/markup_convert.h"
@@ -473,6 +474,22 @@ void DocumentWindow::LocateNext() {
   t->setFocus();
 }
 
+// Ctrl+Shift+5: the numbers of the selection in the calculation window;
+// a transferred result goes after the selection on a line of its own.
+void DocumentWindow::CalculateSelection() {
+  TextControl *t = TXTextControl1;
+  CalcRequest request;
+  request.sourceText = t->selText();
+  if (!request.sourceText.endsWith(QLatin1Char('\n'))) request.sourceText += QLatin1Char('\n');
+  const CalcOutcome outcome = frmCalcOptions::showModal(textToolCalcStyle(), request, window());
+  t->setSelStart(t->selStart() + t->selLength());
+  if (outcome.transferred && !outcome.result.isEmpty()) {
+    t->setSelText(QStringLiteral("\r\n") + outcome.result + QStringLiteral("\r\n"));
+    markTextAltered();
+  }
+  t->setFocus();
+}
+
 void DocumentWindow::addStructureCommands() {
   auto &c = commands_;
   TextControl *t = TXTextControl1;
@@ -597,6 +614,8 @@ void DocumentWindow::addStructureCommands() {
     const QString begin = G().settings.text(kCommentBeginLine);
     if (!begin.isEmpty()) t->find(begin, t->selStart() + t->selLength());
   };
+  c[QStringLiteral("CalculateSelection")] = [this] { CalculateSelection(); };
+  c[QStringLiteral("MenuTools_CalcOptions_Clack")] = [this] { CalculateSelection(); };
   c[QStringLiteral("mnuEdit_Locate_Clack")] = [this] { ShowLocateWindow(); };
   c[QStringLiteral("mnuEdit_NextLocate_Clack")] = [this] { LocateNext(); };
   c[QStringLiteral("mnuMerge_HeadingFont_Clack")] = [this] { frmFontsForAltDigit::showModeless(window()); };

@@ -37,6 +37,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("point of exit"), command("mnuInsert_PointOfExit")},
       {QStringLiteral("heading fonts"), command("mnuMerge_HeadingFont")},
       {QStringLiteral("locate window"), command("mnuEdit_Locate")},
+      {QStringLiteral("calculation options"), command("MenuTools_CalcOptions")},
       {QStringLiteral("go to page"), [this, command] {
          G().settings.set(1008, 1);
          command("mnuView_PagesInText")();
