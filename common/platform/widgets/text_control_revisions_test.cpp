@@ -123,6 +123,21 @@ TEST(TrackedChanges, CutPasteOverASelectionAndTheProgramsOwnReplacementsAreTrack
   EXPECT_EQ(t.fontStrikethru(), 0);
 }
 
+TEST(TrackedChanges, AnAcceptedInsertionKeepsTheUnderlineItWasTypedWith) {
+  TextControl t;
+  t.setText(QStringLiteral("ab"));
+  t.setTrackChangesEnabled(true);
+  t.setSelStart(1);
+  t.setFontUnderline(1);
+  type(t, QStringLiteral("xy"));
+  ASSERT_EQ(t.trackChangeCount(), 1);
+  ASSERT_TRUE(t.trackChangeAccept(1, true));
+  t.setSelStart(1);
+  t.setSelLength(2);
+  EXPECT_EQ(t.fontUnderline(), 1);
+  EXPECT_EQ(t.fontStrikethru(), 0);
+}
+
 TEST(TrackedChanges, ASavedTextReopensWithItsChanges) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("changed.rtf"));
