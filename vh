@@ -46,10 +46,11 @@ PACKAGES=(
   pkexec  # running a program as administrator (VH_Shelver)
   qt6-webengine-dev  # the page view of VH_Pagewright
   libreoffice-writer-nogui libreoffice-calc-nogui  # DOC, DOCX and XLSX go through LibreOffice; their tests run it
+  libhunspell-dev hunspell-en-us hunspell-en-gb  # VH_Scribe's spell check and its dictionaries
 )
 # The peers and the data the benchmarks measure against (./vh bench
 # installs them).
-BENCH_PACKAGES=(grep ripgrep dict-gcide mawk pgdbf dbview findutils python3 python3-dbfread libreoffice-writer-nogui python3-uno libxml2-utils libjpeg-turbo-progs highlight rsync)
+BENCH_PACKAGES=(hunspell grep ripgrep dict-gcide mawk pgdbf dbview findutils python3 python3-dbfread libreoffice-writer-nogui python3-uno libxml2-utils libjpeg-turbo-progs highlight rsync)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -1,5 +1,6 @@
 #include "common/text_windows/html_codes.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -13,37 +14,38 @@
 namespace vh {
 
 namespace {
-struct TagPair {
-  const char *name, *tag;
-};
-constexpr TagPair kPairs[kHtmlTagPairs] = {
-    {"Italics", "I"},     {"Bold", "B"},          {"Underline", "U"},     {"Strikethru", "S"},
-    {"Superscript", "SUP"}, {"Subscript", "SUB"}, {"Heading 1", "H1"},    {"Heading 2", "H2"},
-    {"Heading 3", "H3"},  {"Heading 4", "H4"},
-};
+constexpr const char *kPairNames[kHtmlTagPairs] = {"Italics",   "Bold",      "Underline", "Strikethru",
+                                                   "Superscript", "Subscript", "Heading 1", "Heading 2",
+                                                   "Heading 3", "Heading 4"};
+static_assert(kHtmlTagPairs == kMarkupKinds);
 }  // namespace
 
-std::pair<QString, QString> htmlTagPair(int index) {
-  if (index < 0 || index >= kHtmlTagPairs) return {};
-  const QString tag = QLatin1String(kPairs[index].tag);
-  return {QLatin1Char('<') + tag + QLatin1Char('>'), QStringLiteral("</") + tag + QLatin1Char('>')};
-}
+std::pair<QString, QString> htmlTagPair(int index) { return {markupOpeningCode(index), markupClosingCode(index)}; }
 
 frmHTMLCodes::frmHTMLCodes(QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmHTMLCodes"));
   setWindowTitle(QStringLiteral("HTML codes"));
   lstClient = new QListWidget(this);
   lstClient->setObjectName(QStringLiteral("lstClient"));
-  for (const TagPair &p : kPairs) lstClient->addItem(QLatin1String(p.name));
+  for (const char *name : kPairNames) lstClient->addItem(QLatin1String(name));
   lstClient->setCurrentRow(0);
   cmdInsert = new QPushButton(QStringLiteral("&Insert"), this);
   cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+  cmdConvert = new QPushButton(QStringLiteral("Con&vert codes to formatting"), this);
+  cmdConvert->setObjectName(QStringLiteral("cmdConvert"));
+  chkConfirmEach = new QCheckBox(QStringLiteral("Confirm each instance"), this);
+  chkConfirmEach->setObjectName(QStringLiteral("chkConfirmEach"));
+  cmdConvert->hide();
+  chkConfirmEach->hide();
   auto *buttons = new QHBoxLayout;
   buttons->addWidget(cmdInsert);
   buttons->addWidget(cmdCancel);
   auto *layout = new QVBoxLayout(this);
   layout->addWidget(lstClient, 1);
+  layout->addWidget(chkConfirmEach);
+  layout->addWidget(cmdConvert);
   layout->addLayout(buttons);
+  connect(cmdConvert, &QPushButton::clicked, this, &frmHTMLCodes::Convert);
   resize(std::max(sizeHint().width(), 260), std::max(sizeHint().height(), 300));
   connect(cmdInsert, &QPushButton::clicked, this, &frmHTMLCodes::Choose);
   connect(cmdCancel, &QPushButton::clicked, this, &frmHTMLCodes::Cancel);
@@ -55,6 +57,21 @@ frmHTMLCodes::frmHTMLCodes(QWidget *parent) : QDialog(parent) {
 void frmHTMLCodes::showModal(QWidget *parent) {
   frmHTMLCodes w(parent);
   runModal(w);
+}
+
+void frmHTMLCodes::showModal(QWidget *parent, TextControl *convertTarget, const MarkupOptions &options) {
+  frmHTMLCodes w(parent);
+  w.convertTarget_ = convertTarget;
+  w.options_ = options;
+  w.cmdConvert->setVisible(convertTarget != nullptr);
+  w.chkConfirmEach->setVisible(convertTarget != nullptr);
+  runModal(w);
+}
+
+void frmHTMLCodes::Convert() {
+  if (!convertTarget_) return;
+  if (ConvertMarkupToFormatting(*convertTarget_, chkConfirmEach->isChecked(), lstClient->currentRow(), options_, this) >= 0)
+    cmdInsert->setEnabled(false);
 }
 
 void frmHTMLCodes::Choose() {
@@ -91,11 +108,13 @@ bool frmHTMLCodes::eventFilter(QObject *watched, QEvent *event) {
   return QDialog::eventFilter(watched, event);
 }
 
-bool WrapInHtmlCode(TextControl &text, QWidget *parent) {
+namespace {
+bool wrapAfterChooser(TextControl &text, QWidget *parent, const MarkupOptions *convertOptions) {
   Host &host = Host::current();
   host.DialogResult = 0;
   host.setValue(QStringLiteral("HtmlCodeIndex"), -1);
-  frmHTMLCodes::showModal(parent);
+  if (convertOptions) frmHTMLCodes::showModal(parent, &text, *convertOptions);
+  else frmHTMLCodes::showModal(parent);
   const auto [open, close] = htmlTagPair(host.value(QStringLiteral("HtmlCodeIndex"), -1).toInt());
   const int start = text.selStart(), length = text.selLength();
   const bool wrap = host.DialogResult == 1 && length > 0 && !open.isEmpty();
@@ -110,23 +129,24 @@ bool WrapInHtmlCode(TextControl &text, QWidget *parent) {
   text.setFocus();
   return wrap;
 }
+}  // namespace
+
+bool WrapInHtmlCode(TextControl &text, QWidget *parent) { return wrapAfterChooser(text, parent, nullptr); }
+
+bool WrapInHtmlCode(TextControl &text, QWidget *parent, const MarkupOptions &convertOptions) {
+  return wrapAfterChooser(text, parent, &convertOptions);
+}
 
 namespace {
 void applyTagFormat(TextControl &t, int index) {
   const int offset = Host::current().keptValue(QStringLiteral("SubSuperOffset"), 60).toInt();
   static constexpr double kHeadingSizes[4] = {18, 16, 14, 12};
-  switch (index) {
-    case 0: t.setFontItalic(1); break;
-    case 1: t.setFontBold(1); break;
-    case 2: t.setFontUnderline(1); break;
-    case 3: t.setFontStrikethru(1); break;
-    case 4: t.setBaseLine(offset); break;
-    case 5: t.setBaseLine(-offset); break;
-    default:
-      t.setFontBold(1);
-      t.setFontSize(kHeadingSizes[index - 6]);
-      break;
+  if (index < 6) {
+    applyMarkupAttribute(t, index, offset);
+    return;
   }
+  t.setFontBold(1);
+  t.setFontSize(kHeadingSizes[index - 6]);
 }
 }  // namespace
 

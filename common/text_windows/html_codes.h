@@ -10,7 +10,9 @@
 #include <utility>
 
 #include "common/platform/system/modal_driver.h"
+#include "common/text_windows/markup_convert.h"
 
+class QCheckBox;
 class QListWidget;
 class QPushButton;
 
@@ -26,11 +28,17 @@ class frmHTMLCodes : public QDialog, public ModalDriver<frmHTMLCodes> {
  public:
   explicit frmHTMLCodes(QWidget *parent = nullptr);
   static void showModal(QWidget *parent = nullptr);
+  // The same with "Con&vert codes to formatting" and "Confirm each
+  // instance", which convert the codes of `convertTarget` pair by pair.
+  static void showModal(QWidget *parent, TextControl *convertTarget, const MarkupOptions &options);
 
   QListWidget *lstClient = nullptr;
   QPushButton *cmdInsert = nullptr, *cmdCancel = nullptr;
+  QPushButton *cmdConvert = nullptr;  // shown only with a convert target
+  QCheckBox *chkConfirmEach = nullptr;
   void Choose();
   void Cancel();
+  void Convert();
 
  protected:
   void done(int result) override;
@@ -38,12 +46,16 @@ class frmHTMLCodes : public QDialog, public ModalDriver<frmHTMLCodes> {
 
  private:
   void keepIndex();
+  TextControl *convertTarget_ = nullptr;
+  MarkupOptions options_;
 };
 
 // "&Get HTML code": the chooser, then the chosen pair around the selection
 // (the closing tag first, so the selection's start stays put).  Nothing
 // happens without a selection or a choice; true when the text changed.
 bool WrapInHtmlCode(TextControl &text, QWidget *parent = nullptr);
+// The same with the chooser's "Con&vert codes to formatting" on the text.
+bool WrapInHtmlCode(TextControl &text, QWidget *parent, const MarkupOptions &convertOptions);
 
 // "Convert &HTML codes": after a question, the tag pairs of the chooser
 // inside the selection become the matching character formatting (heading

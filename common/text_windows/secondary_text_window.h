@@ -72,8 +72,9 @@ QString textControlErrorText(const QString &description);
 QString wordListLinesOfSelection(const QString &selection);
 // The word list command of a text: a selection joins the held word list,
 // which then opens; without one the list opens and the entry picked there
-// goes in at the caret.  True when the text changed.
-bool WordListIntoText(TextControl &t);
+// goes in at the caret.  True when the text changed.  With a limit only
+// the selection's first `limit` characters are taken.
+bool WordListIntoText(TextControl &t, int limit = -1);
 // Where the first stop marker stands in the text, -1 when there is none.
 int stopMarkerPosition(const QString &text);
 // The tip over a field: its number and data, line ends as blanks.

@@ -49,12 +49,13 @@ void frm_RTF_HTM::DoGenerateStructureHere() {
   focusText();
 }
 
-bool WordListIntoText(TextControl &t) {
+bool WordListIntoText(TextControl &t, int limit) {
   Host &host = Host::current();
   host.setValue(QStringLiteral("WordListPick"), QString());
   if (t.selLength() > 0) {
     const QString held = host.value(QStringLiteral("HeldWordListText")).toString();
-    host.setValue(QStringLiteral("HeldWordListText"), QString(held + wordListLinesOfSelection(t.selText())));
+    const QString selected = limit >= 0 ? t.selText().left(limit) : t.selText();
+    host.setValue(QStringLiteral("HeldWordListText"), QString(held + wordListLinesOfSelection(selected)));
     host.showWordList();
     return false;
   }

@@ -172,14 +172,15 @@ QString linkInText(const QString &text) {
   return QString();
 }
 
-void FollowLinkInText(TextControl &control, int mode) {
+void FollowLinkInText(TextControl &control, int mode, const std::function<QString(const QString &)> &adjust) {
   const QString text = mode == 0 ? control.selText() : control.text();
   if (mode == 0 && text.isEmpty()) {
     msgBox(QStringLiteral("No text selected!"), mb::OkOnly | mb::Exclamation);
     return;
   }
   Host &host = Host::current();
-  host.setValue(QStringLiteral("FieldContentsText"), linkInText(text));
+  const QString link = linkInText(text);
+  host.setValue(QStringLiteral("FieldContentsText"), adjust && !link.isEmpty() ? adjust(link) : link);
   host.showFieldContents();
 }
 
@@ -349,6 +350,44 @@ SharedTextKey HandleSharedTextKey(TextControl &t, int key, int shiftSum) {
     return SharedTextKey::Mail;
   }
   return SharedTextKey::None;
+}
+
+}  // namespace vh
+
+namespace vh {
+
+bool ReplaceSelectionCharacters(TextControl &control, const std::function<QString(const QString &)> &convert) {
+  const int start = control.selStart(), length = control.selLength();
+  if (length <= 0) return false;
+  const QString old = control.selText();
+  const QString whole = convert(old);
+  const bool sameLength = whole.size() == old.size();
+  bool changed = false;
+  int at = start;
+  // One character at a time: a replacement of one selected character takes
+  // that character's format, where a replacement of the whole selection
+  // would give all of it the format of its last character.
+  for (qsizetype i = 0; i < old.size(); ++i) {
+    const QChar c = old.at(i);
+    if (c == u'\r' || c == u'\n' || c.isSurrogate()) {
+      // A pair outside the Basic Multilingual Plane is one position.
+      if (!c.isLowSurrogate()) ++at;
+      continue;
+    }
+    const QString now = sameLength ? QString(whole.at(i)) : convert(QString(c));
+    if (now != QString(c) && !now.contains(u'\r') && !now.contains(u'\n')) {
+      control.setSelStart(at);
+      control.setSelLength(1);
+      control.setSelText(now);
+      at += int(now.size());
+      changed = true;
+    } else {
+      ++at;
+    }
+  }
+  control.setSelStart(start);
+  control.setSelLength(at - start);
+  return changed;
 }
 
 }  // namespace vh

@@ -119,11 +119,22 @@ void ListFolderInTree(const QString &folder);
 // The web address or file name in the selection (mode 0) or the whole text
 // (mode 1), shown in the field-contents window (host value
 // "FieldContentsText"); mode 0 without a selection says so instead.
-void FollowLinkInText(TextControl &control, int mode);
+// `adjust`, when given, may change the link found (a program's default
+// folder for bare file names) before it is shown.
+void FollowLinkInText(TextControl &control, int mode, const std::function<QString(const QString &)> &adjust = {});
 // The address or file name a text names: the first web address (http://,
 // https://, ftp://, www., mailto:), else the first word that reads as a
 // path or a file name with an ending; "" for none.
 QString linkInText(const QString &text);
+
+// --- Case changes ---
+// The selection's characters replaced by what `convert` makes of the
+// selected text, each keeping its own character format (a bold word in a
+// plain sentence stays bold when the sentence goes to upper case).  Where
+// the converted text is not as long as the selection, each character is
+// converted alone.  The selection covers the new characters afterwards;
+// false when nothing changed.
+bool ReplaceSelectionCharacters(TextControl &control, const std::function<QString(const QString &)> &convert);
 
 // --- Writing a loaded file back ---
 // Why the text a control has just loaded from the file could not be

@@ -1,4 +1,6 @@
 #include "word_processor/core/file_load.h"
+#include "word_processor/core/pages.h"
+#include "word_processor/core/headings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -102,6 +104,7 @@ DocumentWindowBase *LoadFileIntoNewWindow(const QString &path, int &format) {
   }
   WaitCursor wait;
   const int slot = NewDocumentSlot();
+  SetPaperSizeFromName();
   DocumentWindowBase *w = g.frame->createDocumentWindow(slot);
   if (!w) {
     g.DocumentSlots[slot - 1].Free = -1;
@@ -248,6 +251,7 @@ DocumentWindowBase *NewUntitledDocument() {
   if (!g.frame) return nullptr;
   CloseUntouchedUntitled();
   const int slot = NewDocumentSlot();
+  SetPaperSizeFromName();
   DocumentWindowBase *w = g.frame->createDocumentWindow(slot);
   g.DocumentWindows[slot - 1] = w;
   w->Tag = slot;
@@ -272,6 +276,9 @@ DocumentWindowBase *NewUntitledDocument() {
   if (set.number(line::PaperHeight) > 0 && set.real(line::DefaultPaperHeight) <= 0) tx->setPageHeight(int(set.number(line::PaperHeight)));
   QApplication::processEvents();
   w->showDocument();
+  // "Load style sheet on startup": every new text starts in its fonts.
+  if (set.number(line::StyleSheetAtStart) == 1 && QFileInfo(set.text(line::StyleSheetFile)).isFile())
+    ReadStyleSheetFile(true);
   s.Altered = 0;
   tx->setDataChanged(false);
   return w;

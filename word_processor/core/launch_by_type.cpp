@@ -14,10 +14,15 @@
 #include "common/platform/system/message_box.h"
 #include "common/core/control_helpers.h"
 #include "word_processor/core/document_table.h"
+#include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_messages.h"
 
 namespace vh::scribe {
+
+namespace {
+constexpr int kDefaultFileFolderLine = 899, kGraphicsProgramLine = 900, kGraphicsMarkerLine = 901;
+}
 
 namespace {
 
@@ -70,6 +75,64 @@ bool IsImageFileName(QString name) {
   QApplication::restoreOverrideCursor();
   if (name.size() >= 2 && name.startsWith(QLatin1Char('"')) && name.endsWith(QLatin1Char('"'))) name = name.mid(1, name.size() - 2);
   return endsWithOneOf(name.toUpper(), {".JPG", ".JPEG", ".BMP", ".GIF", ".TIF", ".PNG", ".ICO"});
+}
+
+QString InDefaultFileFolder(const QString &name) {
+  if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))) return name;
+  ScribeSettings &s = G().settings;
+  QString folder = s.text(kDefaultFileFolderLine);
+  if (folder.isEmpty()) return name;
+  if (!folder.endsWith(QLatin1Char('/'))) {
+    folder += QLatin1Char('/');
+    s.set(kDefaultFileFolderLine, folder);
+  }
+  return folder + name;
+}
+
+QString LinkWithDefaultImageFolder(const QString &link) {
+  if (link.contains(QLatin1String("://")) || link.startsWith(QLatin1String("www."), Qt::CaseInsensitive) ||
+      !IsImageFileName(link))
+    return link;
+  return InDefaultFileFolder(link);
+}
+
+void OpenGraphicsFileAtLine(const QString &text, int caret) {
+  caret = std::clamp(caret, 0, int(text.size()));
+  // The line's start: the line feed before the caret, at most 256
+  // characters back, or the text's start.
+  int start = -1;
+  for (int i = caret - 1; i >= 0 && i >= caret - 256; --i) {
+    if (text.at(i) == QLatin1Char('\n')) {
+      start = i + 1;
+      break;
+    }
+  }
+  if (start < 0) {
+    if (caret > 256) return;
+    start = 0;
+  }
+  const ScribeSettings &s = G().settings;
+  qsizetype stop = text.indexOf(QLatin1Char('\n'), start);
+  if (stop < 0) stop = text.size();
+  QString name = text.mid(start, stop - start);
+  name.remove(QLatin1Char('\r'));
+  const QString marker = s.text(kGraphicsMarkerLine);
+  if (!marker.isEmpty() && name.startsWith(marker)) name = name.mid(marker.size());
+  name = name.trimmed();
+  if (!name.isEmpty()) name = InDefaultFileFolder(name);
+  const QString program = s.text(kGraphicsProgramLine);
+  if (program.isEmpty() || !QFileInfo::exists(program)) {
+    ReportMissingFile(program);
+    return;
+  }
+  if (name.isEmpty() || !QFileInfo::exists(name)) {
+    ReportMissingFile(name);
+    return;
+  }
+  if (endsWithOneOf(name.toLower(), {".jpg", ".png", ".gif", ".bmp", ".ico"}))
+    RunSuiteProgram(program, name);
+  else
+    OpenByExtension(name);
 }
 
 int AskOpenWithWord() {

@@ -26,6 +26,19 @@ void RunUnavailableProgram(const QString &path);
 
 bool IsImageFileName(QString name);
 
+// A file name without a folder in the default folder of settings line 899
+// (which keeps a final separator once it is used); a name with a folder,
+// or any name while no default folder is set, stays as it is.
+QString InDefaultFileFolder(const QString &name);
+// A link found in the text: an image file name without a folder goes to
+// the default folder; web addresses and other names stay as they are.
+QString LinkWithDefaultImageFolder(const QString &link);
+// GLOBAL.OpenGraphicsFileAtLine: the file named on the caret's line after
+// the graphics-file marker (line 901) in the graphics program (line 900)
+// when it is a picture, else in the program for its type; a missing
+// program or file is named.
+void OpenGraphicsFileAtLine(const QString &text, int caret);
+
 // The office questions; the message-box answer (mb::Yes, mb::No,
 // mb::Cancel).
 int AskOpenWithWord();

@@ -124,6 +124,20 @@ struct Global {
   int UndoBufferIndex = 0;
   // The step (twips) Tab indents by where a paragraph has no tab stop.
   int IndentStep = 567;
+
+  // Headings: whether the heading-font file has been read this run, the
+  // level colours and the heading spacing it gave (the fonts themselves
+  // are settings lines), and the last style sheet read (1-based lines).
+  int HeadingFontsLoaded = 0;
+  long HeadingColours[4] = {0, 0, 0, 0};
+  double HeadingSpacingBefore = 0, HeadingSpacingAfter = 0;
+  // The plain heading (Alt+0) as the heading-font file gave it, kept so
+  // that the file is written back whole.
+  QString PlainHeadingName, PlainHeadingMarker;
+  int PlainHeadingSize = 0, PlainHeadingBold = 0, PlainHeadingItalic = 0, PlainHeadingCentre = 0;
+  long PlainHeadingColour = 0;
+  double PlainHeadingBefore = 0, PlainHeadingAfter = 0;
+  QStringList StyleSheetLines;
 };
 
 Global &G();

@@ -27,11 +27,13 @@
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/paragraph_dialogs.h"
 #include "common/text_windows/show_text_window.h"
+#include "common/text_windows/text_format_helpers.h"
 #include "word_processor/core/anchor_renumber.h"
 #include "word_processor/core/auto_correction.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_load.h"
 #include "word_processor/core/file_save.h"
+#include "word_processor/core/headings.h"
 #include "word_processor/core/launch_by_type.h"
 #include "word_processor/core/printing.h"
 #include "word_processor/core/scribe_messages.h"
@@ -73,7 +75,7 @@ void info(const QString &text) { msgBox(text, mb::OkOnly | mb::Information); }
 
 inline constexpr int kMarkerTextColourLine = 317, kMarkerBackColourLine = 341;
 inline constexpr int kSortAscendingLine = 488, kCaseSensitiveSortLine = 1020, kKeywordEndMarkerLine = 102;
-inline constexpr int kQuotesLine = 49, kAutoCorrectionLine = 51;
+inline constexpr int kQuotesLine = 49, kAutoCorrectionLine = 51, kAltDigitModeLine = 624;
 inline constexpr int kRemoveAllLineEndsLine = 1083, kLineEndBeforeTabLine = 1084, kTwoLineEndsLine = 1085,
                      kAddTabLine = 1238, kJustifyLine = 312;
 inline constexpr int kAlterSpacingLine = 316, kLineSpacingNameLine = 698, kSpacingBeforeLine = 877, kSpacingAfterLine = 878;
@@ -245,11 +247,7 @@ void DocumentWindow::RemoveLineEnds() {
   if (s.number(kAlterSpacingLine) == 1) {
     t->setIndentT(int(s.number(kSpacingBeforeLine)) * 50);
     t->setIndentB(int(s.number(kSpacingAfterLine)) * 50);
-    const QString spacing = s.text(kLineSpacingNameLine);
-    if (spacing.contains(QLatin1String("Single"))) t->setLineSpacing(100);
-    else if (spacing.contains(QLatin1String("half"))) t->setLineSpacing(150);
-    else if (spacing.contains(QLatin1String("Double"))) t->setLineSpacing(200);
-    else t->setLineSpacingT(int(leadingNumber(spacing)));
+    applyLineSpacing(*t, lineSpacingFromName(s.text(kLineSpacingNameLine)));
   }
   undo.endEditBlock();
   if (!edits.isEmpty()) markAltered(this);
@@ -336,6 +334,8 @@ void DocumentWindow::SortSelectionNow() {
   FocusActiveText();
 }
 
+void DocumentWindow::markTextAltered() { markAltered(this); }
+
 // --- Tables -------------------------------------------------------------------
 
 void DocumentWindow::mnuFormat_TableToText_Clack() { ConvertTablesToText(this); }
@@ -349,6 +349,7 @@ bool DocumentWindow::handlesKey(int key, int shift) const {
   if (key == 'G' && (shift == 2 || shift == 3)) return true;
   if (key == 'Z' && shift == 6) return true;
   if (key >= '0' && key <= '9' && shift == 4) return true;
+  if (key >= '1' && key <= '6' && shift == 6) return true;
   return false;
 }
 
@@ -410,8 +411,20 @@ void DocumentWindow::KeyDown(int &key, int &shift) {
     return;
   }
   if (key >= '0' && key <= '9' && shift == 4) {
+    // Heading mode (line 624): Alt+1 to Alt+6 make headings with their
+    // marker, Alt+7 to Alt+9 do nothing.  The Alt+digit texts of macro
+    // mode and Alt+0's marker removal belong to windows not built yet.
+    const int digit = key - '0';
     key = 0;
-    ShowOptionUnavailable();
+    const bool headingMode = G().settings.number(kAltDigitModeLine) == 1;
+    if (headingMode && digit >= 1 && digit <= 6) ApplyHeadingLevel(digit, true);
+    else if (!headingMode || digit == 0) ShowOptionUnavailable();
+    return;
+  }
+  if (key >= '1' && key <= '6' && shift == 6) {
+    // The heading comes when the key is let go; the key itself types
+    // nothing (some keyboards would give a "²" or "³").
+    key = 0;
     return;
   }
   if (key == vk::Clear) {
@@ -434,10 +447,9 @@ void DocumentWindow::KeyDown(int &key, int &shift) {
 
 void DocumentWindow::KeyUp(int &key, int &shift) {
   if (shift != 6 || key < '1' || key > '6') return;
+  const int level = key - '0';
   key = 0;
-  // The heading levels take their fonts from the heading-font file, whose
-  // commands are not built.
-  ShowOptionUnavailable();
+  ApplyHeadingLevel(level, false);
 }
 
 void DocumentWindow::KeyPress(int &charCode) {
@@ -740,11 +752,12 @@ void DocumentWindow::addEditingCommands() {
     return [this, t, upper] {
       const int start = t->selStart(), length = t->selLength();
       if (length == 0) return;
-      const QString s = t->selText();
-      t->setSelText(upper ? s.toUpper() : s.toLower());
-      t->setSelStart(start);
-      t->setSelLength(length);
-      markAltered(this);
+      if (ReplaceSelectionCharacters(*t, [upper](const QString &s) { return upper ? s.toUpper() : s.toLower(); }))
+        markAltered(this);
+      else {
+        t->setSelStart(start);
+        t->setSelLength(length);
+      }
     };
   };
   c[QStringLiteral("UpperCaseSelection")] = changeCase(true);
@@ -814,6 +827,20 @@ void DocumentWindow::addEditingCommands() {
     t->setFontUnderline(0);
     t->setFontStrikethru(0);
     t->setBaseLine(0);
+    t->setSmallCaps(0);
+    t->setForeColor(0);
+    t->setTextBkColor(0xFFFFFF);
+    markAltered(this);
+  };
+  // Ctrl+Shift+L: small capitals (the selection lowered, each character in
+  // its own format), or back to normal capitals.
+  c[QStringLiteral("ToggleCapitals")] = [this, t] {
+    if (t->smallCaps() == 1) {
+      t->setSmallCaps(0);
+    } else {
+      t->setSmallCaps(1);
+      ReplaceSelectionCharacters(*t, [](const QString &s) { return s.toLower(); });
+    }
     markAltered(this);
   };
   c[QStringLiteral("SaveAllAltered")] = c[QStringLiteral("mnuFile_SaveAll_Clack")];

@@ -53,7 +53,8 @@ const QList<MenuEntry> &generalMenu() {
       {"&Files", "&Directory lister", 7},         {"&Files", "Internet &browser", 8},
       {"&Clipboard", "&Word list", 5},            {"Fi&elds", "&Footnotes", 9},
       {"Fi&elds", "Browse Word &comments", 12},   {"Fi&elds", "&Update table of contents", 55},
-      {"Fi&elds", "De&lete table of contents", 56}, {"", "Document s&tructure", 6},
+      {"Fi&elds", "De&lete table of contents", 56}, {"&Tracked changes", "&Accept or reject change at cursor", 61},
+      {"&Tracked changes", "&Review tracked changes", 62}, {"", "Document s&tructure", 6},
   };
   return entries;
 }
@@ -102,7 +103,8 @@ void DocumentWindow::RunGeneralMenuCode(int code) {
       {1, "DoStringFind"},         {2, "mnuEdit_Locate_Clack"},    {3, "mnuEdit_ExtendedSearch_Clack"},
       {4, "mnuEdit_ExtendedReplace_Clack"}, {5, "mnuInsert_WordList_Clack"}, {6, "mnuMerge_GenStruct_Clack"},
       {7, "mnuMisc_DirList_Clack"}, {8, "RunBrowser"},             {9, "mnuFootnotes_Clack"},
-      {12, "cmdBrowseComments"},   {55, "UpdateToC"},              {56, "DeleteToC"}};
+      {12, "cmdBrowseComments"},   {55, "UpdateToC"},              {56, "DeleteToC"},
+      {61, "AcceptRejectChange"},  {62, "ReviewTrackedChanges"}};
   if (const char *name = commands.value(code)) runKeyCommand(QLatin1String(name));
 }
 

@@ -1,5 +1,7 @@
 #include "word_processor/main_window/document_window.h"
 
+#include "word_processor/core/track_changes.h"
+
 #include <QSet>
 #include <QApplication>
 #include <QCloseEvent>
@@ -29,6 +31,7 @@
 #include "common/text_windows/text_format_helpers.h"
 #include "word_processor/file_choosers/scribe_picker.h"
 #include "word_processor/lists_and_settings/topical_list_command.h"
+#include "word_processor/core/pages.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/tables/text_database_window.h"
 #include "word_processor/text_stores/small_strings.h"
@@ -140,6 +143,7 @@ DocumentWindow::DocumentWindow(QWidget *parent) : DocumentWindowBase(parent) {
   });
   addCommands();
   addEditingCommands();
+  addStructureCommands();
   if (documentCommandNames().isEmpty())
     for (auto it = commands_.cbegin(); it != commands_.cend(); ++it) documentCommandNames().insert(it.key());
   connect(TXTextControl1, &TextControl::KeyDown, this, [this](int &key, int &shift) { KeyDown(key, shift); });
@@ -204,6 +208,7 @@ void DocumentWindow::Form_Activate() {
     if (DocumentSlot *s = SlotOf(this)) s->Altered = 0;
     FirstActivation = 0;
   }
+  ApplyTrackChangesState(TXTextControl1);
   ShowCurrentFileName(caption());
 }
 
@@ -219,7 +224,8 @@ void DocumentWindow::LayoutText() {
     int left = offset;
     if (outlineShown()) {
       frameOutline->setGeometry(0, top, frameOutline->width() > 0 ? frameOutline->width() : w / 4, h - top);
-      left = frameOutline->width() + outlineMargin + offset;
+      imgSplitV->setGeometry(frameOutline->width(), top, 6, h - top);
+      left = frameOutline->width() + std::max(6, outlineMargin) + offset;
     }
     TXTextControl1->setGeometry(left, top, std::max(20, w - left), h - top);
   } else {
@@ -260,6 +266,7 @@ void DocumentWindow::ToggleViewMode() {
   }
   LayoutText();
   if (DocumentSlot *s = SlotOf(this)) s->PageCount = -1;
+  UpdatePageCountField(Tag);
   tx->setFocus();
 }
 

@@ -96,6 +96,36 @@ class DocumentWindow : public DocumentWindowBase {
   // first window made; every window has the same ones).
   static bool isDocumentCommand(const QString &command);
 
+  // The outline pane (structure_commands.cpp): built from the headings of
+  // marker 1, a view only, never changing the text.
+  void MakeOutline();
+  void HideOutline();
+  void GotoOutlineNode();
+  void SearchOutline(const QString &term);
+  void OutlineLevelDown();
+  void OutlineLevelUp();
+  void CopyOutlineToClipboard();
+  int OutlineLevel = 1;
+  class QPushButton *cmdArrowLeft = nullptr, *cmdArrowRight = nullptr, *cmdClipOutline = nullptr,
+                    *cmdReMakeOutline = nullptr, *cmdOutlineClose = nullptr, *cmdSearchOutline = nullptr;
+  // Mark a block of text: the block-begin and block-end texts around the
+  // selection, in red.
+  void MarkBlockOfText();
+  // Tracked changes: all accepted or rejected after the question, or each
+  // shown in turn to be accepted, rejected or left.
+  void AcceptOrRejectAll(bool accept);
+  void ReviewTrackedChanges();
+  void AcceptRejectChange();
+  void GotoPage();
+  void CollectCommentFileMarkers();
+  void ShowLocateWindow();
+  void LocateNext();
+  void CalculateSelection();
+  bool selectTrackedChange(int id, int position);
+  int askAboutChange(int id);
+  // The text changed through a command: the slot and the control say so.
+  void markTextAltered();
+
   void Form_Activate();
   void LayoutText();
   void ToggleViewMode();
@@ -124,6 +154,9 @@ class DocumentWindow : public DocumentWindowBase {
  private:
   void addCommands();
   void addEditingCommands();
+  void addStructureCommands();
+  void buildOutlineButtons();
+  void applyOutlineLevel();
   void runKeyCommand(const QString &name);
   void saveAsCommand();
   QHash<QString, std::function<void()>> commands_;

@@ -70,7 +70,7 @@ const QList<MenuDef> &mainMenus() {
           {"mnuView_ViewMode", "&View mode   ( Alt-F3 )", ""},
           {"mnuView_LeftMarginOffset", "&Left margin offset", "Ctrl+Shift+F5"},
           {"mnuView_ControlChars", "&Control characters", "Ctrl+F3"},
-          {"mnuView_PagesInText", "&Pages in text   ( Ctrl-Shift-P )", ""},
+          {"mnuView_PagesInText", "&Goto page number    ( Ctrl-Shift-P )", ""},
           {"mnuView_HoldPosition", "&Hold position", "Ctrl+H"},
           {"mnuView_GotoPosition", "Go to held p&osition   ( Ctrl-Shift-H )", ""},
           {"-", "", ""},

@@ -412,7 +412,7 @@ TEST_F(ScribeCommandsTest, EveryMenuItemIsThereAndAnItemNotBuiltSaysSo) {
     }
   }
   prompts().clear();
-  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_TrackChanges")));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFormat_AutoCorrect")));
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, kNotAvailable);
   // A built item reaches the text's command: control characters on.
@@ -698,8 +698,8 @@ TEST_F(ScribeCommandsTest, TheSideBarStartsAsTheSettingsSay) {
   EXPECT_TRUE(main->iGrid1->styleSheet().contains(QStringLiteral("#ff0000"))) << main->iGrid1->styleSheet().toStdString();
 }
 
-// The tool bar's buttons reach their commands: one not built says so,
-// the zoom buttons step the zoom, Delete comment asks first.
+// The tool bar's buttons reach their commands: Track changes switches
+// tracking on, the zoom buttons step the zoom, Delete comment asks first.
 TEST_F(ScribeCommandsTest, TheToolBarButtonsReachTheirCommands) {
   TextControl *t = startWith("text");
   ASSERT_TRUE(t);
@@ -716,7 +716,10 @@ TEST_F(ScribeCommandsTest, TheToolBarButtonsReachTheirCommands) {
   prompts().clear();
   press("cmdTrackChanges");
   ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text, kNotAvailable);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("\"Track changes\" turned: \r\n\r\n\tON"));
+  EXPECT_TRUE(t->isTrackChangesEnabled());
+  press("cmdTrackChanges");
+  EXPECT_FALSE(t->isTrackChangesEnabled());
   t->setZoomFactor(100);
   press("cmdZoomOut");
   EXPECT_EQ(t->zoomFactor(), 105);
@@ -928,8 +931,9 @@ TEST_F(ScribeCommandsTest, TheMainCommandsWindowOpensTheWebsitesAndTheBriefHelp)
   for (const auto &m : prompts().messages) EXPECT_FALSE(m.text.contains(QStringLiteral("not available")));
 }
 
-// Ctrl+Alt+1 to 6 are taken when let go and say their command is not built;
-// Tab indents by the stored tab width where the paragraph has no tab stop.
+// Ctrl+Alt+1 to 6 are taken when let go; without a heading-font file they
+// say so and leave the text; Tab indents by the stored tab width where the
+// paragraph has no tab stop.
 TEST_F(ScribeCommandsTest, HeadingKeysAreTakenOnKeyUpAndTabIndentsByTheTabWidth) {
   QByteArray settings;
   for (int i = 1; i <= 1245; ++i) settings += (i == 60 ? QByteArray("851") : QByteArray()) + "\r\n";
@@ -940,7 +944,7 @@ TEST_F(ScribeCommandsTest, HeadingKeysAreTakenOnKeyUpAndTabIndentsByTheTabWidth)
   prompts().clear();
   QTest::keyRelease(t->editor(), Qt::Key_3, Qt::ControlModifier | Qt::AltModifier);
   ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text, kNotAvailable);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Can't open heading font file: "));
   EXPECT_EQ(t->text(), before);
   t->setSelStart(0);
   t->setSelLength(3);

@@ -1,5 +1,7 @@
 #include "word_processor/main_window/scribe_host.h"
 
+#include "common/viewer_dialogs/field_contents_window.h"
+
 #include <QApplication>
 #include <QFileInfo>
 
@@ -430,6 +432,10 @@ void ScribeHost::showYourProgram() {
 }
 
 void ScribeHost::showWebsiteList() { ShowWebsiteListWindow(main_); }
+
+void ScribeHost::showFieldContents() {
+  frmShowFieldContents::showModal(value(QStringLiteral("FieldContentsText")).toString(), true, main_);
+}
 
 void ScribeHost::showWordList() {
   HeldWordListHooks hooks;

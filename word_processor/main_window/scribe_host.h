@@ -53,6 +53,7 @@ class ScribeHost : public TextWindowsHost {
   // "StructureText", whose chosen heading comes back as
   // "StructureSelStart" and "StructureSelLength".
   void showWordList() override;
+  void showFieldContents() override;
   void showStructureWindow() override;
 
  private:

@@ -1,5 +1,7 @@
 #include "word_processor/main_window/scribe_main_window.h"
 
+#include "word_processor/core/track_changes.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -56,6 +58,7 @@
 #include "word_processor/lists_and_settings/pdf_preview.h"
 #include "word_processor/lists_and_settings/recent_files_command.h"
 #include "word_processor/lists_and_settings/topical_list_command.h"
+#include "word_processor/core/pages.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/file_load.h"
@@ -497,8 +500,11 @@ void ScribeMainWindow::buildToolBar() {
   gap(first, "spcBeforeProgramList");
   FillProgramList();
   gap(first, "spcBeforeTrackChanges");
-  // Tracking changes is not part of the suite yet.
-  button(first, "cmdTrackChanges", QStyle::SP_BrowserReload, QStringLiteral("Track changes"), [] { ShowOptionUnavailable(); });
+  button(first, "cmdTrackChanges", QStyle::SP_BrowserReload, QStringLiteral("Track changes"), [this] {
+    ToggleTrackChanges();
+    ColourTrackChangesButton();
+  });
+  ColourTrackChangesButton();
 
   button(picToolRow2, "btnToggleDockstrip", QStyle::SP_TitleBarShadeButton, QStringLiteral("Side bar"), [this] { btnToggleDockstrip_Click(); });
   button(picToolRow2, "btnPDFPreview", QStyle::SP_FileIcon, QStringLiteral("PDF preview"), [this] { forward(QStringLiteral("btnPDFPreview_Clack")); });
@@ -648,6 +654,7 @@ void ScribeMainWindow::startUp(const QString &commandLine) {
   if (s.text(line::FileDialogFontName).isEmpty()) s.set(line::FileDialogFontName, QStringLiteral("Segoe UI"));
   if (s.text(line::AutoCorrectionPunctuation).isEmpty()) s.set(line::AutoCorrectionPunctuation, defaultAutoCorrectionPunctuation());
   LoadAutoCorrectionList(0);
+  SetPaperSizeFromName();
   picLoadedFiles->ArrangeLoadedFilesPanel();
   DisplaySideButtonBar();
   SetDockstripWidth(0);
@@ -858,6 +865,17 @@ void ScribeMainWindow::resizeEvent(QResizeEvent *event) {
   QMainWindow::resizeEvent(event);
   picLoadedFiles->SizeLoadedFilesList();
   if (DocumentWindowBase *w = ActiveDocument()) ShowCurrentFileName(w->caption());
+}
+
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+
+void ScribeMainWindow::ColourTrackChangesButton() {
+  auto *a = Picture1->findChild<QAction *>(QStringLiteral("cmdTrackChanges"));
+  QWidget *b = a ? Picture1->widgetForAction(a) : nullptr;
+  if (!b && a) b = picToolRow2->widgetForAction(a);
+  if (b) b->setStyleSheet(TrackChangesOn() ? QStringLiteral("background: #fed8e1;") : QStringLiteral("background: white;"));
 }
 
 }  // namespace vh::scribe

@@ -176,6 +176,10 @@ class ScribeMainWindow : public QMainWindow, public Frame {
   bool sideBarKey(QObject *watched, QKeyEvent *event);
   // The main window's own handlers of the annotation items (annotation_commands.cpp).
   void addAnnotationHandlers();
+ public:
+  // The track-changes button in the colour of the setting.
+  void ColourTrackChangesButton();
+ private:
   void placeWindow();
   void showFileNameOfFirstText();
   void firstActivation();

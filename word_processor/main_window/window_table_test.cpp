@@ -31,6 +31,17 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("clipboard viewer"), command("mnuEdit_ViewAndPaste")},
       {QStringLiteral("mini texts"), command("mnuInsert_FormattedString")},
       {QStringLiteral("template list"), command("mnuEdit_Template")},
+      {QStringLiteral("style sheets"), command("mnuFormat_Stylesheet")},
+      {QStringLiteral("HTML codes"), command("mnuFormat_HTMLCodes")},
+      {QStringLiteral("spell check parameters"), command("mnuSpellChecker")},
+      {QStringLiteral("point of exit"), command("mnuInsert_PointOfExit")},
+      {QStringLiteral("heading fonts"), command("mnuMerge_HeadingFont")},
+      {QStringLiteral("locate window"), command("mnuEdit_Locate")},
+      {QStringLiteral("calculation options"), command("MenuTools_CalcOptions")},
+      {QStringLiteral("go to page"), [this, command] {
+         G().settings.set(1008, 1);
+         command("mnuView_PagesInText")();
+       }},
   }));
 }
 

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "common/platform/documents/rtf_formats.h"
+#include "common/platform/documents/rtf_revisions.h"
 
 namespace vh::rtf {
 namespace {
@@ -1199,6 +1200,97 @@ TEST(RtfWrite, FragmentKeepsFormats)
     EXPECT_EQ(back.toPlainText(), "e two t");
     EXPECT_EQ(formatOf(back, "two").fontWeight(), QFont::Bold);
     EXPECT_NE(formatOf(back, "e").fontWeight(), QFont::Bold);
+}
+
+}  // namespace
+}  // namespace vh::rtf
+
+namespace vh::rtf {
+namespace {
+
+// The tracked change a word of the text belongs to.
+struct ChangeSeen {
+    RevisionKind kind;
+    QString author;
+    QDateTime time;
+    bool struck, underlined;
+};
+ChangeSeen changeOf(const QTextDocument &doc, const QString &word)
+{
+    const QTextCharFormat f = formatOf(doc, word);
+    return {revisionKindOf(f), f.stringProperty(kRevisionAuthorProperty),
+            f.property(kRevisionTimeProperty).toDateTime(), f.fontStrikeOut(), f.fontUnderline()};
+}
+
+TEST(RtfRevisions, TrackedChangesAreWrittenWithTheirAuthorsAndTimesAndReadBack)
+{
+    QTextDocument doc;
+    QTextCursor c(&doc);
+    const QDateTime when(QDate(2026, 3, 14), QTime(9, 26));
+    QTextCharFormat plain, bold;
+    bold.setFontWeight(QFont::Bold);
+    c.insertText(QStringLiteral("kept "), plain);
+    c.insertText(QStringLiteral("added "), [&] {
+        QTextCharFormat f = plain;
+        f.merge(revisionMarking(RevisionInserted, QStringLiteral("Ann Ö"), when, plain));
+        return f;
+    }());
+    c.insertText(QStringLiteral("removed"), [&] {
+        QTextCharFormat f = bold;
+        f.merge(revisionMarking(RevisionDeleted, QStringLiteral("Bob"), when.addDays(1), bold));
+        return f;
+    }());
+    c.insertText(QStringLiteral(" end"), plain);
+
+    const QByteArray rtf = write(doc);
+    // What other word processors read: the look before the change, the
+    // change and the author's place in the revision table.
+    EXPECT_TRUE(rtf.contains("{\\*\\revtbl{Unknown;}{Ann \\u214?;}{Bob;}}")) << rtf.constData();
+    EXPECT_TRUE(rtf.contains("\\revised\\revauth1\\revdttm")) << rtf.constData();
+    EXPECT_TRUE(rtf.contains("\\b\\deleted\\revauthdel2\\revdttmdel")) << rtf.constData();
+    EXPECT_FALSE(rtf.contains("\\strike")) << rtf.constData();
+    EXPECT_FALSE(rtf.contains("\\ul")) << rtf.constData();
+
+    QTextDocument back;
+    ASSERT_TRUE(read(rtf, &back).ok);
+    EXPECT_EQ(back.toPlainText(), QStringLiteral("kept added removed end"));
+    const ChangeSeen added = changeOf(back, QStringLiteral("added")), removed = changeOf(back, QStringLiteral("removed"));
+    EXPECT_EQ(added.kind, RevisionInserted);
+    EXPECT_EQ(added.author, QStringLiteral("Ann Ö"));
+    EXPECT_EQ(added.time, when);
+    EXPECT_TRUE(added.underlined);
+    EXPECT_EQ(removed.kind, RevisionDeleted);
+    EXPECT_EQ(removed.author, QStringLiteral("Bob"));
+    EXPECT_EQ(removed.time, when.addDays(1));
+    EXPECT_TRUE(removed.struck);
+    EXPECT_EQ(changeOf(back, QStringLiteral("kept")).kind, RevisionNone);
+    EXPECT_EQ(changeOf(back, QStringLiteral("end")).kind, RevisionNone);
+    // Accepting gives the look before the change back: bold, not struck.
+    const QTextCharFormat was = withoutRevision(formatOf(back, QStringLiteral("removed")));
+    EXPECT_EQ(was.fontWeight(), QFont::Bold);
+    EXPECT_FALSE(was.fontStrikeOut());
+    // Written again, the same.
+    EXPECT_EQ(write(back), rtf);
+}
+
+TEST(RtfRevisions, ChangesOfOtherWordProcessorsAreRead)
+{
+    // As Word writes them: the table first, the author 0 unknown, a
+    // deletion's time with its weekday bits (a negative number).
+    const QByteArray rtf = "{\\rtf1\\ansi{\\*\\revtbl {Unknown;}{Kim Lee;}}"
+                           "A {\\revised\\revauth1\\revdttm132346458 new} word "
+                           "{\\deleted\\revauthdel0\\revdttmdel-941395366 old}{\\revised0  plain}\\par}";
+    QTextDocument doc;
+    ASSERT_TRUE(read(rtf, &doc).ok);
+    EXPECT_EQ(changeOf(doc, QStringLiteral("new")).kind, RevisionInserted);
+    EXPECT_EQ(changeOf(doc, QStringLiteral("new")).author, QStringLiteral("Kim Lee"));
+    EXPECT_EQ(changeOf(doc, QStringLiteral("old")).kind, RevisionDeleted);
+    EXPECT_EQ(changeOf(doc, QStringLiteral("old")).author, QString());
+    const QDateTime when(QDate(2026, 3, 14), QTime(9, 26));
+    EXPECT_EQ(changeOf(doc, QStringLiteral("new")).time, when);
+    EXPECT_EQ(changeOf(doc, QStringLiteral("old")).time, when);
+    EXPECT_EQ(changeOf(doc, QStringLiteral("plain")).kind, RevisionNone);
+    EXPECT_EQ(changeOf(doc, QStringLiteral("word")).kind, RevisionNone);
 }
 
 }  // namespace

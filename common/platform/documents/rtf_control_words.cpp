@@ -17,10 +17,10 @@ constexpr NamedWord kWords[] = {
     {"object", Word::object}, {"nesttableprops", Word::nesttableprops}, {"footnote", Word::footnote},
     {"header", Word::header}, {"headerl", Word::headerl}, {"headerr", Word::headerr}, {"headerf", Word::headerf},
     {"footer", Word::footer}, {"footerl", Word::footerl}, {"footerr", Word::footerr}, {"footerf", Word::footerf},
-    {"info", Word::info},
+    {"info", Word::info}, {"revtbl", Word::revtbl},
 
     {"stylesheet", Word::stylesheet},
-    {"listtable", Word::listtable}, {"listoverridetable", Word::listoverridetable}, {"revtbl", Word::revtbl},
+    {"listtable", Word::listtable}, {"listoverridetable", Word::listoverridetable},
     {"rsidtbl", Word::rsidtbl}, {"filetbl", Word::filetbl}, {"themedata", Word::themedata},
     {"colorschememapping", Word::colorschememapping}, {"latentstyles", Word::latentstyles},
     {"datastore", Word::datastore}, {"xmlnstbl", Word::xmlnstbl}, {"nonshppict", Word::nonshppict},
@@ -78,6 +78,8 @@ constexpr NamedWord kWords[] = {
     {"title", Word::title}, {"subject", Word::subject}, {"author", Word::author}, {"keywords", Word::keywords},
     {"creatim", Word::creatim}, {"revtim", Word::revtim}, {"yr", Word::yr}, {"mo", Word::mo}, {"dy", Word::dy},
     {"hr", Word::hr}, {"min", Word::min},
+    {"revised", Word::revised}, {"deleted", Word::deleted}, {"revauth", Word::revauth},
+    {"revauthdel", Word::revauthdel}, {"revdttm", Word::revdttm}, {"revdttmdel", Word::revdttmdel},
 };
 
 constexpr int kWordCount = int(sizeof kWords / sizeof kWords[0]);

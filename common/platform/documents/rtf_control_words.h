@@ -11,9 +11,9 @@ enum class Word : uint8_t {
     Unknown,
     // destinations read
     fonttbl, colortbl, pict, field, fldinst, fldrslt, shppict, result, object, nesttableprops,
-    footnote, header, headerl, headerr, headerf, footer, footerl, footerr, footerf, info,
+    footnote, header, headerl, headerr, headerf, footer, footerl, footerr, footerf, info, revtbl,
     // destinations whose groups are skipped whole
-    stylesheet, listtable, listoverridetable, revtbl, rsidtbl, filetbl, themedata,
+    stylesheet, listtable, listoverridetable, rsidtbl, filetbl, themedata,
     colorschememapping, latentstyles, datastore, xmlnstbl, nonshppict, picprop, objdata, objclass, generator,
     pgdsctbl, xe, tc, template_, docvar, userprops, private_, mmathPr, fldtype, shpinst, nonesttables,
     // font and colour tables
@@ -24,6 +24,8 @@ enum class Word : uint8_t {
     bin, u, uc, b, i, cf, cb, chcbpat, highlight, caps, scaps, dn, up, fs, nosupersub, plain, strike, striked,
     super, sub, ul, ulnone, uld, uldb, ulw, ulth, ulthd, ulthdash, uldash, ulldash, uldashd, uldashdd, ulwave,
     ulhwave, ululdbwave, v,
+    // tracked changes
+    revised, deleted, revauth, revauthdel, revdttm, revdttmdel,
     // paragraphs
     pard, intbl, ql, qc, qr, qj, li, ri, fi, sb, sa, sl, slmult, pagebb, tqr, tqc, tqdec, tx, tb,
     // structure and special characters
@@ -38,7 +40,9 @@ enum class Word : uint8_t {
     annotation, atnid, atnauthor, atrfstart, atrfend, chatn, bkmkstart, bkmkend,
     // document information
     title, subject, author, keywords, creatim, revtim, yr, mo, dy, hr, min,
+    Last_ = min
 };
+static_assert(int(Word::Last_) < 255);
 
 // The hash the reader computes while it scans a word's letters.
 constexpr uint32_t wordHashStep(uint32_t hash, char c) { return (hash ^ uint8_t(c)) * 16777619u; }

@@ -2,7 +2,7 @@
 // an insertion into existing text; the writer then runs over the result,
 // and what it writes (the text, the document's properties, every
 // table's shape, cell texts, borders, gaps and backgrounds, its fields,
-// footnotes and comments) must read back the same.
+// footnotes, comments and tracked changes) must read back the same.
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -17,6 +17,7 @@
 #include "common/platform/documents/rtf_annotations.h"
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/documents/rtf_formats.h"
+#include "common/platform/documents/rtf_revisions.h"
 #include "common/platform/documents/rtf_tables.h"
 
 namespace {
@@ -128,6 +129,31 @@ QStringList annotations(const QTextDocument &doc)
     return out;
 }
 
+// The tracked changes of a document: kind, author and time of each
+// character's change, in text order.
+QStringList revisions(const QTextDocument &doc)
+{
+    QStringList out;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            const vh::rtf::RevisionKind kind = vh::rtf::revisionKindOf(f);
+            if (kind == vh::rtf::RevisionNone)
+                continue;
+            const QString change = QString::number(int(kind)) + QLatin1Char('|') +
+                                   f.stringProperty(vh::rtf::kRevisionAuthorProperty) + QLatin1Char('|') +
+                                   f.property(vh::rtf::kRevisionTimeProperty).toDateTime().toString(Qt::ISODate);
+            // Runs of hidden text of one format may come back as one: they
+            // count by their text.
+            const int length = f.hasProperty(vh::rtf::kHiddenTextProperty)
+                                   ? int(f.stringProperty(vh::rtf::kHiddenTextProperty).size()) * it.fragment().length()
+                                   : it.fragment().length();
+            for (int i = 0; i < length; ++i)
+                out << change;
+        }
+    return out;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -162,6 +188,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     compareTables(again, third, true);
     // Fields, notes and comments come back as they were.
     if (annotations(doc) != annotations(again))
+        abort();
+    // Tracked changes come back with their authors and times.
+    if (revisions(doc) != revisions(again))
         abort();
     // The document's own properties come back as they were.
     const vh::rtf::DocumentInfo first = vh::rtf::documentInfo(doc), second = vh::rtf::documentInfo(again);

@@ -22,6 +22,7 @@
 #include "common/platform/documents/rtf_control_words.h"
 #include "common/platform/documents/rtf_formats.h"
 #include "common/platform/documents/rtf_hidden_text.h"
+#include "common/platform/documents/rtf_revisions.h"
 #include "common/platform/documents/rtf_tables.h"
 
 namespace vh::rtf {
@@ -33,6 +34,8 @@ namespace {
 constexpr int kMaxDepth = 400;
 // A document property longer than this is cut: no title needs more.
 constexpr qsizetype kMaxInfoText = 4096;
+// More authors than any text has; a table beyond it is not read further.
+constexpr size_t kMaxRevisionAuthors = 4096;
 // Word's own limit; more cells in a row are merged into the last one.
 constexpr int kMaxColumns = 63;
 // Lengths beyond 100 inches are taken as 100 inches.
@@ -42,7 +45,7 @@ constexpr int kMaxWordLetters = 32;
 
 int clampTwips(int v) { return std::clamp(v, -kMaxTwips, kMaxTwips); }
 
-enum class Dest : unsigned char { Text, Skip, FontTable, ColorTable, Picture, FieldInstruction, NestedRowProperties, Info, InfoText, InfoTime };
+enum class Dest : unsigned char { Text, Skip, FontTable, ColorTable, Picture, FieldInstruction, NestedRowProperties, Info, InfoText, InfoTime, RevisionTable };
 
 enum Underline : unsigned char { UlNone, UlSingle, UlDouble, UlWords, UlThick, UlDotted, UlDash, UlDashDot, UlDashDotDot, UlWave };
 
@@ -117,6 +120,9 @@ struct CharState {
     bool allCaps = false;
     bool hidden = false;
     bool autoNumber = false;
+    unsigned char revision = 0;  // RevisionKind
+    int revisionAuthor = 0;      // in the revision table
+    int revisionTime = 0;        // packed as \revdttm gives it
     bool operator==(const CharState &) const = default;
 };
 
@@ -128,6 +134,7 @@ struct CharStateHash {
         h = h * 31 + size_t(s.offset) * 3 + size_t(s.href);
         h = h * 31 + size_t(s.note) + size_t(s.textField) * 17;
         h = h * 31 + (size_t(s.underline) << 8 | s.valign);
+        h = h * 31 + size_t(s.revision) * 7 + size_t(s.revisionAuthor) * 3 + size_t(uint32_t(s.revisionTime));
         return h * 31 + (size_t(s.bold) | size_t(s.italic) << 1 | size_t(s.strike) << 2 | size_t(s.smallCaps) << 3 |
                          size_t(s.allCaps) << 4 | size_t(s.hidden) << 5 | size_t(s.autoNumber) << 6);
     }
@@ -368,6 +375,9 @@ private:
     // \info: title, subject, author, keywords; creation and revision time
     // as year, month, day, hour, minute and whether it was given.
     QString infoTexts_[4];
+    // The authors of tracked changes, from the revision table.
+    std::vector<QString> revisionAuthors_;
+    QString revisionAuthorBeingRead_;
     std::array<int, 6> infoTimes_[2] = {};
     QDateTime infoTime(int which) const
     {
@@ -676,7 +686,8 @@ void Reader::controlSymbol(char c)
                 fonts_[fontBeingRead_].name += QChar(ansiToUnicode(b));
             return;
         }
-        if (st_.dest == Dest::Text || st_.dest == Dest::FieldInstruction || st_.dest == Dest::InfoText)
+        if (st_.dest == Dest::Text || st_.dest == Dest::FieldInstruction || st_.dest == Dest::InfoText ||
+            st_.dest == Dest::RevisionTable)
             appendByte(b);
         return;
     }
@@ -774,6 +785,10 @@ void Reader::controlWord()
         return;
     case Dest::Skip:
     case Dest::Info:
+        return;
+    case Dest::RevisionTable:
+        if (word == Word::u || word == Word::uc)
+            textWord(word, has, v);
         return;
     case Dest::InfoTime:
         if (word == Word::yr || word == Word::mo || word == Word::dy || word == Word::hr || word == Word::min)
@@ -1037,6 +1052,17 @@ bool Reader::destination(Word word)
         st_.dest = Dest::FontTable;
         fontBeingRead_ = -1;
         return true;
+    case Word::revtbl:
+        if (st_.dest != Dest::Text) {
+            skipRestOfGroup();
+            return true;
+        }
+        flushBytes();
+        st_.dest = Dest::RevisionTable;
+        revisionAuthors_.clear();
+        revisionAuthorBeingRead_.clear();
+        formatsChanged();
+        return true;
     case Word::colortbl:
         st_.dest = Dest::ColorTable;
         red_ = green_ = blue_ = -1;
@@ -1220,6 +1246,18 @@ bool Reader::characterWord(Word w, bool has, int v)
     case Word::strike:
     case Word::striked: c.strike = on; return true;
     case Word::v: c.hidden = on; return true;
+    case Word::revised:
+        if (on) c.revision = RevisionInserted;
+        else if (c.revision == RevisionInserted) c.revision = RevisionNone;
+        return true;
+    case Word::deleted:
+        if (on) c.revision = RevisionDeleted;
+        else if (c.revision == RevisionDeleted) c.revision = RevisionNone;
+        return true;
+    case Word::revauth:
+    case Word::revauthdel: c.revisionAuthor = std::max(0, v); return true;
+    case Word::revdttm:
+    case Word::revdttmdel: c.revisionTime = v; return true;
     case Word::dn:
         c.offset = -(has ? std::clamp(v, 0, 200) : 6);
         c.valign = c.offset ? 2 : 0;
@@ -1331,6 +1369,7 @@ void Reader::text(const char *from, const char *to, bool plain)
         [[fallthrough]];
     case Dest::FieldInstruction:
     case Dest::InfoText:
+    case Dest::RevisionTable:
         for (; from < to; ++from)
             appendByte(static_cast<unsigned char>(*from));
         return;
@@ -1478,6 +1517,16 @@ void Reader::appendChar(char16_t c)
     if (st_.dest == Dest::InfoText) {
         if (st_.info >= 0 && infoTexts_[st_.info].size() < kMaxInfoText && (c >= 0x20 || c == u'\t'))
             infoTexts_[st_.info] += QChar(c);
+        return;
+    }
+    if (st_.dest == Dest::RevisionTable) {
+        if (c == u';') {
+            if (revisionAuthors_.size() < kMaxRevisionAuthors)
+                revisionAuthors_.push_back(revisionAuthorBeingRead_.trimmed());
+            revisionAuthorBeingRead_.clear();
+        } else if (revisionAuthorBeingRead_.size() < kMaxInfoText && c >= 0x20) {
+            revisionAuthorBeingRead_ += QChar(c);
+        }
         return;
     }
     if (st_.dest != Dest::Text || !acceptable(c))
@@ -1864,6 +1913,13 @@ QTextCharFormat Reader::makeCharFormat(const CharState &s) const
         f.setProperty(kFieldIdProperty, field.id);
         f.setProperty(kFieldTypeProperty, 0);
         f.setProperty(kFieldDataProperty, field.instruction);
+    }
+    if (s.revision != RevisionNone) {
+        // Index 0 of the table is its "Unknown", which no name stands for.
+        const size_t author = size_t(s.revisionAuthor);
+        const QString name = author > 0 && author < revisionAuthors_.size() ? revisionAuthors_[author] : QString();
+        const QDateTime time = fromPackedTime(qint64(uint32_t(s.revisionTime) & 0x1FFFFFFFu));
+        f.merge(revisionMarking(RevisionKind(s.revision), name, time, f));
     }
     if (s.note > 0) {
         f.setProperty(kNoteKindProperty, int(notes_[size_t(s.note - 1)].kind));

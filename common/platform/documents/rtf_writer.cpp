@@ -15,7 +15,9 @@
 #include <cmath>
 
 #include "common/platform/system/ansi.h"
+#include "common/platform/documents/rtf_annotations.h"
 #include "common/platform/documents/rtf_formats.h"
+#include "common/platform/documents/rtf_revisions.h"
 #include "common/platform/documents/rtf_tables.h"
 
 namespace vh::rtf {
@@ -54,6 +56,7 @@ private:
     QByteArray body_;
     QStringList fonts_;
     QList<QRgb> colours_;
+    QStringList authors_;  // of tracked changes; 0 is the revision table's "Unknown"
     int textWidth_ = kDefaultTextWidth;
     // The last thing written is a control word, which a letter, digit,
     // hyphen or space after it would continue; a space ends it then.
@@ -155,6 +158,12 @@ QByteArray Writer::write(const PageSetup *page)
         out += "\\red" + QByteArray::number(qRed(c)) + "\\green" + QByteArray::number(qGreen(c)) + "\\blue" +
                QByteArray::number(qBlue(c)) + ';';
     out += "}\r\n";
+    if (!authors_.isEmpty()) {
+        out += "{\\*\\revtbl{Unknown;}";
+        for (const QString &author : std::as_const(authors_))
+            out += '{' + escapeText(author) + ";}";
+        out += "}\r\n";
+    }
     const DocumentInfo info = documentInfo(doc_);
     if (!info.title.isEmpty() || !info.subject.isEmpty() || !info.author.isEmpty() || !info.keywords.isEmpty() ||
         info.created.isValid() || info.modified.isValid()) {
@@ -301,8 +310,12 @@ void Writer::paragraphFormat(const QTextBlockFormat &f, bool inTable)
     }
 }
 
-void Writer::charFormat(const QTextCharFormat &f)
+void Writer::charFormat(const QTextCharFormat &marked)
 {
+    // A tracked change is written as the text looked before it, with the
+    // change's kind, author and time.
+    const RevisionKind revision = revisionKindOf(marked);
+    const QTextCharFormat f = withoutRevision(marked);
     const int font = fontIndex(f);
     if (font != 0)
         word("\\f" + QByteArray::number(font));
@@ -356,6 +369,26 @@ void Writer::charFormat(const QTextCharFormat &f)
         word("\\super");
     else if (f.verticalAlignment() == QTextCharFormat::AlignSubScript)
         word("\\sub");
+    if (revision != RevisionNone) {
+        // The table's names end at ";" and hold no control characters; a
+        // change without an author takes the table's "Unknown".
+        QString author = marked.stringProperty(kRevisionAuthorProperty);
+        author.removeIf([](QChar c) { return c == u';' || c.unicode() < 0x20; });
+        author = author.trimmed();
+        qsizetype index = author.isEmpty() ? -1 : authors_.indexOf(author);
+        if (index < 0 && !author.isEmpty()) {
+            authors_ << author;
+            index = authors_.size() - 1;
+        }
+        const QByteArray n = QByteArray::number(index + 1);
+        // The weekday bits are left out: with them a time may not fit the
+        // signed number a control word carries.
+        const qint64 time = toPackedTime(marked.property(kRevisionTimeProperty).toDateTime()) & 0x1FFFFFFF;
+        if (revision == RevisionInserted)
+            word("\\revised\\revauth" + n + (time ? "\\revdttm" + QByteArray::number(time) : QByteArray()));
+        else
+            word("\\deleted\\revauthdel" + n + (time ? "\\revdttmdel" + QByteArray::number(time) : QByteArray()));
+    }
 }
 
 // noteEnd: the text ends a note, whose last line break is written as such

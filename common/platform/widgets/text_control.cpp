@@ -87,6 +87,15 @@ int ZoomDevice::metric(PaintDeviceMetric metric) const {
 TextControl::Editor::Editor(TextControl *owner) : QTextEdit(owner), owner_(owner) {}
 
 void TextControl::Editor::keyPressEvent(QKeyEvent *event) {
+  if (owner_->isTrackChangesEnabled()) {
+    if (owner_->handleKey(event) || owner_->trackedKey(event)) return;
+    const int before = document()->characterCount();
+    QTextEdit::keyPressEvent(event);
+    // What the key put in (typing, a paste) stands before the caret.
+    const int added = document()->characterCount() - before, at = textCursor().position();
+    if (added > 0) owner_->markInsertion(at - added, at);
+    return;
+  }
   if (!owner_->handleKey(event)) QTextEdit::keyPressEvent(event);
 }
 
@@ -147,6 +156,14 @@ bool TextControl::Editor::canInsertFromMimeData(const QMimeData *source) const {
 }
 
 void TextControl::Editor::insertFromMimeData(const QMimeData *source) {
+  // While changes are tracked, what a paste replaces stays as a deletion
+  // and what it brings is an insertion.
+  const int from = owner_->trackedInsertionPoint();
+  insertMimeData(source);
+  if (from >= 0) owner_->markInsertion(from, textCursor().position());
+}
+
+void TextControl::Editor::insertMimeData(const QMimeData *source) {
   const QString type = source->hasFormat(kRtfMime) ? kRtfMime : kRtfMimeAlt;
   const QByteArray rtfData = source->data(type);
   if (rtf::looksLikeRtf(rtfData)) {
@@ -351,9 +368,11 @@ QString TextControl::selText() const {
 }
 
 void TextControl::setSelText(const QString &text) {
+  const int from = trackedInsertionPoint();
   QTextCursor cursor = d->editor->textCursor();
   cursor.insertText(controlTextToQt(text));
   d->editor->setTextCursor(cursor);
+  if (from >= 0) markInsertion(from, cursor.position());
 }
 
 QByteArray TextControl::rtfSelText() const {
@@ -363,6 +382,7 @@ QByteArray TextControl::rtfSelText() const {
 }
 
 void TextControl::setRtfSelText(const QByteArray &rtfData) {
+  const int from = trackedInsertionPoint();
   QTextCursor cursor = d->editor->textCursor();
   if (!rtf::looksLikeRtf(rtfData)) {
     // Not rich text: taken as the plain text it is rather than dropped.
@@ -372,6 +392,7 @@ void TextControl::setRtfSelText(const QByteArray &rtfData) {
     if (!result.ok) report(textioerror::BadContent, QStringLiteral("The rich text could not be read: ") + result.error);
   }
   d->editor->setTextCursor(cursor);
+  if (from >= 0) markInsertion(from, cursor.position());
 }
 
 void TextControl::selectAll() { d->editor->selectAll(); }
@@ -397,7 +418,18 @@ int TextControl::redoKind() const {
 }
 void TextControl::undo() { d->editor->undo(); }
 void TextControl::redo() { d->editor->redo(); }
-void TextControl::cut() { d->editor->cut(); }
+void TextControl::cut() {
+  if (!isTrackChangesEnabled()) {
+    d->editor->cut();
+    return;
+  }
+  // A tracked cut copies the selection and keeps it as a deletion.
+  QTextCursor cursor = d->editor->textCursor();
+  if (!cursor.hasSelection()) return;
+  d->editor->copy();
+  cursor.setPosition(markDeletion(cursor.selectionStart(), cursor.selectionEnd()));
+  d->editor->setTextCursor(cursor);
+}
 void TextControl::copy() { d->editor->copy(); }
 void TextControl::paste() { d->editor->paste(); }
 

@@ -319,6 +319,10 @@ class TextControl : public QWidget {
   // footer, 8 first-page footer; pages from 1).
   using PageTextFill = std::function<QString(int part, int page, const QString &text)>;
   int currentPages() const;
+  // The printed page (from 1) that holds a position, and the first
+  // position of a page (the text's end past its last page).
+  int pageAtPosition(int position) const;
+  int pageStartPosition(int page) const;
   // Draws pages `from` to `to` (from 1, clamped to the text's pages) on the
   // device, a new page between them; false when nothing could be drawn.
   bool printPages(class QPagedPaintDevice &device, int from, int to, const PageTextFill &fill = {}) const;
@@ -394,12 +398,36 @@ class TextControl : public QWidget {
   QList<int> commentReplies(int number) const;
   int commentParent(int number) const;  // 0 for none
   bool commentDelete(int number);       // with its replies
+  // A new comment on the selection, as Word keeps it; false without a
+  // selection.
+  bool commentInsert(const QString &text, const QString &author, const QString &initials, const QDateTime &created);
   int commentAtInputPos() const;
   // 1 the comment at the caret is highlighted, 2 none, 3 all.
   int commentHighlightMode() const;
   void setCommentHighlightMode(int mode);
 
   // How a plain text came in; a new text is Windows-1252.
+  // Tracked changes (text_control_revisions.cpp).  While tracking is on,
+  // what the user types is kept as an insertion (underlined, coloured) and
+  // what Backspace, Delete or typing over a selection would take away
+  // stays as a deletion (struck through) until the change is accepted or
+  // rejected; deleting one's own insertion takes it away at once.  Changes
+  // are numbered from 1 in text order; 0 is none.  Kinds: 1 insertion,
+  // 2 deletion.  Positions are the control's, from 0; a change does not
+  // run over a paragraph end.
+  bool isTrackChangesEnabled() const;
+  void setTrackChangesEnabled(bool on);
+  void setRevisionAuthor(const QString &author);
+  int trackChangeCount() const;
+  int trackChangeNext(int id) const;  // 0 gives the first, 0 after the last
+  int trackChangeKind(int id) const;  // 0 for no such change
+  int trackChangeStart(int id) const;
+  int trackChangeLength(int id) const;
+  QString trackChangeAuthor(int id) const;
+  QDateTime trackChangeTime(int id) const;
+  int trackChangeAtInputPos() const;  // the change holding the caret, or 0
+  bool trackChangeAccept(int id, bool accept);  // false for no such change
+
   TextEncoding plainTextEncoding() const;
   void setPlainTextEncoding(TextEncoding encoding);
 
@@ -431,6 +459,14 @@ class TextControl : public QWidget {
 
   void adoptDocument(QTextDocument *document);
   bool handleKey(QKeyEvent *event);
+  // A key the user pressed while changes are tracked; true when it was
+  // taken here.
+  bool trackedKey(QKeyEvent *event);
+  void markInsertion(int qtFrom, int qtTo);
+  // While changes are tracked: keeps the selection as a deletion and gives
+  // the Qt position after it, where new text goes; -1 while they are not.
+  int trackedInsertionPoint();
+  int markDeletion(int qtFrom, int qtTo);
   // A plain left click on a field's text reports FieldClicked.
   void reportFieldClick(const QPoint &at);
   void report(int number, const QString &description);

@@ -244,6 +244,39 @@ TEST(TextControlComments, CommentWithTwoReplies) {
   EXPECT_EQ(control.commentAtInputPos(), 0);
 }
 
+TEST(TextControlComments, ANewCommentOnTheSelectionIsKeptAsWordKeepsIt) {
+  TextControl control;
+  loadRtf(control, kComments);
+  const QString before = control.text();
+  const qsizetype word = before.indexOf(QStringLiteral("More"));
+  ASSERT_GE(word, 0);
+  control.setSelStart(0);
+  EXPECT_FALSE(control.commentInsert(QStringLiteral("none"), QStringLiteral("Ada"), QStringLiteral("A"), QDateTime()));
+  control.setSelStart(int(word));
+  control.setSelLength(4);
+  const QDateTime when(QDate(2026, 5, 1), QTime(8, 30));
+  ASSERT_TRUE(control.commentInsert(QStringLiteral("Say {more}"), QStringLiteral("Ada King"), QStringLiteral("AK"), when));
+  EXPECT_TRUE(control.dataChanged());
+  ASSERT_EQ(control.commentCount(), 4);
+  EXPECT_EQ(control.commentText(4), QStringLiteral("Say {more}"));
+  EXPECT_EQ(control.commentUserName(4), QStringLiteral("Ada King"));
+  EXPECT_EQ(control.commentCreationTime(4), when);
+  EXPECT_EQ(control.commentParent(4), 0);
+  const QString text = control.text();
+  EXPECT_EQ(text.mid(control.commentStart(4) - 1, control.commentEnd(4) - control.commentStart(4) + 1), QStringLiteral("More"));
+  // Saved and read again, it is there, with a tag of its own.
+  control.setSelLength(0);
+  const QByteArray rtfData = control.rtfSelText();
+  EXPECT_TRUE(rtfData.contains("{\\*\\atrfstart 4}")) << rtfData.constData();
+  EXPECT_TRUE(rtfData.contains("{\\*\\atnauthor Ada King}")) << rtfData.constData();
+  TextControl back;
+  loadRtf(back, rtfData);
+  ASSERT_EQ(back.commentCount(), 4);
+  EXPECT_EQ(back.commentText(4), QStringLiteral("Say {more}"));
+  EXPECT_EQ(back.commentUserName(4), QStringLiteral("Ada King"));
+  EXPECT_EQ(back.commentText(1), QStringLiteral("First point"));
+}
+
 TEST(TextControlComments, TextWrittenBackTravelsAndDeleteTakesReplies) {
   TextControl control;
   loadRtf(control, kComments);

@@ -11,6 +11,7 @@
 
 #include "common/platform/documents/rtf_annotations.h"
 #include "common/platform/documents/rtf_formats.h"
+#include "common/platform/documents/rtf_hidden_text.h"
 #include "common/platform/widgets/text_control_annotations.h"
 
 namespace vh {
@@ -198,6 +199,47 @@ bool TextControl::commentDelete(int number) {
   c.endEditBlock();
   d->annotations->busy = false;
   d->annotations->commentsKnown = false;
+  setDataChanged(true);
+  return true;
+}
+
+bool TextControl::commentInsert(const QString &text, const QString &author, const QString &initials,
+                                const QDateTime &created) {
+  const QTextCursor selection = d->editor->textCursor();
+  const int from = selection.selectionStart(), to = selection.selectionEnd();
+  if (from == to) return false;
+  // A tag no comment of the text has: one past the highest number.
+  const QList<CommentPlace> &list = knownComments(document(), d->annotations->comments, d->annotations->commentsKnown);
+  int tag = 0;
+  for (const CommentPlace &c : list) tag = std::max(tag, c.tag.toInt());
+  const QString name = QString::number(tag + 1);
+  rtf::CommentBody body;
+  body.tag = name;
+  body.created = created;
+  body.text = text;
+  // The groups Word writes for a comment: the range's marks around the
+  // selection, then initials, author, the mark and the body.
+  const QByteArray after[] = {rtf::makeGroup("atrfend", name), rtf::makeGroup("atnid", initials),
+                              rtf::makeGroup("atnauthor", author), QByteArrayLiteral("\\chatn "),
+                              rtf::makeCommentBody(body)};
+  rtf::keepHiddenTextHidden(document());
+  QTextCursor c(document());
+  auto insertGroup = [&c](const QByteArray &raw) {
+    QTextCharFormat f = c.charFormat();
+    f.setObjectType(rtf::kHiddenTextObject);
+    f.setProperty(rtf::kRawRtfProperty, raw);
+    c.insertText(QString(QChar::ObjectReplacementCharacter), f);
+  };
+  d->annotations->busy = true;
+  c.beginEditBlock();
+  c.setPosition(to);
+  for (const QByteArray &raw : after) insertGroup(raw);
+  c.setPosition(from);
+  insertGroup(rtf::makeGroup("atrfstart", name));
+  c.endEditBlock();
+  d->annotations->busy = false;
+  d->annotations->commentsKnown = false;
+  refreshCommentHighlight();
   setDataChanged(true);
   return true;
 }

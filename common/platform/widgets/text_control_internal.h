@@ -42,6 +42,7 @@ class TextControl::Editor : public QTextEdit {
   void paintEvent(QPaintEvent *event) override;
   bool canInsertFromMimeData(const QMimeData *source) const override;
   void insertFromMimeData(const QMimeData *source) override;
+  void insertMimeData(const QMimeData *source);
   QMimeData *createMimeDataFromSelection() const override;
 
  private:
@@ -74,6 +75,10 @@ struct TextControl::State {
   // deletion, 3 formatting, 0 not yet known) by the undo count after it.
   QMap<int, int> stepKinds;
   QMetaObject::Connection kindConnection, stepConnection;
+  // Tracked changes (text_control_revisions.cpp): whether the user's typing
+  // is recorded, and under which name.
+  bool trackChanges = false;
+  QString revisionAuthor;
   // Fields and comments (text_control_fields.cpp, text_control_comments.cpp).
   struct Annotations;
   std::shared_ptr<Annotations> annotations;

@@ -10,10 +10,12 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <memory>
 
 #include "common/platform/documents/rtf_formats.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_internal.h"
 
 namespace vh {
 
@@ -23,6 +25,24 @@ namespace {
 struct PrintCopy {
   std::unique_ptr<QTextDocument> body;
   QMap<int, QString> parts;  // 1 header, 2 first-page header, 4 footer, 8 first-page footer
+  QList<QPair<int, int>> dropped;  // the parts' places in the text, ascending
+
+  // A position of the text in the body, and back.
+  int toBody(int position) const {
+    int body = position;
+    for (const auto &[from, to] : dropped) {
+      if (from >= position) break;
+      body -= std::min(position, to) - from;
+    }
+    return body;
+  }
+  int fromBody(int position) const {
+    for (const auto &[from, to] : dropped) {
+      if (from > position) break;
+      position += to - from;
+    }
+    return position;
+  }
 };
 
 int partOf(int noteKind) {
@@ -47,6 +67,7 @@ PrintCopy printCopy(const QTextDocument &document) {
       copy.parts[part] += QString(f.text()).replace(QChar(0x2028), QLatin1Char('\n'));
       drop.append({f.position(), f.position() + f.length()});
     }
+  copy.dropped = drop;
   QTextCursor c(copy.body.get());
   for (qsizetype k = drop.size() - 1; k >= 0; --k) {
     c.setPosition(drop[k].first);
@@ -99,14 +120,84 @@ void drawPart(QPainter &painter, const QTextDocument &like, const QString &text,
 
 }  // namespace
 
-int TextControl::currentPages() const {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QPdfWriter writer(&buffer);
-  PrintCopy copy = printCopy(*document());
-  layOut(*this, *copy.body, writer);
-  return std::max(1, copy.body->pageCount());
+namespace {
+
+// The body of a text laid out on its pages, on a printer that prints
+// nothing.
+class PagedBody {
+ public:
+  explicit PagedBody(const TextControl &control) : copy(printCopy(*control.document())) {
+    geometry = layOut(control, *copy.body, writer_);
+  }
+  int pages() const { return std::max(1, copy.body->pageCount()); }
+
+ private:
+  QByteArray bytes_;
+  QBuffer buffer_{&bytes_};
+  bool open_ = buffer_.open(QIODevice::WriteOnly);
+  QPdfWriter writer_{&buffer_};
+
+ public:
+  PrintCopy copy;
+  Geometry geometry;
+};
+
+}  // namespace
+
+int TextControl::currentPages() const { return PagedBody(*this).pages(); }
+
+namespace {
+
+// The top of each line of the laid-out body, with the body position it
+// starts at.
+template <typename Visit>
+void forEachLine(const QTextDocument &body, Visit visit) {
+  QAbstractTextDocumentLayout *layout = body.documentLayout();
+  for (QTextBlock b = body.begin(); b.isValid(); b = b.next()) {
+    const double top = layout->blockBoundingRect(b).top();
+    const QTextLayout *lines = b.layout();
+    if (!lines || lines->lineCount() == 0) {
+      if (!visit(top, b.position())) return;
+      continue;
+    }
+    for (int i = 0; i < lines->lineCount(); ++i)
+      if (!visit(top + lines->lineAt(i).y(), b.position() + lines->lineAt(i).textStart())) return;
+  }
+}
+
+}  // namespace
+
+int TextControl::pageAtPosition(int position) const {
+  const PagedBody paged(*this);
+  const PrintCopy &copy = paged.copy;
+  const Geometry &g = paged.geometry;
+  const int pages = paged.pages();
+  const int at = copy.toBody(d->positions.toQt(std::clamp(position, 0, textLength())));
+  const QTextBlock block = copy.body->findBlock(at);
+  if (!block.isValid()) return pages;
+  double y = copy.body->documentLayout()->blockBoundingRect(block).top();
+  if (const QTextLayout *lines = block.layout(); lines && lines->lineCount() > 0) {
+    const QTextLine line = lines->lineForTextPosition(at - block.position());
+    if (line.isValid()) y += line.y();
+  }
+  return std::clamp(int(y / g.body.height()) + 1, 1, pages);
+}
+
+int TextControl::pageStartPosition(int page) const {
+  if (page <= 1) return 0;
+  const PagedBody paged(*this);
+  const PrintCopy &copy = paged.copy;
+  const Geometry &g = paged.geometry;
+  const double top = (page - 1) * g.body.height();
+  int found = -1;
+  // A line cut by a page's end goes to the next page whole.
+  forEachLine(*copy.body, [&](double y, int position) {
+    if (y + 0.5 < top) return true;
+    found = position;
+    return false;
+  });
+  if (found < 0) return textLength();
+  return d->positions.toControl(std::min(copy.fromBody(found), document()->characterCount() - 1));
 }
 
 bool TextControl::printPages(QPagedPaintDevice &device, int from, int to, const PageTextFill &fill) const {

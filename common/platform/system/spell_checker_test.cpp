@@ -1,0 +1,53 @@
+#include "common/platform/system/spell_checker.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace vh {
+namespace {
+
+TEST(SpellChecker, TheWordsOfATextTheDictionaryDoesNotKnow) {
+  SpellChecker checker;
+  QString error;
+  ASSERT_TRUE(checker.open(QStringLiteral("en_US"), QString(), &error)) << error.toStdString();
+  EXPECT_TRUE(checker.check(QStringLiteral("receive")));
+  EXPECT_FALSE(checker.check(QStringLiteral("recieve")));
+  EXPECT_TRUE(checker.suggest(QStringLiteral("recieve")).contains(QStringLiteral("receive")));
+  const QString text = QStringLiteral("We recieve 42nd letters, don't we? A teh x2b zzkq.");
+  struct Found {
+    int position, length;
+  };
+  QList<Found> found;
+  int length = 0;
+  for (int at = nextMisspelling(checker, text, 0, &length); at >= 0; at = nextMisspelling(checker, text, at + length, &length))
+    found.append({at, length});
+  // "42nd" and "x2b" hold digits, "A" is one letter, "don't" is a word.
+  ASSERT_EQ(found.size(), 3);
+  EXPECT_EQ(text.mid(found[0].position, found[0].length), QStringLiteral("recieve"));
+  EXPECT_EQ(text.mid(found[1].position, found[1].length), QStringLiteral("teh"));
+  EXPECT_EQ(text.mid(found[2].position, found[2].length), QStringLiteral("zzkq"));
+  // Ignored words and the user list are taken as right; a start inside a
+  // word goes on after it.
+  EXPECT_EQ(nextMisspelling(checker, text, 0, &length, {QStringLiteral("recieve"), QStringLiteral("teh")}), found[2].position);
+  checker.addWord(QStringLiteral("zzkq"));
+  EXPECT_EQ(nextMisspelling(checker, text, found[1].position + 1, &length), -1);
+  // British spelling with the British dictionary.
+  SpellChecker british;
+  ASSERT_TRUE(british.open(QStringLiteral("en_GB"), QString(), &error)) << error.toStdString();
+  EXPECT_TRUE(british.check(QStringLiteral("colour")));
+}
+
+TEST(SpellChecker, AMissingDictionaryNamesItsPackage) {
+  QTemporaryDir empty;
+  SpellChecker checker;
+  QString error;
+  EXPECT_FALSE(checker.open(QStringLiteral("en_US"), empty.path(), &error));
+  EXPECT_FALSE(checker.isOpen());
+  EXPECT_TRUE(error.contains(QStringLiteral("hunspell-en-us"))) << error.toStdString();
+  // Without a dictionary nothing counts as misspelt.
+  int length = 0;
+  EXPECT_EQ(nextMisspelling(checker, QStringLiteral("zzkq qqxz"), 0, &length), -1);
+}
+
+}  // namespace
+}  // namespace vh

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "common/platform/widgets/text_control.h"
+
+namespace vh {
+namespace {
+
+QString lines(int count) {
+  QStringList out;
+  for (int i = 1; i <= count; ++i) out << QStringLiteral("Line %1 of the text").arg(i);
+  return out.join(QStringLiteral("\r\n"));
+}
+
+TEST(TextPages, EachPositionIsOnItsPrintedPageAndEachPageStartsWhereThePreviousEnds) {
+  TextControl t;
+  t.setText(lines(200));
+  const int pages = t.currentPages();
+  ASSERT_GE(pages, 3);
+  EXPECT_EQ(t.pageStartPosition(1), 0);
+  EXPECT_EQ(t.pageAtPosition(0), 1);
+  EXPECT_EQ(t.pageAtPosition(t.textLength()), pages);
+  int previous = 0;
+  for (int page = 2; page <= pages; ++page) {
+    const int start = t.pageStartPosition(page);
+    EXPECT_GT(start, previous) << page;
+    // A page starts at a line's start: here, a paragraph's.
+    EXPECT_TRUE(t.text().mid(start).startsWith(QStringLiteral("Line "))) << page;
+    EXPECT_EQ(t.pageAtPosition(start), page);
+    EXPECT_EQ(t.pageAtPosition(start - 3), page - 1);
+    previous = start;
+  }
+  EXPECT_EQ(t.pageStartPosition(pages + 1), t.textLength());
+}
+
+TEST(TextPages, AHeaderHeldInTheTextTakesNoPlaceOnThePages) {
+  TextControl t;
+  QByteArray rtf = "{\\rtf1\\ansi{\\header A running header that is long enough to count\\par}";
+  for (int i = 1; i <= 200; ++i) rtf += "Line " + QByteArray::number(i) + " of the text\\par ";
+  rtf += "}";
+  t.setRtfSelText(rtf);
+  ASSERT_GT(t.headerFooter(), 0);
+  const int pages = t.currentPages();
+  ASSERT_GE(pages, 3);
+  const int start = t.pageStartPosition(3);
+  EXPECT_TRUE(t.text().mid(start).startsWith(QStringLiteral("Line "))) << t.text().mid(start, 20).toStdString();
+  EXPECT_EQ(t.pageAtPosition(start), 3);
+  EXPECT_EQ(t.pageAtPosition(start - 3), 2);
+}
+
+}  // namespace
+}  // namespace vh

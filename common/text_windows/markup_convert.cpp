@@ -1,0 +1,218 @@
+#include "common/text_windows/markup_convert.h"
+
+#include <algorithm>
+
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
+
+namespace vh {
+
+namespace {
+constexpr const char *kTags[kMarkupKinds] = {"I", "B", "U", "S", "SUP", "SUB", "H1", "H2", "H3", "H4"};
+
+struct Codes {
+  QString open[kMarkupKinds], close[kMarkupKinds];
+  Codes() {
+    for (int k = 0; k < kMarkupKinds; ++k) {
+      open[k] = markupOpeningCode(k);
+      close[k] = markupClosingCode(k);
+    }
+  }
+};
+const Codes &codes() {
+  static const Codes c;
+  return c;
+}
+}  // namespace
+
+QString markupOpeningCode(int kind) {
+  if (kind < 0 || kind >= kMarkupKinds) return QString();
+  return QLatin1Char('<') + QLatin1String(kTags[kind]) + QLatin1Char('>');
+}
+
+QString markupClosingCode(int kind) {
+  if (kind < 0 || kind >= kMarkupKinds) return QString();
+  return QStringLiteral("</") + QLatin1String(kTags[kind]) + QLatin1Char('>');
+}
+
+void scanMarkupOnePass(const QString &source, const MarkupSink &sink) {
+  const Codes &c = codes();
+  QString text = source;
+  int f = -1;  // where the last opening code's content starts
+  // An opening code after the last closing code is never closed: it stays.
+  qsizetype lastClose = -1;
+  for (int k = 0; k < kMarkupKinds; ++k) lastClose = std::max(lastClose, text.lastIndexOf(c.close[k]));
+  qsizetype i = 0;
+  while (i < text.size()) {
+    if (text.at(i) != u'<') {
+      ++i;
+      continue;
+    }
+    const bool closing = i + 1 < text.size() && text.at(i + 1) == u'/';
+    bool matched = false;
+    for (int k = 0; k < kMarkupKinds && !matched; ++k) {
+      const QString &code = closing ? c.close[k] : c.open[k];
+      if (!QStringView(text).mid(i).startsWith(code)) continue;
+      // A closing code with no opening code before it stays as text, and
+      // so does an opening code that nothing closes.
+      if (closing && f < 0) break;
+      if (!closing && i > lastClose) break;
+      matched = true;
+      const int len = int(code.size());
+      sink({closing ? MarkupStep::RemoveClosing : MarkupStep::RemoveOpening, int(i), len, k});
+      text.remove(i, len);
+      if (i < lastClose) lastClose -= len;
+      if (closing) {
+        if (i > f) sink({MarkupStep::Format, f, int(i) - f, k});
+      } else {
+        f = int(i);
+      }
+    }
+    // After a removed code the next character stands at i already.
+    if (!matched) ++i;
+  }
+}
+
+int scanMarkupPairByPair(const QString &source, int firstKind, int lastKind, const std::function<int(int, int)> &ask,
+                         const MarkupSink &sink, bool *stopped) {
+  const Codes &c = codes();
+  QString text = source;
+  int count = 0;
+  if (stopped) *stopped = false;
+  for (int k = std::max(0, firstKind); k <= std::min(lastKind, kMarkupKinds - 1); ++k) {
+    const QString &open = c.open[k], &close = c.close[k];
+    qsizetype from = 0;
+    for (;;) {
+      const qsizetype d = text.indexOf(open, from);
+      if (d < 0) break;
+      const qsizetype q = text.indexOf(close, d + open.size());
+      if (q < 0) break;
+      const int answer = ask ? ask(int(d), int(q - d)) : 1;
+      if (answer < 0) {
+        if (stopped) *stopped = true;
+        return count;
+      }
+      if (answer == 0) {
+        from = q + close.size();
+        continue;
+      }
+      sink({MarkupStep::Format, int(d), int(q - d), k});
+      sink({MarkupStep::RemoveClosing, int(q), int(close.size()), k});
+      text.remove(q, close.size());
+      sink({MarkupStep::RemoveOpening, int(d), int(open.size()), k});
+      text.remove(d, open.size());
+      ++count;
+      from = q - open.size();
+    }
+  }
+  return count;
+}
+
+namespace {
+
+void removeRange(TextControl &t, int position, int length) {
+  t.setSelStart(position);
+  t.setSelLength(length);
+  t.setSelText(QString());
+}
+
+void select(TextControl &t, int position, int length) {
+  t.setSelStart(position);
+  t.setSelLength(length);
+}
+
+}  // namespace
+
+void applyMarkupAttribute(TextControl &t, int kind, int offset) {
+  switch (kind) {
+    case 0: t.setFontItalic(1); break;
+    case 1: t.setFontBold(1); break;
+    case 2: t.setFontUnderline(1); break;
+    case 3: t.setFontStrikethru(1); break;
+    case 4: t.setBaseLine(offset); break;
+    case 5: t.setBaseLine(-offset); break;
+    default: break;
+  }
+}
+
+bool ConvertMarkupOnePass(TextControl &t, const MarkupOptions &options) {
+  const int caret = t.selStart();
+  double sizeAtCode = 0;
+  bool changed = false;
+  scanMarkupOnePass(t.text(), [&](const MarkupStep &s) {
+    changed = true;
+    switch (s.what) {
+      case MarkupStep::RemoveOpening:
+        select(t, s.position, s.length);
+        sizeAtCode = t.fontSize();
+        removeRange(t, s.position, s.length);
+        break;
+      case MarkupStep::RemoveClosing: removeRange(t, s.position, s.length); break;
+      case MarkupStep::Format:
+        select(t, s.position, s.length);
+        if (s.kind < 6) {
+          applyMarkupAttribute(t, s.kind, options.superscriptOffset);
+        } else {
+          t.setFontBold(1);
+          // A size the control could not tell (mixed) is left as it is.
+          if (sizeAtCode > 0) t.setFontSize(sizeAtCode + 2 * (s.kind - 5));
+        }
+        break;
+    }
+  });
+  t.setSelStart(std::min(caret, t.textLength()));
+  t.setSelLength(0);
+  return changed;
+}
+
+int ConvertMarkupPairByPair(TextControl &t, int firstKind, int lastKind, bool askEach, const MarkupOptions &options,
+                            QWidget *parent, bool *stoppedOut) {
+  auto ask = [&](int start, int length) {
+    if (!askEach) return 1;
+    select(t, start, length);
+    const int answer = msgBox(QStringLiteral("Convert this instance?\r\n\r\n(otherwise just selected markup item)"),
+                              mb::YesNoCancel | mb::Question, QString(), parent);
+    return answer == mb::Yes ? 1 : answer == mb::No ? 0 : -1;
+  };
+  bool stopped = false;
+  const int count = scanMarkupPairByPair(t.text(), firstKind, lastKind, ask, [&](const MarkupStep &s) {
+    switch (s.what) {
+      case MarkupStep::Format: {
+        select(t, s.position, s.length);
+        const double size = t.fontSize();
+        if (s.kind < 4) {
+          applyMarkupAttribute(t, s.kind, 0);
+        } else if (s.kind < 6) {
+          if (size > 2) t.setFontSize(size - 2);
+          applyMarkupAttribute(t, s.kind, options.superscriptOffset);
+        } else {
+          if (size > 0) t.setFontSize(size + 2 * (s.kind - 5));
+          t.setFontBold(options.headerBold != 0 ? 1 : 0);
+          if (!options.headerFont.isEmpty()) t.setFontName(options.headerFont);
+        }
+        break;
+      }
+      case MarkupStep::RemoveClosing:
+      case MarkupStep::RemoveOpening: removeRange(t, s.position, s.length); break;
+    }
+  }, &stopped);
+  t.setSelStart(0);
+  t.setSelLength(0);
+  if (stoppedOut) *stoppedOut = stopped;
+  return count;
+}
+
+int ConvertMarkupToFormatting(TextControl &t, bool askEach, int chosenKind, const MarkupOptions &options,
+                              QWidget *parent) {
+  const int answer = msgBox(QStringLiteral("Do conversion for all instances of markup?\r\n\r\n(otherwise just selected markup item)"),
+                            mb::YesNoCancel | mb::Question, QString(), parent);
+  if (answer != mb::Yes && answer != mb::No) return -1;
+  if (answer == mb::No && (chosenKind < 0 || chosenKind >= kMarkupKinds)) return -1;
+  const int first = answer == mb::Yes ? 0 : chosenKind, last = answer == mb::Yes ? kMarkupKinds - 1 : chosenKind;
+  const int count = ConvertMarkupPairByPair(t, first, last, askEach, options, parent);
+  msgBox(QStringLiteral("Number of conversions: ") + QString::number(count), mb::OkOnly | mb::Information, QString(),
+         parent);
+  return count;
+}
+
+}  // namespace vh

@@ -1,0 +1,147 @@
+#include "common/text_windows/markup_convert.h"
+
+#include <gtest/gtest.h>
+
+#include "common/core/host.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/html_codes.h"
+#include "common/text_windows/test_hosted_fixture.h"
+
+namespace vh {
+namespace {
+
+// The text a scan leaves, from its steps alone.
+QString textAfter(const QString &text, bool onePass) {
+  QString t = text;
+  const MarkupSink sink = [&t](const MarkupStep &s) {
+    if (s.what != MarkupStep::Format) t.remove(s.position, s.length);
+  };
+  if (onePass) scanMarkupOnePass(text, sink);
+  else scanMarkupPairByPair(text, 0, kMarkupKinds - 1, {}, sink);
+  return t;
+}
+
+TEST(MarkupScan, CodesGoAndTheTextBetweenThemStays) {
+  struct Case {
+    const char *text, *onePass, *pairByPair;
+  };
+  const Case cases[] = {
+      {"<B><I>word</I></B>", "word", "word"},
+      {"a <B>b</B> c", "a b c", "a b c"},
+      // Lower-case letters are no code.
+      {"<b>x</b>", "<b>x</b>", "<b>x</b>"},
+      // A closing code with nothing opened before it stays as text.
+      {"x</B> y <I>z</I>", "x</B> y z", "x</B> y z"},
+      // An opening code never closed stays.
+      {"<B>open", "<B>open", "<B>open"},
+      {"<SUP>2</SUP> <SUB>n</SUB>", "2 n", "2 n"},
+      {"<<B>>", "<<B>>", "<<B>>"},
+      {"<<B>x</B>>", "<x>", "<x>"},
+      {"", "", ""},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(textAfter(QString::fromUtf8(c.text), true), QString::fromUtf8(c.onePass)) << c.text;
+    EXPECT_EQ(textAfter(QString::fromUtf8(c.text), false), QString::fromUtf8(c.pairByPair)) << c.text;
+  }
+}
+
+TEST(MarkupScan, AClosingCodeFormatsFromTheMostRecentOpeningCode) {
+  // a, b, c with <B> before a, <I> before b, </I> after b, </B> after c.
+  QList<MarkupStep> formats;
+  scanMarkupOnePass(QStringLiteral("<B>a<I>b</I>c</B>"), [&formats](const MarkupStep &s) {
+    if (s.what == MarkupStep::Format) formats.append(s);
+  });
+  ASSERT_EQ(formats.size(), 2);
+  // "abc" is left: b italic, then b and c bold; a stays plain.
+  EXPECT_EQ(formats[0].kind, 0);
+  EXPECT_EQ(formats[0].position, 1);
+  EXPECT_EQ(formats[0].length, 1);
+  EXPECT_EQ(formats[1].kind, 1);
+  EXPECT_EQ(formats[1].position, 1);
+  EXPECT_EQ(formats[1].length, 2);
+}
+
+TEST(MarkupScan, PairByPairAnswersLeaveGoOnOrStop) {
+  const QString text = QStringLiteral("<B>1</B> <B>2</B> <U>3</U>");
+  int asked = 0;
+  QString t = text;
+  const MarkupSink sink = [&t](const MarkupStep &s) {
+    if (s.what != MarkupStep::Format) t.remove(s.position, s.length);
+  };
+  // No to the first: its codes stay and the search goes on after it.
+  const int count = scanMarkupPairByPair(text, 0, kMarkupKinds - 1, [&asked](int, int) { return ++asked == 1 ? 0 : 1; }, sink);
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(t, QStringLiteral("<B>1</B> 2 3"));
+  // A stop ends the whole run: the next kind is never asked about.
+  t = text;
+  asked = 0;
+  bool stopped = false;
+  const int none = scanMarkupPairByPair(text, 0, kMarkupKinds - 1, [&asked](int, int) { ++asked; return -1; }, sink, &stopped);
+  EXPECT_EQ(none, 0);
+  EXPECT_TRUE(stopped);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(t, text);
+}
+
+class MarkupConvertTest : public test::HostedTest<Host> {};
+
+TEST_F(MarkupConvertTest, OnePassOnAControlFormatsTheWholeText) {
+  TextControl t;
+  t.setText(QStringLiteral("</B><B><I>word</I></B> and <H1>Title</H1> x <I>open"));
+  t.selectAll();
+  t.setFontSize(10);
+  t.setSelStart(7);
+  MarkupOptions o;
+  o.superscriptOffset = 60;
+  EXPECT_TRUE(ConvertMarkupOnePass(t, o));
+  EXPECT_EQ(t.text(), QStringLiteral("</B>word and Title x <I>open"));
+  t.setSelStart(5);
+  t.setSelLength(2);
+  EXPECT_EQ(t.fontBold(), 1);
+  EXPECT_EQ(t.fontItalic(), 1);
+  t.setSelStart(int(t.text().indexOf(QStringLiteral("Title"))));
+  t.setSelLength(5);
+  EXPECT_EQ(t.fontBold(), 1);
+  EXPECT_EQ(t.fontSize(), 12);
+  t.setSelStart(int(t.text().indexOf(QStringLiteral("and"))));
+  t.setSelLength(3);
+  EXPECT_EQ(t.fontBold(), 0);
+}
+
+TEST_F(MarkupConvertTest, PairByPairGivesHeadingsTheHeaderFontAndShrinksSuperscript) {
+  TextControl t;
+  t.setText(QStringLiteral("<H1>Title</H1> x<SUP>2</SUP>"));
+  t.selectAll();
+  t.setFontSize(10);
+  MarkupOptions o;
+  o.superscriptOffset = 60;
+  o.headerFont = QStringLiteral("Serif");
+  o.headerBold = 1;
+  // All kinds, each instance confirmed.
+  prompts().queueAnswer(mb::Yes);
+  prompts().queueAnswer(mb::Yes);
+  prompts().queueAnswer(mb::Yes);
+  EXPECT_EQ(ConvertMarkupToFormatting(t, true, 0, o), 2);
+  EXPECT_EQ(t.text(), QStringLiteral("Title x2"));
+  EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Number of conversions: 2"));
+  t.setSelStart(0);
+  t.setSelLength(5);
+  EXPECT_EQ(t.fontSize(), 12);
+  EXPECT_EQ(t.fontBold(), 1);
+  EXPECT_EQ(t.fontName(), QStringLiteral("Serif"));
+  t.setSelStart(7);
+  t.setSelLength(1);
+  EXPECT_EQ(t.fontSize(), 8);
+  EXPECT_EQ(t.baseLine(), 60);
+  // Cancel at the question changes nothing and reports nothing.
+  t.setText(QStringLiteral("<B>x</B>"));
+  prompts().clear();
+  prompts().queueAnswer(mb::Cancel);
+  EXPECT_EQ(ConvertMarkupToFormatting(t, false, 1, o), -1);
+  EXPECT_EQ(t.text(), QStringLiteral("<B>x</B>"));
+  EXPECT_EQ(prompts().messages.size(), 1);
+}
+
+}  // namespace
+}  // namespace vh

@@ -1,0 +1,176 @@
+#include "word_processor/core/headings.h"
+
+#include <gtest/gtest.h>
+
+#include "common/platform/widgets/text_control.h"
+
+namespace vh::scribe {
+namespace {
+
+TEST(Headings, AHeadingFontFileOverTheValuesThereWere) {
+  HeadingFontSet set;
+  set.fonts[1].size = 14;
+  set.fonts[2].size = 12;
+  // Heading 2's size is letters and heading 3's is 0: both keep the size
+  // they had; a file of 12 lines leaves the rest alone.
+  const QByteArray file = "Arial\r\n16\r\n1\r\n0\r\n255\r\nTimes\r\nbig\r\n0\r\n1\r\n0\r\nMono\r\n0\r\n";
+  ASSERT_TRUE(parseHeadingFontFile(file, set));
+  EXPECT_EQ(set.fonts[0].name, QStringLiteral("Arial"));
+  EXPECT_EQ(set.fonts[0].size, 16);
+  EXPECT_EQ(set.fonts[0].bold, 1);
+  EXPECT_EQ(set.fonts[0].colour, 255);
+  EXPECT_EQ(set.fonts[1].name, QStringLiteral("Times"));
+  EXPECT_EQ(set.fonts[1].size, 14);
+  EXPECT_EQ(set.fonts[1].italic, 1);
+  EXPECT_EQ(set.fonts[2].name, QStringLiteral("Mono"));
+  EXPECT_EQ(set.fonts[2].size, 12);
+  EXPECT_EQ(set.tocWithHeading, 0);
+  // An empty file and one with zero bytes are no heading-font file.
+  HeadingFontSet untouched = set;
+  EXPECT_FALSE(parseHeadingFontFile(QByteArray(), untouched));
+  EXPECT_FALSE(parseHeadingFontFile(QByteArray("Arial\0\r\n12", 10), untouched));
+  EXPECT_EQ(untouched.fonts[0].name, QStringLiteral("Arial"));
+}
+
+TEST(Headings, TheFileWrittenIsReadBackAsItWas) {
+  HeadingFontSet set;
+  for (int i = 0; i < 4; ++i) set.fonts[i] = {QStringLiteral("Font %1").arg(i), 10 + i, i % 2, 1 - i % 2, 100L * i};
+  set.tocWithHeading = 1;
+  set.closingMarker = 1;
+  set.spacingBefore = 2.5;
+  set.spacingAfter = 1;
+  set.plainMarker = QStringLiteral("##");
+  HeadingFontSet read;
+  ASSERT_TRUE(parseHeadingFontFile(headingFontFileBytes(set), read));
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(read.fonts[i].name, set.fonts[i].name);
+    EXPECT_EQ(read.fonts[i].size, set.fonts[i].size);
+    EXPECT_EQ(read.fonts[i].colour, set.fonts[i].colour);
+  }
+  EXPECT_EQ(read.tocWithHeading, 1);
+  EXPECT_EQ(read.closingMarker, 1);
+  EXPECT_EQ(read.spacingBefore, 2.5);
+  EXPECT_EQ(read.plainMarker, QStringLiteral("##"));
+}
+
+TEST(Headings, AFileOfOddLinesIsReadWrittenAndReadBackTheSame) {
+  const QByteArray odd = QByteArray::fromBase64("BisKCgoKCgoKCgoKMAosMGqgLjBqCgoKCgoKCgoKCgoKCgowMAouMWoKLmoKn30=");
+  HeadingFontSet set;
+  for (HeadingFont &f : set.fonts) f.size = 12;
+  ASSERT_TRUE(parseHeadingFontFile(odd, set));
+  HeadingFontSet again;
+  ASSERT_TRUE(parseHeadingFontFile(headingFontFileBytes(set), again));
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(again.fonts[i].size, set.fonts[i].size) << i;
+}
+
+TEST(Headings, TheStyleSheetsParagraphLines) {
+  auto sheet = [](const char *spacing, const char *align, const char *tab) {
+    QStringList s(31);
+    s[25] = QStringLiteral("120");
+    s[27] = QString::fromUtf8(spacing);
+    s[28] = QString::fromUtf8(align);
+    s[29] = QString::fromUtf8(tab);
+    return s;
+  };
+  struct Case {
+    const char *spacing, *align, *tab;
+    int percent;
+    std::optional<int> twips;
+    std::optional<int> alignment;
+    int tabTwips;
+  };
+  const Case cases[] = {
+      {" Single line spacing", " Left align text", " 1½ cm", 100, std::nullopt, 0, 851},
+      {" One and a half", " Right align text", " ½ cm", 150, std::nullopt, 1, 284},
+      {" Double", " Center text", " 2 ins", 200, std::nullopt, 2, 2880},
+      {"240", " Justify text", "3 furlongs", 0, 240, 3, 0},
+      // No number (or 0): the text's spacing stays.
+      {" Exact line spacing", "", "", 0, std::nullopt, std::nullopt, 0},
+      {"0", "", "", 0, std::nullopt, std::nullopt, 0},
+      {".1j", "", "", 0, std::nullopt, std::nullopt, 0},
+  };
+  for (const Case &c : cases) {
+    const StylePresets p = stylePresets(sheet(c.spacing, c.align, c.tab));
+    EXPECT_EQ(p.lineSpacingPercent, c.percent) << c.spacing;
+    EXPECT_EQ(p.lineSpacingTwips, c.twips) << c.spacing;
+    EXPECT_EQ(p.alignment, c.alignment) << c.align;
+    EXPECT_EQ(p.tabTwips, c.tabTwips) << c.tab;
+    EXPECT_EQ(p.spacingBefore, 120.0);
+    EXPECT_EQ(p.spacingAfter, 0.0);
+  }
+  // A short sheet: the lines it lacks are empty.
+  const QStringList shortSheet = parseStyleSheet("Arial\r\n14\r\n");
+  ASSERT_EQ(shortSheet.size(), 31);
+  EXPECT_EQ(shortSheet[1], QStringLiteral("Arial"));
+  EXPECT_EQ(shortSheet[2], QStringLiteral("14"));
+  EXPECT_TRUE(shortSheet[29].isEmpty());
+}
+
+HeadingOptions markerOptions() {
+  HeadingOptions o;
+  o.marker1 = QStringLiteral("\u00A7");
+  o.marker2 = QStringLiteral("#");
+  o.tocWithHeading = true;
+  o.closingMarker = true;
+  return o;
+}
+
+TEST(Headings, PressedTwiceTheHeadingKeepsOnePairOfMarkers) {
+  TextControl t;
+  t.setText(QStringLiteral("intro\r\nChapter one\r\nbody"));
+  t.setSelStart(10);
+  const HeadingFont font{QStringLiteral("Serif"), 18, 1, 0, 0x0000FF};
+  applyHeadingLevel(t, 2, true, font, markerOptions());
+  EXPECT_EQ(t.text(), QStringLiteral("intro\r\n\u00A72Chapter one\u00A7\r\nbody"));
+  EXPECT_EQ(t.selStart(), 7);
+  t.setSelStart(12);
+  applyHeadingLevel(t, 5, true, font, markerOptions());
+  EXPECT_EQ(t.text(), QStringLiteral("intro\r\n\u00A75Chapter one\u00A7\r\nbody"));
+  t.setSelStart(9);
+  t.setSelLength(7);
+  EXPECT_EQ(t.fontSize(), 18);
+  EXPECT_EQ(t.fontBold(), 1);
+  EXPECT_EQ(t.foreColor(), 0x0000FF);
+  EXPECT_EQ(t.fontName(), QStringLiteral("Serif"));
+}
+
+TEST(Headings, WithoutMarkersNothingButTheFontChanges) {
+  TextControl t;
+  // A "²" the user typed just before the caret stays.
+  t.setText(QStringLiteral("x\u00B2 title\r\nnext"));
+  t.setSelStart(2);
+  HeadingOptions o = markerOptions();
+  o.closingMarker = false;
+  applyHeadingLevel(t, 1, false, {QStringLiteral("Serif"), 16, 0, 1, 0}, o);
+  EXPECT_EQ(t.text(), QStringLiteral("x\u00B2 title\r\nnext"));
+  t.setSelStart(0);
+  t.setSelLength(4);
+  EXPECT_EQ(t.fontItalic(), 1);
+  // With markers asked for but "Always enter ToC marker" off: no marker.
+  o.tocWithHeading = false;
+  t.setSelStart(13);
+  applyHeadingLevel(t, 3, true, {QStringLiteral("Serif"), 14, 1, 0, 0}, o);
+  EXPECT_EQ(t.text(), QStringLiteral("x\u00B2 title\r\nnext"));
+  // The first paragraph starts at 0; an empty text takes no heading.
+  TextControl empty;
+  applyHeadingLevel(empty, 1, true, {QStringLiteral("Serif"), 16, 1, 0, 0}, markerOptions());
+  EXPECT_EQ(empty.text(), QStringLiteral("\u00A71\u00A7"));
+}
+
+TEST(Headings, AStyleSheetWrittenReadsBackAsItsTwentyNineValues) {
+  QStringList sheet(31);
+  for (int i = 1; i <= 29; ++i) sheet[i] = QStringLiteral("value %1").arg(i);
+  sheet[17] = QStringLiteral("Caf\u00e9 Sans");
+  const QByteArray bytes = styleSheetBytes(sheet);
+  EXPECT_EQ(bytes.count("\r\n"), 29);
+  EXPECT_EQ(parseStyleSheet(bytes), sheet);
+  // A line break inside a value does not shift the lines after it; a file
+  // of 31 lines is read as its first 29.
+  QStringList broken = sheet;
+  broken[3] = QStringLiteral("two\r\nlines");
+  EXPECT_EQ(parseStyleSheet(styleSheetBytes(broken)).at(4), QStringLiteral("value 4"));
+  EXPECT_EQ(parseStyleSheet(bytes + "thirty\r\nthirty-one\r\n"), sheet);
+}
+
+}  // namespace
+}  // namespace vh::scribe

@@ -1,0 +1,879 @@
+// Headings, the style sheet, markup codes, the outline and block marking,
+// driven through the program's keys and menus.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "common/file_dialogs/file_pick.h"
+#include "common/format_dialogs/calculation_window.h"
+#include "common/file_dialogs/your_program_dialog.h"
+#include "common/core/control_helpers.h"
+#include "common/core/launcher.h"
+#include "common/viewer_dialogs/field_contents_window.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/html_codes.h"
+#include "common/text_windows/held_word_list.h"
+#include "common/text_windows/locate_window.h"
+#include "word_processor/editing_aids/find_window.h"
+#include "word_processor/editing_aids/heading_fonts_window.h"
+#include "word_processor/editing_aids/style_sheets_window.h"
+#include "word_processor/main_window/goto_page_window.h"
+#include "word_processor/main_window/point_of_exit.h"
+#include "word_processor/main_window/track_changes_windows.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe {
+namespace {
+
+const QString kMarker = QStringLiteral("\u00A7");
+
+class ScribeHeadingsTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmStyleSheets::setRunner({});
+    frmHTMLCodes::setRunner({});
+    frmPointOfExit::setRunner({});
+    frmHoldWordList::setRunner({});
+    frmSetYourProg::setRunner({});
+    frmShowFieldContents::setRunner({});
+    frmTrackChanges::setRunner({});
+    frmAskInsertDelete::setRunner({});
+    frmGotoPage::setRunner({});
+    setFontDialog(nullptr);
+    setColourDialog(nullptr);
+    setProgramStarter({});
+    frmCalcOptions::setRunner({});
+    setUrlOpener({});
+    setTextWindowPicker({});
+    ScribeTest::TearDown();
+  }
+  TextControl *startWith(const char *content) {
+    start(writeFile(QStringLiteral("a.txt"), content));
+    return active() ? active()->TXTextControl1 : nullptr;
+  }
+  static void key(TextControl *t, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QTest::keyClick(t->editor(), k, m);
+  }
+  // A heading-font file: heading 1 Serif 20 bold red, heading 2 Mono 16
+  // italic blue, markers with the heading and a closing one.
+  void headingFontFile() {
+    const QString file = writeFile(QStringLiteral("headings.txt"),
+                                   "Serif\r\n20\r\n1\r\n0\r\n255\r\nMono\r\n16\r\n0\r\n1\r\n16711680\r\n"
+                                   "Serif\r\n14\r\n1\r\n0\r\n0\r\nSerif\r\n12\r\n1\r\n0\r\n0\r\n"
+                                   "0\r\n1\r\n0\r\n1\r\n");
+    G().settings.set(898, file);
+    G().settings.set(line::TocMarker, kMarker);
+    G().settings.set(line::SecondOutlineMarker, QStringLiteral("#"));
+  }
+};
+
+TEST_F(ScribeHeadingsTest, AltDigitsMakeHeadingsWithMarkersAndCtrlAltDigitsWithout) {
+  TextControl *t = startWith("Intro\r\nThe start\r\nBody text");
+  ASSERT_TRUE(t);
+  headingFontFile();
+  G().settings.set(624, 1);  // Alt+digit = heading
+  t->setSelStart(9);
+  key(t, Qt::Key_1, Qt::AltModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("Intro\r\n\u00A71The start\u00A7\r\nBody text"));
+  t->setSelStart(10);
+  t->setSelLength(5);
+  EXPECT_EQ(t->fontName(), QStringLiteral("Serif"));
+  EXPECT_EQ(t->fontSize(), 20);
+  EXPECT_EQ(t->fontBold(), 1);
+  EXPECT_EQ(t->foreColor(), 255);
+  EXPECT_EQ(SlotOf(active())->Altered, -1);
+  // Ctrl+Alt+2 when let go: the font of heading 2 and no opening marker
+  // (the closing marker comes with every heading); no character typed and
+  // none taken away.
+  const int body = int(t->text().indexOf(QStringLiteral("Body")));
+  t->setSelStart(body + 2);
+  t->setSelLength(0);
+  QTest::keyPress(t->editor(), Qt::Key_2, Qt::ControlModifier | Qt::AltModifier);
+  QTest::keyRelease(t->editor(), Qt::Key_2, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("Intro\r\n\u00A71The start\u00A7\r\nBody text\u00A7"));
+  t->setSelStart(body);
+  t->setSelLength(4);
+  EXPECT_EQ(t->fontName(), QStringLiteral("Mono"));
+  EXPECT_EQ(t->fontItalic(), 1);
+  // In macro mode the Alt+digit texts are not built.
+  G().settings.set(624, 0);
+  prompts().clear();
+  key(t, Qt::Key_1, Qt::AltModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This option is not available in the Varnholt suite."));
+}
+
+TEST_F(ScribeHeadingsTest, AStyleSheetChosenInItsWindowIsAccepted) {
+  TextControl *t = startWith("plain words");
+  ASSERT_TRUE(t);
+  const QString sheet = writeFile(QStringLiteral("book.sty"),
+                                  "H1\r\n22\r\n1\r\n0\r\nH2\r\n18\r\n1\r\n0\r\nH3\r\n14\r\n1\r\n0\r\nH4\r\n12\r\n1\r\n0\r\n"
+                                  "Mono\r\n13\r\n0\r\n1\r\nSymbolic\r\n11\r\n0\r\n0\r\n"
+                                  "120\r\n60\r\n One and a half\r\n Justify text\r\n 1 cm\r\n");
+  // A file that is no style sheet is refused and the chosen one stays.
+  const QString broken = writeFile(QStringLiteral("broken.sty"), QByteArray("\0\0\0", 3));
+  QStringList picks = {broken, sheet};
+  setTextWindowPicker([&picks](const TextWindowPick &) -> std::optional<QString> { return picks.takeFirst(); });
+  int shown = 0;
+  frmStyleSheets::setRunner([&](frmStyleSheets &w) {
+    ++shown;
+    EXPECT_FALSE(w.mnuAccept->isEnabled());
+    w.cmdGetStyleSheet->click();
+    EXPECT_EQ(G().settings.text(line::StyleSheetFile), QString());
+    w.cmdGetStyleSheet->click();
+    EXPECT_EQ(w.lblStyleSheet->text(), sheet);
+    EXPECT_EQ(w.lstFeatures->item(0)->text(), QStringLiteral("Heading 1: font:  H1"));
+    w.chkLoadStyleOnStartup->setChecked(true);
+    ASSERT_TRUE(w.mnuAccept->isEnabled());
+    w.mnuAccept->click();
+  });
+  t->selectAll();
+  prompts().clear();
+  key(t, Qt::Key_F9, Qt::AltModifier);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(prompts().messages.size(), 1);  // the refused file, said once
+  EXPECT_EQ(G().settings.number(line::StyleSheetAtStart), 1);
+  EXPECT_EQ(t->fontName(), QStringLiteral("Mono"));
+  EXPECT_EQ(t->fontSize(), 13);
+  EXPECT_EQ(t->fontItalic(), 1);
+  EXPECT_EQ(t->lineSpacing(), 150);
+  EXPECT_EQ(t->alignment(), 3);
+  EXPECT_EQ(t->indentT(), 120);
+  EXPECT_EQ(G().settings.number(line::DefaultTabWidth), 567);
+  EXPECT_EQ(G().settings.text(632), QStringLiteral("H1"));
+  EXPECT_EQ(G().settings.number(633), 22);
+  // A new text starts in the sheet's default font.
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_New")));
+  EXPECT_EQ(active()->TXTextControl1->fontName(), QStringLiteral("Mono"));
+  EXPECT_EQ(SlotOf(active())->Altered, 0);
+}
+
+TEST_F(ScribeHeadingsTest, MarkupCodesBecomeFormattingByKeyAndInTheCodesWindow) {
+  TextControl *t = startWith("</I>a <B>bold</B> and <I>it</I>");
+  ASSERT_TRUE(t);
+  // Shift+Alt+F6 needs a selection, then asks.
+  prompts().clear();
+  key(t, Qt::Key_F6, Qt::ShiftModifier | Qt::AltModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("No text selected!"));
+  t->setSelStart(0);
+  t->setSelLength(1);
+  prompts().queueAnswer(mb::Yes);
+  key(t, Qt::Key_F6, Qt::ShiftModifier | Qt::AltModifier);
+  // The closing code with nothing opened before it stays as text.
+  EXPECT_EQ(t->text(), QStringLiteral("</I>a bold and it"));
+  t->setSelStart(7);
+  t->setSelLength(2);
+  EXPECT_EQ(t->fontBold(), 1);
+  EXPECT_EQ(SlotOf(active())->Altered, -1);
+  // Ctrl+Alt+L: the codes window converts pair by pair.
+  t->setText(QStringLiteral("<U>under</U> <S>gone</S>"));
+  frmHTMLCodes::setRunner([](frmHTMLCodes &w) {
+    ASSERT_TRUE(w.cmdConvert->isVisibleTo(&w));
+    w.lstClient->setCurrentRow(2);
+    w.cmdConvert->click();
+    EXPECT_FALSE(w.cmdInsert->isEnabled());
+    w.Cancel();
+  });
+  prompts().clear();
+  prompts().queueAnswer(mb::No);  // only the selected kind: underline
+  key(t, Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("under <S>gone</S>"));
+  EXPECT_EQ(prompts().messages.last().text, QStringLiteral("Number of conversions: 1"));
+  t->setSelStart(1);
+  t->setSelLength(2);
+  EXPECT_EQ(t->fontUnderline(), 1);
+}
+
+TEST_F(ScribeHeadingsTest, AltF7ShowsTheOutlineAndItsNodesSelectTheirHeadings) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  G().settings.set(line::TocMarker, kMarker);
+  t->setText(QStringLiteral("\u00A71First\r\ntext\r\n\u00A72Second\tpart\r\nmore\r\n\u00A71Third\u00A7 tail"));
+  prompts().clear();
+  key(t, Qt::Key_F7, Qt::AltModifier);
+  DocumentWindow *w = active();
+  ASSERT_FALSE(w->frameOutline->isHidden());
+  QTreeWidget *tree = w->treeOutlineText;
+  ASSERT_EQ(tree->topLevelItemCount(), 2);
+  EXPECT_EQ(tree->topLevelItem(0)->child(0)->text(0), QStringLiteral("Second    part"));
+  EXPECT_EQ(tree->topLevelItem(1)->text(0), QStringLiteral("Third"));
+  // The first node is selected in the text: marker, level and label.
+  EXPECT_EQ(t->selText(), QStringLiteral("\u00A71First"));
+  tree->setCurrentItem(tree->topLevelItem(1));
+  w->GotoOutlineNode();
+  EXPECT_EQ(t->selText(), QStringLiteral("\u00A71Third"));
+  // The search starts at the selected node; a miss says so.
+  tree->setCurrentItem(tree->topLevelItem(0));
+  w->txtSearchOutline->setText(QStringLiteral("PART"));
+  w->cmdSearchOutline->click();
+  EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("Second    part"));
+  w->txtSearchOutline->setText(QStringLiteral("absent"));
+  w->cmdSearchOutline->click();
+  EXPECT_EQ(prompts().messages.last().text, QStringLiteral("No match for this term:\r\n\r\nabsent\r\n"));
+  w->cmdClipOutline->click();
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("First\r\n\tSecond    part\r\nThird\r\n"));
+  EXPECT_EQ(t->text().left(7), QStringLiteral("\u00A71First"));
+  key(t, Qt::Key_F7, Qt::AltModifier);
+  EXPECT_TRUE(w->frameOutline->isHidden());
+  // A text without markers: a message and no outline.
+  t->setText(QStringLiteral("plain"));
+  prompts().clear();
+  key(t, Qt::Key_F7, Qt::AltModifier);
+  EXPECT_TRUE(w->frameOutline->isHidden());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("No ToC markers in text !\t\r\n"));
+}
+
+TEST_F(ScribeHeadingsTest, ABlockIsMarkedAroundTheSelectionAndCaseChangesKeepTheFormat) {
+  TextControl *t = startWith("one two three");
+  ASSERT_TRUE(t);
+  G().settings.set(172, QStringLiteral("[BEGIN]"));
+  G().settings.set(173, QStringLiteral("[END]"));
+  t->setSelStart(4);
+  t->setSelLength(3);
+  key(t, Qt::Key_6, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("one [BEGIN]\r\ntwo\r\n[END] three"));
+  t->setSelStart(int(t->text().indexOf(QStringLiteral("[END]"))));
+  t->setSelLength(5);
+  EXPECT_EQ(t->foreColor(), 0x0000FF);
+  // Upper case: the bold word stays bold, the rest plain.
+  t->setText(QStringLiteral("a bold word"));
+  t->setSelStart(2);
+  t->setSelLength(4);
+  t->setFontBold(1);
+  t->selectAll();
+  key(t, Qt::Key_Right, Qt::AltModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("A BOLD WORD"));
+  t->setSelStart(2);
+  t->setSelLength(4);
+  EXPECT_EQ(t->fontBold(), 1);
+  t->setSelStart(7);
+  t->setSelLength(4);
+  EXPECT_EQ(t->fontBold(), 0);
+}
+
+TEST_F(ScribeHeadingsTest, ThePointOfExitIsEnteredOverTheSelectionAndFoundFromTheCaret) {
+  EXPECT_EQ(pointOfExitLine(QDateTime(QDate(2025, 3, 3), QTime(14, 7))),
+            QStringLiteral("[ Editing stopped here --- Monday, 3 March 2025; 14:07 ]"));
+  TextControl *t = startWith("before GONE after");
+  ASSERT_TRUE(t);
+  t->setSelStart(7);
+  t->setSelLength(4);
+  frmPointOfExit::setRunner([](frmPointOfExit &w) { w.cmdEnter->click(); });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_PointOfExit")));
+  const QString text = t->text();
+  EXPECT_FALSE(text.contains(QStringLiteral("GONE")));
+  EXPECT_TRUE(text.startsWith(QStringLiteral("before \r\n[ Editing stopped here --- "))) << text.toStdString();
+  EXPECT_TRUE(text.endsWith(QStringLiteral(" ]\r\n\r\n after"))) << text.toStdString();
+  EXPECT_EQ(SlotOf(active())->Altered, -1);
+  // From a caret before it the marker is found; from after it, not.
+  t->setSelStart(0);
+  frmPointOfExit::setRunner([](frmPointOfExit &w) { w.cmdFind->click(); });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_PointOfExit")));
+  EXPECT_EQ(t->selStart(), 9);
+  t->setSelStart(12);
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_PointOfExit")));
+  EXPECT_EQ(t->selStart(), 12);
+  ASSERT_EQ(prompts().messages.size(), 1);
+}
+
+TEST_F(ScribeHeadingsTest, CtrlKHandsTheLinesOfTheFirst1024CharactersToTheWordList) {
+  const QString longLine(1400, u'x');
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  t->setText(QStringLiteral("alpha\r\n beta \r\n") + longLine + QStringLiteral("\r\nomega"));
+  t->selectAll();
+  QStringList listed;
+  frmHoldWordList::setRunner([&listed](frmHoldWordList &w) {
+    for (int i = 0; i < w.lstWordList->count(); ++i) listed << w.lstWordList->item(i)->text();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_WordList")));
+  ASSERT_EQ(listed.size(), 3);
+  EXPECT_EQ(listed[0], QStringLiteral("alpha"));
+  EXPECT_EQ(listed[1], QStringLiteral("beta"));
+  // The line that crosses the limit is cut there; the rest is not taken.
+  EXPECT_EQ(listed[2], QString(1024 - 15, u'x'));
+  EXPECT_EQ(t->text().size(), 15 + 1400 + 7);
+}
+
+TEST_F(ScribeHeadingsTest, TheHtmlPreviewIsWrittenToTheBackupFolderForTheBrowser) {
+  TextControl *t = startWith("A <harbour> & its boats");
+  ASSERT_TRUE(t);
+  G().settings.set(line::BackupFolder, path(QStringLiteral("missing")));
+  prompts().clear();
+  key(t, Qt::Key_H, Qt::ShiftModifier | Qt::AltModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Backup directory does not exist: ")));
+  // An empty folder setting means the program folder; with no browser set
+  // the browser is asked for.
+  G().settings.set(line::BackupFolder, QString());
+  int asked = 0;
+  frmSetYourProg::setRunner([&asked](frmSetYourProg &) { ++asked; });
+  key(t, Qt::Key_H, Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_EQ(asked, 1);
+  QFile preview(path(QStringLiteral("_VH_Scribe_BackUp_Test.html")));
+  ASSERT_TRUE(preview.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(preview.readAll().contains("A &lt;harbour&gt; &amp; its boats"));
+}
+
+TEST_F(ScribeHeadingsTest, CtrlShiftLTogglesSmallCapitalsAndCtrlShiftHomeClearsTheCharacterFormat) {
+  TextControl *t = startWith("Hello World");
+  ASSERT_TRUE(t);
+  t->setSelStart(0);
+  t->setSelLength(5);
+  t->setFontBold(1);
+  t->setForeColor(0x0000FF);
+  t->selectAll();
+  key(t, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("hello world"));
+  EXPECT_EQ(t->smallCaps(), 1);
+  key(t, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(t->smallCaps(), 0);
+  t->setSelStart(0);
+  t->setSelLength(5);
+  EXPECT_EQ(t->fontBold(), 1);
+  key(t, Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(t->fontBold(), 0);
+  EXPECT_EQ(t->foreColor(), 0);
+}
+
+TEST_F(ScribeHeadingsTest, AltUFollowsTheLinkInTheSelectionAndNamesAMissingFile) {
+  TextControl *t = startWith("see https://example.org/page> and nothing");
+  ASSERT_TRUE(t);
+  QList<QUrl> opened;
+  setUrlOpener([&opened](const QUrl &u) {
+    opened << u;
+    return true;
+  });
+  QString shown;
+  frmShowFieldContents::setRunner([&shown](frmShowFieldContents &w) { shown = w.txtContents->text(); });
+  prompts().clear();
+  key(t, Qt::Key_U, Qt::AltModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("No text selected!"));
+  t->setSelStart(0);
+  t->setSelLength(int(t->text().indexOf(QStringLiteral(" and"))));
+  key(t, Qt::Key_U, Qt::AltModifier);
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened[0].toString(), QStringLiteral("https://example.org/page"));
+  EXPECT_EQ(shown, QStringLiteral("https://example.org/page"));
+  // A file that is not there is named, and nothing is opened.
+  const QString missing = path(QStringLiteral("gone.rtf"));
+  t->setText(missing);
+  t->selectAll();
+  prompts().clear();
+  key(t, Qt::Key_U, Qt::AltModifier);
+  EXPECT_EQ(opened.size(), 1);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.contains(missing));
+}
+
+TEST_F(ScribeHeadingsTest, TrackedChangesAreRecordedThenAcceptedAndRejectedInTheReview) {
+  TextControl *t = startWith("one two");
+  ASSERT_TRUE(t);
+  G().settings.set(769, QStringLiteral("Ada"));
+  auto *button = main->Picture1->findChild<QAction *>(QStringLiteral("cmdTrackChanges"));
+  ASSERT_TRUE(button);
+  prompts().clear();
+  button->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("\"Track changes\" turned: \r\n\r\n\tON"));
+  EXPECT_TRUE(t->isTrackChangesEnabled());
+  t->setSelStart(4);
+  key(t, Qt::Key_N);
+  key(t, Qt::Key_E);
+  key(t, Qt::Key_W);
+  key(t, Qt::Key_Space);
+  t->setSelStart(t->textLength());
+  for (int i = 0; i < 3; ++i) key(t, Qt::Key_Backspace);
+  EXPECT_EQ(t->text(), QStringLiteral("one new two"));
+  ASSERT_EQ(t->trackChangeCount(), 2);
+  // The review: the insertion accepted, the deletion rejected.
+  QStringList kinds;
+  frmAskInsertDelete::setRunner([&](frmAskInsertDelete &w) {
+    kinds << w.lblKind->text();
+    EXPECT_TRUE(w.lblAuthor->text().startsWith(QStringLiteral("Ada")));
+    if (kinds.size() == 1) {
+      EXPECT_EQ(w.txtChange->toPlainText(), QStringLiteral("new "));
+      w.cmdAccept->click();
+    } else {
+      EXPECT_EQ(w.txtChange->toPlainText(), QStringLiteral("two"));
+      w.cmdReject->click();
+    }
+  });
+  frmTrackChanges::setRunner([](frmTrackChanges &w) { w.cmdReview->click(); });
+  key(t, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(kinds, QStringList({QStringLiteral("INSERTION"), QStringLiteral("DELETION")}));
+  EXPECT_EQ(t->text(), QStringLiteral("one new two"));
+  EXPECT_EQ(t->trackChangeCount(), 0);
+  EXPECT_EQ(SlotOf(active())->Altered, -1);
+  // Reject all takes a new insertion away again.
+  t->setSelStart(0);
+  key(t, Qt::Key_X);
+  frmTrackChanges::setRunner([](frmTrackChanges &w) { w.cmdRejectAll->click(); });
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  key(t, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Reject all changes ?"));
+  EXPECT_EQ(t->text(), QStringLiteral("one new two"));
+  frmTrackChanges::setRunner([](frmTrackChanges &w) { w.cmdReview->click(); });
+  prompts().clear();
+  key(t, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("The document does not contain any tracked changes."));
+  // Off again: keys edit as ever.
+  button->trigger();
+  EXPECT_FALSE(t->isTrackChangesEnabled());
+  t->setSelStart(0);
+  key(t, Qt::Key_Delete);
+  EXPECT_EQ(t->text(), QStringLiteral("ne new two"));
+}
+
+TEST_F(ScribeHeadingsTest, TheChangeAtTheCaretIsTakenFromTheContextMenuAndASavedTextKeepsItsChanges) {
+  start(writeFile(QStringLiteral("b.rtf"), "{\\rtf1\\ansi one two three\\par}"));
+  ASSERT_TRUE(active());
+  TextControl *t = active()->TXTextControl1;
+  G().settings.set(769, QStringLiteral("Ada"));
+  main->Picture1->findChild<QAction *>(QStringLiteral("cmdTrackChanges"))->trigger();
+  ASSERT_TRUE(t->isTrackChangesEnabled());
+  // "two" deleted, then "big " typed before "three", "X" cut from "one".
+  t->setSelStart(4);
+  for (int i = 0; i < 3; ++i) key(t, Qt::Key_Delete);
+  t->setSelStart(8);
+  for (Qt::Key k : {Qt::Key_B, Qt::Key_I, Qt::Key_G, Qt::Key_Space}) key(t, k);
+  EXPECT_EQ(t->text(), QStringLiteral("one two big three"));
+  ASSERT_EQ(t->trackChangeCount(), 2);
+  // Ctrl+S: the saved file holds both changes, with their author.
+  prompts().clear();
+  main->findChild<QAction *>(QStringLiteral("mnuFile_Save"))->trigger();
+  {
+    TextControl reopened;
+    ASSERT_TRUE(reopened.load(path(QStringLiteral("b.rtf")), textformat::Rtf));
+    EXPECT_EQ(reopened.text(), QStringLiteral("one two big three"));
+    ASSERT_EQ(reopened.trackChangeCount(), 2);
+    EXPECT_EQ(reopened.trackChangeKind(1), 2);
+    EXPECT_EQ(reopened.trackChangeKind(2), 1);
+    EXPECT_EQ(reopened.trackChangeAuthor(2), QStringLiteral("Ada"));
+  }
+  // The caret inside the deletion: the context menu's item shows it, and
+  // Reject gives "two" back.
+  QString kind, text;
+  frmAskInsertDelete::setRunner([&](frmAskInsertDelete &w) {
+    kind = w.lblKind->text();
+    text = w.txtChange->toPlainText();
+    w.cmdReject->click();
+  });
+  t->setSelStart(5);
+  QTest::mouseClick(t->editor()->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+  QMenu *general = active()->findChild<QMenu *>(QStringLiteral("mnuGeneralPopup"));
+  ASSERT_TRUE(general);
+  general->hide();
+  t->setSelStart(5);
+  QAction *change = active()->findChild<QAction *>(QStringLiteral("popup_2_61"));
+  ASSERT_TRUE(change);
+  change->trigger();
+  EXPECT_EQ(kind, QStringLiteral("DELETION"));
+  EXPECT_EQ(text, QStringLiteral("two"));
+  ASSERT_EQ(t->trackChangeCount(), 1);
+  t->setSelStart(4);
+  t->setSelLength(3);
+  EXPECT_EQ(t->fontStrikethru(), 0);
+  EXPECT_EQ(SlotOf(active())->Altered, -1);
+  // The caret in no change: nothing is asked.
+  kind.clear();
+  t->setSelStart(1);
+  change->trigger();
+  EXPECT_TRUE(kind.isEmpty());
+  // Accepting the insertion from its end.
+  frmAskInsertDelete::setRunner([&](frmAskInsertDelete &w) {
+    kind = w.lblKind->text();
+    w.cmdAccept->click();
+  });
+  t->setSelStart(12);
+  change->trigger();
+  EXPECT_EQ(kind, QStringLiteral("INSERTION"));
+  EXPECT_EQ(t->trackChangeCount(), 0);
+  EXPECT_EQ(t->text(), QStringLiteral("one two big three"));
+  // The review from the same menu says when there is nothing to review.
+  prompts().clear();
+  active()->findChild<QAction *>(QStringLiteral("popup_2_62"))->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("The document does not contain any tracked changes."));
+}
+
+TEST_F(ScribeHeadingsTest, CtrlShiftPGoesToThePageNamedInItsWindowInPageView) {
+  QByteArray text;
+  for (int i = 1; i <= 200; ++i) text += "Line " + QByteArray::number(i) + " of the text\r\n";
+  TextControl *t = startWith(text.constData());
+  ASSERT_TRUE(t);
+  const QString notAvailable = QStringLiteral("This option is not available in the Varnholt suite.");
+  // Line 1008 at 0: the key is the custom symbol's, not built yet.
+  G().settings.set(1008, 0);
+  prompts().clear();
+  key(t, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, notAvailable);
+  G().settings.set(1008, 1);
+  ASSERT_EQ(t->viewMode(), TextControl::NormalView);
+  const int pages = t->currentPages();
+  ASSERT_GE(pages, 3);
+  // A page past the last, and a word, are refused; 2.6 is page 3.
+  QString range, current;
+  frmGotoPage::setRunner([&](frmGotoPage &w) {
+    range = w.lblRange->text();
+    current = w.lblCurrent->text();
+    for (const QString &entry : {QString::number(pages + 1), QStringLiteral("word"), QStringLiteral("0.6")}) {
+      w.txtNumber->setText(entry);
+      w.cmdGoto->click();
+    }
+    w.txtNumber->setText(QStringLiteral("2.6"));
+    QTest::keyClick(w.txtNumber, Qt::Key_Return);
+  });
+  prompts().clear();
+  key(t, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(t->viewMode(), TextControl::PageView);
+  EXPECT_EQ(range, QStringLiteral("Enter a value between 1 and %1").arg(pages));
+  EXPECT_EQ(current, QStringLiteral("Current page: 1"));
+  ASSERT_EQ(prompts().messages.size(), 3);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Enter a valid number between 1 and %1").arg(pages));
+  EXPECT_EQ(t->selStart(), t->pageStartPosition(3));
+  EXPECT_EQ(t->pageAtPosition(t->selStart()), 3);
+  EXPECT_GT(t->selStart(), 0);
+  // The entry is offered again; Cancel goes to the current page's start.
+  QString offered;
+  frmGotoPage::setRunner([&](frmGotoPage &w) {
+    offered = w.txtNumber->text();
+    w.cmdCancel->click();
+  });
+  t->setSelStart(t->pageStartPosition(2) + 5);
+  key(t, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(offered, QStringLiteral("2.6"));
+  EXPECT_EQ(t->selStart(), t->pageStartPosition(2));
+  // The page list on the right is not built.
+  frmGotoPage::setRunner([](frmGotoPage &w) { w.cmdPageList->click(); });
+  prompts().clear();
+  key(t, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, notAvailable);
+}
+
+TEST_F(ScribeHeadingsTest, TheViewModeSwitchPutsThePageCountIntoTheFooterFieldThatShowsIt) {
+  QByteArray rtf = "{\\rtf1\\ansi{\\footer Page {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}} of "
+                   "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}\\par}";
+  for (int i = 1; i <= 200; ++i) rtf += "Line " + QByteArray::number(i) + " of the text\\par ";
+  rtf += "}";
+  start(writeFile(QStringLiteral("footer.rtf"), rtf));
+  ASSERT_TRUE(active());
+  TextControl *t = active()->TXTextControl1;
+  ASSERT_GT(t->headerFooter(), 0);
+  const int pages = t->currentPages();
+  ASSERT_GE(pages, 3);
+  t->setSelStart(40);
+  main->findChild<QAction *>(QStringLiteral("mnuView_ViewMode"))->trigger();
+  EXPECT_EQ(SlotOf(active())->PageCount, pages);
+  QStringList texts;
+  for (int id = t->fieldNext(0); id != 0; id = t->fieldNext(id)) {
+    t->setFieldCurrent(id);
+    texts << t->fieldText();
+  }
+  EXPECT_EQ(texts, QStringList({QStringLiteral("1"), QStringLiteral(" %1").arg(pages)}));
+  EXPECT_EQ(t->selStart(), 40);
+}
+
+TEST_F(ScribeHeadingsTest, CtrlAltCPutsAWordCommentOnTheSelection) {
+  TextControl *t = startWith("The harbour is full of boats.");
+  ASSERT_TRUE(t);
+  G().settings.set(769, QStringLiteral("Ada King"));
+  // Without a selection: the message, no question.
+  t->setSelStart(4);
+  prompts().clear();
+  key(t, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Select text before inserting a comment."));
+  EXPECT_TRUE(prompts().inputs.isEmpty());
+  // Cancelled: nothing.
+  t->setSelLength(7);
+  prompts().clear();
+  prompts().queueInput(std::nullopt);
+  key(t, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(t->commentCount(), 0);
+  EXPECT_EQ(SlotOf(active())->Altered, 0);
+  // With a text: a comment on "harbour", by the user, the text altered.
+  t->setSelStart(4);
+  t->setSelLength(7);
+  prompts().clear();
+  prompts().queueInput(QStringLiteral("Which harbour?"));
+  key(t, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+  ASSERT_EQ(prompts().inputs.size(), 1);
+  ASSERT_EQ(t->commentCount(), 1);
+  EXPECT_EQ(t->commentText(1), QStringLiteral("Which harbour?"));
+  EXPECT_EQ(t->commentUserName(1), QStringLiteral("Ada King"));
+  EXPECT_EQ(t->text().mid(t->commentStart(1) - 1, t->commentEnd(1) - t->commentStart(1) + 1), QStringLiteral("harbour"));
+  EXPECT_EQ(SlotOf(active())->Altered, -1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(ScribeHeadingsTest, AStyleSheetIsSavedUnderANameFromItsWindow) {
+  TextControl *t = startWith("plain words");
+  ASSERT_TRUE(t);
+  const QByteArray paragraph = "120\r\n60\r\n One and a half\r\n Justify text\r\n 1 cm\r\n";
+  const QString sheet = writeFile(QStringLiteral("book.sty"),
+                                  "H1\r\n22\r\n1\r\n0\r\nH2\r\n18\r\n1\r\n0\r\nH3\r\n14\r\n1\r\n0\r\nH4\r\n12\r\n0\r\n1\r\n"
+                                  "Mono\r\n13\r\n0\r\n1\r\nSymbolic\r\n11\r\n0\r\n0\r\n" + paragraph);
+  G().settings.set(line::StyleSheetFile, sheet);
+  // A folder where the file should go: not written, and said so.
+  QDir(folder()).mkdir(QStringLiteral("taken.sty"));
+  QStringList picks = {path(QStringLiteral("taken.sty")), path(QStringLiteral("copy.sty"))};
+  QList<TextWindowPick> asked;
+  setTextWindowPicker([&](const TextWindowPick &pick) -> std::optional<QString> {
+    asked << pick;
+    return picks.takeFirst();
+  });
+  frmStyleSheets::setRunner([&](frmStyleSheets &w) {
+    EXPECT_EQ(w.lblStyleSheet->text(), sheet);
+    w.cmdSaveStyleSheet->click();
+    EXPECT_EQ(w.lblStyleSheet->text(), sheet);
+    w.cmdSaveStyleSheet->click();
+    EXPECT_EQ(w.lblStyleSheet->text(), path(QStringLiteral("copy.sty")));
+    w.cmdCancel->click();
+  });
+  prompts().clear();
+  key(t, Qt::Key_F9, Qt::AltModifier);
+  ASSERT_EQ(asked.size(), 2);
+  EXPECT_TRUE(asked[0].save);
+  EXPECT_EQ(asked[0].title, QStringLiteral("Save style sheet"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The style sheet could not be written: ")));
+  // The sheet as the program holds it: bold and italic as -1 or 0.
+  EXPECT_EQ(readFile(QStringLiteral("copy.sty")),
+            "H1\r\n22\r\n-1\r\n0\r\nH2\r\n18\r\n-1\r\n0\r\nH3\r\n14\r\n-1\r\n0\r\nH4\r\n12\r\n0\r\n-1\r\n"
+            "Mono\r\n13\r\n0\r\n-1\r\nSymbolic\r\n11\r\n0\r\n0\r\n" +
+                QByteArray("120\r\n60\r\nOne and a half\r\nJustify text\r\n1 cm\r\n"));
+  // The default sheet stays the default.
+  EXPECT_EQ(G().settings.text(line::StyleSheetFile), sheet);
+}
+
+TEST(HeadingFontsWindow, TheFolderIsShownWholeOrShortened) {
+  EXPECT_EQ(shortHeadingFileFolder(QStringLiteral("/fonts.lst")), QString());
+  EXPECT_EQ(shortHeadingFileFolder(QStringLiteral("/data/fonts.lst")), QStringLiteral("/data"));
+  EXPECT_EQ(shortHeadingFileFolder(QStringLiteral("/a/b/c/h.lst")), QStringLiteral("/a/.../b/c"));
+  EXPECT_EQ(shortHeadingFileFolder(QStringLiteral("/home/me/texts/fonts/h.lst")), QStringLiteral("/ho.../texts/fonts"));
+}
+
+TEST_F(ScribeHeadingsTest, TheHeadingFontsWindowChangesTheFontsAndWritesTheFileAsItCloses) {
+  TextControl *t = startWith("Intro\r\nBody text");
+  ASSERT_TRUE(t);
+  headingFontFile();
+  const QString file = G().settings.text(898);
+  setFontDialog([](QWidget *, const QFont &initial) -> std::optional<QFont> {
+    EXPECT_EQ(initial.family(), QStringLiteral("Serif"));
+    QFont f(QStringLiteral("Mono"));
+    f.setPointSize(30);
+    f.setItalic(true);
+    return f;
+  });
+  setColourDialog([](QWidget *, const QColor &, bool) -> std::optional<QColor> { return QColor(0, 0, 255); });
+  prompts().clear();
+  main->findChild<QAction *>(QStringLiteral("mnuMerge_HeadingFont"))->trigger();
+  auto *w = main->findChild<frmFontsForAltDigit *>();
+  ASSERT_TRUE(w);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(w->isModal());
+  EXPECT_EQ(w->lblAltDigit[0]->font().family(), QStringLiteral("Serif"));
+  EXPECT_EQ(w->lblAltDigit[0]->font().pointSize(), 20);
+  EXPECT_EQ(w->lblSettingsFile->text(), QStringLiteral("headings.txt"));
+  w->cmdAltDigit[0]->click();
+  w->cmdAltColour[0]->click();
+  EXPECT_EQ(G().settings.text(632), QStringLiteral("Mono"));
+  EXPECT_EQ(G().settings.number(633), 30);
+  EXPECT_EQ(w->lblAltDigit[0]->font().family(), QStringLiteral("Mono"));
+  // "Alt+1" formats the text's paragraph with the window open.
+  t->setSelStart(2);
+  w->cmdEnterAlt[0]->click();
+  t->setSelStart(3);
+  EXPECT_EQ(t->fontName(), QStringLiteral("Mono"));
+  EXPECT_EQ(t->fontSize(), 30);
+  EXPECT_EQ(t->foreColor(), 0xFF0000);
+  w->cmdSpacingAltHeadings->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This option is not available in the Varnholt suite."));
+  w->chkCentreHeading->click();
+  // Closing writes the file, the plain heading's values kept.
+  w->cmdClose->click();
+  QFile written(file);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  HeadingFontSet set;
+  ASSERT_TRUE(parseHeadingFontFile(written.readAll(), set));
+  EXPECT_EQ(set.fonts[0].name, QStringLiteral("Mono"));
+  EXPECT_EQ(set.fonts[0].size, 30);
+  EXPECT_EQ(set.fonts[0].italic, -1);
+  EXPECT_EQ(set.fonts[0].colour, 0xFF0000);
+  EXPECT_EQ(set.fonts[1].name, QStringLiteral("Mono"));
+  EXPECT_EQ(set.fonts[1].size, 16);
+  EXPECT_EQ(set.centre, G().settings.number(896));
+}
+
+TEST_F(ScribeHeadingsTest, AHeadingFontFileThatCannotBeReadIsNotWrittenOver) {
+  TextControl *t = startWith("Intro");
+  ASSERT_TRUE(t);
+  const QByteArray broken("\0\0\0", 3);
+  G().settings.set(898, writeFile(QStringLiteral("broken.txt"), broken));
+  prompts().clear();
+  main->findChild<QAction *>(QStringLiteral("mnuMerge_HeadingFont"))->trigger();
+  auto *w = main->findChild<frmFontsForAltDigit *>();
+  ASSERT_TRUE(w);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Can't open heading font file: ")));
+  w->cmdClose->click();
+  EXPECT_EQ(readFile(QStringLiteral("broken.txt")), broken);
+}
+
+TEST_F(ScribeHeadingsTest, ShiftAltRCollectsTheCommentFileMarkersAndShiftAltGFindsThem) {
+  TextControl *t = startWith("See {1} here and {12} there");
+  ASSERT_TRUE(t);
+  G().settings.set(967, QStringLiteral("{"));
+  G().settings.set(968, QStringLiteral("}"));
+  prompts().clear();
+  key(t, Qt::Key_R, Qt::ShiftModifier | Qt::AltModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Comment file markers deposited in Windows clipboard."));
+  const QMimeData *data = QApplication::clipboard()->mimeData();
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->text(), QStringLiteral("{1}  [  here and .12. there... ]\n\n{12}  [  there... ]\n\n"));
+  EXPECT_TRUE(data->data(QStringLiteral("text/rtf")).startsWith("{\\rtf1"));
+  // Shift+Alt+G: the next marker from the caret.
+  t->setSelStart(0);
+  key(t, Qt::Key_G, Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_EQ(t->selStart(), 4);
+  EXPECT_EQ(t->selLength(), 1);
+  key(t, Qt::Key_G, Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_EQ(t->selStart(), 17);
+  // A text without markers: an empty clipboard text, and the message.
+  t->selectAll();
+  t->setSelText(QStringLiteral("nothing here"));
+  prompts().clear();
+  key(t, Qt::Key_R, Qt::ShiftModifier | Qt::AltModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(QApplication::clipboard()->mimeData()->text(), QString());
+}
+
+TEST_F(ScribeHeadingsTest, PictureNamesWithoutAFolderAreTakenFromTheDefaultFolder) {
+  const QString pictures = path(QStringLiteral("pictures"));
+  QDir(folder()).mkdir(QStringLiteral("pictures"));
+  writeFile(QStringLiteral("pictures/harbour.png"), "picture");
+  const QString program = writeFile(QStringLiteral("viewer"), "#!/bin/sh\n");
+  TextControl *t = startWith("Intro\r\n##harbour.png\r\n##boats.png\r\nEnd");
+  ASSERT_TRUE(t);
+  G().settings.set(899, pictures);
+  G().settings.set(901, QStringLiteral("##"));
+  // Alt+U on a bare picture name: the default folder in front.
+  QString shown;
+  setUrlOpener([](const QUrl &) { return true; });
+  frmShowFieldContents::setRunner([&shown](frmShowFieldContents &w) { shown = w.txtContents->text(); });
+  t->setSelStart(9);
+  t->setSelLength(11);
+  key(t, Qt::Key_U, Qt::AltModifier);
+  EXPECT_EQ(shown, pictures + QStringLiteral("/harbour.png"));
+  EXPECT_EQ(G().settings.text(899), pictures + QStringLiteral("/"));
+  // Ctrl+Alt+Enter: no graphics program, then the picture in it, then a
+  // picture that is not there.
+  QList<ProgramStart> started;
+  setProgramStarter([&started](const ProgramStart &p) {
+    started << p;
+    return true;
+  });
+  t->setSelStart(12);
+  prompts().clear();
+  key(t, Qt::Key_Return, Qt::ControlModifier | Qt::AltModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(started.isEmpty());
+  G().settings.set(900, program);
+  prompts().clear();
+  key(t, Qt::Key_Return, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_TRUE(started[0].arguments.contains(pictures + QStringLiteral("/harbour.png")));
+  t->setSelStart(int(t->text().indexOf(QStringLiteral("boats"))) + 2);
+  prompts().clear();
+  key(t, Qt::Key_Return, Qt::ControlModifier | Qt::AltModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(pictures + QStringLiteral("/boats.png")));
+  EXPECT_EQ(started.size(), 1);
+}
+
+TEST_F(ScribeHeadingsTest, AltLShowsTheLocateWindowAndAltNFindsItsStringAgain) {
+  TextControl *t = startWith("one two three two four Two");
+  ASSERT_TRUE(t);
+  G().settings.set(106, 0);
+  G().settings.set(302, 0);
+  // No string yet: Alt+N shows the window as Alt+L does.
+  key(t, Qt::Key_N, Qt::AltModifier);
+  auto *w = main->findChild<LocateWindow *>();
+  ASSERT_TRUE(w);
+  EXPECT_TRUE(w->isVisible());
+  w->hide();
+  key(t, Qt::Key_L, Qt::AltModifier);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(main->findChildren<LocateWindow *>().size(), 1);
+  w->search().yield = [] {};
+  w->LocString->setText(QStringLiteral("two"));
+  w->runLocate();
+  EXPECT_EQ(t->selStart(), 4);
+  EXPECT_EQ(t->selLength(), 3);
+  // Alt+N: the next one, exact case; then none is left and it says so.
+  key(t, Qt::Key_N, Qt::AltModifier);
+  EXPECT_EQ(t->selStart(), 14);
+  prompts().clear();
+  key(t, Qt::Key_N, Qt::AltModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(t->selStart(), 14);
+  // Case-insensitive (settings line 106 at 1) finds "Two" too.
+  G().settings.set(106, 1);
+  key(t, Qt::Key_N, Qt::AltModifier);
+  EXPECT_EQ(t->selStart(), 23);
+}
+
+TEST_F(ScribeHeadingsTest, CtrlShift5TotalsTheSelectedNumbersAndPutsTheResultAfterThem) {
+  TextControl *t = startWith("Apples 3\r\nPears 1,500\r\nEnd");
+  ASSERT_TRUE(t);
+  QStringList listed;
+  frmCalcOptions::setRunner([&](frmCalcOptions &calc) {
+    for (int i = 0; i < calc.lstInput->count(); ++i) listed << calc.lstInput->item(i)->text();
+    calc.cmdSum->click();
+    calc.cmdTransferResult->click();
+  });
+  t->setSelStart(0);
+  t->setSelLength(int(t->text().indexOf(QStringLiteral("\r\nEnd"))));
+  key(t, Qt::Key_5, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(listed, (QStringList{QStringLiteral("3"), QStringLiteral("1500")}));
+  EXPECT_TRUE(t->text().startsWith(QStringLiteral("Apples 3\r\nPears 1,500\r\n1")));
+  EXPECT_TRUE(t->text().endsWith(QStringLiteral("\r\nEnd")));
+  EXPECT_TRUE(t->text().contains(QStringLiteral("1,503"))) << t->text().toStdString();
+  EXPECT_EQ(SlotOf(active())->Altered, -1);
+  // Closed without a transfer: the text stays.
+  frmCalcOptions::setRunner([](frmCalcOptions &calc) { calc.cmdCancel->click(); });
+  const QString before = t->text();
+  main->findChild<QAction *>(QStringLiteral("MenuTools_CalcOptions"))->trigger();
+  EXPECT_EQ(t->text(), before);
+}
+
+}  // namespace
+}  // namespace vh::scribe

@@ -1,0 +1,81 @@
+// The spell check from the Misc menu: the parameters window, the check
+// window following each unknown word in the text, and its summary.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
+#include "word_processor/main_window/test_scribe.h"
+#include "word_processor/structure/spell_check_window.h"
+
+namespace vh::scribe {
+namespace {
+
+class ScribeSpellCheckTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmStartSpellCheck::setRunner({});
+    frmSpellCheck::setRunner({});
+    ScribeTest::TearDown();
+  }
+};
+
+TEST_F(ScribeSpellCheckTest, UnknownWordsAreShownInTheTextAndReplaced) {
+  start(writeFile(QStringLiteral("a.txt"), "We recieve teh letters and teh parcels."));
+  TextControl *t = active()->TXTextControl1;
+  t->setSelStart(0);
+  frmStartSpellCheck::setRunner([](frmStartSpellCheck &w) {
+    EXPECT_TRUE(w.optEntireText->isChecked());
+    w.optAmerican->setChecked(true);
+    w.cmdStart->click();
+  });
+  QStringList shown;
+  frmSpellCheck::setRunner([&](frmSpellCheck &w) {
+    shown << w.lblWord->text();
+    EXPECT_EQ(t->selText(), QStringLiteral("recieve"));
+    EXPECT_GT(w.lstSuggestions->count(), 0);
+    w.txtReplacement->setText(QStringLiteral("receive"));
+    w.cmdReplace->click();
+    shown << w.lblWord->text();
+    // The word is found where the replacement has moved it.
+    EXPECT_EQ(t->selStart(), 11);
+    EXPECT_EQ(t->selText(), QStringLiteral("teh"));
+    w.cmdIgnoreAll->click();
+  });
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuSpellChecker")));
+  EXPECT_EQ(shown, QStringList({QStringLiteral("recieve"), QStringLiteral("teh")}));
+  EXPECT_EQ(t->text(), QStringLiteral("We receive teh letters and teh parcels."));
+  EXPECT_EQ(SlotOf(active())->Altered, -1);
+  EXPECT_EQ(G().settings.number(519), 1);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("Replacements: 1")));
+  // Only the selection, with the British dictionary: "colour" is right.
+  t->setText(QStringLiteral("the colour of zzkq"));
+  t->setSelStart(0);
+  t->setSelLength(10);
+  frmStartSpellCheck::setRunner([](frmStartSpellCheck &w) {
+    EXPECT_TRUE(w.optOnlySelection->isChecked());
+    w.optBritish->setChecked(true);
+    w.cmdStart->click();
+  });
+  int checks = 0;
+  frmSpellCheck::setRunner([&checks](frmSpellCheck &) { ++checks; });
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuSpellChecker")));
+  EXPECT_EQ(checks, 0);  // nothing unknown in "the colour"
+  // A cancelled parameters window checks nothing.
+  frmStartSpellCheck::setRunner([](frmStartSpellCheck &w) { w.cmdCancel->click(); });
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuSpellChecker")));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+}  // namespace
+}  // namespace vh::scribe

@@ -1,0 +1,665 @@
+// The document window's headings, style sheet, markup and outline
+// commands, and the block marking of the Structure menu.
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "common/core/control_helpers.h"
+#include "common/platform/documents/rtf_codec.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/format_dialogs/calculation_window.h"
+#include "common/text_windows/html_codes.h"
+#include "common/text_windows/locate_window.h"
+#include "common/text_windows/markup_convert.h"
+#include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/text_format_helpers.h"
+#include "word_processor/core/anchor_renumber.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/core/headings.h"
+#include "word_processor/core/launch_by_type.h"
+#include "word_processor/core/scribe_messages.h"
+#include "word_processor/core/track_changes.h"
+#include "word_processor/editing_aids/heading_fonts_window.h"
+#include "word_processor/editing_aids/style_sheets_window.h"
+#include "word_processor/editing_aids/insert_break.h"
+#include "word_processor/main_window/document_window.h"
+#include "word_processor/main_window/point_of_exit.h"
+#include "word_processor/main_window/goto_page_window.h"
+#include "word_processor/main_window/track_changes_windows.h"
+#include "word_processor/structure/heading_scan.h"
+#include "word_processor/structure/spell_check_window.h"
+
+namespace vh::scribe {
+
+namespace {
+inline constexpr int kGotoPageNotCustomFontLine = 1008;
+inline constexpr int kCommentBeginLine = 967, kCommentEndLine = 968;
+inline constexpr int kLocateCompareLine = 106, kLocateWholeWordLine = 302;
+}
+
+namespace {
+
+constexpr int kBlockBeginLine = 172, kBlockEndLine = 173;
+constexpr int kHtmlHeaderFontLine = 1175, kHtmlHeaderBoldLine = 1176;
+constexpr int kPositionRole = Qt::UserRole, kLevelRole = Qt::UserRole + 1, kLevelCharRole = Qt::UserRole + 2;
+constexpr int kRed = 0x0000FF;
+
+MarkupOptions scribeMarkupOptions() {
+  const ScribeSettings &s = G().settings;
+  MarkupOptions o;
+  o.superscriptOffset = int(s.number(line::SuperscriptOffset));
+  o.headerFont = s.text(kHtmlHeaderFontLine);
+  o.headerBold = int(s.number(kHtmlHeaderBoldLine));
+  return o;
+}
+
+QList<QTreeWidgetItem *> allItems(QTreeWidget *tree) {
+  QList<QTreeWidgetItem *> items;
+  QList<QTreeWidgetItem *> stack;
+  for (int i = tree->topLevelItemCount() - 1; i >= 0; --i) stack.append(tree->topLevelItem(i));
+  while (!stack.isEmpty()) {
+    QTreeWidgetItem *item = stack.takeLast();
+    items.append(item);
+    for (int i = item->childCount() - 1; i >= 0; --i) stack.append(item->child(i));
+  }
+  return items;
+}
+
+}  // namespace
+
+void DocumentWindow::buildOutlineButtons() {
+  auto *row = new QHBoxLayout;
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(2);
+  auto button = [this, row](QPushButton *&slot, const char *name, const QString &caption, const QString &tip) {
+    slot = new QPushButton(caption, frameOutline);
+    slot->setObjectName(QLatin1String(name));
+    slot->setToolTip(tip);
+    slot->setFocusPolicy(Qt::NoFocus);
+    slot->setMaximumWidth(std::max(28, slot->fontMetrics().horizontalAdvance(caption) + 12));
+    row->addWidget(slot);
+  };
+  button(cmdSearchOutline, "cmdSearchOutline", QStringLiteral("?"), QStringLiteral("Search the outline"));
+  button(cmdArrowLeft, "cmdArrowLeft", QStringLiteral("<"), QStringLiteral("One level less"));
+  button(cmdArrowRight, "cmdArrowRight", QStringLiteral(">"), QStringLiteral("One level more"));
+  button(cmdClipOutline, "cmdClipOutline", QStringLiteral("Clip"), QStringLiteral("Outline to the clipboard"));
+  button(cmdReMakeOutline, "cmdReMakeOutline", QStringLiteral("Renew"), QStringLiteral("Make the outline anew"));
+  button(cmdOutlineClose, "cmdOutlineClose", QStringLiteral("X"), QStringLiteral("Close the outline"));
+  row->addStretch(1);
+  if (auto *layout = qobject_cast<QVBoxLayout *>(frameOutline->layout())) layout->insertLayout(0, row);
+  connect(cmdSearchOutline, &QPushButton::clicked, this, [this] {
+    if (IsOutline == 1) SearchOutline(QString());
+  });
+  connect(cmdArrowLeft, &QPushButton::clicked, this, &DocumentWindow::OutlineLevelDown);
+  connect(cmdArrowRight, &QPushButton::clicked, this, &DocumentWindow::OutlineLevelUp);
+  connect(cmdClipOutline, &QPushButton::clicked, this, [this] {
+    if (IsOutline == 1) CopyOutlineToClipboard();
+  });
+  connect(cmdReMakeOutline, &QPushButton::clicked, this, [this] {
+    if (!frameOutline->isHidden()) MakeOutline();
+  });
+  connect(cmdOutlineClose, &QPushButton::clicked, this, [this] {
+    if (frameOutline->isHidden()) return;
+    HideOutline();
+    TXTextControl1->setFocus();
+  });
+  connect(treeOutlineText, &QTreeWidget::itemClicked, this, [this] { GotoOutlineNode(); });
+  connect(treeOutlineText, &QTreeWidget::itemActivated, this, [this] { TXTextControl1->setFocus(); });
+  connect(txtSearchOutline, &QLineEdit::returnPressed, this, [this] {
+    if (!txtSearchOutline->text().trimmed().isEmpty()) SearchOutline(QString());
+  });
+}
+
+void DocumentWindow::MakeOutline() {
+  IsOutline = 0;
+  TextControl *t = TXTextControl1;
+  const QString text = t->text();
+  const QString marker = G().settings.text(line::TocMarker).left(1);
+  if (marker.isEmpty() || !text.contains(marker)) {
+    msgBox(QStringLiteral("No ToC markers in text !\t\r\n"), mb::OkOnly | mb::Information);
+    FocusActiveText();
+    return;
+  }
+  const QString selectedText = treeOutlineText->currentItem() ? treeOutlineText->currentItem()->text(0) : QString();
+  // Marker 1 alone, as the outline always reads it.
+  const HeadingScan scan = scanHeadings(text, marker, G().settings.text(line::SecondOutlineMarker), 1);
+  if (!cmdArrowLeft) buildOutlineButtons();
+  treeOutlineText->hide();
+  treeOutlineText->clear();
+  QList<QTreeWidgetItem *> items;
+  for (const Heading &h : scan.nodes) {
+    auto *item = h.parent >= 0 && h.parent < items.size() ? new QTreeWidgetItem(items[h.parent])
+                                                          : new QTreeWidgetItem(treeOutlineText);
+    item->setText(0, h.text);
+    item->setData(0, kPositionRole, h.position);
+    item->setData(0, kLevelRole, h.level);
+    item->setData(0, kLevelCharRole, QString(h.levelChar));
+    items.append(item);
+  }
+  if (frameOutline->width() < 240) frameOutline->resize(240, frameOutline->height());
+  frameOutline->show();
+  imgSplitV->show();
+  IsOutline = 1;
+  LayoutText();
+  if (items.isEmpty()) {
+    WarnNoTocMarkers();
+    treeOutlineText->show();
+    return;
+  }
+  OutlineLevel = 2;
+  applyOutlineLevel();
+  treeOutlineText->show();
+  QTreeWidgetItem *select = items.first();
+  if (!selectedText.isEmpty()) {
+    for (QTreeWidgetItem *item : items) {
+      if (item->text(0) == selectedText) {
+        select = item;
+        break;
+      }
+    }
+  }
+  treeOutlineText->setCurrentItem(select);
+  treeOutlineText->scrollToItem(select);
+  GotoOutlineNode();
+}
+
+void DocumentWindow::applyOutlineLevel() {
+  for (QTreeWidgetItem *item : allItems(treeOutlineText))
+    item->setExpanded(item->data(0, kLevelRole).toInt() < OutlineLevel);
+}
+
+void DocumentWindow::HideOutline() {
+  frameOutline->hide();
+  imgSplitV->hide();
+  IsOutline = 0;
+  LayoutText();
+}
+
+void DocumentWindow::GotoOutlineNode() {
+  QTreeWidgetItem *item = treeOutlineText->currentItem();
+  if (!item) return;
+  TextControl *t = TXTextControl1;
+  const int start = std::clamp(item->data(0, kPositionRole).toInt() - 1, 0, t->textLength());
+  t->setSelStart(start);
+  t->setSelLength(std::min(int(item->text(0).size()) + 2, t->textLength() - start));
+  ScrollToCharPosition(t, start, 0);
+  treeOutlineText->setFocus();
+}
+
+void DocumentWindow::SearchOutline(const QString &given) {
+  const QString term = given.isEmpty() ? txtSearchOutline->text() : given;
+  if (term.trimmed().isEmpty()) return;
+  const QList<QTreeWidgetItem *> items = allItems(treeOutlineText);
+  qsizetype from = items.indexOf(treeOutlineText->currentItem());
+  if (from < 0) from = 0;
+  for (qsizetype i = from; i < items.size(); ++i) {
+    if (items[i]->text(0).contains(term, Qt::CaseInsensitive)) {
+      treeOutlineText->setCurrentItem(items[i]);
+      treeOutlineText->scrollToItem(items[i]);
+      GotoOutlineNode();
+      return;
+    }
+  }
+  msgBox(QStringLiteral("No match for this term:\r\n\r\n") + term + QStringLiteral("\r\n"), mb::OkOnly | mb::Exclamation);
+  TXTextControl1->setFocus();
+}
+
+void DocumentWindow::OutlineLevelDown() {
+  if (OutlineLevel < 2) return;
+  --OutlineLevel;
+  applyOutlineLevel();
+  treeOutlineText->setFocus();
+}
+
+void DocumentWindow::OutlineLevelUp() {
+  int deepest = 1;
+  for (QTreeWidgetItem *item : allItems(treeOutlineText)) deepest = std::max(deepest, item->data(0, kLevelRole).toInt());
+  OutlineLevel = std::min(OutlineLevel + 1, deepest);
+  applyOutlineLevel();
+  treeOutlineText->setFocus();
+}
+
+void DocumentWindow::CopyOutlineToClipboard() {
+  QString out;
+  for (QTreeWidgetItem *item : allItems(treeOutlineText)) {
+    const QString levelChar = item->data(0, kLevelCharRole).toString();
+    // A lettered level reads as 0: no tabs.
+    const int tabs = std::max(0, levelChar.toInt() - 1);
+    out += QString(tabs, u'\t') + item->text(0) + QStringLiteral("\r\n");
+  }
+  QApplication::clipboard()->setText(out);
+  msgBox(QStringLiteral("Outline copied to the clipboard."), mb::OkOnly | mb::Information);
+}
+
+void DocumentWindow::MarkBlockOfText() {
+  TextControl *t = TXTextControl1;
+  const int s = t->selStart(), n = t->selLength();
+  if (n <= 0) {
+    msgBox(QStringLiteral("No text selected yet!"), mb::OkOnly | mb::Exclamation);
+    t->setFocus();
+    return;
+  }
+  const QString begin = G().settings.text(kBlockBeginLine), end = G().settings.text(kBlockEndLine);
+  auto red = [t](int from, int length) {
+    t->setSelStart(from);
+    t->setSelLength(length);
+    t->setForeColor(kRed);
+    t->setFontBold(0);
+    t->setFontItalic(0);
+    t->setFontUnderline(0);
+  };
+  t->setSelStart(s);
+  t->setSelLength(0);
+  t->setSelText(begin + QStringLiteral("\r\n"));
+  red(s, int(begin.size()));
+  // The end goes after the selection, which the begin text and its line
+  // end have moved on.
+  const int at = s + n + int(begin.size()) + 2;
+  t->setSelStart(at);
+  t->setSelLength(0);
+  t->setSelText(QStringLiteral("\r\n") + end);
+  red(at, int(end.size()) + 2);
+  t->setSelStart(at + int(end.size()) + 2);
+  t->setSelLength(0);
+  markTextAltered();
+  t->setFocus();
+}
+
+void DocumentWindow::AcceptOrRejectAll(bool accept) {
+  TextControl *t = TXTextControl1;
+  if (msgBox((accept ? QStringLiteral("Accept") : QStringLiteral("Reject")) + QStringLiteral(" all changes ?"),
+             mb::YesNo | mb::Question) == mb::Yes) {
+    // Until none is left, or one cannot be taken (the same is reported again).
+    for (int count = t->trackChangeCount(); count > 0; ) {
+      if (!t->trackChangeAccept(1, accept)) break;
+      const int left = t->trackChangeCount();
+      if (left >= count) break;
+      count = left;
+    }
+    markTextAltered();
+  }
+  t->setFocus();
+}
+
+void DocumentWindow::ReviewTrackedChanges() {
+  TextControl *t = TXTextControl1;
+  if (t->trackChangeCount() == 0) {
+    msgBox(QStringLiteral("The document does not contain any tracked changes."), mb::OkOnly | mb::Information);
+    t->setFocus();
+    return;
+  }
+  for (int id = 1; id <= t->trackChangeCount();) {
+    const int status = askAboutChange(id);
+    if (status == 1 || status == 0) {
+      // The change went from the list: the same number is the next one.
+    } else if (status == 2) {
+      ++id;
+    } else {
+      break;
+    }
+  }
+  t->setSelLength(0);
+  t->setFocus();
+}
+
+// Selects the change `id` and shows it in the change window; Accept and
+// Reject take it.  Gives the window's status.
+int DocumentWindow::askAboutChange(int id) {
+  TextControl *t = TXTextControl1;
+  const int start = t->trackChangeStart(id), length = t->trackChangeLength(id);
+  t->setSelStart(start);
+  t->setSelLength(length);
+  ScrollToCharPosition(t, start, 0);
+  SetDialogStatus(-1);
+  frmAskInsertDelete::showModal(t->trackChangeKind(id) == 1 ? QStringLiteral("INSERTION") : QStringLiteral("DELETION"),
+                                t->text().mid(start, length), t->trackChangeAuthor(id), t->trackChangeTime(id), window());
+  const int status = DialogStatus();
+  if (status == 1 || status == 0) {
+    t->trackChangeAccept(id, status == 1);
+    markTextAltered();
+  }
+  return status;
+}
+
+// Shows the change `id` for acceptance or rejection when it holds the
+// position; true when it did.
+bool DocumentWindow::selectTrackedChange(int id, int position) {
+  TextControl *t = TXTextControl1;
+  const int start = t->trackChangeStart(id), length = t->trackChangeLength(id);
+  if (start < 0 || position < start || position > start + length) return false;
+  askAboutChange(id);
+  t->setSelStart(std::min(start, t->textLength()));
+  t->setFocus();
+  return true;
+}
+
+// The change at the caret, from the text's context menu.
+void DocumentWindow::AcceptRejectChange() {
+  TextControl *t = TXTextControl1;
+  const int position = t->selStart();
+  for (int id = t->trackChangeNext(0); id != 0; id = t->trackChangeNext(id)) {
+    if (selectTrackedChange(id, position)) break;
+  }
+  t->setFocus();
+}
+
+// The caret to the start of a page the user names; the text is shown in
+// page view first.  DialogStatus 99 asks the caller for the page list.
+void DocumentWindow::GotoPage() {
+  TextControl *t = TXTextControl1;
+  if (t->viewMode() == TextControl::NormalView) ToggleViewMode();
+  const int current = t->pageAtPosition(t->selStart());
+  const int page = frmGotoPage::showModal(current, t->currentPages(), window());
+  if (DialogStatus() == 99) return;
+  t->setSelStart(t->pageStartPosition(page));
+  ScrollToCharPosition(t, t->selStart(), 0);
+  t->setFocus();
+}
+
+// Shift+Alt+R: every comment-file marker with the text after it, as rich
+// text on the clipboard.
+void DocumentWindow::CollectCommentFileMarkers() {
+  TextControl *t = TXTextControl1;
+  const QString begin = G().settings.text(kCommentBeginLine), end = G().settings.text(kCommentEndLine);
+  QTextDocument collected;
+  QTextCursor out(&collected);
+  QTextCharFormat plain;
+  plain.setBackground(Qt::white);
+  plain.setForeground(Qt::black);
+  plain.setFontWeight(QFont::Normal);
+  plain.setFontItalic(false);
+  plain.setFontUnderline(false);
+  if (!begin.isEmpty() && !end.isEmpty()) {
+    const QString text = t->document()->toPlainText();
+    auto cleaned = [&](QString piece) {
+      piece.replace(QChar::ParagraphSeparator, QLatin1Char(' ')).replace(QChar::LineSeparator, QLatin1Char(' '));
+      piece.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(begin, QStringLiteral(".")).replace(end, QStringLiteral("."));
+      return piece;
+    };
+    for (qsizetype at = text.indexOf(begin); at >= 0; at = text.indexOf(begin, at + begin.size())) {
+      const qsizetype close = text.indexOf(end, at + begin.size());
+      if (close < 0) break;
+      const qsizetype after = close + end.size();
+      QTextCursor marker(t->document());
+      marker.setPosition(int(at));
+      marker.setPosition(int(after), QTextCursor::KeepAnchor);
+      out.insertFragment(marker.selection());
+      out.insertText(QStringLiteral("  [ ") + cleaned(text.mid(after, 64)) + QStringLiteral("... ]"), plain);
+      out.insertBlock();
+      out.insertBlock();
+    }
+  }
+  auto *data = new QMimeData;
+  data->setData(QStringLiteral("text/rtf"), rtf::write(collected));
+  data->setText(collected.toPlainText());
+  QApplication::clipboard()->clear();
+  QApplication::clipboard()->setMimeData(data);
+  msgBox(QStringLiteral("Comment file markers deposited in Windows clipboard."), mb::OkOnly | mb::Information);
+  t->setFocus();
+}
+
+namespace {
+
+// The open texts as the locate window searches them: the document table's
+// windows, by slot.
+class ScribeLocateDocuments : public LocateDocuments {
+ public:
+  int slotCount() const override { return int(G().DocumentWindows.size()); }
+  TextControl *document(int slot) const override {
+    DocumentWindowBase *w = slot >= 0 && slot < slotCount() ? G().DocumentWindows[slot].data() : nullptr;
+    return w ? w->TXTextControl1 : nullptr;
+  }
+  QString caption(int slot) const override {
+    DocumentWindowBase *w = slot >= 0 && slot < slotCount() ? G().DocumentWindows[slot].data() : nullptr;
+    return w ? w->caption() : QString();
+  }
+  int activeSlot() const override {
+    DocumentWindowBase *active = ActiveDocument();
+    return active ? active->Tag - 1 : -1;
+  }
+  void activate(int slot) override {
+    if (DocumentWindowBase *w = slot >= 0 && slot < slotCount() ? G().DocumentWindows[slot].data() : nullptr)
+      w->showDocument();
+  }
+};
+
+}  // namespace
+
+// Alt+L: the locate window, one for the program, beside the texts.
+void DocumentWindow::ShowLocateWindow() {
+  static ScribeLocateDocuments documents;
+  static QPointer<LocateWindow> shown;
+  if (!shown) {
+    shown = new LocateWindow(documents, window());
+    shown->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  shown->show();
+  shown->raise();
+  shown->activateWindow();
+}
+
+// Alt+N: the locate string again, after the selection; the window when
+// there is none yet.
+void DocumentWindow::LocateNext() {
+  TextControl *t = TXTextControl1;
+  const QString needle = Host::current().value(QStringLiteral("LocateString")).toString();
+  if (needle.isEmpty()) {
+    ShowLocateWindow();
+    return;
+  }
+  const ScribeSettings &s = G().settings;
+  const bool ignoreCase = s.number(kLocateCompareLine) == 1, wholeWord = s.number(kLocateWholeWordLine) == 1;
+  const int options = TextControl::FindNoMessageBox | (ignoreCase ? 0 : TextControl::FindMatchCase) |
+                      (wholeWord ? TextControl::FindWholeWord : 0);
+  const int at = t->find(needle, t->selStart() + t->selLength(), options);
+  if (at < 0) {
+    vh::ReportNoMoreMatches(needle, ignoreCase ? 1 : 0, wholeWord ? 1 : 0, 1);
+    t->setFocus();
+    return;
+  }
+  ScrollToCharPosition(t, at, 0);
+  t->setFocus();
+}
+
+// Ctrl+Shift+5: the numbers of the selection in the calculation window;
+// a transferred result goes after the selection on a line of its own.
+void DocumentWindow::CalculateSelection() {
+  TextControl *t = TXTextControl1;
+  CalcRequest request;
+  request.sourceText = t->selText();
+  if (!request.sourceText.endsWith(QLatin1Char('\n'))) request.sourceText += QLatin1Char('\n');
+  const CalcOutcome outcome = frmCalcOptions::showModal(textToolCalcStyle(), request, window());
+  t->setSelStart(t->selStart() + t->selLength());
+  if (outcome.transferred && !outcome.result.isEmpty()) {
+    t->setSelText(QStringLiteral("\r\n") + outcome.result + QStringLiteral("\r\n"));
+    markTextAltered();
+  }
+  t->setFocus();
+}
+
+void DocumentWindow::addStructureCommands() {
+  auto &c = commands_;
+  TextControl *t = TXTextControl1;
+  c[QStringLiteral("mnuFormat_Stylesheet_Clack")] = [this] {
+    frmStyleSheets::showModal(window());
+    FocusActiveText();
+  };
+  // The chooser with its conversion; a chosen pair wraps the selection.
+  auto wrap = [this, t] {
+    const QString before = t->text();
+    // A conversion in the chooser changes the text as a wrap does.
+    if (WrapInHtmlCode(*t, window(), scribeMarkupOptions()) || t->text() != before) markTextAltered();
+    FocusActiveText();
+  };
+  c[QStringLiteral("mnuFormat_HTMLCodes_Clack")] = wrap;
+  c[QStringLiteral("WrapInHtmlCode")] = wrap;
+  c[QStringLiteral("ConvertHtmlMarkupInText")] = [this, t] {
+    if (t->selLength() <= 0) {
+      WarnNoTextSelected();
+      return;
+    }
+    if (msgBox(QStringLiteral("Convert HTML codes to formatting attributes?"), mb::YesNo | mb::Question) != mb::Yes) {
+      t->setSelStart(0);
+      t->setSelLength(0);
+      t->setFocus();
+      return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool changed = ConvertMarkupOnePass(*t, scribeMarkupOptions());
+    QApplication::restoreOverrideCursor();
+    if (changed) markTextAltered();
+    t->setFocus();
+  };
+  c[QStringLiteral("CopySelectionAsHtml")] = [t] {
+    if (t->selLength() <= 0) {
+      WarnNoTextSelected();
+      return;
+    }
+    if (msgBox(QStringLiteral("Put (selected) text into clipboard in HTML format ?\t"),
+               mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes) {
+      FocusActiveText();
+      return;
+    }
+    const QString html = t->editor()->textCursor().selection().toHtml();
+    const qsizetype open = html.indexOf(QStringLiteral("<body"));
+    const qsizetype from = open < 0 ? 0 : html.indexOf(u'>', open) + 1;
+    qsizetype to = html.indexOf(QStringLiteral("</body>"), from);
+    if (to < 0) to = html.size();
+    QApplication::clipboard()->clear();
+    QApplication::clipboard()->setText(html.mid(from, to - from) + QStringLiteral("\r\n"));
+    FocusActiveText();
+  };
+  c[QStringLiteral("mnuView_MarkSection_Clack")] = [this] { MarkBlockOfText(); };
+  c[QStringLiteral("MarkBlockOfText")] = [this] { MarkBlockOfText(); };
+  c[QStringLiteral("mnuMerge_Outline_Clack")] = [this] {
+    if (TXTextControl1->viewMode() == TextControl::PageView) ToggleViewMode();
+    if (IsOutline == 1 && !frameOutline->isHidden()) {
+      HideOutline();
+      FocusActiveText();
+    } else {
+      MakeOutline();
+    }
+    LayoutText();
+  };
+  c[QStringLiteral("mnuView_ReMakeOutline_Clack")] = [this] {
+    if (!frameOutline->isHidden()) MakeOutline();
+  };
+  c[QStringLiteral("mnuView_HideOutline_Clack")] = [this] { HideOutline(); };
+  c[QStringLiteral("mnuSpellChecker_Clack")] = [this] { RunSpellCheck(window()); };
+  c[QStringLiteral("mnuInsert_PointOfExit_Clack")] = [this, t] {
+    frmPointOfExit::showModal(window());
+    if (DialogStatus() == 1) {
+      EnterPointOfExit(*t, QDateTime::currentDateTime());
+      markTextAltered();
+      t->setFocus();
+    } else if (DialogStatus() == 2) {
+      run(QStringLiteral("mnuInsert_FindPointOfExit_Clack"));
+    } else {
+      FocusActiveText();
+    }
+  };
+  // Ctrl+K: the selection's lines (of its first 1,024 characters) join
+  // the held word list; without a selection the entry picked there goes in.
+  c[QStringLiteral("mnuInsert_WordList_Clack")] = [this, t] {
+    if (WordListIntoText(*t, 1024)) markTextAltered();
+    FocusActiveText();
+  };
+  // Alt+Shift+H: the text as HTML in the backup folder, shown in the
+  // user's browser.
+  c[QStringLiteral("mnuView_HTML_Preview_Clack")] = [t] {
+    const QString folder = GeneralBackupFolder();
+    if (!QFileInfo(folder).isDir()) {
+      msgBox(QStringLiteral("Backup directory does not exist: \r\n\r\n") + folder + QStringLiteral("\r\n"),
+             mb::OkOnly | mb::Critical);
+      return;
+    }
+    const QString file = QDir(folder).filePath(kBackupInfix + QStringLiteral("Test.html"));
+    if (!t->save(file, 4)) {
+      msgBox(QStringLiteral("The preview could not be written: ") + file, mb::OkOnly | mb::Exclamation);
+      return;
+    }
+    RunBrowser(file);
+  };
+  // Alt+U: the web address or file name in the selection, followed.
+  c[QStringLiteral("FollowLinkInText")] = [t] { FollowLinkInText(*t, 0, LinkWithDefaultImageFolder); };
+  // Ctrl+Alt+Enter: the graphics file named on the caret's line.
+  c[QStringLiteral("OpenGraphicsFileAtLine")] = [t] { OpenGraphicsFileAtLine(t->text(), t->selStart()); };
+  c[QStringLiteral("mnuEdit_TrackChanges_Clack")] = [this, t] {
+    frmTrackChanges::showModal(window());
+    const int status = DialogStatus();
+    ApplyTrackChangesState(t);
+    if (status == 88 || status == -88) AcceptOrRejectAll(status == 88);
+    else if (status == 99) ReviewTrackedChanges();
+    SetDialogStatus(0);
+    t->setFocus();
+  };
+  c[QStringLiteral("ReviewTrackedChanges")] = [this] { ReviewTrackedChanges(); };
+  c[QStringLiteral("AcceptRejectChange")] = [this] { AcceptRejectChange(); };
+  c[QStringLiteral("CollectCommentFileMarkers")] = [this] { CollectCommentFileMarkers(); };
+  // Shift+Alt+G: the next comment-file marker from the caret on.
+  c[QStringLiteral("FindBeginChar")] = [t] {
+    const QString begin = G().settings.text(kCommentBeginLine);
+    if (!begin.isEmpty()) t->find(begin, t->selStart() + t->selLength());
+  };
+  c[QStringLiteral("CalculateSelection")] = [this] { CalculateSelection(); };
+  c[QStringLiteral("MenuTools_CalcOptions_Clack")] = [this] { CalculateSelection(); };
+  c[QStringLiteral("mnuEdit_Locate_Clack")] = [this] { ShowLocateWindow(); };
+  c[QStringLiteral("mnuEdit_NextLocate_Clack")] = [this] { LocateNext(); };
+  c[QStringLiteral("mnuMerge_HeadingFont_Clack")] = [this] { frmFontsForAltDigit::showModeless(window()); };
+  // Ctrl+Alt+C: a Word-compatible comment on the selection, by the user
+  // of settings line 769; the text control asks for no text of its own,
+  // so its text is asked for here.
+  c[QStringLiteral("InsertNewComment")] = [this, t] {
+    t->setFocus();
+    if (t->selLength() <= 0) {
+      msgBox(QStringLiteral("Select text before inserting a comment."), mb::OkOnly | mb::Information);
+      return;
+    }
+    const std::optional<QString> comment =
+        inputBox(QStringLiteral("Comment on the selected text:"), QStringLiteral("New comment"), QString(), window());
+    if (!comment) {
+      t->setFocus();
+      return;
+    }
+    const QString author = RemarkAuthorName();
+    QString initials;
+    for (const QString &word : author.split(QLatin1Char(' '), Qt::SkipEmptyParts)) initials += word.at(0).toUpper();
+    if (t->commentInsert(*comment, author, initials, QDateTime::currentDateTime())) {
+      t->setDataChanged(true);
+      markTextAltered();
+    } else {
+      msgBox(QStringLiteral("Comment insert failed."), mb::OkOnly | mb::Exclamation);
+    }
+    t->setFocus();
+  };
+  // Ctrl+Shift+P: go to a page when settings line 1008 asks for it, else
+  // the custom symbol.
+  c[QStringLiteral("mnuView_PagesInText_Clack")] = [this] {
+    if (G().settings.number(kGotoPageNotCustomFontLine) != 1) {
+      runKeyCommand(QStringLiteral("mnuView_CustFont_Clack"));
+      return;
+    }
+    GotoPage();
+    // The page list on the right is a window not built yet.
+    if (DialogStatus() == 99) ShowOptionUnavailable();
+  };
+  c[QStringLiteral("mnuInsert_SectionBreak_Clack")] = [this, t] {
+    if (InsertBreakOfKind(t, 2)) markTextAltered();
+    t->update();
+  };
+}
+
+}  // namespace vh::scribe
