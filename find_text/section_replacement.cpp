@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <memory>
 #include <vector>
 
 #include "common/platform/documents/text_document_io.h"
@@ -32,13 +33,14 @@ struct Decisions {
 // Walks the occurrences of the section in the control text; `accept` may
 // refuse an occurrence that cannot be replaced on its own.
 Decisions decide(const QString &control, const QString &section, const QString &replacementControl,
-                 const SectionConfirmation &confirm, const std::function<bool(qsizetype, qsizetype)> &accept) {
+                 Qt::CaseSensitivity sensitivity, const SectionConfirmation &confirm,
+                 const std::function<bool(qsizetype, qsizetype)> &accept) {
   Decisions d;
   QString shown;          // the text before `copied` as it now stands
   qsizetype copied = 0;   // control index up to which `shown` is made
   qsizetype from = 0;
   for (;;) {
-    const qsizetype at = control.indexOf(section, from, Qt::CaseSensitive);
+    const qsizetype at = control.indexOf(section, from, sensitivity);
     if (at < 0) break;
     from = at + section.size();
     if (!accept(at, section.size())) continue;
@@ -96,102 +98,145 @@ ControlMap mapControl(const QString &text) {
   return m;
 }
 
-SectionResult replaceInPlainFile(const QString &path, const QString &section, const QString &replacement,
-                                 const SectionConfirmation &confirm) {
+}  // namespace
+
+// --- One file, loaded once, replaced in by passes, written once ---
+
+struct TextFileEdit::Plain {
+  QString text;
+  TextEncoding encoding = TextEncoding::Ansi;
+};
+
+struct TextFileEdit::Rich {
+  QTextDocument document;
+  PageAttributes page;
+};
+
+TextFileEdit::TextFileEdit() = default;
+TextFileEdit::~TextFileEdit() = default;
+
+bool TextFileEdit::load(const QString &path) {
+  path_ = path;
+  plain_.reset();
+  rich_.reset();
+  problem_.clear();
+  if (path.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive)) {
+    if (QFileInfo(path).size() > kMaxDocumentBytes) return fail(QStringLiteral("too large"));
+    auto rich = std::make_unique<Rich>();
+    const IoResult loaded = loadTextDocument(path, textformat::Rtf, &rich->document);
+    if (!loaded.ok) return fail(loaded.error);
+    rich->page = loaded.page;
+    rich_ = std::move(rich);
+    return true;
+  }
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return leftAlone(file.errorString());
-  if (file.size() > kMaxDecodedPlainBytes) return leftAlone(QStringLiteral("too large"));
+  if (!file.open(QIODevice::ReadOnly)) return fail(file.errorString());
+  if (file.size() > kMaxDecodedPlainBytes) return fail(QStringLiteral("too large"));
   const QByteArray bytes = file.readAll();
   file.close();
-  const DecodedText decoded = decodePlainText(bytes);
+  DecodedText decoded = decodePlainText(bytes);
   // Zero characters mark a binary file (a Word document, a picture), which
   // written back as text would be destroyed.
-  if (decoded.text.contains(QChar(0))) return leftAlone(QStringLiteral("not a text file"));
-  const QString &text = decoded.text;
-  const ControlMap map = mapControl(text);
-  const QString inserted = withLineEndsOf(replacement, text);
-  qsizetype taken = 0;  // text index up to which a replacement has taken the text
-  const Decisions d = decide(map.control, section, controlTextOfPlain(inserted), confirm,
-                             [&](qsizetype at, qsizetype length) {
-                               // A section that began inside a line end already replaced.
-                               if (map.start[size_t(at)] < taken) return false;
-                               taken = map.end[size_t(at + length - 1)];
-                               return true;
-                             });
-  SectionResult r;
-  if (d.aborted) {
-    r.aborted = true;
-    return r;
-  }
-  if (d.replaced.empty()) return r;
-  QString out;
-  out.reserve(text.size());
-  qsizetype copied = 0;
-  for (const auto &[at, length] : d.replaced) {
-    const int a = map.start[size_t(at)];
-    const int b = map.end[size_t(at + length - 1)];
-    if (a < copied) continue;
-    out += QStringView(text).mid(copied, a - copied);
-    out += inserted;
-    copied = b;
-    ++r.replacements;
-  }
-  out += QStringView(text).mid(copied);
-  TextEncoding encoding = decoded.encoding;
-  if (encoding == TextEncoding::Ansi && !ansiCanHold(out))
-    return leftAlone(QStringLiteral("the replacement holds characters that the file's code page cannot hold"));
-  QString error;
-  if (!writeWholeFile(path, encodePlainText(out, encoding), &error)) {
-    r.problem = error;
-    r.replacements = 0;
-    return r;
-  }
-  r.written = true;
-  return r;
+  if (decoded.text.contains(QChar(0))) return fail(QStringLiteral("not a text file"));
+  // What could not be read exactly would be written back changed.
+  TextEncoding again = decoded.encoding;
+  if (encodePlainText(decoded.text, again) != bytes || again != decoded.encoding)
+    return fail(QStringLiteral("its text cannot be read without loss"));
+  plain_ = std::make_unique<Plain>(Plain{std::move(decoded.text), decoded.encoding});
+  return true;
 }
 
-// --- Rich text ---
+bool TextFileEdit::fail(const QString &problem) {
+  problem_ = problem;
+  return false;
+}
 
-SectionResult replaceInRichTextFile(const QString &path, const QString &section, const QString &replacement,
-                                    const SectionConfirmation &confirm) {
-  if (QFileInfo(path).size() > kMaxDocumentBytes) return leftAlone(QStringLiteral("too large"));
-  QTextDocument document;
-  const IoResult loaded = loadTextDocument(path, textformat::Rtf, &document);
-  if (!loaded.ok) return leftAlone(loaded.error);
-  const TextPositions positions(&document);
-  const QString control = positions.text();
-  const QString inserted = withLineEndsOf(replacement, QStringLiteral("\r\n"));
-  const Decisions d =
-      decide(control, section, inserted, confirm, [](qsizetype, qsizetype) { return true; });
-  SectionResult r;
-  if (d.aborted) {
-    r.aborted = true;
-    return r;
+QString TextFileEdit::controlText() const {
+  if (plain_) return controlTextOfPlain(plain_->text);
+  if (rich_) return TextPositions(&rich_->document).text();
+  return QString();
+}
+
+TextFileEdit::Pass TextFileEdit::replace(const QString &section, const QString &replacement,
+                                         const SectionConfirmation &confirm, const ReplaceOptions &options) {
+  Pass pass;
+  if (section.isEmpty() || (!plain_ && !rich_)) return pass;
+  if (plain_) {
+    const QString &text = plain_->text;
+    const ControlMap map = mapControl(text);
+    const QString inserted = options.ownLineEnds ? replacement : withLineEndsOf(replacement, text);
+    qsizetype taken = 0;  // text index up to which a replacement has taken the text
+    const Decisions d =
+        decide(map.control, section, controlTextOfPlain(inserted), options.sensitivity, confirm,
+               [&](qsizetype at, qsizetype length) {
+                 // A section that began inside a line end already replaced.
+                 if (map.start[size_t(at)] < taken) return false;
+                 if (options.accept && !options.accept(map.control, at, length)) return false;
+                 taken = map.end[size_t(at + length - 1)];
+                 return true;
+               });
+    pass.aborted = d.aborted;
+    if (d.aborted || d.replaced.empty()) return pass;
+    QString out;
+    out.reserve(text.size());
+    qsizetype copied = 0;
+    for (const auto &[at, length] : d.replaced) {
+      const int a = map.start[size_t(at)];
+      const int b = map.end[size_t(at + length - 1)];
+      if (a < copied) continue;
+      out += QStringView(text).mid(copied, a - copied);
+      out += inserted;
+      copied = b;
+      ++pass.replacements;
+    }
+    out += QStringView(text).mid(copied);
+    plain_->text = std::move(out);
+    replacements_ += pass.replacements;
+    return pass;
   }
-  if (d.replaced.empty()) return r;
+  const TextPositions positions(&rich_->document);
+  const QString control = positions.text();
+  // Every line end is a paragraph end in rich text.
+  const QString inserted = withLineEndsOf(replacement, QStringLiteral("\r\n"));
+  const Decisions d = decide(control, section, inserted, options.sensitivity, confirm,
+                             [&](qsizetype at, qsizetype length) {
+                               return !options.accept || options.accept(control, at, length);
+                             });
+  pass.aborted = d.aborted;
+  if (d.aborted || d.replaced.empty()) return pass;
   // From the last to the first, so that earlier places stay where they are.
   QString paragraphs = inserted;
   paragraphs.replace(QStringLiteral("\r\n"), QString(QChar::ParagraphSeparator));
   for (auto it = d.replaced.rbegin(); it != d.replaced.rend(); ++it) {
     const int from = int(controlPositionOfIndex(control, it->first));
     const int to = int(controlPositionOfIndex(control, it->first + it->second));
-    QTextCursor cursor(&document);
+    QTextCursor cursor(&rich_->document);
     cursor.setPosition(positions.toQt(from, TextPositions::Round::Down));
     cursor.setPosition(positions.toQt(to, TextPositions::Round::Up), QTextCursor::KeepAnchor);
     cursor.insertText(paragraphs);
-    ++r.replacements;
+    ++pass.replacements;
   }
-  const IoResult saved = saveTextDocument(path, textformat::Rtf, document, loaded.page);
-  if (!saved.ok) {
-    r.problem = saved.error;
-    r.replacements = 0;
-    return r;
-  }
-  r.written = true;
-  return r;
+  replacements_ += pass.replacements;
+  return pass;
 }
 
-}  // namespace
+bool TextFileEdit::save() {
+  if (plain_) {
+    TextEncoding encoding = plain_->encoding;
+    if (encoding == TextEncoding::Ansi && !ansiCanHold(plain_->text))
+      return fail(QStringLiteral("the replacement holds characters that the file's code page cannot hold"));
+    QString error;
+    if (!writeWholeFile(path_, encodePlainText(plain_->text, encoding), &error)) return fail(error);
+    return true;
+  }
+  if (rich_) {
+    const IoResult saved = saveTextDocument(path_, textformat::Rtf, rich_->document, rich_->page);
+    if (!saved.ok) return fail(saved.error);
+    return true;
+  }
+  return fail(QStringLiteral("nothing loaded"));
+}
+
 
 QString withLineEndsOf(const QString &replacement, const QString &text) {
   QString end = QStringLiteral("\r\n");
@@ -213,13 +258,25 @@ QString withLineEndsOf(const QString &replacement, const QString &text) {
 }
 
 SectionResult replaceSectionsInFile(const QString &path, const QString &section, const QString &replacement,
-                                    const SectionConfirmation &confirm) {
+                                    const SectionConfirmation &confirm, const ReplaceOptions &options) {
   if (section.isEmpty()) return leftAlone(QStringLiteral("the section to find is empty"));
+  TextFileEdit edit;
+  if (!edit.load(path)) return leftAlone(edit.problem());
   // Typed line ends are compared as the text's own: CR LF.
-  const QString wanted = controlTextOfPlain(section);
-  if (path.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive))
-    return replaceInRichTextFile(path, wanted, replacement, confirm);
-  return replaceInPlainFile(path, wanted, replacement, confirm);
+  const TextFileEdit::Pass pass = edit.replace(controlTextOfPlain(section), replacement, confirm, options);
+  SectionResult r;
+  if (pass.aborted) {
+    r.aborted = true;
+    return r;
+  }
+  if (pass.replacements == 0) return r;
+  if (!edit.save()) {
+    r.problem = edit.problem();
+    return r;
+  }
+  r.replacements = pass.replacements;
+  r.written = true;
+  return r;
 }
 
 }  // namespace vh::seeker

@@ -50,6 +50,10 @@
 #include "common/text_windows/text_format_helpers.h"
 #include "find_text/finds_window.h"
 #include "find_text/section_replacement.h"
+#include "find_text/section_windows.h"
+#include "find_text/list_replace_window.h"
+#include "find_text/strings_window.h"
+#include "find_text/locate_files_window.h"
 #include "find_text/seeker_layout.h"
 #include "find_text/seeker_routines.h"
 
@@ -130,11 +134,35 @@ class frmSeeker::Interaction : public SearchInteraction {
   void openInWordProcessor(const QString &path) override {
     onWindowThread(&w_, [&] { StartOfficeProgram(QStringLiteral("WINWORD.EXE"), path); });
   }
-  int confirmSection(const QString &, const QString &, qint64, qint64) override {
-    // The confirmation window is not part of this program yet: nothing is
-    // written without it.
-    onWindowThread(&w_, [] { ShowOptionUnavailable(); });
-    return sectionanswer::Abort;
+  int confirmReplacement(const QString &path, const QString &, qint64, qint64, qint64 soFar) override {
+    int answer = replaceanswer::No;
+    onWindowThread(&w_, [&] {
+      QApplication::restoreOverrideCursor();
+      const QString text = QStringLiteral("Replace this string ?\r\n\r\n\"") + w_.findString_ +
+                           QStringLiteral("\" with \r\n\r\n\"") + w_.replaceString_ +
+                           QStringLiteral("\"\r\n\r\nReplacements so far: ") + QLatin1Char(' ') +
+                           QString::number(soFar);
+      const int r = msgBox(text, mb::YesNoCancel | mb::Question | mb::DefaultButton2, path, &w_);
+      answer = r == mb::Yes ? replaceanswer::Yes : r == mb::No ? replaceanswer::No : replaceanswer::Cancel;
+    });
+    return answer;
+  }
+  bool saveCancelledFile(const QString &path) override {
+    bool save = false;
+    onWindowThread(&w_, [&] {
+      save = msgBox(path + QStringLiteral("\r\n\r\nThis text has been altered. Save it to disk?\r\n"),
+                    mb::YesNo | mb::Question, QString(), &w_) == mb::Yes;
+    });
+    return save;
+  }
+  int confirmSection(const QString &path, const QString &text, qint64 position, qint64 length) override {
+    int answer = sectionanswer::NextFile;
+    onWindowThread(&w_, [&] {
+      QApplication::restoreOverrideCursor();
+      answer = frmAskForConfirmation::ask(w_.settings_, w_.sectionToFind, w_.sectionToReplace, path, text, position,
+                                          length, &w_);
+    });
+    return answer;
   }
 
  private:
@@ -321,6 +349,11 @@ void frmSeeker::buildMenus() {
   mnuExitProgram = add("mnuExitProgram", QStringLiteral("E&xit program"), QKeySequence(Qt::CTRL | Qt::Key_Q));
   menu = menuBar()->addMenu(QStringLiteral("&Edit"));
   mnuStartSearch = add("mnuStartSearch", QStringLiteral("&Start search"), QKeySequence(Qt::Key_F12));
+  mnuLocate = add("mnuLocate", QStringLiteral("Locate strings with wildcards"), QKeySequence(Qt::CTRL | Qt::Key_L));
+  mnuEnterStrings =
+      add("mnuEnterStrings", QStringLiteral("Enter &find and replace strings"), QKeySequence(Qt::Key_F5));
+  mnuGlobalReplace =
+      add("mnuGlobalReplace", QStringLiteral("&Global find and replace"), QKeySequence(Qt::CTRL | Qt::Key_R));
   menu->addSeparator();
   mnuSearchInformation = add("mnuSearchInformation", QStringLiteral("&Information about last search"));
   mnuResults = add("mnuResults", QStringLiteral("&Results of last search"), QKeySequence(Qt::CTRL | Qt::Key_F9));
@@ -366,9 +399,9 @@ void frmSeeker::wireControls() {
   // Commands whose windows are not part of this program yet.
   for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{
            cmdCentreOnScreen, cmdClock, cmdFindAFile, cmdHelp, cmdShowOptions, cmdMyProg, cmdInputWindowLess,
-           cmdInputWindowMore, cmdViewCurrFile, cmdYourEditor, cmdFindAndReplace, cmdDesktop, cmdBranch, cmdFindFile,
-           cmdFileInfo, cmdCopyFiles, cmdWindowsSearch, cmdFileTemplates, cmdHistory, cmdSpecial, cmdWildCardSearch,
-           cmdExclusions, cmdSetOptions, cmdEnterFindReplace})
+           cmdInputWindowMore, cmdViewCurrFile, cmdYourEditor, cmdDesktop, cmdBranch, cmdFindFile,
+           cmdFileInfo, cmdCopyFiles, cmdWindowsSearch, cmdFileTemplates, cmdHistory, cmdSpecial,
+           cmdExclusions, cmdSetOptions})
     connect(b, &QAbstractButton::clicked, this, [] { ShowOptionUnavailable(); });
   connect(mnuFavouriteLocations, &QAction::triggered, this, [] { ShowOptionUnavailable(); });
   connect(mnuSetOptions, &QAction::triggered, this, [] { ShowOptionUnavailable(); });
@@ -388,6 +421,12 @@ void frmSeeker::wireControls() {
   connect(mnuResults, &QAction::triggered, this, &frmSeeker::ShowFindsList);
   connect(mnuSearchInformation, &QAction::triggered, this, &frmSeeker::showSearchInformation);
   connect(cmdReplaceSections, &QPushButton::clicked, this, &frmSeeker::cmdReplaceSections_Click);
+  connect(cmdFindAndReplace, &QToolButton::clicked, this, &frmSeeker::mnuGlobalReplace_Click);
+  connect(mnuGlobalReplace, &QAction::triggered, this, &frmSeeker::mnuGlobalReplace_Click);
+  connect(cmdEnterFindReplace, &QPushButton::clicked, this, &frmSeeker::cmdEnterFindReplace_Click);
+  connect(cmdWildCardSearch, &QPushButton::clicked, this, &frmSeeker::mnuLocate_Click);
+  connect(mnuLocate, &QAction::triggered, this, &frmSeeker::mnuLocate_Click);
+  connect(mnuEnterStrings, &QAction::triggered, this, &frmSeeker::cmdEnterFindReplace_Click);
   auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, [this] {
     if (searching()) cmdEscape_Click();
@@ -523,7 +562,7 @@ void frmSeeker::firstActivation() {
   if (firstActivation_) {
     firstActivation_ = false;
     if (settings_.number(line::ShowStringsAtStart) == 1) {
-      ShowOptionUnavailable();  // the strings window is not part of this program yet
+      cmdEnterFindReplace_Click();
       applyConfirmationCoupling();
     }
   }
@@ -805,10 +844,76 @@ void frmSeeker::applyConfirmationCoupling() {
 
 // --- The search ---
 
+void frmSeeker::mnuLocate_Click() {
+  const QString folder = QDir::cleanPath(txtTreeDirectory->text());
+  QDir::setCurrent(folder);
+  locateWindow_ = frmLocate::open(settings_, folder, &unfoundStrings_, this);
+}
+
+void frmSeeker::cmdEnterFindReplace_Click() {
+  if (searching()) return;
+  SearchStrings current;
+  current.find = txtSearchString->text();
+  current.replace = txtReplaceString->text();
+  current.templates = txtFileTemplates->text();
+  current.doReplace = settings_.number(line::DoReplace) == 1;
+  current.confirm = settings_.number(line::ConfirmReplacements) == 1;
+  current.caseSensitive = settings_.number(line::CaseSensitive) == 1;
+  current.halt = settings_.number(line::HaltAtFinds) == 1;
+  current.collect = settings_.number(line::JustCollectFileNames) == 1;
+  const std::optional<SearchStrings> v = frmFindReplaceStrings::ask(settings_, current, this);
+  if (v) {
+    txtSearchString->setText(v->find);
+    txtReplaceString->setText(v->replace);
+    if (!v->templates.trimmed().isEmpty()) txtFileTemplates->setText(v->templates);
+    settings_.set(line::DoReplace, v->doReplace ? 1 : 0);
+    settings_.set(line::ConfirmReplacements, v->confirm ? 1 : 0);
+    settings_.set(line::CaseSensitive, v->caseSensitive ? 1 : 0);
+    settings_.set(line::HaltAtFinds, v->halt ? 1 : 0);
+    settings_.set(line::JustCollectFileNames, v->collect ? 1 : 0);
+    // The boxes follow, with their own coupling.
+    chkDoReplace->setChecked(v->doReplace);
+    chkAndConfirm->setChecked(v->confirm);
+    chkCaseSensitive->setChecked(v->caseSensitive);
+    chkHaltAtFinds->setChecked(v->halt);
+    chkJustCollectFileNames->setChecked(v->collect);
+  }
+  activated();
+}
+
+void frmSeeker::mnuGlobalReplace_Click() {
+  if (searching()) return;
+  const QString templates = txtFileTemplates->text().toLower();
+  if (templates.contains(QLatin1String(".doc"))) {
+    msgBox(QStringLiteral("File template contains the extension \".doc(x)\"\t\r\n\r\n"
+                          "Global Find / Replace operations are not possible with these file types\r\n\r\n"
+                          "[ these are Microsoft Word files ]\r\n"),
+           mb::OkOnly | mb::Critical);
+    return;
+  }
+  const QString folder = QDir::cleanPath(txtTreeDirectory->text());
+  QDir::setCurrent(folder);
+  frmReplace::showWindow(settings_, folder, txtFileTemplates->text(), this);
+  activated();
+}
+
 void frmSeeker::cmdReplaceSections_Click() {
-  // The sections window is not part of this program yet; without it the
-  // section mode is never switched on.
-  ShowOptionUnavailable();
+  if (searching()) return;
+  if (!frmReplaceSections::ask(settings_, sectionToFind, sectionToReplace, this)) {
+    activated();
+    return;
+  }
+  sectionsMode = true;
+  updatingBoxes_ = true;
+  chkDoReplace->setChecked(false);
+  settings_.set(line::DoReplace, 0);
+  const bool confirm = settings_.number(line::ConfirmReplacements) == 1;
+  chkHaltAtFinds->setChecked(confirm);
+  chkAndConfirm->setChecked(confirm);
+  settings_.set(line::HaltAtFinds, confirm ? 1 : 0);
+  updatingBoxes_ = false;
+  StartSearch();
+  cmdStart->setEnabled(true);
 }
 
 void frmSeeker::cmdStart_Click() {
@@ -845,6 +950,9 @@ SearchRequest frmSeeker::searchRequest() const {
   for (int n = line::FirstExclusion; n <= line::LastExclusion; ++n) r.exclusions << settings_.text(n);
   r.htmlAsHtml = settings_.number(line::HtmlAsHtml) == 1;
   r.docWithWord = settings_.number(line::LoadDocWithWord) == 1;
+  r.doReplace = settings_.number(line::DoReplace) == 1 && !sectionsMode;
+  r.confirmReplacements = settings_.number(line::ConfirmReplacements) == 1;
+  r.replaceString = replaceString_;
   r.sectionsMode = sectionsMode;
   r.confirmSections = settings_.number(line::ConfirmReplacements) == 1;
   r.sectionToFind = sectionToFind;
@@ -863,6 +971,7 @@ void frmSeeker::showProgress() {
   if (!p.folder.isEmpty()) txtTreeDirectory->setText(p.folder);
   txtNamesOfFinds->setText(p.file);
   txtFilesWithFinds->setText(QString::number(sectionsMode ? p.replacementCount : p.filesWithFinds));
+
 }
 
 void frmSeeker::StartSearch() {
@@ -879,9 +988,6 @@ void frmSeeker::StartSearch() {
       msgBox(QStringLiteral("The string to find is empty: there is nothing to replace."), mb::OkOnly | mb::Exclamation);
       return;
     }
-    // The text windows that replace and save are not part of this program yet.
-    ShowOptionUnavailable();
-    return;
   }
   if (sectionsMode && sectionToFind.isEmpty()) {
     msgBox(QStringLiteral("Text to find (in box on left above) is empty!"), mb::OkOnly | mb::Critical);
@@ -961,7 +1067,8 @@ void frmSeeker::StartSearch() {
   else if (sectionsMode)
     findsCaption_ = QStringLiteral("(file section replacement)");
   else
-    findsCaption_ = QStringLiteral("Searched for :  \"") + findString_ + QLatin1Char('"');
+    findsCaption_ = QStringLiteral("Searched for :  \"") + findString_ + QLatin1Char('"') +
+                    (replacing ? QStringLiteral("  |  Replaced by :  \"") + replaceString_ + QLatin1Char('"') : QString());
   ShowFindsList();
 
   selectFolder(searchRoot_);
@@ -975,7 +1082,10 @@ void frmSeeker::reportSkippedFiles(const SearchOutcome &outcome) {
     lines << QStringLiteral("These files and folders could not be read and were skipped:") << outcome.unreadable
           << QString();
   if (!outcome.notSearched.isEmpty())
-    lines << QStringLiteral("These files were not searched:") << outcome.notSearched;
+    lines << QStringLiteral("These files were not searched:") << outcome.notSearched << QString();
+  if (!outcome.notWritten.isEmpty())
+    lines << QStringLiteral("These files were left as they were; their replacements were not written:")
+          << outcome.notWritten;
   if (!lines.isEmpty()) msgBox(joinLines(lines), mb::OkOnly | mb::Information);
 }
 

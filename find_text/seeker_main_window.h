@@ -6,9 +6,11 @@
 // finds.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <memory>
 
+#include "find_text/locate_files_window.h"
 #include "find_text/search_engine.h"
 #include "find_text/seeker_layout.h"
 #include "find_text/seeker_settings.h"
@@ -47,6 +49,14 @@ class frmSeeker : public QMainWindow {
   void ShowFindsList();
   void showSearchInformation();
   void cmdReplaceSections_Click();
+  // "&Global find and replace": the list window on the folder and template.
+  void mnuGlobalReplace_Click();
+  // "Enter strings (F5)": the strings window, its values into this window.
+  void cmdEnterFindReplace_Click();
+  // "Locate strings with wildcards": the locate window on the folder, beside
+  // this one.
+  void mnuLocate_Click();
+  frmLocate *locateWindow() const { return locateWindow_; }
   void cmdAddFilesToList_Click();
   void cmdClear_Click();
   void cmdLoad_Click();
@@ -110,7 +120,7 @@ class frmSeeker : public QMainWindow {
   QListWidget *lstFilesForSearch = nullptr;
   QAction *mnuStartSearch = nullptr, *mnuResults = nullptr, *mnuSearchInformation = nullptr,
           *mnuFavouriteLocations = nullptr, *mnuSetOptions = nullptr, *mnuExitProgram = nullptr,
-          *mnuProgramWindowSize = nullptr;
+          *mnuProgramWindowSize = nullptr, *mnuGlobalReplace = nullptr, *mnuEnterStrings = nullptr, *mnuLocate = nullptr;
 
  protected:
   void showEvent(QShowEvent *event) override;
@@ -158,6 +168,7 @@ class frmSeeker : public QMainWindow {
   QString findsCaption_;
   QString unfoundStrings_;
   bool lastCollectOnly_ = false;
+  QPointer<frmLocate> locateWindow_;
 };
 
 }  // namespace vh::seeker

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QUrl>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -34,6 +35,9 @@
 #include "common/text_windows/secondary_text_window.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "find_text/finds_window.h"
+#include "find_text/section_windows.h"
+#include "find_text/list_replace_window.h"
+#include "find_text/strings_window.h"
 #include "find_text/seeker_host.h"
 #include "find_text/seeker_routines.h"
 #include "find_text/show_text_window.h"
@@ -484,23 +488,56 @@ TEST_F(SeekerMainWindowTest, LeavingAsksFirstAndNoKeepsTheProgram) {
 TEST_F(SeekerMainWindowTest, CommandsOfLaterWindowsSayTheyAreNotAvailable) {
   frmSeeker w;
   start(w, {root});
-  for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{w.cmdReplaceSections, w.cmdFileTemplates,
+  for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{w.cmdFileTemplates,
                                                                      w.cmdExclusions, w.cmdHistory, w.cmdHelp}) {
     prompts().clear();
     b->click();
     ASSERT_EQ(prompts().messages.size(), 1) << qPrintable(b->objectName());
     EXPECT_EQ(prompts().messages[0].text, "This minor option in not available in the Varnholt suite.");
   }
-  // Replacing needs the text windows that replace: said, nothing changed.
+}
+
+TEST_F(SeekerMainWindowTest, AReplacingSearchAsksForEachFindInTheFilesOwnWords) {
+  writeSettings({{line::FileTemplates, "*.txt"}});
+  frmSeeker w;
+  start(w, {root});
   w.txtSearchString->setText("harbour");
-  w.txtFileTemplates->setText("*.txt");
-  w.chkAndConfirm->setChecked(true);
+  w.txtReplaceString->setText("port");
   w.chkDoReplace->setChecked(true);
+  w.chkAndConfirm->setChecked(true);
+  // The walk meets notes/travel.txt, letters/1901.txt, readme.txt.
   prompts().clear();
+  prompts().queueAnswer(mb::No);
+  prompts().queueAnswer(mb::Yes);
+  prompts().queueAnswer(mb::Cancel);
   w.cmdStart->click();
-  EXPECT_EQ(findsShown, 0);
-  EXPECT_EQ(prompts().messages.last().text, "This minor option in not available in the Varnholt suite.");
+  // Cancel in a file without replacements yet asks nothing more.
+  ASSERT_EQ(prompts().messages.size(), 3);
+  EXPECT_EQ(prompts().messages[0].text,
+            "Replace this string ?\r\n\r\n\"harbour\" with \r\n\r\n\"port\"\r\n\r\nReplacements so far:  0");
+  EXPECT_EQ(prompts().messages[0].title, path("corpus/notes/travel.txt"));
+  EXPECT_TRUE(prompts().messages[2].text.endsWith("so far:  1")) << "the count carries over to the next file";
+  EXPECT_EQ(readFile("corpus/notes/travel.txt"), "We saw the HARBOUR at dawn.");
+  EXPECT_EQ(readFile("corpus/letters/1901.txt"), "Dear Ada, the port is full.");
   EXPECT_EQ(readFile("corpus/readme.txt"), "A corpus about a harbour town.");
+  EXPECT_EQ(findsCaption.contains("  |  Replaced by :  \"port\""), true);
+  EXPECT_EQ(w.lastOutcome().replacementCount, 1);
+}
+
+TEST_F(SeekerMainWindowTest, AReplacingSearchWithoutConfirmationFollowsTheCaseOption) {
+  writeSettings({{line::FileTemplates, "*.txt"}});
+  frmSeeker w;
+  start(w, {root});
+  w.txtSearchString->setText("harbour");
+  w.txtReplaceString->setText("port");
+  w.chkDoReplace->setChecked(true);
+  w.chkAndConfirm->setChecked(false);
+  w.chkCaseSensitive->setChecked(false);
+  prompts().queueAnswer(mb::Yes);  // "Carry out this replacement without confirmation?"
+  w.cmdStart->click();
+  EXPECT_EQ(readFile("corpus/notes/travel.txt"), "We saw the port at dawn.");
+  EXPECT_EQ(readFile("corpus/readme.txt"), "A corpus about a port town.");
+  EXPECT_EQ(w.lastOutcome().replacementCount, 3);
 }
 
 TEST_F(SeekerMainWindowTest, SectionModeAsksBeforeReplacingWithoutConfirmation) {
@@ -523,6 +560,197 @@ TEST_F(SeekerMainWindowTest, SectionModeAsksBeforeReplacingWithoutConfirmation) 
   EXPECT_EQ(prompts().messages.last().text, "Replacements made:\r\n\r\n 2");
   EXPECT_EQ(findsCaption, "(file section replacement)");
   EXPECT_EQ(rows, QStringList({"1901.txt@", "readme.txt@"}));
+}
+
+TEST_F(SeekerMainWindowTest, ReplaceSectionsAsksForEachOccurrenceThroughItsWindows) {
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::ConfirmReplacements, " 1"}});
+  writeFile("corpus/notes/two.txt", "a harbour\r\nwall, a harbour\r\nwall");
+  frmSeeker w;
+  start(w, {root});
+  QStringList peeks;
+  int answer = 0;
+  QList<int> answers;
+  frmReplaceSections::setRunner([&](frmReplaceSections &s) {
+    // An empty section is refused and the window stays.
+    s.txtSectionToFind->setPlainText(" \n ");
+    prompts().clear();
+    s.cmdProceed->click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, "Text to find (in box on left above) is empty!");
+    EXPECT_EQ(s.result(), 0);
+    s.txtSectionToFind->setPlainText("harbour\nwall");
+    s.txtSectionToReplace->setPlainText("pier");
+    EXPECT_TRUE(s.chkAndConfirm->isChecked());
+    s.cmdProceed->click();
+  });
+  frmAskForConfirmation::setRunner([&](frmAskForConfirmation &a) {
+    peeks << a.lblCurrentFile->text().section('/', -1) + QLatin1Char(':') + a.TextPeep->selText();
+    answer = answers.isEmpty() ? 0 : answers.takeFirst();
+    (answer == 2 ? a.cmdNoThisTime : answer == 1 ? a.cmdNo : answer == 99 ? a.cmdCancel : a.cmdYes)->click();
+  });
+  answers = {2, 0};
+  w.cmdReplaceSections->click();
+  frmReplaceSections::setRunner({});
+  frmAskForConfirmation::setRunner({});
+  EXPECT_TRUE(w.sectionsMode);
+  EXPECT_EQ(peeks, QStringList({"two.txt:harbour\r\nwall", "two.txt:harbour\r\nwall"}));
+  EXPECT_EQ(readFile("corpus/notes/two.txt"), "a harbour\r\nwall, a pier") << "skipped, then replaced";
+  EXPECT_EQ(prompts().messages.last().text, "Replacements made:\r\n\r\n 1");
+}
+
+TEST_F(SeekerMainWindowTest, GlobalFindAndReplaceRunsTheListPairsOverTheTree) {
+  writeFile("pairs.lst", "; harbour words\r\nharbour\tport\r\nfull\tempty\r\n");
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::FindListFile, path("pairs.lst")}, {line::ListCombined, "1"},
+                 {line::ListAutoReplace, "1"}});
+  frmSeeker w;
+  start(w, {root});
+  int opened = 0;
+  frmReplace::setRunner([&](frmReplace &r) {
+    ++opened;
+    EXPECT_EQ(r.lstFindForms->count(), 2);
+    EXPECT_FALSE(r.lstReplaceForms->isVisible());
+    prompts().clear();
+    r.cmdProceed->click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, "No items chosen for Find / Replace !");
+    r.mnuSelectAll->trigger();
+    prompts().queueAnswer(mb::Yes);
+    r.mnuProceed->trigger();
+    EXPECT_EQ(r.txtResults->text(), "4 replacements made for 2 strings in 3 files of 4 examined.");
+    EXPECT_EQ(r.lstFilesFound->count(), 3);
+  });
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QTest::keyClick(w.txtSearchString, Qt::Key_R, Qt::ControlModifier);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(readFile("corpus/letters/1901.txt"), "Dear Ada, the port is empty.");
+  EXPECT_EQ(readFile("corpus/notes/travel.txt"), "We saw the port at dawn.");
+  EXPECT_EQ(readFile("corpus/notes/old.log"), "harbour log") << "only the template's files";
+  // Word files are refused before the window opens.
+  w.txtFileTemplates->setText("*.docx");
+  prompts().clear();
+  w.cmdFindAndReplace->click();
+  EXPECT_EQ(opened, 1);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("File template contains the extension \".doc(x)\""));
+  frmReplace::setRunner({});
+}
+
+TEST_F(SeekerMainWindowTest, TheStringsWindowHandsItsValuesToTheMainWindowAndKeepsThemInAnFtsFile) {
+  writeSettings({{line::FileTemplates, "*.txt"}});
+  frmSeeker w;
+  start(w, {root});
+  w.txtSearchString->setText("old");
+  QStringList titles;
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    titles << r.title;
+    // Saved without an extension, which is added; loaded by its full name.
+    return r.kind == FileDialogRequest::Save ? path("saved") : path("saved.fts");
+  });
+  int opened = 0;
+  frmFindReplaceStrings::setRunner([&](frmFindReplaceStrings &f) {
+    ++opened;
+    EXPECT_EQ(f.txtFindString->text(), "old");
+    EXPECT_EQ(f.txtCustomTemplate->text(), "*.txt");
+    // A string Windows-1252 cannot hold comes back whole.
+    f.txtFindString->setText(QStringLiteral("harbour \u0416"));
+    f.txtReplaceString->setText("port");
+    f.cmdSwitch->click();
+    EXPECT_EQ(f.txtFindString->text(), "port");
+    f.cmdSwitch->click();
+    f.cmdAddSection->click();
+    EXPECT_EQ(f.txtCustomTemplate->text(), "*.txt;*X*.*");
+    EXPECT_EQ(f.txtCustomTemplate->cursorPosition(), 7);
+    f.chkJustCollectFileNames->setChecked(true);
+    f.chkHaltAtFinds->setChecked(true);
+    f.cmdSave->click();
+    const SearchStrings saved = f.values();
+    f.setValues({});
+    f.cmdLoad->click();
+    EXPECT_EQ(f.values(), saved);
+    f.cmdProceed->click();
+  });
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QTest::keyClick(w.txtSearchString, Qt::Key_F5);
+  frmFindReplaceStrings::setRunner({});
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(titles, QStringList({"Save values to a settings file", "Load Find Text Settings file"}));
+  EXPECT_EQ(readFile("saved.fts"), QStringLiteral("harbour \u0416\r\nport\r\n*.txt;*X*.*\r\n0\r\n0\r\n0\r\n1\r\n1\r\n").toUtf8());
+  EXPECT_EQ(w.txtSearchString->text(), QStringLiteral("harbour \u0416"));
+  EXPECT_EQ(w.txtFileTemplates->text(), "*.txt;*X*.*");
+  EXPECT_TRUE(w.chkJustCollectFileNames->isChecked());
+  EXPECT_FALSE(w.chkHaltAtFinds->isChecked()) << "collecting names excludes halting";
+}
+
+TEST_F(SeekerMainWindowTest, TheStringsWindowWithABlankFindStringChangesNothing) {
+  frmSeeker w;
+  start(w, {root});
+  w.txtSearchString->setText("keep");
+  frmFindReplaceStrings::setRunner([&](frmFindReplaceStrings &f) {
+    f.txtFindString->setText("   ");
+    f.chkDoReplace->setChecked(true);
+    f.mnuProceed->trigger();
+  });
+  w.cmdEnterFindReplace->click();
+  frmFindReplaceStrings::setRunner({});
+  EXPECT_EQ(w.txtSearchString->text(), "keep");
+  EXPECT_FALSE(w.chkDoReplace->isChecked());
+}
+
+TEST_F(SeekerMainWindowTest, LocateWithWildcardsFromCtrlLListsTheFindsAndOpensOne) {
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::LocateLeftSize, "5"}, {line::LocateRightSize, "5"},
+                 {line::LocateTemplate, "*.txt"}});
+  frmSeeker w;
+  start(w, {root});
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QTest::keyClick(w.txtSearchString, Qt::Key_L, Qt::ControlModifier);
+  frmLocate *l = w.locateWindow();
+  ASSERT_NE(l, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(l));
+  // A string that begins with a wildcard is refused before anything runs.
+  l->LocString->setText("*bour");
+  prompts().clear();
+  QTest::keyClick(l->LocString, Qt::Key_Return);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Search string cannot begin with an asterisk or question mark\t\r\n");
+  l->LocString->setText("har*r");
+  prompts().clear();
+  QTest::keyClick(l->LocString, Qt::Key_F12);
+  // The star's stop at the next "r" compares exactly: HARBOUR is no find.
+  ASSERT_EQ(l->lstFinds->count(), 2);
+  EXPECT_EQ(l->lstFinds->item(0)->text(), "t a harbour town.  ( 18 )  |  readme.txt");
+  EXPECT_EQ(l->lstFinds->item(1)->text(), "the harbour is ful  ( 15 )  |  1901.txt");
+  EXPECT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Search string :  \"har*r\"\r\n\r\nFinds :  2"));
+  EXPECT_EQ(l->UserHistory->count(), 1);
+  // Deleting the first row leaves the next one current; Enter opens its find.
+  l->lstFinds->setCurrentRow(0);
+  QTest::keyClick(l->lstFinds, Qt::Key_Delete);
+  EXPECT_EQ(l->lstFinds->count(), 1);
+  QTest::keyClick(l->lstFinds, Qt::Key_Return);
+  EXPECT_EQ(halted, QStringList({"1901.txt@15"}));
+  l->cmdCancel->click();
+  EXPECT_EQ(w.settings().text(line::LocateString), "har*r");
+  EXPECT_EQ(w.unfoundStrings(), "har*r\r");
+}
+
+TEST_F(SeekerMainWindowTest, CancelledSectionsWindowKeepsTheTextsAndTheMode) {
+  frmSeeker w;
+  start(w, {root});
+  frmReplaceSections::setRunner([&](frmReplaceSections &s) {
+    s.txtSectionToFind->setPlainText("keep me");
+    s.cmdCloseReplaceSections->click();
+  });
+  w.cmdReplaceSections->click();
+  frmReplaceSections::setRunner({});
+  EXPECT_FALSE(w.sectionsMode);
+  EXPECT_EQ(w.sectionToFind, "keep me");
+  EXPECT_EQ(findsShown, 0);
 }
 
 TEST_F(SeekerMainWindowTest, ReplacingNeedsAStringToFind) {

@@ -1,5 +1,8 @@
 #include "find_text/seeker_routines.h"
 
+#include <QBoxLayout>
+#include <QToolButton>
+
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
@@ -10,6 +13,7 @@
 #include "common/core/file_helpers.h"
 #include "common/sound_window/sound_window.h"
 #include "common/core/host.h"
+#include "common/platform/system/object_names.h"
 #include "common/core/launcher.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
@@ -183,6 +187,15 @@ void ApplyButtonColour(QWidget *mainWindow, qint64 colour) {
                                    "cmdEnterFindReplace", "cmdSetOptions", "cmdReplaceSections", "cmdExclusions",
                                    "cmdWildCardSearch", "lblThisFile", "Label3", "lblListBar"};
   vh::ApplyButtonColour(mainWindow, colour, kept, QStringLiteral("filToolbar"));
+}
+
+QToolButton *addToolButton(QWidget *parent, QBoxLayout *row, const char *name, const QString &face,
+                           const QString &tip) {
+  auto *b = objectNamed(new QToolButton(parent), name);
+  b->setText(face);
+  b->setToolTip(tip);
+  row->addWidget(b);
+  return b;
 }
 
 }  // namespace vh::seeker

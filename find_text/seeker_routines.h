@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+class QBoxLayout;
+class QToolButton;
 class QWidget;
 
 namespace vh::seeker {
@@ -64,6 +66,10 @@ QString searchInfoText(const SearchSummary &summary, const QDateTime &now);
 void ShowSearchInfo(const SearchSummary &summary, QWidget *parent = nullptr);
 
 // --- Appearance ---
+
+// A tool button of a window's button row: its name, face and tooltip.
+QToolButton *addToolButton(QWidget *parent, QBoxLayout *row, const char *name, const QString &face,
+                           const QString &tip);
 
 // The button colour (Windows colour value, -1 none) on the main window, its
 // tool bar and its buttons, labels, frames and check boxes, except those

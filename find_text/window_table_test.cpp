@@ -33,6 +33,10 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
          main.settings().set(line::PeekText, 1);
          main.cmdSearchResults->click();
        }},
+      {QStringLiteral("replace sections"), [&main] { main.cmdReplaceSections->click(); }},
+      {QStringLiteral("global find and replace"), command("mnuGlobalReplace")},
+      {QStringLiteral("strings for search"), command("mnuEnterStrings")},
+      {QStringLiteral("locate with wildcards"), command("mnuLocate")},
   }));
   Host::install(nullptr);
 }

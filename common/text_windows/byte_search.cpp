@@ -126,6 +126,52 @@ int Strings::FindWildcardInByteBuffer(int start, QByteArrayView pattern, int ign
   return -1;
 }
 
+int Strings::FindWildcardMatch(int start, QByteArrayView pattern, int ignoreCase) {
+  clearFindText();
+  const int n = size();
+  const int m = static_cast<int>(pattern.size());
+  if (start < 0) start = 0;
+  if (m == 0 || n == 0 || start >= n - 1 || ledByZero(pattern)) return -1;
+  const bool folding = ignoreCase == 1;
+  const unsigned char first = byteAt(pattern, 0);
+  int from = start;
+  while (true) {
+    const int c = nextByte(TextBytes, from, n - 2, first, byteFold(folding));
+    if (c < 0) return -1;
+    int t = c;
+    int taken = 0;
+    auto take = [&] { keepFindByte(taken++, at(t++)); };
+    bool mismatch = false;
+    for (int j = 0; j < m && !mismatch; ++j) {
+      if (t >= n) return -1;
+      const unsigned char p = byteAt(pattern, j);
+      if (p == '*') {
+        if (isWhitespace(at(t))) continue;
+        const bool hasNext = j + 1 < m;
+        const unsigned char next = hasNext ? byteAt(pattern, j + 1) : 0;
+        take();  // a star on a byte that is no blank takes at least that byte
+        while (t < n && !isWhitespace(at(t)) && !(hasNext && at(t) == next)) take();
+        if (t >= n) return -1;
+      } else if (p == '?') {
+        if (isWhitespace(at(t)))
+          mismatch = true;
+        else
+          take();
+      } else if (bytematch::sameByte(p, at(t), byteFold(folding))) {
+        take();
+      } else {
+        mismatch = true;
+      }
+    }
+    if (!mismatch) {
+      FindTextLength = t - c;
+      return c;
+    }
+    clearFindText();
+    from = std::max(t, c + 1);
+  }
+}
+
 int Strings::FindStarPatternInByteBuffer(int &start, QByteArrayView pattern, int ignoreCase) {
   const int n = size();
   const int m = static_cast<int>(pattern.size());

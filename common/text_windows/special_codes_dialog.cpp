@@ -26,10 +26,14 @@ const QStringList &specialCodes() {
 
 QString expandSpecialCodes(const QString &text, Qt::CaseSensitivity codeCase) {
   // "^pb" before "^p", so the page break is not read as a paragraph end.
-  static const std::pair<QLatin1String, QLatin1String> codes[] = {
-      {QLatin1String("^pb"), QLatin1String("\f")}, {QLatin1String("^p"), QLatin1String("\r\n")},
-      {QLatin1String("^c"), QLatin1String("\r")},  {QLatin1String("^l"), QLatin1String("\n")},
-      {QLatin1String("^t"), QLatin1String("\t")},  {QLatin1String("^vt"), QLatin1String("\v")}};
+  static const SpecialCodeTable codes = {
+      {QStringLiteral("^pb"), QStringLiteral("\f")}, {QStringLiteral("^p"), QStringLiteral("\r\n")},
+      {QStringLiteral("^c"), QStringLiteral("\r")},  {QStringLiteral("^l"), QStringLiteral("\n")},
+      {QStringLiteral("^t"), QStringLiteral("\t")},  {QStringLiteral("^vt"), QStringLiteral("\v")}};
+  return expandSpecialCodes(text, codes, codeCase);
+}
+
+QString expandSpecialCodes(const QString &text, const SpecialCodeTable &codes, Qt::CaseSensitivity codeCase) {
   QString out;
   out.reserve(text.size());
   for (qsizetype i = 0; i < text.size();) {

@@ -24,6 +24,11 @@ const QStringList &specialCodes();
 // word processor takes the codes in lower case only, the corpus program's
 // custom function in any case.
 QString expandSpecialCodes(const QString &text, Qt::CaseSensitivity codeCase = Qt::CaseSensitive);
+// The same with a program's own table of codes and the characters they
+// stand for; a longer code that begins like a shorter one comes first.
+using SpecialCodeTable = QList<std::pair<QString, QString>>;
+QString expandSpecialCodes(const QString &text, const SpecialCodeTable &codes,
+                           Qt::CaseSensitivity codeCase = Qt::CaseSensitive);
 
 struct SpecialCodeChoice {
   QString text;     // empty: nothing chosen

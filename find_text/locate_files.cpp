@@ -1,0 +1,160 @@
+#include "find_text/locate_files.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTextDocument>
+#include <algorithm>
+
+#include "common/core/folder_walk.h"
+#include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/ansi.h"
+#include "common/text_windows/byte_search.h"
+#include "find_text/search_text.h"
+
+namespace vh::seeker {
+
+namespace {
+
+constexpr int kMaxFlank = 10000;
+// The delimiters of a whole word, fixed for the locate.
+const QString kLocateDelimiters = QStringLiteral("'\",.;:#/()[]{}");
+
+bool readText(const QString &path, QString *text, QString *problem) {
+  const QString lower = QFileInfo(path).fileName().toLower();
+  int format = 0;
+  if (lower.contains(QLatin1String(".rtf")))
+    format = textformat::Rtf;
+  else if (lower.contains(QLatin1String(".docx")))
+    format = textformat::Docx;
+  else if (lower.contains(QLatin1String(".doc")))
+    format = textformat::Doc;
+  if (format == 0) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+      *problem = file.errorString();
+      return false;
+    }
+    if (file.size() > kMaxDecodedPlainBytes) {
+      *problem = QStringLiteral("too large");
+      return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (textFileKind(bytes) == TextFileKind::Binary) {
+      *problem = QStringLiteral("not a text file");
+      return false;
+    }
+    if (textFileKind(bytes) != TextFileKind::Rtf) {
+      *text = controlTextOfPlain(decodePlainText(bytes).text);
+      return true;
+    }
+    format = textformat::Rtf;
+  }
+  if (QFileInfo(path).size() > kMaxDocumentBytes) {
+    *problem = QStringLiteral("too large");
+    return false;
+  }
+  QTextDocument document;
+  const IoResult loaded = loadTextDocument(path, format, &document);
+  if (!loaded.ok) {
+    *problem = loaded.error;
+    return false;
+  }
+  *text = documentPlainText(document);
+  return true;
+}
+
+}  // namespace
+
+bool isValidLocateString(const QString &pattern) {
+  return !pattern.isEmpty() && pattern[0] != QLatin1Char('*') && pattern[0] != QLatin1Char('?');
+}
+
+int clampLeftSize(qint64 size) { return int(std::clamp<qint64>(size, 1, kMaxFlank)); }
+int clampRightSize(qint64 size) { return int(std::clamp<qint64>(size, 0, kMaxFlank)); }
+
+QString locateRow(const QString &text, qint64 position, qint64 length, const LocateRequest &request,
+                  const QString &fileName) {
+  const qint64 fl = clampLeftSize(request.leftSize);
+  const qint64 fr = clampRightSize(request.rightSize);
+  const qint64 dl = request.leftDelimiter.size(), dr = request.rightDelimiter.size();
+  auto blanked = [](QString s) {
+    for (QChar &c : s)
+      if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\f')) c = QLatin1Char(' ');
+    return s;
+  };
+  const qint64 start = position + 1 - fl > 0 ? position + 1 - fl : 0;
+  const QString left = blanked(text.mid(start, start > 0 ? fl - 1 : position));
+  const qint64 width = std::max<qint64>(1, length + fl + fr - dl - dr + 1);
+  const QString window = blanked(text.mid(start, width));
+  const qint64 behind = left.size() + length;
+  const QString rest = behind < window.size() ? window.mid(behind) : QString();
+  return left + request.leftDelimiter + blanked(text.mid(position, length)) + request.rightDelimiter + rest +
+         QStringLiteral("  ( ") + QString::number(position + 1) + QStringLiteral(" )  |  ") + fileName;
+}
+
+QList<std::pair<qint64, qint64>> locateInText(const QString &text, const LocateRequest &request) {
+  QList<std::pair<qint64, qint64>> finds;
+  if (!isValidLocateString(request.pattern)) return finds;
+  Strings strings;
+  strings.TextBytes = ansiBytes(text);
+  strings.BuildWordDelimiterTable(kLocateDelimiters, QString());
+  const QByteArray pattern = ansiBytes(request.pattern);
+  const bool wildcard = request.pattern.contains(QLatin1Char('*')) || request.pattern.contains(QLatin1Char('?'));
+  const int ignoreCase = request.caseSensitive ? 0 : 1;
+  int start = 0;
+  while (start < strings.TextBytes.size()) {
+    const int at = wildcard ? strings.FindWildcardMatch(start, pattern, ignoreCase)
+                            : strings.FindInByteBuffer(start, pattern, ignoreCase);
+    if (at < 0) break;
+    const int length = wildcard ? std::max(1, strings.FindTextLength) : int(pattern.size());
+    const bool whole = !request.wholeWord ||
+                       strings.IsWholeWordMatch(at - 1, QByteArrayView(strings.TextBytes).sliced(at, length), 1);
+    if (whole) finds << std::pair<qint64, qint64>(at, length);
+    start = at + length;
+  }
+  return finds;
+}
+
+LocateOutcome runLocate(const LocateRequest &request, const std::atomic<bool> *stop,
+                        const std::function<void(const QString &file, qint64 finds)> &progress) {
+  LocateOutcome out;
+  QList<WalkedFolder> folders;
+  FolderWalkOptions walk;
+  walk.templates = request.templates.trimmed().isEmpty() ? QStringLiteral("*.*") : request.templates;
+  if (request.exclusionsOn) walk.excludedEndings = request.exclusions;
+  walk.stop = stop;
+  const FolderWalkResult walked = walkFolderTree(request.startFolder, walk, [&](const WalkedFolder &folder) {
+    folders << folder;
+    if (progress) progress(folder.path, 0);
+    return !(stop && stop->load());
+  });
+  out.folders = walked.foldersVisited;
+  if (walked.stopped || (stop && stop->load())) {
+    out.stopped = true;
+    return out;
+  }
+  std::sort(folders.begin(), folders.end(),
+            [](const WalkedFolder &a, const WalkedFolder &b) { return folderListLess(a.path, b.path); });
+  for (const WalkedFolder &folder : folders) {
+    const QString prefix = folder.path.endsWith(QLatin1Char('/')) ? folder.path : folder.path + QLatin1Char('/');
+    for (const WalkedFile &file : folder.files) {
+      if (stop && stop->load()) {
+        out.stopped = true;
+        return out;
+      }
+      const QString path = prefix + file.name;
+      ++out.filesSearched;
+      if (progress) progress(file.name, out.finds.size());
+      QString text, problem;
+      if (!readText(path, &text, &problem)) {
+        out.unreadable << path + QStringLiteral("   (") + problem + QLatin1Char(')');
+        continue;
+      }
+      for (const auto &[at, length] : locateInText(text, request))
+        out.finds << LocateFind{locateRow(text, at, length, request, file.name), at, text.mid(at, length), path};
+    }
+  }
+  return out;
+}
+
+}  // namespace vh::seeker
