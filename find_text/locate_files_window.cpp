@@ -21,6 +21,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/text_windows/interrupt_notice.h"
+#include "find_text/search_aid_windows.h"
 #include "find_text/search_text.h"
 #include "find_text/seeker_routines.h"
 #include "find_text/seeker_settings.h"
@@ -145,8 +146,7 @@ frmLocate::frmLocate(SeekerSettings &settings, const QString &folder, QString *h
   connect(Check1, &QCheckBox::toggled, this, [this](bool on) { settings_.set(line::CaseSensitive, on ? 1 : 0); });
   connect(Check4, &QCheckBox::toggled, this, [this](bool on) { settings_.set(line::WholeWord, on ? 1 : 0); });
   connect(cmdLocate, &QPushButton::clicked, this, &frmLocate::cmdLocate_Click);
-  // The exclusion-list window is not part of this program yet.
-  connect(cmdExclusionList, &QPushButton::clicked, this, [] { ShowOptionUnavailable(); });
+  connect(cmdExclusionList, &QPushButton::clicked, this, [this] { EditExclusions(settings_, this); });
   connect(chkStandardFont, &QPushButton::clicked, this, [this] {
     const std::optional<QFont> chosen = ChooseFont(this, lstFinds->font());
     if (!chosen) return;

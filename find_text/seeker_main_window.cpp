@@ -54,6 +54,8 @@
 #include "find_text/list_replace_window.h"
 #include "find_text/strings_window.h"
 #include "find_text/locate_files_window.h"
+#include "find_text/search_aid_windows.h"
+#include "find_text/search_aids.h"
 #include "find_text/seeker_layout.h"
 #include "find_text/seeker_routines.h"
 
@@ -398,13 +400,20 @@ void frmSeeker::mnuMisc_ErrorMessages_Click() {
 void frmSeeker::wireControls() {
   // Commands whose windows are not part of this program yet.
   for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{
-           cmdCentreOnScreen, cmdClock, cmdFindAFile, cmdHelp, cmdShowOptions, cmdMyProg, cmdInputWindowLess,
+           cmdCentreOnScreen, cmdClock, cmdFindAFile, cmdHelp, cmdMyProg, cmdInputWindowLess,
            cmdInputWindowMore, cmdViewCurrFile, cmdYourEditor, cmdDesktop, cmdBranch, cmdFindFile,
-           cmdFileInfo, cmdCopyFiles, cmdWindowsSearch, cmdFileTemplates, cmdHistory, cmdSpecial,
-           cmdExclusions, cmdSetOptions})
+           cmdFileInfo, cmdCopyFiles, cmdWindowsSearch, cmdSpecial})
     connect(b, &QAbstractButton::clicked, this, [] { ShowOptionUnavailable(); });
   connect(mnuFavouriteLocations, &QAction::triggered, this, [] { ShowOptionUnavailable(); });
-  connect(mnuSetOptions, &QAction::triggered, this, [] { ShowOptionUnavailable(); });
+  connect(mnuSetOptions, &QAction::triggered, this, &frmSeeker::mnuSetOptions_Click);
+  connect(cmdSetOptions, &QPushButton::clicked, mnuSetOptions, &QAction::trigger);
+  connect(cmdShowOptions, &QToolButton::clicked, mnuSetOptions, &QAction::trigger);
+  connect(cmdFileTemplates, &QPushButton::clicked, this, &frmSeeker::cmdFileTemplates_Click);
+  connect(cmdHistory, &QPushButton::clicked, this, &frmSeeker::cmdHistory_Click);
+  connect(cmdExclusions, &QPushButton::clicked, this, [this] {
+    EditExclusions(settings_, this);
+    activated();
+  });
   connect(mnuProgramWindowSize, &QAction::triggered, this, [this] { ApplyScreenSizeChoice(this); });
 
   connect(cmdExit, &QToolButton::clicked, this, &QWidget::close);
@@ -844,6 +853,37 @@ void frmSeeker::applyConfirmationCoupling() {
 
 // --- The search ---
 
+void frmSeeker::mnuSetOptions_Click() {
+  if (searching()) return;
+  frmOptions::edit(settings_, this, [this] {
+    if (frmReplaceSections::ask(settings_, sectionToFind, sectionToReplace, this)) sectionsMode = true;
+  });
+  applyConfirmationCoupling();
+  activated();
+}
+
+void frmSeeker::cmdFileTemplates_Click() {
+  if (searching()) return;
+  frmFileTemplates::edit(settings_, this);
+  txtFileTemplates->setText(settings_.text(line::FileTemplates));
+  refreshFileList();
+  if (settings_.number(line::JustCollectFileNames) == 1) {
+    updatingBoxes_ = true;
+    chkJustCollectFileNames->setChecked(true);
+    chkHaltAtFinds->setChecked(false);
+    settings_.set(line::HaltAtFinds, 0);
+    updatingBoxes_ = false;
+  }
+  activated();
+}
+
+void frmSeeker::cmdHistory_Click() {
+  const frmHistory::Pick pick =
+      frmHistory::choose(settings_, txtSearchString->text(), txtReplaceString->text(), &unfoundStrings_, this);
+  if (!pick.text.isEmpty()) (pick.toReplace ? txtReplaceString : txtSearchString)->setText(pick.text);
+  activated();
+}
+
 void frmSeeker::mnuLocate_Click() {
   const QString folder = QDir::cleanPath(txtTreeDirectory->text());
   QDir::setCurrent(folder);
@@ -988,6 +1028,16 @@ void frmSeeker::StartSearch() {
       msgBox(QStringLiteral("The string to find is empty: there is nothing to replace."), mb::OkOnly | mb::Exclamation);
       return;
     }
+  }
+  // A day or year the filter cannot use would pass or refuse files at
+  // random: the search does not start on it.
+  if (settings_.number(line::DateFilterOn) == 1 &&
+      (!validFilterDay(settings_.text(line::DateFilterDay)) || !validFilterYear(settings_.text(line::DateFilterYear)))) {
+    msgBox(QStringLiteral("The date filter is on, but its day (\"") + settings_.text(line::DateFilterDay) +
+               QStringLiteral("\") or year (\"") + settings_.text(line::DateFilterYear) +
+               QStringLiteral("\") is not valid.\r\n\r\nSet the date in \"Set values for options\" (F3)."),
+           mb::OkOnly | mb::Exclamation);
+    return;
   }
   if (sectionsMode && sectionToFind.isEmpty()) {
     msgBox(QStringLiteral("Text to find (in box on left above) is empty!"), mb::OkOnly | mb::Critical);

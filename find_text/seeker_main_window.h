@@ -56,6 +56,10 @@ class frmSeeker : public QMainWindow {
   // "Locate strings with wildcards": the locate window on the folder, beside
   // this one.
   void mnuLocate_Click();
+  // "&Set values for options" (F3), "Fi&le types" and "&History".
+  void mnuSetOptions_Click();
+  void cmdFileTemplates_Click();
+  void cmdHistory_Click();
   frmLocate *locateWindow() const { return locateWindow_; }
   void cmdAddFilesToList_Click();
   void cmdClear_Click();

@@ -38,6 +38,10 @@
 #include "find_text/section_windows.h"
 #include "find_text/list_replace_window.h"
 #include "find_text/strings_window.h"
+#include "find_text/search_aid_windows.h"
+#include "common/file_dialogs/exclusion_window.h"
+#include <QComboBox>
+#include <QRadioButton>
 #include "find_text/seeker_host.h"
 #include "find_text/seeker_routines.h"
 #include "find_text/show_text_window.h"
@@ -488,8 +492,7 @@ TEST_F(SeekerMainWindowTest, LeavingAsksFirstAndNoKeepsTheProgram) {
 TEST_F(SeekerMainWindowTest, CommandsOfLaterWindowsSayTheyAreNotAvailable) {
   frmSeeker w;
   start(w, {root});
-  for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{w.cmdFileTemplates,
-                                                                     w.cmdExclusions, w.cmdHistory, w.cmdHelp}) {
+  for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{w.cmdHelp, w.cmdSpecial}) {
     prompts().clear();
     b->click();
     ASSERT_EQ(prompts().messages.size(), 1) << qPrintable(b->objectName());
@@ -737,6 +740,102 @@ TEST_F(SeekerMainWindowTest, LocateWithWildcardsFromCtrlLListsTheFindsAndOpensOn
   l->cmdCancel->click();
   EXPECT_EQ(w.settings().text(line::LocateString), "har*r");
   EXPECT_EQ(w.unfoundStrings(), "har*r\r");
+}
+
+TEST_F(SeekerMainWindowTest, HistoryHandsAnEntryToTheSearchOrReplaceBoxAndKeepsTheListWhole) {
+  writeFile("hist.lst", "harbour\r\n\r\nport\r\n");
+  writeSettings({{line::HistoryFile, path("hist.lst")}});
+  frmSeeker w;
+  start(w, {root});
+  w.txtSearchString->setText("harbour");
+  w.txtReplaceString->setText(QStringLiteral("\u0416"));
+  frmHistory::setRunner([](frmHistory &h) {
+    EXPECT_EQ(h.entries(), QStringList({"harbour", "port", QStringLiteral("\u0416")}));
+    h.lstHistory->setCurrentRow(1);
+    h.cmdToReplace->click();
+  });
+  w.cmdHistory->click();
+  frmHistory::setRunner({});
+  EXPECT_EQ(w.txtReplaceString->text(), "port");
+  EXPECT_EQ(w.txtSearchString->text(), "harbour");
+  EXPECT_EQ(readFile("hist.lst"), QStringLiteral("harbour\r\nport\r\n\u0416\r\n").toUtf8());
+}
+
+TEST_F(SeekerMainWindowTest, FileTemplatesWithNoTypeTickedKeepTheTemplateAndSaySo) {
+  writeSettings({{line::FileTemplates, "*.txt"}});
+  frmSeeker w;
+  start(w, {root});
+  prompts().clear();
+  frmFileTemplates::setRunner([](frmFileTemplates &t) {
+    t.optSelectedFiles->click();
+    t.cmdClose->click();
+  });
+  w.cmdFileTemplates->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "No file type is ticked: the file template stays \"*.txt\".");
+  EXPECT_EQ(w.txtFileTemplates->text(), "*.txt");
+  frmFileTemplates::setRunner([](frmFileTemplates &t) {
+    t.chkRTF->click();
+    t.chkTXT->click();
+    t.chkJustCollectFileNames->setChecked(true);
+    t.cmdClose->click();
+  });
+  w.chkHaltAtFinds->setChecked(true);
+  w.cmdFileTemplates->click();
+  frmFileTemplates::setRunner({});
+  EXPECT_EQ(w.txtFileTemplates->text(), "*.rtf;*.txt;*.asc;*.lst");
+  EXPECT_FALSE(w.chkHaltAtFinds->isChecked());
+}
+
+TEST_F(SeekerMainWindowTest, OptionsRefuseADayOrYearTheDateFilterCannotUse) {
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::DateFilterDay, "5"}, {line::DateFilterYear, "2020"}});
+  frmSeeker w;
+  start(w, {root});
+  frmOptions::setRunner([](frmOptions &o) {
+    o.chkUseDateFilter->click();
+    o.lstDays->setEditText("32");
+    o.dayLeft();
+    o.lstYears->setEditText("20");
+    o.yearLeft();
+    o.lstDays->setEditText("9");
+    o.cmdExit->click();
+  });
+  prompts().clear();
+  w.mnuSetOptions->trigger();
+  frmOptions::setRunner({});
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, "The day of the date filter must be a number from 1 to 31: \"32\" is not taken.");
+  EXPECT_EQ(w.settings().text(line::DateFilterDay), "9");
+  EXPECT_EQ(w.settings().text(line::DateFilterYear), "2020");
+  EXPECT_EQ(w.settings().number(line::DateFilterOn), 1);
+  // Values that came in through the settings file stop the search with a message.
+  w.settings().set(line::DateFilterYear, "98");
+  w.txtSearchString->setText("harbour");
+  prompts().clear();
+  w.cmdStart->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The date filter is on, but its day"));
+  EXPECT_EQ(findsShown, 0);
+}
+
+TEST_F(SeekerMainWindowTest, TheExclusionListSaysWhenItIsFull) {
+  QMap<int, QString> values{{line::FileTemplates, "*.txt"}};
+  for (int n = line::FirstExclusion; n <= line::LastExclusion; ++n) values[n] = QStringLiteral("X%1").arg(n);
+  writeSettings(values);
+  frmSeeker w;
+  start(w, {root});
+  frmExclude::setRunner([](frmExclude &e) {
+    EXPECT_EQ(e.lstClient->count(), 32);
+    e.txtName->setText("log");
+    e.cmdCopy->click();
+    e.cmdOk->click();
+  });
+  prompts().clear();
+  w.cmdExclusions->click();
+  frmExclude::setRunner({});
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The list is full: it holds 32 entries."));
+  EXPECT_EQ(w.settings().text(line::LastExclusion), "X50");
 }
 
 TEST_F(SeekerMainWindowTest, CancelledSectionsWindowKeepsTheTextsAndTheMode) {

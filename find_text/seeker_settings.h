@@ -27,6 +27,8 @@ inline constexpr int StorageMark = 65, AltMacroFile = 66, TextArrayFile = 75, Te
 inline constexpr int AskContinueAfterHalt = 77, ReplaceString = 78, DoReplace = 79, ConfirmReplacements = 80;
 inline constexpr int HtmlAsHtml = 81, UseListOfFiles = 84, ListOfFilesPath = 85, DateFilterAfter = 86;
 inline constexpr int LoadDocWithWord = 92;
+inline constexpr int CustomFont = 69, TemplateKind = 87, TypeRtf = 88, TypeDoc = 89, TypeTxt = 90, TypeHtml = 91,
+                     CustomTemplate = 93;
 inline constexpr int MainTop = 94, MainLeft = 95, MainWidth = 96, MainHeight = 97;
 inline constexpr int NumberAsText = 99;
 inline constexpr int FindListFile = 98, WholeWord = 100, ListAutoReplace = 101, ListAutoSave = 102,

@@ -37,6 +37,10 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("global find and replace"), command("mnuGlobalReplace")},
       {QStringLiteral("strings for search"), command("mnuEnterStrings")},
       {QStringLiteral("locate with wildcards"), command("mnuLocate")},
+      {QStringLiteral("options"), command("mnuSetOptions")},
+      {QStringLiteral("file templates"), [&main] { main.cmdFileTemplates->click(); }},
+      {QStringLiteral("exclusion list"), [&main] { main.cmdExclusions->click(); }},
+      {QStringLiteral("history"), [&main] { main.cmdHistory->click(); }},
   }));
   Host::install(nullptr);
 }
