@@ -56,6 +56,7 @@
 #include "find_text/locate_files_window.h"
 #include "find_text/search_aid_windows.h"
 #include "find_text/search_aids.h"
+#include "common/file_dialogs/file_information_window.h"
 #include "find_text/seeker_layout.h"
 #include "find_text/seeker_routines.h"
 
@@ -345,6 +346,11 @@ void frmSeeker::buildMenus() {
     return a;
   };
   menu = menuBar()->addMenu(QStringLiteral("&File"));
+  // The find-files window and the browser-program window are not part of
+  // this program yet.
+  for (QAction *a : {add("mnuFile_Hunter", QStringLiteral("&Find files"), QKeySequence(Qt::Key_F4)),
+                     add("mnuFile_Browser", QStringLiteral("Internet &browser"), QKeySequence(Qt::CTRL | Qt::Key_B))})
+    connect(a, &QAction::triggered, this, [] { ShowOptionUnavailable(); });
   mnuFavouriteLocations =
       add("mnuFavouriteLocations", QStringLiteral("Favourite& locations"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12));
   menu->addSeparator();
@@ -356,6 +362,20 @@ void frmSeeker::buildMenus() {
       add("mnuEnterStrings", QStringLiteral("Enter &find and replace strings"), QKeySequence(Qt::Key_F5));
   mnuGlobalReplace =
       add("mnuGlobalReplace", QStringLiteral("&Global find and replace"), QKeySequence(Qt::CTRL | Qt::Key_R));
+  connect(add("mnuEdit_ViewFile", QStringLiteral("&View file"), QKeySequence(Qt::Key_F6)), &QAction::triggered, this,
+          [this] { ViewListedFile(0); });
+  connect(add("mnuEdit_LoadEditor", QStringLiteral("&Load text editor"), QKeySequence(Qt::Key_F8)),
+          &QAction::triggered, this, [this] { EditWithUserEditor(QString(), settings_); });
+  connect(add("mnuEdit_EditCurrent", QStringLiteral("&Edit current file"), QKeySequence(Qt::SHIFT | Qt::Key_F8)),
+          &QAction::triggered, this, [this] {
+            if (const QListWidgetItem *it = filList->currentItem())
+              EditWithUserEditor((dir1_.endsWith(QLatin1Char('/')) ? dir1_ : dir1_ + QLatin1Char('/')) + it->text(),
+                                 settings_);
+          });
+  mnuWhichPdfViewer = add("mnuWhichPdfViewer", QStringLiteral("&Which PDF viewer"));
+  connect(mnuWhichPdfViewer, &QAction::triggered, this, &frmSeeker::mnuEdit_PdfViewer_Click);
+  connect(add("mnuEdit_CopyList", QStringLiteral("&Copy list of finds to text")), &QAction::triggered, this,
+          [] { ShowOptionUnavailable(); });
   menu->addSeparator();
   mnuSearchInformation = add("mnuSearchInformation", QStringLiteral("&Information about last search"));
   mnuResults = add("mnuResults", QStringLiteral("&Results of last search"), QKeySequence(Qt::CTRL | Qt::Key_F9));
@@ -402,13 +422,14 @@ void frmSeeker::wireControls() {
   for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{
            cmdCentreOnScreen, cmdClock, cmdFindAFile, cmdHelp, cmdMyProg, cmdInputWindowLess,
            cmdInputWindowMore, cmdViewCurrFile, cmdYourEditor, cmdDesktop, cmdBranch, cmdFindFile,
-           cmdFileInfo, cmdCopyFiles, cmdWindowsSearch, cmdSpecial})
+           cmdCopyFiles, cmdWindowsSearch, cmdSpecial})
     connect(b, &QAbstractButton::clicked, this, [] { ShowOptionUnavailable(); });
   connect(mnuFavouriteLocations, &QAction::triggered, this, [] { ShowOptionUnavailable(); });
   connect(mnuSetOptions, &QAction::triggered, this, &frmSeeker::mnuSetOptions_Click);
   connect(cmdSetOptions, &QPushButton::clicked, mnuSetOptions, &QAction::trigger);
   connect(cmdShowOptions, &QToolButton::clicked, mnuSetOptions, &QAction::trigger);
   connect(cmdFileTemplates, &QPushButton::clicked, this, &frmSeeker::cmdFileTemplates_Click);
+  connect(cmdFileInfo, &QPushButton::clicked, this, &frmSeeker::cmdFileInfo_Click);
   connect(cmdHistory, &QPushButton::clicked, this, &frmSeeker::cmdHistory_Click);
   connect(cmdExclusions, &QPushButton::clicked, this, [this] {
     EditExclusions(settings_, this);
@@ -852,6 +873,35 @@ void frmSeeker::applyConfirmationCoupling() {
 }
 
 // --- The search ---
+
+void frmSeeker::mnuEdit_PdfViewer_Click() {
+  const QString current = QDir::currentPath();
+  FileDialogRequest ask;
+  ask.kind = FileDialogRequest::Open;
+  ask.title = QStringLiteral("Specify your PDF viewer");
+  ask.fileName = settings_.text(line::PdfViewer);
+  ask.filters = {QStringLiteral("Program files (*.exe)"), QStringLiteral("All files (*.*)")};
+  // A cancelled choice changes nothing and says nothing.
+  const std::optional<QString> chosen = RunFileDialog(ask);
+  QDir::setCurrent(current);
+  if (!chosen || chosen->isEmpty()) return;
+  settings_.set(line::PdfViewer, *chosen);
+  msgBox(QStringLiteral("PDF viewer set to this program: \r\n\r\n") + *chosen + QStringLiteral("\t\r\n"),
+         mb::OkOnly | mb::Information);
+}
+
+void frmSeeker::cmdFileInfo_Click() {
+  const QListWidgetItem *it = filList->currentItem();
+  if (!it) return;
+  const QString prefix = dir1_.endsWith(QLatin1Char('/')) ? dir1_ : dir1_ + QLatin1Char('/');
+  ShortFormLayout layout;
+  layout.clipButton = true;
+  layout.scanCaption = QStringLiteral("&Survey");
+  layout.scan = [] { ShowOptionUnavailable(); };
+  layout.view = [this] { ViewListedFile(0); };
+  ShowFileInformationTexts(fileInformationTexts(prefix + it->text(), QDateTime::currentDateTime()), this, layout);
+  activated();
+}
 
 void frmSeeker::mnuSetOptions_Click() {
   if (searching()) return;

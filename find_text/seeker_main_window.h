@@ -60,6 +60,10 @@ class frmSeeker : public QMainWindow {
   void mnuSetOptions_Click();
   void cmdFileTemplates_Click();
   void cmdHistory_Click();
+  // "&Info": the facts of the file list's current file.
+  void cmdFileInfo_Click();
+  // "&Which PDF viewer": the program that views PDF files.
+  void mnuEdit_PdfViewer_Click();
   frmLocate *locateWindow() const { return locateWindow_; }
   void cmdAddFilesToList_Click();
   void cmdClear_Click();
@@ -124,7 +128,7 @@ class frmSeeker : public QMainWindow {
   QListWidget *lstFilesForSearch = nullptr;
   QAction *mnuStartSearch = nullptr, *mnuResults = nullptr, *mnuSearchInformation = nullptr,
           *mnuFavouriteLocations = nullptr, *mnuSetOptions = nullptr, *mnuExitProgram = nullptr,
-          *mnuProgramWindowSize = nullptr, *mnuGlobalReplace = nullptr, *mnuEnterStrings = nullptr, *mnuLocate = nullptr;
+          *mnuProgramWindowSize = nullptr, *mnuGlobalReplace = nullptr, *mnuEnterStrings = nullptr, *mnuLocate = nullptr, *mnuWhichPdfViewer = nullptr;
 
  protected:
   void showEvent(QShowEvent *event) override;

@@ -40,6 +40,8 @@
 #include "find_text/strings_window.h"
 #include "find_text/search_aid_windows.h"
 #include "common/file_dialogs/exclusion_window.h"
+#include "common/file_dialogs/file_information_window.h"
+#include <QClipboard>
 #include <QComboBox>
 #include <QRadioButton>
 #include "find_text/seeker_host.h"
@@ -492,7 +494,7 @@ TEST_F(SeekerMainWindowTest, LeavingAsksFirstAndNoKeepsTheProgram) {
 TEST_F(SeekerMainWindowTest, CommandsOfLaterWindowsSayTheyAreNotAvailable) {
   frmSeeker w;
   start(w, {root});
-  for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{w.cmdHelp, w.cmdSpecial}) {
+  for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{w.cmdHelp, w.cmdSpecial, w.cmdCopyFiles}) {
     prompts().clear();
     b->click();
     ASSERT_EQ(prompts().messages.size(), 1) << qPrintable(b->objectName());
@@ -836,6 +838,53 @@ TEST_F(SeekerMainWindowTest, TheExclusionListSaysWhenItIsFull) {
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith("The list is full: it holds 32 entries."));
   EXPECT_EQ(w.settings().text(line::LastExclusion), "X50");
+}
+
+TEST_F(SeekerMainWindowTest, InfoShowsTheFactsOfTheListedFileWithSurveyViewAndClip) {
+  frmSeeker w;
+  start(w, {root});
+  w.selectFolder(path("corpus/letters"));
+  ASSERT_GT(w.filList->count(), 0);
+  w.filList->setCurrentRow(0);
+  QStringList shown;
+  frmTxtInfo::setRunner([&](frmTxtInfo &info) {
+    ASSERT_NE(info.cmdScan, nullptr);
+    ASSERT_NE(info.cmdView, nullptr);
+    ASSERT_NE(info.cmdClip, nullptr);
+    EXPECT_EQ(info.cmdScan->text(), "&Survey");
+    EXPECT_EQ(info.Text1->text(), "1901.txt");
+    prompts().clear();
+    info.cmdScan->click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, "This minor option in not available in the Varnholt suite.");
+    info.cmdView->click();
+    info.cmdClip->click();
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith("File: 1901.txt\r\nPath: "));
+  });
+  w.cmdFileInfo->click();
+  frmTxtInfo::setRunner({});
+  EXPECT_EQ(halted, QStringList({"1901.txt@0"}));
+}
+
+TEST_F(SeekerMainWindowTest, ACancelledPdfViewerChoiceChangesNothing) {
+  writeSettings({{line::PdfViewer, "/usr/bin/old-viewer"}});
+  frmSeeker w;
+  start(w, {root});
+  std::optional<QString> answer;
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    EXPECT_EQ(r.title, "Specify your PDF viewer");
+    EXPECT_EQ(r.fileName, "/usr/bin/old-viewer");
+    return answer;
+  });
+  prompts().clear();
+  w.mnuWhichPdfViewer->trigger();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(w.settings().text(line::PdfViewer), "/usr/bin/old-viewer");
+  answer = QStringLiteral("/usr/bin/new-viewer");
+  w.mnuWhichPdfViewer->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "PDF viewer set to this program: \r\n\r\n/usr/bin/new-viewer\t\r\n");
+  EXPECT_EQ(w.settings().text(line::PdfViewer), "/usr/bin/new-viewer");
 }
 
 TEST_F(SeekerMainWindowTest, CancelledSectionsWindowKeepsTheTextsAndTheMode) {
