@@ -56,6 +56,8 @@
 #include "find_text/locate_files_window.h"
 #include "find_text/search_aid_windows.h"
 #include "find_text/search_aids.h"
+#include "find_text/consistency_check.h"
+#include "find_text/show_text_window.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "find_text/seeker_layout.h"
 #include "find_text/seeker_routines.h"
@@ -381,6 +383,14 @@ void frmSeeker::buildMenus() {
   mnuResults = add("mnuResults", QStringLiteral("&Results of last search"), QKeySequence(Qt::CTRL | Qt::Key_F9));
   menu = menuBar()->addMenu(QStringLiteral("&Options"));
   mnuSetOptions = add("mnuSetOptions", QStringLiteral("&Set values for options"), QKeySequence(Qt::Key_F3));
+  mnuConsistency = add("mnuConsistency", QStringLiteral("C&heck file consistency"));
+  connect(mnuConsistency, &QAction::triggered, this, &frmSeeker::mnuOptions_Consistency_Click);
+  // The branch window, the copy window and a command prompt are not part
+  // of this program yet.
+  for (QAction *a : {add("mnuBranch", QStringLiteral("&Branch of tree"), QKeySequence(Qt::CTRL | Qt::Key_F12)),
+                     add("mnuCopyFiles", QStringLiteral("&Copy files"), QKeySequence(Qt::CTRL | Qt::Key_F2)),
+                     add("mnuDosShell", QStringLiteral("&DOS Shell"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F1))})
+    connect(a, &QAction::triggered, this, [] { ShowOptionUnavailable(); });
   menu = menuBar()->addMenu(QStringLiteral("&Miscellaneous"));
   connect(add("mnuMisc_Explorer", QStringLiteral("Windows e&xplorer"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9)),
           &QAction::triggered, this, [this] { ExploreFolder(txtTreeDirectory->text(), this); });
@@ -874,6 +884,78 @@ void frmSeeker::applyConfirmationCoupling() {
 
 // --- The search ---
 
+void frmSeeker::mnuOptions_Consistency_Click() {
+  if (searching() || consistencyRunning_) return;
+  if (!templatesNameMedia(txtFileTemplates->text())) {
+    msgBox(QStringLiteral("File consistency checks whether\r\n\r\n1)  WAV and MP3 files or \r\n2) JPG, GIF and BMP files\r\n\r\n"
+                          "are corrupt or not. Select an appropriate\r\nfile Template on right to do this."),
+           mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  const QString folder = QDir::cleanPath(dir1_.isEmpty() ? txtTreeDirectory->text() : dir1_);
+  if (!frameFileConsistency) {
+    frameFileConsistency = objectNamed(new QFrame(centralWidget()), "frameFileConsistency");
+    frameFileConsistency->setFrameShape(QFrame::Panel);
+    frameFileConsistency->setAutoFillBackground(true);
+    auto *grid = new QGridLayout(frameFileConsistency);
+    auto row = [&](const QString &caption, QLabel *&value, int r) {
+      grid->addWidget(new QLabel(caption, frameFileConsistency), r, 0);
+      value = new QLabel(frameFileConsistency);
+      grid->addWidget(value, r, 1);
+    };
+    row(QStringLiteral("Outset directory"), lblConsistencyOutset, 0);
+    row(QStringLiteral("Current directory"), lblConsistencyFolder, 1);
+    row(QStringLiteral("Current file"), lblConsistencyFile, 2);
+    row(QStringLiteral("File number"), lblCurrentFile, 3);
+    cmdHalt = objectNamed(new QPushButton(QStringLiteral("Halt check"), frameFileConsistency), "cmdHalt");
+    grid->addWidget(cmdHalt, 4, 0, 1, 2);
+    connect(cmdHalt, &QPushButton::clicked, this, [this] {
+      consistencyStop_ = true;
+      frmInterrupt::showNotice(this, QStringLiteral("User pressed Escape! Process cancelled."));
+    });
+  }
+  lblConsistencyOutset->setText(folder);
+  for (QLabel *l : {lblConsistencyFolder, lblConsistencyFile, lblCurrentFile}) l->clear();
+  frameFileConsistency->setGeometry(centralWidget()->rect().adjusted(40, 40, -40, -40).intersected(
+      QRect(40, 40, std::max(400, centralWidget()->width() / 2), 220)));
+  frameFileConsistency->show();
+  frameFileConsistency->raise();
+  if (msgBox(QStringLiteral("Begin file consistency check now ?"), mb::YesNo | mb::Question) != mb::Yes) {
+    frameFileConsistency->hide();
+    return;
+  }
+  ConsistencyRequest r;
+  r.startFolder = folder;
+  r.templates = txtFileTemplates->text();
+  r.onlyStartFolder = chkOnlySearchCurDir->isChecked();
+  const SearchRequest search = searchRequest();
+  r.date = search.date;
+  r.exclusionsOn = search.exclusionsOn;
+  r.exclusions = search.exclusions;
+  const QDateTime started = QDateTime::currentDateTime();
+  consistencyRunning_ = true;
+  consistencyStop_ = false;
+  cmdHalt->setEnabled(true);
+  cmdHalt->setFocus();
+  const ConsistencyOutcome o = runConsistencyCheck(
+      r, &consistencyStop_, [this](const QString &dir, const QString &file, const ConsistencyOutcome &soFar) {
+        lblConsistencyFolder->setText(dir);
+        lblConsistencyFile->setText(file);
+        lblCurrentFile->setText(QString::number(soFar.filesChecked) + QStringLiteral("  /  ") +
+                                QString::number(soFar.filesFailed));
+        QCoreApplication::processEvents();
+      });
+  consistencyRunning_ = false;
+  frmShowText::showText(QString(), consistencyLog(folder, started, o), this);
+  if (!o.notChecked.isEmpty())
+    msgBox(QStringLiteral("%1 file(s) could not be checked: this system has no decoder for them.\r\n\r\n"
+                          "Install the GStreamer plugins to check sounds.")
+               .arg(o.notChecked.size()),
+           mb::OkOnly | mb::Information);
+  frameFileConsistency->hide();
+  activated();
+}
+
 void frmSeeker::mnuEdit_PdfViewer_Click() {
   const QString current = QDir::currentPath();
   FileDialogRequest ask;
@@ -1241,6 +1323,18 @@ void frmSeeker::closeEvent(QCloseEvent *event) {
     // The search ends first; the window closes when it has unwound.
     leaveConfirmed_ = true;
     engine_->stop();
+    event->ignore();
+    return;
+  }
+  if (consistencyRunning_) {
+    // The check stops at its next file; its log is shown, then the program
+    // can be left.
+    consistencyStop_ = true;
+    event->ignore();
+    return;
+  }
+  if (locateWindow_ && locateWindow_->running()) {
+    locateWindow_->close();  // stops its search first
     event->ignore();
     return;
   }

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
+#include <atomic>
 #include <memory>
 
 #include "find_text/locate_files_window.h"
@@ -64,6 +65,13 @@ class frmSeeker : public QMainWindow {
   void cmdFileInfo_Click();
   // "&Which PDF viewer": the program that views PDF files.
   void mnuEdit_PdfViewer_Click();
+  // "C&heck file consistency": the sounds and pictures below the folder.
+  void mnuOptions_Consistency_Click();
+  bool consistencyRunning() const { return consistencyRunning_; }
+  QFrame *frameFileConsistency = nullptr;
+  QLabel *lblConsistencyOutset = nullptr, *lblConsistencyFolder = nullptr, *lblConsistencyFile = nullptr,
+         *lblCurrentFile = nullptr;
+  QPushButton *cmdHalt = nullptr;
   frmLocate *locateWindow() const { return locateWindow_; }
   void cmdAddFilesToList_Click();
   void cmdClear_Click();
@@ -128,7 +136,7 @@ class frmSeeker : public QMainWindow {
   QListWidget *lstFilesForSearch = nullptr;
   QAction *mnuStartSearch = nullptr, *mnuResults = nullptr, *mnuSearchInformation = nullptr,
           *mnuFavouriteLocations = nullptr, *mnuSetOptions = nullptr, *mnuExitProgram = nullptr,
-          *mnuProgramWindowSize = nullptr, *mnuGlobalReplace = nullptr, *mnuEnterStrings = nullptr, *mnuLocate = nullptr, *mnuWhichPdfViewer = nullptr;
+          *mnuProgramWindowSize = nullptr, *mnuGlobalReplace = nullptr, *mnuEnterStrings = nullptr, *mnuLocate = nullptr, *mnuWhichPdfViewer = nullptr, *mnuConsistency = nullptr;
 
  protected:
   void showEvent(QShowEvent *event) override;
@@ -177,6 +185,8 @@ class frmSeeker : public QMainWindow {
   QString unfoundStrings_;
   bool lastCollectOnly_ = false;
   QPointer<frmLocate> locateWindow_;
+  bool consistencyRunning_ = false;
+  std::atomic<bool> consistencyStop_{false};
 };
 
 }  // namespace vh::seeker

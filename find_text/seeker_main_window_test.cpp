@@ -42,6 +42,7 @@
 #include "common/file_dialogs/exclusion_window.h"
 #include "common/file_dialogs/file_information_window.h"
 #include <QClipboard>
+#include <QImage>
 #include <QComboBox>
 #include <QRadioButton>
 #include "find_text/seeker_host.h"
@@ -885,6 +886,34 @@ TEST_F(SeekerMainWindowTest, ACancelledPdfViewerChoiceChangesNothing) {
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, "PDF viewer set to this program: \r\n\r\n/usr/bin/new-viewer\t\r\n");
   EXPECT_EQ(w.settings().text(line::PdfViewer), "/usr/bin/new-viewer");
+}
+
+TEST_F(SeekerMainWindowTest, FileConsistencyFromItsMenuChecksPicturesAndShowsTheLog) {
+  writeSettings({{line::FileTemplates, "*.txt"}});
+  QImage image(8, 8, QImage::Format_RGB32);
+  image.fill(Qt::blue);
+  ASSERT_TRUE(QDir().mkpath(path("corpus/pics")));
+  ASSERT_TRUE(image.save(path("corpus/pics/ok.png")));
+  writeFile("corpus/pics/broken.gif", "GIF89a broken");
+  frmSeeker w;
+  start(w, {root});
+  QAction *check = w.findChild<QAction *>("mnuConsistency");
+  ASSERT_NE(check, nullptr);
+  prompts().clear();
+  check->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("File consistency checks whether"));
+  w.txtFileTemplates->setText("*.png;*.gif");
+  QString log;
+  frmShowText::setRunner([&](frmShowText &t) { log = t.rtfText->toPlainText(); });
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  check->trigger();
+  frmShowText::setRunner({});
+  EXPECT_EQ(prompts().messages[0].text, "Begin file consistency check now ?");
+  EXPECT_TRUE(log.contains("Error checking file: \tbroken.gif")) << qPrintable(log);
+  EXPECT_TRUE(log.contains("File total:   \t2")) << qPrintable(log);
+  EXPECT_FALSE(w.frameFileConsistency->isVisible());
 }
 
 TEST_F(SeekerMainWindowTest, CancelledSectionsWindowKeepsTheTextsAndTheMode) {
