@@ -120,8 +120,8 @@ class frmSeeker::Interaction : public SearchInteraction {
       if (w_.settings_.number(line::HtmlAsHtml) == 0 &&
           (lower.contains(QLatin1String(".htm")) || lower.contains(QLatin1String(".xhtm"))))
         ShowOptionUnavailable();
-      else
-        ShowFileInTextWindow(path, position, w_.findString_.size());
+      else if (!ShowFindOfSearch(path, position, w_.findString_) && w_.engine_)
+        w_.engine_->stop();
       go = w_.engine_ && !w_.engine_->stopRequested();
     });
     return go;

@@ -456,6 +456,37 @@ TEST_F(SeekerMainWindowTest, HaltingAtFindsAndStoppingWithEscape) {
   EXPECT_FALSE(w.searching());
 }
 
+TEST_F(SeekerMainWindowTest, HaltedAtAFindTheTextWindowGoesToTheNextFileOrQuitsTheSearch) {
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::HaltAtFinds, "1"}});
+  frmSeeker w;
+  start(w, {root});
+  w.txtSearchString->setText("harbour");
+  setTextWindowRunner({});
+  QStringList shown;
+  int step = 0;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &t) {
+    ASSERT_NE(t.cmdQuitSearch, nullptr);
+    EXPECT_EQ(t.txtThisSearch->text(), "harbour");
+    shown << QFileInfo(t.FilePath).fileName();
+    if (step++ == 0) {
+      t.cmdNextFile->click();
+      return;
+    }
+    prompts().queueAnswer(mb::No);  // not yet
+    t.cmdQuitSearch->click();
+    EXPECT_FALSE(t.searchCancelled());
+    prompts().queueAnswer(mb::Yes);
+    t.cmdQuitSearch->click();
+    EXPECT_TRUE(t.searchCancelled());
+  });
+  prompts().clear();
+  w.cmdStart->click();
+  frm_RTF_HTM::setRunner({});
+  EXPECT_EQ(shown, QStringList({"travel.txt", "1901.txt"})) << "readme.txt is never shown";
+  EXPECT_EQ(prompts().messages.value(0).text, "Cancel search operation ?");
+  EXPECT_TRUE(w.lastOutcome().stopped);
+}
+
 TEST_F(SeekerMainWindowTest, ClosingDuringASearchStopsItBeforeTheWindowGoes) {
   writeSettings({{line::FileTemplates, "*.txt"}, {line::HaltAtFinds, "1"}});
   frmSeeker w;

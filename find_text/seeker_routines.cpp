@@ -88,6 +88,24 @@ void ShowFileInTextWindow(const QString &path, qint64 position, qint64 length) {
   window.exec();
 }
 
+bool ShowFindOfSearch(const QString &path, qint64 position, const QString &findString) {
+  if (textWindowRunner()) {
+    textWindowRunner()(path, position, findString.size());
+    return true;
+  }
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("TextWindowFile"), path);
+  host.setValue(QStringLiteral("TextWindowMode"), 0);
+  frm_RTF_HTM window(host.mainWindow());
+  window.ShowSearchBar(findString);
+  if (position > 0) {
+    window.ThisTextCtrl->setSelStart(int(position - 1));
+    window.ThisTextCtrl->setSelLength(int(findString.size()));
+  }
+  frm_RTF_HTM::run(window);
+  return !window.searchCancelled();
+}
+
 bool ViewFileByType(const QString &path, qint64 position, const QString &findString,
                     const SeekerSettings &settings) {
   const QString upper = path.toUpper();

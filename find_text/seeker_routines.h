@@ -34,6 +34,9 @@ bool ConfirmAllFilesTemplate(const QString &templates);
 using TextWindowRunner = std::function<void(const QString &path, qint64 position, qint64 length)>;
 void setTextWindowRunner(TextWindowRunner runner);
 void ShowFileInTextWindow(const QString &path, qint64 position, qint64 length);
+// The same for a search halted at a find: the window carries the search's
+// bar.  False when the user quit the search there.
+bool ShowFindOfSearch(const QString &path, qint64 position, const QString &findString);
 
 // Opens a file with the program or window of its type: PDF with the PDF
 // viewer of the settings, office documents with the office programs, sounds

@@ -123,6 +123,20 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
 
   // Loads the window for the host's request and shows it modally.
   static void showModal(QWidget *parent = nullptr);
+  // Shows a window the caller has prepared modally (or hands it to a
+  // test's driver).
+  static void run(frm_RTF_HTM &window) { runModal(window); }
+
+  // The search's bar over the text while a search halts at a find in it:
+  // "Find" and the search string, "&Goto to next file" (Ctrl+G) which
+  // closes the window, and "&Quit search" (Ctrl+Q) which asks "Cancel
+  // search operation ?" and on Yes closes it with searchCancelled() set.
+  void ShowSearchBar(const QString &findString);
+  bool searchCancelled() const { return searchCancelled_; }
+  QWidget *searchBar = nullptr;
+  QLabel *lblOpType = nullptr;
+  QLabel *txtThisSearch = nullptr;
+  QPushButton *cmdNextFile = nullptr, *cmdQuitSearch = nullptr;
 
   // --- Files and state ---
   QString FilePath;
@@ -257,6 +271,7 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   QString savingPath_;  // the file a save is writing, "" outside one
   bool closeDecided_ = false;
   bool notesForm_ = false;
+  bool searchCancelled_ = false;
 };
 
 }  // namespace vh
