@@ -57,6 +57,7 @@
 #include "find_text/search_aid_windows.h"
 #include "find_text/search_aids.h"
 #include "find_text/consistency_check.h"
+#include "find_text/file_find_window.h"
 #include "find_text/show_text_window.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "find_text/seeker_layout.h"
@@ -350,9 +351,10 @@ void frmSeeker::buildMenus() {
   menu = menuBar()->addMenu(QStringLiteral("&File"));
   // The find-files window and the browser-program window are not part of
   // this program yet.
-  for (QAction *a : {add("mnuFile_Hunter", QStringLiteral("&Find files"), QKeySequence(Qt::Key_F4)),
-                     add("mnuFile_Browser", QStringLiteral("Internet &browser"), QKeySequence(Qt::CTRL | Qt::Key_B))})
-    connect(a, &QAction::triggered, this, [] { ShowOptionUnavailable(); });
+  mnuFileHunter = add("mnuFile_Hunter", QStringLiteral("&Find files"), QKeySequence(Qt::Key_F4));
+  connect(mnuFileHunter, &QAction::triggered, this, &frmSeeker::cmdFindFile_Click);
+  connect(add("mnuFile_Browser", QStringLiteral("Internet &browser"), QKeySequence(Qt::CTRL | Qt::Key_B)),
+          &QAction::triggered, this, [] { ShowOptionUnavailable(); });
   mnuFavouriteLocations =
       add("mnuFavouriteLocations", QStringLiteral("Favourite& locations"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12));
   menu->addSeparator();
@@ -430,8 +432,8 @@ void frmSeeker::mnuMisc_ErrorMessages_Click() {
 void frmSeeker::wireControls() {
   // Commands whose windows are not part of this program yet.
   for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{
-           cmdCentreOnScreen, cmdClock, cmdFindAFile, cmdHelp, cmdMyProg, cmdInputWindowLess,
-           cmdInputWindowMore, cmdViewCurrFile, cmdYourEditor, cmdDesktop, cmdBranch, cmdFindFile,
+           cmdCentreOnScreen, cmdClock, cmdHelp, cmdMyProg, cmdInputWindowLess,
+           cmdInputWindowMore, cmdViewCurrFile, cmdYourEditor, cmdDesktop, cmdBranch,
            cmdCopyFiles, cmdWindowsSearch, cmdSpecial})
     connect(b, &QAbstractButton::clicked, this, [] { ShowOptionUnavailable(); });
   connect(mnuFavouriteLocations, &QAction::triggered, this, [] { ShowOptionUnavailable(); });
@@ -440,6 +442,8 @@ void frmSeeker::wireControls() {
   connect(cmdShowOptions, &QToolButton::clicked, mnuSetOptions, &QAction::trigger);
   connect(cmdFileTemplates, &QPushButton::clicked, this, &frmSeeker::cmdFileTemplates_Click);
   connect(cmdFileInfo, &QPushButton::clicked, this, &frmSeeker::cmdFileInfo_Click);
+  connect(cmdFindFile, &QPushButton::clicked, this, &frmSeeker::cmdFindFile_Click);
+  connect(cmdFindAFile, &QToolButton::clicked, this, &frmSeeker::cmdFindFile_Click);
   connect(cmdHistory, &QPushButton::clicked, this, &frmSeeker::cmdHistory_Click);
   connect(cmdExclusions, &QPushButton::clicked, this, [this] {
     EditExclusions(settings_, this);
@@ -970,6 +974,14 @@ void frmSeeker::mnuEdit_PdfViewer_Click() {
   settings_.set(line::PdfViewer, *chosen);
   msgBox(QStringLiteral("PDF viewer set to this program: \r\n\r\n") + *chosen + QStringLiteral("\t\r\n"),
          mb::OkOnly | mb::Information);
+}
+
+void frmSeeker::cmdFindFile_Click() {
+  if (searching()) return;
+  const QString folder = QDir::cleanPath(txtTreeDirectory->text());
+  QDir::setCurrent(folder);
+  frmFileFind::showWindow(settings_, folder, this);
+  activated();
 }
 
 void frmSeeker::cmdFileInfo_Click() {

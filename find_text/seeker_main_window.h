@@ -63,6 +63,8 @@ class frmSeeker : public QMainWindow {
   void cmdHistory_Click();
   // "&Info": the facts of the file list's current file.
   void cmdFileInfo_Click();
+  // "Fi&nd" (F4): files on disk below the folder.
+  void cmdFindFile_Click();
   // "&Which PDF viewer": the program that views PDF files.
   void mnuEdit_PdfViewer_Click();
   // "C&heck file consistency": the sounds and pictures below the folder.
@@ -136,7 +138,7 @@ class frmSeeker : public QMainWindow {
   QListWidget *lstFilesForSearch = nullptr;
   QAction *mnuStartSearch = nullptr, *mnuResults = nullptr, *mnuSearchInformation = nullptr,
           *mnuFavouriteLocations = nullptr, *mnuSetOptions = nullptr, *mnuExitProgram = nullptr,
-          *mnuProgramWindowSize = nullptr, *mnuGlobalReplace = nullptr, *mnuEnterStrings = nullptr, *mnuLocate = nullptr, *mnuWhichPdfViewer = nullptr, *mnuConsistency = nullptr;
+          *mnuProgramWindowSize = nullptr, *mnuGlobalReplace = nullptr, *mnuEnterStrings = nullptr, *mnuLocate = nullptr, *mnuWhichPdfViewer = nullptr, *mnuConsistency = nullptr, *mnuFileHunter = nullptr;
 
  protected:
   void showEvent(QShowEvent *event) override;

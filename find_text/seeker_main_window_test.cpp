@@ -39,6 +39,8 @@
 #include "find_text/list_replace_window.h"
 #include "find_text/strings_window.h"
 #include "find_text/search_aid_windows.h"
+#include "find_text/file_find_window.h"
+#include <QTreeWidget>
 #include "common/file_dialogs/exclusion_window.h"
 #include "common/file_dialogs/file_information_window.h"
 #include <QClipboard>
@@ -945,6 +947,36 @@ TEST_F(SeekerMainWindowTest, FileConsistencyFromItsMenuChecksPicturesAndShowsThe
   EXPECT_TRUE(log.contains("Error checking file: \tbroken.gif")) << qPrintable(log);
   EXPECT_TRUE(log.contains("File total:   \t2")) << qPrintable(log);
   EXPECT_FALSE(w.frameFileConsistency->isVisible());
+}
+
+TEST_F(SeekerMainWindowTest, FindFilesFromF4ListsSortsByValueAndSavesTheList) {
+  writeFile("corpus/big.dat", QByteArray(20000, 'x'));
+  writeFile("corpus/small.dat", QByteArray(900, 'x'));
+  frmSeeker w;
+  start(w, {root});
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return path("found.lst"); });
+  int opened = 0;
+  frmFileFind::setRunner([&](frmFileFind &f) {
+    ++opened;
+    f.txtSearchSpec->setEditText("*.dat");
+    f.cmdSearch->click();
+    ASSERT_EQ(f.rows().size(), 2);
+    f.sortByColumn(3);  // first click: descending
+    EXPECT_EQ(f.rows()[0].name, "big.dat");
+    f.sortByColumn(3);
+    EXPECT_EQ(f.rows()[0].name, "small.dat");
+    EXPECT_EQ(f.ListView1->topLevelItem(1)->text(3), "20,000");
+    f.cmdSaveToDisk->click();
+    f.cmdFinish->click();
+  });
+  QTest::keyClick(w.txtSearchString, Qt::Key_F4);
+  frmFileFind::setRunner({});
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(readFile("found.lst"), ("\r\nsmall.dat\t\t" + root + "/\r\nbig.dat\t\t" + root + "/\r\n").toUtf8());
+  EXPECT_EQ(w.settings().text(line::FileFindTemplate), "*.dat");
 }
 
 TEST_F(SeekerMainWindowTest, CancelledSectionsWindowKeepsTheTextsAndTheMode) {

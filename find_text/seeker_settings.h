@@ -36,6 +36,9 @@ inline constexpr int FindListFile = 98, WholeWord = 100, ListAutoReplace = 101, 
 inline constexpr int LocateString = 112, LocateWidth = 113, LocateHeight = 114, LocateTop = 115, LocateLeft = 116;
 inline constexpr int LocateLeftSize = 146, LocateRightSize = 147, LocateTemplate = 148, LocateLeftDelimiter = 149,
                      LocateRightDelimiter = 150;
+inline constexpr int FileFindWidth = 117, FileFindHeight = 118, FileFindTop = 119, FileFindLeft = 120;
+inline constexpr int FileFindListFile = 124, FileFindSizeLimit = 125, FileFindSizeOn = 126, FileFindSizeText = 127,
+                     FileFindTemplate = 187, FileFindPartOfName = 188;
 inline constexpr int ListReplaceTop = 190, ListReplaceLeft = 191, ListReplaceHeight = 192, ListReplaceWidth = 193,
                      ReplaceListFile = 194, ListTemplate = 195, ListCombined = 196, ListSplitter = 197;
 inline constexpr int PdfViewer = 121, DesktopFontName = 122, DesktopFontSize = 123;

@@ -41,6 +41,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("file templates"), [&main] { main.cmdFileTemplates->click(); }},
       {QStringLiteral("exclusion list"), [&main] { main.cmdExclusions->click(); }},
       {QStringLiteral("history"), [&main] { main.cmdHistory->click(); }},
+      {QStringLiteral("find files on disk"), [&main] { main.cmdFindFile->click(); }},
   }));
   Host::install(nullptr);
 }
