@@ -1,0 +1,76 @@
+// The pictures of VH_Seeker's global find and replace window after a run
+// and of its locate window with its finds, as the documentation shows them.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+#include "common/core/host.h"
+#include "common/testing/program_folder_fixture.h"
+#include "common/testing/screenshot.h"
+#include "find_text/list_replace_window.h"
+#include "find_text/locate_files_window.h"
+#include "find_text/seeker_host.h"
+#include "find_text/seeker_main_window.h"
+
+namespace vh::seeker {
+namespace {
+
+class SeekerToolPictures : public test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    writeFile("corpus/letters/1901.txt", "Dear Ada, the harbour is full of ships from the colonies.");
+    writeFile("corpus/letters/1902.txt", "The harbour master wrote to the corporation about the corps of porters.");
+    writeFile("corpus/notes/travel.txt", "We saw the harbour at dawn; the corpus of letters grew.");
+    writeFile("pairs.lst", "harbour\tport\r\ncolour\tcolor\r\ngrey\tgray\r\n");
+  }
+};
+
+TEST_F(SeekerToolPictures, GlobalFindAndReplace) {
+  frmSeeker main;
+  SeekerHost host(main);
+  Host::install(&host);
+  main.startUp({path("corpus")});
+  main.settings().set(line::FindListFile, path("pairs.lst"));
+  main.settings().set(line::ListCombined, 1);
+  main.settings().set(line::ListAutoReplace, 1);
+  frmReplace::setRunner([this](frmReplace &r) {
+    r.resize(960, 640);
+    r.show();
+    r.mnuSelectAll->trigger();
+    prompts().queueAnswer(mb::Yes);
+    r.cmdProceed_Click();
+    QApplication::processEvents();
+    test::keepPicture(r, QStringLiteral("seeker-global-replace.png"));
+  });
+  main.mnuGlobalReplace_Click();
+  frmReplace::setRunner({});
+  Host::install(nullptr);
+}
+
+TEST_F(SeekerToolPictures, LocateWithWildcards) {
+  frmSeeker main;
+  SeekerHost host(main);
+  Host::install(&host);
+  main.startUp({path("corpus")});
+  main.settings().set(line::LocateLeftSize, 18);
+  main.settings().set(line::LocateRightSize, 18);
+  main.settings().set(line::LocateTemplate, "*.txt");
+  main.mnuLocate_Click();
+  frmLocate *l = main.locateWindow();
+  ASSERT_NE(l, nullptr);
+  l->resize(1000, 620);
+  l->txtDelim_Left->setText("[");
+  l->txtDelim_Right->setText("]");
+  l->LocString->setText("corp*s");
+  l->RunLocate();
+  QApplication::processEvents();
+  test::keepPicture(*l, QStringLiteral("seeker-locate.png"));
+  l->close();
+  Host::install(nullptr);
+}
+
+}  // namespace
+}  // namespace vh::seeker
