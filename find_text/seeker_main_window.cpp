@@ -30,6 +30,7 @@
 
 #include "common/core/about_box.h"
 #include "common/core/ask_to_leave.h"
+#include "common/core/control_helpers.h"
 #include "common/core/dispatcher.h"
 #include "common/core/file_helpers.h"
 #include "common/core/folder_walk.h"
@@ -432,9 +433,8 @@ void frmSeeker::mnuMisc_ErrorMessages_Click() {
 void frmSeeker::wireControls() {
   // Commands whose windows are not part of this program yet.
   for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{
-           cmdCentreOnScreen, cmdClock, cmdHelp, cmdMyProg, cmdInputWindowLess,
-           cmdInputWindowMore, cmdViewCurrFile, cmdYourEditor, cmdDesktop, cmdBranch,
-           cmdCopyFiles, cmdWindowsSearch, cmdSpecial})
+           cmdHelp, cmdMyProg, cmdInputWindowLess, cmdInputWindowMore, cmdBranch, cmdCopyFiles, cmdWindowsSearch,
+           cmdSpecial})
     connect(b, &QAbstractButton::clicked, this, [] { ShowOptionUnavailable(); });
   connect(mnuFavouriteLocations, &QAction::triggered, this, [] { ShowOptionUnavailable(); });
   connect(mnuSetOptions, &QAction::triggered, this, &frmSeeker::mnuSetOptions_Click);
@@ -444,6 +444,11 @@ void frmSeeker::wireControls() {
   connect(cmdFileInfo, &QPushButton::clicked, this, &frmSeeker::cmdFileInfo_Click);
   connect(cmdFindFile, &QPushButton::clicked, this, &frmSeeker::cmdFindFile_Click);
   connect(cmdFindAFile, &QToolButton::clicked, this, &frmSeeker::cmdFindFile_Click);
+  connect(cmdClock, &QToolButton::clicked, this, [] { Host::current().showClock(); });
+  connect(cmdDesktop, &QToolButton::clicked, this, [] { ToggleDesktop(); });
+  connect(cmdViewCurrFile, &QToolButton::clicked, this, [this] { ViewListedFile(0); });
+  connect(cmdYourEditor, &QToolButton::clicked, this, [this] { EditWithUserEditor(QString(), settings_); });
+  connect(cmdCentreOnScreen, &QToolButton::clicked, this, &frmSeeker::cmdCentreOnScreen_Click);
   connect(cmdHistory, &QPushButton::clicked, this, &frmSeeker::cmdHistory_Click);
   connect(cmdExclusions, &QPushButton::clicked, this, [this] {
     EditExclusions(settings_, this);
@@ -974,6 +979,19 @@ void frmSeeker::mnuEdit_PdfViewer_Click() {
   settings_.set(line::PdfViewer, *chosen);
   msgBox(QStringLiteral("PDF viewer set to this program: \r\n\r\n") + *chosen + QStringLiteral("\t\r\n"),
          mb::OkOnly | mb::Information);
+}
+
+void frmSeeker::cmdCentreOnScreen_Click() {
+  const std::optional<TwipsRect> area = workAreaOf(this);
+  if (!area) return;
+  if (isMaximized()) showNormal();
+  // 95 % of the work area, centred in it.
+  TwipsRect place;
+  place.width = area->width / 10 * 95 / 10;
+  place.height = area->height / 10 * 95 / 10;
+  place.left = area->left + (area->width - place.width) / 2;
+  place.top = area->top + (area->height - place.height) / 2;
+  applyPlacement(this, place);
 }
 
 void frmSeeker::cmdFindFile_Click() {

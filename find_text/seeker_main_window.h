@@ -65,6 +65,8 @@ class frmSeeker : public QMainWindow {
   void cmdFileInfo_Click();
   // "Fi&nd" (F4): files on disk below the folder.
   void cmdFindFile_Click();
+  // "Expand to 90% of screen size": 95 % of the work area, centred.
+  void cmdCentreOnScreen_Click();
   // "&Which PDF viewer": the program that views PDF files.
   void mnuEdit_PdfViewer_Click();
   // "C&heck file consistency": the sounds and pictures below the folder.

@@ -979,6 +979,28 @@ TEST_F(SeekerMainWindowTest, FindFilesFromF4ListsSortsByValueAndSavesTheList) {
   EXPECT_EQ(w.settings().text(line::FileFindTemplate), "*.dat");
 }
 
+TEST_F(SeekerMainWindowTest, ToolBarButtonsReachTheirCommands) {
+  frmSeeker w;
+  start(w, {root});
+  w.show();
+  int clocks = 0;
+  frmShowTimer::setRunner([&](frmShowTimer &) { ++clocks; });
+  w.cmdClock->click();
+  EXPECT_EQ(clocks, 1);
+  w.selectFolder(path("corpus/letters"));
+  w.filList->setCurrentRow(0);
+  w.cmdViewCurrFile->click();
+  EXPECT_EQ(halted, QStringList({"1901.txt@0"}));
+  w.showMaximized();
+  w.cmdCentreOnScreen->click();
+  EXPECT_FALSE(w.isMaximized());
+  const std::optional<TwipsRect> area = workAreaOf(&w);
+  ASSERT_TRUE(area.has_value());
+  const TwipsRect place = placementOf(&w);
+  EXPECT_NEAR(place.width, area->width * 95 / 100, 40);
+  EXPECT_NEAR(place.left, area->left + (area->width - place.width) / 2, 40);
+}
+
 TEST_F(SeekerMainWindowTest, CancelledSectionsWindowKeepsTheTextsAndTheMode) {
   frmSeeker w;
   start(w, {root});
