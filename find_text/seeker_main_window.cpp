@@ -48,6 +48,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/text_windows/interrupt_notice.h"
+#include "common/text_windows/special_codes_dialog.h"
 #include "common/text_windows/text_format_helpers.h"
 #include "find_text/finds_window.h"
 #include "find_text/section_replacement.h"
@@ -433,8 +434,7 @@ void frmSeeker::mnuMisc_ErrorMessages_Click() {
 void frmSeeker::wireControls() {
   // Commands whose windows are not part of this program yet.
   for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{
-           cmdHelp, cmdMyProg, cmdInputWindowLess, cmdInputWindowMore, cmdBranch, cmdCopyFiles, cmdWindowsSearch,
-           cmdSpecial})
+           cmdHelp, cmdMyProg, cmdInputWindowLess, cmdInputWindowMore, cmdBranch, cmdCopyFiles, cmdWindowsSearch})
     connect(b, &QAbstractButton::clicked, this, [] { ShowOptionUnavailable(); });
   connect(mnuFavouriteLocations, &QAction::triggered, this, [] { ShowOptionUnavailable(); });
   connect(mnuSetOptions, &QAction::triggered, this, &frmSeeker::mnuSetOptions_Click);
@@ -445,6 +445,7 @@ void frmSeeker::wireControls() {
   connect(cmdFindFile, &QPushButton::clicked, this, &frmSeeker::cmdFindFile_Click);
   connect(cmdFindAFile, &QToolButton::clicked, this, &frmSeeker::cmdFindFile_Click);
   connect(cmdClock, &QToolButton::clicked, this, [] { Host::current().showClock(); });
+  connect(cmdSpecial, &QPushButton::clicked, this, &frmSeeker::cmdSpecial_Click);
   connect(cmdDesktop, &QToolButton::clicked, this, [] { ToggleDesktop(); });
   connect(cmdViewCurrFile, &QToolButton::clicked, this, [this] { ViewListedFile(0); });
   connect(cmdYourEditor, &QToolButton::clicked, this, [this] { EditWithUserEditor(QString(), settings_); });
@@ -979,6 +980,25 @@ void frmSeeker::mnuEdit_PdfViewer_Click() {
   settings_.set(line::PdfViewer, *chosen);
   msgBox(QStringLiteral("PDF viewer set to this program: \r\n\r\n") + *chosen + QStringLiteral("\t\r\n"),
          mb::OkOnly | mb::Information);
+}
+
+void frmSeeker::cmdSpecial_Click() {
+  // The codes the replacing text windows turn into their characters.
+  static const SpecialCodeList codes{
+      {QStringLiteral(" Hard line end (CR + LF)"), QStringLiteral(" Soft line end (LF)"),
+       QStringLiteral(" Paragraph end (CR)"), QStringLiteral(" Hard page break (FF)"),
+       QStringLiteral(" Tabulator stop (TAB)")},
+      {QStringLiteral("^p"), QStringLiteral("^l"), QStringLiteral("^c"), QStringLiteral("^vt"), QStringLiteral("^t")}};
+  const SpecialCodeChoice choice = frmSpecial::choose(codes, {true, true}, this);
+  if (choice.text.isEmpty()) {
+    activated();
+    return;
+  }
+  QLineEdit *box = choice.target == 1 ? txtReplaceString : txtSearchString;
+  box->insert(choice.text);
+  box->setFocus();
+  modalAnswer = 99;
+  activated();
 }
 
 void frmSeeker::cmdCentreOnScreen_Click() {

@@ -67,6 +67,8 @@ class frmSeeker : public QMainWindow {
   void cmdFindFile_Click();
   // "Expand to 90% of screen size": 95 % of the work area, centred.
   void cmdCentreOnScreen_Click();
+  // "Spe&cial": a special code at the caret of the search or replace box.
+  void cmdSpecial_Click();
   // "&Which PDF viewer": the program that views PDF files.
   void mnuEdit_PdfViewer_Click();
   // "C&heck file consistency": the sounds and pictures below the folder.

@@ -40,6 +40,7 @@
 #include "find_text/strings_window.h"
 #include "find_text/search_aid_windows.h"
 #include "find_text/file_find_window.h"
+#include "common/text_windows/special_codes_dialog.h"
 #include <QTreeWidget>
 #include "common/file_dialogs/exclusion_window.h"
 #include "common/file_dialogs/file_information_window.h"
@@ -528,7 +529,7 @@ TEST_F(SeekerMainWindowTest, LeavingAsksFirstAndNoKeepsTheProgram) {
 TEST_F(SeekerMainWindowTest, CommandsOfLaterWindowsSayTheyAreNotAvailable) {
   frmSeeker w;
   start(w, {root});
-  for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{w.cmdHelp, w.cmdSpecial, w.cmdCopyFiles}) {
+  for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{w.cmdHelp, w.cmdCopyFiles}) {
     prompts().clear();
     b->click();
     ASSERT_EQ(prompts().messages.size(), 1) << qPrintable(b->objectName());
@@ -999,6 +1000,22 @@ TEST_F(SeekerMainWindowTest, ToolBarButtonsReachTheirCommands) {
   const TwipsRect place = placementOf(&w);
   EXPECT_NEAR(place.width, area->width * 95 / 100, 40);
   EXPECT_NEAR(place.left, area->left + (area->width - place.width) / 2, 40);
+}
+
+TEST_F(SeekerMainWindowTest, SpecialPutsTheChosenCodeIntoTheReplaceBox) {
+  frmSeeker w;
+  start(w, {root});
+  w.txtReplaceString->setText("ab");
+  w.txtReplaceString->setCursorPosition(1);
+  frmSpecial::setRunner([](frmSpecial &s) {
+    EXPECT_EQ(s.lstSpecial->count(), 5);
+    EXPECT_FALSE(s.cmdEndMarker->isVisibleTo(&s));
+    s.lstSpecial->setCurrentRow(3);
+    s.cmdReplace->click();
+  });
+  w.cmdSpecial->click();
+  frmSpecial::setRunner({});
+  EXPECT_EQ(w.txtReplaceString->text(), "a^vtb");
 }
 
 TEST_F(SeekerMainWindowTest, CancelledSectionsWindowKeepsTheTextsAndTheMode) {

@@ -35,12 +35,23 @@ struct SpecialCodeChoice {
   int target = -1;  // 0 find, 1 replace, 2 end marker
 };
 
+// A program's own list of codes: the names the list shows and the code
+// each hands back, in the same order.
+struct SpecialCodeList {
+  QStringList names, codes;
+};
+
 class frmSpecial : public QDialog, public ModalDriver<frmSpecial> {
  public:
   // `markers`: the comment marker and the two table-of-contents markers;
   // `openTargets`: which of the three boxes can take a code.
   frmSpecial(const QStringList &markers, const QList<bool> &openTargets, QWidget *parent = nullptr);
   static SpecialCodeChoice choose(const QStringList &markers, const QList<bool> &openTargets, QWidget *parent = nullptr);
+  // The same over a program's own codes; a box beyond `openTargets` has no
+  // button at all.
+  frmSpecial(const SpecialCodeList &list, const QList<bool> &openTargets, QWidget *parent = nullptr);
+  static SpecialCodeChoice choose(const SpecialCodeList &list, const QList<bool> &openTargets,
+                                  QWidget *parent = nullptr);
 
   QListWidget *lstSpecial;
   QPushButton *cmdFind, *cmdReplace, *cmdEndMarker, *cmdCancel;
@@ -48,6 +59,10 @@ class frmSpecial : public QDialog, public ModalDriver<frmSpecial> {
 
   // The selected entry into the box of `target`, and close.
   void enterInto(int target);
+
+ private:
+  void build(const QStringList &names, const QList<bool> &openTargets, bool hideClosed);
+  QStringList codes_;
 };
 
 }  // namespace vh
