@@ -71,6 +71,23 @@ struct ControlMap {
   std::vector<int> start, end;
 };
 
+// No lone CR or LF and none of the characters the control text writes
+// otherwise.
+bool isOwnControlText(const QString &text) {
+  const qsizetype n = text.size();
+  const QChar *c = text.constData();
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t u = c[i].unicode();
+    if (u == u'\r') {
+      if (i + 1 >= n || c[i + 1] != QLatin1Char('\n')) return false;
+      ++i;
+    } else if (u == u'\n' || u == 0x2028 || u == 0x2029 || u == 0xFDD0 || u == 0xFDD1) {
+      return false;
+    }
+  }
+  return true;
+}
+
 ControlMap mapControl(const QString &text) {
   ControlMap m;
   m.control.reserve(text.size());
@@ -161,6 +178,32 @@ TextFileEdit::Pass TextFileEdit::replace(const QString &section, const QString &
                                          const SectionConfirmation &confirm, const ReplaceOptions &options) {
   Pass pass;
   if (section.isEmpty() || (!plain_ && !rich_)) return pass;
+  if (plain_ && isOwnControlText(plain_->text) && !section.startsWith(QLatin1Char('\n')) &&
+      !section.endsWith(QLatin1Char('\r'))) {
+    // The text is its own control text (CR LF line ends or none): the
+    // occurrences are its own places, without a map of every character.
+    QString &text = plain_->text;
+    const QString inserted = options.ownLineEnds ? replacement : withLineEndsOf(replacement, text);
+    const Decisions d = decide(text, section, controlTextOfPlain(inserted), options.sensitivity, confirm,
+                               [&](qsizetype at, qsizetype length) {
+                                 return !options.accept || options.accept(text, at, length);
+                               });
+    pass.aborted = d.aborted;
+    if (d.aborted || d.replaced.empty()) return pass;
+    QString out;
+    out.reserve(text.size());
+    qsizetype copied = 0;
+    for (const auto &[at, length] : d.replaced) {
+      out += QStringView(text).mid(copied, at - copied);
+      out += inserted;
+      copied = at + length;
+      ++pass.replacements;
+    }
+    out += QStringView(text).mid(copied);
+    text = std::move(out);
+    replacements_ += pass.replacements;
+    return pass;
+  }
   if (plain_) {
     const QString &text = plain_->text;
     const ControlMap map = mapControl(text);

@@ -704,6 +704,11 @@ TEST_F(SeekerMainWindowTest, TheStringsWindowHandsItsValuesToTheMainWindowAndKee
     EXPECT_EQ(f.txtCustomTemplate->cursorPosition(), 7);
     f.chkJustCollectFileNames->setChecked(true);
     f.chkHaltAtFinds->setChecked(true);
+    int options = 0;
+    frmOptions::setRunner([&](frmOptions &) { ++options; });
+    f.cmdOptions->click();
+    frmOptions::setRunner({});
+    EXPECT_EQ(options, 1);
     f.cmdSave->click();
     const SearchStrings saved = f.values();
     f.setValues({});

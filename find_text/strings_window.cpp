@@ -22,6 +22,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
+#include "find_text/search_aid_windows.h"
 #include "find_text/seeker_routines.h"
 #include "find_text/seeker_settings.h"
 
@@ -149,8 +150,7 @@ frmFindReplaceStrings::frmFindReplaceStrings(SeekerSettings &settings, const Sea
   connect(cmdLoad, &QToolButton::clicked, mnuLoad, &QAction::trigger);
   connect(mnuSave, &QAction::triggered, this, &frmFindReplaceStrings::mnuSave_Click);
   connect(cmdSave, &QToolButton::clicked, mnuSave, &QAction::trigger);
-  // The options window is not part of this program yet.
-  connect(mnuOptions, &QAction::triggered, this, [] { ShowOptionUnavailable(); });
+  connect(mnuOptions, &QAction::triggered, this, [this] { frmOptions::edit(settings_, this); });
   connect(cmdOptions, &QToolButton::clicked, mnuOptions, &QAction::trigger);
   connect(mnuProceed, &QAction::triggered, this, &frmFindReplaceStrings::mnuProceed_Click);
   connect(cmdProceed, &QToolButton::clicked, mnuProceed, &QAction::trigger);
