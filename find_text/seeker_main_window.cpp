@@ -118,12 +118,11 @@ class frmSeeker::Interaction : public SearchInteraction {
     onWindowThread(&w_, [&] {
       QApplication::restoreOverrideCursor();
       const QString lower = path.toLower();
-      // HTML shown as its source needs the plain-text window, which is not
-      // part of this program yet.
+      // HTML not viewed as HTML is shown as its source.
       if (w_.settings_.number(line::HtmlAsHtml) == 0 &&
-          (lower.contains(QLatin1String(".htm")) || lower.contains(QLatin1String(".xhtm"))))
-        ShowOptionUnavailable();
-      else if (!ShowFindOfSearch(path, position, w_.findString_) && w_.engine_)
+          (lower.contains(QLatin1String(".htm")) || lower.contains(QLatin1String(".xhtm")))) {
+        if (!ShowSourceOfFile(path, w_.findString_, true) && w_.engine_) w_.engine_->stop();
+      } else if (!ShowFindOfSearch(path, position, w_.findString_) && w_.engine_)
         w_.engine_->stop();
       go = w_.engine_ && !w_.engine_->stopRequested();
     });

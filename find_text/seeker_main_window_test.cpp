@@ -41,6 +41,9 @@
 #include "find_text/search_aid_windows.h"
 #include "find_text/file_find_window.h"
 #include "common/text_windows/special_codes_dialog.h"
+#include "common/format_dialogs/plain_text_window.h"
+#include "common/text_windows/search_halt_bar.h"
+#include <QPlainTextEdit>
 #include <QTreeWidget>
 #include "common/file_dialogs/exclusion_window.h"
 #include "common/file_dialogs/file_information_window.h"
@@ -488,6 +491,26 @@ TEST_F(SeekerMainWindowTest, HaltedAtAFindTheTextWindowGoesToTheNextFileOrQuitsT
   EXPECT_EQ(shown, QStringList({"travel.txt", "1901.txt"})) << "readme.txt is never shown";
   EXPECT_EQ(prompts().messages.value(0).text, "Cancel search operation ?");
   EXPECT_TRUE(w.lastOutcome().stopped);
+}
+
+TEST_F(SeekerMainWindowTest, HaltedAtAnHtmlFindItsSourceIsShownInThePlainWindow) {
+  writeFile("corpus/page.htm", "<html><body>the harbour</body></html>");
+  writeSettings({{line::FileTemplates, "*.htm"}, {line::HaltAtFinds, "1"}});
+  frmSeeker w;
+  start(w, {root});
+  w.txtSearchString->setText("harbour");
+  setTextWindowRunner({});
+  QString selected;
+  frm_RTF_ASC::setRunner([&](frm_RTF_ASC &t) {
+    ASSERT_NE(t.searchBar, nullptr);
+    selected = t.ThisTextCtrl->textCursor().selectedText();
+    t.searchBar->cmdNextFile->click();
+  });
+  prompts().clear();
+  w.cmdStart->click();
+  frm_RTF_ASC::setRunner({});
+  EXPECT_EQ(selected, "harbour");
+  for (const auto &m : prompts().messages) EXPECT_NE(m.text, "This minor option in not available in the Varnholt suite.");
 }
 
 TEST_F(SeekerMainWindowTest, ClosingDuringASearchStopsItBeforeTheWindowGoes) {

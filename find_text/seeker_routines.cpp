@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include "common/core/control_helpers.h"
+#include "common/format_dialogs/plain_text_window.h"
 #include "common/core/dispatcher.h"
 #include "common/core/file_helpers.h"
 #include "common/sound_window/sound_window.h"
@@ -106,6 +107,21 @@ bool ShowFindOfSearch(const QString &path, qint64 position, const QString &findS
   return !window.searchCancelled();
 }
 
+bool ShowSourceOfFile(const QString &path, const QString &findString, bool searchBar) {
+  if (textWindowRunner()) {
+    textWindowRunner()(path, -1, findString.size());
+    return true;
+  }
+  frm_RTF_ASC window(path, Host::current().mainWindow());
+  if (searchBar) window.ShowSearchBar(findString);
+  if (!findString.isEmpty()) {
+    const qsizetype at = window.ThisTextCtrl->toPlainText().indexOf(findString, 0, Qt::CaseInsensitive);
+    if (at >= 0) window.selectFind(at, findString.size());
+  }
+  frm_RTF_ASC::run(window);
+  return !window.searchCancelled();
+}
+
 bool ViewFileByType(const QString &path, qint64 position, const QString &findString,
                     const SeekerSettings &settings) {
   const QString upper = path.toUpper();
@@ -138,12 +154,11 @@ bool ViewFileByType(const QString &path, qint64 position, const QString &findStr
   }
   const bool html = isHtmlName(path);
   const bool htmlAsHtml = settings.number(line::HtmlAsHtml) == 1;
-  // The internal browser (HTML as HTML) and the plain-text window (HTML as
-  // its source) are not part of this program yet.
+  // The internal browser (HTML as HTML) is not part of this program yet.
   if (html && htmlAsHtml) ShowOptionUnavailable();
   if (!htmlAsHtml && (path.toLower().contains(QLatin1String(".htm")) || path.toLower().contains(QLatin1String(".xhtm")))) {
-    ShowOptionUnavailable();
-    return false;
+    ShowSourceOfFile(path, findString, false);
+    return true;
   }
   ShowFileInTextWindow(path, position, position > 0 ? findString.size() : 0);
   return true;

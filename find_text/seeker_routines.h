@@ -37,6 +37,11 @@ void ShowFileInTextWindow(const QString &path, qint64 position, qint64 length);
 // The same for a search halted at a find: the window carries the search's
 // bar.  False when the user quit the search there.
 bool ShowFindOfSearch(const QString &path, qint64 position, const QString &findString);
+// A file as its source (HTML while it is not viewed as HTML) in the plain
+// text window, the first find selected; with the search's bar while a
+// search halts.  False when the user quit the search there.  Tests that
+// replace the text window see position -1.
+bool ShowSourceOfFile(const QString &path, const QString &findString, bool searchBar);
 
 // Opens a file with the program or window of its type: PDF with the PDF
 // viewer of the settings, office documents with the office programs, sounds

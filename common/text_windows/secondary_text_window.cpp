@@ -20,6 +20,7 @@
 #include <cmath>
 
 #include "common/core/control_helpers.h"
+#include "common/text_windows/search_halt_bar.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
@@ -154,46 +155,15 @@ void frm_RTF_HTM::showModal(QWidget *parent) {
 
 void frm_RTF_HTM::ShowSearchBar(const QString &findString) {
   if (searchBar) return;
-  searchBar = new QWidget(this);
-  searchBar->setObjectName(QStringLiteral("searchBar"));
-  auto *row = new QHBoxLayout(searchBar);
-  row->setContentsMargins(4, 2, 4, 2);
-  cmdQuitSearch = new QPushButton(QStringLiteral("&Quit search"), searchBar);
-  cmdQuitSearch->setObjectName(QStringLiteral("cmdQuitSearch"));
-  cmdQuitSearch->setToolTip(QStringLiteral("Quit search and close this window"));
-  cmdNextFile = new QPushButton(QStringLiteral("&Goto to next file"), searchBar);
-  cmdNextFile->setObjectName(QStringLiteral("cmdNextFile"));
-  cmdNextFile->setToolTip(QStringLiteral("Goto next file"));
-  lblOpType = new QLabel(QStringLiteral("Find"), searchBar);
-  txtThisSearch = new QLabel(findString, searchBar);
-  txtThisSearch->setObjectName(QStringLiteral("txtThisSearch"));
-  txtThisSearch->setFrameShape(QFrame::StyledPanel);
-  txtThisSearch->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  for (QPushButton *b : {cmdQuitSearch, cmdNextFile}) {
-    b->setAutoDefault(false);
-    b->setFocusPolicy(Qt::NoFocus);
-    row->addWidget(b);
-  }
-  row->addWidget(lblOpType);
-  row->addWidget(txtThisSearch, 1);
+  searchBar = new SearchHaltBar(findString, this);
+  lblOpType = searchBar->lblOpType;
+  txtThisSearch = searchBar->txtThisSearch;
+  cmdNextFile = searchBar->cmdNextFile;
+  cmdQuitSearch = searchBar->cmdQuitSearch;
   static_cast<QVBoxLayout *>(layout())->insertWidget(0, searchBar);
-  auto quit = [this] {
-    if (msgBox(QStringLiteral("Cancel search operation ?"), mb::YesNo | mb::Question, QString(), this) != mb::Yes)
-      return;
-    searchCancelled_ = true;
-    close();
-  };
-  connect(cmdQuitSearch, &QPushButton::clicked, this, quit);
-  connect(cmdNextFile, &QPushButton::clicked, this, &QWidget::close);
-  auto *next = new QAction(this);
-  next->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-  connect(next, &QAction::triggered, this, &QWidget::close);
-  auto *stop = new QAction(this);
-  stop->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-  connect(stop, &QAction::triggered, this, quit);
-  addAction(next);
-  addAction(stop);
 }
+
+bool frm_RTF_HTM::searchCancelled() const { return searchBar && searchBar->cancelled(); }
 
 void frm_RTF_HTM::buildWindow() {
   setSizeGripEnabled(true);

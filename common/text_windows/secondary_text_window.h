@@ -33,6 +33,7 @@ class QWidget;
 
 namespace vh {
 
+class SearchHaltBar;
 class TextButtonBar;
 class TextControl;
 class TextRuler;
@@ -132,8 +133,8 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   // closes the window, and "&Quit search" (Ctrl+Q) which asks "Cancel
   // search operation ?" and on Yes closes it with searchCancelled() set.
   void ShowSearchBar(const QString &findString);
-  bool searchCancelled() const { return searchCancelled_; }
-  QWidget *searchBar = nullptr;
+  bool searchCancelled() const;
+  SearchHaltBar *searchBar = nullptr;
   QLabel *lblOpType = nullptr;
   QLabel *txtThisSearch = nullptr;
   QPushButton *cmdNextFile = nullptr, *cmdQuitSearch = nullptr;
@@ -271,7 +272,6 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   QString savingPath_;  // the file a save is writing, "" outside one
   bool closeDecided_ = false;
   bool notesForm_ = false;
-  bool searchCancelled_ = false;
 };
 
 }  // namespace vh
