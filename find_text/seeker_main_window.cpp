@@ -394,6 +394,36 @@ void frmSeeker::buildMenus() {
                      add("mnuCopyFiles", QStringLiteral("&Copy files"), QKeySequence(Qt::CTRL | Qt::Key_F2)),
                      add("mnuDosShell", QStringLiteral("&DOS Shell"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F1))})
     connect(a, &QAction::triggered, this, [] { ShowOptionUnavailable(); });
+  menu = menuBar()->addMenu(QStringLiteral("&View"));
+  connect(add("mnuOptions_DriveColour", QStringLiteral("&Colour for main screen lists")), &QAction::triggered, this,
+          [this] { chooseListColour(line::ListColour); });
+  connect(add("mnuOptions_ListColour", QStringLiteral("C&olour for file returns list")), &QAction::triggered, this,
+          [this] { chooseListColour(line::FindsListColour); });
+  connect(add("mnuEdit_DesktopFonts", QStringLiteral("&Desktop fonts")), &QAction::triggered, this, [this] {
+    QFont initial(settings_.text(line::DesktopFontName));
+    if (settings_.number(line::DesktopFontSize) > 0) initial.setPointSize(int(settings_.number(line::DesktopFontSize)));
+    const std::optional<QFont> chosen = ChooseFont(this, initial);
+    if (!chosen || chosen->family().isEmpty()) return;
+    settings_.set(line::DesktopFontName, chosen->family());
+    settings_.set(line::DesktopFontSize, qRound(chosen->pointSizeF()));
+    ApplyDesktopFont();
+  });
+  connect(add("mnuEdit_TextBoxFont", QStringLiteral("&Font for text boxes")), &QAction::triggered, this, [this] {
+    QFont initial(settings_.text(line::TextBoxFontName));
+    if (settings_.number(line::TextBoxFontSize) > 0) initial.setPointSize(int(settings_.number(line::TextBoxFontSize)));
+    const std::optional<QFont> chosen = ChooseFont(this, initial);
+    if (!chosen || chosen->family().isEmpty()) return;
+    settings_.set(line::TextBoxFontName, chosen->family());
+    settings_.set(line::TextBoxFontSize, qRound(chosen->pointSizeF()));
+  });
+  // The side bar is not part of this program yet.
+  connect(add("mnuView_Dockstrip", QStringLiteral("Set Dock&strip width"), QKeySequence(Qt::SHIFT | Qt::Key_F7)),
+          &QAction::triggered, this, [] { ShowOptionUnavailable(); });
+  mnuInputWindowMore = add("mnuView_InputWindowMore", QStringLiteral("Input window - &more"), QKeySequence(Qt::Key_F7));
+  mnuInputWindowLess =
+      add("mnuView_InputWindowLess", QStringLiteral("Input window - &less"), QKeySequence(Qt::CTRL | Qt::Key_F7));
+  connect(mnuInputWindowMore, &QAction::triggered, this, [this] { stepInputFrame(true); });
+  connect(mnuInputWindowLess, &QAction::triggered, this, [this] { stepInputFrame(false); });
   menu = menuBar()->addMenu(QStringLiteral("&Miscellaneous"));
   connect(add("mnuMisc_Explorer", QStringLiteral("Windows e&xplorer"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9)),
           &QAction::triggered, this, [this] { ExploreFolder(txtTreeDirectory->text(), this); });
@@ -433,7 +463,7 @@ void frmSeeker::mnuMisc_ErrorMessages_Click() {
 void frmSeeker::wireControls() {
   // Commands whose windows are not part of this program yet.
   for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{
-           cmdHelp, cmdMyProg, cmdInputWindowLess, cmdInputWindowMore, cmdBranch, cmdCopyFiles, cmdWindowsSearch})
+           cmdHelp, cmdMyProg, cmdBranch, cmdCopyFiles, cmdWindowsSearch})
     connect(b, &QAbstractButton::clicked, this, [] { ShowOptionUnavailable(); });
   connect(mnuFavouriteLocations, &QAction::triggered, this, [] { ShowOptionUnavailable(); });
   connect(mnuSetOptions, &QAction::triggered, this, &frmSeeker::mnuSetOptions_Click);
@@ -445,6 +475,8 @@ void frmSeeker::wireControls() {
   connect(cmdFindAFile, &QToolButton::clicked, this, &frmSeeker::cmdFindFile_Click);
   connect(cmdClock, &QToolButton::clicked, this, [] { Host::current().showClock(); });
   connect(cmdSpecial, &QPushButton::clicked, this, &frmSeeker::cmdSpecial_Click);
+  connect(cmdInputWindowMore, &QToolButton::clicked, mnuInputWindowMore, &QAction::trigger);
+  connect(cmdInputWindowLess, &QToolButton::clicked, mnuInputWindowLess, &QAction::trigger);
   connect(cmdDesktop, &QToolButton::clicked, this, [] { ToggleDesktop(); });
   connect(cmdViewCurrFile, &QToolButton::clicked, this, [this] { ViewListedFile(0); });
   connect(cmdYourEditor, &QToolButton::clicked, this, [this] { EditWithUserEditor(QString(), settings_); });
@@ -979,6 +1011,21 @@ void frmSeeker::mnuEdit_PdfViewer_Click() {
   settings_.set(line::PdfViewer, *chosen);
   msgBox(QStringLiteral("PDF viewer set to this program: \r\n\r\n") + *chosen + QStringLiteral("\t\r\n"),
          mb::OkOnly | mb::Information);
+}
+
+void frmSeeker::chooseListColour(int settingLine) {
+  long colour = long(settings_.number(settingLine));
+  // A cancelled dialog, or black, changes nothing.
+  if (!ChooseColourSetting(this, true, colour) || colour == 0) return;
+  settings_.set(settingLine, qint64(colour));
+  if (settingLine == line::ListColour) ApplyListColour();
+}
+
+void frmSeeker::stepInputFrame(bool wider) {
+  const int width = int(settings_.number(line::InputFrameWidth));
+  const int next = nextInputFrameWidth(width < kInputFrameMin ? kInputFrameMin : width, wider);
+  settings_.set(line::InputFrameWidth, next);
+  Form_Resize();
 }
 
 void frmSeeker::cmdSpecial_Click() {

@@ -69,6 +69,9 @@ class frmSeeker : public QMainWindow {
   void cmdCentreOnScreen_Click();
   // "Spe&cial": a special code at the caret of the search or replace box.
   void cmdSpecial_Click();
+  // The View menu: a list colour (lines 13, 14), the input frame's step.
+  void chooseListColour(int settingLine);
+  void stepInputFrame(bool wider);
   // "&Which PDF viewer": the program that views PDF files.
   void mnuEdit_PdfViewer_Click();
   // "C&heck file consistency": the sounds and pictures below the folder.
@@ -142,7 +145,8 @@ class frmSeeker : public QMainWindow {
   QListWidget *lstFilesForSearch = nullptr;
   QAction *mnuStartSearch = nullptr, *mnuResults = nullptr, *mnuSearchInformation = nullptr,
           *mnuFavouriteLocations = nullptr, *mnuSetOptions = nullptr, *mnuExitProgram = nullptr,
-          *mnuProgramWindowSize = nullptr, *mnuGlobalReplace = nullptr, *mnuEnterStrings = nullptr, *mnuLocate = nullptr, *mnuWhichPdfViewer = nullptr, *mnuConsistency = nullptr, *mnuFileHunter = nullptr;
+          *mnuProgramWindowSize = nullptr, *mnuGlobalReplace = nullptr, *mnuEnterStrings = nullptr, *mnuLocate = nullptr, *mnuWhichPdfViewer = nullptr, *mnuConsistency = nullptr, *mnuFileHunter = nullptr,
+          *mnuInputWindowMore = nullptr, *mnuInputWindowLess = nullptr;
 
  protected:
   void showEvent(QShowEvent *event) override;

@@ -19,6 +19,7 @@
 #include <QTreeWidget>
 
 #include "common/core/about_box.h"
+#include "common/core/control_helpers.h"
 #include "common/core/ask_to_leave.h"
 #include "common/core/launcher.h"
 #include "common/core/file_helpers.h"
@@ -1044,6 +1045,30 @@ TEST_F(SeekerMainWindowTest, SpecialPutsTheChosenCodeIntoTheReplaceBox) {
   w.cmdSpecial->click();
   frmSpecial::setRunner({});
   EXPECT_EQ(w.txtReplaceString->text(), "a^vtb");
+}
+
+TEST_F(SeekerMainWindowTest, TheViewMenuSetsListColoursAndStepsTheInputFrame) {
+  writeSettings({{line::ListColour, "255"}, {line::InputFrameWidth, "6212"}});
+  frmSeeker w;
+  start(w, {root});
+  std::optional<QColor> answer;
+  setColourDialog([&](QWidget *, const QColor &, bool) { return answer; });
+  QAction *colour = w.findChild<QAction *>("mnuOptions_DriveColour");
+  ASSERT_NE(colour, nullptr);
+  colour->trigger();  // cancelled
+  EXPECT_EQ(w.settings().number(line::ListColour), 255);
+  answer = QColor(Qt::black);
+  colour->trigger();
+  EXPECT_EQ(w.settings().number(line::ListColour), 255) << "black changes nothing";
+  answer = QColor(0, 128, 0);
+  colour->trigger();
+  EXPECT_EQ(w.settings().number(line::ListColour), 0x008000);
+  setColourDialog(nullptr);
+  w.mnuInputWindowLess->trigger();
+  EXPECT_EQ(w.settings().number(line::InputFrameWidth), 5212);
+  w.cmdInputWindowMore->click();
+  w.cmdInputWindowMore->click();
+  EXPECT_EQ(w.settings().number(line::InputFrameWidth), 7212);
 }
 
 TEST_F(SeekerMainWindowTest, CancelledSectionsWindowKeepsTheTextsAndTheMode) {

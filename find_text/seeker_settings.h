@@ -42,7 +42,7 @@ inline constexpr int FileFindListFile = 124, FileFindSizeLimit = 125, FileFindSi
 inline constexpr int ListReplaceTop = 190, ListReplaceLeft = 191, ListReplaceHeight = 192, ListReplaceWidth = 193,
                      ReplaceListFile = 194, ListTemplate = 195, ListCombined = 196, ListSplitter = 197;
 inline constexpr int PdfViewer = 121, DesktopFontName = 122, DesktopFontSize = 123;
-inline constexpr int OnlySearchCurrentDir = 142, ShowFileErrors = 143;
+inline constexpr int OnlySearchCurrentDir = 142, ShowFileErrors = 143, TextBoxFontName = 144, TextBoxFontSize = 145;
 inline constexpr int FindsHeight = 155, FindsWidth = 156;
 inline constexpr int MenuFontName = 157, MenuFontSize = 158, MenuFontBold = 159;
 inline constexpr int ButtonColour = 165;
