@@ -400,22 +400,11 @@ void frmSeeker::buildMenus() {
   connect(add("mnuOptions_ListColour", QStringLiteral("C&olour for file returns list")), &QAction::triggered, this,
           [this] { chooseListColour(line::FindsListColour); });
   connect(add("mnuEdit_DesktopFonts", QStringLiteral("&Desktop fonts")), &QAction::triggered, this, [this] {
-    QFont initial(settings_.text(line::DesktopFontName));
-    if (settings_.number(line::DesktopFontSize) > 0) initial.setPointSize(int(settings_.number(line::DesktopFontSize)));
-    const std::optional<QFont> chosen = ChooseFont(this, initial);
-    if (!chosen || chosen->family().isEmpty()) return;
-    settings_.set(line::DesktopFontName, chosen->family());
-    settings_.set(line::DesktopFontSize, qRound(chosen->pointSizeF()));
-    ApplyDesktopFont();
+    if (chooseFontLines(line::DesktopFontName, line::DesktopFontSize)) ApplyDesktopFont();
   });
-  connect(add("mnuEdit_TextBoxFont", QStringLiteral("&Font for text boxes")), &QAction::triggered, this, [this] {
-    QFont initial(settings_.text(line::TextBoxFontName));
-    if (settings_.number(line::TextBoxFontSize) > 0) initial.setPointSize(int(settings_.number(line::TextBoxFontSize)));
-    const std::optional<QFont> chosen = ChooseFont(this, initial);
-    if (!chosen || chosen->family().isEmpty()) return;
-    settings_.set(line::TextBoxFontName, chosen->family());
-    settings_.set(line::TextBoxFontSize, qRound(chosen->pointSizeF()));
-  });
+  // Other windows take the text-box font when they load.
+  connect(add("mnuEdit_TextBoxFont", QStringLiteral("&Font for text boxes")), &QAction::triggered, this,
+          [this] { chooseFontLines(line::TextBoxFontName, line::TextBoxFontSize); });
   // The side bar is not part of this program yet.
   connect(add("mnuView_Dockstrip", QStringLiteral("Set Dock&strip width"), QKeySequence(Qt::SHIFT | Qt::Key_F7)),
           &QAction::triggered, this, [] { ShowOptionUnavailable(); });
@@ -1011,6 +1000,16 @@ void frmSeeker::mnuEdit_PdfViewer_Click() {
   settings_.set(line::PdfViewer, *chosen);
   msgBox(QStringLiteral("PDF viewer set to this program: \r\n\r\n") + *chosen + QStringLiteral("\t\r\n"),
          mb::OkOnly | mb::Information);
+}
+
+bool frmSeeker::chooseFontLines(int nameLine, int sizeLine) {
+  QFont initial(settings_.text(nameLine));
+  if (settings_.number(sizeLine) > 0) initial.setPointSize(int(settings_.number(sizeLine)));
+  const std::optional<QFont> chosen = ChooseFont(this, initial);
+  if (!chosen || chosen->family().isEmpty()) return false;
+  settings_.set(nameLine, chosen->family());
+  settings_.set(sizeLine, qRound(chosen->pointSizeF()));
+  return true;
 }
 
 void frmSeeker::chooseListColour(int settingLine) {

@@ -72,6 +72,8 @@ class frmSeeker : public QMainWindow {
   // The View menu: a list colour (lines 13, 14), the input frame's step.
   void chooseListColour(int settingLine);
   void stepInputFrame(bool wider);
+  // The font dialog on a name and a size line; true when a font was chosen.
+  bool chooseFontLines(int nameLine, int sizeLine);
   // "&Which PDF viewer": the program that views PDF files.
   void mnuEdit_PdfViewer_Click();
   // "C&heck file consistency": the sounds and pictures below the folder.
