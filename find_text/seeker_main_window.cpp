@@ -40,6 +40,8 @@
 #include "common/core/folder_tree.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/format_dialogs/window_size_dialog.h"
+#include "common/format_dialogs/tree_help_window.h"
+#include "common/platform/system/suite_paths.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/list_file.h"
@@ -423,9 +425,10 @@ void frmSeeker::buildMenus() {
   // The office locations, the your-program window and the help window are
   // not part of this program yet.
   for (QAction *a : {add("mnuMisc_OfficeLocations", QStringLiteral("Location for &Office programs")),
-                     add("mnuMisc_YourProgram", QStringLiteral("&Your program"), QKeySequence(Qt::Key_F9)),
-                     add("mnuMisc_Help", QStringLiteral("&Help"), QKeySequence(Qt::Key_F1))})
+                     add("mnuMisc_YourProgram", QStringLiteral("&Your program"), QKeySequence(Qt::Key_F9))})
     connect(a, &QAction::triggered, this, [] { ShowOptionUnavailable(); });
+  mnuHelp = add("mnuMisc_Help", QStringLiteral("&Help"), QKeySequence(Qt::Key_F1));
+  connect(mnuHelp, &QAction::triggered, this, &frmSeeker::ShowHelpTree);
   connect(add("mnuMisc_About", QStringLiteral("&About this program")), &QAction::triggered, this,
           &frmSeeker::ShowAbout);
 }
@@ -452,7 +455,7 @@ void frmSeeker::mnuMisc_ErrorMessages_Click() {
 void frmSeeker::wireControls() {
   // Commands whose windows are not part of this program yet.
   for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{
-           cmdHelp, cmdMyProg, cmdBranch, cmdCopyFiles, cmdWindowsSearch})
+           cmdMyProg, cmdBranch, cmdCopyFiles, cmdWindowsSearch})
     connect(b, &QAbstractButton::clicked, this, [] { ShowOptionUnavailable(); });
   connect(mnuFavouriteLocations, &QAction::triggered, this, [] { ShowOptionUnavailable(); });
   connect(mnuSetOptions, &QAction::triggered, this, &frmSeeker::mnuSetOptions_Click);
@@ -464,6 +467,7 @@ void frmSeeker::wireControls() {
   connect(cmdFindAFile, &QToolButton::clicked, this, &frmSeeker::cmdFindFile_Click);
   connect(cmdClock, &QToolButton::clicked, this, [] { Host::current().showClock(); });
   connect(cmdSpecial, &QPushButton::clicked, this, &frmSeeker::cmdSpecial_Click);
+  connect(cmdHelp, &QToolButton::clicked, this, &frmSeeker::ShowHelpTree);
   connect(cmdInputWindowMore, &QToolButton::clicked, mnuInputWindowMore, &QAction::trigger);
   connect(cmdInputWindowLess, &QToolButton::clicked, mnuInputWindowLess, &QAction::trigger);
   connect(cmdDesktop, &QToolButton::clicked, this, [] { ToggleDesktop(); });
@@ -1025,6 +1029,16 @@ void frmSeeker::stepInputFrame(bool wider) {
   const int next = nextInputFrameWidth(width < kInputFrameMin ? kInputFrameMin : width, wider);
   settings_.set(line::InputFrameWidth, next);
   Form_Resize();
+}
+
+void frmSeeker::ShowHelpTree() {
+  const QString help = QDir(programFolder()).filePath(QStringLiteral("VH_Seeker_Help.rtf"));
+  if (!QFileInfo(help).isFile()) {
+    ShowCannotLocate(help);
+    return;
+  }
+  frmTreeHelp::showModal(help, this);
+  activated();
 }
 
 void frmSeeker::cmdSpecial_Click() {

@@ -69,6 +69,8 @@ class frmSeeker : public QMainWindow {
   void cmdCentreOnScreen_Click();
   // "Spe&cial": a special code at the caret of the search or replace box.
   void cmdSpecial_Click();
+  // "&Help" (F1) and "Show help text": the help text beside its topics.
+  void ShowHelpTree();
   // The View menu: a list colour (lines 13, 14), the input frame's step.
   void chooseListColour(int settingLine);
   void stepInputFrame(bool wider);
@@ -148,7 +150,7 @@ class frmSeeker : public QMainWindow {
   QAction *mnuStartSearch = nullptr, *mnuResults = nullptr, *mnuSearchInformation = nullptr,
           *mnuFavouriteLocations = nullptr, *mnuSetOptions = nullptr, *mnuExitProgram = nullptr,
           *mnuProgramWindowSize = nullptr, *mnuGlobalReplace = nullptr, *mnuEnterStrings = nullptr, *mnuLocate = nullptr, *mnuWhichPdfViewer = nullptr, *mnuConsistency = nullptr, *mnuFileHunter = nullptr,
-          *mnuInputWindowMore = nullptr, *mnuInputWindowLess = nullptr;
+          *mnuInputWindowMore = nullptr, *mnuInputWindowLess = nullptr, *mnuHelp = nullptr;
 
  protected:
   void showEvent(QShowEvent *event) override;

@@ -27,6 +27,7 @@
 #include "common/core/folder_tree.h"
 #include "common/core/window_placement.h"
 #include "common/format_dialogs/window_size_dialog.h"
+#include "common/format_dialogs/tree_help_window.h"
 #include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/platform/widgets/text_control.h"
@@ -553,7 +554,7 @@ TEST_F(SeekerMainWindowTest, LeavingAsksFirstAndNoKeepsTheProgram) {
 TEST_F(SeekerMainWindowTest, CommandsOfLaterWindowsSayTheyAreNotAvailable) {
   frmSeeker w;
   start(w, {root});
-  for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{w.cmdHelp, w.cmdCopyFiles}) {
+  for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{w.cmdCopyFiles, w.cmdBranch}) {
     prompts().clear();
     b->click();
     ASSERT_EQ(prompts().messages.size(), 1) << qPrintable(b->objectName());
@@ -1069,6 +1070,32 @@ TEST_F(SeekerMainWindowTest, TheViewMenuSetsListColoursAndStepsTheInputFrame) {
   w.cmdInputWindowMore->click();
   w.cmdInputWindowMore->click();
   EXPECT_EQ(w.settings().number(line::InputFrameWidth), 7212);
+}
+
+TEST_F(SeekerMainWindowTest, F1ShowsTheHelpTextBesideItsTopics) {
+  // The help text the build lays beside the program.
+  const QString shipped = QStringLiteral(VH_PROJECT_DIR "/find_text/VH_Seeker_Help.rtf");
+  ASSERT_TRUE(QFile::copy(shipped, path("VH_Seeker_Help.rtf")));
+  frmSeeker w;
+  start(w, {root});
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QStringList topics;
+  frmTreeHelp::setRunner([&](frmTreeHelp &h) {
+    for (int i = 0; i < h.tvTopics->topLevelItemCount(); ++i) topics << h.tvTopics->topLevelItem(i)->text(0);
+  });
+  QTest::keyClick(w.txtSearchString, Qt::Key_F1);
+  frmTreeHelp::setRunner({});
+  ASSERT_GE(topics.size(), 5);
+  EXPECT_EQ(topics[0], "Searching");
+  EXPECT_TRUE(topics.contains("Locating strings with wildcards"));
+  // Without the file the missing path is named.
+  QFile::remove(path("VH_Seeker_Help.rtf"));
+  prompts().clear();
+  w.cmdHelp->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
 }
 
 TEST_F(SeekerMainWindowTest, CancelledSectionsWindowKeepsTheTextsAndTheMode) {
