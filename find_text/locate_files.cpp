@@ -19,7 +19,25 @@ constexpr int kMaxFlank = 10000;
 // The delimiters of a whole word, fixed for the locate.
 const QString kLocateDelimiters = QStringLiteral("'\",.;:#/()[]{}");
 
-bool readText(const QString &path, QString *text, QString *problem) {
+// Plain ASCII whose line ends are CR LF (or none) is its own text: its
+// bytes are searched as they are, without decoding.
+bool isPlainAsciiText(const QByteArray &bytes) {
+  const qsizetype n = bytes.size();
+  const char *b = bytes.constData();
+  for (qsizetype i = 0; i < n; ++i) {
+    const unsigned char c = static_cast<unsigned char>(b[i]);
+    if (c >= 0x80 || c == 0) return false;
+    if (c == '\r') {
+      if (i + 1 >= n || b[i + 1] != '\n') return false;
+      ++i;
+    } else if (c == '\n') {
+      return false;
+    }
+  }
+  return !bytes.startsWith("{\\rtf");
+}
+
+bool readText(const QString &path, QString *text, QString *problem, QByteArray *asciiBytes) {
   const QString lower = QFileInfo(path).fileName().toLower();
   int format = 0;
   if (lower.contains(QLatin1String(".rtf")))
@@ -39,11 +57,16 @@ bool readText(const QString &path, QString *text, QString *problem) {
       return false;
     }
     const QByteArray bytes = file.readAll();
-    if (textFileKind(bytes) == TextFileKind::Binary) {
+    if (asciiBytes && isPlainAsciiText(bytes)) {
+      *asciiBytes = bytes;
+      return true;
+    }
+    const TextFileKind kind = textFileKind(bytes);
+    if (kind == TextFileKind::Binary) {
       *problem = QStringLiteral("not a text file");
       return false;
     }
-    if (textFileKind(bytes) != TextFileKind::Rtf) {
+    if (kind != TextFileKind::Rtf) {
       *text = controlTextOfPlain(decodePlainText(bytes).text);
       return true;
     }
@@ -92,11 +115,11 @@ QString locateRow(const QString &text, qint64 position, qint64 length, const Loc
          QStringLiteral("  ( ") + QString::number(position + 1) + QStringLiteral(" )  |  ") + fileName;
 }
 
-QList<std::pair<qint64, qint64>> locateInText(const QString &text, const LocateRequest &request) {
+QList<std::pair<qint64, qint64>> locateInBytes(const QByteArray &bytes, const LocateRequest &request) {
   QList<std::pair<qint64, qint64>> finds;
   if (!isValidLocateString(request.pattern)) return finds;
   Strings strings;
-  strings.TextBytes = ansiBytes(text);
+  strings.TextBytes = bytes;
   strings.BuildWordDelimiterTable(kLocateDelimiters, QString());
   const QByteArray pattern = ansiBytes(request.pattern);
   const bool wildcard = request.pattern.contains(QLatin1Char('*')) || request.pattern.contains(QLatin1Char('?'));
@@ -113,6 +136,10 @@ QList<std::pair<qint64, qint64>> locateInText(const QString &text, const LocateR
     start = at + length;
   }
   return finds;
+}
+
+QList<std::pair<qint64, qint64>> locateInText(const QString &text, const LocateRequest &request) {
+  return locateInBytes(ansiBytes(text), request);
 }
 
 LocateOutcome runLocate(const LocateRequest &request, const std::atomic<bool> *stop,
@@ -146,11 +173,14 @@ LocateOutcome runLocate(const LocateRequest &request, const std::atomic<bool> *s
       ++out.filesSearched;
       if (progress) progress(file.name, out.finds.size());
       QString text, problem;
-      if (!readText(path, &text, &problem)) {
+      QByteArray ascii;
+      if (!readText(path, &text, &problem, &ascii)) {
         out.unreadable << path + QStringLiteral("   (") + problem + QLatin1Char(')');
         continue;
       }
-      for (const auto &[at, length] : locateInText(text, request))
+      const auto finds = ascii.isNull() ? locateInText(text, request) : locateInBytes(ascii, request);
+      if (!ascii.isNull() && !finds.isEmpty()) text = QString::fromLatin1(ascii);
+      for (const auto &[at, length] : finds)
         out.finds << LocateFind{locateRow(text, at, length, request, file.name), at, text.mid(at, length), path};
     }
   }

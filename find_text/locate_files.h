@@ -58,6 +58,8 @@ QString locateRow(const QString &text, qint64 position, qint64 length, const Loc
 // The finds of one text, in order; the search goes on right behind each
 // find, so overlapping and adjacent finds are all listed.
 QList<std::pair<qint64, qint64>> locateInText(const QString &text, const LocateRequest &request);
+// The same over a text's Windows-1252 bytes, one a character.
+QList<std::pair<qint64, qint64>> locateInBytes(const QByteArray &bytes, const LocateRequest &request);
 
 // Runs the whole locate: the folders in the order of their paths, the
 // files that fit the template and are not excluded.  `progress` is told
