@@ -166,6 +166,7 @@ frmFileFind::frmFileFind(SeekerSettings &settings, const QString &folder, QWidge
   ListView1->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Folder"), QStringLiteral("Modified"),
                               QStringLiteral("Size")});
   ListView1->header()->setSectionsClickable(true);
+  ListView1->header()->setStretchLastSection(false);
   layout->addWidget(ListView1, 1);
 
   setMinimumSize(std::min(twipsToPixels(10032), 1200), std::min(twipsToPixels(7368), 640));
@@ -220,6 +221,7 @@ void frmFileFind::fillList() {
     item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
   }
   lblCount->setText(QString::number(files_.size()));
+  sizeColumns();
 }
 
 void frmFileFind::cmdSearch_Click() {
@@ -381,7 +383,22 @@ void frmFileFind::cmdViewFile_Click() {
   QDir::setCurrent(current);
 }
 
+void frmFileFind::sizeColumns() {
+  // The shares of the list's width: name 7/20, folder 17/40, date and size
+  // 5/40 each.
+  const int w = ListView1->viewport()->width();
+  const int date =
+      std::max(w * 5 / 40, ListView1->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000  00:00")) + 12);
+  const int size = std::max(w * 5 / 40, ListView1->fontMetrics().horizontalAdvance(QStringLiteral("000,000,000")) + 12);
+  const int name = (w - date - size) * 14 / 31;
+  ListView1->setColumnWidth(0, name);
+  ListView1->setColumnWidth(1, std::max(40, w - date - size - name));
+  ListView1->setColumnWidth(2, date);
+  ListView1->setColumnWidth(3, size);
+}
+
 bool frmFileFind::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == ListView1 && event->type() == QEvent::Resize) sizeColumns();
   if (event->type() == QEvent::KeyPress) {
     auto *key = static_cast<QKeyEvent *>(event);
     if ((watched == txtSearchSpec || watched == txtPartOfName) && key->modifiers() == Qt::NoModifier) {

@@ -66,6 +66,7 @@ class frmFileFind : public QDialog, public ModalDriver<frmFileFind> {
 
  private:
   void fillList();
+  void sizeColumns();
   int countSelected();
   int currentFile() const;
 

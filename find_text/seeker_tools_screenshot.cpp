@@ -9,7 +9,12 @@
 #include "common/core/host.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/testing/screenshot.h"
+#include "find_text/file_find_window.h"
+#include "find_text/finds_window.h"
 #include "find_text/list_replace_window.h"
+#include "find_text/section_windows.h"
+#include <QComboBox>
+#include <QPlainTextEdit>
 #include "find_text/locate_files_window.h"
 #include "find_text/seeker_host.h"
 #include "find_text/seeker_main_window.h"
@@ -69,6 +74,46 @@ TEST_F(SeekerToolPictures, LocateWithWildcards) {
   QApplication::processEvents();
   test::keepPicture(*l, QStringLiteral("seeker-locate.png"));
   l->close();
+  Host::install(nullptr);
+}
+
+TEST_F(SeekerToolPictures, FindFilesAndSectionConfirmation) {
+  frmSeeker main;
+  SeekerHost host(main);
+  Host::install(&host);
+  main.startUp({path("corpus")});
+  frmFileFind::setRunner([](frmFileFind &f) {
+    f.resize(1000, 600);
+    f.show();
+    f.txtSearchSpec->setEditText("*.txt");
+    f.cmdSearch_Click();
+    QApplication::processEvents();
+    test::keepPicture(f, QStringLiteral("seeker-find-files.png"));
+  });
+  main.cmdFindFile_Click();
+  frmFileFind::setRunner({});
+  main.settings().set(line::ConfirmReplacements, 1);
+  frmReplaceSections::setRunner([](frmReplaceSections &s) {
+    s.txtSectionToFind->setPlainText("the harbour");
+    s.txtSectionToReplace->setPlainText("the port");
+    s.cmdProceed_Click();
+  });
+  bool kept = false;
+  frmAskForConfirmation::setRunner([&kept](frmAskForConfirmation &a) {
+    if (!kept) {
+      a.resize(900, 560);
+      a.show();
+      QApplication::processEvents();
+      test::keepPicture(a, QStringLiteral("seeker-confirm-section.png"));
+      kept = true;
+    }
+    a.answerWith(1);
+  });
+  frmShowFinds::setRunner([](frmShowFinds &) {});
+  main.cmdReplaceSections_Click();
+  frmReplaceSections::setRunner({});
+  frmAskForConfirmation::setRunner({});
+  frmShowFinds::setRunner({});
   Host::install(nullptr);
 }
 
