@@ -391,8 +391,9 @@ void frmFileFind::sizeColumns() {
       std::max(w * 5 / 40, ListView1->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000  00:00")) + 12);
   const int size = std::max(w * 5 / 40, ListView1->fontMetrics().horizontalAdvance(QStringLiteral("000,000,000")) + 12);
   const int name = (w - date - size) * 14 / 31;
-  ListView1->setColumnWidth(0, name);
-  ListView1->setColumnWidth(1, std::max(40, w - date - size - name));
+  const int least = ListView1->fontMetrics().horizontalAdvance(QStringLiteral("Modified")) + 24;
+  ListView1->setColumnWidth(0, std::max(least, name));
+  ListView1->setColumnWidth(1, std::max(least, w - date - size - name));
   ListView1->setColumnWidth(2, date);
   ListView1->setColumnWidth(3, size);
 }
