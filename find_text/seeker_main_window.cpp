@@ -1198,7 +1198,8 @@ void frmSeeker::cmdReplaceSections_Click() {
 }
 
 void frmSeeker::cmdStart_Click() {
-  if (searching()) return;
+  // One run at a time: a consistency check lets the window's events run.
+  if (searching() || consistencyRunning_) return;
   if (chkAndConfirm->checkState() == Qt::Unchecked && sectionsMode) {
     const QString text = QStringLiteral("You are about to replace sections of text\t\r\nwithout confirmation.\r\n\r\n"
                                         "Do you wish to proceed ?");
@@ -1256,6 +1257,7 @@ void frmSeeker::showProgress() {
 }
 
 void frmSeeker::StartSearch() {
+  if (searching() || consistencyRunning_) return;
   const bool replacing = settings_.number(line::DoReplace) == 1;
   if (replacing && !sectionsMode) {
     if (settings_.number(line::ConfirmReplacements) == 0) {

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -972,7 +973,16 @@ TEST_F(SeekerMainWindowTest, FileConsistencyFromItsMenuChecksPicturesAndShowsThe
   frmShowText::setRunner([&](frmShowText &t) { log = t.rtfText->toPlainText(); });
   prompts().clear();
   prompts().queueAnswer(mb::Yes);
+  // A search asked for while the check runs does not start beside it.
+  w.txtSearchString->setText("harbour");
+  bool tried = false;
+  QTimer::singleShot(0, &w, [&] {
+    tried = true;
+    w.cmdStart_Click();
+  });
   check->trigger();
+  EXPECT_TRUE(tried);
+  EXPECT_EQ(findsShown, 0);
   frmShowText::setRunner({});
   EXPECT_EQ(prompts().messages[0].text, "Begin file consistency check now ?");
   EXPECT_TRUE(log.contains("Error checking file: \tbroken.gif")) << qPrintable(log);
