@@ -1,5 +1,7 @@
 #include "find_text/seeker_main_window.h"
 
+#include "common/text_windows/find_string_dialog.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -1296,6 +1298,10 @@ void frmSeeker::StartSearch() {
   findString_ = txtSearchString->text();
   replaceString_ = txtReplaceString->text();
   lastFindString_ = findString_;
+  // The text windows' "Next find" looks for the search's string until the
+  // find dialog is given another.
+  findDialogState().lastFindString = findString_;
+  findDialogState().searchActive = true;
   cmdEscape->setEnabled(true);
   cmdEscape->setFocus();
   setRunningColours(true);
@@ -1317,6 +1323,7 @@ void frmSeeker::StartSearch() {
   });
   loop.exec();
   worker.join();
+  findDialogState().searchActive = false;
   progress.stop();
   showProgress();
   engine_ = nullptr;

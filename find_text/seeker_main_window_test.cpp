@@ -46,6 +46,10 @@
 #include "common/text_windows/special_codes_dialog.h"
 #include "common/format_dialogs/plain_text_window.h"
 #include "common/text_windows/search_halt_bar.h"
+#include "common/text_windows/closing_box.h"
+#include "common/text_windows/find_string_dialog.h"
+#include <QComboBox>
+#include <QRadioButton>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 #include "common/file_dialogs/exclusion_window.h"
@@ -273,7 +277,7 @@ TEST_F(SeekerMainWindowTest, HalfOfALargeScreenHoldsTheWholeWindow) {
   EXPECT_EQ(w.width(), half.width());
 }
 
-TEST_F(SeekerMainWindowTest, TheTextWindowOpensTheClockThroughTheProgram) {
+TEST_F(SeekerMainWindowTest, TheTextWindowTakesTheProgramsFormAndTheClockOpensThroughTheProgram) {
   writeSettings({{line::StartFolder, root}});
   frmSeeker w;
   start(w, {});
@@ -286,16 +290,17 @@ TEST_F(SeekerMainWindowTest, TheTextWindowOpensTheClockThroughTheProgram) {
   text.show();
   text.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&text));
-  QTextEdit *editor = text.ThisTextCtrl->editor();
-  QTest::keyClick(editor, Qt::Key_F11);                      // "Show time and date"
-  QTest::keyClick(editor, Qt::Key_F11, Qt::ShiftModifier);   // the key of the text
+  EXPECT_TRUE(text.finderForm());
+  // The program's clock service, as its finds window and tool bar use it.
+  Host::current().showClock();
   frmShowTimer::setRunner({});
-  EXPECT_EQ(clocks, 2);
-  EXPECT_TRUE(prompts().messages.isEmpty());
-  // The wallpaper needs a picture VH_Seeker does not keep.
+  EXPECT_EQ(clocks, 1);
+  // The keys of the other programs' form of the window are none here.
+  QTextEdit *editor = text.ThisTextCtrl->editor();
   QTest::keyClick(editor, Qt::Key_F7);
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text, "This minor option in not available in the Varnholt suite.");
+  QTest::keyClick(editor, Qt::Key_F11);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(clocks, 1);
 }
 
 TEST_F(SeekerMainWindowTest, CollectingFilenamesClearsHaltingAtStartUp) {
@@ -514,6 +519,108 @@ TEST_F(SeekerMainWindowTest, HaltedAtAnHtmlFindItsSourceIsShownInThePlainWindow)
   frm_RTF_ASC::setRunner({});
   EXPECT_EQ(selected, "harbour");
   for (const auto &m : prompts().messages) EXPECT_NE(m.text, "This minor option in not available in the Varnholt suite.");
+}
+
+TEST_F(SeekerMainWindowTest, HaltedAtAFindTheTextWindowFindsOnInTheFileAndHandsBackToTheSearchAtItsEnd) {
+  writeFile("corpus/twice/twice.txt", "a harbour and a harbour");
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::HaltAtFinds, "1"}});
+  frmSeeker w;
+  start(w, {path("corpus/twice")});
+  w.txtSearchString->setText("harbour");
+  setTextWindowRunner({});
+  QStringList menus;
+  int atOpening = -1, afterNext = -1, afterDialog = -1, shown = 0;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &t) {
+    ++shown;
+    t.show();
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    for (QAction *a : t.menuBar->actions()) menus << a->text();
+    atOpening = t.ThisTextCtrl->selStart();
+    QTest::keyClick(t.ThisTextCtrl->editor(), Qt::Key_N, Qt::ControlModifier);  // "&Next find"
+    afterNext = t.ThisTextCtrl->selStart();
+    frmFindString::setRunner([&](frmFindString &d) {
+      EXPECT_EQ(d.cboFindString->currentText(), "harbour") << "the selection is offered";
+      d.cboFindString->setEditText("and");
+      d.optUp->click();
+      d.cmdFind->click();
+      d.close();
+    });
+    t.cmdFindString->click();
+    frmFindString::setRunner({});
+    afterDialog = t.ThisTextCtrl->selStart();
+    t.mnuNextFind->trigger();  // no "and" further on: the search goes on
+  });
+  prompts().clear();
+  w.cmdStart->click();
+  frm_RTF_HTM::setRunner({});
+  findDialogState() = FindDialogState{};
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(menus, QStringList({"Fi&le", "&Edit", "&View"}));
+  EXPECT_EQ(atOpening, 2);
+  EXPECT_EQ(afterNext, 16);
+  EXPECT_EQ(afterDialog, 10) << "upwards from the second harbour";
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages[0].text, "No (further) find for this string !\r\n\r\nand\r\n");
+  EXPECT_FALSE(w.lastOutcome().stopped);
+}
+
+TEST_F(SeekerMainWindowTest, ThePlainWindowKeepsItsFontAndColourAndAsksThroughTheClosingBox) {
+  const QByteArray page("<p>the harbour</p>");
+  writeFile("corpus/page.htm", page);
+  writeSettings({{line::FileTemplates, "*.htm"}, {line::HaltAtFinds, "1"}});
+  frmSeeker w;
+  start(w, {root});
+  w.txtSearchString->setText("harbour");
+  setTextWindowRunner({});
+  setFontDialog([](QWidget *, const QFont &) {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSize(14);
+    return std::optional<QFont>(f);
+  });
+  const QColor chosen(0x10, 0x20, 0x30);
+  setColourDialog([&](QWidget *, const QColor &, bool) { return std::optional<QColor>(chosen); });
+  QList<int> boxes;
+  QList<int> decisions{closedecision::Cancel, closedecision::NoSave};
+  setClosingBoxRunner([&](QWidget *) {
+    boxes << 1;
+    Host::current().setValue(QStringLiteral("CloseFileDecision"), decisions.takeFirst());
+  });
+  QStringList menus;
+  QFont font;
+  QColor base;
+  bool openAfterCancel = false;
+  frm_RTF_ASC::setRunner([&](frm_RTF_ASC &t) {
+    t.show();
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    for (QAction *a : t.menuBar->actions()) menus << a->text();
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_0, Qt::ControlModifier);  // "&Default font"
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_F3);                       // "&Colour"
+    font = t.ThisTextCtrl->font();
+    base = t.ThisTextCtrl->palette().color(QPalette::Base);
+    t.ThisTextCtrl->insertPlainText("x");
+    t.close();  // Cancel: the window stays
+    openAfterCancel = t.isVisible();
+    t.mnuNext->trigger();  // none further: closing asks again, No saves nothing
+  });
+  prompts().clear();
+  w.cmdStart->click();
+  frm_RTF_ASC::setRunner({});
+  setClosingBoxRunner({});
+  setFontDialog(nullptr);
+  setColourDialog(nullptr);
+  findDialogState() = FindDialogState{};
+  EXPECT_EQ(menus, QStringList({"&File", "&Edit", "&View"}));
+  EXPECT_EQ(font.family(), "DejaVu Sans");
+  EXPECT_EQ(font.pointSize(), 14);
+  EXPECT_EQ(base, chosen);
+  EXPECT_EQ(w.settings().text(175), "DejaVu Sans");
+  EXPECT_EQ(w.settings().number(176), 14);
+  EXPECT_EQ(resolveColourValue(long(w.settings().number(54))), chosen);
+  EXPECT_EQ(boxes.size(), 2);
+  EXPECT_TRUE(openAfterCancel);
+  EXPECT_EQ(readFile("corpus/page.htm"), page);
 }
 
 TEST_F(SeekerMainWindowTest, ClosingDuringASearchStopsItBeforeTheWindowGoes) {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QTimer>
 #include <QFileInfo>
 
 #include "common/core/control_helpers.h"
@@ -81,10 +82,11 @@ void ShowFileInTextWindow(const QString &path, qint64 position, qint64 length) {
   host.setValue(QStringLiteral("TextWindowFile"), path);
   host.setValue(QStringLiteral("TextWindowMode"), 0);
   frm_RTF_HTM window(host.mainWindow());
-  // The find is shown selected.
+  // The find is shown selected, a quarter of the text's height from its top.
   if (position > 0) {
     window.ThisTextCtrl->setSelStart(int(position - 1));
     window.ThisTextCtrl->setSelLength(int(std::max<qint64>(length, 0)));
+    QTimer::singleShot(0, &window, [&window, position] { window.MovePosToFirstLine(int(position - 1)); });
   }
   window.exec();
 }
@@ -102,6 +104,7 @@ bool ShowFindOfSearch(const QString &path, qint64 position, const QString &findS
   if (position > 0) {
     window.ThisTextCtrl->setSelStart(int(position - 1));
     window.ThisTextCtrl->setSelLength(int(findString.size()));
+    QTimer::singleShot(0, &window, [&window, position] { window.MovePosToFirstLine(int(position - 1)); });
   }
   frm_RTF_HTM::run(window);
   return !window.searchCancelled();

@@ -8,6 +8,8 @@
 
 #include "common/platform/system/modal_driver.h"
 
+class QAction;
+class QMenuBar;
 class QPlainTextEdit;
 class QStatusBar;
 
@@ -28,7 +30,25 @@ class frm_RTF_ASC : public QDialog, public ModalDriver<frm_RTF_ASC> {
   bool searchCancelled() const;
   // False (and said) when nothing was written.
   bool SaveText();
+  // "Sa&ve as": a name from the save dialog, then the save; false when
+  // cancelled or nothing was written (the window keeps its file then).
+  bool SaveAs();
   bool altered() const;
+
+  // The menu commands.
+  void InfoOnFile();
+  void FindString();
+  // False when there is no further find (the window then closes while a
+  // search runs, so that the search goes on with the next file).
+  bool FindNext();
+  void DefaultFont();
+  void BackColour();
+
+  QMenuBar *menuBar = nullptr;
+  QAction *mnuInfo = nullptr, *mnuSave = nullptr, *mnuSaveAs = nullptr, *mnuFind = nullptr, *mnuNext = nullptr,
+          *mnuClipboard = nullptr, *mnuToBuffers = nullptr, *mnuFromBuffers = nullptr, *mnuArray = nullptr,
+          *mnuMacros = nullptr, *mnuWordList = nullptr, *mnuDefaultFont = nullptr, *mnuFonts = nullptr,
+          *mnuAlign = nullptr, *mnuSymbols = nullptr, *mnuIndent = nullptr, *mnuColour = nullptr, *mnuTable = nullptr;
 
   QString FilePath;
   QPlainTextEdit *ThisTextCtrl = nullptr;
@@ -40,7 +60,11 @@ class frm_RTF_ASC : public QDialog, public ModalDriver<frm_RTF_ASC> {
 
  private:
   QString withLineEnds(QString text) const;
+  void buildMenus();
+  void applyLook();
+  bool actOnCloseDecision(int decision);
   bool readable_ = false;  // read exactly: may be saved over
+  QString loadedPath_;     // the file the text came from
   int encoding_ = 0;
   QString lineEnd_ = QStringLiteral("\n");
 };
