@@ -194,5 +194,28 @@ TEST_F(FindStringDialogTest, TheFinderFormOfTheTextWindowHasItsMenusKeysAndKeyLi
   w.TextAltered = false;
 }
 
+TEST_F(FindStringDialogTest, AFindIsScrolledToAQuarterOfTheTextsHeightBelowItsTop) {
+  QString text;
+  for (int n = 0; n < 300; ++n) text += QStringLiteral("line %1\r\n").arg(n);
+  const QString file = writeFile("long.txt", text.toLatin1());
+  Host::current().setValue(QStringLiteral("TextWindowForm"), QStringLiteral("Finder"));
+  Host::current().setValue(QStringLiteral("TextWindowFile"), file);
+  Host::current().setValue(QStringLiteral("TextWindowMode"), 0);
+  frm_RTF_HTM w;
+  Host::current().setValue(QStringLiteral("TextWindowForm"), QString());
+  w.resize(800, 600);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  const int at = int(w.ThisTextCtrl->text().indexOf(QStringLiteral("line 200")));
+  ASSERT_GT(at, 0);
+  w.MovePosToFirstLine(at);
+  const int expected = w.ThisTextCtrl->linePosY(at) - w.ThisTextCtrl->viewHeight() / 4;
+  ASSERT_GT(expected, 0);
+  // Within a line of the exact place: the scroll bar moves in pixels.
+  EXPECT_NEAR(w.ThisTextCtrl->scrollPosY(), expected, 300);
+  w.MovePosToFirstLine(0);
+  EXPECT_EQ(w.ThisTextCtrl->scrollPosY(), 0) << "never above the text's top";
+}
+
 }  // namespace
 }  // namespace vh
