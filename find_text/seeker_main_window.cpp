@@ -1,7 +1,5 @@
 #include "find_text/seeker_main_window.h"
 
-#include "common/text_windows/find_string_dialog.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -43,6 +41,7 @@
 #include "common/format_dialogs/file_error.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/format_dialogs/tree_help_window.h"
+#include "common/text_windows/find_string_dialog.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/keys.h"
@@ -76,6 +75,7 @@ namespace {
 const QColor kRunningBack = colourFromValue(0x00F4FDEF);
 const QColor kIdleBack = colourFromValue(0x00F7FFFF);
 const QColor kStripColour = colourFromValue(0x009D9493);
+constexpr int kStripHeightTwips = 240;
 constexpr int kProgressIntervalMs = 100;
 
 QString missingListedFileText(const QString &path, const QString &folder) {
@@ -228,6 +228,8 @@ void frmSeeker::buildWindow() {
   QPalette strip = lblListBar->palette();
   strip.setColor(QPalette::Window, kStripColour);
   lblListBar->setPalette(strip);
+  iGridListBar = objectNamed(new QListWidget(client), "iGridListBar");
+  iGridListBar->hide();  // until it is built
 
   WholeFrame = objectNamed(new QFrame(client), "WholeFrame");
   WholeFrame->setFrameShape(QFrame::StyledPanel);
@@ -409,9 +411,8 @@ void frmSeeker::buildMenus() {
   // Other windows take the text-box font when they load.
   connect(add("mnuEdit_TextBoxFont", QStringLiteral("&Font for text boxes")), &QAction::triggered, this,
           [this] { chooseFontLines(line::TextBoxFontName, line::TextBoxFontSize); });
-  // The side bar is not part of this program yet.
   connect(add("mnuView_Dockstrip", QStringLiteral("Set Dock&strip width"), QKeySequence(Qt::SHIFT | Qt::Key_F7)),
-          &QAction::triggered, this, [] { ShowOptionUnavailable(); });
+          &QAction::triggered, this, [this] { ToggleDockstripWidth(true); });
   mnuInputWindowMore = add("mnuView_InputWindowMore", QStringLiteral("Input window - &more"), QKeySequence(Qt::Key_F7));
   mnuInputWindowLess =
       add("mnuView_InputWindowLess", QStringLiteral("Input window - &less"), QKeySequence(Qt::CTRL | Qt::Key_F7));
@@ -526,6 +527,12 @@ void frmSeeker::wireControls() {
   connect(cmdSave, &QPushButton::clicked, this, &frmSeeker::cmdSave_Click);
   filList->installEventFilter(this);
   lstFilesForSearch->installEventFilter(this);
+  // The places of the focus ring take its keys.
+  for (QWidget *w : std::initializer_list<QWidget *>{txtFileTemplates, txtSearchString, txtReplaceString, TreeView1,
+                                                     txtTreeDirectory, txtNamesOfFinds, iGridListBar})
+    w->installEventFilter(this);
+  connect(iGridListBar, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem *item) { RunListBarCommand(iGridListBar->row(item)); });
   // Enter on a button presses that button; anywhere else in the window it
   // is the start button's (keyPressEvent).
   for (QAbstractButton *b : findChildren<QAbstractButton *>())
@@ -594,6 +601,7 @@ void frmSeeker::startUp(const QStringList &arguments) {
                  formatTime(QTime::currentTime(), QStringLiteral("hh:mm")));
   if (!txtSearchString->text().isEmpty()) txtSearchString->selectAll();
   ApplyListColour();
+  BuildListBar();
   chkUseListOfFilesForSearch->setChecked(settings_.number(line::UseListOfFiles) == 1);
   ApplyDesktopFont();
   if (settings_.number(line::UseListOfFiles) == 1) LoadListOfFiles();
@@ -672,7 +680,8 @@ SeekerLayoutInput frmSeeker::layoutInput() const {
   in.clientWidth = pixelsToTwips(client->width());
   in.clientHeight = pixelsToTwips(client->height());
   in.toolbarHeight = 500;
-  in.sideBarWidth = 120;  // the strip; the side bar's rows are not built yet
+  in.sideBarWidth = sideBarWidth_;
+  in.stripHeight = kStripHeightTwips;
   // The input frame is never narrower than its controls need in the fonts
   // at hand.
   const int stored = int(settings_.number(line::InputFrameWidth));
@@ -697,7 +706,10 @@ void frmSeeker::applyMinimumSize() {
   // The buttons in rows are as wide as their captions, not the style's
   // wider least button, so that the window can take half of a screen.
   for (QPushButton *b : {cmdSave, cmdAddFilesToList, cmdClear, cmdLoad}) b->setMinimumWidth(captionWidth(b));
-  const QSize least = seekerMinimumClient(layoutInput());
+  // The side bar gives way in a window too narrow for it (Form_Resize).
+  SeekerLayoutInput in = layoutInput();
+  in.sideBarWidth = 0;
+  const QSize least = seekerMinimumClient(in);
   centralWidget()->setMinimumSize(twipsToPixels(least.width()), twipsToPixels(least.height()));
   if (layout()) layout()->activate();
   const QSize size = this->size().expandedTo(minimumSizeHint());
@@ -706,7 +718,13 @@ void frmSeeker::applyMinimumSize() {
 
 void frmSeeker::Form_Resize() {
   QWidget *client = centralWidget();
-  const SeekerLayoutInput in = layoutInput();
+  SeekerLayoutInput in = layoutInput();
+  // A window too narrow for the side bar beside the search's controls (half
+  // a small screen, say) hides it; the focus ring then passes it over.
+  const bool room = pixelsToTwips(client->width()) >= seekerMinimumClient(in).width();
+  if (!room) in.sideBarWidth = 0;
+  lblListBar->setVisible(room);
+  iGridListBar->setVisible(room && iGridListBar->count() > 0);
   const SeekerLayout l = computeSeekerLayout(in);
 
   filToolbar->setGeometry(0, 0, client->width(), twipsToPixels(in.toolbarHeight));
@@ -720,7 +738,8 @@ void frmSeeker::Form_Resize() {
   }
   cmdDesktop->setGeometry(twipsToPixels(l.desktopButtonRight) - size, 2, size, size);
   lblListBar->setGeometry(0, twipsToPixels(in.toolbarHeight), twipsToPixels(in.sideBarWidth),
-                          std::max(1, client->height() - twipsToPixels(in.toolbarHeight)));
+                          twipsToPixels(in.stripHeight));
+  iGridListBar->setGeometry(px(l.sideBar));
   WholeFrame->setGeometry(px(l.wholeFrame));
   Frame1->setGeometry(px(l.frame1));
   Frame2->setGeometry(px(l.frame2));
@@ -842,6 +861,25 @@ void frmSeeker::keyPressEvent(QKeyEvent *event) {
 }
 
 bool frmSeeker::eventFilter(QObject *watched, QEvent *event) {
+  // The ring's keys come before the menus' mnemonics and shortcuts.
+  if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+    auto *key = static_cast<QKeyEvent *>(event);
+    const KeyCode code = keyCodeOf(*key);
+    const bool ring = (code.key == 'S' && code.shift == (shift::Ctrl | shift::Alt)) || (code.key == 'X' && code.shift == shift::Alt);
+    const bool desktop = code.key == 'D' || code.key == 'X';
+    const bool inBoxOrList = watched == txtSearchString || watched == txtReplaceString || watched == filList ||
+                             watched == lstFilesForSearch;
+    const bool listBar = watched == iGridListBar &&
+                         (((code.key == vk::Space || code.key == vk::Enter) && code.shift == 0) ||
+                          (code.key == 'E' && code.shift == shift::Ctrl) || (code.key == vk::F1 && code.shift == shift::Ctrl));
+    if (ring || listBar || (desktop && inBoxOrList && code.shift == (shift::Ctrl | shift::Alt))) {
+      if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return false;
+      }
+      if (mainWindowKey(watched, key)) return true;
+    }
+  }
   if (event->type() == QEvent::KeyPress) {
     if (auto *button = qobject_cast<QAbstractButton *>(watched)) {
       const KeyCode code = keyCodeOf(*static_cast<QKeyEvent *>(event));
@@ -1461,6 +1499,156 @@ void frmSeeker::closeEvent(QCloseEvent *event) {
   for (QWidget *w : QApplication::topLevelWidgets())
     if (w != this && w->isVisible()) w->close();
   event->accept();
+}
+
+// --- Side bar and focus ring ---
+
+namespace {
+
+struct ListBarRow {
+  const char *caption, *theme;
+  QStyle::StandardPixmap fallback;
+};
+const ListBarRow kListBarRows[] = {
+    {"Word Processor", "accessories-text-editor", QStyle::SP_FileIcon},
+    {"Text Tool", "text-editor", QStyle::SP_FileDialogDetailedView},
+    {"Find Files", "system-search", QStyle::SP_FileDialogContentsView},
+    {"Windows Explorer", "system-file-manager", QStyle::SP_DirOpenIcon},
+    {"Your Browser", "web-browser", QStyle::SP_DriveNetIcon},
+    {"Desktop", "user-desktop", QStyle::SP_DesktopIcon},
+    {"Exit program", "application-exit", QStyle::SP_DialogCloseButton},
+};
+// The least width of a list the suite can read in, a little over the
+// grid column the bar was drawn for.
+constexpr int kStandardListBarPixels = 150;
+const QString kFileFinder = QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Hunter\\VH_Hunter.exe");
+
+}  // namespace
+
+void frmSeeker::BuildListBar() {
+  iGridListBar->clear();
+  iGridListBar->setViewMode(QListView::IconMode);
+  iGridListBar->setFlow(QListView::TopToBottom);
+  iGridListBar->setWrapping(false);
+  iGridListBar->setMovement(QListView::Static);
+  iGridListBar->setWordWrap(true);
+  iGridListBar->setIconSize(QSize(32, 32));
+  iGridListBar->setGridSize(QSize(kStandardListBarPixels, 64));
+  iGridListBar->setFrameShape(QFrame::NoFrame);
+  iGridListBar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  iGridListBar->setMouseTracking(true);
+  iGridListBar->viewport()->setCursor(Qt::OpenHandCursor);
+  // The strip's colour with white captions; the row under the mouse light
+  // with black ones.
+  iGridListBar->setStyleSheet(QStringLiteral("QListWidget { background: #93949d; color: white; }"
+                                             "QListWidget::item:hover { background: #f7ffff; color: black; }"));
+  for (const ListBarRow &row : kListBarRows) {
+    auto *item = new QListWidgetItem(
+        QIcon::fromTheme(QLatin1String(row.theme), style()->standardIcon(row.fallback)), QLatin1String(row.caption));
+    item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    item->setSizeHint(QSize(kStandardListBarPixels, 64));
+    iGridListBar->addItem(item);
+  }
+  const QString fontName = settings_.text(201);
+  if (!fontName.isEmpty()) {
+    QFont font(fontName);
+    if (settings_.number(202) > 0) font.setPointSize(int(settings_.number(202)));
+    font.setBold(settings_.number(203) == 1);
+    iGridListBar->setFont(font);
+  }
+  ToggleDockstripWidth(false);
+  iGridListBar->setCurrentRow(0);
+  // Shown by the layout, where the window has room for it.
+}
+
+void frmSeeker::RunListBarCommand(int row) {
+  const int current = iGridListBar->currentRow();
+  switch (row) {
+    case 0:
+      RunWordProcessor(QString());
+      break;
+    case 1:
+      RunTextEditor();
+      break;
+    case 2:
+      RunSuiteProgram(kFileFinder);
+      break;
+    case 3:
+      ExploreFolder(txtTreeDirectory->text(), this);
+      break;
+    case 4:
+      RunSuiteProgram(settings_.text(184));
+      break;
+    case 5:
+      ToggleDesktop();
+      break;
+    case 6:
+      close();
+      return;
+    default:
+      return;
+  }
+  iGridListBar->setCurrentRow(current);
+}
+
+void frmSeeker::ToggleDockstripWidth(bool change) {
+  static constexpr int kWidths[] = {0, 2000, 2200, 2300, 2400, 2800, 3000};
+  int step = int(settings_.number(line::SideBarStep));
+  if (step < 0 || step > 6) step = 0;
+  if (change) {
+    step = (step + 1) % 7;
+    settings_.set(line::SideBarStep, step);
+  }
+  const int standard = pixelsToTwips(kStandardListBarPixels);
+  sideBarWidth_ = step == 0 ? standard : kWidths[step];
+  if (!change) return;
+  if (sideBarWidth_ == standard)
+    msgBox(QStringLiteral(" %1 is the standard width of the Dockstrip.\r\n\r\n"
+                          "However, you may need to widen it if a vertical scroll bar is visible.")
+               .arg(standard),
+           mb::OkOnly | mb::Information, QString(), this);
+  applyMinimumSize();
+  Form_Resize();
+}
+
+void frmSeeker::CycleFocus() {
+  QWidget *const ring[] = {txtSearchString, txtReplaceString, txtFileTemplates, TreeView1,   filList,
+                           txtTreeDirectory, txtNamesOfFinds, lstFilesForSearch, iGridListBar};
+  QWidget *target = ring[focusStep_];
+  // A hidden side bar is passed over.
+  if (focusStep_ == 8 && !iGridListBar->isVisible()) target = ring[0];
+  focusStep_ = target == ring[0] ? 1 : (focusStep_ + 1) % 9;
+  target->setFocus();
+}
+
+bool frmSeeker::mainWindowKey(QObject *watched, QKeyEvent *key) {
+  const KeyCode code = keyCodeOf(*key);
+  if ((code.key == 'S' && code.shift == (shift::Ctrl | shift::Alt)) || (code.key == 'X' && code.shift == shift::Alt)) {
+    CycleFocus();
+    return true;
+  }
+  if (code.shift == (shift::Ctrl | shift::Alt) && code.key == 'D') {
+    ToggleDesktop();
+    return true;
+  }
+  if (code.shift == (shift::Ctrl | shift::Alt) && code.key == 'X') {
+    ExploreFolder(QStringLiteral("/"), this);
+    return true;
+  }
+  if (watched != iGridListBar) return false;
+  if ((code.key == vk::Space || code.key == vk::Enter) && code.shift == 0) {
+    RunListBarCommand(iGridListBar->currentRow());
+    return true;
+  }
+  if (code.key == 'E' && code.shift == shift::Ctrl) {
+    ShowOptionUnavailable();
+    return true;
+  }
+  if (code.key == vk::F1 && code.shift == shift::Ctrl) {
+    RunSmallExplorer(QString());
+    return true;
+  }
+  return false;
 }
 
 }  // namespace vh::seeker

@@ -20,6 +20,7 @@ class QAction;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -74,6 +75,13 @@ class frmSeeker : public QMainWindow {
   // The View menu: a list colour (lines 13, 14), the input frame's step.
   void chooseListColour(int settingLine);
   void stepInputFrame(bool wider);
+  // The side bar: its rows' commands (from 0), its width by the stored
+  // step (advanced first when `change`), and the focus ring through the
+  // window's boxes and lists.
+  void RunListBarCommand(int row);
+  void ToggleDockstripWidth(bool change);
+  void CycleFocus();
+  int sideBarWidthTwips() const { return sideBarWidth_; }
   // The font dialog on a name and a size line; true when a font was chosen.
   bool chooseFontLines(int nameLine, int sizeLine);
   // "&Which PDF viewer": the program that views PDF files.
@@ -125,6 +133,7 @@ class frmSeeker : public QMainWindow {
               *cmdSearchResults = nullptr, *cmdScanInformation = nullptr, *cmdFindAndReplace = nullptr,
               *cmdDesktop = nullptr;
   QLabel *lblListBar = nullptr;
+  QListWidget *iGridListBar = nullptr;
   QFrame *WholeFrame = nullptr;
   QPushButton *cmdBranch = nullptr;
   FolderTree *TreeView1 = nullptr;
@@ -166,6 +175,12 @@ class frmSeeker : public QMainWindow {
   void wireControls();
   SeekerLayoutInput layoutInput() const;
   void Form_Resize();
+  void BuildListBar();
+  // The keys of the focus ring, the desktop and the explorer; true when
+  // the key was one of them (and is taken).
+  bool mainWindowKey(QObject *watched, QKeyEvent *key);
+  int sideBarWidth_ = 2250;
+  int focusStep_ = 1;
   // The client area is never smaller than the layout needs.
   void applyMinimumSize();
   // A push button's width for its caption alone.

@@ -1149,6 +1149,113 @@ TEST_F(SeekerMainWindowTest, ToolBarButtonsReachTheirCommands) {
   EXPECT_NEAR(place.left, area->left + (area->width - place.width) / 2, 40);
 }
 
+TEST_F(SeekerMainWindowTest, TheSideBarRunsItsRowsAndItsWidthStepsRoundFromTheViewMenu) {
+  frmSeeker w;
+  start(w, {root});
+  w.show();
+  w.resize(1200, 680);  // room for the side bar beside the search's controls
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  ASSERT_TRUE(w.iGridListBar->isVisible());
+  // Half a screen has no room for it: it gives way, and comes back.
+  w.resize(w.minimumWidth(), 680);
+  EXPECT_FALSE(w.iGridListBar->isVisible());
+  w.resize(1200, 680);
+  ASSERT_TRUE(w.iGridListBar->isVisible());
+  QStringList captions;
+  for (int i = 0; i < w.iGridListBar->count(); ++i) captions << w.iGridListBar->item(i)->text();
+  EXPECT_EQ(captions, QStringList({"Word Processor", "Text Tool", "Find Files", "Windows Explorer", "Your Browser",
+                                   "Desktop", "Exit program"}));
+  EXPECT_EQ(w.iGridListBar->currentRow(), 0);
+  QList<QUrl> opened;
+  setUrlOpener([&](const QUrl &u) {
+    opened << u;
+    return true;
+  });
+  QStringList started;
+  setProgramStarter([&](const ProgramStart &p) {
+    started << QFileInfo(p.program).fileName();
+    return true;
+  });
+  w.selectFolder(path("corpus/letters"));
+  w.iGridListBar->setFocus();
+  w.iGridListBar->setCurrentRow(3);
+  QTest::keyClick(w.iGridListBar, Qt::Key_Return);  // "Windows Explorer"
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(QDir::cleanPath(opened[0].toLocalFile()), path("corpus/letters"));
+  EXPECT_EQ(w.iGridListBar->currentRow(), 3) << "the row stays current";
+  prompts().clear();
+  QTest::keyClick(w.iGridListBar, Qt::Key_E, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "This minor option in not available in the Varnholt suite.");
+  // "Find Files" starts the file finder, or names it where it is not installed.
+  prompts().clear();
+  w.iGridListBar->setCurrentRow(2);
+  QTest::keyClick(w.iGridListBar, Qt::Key_Space);
+  EXPECT_TRUE(started.contains("VH_Hunter") ||
+              (!prompts().messages.isEmpty() && prompts().messages[0].text.contains("VH_Hunter")));
+
+  // "Set Dock&strip width" (Shift+F7): 2000 twips, then on round to the
+  // standard width, which is said once.
+  const int standard = pixelsToTwips(150);
+  EXPECT_EQ(w.sideBarWidthTwips(), standard);
+  QAction *dock = w.findChild<QAction *>("mnuView_Dockstrip");
+  ASSERT_NE(dock, nullptr);
+  prompts().clear();
+  dock->trigger();
+  EXPECT_EQ(w.sideBarWidthTwips(), 2000);
+  EXPECT_EQ(w.iGridListBar->width(), twipsToPixels(2000));
+  EXPECT_EQ(w.settings().number(line::SideBarStep), 1);
+  for (int i = 0; i < 6; ++i) dock->trigger();
+  EXPECT_EQ(w.sideBarWidthTwips(), standard);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral(" %1 is the standard width of the Dockstrip.\r\n\r\n"
+                                                       "However, you may need to widen it if a vertical scroll bar is visible.")
+                                            .arg(standard));
+  setUrlOpener({});
+  setProgramStarter({});
+}
+
+TEST_F(SeekerMainWindowTest, TheFocusRingVisitsItsNinePlacesAndTheListsOpenTheExplorerOnTheFirstDrive) {
+  frmSeeker w;
+  start(w, {root});
+  w.show();
+  w.resize(1200, 680);  // room for the side bar beside the search's controls
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  w.txtSearchString->setFocus();
+  QList<QWidget *> visited;
+  for (int i = 0; i < 9; ++i) {
+    QWidget *at = QApplication::focusWidget();
+    ASSERT_NE(at, nullptr);
+    if (i % 2 == 0)
+      QTest::keyClick(at, Qt::Key_X, Qt::AltModifier);
+    else
+      QTest::keyClick(at, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    visited << QApplication::focusWidget();
+  }
+  const QList<QWidget *> ring{w.txtReplaceString, w.txtFileTemplates, w.TreeView1,         w.filList,
+                              w.txtTreeDirectory, w.txtNamesOfFinds,  w.lstFilesForSearch, w.iGridListBar,
+                              w.txtSearchString};
+  EXPECT_EQ(visited, ring);
+  // A hidden side bar is passed over.
+  w.iGridListBar->hide();
+  for (int i = 0; i < 7; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+  EXPECT_EQ(QApplication::focusWidget(), w.lstFilesForSearch);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+  EXPECT_EQ(QApplication::focusWidget(), w.txtSearchString);
+
+  QList<QUrl> opened;
+  setUrlOpener([&](const QUrl &u) {
+    opened << u;
+    return true;
+  });
+  QTest::keyClick(w.filList, Qt::Key_X, Qt::ControlModifier | Qt::AltModifier);
+  setUrlOpener({});
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened[0].toLocalFile(), "/");
+}
+
 TEST_F(SeekerMainWindowTest, SpecialPutsTheChosenCodeIntoTheReplaceBox) {
   frmSeeker w;
   start(w, {root});
