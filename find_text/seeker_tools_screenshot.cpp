@@ -18,6 +18,10 @@
 #include "find_text/locate_files_window.h"
 #include "find_text/seeker_host.h"
 #include "find_text/seeker_main_window.h"
+#include "find_text/seeker_routines.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/search_halt_bar.h"
+#include "common/text_windows/secondary_text_window.h"
 
 namespace vh::seeker {
 namespace {
@@ -113,6 +117,36 @@ TEST_F(SeekerToolPictures, FindFilesAndSectionConfirmation) {
   main.cmdReplaceSections_Click();
   frmReplaceSections::setRunner({});
   frmAskForConfirmation::setRunner({});
+  frmShowFinds::setRunner({});
+  Host::install(nullptr);
+}
+
+TEST_F(SeekerToolPictures, TextWindowHaltedAtAFindAndTheMainWindowsSideBar) {
+  frmSeeker main;
+  SeekerHost host(main);
+  Host::install(&host);
+  main.startUp({path("corpus/letters")});
+  main.resize(1240, 700);
+  main.show();
+  QApplication::processEvents();
+  test::keepPicture(main, QStringLiteral("seeker-side-bar.png"));
+  main.settings().set(line::HaltAtFinds, 1);
+  main.txtSearchString->setText(QStringLiteral("harbour"));
+  bool kept = false;
+  frm_RTF_HTM::setRunner([&kept](frm_RTF_HTM &t) {
+    if (!kept) {
+      t.resize(1000, 560);
+      t.show();
+      t.mnuHelp->trigger();
+      QApplication::processEvents();
+      test::keepPicture(t, QStringLiteral("seeker-text-window.png"));
+      kept = true;
+    }
+    t.searchBar->cmdNextFile->click();
+  });
+  frmShowFinds::setRunner([](frmShowFinds &) {});
+  main.cmdStart->click();
+  frm_RTF_HTM::setRunner({});
   frmShowFinds::setRunner({});
   Host::install(nullptr);
 }
