@@ -371,6 +371,30 @@ TEST_F(SearchEngineTest, ReplacingNeverWritesWhatItCouldNotReadExactlyAndNamesIt
   EXPECT_EQ(o.replacementCount, 0);
 }
 
+TEST_F(SearchEngineTest, AReplacingSearchLeavesDocumentsAndLossyRichTextAsTheyWere) {
+  const QByteArray pdf("%PDF-1.4\n1 0 obj << /Length 24 >> stream\nBT (cat) Tj ET\nendstream\n");
+  const QByteArray cut("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 cat one {\\b bold cat} more");
+  const QByteArray dest("{\\rtf1\\ansi cat and a {\\*\\unknowndest secret} cat}");
+  writeFile("kinds/doc.pdf", pdf);
+  writeFile("kinds/cut.rtf", cut);
+  writeFile("kinds/dest.rtf", dest);
+  writeFile("kinds/fake.rtf", "just a plain cat\n");
+  SearchRequest r = request();
+  r.startFolder = path("kinds");
+  r.templates = "*.*";
+  r.findString = "cat";
+  r.replaceString = "dog";
+  r.doReplace = true;
+  const SearchOutcome o = run(r);
+  EXPECT_EQ(readFile("kinds/doc.pdf"), pdf);
+  EXPECT_EQ(readFile("kinds/cut.rtf"), cut);
+  EXPECT_EQ(readFile("kinds/dest.rtf"), dest);
+  EXPECT_EQ(readFile("kinds/fake.rtf"), "just a plain dog\n") << "a plain text named .rtf stays plain";
+  const QString named = o.notWritten.join(QLatin1Char('\n'));
+  EXPECT_TRUE(named.contains("cut.rtf")) << named.toStdString();
+  EXPECT_TRUE(named.contains("dest.rtf")) << named.toStdString();
+}
+
 TEST(DateFilterTest, ValueAndComparison) {
   const DateFilter f{true, 2024, 3, 5, true};
   EXPECT_EQ(f.value(), 202403050000LL);

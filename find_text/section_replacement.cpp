@@ -1,6 +1,7 @@
 #include "find_text/section_replacement.h"
 
 #include <QFile>
+#include <cctype>
 #include <QFileInfo>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -132,25 +133,73 @@ struct TextFileEdit::Rich {
 TextFileEdit::TextFileEdit() = default;
 TextFileEdit::~TextFileEdit() = default;
 
+namespace {
+
+// Documents whose text the program reads through a converter, or not at
+// all: written back as text they would be destroyed.
+bool isDocumentFormat(const QString &path, const QByteArray &start) {
+  static const char *const kEndings[] = {".pdf", ".doc", ".docx", ".dot", ".dotx", ".xls", ".xlsx", ".ppt",
+                                         ".pptx", ".pub", ".mdb", ".accdb", ".dbf", ".odt", ".ods", ".odp"};
+  for (const char *e : kEndings)
+    if (path.endsWith(QLatin1String(e), Qt::CaseInsensitive)) return true;
+  // The same whatever the name: PDF, zip (office documents) and OLE files.
+  return start.startsWith("%PDF-") || start.startsWith("PK\x03\x04") ||
+         start.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1");
+}
+
+// The groups of a rich-text file that the reader keeps and the writer gives
+// back; a file with any other ignorable group, a picture or an object would
+// lose it when written back.
+QString richTextLoss(const QByteArray &bytes) {
+  static const char *const kKeptDestinations[] = {"annotation", "atnid",   "atnauthor", "atrfstart", "atrfend",
+                                                  "atndate",    "bkmkstart", "bkmkend", "fldinst"};
+  static const char *const kDropped[] = {"pict", "object", "objdata", "bin", "shp", "shppict", "nonshppict"};
+  auto wordAt = [&](qsizetype at) {
+    qsizetype end = at;
+    while (end < bytes.size() && std::isalpha(static_cast<unsigned char>(bytes[end]))) ++end;
+    return bytes.mid(at, end - at);
+  };
+  for (qsizetype at = bytes.indexOf("{\\*\\"); at >= 0; at = bytes.indexOf("{\\*\\", at + 1)) {
+    const QByteArray word = wordAt(at + 4);
+    bool kept = false;
+    for (const char *k : kKeptDestinations) kept = kept || word == k;
+    if (!kept) return QStringLiteral("it holds a group (\\") + QString::fromLatin1(word) + QStringLiteral(") that would be lost");
+  }
+  for (qsizetype at = bytes.indexOf('\\'); at >= 0; at = bytes.indexOf('\\', at + 1)) {
+    const QByteArray word = wordAt(at + 1);
+    for (const char *d : kDropped)
+      if (word == d) return QStringLiteral("it holds a picture or an object that would be lost");
+  }
+  return QString();
+}
+
+}  // namespace
+
 bool TextFileEdit::load(const QString &path) {
   path_ = path;
   plain_.reset();
   rich_.reset();
   problem_.clear();
-  if (path.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive)) {
-    if (QFileInfo(path).size() > kMaxDocumentBytes) return fail(QStringLiteral("too large"));
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return fail(file.errorString());
+  const bool rtfName = path.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive);
+  if (file.size() > (rtfName ? kMaxDocumentBytes : kMaxDecodedPlainBytes)) return fail(QStringLiteral("too large"));
+  const QByteArray bytes = file.readAll();
+  file.close();
+  if (isDocumentFormat(path, bytes.left(8))) return fail(QStringLiteral("not a text file"));
+  // Rich text by its content: a plain text named ".rtf" stays plain text.
+  if (rtfName && bytes.trimmed().startsWith("{\\rtf")) {
+    const QString loss = richTextLoss(bytes);
+    if (!loss.isEmpty()) return fail(loss);
     auto rich = std::make_unique<Rich>();
     const IoResult loaded = loadTextDocument(path, textformat::Rtf, &rich->document);
     if (!loaded.ok) return fail(loaded.error);
+    // A damaged file was read only in part.
+    if (!loaded.warning.isEmpty()) return fail(QStringLiteral("it is damaged and could be read only in part"));
     rich->page = loaded.page;
     rich_ = std::move(rich);
     return true;
   }
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return fail(file.errorString());
-  if (file.size() > kMaxDecodedPlainBytes) return fail(QStringLiteral("too large"));
-  const QByteArray bytes = file.readAll();
-  file.close();
   DecodedText decoded = decodePlainText(bytes);
   // Zero characters mark a binary file (a Word document, a picture), which
   // written back as text would be destroyed.
