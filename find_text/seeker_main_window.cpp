@@ -76,6 +76,7 @@ const QColor kRunningBack = colourFromValue(0x00F4FDEF);
 const QColor kIdleBack = colourFromValue(0x00F7FFFF);
 const QColor kStripColour = colourFromValue(0x009D9493);
 constexpr int kStripHeightTwips = 240;
+const QString kFileFinder = QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Hunter\\VH_Hunter.exe");
 constexpr int kProgressIntervalMs = 100;
 
 QString missingListedFileText(const QString &path, const QString &folder) {
@@ -458,8 +459,10 @@ void frmSeeker::mnuMisc_ErrorMessages_Click() {
 void frmSeeker::wireControls() {
   // Commands whose windows are not part of this program yet.
   for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{
-           cmdMyProg, cmdBranch, cmdCopyFiles, cmdWindowsSearch})
+           cmdMyProg, cmdBranch, cmdCopyFiles})
     connect(b, &QAbstractButton::clicked, this, [] { ShowOptionUnavailable(); });
+  // The file finder searches the folder of the folder box.
+  connect(cmdWindowsSearch, &QPushButton::clicked, this, [this] { RunSuiteProgram(kFileFinder, txtTreeDirectory->text()); });
   connect(mnuFavouriteLocations, &QAction::triggered, this, [] { ShowOptionUnavailable(); });
   connect(mnuSetOptions, &QAction::triggered, this, &frmSeeker::mnuSetOptions_Click);
   connect(cmdSetOptions, &QPushButton::clicked, mnuSetOptions, &QAction::trigger);
@@ -1521,7 +1524,6 @@ const ListBarRow kListBarRows[] = {
 // The least width of a list the suite can read in, a little over the
 // grid column the bar was drawn for.
 constexpr int kStandardListBarPixels = 150;
-const QString kFileFinder = QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Hunter\\VH_Hunter.exe");
 
 }  // namespace
 

@@ -33,6 +33,7 @@
 #include "common/testing/program_folder_fixture.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/system/units.h"
+#include "common/platform/system/suite_paths.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/interrupt_notice.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -1095,6 +1096,57 @@ TEST_F(SeekerMainWindowTest, FileConsistencyFromItsMenuChecksPicturesAndShowsThe
   EXPECT_TRUE(log.contains("Error checking file: \tbroken.gif")) << qPrintable(log);
   EXPECT_TRUE(log.contains("File total:   \t2")) << qPrintable(log);
   EXPECT_FALSE(w.frameFileConsistency->isVisible());
+}
+
+TEST_F(SeekerMainWindowTest, FindFilesTakesItsSizeLimitFromTheSizeWindow) {
+  writeFile("corpus/big.dat", QByteArray(20000, 'x'));
+  writeFile("corpus/small.dat", QByteArray(900, 'x'));
+  frmSeeker w;
+  start(w, {root});
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QStringList names;
+  QString shown;
+  frmFileFind::setRunner([&](frmFileFind &f) {
+    frmGetFileSize::setRunner([](frmGetFileSize &g) {
+      EXPECT_EQ(g.List1->count(), 13);
+      g.List1->setCurrentRow(0);  // "10 KB"
+      g.cmdOk->click();
+    });
+    f.cmdSetSize->click();
+    frmGetFileSize::setRunner({});
+    shown = f.lblFileSize->text();
+    f.chkSearchForFileSize->setChecked(true);
+    f.txtSearchSpec->setEditText("*.dat");
+    f.cmdSearch->click();
+    for (const auto &row : f.rows()) names << row.name;
+  });
+  QTest::keyClick(&w, Qt::Key_F4);
+  frmFileFind::setRunner({});
+  EXPECT_EQ(shown, "10   KB");
+  EXPECT_EQ(w.settings().number(line::FileFindSizeLimit), 10000);
+  EXPECT_EQ(names, QStringList{"small.dat"});
+}
+
+TEST_F(SeekerMainWindowTest, SearchUnderTheFileListStartsTheFileFinderOnTheFolder) {
+  const QString finder = writeFile("suite/VH_Hunter/VH_Hunter", "#!/bin/sh\n");
+  QFile::setPermissions(finder, QFile::permissions(finder) | QFileDevice::ExeOwner);
+  setSuiteRootOverride(path("suite"));
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &p) {
+    started << p;
+    return true;
+  });
+  frmSeeker w;
+  start(w, {root});
+  w.selectFolder(path("corpus/letters"));
+  w.cmdWindowsSearch->click();
+  setProgramStarter({});
+  setSuiteRootOverride(QString());
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(QFileInfo(started[0].program).fileName(), "VH_Hunter");
+  EXPECT_EQ(started[0].arguments, QStringList{path("corpus/letters")});
 }
 
 TEST_F(SeekerMainWindowTest, FindFilesFromF4ListsSortsByValueAndSavesTheList) {
