@@ -472,7 +472,9 @@ void SearchEngine::handle(const Job &job, SearchOutcome &out) {
         stop();
         return;
       }
-      if (!r.problem.isEmpty()) out.notSearched << withReason(job.path, r.problem);
+      // A file that was read but could not be written was searched: it is
+      // named among those left as they were.
+      if (!r.problem.isEmpty()) (r.read ? out.notWritten : out.notSearched) << withReason(job.path, r.problem);
       if (r.replacements > 0) {
         out.replacementCount += r.replacements;
         if (!request_.onlyNegative) {

@@ -395,6 +395,26 @@ TEST_F(SearchEngineTest, AReplacingSearchLeavesDocumentsAndLossyRichTextAsTheyWe
   EXPECT_TRUE(named.contains("dest.rtf")) << named.toStdString();
 }
 
+TEST_F(SearchEngineTest, SectionsThatCouldNotBeWrittenAreNamedAsNotWrittenAndNotCounted) {
+  writeFile("sections/big.txt", QByteArray(4096, 'x') + " cat");
+  SearchRequest r = request();
+  r.startFolder = path("sections");
+  r.sectionsMode = true;
+  r.sectionToFind = "cat";
+  r.sectionToReplace = "dog";
+  SearchOutcome o;
+  {
+    test::WriteLimit limit(64);
+    ASSERT_TRUE(limit.active());
+    o = run(r);
+  }
+  EXPECT_EQ(readFile("sections/big.txt"), QByteArray(4096, 'x') + " cat");
+  EXPECT_TRUE(o.notSearched.isEmpty());
+  ASSERT_EQ(o.notWritten.size(), 1);
+  EXPECT_TRUE(o.notWritten[0].contains("big.txt"));
+  EXPECT_EQ(o.replacementCount, 0);
+}
+
 TEST(DateFilterTest, ValueAndComparison) {
   const DateFilter f{true, 2024, 3, 5, true};
   EXPECT_EQ(f.value(), 202403050000LL);

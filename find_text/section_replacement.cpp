@@ -357,6 +357,7 @@ SectionResult replaceSectionsInFile(const QString &path, const QString &section,
   // Typed line ends are compared as the text's own: CR LF.
   const TextFileEdit::Pass pass = edit.replace(controlTextOfPlain(section), replacement, confirm, options);
   SectionResult r;
+  r.read = true;
   if (pass.aborted) {
     r.aborted = true;
     return r;

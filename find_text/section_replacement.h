@@ -36,6 +36,7 @@ struct SectionResult {
   int replacements = 0;
   bool aborted = false;  // nothing was written
   bool written = false;
+  bool read = false;     // the text was read and searched
   QString problem;       // why the file was left as it was
 };
 
