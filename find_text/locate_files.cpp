@@ -1,5 +1,7 @@
 #include "find_text/locate_files.h"
 
+#include <cstring>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QTextDocument>
@@ -24,16 +26,22 @@ const QString kLocateDelimiters = QStringLiteral("'\",.;:#/()[]{}");
 bool isPlainAsciiText(const QByteArray &bytes) {
   const qsizetype n = bytes.size();
   const char *b = bytes.constData();
-  for (qsizetype i = 0; i < n; ++i) {
-    const unsigned char c = static_cast<unsigned char>(b[i]);
-    if (c >= 0x80 || c == 0) return false;
-    if (c == '\r') {
-      if (i + 1 >= n || b[i + 1] != '\n') return false;
-      ++i;
-    } else if (c == '\n') {
-      return false;
-    }
+  const char *end = b + n;
+  // No byte above 127 and no zero byte, eight at a time.
+  constexpr quint64 kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+  qsizetype i = 0;
+  for (; i + 8 <= n; i += 8) {
+    quint64 w;
+    std::memcpy(&w, b + i, 8);
+    if ((w & kHighs) || ((w - kOnes) & ~w & kHighs)) return false;
   }
+  for (; i < n; ++i)
+    if (static_cast<unsigned char>(b[i]) >= 0x80 || b[i] == 0) return false;
+  // Every line feed after a carriage return, every carriage return before one.
+  for (const char *p = b; (p = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)))); ++p)
+    if (p == b || p[-1] != '\r') return false;
+  for (const char *p = b; (p = static_cast<const char *>(std::memchr(p, '\r', size_t(end - p)))); ++p)
+    if (p + 1 == end || p[1] != '\n') return false;
   return !bytes.startsWith("{\\rtf");
 }
 

@@ -125,5 +125,43 @@ TEST(LocateByteSearchTest, NoCapOnTheNumberOfFinds) {
   EXPECT_EQ(locateInText(QString(40000, QLatin1Char('x')), r).size(), 40000);
 }
 
+TEST_F(LocateFilesTest, EveryFormOfPlainTextGivesTheSameFindsAtTheSamePlaces) {
+  struct Case {
+    const char *what;
+    QByteArray bytes;
+    qint64 position;
+  };
+  // The find stands at the same place of the text (line ends counted as
+  // CR LF) whatever the file's form, read as bytes or decoded.
+  const Case cases[] = {
+      {"ASCII with CR LF", "ab\r\ncd corpus ef\r\n", 7},
+      {"ASCII with LF", "ab\ncd corpus ef\n", 7},
+      {"a lone CR", "ab\rcd corpus ef", 7},
+      {"Windows-1252", "\xE9" "b\r\ncd corpus ef", 7},
+      {"a line feed at the very start", "\nb\r\ncd corpus ef", 8},
+      {"long ASCII, past the eight-byte steps", QByteArray(37, 'z') + "\r\ncd corpus ef\r\n", 42},
+  };
+  int n = 0;
+  for (const Case &c : cases) {
+    writeFile(QStringLiteral("forms%1/t.txt").arg(n), c.bytes);
+    LocateRequest r;
+    r.startFolder = path(QStringLiteral("forms%1").arg(n++));
+    r.templates = "*.txt";
+    r.pattern = "corp*s";
+    const LocateOutcome o = runLocate(r);
+    ASSERT_EQ(o.finds.size(), 1) << c.what;
+    EXPECT_EQ(o.finds[0].text, "corpus") << c.what;
+    EXPECT_EQ(o.finds[0].position, c.position) << c.what;
+  }
+  writeFile("forms-binary/t.txt", QByteArray("cd corpus\0ef", 12));
+  LocateRequest r;
+  r.startFolder = path("forms-binary");
+  r.templates = "*.txt";
+  r.pattern = "corp*s";
+  const LocateOutcome o = runLocate(r);
+  EXPECT_TRUE(o.finds.isEmpty());
+  EXPECT_EQ(o.unreadable.size(), 1) << "a zero byte marks a binary file";
+}
+
 }  // namespace
 }  // namespace vh::seeker
