@@ -31,6 +31,14 @@ int nextByte(const QByteArray &text, int from, int last, unsigned char b, Fold h
       bytematch::nextCandidate(reinterpret_cast<const unsigned char *>(text.constData()), from, last, probe, 0, probe));
 }
 
+// The next index in [from, last] whose byte equals b and whose next byte
+// equals b2, both under the fold, or -1.
+int nextPair(const QByteArray &text, int from, int last, unsigned char b, unsigned char b2, Fold how) {
+  return static_cast<int>(bytematch::nextCandidate(reinterpret_cast<const unsigned char *>(text.constData()), from,
+                                                   last, bytematch::ByteProbe::forPattern(b, how), 1,
+                                                   bytematch::ByteProbe::forPattern(b2, how)));
+}
+
 }  // namespace
 
 void Strings::BuildWordDelimiterTable(const QString &wordDelimiterChars, const QString &punctuationChars) {
@@ -134,9 +142,14 @@ int Strings::FindWildcardMatch(int start, QByteArrayView pattern, int ignoreCase
   if (m == 0 || n == 0 || start >= n - 1 || ledByZero(pattern)) return -1;
   const bool folding = ignoreCase == 1;
   const unsigned char first = byteAt(pattern, 0);
+  // Two literal bytes at the front are looked for together: far fewer
+  // places to try in a long text.
+  const bool pairAtFront = m > 1 && first != '*' && first != '?' && byteAt(pattern, 1) != '*' &&
+                           byteAt(pattern, 1) != '?';
   int from = start;
   while (true) {
-    const int c = nextByte(TextBytes, from, n - 2, first, byteFold(folding));
+    const int c = pairAtFront ? nextPair(TextBytes, from, n - 2, first, byteAt(pattern, 1), byteFold(folding))
+                              : nextByte(TextBytes, from, n - 2, first, byteFold(folding));
     if (c < 0) return -1;
     int t = c;
     int taken = 0;
