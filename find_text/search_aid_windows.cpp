@@ -1,5 +1,6 @@
 #include "find_text/search_aid_windows.h"
 
+#include <memory>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "common/core/saving_notice.h"
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
@@ -127,7 +129,15 @@ void frmHistory::done(int result) {
   // Whole or not at all: a history that cannot be written keeps its file.
   const QString file = settings_.text(line::HistoryFile);
   QString error;
-  if (!file.isEmpty() && !writeHistory(file, entries(), &error)) ReportFileError(file, false, error);
+  if (!file.isEmpty()) {
+    bool written = false;
+    {
+      const std::unique_ptr<frmSaving> notice(
+          frmSaving::showNotice(QStringLiteral("\r\n") + file + QStringLiteral("\r\n"), this));
+      written = writeHistory(file, entries(), &error);
+    }
+    if (!written) ReportFileError(file, false, error);
+  }
   QDialog::done(result);
 }
 

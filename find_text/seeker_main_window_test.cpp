@@ -930,8 +930,22 @@ TEST_F(SeekerMainWindowTest, HistoryHandsAnEntryToTheSearchOrReplaceBoxAndKeepsT
     h.lstHistory->setCurrentRow(1);
     h.cmdToReplace->click();
   });
+  // The "Saving" notice stands while the list is written.
+  QStringList notices;
+  struct NoticeWatch : QObject {
+    QStringList *seen;
+    explicit NoticeWatch(QStringList *s) : seen(s) {}
+    bool eventFilter(QObject *o, QEvent *e) override {
+      if (e->type() == QEvent::Show && o->objectName() == QLatin1String("frmSaving"))
+        *seen << static_cast<QWidget *>(o)->windowTitle();
+      return false;
+    }
+  } watch(&notices);
+  qApp->installEventFilter(&watch);
   w.cmdHistory->click();
+  qApp->removeEventFilter(&watch);
   frmHistory::setRunner({});
+  EXPECT_EQ(notices, QStringList{"Saving current text file to disk ..."});
   EXPECT_EQ(w.txtReplaceString->text(), "port");
   EXPECT_EQ(w.txtSearchString->text(), "harbour");
   EXPECT_EQ(readFile("hist.lst"), QStringLiteral("harbour\r\nport\r\n\u0416\r\n").toUtf8());
