@@ -88,6 +88,15 @@ void frm_RTF_ASC::buildMenus() {
   mnuSave = item(file, QStringLiteral("&Save file"),
                  {QKeySequence(QStringLiteral("Ctrl+S")), QKeySequence(QStringLiteral("Ctrl+F12"))}, [this] { SaveText(); });
   mnuSaveAs = item(file, QStringLiteral("Sa&ve as"), key("F12"), [this] { SaveAs(); });
+  // Without a search both close the window; a halted search's bar takes
+  // their keys.
+  mnuNextFile = item(file, QStringLiteral("&Goto to next file"), key("Ctrl+G"), [this] { close(); });
+  mnuQuitSearch = item(file, QStringLiteral("&Quit search"), key("Ctrl+Q"), [this] {
+    if (searchBar)
+      searchBar->quit();
+    else
+      close();
+  });
 
   QMenu *edit = menuBar->addMenu(QStringLiteral("&Edit"));
   mnuFind = item(edit, QStringLiteral("&Find"), {QKeySequence(QStringLiteral("Ctrl+F")), QKeySequence(QStringLiteral("Alt+F"))},
@@ -199,6 +208,8 @@ void frm_RTF_ASC::ShowSearchBar(const QString &findString) {
   if (searchBar) return;
   searchBar = new SearchHaltBar(findString, this);
   static_cast<QVBoxLayout *>(layout())->insertWidget(0, searchBar);
+  mnuNextFile->setShortcuts({});
+  mnuQuitSearch->setShortcuts({});
 }
 
 bool frm_RTF_ASC::searchCancelled() const { return searchBar && searchBar->cancelled(); }

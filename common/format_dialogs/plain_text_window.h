@@ -45,6 +45,7 @@ class frm_RTF_ASC : public QDialog, public ModalDriver<frm_RTF_ASC> {
   void BackColour();
 
   QMenuBar *menuBar = nullptr;
+  QAction *mnuNextFile = nullptr, *mnuQuitSearch = nullptr;
   QAction *mnuInfo = nullptr, *mnuSave = nullptr, *mnuSaveAs = nullptr, *mnuFind = nullptr, *mnuNext = nullptr,
           *mnuClipboard = nullptr, *mnuToBuffers = nullptr, *mnuFromBuffers = nullptr, *mnuArray = nullptr,
           *mnuMacros = nullptr, *mnuWordList = nullptr, *mnuDefaultFont = nullptr, *mnuFonts = nullptr,

@@ -1,5 +1,6 @@
 #include "common/format_dialogs/plain_text_window.h"
 
+#include <QAction>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
@@ -76,6 +77,25 @@ TEST_F(PlainTextWindowTest, TheSearchBarQuitsOnlyOnYes) {
   prompts().queueAnswer(mb::Yes);
   w.searchBar->cmdQuitSearch->click();
   EXPECT_TRUE(w.searchCancelled());
+}
+
+TEST_F(PlainTextWindowTest, GotoNextFileAndQuitSearchCloseTheWindowOrAskWithASearch) {
+  const QString file = writeFile("b.htm", "<p>harbour</p>");
+  frm_RTF_ASC plain(file);
+  plain.show();
+  EXPECT_EQ(plain.mnuNextFile->shortcut(), QKeySequence("Ctrl+G"));
+  plain.mnuQuitSearch->trigger();
+  EXPECT_FALSE(plain.isVisible()) << "no search: the window closes";
+  EXPECT_TRUE(prompts().messages.isEmpty());
+
+  frm_RTF_ASC halted(file);
+  halted.ShowSearchBar("harbour");
+  halted.show();
+  EXPECT_TRUE(halted.mnuQuitSearch->shortcut().isEmpty()) << "the bar holds the key";
+  prompts().queueAnswer(mb::Yes);
+  halted.mnuQuitSearch->trigger();
+  EXPECT_TRUE(halted.searchCancelled());
+  EXPECT_FALSE(halted.isVisible());
 }
 
 }  // namespace

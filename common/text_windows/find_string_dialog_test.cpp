@@ -192,6 +192,20 @@ TEST_F(FindStringDialogTest, TheFinderFormOfTheTextWindowHasItsMenusKeysAndKeyLi
   w.ToggleItalic();
   EXPECT_FALSE(w.isAltered()) << "nothing selected: nothing changes";
   w.TextAltered = false;
+
+  // Without a search "&Quit search" closes the window; a search's bar
+  // takes the keys and asks first.
+  EXPECT_EQ(w.mnuQuitSearch->shortcut(), QKeySequence("Ctrl+Q"));
+  w.ShowSearchBar("harbour");
+  EXPECT_TRUE(w.mnuQuitSearch->shortcut().isEmpty());
+  w.show();
+  prompts().queueAnswer(mb::No);
+  w.mnuQuitSearch->trigger();
+  EXPECT_TRUE(w.isVisible());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Cancel search operation ?");
+  w.mnuNextFile->trigger();
+  EXPECT_FALSE(w.isVisible());
 }
 
 TEST_F(FindStringDialogTest, AFindIsScrolledToAQuarterOfTheTextsHeightBelowItsTop) {

@@ -16,13 +16,14 @@ class SearchHaltBar : public QWidget {
   // Adds its keys to `window`, which it closes.
   SearchHaltBar(const QString &findString, QWidget *window);
   bool cancelled() const { return cancelled_; }
+  // "&Quit search": asks, and on Yes closes the window with cancelled() set.
+  void quit();
 
   QLabel *lblOpType = nullptr;
   QLabel *txtThisSearch = nullptr;
   QPushButton *cmdNextFile = nullptr, *cmdQuitSearch = nullptr;
 
  private:
-  void quit();
   QWidget *window_;
   bool cancelled_ = false;
 };

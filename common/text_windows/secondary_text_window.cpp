@@ -165,8 +165,13 @@ void frm_RTF_HTM::ShowSearchBar(const QString &findString) {
   cmdNextFile = searchBar->cmdNextFile;
   cmdQuitSearch = searchBar->cmdQuitSearch;
   static_cast<QVBoxLayout *>(layout())->insertWidget(0, searchBar);
-  // The find dialog and "Next find" hand back to the search from here.
-  if (finderForm_) searchBar->layout()->addWidget(cmdFindString);
+  // The find dialog and "Next find" hand back to the search from here; the
+  // bar holds the keys of its two commands.
+  if (finderForm_) {
+    searchBar->layout()->addWidget(cmdFindString);
+    mnuNextFile->setShortcuts({});
+    mnuQuitSearch->setShortcuts({});
+  }
 }
 
 bool frm_RTF_HTM::searchCancelled() const { return searchBar && searchBar->cancelled(); }

@@ -238,7 +238,8 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   QFrame *frameShortCuts = nullptr;
   QPlainTextEdit *txtShortcuts = nullptr;
   QPushButton *cmdCloseWindow = nullptr, *cmdFindString = nullptr;
-  QAction *mnuHelp = nullptr, *mnuFind = nullptr, *mnuNextFind = nullptr;
+  QAction *mnuHelp = nullptr, *mnuFind = nullptr, *mnuNextFind = nullptr, *mnuNextFile = nullptr,
+          *mnuQuitSearch = nullptr;
 
   // --- Controls ---
   TextControl *ThisTextCtrl = nullptr;

@@ -17,6 +17,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/find_string_dialog.h"
+#include "common/text_windows/search_halt_bar.h"
 #include "common/text_windows/secondary_text_window.h"
 
 namespace vh {
@@ -85,6 +86,15 @@ void frm_RTF_HTM::buildFinderForm() {
   mnuInfo = item(file, QStringLiteral("&Info on file"), keys({"Ctrl+I"}), [this] { InfoOnFile(); });
   mnuSave = item(file, QStringLiteral("&Save file"), keys({"Ctrl+S", "Ctrl+F12"}), [this] { Save(); });
   mnuSaveAs = item(file, QStringLiteral("Sa&ve as"), keys({"F12"}), [this] { SaveAs(); });
+  // Without a search both close the window; a halted search's bar takes
+  // their keys and asks before quitting.
+  mnuNextFile = item(file, QStringLiteral("&Goto to next file"), keys({"Ctrl+G"}), [this] { close(); });
+  mnuQuitSearch = item(file, QStringLiteral("&Quit search"), keys({"Ctrl+Q"}), [this] {
+    if (searchBar)
+      searchBar->quit();
+    else
+      close();
+  });
 
   QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
   mnuFind = item(edit, QStringLiteral("&Find"), keys({"Ctrl+F", "Alt+F"}), [this] { FindString(); });
