@@ -15,6 +15,7 @@
 #include "common/platform/system/drives.h"
 #include "find_text/file_kinds.h"
 #include "find_text/search_text.h"
+#include "common/text_windows/special_codes_dialog.h"
 #include "find_text/section_replacement.h"
 #include "find_text/word_text.h"
 
@@ -46,6 +47,16 @@ bool isNeverSearched(const QString &fileName) {
   return endsWithAnyOf(fileName, {".exe", ".com", ".ppt", ".pptx", ".jpg", ".bmp", ".ico", ".gif", ".xls", ".xlsx",
                                 ".ocx", ".dll", ".sys", ".bin", ".zip", ".rar", ".wav", ".mp3", ".mpg", ".mpeg",
                                 ".avi", ".wmv", ".tif", ".wmf"});
+}
+
+QString expandReplaceCodes(const QString &replacement) {
+  // "^vt" is a page break here, as the text windows insert it.
+  static const SpecialCodeTable codes = {{QStringLiteral("^p"), QStringLiteral("\r\n")},
+                                         {QStringLiteral("^l"), QStringLiteral("\n")},
+                                         {QStringLiteral("^c"), QStringLiteral("\r")},
+                                         {QStringLiteral("^vt"), QStringLiteral("\f")},
+                                         {QStringLiteral("^t"), QStringLiteral("\t")}};
+  return expandSpecialCodes(replacement, codes);
 }
 
 qint64 DateFilter::value() const { return (qint64(year) * 10000 + month * 100 + day) * 10000; }
@@ -461,7 +472,9 @@ void SearchEngine::handle(const Job &job, SearchOutcome &out) {
         stop();
         return;
       }
-      if (!r.problem.isEmpty()) out.notSearched << withReason(job.path, r.problem);
+      // A file that was read but could not be written was searched: it is
+      // named among those left as they were.
+      if (!r.problem.isEmpty()) (r.read ? out.notWritten : out.notSearched) << withReason(job.path, r.problem);
       if (r.replacements > 0) {
         out.replacementCount += r.replacements;
         if (!request_.onlyNegative) {
@@ -509,12 +522,55 @@ void SearchEngine::handle(const Job &job, SearchOutcome &out) {
     std::lock_guard<std::mutex> lock(progressMutex_);
     progress_.filesWithFinds = out.filesWithFinds;
   }
-  if (request_.haltAtFinds) {
+  if (request_.doReplace && !request_.justCollect) {
+    replaceFinds(job, out);
+    if (!stop_ && request_.askToContinue && !interaction_.askToContinue()) stop();
+    if (stop_) return;
+  } else if (request_.haltAtFinds) {
     if (!interaction_.showFind(job.path, position)) stop();
     if (!stop_ && request_.askToContinue && !interaction_.askToContinue()) stop();
     if (stop_) return;
   }
   if (!request_.onlyNegative) out.finds << FindRecord{job.path, modified, position};
+}
+
+void SearchEngine::replaceFinds(const Job &job, SearchOutcome &out) {
+  // Only a file read as it stands can be written back: a text made by a
+  // converter (Word documents) or a document read for its text alone would
+  // come back as something else.
+  if (job.kind == Job::Converted || job.kind == Job::Word || job.kind == Job::NotLoaded) {
+    out.notWritten << withReason(job.path, QStringLiteral("read through a converter; not written back"));
+    return;
+  }
+  if (job.html) {
+    out.notWritten << withReason(job.path, QStringLiteral("HTML searched as its text; not written back"));
+    return;
+  }
+  ReplaceOptions options;
+  options.sensitivity = request_.caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+  options.ownLineEnds = true;
+  SectionConfirmation confirm;
+  if (request_.confirmReplacements) {
+    int madeHere = 0;
+    confirm = [&](const QString &text, qint64 at, qint64 length) {
+      const int answer = interaction_.confirmReplacement(job.path, text, at, length, out.replacementCount + madeHere);
+      if (answer == replaceanswer::Cancel) {
+        // What was replaced before Cancel is written only when the user
+        // says so.
+        return madeHere > 0 && interaction_.saveCancelledFile(job.path) ? sectionanswer::NextFile
+                                                                         : sectionanswer::Abort;
+      }
+      if (answer == replaceanswer::No) return sectionanswer::Skip;
+      ++madeHere;
+      return sectionanswer::Replace;
+    };
+  }
+  const SectionResult r =
+      replaceSectionsInFile(job.path, request_.findString, expandReplaceCodes(request_.replaceString), confirm, options);
+  if (!r.problem.isEmpty()) out.notWritten << withReason(job.path, r.problem);
+  if (r.written) out.replacementCount += r.replacements;
+  std::lock_guard<std::mutex> lock(progressMutex_);
+  progress_.replacementCount = out.replacementCount;
 }
 
 }  // namespace vh::seeker

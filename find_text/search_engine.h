@@ -26,6 +26,15 @@ namespace vh::seeker {
 class PlainFileSearcher;
 class SearchPattern;
 
+// Answers to a replacement's question.
+namespace replaceanswer {
+inline constexpr int Yes = 0, No = 2, Cancel = 99;
+}
+
+// The replace string with the codes of the find-text program made
+// characters: "^p" CR LF, "^l" LF, "^c" CR, "^vt" form feed, "^t" tab.
+QString expandReplaceCodes(const QString &replacement);
+
 // One file with a find: the three lists of the finds.
 struct FindRecord {
   QString path;
@@ -59,6 +68,12 @@ struct SearchRequest {
   QStringList exclusions;
   bool htmlAsHtml = false;      // HTML by its text, not its source
   bool docWithWord = false;     // Word documents are handed to the word processor, not searched
+  // Replacing the finds: each file with a find has every occurrence of the
+  // search string (with the search's case) replaced by the replace string,
+  // its special codes made characters; asked for each when confirming.
+  bool doReplace = false;
+  bool confirmReplacements = false;
+  QString replaceString;
   // Section replacement.
   bool sectionsMode = false;
   bool confirmSections = false;
@@ -80,6 +95,9 @@ struct SearchOutcome {
   // each with its reason.
   QStringList unreadable;
   QStringList notSearched;
+  // Files with replacements that could not be written, each with its
+  // reason; they are as they were.
+  QStringList notWritten;
   qint64 filesWithFinds = 0;
   qint64 foldersSearched = 0;
   qint64 foldersWithFiles = 0;
@@ -103,6 +121,13 @@ class SearchInteraction {
   virtual void openInWordProcessor(const QString &path) {}
   // One occurrence of the section: 0 replace, 2 skip, 1 next file, 99 abort.
   virtual int confirmSection(const QString &path, const QString &text, qint64 position, qint64 length) { return 0; }
+  // One find to replace, with the replacements made so far in this search.
+  virtual int confirmReplacement(const QString &path, const QString &text, qint64 position, qint64 length,
+                                 qint64 replacementsSoFar) {
+    return replaceanswer::Yes;
+  }
+  // After Cancel in a file that holds replacements: true writes them.
+  virtual bool saveCancelledFile(const QString &path) { return false; }
 };
 
 struct SearchProgress {
@@ -146,6 +171,7 @@ class SearchEngine {
   static void matchFile(Job &job, PlainFileSearcher &searcher, const SearchPattern &pattern,
                         const std::atomic<bool> &stop);
   void handle(const Job &job, SearchOutcome &out);
+  void replaceFinds(const Job &job, SearchOutcome &out);
   void setProgress(const QString *folder, const QString *file);
 
   SearchRequest request_;

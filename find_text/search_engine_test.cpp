@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/test_write_limit.h"
 #include "common/testing/program_folder_fixture.h"
 
 namespace vh::seeker {
@@ -25,8 +26,17 @@ class RecordingInteraction : public SearchInteraction {
   void missingListedFile(const QString &path, const QString &folder) override { missing << path; }
   void openInWordProcessor(const QString &path) override { word << QFileInfo(path).fileName(); }
   int confirmSection(const QString &, const QString &, qint64, qint64) override { return 0; }
+  int confirmReplacement(const QString &path, const QString &text, qint64 position, qint64 length,
+                         qint64 soFar) override {
+    asked << QFileInfo(path).fileName() + QLatin1Char(':') + text.mid(position, length) + QLatin1Char('#') +
+                 QString::number(soFar);
+    return replaceAnswers.isEmpty() ? replaceanswer::Yes : replaceAnswers.takeFirst();
+  }
+  bool saveCancelledFile(const QString &) override { return saveCancelled; }
 
-  QStringList shown, missing, word;
+  QStringList shown, missing, word, asked;
+  QList<int> replaceAnswers;
+  bool saveCancelled = false;
   bool keepShowing = true;
   bool continueAnswer = true;
   int continueAsked = 0;
@@ -277,6 +287,132 @@ TEST_F(SearchEngineTest, SectionModeReplacesAndListsFilesWithoutAPlace) {
   EXPECT_EQ(names(o), QStringList({"s1.txt@0"}));
   EXPECT_EQ(readFile("root/s1.txt"), "");
   EXPECT_EQ(readFile("root/s2.txt"), "xyz");
+}
+
+TEST_F(SearchEngineTest, ReplacingFollowsTheSearchsCaseAndGoesOnBehindTheInsertedText) {
+  struct Case {
+    const char *what;
+    QByteArray before;
+    QString find, replace;
+    bool caseSensitive;
+    QByteArray after;
+  };
+  const Case cases[] = {
+      {"case ignored as the search ignores it", "Ab ab AB", "ab", "x", false, "x x x"},
+      {"case kept as the search keeps it", "Ab ab AB", "ab", "x", true, "Ab x AB"},
+      {"the inserted text is not searched again", "abb", "ab", "xa", true, "xab"},
+      {"codes made characters", "a-b", "-", "^p^t^l^c^vt", true, "a\r\n\t\n\r\fb"},
+      {"a LF file keeps its other line ends", "x\ny\n", "y", "z", true, "x\nz\n"},
+  };
+  int n = 0;
+  for (const Case &c : cases) {
+    const QString folder = QStringLiteral("rep%1").arg(n++);
+    writeFile(folder + "/f.txt", c.before);
+    SearchRequest r = request();
+    r.startFolder = path(folder);
+    r.findString = c.find;
+    r.replaceString = c.replace;
+    r.caseSensitive = c.caseSensitive;
+    r.doReplace = true;
+    const SearchOutcome o = run(r);
+    EXPECT_EQ(readFile(folder + "/f.txt"), c.after) << c.what;
+    EXPECT_TRUE(o.notWritten.isEmpty()) << c.what;
+  }
+}
+
+TEST_F(SearchEngineTest, ReplacingAsksForEachFindAndCancelWritesOnlyWhenTold) {
+  writeFile("ask/one.txt", "cat cat cat");
+  SearchRequest r = request();
+  r.startFolder = path("ask");
+  r.findString = "cat";
+  r.replaceString = "dog";
+  r.doReplace = true;
+  r.confirmReplacements = true;
+  interaction.replaceAnswers = {replaceanswer::No, replaceanswer::Yes, replaceanswer::Cancel};
+  SearchOutcome o = run(r);
+  EXPECT_EQ(interaction.asked, QStringList({"one.txt:cat#0", "one.txt:cat#0", "one.txt:cat#1"}));
+  EXPECT_EQ(readFile("ask/one.txt"), "cat cat cat") << "Cancel without saving leaves the file";
+  EXPECT_EQ(o.replacementCount, 0);
+  EXPECT_EQ(names(o), QStringList({"one.txt@1"})) << "the search goes on and lists the file";
+  interaction.asked.clear();
+  interaction.replaceAnswers = {replaceanswer::No, replaceanswer::Yes, replaceanswer::Cancel};
+  interaction.saveCancelled = true;
+  o = run(r);
+  EXPECT_EQ(readFile("ask/one.txt"), "cat dog cat");
+  EXPECT_EQ(o.replacementCount, 1);
+}
+
+TEST_F(SearchEngineTest, ReplacingNeverWritesWhatItCouldNotReadExactlyAndNamesIt) {
+  // A lone surrogate in UTF-16 is read as a replacement character: written
+  // back it would be lost.
+  const QByteArray lossy("\xFF\xFE" "c\0a\0t\0\x00\xD8" " \0", 12);
+  writeFile("lossy/u16.txt", lossy);
+  writeFile("lossy/empty.txt", "");
+  SearchRequest r = request();
+  r.startFolder = path("lossy");
+  r.findString = "cat";
+  r.replaceString = "dog";
+  r.doReplace = true;
+  SearchOutcome o = run(r);
+  EXPECT_EQ(readFile("lossy/u16.txt"), lossy);
+  EXPECT_EQ(readFile("lossy/empty.txt"), "");
+  ASSERT_EQ(o.notWritten.size(), 1);
+  EXPECT_TRUE(o.notWritten[0].contains("u16.txt"));
+  // A file that cannot be written is named and stays as it was.
+  writeFile("full/big.txt", QByteArray(4096, 'x') + " cat");
+  r.startFolder = path("full");
+  {
+    test::WriteLimit limit(64);
+    ASSERT_TRUE(limit.active());
+    o = run(r);
+  }
+  EXPECT_EQ(readFile("full/big.txt"), QByteArray(4096, 'x') + " cat");
+  ASSERT_EQ(o.notWritten.size(), 1);
+  EXPECT_EQ(o.replacementCount, 0);
+}
+
+TEST_F(SearchEngineTest, AReplacingSearchLeavesDocumentsAndLossyRichTextAsTheyWere) {
+  const QByteArray pdf("%PDF-1.4\n1 0 obj << /Length 24 >> stream\nBT (cat) Tj ET\nendstream\n");
+  const QByteArray cut("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 cat one {\\b bold cat} more");
+  const QByteArray dest("{\\rtf1\\ansi cat and a {\\*\\unknowndest secret} cat}");
+  writeFile("kinds/doc.pdf", pdf);
+  writeFile("kinds/cut.rtf", cut);
+  writeFile("kinds/dest.rtf", dest);
+  writeFile("kinds/fake.rtf", "just a plain cat\n");
+  SearchRequest r = request();
+  r.startFolder = path("kinds");
+  r.templates = "*.*";
+  r.findString = "cat";
+  r.replaceString = "dog";
+  r.doReplace = true;
+  const SearchOutcome o = run(r);
+  EXPECT_EQ(readFile("kinds/doc.pdf"), pdf);
+  EXPECT_EQ(readFile("kinds/cut.rtf"), cut);
+  EXPECT_EQ(readFile("kinds/dest.rtf"), dest);
+  EXPECT_EQ(readFile("kinds/fake.rtf"), "just a plain dog\n") << "a plain text named .rtf stays plain";
+  const QString named = o.notWritten.join(QLatin1Char('\n'));
+  EXPECT_TRUE(named.contains("cut.rtf")) << named.toStdString();
+  EXPECT_TRUE(named.contains("dest.rtf")) << named.toStdString();
+}
+
+TEST_F(SearchEngineTest, SectionsThatCouldNotBeWrittenAreNamedAsNotWrittenAndNotCounted) {
+  writeFile("sections/big.txt", QByteArray(4096, 'x') + " cat");
+  SearchRequest r = request();
+  r.startFolder = path("sections");
+  r.sectionsMode = true;
+  r.sectionToFind = "cat";
+  r.sectionToReplace = "dog";
+  SearchOutcome o;
+  {
+    test::WriteLimit limit(64);
+    ASSERT_TRUE(limit.active());
+    o = run(r);
+  }
+  EXPECT_EQ(readFile("sections/big.txt"), QByteArray(4096, 'x') + " cat");
+  EXPECT_TRUE(o.notSearched.isEmpty());
+  ASSERT_EQ(o.notWritten.size(), 1);
+  EXPECT_TRUE(o.notWritten[0].contains("big.txt"));
+  EXPECT_EQ(o.replacementCount, 0);
 }
 
 TEST(DateFilterTest, ValueAndComparison) {

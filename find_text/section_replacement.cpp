@@ -1,9 +1,11 @@
 #include "find_text/section_replacement.h"
 
 #include <QFile>
+#include <cctype>
 #include <QFileInfo>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <memory>
 #include <vector>
 
 #include "common/platform/documents/text_document_io.h"
@@ -32,13 +34,14 @@ struct Decisions {
 // Walks the occurrences of the section in the control text; `accept` may
 // refuse an occurrence that cannot be replaced on its own.
 Decisions decide(const QString &control, const QString &section, const QString &replacementControl,
-                 const SectionConfirmation &confirm, const std::function<bool(qsizetype, qsizetype)> &accept) {
+                 Qt::CaseSensitivity sensitivity, const SectionConfirmation &confirm,
+                 const std::function<bool(qsizetype, qsizetype)> &accept) {
   Decisions d;
   QString shown;          // the text before `copied` as it now stands
   qsizetype copied = 0;   // control index up to which `shown` is made
   qsizetype from = 0;
   for (;;) {
-    const qsizetype at = control.indexOf(section, from, Qt::CaseSensitive);
+    const qsizetype at = control.indexOf(section, from, sensitivity);
     if (at < 0) break;
     from = at + section.size();
     if (!accept(at, section.size())) continue;
@@ -69,6 +72,23 @@ struct ControlMap {
   std::vector<int> start, end;
 };
 
+// No lone CR or LF and none of the characters the control text writes
+// otherwise.
+bool isOwnControlText(const QString &text) {
+  const qsizetype n = text.size();
+  const QChar *c = text.constData();
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t u = c[i].unicode();
+    if (u == u'\r') {
+      if (i + 1 >= n || c[i + 1] != QLatin1Char('\n')) return false;
+      ++i;
+    } else if (u == u'\n' || u == 0x2028 || u == 0x2029 || u == 0xFDD0 || u == 0xFDD1) {
+      return false;
+    }
+  }
+  return true;
+}
+
 ControlMap mapControl(const QString &text) {
   ControlMap m;
   m.control.reserve(text.size());
@@ -96,102 +116,219 @@ ControlMap mapControl(const QString &text) {
   return m;
 }
 
-SectionResult replaceInPlainFile(const QString &path, const QString &section, const QString &replacement,
-                                 const SectionConfirmation &confirm) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return leftAlone(file.errorString());
-  if (file.size() > kMaxDecodedPlainBytes) return leftAlone(QStringLiteral("too large"));
-  const QByteArray bytes = file.readAll();
-  file.close();
-  const DecodedText decoded = decodePlainText(bytes);
-  // Zero characters mark a binary file (a Word document, a picture), which
-  // written back as text would be destroyed.
-  if (decoded.text.contains(QChar(0))) return leftAlone(QStringLiteral("not a text file"));
-  const QString &text = decoded.text;
-  const ControlMap map = mapControl(text);
-  const QString inserted = withLineEndsOf(replacement, text);
-  qsizetype taken = 0;  // text index up to which a replacement has taken the text
-  const Decisions d = decide(map.control, section, controlTextOfPlain(inserted), confirm,
-                             [&](qsizetype at, qsizetype length) {
-                               // A section that began inside a line end already replaced.
-                               if (map.start[size_t(at)] < taken) return false;
-                               taken = map.end[size_t(at + length - 1)];
-                               return true;
-                             });
-  SectionResult r;
-  if (d.aborted) {
-    r.aborted = true;
-    return r;
-  }
-  if (d.replaced.empty()) return r;
-  QString out;
-  out.reserve(text.size());
-  qsizetype copied = 0;
-  for (const auto &[at, length] : d.replaced) {
-    const int a = map.start[size_t(at)];
-    const int b = map.end[size_t(at + length - 1)];
-    if (a < copied) continue;
-    out += QStringView(text).mid(copied, a - copied);
-    out += inserted;
-    copied = b;
-    ++r.replacements;
-  }
-  out += QStringView(text).mid(copied);
-  TextEncoding encoding = decoded.encoding;
-  if (encoding == TextEncoding::Ansi && !ansiCanHold(out))
-    return leftAlone(QStringLiteral("the replacement holds characters that the file's code page cannot hold"));
-  QString error;
-  if (!writeWholeFile(path, encodePlainText(out, encoding), &error)) {
-    r.problem = error;
-    r.replacements = 0;
-    return r;
-  }
-  r.written = true;
-  return r;
+}  // namespace
+
+// --- One file, loaded once, replaced in by passes, written once ---
+
+struct TextFileEdit::Plain {
+  QString text;
+  TextEncoding encoding = TextEncoding::Ansi;
+};
+
+struct TextFileEdit::Rich {
+  QTextDocument document;
+  PageAttributes page;
+};
+
+TextFileEdit::TextFileEdit() = default;
+TextFileEdit::~TextFileEdit() = default;
+
+namespace {
+
+// Documents whose text the program reads through a converter, or not at
+// all: written back as text they would be destroyed.
+bool isDocumentFormat(const QString &path, const QByteArray &start) {
+  static const char *const kEndings[] = {".pdf", ".doc", ".docx", ".dot", ".dotx", ".xls", ".xlsx", ".ppt",
+                                         ".pptx", ".pub", ".mdb", ".accdb", ".dbf", ".odt", ".ods", ".odp"};
+  for (const char *e : kEndings)
+    if (path.endsWith(QLatin1String(e), Qt::CaseInsensitive)) return true;
+  // The same whatever the name: PDF, zip (office documents) and OLE files.
+  return start.startsWith("%PDF-") || start.startsWith("PK\x03\x04") ||
+         start.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1");
 }
 
-// --- Rich text ---
-
-SectionResult replaceInRichTextFile(const QString &path, const QString &section, const QString &replacement,
-                                    const SectionConfirmation &confirm) {
-  if (QFileInfo(path).size() > kMaxDocumentBytes) return leftAlone(QStringLiteral("too large"));
-  QTextDocument document;
-  const IoResult loaded = loadTextDocument(path, textformat::Rtf, &document);
-  if (!loaded.ok) return leftAlone(loaded.error);
-  const TextPositions positions(&document);
-  const QString control = positions.text();
-  const QString inserted = withLineEndsOf(replacement, QStringLiteral("\r\n"));
-  const Decisions d =
-      decide(control, section, inserted, confirm, [](qsizetype, qsizetype) { return true; });
-  SectionResult r;
-  if (d.aborted) {
-    r.aborted = true;
-    return r;
+// The groups of a rich-text file that the reader keeps and the writer gives
+// back; a file with any other ignorable group, a picture or an object would
+// lose it when written back.
+QString richTextLoss(const QByteArray &bytes) {
+  static const char *const kKeptDestinations[] = {"annotation", "atnid",   "atnauthor", "atrfstart", "atrfend",
+                                                  "atndate",    "bkmkstart", "bkmkend", "fldinst"};
+  static const char *const kDropped[] = {"pict", "object", "objdata", "bin", "shp", "shppict", "nonshppict"};
+  auto wordAt = [&](qsizetype at) {
+    qsizetype end = at;
+    while (end < bytes.size() && std::isalpha(static_cast<unsigned char>(bytes[end]))) ++end;
+    return bytes.mid(at, end - at);
+  };
+  for (qsizetype at = bytes.indexOf("{\\*\\"); at >= 0; at = bytes.indexOf("{\\*\\", at + 1)) {
+    const QByteArray word = wordAt(at + 4);
+    bool kept = false;
+    for (const char *k : kKeptDestinations) kept = kept || word == k;
+    if (!kept) return QStringLiteral("it holds a group (\\") + QString::fromLatin1(word) + QStringLiteral(") that would be lost");
   }
-  if (d.replaced.empty()) return r;
+  for (qsizetype at = bytes.indexOf('\\'); at >= 0; at = bytes.indexOf('\\', at + 1)) {
+    const QByteArray word = wordAt(at + 1);
+    for (const char *d : kDropped)
+      if (word == d) return QStringLiteral("it holds a picture or an object that would be lost");
+  }
+  return QString();
+}
+
+}  // namespace
+
+bool TextFileEdit::load(const QString &path) {
+  path_ = path;
+  plain_.reset();
+  rich_.reset();
+  problem_.clear();
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return fail(file.errorString());
+  const bool rtfName = path.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive);
+  if (file.size() > (rtfName ? kMaxDocumentBytes : kMaxDecodedPlainBytes)) return fail(QStringLiteral("too large"));
+  const QByteArray bytes = file.readAll();
+  file.close();
+  if (isDocumentFormat(path, bytes.left(8))) return fail(QStringLiteral("not a text file"));
+  // Rich text by its content: a plain text named ".rtf" stays plain text.
+  if (rtfName && bytes.trimmed().startsWith("{\\rtf")) {
+    const QString loss = richTextLoss(bytes);
+    if (!loss.isEmpty()) return fail(loss);
+    auto rich = std::make_unique<Rich>();
+    const IoResult loaded = loadTextDocument(path, textformat::Rtf, &rich->document);
+    if (!loaded.ok) return fail(loaded.error);
+    // A damaged file was read only in part.
+    if (!loaded.warning.isEmpty()) return fail(QStringLiteral("it is damaged and could be read only in part"));
+    rich->page = loaded.page;
+    rich_ = std::move(rich);
+    return true;
+  }
+  DecodedText decoded = decodePlainText(bytes);
+  // Zero characters mark a binary file (a Word document, a picture), which
+  // written back as text would be destroyed.
+  if (decoded.text.contains(QChar(0))) return fail(QStringLiteral("not a text file"));
+  // What could not be read exactly would be written back changed.
+  TextEncoding again = decoded.encoding;
+  if (encodePlainText(decoded.text, again) != bytes || again != decoded.encoding)
+    return fail(QStringLiteral("its text cannot be read without loss"));
+  plain_ = std::make_unique<Plain>(Plain{std::move(decoded.text), decoded.encoding});
+  return true;
+}
+
+bool TextFileEdit::fail(const QString &problem) {
+  problem_ = problem;
+  return false;
+}
+
+QString TextFileEdit::controlText() const {
+  if (plain_) return controlTextOfPlain(plain_->text);
+  if (rich_) return TextPositions(&rich_->document).text();
+  return QString();
+}
+
+TextFileEdit::Pass TextFileEdit::replace(const QString &section, const QString &replacement,
+                                         const SectionConfirmation &confirm, const ReplaceOptions &options) {
+  Pass pass;
+  if (section.isEmpty() || (!plain_ && !rich_)) return pass;
+  if (plain_ && isOwnControlText(plain_->text) && !section.startsWith(QLatin1Char('\n')) &&
+      !section.endsWith(QLatin1Char('\r'))) {
+    // The text is its own control text (CR LF line ends or none): the
+    // occurrences are its own places, without a map of every character.
+    QString &text = plain_->text;
+    const QString inserted = options.ownLineEnds ? replacement : withLineEndsOf(replacement, text);
+    const Decisions d = decide(text, section, controlTextOfPlain(inserted), options.sensitivity, confirm,
+                               [&](qsizetype at, qsizetype length) {
+                                 return !options.accept || options.accept(text, at, length);
+                               });
+    pass.aborted = d.aborted;
+    if (d.aborted || d.replaced.empty()) return pass;
+    QString out;
+    out.reserve(text.size());
+    qsizetype copied = 0;
+    for (const auto &[at, length] : d.replaced) {
+      out += QStringView(text).mid(copied, at - copied);
+      out += inserted;
+      copied = at + length;
+      ++pass.replacements;
+    }
+    out += QStringView(text).mid(copied);
+    text = std::move(out);
+    replacements_ += pass.replacements;
+    return pass;
+  }
+  if (plain_) {
+    const QString &text = plain_->text;
+    const ControlMap map = mapControl(text);
+    const QString inserted = options.ownLineEnds ? replacement : withLineEndsOf(replacement, text);
+    qsizetype taken = 0;  // text index up to which a replacement has taken the text
+    const Decisions d =
+        decide(map.control, section, controlTextOfPlain(inserted), options.sensitivity, confirm,
+               [&](qsizetype at, qsizetype length) {
+                 // A section that began inside a line end already replaced.
+                 if (map.start[size_t(at)] < taken) return false;
+                 if (options.accept && !options.accept(map.control, at, length)) return false;
+                 taken = map.end[size_t(at + length - 1)];
+                 return true;
+               });
+    pass.aborted = d.aborted;
+    if (d.aborted || d.replaced.empty()) return pass;
+    QString out;
+    out.reserve(text.size());
+    qsizetype copied = 0;
+    for (const auto &[at, length] : d.replaced) {
+      const int a = map.start[size_t(at)];
+      const int b = map.end[size_t(at + length - 1)];
+      if (a < copied) continue;
+      out += QStringView(text).mid(copied, a - copied);
+      out += inserted;
+      copied = b;
+      ++pass.replacements;
+    }
+    out += QStringView(text).mid(copied);
+    plain_->text = std::move(out);
+    replacements_ += pass.replacements;
+    return pass;
+  }
+  const TextPositions positions(&rich_->document);
+  const QString control = positions.text();
+  // Every line end is a paragraph end in rich text.
+  const QString inserted = withLineEndsOf(replacement, QStringLiteral("\r\n"));
+  const Decisions d = decide(control, section, inserted, options.sensitivity, confirm,
+                             [&](qsizetype at, qsizetype length) {
+                               return !options.accept || options.accept(control, at, length);
+                             });
+  pass.aborted = d.aborted;
+  if (d.aborted || d.replaced.empty()) return pass;
   // From the last to the first, so that earlier places stay where they are.
   QString paragraphs = inserted;
   paragraphs.replace(QStringLiteral("\r\n"), QString(QChar::ParagraphSeparator));
   for (auto it = d.replaced.rbegin(); it != d.replaced.rend(); ++it) {
     const int from = int(controlPositionOfIndex(control, it->first));
     const int to = int(controlPositionOfIndex(control, it->first + it->second));
-    QTextCursor cursor(&document);
+    QTextCursor cursor(&rich_->document);
     cursor.setPosition(positions.toQt(from, TextPositions::Round::Down));
     cursor.setPosition(positions.toQt(to, TextPositions::Round::Up), QTextCursor::KeepAnchor);
     cursor.insertText(paragraphs);
-    ++r.replacements;
+    ++pass.replacements;
   }
-  const IoResult saved = saveTextDocument(path, textformat::Rtf, document, loaded.page);
-  if (!saved.ok) {
-    r.problem = saved.error;
-    r.replacements = 0;
-    return r;
-  }
-  r.written = true;
-  return r;
+  replacements_ += pass.replacements;
+  return pass;
 }
 
-}  // namespace
+bool TextFileEdit::save() {
+  if (plain_) {
+    TextEncoding encoding = plain_->encoding;
+    if (encoding == TextEncoding::Ansi && !ansiCanHold(plain_->text))
+      return fail(QStringLiteral("the replacement holds characters that the file's code page cannot hold"));
+    QString error;
+    if (!writeWholeFile(path_, encodePlainText(plain_->text, encoding), &error)) return fail(error);
+    return true;
+  }
+  if (rich_) {
+    const IoResult saved = saveTextDocument(path_, textformat::Rtf, rich_->document, rich_->page);
+    if (!saved.ok) return fail(saved.error);
+    return true;
+  }
+  return fail(QStringLiteral("nothing loaded"));
+}
+
 
 QString withLineEndsOf(const QString &replacement, const QString &text) {
   QString end = QStringLiteral("\r\n");
@@ -213,13 +350,26 @@ QString withLineEndsOf(const QString &replacement, const QString &text) {
 }
 
 SectionResult replaceSectionsInFile(const QString &path, const QString &section, const QString &replacement,
-                                    const SectionConfirmation &confirm) {
+                                    const SectionConfirmation &confirm, const ReplaceOptions &options) {
   if (section.isEmpty()) return leftAlone(QStringLiteral("the section to find is empty"));
+  TextFileEdit edit;
+  if (!edit.load(path)) return leftAlone(edit.problem());
   // Typed line ends are compared as the text's own: CR LF.
-  const QString wanted = controlTextOfPlain(section);
-  if (path.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive))
-    return replaceInRichTextFile(path, wanted, replacement, confirm);
-  return replaceInPlainFile(path, wanted, replacement, confirm);
+  const TextFileEdit::Pass pass = edit.replace(controlTextOfPlain(section), replacement, confirm, options);
+  SectionResult r;
+  r.read = true;
+  if (pass.aborted) {
+    r.aborted = true;
+    return r;
+  }
+  if (pass.replacements == 0) return r;
+  if (!edit.save()) {
+    r.problem = edit.problem();
+    return r;
+  }
+  r.replacements = pass.replacements;
+  r.written = true;
+  return r;
 }
 
 }  // namespace vh::seeker

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 namespace vh::seeker {
 
@@ -21,17 +22,62 @@ inline constexpr int Replace = 0, NextFile = 1, Skip = 2, Abort = 99;
 // replacements so far, the occurrence's 0-based position and length.
 using SectionConfirmation = std::function<int(const QString &text, qint64 position, qint64 length)>;
 
+struct ReplaceOptions {
+  Qt::CaseSensitivity sensitivity = Qt::CaseSensitive;
+  // The replacement's line ends go in as they stand, rather than made the
+  // text's own (codes a user typed for exactly these characters).
+  bool ownLineEnds = false;
+  // Whether an occurrence (index and length in the control text, line
+  // ends as CR LF) counts, such as a whole word; all count without it.
+  std::function<bool(const QString &control, qsizetype at, qsizetype length)> accept;
+};
+
 struct SectionResult {
   int replacements = 0;
   bool aborted = false;  // nothing was written
   bool written = false;
+  bool read = false;     // the text was read and searched
   QString problem;       // why the file was left as it was
 };
 
 // An empty section is refused.  Without a confirmation every occurrence is
-// replaced.
+// replaced.  A file whose bytes its decoded text would not give back (a
+// file that is no text, a text read in part) is never written.
 SectionResult replaceSectionsInFile(const QString &path, const QString &section, const QString &replacement,
-                                    const SectionConfirmation &confirm = {});
+                                    const SectionConfirmation &confirm = {}, const ReplaceOptions &options = {});
+
+// A file loaded once, replaced in by one pass after another, written once:
+// a plain file in its encoding with its byte-order mark and line ends, a
+// rich text file as rich text.  A file that is no text, or whose bytes its
+// decoded text would not give back, is refused at loading.
+class TextFileEdit {
+ public:
+  TextFileEdit();
+  ~TextFileEdit();
+  bool load(const QString &path);
+  // The text the passes search, line ends as CR LF.
+  QString controlText() const;
+  struct Pass {
+    int replacements = 0;
+    bool aborted = false;
+  };
+  // `section` in the control text's form (CR LF line ends).
+  Pass replace(const QString &section, const QString &replacement, const SectionConfirmation &confirm,
+               const ReplaceOptions &options);
+  int replacements() const { return replacements_; }
+  // Whole or not at all; false with the reason in problem().
+  bool save();
+  QString problem() const { return problem_; }
+
+ private:
+  struct Plain;
+  struct Rich;
+  bool fail(const QString &problem);
+  QString path_, problem_;
+  std::unique_ptr<Plain> plain_;
+  std::unique_ptr<Rich> rich_;
+  int replacements_ = 0;
+};
 
 // The replacement with its line ends made those of the text (CR LF, LF or
 // CR, by the text's first line end; CR LF when it has none).

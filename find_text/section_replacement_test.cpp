@@ -97,6 +97,38 @@ TEST_F(SectionReplacementTest, RichTextStaysRichText) {
   EXPECT_TRUE(after.contains("\\b")) << "the bold run survives";
 }
 
+TEST_F(SectionReplacementTest, DocumentsAndRichTextThatWouldLoseSomethingAreNeverWrittenBack) {
+  struct Case {
+    const char *what, *name;
+    QByteArray bytes;
+  };
+  // None holds a zero byte, so none is taken for binary by that alone.
+  const Case cases[] = {
+      {"a PDF without zero bytes", "doc.pdf", "%PDF-1.4\n1 0 obj << /Length 24 >> stream\nBT (alpha) Tj ET\nendstream\n"},
+      {"a PDF under another name", "doc.txt", "%PDF-1.4\nBT (alpha) Tj ET\n"},
+      {"a spreadsheet by its name", "sheet.xlsx", "alpha"},
+      {"a damaged rich text, cut short", "cut.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 alpha one {\\b bold alpha} more"},
+      {"rich text with a group the reader drops", "dest.rtf",
+       "{\\rtf1\\ansi alpha and a {\\*\\unknowndest secret} alpha}"},
+      {"rich text with a picture", "pict.rtf", "{\\rtf1\\ansi alpha {\\pict\\pngblip 89504e47} alpha}"},
+  };
+  for (const Case &c : cases) {
+    const QString file = writeFile(QString::fromLatin1(c.name), c.bytes);
+    const SectionResult r = replaceSectionsInFile(file, "alpha", "OMEGA");
+    EXPECT_FALSE(r.written) << c.what;
+    EXPECT_FALSE(r.problem.isEmpty()) << c.what;
+    EXPECT_EQ(readFile(QString::fromLatin1(c.name)), c.bytes) << c.what;
+  }
+  // A plain text named ".rtf" is written back as the plain text it is.
+  const QString fake = writeFile("fake.rtf", "just plain alpha text\n");
+  EXPECT_TRUE(replaceSectionsInFile(fake, "alpha", "OMEGA").written);
+  EXPECT_EQ(readFile("fake.rtf"), "just plain OMEGA text\n");
+  // Rich text whose groups are all kept is still replaced in.
+  const QString kept = writeFile("kept.rtf", "{\\rtf1\\ansi alpha {\\*\\bkmkstart a}here{\\*\\bkmkend a}}");
+  EXPECT_TRUE(replaceSectionsInFile(kept, "alpha", "OMEGA").written);
+  EXPECT_TRUE(readFile("kept.rtf").contains("OMEGA"));
+}
+
 TEST(SectionLineEndsTest, ReplacementTakesTheTextsLineEnds) {
   EXPECT_EQ(withLineEndsOf("a\r\nb\nc", "x\ny"), "a\nb\nc");
   EXPECT_EQ(withLineEndsOf("a\nb", "x\r\ny"), "a\r\nb");

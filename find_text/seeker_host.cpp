@@ -27,6 +27,17 @@ SeekerHost::SeekerHost(frmSeeker &window) : window_(window) {
   // The window-size chooser's placement and percentage.
   bindSetting(QStringLiteral("WindowSize.Position"), 163);
   bindSetting(QStringLiteral("WindowSize.Step"), 164);
+  // The text windows: the plain window's font and colour, the find
+  // dialog's place, the closing box's width and its no-save confirmation.
+  bindSetting(QStringLiteral("PlainWindow.FontName"), 175);
+  bindSetting(QStringLiteral("PlainWindow.FontSize"), 176);
+  bindSetting(QStringLiteral("PlainWindow.BackColour"), 54);
+  bindSetting(QStringLiteral("FindDialog.Top"), 219);
+  bindSetting(QStringLiteral("FindDialog.Left"), 220);
+  bindSetting(QStringLiteral("CloseBoxWidth"), 178);
+  bindSetting(QStringLiteral("ConfirmNoSave"), 179);
+  // The rich-text window in this program's form: its menus, bar and keys.
+  setValue(QStringLiteral("TextWindowForm"), QStringLiteral("Finder"));
   setMainWindow(&window);
 }
 

@@ -68,4 +68,9 @@ QSize seekerMinimumClient(const SeekerLayoutInput &in) {
   return QSize(width, height);
 }
 
+int nextInputFrameWidth(int width, bool wider) {
+  if (width < kInputFrameMin || width > kInputFrameMax || (width - kInputFrameMin) % 1000 != 0) return width;
+  return std::clamp(width + (wider ? 1000 : -1000), kInputFrameMin, kInputFrameMax);
+}
+
 }  // namespace vh::seeker

@@ -33,6 +33,9 @@ struct SeekerLayout {
 };
 
 inline constexpr int kInputFrameMin = 4212, kInputFrameMax = 12212;
+// "Input window - more / less": the next step of 1000 twips from 4212 to
+// 12212, wider or narrower; a width off the steps stays as it is.
+int nextInputFrameWidth(int width, bool wider);
 
 SeekerLayout computeSeekerLayout(const SeekerLayoutInput &in);
 

@@ -42,5 +42,13 @@ TEST(SeekerLayoutTest, FramesAndColumnsFollowTheWindow) {
   EXPECT_EQ(l.desktopButtonRight, 18000 - 120);
 }
 
+TEST(SeekerLayoutTest, InputFrameStepsMoreAndLess) {
+  EXPECT_EQ(nextInputFrameWidth(10212, false), 9212);
+  EXPECT_EQ(nextInputFrameWidth(4212, false), 4212);
+  EXPECT_EQ(nextInputFrameWidth(12212, true), 12212);
+  EXPECT_EQ(nextInputFrameWidth(5212, true), 6212);
+  EXPECT_EQ(nextInputFrameWidth(5000, true), 5000) << "a width off the steps stays";
+}
+
 }  // namespace
 }  // namespace vh::seeker

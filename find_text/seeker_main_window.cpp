@@ -30,6 +30,7 @@
 
 #include "common/core/about_box.h"
 #include "common/core/ask_to_leave.h"
+#include "common/core/control_helpers.h"
 #include "common/core/dispatcher.h"
 #include "common/core/file_helpers.h"
 #include "common/core/folder_walk.h"
@@ -39,6 +40,9 @@
 #include "common/core/folder_tree.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/format_dialogs/window_size_dialog.h"
+#include "common/format_dialogs/tree_help_window.h"
+#include "common/text_windows/find_string_dialog.h"
+#include "common/platform/system/suite_paths.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/list_file.h"
@@ -47,9 +51,20 @@
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/text_windows/interrupt_notice.h"
+#include "common/text_windows/special_codes_dialog.h"
 #include "common/text_windows/text_format_helpers.h"
 #include "find_text/finds_window.h"
 #include "find_text/section_replacement.h"
+#include "find_text/section_windows.h"
+#include "find_text/list_replace_window.h"
+#include "find_text/strings_window.h"
+#include "find_text/locate_files_window.h"
+#include "find_text/search_aid_windows.h"
+#include "find_text/search_aids.h"
+#include "find_text/consistency_check.h"
+#include "find_text/file_find_window.h"
+#include "find_text/show_text_window.h"
+#include "common/file_dialogs/file_information_window.h"
 #include "find_text/seeker_layout.h"
 #include "find_text/seeker_routines.h"
 
@@ -60,6 +75,8 @@ namespace {
 const QColor kRunningBack = colourFromValue(0x00F4FDEF);
 const QColor kIdleBack = colourFromValue(0x00F7FFFF);
 const QColor kStripColour = colourFromValue(0x009D9493);
+constexpr int kStripHeightTwips = 240;
+const QString kFileFinder = QStringLiteral("C:\\Drive_G\\Varnholt\\VH_Hunter\\VH_Hunter.exe");
 constexpr int kProgressIntervalMs = 100;
 
 QString missingListedFileText(const QString &path, const QString &folder) {
@@ -106,13 +123,12 @@ class frmSeeker::Interaction : public SearchInteraction {
     onWindowThread(&w_, [&] {
       QApplication::restoreOverrideCursor();
       const QString lower = path.toLower();
-      // HTML shown as its source needs the plain-text window, which is not
-      // part of this program yet.
+      // HTML not viewed as HTML is shown as its source.
       if (w_.settings_.number(line::HtmlAsHtml) == 0 &&
-          (lower.contains(QLatin1String(".htm")) || lower.contains(QLatin1String(".xhtm"))))
-        ShowOptionUnavailable();
-      else
-        ShowFileInTextWindow(path, position, w_.findString_.size());
+          (lower.contains(QLatin1String(".htm")) || lower.contains(QLatin1String(".xhtm")))) {
+        if (!ShowSourceOfFile(path, w_.findString_, true) && w_.engine_) w_.engine_->stop();
+      } else if (!ShowFindOfSearch(path, position, w_.findString_) && w_.engine_)
+        w_.engine_->stop();
       go = w_.engine_ && !w_.engine_->stopRequested();
     });
     return go;
@@ -130,11 +146,35 @@ class frmSeeker::Interaction : public SearchInteraction {
   void openInWordProcessor(const QString &path) override {
     onWindowThread(&w_, [&] { StartOfficeProgram(QStringLiteral("WINWORD.EXE"), path); });
   }
-  int confirmSection(const QString &, const QString &, qint64, qint64) override {
-    // The confirmation window is not part of this program yet: nothing is
-    // written without it.
-    onWindowThread(&w_, [] { ShowOptionUnavailable(); });
-    return sectionanswer::Abort;
+  int confirmReplacement(const QString &path, const QString &, qint64, qint64, qint64 soFar) override {
+    int answer = replaceanswer::No;
+    onWindowThread(&w_, [&] {
+      QApplication::restoreOverrideCursor();
+      const QString text = QStringLiteral("Replace this string ?\r\n\r\n\"") + w_.findString_ +
+                           QStringLiteral("\" with \r\n\r\n\"") + w_.replaceString_ +
+                           QStringLiteral("\"\r\n\r\nReplacements so far: ") + QLatin1Char(' ') +
+                           QString::number(soFar);
+      const int r = msgBox(text, mb::YesNoCancel | mb::Question | mb::DefaultButton2, path, &w_);
+      answer = r == mb::Yes ? replaceanswer::Yes : r == mb::No ? replaceanswer::No : replaceanswer::Cancel;
+    });
+    return answer;
+  }
+  bool saveCancelledFile(const QString &path) override {
+    bool save = false;
+    onWindowThread(&w_, [&] {
+      save = msgBox(path + QStringLiteral("\r\n\r\nThis text has been altered. Save it to disk?\r\n"),
+                    mb::YesNo | mb::Question, QString(), &w_) == mb::Yes;
+    });
+    return save;
+  }
+  int confirmSection(const QString &path, const QString &text, qint64 position, qint64 length) override {
+    int answer = sectionanswer::NextFile;
+    onWindowThread(&w_, [&] {
+      QApplication::restoreOverrideCursor();
+      answer = frmAskForConfirmation::ask(w_.settings_, w_.sectionToFind, w_.sectionToReplace, path, text, position,
+                                          length, &w_);
+    });
+    return answer;
   }
 
  private:
@@ -189,6 +229,8 @@ void frmSeeker::buildWindow() {
   QPalette strip = lblListBar->palette();
   strip.setColor(QPalette::Window, kStripColour);
   lblListBar->setPalette(strip);
+  iGridListBar = objectNamed(new QListWidget(client), "iGridListBar");
+  iGridListBar->hide();  // until it is built
 
   WholeFrame = objectNamed(new QFrame(client), "WholeFrame");
   WholeFrame->setFrameShape(QFrame::StyledPanel);
@@ -315,17 +357,68 @@ void frmSeeker::buildMenus() {
     return a;
   };
   menu = menuBar()->addMenu(QStringLiteral("&File"));
+  // The find-files window and the browser-program window are not part of
+  // this program yet.
+  mnuFileHunter = add("mnuFile_Hunter", QStringLiteral("&Find files"), QKeySequence(Qt::Key_F4));
+  connect(mnuFileHunter, &QAction::triggered, this, &frmSeeker::cmdFindFile_Click);
+  connect(add("mnuFile_Browser", QStringLiteral("Internet &browser"), QKeySequence(Qt::CTRL | Qt::Key_B)),
+          &QAction::triggered, this, [] { ShowOptionUnavailable(); });
   mnuFavouriteLocations =
       add("mnuFavouriteLocations", QStringLiteral("Favourite& locations"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12));
   menu->addSeparator();
   mnuExitProgram = add("mnuExitProgram", QStringLiteral("E&xit program"), QKeySequence(Qt::CTRL | Qt::Key_Q));
   menu = menuBar()->addMenu(QStringLiteral("&Edit"));
   mnuStartSearch = add("mnuStartSearch", QStringLiteral("&Start search"), QKeySequence(Qt::Key_F12));
+  mnuLocate = add("mnuLocate", QStringLiteral("Locate strings with wildcards"), QKeySequence(Qt::CTRL | Qt::Key_L));
+  mnuEnterStrings =
+      add("mnuEnterStrings", QStringLiteral("Enter &find and replace strings"), QKeySequence(Qt::Key_F5));
+  mnuGlobalReplace =
+      add("mnuGlobalReplace", QStringLiteral("&Global find and replace"), QKeySequence(Qt::CTRL | Qt::Key_R));
+  connect(add("mnuEdit_ViewFile", QStringLiteral("&View file"), QKeySequence(Qt::Key_F6)), &QAction::triggered, this,
+          [this] { ViewListedFile(0); });
+  connect(add("mnuEdit_LoadEditor", QStringLiteral("&Load text editor"), QKeySequence(Qt::Key_F8)),
+          &QAction::triggered, this, [this] { EditWithUserEditor(QString(), settings_); });
+  connect(add("mnuEdit_EditCurrent", QStringLiteral("&Edit current file"), QKeySequence(Qt::SHIFT | Qt::Key_F8)),
+          &QAction::triggered, this, [this] {
+            if (const QListWidgetItem *it = filList->currentItem())
+              EditWithUserEditor((dir1_.endsWith(QLatin1Char('/')) ? dir1_ : dir1_ + QLatin1Char('/')) + it->text(),
+                                 settings_);
+          });
+  mnuWhichPdfViewer = add("mnuWhichPdfViewer", QStringLiteral("&Which PDF viewer"));
+  connect(mnuWhichPdfViewer, &QAction::triggered, this, &frmSeeker::mnuEdit_PdfViewer_Click);
+  connect(add("mnuEdit_CopyList", QStringLiteral("&Copy list of finds to text")), &QAction::triggered, this,
+          [] { ShowOptionUnavailable(); });
   menu->addSeparator();
   mnuSearchInformation = add("mnuSearchInformation", QStringLiteral("&Information about last search"));
   mnuResults = add("mnuResults", QStringLiteral("&Results of last search"), QKeySequence(Qt::CTRL | Qt::Key_F9));
   menu = menuBar()->addMenu(QStringLiteral("&Options"));
   mnuSetOptions = add("mnuSetOptions", QStringLiteral("&Set values for options"), QKeySequence(Qt::Key_F3));
+  mnuConsistency = add("mnuConsistency", QStringLiteral("C&heck file consistency"));
+  connect(mnuConsistency, &QAction::triggered, this, &frmSeeker::mnuOptions_Consistency_Click);
+  // The branch window, the copy window and a command prompt are not part
+  // of this program yet.
+  for (QAction *a : {add("mnuBranch", QStringLiteral("&Branch of tree"), QKeySequence(Qt::CTRL | Qt::Key_F12)),
+                     add("mnuCopyFiles", QStringLiteral("&Copy files"), QKeySequence(Qt::CTRL | Qt::Key_F2)),
+                     add("mnuDosShell", QStringLiteral("&DOS Shell"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F1))})
+    connect(a, &QAction::triggered, this, [] { ShowOptionUnavailable(); });
+  menu = menuBar()->addMenu(QStringLiteral("&View"));
+  connect(add("mnuOptions_DriveColour", QStringLiteral("&Colour for main screen lists")), &QAction::triggered, this,
+          [this] { chooseListColour(line::ListColour); });
+  connect(add("mnuOptions_ListColour", QStringLiteral("C&olour for file returns list")), &QAction::triggered, this,
+          [this] { chooseListColour(line::FindsListColour); });
+  connect(add("mnuEdit_DesktopFonts", QStringLiteral("&Desktop fonts")), &QAction::triggered, this, [this] {
+    if (chooseFontLines(line::DesktopFontName, line::DesktopFontSize)) ApplyDesktopFont();
+  });
+  // Other windows take the text-box font when they load.
+  connect(add("mnuEdit_TextBoxFont", QStringLiteral("&Font for text boxes")), &QAction::triggered, this,
+          [this] { chooseFontLines(line::TextBoxFontName, line::TextBoxFontSize); });
+  connect(add("mnuView_Dockstrip", QStringLiteral("Set Dock&strip width"), QKeySequence(Qt::SHIFT | Qt::Key_F7)),
+          &QAction::triggered, this, [this] { ToggleDockstripWidth(true); });
+  mnuInputWindowMore = add("mnuView_InputWindowMore", QStringLiteral("Input window - &more"), QKeySequence(Qt::Key_F7));
+  mnuInputWindowLess =
+      add("mnuView_InputWindowLess", QStringLiteral("Input window - &less"), QKeySequence(Qt::CTRL | Qt::Key_F7));
+  connect(mnuInputWindowMore, &QAction::triggered, this, [this] { stepInputFrame(true); });
+  connect(mnuInputWindowLess, &QAction::triggered, this, [this] { stepInputFrame(false); });
   menu = menuBar()->addMenu(QStringLiteral("&Miscellaneous"));
   connect(add("mnuMisc_Explorer", QStringLiteral("Windows e&xplorer"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9)),
           &QAction::triggered, this, [this] { ExploreFolder(txtTreeDirectory->text(), this); });
@@ -336,9 +429,10 @@ void frmSeeker::buildMenus() {
   // The office locations, the your-program window and the help window are
   // not part of this program yet.
   for (QAction *a : {add("mnuMisc_OfficeLocations", QStringLiteral("Location for &Office programs")),
-                     add("mnuMisc_YourProgram", QStringLiteral("&Your program"), QKeySequence(Qt::Key_F9)),
-                     add("mnuMisc_Help", QStringLiteral("&Help"), QKeySequence(Qt::Key_F1))})
+                     add("mnuMisc_YourProgram", QStringLiteral("&Your program"), QKeySequence(Qt::Key_F9))})
     connect(a, &QAction::triggered, this, [] { ShowOptionUnavailable(); });
+  mnuHelp = add("mnuMisc_Help", QStringLiteral("&Help"), QKeySequence(Qt::Key_F1));
+  connect(mnuHelp, &QAction::triggered, this, &frmSeeker::ShowHelpTree);
   connect(add("mnuMisc_About", QStringLiteral("&About this program")), &QAction::triggered, this,
           &frmSeeker::ShowAbout);
 }
@@ -365,13 +459,32 @@ void frmSeeker::mnuMisc_ErrorMessages_Click() {
 void frmSeeker::wireControls() {
   // Commands whose windows are not part of this program yet.
   for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{
-           cmdCentreOnScreen, cmdClock, cmdFindAFile, cmdHelp, cmdShowOptions, cmdMyProg, cmdInputWindowLess,
-           cmdInputWindowMore, cmdViewCurrFile, cmdYourEditor, cmdFindAndReplace, cmdDesktop, cmdBranch, cmdFindFile,
-           cmdFileInfo, cmdCopyFiles, cmdWindowsSearch, cmdFileTemplates, cmdHistory, cmdSpecial, cmdWildCardSearch,
-           cmdExclusions, cmdSetOptions, cmdEnterFindReplace})
+           cmdMyProg, cmdBranch, cmdCopyFiles})
     connect(b, &QAbstractButton::clicked, this, [] { ShowOptionUnavailable(); });
+  // The file finder searches the folder of the folder box.
+  connect(cmdWindowsSearch, &QPushButton::clicked, this, [this] { RunSuiteProgram(kFileFinder, txtTreeDirectory->text()); });
   connect(mnuFavouriteLocations, &QAction::triggered, this, [] { ShowOptionUnavailable(); });
-  connect(mnuSetOptions, &QAction::triggered, this, [] { ShowOptionUnavailable(); });
+  connect(mnuSetOptions, &QAction::triggered, this, &frmSeeker::mnuSetOptions_Click);
+  connect(cmdSetOptions, &QPushButton::clicked, mnuSetOptions, &QAction::trigger);
+  connect(cmdShowOptions, &QToolButton::clicked, mnuSetOptions, &QAction::trigger);
+  connect(cmdFileTemplates, &QPushButton::clicked, this, &frmSeeker::cmdFileTemplates_Click);
+  connect(cmdFileInfo, &QPushButton::clicked, this, &frmSeeker::cmdFileInfo_Click);
+  connect(cmdFindFile, &QPushButton::clicked, this, &frmSeeker::cmdFindFile_Click);
+  connect(cmdFindAFile, &QToolButton::clicked, this, &frmSeeker::cmdFindFile_Click);
+  connect(cmdClock, &QToolButton::clicked, this, [] { Host::current().showClock(); });
+  connect(cmdSpecial, &QPushButton::clicked, this, &frmSeeker::cmdSpecial_Click);
+  connect(cmdHelp, &QToolButton::clicked, this, &frmSeeker::ShowHelpTree);
+  connect(cmdInputWindowMore, &QToolButton::clicked, mnuInputWindowMore, &QAction::trigger);
+  connect(cmdInputWindowLess, &QToolButton::clicked, mnuInputWindowLess, &QAction::trigger);
+  connect(cmdDesktop, &QToolButton::clicked, this, [] { ToggleDesktop(); });
+  connect(cmdViewCurrFile, &QToolButton::clicked, this, [this] { ViewListedFile(0); });
+  connect(cmdYourEditor, &QToolButton::clicked, this, [this] { EditWithUserEditor(QString(), settings_); });
+  connect(cmdCentreOnScreen, &QToolButton::clicked, this, &frmSeeker::cmdCentreOnScreen_Click);
+  connect(cmdHistory, &QPushButton::clicked, this, &frmSeeker::cmdHistory_Click);
+  connect(cmdExclusions, &QPushButton::clicked, this, [this] {
+    EditExclusions(settings_, this);
+    activated();
+  });
   connect(mnuProgramWindowSize, &QAction::triggered, this, [this] { ApplyScreenSizeChoice(this); });
 
   connect(cmdExit, &QToolButton::clicked, this, &QWidget::close);
@@ -388,6 +501,12 @@ void frmSeeker::wireControls() {
   connect(mnuResults, &QAction::triggered, this, &frmSeeker::ShowFindsList);
   connect(mnuSearchInformation, &QAction::triggered, this, &frmSeeker::showSearchInformation);
   connect(cmdReplaceSections, &QPushButton::clicked, this, &frmSeeker::cmdReplaceSections_Click);
+  connect(cmdFindAndReplace, &QToolButton::clicked, this, &frmSeeker::mnuGlobalReplace_Click);
+  connect(mnuGlobalReplace, &QAction::triggered, this, &frmSeeker::mnuGlobalReplace_Click);
+  connect(cmdEnterFindReplace, &QPushButton::clicked, this, &frmSeeker::cmdEnterFindReplace_Click);
+  connect(cmdWildCardSearch, &QPushButton::clicked, this, &frmSeeker::mnuLocate_Click);
+  connect(mnuLocate, &QAction::triggered, this, &frmSeeker::mnuLocate_Click);
+  connect(mnuEnterStrings, &QAction::triggered, this, &frmSeeker::cmdEnterFindReplace_Click);
   auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, [this] {
     if (searching()) cmdEscape_Click();
@@ -411,6 +530,12 @@ void frmSeeker::wireControls() {
   connect(cmdSave, &QPushButton::clicked, this, &frmSeeker::cmdSave_Click);
   filList->installEventFilter(this);
   lstFilesForSearch->installEventFilter(this);
+  // The places of the focus ring take its keys.
+  for (QWidget *w : std::initializer_list<QWidget *>{txtFileTemplates, txtSearchString, txtReplaceString, TreeView1,
+                                                     txtTreeDirectory, txtNamesOfFinds, iGridListBar})
+    w->installEventFilter(this);
+  connect(iGridListBar, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem *item) { RunListBarCommand(iGridListBar->row(item)); });
   // Enter on a button presses that button; anywhere else in the window it
   // is the start button's (keyPressEvent).
   for (QAbstractButton *b : findChildren<QAbstractButton *>())
@@ -479,6 +604,7 @@ void frmSeeker::startUp(const QStringList &arguments) {
                  formatTime(QTime::currentTime(), QStringLiteral("hh:mm")));
   if (!txtSearchString->text().isEmpty()) txtSearchString->selectAll();
   ApplyListColour();
+  BuildListBar();
   chkUseListOfFilesForSearch->setChecked(settings_.number(line::UseListOfFiles) == 1);
   ApplyDesktopFont();
   if (settings_.number(line::UseListOfFiles) == 1) LoadListOfFiles();
@@ -523,7 +649,7 @@ void frmSeeker::firstActivation() {
   if (firstActivation_) {
     firstActivation_ = false;
     if (settings_.number(line::ShowStringsAtStart) == 1) {
-      ShowOptionUnavailable();  // the strings window is not part of this program yet
+      cmdEnterFindReplace_Click();
       applyConfirmationCoupling();
     }
   }
@@ -557,7 +683,8 @@ SeekerLayoutInput frmSeeker::layoutInput() const {
   in.clientWidth = pixelsToTwips(client->width());
   in.clientHeight = pixelsToTwips(client->height());
   in.toolbarHeight = 500;
-  in.sideBarWidth = 120;  // the strip; the side bar's rows are not built yet
+  in.sideBarWidth = sideBarWidth_;
+  in.stripHeight = kStripHeightTwips;
   // The input frame is never narrower than its controls need in the fonts
   // at hand.
   const int stored = int(settings_.number(line::InputFrameWidth));
@@ -582,7 +709,10 @@ void frmSeeker::applyMinimumSize() {
   // The buttons in rows are as wide as their captions, not the style's
   // wider least button, so that the window can take half of a screen.
   for (QPushButton *b : {cmdSave, cmdAddFilesToList, cmdClear, cmdLoad}) b->setMinimumWidth(captionWidth(b));
-  const QSize least = seekerMinimumClient(layoutInput());
+  // The side bar gives way in a window too narrow for it (Form_Resize).
+  SeekerLayoutInput in = layoutInput();
+  in.sideBarWidth = 0;
+  const QSize least = seekerMinimumClient(in);
   centralWidget()->setMinimumSize(twipsToPixels(least.width()), twipsToPixels(least.height()));
   if (layout()) layout()->activate();
   const QSize size = this->size().expandedTo(minimumSizeHint());
@@ -591,7 +721,13 @@ void frmSeeker::applyMinimumSize() {
 
 void frmSeeker::Form_Resize() {
   QWidget *client = centralWidget();
-  const SeekerLayoutInput in = layoutInput();
+  SeekerLayoutInput in = layoutInput();
+  // A window too narrow for the side bar beside the search's controls (half
+  // a small screen, say) hides it; the focus ring then passes it over.
+  const bool room = pixelsToTwips(client->width()) >= seekerMinimumClient(in).width();
+  if (!room) in.sideBarWidth = 0;
+  lblListBar->setVisible(room);
+  iGridListBar->setVisible(room && iGridListBar->count() > 0);
   const SeekerLayout l = computeSeekerLayout(in);
 
   filToolbar->setGeometry(0, 0, client->width(), twipsToPixels(in.toolbarHeight));
@@ -605,7 +741,8 @@ void frmSeeker::Form_Resize() {
   }
   cmdDesktop->setGeometry(twipsToPixels(l.desktopButtonRight) - size, 2, size, size);
   lblListBar->setGeometry(0, twipsToPixels(in.toolbarHeight), twipsToPixels(in.sideBarWidth),
-                          std::max(1, client->height() - twipsToPixels(in.toolbarHeight)));
+                          twipsToPixels(in.stripHeight));
+  iGridListBar->setGeometry(px(l.sideBar));
   WholeFrame->setGeometry(px(l.wholeFrame));
   Frame1->setGeometry(px(l.frame1));
   Frame2->setGeometry(px(l.frame2));
@@ -727,6 +864,25 @@ void frmSeeker::keyPressEvent(QKeyEvent *event) {
 }
 
 bool frmSeeker::eventFilter(QObject *watched, QEvent *event) {
+  // The ring's keys come before the menus' mnemonics and shortcuts.
+  if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+    auto *key = static_cast<QKeyEvent *>(event);
+    const KeyCode code = keyCodeOf(*key);
+    const bool ring = (code.key == 'S' && code.shift == (shift::Ctrl | shift::Alt)) || (code.key == 'X' && code.shift == shift::Alt);
+    const bool desktop = code.key == 'D' || code.key == 'X';
+    const bool inBoxOrList = watched == txtSearchString || watched == txtReplaceString || watched == filList ||
+                             watched == lstFilesForSearch;
+    const bool listBar = watched == iGridListBar &&
+                         (((code.key == vk::Space || code.key == vk::Enter) && code.shift == 0) ||
+                          (code.key == 'E' && code.shift == shift::Ctrl) || (code.key == vk::F1 && code.shift == shift::Ctrl));
+    if (ring || listBar || (desktop && inBoxOrList && code.shift == (shift::Ctrl | shift::Alt))) {
+      if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return false;
+      }
+      if (mainWindowKey(watched, key)) return true;
+    }
+  }
   if (event->type() == QEvent::KeyPress) {
     if (auto *button = qobject_cast<QAbstractButton *>(watched)) {
       const KeyCode code = keyCodeOf(*static_cast<QKeyEvent *>(event));
@@ -805,14 +961,288 @@ void frmSeeker::applyConfirmationCoupling() {
 
 // --- The search ---
 
+void frmSeeker::mnuOptions_Consistency_Click() {
+  if (searching() || consistencyRunning_) return;
+  if (!templatesNameMedia(txtFileTemplates->text())) {
+    msgBox(QStringLiteral("File consistency checks whether\r\n\r\n1)  WAV and MP3 files or \r\n2) JPG, GIF and BMP files\r\n\r\n"
+                          "are corrupt or not. Select an appropriate\r\nfile Template on right to do this."),
+           mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  const QString folder = QDir::cleanPath(dir1_.isEmpty() ? txtTreeDirectory->text() : dir1_);
+  if (!frameFileConsistency) {
+    frameFileConsistency = objectNamed(new QFrame(centralWidget()), "frameFileConsistency");
+    frameFileConsistency->setFrameShape(QFrame::Panel);
+    frameFileConsistency->setAutoFillBackground(true);
+    auto *grid = new QGridLayout(frameFileConsistency);
+    auto row = [&](const QString &caption, QLabel *&value, int r) {
+      grid->addWidget(new QLabel(caption, frameFileConsistency), r, 0);
+      value = new QLabel(frameFileConsistency);
+      grid->addWidget(value, r, 1);
+    };
+    row(QStringLiteral("Outset directory"), lblConsistencyOutset, 0);
+    row(QStringLiteral("Current directory"), lblConsistencyFolder, 1);
+    row(QStringLiteral("Current file"), lblConsistencyFile, 2);
+    row(QStringLiteral("File number"), lblCurrentFile, 3);
+    cmdHalt = objectNamed(new QPushButton(QStringLiteral("Halt check"), frameFileConsistency), "cmdHalt");
+    grid->addWidget(cmdHalt, 4, 0, 1, 2);
+    connect(cmdHalt, &QPushButton::clicked, this, [this] {
+      consistencyStop_ = true;
+      frmInterrupt::showNotice(this, QStringLiteral("User pressed Escape! Process cancelled."));
+    });
+  }
+  lblConsistencyOutset->setText(folder);
+  for (QLabel *l : {lblConsistencyFolder, lblConsistencyFile, lblCurrentFile}) l->clear();
+  frameFileConsistency->setGeometry(centralWidget()->rect().adjusted(40, 40, -40, -40).intersected(
+      QRect(40, 40, std::max(400, centralWidget()->width() / 2), 220)));
+  frameFileConsistency->show();
+  frameFileConsistency->raise();
+  if (msgBox(QStringLiteral("Begin file consistency check now ?"), mb::YesNo | mb::Question) != mb::Yes) {
+    frameFileConsistency->hide();
+    return;
+  }
+  ConsistencyRequest r;
+  r.startFolder = folder;
+  r.templates = txtFileTemplates->text();
+  r.onlyStartFolder = chkOnlySearchCurDir->isChecked();
+  const SearchRequest search = searchRequest();
+  r.date = search.date;
+  r.exclusionsOn = search.exclusionsOn;
+  r.exclusions = search.exclusions;
+  const QDateTime started = QDateTime::currentDateTime();
+  consistencyRunning_ = true;
+  consistencyStop_ = false;
+  cmdHalt->setEnabled(true);
+  cmdHalt->setFocus();
+  const ConsistencyOutcome o = runConsistencyCheck(
+      r, &consistencyStop_, [this](const QString &dir, const QString &file, const ConsistencyOutcome &soFar) {
+        lblConsistencyFolder->setText(dir);
+        lblConsistencyFile->setText(file);
+        lblCurrentFile->setText(QString::number(soFar.filesChecked) + QStringLiteral("  /  ") +
+                                QString::number(soFar.filesFailed));
+        QCoreApplication::processEvents();
+      });
+  consistencyRunning_ = false;
+  frmShowText::showText(QString(), consistencyLog(folder, started, o), this);
+  if (!o.notChecked.isEmpty())
+    msgBox(QStringLiteral("%1 file(s) could not be checked: this system has no decoder for them.\r\n\r\n"
+                          "Install the GStreamer plugins to check sounds.")
+               .arg(o.notChecked.size()),
+           mb::OkOnly | mb::Information);
+  frameFileConsistency->hide();
+  activated();
+}
+
+void frmSeeker::mnuEdit_PdfViewer_Click() {
+  const QString current = QDir::currentPath();
+  FileDialogRequest ask;
+  ask.kind = FileDialogRequest::Open;
+  ask.title = QStringLiteral("Specify your PDF viewer");
+  ask.fileName = settings_.text(line::PdfViewer);
+  ask.filters = {QStringLiteral("Program files (*.exe)"), QStringLiteral("All files (*.*)")};
+  // A cancelled choice changes nothing and says nothing.
+  const std::optional<QString> chosen = RunFileDialog(ask);
+  QDir::setCurrent(current);
+  if (!chosen || chosen->isEmpty()) return;
+  settings_.set(line::PdfViewer, *chosen);
+  msgBox(QStringLiteral("PDF viewer set to this program: \r\n\r\n") + *chosen + QStringLiteral("\t\r\n"),
+         mb::OkOnly | mb::Information);
+}
+
+bool frmSeeker::chooseFontLines(int nameLine, int sizeLine) {
+  QFont initial(settings_.text(nameLine));
+  if (settings_.number(sizeLine) > 0) initial.setPointSize(int(settings_.number(sizeLine)));
+  const std::optional<QFont> chosen = ChooseFont(this, initial);
+  if (!chosen || chosen->family().isEmpty()) return false;
+  settings_.set(nameLine, chosen->family());
+  settings_.set(sizeLine, qRound(chosen->pointSizeF()));
+  return true;
+}
+
+void frmSeeker::chooseListColour(int settingLine) {
+  long colour = long(settings_.number(settingLine));
+  // A cancelled dialog, or black, changes nothing.
+  if (!ChooseColourSetting(this, true, colour) || colour == 0) return;
+  settings_.set(settingLine, qint64(colour));
+  if (settingLine == line::ListColour) ApplyListColour();
+}
+
+void frmSeeker::stepInputFrame(bool wider) {
+  const int width = int(settings_.number(line::InputFrameWidth));
+  const int next = nextInputFrameWidth(width < kInputFrameMin ? kInputFrameMin : width, wider);
+  settings_.set(line::InputFrameWidth, next);
+  Form_Resize();
+}
+
+void frmSeeker::ShowHelpTree() {
+  const QString help = QDir(programFolder()).filePath(QStringLiteral("VH_Seeker_Help.rtf"));
+  if (!QFileInfo(help).isFile()) {
+    ShowCannotLocate(help);
+    return;
+  }
+  frmTreeHelp::showModal(help, this);
+  activated();
+}
+
+void frmSeeker::cmdSpecial_Click() {
+  // The codes the replacing text windows turn into their characters.
+  static const SpecialCodeList codes{
+      {QStringLiteral(" Hard line end (CR + LF)"), QStringLiteral(" Soft line end (LF)"),
+       QStringLiteral(" Paragraph end (CR)"), QStringLiteral(" Hard page break (FF)"),
+       QStringLiteral(" Tabulator stop (TAB)")},
+      {QStringLiteral("^p"), QStringLiteral("^l"), QStringLiteral("^c"), QStringLiteral("^vt"), QStringLiteral("^t")}};
+  const SpecialCodeChoice choice = frmSpecial::choose(codes, {true, true}, this);
+  if (choice.text.isEmpty()) {
+    activated();
+    return;
+  }
+  QLineEdit *box = choice.target == 1 ? txtReplaceString : txtSearchString;
+  box->insert(choice.text);
+  box->setFocus();
+  modalAnswer = 99;
+  activated();
+}
+
+void frmSeeker::cmdCentreOnScreen_Click() {
+  const std::optional<TwipsRect> area = workAreaOf(this);
+  if (!area) return;
+  if (isMaximized()) showNormal();
+  // 95 % of the work area, centred in it.
+  TwipsRect place;
+  place.width = area->width / 10 * 95 / 10;
+  place.height = area->height / 10 * 95 / 10;
+  place.left = area->left + (area->width - place.width) / 2;
+  place.top = area->top + (area->height - place.height) / 2;
+  applyPlacement(this, place);
+}
+
+void frmSeeker::cmdFindFile_Click() {
+  if (searching()) return;
+  const QString folder = QDir::cleanPath(txtTreeDirectory->text());
+  QDir::setCurrent(folder);
+  frmFileFind::showWindow(settings_, folder, this);
+  activated();
+}
+
+void frmSeeker::cmdFileInfo_Click() {
+  const QListWidgetItem *it = filList->currentItem();
+  if (!it) return;
+  const QString prefix = dir1_.endsWith(QLatin1Char('/')) ? dir1_ : dir1_ + QLatin1Char('/');
+  ShortFormLayout layout;
+  layout.clipButton = true;
+  layout.scanCaption = QStringLiteral("&Survey");
+  layout.scan = [] { ShowOptionUnavailable(); };
+  layout.view = [this] { ViewListedFile(0); };
+  ShowFileInformationTexts(fileInformationTexts(prefix + it->text(), QDateTime::currentDateTime()), this, layout);
+  activated();
+}
+
+void frmSeeker::mnuSetOptions_Click() {
+  if (searching()) return;
+  frmOptions::edit(settings_, this, [this] {
+    if (frmReplaceSections::ask(settings_, sectionToFind, sectionToReplace, this)) sectionsMode = true;
+  });
+  applyConfirmationCoupling();
+  activated();
+}
+
+void frmSeeker::cmdFileTemplates_Click() {
+  if (searching()) return;
+  frmFileTemplates::edit(settings_, this);
+  txtFileTemplates->setText(settings_.text(line::FileTemplates));
+  refreshFileList();
+  if (settings_.number(line::JustCollectFileNames) == 1) {
+    updatingBoxes_ = true;
+    chkJustCollectFileNames->setChecked(true);
+    chkHaltAtFinds->setChecked(false);
+    settings_.set(line::HaltAtFinds, 0);
+    updatingBoxes_ = false;
+  }
+  activated();
+}
+
+void frmSeeker::cmdHistory_Click() {
+  const frmHistory::Pick pick =
+      frmHistory::choose(settings_, txtSearchString->text(), txtReplaceString->text(), &unfoundStrings_, this);
+  if (!pick.text.isEmpty()) (pick.toReplace ? txtReplaceString : txtSearchString)->setText(pick.text);
+  activated();
+}
+
+void frmSeeker::mnuLocate_Click() {
+  const QString folder = QDir::cleanPath(txtTreeDirectory->text());
+  QDir::setCurrent(folder);
+  locateWindow_ = frmLocate::open(settings_, folder, &unfoundStrings_, this);
+}
+
+void frmSeeker::cmdEnterFindReplace_Click() {
+  if (searching()) return;
+  SearchStrings current;
+  current.find = txtSearchString->text();
+  current.replace = txtReplaceString->text();
+  current.templates = txtFileTemplates->text();
+  current.doReplace = settings_.number(line::DoReplace) == 1;
+  current.confirm = settings_.number(line::ConfirmReplacements) == 1;
+  current.caseSensitive = settings_.number(line::CaseSensitive) == 1;
+  current.halt = settings_.number(line::HaltAtFinds) == 1;
+  current.collect = settings_.number(line::JustCollectFileNames) == 1;
+  const std::optional<SearchStrings> v = frmFindReplaceStrings::ask(settings_, current, this);
+  if (v) {
+    txtSearchString->setText(v->find);
+    txtReplaceString->setText(v->replace);
+    if (!v->templates.trimmed().isEmpty()) txtFileTemplates->setText(v->templates);
+    settings_.set(line::DoReplace, v->doReplace ? 1 : 0);
+    settings_.set(line::ConfirmReplacements, v->confirm ? 1 : 0);
+    settings_.set(line::CaseSensitive, v->caseSensitive ? 1 : 0);
+    settings_.set(line::HaltAtFinds, v->halt ? 1 : 0);
+    settings_.set(line::JustCollectFileNames, v->collect ? 1 : 0);
+    // The boxes follow, with their own coupling.
+    chkDoReplace->setChecked(v->doReplace);
+    chkAndConfirm->setChecked(v->confirm);
+    chkCaseSensitive->setChecked(v->caseSensitive);
+    chkHaltAtFinds->setChecked(v->halt);
+    chkJustCollectFileNames->setChecked(v->collect);
+  }
+  activated();
+}
+
+void frmSeeker::mnuGlobalReplace_Click() {
+  if (searching()) return;
+  const QString templates = txtFileTemplates->text().toLower();
+  if (templates.contains(QLatin1String(".doc"))) {
+    msgBox(QStringLiteral("File template contains the extension \".doc(x)\"\t\r\n\r\n"
+                          "Global Find / Replace operations are not possible with these file types\r\n\r\n"
+                          "[ these are Microsoft Word files ]\r\n"),
+           mb::OkOnly | mb::Critical);
+    return;
+  }
+  const QString folder = QDir::cleanPath(txtTreeDirectory->text());
+  QDir::setCurrent(folder);
+  frmReplace::showWindow(settings_, folder, txtFileTemplates->text(), this);
+  activated();
+}
+
 void frmSeeker::cmdReplaceSections_Click() {
-  // The sections window is not part of this program yet; without it the
-  // section mode is never switched on.
-  ShowOptionUnavailable();
+  if (searching()) return;
+  if (!frmReplaceSections::ask(settings_, sectionToFind, sectionToReplace, this)) {
+    activated();
+    return;
+  }
+  sectionsMode = true;
+  updatingBoxes_ = true;
+  chkDoReplace->setChecked(false);
+  settings_.set(line::DoReplace, 0);
+  const bool confirm = settings_.number(line::ConfirmReplacements) == 1;
+  chkHaltAtFinds->setChecked(confirm);
+  chkAndConfirm->setChecked(confirm);
+  settings_.set(line::HaltAtFinds, confirm ? 1 : 0);
+  updatingBoxes_ = false;
+  StartSearch();
+  cmdStart->setEnabled(true);
 }
 
 void frmSeeker::cmdStart_Click() {
-  if (searching()) return;
+  // One run at a time: a consistency check lets the window's events run.
+  if (searching() || consistencyRunning_) return;
   if (chkAndConfirm->checkState() == Qt::Unchecked && sectionsMode) {
     const QString text = QStringLiteral("You are about to replace sections of text\t\r\nwithout confirmation.\r\n\r\n"
                                         "Do you wish to proceed ?");
@@ -845,6 +1275,9 @@ SearchRequest frmSeeker::searchRequest() const {
   for (int n = line::FirstExclusion; n <= line::LastExclusion; ++n) r.exclusions << settings_.text(n);
   r.htmlAsHtml = settings_.number(line::HtmlAsHtml) == 1;
   r.docWithWord = settings_.number(line::LoadDocWithWord) == 1;
+  r.doReplace = settings_.number(line::DoReplace) == 1 && !sectionsMode;
+  r.confirmReplacements = settings_.number(line::ConfirmReplacements) == 1;
+  r.replaceString = replaceString_;
   r.sectionsMode = sectionsMode;
   r.confirmSections = settings_.number(line::ConfirmReplacements) == 1;
   r.sectionToFind = sectionToFind;
@@ -863,9 +1296,11 @@ void frmSeeker::showProgress() {
   if (!p.folder.isEmpty()) txtTreeDirectory->setText(p.folder);
   txtNamesOfFinds->setText(p.file);
   txtFilesWithFinds->setText(QString::number(sectionsMode ? p.replacementCount : p.filesWithFinds));
+
 }
 
 void frmSeeker::StartSearch() {
+  if (searching() || consistencyRunning_) return;
   const bool replacing = settings_.number(line::DoReplace) == 1;
   if (replacing && !sectionsMode) {
     if (settings_.number(line::ConfirmReplacements) == 0) {
@@ -879,8 +1314,15 @@ void frmSeeker::StartSearch() {
       msgBox(QStringLiteral("The string to find is empty: there is nothing to replace."), mb::OkOnly | mb::Exclamation);
       return;
     }
-    // The text windows that replace and save are not part of this program yet.
-    ShowOptionUnavailable();
+  }
+  // A day or year the filter cannot use would pass or refuse files at
+  // random: the search does not start on it.
+  if (settings_.number(line::DateFilterOn) == 1 &&
+      (!validFilterDay(settings_.text(line::DateFilterDay)) || !validFilterYear(settings_.text(line::DateFilterYear)))) {
+    msgBox(QStringLiteral("The date filter is on, but its day (\"") + settings_.text(line::DateFilterDay) +
+               QStringLiteral("\") or year (\"") + settings_.text(line::DateFilterYear) +
+               QStringLiteral("\") is not valid.\r\n\r\nSet the date in \"Set values for options\" (F3)."),
+           mb::OkOnly | mb::Exclamation);
     return;
   }
   if (sectionsMode && sectionToFind.isEmpty()) {
@@ -897,6 +1339,10 @@ void frmSeeker::StartSearch() {
   findString_ = txtSearchString->text();
   replaceString_ = txtReplaceString->text();
   lastFindString_ = findString_;
+  // The text windows' "Next find" looks for the search's string until the
+  // find dialog is given another.
+  findDialogState().lastFindString = findString_;
+  findDialogState().searchActive = true;
   cmdEscape->setEnabled(true);
   cmdEscape->setFocus();
   setRunningColours(true);
@@ -918,6 +1364,7 @@ void frmSeeker::StartSearch() {
   });
   loop.exec();
   worker.join();
+  findDialogState().searchActive = false;
   progress.stop();
   showProgress();
   engine_ = nullptr;
@@ -961,7 +1408,8 @@ void frmSeeker::StartSearch() {
   else if (sectionsMode)
     findsCaption_ = QStringLiteral("(file section replacement)");
   else
-    findsCaption_ = QStringLiteral("Searched for :  \"") + findString_ + QLatin1Char('"');
+    findsCaption_ = QStringLiteral("Searched for :  \"") + findString_ + QLatin1Char('"') +
+                    (replacing ? QStringLiteral("  |  Replaced by :  \"") + replaceString_ + QLatin1Char('"') : QString());
   ShowFindsList();
 
   selectFolder(searchRoot_);
@@ -975,7 +1423,10 @@ void frmSeeker::reportSkippedFiles(const SearchOutcome &outcome) {
     lines << QStringLiteral("These files and folders could not be read and were skipped:") << outcome.unreadable
           << QString();
   if (!outcome.notSearched.isEmpty())
-    lines << QStringLiteral("These files were not searched:") << outcome.notSearched;
+    lines << QStringLiteral("These files were not searched:") << outcome.notSearched << QString();
+  if (!outcome.notWritten.isEmpty())
+    lines << QStringLiteral("These files were left as they were; their replacements were not written:")
+          << outcome.notWritten;
   if (!lines.isEmpty()) msgBox(joinLines(lines), mb::OkOnly | mb::Information);
 }
 
@@ -1034,11 +1485,172 @@ void frmSeeker::closeEvent(QCloseEvent *event) {
     event->ignore();
     return;
   }
+  if (consistencyRunning_) {
+    // The check stops at its next file; its log is shown, then the program
+    // can be left.
+    consistencyStop_ = true;
+    event->ignore();
+    return;
+  }
+  if (locateWindow_ && locateWindow_->running()) {
+    locateWindow_->close();  // stops its search first
+    event->ignore();
+    return;
+  }
   saveAtExit();
   // The other windows go before the main window.
   for (QWidget *w : QApplication::topLevelWidgets())
     if (w != this && w->isVisible()) w->close();
   event->accept();
+}
+
+// --- Side bar and focus ring ---
+
+namespace {
+
+struct ListBarRow {
+  const char *caption, *theme;
+  QStyle::StandardPixmap fallback;
+};
+const ListBarRow kListBarRows[] = {
+    {"Word Processor", "accessories-text-editor", QStyle::SP_FileIcon},
+    {"Text Tool", "text-editor", QStyle::SP_FileDialogDetailedView},
+    {"Find Files", "system-search", QStyle::SP_FileDialogContentsView},
+    {"Windows Explorer", "system-file-manager", QStyle::SP_DirOpenIcon},
+    {"Your Browser", "web-browser", QStyle::SP_DriveNetIcon},
+    {"Desktop", "user-desktop", QStyle::SP_DesktopIcon},
+    {"Exit program", "application-exit", QStyle::SP_DialogCloseButton},
+};
+// The least width of a list the suite can read in, a little over the
+// grid column the bar was drawn for.
+constexpr int kStandardListBarPixels = 150;
+
+}  // namespace
+
+void frmSeeker::BuildListBar() {
+  iGridListBar->clear();
+  iGridListBar->setViewMode(QListView::IconMode);
+  iGridListBar->setFlow(QListView::TopToBottom);
+  iGridListBar->setWrapping(false);
+  iGridListBar->setMovement(QListView::Static);
+  iGridListBar->setWordWrap(true);
+  iGridListBar->setIconSize(QSize(32, 32));
+  iGridListBar->setGridSize(QSize(kStandardListBarPixels, 64));
+  iGridListBar->setFrameShape(QFrame::NoFrame);
+  iGridListBar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  iGridListBar->setMouseTracking(true);
+  iGridListBar->viewport()->setCursor(Qt::OpenHandCursor);
+  // The strip's colour with white captions; the row under the mouse light
+  // with black ones.
+  iGridListBar->setStyleSheet(QStringLiteral("QListWidget { background: #93949d; color: white; }"
+                                             "QListWidget::item:hover { background: #f7ffff; color: black; }"));
+  for (const ListBarRow &row : kListBarRows) {
+    auto *item = new QListWidgetItem(
+        QIcon::fromTheme(QLatin1String(row.theme), style()->standardIcon(row.fallback)), QLatin1String(row.caption));
+    item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    item->setSizeHint(QSize(kStandardListBarPixels, 64));
+    iGridListBar->addItem(item);
+  }
+  const QString fontName = settings_.text(201);
+  if (!fontName.isEmpty()) {
+    QFont font(fontName);
+    if (settings_.number(202) > 0) font.setPointSize(int(settings_.number(202)));
+    font.setBold(settings_.number(203) == 1);
+    iGridListBar->setFont(font);
+  }
+  ToggleDockstripWidth(false);
+  iGridListBar->setCurrentRow(0);
+  // Shown by the layout, where the window has room for it.
+}
+
+void frmSeeker::RunListBarCommand(int row) {
+  const int current = iGridListBar->currentRow();
+  switch (row) {
+    case 0:
+      RunWordProcessor(QString());
+      break;
+    case 1:
+      RunTextEditor();
+      break;
+    case 2:
+      RunSuiteProgram(kFileFinder);
+      break;
+    case 3:
+      ExploreFolder(txtTreeDirectory->text(), this);
+      break;
+    case 4:
+      RunSuiteProgram(settings_.text(184));
+      break;
+    case 5:
+      ToggleDesktop();
+      break;
+    case 6:
+      close();
+      return;
+    default:
+      return;
+  }
+  iGridListBar->setCurrentRow(current);
+}
+
+void frmSeeker::ToggleDockstripWidth(bool change) {
+  static constexpr int kWidths[] = {0, 2000, 2200, 2300, 2400, 2800, 3000};
+  int step = int(settings_.number(line::SideBarStep));
+  if (step < 0 || step > 6) step = 0;
+  if (change) {
+    step = (step + 1) % 7;
+    settings_.set(line::SideBarStep, step);
+  }
+  const int standard = pixelsToTwips(kStandardListBarPixels);
+  sideBarWidth_ = step == 0 ? standard : kWidths[step];
+  if (!change) return;
+  if (sideBarWidth_ == standard)
+    msgBox(QStringLiteral(" %1 is the standard width of the Dockstrip.\r\n\r\n"
+                          "However, you may need to widen it if a vertical scroll bar is visible.")
+               .arg(standard),
+           mb::OkOnly | mb::Information, QString(), this);
+  applyMinimumSize();
+  Form_Resize();
+}
+
+void frmSeeker::CycleFocus() {
+  QWidget *const ring[] = {txtSearchString, txtReplaceString, txtFileTemplates, TreeView1,   filList,
+                           txtTreeDirectory, txtNamesOfFinds, lstFilesForSearch, iGridListBar};
+  QWidget *target = ring[focusStep_];
+  // A hidden side bar is passed over.
+  if (focusStep_ == 8 && !iGridListBar->isVisible()) target = ring[0];
+  focusStep_ = target == ring[0] ? 1 : (focusStep_ + 1) % 9;
+  target->setFocus();
+}
+
+bool frmSeeker::mainWindowKey(QObject *watched, QKeyEvent *key) {
+  const KeyCode code = keyCodeOf(*key);
+  if ((code.key == 'S' && code.shift == (shift::Ctrl | shift::Alt)) || (code.key == 'X' && code.shift == shift::Alt)) {
+    CycleFocus();
+    return true;
+  }
+  if (code.shift == (shift::Ctrl | shift::Alt) && code.key == 'D') {
+    ToggleDesktop();
+    return true;
+  }
+  if (code.shift == (shift::Ctrl | shift::Alt) && code.key == 'X') {
+    ExploreFolder(QStringLiteral("/"), this);
+    return true;
+  }
+  if (watched != iGridListBar) return false;
+  if ((code.key == vk::Space || code.key == vk::Enter) && code.shift == 0) {
+    RunListBarCommand(iGridListBar->currentRow());
+    return true;
+  }
+  if (code.key == 'E' && code.shift == shift::Ctrl) {
+    ShowOptionUnavailable();
+    return true;
+  }
+  if (code.key == vk::F1 && code.shift == shift::Ctrl) {
+    RunSmallExplorer(QString());
+    return true;
+  }
+  return false;
 }
 
 }  // namespace vh::seeker

@@ -6,9 +6,12 @@
 // finds.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
+#include <atomic>
 #include <memory>
 
+#include "find_text/locate_files_window.h"
 #include "find_text/search_engine.h"
 #include "find_text/seeker_layout.h"
 #include "find_text/seeker_settings.h"
@@ -17,6 +20,7 @@ class QAction;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -47,6 +51,49 @@ class frmSeeker : public QMainWindow {
   void ShowFindsList();
   void showSearchInformation();
   void cmdReplaceSections_Click();
+  // "&Global find and replace": the list window on the folder and template.
+  void mnuGlobalReplace_Click();
+  // "Enter strings (F5)": the strings window, its values into this window.
+  void cmdEnterFindReplace_Click();
+  // "Locate strings with wildcards": the locate window on the folder, beside
+  // this one.
+  void mnuLocate_Click();
+  // "&Set values for options" (F3), "Fi&le types" and "&History".
+  void mnuSetOptions_Click();
+  void cmdFileTemplates_Click();
+  void cmdHistory_Click();
+  // "&Info": the facts of the file list's current file.
+  void cmdFileInfo_Click();
+  // "Fi&nd" (F4): files on disk below the folder.
+  void cmdFindFile_Click();
+  // "Expand to 90% of screen size": 95 % of the work area, centred.
+  void cmdCentreOnScreen_Click();
+  // "Spe&cial": a special code at the caret of the search or replace box.
+  void cmdSpecial_Click();
+  // "&Help" (F1) and "Show help text": the help text beside its topics.
+  void ShowHelpTree();
+  // The View menu: a list colour (lines 13, 14), the input frame's step.
+  void chooseListColour(int settingLine);
+  void stepInputFrame(bool wider);
+  // The side bar: its rows' commands (from 0), its width by the stored
+  // step (advanced first when `change`), and the focus ring through the
+  // window's boxes and lists.
+  void RunListBarCommand(int row);
+  void ToggleDockstripWidth(bool change);
+  void CycleFocus();
+  int sideBarWidthTwips() const { return sideBarWidth_; }
+  // The font dialog on a name and a size line; true when a font was chosen.
+  bool chooseFontLines(int nameLine, int sizeLine);
+  // "&Which PDF viewer": the program that views PDF files.
+  void mnuEdit_PdfViewer_Click();
+  // "C&heck file consistency": the sounds and pictures below the folder.
+  void mnuOptions_Consistency_Click();
+  bool consistencyRunning() const { return consistencyRunning_; }
+  QFrame *frameFileConsistency = nullptr;
+  QLabel *lblConsistencyOutset = nullptr, *lblConsistencyFolder = nullptr, *lblConsistencyFile = nullptr,
+         *lblCurrentFile = nullptr;
+  QPushButton *cmdHalt = nullptr;
+  frmLocate *locateWindow() const { return locateWindow_; }
   void cmdAddFilesToList_Click();
   void cmdClear_Click();
   void cmdLoad_Click();
@@ -86,6 +133,7 @@ class frmSeeker : public QMainWindow {
               *cmdSearchResults = nullptr, *cmdScanInformation = nullptr, *cmdFindAndReplace = nullptr,
               *cmdDesktop = nullptr;
   QLabel *lblListBar = nullptr;
+  QListWidget *iGridListBar = nullptr;
   QFrame *WholeFrame = nullptr;
   QPushButton *cmdBranch = nullptr;
   FolderTree *TreeView1 = nullptr;
@@ -110,7 +158,8 @@ class frmSeeker : public QMainWindow {
   QListWidget *lstFilesForSearch = nullptr;
   QAction *mnuStartSearch = nullptr, *mnuResults = nullptr, *mnuSearchInformation = nullptr,
           *mnuFavouriteLocations = nullptr, *mnuSetOptions = nullptr, *mnuExitProgram = nullptr,
-          *mnuProgramWindowSize = nullptr;
+          *mnuProgramWindowSize = nullptr, *mnuGlobalReplace = nullptr, *mnuEnterStrings = nullptr, *mnuLocate = nullptr, *mnuWhichPdfViewer = nullptr, *mnuConsistency = nullptr, *mnuFileHunter = nullptr,
+          *mnuInputWindowMore = nullptr, *mnuInputWindowLess = nullptr, *mnuHelp = nullptr;
 
  protected:
   void showEvent(QShowEvent *event) override;
@@ -126,6 +175,12 @@ class frmSeeker : public QMainWindow {
   void wireControls();
   SeekerLayoutInput layoutInput() const;
   void Form_Resize();
+  void BuildListBar();
+  // The keys of the focus ring, the desktop and the explorer; true when
+  // the key was one of them (and is taken).
+  bool mainWindowKey(QObject *watched, QKeyEvent *key);
+  int sideBarWidth_ = 2250;
+  int focusStep_ = 1;
   // The client area is never smaller than the layout needs.
   void applyMinimumSize();
   // A push button's width for its caption alone.
@@ -158,6 +213,9 @@ class frmSeeker : public QMainWindow {
   QString findsCaption_;
   QString unfoundStrings_;
   bool lastCollectOnly_ = false;
+  QPointer<frmLocate> locateWindow_;
+  bool consistencyRunning_ = false;
+  std::atomic<bool> consistencyStop_{false};
 };
 
 }  // namespace vh::seeker

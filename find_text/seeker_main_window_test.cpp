@@ -11,13 +11,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QUrl>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
 
 #include "common/core/about_box.h"
+#include "common/core/control_helpers.h"
 #include "common/core/ask_to_leave.h"
 #include "common/core/launcher.h"
 #include "common/core/file_helpers.h"
@@ -25,15 +28,37 @@
 #include "common/core/folder_tree.h"
 #include "common/core/window_placement.h"
 #include "common/format_dialogs/window_size_dialog.h"
+#include "common/format_dialogs/tree_help_window.h"
 #include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/system/units.h"
+#include "common/platform/system/suite_paths.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/interrupt_notice.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "find_text/finds_window.h"
+#include "find_text/section_windows.h"
+#include "find_text/list_replace_window.h"
+#include "find_text/strings_window.h"
+#include "find_text/search_aid_windows.h"
+#include "find_text/file_find_window.h"
+#include "common/text_windows/special_codes_dialog.h"
+#include "common/format_dialogs/plain_text_window.h"
+#include "common/text_windows/search_halt_bar.h"
+#include "common/text_windows/closing_box.h"
+#include "common/text_windows/find_string_dialog.h"
+#include <QComboBox>
+#include <QRadioButton>
+#include <QPlainTextEdit>
+#include <QTreeWidget>
+#include "common/file_dialogs/exclusion_window.h"
+#include "common/file_dialogs/file_information_window.h"
+#include <QClipboard>
+#include <QImage>
+#include <QComboBox>
+#include <QRadioButton>
 #include "find_text/seeker_host.h"
 #include "find_text/seeker_routines.h"
 #include "find_text/show_text_window.h"
@@ -253,7 +278,7 @@ TEST_F(SeekerMainWindowTest, HalfOfALargeScreenHoldsTheWholeWindow) {
   EXPECT_EQ(w.width(), half.width());
 }
 
-TEST_F(SeekerMainWindowTest, TheTextWindowOpensTheClockThroughTheProgram) {
+TEST_F(SeekerMainWindowTest, TheTextWindowTakesTheProgramsFormAndTheClockOpensThroughTheProgram) {
   writeSettings({{line::StartFolder, root}});
   frmSeeker w;
   start(w, {});
@@ -266,16 +291,17 @@ TEST_F(SeekerMainWindowTest, TheTextWindowOpensTheClockThroughTheProgram) {
   text.show();
   text.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&text));
-  QTextEdit *editor = text.ThisTextCtrl->editor();
-  QTest::keyClick(editor, Qt::Key_F11);                      // "Show time and date"
-  QTest::keyClick(editor, Qt::Key_F11, Qt::ShiftModifier);   // the key of the text
+  EXPECT_TRUE(text.finderForm());
+  // The program's clock service, as its finds window and tool bar use it.
+  Host::current().showClock();
   frmShowTimer::setRunner({});
-  EXPECT_EQ(clocks, 2);
-  EXPECT_TRUE(prompts().messages.isEmpty());
-  // The wallpaper needs a picture VH_Seeker does not keep.
+  EXPECT_EQ(clocks, 1);
+  // The keys of the other programs' form of the window are none here.
+  QTextEdit *editor = text.ThisTextCtrl->editor();
   QTest::keyClick(editor, Qt::Key_F7);
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text, "This minor option in not available in the Varnholt suite.");
+  QTest::keyClick(editor, Qt::Key_F11);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(clocks, 1);
 }
 
 TEST_F(SeekerMainWindowTest, CollectingFilenamesClearsHaltingAtStartUp) {
@@ -445,6 +471,159 @@ TEST_F(SeekerMainWindowTest, HaltingAtFindsAndStoppingWithEscape) {
   EXPECT_FALSE(w.searching());
 }
 
+TEST_F(SeekerMainWindowTest, HaltedAtAFindTheTextWindowGoesToTheNextFileOrQuitsTheSearch) {
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::HaltAtFinds, "1"}});
+  frmSeeker w;
+  start(w, {root});
+  w.txtSearchString->setText("harbour");
+  setTextWindowRunner({});
+  QStringList shown;
+  int step = 0;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &t) {
+    ASSERT_NE(t.cmdQuitSearch, nullptr);
+    EXPECT_EQ(t.txtThisSearch->text(), "harbour");
+    shown << QFileInfo(t.FilePath).fileName();
+    if (step++ == 0) {
+      t.cmdNextFile->click();
+      return;
+    }
+    prompts().queueAnswer(mb::No);  // not yet
+    t.cmdQuitSearch->click();
+    EXPECT_FALSE(t.searchCancelled());
+    prompts().queueAnswer(mb::Yes);
+    t.cmdQuitSearch->click();
+    EXPECT_TRUE(t.searchCancelled());
+  });
+  prompts().clear();
+  w.cmdStart->click();
+  frm_RTF_HTM::setRunner({});
+  EXPECT_EQ(shown, QStringList({"travel.txt", "1901.txt"})) << "readme.txt is never shown";
+  EXPECT_EQ(prompts().messages.value(0).text, "Cancel search operation ?");
+  EXPECT_TRUE(w.lastOutcome().stopped);
+}
+
+TEST_F(SeekerMainWindowTest, HaltedAtAnHtmlFindItsSourceIsShownInThePlainWindow) {
+  writeFile("corpus/page.htm", "<html><body>the harbour</body></html>");
+  writeSettings({{line::FileTemplates, "*.htm"}, {line::HaltAtFinds, "1"}});
+  frmSeeker w;
+  start(w, {root});
+  w.txtSearchString->setText("harbour");
+  setTextWindowRunner({});
+  QString selected;
+  frm_RTF_ASC::setRunner([&](frm_RTF_ASC &t) {
+    ASSERT_NE(t.searchBar, nullptr);
+    selected = t.ThisTextCtrl->textCursor().selectedText();
+    t.searchBar->cmdNextFile->click();
+  });
+  prompts().clear();
+  w.cmdStart->click();
+  frm_RTF_ASC::setRunner({});
+  EXPECT_EQ(selected, "harbour");
+  for (const auto &m : prompts().messages) EXPECT_NE(m.text, "This minor option in not available in the Varnholt suite.");
+}
+
+TEST_F(SeekerMainWindowTest, HaltedAtAFindTheTextWindowFindsOnInTheFileAndHandsBackToTheSearchAtItsEnd) {
+  writeFile("corpus/twice/twice.txt", "a harbour and a harbour");
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::HaltAtFinds, "1"}});
+  frmSeeker w;
+  start(w, {path("corpus/twice")});
+  w.txtSearchString->setText("harbour");
+  setTextWindowRunner({});
+  QStringList menus;
+  int atOpening = -1, afterNext = -1, afterDialog = -1, shown = 0;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &t) {
+    ++shown;
+    t.show();
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    for (QAction *a : t.menuBar->actions()) menus << a->text();
+    atOpening = t.ThisTextCtrl->selStart();
+    QTest::keyClick(t.ThisTextCtrl->editor(), Qt::Key_N, Qt::ControlModifier);  // "&Next find"
+    afterNext = t.ThisTextCtrl->selStart();
+    frmFindString::setRunner([&](frmFindString &d) {
+      EXPECT_EQ(d.cboFindString->currentText(), "harbour") << "the selection is offered";
+      d.cboFindString->setEditText("and");
+      d.optUp->click();
+      d.cmdFind->click();
+      d.close();
+    });
+    t.cmdFindString->click();
+    frmFindString::setRunner({});
+    afterDialog = t.ThisTextCtrl->selStart();
+    t.mnuNextFind->trigger();  // no "and" further on: the search goes on
+  });
+  prompts().clear();
+  w.cmdStart->click();
+  frm_RTF_HTM::setRunner({});
+  findDialogState() = FindDialogState{};
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(menus, QStringList({"Fi&le", "&Edit", "&View"}));
+  EXPECT_EQ(atOpening, 2);
+  EXPECT_EQ(afterNext, 16);
+  EXPECT_EQ(afterDialog, 10) << "upwards from the second harbour";
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(prompts().messages[0].text, "No (further) find for this string !\r\n\r\nand\r\n");
+  EXPECT_FALSE(w.lastOutcome().stopped);
+}
+
+TEST_F(SeekerMainWindowTest, ThePlainWindowKeepsItsFontAndColourAndAsksThroughTheClosingBox) {
+  const QByteArray page("<p>the harbour</p>");
+  writeFile("corpus/page.htm", page);
+  writeSettings({{line::FileTemplates, "*.htm"}, {line::HaltAtFinds, "1"}});
+  frmSeeker w;
+  start(w, {root});
+  w.txtSearchString->setText("harbour");
+  setTextWindowRunner({});
+  setFontDialog([](QWidget *, const QFont &) {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSize(14);
+    return std::optional<QFont>(f);
+  });
+  const QColor chosen(0x10, 0x20, 0x30);
+  setColourDialog([&](QWidget *, const QColor &, bool) { return std::optional<QColor>(chosen); });
+  QList<int> boxes;
+  QList<int> decisions{closedecision::Cancel, closedecision::NoSave};
+  setClosingBoxRunner([&](QWidget *) {
+    boxes << 1;
+    Host::current().setValue(QStringLiteral("CloseFileDecision"), decisions.takeFirst());
+  });
+  QStringList menus;
+  QFont font;
+  QColor base;
+  bool openAfterCancel = false;
+  frm_RTF_ASC::setRunner([&](frm_RTF_ASC &t) {
+    t.show();
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    for (QAction *a : t.menuBar->actions()) menus << a->text();
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_0, Qt::ControlModifier);  // "&Default font"
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_F3);                       // "&Colour"
+    font = t.ThisTextCtrl->font();
+    base = t.ThisTextCtrl->palette().color(QPalette::Base);
+    t.ThisTextCtrl->insertPlainText("x");
+    t.close();  // Cancel: the window stays
+    openAfterCancel = t.isVisible();
+    t.mnuNext->trigger();  // none further: closing asks again, No saves nothing
+  });
+  prompts().clear();
+  w.cmdStart->click();
+  frm_RTF_ASC::setRunner({});
+  setClosingBoxRunner({});
+  setFontDialog(nullptr);
+  setColourDialog(nullptr);
+  findDialogState() = FindDialogState{};
+  EXPECT_EQ(menus, QStringList({"&File", "&Edit", "&View"}));
+  EXPECT_EQ(font.family(), "DejaVu Sans");
+  EXPECT_EQ(font.pointSize(), 14);
+  EXPECT_EQ(base, chosen);
+  EXPECT_EQ(w.settings().text(175), "DejaVu Sans");
+  EXPECT_EQ(w.settings().number(176), 14);
+  EXPECT_EQ(resolveColourValue(long(w.settings().number(54))), chosen);
+  EXPECT_EQ(boxes.size(), 2);
+  EXPECT_TRUE(openAfterCancel);
+  EXPECT_EQ(readFile("corpus/page.htm"), page);
+}
+
 TEST_F(SeekerMainWindowTest, ClosingDuringASearchStopsItBeforeTheWindowGoes) {
   writeSettings({{line::FileTemplates, "*.txt"}, {line::HaltAtFinds, "1"}});
   frmSeeker w;
@@ -484,23 +663,55 @@ TEST_F(SeekerMainWindowTest, LeavingAsksFirstAndNoKeepsTheProgram) {
 TEST_F(SeekerMainWindowTest, CommandsOfLaterWindowsSayTheyAreNotAvailable) {
   frmSeeker w;
   start(w, {root});
-  for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{w.cmdReplaceSections, w.cmdFileTemplates,
-                                                                     w.cmdExclusions, w.cmdHistory, w.cmdHelp}) {
+  for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{w.cmdCopyFiles, w.cmdBranch}) {
     prompts().clear();
     b->click();
     ASSERT_EQ(prompts().messages.size(), 1) << qPrintable(b->objectName());
     EXPECT_EQ(prompts().messages[0].text, "This minor option in not available in the Varnholt suite.");
   }
-  // Replacing needs the text windows that replace: said, nothing changed.
+}
+
+TEST_F(SeekerMainWindowTest, AReplacingSearchAsksForEachFindInTheFilesOwnWords) {
+  writeSettings({{line::FileTemplates, "*.txt"}});
+  frmSeeker w;
+  start(w, {root});
   w.txtSearchString->setText("harbour");
-  w.txtFileTemplates->setText("*.txt");
-  w.chkAndConfirm->setChecked(true);
+  w.txtReplaceString->setText("port");
   w.chkDoReplace->setChecked(true);
+  w.chkAndConfirm->setChecked(true);
+  // The walk meets notes/travel.txt, letters/1901.txt, readme.txt.
   prompts().clear();
+  prompts().queueAnswer(mb::No);
+  prompts().queueAnswer(mb::Yes);
+  prompts().queueAnswer(mb::Cancel);
   w.cmdStart->click();
-  EXPECT_EQ(findsShown, 0);
-  EXPECT_EQ(prompts().messages.last().text, "This minor option in not available in the Varnholt suite.");
+  // Cancel in a file without replacements yet asks nothing more.
+  ASSERT_EQ(prompts().messages.size(), 3);
+  EXPECT_EQ(prompts().messages[0].text,
+            "Replace this string ?\r\n\r\n\"harbour\" with \r\n\r\n\"port\"\r\n\r\nReplacements so far:  0");
+  EXPECT_EQ(prompts().messages[0].title, path("corpus/notes/travel.txt"));
+  EXPECT_TRUE(prompts().messages[2].text.endsWith("so far:  1")) << "the count carries over to the next file";
+  EXPECT_EQ(readFile("corpus/notes/travel.txt"), "We saw the HARBOUR at dawn.");
+  EXPECT_EQ(readFile("corpus/letters/1901.txt"), "Dear Ada, the port is full.");
   EXPECT_EQ(readFile("corpus/readme.txt"), "A corpus about a harbour town.");
+  EXPECT_EQ(findsCaption.contains("  |  Replaced by :  \"port\""), true);
+  EXPECT_EQ(w.lastOutcome().replacementCount, 1);
+}
+
+TEST_F(SeekerMainWindowTest, AReplacingSearchWithoutConfirmationFollowsTheCaseOption) {
+  writeSettings({{line::FileTemplates, "*.txt"}});
+  frmSeeker w;
+  start(w, {root});
+  w.txtSearchString->setText("harbour");
+  w.txtReplaceString->setText("port");
+  w.chkDoReplace->setChecked(true);
+  w.chkAndConfirm->setChecked(false);
+  w.chkCaseSensitive->setChecked(false);
+  prompts().queueAnswer(mb::Yes);  // "Carry out this replacement without confirmation?"
+  w.cmdStart->click();
+  EXPECT_EQ(readFile("corpus/notes/travel.txt"), "We saw the port at dawn.");
+  EXPECT_EQ(readFile("corpus/readme.txt"), "A corpus about a port town.");
+  EXPECT_EQ(w.lastOutcome().replacementCount, 3);
 }
 
 TEST_F(SeekerMainWindowTest, SectionModeAsksBeforeReplacingWithoutConfirmation) {
@@ -523,6 +734,672 @@ TEST_F(SeekerMainWindowTest, SectionModeAsksBeforeReplacingWithoutConfirmation) 
   EXPECT_EQ(prompts().messages.last().text, "Replacements made:\r\n\r\n 2");
   EXPECT_EQ(findsCaption, "(file section replacement)");
   EXPECT_EQ(rows, QStringList({"1901.txt@", "readme.txt@"}));
+}
+
+TEST_F(SeekerMainWindowTest, ReplaceSectionsAsksForEachOccurrenceThroughItsWindows) {
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::ConfirmReplacements, " 1"}});
+  writeFile("corpus/notes/two.txt", "a harbour\r\nwall, a harbour\r\nwall");
+  frmSeeker w;
+  start(w, {root});
+  QStringList peeks;
+  int answer = 0;
+  QList<int> answers;
+  frmReplaceSections::setRunner([&](frmReplaceSections &s) {
+    // An empty section is refused and the window stays.
+    s.txtSectionToFind->setPlainText(" \n ");
+    prompts().clear();
+    s.cmdProceed->click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, "Text to find (in box on left above) is empty!");
+    EXPECT_EQ(s.result(), 0);
+    s.txtSectionToFind->setPlainText("harbour\nwall");
+    s.txtSectionToReplace->setPlainText("pier");
+    EXPECT_TRUE(s.chkAndConfirm->isChecked());
+    s.cmdProceed->click();
+  });
+  frmAskForConfirmation::setRunner([&](frmAskForConfirmation &a) {
+    peeks << a.lblCurrentFile->text().section('/', -1) + QLatin1Char(':') + a.TextPeep->selText();
+    answer = answers.isEmpty() ? 0 : answers.takeFirst();
+    (answer == 2 ? a.cmdNoThisTime : answer == 1 ? a.cmdNo : answer == 99 ? a.cmdCancel : a.cmdYes)->click();
+  });
+  answers = {2, 0};
+  w.cmdReplaceSections->click();
+  frmReplaceSections::setRunner({});
+  frmAskForConfirmation::setRunner({});
+  EXPECT_TRUE(w.sectionsMode);
+  EXPECT_EQ(peeks, QStringList({"two.txt:harbour\r\nwall", "two.txt:harbour\r\nwall"}));
+  EXPECT_EQ(readFile("corpus/notes/two.txt"), "a harbour\r\nwall, a pier") << "skipped, then replaced";
+  EXPECT_EQ(prompts().messages.last().text, "Replacements made:\r\n\r\n 1");
+}
+
+TEST_F(SeekerMainWindowTest, GlobalFindAndReplaceRunsTheListPairsOverTheTree) {
+  writeFile("pairs.lst", "; harbour words\r\nharbour\tport\r\nfull\tempty\r\n");
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::FindListFile, path("pairs.lst")}, {line::ListCombined, "1"},
+                 {line::ListAutoReplace, "1"}});
+  frmSeeker w;
+  start(w, {root});
+  int opened = 0;
+  frmReplace::setRunner([&](frmReplace &r) {
+    ++opened;
+    EXPECT_EQ(r.lstFindForms->count(), 2);
+    EXPECT_FALSE(r.lstReplaceForms->isVisible());
+    prompts().clear();
+    r.cmdProceed->click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, "No items chosen for Find / Replace !");
+    r.mnuSelectAll->trigger();
+    prompts().queueAnswer(mb::Yes);
+    r.mnuProceed->trigger();
+    EXPECT_EQ(r.txtResults->text(), "4 replacements made for 2 strings in 3 files of 4 examined.");
+    EXPECT_EQ(r.lstFilesFound->count(), 3);
+  });
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QTest::keyClick(w.txtSearchString, Qt::Key_R, Qt::ControlModifier);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(readFile("corpus/letters/1901.txt"), "Dear Ada, the port is empty.");
+  EXPECT_EQ(readFile("corpus/notes/travel.txt"), "We saw the port at dawn.");
+  EXPECT_EQ(readFile("corpus/notes/old.log"), "harbour log") << "only the template's files";
+  // Word files are refused before the window opens.
+  w.txtFileTemplates->setText("*.docx");
+  prompts().clear();
+  w.cmdFindAndReplace->click();
+  EXPECT_EQ(opened, 1);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("File template contains the extension \".doc(x)\""));
+  frmReplace::setRunner({});
+}
+
+TEST_F(SeekerMainWindowTest, TheStringsWindowHandsItsValuesToTheMainWindowAndKeepsThemInAnFtsFile) {
+  writeSettings({{line::FileTemplates, "*.txt"}});
+  frmSeeker w;
+  start(w, {root});
+  w.txtSearchString->setText("old");
+  QStringList titles;
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    titles << r.title;
+    // Saved without an extension, which is added; loaded by its full name.
+    return r.kind == FileDialogRequest::Save ? path("saved") : path("saved.fts");
+  });
+  int opened = 0;
+  frmFindReplaceStrings::setRunner([&](frmFindReplaceStrings &f) {
+    ++opened;
+    EXPECT_EQ(f.txtFindString->text(), "old");
+    EXPECT_EQ(f.txtCustomTemplate->text(), "*.txt");
+    // A string Windows-1252 cannot hold comes back whole.
+    f.txtFindString->setText(QStringLiteral("harbour \u0416"));
+    f.txtReplaceString->setText("port");
+    f.cmdSwitch->click();
+    EXPECT_EQ(f.txtFindString->text(), "port");
+    f.cmdSwitch->click();
+    f.cmdAddSection->click();
+    EXPECT_EQ(f.txtCustomTemplate->text(), "*.txt;*X*.*");
+    EXPECT_EQ(f.txtCustomTemplate->cursorPosition(), 7);
+    f.chkJustCollectFileNames->setChecked(true);
+    f.chkHaltAtFinds->setChecked(true);
+    int options = 0;
+    frmOptions::setRunner([&](frmOptions &) { ++options; });
+    f.cmdOptions->click();
+    frmOptions::setRunner({});
+    EXPECT_EQ(options, 1);
+    f.cmdSave->click();
+    const SearchStrings saved = f.values();
+    f.setValues({});
+    f.cmdLoad->click();
+    EXPECT_EQ(f.values(), saved);
+    f.cmdProceed->click();
+  });
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QTest::keyClick(w.txtSearchString, Qt::Key_F5);
+  frmFindReplaceStrings::setRunner({});
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(titles, QStringList({"Save values to a settings file", "Load Find Text Settings file"}));
+  EXPECT_EQ(readFile("saved.fts"), QStringLiteral("harbour \u0416\r\nport\r\n*.txt;*X*.*\r\n0\r\n0\r\n0\r\n1\r\n1\r\n").toUtf8());
+  EXPECT_EQ(w.txtSearchString->text(), QStringLiteral("harbour \u0416"));
+  EXPECT_EQ(w.txtFileTemplates->text(), "*.txt;*X*.*");
+  EXPECT_TRUE(w.chkJustCollectFileNames->isChecked());
+  EXPECT_FALSE(w.chkHaltAtFinds->isChecked()) << "collecting names excludes halting";
+}
+
+TEST_F(SeekerMainWindowTest, TheStringsWindowWithABlankFindStringChangesNothing) {
+  frmSeeker w;
+  start(w, {root});
+  w.txtSearchString->setText("keep");
+  frmFindReplaceStrings::setRunner([&](frmFindReplaceStrings &f) {
+    f.txtFindString->setText("   ");
+    f.chkDoReplace->setChecked(true);
+    f.mnuProceed->trigger();
+  });
+  w.cmdEnterFindReplace->click();
+  frmFindReplaceStrings::setRunner({});
+  EXPECT_EQ(w.txtSearchString->text(), "keep");
+  EXPECT_FALSE(w.chkDoReplace->isChecked());
+}
+
+TEST_F(SeekerMainWindowTest, LocateWithWildcardsFromCtrlLListsTheFindsAndOpensOne) {
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::LocateLeftSize, "5"}, {line::LocateRightSize, "5"},
+                 {line::LocateTemplate, "*.txt"}});
+  frmSeeker w;
+  start(w, {root});
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QTest::keyClick(w.txtSearchString, Qt::Key_L, Qt::ControlModifier);
+  frmLocate *l = w.locateWindow();
+  ASSERT_NE(l, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(l));
+  // A string that begins with a wildcard is refused before anything runs.
+  l->LocString->setText("*bour");
+  prompts().clear();
+  QTest::keyClick(l->LocString, Qt::Key_Return);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Search string cannot begin with an asterisk or question mark\t\r\n");
+  l->LocString->setText("har*r");
+  prompts().clear();
+  QTest::keyClick(l->LocString, Qt::Key_F12);
+  // The star's stop at the next "r" compares exactly: HARBOUR is no find.
+  ASSERT_EQ(l->lstFinds->count(), 2);
+  EXPECT_EQ(l->lstFinds->item(0)->text(), "t a harbour town.  ( 18 )  |  readme.txt");
+  EXPECT_EQ(l->lstFinds->item(1)->text(), "the harbour is ful  ( 15 )  |  1901.txt");
+  EXPECT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Search string :  \"har*r\"\r\n\r\nFinds :  2"));
+  EXPECT_EQ(l->UserHistory->count(), 1);
+  // Deleting the first row leaves the next one current; Enter opens its find.
+  l->lstFinds->setCurrentRow(0);
+  QTest::keyClick(l->lstFinds, Qt::Key_Delete);
+  EXPECT_EQ(l->lstFinds->count(), 1);
+  QTest::keyClick(l->lstFinds, Qt::Key_Return);
+  EXPECT_EQ(halted, QStringList({"1901.txt@15"}));
+  l->cmdCancel->click();
+  EXPECT_EQ(w.settings().text(line::LocateString), "har*r");
+  EXPECT_EQ(w.unfoundStrings(), "har*r\r");
+}
+
+TEST_F(SeekerMainWindowTest, HistoryHandsAnEntryToTheSearchOrReplaceBoxAndKeepsTheListWhole) {
+  writeFile("hist.lst", "harbour\r\n\r\nport\r\n");
+  writeSettings({{line::HistoryFile, path("hist.lst")}});
+  frmSeeker w;
+  start(w, {root});
+  w.txtSearchString->setText("harbour");
+  w.txtReplaceString->setText(QStringLiteral("\u0416"));
+  frmHistory::setRunner([](frmHistory &h) {
+    EXPECT_EQ(h.entries(), QStringList({"harbour", "port", QStringLiteral("\u0416")}));
+    h.lstHistory->setCurrentRow(1);
+    h.cmdToReplace->click();
+  });
+  // The "Saving" notice stands while the list is written.
+  QStringList notices;
+  struct NoticeWatch : QObject {
+    QStringList *seen;
+    explicit NoticeWatch(QStringList *s) : seen(s) {}
+    bool eventFilter(QObject *o, QEvent *e) override {
+      if (e->type() == QEvent::Show && o->objectName() == QLatin1String("frmSaving"))
+        *seen << static_cast<QWidget *>(o)->windowTitle();
+      return false;
+    }
+  } watch(&notices);
+  qApp->installEventFilter(&watch);
+  w.cmdHistory->click();
+  qApp->removeEventFilter(&watch);
+  frmHistory::setRunner({});
+  EXPECT_EQ(notices, QStringList{"Saving current text file to disk ..."});
+  EXPECT_EQ(w.txtReplaceString->text(), "port");
+  EXPECT_EQ(w.txtSearchString->text(), "harbour");
+  EXPECT_EQ(readFile("hist.lst"), QStringLiteral("harbour\r\nport\r\n\u0416\r\n").toUtf8());
+}
+
+TEST_F(SeekerMainWindowTest, FileTemplatesWithNoTypeTickedKeepTheTemplateAndSaySo) {
+  writeSettings({{line::FileTemplates, "*.txt"}});
+  frmSeeker w;
+  start(w, {root});
+  prompts().clear();
+  frmFileTemplates::setRunner([](frmFileTemplates &t) {
+    t.optSelectedFiles->click();
+    t.cmdClose->click();
+  });
+  w.cmdFileTemplates->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "No file type is ticked: the file template stays \"*.txt\".");
+  EXPECT_EQ(w.txtFileTemplates->text(), "*.txt");
+  frmFileTemplates::setRunner([](frmFileTemplates &t) {
+    t.chkRTF->click();
+    t.chkTXT->click();
+    t.chkJustCollectFileNames->setChecked(true);
+    t.cmdClose->click();
+  });
+  w.chkHaltAtFinds->setChecked(true);
+  w.cmdFileTemplates->click();
+  frmFileTemplates::setRunner({});
+  EXPECT_EQ(w.txtFileTemplates->text(), "*.rtf;*.txt;*.asc;*.lst");
+  EXPECT_FALSE(w.chkHaltAtFinds->isChecked());
+}
+
+TEST_F(SeekerMainWindowTest, OptionsRefuseADayOrYearTheDateFilterCannotUse) {
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::DateFilterDay, "5"}, {line::DateFilterYear, "2020"}});
+  frmSeeker w;
+  start(w, {root});
+  frmOptions::setRunner([](frmOptions &o) {
+    o.chkUseDateFilter->click();
+    o.lstDays->setEditText("32");
+    o.dayLeft();
+    o.lstYears->setEditText("20");
+    o.yearLeft();
+    o.lstDays->setEditText("9");
+    o.cmdExit->click();
+  });
+  prompts().clear();
+  w.mnuSetOptions->trigger();
+  frmOptions::setRunner({});
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, "The day of the date filter must be a number from 1 to 31: \"32\" is not taken.");
+  EXPECT_EQ(w.settings().text(line::DateFilterDay), "9");
+  EXPECT_EQ(w.settings().text(line::DateFilterYear), "2020");
+  EXPECT_EQ(w.settings().number(line::DateFilterOn), 1);
+  // Values that came in through the settings file stop the search with a message.
+  w.settings().set(line::DateFilterYear, "98");
+  w.txtSearchString->setText("harbour");
+  prompts().clear();
+  w.cmdStart->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The date filter is on, but its day"));
+  EXPECT_EQ(findsShown, 0);
+}
+
+TEST_F(SeekerMainWindowTest, TheExclusionListSaysWhenItIsFull) {
+  QMap<int, QString> values{{line::FileTemplates, "*.txt"}};
+  for (int n = line::FirstExclusion; n <= line::LastExclusion; ++n) values[n] = QStringLiteral("X%1").arg(n);
+  writeSettings(values);
+  frmSeeker w;
+  start(w, {root});
+  frmExclude::setRunner([](frmExclude &e) {
+    EXPECT_EQ(e.lstClient->count(), 32);
+    e.txtName->setText("log");
+    e.cmdCopy->click();
+    e.cmdOk->click();
+  });
+  prompts().clear();
+  w.cmdExclusions->click();
+  frmExclude::setRunner({});
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The list is full: it holds 32 entries."));
+  EXPECT_EQ(w.settings().text(line::LastExclusion), "X50");
+}
+
+TEST_F(SeekerMainWindowTest, InfoShowsTheFactsOfTheListedFileWithSurveyViewAndClip) {
+  frmSeeker w;
+  start(w, {root});
+  w.selectFolder(path("corpus/letters"));
+  ASSERT_GT(w.filList->count(), 0);
+  w.filList->setCurrentRow(0);
+  QStringList shown;
+  frmTxtInfo::setRunner([&](frmTxtInfo &info) {
+    ASSERT_NE(info.cmdScan, nullptr);
+    ASSERT_NE(info.cmdView, nullptr);
+    ASSERT_NE(info.cmdClip, nullptr);
+    EXPECT_EQ(info.cmdScan->text(), "&Survey");
+    EXPECT_EQ(info.Text1->text(), "1901.txt");
+    prompts().clear();
+    info.cmdScan->click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, "This minor option in not available in the Varnholt suite.");
+    info.cmdView->click();
+    info.cmdClip->click();
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith("File: 1901.txt\r\nPath: "));
+  });
+  w.cmdFileInfo->click();
+  frmTxtInfo::setRunner({});
+  EXPECT_EQ(halted, QStringList({"1901.txt@0"}));
+}
+
+TEST_F(SeekerMainWindowTest, ACancelledPdfViewerChoiceChangesNothing) {
+  writeSettings({{line::PdfViewer, "/usr/bin/old-viewer"}});
+  frmSeeker w;
+  start(w, {root});
+  std::optional<QString> answer;
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    EXPECT_EQ(r.title, "Specify your PDF viewer");
+    EXPECT_EQ(r.fileName, "/usr/bin/old-viewer");
+    return answer;
+  });
+  prompts().clear();
+  w.mnuWhichPdfViewer->trigger();
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(w.settings().text(line::PdfViewer), "/usr/bin/old-viewer");
+  answer = QStringLiteral("/usr/bin/new-viewer");
+  w.mnuWhichPdfViewer->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "PDF viewer set to this program: \r\n\r\n/usr/bin/new-viewer\t\r\n");
+  EXPECT_EQ(w.settings().text(line::PdfViewer), "/usr/bin/new-viewer");
+}
+
+TEST_F(SeekerMainWindowTest, FileConsistencyFromItsMenuChecksPicturesAndShowsTheLog) {
+  writeSettings({{line::FileTemplates, "*.txt"}});
+  QImage image(8, 8, QImage::Format_RGB32);
+  image.fill(Qt::blue);
+  ASSERT_TRUE(QDir().mkpath(path("corpus/pics")));
+  ASSERT_TRUE(image.save(path("corpus/pics/ok.png")));
+  writeFile("corpus/pics/broken.gif", "GIF89a broken");
+  frmSeeker w;
+  start(w, {root});
+  QAction *check = w.findChild<QAction *>("mnuConsistency");
+  ASSERT_NE(check, nullptr);
+  prompts().clear();
+  check->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("File consistency checks whether"));
+  w.txtFileTemplates->setText("*.png;*.gif");
+  QString log;
+  frmShowText::setRunner([&](frmShowText &t) { log = t.rtfText->toPlainText(); });
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  // A search asked for while the check runs does not start beside it.
+  w.txtSearchString->setText("harbour");
+  bool tried = false;
+  QTimer::singleShot(0, &w, [&] {
+    tried = true;
+    w.cmdStart_Click();
+  });
+  check->trigger();
+  EXPECT_TRUE(tried);
+  EXPECT_EQ(findsShown, 0);
+  frmShowText::setRunner({});
+  EXPECT_EQ(prompts().messages[0].text, "Begin file consistency check now ?");
+  EXPECT_TRUE(log.contains("Error checking file: \tbroken.gif")) << qPrintable(log);
+  EXPECT_TRUE(log.contains("File total:   \t2")) << qPrintable(log);
+  EXPECT_FALSE(w.frameFileConsistency->isVisible());
+}
+
+TEST_F(SeekerMainWindowTest, FindFilesTakesItsSizeLimitFromTheSizeWindow) {
+  writeFile("corpus/big.dat", QByteArray(20000, 'x'));
+  writeFile("corpus/small.dat", QByteArray(900, 'x'));
+  frmSeeker w;
+  start(w, {root});
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QStringList names;
+  QString shown;
+  frmFileFind::setRunner([&](frmFileFind &f) {
+    frmGetFileSize::setRunner([](frmGetFileSize &g) {
+      EXPECT_EQ(g.List1->count(), 13);
+      g.List1->setCurrentRow(0);  // "10 KB"
+      g.cmdOk->click();
+    });
+    f.cmdSetSize->click();
+    frmGetFileSize::setRunner({});
+    shown = f.lblFileSize->text();
+    f.chkSearchForFileSize->setChecked(true);
+    f.txtSearchSpec->setEditText("*.dat");
+    f.cmdSearch->click();
+    for (const auto &row : f.rows()) names << row.name;
+  });
+  QTest::keyClick(&w, Qt::Key_F4);
+  frmFileFind::setRunner({});
+  EXPECT_EQ(shown, "10   KB");
+  EXPECT_EQ(w.settings().number(line::FileFindSizeLimit), 10000);
+  EXPECT_EQ(names, QStringList{"small.dat"});
+}
+
+TEST_F(SeekerMainWindowTest, SearchUnderTheFileListStartsTheFileFinderOnTheFolder) {
+  const QString finder = writeFile("suite/VH_Hunter/VH_Hunter", "#!/bin/sh\n");
+  QFile::setPermissions(finder, QFile::permissions(finder) | QFileDevice::ExeOwner);
+  setSuiteRootOverride(path("suite"));
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &p) {
+    started << p;
+    return true;
+  });
+  frmSeeker w;
+  start(w, {root});
+  w.selectFolder(path("corpus/letters"));
+  w.cmdWindowsSearch->click();
+  setProgramStarter({});
+  setSuiteRootOverride(QString());
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(QFileInfo(started[0].program).fileName(), "VH_Hunter");
+  EXPECT_EQ(started[0].arguments, QStringList{path("corpus/letters")});
+}
+
+TEST_F(SeekerMainWindowTest, FindFilesFromF4ListsSortsByValueAndSavesTheList) {
+  writeFile("corpus/big.dat", QByteArray(20000, 'x'));
+  writeFile("corpus/small.dat", QByteArray(900, 'x'));
+  frmSeeker w;
+  start(w, {root});
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return path("found.lst"); });
+  int opened = 0;
+  frmFileFind::setRunner([&](frmFileFind &f) {
+    ++opened;
+    f.txtSearchSpec->setEditText("*.dat");
+    f.cmdSearch->click();
+    ASSERT_EQ(f.rows().size(), 2);
+    f.sortByColumn(3);  // first click: descending
+    EXPECT_EQ(f.rows()[0].name, "big.dat");
+    f.sortByColumn(3);
+    EXPECT_EQ(f.rows()[0].name, "small.dat");
+    EXPECT_EQ(f.ListView1->topLevelItem(1)->text(3), "20,000");
+    f.cmdSaveToDisk->click();
+    f.cmdFinish->click();
+  });
+  QTest::keyClick(w.txtSearchString, Qt::Key_F4);
+  frmFileFind::setRunner({});
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(readFile("found.lst"), ("\r\nsmall.dat\t\t" + root + "/\r\nbig.dat\t\t" + root + "/\r\n").toUtf8());
+  EXPECT_EQ(w.settings().text(line::FileFindTemplate), "*.dat");
+}
+
+TEST_F(SeekerMainWindowTest, ToolBarButtonsReachTheirCommands) {
+  frmSeeker w;
+  start(w, {root});
+  w.show();
+  int clocks = 0;
+  frmShowTimer::setRunner([&](frmShowTimer &) { ++clocks; });
+  w.cmdClock->click();
+  EXPECT_EQ(clocks, 1);
+  w.selectFolder(path("corpus/letters"));
+  w.filList->setCurrentRow(0);
+  w.cmdViewCurrFile->click();
+  EXPECT_EQ(halted, QStringList({"1901.txt@0"}));
+  w.showMaximized();
+  w.cmdCentreOnScreen->click();
+  EXPECT_FALSE(w.isMaximized());
+  const std::optional<TwipsRect> area = workAreaOf(&w);
+  ASSERT_TRUE(area.has_value());
+  const TwipsRect place = placementOf(&w);
+  EXPECT_NEAR(place.width, area->width * 95 / 100, 40);
+  EXPECT_NEAR(place.left, area->left + (area->width - place.width) / 2, 40);
+}
+
+TEST_F(SeekerMainWindowTest, TheSideBarRunsItsRowsAndItsWidthStepsRoundFromTheViewMenu) {
+  frmSeeker w;
+  start(w, {root});
+  w.show();
+  w.resize(1200, 680);  // room for the side bar beside the search's controls
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  ASSERT_TRUE(w.iGridListBar->isVisible());
+  // Half a screen has no room for it: it gives way, and comes back.
+  w.resize(w.minimumWidth(), 680);
+  EXPECT_FALSE(w.iGridListBar->isVisible());
+  w.resize(1200, 680);
+  ASSERT_TRUE(w.iGridListBar->isVisible());
+  QStringList captions;
+  for (int i = 0; i < w.iGridListBar->count(); ++i) captions << w.iGridListBar->item(i)->text();
+  EXPECT_EQ(captions, QStringList({"Word Processor", "Text Tool", "Find Files", "Windows Explorer", "Your Browser",
+                                   "Desktop", "Exit program"}));
+  EXPECT_EQ(w.iGridListBar->currentRow(), 0);
+  QList<QUrl> opened;
+  setUrlOpener([&](const QUrl &u) {
+    opened << u;
+    return true;
+  });
+  QStringList started;
+  setProgramStarter([&](const ProgramStart &p) {
+    started << QFileInfo(p.program).fileName();
+    return true;
+  });
+  w.selectFolder(path("corpus/letters"));
+  w.iGridListBar->setFocus();
+  w.iGridListBar->setCurrentRow(3);
+  QTest::keyClick(w.iGridListBar, Qt::Key_Return);  // "Windows Explorer"
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(QDir::cleanPath(opened[0].toLocalFile()), path("corpus/letters"));
+  EXPECT_EQ(w.iGridListBar->currentRow(), 3) << "the row stays current";
+  prompts().clear();
+  QTest::keyClick(w.iGridListBar, Qt::Key_E, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "This minor option in not available in the Varnholt suite.");
+  // "Find Files" starts the file finder, or names it where it is not installed.
+  prompts().clear();
+  w.iGridListBar->setCurrentRow(2);
+  QTest::keyClick(w.iGridListBar, Qt::Key_Space);
+  EXPECT_TRUE(started.contains("VH_Hunter") ||
+              (!prompts().messages.isEmpty() && prompts().messages[0].text.contains("VH_Hunter")));
+
+  // "Set Dock&strip width" (Shift+F7): 2000 twips, then on round to the
+  // standard width, which is said once.
+  const int standard = pixelsToTwips(150);
+  EXPECT_EQ(w.sideBarWidthTwips(), standard);
+  QAction *dock = w.findChild<QAction *>("mnuView_Dockstrip");
+  ASSERT_NE(dock, nullptr);
+  prompts().clear();
+  dock->trigger();
+  EXPECT_EQ(w.sideBarWidthTwips(), 2000);
+  EXPECT_EQ(w.iGridListBar->width(), twipsToPixels(2000));
+  EXPECT_EQ(w.settings().number(line::SideBarStep), 1);
+  for (int i = 0; i < 6; ++i) dock->trigger();
+  EXPECT_EQ(w.sideBarWidthTwips(), standard);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral(" %1 is the standard width of the Dockstrip.\r\n\r\n"
+                                                       "However, you may need to widen it if a vertical scroll bar is visible.")
+                                            .arg(standard));
+  setUrlOpener({});
+  setProgramStarter({});
+}
+
+TEST_F(SeekerMainWindowTest, TheFocusRingVisitsItsNinePlacesAndTheListsOpenTheExplorerOnTheFirstDrive) {
+  frmSeeker w;
+  start(w, {root});
+  w.show();
+  w.resize(1200, 680);  // room for the side bar beside the search's controls
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  w.txtSearchString->setFocus();
+  QList<QWidget *> visited;
+  for (int i = 0; i < 9; ++i) {
+    QWidget *at = QApplication::focusWidget();
+    ASSERT_NE(at, nullptr);
+    if (i % 2 == 0)
+      QTest::keyClick(at, Qt::Key_X, Qt::AltModifier);
+    else
+      QTest::keyClick(at, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    visited << QApplication::focusWidget();
+  }
+  const QList<QWidget *> ring{w.txtReplaceString, w.txtFileTemplates, w.TreeView1,         w.filList,
+                              w.txtTreeDirectory, w.txtNamesOfFinds,  w.lstFilesForSearch, w.iGridListBar,
+                              w.txtSearchString};
+  EXPECT_EQ(visited, ring);
+  // A hidden side bar is passed over.
+  w.iGridListBar->hide();
+  for (int i = 0; i < 7; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+  EXPECT_EQ(QApplication::focusWidget(), w.lstFilesForSearch);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+  EXPECT_EQ(QApplication::focusWidget(), w.txtSearchString);
+
+  QList<QUrl> opened;
+  setUrlOpener([&](const QUrl &u) {
+    opened << u;
+    return true;
+  });
+  QTest::keyClick(w.filList, Qt::Key_X, Qt::ControlModifier | Qt::AltModifier);
+  setUrlOpener({});
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened[0].toLocalFile(), "/");
+}
+
+TEST_F(SeekerMainWindowTest, SpecialPutsTheChosenCodeIntoTheReplaceBox) {
+  frmSeeker w;
+  start(w, {root});
+  w.txtReplaceString->setText("ab");
+  w.txtReplaceString->setCursorPosition(1);
+  frmSpecial::setRunner([](frmSpecial &s) {
+    EXPECT_EQ(s.lstSpecial->count(), 5);
+    EXPECT_FALSE(s.cmdEndMarker->isVisibleTo(&s));
+    s.lstSpecial->setCurrentRow(3);
+    s.cmdReplace->click();
+  });
+  w.cmdSpecial->click();
+  frmSpecial::setRunner({});
+  EXPECT_EQ(w.txtReplaceString->text(), "a^vtb");
+}
+
+TEST_F(SeekerMainWindowTest, TheViewMenuSetsListColoursAndStepsTheInputFrame) {
+  writeSettings({{line::ListColour, "255"}, {line::InputFrameWidth, "6212"}});
+  frmSeeker w;
+  start(w, {root});
+  std::optional<QColor> answer;
+  setColourDialog([&](QWidget *, const QColor &, bool) { return answer; });
+  QAction *colour = w.findChild<QAction *>("mnuOptions_DriveColour");
+  ASSERT_NE(colour, nullptr);
+  colour->trigger();  // cancelled
+  EXPECT_EQ(w.settings().number(line::ListColour), 255);
+  answer = QColor(Qt::black);
+  colour->trigger();
+  EXPECT_EQ(w.settings().number(line::ListColour), 255) << "black changes nothing";
+  answer = QColor(0, 128, 0);
+  colour->trigger();
+  EXPECT_EQ(w.settings().number(line::ListColour), 0x008000);
+  setColourDialog(nullptr);
+  w.mnuInputWindowLess->trigger();
+  EXPECT_EQ(w.settings().number(line::InputFrameWidth), 5212);
+  w.cmdInputWindowMore->click();
+  w.cmdInputWindowMore->click();
+  EXPECT_EQ(w.settings().number(line::InputFrameWidth), 7212);
+}
+
+TEST_F(SeekerMainWindowTest, F1ShowsTheHelpTextBesideItsTopics) {
+  // The help text the build lays beside the program.
+  const QString shipped = QStringLiteral(VH_PROJECT_DIR "/find_text/VH_Seeker_Help.rtf");
+  ASSERT_TRUE(QFile::copy(shipped, path("VH_Seeker_Help.rtf")));
+  frmSeeker w;
+  start(w, {root});
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QStringList topics;
+  frmTreeHelp::setRunner([&](frmTreeHelp &h) {
+    for (int i = 0; i < h.tvTopics->topLevelItemCount(); ++i) topics << h.tvTopics->topLevelItem(i)->text(0);
+  });
+  QTest::keyClick(w.txtSearchString, Qt::Key_F1);
+  frmTreeHelp::setRunner({});
+  ASSERT_GE(topics.size(), 5);
+  EXPECT_EQ(topics[0], "Searching");
+  EXPECT_TRUE(topics.contains("Locating strings with wildcards"));
+  // Without the file the missing path is named.
+  QFile::remove(path("VH_Seeker_Help.rtf"));
+  prompts().clear();
+  w.cmdHelp->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
+}
+
+TEST_F(SeekerMainWindowTest, CancelledSectionsWindowKeepsTheTextsAndTheMode) {
+  frmSeeker w;
+  start(w, {root});
+  frmReplaceSections::setRunner([&](frmReplaceSections &s) {
+    s.txtSectionToFind->setPlainText("keep me");
+    s.cmdCloseReplaceSections->click();
+  });
+  w.cmdReplaceSections->click();
+  frmReplaceSections::setRunner({});
+  EXPECT_FALSE(w.sectionsMode);
+  EXPECT_EQ(w.sectionToFind, "keep me");
+  EXPECT_EQ(findsShown, 0);
 }
 
 TEST_F(SeekerMainWindowTest, ReplacingNeedsAStringToFind) {

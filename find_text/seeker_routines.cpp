@@ -1,15 +1,21 @@
 #include "find_text/seeker_routines.h"
 
+#include <QBoxLayout>
+#include <QToolButton>
+
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QTimer>
 #include <QFileInfo>
 
 #include "common/core/control_helpers.h"
+#include "common/format_dialogs/plain_text_window.h"
 #include "common/core/dispatcher.h"
 #include "common/core/file_helpers.h"
 #include "common/sound_window/sound_window.h"
 #include "common/core/host.h"
+#include "common/platform/system/object_names.h"
 #include "common/core/launcher.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
@@ -76,12 +82,47 @@ void ShowFileInTextWindow(const QString &path, qint64 position, qint64 length) {
   host.setValue(QStringLiteral("TextWindowFile"), path);
   host.setValue(QStringLiteral("TextWindowMode"), 0);
   frm_RTF_HTM window(host.mainWindow());
-  // The find is shown selected.
+  // The find is shown selected, a quarter of the text's height from its top.
   if (position > 0) {
     window.ThisTextCtrl->setSelStart(int(position - 1));
     window.ThisTextCtrl->setSelLength(int(std::max<qint64>(length, 0)));
+    QTimer::singleShot(0, &window, [&window, position] { window.MovePosToFirstLine(int(position - 1)); });
   }
   window.exec();
+}
+
+bool ShowFindOfSearch(const QString &path, qint64 position, const QString &findString) {
+  if (textWindowRunner()) {
+    textWindowRunner()(path, position, findString.size());
+    return true;
+  }
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("TextWindowFile"), path);
+  host.setValue(QStringLiteral("TextWindowMode"), 0);
+  frm_RTF_HTM window(host.mainWindow());
+  window.ShowSearchBar(findString);
+  if (position > 0) {
+    window.ThisTextCtrl->setSelStart(int(position - 1));
+    window.ThisTextCtrl->setSelLength(int(findString.size()));
+    QTimer::singleShot(0, &window, [&window, position] { window.MovePosToFirstLine(int(position - 1)); });
+  }
+  frm_RTF_HTM::run(window);
+  return !window.searchCancelled();
+}
+
+bool ShowSourceOfFile(const QString &path, const QString &findString, bool searchBar) {
+  if (textWindowRunner()) {
+    textWindowRunner()(path, -1, findString.size());
+    return true;
+  }
+  frm_RTF_ASC window(path, Host::current().mainWindow());
+  if (searchBar) window.ShowSearchBar(findString);
+  if (!findString.isEmpty()) {
+    const qsizetype at = window.ThisTextCtrl->toPlainText().indexOf(findString, 0, Qt::CaseInsensitive);
+    if (at >= 0) window.selectFind(at, findString.size());
+  }
+  frm_RTF_ASC::run(window);
+  return !window.searchCancelled();
 }
 
 bool ViewFileByType(const QString &path, qint64 position, const QString &findString,
@@ -116,12 +157,11 @@ bool ViewFileByType(const QString &path, qint64 position, const QString &findStr
   }
   const bool html = isHtmlName(path);
   const bool htmlAsHtml = settings.number(line::HtmlAsHtml) == 1;
-  // The internal browser (HTML as HTML) and the plain-text window (HTML as
-  // its source) are not part of this program yet.
+  // The internal browser (HTML as HTML) is not part of this program yet.
   if (html && htmlAsHtml) ShowOptionUnavailable();
   if (!htmlAsHtml && (path.toLower().contains(QLatin1String(".htm")) || path.toLower().contains(QLatin1String(".xhtm")))) {
-    ShowOptionUnavailable();
-    return false;
+    ShowSourceOfFile(path, findString, false);
+    return true;
   }
   ShowFileInTextWindow(path, position, position > 0 ? findString.size() : 0);
   return true;
@@ -183,6 +223,15 @@ void ApplyButtonColour(QWidget *mainWindow, qint64 colour) {
                                    "cmdEnterFindReplace", "cmdSetOptions", "cmdReplaceSections", "cmdExclusions",
                                    "cmdWildCardSearch", "lblThisFile", "Label3", "lblListBar"};
   vh::ApplyButtonColour(mainWindow, colour, kept, QStringLiteral("filToolbar"));
+}
+
+QToolButton *addToolButton(QWidget *parent, QBoxLayout *row, const char *name, const QString &face,
+                           const QString &tip) {
+  auto *b = objectNamed(new QToolButton(parent), name);
+  b->setText(face);
+  b->setToolTip(tip);
+  row->addWidget(b);
+  return b;
 }
 
 }  // namespace vh::seeker

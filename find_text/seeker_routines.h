@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+class QBoxLayout;
+class QToolButton;
 class QWidget;
 
 namespace vh::seeker {
@@ -32,6 +34,14 @@ bool ConfirmAllFilesTemplate(const QString &templates);
 using TextWindowRunner = std::function<void(const QString &path, qint64 position, qint64 length)>;
 void setTextWindowRunner(TextWindowRunner runner);
 void ShowFileInTextWindow(const QString &path, qint64 position, qint64 length);
+// The same for a search halted at a find: the window carries the search's
+// bar.  False when the user quit the search there.
+bool ShowFindOfSearch(const QString &path, qint64 position, const QString &findString);
+// A file as its source (HTML while it is not viewed as HTML) in the plain
+// text window, the first find selected; with the search's bar while a
+// search halts.  False when the user quit the search there.  Tests that
+// replace the text window see position -1.
+bool ShowSourceOfFile(const QString &path, const QString &findString, bool searchBar);
 
 // Opens a file with the program or window of its type: PDF with the PDF
 // viewer of the settings, office documents with the office programs, sounds
@@ -64,6 +74,10 @@ QString searchInfoText(const SearchSummary &summary, const QDateTime &now);
 void ShowSearchInfo(const SearchSummary &summary, QWidget *parent = nullptr);
 
 // --- Appearance ---
+
+// A tool button of a window's button row: its name, face and tooltip.
+QToolButton *addToolButton(QWidget *parent, QBoxLayout *row, const char *name, const QString &face,
+                           const QString &tip);
 
 // The button colour (Windows colour value, -1 none) on the main window, its
 // tool bar and its buttons, labels, frames and check boxes, except those

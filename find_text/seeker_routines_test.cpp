@@ -91,11 +91,10 @@ TEST_F(SeekerRoutinesTest, FilesOpenWithTheProgramOrWindowOfTheirType) {
   ViewFileByType("/d/notes.txt", 12, "needle", settings);
   EXPECT_EQ(shown, QStringList({"/d/notes.txt@12+6"}));
   prompts().clear();
-  // HTML as its source needs the plain-text window, which is not here yet.
+  // HTML as its source: the plain-text window (position -1 to the runner).
   ViewFileByType("/d/page.htm", 3, "x", settings);
-  EXPECT_EQ(shown.size(), 1);
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text, "This minor option in not available in the Varnholt suite.");
+  EXPECT_EQ(shown, QStringList({"/d/notes.txt@12+6", "/d/page.htm@-1+1"}));
+  EXPECT_TRUE(prompts().messages.isEmpty());
   // A PDF viewer that is not set: said, nothing started.
   settings.set(line::PdfViewer, QString());
   ViewFileByType("/d/a.pdf", 0, "x", settings);

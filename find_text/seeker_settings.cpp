@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/window_placement.h"
 #include "common/core/text_helpers.h"
 #include "common/format_dialogs/file_error.h"
 #include "common/platform/system/drives.h"
@@ -138,6 +140,21 @@ bool SeekerSettings::write(const QString &path) {
   if (writeWholeFile(path, serialize(), &error)) return true;
   ReportFileError(path, false, error);
   return false;
+}
+
+void restorePlace(QWidget *window, const SeekerSettings &settings, const PlaceLines &lines) {
+  const TwipsRect saved{int(settings.number(lines.left)), int(settings.number(lines.top)),
+                        int(settings.number(lines.width)), int(settings.number(lines.height))};
+  if (saved.width > 0 && saved.height > 0)
+    restoreWindowPlacement(window, saved, Host::current().mainWindow());
+}
+
+void storePlace(const QWidget *window, SeekerSettings &settings, const PlaceLines &lines) {
+  const TwipsRect place = placementOf(window);
+  settings.set(lines.left, place.left);
+  settings.set(lines.top, place.top);
+  settings.set(lines.width, place.width);
+  settings.set(lines.height, place.height);
 }
 
 }  // namespace vh::seeker

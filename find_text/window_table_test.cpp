@@ -33,6 +33,15 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
          main.settings().set(line::PeekText, 1);
          main.cmdSearchResults->click();
        }},
+      {QStringLiteral("replace sections"), [&main] { main.cmdReplaceSections->click(); }},
+      {QStringLiteral("global find and replace"), command("mnuGlobalReplace")},
+      {QStringLiteral("strings for search"), command("mnuEnterStrings")},
+      {QStringLiteral("locate with wildcards"), command("mnuLocate")},
+      {QStringLiteral("options"), command("mnuSetOptions")},
+      {QStringLiteral("file templates"), [&main] { main.cmdFileTemplates->click(); }},
+      {QStringLiteral("exclusion list"), [&main] { main.cmdExclusions->click(); }},
+      {QStringLiteral("history"), [&main] { main.cmdHistory->click(); }},
+      {QStringLiteral("find files on disk"), [&main] { main.cmdFindFile->click(); }},
   }));
   Host::install(nullptr);
 }

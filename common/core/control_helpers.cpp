@@ -330,6 +330,15 @@ QAction *addMenuCommand(QMenu *menu, const char *name, const QString &caption, c
   return a;
 }
 
+QAction *addWindowMenuCommand(QMenu *menu, const QString &caption, const QList<QKeySequence> &keys,
+                              std::function<void()> handler) {
+  QAction *a = menu->addAction(caption);
+  a->setShortcuts(keys);
+  a->setShortcutContext(Qt::WindowShortcut);
+  QObject::connect(a, &QAction::triggered, a, [handler = std::move(handler)] { handler(); });
+  return a;
+}
+
 void ApplyMenuFont(QMenuBar *menuBar) {
   if (!menuBar) return;
   const Host &host = Host::current();

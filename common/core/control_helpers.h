@@ -112,6 +112,11 @@ void ApplyMenuFont(QMenuBar *menuBar);
 QAction *addMenuCommand(QMenu *menu, const char *name, const QString &caption, const QString &shortcut,
                         std::function<void()> handler);
 
+// A menu item of one window: its keys (the first one shown) act while
+// that window is active.
+QAction *addWindowMenuCommand(QMenu *menu, const QString &caption, const QList<QKeySequence> &keys,
+                              std::function<void()> handler);
+
 // The six font-style flags (host value "FontStyleFlags": bold, italic,
 // underline, strike-through, superscript, subscript) back to 0.
 inline constexpr int kFontStyleFlagCount = 6;

@@ -407,10 +407,17 @@ void frmTxtInfo::buildShortForm() {
   cmdExplorer = objectNamed(new QPushButton(QStringLiteral("E&xplorer"), this), "cmdExplorer");
   cmdMoreInfo = objectNamed(new QPushButton(QStringLiteral("&More info"), this), "cmdMoreInfo");
   cmdOk = objectNamed(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk");
-  if (layout_.scan || layout_.clipButton) {
+  if (layout_.scan || layout_.clipButton || layout_.view) {
     auto *extra = new QHBoxLayout;
+    if (layout_.view) {
+      cmdView = objectNamed(new QPushButton(QStringLiteral("&View"), this), "cmdView");
+      connect(cmdView, &QPushButton::clicked, this, [this] { layout_.view(); });
+      extra->addWidget(cmdView);
+    }
     if (layout_.scan) {
-      cmdScan = objectNamed(new QPushButton(QStringLiteral("&Scan"), this), "cmdScan");
+      cmdScan = objectNamed(
+          new QPushButton(layout_.scanCaption.isEmpty() ? QStringLiteral("&Scan") : layout_.scanCaption, this),
+          "cmdScan");
       connect(cmdScan, &QPushButton::clicked, this, [this] { layout_.scan(); });
       extra->addWidget(cmdScan);
     }

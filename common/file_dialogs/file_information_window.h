@@ -74,8 +74,12 @@ struct ShortFormLayout {
   // own way (empty: "&Clip" and shortFormClipText).
   QString clipCaption;
   std::function<QString(const QStringList &texts)> clipText;
-  // "&Scan": what the button starts (no button when empty).
+  // "&Scan": what the button starts (no button when empty), under its own
+  // caption where a program words it otherwise ("&Survey").
   std::function<void()> scan;
+  QString scanCaption;
+  // "&View": the program views the file (no button when empty).
+  std::function<void()> view;
   // The caption "File exists: YES" or "File exists: NO" for the file of
   // the folder and name shown (an empty name counts as NO).
   bool existenceCaption = false;
@@ -121,6 +125,7 @@ class frmTxtInfo : public QDialog, public ModalDriver<frmTxtInfo> {
               *cmdCentre = nullptr;
   QPushButton *cmdMoreInfo = nullptr, *cmdOk = nullptr;  // the short form's
   QPushButton *cmdScan = nullptr;                         // with a scan action
+  QPushButton *cmdView = nullptr;                         // with a view action
   QLabel *lblGridName = nullptr;  // the short form's, with a grid file named
   QList<QLabel *> captionLabels;  // the short form's captions, top to bottom
 

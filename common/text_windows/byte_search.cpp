@@ -31,6 +31,14 @@ int nextByte(const QByteArray &text, int from, int last, unsigned char b, Fold h
       bytematch::nextCandidate(reinterpret_cast<const unsigned char *>(text.constData()), from, last, probe, 0, probe));
 }
 
+// The next index in [from, last] whose byte equals b and whose next byte
+// equals b2, both under the fold, or -1.
+int nextPair(const QByteArray &text, int from, int last, unsigned char b, unsigned char b2, Fold how) {
+  return static_cast<int>(bytematch::nextCandidate(reinterpret_cast<const unsigned char *>(text.constData()), from,
+                                                   last, bytematch::ByteProbe::forPattern(b, how), 1,
+                                                   bytematch::ByteProbe::forPattern(b2, how)));
+}
+
 }  // namespace
 
 void Strings::BuildWordDelimiterTable(const QString &wordDelimiterChars, const QString &punctuationChars) {
@@ -124,6 +132,57 @@ int Strings::FindWildcardInByteBuffer(int start, QByteArrayView pattern, int ign
     a = anyFirst ? a + 1 : nextByte(TextBytes, a + 1, lastStart, first, byteFold(folding));
   }
   return -1;
+}
+
+int Strings::FindWildcardMatch(int start, QByteArrayView pattern, int ignoreCase) {
+  clearFindText();
+  const int n = size();
+  const int m = static_cast<int>(pattern.size());
+  if (start < 0) start = 0;
+  if (m == 0 || n == 0 || start >= n - 1 || ledByZero(pattern)) return -1;
+  const bool folding = ignoreCase == 1;
+  const unsigned char first = byteAt(pattern, 0);
+  // Two literal bytes at the front are looked for together: far fewer
+  // places to try in a long text.
+  const bool pairAtFront = m > 1 && first != '*' && first != '?' && byteAt(pattern, 1) != '*' &&
+                           byteAt(pattern, 1) != '?';
+  int from = start;
+  while (true) {
+    const int c = pairAtFront ? nextPair(TextBytes, from, n - 2, first, byteAt(pattern, 1), byteFold(folding))
+                              : nextByte(TextBytes, from, n - 2, first, byteFold(folding));
+    if (c < 0) return -1;
+    int t = c;
+    int taken = 0;
+    auto take = [&] { keepFindByte(taken++, at(t++)); };
+    bool mismatch = false;
+    for (int j = 0; j < m && !mismatch; ++j) {
+      if (t >= n) return -1;
+      const unsigned char p = byteAt(pattern, j);
+      if (p == '*') {
+        if (isWhitespace(at(t))) continue;
+        const bool hasNext = j + 1 < m;
+        const unsigned char next = hasNext ? byteAt(pattern, j + 1) : 0;
+        take();  // a star on a byte that is no blank takes at least that byte
+        while (t < n && !isWhitespace(at(t)) && !(hasNext && at(t) == next)) take();
+        if (t >= n) return -1;
+      } else if (p == '?') {
+        if (isWhitespace(at(t)))
+          mismatch = true;
+        else
+          take();
+      } else if (bytematch::sameByte(p, at(t), byteFold(folding))) {
+        take();
+      } else {
+        mismatch = true;
+      }
+    }
+    if (!mismatch) {
+      FindTextLength = t - c;
+      return c;
+    }
+    clearFindText();
+    from = std::max(t, c + 1);
+  }
 }
 
 int Strings::FindStarPatternInByteBuffer(int &start, QByteArrayView pattern, int ignoreCase) {

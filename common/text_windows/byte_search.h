@@ -72,6 +72,12 @@ class Strings {
   bool IsWholeWordMatch(int before, QByteArrayView pattern, int flag) const;
   int FindWildcardInByteBuffer(int start, QByteArrayView pattern, int ignoreCase);
   int FindStarPatternInByteBuffer(int &start, QByteArrayView pattern, int ignoreCase);
+  // The file locate's match from `start`: "?" takes one byte that is no
+  // blank; "*" takes nothing on a blank, else every byte up to the next
+  // pattern byte (compared exactly) or a blank, without backtracking; other
+  // bytes compare folded with ignoreCase 1.  A failed match starts again
+  // at the byte that failed it.  The pattern's first byte is no wildcard.
+  int FindWildcardMatch(int start, QByteArrayView pattern, int ignoreCase);
   int FindWordEndingWith(int &start, QByteArrayView tail, int ignoreCase);
   int EndsWithTail(int ignoreCase) const;
   int FindTailInWord(int ignoreCase) const;

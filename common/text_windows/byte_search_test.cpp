@@ -126,6 +126,32 @@ TEST(FindWildcardInByteBufferTest, QuestionMarkWholeWordAndCase) {
   }
 }
 
+TEST(FindWildcardMatchTest, LiteralFrontsStarsAndCase) {
+  struct Case {
+    std::string text, pattern;
+    int ignoreCase, start, expected, length;
+  };
+  const Case cases[] = {
+      {"cc corpus", "co*s", 0, 0, 3, 6},          // a "c" that the next byte refuses
+      {"xCOrpus", "co*s", 1, 0, 1, 6},
+      {"xCOrpus", "co*s", 0, 0, -1, 0},
+      {"xcorpus", "cO*s", 0, 0, -1, 0},           // the second byte with case too
+      {"a cd", "c?", 0, 0, 2, 2},                 // a question mark second: one byte looked for
+      {"xco", "co", 0, 0, 1, 2},                  // ending on the last byte
+      {"co co", "co", 0, 1, 3, 2},                // from the start given
+      {"corps corpus", "corp*s", 0, 0, 6, 6},     // the star takes the "s" it stands on
+      {"aaaa", "aa", 0, 0, 0, 2},
+      {"aaaa", "aa", 0, 2, 2, 2},
+  };
+  for (const Case &c : cases) {
+    Strings s = withText(c.text);
+    EXPECT_EQ(s.FindWildcardMatch(c.start, bytes(c.pattern), c.ignoreCase), c.expected) << c.pattern << " in " << c.text;
+    if (c.expected >= 0) {
+      EXPECT_EQ(s.FindTextLength, c.length) << c.pattern << " in " << c.text;
+    }
+  }
+}
+
 TEST(FindWildcardInByteBufferTest, LongFindKeepsOnlyItsFirst64Bytes) {
   const std::string word(100, 'k');
   Strings s = withText("x " + word + " y");

@@ -20,6 +20,7 @@
 #include <cmath>
 
 #include "common/core/control_helpers.h"
+#include "common/text_windows/search_halt_bar.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
@@ -134,9 +135,13 @@ void holdSaveNotice(const QElapsedTimer &since) {
 
 frm_RTF_HTM::frm_RTF_HTM(QWidget *parent) : QDialog(parent) {
   buildWindow();
-  notesForm_ = Host::current().value(QStringLiteral("TextWindowForm")).toString() == QLatin1String("Notes");
+  const QString form = Host::current().value(QStringLiteral("TextWindowForm")).toString();
+  notesForm_ = form == QLatin1String("Notes");
+  finderForm_ = form == QLatin1String("Finder");
   if (notesForm_)
     buildNotesForm();
+  else if (finderForm_)
+    buildFinderForm();
   else
     buildMenus();
   loadWindow();
@@ -157,6 +162,25 @@ void frm_RTF_HTM::showModalFilled(const std::function<void(frm_RTF_HTM &)> &fill
   if (fill) fill(window);
   runModal(window);
 }
+
+void frm_RTF_HTM::ShowSearchBar(const QString &findString) {
+  if (searchBar) return;
+  searchBar = new SearchHaltBar(findString, this);
+  lblOpType = searchBar->lblOpType;
+  txtThisSearch = searchBar->txtThisSearch;
+  cmdNextFile = searchBar->cmdNextFile;
+  cmdQuitSearch = searchBar->cmdQuitSearch;
+  static_cast<QVBoxLayout *>(layout())->insertWidget(0, searchBar);
+  // The find dialog and "Next find" hand back to the search from here; the
+  // bar holds the keys of its two commands.
+  if (finderForm_) {
+    searchBar->layout()->addWidget(cmdFindString);
+    mnuNextFile->setShortcuts({});
+    mnuQuitSearch->setShortcuts({});
+  }
+}
+
+bool frm_RTF_HTM::searchCancelled() const { return searchBar && searchBar->cancelled(); }
 
 void frm_RTF_HTM::buildWindow() {
   setSizeGripEnabled(true);
@@ -240,6 +264,17 @@ void frm_RTF_HTM::buildWindow() {
   connect(ThisTextCtrl, &TextControl::Error, this, &frm_RTF_HTM::textError);
   connect(ThisTextCtrl, &TextControl::KeyDown, this, &frm_RTF_HTM::textKeyDown);
   connect(ThisTextCtrl, &TextControl::KeyPress, this, &frm_RTF_HTM::textKeyPress);
+}
+
+QPushButton *frm_RTF_HTM::addBarButton(const char *name, const QString &tip) {
+  auto *b = new QPushButton(picToolbar);
+  b->setObjectName(QLatin1String(name));
+  b->setToolTip(tip);
+  b->setAutoDefault(false);
+  b->setFocusPolicy(Qt::NoFocus);
+  picToolbar->layout()->addWidget(b);
+  commandButtons_ << b;
+  return b;
 }
 
 void frm_RTF_HTM::showHairline(int controlX) {
@@ -429,20 +464,24 @@ bool frm_RTF_HTM::SaveAs() {
   return false;
 }
 
-int frm_RTF_HTM::askUnsavedChanges() {
+int AskCloseDecision(QWidget *window, const QString &path) {
   Host &host = Host::current();
   host.setValue(QStringLiteral("CloseFileDecision"), closedecision::Cancel);
   // The box names the file itself, not the caption around it.
-  host.setValue(QStringLiteral("CloseFilePath"), FilePath);
+  host.setValue(QStringLiteral("CloseFilePath"), path);
   QCoreApplication::processEvents();
-  activateWindow();
+  window->activateWindow();
   if (closingBoxRunner())
-    closingBoxRunner()(this);
+    closingBoxRunner()(window);
   else
-    frmMyMsgBox::showModal(this);
+    frmMyMsgBox::showModal(window);
+  return effectiveCloseDecision(host.value(QStringLiteral("CloseFileDecision"), closedecision::Cancel).toInt(), path);
+}
+
+int frm_RTF_HTM::askUnsavedChanges() {
+  const int decision = AskCloseDecision(this, FilePath);
   focusText();
-  return effectiveCloseDecision(host.value(QStringLiteral("CloseFileDecision"), closedecision::Cancel).toInt(),
-                                FilePath);
+  return decision;
 }
 
 bool frm_RTF_HTM::actOnDecision(int decision) {
@@ -545,14 +584,24 @@ void frm_RTF_HTM::EditFile() {
   if (close()) host.setValue(QStringLiteral("TextWindowFile"), FilePath);
 }
 
-void frm_RTF_HTM::InfoOnFile() {
+void ShowTextFileInformation(const QString &path) {
   const QDateTime now = QDateTime::currentDateTime();
-  const ClosingFileFacts facts = closingFileFacts(FilePath, now);
+  const ClosingFileFacts facts = closingFileFacts(path, now);
   Host::current().setValue(QStringLiteral("FileInfoTexts"),
                            QStringList{facts.fileName, facts.dateText, facts.sizeText, facts.folder, facts.nowTime,
                                        formatDate(now.date(), QStringLiteral("dddd, d mmmm yyyy"))});
   Host::current().showFileInformation();
+}
+
+void frm_RTF_HTM::InfoOnFile() {
+  ShowTextFileInformation(FilePath);
   focusText();
+}
+
+void frm_RTF_HTM::MovePosToFirstLine(int position) {
+  const int line = ThisTextCtrl->linePosY(position);
+  if (line < 0) return;
+  ThisTextCtrl->setScrollPosY(std::max(0, line - ThisTextCtrl->viewHeight() / 4));
 }
 
 void frm_RTF_HTM::RestoreThisWindowSize() {

@@ -28,11 +28,13 @@ class QKeyEvent;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
 namespace vh {
 
+class SearchHaltBar;
 class TextButtonBar;
 class TextControl;
 class TextRuler;
@@ -111,6 +113,12 @@ void holdSaveNotice(const QElapsedTimer &since);
 using ClosingBoxRunner = std::function<void(QWidget *parent)>;
 void setClosingBoxRunner(ClosingBoxRunner runner);  // empty restores frmMyMsgBox
 
+// The closing box over `window` for the altered text of `path`: the
+// decision as the caller takes it (closedecision of closing_box.h).
+int AskCloseDecision(QWidget *window, const QString &path);
+// The file information window on a text window's file.
+void ShowTextFileInformation(const QString &path);
+
 // How long the "Saving:" notice stays after a save, in milliseconds.
 void setSaveNoticePause(int milliseconds);
 class frm_RTF_HTM;
@@ -131,6 +139,21 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   // (for "TextWindowMode" -1, a new text the caller fills).
   static void showModalFilled(const std::function<void(frm_RTF_HTM &)> &fill, QWidget *parent = nullptr);
 
+  // Shows a window the caller has prepared modally (or hands it to a
+  // test's driver).
+  static void run(frm_RTF_HTM &window) { runModal(window); }
+
+  // The search's bar over the text while a search halts at a find in it:
+  // "Find" and the search string, "&Goto to next file" (Ctrl+G) which
+  // closes the window, and "&Quit search" (Ctrl+Q) which asks "Cancel
+  // search operation ?" and on Yes closes it with searchCancelled() set.
+  void ShowSearchBar(const QString &findString);
+  bool searchCancelled() const;
+  SearchHaltBar *searchBar = nullptr;
+  QLabel *lblOpType = nullptr;
+  QLabel *txtThisSearch = nullptr;
+  QPushButton *cmdNextFile = nullptr, *cmdQuitSearch = nullptr;
+
   // --- Files and state ---
   QString FilePath;
   bool TextAltered = false;
@@ -146,6 +169,9 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   void InfoOnFile();
   void RestoreThisWindowSize();
   void CentreOnScreen();
+  // Scrolls the line holding the position to a quarter of the text's
+  // height below its top.
+  void MovePosToFirstLine(int position);
 
   // --- Editing commands ---
   void DoThisZoomIn();
@@ -204,6 +230,24 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   void NotesCentreOnMain();
   void notesKeyDown(int &vkCode, int &shift);
   void textKeyPress(int &charCode);
+  // The find-text program's form (host value "TextWindowForm" "Finder"):
+  // its menus, top bar, keys and key list pane.
+  bool finderForm() const { return finderForm_; }
+  // "Next find": the last string of the find dialog or the search behind
+  // the present find; none further while a search runs closes the window.
+  bool FinderFindNext();
+  // The find dialog over this text.
+  void FinderFindString();
+  void HighlightSelection();
+  void ToggleBold();
+  void ToggleItalic();
+  void ToggleUnderline();
+  void RemoveAttributes();
+  QFrame *frameShortCuts = nullptr;
+  QPlainTextEdit *txtShortcuts = nullptr;
+  QPushButton *cmdCloseWindow = nullptr, *cmdFindString = nullptr;
+  QAction *mnuHelp = nullptr, *mnuFind = nullptr, *mnuNextFind = nullptr, *mnuNextFile = nullptr,
+          *mnuQuitSearch = nullptr;
 
   // --- Controls ---
   TextControl *ThisTextCtrl = nullptr;
@@ -234,6 +278,9 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   void buildWindow();
   void buildMenus();
   void buildNotesForm();
+  void buildFinderForm();
+  // A button of a form's own tool bar, named and with its tip.
+  QPushButton *addBarButton(const char *name, const QString &tip);
   void loadWindow();
   void loadFile();
   // Reads the file into the text; false (the control has said why) when it
@@ -264,6 +311,7 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   QString savingPath_;  // the file a save is writing, "" outside one
   bool closeDecided_ = false;
   bool notesForm_ = false;
+  bool finderForm_ = false;
 };
 
 }  // namespace vh

@@ -385,6 +385,7 @@ void frm_RTF_HTM::InsertDate() {
 }
 
 void frm_RTF_HTM::FindString() {
+  if (finderForm_) return FinderFindString();
   Host &host = Host::current();
   ThisTextCtrl->setSelLength(0);
   host.setValue(QStringLiteral("FindStartPosition"), ThisTextCtrl->selStart());
@@ -458,6 +459,8 @@ void frm_RTF_HTM::TableFormat() {
 
 void frm_RTF_HTM::textKeyDown(int &vkCode, int &shiftSum) {
   if (notesForm_) return notesKeyDown(vkCode, shiftSum);
+  // The find-text program's form takes its keys through its menus' actions.
+  if (finderForm_) return;
   using namespace vh::shift;
   const int key = vkCode, s = shiftSum;
   auto is = [&](int k, int mods) { return key == k && s == mods; };

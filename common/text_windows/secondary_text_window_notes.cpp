@@ -116,17 +116,11 @@ void frm_RTF_HTM::buildNotesForm() {
   // Picture buttons: the desktop theme's picture, else the style's.
   auto button = [this](const char *name, const QString &tip, auto &&run) {
     const QIcon icon = notesButtonIcon(QLatin1String(name));
-    auto *b = new QPushButton(picToolbar);
+    QPushButton *b = addBarButton(name, tip);
     if (icon.isNull())
       b->setText(tip);
     else
       b->setIcon(icon);
-    b->setObjectName(QLatin1String(name));
-    b->setToolTip(tip);
-    b->setAutoDefault(false);
-    b->setFocusPolicy(Qt::NoFocus);
-    picToolbar->layout()->addWidget(b);
-    commandButtons_ << b;
     connect(b, &QPushButton::clicked, this, run);
   };
   button("cmdExitProg", QStringLiteral("Exit program"), [this] { close(); });

@@ -26,10 +26,14 @@ const QStringList &specialCodes() {
 
 QString expandSpecialCodes(const QString &text, Qt::CaseSensitivity codeCase) {
   // "^pb" before "^p", so the page break is not read as a paragraph end.
-  static const std::pair<QLatin1String, QLatin1String> codes[] = {
-      {QLatin1String("^pb"), QLatin1String("\f")}, {QLatin1String("^p"), QLatin1String("\r\n")},
-      {QLatin1String("^c"), QLatin1String("\r")},  {QLatin1String("^l"), QLatin1String("\n")},
-      {QLatin1String("^t"), QLatin1String("\t")},  {QLatin1String("^vt"), QLatin1String("\v")}};
+  static const SpecialCodeTable codes = {
+      {QStringLiteral("^pb"), QStringLiteral("\f")}, {QStringLiteral("^p"), QStringLiteral("\r\n")},
+      {QStringLiteral("^c"), QStringLiteral("\r")},  {QStringLiteral("^l"), QStringLiteral("\n")},
+      {QStringLiteral("^t"), QStringLiteral("\t")},  {QStringLiteral("^vt"), QStringLiteral("\v")}};
+  return expandSpecialCodes(text, codes, codeCase);
+}
+
+QString expandSpecialCodes(const QString &text, const SpecialCodeTable &codes, Qt::CaseSensitivity codeCase) {
   QString out;
   out.reserve(text.size());
   for (qsizetype i = 0; i < text.size();) {
@@ -47,14 +51,25 @@ QString expandSpecialCodes(const QString &text, Qt::CaseSensitivity codeCase) {
   return out;
 }
 
-frmSpecial::frmSpecial(const QStringList &markers, const QList<bool> &openTargets, QWidget *parent) : QDialog(parent) {
+frmSpecial::frmSpecial(const QStringList &markers, const QList<bool> &openTargets, QWidget *parent)
+    : QDialog(parent), codes_(specialCodes()) {
+  QStringList names = specialCodeNames();
+  for (const QString &m : markers)
+    if (!m.isEmpty()) names << m;
+  build(names, openTargets, false);
+}
+
+frmSpecial::frmSpecial(const SpecialCodeList &list, const QList<bool> &openTargets, QWidget *parent)
+    : QDialog(parent), codes_(list.codes) {
+  build(list.names, openTargets, true);
+}
+
+void frmSpecial::build(const QStringList &names, const QList<bool> &openTargets, bool hideClosed) {
   setObjectName(QStringLiteral("frmSpecial"));
   setWindowTitle(QStringLiteral("Special characters"));
   auto *grid = new QGridLayout(this);
   lstSpecial = objectNamed(new QListWidget(this), "lstSpecial");
-  lstSpecial->addItems(specialCodeNames());
-  for (const QString &m : markers)
-    if (!m.isEmpty()) lstSpecial->addItem(m);
+  lstSpecial->addItems(names);
   lstSpecial->setCurrentRow(0);
   grid->addWidget(lstSpecial, 0, 0, 5, 1);
   auto button = [&](const char *name, const QString &caption, int row) {
@@ -70,6 +85,7 @@ frmSpecial::frmSpecial(const QStringList &markers, const QList<bool> &openTarget
   QPushButton *targets[] = {cmdFind, cmdReplace, cmdEndMarker};
   for (int i = 0; i < 3; ++i) {
     targets[i]->setEnabled(i < openTargets.size() && openTargets[i]);
+    if (hideClosed && i >= openTargets.size()) targets[i]->hide();
     connect(targets[i], &QPushButton::clicked, this, [this, i] { enterInto(i); });
   }
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -79,13 +95,19 @@ frmSpecial::frmSpecial(const QStringList &markers, const QList<bool> &openTarget
 void frmSpecial::enterInto(int target) {
   const int row = lstSpecial->currentRow();
   if (row < 0) return;
-  choice.text = row < specialCodes().size() ? specialCodes()[row] : lstSpecial->item(row)->text();
+  choice.text = row < codes_.size() ? codes_[row] : lstSpecial->item(row)->text();
   choice.target = target;
   accept();
 }
 
 SpecialCodeChoice frmSpecial::choose(const QStringList &markers, const QList<bool> &openTargets, QWidget *parent) {
   frmSpecial window(markers, openTargets, parent);
+  runModal(window);
+  return window.choice;
+}
+
+SpecialCodeChoice frmSpecial::choose(const SpecialCodeList &list, const QList<bool> &openTargets, QWidget *parent) {
+  frmSpecial window(list, openTargets, parent);
   runModal(window);
   return window.choice;
 }

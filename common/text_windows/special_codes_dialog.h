@@ -24,10 +24,21 @@ const QStringList &specialCodes();
 // word processor takes the codes in lower case only, the corpus program's
 // custom function in any case.
 QString expandSpecialCodes(const QString &text, Qt::CaseSensitivity codeCase = Qt::CaseSensitive);
+// The same with a program's own table of codes and the characters they
+// stand for; a longer code that begins like a shorter one comes first.
+using SpecialCodeTable = QList<std::pair<QString, QString>>;
+QString expandSpecialCodes(const QString &text, const SpecialCodeTable &codes,
+                           Qt::CaseSensitivity codeCase = Qt::CaseSensitive);
 
 struct SpecialCodeChoice {
   QString text;     // empty: nothing chosen
   int target = -1;  // 0 find, 1 replace, 2 end marker
+};
+
+// A program's own list of codes: the names the list shows and the code
+// each hands back, in the same order.
+struct SpecialCodeList {
+  QStringList names, codes;
 };
 
 class frmSpecial : public QDialog, public ModalDriver<frmSpecial> {
@@ -36,6 +47,11 @@ class frmSpecial : public QDialog, public ModalDriver<frmSpecial> {
   // `openTargets`: which of the three boxes can take a code.
   frmSpecial(const QStringList &markers, const QList<bool> &openTargets, QWidget *parent = nullptr);
   static SpecialCodeChoice choose(const QStringList &markers, const QList<bool> &openTargets, QWidget *parent = nullptr);
+  // The same over a program's own codes; a box beyond `openTargets` has no
+  // button at all.
+  frmSpecial(const SpecialCodeList &list, const QList<bool> &openTargets, QWidget *parent = nullptr);
+  static SpecialCodeChoice choose(const SpecialCodeList &list, const QList<bool> &openTargets,
+                                  QWidget *parent = nullptr);
 
   QListWidget *lstSpecial;
   QPushButton *cmdFind, *cmdReplace, *cmdEndMarker, *cmdCancel;
@@ -43,6 +59,10 @@ class frmSpecial : public QDialog, public ModalDriver<frmSpecial> {
 
   // The selected entry into the box of `target`, and close.
   void enterInto(int target);
+
+ private:
+  void build(const QStringList &names, const QList<bool> &openTargets, bool hideClosed);
+  QStringList codes_;
 };
 
 }  // namespace vh

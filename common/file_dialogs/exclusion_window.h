@@ -1,0 +1,53 @@
+#pragma once
+// frmExclude, "File types to exclude from search": a fixed number of slots
+// for endings of file names (the find-text program 32, the backup 16) and
+// the switch that puts them in use.  Entries added are upper case; a full
+// list says so rather than drop the name.
+
+#include <QDialog>
+#include <QStringList>
+
+#include "common/platform/system/modal_driver.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace vh {
+
+enum class ExclusionAdd { Added, Full, Empty };
+// Writes the name, trimmed and in upper case, into the first slot whose
+// trimmed text is empty.
+ExclusionAdd addExclusion(QStringList &rows, const QString &name);
+
+class frmExclude : public QDialog, public ModalDriver<frmExclude> {
+ public:
+  frmExclude(const QStringList &entries, int slotCount, bool inUse, QWidget *parent = nullptr);
+
+  struct Result {
+    bool accepted = false;   // "&Ok": the entries are the list's
+    QStringList entries;     // slotCount entries, free ones empty
+    bool inUse = false;      // the switch, also after "&Cancel"
+  };
+  static Result edit(const QStringList &entries, int slotCount, bool inUse, QWidget *parent = nullptr);
+
+  void cmdCopy_Click();
+  void cmdDelete_Click();
+  QStringList entries() const;
+
+  QListWidget *lstClient;
+  QLineEdit *txtName;
+  QPushButton *cmdCopy, *cmdDelete, *cmdOk, *cmdCancel;
+  QCheckBox *chkExclude;
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  int slots_;
+  bool accepted_ = false;
+};
+
+}  // namespace vh

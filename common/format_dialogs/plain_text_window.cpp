@@ -1,0 +1,282 @@
+#include "common/format_dialogs/plain_text_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QMenuBar>
+#include <QFile>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/system/positional_settings.h"
+#include "common/text_windows/closing_box.h"
+#include "common/text_windows/find_string_dialog.h"
+#include "common/text_windows/search_halt_bar.h"
+#include "common/text_windows/secondary_text_window.h"
+
+namespace vh {
+
+namespace {
+const QString kFontName = QStringLiteral("PlainWindow.FontName");
+const QString kFontSize = QStringLiteral("PlainWindow.FontSize");
+const QString kBackColour = QStringLiteral("PlainWindow.BackColour");
+}  // namespace
+
+frm_RTF_ASC::frm_RTF_ASC(const QString &path, QWidget *parent) : QDialog(parent), FilePath(path), loadedPath_(path) {
+  setObjectName(QStringLiteral("frm_RTF_ASC"));
+  setWindowTitle(QStringLiteral("File: ") + path);
+  setSizeGripEnabled(true);
+  auto *layout = new QVBoxLayout(this);
+  ThisTextCtrl = objectNamed(new QPlainTextEdit(this), "ThisTextCtrl");
+  layout->addWidget(ThisTextCtrl, 1);
+  staStatusBar1 = objectNamed(new QStatusBar(this), "staStatusBar1");
+  layout->addWidget(staStatusBar1);
+  if (QWidget *main = Host::current().mainWindow()) resize(main->size());
+  QFile file(path);
+  if (path.isEmpty() || !file.exists()) {
+    ShowCannotLocate(path);
+  } else if (file.open(QIODevice::ReadOnly)) {
+    const QByteArray bytes = file.readAll();
+    const DecodedText decoded = decodePlainText(bytes);
+    TextEncoding again = decoded.encoding;
+    readable_ = !decoded.text.contains(QChar(0)) && encodePlainText(decoded.text, again) == bytes &&
+                again == decoded.encoding;
+    encoding_ = int(decoded.encoding);
+    // The box knows one line end; the file's own is put back on saving.
+    const qsizetype cr = decoded.text.indexOf(QLatin1Char('\r'));
+    const qsizetype lf = decoded.text.indexOf(QLatin1Char('\n'));
+    lineEnd_ = cr >= 0 && (lf < 0 || cr < lf) ? (lf == cr + 1 ? QStringLiteral("\r\n") : QStringLiteral("\r"))
+                                              : QStringLiteral("\n");
+    QString shown = decoded.text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    ThisTextCtrl->setPlainText(shown);
+    // Mixed line ends, or characters the box would change, could not be
+    // written back as they came.
+    if (withLineEnds(ThisTextCtrl->toPlainText()) != decoded.text) readable_ = false;
+    if (!readable_)
+      staStatusBar1->showMessage(QStringLiteral("This file could not be read exactly: it is not saved over."));
+  }
+  ThisTextCtrl->document()->setModified(false);
+  buildMenus();
+  applyLook();
+}
+
+void frm_RTF_ASC::buildMenus() {
+  menuBar = objectNamed(new QMenuBar(this), "menuBar");
+  layout()->setMenuBar(menuBar);
+  auto item = [](QMenu *menu, const QString &caption, const QList<QKeySequence> &keys, std::function<void()> run) {
+    return addWindowMenuCommand(menu, caption, keys, std::move(run));
+  };
+  auto key = [](const char *k) { return QList<QKeySequence>{QKeySequence(QLatin1String(k))}; };
+  // Commands whose windows this program does not carry yet.
+  auto notHere = [this] {
+    ShowOptionNotAvailable();
+    ThisTextCtrl->setFocus();
+  };
+  QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
+  mnuInfo = item(file, QStringLiteral("&Info on file"), key("Ctrl+I"), [this] { InfoOnFile(); });
+  mnuSave = item(file, QStringLiteral("&Save file"),
+                 {QKeySequence(QStringLiteral("Ctrl+S")), QKeySequence(QStringLiteral("Ctrl+F12"))}, [this] { SaveText(); });
+  mnuSaveAs = item(file, QStringLiteral("Sa&ve as"), key("F12"), [this] { SaveAs(); });
+  // Without a search both close the window; a halted search's bar takes
+  // their keys.
+  mnuNextFile = item(file, QStringLiteral("&Goto to next file"), key("Ctrl+G"), [this] { close(); });
+  mnuQuitSearch = item(file, QStringLiteral("&Quit search"), key("Ctrl+Q"), [this] {
+    if (searchBar)
+      searchBar->quit();
+    else
+      close();
+  });
+
+  QMenu *edit = menuBar->addMenu(QStringLiteral("&Edit"));
+  mnuFind = item(edit, QStringLiteral("&Find"), {QKeySequence(QStringLiteral("Ctrl+F")), QKeySequence(QStringLiteral("Alt+F"))},
+                 [this] { FindString(); });
+  mnuNext = item(edit, QStringLiteral("&Next find"),
+                 {QKeySequence(QStringLiteral("Ctrl+N")), QKeySequence(QStringLiteral("Alt+N"))}, [this] { FindNext(); });
+  mnuClipboard = item(edit, QStringLiteral("&Clipboard"), key("Ctrl+Y"), notHere);
+  mnuToBuffers = item(edit, QStringLiteral("To &buffers"), key("F4"), notHere);
+  mnuFromBuffers = item(edit, QStringLiteral("From b&uffers"), key("F5"), notHere);
+  mnuArray = item(edit, QStringLiteral("&Array"), key("Ctrl+F5"), notHere);
+  mnuMacros = item(edit, QStringLiteral("&Macros"), key("F8"), notHere);
+  mnuWordList = item(edit, QStringLiteral("&Word list"), key("Ctrl+K"), notHere);
+
+  QMenu *view = menuBar->addMenu(QStringLiteral("&View"));
+  mnuDefaultFont = item(view, QStringLiteral("&Default font    ( Ctrl-0 )"), key("Ctrl+0"), [this] { DefaultFont(); });
+  mnuFonts = item(view, QStringLiteral("&Fonts    ( Ctrl-1 )"), key("Ctrl+1"), notHere);
+  mnuAlign = item(view, QStringLiteral("&Align    ( Ctrl-2 )"), key("Ctrl+2"), notHere);
+  mnuSymbols = item(view, QStringLiteral("&Symbols    ( Ctrl-3 )"), key("Ctrl+3"), notHere);
+  mnuIndent = item(view, QStringLiteral("&Indent"), key("F2"), notHere);
+  mnuColour = item(view, QStringLiteral("&Colour"), key("F3"), [this] { BackColour(); });
+  mnuTable = item(view, QStringLiteral("&Table"), key("F6"), notHere);
+  // The character formatting of a selection and the Alt-key macros belong
+  // to a rich-text box and the macro list, which this window does not have.
+  QList<QKeySequence> formatting{QKeySequence(QStringLiteral("Ctrl+Shift+B")), QKeySequence(QStringLiteral("Ctrl+Shift+I")),
+                                 QKeySequence(QStringLiteral("Ctrl+Shift+U")), QKeySequence(QStringLiteral("Ctrl+Shift+Home"))};
+  for (int n = 0; n <= 9; ++n) formatting << QKeySequence(QStringLiteral("Alt+%1").arg(n));
+  auto *unavailable = new QAction(this);
+  unavailable->setShortcuts(formatting);
+  connect(unavailable, &QAction::triggered, this, notHere);
+  addAction(unavailable);
+}
+
+void frm_RTF_ASC::applyLook() {
+  Host &host = Host::current();
+  const QString name = host.keptValue(kFontName).toString();
+  const int size = host.keptValue(kFontSize, 0).toInt();
+  if (!name.isEmpty()) {
+    QFont font(name);
+    if (size > 0) font.setPointSize(size);
+    ThisTextCtrl->setFont(font);
+  }
+  // 0 (what a fresh settings file holds) leaves the box its own colour.
+  const long colour = long(host.keptValue(kBackColour, 0).toLongLong());
+  if (colour <= 0) return;
+  if (const std::optional<QColor> c = resolveColourValue(colour)) {
+    QPalette box = ThisTextCtrl->palette();
+    box.setColor(QPalette::Base, *c);
+    ThisTextCtrl->setPalette(box);
+    QPalette window = palette();
+    window.setColor(QPalette::Window, *c);
+    setPalette(window);
+  }
+}
+
+void frm_RTF_ASC::InfoOnFile() {
+  ShowTextFileInformation(FilePath);
+  ThisTextCtrl->setFocus();
+}
+
+void frm_RTF_ASC::FindString() {
+  findDialogState().resultStart = -1;
+  frmFindString::showFor(findTargetOf(ThisTextCtrl), this);
+  ThisTextCtrl->setFocus();
+}
+
+bool frm_RTF_ASC::FindNext() {
+  ThisTextCtrl->setFocus();
+  if (FindNextInTarget(findTargetOf(ThisTextCtrl))) return true;
+  if (findDialogState().searchActive) close();
+  return false;
+}
+
+void frm_RTF_ASC::DefaultFont() {
+  Host &host = Host::current();
+  const FontSetting current{host.keptValue(kFontName).toString(), host.keptValue(kFontSize, 0).toInt(), false};
+  const std::optional<FontSetting> chosen = ChooseFontSetting(this, current);
+  if (chosen && !chosen->name.isEmpty()) {
+    host.keepValue(kFontName, chosen->name);
+    host.keepValue(kFontSize, chosen->size);
+    applyLook();
+  }
+  ThisTextCtrl->setFocus();
+}
+
+void frm_RTF_ASC::BackColour() {
+  Host &host = Host::current();
+  long colour = long(host.keptValue(kBackColour, 0).toLongLong());
+  if (colour <= 0) colour = 0xFFFFFF;
+  if (ChooseColourSetting(this, false, colour)) {
+    host.keepValue(kBackColour, qint64(colour));
+    applyLook();
+  }
+  ThisTextCtrl->setFocus();
+}
+
+frm_RTF_ASC::~frm_RTF_ASC() = default;
+
+void frm_RTF_ASC::selectFind(qint64 start, qint64 length) {
+  if (start < 0) return;
+  QTextCursor cursor(ThisTextCtrl->document());
+  cursor.setPosition(int(std::min<qint64>(start, ThisTextCtrl->document()->characterCount() - 1)));
+  cursor.setPosition(int(std::min<qint64>(start + length, ThisTextCtrl->document()->characterCount() - 1)),
+                     QTextCursor::KeepAnchor);
+  ThisTextCtrl->setTextCursor(cursor);
+  ThisTextCtrl->ensureCursorVisible();
+}
+
+void frm_RTF_ASC::ShowSearchBar(const QString &findString) {
+  if (searchBar) return;
+  searchBar = new SearchHaltBar(findString, this);
+  static_cast<QVBoxLayout *>(layout())->insertWidget(0, searchBar);
+  mnuNextFile->setShortcuts({});
+  mnuQuitSearch->setShortcuts({});
+}
+
+bool frm_RTF_ASC::searchCancelled() const { return searchBar && searchBar->cancelled(); }
+
+QString frm_RTF_ASC::withLineEnds(QString text) const {
+  if (lineEnd_ != QLatin1String("\n")) text.replace(QLatin1Char('\n'), lineEnd_);
+  return text;
+}
+
+bool frm_RTF_ASC::altered() const { return ThisTextCtrl->document()->isModified(); }
+
+bool frm_RTF_ASC::SaveText() {
+  if (!readable_ && FilePath == loadedPath_) {
+    msgBox(QStringLiteral("This file could not be read exactly; saving it would change what was not shown:\r\n\r\n") +
+               FilePath,
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return false;
+  }
+  staStatusBar1->showMessage(QStringLiteral("Saving :  ") + FilePath);
+  TextEncoding encoding = TextEncoding(encoding_);
+  QString error;
+  if (!writeWholeFile(FilePath, encodePlainText(withLineEnds(ThisTextCtrl->toPlainText()), encoding), &error)) {
+    staStatusBar1->clearMessage();
+    // The text stays altered, so that closing asks again.
+    msgBox(QStringLiteral("The file could not be saved:\r\n\r\n") + FilePath + QStringLiteral("\r\n\r\n") + error,
+           mb::OkOnly | mb::Critical, QString(), this);
+    return false;
+  }
+  staStatusBar1->clearMessage();
+  ThisTextCtrl->document()->setModified(false);
+  return true;
+}
+
+bool frm_RTF_ASC::SaveAs() {
+  const std::optional<QString> chosen =
+      pickTextWindowFile({true, QStringLiteral("All files (*.*)|*.*"), QStringLiteral("Save file to disk"), FilePath, QString(), true});
+  if (!chosen) return false;
+  const QString before = FilePath;
+  FilePath = QDir::isAbsolutePath(*chosen) ? *chosen : QDir::current().filePath(*chosen);
+  if (!SaveText()) {
+    FilePath = before;
+    return false;
+  }
+  setWindowTitle(QStringLiteral("File :  ") + FilePath);
+  return true;
+}
+
+bool frm_RTF_ASC::actOnCloseDecision(int decision) {
+  switch (decision) {
+    case closedecision::DirectSave:
+      return SaveText();
+    case closedecision::Save:
+      return SaveAs();
+    case closedecision::NoSave:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void frm_RTF_ASC::closeEvent(QCloseEvent *event) {
+  if (altered() && (!actOnCloseDecision(AskCloseDecision(this, FilePath)) || altered())) {
+    event->ignore();
+    ThisTextCtrl->setFocus();
+    return;
+  }
+  QDialog::closeEvent(event);
+}
+
+}  // namespace vh

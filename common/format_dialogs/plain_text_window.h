@@ -1,0 +1,73 @@
+#pragma once
+// frm_RTF_ASC: a file's text shown as it stands (an HTML file as its
+// source), with a find selected, to read, edit and save.  A plain file is
+// saved in the encoding, byte-order mark and line ends it came in, whole or
+// not at all; a file that could not be read exactly is never saved over.
+
+#include <QDialog>
+
+#include "common/platform/system/modal_driver.h"
+
+class QAction;
+class QMenuBar;
+class QPlainTextEdit;
+class QStatusBar;
+
+namespace vh {
+
+class SearchHaltBar;
+
+class frm_RTF_ASC : public QDialog, public ModalDriver<frm_RTF_ASC> {
+ public:
+  explicit frm_RTF_ASC(const QString &path, QWidget *parent = nullptr);
+  ~frm_RTF_ASC() override;
+  static void run(frm_RTF_ASC &window) { runModal(window); }
+
+  // The find to show, 0-based in the text's characters.
+  void selectFind(qint64 start, qint64 length);
+  // The search's bar while a search halts here.
+  void ShowSearchBar(const QString &findString);
+  bool searchCancelled() const;
+  // False (and said) when nothing was written.
+  bool SaveText();
+  // "Sa&ve as": a name from the save dialog, then the save; false when
+  // cancelled or nothing was written (the window keeps its file then).
+  bool SaveAs();
+  bool altered() const;
+
+  // The menu commands.
+  void InfoOnFile();
+  void FindString();
+  // False when there is no further find (the window then closes while a
+  // search runs, so that the search goes on with the next file).
+  bool FindNext();
+  void DefaultFont();
+  void BackColour();
+
+  QMenuBar *menuBar = nullptr;
+  QAction *mnuNextFile = nullptr, *mnuQuitSearch = nullptr;
+  QAction *mnuInfo = nullptr, *mnuSave = nullptr, *mnuSaveAs = nullptr, *mnuFind = nullptr, *mnuNext = nullptr,
+          *mnuClipboard = nullptr, *mnuToBuffers = nullptr, *mnuFromBuffers = nullptr, *mnuArray = nullptr,
+          *mnuMacros = nullptr, *mnuWordList = nullptr, *mnuDefaultFont = nullptr, *mnuFonts = nullptr,
+          *mnuAlign = nullptr, *mnuSymbols = nullptr, *mnuIndent = nullptr, *mnuColour = nullptr, *mnuTable = nullptr;
+
+  QString FilePath;
+  QPlainTextEdit *ThisTextCtrl = nullptr;
+  QStatusBar *staStatusBar1 = nullptr;
+  SearchHaltBar *searchBar = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent *event) override;
+
+ private:
+  QString withLineEnds(QString text) const;
+  void buildMenus();
+  void applyLook();
+  bool actOnCloseDecision(int decision);
+  bool readable_ = false;  // read exactly: may be saved over
+  QString loadedPath_;     // the file the text came from
+  int encoding_ = 0;
+  QString lineEnd_ = QStringLiteral("\n");
+};
+
+}  // namespace vh

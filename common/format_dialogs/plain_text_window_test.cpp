@@ -1,0 +1,102 @@
+#include "common/format_dialogs/plain_text_window.h"
+
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+
+#include "common/platform/system/test_write_limit.h"
+#include "common/testing/program_folder_fixture.h"
+#include "common/text_windows/search_halt_bar.h"
+
+namespace vh {
+namespace {
+
+class PlainTextWindowTest : public test::ProgramFolderTest {};
+
+TEST_F(PlainTextWindowTest, SavesInTheFilesOwnEncodingAndLineEnds) {
+  struct Case {
+    const char *what;
+    QByteArray before, after;
+  };
+  const Case cases[] = {
+      {"CR LF, Windows-1252", "caf\xE9\r\nbar\r\n", "caf\xE9\r\nBbar\r\n"},
+      {"LF, UTF-8 with its mark", "\xEF\xBB\xBF\xC3\xA9\nbar\n", "\xEF\xBB\xBF\xC3\xA9\nBbar\n"},
+      {"CR alone", "x\rbar", "x\rBbar"},
+  };
+  int n = 0;
+  for (const Case &c : cases) {
+    const QString file = writeFile(QStringLiteral("p%1.htm").arg(n++), c.before);
+    frm_RTF_ASC w(file);
+    QTextCursor cursor = w.ThisTextCtrl->textCursor();
+    cursor.movePosition(QTextCursor::NextBlock);
+    w.ThisTextCtrl->setTextCursor(cursor);
+    w.ThisTextCtrl->insertPlainText("B");
+    EXPECT_TRUE(w.altered()) << c.what;
+    EXPECT_TRUE(w.SaveText()) << c.what;
+    EXPECT_EQ(readFile(QStringLiteral("p%1.htm").arg(n - 1)), c.after) << c.what;
+    EXPECT_FALSE(w.altered()) << c.what;
+  }
+}
+
+TEST_F(PlainTextWindowTest, AFileReadInexactlyOrASaveThatFailsIsSaidAndNothingIsLost) {
+  const QByteArray mixed("one\r\ntwo\nthree");
+  const QString file = writeFile("mixed.txt", mixed);
+  frm_RTF_ASC w(file);
+  w.ThisTextCtrl->insertPlainText("x");
+  EXPECT_FALSE(w.SaveText());
+  EXPECT_EQ(readFile("mixed.txt"), mixed);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This file could not be read exactly"));
+
+  const QByteArray big = QByteArray(4096, 'a') + "\r\n";
+  const QString bigFile = writeFile("big.txt", big);
+  frm_RTF_ASC b(bigFile);
+  b.ThisTextCtrl->insertPlainText("x");
+  prompts().clear();
+  {
+    test::WriteLimit limit(64);
+    ASSERT_TRUE(limit.active());
+    EXPECT_FALSE(b.SaveText());
+  }
+  EXPECT_EQ(readFile("big.txt"), big);
+  EXPECT_TRUE(b.altered()) << "closing asks again";
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The file could not be saved:"));
+}
+
+TEST_F(PlainTextWindowTest, TheSearchBarQuitsOnlyOnYes) {
+  const QString file = writeFile("a.htm", "<p>harbour</p>");
+  frm_RTF_ASC w(file);
+  w.ShowSearchBar("harbour");
+  w.selectFind(3, 7);
+  EXPECT_EQ(w.ThisTextCtrl->textCursor().selectedText(), "harbour");
+  prompts().queueAnswer(mb::No);
+  w.searchBar->cmdQuitSearch->click();
+  EXPECT_FALSE(w.searchCancelled());
+  prompts().queueAnswer(mb::Yes);
+  w.searchBar->cmdQuitSearch->click();
+  EXPECT_TRUE(w.searchCancelled());
+}
+
+TEST_F(PlainTextWindowTest, GotoNextFileAndQuitSearchCloseTheWindowOrAskWithASearch) {
+  const QString file = writeFile("b.htm", "<p>harbour</p>");
+  frm_RTF_ASC plain(file);
+  plain.show();
+  EXPECT_EQ(plain.mnuNextFile->shortcut(), QKeySequence("Ctrl+G"));
+  plain.mnuQuitSearch->trigger();
+  EXPECT_FALSE(plain.isVisible()) << "no search: the window closes";
+  EXPECT_TRUE(prompts().messages.isEmpty());
+
+  frm_RTF_ASC halted(file);
+  halted.ShowSearchBar("harbour");
+  halted.show();
+  EXPECT_TRUE(halted.mnuQuitSearch->shortcut().isEmpty()) << "the bar holds the key";
+  prompts().queueAnswer(mb::Yes);
+  halted.mnuQuitSearch->trigger();
+  EXPECT_TRUE(halted.searchCancelled());
+  EXPECT_FALSE(halted.isVisible());
+}
+
+}  // namespace
+}  // namespace vh

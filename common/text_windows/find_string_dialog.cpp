@@ -1,0 +1,234 @@
+#include "common/text_windows/find_string_dialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBlock>
+
+#include "common/core/host.h"
+#include "common/core/window_placement.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/system/units.h"
+#include "common/platform/widgets/text_control.h"
+
+namespace vh {
+
+namespace {
+const QString kTop = QStringLiteral("FindDialog.Top");
+const QString kLeft = QStringLiteral("FindDialog.Left");
+}  // namespace
+
+FindDialogState &findDialogState() {
+  static FindDialogState state;
+  return state;
+}
+
+FindTarget findTargetOf(QPlainTextEdit *box) {
+  FindTarget t;
+  t.text = [box] { return box->toPlainText(); };
+  t.selStart = [box] { return box->textCursor().selectionStart(); };
+  t.selLength = [box] { return box->textCursor().selectionEnd() - box->textCursor().selectionStart(); };
+  t.select = [box](int start, int length) {
+    QTextCursor c(box->document());
+    const int last = box->document()->characterCount() - 1;
+    c.setPosition(std::clamp(start, 0, last));
+    c.setPosition(std::clamp(start + length, 0, last), QTextCursor::KeepAnchor);
+    box->setTextCursor(c);
+    box->ensureCursorVisible();
+  };
+  return t;
+}
+
+FindTarget findTargetOf(TextControl *text, std::function<void(int)> scroll) {
+  FindTarget t;
+  t.text = [text] { return text->text(); };
+  t.selStart = [text] { return text->selStart(); };
+  t.selLength = [text] { return text->selLength(); };
+  t.select = [text, scroll](int start, int length) {
+    text->setSelStart(start);
+    text->setSelLength(length);
+    if (scroll && length > 0) scroll(start);
+  };
+  return t;
+}
+
+int findFromSelection(const QString &text, const QString &s, int selStart, int selLength, bool up, bool ignoreCase) {
+  if (s.isEmpty()) return -1;
+  const Qt::CaseSensitivity cs = ignoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive;
+  if (!up) return int(text.indexOf(s, std::clamp(selStart + selLength, 0, int(text.size())), cs));
+  const int lastStart = selStart - int(s.size());
+  if (lastStart < 0) return -1;
+  return int(text.lastIndexOf(s, lastStart, cs));
+}
+
+void ShowNoFurtherFind(const QString &s) {
+  if (qobject_cast<QApplication *>(QCoreApplication::instance())) QApplication::beep();
+  msgBox(QStringLiteral("No (further) find for this string !\r\n\r\n") + s + QStringLiteral("\r\n"),
+         mb::OkOnly | mb::Information);
+}
+
+bool FindNextInTarget(const FindTarget &target) {
+  FindDialogState &state = findDialogState();
+  const QString s = state.lastFindString;
+  const int start = target.selStart();
+  const bool onAFind = target.selLength() > 0;
+  target.select(start, 0);
+  if (s.isEmpty()) return false;
+  // Behind the present find; from the caret when nothing was selected, so
+  // a string standing at the caret is not passed over.
+  const int from = onAFind ? start + int(s.size()) : start;
+  const int at = findFromSelection(target.text(), s, from, 0, false, state.ignoreCase);
+  if (at < 0) {
+    ShowNoFurtherFind(s);
+    return false;
+  }
+  target.select(at, int(s.size()));
+  return true;
+}
+
+frmFindString::frmFindString(FindTarget target, QWidget *parent) : QDialog(parent), target_(std::move(target)) {
+  setObjectName(QStringLiteral("frmFindString"));
+  setWindowTitle(QStringLiteral("Find string"));
+  FindDialogState &state = findDialogState();
+  auto *grid = new QGridLayout(this);
+  cboFindString = objectNamed(new QComboBox(this), "cboFindString");
+  cboFindString->setEditable(true);
+  cboFindString->setInsertPolicy(QComboBox::NoInsert);
+  cboFindString->setMinimumWidth(twipsToPixels(4200));
+  chkCase = objectNamed(new QCheckBox(QStringLiteral("&Case sensitive search"), this), "chkCase");
+  optUp = objectNamed(new QRadioButton(QStringLiteral("&Up"), this), "optUp");
+  optDown = objectNamed(new QRadioButton(QStringLiteral("&Down"), this), "optDown");
+  cmdFind = objectNamed(new QPushButton(QStringLiteral("&Find"), this), "cmdFind");
+  cmdTop = objectNamed(new QPushButton(QStringLiteral("&Top"), this), "cmdTop");
+  cmdFind->setDefault(true);
+  cmdTop->setAutoDefault(false);
+  grid->addWidget(cboFindString, 0, 0, 1, 3);
+  grid->addWidget(cmdFind, 0, 3);
+  grid->addWidget(chkCase, 1, 0);
+  grid->addWidget(optUp, 1, 1);
+  grid->addWidget(optDown, 1, 2);
+  grid->addWidget(cmdTop, 1, 3);
+
+  cboFindString->addItems(state.history);
+  // A selected text is what the user means to find.
+  if (target_.selLength && target_.selLength() > 0)
+    state.lastFindString = target_.text().mid(target_.selStart(), target_.selLength());
+  chkCase->setChecked(!state.ignoreCase);
+  cboFindString->setEditText(state.lastFindString);
+  cboFindString->lineEdit()->selectAll();
+  (state.up ? optUp : optDown)->setChecked(true);
+
+  connect(cmdFind, &QPushButton::clicked, this, &frmFindString::cmdFind_Click);
+  connect(cmdTop, &QPushButton::clicked, this, &frmFindString::cmdTop_Click);
+  for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{optUp, optDown, chkCase})
+    connect(b, &QAbstractButton::clicked, this, [this] { cboFindString->setFocus(); });
+  cboFindString->installEventFilter(this);
+  cboFindString->lineEdit()->installEventFilter(this);
+  cboFindString->setFocus();
+
+  adjustSize();
+  const int top = Host::current().keptValue(kTop, 0).toInt();
+  const int left = Host::current().keptValue(kLeft, 0).toInt();
+  if (top > 0 && left > 0) {
+    move(twipsToPixels(left), twipsToPixels(top));
+    if (QWidget *main = Host::current().mainWindow()) FitFormIntoWorkArea(main, this);
+  }
+}
+
+frmFindString::~frmFindString() { keepState(); }
+
+void frmFindString::showFor(const FindTarget &target, QWidget *parent) {
+  FindDialogState &state = findDialogState();
+  {
+    frmFindString dialog(target, parent);
+    runModal(dialog);
+  }
+  if (state.resultStart >= 0) target.select(state.resultStart, state.resultLength);
+}
+
+void frmFindString::cmdFind_Click() {
+  FindDialogState &state = findDialogState();
+  const QString s = cboFindString->currentText();
+  if (!s.isEmpty() && cboFindString->findText(s, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) cboFindString->addItem(s);
+  state.up = optUp->isChecked();
+  state.ignoreCase = !chkCase->isChecked();
+  state.lastFindString = s;
+  const int at = findFromSelection(target_.text(), s, target_.selStart(), target_.selLength(), state.up,
+                                   state.ignoreCase);
+  if (at >= 0) {
+    target_.select(at, int(s.size()));
+    state.resultStart = at;
+    state.resultLength = int(s.size());
+    return;
+  }
+  if (state.searchActive) {
+    ShowNoFurtherFind(s);
+    close();
+    return;
+  }
+  if (msgBox(QStringLiteral("No (further) find !\r\n\r\nStart search from beginning of text ?"),
+             mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) == mb::Yes) {
+    target_.select(0, 0);
+    cboFindString->setFocus();
+  } else {
+    close();
+  }
+}
+
+void frmFindString::cmdTop_Click() {
+  target_.select(0, 0);
+  cboFindString->setFocus();
+}
+
+bool frmFindString::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      cmdFind_Click();
+      return true;
+    }
+    if (key->key() == Qt::Key_Escape) {
+      close();
+      return true;
+    }
+    if (key->key() == Qt::Key_K && key->modifiers() == Qt::ControlModifier) {
+      // A pick from the program's word list goes in at the caret.
+      Host &host = Host::current();
+      host.setValue(QStringLiteral("WordListPick"), QString());
+      host.showWordList();
+      const QString pick = host.value(QStringLiteral("WordListPick")).toString();
+      if (!pick.isEmpty()) cboFindString->lineEdit()->insert(pick);
+      cboFindString->setFocus();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void frmFindString::keepState() {
+  if (kept_) return;
+  kept_ = true;
+  FindDialogState &state = findDialogState();
+  Host::current().keepValue(kTop, pixelsToTwips(y()));
+  Host::current().keepValue(kLeft, pixelsToTwips(x()));
+  state.lastFindString = cboFindString->currentText();
+  state.history.clear();
+  for (int i = 0; i < cboFindString->count(); ++i) state.history << cboFindString->itemText(i);
+  state.up = optUp->isChecked();
+  state.ignoreCase = !chkCase->isChecked();
+}
+
+void frmFindString::done(int result) {
+  keepState();
+  QDialog::done(result);
+}
+
+}  // namespace vh

@@ -1,0 +1,89 @@
+#pragma once
+// frmFindString: the find dialog of the text windows.  It finds the string
+// of its combo box in a target text, down or up, with or without case; the
+// strings, the direction and the case rule live for the program's run, so
+// "Next find" of a window goes on with the string the dialog (or a search
+// that has started) left behind.
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "common/platform/system/modal_driver.h"
+
+class QCheckBox;
+class QComboBox;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace vh {
+
+class TextControl;
+
+// A text the dialog searches: its characters, its selection, and how a
+// find is selected (and scrolled into view) in it.
+struct FindTarget {
+  std::function<QString()> text;
+  std::function<int()> selStart;
+  std::function<int()> selLength;
+  std::function<void(int start, int length)> select;
+};
+FindTarget findTargetOf(QPlainTextEdit *box);
+// `scroll` puts a find in view the window's own way; none: the control's.
+FindTarget findTargetOf(TextControl *text, std::function<void(int position)> scroll = {});
+
+struct FindDialogState {
+  QString lastFindString;
+  QStringList history;
+  bool up = false;
+  bool ignoreCase = false;
+  // The dialog's last find in a text window, 0-based; -1 for none.
+  int resultStart = -1;
+  int resultLength = 0;
+  // A search is running: a text without a (further) find hands back to it.
+  bool searchActive = false;
+};
+FindDialogState &findDialogState();
+
+// Downwards: the first occurrence from the end of the selection on.
+// Upwards: the last occurrence that ends before the selection starts.
+// -1 when there is none (or the string is empty).
+int findFromSelection(const QString &text, const QString &s, int selStart, int selLength, bool up, bool ignoreCase);
+
+// "No (further) find for this string !", the string, after a beep.
+void ShowNoFurtherFind(const QString &s);
+
+// The windows' "Next find": the last string, behind the present find (from
+// the caret when nothing is selected), with the dialog's case rule.  False
+// (after saying so) when there is none further.
+bool FindNextInTarget(const FindTarget &target);
+
+class frmFindString : public QDialog, public ModalDriver<frmFindString> {
+ public:
+  frmFindString(FindTarget target, QWidget *parent = nullptr);
+  ~frmFindString() override;
+  // Shows the dialog modally over a text window's text, then selects its
+  // last find again.
+  static void showFor(const FindTarget &target, QWidget *parent);
+
+  QComboBox *cboFindString = nullptr;
+  QCheckBox *chkCase = nullptr;
+  QRadioButton *optUp = nullptr, *optDown = nullptr;
+  QPushButton *cmdFind = nullptr, *cmdTop = nullptr;
+
+  void cmdFind_Click();
+  void cmdTop_Click();
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void done(int result) override;
+
+ private:
+  void keepState();
+  FindTarget target_;
+  bool kept_ = false;
+};
+
+}  // namespace vh

@@ -1,0 +1,221 @@
+#include "find_text/consistency_check.h"
+
+#include <QAudioDecoder>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QTimer>
+#include <QUrl>
+
+#include "common/core/folder_walk.h"
+#include "common/platform/system/vb_format.h"
+
+namespace vh::seeker {
+
+namespace {
+
+std::function<MediaCheck(const QString &)> &soundChecker() {
+  static std::function<MediaCheck(const QString &)> checker;
+  return checker;
+}
+
+MediaCheck failed(const QString &reason) {
+  MediaCheck c;
+  c.ok = false;
+  c.reason = reason;
+  return c;
+}
+
+quint32 le32(const QByteArray &b, qsizetype at) {
+  return quint32(quint8(b[at])) | quint32(quint8(b[at + 1])) << 8 | quint32(quint8(b[at + 2])) << 16 |
+         quint32(quint8(b[at + 3])) << 24;
+}
+
+// A WAV file whose chunks run past its end has lost data.
+QString wavCut(const QString &path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return f.errorString();
+  const qint64 size = f.size();
+  const QByteArray head = f.read(12);
+  if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE") return QStringLiteral("no WAV header");
+  qint64 at = 12;
+  while (at + 8 <= size) {
+    f.seek(at);
+    const QByteArray chunk = f.read(8);
+    if (chunk.size() < 8) break;
+    const qint64 length = le32(chunk, 4);
+    if (at + 8 + length > size) return QStringLiteral("the file ends inside its \"%1\" chunk").arg(QString::fromLatin1(chunk.left(4)));
+    if (chunk.startsWith("data")) return QString();
+    at += 8 + length + (length & 1);
+  }
+  return QStringLiteral("no sound data");
+}
+
+MediaCheck decodeSound(const QString &path) {
+  QAudioDecoder decoder;
+  if (!decoder.isSupported()) {
+    MediaCheck c;
+    c.noDecoder = true;
+    c.reason = QStringLiteral("no sound decoder on this system");
+    return c;
+  }
+  decoder.setSource(QUrl::fromLocalFile(path));
+  QEventLoop loop;
+  qint64 frames = 0;
+  QString error;
+  QObject::connect(&decoder, &QAudioDecoder::bufferReady, &loop, [&] { frames += decoder.read().frameCount(); });
+  QObject::connect(&decoder, &QAudioDecoder::finished, &loop, &QEventLoop::quit);
+  QObject::connect(&decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), &loop,
+                   [&](QAudioDecoder::Error) {
+                     error = decoder.errorString().isEmpty() ? QStringLiteral("cannot be decoded") : decoder.errorString();
+                     loop.quit();
+                   });
+  // A decoder that hangs on a damaged file must not hang the check.
+  QTimer::singleShot(60000, &loop, [&] {
+    error = QStringLiteral("decoding did not finish");
+    loop.quit();
+  });
+  decoder.start();
+  loop.exec();
+  decoder.stop();
+  if (!error.isEmpty()) return failed(error);
+  if (frames == 0) return failed(QStringLiteral("no sound in it"));
+  return MediaCheck{};
+}
+
+// The closing mark a complete file of the type ends with.
+QString pictureCut(const QString &path, const QByteArray &format) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return f.errorString();
+  const qint64 size = f.size();
+  auto tail = [&](qint64 n) {
+    f.seek(std::max<qint64>(0, size - n));
+    return f.read(n);
+  };
+  if (format == "jpeg" && !tail(64).contains("\xFF\xD9")) return QStringLiteral("the picture is cut off");
+  if (format == "png" && !tail(64).contains("IEND")) return QStringLiteral("the picture is cut off");
+  if (format == "gif" && !tail(2).endsWith(';')) return QStringLiteral("the picture is cut off");
+  return QString();
+}
+
+}  // namespace
+
+MediaKind mediaKindOf(const QString &fileName) {
+  const QString suffix = QFileInfo(fileName).suffix().toLower();
+  if (suffix == QLatin1String("wav") || suffix == QLatin1String("mp3")) return MediaKind::Sound;
+  for (const char *p : {"jpg", "jpeg", "gif", "bmp", "png"})
+    if (suffix == QLatin1String(p)) return MediaKind::Picture;
+  return MediaKind::None;
+}
+
+bool templatesNameMedia(const QString &templates) {
+  const QString t = templates.toLower();
+  for (const char *e : {".wav", ".mp3", ".jpg", ".jpeg", ".gif", ".bmp", ".png"})
+    if (t.contains(QLatin1String(e))) return true;
+  return false;
+}
+
+void setSoundChecker(std::function<MediaCheck(const QString &path)> checker) { soundChecker() = std::move(checker); }
+
+MediaCheck checkSound(const QString &path) {
+  if (path.endsWith(QLatin1String(".wav"), Qt::CaseInsensitive)) {
+    const QString cut = wavCut(path);
+    if (!cut.isEmpty()) return failed(cut);
+  }
+  if (soundChecker()) return soundChecker()(path);
+  return decodeSound(path);
+}
+
+MediaCheck checkPicture(const QString &path) {
+  QImageReader reader(path);
+  reader.setDecideFormatFromContent(true);
+  const QByteArray format = reader.format();
+  if (format.isEmpty()) return failed(reader.errorString());
+  const QImage image = reader.read();
+  if (image.isNull()) return failed(reader.errorString());
+  const QString cut = pictureCut(path, format);
+  if (!cut.isEmpty()) return failed(cut);
+  return MediaCheck{};
+}
+
+MediaCheck checkMediaFile(const QString &path) {
+  switch (mediaKindOf(path)) {
+    case MediaKind::Sound:
+      return checkSound(path);
+    case MediaKind::Picture:
+      return checkPicture(path);
+    case MediaKind::None:
+      break;
+  }
+  MediaCheck c;
+  c.noDecoder = true;
+  c.reason = QStringLiteral("neither a sound nor a picture");
+  return c;
+}
+
+ConsistencyOutcome runConsistencyCheck(
+    const ConsistencyRequest &request, const std::atomic<bool> *stop,
+    const std::function<void(const QString &folder, const QString &file, const ConsistencyOutcome &soFar)> &progress) {
+  ConsistencyOutcome out;
+  FolderWalkOptions walk;
+  walk.templates = request.templates;
+  walk.recurse = !request.onlyStartFolder;
+  walk.subfolderOrder = SubfolderOrder::NameDescending;
+  walk.filesOrder = FilesOrder::AfterSubfolders;
+  if (request.exclusionsOn) walk.excludedEndings = request.exclusions;
+  walk.fileDetails = request.date.on;
+  walk.stop = stop;
+  const FolderWalkResult walked = walkFolderTree(request.startFolder, walk, [&](const WalkedFolder &folder) {
+    bool any = false;
+    const QString prefix = folder.path.endsWith(QLatin1Char('/')) ? folder.path : folder.path + QLatin1Char('/');
+    for (const WalkedFile &file : folder.files) {
+      if (stop && stop->load()) return false;
+      if (request.date.on && !request.date.passes(file.modified)) continue;
+      any = true;
+      const QString path = prefix + file.name;
+      if (progress) progress(folder.path, file.name, out);
+      const MediaCheck c = checkMediaFile(path);
+      if (c.noDecoder) {
+        out.notChecked << path + QStringLiteral("   (") + c.reason + QLatin1Char(')');
+        continue;
+      }
+      ++out.filesChecked;
+      if (!c.ok) {
+        ++out.filesFailed;
+        out.failed << path;
+      }
+    }
+    if (any) ++out.foldersWithFiles;
+    return !(stop && stop->load());
+  });
+  out.stopped = walked.stopped || (stop && stop->load());
+  return out;
+}
+
+QString consistencyLog(const QString &startFolder, const QDateTime &when, const ConsistencyOutcome &o) {
+  const QString br = QStringLiteral("\r\n");
+  QString log = br + QStringLiteral("Results of file consistency check:") + br + br + QStringLiteral("Outset directory: ") +
+                startFolder + br + br + QStringLiteral("Date: ") + formatDate(when.date(), QStringLiteral("dddd, mmm d yyyy")) +
+                QStringLiteral(";  Time: ") + formatTime(when.time(), QStringLiteral("hh:mm")) + br;
+  for (const QString &path : o.failed) {
+    const QFileInfo info(path);
+    log += br + br + QStringLiteral("Error checking file: \t") + info.fileName() + br + QStringLiteral("Current directory:   \t") +
+           info.path();
+  }
+  auto count = [](qint64 n) {
+    return n == 0 ? QStringLiteral("0") : formatNumber(double(n), QStringLiteral("###,###,###"));
+  };
+  log += br + br + br + QStringLiteral("File total:   \t") + count(o.filesChecked) + br + br + QStringLiteral("Failed check: \t") +
+         (o.filesFailed == 0 ? QStringLiteral("( no files failed consistency check )") : count(o.filesFailed)) + br + br +
+         QStringLiteral("Folder total: \t") + count(o.foldersWithFiles) + br;
+  if (!o.notChecked.isEmpty()) {
+    log += br + QStringLiteral("Not checked (no decoder on this system):") + br;
+    for (const QString &p : o.notChecked) log += p + br;
+  }
+  if (o.stopped) log += br + br + QStringLiteral("Consistency check was interrupted by user !") + br;
+  return log;
+}
+
+}  // namespace vh::seeker

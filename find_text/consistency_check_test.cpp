@@ -1,0 +1,111 @@
+#include "find_text/consistency_check.h"
+
+#include <QBuffer>
+#include <QImage>
+
+#include "common/testing/program_folder_fixture.h"
+
+namespace vh::seeker {
+namespace {
+
+// A PCM WAV file of `frames` 16-bit mono samples; `cutBy` bytes are taken
+// off its end.
+QByteArray wavBytes(int frames, int cutBy = 0) {
+  auto le = [](quint32 v, int n) {
+    QByteArray b;
+    for (int i = 0; i < n; ++i) b += char((v >> (8 * i)) & 0xFF);
+    return b;
+  };
+  const quint32 data = quint32(frames) * 2;
+  QByteArray w = "RIFF" + le(36 + data, 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(8000, 4) +
+                 le(16000, 4) + le(2, 2) + le(16, 2) + "data" + le(data, 4);
+  for (int i = 0; i < frames; ++i) w += le(quint32((i * 37) & 0x3FFF), 2);
+  w.chop(cutBy);
+  return w;
+}
+
+QByteArray pictureBytes(const char *format) {
+  QImage image(16, 16, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, format);
+  return bytes;
+}
+
+class ConsistencyCheckTest : public test::ProgramFolderTest {
+ protected:
+  void TearDown() override {
+    setSoundChecker({});
+    ProgramFolderTest::TearDown();
+  }
+};
+
+TEST_F(ConsistencyCheckTest, EachFileIsCheckedByItsOwnType) {
+  // The sound decoder is stood in for, so that the pictures are seen to
+  // go to the picture reader and never to it.
+  QStringList decoded;
+  setSoundChecker([&](const QString &path) {
+    decoded << QFileInfo(path).fileName();
+    return MediaCheck{};
+  });
+  writeFile("m/good.wav", wavBytes(800));
+  writeFile("m/cut.wav", wavBytes(800, 300));
+  writeFile("m/good.png", pictureBytes("PNG"));
+  writeFile("m/good.jpg", pictureBytes("JPG"));
+  writeFile("m/cut.jpg", pictureBytes("JPG").left(200));
+  writeFile("m/junk.bmp", "not a picture at all");
+  ConsistencyRequest r;
+  r.startFolder = path("m");
+  r.templates = "*.wav;*.jpg;*.png;*.bmp";
+  const ConsistencyOutcome o = runConsistencyCheck(r, nullptr);
+  EXPECT_EQ(decoded, QStringList({"good.wav"})) << "a cut WAV fails before decoding; pictures are never sounds";
+  EXPECT_EQ(o.filesChecked, 6);
+  EXPECT_EQ(o.filesFailed, 3);
+  QStringList failedNames;
+  for (const QString &p : o.failed) failedNames << QFileInfo(p).fileName();
+  failedNames.sort();
+  EXPECT_EQ(failedNames, QStringList({"cut.jpg", "cut.wav", "junk.bmp"}));
+  EXPECT_EQ(o.foldersWithFiles, 1);
+}
+
+TEST_F(ConsistencyCheckTest, TheSystemsDecoderFailsADamagedSoundOrSaysItHasNone) {
+  writeFile("s/good.wav", wavBytes(8000));
+  writeFile("s/noise.mp3", QByteArray(4096, '\x11'));
+  const MediaCheck good = checkSound(path("s/good.wav"));
+  const MediaCheck noise = checkSound(path("s/noise.mp3"));
+  if (good.noDecoder) {
+    // Without a decoder nothing is reported as checked, either way.
+    EXPECT_TRUE(noise.noDecoder);
+  } else {
+    EXPECT_TRUE(good.ok) << qPrintable(good.reason);
+    EXPECT_FALSE(noise.ok && !noise.noDecoder);
+  }
+}
+
+TEST_F(ConsistencyCheckTest, TheLogNamesFailuresTotalsAndAStop) {
+  ConsistencyOutcome o;
+  const QDateTime when(QDate(2024, 3, 5), QTime(9, 7));
+  const QString empty = consistencyLog("/data", when, o);
+  EXPECT_TRUE(empty.startsWith("\r\nResults of file consistency check:\r\n\r\nOutset directory: /data\r\n\r\nDate: "));
+  EXPECT_TRUE(empty.contains("File total:   \t0\r\n\r\nFailed check: \t( no files failed consistency check )"))
+      << qPrintable(empty);
+  o.filesChecked = 1200;
+  o.filesFailed = 1;
+  o.failed = {"/data/a/x.wav"};
+  o.stopped = true;
+  const QString log = consistencyLog("/data", when, o);
+  EXPECT_TRUE(log.contains("\r\n\r\nError checking file: \tx.wav\r\nCurrent directory:   \t/data/a")) << qPrintable(log);
+  EXPECT_TRUE(log.contains("File total:   \t1,200")) << qPrintable(log);
+  EXPECT_TRUE(log.endsWith("Consistency check was interrupted by user !\r\n"));
+}
+
+TEST_F(ConsistencyCheckTest, TemplatesWithoutSoundsOrPicturesAreRefused) {
+  EXPECT_FALSE(templatesNameMedia("*.txt;*.rtf"));
+  EXPECT_TRUE(templatesNameMedia("*.TXT;*.MP3"));
+  EXPECT_TRUE(templatesNameMedia("*.gif"));
+}
+
+}  // namespace
+}  // namespace vh::seeker

@@ -1,0 +1,152 @@
+#include "find_text/list_replace.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+#include "common/core/folder_walk.h"
+#include "common/platform/system/list_file.h"
+#include "find_text/search_text.h"
+#include "find_text/section_replacement.h"
+
+namespace vh::seeker {
+
+bool readStringList(const QString &path, QStringList *items, QString *error) {
+  ListFileOptions options;
+  options.skipComments = true;
+  options.dropEmptyLines = true;
+  const ListFileContents contents = readListFile(path, options);
+  if (!contents.ok()) {
+    if (error) *error = contents.error;
+    return false;
+  }
+  *items = contents.lines;
+  return true;
+}
+
+QList<ReplacePair> chosenPairs(const QStringList &findItems, const QStringList &replaceItems,
+                               const QList<int> &chosen, bool combined) {
+  QList<int> rows = chosen;
+  std::sort(rows.begin(), rows.end());
+  QList<ReplacePair> pairs;
+  for (const int row : rows) {
+    if (row < 0 || row >= findItems.size()) continue;
+    const QString &item = findItems[row];
+    if (combined) {
+      const qsizetype tab = item.indexOf(QLatin1Char('\t'));
+      if (tab < 0) {
+        pairs << ReplacePair{item, QString()};
+      } else {
+        QString rest = item.mid(tab + 1);
+        rest.remove(QLatin1Char('\t'));
+        pairs << ReplacePair{item.left(tab), rest};
+      }
+    } else {
+      pairs << ReplacePair{item, row < replaceItems.size() ? replaceItems[row] : QString()};
+    }
+  }
+  return pairs;
+}
+
+bool isWholeWordAt(const QString &text, qsizetype at, qsizetype length, const QString &delimiters) {
+  auto delimiter = [&](QChar c) {
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\f') || c == QLatin1Char('\n') ||
+           c == QLatin1Char('\r') || delimiters.contains(c);
+  };
+  if (at > 0 && !delimiter(text[at - 1])) return false;
+  const qsizetype after = at + length;
+  return after >= text.size() || delimiter(text[after]);
+}
+
+namespace {
+
+QString canonical(const QString &path) {
+  const QString c = QFileInfo(path).canonicalFilePath();
+  return c.isEmpty() ? QFileInfo(path).absoluteFilePath() : c;
+}
+
+}  // namespace
+
+ListReplaceOutcome runListReplace(const ListReplaceOptions &options, const QList<ReplacePair> &pairs,
+                                  ListReplaceQuestions &questions, const std::atomic<bool> *stop) {
+  ListReplaceOutcome out;
+  out.pairs = pairs.size();
+  QStringList skipped;
+  for (const QString &f : options.listFiles)
+    if (!f.isEmpty()) skipped << canonical(f);
+
+  // The folders in the order of their paths, each with its files.
+  QList<WalkedFolder> folders;
+  FolderWalkOptions walk;
+  walk.templates = options.templates;
+  walk.stop = stop;
+  walkFolderTree(options.startFolder, walk, [&](const WalkedFolder &folder) {
+    folders << folder;
+    return true;
+  });
+  std::sort(folders.begin(), folders.end(),
+            [](const WalkedFolder &a, const WalkedFolder &b) { return folderListLess(a.path, b.path); });
+
+  ReplaceOptions replace;
+  replace.sensitivity = options.caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+  replace.ownLineEnds = true;
+  if (options.wholeWord) {
+    const QString delimiters = options.wordDelimiters;
+    replace.accept = [delimiters](const QString &text, qsizetype at, qsizetype length) {
+      return isWholeWordAt(text, at, length, delimiters);
+    };
+  }
+
+  for (const WalkedFolder &folder : folders) {
+    const QString prefix = folder.path.endsWith(QLatin1Char('/')) ? folder.path : folder.path + QLatin1Char('/');
+    for (const WalkedFile &file : folder.files) {
+      if (stop && stop->load()) return out;
+      const QString path = prefix + file.name;
+      if (!skipped.isEmpty() && skipped.contains(canonical(path))) continue;
+      ++out.filesExamined;
+      TextFileEdit edit;
+      if (!edit.load(path)) {
+        out.unreadable << path + QStringLiteral("   (") + edit.problem() + QLatin1Char(')');
+        continue;
+      }
+      questions.currentFile(path, edit.controlText());
+      for (const ReplacePair &pair : pairs) {
+        if (pair.find.isEmpty()) continue;
+        bool cancelled = false;
+        SectionConfirmation confirm;
+        if (!options.autoReplace) {
+          confirm = [&](const QString &, qint64 at, qint64 length) {
+            const int answer = questions.confirm(path, pair, at, length);
+            if (answer == listanswer::Cancel) {
+              cancelled = true;
+              return 1;  // the replacements of this pair so far stay
+            }
+            return answer == listanswer::No ? 2 : 0;
+          };
+        }
+        edit.replace(controlTextOfPlain(pair.find), pair.replace, confirm, replace);
+        if ((cancelled || (stop && stop->load())) && questions.terminate()) {
+          // The file in hand is not written.
+          out.terminated = true;
+          return out;
+        }
+      }
+      if (edit.replacements() == 0) continue;
+      if (!options.autoSave && !options.autoReplace && !questions.saveFile(path)) continue;
+      if (edit.save()) {
+        out.saved << file.name + QStringLiteral("  |  ") + folder.path;
+        out.replacements += edit.replacements();
+      } else
+        out.notSaved << path + QStringLiteral("   (") + edit.problem() + QLatin1Char(')');
+    }
+    questions.progress(out.replacements);
+  }
+  return out;
+}
+
+QString listReplaceResultText(const ListReplaceOutcome &outcome) {
+  return QString::number(outcome.replacements) + QStringLiteral(" replacements made for ") +
+         QString::number(outcome.pairs) + QStringLiteral(" strings in ") + QString::number(outcome.saved.size()) +
+         QStringLiteral(" files of ") + QString::number(outcome.filesExamined) + QStringLiteral(" examined.");
+}
+
+}  // namespace vh::seeker

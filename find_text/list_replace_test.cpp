@@ -1,0 +1,159 @@
+#include "find_text/list_replace.h"
+
+#include <QFileInfo>
+
+#include "common/platform/system/test_write_limit.h"
+#include "common/testing/program_folder_fixture.h"
+
+namespace vh::seeker {
+namespace {
+
+class Answers : public ListReplaceQuestions {
+ public:
+  int confirm(const QString &path, const ReplacePair &pair, qint64, qint64) override {
+    asked << QFileInfo(path).fileName() + QLatin1Char(':') + pair.find;
+    return answers.isEmpty() ? listanswer::Yes : answers.takeFirst();
+  }
+  bool terminate() override {
+    ++terminateAsked;
+    return terminateAnswer;
+  }
+  bool saveFile(const QString &path) override {
+    saveAsked << QFileInfo(path).fileName();
+    return saveAnswer;
+  }
+  QStringList asked, saveAsked;
+  QList<int> answers;
+  int terminateAsked = 0;
+  bool terminateAnswer = true, saveAnswer = true;
+};
+
+class ListReplaceTest : public test::ProgramFolderTest {
+ protected:
+  ListReplaceOptions options(const QString &folder) {
+    ListReplaceOptions o;
+    o.startFolder = path(folder);
+    o.templates = "*.txt;*.rtf";
+    o.autoReplace = true;
+    return o;
+  }
+  Answers answers;
+};
+
+TEST_F(ListReplaceTest, ListFilesLeaveOutEmptyAndCommentLines) {
+  writeFile("find.lst", "; a comment\r\n\r\n colour \r\ngrey\r\n;x\r\n");
+  QStringList items{"kept"};
+  ASSERT_TRUE(readStringList(path("find.lst"), &items));
+  EXPECT_EQ(items, QStringList({" colour ", "grey"}));
+  items = {"kept"};
+  EXPECT_FALSE(readStringList(path("missing.lst"), &items));
+  EXPECT_EQ(items, QStringList({"kept"}));
+}
+
+TEST_F(ListReplaceTest, PairsOfTheChosenRowsSeparateOrCombined) {
+  const QStringList finds{"colour", "grey", "centre"};
+  EXPECT_EQ(chosenPairs(finds, {"color", "gray"}, {2, 0}, false),
+            (QList<ReplacePair>{{"colour", "color"}, {"centre", ""}}));
+  const QStringList combined{"colour\tcolor", "grey\tgr\tay", "alone"};
+  EXPECT_EQ(chosenPairs(combined, {}, {0, 1, 2}, true),
+            (QList<ReplacePair>{{"colour", "color"}, {"grey", "gray"}, {"alone", ""}}));
+}
+
+TEST_F(ListReplaceTest, WholeWordsStandBetweenDelimitersOrTheTextsEnds) {
+  struct Case {
+    QString text;
+    qsizetype at, length;
+    QString delimiters;
+    bool whole;
+  };
+  const Case cases[] = {
+      {"a cat sat", 2, 3, "", true},  {"cats", 0, 3, "", false},     {"the cat", 4, 3, "", true},
+      {"the catX", 4, 3, "", false},  {"cat\r\n", 0, 3, "", true},   {"(cat)", 1, 3, "()", true},
+      {"(cat)", 1, 3, "", false},     {"cat", 0, 3, "", true},
+  };
+  for (const Case &c : cases) EXPECT_EQ(isWholeWordAt(c.text, c.at, c.length, c.delimiters), c.whole) << qPrintable(c.text);
+}
+
+TEST_F(ListReplaceTest, ReplacesEveryPairToTheRealEndAndSkipsExactlyTheListFiles) {
+  // A replacement longer than its find must not end the search early.
+  writeFile("tree/a.txt", "aaaa colour");
+  writeFile("tree/sub/b.txt", "grey colour grey");
+  writeFile("tree/find.txt", "a\r\ncolour\r\n");
+  // Its name is part of the list file's path, but it is another file.
+  writeFile("tree/d.txt", "colour");
+  ListReplaceOptions o = options("tree");
+  o.listFiles = {path("tree/find.txt")};
+  const ListReplaceOutcome out =
+      runListReplace(o, {{"a", "xyz"}, {"colour", "color"}, {"grey", "gray"}}, answers);
+  EXPECT_EQ(readFile("tree/a.txt"), "xyzxyzxyzxyz color");
+  EXPECT_EQ(readFile("tree/sub/b.txt"), "gray color gray");
+  EXPECT_EQ(readFile("tree/find.txt"), "a\r\ncolour\r\n");
+  EXPECT_EQ(readFile("tree/d.txt"), "color");
+  EXPECT_EQ(out.saved.size(), 3);
+  EXPECT_EQ(out.filesExamined, 3);
+  EXPECT_EQ(out.replacements, 9);
+  EXPECT_EQ(listReplaceResultText(out), "9 replacements made for 3 strings in 3 files of 3 examined.");
+}
+
+TEST_F(ListReplaceTest, RichTextIsSavedAsRichTextWhateverTheCaseOfItsName) {
+  writeFile("rich/doc.Rtf", "{\\rtf1\\ansi {\\b bold} colour\\par}");
+  runListReplace(options("rich"), {{"colour", "color"}}, answers);
+  const QByteArray after = readFile("rich/doc.Rtf");
+  EXPECT_TRUE(after.startsWith("{\\rtf")) << after.constData();
+  EXPECT_TRUE(after.contains("color")) << after.constData();
+  EXPECT_FALSE(after.contains("colour")) << after.constData();
+}
+
+TEST_F(ListReplaceTest, AskingCancelTerminatesWithoutSavingAndNoGoesOn) {
+  writeFile("ask/one.txt", "cat dog cat");
+  ListReplaceOptions o = options("ask");
+  o.autoReplace = false;
+  o.autoSave = true;
+  answers.answers = {listanswer::No, listanswer::Cancel};
+  answers.terminateAnswer = false;  // go on with the next pair
+  ListReplaceOutcome out = runListReplace(o, {{"cat", "cow"}, {"dog", "pup"}}, answers);
+  EXPECT_EQ(answers.asked, QStringList({"one.txt:cat", "one.txt:cat", "one.txt:dog"}));
+  EXPECT_EQ(answers.terminateAsked, 1);
+  EXPECT_EQ(readFile("ask/one.txt"), "cat pup cat");
+  answers.asked.clear();
+  answers.answers = {listanswer::Yes, listanswer::Cancel};
+  answers.terminateAnswer = true;
+  out = runListReplace(o, {{"cat", "cow"}}, answers);
+  EXPECT_TRUE(out.terminated);
+  EXPECT_EQ(readFile("ask/one.txt"), "cat pup cat") << "the file in hand is not written";
+}
+
+TEST_F(ListReplaceTest, WithoutAutomaticSaveTheUserIsAskedAndFailedSavesAreNamedNotCounted) {
+  writeFile("save/one.txt", QByteArray(4096, 'x') + " cat");
+  writeFile("save/two.txt", "cat");
+  ListReplaceOptions o = options("save");
+  o.autoReplace = false;
+  answers.saveAnswer = false;
+  ListReplaceOutcome out = runListReplace(o, {{"cat", "cow"}}, answers);
+  EXPECT_EQ(answers.saveAsked, QStringList({"one.txt", "two.txt"}));
+  EXPECT_TRUE(out.saved.isEmpty());
+  EXPECT_EQ(out.replacements, 0);
+  EXPECT_EQ(readFile("save/two.txt"), "cat");
+  o.autoReplace = true;
+  {
+    test::WriteLimit limit(64);
+    ASSERT_TRUE(limit.active());
+    out = runListReplace(o, {{"cat", "cow"}}, answers);
+  }
+  EXPECT_EQ(out.saved, QStringList({"two.txt  |  " + path("save")}));
+  ASSERT_EQ(out.notSaved.size(), 1);
+  EXPECT_TRUE(out.notSaved[0].contains("one.txt"));
+  EXPECT_EQ(out.replacements, 1);
+  EXPECT_EQ(readFile("save/one.txt"), QByteArray(4096, 'x') + " cat");
+}
+
+TEST_F(ListReplaceTest, FilesThatAreNoTextAreNamedAndNeverWritten) {
+  const QByteArray zip("PK\x03\x04\0\0cat\0", 11);
+  writeFile("bin/x.txt", zip);
+  const ListReplaceOutcome out = runListReplace(options("bin"), {{"cat", "cow"}}, answers);
+  EXPECT_EQ(readFile("bin/x.txt"), zip);
+  EXPECT_EQ(out.unreadable.size(), 1);
+}
+
+}  // namespace
+}  // namespace vh::seeker

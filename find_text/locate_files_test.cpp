@@ -1,0 +1,167 @@
+#include "find_text/locate_files.h"
+
+#include "common/testing/program_folder_fixture.h"
+#include "common/text_windows/byte_search.h"
+#include "find_text/locate_files_window.h"
+
+namespace vh::seeker {
+namespace {
+
+QStringList found(const QString &text, const QString &pattern, bool caseSensitive = false, bool wholeWord = false) {
+  LocateRequest r;
+  r.pattern = pattern;
+  r.caseSensitive = caseSensitive;
+  r.wholeWord = wholeWord;
+  QStringList out;
+  for (const auto &[at, length] : locateInText(text, r)) out << text.mid(at, length) + QLatin1Char('@') + QString::number(at);
+  return out;
+}
+
+TEST(LocateTextTest, WildcardsStopAtBlanksAndNeverBacktrack) {
+  struct Case {
+    QString text, pattern;
+    QStringList finds;
+  };
+  const Case cases[] = {
+      {"abc", "a*c", {"abc@0"}},
+      {"abbbc", "a*c", {"abbbc@0"}},
+      {"ab c", "a*c", {}},
+      {"ac", "a*c", {}},
+      {"a c", "a?c", {}},
+      {"xyab1", "ab?", {"ab1@2"}},
+      {"corpus corpora corpses", "corp*s", {"corpus@0", "corpses@15"}},
+      // The star takes the byte it stands on, so nothing is left for the s.
+      {"corps", "corp*s", {}},
+      // A find right behind another is found too.
+      {"aaaa", "aa", {"aa@0", "aa@2"}},
+      {"a a", "a", {"a@0", "a@2"}},
+      {"ab ab", "a?", {"ab@0", "ab@3"}},
+  };
+  for (const Case &c : cases) EXPECT_EQ(found(c.text, c.pattern), c.finds) << qPrintable(c.text + " / " + c.pattern);
+}
+
+TEST(LocateTextTest, CaseFoldsEveryByteAndWholeWordsNeedBoundaries) {
+  EXPECT_EQ(found("@xy `xy", "`x?"), QStringList({"@xy@0", "`xy@4"})) << "codes 64 and 96 fold together";
+  EXPECT_EQ(found("Corpus", "c*s", true), QStringList());
+  EXPECT_EQ(found("cat cats (cat)", "cat", false, true), QStringList({"cat@0", "cat@10"}));
+}
+
+TEST(LocateTextTest, TheFirstCharacterMayNotBeAWildcard) {
+  EXPECT_FALSE(isValidLocateString("*ab"));
+  EXPECT_FALSE(isValidLocateString("?ab"));
+  EXPECT_FALSE(isValidLocateString(""));
+  EXPECT_TRUE(isValidLocateString("a*b"));
+  EXPECT_TRUE(found("ab", "*b").isEmpty());
+}
+
+TEST(LocateTextTest, EveryRowHasTheSameWidthWhateverTheDelimiters) {
+  LocateRequest r;
+  r.leftSize = 10;
+  r.rightSize = 10;
+  r.leftDelimiter = "<";
+  r.rightDelimiter = ">";
+  const QString text = "0123456789abcdefghijFINDklmnopqrstuvwxyz0123456789";
+  const QString middle = locateRow(text, 20, 4, r, "f.txt");
+  EXPECT_EQ(middle, "bcdefghij<FIND>klmnopqrst  ( 21 )  |  f.txt");
+  EXPECT_EQ(middle.indexOf("  ( "), 10 + 10 + 4 + 1);
+  const QString early = locateRow(text, 3, 3, r, "f.txt");
+  EXPECT_EQ(early.indexOf("  ( "), 10 + 10 + 3 + 1) << qPrintable(early);
+  EXPECT_TRUE(early.startsWith("012<345>")) << qPrintable(early);
+  // Line ends in the context are blanks.
+  EXPECT_EQ(locateRow("a\r\nFIND\r\nb", 3, 4, r, "g").left(10), "a  <FIND> ");
+}
+
+TEST(LocateTextTest, SizesOutsideTheirRangeAreClamped) {
+  EXPECT_EQ(clampLeftSize(0), 1);
+  EXPECT_EQ(clampLeftSize(-5), 1);
+  EXPECT_EQ(clampLeftSize(1LL << 40), 10000);
+  EXPECT_EQ(clampRightSize(-1), 0);
+  LocateRequest r;
+  r.leftSize = -3;
+  r.rightSize = 1 << 30;
+  const QString row = locateRow("abc FIND def", 4, 4, r, "x");
+  EXPECT_TRUE(row.startsWith("FIND def  ( 5 )")) << qPrintable(row);
+}
+
+TEST(LocateTextTest, HistoryTakesNoDoubleAndAtMostTwentyFour) {
+  QStringList h;
+  for (int i = 0; i < 30; ++i) h = withLocateString(h, QStringLiteral("s%1").arg(i, 2, 10, QLatin1Char('0')));
+  EXPECT_EQ(h.size(), kLocateHistoryLimit);
+  EXPECT_FALSE(h.contains("s24"));
+  EXPECT_EQ(withLocateString({"a"}, "a"), QStringList({"a"}));
+  EXPECT_EQ(withLocateString({"a"}, "A"), QStringList({"a", "A"}));
+}
+
+class LocateFilesTest : public test::ProgramFolderTest {};
+
+TEST_F(LocateFilesTest, FoldersInTheOrderOfTheirPathsAndUnreadableFilesNamed) {
+  writeFile("t/b/two.txt", "corpus");
+  writeFile("t/a/one.txt", "a corpses");
+  writeFile("t/a/skip.log", "corpus");
+  writeFile("t/bin.txt", QByteArray("corpus\0\0", 8));
+  LocateRequest r;
+  r.startFolder = path("t");
+  r.templates = "*.txt";
+  r.pattern = "corp*s";
+  std::atomic<bool> stop{false};
+  const LocateOutcome out = runLocate(r, &stop);
+  ASSERT_EQ(out.finds.size(), 2);
+  EXPECT_TRUE(out.finds[0].path.endsWith("a/one.txt"));
+  EXPECT_EQ(out.finds[0].position, 2);
+  EXPECT_EQ(out.finds[0].text, "corpses");
+  EXPECT_TRUE(out.finds[1].path.endsWith("b/two.txt"));
+  EXPECT_EQ(out.filesSearched, 3);
+  EXPECT_EQ(out.unreadable.size(), 1);
+  // A stop set before the walk ends it at once.
+  stop = true;
+  const LocateOutcome stopped = runLocate(r, &stop);
+  EXPECT_TRUE(stopped.stopped);
+  EXPECT_TRUE(stopped.finds.isEmpty());
+}
+
+TEST(LocateByteSearchTest, NoCapOnTheNumberOfFinds) {
+  LocateRequest r;
+  r.pattern = "x";
+  EXPECT_EQ(locateInText(QString(40000, QLatin1Char('x')), r).size(), 40000);
+}
+
+TEST_F(LocateFilesTest, EveryFormOfPlainTextGivesTheSameFindsAtTheSamePlaces) {
+  struct Case {
+    const char *what;
+    QByteArray bytes;
+    qint64 position;
+  };
+  // The find stands at the same place of the text (line ends counted as
+  // CR LF) whatever the file's form, read as bytes or decoded.
+  const Case cases[] = {
+      {"ASCII with CR LF", "ab\r\ncd corpus ef\r\n", 7},
+      {"ASCII with LF", "ab\ncd corpus ef\n", 7},
+      {"a lone CR", "ab\rcd corpus ef", 7},
+      {"Windows-1252", "\xE9" "b\r\ncd corpus ef", 7},
+      {"a line feed at the very start", "\nb\r\ncd corpus ef", 8},
+      {"long ASCII, past the eight-byte steps", QByteArray(37, 'z') + "\r\ncd corpus ef\r\n", 42},
+  };
+  int n = 0;
+  for (const Case &c : cases) {
+    writeFile(QStringLiteral("forms%1/t.txt").arg(n), c.bytes);
+    LocateRequest r;
+    r.startFolder = path(QStringLiteral("forms%1").arg(n++));
+    r.templates = "*.txt";
+    r.pattern = "corp*s";
+    const LocateOutcome o = runLocate(r);
+    ASSERT_EQ(o.finds.size(), 1) << c.what;
+    EXPECT_EQ(o.finds[0].text, "corpus") << c.what;
+    EXPECT_EQ(o.finds[0].position, c.position) << c.what;
+  }
+  writeFile("forms-binary/t.txt", QByteArray("cd corpus\0ef", 12));
+  LocateRequest r;
+  r.startFolder = path("forms-binary");
+  r.templates = "*.txt";
+  r.pattern = "corp*s";
+  const LocateOutcome o = runLocate(r);
+  EXPECT_TRUE(o.finds.isEmpty());
+  EXPECT_EQ(o.unreadable.size(), 1) << "a zero byte marks a binary file";
+}
+
+}  // namespace
+}  // namespace vh::seeker

@@ -1,0 +1,132 @@
+// VH_Seeker's tools beside the command-line tools that do the same, on the
+// texts seeker_bench lays out (24,000 texts, about 530 MB; run it first, or
+// name another folder of texts).  Each side is a fresh process; 5 rounds,
+// interleaved, from the page cache:
+//   - locate "corp*s" with its context beside `rg -j1 -o --no-ignore
+//     'corp[^[:space:]]*s'` (goal <= 1.0);
+//   - 20 find and replace pairs over every text beside `sed -i -f` with the
+//     same 20 substitutions (goal <= 1.0); each pair puts back what it finds,
+//     so every round works on the same texts;
+//   - the files "*.txt" of at most 250 KB beside `find -iname '*.txt' -size
+//     -250k -printf '%f %h %s\n'` (goal <= 1.0).
+// Usage: seeker_tools_bench [folder]
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+#include "common/testing/bench_process.h"
+#include "common/testing/bench_rounds.h"
+#include "find_text/file_find.h"
+#include "find_text/list_replace.h"
+#include "find_text/locate_files.h"
+
+namespace {
+
+using namespace vh::seeker;
+
+constexpr int kRounds = 5;
+const QStringList kPairWords = {"the", "of", "and", "to", "in", "is", "was", "that", "for", "it",
+                                "with", "as", "his", "on", "be", "at", "by", "had", "are", "but"};
+
+int writeOut(const QByteArray &text) {
+  return std::fwrite(text.constData(), 1, size_t(text.size()), stdout) == size_t(text.size()) ? 0 : 1;
+}
+
+int locate(const QString &root) {
+  LocateRequest r;
+  r.startFolder = root;
+  r.templates = QStringLiteral("*.txt");
+  r.pattern = QStringLiteral("corp*s");
+  QByteArray text;
+  for (const LocateFind &f : runLocate(r).finds) text += f.text.toUtf8() + '\n';
+  return writeOut(text);
+}
+
+int replacePairs(const QString &root) {
+  ListReplaceOptions o;
+  o.startFolder = root;
+  o.templates = QStringLiteral("*.txt");
+  o.caseSensitive = true;
+  o.autoReplace = true;
+  QList<ReplacePair> pairs;
+  for (const QString &w : kPairWords) pairs << ReplacePair{QLatin1Char(' ') + w + QLatin1Char(' '), QLatin1Char(' ') + w + QLatin1Char(' ')};
+  ListReplaceQuestions questions;
+  const ListReplaceOutcome out = runListReplace(o, pairs, questions);
+  return writeOut(QByteArray::number(out.saved.size()) + '\n');
+}
+
+int findSmallFiles(const QString &root) {
+  FileFindRequest r;
+  r.startFolder = root;
+  r.templates = QStringLiteral("*.txt");
+  r.sizeLimitOn = true;
+  r.sizeLimit = 250 * 1024;
+  QByteArray text;
+  for (const FoundFile &f : findFiles(r).files)
+    text += f.name.toUtf8() + ' ' + f.folder.toUtf8() + ' ' + QByteArray::number(f.size) + '\n';
+  return writeOut(text);
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  if (argc == 3 && QByteArray(argv[1]) == "--locate") return locate(QString::fromLocal8Bit(argv[2]));
+  if (argc == 3 && QByteArray(argv[1]) == "--pairs") return replacePairs(QString::fromLocal8Bit(argv[2]));
+  if (argc == 3 && QByteArray(argv[1]) == "--files") return findSmallFiles(QString::fromLocal8Bit(argv[2]));
+  QCoreApplication app(argc, argv);
+  const QString root = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/vh_seeker_bench");
+  if (!QFile::exists(QDir(root).filePath(QStringLiteral("complete")))) {
+    std::fprintf(stderr, "no texts in %s: run seeker_bench first, or name a folder of texts\n", qPrintable(root));
+    return 2;
+  }
+  for (const char *tool : {"rg", "sed", "find"})
+    if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
+      std::fprintf(stderr, "%s is missing\n", tool);
+      return 2;
+    }
+  QTemporaryDir out;
+  QFile script(out.filePath(QStringLiteral("pairs.sed")));
+  if (!script.open(QIODevice::WriteOnly)) return 1;
+  for (const QString &w : kPairWords) script.write(QStringLiteral("s/ %1 / %1 /g\n").arg(w).toUtf8());
+  script.close();
+  // The file list for sed: every text, as the tools walk them.
+  QStringList texts;
+  for (const FoundFile &f : findFiles(FileFindRequest{root, QStringLiteral("*.txt"), QString(), false, 0}).files)
+    texts << f.folder + f.name;
+  const QString self = QCoreApplication::applicationFilePath();
+  vh::bench::Rounds r;
+  int n = 0;
+  auto side = [&](const QString &name, const QString &program, const QStringList &args) {
+    const QString file = out.filePath(QString::number(n++));
+    r.add(name, [program, args, file] { vh::bench::runProcess(program, args, file); });
+  };
+  const QString locateOurs = QStringLiteral("VH_Seeker locate"), locateRg = QStringLiteral("rg -j1 -o"),
+                pairsOurs = QStringLiteral("VH_Seeker 20 pairs"), pairsSed = QStringLiteral("sed -i -f"),
+                filesOurs = QStringLiteral("VH_Seeker find files"), filesFind = QStringLiteral("find -size -250k");
+  side(locateOurs, self, {QStringLiteral("--locate"), root});
+  side(locateRg, QStringLiteral("rg"),
+       {QStringLiteral("-j1"), QStringLiteral("-o"), QStringLiteral("--no-ignore"), QStringLiteral("corp[^[:space:]]*s"), root});
+  side(pairsOurs, self, {QStringLiteral("--pairs"), root});
+  side(pairsSed, QStringLiteral("sed"), QStringList{QStringLiteral("-i"), QStringLiteral("-f"), script.fileName()} + texts);
+  side(filesOurs, self, {QStringLiteral("--files"), root});
+  side(filesFind, QStringLiteral("find"),
+       {root, QStringLiteral("-iname"), QStringLiteral("*.txt"), QStringLiteral("-size"), QStringLiteral("-250k"),
+        QStringLiteral("-printf"), QStringLiteral("%f %h %s\n")});
+  vh::bench::Rounds warm = r;
+  warm.run(1);
+  r.run(kRounds);
+  std::printf("texts: %lld in %s\n", qlonglong(texts.size()), qPrintable(root));
+  r.printTimes();
+  r.printRatio(locateOurs, locateRg);
+  r.printRatio(pairsOurs, pairsSed);
+  r.printRatio(filesOurs, filesFind);
+  std::printf("ratio locate_vs_rg_j1 %.2f\n", r.ratio(locateOurs, locateRg));
+  std::printf("ratio list_pairs_vs_sed %.2f\n", r.ratio(pairsOurs, pairsSed));
+  std::printf("ratio find_files_vs_find %.2f\n", r.ratio(filesOurs, filesFind));
+  return 0;
+}

@@ -1,0 +1,155 @@
+// The pictures of VH_Seeker's global find and replace window after a run
+// and of its locate window with its finds, as the documentation shows them.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+#include "common/core/host.h"
+#include "common/testing/program_folder_fixture.h"
+#include "common/testing/screenshot.h"
+#include "find_text/file_find_window.h"
+#include "find_text/finds_window.h"
+#include "find_text/list_replace_window.h"
+#include "find_text/section_windows.h"
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include "find_text/locate_files_window.h"
+#include "find_text/seeker_host.h"
+#include "find_text/seeker_main_window.h"
+#include "find_text/seeker_routines.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/search_halt_bar.h"
+#include "common/text_windows/secondary_text_window.h"
+
+namespace vh::seeker {
+namespace {
+
+class SeekerToolPictures : public test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    writeFile("corpus/letters/1901.txt", "Dear Ada, the harbour is full of ships from the colonies.");
+    writeFile("corpus/letters/1902.txt", "The harbour master wrote to the corporation about the corps of porters.");
+    writeFile("corpus/notes/travel.txt", "We saw the harbour at dawn; the corpus of letters grew.");
+    writeFile("pairs.lst", "harbour\tport\r\ncolour\tcolor\r\ngrey\tgray\r\n");
+  }
+};
+
+TEST_F(SeekerToolPictures, GlobalFindAndReplace) {
+  frmSeeker main;
+  SeekerHost host(main);
+  Host::install(&host);
+  main.startUp({path("corpus")});
+  main.settings().set(line::FindListFile, path("pairs.lst"));
+  main.settings().set(line::ListCombined, 1);
+  main.settings().set(line::ListAutoReplace, 1);
+  frmReplace::setRunner([this](frmReplace &r) {
+    r.resize(960, 640);
+    r.show();
+    r.mnuSelectAll->trigger();
+    prompts().queueAnswer(mb::Yes);
+    r.cmdProceed_Click();
+    QApplication::processEvents();
+    test::keepPicture(r, QStringLiteral("seeker-global-replace.png"));
+  });
+  main.mnuGlobalReplace_Click();
+  frmReplace::setRunner({});
+  Host::install(nullptr);
+}
+
+TEST_F(SeekerToolPictures, LocateWithWildcards) {
+  frmSeeker main;
+  SeekerHost host(main);
+  Host::install(&host);
+  main.startUp({path("corpus")});
+  main.settings().set(line::LocateLeftSize, 18);
+  main.settings().set(line::LocateRightSize, 18);
+  main.settings().set(line::LocateTemplate, "*.txt");
+  main.mnuLocate_Click();
+  frmLocate *l = main.locateWindow();
+  ASSERT_NE(l, nullptr);
+  l->resize(1000, 620);
+  l->txtDelim_Left->setText("[");
+  l->txtDelim_Right->setText("]");
+  l->LocString->setText("corp*s");
+  l->RunLocate();
+  QApplication::processEvents();
+  test::keepPicture(*l, QStringLiteral("seeker-locate.png"));
+  l->close();
+  Host::install(nullptr);
+}
+
+TEST_F(SeekerToolPictures, FindFilesAndSectionConfirmation) {
+  frmSeeker main;
+  SeekerHost host(main);
+  Host::install(&host);
+  main.startUp({path("corpus")});
+  frmFileFind::setRunner([](frmFileFind &f) {
+    f.resize(1000, 600);
+    f.show();
+    f.txtSearchSpec->setEditText("*.txt");
+    f.cmdSearch_Click();
+    QApplication::processEvents();
+    test::keepPicture(f, QStringLiteral("seeker-find-files.png"));
+  });
+  main.cmdFindFile_Click();
+  frmFileFind::setRunner({});
+  main.settings().set(line::ConfirmReplacements, 1);
+  frmReplaceSections::setRunner([](frmReplaceSections &s) {
+    s.txtSectionToFind->setPlainText("the harbour");
+    s.txtSectionToReplace->setPlainText("the port");
+    s.cmdProceed_Click();
+  });
+  bool kept = false;
+  frmAskForConfirmation::setRunner([&kept](frmAskForConfirmation &a) {
+    if (!kept) {
+      a.resize(900, 560);
+      a.show();
+      QApplication::processEvents();
+      test::keepPicture(a, QStringLiteral("seeker-confirm-section.png"));
+      kept = true;
+    }
+    a.answerWith(1);
+  });
+  frmShowFinds::setRunner([](frmShowFinds &) {});
+  main.cmdReplaceSections_Click();
+  frmReplaceSections::setRunner({});
+  frmAskForConfirmation::setRunner({});
+  frmShowFinds::setRunner({});
+  Host::install(nullptr);
+}
+
+TEST_F(SeekerToolPictures, TextWindowHaltedAtAFindAndTheMainWindowsSideBar) {
+  frmSeeker main;
+  SeekerHost host(main);
+  Host::install(&host);
+  main.startUp({path("corpus/letters")});
+  main.resize(1240, 700);
+  main.show();
+  QApplication::processEvents();
+  test::keepPicture(main, QStringLiteral("seeker-side-bar.png"));
+  main.settings().set(line::HaltAtFinds, 1);
+  main.txtSearchString->setText(QStringLiteral("harbour"));
+  bool kept = false;
+  frm_RTF_HTM::setRunner([&kept](frm_RTF_HTM &t) {
+    if (!kept) {
+      t.resize(1000, 560);
+      t.show();
+      t.mnuHelp->trigger();
+      QApplication::processEvents();
+      test::keepPicture(t, QStringLiteral("seeker-text-window.png"));
+      kept = true;
+    }
+    t.searchBar->cmdNextFile->click();
+  });
+  frmShowFinds::setRunner([](frmShowFinds &) {});
+  main.cmdStart->click();
+  frm_RTF_HTM::setRunner({});
+  frmShowFinds::setRunner({});
+  Host::install(nullptr);
+}
+
+}  // namespace
+}  // namespace vh::seeker
