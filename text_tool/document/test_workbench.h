@@ -110,6 +110,12 @@ class WorkbenchTest : public vh::test::ProgramFolderTest {
   }
 
   void start(const QStringList &arguments = {}) {
+    // The program reads its settings file as it starts: what a test set
+    // beforehand goes into it, as a run before would have left it.
+    if (laySettings && (settingsLaidHere || !QFile::exists(WorkbenchSettings::defaultPath()))) {
+      frame->GLOBAL.settings.lines().writeFile(WorkbenchSettings::defaultPath());
+      settingsLaidHere = true;
+    }
     frame->MDIForm_Load(arguments);
     frame->show();
     QApplication::processEvents();
@@ -155,6 +161,10 @@ class WorkbenchTest : public vh::test::ProgramFolderTest {
 
   std::unique_ptr<frmMDIParent> frame;
   std::unique_ptr<WorkbenchHost> host;
+  // Whether start() lays the settings the test set into the file (not when
+  // the test or the program wrote it).
+  bool laySettings = true;
+  bool settingsLaidHere = false;
   std::deque<std::optional<DialogAnswer>> answers;
   QList<Request> requests;
   bool foreground = true;

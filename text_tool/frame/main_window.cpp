@@ -515,6 +515,7 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
   Workbench &g = GLOBAL;
   WorkbenchSettings &s = g.settings;
   const StartCommand command = startCommandOf(arguments);
+  s.read(WorkbenchSettings::defaultPath());
   g.FirstActivationPending = -1;
   g.NoDocumentYet = 0;
   s.set(line::ColoursFlipped, 0);
@@ -670,13 +671,31 @@ void frmMDIParent::closeEvent(QCloseEvent *event) {
   event->accept();
 }
 
+void frmMDIParent::SaveParameterFile() {
+  WorkbenchSettings &s = GLOBAL.settings;
+  if (!isMinimized() && !isMaximized()) {
+    const TwipsRect place = placementOf(this);
+    s.set(line::MainLeft, place.left);
+    s.set(line::MainTop, place.top);
+    s.set(line::MainWidth, place.width);
+    s.set(line::MainHeight, place.height);
+  }
+  s.write(WorkbenchSettings::defaultPath());
+  if (s.number(line::DeleteBackupsAtExit) != 1) return;
+  const QDir folder(GLOBAL.backupFolder());
+  for (int n = 1; n <= 32; ++n)
+    for (const char *extension : {".RTF", ".ASC"})
+      KillFileIfPresent(folder.filePath(QLatin1String(kBackupPrefix) + QString::number(n) + QLatin1String(extension)),
+                        99);
+}
+
 void frmMDIParent::MDIForm_Unload() {
   Workbench &g = GLOBAL;
   unloaded_ = true;
   g.SaveRecentFilesList();
   g.SaveOpenTextsList(closingTexts_);
   startClipboardWatch(false);
-  // The settings file is written here once the program keeps one.
+  SaveParameterFile();
   const QList<QWidget *> windows = QApplication::topLevelWidgets();
   for (auto it = windows.rbegin(); it != windows.rend(); ++it)
     if (*it != this && (*it)->isVisible()) (*it)->close();

@@ -138,6 +138,9 @@ class frmMDIParent : public QMainWindow {
   void placeWindow();
   void fillFontBoxes();
   void startClipboardWatch(bool on);
+  // Writes the settings file whole and, when line 85 asks for it, deletes
+  // the interval backups of every slot.
+  void SaveParameterFile();
   void MDIForm_Unload();
   QAction *addCommand(const char *name, const QString &caption, const QString &shortcut,
                       std::function<void()> handler);
