@@ -294,8 +294,17 @@ void mdiDocForm::keyDown(int &vkCode, int &shift) {
     MenuTools_WordList_Clack();
   } else if (vkCode == vk::Backspace && shift == shift::Alt) {
     vkCode = 0;
-    frmFormattedStrings::showModal(QStringLiteral("VH_Workbench"), &wb_.main());
-    rtfRichTextBox1->setFocus();
+    mnuView_MiniTextFiles_Clack();
+  } else if (vkCode == 'G' && shift == shift::Alt) {
+    vkCode = 0;
+    mnuView_GotoLine_Clack();
+  } else if (vkCode == 'K' && shift == shift::Alt) {
+    vkCode = 0;
+    mnuView_FindToC_Clack();
+  } else if ((vkCode == vk::Down || vkCode == vk::Up) && shift == shift::Ctrl) {
+    const int direction = vkCode == vk::Down ? 1 : 0;
+    vkCode = 0;
+    BlitzFind(direction);
   } else if (vkCode == vk::F3 && shift == shift::Shift) {
     vkCode = 0;
     MenuTools_Clustering_Clack();

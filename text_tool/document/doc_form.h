@@ -73,6 +73,35 @@ class mdiDocForm : public DocumentWindow {
   Q_INVOKABLE void mnuEdit_WordList_Clack();
   Q_INVOKABLE void mnuEdit_SortLines_Clack();
 
+  // Editing through the text box's own calls.
+  Q_INVOKABLE void MenuEdit_Copy_Clack();
+  Q_INVOKABLE void MenuEdit_Cut_Clack();
+  Q_INVOKABLE void MenuEdit_Paste_Clack();
+  Q_INVOKABLE void MenuEdit_Delete_Clack();
+  Q_INVOKABLE void MenuEdit_SelectAll_Clack();
+  Q_INVOKABLE void mnuEdit_Undo_Clack();
+  Q_INVOKABLE void mnuEdit_Redo_Clack();
+  Q_INVOKABLE void mnuQuickUndelete_Clack();
+  Q_INVOKABLE void mnuView_MiniTextFiles_Clack();
+  Q_INVOKABLE void mnuFormat_InsDate_Clack();
+  Q_INVOKABLE void MenuTools_Calendar_Clack();
+  // Positions and jumps: the position report, a line by its number, the
+  // next table-of-contents marker, the quick find (1 forwards, 0
+  // backwards).
+  Q_INVOKABLE void mnuView_PositionInfo_Clack();
+  Q_INVOKABLE void mnuView_GotoLine_Clack();
+  Q_INVOKABLE void mnuView_FindToC_Clack();
+  Q_INVOKABLE void BlitzFind_Clack();
+  void BlitzFind(int direction);
+  // The arrangement of the windows (line 22) and the zoom.
+  Q_INVOKABLE void MenuWindow_Cascade_Clack();
+  Q_INVOKABLE void MenuWindow_TileHorizontal_Clack();
+  Q_INVOKABLE void MenuWindow_TileVertical_Clack();
+  Q_INVOKABLE void MenuWindow_NextWindow_Clack();
+  Q_INVOKABLE void MenuWindow_PrevWindow_Clack();
+  Q_INVOKABLE void mnuZoomIn_Clack();
+  Q_INVOKABLE void mnuZoomOut_Clack();
+
   // The pop-up menu of the right mouse button.
   QMenu *popupMenu() const { return popup_; }
 
@@ -88,6 +117,9 @@ class mdiDocForm : public DocumentWindow {
   void textChanged();
   void scheduleCaretLine();
   int slot() const { return Tag; }
+  void focusText();
+  void arrangeWindows(int arrangement);
+  void zoomBy(int step);
 
   Workbench &wb_;
   QMenu *popup_ = nullptr;
