@@ -3,16 +3,23 @@
 // the date stamp, and the arrangement and zoom of the windows.
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTextCursor>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTextEdit>
 
 #include "common/core/date_stamp_window.h"
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/mdi_helpers.h"
 #include "common/core/mini_texts.h"
 #include "common/core/quick_undelete.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/positional_settings.h"
+#include "common/text_windows/paragraph_sort.h"
+#include "text_tool/frame/workbench_routines.h"
 #include "common/platform/widgets/text_control.h"
 #include "text_tool/document/doc_form.h"
 #include "text_tool/document/positions.h"
@@ -158,6 +165,115 @@ void mdiDocForm::BlitzFind(int direction) {
 }
 
 void mdiDocForm::BlitzFind_Clack() { BlitzFind(1); }
+
+// --- Appending and sorting ---------------------------------------------------------
+
+void mdiDocForm::mnuFile_Append_Clack() {
+  const QString kept = QDir::currentPath();
+  const QString caption = Caption().toUpper();
+  wb_.DialogKind = 2;
+  wb_.DialogTitle = QStringLiteral("Append text to file ");
+  if (caption.endsWith(QLatin1String(".RTF"))) wb_.FilePattern = QStringLiteral("*.rtf");
+  else if (caption.endsWith(QLatin1String(".TXT"))) wb_.FilePattern = QStringLiteral("*.txt");
+  else wb_.FilePattern = QStringLiteral("*.*");
+  wb_.ChooseFiles(1);
+  wb_.DialogKind = dialogkind::Texts;
+  const QString target = wb_.ChosenCount > 0 ? wb_.ChosenFiles.value(0) : QString();
+  QDir::setCurrent(kept);
+  if (target.isEmpty()) return focusText();
+
+  // The file is read whole, in the form and encoding it came in, or it is
+  // not written at all: appending to a file read in part would lose the
+  // rest of it.
+  const bool rich = target.toUpper().endsWith(QLatin1String(".RTF"));
+  QString reason;
+  QFile file(target);
+  QByteArray bytes;
+  if (!file.open(QIODevice::ReadOnly)) reason = file.errorString();
+  else bytes = file.readAll();
+  file.close();
+  if (reason.isEmpty() && textFileKind(bytes) == TextFileKind::Binary)
+    reason = QStringLiteral("It holds binary data, not text.");
+  if (reason.isEmpty() && rich && textFileKind(bytes) != TextFileKind::Rtf && !bytes.isEmpty())
+    reason = QStringLiteral("It is named as rich text but holds none.");
+  TmpRtf->setText(QString());
+  if (reason.isEmpty() && !bytes.isEmpty()) {
+    QString loadError;
+    const QMetaObject::Connection errors = connect(TmpRtf, &TextControl::Error, TmpRtf,
+                                                   [&](int, const QString &d) { loadError = d; });
+    if (!TmpRtf->load(target, rich ? textformat::Rtf : textformat::Plain) || !loadError.isEmpty())
+      reason = loadError.isEmpty() ? QStringLiteral("It cannot be read.") : loadError;
+    disconnect(errors);
+  }
+  if (!reason.isEmpty()) {
+    msgBox(QStringLiteral("Cannot read the following file whole, so nothing was appended to it:\r\n\r\n") + target +
+               QStringLiteral("\r\n\r\n") + reason,
+           mb::OkOnly | mb::Exclamation);
+    TmpRtf->setText(QString());
+    return focusText();
+  }
+
+  const QString what = rtfRichTextBox1->selLength() > 0 ? QStringLiteral("selection") : QStringLiteral("text");
+  const int answer = msgBox(QStringLiteral("Append ") + what +
+                                QStringLiteral(" to start of this file (otherwise to end) ?\r\n\r\n") + target,
+                            mb::YesNoCancel | mb::Question);
+  if (answer == mb::Cancel) {
+    TmpRtf->setText(QString());
+    return focusText();
+  }
+  if (rtfRichTextBox1->selLength() == 0) rtfRichTextBox1->selectAll();
+  const QByteArray appended = rtfRichTextBox1->rtfSelText();
+  if (answer == mb::No) {
+    TmpRtf->setSelStart(TmpRtf->textLength());
+    TmpRtf->setSelText(QStringLiteral("\r\n\r\n") + QString(64, QLatin1Char('+')) + QStringLiteral("\r\n\r\n"));
+  } else {
+    TmpRtf->setSelStart(0);
+    TmpRtf->setSelText(QStringLiteral("\r\n"));
+  }
+  TmpRtf->setRtfSelText(appended);
+  TmpRtf->setSelText(QStringLiteral("\r\n"));
+
+  bool saved = false;
+  QString error;
+  if (rich) {
+    const QMetaObject::Connection errors = connect(TmpRtf, &TextControl::Error, TmpRtf,
+                                                   [&](int, const QString &d) { error = d; });
+    saved = TmpRtf->save(target, textformat::Rtf);
+    disconnect(errors);
+  } else {
+    TextEncoding encoding = TmpRtf->plainTextEncoding();
+    saved = writeWholeFile(target, plainTextBytes(*TmpRtf, endsLinesWithLineFeedsOnly(bytes), encoding), &error);
+  }
+  TmpRtf->setText(QString());
+  QDir::setCurrent(kept);
+  if (!saved) {
+    ReportSaveDeleteFailure(target, false, error);
+    return focusText();
+  }
+  if (msgBox(QStringLiteral("Appended ") + what + QStringLiteral(" to following file. Unload text now ?\r\n\r\n") +
+                 target,
+             mb::YesNo | mb::Question) == mb::Yes) {
+    wb_.main().closeDocument(this);
+    return;
+  }
+  rtfRichTextBox1->setSelStart(0);
+  focusText();
+}
+
+void mdiDocForm::SortSelectionNow(int whichType) {
+  if (whichType != 1) {
+    ShowOptionUnavailable();
+    return focusText();
+  }
+  // Ascending, and the setting keeps it.
+  wb_.settings.set(line::SortOrder, 0);
+  QTextCursor cursor = rtfRichTextBox1->editor()->textCursor();
+  if (sortParagraphsInPlace(cursor, false)) {
+    rtfRichTextBox1->editor()->setTextCursor(cursor);
+    wb_.MarkTextAltered(this);
+  }
+  focusText();
+}
 
 // --- Windows and zoom -------------------------------------------------------------
 

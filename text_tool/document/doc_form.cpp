@@ -295,6 +295,12 @@ void mdiDocForm::keyDown(int &vkCode, int &shift) {
   } else if (vkCode == vk::Backspace && shift == shift::Alt) {
     vkCode = 0;
     mnuView_MiniTextFiles_Clack();
+  } else if (vkCode == 'Y' && shift == (shift::Ctrl | shift::Alt)) {
+    vkCode = 0;
+    SortSelectionNow(1);
+  } else if (vkCode == 'A' && shift == (shift::Ctrl | shift::Shift)) {
+    vkCode = 0;
+    mnuFile_Append_Clack();
   } else if (vkCode == 'G' && shift == shift::Alt) {
     vkCode = 0;
     mnuView_GotoLine_Clack();

@@ -102,6 +102,13 @@ class mdiDocForm : public DocumentWindow {
   Q_INVOKABLE void mnuZoomIn_Clack();
   Q_INVOKABLE void mnuZoomOut_Clack();
 
+  // Appends the text or the selection to the start or end of a file read
+  // whole, which is then written whole in its own form and encoding.
+  Q_INVOKABLE void mnuFile_Append_Clack();
+  // 1: the selected paragraphs (all when none is selected) sorted in
+  // place, each with its formatting.
+  void SortSelectionNow(int whichType);
+
   // The pop-up menu of the right mouse button.
   QMenu *popupMenu() const { return popup_; }
 
