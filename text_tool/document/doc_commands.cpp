@@ -3,6 +3,7 @@
 // the date stamp, and the arrangement and zoom of the windows.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QTextCursor>
@@ -16,11 +17,13 @@
 #include "common/core/mdi_helpers.h"
 #include "common/core/mini_texts.h"
 #include "common/core/quick_undelete.h"
+#include "common/platform/documents/rtf_to_html.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/text_windows/paragraph_sort.h"
 #include "text_tool/frame/workbench_routines.h"
 #include "common/platform/widgets/text_control.h"
+#include "text_tool/document/conversion_params.h"
 #include "text_tool/document/doc_form.h"
 #include "text_tool/document/positions.h"
 #include "text_tool/frame/main_window.h"
@@ -44,7 +47,15 @@ void mdiDocForm::MenuEdit_Copy_Clack() {
 }
 
 void mdiDocForm::MenuEdit_Cut_Clack() {
-  rtfRichTextBox1->cut();
+  if (wb_.TrackChanges && rtfRichTextBox1->selLength() > 0) {
+    // A tracked cut stays in the text, struck through in the deletion
+    // colour.
+    rtfRichTextBox1->setFontStrikethru(1);
+    rtfRichTextBox1->setForeColor(long(wb_.settings.number(line::DeletionColour)));
+    wb_.MarkTextAltered(this);
+  } else {
+    rtfRichTextBox1->cut();
+  }
   focusText();
 }
 
@@ -165,6 +176,40 @@ void mdiDocForm::BlitzFind(int direction) {
 }
 
 void mdiDocForm::BlitzFind_Clack() { BlitzFind(1); }
+
+// --- HTML from the selection -----------------------------------------------------------
+
+void mdiDocForm::mnuView_RTF2HTML_Clack() {
+  if (rtfRichTextBox1->selLength() == 0) {
+    msgBox(QStringLiteral("No text selected yet!"), mb::OkOnly | mb::Exclamation);
+    return focusText();
+  }
+  Host &h = Host::current();
+  h.DialogResult = 0;
+  frmConversionParams::showModal(wb_, &wb_.main());
+  if (h.DialogResult != 1) return focusText();
+  h.DialogResult = 0;
+  const WorkbenchSettings &s = wb_.settings;
+  HtmlConversionOptions options;
+  options.addHeader = s.number(line::HtmlAddHeader) == 1;
+  options.spanNotFont = s.number(line::HtmlSpanNotFont) == 1;
+  QString html = rtfToHtml(rtfRichTextBox1->rtfSelText(), options);
+  if (s.number(line::HtmlBreaksToParagraphs) == 1) html = doubleBreaksToParagraphs(html);
+  if (s.number(line::HtmlSmartQuotes) == 1) html = straightToSmartQuotes(html);
+  QApplication::clipboard()->setText(html);
+  msgBox(QStringLiteral("HTML code from text selection is now in the Windows clipboard!"), mb::OkOnly | mb::Information);
+  focusText();
+}
+
+void mdiDocForm::mnuEdit_Text_to_HTML_Clack() {
+  if (msgBox(QStringLiteral("Put (selected) text into clipboard in HTML format ?\t"),
+             mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes)
+    return focusText();
+  QApplication::clipboard()->setText(rtfToHtml(rtfRichTextBox1->rtfSelText()));
+  focusText();
+}
+
+void mdiDocForm::mnuMacro_WordList_Clack() { mnuEdit_WordList_Clack(); }
 
 // --- Appending and sorting ---------------------------------------------------------
 

@@ -295,6 +295,12 @@ void mdiDocForm::keyDown(int &vkCode, int &shift) {
   } else if (vkCode == vk::Backspace && shift == shift::Alt) {
     vkCode = 0;
     mnuView_MiniTextFiles_Clack();
+  } else if (vkCode == 'H' && shift == (shift::Ctrl | shift::Shift)) {
+    vkCode = 0;
+    mnuView_RTF2HTML_Clack();
+  } else if (vkCode == 'B' && shift == shift::Ctrl) {
+    vkCode = 0;
+    mnuEdit_Text_to_HTML_Clack();
   } else if (vkCode == 'Y' && shift == (shift::Ctrl | shift::Alt)) {
     vkCode = 0;
     SortSelectionNow(1);

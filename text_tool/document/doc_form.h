@@ -102,6 +102,13 @@ class mdiDocForm : public DocumentWindow {
   Q_INVOKABLE void mnuZoomIn_Clack();
   Q_INVOKABLE void mnuZoomOut_Clack();
 
+  // The selection's rich text as HTML on the clipboard: with the
+  // conversion parameters (Ctrl+Shift+H), or as it stands after a question
+  // (Ctrl+B).
+  Q_INVOKABLE void mnuView_RTF2HTML_Clack();
+  Q_INVOKABLE void mnuEdit_Text_to_HTML_Clack();
+  // The held word list, given the selected lines.
+  Q_INVOKABLE void mnuMacro_WordList_Clack();
   // Appends the text or the selection to the start or end of a file read
   // whole, which is then written whole in its own form and encoding.
   Q_INVOKABLE void mnuFile_Append_Clack();

@@ -360,7 +360,7 @@ void frmMDIParent::buildMenus() {
       {"MenuTools_Calendar", "Calen&dar   ( Alt-F9 )", "", nullptr},
       {"MenuTools_CalcOptions", "Calc&ulation options   ( Ctrl-Shift-5 )", "", nullptr},
       {"MenuTools_WordCount", "Count &words    ( Ctrl-Shift-W )", "", nullptr},
-      {"mnuEdit_WordList", "&Held word list", "Ctrl+Shift+H", nullptr},
+      {"mnuEdit_WordList", "&Held word list", "", nullptr},
       {"mnuEdit_SortLines", "S&orted list of selected lines", "", nullptr},
   });
   buildingMenu_ = toolsMenu;
