@@ -25,6 +25,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "text_tool/document/conversion_params.h"
 #include "text_tool/document/doc_form.h"
+#include "text_tool/document/numbering_window.h"
 #include "text_tool/document/positions.h"
 #include "text_tool/frame/main_window.h"
 
@@ -210,6 +211,13 @@ void mdiDocForm::mnuEdit_Text_to_HTML_Clack() {
 }
 
 void mdiDocForm::mnuMacro_WordList_Clack() { mnuEdit_WordList_Clack(); }
+
+// --- Table of contents ---------------------------------------------------------------
+
+void mdiDocForm::mnuMerge_Layers_Clack() {
+  frmNumberToC::showModal(wb_, rtfRichTextBox1, &wb_.main());
+  focusText();
+}
 
 // --- Appending and sorting ---------------------------------------------------------
 

@@ -298,6 +298,9 @@ void mdiDocForm::keyDown(int &vkCode, int &shift) {
   } else if (vkCode == 'H' && shift == (shift::Ctrl | shift::Shift)) {
     vkCode = 0;
     mnuView_RTF2HTML_Clack();
+  } else if (vkCode == vk::F7 && shift == (shift::Ctrl | shift::Alt)) {
+    vkCode = 0;
+    mnuMerge_Layers_Clack();
   } else if (vkCode == 'B' && shift == shift::Ctrl) {
     vkCode = 0;
     mnuEdit_Text_to_HTML_Clack();

@@ -107,6 +107,8 @@ class mdiDocForm : public DocumentWindow {
   // (Ctrl+B).
   Q_INVOKABLE void mnuView_RTF2HTML_Clack();
   Q_INVOKABLE void mnuEdit_Text_to_HTML_Clack();
+  // The layered numbering of the table-of-contents entries (Ctrl+Alt+F7).
+  Q_INVOKABLE void mnuMerge_Layers_Clack();
   // The held word list, given the selected lines.
   Q_INVOKABLE void mnuMacro_WordList_Clack();
   // Appends the text or the selection to the start or end of a file read

@@ -30,6 +30,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("directory lister"), command("MenuFile_DirList")},
       {QStringLiteral("word list"), command("MenuTools_WordList")},
       {QStringLiteral("lexical clustering"), command("MenuTools_Clustering")},
+      {QStringLiteral("layered numbering"), command("mnuMerge_Layers")},
   }));
 }
 

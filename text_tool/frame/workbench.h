@@ -92,6 +92,10 @@ class Workbench : public QObject {
   int BackupCounter = 1;
   int KeepSlotOnFailure = 0;
   int TrackChanges = 0;  // changes are tracked in the active text
+  // The layered numbering's start value (0 until first set) and level
+  // filter, for the program's run.
+  int LayerStartValue = 0;
+  int LayerLevelFilter = 0;
   QStringList TodaysFolders;
   qint64 PreviousFileSize = 0;
   QStringList RecentFiles = QStringList(kRecentEntries);

@@ -39,6 +39,10 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   installSharedFileWindows(*this);
   setSettingsStore(&frame.GLOBAL.settings.lines());
   setMainWindow(&frame);
+  bindSetting(QStringLiteral("frmNumberToC.Left"), line::NumberingLeft);
+  bindSetting(QStringLiteral("frmNumberToC.Top"), line::NumberingTop);
+  bindSetting(QStringLiteral("frmNumberToC.Width"), line::NumberingWidth);
+  bindSetting(QStringLiteral("frmNumberToC.Height"), line::NumberingHeight);
   bindSetting(QStringLiteral("LoadList.Left"), line::LoadListLeft);
   bindSetting(QStringLiteral("LoadList.Top"), line::LoadListTop);
   bindSetting(QStringLiteral("LoadList.Width"), line::LoadListWidth);

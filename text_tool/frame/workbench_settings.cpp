@@ -93,6 +93,8 @@ WorkbenchSettings::WorkbenchSettings() : lines_(kSettingsLines) {
   set(line::WordListPunctuation, QStringLiteral(".,;:!?\"()[]{}"));
   set(line::PunctuationToBlanks, QStringLiteral(".,;:!?\"()[]{}"));
   set(line::ClusterLength, 3);
+  // Until the user chooses otherwise the headings are found by marker 1.
+  set(line::TocMarkerChoice, 1);
   set(line::SearchCompare, 1);
   set(line::TagColour, 255);
   set(line::TaggingMode, 1);
