@@ -17,6 +17,7 @@
 #include "common/core/mdi_helpers.h"
 #include "common/core/mini_texts.h"
 #include "common/core/quick_undelete.h"
+#include "common/core/text_helpers.h"
 #include "common/platform/documents/rtf_to_html.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
@@ -211,6 +212,52 @@ void mdiDocForm::mnuEdit_Text_to_HTML_Clack() {
 }
 
 void mdiDocForm::mnuMacro_WordList_Clack() { mnuEdit_WordList_Clack(); }
+
+// --- Quotes ------------------------------------------------------------------------
+
+int replaceQuotes(TextControl *box, int from, int to, QuoteConversion kind) {
+  const int keepStart = box->selStart(), keepLength = box->selLength();
+  const QList<QuoteReplacement> replacements = quoteReplacements(box->text(), from, to, kind);
+  // One character at a time, so each keeps its format.
+  for (const QuoteReplacement &r : replacements) {
+    box->setSelStart(r.offset);
+    box->setSelLength(1);
+    box->setSelText(QString(r.to));
+  }
+  box->setSelStart(keepStart);
+  box->setSelLength(keepLength);
+  return int(replacements.size());
+}
+
+void mdiDocForm::mnuPlainToSmartQuotes_Clack() {
+  TextControl *box = rtfRichTextBox1;
+  const int caret = box->selStart();
+  const int end = box->textLength();
+  // Typographic double quotes of any kind become straight first, so that
+  // every pair is made anew.
+  const QList<QuoteReplacement> straight = [&] {
+    QList<QuoteReplacement> l;
+    const QString t = box->text();
+    for (int i = caret; i < t.size(); ++i)
+      if (t[i] == QChar(0x201E) || t[i] == QChar(0x201C) || t[i] == QChar(0x201D)) l.append({i, QLatin1Char('"')});
+    return l;
+  }();
+  for (const QuoteReplacement &r : straight) {
+    box->setSelStart(r.offset);
+    box->setSelLength(1);
+    box->setSelText(QString(r.to));
+  }
+  box->setSelStart(caret);
+  const int count = replaceQuotes(box, caret, end, QuoteConversion::PlainToSmart);
+  const QString rest = box->text().mid(caret);
+  const auto answer = [&](QChar c) { return rest.contains(c) ? QStringLiteral("No") : QStringLiteral("Yes"); };
+  if (count > 0 || !straight.isEmpty()) wb_.MarkTextAltered(this);
+  msgBox(QLatin1Char(' ') + QString::number(count) + QStringLiteral(" replacements made\r\n\r\nQuotes removed from text :\r\n\r\n") +
+             QStringLiteral("All singles  \t") + answer(QLatin1Char('\'')) + QStringLiteral("\r\nAll doubles\t") +
+             answer(QLatin1Char('"')) + QStringLiteral("\r\n"),
+         mb::OkOnly | mb::Information);
+  focusText();
+}
 
 // --- Table of contents ---------------------------------------------------------------
 

@@ -38,6 +38,7 @@
 #include "text_tool/analysis/cluster_window.h"
 #include "text_tool/analysis/punctuation_window.h"
 #include "text_tool/analysis/tagging_window.h"
+#include "text_tool/document/parameters_window.h"
 #include "text_tool/frame/file_question.h"
 #include "text_tool/analysis/macro_window.h"
 #include "text_tool/analysis/text_cleanup.h"
@@ -146,6 +147,7 @@ mdiDocForm::~mdiDocForm() = default;
 
 void installDocumentWindows(Workbench &wb) {
   wb.setDocumentFactory([](Workbench &w) -> DocumentWindow * { return new mdiDocForm(w); });
+  wb.main().ShowSettingsWindow = [&wb] { frmParameters::showModal(wb, &wb.main()); };
 }
 
 // --- Activation and layout ------------------------------------------------
@@ -200,7 +202,8 @@ void mdiDocForm::Form_Resize() {
     left = offset;
   }
   rtfRichTextBox1->setGeometry(left, ruler, std::max(width, 1), std::max(height, 1));
-  const int rightMargin = int(wb_.settings.number(line::TextRightMargin));
+  // A margin read from an older file may not leave the text no width.
+  const int rightMargin = clampRightMargin(int(wb_.settings.number(line::TextRightMargin)), pixelsToTwips(width));
   QTextEdit *editor = rtfRichTextBox1->editor();
   if (rightMargin > 0) {
     editor->setLineWrapMode(QTextEdit::FixedPixelWidth);
@@ -301,6 +304,9 @@ void mdiDocForm::keyDown(int &vkCode, int &shift) {
   } else if (vkCode == vk::F7 && shift == (shift::Ctrl | shift::Alt)) {
     vkCode = 0;
     mnuMerge_Layers_Clack();
+  } else if (vkCode == 'Q' && shift == shift::Alt) {
+    vkCode = 0;
+    mnuPlainToSmartQuotes_Clack();
   } else if (vkCode == 'B' && shift == shift::Ctrl) {
     vkCode = 0;
     mnuEdit_Text_to_HTML_Clack();

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include "common/core/text_helpers.h"
 #include "text_tool/frame/document_window.h"
 
 class QFrame;
@@ -16,6 +17,11 @@ class QTimer;
 namespace vh::workbench {
 
 class Workbench;
+
+// Replaces the quotes of the range (offsets of the box's text) one
+// character at a time, so each keeps its format; the selection stays.  The
+// number replaced.
+int replaceQuotes(TextControl *box, int from, int to, QuoteConversion kind);
 
 class mdiDocForm : public DocumentWindow {
   Q_OBJECT
@@ -107,6 +113,8 @@ class mdiDocForm : public DocumentWindow {
   // (Ctrl+B).
   Q_INVOKABLE void mnuView_RTF2HTML_Clack();
   Q_INVOKABLE void mnuEdit_Text_to_HTML_Clack();
+  // Straight quotes from the caret on made typographic (Alt+Q).
+  Q_INVOKABLE void mnuPlainToSmartQuotes_Clack();
   // The layered numbering of the table-of-contents entries (Ctrl+Alt+F7).
   Q_INVOKABLE void mnuMerge_Layers_Clack();
   // The held word list, given the selected lines.

@@ -385,7 +385,11 @@ void frmMDIParent::buildMenus() {
              [this] { ShowProgramLocationsWindow(this); });
   addCommand("mnuMisc_EmailProgram", QStringLiteral("&Email program"), QStringLiteral("Ctrl+E"), na());
   addCommand("mnuMisc_Wallpaper", QStringLiteral("Wall&paper"), QStringLiteral("F7"), na());
-  addCommand("mnuMisc_UserSettings", QStringLiteral("&User settings"), QStringLiteral("F3"), na());
+  addCommand("mnuMisc_UserSettings", QStringLiteral("&User settings"), QStringLiteral("F3"), [this] {
+    if (ShowSettingsWindow) ShowSettingsWindow();
+    else ShowOptionUnavailable();
+    GLOBAL.FocusActiveText();
+  });
   addCommand("mnuSnipwatch", QStringLiteral("Clipboard &viewer"), QStringLiteral("Shift+F2"), na());
   addCommand("MenuMisc_MoreCommands", QStringLiteral("&More commands    ( Alt-M )"), QString(), [] {});
   miscMenu->addSeparator();

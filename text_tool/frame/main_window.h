@@ -102,6 +102,8 @@ class frmMDIParent : public QMainWindow {
   void SizeLoadedFilesList();
   void ApplyLoadedFilesFont();
   void ShowDockstrip();
+  // The settings window (F3), as the document windows' library provides it.
+  std::function<void()> ShowSettingsWindow;
   // The side bar on or off (settings line 373).
   void cmdToggleDockstrip_Click();
   // The tool bar on or off (settings line 535).

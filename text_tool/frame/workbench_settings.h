@@ -20,6 +20,8 @@ inline constexpr int HtmlAddHeader = 293, HtmlBreaksToParagraphs = 294, HtmlSpan
 inline constexpr int TocMarker = 65, TocMarkerTwin = 113, TocMarkerTwo = 133, UseTocMarkerTwo = 134,
                      TocMarkerChoice = 135, TocFaded = 136, TocLetters = 137;
 inline constexpr int AltMacroFile = 68;
+inline constexpr int VideoViewer = 362, SmartQuotesWhenTyping = 434, SelectionIntoFindString = 545,
+                     FolderOfLastFile = 528, DockstripButtonColour = 587, ViewHtmlAsText = 589;
 inline constexpr int NumberingLeft = 330, NumberingTop = 331, NumberingWidth = 332, NumberingHeight = 333;
 inline constexpr int CommentMarker = 105;
 inline constexpr int AutoCorrectWhileTyping = 109, AutoCorrectListFile = 110;
