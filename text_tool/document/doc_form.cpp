@@ -38,6 +38,7 @@
 #include "text_tool/analysis/cluster_window.h"
 #include "text_tool/analysis/punctuation_window.h"
 #include "text_tool/analysis/tagging_window.h"
+#include "text_tool/frame/auto_correct.h"
 #include "text_tool/document/parameters_window.h"
 #include "text_tool/frame/file_question.h"
 #include "text_tool/analysis/macro_window.h"
@@ -264,6 +265,8 @@ void mdiDocForm::scheduleCaretLine() {
 // --- Input ----------------------------------------------------------------
 
 bool mdiDocForm::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == rtfRichTextBox1->editor() && event->type() == QEvent::KeyPress)
+    autoCorrectBefore(static_cast<QKeyEvent *>(event)->text());
   if (watched == rtfRichTextBox1->editor()) {
     if (event->type() == QEvent::KeyRelease) ShowCaretLine();
     else if (event->type() == QEvent::FocusIn) Form_GotFocus();
@@ -339,6 +342,29 @@ void mdiDocForm::keyDown(int &vkCode, int &shift) {
     vkCode = 0;
     wb_.main().RestoreOriginalSize();
   }
+}
+
+void mdiDocForm::autoCorrectBefore(const QString &typed) {
+  // A word is corrected when a delimiter is typed after it; the delimiter
+  // then goes into the text behind the correction.
+  if (typed.size() != 1 || wb_.settings.number(line::AutoCorrectWhileTyping) != 1 || wb_.AutoCorrections.isEmpty())
+    return;
+  const QString delimiters = wb_.settings.text(line::AutoCorrectPunctuation);
+  const QChar c = typed.front();
+  if (!c.isSpace() && !delimiters.contains(c)) return;
+  TextControl *box = rtfRichTextBox1;
+  if (box->selLength() > 0) return;
+  const QString text = box->text();
+  const int caret = box->selStart();
+  if (text.size() < 2 || caret <= 0) return;
+  TypedWordStart = typedWordStart(text, caret, delimiters);
+  if (TypedWordStart <= 0) return;
+  TypedWord = text.mid(TypedWordStart, caret - TypedWordStart);
+  const std::optional<QString> correction = correctionOf(TypedWord, wb_.AutoCorrections);
+  if (!correction) return;
+  box->setSelStart(TypedWordStart);
+  box->setSelLength(int(TypedWord.size()));
+  box->setSelText(*correction);
 }
 
 void mdiDocForm::textChanged() {

@@ -138,6 +138,7 @@ class mdiDocForm : public DocumentWindow {
   bool Form_QueryUnload();
   bool Form_Unload(bool droppedChanges);
   void keyDown(int &vkCode, int &shift);
+  void autoCorrectBefore(const QString &typed);
   void textChanged();
   void scheduleCaretLine();
   int slot() const { return Tag; }

@@ -784,6 +784,7 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
   g.ReadRecentFilesList();
   statusBar()->setVisible(true);
   g.ReadTextMacroFile();
+  g.ReadAutoCorrectList();
   ApplyLoadedFilesFont();
   ArrangeLoadedFilesPanel();
 

@@ -1,5 +1,7 @@
 #include "text_tool/frame/workbench.h"
 
+#include "text_tool/frame/auto_correct.h"
+
 #include "common/core/loaded_files_panel.h"
 
 #include <QApplication>
@@ -911,6 +913,18 @@ void Workbench::ReadBackupFolderList() {
   BackupFolders = list.entries;
   if (list.linesWithoutBar > 0 || list.linesBeyondLimit > 0)
     msgBox(backupFolderListProblemText(path, list), mb::OkOnly | mb::Exclamation);
+}
+
+void Workbench::ReadAutoCorrectList() {
+  AutoCorrections.clear();
+  const QString path = settings.text(line::AutoCorrectListFile);
+  QFile file(path);
+  if (path.isEmpty() || !QFileInfo(path).isFile()) {
+    settings.set(line::AutoCorrectWhileTyping, 0);
+    return;
+  }
+  if (!file.open(QIODevice::ReadOnly)) return;
+  AutoCorrections = parseAutoCorrectList(file.readAll());
 }
 
 void Workbench::ReadTextMacroFile() {

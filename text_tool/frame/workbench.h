@@ -95,6 +95,8 @@ class Workbench : public QObject {
   // The layered numbering's start value (0 until first set) and level
   // filter, for the program's run.
   int LayerStartValue = 0;
+  // The auto-correct list (wrong form, correction), read at start.
+  QList<QPair<QString, QString>> AutoCorrections;
   int LayerLevelFilter = 0;
   QStringList TodaysFolders;
   qint64 PreviousFileSize = 0;
@@ -176,6 +178,9 @@ class Workbench : public QObject {
   // --- Lists read at start and written at exit ---
   void ReadBackupFolderList();
   void ReadTextMacroFile();
+  // The auto-correct file of line 110; without one, auto correction is
+  // switched off.
+  void ReadAutoCorrectList();
   void ReadRecentFilesList();
   void SaveRecentFilesList();
   void SaveOpenTextsList(const QStringList &captions);
