@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextCursor>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -14,6 +15,8 @@
 #include "common/core/date_stamp_window.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/file_dialogs/templates_window.h"
 #include "common/core/mdi_helpers.h"
 #include "common/core/mini_texts.h"
 #include "common/core/quick_undelete.h"
@@ -264,6 +267,40 @@ void mdiDocForm::mnuPlainToSmartQuotes_Clack() {
 void mdiDocForm::mnuMerge_Layers_Clack() {
   frmNumberToC::showModal(wb_, rtfRichTextBox1, &wb_.main());
   focusText();
+}
+
+// --- Templates ------------------------------------------------------------------------
+
+void mdiDocForm::mnuMacro_Template_Clack() {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("ChosenTemplatePath"), QString());
+  h.setValue(QStringLiteral("TemplateInsertFlag"), 0);
+  frmTemplates::showModal(&wb_.main());
+  const QString path = h.value(QStringLiteral("ChosenTemplatePath")).toString();
+  if (path.isEmpty()) return focusText();
+  if (!QFileInfo(path).isFile()) {
+    ShowCannotLocate(path, CannotLocateForm::Brief);
+    return focusText();
+  }
+  const int format = path.toUpper().endsWith(QLatin1String(".RTF")) ? textformat::Rtf : textformat::Plain;
+  if (h.value(QStringLiteral("TemplateInsertFlag")).toInt() == 1) {
+    TmpRtf->setText(QString());
+    if (TmpRtf->load(path, format)) {
+      TmpRtf->selectAll();
+      rtfRichTextBox1->setRtfSelText(TmpRtf->rtfSelText());
+      wb_.MarkTextAltered(this);
+    }
+    TmpRtf->setText(QString());
+    return focusText();
+  }
+  // Opened as a new untitled text, so that a save never writes over the
+  // template itself.
+  wb_.StartNewText();
+  DocumentWindow *w = wb_.activeDocument();
+  if (!w || w == this || !isUntitled(w->Caption())) return;
+  w->TextFormat = format;
+  if (w->rtfRichTextBox1->load(path, format)) wb_.MarkTextAltered(w);
+  w->rtfRichTextBox1->setFocus();
 }
 
 // --- Appending and sorting ---------------------------------------------------------

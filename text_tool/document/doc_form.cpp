@@ -307,6 +307,9 @@ void mdiDocForm::keyDown(int &vkCode, int &shift) {
   } else if (vkCode == vk::F7 && shift == (shift::Ctrl | shift::Alt)) {
     vkCode = 0;
     mnuMerge_Layers_Clack();
+  } else if (vkCode == vk::F8 && shift == shift::Alt) {
+    vkCode = 0;
+    mnuMacro_Template_Clack();
   } else if (vkCode == 'Q' && shift == shift::Alt) {
     vkCode = 0;
     mnuPlainToSmartQuotes_Clack();

@@ -113,6 +113,9 @@ class mdiDocForm : public DocumentWindow {
   // (Ctrl+B).
   Q_INVOKABLE void mnuView_RTF2HTML_Clack();
   Q_INVOKABLE void mnuEdit_Text_to_HTML_Clack();
+  // A template from the template list, inserted at the selection or
+  // opened as a new untitled text (Alt+F8).
+  Q_INVOKABLE void mnuMacro_Template_Clack();
   // Straight quotes from the caret on made typographic (Alt+Q).
   Q_INVOKABLE void mnuPlainToSmartQuotes_Clack();
   // The layered numbering of the table-of-contents entries (Ctrl+Alt+F7).
