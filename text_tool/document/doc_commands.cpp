@@ -29,6 +29,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "text_tool/document/conversion_params.h"
 #include "text_tool/document/doc_form.h"
+#include "text_tool/document/locate_window.h"
 #include "text_tool/document/numbering_window.h"
 #include "text_tool/document/positions.h"
 #include "text_tool/frame/main_window.h"
@@ -411,6 +412,32 @@ void mdiDocForm::SortSelectionNow(int whichType) {
   }
   focusText();
 }
+
+// --- Locate ---------------------------------------------------------------------------
+
+void mdiDocForm::MenuEdit_Locate_Clack() { frmLocate::showFor(wb_, &wb_.main()); }
+
+void mdiDocForm::LocateNext(bool forwards) {
+  TextControl *box = rtfRichTextBox1;
+  const QString what = wb_.settings.text(line::LocateString);
+  const Qt::CaseSensitivity cs = wb_.settings.number(line::SearchCompare) == 1 ? Qt::CaseInsensitive : Qt::CaseSensitive;
+  const QString text = box->text();
+  qsizetype at = -1;
+  if (!what.isEmpty()) {
+    if (forwards) at = text.indexOf(what, box->selStart() + 1, cs);
+    else if (box->selStart() - what.size() >= 0) at = text.lastIndexOf(what, box->selStart() - what.size(), cs);
+  }
+  if (at < 0) {
+    msgBox(QStringLiteral("No (further) match found in 1 text."), mb::OkOnly | mb::Information);
+  } else {
+    box->setSelStart(int(at));
+    box->setSelLength(int(what.size()));
+    showCaret(box);
+  }
+  focusText();
+}
+
+void mdiDocForm::MenuEdit_NextLocate_Clack() { LocateNext(true); }
 
 // --- Windows and zoom -------------------------------------------------------------
 

@@ -310,6 +310,10 @@ void mdiDocForm::keyDown(int &vkCode, int &shift) {
   } else if (vkCode == vk::F8 && shift == shift::Alt) {
     vkCode = 0;
     mnuMacro_Template_Clack();
+  } else if (vkCode == 'N' && (shift == shift::Alt || shift == (shift::Alt | shift::Shift))) {
+    const bool forwards = shift == shift::Alt;
+    vkCode = 0;
+    LocateNext(forwards);
   } else if (vkCode == 'Q' && shift == shift::Alt) {
     vkCode = 0;
     mnuPlainToSmartQuotes_Clack();

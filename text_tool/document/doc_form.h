@@ -116,6 +116,11 @@ class mdiDocForm : public DocumentWindow {
   // A template from the template list, inserted at the selection or
   // opened as a new untitled text (Alt+F8).
   Q_INVOKABLE void mnuMacro_Template_Clack();
+  // The locate window (Ctrl+L), and the next or previous instance of the
+  // locate string without it (Alt+N, Alt+Shift+N).
+  Q_INVOKABLE void MenuEdit_Locate_Clack();
+  Q_INVOKABLE void MenuEdit_NextLocate_Clack();
+  void LocateNext(bool forwards);
   // Straight quotes from the caret on made typographic (Alt+Q).
   Q_INVOKABLE void mnuPlainToSmartQuotes_Clack();
   // The layered numbering of the table-of-contents entries (Ctrl+Alt+F7).

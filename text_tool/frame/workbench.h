@@ -95,6 +95,14 @@ class Workbench : public QObject {
   // The layered numbering's start value (0 until first set) and level
   // filter, for the program's run.
   int LayerStartValue = 0;
+  // The finds the locate window collected: row, slot, offset, found text.
+  struct LocateFind {
+    QString row;
+    int slot = 0;
+    int offset = 0;
+    QString found;
+  };
+  QList<LocateFind> LocateFinds;
   // The auto-correct list (wrong form, correction), read at start.
   QList<QPair<QString, QString>> AutoCorrections;
   int LayerLevelFilter = 0;

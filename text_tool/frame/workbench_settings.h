@@ -27,6 +27,7 @@ inline constexpr int CommentMarker = 105;
 inline constexpr int AutoCorrectWhileTyping = 109, AutoCorrectListFile = 110;
 inline constexpr int OutlineColour = 199, OutlineFontSize = 200, OutlineFontName = 201, OutlineFontStyle = 202;
 inline constexpr int LocateFontName = 236, LocateFontSize = 237;
+inline constexpr int LocateContext = 185, LocateString = 190, SearchAllTexts = 229, LocateCollect = 230, LocateWholeWord = 231;
 inline constexpr int LocateDelimiters = 440;
 inline constexpr int F1OpensNotes = 463, TopicalNotesFile = 464;
 inline constexpr int BucketFile = 597;
