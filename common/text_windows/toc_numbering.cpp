@@ -107,6 +107,29 @@ TocScan scanTocEntries(const QString &text, const TocScanOptions &o) {
   return scan;
 }
 
+QList<OutlineEntry> outlineEntries(const QString &text, const QString &marker) {
+  QList<OutlineEntry> entries;
+  if (marker.isEmpty()) return entries;
+  const QChar m = marker.front();
+  qsizetype from = 0;
+  while (from < text.size()) {
+    const qsizetype p = text.indexOf(m, from);
+    if (p < 0) break;
+    qsizetype end = text.indexOf(QLatin1Char('\n'), p);
+    if (end < 0) end = text.size();
+    qsizetype lineEnd = end;
+    if (lineEnd > p && text[lineEnd - 1] == QLatin1Char('\r')) --lineEnd;
+    const int level = p + 1 < lineEnd ? tocLevelOf(text[p + 1]) : 0;
+    QString heading = text.mid(p + 2, std::max<qsizetype>(0, lineEnd - p - 2));
+    const qsizetype closing = heading.indexOf(m);
+    if (closing >= 0) heading.truncate(closing);
+    heading.replace(QLatin1Char('\t'), QStringLiteral("    "));
+    entries.append({QString(level >= 2 ? 3 * (level - 1) : 0, QLatin1Char(' ')) + heading, int(p + 2), level});
+    from = end + 1;
+  }
+  return entries;
+}
+
 QString applyTocRewrites(const QString &text, const QList<TocRewrite> &rewrites) {
   QString out = text;
   for (auto it = rewrites.crbegin(); it != rewrites.crend(); ++it) out.replace(it->from, it->length, it->text);

@@ -72,5 +72,19 @@ TEST(TocNumbering, LettersFiltersOddLevelsLongHeadingsAndManyEntries) {
   EXPECT_TRUE(scanTocEntries(kText, none).rows.isEmpty());
 }
 
+TEST(TocNumbering, TheOutlineTakesLetterLevelsAsTheDigits) {
+  const QList<OutlineEntry> entries =
+      outlineEntries(QStringLiteral("\u00A71Intro\u00A7\r\nx\r\n\u00A7bScope\ttab\n\u00A7fDeep"), QStringLiteral("\u00A7"));
+  ASSERT_EQ(entries.size(), 3);
+  EXPECT_EQ(entries[0].display, QStringLiteral("Intro"));
+  EXPECT_EQ(entries[0].location, 2);
+  EXPECT_EQ(entries[1].level, 2);
+  EXPECT_EQ(entries[1].display, QStringLiteral("   Scope    tab"));
+  EXPECT_EQ(entries[2].level, 6);
+  EXPECT_EQ(entries[2].display, QStringLiteral("               Deep"));
+  EXPECT_TRUE(outlineEntries(QStringLiteral("\u00A7"), QString()).isEmpty());
+  EXPECT_EQ(outlineEntries(QStringLiteral("end \u00A7"), QStringLiteral("\u00A7")).size(), 1);
+}
+
 }  // namespace
 }  // namespace vh

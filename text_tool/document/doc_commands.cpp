@@ -3,6 +3,8 @@
 // the date stamp, and the arrangement and zoom of the windows.
 
 #include <QApplication>
+#include <QLabel>
+#include <QListWidget>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -25,6 +27,8 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/text_windows/paragraph_sort.h"
+#include "common/text_windows/toc_numbering.h"
+#include "common/platform/system/units.h"
 #include "text_tool/frame/workbench_routines.h"
 #include "common/platform/widgets/text_control.h"
 #include "text_tool/document/conversion_params.h"
@@ -411,6 +415,68 @@ void mdiDocForm::SortSelectionNow(int whichType) {
     wb_.MarkTextAltered(this);
   }
   focusText();
+}
+
+// --- Outline pane ---------------------------------------------------------------------
+
+void mdiDocForm::BuildOutlineList() {
+  lstOutlineText->clear();
+  OutlineLocations.clear();
+  TerminalNodes = 0;
+  int previous = -1;
+  const QList<OutlineEntry> entries = outlineEntries(rtfRichTextBox1->text(), wb_.settings.text(line::TocMarker));
+  for (const OutlineEntry &e : entries) {
+    if (previous >= e.level) ++TerminalNodes;
+    previous = e.level;
+    lstOutlineText->addItem(e.display);
+    OutlineLocations.append(e.location);
+  }
+  if (!entries.isEmpty()) ++TerminalNodes;
+}
+
+void mdiDocForm::MakeOutline() {
+  const QString marker = wb_.settings.text(line::TocMarker);
+  if (marker.isEmpty() || !rtfRichTextBox1->text().contains(marker.front())) {
+    msgBox(QStringLiteral("No ToC markers in text !\t\r\n"), mb::OkOnly | mb::Information);
+    return focusText();
+  }
+  const int width = std::clamp(int(wb_.settings.number(line::OutlineWidthTwo)), 3000, 8000);
+  frameOutline->setFixedWidth(twipsToPixels(width));
+  QFont font = lstOutlineText->font();
+  if (!wb_.settings.text(line::OutlineFontName).isEmpty()) font.setFamily(wb_.settings.text(line::OutlineFontName));
+  if (wb_.settings.number(line::OutlineFontSize) > 0) font.setPointSize(int(wb_.settings.number(line::OutlineFontSize)));
+  const int style = int(wb_.settings.number(line::OutlineFontStyle));
+  font.setBold(style & 1);
+  font.setItalic(style & 2);
+  lstOutlineText->setFont(font);
+  BuildOutlineList();
+  lblOutlineCaption->setText(QStringLiteral("[ Terminal nodes:  ") + QString::number(TerminalNodes) + QStringLiteral("  ]"));
+  frameOutline->show();
+  OutlineShown = 1;
+  Form_Resize();
+  if (lstOutlineText->count() > 0) {
+    lstOutlineText->setCurrentRow(0);
+    lstOutlineText_Click(0);
+  }
+}
+
+void mdiDocForm::HideOutline() {
+  frameOutline->hide();
+  OutlineShown = 0;
+  Form_Resize();
+  focusText();
+}
+
+void mdiDocForm::mnuView_ToggleOutline_Clack() {
+  if (OutlineShown == 1) HideOutline();
+  else MakeOutline();
+}
+
+void mdiDocForm::lstOutlineText_Click(int row) {
+  if (row < 0 || row >= OutlineLocations.size()) return;
+  rtfRichTextBox1->setSelStart(OutlineLocations[row]);
+  rtfRichTextBox1->setSelLength(int(lstOutlineText->item(row)->text().trimmed().size()));
+  showCaret(rtfRichTextBox1);
 }
 
 // --- Locate ---------------------------------------------------------------------------

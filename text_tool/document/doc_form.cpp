@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
@@ -18,6 +19,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include "common/core/backup_window.h"
 #include "common/core/file_helpers.h"
@@ -86,6 +88,17 @@ mdiDocForm::mdiDocForm(Workbench &wb, QWidget *parent) : DocumentWindow(parent),
   setAttribute(Qt::WA_DeleteOnClose, false);
   picRuler = new RulerStrip(this);
   frameOutline = objectNamed(new QFrame(this), "frameOutline");
+  {
+    auto *pane = new QVBoxLayout(frameOutline);
+    pane->setContentsMargins(0, 0, 0, 0);
+    lblOutlineCaption = objectNamed(new QLabel(frameOutline), "lblOutlineCaption");
+    lstOutlineText = objectNamed(new QListWidget(frameOutline), "lstOutlineText");
+    pane->addWidget(lblOutlineCaption);
+    pane->addWidget(lstOutlineText, 1);
+    connect(lstOutlineText, &QListWidget::currentRowChanged, this, [this](int row) { lstOutlineText_Click(row); });
+    connect(lstOutlineText, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { lstOutlineText_Click(lstOutlineText->row(item)); });
+  }
   frameOutline->hide();
   rtfRichTextBox1 = objectNamed(new TextControl(this), "rtfRichTextBox1");
   TmpRtf = objectNamed(new TextControl(this), "TmpRtf");
@@ -194,9 +207,11 @@ void mdiDocForm::Form_Resize() {
   const int height = maximised ? this->height() - ruler : this->height() - twipsToPixels(240);
   int left, width;
   if (OutlineShown == 1 && frameOutline->isVisible()) {
+    // The outline stands at the text's left.
     const int offset = twipsToPixels(LeftOffsetOutline);
+    frameOutline->setGeometry(0, ruler, frameOutline->width(), std::max(height, 1));
     width = this->width() - frameOutline->width() - offset - offset / 3;
-    left = offset;
+    left = frameOutline->width() + offset;
   } else {
     const int offset = twipsToPixels(LeftOffsetPlain);
     width = this->width() - offset - offset / 3 * 2;
@@ -314,6 +329,9 @@ void mdiDocForm::keyDown(int &vkCode, int &shift) {
     const bool forwards = shift == shift::Alt;
     vkCode = 0;
     LocateNext(forwards);
+  } else if (vkCode == vk::F7 && shift == shift::Alt) {
+    vkCode = 0;
+    mnuView_ToggleOutline_Clack();
   } else if (vkCode == 'Q' && shift == shift::Alt) {
     vkCode = 0;
     mnuPlainToSmartQuotes_Clack();

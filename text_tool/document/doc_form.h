@@ -11,6 +11,8 @@
 #include "text_tool/frame/document_window.h"
 
 class QFrame;
+class QLabel;
+class QListWidget;
 class QMenu;
 class QTimer;
 
@@ -116,6 +118,16 @@ class mdiDocForm : public DocumentWindow {
   // A template from the template list, inserted at the selection or
   // opened as a new untitled text (Alt+F8).
   Q_INVOKABLE void mnuMacro_Template_Clack();
+  // The outline pane of the headings beside the text (Alt+F7); a click on
+  // an entry selects its heading.
+  Q_INVOKABLE void mnuView_ToggleOutline_Clack();
+  void MakeOutline();
+  void HideOutline();
+  void BuildOutlineList();
+  void lstOutlineText_Click(int row);
+  QListWidget *lstOutlineText = nullptr;
+  QLabel *lblOutlineCaption = nullptr;
+  QList<int> OutlineLocations;
   // The locate window (Ctrl+L), and the next or previous instance of the
   // locate string without it (Alt+N, Alt+Shift+N).
   Q_INVOKABLE void MenuEdit_Locate_Clack();

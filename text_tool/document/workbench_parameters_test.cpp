@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "common/platform/system/password_hash.h"
+#include "common/platform/system/units.h"
 #include "text_tool/document/parameters_window.h"
 #include "text_tool/document/test_workbench.h"
 
