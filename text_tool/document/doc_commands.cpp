@@ -27,6 +27,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/text_windows/paragraph_sort.h"
+#include "common/text_windows/save_untitled_window.h"
 #include "common/text_windows/toc_numbering.h"
 #include "common/platform/system/units.h"
 #include "text_tool/frame/workbench_routines.h"
@@ -70,7 +71,25 @@ void mdiDocForm::MenuEdit_Cut_Clack() {
 }
 
 void mdiDocForm::MenuEdit_Paste_Clack() {
-  rtfRichTextBox1->paste();
+  TextControl *box = rtfRichTextBox1;
+  if (!wb_.TrackChanges) {
+    box->paste();
+  } else {
+    // A tracked paste is marked as an insertion: underlined in the
+    // insertion colour, the caret after it.
+    const int start = box->selStart();
+    box->paste();
+    const int end = box->selStart();
+    if (end > start) {
+      box->setSelStart(start);
+      box->setSelLength(end - start);
+      box->setFontStrikethru(0);
+      box->setFontUnderline(1);
+      box->setForeColor(long(wb_.settings.number(line::InsertionColour)));
+      box->setSelStart(end);
+    }
+  }
+  wb_.MarkTextAltered(this);
   focusText();
 }
 
@@ -324,29 +343,9 @@ void mdiDocForm::mnuFile_Append_Clack() {
   QDir::setCurrent(kept);
   if (target.isEmpty()) return focusText();
 
-  // The file is read whole, in the form and encoding it came in, or it is
-  // not written at all: appending to a file read in part would lose the
-  // rest of it.
   const bool rich = target.toUpper().endsWith(QLatin1String(".RTF"));
-  QString reason;
-  QFile file(target);
   QByteArray bytes;
-  if (!file.open(QIODevice::ReadOnly)) reason = file.errorString();
-  else bytes = file.readAll();
-  file.close();
-  if (reason.isEmpty() && textFileKind(bytes) == TextFileKind::Binary)
-    reason = QStringLiteral("It holds binary data, not text.");
-  if (reason.isEmpty() && rich && textFileKind(bytes) != TextFileKind::Rtf && !bytes.isEmpty())
-    reason = QStringLiteral("It is named as rich text but holds none.");
-  TmpRtf->setText(QString());
-  if (reason.isEmpty() && !bytes.isEmpty()) {
-    QString loadError;
-    const QMetaObject::Connection errors = connect(TmpRtf, &TextControl::Error, TmpRtf,
-                                                   [&](int, const QString &d) { loadError = d; });
-    if (!TmpRtf->load(target, rich ? textformat::Rtf : textformat::Plain) || !loadError.isEmpty())
-      reason = loadError.isEmpty() ? QStringLiteral("It cannot be read.") : loadError;
-    disconnect(errors);
-  }
+  const QString reason = readWholeForRewrite(target, rich, &bytes);
   if (!reason.isEmpty()) {
     msgBox(QStringLiteral("Cannot read the following file whole, so nothing was appended to it:\r\n\r\n") + target +
                QStringLiteral("\r\n\r\n") + reason,
@@ -375,17 +374,8 @@ void mdiDocForm::mnuFile_Append_Clack() {
   TmpRtf->setRtfSelText(appended);
   TmpRtf->setSelText(QStringLiteral("\r\n"));
 
-  bool saved = false;
   QString error;
-  if (rich) {
-    const QMetaObject::Connection errors = connect(TmpRtf, &TextControl::Error, TmpRtf,
-                                                   [&](int, const QString &d) { error = d; });
-    saved = TmpRtf->save(target, textformat::Rtf);
-    disconnect(errors);
-  } else {
-    TextEncoding encoding = TmpRtf->plainTextEncoding();
-    saved = writeWholeFile(target, plainTextBytes(*TmpRtf, endsLinesWithLineFeedsOnly(bytes), encoding), &error);
-  }
+  const bool saved = writeWholeAfterRewrite(target, rich, bytes, &error);
   TmpRtf->setText(QString());
   QDir::setCurrent(kept);
   if (!saved) {
@@ -400,6 +390,73 @@ void mdiDocForm::mnuFile_Append_Clack() {
   }
   rtfRichTextBox1->setSelStart(0);
   focusText();
+}
+
+QString mdiDocForm::readWholeForRewrite(const QString &target, bool rich, QByteArray *bytes) {
+  // The file is read whole, in the form and encoding it came in, or it is
+  // not written at all: rewriting a file read in part would lose the rest
+  // of it.
+  QString reason;
+  QFile file(target);
+  if (!file.open(QIODevice::ReadOnly)) reason = file.errorString();
+  else *bytes = file.readAll();
+  file.close();
+  if (reason.isEmpty() && textFileKind(*bytes) == TextFileKind::Binary)
+    reason = QStringLiteral("It holds binary data, not text.");
+  if (reason.isEmpty() && rich && textFileKind(*bytes) != TextFileKind::Rtf && !bytes->isEmpty())
+    reason = QStringLiteral("It is named as rich text but holds none.");
+  TmpRtf->setText(QString());
+  if (reason.isEmpty() && !bytes->isEmpty()) {
+    QString loadError;
+    const QMetaObject::Connection errors = connect(TmpRtf, &TextControl::Error, TmpRtf,
+                                                   [&](int, const QString &d) { loadError = d; });
+    if (!TmpRtf->load(target, rich ? textformat::Rtf : textformat::Plain) || !loadError.isEmpty())
+      reason = loadError.isEmpty() ? QStringLiteral("It cannot be read.") : loadError;
+    disconnect(errors);
+  }
+  return reason;
+}
+
+bool mdiDocForm::writeWholeAfterRewrite(const QString &target, bool rich, const QByteArray &original, QString *error) {
+  bool saved = false;
+  if (rich) {
+    const QMetaObject::Connection errors = connect(TmpRtf, &TextControl::Error, TmpRtf,
+                                                   [&](int, const QString &d) { *error = d; });
+    saved = TmpRtf->save(target, textformat::Rtf);
+    disconnect(errors);
+  } else {
+    TextEncoding encoding = TmpRtf->plainTextEncoding();
+    saved = writeWholeFile(target, plainTextBytes(*TmpRtf, endsLinesWithLineFeedsOnly(original), encoding), error);
+  }
+  return saved;
+}
+
+bool mdiDocForm::SaveToBucketFile(const QString &bucket) {
+  const bool rich = bucket.toUpper().endsWith(QLatin1String(".RTF"));
+  QByteArray bytes;
+  const QString reason = readWholeForRewrite(bucket, rich, &bytes);
+  if (!reason.isEmpty()) {
+    TmpRtf->setText(QString());
+    msgBox(QStringLiteral("Cannot read the bucket file whole, so the text was not saved to it and stays open:\r\n\r\n") +
+               bucket + QStringLiteral("\r\n\r\n") + reason,
+           mb::OkOnly | mb::Exclamation);
+    return false;
+  }
+  // The newest text stands first, followed by the separator line and the
+  // texts collected before.
+  if (rtfRichTextBox1->selLength() == 0) rtfRichTextBox1->selectAll();
+  TmpRtf->setSelStart(0);
+  TmpRtf->setSelText(QStringLiteral("\r\n") + bucketSeparator() + QStringLiteral("\r\n\r\n"));
+  TmpRtf->setSelStart(0);
+  TmpRtf->setRtfSelText(rtfRichTextBox1->rtfSelText());
+  QString error;
+  const bool saved = writeWholeAfterRewrite(bucket, rich, bytes, &error);
+  TmpRtf->setText(QString());
+  if (!saved) {
+    ReportSaveDeleteFailure(bucket, false, error);
+    msgBox(QStringLiteral("The text was not saved to the bucket file and stays open."), mb::OkOnly | mb::Exclamation);
+  }
+  return saved;
 }
 
 void mdiDocForm::SortSelectionNow(int whichType) {

@@ -350,6 +350,10 @@ void mdiDocForm::keyDown(int &vkCode, int &shift) {
   } else if (vkCode == 'K' && shift == shift::Alt) {
     vkCode = 0;
     mnuView_FindToC_Clack();
+  } else if (vkCode == 'V' && shift == shift::Ctrl && wb_.TrackChanges) {
+    // A tracked paste is marked as an insertion, as from the menu.
+    vkCode = 0;
+    MenuEdit_Paste_Clack();
   } else if ((vkCode == vk::Down || vkCode == vk::Up) && shift == shift::Ctrl) {
     const int direction = vkCode == vk::Down ? 1 : 0;
     vkCode = 0;

@@ -149,6 +149,11 @@ class mdiDocForm : public DocumentWindow {
   // The pop-up menu of the right mouse button.
   QMenu *popupMenu() const { return popup_; }
 
+ public:
+  // Puts the selection (the whole text when nothing is selected) at the top
+  // of the bucket file; false, having said why, when it was not saved.
+  bool SaveToBucketFile(const QString &bucket) override;
+
  protected:
   void closeEvent(QCloseEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
@@ -163,6 +168,10 @@ class mdiDocForm : public DocumentWindow {
   void scheduleCaretLine();
   int slot() const { return Tag; }
   void focusText();
+  // Reads a file whole into TmpRtf for a rewrite: "" or why it cannot be.
+  QString readWholeForRewrite(const QString &target, bool rich, QByteArray *bytes);
+  // Writes TmpRtf back whole, in the form and encoding `original` came in.
+  bool writeWholeAfterRewrite(const QString &target, bool rich, const QByteArray &original, QString *error);
   void arrangeWindows(int arrangement);
   void zoomBy(int step);
 

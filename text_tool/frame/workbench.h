@@ -81,6 +81,7 @@ class Workbench : public QObject {
   QString FilePattern, DialogTitle;
   int SaveMode = 0;
   QString ProposedName;
+  bool askingUntitled_ = false;  // the save-untitled prompt chose a file of its own
   QString SaveFolder;  // the folder an untitled text's save dialog starts in
   int ListerFlag = 0;
   int RestoreCaret = 0;
@@ -159,6 +160,9 @@ class Workbench : public QObject {
   void CloseUntouchedUntitled(const DocumentWindow *except = nullptr);
   void ChooseFiles(int mode);
   int SaveTextFile(DocumentWindow *window, int slot, int saveAs, const QString &path = QString());
+  // Asks how a text never saved is kept (the bucket file, a file of its
+  // own, not at all); -1 when it was saved, 0 when it was not.
+  int ShowSaveUntitledPrompt(DocumentWindow *window, int slot);
   void SaveAllAlteredTexts();
   void BackupAlteredTexts();
   QString BackupFolderFor(const QString &folder) const;

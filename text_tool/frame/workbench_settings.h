@@ -41,7 +41,7 @@ inline constexpr int AutoCorrectPunctuation = 111;
 inline constexpr int OutlineWidth = 197, OutlineWidthTwo = 198;
 inline constexpr int BrowserFromWebList = 321, BrowserProgram = 515;
 inline constexpr int BriefHelpChoice = 544;
-inline constexpr int DeletionColour = 132;
+inline constexpr int InsertionColour = 131, DeletionColour = 132;
 inline constexpr int BackupFolder = 124, BackupFolderTwin = 543;
 inline constexpr int TabWidth = 128;
 inline constexpr int Reserved147 = 147, AutoReloadArgument = 148;
