@@ -34,6 +34,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "text_tool/document/conversion_params.h"
 #include "text_tool/document/doc_form.h"
+#include "text_tool/document/structure_window.h"
 #include "text_tool/document/locate_window.h"
 #include "text_tool/document/numbering_window.h"
 #include "text_tool/document/positions.h"
@@ -292,6 +293,8 @@ void mdiDocForm::mnuMerge_Layers_Clack() {
   frmNumberToC::showModal(wb_, rtfRichTextBox1, &wb_.main());
   focusText();
 }
+
+void mdiDocForm::mnuView_ToCTree_Clack() { frmDocStruct::showForActiveText(wb_); }
 
 // --- Templates ------------------------------------------------------------------------
 

@@ -350,6 +350,9 @@ void mdiDocForm::keyDown(int &vkCode, int &shift) {
   } else if (vkCode == 'K' && shift == shift::Alt) {
     vkCode = 0;
     mnuView_FindToC_Clack();
+  } else if (vkCode == vk::Space && shift == shift::Ctrl) {
+    vkCode = 0;
+    mnuView_ToCTree_Clack();
   } else if (vkCode == 'V' && shift == shift::Ctrl && wb_.TrackChanges) {
     // A tracked paste is marked as an insertion, as from the menu.
     vkCode = 0;

@@ -137,6 +137,8 @@ class mdiDocForm : public DocumentWindow {
   Q_INVOKABLE void mnuPlainToSmartQuotes_Clack();
   // The layered numbering of the table-of-contents entries (Ctrl+Alt+F7).
   Q_INVOKABLE void mnuMerge_Layers_Clack();
+  // The structure tree of the headings beside the text (Ctrl+Space).
+  Q_INVOKABLE void mnuView_ToCTree_Clack();
   // The held word list, given the selected lines.
   Q_INVOKABLE void mnuMacro_WordList_Clack();
   // Appends the text or the selection to the start or end of a file read
