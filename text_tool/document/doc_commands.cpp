@@ -207,6 +207,32 @@ void mdiDocForm::BlitzFind(int direction) {
 
 void mdiDocForm::BlitzFind_Clack() { BlitzFind(1); }
 
+QString mdiDocForm::ctrlGString() const {
+  const WorkbenchSettings &s = wb_.settings;
+  const qint64 kind = s.number(line::CtrlGKind);
+  if (kind >= 0 && kind <= 3) return s.text(line::ReturnString1 + int(kind));
+  if (kind == 4) return s.text(line::TocMarker).left(1);
+  if (kind == 5) return s.text(line::CommentMarker);
+  if (kind == 6) return s.text(line::JokerString);
+  return QString();
+}
+
+void mdiDocForm::JumpToKeyString(int direction) {
+  TextControl *box = rtfRichTextBox1;
+  const QString what = ctrlGString();
+  const int at = what.isEmpty() ? -1 : nextInstance(box->text(), what, box->selStart(), box->selLength(), direction == 1);
+  if (at < 0) {
+    QApplication::beep();
+    msgBox(QStringLiteral("No (further) find for this string\r\n\r\n") + what, mb::OkOnly | mb::Exclamation);
+  } else {
+    box->setSelStart(at);
+    showCaret(box);
+    box->setSelStart(at);
+    box->setSelLength(int(what.size()));
+  }
+  focusText();
+}
+
 // --- HTML from the selection -----------------------------------------------------------
 
 void mdiDocForm::mnuView_RTF2HTML_Clack() {

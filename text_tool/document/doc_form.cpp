@@ -350,6 +350,12 @@ void mdiDocForm::keyDown(int &vkCode, int &shift) {
   } else if (vkCode == 'K' && shift == shift::Alt) {
     vkCode = 0;
     mnuView_FindToC_Clack();
+  } else if ((vkCode == 'G' || vkCode == vk::PageDown) && shift == shift::Ctrl) {
+    vkCode = 0;
+    JumpToKeyString(1);
+  } else if ((vkCode == 'G' && shift == (shift::Ctrl | shift::Shift)) || (vkCode == vk::PageUp && shift == shift::Ctrl)) {
+    vkCode = 0;
+    JumpToKeyString(0);
   } else if (vkCode == vk::Space && shift == shift::Ctrl) {
     vkCode = 0;
     mnuView_ToCTree_Clack();

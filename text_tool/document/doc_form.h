@@ -139,6 +139,9 @@ class mdiDocForm : public DocumentWindow {
   Q_INVOKABLE void mnuMerge_Layers_Clack();
   // The structure tree of the headings beside the text (Ctrl+Space).
   Q_INVOKABLE void mnuView_ToCTree_Clack();
+  // The next (1) or previous (0) instance of the Ctrl+G string.
+  void JumpToKeyString(int direction);
+  QString ctrlGString() const;
   // The held word list, given the selected lines.
   Q_INVOKABLE void mnuMacro_WordList_Clack();
   // Appends the text or the selection to the start or end of a file read

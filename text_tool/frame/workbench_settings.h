@@ -27,6 +27,8 @@ inline constexpr int StructureFontStyle = 19, StructureWidth = 164, StructureHei
                      StructureLeft = 167, StructureSingleClick = 168, StructureFontName = 443, StructureFontSize = 444;
 inline constexpr int NumberingLeft = 330, NumberingTop = 331, NumberingWidth = 332, NumberingHeight = 333;
 inline constexpr int CommentMarker = 105;
+// The Ctrl+G target: the four Return strings, its kind and the joker string.
+inline constexpr int ReturnString1 = 98, CtrlGKind = 103, JokerString = 104;
 inline constexpr int AutoCorrectWhileTyping = 109, AutoCorrectListFile = 110;
 inline constexpr int OutlineColour = 199, OutlineFontSize = 200, OutlineFontName = 201, OutlineFontStyle = 202;
 inline constexpr int LocateFontName = 236, LocateFontSize = 237;

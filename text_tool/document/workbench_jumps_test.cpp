@@ -1,0 +1,64 @@
+// The jumps of a text to the next or previous instance of the Ctrl+G
+// string, by their keys.
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "text_tool/document/test_workbench.h"
+
+namespace vh::workbench::test {
+namespace {
+
+class WorkbenchJumpsTest : public WorkbenchTest {
+ protected:
+  TextControl *box() const { return active()->rtfRichTextBox1; }
+  void key(Qt::Key k, Qt::KeyboardModifiers mods) {
+    QTest::keyClick(box()->editor(), k, mods);
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(WorkbenchJumpsTest, CtrlGGoesToEachInstanceOfTheChosenStringBothWays) {
+  frame->GLOBAL.settings.set(line::CtrlGKind, 6);
+  frame->GLOBAL.settings.set(line::JokerString, QStringLiteral("@x"));
+  start();
+  openEach({writeFile("a.txt", "@x one @x two @x")});
+  box()->setSelStart(1);
+  key(Qt::Key_G, Qt::ControlModifier);
+  EXPECT_EQ(box()->selStart(), 7);
+  EXPECT_EQ(box()->selText(), QStringLiteral("@x"));
+  // Past the selected instance to the next.
+  key(Qt::Key_PageDown, Qt::ControlModifier);
+  EXPECT_EQ(box()->selStart(), 14);
+  key(Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(box()->selStart(), 7);
+  key(Qt::Key_PageUp, Qt::ControlModifier);
+  EXPECT_EQ(box()->selStart(), 0);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  // Nothing before the first: said, and the place stays.
+  key(Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(box()->selStart(), 0);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("No (further) find for this string\r\n\r\n@x"));
+}
+
+TEST_F(WorkbenchJumpsTest, TheKindChoosesAReturnStringTheTocMarkerOrTheCommentMarker) {
+  const QString section = QString(QChar(0xA7));
+  frame->GLOBAL.settings.set(line::ReturnString1 + 2, QStringLiteral("END"));
+  frame->GLOBAL.settings.set(line::TocMarker, section);
+  frame->GLOBAL.settings.set(line::CommentMarker, QStringLiteral("@@@"));
+  start();
+  openEach({writeFile("a.txt", "ab END cd \xA7" "1H @@@ z")});
+  struct Case {
+    int kind, at;
+  };
+  for (const Case &c : {Case{2, 3}, Case{4, 10}, Case{5, 14}}) {
+    frame->GLOBAL.settings.set(line::CtrlGKind, c.kind);
+    box()->setSelStart(0);
+    key(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(box()->selStart(), c.at) << c.kind;
+  }
+}
+
+}  // namespace
+}  // namespace vh::workbench::test
