@@ -421,6 +421,34 @@ void mdiDocForm::mnuFile_Append_Clack() {
   focusText();
 }
 
+void mdiDocForm::MenuTools_InsertText_Clack() { InsertTextFile(); }
+
+void mdiDocForm::InsertTextFile() {
+  const QString kept = QDir::currentPath();
+  wb_.DialogKind = dialogkind::Texts;
+  wb_.DialogTitle = QStringLiteral("Select a file to insert");
+  wb_.FilePattern = QStringLiteral("*.*");
+  wb_.ChosenCount = 0;
+  wb_.ChooseFiles(1);
+  const QString chosen = wb_.ChosenCount > 0 ? wb_.ChosenFiles.value(0) : QString();
+  QDir::setCurrent(kept);
+  if (chosen.isEmpty()) return focusText();
+  // Only a file read whole goes in; a binary file or one that cannot be
+  // read is named, and the text stays as it was.
+  QByteArray bytes;
+  const QString reason = readWholeForRewrite(chosen, chosen.toUpper().endsWith(QLatin1String(".RTF")), &bytes);
+  if (!reason.isEmpty()) {
+    TmpRtf->setText(QString());
+    msgBox(QStringLiteral("Can't import file: ") + chosen + QStringLiteral("\r\n\r\n") + reason,
+           mb::OkOnly | mb::Exclamation);
+    return focusText();
+  }
+  rtfRichTextBox1->setSelText(TmpRtf->text());
+  TmpRtf->setText(QString());
+  wb_.MarkTextAltered(this);
+  focusText();
+}
+
 QString mdiDocForm::readWholeForRewrite(const QString &target, bool rich, QByteArray *bytes) {
   // The file is read whole, in the form and encoding it came in, or it is
   // not written at all: rewriting a file read in part would lose the rest

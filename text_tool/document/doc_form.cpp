@@ -356,6 +356,9 @@ void mdiDocForm::keyDown(int &vkCode, int &shift) {
   } else if ((vkCode == 'G' && shift == (shift::Ctrl | shift::Shift)) || (vkCode == vk::PageUp && shift == shift::Ctrl)) {
     vkCode = 0;
     JumpToKeyString(0);
+  } else if (vkCode == 'Z' && shift == shift::Alt) {
+    vkCode = 0;
+    InsertTextFile();
   } else if (vkCode == vk::Space && shift == shift::Ctrl) {
     vkCode = 0;
     mnuView_ToCTree_Clack();

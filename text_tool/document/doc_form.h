@@ -139,6 +139,9 @@ class mdiDocForm : public DocumentWindow {
   Q_INVOKABLE void mnuMerge_Layers_Clack();
   // The structure tree of the headings beside the text (Ctrl+Space).
   Q_INVOKABLE void mnuView_ToCTree_Clack();
+  // Inserts the plain text of a chosen file at the caret (Alt+Z).
+  Q_INVOKABLE void MenuTools_InsertText_Clack();
+  void InsertTextFile();
   // The next (1) or previous (0) instance of the Ctrl+G string.
   void JumpToKeyString(int direction);
   QString ctrlGString() const;

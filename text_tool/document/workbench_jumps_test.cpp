@@ -62,3 +62,32 @@ TEST_F(WorkbenchJumpsTest, TheKindChoosesAReturnStringTheTocMarkerOrTheCommentMa
 
 }  // namespace
 }  // namespace vh::workbench::test
+
+namespace vh::workbench::test {
+namespace {
+
+TEST_F(WorkbenchJumpsTest, AltZInsertsTheTextOfAFileAtTheCaret) {
+  const QString rich = writeFile("part.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 \\b bold\\b0  words}");
+  start();
+  openEach({writeFile("a.txt", "ab")});
+  box()->setSelStart(1);
+  answers.push_back(DialogAnswer{{rich}});
+  key(Qt::Key_Z, Qt::AltModifier);
+  EXPECT_EQ(box()->text(), QStringLiteral("abold wordsb"));
+  EXPECT_TRUE(box()->dataChanged());
+  ASSERT_EQ(requests.size(), 1);
+}
+
+TEST_F(WorkbenchJumpsTest, AFileThatCannotBeReadWholeIsNamedAndNothingIsInserted) {
+  const QString binary = writeFile("b.dat", QByteArray("\x00\x01\x02\x03", 4));
+  start();
+  openEach({writeFile("a.txt", "ab")});
+  answers.push_back(DialogAnswer{{binary}});
+  ASSERT_TRUE(trigger("MenuTools_InsertText"));
+  EXPECT_EQ(box()->text(), QStringLiteral("ab"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Can't import file: ")));
+}
+
+}  // namespace
+}  // namespace vh::workbench::test
