@@ -35,6 +35,7 @@
 #include "text_tool/document/conversion_params.h"
 #include "text_tool/document/doc_form.h"
 #include "text_tool/document/structure_window.h"
+#include "text_tool/document/toc_marker_window.h"
 #include "text_tool/document/locate_window.h"
 #include "text_tool/document/numbering_window.h"
 #include "text_tool/document/positions.h"
@@ -418,6 +419,53 @@ void mdiDocForm::mnuFile_Append_Clack() {
     return;
   }
   rtfRichTextBox1->setSelStart(0);
+  focusText();
+}
+
+void mdiDocForm::mnuView_EnterTocMarker_Clack() { EnterTocMarker(); }
+
+void mdiDocForm::EnterUserTocMarker() {
+  wb_.settings.set(line::UseTocMarkerTwo, 1);
+  EnterTocMarker();
+  wb_.settings.set(line::UseTocMarkerTwo, 0);
+}
+
+void mdiDocForm::EnterTocMarker() {
+  TextControl *box = rtfRichTextBox1;
+  const double keptSize = box->fontSize();
+  const int keptBold = box->fontBold(), keptItalic = box->fontItalic();
+  const long keptColour = box->foreColor();
+  const int start = box->selStart(), length = box->selLength();
+  wb_.ChosenTocLevel.clear();
+  frmEnterToC::showModal(wb_, &wb_.main());
+  if (wb_.ChosenTocLevel.size() == 1) {
+    const WorkbenchSettings &s = wb_.settings;
+    const QString marker = s.text(s.number(line::UseTocMarkerTwo) == 1 ? line::TocMarkerTwo : line::TocMarker).left(1);
+    const double size = kTocMarkerSizes[std::clamp(wb_.ChosenTocFontSizeIndex, 0, 5)];
+    const bool faded = s.number(line::TocFaded) == 1;
+    const auto put = [&](int at, const QString &what) {
+      box->setSelStart(at);
+      box->setSelText(what);
+      box->setSelStart(at);
+      box->setSelLength(int(what.size()));
+      box->setFontSize(size);
+      if (faded) {
+        box->setForeColor(long(s.number(line::FadingColour)));
+        box->setFontBold(0);
+        box->setFontItalic(0);
+      }
+    };
+    const QString opening = marker + wb_.ChosenTocLevel;
+    put(start, opening);
+    // A selected heading is closed by the marker alone.
+    if (length > 0) put(start + length + int(opening.size()), marker);
+    box->setSelStart(start + int(opening.size()));
+    box->setFontSize(keptSize);
+    box->setFontBold(keptBold);
+    box->setFontItalic(keptItalic);
+    box->setForeColor(keptColour);
+    wb_.MarkTextAltered(this);
+  }
   focusText();
 }
 

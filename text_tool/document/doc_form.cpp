@@ -356,6 +356,11 @@ void mdiDocForm::keyDown(int &vkCode, int &shift) {
   } else if ((vkCode == 'G' && shift == (shift::Ctrl | shift::Shift)) || (vkCode == vk::PageUp && shift == shift::Ctrl)) {
     vkCode = 0;
     JumpToKeyString(0);
+  } else if (vkCode == '6' && (shift == shift::Ctrl || shift == (shift::Ctrl | shift::Shift))) {
+    const bool second = shift != shift::Ctrl;
+    vkCode = 0;
+    if (second) EnterUserTocMarker();
+    else EnterTocMarker();
   } else if (vkCode == 'Z' && shift == shift::Alt) {
     vkCode = 0;
     InsertTextFile();

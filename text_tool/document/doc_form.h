@@ -139,6 +139,12 @@ class mdiDocForm : public DocumentWindow {
   Q_INVOKABLE void mnuMerge_Layers_Clack();
   // The structure tree of the headings beside the text (Ctrl+Space).
   Q_INVOKABLE void mnuView_ToCTree_Clack();
+  // A table-of-contents marker of the level chosen in the marker window at
+  // the caret, or around the selected heading (Ctrl+6; Ctrl+Shift+6 with
+  // marker 2).
+  Q_INVOKABLE void mnuView_EnterTocMarker_Clack();
+  void EnterTocMarker();
+  void EnterUserTocMarker();
   // Inserts the plain text of a chosen file at the caret (Alt+Z).
   Q_INVOKABLE void MenuTools_InsertText_Clack();
   void InsertTextFile();

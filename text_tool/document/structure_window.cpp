@@ -25,6 +25,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
+#include "text_tool/document/toc_marker_window.h"
 #include "text_tool/frame/document_window.h"
 #include "text_tool/frame/workbench.h"
 #include "text_tool/frame/workbench_routines.h"
@@ -104,7 +105,10 @@ frmDocStruct::frmDocStruct(Workbench &wb, QWidget *parent) : QDialog(parent), wb
   item(mnuDisplay, "mnuMaxLeft", "Max height l&eft", QKeySequence(Qt::CTRL | Qt::Key_E), [this] { ResizeBesideMain(2); });
   item(mnuDisplay, "mnuNodeIcon", "&Node icon to use", QKeySequence(Qt::Key_F4), later);
   item(mnuDisplay, "mnuMarker", "&Marker for tree entries", QKeySequence(), [this] { CycleTreeMarkers(); });
-  item(mnuDisplay, "mnuToggleMarkers", "Toggle markers for tree", QKeySequence(Qt::CTRL | Qt::Key_G), later);
+  item(mnuDisplay, "mnuToggleMarkers", "Toggle markers for tree", QKeySequence(Qt::CTRL | Qt::Key_G), [this] {
+    frmEnterToC::showModal(wb_, this);
+    BuildStructureTree();
+  });
   item(mnuDisplay, "mnuFont", "&Font for tree", QKeySequence(), later);
   item(mnuDisplay, "mnuRefresh", "&Refresh tree display", QKeySequence(Qt::Key_F5), [this] { cmdRefresh->click(); });
   item(mnuDisplay, "mnuFullRow", "Highlight f&ull row", QKeySequence(Qt::CTRL | Qt::Key_F8), later);

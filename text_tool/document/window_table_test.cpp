@@ -31,6 +31,8 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("word list"), command("MenuTools_WordList")},
       {QStringLiteral("lexical clustering"), command("MenuTools_Clustering")},
       {QStringLiteral("layered numbering"), command("mnuMerge_Layers")},
+      {QStringLiteral("structure tree"), command("mnuView_ToCTree")},
+      {QStringLiteral("ToC marker"), command("mnuView_EnterToCMarker")},
   }));
 }
 

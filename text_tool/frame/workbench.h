@@ -96,6 +96,10 @@ class Workbench : public QObject {
   // The layered numbering's start value (0 until first set) and level
   // filter, for the program's run.
   int LayerStartValue = 0;
+  // What the marker window leaves: the level character ("" for none) and
+  // the size row (6, 8, 9, 10, 11, 12 points).
+  QString ChosenTocLevel;
+  int ChosenTocFontSizeIndex = 0;
   // The finds the locate window collected: row, slot, offset, found text.
   struct LocateFind {
     QString row;
