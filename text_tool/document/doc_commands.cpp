@@ -35,6 +35,7 @@
 #include "text_tool/document/conversion_params.h"
 #include "text_tool/document/doc_form.h"
 #include "text_tool/document/structure_window.h"
+#include "text_tool/document/sort_choice_window.h"
 #include "text_tool/document/toc_marker_window.h"
 #include "text_tool/document/locate_window.h"
 #include "text_tool/document/numbering_window.h"
@@ -564,17 +565,25 @@ bool mdiDocForm::SaveToBucketFile(const QString &bucket) {
   return saved;
 }
 
+void mdiDocForm::mnuFormat_SortSelection_Clack() { SortSelectionNow(0); }
+
 void mdiDocForm::SortSelectionNow(int whichType) {
-  if (whichType != 1) {
-    ShowOptionUnavailable();
-    return focusText();
+  int kind = sortkind::Paragraphs;
+  if (whichType == 1) {
+    // Ascending, and the setting keeps it.
+    wb_.settings.set(line::SortOrder, 0);
+  } else {
+    kind = frmWhichSort::ask(wb_, &wb_.main());
   }
-  // Ascending, and the setting keeps it.
-  wb_.settings.set(line::SortOrder, 0);
-  QTextCursor cursor = rtfRichTextBox1->editor()->textCursor();
-  if (sortParagraphsInPlace(cursor, false)) {
-    rtfRichTextBox1->editor()->setTextCursor(cursor);
-    wb_.MarkTextAltered(this);
+  const bool descending = wb_.settings.number(line::SortOrder) == 1;
+  if (kind == sortkind::Paragraphs) {
+    QTextCursor cursor = rtfRichTextBox1->editor()->textCursor();
+    if (sortParagraphsInPlace(cursor, descending)) {
+      rtfRichTextBox1->editor()->setTextCursor(cursor);
+      wb_.MarkTextAltered(this);
+    }
+  } else if (kind == sortkind::Lines) {
+    return sortSelectedLines(descending);
   }
   focusText();
 }

@@ -1,5 +1,6 @@
 #include "text_tool/document/doc_form.h"
 
+#include <algorithm>
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCloseEvent>
@@ -361,6 +362,9 @@ void mdiDocForm::keyDown(int &vkCode, int &shift) {
     vkCode = 0;
     if (second) EnterUserTocMarker();
     else EnterTocMarker();
+  } else if (vkCode == 'S' && shift == (shift::Ctrl | shift::Alt)) {
+    vkCode = 0;
+    SortSelectionNow(0);
   } else if (vkCode == 'Z' && shift == shift::Alt) {
     vkCode = 0;
     InsertTextFile();
@@ -709,8 +713,11 @@ void mdiDocForm::mnuEdit_WordList_Clack() {
   window->show();
 }
 
-void mdiDocForm::mnuEdit_SortLines_Clack() {
-  const QStringList rows = sortedSelectionLines(rtfRichTextBox1->selText());
+void mdiDocForm::mnuEdit_SortLines_Clack() { sortSelectedLines(false); }
+
+void mdiDocForm::sortSelectedLines(bool descending) {
+  QStringList rows = sortedSelectionLines(rtfRichTextBox1->selText());
+  if (descending) std::reverse(rows.begin(), rows.end());
   if (rows.isEmpty()) {
     msgBox(QStringLiteral("Please select the lines to sort first."), mb::OkOnly | mb::Information);
     rtfRichTextBox1->setFocus();

@@ -159,6 +159,8 @@ class mdiDocForm : public DocumentWindow {
   // 1: the selected paragraphs (all when none is selected) sorted in
   // place, each with its formatting.
   void SortSelectionNow(int whichType);
+  // Asks what to sort and in which order (Ctrl+Alt+S).
+  Q_INVOKABLE void mnuFormat_SortSelection_Clack();
 
   // The pop-up menu of the right mouse button.
   QMenu *popupMenu() const { return popup_; }
@@ -182,6 +184,8 @@ class mdiDocForm : public DocumentWindow {
   void scheduleCaretLine();
   int slot() const { return Tag; }
   void focusText();
+  // The selection's lines in the sorted list window.
+  void sortSelectedLines(bool descending);
   // Reads a file whole into TmpRtf for a rewrite: "" or why it cannot be.
   QString readWholeForRewrite(const QString &target, bool rich, QByteArray *bytes);
   // Writes TmpRtf back whole, in the form and encoding `original` came in.

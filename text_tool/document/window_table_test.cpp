@@ -33,6 +33,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("layered numbering"), command("mnuMerge_Layers")},
       {QStringLiteral("structure tree"), command("mnuView_ToCTree")},
       {QStringLiteral("ToC marker"), command("mnuView_EnterToCMarker")},
+      {QStringLiteral("sort choice"), command("mnuFormat_SortSelection")},
   }));
 }
 

@@ -6,6 +6,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QRadioButton>
+
+#include "common/text_windows/sorted_list_window.h"
+#include "text_tool/document/sort_choice_window.h"
 #include "text_tool/document/test_workbench.h"
 
 namespace vh::workbench::test {
@@ -103,6 +108,57 @@ TEST_F(WorkbenchAppendTest, CtrlAltYSortsTheSelectedParagraphsWithoutTheClipboar
   EXPECT_EQ(box()->text(), QStringLiteral("top\r\nalpha\r\nbeta\r\ncharlie\r\nend"));
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("clip"));
   EXPECT_EQ(frame->GLOBAL.DocSlots[1].Altered, -1);
+}
+
+}  // namespace
+}  // namespace vh::workbench::test
+
+namespace vh::workbench::test {
+namespace {
+
+class WorkbenchSortChoiceTest : public WorkbenchAppendTest {
+ protected:
+  void TearDown() override {
+    frmWhichSort::setRunner(nullptr);
+    frmSortInput::setRunner(nullptr);
+    WorkbenchAppendTest::TearDown();
+  }
+};
+
+TEST_F(WorkbenchSortChoiceTest, CtrlAltSSortsTheParagraphsDescendingAndKeepsTheChoice) {
+  start();
+  openEach({writeFile("a.txt", "b\r\na\r\nc\r\nend")});
+  frmWhichSort::setRunner([](frmWhichSort &w) {
+    w.optParagraphs->setChecked(true);
+    w.chkAscending->setChecked(false);
+    w.cmdOk->click();
+  });
+  box()->setSelStart(0);
+  box()->setSelLength(9);  // b, a, c
+  QTest::keyClick(box()->editor(), Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(box()->text(), QStringLiteral("c\r\nb\r\na\r\nend"));
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::SortOrder), 1);
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::SortParagraphs), 1);
+}
+
+TEST_F(WorkbenchSortChoiceTest, TheLinesChoiceShowsTheSortedLinesAndCancelDoesNothing) {
+  start();
+  openEach({writeFile("a.txt", "b\r\na\r\n\r\nc")});
+  QStringList shown;
+  frmSortInput::setRunner([&](frmSortInput &w) { shown = w.rows(); });
+  frmWhichSort::setRunner([](frmWhichSort &w) {
+    w.optLines->setChecked(true);
+    w.chkAscending->setChecked(true);
+    w.cmdOk->click();
+  });
+  box()->selectAll();
+  ASSERT_TRUE(trigger("mnuFormat_SortSelection"));
+  EXPECT_EQ(shown, (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+  const QString before = box()->text();
+  frmWhichSort::setRunner([](frmWhichSort &w) { w.cmdCancel->click(); });
+  ASSERT_TRUE(trigger("mnuFormat_SortSelection"));
+  EXPECT_EQ(box()->text(), before);
 }
 
 }  // namespace

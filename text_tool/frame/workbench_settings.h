@@ -15,7 +15,7 @@ namespace line {
 inline constexpr int CurrentDrive = 1, CurrentFolder = 2;
 inline constexpr int FindString = 13, ReplaceString = 14;
 inline constexpr int WindowArrangement = 22, PageLength = 24;
-inline constexpr int SortOrder = 290;
+inline constexpr int SortOrder = 290, SortParagraphs = 360;
 inline constexpr int HtmlAddHeader = 293, HtmlBreaksToParagraphs = 294, HtmlSpanNotFont = 295, HtmlSmartQuotes = 296;
 inline constexpr int TocMarker = 65, TocMarkerTwin = 113, TocMarkerTwo = 133, UseTocMarkerTwo = 134,
                      TocMarkerChoice = 135, TocFaded = 136, TocLetters = 137;
