@@ -1,6 +1,9 @@
 #include "text_tool/document/locate_window.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <cmath>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -14,6 +17,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "common/core/host.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/vb_format.h"
@@ -117,7 +121,14 @@ frmLocate::frmLocate(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb) 
   layout->addLayout(punct);
   lstFinds = objectNamed(new QListWidget(this), "lstFinds");
   lstFinds->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  layout->addWidget(lstFinds, 1);
+  auto *lists = new QHBoxLayout;
+  lists->addWidget(lstFinds, 3);
+  UserHistory = objectNamed(new QListWidget(this), "UserHistory");
+  UserHistory->setMinimumWidth(150);
+  UserHistory->installEventFilter(this);
+  lists->addWidget(UserHistory, 1);
+  layout->addLayout(lists, 1);
+  LocString->installEventFilter(this);
 
   Check1->setChecked(s.number(line::SearchCompare) == 0);
   Check2->setChecked(s.number(line::SearchAllTexts) == 1);
@@ -136,10 +147,15 @@ frmLocate::frmLocate(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb) 
           [this](const QString &t) { wb_.settings.set(line::LocateContext, int(leadingNumber(t))); });
   connect(LocString, &QLineEdit::textChanged, this, [this](const QString &t) { cmdLocate->setEnabled(!t.isEmpty()); });
   connect(LocString, &QLineEdit::returnPressed, this, [this] { RunLocate(); });
-  connect(cmdLocate, &QPushButton::clicked, this, [this] { RunLocate(); });
+  connect(cmdLocate, &QPushButton::clicked, this, [this] {
+    if (running_) StopRun();
+    else RunLocate();
+  });
+  connect(UserHistory, &QListWidget::itemDoubleClicked, this, [this] { CopyHistoryItem(); });
   connect(lstFinds, &QListWidget::itemActivated, this, [this] { GotoText(); });
 
   QMenu *file = bar->addMenu(QStringLiteral("&File"));
+  file->addAction(QStringLiteral("&Font"), QKeySequence(Qt::Key_F2), this, [this] { ChooseFont(); });
   file->addAction(QStringLiteral("E&xit"), QKeySequence(QStringLiteral("Ctrl+Q")), this, &QWidget::close);
   QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
   edit->addAction(QStringLiteral("&Goto text"), QKeySequence(QStringLiteral("Ctrl+G")), this, [this] { GotoText(); });
@@ -150,6 +166,9 @@ frmLocate::frmLocate(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb) 
     wb_.LocateFinds.clear();
     showFinds();
   });
+  QMenu *more = bar->addMenu(QStringLiteral("&More"));
+  more->addAction(QStringLiteral("&Copy history item"), QKeySequence(Qt::Key_F4), this, [this] { CopyHistoryItem(); });
+  more->addAction(QStringLiteral("Clear &history"), QKeySequence(Qt::SHIFT | Qt::Key_F4), this, [this] { ClearHistory(); });
   auto *locate = bar->addAction(QStringLiteral("&Locate"));
   connect(locate, &QAction::triggered, this, [this] { RunLocate(); });
   auto *f12 = new QAction(this);
@@ -167,7 +186,9 @@ frmLocate::frmLocate(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb) 
   LocString->selectAll();
   cmdLocate->setEnabled(!start.isEmpty());
   showFinds();
+  showHistory();
   SetWindowsColours(wb_, this);
+  applyFont();
   resize(640, 480);
 }
 
@@ -187,7 +208,68 @@ void frmLocate::showFinds() {
   lblFinds->setText(formatNumber(double(lstFinds->count()), QStringLiteral("###,###,##0")));
 }
 
+void frmLocate::showHistory() {
+  UserHistory->clear();
+  UserHistory->addItems(wb_.SearchHistory);
+}
+
+void frmLocate::CopyHistoryItem() {
+  if (QListWidgetItem *item = UserHistory->currentItem()) {
+    LocString->setText(item->text());
+    LocString->setFocus();
+  }
+}
+
+void frmLocate::ClearHistory() {
+  if (msgBox(QStringLiteral("Clear history list now?"), mb::YesNo | mb::Question) != mb::Yes) return;
+  wb_.SearchHistory.clear();
+  showHistory();
+}
+
+void frmLocate::applyFont() {
+  const QString name = wb_.settings.text(line::LocateFontName);
+  const int size = int(wb_.settings.number(line::LocateFontSize));
+  if (name.isEmpty() && size <= 0) return;
+  for (QWidget *w : std::initializer_list<QWidget *>{LocString, UserHistory, lstFinds, txtWordDelimiters}) {
+    QFont f = w->font();
+    if (!name.isEmpty()) f.setFamily(name);
+    if (size > 0) f.setPointSize(size);
+    w->setFont(f);
+  }
+}
+
+void frmLocate::ChooseFont() {
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("QuickFontApplied"), 0);
+  host.setValue(QStringLiteral("QuickFontName"), LocString->font().family());
+  host.setValue(QStringLiteral("QuickFontSize"), LocString->font().pointSize());
+  host.showQuickFontDialog();
+  if (host.value(QStringLiteral("QuickFontApplied")).toInt() != 1) return;
+  wb_.settings.set(line::LocateFontName, host.value(QStringLiteral("QuickFontName")).toString());
+  wb_.settings.set(line::LocateFontSize, int(std::lround(host.value(QStringLiteral("QuickFontSize")).toDouble())));
+  applyFont();
+}
+
+bool frmLocate::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (watched == UserHistory && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                                   key->text() == QLatin1String("-"))) {
+      CopyHistoryItem();
+      return true;
+    }
+    if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+      // Escape stops a run; without one it closes the window.
+      if (running_) StopRun();
+      else close();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
 void frmLocate::RunLocate() {
+  if (running_) return;
   const QString pattern = LocString->text();
   if (!PrepareWildcardSearch(pattern)) return;
   wb_.settings.set(line::LocateString, pattern);
@@ -205,6 +287,11 @@ void frmLocate::RunLocate() {
   const int keptStart = startWindow->rtfRichTextBox1->selStart(), keptLength = startWindow->rtfRichTextBox1->selLength();
   int finds = 0, visited = 0;
   bool done = false;
+  running_ = true;
+  breakKey_ = -1;
+  if (collect) cmdLocate->setText(QStringLiteral("Esc = Stop"));
+  QElapsedTimer sinceYield;
+  sinceYield.start();
   for (int slot = startSlot; !done;) {
     DocumentWindow *w = wb_.windowOfSlot(slot);
     if (w && wb_.DocSlots[slot].Free == 0) {
@@ -213,6 +300,16 @@ void frmLocate::RunLocate() {
       const QString text = box->text();
       qsizetype at = slot == startSlot ? box->selStart() : 0;
       while (at < text.size()) {
+        // The window stays responsive, and Escape can stop the run.
+        if (sinceYield.elapsed() >= yieldEveryMs) {
+          QApplication::processEvents();
+          sinceYield.restart();
+        }
+        if (breakKey_ == 27) {
+          QApplication::beep();
+          done = true;
+          break;
+        }
         qsizetype start = -1, length = 0;
         if (leadingStar) {
           const StarMatch m = findWordEndingWith(text, at, pattern.mid(1), ignoreCase);
@@ -248,7 +345,15 @@ void frmLocate::RunLocate() {
     slot = slot % wb_.slotCount() + 1;
     if (slot == startSlot) break;
   }
-  if (finds == 0)
+  running_ = false;
+  const bool stopped = breakKey_ == 27;
+  breakKey_ = -1;
+  cmdLocate->setText(QStringLiteral("Locate"));
+  if (wb_.SearchHistory.size() <= 23 && !wb_.SearchHistory.contains(pattern)) {
+    wb_.SearchHistory.append(pattern);
+    showHistory();
+  }
+  if (finds == 0 && !stopped)
     msgBox(QStringLiteral("No (further) match found in ") + QString::number(visited) +
                (visited == 1 ? QStringLiteral(" text.") : QStringLiteral(" texts.")),
            mb::OkOnly | mb::Information);

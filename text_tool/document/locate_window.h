@@ -39,17 +39,32 @@ class frmLocate : public QDialog {
   QCheckBox *Check1 = nullptr, *Check2 = nullptr, *Check3 = nullptr, *Check4 = nullptr;
   QLabel *lblFinds = nullptr;
   QListWidget *lstFinds = nullptr;
+  QListWidget *UserHistory = nullptr;
 
   void RunLocate();
+  // Whether a run is going on; Escape or "Locate" during a collecting run
+  // stops it.
+  bool running() const { return running_; }
+  void StopRun() { breakKey_ = 27; }
+  // How long a run goes on between two looks at the user's input.
+  qint64 yieldEveryMs = 50;
+  void CopyHistoryItem();
+  void ClearHistory();
+  void ChooseFont();
   void GotoText();
   void CopySelectedRows();
 
  protected:
   void closeEvent(QCloseEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   void showFinds();
+  void showHistory();
+  void applyFont();
   Workbench &wb_;
+  bool running_ = false;
+  int breakKey_ = -1;
 };
 
 }  // namespace vh::workbench

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "text_tool/document/locate_window.h"
@@ -78,6 +79,64 @@ TEST_F(WorkbenchLocateTest, AltNFindsTheNextInstanceOfTheLocateString) {
   ASSERT_EQ(prompts().messages.size(), 1);
   QTest::keyClick(box()->editor(), Qt::Key_N, Qt::AltModifier | Qt::ShiftModifier);
   EXPECT_EQ(box()->selStart(), 0);
+}
+
+TEST_F(WorkbenchLocateTest, EscapeStopsACollectingRunAndTheStringsGoToTheHistory) {
+  QString text;
+  for (int i = 0; i < 2000; ++i) text += QStringLiteral("word ");
+  start();
+  openEach({writeFile("a.txt", text.toLatin1())});
+  box()->setSelStart(0);
+  ASSERT_TRUE(trigger("MenuEdit_Locate"));
+  frmLocate *w = window();
+  ASSERT_NE(w, nullptr);
+  w->Check2->setChecked(false);
+  w->Check3->setChecked(true);
+  w->yieldEveryMs = 0;
+  w->LocString->setText(QStringLiteral("word"));
+  QString captionWhileRunning;
+  QTimer::singleShot(0, w, [w, &captionWhileRunning] {
+    captionWhileRunning = w->cmdLocate->text();
+    QTest::keyClick(w->LocString, Qt::Key_Escape);
+  });
+  QTest::keyClick(w->LocString, Qt::Key_F12);
+  EXPECT_EQ(captionWhileRunning, QStringLiteral("Esc = Stop"));
+  EXPECT_FALSE(w->running());
+  EXPECT_EQ(w->cmdLocate->text(), QStringLiteral("Locate"));
+  EXPECT_LT(w->lstFinds->count(), 2000);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  // Each string searched is kept once; a history entry comes back into the
+  // box by Enter.
+  w->yieldEveryMs = 50;
+  w->LocString->setText(QStringLiteral("zzz"));
+  QTest::keyClick(w->LocString, Qt::Key_Return);
+  w->LocString->setText(QStringLiteral("word"));
+  QTest::keyClick(w->LocString, Qt::Key_Return);
+  ASSERT_EQ(w->UserHistory->count(), 2);
+  EXPECT_EQ(w->UserHistory->item(1)->text(), QStringLiteral("zzz"));
+  w->UserHistory->setCurrentRow(1);
+  QTest::keyClick(w->UserHistory, Qt::Key_Return);
+  EXPECT_EQ(w->LocString->text(), QStringLiteral("zzz"));
+  prompts().queueAnswer(mb::Yes);
+  w->ClearHistory();
+  EXPECT_EQ(w->UserHistory->count(), 0);
+  // Escape without a run closes the window.
+  QTest::keyClick(w->LocString, Qt::Key_Escape);
+  EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(WorkbenchLocateTest, TheKeptFontDressesTheBoxesAndLists) {
+  start();
+  // Start-up sets Arial 10; the font window changes it while the program runs.
+  frame->GLOBAL.settings.set(line::LocateFontSize, 17);
+  openEach({writeFile("a.txt", "text")});
+  ASSERT_TRUE(trigger("MenuEdit_Locate"));
+  frmLocate *w = window();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->LocString->font().pointSize(), 17);
+  EXPECT_EQ(w->lstFinds->font().pointSize(), 17);
+  EXPECT_EQ(w->UserHistory->font().pointSize(), 17);
 }
 
 }  // namespace

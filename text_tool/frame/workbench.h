@@ -108,6 +108,8 @@ class Workbench : public QObject {
     QString found;
   };
   QList<LocateFind> LocateFinds;
+  // The strings searched for, newest last, while the program runs.
+  QStringList SearchHistory;
   // The auto-correct list (wrong form, correction), read at start.
   QList<QPair<QString, QString>> AutoCorrections;
   int LayerLevelFilter = 0;
