@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QTextEdit>
 
+#include "common/core/control_helpers.h"
 #include "common/core/date_stamp_window.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
@@ -622,6 +623,13 @@ void mdiDocForm::MakeOutline() {
   lstOutlineText->setFont(font);
   BuildOutlineList();
   lblOutlineCaption->setText(QStringLiteral("[ Terminal nodes:  ") + QString::number(TerminalNodes) + QStringLiteral("  ]"));
+  txtSearchOutline->setText(wb_.settings.text(line::OutlineSearchText));
+  if (wb_.settings.number(line::OutlineColour) != 0) {
+    const QString sheet =
+        QStringLiteral("background-color: %1;").arg(colourFromValue(long(wb_.settings.number(line::OutlineColour))).name());
+    lstOutlineText->setStyleSheet(sheet);
+    txtSearchOutline->setStyleSheet(sheet);
+  }
   frameOutline->show();
   OutlineShown = 1;
   Form_Resize();
@@ -631,7 +639,65 @@ void mdiDocForm::MakeOutline() {
   }
 }
 
+void mdiDocForm::mnuView_ReMakeOutline_Clack() {
+  if (OutlineShown != 1) return;
+  BuildOutlineList();
+  lblOutlineCaption->setText(QStringLiteral("[ Terminal nodes:  ") + QString::number(TerminalNodes) + QStringLiteral("  ]"));
+}
+
+void mdiDocForm::SearchOutline() {
+  const QString what = txtSearchOutline->text();
+  if (what.isEmpty()) return;
+  const auto findFrom = [this, &what](int from) {
+    for (int i = from; i < lstOutlineText->count(); ++i) {
+      if (lstOutlineText->item(i)->text().contains(what, Qt::CaseInsensitive)) return i;
+    }
+    return -1;
+  };
+  int found = findFrom(lstOutlineText->currentRow() + 1);
+  if (found < 0 &&
+      msgBox(QStringLiteral("No (further) find for this string: \r\n\r\n\"") + what +
+                 QStringLiteral("\"\r\n\r\nSearch again from top of list ?"),
+             mb::YesNo | mb::Question) == mb::Yes)
+    found = findFrom(0);
+  if (found >= 0) {
+    lstOutlineText->setCurrentRow(found);
+    lstOutlineText_Click(found);
+  }
+  wb_.settings.set(line::OutlineSearchText, what);
+  focusText();
+}
+
+void mdiDocForm::CopyOutlineToClipboard() {
+  QString all;
+  for (int i = 0; i < lstOutlineText->count(); ++i) all += lstOutlineText->item(i)->text() + QStringLiteral("\r\n");
+  QApplication::clipboard()->setText(all);
+  ShowPasteHint();
+}
+
+void mdiDocForm::ChooseOutlineColour() {
+  long colour = long(wb_.settings.number(line::OutlineColour));
+  if (ChooseColourSetting(this, true, colour) && colour != 0) {
+    wb_.settings.set(line::OutlineColour, qint64(colour));
+    const QString sheet = QStringLiteral("background-color: %1;").arg(colourFromValue(colour).name());
+    lstOutlineText->setStyleSheet(sheet);
+    txtSearchOutline->setStyleSheet(sheet);
+  }
+  focusText();
+}
+
+void mdiDocForm::StepOutlineWidth(int wider) {
+  const int width = int(wb_.settings.number(line::OutlineWidthTwo));
+  // Off the steps of 500 twips, or at either end, the width stays.
+  if (width < 3000 || width > 8000 || width % 500 != 0) return;
+  const int next = wider == 1 ? std::min(8000, width + 500) : std::max(3000, width - 500);
+  wb_.settings.set(line::OutlineWidthTwo, next);
+  frameOutline->setFixedWidth(twipsToPixels(next));
+  Form_Resize();
+}
+
 void mdiDocForm::HideOutline() {
+  wb_.settings.set(line::OutlineSearchText, txtSearchOutline->text());
   frameOutline->hide();
   OutlineShown = 0;
   Form_Resize();

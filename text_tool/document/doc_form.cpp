@@ -10,6 +10,8 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QToolButton>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
@@ -96,6 +98,34 @@ mdiDocForm::mdiDocForm(Workbench &wb, QWidget *parent) : DocumentWindow(parent),
     lstOutlineText = objectNamed(new QListWidget(frameOutline), "lstOutlineText");
     pane->addWidget(lblOutlineCaption);
     pane->addWidget(lstOutlineText, 1);
+    auto *strip = new QGridLayout;
+    txtSearchOutline = objectNamed(new QLineEdit(frameOutline), "txtSearchOutline");
+    txtSearchOutline->installEventFilter(this);
+    strip->addWidget(txtSearchOutline, 0, 0, 1, 4);
+    const auto tool = [this, strip](const char *name, const char *caption, const char *tip, int row, int column) {
+      auto *b = objectNamed(new QToolButton(frameOutline), name);
+      b->setText(QString::fromUtf8(caption));
+      b->setToolTip(QString::fromUtf8(tip));
+      strip->addWidget(b, row, column);
+      return b;
+    };
+    imgSearchOutline = tool("imgSearchOutline", "\u2315", "Search the outline", 0, 4);
+    imgArrowLeft = tool("imgArrowLeft", "\u2190", "Narrower", 1, 0);
+    imgArrowRight = tool("imgArrowRight", "\u2192", "Wider", 1, 1);
+    imgClipOutline = tool("imgClipOutline", "\u2398", "Copy the outline to the clipboard", 1, 2);
+    imgOutlineColour = tool("imgOutlineColour", "\u25A0", "Colour of the outline", 1, 3);
+    imgOutlineFont = tool("imgOutlineFont", "F", "Font of the outline", 1, 4);
+    imgReMakeOutline = tool("imgReMakeOutline", "\u21BB", "Make the outline again", 2, 0);
+    imgOutlineClose = tool("imgOutlineClose", "\u2715", "Close the outline", 2, 4);
+    pane->addLayout(strip);
+    connect(imgSearchOutline, &QToolButton::clicked, this, [this] { SearchOutline(); });
+    connect(imgArrowLeft, &QToolButton::clicked, this, [this] { StepOutlineWidth(0); });
+    connect(imgArrowRight, &QToolButton::clicked, this, [this] { StepOutlineWidth(1); });
+    connect(imgClipOutline, &QToolButton::clicked, this, [this] { CopyOutlineToClipboard(); });
+    connect(imgOutlineColour, &QToolButton::clicked, this, [this] { ChooseOutlineColour(); });
+    connect(imgOutlineFont, &QToolButton::clicked, this, [] { ShowOptionUnavailable(); });
+    connect(imgReMakeOutline, &QToolButton::clicked, this, [this] { mnuView_ReMakeOutline_Clack(); });
+    connect(imgOutlineClose, &QToolButton::clicked, this, [this] { HideOutline(); });
     connect(lstOutlineText, &QListWidget::currentRowChanged, this, [this](int row) { lstOutlineText_Click(row); });
     connect(lstOutlineText, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { lstOutlineText_Click(lstOutlineText->row(item)); });
@@ -281,6 +311,13 @@ void mdiDocForm::scheduleCaretLine() {
 // --- Input ----------------------------------------------------------------
 
 bool mdiDocForm::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == txtSearchOutline && event->type() == QEvent::KeyPress) {
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !txtSearchOutline->text().trimmed().isEmpty()) {
+      SearchOutline();
+      return true;
+    }
+  }
   if (watched == rtfRichTextBox1->editor() && event->type() == QEvent::KeyPress)
     autoCorrectBefore(static_cast<QKeyEvent *>(event)->text());
   if (watched == rtfRichTextBox1->editor()) {

@@ -13,6 +13,8 @@
 class QFrame;
 class QLabel;
 class QListWidget;
+class QLineEdit;
+class QToolButton;
 class QMenu;
 class QTimer;
 
@@ -126,6 +128,17 @@ class mdiDocForm : public DocumentWindow {
   void BuildOutlineList();
   void lstOutlineText_Click(int row);
   QListWidget *lstOutlineText = nullptr;
+  // The pane's tools: its search box and buttons.
+  QLineEdit *txtSearchOutline = nullptr;
+  QToolButton *imgSearchOutline = nullptr, *imgClipOutline = nullptr, *imgOutlineColour = nullptr,
+              *imgOutlineFont = nullptr, *imgArrowLeft = nullptr, *imgArrowRight = nullptr,
+              *imgReMakeOutline = nullptr, *imgOutlineClose = nullptr;
+  void SearchOutline();
+  void CopyOutlineToClipboard();
+  void ChooseOutlineColour();
+  // One step of 500 twips wider (1) or narrower (0), within 3000 to 8000.
+  void StepOutlineWidth(int wider);
+  Q_INVOKABLE void mnuView_ReMakeOutline_Clack();
   QLabel *lblOutlineCaption = nullptr;
   QList<int> OutlineLocations;
   // The locate window (Ctrl+L), and the next or previous instance of the

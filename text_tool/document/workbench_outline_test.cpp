@@ -5,7 +5,13 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QTest>
+#include <QToolButton>
+
+#include "common/core/control_helpers.h"
 #include <gtest/gtest.h>
 
 #include "text_tool/document/test_workbench.h"
@@ -40,6 +46,41 @@ TEST_F(WorkbenchTest, AnOutlineOfATextWithoutMarkersIsNotMade) {
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, QStringLiteral("No ToC markers in text !\t\r\n"));
   EXPECT_FALSE(active()->frameOutline->isVisible());
+}
+
+TEST_F(WorkbenchTest, TheOutlinesToolsSearchCopyWidenAndColourIt) {
+  frame->GLOBAL.settings.set(line::OutlineWidthTwo, 8000);
+  start();
+  openEach({writeFile("a.txt", "\xA7" "1Intro\r\n\xA7" "2Scope\r\n\xA7" "2Terms\r\n\xA7" "1End")});
+  mdiDocForm *w = active();
+  ASSERT_TRUE(trigger("mnuView_ToggleOutline"));
+  ASSERT_TRUE(w->frameOutline->isVisible());
+  // Searched from the entry after the selected one; past the last, the
+  // search starts again from the top when the user says so.
+  w->txtSearchOutline->setText(QStringLiteral("intro"));
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(w->txtSearchOutline, Qt::Key_Return);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("No (further) find for this string: ")));
+  EXPECT_EQ(w->lstOutlineText->currentRow(), 0);
+  w->txtSearchOutline->setText(QStringLiteral("TERMS"));
+  w->imgSearchOutline->click();
+  EXPECT_EQ(w->lstOutlineText->currentRow(), 2);
+  EXPECT_EQ(w->rtfRichTextBox1->selText(), QStringLiteral("Terms"));
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::OutlineSearchText), QStringLiteral("TERMS"));
+  w->imgClipOutline->click();
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Intro\r\n   Scope\r\n   Terms\r\nEnd\r\n"));
+  // At 8000 twips the right arrow changes nothing; the left one narrows.
+  w->imgArrowRight->click();
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::OutlineWidthTwo), 8000);
+  w->imgArrowLeft->click();
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::OutlineWidthTwo), 7500);
+  setColourDialog([](QWidget *, const QColor &, bool) { return std::optional<QColor>(QColor(0, 0, 255)); });
+  w->imgOutlineColour->click();
+  setColourDialog(nullptr);
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::OutlineColour), 0xFF0000);
+  w->imgOutlineClose->click();
+  EXPECT_FALSE(w->frameOutline->isVisible());
 }
 
 }  // namespace
