@@ -1,4 +1,5 @@
 #include "text_tool/document/doc_form.h"
+#include "text_tool/document/positions.h"
 
 #include <algorithm>
 #include <QAbstractTextDocumentLayout>
@@ -17,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
+#include <functional>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -61,14 +63,16 @@ constexpr int kRulerHeightTwips = 330;
 constexpr int kDefaultTabTwips = 720;
 constexpr int kTimerIntervalMs = 60000;
 
-// The ruler strip above the text; its marks and tab stops are drawn by the
-// outline and ruler commands.
+// The ruler strip above the text: the scale in the unit of the settings
+// and the tab stops of the caret's paragraph.
 class RulerStrip : public QWidget {
  public:
-  explicit RulerStrip(QWidget *parent) : QWidget(parent) {
+  RulerStrip(QWidget *parent, std::function<int()> unit, std::function<QList<int>()> tabs)
+      : QWidget(parent), unit_(std::move(unit)), tabs_(std::move(tabs)) {
     setObjectName(QStringLiteral("picRuler"));
     setFixedHeight(twipsToPixels(kRulerHeightTwips));
   }
+  std::function<void()> clicked;
 
  protected:
   void paintEvent(QPaintEvent *) override {
@@ -76,7 +80,34 @@ class RulerStrip : public QWidget {
     p.fillRect(rect(), palette().window());
     p.setPen(palette().mid().color());
     p.drawLine(0, height() - 1, width(), height() - 1);
+    p.setPen(Qt::black);
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSize(8);
+    p.setFont(f);
+    const int unit = unit_ ? unit_() : 1440;
+    for (const RulerMark &m : rulerMarks(pixelsToTwips(width()), unit == 567 ? 567 : 1440)) {
+      const int x = twipsToPixels(m.x);
+      if (m.number > 0) {
+        const QString n = QString::number(m.number);
+        p.drawText(QRect(x - 20, 0, 40, height() - 2), Qt::AlignHCenter | Qt::AlignBottom, n);
+      } else {
+        p.drawLine(x, 0, x, twipsToPixels(m.tick));
+      }
+    }
+    const int bottom = height() - twipsToPixels(20);
+    for (int t : tabs_ ? tabs_() : QList<int>{}) {
+      if (t <= 0) continue;
+      p.fillRect(QRect(twipsToPixels(t), bottom - twipsToPixels(96), std::max(1, twipsToPixels(12)), twipsToPixels(96)),
+                 QColor(255, 0, 0));
+    }
   }
+  void mousePressEvent(QMouseEvent *) override {
+    if (clicked) clicked();
+  }
+
+ private:
+  std::function<int()> unit_;
+  std::function<QList<int>()> tabs_;
 };
 
 QString formatted(int value) {
@@ -89,7 +120,13 @@ QString formatted(int value) {
 mdiDocForm::mdiDocForm(Workbench &wb, QWidget *parent) : DocumentWindow(parent), wb_(wb) {
   setObjectName(QStringLiteral("mdiDocForm"));
   setAttribute(Qt::WA_DeleteOnClose, false);
-  picRuler = new RulerStrip(this);
+  {
+    auto *ruler = new RulerStrip(
+        this, [this] { return int(wb_.settings.number(line::RulerUnit)); },
+        [this] { return rtfRichTextBox1 ? rtfRichTextBox1->tabPos() : QList<int>{}; });
+    ruler->clicked = [] { ShowOptionUnavailable(); };
+    picRuler = ruler;
+  }
   frameOutline = objectNamed(new QFrame(this), "frameOutline");
   {
     auto *pane = new QVBoxLayout(frameOutline);
@@ -273,6 +310,8 @@ void mdiDocForm::resizeEvent(QResizeEvent *event) {
 
 void mdiDocForm::ShowCaretLine() {
   caretLinePending_ = false;
+  // The ruler shows the tab stops of the caret's paragraph.
+  picRuler->update();
   TextControl *box = rtfRichTextBox1;
   frmMDIParent &main = wb_.main();
   if (box->selLength() == 0) {

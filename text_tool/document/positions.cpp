@@ -1,5 +1,7 @@
 #include "text_tool/document/positions.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "common/platform/system/vb_format.h"
@@ -47,6 +49,18 @@ int nextInstance(const QString &text, const QString &what, int selStart, int sel
   const qsizetype from = qsizetype(selStart) - what.size();
   if (from < 0) return -1;
   return int(text.lastIndexOf(what, from));
+}
+
+QList<RulerMark> rulerMarks(int widthTwips, int unitTwips) {
+  QList<RulerMark> marks;
+  if (unitTwips <= 0 || widthTwips <= 0) return marks;
+  const int eighths = int(std::lround(double(widthTwips) / unitTwips * 8));
+  for (int i = 1; i <= eighths; ++i) {
+    const int x = int(std::lround(double(i) * unitTwips / 8));
+    if (i % 8 == 0) marks.append({x, 0, i / 8});
+    else marks.append({x, i % 2 == 1 ? 96 : (i % 8 == 4 ? 160 : 120), 0});
+  }
+  return marks;
 }
 
 }  // namespace vh::workbench

@@ -4,6 +4,7 @@
 // a string before or after the selection.  Offsets are those of the text
 // box's plain text (paragraphs end in CR LF), from 0.
 
+#include <QList>
 #include <QString>
 
 namespace vh::workbench {
@@ -32,5 +33,16 @@ int endOfLine(const QString &text, int n);
 // the last that ends at or before the caret.  -1 when there is none (or the
 // string is empty).
 int nextInstance(const QString &text, const QString &what, int selStart, int selLength, bool forwards);
+
+// The scale of the ruler over a width, both in twips, by eighths of the
+// unit (1440 an inch, 567 a centimetre): a whole unit is numbered, the
+// others are ticks of 96 (odd eighths), 120 (quarters) or 160 (halves)
+// twips.
+struct RulerMark {
+  int x = 0;       // twips from the ruler's left
+  int tick = 0;    // tick length in twips; 0 for a number
+  int number = 0;  // the unit's number; 0 for a tick
+};
+QList<RulerMark> rulerMarks(int widthTwips, int unitTwips);
 
 }  // namespace vh::workbench

@@ -63,3 +63,29 @@ TEST(Positions, InstancesAfterTheSelectionOrBeforeTheCaret) {
 
 }  // namespace
 }  // namespace vh::workbench
+
+namespace vh::workbench {
+namespace {
+
+TEST(RulerMarks, EighthsOfTheUnitWithNumbersAtWholeUnits) {
+  const QList<RulerMark> inch = rulerMarks(1440, 1440);
+  ASSERT_EQ(inch.size(), 8);
+  EXPECT_EQ(inch[0].x, 180);
+  EXPECT_EQ(inch[0].tick, 96);   // one eighth
+  EXPECT_EQ(inch[1].tick, 120);  // a quarter
+  EXPECT_EQ(inch[3].tick, 160);  // a half
+  EXPECT_EQ(inch[5].tick, 120);
+  EXPECT_EQ(inch[7].tick, 0);
+  EXPECT_EQ(inch[7].number, 1);
+  EXPECT_EQ(inch[7].x, 1440);
+  // Centimetres: 3 of them in 1701 twips, numbered 1 to 3.
+  const QList<RulerMark> cm = rulerMarks(1701, 567);
+  ASSERT_EQ(cm.size(), 24);
+  EXPECT_EQ(cm[15].number, 2);
+  EXPECT_EQ(cm[15].x, 1134);
+  EXPECT_EQ(cm[23].number, 3);
+  EXPECT_TRUE(rulerMarks(1440, 0).isEmpty());
+}
+
+}  // namespace
+}  // namespace vh::workbench

@@ -8,10 +8,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QImage>
 #include <QTest>
 #include <QToolButton>
 
 #include "common/core/control_helpers.h"
+#include "common/platform/system/units.h"
 #include <gtest/gtest.h>
 
 #include "text_tool/document/test_workbench.h"
@@ -81,6 +83,24 @@ TEST_F(WorkbenchTest, TheOutlinesToolsSearchCopyWidenAndColourIt) {
   EXPECT_EQ(frame->GLOBAL.settings.number(line::OutlineColour), 0xFF0000);
   w->imgOutlineClose->click();
   EXPECT_FALSE(w->frameOutline->isVisible());
+}
+
+TEST_F(WorkbenchTest, TheRulerMarksTheTabStopsOfTheCaretsParagraph) {
+  start();
+  openEach({writeFile("a.txt", "one\ttwo")});
+  mdiDocForm *w = active();
+  w->rtfRichTextBox1->selectAll();
+  w->rtfRichTextBox1->setTabPos({1440});
+  w->rtfRichTextBox1->setSelStart(0);
+  w->ShowCaretLine();
+  const QImage image = w->picRuler->grab().toImage();
+  const int x = twipsToPixels(1440);
+  bool red = false;
+  for (int y = 0; y < image.height() && !red; ++y) red = image.pixelColor(x, y) == QColor(255, 0, 0);
+  EXPECT_TRUE(red);
+  // A click on the ruler asks for the tab width window, not built yet.
+  QTest::mouseClick(w->picRuler, Qt::LeftButton);
+  ASSERT_EQ(prompts().messages.size(), 1);
 }
 
 }  // namespace
