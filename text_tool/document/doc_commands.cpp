@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QClipboard>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,6 +32,7 @@
 #include "common/text_windows/save_untitled_window.h"
 #include "common/text_windows/toc_numbering.h"
 #include "common/platform/system/units.h"
+#include "common/platform/system/vb_format.h"
 #include "text_tool/frame/workbench_routines.h"
 #include "common/platform/widgets/text_control.h"
 #include "text_tool/document/conversion_params.h"
@@ -466,6 +468,63 @@ void mdiDocForm::EnterTocMarker() {
     box->setFontBold(keptBold);
     box->setFontItalic(keptItalic);
     box->setForeColor(keptColour);
+    wb_.MarkTextAltered(this);
+  }
+  focusText();
+}
+
+namespace {
+const QString kPointOfExit = QStringLiteral("[ Editing stopped here");
+}  // namespace
+
+void mdiDocForm::mnuInsert_PointOfExit_Clack() {
+  TextControl *box = rtfRichTextBox1;
+  const QDateTime now = QDateTime::currentDateTime();
+  box->setSelText(QStringLiteral("\r\n"));
+  const long kept = box->foreColor();
+  box->setForeColor(0x40F0);
+  box->setSelText(kPointOfExit + QStringLiteral(" --- ") + formatDate(now.date(), QStringLiteral("dddd, d mmmm yyyy")) +
+                  QStringLiteral("; ") + formatTime(now.time(), QStringLiteral("hh:mm")) + QStringLiteral(" ]"));
+  box->setForeColor(kept);
+  box->setSelText(QStringLiteral("\r\n\r\n"));
+  wb_.MarkTextAltered(this);
+  focusText();
+}
+
+void mdiDocForm::mnuInsert_FindPointOfExit_Clack() {
+  const qsizetype at = rtfRichTextBox1->text().indexOf(kPointOfExit);
+  if (at < 0) msgBox(QStringLiteral("No find for \"Editing stopped here\" marker"), mb::OkOnly | mb::Exclamation);
+  else rtfRichTextBox1->setSelStart(int(at));
+  focusText();
+}
+
+void mdiDocForm::mnuFormat_EnterKeywords_Clack() {
+  TextControl *box = rtfRichTextBox1;
+  if (box->selLength() == 0) return focusText();
+  const int start = box->selStart(), length = box->selLength();
+  const QString begin = wb_.settings.text(line::KeywordBegin), end = wb_.settings.text(line::KeywordEnd);
+  box->setSelStart(start + length);
+  box->setSelText(end);
+  box->setSelStart(start);
+  box->setSelText(begin);
+  box->setSelStart(start + int(begin.size()) + length + int(end.size()));
+  wb_.MarkTextAltered(this);
+  focusText();
+}
+
+void mdiDocForm::AssignAltAKey() { EnterBrackets(-1); }
+
+void mdiDocForm::EnterBrackets(int whichOnes) {
+  TextControl *box = rtfRichTextBox1;
+  static const QString pairs[] = {QStringLiteral("//"), QStringLiteral("[]"), QStringLiteral("{}")};
+  // -1: the typographic single quotes.
+  const QString pair = whichOnes < 0 ? QStringLiteral("\u2018\u2019") : pairs[std::clamp(whichOnes, 0, 2)];
+  if (box->selLength() == 0) {
+    box->setFontBold(0);
+    box->setFontItalic(0);
+    box->setFontUnderline(0);
+    box->setSelText(pair);
+    box->setSelStart(box->selStart() - 1);
     wb_.MarkTextAltered(this);
   }
   focusText();

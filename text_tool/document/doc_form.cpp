@@ -441,6 +441,16 @@ void mdiDocForm::keyDown(int &vkCode, int &shift) {
   } else if (vkCode == 'S' && shift == (shift::Ctrl | shift::Alt)) {
     vkCode = 0;
     SortSelectionNow(0);
+  } else if (vkCode == 'A' && shift == shift::Alt) {
+    vkCode = 0;
+    AssignAltAKey();
+  } else if ((vkCode == '7' || vkCode == '8' || vkCode == '9') && shift == (shift::Ctrl | shift::Shift)) {
+    const int which = vkCode - '7';
+    vkCode = 0;
+    EnterBrackets(which);
+  } else if (vkCode == 'K' && shift == (shift::Ctrl | shift::Shift) && rtfRichTextBox1->selLength() > 0) {
+    vkCode = 0;
+    mnuFormat_EnterKeywords_Clack();
   } else if (vkCode == 'Z' && shift == shift::Alt) {
     vkCode = 0;
     InsertTextFile();

@@ -158,6 +158,16 @@ class mdiDocForm : public DocumentWindow {
   Q_INVOKABLE void mnuView_EnterTocMarker_Clack();
   void EnterTocMarker();
   void EnterUserTocMarker();
+  // The point-of-exit marker with today's date (Ctrl+F1) and the way back
+  // to it (Ctrl+Shift+F1).
+  Q_INVOKABLE void mnuInsert_PointOfExit_Clack();
+  Q_INVOKABLE void mnuInsert_FindPointOfExit_Clack();
+  // The keyword markers around the selection (Ctrl+Shift+K).
+  Q_INVOKABLE void mnuFormat_EnterKeywords_Clack();
+  // Typographic single quotes (Alt+A) or "//", "[]", "{}" (0 to 2) around
+  // the caret, with nothing selected.
+  void AssignAltAKey();
+  void EnterBrackets(int whichOnes);
   // Inserts the plain text of a chosen file at the caret (Alt+Z).
   Q_INVOKABLE void MenuTools_InsertText_Clack();
   void InsertTextFile();

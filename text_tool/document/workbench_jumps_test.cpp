@@ -91,3 +91,50 @@ TEST_F(WorkbenchJumpsTest, AFileThatCannotBeReadWholeIsNamedAndNothingIsInserted
 
 }  // namespace
 }  // namespace vh::workbench::test
+
+namespace vh::workbench::test {
+namespace {
+
+TEST_F(WorkbenchJumpsTest, CtrlF1MarksThePointOfExitAndCtrlShiftF1FindsIt) {
+  start();
+  openEach({writeFile("a.txt", "abc")});
+  box()->setSelStart(3);
+  ASSERT_TRUE(trigger("mnuInsert_PointOfExit"));
+  const QString text = box()->text();
+  const qsizetype at = text.indexOf(QStringLiteral("[ Editing stopped here --- "));
+  ASSERT_GT(at, 0) << text.toStdString();
+  EXPECT_TRUE(text.trimmed().endsWith(QStringLiteral(" ]")));
+  box()->setSelStart(0);
+  ASSERT_TRUE(trigger("mnuInsert_FindPointOfExit"));
+  EXPECT_EQ(box()->selStart(), int(at));
+  // A text without the marker says so.
+  openEach({writeFile("b.txt", "plain")});
+  ASSERT_TRUE(trigger("mnuInsert_FindPointOfExit"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("No find for \"Editing stopped here\" marker"));
+}
+
+TEST_F(WorkbenchJumpsTest, PairsGoAroundTheCaretAndKeywordMarkersAroundTheSelection) {
+  frame->GLOBAL.settings.set(line::KeywordBegin, QStringLiteral("<k>"));
+  frame->GLOBAL.settings.set(line::KeywordEnd, QStringLiteral("</k>"));
+  start();
+  openEach({writeFile("a.txt", "ab")});
+  box()->setSelStart(1);
+  key(Qt::Key_A, Qt::AltModifier);
+  EXPECT_EQ(box()->text(), QStringLiteral("a\u2018\u2019b"));
+  EXPECT_EQ(box()->selStart(), 2);
+  key(Qt::Key_8, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(box()->text(), QStringLiteral("a\u2018[]\u2019b"));
+  EXPECT_EQ(box()->selStart(), 3);
+  // With a selection the pairs do nothing; the keyword markers go round it.
+  box()->setSelStart(0);
+  box()->setSelLength(1);
+  key(Qt::Key_A, Qt::AltModifier);
+  EXPECT_EQ(box()->text(), QStringLiteral("a\u2018[]\u2019b"));
+  key(Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(box()->text(), QStringLiteral("<k>a</k>\u2018[]\u2019b"));
+  EXPECT_EQ(box()->selStart(), 8);
+}
+
+}  // namespace
+}  // namespace vh::workbench::test

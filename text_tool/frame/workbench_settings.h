@@ -22,7 +22,7 @@ inline constexpr int TocMarker = 65, TocMarkerTwin = 113, TocMarkerTwo = 133, Us
 inline constexpr int AltMacroFile = 68;
 inline constexpr int VideoViewer = 362, SmartQuotesWhenTyping = 434, SelectionIntoFindString = 545,
                      FolderOfLastFile = 528, DockstripButtonColour = 587, ViewHtmlAsText = 589;
-inline constexpr int FadingColour = 34;
+inline constexpr int FadingColour = 34, KeywordBegin = 66, KeywordEnd = 67;
 // The structure tree.
 inline constexpr int StructureFontStyle = 19, StructureWidth = 164, StructureHeight = 165, StructureTop = 166,
                      StructureLeft = 167, StructureSingleClick = 168, StructureFontName = 443, StructureFontSize = 444;
