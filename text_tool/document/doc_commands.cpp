@@ -37,6 +37,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "text_tool/document/conversion_params.h"
 #include "text_tool/document/doc_form.h"
+#include "text_tool/document/block_buffers_window.h"
 #include "text_tool/document/structure_window.h"
 #include "text_tool/document/sort_choice_window.h"
 #include "text_tool/document/toc_marker_window.h"
@@ -526,6 +527,22 @@ void mdiDocForm::EnterBrackets(int whichOnes) {
     box->setSelText(pair);
     box->setSelStart(box->selStart() - 1);
     wb_.MarkTextAltered(this);
+  }
+  focusText();
+}
+
+void mdiDocForm::mnuStoreToBuff_Clack() { StoreInBlockBuffer(); }
+
+void mdiDocForm::mnuBlkBuff_Clack() { frmBlockBuffs::showFor(wb_); }
+
+void mdiDocForm::StoreInBlockBuffer() {
+  if (rtfRichTextBox1->selLength() > 0) {
+    // The counter names the buffer that takes the selection, 1 to 4 in turn.
+    const int number = wb_.BlockBufferCounter + 1;
+    wb_.BlockBuffers[number - 1] = rtfRichTextBox1->rtfSelText();
+    if (frmBlockBuffs *w = frmBlockBuffs::current()) w->showBuffer(number);
+    else frmBlockBuffs::showFor(wb_);
+    wb_.BlockBufferCounter = number % 4;
   }
   focusText();
 }

@@ -441,6 +441,12 @@ void mdiDocForm::keyDown(int &vkCode, int &shift) {
   } else if (vkCode == 'S' && shift == (shift::Ctrl | shift::Alt)) {
     vkCode = 0;
     SortSelectionNow(0);
+  } else if (vkCode == 'C' && shift == (shift::Ctrl | shift::Shift)) {
+    vkCode = 0;
+    StoreInBlockBuffer();
+  } else if (vkCode == vk::F12 && shift == shift::Alt) {
+    vkCode = 0;
+    mnuBlkBuff_Clack();
   } else if (vkCode == 'A' && shift == shift::Alt) {
     vkCode = 0;
     AssignAltAKey();

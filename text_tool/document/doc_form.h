@@ -168,6 +168,11 @@ class mdiDocForm : public DocumentWindow {
   // the caret, with nothing selected.
   void AssignAltAKey();
   void EnterBrackets(int whichOnes);
+  // The selection into the next block buffer (F4, Ctrl+Shift+C), and the
+  // block buffers window (Alt+F12).
+  Q_INVOKABLE void mnuStoreToBuff_Clack();
+  Q_INVOKABLE void mnuBlkBuff_Clack();
+  void StoreInBlockBuffer();
   // Inserts the plain text of a chosen file at the caret (Alt+Z).
   Q_INVOKABLE void MenuTools_InsertText_Clack();
   void InsertTextFile();

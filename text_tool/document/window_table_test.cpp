@@ -34,6 +34,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("structure tree"), command("mnuView_ToCTree")},
       {QStringLiteral("ToC marker"), command("mnuView_EnterToCMarker")},
       {QStringLiteral("sort choice"), command("mnuFormat_SortSelection")},
+      {QStringLiteral("block buffers"), command("mnuBlkBuff")},
   }));
 }
 

@@ -138,3 +138,44 @@ TEST_F(WorkbenchJumpsTest, PairsGoAroundTheCaretAndKeywordMarkersAroundTheSelect
 
 }  // namespace
 }  // namespace vh::workbench::test
+
+#include "text_tool/document/block_buffers_window.h"
+
+namespace vh::workbench::test {
+namespace {
+
+TEST_F(WorkbenchJumpsTest, StoredSelectionsFillTheFourBlockBuffersInTurn) {
+  start();
+  openEach({writeFile("a.txt", "one two three four five")});
+  const auto store = [this](int from, int length) {
+    box()->setSelStart(from);
+    box()->setSelLength(length);
+    key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  };
+  store(0, 3);
+  frmBlockBuffs *w = frmBlockBuffs::current();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->cmdTextBox[0]->text(), QStringLiteral("one"));
+  store(4, 3);
+  store(8, 5);
+  store(14, 4);
+  EXPECT_EQ(w->cmdTextBox[3]->text(), QStringLiteral("four"));
+  // The fifth goes into the first buffer again.
+  store(19, 4);
+  EXPECT_EQ(w->cmdTextBox[0]->text(), QStringLiteral("five"));
+  EXPECT_EQ(w->cmdTextBox[1]->text(), QStringLiteral("two"));
+  // Nothing selected: nothing stored.
+  box()->setSelStart(0);
+  ASSERT_TRUE(trigger("mnuStoreToBuff"));
+  EXPECT_EQ(w->cmdTextBox[1]->text(), QStringLiteral("two"));
+  w->close();
+  QApplication::processEvents();
+  key(Qt::Key_F12, Qt::AltModifier);
+  ASSERT_NE(frmBlockBuffs::current(), nullptr);
+  EXPECT_EQ(frmBlockBuffs::current()->cmdTextBox[2]->text(), QStringLiteral("three"));
+  delete frmBlockBuffs::current();
+}
+
+}  // namespace
+}  // namespace vh::workbench::test

@@ -108,6 +108,10 @@ class Workbench : public QObject {
     QString found;
   };
   QList<LocateFind> LocateFinds;
+  // The rich text of the last four selections stored, and the buffer the
+  // last one went into (0 to 3, none yet: -1).
+  QByteArray BlockBuffers[4];
+  int BlockBufferCounter = 0;
   // The strings searched for, newest last, while the program runs.
   QStringList SearchHistory;
   // The auto-correct list (wrong form, correction), read at start.
