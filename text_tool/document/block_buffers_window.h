@@ -5,6 +5,10 @@
 
 #include <QDialog>
 
+#include "common/platform/system/modal_driver.h"
+
+class QPushButton;
+
 namespace vh {
 class TextControl;
 }
@@ -28,6 +32,24 @@ class frmBlockBuffs : public QDialog {
 
  private:
   Workbench &wb_;
+};
+
+// frmUndoBuffs: the four undo buffers, the rich text of the last four
+// selections removed with Delete or Backspace; one of them is chosen to go
+// back into the text.
+class frmUndoBuffs : public QDialog, public ModalDriver<frmUndoBuffs> {
+ public:
+  frmUndoBuffs(Workbench &wb, QWidget *parent);
+  // The buffer chosen, 1 to 4; 0 for none.
+  static int choose(Workbench &wb, QWidget *parent);
+
+  TextControl *txtBuffer[4] = {nullptr, nullptr, nullptr, nullptr};
+  QPushButton *cmdInsert[4] = {nullptr, nullptr, nullptr, nullptr};
+  QPushButton *cmdCancel = nullptr;
+  int choice() const { return choice_; }
+
+ private:
+  int choice_ = 0;
 };
 
 }  // namespace vh::workbench

@@ -547,6 +547,24 @@ void mdiDocForm::StoreInBlockBuffer() {
   focusText();
 }
 
+void mdiDocForm::mnuUndoBuff_Clack() { RestoreUndoBuffer(); }
+
+void mdiDocForm::StoreDeletedSelection() {
+  if (rtfRichTextBox1->selLength() == 0) return;
+  const int number = wb_.UndoBufferCounter + 1;
+  wb_.UndoBuffers[number - 1] = rtfRichTextBox1->rtfSelText();
+  wb_.UndoBufferCounter = number % 4;
+}
+
+void mdiDocForm::RestoreUndoBuffer() {
+  const int chosen = frmUndoBuffs::choose(wb_, &wb_.main());
+  if (chosen >= 1 && chosen <= 4 && !wb_.UndoBuffers[chosen - 1].isEmpty()) {
+    rtfRichTextBox1->setRtfSelText(wb_.UndoBuffers[chosen - 1]);
+    wb_.MarkTextAltered(this);
+  }
+  focusText();
+}
+
 void mdiDocForm::MenuTools_InsertText_Clack() { InsertTextFile(); }
 
 void mdiDocForm::InsertTextFile() {

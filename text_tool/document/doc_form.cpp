@@ -369,6 +369,10 @@ bool mdiDocForm::eventFilter(QObject *watched, QEvent *event) {
 void mdiDocForm::keyDown(int &vkCode, int &shift) {
   // Letters taken one at a time are kept for the quick undelete.
   QuickUndeleteStore &undelete = quickUndeleteStore();
+  // A selection that Delete or Backspace removes is kept in the undo buffers.
+  if (rtfRichTextBox1->selLength() > 0 && shift == 0 && !wb_.TrackChanges &&
+      (vkCode == vk::Backspace || vkCode == vk::Delete))
+    StoreDeletedSelection();
   if (rtfRichTextBox1->selLength() == 0 && shift == 0 && (vkCode == vk::Backspace || vkCode == vk::Delete)) {
     captureSingleDeletion(undelete, rtfRichTextBox1->text(), rtfRichTextBox1->selStart(), vkCode == vk::Backspace);
   } else if (undelete.runOpen && vkCode != vk::Backspace && vkCode != vk::Delete) {
@@ -444,6 +448,9 @@ void mdiDocForm::keyDown(int &vkCode, int &shift) {
   } else if (vkCode == 'C' && shift == (shift::Ctrl | shift::Shift)) {
     vkCode = 0;
     StoreInBlockBuffer();
+  } else if ((vkCode == vk::F11 && shift == shift::Alt) || (vkCode == 'Z' && shift == (shift::Ctrl | shift::Shift))) {
+    vkCode = 0;
+    RestoreUndoBuffer();
   } else if (vkCode == vk::F12 && shift == shift::Alt) {
     vkCode = 0;
     mnuBlkBuff_Clack();

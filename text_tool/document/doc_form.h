@@ -173,6 +173,11 @@ class mdiDocForm : public DocumentWindow {
   Q_INVOKABLE void mnuStoreToBuff_Clack();
   Q_INVOKABLE void mnuBlkBuff_Clack();
   void StoreInBlockBuffer();
+  // The undo buffers window (Alt+F11, Ctrl+Shift+Z): a chosen buffer goes
+  // back in at the caret.
+  Q_INVOKABLE void mnuUndoBuff_Clack();
+  void RestoreUndoBuffer();
+  void StoreDeletedSelection();
   // Inserts the plain text of a chosen file at the caret (Alt+Z).
   Q_INVOKABLE void MenuTools_InsertText_Clack();
   void InsertTextFile();

@@ -35,6 +35,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("ToC marker"), command("mnuView_EnterToCMarker")},
       {QStringLiteral("sort choice"), command("mnuFormat_SortSelection")},
       {QStringLiteral("block buffers"), command("mnuBlkBuff")},
+      {QStringLiteral("undo buffers"), command("mnuUndoBuff")},
   }));
 }
 

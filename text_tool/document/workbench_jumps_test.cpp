@@ -179,3 +179,36 @@ TEST_F(WorkbenchJumpsTest, StoredSelectionsFillTheFourBlockBuffersInTurn) {
 
 }  // namespace
 }  // namespace vh::workbench::test
+
+namespace vh::workbench::test {
+namespace {
+
+TEST_F(WorkbenchJumpsTest, DeletedSelectionsGoToTheUndoBuffersAndComeBackFromThem) {
+  start();
+  openEach({writeFile("a.txt", "a1 b2 c3 d4 e5 rest")});
+  // Five selections deleted in a row: the fifth goes into buffer 1 again.
+  for (int i = 0; i < 5; ++i) {
+    box()->setSelStart(0);
+    box()->setSelLength(3);
+    key(i % 2 == 0 ? Qt::Key_Delete : Qt::Key_Backspace, Qt::NoModifier);
+  }
+  EXPECT_EQ(box()->text(), QStringLiteral("rest"));
+  int chosen = 0;
+  QStringList shown;
+  frmUndoBuffs::setRunner([&](frmUndoBuffs &w) {
+    for (TextControl *b : w.txtBuffer) shown << b->text();
+    w.cmdInsert[chosen]->click();
+  });
+  chosen = 1;  // "b2 "
+  box()->setSelStart(0);
+  key(Qt::Key_F11, Qt::AltModifier);
+  EXPECT_EQ(shown, (QStringList{QStringLiteral("e5 "), QStringLiteral("b2 "), QStringLiteral("c3 "), QStringLiteral("d4 ")}));
+  EXPECT_EQ(box()->text(), QStringLiteral("b2 rest"));
+  frmUndoBuffs::setRunner([](frmUndoBuffs &w) { w.cmdCancel->click(); });
+  ASSERT_TRUE(trigger("mnuUndoBuff"));
+  EXPECT_EQ(box()->text(), QStringLiteral("b2 rest"));
+  frmUndoBuffs::setRunner(nullptr);
+}
+
+}  // namespace
+}  // namespace vh::workbench::test

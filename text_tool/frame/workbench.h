@@ -112,6 +112,9 @@ class Workbench : public QObject {
   // last one went into (0 to 3, none yet: -1).
   QByteArray BlockBuffers[4];
   int BlockBufferCounter = 0;
+  // The last four selections removed with Delete or Backspace, likewise.
+  QByteArray UndoBuffers[4];
+  int UndoBufferCounter = 0;
   // The strings searched for, newest last, while the program runs.
   QStringList SearchHistory;
   // The auto-correct list (wrong form, correction), read at start.
