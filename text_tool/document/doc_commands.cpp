@@ -39,6 +39,7 @@
 #include "text_tool/document/doc_form.h"
 #include "text_tool/document/block_buffers_window.h"
 #include "text_tool/document/structure_window.h"
+#include "text_tool/document/quick_reposition_window.h"
 #include "text_tool/document/sort_choice_window.h"
 #include "text_tool/document/toc_marker_window.h"
 #include "text_tool/document/locate_window.h"
@@ -212,6 +213,27 @@ void mdiDocForm::BlitzFind(int direction) {
 }
 
 void mdiDocForm::BlitzFind_Clack() { BlitzFind(1); }
+
+void mdiDocForm::QuickReposition() {
+  TextControl *box = rtfRichTextBox1;
+  if (HeldPosition != 0) {
+    if (frmQuickReposition::ask(HeldExcerpt, false, &wb_.main())) {
+      box->setSelStart(std::min(HeldPosition, box->textLength()));
+      HeldPosition = 0;
+    }
+    return focusText();
+  }
+  const int caret = box->selStart();
+  // A caret at the very start holds nothing.
+  if (caret == 0) return focusText();
+  HeldPosition = caret;
+  HeldExcerpt = box->text().mid(caret - 1, 64);
+  for (QChar &c : HeldExcerpt) {
+    if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')) c = QLatin1Char(' ');
+  }
+  frmQuickReposition::ask(HeldExcerpt, true, &wb_.main());
+  focusText();
+}
 
 QString mdiDocForm::ctrlGString() const {
   const WorkbenchSettings &s = wb_.settings;

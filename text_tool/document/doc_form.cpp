@@ -451,6 +451,9 @@ void mdiDocForm::keyDown(int &vkCode, int &shift) {
   } else if ((vkCode == vk::F11 && shift == shift::Alt) || (vkCode == 'Z' && shift == (shift::Ctrl | shift::Shift))) {
     vkCode = 0;
     RestoreUndoBuffer();
+  } else if (vkCode == vk::F10 && shift == (shift::Ctrl | shift::Shift)) {
+    vkCode = 0;
+    QuickReposition();
   } else if (vkCode == vk::F12 && shift == shift::Alt) {
     vkCode = 0;
     mnuBlkBuff_Clack();

@@ -181,6 +181,8 @@ class mdiDocForm : public DocumentWindow {
   // Inserts the plain text of a chosen file at the caret (Alt+Z).
   Q_INVOKABLE void MenuTools_InsertText_Clack();
   void InsertTextFile();
+  // Holds the caret's place, or goes back to the held one (Ctrl+Shift+F10).
+  void QuickReposition();
   // The next (1) or previous (0) instance of the Ctrl+G string.
   void JumpToKeyString(int direction);
   QString ctrlGString() const;

@@ -212,3 +212,33 @@ TEST_F(WorkbenchJumpsTest, DeletedSelectionsGoToTheUndoBuffersAndComeBackFromThe
 
 }  // namespace
 }  // namespace vh::workbench::test
+
+#include "text_tool/document/quick_reposition_window.h"
+
+namespace vh::workbench::test {
+namespace {
+
+TEST_F(WorkbenchJumpsTest, CtrlShiftF10HoldsThePlaceAndGoesBackToIt) {
+  start();
+  openEach({writeFile("a.txt", "first line\r\nsecond\tline here")});
+  QStringList excerpts;
+  frmQuickReposition::setRunner([&](frmQuickReposition &w) {
+    excerpts << w.lblTextStretch->text();
+    w.cmdGoBack->click();
+  });
+  // At the very start nothing is held.
+  box()->setSelStart(0);
+  key(Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(excerpts.isEmpty());
+  box()->setSelStart(13);
+  key(Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(excerpts.size(), 1);
+  EXPECT_EQ(excerpts[0], QStringLiteral("second line here"));
+  box()->setSelStart(2);
+  key(Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(box()->selStart(), 13);
+  frmQuickReposition::setRunner(nullptr);
+}
+
+}  // namespace
+}  // namespace vh::workbench::test
