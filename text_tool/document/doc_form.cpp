@@ -146,10 +146,10 @@ mdiDocForm::mdiDocForm(Workbench &wb, QWidget *parent) : DocumentWindow(parent),
       strip->addWidget(b, row, column);
       return b;
     };
-    imgSearchOutline = tool("imgSearchOutline", "\u2315", "Search the outline", 0, 4);
+    imgSearchOutline = tool("imgSearchOutline", "Find", "Search the outline", 0, 4);
     imgArrowLeft = tool("imgArrowLeft", "\u2190", "Narrower", 1, 0);
     imgArrowRight = tool("imgArrowRight", "\u2192", "Wider", 1, 1);
-    imgClipOutline = tool("imgClipOutline", "\u2398", "Copy the outline to the clipboard", 1, 2);
+    imgClipOutline = tool("imgClipOutline", "Copy", "Copy the outline to the clipboard", 1, 2);
     imgOutlineColour = tool("imgOutlineColour", "\u25A0", "Colour of the outline", 1, 3);
     imgOutlineFont = tool("imgOutlineFont", "F", "Font of the outline", 1, 4);
     imgReMakeOutline = tool("imgReMakeOutline", "\u21BB", "Make the outline again", 2, 0);

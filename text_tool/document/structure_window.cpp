@@ -69,10 +69,10 @@ frmDocStruct::frmDocStruct(Workbench &wb, QWidget *parent) : QDialog(parent), wb
   cmdCentreOnScreen = button("cmdCentreOnScreen", "\u25A3", "Centre on main window");
   cmdRefresh = button("cmdRefresh", "\u21BB", "Refresh tree display (F5)");
   cmdSort = button("cmdSort", "\u21C5", "Toggle sorting");
-  cmdViewClipboard = button("cmdViewClipboard", "\u2398", "View Windows clipboard");
+  cmdViewClipboard = button("cmdViewClipboard", "Clip", "View Windows clipboard");
   cmdArrowLeft = button("cmdArrowLeft", "\u2190", "Close up tree");
   cmdArrowRight = button("cmdArrowRight", "\u2192", "Open up tree");
-  cmdSave = button("cmdSave", "\u2B73", "Save tree to text file");
+  cmdSave = button("cmdSave", "Save", "Save tree to text file");
   cmdFont = button("cmdFont", "F", "Font for tree");
   cmdGoto = button("cmdGoto", "\u21B5", "Goto text position");
   cmdNodes = button("cmdNodes", "\u2630", "Node icon to use");
