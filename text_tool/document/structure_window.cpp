@@ -157,8 +157,9 @@ frmDocStruct *frmDocStruct::showForActiveText(Workbench &wb) {
   TextControl *text = doc->rtfRichTextBox1;
   const int caret = text->selStart();
   frmDocStruct *w = openWindow();
-  const bool fresh = !w;
-  if (fresh) {
+  // A window closed by Escape is only hidden: it opens as a new one would.
+  const bool fresh = !w || !w->isVisible();
+  if (!w) {
     w = new frmDocStruct(wb, &wb.main());
     openWindow() = w;
   }
@@ -401,6 +402,11 @@ void frmDocStruct::keepPlace() { saveWindowPlacement(this, QStringLiteral("frmDo
 void frmDocStruct::closeEvent(QCloseEvent *event) {
   keepPlace();
   QDialog::closeEvent(event);
+}
+
+void frmDocStruct::hideEvent(QHideEvent *event) {
+  keepPlace();
+  QDialog::hideEvent(event);
 }
 
 void frmDocStruct::resizeEvent(QResizeEvent *event) {

@@ -58,6 +58,7 @@ class frmDocStruct : public QDialog {
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
+  void hideEvent(QHideEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
 
  private:

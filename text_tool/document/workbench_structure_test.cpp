@@ -157,5 +157,20 @@ TEST_F(WorkbenchStructureTest, TheMarkerChoiceCyclesAndATextWithoutMarkersSaysSo
   EXPECT_EQ(w->nodes().size(), 3);
 }
 
+TEST_F(WorkbenchStructureTest, EscapeClosesTheTreeKeepingItsPlaceAndItOpensAgainWhole) {
+  openHeadings();
+  ASSERT_TRUE(trigger("mnuView_ToCTree"));
+  frmDocStruct *w = frmDocStruct::current();
+  QTest::keyClick(w->treeEntries, Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_GT(frame->GLOBAL.settings.number(line::StructureWidth), 0);
+  TextControl *box = active()->rtfRichTextBox1;
+  box->setSelStart(int(box->text().indexOf(QStringLiteral("Method"))));
+  ASSERT_TRUE(trigger("mnuView_ToCTree"));
+  EXPECT_TRUE(frmDocStruct::current()->isVisible());
+  EXPECT_EQ(box->selText(), QStringLiteral("Method"));
+}
+
 }  // namespace
 }  // namespace vh::workbench::test
