@@ -16,6 +16,23 @@ QMdiSubWindow *subWindowHolding(const QMdiArea *area, const QWidget *widget) {
   return nullptr;
 }
 
+void tileSubWindows(QMdiArea *area, Qt::Orientation stacking) {
+  if (!area) return;
+  QList<QMdiSubWindow *> shown;
+  for (QMdiSubWindow *sub : area->subWindowList())
+    if (sub->isVisible()) shown.append(sub);
+  if (shown.isEmpty()) return;
+  const QSize room = area->viewport()->size();
+  const int n = int(shown.size());
+  for (int k = 0; k < n; ++k) {
+    shown[k]->showNormal();
+    if (stacking == Qt::Vertical)
+      shown[k]->setGeometry(0, room.height() * k / n, room.width(), room.height() / n);
+    else
+      shown[k]->setGeometry(room.width() * k / n, 0, room.width() / n, room.height());
+  }
+}
+
 QStringList droppedFiles(const QMimeData *data) {
   QStringList files;
   if (data && data->hasUrls())

@@ -2,6 +2,7 @@
 // The multi-document editors' windows in their main window's area.
 
 #include <QStringList>
+#include <Qt>
 
 class QMdiArea;
 class QMimeData;
@@ -12,6 +13,11 @@ namespace vh {
 
 // The area's window that holds the widget, nullptr when none does.
 QMdiSubWindow *subWindowHolding(const QMdiArea *area, const QWidget *widget);
+
+// The area's shown windows one above the other (Qt::Vertical, "tile
+// horizontal") or side by side (Qt::Horizontal, "tile vertical"), each as
+// large as its share.
+void tileSubWindows(QMdiArea *area, Qt::Orientation stacking);
 
 // The local files of a drop on the main window; none, after telling the
 // user, when the drop holds no files.

@@ -220,4 +220,48 @@ int SmartQuoteAtCaret(const TextControl &text, int typedCode) {
 }
 
 
+QList<QuoteReplacement> quoteReplacements(const QString &text, int from, int to, QuoteConversion kind) {
+  const auto ansi = [](int code) { return QChar(ansiToUnicode(static_cast<unsigned char>(code))); };
+  const QChar ls = ansi(kLeftSingleQuote), rs = ansi(kRightSingleQuote), ld = ansi(kLeftDoubleQuote),
+              rd = ansi(kRightDoubleQuote);
+  from = std::clamp(from, 0, int(text.size()));
+  to = std::clamp(to, from, int(text.size()));
+  QString work = text;
+  QList<QuoteReplacement> out;
+  auto swap = [&](QChar a, QChar b) {
+    for (int i = from; i < to; ++i)
+      if (work[i] == a) {
+        work[i] = b;
+        out.append({i, b});
+      }
+  };
+  switch (kind) {
+    case QuoteConversion::SmartToPlain:
+      swap(ls, QLatin1Char('\''));
+      swap(rs, QLatin1Char('\''));
+      swap(ld, QLatin1Char('"'));
+      swap(rd, QLatin1Char('"'));
+      break;
+    case QuoteConversion::SingleToDouble:
+      swap(ls, ld);
+      swap(rs, rd);
+      break;
+    case QuoteConversion::DoubleToSingle:
+      swap(ld, ls);
+      swap(rd, rs);
+      break;
+    case QuoteConversion::PlainToSmart:
+      for (const char typed : {'"', '\''})
+        for (int i = from; i < to; ++i) {
+          if (work[i] != QLatin1Char(typed)) continue;
+          const int code = ApplySmartQuote(typed, i == 0 ? std::nullopt : std::optional<QChar>(work[i - 1]));
+          work[i] = ansi(code);
+          out.append({i, work[i]});
+        }
+      break;
+  }
+  std::sort(out.begin(), out.end(), [](const QuoteReplacement &a, const QuoteReplacement &b) { return a.offset < b.offset; });
+  return out;
+}
+
 }  // namespace vh

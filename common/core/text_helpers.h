@@ -5,6 +5,7 @@
 // the curly quotes of the rich-text panes.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -29,6 +30,18 @@ int zoomStepOut(int zoom);
 int ApplySmartQuote(int typedCode, std::optional<QChar> charBefore);
 // The same for a quote typed at the caret of a text.
 int SmartQuoteAtCaret(const TextControl &text, int typedCode);
+
+// The quote conversions of a range of a text: the characters to replace,
+// each by its offset and new character, in text order.  Plain to smart
+// turns straight double quotes and then apostrophes into opening or
+// closing marks by the character before them (as typing does); the others
+// swap one kind of typographic mark for another.
+enum class QuoteConversion { PlainToSmart, SmartToPlain, DoubleToSingle, SingleToDouble };
+struct QuoteReplacement {
+  int offset;
+  QChar to;
+};
+QList<QuoteReplacement> quoteReplacements(const QString &text, int from, int to, QuoteConversion kind);
 
 // Title case of running text.  charBefore is the character that stands
 // before the text in its document (its first character counts); the first

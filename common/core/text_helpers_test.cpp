@@ -112,3 +112,29 @@ TEST(WordScanTest, CountsWordsInAnsiBytes) {
 
 }  // namespace
 }  // namespace vh
+
+namespace vh {
+namespace {
+
+QString converted(const QString &text, int from, int to, QuoteConversion kind) {
+  QString out = text;
+  for (const QuoteReplacement &r : quoteReplacements(text, from, to, kind)) out[r.offset] = r.to;
+  return out;
+}
+
+TEST(QuoteConversion, EachKindInItsRange) {
+  EXPECT_EQ(converted(QStringLiteral("\"a\" (it's) 'b'"), 0, 14, QuoteConversion::PlainToSmart),
+            QStringLiteral("\u201Ca\u201D (it\u2019s) \u2018b\u2019"));
+  // Nothing before the caret, nothing past the selection.
+  EXPECT_EQ(converted(QStringLiteral("\"a\" \"b\""), 4, 7, QuoteConversion::PlainToSmart),
+            QStringLiteral("\"a\" \u201Cb\u201D"));
+  EXPECT_EQ(converted(QStringLiteral("\u2018a\u2019 \u201Cb\u201D"), 0, 7, QuoteConversion::SmartToPlain),
+            QStringLiteral("'a' \"b\""));
+  EXPECT_EQ(quoteReplacements(QStringLiteral("\u2018a\u2019 \u201Cb\u201D"), 0, 7, QuoteConversion::SmartToPlain).size(), 4);
+  EXPECT_EQ(converted(QStringLiteral("\u2018a\u2019"), 0, 3, QuoteConversion::SingleToDouble), QStringLiteral("\u201Ca\u201D"));
+  EXPECT_EQ(converted(QStringLiteral("\u201Ca\u201D"), 0, 3, QuoteConversion::DoubleToSingle), QStringLiteral("\u2018a\u2019"));
+  EXPECT_TRUE(quoteReplacements(QStringLiteral("abc"), 5, 2, QuoteConversion::PlainToSmart).isEmpty());
+}
+
+}  // namespace
+}  // namespace vh

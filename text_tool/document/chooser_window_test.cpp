@@ -275,7 +275,10 @@ TEST_F(ChooserWindowTest, F3StepsThePatternInTheListAndTogglesTheNameExtensionIn
   QStringList listed;
   QString pattern;
   frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+    // Active, as the modal chooser is: the main window's keys are not its.
     d.show();
+    d.activateWindow();
+    QApplication::processEvents();
     d.ListView1->setFocus();
     const QString before = d.txtSearchSpec->currentText();
     QTest::keyClick(d.ListView1, Qt::Key_F3);

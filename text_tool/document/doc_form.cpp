@@ -1,5 +1,7 @@
 #include "text_tool/document/doc_form.h"
+#include "text_tool/document/positions.h"
 
+#include <algorithm>
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCloseEvent>
@@ -8,16 +10,21 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QToolButton>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
+#include <functional>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include "common/core/backup_window.h"
 #include "common/core/file_helpers.h"
@@ -38,6 +45,8 @@
 #include "text_tool/analysis/cluster_window.h"
 #include "text_tool/analysis/punctuation_window.h"
 #include "text_tool/analysis/tagging_window.h"
+#include "text_tool/frame/auto_correct.h"
+#include "text_tool/document/parameters_window.h"
 #include "text_tool/frame/file_question.h"
 #include "text_tool/analysis/macro_window.h"
 #include "text_tool/analysis/text_cleanup.h"
@@ -54,14 +63,16 @@ constexpr int kRulerHeightTwips = 330;
 constexpr int kDefaultTabTwips = 720;
 constexpr int kTimerIntervalMs = 60000;
 
-// The ruler strip above the text; its marks and tab stops are drawn by the
-// outline and ruler commands.
+// The ruler strip above the text: the scale in the unit of the settings
+// and the tab stops of the caret's paragraph.
 class RulerStrip : public QWidget {
  public:
-  explicit RulerStrip(QWidget *parent) : QWidget(parent) {
+  RulerStrip(QWidget *parent, std::function<int()> unit, std::function<QList<int>()> tabs)
+      : QWidget(parent), unit_(std::move(unit)), tabs_(std::move(tabs)) {
     setObjectName(QStringLiteral("picRuler"));
     setFixedHeight(twipsToPixels(kRulerHeightTwips));
   }
+  std::function<void()> clicked;
 
  protected:
   void paintEvent(QPaintEvent *) override {
@@ -69,7 +80,34 @@ class RulerStrip : public QWidget {
     p.fillRect(rect(), palette().window());
     p.setPen(palette().mid().color());
     p.drawLine(0, height() - 1, width(), height() - 1);
+    p.setPen(Qt::black);
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSize(8);
+    p.setFont(f);
+    const int unit = unit_ ? unit_() : 1440;
+    for (const RulerMark &m : rulerMarks(pixelsToTwips(width()), unit == 567 ? 567 : 1440)) {
+      const int x = twipsToPixels(m.x);
+      if (m.number > 0) {
+        const QString n = QString::number(m.number);
+        p.drawText(QRect(x - 20, 0, 40, height() - 2), Qt::AlignHCenter | Qt::AlignBottom, n);
+      } else {
+        p.drawLine(x, 0, x, twipsToPixels(m.tick));
+      }
+    }
+    const int bottom = height() - twipsToPixels(20);
+    for (int t : tabs_ ? tabs_() : QList<int>{}) {
+      if (t <= 0) continue;
+      p.fillRect(QRect(twipsToPixels(t), bottom - twipsToPixels(96), std::max(1, twipsToPixels(12)), twipsToPixels(96)),
+                 QColor(255, 0, 0));
+    }
   }
+  void mousePressEvent(QMouseEvent *) override {
+    if (clicked) clicked();
+  }
+
+ private:
+  std::function<int()> unit_;
+  std::function<QList<int>()> tabs_;
 };
 
 QString formatted(int value) {
@@ -82,8 +120,53 @@ QString formatted(int value) {
 mdiDocForm::mdiDocForm(Workbench &wb, QWidget *parent) : DocumentWindow(parent), wb_(wb) {
   setObjectName(QStringLiteral("mdiDocForm"));
   setAttribute(Qt::WA_DeleteOnClose, false);
-  picRuler = new RulerStrip(this);
+  {
+    auto *ruler = new RulerStrip(
+        this, [this] { return int(wb_.settings.number(line::RulerUnit)); },
+        [this] { return rtfRichTextBox1 ? rtfRichTextBox1->tabPos() : QList<int>{}; });
+    ruler->clicked = [] { ShowOptionUnavailable(); };
+    picRuler = ruler;
+  }
   frameOutline = objectNamed(new QFrame(this), "frameOutline");
+  {
+    auto *pane = new QVBoxLayout(frameOutline);
+    pane->setContentsMargins(0, 0, 0, 0);
+    lblOutlineCaption = objectNamed(new QLabel(frameOutline), "lblOutlineCaption");
+    lstOutlineText = objectNamed(new QListWidget(frameOutline), "lstOutlineText");
+    pane->addWidget(lblOutlineCaption);
+    pane->addWidget(lstOutlineText, 1);
+    auto *strip = new QGridLayout;
+    txtSearchOutline = objectNamed(new QLineEdit(frameOutline), "txtSearchOutline");
+    txtSearchOutline->installEventFilter(this);
+    strip->addWidget(txtSearchOutline, 0, 0, 1, 4);
+    const auto tool = [this, strip](const char *name, const char *caption, const char *tip, int row, int column) {
+      auto *b = objectNamed(new QToolButton(frameOutline), name);
+      b->setText(QString::fromUtf8(caption));
+      b->setToolTip(QString::fromUtf8(tip));
+      strip->addWidget(b, row, column);
+      return b;
+    };
+    imgSearchOutline = tool("imgSearchOutline", "Find", "Search the outline", 0, 4);
+    imgArrowLeft = tool("imgArrowLeft", "\u2190", "Narrower", 1, 0);
+    imgArrowRight = tool("imgArrowRight", "\u2192", "Wider", 1, 1);
+    imgClipOutline = tool("imgClipOutline", "Copy", "Copy the outline to the clipboard", 1, 2);
+    imgOutlineColour = tool("imgOutlineColour", "\u25A0", "Colour of the outline", 1, 3);
+    imgOutlineFont = tool("imgOutlineFont", "F", "Font of the outline", 1, 4);
+    imgReMakeOutline = tool("imgReMakeOutline", "\u21BB", "Make the outline again", 2, 0);
+    imgOutlineClose = tool("imgOutlineClose", "\u2715", "Close the outline", 2, 4);
+    pane->addLayout(strip);
+    connect(imgSearchOutline, &QToolButton::clicked, this, [this] { SearchOutline(); });
+    connect(imgArrowLeft, &QToolButton::clicked, this, [this] { StepOutlineWidth(0); });
+    connect(imgArrowRight, &QToolButton::clicked, this, [this] { StepOutlineWidth(1); });
+    connect(imgClipOutline, &QToolButton::clicked, this, [this] { CopyOutlineToClipboard(); });
+    connect(imgOutlineColour, &QToolButton::clicked, this, [this] { ChooseOutlineColour(); });
+    connect(imgOutlineFont, &QToolButton::clicked, this, [] { ShowOptionUnavailable(); });
+    connect(imgReMakeOutline, &QToolButton::clicked, this, [this] { mnuView_ReMakeOutline_Clack(); });
+    connect(imgOutlineClose, &QToolButton::clicked, this, [this] { HideOutline(); });
+    connect(lstOutlineText, &QListWidget::currentRowChanged, this, [this](int row) { lstOutlineText_Click(row); });
+    connect(lstOutlineText, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { lstOutlineText_Click(lstOutlineText->row(item)); });
+  }
   frameOutline->hide();
   rtfRichTextBox1 = objectNamed(new TextControl(this), "rtfRichTextBox1");
   TmpRtf = objectNamed(new TextControl(this), "TmpRtf");
@@ -146,6 +229,7 @@ mdiDocForm::~mdiDocForm() = default;
 
 void installDocumentWindows(Workbench &wb) {
   wb.setDocumentFactory([](Workbench &w) -> DocumentWindow * { return new mdiDocForm(w); });
+  wb.main().ShowSettingsWindow = [&wb] { frmParameters::showModal(wb, &wb.main()); };
 }
 
 // --- Activation and layout ------------------------------------------------
@@ -191,16 +275,19 @@ void mdiDocForm::Form_Resize() {
   const int height = maximised ? this->height() - ruler : this->height() - twipsToPixels(240);
   int left, width;
   if (OutlineShown == 1 && frameOutline->isVisible()) {
+    // The outline stands at the text's left.
     const int offset = twipsToPixels(LeftOffsetOutline);
+    frameOutline->setGeometry(0, ruler, frameOutline->width(), std::max(height, 1));
     width = this->width() - frameOutline->width() - offset - offset / 3;
-    left = offset;
+    left = frameOutline->width() + offset;
   } else {
     const int offset = twipsToPixels(LeftOffsetPlain);
     width = this->width() - offset - offset / 3 * 2;
     left = offset;
   }
   rtfRichTextBox1->setGeometry(left, ruler, std::max(width, 1), std::max(height, 1));
-  const int rightMargin = int(wb_.settings.number(line::TextRightMargin));
+  // A margin read from an older file may not leave the text no width.
+  const int rightMargin = clampRightMargin(int(wb_.settings.number(line::TextRightMargin)), pixelsToTwips(width));
   QTextEdit *editor = rtfRichTextBox1->editor();
   if (rightMargin > 0) {
     editor->setLineWrapMode(QTextEdit::FixedPixelWidth);
@@ -223,6 +310,8 @@ void mdiDocForm::resizeEvent(QResizeEvent *event) {
 
 void mdiDocForm::ShowCaretLine() {
   caretLinePending_ = false;
+  // The ruler shows the tab stops of the caret's paragraph.
+  picRuler->update();
   TextControl *box = rtfRichTextBox1;
   frmMDIParent &main = wb_.main();
   if (box->selLength() == 0) {
@@ -261,6 +350,15 @@ void mdiDocForm::scheduleCaretLine() {
 // --- Input ----------------------------------------------------------------
 
 bool mdiDocForm::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == txtSearchOutline && event->type() == QEvent::KeyPress) {
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !txtSearchOutline->text().trimmed().isEmpty()) {
+      SearchOutline();
+      return true;
+    }
+  }
+  if (watched == rtfRichTextBox1->editor() && event->type() == QEvent::KeyPress)
+    autoCorrectBefore(static_cast<QKeyEvent *>(event)->text());
   if (watched == rtfRichTextBox1->editor()) {
     if (event->type() == QEvent::KeyRelease) ShowCaretLine();
     else if (event->type() == QEvent::FocusIn) Form_GotFocus();
@@ -271,6 +369,10 @@ bool mdiDocForm::eventFilter(QObject *watched, QEvent *event) {
 void mdiDocForm::keyDown(int &vkCode, int &shift) {
   // Letters taken one at a time are kept for the quick undelete.
   QuickUndeleteStore &undelete = quickUndeleteStore();
+  // A selection that Delete or Backspace removes is kept in the undo buffers.
+  if (rtfRichTextBox1->selLength() > 0 && shift == 0 && !wb_.TrackChanges &&
+      (vkCode == vk::Backspace || vkCode == vk::Delete))
+    StoreDeletedSelection();
   if (rtfRichTextBox1->selLength() == 0 && shift == 0 && (vkCode == vk::Backspace || vkCode == vk::Delete)) {
     captureSingleDeletion(undelete, rtfRichTextBox1->text(), rtfRichTextBox1->selStart(), vkCode == vk::Backspace);
   } else if (undelete.runOpen && vkCode != vk::Backspace && vkCode != vk::Delete) {
@@ -294,8 +396,91 @@ void mdiDocForm::keyDown(int &vkCode, int &shift) {
     MenuTools_WordList_Clack();
   } else if (vkCode == vk::Backspace && shift == shift::Alt) {
     vkCode = 0;
-    frmFormattedStrings::showModal(QStringLiteral("VH_Workbench"), &wb_.main());
-    rtfRichTextBox1->setFocus();
+    mnuView_MiniTextFiles_Clack();
+  } else if (vkCode == 'H' && shift == (shift::Ctrl | shift::Shift)) {
+    vkCode = 0;
+    mnuView_RTF2HTML_Clack();
+  } else if (vkCode == vk::F7 && shift == (shift::Ctrl | shift::Alt)) {
+    vkCode = 0;
+    mnuMerge_Layers_Clack();
+  } else if (vkCode == vk::F8 && shift == shift::Alt) {
+    vkCode = 0;
+    mnuMacro_Template_Clack();
+  } else if (vkCode == 'N' && (shift == shift::Alt || shift == (shift::Alt | shift::Shift))) {
+    const bool forwards = shift == shift::Alt;
+    vkCode = 0;
+    LocateNext(forwards);
+  } else if (vkCode == vk::F7 && shift == shift::Alt) {
+    vkCode = 0;
+    mnuView_ToggleOutline_Clack();
+  } else if (vkCode == 'Q' && shift == shift::Alt) {
+    vkCode = 0;
+    mnuPlainToSmartQuotes_Clack();
+  } else if (vkCode == 'B' && shift == shift::Ctrl) {
+    vkCode = 0;
+    mnuEdit_Text_to_HTML_Clack();
+  } else if (vkCode == 'Y' && shift == (shift::Ctrl | shift::Alt)) {
+    vkCode = 0;
+    SortSelectionNow(1);
+  } else if (vkCode == 'A' && shift == (shift::Ctrl | shift::Shift)) {
+    vkCode = 0;
+    mnuFile_Append_Clack();
+  } else if (vkCode == 'G' && shift == shift::Alt) {
+    vkCode = 0;
+    mnuView_GotoLine_Clack();
+  } else if (vkCode == 'K' && shift == shift::Alt) {
+    vkCode = 0;
+    mnuView_FindToC_Clack();
+  } else if ((vkCode == 'G' || vkCode == vk::PageDown) && shift == shift::Ctrl) {
+    vkCode = 0;
+    JumpToKeyString(1);
+  } else if ((vkCode == 'G' && shift == (shift::Ctrl | shift::Shift)) || (vkCode == vk::PageUp && shift == shift::Ctrl)) {
+    vkCode = 0;
+    JumpToKeyString(0);
+  } else if (vkCode == '6' && (shift == shift::Ctrl || shift == (shift::Ctrl | shift::Shift))) {
+    const bool second = shift != shift::Ctrl;
+    vkCode = 0;
+    if (second) EnterUserTocMarker();
+    else EnterTocMarker();
+  } else if (vkCode == 'S' && shift == (shift::Ctrl | shift::Alt)) {
+    vkCode = 0;
+    SortSelectionNow(0);
+  } else if (vkCode == 'C' && shift == (shift::Ctrl | shift::Shift)) {
+    vkCode = 0;
+    StoreInBlockBuffer();
+  } else if ((vkCode == vk::F11 && shift == shift::Alt) || (vkCode == 'Z' && shift == (shift::Ctrl | shift::Shift))) {
+    vkCode = 0;
+    RestoreUndoBuffer();
+  } else if (vkCode == vk::F10 && shift == (shift::Ctrl | shift::Shift)) {
+    vkCode = 0;
+    QuickReposition();
+  } else if (vkCode == vk::F12 && shift == shift::Alt) {
+    vkCode = 0;
+    mnuBlkBuff_Clack();
+  } else if (vkCode == 'A' && shift == shift::Alt) {
+    vkCode = 0;
+    AssignAltAKey();
+  } else if ((vkCode == '7' || vkCode == '8' || vkCode == '9') && shift == (shift::Ctrl | shift::Shift)) {
+    const int which = vkCode - '7';
+    vkCode = 0;
+    EnterBrackets(which);
+  } else if (vkCode == 'K' && shift == (shift::Ctrl | shift::Shift) && rtfRichTextBox1->selLength() > 0) {
+    vkCode = 0;
+    mnuFormat_EnterKeywords_Clack();
+  } else if (vkCode == 'Z' && shift == shift::Alt) {
+    vkCode = 0;
+    InsertTextFile();
+  } else if (vkCode == vk::Space && shift == shift::Ctrl) {
+    vkCode = 0;
+    mnuView_ToCTree_Clack();
+  } else if (vkCode == 'V' && shift == shift::Ctrl && wb_.TrackChanges) {
+    // A tracked paste is marked as an insertion, as from the menu.
+    vkCode = 0;
+    MenuEdit_Paste_Clack();
+  } else if ((vkCode == vk::Down || vkCode == vk::Up) && shift == shift::Ctrl) {
+    const int direction = vkCode == vk::Down ? 1 : 0;
+    vkCode = 0;
+    BlitzFind(direction);
   } else if (vkCode == vk::F3 && shift == shift::Shift) {
     vkCode = 0;
     MenuTools_Clustering_Clack();
@@ -309,6 +494,29 @@ void mdiDocForm::keyDown(int &vkCode, int &shift) {
     vkCode = 0;
     wb_.main().RestoreOriginalSize();
   }
+}
+
+void mdiDocForm::autoCorrectBefore(const QString &typed) {
+  // A word is corrected when a delimiter is typed after it; the delimiter
+  // then goes into the text behind the correction.
+  if (typed.size() != 1 || wb_.settings.number(line::AutoCorrectWhileTyping) != 1 || wb_.AutoCorrections.isEmpty())
+    return;
+  const QString delimiters = wb_.settings.text(line::AutoCorrectPunctuation);
+  const QChar c = typed.front();
+  if (!c.isSpace() && !delimiters.contains(c)) return;
+  TextControl *box = rtfRichTextBox1;
+  if (box->selLength() > 0) return;
+  const QString text = box->text();
+  const int caret = box->selStart();
+  if (text.size() < 2 || caret <= 0) return;
+  TypedWordStart = typedWordStart(text, caret, delimiters);
+  if (TypedWordStart <= 0) return;
+  TypedWord = text.mid(TypedWordStart, caret - TypedWordStart);
+  const std::optional<QString> correction = correctionOf(TypedWord, wb_.AutoCorrections);
+  if (!correction) return;
+  box->setSelStart(TypedWordStart);
+  box->setSelLength(int(TypedWord.size()));
+  box->setSelText(*correction);
 }
 
 void mdiDocForm::textChanged() {
@@ -607,8 +815,11 @@ void mdiDocForm::mnuEdit_WordList_Clack() {
   window->show();
 }
 
-void mdiDocForm::mnuEdit_SortLines_Clack() {
-  const QStringList rows = sortedSelectionLines(rtfRichTextBox1->selText());
+void mdiDocForm::mnuEdit_SortLines_Clack() { sortSelectedLines(false); }
+
+void mdiDocForm::sortSelectedLines(bool descending) {
+  QStringList rows = sortedSelectionLines(rtfRichTextBox1->selText());
+  if (descending) std::reverse(rows.begin(), rows.end());
   if (rows.isEmpty()) {
     msgBox(QStringLiteral("Please select the lines to sort first."), mb::OkOnly | mb::Information);
     rtfRichTextBox1->setFocus();

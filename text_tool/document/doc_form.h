@@ -7,15 +7,25 @@
 
 #include <QString>
 
+#include "common/core/text_helpers.h"
 #include "text_tool/frame/document_window.h"
 
 class QFrame;
+class QLabel;
+class QListWidget;
+class QLineEdit;
+class QToolButton;
 class QMenu;
 class QTimer;
 
 namespace vh::workbench {
 
 class Workbench;
+
+// Replaces the quotes of the range (offsets of the box's text) one
+// character at a time, so each keeps its format; the selection stays.  The
+// number replaced.
+int replaceQuotes(TextControl *box, int from, int to, QuoteConversion kind);
 
 class mdiDocForm : public DocumentWindow {
   Q_OBJECT
@@ -73,8 +83,127 @@ class mdiDocForm : public DocumentWindow {
   Q_INVOKABLE void mnuEdit_WordList_Clack();
   Q_INVOKABLE void mnuEdit_SortLines_Clack();
 
+  // Editing through the text box's own calls.
+  Q_INVOKABLE void MenuEdit_Copy_Clack();
+  Q_INVOKABLE void MenuEdit_Cut_Clack();
+  Q_INVOKABLE void MenuEdit_Paste_Clack();
+  Q_INVOKABLE void MenuEdit_Delete_Clack();
+  Q_INVOKABLE void MenuEdit_SelectAll_Clack();
+  Q_INVOKABLE void mnuEdit_Undo_Clack();
+  Q_INVOKABLE void mnuEdit_Redo_Clack();
+  Q_INVOKABLE void mnuQuickUndelete_Clack();
+  Q_INVOKABLE void mnuView_MiniTextFiles_Clack();
+  Q_INVOKABLE void mnuFormat_InsDate_Clack();
+  Q_INVOKABLE void MenuTools_Calendar_Clack();
+  // Positions and jumps: the position report, a line by its number, the
+  // next table-of-contents marker, the quick find (1 forwards, 0
+  // backwards).
+  Q_INVOKABLE void mnuView_PositionInfo_Clack();
+  Q_INVOKABLE void mnuView_GotoLine_Clack();
+  Q_INVOKABLE void mnuView_FindToC_Clack();
+  Q_INVOKABLE void BlitzFind_Clack();
+  void BlitzFind(int direction);
+  // The arrangement of the windows (line 22) and the zoom.
+  Q_INVOKABLE void MenuWindow_Cascade_Clack();
+  Q_INVOKABLE void MenuWindow_TileHorizontal_Clack();
+  Q_INVOKABLE void MenuWindow_TileVertical_Clack();
+  Q_INVOKABLE void MenuWindow_NextWindow_Clack();
+  Q_INVOKABLE void MenuWindow_PrevWindow_Clack();
+  Q_INVOKABLE void mnuZoomIn_Clack();
+  Q_INVOKABLE void mnuZoomOut_Clack();
+
+  // The selection's rich text as HTML on the clipboard: with the
+  // conversion parameters (Ctrl+Shift+H), or as it stands after a question
+  // (Ctrl+B).
+  Q_INVOKABLE void mnuView_RTF2HTML_Clack();
+  Q_INVOKABLE void mnuEdit_Text_to_HTML_Clack();
+  // A template from the template list, inserted at the selection or
+  // opened as a new untitled text (Alt+F8).
+  Q_INVOKABLE void mnuMacro_Template_Clack();
+  // The outline pane of the headings beside the text (Alt+F7); a click on
+  // an entry selects its heading.
+  Q_INVOKABLE void mnuView_ToggleOutline_Clack();
+  void MakeOutline();
+  void HideOutline();
+  void BuildOutlineList();
+  void lstOutlineText_Click(int row);
+  QListWidget *lstOutlineText = nullptr;
+  // The pane's tools: its search box and buttons.
+  QLineEdit *txtSearchOutline = nullptr;
+  QToolButton *imgSearchOutline = nullptr, *imgClipOutline = nullptr, *imgOutlineColour = nullptr,
+              *imgOutlineFont = nullptr, *imgArrowLeft = nullptr, *imgArrowRight = nullptr,
+              *imgReMakeOutline = nullptr, *imgOutlineClose = nullptr;
+  void SearchOutline();
+  void CopyOutlineToClipboard();
+  void ChooseOutlineColour();
+  // One step of 500 twips wider (1) or narrower (0), within 3000 to 8000.
+  void StepOutlineWidth(int wider);
+  Q_INVOKABLE void mnuView_ReMakeOutline_Clack();
+  QLabel *lblOutlineCaption = nullptr;
+  QList<int> OutlineLocations;
+  // The locate window (Ctrl+L), and the next or previous instance of the
+  // locate string without it (Alt+N, Alt+Shift+N).
+  Q_INVOKABLE void MenuEdit_Locate_Clack();
+  Q_INVOKABLE void MenuEdit_NextLocate_Clack();
+  void LocateNext(bool forwards);
+  // Straight quotes from the caret on made typographic (Alt+Q).
+  Q_INVOKABLE void mnuPlainToSmartQuotes_Clack();
+  // The layered numbering of the table-of-contents entries (Ctrl+Alt+F7).
+  Q_INVOKABLE void mnuMerge_Layers_Clack();
+  // The structure tree of the headings beside the text (Ctrl+Space).
+  Q_INVOKABLE void mnuView_ToCTree_Clack();
+  // A table-of-contents marker of the level chosen in the marker window at
+  // the caret, or around the selected heading (Ctrl+6; Ctrl+Shift+6 with
+  // marker 2).
+  Q_INVOKABLE void mnuView_EnterTocMarker_Clack();
+  void EnterTocMarker();
+  void EnterUserTocMarker();
+  // The point-of-exit marker with today's date (Ctrl+F1) and the way back
+  // to it (Ctrl+Shift+F1).
+  Q_INVOKABLE void mnuInsert_PointOfExit_Clack();
+  Q_INVOKABLE void mnuInsert_FindPointOfExit_Clack();
+  // The keyword markers around the selection (Ctrl+Shift+K).
+  Q_INVOKABLE void mnuFormat_EnterKeywords_Clack();
+  // Typographic single quotes (Alt+A) or "//", "[]", "{}" (0 to 2) around
+  // the caret, with nothing selected.
+  void AssignAltAKey();
+  void EnterBrackets(int whichOnes);
+  // The selection into the next block buffer (F4, Ctrl+Shift+C), and the
+  // block buffers window (Alt+F12).
+  Q_INVOKABLE void mnuStoreToBuff_Clack();
+  Q_INVOKABLE void mnuBlkBuff_Clack();
+  void StoreInBlockBuffer();
+  // The undo buffers window (Alt+F11, Ctrl+Shift+Z): a chosen buffer goes
+  // back in at the caret.
+  Q_INVOKABLE void mnuUndoBuff_Clack();
+  void RestoreUndoBuffer();
+  void StoreDeletedSelection();
+  // Inserts the plain text of a chosen file at the caret (Alt+Z).
+  Q_INVOKABLE void MenuTools_InsertText_Clack();
+  void InsertTextFile();
+  // Holds the caret's place, or goes back to the held one (Ctrl+Shift+F10).
+  void QuickReposition();
+  // The next (1) or previous (0) instance of the Ctrl+G string.
+  void JumpToKeyString(int direction);
+  QString ctrlGString() const;
+  // The held word list, given the selected lines.
+  Q_INVOKABLE void mnuMacro_WordList_Clack();
+  // Appends the text or the selection to the start or end of a file read
+  // whole, which is then written whole in its own form and encoding.
+  Q_INVOKABLE void mnuFile_Append_Clack();
+  // 1: the selected paragraphs (all when none is selected) sorted in
+  // place, each with its formatting.
+  void SortSelectionNow(int whichType);
+  // Asks what to sort and in which order (Ctrl+Alt+S).
+  Q_INVOKABLE void mnuFormat_SortSelection_Clack();
+
   // The pop-up menu of the right mouse button.
   QMenu *popupMenu() const { return popup_; }
+
+ public:
+  // Puts the selection (the whole text when nothing is selected) at the top
+  // of the bucket file; false, having said why, when it was not saved.
+  bool SaveToBucketFile(const QString &bucket) override;
 
  protected:
   void closeEvent(QCloseEvent *event) override;
@@ -85,9 +214,19 @@ class mdiDocForm : public DocumentWindow {
   bool Form_QueryUnload();
   bool Form_Unload(bool droppedChanges);
   void keyDown(int &vkCode, int &shift);
+  void autoCorrectBefore(const QString &typed);
   void textChanged();
   void scheduleCaretLine();
   int slot() const { return Tag; }
+  void focusText();
+  // The selection's lines in the sorted list window.
+  void sortSelectedLines(bool descending);
+  // Reads a file whole into TmpRtf for a rewrite: "" or why it cannot be.
+  QString readWholeForRewrite(const QString &target, bool rich, QByteArray *bytes);
+  // Writes TmpRtf back whole, in the form and encoding `original` came in.
+  bool writeWholeAfterRewrite(const QString &target, bool rich, const QByteArray &original, QString *error);
+  void arrangeWindows(int arrangement);
+  void zoomBy(int step);
 
   Workbench &wb_;
   QMenu *popup_ = nullptr;

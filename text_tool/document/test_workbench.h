@@ -23,6 +23,7 @@
 #include "common/testing/program_folder_fixture.h"
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/exit_confirmation.h"
+#include "common/text_windows/save_untitled_window.h"
 #include "text_tool/document/doc_form.h"
 #include "text_tool/frame/main_window.h"
 #include "text_tool/frame/workbench_host.h"
@@ -86,6 +87,14 @@ class WorkbenchTest : public vh::test::ProgramFolderTest {
       ++backupWindows;
       if (backupAction) backupAction(w);
     });
+    // A text never saved asks how it is kept; unless a test says otherwise
+    // it is saved as a file of its own.
+    frmSaveUntitled::setRunner([this](frmSaveUntitled &w) {
+      ++untitledPrompts;
+      if (untitledAction) return untitledAction(w);
+      w.optSaveText[untitledsave::Custom]->click();
+      w.cmdSave->click();
+    });
     frmSavedAlteredFiles::setRunner([this](frmSavedAlteredFiles &w) {
       ++reports;
       lastReport = w.ListView1->topLevelItemCount();
@@ -95,6 +104,7 @@ class WorkbenchTest : public vh::test::ProgramFolderTest {
 
   void TearDown() override {
     frmSavedAlteredFiles::setRunner(nullptr);
+    frmSaveUntitled::setRunner(nullptr);
     frmBackup::setRunner(nullptr);
     frmLoadList::setRunner(nullptr);
     frmDoExit::setRunner(nullptr);
@@ -110,6 +120,12 @@ class WorkbenchTest : public vh::test::ProgramFolderTest {
   }
 
   void start(const QStringList &arguments = {}) {
+    // The program reads its settings file as it starts: what a test set
+    // beforehand goes into it, as a run before would have left it.
+    if (laySettings && (settingsLaidHere || !QFile::exists(WorkbenchSettings::defaultPath()))) {
+      frame->GLOBAL.settings.lines().writeFile(WorkbenchSettings::defaultPath());
+      settingsLaidHere = true;
+    }
     frame->MDIForm_Load(arguments);
     frame->show();
     QApplication::processEvents();
@@ -155,6 +171,10 @@ class WorkbenchTest : public vh::test::ProgramFolderTest {
 
   std::unique_ptr<frmMDIParent> frame;
   std::unique_ptr<WorkbenchHost> host;
+  // Whether start() lays the settings the test set into the file (not when
+  // the test or the program wrote it).
+  bool laySettings = true;
+  bool settingsLaidHere = false;
   std::deque<std::optional<DialogAnswer>> answers;
   QList<Request> requests;
   bool foreground = true;
@@ -166,6 +186,8 @@ class WorkbenchTest : public vh::test::ProgramFolderTest {
   std::function<void(frmLoadList &)> loadListAction;
   int backupWindows = 0;
   std::function<void(frmBackup &)> backupAction;
+  int untitledPrompts = 0;
+  std::function<void(frmSaveUntitled &)> untitledAction;
   int reports = 0, lastReport = 0, lastUnaltered = 0;
 };
 

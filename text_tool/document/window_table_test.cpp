@@ -30,6 +30,12 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("directory lister"), command("MenuFile_DirList")},
       {QStringLiteral("word list"), command("MenuTools_WordList")},
       {QStringLiteral("lexical clustering"), command("MenuTools_Clustering")},
+      {QStringLiteral("layered numbering"), command("mnuMerge_Layers")},
+      {QStringLiteral("structure tree"), command("mnuView_ToCTree")},
+      {QStringLiteral("ToC marker"), command("mnuView_EnterToCMarker")},
+      {QStringLiteral("sort choice"), command("mnuFormat_SortSelection")},
+      {QStringLiteral("block buffers"), command("mnuBlkBuff")},
+      {QStringLiteral("undo buffers"), command("mnuUndoBuff")},
   }));
 }
 

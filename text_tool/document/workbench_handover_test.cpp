@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/single_instance.h"
+#include "common/testing/shipped_settings_layer.h"
 #include "common/testing/two_copies_fixture.h"
 
 namespace vh::workbench {
@@ -19,6 +20,8 @@ class WorkbenchProcesses : public vh::test::TwoCopiesTest {
  protected:
   void SetUp() override {
     TwoCopiesTest::SetUp();
+    // As installed: the settings file lies beside the program.
+    ASSERT_TRUE(vh::test::layShippedSettings(QStringLiteral("VH_Workbench"), programDir.path()));
     for (const char *name : {"a.txt", "b c.txt"}) {
       QFile f(programDir.filePath(QLatin1String(name)));
       ASSERT_TRUE(f.open(QIODevice::WriteOnly));

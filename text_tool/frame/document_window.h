@@ -36,6 +36,12 @@ class DocumentWindow : public QWidget {
   // Runs a document command by its name followed by "_Clack"; false when
   // the window has no such command.
   bool runCommand(const QString &name);
+  // Collects the text in the bucket file for untitled texts; false when it
+  // was not saved there.
+  virtual bool SaveToBucketFile(const QString &bucket) {
+    (void)bucket;
+    return false;
+  }
 };
 
 // One record of the document table.

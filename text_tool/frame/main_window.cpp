@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -50,6 +51,7 @@
 #include "common/core/window_placement.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
@@ -76,6 +78,7 @@ frmMDIParent::frmMDIParent() {
   });
   buildMenus();
   buildToolBar();
+  buildDockstrip();
   buildStatusBar();
   buildLoadedFilesPanel();
 }
@@ -201,42 +204,117 @@ void frmMDIParent::buildMenus() {
   fileMenu->addSeparator();
   addCommand("MenuFile_Exit", QStringLiteral("E&xit program   ( Alt-F4 )"), QString(), [this] { close(); });
 
-  // The tools act on the active text, each through its document window.
-  toolsMenu = menuBar()->addMenu(QStringLiteral("&Tools"));
-  toolsMenu->setObjectName(QStringLiteral("mnuTools"));
-  buildingMenu_ = toolsMenu;
-  addCommand("MenuTools_WordList", QStringLiteral("Ma&ke word list    ( Ctrl-Shift-W )"), QStringLiteral("Ctrl+Shift+W"),
-             fw("MenuTools_WordList"));
-  addCommand("MenuTools_Clustering", QStringLiteral("&Lexical clustering"), QStringLiteral("Shift+F3"),
-             fw("MenuTools_Clustering"));
-  addCommand("MenuTools_Tagging", QStringLiteral("&Interactive tagging"), QString(), fw("MenuTools_Tagging"));
-  addCommand("MenuTools_Punctuation", QStringLiteral("Re&move punctuation"), QString(), fw("MenuTools_Punctuation"));
-  addCommand("MenuTools_WhiteSpace", QStringLiteral("Delete &excess spaces/line breaks"), QString(), fw("MenuTools_WhiteSpace"));
-  addCommand("mnuEdit_WordList", QStringLiteral("&Held word list"), QStringLiteral("Ctrl+Shift+H"),
-             fw("mnuEdit_WordList"));
-  addCommand("mnuEdit_SortLines", QStringLiteral("S&orted list of selected lines"), QString(), fw("mnuEdit_SortLines"));
-  addCommand("mnuFormat_Macro", QStringLiteral("Macro function    ( Alt-F2; Alt-D )"), QStringLiteral("Alt+F2"),
-             fw("mnuFormat_Macro"));
-  // The shared lists of programs and websites; they need no text.
-  miscMenu = menuBar()->addMenu(QStringLiteral("&Misc"));
-  miscMenu->setObjectName(QStringLiteral("mnuMisc"));
-  buildingMenu_ = miscMenu;
-  addCommand("mnuMisc_WebSites", QStringLiteral("List of &websites"), QStringLiteral("Ctrl+W"),
-             [] { Host::current().showWebsiteList(); });
-  // From the main menu the panel stands beside the texts; the other
-  // windows open it modally through the host.
-  addCommand("mnuCustomPrograms", QStringLiteral("&Set of custom programs    ( Alt-F10 )"), QStringLiteral("Alt+F10"),
-             [this] { ShowCustomProgramsPanel(this, CustomProgramsForm::TextTool, true); });
-  addCommand("mnuLocations", QStringLiteral("Location for O&ffice programs"), QString(),
-             [this] { ShowProgramLocationsWindow(this); });
-  miscMenu->addSeparator();
-  addCommand("mnuBriefHelp", QStringLiteral("Br&ief help    ( Alt-H )"), QString(), [this] { ShowBriefHelp(); });
-  // Alt+H is the text's key, so it also works with no text open.
-  auto *briefHelpKey = new QAction(this);
-  briefHelpKey->setObjectName(QStringLiteral("mnuBriefHelpKey"));
-  briefHelpKey->setShortcut(QKeySequence(QStringLiteral("Alt+H")));
-  connect(briefHelpKey, &QAction::triggered, this, [this] { ShowBriefHelp(); });
-  addAction(briefHelpKey);
+  // The menus whose items act on the active text: each reaches the
+  // document window's command of its name (its "_Clack" member); a text
+  // window without that command says the option is not available.
+  struct Forwarded {
+    const char *name, *caption, *shortcut, *member;
+  };
+  auto forwardedMenu = [this](const QString &title, const char *objectName, std::initializer_list<Forwarded> items) {
+    QMenu *menu = menuBar()->addMenu(title);
+    menu->setObjectName(QLatin1String(objectName));
+    buildingMenu_ = menu;
+    for (const Forwarded &item : items) {
+      const char *member = item.member ? item.member : item.name;
+      forwarded_ << addCommand(item.name, QString::fromUtf8(item.caption), QLatin1String(item.shortcut),
+                               [this, member] { forward(QLatin1String(member)); });
+    }
+    return menu;
+  };
+  editMenu = forwardedMenu(QStringLiteral("&Edit"), "mnuEdit", {
+      {"mnuStoreToBuff", "St&ore in buffer", "F4", nullptr},
+      {"mnuBlkBuff", "&Block buffers   ( Alt-F12 )", "", nullptr},
+      {"mnuUndoBuff", "U&ndo buffers   ( Alt-F11 )", "", nullptr},
+      {"mnuEdit_Undo", "&Undo change   ( Ctrl-Z )", "", nullptr},
+      {"mnuEdit_Redo", "&Redo   ( Ctrl-Shift-Z )", "", nullptr},
+      {"mnuQuickUndelete", "&Quick Undelete    ( Ctrl-Alt-Z )", "", nullptr},
+      {"MenuEdit_Copy", "&Copy   ( Ctrl-C )", "", nullptr},
+      {"mnuEdit_Text_to_HTML", "Copy to HMTL code   ( Ctrl-B )", "", nullptr},
+      {"MenuEdit_Cut", "Cu&t   ( Ctrl-X )", "", nullptr},
+      {"MenuEdit_Paste", "&Paste   ( Ctrl-V )", "", nullptr},
+      {"mnuEdit_ViewAndPaste", "&View and paste   ( Ctrl-Alt-V )", "", nullptr},
+      {"MenuEdit_Delete", "&Delete   ( Delete )", "", nullptr},
+      {"MenuEdit_SelectAll", "&Select all", "Ctrl+A", nullptr},
+      {"mnuEdit_QuickClip", "&Topical notes", "Ctrl+Ins", nullptr},
+      {"mnuEdit_ViewClipboard", "Cumulative cl&ipboard", "Ctrl+Y", nullptr},
+      {"MenuEdit_Find", "F&ind string in text", "Ctrl+F", nullptr},
+      {"mnuEdit_FastFind", "Fast find of strin&gs   ( Ctrl-Shift-F )", "", nullptr},
+      {"MenuEdit_Replace", "&Replace string in text", "Ctrl+R", nullptr},
+      {"MenuEdit_AutoReplace", "A&uto replace strings   ( Ctrl-Alt-R )", "", nullptr},
+      {"mnuEdit_AutoFind", "Auto find string   ( Ctrl-Alt-F )", "", nullptr},
+      {"MenuEdit_Locate", "&Locate string in text", "Ctrl+L", nullptr},
+      {"MenuEdit_NextLocate", "Locate ne&xt find   ( Alt-N )", "", nullptr},
+      {"MenuEdit_Align", "&Align paragraph    ( Ctrl-2 )", "", nullptr},
+      {"MenuEdit_Elements", "St&yle elements    ( Ctrl-3 )", "", nullptr},
+      {"mnuEdit_TextBoxFont", "Font for text boxes", "", nullptr},
+  });
+  viewMenu = forwardedMenu(QStringLiteral("&View"), "mnuView", {
+      {"mnuView_ToCTree", "Make &Table of Contents", "Ctrl+F7", nullptr},
+      {"mnuMerge_Layers", "Displa&y Layered Numbering   ( Ctrl-Alt-F7 )", "", nullptr},
+      {"mnuView_EnterToCMarker", "Enter ToC &marker", "", "mnuView_EnterTocMarker"},
+      {"mnuView_MarkSection", "Select a se&ction   ( Alt-Y )", "", nullptr},
+      {"mnuStr_FirstLastLines", "G&ather headings", "Ctrl+F2", nullptr},
+      {"mnuView_FindToC", "&Find next ToC marker   ( Alt-K )", "", nullptr},
+      {"mnuView_HoldPosition", "&Hold locations in text", "Ctrl+H", nullptr},
+      {"mnuStructure_FirstLines", "List of first lines    ( Ctrl-Alt-L )", "", nullptr},
+      {"mnuView_GotoLine", "Goto line in te&xt  ( Alt-G )", "", nullptr},
+      {"mnuView_MiniTextFiles", "Mi&ni text files", "Alt+Backspace", nullptr},
+      {"mnuInsert_Ctrl_G", "&Action for (Shift-)Ctrl-G", "", nullptr},
+      {"mnuView_SpecifyMarkers", "Specify c&omment string", "", nullptr},
+      {"mnuInsert_CtrlRet", "&Strings for Ctrl,Alt+Return", "", nullptr},
+      {"mnuView_RTF2HTML", "Convert RTF to HTML    ( Ctrl-Shift+H)", "", nullptr},
+      {"mnuView_HTMLHighlight", "Hightlight HTM&L tags", "", nullptr},
+      {"mnuView_RemoveColouring", "Remo&ve highlighting", "", nullptr},
+      {"mnuView_FlipColours", "Flip colo&urs    ( Ctrl-Alt-U )", "", nullptr},
+      {"mnuView_ToggleOutline", "O&utline of text structure    ( Alt-F7 )", "", nullptr},
+      {"mnuInsert_PointOfExit", "Insert \"Editing stopped here\"", "Ctrl+F1", nullptr},
+      {"mnuInsert_FindPointOfExit", "Find \"Editing stopped here\"", "Ctrl+Shift+F1", nullptr},
+      {"mnuAppearance", "Appearance    ( Shift-Alt-A )", "", nullptr},
+  });
+  buildingMenu_ = viewMenu;
+  addCommand("mnuView_Dockstrip", QStringLiteral("S&how dockstrip   ( Ctrl-Shift-S )"), QString(),
+             [this] { cmdToggleDockstrip_Click(); });
+  formatMenu = forwardedMenu(QStringLiteral("F&ormat"), "mnuFormat", {
+      {"mnuFormat_AutoCorrect", "A&uto correction", "", nullptr},
+      {"mnuFormat_SetTabs", "Set tab &value", "Ctrl+T", nullptr},
+      {"mnuEdit_AllFonts", "All available fonts    ( Ctrl-0 )", "", nullptr},
+      {"mnuFormat_Font", "&Font for text   ( Ctrl-1 )", "", nullptr},
+      {"mnuInsert_DefaultFont", "Set defau&lt font", "", nullptr},
+      {"mnuFormat_Indent", "&Indent paragraph     ( Ctrl-7 )", "", nullptr},
+      {"mnuFormat_BkColor", "&Background colour...", "", nullptr},
+      {"mnuFormat_ForeColor", "Foreground &colour...", "", nullptr},
+      {"mnuFormat_RedMarking", "Red mar&king, etc.    ( Ctrl-Shift-M )", "", nullptr},
+      {"mnuFormat_InsDate", "Insert d&ate and/or time", "Ctrl+D", nullptr},
+      {"mnuFormat_Numbers", "&Numbering in text   ( Ctrl-Shift-N )", "", nullptr},
+      {"mnuFormat_ConvertText", "Convert place&holders", "", nullptr},
+      {"mnuFormat_Capitalise", "Capitalise te&xt", "", nullptr},
+      {"mnuFormat_Cleanup", "Clean&up text", "", nullptr},
+      {"mnuFormat_GetCustFont", "&Get custom/default font", "", nullptr},
+      {"mnuFormat_CustFont", "C&ustom font", "F6", nullptr},
+      {"mnuFormat_Symbol", "C&haracter from font", "Shift+F6", nullptr},
+      {"mnuInsert_FromSymbolTables", "&Unicode table", "Ctrl+U", nullptr},
+      {"mnuFormat_SortSelection", "S&ort lines / paragraphs   ( Ctrl-Alt-S )", "", nullptr},
+  });
+  buildingMenu_ = formatMenu;
+  addCommand("mnuFormat_TrackChanges", QStringLiteral("Trac&k changes in text   ( Ctrl-Alt-C )"), QString(), na());
+  addCommand("mnuFormat_Roster", QStringLiteral("Load li&st processor"), QString(),
+             [] { RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Roster"))); });
+  macroMenu = forwardedMenu(QStringLiteral("Mac&ro"), "mnuMacro", {
+      {"mnuFormat_Macro", "Macro function    ( Alt-F2; Alt-D )", "Alt+F2", nullptr},
+      {"mnuMacro_Macros", "Edit text &macros", "Ctrl+F5", nullptr},
+      {"mnuMacro_SmallStr", "&Small strings list   ( Ctrl-9 )", "", nullptr},
+      {"mnuMacro_TxtArr", "Te&xt array   ( Alt-F5 )", "", nullptr},
+      {"mnuMacro_ArrFile", "&Array file", "", nullptr},
+      {"mnuMacro_Template", "Load a tem&plate   ( Alt-F8 )", "", nullptr},
+      {"mnuMacro_WordList", "Item to/from &word list", "Ctrl+K", nullptr},
+      {"mnuMacro_CodeCheck", "Chec&k text for codes  ( Alt-F1 )", "", nullptr},
+      {"mnuMisc_CollectRefs", "Co&llect references", "", nullptr},
+      {"mnuMisc_ReplaceSections", "&Replace sections    ( Alt-Shift-R )", "", nullptr},
+      {"mnuPlainToSmartQuotes", "Plain to smart &quotes    ( Alt-Q )", "", nullptr},
+  });
+  buildingMenu_ = macroMenu;
+  addCommand("mnuMacro_AltMacro", QStringLiteral("Alt ma&cro list"), QString(), na());
+
   windowMenu = menuBar()->addMenu(QStringLiteral("&Window"));
   windowMenu->setObjectName(QStringLiteral("mnuWindow"));
   buildingMenu_ = windowMenu;
@@ -251,14 +329,86 @@ void frmMDIParent::buildMenus() {
     ApplyScreenSizeChoice(this);
     GLOBAL.FocusActiveText();
   });
-  addCommand("mnuLeftMargin", QStringLiteral("Set left &margin"), QStringLiteral("Ctrl+Shift+F5"), na());
-  addCommand("mnuZoomIn", QStringLiteral("Zoom &in    ( Ctrl+NumPlus )"), QString(), na());
-  addCommand("mnuZoomOut", QStringLiteral("Zoom &out    ( Ctrl+NumMinus )"), QString(), na());
-  addCommand("MenuWindow_Cascade", QStringLiteral("&Cascade"), QStringLiteral("Shift+F12"), na());
-  addCommand("MenuWindow_TileHorizontal", QStringLiteral("Tile &horizontal"), QString(), na());
-  addCommand("MenuWindow_TileVertical", QStringLiteral("Tile &vertical"), QString(), na());
-  addCommand("MenuWindow_NextWindow", QStringLiteral("&Next window"), QStringLiteral("Ctrl+F6"), na());
-  addCommand("MenuWindow_PrevWindow", QStringLiteral("&Previous window"), QStringLiteral("Ctrl+Shift+F6"), na());
+  for (const Forwarded &item : std::initializer_list<Forwarded>{
+           {"mnuLeftMargin", "Set left &margin", "Ctrl+Shift+F5", nullptr},
+           {"mnuZoomIn", "Zoom &in    ( Ctrl+NumPlus )", "", nullptr},
+           {"mnuZoomOut", "Zoom &out    ( Ctrl+NumMinus )", "", nullptr},
+           {"MenuWindow_Cascade", "&Cascade", "Shift+F12", nullptr},
+           {"MenuWindow_TileHorizontal", "Tile &horizontal", "", nullptr},
+           {"MenuWindow_TileVertical", "Tile &vertical", "", nullptr},
+           {"MenuWindow_NextWindow", "&Next window", "Ctrl+F6", nullptr},
+           {"MenuWindow_PrevWindow", "&Previous window", "Ctrl+Shift+F6", nullptr}}) {
+    const char *member = item.name;
+    forwarded_ << addCommand(item.name, QString::fromUtf8(item.caption), QLatin1String(item.shortcut),
+                             [this, member] { forward(QLatin1String(member)); });
+  }
+
+  // The tools act on the active text, each through its document window.
+  toolsMenu = forwardedMenu(QStringLiteral("&Tools"), "mnuTools", {
+      {"MenuTools_Tagging", "&Interactive tagging", "Ctrl+F3", nullptr},
+      {"MenuTools_Tagging2", "&Automatic tagging", "Ctrl+Shift+F3", nullptr},
+      {"MenuTools_WhiteSpace", "Delete &excess spaces/line breaks", "", nullptr},
+      {"MenuTools_Punctuation", "Re&move punctuation", "", nullptr},
+      {"MenuTools_Clustering", "&Lexical clustering", "Shift+F3", nullptr},
+      {"MenuTools_Normalise", "&Normalise text", "Shift+F8", nullptr},
+      {"MenuTools_Collate", "&Collate texts", "Ctrl+Shift+F4", nullptr},
+      {"MenuTools_KeyWords", "&Gather keywords   ( Ctrl-Shift-K )", "", nullptr},
+      {"MenuTools_WordList", "Ma&ke word list    ( Ctrl-Shift-W )", "Ctrl+Shift+W", nullptr},
+      {"MenuTools_InsertText", "Insert te&xt...   ( Alt-Z )", "Shift+F5", nullptr},
+      {"MenuTools_TextStats", "Text &statistics    ( Ctrl-Alt-F8 )", "", nullptr},
+      {"mnuDatabase_TxtDb", "Load te&xt database", "Ctrl+Shift+F8", nullptr},
+      {"MenuTools_Calendar", "Calen&dar   ( Alt-F9 )", "", nullptr},
+      {"MenuTools_CalcOptions", "Calc&ulation options   ( Ctrl-Shift-5 )", "", nullptr},
+      {"MenuTools_WordCount", "Count &words    ( Ctrl-Shift-W )", "", nullptr},
+      {"mnuEdit_WordList", "&Held word list", "", nullptr},
+      {"mnuEdit_SortLines", "S&orted list of selected lines", "", nullptr},
+  });
+  buildingMenu_ = toolsMenu;
+  addCommand("MenuTools_Browser", QStringLiteral("Internet &browser    ( Alt-B )"), QString(), [this] {
+    RunSuiteProgram(GLOBAL.settings.text(line::BrowserProgram), QString());
+  });
+  // The shared lists of programs and websites; they need no text.
+  miscMenu = forwardedMenu(QStringLiteral("Misce&llaneous"), "mnuMisc", {
+      {"MenuMisc_Help", "View &help text", "", nullptr},
+      {"mnuSpellChecker", "Spe&ll checker", "Ctrl+Shift+F7", nullptr},
+      {"mnuMacro_QuickClip", "T&opical Notes    ( Ctrl-Backspace )", "", nullptr},
+      {"MenuMisc_Myprog", "&Your program", "F9", "MenuMisc_MyProg"},
+  });
+  buildingMenu_ = miscMenu;
+  addCommand("mnuMisc_WebSites", QStringLiteral("List of &websites"), QStringLiteral("Ctrl+W"),
+             [] { Host::current().showWebsiteList(); });
+  // From the main menu the panel stands beside the texts; the other
+  // windows open it modally through the host.
+  addCommand("mnuCustomPrograms", QStringLiteral("&Set of custom programs    ( Alt-F10 )"), QStringLiteral("Alt+F10"),
+             [this] { ShowCustomProgramsPanel(this, CustomProgramsForm::TextTool, true); });
+  addCommand("mnuLocations", QStringLiteral("Location for O&ffice programs"), QString(),
+             [this] { ShowProgramLocationsWindow(this); });
+  addCommand("mnuMisc_EmailProgram", QStringLiteral("&Email program"), QStringLiteral("Ctrl+E"), na());
+  addCommand("mnuMisc_Wallpaper", QStringLiteral("Wall&paper"), QStringLiteral("F7"), na());
+  addCommand("mnuMisc_UserSettings", QStringLiteral("&User settings"), QStringLiteral("F3"), [this] {
+    if (ShowSettingsWindow) ShowSettingsWindow();
+    else ShowOptionUnavailable();
+    GLOBAL.FocusActiveText();
+  });
+  addCommand("mnuSnipwatch", QStringLiteral("Clipboard &viewer"), QStringLiteral("Shift+F2"), na());
+  addCommand("MenuMisc_MoreCommands", QStringLiteral("&More commands    ( Alt-M )"), QString(), [] {});
+  miscMenu->addSeparator();
+  addCommand("mnuBriefHelp", QStringLiteral("Br&ief help    ( Alt-H )"), QString(), [this] { ShowBriefHelp(); });
+  // Alt+H is the text's key, so it also works with no text open.
+  auto *briefHelpKey = new QAction(this);
+  briefHelpKey->setObjectName(QStringLiteral("mnuBriefHelpKey"));
+  briefHelpKey->setShortcut(QKeySequence(QStringLiteral("Alt+H")));
+  connect(briefHelpKey, &QAction::triggered, this, [this] { ShowBriefHelp(); });
+  addAction(briefHelpKey);
+  // Two items of the bar itself switch the tool bar and the side bar.
+  buildingMenu_ = nullptr;
+  for (const auto &[name, caption] : {std::pair{"mnuToolbar", "Toolbar"}, std::pair{"mnuDockstrip", "Dock&strip"}}) {
+    QAction *a = menuBar()->addAction(QLatin1String(caption));
+    a->setObjectName(QLatin1String(name));
+    commands_.push_back(a);
+  }
+  connect(action(QStringLiteral("mnuToolbar")), &QAction::triggered, this, [this] { ToggleToolbar(); });
+  connect(action(QStringLiteral("mnuDockstrip")), &QAction::triggered, this, [this] { cmdToggleDockstrip_Click(); });
   buildingMenu_ = nullptr;
 
   // Commands that act on the active text are greyed while no text is open;
@@ -268,7 +418,7 @@ void frmMDIParent::buildMenus() {
   for (const char *name : {"mnuFile_OpenInSameDir", "mnuFile_AddToTopicalList", "MenuFile_Save", "MenuFile_SaveAs",
                            "MenuFile_SaveAll", "mnuFile_Append", "cmdDrafts", "MenuFile_Info", "mnuPrint"})
     needText << action(QLatin1String(name));
-  needText << toolsMenu->actions();
+  needText << forwarded_;
   availability_->require([this] { return GLOBAL.activeDocument() != nullptr; }, needText);
   availability_->watch(menuBar());
 }
@@ -286,12 +436,113 @@ void frmMDIParent::buildToolBar() {
   cboFontCombo = objectNamed(new QComboBox(picToolbar), "cboFontCombo");
   cboSizeCombo = objectNamed(new QComboBox(picToolbar), "cboSizeCombo");
   txtBlitzFind = objectNamed(new QLineEdit(picToolbar), "txtBlitzFind");
+  // Each button does what its menu item does.
+  struct Button {
+    const char *name, *tip, *command;
+  };
+  for (const Button &b : {Button{"cmdExit", "Exit program", nullptr}, Button{"cmdSaveAll", "Save all", "MenuFile_SaveAll"},
+                          Button{"cmdShowTree", "Table of contents", "mnuView_ToCTree"},
+                          Button{"cmdDateTime", "Date and time", "mnuFormat_InsDate"},
+                          Button{"cmdLocate", "Locate string", "MenuEdit_Locate"},
+                          Button{"cmdFind", "Find string", "MenuEdit_Find"}, Button{"cmdCopy", "Copy", "MenuEdit_Copy"},
+                          Button{"cmdCut", "Cut", "MenuEdit_Cut"}, Button{"cmdPaste", "Paste", "MenuEdit_Paste"},
+                          Button{"cmdFont", "Font", "mnuFormat_Font"}, Button{"cmdWordList", "Word list", "mnuMacro_WordList"},
+                          Button{"cmdYourProgram", "Your program", "MenuMisc_Myprog"},
+                          Button{"cmdFavouriteLocations", "Favourite locations", "mnuFile_FavouriteLocations"},
+                          Button{"cmdTopicalList", "Topical list", "mnuFile_TopicalList"},
+                          Button{"cmdQuickClip", "Topical notes", "mnuMacro_QuickClip"}}) {
+    QAction *a = picToolbar->addAction(QLatin1String(b.tip));
+    a->setObjectName(QLatin1String(b.name));
+    a->setToolTip(QLatin1String(b.tip));
+    const char *command = b.command;
+    connect(a, &QAction::triggered, this, [this, command] {
+      if (command) runCommand(QLatin1String(command));
+      else close();
+    });
+    commands_.push_back(a);
+  }
+  picToolbar->addSeparator();
   picToolbar->addWidget(cboFontCombo);
   picToolbar->addWidget(cboSizeCombo);
   picToolbar->addWidget(txtBlitzFind);
+  QAction *blitz = picToolbar->addAction(QStringLiteral("Quick find"));
+  blitz->setObjectName(QStringLiteral("cmdBlitz"));
+  connect(blitz, &QAction::triggered, this, [this] { RunQuickFind(); });
+  commands_.push_back(blitz);
+  connect(txtBlitzFind, &QLineEdit::returnPressed, this, [this] { RunQuickFind(); });
   picToolbar->addWidget(txtThisFileName);
+  // A choice in the font boxes goes to the active text's selection.
+  auto leadingSize = [](const QString &text) { return int(leadingNumber(text.trimmed())); };
+  connect(cboFontCombo, &QComboBox::activated, this, [this, leadingSize] {
+    DocumentWindow *w = GLOBAL.activeDocument();
+    if (!w) return;
+    w->rtfRichTextBox1->setFontName(cboFontCombo->currentText());
+    if (const int size = leadingSize(cboSizeCombo->currentText()); size > 0) w->rtfRichTextBox1->setFontSize(size);
+    w->rtfRichTextBox1->setFocus();
+  });
+  connect(cboSizeCombo, &QComboBox::activated, this, [this, leadingSize] {
+    DocumentWindow *w = GLOBAL.activeDocument();
+    if (!w) return;
+    if (const int size = leadingSize(cboSizeCombo->currentText()); size > 0) w->rtfRichTextBox1->setFontSize(size);
+    w->rtfRichTextBox1->setFocus();
+  });
   addToolBar(Qt::TopToolBarArea, picToolbar);
   picToolbar->hide();
+}
+
+void frmMDIParent::buildDockstrip() {
+  picDockstrip = objectNamed(new QDockWidget(QStringLiteral("Dockstrip"), this), "picDockstrip");
+  picDockstrip->setFeatures(QDockWidget::NoDockWidgetFeatures);
+  iGrid1 = objectNamed(new QListWidget(picDockstrip), "iGrid1");
+  for (const char *caption : {"New file", "Open file(s)", "Save text", "Save text as...", "Show file info", "Loaded files",
+                              "Recent files", "Current files", "Topical list", "Load Seeker", "Show directory", "Explorer",
+                              "Browser", "Clipboard", "Settings", "Print text", "Show Desktop", "Exit program"})
+    iGrid1->addItem(QLatin1String(caption));
+  iGrid1->setCursor(SideBarHandCursor());
+  // A click, or Space or Enter on the current row, runs the row.
+  connect(iGrid1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { RunDockstripCommand(iGrid1->row(item) + 1); });
+  connect(iGrid1, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) { RunDockstripCommand(iGrid1->row(item) + 1); });
+  picDockstrip->setWidget(iGrid1);
+  addDockWidget(Qt::LeftDockWidgetArea, picDockstrip);
+  picDockstrip->hide();
+}
+
+void frmMDIParent::RunDockstripCommand(int row) {
+  static const char *const kCommands[] = {"MenuFile_NewFile", "MenuFile_OpenFile", "MenuFile_Save", "MenuFile_SaveAs",
+                                          "MenuFile_Info", "MenuFile_LoadedFiles", "MenuFile_Recent",
+                                          "mnuFile_FilesForAutoLoad", "mnuFile_TopicalList", nullptr, "MenuFile_DirList"};
+  if (row >= 1 && row <= int(std::size(kCommands)) && kCommands[row - 1]) {
+    runCommand(QLatin1String(kCommands[row - 1]));
+    return;
+  }
+  switch (row) {
+    case 10: RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Seeker"))); break;
+    case 12: MenuFile_Explore_Click(); break;
+    case 13: RunSuiteProgram(GLOBAL.settings.text(line::BrowserFromWebList)); break;
+    case 14: RunClipboardViewer(); break;
+    case 15: runCommand(QStringLiteral("mnuMisc_UserSettings")); break;
+    case 16: runCommand(QStringLiteral("mnuPrint")); break;
+    case 17: ToggleDesktop(); break;
+    case 18: close(); break;
+    default: break;
+  }
+}
+
+void frmMDIParent::RunQuickFind() {
+  GLOBAL.settings.set(line::QuickFindText, txtBlitzFind->text());
+  forward(QStringLiteral("BlitzFind"));
+}
+
+void frmMDIParent::ToggleToolbar() {
+  WorkbenchSettings &s = GLOBAL.settings;
+  s.set(line::ToolbarShown, s.number(line::ToolbarShown) == 1 ? 0 : 1);
+  picToolbar->setVisible(s.number(line::ToolbarShown) == 1);
+}
+
+void frmMDIParent::cmdToggleDockstrip_Click() {
+  WorkbenchSettings &s = GLOBAL.settings;
+  s.set(line::SideBarShown, s.number(line::SideBarShown) == 1 ? 0 : 1);
+  ShowDockstrip();
 }
 
 void frmMDIParent::buildStatusBar() {
@@ -456,8 +707,7 @@ void frmMDIParent::SizeLoadedFilesList() {
 void frmMDIParent::ApplyLoadedFilesFont() { picLoadedFiles->ApplyLoadedFilesFont(); }
 
 void frmMDIParent::ShowDockstrip() {
-  // The side bar with its command grid is not part of this window yet; its
-  // setting (line 373) is 0 at every start.
+  if (picDockstrip) picDockstrip->setVisible(GLOBAL.settings.number(line::SideBarShown) == 1);
 }
 
 void frmMDIParent::AddClipToClipBoxes() {
@@ -515,6 +765,7 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
   Workbench &g = GLOBAL;
   WorkbenchSettings &s = g.settings;
   const StartCommand command = startCommandOf(arguments);
+  s.read(WorkbenchSettings::defaultPath());
   g.FirstActivationPending = -1;
   g.NoDocumentYet = 0;
   s.set(line::ColoursFlipped, 0);
@@ -533,6 +784,7 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
   g.ReadRecentFilesList();
   statusBar()->setVisible(true);
   g.ReadTextMacroFile();
+  g.ReadAutoCorrectList();
   ApplyLoadedFilesFont();
   ArrangeLoadedFilesPanel();
 
@@ -670,13 +922,31 @@ void frmMDIParent::closeEvent(QCloseEvent *event) {
   event->accept();
 }
 
+void frmMDIParent::SaveParameterFile() {
+  WorkbenchSettings &s = GLOBAL.settings;
+  if (!isMinimized() && !isMaximized()) {
+    const TwipsRect place = placementOf(this);
+    s.set(line::MainLeft, place.left);
+    s.set(line::MainTop, place.top);
+    s.set(line::MainWidth, place.width);
+    s.set(line::MainHeight, place.height);
+  }
+  s.write(WorkbenchSettings::defaultPath());
+  if (s.number(line::DeleteBackupsAtExit) != 1) return;
+  const QDir folder(GLOBAL.backupFolder());
+  for (int n = 1; n <= 32; ++n)
+    for (const char *extension : {".RTF", ".ASC"})
+      KillFileIfPresent(folder.filePath(QLatin1String(kBackupPrefix) + QString::number(n) + QLatin1String(extension)),
+                        99);
+}
+
 void frmMDIParent::MDIForm_Unload() {
   Workbench &g = GLOBAL;
   unloaded_ = true;
   g.SaveRecentFilesList();
   g.SaveOpenTextsList(closingTexts_);
   startClipboardWatch(false);
-  // The settings file is written here once the program keeps one.
+  SaveParameterFile();
   const QList<QWidget *> windows = QApplication::topLevelWidgets();
   for (auto it = windows.rbegin(); it != windows.rend(); ++it)
     if (*it != this && (*it)->isVisible()) (*it)->close();

@@ -19,6 +19,7 @@ class QComboBox;
 class QDockWidget;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QMdiArea;
 class QMdiSubWindow;
 class QMimeData;
@@ -71,7 +72,11 @@ class frmMDIParent : public QMainWindow {
   // The status bar's panels by their keys "drive", "line", "time", "date",
   // "altered".
   StatusPanel *panel(const QString &key) const { return panels_.value(key); }
+  // The side bar and its command grid of 18 rows.
+  QDockWidget *picDockstrip = nullptr;
+  QListWidget *iGrid1 = nullptr;
   QMenu *fileMenu = nullptr;
+  QMenu *editMenu = nullptr, *viewMenu = nullptr, *formatMenu = nullptr, *macroMenu = nullptr;
   QMenu *toolsMenu = nullptr;
   QMenu *miscMenu = nullptr;
   QMenu *windowMenu = nullptr;
@@ -97,6 +102,17 @@ class frmMDIParent : public QMainWindow {
   void SizeLoadedFilesList();
   void ApplyLoadedFilesFont();
   void ShowDockstrip();
+  // The settings window (F3), as the document windows' library provides it.
+  std::function<void()> ShowSettingsWindow;
+  // The side bar on or off (settings line 373).
+  void cmdToggleDockstrip_Click();
+  // The tool bar on or off (settings line 535).
+  void ToggleToolbar();
+  // A row of the side bar's command grid, from 1.
+  void RunDockstripCommand(int row);
+  // The quick-find box's text becomes the quick-find string and the active
+  // text looks for it.
+  void RunQuickFind();
   void MenuFile_Explore_Click();
   // "Br&ief help" (Alt+H): the brief-help window, then the entry chosen
   // there.
@@ -133,11 +149,16 @@ class frmMDIParent : public QMainWindow {
  private:
   void buildMenus();
   void buildToolBar();
+  void buildDockstrip();
+  QList<QAction *> forwarded_;  // the commands that reach the active text
   void buildStatusBar();
   void buildLoadedFilesPanel();
   void placeWindow();
   void fillFontBoxes();
   void startClipboardWatch(bool on);
+  // Writes the settings file whole and, when line 85 asks for it, deletes
+  // the interval backups of every slot.
+  void SaveParameterFile();
   void MDIForm_Unload();
   QAction *addCommand(const char *name, const QString &caption, const QString &shortcut,
                       std::function<void()> handler);

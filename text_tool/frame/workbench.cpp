@@ -1,5 +1,7 @@
 #include "text_tool/frame/workbench.h"
 
+#include "text_tool/frame/auto_correct.h"
+
 #include "common/core/loaded_files_panel.h"
 
 #include <QApplication>
@@ -24,6 +26,7 @@
 #include "common/core/editor_services.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/text_windows/save_untitled_window.h"
 #include "common/core/launcher.h"
 #include "common/core/load_list_window.h"
 #include "common/core/saving_notice.h"
@@ -639,6 +642,7 @@ int Workbench::SaveTextFile(DocumentWindow *window, int slot, int saveAs, const 
   const QString caption = window->Caption();
   QString path = givenPath;
   int format = window->TextFormat;
+  if (isUntitled(caption) && !askingUntitled_) return ShowSaveUntitledPrompt(window, slot);
   if (isUntitled(caption) || path.isEmpty()) {
     ProposedName = path.isEmpty() && !caption.isEmpty() ? caption : path;
     const int selected = box->selLength();
@@ -712,6 +716,35 @@ int Workbench::SaveTextFile(DocumentWindow *window, int slot, int saveAs, const 
   ShowActiveCaptionInStatusBar();
   ShowAlteredState();
   return -1;
+}
+
+int Workbench::ShowSaveUntitledPrompt(DocumentWindow *window, int slot) {
+  QString bucket = settings.text(line::BucketFile);
+  SaveUntitledHooks hooks;
+  hooks.viewFile = [this](const QString &path) {
+    FileToOpen = path;
+    LoadTextFiles(0);
+  };
+  const int answer = frmSaveUntitled::ask(bucket, hooks, &main_);
+  settings.set(line::BucketFile, bucket);
+  if (answer == untitledsave::Custom) {
+    // The prompt runs inside this text's save, which now goes on.
+    askingUntitled_ = true;
+    DocSlots[slot].saving = false;
+    const int saved = SaveTextFile(window, slot, 1, window->Caption());
+    DocSlots[slot].saving = true;
+    askingUntitled_ = false;
+    return saved;
+  }
+  if (answer != untitledsave::Bucket) return 0;
+  if (!QFileInfo::exists(bucket)) {
+    bucket = createBucketFile(bucket, QStringLiteral("This Bucket File does not exist:"), &main_);
+    if (bucket.isEmpty()) return 0;
+    settings.set(line::BucketFile, bucket);
+  }
+  // The text keeps its untitled name and its altered mark: it is kept in
+  // the bucket file, not saved as a file of its own.
+  return window->SaveToBucketFile(bucket) ? -1 : 0;
 }
 
 void Workbench::SaveAllAlteredTexts() {
@@ -911,6 +944,18 @@ void Workbench::ReadBackupFolderList() {
   BackupFolders = list.entries;
   if (list.linesWithoutBar > 0 || list.linesBeyondLimit > 0)
     msgBox(backupFolderListProblemText(path, list), mb::OkOnly | mb::Exclamation);
+}
+
+void Workbench::ReadAutoCorrectList() {
+  AutoCorrections.clear();
+  const QString path = settings.text(line::AutoCorrectListFile);
+  QFile file(path);
+  if (path.isEmpty() || !QFileInfo(path).isFile()) {
+    settings.set(line::AutoCorrectWhileTyping, 0);
+    return;
+  }
+  if (!file.open(QIODevice::ReadOnly)) return;
+  AutoCorrections = parseAutoCorrectList(file.readAll());
 }
 
 void Workbench::ReadTextMacroFile() {

@@ -81,6 +81,7 @@ class Workbench : public QObject {
   QString FilePattern, DialogTitle;
   int SaveMode = 0;
   QString ProposedName;
+  bool askingUntitled_ = false;  // the save-untitled prompt chose a file of its own
   QString SaveFolder;  // the folder an untitled text's save dialog starts in
   int ListerFlag = 0;
   int RestoreCaret = 0;
@@ -92,6 +93,33 @@ class Workbench : public QObject {
   int BackupCounter = 1;
   int KeepSlotOnFailure = 0;
   int TrackChanges = 0;  // changes are tracked in the active text
+  // The layered numbering's start value (0 until first set) and level
+  // filter, for the program's run.
+  int LayerStartValue = 0;
+  // What the marker window leaves: the level character ("" for none) and
+  // the size row (6, 8, 9, 10, 11, 12 points).
+  QString ChosenTocLevel;
+  int ChosenTocFontSizeIndex = 0;
+  // The finds the locate window collected: row, slot, offset, found text.
+  struct LocateFind {
+    QString row;
+    int slot = 0;
+    int offset = 0;
+    QString found;
+  };
+  QList<LocateFind> LocateFinds;
+  // The rich text of the last four selections stored, and the buffer the
+  // last one went into (0 to 3, none yet: -1).
+  QByteArray BlockBuffers[4];
+  int BlockBufferCounter = 0;
+  // The last four selections removed with Delete or Backspace, likewise.
+  QByteArray UndoBuffers[4];
+  int UndoBufferCounter = 0;
+  // The strings searched for, newest last, while the program runs.
+  QStringList SearchHistory;
+  // The auto-correct list (wrong form, correction), read at start.
+  QList<QPair<QString, QString>> AutoCorrections;
+  int LayerLevelFilter = 0;
   QStringList TodaysFolders;
   qint64 PreviousFileSize = 0;
   QStringList RecentFiles = QStringList(kRecentEntries);
@@ -145,6 +173,9 @@ class Workbench : public QObject {
   void CloseUntouchedUntitled(const DocumentWindow *except = nullptr);
   void ChooseFiles(int mode);
   int SaveTextFile(DocumentWindow *window, int slot, int saveAs, const QString &path = QString());
+  // Asks how a text never saved is kept (the bucket file, a file of its
+  // own, not at all); -1 when it was saved, 0 when it was not.
+  int ShowSaveUntitledPrompt(DocumentWindow *window, int slot);
   void SaveAllAlteredTexts();
   void BackupAlteredTexts();
   QString BackupFolderFor(const QString &folder) const;
@@ -172,6 +203,9 @@ class Workbench : public QObject {
   // --- Lists read at start and written at exit ---
   void ReadBackupFolderList();
   void ReadTextMacroFile();
+  // The auto-correct file of line 110; without one, auto correction is
+  // switched off.
+  void ReadAutoCorrectList();
   void ReadRecentFilesList();
   void SaveRecentFilesList();
   void SaveOpenTextsList(const QStringList &captions);

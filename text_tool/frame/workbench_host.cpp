@@ -39,6 +39,14 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   installSharedFileWindows(*this);
   setSettingsStore(&frame.GLOBAL.settings.lines());
   setMainWindow(&frame);
+  bindSetting(QStringLiteral("frmNumberToC.Left"), line::NumberingLeft);
+  bindSetting(QStringLiteral("frmNumberToC.Top"), line::NumberingTop);
+  bindSetting(QStringLiteral("frmNumberToC.Width"), line::NumberingWidth);
+  bindSetting(QStringLiteral("frmNumberToC.Height"), line::NumberingHeight);
+  bindSetting(QStringLiteral("frmDocStruct.Left"), line::StructureLeft);
+  bindSetting(QStringLiteral("frmDocStruct.Top"), line::StructureTop);
+  bindSetting(QStringLiteral("frmDocStruct.Width"), line::StructureWidth);
+  bindSetting(QStringLiteral("frmDocStruct.Height"), line::StructureHeight);
   bindSetting(QStringLiteral("LoadList.Left"), line::LoadListLeft);
   bindSetting(QStringLiteral("LoadList.Top"), line::LoadListTop);
   bindSetting(QStringLiteral("LoadList.Width"), line::LoadListWidth);

@@ -1,7 +1,7 @@
 #pragma once
-// VH_Workbench's settings: 597 positional lines (line N holds setting N).
-// The program keeps them in memory for its run; until its settings file
-// is read and written, every line starts at its default.
+// VH_Workbench's settings: 597 positional lines (line N holds setting N),
+// kept in VH_Workbench.ini in the program folder: read once at start,
+// written whole at exit.
 
 #include <QString>
 #include <QVariant>
@@ -12,6 +12,32 @@ namespace vh::workbench {
 
 // Lines the program reads or writes by number.
 namespace line {
+inline constexpr int CurrentDrive = 1, CurrentFolder = 2;
+inline constexpr int FindString = 13, ReplaceString = 14;
+inline constexpr int WindowArrangement = 22, PageLength = 24;
+inline constexpr int SortOrder = 290, SortParagraphs = 360;
+inline constexpr int HtmlAddHeader = 293, HtmlBreaksToParagraphs = 294, HtmlSpanNotFont = 295, HtmlSmartQuotes = 296;
+inline constexpr int TocMarker = 65, TocMarkerTwin = 113, TocMarkerTwo = 133, UseTocMarkerTwo = 134,
+                     TocMarkerChoice = 135, TocFaded = 136, TocLetters = 137;
+inline constexpr int AltMacroFile = 68;
+inline constexpr int VideoViewer = 362, SmartQuotesWhenTyping = 434, SelectionIntoFindString = 545,
+                     FolderOfLastFile = 528, DockstripButtonColour = 587, ViewHtmlAsText = 589;
+inline constexpr int FadingColour = 34, KeywordBegin = 66, KeywordEnd = 67;
+// The structure tree.
+inline constexpr int StructureFontStyle = 19, StructureWidth = 164, StructureHeight = 165, StructureTop = 166,
+                     StructureLeft = 167, StructureSingleClick = 168, StructureFontName = 443, StructureFontSize = 444;
+inline constexpr int NumberingLeft = 330, NumberingTop = 331, NumberingWidth = 332, NumberingHeight = 333;
+inline constexpr int CommentMarker = 105;
+// The Ctrl+G target: the four Return strings, its kind and the joker string.
+inline constexpr int ReturnString1 = 98, CtrlGKind = 103, JokerString = 104;
+inline constexpr int AutoCorrectWhileTyping = 109, AutoCorrectListFile = 110;
+inline constexpr int OutlineColour = 199, OutlineFontSize = 200, OutlineFontName = 201, OutlineFontStyle = 202,
+                     OutlineSearchText = 203;
+inline constexpr int LocateFontName = 236, LocateFontSize = 237;
+inline constexpr int LocateContext = 185, LocateString = 190, SearchAllTexts = 229, LocateCollect = 230, LocateWholeWord = 231;
+inline constexpr int LocateDelimiters = 440;
+inline constexpr int F1OpensNotes = 463, TopicalNotesFile = 464;
+inline constexpr int BucketFile = 597;
 inline constexpr int DocumentBackColour = 15;
 inline constexpr int DefaultFontName = 27, DefaultFontSize = 28;
 inline constexpr int TextMacroFile = 220;
@@ -22,7 +48,7 @@ inline constexpr int AutoCorrectPunctuation = 111;
 inline constexpr int OutlineWidth = 197, OutlineWidthTwo = 198;
 inline constexpr int BrowserFromWebList = 321, BrowserProgram = 515;
 inline constexpr int BriefHelpChoice = 544;
-inline constexpr int DeletionColour = 132;
+inline constexpr int InsertionColour = 131, DeletionColour = 132;
 inline constexpr int BackupFolder = 124, BackupFolderTwin = 543;
 inline constexpr int TabWidth = 128;
 inline constexpr int Reserved147 = 147, AutoReloadArgument = 148;
@@ -118,6 +144,19 @@ class WorkbenchSettings {
   QString text(int line) const { return lines_.text(line); }
   qint64 number(int line) const { return lines_.number(line); }
   void set(int line, const QVariant &v) { lines_.setValue(line, v); }
+
+  // VH_Workbench.ini in the program folder.
+  static QString defaultPath();
+  // The program's own files by their bare names, as a shipped file holds
+  // them; reading puts them back in the program folder.
+  void nameProgramFilesRelatively();
+  // A missing file is named in the cannot-locate box and every value keeps
+  // its default; a file of any length and either line end is read.  The
+  // folder of line 2 becomes current when it is still there.
+  void read(const QString &path);
+  // Whole or not at all; a failure shows the failed-save box.  Takes the
+  // current folder into lines 1 and 2 and cleans the find strings first.
+  bool write(const QString &path);
 
   // What start-up sets after reading whatever the file held, and the
   // checks it applies to the values read.

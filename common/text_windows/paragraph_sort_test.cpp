@@ -1,0 +1,49 @@
+#include "common/text_windows/paragraph_sort.h"
+
+#include <QGuiApplication>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+namespace vh {
+namespace {
+
+QStringList blocks(const QTextDocument &doc) {
+  QStringList out;
+  for (QTextBlock b = doc.firstBlock(); b.isValid(); b = b.next()) out << b.text();
+  return out;
+}
+
+TEST(ParagraphSort, TheSelectedParagraphsAreSortedInPlaceWithTheirFormatting) {
+  QTextDocument doc;
+  doc.setHtml(QStringLiteral("<p>first</p><p>beta</p><p><b>alpha</b></p><p style='margin-left:40px'>Charlie</p><p>last</p>"));
+  QTextCursor c(&doc);
+  c.setPosition(doc.findBlockByNumber(1).position() + 2);
+  c.setPosition(doc.findBlockByNumber(3).position() + 1, QTextCursor::KeepAnchor);
+  ASSERT_TRUE(sortParagraphsInPlace(c, false));
+  EXPECT_EQ(blocks(doc), (QStringList{"first", "alpha", "beta", "Charlie", "last"}));
+  EXPECT_TRUE(doc.findBlockByNumber(1).begin().fragment().charFormat().font().bold());
+  EXPECT_FALSE(doc.findBlockByNumber(2).begin().fragment().charFormat().font().bold());
+  EXPECT_GT(doc.findBlockByNumber(3).blockFormat().leftMargin(), 0);
+  EXPECT_EQ(c.selectedText().size(), QStringLiteral("alpha beta Charlie").size());
+  // One step undoes it all.
+  doc.undo();
+  EXPECT_EQ(blocks(doc), (QStringList{"first", "beta", "alpha", "Charlie", "last"}));
+}
+
+TEST(ParagraphSort, NothingSelectedSortsEveryParagraphAndOneParagraphIsLeftAlone) {
+  QTextDocument doc;
+  doc.setPlainText(QStringLiteral("b\na\nc"));
+  QTextCursor c(&doc);
+  ASSERT_TRUE(sortParagraphsInPlace(c, true));
+  EXPECT_EQ(blocks(doc), (QStringList{"c", "b", "a"}));
+  QTextCursor inOne(&doc);
+  inOne.setPosition(0);
+  inOne.setPosition(1, QTextCursor::KeepAnchor);
+  EXPECT_FALSE(sortParagraphsInPlace(inOne, false));
+  EXPECT_EQ(blocks(doc), (QStringList{"c", "b", "a"}));
+}
+
+}  // namespace
+}  // namespace vh

@@ -1,0 +1,90 @@
+#include "text_tool/document/block_buffers_window.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+#include "common/platform/system/object_names.h"
+#include "common/platform/widgets/text_control.h"
+#include "text_tool/frame/main_window.h"
+#include "text_tool/frame/workbench.h"
+#include "text_tool/frame/workbench_routines.h"
+
+namespace vh::workbench {
+namespace {
+
+QPointer<frmBlockBuffs> &blockBuffersWindow() {
+  static QPointer<frmBlockBuffs> window;
+  return window;
+}
+
+}  // namespace
+
+frmBlockBuffs::frmBlockBuffs(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb) {
+  setObjectName(QStringLiteral("frmBlockBuffs"));
+  setWindowTitle(QStringLiteral("Block buffers"));
+  setModal(false);
+  setAttribute(Qt::WA_DeleteOnClose);
+  auto *grid = new QGridLayout(this);
+  for (int i = 0; i < 4; ++i) {
+    grid->addWidget(new QLabel(QStringLiteral("Buffer %1").arg(i + 1), this), (i / 2) * 2, i % 2);
+    cmdTextBox[i] = objectNamed(new TextControl(this), qPrintable(QStringLiteral("cmdTextBox%1").arg(i + 1)));
+    cmdTextBox[i]->setMinimumSize(240, 120);
+    grid->addWidget(cmdTextBox[i], (i / 2) * 2 + 1, i % 2);
+    showBuffer(i + 1);
+  }
+  SetWindowsColours(wb_, this);
+  resize(640, 420);
+}
+
+frmBlockBuffs *frmBlockBuffs::current() { return blockBuffersWindow(); }
+
+frmBlockBuffs *frmBlockBuffs::showFor(Workbench &wb) {
+  if (!blockBuffersWindow()) blockBuffersWindow() = new frmBlockBuffs(wb, &wb.main());
+  blockBuffersWindow()->show();
+  blockBuffersWindow()->raise();
+  return blockBuffersWindow();
+}
+
+void frmBlockBuffs::showBuffer(int number) {
+  if (number < 1 || number > 4) return;
+  TextControl *box = cmdTextBox[number - 1];
+  box->setText(QString());
+  if (!wb_.BlockBuffers[number - 1].isEmpty()) box->setRtfSelText(wb_.BlockBuffers[number - 1]);
+  box->setSelStart(0);
+}
+
+frmUndoBuffs::frmUndoBuffs(Workbench &wb, QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmUndoBuffs"));
+  setWindowTitle(QStringLiteral("Undo buffers"));
+  auto *grid = new QGridLayout(this);
+  for (int i = 0; i < 4; ++i) {
+    cmdInsert[i] = objectNamed(new QPushButton(QStringLiteral("Insert &%1").arg(i + 1), this),
+                               qPrintable(QStringLiteral("cmdInsert%1").arg(i + 1)));
+    grid->addWidget(cmdInsert[i], (i / 2) * 2, i % 2);
+    txtBuffer[i] = objectNamed(new TextControl(this), qPrintable(QStringLiteral("txtBuffer%1").arg(i + 1)));
+    txtBuffer[i]->setMinimumSize(240, 120);
+    if (!wb.UndoBuffers[i].isEmpty()) txtBuffer[i]->setRtfSelText(wb.UndoBuffers[i]);
+    txtBuffer[i]->setSelStart(0);
+    grid->addWidget(txtBuffer[i], (i / 2) * 2 + 1, i % 2);
+    cmdInsert[i]->setEnabled(!wb.UndoBuffers[i].isEmpty());
+    connect(cmdInsert[i], &QPushButton::clicked, this, [this, i] {
+      choice_ = i + 1;
+      accept();
+    });
+  }
+  cmdCancel = objectNamed(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
+  grid->addWidget(cmdCancel, 4, 1);
+  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  SetWindowsColours(wb, this);
+  resize(640, 440);
+}
+
+int frmUndoBuffs::choose(Workbench &wb, QWidget *parent) {
+  frmUndoBuffs w(wb, parent);
+  runModal(w);
+  return w.choice();
+}
+
+}  // namespace vh::workbench

@@ -1,0 +1,55 @@
+#pragma once
+// frmBlockBuffs: the four block buffers, the rich text of the last four
+// selections stored (F4, Ctrl+Shift+C), each in a box of its own.  Not
+// modal; a buffer stored while it is open shows at once.
+
+#include <QDialog>
+
+#include "common/platform/system/modal_driver.h"
+
+class QPushButton;
+
+namespace vh {
+class TextControl;
+}
+
+namespace vh::workbench {
+
+class Workbench;
+
+class frmBlockBuffs : public QDialog {
+  Q_OBJECT
+ public:
+  frmBlockBuffs(Workbench &wb, QWidget *parent);
+  // The open window, or nullptr.
+  static frmBlockBuffs *current();
+  // Shows the window (made once) and brings it to the front.
+  static frmBlockBuffs *showFor(Workbench &wb);
+
+  TextControl *cmdTextBox[4] = {nullptr, nullptr, nullptr, nullptr};
+  // Puts buffer `number` (1 to 4) into its box.
+  void showBuffer(int number);
+
+ private:
+  Workbench &wb_;
+};
+
+// frmUndoBuffs: the four undo buffers, the rich text of the last four
+// selections removed with Delete or Backspace; one of them is chosen to go
+// back into the text.
+class frmUndoBuffs : public QDialog, public ModalDriver<frmUndoBuffs> {
+ public:
+  frmUndoBuffs(Workbench &wb, QWidget *parent);
+  // The buffer chosen, 1 to 4; 0 for none.
+  static int choose(Workbench &wb, QWidget *parent);
+
+  TextControl *txtBuffer[4] = {nullptr, nullptr, nullptr, nullptr};
+  QPushButton *cmdInsert[4] = {nullptr, nullptr, nullptr, nullptr};
+  QPushButton *cmdCancel = nullptr;
+  int choice() const { return choice_; }
+
+ private:
+  int choice_ = 0;
+};
+
+}  // namespace vh::workbench

@@ -1,0 +1,887 @@
+// The document window's small commands that the main window's menus reach
+// by name: editing through the text box's own calls, positions and jumps,
+// the date stamp, and the arrangement and zoom of the windows.
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QClipboard>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextCursor>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTextEdit>
+
+#include "common/core/control_helpers.h"
+#include "common/core/date_stamp_window.h"
+#include "common/core/file_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/file_dialogs/templates_window.h"
+#include "common/core/mdi_helpers.h"
+#include "common/core/mini_texts.h"
+#include "common/core/quick_undelete.h"
+#include "common/core/text_helpers.h"
+#include "common/platform/documents/rtf_to_html.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/positional_settings.h"
+#include "common/text_windows/paragraph_sort.h"
+#include "common/text_windows/save_untitled_window.h"
+#include "common/text_windows/toc_numbering.h"
+#include "common/platform/system/units.h"
+#include "common/platform/system/vb_format.h"
+#include "text_tool/frame/workbench_routines.h"
+#include "common/platform/widgets/text_control.h"
+#include "text_tool/document/conversion_params.h"
+#include "text_tool/document/doc_form.h"
+#include "text_tool/document/block_buffers_window.h"
+#include "text_tool/document/structure_window.h"
+#include "text_tool/document/quick_reposition_window.h"
+#include "text_tool/document/sort_choice_window.h"
+#include "text_tool/document/toc_marker_window.h"
+#include "text_tool/document/locate_window.h"
+#include "text_tool/document/numbering_window.h"
+#include "text_tool/document/positions.h"
+#include "text_tool/frame/main_window.h"
+
+namespace vh::workbench {
+
+namespace {
+// The found place comes into view a few lines above the window's end.
+void showCaret(TextControl *box) {
+  if (QTextEdit *e = box->editor()) e->ensureCursorVisible();
+}
+}  // namespace
+
+void mdiDocForm::focusText() { rtfRichTextBox1->setFocus(); }
+
+// --- Editing ------------------------------------------------------------------
+
+void mdiDocForm::MenuEdit_Copy_Clack() {
+  rtfRichTextBox1->copy();
+  focusText();
+}
+
+void mdiDocForm::MenuEdit_Cut_Clack() {
+  if (wb_.TrackChanges && rtfRichTextBox1->selLength() > 0) {
+    // A tracked cut stays in the text, struck through in the deletion
+    // colour.
+    rtfRichTextBox1->setFontStrikethru(1);
+    rtfRichTextBox1->setForeColor(long(wb_.settings.number(line::DeletionColour)));
+    wb_.MarkTextAltered(this);
+  } else {
+    rtfRichTextBox1->cut();
+  }
+  focusText();
+}
+
+void mdiDocForm::MenuEdit_Paste_Clack() {
+  TextControl *box = rtfRichTextBox1;
+  if (!wb_.TrackChanges) {
+    box->paste();
+  } else {
+    // A tracked paste is marked as an insertion: underlined in the
+    // insertion colour, the caret after it.
+    const int start = box->selStart();
+    box->paste();
+    const int end = box->selStart();
+    if (end > start) {
+      box->setSelStart(start);
+      box->setSelLength(end - start);
+      box->setFontStrikethru(0);
+      box->setFontUnderline(1);
+      box->setForeColor(long(wb_.settings.number(line::InsertionColour)));
+      box->setSelStart(end);
+    }
+  }
+  wb_.MarkTextAltered(this);
+  focusText();
+}
+
+void mdiDocForm::MenuEdit_Delete_Clack() {
+  TextControl *box = rtfRichTextBox1;
+  if (box->selLength() > 0) {
+    if (wb_.TrackChanges) {
+      // A tracked deletion stays in the text, struck through in the
+      // deletion colour.
+      box->setFontStrikethru(1);
+      box->setForeColor(long(wb_.settings.number(line::DeletionColour)));
+      wb_.MarkTextAltered(this);
+    } else {
+      box->setSelText(QString());
+    }
+  }
+  focusText();
+}
+
+void mdiDocForm::MenuEdit_SelectAll_Clack() {
+  rtfRichTextBox1->selectAll();
+  focusText();
+}
+
+void mdiDocForm::mnuEdit_Undo_Clack() {
+  rtfRichTextBox1->undo();
+  focusText();
+}
+
+void mdiDocForm::mnuEdit_Redo_Clack() {
+  rtfRichTextBox1->redo();
+  focusText();
+}
+
+void mdiDocForm::mnuQuickUndelete_Clack() {
+  frmQuickUndelete::showModal({}, &wb_.main());
+  focusText();
+}
+
+void mdiDocForm::mnuView_MiniTextFiles_Clack() {
+  frmFormattedStrings::showModal(QStringLiteral("VH_Workbench"), &wb_.main());
+  focusText();
+}
+
+void mdiDocForm::mnuFormat_InsDate_Clack() {
+  Host &h = Host::current();
+  h.DialogResult = 0;
+  frmDateType::showModal(&wb_.main());
+  if (h.DialogResult == 1) {
+    rtfRichTextBox1->setSelText(h.value(QStringLiteral("DateStampText")).toString());
+    wb_.MarkTextAltered(this);
+  }
+  h.DialogResult = 0;
+  focusText();
+}
+
+void mdiDocForm::MenuTools_Calendar_Clack() { mnuFormat_InsDate_Clack(); }
+
+// --- Positions and jumps -------------------------------------------------------------
+
+void mdiDocForm::mnuView_PositionInfo_Clack() {
+  TextControl *box = rtfRichTextBox1;
+  PositionFacts facts;
+  facts.line = box->lineFromChar(box->selStart());
+  facts.lastLine = box->lineFromChar(std::max(0, box->textLength() - 1));
+  facts.pageLength = int(wb_.settings.number(line::PageLength));
+  facts.offset = box->selStart();
+  facts.length = box->textLength();
+  msgBox(positionReportText(facts), mb::OkOnly | mb::Information, positionReportTitle(facts.pageLength));
+  focusText();
+}
+
+void mdiDocForm::mnuView_GotoLine_Clack() {
+  const QString text = rtfRichTextBox1->text();
+  const int total = lineCountOf(text);
+  const std::optional<QString> answer =
+      inputBox(QStringLiteral("Enter line no. (total: ") + QString::number(total) + QStringLiteral(")."),
+               QString(), LastLineEntry, &wb_.main());
+  if (answer) {
+    LastLineEntry = *answer;
+    bool ok = false;
+    const int n = answer->trimmed().toInt(&ok);
+    const int at = ok ? endOfLine(text, n) : -1;
+    if (at >= 0) {
+      rtfRichTextBox1->setSelStart(at);
+      showCaret(rtfRichTextBox1);
+    }
+  }
+  ShowCaretLine();
+  focusText();
+}
+
+void mdiDocForm::mnuView_FindToC_Clack() {
+  focusText();
+  const QString marker = wb_.settings.text(line::TocMarker);
+  if (marker.isEmpty()) return;
+  const qsizetype at = rtfRichTextBox1->text().indexOf(marker, rtfRichTextBox1->selStart() + 1);
+  if (at < 0) return;
+  rtfRichTextBox1->setSelStart(int(at + marker.size()));
+  showCaret(rtfRichTextBox1);
+}
+
+void mdiDocForm::BlitzFind(int direction) {
+  focusText();
+  TextControl *box = rtfRichTextBox1;
+  const int at = nextInstance(box->text(), wb_.settings.text(line::QuickFindText), box->selStart(), box->selLength(),
+                              direction == 1);
+  BlitzFindPos = at + 1;
+  if (at < 0) return;
+  box->setSelStart(at);
+  box->setSelLength(int(wb_.settings.text(line::QuickFindText).size()));
+  showCaret(box);
+}
+
+void mdiDocForm::BlitzFind_Clack() { BlitzFind(1); }
+
+void mdiDocForm::QuickReposition() {
+  TextControl *box = rtfRichTextBox1;
+  if (HeldPosition != 0) {
+    if (frmQuickReposition::ask(HeldExcerpt, false, &wb_.main())) {
+      box->setSelStart(std::min(HeldPosition, box->textLength()));
+      HeldPosition = 0;
+    }
+    return focusText();
+  }
+  const int caret = box->selStart();
+  // A caret at the very start holds nothing.
+  if (caret == 0) return focusText();
+  HeldPosition = caret;
+  HeldExcerpt = box->text().mid(caret - 1, 64);
+  for (QChar &c : HeldExcerpt) {
+    if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')) c = QLatin1Char(' ');
+  }
+  frmQuickReposition::ask(HeldExcerpt, true, &wb_.main());
+  focusText();
+}
+
+QString mdiDocForm::ctrlGString() const {
+  const WorkbenchSettings &s = wb_.settings;
+  const qint64 kind = s.number(line::CtrlGKind);
+  if (kind >= 0 && kind <= 3) return s.text(line::ReturnString1 + int(kind));
+  if (kind == 4) return s.text(line::TocMarker).left(1);
+  if (kind == 5) return s.text(line::CommentMarker);
+  if (kind == 6) return s.text(line::JokerString);
+  return QString();
+}
+
+void mdiDocForm::JumpToKeyString(int direction) {
+  TextControl *box = rtfRichTextBox1;
+  const QString what = ctrlGString();
+  const int at = what.isEmpty() ? -1 : nextInstance(box->text(), what, box->selStart(), box->selLength(), direction == 1);
+  if (at < 0) {
+    QApplication::beep();
+    msgBox(QStringLiteral("No (further) find for this string\r\n\r\n") + what, mb::OkOnly | mb::Exclamation);
+  } else {
+    box->setSelStart(at);
+    showCaret(box);
+    box->setSelStart(at);
+    box->setSelLength(int(what.size()));
+  }
+  focusText();
+}
+
+// --- HTML from the selection -----------------------------------------------------------
+
+void mdiDocForm::mnuView_RTF2HTML_Clack() {
+  if (rtfRichTextBox1->selLength() == 0) {
+    msgBox(QStringLiteral("No text selected yet!"), mb::OkOnly | mb::Exclamation);
+    return focusText();
+  }
+  Host &h = Host::current();
+  h.DialogResult = 0;
+  frmConversionParams::showModal(wb_, &wb_.main());
+  if (h.DialogResult != 1) return focusText();
+  h.DialogResult = 0;
+  const WorkbenchSettings &s = wb_.settings;
+  HtmlConversionOptions options;
+  options.addHeader = s.number(line::HtmlAddHeader) == 1;
+  options.spanNotFont = s.number(line::HtmlSpanNotFont) == 1;
+  QString html = rtfToHtml(rtfRichTextBox1->rtfSelText(), options);
+  if (s.number(line::HtmlBreaksToParagraphs) == 1) html = doubleBreaksToParagraphs(html);
+  if (s.number(line::HtmlSmartQuotes) == 1) html = straightToSmartQuotes(html);
+  QApplication::clipboard()->setText(html);
+  msgBox(QStringLiteral("HTML code from text selection is now in the Windows clipboard!"), mb::OkOnly | mb::Information);
+  focusText();
+}
+
+void mdiDocForm::mnuEdit_Text_to_HTML_Clack() {
+  if (msgBox(QStringLiteral("Put (selected) text into clipboard in HTML format ?\t"),
+             mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes)
+    return focusText();
+  QApplication::clipboard()->setText(rtfToHtml(rtfRichTextBox1->rtfSelText()));
+  focusText();
+}
+
+void mdiDocForm::mnuMacro_WordList_Clack() { mnuEdit_WordList_Clack(); }
+
+// --- Quotes ------------------------------------------------------------------------
+
+int replaceQuotes(TextControl *box, int from, int to, QuoteConversion kind) {
+  const int keepStart = box->selStart(), keepLength = box->selLength();
+  const QList<QuoteReplacement> replacements = quoteReplacements(box->text(), from, to, kind);
+  // One character at a time, so each keeps its format.
+  for (const QuoteReplacement &r : replacements) {
+    box->setSelStart(r.offset);
+    box->setSelLength(1);
+    box->setSelText(QString(r.to));
+  }
+  box->setSelStart(keepStart);
+  box->setSelLength(keepLength);
+  return int(replacements.size());
+}
+
+void mdiDocForm::mnuPlainToSmartQuotes_Clack() {
+  TextControl *box = rtfRichTextBox1;
+  const int caret = box->selStart();
+  const int end = box->textLength();
+  // Typographic double quotes of any kind become straight first, so that
+  // every pair is made anew.
+  const QList<QuoteReplacement> straight = [&] {
+    QList<QuoteReplacement> l;
+    const QString t = box->text();
+    for (int i = caret; i < t.size(); ++i)
+      if (t[i] == QChar(0x201E) || t[i] == QChar(0x201C) || t[i] == QChar(0x201D)) l.append({i, QLatin1Char('"')});
+    return l;
+  }();
+  for (const QuoteReplacement &r : straight) {
+    box->setSelStart(r.offset);
+    box->setSelLength(1);
+    box->setSelText(QString(r.to));
+  }
+  box->setSelStart(caret);
+  const int count = replaceQuotes(box, caret, end, QuoteConversion::PlainToSmart);
+  const QString rest = box->text().mid(caret);
+  const auto answer = [&](QChar c) { return rest.contains(c) ? QStringLiteral("No") : QStringLiteral("Yes"); };
+  if (count > 0 || !straight.isEmpty()) wb_.MarkTextAltered(this);
+  msgBox(QLatin1Char(' ') + QString::number(count) + QStringLiteral(" replacements made\r\n\r\nQuotes removed from text :\r\n\r\n") +
+             QStringLiteral("All singles  \t") + answer(QLatin1Char('\'')) + QStringLiteral("\r\nAll doubles\t") +
+             answer(QLatin1Char('"')) + QStringLiteral("\r\n"),
+         mb::OkOnly | mb::Information);
+  focusText();
+}
+
+// --- Table of contents ---------------------------------------------------------------
+
+void mdiDocForm::mnuMerge_Layers_Clack() {
+  frmNumberToC::showModal(wb_, rtfRichTextBox1, &wb_.main());
+  focusText();
+}
+
+void mdiDocForm::mnuView_ToCTree_Clack() { frmDocStruct::showForActiveText(wb_); }
+
+// --- Templates ------------------------------------------------------------------------
+
+void mdiDocForm::mnuMacro_Template_Clack() {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("ChosenTemplatePath"), QString());
+  h.setValue(QStringLiteral("TemplateInsertFlag"), 0);
+  frmTemplates::showModal(&wb_.main());
+  const QString path = h.value(QStringLiteral("ChosenTemplatePath")).toString();
+  if (path.isEmpty()) return focusText();
+  if (!QFileInfo(path).isFile()) {
+    ShowCannotLocate(path, CannotLocateForm::Brief);
+    return focusText();
+  }
+  const int format = path.toUpper().endsWith(QLatin1String(".RTF")) ? textformat::Rtf : textformat::Plain;
+  if (h.value(QStringLiteral("TemplateInsertFlag")).toInt() == 1) {
+    TmpRtf->setText(QString());
+    if (TmpRtf->load(path, format)) {
+      TmpRtf->selectAll();
+      rtfRichTextBox1->setRtfSelText(TmpRtf->rtfSelText());
+      wb_.MarkTextAltered(this);
+    }
+    TmpRtf->setText(QString());
+    return focusText();
+  }
+  // Opened as a new untitled text, so that a save never writes over the
+  // template itself.
+  wb_.StartNewText();
+  DocumentWindow *w = wb_.activeDocument();
+  if (!w || w == this || !isUntitled(w->Caption())) return;
+  w->TextFormat = format;
+  if (w->rtfRichTextBox1->load(path, format)) wb_.MarkTextAltered(w);
+  w->rtfRichTextBox1->setFocus();
+}
+
+// --- Appending and sorting ---------------------------------------------------------
+
+void mdiDocForm::mnuFile_Append_Clack() {
+  const QString kept = QDir::currentPath();
+  const QString caption = Caption().toUpper();
+  wb_.DialogKind = 2;
+  wb_.DialogTitle = QStringLiteral("Append text to file ");
+  if (caption.endsWith(QLatin1String(".RTF"))) wb_.FilePattern = QStringLiteral("*.rtf");
+  else if (caption.endsWith(QLatin1String(".TXT"))) wb_.FilePattern = QStringLiteral("*.txt");
+  else wb_.FilePattern = QStringLiteral("*.*");
+  wb_.ChooseFiles(1);
+  wb_.DialogKind = dialogkind::Texts;
+  const QString target = wb_.ChosenCount > 0 ? wb_.ChosenFiles.value(0) : QString();
+  QDir::setCurrent(kept);
+  if (target.isEmpty()) return focusText();
+
+  const bool rich = target.toUpper().endsWith(QLatin1String(".RTF"));
+  QByteArray bytes;
+  const QString reason = readWholeForRewrite(target, rich, &bytes);
+  if (!reason.isEmpty()) {
+    msgBox(QStringLiteral("Cannot read the following file whole, so nothing was appended to it:\r\n\r\n") + target +
+               QStringLiteral("\r\n\r\n") + reason,
+           mb::OkOnly | mb::Exclamation);
+    TmpRtf->setText(QString());
+    return focusText();
+  }
+
+  const QString what = rtfRichTextBox1->selLength() > 0 ? QStringLiteral("selection") : QStringLiteral("text");
+  const int answer = msgBox(QStringLiteral("Append ") + what +
+                                QStringLiteral(" to start of this file (otherwise to end) ?\r\n\r\n") + target,
+                            mb::YesNoCancel | mb::Question);
+  if (answer == mb::Cancel) {
+    TmpRtf->setText(QString());
+    return focusText();
+  }
+  if (rtfRichTextBox1->selLength() == 0) rtfRichTextBox1->selectAll();
+  const QByteArray appended = rtfRichTextBox1->rtfSelText();
+  if (answer == mb::No) {
+    TmpRtf->setSelStart(TmpRtf->textLength());
+    TmpRtf->setSelText(QStringLiteral("\r\n\r\n") + QString(64, QLatin1Char('+')) + QStringLiteral("\r\n\r\n"));
+  } else {
+    TmpRtf->setSelStart(0);
+    TmpRtf->setSelText(QStringLiteral("\r\n"));
+  }
+  TmpRtf->setRtfSelText(appended);
+  TmpRtf->setSelText(QStringLiteral("\r\n"));
+
+  QString error;
+  const bool saved = writeWholeAfterRewrite(target, rich, bytes, &error);
+  TmpRtf->setText(QString());
+  QDir::setCurrent(kept);
+  if (!saved) {
+    ReportSaveDeleteFailure(target, false, error);
+    return focusText();
+  }
+  if (msgBox(QStringLiteral("Appended ") + what + QStringLiteral(" to following file. Unload text now ?\r\n\r\n") +
+                 target,
+             mb::YesNo | mb::Question) == mb::Yes) {
+    wb_.main().closeDocument(this);
+    return;
+  }
+  rtfRichTextBox1->setSelStart(0);
+  focusText();
+}
+
+void mdiDocForm::mnuView_EnterTocMarker_Clack() { EnterTocMarker(); }
+
+void mdiDocForm::EnterUserTocMarker() {
+  wb_.settings.set(line::UseTocMarkerTwo, 1);
+  EnterTocMarker();
+  wb_.settings.set(line::UseTocMarkerTwo, 0);
+}
+
+void mdiDocForm::EnterTocMarker() {
+  TextControl *box = rtfRichTextBox1;
+  const double keptSize = box->fontSize();
+  const int keptBold = box->fontBold(), keptItalic = box->fontItalic();
+  const long keptColour = box->foreColor();
+  const int start = box->selStart(), length = box->selLength();
+  wb_.ChosenTocLevel.clear();
+  frmEnterToC::showModal(wb_, &wb_.main());
+  if (wb_.ChosenTocLevel.size() == 1) {
+    const WorkbenchSettings &s = wb_.settings;
+    const QString marker = s.text(s.number(line::UseTocMarkerTwo) == 1 ? line::TocMarkerTwo : line::TocMarker).left(1);
+    const double size = kTocMarkerSizes[std::clamp(wb_.ChosenTocFontSizeIndex, 0, 5)];
+    const bool faded = s.number(line::TocFaded) == 1;
+    const auto put = [&](int at, const QString &what) {
+      box->setSelStart(at);
+      box->setSelText(what);
+      box->setSelStart(at);
+      box->setSelLength(int(what.size()));
+      box->setFontSize(size);
+      if (faded) {
+        box->setForeColor(long(s.number(line::FadingColour)));
+        box->setFontBold(0);
+        box->setFontItalic(0);
+      }
+    };
+    const QString opening = marker + wb_.ChosenTocLevel;
+    put(start, opening);
+    // A selected heading is closed by the marker alone.
+    if (length > 0) put(start + length + int(opening.size()), marker);
+    box->setSelStart(start + int(opening.size()));
+    box->setFontSize(keptSize);
+    box->setFontBold(keptBold);
+    box->setFontItalic(keptItalic);
+    box->setForeColor(keptColour);
+    wb_.MarkTextAltered(this);
+  }
+  focusText();
+}
+
+namespace {
+const QString kPointOfExit = QStringLiteral("[ Editing stopped here");
+}  // namespace
+
+void mdiDocForm::mnuInsert_PointOfExit_Clack() {
+  TextControl *box = rtfRichTextBox1;
+  const QDateTime now = QDateTime::currentDateTime();
+  box->setSelText(QStringLiteral("\r\n"));
+  const long kept = box->foreColor();
+  box->setForeColor(0x40F0);
+  box->setSelText(kPointOfExit + QStringLiteral(" --- ") + formatDate(now.date(), QStringLiteral("dddd, d mmmm yyyy")) +
+                  QStringLiteral("; ") + formatTime(now.time(), QStringLiteral("hh:mm")) + QStringLiteral(" ]"));
+  box->setForeColor(kept);
+  box->setSelText(QStringLiteral("\r\n\r\n"));
+  wb_.MarkTextAltered(this);
+  focusText();
+}
+
+void mdiDocForm::mnuInsert_FindPointOfExit_Clack() {
+  const qsizetype at = rtfRichTextBox1->text().indexOf(kPointOfExit);
+  if (at < 0) msgBox(QStringLiteral("No find for \"Editing stopped here\" marker"), mb::OkOnly | mb::Exclamation);
+  else rtfRichTextBox1->setSelStart(int(at));
+  focusText();
+}
+
+void mdiDocForm::mnuFormat_EnterKeywords_Clack() {
+  TextControl *box = rtfRichTextBox1;
+  if (box->selLength() == 0) return focusText();
+  const int start = box->selStart(), length = box->selLength();
+  const QString begin = wb_.settings.text(line::KeywordBegin), end = wb_.settings.text(line::KeywordEnd);
+  box->setSelStart(start + length);
+  box->setSelText(end);
+  box->setSelStart(start);
+  box->setSelText(begin);
+  box->setSelStart(start + int(begin.size()) + length + int(end.size()));
+  wb_.MarkTextAltered(this);
+  focusText();
+}
+
+void mdiDocForm::AssignAltAKey() { EnterBrackets(-1); }
+
+void mdiDocForm::EnterBrackets(int whichOnes) {
+  TextControl *box = rtfRichTextBox1;
+  static const QString pairs[] = {QStringLiteral("//"), QStringLiteral("[]"), QStringLiteral("{}")};
+  // -1: the typographic single quotes.
+  const QString pair = whichOnes < 0 ? QStringLiteral("\u2018\u2019") : pairs[std::clamp(whichOnes, 0, 2)];
+  if (box->selLength() == 0) {
+    box->setFontBold(0);
+    box->setFontItalic(0);
+    box->setFontUnderline(0);
+    box->setSelText(pair);
+    box->setSelStart(box->selStart() - 1);
+    wb_.MarkTextAltered(this);
+  }
+  focusText();
+}
+
+void mdiDocForm::mnuStoreToBuff_Clack() { StoreInBlockBuffer(); }
+
+void mdiDocForm::mnuBlkBuff_Clack() { frmBlockBuffs::showFor(wb_); }
+
+void mdiDocForm::StoreInBlockBuffer() {
+  if (rtfRichTextBox1->selLength() > 0) {
+    // The counter names the buffer that takes the selection, 1 to 4 in turn.
+    const int number = wb_.BlockBufferCounter + 1;
+    wb_.BlockBuffers[number - 1] = rtfRichTextBox1->rtfSelText();
+    if (frmBlockBuffs *w = frmBlockBuffs::current()) w->showBuffer(number);
+    else frmBlockBuffs::showFor(wb_);
+    wb_.BlockBufferCounter = number % 4;
+  }
+  focusText();
+}
+
+void mdiDocForm::mnuUndoBuff_Clack() { RestoreUndoBuffer(); }
+
+void mdiDocForm::StoreDeletedSelection() {
+  if (rtfRichTextBox1->selLength() == 0) return;
+  const int number = wb_.UndoBufferCounter + 1;
+  wb_.UndoBuffers[number - 1] = rtfRichTextBox1->rtfSelText();
+  wb_.UndoBufferCounter = number % 4;
+}
+
+void mdiDocForm::RestoreUndoBuffer() {
+  const int chosen = frmUndoBuffs::choose(wb_, &wb_.main());
+  if (chosen >= 1 && chosen <= 4 && !wb_.UndoBuffers[chosen - 1].isEmpty()) {
+    rtfRichTextBox1->setRtfSelText(wb_.UndoBuffers[chosen - 1]);
+    wb_.MarkTextAltered(this);
+  }
+  focusText();
+}
+
+void mdiDocForm::MenuTools_InsertText_Clack() { InsertTextFile(); }
+
+void mdiDocForm::InsertTextFile() {
+  const QString kept = QDir::currentPath();
+  wb_.DialogKind = dialogkind::Texts;
+  wb_.DialogTitle = QStringLiteral("Select a file to insert");
+  wb_.FilePattern = QStringLiteral("*.*");
+  wb_.ChosenCount = 0;
+  wb_.ChooseFiles(1);
+  const QString chosen = wb_.ChosenCount > 0 ? wb_.ChosenFiles.value(0) : QString();
+  QDir::setCurrent(kept);
+  if (chosen.isEmpty()) return focusText();
+  // Only a file read whole goes in; a binary file or one that cannot be
+  // read is named, and the text stays as it was.
+  QByteArray bytes;
+  const QString reason = readWholeForRewrite(chosen, chosen.toUpper().endsWith(QLatin1String(".RTF")), &bytes);
+  if (!reason.isEmpty()) {
+    TmpRtf->setText(QString());
+    msgBox(QStringLiteral("Can't import file: ") + chosen + QStringLiteral("\r\n\r\n") + reason,
+           mb::OkOnly | mb::Exclamation);
+    return focusText();
+  }
+  rtfRichTextBox1->setSelText(TmpRtf->text());
+  TmpRtf->setText(QString());
+  wb_.MarkTextAltered(this);
+  focusText();
+}
+
+QString mdiDocForm::readWholeForRewrite(const QString &target, bool rich, QByteArray *bytes) {
+  // The file is read whole, in the form and encoding it came in, or it is
+  // not written at all: rewriting a file read in part would lose the rest
+  // of it.
+  QString reason;
+  QFile file(target);
+  if (!file.open(QIODevice::ReadOnly)) reason = file.errorString();
+  else *bytes = file.readAll();
+  file.close();
+  if (reason.isEmpty() && textFileKind(*bytes) == TextFileKind::Binary)
+    reason = QStringLiteral("It holds binary data, not text.");
+  if (reason.isEmpty() && rich && textFileKind(*bytes) != TextFileKind::Rtf && !bytes->isEmpty())
+    reason = QStringLiteral("It is named as rich text but holds none.");
+  TmpRtf->setText(QString());
+  if (reason.isEmpty() && !bytes->isEmpty()) {
+    QString loadError;
+    const QMetaObject::Connection errors = connect(TmpRtf, &TextControl::Error, TmpRtf,
+                                                   [&](int, const QString &d) { loadError = d; });
+    if (!TmpRtf->load(target, rich ? textformat::Rtf : textformat::Plain) || !loadError.isEmpty())
+      reason = loadError.isEmpty() ? QStringLiteral("It cannot be read.") : loadError;
+    disconnect(errors);
+  }
+  return reason;
+}
+
+bool mdiDocForm::writeWholeAfterRewrite(const QString &target, bool rich, const QByteArray &original, QString *error) {
+  bool saved = false;
+  if (rich) {
+    const QMetaObject::Connection errors = connect(TmpRtf, &TextControl::Error, TmpRtf,
+                                                   [&](int, const QString &d) { *error = d; });
+    saved = TmpRtf->save(target, textformat::Rtf);
+    disconnect(errors);
+  } else {
+    TextEncoding encoding = TmpRtf->plainTextEncoding();
+    saved = writeWholeFile(target, plainTextBytes(*TmpRtf, endsLinesWithLineFeedsOnly(original), encoding), error);
+  }
+  return saved;
+}
+
+bool mdiDocForm::SaveToBucketFile(const QString &bucket) {
+  const bool rich = bucket.toUpper().endsWith(QLatin1String(".RTF"));
+  QByteArray bytes;
+  const QString reason = readWholeForRewrite(bucket, rich, &bytes);
+  if (!reason.isEmpty()) {
+    TmpRtf->setText(QString());
+    msgBox(QStringLiteral("Cannot read the bucket file whole, so the text was not saved to it and stays open:\r\n\r\n") +
+               bucket + QStringLiteral("\r\n\r\n") + reason,
+           mb::OkOnly | mb::Exclamation);
+    return false;
+  }
+  // The newest text stands first, followed by the separator line and the
+  // texts collected before.
+  if (rtfRichTextBox1->selLength() == 0) rtfRichTextBox1->selectAll();
+  TmpRtf->setSelStart(0);
+  TmpRtf->setSelText(QStringLiteral("\r\n") + bucketSeparator() + QStringLiteral("\r\n\r\n"));
+  TmpRtf->setSelStart(0);
+  TmpRtf->setRtfSelText(rtfRichTextBox1->rtfSelText());
+  QString error;
+  const bool saved = writeWholeAfterRewrite(bucket, rich, bytes, &error);
+  TmpRtf->setText(QString());
+  if (!saved) {
+    ReportSaveDeleteFailure(bucket, false, error);
+    msgBox(QStringLiteral("The text was not saved to the bucket file and stays open."), mb::OkOnly | mb::Exclamation);
+  }
+  return saved;
+}
+
+void mdiDocForm::mnuFormat_SortSelection_Clack() { SortSelectionNow(0); }
+
+void mdiDocForm::SortSelectionNow(int whichType) {
+  int kind = sortkind::Paragraphs;
+  if (whichType == 1) {
+    // Ascending, and the setting keeps it.
+    wb_.settings.set(line::SortOrder, 0);
+  } else {
+    kind = frmWhichSort::ask(wb_, &wb_.main());
+  }
+  const bool descending = wb_.settings.number(line::SortOrder) == 1;
+  if (kind == sortkind::Paragraphs) {
+    QTextCursor cursor = rtfRichTextBox1->editor()->textCursor();
+    if (sortParagraphsInPlace(cursor, descending)) {
+      rtfRichTextBox1->editor()->setTextCursor(cursor);
+      wb_.MarkTextAltered(this);
+    }
+  } else if (kind == sortkind::Lines) {
+    return sortSelectedLines(descending);
+  }
+  focusText();
+}
+
+// --- Outline pane ---------------------------------------------------------------------
+
+void mdiDocForm::BuildOutlineList() {
+  lstOutlineText->clear();
+  OutlineLocations.clear();
+  TerminalNodes = 0;
+  int previous = -1;
+  const QList<OutlineEntry> entries = outlineEntries(rtfRichTextBox1->text(), wb_.settings.text(line::TocMarker));
+  for (const OutlineEntry &e : entries) {
+    if (previous >= e.level) ++TerminalNodes;
+    previous = e.level;
+    lstOutlineText->addItem(e.display);
+    OutlineLocations.append(e.location);
+  }
+  if (!entries.isEmpty()) ++TerminalNodes;
+}
+
+void mdiDocForm::MakeOutline() {
+  const QString marker = wb_.settings.text(line::TocMarker);
+  if (marker.isEmpty() || !rtfRichTextBox1->text().contains(marker.front())) {
+    msgBox(QStringLiteral("No ToC markers in text !\t\r\n"), mb::OkOnly | mb::Information);
+    return focusText();
+  }
+  const int width = std::clamp(int(wb_.settings.number(line::OutlineWidthTwo)), 3000, 8000);
+  frameOutline->setFixedWidth(twipsToPixels(width));
+  QFont font = lstOutlineText->font();
+  if (!wb_.settings.text(line::OutlineFontName).isEmpty()) font.setFamily(wb_.settings.text(line::OutlineFontName));
+  if (wb_.settings.number(line::OutlineFontSize) > 0) font.setPointSize(int(wb_.settings.number(line::OutlineFontSize)));
+  const int style = int(wb_.settings.number(line::OutlineFontStyle));
+  font.setBold(style & 1);
+  font.setItalic(style & 2);
+  lstOutlineText->setFont(font);
+  BuildOutlineList();
+  lblOutlineCaption->setText(QStringLiteral("[ Terminal nodes:  ") + QString::number(TerminalNodes) + QStringLiteral("  ]"));
+  txtSearchOutline->setText(wb_.settings.text(line::OutlineSearchText));
+  if (wb_.settings.number(line::OutlineColour) != 0) {
+    const QString sheet =
+        QStringLiteral("background-color: %1;").arg(colourFromValue(long(wb_.settings.number(line::OutlineColour))).name());
+    lstOutlineText->setStyleSheet(sheet);
+    txtSearchOutline->setStyleSheet(sheet);
+  }
+  frameOutline->show();
+  OutlineShown = 1;
+  Form_Resize();
+  if (lstOutlineText->count() > 0) {
+    lstOutlineText->setCurrentRow(0);
+    lstOutlineText_Click(0);
+  }
+}
+
+void mdiDocForm::mnuView_ReMakeOutline_Clack() {
+  if (OutlineShown != 1) return;
+  BuildOutlineList();
+  lblOutlineCaption->setText(QStringLiteral("[ Terminal nodes:  ") + QString::number(TerminalNodes) + QStringLiteral("  ]"));
+}
+
+void mdiDocForm::SearchOutline() {
+  const QString what = txtSearchOutline->text();
+  if (what.isEmpty()) return;
+  const auto findFrom = [this, &what](int from) {
+    for (int i = from; i < lstOutlineText->count(); ++i) {
+      if (lstOutlineText->item(i)->text().contains(what, Qt::CaseInsensitive)) return i;
+    }
+    return -1;
+  };
+  int found = findFrom(lstOutlineText->currentRow() + 1);
+  if (found < 0 &&
+      msgBox(QStringLiteral("No (further) find for this string: \r\n\r\n\"") + what +
+                 QStringLiteral("\"\r\n\r\nSearch again from top of list ?"),
+             mb::YesNo | mb::Question) == mb::Yes)
+    found = findFrom(0);
+  if (found >= 0) {
+    lstOutlineText->setCurrentRow(found);
+    lstOutlineText_Click(found);
+  }
+  wb_.settings.set(line::OutlineSearchText, what);
+  focusText();
+}
+
+void mdiDocForm::CopyOutlineToClipboard() {
+  QString all;
+  for (int i = 0; i < lstOutlineText->count(); ++i) all += lstOutlineText->item(i)->text() + QStringLiteral("\r\n");
+  QApplication::clipboard()->setText(all);
+  ShowPasteHint();
+}
+
+void mdiDocForm::ChooseOutlineColour() {
+  long colour = long(wb_.settings.number(line::OutlineColour));
+  if (ChooseColourSetting(this, true, colour) && colour != 0) {
+    wb_.settings.set(line::OutlineColour, qint64(colour));
+    const QString sheet = QStringLiteral("background-color: %1;").arg(colourFromValue(colour).name());
+    lstOutlineText->setStyleSheet(sheet);
+    txtSearchOutline->setStyleSheet(sheet);
+  }
+  focusText();
+}
+
+void mdiDocForm::StepOutlineWidth(int wider) {
+  const int width = int(wb_.settings.number(line::OutlineWidthTwo));
+  // Off the steps of 500 twips, or at either end, the width stays.
+  if (width < 3000 || width > 8000 || width % 500 != 0) return;
+  const int next = wider == 1 ? std::min(8000, width + 500) : std::max(3000, width - 500);
+  wb_.settings.set(line::OutlineWidthTwo, next);
+  frameOutline->setFixedWidth(twipsToPixels(next));
+  Form_Resize();
+}
+
+void mdiDocForm::HideOutline() {
+  wb_.settings.set(line::OutlineSearchText, txtSearchOutline->text());
+  frameOutline->hide();
+  OutlineShown = 0;
+  Form_Resize();
+  focusText();
+}
+
+void mdiDocForm::mnuView_ToggleOutline_Clack() {
+  if (OutlineShown == 1) HideOutline();
+  else MakeOutline();
+}
+
+void mdiDocForm::lstOutlineText_Click(int row) {
+  if (row < 0 || row >= OutlineLocations.size()) return;
+  rtfRichTextBox1->setSelStart(OutlineLocations[row]);
+  rtfRichTextBox1->setSelLength(int(lstOutlineText->item(row)->text().trimmed().size()));
+  showCaret(rtfRichTextBox1);
+}
+
+// --- Locate ---------------------------------------------------------------------------
+
+void mdiDocForm::MenuEdit_Locate_Clack() { frmLocate::showFor(wb_, &wb_.main()); }
+
+void mdiDocForm::LocateNext(bool forwards) {
+  TextControl *box = rtfRichTextBox1;
+  const QString what = wb_.settings.text(line::LocateString);
+  const Qt::CaseSensitivity cs = wb_.settings.number(line::SearchCompare) == 1 ? Qt::CaseInsensitive : Qt::CaseSensitive;
+  const QString text = box->text();
+  qsizetype at = -1;
+  if (!what.isEmpty()) {
+    if (forwards) at = text.indexOf(what, box->selStart() + 1, cs);
+    else if (box->selStart() - what.size() >= 0) at = text.lastIndexOf(what, box->selStart() - what.size(), cs);
+  }
+  if (at < 0) {
+    msgBox(QStringLiteral("No (further) match found in 1 text."), mb::OkOnly | mb::Information);
+  } else {
+    box->setSelStart(int(at));
+    box->setSelLength(int(what.size()));
+    showCaret(box);
+  }
+  focusText();
+}
+
+void mdiDocForm::MenuEdit_NextLocate_Clack() { LocateNext(true); }
+
+// --- Windows and zoom -------------------------------------------------------------
+
+void mdiDocForm::arrangeWindows(int arrangement) {
+  QMdiArea *area = wb_.main().mdiArea;
+  if (arrangement == 0) area->cascadeSubWindows();
+  else tileSubWindows(area, arrangement == 1 ? Qt::Vertical : Qt::Horizontal);
+  wb_.settings.set(line::WindowArrangement, arrangement);
+}
+
+void mdiDocForm::MenuWindow_Cascade_Clack() { arrangeWindows(0); }
+void mdiDocForm::MenuWindow_TileHorizontal_Clack() { arrangeWindows(1); }
+void mdiDocForm::MenuWindow_TileVertical_Clack() { arrangeWindows(2); }
+void mdiDocForm::MenuWindow_NextWindow_Clack() { wb_.main().mdiArea->activateNextSubWindow(); }
+void mdiDocForm::MenuWindow_PrevWindow_Clack() { wb_.main().mdiArea->activatePreviousSubWindow(); }
+
+void mdiDocForm::zoomBy(int step) {
+  // The selection's font size, a point at a time, from 6 to 72 points.
+  const int size = int(rtfRichTextBox1->fontSize() + 0.5);
+  if (size <= 0 || (step > 0 && size >= 72) || (step < 0 && size <= 6)) return;
+  rtfRichTextBox1->setFontSize(size + step);
+  wb_.MarkTextAltered(this);
+}
+
+void mdiDocForm::mnuZoomIn_Clack() { zoomBy(1); }
+void mdiDocForm::mnuZoomOut_Clack() { zoomBy(-1); }
+
+}  // namespace vh::workbench

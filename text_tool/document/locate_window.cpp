@@ -1,0 +1,403 @@
+#include "text_tool/document/locate_window.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <cmath>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "common/core/host.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/system/vb_format.h"
+#include "common/platform/widgets/text_control.h"
+#include "text_tool/analysis/star_search.h"
+#include "text_tool/frame/main_window.h"
+#include "text_tool/frame/workbench_routines.h"
+
+namespace vh::workbench {
+
+bool PrepareWildcardSearch(const QString &pattern) {
+  if (pattern.isEmpty()) return false;
+  if (!pattern.contains(QLatin1Char('*')) && !pattern.contains(QLatin1Char('?'))) return true;
+  qsizetype others = 0;
+  for (QChar c : pattern)
+    if (c != QLatin1Char('*') && c != QLatin1Char('?')) ++others;
+  if (others == 0) {
+    msgBox(QStringLiteral("Search string only contains wildcards !"), mb::OkOnly | mb::Critical);
+    return false;
+  }
+  if (pattern.count(QLatin1Char('*')) > 1) {
+    msgBox(QStringLiteral("Search string contains more than one asterisk !"), mb::OkOnly | mb::Critical);
+    return false;
+  }
+  return true;
+}
+
+namespace {
+
+bool isWordBreak(QChar c) {
+  return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n') ||
+         c == QLatin1Char('\f');
+}
+
+// A leading asterisk: the next word (between blanks, tabs and line breaks)
+// that ends with the rest of the pattern.
+StarMatch findWordEndingWith(const QString &text, qsizetype from, const QString &rest, bool ignoreCase) {
+  const Qt::CaseSensitivity cs = ignoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive;
+  qsizetype i = from;
+  while (i < text.size()) {
+    while (i < text.size() && isWordBreak(text[i])) ++i;
+    qsizetype end = i;
+    while (end < text.size() && !isWordBreak(text[end])) ++end;
+    if (end > i && end - i > rest.size() && QStringView(text).mid(i, end - i).endsWith(rest, cs))
+      return {i, end - i, text.mid(i, end - i)};
+    i = end;
+  }
+  return {};
+}
+
+}  // namespace
+
+QString locateRowText(const QString &text, int offset, int length, const QString &found, int context,
+                      const QString &fileName) {
+  const int from = offset < context ? 0 : offset - context + 1;
+  auto clean = [](QString s) {
+    for (QChar &c : s)
+      if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\f')) c = QLatin1Char(' ');
+    return s;
+  };
+  const QString before = clean(text.mid(from, offset - from));
+  const QString after = clean(text.mid(offset + length, context));
+  return before + QChar(0x00AB) + found + QChar(0x00BB) + after + QStringLiteral("   (") + fileName +
+         QStringLiteral(" : ") + QString::number(offset) + QLatin1Char(')');
+}
+
+frmLocate::frmLocate(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb) {
+  setObjectName(QStringLiteral("frmLocate"));
+  setWindowTitle(QStringLiteral("Locate string (Alt-N = Next when window is closed)"));
+  const WorkbenchSettings &s = wb_.settings;
+  auto *layout = new QVBoxLayout(this);
+  auto *bar = new QMenuBar(this);
+  layout->setMenuBar(bar);
+  layout->addWidget(new QLabel(QStringLiteral("Enter string to find ( * and ? are allowed )  -  F12 = Locate"), this));
+  auto *row = new QHBoxLayout;
+  LocString = objectNamed(new QLineEdit(this), "LocString");
+  cmdLocate = objectNamed(new QPushButton(QStringLiteral("Locate"), this), "cmdLocate");
+  row->addWidget(LocString, 1);
+  row->addWidget(cmdLocate);
+  layout->addLayout(row);
+  auto *checks = new QGridLayout;
+  Check1 = objectNamed(new QCheckBox(QStringLiteral("Case-sensitive search, F3"), this), "Check1");
+  Check2 = objectNamed(new QCheckBox(QStringLiteral("Search through all texts, F6"), this), "Check2");
+  Check3 = objectNamed(new QCheckBox(QStringLiteral("Collect all finds in list,  F8"), this), "Check3");
+  Check4 = objectNamed(new QCheckBox(QStringLiteral("String is whole word"), this), "Check4");
+  checks->addWidget(Check1, 0, 0);
+  checks->addWidget(Check2, 0, 1);
+  checks->addWidget(Check3, 1, 0);
+  checks->addWidget(Check4, 1, 1);
+  layout->addLayout(checks);
+  auto *punct = new QHBoxLayout;
+  punct->addWidget(new QLabel(QStringLiteral("Punctuation;       Flanking chars."), this));
+  txtWordDelimiters = objectNamed(new QLineEdit(s.text(line::LocateDelimiters), this), "txtWordDelimiters");
+  txtFlankingChars = objectNamed(new QLineEdit(this), "txtFlankingChars");
+  txtFlankingChars->setMaximumWidth(60);
+  punct->addWidget(txtWordDelimiters, 1);
+  punct->addWidget(txtFlankingChars);
+  punct->addWidget(new QLabel(QStringLiteral("Finds"), this));
+  lblFinds = objectNamed(new QLabel(this), "lblFinds");
+  punct->addWidget(lblFinds);
+  layout->addLayout(punct);
+  lstFinds = objectNamed(new QListWidget(this), "lstFinds");
+  lstFinds->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  auto *lists = new QHBoxLayout;
+  lists->addWidget(lstFinds, 3);
+  UserHistory = objectNamed(new QListWidget(this), "UserHistory");
+  UserHistory->setMinimumWidth(150);
+  UserHistory->installEventFilter(this);
+  lists->addWidget(UserHistory, 1);
+  layout->addLayout(lists, 1);
+  LocString->installEventFilter(this);
+
+  Check1->setChecked(s.number(line::SearchCompare) == 0);
+  Check2->setChecked(s.number(line::SearchAllTexts) == 1);
+  Check3->setChecked(s.number(line::LocateCollect) == 1);
+  Check4->setChecked(s.number(line::LocateWholeWord) == 1);
+  const int context = int(s.number(line::LocateContext));
+  txtFlankingChars->setText(QString::number(context == 0 ? 64 : context));
+
+  connect(Check1, &QCheckBox::toggled, this, [this](bool on) { wb_.settings.set(line::SearchCompare, on ? 0 : 1); });
+  connect(Check2, &QCheckBox::toggled, this, [this](bool on) { wb_.settings.set(line::SearchAllTexts, on ? 1 : 0); });
+  connect(Check3, &QCheckBox::toggled, this, [this](bool on) { wb_.settings.set(line::LocateCollect, on ? 1 : 0); });
+  connect(Check4, &QCheckBox::toggled, this, [this](bool on) { wb_.settings.set(line::LocateWholeWord, on ? 1 : 0); });
+  connect(txtWordDelimiters, &QLineEdit::textEdited, this,
+          [this](const QString &t) { wb_.settings.set(line::LocateDelimiters, t); });
+  connect(txtFlankingChars, &QLineEdit::textEdited, this,
+          [this](const QString &t) { wb_.settings.set(line::LocateContext, int(leadingNumber(t))); });
+  connect(LocString, &QLineEdit::textChanged, this, [this](const QString &t) { cmdLocate->setEnabled(!t.isEmpty()); });
+  connect(LocString, &QLineEdit::returnPressed, this, [this] { RunLocate(); });
+  connect(cmdLocate, &QPushButton::clicked, this, [this] {
+    if (running_) StopRun();
+    else RunLocate();
+  });
+  connect(UserHistory, &QListWidget::itemDoubleClicked, this, [this] { CopyHistoryItem(); });
+  connect(lstFinds, &QListWidget::itemActivated, this, [this] { GotoText(); });
+
+  QMenu *file = bar->addMenu(QStringLiteral("&File"));
+  file->addAction(QStringLiteral("&Font"), QKeySequence(Qt::Key_F2), this, [this] { ChooseFont(); });
+  file->addAction(QStringLiteral("E&xit"), QKeySequence(QStringLiteral("Ctrl+Q")), this, &QWidget::close);
+  QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
+  edit->addAction(QStringLiteral("&Goto text"), QKeySequence(QStringLiteral("Ctrl+G")), this, [this] { GotoText(); });
+  edit->addAction(QStringLiteral("Copy selected &rows"), QKeySequence(QStringLiteral("F9")), this,
+                  [this] { CopySelectedRows(); });
+  edit->addAction(QStringLiteral("Clear &list of finds"), QKeySequence(QStringLiteral("Shift+F9")), this, [this] {
+    if (msgBox(QStringLiteral("Clear list of finds?"), mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes) return;
+    wb_.LocateFinds.clear();
+    showFinds();
+  });
+  QMenu *more = bar->addMenu(QStringLiteral("&More"));
+  more->addAction(QStringLiteral("&Copy history item"), QKeySequence(Qt::Key_F4), this, [this] { CopyHistoryItem(); });
+  more->addAction(QStringLiteral("Clear &history"), QKeySequence(Qt::SHIFT | Qt::Key_F4), this, [this] { ClearHistory(); });
+  auto *locate = bar->addAction(QStringLiteral("&Locate"));
+  connect(locate, &QAction::triggered, this, [this] { RunLocate(); });
+  auto *f12 = new QAction(this);
+  f12->setShortcut(QKeySequence(Qt::Key_F12));
+  connect(f12, &QAction::triggered, this, [this] { RunLocate(); });
+  addAction(f12);
+
+  // The selection of the text (1 to 79 characters) or the last string.
+  QString start = wb_.settings.text(line::LocateString);
+  if (DocumentWindow *w = wb_.activeDocument()) {
+    const QString sel = w->rtfRichTextBox1->selText();
+    if (!sel.isEmpty() && sel.size() < 80) start = sel;
+  }
+  LocString->setText(start);
+  LocString->selectAll();
+  cmdLocate->setEnabled(!start.isEmpty());
+  showFinds();
+  showHistory();
+  SetWindowsColours(wb_, this);
+  applyFont();
+  resize(640, 480);
+}
+
+frmLocate *frmLocate::showFor(Workbench &wb, QWidget *parent) {
+  static QPointer<frmLocate> window;
+  if (!window) window = new frmLocate(wb, parent);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->show();
+  window->raise();
+  window->activateWindow();
+  return window;
+}
+
+void frmLocate::showFinds() {
+  lstFinds->clear();
+  for (const Workbench::LocateFind &f : wb_.LocateFinds) lstFinds->addItem(f.row);
+  lblFinds->setText(formatNumber(double(lstFinds->count()), QStringLiteral("###,###,##0")));
+}
+
+void frmLocate::showHistory() {
+  UserHistory->clear();
+  UserHistory->addItems(wb_.SearchHistory);
+}
+
+void frmLocate::CopyHistoryItem() {
+  if (QListWidgetItem *item = UserHistory->currentItem()) {
+    LocString->setText(item->text());
+    LocString->setFocus();
+  }
+}
+
+void frmLocate::ClearHistory() {
+  if (msgBox(QStringLiteral("Clear history list now?"), mb::YesNo | mb::Question) != mb::Yes) return;
+  wb_.SearchHistory.clear();
+  showHistory();
+}
+
+void frmLocate::applyFont() {
+  const QString name = wb_.settings.text(line::LocateFontName);
+  const int size = int(wb_.settings.number(line::LocateFontSize));
+  if (name.isEmpty() && size <= 0) return;
+  for (QWidget *w : std::initializer_list<QWidget *>{LocString, UserHistory, lstFinds, txtWordDelimiters}) {
+    QFont f = w->font();
+    if (!name.isEmpty()) f.setFamily(name);
+    if (size > 0) f.setPointSize(size);
+    w->setFont(f);
+  }
+}
+
+void frmLocate::ChooseFont() {
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("QuickFontApplied"), 0);
+  host.setValue(QStringLiteral("QuickFontName"), LocString->font().family());
+  host.setValue(QStringLiteral("QuickFontSize"), LocString->font().pointSize());
+  host.showQuickFontDialog();
+  if (host.value(QStringLiteral("QuickFontApplied")).toInt() != 1) return;
+  wb_.settings.set(line::LocateFontName, host.value(QStringLiteral("QuickFontName")).toString());
+  wb_.settings.set(line::LocateFontSize, int(std::lround(host.value(QStringLiteral("QuickFontSize")).toDouble())));
+  applyFont();
+}
+
+bool frmLocate::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (watched == UserHistory && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                                   key->text() == QLatin1String("-"))) {
+      CopyHistoryItem();
+      return true;
+    }
+    if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+      // Escape stops a run; without one it closes the window.
+      if (running_) StopRun();
+      else close();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void frmLocate::RunLocate() {
+  if (running_) return;
+  const QString pattern = LocString->text();
+  if (!PrepareWildcardSearch(pattern)) return;
+  wb_.settings.set(line::LocateString, pattern);
+  const bool collect = Check3->isChecked();
+  const bool ignoreCase = !Check1->isChecked();
+  const bool wildcard = pattern.contains(QLatin1Char('*')) || pattern.contains(QLatin1Char('?'));
+  const bool wholeWord = Check4->isChecked() || pattern.startsWith(QLatin1Char('*'));
+  const bool leadingStar = pattern.startsWith(QLatin1Char('*')) && !pattern.mid(1).contains(QLatin1Char('?'));
+  const QString delimiters = txtWordDelimiters->text();
+  const int context = std::max(1, int(leadingNumber(txtFlankingChars->text())));
+  wb_.LocateFinds.clear();
+  DocumentWindow *startWindow = wb_.activeDocument();
+  if (!startWindow) return;
+  const int startSlot = startWindow->Tag;
+  const int keptStart = startWindow->rtfRichTextBox1->selStart(), keptLength = startWindow->rtfRichTextBox1->selLength();
+  int finds = 0, visited = 0;
+  bool done = false;
+  running_ = true;
+  breakKey_ = -1;
+  if (collect) cmdLocate->setText(QStringLiteral("Esc = Stop"));
+  QElapsedTimer sinceYield;
+  sinceYield.start();
+  for (int slot = startSlot; !done;) {
+    DocumentWindow *w = wb_.windowOfSlot(slot);
+    if (w && wb_.DocSlots[slot].Free == 0) {
+      ++visited;
+      TextControl *box = w->rtfRichTextBox1;
+      const QString text = box->text();
+      qsizetype at = slot == startSlot ? box->selStart() : 0;
+      while (at < text.size()) {
+        // The window stays responsive, and Escape can stop the run.
+        if (sinceYield.elapsed() >= yieldEveryMs) {
+          QApplication::processEvents();
+          sinceYield.restart();
+        }
+        if (breakKey_ == 27) {
+          QApplication::beep();
+          done = true;
+          break;
+        }
+        qsizetype start = -1, length = 0;
+        if (leadingStar) {
+          const StarMatch m = findWordEndingWith(text, at, pattern.mid(1), ignoreCase);
+          start = m.start;
+          length = m.length;
+        } else if (wildcard) {
+          const StarMatch m = findStarPattern(text, at, pattern, ignoreCase, wholeWord);
+          start = m.start;
+          length = m.length;
+        } else {
+          start = text.indexOf(pattern, at, ignoreCase ? Qt::CaseInsensitive : Qt::CaseSensitive);
+          length = pattern.size();
+        }
+        if (start < 0) break;
+        if (!wildcard && Check4->isChecked() && !isWholeWordAt(text, start, length, delimiters)) {
+          at = start + 1;
+          continue;
+        }
+        ++finds;
+        box->setSelStart(int(start));
+        box->setSelLength(int(length));
+        if (!collect) {
+          done = true;
+          break;
+        }
+        const QString found = text.mid(start, length);
+        wb_.LocateFinds.append({locateRowText(text, int(start), int(length), found, context, fileNameOf(w->Caption())),
+                                slot, int(start), found});
+        at = start + std::max<qsizetype>(1, length);
+      }
+    }
+    if (done || !Check2->isChecked()) break;
+    slot = slot % wb_.slotCount() + 1;
+    if (slot == startSlot) break;
+  }
+  running_ = false;
+  const bool stopped = breakKey_ == 27;
+  breakKey_ = -1;
+  cmdLocate->setText(QStringLiteral("Locate"));
+  if (wb_.SearchHistory.size() <= 23 && !wb_.SearchHistory.contains(pattern)) {
+    wb_.SearchHistory.append(pattern);
+    showHistory();
+  }
+  if (finds == 0 && !stopped)
+    msgBox(QStringLiteral("No (further) match found in ") + QString::number(visited) +
+               (visited == 1 ? QStringLiteral(" text.") : QStringLiteral(" texts.")),
+           mb::OkOnly | mb::Information);
+  if (collect) {
+    startWindow->rtfRichTextBox1->setSelStart(keptStart);
+    startWindow->rtfRichTextBox1->setSelLength(keptLength);
+    showFinds();
+    if (lstFinds->count() > 0) {
+      lstFinds->setCurrentRow(0);
+      lstFinds->setFocus();
+    }
+  } else {
+    lblFinds->setText(QString::number(finds));
+  }
+}
+
+void frmLocate::GotoText() {
+  const int row = lstFinds->currentRow();
+  if (row < 0 || row >= wb_.LocateFinds.size()) return;
+  const Workbench::LocateFind &f = wb_.LocateFinds[row];
+  DocumentWindow *w = wb_.windowOfSlot(f.slot);
+  if (!w) return;
+  wb_.main().showDocument(w);
+  // A text shown for the first time sets itself up first.
+  QApplication::processEvents();
+  w->rtfRichTextBox1->setSelStart(f.offset);
+  w->rtfRichTextBox1->setSelLength(int(f.found.size()));
+  if (QTextEdit *e = w->rtfRichTextBox1->editor()) e->ensureCursorVisible();
+  activateWindow();
+}
+
+void frmLocate::CopySelectedRows() {
+  QString all;
+  for (QListWidgetItem *item : lstFinds->selectedItems()) all += item->text() + QStringLiteral("\r\n\r\n");
+  if (all.isEmpty()) return;
+  QApplication::clipboard()->setText(all);
+  ShowPasteHint();
+}
+
+void frmLocate::closeEvent(QCloseEvent *event) {
+  wb_.settings.set(line::LocateString, LocString->text());
+  QDialog::closeEvent(event);
+}
+
+}  // namespace vh::workbench
+
+#include "moc_locate_window.cpp"

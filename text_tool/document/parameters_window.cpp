@@ -1,0 +1,284 @@
+#include "text_tool/document/parameters_window.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "common/core/brief_help.h"
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/window_placement.h"
+#include "common/file_dialogs/program_locations_window.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/system/password_hash.h"
+#include "common/platform/system/positional_settings.h"
+#include "common/platform/system/units.h"
+#include "common/platform/widgets/text_control.h"
+#include "text_tool/document/doc_form.h"
+#include "text_tool/frame/main_window.h"
+#include "text_tool/frame/workbench_routines.h"
+
+namespace vh::workbench {
+
+int clampRightMargin(int twips, int textWidthTwips) {
+  return std::clamp(twips, 0, std::max(0, textWidthTwips - 1440));
+}
+
+// --- Quote conversion window -------------------------------------------------------
+
+frmConvertQuotes::frmConvertQuotes(Workbench &wb, QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmConvertQuotes"));
+  setWindowTitle(QStringLiteral("Quotes"));
+  auto *layout = new QVBoxLayout(this);
+  optPlainToSmart = objectNamed(new QRadioButton(QStringLiteral("Convert plain to smart quotes"), this), "optPlainToSmart");
+  optSmartToPlain = objectNamed(new QRadioButton(QStringLiteral("Convert smart to plain quotes"), this), "optSmartToPlain");
+  optDoubleToSingle =
+      objectNamed(new QRadioButton(QStringLiteral("Convert double to single quotes"), this), "optDoubleToSingle");
+  optSingleToDouble =
+      objectNamed(new QRadioButton(QStringLiteral("Convert single to double quotes"), this), "optSingleToDouble");
+  for (QRadioButton *b : {optPlainToSmart, optSmartToPlain, optDoubleToSingle, optSingleToDouble}) layout->addWidget(b);
+  optPlainToSmart->setChecked(true);
+  chkSmartWhenTyping = objectNamed(new QCheckBox(QStringLiteral("Use &smart quotes when typing"), this), "chkSmartWhenTyping");
+  chkSmartWhenTyping->setChecked(wb.settings.number(line::SmartQuotesWhenTyping) == 1);
+  connect(chkSmartWhenTyping, &QCheckBox::toggled, this,
+          [&wb](bool on) { wb.settings.set(line::SmartQuotesWhenTyping, on ? 1 : 0); });
+  layout->addWidget(chkSmartWhenTyping);
+  layout->addWidget(new QLabel(QStringLiteral("Conversion starts at current text position"), this));
+  layout->addWidget(new QLabel(QStringLiteral("or applies to text selection"), this));
+  auto *buttons = new QHBoxLayout;
+  cmdProceed = objectNamed(new QPushButton(QStringLiteral("&Proceed"), this), "cmdProceed");
+  cmdClose = objectNamed(new QPushButton(QStringLiteral("C&lose"), this), "cmdClose");
+  buttons->addWidget(cmdProceed);
+  buttons->addWidget(cmdClose);
+  layout->addLayout(buttons);
+  connect(cmdProceed, &QPushButton::clicked, this, [this] {
+    Choice = optPlainToSmart->isChecked() ? 1 : optSmartToPlain->isChecked() ? 2 : optDoubleToSingle->isChecked() ? 3 : 4;
+    accept();
+  });
+  connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+  SetWindowsColours(wb, this);
+}
+
+int frmConvertQuotes::showModal(Workbench &wb, QWidget *parent) {
+  frmConvertQuotes window(wb, parent);
+  runModal(window);
+  return window.Choice;
+}
+
+// --- Settings window -------------------------------------------------------------
+
+namespace {
+
+struct Option {
+  const char *name, *caption;
+  int line;
+};
+const Option kOptions[] = {
+    {"chkConfirmExit", "Confirm exit of Text Tool", line::ConfirmExit},
+    {"chkUseControlFonts", "User control font?", line::UseControlFont},
+    {"chkCheckForUnicodeFiles", "Always check for Unicode files ", line::CheckUnicodeNames},
+    {"chkFolderOfLastFile", "Goto folder of last loaded file", line::FolderOfLastFile},
+    {"chkViewHTMLAsText", "In preview, view HTML files as text", line::ViewHtmlAsText},
+    {"chkDockstripButtonColour", "Dockstrip uses button colour", line::DockstripButtonColour},
+    {"chkNoExtFileInterface", "Do not use extended file interface", line::NoExtendedFileInterface},
+    {"chkLoadTextSelection", "Load text selection into find string", line::SelectionIntoFindString},
+    {"chkWindows10Style", "Use Windows 10/11 style", line::WindowsTenStyle},
+    {"chkYesButtonColours", "Display buttons in colour", line::DisplayButtonsInColour},
+    {"chkAutoConvertQuotes", "Convert quotes on loading RTF files", line::ConvertQuotesOnRtfLoad},
+    {"chkStartWithEmptyFile", "Always start with an empty text (leave unticked for drag and drop)",
+     line::StartWithEmptyText},
+    {"chkUseIndividualIcons", "Use individual file icons", line::IndividualIcons},
+    {"chkShowFileInfoAfterSave", "Show info after saving file", line::ShowInfoAfterSaving},
+    {"chkWallPaperStretch", "Stretch display of wallpaper", line::WallpaperStretch},
+};
+
+const QString kPasswordMask = QStringLiteral("********");
+
+}  // namespace
+
+frmParameters::frmParameters(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb) {
+  setObjectName(QStringLiteral("frmParameters"));
+  setWindowTitle(QStringLiteral("Settings"));
+  WorkbenchSettings &s = wb_.settings;
+  auto *layout = new QVBoxLayout(this);
+  menuBar = new QMenuBar(this);
+  layout->setMenuBar(menuBar);
+
+  auto *grid = new QGridLayout;
+  int n = 0;
+  for (const Option &o : kOptions) {
+    auto *box = objectNamed(new QCheckBox(QLatin1String(o.caption), this), o.name);
+    box->setChecked(s.number(o.line) == 1);
+    const int settingLine = o.line;
+    connect(box, &QCheckBox::toggled, this, [this, settingLine](bool on) {
+      wb_.settings.set(settingLine, on ? 1 : 0);
+      // The two button styles exclude each other.
+      const int other = settingLine == line::WindowsTenStyle       ? line::DisplayButtonsInColour
+                        : settingLine == line::DisplayButtonsInColour ? line::WindowsTenStyle
+                                                                      : 0;
+      if (on && other) {
+        wb_.settings.set(other, 0);
+        if (QCheckBox *b = checkBox(other)) b->setChecked(false);
+      }
+    });
+    boxes_.append({box, o.line});
+    grid->addWidget(box, n / 2, n % 2);
+    ++n;
+  }
+  layout->addLayout(grid);
+
+  auto *form = new QFormLayout;
+  auto *margin = new QHBoxLayout;
+  txtTextRightMargin = objectNamed(new QLineEdit(QString::number(s.number(line::TextRightMargin)), this), "txtTextRightMargin");
+  cmdIncrease = objectNamed(new QPushButton(QStringLiteral("&Increase"), this), "cmdIncrease");
+  cmdDecrease = objectNamed(new QPushButton(QStringLiteral("&Decrease"), this), "cmdDecrease");
+  margin->addWidget(txtTextRightMargin);
+  margin->addWidget(cmdIncrease);
+  margin->addWidget(cmdDecrease);
+  form->addRow(QStringLiteral("Right text margin"), margin);
+  txtVideoViewer = objectNamed(new QLineEdit(s.text(line::VideoViewer), this), "txtVideoViewer");
+  txtVideoViewer->setReadOnly(true);
+  form->addRow(QStringLiteral("Video viewer:"), txtVideoViewer);
+  txtWallpaper = objectNamed(new QLineEdit(s.text(line::WallpaperFile), this), "txtWallpaper");
+  txtWallpaper->setReadOnly(true);
+  form->addRow(QStringLiteral("Wallpaper file:"), txtWallpaper);
+  txtReturnPassword = objectNamed(new QLineEdit(this), "txtReturnPassword");
+  txtReturnPassword->setEchoMode(QLineEdit::Password);
+  // The stored password is never shown: a mask stands for it.
+  maskShown_ = s.text(line::ReturnPassword).isEmpty() ? QString() : kPasswordMask;
+  txtReturnPassword->setText(maskShown_);
+  form->addRow(QStringLiteral("Return password"), txtReturnPassword);
+  layout->addLayout(form);
+
+  auto *buttons = new QHBoxLayout;
+  cmdConvert = objectNamed(new QPushButton(QStringLiteral("Handlung quotes"), this), "cmdConvert");
+  cmdClose = objectNamed(new QPushButton(QStringLiteral("&Close"), this), "cmdClose");
+  buttons->addWidget(cmdConvert);
+  buttons->addStretch();
+  buttons->addWidget(cmdClose);
+  layout->addLayout(buttons);
+
+  connect(txtTextRightMargin, &QLineEdit::textEdited, this, [this](const QString &t) { storeRightMargin(t); });
+  connect(cmdIncrease, &QPushButton::clicked, this, [this] { changeRightMargin(300); });
+  connect(cmdDecrease, &QPushButton::clicked, this, [this] { changeRightMargin(-300); });
+  connect(cmdConvert, &QPushButton::clicked, this, [this] { cmdConvert_Click(); });
+  connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+
+  // The menus; what has no window yet says so.
+  auto add = [this](QMenu *menu, const char *caption, const char *shortcut, std::function<void()> run) {
+    QAction *a = menu->addAction(QString::fromUtf8(caption));
+    if (*shortcut) a->setShortcut(QKeySequence(QLatin1String(shortcut)));
+    connect(a, &QAction::triggered, this, std::move(run));
+  };
+  const auto na = [] { ShowOptionUnavailable(); };
+  QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
+  add(file, "&Small Explorer", "Ctrl+F1", na);
+  add(file, "&Directory lister", "F2", [this] { wb_.ShowDirectoryLister(1, QDir::currentPath()); });
+  add(file, "Bac&kup directory for files", "", na);
+  add(file, "&Close", "", [this] { reject(); });
+  QMenu *options = menuBar->addMenu(QStringLiteral("&Options"));
+  add(options, "Action for Ctrl-&G", "Ctrl+G", na);
+  add(options, "Handling &quotes", "Ctrl+Q", [this] { cmdConvert_Click(); });
+  add(options, "Key com&binations", "Ctrl+F5", na);
+  QMenu *view = menuBar->addMenu(QStringLiteral("&View"));
+  add(view, "&Load notes file", "Ctrl+L", na);
+  add(view, "&Cumulative clipboard", "Ctrl+Y", na);
+  add(view, "&Windows clipboard", "Ctrl+W", na);
+  add(view, "Wall&paper file", "F7", na);
+  add(view, "&Appearance", "Ctrl+F7", na);
+  add(view, "Right margin &increase", "Ctrl+F2", [this] { changeRightMargin(300); });
+  add(view, "Right margin &decrease", "Ctrl+Shift+F2", [this] { changeRightMargin(-300); });
+  QMenu *fonts = menuBar->addMenu(QStringLiteral("F&onts"));
+  for (const char *caption : {"&Menu font", "&Dockstrip font", "&Control fonts", "&Button colour"}) add(fonts, caption, "", na);
+  QMenu *loaded = fonts->addMenu(QStringLiteral("&Loaded files page"));
+  add(loaded, "&Font to use", "", na);
+  add(loaded, "&Colour for pane", "", na);
+  QMenu *utilities = menuBar->addMenu(QStringLiteral("&Utilities"));
+  add(utilities, "&Office files location", "Ctrl+F4", [this] { ShowProgramLocationsWindow(this); });
+  add(utilities, "&Web interface    ( Ctrl-Alt-F5 )", "", na);
+  add(utilities, "&Email manager", "F8", na);
+  add(utilities, "Default &browser", "Ctrl+F8", na);
+  add(utilities, "&Video player", "Ctrl+F6", na);
+  QMenu *programs = menuBar->addMenu(QStringLiteral("&Programs"));
+  add(programs, "&Your program", "F9", na);
+  QMenu *help = menuBar->addMenu(QStringLiteral("&Help"));
+  add(help, "Help &text", "F1", na);
+  add(help, "Brief &help", "Ctrl+H", [this] { wb_.main().ShowBriefHelp(); });
+  add(help, "Goto &desktop", "Ctrl+D", [] { ToggleDesktop(); });
+  SetWindowsColours(wb_, this);
+}
+
+QCheckBox *frmParameters::checkBox(int settingLine) const {
+  for (const auto &[box, l] : boxes_)
+    if (l == settingLine) return box;
+  return nullptr;
+}
+
+void frmParameters::storeRightMargin(const QString &text) {
+  int value = int(roundHalfEven(leadingNumber(text)));
+  DocumentWindow *w = wb_.activeDocument();
+  const int width = w ? pixelsToTwips(w->rtfRichTextBox1->width()) : 14400;
+  const int kept = clampRightMargin(value, width);
+  wb_.settings.set(line::TextRightMargin, kept);
+  if (kept != value) txtTextRightMargin->setText(QString::number(kept));
+  if (auto *doc = qobject_cast<mdiDocForm *>(w)) doc->Form_Resize();
+}
+
+void frmParameters::changeRightMargin(int by) {
+  const int value = int(wb_.settings.number(line::TextRightMargin)) + by;
+  txtTextRightMargin->setText(QString::number(value));
+  storeRightMargin(txtTextRightMargin->text());
+}
+
+void frmParameters::cmdConvert_Click() {
+  const TwipsRect kept = placementOf(this);
+  if (const auto area = workAreaOf(this, &wb_.main())) applyPlacement(this, {area->left, area->top, 4480, 4200});
+  const int choice = frmConvertQuotes::showModal(wb_, this);
+  if (choice > 0) {
+    int count = 0;
+    if (DocumentWindow *w = wb_.activeDocument()) {
+      TextControl *box = w->rtfRichTextBox1;
+      const int from = box->selStart();
+      const int to = box->selLength() > 0 ? from + box->selLength() : box->textLength();
+      const QuoteConversion kinds[] = {QuoteConversion::PlainToSmart, QuoteConversion::SmartToPlain,
+                                       QuoteConversion::DoubleToSingle, QuoteConversion::SingleToDouble};
+      count = replaceQuotes(box, from, to, kinds[choice - 1]);
+      if (count > 0) wb_.MarkTextAltered(w);
+      box->setFocus();
+    }
+    msgBox(QString::number(count) + QStringLiteral(" replacements made."), mb::OkOnly | mb::Information);
+  }
+  applyPlacement(this, kept);
+}
+
+void frmParameters::done(int result) {
+  // An untouched mask keeps the stored password; an empty box removes it;
+  // anything else is the new one, kept only as its salted record.
+  const QString typed = txtReturnPassword->text();
+  if (typed != maskShown_ || maskShown_.isEmpty()) {
+    if (typed.trimmed().isEmpty()) wb_.settings.set(line::ReturnPassword, QString());
+    else wb_.settings.set(line::ReturnPassword, hashPassword(typed));
+  }
+  QDialog::done(result);
+}
+
+void frmParameters::showModal(Workbench &wb, QWidget *parent) {
+  frmParameters window(wb, parent);
+  runModal(window);
+}
+
+}  // namespace vh::workbench
+
+#include "moc_parameters_window.cpp"

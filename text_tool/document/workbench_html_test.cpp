@@ -1,0 +1,89 @@
+// The selection as HTML source on the clipboard, from the keys and menus of
+// a text.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "text_tool/document/conversion_params.h"
+#include "text_tool/document/test_workbench.h"
+
+namespace vh::workbench::test {
+namespace {
+
+const QByteArray kRich = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 Caf\\'E9 {\\b \"bold\"} <tag> & co.\\par "
+                         "second\\par\\par third\\par}";
+
+class WorkbenchHtmlTest : public WorkbenchTest {
+ protected:
+  void TearDown() override {
+    frmConversionParams::setRunner(nullptr);
+    WorkbenchTest::TearDown();
+  }
+  TextControl *box() const { return active()->rtfRichTextBox1; }
+};
+
+TEST_F(WorkbenchHtmlTest, CtrlShiftHConvertsTheSelectionWithItsParameters) {
+  start();
+  openEach({writeFile("a.rtf", kRich)});
+  ASSERT_NE(active(), nullptr);
+  // Nothing selected: said, and nothing converted.
+  QApplication::clipboard()->setText(QStringLiteral("before"));
+  QTest::keyClick(box()->editor(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("No text selected yet!"));
+  prompts().clear();
+
+  int windows = 0;
+  frmConversionParams::setRunner([&](frmConversionParams &w) {
+    ++windows;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Conversion parameters"));
+    w.chkSpanOrFont->setChecked(true);
+    w.chkSimpleToSmartQuotes->setChecked(true);
+    w.chk2BRtoP->setChecked(true);
+    w.cmdOk->click();
+  });
+  ASSERT_TRUE(trigger("MenuEdit_SelectAll"));
+  ASSERT_TRUE(trigger("mnuView_RTF2HTML"));
+  EXPECT_EQ(windows, 1);
+  const QString html = QApplication::clipboard()->text();
+  EXPECT_TRUE(html.contains(QStringLiteral("Caf\u00E9 "))) << html.toStdString();
+  EXPECT_TRUE(html.contains(QStringLiteral("<b>&ldquo;bold&rdquo;</b>"))) << html.toStdString();
+  EXPECT_TRUE(html.contains(QStringLiteral("&lt;tag&gt; &amp; co."))) << html.toStdString();
+  EXPECT_TRUE(html.contains(QStringLiteral("second</span>\r\n<p>\r\n"))) << html.toStdString();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("HTML code from text selection is now in the Windows clipboard!"));
+  // The choices last, in their settings lines.
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::HtmlSmartQuotes), 1);
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::HtmlBreaksToParagraphs), 1);
+
+  // Cancelled: the clipboard stays.
+  frmConversionParams::setRunner([](frmConversionParams &w) { w.cmdCancel->click(); });
+  QApplication::clipboard()->setText(QStringLiteral("kept"));
+  QTest::keyClick(box()->editor(), Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
+}
+
+TEST_F(WorkbenchHtmlTest, CtrlBCopiesTheSelectionAsHtmlAfterTheQuestion) {
+  start();
+  openEach({writeFile("a.rtf", kRich)});
+  ASSERT_NE(active(), nullptr);
+  box()->setSelStart(0);
+  box()->setSelLength(4);
+  QApplication::clipboard()->setText(QStringLiteral("kept"));
+  prompts().queueAnswer(mb::No);
+  QTest::keyClick(box()->editor(), Qt::Key_B, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Put (selected) text into clipboard in HTML format ?\t"));
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(trigger("mnuEdit_Text_to_HTML"));
+  EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("Caf\u00E9")));
+  EXPECT_FALSE(QApplication::clipboard()->text().contains(QStringLiteral("second")));
+}
+
+}  // namespace
+}  // namespace vh::workbench::test

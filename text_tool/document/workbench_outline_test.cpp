@@ -1,0 +1,107 @@
+// The outline pane of a text's headings (Alt+F7): shown beside the text,
+// letter levels indented as digit levels, a chosen entry selects its
+// heading; a text without markers says so.
+
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QImage>
+#include <QTest>
+#include <QToolButton>
+
+#include "common/core/control_helpers.h"
+#include "common/platform/system/units.h"
+#include <gtest/gtest.h>
+
+#include "text_tool/document/test_workbench.h"
+
+namespace vh::workbench::test {
+namespace {
+
+TEST_F(WorkbenchTest, AltF7ShowsTheOutlineOfTheHeadings) {
+  start();
+  openEach({writeFile("a.txt", "\xA7" "1Intro\r\ntext\r\n\xA7" "bScope\r\n\xA7" "2Terms\r\n")});
+  mdiDocForm *w = active();
+  ASSERT_NE(w, nullptr);
+  QTest::keyClick(w->rtfRichTextBox1->editor(), Qt::Key_F7, Qt::AltModifier);
+  ASSERT_TRUE(w->frameOutline->isVisible());
+  ASSERT_EQ(w->lstOutlineText->count(), 3);
+  EXPECT_EQ(w->lstOutlineText->item(1)->text(), QStringLiteral("   Scope"));
+  EXPECT_EQ(w->lstOutlineText->item(2)->text(), QStringLiteral("   Terms"));
+  EXPECT_EQ(w->lblOutlineCaption->text(), QStringLiteral("[ Terminal nodes:  2  ]"));
+  // The text stands beside the pane.
+  EXPECT_GE(w->rtfRichTextBox1->x(), w->frameOutline->width());
+  w->lstOutlineText->setCurrentRow(1);
+  EXPECT_EQ(w->rtfRichTextBox1->selText(), QStringLiteral("Scope"));
+  ASSERT_TRUE(trigger("mnuView_ToggleOutline"));
+  EXPECT_FALSE(w->frameOutline->isVisible());
+}
+
+TEST_F(WorkbenchTest, AnOutlineOfATextWithoutMarkersIsNotMade) {
+  start();
+  openEach({writeFile("a.txt", "plain text")});
+  ASSERT_NE(active(), nullptr);
+  ASSERT_TRUE(trigger("mnuView_ToggleOutline"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("No ToC markers in text !\t\r\n"));
+  EXPECT_FALSE(active()->frameOutline->isVisible());
+}
+
+TEST_F(WorkbenchTest, TheOutlinesToolsSearchCopyWidenAndColourIt) {
+  frame->GLOBAL.settings.set(line::OutlineWidthTwo, 8000);
+  start();
+  openEach({writeFile("a.txt", "\xA7" "1Intro\r\n\xA7" "2Scope\r\n\xA7" "2Terms\r\n\xA7" "1End")});
+  mdiDocForm *w = active();
+  ASSERT_TRUE(trigger("mnuView_ToggleOutline"));
+  ASSERT_TRUE(w->frameOutline->isVisible());
+  // Searched from the entry after the selected one; past the last, the
+  // search starts again from the top when the user says so.
+  w->txtSearchOutline->setText(QStringLiteral("intro"));
+  prompts().queueAnswer(mb::Yes);
+  QTest::keyClick(w->txtSearchOutline, Qt::Key_Return);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("No (further) find for this string: ")));
+  EXPECT_EQ(w->lstOutlineText->currentRow(), 0);
+  w->txtSearchOutline->setText(QStringLiteral("TERMS"));
+  w->imgSearchOutline->click();
+  EXPECT_EQ(w->lstOutlineText->currentRow(), 2);
+  EXPECT_EQ(w->rtfRichTextBox1->selText(), QStringLiteral("Terms"));
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::OutlineSearchText), QStringLiteral("TERMS"));
+  w->imgClipOutline->click();
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Intro\r\n   Scope\r\n   Terms\r\nEnd\r\n"));
+  // At 8000 twips the right arrow changes nothing; the left one narrows.
+  w->imgArrowRight->click();
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::OutlineWidthTwo), 8000);
+  w->imgArrowLeft->click();
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::OutlineWidthTwo), 7500);
+  setColourDialog([](QWidget *, const QColor &, bool) { return std::optional<QColor>(QColor(0, 0, 255)); });
+  w->imgOutlineColour->click();
+  setColourDialog(nullptr);
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::OutlineColour), 0xFF0000);
+  w->imgOutlineClose->click();
+  EXPECT_FALSE(w->frameOutline->isVisible());
+}
+
+TEST_F(WorkbenchTest, TheRulerMarksTheTabStopsOfTheCaretsParagraph) {
+  start();
+  openEach({writeFile("a.txt", "one\ttwo")});
+  mdiDocForm *w = active();
+  w->rtfRichTextBox1->selectAll();
+  w->rtfRichTextBox1->setTabPos({1440});
+  w->rtfRichTextBox1->setSelStart(0);
+  w->ShowCaretLine();
+  const QImage image = w->picRuler->grab().toImage();
+  const int x = twipsToPixels(1440);
+  bool red = false;
+  for (int y = 0; y < image.height() && !red; ++y) red = image.pixelColor(x, y) == QColor(255, 0, 0);
+  EXPECT_TRUE(red);
+  // A click on the ruler asks for the tab width window, not built yet.
+  QTest::mouseClick(w->picRuler, Qt::LeftButton);
+  ASSERT_EQ(prompts().messages.size(), 1);
+}
+
+}  // namespace
+}  // namespace vh::workbench::test

@@ -1,0 +1,176 @@
+// The structure tree of a text's headings (Ctrl+F7, Ctrl+Space): nodes
+// nested by level, the heading of the caret's line chosen, the tree on the
+// clipboard and in a file named after the text, going to a heading.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "text_tool/document/structure_tree.h"
+#include "text_tool/document/structure_window.h"
+#include "text_tool/document/test_workbench.h"
+
+namespace vh::workbench::test {
+namespace {
+
+const QString kSection = QString(QChar(0xA7));
+
+TEST(StructureTree, NodesNestByLevelAndListAsTheClipboardAndTheFileWantThem) {
+  const QString text = kSection + "1Intro\r\n" + kSection + "2Scope\r\nplain\r\n" + kSection + "1Method";
+  const QList<StructureNode> nodes = structureNodes(text, kSection, QStringLiteral("#"), 1);
+  ASSERT_EQ(nodes.size(), 3);
+  EXPECT_EQ(nodes[1].text, QStringLiteral("Scope"));
+  EXPECT_EQ(nodes[1].level, 2);
+  EXPECT_EQ(nodes[2].marker, int(text.indexOf(QStringLiteral("Method"))) - 2);
+  EXPECT_EQ(structureParents(nodes), (QList<int>{-1, 0, -1}));
+  EXPECT_EQ(terminalNodes(nodes), 2);
+  EXPECT_EQ(treeClipboardText(nodes, {true, true, true}), QStringLiteral("Intro\r\n\tScope\r\nMethod\r\n"));
+  EXPECT_EQ(treeClipboardText(nodes, {true, false, true}), QStringLiteral("Intro\r\nMethod\r\n"));
+  EXPECT_EQ(treeFileText(nodes), QStringLiteral("Intro\r\n        Scope\r\nMethod\r\n"));
+  // Marker 2 alone, and either.
+  const QString both = kSection + "1A\n#2B\n";
+  EXPECT_EQ(structureNodes(both, kSection, QStringLiteral("#"), 2).size(), 1);
+  EXPECT_EQ(structureNodes(both, kSection, QStringLiteral("#"), 3).size(), 2);
+}
+
+TEST(StructureTree, TheTreeFileIsNamedFromTheTextsFileName) {
+  struct Case {
+    const char *text, *proposed;
+  };
+  for (const Case &c : {Case{"/home/u/notes.txt", "/home/u/notes._(tree).txt"},
+                        // A dot in a folder's name leaves the file where it was.
+                        Case{"/home/u.v/README", "/home/u.v/_(tree).txt"},
+                        Case{"/d/my.project/ch1.draft.rtf", "/d/my.project/ch1.draft._(tree).txt"},
+                        Case{"Untitled", "_(tree).txt"}}) {
+    EXPECT_EQ(proposedTreeFileName(QString::fromUtf8(c.text)), QString::fromUtf8(c.proposed)) << c.text;
+  }
+}
+
+TEST(StructureTree, TheCurrentHeadingNeedsMarkerOneAndADigitLevel) {
+  const QString text = kSection + "2Scope\r\nplain text\r\n" + kSection + "bLetters\r\n";
+  EXPECT_EQ(currentHeading(text, 3, kSection), QStringLiteral("Scope"));
+  EXPECT_EQ(currentHeading(text, 12, kSection), QString());
+  EXPECT_EQ(currentHeading(text, int(text.size()) - 3, kSection), QString());
+}
+
+class WorkbenchStructureTest : public WorkbenchTest {
+ protected:
+  void TearDown() override {
+    if (frmDocStruct *w = frmDocStruct::current()) delete w;
+    WorkbenchTest::TearDown();
+  }
+  void openHeadings() {
+    start();
+    openEach({writeFile("doc.v1/a.txt", "\xA7" "1Intro\r\n\xA7" "2Scope\r\nbody\r\n\xA7" "1Method\r\n")});
+    ASSERT_NE(active(), nullptr);
+  }
+};
+
+TEST_F(WorkbenchStructureTest, CtrlF7ShowsTheTreeWithItsCountsInTheCaption) {
+  openHeadings();
+  ASSERT_TRUE(trigger("mnuView_ToCTree"));
+  frmDocStruct *w = frmDocStruct::current();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Text tree, nodes: 3 (terminal: 2)"));
+  ASSERT_EQ(w->treeEntries->topLevelItemCount(), 2);
+  EXPECT_EQ(w->treeEntries->topLevelItem(0)->child(0)->text(0), QStringLiteral("Scope"));
+  // Opening up beyond the deepest level stays at the deepest.
+  w->OpenUpOneLevel();
+  w->OpenUpOneLevel();
+  w->OpenUpOneLevel();
+  EXPECT_EQ(w->displayLevel(), 2);
+  EXPECT_TRUE(w->nodeItem(0)->isExpanded());
+  QTest::keyClick(w->treeEntries, Qt::Key_F8, Qt::ShiftModifier);
+  EXPECT_EQ(w->displayLevel(), 1);
+  EXPECT_FALSE(w->nodeItem(0)->isExpanded());
+}
+
+TEST_F(WorkbenchStructureTest, CtrlSpaceChoosesTheHeadingOfTheCaretsLine) {
+  openHeadings();
+  TextControl *box = active()->rtfRichTextBox1;
+  box->setSelStart(int(box->text().indexOf(QStringLiteral("Scope"))) + 1);
+  QTest::keyClick(box->editor(), Qt::Key_Space, Qt::ControlModifier);
+  frmDocStruct *w = frmDocStruct::current();
+  ASSERT_NE(w, nullptr);
+  ASSERT_NE(w->treeEntries->currentItem(), nullptr);
+  EXPECT_EQ(w->treeEntries->currentItem()->text(0), QStringLiteral("Scope"));
+  EXPECT_EQ(box->selText(), QStringLiteral("Scope"));
+}
+
+TEST_F(WorkbenchStructureTest, GotoClosesTheWindowWithTheHeadingSelected) {
+  openHeadings();
+  ASSERT_TRUE(trigger("mnuView_ToCTree"));
+  QPointer<frmDocStruct> w = frmDocStruct::current();
+  w->treeEntries->setCurrentItem(w->nodeItem(2));
+  QTest::keyClick(w->treeEntries, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_TRUE(!w || !w->isVisible());
+  TextControl *box = active()->rtfRichTextBox1;
+  EXPECT_EQ(box->selText(), QStringLiteral("Method"));
+  EXPECT_EQ(box->selStart(), int(box->text().indexOf(QStringLiteral("Method"))));
+}
+
+TEST_F(WorkbenchStructureTest, TheTreeGoesToTheClipboardAsShownAndToAFileWhole) {
+  openHeadings();
+  ASSERT_TRUE(trigger("mnuView_ToCTree"));
+  frmDocStruct *w = frmDocStruct::current();
+  w->CopyTreeToClipboard();
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Intro\r\nMethod\r\n"));
+  w->OpenUpOneLevel();
+  w->CopyTreeToClipboard();
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Intro\r\n\tScope\r\nMethod\r\n"));
+  const QString target = path("tree.txt");
+  answers.push_back(DialogAnswer{{target}});
+  w->cmdSave->click();
+  ASSERT_EQ(requests.size(), 1);
+  EXPECT_EQ(requests[0].saveName, QStringLiteral("a._(tree).txt"));
+  EXPECT_EQ(readFile("tree.txt"), QByteArray("Intro\r\n        Scope\r\nMethod\r\n"));
+}
+
+TEST_F(WorkbenchStructureTest, AFailedTreeSaveSaysSoAndWritesNothing) {
+  openHeadings();
+  ASSERT_TRUE(trigger("mnuView_ToCTree"));
+  QDir(folder()).mkpath(QStringLiteral("tree.txt"));
+  answers.push_back(DialogAnswer{{path("tree.txt")}});
+  frmDocStruct::current()->cmdSave->click();
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.back().text.contains(QStringLiteral("tree.txt")));
+}
+
+TEST_F(WorkbenchStructureTest, TheMarkerChoiceCyclesAndATextWithoutMarkersSaysSo) {
+  openHeadings();
+  frame->GLOBAL.settings.set(line::TocMarkerChoice, 1);
+  ASSERT_TRUE(trigger("mnuView_ToCTree"));
+  frmDocStruct *w = frmDocStruct::current();
+  w->CycleTreeMarkers();
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::TocMarkerChoice), 2);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.back().text.startsWith(
+      QStringLiteral("This text does not contain any Table of Contents markers!")));
+  w->CycleTreeMarkers();
+  w->CycleTreeMarkers();
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::TocMarkerChoice), 1);
+  EXPECT_EQ(w->nodes().size(), 3);
+}
+
+TEST_F(WorkbenchStructureTest, EscapeClosesTheTreeKeepingItsPlaceAndItOpensAgainWhole) {
+  openHeadings();
+  ASSERT_TRUE(trigger("mnuView_ToCTree"));
+  frmDocStruct *w = frmDocStruct::current();
+  QTest::keyClick(w->treeEntries, Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_GT(frame->GLOBAL.settings.number(line::StructureWidth), 0);
+  TextControl *box = active()->rtfRichTextBox1;
+  box->setSelStart(int(box->text().indexOf(QStringLiteral("Method"))));
+  ASSERT_TRUE(trigger("mnuView_ToCTree"));
+  EXPECT_TRUE(frmDocStruct::current()->isVisible());
+  EXPECT_EQ(box->selText(), QStringLiteral("Method"));
+}
+
+}  // namespace
+}  // namespace vh::workbench::test
