@@ -38,7 +38,8 @@ constexpr int kEntryDefaultFont = 12;
 
 // --- frmEnterFileName ---
 
-frmEnterFileName::frmEnterFileName(QLineEdit *dialogName, QComboBox *dialogPattern, QWidget *parent)
+frmEnterFileName::frmEnterFileName(QLineEdit *dialogName, QComboBox *dialogPattern, QWidget *parent,
+                                   const char *frameCaption)
     : QDialog(parent), dialogName_(dialogName), dialogPattern_(dialogPattern) {
   setObjectName(QStringLiteral("frmEnterFileName"));
   Host::current().DialogResult = 0;
@@ -52,9 +53,7 @@ frmEnterFileName::frmEnterFileName(QLineEdit *dialogName, QComboBox *dialogPatte
   mnuReject = item("mnuReject", "&Reject", [this] { Reject(); });
   mnuAccept = item("mnuAccept", "&Accept", [this] { Accept(); });
   mnuAcceptSave = item("mnuAcceptSave", "Accept and &save", [this] { AcceptSave(); });
-  Frame1 = objectNamed(
-      new QGroupBox(QStringLiteral(" Enter name of file to save    ( F5 = increase font; Ctrl-F5 = descrease font ) "), this),
-      "Frame1");
+  Frame1 = objectNamed(new QGroupBox(QString::fromLatin1(frameCaption), this), "Frame1");
   openingName_ = dialogName_ ? dialogName_->text() : QString();
   txtFileName = objectNamed(new QLineEdit(openingName_, Frame1), "txtFileName");
   txtFileName->installEventFilter(this);
@@ -87,8 +86,9 @@ frmEnterFileName::frmEnterFileName(QLineEdit *dialogName, QComboBox *dialogPatte
   CentreFormOnScreen(this, parent);
 }
 
-int frmEnterFileName::showModal(QLineEdit *dialogName, QComboBox *dialogPattern, QWidget *parent) {
-  frmEnterFileName w(dialogName, dialogPattern, parent);
+int frmEnterFileName::showModal(QLineEdit *dialogName, QComboBox *dialogPattern, QWidget *parent,
+                                const char *frameCaption) {
+  frmEnterFileName w(dialogName, dialogPattern, parent, frameCaption);
   runModal(w);
   if (!w.finished_) w.Reject();
   return w.result_;

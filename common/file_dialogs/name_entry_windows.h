@@ -28,11 +28,19 @@ inline constexpr int kNameEntryMinFont = 6, kNameEntryMaxFont = 72;
 // DialogResult 0 rejected (the dialog's line gets its opening name back;
 // the close box and Esc do the same), 1 accepted, 9 accepted to save at
 // once.  A name holding "/" (or otherwise unfit to save under) is refused.
+// The frame's caption differs between the programs only in the blanks
+// inside the parenthesis; a program passes the one it shows.
+inline constexpr const char *kEnterFileNameFrame =
+    " Enter name of file to save    ( F5 = increase font; Ctrl-F5 = descrease font ) ";
+inline constexpr const char *kEnterFileNameFrameTight =
+    " Enter name of file to save    (F5 = increase font; Ctrl-F5 = descrease font) ";
 class frmEnterFileName : public QDialog, public ModalDriver<frmEnterFileName> {
  public:
-  frmEnterFileName(QLineEdit *dialogName, QComboBox *dialogPattern, QWidget *parent = nullptr);
+  frmEnterFileName(QLineEdit *dialogName, QComboBox *dialogPattern, QWidget *parent = nullptr,
+                   const char *frameCaption = kEnterFileNameFrame);
   // The result code.
-  static int showModal(QLineEdit *dialogName, QComboBox *dialogPattern, QWidget *parent = nullptr);
+  static int showModal(QLineEdit *dialogName, QComboBox *dialogPattern, QWidget *parent = nullptr,
+                       const char *frameCaption = kEnterFileNameFrame);
 
   QMenuBar *menuBar;
   QAction *mnuReject, *mnuAccept, *mnuAcceptSave;

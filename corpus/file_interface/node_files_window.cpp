@@ -20,6 +20,7 @@
 #include "common/platform/system/vb_format.h"
 #include "corpus/frame/corpus_main_window.h"
 #include "corpus/frame/corpus_messages.h"
+#include "corpus/frame/hyperlinks_window.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/node_tree.h"
 #include "corpus/frame/text_viewer.h"
@@ -98,7 +99,7 @@ frmNodeFile::frmNodeFile(CorpusMainWindow &window) : QDialog(&window), window_(w
   connect(cmdExit, &QPushButton::clicked, this, &QDialog::accept);
   connect(imgQuickHelp, &QToolButton::clicked, this, [] {
     QApplication::processEvents();
-    CorpusCommands::shared().run(QStringLiteral("ContextHelp"));
+    showProgramPage(contextHelpPage(), kNodeFilesHelpAnchor);
   });
   SharedWindowKeys::install(this);
 

@@ -23,6 +23,9 @@ namespace nodefile_line {
 inline constexpr int Top = 452, Left = 453, Height = 454, Width = 455;
 }
 
+// The window's help is the context help page at this anchor.
+inline constexpr int kNodeFilesHelpAnchor = 3;
+
 // One line of the list: two blanks a level above 1, the node's text, blanks
 // up to 44 characters, " | " and the file name as the dataset gives it.
 QString nodeFileLine(int level, const QString &nodeText, const QString &fileName);

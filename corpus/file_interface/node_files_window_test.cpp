@@ -5,10 +5,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "corpus/file_interface/node_files_window.h"
 
 #include "common/datasets/dataset.h"
+#include "corpus/frame/hyperlinks_window.h"
 #include "corpus/frame/main_window_commands.h"
 #include "corpus/frame/test_corpus_main_window.h"
 
@@ -136,6 +138,24 @@ TEST_F(NodeFilesWindowTest, AClickInTheTreeOpensTheMenuItemAndF8) {
   w.tree()->setFocus();
   QTest::keyClick(w.tree(), Qt::Key_F8);
   EXPECT_EQ(shown, 1);
+}
+
+TEST_F(NodeFilesWindowTest, HelpButtonOpensTheContextHelpAtTheListsTopic) {
+  writeSmallDataset();
+  CorpusMainWindow w;
+  w.startUp({path("Small.vhx")});
+  installNodeFilesWiring(w);
+  QStringList opened;
+  const PageShower before = pageShower();
+  pageShower() = [&](const QString &page, int anchor) { opened << page + "#P_" + QString::number(anchor); };
+  drive = [&](frmNodeFile &f) {
+    f.show();
+    f.imgQuickHelp->click();
+  };
+  w.menuAction("&Nodes and associated files in set")->trigger();
+  pageShower() = before;
+  ASSERT_EQ(shown, 1);
+  EXPECT_EQ(opened, QStringList{contextHelpPage() + "#P_3"});
 }
 
 TEST_F(NodeFilesWindowTest, InfoClipAndKeysOfTheList) {

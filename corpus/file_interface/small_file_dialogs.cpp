@@ -108,7 +108,10 @@ void frmMyGetFile::DuplicateSelectedFile() {
   h.DialogResult = 0;
   frmDupFile::showModal(this);
   h.DialogResult = 0;
+  // The re-listing would otherwise leave the input line on the first row
+  // while the duplicated file stays marked.
   RefreshFileList();
+  selectNames({name});
   focusList();
 }
 
@@ -218,7 +221,7 @@ void frmMyGetFile::SetListerProgram() {
 
 void frmMyGetFile::EnterFileName() {
   if (listing_ || finished_) return;
-  const int result = frmEnterFileName::showModal(txtInputLine, txtSearchSpec, this);
+  const int result = frmEnterFileName::showModal(txtInputLine, txtSearchSpec, this, kEnterFileNameFrameTight);
   Host::current().DialogResult = 0;
   // "Accept and save" takes the name at once.
   if (result == 9 && state_.FileDialogSaving == 1) MenuFile_Retrieve_Click();

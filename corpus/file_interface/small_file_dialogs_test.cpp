@@ -249,6 +249,34 @@ TEST_F(SmallFileDialogsTest, TheRenamedFileBecomesTheCurrentEntry) {
   EXPECT_EQ(duplicated, "zeta.txt");
 }
 
+// After Ctrl+Ins the input line and the marked entry still name the file
+// that was duplicated, whether the copy was made or not.
+TEST_F(SmallFileDialogsTest, TheDuplicatedFileStaysTheCurrentEntryAndInputLine) {
+  QApplication::setActiveWindow(w.get());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+  for (const bool accept : {false, true}) {
+    SCOPED_TRACE(accept ? "accept" : "cancel");
+    w->ListView1->setFocus();
+    w->selectNames({"beta.txt"});
+    w->ListView1->setCurrentIndex(w->listModel->index(w->listedNames().indexOf("beta.txt"), 0));
+    ASSERT_EQ(w->txtInputLine->text(), "beta.txt");
+    frmDupFile::setRunner([accept](frmDupFile &d) {
+      if (accept) {
+        d.Text2->setText("aardvark.txt");
+        d.cmdAccept->click();
+      } else {
+        d.cmdCancel->click();
+      }
+    });
+    QTest::keyClick(w->ListView1, Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(w->listedNames().contains("aardvark.txt"), accept);
+    const int current = w->ListView1->currentIndex().row();
+    ASSERT_GE(current, 0);
+    EXPECT_EQ(w->listedNames().value(current), "beta.txt");
+    EXPECT_EQ(w->txtInputLine->text(), "beta.txt");
+  }
+}
+
 // The rename window opens with the caret in the new name; the old name
 // cannot be edited in place of it.
 TEST_F(SmallFileDialogsTest, TheRenameWindowTypesIntoTheNewName) {
@@ -480,6 +508,17 @@ TEST_F(SmallFileDialogsTest, TemplateListerAndFileNameWindows) {
 
 // Ctrl+Alt+U lists the folder's names once; a file that cannot be read is
 // said and nothing opens.
+TEST_F(SmallFileDialogsTest, TheFileNameWindowFromF1ShowsTheProgramsFrameCaption) {
+  QString caption;
+  frmEnterFileName::setRunner([&](frmEnterFileName &e) {
+    caption = e.Frame1->title();
+    e.Reject();
+  });
+  w->txtInputLine->setFocus();
+  QTest::keyClick(w->txtInputLine, Qt::Key_F1);
+  EXPECT_EQ(caption, " Enter name of file to save    (F5 = increase font; Ctrl-F5 = descrease font) ");
+}
+
 TEST_F(SmallFileDialogsTest, UnicodeNamesWindowFromItsKey) {
   installProgramSmallWindows();
   writeFile(QString::fromUtf8("data/\u03B1\u03B2.txt"), "greek");
