@@ -958,10 +958,202 @@ TEST_F(TableRowsTest, TheTickedRowsBecomeATextTableWithTitlesAndAColouredTitleRo
   EXPECT_EQ(frame->settings.number(line::FormatTitlesRow), 0);
 }
 
+// --- One session through the program's own windows ---
+
+// A user's whole round in one run: ticks, a colour, a style and the filter
+// by it, a row moved, the ticked rows copied, a total, the export, a
+// replacement, the save and its file read back, then a designed table and
+// its text table.  Every step goes through a menu item, a grid key or a
+// tool button, and every window it opens is answered here.
+TEST_F(TableRowsTest, OneSessionTicksColoursFiltersMovesCopiesTotalsExportsReplacesAndDesigns) {
+  TableWindow *t = openCopy(QStringLiteral("session.tbx"));
+  Grid &g = grid();
+  const int rows = g.RowCount();
+  ASSERT_GE(rows, 6);
+  ASSERT_EQ(g.ColCount(), 3);
+
+  // Ticks: all removed, then rows 2 and 5 ticked one by one.
+  prompts().queueAnswer(mb::Yes);
+  run("mnuSelAll_UnTickBoxes");
+  EXPECT_EQ(tickedRowCount(g), 0);
+  g.setCurCell(2, 1);
+  run("mnuEdit_ToggleSelection");
+  g.setCurCell(5, 1);
+  run("mnuEdit_ToggleSelection");
+  EXPECT_EQ(tickedRowCount(g), 2);
+
+  // Row 5 red through the row-colour window; row 2 bold by its key.
+  std::function<void(frmRowColour &)> colourAnswer;
+  frmRowColour::setRunner([&](frmRowColour &w) { colourAnswer(w); });
+  colourAnswer = [](frmRowColour &w) {
+    w.lstColourOptions->setCurrentRow(3);
+    w.cmdAccept_Click();
+  };
+  run("mnuFormat_RowColour");
+  EXPECT_EQ(g.CellBackColor(5, 1), 255);
+  g.setCurCell(2, 1);
+  const bool wasBold = g.CellFont(2, 1).bold();
+  key(Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_NE(g.CellFont(2, 1).bold(), wasBold);
+  if (!g.CellFont(2, 1).bold()) key(Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_TRUE(g.CellFont(2, 1).bold());
+
+  // The filter to bold shows the bold rows only, then all rows again.
+  int bold = 0;
+  for (int r = 1; r <= rows; ++r)
+    if (g.CellFont(r, 1).bold()) ++bold;
+  colourAnswer = [](frmRowColour &w) {
+    w.optBold->setChecked(true);
+    w.cmdFilter_Click();
+  };
+  prompts().clear();
+  run("mnuFormat_RowColour");
+  EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("[ %1 ] items with chosen attribute.").arg(bold)});
+  EXPECT_TRUE(g.RowVisible(2));
+  EXPECT_FALSE(g.RowVisible(5));
+  colourAnswer = [](frmRowColour &w) { w.cmdRemoveFilter_Click(); };
+  run("mnuFormat_RowColour");
+  EXPECT_TRUE(g.RowVisible(5));
+
+  // Row 5 moves up: its texts, tick and colour all go to row 4.
+  const QString term5 = g.CellText(5, 1), term4 = g.CellText(4, 1);
+  g.setCurCell(5, 1);
+  frame->findChild<QToolButton *>("imgUp")->click();
+  EXPECT_EQ(g.CurRow(), 4);
+  EXPECT_EQ(g.CellText(4, 1), term5);
+  EXPECT_EQ(g.CellText(5, 1), term4);
+  EXPECT_TRUE(rowTicked(g, 4));
+  EXPECT_FALSE(rowTicked(g, 5));
+  EXPECT_EQ(g.CellBackColor(4, 3), 255);
+
+  // The ticked rows (2 and 4) to the clipboard, comma-delimited, without
+  // the second field.
+  delimiter = [](frmDelimiterType &w) {
+    EXPECT_EQ(w.lblCheckedRows->text(), "2");
+    EXPECT_EQ(w.lblDestination->text(), "clipboard");
+    w.optDelimiter[1]->setChecked(true);
+    w.lstColumns->item(1)->setCheckState(Qt::Unchecked);
+    w.cmdProceed_Click();
+  };
+  run("mnuCopyCheckedRowsToClipb");
+  delimiter = nullptr;
+  EXPECT_EQ(clipboard(), "\r\n" + g.CellText(2, 1) + "," + g.CellText(2, 3) + "\r\n\r\n" + g.CellText(4, 1) + "," +
+                             g.CellText(4, 3) + "\r\n\r\n");
+
+  // A total of the third column over the ticked rows.
+  g.setCellValue(2, 3, QStringLiteral("10"));
+  g.setCellValue(4, 3, QStringLiteral("2.5"));
+  g.setCellValue(1, 3, QStringLiteral("1000"));  // not ticked: not counted
+  t->TableAltered = 0;
+  g.setCurCell(2, 3);
+  rangeAnswer = 1;
+  prompts().queueAnswer(mb::Yes);
+  run("mnuCalc_Add");
+  ASSERT_EQ(g.RowCount(), rows + 1);
+  EXPECT_EQ(g.CellText(rows + 1, 3), "12.5");
+  EXPECT_EQ(g.CellText(rows + 1, 2), "Total:");
+  EXPECT_EQ(t->TableAltered, 1);
+
+  // The ticked rows exported: the titles, then rows 2 and 4, no gap.
+  const QString sheetPath = path("session.xlsx");
+  chooseAnswer(sheetPath);
+  run("mnuExport_Excel");
+  chooser = nullptr;
+  const vh::test::XlsxSheet sheet = vh::test::readXlsx(sheetPath);
+  ASSERT_TRUE(sheet.ok);
+  EXPECT_EQ(sheet.lastRow, 3);
+  EXPECT_EQ(sheet.cells.value("A1").text, g.ColHeaderText(1));
+  EXPECT_EQ(sheet.cells.value("A2").text, g.CellText(2, 1));
+  EXPECT_EQ(sheet.cells.value("A3").text, term5);
+  EXPECT_EQ(sheet.cells.value("C3").text, "2.5");
+  EXPECT_FALSE(sheet.cells.value("C3").isText);
+
+  // A replacement from the top of the table, case-blind.
+  g.setCellValue(3, 2, QStringLiteral("See the Glossary."));
+  frmTableFindReplace::setRunner([](frmTableFindReplace &w) {
+    w.cmdTextTop_Click();
+    w.Text1->setText(QStringLiteral("glossary"));
+    w.Text2->setText(QStringLiteral("word list"));
+    w.Check1->setChecked(false);
+    w.cmdReplaceButton->click();
+    w.cmdCancel->click();
+  });
+  run("mnuEdit_Replace");
+  EXPECT_EQ(g.CellText(3, 2), "See the word list.");
+
+  // Saved: the file holds the moved row's tick and colour, the bold row
+  // and the totals row.
+  run("mnuFile_Save");
+  EXPECT_EQ(t->TableAltered, 0);
+  const TableFileReadResult back = readTableFile(readFile("session.tbx"));
+  ASSERT_TRUE(back.looksLikeTable);
+  ASSERT_EQ(int(back.table.rows.size()), rows + 1);
+  EXPECT_EQ(back.table.rows[3].cells.value(0), term5);
+  EXPECT_EQ(back.table.rows[3].check, 1);
+  EXPECT_EQ(back.table.rows[3].backColour.value_or(-1), 255);
+  EXPECT_TRUE(back.table.rows[1].bold);
+  EXPECT_EQ(back.table.rows[size_t(rows)].cells.value(2), "12.5");
+  EXPECT_EQ(back.table.rows[2].cells.value(1), "See the word list.");
+
+  // A designed table of two columns, and its text table.
+  frmDesignTable::setRunner([](frmDesignTable &w) {
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    w.txtColumnName->setText(QStringLiteral("Word"));
+    w.cmdAssign_Click();
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(1));
+    w.txtColumnName->setText(QStringLiteral("Count"));
+    w.cmdAssign_Click();
+    w.cmdMake_Click();
+  });
+  run("mnuEdit_DesignDb");
+  frmDesignTable::setRunner(nullptr);
+  ASSERT_EQ(openWindows(), 2);
+  TableWindow *designed = active();
+  ASSERT_NE(designed, t);
+  Grid &d = grid();
+  ASSERT_EQ(d.ColCount(), 2);
+  ASSERT_EQ(d.RowCount(), 8);
+  d.setCellValue(1, 1, QStringLiteral("alpha"));
+  d.setCellValue(1, 2, QStringLiteral("3"));
+  frmFormatTable::setRunner([](frmFormatTable &w) {
+    w.chkColumnToFirstRow->setChecked(true);
+    w.cmdProceed->click();
+  });
+  QStringList cells;
+  int tableRows = 0;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    for (QTextFrame *f : w.ThisTextCtrl->document()->rootFrame()->childFrames())
+      if (auto *tt = qobject_cast<QTextTable *>(f)) {
+        tableRows = tt->rows();
+        for (int r = 0; r < 2; ++r)
+          for (int c = 0; c < tt->columns(); ++c) {
+            QTextCursor at = tt->cellAt(r, c).firstCursorPosition();
+            at.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            cells << at.selectedText();
+          }
+      }
+  });
+  rangeAnswer = 0;
+  run("mnuEdit_MakeTable");
+  EXPECT_EQ(tableRows, 9);
+  EXPECT_EQ(cells, (QStringList{"Word", "Count", "alpha", "3"}));
+  // The text table leaves the designed table as it was.
+  EXPECT_EQ(designed->TableAltered, 1);
+  EXPECT_EQ(d.RowCount(), 8);
+}
+
 // --- Recent and loaded tables ---
 
 TEST_F(TableRowsTest, TheRecentListsNewTextAndFolderExitsOpenANewTableAndTheLister) {
+  QDir().mkpath(path("elsewhere"));
   start({copyOfSample("recent.tbx")});
+  // The lister is to open in the entry's folder, not where the process is.
+  QDir::setCurrent(path("elsewhere"));
+  QString listerFolder;
+  chooser = [&listerFolder](frmGetFileFromTree &w) {
+    listerFolder = w.currentFolder();
+    w.Cancel();
+  };
   ASSERT_EQ(openWindows(), 1);
   frmFileList::setRunner([](frmFileList &w) { w.StartNewText(); });
   run("mnuFile_Recent");
@@ -975,6 +1167,8 @@ TEST_F(TableRowsTest, TheRecentListsNewTextAndFolderExitsOpenANewTableAndTheList
   run("mnuFile_Recent");
   EXPECT_EQ(choosers, before + 1);
   EXPECT_EQ(chooserTitles.last(), "Directory lister");
+  EXPECT_EQ(QDir(listerFolder).canonicalPath(), QDir(folder()).canonicalPath());
+  chooser = nullptr;
   EXPECT_EQ(openWindows(), 2);
   // A recent table deleted since: named, nothing opened, no crash.
   ASSERT_TRUE(QFile::remove(path("recent.tbx")));
