@@ -44,11 +44,14 @@ void putOnClipboard(const QString &text) {
 // --- The clipboard window and the text edit window -------------------------------
 
 int TableWindow::showClipboardWindow() {
-  // The text edit window is not open beside the table: what "Retrieve"
-  // takes over goes nowhere but tells the caller the user chose it.
+  // The text edit window is not open beside the table: "Retrieve" pastes
+  // nothing (a large clipboard would be copied for nothing) and only tells
+  // the caller the user chose it.
   TextControl sink;
   sink.hide();
-  return frmViewAndPaste::showFor(sink, ViewAndPasteForm{}, this);
+  ViewAndPasteForm form;
+  form.retrieveReportsOnly = true;
+  return frmViewAndPaste::showFor(sink, form, this);
 }
 
 void TableWindow::mnuEdit_WinClip_Clack() { showClipboardWindow(); }

@@ -902,6 +902,50 @@ TEST_F(TableRowsTest, TabbedTextFromTheClipboardMakesATableOfTheWidestLine) {
   EXPECT_EQ(grid().ColCount(), 0);
 }
 
+// Clipboard texts that hold no table or a very large one, each taken
+// through the import command: a table the file format keeps, no crash.
+// Ten megabytes also pass through the clipboard window, whose Retrieve
+// here only reports the choice instead of copying the text for nothing.
+TEST_F(TableRowsTest, BadClipboardTextsThroughTheImportCommand) {
+  start();
+  QDir::setCurrent(folder());
+  frmViewAndPaste::setRunner([](frmViewAndPaste &w) { w.retrieve(); });
+  QString thirty;
+  for (int k = 0; k < 30; ++k) thirty += QStringLiteral("x%1\t").arg(k);
+  struct Case {
+    QString text;
+    int columns, rows;
+  };
+  // An empty clipboard: the clipboard window says there is no text, and
+  // the new window stays empty.
+  QGuiApplication::clipboard()->clear();
+  prompts().clear();
+  run("mnuImport_Clip");
+  ASSERT_EQ(openWindows(), 1);
+  EXPECT_EQ(grid().ColCount(), 0);
+  EXPECT_EQ(prompts().messages.size(), 1);
+  int windows = 1;
+  const Case cases[] = {{QString(QChar(0)), 1, 1},
+                        {QStringLiteral("\r"), 1, 1},
+                        {QStringLiteral("\r\r\r"), 1, 1},
+                        {thirty, 24, 1},
+                        {QStringLiteral("abcdefgh\tijklmnop\r\n").repeated(10 * 1024 * 1024 / 20), 2,
+                         10 * 1024 * 1024 / 20}};
+  for (const Case &c : cases) {
+    QGuiApplication::clipboard()->setText(c.text);
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    run("mnuImport_Clip");
+    ASSERT_EQ(openWindows(), ++windows);
+    Grid &g = grid();
+    EXPECT_EQ(g.ColCount(), c.columns) << c.text.left(20).toStdString();
+    EXPECT_EQ(g.RowCount(), c.rows) << c.text.left(20).toStdString();
+    for (int col = 1; col <= g.ColCount(); ++col) EXPECT_FALSE(g.CellText(1, col).contains(QChar(0)));
+    EXPECT_EQ(active()->TableAltered, 1);
+  }
+  frmViewAndPaste::setRunner(nullptr);
+}
+
 // --- The text table ---
 
 TEST_F(TableRowsTest, TheTickedRowsBecomeATextTableWithTitlesAndAColouredTitleRow) {
