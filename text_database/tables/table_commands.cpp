@@ -158,7 +158,10 @@ void TableWindow::mnuEdit_CopyRowToText_Clack() {
 // --- The column total -------------------------------------------------------------
 
 void TableWindow::mnuCalc_Add_Clack() {
-  const int col = iGrid1->CurCol();
+  int col = iGrid1->CurCol();
+  // A table without rows has no current cell; its total goes into the
+  // first column.
+  if (col < 1 && iGrid1->RowCount() == 0 && iGrid1->ColCount() > 0) col = 1;
   if (col < 1) return;
   const int range = ChooseRange();
   if (range < 0) return;

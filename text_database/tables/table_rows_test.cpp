@@ -504,6 +504,28 @@ TEST_F(TableRowsTest, TheTotalIsWrittenWithAPointAndMarksTheTableChanged) {
   EXPECT_TRUE(prompts().messages[1].text.contains("beyond the range"));
 }
 
+// A table of columns without rows has no current cell: the total goes
+// into the first column of the one row it adds.
+TEST_F(TableRowsTest, TheTotalOfATableWithoutRowsAddsARowHoldingNought) {
+  TableFile empty;
+  empty.header = {16777215, QStringLiteral("Calibri"), 12, 24};
+  empty.columns = {{QStringLiteral("Item"), 120}, {QStringLiteral("Price"), 120}};
+  writeFile("empty.tbx", writeTableFile(empty, path("empty.tbx")).bytes);
+  start({path("empty.tbx")});
+  ASSERT_EQ(openWindows(), 1);
+  Grid &g = grid();
+  ASSERT_EQ(g.ColCount(), 2);
+  ASSERT_EQ(g.RowCount(), 0);
+  prompts().queueAnswer(mb::Yes);
+  run("mnuCalc_Add");
+  ASSERT_EQ(g.RowCount(), 1);
+  EXPECT_EQ(g.CellText(1, 1), "0");
+  EXPECT_TRUE(g.CellCheckVisible(1, 1));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.endsWith("\"Item\"")) << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(active()->TableAltered, 1);
+}
+
 TEST_F(TableRowsTest, ColumnTotalsOfThePartsNumbers) {
   struct Case {
     const char *text;
