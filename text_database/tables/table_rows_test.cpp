@@ -3,6 +3,7 @@
 // window they open answered by the test.
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -1022,6 +1023,66 @@ TEST_F(TableRowsTest, TheTickedRowsBecomeATextTableWithTitlesAndAColouredTitleRo
   EXPECT_EQ(openWindows(), 1);
   EXPECT_EQ(tables, 1);
   EXPECT_EQ(frame->settings.number(line::FormatTitlesRow), 0);
+}
+
+// The menu keys of the row, copy, total, export, find and text-table
+// commands reach them while the grid has the focus.
+TEST_F(TableRowsTest, TheMenuKeysReachTheirCommandsFromTheGrid) {
+  openCopy();
+  frame->show();
+  frame->activateWindow();
+  QApplication::setActiveWindow(frame.get());
+  active()->iGrid1->view()->setFocus();
+  QApplication::processEvents();
+  int rowHeights = 0, colours = 0, finds = 0;
+  frmSetRowHeight::setRunner([&](frmSetRowHeight &w) {
+    ++rowHeights;
+    w.cmdCancel->click();
+  });
+  frmRowColour::setRunner([&](frmRowColour &w) {
+    ++colours;
+    w.cmdCancel->click();
+  });
+  frmTableFindReplace::setRunner([&](frmTableFindReplace &w) {
+    ++finds;
+    w.cmdCancel->click();
+  });
+  rangeAnswer = -1;
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    std::function<bool()> reached;
+  };
+  const auto asked = [this](const char *start) {
+    return [this, start] {
+      for (const QString &m : messageTexts())
+        if (m.startsWith(QLatin1String(start))) return true;
+      return false;
+    };
+  };
+  const int before = grid().CellCheckState(1, 1);
+  const Case cases[] = {
+      {Qt::Key_A, Qt::ControlModifier, asked("Tick the boxes")},
+      {Qt::Key_U, Qt::ControlModifier, asked("Remove ticks")},
+      {Qt::Key_G, Qt::ControlModifier, [&] { return grid().CellCheckState(1, 1) != before; }},
+      {Qt::Key_F3, Qt::ControlModifier | Qt::ShiftModifier, asked("Mark current row")},
+      {Qt::Key_H, Qt::ControlModifier, [&] { return rowHeights == 1; }},
+      {Qt::Key_F3, Qt::ControlModifier, [&] { return colours == 1; }},
+      {Qt::Key_F, Qt::ControlModifier, [&] { return finds == 1; }},
+      {Qt::Key_R, Qt::ControlModifier, [&] { return finds == 2; }},
+      {Qt::Key_F2, Qt::ControlModifier, [&] { return ranges == 1; }},
+      {Qt::Key_F9, Qt::ControlModifier, [&] { return ranges == 2; }},
+      {Qt::Key_F12, Qt::ControlModifier, [&] { return ranges == 3; }},
+      {Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier, [&] { return clipboard().startsWith("\r\n"); }},
+  };
+  QGuiApplication::clipboard()->clear();
+  grid().setCurCell(1, 1);
+  for (const Case &c : cases) {
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    QTest::keyClick(active()->iGrid1->view(), c.key, c.mods);
+    EXPECT_TRUE(c.reached()) << QKeySequence(int(c.mods) | int(c.key)).toString().toStdString();
+  }
 }
 
 // --- One session through the program's own windows ---
