@@ -527,6 +527,28 @@ TEST_F(TableRowsTest, TheTotalOfATableWithoutRowsAddsARowHoldingNought) {
   EXPECT_EQ(active()->TableAltered, 1);
 }
 
+// A text table of no rows cannot be made: said, and the table window
+// stays open and unchanged.
+TEST_F(TableRowsTest, ATextTableOfNoRowsIsRefusedWithItsReasonAndTheTableStays) {
+  TableFile empty;
+  empty.header = {16777215, QStringLiteral("Calibri"), 12, 24};
+  empty.columns = {{QStringLiteral("Item"), 120}};
+  writeFile("norows.tbx", writeTableFile(empty, path("norows.tbx")).bytes);
+  start({path("norows.tbx")});
+  ASSERT_EQ(openWindows(), 1);
+  frmFormatTable::setRunner([](frmFormatTable &w) {
+    w.chkColumnToFirstRow->setChecked(false);
+    w.cmdProceed->click();
+  });
+  run("mnuEdit_MakeTable");
+  EXPECT_TRUE(textWindow.isEmpty());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("[ 0 ] rows")) << prompts().messages[0].text.toStdString();
+  EXPECT_TRUE(prompts().messages[0].text.contains("holds 1 to 32767 rows"));
+  EXPECT_EQ(openWindows(), 1);
+  EXPECT_EQ(active()->TableAltered, 0);
+}
+
 TEST_F(TableRowsTest, ColumnTotalsOfThePartsNumbers) {
   struct Case {
     const char *text;
