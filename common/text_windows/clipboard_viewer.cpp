@@ -570,6 +570,11 @@ void ClipboardViewerWindow::Retrieve() {
       sayNoTextToPaste();
       return;
     }
+    if (form_.retrieveReportsOnly) {
+      DialogResult = 1;
+      accept();
+      return;
+    }
     switch (ViewState) {
       case 0:
         // The selection, or the whole view when nothing is selected.

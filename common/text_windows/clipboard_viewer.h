@@ -88,6 +88,9 @@ struct ViewAndPasteForm {
   // the clipboard is read again whenever the window becomes active.
   std::function<QString(const QMimeData *)> editableText;
   QStringList intro;
+  // "&Retrieve" only reports the choice and pastes nothing: the caller
+  // reads the clipboard itself (no text window is open to take it).
+  bool retrieveReportsOnly = false;
 
   // The clipboard viewer program's: the full view first, the notice of what
   // the clipboard holds instead of text, saving and all types, its place

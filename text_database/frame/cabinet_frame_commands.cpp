@@ -289,6 +289,7 @@ void CabinetFrame::StepTabStyle(int direction) {
 void CabinetFrame::ApplyStyleColours() {
   picToolbar->setStyleSheet(
       QStringLiteral("QToolBar { background: %1; }").arg(tabStripColour(TabStyleShown).name()));
+  showTabStripBase(mdiArea, tabStripBaseForStyle(TabStyleShown));
 }
 
 void CabinetFrame::mnuPopup_Click(int index) {

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QProcess>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QToolButton>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -161,6 +162,19 @@ TEST_F(CabinetCommandsTest, TheStyleMenuMovesItsTickAndTheButtonsStepTheStoredSt
   EXPECT_TRUE(grayRounded->isChecked());
   EXPECT_EQ(frame->TabStyleShown, 14);
   EXPECT_EQ(frame->settings.number(line::TabStyle), 20);
+  // The strip's option that goes with the style: on up to 10, off above.
+  QTabBar *strip = frame->mdiArea->findChild<QTabBar *>();
+  ASSERT_TRUE(strip);
+  EXPECT_FALSE(strip->drawBase());
+  action("mnuStyle_2")->trigger();
+  EXPECT_EQ(frame->TabStyleShown, 5);
+  EXPECT_TRUE(strip->drawBase());
+  action("mnuStyle_5")->trigger();
+  EXPECT_TRUE(strip->drawBase());
+  action("mnuStyle_11")->trigger();
+  EXPECT_EQ(frame->TabStyleShown, 25);
+  EXPECT_FALSE(strip->drawBase());
+  grayRounded->trigger();
   // "Previous style" steps from the stored number, not from the one shown.
   button("cmdStyleForward")->click();
   EXPECT_EQ(frame->TabStyleShown, 25);

@@ -1,7 +1,7 @@
 // The pictures of VH_Cabinet's windows that the documentation shows, each
 // opened from its command over the sample table: the row colour, the
 // design of a new table, find and replace, the fields and delimiter of a
-// copy, and the text table's format.
+// copy, the text table's format, the range of rows and the row height.
 
 #include <QApplication>
 #include <QListWidget>
@@ -58,6 +58,12 @@ TEST_F(CabinetTest, TheNewWindowsPictures) {
   vh::test::runCommand(frame.get(), QStringLiteral("mnuEdit_MakeTable"));
   frmFormatTable::setRunner(nullptr);
   frmChooseRange::setRunner(nullptr);
+  pictureOf<frmChooseRange>(QStringLiteral("cabinet-range.png"));
+  vh::test::runCommand(frame.get(), QStringLiteral("mnuCalc_Add"));
+  frmChooseRange::setRunner(nullptr);
+  pictureOf<frmSetRowHeight>(QStringLiteral("cabinet-row-height.png"));
+  vh::test::runCommand(frame.get(), QStringLiteral("mnuEdit_SetRowHeight"));
+  frmSetRowHeight::setRunner(nullptr);
   pictureOf<frmDesignTable>(QStringLiteral("cabinet-design-table.png"));
   vh::test::runCommand(frame.get(), QStringLiteral("mnuEdit_DesignDb"));
   frmDesignTable::setRunner(nullptr);

@@ -44,11 +44,14 @@ void putOnClipboard(const QString &text) {
 // --- The clipboard window and the text edit window -------------------------------
 
 int TableWindow::showClipboardWindow() {
-  // The text edit window is not open beside the table: what "Retrieve"
-  // takes over goes nowhere but tells the caller the user chose it.
+  // The text edit window is not open beside the table: "Retrieve" pastes
+  // nothing (a large clipboard would be copied for nothing) and only tells
+  // the caller the user chose it.
   TextControl sink;
   sink.hide();
-  return frmViewAndPaste::showFor(sink, ViewAndPasteForm{}, this);
+  ViewAndPasteForm form;
+  form.retrieveReportsOnly = true;
+  return frmViewAndPaste::showFor(sink, form, this);
 }
 
 void TableWindow::mnuEdit_WinClip_Clack() { showClipboardWindow(); }
@@ -155,7 +158,10 @@ void TableWindow::mnuEdit_CopyRowToText_Clack() {
 // --- The column total -------------------------------------------------------------
 
 void TableWindow::mnuCalc_Add_Clack() {
-  const int col = iGrid1->CurCol();
+  int col = iGrid1->CurCol();
+  // A table without rows has no current cell; its total goes into the
+  // first column.
+  if (col < 1 && iGrid1->RowCount() == 0 && iGrid1->ColCount() > 0) col = 1;
   if (col < 1) return;
   const int range = ChooseRange();
   if (range < 0) return;

@@ -3,6 +3,7 @@
 // window they open answered by the test.
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -504,6 +505,50 @@ TEST_F(TableRowsTest, TheTotalIsWrittenWithAPointAndMarksTheTableChanged) {
   EXPECT_TRUE(prompts().messages[1].text.contains("beyond the range"));
 }
 
+// A table of columns without rows has no current cell: the total goes
+// into the first column of the one row it adds.
+TEST_F(TableRowsTest, TheTotalOfATableWithoutRowsAddsARowHoldingNought) {
+  TableFile empty;
+  empty.header = {16777215, QStringLiteral("Calibri"), 12, 24};
+  empty.columns = {{QStringLiteral("Item"), 120}, {QStringLiteral("Price"), 120}};
+  writeFile("empty.tbx", writeTableFile(empty, path("empty.tbx")).bytes);
+  start({path("empty.tbx")});
+  ASSERT_EQ(openWindows(), 1);
+  Grid &g = grid();
+  ASSERT_EQ(g.ColCount(), 2);
+  ASSERT_EQ(g.RowCount(), 0);
+  prompts().queueAnswer(mb::Yes);
+  run("mnuCalc_Add");
+  ASSERT_EQ(g.RowCount(), 1);
+  EXPECT_EQ(g.CellText(1, 1), "0");
+  EXPECT_TRUE(g.CellCheckVisible(1, 1));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.endsWith("\"Item\"")) << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(active()->TableAltered, 1);
+}
+
+// A text table of no rows cannot be made: said, and the table window
+// stays open and unchanged.
+TEST_F(TableRowsTest, ATextTableOfNoRowsIsRefusedWithItsReasonAndTheTableStays) {
+  TableFile empty;
+  empty.header = {16777215, QStringLiteral("Calibri"), 12, 24};
+  empty.columns = {{QStringLiteral("Item"), 120}};
+  writeFile("norows.tbx", writeTableFile(empty, path("norows.tbx")).bytes);
+  start({path("norows.tbx")});
+  ASSERT_EQ(openWindows(), 1);
+  frmFormatTable::setRunner([](frmFormatTable &w) {
+    w.chkColumnToFirstRow->setChecked(false);
+    w.cmdProceed->click();
+  });
+  run("mnuEdit_MakeTable");
+  EXPECT_TRUE(textWindow.isEmpty());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("[ 0 ] rows")) << prompts().messages[0].text.toStdString();
+  EXPECT_TRUE(prompts().messages[0].text.contains("holds 1 to 32767 rows"));
+  EXPECT_EQ(openWindows(), 1);
+  EXPECT_EQ(active()->TableAltered, 0);
+}
+
 TEST_F(TableRowsTest, ColumnTotalsOfThePartsNumbers) {
   struct Case {
     const char *text;
@@ -902,6 +947,50 @@ TEST_F(TableRowsTest, TabbedTextFromTheClipboardMakesATableOfTheWidestLine) {
   EXPECT_EQ(grid().ColCount(), 0);
 }
 
+// Clipboard texts that hold no table or a very large one, each taken
+// through the import command: a table the file format keeps, no crash.
+// Ten megabytes also pass through the clipboard window, whose Retrieve
+// here only reports the choice instead of copying the text for nothing.
+TEST_F(TableRowsTest, BadClipboardTextsThroughTheImportCommand) {
+  start();
+  QDir::setCurrent(folder());
+  frmViewAndPaste::setRunner([](frmViewAndPaste &w) { w.retrieve(); });
+  QString thirty;
+  for (int k = 0; k < 30; ++k) thirty += QStringLiteral("x%1\t").arg(k);
+  struct Case {
+    QString text;
+    int columns, rows;
+  };
+  // An empty clipboard: the clipboard window says there is no text, and
+  // the new window stays empty.
+  QGuiApplication::clipboard()->clear();
+  prompts().clear();
+  run("mnuImport_Clip");
+  ASSERT_EQ(openWindows(), 1);
+  EXPECT_EQ(grid().ColCount(), 0);
+  EXPECT_EQ(prompts().messages.size(), 1);
+  int windows = 1;
+  const Case cases[] = {{QString(QChar(0)), 1, 1},
+                        {QStringLiteral("\r"), 1, 1},
+                        {QStringLiteral("\r\r\r"), 1, 1},
+                        {thirty, 24, 1},
+                        {QStringLiteral("abcdefgh\tijklmnop\r\n").repeated(10 * 1024 * 1024 / 20), 2,
+                         10 * 1024 * 1024 / 20}};
+  for (const Case &c : cases) {
+    QGuiApplication::clipboard()->setText(c.text);
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    run("mnuImport_Clip");
+    ASSERT_EQ(openWindows(), ++windows);
+    Grid &g = grid();
+    EXPECT_EQ(g.ColCount(), c.columns) << c.text.left(20).toStdString();
+    EXPECT_EQ(g.RowCount(), c.rows) << c.text.left(20).toStdString();
+    for (int col = 1; col <= g.ColCount(); ++col) EXPECT_FALSE(g.CellText(1, col).contains(QChar(0)));
+    EXPECT_EQ(active()->TableAltered, 1);
+  }
+  frmViewAndPaste::setRunner(nullptr);
+}
+
 // --- The text table ---
 
 TEST_F(TableRowsTest, TheTickedRowsBecomeATextTableWithTitlesAndAColouredTitleRow) {
@@ -958,10 +1047,262 @@ TEST_F(TableRowsTest, TheTickedRowsBecomeATextTableWithTitlesAndAColouredTitleRo
   EXPECT_EQ(frame->settings.number(line::FormatTitlesRow), 0);
 }
 
+// The menu keys of the row, copy, total, export, find and text-table
+// commands reach them while the grid has the focus.
+TEST_F(TableRowsTest, TheMenuKeysReachTheirCommandsFromTheGrid) {
+  openCopy();
+  frame->show();
+  frame->activateWindow();
+  QApplication::setActiveWindow(frame.get());
+  active()->iGrid1->view()->setFocus();
+  QApplication::processEvents();
+  int rowHeights = 0, colours = 0, finds = 0;
+  frmSetRowHeight::setRunner([&](frmSetRowHeight &w) {
+    ++rowHeights;
+    w.cmdCancel->click();
+  });
+  frmRowColour::setRunner([&](frmRowColour &w) {
+    ++colours;
+    w.cmdCancel->click();
+  });
+  frmTableFindReplace::setRunner([&](frmTableFindReplace &w) {
+    ++finds;
+    w.cmdCancel->click();
+  });
+  rangeAnswer = -1;
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    std::function<bool()> reached;
+  };
+  const auto asked = [this](const char *start) {
+    return [this, start] {
+      for (const QString &m : messageTexts())
+        if (m.startsWith(QLatin1String(start))) return true;
+      return false;
+    };
+  };
+  const int before = grid().CellCheckState(1, 1);
+  const Case cases[] = {
+      {Qt::Key_A, Qt::ControlModifier, asked("Tick the boxes")},
+      {Qt::Key_U, Qt::ControlModifier, asked("Remove ticks")},
+      {Qt::Key_G, Qt::ControlModifier, [&] { return grid().CellCheckState(1, 1) != before; }},
+      {Qt::Key_F3, Qt::ControlModifier | Qt::ShiftModifier, asked("Mark current row")},
+      {Qt::Key_H, Qt::ControlModifier, [&] { return rowHeights == 1; }},
+      {Qt::Key_F3, Qt::ControlModifier, [&] { return colours == 1; }},
+      {Qt::Key_F, Qt::ControlModifier, [&] { return finds == 1; }},
+      {Qt::Key_R, Qt::ControlModifier, [&] { return finds == 2; }},
+      {Qt::Key_F2, Qt::ControlModifier, [&] { return ranges == 1; }},
+      {Qt::Key_F9, Qt::ControlModifier, [&] { return ranges == 2; }},
+      {Qt::Key_F12, Qt::ControlModifier, [&] { return ranges == 3; }},
+      {Qt::Key_F7, Qt::ControlModifier | Qt::ShiftModifier, [&] { return clipboard().startsWith("\r\n"); }},
+  };
+  QGuiApplication::clipboard()->clear();
+  grid().setCurCell(1, 1);
+  for (const Case &c : cases) {
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    QTest::keyClick(active()->iGrid1->view(), c.key, c.mods);
+    EXPECT_TRUE(c.reached()) << QKeySequence(int(c.mods) | int(c.key)).toString().toStdString();
+  }
+}
+
+// --- One session through the program's own windows ---
+
+// A user's whole round in one run: ticks, a colour, a style and the filter
+// by it, a row moved, the ticked rows copied, a total, the export, a
+// replacement, the save and its file read back, then a designed table and
+// its text table.  Every step goes through a menu item, a grid key or a
+// tool button, and every window it opens is answered here.
+TEST_F(TableRowsTest, OneSessionTicksColoursFiltersMovesCopiesTotalsExportsReplacesAndDesigns) {
+  TableWindow *t = openCopy(QStringLiteral("session.tbx"));
+  Grid &g = grid();
+  const int rows = g.RowCount();
+  ASSERT_GE(rows, 6);
+  ASSERT_EQ(g.ColCount(), 3);
+
+  // Ticks: all removed, then rows 2 and 5 ticked one by one.
+  prompts().queueAnswer(mb::Yes);
+  run("mnuSelAll_UnTickBoxes");
+  EXPECT_EQ(tickedRowCount(g), 0);
+  g.setCurCell(2, 1);
+  run("mnuEdit_ToggleSelection");
+  g.setCurCell(5, 1);
+  run("mnuEdit_ToggleSelection");
+  EXPECT_EQ(tickedRowCount(g), 2);
+
+  // Row 5 red through the row-colour window; row 2 bold by its key.
+  std::function<void(frmRowColour &)> colourAnswer;
+  frmRowColour::setRunner([&](frmRowColour &w) { colourAnswer(w); });
+  colourAnswer = [](frmRowColour &w) {
+    w.lstColourOptions->setCurrentRow(3);
+    w.cmdAccept_Click();
+  };
+  run("mnuFormat_RowColour");
+  EXPECT_EQ(g.CellBackColor(5, 1), 255);
+  g.setCurCell(2, 1);
+  const bool wasBold = g.CellFont(2, 1).bold();
+  key(Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_NE(g.CellFont(2, 1).bold(), wasBold);
+  if (!g.CellFont(2, 1).bold()) key(Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_TRUE(g.CellFont(2, 1).bold());
+
+  // The filter to bold shows the bold rows only, then all rows again.
+  int bold = 0;
+  for (int r = 1; r <= rows; ++r)
+    if (g.CellFont(r, 1).bold()) ++bold;
+  colourAnswer = [](frmRowColour &w) {
+    w.optBold->setChecked(true);
+    w.cmdFilter_Click();
+  };
+  prompts().clear();
+  run("mnuFormat_RowColour");
+  EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("[ %1 ] items with chosen attribute.").arg(bold)});
+  EXPECT_TRUE(g.RowVisible(2));
+  EXPECT_FALSE(g.RowVisible(5));
+  colourAnswer = [](frmRowColour &w) { w.cmdRemoveFilter_Click(); };
+  run("mnuFormat_RowColour");
+  EXPECT_TRUE(g.RowVisible(5));
+
+  // Row 5 moves up: its texts, tick and colour all go to row 4.
+  const QString term5 = g.CellText(5, 1), term4 = g.CellText(4, 1);
+  g.setCurCell(5, 1);
+  frame->findChild<QToolButton *>("imgUp")->click();
+  EXPECT_EQ(g.CurRow(), 4);
+  EXPECT_EQ(g.CellText(4, 1), term5);
+  EXPECT_EQ(g.CellText(5, 1), term4);
+  EXPECT_TRUE(rowTicked(g, 4));
+  EXPECT_FALSE(rowTicked(g, 5));
+  EXPECT_EQ(g.CellBackColor(4, 3), 255);
+
+  // The ticked rows (2 and 4) to the clipboard, comma-delimited, without
+  // the second field.
+  delimiter = [](frmDelimiterType &w) {
+    EXPECT_EQ(w.lblCheckedRows->text(), "2");
+    EXPECT_EQ(w.lblDestination->text(), "clipboard");
+    w.optDelimiter[1]->setChecked(true);
+    w.lstColumns->item(1)->setCheckState(Qt::Unchecked);
+    w.cmdProceed_Click();
+  };
+  run("mnuCopyCheckedRowsToClipb");
+  delimiter = nullptr;
+  EXPECT_EQ(clipboard(), "\r\n" + g.CellText(2, 1) + "," + g.CellText(2, 3) + "\r\n\r\n" + g.CellText(4, 1) + "," +
+                             g.CellText(4, 3) + "\r\n\r\n");
+
+  // A total of the third column over the ticked rows.
+  g.setCellValue(2, 3, QStringLiteral("10"));
+  g.setCellValue(4, 3, QStringLiteral("2.5"));
+  g.setCellValue(1, 3, QStringLiteral("1000"));  // not ticked: not counted
+  t->TableAltered = 0;
+  g.setCurCell(2, 3);
+  rangeAnswer = 1;
+  prompts().queueAnswer(mb::Yes);
+  run("mnuCalc_Add");
+  ASSERT_EQ(g.RowCount(), rows + 1);
+  EXPECT_EQ(g.CellText(rows + 1, 3), "12.5");
+  EXPECT_EQ(g.CellText(rows + 1, 2), "Total:");
+  EXPECT_EQ(t->TableAltered, 1);
+
+  // The ticked rows exported: the titles, then rows 2 and 4, no gap.
+  const QString sheetPath = path("session.xlsx");
+  chooseAnswer(sheetPath);
+  run("mnuExport_Excel");
+  chooser = nullptr;
+  const vh::test::XlsxSheet sheet = vh::test::readXlsx(sheetPath);
+  ASSERT_TRUE(sheet.ok);
+  EXPECT_EQ(sheet.lastRow, 3);
+  EXPECT_EQ(sheet.cells.value("A1").text, g.ColHeaderText(1));
+  EXPECT_EQ(sheet.cells.value("A2").text, g.CellText(2, 1));
+  EXPECT_EQ(sheet.cells.value("A3").text, term5);
+  EXPECT_EQ(sheet.cells.value("C3").text, "2.5");
+  EXPECT_FALSE(sheet.cells.value("C3").isText);
+
+  // A replacement from the top of the table, case-blind.
+  g.setCellValue(3, 2, QStringLiteral("See the Glossary."));
+  frmTableFindReplace::setRunner([](frmTableFindReplace &w) {
+    w.cmdTextTop_Click();
+    w.Text1->setText(QStringLiteral("glossary"));
+    w.Text2->setText(QStringLiteral("word list"));
+    w.Check1->setChecked(false);
+    w.cmdReplaceButton->click();
+    w.cmdCancel->click();
+  });
+  run("mnuEdit_Replace");
+  EXPECT_EQ(g.CellText(3, 2), "See the word list.");
+
+  // Saved: the file holds the moved row's tick and colour, the bold row
+  // and the totals row.
+  run("mnuFile_Save");
+  EXPECT_EQ(t->TableAltered, 0);
+  const TableFileReadResult back = readTableFile(readFile("session.tbx"));
+  ASSERT_TRUE(back.looksLikeTable);
+  ASSERT_EQ(int(back.table.rows.size()), rows + 1);
+  EXPECT_EQ(back.table.rows[3].cells.value(0), term5);
+  EXPECT_EQ(back.table.rows[3].check, 1);
+  EXPECT_EQ(back.table.rows[3].backColour.value_or(-1), 255);
+  EXPECT_TRUE(back.table.rows[1].bold);
+  EXPECT_EQ(back.table.rows[size_t(rows)].cells.value(2), "12.5");
+  EXPECT_EQ(back.table.rows[2].cells.value(1), "See the word list.");
+
+  // A designed table of two columns, and its text table.
+  frmDesignTable::setRunner([](frmDesignTable &w) {
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    w.txtColumnName->setText(QStringLiteral("Word"));
+    w.cmdAssign_Click();
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(1));
+    w.txtColumnName->setText(QStringLiteral("Count"));
+    w.cmdAssign_Click();
+    w.cmdMake_Click();
+  });
+  run("mnuEdit_DesignDb");
+  frmDesignTable::setRunner(nullptr);
+  ASSERT_EQ(openWindows(), 2);
+  TableWindow *designed = active();
+  ASSERT_NE(designed, t);
+  Grid &d = grid();
+  ASSERT_EQ(d.ColCount(), 2);
+  ASSERT_EQ(d.RowCount(), 8);
+  d.setCellValue(1, 1, QStringLiteral("alpha"));
+  d.setCellValue(1, 2, QStringLiteral("3"));
+  frmFormatTable::setRunner([](frmFormatTable &w) {
+    w.chkColumnToFirstRow->setChecked(true);
+    w.cmdProceed->click();
+  });
+  QStringList cells;
+  int tableRows = 0;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    for (QTextFrame *f : w.ThisTextCtrl->document()->rootFrame()->childFrames())
+      if (auto *tt = qobject_cast<QTextTable *>(f)) {
+        tableRows = tt->rows();
+        for (int r = 0; r < 2; ++r)
+          for (int c = 0; c < tt->columns(); ++c) {
+            QTextCursor at = tt->cellAt(r, c).firstCursorPosition();
+            at.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            cells << at.selectedText();
+          }
+      }
+  });
+  rangeAnswer = 0;
+  run("mnuEdit_MakeTable");
+  EXPECT_EQ(tableRows, 9);
+  EXPECT_EQ(cells, (QStringList{"Word", "Count", "alpha", "3"}));
+  // The text table leaves the designed table as it was.
+  EXPECT_EQ(designed->TableAltered, 1);
+  EXPECT_EQ(d.RowCount(), 8);
+}
+
 // --- Recent and loaded tables ---
 
 TEST_F(TableRowsTest, TheRecentListsNewTextAndFolderExitsOpenANewTableAndTheLister) {
+  QDir().mkpath(path("elsewhere"));
   start({copyOfSample("recent.tbx")});
+  // The lister is to open in the entry's folder, not where the process is.
+  QDir::setCurrent(path("elsewhere"));
+  QString listerFolder;
+  chooser = [&listerFolder](frmGetFileFromTree &w) {
+    listerFolder = w.currentFolder();
+    w.Cancel();
+  };
   ASSERT_EQ(openWindows(), 1);
   frmFileList::setRunner([](frmFileList &w) { w.StartNewText(); });
   run("mnuFile_Recent");
@@ -975,6 +1316,8 @@ TEST_F(TableRowsTest, TheRecentListsNewTextAndFolderExitsOpenANewTableAndTheList
   run("mnuFile_Recent");
   EXPECT_EQ(choosers, before + 1);
   EXPECT_EQ(chooserTitles.last(), "Directory lister");
+  EXPECT_EQ(QDir(listerFolder).canonicalPath(), QDir(folder()).canonicalPath());
+  chooser = nullptr;
   EXPECT_EQ(openWindows(), 2);
   // A recent table deleted since: named, nothing opened, no crash.
   ASSERT_TRUE(QFile::remove(path("recent.tbx")));

@@ -88,7 +88,9 @@ void TableWindow::mnuEdit_MakeTable_Clack() {
   tx.setSelStart(2);
   const int id = tx.tableInsert(int(taken.size()) + titles, cols);
   if (id == 0) {
-    msgBox(QStringLiteral("A text table of [ %1 ] rows and [ %2 ] columns cannot be made.")
+    // Said with the reason; the table window stays as it was.
+    msgBox(QStringLiteral("A text table of [ %1 ] rows and [ %2 ] columns cannot be made:\r\n\r\n"
+                          "a text table holds 1 to 32767 rows.")
                .arg(taken.size() + titles)
                .arg(cols),
            mb::OkOnly | mb::Exclamation);

@@ -1,6 +1,7 @@
 #include "common/platform/widgets/tab_styles.h"
 
 #include <QMdiArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
 #include <iterator>
@@ -42,6 +43,13 @@ void applyTabStyle(QMdiArea *area, int style) {
   const int i = cycleIndex(style);
   area->setTabShape(i % 2 ? QTabWidget::Triangular : QTabWidget::Rounded);
   area->setDocumentMode((i / 2) % 2 == 1);
+}
+
+bool tabStripBaseForStyle(int style) { return style <= 10; }
+
+void showTabStripBase(QMdiArea *area, bool on) {
+  if (!area) return;
+  if (auto *bar = area->findChild<QTabBar *>()) bar->setDrawBase(on);
 }
 
 void applyTabStyle(QTabWidget *tabs, int style) {

@@ -21,5 +21,9 @@ void applyTabStyle(QMdiArea *area, int style);
 bool isTabStyle(int style);
 // The colour of the strip in a style, which the frame's panels take.
 QColor tabStripColour(int style);
+// The strip's option that goes with its style: the line under the tabs,
+// on for the plainer styles (numbers up to 10), off for the others.
+bool tabStripBaseForStyle(int style);
+void showTabStripBase(QMdiArea *area, bool on);
 
 }  // namespace vh
