@@ -18,7 +18,7 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListView;
+class QTreeView;
 class QMenuBar;
 class QPushButton;
 
@@ -35,7 +35,7 @@ class frmUnicodeFiles : public QDialog, public ModalDriver<frmUnicodeFiles> {
   static void showModal(const QString &folder, QWidget *parent = nullptr, UnicodeFileViewer viewer = {});
 
   QMenuBar *menuBar;
-  QListView *igFiles, *igFiles2;
+  QTreeView *igFiles, *igFiles2;
   QGroupBox *Frame1;
   QLabel *lblCount;
   QLineEdit *txtInfo, *txtANSI, *txFileName;

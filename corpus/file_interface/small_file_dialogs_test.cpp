@@ -531,6 +531,12 @@ TEST_F(SmallFileDialogsTest, UnicodeNamesWindowFromItsKey) {
     count = u.lblCount->text();
     EXPECT_EQ(u.btnHideNonUnicode->text(), "&Toggle view mode");
     EXPECT_EQ(u.unicodeNames().size(), 2);
+    // Both grids carry their one column's title.
+    for (QTreeView *grid : {u.igFiles, u.igFiles2}) {
+      EXPECT_FALSE(grid->isHeaderHidden());
+      EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), "File name");
+      EXPECT_EQ(grid->model()->columnCount(), 1);
+    }
     // The Unicode-only grid is in front after the listing.
     ASSERT_FALSE(u.igFiles2->isHidden());
     for (int r = 0; r < u.igFiles2->model()->rowCount(); ++r) {
