@@ -300,7 +300,7 @@ bool frmUnicodeFiles::eventFilter(QObject *watched, QEvent *event) {
       if (n) showName(n->name);
       return true;
     }
-    if (k.key == vk::Space || k.key == vk::Enter) {
+    if ((k.key == vk::Space || k.key == vk::Enter) && (grid == igFiles || viewKeysInUnicodeGrid)) {
       ViewChosenFile();
       return true;
     }

@@ -41,6 +41,10 @@ class frmUnicodeFiles : public QDialog, public ModalDriver<frmUnicodeFiles> {
   QLineEdit *txtInfo, *txtANSI, *txFileName;
   QPushButton *btnHideNonUnicode, *cmdView, *btnRefresh, *btnHelp, *cmdCancel, *cmdExplore, *cmdGlyphAtlas;
 
+  // Space and Enter view the current file in the Unicode-only grid too
+  // (a program whose window takes them in the full grid alone clears it).
+  bool viewKeysInUnicodeGrid = true;
+
   void ScanFolder();
   void ToggleDisplay();
   void ViewChosenFile();
