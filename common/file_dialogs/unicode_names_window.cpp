@@ -11,9 +11,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
@@ -51,8 +51,10 @@ class UnicodeNamesModel : public QAbstractListModel {
     if (role == Qt::ForegroundRole && !n.unicode) return QColor(0xE0, 0xE0, 0xE0);
     return {};
   }
-  QVariant headerData(int, Qt::Orientation, int role) const override {
-    return role == Qt::DisplayRole ? QVariant(QStringLiteral("File name")) : QVariant();
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    return role == Qt::DisplayRole && orientation == Qt::Horizontal && section == 0
+               ? QVariant(QStringLiteral("File name"))
+               : QVariant();
   }
   const FolderName *nameAt(int row) const {
     return names_ && row >= 0 && row < rows_.size() ? &names_->names.at(rows_.at(row)) : nullptr;
@@ -105,22 +107,25 @@ frmUnicodeFiles::frmUnicodeFiles(const QString &folder, QWidget *parent, Unicode
 
   all_ = new UnicodeNamesModel(false, this);
   unicodeOnly_ = new UnicodeNamesModel(true, this);
-  igFiles = objectNamed(new QListView(this), "igFiles");
-  igFiles2 = objectNamed(new QListView(this), "igFiles2");
+  igFiles = objectNamed(new QTreeView(this), "igFiles");
+  igFiles2 = objectNamed(new QTreeView(this), "igFiles2");
   igFiles->setModel(all_);
   igFiles2->setModel(unicodeOnly_);
-  for (QListView *grid : {igFiles, igFiles2}) {
+  for (QTreeView *grid : {igFiles, igFiles2}) {
+    // One column "File name", flat, as wide as the grid.
     grid->setFont(unicodeFont);
-    grid->setUniformItemSizes(true);
+    grid->setRootIsDecorated(false);
+    grid->setItemsExpandable(false);
+    grid->setUniformRowHeights(true);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->installEventFilter(this);
-    connect(grid, &QListView::clicked, this, [this, grid](const QModelIndex &i) {
+    connect(grid, &QTreeView::clicked, this, [this, grid](const QModelIndex &i) {
       const FolderName *n = static_cast<UnicodeNamesModel *>(grid->model())->nameAt(i.row());
       if (n) showName(n->name);
     });
   }
-  connect(igFiles, &QListView::doubleClicked, this, [this] { ViewChosenFile(); });
+  connect(igFiles, &QTreeView::doubleClicked, this, [this] { ViewChosenFile(); });
   igFiles2->hide();
 
   auto button = [this](const char *name, const char *caption) {
@@ -219,7 +224,7 @@ void frmUnicodeFiles::showName(const QString &name) {
 }
 
 QString frmUnicodeFiles::currentName() const {
-  const QListView *grid = igFiles2->isHidden() ? igFiles : igFiles2;
+  const QTreeView *grid = igFiles2->isHidden() ? igFiles : igFiles2;
   const FolderName *n = static_cast<UnicodeNamesModel *>(grid->model())->nameAt(grid->currentIndex().row());
   return n ? n->name : QString();
 }
@@ -238,7 +243,7 @@ QStringList frmUnicodeFiles::unicodeNames() const {
 }
 
 void frmUnicodeFiles::ViewChosenFile() {
-  const QListView *grid = igFiles2->isHidden() ? igFiles : igFiles2;
+  const QTreeView *grid = igFiles2->isHidden() ? igFiles : igFiles2;
   const FolderName *n = static_cast<UnicodeNamesModel *>(grid->model())->nameAt(grid->currentIndex().row());
   if (!n) return;
   if (TextFormatFromExtension(n->name, 1) == textformat::NotText) {
@@ -287,7 +292,7 @@ void frmUnicodeFiles::Help() {
 
 bool frmUnicodeFiles::eventFilter(QObject *watched, QEvent *event) {
   if ((watched == igFiles || watched == igFiles2) && event->type() == QEvent::KeyRelease) {
-    auto *grid = static_cast<QListView *>(watched);
+    auto *grid = static_cast<QTreeView *>(watched);
     const KeyCode k = keyCodeOf(*static_cast<QKeyEvent *>(event));
     static const int moves[] = {vk::Down, vk::Up, vk::PageDown, vk::PageUp, vk::Home, vk::End};
     if (std::find(std::begin(moves), std::end(moves), k.key) != std::end(moves)) {
@@ -295,7 +300,7 @@ bool frmUnicodeFiles::eventFilter(QObject *watched, QEvent *event) {
       if (n) showName(n->name);
       return true;
     }
-    if (k.key == vk::Space || k.key == vk::Enter) {
+    if ((k.key == vk::Space || k.key == vk::Enter) && (grid == igFiles || viewKeysInUnicodeGrid)) {
       ViewChosenFile();
       return true;
     }

@@ -18,7 +18,7 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListView;
+class QTreeView;
 class QMenuBar;
 class QPushButton;
 
@@ -35,11 +35,15 @@ class frmUnicodeFiles : public QDialog, public ModalDriver<frmUnicodeFiles> {
   static void showModal(const QString &folder, QWidget *parent = nullptr, UnicodeFileViewer viewer = {});
 
   QMenuBar *menuBar;
-  QListView *igFiles, *igFiles2;
+  QTreeView *igFiles, *igFiles2;
   QGroupBox *Frame1;
   QLabel *lblCount;
   QLineEdit *txtInfo, *txtANSI, *txFileName;
   QPushButton *btnHideNonUnicode, *cmdView, *btnRefresh, *btnHelp, *cmdCancel, *cmdExplore, *cmdGlyphAtlas;
+
+  // Space and Enter view the current file in the Unicode-only grid too
+  // (a program whose window takes them in the full grid alone clears it).
+  bool viewKeysInUnicodeGrid = true;
 
   void ScanFolder();
   void ToggleDisplay();

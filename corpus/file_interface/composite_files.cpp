@@ -139,7 +139,7 @@ void frmJoinFiles::cmdJoin_Click() {
   int count = 0;
   // Every joining starts afresh, so a second one never doubles the first.
   QTextDocument composite;
-  QStringList unread;
+  QStringList unread, holdingHeaders;
   for (const QString &name : files_) {
     // Names differing in letter case are different files here.
     if (name == output) continue;
@@ -153,6 +153,12 @@ void frmJoinFiles::cmdJoin_Click() {
     // file.
     if (!loaded.ok) {
       unread << name + QStringLiteral(": ") + loaded.error;
+      continue;
+    }
+    // A text that holds a header line of its own would be cut there when
+    // the composite is split, and its tail written under the inner name.
+    if (part.toPlainText().contains(kCompositeStartMarker)) {
+      holdingHeaders << name;
       continue;
     }
     lblRunningCount->setText(QString::number(++count));
@@ -182,6 +188,12 @@ void frmJoinFiles::cmdJoin_Click() {
   if (!unread.isEmpty())
     msgBox(QStringLiteral("These files could not be read and are not part of the composite file:\r\n\r\n") +
                unread.join(QStringLiteral("\r\n")),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+  if (!holdingHeaders.isEmpty())
+    msgBox(QStringLiteral("These files hold a composite header line (\"") + kCompositeStartMarker.trimmed() +
+               QStringLiteral(" ...\") of their own and would not split back whole, so they are not part of the "
+                              "composite file:\r\n\r\n") +
+               holdingHeaders.join(QStringLiteral("\r\n")),
            mb::OkOnly | mb::Exclamation, QString(), this);
   QApplication::processEvents();
   lblFinished->show();

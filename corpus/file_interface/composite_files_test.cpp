@@ -194,6 +194,33 @@ TEST_F(CompositeFilesTest, AFileThatCannotBeReadIsLeftOutAndNamed) {
                                                    "\xA7" "1 File: e.txt \xA7\r\nEEE"));
 }
 
+// A text with a header line of its own would be cut there by the split and
+// its tail written under the inner name: it stays out of the composite, is
+// named, and the composite splits back into exactly the files it holds.
+TEST_F(CompositeFilesTest, AFileHoldingAHeaderLineIsLeftOutAndNamed) {
+  writeFile("data/e.txt", "before\r\n\xA7" "1 File: a.txt \xA7\r\nafter");
+  auto w = openLister();
+  frmJoinFiles::setRunner([&](frmJoinFiles &j) {
+    prompts().clear();
+    j.cmdJoin->click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("These files hold a composite header line"));
+    EXPECT_TRUE(prompts().messages[0].text.endsWith("\r\n\r\ne.txt")) << prompts().messages[0].text.toStdString();
+    EXPECT_EQ(j.lblRunningCount->text(), "2");
+    EXPECT_FALSE(j.lblFinished->isHidden());
+  });
+  w->selectNames({"a.txt", "b.txt", "e.txt"});
+  w->cmdCompositeFile->click();
+  const QByteArray composite = read("data/Composite.txt");
+  EXPECT_EQ(composite, QByteArray("\xA7" "1 File: a.txt \xA7\r\nAAA one\r\n"
+                                  "\xA7" "1 File: b.txt \xA7\r\nBBB two"));
+  QStringList names;
+  for (const CompositePart &part : compositeParts(QString::fromLatin1(composite))) names << part.name;
+  EXPECT_EQ(names, QStringList({"a.txt", "b.txt"}));
+  // The file itself is untouched.
+  EXPECT_EQ(read("data/e.txt"), QByteArray("before\r\n\xA7" "1 File: a.txt \xA7\r\nafter"));
+}
+
 // A name with a folder part is refused, not cut to its last part.
 TEST_F(CompositeFilesTest, AnOutputNameWithAFolderIsRefused) {
   auto w = openLister();

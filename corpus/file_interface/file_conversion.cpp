@@ -129,7 +129,11 @@ QString stripMarkup(const QString &text) {
       continue;
     }
     if (c == QLatin1Char('&')) {
-      const qsizetype semicolon = text.indexOf(QLatin1Char(';'), i + 1);
+      // The ";" is looked for only as far as the longest entity reaches: a
+      // search to the end for every "&" makes a large file of lone "&"s take
+      // time that grows with the square of its size.
+      const qsizetype semicolon =
+          QStringView(text).mid(i + 1, kLongestEntity).indexOf(QLatin1Char(';')) + i + 1;
       if (semicolon > i + 1 && semicolon - i <= kLongestEntity) {
         const int value = entityValue(QStringView(text).mid(i + 1, semicolon - i - 1));
         if (value >= 0) {

@@ -77,6 +77,12 @@ TEST(FileConversionRules, EntitiesAreDecodedAndALoneAmpersandKeepsTheRest) {
       {"<?xml version=\"1.0\"?><r>t</r>", "t"},
   };
   for (const auto &c : cases) EXPECT_EQ(stripMarkup(QString::fromUtf8(c.in)), c.out) << c.in;
+  // A ";" beyond the longest entity ends none; a large text of lone "&"s
+  // comes through whole.
+  EXPECT_EQ(stripMarkup("&#0000000000065;"), "&#0000000000065;");
+  EXPECT_EQ(stripMarkup("&amp;&#00000065;"), "&A");
+  const QString ampersands = QString(200000, QLatin1Char('&')) + QStringLiteral("end;");
+  EXPECT_EQ(stripMarkup(ampersands), ampersands);
 }
 
 TEST(FileConversionRules, XmlTextKeepsItsEncodingReadable) {

@@ -37,6 +37,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
+#include "common/core/launcher.h"
 #include "corpus/file_interface/composite_files.h"
 #include "corpus/file_interface/file_conversion.h"
 #include "corpus/frame/corpus_main_window.h"
@@ -824,7 +825,7 @@ bool frmMyGetFile::eventFilter(QObject *watched, QEvent *event) {
       return true;
     }
     if (inControl && key->key() == Qt::Key_U && mods == Qt::AltModifier) {
-      runProgramCommand("RunUnicodeFileExplorer");
+      RunUnicodeFileExplorer(txtFullPath->text());
       return true;
     }
     if (watched == ListView1 && key->key() == Qt::Key_U && mods == (Qt::ControlModifier | Qt::AltModifier)) {

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "common/core/directory_lister.h"
+#include "common/core/launcher.h"
 #include "common/testing/program_folder_fixture.h"
 #include "corpus/file_interface/database_window.h"
 #include "corpus/file_interface/file_interface.h"
@@ -276,17 +277,39 @@ TEST_F(FileWindowMenusTest, KeysOfTheControls) {
   QTest::keyClick(w->txtSearchSpec, Qt::Key_S, Qt::AltModifier | Qt::ShiftModifier);
   EXPECT_EQ(QApplication::focusWidget(), w->ListView1);
 
-  // Viewing a file without the main window, and the Unicode file explorer,
-  // go to windows this test does not have; no key changes a file.
-  const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Space, Qt::NoModifier},
-                                                            {Qt::Key_U, Qt::AltModifier}};
-  for (const auto &[key, mods] : keys) {
-    prompts().clear();
-    QTest::keyClick(w->ListView1, key, mods);
-    ASSERT_EQ(prompts().messages.size(), 1) << key;
-    EXPECT_EQ(prompts().messages[0].text, kNotAvailable) << key;
-  }
+  // Viewing a file without the main window goes to a window this test does
+  // not have; no key changes a file.
+  prompts().clear();
+  QTest::keyClick(w->ListView1, Qt::Key_Space);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, kNotAvailable);
   EXPECT_EQ(w->listedNames(), (QStringList{"alpha.txt", "beta.txt"}));
+}
+
+// Alt+U starts the Unicode file explorer on the path box's folder, or says
+// it cannot be found.
+TEST_F(FileWindowMenusTest, AltUStartsTheUnicodeFileExplorerOnThePathBoxFolder) {
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  prompts().clear();
+  QTest::keyClick(w->ListView1, Qt::Key_U, Qt::AltModifier);
+  EXPECT_TRUE(started.isEmpty());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"))
+      << prompts().messages[0].text.toStdString();
+
+  writeFile("GlyphAtlas", "#!/bin/sh\n");
+  prompts().clear();
+  QTest::keyClick(w->txtInputLine, Qt::Key_U, Qt::AltModifier);
+  setProgramStarter({});
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(QFileInfo(started[0].program).fileName(), "GlyphAtlas");
+  EXPECT_EQ(started[0].arguments, QStringList{QDir::toNativeSeparators(w->txtFullPath->text())});
+  EXPECT_FALSE(w->txtFullPath->text().isEmpty());
 }
 
 }  // namespace

@@ -531,6 +531,12 @@ TEST_F(SmallFileDialogsTest, UnicodeNamesWindowFromItsKey) {
     count = u.lblCount->text();
     EXPECT_EQ(u.btnHideNonUnicode->text(), "&Toggle view mode");
     EXPECT_EQ(u.unicodeNames().size(), 2);
+    // Both grids carry their one column's title.
+    for (QTreeView *grid : {u.igFiles, u.igFiles2}) {
+      EXPECT_FALSE(grid->isHeaderHidden());
+      EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal).toString(), "File name");
+      EXPECT_EQ(grid->model()->columnCount(), 1);
+    }
     // The Unicode-only grid is in front after the listing.
     ASSERT_FALSE(u.igFiles2->isHidden());
     for (int r = 0; r < u.igFiles2->model()->rowCount(); ++r) {
@@ -542,6 +548,24 @@ TEST_F(SmallFileDialogsTest, UnicodeNamesWindowFromItsKey) {
     u.cmdView->click();
     ASSERT_EQ(prompts().messages.size(), 1);
     EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot load this file :")) << prompts().messages[0].text.toStdString();
+    // Space and Enter view a file from the full grid, not from the other.
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+      prompts().clear();
+      QTest::keyClick(u.igFiles2, key);
+      EXPECT_TRUE(prompts().messages.isEmpty()) << key;
+    }
+    u.ToggleDisplay();
+    ASSERT_FALSE(u.igFiles->isHidden());
+    for (int r = 0; r < u.igFiles->model()->rowCount(); ++r) {
+      const QModelIndex i = u.igFiles->model()->index(r, 0);
+      if (i.data().toString().contains(QChar(0x03C9))) u.igFiles->setCurrentIndex(i);
+    }
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+      prompts().clear();
+      QTest::keyClick(u.igFiles, key);
+      ASSERT_EQ(prompts().messages.size(), 1) << key;
+      EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot load this file :")) << key;
+    }
     u.reject();
   });
   w->RefreshFileList();

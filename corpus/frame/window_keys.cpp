@@ -183,6 +183,8 @@ void installProgramSmallWindows() {
     window.btnHideNonUnicode->setText(QStringLiteral("&Toggle view mode"));
     for (QAction *a : window.menuBar->actions())
       if (a->objectName() == QLatin1String("mnuHide")) a->setText(QStringLiteral("&Toggle view mode"));
+    // Space and Enter view a file from the full grid only.
+    window.viewKeysInUnicodeGrid = false;
     SharedWindowKeys::install(&window, true);
   });
   frmCopyMove::setPreparer(withoutEditor);

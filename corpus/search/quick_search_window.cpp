@@ -516,7 +516,8 @@ frmQuickFind::frmQuickFind(CorpusSettings &settings, SearchParameters &parameter
   ProgressBar1 = new QProgressBar(frameProgress);
   lblLookingFor = new QLabel(frameProgress);
   auto *pl = new QGridLayout(frameProgress);
-  pl->addWidget(new QLabel(QStringLiteral("Looking for"), frameProgress), 0, 0);
+  lblLookingForTitle = new QLabel(QStringLiteral("Looking for"), frameProgress);
+  pl->addWidget(lblLookingForTitle, 0, 0);
   pl->addWidget(lblLookingFor, 0, 1);
   pl->addWidget(new QLabel(QStringLiteral("No. of finds"), frameProgress), 1, 0);
   pl->addWidget(lblNoOfFinds, 1, 1);
@@ -1532,9 +1533,19 @@ void frmQuickFind::transferReturns() {
   values.TransferRowCount = qint32(chosen.size());
   const bool numbered = settings_.number(quick_line::NumberFinds) == 1;
   values.TransferredRows.clear();
-  for (int i : chosen)
-    values.TransferredRows << transferredCells(rows_[i], numbered, values.TransferWithDelimiters == 1,
+  frameProgress->setTitle(QStringLiteral("Transferring returns to retrieval level"));
+  lblLookingForTitle->hide();
+  lblLookingFor->hide();
+  frameProgress->show();
+  for (qsizetype k = 0; k < chosen.size(); ++k) {
+    lblNoOfFinds->setText(QString::number(k + 1));
+    values.TransferredRows << transferredCells(rows_[chosen[k]], numbered, values.TransferWithDelimiters == 1,
                                                parameters_.findDelimiterLeft, parameters_.findDelimiterRight);
+  }
+  lblLookingForTitle->show();
+  lblLookingFor->show();
+  ListView1->show();
+  frameProgress->hide();
   values.TransferredString = LocString->text();
   values.ReturnsTransferred = true;
   // The hand-over closes the window whatever the text pane shows.

@@ -238,7 +238,7 @@ class frmQuickFind : public QDialog, public ModalDriver<frmQuickFind> {
   QRadioButton *optRange[5];
   QLabel *lblLeftMargin;
   QLabel *lblYesNo, *lblFinds, *lblSelectedItems, *lblNoOfFinds, *lblNumberOfFile, *lblCurrentFileInSearch,
-      *lblLocateString, *lblLookingFor;
+      *lblLocateString, *lblLookingFor, *lblLookingForTitle = nullptr;
   QListWidget *ListView1;
   QGroupBox *frameCurrentText, *frameProgress;
   TextControl *tmpRTFbox;

@@ -812,6 +812,11 @@ TEST_F(QuickSearchWindowTest, TransferHandsTheReturnsToTheAdvancedSearchAndCollo
     w.cmdCollocation->click();
     w.cmdTransfer->click();
     EXPECT_FALSE(w.isVisible());
+    // The progress frame told the hand-over row by row and is gone again.
+    EXPECT_EQ(w.frameProgress->title(), "Transferring returns to retrieval level");
+    EXPECT_EQ(w.lblNoOfFinds->text(), QString::number(n));
+    EXPECT_TRUE(w.frameProgress->isHidden());
+    EXPECT_FALSE(w.lblLookingFor->isHidden());
   });
   frmRetrieve::setRunner({});
   frmCollocates::setRunner({});
