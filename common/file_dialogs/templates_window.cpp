@@ -196,7 +196,7 @@ void frmTemplates::ReadTemplateList() {
 void frmTemplates::Choose(int insert) {
   const int row = lstDescription->currentRow();
   if (row < 0 || row >= entries.size() || entries[row].isDivider()) return;
-  Host::current().setValue(QStringLiteral("TemplateInsertFlag"), insert);
+  Host::current().keepValue(QStringLiteral("TemplateInsertFlag"), insert);
   CloseTemplateList(1);
 }
 

@@ -133,7 +133,8 @@ void mdiDocForm::mnuEdit_Redo_Clack() {
 }
 
 void mdiDocForm::mnuQuickUndelete_Clack() {
-  frmQuickUndelete::showModal({}, &wb_.main());
+  // Its "&Undo buffers" goes on to this text's undo buffers (Alt+F11).
+  frmQuickUndelete::showModal([this] { RestoreUndoBuffer(); }, &wb_.main());
   focusText();
 }
 

@@ -149,6 +149,10 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("MiniTextsPlacement.Width"), line::MiniTextsWidth);
   bindSetting(QStringLiteral("MiniTextsPlacement.Height"), line::MiniTextsHeight);
   bindSetting(QStringLiteral("MiniTextsFolder"), line::MiniTextsFolder);
+  bindSetting(QStringLiteral("DateFormatIndex"), line::DateFormatIndex);
+  bindSetting(QStringLiteral("TimeFormatIndex"), line::TimeFormatIndex);
+  bindSetting(QStringLiteral("TemplateListPath"), line::TemplateListFile);
+  bindSetting(QStringLiteral("TemplateInsertFlag"), line::TemplateInsertMode);
   // The mini texts, the storage area and the clipboard viewer insert into
   // the active text, which is then altered.
   registerTextReceiver(0, [this] {
