@@ -138,6 +138,16 @@ void mdiDocForm::mnuQuickUndelete_Clack() {
   focusText();
 }
 
+void mdiDocForm::mnuFile_Drafts_Clack() {
+  // Opened from the menu the drafts window is in its normal mode (0), not
+  // the closing question's.
+  Host &h = Host::current();
+  h.DialogResult = 0;
+  h.showDraftsWindow();
+  h.DialogResult = 0;
+  focusText();
+}
+
 void mdiDocForm::mnuView_MiniTextFiles_Clack() {
   frmFormattedStrings::showModal(QStringLiteral("VH_Workbench"), &wb_.main());
   focusText();

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <gtest/gtest.h>
 
 #include "common/platform/system/message_box.h"
@@ -18,6 +19,7 @@
 #include "common/text_windows/storage_area.h"
 #include "common/text_windows/storage_notice.h"
 #include "common/core/date_stamp_window.h"
+#include "common/file_dialogs/drafts_window.h"
 #include "common/file_dialogs/templates_window.h"
 #include "text_tool/document/block_buffers_window.h"
 #include "text_tool/document/test_workbench.h"
@@ -207,6 +209,33 @@ TEST_F(WorkbenchStorageAreaTest, TheDateFormsAndTheTemplateListAreKeptInTheSetti
   ASSERT_TRUE(trigger("mnuMacro_Template"));
   frmTemplates::setRunner(nullptr);
   EXPECT_EQ(frame->GLOBAL.settings.number(83), 1);
+}
+
+// "Save text as draft" (Ctrl+Shift+D) opens the drafts of the backup
+// folder in the normal mode; its "&Save draft" keeps the active text there.
+TEST_F(WorkbenchStorageAreaTest, TheFileMenusDraftsOpenTheDraftsOfTheBackupFolder) {
+  QDir(folder()).mkdir("backup");
+  writeFile("backup/Draft_(2026-03-02)_01.rtf", "{\\rtf1\\ansi an older draft\\par}");
+  writeFile("backup/notes.txt", "not a draft");
+  frame->GLOBAL.settings.set(124, path("backup"));
+  start();
+  openEach({writeFile("notes.txt", "the text")});
+  ASSERT_TRUE(active());
+  QStringList listed;
+  QString closeCaption;
+  frmDrafts::setRunner([&](frmDrafts &w) {
+    w.FirstActivation();
+    for (int i = 0; i < w.File1->count(); ++i) listed << w.File1->item(i)->text();
+    closeCaption = w.cmdCancel->text();
+    w.SaveDraft();
+    w.CloseWindow();
+  });
+  ASSERT_TRUE(trigger("cmdDrafts"));
+  frmDrafts::setRunner(nullptr);
+  EXPECT_EQ(listed, QStringList{"Draft_(2026-03-02)_01.rtf"});
+  EXPECT_EQ(closeCaption, "Close window");
+  const QStringList drafts = QDir(path("backup")).entryList({"Draft*"}, QDir::Files);
+  EXPECT_EQ(drafts.size(), 2);
 }
 
 }  // namespace
