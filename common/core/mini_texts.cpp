@@ -100,8 +100,14 @@ frmFormattedStrings::frmFormattedStrings(const QString &prefix, QWidget *parent)
   resize(760, 560);
 
   Host &host = Host::current();
-  const TwipsRect place = keptWindowPlacement(QStringLiteral("MiniTextsPlacement"));
-  if (place.width > 6467 && place.height > 7079) restoreWindowPlacement(this, place, host.mainWindow());
+  TwipsRect place = keptWindowPlacement(QStringLiteral("MiniTextsPlacement"));
+  if (place.left != 0 || place.top != 0 || place.width != 0 || place.height != 0) {
+    // A size too small for the twelve boxes is not taken: the setting
+    // rises to the smallest the window keeps.
+    if (place.width <= 6467) host.keepValue(QStringLiteral("MiniTextsPlacement.Width"), place.width = 6468);
+    if (place.height <= 7079) host.keepValue(QStringLiteral("MiniTextsPlacement.Height"), place.height = 7080);
+    restoreWindowPlacement(this, place, host.mainWindow());
+  }
   folder_ = host.keptValue(QStringLiteral("MiniTextsFolder")).toString();
   if (folder_.isEmpty() || !QFileInfo(folder_).isDir()) folder_ = programFolder();
   host.setValue(QStringLiteral("MiniTextTarget"), 0);

@@ -163,6 +163,23 @@ TEST_F(MiniTextsTest, ABoxThatCannotBeWrittenIsNamedWithItsPath) {
   EXPECT_EQ(w.TextsAltered, 1);
 }
 
+// A kept size too small for the boxes is not taken; the setting rises to
+// 6468 by 7080 twips and the place is still taken.
+TEST_F(MiniTextsTest, AKeptSizeTooSmallRisesToTheSmallestTheWindowKeeps) {
+  host.setValue("MiniTextsPlacement.Left", 1440);
+  host.setValue("MiniTextsPlacement.Top", 1440);
+  host.setValue("MiniTextsPlacement.Width", 3000);
+  host.setValue("MiniTextsPlacement.Height", 9000);
+  frmFormattedStrings w("VH_Scribe");
+  EXPECT_EQ(host.value("MiniTextsPlacement.Width").toInt(), 6468);
+  EXPECT_EQ(host.value("MiniTextsPlacement.Height").toInt(), 9000);
+  host.setValue("MiniTextsPlacement.Width", 7000);
+  host.setValue("MiniTextsPlacement.Height", 7079);
+  frmFormattedStrings again("VH_Scribe");
+  EXPECT_EQ(host.value("MiniTextsPlacement.Width").toInt(), 7000);
+  EXPECT_EQ(host.value("MiniTextsPlacement.Height").toInt(), 7080);
+}
+
 TEST_F(MiniTextsTest, ABoxGoesIntoTheDocument) {
   frmFormattedStrings w("VH_Scribe");
   w.boxes[2]->setText("stamp ");
