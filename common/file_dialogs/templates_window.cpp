@@ -136,6 +136,8 @@ frmTemplates::frmTemplates(QWidget *parent) : QDialog(parent) {
   const TwipsRect place = keptWindowPlacement(QStringLiteral("TemplatesPlacement"));
   if (place.width > 0 && place.height > 0) restoreWindowPlacement(this, place, Host::current().mainWindow());
   ListAltered = 0;
+  ApplyWindowStyle(this);
+  lstDescription->setFocus();
 }
 
 void frmTemplates::showModal(QWidget *parent) {
