@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -126,6 +127,7 @@ frmDateType::frmDateType(QWidget *parent) : QDialog(parent) {
   cmbMonth->setCurrentIndex(now.month() - 1);
   const QString todayText = formatDate(now, QStringLiteral("dddd, d mmmm yyyy"));
   setWindowTitle(QStringLiteral("Today: ") + todayText);
+  lblToday->setText(todayText);
   stCalendar1->setSelectedDate(now);
   SetUpCalendars();
 
@@ -178,6 +180,8 @@ frmDateType::frmDateType(QWidget *parent) : QDialog(parent) {
   connect(cmdClock, &QPushButton::clicked, this, [] { Host::current().showClock(); });
   lstDate->installEventFilter(this);
   lstTime->installEventFilter(this);
+  ApplyUserFontToControls(this, 0);
+  ApplyWindowStyle(this);
 }
 
 void frmDateType::showModal(QWidget *parent) {

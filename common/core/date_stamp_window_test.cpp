@@ -43,6 +43,9 @@ TEST_F(DateStampTest, ResultTextByKindAndTheFormsChosenLastAreKept) {
   frmDateType w;
   EXPECT_EQ(host.DialogResult, 0);
   EXPECT_EQ(w.lstDate->count(), 7);
+  // "Today :" names the day as the title does.
+  EXPECT_EQ(w.lblToday->text(), dateForms(QDate::currentDate()).at(0));
+  EXPECT_EQ(w.windowTitle(), "Today: " + w.lblToday->text());
   w.lstDate->setCurrentRow(6);
   w.lstTime->setCurrentRow(3);
   w.cmdDateAndTime->click();

@@ -43,14 +43,22 @@ bool FolderBrowser::insideRoot(const QString &path) const {
 }
 
 QString FolderBrowser::BrowseForFolder() {
-  QString typedInvalid;
+  bool closedOnInvalid = false;
   BrowseDialog dialog(Owner, Title, [&] {
     const QString chosen = dialog_ ? dialog_->selectedFiles().value(0) : QString();
     if (QFileInfo(chosen).isDir() && insideRoot(chosen)) return true;
     if (!ValidateEditBox) return false;
     bool keepOpen = false;
     Q_EMIT ValidationFailed(QStringLiteral("Path invalid: ") + chosen, keepOpen);
-    return !keepOpen;
+    // Closed on a name that is no folder (or lies outside the root), the
+    // dialog chose nothing: the name never comes back as the folder, and
+    // the dialog's own "not found" box (outside the suite's message
+    // service) never shows.
+    if (!keepOpen && dialog_) {
+      closedOnInvalid = true;
+      dialog_->reject();
+    }
+    return false;
   });
   dialog.setFileMode(QFileDialog::Directory);
   dialog.setOption(QFileDialog::ShowDirsOnly, true);
@@ -76,18 +84,30 @@ QString FolderBrowser::BrowseForFolder() {
   else
     dialog.exec();
   dialog_ = nullptr;
-  if (dialog.result() != QDialog::Accepted) return QString();
+  if (dialog.result() != QDialog::Accepted || closedOnInvalid) return QString();
   const QString chosen = QDir::cleanPath(dialog.selectedFiles().value(0));
   displayName_ = QFileInfo(chosen).fileName().isEmpty() ? chosen : QFileInfo(chosen).fileName();
   return chosen;
 }
 
-void FolderBrowser::SetFolder(const QString &path) {
-  if (dialog_ && insideRoot(path)) dialog_->setDirectory(path);
+QString FolderBrowser::notShownError() { return QStringLiteral("Operation invalid unless dialog is displayed."); }
+
+bool FolderBrowser::SetFolder(const QString &path) {
+  if (!dialog_) {
+    lastError_ = notShownError();
+    return false;
+  }
+  if (insideRoot(path)) dialog_->setDirectory(path);
+  return true;
 }
 
-void FolderBrowser::SetStatus(const QString &text) {
-  if (dialog_) dialog_->setLabelText(QFileDialog::LookIn, text);
+bool FolderBrowser::SetStatus(const QString &text) {
+  if (!dialog_) {
+    lastError_ = notShownError();
+    return false;
+  }
+  dialog_->setLabelText(QFileDialog::LookIn, text);
+  return true;
 }
 
 QString FolderBrowser::SpecialFolderLocation(int csidl) {

@@ -35,9 +35,13 @@ class FolderBrowser : public QObject {
   QString BrowseForFolder();
   // The name of the folder chosen last.
   QString DisplayName() const { return displayName_; }
-  // Only while the dialog is shown (from a handler of its events).
-  void SetFolder(const QString &path);
-  void SetStatus(const QString &text);
+  // Only while the dialog is shown (from a handler of its events); false
+  // otherwise, with "Operation invalid unless dialog is displayed." as
+  // LastError().
+  bool SetFolder(const QString &path);
+  bool SetStatus(const QString &text);
+  QString LastError() const { return lastError_; }
+  static QString notShownError();
   bool isShown() const { return dialog_ != nullptr; }
   // The path of a shell special folder by its CSIDL number ("" unknown).
   static QString SpecialFolderLocation(int csidl);
@@ -55,6 +59,7 @@ class FolderBrowser : public QObject {
   bool insideRoot(const QString &path) const;
   QFileDialog *dialog_ = nullptr;
   QString displayName_;
+  QString lastError_;
 };
 
 }  // namespace vh

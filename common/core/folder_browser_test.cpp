@@ -59,6 +59,45 @@ TEST_F(FolderBrowserTest, ATypedNameThatIsNoFolderRaisesValidationFailed) {
   EXPECT_TRUE(failed.startsWith("Path invalid: ")) << failed.toStdString();
 }
 
+// A handler that lets the dialog close on a name that is no folder (or
+// one outside the root) gets nothing back, never the typed name.
+TEST_F(FolderBrowserTest, ClosingOnANameThatIsNoFolderHandsBackNothing) {
+  ASSERT_TRUE(QDir(folder()).mkpath("root/a"));
+  ASSERT_TRUE(QDir(folder()).mkpath("outside"));
+  for (const QString &typed : {path("root/no such folder"), path("outside")}) {
+    FolderBrowser b;
+    b.RootDir = path("root");
+    b.ValidateEditBox = true;
+    int failures = 0;
+    QObject::connect(&b, &FolderBrowser::ValidationFailed, [&](const QString &, bool &) { ++failures; });
+    FolderBrowser::setRunner([&](QFileDialog &d) {
+      d.selectFile(typed);
+      QMetaObject::invokeMethod(&d, "accept");
+      if (d.result() != QDialog::Accepted) d.reject();
+    });
+    EXPECT_EQ(b.BrowseForFolder(), QString()) << typed.toStdString();
+    EXPECT_EQ(failures, 1) << typed.toStdString();
+  }
+}
+
+TEST_F(FolderBrowserTest, SetFolderAndSetStatusWorkOnlyWhileTheDialogIsShown) {
+  ASSERT_TRUE(QDir(folder()).mkpath("a/b"));
+  FolderBrowser b;
+  EXPECT_FALSE(b.SetFolder(path("a")));
+  EXPECT_EQ(b.LastError(), "Operation invalid unless dialog is displayed.");
+  EXPECT_FALSE(b.SetStatus("x"));
+  bool set = false;
+  QString shownAt;
+  FolderBrowser::setRunner([&](QFileDialog &d) {
+    set = b.SetFolder(path("a/b")) && b.SetStatus("status");
+    shownAt = QDir::cleanPath(d.directory().absolutePath());
+    d.reject();
+  });
+  b.BrowseForFolder();
+  EXPECT_TRUE(set);
+  EXPECT_EQ(shownAt, path("a/b"));
+}
+
 TEST_F(FolderBrowserTest, AFolderOutsideTheRootIsNotTaken) {
   ASSERT_TRUE(QDir(folder()).mkpath("root/a"));
   ASSERT_TRUE(QDir(folder()).mkpath("outside"));

@@ -203,6 +203,26 @@ void FolderTree::FillDriveTree() {
   }
 }
 
+QTreeWidgetItem *FolderTree::LoadFolderRoot(const QString &path) {
+  ClearTree();
+  const QFileInfo info(path);
+  if (path.isEmpty() || !info.isDir()) return nullptr;
+  const QString key = QDir::cleanPath(info.absoluteFilePath());
+  ShellFileInfo shell;
+  GetShellFileInfo(key, shgfi::DisplayName | shgfi::SysIconIndex, shell);
+  auto *node = new QTreeWidgetItem(this);
+  node->setText(0, !shell.displayName.isEmpty() ? shell.displayName : info.fileName().isEmpty() ? key : info.fileName());
+  node->setData(0, KeyRole, key);
+  node->setData(0, ShellIconRole, shell.iconIndex);
+  node->setData(0, OverlayRole, info.isSymLink() ? IndexToOverlayMask(kLinkOverlay) : 0);
+  const bool hasChildren = hasSubfolders(key, showHidden_);
+  setPictures(node, Folder, hasChildren ? OpenFolder : 0, 0);
+  if (hasChildren) addPlaceholder(node);
+  node->setExpanded(true);
+  setCurrentItem(node);
+  return node;
+}
+
 void FolderTree::expandNode(QTreeWidgetItem *item) {
   if (!item || item->childCount() == 0 || !isPlaceholder(item->child(0))) return;
   delete item->takeChild(0);

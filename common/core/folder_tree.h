@@ -48,6 +48,11 @@ class FolderTree : public QTreeWidget {
 
   // Rebuilds the drive level.
   void FillDriveTree();
+  // A tree that starts at one folder instead of the drives: its one root
+  // node, named as the desktop names the folder, comes expanded and
+  // selected.  Null, and an empty tree, when the path names no folder.
+  QTreeWidgetItem *LoadFolderRoot(const QString &path);
+  void ClearTree() { clear(); }
   // Opens the tree down to the folder and selects it; stops where the path
   // leaves the tree (a folder that no longer exists).  True when the folder
   // itself was reached.

@@ -96,6 +96,41 @@ TEST_F(FolderTreeTest, ExpandButtonsFollowWhatEachFolderHoldsAndAMountedDriveSho
   }
 }
 
+// A tree started at one folder: one root node, opened at once, its
+// subfolders in name order, expand buttons only where there is more below
+// (a folder holding only dot folders has none); no folder, no tree.
+TEST_F(FolderTreeTest, ATreeStartedAtOneFolderOpensItAndReadsDeeperFoldersOnOpening) {
+  const QString wide = QStringLiteral("Ordner \u00e4\u00f6\u00fc \u4e2d\u6587 ") + QString(180, QLatin1Char('x'));
+  ASSERT_TRUE(QDir(root_.path()).mkpath("alpha/" + wide));
+  FolderTree tree;
+  QTreeWidgetItem *top = tree.LoadFolderRoot(root_.path() + "/alpha");
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(tree.topLevelItemCount(), 1);
+  EXPECT_TRUE(top->isExpanded());
+  EXPECT_EQ(tree.currentItem(), top);
+  EXPECT_EQ(FolderTree::keyOf(top), QDir::cleanPath(root_.path() + "/alpha"));
+  EXPECT_EQ(childTexts(top), (QStringList{"deep", wide}));
+  QTreeWidgetItem *deep = top->child(0);
+  EXPECT_EQ(deep->childCount(), 1);  // the button before it is read
+  EXPECT_TRUE(FolderTree::isPlaceholder(deep->child(0)));
+  EXPECT_EQ(top->child(1)->childCount(), 0);
+  EXPECT_EQ(FolderTree::keyOf(top->child(1)), QDir::cleanPath(root_.path() + "/alpha/" + wide));
+  deep->setExpanded(true);
+  EXPECT_EQ(childTexts(deep), QStringList{"deeper"});
+
+  QTreeWidgetItem *gamma = tree.LoadFolderRoot(root_.path() + "/gamma");
+  ASSERT_NE(gamma, nullptr);
+  EXPECT_EQ(tree.topLevelItemCount(), 1);
+  EXPECT_EQ(gamma->childCount(), 0);
+
+  EXPECT_EQ(tree.LoadFolderRoot(root_.path() + "/no such folder"), nullptr);
+  EXPECT_EQ(tree.topLevelItemCount(), 0);
+  QFile file(root_.path() + "/plain.txt");
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  EXPECT_EQ(tree.LoadFolderRoot(root_.path() + "/plain.txt"), nullptr);
+}
+
 TEST_F(FolderTreeTest, HiddenFoldersWhenAsked) {
   FolderTree tree;
   tree.setShowHidden(true);

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/text_receivers.h"
 #include "common/core/window_placement.h"
@@ -99,8 +100,14 @@ frmFormattedStrings::frmFormattedStrings(const QString &prefix, QWidget *parent)
   resize(760, 560);
 
   Host &host = Host::current();
-  const TwipsRect place = keptWindowPlacement(QStringLiteral("MiniTextsPlacement"));
-  if (place.width > 6467 && place.height > 7079) restoreWindowPlacement(this, place, host.mainWindow());
+  TwipsRect place = keptWindowPlacement(QStringLiteral("MiniTextsPlacement"));
+  if (place.left != 0 || place.top != 0 || place.width != 0 || place.height != 0) {
+    // A size too small for the twelve boxes is not taken: the setting
+    // rises to the smallest the window keeps.
+    if (place.width <= 6467) host.keepValue(QStringLiteral("MiniTextsPlacement.Width"), place.width = 6468);
+    if (place.height <= 7079) host.keepValue(QStringLiteral("MiniTextsPlacement.Height"), place.height = 7080);
+    restoreWindowPlacement(this, place, host.mainWindow());
+  }
   folder_ = host.keptValue(QStringLiteral("MiniTextsFolder")).toString();
   if (folder_.isEmpty() || !QFileInfo(folder_).isDir()) folder_ = programFolder();
   host.setValue(QStringLiteral("MiniTextTarget"), 0);
@@ -133,21 +140,49 @@ QString frmFormattedStrings::boxFile(int n) const {
 
 void frmFormattedStrings::setCaption() { setWindowTitle(QStringLiteral("Folder: ") + folder_); }
 
+bool frmFormattedStrings::loadBox(int n, const QString &path, int format, QString *problem) {
+  TextControl *box = boxes.at(n - 1);
+  QString heard;
+  const QMetaObject::Connection hearing =
+      connect(box, &TextControl::Error, box, [&heard](int, const QString &description) { heard = description; });
+  const bool ok = box->load(path, format);
+  disconnect(hearing);
+  if (problem) *problem = heard;
+  if (ok) watch(box);
+  return ok;
+}
+
 void frmFormattedStrings::LoadStoredBoxes() {
   loading_ = true;
+  QStringList notRead;
   for (int n = 1; n <= kMiniTextBoxes; ++n) {
     TextControl *box = boxes.at(n - 1);
+    const QString file = boxFile(n);
     // A box without a file in this folder is empty: its text belongs to
     // the folder it came from.
-    if (QFileInfo(boxFile(n)).isFile()) {
-      box->load(boxFile(n), textformat::Rtf);
-      watch(box);
-    } else {
+    if (!QFileInfo(file).isFile()) {
       box->setText(QString());
+      unread_.remove(n);
+      continue;
     }
+    QString problem;
+    const bool ok = loadBox(n, file, textformat::Rtf, &problem);
+    if (!ok) box->setText(QString());
+    if (ok && problem.isEmpty()) {
+      unread_.remove(n);
+      continue;
+    }
+    // What a box shows of a file it could not read whole must never go
+    // back over that file unasked.
+    unread_.insert(n);
+    notRead << QDir::toNativeSeparators(file) + (problem.isEmpty() ? QString() : QStringLiteral(":  ") + problem);
   }
   loading_ = false;
   setCaption();
+  if (!notRead.isEmpty())
+    msgBox(QStringLiteral("These mini-text files could not be read whole:") + kCrLf + kCrLf + notRead.join(kCrLf) +
+               kCrLf + kCrLf + QStringLiteral("\"Save all\" asks before it writes over them."),
+           mb::OkOnly | mb::Exclamation, QString(), this);
 }
 
 void frmFormattedStrings::AskFileForBox(int n) {
@@ -156,9 +191,8 @@ void frmFormattedStrings::AskFileForBox(int n) {
       pickForMiniTexts({false, QStringLiteral("Load Mini Text No. ") + QString::number(n), QString()}, this);
   QDir::setCurrent(before);
   if (!chosen || !QFileInfo(*chosen).isFile()) return;
-  TextControl *box = boxes.at(n - 1);
-  if (box->load(*chosen, TextFormatFromExtension(*chosen, 0))) {
-    watch(box);
+  if (boxes.at(n - 1)->load(*chosen, TextFormatFromExtension(*chosen, 0))) {
+    watch(boxes.at(n - 1));
     TextsAltered = 1;
   }
 }
@@ -239,8 +273,27 @@ bool frmFormattedStrings::SaveAll() {
   bool all = true;
   for (int n = 1; n <= kMiniTextBoxes; ++n) {
     TextControl *box = boxes.at(n - 1);
-    // The control writes the file whole or not at all and says why not.
-    if (!box->save(boxFile(n), textformat::Rtf)) all = false;
+    const QString file = boxFile(n);
+    if (unread_.contains(n) &&
+        msgBox(QDir::toNativeSeparators(file) + kCrLf + kCrLf +
+                   QStringLiteral("could not be read whole when the mini texts were loaded.") + kCrLf + kCrLf +
+                   QStringLiteral("Write box ") + QString::number(n) + QStringLiteral(" over it ?"),
+               mb::YesNo | mb::Exclamation | mb::DefaultButton2, QString(), this) != mb::Yes) {
+      all = false;
+      continue;
+    }
+    // The control writes the file whole or not at all.
+    QString reason;
+    const QMetaObject::Connection hearing =
+        connect(box, &TextControl::Error, box, [&reason](int, const QString &description) { reason = description; });
+    const bool saved = box->save(file, textformat::Rtf);
+    disconnect(hearing);
+    if (!saved) {
+      ReportSaveDeleteFailure(QDir::toNativeSeparators(file), false, reason);
+      all = false;
+      continue;
+    }
+    unread_.remove(n);
   }
   if (all) TextsAltered = 0;
   return all;
@@ -276,6 +329,7 @@ bool frmFormattedStrings::keyInText(TextControl *text, int box, QKeyEvent *key) 
     if (k == Qt::Key_A) return text->selectAll(), true;
     if (k == Qt::Key_Up && box > 1) return boxes.at(box - 2)->setFocus(), false;
     if (k == Qt::Key_Down && box > 0 && box < kMiniTextBoxes) return boxes.at(box)->setFocus(), false;
+    if (k == Qt::Key_L) return DockFormLeftOfMain(Host::current().mainWindow(), this, 1), true;
   }
   if (mods == (Qt::ControlModifier | Qt::AltModifier) && k == Qt::Key_F12 && box > 0)
     return (isMaximized() ? showNormal() : showMaximized()), true;

@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -47,8 +48,12 @@ class frmFormattedStrings : public QDialog, public ModalDriver<frmFormattedStrin
   void EnlargeBox(int n);
   void ReturnFromPane();
   void ChooseFolder();
-  // False when a box could not be written (said for each).
+  // False when a box was not written: it could not be (said for each), or
+  // its file could not be read whole and the user kept it.
   bool SaveAll();
+  // The boxes (1..12) whose file in the folder could not be read whole:
+  // "&Save all" asks before it writes over such a file.
+  QSet<int> unreadBoxes() const { return unread_; }
   void Help();
   bool paneShown() const;
 
@@ -67,6 +72,8 @@ class frmFormattedStrings : public QDialog, public ModalDriver<frmFormattedStrin
   void setCaption();
   void watch(TextControl *text);
   bool keyInText(TextControl *text, int box, QKeyEvent *key);
+  bool loadBox(int n, const QString &path, int format, QString *problem);
+  QSet<int> unread_;
   QString folder_;
   QString prefix_;
   QStackedWidget *stack_ = nullptr;

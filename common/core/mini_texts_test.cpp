@@ -25,6 +25,7 @@ class MiniTextsTest : public test::ProgramFolderTest {
   }
   void TearDown() override {
     unregisterTextReceiver(0);
+    setOfficeProgramLookup(nullptr);
     setMiniTextsPicker(nullptr);
     Host::install(nullptr);
     ProgramFolderTest::TearDown();
@@ -85,6 +86,98 @@ TEST_F(MiniTextsTest, AnotherFolderAsksFirstAndEmptiesBoxesWithoutAFile) {
   EXPECT_EQ(w.boxes[6]->text(), "other seven");
   EXPECT_EQ(w.TextsAltered, 0);
   EXPECT_EQ(w.windowTitle(), "Folder: " + path("other"));
+}
+
+// A box file read in part (broken rich text) or not at all (a folder of
+// that name aside, a file of another kind) is named when the window
+// opens, and "Save all" writes over it only when the user says so.
+TEST_F(MiniTextsTest, AFileThatCouldNotBeReadWholeIsWrittenOverOnlyAfterAQuestion) {
+  const QByteArray broken = "{\\rtf1\\ansi kept\\par {\\b cut";
+  const QString three = path("VH_Scribe_Text_03.rtf");
+  {
+    QFile f(three);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(broken);
+  }
+  frmFormattedStrings w("VH_Scribe");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("could not be read whole")) << prompts().messages[0].text.toStdString();
+  EXPECT_TRUE(prompts().messages[0].text.contains(QDir::toNativeSeparators(three)));
+  EXPECT_EQ(w.unreadBoxes(), QSet<int>{3});
+  w.boxes[0]->setText("first");
+
+  prompts().queueAnswer(mb::No);
+  EXPECT_FALSE(w.SaveAll());
+  QFile f(three);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), broken);
+  f.close();
+  EXPECT_EQ(boxText(w.boxFile(1)), "first");  // the others are written
+  EXPECT_EQ(w.TextsAltered, 1);              // what was kept back is still unsaved
+
+  prompts().queueAnswer(mb::Yes);
+  EXPECT_TRUE(w.SaveAll());
+  EXPECT_EQ(w.TextsAltered, 0);
+  EXPECT_TRUE(w.unreadBoxes().isEmpty());
+  EXPECT_TRUE(boxText(three).startsWith("kept"));
+}
+
+// After "&Folder" a box whose file in the new folder cannot be read whole
+// is not written over, neither with what could be read nor with the old
+// folder's text.
+TEST_F(MiniTextsTest, AnUnreadableFileInTheNewFolderIsNeverWrittenOverWithTheOldText) {
+  QDir(folder()).mkdir("other");
+  const QByteArray foreign = "{\\rtf1\\ansi second {\\i half";
+  {
+    QFile f(path("other/VH_Scribe_Text_02.rtf"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(foreign);
+  }
+  frmFormattedStrings w("VH_Scribe");
+  w.boxes[1]->setText("old folder's text");
+  pick = path("other");
+  prompts().queueAnswer(mb::No);  // not saved in the folder left
+  w.ChooseFolder();
+  EXPECT_TRUE(w.unreadBoxes().contains(2));
+  EXPECT_NE(w.boxes[1]->text(), "old folder's text");
+  prompts().queueAnswer(mb::No);
+  w.SaveAll();
+  QFile f(path("other/VH_Scribe_Text_02.rtf"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray after = f.readAll();
+  EXPECT_EQ(after, foreign);
+}
+
+// A box that cannot be written is named with its path; the others are saved.
+TEST_F(MiniTextsTest, ABoxThatCannotBeWrittenIsNamedWithItsPath) {
+  QDir(folder()).mkpath("VH_Scribe_Text_05.rtf/inside");  // a folder where the file belongs
+  frmFormattedStrings w("VH_Scribe");
+  w.boxes[0]->setText("first");
+  EXPECT_FALSE(w.SaveAll());
+  bool named = false;
+  for (const auto &m : prompts().messages)
+    if (m.text.contains("Cannot save this file") && m.text.contains(QDir::toNativeSeparators(path("VH_Scribe_Text_05.rtf"))))
+      named = true;
+  EXPECT_TRUE(named);
+  EXPECT_EQ(boxText(w.boxFile(1)), "first");
+  EXPECT_EQ(w.TextsAltered, 1);
+}
+
+// A kept size too small for the boxes is not taken; the setting rises to
+// 6468 by 7080 twips and the place is still taken.
+TEST_F(MiniTextsTest, AKeptSizeTooSmallRisesToTheSmallestTheWindowKeeps) {
+  host.setValue("MiniTextsPlacement.Left", 1440);
+  host.setValue("MiniTextsPlacement.Top", 1440);
+  host.setValue("MiniTextsPlacement.Width", 3000);
+  host.setValue("MiniTextsPlacement.Height", 9000);
+  frmFormattedStrings w("VH_Scribe");
+  EXPECT_EQ(host.value("MiniTextsPlacement.Width").toInt(), 6468);
+  EXPECT_EQ(host.value("MiniTextsPlacement.Height").toInt(), 9000);
+  host.setValue("MiniTextsPlacement.Width", 7000);
+  host.setValue("MiniTextsPlacement.Height", 7079);
+  frmFormattedStrings again("VH_Scribe");
+  EXPECT_EQ(host.value("MiniTextsPlacement.Width").toInt(), 7000);
+  EXPECT_EQ(host.value("MiniTextsPlacement.Height").toInt(), 7080);
 }
 
 TEST_F(MiniTextsTest, ABoxGoesIntoTheDocument) {

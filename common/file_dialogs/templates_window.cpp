@@ -136,6 +136,8 @@ frmTemplates::frmTemplates(QWidget *parent) : QDialog(parent) {
   const TwipsRect place = keptWindowPlacement(QStringLiteral("TemplatesPlacement"));
   if (place.width > 0 && place.height > 0) restoreWindowPlacement(this, place, Host::current().mainWindow());
   ListAltered = 0;
+  ApplyWindowStyle(this);
+  lstDescription->setFocus();
 }
 
 void frmTemplates::showModal(QWidget *parent) {
@@ -196,7 +198,7 @@ void frmTemplates::ReadTemplateList() {
 void frmTemplates::Choose(int insert) {
   const int row = lstDescription->currentRow();
   if (row < 0 || row >= entries.size() || entries[row].isDivider()) return;
-  Host::current().setValue(QStringLiteral("TemplateInsertFlag"), insert);
+  Host::current().keepValue(QStringLiteral("TemplateInsertFlag"), insert);
   CloseTemplateList(1);
 }
 

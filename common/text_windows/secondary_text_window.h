@@ -84,6 +84,14 @@ QString fieldTipText(int fieldId, const QString &data);
 // Shows the tip while the pointer is over a field of `text`; with
 // `orLinkTarget` a field without data names its link target instead.
 void installFieldTips(TextControl &text, QObject *context, bool orLinkTarget = false);
+// The field clicks of a text: a plain left press clears the tip and only
+// places the caret; a click with Shift, Ctrl or Alt on a link field opens
+// its contents window; a double click on a text field (not a link) runs
+// `editTextField` when one is given.
+void installFieldClicks(TextControl &text, QObject *context, std::function<void()> editTextField = {});
+// Opens the contents window of the link field at the caret; false when the
+// caret is in no link field.
+bool openFieldLinkAtCaret(TextControl &text);
 
 // --- Pieces the text windows of the programs are built from ---
 

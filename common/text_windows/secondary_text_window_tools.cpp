@@ -1,7 +1,10 @@
 // The secondary text window's tools that work on the text's structure: the
 // heading tree, the held word list and the jump to the stop marker.
 
+#include <QEvent>
+#include <QMouseEvent>
 #include <QStringList>
+#include <QTextEdit>
 
 #include "common/platform/system/message_box.h"
 
@@ -110,7 +113,69 @@ void installFieldTips(TextControl &text, QObject *context, bool orLinkTarget) {
   QObject::connect(t, &TextControl::FieldLeft, context, [t](int) { t->setToolTip(QString()); });
 }
 
-void frm_RTF_HTM::InstallFieldTips() { installFieldTips(*ThisTextCtrl, this); }
+namespace {
+constexpr int kLinkFieldKind = 1;
+
+// Double clicks on the text's fields, seen after the click has placed the
+// caret in the field.
+class FieldDoubleClicks : public QObject {
+ public:
+  FieldDoubleClicks(TextControl &text, QObject *parent, std::function<void()> edit)
+      : QObject(parent), text_(&text), edit_(std::move(edit)) {}
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+      const int id = text_->fieldAtInputPos();
+      if (id != 0) {
+        text_->setFieldCurrent(id);
+        // A link's double click does nothing here; a text field opens.
+        if (text_->fieldType() != kLinkFieldKind) {
+          text_->setToolTip(QString());
+          edit_();
+          return true;
+        }
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  TextControl *text_;
+  std::function<void()> edit_;
+};
+}  // namespace
+
+bool openFieldLinkAtCaret(TextControl &t) {
+  const int id = t.fieldAtInputPos();
+  if (id == 0) return false;
+  t.setFieldCurrent(id);
+  if (t.fieldType() != kLinkFieldKind) return false;
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("FieldContentsText"), t.fieldTypeData());
+  host.setValue(QStringLiteral("FieldContentsFieldText"), t.fieldText());
+  host.setValue(QStringLiteral("FieldContentsNumber"), id);
+  host.showFieldContents();
+  return true;
+}
+
+void installFieldClicks(TextControl &text, QObject *context, std::function<void()> editTextField) {
+  TextControl *t = &text;
+  QObject::connect(t, &TextControl::MouseDown, context, [t](int button, int shift, int, int) {
+    if (button == 1 && shift == 0) t->setToolTip(QString());
+  });
+  QObject::connect(t, &TextControl::MouseUp, context, [t](int button, int shift, int, int) {
+    if (button == 1 && shift != 0) openFieldLinkAtCaret(*t);
+  });
+  if (editTextField)
+    t->editor()->viewport()->installEventFilter(new FieldDoubleClicks(text, context, std::move(editTextField)));
+}
+
+void frm_RTF_HTM::InstallFieldTips() {
+  installFieldTips(*ThisTextCtrl, this);
+  installFieldClicks(*ThisTextCtrl, this, [this] { EditThisField(); });
+}
 
 void frm_RTF_HTM::EditThisField() {
   TextControl &t = *ThisTextCtrl;

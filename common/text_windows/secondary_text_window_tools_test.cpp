@@ -197,6 +197,58 @@ TEST_F(TextWindowToolsTest, EditingAFieldNeedsTheCaretInOneAndItsTipShowsItsData
   EXPECT_EQ(host_.calls, QStringList{"unavailable"});
 }
 
+// A plain click on a link only places the caret; with Ctrl, Shift or Alt
+// it opens the link's contents window.  A double click on a text field
+// asks for the field editor; on a link it does nothing.
+TEST_F(TextWindowToolsTest, ClicksOnFieldsOpenALinksContentsOrTheFieldEditor) {
+  auto w = open();
+  TextControl &t = *w->ThisTextCtrl;
+  t.setText(QStringLiteral("see "));
+  t.setSelStart(4);
+  const int link = t.fieldInsert(QStringLiteral("here"));
+  ASSERT_GT(link, 0);
+  t.setFieldCurrent(link);
+  t.setFieldType(1);
+  t.setFieldTypeData(QStringLiteral("https://example.org/a"));
+  t.setSelStart(t.textLength());
+  t.setSelText(QStringLiteral(" and "));
+  const int note = t.fieldInsert(QStringLiteral("note"));
+  ASSERT_GT(note, 0);
+  t.setFieldCurrent(note);
+  t.setFieldData(QStringLiteral("a remark"));
+
+  host_.calls.clear();
+  t.setToolTip(QStringLiteral("tip"));
+  t.setSelStart(6);
+  Q_EMIT t.MouseDown(1, 0, 0, 0);
+  EXPECT_TRUE(t.toolTip().isEmpty());
+  Q_EMIT t.MouseUp(1, 0, 0, 0);
+  EXPECT_TRUE(host_.calls.isEmpty());
+  Q_EMIT t.MouseUp(1, shift::Ctrl, 0, 0);
+  EXPECT_EQ(host_.calls, QStringList{"field contents https://example.org/a"});
+  EXPECT_EQ(host_.value("FieldContentsFieldText").toString(), "here");
+  // In a text field a modified click opens nothing.
+  host_.calls.clear();
+  t.setSelStart(t.textLength() - 2);
+  Q_EMIT t.MouseUp(1, shift::Shift, 0, 0);
+  EXPECT_TRUE(host_.calls.isEmpty());
+
+  // Double clicks: on the text field the editor is asked for (not in this
+  // installation); on the link nothing happens.
+  QWidget *viewport = t.editor()->viewport();
+  auto pointAt = [&](int pos) {
+    t.setSelStart(pos);
+    return t.editor()->cursorRect().center();
+  };
+  const QPoint onNote = pointAt(t.textLength() - 2);
+  QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, onNote);
+  EXPECT_EQ(host_.calls, QStringList{"unavailable"});
+  host_.calls.clear();
+  const QPoint onLink = pointAt(6);
+  QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, onLink);
+  EXPECT_FALSE(host_.calls.contains("unavailable"));
+}
+
 TEST_F(TextWindowToolsTest, GetHtmlCodeWrapsTheSelectionFromTheMenuAndShiftAltF10) {
   auto w = open();
   TextControl &t = *w->ThisTextCtrl;

@@ -49,8 +49,6 @@ namespace vh {
 
 namespace {
 constexpr int kClipCallerCode = 46;
-// The field kind whose click opens the field-contents window.
-constexpr int kLinkFieldKind = 1;
 constexpr long kClipBlack = 0x000000, kClipWhite = 0xFFFFFF, kClipMarkerGrey = 0xD0D0D0;
 
 int &openClipWindows() {
@@ -151,18 +149,7 @@ QAction *frmClipTmp::action(const QString &caption) const {
   return nullptr;
 }
 
-void frmClipTmp::OpenFieldLinkAtCaret() {
-  TextControl &t = *TXTempClip;
-  const int id = t.fieldAtInputPos();
-  if (id == 0) return;
-  t.setFieldCurrent(id);
-  if (t.fieldType() != kLinkFieldKind) return;
-  Host &host = Host::current();
-  host.setValue(QStringLiteral("FieldContentsText"), t.fieldTypeData());
-  host.setValue(QStringLiteral("FieldContentsFieldText"), t.fieldText());
-  host.setValue(QStringLiteral("FieldContentsNumber"), id);
-  host.showFieldContents();
-}
+void frmClipTmp::OpenFieldLinkAtCaret() { openFieldLinkAtCaret(*TXTempClip); }
 
 void frmClipTmp::GetHtmlCode() {
   if (WrapInHtmlCode(*TXTempClip, this)) setAltered(true);
@@ -297,14 +284,7 @@ void frmClipTmp::buildWindow() {
                             QStringLiteral("Page: "));
   for (QLabel *other : {TXStatusBar1->lblColumn, TXStatusBar1->lblZoom, TXStatusBar1->lblLength}) other->hide();
   installFieldTips(*TXTempClip, this, true);
-  // A plain left click only places the caret (and clears the tip); a click
-  // with Shift, Ctrl or Alt on a link field opens its contents window.
-  connect(TXTempClip, &TextControl::MouseDown, this, [this](int button, int shift, int, int) {
-    if (button == 1 && shift == 0) TXTempClip->setToolTip(QString());
-  });
-  connect(TXTempClip, &TextControl::MouseUp, this, [this](int button, int shift, int, int) {
-    if (button == 1 && shift != 0) OpenFieldLinkAtCaret();
-  });
+  installFieldClicks(*TXTempClip, this);
   rtfTempText = new TextControl(this);
   rtfTempText->hide();
   tvClipboard = new QTreeWidget(this);

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QLineEdit>
 
+#include "common/core/date_stamp_window.h"
 #include "common/core/mini_texts.h"
 #include "common/file_dialogs/drafts_window.h"
 #include "common/file_dialogs/templates_window.h"
@@ -119,6 +120,19 @@ TEST_F(StorageAreaPictures, DraftsAndPatternChoice) {
   });
   frmCustomTemplate::ask(path("VH_Scribe-CustomTemplates.lst"), QStringLiteral("*.rtf"));
   frmCustomTemplate::setRunner(nullptr);
+}
+
+TEST_F(StorageAreaPictures, DateStampWindow) {
+  frmDateType::setRunner([](frmDateType &w) {
+    w.lstDate->setCurrentRow(0);
+    w.cmdDateAndTime->click();
+    w.show();
+    QApplication::processEvents();
+    test::keepPicture(w, QStringLiteral("shared-date-stamp.png"));
+    w.cmdCancel->click();
+  });
+  frmDateType::showModal();
+  frmDateType::setRunner(nullptr);
 }
 
 }  // namespace

@@ -75,6 +75,7 @@ frmNotifyTmpClip::frmNotifyTmpClip(QWidget *parent) : QDialog(parent) {
     TXTextControl1->setRtfSelText(deposit.toUtf8());
   TXTextControl1->setSelStart(0);
   ApplyUserFontToControls(this, 0);
+  ApplyWindowStyle(this);
 
   connect(cmdUseThis, &QPushButton::clicked, this, &frmNotifyTmpClip::UseSuggestion);
   connect(cmdOk, &QPushButton::clicked, this, &frmNotifyTmpClip::Accept);

@@ -133,7 +133,18 @@ void mdiDocForm::mnuEdit_Redo_Clack() {
 }
 
 void mdiDocForm::mnuQuickUndelete_Clack() {
-  frmQuickUndelete::showModal({}, &wb_.main());
+  // Its "&Undo buffers" goes on to this text's undo buffers (Alt+F11).
+  frmQuickUndelete::showModal([this] { RestoreUndoBuffer(); }, &wb_.main());
+  focusText();
+}
+
+void mdiDocForm::mnuFile_Drafts_Clack() {
+  // Opened from the menu the drafts window is in its normal mode (0), not
+  // the closing question's.
+  Host &h = Host::current();
+  h.DialogResult = 0;
+  h.showDraftsWindow();
+  h.DialogResult = 0;
   focusText();
 }
 

@@ -380,8 +380,7 @@ void mdiDocForm::keyDown(int &vkCode, int &shift) {
   }
   if (vkCode == 'Z' && shift == (shift::Ctrl | shift::Alt)) {
     vkCode = 0;
-    frmQuickUndelete::showModal({}, &wb_.main());
-    rtfRichTextBox1->setFocus();
+    mnuQuickUndelete_Clack();
   } else if (vkCode == vk::F12 && shift == shift::Ctrl) {
     // Ctrl+F12 saves with a backup copy beside it.
     vkCode = 0;

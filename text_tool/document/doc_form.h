@@ -92,6 +92,7 @@ class mdiDocForm : public DocumentWindow {
   Q_INVOKABLE void mnuEdit_Undo_Clack();
   Q_INVOKABLE void mnuEdit_Redo_Clack();
   Q_INVOKABLE void mnuQuickUndelete_Clack();
+  Q_INVOKABLE void mnuFile_Drafts_Clack();
   Q_INVOKABLE void mnuView_MiniTextFiles_Clack();
   Q_INVOKABLE void mnuFormat_InsDate_Clack();
   Q_INVOKABLE void MenuTools_Calendar_Clack();

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <gtest/gtest.h>
 
 #include "common/platform/system/message_box.h"
@@ -17,6 +18,10 @@
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/storage_area.h"
 #include "common/text_windows/storage_notice.h"
+#include "common/core/date_stamp_window.h"
+#include "common/file_dialogs/drafts_window.h"
+#include "common/file_dialogs/templates_window.h"
+#include "text_tool/document/block_buffers_window.h"
 #include "text_tool/document/test_workbench.h"
 
 namespace vh::workbench::test {
@@ -148,6 +153,89 @@ TEST_F(WorkbenchStorageAreaTest, BackspacedLettersComeBackFromTheQuickUndeleteWi
   EXPECT_EQ(shown, "two\r\n");
   EXPECT_EQ(text.text(), "one two");
   EXPECT_EQ(frame->GLOBAL.DocSlots[active()->Tag].Altered, -1);
+}
+
+// The quick undelete window's "&Undo buffers" goes on to the text's undo
+// buffers, and the one chosen there comes back at the caret.
+TEST_F(WorkbenchStorageAreaTest, TheQuickUndeleteWindowsUndoBuffersButtonOpensTheUndoBuffers) {
+  start();
+  openEach({writeFile("notes.txt", "gone rest")});
+  ASSERT_TRUE(active());
+  TextControl &text = *active()->rtfRichTextBox1;
+  text.setSelStart(0);
+  text.setSelLength(5);
+  QTest::keyClick(text.editor(), Qt::Key_Delete);
+  EXPECT_EQ(text.text(), "rest");
+  bool buffersShown = false;
+  frmUndoBuffs::setRunner([&](frmUndoBuffs &w) {
+    buffersShown = true;
+    w.cmdInsert[0]->click();
+  });
+  frmQuickUndelete::setRunner([](frmQuickUndelete &w) { w.cmdUndoBuffers->click(); });
+  prompts().messages.clear();
+  QTest::keyClick(text.editor(), Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
+  frmUndoBuffs::setRunner(nullptr);
+  EXPECT_TRUE(buffersShown);
+  EXPECT_TRUE(prompts().messages.isEmpty());  // no "not available"
+  EXPECT_EQ(text.text(), "gone rest");
+}
+
+// The date and time forms chosen last and the template list are kept in
+// the settings file for the next start (lines 3, 4, 72 and 83).
+TEST_F(WorkbenchStorageAreaTest, TheDateFormsAndTheTemplateListAreKeptInTheSettingsFile) {
+  start();
+  openEach({writeFile("notes.txt", "x")});
+  ASSERT_TRUE(active());
+  frmDateType::setRunner([](frmDateType &w) {
+    w.lstDate->setCurrentRow(5);
+    w.lstTime->setCurrentRow(2);
+    w.cmdDateAndTime->click();
+    w.cmdAccept->click();
+  });
+  ASSERT_TRUE(trigger("mnuFormat_InsDate"));
+  frmDateType::setRunner(nullptr);
+  EXPECT_EQ(frame->GLOBAL.settings.number(3), 5);
+  EXPECT_EQ(frame->GLOBAL.settings.number(4), 2);
+  EXPECT_TRUE(active()->rtfRichTextBox1->text().contains(dateForms(QDate::currentDate()).at(5)));
+
+  const QString list = writeFile("my templates.lst", ";\r\nOne\r\n" + path("one.txt").toUtf8() + "\r\n;\r\n");
+  writeFile("one.txt", "template text");
+  Host::current().keepValue("TemplateListPath", list);
+  EXPECT_EQ(frame->GLOBAL.settings.text(72), list);
+  frmTemplates::setRunner([](frmTemplates &w) {
+    w.lstDescription->setCurrentRow(0);
+    w.Choose(1);
+  });
+  ASSERT_TRUE(trigger("mnuMacro_Template"));
+  frmTemplates::setRunner(nullptr);
+  EXPECT_EQ(frame->GLOBAL.settings.number(83), 1);
+}
+
+// "Save text as draft" (Ctrl+Shift+D) opens the drafts of the backup
+// folder in the normal mode; its "&Save draft" keeps the active text there.
+TEST_F(WorkbenchStorageAreaTest, TheFileMenusDraftsOpenTheDraftsOfTheBackupFolder) {
+  QDir(folder()).mkdir("backup");
+  writeFile("backup/Draft_(2026-03-02)_01.rtf", "{\\rtf1\\ansi an older draft\\par}");
+  writeFile("backup/notes.txt", "not a draft");
+  frame->GLOBAL.settings.set(124, path("backup"));
+  start();
+  openEach({writeFile("notes.txt", "the text")});
+  ASSERT_TRUE(active());
+  QStringList listed;
+  QString closeCaption;
+  frmDrafts::setRunner([&](frmDrafts &w) {
+    w.FirstActivation();
+    for (int i = 0; i < w.File1->count(); ++i) listed << w.File1->item(i)->text();
+    closeCaption = w.cmdCancel->text();
+    w.SaveDraft();
+    w.CloseWindow();
+  });
+  ASSERT_TRUE(trigger("cmdDrafts"));
+  frmDrafts::setRunner(nullptr);
+  EXPECT_EQ(listed, QStringList{"Draft_(2026-03-02)_01.rtf"});
+  EXPECT_EQ(closeCaption, "Close window");
+  const QStringList drafts = QDir(path("backup")).entryList({"Draft*"}, QDir::Files);
+  EXPECT_EQ(drafts.size(), 2);
 }
 
 }  // namespace

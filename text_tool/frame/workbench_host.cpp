@@ -149,6 +149,16 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("MiniTextsPlacement.Width"), line::MiniTextsWidth);
   bindSetting(QStringLiteral("MiniTextsPlacement.Height"), line::MiniTextsHeight);
   bindSetting(QStringLiteral("MiniTextsFolder"), line::MiniTextsFolder);
+  bindSetting(QStringLiteral("DateFormatIndex"), line::DateFormatIndex);
+  bindSetting(QStringLiteral("TimeFormatIndex"), line::TimeFormatIndex);
+  bindSetting(QStringLiteral("TemplateListPath"), line::TemplateListFile);
+  bindSetting(QStringLiteral("TemplateInsertFlag"), line::TemplateInsertMode);
+  // The drafts lie in the backup folder.
+  bindSetting(QStringLiteral("BackupFolder"), line::BackupFolder);
+  bindSetting(QStringLiteral("DraftsPlacement.Width"), line::DraftsWidth);
+  bindSetting(QStringLiteral("DraftsPlacement.Height"), line::DraftsHeight);
+  bindSetting(QStringLiteral("DraftsPlacement.Top"), line::DraftsTop);
+  bindSetting(QStringLiteral("DraftsPlacement.Left"), line::DraftsLeft);
   // The mini texts, the storage area and the clipboard viewer insert into
   // the active text, which is then altered.
   registerTextReceiver(0, [this] {

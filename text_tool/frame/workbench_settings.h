@@ -13,6 +13,12 @@ namespace vh::workbench {
 // Lines the program reads or writes by number.
 namespace line {
 inline constexpr int CurrentDrive = 1, CurrentFolder = 2;
+// The date and time stamp window's forms chosen last.
+inline constexpr int DateFormatIndex = 3, TimeFormatIndex = 4;
+// The template list file and whether a chosen template is inserted.
+inline constexpr int TemplateListFile = 72, TemplateInsertMode = 83;
+// The drafts window's width, height, top and left.
+inline constexpr int DraftsWidth = 539, DraftsHeight = 540, DraftsTop = 541, DraftsLeft = 542;
 inline constexpr int FindString = 13, ReplaceString = 14;
 inline constexpr int WindowArrangement = 22, PageLength = 24;
 inline constexpr int SortOrder = 290, SortParagraphs = 360;

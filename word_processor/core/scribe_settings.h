@@ -22,6 +22,10 @@ inline constexpr int DefaultMarginLeft = 3, DefaultMarginTop = 4, DefaultMarginR
 inline constexpr int DefaultZoom = 12, TocMarker = 17, BackupInterval = 19, StandingBackground = 21;
 inline constexpr int CommentMarker = 77;
 inline constexpr int StandardFileDialog = 39, TemplateInsertMode = 42, DeleteBackupsAtExit = 43;
+// The date and time stamp window's forms chosen last.
+inline constexpr int DateFormatIndex = 8, TimeFormatIndex = 9;
+// The folder of the mini texts (and of the clip boxes).
+inline constexpr int MiniTextsFolder = 423;
 inline constexpr int AutoCorrectionPunctuation = 53, HeaderDistance = 55;
 inline constexpr int BackupFolder = 59, DefaultTabWidth = 60, TextLeftOffset = 61, PageViewZoom = 62,
                      DraftViewZoom = 63;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
@@ -155,6 +156,33 @@ TEST_F(ScribeStorageAreaTest, AMiniTextTakesTheClipboardAndGoesIntoTheText) {
   EXPECT_TRUE(shown);
   EXPECT_EQ(box, "from the clipboard ");
   EXPECT_TRUE(t->text().startsWith("from the clipboard end")) << t->text().toStdString();
+}
+
+// The forms chosen last in the date window and the mini texts' folder are
+// kept in the settings file for the next start (lines 8, 9 and 423).
+TEST_F(ScribeStorageAreaTest, TheDateFormsAndTheMiniTextsFolderAreKeptInTheSettingsFile) {
+  start(writeFile("text.txt", "x"));
+  frmDateType::setRunner([](frmDateType &w) {
+    w.lstDate->setCurrentRow(3);
+    w.lstTime->setCurrentRow(1);
+    w.cmdTime->click();
+    w.cmdAccept->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Date")));  // Ctrl+D
+  EXPECT_EQ(G().settings.number(8), 3);
+  EXPECT_EQ(G().settings.number(9), 1);
+
+  ASSERT_TRUE(QDir(folder()).mkdir("boxes"));
+  setMiniTextsPicker([this](const MiniTextsPick &p) -> std::optional<QString> {
+    return p.folder ? std::optional<QString>(path("boxes")) : std::nullopt;
+  });
+  frmFormattedStrings::setRunner([](frmFormattedStrings &w) {
+    w.ChooseFolder();  // "&Folder"
+    w.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuInsert_FormattedString")));  // Alt+Backspace
+  setMiniTextsPicker(nullptr);
+  EXPECT_EQ(G().settings.text(423), path("boxes"));
 }
 
 }  // namespace
