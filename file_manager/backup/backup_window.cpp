@@ -957,7 +957,8 @@ void OpenBackupWindow(frmFileManager &main, bool archive) {
 void installBackupCommands(frmFileManager &main) {
   // "&Backup one drive" and "&Archive files" of the main window's backup
   // menu open the window through this.
-  main.BackupOpener = [&main](bool archive) { OpenBackupWindow(main, archive); };
+  main.commands.provide(QString::fromLatin1(kBackupOneDrive), [&main] { OpenBackupWindow(main, false); });
+  main.commands.provide(QString::fromLatin1(kArchiveFiles), [&main] { OpenBackupWindow(main, true); });
   dispatchContext().showBackupLog = [&main](const QString &logPath) {
     frmBackupResults results(main, logPath, true, &main);
     results.run();

@@ -69,7 +69,7 @@ void frmFileManager::ToggleToolBars() {
   settings.set(line::FileTypeBar, show ? 1 : 0);
 }
 
-void frmFileManager::ShowFavouriteLocations() {
+void frmFileManager::ShowFavouriteLocations(bool holdFolder) {
   if (!treeAllDrives->isVisible()) {
     msgBox(QStringLiteral("Option only available when all drives are visible."), mb::OkOnly | mb::Exclamation);
     return;
@@ -78,6 +78,7 @@ void frmFileManager::ShowFavouriteLocations() {
   h.TargetFolder.clear();
   FavouritesOptions options;
   options.pathBox = txtFullPath->text();
+  options.addPathBoxAtOpen = holdFolder;
   frmFavouriteLocations::showModal(options, this);
   QString chosen = h.TargetFolder;
   h.TargetFolder.clear();

@@ -255,7 +255,8 @@ QAction *frmFileManager::addCommand(QWidget *menu, const QString &caption, const
     a->setShortcut(key);
     a->setShortcutContext(Qt::WindowShortcut);
   }
-  connect(a, &QAction::triggered, this, handler);
+  commands.setFallback(caption, [this, handler] { (this->*handler)(); }, this);
+  connect(a, &QAction::triggered, this, [this, caption] { commands.run(caption); });
   actions_.insert(caption, a);
   return a;
 }
@@ -267,14 +268,16 @@ QAction *frmFileManager::addCommand(QWidget *menu, const QString &caption, const
     a->setShortcut(key);
     a->setShortcutContext(Qt::WindowShortcut);
   }
-  connect(a, &QAction::triggered, this, std::move(handler));
+  commands.setFallback(caption, std::move(handler), this);
+  connect(a, &QAction::triggered, this, [this, caption] { commands.run(caption); });
   actions_.insert(caption, a);
   return a;
 }
 
 QAction *frmFileManager::addUnavailable(QWidget *menu, const QString &caption) {
   QAction *a = menu->addAction(caption);
-  connect(a, &QAction::triggered, this, [] { RunUnavailableProgram(); });
+  // Nothing of its own: the not-available box, until a library provides it.
+  connect(a, &QAction::triggered, this, [this, caption] { commands.run(caption); });
   actions_.insert(caption, a);
   return a;
 }
@@ -399,15 +402,10 @@ void frmFileManager::buildMenus() {
 
   QMenu *backup = menuBar()->addMenu(QStringLiteral("Bac&kup"));
   unavailable(backup, "Batch back&up", K(Qt::CTRL | Qt::Key_B));
-  const auto openBackup = [this](bool archive) {
-    if (BackupOpener)
-      BackupOpener(archive);
-    else
-      RunUnavailableProgram();
-  };
-  addCommand(backup, QStringLiteral("&Backup one drive"), K(Qt::CTRL | Qt::Key_O), [openBackup] { openBackup(false); });
+  // The backup library provides these when the program carries it.
+  unavailable(backup, kBackupOneDrive, K(Qt::CTRL | Qt::Key_O));
   unavailable(backup, "Backup &selected directories", K(Qt::CTRL | Qt::Key_F6));
-  addCommand(backup, QStringLiteral("&Archive files"), K(Qt::CTRL | Qt::Key_F7), [openBackup] { openBackup(true); });
+  unavailable(backup, kArchiveFiles, K(Qt::CTRL | Qt::Key_F7));
   addCommand(backup, QStringLiteral("&Date stamp for files"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_F6),
              &frmFileManager::StampSelectedFiles);
   unavailable(backup, "Chec&k for overlong names    ( Alt-L )");
@@ -422,8 +420,9 @@ void frmFileManager::buildMenus() {
   addCommand(options, QStringLiteral("&Programs to open files with    ( Alt-P )"), {}, [] { TellOptionNotAvailable(); });
   addCommand(options, QStringLiteral("Load Clipboard Viewer"), K(Qt::SHIFT | Qt::Key_F2), [] { RunClipboardViewer(); });
   addCommand(options, QStringLiteral("Favou&rite locations"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_F12),
-             &frmFileManager::ShowFavouriteLocations);
-  unavailable(options, "Hold current folder location    ( Ctrl-Alt-F12 )");
+             [this] { ShowFavouriteLocations(false); });
+  addCommand(options, QStringLiteral("Hold current folder location    ( Ctrl-Alt-F12 )"), {},
+             [this] { ShowFavouriteLocations(true); });
   unavailable(options, "&User and system folders", K(Qt::SHIFT | Qt::Key_F4));
   addCommand(options, QStringLiteral("Folders visited in work session    ( Alt-X )"), {},
              [this] { ShowFoldersVisited(0); });
@@ -902,12 +901,7 @@ std::unique_ptr<QMenu> frmFileManager::folderPopup() {
   });
   for (const char *caption : {"Find dir. / copy tree", "Filter for listing"})
     entry(popup.get(), QString::fromLatin1(caption), unavailable);
-  entry(popup.get(), QStringLiteral("B&ackup disk"), [this, unavailable] {
-    if (BackupOpener)
-      BackupOpener(false);
-    else
-      unavailable();
-  });
+  entry(popup.get(), QStringLiteral("B&ackup disk"), [this] { commands.run(QString::fromLatin1(kBackupOneDrive)); });
   entry(popup.get(), QStringLiteral("Batch back&up"), unavailable);
   entry(popup.get(), QStringLiteral("&Open explorer"), [this] {
     ExploreFolder(txtFullPath->text());
@@ -1227,12 +1221,7 @@ std::unique_ptr<QMenu> frmFileManager::listPopup() {
     dirListView->setFocus();
     RunFileFinder(txtFullPath->text());
   });
-  entry(QStringLiteral("B&ackup disk"), [this, unavailable] {
-    if (BackupOpener)
-      BackupOpener(false);
-    else
-      unavailable();
-  });
+  entry(QStringLiteral("B&ackup disk"), [this] { commands.run(QString::fromLatin1(kBackupOneDrive)); });
   entry(QStringLiteral("Batch back&up"), unavailable);
   entry(QStringLiteral("Explo&rer"), [this] { ExploreFolder(txtFullPath->text()); });
   entry(QStringLiteral("Appearance"), unavailable);

@@ -1399,6 +1399,33 @@ TEST_F(ShelverFileOpsTest, F2RenamesTheSelectedFile) {
 
 // "&Date stamp for files" (Ctrl+Shift+F6) dates the selected files and
 // says how many of them took the date; a file gone meanwhile is named.
+// The chooser's "&Today's folders" and "&Favourite locations" run the menu
+// entries of those windows: the folder chosen there is gone to.
+TEST_F(ShelverFileOpsTest, TheChoosersFolderButtonsGoWhereTheirWindowsChoose) {
+  start({root});
+  goTo(root + "/Sub");
+  frmDirOps::setRunner([](frmDirOps &w) { w.cmdTodayFolders->click(); });
+  int shown = 0;
+  frmFoldersToday::setRunner([&](frmFoldersToday &) {
+    ++shown;
+    Host::current().setValue("ChosenTodaysFolder", QString(root + "/Empty"));
+    Host::current().DialogResult = 1;
+  });
+  window->action("Folder operations")->trigger();
+  frmFoldersToday::setRunner({});
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(window->txtFullPath->text(), root + "/Empty");
+  EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join('|').toStdString();
+
+  frmDirOps::setRunner([](frmDirOps &w) { w.cmdFavouriteLocations->click(); });
+  frmFavouriteLocations::setRunner([this](frmFavouriteLocations &w) {
+    EXPECT_TRUE(w.ReturnChosenFolder(root + "/Sub/Deeper"));
+  });
+  window->action("Folder operations")->trigger();
+  frmFavouriteLocations::setRunner({});
+  EXPECT_EQ(window->txtFullPath->text(), root + "/Sub/Deeper");
+}
+
 TEST_F(ShelverFileOpsTest, TheDateStampCountsTheFilesThatTookIt) {
   start({root});
   EXPECT_EQ(window->action("&Date stamp for files")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6));
@@ -2156,6 +2183,64 @@ TEST_F(ShelverMenuTest, TheSharedWindowsOfTheMenusOpenFromTheirEntries) {
   EXPECT_EQ(clipboards, 1);
   EXPECT_EQ(stores, 1);
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// "Hold current folder location" (Ctrl+Alt+F12) opens the favourites with
+// the shown folder added; a folder already listed is said to be there.
+TEST_F(ShelverMenuTest, HoldCurrentFolderLocationAddsTheShownFolderToTheFavourites) {
+  start({root});
+  QString sub = root + "/Sub";
+  window->GoToFolder(sub);
+  QStringList listed;
+  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &w) { listed = w.entries(); });
+  window->dirListView->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(window->dirListView, Qt::Key_F12, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(listed, QStringList{sub});
+  EXPECT_TRUE(prompts().messages.isEmpty());
+
+  writeFile("FavouriteLocations.lst", QString(sub + "\r\n").toUtf8());
+  listed.clear();
+  command("Hold current folder location    ( Ctrl-Alt-F12 )")->trigger();
+  frmFavouriteLocations::setRunner({});
+  EXPECT_EQ(listed, QStringList{sub});
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This folder is already in the list: "));
+}
+
+// The menus, keys and pop-up entries run their commands through the
+// window's one table: a library's handler wins over the window's own, an
+// entry nothing handles says it is not available, and taking the handler
+// back leaves the window's own.
+TEST_F(ShelverMenuTest, TheMenusKeysAndPopUpsRunTheCommandsALibraryProvides) {
+  start({root});
+  command("&Backup one drive")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, kUnavailable);
+  EXPECT_EQ(command("&Backup one drive")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+
+  prompts().messages.clear();
+  int backups = 0, archives = 0;
+  window->commands.provide("&Backup one drive", [&] { ++backups; });
+  window->commands.provide("&Archive files", [&] { ++archives; });
+  command("&Backup one drive")->trigger();
+  command("&Archive files")->trigger();
+  window->txtSearchSpec->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(window->txtSearchSpec->lineEdit(), Qt::Key_F4, Qt::ControlModifier);
+  EXPECT_EQ(backups, 2);
+  EXPECT_EQ(archives, 1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+
+  int provided = 0;
+  window->commands.provide("Set short term folder", [&] { ++provided; });
+  command("Set short term folder")->trigger();
+  EXPECT_EQ(provided, 1);
+  EXPECT_TRUE(window->settings.text(698).isEmpty());
+  window->commands.provide("Set short term folder", {});
+  command("Set short term folder")->trigger();
+  EXPECT_EQ(provided, 1);
+  EXPECT_EQ(window->settings.text(698), window->txtFullPath->text());
 }
 
 // Alt+Y shows the folders listed in this run and goes to the one chosen;
