@@ -799,8 +799,8 @@ void frmBackup::showProgress(const BackupProgress &p, bool force) {
   ProgressBar1->setValue(std::min(p.filesDone, std::max(1, p.maximum)));
   lblPercentCopied->setText(
       QString::number(p.maximum > 0 ? qRound(100.0 * p.filesDone / p.maximum) : 0) + QLatin1Char('%'));
-  lblNewlyCopied->setText(formatNumber(p.newFiles, QStringLiteral("###,###")));
-  lblOnlyUpdated->setText(formatNumber(p.updatedFiles, QStringLiteral("###,###")));
+  lblNewlyCopied->setText(formatCount(p.newFiles, QStringLiteral("###,###")));
+  lblOnlyUpdated->setText(formatCount(p.updatedFiles, QStringLiteral("###,###")));
   lblTargetSize->setText(formatNumber(double(p.targetTotal), picture));
   lblSpaceOnTarget->setText(formatNumber(double(p.freeSpace), picture));
   txtCurrentFile->setText(p.currentFile);
