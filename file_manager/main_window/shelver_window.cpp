@@ -876,20 +876,24 @@ std::unique_ptr<QMenu> frmFileManager::folderPopup() {
     connect(a, &QAction::triggered, this, std::move(run));
   };
   const auto unavailable = [] { RunUnavailableProgram(); };
-  entry(popup.get(), QStringLiteral("Remove USB drive"), unavailable);
+  // An entry that is a menu command runs it by the menu's caption.
+  const auto menuCommand = [this](const char *caption) {
+    return [this, caption] { commands.run(QString::fromLatin1(caption)); };
+  };
+  entry(popup.get(), QStringLiteral("Remove USB drive"), menuCommand("Remove USB drive    ( Ctrl-Shift-R )"));
   entry(popup.get(), QStringLiteral("Disk probe"), [] { RunDriveUtility(QString()); });
-  entry(popup.get(), QStringLiteral("&Folder operations"), [this] { mnuFile_DirOps_Click(); });
+  entry(popup.get(), QStringLiteral("&Folder operations"), menuCommand("Folder operations"));
   QMenu *tree = popup->addMenu(QStringLiteral("Tree functions"));
-  entry(tree, QStringLiteral("Two dr&ive display"), unavailable);
-  entry(tree, QStringLiteral("Reread dri&ves"), [this] { mnuFile_RefreshDriveList_Click(); });
+  entry(tree, QStringLiteral("Two dr&ive display"), menuCommand("Two drive display"));
+  entry(tree, QStringLiteral("Reread dri&ves"), menuCommand("Refresh drive list"));
   entry(tree, QStringLiteral("Ma&ke directory"), [this] { NewFolderInTree(); });
   entry(tree, QStringLiteral("Rena&me directory"), [this] { RenameCurrentFolder(); });
-  entry(tree, QStringLiteral("&Manipulate folders"), unavailable);
+  entry(tree, QStringLiteral("&Manipulate folders"), menuCommand("Manipulate folders"));
   entry(tree, QStringLiteral("C&opy dir./branch"), [this] { CopyOrMoveCurrentFolder(1); });
   entry(tree, QStringLiteral("Mo&ve dir./branch"), [this] { CopyOrMoveCurrentFolder(2); });
   entry(tree, QStringLiteral("D&elete dir./branch"), [this] { DeleteCurrentFolder(1); });
-  for (const char *caption : {"Si&ze of tree branch", "&Files in tree branch"})
-    entry(tree, QString::fromLatin1(caption), unavailable);
+  entry(tree, QStringLiteral("Si&ze of tree branch"), menuCommand("Si&ze of directory / branch"));
+  entry(tree, QStringLiteral("&Files in tree branch"), menuCommand("Files in tree branch"));
   popup->addSeparator();
   entry(popup.get(), QStringLiteral("&Find files"), [this] {
     dirListView->setFocus();
@@ -899,10 +903,10 @@ std::unique_ptr<QMenu> frmFileManager::folderPopup() {
     dirListView->setFocus();
     RunTextFinder(txtFullPath->text());
   });
-  for (const char *caption : {"Find dir. / copy tree", "Filter for listing"})
-    entry(popup.get(), QString::fromLatin1(caption), unavailable);
-  entry(popup.get(), QStringLiteral("B&ackup disk"), [this] { commands.run(QString::fromLatin1(kBackupOneDrive)); });
-  entry(popup.get(), QStringLiteral("Batch back&up"), unavailable);
+  entry(popup.get(), QStringLiteral("Find dir. / copy tree"), menuCommand("Find fo&lder/ copy tree    ( Ctrl-Alt-F11 )"));
+  entry(popup.get(), QStringLiteral("Filter for listing"), unavailable);
+  entry(popup.get(), QStringLiteral("B&ackup disk"), menuCommand(kBackupOneDrive));
+  entry(popup.get(), QStringLiteral("Batch back&up"), menuCommand("Batch back&up"));
   entry(popup.get(), QStringLiteral("&Open explorer"), [this] {
     ExploreFolder(txtFullPath->text());
     RereadDir();
@@ -1193,38 +1197,44 @@ std::unique_ptr<QMenu> frmFileManager::listPopup() {
     connect(a, &QAction::triggered, this, std::move(run));
   };
   const auto unavailable = [] { RunUnavailableProgram(); };
-  entry(QStringLiteral("&Open file with ..."), [this] { OpenSelectedFileWith(); });
-  entry(QStringLiteral("&File info"), [this] { mnuFile_FileInfo_Click(); });
-  entry(QStringLiteral("Directory info"), unavailable);
+  // An entry that is a menu command runs it by the menu's caption.
+  const auto menuCommand = [this](const char *caption) {
+    return [this, caption] { commands.run(QString::fromLatin1(caption)); };
+  };
+  entry(QStringLiteral("&Open file with ..."), menuCommand("&Open file with ...    ( Alt-Backspace )"));
+  entry(QStringLiteral("&File info"), menuCommand("File information"));
+  entry(QStringLiteral("Directory info"), menuCommand("Directory information    ( Ctrl-Shift-I )"));
   entry(QStringLiteral("Small explorer"), [this] { RunSmallExplorerOnFolder(txtFullPath->text()); });
   menu.addSeparator();
-  entry(QStringLiteral("&Copy files"), [this] { CopyOrMoveSelected(1); });
-  entry(QStringLiteral("&Move files"), [this] { CopyOrMoveSelected(2); });
+  entry(QStringLiteral("&Copy files"), menuCommand("&Copy files   ( F10 )"));
+  entry(QStringLiteral("&Move files"), menuCommand("&Move files   ( Shift-F10 )"));
   entry(QStringLiteral("Select &all"), [this] {
     if (!warnTreeOnly()) SelectAllFiles();
   });
-  entry(QStringLiteral("S&orting files"), unavailable);
+  entry(QStringLiteral("S&orting files"), menuCommand("S&orting options for file display"));
   menu.addSeparator();
-  entry(QStringLiteral("&Rename file"), [this] { RenameSelectedFile(); });
-  entry(QStringLiteral("Rename &Unicode file"), [this] { RunUnicodeFileExplorer(txtFullPath->text()); });
-  entry(QStringLiteral("&Duplicate file"), [this] { DuplicateSelectedFile(); });
-  entry(QStringLiteral("&Delete files"), [this] { DeleteSelectedFiles(); });
-  entry(QStringLiteral("Date &stamp for files"), [this] { StampSelectedFiles(); });
+  entry(QStringLiteral("&Rename file"), menuCommand("Re&name file    ( F2 )"));
+  entry(QStringLiteral("Rename &Unicode file"), menuCommand("Rename &Unicode file"));
+  entry(QStringLiteral("&Duplicate file"), menuCommand("&Duplicate   ( Ctrl-Insert )"));
+  entry(QStringLiteral("&Delete files"), menuCommand("De&lete file(s)"));
+  entry(QStringLiteral("Date &stamp for files"), menuCommand("&Date stamp for files"));
   menu.addSeparator();
-  entry(QStringLiteral("&View file"), [this] { mnuFile_View_Click(); });
+  entry(QStringLiteral("&View file"), menuCommand("&View file    ( SpaceBar )"));
   entry(QStringLiteral("&New file"), unavailable);
-  entry(QStringLiteral("&Edit file"), [this] { mnuFile_Edit_Click(); });
+  entry(QStringLiteral("&Edit file"), menuCommand("&Edit file    ( Return )"));
   menu.addSeparator();
-  for (const char *caption : {"File previe&w", "&Tile preview", "Convert file type", "Build composite file"})
-    entry(QString::fromLatin1(caption), unavailable);
+  entry(QStringLiteral("File previe&w"), menuCommand("Prev&iew files   ( Alt-V )"));
+  entry(QStringLiteral("&Tile preview"), menuCommand("Tile vie&w files   ( Alt-T )"));
+  entry(QStringLiteral("Convert file type"), menuCommand("Con&vert file type    ( Ctrl-Shift-V )"));
+  entry(QStringLiteral("Build composite file"), menuCommand("Build co&mposite file"));
   entry(QStringLiteral("Fi&nd file"), [this] {
     dirListView->setFocus();
     RunFileFinder(txtFullPath->text());
   });
-  entry(QStringLiteral("B&ackup disk"), [this] { commands.run(QString::fromLatin1(kBackupOneDrive)); });
-  entry(QStringLiteral("Batch back&up"), unavailable);
+  entry(QStringLiteral("B&ackup disk"), menuCommand(kBackupOneDrive));
+  entry(QStringLiteral("Batch back&up"), menuCommand("Batch back&up"));
   entry(QStringLiteral("Explo&rer"), [this] { ExploreFolder(txtFullPath->text()); });
-  entry(QStringLiteral("Appearance"), unavailable);
+  entry(QStringLiteral("Appearance"), menuCommand("Appearance    ( Alt-A )"));
   return popup;
 }
 

@@ -2241,6 +2241,16 @@ TEST_F(ShelverMenuTest, TheMenusKeysAndPopUpsRunTheCommandsALibraryProvides) {
   command("Set short term folder")->trigger();
   EXPECT_EQ(provided, 1);
   EXPECT_EQ(window->settings.text(698), window->txtFullPath->text());
+
+  // The right-click menus' entries of menu commands take the same route.
+  int infos = 0;
+  window->commands.provide("File information", [&] { ++infos; });
+  std::unique_ptr<QMenu> listMenu = window->listPopup(), folderMenu = window->folderPopup();
+  for (QMenu *popup : {listMenu.get(), folderMenu.get()})
+    for (QAction *a : popup->actions())
+      if (a->text() == "&File info" || a->text() == "B&ackup disk") a->trigger();
+  EXPECT_EQ(infos, 1);
+  EXPECT_EQ(backups, 4);
 }
 
 // Alt+Y shows the folders listed in this run and goes to the one chosen;

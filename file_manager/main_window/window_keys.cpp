@@ -102,7 +102,7 @@ void frmFileManager::installWindowKeys() {
   key(All, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F12), entry("Hold current folder location    ( Ctrl-Alt-F12 )"));
   key(All, QKeySequence(Qt::ALT | Qt::Key_Y), [this] { ShowFoldersVisited(0); });
   key(All, QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_Y), [this] { ShowFoldersVisited(1); });
-  key(All, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), [this] { ShowCurrentFiles(); });
+  key(All, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), entry("&Your current files"));
   key(All, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V), entry("View Windows &clipboard    ( Ctrl-Alt-V )"));
   key(All, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_5), entry("Load &calculator    ( Ctrl+Shift-5 )"));
   key(All, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Percent), entry("Load &calculator    ( Ctrl+Shift-5 )"));
