@@ -21,6 +21,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/tree_file_picker.h"
+#include "common/platform/documents/text_document_io.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/vb_format.h"
@@ -138,6 +139,8 @@ QString largeTextQuestion(const QString &path, qint64 size) {
          QStringLiteral(" bytes  ]") + kCrLf + kCrLf + QLatin1Char('"') + nameOf(path) + QLatin1Char('"') + kCrLf + kCrLf +
          QStringLiteral("Should it be loaded for viewing?");
 }
+
+QString notATextNotice() { return QStringLiteral("File type not a text. No edit possible."); }
 
 QString largeTextNotice(qint64 size) {
   return QStringLiteral("Very large text file  [  ") + formatNumber(double(size), QStringLiteral("###,###,###")) +
@@ -268,6 +271,13 @@ void QuickViewBox::showText(const QString &path, int format) {
   if (size > kLargeQuickViewFile &&
       msgBox(largeTextQuestion(path, size), mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes) {
     showNotice(largeTextNotice(size), path);
+    return;
+  }
+  // A file of a plain-text kind that holds no text (a program, a picture
+  // under a text name) is said to be so, rather than shown as the few
+  // characters before its first zero byte.
+  if ((format == 1 || format == 10 || format == 11) && fileTextKind(path) == TextFileKind::Binary) {
+    showNotice(notATextNotice(), path);
     return;
   }
   // A file the control cannot read leaves the box empty rather than the

@@ -59,6 +59,8 @@ QString textBoxChangeQuestion(const QString &path);
 inline constexpr qint64 kLargeQuickViewFile = 2000000;
 QString largeTextQuestion(const QString &path, qint64 size);
 QString largeTextNotice(qint64 size);
+// The notice of a plain-text file that holds no text.
+QString notATextNotice();
 
 class QuickViewBox : public QFrame {
   Q_OBJECT

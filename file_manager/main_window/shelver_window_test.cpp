@@ -1683,6 +1683,39 @@ TEST_F(ShelverQuickViewTest, TheSelectedFileIsShownAndFollowsTheSelection) {
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
+// Damaged and binary files in the box: each is said or shown as what it
+// holds, the box never keeps the last file's text under another's name,
+// and the files are left as they were.
+TEST_F(ShelverQuickViewTest, DamagedAndBinaryFilesAreSaidAndLeftAlone) {
+  const QByteArray brokenRtf = "{\\rtf1\\ansi {\\fonttbl {\\f0 Times;}} {{{ \\b unclosed";
+  QByteArray binary("MZ\x90\0\x03\0\0\0", 8);
+  binary += QByteArray(4000, '\0') + QByteArray("\xff\xfe\xfd", 3);
+  writeFile("texts/broken.rtf", brokenRtf);
+  writeFile("texts/program.txt", binary);
+  writeFile("texts/notes.txt", "first notes");
+  start({root});
+  showBox();
+  selectName("broken.rtf");
+  QApplication::processEvents();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("broken.rtf")) << prompts().messages[0].text.toStdString();
+  EXPECT_TRUE(prompts().messages[0].text.contains("incomplete")) << prompts().messages[0].text.toStdString();
+  EXPECT_TRUE(boxText().contains("unclosed"));
+  prompts().messages.clear();
+
+  selectName("notes.txt");
+  QApplication::processEvents();
+  ASSERT_EQ(boxText(), "first notes");
+  selectName("program.txt");
+  QApplication::processEvents();
+  EXPECT_TRUE(boxText().contains("File type not a text. No edit possible."));
+  EXPECT_TRUE(boxText().contains("program.txt"));
+  EXPECT_FALSE(window->QuickViewFrame->changed());
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(readFile("texts/broken.rtf"), brokenRtf);
+  EXPECT_EQ(readFile("texts/program.txt"), binary);
+}
+
 TEST_F(ShelverQuickViewTest, AnEditIsAskedAboutBeforeAnotherFileIsShown) {
   writeFile("texts/notes.txt", "first notes");
   start({root});
