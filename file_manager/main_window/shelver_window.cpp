@@ -656,16 +656,15 @@ void frmFileManager::finishStart() {
     FocusInTree = 1;
   }
   const qint64 startWindow = settings.number(line::StartupWindow);
-  // The topical list or the recent files follow once the main window
-  // stands; the current files and the favourite locations are not part of
-  // the program yet.
-  if (startWindow == 2) {
-    QTimer::singleShot(0, this, &frmFileManager::ShowTopicalList);
-  } else if (startWindow == 4) {
-    QTimer::singleShot(0, this, &frmFileManager::mnuEdit_RecentFiles_Click);
-  } else if (startWindow == 1 || startWindow == 3) {
-    RunUnavailableProgram();
-  }
+  // The list window of the start-up option follows once the main window
+  // stands, as its menu entry opens it; another value opens none.
+  const char *startCommand = startWindow == 1   ? "&Your current files"
+                             : startWindow == 2 ? "&Topical list of files"
+                             : startWindow == 3 ? "Favou&rite locations"
+                             : startWindow == 4 ? "&Recent files / folders"
+                                                : nullptr;
+  if (startCommand)
+    QTimer::singleShot(0, this, [this, startCommand] { commands.run(QString::fromLatin1(startCommand)); });
 }
 
 void frmFileManager::applyListingFont() {

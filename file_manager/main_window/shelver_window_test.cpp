@@ -243,6 +243,33 @@ TEST_F(ShelverWindowTest, TheTopicalListCanBeTheStartUpWindow) {
   EXPECT_EQ(shown, 1);
 }
 
+// The current files and the favourite locations open at the start where
+// the start-up option chooses them; a value outside the options opens none.
+TEST_F(ShelverWindowTest, CurrentFilesAndFavouritesCanBeTheStartUpWindow) {
+  int current = 0, favourites = 0, topical = 0, recent = 0;
+  frmYourPrograms::setRunner([&](frmYourPrograms &) { ++current; });
+  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &) { ++favourites; });
+  frmTopicalList::setRunner([&](frmTopicalList &) { ++topical; });
+  frmFileList::setRunner([&](frmFileList &) { ++recent; });
+  for (const QByteArray option : {"1", "3", "7"}) {
+    start({root}, settingsWith({{735, option}}));
+    QApplication::processEvents();
+    // (The current files may name their missing list; neither says it is not available.)
+    for (const auto &m : prompts().messages) EXPECT_NE(m.text, kUnavailable) << option.constData();
+    window.reset();
+    Host::install(nullptr);
+    host.reset();
+  }
+  frmYourPrograms::setRunner({});
+  frmFavouriteLocations::setRunner({});
+  frmTopicalList::setRunner({});
+  frmFileList::setRunner({});
+  EXPECT_EQ(current, 1);
+  EXPECT_EQ(favourites, 1);
+  EXPECT_EQ(topical, 0);
+  EXPECT_EQ(recent, 0);
+}
+
 TEST_F(ShelverWindowTest, StartsOnTheCommandLineFolderWithTheTreeOpenedToIt) {
   start({root});
   EXPECT_EQ(window->windowTitle(), "VH Shelver");
