@@ -14,6 +14,7 @@
 #include "common/file_dialogs/current_files.h"
 #include "common/file_dialogs/favourites_window.h"
 #include "common/file_dialogs/todays_folders_window.h"
+#include "common/file_dialogs/unicode_names_window.h"
 #include "common/format_dialogs/tree_help_window.h"
 #include "file_manager/core/file_dispatch.h"
 #include "common/platform/system/message_box.h"
@@ -117,6 +118,21 @@ void frmFileManager::ShowCurrentFiles() {
     return;
   }
   const QFileInfo info(chosen);
+  ops.FileOpName = info.fileName();
+  ops.FileOpFolder = info.absolutePath();
+  LoadFileByType(1, 0, 2);
+}
+
+void frmFileManager::ShowUnicodeFiles() {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("EditFileRequest"), 0);
+  frmUnicodeFiles::showModal(txtFullPath->text(), this);
+  // The window's text window may have renamed or saved a file.
+  RereadDir();
+  if (h.value(QStringLiteral("EditFileRequest"), 0).toInt() != 2) return;
+  h.setValue(QStringLiteral("EditFileRequest"), 0);
+  const QFileInfo info(h.value(QStringLiteral("TextWindowFile")).toString());
+  if (!info.isFile()) return;
   ops.FileOpName = info.fileName();
   ops.FileOpFolder = info.absolutePath();
   LoadFileByType(1, 0, 2);

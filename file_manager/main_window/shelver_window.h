@@ -163,6 +163,9 @@ class frmFileManager : public QMainWindow {
   // "&Your current files" (Shift+F12, Ctrl+Shift+P): the file chosen there
   // is opened by its type.
   void ShowCurrentFiles();
+  // Ctrl+Alt+U: the names of the shown folder's files in the Unicode-files
+  // window; a text chosen there for editing opens by its type.
+  void ShowUnicodeFiles();
   // "&Help text": the help file of the settings in the help window.
   void ShowHelpText();
   // F1: the help window, or the topical notes where the settings say so.

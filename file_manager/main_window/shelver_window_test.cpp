@@ -78,6 +78,7 @@
 #include "common/file_dialogs/favourites_window.h"
 #include "common/file_dialogs/current_files.h"
 #include "common/file_dialogs/todays_folders_window.h"
+#include "common/file_dialogs/unicode_names_window.h"
 #include "common/format_dialogs/tree_help_window.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/clipboard_viewer.h"
@@ -2311,6 +2312,28 @@ TEST_F(ShelverMenuTest, TheMenusKeysAndPopUpsRunTheCommandsALibraryProvides) {
       if (a->text() == "&File info" || a->text() == "B&ackup disk") a->trigger();
   EXPECT_EQ(infos, 1);
   EXPECT_EQ(backups, 4);
+}
+
+// Ctrl+Alt+U lists the shown folder's names in the Unicode-files window; a
+// text its text window hands on for editing opens by its type.
+TEST_F(ShelverMenuTest, CtrlAltUShowsTheFoldersNamesAndOpensTheTextChosenThere) {
+  start({root});
+  QStringList names;
+  frmUnicodeFiles::setRunner([&](frmUnicodeFiles &w) {
+    w.ScanFolder();
+    names = w.allNames();
+    Host::current().setValue("EditFileRequest", 2);
+    Host::current().setValue("TextWindowFile", QString(root + "/notes.txt"));
+  });
+  window->dirListView->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(window->dirListView, Qt::Key_U, Qt::ControlModifier | Qt::AltModifier);
+  frmUnicodeFiles::setRunner({});
+  EXPECT_TRUE(names.contains("notes.txt"));
+  EXPECT_TRUE(names.contains("Report.rtf"));
+  EXPECT_EQ(viewed, QStringList{root + "/notes.txt"});
+  EXPECT_EQ(Host::current().value("EditFileRequest").toInt(), 0);
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 // Alt+Y shows the folders listed in this run and goes to the one chosen;

@@ -78,6 +78,7 @@ void frmFileManager::installWindowKeys() {
   });
   key(All, QKeySequence(Qt::CTRL | Qt::Key_R), [this] { ShowRecycleBin(this); });
   key(All, QKeySequence(Qt::ALT | Qt::Key_U), [folder] { RunUnicodeFileExplorer(folder()); });
+  key(All, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_U), [this] { ShowUnicodeFiles(); });
   key(All, QKeySequence(Qt::CTRL | Qt::Key_E), [] { RunTextEditor(QString()); });
   key(All, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A), [this] { AddToTopicalList(); });
   key(List | Tree | Drives, QKeySequence(Qt::ALT | Qt::Key_F10), [this] { ShowCustomPrograms(); });
@@ -108,8 +109,7 @@ void frmFileManager::installWindowKeys() {
   key(All, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Percent), entry("Load &calculator    ( Ctrl+Shift-5 )"));
   // Keys of windows this installation lacks.
   for (const QKeyCombination k :
-       {Qt::CTRL | Qt::ALT | Qt::Key_U,
-        Qt::CTRL | Qt::SHIFT | Qt::Key_O, Qt::ALT | Qt::Key_M, Qt::ALT | Qt::Key_F8, Qt::CTRL | Qt::SHIFT | Qt::Key_R,
+       {Qt::CTRL | Qt::SHIFT | Qt::Key_O, Qt::ALT | Qt::Key_M, Qt::ALT | Qt::Key_F8, Qt::CTRL | Qt::SHIFT | Qt::Key_R,
         Qt::CTRL | Qt::Key_D, Qt::ALT | Qt::Key_P, Qt::SHIFT | Qt::ALT | Qt::Key_P,
         Qt::CTRL | Qt::ALT | Qt::Key_P, Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_P, Qt::CTRL | Qt::ALT | Qt::Key_Y,
         Qt::ALT | Qt::Key_V,
