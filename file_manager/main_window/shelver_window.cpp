@@ -311,9 +311,7 @@ void frmFileManager::buildMenus() {
              &frmFileManager::holdColumnWidths);
   unavailable(file, "Remove USB drive    ( Ctrl-Shift-R )");
   file->addSeparator();
-  QAction *exit = file->addAction(QStringLiteral("E&xit"));
-  connect(exit, &QAction::triggered, this, &QWidget::close);
-  actions_.insert(exit->text(), exit);
+  addCommand(file, QStringLiteral("E&xit"), {}, [this] { close(); });
 
   QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
   addCommand(edit, QStringLiteral("&Recent files / folders"), K(Qt::Key_F5), &frmFileManager::mnuEdit_RecentFiles_Click);
