@@ -1546,8 +1546,13 @@ void frmFileManager::closeEvent(QCloseEvent *event) {
       if (QFileInfo::exists(leftover) && !QFile::remove(leftover)) ReportFileError(leftover, true);
     }
   saveOnClose();
-  // After the settings, so that their own failure is in it too.
-  AppendFileErrorLog(errorLogPath());
+  // After the settings, so that their own failure is in it too.  A log
+  // that cannot take them says so: the messages would be gone unseen.
+  if (QString reason; !AppendFileErrorLog(errorLogPath(), &reason))
+    msgBox(joinLines({QStringLiteral("Cannot save this file :"), QString(), QDir::toNativeSeparators(errorLogPath()),
+                      QString(), reason, QString(), QStringLiteral("These file errors of the session are not kept:"),
+                      QString(), Host::current().value(QStringLiteral("FileErrorLog")).toString()}),
+           mb::OkOnly | mb::Exclamation);
   event->accept();
   // The windows opened beside the list (a sound playing, ...) go with the
   // main window: the program ends with it.

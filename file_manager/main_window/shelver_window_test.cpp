@@ -1933,6 +1933,22 @@ TEST_F(ShelverQuickViewTest, TheBoxIsKeptShownWithItsFindTextAcrossARestart) {
 // "Show error messages for file operations" (line 229) off: a file that
 // cannot be saved is added to VH_Shelver_Errors.log at the close, after
 // what the log held; on, its box shows and the log stays as it was.
+// An error log that cannot be written at the exit is said, with the
+// errors it would have kept.
+TEST_F(ShelverWindowTest, AnErrorLogThatCannotBeWrittenSaysWhatItWouldHaveKept) {
+  QDir().mkpath(path("VH_Shelver_Errors.log"));  // a folder where the log belongs
+  start({root}, settingsWith({{line::ShowErrorMessages, "0"}}));
+  QFile::remove(path("VH_Shelver.ini"));
+  QDir().mkpath(path("VH_Shelver.ini"));  // the settings cannot be written
+  EXPECT_TRUE(window->close());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  const QString text = prompts().messages[0].text;
+  EXPECT_TRUE(text.startsWith("Cannot save this file :\r\n\r\n" + path("VH_Shelver_Errors.log"))) << text.toStdString();
+  EXPECT_TRUE(text.contains("These file errors of the session are not kept:"));
+  EXPECT_TRUE(text.contains(path("VH_Shelver.ini"))) << "the settings' own failure is named";
+  EXPECT_TRUE(QFileInfo(path("VH_Shelver_Errors.log")).isDir());
+}
+
 TEST_F(ShelverWindowTest, FileErrorsGoToTheErrorLogWhileTheirMessagesAreOff) {
   writeFile("VH_Shelver_Errors.log", "an older entry that is longer than the new one, kept whole\r\n");
   start({root}, settingsWith({{line::ShowErrorMessages, "0"}}));
