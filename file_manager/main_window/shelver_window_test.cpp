@@ -1562,6 +1562,30 @@ TEST_F(ShelverFileOpsTest, DeleteInTheTreeTrashesTheFolderButNeverARoot) {
 
 
 // "File information" (Ctrl+I) shows the short form on the selected file.
+// The notice after a folder operation: "&Explorer" opens the desktop's file
+// manager on the shown folder, "&Recycle Bin" the trash, "E&xit" closes it.
+TEST_F(ShelverFileOpsTest, TheNoticesButtonsOpenTheFolderAndTheTrash) {
+  TrashHome trash(path("home"));
+  start({root});
+  goTo(root + "/Sub");
+  answerFolderOp(5, QString());
+  bool closedByExit = false;
+  frmFolderOpNotify::setRunner([&](frmFolderOpNotify &w) {
+    w.cmdExplorer->click();
+    w.cmdRecycle->click();
+    w.show();
+    w.cmdExit->click();
+    closedByExit = !w.isVisible() && w.result() == QDialog::Accepted;
+  });
+  prompts().queueAnswer(mb::Yes);
+  window->action("Folder operations")->trigger();
+  EXPECT_FALSE(QFileInfo::exists(root + "/Sub"));
+  ASSERT_EQ(opened.size(), 2);
+  EXPECT_EQ(opened[0], QUrl::fromLocalFile(root));
+  EXPECT_EQ(opened[1], QUrl::fromLocalFile(path("home") + "/data/Trash/files"));
+  EXPECT_TRUE(closedByExit);
+}
+
 TEST_F(ShelverFileOpsTest, FileInformationShowsTheSelectedFile) {
   start({root});
   EXPECT_EQ(window->action("File information")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
