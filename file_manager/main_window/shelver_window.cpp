@@ -1455,6 +1455,9 @@ bool frmFileManager::eventFilter(QObject *watched, QEvent *event) {
   } else if (watched == treeAllDrives && event->type() == QEvent::KeyPress) {
     auto *k = static_cast<QKeyEvent *>(event);
     quickViewWidthKey(k);
+    // S is the focus keys' letter: with the shift states they do not use
+    // it does nothing, not even the tree's jump to a name.
+    if (k->key() == Qt::Key_S) return true;
     // Insert with any shift state but Shift alone (the topical list's key).
     if (k->key() == Qt::Key_Insert && (k->modifiers() & ~Qt::KeypadModifier) != Qt::ShiftModifier) {
       QTreeWidgetItem *item = treeAllDrives->currentItem();

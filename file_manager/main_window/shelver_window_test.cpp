@@ -348,6 +348,25 @@ TEST_F(ShelverWindowTest, ArrowKeysWalkTheTreeWithoutListingUnlessAsked) {
   EXPECT_EQ(window->dirList, root + "/Empty");
 }
 
+// S in the tree, and Ctrl+Shift+Alt+S anywhere, are taken and do nothing:
+// the tree does not jump to a folder whose name begins with it.
+TEST_F(ShelverWindowTest, TheLetterSMovesNothingInTheTree) {
+  start({root});
+  QTreeWidgetItem *rootNode = window->treeAllDrives->itemForKey(root);
+  rootNode->setExpanded(true);
+  window->treeAllDrives->setFocus();
+  window->treeAllDrives->setCurrentItem(rootNode);
+  QApplication::processEvents();
+  for (const Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier),
+                                        Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)}) {
+    QTest::keyClick(window->treeAllDrives, Qt::Key_S, m);
+    EXPECT_EQ(window->treeAllDrives->currentItem(), rootNode) << int(m);
+    EXPECT_TRUE(window->treeAllDrives->hasFocus());
+  }
+  EXPECT_EQ(window->txtFullPath->text(), root);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
 TEST_F(ShelverWindowTest, BranchExpansionOpensFourLevelsAndNeverEntersALink) {
   ASSERT_TRUE(makeFile(root + "/Sub/Deeper/L3/L4/L5/y.txt", 1, QDateTime::currentDateTime()));
   start({root});

@@ -46,6 +46,7 @@ void frmFileManager::installWindowKeys() {
   key(All | Text, QKeySequence(Qt::ALT | Qt::Key_X), [this] { CycleFocus(); });
   key(All | Text, QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_S), [this] { SwapFocusPatternList(); });
   key(All | Text, QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_X), [this] { SwapFocusPatternList(); });
+  key(All, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_S), [] {});  // taken, and nothing happens
   for (const QKeyCombination k : {QKeyCombination(Qt::Key_F1), Qt::SHIFT | Qt::Key_F1, Qt::CTRL | Qt::Key_F1,
                                   Qt::CTRL | Qt::SHIFT | Qt::Key_F1})
     key(All | Text, QKeySequence(k), [this] { HelpKey(false); });
