@@ -138,13 +138,26 @@ void frmFileManager::ShowUnicodeFiles() {
   LoadFileByType(1, 0, 2);
 }
 
-void frmFileManager::ShowHelpText() {
+void frmFileManager::ShowHelpText(bool beside) {
   const QString help = settings.text(line::HelpFile);
   if (!QFileInfo(help).isFile()) {
     ShowCannotLocate(help);
     return;
   }
-  frmTreeHelp::showModal(help, this);
+  if (!beside) {
+    frmTreeHelp::showModal(help, this);
+    return;
+  }
+  // The menu's help stays open beside the window; one at a time.
+  if (helpBeside_) {
+    helpBeside_->raise();
+    helpBeside_->activateWindow();
+    return;
+  }
+  helpBeside_ = new frmTreeHelp(help, this);
+  helpBeside_->setAttribute(Qt::WA_DeleteOnClose);
+  helpBeside_->setModal(false);
+  helpBeside_->show();
 }
 
 void frmFileManager::HelpKey(bool alt) {

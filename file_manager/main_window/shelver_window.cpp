@@ -445,7 +445,7 @@ void frmFileManager::buildMenus() {
   addCommand(options, QStringLiteral("Start&up options"), {}, &frmFileManager::ShowStartupOptions);
 
   QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
-  addCommand(help, QStringLiteral("&Help text"), {}, &frmFileManager::ShowHelpText);
+  addCommand(help, QStringLiteral("&Help text"), {}, [this] { ShowHelpText(true); });
   unavailable(help, "&Brief help");
   unavailable(help, "&Main commands as list   ( Alt-M )");
   addCommand(menuBar(), QStringLiteral("_ToolBar [Alt-T]"), {}, &frmFileManager::ToggleToolBars);

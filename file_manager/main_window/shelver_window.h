@@ -7,6 +7,7 @@
 #include <QHash>
 #include <array>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -167,7 +168,10 @@ class frmFileManager : public QMainWindow {
   // window; a text chosen there for editing opens by its type.
   void ShowUnicodeFiles();
   // "&Help text": the help file of the settings in the help window.
-  void ShowHelpText();
+  // F1 shows the help file modally; "&Help text" (`beside`) beside the
+  // window.
+  void ShowHelpText(bool beside = false);
+  QPointer<QDialog> helpBeside_;
   // F1: the help window, or the topical notes where the settings say so.
   void HelpKey(bool alt);
   // Ctrl+Alt+N, Z, M in the list: that column, the order turned round.

@@ -2395,6 +2395,27 @@ TEST_F(ShelverMenuTest, CtrlAltUShowsTheFoldersNamesAndOpensTheTextChosenThere) 
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
+// "&Help text" shows the help beside the window, not modally, and once.
+TEST_F(ShelverMenuTest, TheHelpMenuShowsTheHelpBesideTheWindow) {
+  writeFile("VH_Shelver_Help.rtf", "{\\rtf1 \\par \\'a7 Tree\\par Help\\par}");
+  start({root}, settingsWith({{681, path("VH_Shelver_Help.rtf").toUtf8()}}));
+  int modal = 0;
+  frmTreeHelp::setRunner([&](frmTreeHelp &) { ++modal; });
+  command("&Help text")->trigger();
+  command("&Help text")->trigger();
+  frmTreeHelp::setRunner({});
+  EXPECT_EQ(modal, 0);
+  int shown = 0;
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (dynamic_cast<frmTreeHelp *>(w) && w->isVisible()) {
+      ++shown;
+      EXPECT_FALSE(w->isModal());
+    }
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
 // Alt+Y shows the folders listed in this run and goes to the one chosen;
 // Shift+F12 opens the current file chosen by its type; F1 shows the help
 // file, or names it where it is missing.
