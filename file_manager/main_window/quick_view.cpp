@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPdfDocument>
 #include <QUrl>
@@ -150,9 +151,14 @@ QString largeTextNotice(qint64 size) {
 QuickViewBox::QuickViewBox(QWidget *parent) : QFrame(parent) {
   setObjectName(QStringLiteral("QuickViewFrame"));
   setFrameShape(QFrame::StyledPanel);
-  setToolTip(QStringLiteral(" Ctrl+Alt-1/2 = Enlarge/Reduce box; Ctrl+Shift-F7=Toggle display "));
+  const QString caption = QStringLiteral(" Ctrl+Alt-1/2 = Enlarge/Reduce box; Ctrl+Shift-F7=Toggle display ");
+  setToolTip(caption);
   auto *column = new QVBoxLayout(this);
   column->setContentsMargins(4, 4, 4, 4);
+  lblCaption = new QLabel(caption, this);
+  lblCaption->setObjectName(QStringLiteral("lblCaption"));
+  lblCaption->setTextFormat(Qt::PlainText);
+  column->addWidget(lblCaption);
   auto *strip = new QWidget(this);
   strip->setObjectName(QStringLiteral("Picture1"));
   // A narrow box puts its buttons on further rows rather than cut them.
@@ -298,6 +304,7 @@ void QuickViewBox::fitBars() {
   const int room = contentsRect().width() - layout()->contentsMargins().left() - layout()->contentsMargins().right();
   for (QWidget *bar : std::initializer_list<QWidget *>{TXButtonBar1, TXRuler1, TXStatusBar1})
     bar->setVisible(bar->minimumSizeHint().width() <= room);
+  lblCaption->setVisible(lblCaption->sizeHint().width() <= room);
 }
 
 void QuickViewBox::applyViewMode() {

@@ -9,6 +9,7 @@
 #include <QString>
 
 class QKeyEvent;
+class QLabel;
 class QLineEdit;
 class QPdfDocument;
 class QPdfView;
@@ -75,6 +76,9 @@ class QuickViewBox : public QFrame {
   TextStatusBar *TXStatusBar1;
   // The strip left of the text: grey in page view, white in normal view.
   QWidget *lblleftMargin;
+  // The frame's caption: the box's two keys, shown while the box is wide
+  // enough to hold it whole (else it is the box's tooltip alone).
+  QLabel *lblCaption;
   ImageView *ImageKit1;
   // Made when the first page or PDF is shown: most runs never need them.
   PageView *WebBrowser1 = nullptr;

@@ -1960,6 +1960,17 @@ TEST_F(ShelverQuickViewTest, CtrlAlt1And2WidenAndNarrowTheBoxWithinTheWindow) {
   EXPECT_GE(sizes[1], window->dirListView->minimumWidth()) << "the list stays in the window";
   QTest::keyClick(window->treeAllDrives, Qt::Key_2, Qt::ControlModifier | Qt::AltModifier);
   EXPECT_EQ(window->settings.number(line::QuickViewStep), 47);
+  // The caption names the box's keys where the box can hold it whole.
+  QuickViewBox &box = *window->QuickViewFrame;
+  QApplication::processEvents();
+  EXPECT_EQ(box.lblCaption->text(), " Ctrl+Alt-1/2 = Enlarge/Reduce box; Ctrl+Shift-F7=Toggle display ");
+  EXPECT_TRUE(box.lblCaption->isVisible());
+  EXPECT_LE(box.lblCaption->sizeHint().width(), box.lblCaption->width());
+  for (int i = 0; i < 60; ++i) keyOnList(Qt::Key_2, Qt::ControlModifier | Qt::AltModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(window->settings.number(line::QuickViewStep), 1);
+  EXPECT_FALSE(box.lblCaption->isVisible()) << "too narrow to hold it whole";
+  EXPECT_EQ(box.toolTip(), box.lblCaption->text());
 }
 
 TEST_F(ShelverQuickViewTest, TheBoxIsKeptShownWithItsFindTextAcrossARestart) {
