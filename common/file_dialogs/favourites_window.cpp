@@ -226,6 +226,7 @@ frmFavouriteLocations::frmFavouriteLocations(FavouritesOptions options, QWidget 
   if (saved >= 0 && saved < list_.size()) List1->setCurrentRow(saved);
   ShowItemCount();
   ApplyWindowStyle(this);
+  if (options_.addPathBoxAtOpen && !options_.pathBox.isEmpty()) AddCurrentFolder();
 }
 
 void frmFavouriteLocations::showModal(const FavouritesOptions &options, QWidget *parent) {

@@ -30,6 +30,8 @@ namespace vh {
 struct FavouritesOptions {
   // The folder "&Add current folder" adds: the calling window's path box.
   QString pathBox;
+  // The caller holds that folder: the list adds it as it opens.
+  bool addPathBoxAtOpen = false;
   // The window the list docks beside and centres over (the file dialog).
   QPointer<QWidget> dialog;
 };

@@ -10,6 +10,8 @@
 #include <QString>
 #include <functional>
 
+#include "common/core/command_table.h"
+
 class QMenu;
 class QWidget;
 
@@ -20,33 +22,10 @@ namespace vh::corpus {
 QString undoCaption(int undoKind);
 QString redoCaption(int redoKind);
 
-class CorpusCommands {
+class CorpusCommands : public CommandTable {
  public:
-  using Handler = std::function<void()>;
-
   // The one table of the program.
   static CorpusCommands &shared();
-
-  // What a window of the program offers for a command; it wins over the
-  // main window's own handler.  An empty handler removes the entry.
-  void provide(const QString &id, Handler handler);
-  // The main window's own handlers, dropped again by owner.
-  void setFallback(const QString &id, Handler handler, const void *owner);
-  void clearFallbacks(const void *owner);
-  bool has(const QString &id) const;
-  // Runs the command; without any handler the not-available box.  False
-  // when nothing ran.
-  bool run(const QString &id) const;
-  // Removes every provided handler (tests).
-  void clearProvided();
-
- private:
-  QHash<QString, Handler> provided_;
-  struct Fallback {
-    Handler handler;
-    const void *owner = nullptr;
-  };
-  QHash<QString, Fallback> fallback_;
 };
 
 struct MenuItemSpec {

@@ -31,7 +31,7 @@ QString logSeparator() { return QString(kLogSeparatorLength, QLatin1Char('+')); 
 // Written for every file of a run: plain digits and the C library's
 // local time rather than the general picture formatter.
 QString logSizeText(qint64 size) {
-  if (size <= 0) return size == 0 ? QStringLiteral("0") : formatNumber(double(size), QStringLiteral("###,###,###"));
+  if (size <= 0) return formatCount(double(size), QStringLiteral("###,###,###"));
   QString digits = QString::number(size);
   for (qsizetype at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, QLatin1Char(','));
   return digits;

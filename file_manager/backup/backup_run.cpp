@@ -237,7 +237,7 @@ QString confirmOverwriteText(const QString &source, const QString &target) {
     t += heading + QStringLiteral("\r\n\r\n");
     t += QStringLiteral("Path: ") + withSlash(info.absolutePath()) + QStringLiteral("\r\n\r\n");
     t += QStringLiteral("File: ") + info.fileName() + QStringLiteral("\r\n\r\n");
-    t += QString(10, QLatin1Char(' ')) + QStringLiteral("Size:  ") + formatNumber(double(info.size()), kSizePicture) +
+    t += QString(10, QLatin1Char(' ')) + QStringLiteral("Size:  ") + formatCount(double(info.size()), kSizePicture) +
          QStringLiteral("    Modified:  ") + formatDateTime(info.lastModified(), QStringLiteral("dd mmm yyyy  hh:mm")) +
          QStringLiteral("\t\r\n\r\n\r\n");
     return t;
@@ -569,10 +569,10 @@ struct BackupRun::Impl {
           if (needed + 4096 >= progress.freeSpace) {
             QApplication::beep();
             msgBox(QStringLiteral("Not enough space on target for copy !\r\n\r\nTarget drive\t") + targetRoot +
-                       QStringLiteral("\r\nTotal space\t") + formatNumber(double(progress.targetTotal), kSizePicture) +
-                       QStringLiteral("\r\nFree space\t") + formatNumber(double(progress.freeSpace), kSizePicture) +
+                       QStringLiteral("\r\nTotal space\t") + formatCount(double(progress.targetTotal), kSizePicture) +
+                       QStringLiteral("\r\nFree space\t") + formatCount(double(progress.freeSpace), kSizePicture) +
                        QStringLiteral("\r\n\r\nHalted at\t") + source + QStringLiteral("\r\nSize\t") +
-                       formatNumber(double(f.size), kSizePicture),
+                       formatCount(double(f.size), kSizePicture),
                    mb::OkOnly | mb::Exclamation);
             endTarget = true;
             break;
@@ -589,7 +589,7 @@ struct BackupRun::Impl {
         const QDateTime modified = QDateTime::fromSecsSinceEpoch(f.modifiedSeconds, Qt::UTC);
         const QString dateText = logDateField(modified, p.dayFirst).trimmed();
         if (h.boxText)
-          h.boxText(source + QStringLiteral("     [ ") + formatNumber(double(f.size), kSizePicture) + QStringLiteral(", ") +
+          h.boxText(source + QStringLiteral("     [ ") + formatCount(double(f.size), kSizePicture) + QStringLiteral(", ") +
                     dateText + QStringLiteral(" ]\r\n"));
         bool done = true;
         if (copying()) {
@@ -648,19 +648,19 @@ struct BackupRun::Impl {
     if (!logOn()) return;
     const QStorageInfo storage(driveRootOf(targetPath.isEmpty() ? QStringLiteral("/") : targetPath));
     log.line();
-    log.line(QStringLiteral("Files found :  ") + formatNumber(itemFiles, kCountPicture));
+    log.line(QStringLiteral("Files found :  ") + formatCount(itemFiles, kCountPicture));
     log.line();
-    log.line(QStringLiteral("Total size  :  ") + formatNumber(double(itemSize), kSizePicture));
+    log.line(QStringLiteral("Total size  :  ") + formatCount(double(itemSize), kSizePicture));
     log.line();
-    log.line(QStringLiteral("Source directories examined :  ") + formatNumber(examined, kCountPicture));
+    log.line(QStringLiteral("Source directories examined :  ") + formatCount(examined, kCountPicture));
     log.line();
-    log.line(QStringLiteral("Total size of target :  ") + formatNumber(double(storage.bytesTotal()), kDrivePicture));
+    log.line(QStringLiteral("Total size of target :  ") + formatCount(double(storage.bytesTotal()), kDrivePicture));
     log.line();
-    log.line(QStringLiteral("Free space on target :  ") + formatNumber(double(storage.bytesAvailable()), kDrivePicture));
+    log.line(QStringLiteral("Free space on target :  ") + formatCount(double(storage.bytesAvailable()), kDrivePicture));
     log.line();
     if (itemIgnored > 0) {
       log.line(QStringLiteral("[ Files ignored when ") + (p.onlyLog ? QStringLiteral("making log") : QStringLiteral("doing backup")) +
-               QStringLiteral(": ") + formatNumber(itemIgnored, kDrivePicture) + QStringLiteral(". Click \"Ignored files\" to view. ]"));
+               QStringLiteral(": ") + formatCount(itemIgnored, kDrivePicture) + QStringLiteral(". Click \"Ignored files\" to view. ]"));
       log.line();
     }
     log.line(logSeparator());
@@ -884,7 +884,7 @@ BackupResult BackupRun::run() {
       firstSize = run.r.totalSize;
       const QString picture = kSizePicture;
       if (msgBox(QStringLiteral("First pass of two yielded these results :\r\n\r\nFiles to copy\t") +
-                     formatNumber(firstFiles, picture) + QStringLiteral("\r\nTotal size\t\t") + formatNumber(double(firstSize), picture) +
+                     formatCount(firstFiles, picture) + QStringLiteral("\r\nTotal size\t\t") + formatCount(double(firstSize), picture) +
                      QStringLiteral("\r\n\r\nNo. of target drives\t") + QString::number(std::max<qsizetype>(1, p.targetDrives.size())) +
                      QStringLiteral("\r\n\r\nContinue to next pass?"),
                  mb::YesNo | mb::Question) != mb::Yes)
@@ -896,9 +896,9 @@ BackupResult BackupRun::run() {
       } else {
         const QString picture = kSizePicture;
         msgBox(QStringLiteral("Discrepancy between results from first and second pass:\r\n\r\nFirst pass:\r\nFiles to copy\t") +
-                   formatNumber(firstFiles, picture) + QStringLiteral("\r\nTotal size\t\t") + formatNumber(double(firstSize), picture) +
-                   QStringLiteral("\r\n\r\nSecond pass:\r\nFiles to copy\t") + formatNumber(run.r.filesFound, picture) +
-                   QStringLiteral("\r\nTotal size\t\t") + formatNumber(double(run.r.totalSize), picture) +
+                   formatCount(firstFiles, picture) + QStringLiteral("\r\nTotal size\t\t") + formatCount(double(firstSize), picture) +
+                   QStringLiteral("\r\n\r\nSecond pass:\r\nFiles to copy\t") + formatCount(run.r.filesFound, picture) +
+                   QStringLiteral("\r\nTotal size\t\t") + formatCount(double(run.r.totalSize), picture) +
                    QStringLiteral("\r\n\r\nRepeat backup procedure until results are the same."),
                mb::OkOnly | mb::Exclamation);
       }

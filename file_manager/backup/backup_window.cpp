@@ -799,8 +799,8 @@ void frmBackup::showProgress(const BackupProgress &p, bool force) {
   ProgressBar1->setValue(std::min(p.filesDone, std::max(1, p.maximum)));
   lblPercentCopied->setText(
       QString::number(p.maximum > 0 ? qRound(100.0 * p.filesDone / p.maximum) : 0) + QLatin1Char('%'));
-  lblNewlyCopied->setText(formatNumber(p.newFiles, QStringLiteral("###,###")));
-  lblOnlyUpdated->setText(formatNumber(p.updatedFiles, QStringLiteral("###,###")));
+  lblNewlyCopied->setText(formatCount(p.newFiles, QStringLiteral("###,###")));
+  lblOnlyUpdated->setText(formatCount(p.updatedFiles, QStringLiteral("###,###")));
   lblTargetSize->setText(formatNumber(double(p.targetTotal), picture));
   lblSpaceOnTarget->setText(formatNumber(double(p.freeSpace), picture));
   txtCurrentFile->setText(p.currentFile);
@@ -957,7 +957,8 @@ void OpenBackupWindow(frmFileManager &main, bool archive) {
 void installBackupCommands(frmFileManager &main) {
   // "&Backup one drive" and "&Archive files" of the main window's backup
   // menu open the window through this.
-  main.BackupOpener = [&main](bool archive) { OpenBackupWindow(main, archive); };
+  main.commands.provide(QString::fromLatin1(kBackupOneDrive), [&main] { OpenBackupWindow(main, false); });
+  main.commands.provide(QString::fromLatin1(kArchiveFiles), [&main] { OpenBackupWindow(main, true); });
   dispatchContext().showBackupLog = [&main](const QString &logPath) {
     frmBackupResults results(main, logPath, true, &main);
     results.run();

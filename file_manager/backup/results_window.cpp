@@ -123,8 +123,7 @@ QList<ResultsTableRow> resultsTableRows(const QStringList &sources, const QStrin
     if (row.exists) {
       const qint64 size = info.isSymLink() ? QFileInfo(info.symLinkTarget()).size() : info.size();
       row.size = sortColumn == frmBackupResults::Size ? formatNumber(double(size), QStringLiteral("000,000,000"))
-                                                      : formatNumber(double(size), QStringLiteral("###,###,###"));
-      if (row.size.isEmpty()) row.size = QStringLiteral("0");
+                                                      : formatCount(double(size), QStringLiteral("###,###,###"));
       const int dot = int(row.name.lastIndexOf(QLatin1Char('.')));
       row.type = dot >= 0 ? row.name.mid(dot + 1).toUpper() : QString();
       row.modified = sortColumn == frmBackupResults::Modified
@@ -377,8 +376,8 @@ void frmBackupResults::ViewAsTable() {
     if (!retrospective_) {
       qint64 total = 0;
       for (const BackupRow &r : backupSession().last.rows) total += QString(r.sizeText).remove(QLatin1Char(',')).toLongLong();
-      setWindowTitle(QStringLiteral("Files: ") + formatNumber(sourceCount_, QStringLiteral("###,###,###")) +
-                     QStringLiteral("; Size: ") + formatNumber(double(total), QStringLiteral("###,###,###")) +
+      setWindowTitle(QStringLiteral("Files: ") + formatCount(sourceCount_, QStringLiteral("###,###,###")) +
+                     QStringLiteral("; Size: ") + formatCount(double(total), QStringLiteral("###,###,###")) +
                      QStringLiteral(" bytes"));
     }
     for (QPushButton *b : {cmdCopyTableFiles, cmdDelete, cmdToClip}) b->setEnabled(true);

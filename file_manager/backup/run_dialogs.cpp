@@ -94,9 +94,9 @@ frmWasBackup::frmWasBackup(bool logRun, bool fileList, const BackupParams &param
   setWindowTitle(caption);
   Label2->setText(fileList ? QStringLiteral("Files found on source") : logRun ? QStringLiteral("Files found") : QStringLiteral("Files copied to target"));
   const QString picture = QStringLiteral("###,###,###");
-  Label4->setText(formatNumber(session.RunFoldersExamined, picture));
-  Label5->setText(formatNumber(session.RunFilesFound, picture));
-  Label6->setText(formatNumber(double(session.RunTotalSize), picture));
+  Label4->setText(formatCount(session.RunFoldersExamined, picture));
+  Label5->setText(formatCount(session.RunFilesFound, picture));
+  Label6->setText(formatCount(double(session.RunTotalSize), picture));
   if (params.createLog) {
     Label12->setText(params.logOnSource ? QStringLiteral("Yes") : QStringLiteral("No"));
     Label13->setText(params.logOnTarget ? QStringLiteral("Yes") : QStringLiteral("No"));

@@ -265,11 +265,12 @@ void frmFileManager::mnuFile_DirOps_Click() {
     case 3: CopyOrMoveCurrentFolder(1); break;
     case 4: CopyOrMoveCurrentFolder(2); break;
     case 5: DeleteCurrentFolder(1); break;
-    case 7: SetShortTermFolder(); break;
-    case 8: GoToShortTermFolder(); break;
-    case 88: ShowFavouriteLocations(); break;
-    case 6:
-    case 99: ShowOptionNotAvailable(); break;
+    // The chooser's shortcuts are the menu entries of the same commands.
+    case 6: commands.run(QStringLiteral("Manipulate folders")); break;
+    case 7: commands.run(QStringLiteral("Set short term folder")); break;
+    case 8: commands.run(QStringLiteral("Goto short term folder")); break;
+    case 88: commands.run(QStringLiteral("Favou&rite locations")); break;
+    case 99: commands.run(QStringLiteral("Folders visited in work session    ( Alt-X )")); break;
     default: break;
   }
 }

@@ -94,8 +94,7 @@ SelectedNamesReport selectedNamesReport(const QString &folder, const QStringList
   for (const QString &name : names) {
     const QFileInfo info(QDir(folder).filePath(name));
     const qint64 size = info.size();
-    // The picture leaves an empty text for 0, which would read as no size.
-    const QString sizeText = size == 0 ? QStringLiteral("0") : formatNumber(double(size), QStringLiteral("###,###,###"));
+    const QString sizeText = formatCount(double(size), QStringLiteral("###,###,###"));
     r.names += name + QStringLiteral("\r\n");
     paths += folderPath + name + QStringLiteral("\r\n");
     details += folderPath + name + QStringLiteral("  | ") + sizeText + QStringLiteral(" | ") +

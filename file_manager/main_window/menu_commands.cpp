@@ -14,6 +14,7 @@
 #include "common/file_dialogs/current_files.h"
 #include "common/file_dialogs/favourites_window.h"
 #include "common/file_dialogs/todays_folders_window.h"
+#include "common/file_dialogs/unicode_names_window.h"
 #include "common/format_dialogs/tree_help_window.h"
 #include "file_manager/core/file_dispatch.h"
 #include "common/platform/system/message_box.h"
@@ -69,7 +70,7 @@ void frmFileManager::ToggleToolBars() {
   settings.set(line::FileTypeBar, show ? 1 : 0);
 }
 
-void frmFileManager::ShowFavouriteLocations() {
+void frmFileManager::ShowFavouriteLocations(bool holdFolder) {
   if (!treeAllDrives->isVisible()) {
     msgBox(QStringLiteral("Option only available when all drives are visible."), mb::OkOnly | mb::Exclamation);
     return;
@@ -78,6 +79,7 @@ void frmFileManager::ShowFavouriteLocations() {
   h.TargetFolder.clear();
   FavouritesOptions options;
   options.pathBox = txtFullPath->text();
+  options.addPathBoxAtOpen = holdFolder;
   frmFavouriteLocations::showModal(options, this);
   QString chosen = h.TargetFolder;
   h.TargetFolder.clear();
@@ -121,13 +123,41 @@ void frmFileManager::ShowCurrentFiles() {
   LoadFileByType(1, 0, 2);
 }
 
-void frmFileManager::ShowHelpText() {
+void frmFileManager::ShowUnicodeFiles() {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("EditFileRequest"), 0);
+  frmUnicodeFiles::showModal(txtFullPath->text(), this);
+  // The window's text window may have renamed or saved a file.
+  RereadDir();
+  if (h.value(QStringLiteral("EditFileRequest"), 0).toInt() != 2) return;
+  h.setValue(QStringLiteral("EditFileRequest"), 0);
+  const QFileInfo info(h.value(QStringLiteral("TextWindowFile")).toString());
+  if (!info.isFile()) return;
+  ops.FileOpName = info.fileName();
+  ops.FileOpFolder = info.absolutePath();
+  LoadFileByType(1, 0, 2);
+}
+
+void frmFileManager::ShowHelpText(bool beside) {
   const QString help = settings.text(line::HelpFile);
   if (!QFileInfo(help).isFile()) {
     ShowCannotLocate(help);
     return;
   }
-  frmTreeHelp::showModal(help, this);
+  if (!beside) {
+    frmTreeHelp::showModal(help, this);
+    return;
+  }
+  // The menu's help stays open beside the window; one at a time.
+  if (helpBeside_) {
+    helpBeside_->raise();
+    helpBeside_->activateWindow();
+    return;
+  }
+  helpBeside_ = new frmTreeHelp(help, this);
+  helpBeside_->setAttribute(Qt::WA_DeleteOnClose);
+  helpBeside_->setModal(false);
+  helpBeside_->show();
 }
 
 void frmFileManager::HelpKey(bool alt) {

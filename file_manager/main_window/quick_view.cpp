@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPdfDocument>
 #include <QUrl>
@@ -21,6 +22,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/tree_file_picker.h"
+#include "common/platform/documents/text_document_io.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/vb_format.h"
@@ -139,6 +141,8 @@ QString largeTextQuestion(const QString &path, qint64 size) {
          QStringLiteral("Should it be loaded for viewing?");
 }
 
+QString notATextNotice() { return QStringLiteral("File type not a text. No edit possible."); }
+
 QString largeTextNotice(qint64 size) {
   return QStringLiteral("Very large text file  [  ") + formatNumber(double(size), QStringLiteral("###,###,###")) +
          QStringLiteral(" bytes  ]");
@@ -147,9 +151,14 @@ QString largeTextNotice(qint64 size) {
 QuickViewBox::QuickViewBox(QWidget *parent) : QFrame(parent) {
   setObjectName(QStringLiteral("QuickViewFrame"));
   setFrameShape(QFrame::StyledPanel);
-  setToolTip(QStringLiteral(" Ctrl+Alt-1/2 = Enlarge/Reduce box; Ctrl+Shift-F7=Toggle display "));
+  const QString caption = QStringLiteral(" Ctrl+Alt-1/2 = Enlarge/Reduce box; Ctrl+Shift-F7=Toggle display ");
+  setToolTip(caption);
   auto *column = new QVBoxLayout(this);
   column->setContentsMargins(4, 4, 4, 4);
+  lblCaption = new QLabel(caption, this);
+  lblCaption->setObjectName(QStringLiteral("lblCaption"));
+  lblCaption->setTextFormat(Qt::PlainText);
+  column->addWidget(lblCaption);
   auto *strip = new QWidget(this);
   strip->setObjectName(QStringLiteral("Picture1"));
   // A narrow box puts its buttons on further rows rather than cut them.
@@ -270,6 +279,13 @@ void QuickViewBox::showText(const QString &path, int format) {
     showNotice(largeTextNotice(size), path);
     return;
   }
+  // A file of a plain-text kind that holds no text (a program, a picture
+  // under a text name) is said to be so, rather than shown as the few
+  // characters before its first zero byte.
+  if ((format == 1 || format == 10 || format == 11) && fileTextKind(path) == TextFileKind::Binary) {
+    showNotice(notATextNotice(), path);
+    return;
+  }
   // A file the control cannot read leaves the box empty rather than the
   // last file's text under this file's name.
   if (!TXTextControl1->load(path, format)) TXTextControl1->setText(QString());
@@ -288,6 +304,7 @@ void QuickViewBox::fitBars() {
   const int room = contentsRect().width() - layout()->contentsMargins().left() - layout()->contentsMargins().right();
   for (QWidget *bar : std::initializer_list<QWidget *>{TXButtonBar1, TXRuler1, TXStatusBar1})
     bar->setVisible(bar->minimumSizeHint().width() <= room);
+  lblCaption->setVisible(lblCaption->sizeHint().width() <= room);
 }
 
 void QuickViewBox::applyViewMode() {

@@ -9,6 +9,7 @@
 #include <QString>
 
 class QKeyEvent;
+class QLabel;
 class QLineEdit;
 class QPdfDocument;
 class QPdfView;
@@ -59,6 +60,8 @@ QString textBoxChangeQuestion(const QString &path);
 inline constexpr qint64 kLargeQuickViewFile = 2000000;
 QString largeTextQuestion(const QString &path, qint64 size);
 QString largeTextNotice(qint64 size);
+// The notice of a plain-text file that holds no text.
+QString notATextNotice();
 
 class QuickViewBox : public QFrame {
   Q_OBJECT
@@ -73,6 +76,9 @@ class QuickViewBox : public QFrame {
   TextStatusBar *TXStatusBar1;
   // The strip left of the text: grey in page view, white in normal view.
   QWidget *lblleftMargin;
+  // The frame's caption: the box's two keys, shown while the box is wide
+  // enough to hold it whole (else it is the box's tooltip alone).
+  QLabel *lblCaption;
   ImageView *ImageKit1;
   // Made when the first page or PDF is shown: most runs never need them.
   PageView *WebBrowser1 = nullptr;

@@ -255,7 +255,8 @@ QAction *frmFileManager::addCommand(QWidget *menu, const QString &caption, const
     a->setShortcut(key);
     a->setShortcutContext(Qt::WindowShortcut);
   }
-  connect(a, &QAction::triggered, this, handler);
+  commands.setFallback(caption, [this, handler] { (this->*handler)(); }, this);
+  connect(a, &QAction::triggered, this, [this, caption] { commands.run(caption); });
   actions_.insert(caption, a);
   return a;
 }
@@ -267,14 +268,16 @@ QAction *frmFileManager::addCommand(QWidget *menu, const QString &caption, const
     a->setShortcut(key);
     a->setShortcutContext(Qt::WindowShortcut);
   }
-  connect(a, &QAction::triggered, this, std::move(handler));
+  commands.setFallback(caption, std::move(handler), this);
+  connect(a, &QAction::triggered, this, [this, caption] { commands.run(caption); });
   actions_.insert(caption, a);
   return a;
 }
 
 QAction *frmFileManager::addUnavailable(QWidget *menu, const QString &caption) {
   QAction *a = menu->addAction(caption);
-  connect(a, &QAction::triggered, this, [] { RunUnavailableProgram(); });
+  // Nothing of its own: the not-available box, until a library provides it.
+  connect(a, &QAction::triggered, this, [this, caption] { commands.run(caption); });
   actions_.insert(caption, a);
   return a;
 }
@@ -308,9 +311,7 @@ void frmFileManager::buildMenus() {
              &frmFileManager::holdColumnWidths);
   unavailable(file, "Remove USB drive    ( Ctrl-Shift-R )");
   file->addSeparator();
-  QAction *exit = file->addAction(QStringLiteral("E&xit"));
-  connect(exit, &QAction::triggered, this, &QWidget::close);
-  actions_.insert(exit->text(), exit);
+  addCommand(file, QStringLiteral("E&xit"), {}, [this] { close(); });
 
   QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
   addCommand(edit, QStringLiteral("&Recent files / folders"), K(Qt::Key_F5), &frmFileManager::mnuEdit_RecentFiles_Click);
@@ -399,15 +400,10 @@ void frmFileManager::buildMenus() {
 
   QMenu *backup = menuBar()->addMenu(QStringLiteral("Bac&kup"));
   unavailable(backup, "Batch back&up", K(Qt::CTRL | Qt::Key_B));
-  const auto openBackup = [this](bool archive) {
-    if (BackupOpener)
-      BackupOpener(archive);
-    else
-      RunUnavailableProgram();
-  };
-  addCommand(backup, QStringLiteral("&Backup one drive"), K(Qt::CTRL | Qt::Key_O), [openBackup] { openBackup(false); });
+  // The backup library provides these when the program carries it.
+  unavailable(backup, kBackupOneDrive, K(Qt::CTRL | Qt::Key_O));
   unavailable(backup, "Backup &selected directories", K(Qt::CTRL | Qt::Key_F6));
-  addCommand(backup, QStringLiteral("&Archive files"), K(Qt::CTRL | Qt::Key_F7), [openBackup] { openBackup(true); });
+  unavailable(backup, kArchiveFiles, K(Qt::CTRL | Qt::Key_F7));
   addCommand(backup, QStringLiteral("&Date stamp for files"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_F6),
              &frmFileManager::StampSelectedFiles);
   unavailable(backup, "Chec&k for overlong names    ( Alt-L )");
@@ -422,8 +418,9 @@ void frmFileManager::buildMenus() {
   addCommand(options, QStringLiteral("&Programs to open files with    ( Alt-P )"), {}, [] { TellOptionNotAvailable(); });
   addCommand(options, QStringLiteral("Load Clipboard Viewer"), K(Qt::SHIFT | Qt::Key_F2), [] { RunClipboardViewer(); });
   addCommand(options, QStringLiteral("Favou&rite locations"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_F12),
-             &frmFileManager::ShowFavouriteLocations);
-  unavailable(options, "Hold current folder location    ( Ctrl-Alt-F12 )");
+             [this] { ShowFavouriteLocations(false); });
+  addCommand(options, QStringLiteral("Hold current folder location    ( Ctrl-Alt-F12 )"), {},
+             [this] { ShowFavouriteLocations(true); });
   unavailable(options, "&User and system folders", K(Qt::SHIFT | Qt::Key_F4));
   addCommand(options, QStringLiteral("Folders visited in work session    ( Alt-X )"), {},
              [this] { ShowFoldersVisited(0); });
@@ -448,7 +445,7 @@ void frmFileManager::buildMenus() {
   addCommand(options, QStringLiteral("Start&up options"), {}, &frmFileManager::ShowStartupOptions);
 
   QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
-  addCommand(help, QStringLiteral("&Help text"), {}, &frmFileManager::ShowHelpText);
+  addCommand(help, QStringLiteral("&Help text"), {}, [this] { ShowHelpText(true); });
   unavailable(help, "&Brief help");
   unavailable(help, "&Main commands as list   ( Alt-M )");
   addCommand(menuBar(), QStringLiteral("_ToolBar [Alt-T]"), {}, &frmFileManager::ToggleToolBars);
@@ -657,16 +654,15 @@ void frmFileManager::finishStart() {
     FocusInTree = 1;
   }
   const qint64 startWindow = settings.number(line::StartupWindow);
-  // The topical list or the recent files follow once the main window
-  // stands; the current files and the favourite locations are not part of
-  // the program yet.
-  if (startWindow == 2) {
-    QTimer::singleShot(0, this, &frmFileManager::ShowTopicalList);
-  } else if (startWindow == 4) {
-    QTimer::singleShot(0, this, &frmFileManager::mnuEdit_RecentFiles_Click);
-  } else if (startWindow == 1 || startWindow == 3) {
-    RunUnavailableProgram();
-  }
+  // The list window of the start-up option follows once the main window
+  // stands, as its menu entry opens it; another value opens none.
+  const char *startCommand = startWindow == 1   ? "&Your current files"
+                             : startWindow == 2 ? "&Topical list of files"
+                             : startWindow == 3 ? "Favou&rite locations"
+                             : startWindow == 4 ? "&Recent files / folders"
+                                                : nullptr;
+  if (startCommand)
+    QTimer::singleShot(0, this, [this, startCommand] { commands.run(QString::fromLatin1(startCommand)); });
 }
 
 void frmFileManager::applyListingFont() {
@@ -877,20 +873,24 @@ std::unique_ptr<QMenu> frmFileManager::folderPopup() {
     connect(a, &QAction::triggered, this, std::move(run));
   };
   const auto unavailable = [] { RunUnavailableProgram(); };
-  entry(popup.get(), QStringLiteral("Remove USB drive"), unavailable);
+  // An entry that is a menu command runs it by the menu's caption.
+  const auto menuCommand = [this](const char *caption) {
+    return [this, caption] { commands.run(QString::fromLatin1(caption)); };
+  };
+  entry(popup.get(), QStringLiteral("Remove USB drive"), menuCommand("Remove USB drive    ( Ctrl-Shift-R )"));
   entry(popup.get(), QStringLiteral("Disk probe"), [] { RunDriveUtility(QString()); });
-  entry(popup.get(), QStringLiteral("&Folder operations"), [this] { mnuFile_DirOps_Click(); });
+  entry(popup.get(), QStringLiteral("&Folder operations"), menuCommand("Folder operations"));
   QMenu *tree = popup->addMenu(QStringLiteral("Tree functions"));
-  entry(tree, QStringLiteral("Two dr&ive display"), unavailable);
-  entry(tree, QStringLiteral("Reread dri&ves"), [this] { mnuFile_RefreshDriveList_Click(); });
+  entry(tree, QStringLiteral("Two dr&ive display"), menuCommand("Two drive display"));
+  entry(tree, QStringLiteral("Reread dri&ves"), menuCommand("Refresh drive list"));
   entry(tree, QStringLiteral("Ma&ke directory"), [this] { NewFolderInTree(); });
   entry(tree, QStringLiteral("Rena&me directory"), [this] { RenameCurrentFolder(); });
-  entry(tree, QStringLiteral("&Manipulate folders"), unavailable);
+  entry(tree, QStringLiteral("&Manipulate folders"), menuCommand("Manipulate folders"));
   entry(tree, QStringLiteral("C&opy dir./branch"), [this] { CopyOrMoveCurrentFolder(1); });
   entry(tree, QStringLiteral("Mo&ve dir./branch"), [this] { CopyOrMoveCurrentFolder(2); });
   entry(tree, QStringLiteral("D&elete dir./branch"), [this] { DeleteCurrentFolder(1); });
-  for (const char *caption : {"Si&ze of tree branch", "&Files in tree branch"})
-    entry(tree, QString::fromLatin1(caption), unavailable);
+  entry(tree, QStringLiteral("Si&ze of tree branch"), menuCommand("Si&ze of directory / branch"));
+  entry(tree, QStringLiteral("&Files in tree branch"), menuCommand("Files in tree branch"));
   popup->addSeparator();
   entry(popup.get(), QStringLiteral("&Find files"), [this] {
     dirListView->setFocus();
@@ -900,15 +900,10 @@ std::unique_ptr<QMenu> frmFileManager::folderPopup() {
     dirListView->setFocus();
     RunTextFinder(txtFullPath->text());
   });
-  for (const char *caption : {"Find dir. / copy tree", "Filter for listing"})
-    entry(popup.get(), QString::fromLatin1(caption), unavailable);
-  entry(popup.get(), QStringLiteral("B&ackup disk"), [this, unavailable] {
-    if (BackupOpener)
-      BackupOpener(false);
-    else
-      unavailable();
-  });
-  entry(popup.get(), QStringLiteral("Batch back&up"), unavailable);
+  entry(popup.get(), QStringLiteral("Find dir. / copy tree"), menuCommand("Find fo&lder/ copy tree    ( Ctrl-Alt-F11 )"));
+  entry(popup.get(), QStringLiteral("Filter for listing"), unavailable);
+  entry(popup.get(), QStringLiteral("B&ackup disk"), menuCommand(kBackupOneDrive));
+  entry(popup.get(), QStringLiteral("Batch back&up"), menuCommand("Batch back&up"));
   entry(popup.get(), QStringLiteral("&Open explorer"), [this] {
     ExploreFolder(txtFullPath->text());
     RereadDir();
@@ -1199,43 +1194,44 @@ std::unique_ptr<QMenu> frmFileManager::listPopup() {
     connect(a, &QAction::triggered, this, std::move(run));
   };
   const auto unavailable = [] { RunUnavailableProgram(); };
-  entry(QStringLiteral("&Open file with ..."), [this] { OpenSelectedFileWith(); });
-  entry(QStringLiteral("&File info"), [this] { mnuFile_FileInfo_Click(); });
-  entry(QStringLiteral("Directory info"), unavailable);
+  // An entry that is a menu command runs it by the menu's caption.
+  const auto menuCommand = [this](const char *caption) {
+    return [this, caption] { commands.run(QString::fromLatin1(caption)); };
+  };
+  entry(QStringLiteral("&Open file with ..."), menuCommand("&Open file with ...    ( Alt-Backspace )"));
+  entry(QStringLiteral("&File info"), menuCommand("File information"));
+  entry(QStringLiteral("Directory info"), menuCommand("Directory information    ( Ctrl-Shift-I )"));
   entry(QStringLiteral("Small explorer"), [this] { RunSmallExplorerOnFolder(txtFullPath->text()); });
   menu.addSeparator();
-  entry(QStringLiteral("&Copy files"), [this] { CopyOrMoveSelected(1); });
-  entry(QStringLiteral("&Move files"), [this] { CopyOrMoveSelected(2); });
+  entry(QStringLiteral("&Copy files"), menuCommand("&Copy files   ( F10 )"));
+  entry(QStringLiteral("&Move files"), menuCommand("&Move files   ( Shift-F10 )"));
   entry(QStringLiteral("Select &all"), [this] {
     if (!warnTreeOnly()) SelectAllFiles();
   });
-  entry(QStringLiteral("S&orting files"), unavailable);
+  entry(QStringLiteral("S&orting files"), menuCommand("S&orting options for file display"));
   menu.addSeparator();
-  entry(QStringLiteral("&Rename file"), [this] { RenameSelectedFile(); });
-  entry(QStringLiteral("Rename &Unicode file"), [this] { RunUnicodeFileExplorer(txtFullPath->text()); });
-  entry(QStringLiteral("&Duplicate file"), [this] { DuplicateSelectedFile(); });
-  entry(QStringLiteral("&Delete files"), [this] { DeleteSelectedFiles(); });
-  entry(QStringLiteral("Date &stamp for files"), [this] { StampSelectedFiles(); });
+  entry(QStringLiteral("&Rename file"), menuCommand("Re&name file    ( F2 )"));
+  entry(QStringLiteral("Rename &Unicode file"), menuCommand("Rename &Unicode file"));
+  entry(QStringLiteral("&Duplicate file"), menuCommand("&Duplicate   ( Ctrl-Insert )"));
+  entry(QStringLiteral("&Delete files"), menuCommand("De&lete file(s)"));
+  entry(QStringLiteral("Date &stamp for files"), menuCommand("&Date stamp for files"));
   menu.addSeparator();
-  entry(QStringLiteral("&View file"), [this] { mnuFile_View_Click(); });
+  entry(QStringLiteral("&View file"), menuCommand("&View file    ( SpaceBar )"));
   entry(QStringLiteral("&New file"), unavailable);
-  entry(QStringLiteral("&Edit file"), [this] { mnuFile_Edit_Click(); });
+  entry(QStringLiteral("&Edit file"), menuCommand("&Edit file    ( Return )"));
   menu.addSeparator();
-  for (const char *caption : {"File previe&w", "&Tile preview", "Convert file type", "Build composite file"})
-    entry(QString::fromLatin1(caption), unavailable);
+  entry(QStringLiteral("File previe&w"), menuCommand("Prev&iew files   ( Alt-V )"));
+  entry(QStringLiteral("&Tile preview"), menuCommand("Tile vie&w files   ( Alt-T )"));
+  entry(QStringLiteral("Convert file type"), menuCommand("Con&vert file type    ( Ctrl-Shift-V )"));
+  entry(QStringLiteral("Build composite file"), menuCommand("Build co&mposite file"));
   entry(QStringLiteral("Fi&nd file"), [this] {
     dirListView->setFocus();
     RunFileFinder(txtFullPath->text());
   });
-  entry(QStringLiteral("B&ackup disk"), [this, unavailable] {
-    if (BackupOpener)
-      BackupOpener(false);
-    else
-      unavailable();
-  });
-  entry(QStringLiteral("Batch back&up"), unavailable);
+  entry(QStringLiteral("B&ackup disk"), menuCommand(kBackupOneDrive));
+  entry(QStringLiteral("Batch back&up"), menuCommand("Batch back&up"));
   entry(QStringLiteral("Explo&rer"), [this] { ExploreFolder(txtFullPath->text()); });
-  entry(QStringLiteral("Appearance"), unavailable);
+  entry(QStringLiteral("Appearance"), menuCommand("Appearance    ( Alt-A )"));
   return popup;
 }
 
@@ -1459,6 +1455,9 @@ bool frmFileManager::eventFilter(QObject *watched, QEvent *event) {
   } else if (watched == treeAllDrives && event->type() == QEvent::KeyPress) {
     auto *k = static_cast<QKeyEvent *>(event);
     quickViewWidthKey(k);
+    // S is the focus keys' letter: with the shift states they do not use
+    // it does nothing, not even the tree's jump to a name.
+    if (k->key() == Qt::Key_S) return true;
     // Insert with any shift state but Shift alone (the topical list's key).
     if (k->key() == Qt::Key_Insert && (k->modifiers() & ~Qt::KeypadModifier) != Qt::ShiftModifier) {
       QTreeWidgetItem *item = treeAllDrives->currentItem();
@@ -1550,8 +1549,13 @@ void frmFileManager::closeEvent(QCloseEvent *event) {
       if (QFileInfo::exists(leftover) && !QFile::remove(leftover)) ReportFileError(leftover, true);
     }
   saveOnClose();
-  // After the settings, so that their own failure is in it too.
-  AppendFileErrorLog(errorLogPath());
+  // After the settings, so that their own failure is in it too.  A log
+  // that cannot take them says so: the messages would be gone unseen.
+  if (QString reason; !AppendFileErrorLog(errorLogPath(), &reason))
+    msgBox(joinLines({QStringLiteral("Cannot save this file :"), QString(), QDir::toNativeSeparators(errorLogPath()),
+                      QString(), reason, QString(), QStringLiteral("These file errors of the session are not kept:"),
+                      QString(), Host::current().value(QStringLiteral("FileErrorLog")).toString()}),
+           mb::OkOnly | mb::Exclamation);
   event->accept();
   // The windows opened beside the list (a sound playing, ...) go with the
   // main window: the program ends with it.

@@ -7,11 +7,13 @@
 #include <QHash>
 #include <array>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
 
+#include "common/core/command_table.h"
 #include "common/core/directory_lister.h"
 #include "file_manager/core/command_line.h"
 #include "file_manager/core/file_dispatch.h"
@@ -36,6 +38,9 @@ class DriveChangeMonitor;
 }
 
 namespace vh::shelver {
+
+// The backup commands the backup library provides.
+inline constexpr char kBackupOneDrive[] = "&Backup one drive", kArchiveFiles[] = "&Archive files";
 
 class DriveTree;
 class QuickViewBox;
@@ -111,9 +116,12 @@ class frmFileManager : public QMainWindow {
   int UnicodeSuspects = 0;
   bool listingRunning() const { return listing_; }
 
-  // Opens the backup window (true: for archiving); set by the program when
-  // it puts the backup commands on the menu.
-  std::function<void(bool archive)> BackupOpener;
+  // The window's commands by their menu captions: the menus, keys, pop-up
+  // entries and buttons run them here, the main window's own handlers
+  // stand behind them, and a library that brings a window provides its
+  // commands (installBackupCommands); a caption nothing handles answers
+  // the not-available box.
+  CommandTable commands;
 
   // The menu entry of that caption (as the menus show it, with "&").
   QAction *action(const QString &caption) const;
@@ -144,7 +152,9 @@ class frmFileManager : public QMainWindow {
   void ShowStartupOptions();
   // "Favou&rite locations" (Ctrl+Shift+F12): the list, then the folder
   // chosen there; only while the tree is shown.
-  void ShowFavouriteLocations();
+  // With `holdFolder` ("Hold current folder location") the list adds the
+  // shown folder as it opens.
+  void ShowFavouriteLocations(bool holdFolder = false);
   // The folders listed in this run, each once, in order.
   QStringList TodaysFolders;
   void NoteFolderVisited(const QString &folder);
@@ -154,8 +164,14 @@ class frmFileManager : public QMainWindow {
   // "&Your current files" (Shift+F12, Ctrl+Shift+P): the file chosen there
   // is opened by its type.
   void ShowCurrentFiles();
+  // Ctrl+Alt+U: the names of the shown folder's files in the Unicode-files
+  // window; a text chosen there for editing opens by its type.
+  void ShowUnicodeFiles();
   // "&Help text": the help file of the settings in the help window.
-  void ShowHelpText();
+  // F1 shows the help file modally; "&Help text" (`beside`) beside the
+  // window.
+  void ShowHelpText(bool beside = false);
+  QPointer<QDialog> helpBeside_;
   // F1: the help window, or the topical notes where the settings say so.
   void HelpKey(bool alt);
   // Ctrl+Alt+N, Z, M in the list: that column, the order turned round.

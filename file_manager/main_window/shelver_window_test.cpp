@@ -78,6 +78,7 @@
 #include "common/file_dialogs/favourites_window.h"
 #include "common/file_dialogs/current_files.h"
 #include "common/file_dialogs/todays_folders_window.h"
+#include "common/file_dialogs/unicode_names_window.h"
 #include "common/format_dialogs/tree_help_window.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/clipboard_viewer.h"
@@ -243,6 +244,33 @@ TEST_F(ShelverWindowTest, TheTopicalListCanBeTheStartUpWindow) {
   EXPECT_EQ(shown, 1);
 }
 
+// The current files and the favourite locations open at the start where
+// the start-up option chooses them; a value outside the options opens none.
+TEST_F(ShelverWindowTest, CurrentFilesAndFavouritesCanBeTheStartUpWindow) {
+  int current = 0, favourites = 0, topical = 0, recent = 0;
+  frmYourPrograms::setRunner([&](frmYourPrograms &) { ++current; });
+  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &) { ++favourites; });
+  frmTopicalList::setRunner([&](frmTopicalList &) { ++topical; });
+  frmFileList::setRunner([&](frmFileList &) { ++recent; });
+  for (const QByteArray option : {"1", "3", "7"}) {
+    start({root}, settingsWith({{735, option}}));
+    QApplication::processEvents();
+    // (The current files may name their missing list; neither says it is not available.)
+    for (const auto &m : prompts().messages) EXPECT_NE(m.text, kUnavailable) << option.constData();
+    window.reset();
+    Host::install(nullptr);
+    host.reset();
+  }
+  frmYourPrograms::setRunner({});
+  frmFavouriteLocations::setRunner({});
+  frmTopicalList::setRunner({});
+  frmFileList::setRunner({});
+  EXPECT_EQ(current, 1);
+  EXPECT_EQ(favourites, 1);
+  EXPECT_EQ(topical, 0);
+  EXPECT_EQ(recent, 0);
+}
+
 TEST_F(ShelverWindowTest, StartsOnTheCommandLineFolderWithTheTreeOpenedToIt) {
   start({root});
   EXPECT_EQ(window->windowTitle(), "VH Shelver");
@@ -318,6 +346,25 @@ TEST_F(ShelverWindowTest, ArrowKeysWalkTheTreeWithoutListingUnlessAsked) {
   QTest::keyClick(window->treeAllDrives, Qt::Key_Space);
   EXPECT_TRUE(names().isEmpty());
   EXPECT_EQ(window->dirList, root + "/Empty");
+}
+
+// S in the tree, and Ctrl+Shift+Alt+S anywhere, are taken and do nothing:
+// the tree does not jump to a folder whose name begins with it.
+TEST_F(ShelverWindowTest, TheLetterSMovesNothingInTheTree) {
+  start({root});
+  QTreeWidgetItem *rootNode = window->treeAllDrives->itemForKey(root);
+  rootNode->setExpanded(true);
+  window->treeAllDrives->setFocus();
+  window->treeAllDrives->setCurrentItem(rootNode);
+  QApplication::processEvents();
+  for (const Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier),
+                                        Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)}) {
+    QTest::keyClick(window->treeAllDrives, Qt::Key_S, m);
+    EXPECT_EQ(window->treeAllDrives->currentItem(), rootNode) << int(m);
+    EXPECT_TRUE(window->treeAllDrives->hasFocus());
+  }
+  EXPECT_EQ(window->txtFullPath->text(), root);
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 TEST_F(ShelverWindowTest, BranchExpansionOpensFourLevelsAndNeverEntersALink) {
@@ -1399,6 +1446,33 @@ TEST_F(ShelverFileOpsTest, F2RenamesTheSelectedFile) {
 
 // "&Date stamp for files" (Ctrl+Shift+F6) dates the selected files and
 // says how many of them took the date; a file gone meanwhile is named.
+// The chooser's "&Today's folders" and "&Favourite locations" run the menu
+// entries of those windows: the folder chosen there is gone to.
+TEST_F(ShelverFileOpsTest, TheChoosersFolderButtonsGoWhereTheirWindowsChoose) {
+  start({root});
+  goTo(root + "/Sub");
+  frmDirOps::setRunner([](frmDirOps &w) { w.cmdTodayFolders->click(); });
+  int shown = 0;
+  frmFoldersToday::setRunner([&](frmFoldersToday &) {
+    ++shown;
+    Host::current().setValue("ChosenTodaysFolder", QString(root + "/Empty"));
+    Host::current().DialogResult = 1;
+  });
+  window->action("Folder operations")->trigger();
+  frmFoldersToday::setRunner({});
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(window->txtFullPath->text(), root + "/Empty");
+  EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join('|').toStdString();
+
+  frmDirOps::setRunner([](frmDirOps &w) { w.cmdFavouriteLocations->click(); });
+  frmFavouriteLocations::setRunner([this](frmFavouriteLocations &w) {
+    EXPECT_TRUE(w.ReturnChosenFolder(root + "/Sub/Deeper"));
+  });
+  window->action("Folder operations")->trigger();
+  frmFavouriteLocations::setRunner({});
+  EXPECT_EQ(window->txtFullPath->text(), root + "/Sub/Deeper");
+}
+
 TEST_F(ShelverFileOpsTest, TheDateStampCountsTheFilesThatTookIt) {
   start({root});
   EXPECT_EQ(window->action("&Date stamp for files")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6));
@@ -1507,6 +1581,30 @@ TEST_F(ShelverFileOpsTest, DeleteInTheTreeTrashesTheFolderButNeverARoot) {
 
 
 // "File information" (Ctrl+I) shows the short form on the selected file.
+// The notice after a folder operation: "&Explorer" opens the desktop's file
+// manager on the shown folder, "&Recycle Bin" the trash, "E&xit" closes it.
+TEST_F(ShelverFileOpsTest, TheNoticesButtonsOpenTheFolderAndTheTrash) {
+  TrashHome trash(path("home"));
+  start({root});
+  goTo(root + "/Sub");
+  answerFolderOp(5, QString());
+  bool closedByExit = false;
+  frmFolderOpNotify::setRunner([&](frmFolderOpNotify &w) {
+    w.cmdExplorer->click();
+    w.cmdRecycle->click();
+    w.show();
+    w.cmdExit->click();
+    closedByExit = !w.isVisible() && w.result() == QDialog::Accepted;
+  });
+  prompts().queueAnswer(mb::Yes);
+  window->action("Folder operations")->trigger();
+  EXPECT_FALSE(QFileInfo::exists(root + "/Sub"));
+  ASSERT_EQ(opened.size(), 2);
+  EXPECT_EQ(opened[0], QUrl::fromLocalFile(root));
+  EXPECT_EQ(opened[1], QUrl::fromLocalFile(path("home") + "/data/Trash/files"));
+  EXPECT_TRUE(closedByExit);
+}
+
 TEST_F(ShelverFileOpsTest, FileInformationShowsTheSelectedFile) {
   start({root});
   EXPECT_EQ(window->action("File information")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
@@ -1654,6 +1752,39 @@ TEST_F(ShelverQuickViewTest, TheSelectedFileIsShownAndFollowsTheSelection) {
   EXPECT_TRUE(boxText().contains("Microsoft Excel file"));
   EXPECT_TRUE(boxText().contains("sheet.xlsx"));
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// Damaged and binary files in the box: each is said or shown as what it
+// holds, the box never keeps the last file's text under another's name,
+// and the files are left as they were.
+TEST_F(ShelverQuickViewTest, DamagedAndBinaryFilesAreSaidAndLeftAlone) {
+  const QByteArray brokenRtf = "{\\rtf1\\ansi {\\fonttbl {\\f0 Times;}} {{{ \\b unclosed";
+  QByteArray binary("MZ\x90\0\x03\0\0\0", 8);
+  binary += QByteArray(4000, '\0') + QByteArray("\xff\xfe\xfd", 3);
+  writeFile("texts/broken.rtf", brokenRtf);
+  writeFile("texts/program.txt", binary);
+  writeFile("texts/notes.txt", "first notes");
+  start({root});
+  showBox();
+  selectName("broken.rtf");
+  QApplication::processEvents();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("broken.rtf")) << prompts().messages[0].text.toStdString();
+  EXPECT_TRUE(prompts().messages[0].text.contains("incomplete")) << prompts().messages[0].text.toStdString();
+  EXPECT_TRUE(boxText().contains("unclosed"));
+  prompts().messages.clear();
+
+  selectName("notes.txt");
+  QApplication::processEvents();
+  ASSERT_EQ(boxText(), "first notes");
+  selectName("program.txt");
+  QApplication::processEvents();
+  EXPECT_TRUE(boxText().contains("File type not a text. No edit possible."));
+  EXPECT_TRUE(boxText().contains("program.txt"));
+  EXPECT_FALSE(window->QuickViewFrame->changed());
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(readFile("texts/broken.rtf"), brokenRtf);
+  EXPECT_EQ(readFile("texts/program.txt"), binary);
 }
 
 TEST_F(ShelverQuickViewTest, AnEditIsAskedAboutBeforeAnotherFileIsShown) {
@@ -1829,6 +1960,17 @@ TEST_F(ShelverQuickViewTest, CtrlAlt1And2WidenAndNarrowTheBoxWithinTheWindow) {
   EXPECT_GE(sizes[1], window->dirListView->minimumWidth()) << "the list stays in the window";
   QTest::keyClick(window->treeAllDrives, Qt::Key_2, Qt::ControlModifier | Qt::AltModifier);
   EXPECT_EQ(window->settings.number(line::QuickViewStep), 47);
+  // The caption names the box's keys where the box can hold it whole.
+  QuickViewBox &box = *window->QuickViewFrame;
+  QApplication::processEvents();
+  EXPECT_EQ(box.lblCaption->text(), " Ctrl+Alt-1/2 = Enlarge/Reduce box; Ctrl+Shift-F7=Toggle display ");
+  EXPECT_TRUE(box.lblCaption->isVisible());
+  EXPECT_LE(box.lblCaption->sizeHint().width(), box.lblCaption->width());
+  for (int i = 0; i < 60; ++i) keyOnList(Qt::Key_2, Qt::ControlModifier | Qt::AltModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(window->settings.number(line::QuickViewStep), 1);
+  EXPECT_FALSE(box.lblCaption->isVisible()) << "too narrow to hold it whole";
+  EXPECT_EQ(box.toolTip(), box.lblCaption->text());
 }
 
 TEST_F(ShelverQuickViewTest, TheBoxIsKeptShownWithItsFindTextAcrossARestart) {
@@ -1845,6 +1987,22 @@ TEST_F(ShelverQuickViewTest, TheBoxIsKeptShownWithItsFindTextAcrossARestart) {
 // "Show error messages for file operations" (line 229) off: a file that
 // cannot be saved is added to VH_Shelver_Errors.log at the close, after
 // what the log held; on, its box shows and the log stays as it was.
+// An error log that cannot be written at the exit is said, with the
+// errors it would have kept.
+TEST_F(ShelverWindowTest, AnErrorLogThatCannotBeWrittenSaysWhatItWouldHaveKept) {
+  QDir().mkpath(path("VH_Shelver_Errors.log"));  // a folder where the log belongs
+  start({root}, settingsWith({{line::ShowErrorMessages, "0"}}));
+  QFile::remove(path("VH_Shelver.ini"));
+  QDir().mkpath(path("VH_Shelver.ini"));  // the settings cannot be written
+  EXPECT_TRUE(window->close());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  const QString text = prompts().messages[0].text;
+  EXPECT_TRUE(text.startsWith("Cannot save this file :\r\n\r\n" + path("VH_Shelver_Errors.log"))) << text.toStdString();
+  EXPECT_TRUE(text.contains("These file errors of the session are not kept:"));
+  EXPECT_TRUE(text.contains(path("VH_Shelver.ini"))) << "the settings' own failure is named";
+  EXPECT_TRUE(QFileInfo(path("VH_Shelver_Errors.log")).isDir());
+}
+
 TEST_F(ShelverWindowTest, FileErrorsGoToTheErrorLogWhileTheirMessagesAreOff) {
   writeFile("VH_Shelver_Errors.log", "an older entry that is longer than the new one, kept whole\r\n");
   start({root}, settingsWith({{line::ShowErrorMessages, "0"}}));
@@ -2155,6 +2313,117 @@ TEST_F(ShelverMenuTest, TheSharedWindowsOfTheMenusOpenFromTheirEntries) {
   EXPECT_EQ(clocks, 1);
   EXPECT_EQ(clipboards, 1);
   EXPECT_EQ(stores, 1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// "Hold current folder location" (Ctrl+Alt+F12) opens the favourites with
+// the shown folder added; a folder already listed is said to be there.
+TEST_F(ShelverMenuTest, HoldCurrentFolderLocationAddsTheShownFolderToTheFavourites) {
+  start({root});
+  QString sub = root + "/Sub";
+  window->GoToFolder(sub);
+  QStringList listed;
+  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &w) { listed = w.entries(); });
+  window->dirListView->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(window->dirListView, Qt::Key_F12, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(listed, QStringList{sub});
+  EXPECT_TRUE(prompts().messages.isEmpty());
+
+  writeFile("FavouriteLocations.lst", QString(sub + "\r\n").toUtf8());
+  listed.clear();
+  command("Hold current folder location    ( Ctrl-Alt-F12 )")->trigger();
+  frmFavouriteLocations::setRunner({});
+  EXPECT_EQ(listed, QStringList{sub});
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This folder is already in the list: "));
+}
+
+// The menus, keys and pop-up entries run their commands through the
+// window's one table: a library's handler wins over the window's own, an
+// entry nothing handles says it is not available, and taking the handler
+// back leaves the window's own.
+TEST_F(ShelverMenuTest, TheMenusKeysAndPopUpsRunTheCommandsALibraryProvides) {
+  start({root});
+  command("&Backup one drive")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, kUnavailable);
+  EXPECT_EQ(command("&Backup one drive")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+
+  prompts().messages.clear();
+  int backups = 0, archives = 0;
+  window->commands.provide("&Backup one drive", [&] { ++backups; });
+  window->commands.provide("&Archive files", [&] { ++archives; });
+  command("&Backup one drive")->trigger();
+  command("&Archive files")->trigger();
+  window->txtSearchSpec->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(window->txtSearchSpec->lineEdit(), Qt::Key_F4, Qt::ControlModifier);
+  EXPECT_EQ(backups, 2);
+  EXPECT_EQ(archives, 1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+
+  int provided = 0;
+  window->commands.provide("Set short term folder", [&] { ++provided; });
+  command("Set short term folder")->trigger();
+  EXPECT_EQ(provided, 1);
+  EXPECT_TRUE(window->settings.text(698).isEmpty());
+  window->commands.provide("Set short term folder", {});
+  command("Set short term folder")->trigger();
+  EXPECT_EQ(provided, 1);
+  EXPECT_EQ(window->settings.text(698), window->txtFullPath->text());
+
+  // The right-click menus' entries of menu commands take the same route.
+  int infos = 0;
+  window->commands.provide("File information", [&] { ++infos; });
+  std::unique_ptr<QMenu> listMenu = window->listPopup(), folderMenu = window->folderPopup();
+  for (QMenu *popup : {listMenu.get(), folderMenu.get()})
+    for (QAction *a : popup->actions())
+      if (a->text() == "&File info" || a->text() == "B&ackup disk") a->trigger();
+  EXPECT_EQ(infos, 1);
+  EXPECT_EQ(backups, 4);
+}
+
+// Ctrl+Alt+U lists the shown folder's names in the Unicode-files window; a
+// text its text window hands on for editing opens by its type.
+TEST_F(ShelverMenuTest, CtrlAltUShowsTheFoldersNamesAndOpensTheTextChosenThere) {
+  start({root});
+  QStringList names;
+  frmUnicodeFiles::setRunner([&](frmUnicodeFiles &w) {
+    w.ScanFolder();
+    names = w.allNames();
+    Host::current().setValue("EditFileRequest", 2);
+    Host::current().setValue("TextWindowFile", QString(root + "/notes.txt"));
+  });
+  window->dirListView->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(window->dirListView, Qt::Key_U, Qt::ControlModifier | Qt::AltModifier);
+  frmUnicodeFiles::setRunner({});
+  EXPECT_TRUE(names.contains("notes.txt"));
+  EXPECT_TRUE(names.contains("Report.rtf"));
+  EXPECT_EQ(viewed, QStringList{root + "/notes.txt"});
+  EXPECT_EQ(Host::current().value("EditFileRequest").toInt(), 0);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// "&Help text" shows the help beside the window, not modally, and once.
+TEST_F(ShelverMenuTest, TheHelpMenuShowsTheHelpBesideTheWindow) {
+  writeFile("VH_Shelver_Help.rtf", "{\\rtf1 \\par \\'a7 Tree\\par Help\\par}");
+  start({root}, settingsWith({{681, path("VH_Shelver_Help.rtf").toUtf8()}}));
+  int modal = 0;
+  frmTreeHelp::setRunner([&](frmTreeHelp &) { ++modal; });
+  command("&Help text")->trigger();
+  command("&Help text")->trigger();
+  frmTreeHelp::setRunner({});
+  EXPECT_EQ(modal, 0);
+  int shown = 0;
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (dynamic_cast<frmTreeHelp *>(w) && w->isVisible()) {
+      ++shown;
+      EXPECT_FALSE(w->isModal());
+    }
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 

@@ -46,6 +46,7 @@ void frmFileManager::installWindowKeys() {
   key(All | Text, QKeySequence(Qt::ALT | Qt::Key_X), [this] { CycleFocus(); });
   key(All | Text, QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_S), [this] { SwapFocusPatternList(); });
   key(All | Text, QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_X), [this] { SwapFocusPatternList(); });
+  key(All, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_S), [] {});  // taken, and nothing happens
   for (const QKeyCombination k : {QKeyCombination(Qt::Key_F1), Qt::SHIFT | Qt::Key_F1, Qt::CTRL | Qt::Key_F1,
                                   Qt::CTRL | Qt::SHIFT | Qt::Key_F1})
     key(All | Text, QKeySequence(k), [this] { HelpKey(false); });
@@ -71,18 +72,14 @@ void frmFileManager::installWindowKeys() {
     RunTextFinder(folder());
   });
   key(All & ~Pattern, QKeySequence(Qt::CTRL | Qt::Key_F4), [] { RunDriveUtility(QString()); });
-  key(Pattern, QKeySequence(Qt::CTRL | Qt::Key_F4), [this] {
-    if (BackupOpener)
-      BackupOpener(false);
-    else
-      RunUnavailableProgram();
-  });
+  key(Pattern, QKeySequence(Qt::CTRL | Qt::Key_F4), [this] { commands.run(QString::fromLatin1(kBackupOneDrive)); });
   key(All & ~Pattern, QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_B), [this] {
     QString chosen = BrowseForFolderPath(QStringLiteral("Select a folder to go to"));
     if (!chosen.isEmpty()) GoToFolder(chosen);
   });
   key(All, QKeySequence(Qt::CTRL | Qt::Key_R), [this] { ShowRecycleBin(this); });
   key(All, QKeySequence(Qt::ALT | Qt::Key_U), [folder] { RunUnicodeFileExplorer(folder()); });
+  key(All, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_U), [this] { ShowUnicodeFiles(); });
   key(All, QKeySequence(Qt::CTRL | Qt::Key_E), [] { RunTextEditor(QString()); });
   key(All, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A), [this] { AddToTopicalList(); });
   key(List | Tree | Drives, QKeySequence(Qt::ALT | Qt::Key_F10), [this] { ShowCustomPrograms(); });
@@ -101,24 +98,22 @@ void frmFileManager::installWindowKeys() {
   key(Tree | Pattern, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W), [this] { ShowWebsites(); });
   // Keys that run a menu entry, wherever the entry leads.
   const auto entry = [this](const char *caption) {
-    return [this, caption] {
-      if (QAction *a = action(QString::fromLatin1(caption))) a->trigger();
-    };
+    return [this, caption] { commands.run(QString::fromLatin1(caption)); };
   };
   key(All, QKeySequence(Qt::ALT | Qt::Key_F9), entry("&Quick calendar   ( Alt-F9 )"));
+  key(All, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F12), entry("Hold current folder location    ( Ctrl-Alt-F12 )"));
   key(All, QKeySequence(Qt::ALT | Qt::Key_Y), [this] { ShowFoldersVisited(0); });
   key(All, QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_Y), [this] { ShowFoldersVisited(1); });
-  key(All, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), [this] { ShowCurrentFiles(); });
+  key(All, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), entry("&Your current files"));
   key(All, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V), entry("View Windows &clipboard    ( Ctrl-Alt-V )"));
   key(All, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_5), entry("Load &calculator    ( Ctrl+Shift-5 )"));
   key(All, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Percent), entry("Load &calculator    ( Ctrl+Shift-5 )"));
   // Keys of windows this installation lacks.
   for (const QKeyCombination k :
-       {Qt::CTRL | Qt::ALT | Qt::Key_U,
-        Qt::CTRL | Qt::SHIFT | Qt::Key_O, Qt::ALT | Qt::Key_M, Qt::ALT | Qt::Key_F8, Qt::CTRL | Qt::SHIFT | Qt::Key_R,
+       {Qt::CTRL | Qt::SHIFT | Qt::Key_O, Qt::ALT | Qt::Key_M, Qt::ALT | Qt::Key_F8, Qt::CTRL | Qt::SHIFT | Qt::Key_R,
         Qt::CTRL | Qt::Key_D, Qt::ALT | Qt::Key_P, Qt::SHIFT | Qt::ALT | Qt::Key_P,
         Qt::CTRL | Qt::ALT | Qt::Key_P, Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_P, Qt::CTRL | Qt::ALT | Qt::Key_Y,
-        Qt::CTRL | Qt::ALT | Qt::Key_F12, Qt::ALT | Qt::Key_V,
+        Qt::ALT | Qt::Key_V,
         Qt::CTRL | Qt::SHIFT | Qt::Key_N})
     key(All, QKeySequence(k), unavailable);
   for (const QKeyCombination k :

@@ -139,6 +139,16 @@ QString formatNumber(double value, const QString &pattern) {
   return out + pic.suffix;
 }
 
+QString formatCount(double value, const QString &pattern) {
+  QString out = formatNumber(value, pattern);
+  if (std::none_of(out.cbegin(), out.cend(), [](QChar c) { return c.isDigit(); })) {
+    // The digits go where the placeholders stood, between prefix and suffix.
+    const Picture pic = parsePicture(pattern);
+    out = pic.prefix + QLatin1Char('0') + pic.suffix;
+  }
+  return out;
+}
+
 QString formatDateTime(const QDateTime &when, const QString &pattern) {
   if (!when.isValid()) return QString();
   const QDate date = when.date();

@@ -21,6 +21,9 @@ namespace vh {
 // nearest, halves away from zero, on the value's 15 significant digits.
 // An empty pattern gives the value's general form ("2.5", "1E+20").
 QString formatNumber(double value, const QString &pattern);
+// The same for a count or size a user reads: where the picture leaves no
+// digit at all (0 under "###,###,###") it shows "0" rather than nothing.
+QString formatCount(double value, const QString &pattern);
 
 // Date and time patterns, case ignored: d dd ddd dddd (day, with zero,
 // short and full weekday), m mm mmm mmmm (month; m and mm after an hour

@@ -59,6 +59,17 @@ TEST(VbFormat, Numbers) {
         << c.value << " by \"" << c.pattern << "\"";
 }
 
+// A count or size never reads as nothing: 0 under a picture of "#" alone
+// shows "0", with the picture's text around it; other values as formatNumber.
+TEST(VbFormat, CountsShowZero) {
+  EXPECT_EQ(formatCount(0, QStringLiteral("###,###,###")), QStringLiteral("0"));
+  EXPECT_EQ(formatCount(0.2, QStringLiteral("###,###")), QStringLiteral("0"));
+  EXPECT_EQ(formatCount(0, QStringLiteral("(#)")), QStringLiteral("(0)"));
+  EXPECT_EQ(formatCount(0, QStringLiteral("000,000")), QStringLiteral("000,000"));
+  EXPECT_EQ(formatCount(1234567, QStringLiteral("###,###,###")), QStringLiteral("1,234,567"));
+  EXPECT_EQ(formatCount(-5, QStringLiteral("###")), QStringLiteral("-5"));
+}
+
 TEST(VbFormat, DatesAndTimes) {
   const QDateTime morning(QDate(2024, 3, 5), QTime(9, 7, 3));
   const QDateTime evening(QDate(1999, 12, 31), QTime(23, 59, 58));

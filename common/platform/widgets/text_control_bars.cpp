@@ -692,8 +692,7 @@ void TextStatusBar::sync() {
   // Only page view has pages: no empty gap in the bar otherwise.
   lblPage->setVisible(!page.isEmpty());
   lblZoom->setText(QStringLiteral("Zoom: %1%").arg(zoom));
-  const QString characters = formatNumber(length, QStringLiteral("###,###,###"));
-  lblLength->setText(QStringLiteral("Characters: ") + (characters.isEmpty() ? QStringLiteral("0") : characters));
+  lblLength->setText(QStringLiteral("Characters: ") + formatCount(length, QStringLiteral("###,###,###")));
 }
 
 void makeTextBars(QWidget *parent, TextControl *text, TextButtonBar *&buttonBar, TextRuler *&ruler,
