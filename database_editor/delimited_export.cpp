@@ -6,6 +6,9 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScopeGuard>
 
 #include "common/core/control_helpers.h"
 #include "common/database_windows/table_source.h"
@@ -105,7 +108,19 @@ void VaultFrame::WriteDelimitedText() {
       if (t && t != start) tables.push_back(t);
     }
   }
+  // Each table's window is made current while it is written, from its
+  // first record; the command ends on the window it started from.
+  auto makeCurrent = [this](TableWindow *t) {
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(t->parentWidget())) mdiArea->setActiveSubWindow(sub);
+  };
+  const auto backToStart = qScopeGuard([&] {
+    if (tables.size() > 1) makeCurrent(start);
+  });
   for (TableWindow *t : tables) {
+    if (t != start) {
+      makeCurrent(t);
+      t->MoveToFirstRecord();
+    }
     if (!t->CommitEdits()) return;
     QList<int> broken;
     QApplication::setOverrideCursor(Qt::WaitCursor);
