@@ -33,7 +33,6 @@ QString dtxPathOf(const TableWindow &t) {
 // and always ending ".dtx", so it can never be a table or its memos.
 QString dtxPathFor(const TableWindow &t, const QString &typed) {
   const QString name = typed.trimmed();
-  if (name.isEmpty()) return dtxPathOf(t);
   const QFileInfo info(QFileInfo(name).isRelative() ? QDir(t.TableFolder).filePath(name) : name);
   const QString base = info.completeBaseName().isEmpty() ? info.fileName() : info.completeBaseName();
   return info.absoluteDir().filePath(base + QStringLiteral(".dtx"));
@@ -116,6 +115,8 @@ void VaultFrame::WriteDelimitedText() {
   const auto backToStart = qScopeGuard([&] {
     if (tables.size() > 1) makeCurrent(start);
   });
+  // A file box emptied by the user names no file to write.
+  if (c.DelimitedToFile == 1 && tables.size() == 1 && c.DelimitedFilePath.trimmed().isEmpty()) return;
   for (TableWindow *t : tables) {
     if (t != start) {
       makeCurrent(t);

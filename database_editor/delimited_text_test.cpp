@@ -179,6 +179,18 @@ TEST_F(DelimitedExportTest, AllLoadedTablesAreWrittenFromTheActiveOneOnAndItEnds
   }
 }
 
+TEST_F(DelimitedExportTest, AnEmptiedFileBoxWritesNothing) {
+  start();
+  ASSERT_TRUE(frame->OpenTable(table()));
+  frmDelimDb::setRunner([](frmDelimDb &w) {
+    w.optFile->setChecked(true);
+    w.txtDelimitedFile->clear();
+    w.cmdProceed->click();
+  });
+  ASSERT_TRUE(trigger("mnuCopy_DelimitedText"));
+  EXPECT_TRUE(QDir(path("Sample")).entryList({QStringLiteral("*.dtx")}, QDir::Files).isEmpty());
+}
+
 TEST_F(DelimitedExportTest, AllTablesCannotGoToTheClipboard) {
   start();
   ASSERT_TRUE(frame->OpenTable(table()));
