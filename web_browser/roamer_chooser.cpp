@@ -40,10 +40,7 @@ bool isViewerPicture(const QString &path) {
   return false;
 }
 
-QString chooserDateFormat(bool dayFirst, bool twentyFourHours) {
-  return (dayFirst ? QStringLiteral("dd.mm.yyyy  hh:mm") : QStringLiteral("mm/dd/yyyy  hh:mm")) +
-         (twentyFourHours ? QString() : QStringLiteral(" AM/PM"));
-}
+QString chooserDateFormat(bool dayFirst, bool twentyFourHours) { return fullYearListDateFormat(dayFirst, twentyFourHours); }
 
 void viewChosenFile(frmMyGetFile &dialog, const QString &path) {
   const QString lower = path.toLower();
