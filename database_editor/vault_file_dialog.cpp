@@ -208,6 +208,8 @@ QList<FileDialogToolButton> dialogToolBar() {
 
 int currentFileDialogMode() { return Host::current().value(kMode, filemode::Retrieve).toInt(); }
 
+void setFileDialogMode(int mode) { Host::current().setValue(kMode, mode); }
+
 QString fileDialogCaption(int mode, int fileCount, double totalBytes) {
   QString before, after = QStringLiteral(" files matching *.DBF");
   switch (mode) {
@@ -234,26 +236,11 @@ QString fileDialogCaption(int mode, int fileCount, double totalBytes) {
          formatNumber(totalBytes, QStringLiteral("###,###,###"));
 }
 
-QStringList fileDialogPatterns() {
-  return {QStringLiteral("*.*"),
-          QStringLiteral("*.rtf"),
-          QStringLiteral("*.doc;*.docx"),
-          QStringLiteral("*.rtf;*.doc;*.docx"),
-          QStringLiteral("*.lst;*.txt;*.asc"),
-          QStringLiteral("*.pdf"),
-          QStringLiteral("*.htm;*.html;*.xhtml"),
-          QStringLiteral("*.exe"),
-          QStringLiteral("*.jpg;*.jpeg;*.bmp;*.png;*.gif;*.tif;*.ico"),
-          QStringLiteral("*.xls;*.xlsx"),
-          QStringLiteral("*.ppt;*.pptx"),
-          QStringLiteral("*.dbf;*.mdb;*.accdb"),
-          QStringLiteral("*.wav;*.mp3"),
-          QStringLiteral("*.mp4;*.flv;*.mpg;*.mpeg")};
-}
+QStringList fileDialogPatterns() { return standardPatternsWithoutSuiteFiles(); }
 
 FileChoice ChooseWithOwnDialog(QWidget *parent, int mode, const QString &pattern, const QString &returnFolder) {
   Host &h = Host::current();
-  h.setValue(kMode, mode);
+  setFileDialogMode(mode);
   h.setValue(kReturnFolder, returnFolder);
   // The suite's dialog is asked for an ordinary load; the program's mode
   // is this form's.

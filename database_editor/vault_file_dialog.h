@@ -18,6 +18,7 @@ namespace filemode {
 inline constexpr int Retrieve = 0, Databases = 1, DelimitedText = 4, IndexCards = 6, ImportSource = 7, Lister = 8;
 }
 int currentFileDialogMode();
+void setFileDialogMode(int mode);
 
 // "Open a database  |  12 files matching *.DBF  |  Total size: 3,456".
 QString fileDialogCaption(int mode, int fileCount, double totalBytes);

@@ -55,6 +55,25 @@ class VaultFileDialogTest : public VaultTest {
     }
     return false;
   }
+  // Takes the row of this name with Enter, noting the folder shown.
+  std::function<void(frmMyGetFile &)> enterOn(const QString &name, QString *shown = nullptr) {
+    return [name, shown](frmMyGetFile &d) {
+      if (shown) *shown = d.listedFolder();
+      ASSERT_TRUE(choose(d, name)) << name.toStdString();
+      QTest::keyClick(d.ListView1, Qt::Key_Return);
+    };
+  }
+  // Enter on whatever the list shows after `first`, noting the caption and
+  // whether the dialog closed.
+  static std::function<void(frmMyGetFile &)> enterNoting(QString *caption, bool *closed,
+                                                         std::function<void(frmMyGetFile &)> first = {}) {
+    return [=](frmMyGetFile &d) {
+      if (first) first(d);
+      *caption = d.windowTitle();
+      QTest::keyClick(d.ListView1, Qt::Key_Return);
+      *closed = !d.isVisible();
+    };
+  }
   void startIn(const QString &folder) {
     startWith({{line::FileDialogFolder, folder.toUtf8()}});
   }
@@ -62,6 +81,22 @@ class VaultFileDialogTest : public VaultTest {
   int openings = 0;
   std::function<void(frmMyGetFile &)> drive;
 };
+
+TEST(VaultFileDialogCaption, EachPurposeHasItsOwnWordsAndEndingWhateverThePattern) {
+  const struct {
+    int mode;
+    const char *caption;
+  } cases[] = {
+      {filemode::Retrieve, "Retrieve a file  |  3 files matching *.*  |  Total size: 1,234,567"},
+      {filemode::Databases, "Open a database  |  3 files matching *.DBF  |  Total size: 1,234,567"},
+      {filemode::DelimitedText, "Get a delimited database file |  3 files matching *.DTX  |  Total size: 1,234,567"},
+      {filemode::IndexCards, "Get an index card file |  3 files matching *.IXC  |  Total size: 1,234,567"},
+      {filemode::ImportSource, "Source database for import |  3 files matching *.DBF  |  Total size: 1,234,567"},
+      {filemode::Lister, "Directory lister |  3 files matching *.*  |  Total size: 1,234,567"},
+  };
+  for (const auto &c : cases) EXPECT_EQ(fileDialogCaption(c.mode, 3, 1234567), c.caption) << c.mode;
+  EXPECT_EQ(fileDialogCaption(filemode::Databases, 2000, 0), "Open a database  |  2000 files matching *.DBF  |  Total size: ");
+}
 
 TEST_F(VaultFileDialogTest, OpenDatabaseListsTheTablesUnderItsCaptionAndEnterOpensTheChosenOne) {
   const QString second = copyOfSample("Second");
@@ -148,11 +183,7 @@ TEST_F(VaultFileDialogTest, AnEmptyFolderShowsNoCountAndEnterClosesWithNothingCh
   startIn(path("Empty"));
   QString caption;
   bool closed = false;
-  drive = [&](frmMyGetFile &d) {
-    caption = d.windowTitle();
-    QTest::keyClick(d.ListView1, Qt::Key_Return);
-    closed = !d.isVisible();
-  };
+  drive = enterNoting(&caption, &closed);
   ASSERT_TRUE(trigger("mnuFile_Open"));
   EXPECT_EQ(caption, "Open a database  |  0 files matching *.DBF  |  Total size: ");
   EXPECT_TRUE(closed);
@@ -166,11 +197,7 @@ TEST_F(VaultFileDialogTest, AStartFolderThatIsGoneOpensInTheCurrentFolder) {
   QDir(path("Gone")).removeRecursively();
   QDir::setCurrent(path("Sample"));
   QString shown;
-  drive = [&](frmMyGetFile &d) {
-    shown = d.listedFolder();
-    ASSERT_TRUE(choose(d, "Birds.dbf"));
-    QTest::keyClick(d.ListView1, Qt::Key_Return);
-  };
+  drive = enterOn("Birds.dbf", &shown);
   ASSERT_TRUE(trigger("mnuFile_Open"));
   EXPECT_EQ(shown, path("Sample"));
   EXPECT_EQ(openWindows(), 1);
@@ -184,12 +211,7 @@ TEST_F(VaultFileDialogTest, AFolderUnderAFileListsNothingTakesNothingAndIsNotWhe
   QDir::setCurrent(path("Sample"));
   QString caption;
   bool closed = false;
-  drive = [&](frmMyGetFile &d) {
-    d.GoToFolder(path("plain/below"));
-    caption = d.windowTitle();
-    QTest::keyClick(d.ListView1, Qt::Key_Return);
-    closed = !d.isVisible();
-  };
+  drive = enterNoting(&caption, &closed, [this](frmMyGetFile &d) { d.GoToFolder(path("plain/below")); });
   ASSERT_TRUE(trigger("mnuFile_Open"));
   EXPECT_EQ(caption, "Open a database  |  0 files matching *.DBF  |  Total size: ");
   EXPECT_TRUE(closed);
@@ -197,11 +219,7 @@ TEST_F(VaultFileDialogTest, AFolderUnderAFileListsNothingTakesNothingAndIsNotWhe
   EXPECT_TRUE(QFileInfo(path("plain")).isFile());
 
   QString shown;
-  drive = [&](frmMyGetFile &d) {
-    shown = d.listedFolder();
-    ASSERT_TRUE(choose(d, "Birds.dbf"));
-    QTest::keyClick(d.ListView1, Qt::Key_Return);
-  };
+  drive = enterOn("Birds.dbf", &shown);
   ASSERT_TRUE(trigger("mnuFile_Open"));
   EXPECT_EQ(shown, path("Sample"));
   ASSERT_EQ(openWindows(), 1);
@@ -216,10 +234,7 @@ TEST_F(VaultFileDialogTest, TablesWithOddCharactersInTheirNamesOpenUnderTheirOwn
   }
   startIn(path("Sample"));
   for (const QString &name : names) {
-    drive = [&](frmMyGetFile &d) {
-      ASSERT_TRUE(choose(d, name)) << name.toStdString();
-      QTest::keyClick(d.ListView1, Qt::Key_Return);
-    };
+    drive = enterOn(name);
     ASSERT_TRUE(trigger("mnuFile_Open"));
     ASSERT_TRUE(active()) << name.toStdString() << messageTexts().join("|").toStdString();
     EXPECT_EQ(active()->tablePath(), path("Sample/" + name));
@@ -294,10 +309,7 @@ TEST_F(VaultFileDialogTest, TheSortWindowChoosesItsTablesUnderTheLastPurpose) {
 
   // After a table was opened (and closed again) the purpose stays the
   // opening's.
-  drive = [&](frmMyGetFile &d) {
-    ASSERT_TRUE(choose(d, "Birds.dbf"));
-    QTest::keyClick(d.ListView1, Qt::Key_Return);
-  };
+  drive = enterOn("Birds.dbf");
   ASSERT_TRUE(trigger("mnuFile_Open"));
   ASSERT_EQ(openWindows(), 1);
   frame->mdiArea->closeAllSubWindows();
