@@ -21,6 +21,7 @@
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/vb_format.h"
+#include "common/platform/widgets/item_grid_lines.h"
 #include "common/text_windows/stamp_format_chooser.h"
 
 namespace vh::vault {
@@ -316,6 +317,8 @@ void installVaultFileDialog() {
       dialog.txtFileName->setFocus();
     });
     applyDateStyle(dialog);
+    // The list with its grid lines, a row chosen whole.
+    showItemGridLines(dialog.ListView1);
     dialog.ListView1->installEventFilter(new ListKeyRelease(dialog));
   };
   setFileDialogForm(form);

@@ -384,6 +384,31 @@ TEST_F(VaultFileDialogTest, TheNameBoxStampsTodaysDateAndTheListSortsByDateAndNa
   EXPECT_EQ(byDate, QStringList({"Second.dbf", "Birds.dbf"}));
 }
 
+TEST_F(VaultFileDialogTest, TheTreeAndTheNameBoxKeepOnlyTheProgramsKeysAndAnyKeyLetGoNamesTheCurrentRow) {
+  copyOfSample("Second");
+  startIn(path("Sample"));
+  bool open = false;
+  QString named;
+  drive = [&](frmMyGetFile &d) {
+    QTest::keyClick(d.dirTree, Qt::Key_Return);                     // swallowed
+    QTest::keyClick(d.dirTree, Qt::Key_W, Qt::ControlModifier);     // the suite's website list
+    QTest::keyClick(d.dirTree, Qt::Key_F1, Qt::AltModifier);        // the suite's topical notes
+    QTest::keyClick(d.txtFileName, Qt::Key_V, Qt::AltModifier);     // the suite's preview
+    QTest::keyClick(d.txtFileName, Qt::Key_Return);                 // takes nothing while loading
+    open = d.isVisible();
+    // Moved without a key of its own: the next key let go names the row.
+    d.ListView1->setFocus();
+    d.ListView1->selectionModel()->setCurrentIndex(d.listModel->index(1, 0), QItemSelectionModel::NoUpdate);
+    QTest::keyClick(d.ListView1, Qt::Key_Shift);
+    named = d.txtFileName->text();
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  EXPECT_TRUE(open);
+  EXPECT_EQ(named, "Second.dbf");
+  EXPECT_EQ(openWindows(), 0);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join("|").toStdString();
+}
+
 TEST_F(VaultFileDialogTest, ASplitterPlacedTooNearTheEdgeIsShownFortyPixelsIn) {
   startWith({{line::FileDialogFolder, path("Sample").toUtf8()}, {line::FileDialogSplitter, "10"}});
   int left = 0;

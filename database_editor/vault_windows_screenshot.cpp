@@ -49,6 +49,8 @@ TEST_F(VaultWindowsPicture, PicturesOfTheRecordWindows) {
   pictureOf<frmResize>(*this, "mnuDisplay_Cell", "vault-cell-size.png");
   setOwnFileDialogRunner(nullptr);
   frame->settings.set(line::FileDialogFolder, path("Sample"));
+  copyOfSample("Garden");
+  copyOfSample("Orders");
   pictureOf<frmMyGetFile>(*this, "mnuFile_Open", "vault-file-dialog.png");
   ASSERT_TRUE(trigger("MnuEdit_OpenClip"));
   if (auto *list = frame->findChild<frmClipList *>()) {
