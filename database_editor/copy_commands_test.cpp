@@ -19,20 +19,8 @@
 namespace vh::vault::test {
 namespace {
 
-class CopyCommandsTest : public VaultTest {
+class CopyCommandsTest : public VaultCopyTest {
  protected:
-  void SetUp() override {
-    VaultTest::SetUp();
-    recordStorage() = RecordStorage();
-    exportChoices().OutputDbName.clear();
-    frmLimbo::setRunner([](frmLimbo &) { ADD_FAILURE() << "the storage opened"; });
-    frmChooseDbOutput::setRunner([](frmChooseDbOutput &) { ADD_FAILURE() << "the output chooser opened"; });
-  }
-  void TearDown() override {
-    frmLimbo::setRunner(nullptr);
-    frmChooseDbOutput::setRunner(nullptr);
-    VaultTest::TearDown();
-  }
   QString people(const QString &name, const QList<QStringList> &records) {
     const QString p = path("Sample/" + name);
     EXPECT_TRUE(dbase::writeCharacterTable(p, {"NAME", "CITY"}, {10, 10}, records));

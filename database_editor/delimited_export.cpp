@@ -6,6 +6,9 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScopeGuard>
 
 #include "common/core/control_helpers.h"
 #include "common/database_windows/table_source.h"
@@ -30,7 +33,6 @@ QString dtxPathOf(const TableWindow &t) {
 // and always ending ".dtx", so it can never be a table or its memos.
 QString dtxPathFor(const TableWindow &t, const QString &typed) {
   const QString name = typed.trimmed();
-  if (name.isEmpty()) return dtxPathOf(t);
   const QFileInfo info(QFileInfo(name).isRelative() ? QDir(t.TableFolder).filePath(name) : name);
   const QString base = info.completeBaseName().isEmpty() ? info.fileName() : info.completeBaseName();
   return info.absoluteDir().filePath(base + QStringLiteral(".dtx"));
@@ -105,7 +107,21 @@ void VaultFrame::WriteDelimitedText() {
       if (t && t != start) tables.push_back(t);
     }
   }
+  // Each table's window is made current while it is written, from its
+  // first record; the command ends on the window it started from.
+  auto makeCurrent = [this](TableWindow *t) {
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(t->parentWidget())) mdiArea->setActiveSubWindow(sub);
+  };
+  const auto backToStart = qScopeGuard([&] {
+    if (tables.size() > 1) makeCurrent(start);
+  });
+  // A file box emptied by the user names no file to write.
+  if (c.DelimitedToFile == 1 && tables.size() == 1 && c.DelimitedFilePath.trimmed().isEmpty()) return;
   for (TableWindow *t : tables) {
+    if (t != start) {
+      makeCurrent(t);
+      t->MoveToFirstRecord();
+    }
     if (!t->CommitEdits()) return;
     QList<int> broken;
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMdiSubWindow>
 #include <gtest/gtest.h>
 
 #include "common/database_windows/export_dialogs.h"
@@ -141,6 +142,53 @@ TEST_F(DelimitedExportTest, AnEmptyDelimiterIsRefused) {
   ASSERT_TRUE(trigger("mnuCopy_DelimitedText"));
   EXPECT_TRUE(stayed);
   EXPECT_FALSE(QFileInfo::exists(path("Sample/People.dtx")));
+}
+
+TEST_F(DelimitedExportTest, AllLoadedTablesAreWrittenFromTheActiveOneOnAndItEndsCurrent) {
+  start();
+  QStringList paths;
+  for (const char *name : {"One", "Two", "Three"}) {
+    const QString p = path(QStringLiteral("Sample/%1.dbf").arg(QLatin1String(name)));
+    ASSERT_TRUE(dbase::writeCharacterTable(p, {QStringLiteral("NAME")}, {8}, {{QLatin1String(name)}}));
+    ASSERT_TRUE(frame->OpenTable(p));
+    paths << p;
+  }
+  TableWindow *second = frame->tableInSlot(2);
+  ASSERT_TRUE(second);
+  frame->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(second->parentWidget()));
+  ASSERT_EQ(active(), second);
+  QStringList made;
+  const QMetaObject::Connection watch =
+      QObject::connect(frame->mdiArea, &QMdiArea::subWindowActivated, frame.get(), [&](QMdiSubWindow *w) {
+        if (auto *t = w ? qobject_cast<TableWindow *>(w->widget()) : nullptr) made << t->TableFileName;
+      });
+  frmDelimDb::setRunner([](frmDelimDb &w) {
+    w.optFile->setChecked(true);
+    w.chkAllLoaded->setChecked(true);
+    w.cmdProceed->click();
+  });
+  prompts().queueAnswer(mb::Yes);  // all loaded databases
+  ASSERT_TRUE(trigger("mnuCopy_DelimitedText"));
+  QObject::disconnect(watch);
+  EXPECT_EQ(made, (QStringList{"Three.dbf", "One.dbf", "Two.dbf"}));
+  EXPECT_EQ(active(), second);
+  for (const char *name : {"One", "Two", "Three"}) {
+    QFile f(path(QStringLiteral("Sample/%1.dtx").arg(QLatin1String(name))));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+    EXPECT_EQ(f.readAll(), "|" + QByteArray(name) + "|\r\n");
+  }
+}
+
+TEST_F(DelimitedExportTest, AnEmptiedFileBoxWritesNothing) {
+  start();
+  ASSERT_TRUE(frame->OpenTable(table()));
+  frmDelimDb::setRunner([](frmDelimDb &w) {
+    w.optFile->setChecked(true);
+    w.txtDelimitedFile->clear();
+    w.cmdProceed->click();
+  });
+  ASSERT_TRUE(trigger("mnuCopy_DelimitedText"));
+  EXPECT_TRUE(QDir(path("Sample")).entryList({QStringLiteral("*.dtx")}, QDir::Files).isEmpty());
 }
 
 TEST_F(DelimitedExportTest, AllTablesCannotGoToTheClipboard) {

@@ -96,6 +96,9 @@ int TableWindow::ReplaceInRecords() {
           },
           &made, &cancelled);
       if (made > 0 && after != before) changed.insert(k, after);
+      // A value the field refuses is not stored, so its replacements were
+      // not made; the write below names it.
+      if (made > 0 && after != before && source_->table().check(k, after).kind != dbase::ValueCheck::Fits) made = 0;
       count += made;
       if (cancelled) {
         source_->writeFields(record, changed, &refused);
@@ -104,13 +107,7 @@ int TableWindow::ReplaceInRecords() {
         return -1;
       }
     }
-    if (!changed.isEmpty()) {
-      QStringList here;
-      source_->writeFields(record, changed, &here);
-      // A value the field refused was not replaced after all.
-      count -= int(here.size());
-      refused += here;
-    }
+    if (!changed.isEmpty()) source_->writeFields(record, changed, &refused);
   }
   grdDataGrid->Refresh();
   TellRefusedValues(refused);

@@ -99,6 +99,26 @@ TEST_F(LocateReplaceTest, ReplaceRunsFromTheCurrentRecordAndNamesRefusedValues) 
   EXPECT_EQ(t->source()->text(2, 3), QStringLiteral("r"));
 }
 
+TEST_F(LocateReplaceTest, AValueTheFieldRefusesCountsNoneOfItsReplacements) {
+  start();
+  const QString p = path("Sample/Fruit.dbf");
+  ASSERT_TRUE(dbase::writeCharacterTable(p, {"A", "B"}, {6, 12}, {{"banana", "banana"}}));
+  TableWindow *t = frame->OpenTable(p);
+  ASSERT_TRUE(t);
+  moveTo(t, 0, 0);
+  frmGlobalReplace::setRunner([](frmGlobalReplace &w) {
+    w.chkSearchAllFields->setChecked(true);
+    w.txtSearchString->setText(QStringLiteral("a"));
+    w.txtReplace->setText(QStringLiteral("aa"));
+    w.cmdStartSearch->click();
+  });
+  ASSERT_TRUE(trigger("mnuSearch_Replace"));
+  // baanaanaa does not go into the six places of A: only B's three count.
+  EXPECT_EQ(messageTexts().back(), QStringLiteral("Replacements made : 3"));
+  EXPECT_EQ(t->source()->text(0, 0), QStringLiteral("banana"));
+  EXPECT_EQ(t->source()->text(0, 1), QStringLiteral("baanaanaa"));
+}
+
 TEST_F(LocateReplaceTest, AnEmptySearchStringIsRefusedUnlessInserting) {
   TableWindow *t = people();
   ASSERT_TRUE(t);

@@ -856,6 +856,11 @@ void TableWindow::closeEvent(QCloseEvent *event) {
     event->ignore();
     return;
   }
+  // The tables are let go now, not when the window is deleted later, so a
+  // command run straight after (sort and purge) finds them free.
+  HideSecondDatabase();
+  grdDataGrid->SetRecordSource(nullptr);
+  source_.reset();
   frame_.releaseSlot(slot_);
   event->accept();
 }

@@ -21,6 +21,8 @@
 #include "common/database_windows/cell_size_dialog.h"
 #include "common/database_windows/record_form.h"
 #include "common/database_windows/select_window.h"
+#include "common/database_windows/export_dialogs.h"
+#include "common/database_windows/record_storage.h"
 #include "database_editor/delimited_text.h"
 #include "database_editor/locate_replace.h"
 #include "database_editor/sort_delete_window.h"
@@ -132,6 +134,25 @@ class VaultTest : public vh::test::ProgramFolderTest {
   int exitQuestions = 0;
   int loadLists = 0;
   std::function<void(frmLoadList &)> loadListAction;
+};
+
+// The copy commands' windows (the storage, the output chooser) fail a
+// test that does not answer them, and every test starts with an empty
+// storage and no output name.
+class VaultCopyTest : public VaultTest {
+ protected:
+  void SetUp() override {
+    VaultTest::SetUp();
+    recordStorage() = RecordStorage();
+    exportChoices().OutputDbName.clear();
+    frmLimbo::setRunner([](frmLimbo &) { ADD_FAILURE() << "the storage opened"; });
+    frmChooseDbOutput::setRunner([](frmChooseDbOutput &) { ADD_FAILURE() << "the output chooser opened"; });
+  }
+  void TearDown() override {
+    frmLimbo::setRunner(nullptr);
+    frmChooseDbOutput::setRunner(nullptr);
+    VaultTest::TearDown();
+  }
 };
 
 }  // namespace vh::vault::test

@@ -8,6 +8,7 @@
 #include "common/core/launcher.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
+#include "database_editor/vault_file_dialog.h"
 
 namespace vh::vault {
 
@@ -46,6 +47,8 @@ QStringList ChooseFilesWithWindowsDialog(int mode, const QString &folder) {
   ask.filters = standardDialogFilters(mode);
   ask.initialFolder = folder.isEmpty() ? QDir::currentPath() : folder;
   const auto answer = RunFileDialog(ask);
+  // The standard dialog leaves the purpose at opening tables.
+  setFileDialogMode(filemode::Databases);
   if (!answer) return {};
   const QStringList paths = splitDialogAnswer(*answer);
   if (!paths.isEmpty()) QDir::setCurrent(QFileInfo(paths.front()).absolutePath());

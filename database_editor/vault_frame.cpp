@@ -37,6 +37,7 @@
 #include "common/core/single_instance.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_dialog.h"
+#include "database_editor/vault_file_dialog.h"
 #include "common/file_dialogs/file_dialog_contract.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/platform/system/keys.h"
@@ -683,17 +684,9 @@ TableWindow *VaultFrame::OpenTable(const QString &path) {
   return window;
 }
 
-QStringList VaultFrame::ChooseTables(const QString &pattern) {
-  Host &h = Host::current();
+QStringList VaultFrame::ChooseTables(int mode, const QString &pattern, const QString &returnFolder) {
   if (settings.number(line::StandardFileDialog) == 1) return ChooseFilesWithWindowsDialog(1);
-  h.FileDialogMode = fdmode::CustomPattern;
-  h.FileDialogSaveMode = fdsave::Load;
-  h.FileDialogPattern = pattern;
-  h.setValue(QStringLiteral("NativeExtensions"), QStringLiteral("dbf;mdb;accdb"));
-  h.DialogResult = 0;
-  h.ChosenFiles.clear();
-  runOwnFileDialog(this);
-  return h.DialogResult == 1 ? h.ChosenFiles : QStringList();
+  return ChooseWithOwnDialog(this, mode, pattern, returnFolder).files;
 }
 
 void VaultFrame::OpenSortDelete() {
@@ -708,13 +701,13 @@ void VaultFrame::OpenSortDelete() {
         // The tables are chosen where the program works now, not where
         // the file window was last.
         Host::current().setValue(QStringLiteral("FileDialogStartFolder"), QDir::currentPath());
-        return ChooseTables(QStringLiteral("*.*"));
+        return ChooseTables(currentFileDialogMode(), QStringLiteral("*.*"), QDir::currentPath());
       },
       this);
 }
 
 void VaultFrame::OpenDatabases() {
-  const QStringList chosen = ChooseTables(QStringLiteral("*.dbf;*.mdb;*.accdb"));
+  const QStringList chosen = ChooseTables(filemode::Databases, QStringLiteral("*.dbf;*.mdb;*.accdb"));
   if (chosen.isEmpty()) return;
   if (chosen.size() > 1 &&
       msgBox(QStringLiteral("Load  >   %1   <  databases ?").arg(chosen.size()), mb::YesNo | mb::Exclamation) != mb::Yes)
@@ -798,11 +791,8 @@ void VaultFrame::ShowDirectoryLister(const QString &folder) {
     return;
   }
   if (!folder.isEmpty()) settings.set(line::FileDialogFolder, folder);
-  Host &h = Host::current();
-  h.FileDialogMode = fdmode::ViewOnly;
-  h.FileDialogSaveMode = fdsave::Load;
-  h.FileDialogPattern = QStringLiteral("*.*");
-  runOwnFileDialog(this);
+  // Enter takes the marked files, but the lister has no use for them.
+  ChooseWithOwnDialog(this, filemode::Lister, QStringLiteral("*.*"), QDir::currentPath());
 }
 
 void VaultFrame::AskFileInterface() {

@@ -81,7 +81,8 @@ class VaultFrame : public QMainWindow {
   TableWindow *OpenTable(const QString &path);
   void OpenDatabases();
   // Tables chosen in the dialog the settings name; empty when cancelled.
-  QStringList ChooseTables(const QString &pattern);
+  // The own dialog shows the purpose of the mode.
+  QStringList ChooseTables(int mode, const QString &pattern, const QString &returnFolder = QString());
   // "Make delimited text": the active table, or every loaded one.
   void WriteDelimitedText();
   // The sort and purge window, only while no table is open.

@@ -6,6 +6,7 @@
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/wallpaper_window.h"
 #include "database_editor/table_window.h"
+#include "database_editor/vault_file_dialog.h"
 #include "database_editor/vault_frame.h"
 #include "database_editor/vault_messages.h"
 
@@ -44,8 +45,14 @@ VaultHost::VaultHost(VaultFrame &frame) : frame_(frame) {
   bindSetting(QStringLiteral("FileDialogSplitterLeft"), line::FileDialogSplitter);
   bindSetting(QStringLiteral("FileDialogViewMode"), line::FileDialogFullView);
   bindSetting(QStringLiteral("ShowFileErrors"), line::ShowFileErrors);
+  bindSetting(QStringLiteral("MenuFont.Name"), line::MenuFontName);
+  bindSetting(QStringLiteral("MenuFont.Size"), line::MenuFontSize);
+  bindSetting(QStringLiteral("MenuFont.Bold"), line::MenuFontBold);
   setValue(QStringLiteral("NativeExtensions"), QStringLiteral("dbf;mdb;accdb"));
+  installVaultFileDialog();
 }
+
+VaultHost::~VaultHost() { removeVaultFileDialog(); }
 
 QWidget *VaultHost::mainWindow() const { return &frame_; }
 

@@ -1,7 +1,7 @@
 #pragma once
 // VH_Vault's side of the host contract: its frame, its settings lines
 // behind the roles the shared windows use, the opening of a handed-over
-// table, and its wallpaper window.
+// table, its wallpaper window, and its own form of the file dialog.
 
 #include "common/core/host.h"
 
@@ -12,6 +12,7 @@ class VaultFrame;
 class VaultHost : public vh::Host {
  public:
   explicit VaultHost(VaultFrame &frame);
+  ~VaultHost() override;
   QWidget *mainWindow() const override;
   bool openFile(const QString &path) override;
   void showOptionUnavailable() override;

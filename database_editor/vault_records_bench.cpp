@@ -61,12 +61,22 @@ void run(const QString &program, const QStringList &arguments, const QString &ou
 
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
-  const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
   const QString sortTool = QStandardPaths::findExecutable(QStringLiteral("sort"));
-  QProcess probe;
-  probe.start(python, {QStringLiteral("-c"), QStringLiteral("import dbfread")});
-  probe.waitForFinished(-1);
-  const bool haveDbfread = !python.isEmpty() && probe.exitCode() == 0;
+  // The first python3 that has dbfread: one found first on the path (a
+  // version manager's) may not see the Debian package the system's has.
+  QString python;
+  for (const QString &candidate : {QStandardPaths::findExecutable(QStringLiteral("python3")),
+                                   QStringLiteral("/usr/bin/python3")}) {
+    if (candidate.isEmpty() || !QFileInfo(candidate).isExecutable()) continue;
+    QProcess probe;
+    probe.start(candidate, {QStringLiteral("-c"), QStringLiteral("import dbfread")});
+    probe.waitForFinished(-1);
+    if (probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0) {
+      python = candidate;
+      break;
+    }
+  }
+  const bool haveDbfread = !python.isEmpty();
   if (!haveDbfread) std::printf("python3-dbfread is not installed (./vh installs it): no delimited-text comparison\n");
   if (sortTool.isEmpty()) {
     std::printf("sort is not installed: no comparison\n");

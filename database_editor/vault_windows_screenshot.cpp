@@ -1,6 +1,7 @@
 // Pictures of VH_Vault's record windows the documentation shows: the row
 // buffer, the record card, the selection through a list, the word list,
-// find and replace, the delimited-text settings and the cell size.
+// find and replace, the delimited-text settings, the cell size and the
+// program's own file dialog.
 
 #include <QApplication>
 
@@ -8,6 +9,8 @@
 #include "common/database_windows/record_dialogs.h"
 #include "common/database_windows/select_window.h"
 #include "common/database_windows/word_list.h"
+#include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/file_dialog_runner.h"
 #include "common/testing/screenshot.h"
 #include "database_editor/delimited_text.h"
 #include "database_editor/locate_replace.h"
@@ -44,6 +47,11 @@ TEST_F(VaultWindowsPicture, PicturesOfTheRecordWindows) {
   pictureOf<frmGlobalReplace>(*this, "mnuSearch_Replace", "vault-replace.png");
   pictureOf<frmDelimDb>(*this, "mnuCopy_DelimitedText", "vault-delimited-text.png");
   pictureOf<frmResize>(*this, "mnuDisplay_Cell", "vault-cell-size.png");
+  setOwnFileDialogRunner(nullptr);
+  frame->settings.set(line::FileDialogFolder, path("Sample"));
+  copyOfSample("Garden");
+  copyOfSample("Orders");
+  pictureOf<frmMyGetFile>(*this, "mnuFile_Open", "vault-file-dialog.png");
   ASSERT_TRUE(trigger("MnuEdit_OpenClip"));
   if (auto *list = frame->findChild<frmClipList *>()) {
     QApplication::processEvents();

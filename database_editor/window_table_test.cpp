@@ -37,6 +37,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("main window"), {}, false, frame.get()},
       {QStringLiteral("database structure"), command("mnuFile_ShowStructure"), false, frame.get()},
       {QStringLiteral("file chooser"), command("mnuFile_Open")},
+      {QStringLiteral("directory lister"), command("MnuFile_DirList")},
       {QStringLiteral("database information"), command("MnuFile_Info")},
       {QStringLiteral("directory lister"), command("MnuFile_DirList")},
       {QStringLiteral("loaded databases"), command("mnuFile_AreLoaded")},

@@ -24,13 +24,7 @@ const QString kKind = QStringLiteral("ChooserKind");
 int chooserKind() { return Host::current().value(kKind, chooserkind::Open).toInt(); }
 }  // namespace
 
-QStringList chooserPatterns() {
-  // The suite's fourteen, without the suite's own list and table files.
-  QStringList patterns = standardPatterns();
-  patterns.replace(4, QStringLiteral("*.lst;*.txt;*.asc"));
-  patterns.replace(11, QStringLiteral("*.dbf;*.mdb;*.accdb"));
-  return patterns;
-}
+QStringList chooserPatterns() { return standardPatternsWithoutSuiteFiles(); }
 
 bool isViewerPicture(const QString &path) {
   static const char *const endings[] = {".jpg", ".jpeg", ".bmp", ".gif", ".tif", ".png", ".wmf", ".ico", ".pcx"};
@@ -40,10 +34,7 @@ bool isViewerPicture(const QString &path) {
   return false;
 }
 
-QString chooserDateFormat(bool dayFirst, bool twentyFourHours) {
-  return (dayFirst ? QStringLiteral("dd.mm.yyyy  hh:mm") : QStringLiteral("mm/dd/yyyy  hh:mm")) +
-         (twentyFourHours ? QString() : QStringLiteral(" AM/PM"));
-}
+QString chooserDateFormat(bool dayFirst, bool twentyFourHours) { return fullYearListDateFormat(dayFirst, twentyFourHours); }
 
 void viewChosenFile(frmMyGetFile &dialog, const QString &path) {
   const QString lower = path.toLower();

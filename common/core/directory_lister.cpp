@@ -88,6 +88,12 @@ QString listDateFormat(bool dayFirst, bool twentyFourHour) {
   return f;
 }
 
+QString fullYearListDateFormat(bool dayFirst, bool twentyFourHour) {
+  QString f = listDateFormat(dayFirst, twentyFourHour);
+  f.replace(QStringLiteral("yy "), QStringLiteral("yyyy "));
+  return f;
+}
+
 QString listSizeText(qint64 size) {
   if (size <= 0) return QString();
   return formatNumber(double(size), QStringLiteral("###,###,###"));

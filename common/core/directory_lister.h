@@ -28,6 +28,8 @@ QString applyTypeFilters(const QString &pattern, int ticked, const QString &html
 // --- Row texts ---
 // "dd.mm.yy  hh:mm", "mm/dd/yy  hh:mm AM/PM", ...
 QString listDateFormat(bool dayFirst, bool twentyFourHour);
+// The same with four-digit years: "dd.mm.yyyy  hh:mm", ...
+QString fullYearListDateFormat(bool dayFirst, bool twentyFourHour);
 // "###,###,###": a 0-byte file and an unreadable length show nothing.
 QString listSizeText(qint64 size);
 

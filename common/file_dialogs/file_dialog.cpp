@@ -187,15 +187,23 @@ void frmMyGetFile::buildWindow() {
       {"cmdProceed", "Proceed with operation", QStyle::SP_DialogOkButton},
   };
   const FileDialogForm *form = fileDialogForm();
-  for (const Tool &t : tools) {
-    if (form && form->leftOut.contains(QLatin1String(t.name))) continue;
+  auto addTool = [this](const QString &name, const QString &tip, QStyle::StandardPixmap picture) {
     auto *b = new QPushButton(Picture1);
-    b->setObjectName(QString::fromLatin1(t.name));
-    b->setToolTip(QString::fromLatin1(t.tip));
-    b->setIcon(style()->standardIcon(t.picture));
+    b->setObjectName(name);
+    b->setToolTip(tip);
+    b->setIcon(style()->standardIcon(picture));
     b->setAutoDefault(false);
     b->setFocusPolicy(Qt::NoFocus);
     toolButtons.append(b);
+  };
+  if (form && !form->toolBar.isEmpty()) {
+    for (const FileDialogToolButton &t : form->toolBar)
+      addTool(t.name, t.tip, QStyle::StandardPixmap(t.picture));
+  } else {
+    for (const Tool &t : tools) {
+      if (form && form->leftOut.contains(QLatin1String(t.name))) continue;
+      addTool(QString::fromLatin1(t.name), QString::fromLatin1(t.tip), t.picture);
+    }
   }
   auto tool = [this](const char *name) { return Picture1->findChild<QPushButton *>(QString::fromLatin1(name)); };
   cmdExit = tool("cmdExit");
@@ -393,7 +401,7 @@ void frmMyGetFile::loadRequest() {
   const QString caption = form && form->acceptCaption ? form->acceptCaption(mode_, saveMode_) : acceptCaption(mode_, saveMode_);
   cmdRetrieve->setText(caption);
   cmdRetrieve->setToolTip(proceedTooltip(saveMode_));
-  cmdProceed->setToolTip(proceedTooltip(saveMode_));
+  if (cmdProceed) cmdProceed->setToolTip(proceedTooltip(saveMode_));
   cmdRetrieve->setVisible(!acceptHidden(mode_) || listerCloses());
   cmdRetrieve->setEnabled(acceptEnabled(mode_) || listerCloses());
   mnuLoad->setText(caption);
@@ -833,6 +841,7 @@ void frmMyGetFile::listDoubleClicked() {
   }
   fd::setSetting("CustomPatternIndex", txtSearchSpec->currentIndex());
   fd::setSetting("CustomPatternText", txtSearchSpec->currentText());
+  if (const FileDialogForm *form = fileDialogForm(); form && form->doubleClickTakes && !form->doubleClickTakes()) return;
   if (mode_ != fdmode::ViewOnly) TakeSelectedFiles();
 }
 

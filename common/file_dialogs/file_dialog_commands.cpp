@@ -322,13 +322,26 @@ void frmMyGetFile::connectToolButtons() {
       else Host::current().showOptionUnavailable();
     };
   };
+  const FileDialogForm *form = fileDialogForm();
   for (QPushButton *b : toolButtons) {
     const QString n = b->objectName();
     std::function<void()> run;
     const char *menu = nullptr;
     for (const auto &[button, action] : menuOfButton)
       if (n == QLatin1String(button)) menu = action;
-    if (b == cmdExit) run = [this] { Cancel(); };
+    const FileDialogToolButton *own = nullptr;
+    if (form)
+      for (const FileDialogToolButton &t : form->toolBar)
+        if (t.name == n) own = &t;
+    if (own) {
+      // Looked up when pressed: the program's items are added after the
+      // buttons are made.
+      run = [this, item = own->menu] {
+        QAction *a = item.isEmpty() ? nullptr : findChild<QAction *>(item);
+        if (a) a->trigger();
+        else Host::current().showOptionUnavailable();
+      };
+    } else if (b == cmdExit) run = [this] { Cancel(); };
     else if (b == cmdCentreOnScreen) run = [this] { CentreScreen(); };
     else if (b == cmdFonts) run = [this] { FontNameAndSize(); };
     else if (b == cmdToggleScreen) run = [this] { ToggleScreen(); };

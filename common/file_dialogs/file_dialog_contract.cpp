@@ -81,6 +81,13 @@ QStringList standardPatterns() {
           QStringLiteral("*.mp4;*.flv;*.mpg;*.mpeg")};
 }
 
+QStringList standardPatternsWithoutSuiteFiles() {
+  QStringList patterns = standardPatterns();
+  patterns.replace(4, QStringLiteral("*.lst;*.txt;*.asc"));
+  patterns.replace(11, QStringLiteral("*.dbf;*.mdb;*.accdb"));
+  return patterns;
+}
+
 static bool isFolder(const QString &path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
 
 QString chooseStartFolder(const QString &defaultFolder, int saveMode, const QString &targetFolder,

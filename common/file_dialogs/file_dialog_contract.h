@@ -34,6 +34,9 @@ QString listingTitleSuffix(int fileCount, double totalBytes);
 
 // The pattern box's list, in its order.
 QStringList standardPatterns();
+// The same without the suite's own list and table files (".cfl", ".tbx"):
+// the list of the programs that do not make them.
+QStringList standardPatternsWithoutSuiteFiles();
 
 // The first folder that applies: the user's default folder, in the save
 // modes the caller's target folder, the last folder, else the current one.

@@ -25,6 +25,17 @@ struct FileDialogBarRow {
   std::function<void(frmMyGetFile &dialog)> run;
 };
 
+// A tool button of a program's own tool bar: its object name, tool tip and
+// standard picture (a QStyle::StandardPixmap), and the object name of the
+// dialog's menu item it runs; a button whose item the dialog lacks says
+// the option is not available.
+struct FileDialogToolButton {
+  QString name;
+  QString tip;
+  int picture = 0;
+  QString menu;
+};
+
 struct FileDialogForm {
   // The pattern box's entries for a dialog mode, the first one chosen; an
   // empty list leaves the box empty, which lists every file.
@@ -107,6 +118,12 @@ struct FileDialogForm {
   // offers (a temporary copy it writes into the user's folders), by name;
   // unset: none.
   std::function<bool(const QString &fileName)> hiddenFile;
+  // The program's tool bar in place of the suite's buttons; empty: the
+  // suite's.
+  QList<FileDialogToolButton> toolBar;
+  // Whether a double click in the list takes the files (a program's
+  // directory lister only shows them); unset: it takes them.
+  std::function<bool()> doubleClickTakes;
   // "&View file" of a file the program shows itself (its picture window):
   // true when it took the file; unset or false: the suite's viewing.
   std::function<bool(frmMyGetFile &dialog, const QString &path)> viewFile;

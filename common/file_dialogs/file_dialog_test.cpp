@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
@@ -989,6 +991,42 @@ TEST_F(FileDialogFormTest, TheListersExitButtonAndEnterCloseIt) {
   auto again = open(fdmode::Lister, 0);
   again->cmdRetrieve->click();
   EXPECT_FALSE(again->isVisible());
+}
+
+// A program's own tool bar and a lister whose double click only shows.
+TEST_F(FileDialogTest, AProgramsToolBarRunsTheMenuItemsItNamesAndItsDoubleClickRuleHolds) {
+  FileDialogForm form;
+  form.toolBar = {{"cmdOwnReread", "Reread", int(QStyle::SP_BrowserReload), "MenuFile_RereadDrive"},
+                  {"cmdOwnLater", "Later", int(QStyle::SP_DialogHelpButton), ""},
+                  {"cmdOwnExit", "Leave", int(QStyle::SP_DialogCloseButton), "mnuCancel"}};
+  bool takes = false;
+  form.doubleClickTakes = [&] { return takes; };
+  setFileDialogForm(form);
+  auto d = open(0, 0);
+  QStringList tips;
+  for (QPushButton *b : d->toolButtons) tips << b->toolTip();
+  EXPECT_EQ(tips, QStringList({"Reread", "Later", "Leave"}));
+  EXPECT_EQ(d->cmdProceed, nullptr);
+
+  host().calls.clear();
+  d->findChild<QPushButton *>("cmdOwnLater")->click();
+  EXPECT_EQ(host().calls, QStringList({"unavailable"}));
+
+  d->selectNames({"a.txt"});
+  d->ListView1->setCurrentIndex(d->listModel->index(0, 0));
+  const QRect cell = d->ListView1->visualRect(d->listModel->index(0, 0));
+  QTest::mouseDClick(d->ListView1->viewport(), Qt::LeftButton, {}, cell.center());
+  EXPECT_TRUE(d->isVisible());
+  EXPECT_EQ(host().DialogResult, 0);
+  takes = true;
+  QTest::mouseDClick(d->ListView1->viewport(), Qt::LeftButton, {}, cell.center());
+  EXPECT_FALSE(d->isVisible());
+  EXPECT_EQ(host().DialogResult, 1);
+
+  d = open(0, 0);
+  d->findChild<QPushButton *>("cmdOwnExit")->click();
+  EXPECT_FALSE(d->isVisible());
+  EXPECT_EQ(host().DialogResult, 0);
 }
 
 }  // namespace

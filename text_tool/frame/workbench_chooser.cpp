@@ -53,11 +53,7 @@ QString chooserListingTitle(const QString &title, double totalBytes, bool simple
   return title + QStringLiteral("  | Total size: ") + total;
 }
 
-QString chooserDateFormat(bool dayFirst, bool twentyFourHour) {
-  QString f = dayFirst ? QStringLiteral("dd.mm.yyyy  hh:mm") : QStringLiteral("mm/dd/yyyy  hh:mm");
-  if (!twentyFourHour) f += QStringLiteral(" AM/PM");
-  return f;
-}
+QString chooserDateFormat(bool dayFirst, bool twentyFourHour) { return fullYearListDateFormat(dayFirst, twentyFourHour); }
 
 QString chooserAcceptCaption(int mode, int saveMode) {
   if (mode == fdmode::SetFolder) return QStringLiteral("&Set folder");

@@ -1,0 +1,333 @@
+#include "database_editor/vault_file_dialog.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTreeView>
+
+#include "common/core/control_helpers.h"
+#include "common/core/folder_tree.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/file_dialog_contract.h"
+#include "common/file_dialogs/file_dialog_form.h"
+#include "common/file_dialogs/file_dialog_keys.h"
+#include "common/file_dialogs/file_dialog_runner.h"
+#include "common/platform/system/keys.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/vb_format.h"
+#include "common/platform/widgets/item_grid_lines.h"
+#include "common/text_windows/stamp_format_chooser.h"
+
+namespace vh::vault {
+
+namespace {
+const QString kMode = QStringLiteral("Vault.FileDialogMode");
+const QString kReturnFolder = QStringLiteral("ReturnFolder");
+
+bool isEnter(const QKeyEvent *key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
+
+Qt::KeyboardModifiers mods(const QKeyEvent *key) {
+  return key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+}
+
+// Every release of a key in the list puts the current row's name into the
+// name box, as the program's list always did.
+class ListKeyRelease : public QObject {
+ public:
+  explicit ListKeyRelease(frmMyGetFile &dialog) : QObject(&dialog), dialog_(dialog) {}
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (watched == dialog_.ListView1 && event->type() == QEvent::KeyRelease && dialog_.isVisible()) {
+      const QModelIndex current = dialog_.ListView1->currentIndex();
+      if (current.isValid() && current.row() < dialog_.listModel->rowCount())
+        dialog_.txtFileName->setText(dialog_.listModel->row(current.row()).name);
+    }
+    return false;
+  }
+
+ private:
+  frmMyGetFile &dialog_;
+};
+
+// The list's keys beyond the suite's table: Enter with any of Shift, Ctrl
+// and Alt and Shift+F12 take the files; Ctrl+Alt+T sorts by the date.
+bool listKey(frmMyGetFile &dialog, QKeyEvent *key) {
+  if (isEnter(key) || (key->key() == Qt::Key_F12 && mods(key) == Qt::ShiftModifier)) {
+    dialog.TakeSelectedFiles();
+    return true;
+  }
+  if (key->key() == Qt::Key_T && mods(key) == (Qt::ControlModifier | Qt::AltModifier)) {
+    dialog.runCommand(FdCommand::SortByModified);
+    return true;
+  }
+  return false;
+}
+
+// The tree keeps the focus keys, F2 and Alt+U; Enter and the suite's other
+// tree keys do nothing here.
+bool treeKey(QKeyEvent *key) {
+  if (isEnter(key)) return true;
+  switch (treeKeyCommand(keyCodeOf(*key))) {
+    case FdCommand::None:
+    case FdCommand::CycleFocus:
+    case FdCommand::ToggleSpecListFocus:
+    case FdCommand::RenameFolder:
+    case FdCommand::UnicodeExplorer: return false;
+    default: return true;
+  }
+}
+
+// The name box keeps the focus keys, Ctrl+T, Esc and F1; Ctrl+U and
+// Ctrl+Shift+U rewrite the name as the key is let go.
+bool nameKey(frmMyGetFile &dialog, QKeyEvent *key) {
+  if (key->key() == Qt::Key_F1 && mods(key) == Qt::NoModifier) {
+    // The file-name window is not part of the program yet.
+    ShowOptionNotAvailable();
+    dialog.txtFileName->setFocus();
+    return true;
+  }
+  switch (nameBoxKeyCommand(keyCodeOf(*key), fdsave::Load)) {
+    case FdCommand::None:
+    case FdCommand::CycleFocus:
+    case FdCommand::ToggleSpecListFocus:
+    case FdCommand::DateStamp:
+    case FdCommand::Cancel: return false;
+    default: return true;
+  }
+}
+
+// Names the file system gave back that the list cannot show as they are.
+void unreadableNamesListed(frmMyGetFile &dialog) {
+  QStringList names;
+  for (int i = 0; i < dialog.listModel->rowCount(); ++i)
+    if (const FileRow &row = dialog.listModel->row(i); row.unicodeName || !row.nameReachable() || row.name.contains('?'))
+      names << row.name;
+  if (names.isEmpty()) return;
+  QStringList lines{QStringLiteral("Errors reading file(s) - possibly due to Unicode symbols."), QString()};
+  lines << names << QString() << QStringLiteral("Load Windows Explorer to check?") << QString()
+        << QStringLiteral("( Press Insert key afterwards to reread directory. )");
+  if (msgBox(joinLines(lines), mb::YesNo | mb::Exclamation) == mb::Yes) ExploreFolder(dialog.listedFolder(), &dialog);
+}
+
+// The "Modified" column in the date and time style of the stamp format
+// window, kept for the run.
+void applyDateStyle(frmMyGetFile &dialog) {
+  const Host &h = Host::current();
+  dialog.listModel->setDateFormat(fullYearListDateFormat(h.value(QStringLiteral("DateStampFormat"), 1).toInt() == 1,
+                                                         h.value(QStringLiteral("TimeStampFormat"), 1).toInt() == 1));
+}
+
+FileDialogProgramCommand command(const char *menu, const char *name, const char *caption, const char *keys,
+                                 std::function<void(frmMyGetFile &)> run) {
+  return {QString::fromLatin1(menu), QString::fromLatin1(name), QString::fromUtf8(caption), QString::fromLatin1(keys),
+          std::move(run)};
+}
+
+QList<FileDialogProgramCommand> dialogCommands() {
+  // The contents search, the scratchpad, the find-files program, the
+  // user's own program and the help text are not part of the program yet.
+  const auto notYet = [](frmMyGetFile &) { ShowOptionNotAvailable(); };
+  const auto afterReread = [](void (frmMyGetFile::*run)()) {
+    return [run](frmMyGetFile &d) {
+      (d.*run)();
+      d.RefreshFileList();
+    };
+  };
+  return {
+      command("&File", "mnuLoad", "&Load file", "", [](frmMyGetFile &d) { d.AcceptChoice(); }),
+      command("&File", "mnuFile_FindString", "Find &string in db.", "F3", notYet),
+      command("&File", "mnuFile_FindFiles", "&Find file(s)", "F4", notYet),
+      command("&File", "mnuFile_DirInfo", "Directory &info", "Shift+F9", [](frmMyGetFile &d) { d.DirectoryInfo(); }),
+      command("&File", "mnuFile_Reread", "Reread &drive", "Ctrl+F6", [](frmMyGetFile &d) { d.RereadDrive(); }),
+      command("&File", "mnuFile_Cancel", "&Cancel", "", [](frmMyGetFile &d) { d.Cancel(); }),
+      command("&Edit", "MenuEdit_MarkAll", "&Select all    ( Ctrl-A )", "", [](frmMyGetFile &d) {
+        d.ListView1->setFocus();
+        d.SelectAll();
+      }),
+      command("&Edit", "mnuEdit_Copy", "&Copy file    ( Ctrl-C )", "", [](frmMyGetFile &d) { d.CopyOrMoveSelectedFiles(1); }),
+      command("&Edit", "mnuEdit_Move", "&Move file    ( Ctrl-X )", "", [](frmMyGetFile &d) {
+        d.CopyOrMoveSelectedFiles(2);
+        d.RefreshFileList();
+      }),
+      command("&Edit", "mnuEdit_Delete", "&Delete file(s)    ( Delete )", "", [](frmMyGetFile &d) { d.DeleteSelectedFiles(); }),
+      command("&Edit", "mnuEdit_Rename", "&Rename file    ( F2 )", "", afterReread(&frmMyGetFile::RenameSelectedFile)),
+      command("&Edit", "mnuEdit_Duplicate", "D&uplicate file", "Ctrl+Ins", afterReread(&frmMyGetFile::DuplicateSelectedFile)),
+      command("&View", "mnuView_ViewFile", "&View file", "F6", [](frmMyGetFile &d) { d.ViewSelectedFile(); }),
+      command("&View", "mnuView_NewTextFile", "&New text file", "Shift+F2", notYet),
+      command("&View", "mnuView_YourProgram", "&Your program", "F9", notYet),
+      command("&View", "mnuView_FullSplit", "To&ggle full / split screen", "Ctrl+Shift+F3", [](frmMyGetFile &d) { d.ToggleScreen(); }),
+      command("&View", "mnuView_Centre", "&Centre window on screen", "Ctrl+Shift+F2", [](frmMyGetFile &d) { d.CentreScreen(); }),
+      command("&View", "mnuView_Left", "Move window to &Left", "Ctrl+L", [](frmMyGetFile &d) { d.MoveToLeft(); }),
+      command("&View", "mnuView_Right", "Move window to &Right", "Ctrl+R", [](frmMyGetFile &d) { d.MoveToRight(); }),
+      command("F&olders", "mnuFolder_New", "&New folder", "F8", [](frmMyGetFile &d) { d.NewFolder(); }),
+      command("F&olders", "mnuFolder_Delete", "&Delete folder", "Shift+F8", [](frmMyGetFile &d) { d.DeleteFolder(); }),
+      command("F&olders", "mnuFolder_Rename", "&Rename folder    ( F2 )", "", [](frmMyGetFile &d) { d.RenameFolder(); }),
+      command("&Miscellaneous", "mnuMisc_Explorer", "E&xplorer", "", [](frmMyGetFile &d) { ExploreFolder(d.listedFolder(), &d); }),
+      command("&Miscellaneous", "mnuMisc_DosShell", "&DOS shell", "Ctrl+F1", afterReread(&frmMyGetFile::RunDosShell)),
+      command("&Miscellaneous", "mnuMisc_BufferNames", "&Buffer file names", "", [](frmMyGetFile &d) { d.BufferFileNames(); }),
+      command("&Miscellaneous", "mnuMisc_Clock", "&Clock", "F12", [](frmMyGetFile &) { Host::current().showClock(); }),
+      command("&Miscellaneous", "mnuMisc_TimeDate", "&Time && date", "Shift+F11", [](frmMyGetFile &d) {
+        frmSetType::showModal(&d);
+        applyDateStyle(d);
+        d.RefreshFileList();
+      }),
+      command("&Miscellaneous", "mnuMisc_FileStamp", "Date st&amp for files", "Ctrl+Shift+F6", [](frmMyGetFile &d) { d.DateStampFiles(); }),
+      command("&Miscellaneous", "mnuMisc_Font", "Font name and si&ze", "", [](frmMyGetFile &d) { d.FontNameAndSize(); }),
+  };
+}
+
+QList<FileDialogToolButton> dialogToolBar() {
+  auto button = [](const char *name, const char *tip, QStyle::StandardPixmap picture, const char *menu) {
+    return FileDialogToolButton{QString::fromLatin1(name), QString::fromUtf8(tip), int(picture), QString::fromLatin1(menu)};
+  };
+  return {
+      button("cmdExitNoLoad", "Exit, no load", QStyle::SP_DialogCloseButton, "mnuFile_Cancel"),
+      button("cmdLoadFile", "Load file", QStyle::SP_DialogOkButton, "mnuLoad"),
+      button("cmdDirInfo", "Directory info", QStyle::SP_FileDialogInfoView, "mnuFile_DirInfo"),
+      button("cmdRereadDrive", "Reread drive tree", QStyle::SP_BrowserReload, "mnuFile_Reread"),
+      button("cmdFindFiles", "Find file(s)", QStyle::SP_FileDialogStart, "mnuFile_FindFiles"),
+      button("cmdFindContents", "Find database contents", QStyle::SP_FileDialogContentsView, "mnuFile_FindString"),
+      button("cmdCopyFiles", "Copy file(s)", QStyle::SP_FileLinkIcon, "mnuEdit_Copy"),
+      button("cmdMoveFiles", "Move file(s)", QStyle::SP_ArrowForward, "mnuEdit_Move"),
+      button("cmdDeleteFile", "Delete file(s)", QStyle::SP_TrashIcon, "mnuEdit_Delete"),
+      button("cmdDuplicateFile", "Duplicate file", QStyle::SP_FileIcon, "mnuEdit_Duplicate"),
+      button("cmdRenameFile", "Rename file", QStyle::SP_FileDialogDetailedView, "mnuEdit_Rename"),
+      button("cmdView", "View file", QStyle::SP_FileDialogListView, "mnuView_ViewFile"),
+      button("cmdNewViewFile", "New view file", QStyle::SP_FileDialogNewFolder, "mnuView_NewTextFile"),
+      button("cmdCentreOnScreen", "Centre window on screen", QStyle::SP_TitleBarNormalButton, "mnuView_Centre"),
+      button("cmdClock", "Show time & date", QStyle::SP_MessageBoxInformation, "mnuMisc_Clock"),
+      button("cmdDosShell", "Shell down to DOS", QStyle::SP_ComputerIcon, "mnuMisc_DosShell"),
+      button("cmdHelp", "Online help", QStyle::SP_DialogHelpButton, ""),
+  };
+}
+}  // namespace
+
+int currentFileDialogMode() { return Host::current().value(kMode, filemode::Retrieve).toInt(); }
+
+void setFileDialogMode(int mode) { Host::current().setValue(kMode, mode); }
+
+QString fileDialogCaption(int mode, int fileCount, double totalBytes) {
+  QString before, after = QStringLiteral(" files matching *.DBF");
+  switch (mode) {
+    case filemode::Databases: before = QStringLiteral("Open a database  |  "); break;
+    case filemode::DelimitedText:
+      before = QStringLiteral("Get a delimited database file |  ");
+      after = QStringLiteral(" files matching *.DTX");
+      break;
+    case filemode::IndexCards:
+      before = QStringLiteral("Get an index card file |  ");
+      after = QStringLiteral(" files matching *.IXC");
+      break;
+    case filemode::ImportSource: before = QStringLiteral("Source database for import |  "); break;
+    case filemode::Lister:
+      before = QStringLiteral("Directory lister |  ");
+      after = QStringLiteral(" files matching *.*");
+      break;
+    default:
+      before = QStringLiteral("Retrieve") + QStringLiteral(" a file  |  ");
+      after = QStringLiteral(" files matching *.*");
+      break;
+  }
+  return before + QString::number(fileCount) + after + QStringLiteral("  |  Total size: ") +
+         formatNumber(totalBytes, QStringLiteral("###,###,###"));
+}
+
+QStringList fileDialogPatterns() { return standardPatternsWithoutSuiteFiles(); }
+
+FileChoice ChooseWithOwnDialog(QWidget *parent, int mode, const QString &pattern, const QString &returnFolder) {
+  Host &h = Host::current();
+  setFileDialogMode(mode);
+  h.setValue(kReturnFolder, returnFolder);
+  // The suite's dialog is asked for an ordinary load; the program's mode
+  // is this form's.
+  h.FileDialogMode = fdmode::Ordinary;
+  h.FileDialogSaveMode = fdsave::Load;
+  h.FileDialogPattern = pattern;
+  h.DialogResult = 0;
+  h.ChosenFiles.clear();
+  h.ChosenFile.clear();
+  runOwnFileDialog(parent);
+  FileChoice choice;
+  if (h.DialogResult == 1 && !h.ChosenFiles.isEmpty()) {
+    choice.dialogResult = 1;
+    choice.files = h.ChosenFiles;
+    choice.path = h.ChosenFiles.last();
+    const qsizetype cut = choice.path.lastIndexOf(QLatin1Char('/'));
+    choice.folder = choice.path.left(cut + 1);
+    choice.fileName = choice.path.mid(cut + 1);
+  }
+  // Tables opened are worked on where they lie; every other choice leaves
+  // the program where it was.
+  const QString back = h.value(kReturnFolder).toString();
+  if (mode != filemode::Databases && !back.isEmpty() && QFileInfo(back).isDir()) QDir::setCurrent(back);
+  return choice;
+}
+
+void installVaultFileDialog() {
+  FileDialogForm form;
+  form.patterns = [](int) { return fileDialogPatterns(); };
+  form.startPattern = [](int) {
+    const QString p = Host::current().FileDialogPattern;
+    return p.isEmpty() ? QStringLiteral("*.*") : p;
+  };
+  form.listingTitle = [](int, int, int fileCount, double totalBytes) {
+    return fileDialogCaption(currentFileDialogMode(), fileCount, totalBytes);
+  };
+  form.acceptCaption = [](int, int) { return QStringLiteral("&Retrieve"); };
+  form.nameBoxShowsFirstRow = true;
+  form.doubleClickTakes = [] { return currentFileDialogMode() != filemode::Lister; };
+  // Every chosen file goes back to the caller, whatever its type.
+  form.opensForeignFiles = false;
+  form.nameShare = 27.0 / 48;
+  form.sizeShare = 1.0 / 10;
+  form.modifiedShare = 1.0 / 5;
+  form.toolBar = dialogToolBar();
+  form.leftOut = {QStringLiteral("MenuFile_RereadDrive"),       QStringLiteral("mnuFile_Info"),
+                  QStringLiteral("mnuCancel"),                  QStringLiteral("mnuView_ToggleScreen"),
+                  QStringLiteral("mnuView_CentreScreen"),       QStringLiteral("mnuMoveToLeft"),
+                  QStringLiteral("mnuMoveToRight"),             QStringLiteral("mnuView_ListViewChecking"),
+                  QStringLiteral("mnuView_RemoveChecking"),     QStringLiteral("mnuView_SelectCheckedItems"),
+                  QStringLiteral("mnuView_ColumnWidths"),       QStringLiteral("MenuView_Tile"),
+                  QStringLiteral("mnuPreview"),                 QStringLiteral("mnuButtonColour"),
+                  QStringLiteral("MenuMisc_FontSize")};
+  form.listKeys = {FdCommand::CycleFocus,      FdCommand::ToggleSpecListFocus, FdCommand::SelectAll,
+                   FdCommand::ViewFile,        FdCommand::UnicodeExplorer,     FdCommand::FindInList,
+                   FdCommand::ApplyColumnWidths, FdCommand::RenameFile,        FdCommand::CopyFiles,
+                   FdCommand::MoveFiles,       FdCommand::Cancel,              FdCommand::DeleteFiles,
+                   FdCommand::RefreshList,     FdCommand::SortByName,          FdCommand::SortBySize,
+                   FdCommand::SortByModified};
+  form.keyPress = [](frmMyGetFile &dialog, QWidget *where, QKeyEvent *key) {
+    if (where == dialog.ListView1) return listKey(dialog, key);
+    if (where == dialog.dirTree) return treeKey(key);
+    return false;
+  };
+  form.nameKeyPress = nameKey;
+  form.unicodeNamesListed = unreadableNamesListed;
+  form.prepare = [](frmMyGetFile &dialog) {
+    dialog.mnuLoad->setText(QStringLiteral("&Load file"));
+    dialog.cmdFileNames->setToolTip(QStringLiteral("File name window"));
+    dialog.cmdFileNames->disconnect();
+    QObject::connect(dialog.cmdFileNames, &QPushButton::clicked, &dialog, [&dialog] {
+      ShowOptionNotAvailable();
+      dialog.txtFileName->setFocus();
+    });
+    applyDateStyle(dialog);
+    // The list with its grid lines, a row chosen whole.
+    showItemGridLines(dialog.ListView1);
+    dialog.ListView1->installEventFilter(new ListKeyRelease(dialog));
+  };
+  setFileDialogForm(form);
+  setFileDialogProgramCommands(dialogCommands());
+}
+
+void removeVaultFileDialog() {
+  setFileDialogForm(std::nullopt);
+  setFileDialogProgramCommands({});
+}
+
+}  // namespace vh::vault

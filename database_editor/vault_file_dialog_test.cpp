@@ -1,0 +1,421 @@
+// VH_Vault's own file dialog, opened from the program's own commands: the
+// caption of each purpose, taking tables with Enter, the button and the
+// double click, cancelling, a folder that is gone or cannot be listed,
+// names with odd characters, and where the current folder is left.
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+#include "common/core/folder_tree.h"
+#include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/file_dialog_runner.h"
+#include "database_editor/test_vault.h"
+#include "database_editor/vault_file_dialog.h"
+
+namespace vh::vault::test {
+namespace {
+
+const QString kNotAvailable = QStringLiteral("This option is not available in the Varnholt suite.");
+
+class VaultFileDialogTest : public VaultTest {
+ protected:
+  void SetUp() override {
+    VaultTest::SetUp();
+    // The program's own dialog, driven in place of its modal loop.
+    setOwnFileDialogRunner(nullptr);
+    frmMyGetFile::setRunner([this](frmMyGetFile &d) {
+      ++openings;
+      d.show();
+      QApplication::processEvents();
+      if (drive) drive(d);
+      if (d.isVisible()) d.reject();
+    });
+  }
+  void TearDown() override {
+    frmMyGetFile::setRunner(nullptr);
+    VaultTest::TearDown();
+  }
+  // Makes the row of this name the current and only selected one.
+  static bool choose(frmMyGetFile &d, const QString &name) {
+    for (int i = 0; i < d.listModel->rowCount(); ++i) {
+      if (d.listModel->row(i).name != name) continue;
+      d.ListView1->setCurrentIndex(d.listModel->index(i, 0));
+      d.selectNames({name});
+      return true;
+    }
+    return false;
+  }
+  // Takes the row of this name with Enter, noting the folder shown.
+  std::function<void(frmMyGetFile &)> enterOn(const QString &name, QString *shown = nullptr) {
+    return [name, shown](frmMyGetFile &d) {
+      if (shown) *shown = d.listedFolder();
+      ASSERT_TRUE(choose(d, name)) << name.toStdString();
+      QTest::keyClick(d.ListView1, Qt::Key_Return);
+    };
+  }
+  // Enter on whatever the list shows after `first`, noting the caption and
+  // whether the dialog closed.
+  static std::function<void(frmMyGetFile &)> enterNoting(QString *caption, bool *closed,
+                                                         std::function<void(frmMyGetFile &)> first = {}) {
+    return [=](frmMyGetFile &d) {
+      if (first) first(d);
+      *caption = d.windowTitle();
+      QTest::keyClick(d.ListView1, Qt::Key_Return);
+      *closed = !d.isVisible();
+    };
+  }
+  void startIn(const QString &folder) {
+    startWith({{line::FileDialogFolder, folder.toUtf8()}});
+  }
+
+  int openings = 0;
+  std::function<void(frmMyGetFile &)> drive;
+};
+
+TEST(VaultFileDialogCaption, EachPurposeHasItsOwnWordsAndEndingWhateverThePattern) {
+  const struct {
+    int mode;
+    const char *caption;
+  } cases[] = {
+      {filemode::Retrieve, "Retrieve a file  |  3 files matching *.*  |  Total size: 1,234,567"},
+      {filemode::Databases, "Open a database  |  3 files matching *.DBF  |  Total size: 1,234,567"},
+      {filemode::DelimitedText, "Get a delimited database file |  3 files matching *.DTX  |  Total size: 1,234,567"},
+      {filemode::IndexCards, "Get an index card file |  3 files matching *.IXC  |  Total size: 1,234,567"},
+      {filemode::ImportSource, "Source database for import |  3 files matching *.DBF  |  Total size: 1,234,567"},
+      {filemode::Lister, "Directory lister |  3 files matching *.*  |  Total size: 1,234,567"},
+  };
+  for (const auto &c : cases) EXPECT_EQ(fileDialogCaption(c.mode, 3, 1234567), c.caption) << c.mode;
+  EXPECT_EQ(fileDialogCaption(filemode::Databases, 2000, 0), "Open a database  |  2000 files matching *.DBF  |  Total size: ");
+}
+
+TEST_F(VaultFileDialogTest, OpenDatabaseListsTheTablesUnderItsCaptionAndEnterOpensTheChosenOne) {
+  const QString second = copyOfSample("Second");
+  startIn(path("Sample"));
+  const qint64 total = QFileInfo(sample()).size() + QFileInfo(second).size();
+  QString caption, pattern, nameBox;
+  QStringList patterns, listed;
+  drive = [&](frmMyGetFile &d) {
+    caption = d.windowTitle();
+    pattern = d.txtSearchSpec->currentText();
+    for (int i = 0; i < d.txtSearchSpec->count(); ++i) patterns << d.txtSearchSpec->itemText(i);
+    listed = d.listedNames();
+    nameBox = d.txtFileName->text();
+    ASSERT_TRUE(choose(d, "Second.dbf"));
+    QTest::keyClick(d.ListView1, Qt::Key_Return);
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  EXPECT_EQ(openings, 1);
+  EXPECT_EQ(caption, "Open a database  |  2 files matching *.DBF  |  Total size: " +
+                         QLocale(QLocale::English).toString(total));
+  EXPECT_EQ(pattern, "*.dbf;*.mdb;*.accdb");
+  EXPECT_EQ(patterns, fileDialogPatterns());
+  EXPECT_EQ(patterns.size(), 14);
+  EXPECT_EQ(listed, QStringList({"Birds.dbf", "Second.dbf"}));
+  EXPECT_EQ(nameBox, "Birds.dbf");  // the first row's, after the listing
+  ASSERT_EQ(openWindows(), 1);
+  EXPECT_EQ(active()->tablePath(), second);
+  // Opening tables leaves the program in their folder.
+  EXPECT_EQ(QDir::currentPath(), path("Sample"));
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join("|").toStdString();
+}
+
+TEST_F(VaultFileDialogTest, TheRetrieveButtonTakesEverySelectedTableAndTheNextOpeningSelectsTheLastOne) {
+  copyOfSample("Second");
+  startIn(path("Sample"));
+  prompts().queueAnswer(mb::Yes);  // "Load  >   2   <  databases ?"
+  drive = [&](frmMyGetFile &d) {
+    EXPECT_EQ(d.cmdRetrieve->text(), "&Retrieve");
+    EXPECT_EQ(d.cmdNoLoad->text(), "&Cancel");
+    d.selectNames({"Birds.dbf", "Second.dbf"});
+    d.cmdRetrieve->click();
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  EXPECT_EQ(openWindows(), 2);
+  EXPECT_EQ(Host::current().ChosenFiles, QStringList({sample(), path("Sample/Second.dbf")}));
+
+  QString current;
+  drive = [&](frmMyGetFile &d) {
+    const QModelIndex at = d.ListView1->currentIndex();
+    if (at.isValid()) current = d.listModel->row(at.row()).name;
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  EXPECT_EQ(current, "Second.dbf");
+  EXPECT_EQ(openWindows(), 2);
+}
+
+TEST_F(VaultFileDialogTest, CancellingInEveryWayOpensNothing) {
+  startIn(path("Sample"));
+  const QList<std::function<void(frmMyGetFile &)>> ways = {
+      [](frmMyGetFile &d) { QTest::keyClick(d.ListView1, Qt::Key_Escape); },
+      [](frmMyGetFile &d) { QTest::keyClick(d.ListView1, Qt::Key_Escape, Qt::ShiftModifier | Qt::ControlModifier); },
+      [](frmMyGetFile &d) { QTest::keyClick(d.txtFileName, Qt::Key_Escape); },
+      [](frmMyGetFile &d) { d.cmdNoLoad->click(); },
+      [](frmMyGetFile &d) { d.findChild<QAction *>("mnuFile_Cancel")->trigger(); },
+      [](frmMyGetFile &d) { d.findChild<QPushButton *>("cmdExitNoLoad")->click(); },
+  };
+  for (int i = 0; i < ways.size(); ++i) {
+    bool closed = false;
+    drive = [&](frmMyGetFile &d) {
+      ASSERT_TRUE(choose(d, "Birds.dbf"));
+      ways[i](d);
+      closed = !d.isVisible();
+    };
+    ASSERT_TRUE(trigger("mnuFile_Open"));
+    EXPECT_TRUE(closed) << i;
+    EXPECT_EQ(openWindows(), 0) << i;
+    EXPECT_EQ(Host::current().DialogResult, 0) << i;
+  }
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join("|").toStdString();
+}
+
+TEST_F(VaultFileDialogTest, AnEmptyFolderShowsNoCountAndEnterClosesWithNothingChosen) {
+  QDir().mkpath(path("Empty"));
+  startIn(path("Empty"));
+  QString caption;
+  bool closed = false;
+  drive = enterNoting(&caption, &closed);
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  EXPECT_EQ(caption, "Open a database  |  0 files matching *.DBF  |  Total size: ");
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(openWindows(), 0);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join("|").toStdString();
+}
+
+TEST_F(VaultFileDialogTest, AStartFolderThatIsGoneOpensInTheCurrentFolder) {
+  QDir().mkpath(path("Gone"));
+  startIn(path("Gone"));
+  QDir(path("Gone")).removeRecursively();
+  QDir::setCurrent(path("Sample"));
+  QString shown;
+  drive = enterOn("Birds.dbf", &shown);
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  EXPECT_EQ(shown, path("Sample"));
+  EXPECT_EQ(openWindows(), 1);
+  // The folder shown last is where the next opening starts.
+  EXPECT_EQ(frame->settings.text(line::FileDialogFolder), path("Sample"));
+}
+
+TEST_F(VaultFileDialogTest, AFolderUnderAFileListsNothingTakesNothingAndIsNotWhereTheNextOpeningStarts) {
+  writeFile("plain", "x");  // a file where a folder is asked for
+  startIn(path("Sample"));
+  QDir::setCurrent(path("Sample"));
+  QString caption;
+  bool closed = false;
+  drive = enterNoting(&caption, &closed, [this](frmMyGetFile &d) { d.GoToFolder(path("plain/below")); });
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  EXPECT_EQ(caption, "Open a database  |  0 files matching *.DBF  |  Total size: ");
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(openWindows(), 0);
+  EXPECT_TRUE(QFileInfo(path("plain")).isFile());
+
+  QString shown;
+  drive = enterOn("Birds.dbf", &shown);
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  EXPECT_EQ(shown, path("Sample"));
+  ASSERT_EQ(openWindows(), 1);
+  EXPECT_EQ(active()->tablePath(), sample());
+}
+
+TEST_F(VaultFileDialogTest, TablesWithOddCharactersInTheirNamesOpenUnderTheirOwnNames) {
+  const QStringList names = {"Vögel & Co (1).dbf", "semi;colon.dbf", "#hash 50%.dbf", "  blanks  .dbf"};
+  for (const QString &name : names) {
+    QFile::copy(sample(), path("Sample/" + name));
+    QFile::copy(sample("Birds.dbt"), path("Sample/" + name.chopped(1) + "t"));
+  }
+  startIn(path("Sample"));
+  for (const QString &name : names) {
+    drive = enterOn(name);
+    ASSERT_TRUE(trigger("mnuFile_Open"));
+    ASSERT_TRUE(active()) << name.toStdString() << messageTexts().join("|").toStdString();
+    EXPECT_EQ(active()->tablePath(), path("Sample/" + name));
+  }
+  EXPECT_EQ(openWindows(), names.size());
+}
+
+TEST_F(VaultFileDialogTest, ANameTheSystemCannotShowIsNamedAndNeverTaken) {
+  startIn(path("Sample"));
+  const QByteArray raw = QFile::encodeName(path("Sample")) + "/bad\xff\xfe.dbf";
+  const int fd = ::open(raw.constData(), O_CREAT | O_WRONLY, 0644);
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+  prompts().queueAnswer(mb::No);  // no Explorer
+  bool stayed = false;
+  drive = [&](frmMyGetFile &d) {
+    for (int i = 0; i < d.listModel->rowCount(); ++i)
+      if (!d.listModel->row(i).nameReachable()) {
+        d.ListView1->setCurrentIndex(d.listModel->index(i, 0));
+        d.selectNames({d.listModel->row(i).name});
+      }
+    QTest::keyClick(d.ListView1, Qt::Key_Return);
+    stayed = d.isVisible();
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  EXPECT_EQ(openWindows(), 0);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Errors reading file(s) - possibly due to Unicode symbols.\r\n\r\n"))
+      << prompts().messages[0].text.toStdString();
+  EXPECT_TRUE(prompts().messages[0].text.endsWith("( Press Insert key afterwards to reread directory. )"));
+  EXPECT_TRUE(stayed);
+}
+
+TEST_F(VaultFileDialogTest, TheListerTakesNothingOnADoubleClickAndReturnsToTheProgramsFolder) {
+  QDir().mkpath(path("Other"));
+  writeFile("Other/notes.txt", "n");
+  startIn(path("Other"));
+  QDir::setCurrent(path("Sample"));
+  QString caption;
+  bool afterDoubleClick = false, afterEnter = true;
+  drive = [&](frmMyGetFile &d) {
+    caption = d.windowTitle();
+    ASSERT_TRUE(choose(d, "notes.txt"));
+    const QRect cell = d.ListView1->visualRect(d.listModel->index(0, 0));
+    QTest::mouseDClick(d.ListView1->viewport(), Qt::LeftButton, {}, cell.center());
+    afterDoubleClick = d.isVisible();
+    QTest::keyClick(d.ListView1, Qt::Key_Return, Qt::ControlModifier);
+    afterEnter = d.isVisible();
+  };
+  ASSERT_TRUE(trigger("MnuFile_DirList"));
+  EXPECT_TRUE(caption.startsWith("Directory lister |  1 files matching *.*  |  Total size: ")) << caption.toStdString();
+  EXPECT_TRUE(afterDoubleClick);
+  EXPECT_FALSE(afterEnter);
+  EXPECT_EQ(Host::current().ChosenFiles, QStringList({path("Other/notes.txt")}));
+  EXPECT_EQ(QDir::currentPath(), path("Sample"));
+  EXPECT_EQ(openWindows(), 0);
+}
+
+TEST_F(VaultFileDialogTest, TheSortWindowChoosesItsTablesUnderTheLastPurpose) {
+  startIn(path("Sample"));
+  QDir::setCurrent(path("Sample"));
+  QString caption, pattern;
+  drive = [&](frmMyGetFile &d) {
+    caption = d.windowTitle();
+    pattern = d.txtSearchSpec->currentText();
+  };
+  frmSortDel::setRunner([](frmSortDel &w) { w.cmdDoSort->click(); });
+  ASSERT_TRUE(trigger("mnuEdit_SortDelete"));
+  EXPECT_EQ(openings, 1);
+  EXPECT_TRUE(caption.startsWith("Retrieve a file  |  ")) << caption.toStdString();
+  EXPECT_EQ(pattern, "*.*");
+
+  // After a table was opened (and closed again) the purpose stays the
+  // opening's.
+  drive = enterOn("Birds.dbf");
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  ASSERT_EQ(openWindows(), 1);
+  frame->mdiArea->closeAllSubWindows();
+  QApplication::processEvents();
+  ASSERT_EQ(openWindows(), 0);
+  drive = [&](frmMyGetFile &d) { caption = d.windowTitle(); };
+  ASSERT_TRUE(trigger("mnuEdit_SortDelete"));
+  EXPECT_EQ(openings, 3);
+  EXPECT_TRUE(caption.startsWith("Open a database  |  ")) << caption.toStdString();
+  frmSortDel::setRunner(nullptr);
+}
+
+TEST_F(VaultFileDialogTest, CommandsOfWindowsStillToComeSayTheyAreNotAvailable) {
+  startIn(path("Sample"));
+  bool open = false;
+  drive = [&](frmMyGetFile &d) {
+    for (const char *item : {"mnuFile_FindString", "mnuFile_FindFiles", "mnuView_NewTextFile", "mnuView_YourProgram"})
+      d.findChild<QAction *>(item)->trigger();
+    for (const char *button : {"cmdFindContents", "cmdFindFiles", "cmdNewViewFile", "cmdHelp"})
+      d.findChild<QPushButton *>(button)->click();
+    d.cmdFileNames->click();
+    QTest::keyClick(d.txtFileName, Qt::Key_F1);
+    open = d.isVisible();
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  EXPECT_TRUE(open);
+  EXPECT_EQ(messageTexts(), QStringList(10, kNotAvailable));
+  EXPECT_EQ(openWindows(), 0);
+}
+
+TEST_F(VaultFileDialogTest, TheToolBarAndTheMenusCarryTheProgramsCommands) {
+  startIn(path("Sample"));
+  QStringList tips, menus;
+  drive = [&](frmMyGetFile &d) {
+    for (QPushButton *b : d.toolButtons) tips << b->toolTip();
+    for (QAction *top : d.menuBar->actions())
+      if (top->isVisible()) menus << top->text();
+    ASSERT_TRUE(choose(d, "Birds.dbf"));
+    d.findChild<QPushButton *>("cmdLoadFile")->click();
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  EXPECT_EQ(tips, QStringList({"Exit, no load", "Load file", "Directory info", "Reread drive tree", "Find file(s)",
+                               "Find database contents", "Copy file(s)", "Move file(s)", "Delete file(s)",
+                               "Duplicate file", "Rename file", "View file", "New view file",
+                               "Centre window on screen", "Show time & date", "Shell down to DOS", "Online help"}));
+  EXPECT_EQ(menus, QStringList({"&File", "&Edit", "&View", "F&olders", "&Miscellaneous"}));
+  EXPECT_EQ(openWindows(), 1);
+}
+
+TEST_F(VaultFileDialogTest, TheNameBoxStampsTodaysDateAndTheListSortsByDateAndName) {
+  copyOfSample("Second");
+  startIn(path("Sample"));
+  QString stamped;
+  QStringList byDate;
+  drive = [&](frmMyGetFile &d) {
+    d.txtFileName->setText("Report.dbf");
+    d.txtFileName->setFocus();
+    d.txtFileName->setCursorPosition(0);
+    QTest::keyClick(d.txtFileName, Qt::Key_T, Qt::ControlModifier);
+    stamped = d.txtFileName->text();
+    QFile touch(path("Sample/Birds.dbf"));
+    touch.open(QIODevice::ReadWrite);
+    touch.setFileTime(QDateTime::currentDateTime().addDays(-3), QFileDevice::FileModificationTime);
+    touch.close();
+    QTest::keyClick(d.ListView1, Qt::Key_Insert);
+    QTest::keyClick(d.ListView1, Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
+    byDate = d.listedNames();
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  EXPECT_EQ(stamped, "Report_(" + QLocale(QLocale::English).toString(QDate::currentDate(), "dd-MMM-yyyy") + ").dbf");
+  // The first press of a sort key flips the order: newest first.
+  EXPECT_EQ(byDate, QStringList({"Second.dbf", "Birds.dbf"}));
+}
+
+TEST_F(VaultFileDialogTest, TheTreeAndTheNameBoxKeepOnlyTheProgramsKeysAndAnyKeyLetGoNamesTheCurrentRow) {
+  copyOfSample("Second");
+  startIn(path("Sample"));
+  bool open = false;
+  QString named;
+  drive = [&](frmMyGetFile &d) {
+    QTest::keyClick(d.dirTree, Qt::Key_Return);                     // swallowed
+    QTest::keyClick(d.dirTree, Qt::Key_W, Qt::ControlModifier);     // the suite's website list
+    QTest::keyClick(d.dirTree, Qt::Key_F1, Qt::AltModifier);        // the suite's topical notes
+    QTest::keyClick(d.txtFileName, Qt::Key_V, Qt::AltModifier);     // the suite's preview
+    QTest::keyClick(d.txtFileName, Qt::Key_Return);                 // takes nothing while loading
+    open = d.isVisible();
+    // Moved without a key of its own: the next key let go names the row.
+    d.ListView1->setFocus();
+    d.ListView1->selectionModel()->setCurrentIndex(d.listModel->index(1, 0), QItemSelectionModel::NoUpdate);
+    QTest::keyClick(d.ListView1, Qt::Key_Shift);
+    named = d.txtFileName->text();
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  EXPECT_TRUE(open);
+  EXPECT_EQ(named, "Second.dbf");
+  EXPECT_EQ(openWindows(), 0);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join("|").toStdString();
+}
+
+TEST_F(VaultFileDialogTest, ASplitterPlacedTooNearTheEdgeIsShownFortyPixelsIn) {
+  startWith({{line::FileDialogFolder, path("Sample").toUtf8()}, {line::FileDialogSplitter, "10"}});
+  int left = 0;
+  drive = [&](frmMyGetFile &d) { left = d.imgSplitV->x(); };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  EXPECT_EQ(left, 40);
+}
+
+}  // namespace
+}  // namespace vh::vault::test
