@@ -13,6 +13,7 @@
 #include <QTextDocumentFragment>
 
 #include "common/core/control_helpers.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/core/date_stamp_window.h"
 #include "common/core/host.h"
 #include "common/core/mini_texts.h"
@@ -819,8 +820,78 @@ void DocumentWindow::addEditingCommands() {
   c[QStringLiteral("EnterBrackets0")] = [this] { EnterPair(QStringLiteral("//")); };
   c[QStringLiteral("EnterBrackets1")] = [this] { EnterPair(QStringLiteral("[]")); };
   c[QStringLiteral("EnterBrackets2")] = [this] { EnterPair(QStringLiteral("{}")); };
-  c[QStringLiteral("SetSuperscript")] = [this, t] { t->setBaseLine(t->baseLine() > 0 ? 0 : 120); markAltered(this); };
-  c[QStringLiteral("SetSubscript")] = [this, t] { t->setBaseLine(t->baseLine() < 0 ? 0 : -120); markAltered(this); };
+  // The base line by the superscript offset of the settings (subscript
+  // its negative); an offset of 0 leaves the type on the line.
+  c[QStringLiteral("SetSuperscript")] = [this, t] {
+    t->setBaseLine(int(G().settings.number(line::SuperscriptOffset)));
+    markAltered(this);
+  };
+  c[QStringLiteral("SetSubscript")] = [this, t] {
+    t->setBaseLine(-int(G().settings.number(line::SuperscriptOffset)));
+    markAltered(this);
+  };
+  // Ctrl+1, Edit "Font &name and size": the quick font window with the
+  // selection's styles ticked; what it hands back goes on the selection.
+  auto quickNameSize = [this, t] {
+    std::array<int, 7> flags{t->fontBold() == 1, t->fontItalic() == 1, t->fontUnderline() == 1,
+                             t->fontStrikethru() == 1, 0, 0, 0};
+    // A base line of 0 leaves both boxes as the record had them (clear).
+    if (t->baseLine() > 0) flags[4] = 1;
+    if (t->baseLine() < 0) flags[5] = 1;
+    const QString size = t->fontSize() > 0 ? QString::number(qRound(t->fontSize())) : QString();
+    const QuickFontChoice choice = frmQuickNameSize::ask(t->fontName(), size, flags, window());
+    if (!choice.accepted) {
+      FocusActiveText();
+      return;
+    }
+    t->setFocus();
+    if (!choice.fontName.isEmpty()) t->setFontName(choice.fontName);
+    if (choice.size > 0) t->setFontSize(choice.size);
+    if (choice.fromFontDialog) {
+      const int code = choice.styleCode;
+      t->setFontBold(code == 2 || code == 4 ? 1 : 0);
+      t->setFontItalic(code == 3 || code == 4 ? 1 : 0);
+      t->setFontUnderline(code == 5 ? 1 : 0);
+      t->setFontStrikethru(code == 11 ? 1 : 0);
+    } else if (choice.styleCode == 1) {
+      run(QStringLiteral("ClearCharacterFormatting"));
+    } else {
+      t->setFontBold(flags[0]);
+      t->setFontItalic(flags[1]);
+      t->setFontUnderline(flags[2]);
+      t->setFontStrikethru(flags[3]);
+      if (flags[4] == 1) run(QStringLiteral("SetSuperscript"));
+      if (flags[5] == 1) run(QStringLiteral("SetSubscript"));
+      if (flags[4] != 1 && flags[5] != 1) t->setBaseLine(0);
+      switch (choice.styleCode) {
+        case 2: run(QStringLiteral("UpperCaseSelection")); break;
+        case 3: run(QStringLiteral("LowerCaseSelection")); break;
+        case 4: {
+          const int s = t->selStart();
+          const QString before = s > 0 ? QString(t->text().at(s - 1)) : QString();
+          ReplaceSelectionCharacters(*t, [&before](const QString &x) { return TitleCaseText(x, before); });
+          break;
+        }
+        case 5:
+          t->setSmallCaps(1);
+          ReplaceSelectionCharacters(*t, [](const QString &x) { return x.toLower(); });
+          break;
+        default: break;
+      }
+    }
+    markAltered(this);
+    FocusActiveText();
+  };
+  c[QStringLiteral("ShowQuickNameSize")] = quickNameSize;
+  c[QStringLiteral("mnuEdit_NameSize_Clack")] = quickNameSize;
+  c[QStringLiteral("ApplyDefaultFont")] = [this, t] {
+    vh::ApplyDefaultFont(*t);
+    markAltered(this);
+  };
+  c[QStringLiteral("ApplyCustomFont")] = [this, t] {
+    vh::ApplyCustomFont(*t);
+    markAltered(this);
+  };
   c[QStringLiteral("ClearCharacterFormatting")] = [this, t] {
     t->setFontBold(0);
     t->setFontItalic(0);

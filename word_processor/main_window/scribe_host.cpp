@@ -55,6 +55,11 @@ void bindScribeSettings(Host &h) {
     int line;
   } roles[] = {
       {"DefaultFolder", line::DefaultFolder},
+      {"DefaultFontName", line::DefaultFontName},
+      {"DefaultFontSize", line::DefaultFontSize},
+      {"DefaultFontResets", 775},
+      {"CustomFontName", 97},
+      {"CustomFontSize", 325},
       {"MenuFont.Name", line::MenuFontName},
       {"MenuFont.Size", line::MenuFontSize},
       {"MenuFont.Bold", line::MenuFontBold},

@@ -11,6 +11,7 @@
 
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
+#include "word_processor/core/document_table.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/structure/spell_check_window.h"
 

@@ -1,0 +1,157 @@
+// The character helpers of a text reached by their keys and menu items:
+// the default and custom fonts, raised and lowered type, and the quick font
+// window.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QTest>
+
+#include "common/format_dialogs/quick_font_window.h"
+#include "common/platform/widgets/text_control.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe {
+namespace {
+
+class ScribeCharacterTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmQuickNameSize::setRunner({});
+    ScribeTest::TearDown();
+  }
+  TextControl *startWith(const char *content) {
+    start(writeFile(QStringLiteral("a.txt"), content));
+    return active() ? active()->TXTextControl1 : nullptr;
+  }
+  static void key(TextControl *t, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QTest::keyClick(t->editor(), k, m);
+  }
+  void select(TextControl *t, int start, int length) {
+    t->setSelStart(start);
+    t->setSelLength(length);
+  }
+  bool altered() const { return active() && SlotOf(active())->Altered != 0; }
+  void clearAltered() {
+    SlotOf(active())->Altered = 0;
+    active()->TXTextControl1->setDataChanged(false);
+  }
+};
+
+TEST_F(ScribeCharacterTest, AltQPutsTheDefaultFontOnTheSelectionAndClearsItsLookWhenTheSettingsSay) {
+  TextControl *t = startWith("plain words here");
+  ASSERT_TRUE(t);
+  G().settings.set(line::DefaultFontName, QStringLiteral("Serif"));
+  G().settings.set(line::DefaultFontSize, 14);
+  select(t, 0, 5);
+  t->setFontBold(1);
+  t->setForeColor(0x0000FF);
+  clearAltered();
+  key(t, Qt::Key_Q, Qt::AltModifier);
+  select(t, 1, 0);
+  EXPECT_EQ(t->fontName(), QStringLiteral("Serif"));
+  EXPECT_EQ(t->fontSize(), 14);
+  EXPECT_EQ(t->fontBold(), 1) << "the look stays unless line 775 says otherwise";
+  EXPECT_TRUE(altered());
+
+  G().settings.set(775, 1);
+  select(t, 0, 5);
+  key(t, Qt::Key_Q, Qt::AltModifier);
+  select(t, 1, 0);
+  EXPECT_EQ(t->fontBold(), 0);
+  EXPECT_EQ(t->foreColor(), 0);
+  // Beyond the selection nothing changed.
+  select(t, 8, 0);
+  EXPECT_NE(t->fontName(), QStringLiteral("Serif"));
+}
+
+TEST_F(ScribeCharacterTest, CtrlAltOPutsTheCustomFontOnTheSelectionAndWithoutOneLeavesTheFont) {
+  TextControl *t = startWith("plain words here");
+  ASSERT_TRUE(t);
+  select(t, 0, 5);
+  const QString before = t->fontName();
+  key(t, Qt::Key_O, Qt::ControlModifier | Qt::AltModifier);
+  select(t, 1, 0);
+  EXPECT_EQ(t->fontName(), before) << "no custom font is set";
+  EXPECT_FALSE(t->fontName().isEmpty());
+
+  G().settings.set(97, QStringLiteral("Monospace"));
+  G().settings.set(325, 18);
+  select(t, 6, 5);
+  key(t, Qt::Key_O, Qt::ControlModifier | Qt::AltModifier);
+  select(t, 7, 0);
+  EXPECT_EQ(t->fontName(), QStringLiteral("Monospace"));
+  EXPECT_EQ(t->fontSize(), 18);
+}
+
+TEST_F(ScribeCharacterTest, AltUpAndDownRaiseAndLowerByTheSuperscriptOffset) {
+  TextControl *t = startWith("x2 and y3");
+  ASSERT_TRUE(t);
+  G().settings.set(line::SuperscriptOffset, 60);
+  select(t, 1, 1);
+  key(t, Qt::Key_Up, Qt::AltModifier);
+  EXPECT_EQ(t->baseLine(), 60);
+  // Again: it stays raised (the key sets, it does not switch).
+  key(t, Qt::Key_Up, Qt::AltModifier);
+  EXPECT_EQ(t->baseLine(), 60);
+  select(t, 8, 1);
+  key(t, Qt::Key_Down, Qt::AltModifier);
+  EXPECT_EQ(t->baseLine(), -60);
+  // An offset of 0 leaves the type on the line.
+  G().settings.set(line::SuperscriptOffset, 0);
+  select(t, 1, 1);
+  key(t, Qt::Key_Up, Qt::AltModifier);
+  EXPECT_EQ(t->baseLine(), 0);
+}
+
+TEST_F(ScribeCharacterTest, CtrlOneAppliesTheQuickFontWindowsChoiceToTheSelection) {
+  TextControl *t = startWith("some words here");
+  ASSERT_TRUE(t);
+  select(t, 0, 4);
+  t->setFontItalic(1);
+  int shown = 0;
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &w) {
+    ++shown;
+    // The selection's italic is ticked when the window opens.
+    EXPECT_TRUE(w.chkStyle[1]->isChecked());
+    EXPECT_FALSE(w.chkStyle[0]->isChecked());
+    w.chkStyle[0]->setChecked(true);
+    w.lstSize->setCurrentItem(w.lstSize->findItems(QStringLiteral("20"), Qt::MatchExactly).value(0));
+    w.lstAttr->setCurrentRow(2);  // "Uppercase"
+    w.cmdApply_Click();
+  });
+  clearAltered();
+  key(t, Qt::Key_1, Qt::ControlModifier);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(t->text(), QStringLiteral("SOME words here"));
+  select(t, 1, 0);
+  EXPECT_EQ(t->fontBold(), 1);
+  EXPECT_EQ(t->fontItalic(), 1);
+  EXPECT_EQ(t->fontSize(), 20);
+  EXPECT_TRUE(altered());
+  select(t, 7, 0);
+  EXPECT_EQ(t->fontBold(), 0);
+
+  // "Normal" from the Edit menu clears the character format.
+  frmQuickNameSize::setRunner([](frmQuickNameSize &w) {
+    w.lstAttr->setCurrentRow(1);
+    w.cmdApply_Click();
+  });
+  select(t, 0, 4);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_NameSize")));
+  select(t, 1, 0);
+  EXPECT_EQ(t->fontBold(), 0);
+  EXPECT_EQ(t->fontItalic(), 0);
+  EXPECT_EQ(t->fontSize(), 20) << "no size chosen: the size stays";
+
+  // Cancel changes nothing.
+  frmQuickNameSize::setRunner([](frmQuickNameSize &w) { w.reject(); });
+  select(t, 5, 5);
+  key(t, Qt::Key_1, Qt::ControlModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("SOME words here"));
+}
+
+}  // namespace
+}  // namespace vh::scribe
