@@ -11,6 +11,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextFrame>
 
 #include "common/core/control_helpers.h"
 #include "common/format_dialogs/quick_font_window.h"
@@ -22,6 +23,7 @@
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/platform/system/ansi.h"
@@ -884,6 +886,29 @@ void DocumentWindow::addEditingCommands() {
   };
   c[QStringLiteral("ShowQuickNameSize")] = quickNameSize;
   c[QStringLiteral("mnuEdit_NameSize_Clack")] = quickNameSize;
+  // Insert "Text &frame": a frame of 6000 by 3000 twips at the caret that
+  // the text flows round, with a thin border and 100 twips inside and out.
+  c[QStringLiteral("mnuInsert_TextFrame_Clack")] = [this, t] {
+    QTextFrameFormat frame;
+    frame.setPosition(QTextFrameFormat::FloatLeft);
+    frame.setWidth(QTextLength(QTextLength::FixedLength, twipsToPixels(6000)));
+    frame.setHeight(QTextLength(QTextLength::FixedLength, twipsToPixels(3000)));
+    frame.setBorder(1);
+    frame.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    frame.setPadding(twipsToPixels(100));
+    frame.setMargin(twipsToPixels(100));
+    QTextCursor at = t->editor()->textCursor();
+    at.clearSelection();
+    at.insertFrame(frame);
+    t->editor()->setTextCursor(at);
+    markAltered(this);
+    FocusActiveText();
+  };
+  // "&More symbols" (Ctrl+Alt+Y): the text's own symbol dialog.
+  c[QStringLiteral("mnuMoreSymbols_Clack")] = [this, t] {
+    if (SymbolDialog::run(*t, window())) markAltered(this);
+    t->setFocus();
+  };
   c[QStringLiteral("ApplyDefaultFont")] = [this, t] {
     vh::ApplyDefaultFont(*t);
     markAltered(this);

@@ -1,5 +1,7 @@
 #include "word_processor/main_window/document_window.h"
 
+#include <QMouseEvent>
+
 #include "word_processor/core/track_changes.h"
 
 #include <QSet>
@@ -393,6 +395,27 @@ void DocumentWindow::focusInEvent(QFocusEvent *event) {
 }
 
 bool DocumentWindow::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == treeOutlineText || watched == treeOutlineText->viewport()) {
+    if (event->type() == QEvent::KeyPress) {
+      const KeyCode key = keyCodeOf(*static_cast<QKeyEvent *>(event));
+      return OutlineKey(key.key, key.shift) || DocumentWindowBase::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::ShortcutOverride) {
+      const KeyCode key = keyCodeOf(*static_cast<QKeyEvent *>(event));
+      const bool own = (key.key == 'G' && (key.shift == 2 || key.shift == 3)) ||
+                       (key.shift == 4 && (key.key == vk::F3 || key.key == vk::F7)) || (key.key == vk::F12 && key.shift == 0);
+      if (own) {
+        event->accept();
+        return true;
+      }
+    }
+    // The right button makes the outline anew.
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+      MakeOutline();
+      return true;
+    }
+    return DocumentWindowBase::eventFilter(watched, event);
+  }
   if (event->type() == QEvent::FocusIn) G().TextHasFocus = true;
   if (event->type() == QEvent::FocusOut) G().TextHasFocus = false;
   // The window's own keys come to the text before any menu shortcut.

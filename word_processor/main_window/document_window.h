@@ -107,7 +107,17 @@ class DocumentWindow : public DocumentWindowBase {
   void CopyOutlineToClipboard();
   int OutlineLevel = 1;
   class QPushButton *cmdArrowLeft = nullptr, *cmdArrowRight = nullptr, *cmdClipOutline = nullptr,
-                    *cmdReMakeOutline = nullptr, *cmdOutlineClose = nullptr, *cmdSearchOutline = nullptr;
+                    *cmdReMakeOutline = nullptr, *cmdOutlineClose = nullptr, *cmdSearchOutline = nullptr,
+                    *cmdOutlineFont = nullptr, *cmdOutlineColour = nullptr;
+  // Headings without sub-headings, counted when the outline is made.
+  QLabel *lblTerminalNodes = nullptr;
+  // The outline's font (quick font window) and background colour (colour
+  // dialog), kept in the settings for every outline.
+  void ChooseOutlineFont();
+  void ChooseOutlineColour();
+  void ApplyOutlineLook();
+  // The tree's own keys; true when one was taken.
+  bool OutlineKey(int key, int shift);
   // Mark a block of text: the block-begin and block-end texts around the
   // selection, in red.
   void MarkBlockOfText();

@@ -16,7 +16,11 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <QLabel>
+
 #include "common/core/control_helpers.h"
+#include "common/format_dialogs/quick_font_window.h"
+#include "common/platform/system/keys.h"
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
@@ -54,6 +58,8 @@ namespace {
 
 constexpr int kBlockBeginLine = 172, kBlockEndLine = 173;
 constexpr int kHtmlHeaderFontLine = 1175, kHtmlHeaderBoldLine = 1176;
+constexpr int kOutlineColourLine = 328, kOutlineFontSizeLine = 329, kOutlineFontNameLine = 330,
+              kOutlineFontStyleLine = 331, kOutlineSearchLine = 332;
 constexpr int kPositionRole = Qt::UserRole, kLevelRole = Qt::UserRole + 1, kLevelCharRole = Qt::UserRole + 2;
 constexpr int kRed = 0x0000FF;
 
@@ -97,9 +103,25 @@ void DocumentWindow::buildOutlineButtons() {
   button(cmdArrowRight, "cmdArrowRight", QStringLiteral(">"), QStringLiteral("One level more"));
   button(cmdClipOutline, "cmdClipOutline", QStringLiteral("Clip"), QStringLiteral("Outline to the clipboard"));
   button(cmdReMakeOutline, "cmdReMakeOutline", QStringLiteral("Renew"), QStringLiteral("Make the outline anew"));
+  button(cmdOutlineFont, "cmdOutlineFont", QStringLiteral("Font"), QStringLiteral("Font of the outline"));
+  button(cmdOutlineColour, "cmdOutlineColour", QStringLiteral("Colour"), QStringLiteral("Colour of the outline"));
   button(cmdOutlineClose, "cmdOutlineClose", QStringLiteral("X"), QStringLiteral("Close the outline"));
   row->addStretch(1);
-  if (auto *layout = qobject_cast<QVBoxLayout *>(frameOutline->layout())) layout->insertLayout(0, row);
+  lblTerminalNodes = new QLabel(frameOutline);
+  lblTerminalNodes->setObjectName(QStringLiteral("lblTerminalNodes"));
+  lblTerminalNodes->setToolTip(QStringLiteral("Headings without sub-headings"));
+  if (auto *layout = qobject_cast<QVBoxLayout *>(frameOutline->layout())) {
+    layout->insertLayout(0, row);
+    layout->addWidget(lblTerminalNodes);
+  }
+  treeOutlineText->installEventFilter(this);
+  treeOutlineText->viewport()->installEventFilter(this);
+  connect(cmdOutlineFont, &QPushButton::clicked, this, [this] {
+    if (IsOutline == 1) ChooseOutlineFont();
+  });
+  connect(cmdOutlineColour, &QPushButton::clicked, this, [this] {
+    if (IsOutline == 1) ChooseOutlineColour();
+  });
   connect(cmdSearchOutline, &QPushButton::clicked, this, [this] {
     if (IsOutline == 1) SearchOutline(QString());
   });
@@ -149,6 +171,11 @@ void DocumentWindow::MakeOutline() {
     item->setData(0, kLevelCharRole, QString(h.levelChar));
     items.append(item);
   }
+  ApplyOutlineLook();
+  txtSearchOutline->setText(G().settings.text(kOutlineSearchLine));
+  int terminal = 0;
+  for (QTreeWidgetItem *item : items) terminal += item->childCount() == 0;
+  lblTerminalNodes->setText(QString::number(terminal));
   if (frameOutline->width() < 240) frameOutline->resize(240, frameOutline->height());
   frameOutline->show();
   imgSplitV->show();
@@ -176,12 +203,88 @@ void DocumentWindow::MakeOutline() {
   GotoOutlineNode();
 }
 
+void DocumentWindow::ApplyOutlineLook() {
+  const ScribeSettings &s = G().settings;
+  QFont font = treeOutlineText->font();
+  if (const QString name = s.text(kOutlineFontNameLine); !name.isEmpty()) font.setFamily(name);
+  if (const qint64 size = s.number(kOutlineFontSizeLine); size > 0) font.setPointSize(int(size));
+  const qint64 style = s.number(kOutlineFontStyleLine);
+  font.setBold(style == 1 || style == 3);
+  font.setItalic(style == 2 || style == 3);
+  treeOutlineText->setFont(font);
+  // 0 is no colour chosen: the tree keeps the system's.
+  if (const long colour = long(s.number(kOutlineColourLine)); colour > 0) {
+    if (const std::optional<QColor> c = resolveColourValue(colour)) {
+      for (QWidget *w : {static_cast<QWidget *>(treeOutlineText), static_cast<QWidget *>(txtSearchOutline)}) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Base, *c);
+        w->setPalette(p);
+      }
+    }
+  }
+}
+
+void DocumentWindow::ChooseOutlineFont() {
+  ScribeSettings &s = G().settings;
+  const qint64 style = s.number(kOutlineFontStyleLine);
+  std::array<int, 7> flags{style == 1 || style == 3, style == 2 || style == 3, 0, 0, 0, 0, 0};
+  const QFont font = treeOutlineText->font();
+  const QuickFontChoice choice =
+      frmQuickNameSize::ask(font.family(), QString::number(font.pointSize()), flags, window());
+  if (choice.accepted) {
+    if (!choice.fontName.isEmpty()) s.set(kOutlineFontNameLine, choice.fontName);
+    if (choice.size > 0) s.set(kOutlineFontSizeLine, choice.size);
+    const bool bold = choice.fromFontDialog ? choice.styleCode == 2 || choice.styleCode == 4 : flags[0] != 0;
+    const bool italic = choice.fromFontDialog ? choice.styleCode == 3 || choice.styleCode == 4 : flags[1] != 0;
+    s.set(kOutlineFontStyleLine, (bold ? 1 : 0) + (italic ? 2 : 0));
+    ApplyOutlineLook();
+  }
+  treeOutlineText->setFocus();
+}
+
+void DocumentWindow::ChooseOutlineColour() {
+  const QColor shown = treeOutlineText->palette().color(QPalette::Base);
+  const long chosen = PickColour(window(), true, long(shown.red() | (shown.green() << 8) | (shown.blue() << 16)));
+  if (chosen != -1) {
+    G().settings.set(kOutlineColourLine, qint64(chosen));
+    ApplyOutlineLook();
+  }
+  if (QTreeWidgetItem *item = treeOutlineText->currentItem()) treeOutlineText->scrollToItem(item);
+  treeOutlineText->setFocus();
+}
+
+bool DocumentWindow::OutlineKey(int key, int shift) {
+  if (key == vk::Enter && shift == 0) {
+    TXTextControl1->setFocus();
+    return true;
+  }
+  if (key == 'G' && shift == 3) {
+    MakeOutline();
+    return true;
+  }
+  if (key == 'G' && shift == 2) {
+    // The go-to choices of Ctrl+G are not built.
+    ShowOptionUnavailable();
+    return true;
+  }
+  if (key == vk::F3 && shift == 4) {
+    run(QStringLiteral("mnuView_ViewMode_Clack"));
+    return true;
+  }
+  if ((key == vk::F7 && shift == 4) || (key == vk::F12 && shift == 0)) {
+    run(QStringLiteral("mnuMerge_Outline_Clack"));
+    return true;
+  }
+  return false;
+}
+
 void DocumentWindow::applyOutlineLevel() {
   for (QTreeWidgetItem *item : allItems(treeOutlineText))
     item->setExpanded(item->data(0, kLevelRole).toInt() < OutlineLevel);
 }
 
 void DocumentWindow::HideOutline() {
+  G().settings.set(kOutlineSearchLine, txtSearchOutline->text());
   frameOutline->hide();
   imgSplitV->hide();
   IsOutline = 0;
