@@ -116,6 +116,8 @@ class DocumentWindow : public DocumentWindowBase {
   void ChooseOutlineFont();
   void ChooseOutlineColour();
   void ApplyOutlineLook();
+  // Shift+Alt+N: a numbered comment-file marker at the caret.
+  void InsertCommentFileMarker();
   // The tree's own keys; true when one was taken.
   bool OutlineKey(int key, int shift);
   // Mark a block of text: the block-begin and block-end texts around the

@@ -1,6 +1,8 @@
 // The document window's headings, style sheet, markup and outline
 // commands, and the block marking of the Structure menu.
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -36,6 +38,7 @@
 #include "word_processor/core/launch_by_type.h"
 #include "word_processor/core/scribe_messages.h"
 #include "word_processor/core/track_changes.h"
+#include "word_processor/annotations/comment_choice_window.h"
 #include "word_processor/editing_aids/heading_fonts_window.h"
 #include "word_processor/editing_aids/style_sheets_window.h"
 #include "word_processor/editing_aids/insert_break.h"
@@ -50,7 +53,8 @@ namespace vh::scribe {
 
 namespace {
 inline constexpr int kGotoPageNotCustomFontLine = 1008;
-inline constexpr int kCommentBeginLine = 967, kCommentEndLine = 968;
+inline constexpr int kCommentBeginLine = 967, kCommentEndLine = 968, kCommentBackColourLine = 969,
+                     kCommentForeColourLine = 970;
 inline constexpr int kLocateCompareLine = 106, kLocateWholeWordLine = 302;
 }
 
@@ -514,7 +518,70 @@ void DocumentWindow::CollectCommentFileMarkers() {
   t->setFocus();
 }
 
+void DocumentWindow::InsertCommentFileMarker() {
+  TextControl *t = TXTextControl1;
+  const ScribeSettings &set = G().settings;
+  const QString begin = set.text(kCommentBeginLine), end = set.text(kCommentEndLine);
+  if (begin.isEmpty() || end.isEmpty()) {
+    msgBox(QStringLiteral("No begin and end characters are set for comment markers."), mb::OkOnly | mb::Exclamation);
+    t->setFocus();
+    return;
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const int caret = t->selStart();
+  // The markers before the caret come first; the new one takes the next
+  // number.
+  const int number = 1 + int(t->text().left(caret).count(begin));
+  t->setSelLength(0);
+  const long fore = t->foreColor(), back = t->textBkColor();
+  const QString marker = begin + QString::number(number) + end;
+  t->setSelText(marker);
+  t->setSelStart(caret);
+  t->setSelLength(int(marker.size()));
+  // A background never chosen (0) would hide the black marker.
+  if (const long markerBack = long(set.number(kCommentBackColourLine)); markerBack > 0) t->setTextBkColor(markerBack);
+  t->setForeColor(long(set.number(kCommentForeColourLine)));
+  t->setFontUnderline(0);
+  t->setFontItalic(0);
+  t->setFontBold(1);
+  t->setSelStart(caret + int(marker.size()));
+  t->setSelLength(0);
+  t->setFontBold(0);
+  t->setForeColor(fore < 0 ? 0 : fore);
+  t->setTextBkColor(back);
+  // The markers after it move one number on; only the digits change, so
+  // each keeps its look.  A begin character without its end ends it.
+  int next = number + 1;
+  for (int from = caret + int(marker.size());;) {
+    const QString text = t->text();
+    const qsizetype open = text.indexOf(begin, from);
+    if (open < 0) break;
+    const qsizetype close = text.indexOf(end, open + begin.size());
+    if (close < 0) break;
+    // Only a number stands between a marker's characters: an end found
+    // further on (past other text) is no end of this marker, and the
+    // text between must not be replaced.
+    const QStringView between = QStringView(text).mid(open + begin.size(), close - open - begin.size());
+    if (between.isEmpty() || !std::all_of(between.begin(), between.end(), [](QChar c) { return c.isDigit(); })) break;
+    const QString digits = QString::number(next++);
+    t->setSelStart(int(open + begin.size()));
+    t->setSelLength(int(close - open - begin.size()));
+    t->setSelText(digits);
+    from = int(open + begin.size() + digits.size() + end.size());
+  }
+  t->setSelStart(caret);
+  t->setSelLength(0);
+  markTextAltered();
+  QApplication::restoreOverrideCursor();
+  // The marker's entry would open in the comment file's window, which is
+  // not built.
+  ShowOptionUnavailable();
+  t->setFocus();
+}
+
 namespace {
+
+// The open texts as the locate window searches themnamespace {
 
 // The open texts as the locate window searches them: the document table's
 // windows, by slot.
@@ -716,6 +783,22 @@ void DocumentWindow::addStructureCommands() {
   c[QStringLiteral("FindBeginChar")] = [t] {
     const QString begin = G().settings.text(kCommentBeginLine);
     if (!begin.isEmpty()) t->find(begin, t->selStart() + t->selLength());
+  };
+  // Shift+Alt+N: a new numbered comment-file marker at the caret, the
+  // markers after it numbered on.
+  c[QStringLiteral("InsertCommentFileMarker")] = [this] { InsertCommentFileMarker(); };
+  // View "Manage c&omments": which comment tool to run.
+  c[QStringLiteral("mnuView_CommentFile_Clack")] = [this, t] {
+    const int choice = frmCommentChoice::ask(window());
+    if (choice >= 0) {
+      t->setFocus();
+      if (choice == 0) run(QStringLiteral("InsertNewComment"));
+      else if (choice == 1) runAny(QStringLiteral("cmdBrowseComments"));
+      else if (choice == 3) runKeyCommand(QStringLiteral("mnuView_CollectComments_Clack"));
+      // The custom comment editor (the comment file's window) is not built.
+      else ShowOptionUnavailable();
+    }
+    FocusActiveText();
   };
   c[QStringLiteral("CalculateSelection")] = [this] { CalculateSelection(); };
   c[QStringLiteral("MenuTools_CalcOptions_Clack")] = [this] { CalculateSelection(); };
