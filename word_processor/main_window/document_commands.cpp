@@ -2,6 +2,7 @@
 // text clean-ups and its keys: what the menus, the Main commands window,
 // the side bar and the key table reach by the commands' names.
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QMdiSubWindow>
@@ -415,13 +416,15 @@ void DocumentWindow::KeyDown(int &key, int &shift) {
   }
   if (key >= '0' && key <= '9' && shift == 4) {
     // Heading mode (line 624): Alt+1 to Alt+6 make headings with their
-    // marker, Alt+7 to Alt+9 do nothing.  The Alt+digit texts of macro
-    // mode and Alt+0's marker removal belong to windows not built yet.
+    // marker, Alt+0 takes the paragraph's marker away, Alt+7 to Alt+9 do
+    // nothing.  The Alt+digit texts of macro mode belong to a window not
+    // built yet.
     const int digit = key - '0';
     key = 0;
     const bool headingMode = G().settings.number(kAltDigitModeLine) == 1;
     if (headingMode && digit >= 1 && digit <= 6) ApplyHeadingLevel(digit, true);
-    else if (!headingMode || digit == 0) ShowOptionUnavailable();
+    else if (headingMode && digit == 0) RemoveToCMarker();
+    else if (!headingMode) ShowOptionUnavailable();
     return;
   }
   if (key >= '1' && key <= '6' && shift == 6) {
@@ -446,6 +449,27 @@ void DocumentWindow::KeyDown(int &key, int &shift) {
     if (!row->passedOn) key = 0;
     runKeyCommand(QLatin1String(row->command));
   }
+}
+
+// Alt+0 in heading mode: the marker and level digit that open the caret's
+// paragraph go (the marker in use, one character).
+void DocumentWindow::RemoveToCMarker() {
+  TextControl *t = TXTextControl1;
+  const ScribeSettings &s = G().settings;
+  const QString marker = (s.number(133) == 1 ? s.text(line::SecondOutlineMarker) : s.text(line::TocMarker)).left(1);
+  t->setSelLength(0);
+  const QString text = t->text();
+  const int caret = std::min(t->selStart(), int(text.size()));
+  const int start = caret == 0 ? 0 : int(text.left(caret).lastIndexOf(u'\n') + 1);
+  if (!marker.isEmpty() && start + 1 < text.size() && text.at(start) == marker.at(0) && text.at(start + 1) >= u'1' &&
+      text.at(start + 1) <= u'6') {
+    t->setSelStart(start);
+    t->setSelLength(2);
+    t->setSelText(QString());
+    t->setSelStart(caret >= start + 2 ? caret - 2 : start);
+    markAltered(this);
+  }
+  FocusActiveText();
 }
 
 void DocumentWindow::KeyUp(int &key, int &shift) {
@@ -556,6 +580,8 @@ void DocumentWindow::ZoomStep(int direction) {
   const int next = direction > 0 ? zoomStepIn(zoom) : zoomStepOut(zoom);
   t->setZoomFactor(next);
   G().settings.set(line::DefaultZoom, next);
+  // The zoom box shows the new step.
+  if (auto *main = dynamic_cast<ScribeMainWindow *>(G().frame)) main->SyncZoomCombo();
 }
 
 void DocumentWindow::BlitzFind(int direction) {
@@ -968,8 +994,22 @@ void DocumentWindow::addEditingCommands() {
     if (t->tableAttrDialog()) markAltered(this);
     FocusActiveText();
   };
-  c[QStringLiteral("ReturnToDefaultZoom")] = [t] {
-    if (const int zoom = int(G().settings.number(line::DefaultZoom)); zoom > 0) t->setZoomFactor(zoom);
+  // Opening the Edit menu: Undo and Redo as the text can take them.
+  c[QStringLiteral("mnuEdit_Clack")] = [t] {
+    auto *main = dynamic_cast<ScribeMainWindow *>(G().frame);
+    if (!main) return;
+    if (QAction *undo = main->action(QStringLiteral("mnuUndo"))) undo->setEnabled(t->canUndo());
+    if (QAction *redo = main->action(QStringLiteral("mnuRedo"))) redo->setEnabled(t->canRedo());
+  };
+  // Alt+Z: the remembered zoom, shown in the zoom box and kept as the zoom
+  // of the present view.
+  c[QStringLiteral("ReturnToDefaultZoom")] = [this, t] {
+    if (const int zoom = int(G().settings.number(line::DefaultZoom)); zoom > 0) {
+      t->setZoomFactor(zoom);
+      (t->viewMode() == TextControl::PageView ? lblPageModeZoom : lblDraftModeZoom)->setText(QString::number(zoom));
+      LayoutText();
+      if (auto *main = dynamic_cast<ScribeMainWindow *>(G().frame)) main->SyncZoomCombo();
+    }
     FocusActiveText();
   };
   c[QStringLiteral("KeyPressString1")] = [this] { KeyPressString(1); };

@@ -116,6 +116,7 @@ class DocumentWindow : public DocumentWindowBase {
   void ChooseOutlineFont();
   void ChooseOutlineColour();
   void ApplyOutlineLook();
+  void RemoveToCMarker();
   // Shift+Alt+N: a numbered comment-file marker at the caret.
   void InsertCommentFileMarker();
   // The tree's own keys; true when one was taken.

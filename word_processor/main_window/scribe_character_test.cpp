@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
 #include <QListWidget>
 #include <QTest>
 
@@ -151,6 +155,62 @@ TEST_F(ScribeCharacterTest, CtrlOneAppliesTheQuickFontWindowsChoiceToTheSelectio
   select(t, 5, 5);
   key(t, Qt::Key_1, Qt::ControlModifier);
   EXPECT_EQ(t->text(), QStringLiteral("SOME words here"));
+}
+
+TEST_F(ScribeCharacterTest, AltZeroInHeadingModeTakesTheParagraphsMarkerAway) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  G().settings.set(624, 1);
+  G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));
+  t->setText(QStringLiteral("\u00A72Heading\r\nbody \u00A73 kept"));
+  t->setSelStart(5);
+  t->setSelLength(0);
+  key(t, Qt::Key_0, Qt::AltModifier);
+  const QString once = t->text();
+  EXPECT_TRUE(once.startsWith(QStringLiteral("Heading"))) << once.toStdString();
+  EXPECT_TRUE(once.endsWith(QStringLiteral("body \u00A73 kept"))) << "a marker inside a line stays";
+  EXPECT_EQ(t->selStart(), 3) << "the caret stays on its letter";
+  // A paragraph that does not open with the marker keeps its text.
+  t->setSelStart(int(t->text().indexOf(QStringLiteral("body"))) + 2);
+  key(t, Qt::Key_0, Qt::AltModifier);
+  EXPECT_EQ(t->text(), once);
+}
+
+TEST_F(ScribeCharacterTest, ZoomStepsAndAltZShowTheirZoomInTheZoomBox) {
+  TextControl *t = startWith("text");
+  ASSERT_TRUE(t);
+  t->setZoomFactor(100);
+  t->setSelLength(0);
+  key(t, Qt::Key_Z, Qt::AltModifier);  // back to the remembered zoom first
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_ZoomItem_12")));  // 120%
+  G().settings.set(line::DefaultZoom, 75);
+  key(t, Qt::Key_Z, Qt::AltModifier);
+  EXPECT_EQ(t->zoomFactor(), 75);
+  EXPECT_EQ(main->cboZoom->currentText(), QStringLiteral("75%"));
+  EXPECT_EQ(active()->lblDraftModeZoom->text(), QStringLiteral("75"));
+  active()->runAny(QStringLiteral("ZoomInOrEnlargeFont"));
+  EXPECT_EQ(t->zoomFactor(), 82);
+  EXPECT_EQ(main->cboZoom->currentText(), QStringLiteral("82%"));
+}
+
+TEST_F(ScribeCharacterTest, OpeningTheEditMenuOffersUndoOnlyWhenThereIsSomethingToUndo) {
+  TextControl *t = startWith("text");
+  ASSERT_TRUE(t);
+  QMenu *edit = main->menuBar()->findChild<QMenu *>(QStringLiteral("mnuEdit"));
+  ASSERT_TRUE(edit);
+  QAction *undo = main->action(QStringLiteral("mnuUndo"));
+  ASSERT_TRUE(undo);
+  t->document()->clearUndoRedoStacks();
+  Q_EMIT edit->aboutToShow();
+  EXPECT_FALSE(undo->isEnabled());
+  Q_EMIT edit->aboutToHide();
+  EXPECT_TRUE(undo->isEnabled()) << "reachable by name again once the menu is closed";
+  t->setSelStart(4);
+  QTest::keyClicks(t->editor(), QStringLiteral("!"));
+  Q_EMIT edit->aboutToShow();
+  EXPECT_TRUE(undo->isEnabled());
+  EXPECT_FALSE(main->action(QStringLiteral("mnuRedo"))->isEnabled());
+  Q_EMIT edit->aboutToHide();
 }
 
 }  // namespace
