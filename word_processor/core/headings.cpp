@@ -242,10 +242,12 @@ void applyHeadingLevel(TextControl &t, int level, bool withMarker, const Heading
       if (o.markerSize > 0) t.setFontSize(o.markerSize);
     };
     int closingAt = end;
+    // The heading's paragraph takes single spacing whenever markers go
+    // with headings, with or without an opening marker.
+    t.setSelStart(paraStart);
+    t.setSelLength(0);
+    t.setLineSpacing(100);
     if (withMarker && !marker.isEmpty()) {
-      t.setSelStart(paraStart);
-      t.setSelLength(0);
-      t.setLineSpacing(100);
       const QString opening = marker + QString::number(level);
       t.setSelText(opening);
       t.setSelStart(paraStart);
