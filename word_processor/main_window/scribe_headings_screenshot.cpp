@@ -1,11 +1,13 @@
 // The pictures of the word processor's outline beside a text with
-// headings, its style-sheet window and its spell check.
+// headings, its style-sheet window, its spell check and its choice of
+// comment tools.
 
 #include <QApplication>
 #include <QTreeWidget>
 
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/screenshot.h"
+#include "word_processor/annotations/comment_choice_window.h"
 #include "word_processor/editing_aids/style_sheets_window.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/structure/spell_check_window.h"
@@ -21,6 +23,7 @@ class ScribeHeadingsPicture : public ScribeTest {
     frmStyleSheets::setRunner({});
     frmStartSpellCheck::setRunner({});
     frmSpellCheck::setRunner({});
+    frmCommentChoice::setRunner({});
     ScribeTest::TearDown();
   }
 };
@@ -54,6 +57,12 @@ TEST_F(ScribeHeadingsPicture, TheOutlineTheStyleSheetAndTheSpellCheck) {
     vh::test::keepPicture(w, QStringLiteral("vh_scribe-spell-check.png"));
   });
   main->runCommand(QStringLiteral("mnuSpellChecker"));
+  frmCommentChoice::setRunner([](frmCommentChoice &w) {
+    w.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("vh_scribe-comment-choice.png"));
+  });
+  main->runCommand(QStringLiteral("mnuView_CommentFile"));
 }
 
 }  // namespace

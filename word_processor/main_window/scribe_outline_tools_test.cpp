@@ -56,7 +56,7 @@ TEST_F(ScribeOutlineToolsTest, TheOutlineCountsItsLastHeadingsAndItsKeysReachThe
   QTreeWidget *tree = w->treeOutlineText;
   ASSERT_TRUE(w->lblTerminalNodes);
   // "Second" and "Third" have no sub-headings; "First" has one.
-  EXPECT_EQ(w->lblTerminalNodes->text(), QStringLiteral("2"));
+  EXPECT_EQ(w->lblTerminalNodes->text(), QStringLiteral("Headings without sub-headings: 2"));
 
   // Shift+Ctrl+G makes it anew from the text as it now stands.
   TextControl *t = w->TXTextControl1;
@@ -64,7 +64,7 @@ TEST_F(ScribeOutlineToolsTest, TheOutlineCountsItsLastHeadingsAndItsKeysReachThe
   tree->setFocus();
   QTest::keyClick(tree, Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(tree->topLevelItemCount(), 3);
-  EXPECT_EQ(w->lblTerminalNodes->text(), QStringLiteral("3"));
+  EXPECT_EQ(w->lblTerminalNodes->text(), QStringLiteral("Headings without sub-headings: 3"));
 
   // The right button makes it anew too.
   t->setText(QStringLiteral("\u00A71Only\r\n"));

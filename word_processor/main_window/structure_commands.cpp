@@ -91,31 +91,37 @@ QList<QTreeWidgetItem *> allItems(QTreeWidget *tree) {
 }  // namespace
 
 void DocumentWindow::buildOutlineButtons() {
-  auto *row = new QHBoxLayout;
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(2);
-  auto button = [this, row](QPushButton *&slot, const char *name, const QString &caption, const QString &tip) {
+  // Two rows, so every caption reads whole in the narrowest outline.
+  auto *row = new QHBoxLayout, *second = new QHBoxLayout;
+  for (QHBoxLayout *r : {row, second}) {
+    r->setContentsMargins(0, 0, 0, 0);
+    r->setSpacing(2);
+  }
+  QHBoxLayout *into = row;
+  auto button = [this, &into](QPushButton *&slot, const char *name, const QString &caption, const QString &tip) {
     slot = new QPushButton(caption, frameOutline);
     slot->setObjectName(QLatin1String(name));
     slot->setToolTip(tip);
     slot->setFocusPolicy(Qt::NoFocus);
     slot->setMaximumWidth(std::max(28, slot->fontMetrics().horizontalAdvance(caption) + 12));
-    row->addWidget(slot);
+    into->addWidget(slot);
   };
   button(cmdSearchOutline, "cmdSearchOutline", QStringLiteral("?"), QStringLiteral("Search the outline"));
   button(cmdArrowLeft, "cmdArrowLeft", QStringLiteral("<"), QStringLiteral("One level less"));
   button(cmdArrowRight, "cmdArrowRight", QStringLiteral(">"), QStringLiteral("One level more"));
   button(cmdClipOutline, "cmdClipOutline", QStringLiteral("Clip"), QStringLiteral("Outline to the clipboard"));
   button(cmdReMakeOutline, "cmdReMakeOutline", QStringLiteral("Renew"), QStringLiteral("Make the outline anew"));
+  into = second;
   button(cmdOutlineFont, "cmdOutlineFont", QStringLiteral("Font"), QStringLiteral("Font of the outline"));
   button(cmdOutlineColour, "cmdOutlineColour", QStringLiteral("Colour"), QStringLiteral("Colour of the outline"));
   button(cmdOutlineClose, "cmdOutlineClose", QStringLiteral("X"), QStringLiteral("Close the outline"));
   row->addStretch(1);
+  second->addStretch(1);
   lblTerminalNodes = new QLabel(frameOutline);
   lblTerminalNodes->setObjectName(QStringLiteral("lblTerminalNodes"));
-  lblTerminalNodes->setToolTip(QStringLiteral("Headings without sub-headings"));
   if (auto *layout = qobject_cast<QVBoxLayout *>(frameOutline->layout())) {
     layout->insertLayout(0, row);
+    layout->insertLayout(1, second);
     layout->addWidget(lblTerminalNodes);
   }
   treeOutlineText->installEventFilter(this);
@@ -179,7 +185,7 @@ void DocumentWindow::MakeOutline() {
   txtSearchOutline->setText(G().settings.text(kOutlineSearchLine));
   int terminal = 0;
   for (QTreeWidgetItem *item : items) terminal += item->childCount() == 0;
-  lblTerminalNodes->setText(QString::number(terminal));
+  lblTerminalNodes->setText(QStringLiteral("Headings without sub-headings: ") + QString::number(terminal));
   if (frameOutline->width() < 240) frameOutline->resize(240, frameOutline->height());
   frameOutline->show();
   imgSplitV->show();
