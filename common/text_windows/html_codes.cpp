@@ -158,6 +158,7 @@ bool ConvertHtmlMarkup(TextControl &text, QWidget *parent) {
   if (msgBox(QStringLiteral("Convert HTML codes to formatting attributes?"), mb::YesNo | mb::Question, QString(),
              parent) != mb::Yes)
     return false;
+  const TrackChangesPause untracked(text);
   const int start = text.selStart();
   int end = start + text.selLength();
   bool changed = false;

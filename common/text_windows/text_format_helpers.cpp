@@ -370,6 +370,7 @@ namespace vh {
 bool ReplaceSelectionCharacters(TextControl &control, const std::function<QString(const QString &)> &convert) {
   const int start = control.selStart(), length = control.selLength();
   if (length <= 0) return false;
+  const TrackChangesPause untracked(control);
   const QString old = control.selText();
   const QString whole = convert(old);
   const bool sameLength = whole.size() == old.size();

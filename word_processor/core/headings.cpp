@@ -182,6 +182,7 @@ StylePresets stylePresets(const QStringList &sheet) {
 void applyHeadingLevel(TextControl &t, int level, bool withMarker, const HeadingFont &font,
                        const HeadingOptions &o) {
   if (level < 1 || level > 6) return;
+  const TrackChangesPause untracked(t);
   if (!o.tocWithHeading) withMarker = false;
   const QChar m1 = o.marker1.isEmpty() ? QChar() : o.marker1.at(0);
   const QChar m2 = o.marker2.isEmpty() ? QChar() : o.marker2.at(0);

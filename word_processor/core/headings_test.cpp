@@ -177,6 +177,21 @@ TEST(Headings, WithMarkersOnTheHeadingTakesSingleSpacingAlsoWithoutAnOpeningMark
   EXPECT_EQ(t.lineSpacing(), 200);
 }
 
+TEST(Headings, WithChangesTrackedTheOldMarkersStillGoAndTrackingStaysOn) {
+  TextControl t;
+  t.setText(QStringLiteral("intro\r\nChapter one\r\nbody"));
+  t.setTrackChangesEnabled(true);
+  t.setSelStart(10);
+  const HeadingFont font{QStringLiteral("Serif"), 18, 1, 0, 0};
+  applyHeadingLevel(t, 2, true, font, markerOptions());
+  t.setSelStart(12);
+  applyHeadingLevel(t, 3, true, font, markerOptions());
+  // Recorded as deletions the old markers would stay in the text.
+  EXPECT_EQ(t.text(), QStringLiteral("intro\r\n\u00A73Chapter one\u00A7\r\nbody"));
+  EXPECT_EQ(t.trackChangeCount(), 0);
+  EXPECT_TRUE(t.isTrackChangesEnabled());
+}
+
 TEST(Headings, AStyleSheetWrittenReadsBackAsItsTwentyNineValues) {
   QStringList sheet(31);
   for (int i = 1; i <= 29; ++i) sheet[i] = QStringLiteral("value %1").arg(i);

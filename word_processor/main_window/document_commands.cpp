@@ -457,6 +457,7 @@ void DocumentWindow::RemoveToCMarker() {
   TextControl *t = TXTextControl1;
   const ScribeSettings &s = G().settings;
   const QString marker = (s.number(133) == 1 ? s.text(line::SecondOutlineMarker) : s.text(line::TocMarker)).left(1);
+  const TrackChangesPause untracked(*t);
   t->setSelLength(0);
   const QString text = t->text();
   const int caret = std::min(t->selStart(), int(text.size()));

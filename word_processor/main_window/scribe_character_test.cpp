@@ -13,6 +13,8 @@
 #include <QTest>
 
 #include "common/format_dialogs/quick_font_window.h"
+#include "common/platform/system/message_box.h"
+#include "common/testing/prompt_recorder.h"
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/main_window/test_scribe.h"
@@ -211,6 +213,39 @@ TEST_F(ScribeCharacterTest, OpeningTheEditMenuOffersUndoOnlyWhenThereIsSomething
   EXPECT_TRUE(undo->isEnabled());
   EXPECT_FALSE(main->action(QStringLiteral("mnuRedo"))->isEnabled());
   Q_EMIT edit->aboutToHide();
+}
+
+// Case changes and markup conversion change the text in place;
+// with tracking on they are not recorded (a kept deletion beside each new
+// character would leave both in the text) and tracking stays on after them.
+TEST_F(ScribeCharacterTest, WithChangesTrackedCaseAndMarkupCommandsLeaveTheTextTheyMean) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  t->setTrackChangesEnabled(true);
+  t->setText(QStringLiteral("abc def"));
+  select(t, 0, 3);
+  key(t, Qt::Key_Right, Qt::AltModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("ABC def"));
+  select(t, 4, 3);
+  key(t, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("ABC def"));
+  EXPECT_EQ(t->trackChangeCount(), 0);
+
+  t->setText(QStringLiteral("<B>bold</B> and <I>it</I> end"));
+  t->selectAll();
+  vh::test::PromptRecorder::current().queueAnswer(mb::Yes);
+  key(t, Qt::Key_F6, Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("bold and it end"));
+  select(t, 1, 0);
+  EXPECT_EQ(t->fontBold(), 1);
+  select(t, 10, 0);
+  EXPECT_EQ(t->fontItalic(), 1);
+  EXPECT_TRUE(t->isTrackChangesEnabled());
+
+  // Typed text after them is tracked again.
+  select(t, t->textLength(), 0);
+  QTest::keyClicks(t->editor(), QStringLiteral("s"));
+  EXPECT_EQ(t->trackChangeCount(), 1);
 }
 
 }  // namespace

@@ -534,6 +534,7 @@ void DocumentWindow::InsertCommentFileMarker() {
     return;
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);
+  const TrackChangesPause untracked(*t);
   const int caret = t->selStart();
   // The markers before the caret come first; the new one takes the next
   // number.
