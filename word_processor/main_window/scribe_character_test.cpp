@@ -13,7 +13,9 @@
 #include <QTest>
 
 #include "common/format_dialogs/quick_font_window.h"
+#include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
+#include "common/text_windows/text_format_helpers.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/core/document_table.h"
@@ -71,6 +73,29 @@ TEST_F(ScribeCharacterTest, AltQPutsTheDefaultFontOnTheSelectionAndClearsItsLook
   // Beyond the selection nothing changed.
   select(t, 8, 0);
   EXPECT_NE(t->fontName(), QStringLiteral("Serif"));
+}
+
+TEST_F(ScribeCharacterTest, TheSharedTextWindowsTakeTheSameFontsFromTheSettings) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  G().settings.set(line::DefaultFontName, QStringLiteral("Serif"));
+  G().settings.set(line::DefaultFontSize, 13);
+  G().settings.set(97, QStringLiteral("Monospace"));
+  G().settings.set(325, 17);
+  // A text box of a shared window (the secondary text window's Alt+Q and
+  // Ctrl+Alt+O): the program's settings, not empty fonts.
+  TextControl box;
+  box.setText(QStringLiteral("words"));
+  box.selectAll();
+  EXPECT_EQ(HandleSharedTextKey(box, 'Q', vh::shift::Alt), SharedTextKey::Font);
+  box.setSelStart(1);
+  EXPECT_EQ(box.fontName(), QStringLiteral("Serif"));
+  EXPECT_EQ(box.fontSize(), 13);
+  box.selectAll();
+  HandleSharedTextKey(box, 'O', vh::shift::Ctrl | vh::shift::Alt);
+  box.setSelStart(1);
+  EXPECT_EQ(box.fontName(), QStringLiteral("Monospace"));
+  EXPECT_EQ(box.fontSize(), 17);
 }
 
 TEST_F(ScribeCharacterTest, CtrlAltOPutsTheCustomFontOnTheSelectionAndWithoutOneLeavesTheFont) {
