@@ -270,8 +270,8 @@ void bindScribeSettings(Host &h) {
       {"Frames.Top", 288},
       {"Frames.Left", 289},
       {"ParaSpacing.SingleLine", 389},
-      {"ParaSpacing.Before", 823},
-      {"ParaSpacing.After", 824},
+      {"ParaSpacing.Before", 826},
+      {"ParaSpacing.After", 827},
   };
   for (const auto &r : roles) h.bindSetting(QLatin1String(r.role), r.line);
 }
