@@ -150,7 +150,17 @@ void applyTagFormat(TextControl &t, int index) {
 }
 }  // namespace
 
+namespace {
+HtmlMarkupConversion &programConversion() {
+  static HtmlMarkupConversion conversion;
+  return conversion;
+}
+}  // namespace
+
+void SetHtmlMarkupConversion(HtmlMarkupConversion conversion) { programConversion() = std::move(conversion); }
+
 bool ConvertHtmlMarkup(TextControl &text, QWidget *parent) {
+  if (programConversion()) return programConversion()(text, parent);
   if (text.selLength() == 0) {
     msgBox(QStringLiteral("No text selected!"), mb::OkOnly | mb::Exclamation, QString(), parent);
     return false;

@@ -183,4 +183,10 @@ class DocumentWindow : public DocumentWindowBase {
 // minute counter of the timed backup.
 void AdvanceBackupMinute();
 
+// The markup codes of the whole text turned into formatting in one pass,
+// after the question, for any text control (a selection only enables it):
+// the documents' Shift+Alt+F6 and the shared windows' convert commands.
+// True when the text changed.
+bool ConvertHtmlMarkupOnePass(TextControl &text, QWidget *parent);
+
 }  // namespace vh::scribe

@@ -15,6 +15,7 @@
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
+#include "common/text_windows/html_codes.h"
 #include "common/text_windows/text_format_helpers.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/platform/widgets/text_control.h"
@@ -271,6 +272,38 @@ TEST_F(ScribeCharacterTest, WithChangesTrackedCaseAndMarkupCommandsLeaveTheTextT
   select(t, t->textLength(), 0);
   QTest::keyClicks(t->editor(), QStringLiteral("s"));
   EXPECT_EQ(t->trackChangeCount(), 1);
+}
+
+// The shared windows' "Convert &HTML codes" (secondary text window,
+// storage area) runs the documents' one pass in VH_Scribe: the whole text,
+// a selection only enabling it.
+TEST_F(ScribeCharacterTest, TheSharedWindowsConvertMarkupInOnePassOverTheWholeText) {
+  ASSERT_TRUE(startWith("x"));
+  TextControl box;
+  box.setText(QStringLiteral("<B>a<I>b</I>c</B> and <b>low</b>"));
+  box.setSelStart(0);
+  box.setSelLength(1);
+  vh::test::PromptRecorder::current().queueAnswer(mb::Yes);
+  EXPECT_TRUE(ConvertHtmlMarkup(box));
+  EXPECT_EQ(box.text(), QStringLiteral("abc and <b>low</b>"));
+  auto at = [&](int p) {
+    box.setSelStart(p);
+    box.setSelLength(1);
+  };
+  // "</B>" formats from the most recent opening code: b and c bold, a not.
+  at(0);
+  EXPECT_EQ(box.fontBold(), 0);
+  at(1);
+  EXPECT_EQ(box.fontBold(), 1);
+  EXPECT_EQ(box.fontItalic(), 1);
+  at(2);
+  EXPECT_EQ(box.fontBold(), 1);
+  EXPECT_EQ(box.fontItalic(), 0);
+  box.setSelLength(0);
+  vh::test::PromptRecorder::current().clear();
+  EXPECT_FALSE(ConvertHtmlMarkup(box));
+  ASSERT_EQ(vh::test::PromptRecorder::current().messages.size(), 1);
+  EXPECT_EQ(vh::test::PromptRecorder::current().messages[0].text, QStringLiteral("No text selected!"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "word_processor/main_window/scribe_host.h"
 
+#include "common/text_windows/html_codes.h"
+
 #include "common/viewer_dialogs/field_contents_window.h"
 
 #include <QApplication>
@@ -278,6 +280,9 @@ void bindScribeSettings(Host &h) {
 
 ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
   installSharedFileWindows(*this);
+  // The secondary text window's and the storage area's convert commands
+  // follow the documents' one pass.
+  SetHtmlMarkupConversion(ConvertHtmlMarkupOnePass);
   setMainWindow(main);
   bindScribeSettings(*this);
   // The file dialog's own patterns ("&Template").
@@ -303,6 +308,7 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
 }
 
 ScribeHost::~ScribeHost() {
+  SetHtmlMarkupConversion({});
   unregisterTextReceiver(0);
   setOverwritePrompt({});
   setOverwriteAppendSource({});

@@ -524,6 +524,26 @@ void DocumentWindow::CollectCommentFileMarkers() {
   t->setFocus();
 }
 
+bool ConvertHtmlMarkupOnePass(TextControl &t, QWidget *parent) {
+  if (t.selLength() <= 0) {
+    WarnNoTextSelected();
+    t.setFocus();
+    return false;
+  }
+  if (msgBox(QStringLiteral("Convert HTML codes to formatting attributes?"), mb::YesNo | mb::Question, QString(),
+             parent) != mb::Yes) {
+    t.setSelStart(0);
+    t.setSelLength(0);
+    t.setFocus();
+    return false;
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool changed = ConvertMarkupOnePass(t, scribeMarkupOptions());
+  QApplication::restoreOverrideCursor();
+  t.setFocus();
+  return changed;
+}
+
 void DocumentWindow::InsertCommentFileMarker() {
   TextControl *t = TXTextControl1;
   const ScribeSettings &set = G().settings;
@@ -684,20 +704,7 @@ void DocumentWindow::addStructureCommands() {
   c[QStringLiteral("mnuFormat_HTMLCodes_Clack")] = wrap;
   c[QStringLiteral("WrapInHtmlCode")] = wrap;
   c[QStringLiteral("ConvertHtmlMarkupInText")] = [this, t] {
-    if (t->selLength() <= 0) {
-      WarnNoTextSelected();
-      return;
-    }
-    if (msgBox(QStringLiteral("Convert HTML codes to formatting attributes?"), mb::YesNo | mb::Question) != mb::Yes) {
-      t->setSelStart(0);
-      t->setSelLength(0);
-      t->setFocus();
-      return;
-    }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool changed = ConvertMarkupOnePass(*t, scribeMarkupOptions());
-    QApplication::restoreOverrideCursor();
-    if (changed) markTextAltered();
+    if (ConvertHtmlMarkupOnePass(*t, window())) markTextAltered();
     t->setFocus();
   };
   c[QStringLiteral("CopySelectionAsHtml")] = [t] {
