@@ -1,6 +1,6 @@
 // The pictures of the word processor's outline beside a text with
-// headings, its style-sheet window, its spell check and its choice of
-// comment tools.
+// headings, its style-sheet window, its spell check with its statistics
+// and its choice of comment tools.
 
 #include <QApplication>
 #include <QTreeWidget>
@@ -24,6 +24,7 @@ class ScribeHeadingsPicture : public ScribeTest {
     frmStartSpellCheck::setRunner({});
     frmSpellCheck::setRunner({});
     frmCommentChoice::setRunner({});
+    frmSpellCheckStats::setRunner({});
     ScribeTest::TearDown();
   }
 };
@@ -55,6 +56,11 @@ TEST_F(ScribeHeadingsPicture, TheOutlineTheStyleSheetAndTheSpellCheck) {
     w.show();
     QApplication::processEvents();
     vh::test::keepPicture(w, QStringLiteral("vh_scribe-spell-check.png"));
+  });
+  frmSpellCheckStats::setRunner([](frmSpellCheckStats &w) {
+    w.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("vh_scribe-spell-check-statistics.png"));
   });
   main->runCommand(QStringLiteral("mnuSpellChecker"));
   frmCommentChoice::setRunner([](frmCommentChoice &w) {
