@@ -28,6 +28,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
+#include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/exit_confirmation.h"
 #include "common/text_windows/text_format_helpers.h"
@@ -74,6 +75,14 @@ DocumentWindow::DocumentWindow(QWidget *parent) : DocumentWindowBase(parent) {
   TXTextControl1 = objectNamed(new TextControl(this), "TXTextControl1");
   TXRuler1 = objectNamed(new TextRuler(this), "TXRuler1");
   TXRuler1->setTextControl(TXTextControl1);
+  // The line across the text that follows a tab stop dragged on the ruler;
+  // the drag alters the text.
+  tabHairline = newTabHairline(TXTextControl1);
+  tabHairline->setObjectName(QStringLiteral("tabHairline"));
+  connect(TXRuler1, &TextRuler::tabDragged, this, [this](int x) {
+    placeTabHairline(tabHairline, x);
+    if (x >= 0) markTextAltered();
+  });
   TXRuler2 = objectNamed(new QFrame(this), "TXRuler2");
   TXRuler2->setFixedWidth(18);
   TXRuler2->setAutoFillBackground(true);

@@ -32,6 +32,7 @@ class DocumentWindow : public DocumentWindowBase {
   explicit DocumentWindow(QWidget *parent = nullptr);
 
   TextRuler *TXRuler1;
+  QFrame *tabHairline;
   QWidget *TXRuler2;
   QFrame *frameOutline;
   QTreeWidget *treeOutlineText;

@@ -160,5 +160,21 @@ TEST_F(ScribeOutlineToolsTest, CtrlAltYOpensTheTextsSymbolDialogAndItsSymbolGoes
   EXPECT_EQ(t->text(), QStringLiteral("a\u00A9b"));
 }
 
+TEST_F(ScribeOutlineToolsTest, ATabDraggedOnTheRulerShowsItsLineAcrossTheTextAndAltersIt) {
+  TextControl *t = startWith("a\tb");
+  ASSERT_TRUE(t);
+  DocumentWindow *w = active();
+  SlotOf(w)->Altered = 0;
+  ASSERT_TRUE(w->tabHairline);
+  EXPECT_TRUE(w->tabHairline->isHidden());
+  Q_EMIT w->TXRuler1->tabDragged(40);
+  EXPECT_FALSE(w->tabHairline->isHidden());
+  EXPECT_EQ(w->tabHairline->x(), 40);
+  EXPECT_EQ(w->tabHairline->height(), t->height());
+  EXPECT_NE(SlotOf(w)->Altered, 0);
+  Q_EMIT w->TXRuler1->tabDragged(-1);
+  EXPECT_TRUE(w->tabHairline->isHidden());
+}
+
 }  // namespace
 }  // namespace vh::scribe
