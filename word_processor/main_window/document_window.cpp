@@ -266,7 +266,15 @@ void DocumentWindow::ToggleViewMode() {
     tx->setZoomFactor(lblPageModeZoom->text().toInt() >= 10 ? lblPageModeZoom->text().toInt() : tx->zoomFactor());
     lblViewMode->setText(QStringLiteral("2"));
     G().settings.set(line::ViewMode, 2);
+    // The outline goes in page view; its selected node is remembered so
+    // that back in draft view it comes again at that node.
+    outlineNodeToReselect_ = -1;
+    if (IsOutline == 1 && !frameOutline->isHidden()) {
+      const QList<QTreeWidgetItem *> items = treeOutlineText->findItems(QStringLiteral("*"), Qt::MatchWildcard | Qt::MatchRecursive);
+      outlineNodeToReselect_ = std::max(0, int(items.indexOf(treeOutlineText->currentItem())));
+    }
     frameOutline->hide();
+    imgSplitV->hide();
     IsOutline = 0;
   } else if (tx->viewMode() == TextControl::PageView) {
     lblPageModeZoom->setText(QString::number(tx->zoomFactor()));
@@ -274,6 +282,17 @@ void DocumentWindow::ToggleViewMode() {
     tx->setZoomFactor(lblDraftModeZoom->text().toInt() >= 10 ? lblDraftModeZoom->text().toInt() : tx->zoomFactor());
     lblViewMode->setText(QStringLiteral("0"));
     G().settings.set(line::ViewMode, 0);
+    if (outlineNodeToReselect_ >= 0) {
+      const int node = outlineNodeToReselect_;
+      outlineNodeToReselect_ = -1;
+      MakeOutline();
+      const QList<QTreeWidgetItem *> items = treeOutlineText->findItems(QStringLiteral("*"), Qt::MatchWildcard | Qt::MatchRecursive);
+      if (IsOutline == 1 && node < items.size()) {
+        treeOutlineText->setCurrentItem(items[node]);
+        treeOutlineText->scrollToItem(items[node]);
+        GotoOutlineNode();
+      }
+    }
   }
   LayoutText();
   if (DocumentSlot *s = SlotOf(this)) s->PageCount = -1;

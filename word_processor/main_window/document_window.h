@@ -107,6 +107,9 @@ class DocumentWindow : public DocumentWindowBase {
   void OutlineLevelUp();
   void CopyOutlineToClipboard();
   int OutlineLevel = 1;
+  // The outline node to select again when the text comes back from page
+  // view (-1: no outline was shown).
+  int outlineNodeToReselect_ = -1;
   class QPushButton *cmdArrowLeft = nullptr, *cmdArrowRight = nullptr, *cmdClipOutline = nullptr,
                     *cmdReMakeOutline = nullptr, *cmdOutlineClose = nullptr, *cmdSearchOutline = nullptr,
                     *cmdOutlineFont = nullptr, *cmdOutlineColour = nullptr;

@@ -160,6 +160,30 @@ TEST_F(ScribeOutlineToolsTest, CtrlAltYOpensTheTextsSymbolDialogAndItsSymbolGoes
   EXPECT_EQ(t->text(), QStringLiteral("a\u00A9b"));
 }
 
+TEST_F(ScribeOutlineToolsTest, BackFromPageViewTheOutlineComesAgainAtItsSelectedHeading) {
+  DocumentWindow *w = withOutline();
+  ASSERT_TRUE(w);
+  QTreeWidget *tree = w->treeOutlineText;
+  tree->setCurrentItem(tree->topLevelItem(1));  // "Third"
+  TextControl *t = w->TXTextControl1;
+  QTest::keyClick(t->editor(), Qt::Key_F3, Qt::AltModifier);
+  ASSERT_EQ(t->viewMode(), TextControl::PageView);
+  EXPECT_TRUE(w->frameOutline->isHidden());
+  EXPECT_TRUE(w->imgSplitV->isHidden());
+  QTest::keyClick(t->editor(), Qt::Key_F3, Qt::AltModifier);
+  ASSERT_EQ(t->viewMode(), TextControl::NormalView);
+  ASSERT_FALSE(w->frameOutline->isHidden());
+  ASSERT_TRUE(tree->currentItem());
+  EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("Third"));
+  EXPECT_EQ(t->selText(), QStringLiteral("\u00A71Third"));
+  // Without an outline the view switch makes none.
+  QTest::keyClick(t->editor(), Qt::Key_F7, Qt::AltModifier);
+  ASSERT_TRUE(w->frameOutline->isHidden());
+  QTest::keyClick(t->editor(), Qt::Key_F3, Qt::AltModifier);
+  QTest::keyClick(t->editor(), Qt::Key_F3, Qt::AltModifier);
+  EXPECT_TRUE(w->frameOutline->isHidden());
+}
+
 TEST_F(ScribeOutlineToolsTest, ATabDraggedOnTheRulerShowsItsLineAcrossTheTextAndAltersIt) {
   TextControl *t = startWith("a\tb");
   ASSERT_TRUE(t);
