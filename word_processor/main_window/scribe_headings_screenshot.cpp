@@ -3,6 +3,7 @@
 // and its choice of comment tools.
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include "common/platform/widgets/text_control.h"
@@ -37,6 +38,8 @@ TEST_F(ScribeHeadingsPicture, TheOutlineTheStyleSheetAndTheSpellCheck) {
   main->resize(1280, 720);
   main->show();
   main->runCommand(QStringLiteral("mnuMerge_Outline"));
+  // One level more, as ">" shows it.
+  if (active()->cmdArrowRight) active()->cmdArrowRight->click();
   QApplication::processEvents();
   vh::test::keepPicture(*main, QStringLiteral("vh_scribe-outline.png"));
   const QString sheet = writeFile(QStringLiteral("book.sty"),

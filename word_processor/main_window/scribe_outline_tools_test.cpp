@@ -19,6 +19,7 @@
 #include "common/testing/prompt_recorder.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/main_window/test_scribe.h"
+#include "word_processor/structure/structure_window.h"
 
 namespace vh::scribe {
 namespace {
@@ -182,6 +183,24 @@ TEST_F(ScribeOutlineToolsTest, BackFromPageViewTheOutlineComesAgainAtItsSelected
   QTest::keyClick(t->editor(), Qt::Key_F3, Qt::AltModifier);
   QTest::keyClick(t->editor(), Qt::Key_F3, Qt::AltModifier);
   EXPECT_TRUE(w->frameOutline->isHidden());
+}
+
+TEST_F(ScribeOutlineToolsTest, TheOutlineOpensOneLevelBelowTheDepthTheStructureTreeWasLeftAt) {
+  const int kept = structureState().ShownDepth;
+  structureState().ShownDepth = 1;
+  DocumentWindow *w = withOutline();
+  ASSERT_TRUE(w);
+  QTreeWidget *tree = w->treeOutlineText;
+  EXPECT_TRUE(tree->topLevelItem(0)->isExpanded());
+  QTest::keyClick(w->TXTextControl1->editor(), Qt::Key_F7, Qt::AltModifier);
+  structureState().ShownDepth = 0;
+  QTest::keyClick(w->TXTextControl1->editor(), Qt::Key_F7, Qt::AltModifier);
+  ASSERT_FALSE(w->frameOutline->isHidden());
+  EXPECT_FALSE(tree->topLevelItem(0)->isExpanded());
+  // ">" shows the next level.
+  w->cmdArrowRight->click();
+  EXPECT_TRUE(tree->topLevelItem(0)->isExpanded());
+  structureState().ShownDepth = kept;
 }
 
 TEST_F(ScribeOutlineToolsTest, ATabDraggedOnTheRulerShowsItsLineAcrossTheTextAndAltersIt) {

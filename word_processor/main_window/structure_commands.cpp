@@ -48,6 +48,7 @@
 #include "word_processor/main_window/track_changes_windows.h"
 #include "word_processor/structure/heading_scan.h"
 #include "word_processor/structure/spell_check_window.h"
+#include "word_processor/structure/structure_window.h"
 
 namespace vh::scribe {
 
@@ -196,7 +197,9 @@ void DocumentWindow::MakeOutline() {
     treeOutlineText->show();
     return;
   }
-  OutlineLevel = 2;
+  // The depth the structure tree was left at, one deeper: both trees open
+  // alike.
+  OutlineLevel = structureState().ShownDepth + 1;
   applyOutlineLevel();
   treeOutlineText->show();
   QTreeWidgetItem *select = items.first();
