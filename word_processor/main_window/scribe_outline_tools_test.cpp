@@ -203,6 +203,16 @@ TEST_F(ScribeOutlineToolsTest, TheOutlineOpensOneLevelBelowTheDepthTheStructureT
   structureState().ShownDepth = kept;
 }
 
+TEST_F(ScribeOutlineToolsTest, TheOutlineCopiedToTheClipboardIsShownInTheClipboardViewer) {
+  DocumentWindow *w = withOutline();
+  ASSERT_TRUE(w);
+  const int before = clipboardViewerShown;
+  prompts().clear();
+  w->cmdClipOutline->click();
+  EXPECT_EQ(clipboardViewerShown, before + 1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
 TEST_F(ScribeOutlineToolsTest, ATabDraggedOnTheRulerShowsItsLineAcrossTheTextAndAltersIt) {
   TextControl *t = startWith("a\tb");
   ASSERT_TRUE(t);

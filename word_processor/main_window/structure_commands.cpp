@@ -357,7 +357,7 @@ void DocumentWindow::CopyOutlineToClipboard() {
     out += QString(tabs, u'\t') + item->text(0) + QStringLiteral("\r\n");
   }
   QApplication::clipboard()->setText(out);
-  msgBox(QStringLiteral("Outline copied to the clipboard."), mb::OkOnly | mb::Information);
+  ShowClipboardContents();
 }
 
 void DocumentWindow::MarkBlockOfText() {
