@@ -51,6 +51,7 @@
 #include "common/format_dialogs/symbol_transcription_window.h"
 #include "word_processor/lists_and_settings/pdf_preview.h"
 #include "word_processor/main_window/document_window.h"
+#include "word_processor/main_window/structure_chooser.h"
 #include "word_processor/main_window/key_table.h"
 #include "word_processor/main_window/main_commands.h"
 #include "word_processor/main_window/menu_table.h"
@@ -753,7 +754,27 @@ void DocumentWindow::addEditingCommands() {
   c[QStringLiteral("mnuFile_PageSetup_Clack")] = [this] { ShowPageSetup([this](int direction) { ShiftLeftMargin(direction); }); };
   c[QStringLiteral("mnuFormat_PgSetup_Clack")] = c[QStringLiteral("mnuFile_PageSetup_Clack")];
   c[QStringLiteral("ShowPageSetup")] = c[QStringLiteral("mnuFile_PageSetup_Clack")];
-  c[QStringLiteral("mnuMerge_GenStruct_Clack")] = [this] { frmDocStruct::showForActiveText(window()); };
+  // Ctrl+F7: the structure tree at once, or with line 1066 on the chooser
+  // of the structure operations; a row of a window not built says so.
+  c[QStringLiteral("mnuMerge_GenStruct_Clack")] = [this] {
+    if (G().settings.number(1066) <= 0) {
+      frmDocStruct::showForActiveText(window());
+      return;
+    }
+    SetDialogStatus(0);
+    frmStructureOpSelect::showModal(window());
+    const int row = DialogStatus();
+    SetDialogStatus(0);
+    static const char *const commands[] = {
+        nullptr, "mnuMerge_Outline_Clack", "mnuMerge_EnterToC_Clack", "mnuView_ReorderSections_Clack",
+        "mnuStr_SectionsWords_Clack", "mnuStr_TotalWordList_Clack", "mnuStr_WordStatistics_Clack",
+        "mnuStructure_FirstLines_Clack", "MenuTools_KeyWords_Clack", "mnuView_EnterKeyWord_Clack",
+        "mnuStr_TextSections_Clack", "mnuView_MarkSection_Clack", "mnuView_TextDb_Clack", "mnuMisc_Text_Clack",
+    };
+    if (row == 1) frmDocStruct::showForActiveText(window());
+    else if (row >= 2 && row <= 14) runKeyCommand(QLatin1String(commands[row - 1]));
+    SetDialogStatus(0);
+  };
   c[QStringLiteral("mnuView_PDF_Preview_Clack")] = [] { PreviewActiveDocumentAsPdf(); };
   c[QStringLiteral("btnPDFPreview_Clack")] = c[QStringLiteral("mnuView_PDF_Preview_Clack")];
   c[QStringLiteral("mnuMerge_CleanText_Clack")] = [this] { CleanTextNow(); };

@@ -1,6 +1,6 @@
 // The pictures of the word processor's outline beside a text with
 // headings, its style-sheet window, its spell check with its statistics
-// and its choice of comment tools.
+// its choice of comment tools and its structure chooser.
 
 #include <QApplication>
 #include <QPushButton>
@@ -10,6 +10,7 @@
 #include "common/testing/screenshot.h"
 #include "word_processor/annotations/comment_choice_window.h"
 #include "word_processor/editing_aids/style_sheets_window.h"
+#include "word_processor/main_window/structure_chooser.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/structure/spell_check_window.h"
 
@@ -26,6 +27,7 @@ class ScribeHeadingsPicture : public ScribeTest {
     frmSpellCheck::setRunner({});
     frmCommentChoice::setRunner({});
     frmSpellCheckStats::setRunner({});
+    frmStructureOpSelect::setRunner({});
     ScribeTest::TearDown();
   }
 };
@@ -72,6 +74,13 @@ TEST_F(ScribeHeadingsPicture, TheOutlineTheStyleSheetAndTheSpellCheck) {
     vh::test::keepPicture(w, QStringLiteral("vh_scribe-comment-choice.png"));
   });
   main->runCommand(QStringLiteral("mnuView_CommentFile"));
+  G().settings.set(1066, 1);
+  frmStructureOpSelect::setRunner([](frmStructureOpSelect &w) {
+    w.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("vh_scribe-structure-chooser.png"));
+  });
+  main->runCommand(QStringLiteral("mnuMerge_GenStruct"));
 }
 
 }  // namespace
