@@ -108,6 +108,7 @@ void frmQuickNameSize::cmdAllFonts_Click() {
   const std::optional<QFont> font = ChooseFont(this, current);
   if (!font) return;
   choice.accepted = true;
+  choice.fromFontDialog = true;
   choice.fontName = font->family();
   choice.size = font->pointSize() > 0 ? font->pointSize() : 0;
   // The font dialog's styles as one code: 2 bold, 3 italic, 4 both, 5

@@ -22,6 +22,10 @@ struct QuickFontChoice {
   QString fontName;   // empty: none chosen
   int size = 0;       // 0: none chosen
   int styleCode = 0;  // position of the attribute entry, 0 for "--------"
+  // Taken from the font dialog ("All fonts"): styleCode is then the
+  // dialog's style code (2 bold, 3 italic, 4 both, 5 underline, 11
+  // strikethrough), not an attribute entry.
+  bool fromFontDialog = false;
 };
 
 class frmQuickNameSize : public QDialog, public ModalDriver<frmQuickNameSize> {

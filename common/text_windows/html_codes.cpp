@@ -150,7 +150,17 @@ void applyTagFormat(TextControl &t, int index) {
 }
 }  // namespace
 
+namespace {
+HtmlMarkupConversion &programConversion() {
+  static HtmlMarkupConversion conversion;
+  return conversion;
+}
+}  // namespace
+
+void SetHtmlMarkupConversion(HtmlMarkupConversion conversion) { programConversion() = std::move(conversion); }
+
 bool ConvertHtmlMarkup(TextControl &text, QWidget *parent) {
+  if (programConversion()) return programConversion()(text, parent);
   if (text.selLength() == 0) {
     msgBox(QStringLiteral("No text selected!"), mb::OkOnly | mb::Exclamation, QString(), parent);
     return false;
@@ -158,6 +168,7 @@ bool ConvertHtmlMarkup(TextControl &text, QWidget *parent) {
   if (msgBox(QStringLiteral("Convert HTML codes to formatting attributes?"), mb::YesNo | mb::Question, QString(),
              parent) != mb::Yes)
     return false;
+  const TrackChangesPause untracked(text);
   const int start = text.selStart();
   int end = start + text.selLength();
   bool changed = false;

@@ -5,6 +5,7 @@
 // chosen, 0 when cancelled (the close box leaves it as it was);
 // "HtmlCodeIndex" the pair selected when the window closed, -1 for none.
 
+#include <functional>
 #include <QDialog>
 #include <QString>
 #include <utility>
@@ -62,5 +63,11 @@ bool WrapInHtmlCode(TextControl &text, QWidget *parent, const MarkupOptions &con
 // 1 to 4: bold at 18, 16, 14 and 12 points) and their tags go; with
 // nothing selected it says so.  True when the text changed.
 bool ConvertHtmlMarkup(TextControl &text, QWidget *parent = nullptr);
+// A program whose convert commands follow its own form of the conversion
+// (the word processor's one pass over the whole text) installs it here;
+// ConvertHtmlMarkup then runs it for every shared window.  Empty: the form
+// above.
+using HtmlMarkupConversion = std::function<bool(TextControl &text, QWidget *parent)>;
+void SetHtmlMarkupConversion(HtmlMarkupConversion conversion);
 
 }  // namespace vh

@@ -136,6 +136,7 @@ void applyMarkupAttribute(TextControl &t, int kind, int offset) {
 }
 
 bool ConvertMarkupOnePass(TextControl &t, const MarkupOptions &options) {
+  const TrackChangesPause untracked(t);
   const int caret = t.selStart();
   double sizeAtCode = 0;
   bool changed = false;
@@ -167,6 +168,7 @@ bool ConvertMarkupOnePass(TextControl &t, const MarkupOptions &options) {
 
 int ConvertMarkupPairByPair(TextControl &t, int firstKind, int lastKind, bool askEach, const MarkupOptions &options,
                             QWidget *parent, bool *stoppedOut) {
+  const TrackChangesPause untracked(t);
   auto ask = [&](int start, int length) {
     if (!askEach) return 1;
     select(t, start, length);

@@ -320,29 +320,40 @@ QString WriteBackLoss(const TextControl &loaded, const QString &path, int format
   return QString();
 }
 
+namespace {
+QVariant keptFontValue(const char *name, const QVariant &fallback = QVariant()) {
+  return Host::current().keptValue(QLatin1String(name), fallback);
+}
+}  // namespace
+
+void ApplyCustomFont(TextControl &t) {
+  // No custom font set: the selection keeps its font.
+  if (const QString name = keptFontValue("CustomFontName").toString(); !name.isEmpty()) t.setFontName(name);
+  if (keptFontValue("CustomFontSize").toDouble() > 0) t.setFontSize(keptFontValue("CustomFontSize").toDouble());
+}
+
+void ApplyDefaultFont(TextControl &t) {
+  if (const QString name = keptFontValue("DefaultFontName").toString(); !name.isEmpty()) t.setFontName(name);
+  if (keptFontValue("DefaultFontSize").toDouble() > 0) t.setFontSize(keptFontValue("DefaultFontSize").toDouble());
+  if (keptFontValue("DefaultFontResets", 0).toInt() == 1) {
+    t.setForeColor(0x000000);
+    t.setTextBkColor(0xFFFFFF);
+    t.setFontBold(0);
+    t.setFontItalic(0);
+    t.setFontStrikethru(0);
+    t.setFontUnderline(0);
+    t.setBaseLine(0);
+  }
+}
+
 SharedTextKey HandleSharedTextKey(TextControl &t, int key, int shiftSum) {
   using namespace vh::shift;
-  Host &host = Host::current();
-  auto kept = [&](const char *name, const QVariant &fallback = QVariant()) {
-    return host.keptValue(QLatin1String(name), fallback);
-  };
   if (key == 'O' && shiftSum == (Ctrl | Alt)) {
-    t.setFontName(kept("CustomFontName").toString());
-    if (kept("CustomFontSize").toDouble() > 0) t.setFontSize(kept("CustomFontSize").toDouble());
+    ApplyCustomFont(t);
     return SharedTextKey::Font;
   }
   if (key == 'Q' && shiftSum == Alt) {
-    t.setFontName(kept("DefaultFontName").toString());
-    if (kept("DefaultFontSize").toDouble() > 0) t.setFontSize(kept("DefaultFontSize").toDouble());
-    if (kept("DefaultFontResets", 0).toInt() == 1) {
-      t.setForeColor(0x000000);
-      t.setTextBkColor(0xFFFFFF);
-      t.setFontBold(0);
-      t.setFontItalic(0);
-      t.setFontStrikethru(0);
-      t.setFontUnderline(0);
-      t.setBaseLine(0);
-    }
+    ApplyDefaultFont(t);
     return SharedTextKey::Font;
   }
   if (key == vk::F5 && shiftSum == (Ctrl | Alt)) {
@@ -359,6 +370,7 @@ namespace vh {
 bool ReplaceSelectionCharacters(TextControl &control, const std::function<QString(const QString &)> &convert) {
   const int start = control.selStart(), length = control.selLength();
   if (length <= 0) return false;
+  const TrackChangesPause untracked(control);
   const QString old = control.selText();
   const QString whole = convert(old);
   const bool sameLength = whole.size() == old.size();

@@ -30,6 +30,13 @@ struct TwipsRect;
 // webmail page.  Font tells the caller the text may have changed.
 enum class SharedTextKey { None, Font, Mail };
 SharedTextKey HandleSharedTextKey(TextControl &t, int key, int shiftSum);
+// The two fonts of those keys on the selection, from the host's values
+// "CustomFontName" / "CustomFontSize" and "DefaultFontName" /
+// "DefaultFontSize" with "DefaultFontResets" (1: also black on white, no
+// bold, italic, underline, strike-through or raised or lowered type).  A
+// font without a name or size leaves that part of the selection's font.
+void ApplyCustomFont(TextControl &t);
+void ApplyDefaultFont(TextControl &t);
 
 // A folder (or, with forFiles, a file) that does not exist, converted
 // between its drive form and its drive-folder form: <root of L>/Drive_X/rest

@@ -182,6 +182,7 @@ StylePresets stylePresets(const QStringList &sheet) {
 void applyHeadingLevel(TextControl &t, int level, bool withMarker, const HeadingFont &font,
                        const HeadingOptions &o) {
   if (level < 1 || level > 6) return;
+  const TrackChangesPause untracked(t);
   if (!o.tocWithHeading) withMarker = false;
   const QChar m1 = o.marker1.isEmpty() ? QChar() : o.marker1.at(0);
   const QChar m2 = o.marker2.isEmpty() ? QChar() : o.marker2.at(0);
@@ -242,10 +243,12 @@ void applyHeadingLevel(TextControl &t, int level, bool withMarker, const Heading
       if (o.markerSize > 0) t.setFontSize(o.markerSize);
     };
     int closingAt = end;
+    // The heading's paragraph takes single spacing whenever markers go
+    // with headings, with or without an opening marker.
+    t.setSelStart(paraStart);
+    t.setSelLength(0);
+    t.setLineSpacing(100);
     if (withMarker && !marker.isEmpty()) {
-      t.setSelStart(paraStart);
-      t.setSelLength(0);
-      t.setLineSpacing(100);
       const QString opening = marker + QString::number(level);
       t.setSelText(opening);
       t.setSelStart(paraStart);

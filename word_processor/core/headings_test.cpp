@@ -157,6 +157,41 @@ TEST(Headings, WithoutMarkersNothingButTheFontChanges) {
   EXPECT_EQ(empty.text(), QStringLiteral("\u00A71\u00A7"));
 }
 
+TEST(Headings, WithMarkersOnTheHeadingTakesSingleSpacingAlsoWithoutAnOpeningMarker) {
+  TextControl t;
+  t.setText(QStringLiteral("Title\r\nbody"));
+  t.setSelStart(0);
+  t.setLineSpacing(200);
+  HeadingOptions o = markerOptions();
+  o.closingMarker = false;
+  // Ctrl+Alt+digit: no opening marker, but markers go with headings.
+  applyHeadingLevel(t, 1, false, {QStringLiteral("Serif"), 16, 1, 0, 0}, o);
+  EXPECT_EQ(t.text(), QStringLiteral("Title\r\nbody"));
+  t.setSelStart(2);
+  EXPECT_EQ(t.lineSpacing(), 100);
+  // Without markers the spacing stays the paragraph's own.
+  t.setLineSpacing(200);
+  o.tocWithHeading = false;
+  applyHeadingLevel(t, 1, false, {QStringLiteral("Serif"), 16, 1, 0, 0}, o);
+  t.setSelStart(2);
+  EXPECT_EQ(t.lineSpacing(), 200);
+}
+
+TEST(Headings, WithChangesTrackedTheOldMarkersStillGoAndTrackingStaysOn) {
+  TextControl t;
+  t.setText(QStringLiteral("intro\r\nChapter one\r\nbody"));
+  t.setTrackChangesEnabled(true);
+  t.setSelStart(10);
+  const HeadingFont font{QStringLiteral("Serif"), 18, 1, 0, 0};
+  applyHeadingLevel(t, 2, true, font, markerOptions());
+  t.setSelStart(12);
+  applyHeadingLevel(t, 3, true, font, markerOptions());
+  // Recorded as deletions the old markers would stay in the text.
+  EXPECT_EQ(t.text(), QStringLiteral("intro\r\n\u00A73Chapter one\u00A7\r\nbody"));
+  EXPECT_EQ(t.trackChangeCount(), 0);
+  EXPECT_TRUE(t.isTrackChangesEnabled());
+}
+
 TEST(Headings, AStyleSheetWrittenReadsBackAsItsTwentyNineValues) {
   QStringList sheet(31);
   for (int i = 1; i <= 29; ++i) sheet[i] = QStringLiteral("value %1").arg(i);

@@ -2,6 +2,7 @@
 // text clean-ups and its keys: what the menus, the Main commands window,
 // the side bar and the key table reach by the commands' names.
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QMdiSubWindow>
@@ -11,8 +12,10 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextFrame>
 
 #include "common/core/control_helpers.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/core/date_stamp_window.h"
 #include "common/core/host.h"
 #include "common/core/mini_texts.h"
@@ -21,6 +24,7 @@
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/platform/system/ansi.h"
@@ -47,6 +51,7 @@
 #include "common/format_dialogs/symbol_transcription_window.h"
 #include "word_processor/lists_and_settings/pdf_preview.h"
 #include "word_processor/main_window/document_window.h"
+#include "word_processor/main_window/structure_chooser.h"
 #include "word_processor/main_window/key_table.h"
 #include "word_processor/main_window/main_commands.h"
 #include "word_processor/main_window/menu_table.h"
@@ -412,13 +417,15 @@ void DocumentWindow::KeyDown(int &key, int &shift) {
   }
   if (key >= '0' && key <= '9' && shift == 4) {
     // Heading mode (line 624): Alt+1 to Alt+6 make headings with their
-    // marker, Alt+7 to Alt+9 do nothing.  The Alt+digit texts of macro
-    // mode and Alt+0's marker removal belong to windows not built yet.
+    // marker, Alt+0 takes the paragraph's marker away, Alt+7 to Alt+9 do
+    // nothing.  The Alt+digit texts of macro mode belong to a window not
+    // built yet.
     const int digit = key - '0';
     key = 0;
     const bool headingMode = G().settings.number(kAltDigitModeLine) == 1;
     if (headingMode && digit >= 1 && digit <= 6) ApplyHeadingLevel(digit, true);
-    else if (!headingMode || digit == 0) ShowOptionUnavailable();
+    else if (headingMode && digit == 0) RemoveToCMarker();
+    else if (!headingMode) ShowOptionUnavailable();
     return;
   }
   if (key >= '1' && key <= '6' && shift == 6) {
@@ -443,6 +450,28 @@ void DocumentWindow::KeyDown(int &key, int &shift) {
     if (!row->passedOn) key = 0;
     runKeyCommand(QLatin1String(row->command));
   }
+}
+
+// Alt+0 in heading mode: the marker and level digit that open the caret's
+// paragraph go (the marker in use, one character).
+void DocumentWindow::RemoveToCMarker() {
+  TextControl *t = TXTextControl1;
+  const ScribeSettings &s = G().settings;
+  const QString marker = (s.number(133) == 1 ? s.text(line::SecondOutlineMarker) : s.text(line::TocMarker)).left(1);
+  const TrackChangesPause untracked(*t);
+  t->setSelLength(0);
+  const QString text = t->text();
+  const int caret = std::min(t->selStart(), int(text.size()));
+  const int start = caret == 0 ? 0 : int(text.left(caret).lastIndexOf(u'\n') + 1);
+  if (!marker.isEmpty() && start + 1 < text.size() && text.at(start) == marker.at(0) && text.at(start + 1) >= u'1' &&
+      text.at(start + 1) <= u'6') {
+    t->setSelStart(start);
+    t->setSelLength(2);
+    t->setSelText(QString());
+    t->setSelStart(caret >= start + 2 ? caret - 2 : start);
+    markAltered(this);
+  }
+  FocusActiveText();
 }
 
 void DocumentWindow::KeyUp(int &key, int &shift) {
@@ -553,6 +582,8 @@ void DocumentWindow::ZoomStep(int direction) {
   const int next = direction > 0 ? zoomStepIn(zoom) : zoomStepOut(zoom);
   t->setZoomFactor(next);
   G().settings.set(line::DefaultZoom, next);
+  // The zoom box shows the new step.
+  if (auto *main = dynamic_cast<ScribeMainWindow *>(G().frame)) main->SyncZoomCombo();
 }
 
 void DocumentWindow::BlitzFind(int direction) {
@@ -723,7 +754,27 @@ void DocumentWindow::addEditingCommands() {
   c[QStringLiteral("mnuFile_PageSetup_Clack")] = [this] { ShowPageSetup([this](int direction) { ShiftLeftMargin(direction); }); };
   c[QStringLiteral("mnuFormat_PgSetup_Clack")] = c[QStringLiteral("mnuFile_PageSetup_Clack")];
   c[QStringLiteral("ShowPageSetup")] = c[QStringLiteral("mnuFile_PageSetup_Clack")];
-  c[QStringLiteral("mnuMerge_GenStruct_Clack")] = [this] { frmDocStruct::showForActiveText(window()); };
+  // Ctrl+F7: the structure tree at once, or with line 1066 on the chooser
+  // of the structure operations; a row of a window not built says so.
+  c[QStringLiteral("mnuMerge_GenStruct_Clack")] = [this] {
+    if (G().settings.number(1066) <= 0) {
+      frmDocStruct::showForActiveText(window());
+      return;
+    }
+    SetDialogStatus(0);
+    frmStructureOpSelect::showModal(window());
+    const int row = DialogStatus();
+    SetDialogStatus(0);
+    static const char *const commands[] = {
+        nullptr, "mnuMerge_Outline_Clack", "mnuMerge_EnterToC_Clack", "mnuView_ReorderSections_Clack",
+        "mnuStr_SectionsWords_Clack", "mnuStr_TotalWordList_Clack", "mnuStr_WordStatistics_Clack",
+        "mnuStructure_FirstLines_Clack", "MenuTools_KeyWords_Clack", "mnuView_EnterKeyWord_Clack",
+        "mnuStr_TextSections_Clack", "mnuView_MarkSection_Clack", "mnuView_TextDb_Clack", "mnuMisc_Text_Clack",
+    };
+    if (row == 1) frmDocStruct::showForActiveText(window());
+    else if (row >= 2 && row <= 14) runKeyCommand(QLatin1String(commands[row - 1]));
+    SetDialogStatus(0);
+  };
   c[QStringLiteral("mnuView_PDF_Preview_Clack")] = [] { PreviewActiveDocumentAsPdf(); };
   c[QStringLiteral("btnPDFPreview_Clack")] = c[QStringLiteral("mnuView_PDF_Preview_Clack")];
   c[QStringLiteral("mnuMerge_CleanText_Clack")] = [this] { CleanTextNow(); };
@@ -819,8 +870,101 @@ void DocumentWindow::addEditingCommands() {
   c[QStringLiteral("EnterBrackets0")] = [this] { EnterPair(QStringLiteral("//")); };
   c[QStringLiteral("EnterBrackets1")] = [this] { EnterPair(QStringLiteral("[]")); };
   c[QStringLiteral("EnterBrackets2")] = [this] { EnterPair(QStringLiteral("{}")); };
-  c[QStringLiteral("SetSuperscript")] = [this, t] { t->setBaseLine(t->baseLine() > 0 ? 0 : 120); markAltered(this); };
-  c[QStringLiteral("SetSubscript")] = [this, t] { t->setBaseLine(t->baseLine() < 0 ? 0 : -120); markAltered(this); };
+  // The base line by the superscript offset of the settings (subscript
+  // its negative); an offset of 0 leaves the type on the line.
+  c[QStringLiteral("SetSuperscript")] = [this, t] {
+    t->setBaseLine(int(G().settings.number(line::SuperscriptOffset)));
+    markAltered(this);
+  };
+  c[QStringLiteral("SetSubscript")] = [this, t] {
+    t->setBaseLine(-int(G().settings.number(line::SuperscriptOffset)));
+    markAltered(this);
+  };
+  // Ctrl+1, Edit "Font &name and size": the quick font window with the
+  // selection's styles ticked; what it hands back goes on the selection.
+  auto quickNameSize = [this, t] {
+    std::array<int, 7> flags{t->fontBold() == 1, t->fontItalic() == 1, t->fontUnderline() == 1,
+                             t->fontStrikethru() == 1, 0, 0, 0};
+    // A base line of 0 leaves both boxes as the record had them (clear).
+    if (t->baseLine() > 0) flags[4] = 1;
+    if (t->baseLine() < 0) flags[5] = 1;
+    const QString size = t->fontSize() > 0 ? QString::number(qRound(t->fontSize())) : QString();
+    const QuickFontChoice choice = frmQuickNameSize::ask(t->fontName(), size, flags, window());
+    if (!choice.accepted) {
+      FocusActiveText();
+      return;
+    }
+    t->setFocus();
+    if (!choice.fontName.isEmpty()) t->setFontName(choice.fontName);
+    if (choice.size > 0) t->setFontSize(choice.size);
+    if (choice.fromFontDialog) {
+      const int code = choice.styleCode;
+      t->setFontBold(code == 2 || code == 4 ? 1 : 0);
+      t->setFontItalic(code == 3 || code == 4 ? 1 : 0);
+      t->setFontUnderline(code == 5 ? 1 : 0);
+      t->setFontStrikethru(code == 11 ? 1 : 0);
+    } else if (choice.styleCode == 1) {
+      run(QStringLiteral("ClearCharacterFormatting"));
+    } else {
+      t->setFontBold(flags[0]);
+      t->setFontItalic(flags[1]);
+      t->setFontUnderline(flags[2]);
+      t->setFontStrikethru(flags[3]);
+      if (flags[4] == 1) run(QStringLiteral("SetSuperscript"));
+      if (flags[5] == 1) run(QStringLiteral("SetSubscript"));
+      if (flags[4] != 1 && flags[5] != 1) t->setBaseLine(0);
+      switch (choice.styleCode) {
+        case 2: run(QStringLiteral("UpperCaseSelection")); break;
+        case 3: run(QStringLiteral("LowerCaseSelection")); break;
+        case 4: {
+          const int s = t->selStart();
+          const QString before = s > 0 ? QString(t->text().at(s - 1)) : QString();
+          ReplaceSelectionCharacters(*t, [&before](const QString &x) { return TitleCaseText(x, before); });
+          break;
+        }
+        case 5:
+          t->setSmallCaps(1);
+          ReplaceSelectionCharacters(*t, [](const QString &x) { return x.toLower(); });
+          break;
+        default: break;
+      }
+    }
+    markAltered(this);
+    FocusActiveText();
+  };
+  c[QStringLiteral("ShowQuickNameSize")] = quickNameSize;
+  c[QStringLiteral("mnuEdit_NameSize_Clack")] = quickNameSize;
+  // Insert "Text &frame": a frame of 6000 by 3000 twips at the caret that
+  // the text flows round, with a thin border and 100 twips inside and out.
+  c[QStringLiteral("mnuInsert_TextFrame_Clack")] = [this, t] {
+    QTextFrameFormat frame;
+    frame.setPosition(QTextFrameFormat::FloatLeft);
+    frame.setWidth(QTextLength(QTextLength::FixedLength, twipsToPixels(6000)));
+    frame.setHeight(QTextLength(QTextLength::FixedLength, twipsToPixels(3000)));
+    frame.setBorder(1);
+    frame.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    frame.setPadding(twipsToPixels(100));
+    frame.setMargin(twipsToPixels(100));
+    QTextCursor at = t->editor()->textCursor();
+    at.clearSelection();
+    at.insertFrame(frame);
+    t->editor()->setTextCursor(at);
+    markAltered(this);
+    FocusActiveText();
+  };
+  // "&More symbols" (Ctrl+Alt+Y): the text's own symbol dialog.
+  c[QStringLiteral("mnuMoreSymbols_Clack")] = [this, t] {
+    if (SymbolDialog::run(*t, window())) markAltered(this);
+    t->setFocus();
+  };
+  c[QStringLiteral("ApplyDefaultFont")] = [this, t] {
+    vh::ApplyDefaultFont(*t);
+    markAltered(this);
+  };
+  c[QStringLiteral("ApplyCustomFont")] = [this, t] {
+    vh::ApplyCustomFont(*t);
+    markAltered(this);
+  };
   c[QStringLiteral("ClearCharacterFormatting")] = [this, t] {
     t->setFontBold(0);
     t->setFontItalic(0);
@@ -872,8 +1016,22 @@ void DocumentWindow::addEditingCommands() {
     if (t->tableAttrDialog()) markAltered(this);
     FocusActiveText();
   };
-  c[QStringLiteral("ReturnToDefaultZoom")] = [t] {
-    if (const int zoom = int(G().settings.number(line::DefaultZoom)); zoom > 0) t->setZoomFactor(zoom);
+  // Opening the Edit menu: Undo and Redo as the text can take them.
+  c[QStringLiteral("mnuEdit_Clack")] = [t] {
+    auto *main = dynamic_cast<ScribeMainWindow *>(G().frame);
+    if (!main) return;
+    if (QAction *undo = main->action(QStringLiteral("mnuUndo"))) undo->setEnabled(t->canUndo());
+    if (QAction *redo = main->action(QStringLiteral("mnuRedo"))) redo->setEnabled(t->canRedo());
+  };
+  // Alt+Z: the remembered zoom, shown in the zoom box and kept as the zoom
+  // of the present view.
+  c[QStringLiteral("ReturnToDefaultZoom")] = [this, t] {
+    if (const int zoom = int(G().settings.number(line::DefaultZoom)); zoom > 0) {
+      t->setZoomFactor(zoom);
+      (t->viewMode() == TextControl::PageView ? lblPageModeZoom : lblDraftModeZoom)->setText(QString::number(zoom));
+      LayoutText();
+      if (auto *main = dynamic_cast<ScribeMainWindow *>(G().frame)) main->SyncZoomCombo();
+    }
     FocusActiveText();
   };
   c[QStringLiteral("KeyPressString1")] = [this] { KeyPressString(1); };

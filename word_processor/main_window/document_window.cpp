@@ -1,5 +1,7 @@
 #include "word_processor/main_window/document_window.h"
 
+#include <QMouseEvent>
+
 #include "word_processor/core/track_changes.h"
 
 #include <QSet>
@@ -26,6 +28,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_bars.h"
+#include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/exit_confirmation.h"
 #include "common/text_windows/text_format_helpers.h"
@@ -72,6 +75,14 @@ DocumentWindow::DocumentWindow(QWidget *parent) : DocumentWindowBase(parent) {
   TXTextControl1 = objectNamed(new TextControl(this), "TXTextControl1");
   TXRuler1 = objectNamed(new TextRuler(this), "TXRuler1");
   TXRuler1->setTextControl(TXTextControl1);
+  // The line across the text that follows a tab stop dragged on the ruler;
+  // the drag alters the text.
+  tabHairline = newTabHairline(TXTextControl1);
+  tabHairline->setObjectName(QStringLiteral("tabHairline"));
+  connect(TXRuler1, &TextRuler::tabDragged, this, [this](int x) {
+    placeTabHairline(tabHairline, x);
+    if (x >= 0) markTextAltered();
+  });
   TXRuler2 = objectNamed(new QFrame(this), "TXRuler2");
   TXRuler2->setFixedWidth(18);
   TXRuler2->setAutoFillBackground(true);
@@ -255,7 +266,15 @@ void DocumentWindow::ToggleViewMode() {
     tx->setZoomFactor(lblPageModeZoom->text().toInt() >= 10 ? lblPageModeZoom->text().toInt() : tx->zoomFactor());
     lblViewMode->setText(QStringLiteral("2"));
     G().settings.set(line::ViewMode, 2);
+    // The outline goes in page view; its selected node is remembered so
+    // that back in draft view it comes again at that node.
+    outlineNodeToReselect_ = -1;
+    if (IsOutline == 1 && !frameOutline->isHidden()) {
+      const QList<QTreeWidgetItem *> items = treeOutlineText->findItems(QStringLiteral("*"), Qt::MatchWildcard | Qt::MatchRecursive);
+      outlineNodeToReselect_ = std::max(0, int(items.indexOf(treeOutlineText->currentItem())));
+    }
     frameOutline->hide();
+    imgSplitV->hide();
     IsOutline = 0;
   } else if (tx->viewMode() == TextControl::PageView) {
     lblPageModeZoom->setText(QString::number(tx->zoomFactor()));
@@ -263,6 +282,17 @@ void DocumentWindow::ToggleViewMode() {
     tx->setZoomFactor(lblDraftModeZoom->text().toInt() >= 10 ? lblDraftModeZoom->text().toInt() : tx->zoomFactor());
     lblViewMode->setText(QStringLiteral("0"));
     G().settings.set(line::ViewMode, 0);
+    if (outlineNodeToReselect_ >= 0) {
+      const int node = outlineNodeToReselect_;
+      outlineNodeToReselect_ = -1;
+      MakeOutline();
+      const QList<QTreeWidgetItem *> items = treeOutlineText->findItems(QStringLiteral("*"), Qt::MatchWildcard | Qt::MatchRecursive);
+      if (IsOutline == 1 && node < items.size()) {
+        treeOutlineText->setCurrentItem(items[node]);
+        treeOutlineText->scrollToItem(items[node]);
+        GotoOutlineNode();
+      }
+    }
   }
   LayoutText();
   if (DocumentSlot *s = SlotOf(this)) s->PageCount = -1;
@@ -393,6 +423,27 @@ void DocumentWindow::focusInEvent(QFocusEvent *event) {
 }
 
 bool DocumentWindow::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == treeOutlineText || watched == treeOutlineText->viewport()) {
+    if (event->type() == QEvent::KeyPress) {
+      const KeyCode key = keyCodeOf(*static_cast<QKeyEvent *>(event));
+      return OutlineKey(key.key, key.shift) || DocumentWindowBase::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::ShortcutOverride) {
+      const KeyCode key = keyCodeOf(*static_cast<QKeyEvent *>(event));
+      const bool own = (key.key == 'G' && (key.shift == 2 || key.shift == 3)) ||
+                       (key.shift == 4 && (key.key == vk::F3 || key.key == vk::F7)) || (key.key == vk::F12 && key.shift == 0);
+      if (own) {
+        event->accept();
+        return true;
+      }
+    }
+    // The right button makes the outline anew.
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+      MakeOutline();
+      return true;
+    }
+    return DocumentWindowBase::eventFilter(watched, event);
+  }
   if (event->type() == QEvent::FocusIn) G().TextHasFocus = true;
   if (event->type() == QEvent::FocusOut) G().TextHasFocus = false;
   // The window's own keys come to the text before any menu shortcut.

@@ -32,6 +32,7 @@ class DocumentWindow : public DocumentWindowBase {
   explicit DocumentWindow(QWidget *parent = nullptr);
 
   TextRuler *TXRuler1;
+  QFrame *tabHairline;
   QWidget *TXRuler2;
   QFrame *frameOutline;
   QTreeWidget *treeOutlineText;
@@ -106,8 +107,24 @@ class DocumentWindow : public DocumentWindowBase {
   void OutlineLevelUp();
   void CopyOutlineToClipboard();
   int OutlineLevel = 1;
+  // The outline node to select again when the text comes back from page
+  // view (-1: no outline was shown).
+  int outlineNodeToReselect_ = -1;
   class QPushButton *cmdArrowLeft = nullptr, *cmdArrowRight = nullptr, *cmdClipOutline = nullptr,
-                    *cmdReMakeOutline = nullptr, *cmdOutlineClose = nullptr, *cmdSearchOutline = nullptr;
+                    *cmdReMakeOutline = nullptr, *cmdOutlineClose = nullptr, *cmdSearchOutline = nullptr,
+                    *cmdOutlineFont = nullptr, *cmdOutlineColour = nullptr;
+  // Headings without sub-headings, counted when the outline is made.
+  QLabel *lblTerminalNodes = nullptr;
+  // The outline's font (quick font window) and background colour (colour
+  // dialog), kept in the settings for every outline.
+  void ChooseOutlineFont();
+  void ChooseOutlineColour();
+  void ApplyOutlineLook();
+  void RemoveToCMarker();
+  // Shift+Alt+N: a numbered comment-file marker at the caret.
+  void InsertCommentFileMarker();
+  // The tree's own keys; true when one was taken.
+  bool OutlineKey(int key, int shift);
   // Mark a block of text: the block-begin and block-end texts around the
   // selection, in red.
   void MarkBlockOfText();
@@ -169,5 +186,11 @@ class DocumentWindow : public DocumentWindowBase {
 // Every minute once, whatever the number of windows: the program-wide
 // minute counter of the timed backup.
 void AdvanceBackupMinute();
+
+// The markup codes of the whole text turned into formatting in one pass,
+// after the question, for any text control (a selection only enables it):
+// the documents' Shift+Alt+F6 and the shared windows' convert commands.
+// True when the text changed.
+bool ConvertHtmlMarkupOnePass(TextControl &text, QWidget *parent);
 
 }  // namespace vh::scribe

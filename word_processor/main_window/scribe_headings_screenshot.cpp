@@ -1,12 +1,16 @@
 // The pictures of the word processor's outline beside a text with
-// headings, its style-sheet window and its spell check.
+// headings, its style-sheet window, its spell check with its statistics
+// its choice of comment tools and its structure chooser.
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/screenshot.h"
+#include "word_processor/annotations/comment_choice_window.h"
 #include "word_processor/editing_aids/style_sheets_window.h"
+#include "word_processor/main_window/structure_chooser.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/structure/spell_check_window.h"
 
@@ -21,6 +25,9 @@ class ScribeHeadingsPicture : public ScribeTest {
     frmStyleSheets::setRunner({});
     frmStartSpellCheck::setRunner({});
     frmSpellCheck::setRunner({});
+    frmCommentChoice::setRunner({});
+    frmSpellCheckStats::setRunner({});
+    frmStructureOpSelect::setRunner({});
     ScribeTest::TearDown();
   }
 };
@@ -33,6 +40,8 @@ TEST_F(ScribeHeadingsPicture, TheOutlineTheStyleSheetAndTheSpellCheck) {
   main->resize(1280, 720);
   main->show();
   main->runCommand(QStringLiteral("mnuMerge_Outline"));
+  // One level more, as ">" shows it.
+  if (active()->cmdArrowRight) active()->cmdArrowRight->click();
   QApplication::processEvents();
   vh::test::keepPicture(*main, QStringLiteral("vh_scribe-outline.png"));
   const QString sheet = writeFile(QStringLiteral("book.sty"),
@@ -53,7 +62,25 @@ TEST_F(ScribeHeadingsPicture, TheOutlineTheStyleSheetAndTheSpellCheck) {
     QApplication::processEvents();
     vh::test::keepPicture(w, QStringLiteral("vh_scribe-spell-check.png"));
   });
+  frmSpellCheckStats::setRunner([](frmSpellCheckStats &w) {
+    w.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("vh_scribe-spell-check-statistics.png"));
+  });
   main->runCommand(QStringLiteral("mnuSpellChecker"));
+  frmCommentChoice::setRunner([](frmCommentChoice &w) {
+    w.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("vh_scribe-comment-choice.png"));
+  });
+  main->runCommand(QStringLiteral("mnuView_CommentFile"));
+  G().settings.set(1066, 1);
+  frmStructureOpSelect::setRunner([](frmStructureOpSelect &w) {
+    w.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("vh_scribe-structure-chooser.png"));
+  });
+  main->runCommand(QStringLiteral("mnuMerge_GenStruct"));
 }
 
 }  // namespace

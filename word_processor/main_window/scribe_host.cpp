@@ -1,5 +1,7 @@
 #include "word_processor/main_window/scribe_host.h"
 
+#include "common/text_windows/html_codes.h"
+
 #include "common/viewer_dialogs/field_contents_window.h"
 
 #include <QApplication>
@@ -55,6 +57,11 @@ void bindScribeSettings(Host &h) {
     int line;
   } roles[] = {
       {"DefaultFolder", line::DefaultFolder},
+      {"DefaultFontName", line::DefaultFontName},
+      {"DefaultFontSize", line::DefaultFontSize},
+      {"DefaultFontResets", 775},
+      {"CustomFontName", 97},
+      {"CustomFontSize", 325},
       {"MenuFont.Name", line::MenuFontName},
       {"MenuFont.Size", line::MenuFontSize},
       {"MenuFont.Bold", line::MenuFontBold},
@@ -269,14 +276,17 @@ void bindScribeSettings(Host &h) {
       {"Frames.Top", 288},
       {"Frames.Left", 289},
       {"ParaSpacing.SingleLine", 389},
-      {"ParaSpacing.Before", 823},
-      {"ParaSpacing.After", 824},
+      {"ParaSpacing.Before", 826},
+      {"ParaSpacing.After", 827},
   };
   for (const auto &r : roles) h.bindSetting(QLatin1String(r.role), r.line);
 }
 
 ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
   installSharedFileWindows(*this);
+  // The secondary text window's and the storage area's convert commands
+  // follow the documents' one pass.
+  SetHtmlMarkupConversion(ConvertHtmlMarkupOnePass);
   setMainWindow(main);
   bindScribeSettings(*this);
   // The file dialog's own patterns ("&Template").
@@ -302,6 +312,7 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
 }
 
 ScribeHost::~ScribeHost() {
+  SetHtmlMarkupConversion({});
   unregisterTextReceiver(0);
   setOverwritePrompt({});
   setOverwriteAppendSource({});

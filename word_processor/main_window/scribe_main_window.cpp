@@ -376,6 +376,13 @@ void ScribeMainWindow::buildMenus() {
       connect(menu, &QMenu::aboutToShow, this, [this] {
         if (DocumentWindow *w = activeWindow()) w->run(QStringLiteral("mnuEdit_Clack"));
       });
+    // Disabled only while the menu is open: the commands stay reachable by
+    // name (Main commands, keys) and say nothing when there is nothing to do.
+    if (menuDef.name == QByteArrayView("mnuEdit"))
+      connect(menu, &QMenu::aboutToHide, this, [this] {
+        for (const char *name : {"mnuUndo", "mnuRedo"})
+          if (QAction *a = action(QLatin1String(name))) a->setEnabled(true);
+      });
     if (menuDef.name == QByteArrayView("mnuView")) connect(menu, &QMenu::aboutToShow, this, &ScribeMainWindow::mnuView_Click);
   }
   // Commands without a menu item of their own that keys and other windows

@@ -63,8 +63,12 @@ TEST_F(ScribeParagraphTest, SpacingFromTheFormatMenuSetsTheParagraphAndKeepsItsC
   EXPECT_EQ(s.numberText(141), 8);
   EXPECT_EQ(s.numberText(143), 2);
   EXPECT_EQ(s.numberText(389), 1);
-  EXPECT_DOUBLE_EQ(s.text(823).toDouble(), 5.0);
-  EXPECT_DOUBLE_EQ(s.text(824).toDouble(), 1.0);
+  // Lines 826 and 827 hold the spacing; 823 and 824 (the default font's
+  // italic, the custom font's bold) are not touched.
+  EXPECT_DOUBLE_EQ(s.text(826).toDouble(), 5.0);
+  EXPECT_DOUBLE_EQ(s.text(827).toDouble(), 1.0);
+  EXPECT_EQ(s.number(823), 0);
+  EXPECT_EQ(s.number(824), 0);
 }
 
 TEST_F(ScribeParagraphTest, RemovingAllSpacingClearsItAndWithoutATextNothingOpens) {

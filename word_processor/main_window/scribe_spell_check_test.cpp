@@ -11,6 +11,7 @@
 
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
+#include "word_processor/core/document_table.h"
 #include "word_processor/main_window/test_scribe.h"
 #include "word_processor/structure/spell_check_window.h"
 
@@ -22,6 +23,7 @@ class ScribeSpellCheckTest : public test::ScribeTest {
   void TearDown() override {
     frmStartSpellCheck::setRunner({});
     frmSpellCheck::setRunner({});
+    frmSpellCheckStats::setRunner({});
     ScribeTest::TearDown();
   }
 };
@@ -48,14 +50,26 @@ TEST_F(ScribeSpellCheckTest, UnknownWordsAreShownInTheTextAndReplaced) {
     EXPECT_EQ(t->selText(), QStringLiteral("teh"));
     w.cmdIgnoreAll->click();
   });
+  QStringList statistics;
+  frmSpellCheckStats::setRunner([&](frmSpellCheckStats &w) {
+    for (QLabel *l : {w.lblCaption, w.lblCharacters, w.lblWords, w.lblMisspellings, w.lblReplacements})
+      statistics << l->text();
+    w.cmdOK->click();
+  });
   prompts().clear();
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuSpellChecker")));
   EXPECT_EQ(shown, QStringList({QStringLiteral("recieve"), QStringLiteral("teh")}));
   EXPECT_EQ(t->text(), QStringLiteral("We receive teh letters and teh parcels."));
   EXPECT_EQ(SlotOf(active())->Altered, -1);
   EXPECT_EQ(G().settings.number(519), 1);
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("Replacements: 1")));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  // The statistics window: the text's caption and the check's numbers.
+  ASSERT_EQ(statistics.size(), 5);
+  EXPECT_TRUE(statistics[0].contains(QStringLiteral("a.txt"))) << statistics[0].toStdString();
+  EXPECT_EQ(statistics[1], QStringLiteral("Characters checked: 39"));
+  EXPECT_EQ(statistics[2], QStringLiteral("Words checked: 7"));
+  EXPECT_EQ(statistics[3], QStringLiteral("Misspellings: 2"));
+  EXPECT_EQ(statistics[4], QStringLiteral("Replacements: 1"));
   // Only the selection, with the British dictionary: "colour" is right.
   t->setText(QStringLiteral("the colour of zzkq"));
   t->setSelStart(0);
@@ -67,14 +81,20 @@ TEST_F(ScribeSpellCheckTest, UnknownWordsAreShownInTheTextAndReplaced) {
   });
   int checks = 0;
   frmSpellCheck::setRunner([&checks](frmSpellCheck &) { ++checks; });
+  statistics.clear();
   prompts().clear();
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuSpellChecker")));
   EXPECT_EQ(checks, 0);  // nothing unknown in "the colour"
+  ASSERT_EQ(statistics.size(), 5);
+  EXPECT_EQ(statistics[1], QStringLiteral("Characters checked: 10"));
+  EXPECT_EQ(statistics[3], QStringLiteral("Misspellings: 0"));
   // A cancelled parameters window checks nothing.
   frmStartSpellCheck::setRunner([](frmStartSpellCheck &w) { w.cmdCancel->click(); });
+  statistics.clear();
   prompts().clear();
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuSpellChecker")));
   EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_TRUE(statistics.isEmpty());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The document window's headings, style sheet, markup and outline
 // commands, and the block marking of the Structure menu.
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -16,7 +18,11 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <QLabel>
+
 #include "common/core/control_helpers.h"
+#include "common/format_dialogs/quick_font_window.h"
+#include "common/platform/system/keys.h"
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
@@ -32,6 +38,7 @@
 #include "word_processor/core/launch_by_type.h"
 #include "word_processor/core/scribe_messages.h"
 #include "word_processor/core/track_changes.h"
+#include "word_processor/annotations/comment_choice_window.h"
 #include "word_processor/editing_aids/heading_fonts_window.h"
 #include "word_processor/editing_aids/style_sheets_window.h"
 #include "word_processor/editing_aids/insert_break.h"
@@ -41,12 +48,14 @@
 #include "word_processor/main_window/track_changes_windows.h"
 #include "word_processor/structure/heading_scan.h"
 #include "word_processor/structure/spell_check_window.h"
+#include "word_processor/structure/structure_window.h"
 
 namespace vh::scribe {
 
 namespace {
 inline constexpr int kGotoPageNotCustomFontLine = 1008;
-inline constexpr int kCommentBeginLine = 967, kCommentEndLine = 968;
+inline constexpr int kCommentBeginLine = 967, kCommentEndLine = 968, kCommentBackColourLine = 969,
+                     kCommentForeColourLine = 970;
 inline constexpr int kLocateCompareLine = 106, kLocateWholeWordLine = 302;
 }
 
@@ -54,6 +63,8 @@ namespace {
 
 constexpr int kBlockBeginLine = 172, kBlockEndLine = 173;
 constexpr int kHtmlHeaderFontLine = 1175, kHtmlHeaderBoldLine = 1176;
+constexpr int kOutlineColourLine = 328, kOutlineFontSizeLine = 329, kOutlineFontNameLine = 330,
+              kOutlineFontStyleLine = 331, kOutlineSearchLine = 332;
 constexpr int kPositionRole = Qt::UserRole, kLevelRole = Qt::UserRole + 1, kLevelCharRole = Qt::UserRole + 2;
 constexpr int kRed = 0x0000FF;
 
@@ -81,25 +92,47 @@ QList<QTreeWidgetItem *> allItems(QTreeWidget *tree) {
 }  // namespace
 
 void DocumentWindow::buildOutlineButtons() {
-  auto *row = new QHBoxLayout;
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(2);
-  auto button = [this, row](QPushButton *&slot, const char *name, const QString &caption, const QString &tip) {
+  // Two rows, so every caption reads whole in the narrowest outline.
+  auto *row = new QHBoxLayout, *second = new QHBoxLayout;
+  for (QHBoxLayout *r : {row, second}) {
+    r->setContentsMargins(0, 0, 0, 0);
+    r->setSpacing(2);
+  }
+  QHBoxLayout *into = row;
+  auto button = [this, &into](QPushButton *&slot, const char *name, const QString &caption, const QString &tip) {
     slot = new QPushButton(caption, frameOutline);
     slot->setObjectName(QLatin1String(name));
     slot->setToolTip(tip);
     slot->setFocusPolicy(Qt::NoFocus);
     slot->setMaximumWidth(std::max(28, slot->fontMetrics().horizontalAdvance(caption) + 12));
-    row->addWidget(slot);
+    into->addWidget(slot);
   };
   button(cmdSearchOutline, "cmdSearchOutline", QStringLiteral("?"), QStringLiteral("Search the outline"));
   button(cmdArrowLeft, "cmdArrowLeft", QStringLiteral("<"), QStringLiteral("One level less"));
   button(cmdArrowRight, "cmdArrowRight", QStringLiteral(">"), QStringLiteral("One level more"));
   button(cmdClipOutline, "cmdClipOutline", QStringLiteral("Clip"), QStringLiteral("Outline to the clipboard"));
   button(cmdReMakeOutline, "cmdReMakeOutline", QStringLiteral("Renew"), QStringLiteral("Make the outline anew"));
+  into = second;
+  button(cmdOutlineFont, "cmdOutlineFont", QStringLiteral("Font"), QStringLiteral("Font of the outline"));
+  button(cmdOutlineColour, "cmdOutlineColour", QStringLiteral("Colour"), QStringLiteral("Colour of the outline"));
   button(cmdOutlineClose, "cmdOutlineClose", QStringLiteral("X"), QStringLiteral("Close the outline"));
   row->addStretch(1);
-  if (auto *layout = qobject_cast<QVBoxLayout *>(frameOutline->layout())) layout->insertLayout(0, row);
+  second->addStretch(1);
+  lblTerminalNodes = new QLabel(frameOutline);
+  lblTerminalNodes->setObjectName(QStringLiteral("lblTerminalNodes"));
+  if (auto *layout = qobject_cast<QVBoxLayout *>(frameOutline->layout())) {
+    layout->insertLayout(0, row);
+    layout->insertLayout(1, second);
+    layout->addWidget(lblTerminalNodes);
+  }
+  treeOutlineText->installEventFilter(this);
+  treeOutlineText->viewport()->installEventFilter(this);
+  connect(cmdOutlineFont, &QPushButton::clicked, this, [this] {
+    if (IsOutline == 1) ChooseOutlineFont();
+  });
+  connect(cmdOutlineColour, &QPushButton::clicked, this, [this] {
+    if (IsOutline == 1) ChooseOutlineColour();
+  });
   connect(cmdSearchOutline, &QPushButton::clicked, this, [this] {
     if (IsOutline == 1) SearchOutline(QString());
   });
@@ -149,6 +182,11 @@ void DocumentWindow::MakeOutline() {
     item->setData(0, kLevelCharRole, QString(h.levelChar));
     items.append(item);
   }
+  ApplyOutlineLook();
+  txtSearchOutline->setText(G().settings.text(kOutlineSearchLine));
+  int terminal = 0;
+  for (QTreeWidgetItem *item : items) terminal += item->childCount() == 0;
+  lblTerminalNodes->setText(QStringLiteral("Headings without sub-headings: ") + QString::number(terminal));
   if (frameOutline->width() < 240) frameOutline->resize(240, frameOutline->height());
   frameOutline->show();
   imgSplitV->show();
@@ -159,7 +197,9 @@ void DocumentWindow::MakeOutline() {
     treeOutlineText->show();
     return;
   }
-  OutlineLevel = 2;
+  // The depth the structure tree was left at, one deeper: both trees open
+  // alike.
+  OutlineLevel = structureState().ShownDepth + 1;
   applyOutlineLevel();
   treeOutlineText->show();
   QTreeWidgetItem *select = items.first();
@@ -176,12 +216,88 @@ void DocumentWindow::MakeOutline() {
   GotoOutlineNode();
 }
 
+void DocumentWindow::ApplyOutlineLook() {
+  const ScribeSettings &s = G().settings;
+  QFont font = treeOutlineText->font();
+  if (const QString name = s.text(kOutlineFontNameLine); !name.isEmpty()) font.setFamily(name);
+  if (const qint64 size = s.number(kOutlineFontSizeLine); size > 0) font.setPointSize(int(size));
+  const qint64 style = s.number(kOutlineFontStyleLine);
+  font.setBold(style == 1 || style == 3);
+  font.setItalic(style == 2 || style == 3);
+  treeOutlineText->setFont(font);
+  // 0 is no colour chosen: the tree keeps the system's.
+  if (const long colour = long(s.number(kOutlineColourLine)); colour > 0) {
+    if (const std::optional<QColor> c = resolveColourValue(colour)) {
+      for (QWidget *w : {static_cast<QWidget *>(treeOutlineText), static_cast<QWidget *>(txtSearchOutline)}) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Base, *c);
+        w->setPalette(p);
+      }
+    }
+  }
+}
+
+void DocumentWindow::ChooseOutlineFont() {
+  ScribeSettings &s = G().settings;
+  const qint64 style = s.number(kOutlineFontStyleLine);
+  std::array<int, 7> flags{style == 1 || style == 3, style == 2 || style == 3, 0, 0, 0, 0, 0};
+  const QFont font = treeOutlineText->font();
+  const QuickFontChoice choice =
+      frmQuickNameSize::ask(font.family(), QString::number(font.pointSize()), flags, window());
+  if (choice.accepted) {
+    if (!choice.fontName.isEmpty()) s.set(kOutlineFontNameLine, choice.fontName);
+    if (choice.size > 0) s.set(kOutlineFontSizeLine, choice.size);
+    const bool bold = choice.fromFontDialog ? choice.styleCode == 2 || choice.styleCode == 4 : flags[0] != 0;
+    const bool italic = choice.fromFontDialog ? choice.styleCode == 3 || choice.styleCode == 4 : flags[1] != 0;
+    s.set(kOutlineFontStyleLine, (bold ? 1 : 0) + (italic ? 2 : 0));
+    ApplyOutlineLook();
+  }
+  treeOutlineText->setFocus();
+}
+
+void DocumentWindow::ChooseOutlineColour() {
+  const QColor shown = treeOutlineText->palette().color(QPalette::Base);
+  const long chosen = PickColour(window(), true, long(shown.red() | (shown.green() << 8) | (shown.blue() << 16)));
+  if (chosen != -1) {
+    G().settings.set(kOutlineColourLine, qint64(chosen));
+    ApplyOutlineLook();
+  }
+  if (QTreeWidgetItem *item = treeOutlineText->currentItem()) treeOutlineText->scrollToItem(item);
+  treeOutlineText->setFocus();
+}
+
+bool DocumentWindow::OutlineKey(int key, int shift) {
+  if (key == vk::Enter && shift == 0) {
+    TXTextControl1->setFocus();
+    return true;
+  }
+  if (key == 'G' && shift == 3) {
+    MakeOutline();
+    return true;
+  }
+  if (key == 'G' && shift == 2) {
+    // The go-to choices of Ctrl+G are not built.
+    ShowOptionUnavailable();
+    return true;
+  }
+  if (key == vk::F3 && shift == 4) {
+    run(QStringLiteral("mnuView_ViewMode_Clack"));
+    return true;
+  }
+  if ((key == vk::F7 && shift == 4) || (key == vk::F12 && shift == 0)) {
+    run(QStringLiteral("mnuMerge_Outline_Clack"));
+    return true;
+  }
+  return false;
+}
+
 void DocumentWindow::applyOutlineLevel() {
   for (QTreeWidgetItem *item : allItems(treeOutlineText))
     item->setExpanded(item->data(0, kLevelRole).toInt() < OutlineLevel);
 }
 
 void DocumentWindow::HideOutline() {
+  G().settings.set(kOutlineSearchLine, txtSearchOutline->text());
   frameOutline->hide();
   imgSplitV->hide();
   IsOutline = 0;
@@ -241,7 +357,7 @@ void DocumentWindow::CopyOutlineToClipboard() {
     out += QString(tabs, u'\t') + item->text(0) + QStringLiteral("\r\n");
   }
   QApplication::clipboard()->setText(out);
-  msgBox(QStringLiteral("Outline copied to the clipboard."), mb::OkOnly | mb::Information);
+  ShowClipboardContents();
 }
 
 void DocumentWindow::MarkBlockOfText() {
@@ -411,7 +527,91 @@ void DocumentWindow::CollectCommentFileMarkers() {
   t->setFocus();
 }
 
+bool ConvertHtmlMarkupOnePass(TextControl &t, QWidget *parent) {
+  if (t.selLength() <= 0) {
+    WarnNoTextSelected();
+    t.setFocus();
+    return false;
+  }
+  if (msgBox(QStringLiteral("Convert HTML codes to formatting attributes?"), mb::YesNo | mb::Question, QString(),
+             parent) != mb::Yes) {
+    t.setSelStart(0);
+    t.setSelLength(0);
+    t.setFocus();
+    return false;
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool changed = ConvertMarkupOnePass(t, scribeMarkupOptions());
+  QApplication::restoreOverrideCursor();
+  t.setFocus();
+  return changed;
+}
+
+void DocumentWindow::InsertCommentFileMarker() {
+  TextControl *t = TXTextControl1;
+  const ScribeSettings &set = G().settings;
+  const QString begin = set.text(kCommentBeginLine), end = set.text(kCommentEndLine);
+  if (begin.isEmpty() || end.isEmpty()) {
+    msgBox(QStringLiteral("No begin and end characters are set for comment markers."), mb::OkOnly | mb::Exclamation);
+    t->setFocus();
+    return;
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const TrackChangesPause untracked(*t);
+  const int caret = t->selStart();
+  // The markers before the caret come first; the new one takes the next
+  // number.
+  const int number = 1 + int(t->text().left(caret).count(begin));
+  t->setSelLength(0);
+  const long fore = t->foreColor(), back = t->textBkColor();
+  const QString marker = begin + QString::number(number) + end;
+  t->setSelText(marker);
+  t->setSelStart(caret);
+  t->setSelLength(int(marker.size()));
+  // A background never chosen (0) would hide the black marker.
+  if (const long markerBack = long(set.number(kCommentBackColourLine)); markerBack > 0) t->setTextBkColor(markerBack);
+  t->setForeColor(long(set.number(kCommentForeColourLine)));
+  t->setFontUnderline(0);
+  t->setFontItalic(0);
+  t->setFontBold(1);
+  t->setSelStart(caret + int(marker.size()));
+  t->setSelLength(0);
+  t->setFontBold(0);
+  t->setForeColor(fore < 0 ? 0 : fore);
+  t->setTextBkColor(back);
+  // The markers after it move one number on; only the digits change, so
+  // each keeps its look.  A begin character without its end ends it.
+  int next = number + 1;
+  for (int from = caret + int(marker.size());;) {
+    const QString text = t->text();
+    const qsizetype open = text.indexOf(begin, from);
+    if (open < 0) break;
+    const qsizetype close = text.indexOf(end, open + begin.size());
+    if (close < 0) break;
+    // Only a number stands between a marker's characters: an end found
+    // further on (past other text) is no end of this marker, and the
+    // text between must not be replaced.
+    const QStringView between = QStringView(text).mid(open + begin.size(), close - open - begin.size());
+    if (between.isEmpty() || !std::all_of(between.begin(), between.end(), [](QChar c) { return c.isDigit(); })) break;
+    const QString digits = QString::number(next++);
+    t->setSelStart(int(open + begin.size()));
+    t->setSelLength(int(close - open - begin.size()));
+    t->setSelText(digits);
+    from = int(open + begin.size() + digits.size() + end.size());
+  }
+  t->setSelStart(caret);
+  t->setSelLength(0);
+  markTextAltered();
+  QApplication::restoreOverrideCursor();
+  // The marker's entry would open in the comment file's window, which is
+  // not built.
+  ShowOptionUnavailable();
+  t->setFocus();
+}
+
 namespace {
+
+// The open texts as the locate window searches themnamespace {
 
 // The open texts as the locate window searches them: the document table's
 // windows, by slot.
@@ -507,20 +707,7 @@ void DocumentWindow::addStructureCommands() {
   c[QStringLiteral("mnuFormat_HTMLCodes_Clack")] = wrap;
   c[QStringLiteral("WrapInHtmlCode")] = wrap;
   c[QStringLiteral("ConvertHtmlMarkupInText")] = [this, t] {
-    if (t->selLength() <= 0) {
-      WarnNoTextSelected();
-      return;
-    }
-    if (msgBox(QStringLiteral("Convert HTML codes to formatting attributes?"), mb::YesNo | mb::Question) != mb::Yes) {
-      t->setSelStart(0);
-      t->setSelLength(0);
-      t->setFocus();
-      return;
-    }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool changed = ConvertMarkupOnePass(*t, scribeMarkupOptions());
-    QApplication::restoreOverrideCursor();
-    if (changed) markTextAltered();
+    if (ConvertHtmlMarkupOnePass(*t, window())) markTextAltered();
     t->setFocus();
   };
   c[QStringLiteral("CopySelectionAsHtml")] = [t] {
@@ -613,6 +800,22 @@ void DocumentWindow::addStructureCommands() {
   c[QStringLiteral("FindBeginChar")] = [t] {
     const QString begin = G().settings.text(kCommentBeginLine);
     if (!begin.isEmpty()) t->find(begin, t->selStart() + t->selLength());
+  };
+  // Shift+Alt+N: a new numbered comment-file marker at the caret, the
+  // markers after it numbered on.
+  c[QStringLiteral("InsertCommentFileMarker")] = [this] { InsertCommentFileMarker(); };
+  // View "Manage c&omments": which comment tool to run.
+  c[QStringLiteral("mnuView_CommentFile_Clack")] = [this, t] {
+    const int choice = frmCommentChoice::ask(window());
+    if (choice >= 0) {
+      t->setFocus();
+      if (choice == 0) run(QStringLiteral("InsertNewComment"));
+      else if (choice == 1) runAny(QStringLiteral("cmdBrowseComments"));
+      else if (choice == 3) runKeyCommand(QStringLiteral("mnuView_CollectComments_Clack"));
+      // The custom comment editor (the comment file's window) is not built.
+      else ShowOptionUnavailable();
+    }
+    FocusActiveText();
   };
   c[QStringLiteral("CalculateSelection")] = [this] { CalculateSelection(); };
   c[QStringLiteral("MenuTools_CalcOptions_Clack")] = [this] { CalculateSelection(); };

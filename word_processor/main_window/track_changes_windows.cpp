@@ -7,12 +7,38 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/window_placement.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/track_changes.h"
 
 namespace vh::scribe {
 
 namespace {
+// Lines of the two windows' places: top, left, width, height of the
+// tracked-changes window; left, top, width, height of the change window.
+constexpr int kTrackTop = 950, kTrackLeft = 951, kTrackWidth = 952, kTrackHeight = 953;
+constexpr int kAskLeft = 956, kAskTop = 957, kAskWidth = 958, kAskHeight = 959;
+
+// A window never placed (no size kept) opens at its designed size.
+void restorePlace(QWidget *w, int left, int top, int width, int height) {
+  const ScribeSettings &s = G().settings;
+  const TwipsRect saved{int(s.number(left)), int(s.number(top)), int(s.number(width)), int(s.number(height))};
+  if (saved.width > 0 && saved.height > 0) restoreWindowPlacement(w, saved, G().frame ? G().frame->frameWidget() : nullptr);
+}
+
+// The lines are 16-bit: a place past 32,767 twips cannot be kept, so the
+// window keeps the one it had.
+void keepPlace(const QWidget *w, int left, int top, int width, int height) {
+  const TwipsRect r = placementOf(w);
+  for (const int v : {r.left, r.top, r.width, r.height})
+    if (v < -32768 || v > 32767) return;
+  ScribeSettings &s = G().settings;
+  s.set(left, r.left);
+  s.set(top, r.top);
+  s.set(width, r.width);
+  s.set(height, r.height);
+}
+
 QPushButton *namedButton(QWidget *parent, const char *name, const QString &caption) {
   auto *b = new QPushButton(caption, parent);
   b->setObjectName(QLatin1String(name));
@@ -58,7 +84,9 @@ void frmTrackChanges::showState() {
 void frmTrackChanges::showModal(QWidget *parent) {
   SetDialogStatus(0);
   frmTrackChanges window(parent);
+  restorePlace(&window, kTrackLeft, kTrackTop, kTrackWidth, kTrackHeight);
   runModal(window);
+  keepPlace(&window, kTrackLeft, kTrackTop, kTrackWidth, kTrackHeight);
 }
 
 frmAskInsertDelete::frmAskInsertDelete(const QString &kind, const QString &text, const QString &author,
@@ -102,7 +130,9 @@ void frmAskInsertDelete::showModal(const QString &kind, const QString &text, con
                                    const QDateTime &time, QWidget *parent) {
   SetDialogStatus(-1);
   frmAskInsertDelete window(kind, text, author, time, parent);
+  restorePlace(&window, kAskLeft, kAskTop, kAskWidth, kAskHeight);
   runModal(window);
+  keepPlace(&window, kAskLeft, kAskTop, kAskWidth, kAskHeight);
 }
 
 }  // namespace vh::scribe

@@ -38,6 +38,8 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("heading fonts"), command("mnuMerge_HeadingFont")},
       {QStringLiteral("locate window"), command("mnuEdit_Locate")},
       {QStringLiteral("calculation options"), command("MenuTools_CalcOptions")},
+      {QStringLiteral("comment choice"), command("mnuView_CommentFile")},
+      {QStringLiteral("structure chooser"), [this, command] { G().settings.set(1066, 1); command("mnuMerge_GenStruct")(); }},
       {QStringLiteral("go to page"), [this, command] {
          G().settings.set(1008, 1);
          command("mnuView_PagesInText")();

@@ -132,8 +132,10 @@ frmSpellCheck::frmSpellCheck(TextControl &control, const QString &text, int offs
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
   connect(lstSuggestions, &QListWidget::currentTextChanged, txtReplacement, &QLineEdit::setText);
   connect(lstSuggestions, &QListWidget::itemDoubleClicked, this, &frmSpellCheck::Replace);
+  // Whole words: QString::count would count a match at every letter of one.
   static const QRegularExpression word(QStringLiteral("[\\w']+"));
-  words_ = int(text_.count(word));
+  words_ = 0;
+  for (auto it = word.globalMatch(text_); it.hasNext(); it.next()) ++words_;
   resize(480, 340);
   ApplyWindowStyle(this);
   position_ = 0;
@@ -201,6 +203,42 @@ void frmSpellCheck::AddToList() {
   FindNext();
 }
 
+SpellCheckStatistics &lastSpellCheck() {
+  static SpellCheckStatistics statistics;
+  return statistics;
+}
+
+frmSpellCheckStats::frmSpellCheckStats(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmSpellCheckStats"));
+  setWindowTitle(QStringLiteral("Spell check statistics"));
+  const SpellCheckStatistics &st = lastSpellCheck();
+  auto label = [this](QLabel *&slot, const char *name, const QString &text) {
+    slot = new QLabel(text, this);
+    slot->setObjectName(QLatin1String(name));
+  };
+  label(lblCaption, "lblCaption", st.caption);
+  label(lblCharacters, "lblCharacters", QStringLiteral("Characters checked: ") + QString::number(st.characters));
+  label(lblWords, "lblWords", QStringLiteral("Words checked: ") + QString::number(st.words));
+  label(lblMisspellings, "lblMisspellings", QStringLiteral("Misspellings: ") + QString::number(st.misspellings));
+  label(lblReplacements, "lblReplacements", QStringLiteral("Replacements: ") + QString::number(st.replacements));
+  cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+  cmdOK->setObjectName(QStringLiteral("cmdOK"));
+  cmdOK->setDefault(true);
+  auto *layout = new QVBoxLayout(this);
+  for (QLabel *l : {lblCaption, lblCharacters, lblWords, lblMisspellings, lblReplacements}) layout->addWidget(l);
+  auto *buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(cmdOK);
+  layout->addLayout(buttons);
+  connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+  ApplyWindowStyle(this);
+}
+
+void frmSpellCheckStats::showModal(QWidget *parent) {
+  frmSpellCheckStats window(parent);
+  runModal(window);
+}
+
 void RunSpellCheck(QWidget *parent) {
   DocumentWindowBase *w = ActiveDocument();
   if (!w || !w->TXTextControl1) return;
@@ -234,11 +272,8 @@ void RunSpellCheck(QWidget *parent) {
   frmSpellCheck::showModal(window);
   if (window.replacements > 0) MarkActiveTextAltered();
   t.setSelLength(0);
-  msgBox(QStringLiteral("Spell check completed.\r\n\r\nCharacters checked: ") + QString::number(text.size()) +
-             QStringLiteral("\r\nWords checked: ") + QString::number(window.words()) +
-             QStringLiteral("\r\nMisspellings: ") + QString::number(window.misspellings) +
-             QStringLiteral("\r\nReplacements: ") + QString::number(window.replacements),
-         mb::OkOnly | mb::Information);
+  lastSpellCheck() = {w->caption(), int(text.size()), window.words(), window.misspellings, window.replacements};
+  frmSpellCheckStats::showModal(parent);
   FocusActiveText();
 }
 

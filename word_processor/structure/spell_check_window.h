@@ -74,6 +74,24 @@ class frmSpellCheck : public QDialog, public ModalDriver<frmSpellCheck> {
   int position_ = 0, length_ = 0, words_ = 0;
 };
 
+// The numbers of the last check, for the statistics window.
+struct SpellCheckStatistics {
+  QString caption;  // of the text's window
+  int characters = 0, words = 0, misspellings = 0, replacements = 0;
+};
+SpellCheckStatistics &lastSpellCheck();
+
+// frmSpellCheckStats: the numbers of the last check, shown modally.
+class frmSpellCheckStats : public QDialog, public ModalDriver<frmSpellCheckStats> {
+ public:
+  explicit frmSpellCheckStats(QWidget *parent = nullptr);
+  static void showModal(QWidget *parent = nullptr);
+
+  QLabel *lblCaption = nullptr, *lblCharacters = nullptr, *lblWords = nullptr, *lblMisspellings = nullptr,
+         *lblReplacements = nullptr;
+  QPushButton *cmdOK = nullptr;
+};
+
 // "&Spell checker": the parameters, then the check of the chosen range
 // of the active text, then what it found; the text is marked altered when
 // a word was replaced.

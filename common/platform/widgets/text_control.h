@@ -489,4 +489,24 @@ class TextControl : public QWidget {
   std::unique_ptr<State> d;
 };
 
+// Holds the recording of tracked changes off while the program changes a
+// text in place (case, markup codes turned into formatting, headings): a
+// replacement recorded as a kept deletion beside its insertion would leave
+// both in the text, where such a command expects only the new one.
+class TrackChangesPause {
+ public:
+  explicit TrackChangesPause(TextControl &text) : text_(text), was_(text.isTrackChangesEnabled()) {
+    if (was_) text_.setTrackChangesEnabled(false);
+  }
+  ~TrackChangesPause() {
+    if (was_) text_.setTrackChangesEnabled(true);
+  }
+  TrackChangesPause(const TrackChangesPause &) = delete;
+  TrackChangesPause &operator=(const TrackChangesPause &) = delete;
+
+ private:
+  TextControl &text_;
+  bool was_;
+};
+
 }  // namespace vh

@@ -1,0 +1,93 @@
+// Ctrl+F7 with the structure chooser switched on (settings line 1066): the
+// chosen row runs its operation; switched off, the structure tree comes at
+// once.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QTableWidget>
+#include <QTest>
+
+#include "common/platform/widgets/text_control.h"
+#include "common/testing/prompt_recorder.h"
+#include "word_processor/main_window/structure_chooser.h"
+#include "word_processor/main_window/test_scribe.h"
+#include "word_processor/structure/structure_window.h"
+
+namespace vh::scribe {
+namespace {
+
+class ScribeStructureChooserTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmStructureOpSelect::setRunner({});
+    frmDocStruct::setRunner({});
+    ScribeTest::TearDown();
+  }
+  // Structure > "&Generate structure tree" (Ctrl+F7).
+  void ctrlF7(TextControl *) { ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct"))); }
+  static vh::test::PromptRecorder &prompts() { return vh::test::PromptRecorder::current(); }
+};
+
+TEST_F(ScribeStructureChooserTest, TheChosenStructureOperationRunsAndTheSwitchIsKept) {
+  start(writeFile(QStringLiteral("a.txt"), "\xA7" "1One\r\ntext\r\n\xA7" "2Two\r\n"));
+  ASSERT_TRUE(active());
+  TextControl *t = active()->TXTextControl1;
+  G().settings.set(line::TocMarker, QStringLiteral("\u00A7"));
+  int trees = 0;
+  frmDocStruct::setRunner([&](frmDocStruct &) { ++trees; });
+
+  // Off (0): the tree at once, no chooser.
+  int choosers = 0;
+  frmStructureOpSelect::setRunner([&](frmStructureOpSelect &) { ++choosers; });
+  ctrlF7(t);
+  EXPECT_EQ(trees, 1);
+  EXPECT_EQ(choosers, 0);
+
+  // On: row 2 makes the outline.
+  G().settings.set(1066, 1);
+  frmStructureOpSelect::setRunner([&](frmStructureOpSelect &w) {
+    ++choosers;
+    ASSERT_EQ(w.grdOperations->rowCount(), 15);
+    EXPECT_EQ(w.grdOperations->item(1, 1)->text(), QStringLiteral("Outline of text"));
+    EXPECT_TRUE(w.chkStructureOpSelect->isChecked());
+    w.grdOperations->setCurrentCell(1, 1);
+    QTest::keyClick(w.grdOperations, Qt::Key_Return);
+  });
+  ctrlF7(t);
+  EXPECT_EQ(choosers, 1);
+  EXPECT_FALSE(active()->frameOutline->isHidden());
+  EXPECT_EQ(DialogStatus(), 0);
+
+  // A row whose window is not built says so; "Close window" and Esc run nothing.
+  for (const int row : {3, 15}) {
+    frmStructureOpSelect::setRunner([row](frmStructureOpSelect &w) { w.Choose(row); });
+    prompts().clear();
+    ctrlF7(t);
+    if (row == 3) {
+      ASSERT_EQ(prompts().messages.size(), 1);
+      EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This option is not available in the Varnholt suite."));
+    } else {
+      EXPECT_TRUE(prompts().messages.isEmpty());
+    }
+  }
+  frmStructureOpSelect::setRunner([](frmStructureOpSelect &w) { QTest::keyClick(w.grdOperations, Qt::Key_Escape); });
+  prompts().clear();
+  ctrlF7(t);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(trees, 1);
+
+  // Row 1 is the tree; the check box switched off is kept at once.
+  frmStructureOpSelect::setRunner([](frmStructureOpSelect &w) {
+    w.chkStructureOpSelect->setChecked(false);
+    w.Choose(1);
+  });
+  ctrlF7(t);
+  EXPECT_EQ(trees, 2);
+  EXPECT_EQ(G().settings.number(1066), 0);
+  ctrlF7(t);
+  EXPECT_EQ(trees, 3);
+}
+
+}  // namespace
+}  // namespace vh::scribe
