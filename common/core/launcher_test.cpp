@@ -33,6 +33,10 @@ class LauncherTest : public test::ProgramFolderTest {
       started.append(s);
       return startSucceeds;
     });
+    // A copy of a suite program running on this machine (another test, a
+    // user's session) would take the start over through its single-copy
+    // server; only the tests that ask for one see a running copy.
+    setRunningCopyActivator([](const QString &) { return false; });
   }
   void TearDown() override {
     setProgramStarter({});
