@@ -181,6 +181,15 @@ class mdiDocForm : public DocumentWindow {
   // Inserts the plain text of a chosen file at the caret (Alt+Z).
   Q_INVOKABLE void MenuTools_InsertText_Clack();
   void InsertTextFile();
+  // Tab over a selection: left indent (no modifier), hanging indent
+  // (Shift) or no indents and no bullets (Ctrl+Alt), by the tab width.
+  void IndentSelectedBlock(int shift);
+  // The characters before and after the caret change places.
+  void SwapCharacters();
+  // Text macro 0 to 9 (Ctrl+Alt+digit) at the caret.
+  void InsertTextMacro(int vkCode);
+  // The custom font of the settings (lines 115 and 496) for the whole text.
+  void ApplyCustomFont();
   // Holds the caret's place, or goes back to the held one (Ctrl+Shift+F10).
   void QuickReposition();
   // The next (1) or previous (0) instance of the Ctrl+G string.
@@ -214,6 +223,11 @@ class mdiDocForm : public DocumentWindow {
   bool Form_QueryUnload();
   bool Form_Unload(bool droppedChanges);
   void keyDown(int &vkCode, int &shift);
+  // The window-level keys that come before the text's own commands, and
+  // the command table after them; each sets vkCode 0 for a key it takes.
+  void windowKeys(int &vkCode, int &shift);
+  void commandTable(int &vkCode, int &shift);
+  void keyPress(int &charCode);
   void autoCorrectBefore(const QString &typed);
   void textChanged();
   void scheduleCaretLine();

@@ -1,5 +1,6 @@
 #include "text_tool/frame/workbench_routines.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -266,6 +267,114 @@ void LowerSelection(Workbench &wb) {
   if (!box || box->selLength() == 0) return;
   box->setBaseLine(-int(wb.settings.number(line::SuperscriptOffset)));
   wb.MarkTextAltered();
+}
+
+namespace {
+
+void toggleAttribute(Workbench &wb, int (TextControl::*get)() const, void (TextControl::*set)(int)) {
+  TextControl *box = activeBox(wb);
+  if (!box) return;
+  // A mixed selection reads as neither on nor off, and goes off.
+  (box->*set)((box->*get)() == 0 ? 1 : 0);
+  if (box->selLength() > 0) wb.MarkTextAltered();
+}
+
+}  // namespace
+
+void ToggleBold(Workbench &wb) { toggleAttribute(wb, &TextControl::fontBold, &TextControl::setFontBold); }
+void ToggleItalic(Workbench &wb) { toggleAttribute(wb, &TextControl::fontItalic, &TextControl::setFontItalic); }
+void ToggleUnderline(Workbench &wb) { toggleAttribute(wb, &TextControl::fontUnderline, &TextControl::setFontUnderline); }
+void ToggleStrikeThrough(Workbench &wb) {
+  toggleAttribute(wb, &TextControl::fontStrikethru, &TextControl::setFontStrikethru);
+}
+
+void ResetCharacterFormat(Workbench &wb) {
+  TextControl *box = activeBox(wb);
+  if (!box) return;
+  box->setForeColor(long(wb.settings.number(line::HighlightColour)));
+  box->setFontItalic(0);
+  box->setFontUnderline(0);
+  box->setFontBold(0);
+  box->setFontStrikethru(0);
+  box->setBaseLine(0);
+  if (box->selLength() > 0) wb.MarkTextAltered();
+}
+
+void MakeSmallCapitals(Workbench &wb) {
+  TextControl *box = activeBox(wb);
+  if (!box || box->selLength() == 0) return;
+  const double size = box->fontSize();
+  const int start = box->selStart(), length = box->selLength();
+  const QString text = box->selText();
+  for (int i = 0; i < length && i < text.size(); ++i) {
+    const QChar c = text.at(i);
+    if (c == u'\r' || c == u'\n') continue;
+    box->setSelStart(start + i);
+    box->setSelLength(1);
+    const bool capital = c >= u'A' && c <= u'Z';
+    if (!capital) box->setSelText(QString(c).toUpper().left(1));
+    box->setSelStart(start + i);
+    box->setSelLength(1);
+    // Mixed sizes read as 0 and keep their sizes.
+    if (size > 0) box->setFontSize(capital ? size : std::max(1.0, size - 3));
+    box->setFontBold(0);
+  }
+  box->setSelStart(start);
+  box->setSelLength(length);
+  wb.MarkTextAltered();
+}
+
+void ResetLineSpacing(Workbench &wb) {
+  TextControl *box = activeBox(wb);
+  if (!box) return;
+  box->setLineSpacing(100);
+  box->setIndentT(0);
+  box->setIndentB(0);
+  wb.MarkTextAltered();
+}
+
+void ToggleBullets(Workbench &wb) {
+  TextControl *box = activeBox(wb);
+  if (!box) return;
+  if (box->listStyle() != TextControl::ListNone) {
+    box->setListStyle(TextControl::ListNone);
+  } else {
+    box->setListStyle(TextControl::ListBullet);
+    box->setIndentL(0);
+    box->setIndentFL(-int(wb.settings.number(line::TabWidth)));
+  }
+  wb.MarkTextAltered();
+}
+
+void SetStandardTabs(Workbench &wb) {
+  TextControl *box = activeBox(wb);
+  if (!box) return;
+  const int width = int(wb.settings.number(line::TabWidth));
+  if (width <= 0) return;
+  QList<int> stops;
+  for (int i = 0; i < 14; ++i) stops << (i + 1) * width;
+  box->setTabPos(stops);
+}
+
+QPair<int, int> currentSection(const QString &text, int caret, const QString &marker) {
+  int start = 0;
+  if (!marker.isEmpty() && caret > 0) {
+    const qsizetype before = text.lastIndexOf(marker, std::min<qsizetype>(caret - 1, text.size() - 1));
+    if (before >= 0) start = int(before);
+  }
+  qsizetype end = marker.isEmpty() ? -1 : text.indexOf(marker, start + 1);
+  if (end < 0) end = text.size();
+  return {start, int(end) - start};
+}
+
+void SelectCurrentSection(Workbench &wb) {
+  TextControl *box = activeBox(wb);
+  if (!box) return;
+  const QString marker =
+      wb.settings.text(wb.settings.number(line::UseTocMarkerTwo) == 1 ? line::TocMarkerTwo : line::TocMarker).left(1);
+  const auto [start, length] = currentSection(box->text(), box->selStart(), marker);
+  box->setSelStart(start);
+  box->setSelLength(length);
 }
 
 void SelectAllText(Workbench &wb) {

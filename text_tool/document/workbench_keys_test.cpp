@@ -1,0 +1,203 @@
+// The keys of a text in VH_Workbench, pressed in the text as the user
+// does: indents by Tab, Return strings, formatting toggles, the current
+// section, case and small capitals, swapped characters, text macros,
+// typed quotes, and the keys whose windows the program lacks.
+
+#include <QDockWidget>
+#include <QTextEdit>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+#include "common/platform/system/ansi.h"
+#include "text_tool/document/test_workbench.h"
+#include "text_tool/frame/workbench_routines.h"
+
+namespace vh::workbench::test {
+namespace {
+
+class WorkbenchKeysTest : public WorkbenchTest {
+ protected:
+  TextControl *box() const { return active()->rtfRichTextBox1; }
+  QTextEdit *editor() const { return box()->editor(); }
+  void openText(const char *text) {
+    start();
+    openEach({writeFile("a.txt", text)});
+    ASSERT_NE(active(), nullptr);
+    prompts().clear();
+  }
+  void select(int from, int length) {
+    box()->setSelStart(from);
+    box()->setSelLength(length);
+  }
+  void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(editor(), key, mods);
+    QApplication::processEvents();
+  }
+  bool altered() const { return frame->GLOBAL.DocSlots[active()->Tag].Altered != 0; }
+};
+
+TEST_F(WorkbenchKeysTest, TabIndentsASelectionAndTypesATabWithoutOne) {
+  frame->GLOBAL.settings.set(line::TabWidth, 720);
+  openText("one\r\ntwo\r\nthree");
+  select(0, 7);
+  press(Qt::Key_Tab);
+  EXPECT_EQ(box()->text(), QStringLiteral("one\r\ntwo\r\nthree")) << "the selection stays";
+  EXPECT_EQ(box()->indentL(), 720);
+  EXPECT_TRUE(altered());
+  select(0, 7);
+  press(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(box()->indentL(), 720);
+  EXPECT_EQ(box()->indentFL(), -720) << "hanging";
+  // Ctrl+Alt+Tab takes the indents away again (the window area keeps
+  // Ctrl+Tab for itself, so the command is reached directly).
+  select(0, 7);
+  active()->IndentSelectedBlock(shift::Ctrl | shift::Alt);
+  EXPECT_EQ(box()->indentL(), 0);
+  EXPECT_EQ(box()->indentFL(), 0);
+  // One character selected, or none: a tab goes in.
+  box()->setSelStart(3);
+  press(Qt::Key_Tab);
+  EXPECT_EQ(box()->text().left(5), QStringLiteral("one\t\r"));
+}
+
+TEST_F(WorkbenchKeysTest, EnterKeepsASelectionAndCtrlEnterTypesTheReturnString) {
+  frame->GLOBAL.settings.set(line::ReturnString1, QStringLiteral("Yours,"));
+  frame->GLOBAL.settings.set(line::ReturnString1 + 2, QStringLiteral("-- "));
+  openText("hello world");
+  select(0, 5);
+  press(Qt::Key_Return);
+  EXPECT_EQ(box()->text(), QStringLiteral("hello world"));
+  EXPECT_EQ(box()->selLength(), 5);
+  box()->setSelStart(11);
+  press(Qt::Key_Return, Qt::ControlModifier);
+  press(Qt::Key_Return, Qt::AltModifier);
+  EXPECT_EQ(box()->text(), QStringLiteral("hello worldYours,\r\n-- \r\n"));
+  EXPECT_TRUE(altered());
+}
+
+TEST_F(WorkbenchKeysTest, FormattingTogglesAndPlainFormat) {
+  openText("bold text");
+  select(0, 4);
+  press(Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(box()->fontBold(), 1);
+  EXPECT_TRUE(altered());
+  press(Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+  press(Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(box()->fontItalic(), 1);
+  EXPECT_EQ(box()->fontUnderline(), 1);
+  // A mixed selection goes off.
+  select(0, 9);
+  press(Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(box()->fontBold(), 0);
+  press(Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(box()->fontStrikethru(), 1);
+  select(0, 4);
+  press(Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(box()->fontItalic(), 0);
+  EXPECT_EQ(box()->fontUnderline(), 0);
+  EXPECT_EQ(box()->fontStrikethru(), 0);
+  EXPECT_EQ(box()->text(), QStringLiteral("bold text"));
+}
+
+TEST_F(WorkbenchKeysTest, AltYSelectsTheSectionOfTheCaret) {
+  struct Case {
+    int caret, start, length;
+  };
+  const QString text = QStringLiteral("intro \u00A71a one \u00A71b two");
+  for (const Case &c : {Case{2, 0, 6}, Case{9, 6, 8}, Case{7, 6, 8}, Case{14, 6, 8}, Case{15, 14, 7}, Case{0, 0, 6}})
+    EXPECT_EQ(currentSection(text, c.caret, QStringLiteral("\u00A7")), qMakePair(c.start, c.length)) << c.caret;
+  openText("intro\r\n\u00A71 First\r\nbody\r\n\u00A71 Second\r\nend");
+  box()->setSelStart(12);
+  press(Qt::Key_Y, Qt::AltModifier);
+  EXPECT_EQ(box()->selText(), QStringLiteral("\u00A71 First\r\nbody\r\n"));
+}
+
+TEST_F(WorkbenchKeysTest, CaseSmallCapitalsAndSwappedCharacters) {
+  openText("Abc DEF teh");
+  select(4, 3);
+  press(Qt::Key_Left, Qt::AltModifier);
+  EXPECT_EQ(box()->text(), QStringLiteral("Abc def teh"));
+  select(0, 3);
+  box()->setFontSize(12);
+  press(Qt::Key_End, Qt::AltModifier);
+  EXPECT_EQ(box()->text(), QStringLiteral("ABC def teh"));
+  for (const auto &[at, size] : {std::pair{0, 12.0}, std::pair{1, 9.0}, std::pair{2, 9.0}}) {
+    select(at, 1);
+    EXPECT_EQ(box()->fontSize(), size) << at;
+    EXPECT_EQ(box()->fontBold(), 0);
+  }
+  box()->setSelStart(10);
+  press(Qt::Key_S, Qt::AltModifier);
+  EXPECT_EQ(box()->text(), QStringLiteral("ABC def the"));
+  EXPECT_EQ(box()->selStart(), 10);
+}
+
+TEST_F(WorkbenchKeysTest, CtrlAltDigitTypesTheTextMacro) {
+  frame->GLOBAL.TextMacros[0] = QStringLiteral("zero");
+  frame->GLOBAL.TextMacros[3] = QStringLiteral("three");
+  openText("x");
+  box()->setSelStart(1);
+  press(Qt::Key_3, Qt::ControlModifier | Qt::AltModifier);
+  press(Qt::Key_0, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(box()->text(), QStringLiteral("xthreezero"));
+}
+
+TEST_F(WorkbenchKeysTest, QuotesTypedAreTypographicWhenTheSettingSaysSo) {
+  frame->GLOBAL.settings.set(line::SmartQuotesWhenTyping, 1);
+  openText("");
+  type(QStringLiteral("\"a\" it's"));
+  EXPECT_EQ(box()->text(), QStringLiteral("\u201Ca\u201D it\u2019s"));
+  frame->GLOBAL.settings.set(line::SmartQuotesWhenTyping, 0);
+  type(QStringLiteral(" \""));
+  EXPECT_TRUE(box()->text().endsWith(QStringLiteral(" \"")));
+}
+
+TEST_F(WorkbenchKeysTest, TrackedDeleteStrikesTheNextCharacterAndBackspaceRemovesNothing) {
+  openText("abc\r\nd");
+  frame->GLOBAL.TrackChanges = 1;
+  box()->setSelStart(1);
+  press(Qt::Key_Backspace);
+  EXPECT_EQ(box()->text(), QStringLiteral("abc\r\nd"));
+  press(Qt::Key_Delete);
+  EXPECT_EQ(box()->text(), QStringLiteral("abc\r\nd"));
+  EXPECT_EQ(box()->selStart(), 2);
+  select(1, 1);
+  EXPECT_EQ(box()->fontStrikethru(), 1);
+  // A line break goes as it would untracked.
+  box()->setSelStart(3);
+  press(Qt::Key_Delete);
+  EXPECT_EQ(box()->text(), QStringLiteral("abcd"));
+  frame->GLOBAL.TrackChanges = 0;
+}
+
+TEST_F(WorkbenchKeysTest, KeysOfWindowsNotBuiltSaySoAndTheOthersReachTheirCommands) {
+  openText("some text");
+  const QString unavailable = QStringLiteral("This minor option in not available in the Varnholt suite.");
+  using Press = std::pair<Qt::Key, Qt::KeyboardModifiers>;
+  for (const auto &[key, mods] : {Press{Qt::Key_Q, Qt::ShiftModifier | Qt::AltModifier},
+                                  Press{Qt::Key_U, Qt::ControlModifier | Qt::AltModifier},
+                                  Press{Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier},
+                                  Press{Qt::Key_C, Qt::AltModifier},
+                                  Press{Qt::Key_F, Qt::ControlModifier | Qt::AltModifier},
+                                  Press{Qt::Key_1, Qt::ControlModifier}}) {
+    prompts().clear();
+    press(key, mods);
+    EXPECT_EQ(messageTexts(), QStringList{unavailable}) << key << " " << int(mods);
+  }
+  EXPECT_EQ(box()->text(), QStringLiteral("some text"));
+  // Ctrl+Alt+T switches the tool bar, Ctrl+Shift+S the side bar.
+  const bool toolbar = frame->picToolbar->isVisible();
+  press(Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_NE(frame->picToolbar->isVisible(), toolbar);
+  const bool dockstrip = frame->picDockstrip->isVisible();
+  press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_NE(frame->picDockstrip->isVisible(), dockstrip);
+  // Ctrl+Q closes the text.
+  frame->GLOBAL.DocSlots[active()->Tag].Altered = 0;
+  box()->setDataChanged(false);
+  press(Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(openTexts(), 0);
+}
+
+}  // namespace
+}  // namespace vh::workbench::test
