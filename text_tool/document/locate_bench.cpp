@@ -33,6 +33,7 @@
 #include "text_tool/document/workbench_bench_support.h"
 #include "text_tool/frame/main_window.h"
 #include "text_tool/frame/workbench_host.h"
+#include "text_tool/frame/workbench_settings.h"
 
 namespace {
 
@@ -100,6 +101,8 @@ int main(int argc, char **argv) {
 
   vh::setProgramFolderOverride(root);
   frmMDIParent frame;
+  // The settings file an installation lays beside the program.
+  if (!frame.GLOBAL.settings.lines().writeFile(WorkbenchSettings::defaultPath())) return 1;
   WorkbenchHost host(frame);
   vh::Host::install(&host);
   installDocumentWindows(frame.GLOBAL);
