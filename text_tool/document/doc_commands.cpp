@@ -847,7 +847,7 @@ void mdiDocForm::LocateNext(bool forwards) {
     else if (box->selStart() - what.size() >= 0) at = text.lastIndexOf(what, box->selStart() - what.size(), cs);
   }
   if (at < 0) {
-    msgBox(QStringLiteral("No (further) match found in 1 text."), mb::OkOnly | mb::Information);
+    ShowNoFurtherMatch(wb_, 1);
   } else {
     box->setSelStart(int(at));
     box->setSelLength(int(what.size()));

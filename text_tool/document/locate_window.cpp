@@ -1,5 +1,6 @@
 #include "text_tool/document/locate_window.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -7,6 +8,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,8 +20,10 @@
 #include <QVBoxLayout>
 
 #include "common/core/host.h"
+#include "common/core/window_placement.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
+#include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
 #include "text_tool/analysis/star_search.h"
@@ -84,6 +88,20 @@ QString locateRowText(const QString &text, int offset, int length, const QString
          QStringLiteral(" : ") + QString::number(offset) + QLatin1Char(')');
 }
 
+QString noFurtherMatchText(const QString &locateString, bool ignoreCase, int textsSearched) {
+  return QStringLiteral("No (further) match for this input string :\r\n\r\n\"") + locateString +
+         QStringLiteral("\"\r\n\r\nCase sensitive search?   ") + (ignoreCase ? QStringLiteral("No") : QStringLiteral("Yes")) +
+         QStringLiteral("\r\n\r\nTexts searched :   ") + QString::number(textsSearched);
+}
+
+void ShowNoFurtherMatch(Workbench &wb, int textsSearched) {
+  QApplication::beep();
+  msgBox(noFurtherMatchText(wb.settings.text(line::LocateString), wb.settings.number(line::SearchCompare) == 1,
+                            textsSearched),
+         mb::OkOnly | mb::Exclamation, QString());
+  wb.FocusActiveText();
+}
+
 frmLocate::frmLocate(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb) {
   setObjectName(QStringLiteral("frmLocate"));
   setWindowTitle(QStringLiteral("Locate string (Alt-N = Next when window is closed)"));
@@ -129,6 +147,20 @@ frmLocate::frmLocate(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb) 
   lists->addWidget(UserHistory, 1);
   layout->addLayout(lists, 1);
   LocString->installEventFilter(this);
+  lstFinds->installEventFilter(this);
+  frameFiles = objectNamed(new QFrame(this), "frameFiles");
+  frameFiles->setFrameShape(QFrame::Box);
+  frameFiles->setAutoFillBackground(true);
+  {
+    auto *box = new QVBoxLayout(frameFiles);
+    box->addWidget(new QLabel(QStringLiteral(" Files currently loaded "), frameFiles));
+    lstFilesLoaded = objectNamed(new QListWidget(frameFiles), "lstFilesLoaded");
+    box->addWidget(lstFilesLoaded, 1);
+    cmdCloseFileWindow = objectNamed(new QPushButton(QStringLiteral("Close this &window"), frameFiles), "cmdCloseFileWindow");
+    box->addWidget(cmdCloseFileWindow);
+    connect(cmdCloseFileWindow, &QPushButton::clicked, frameFiles, &QWidget::hide);
+  }
+  frameFiles->hide();
 
   Check1->setChecked(s.number(line::SearchCompare) == 0);
   Check2->setChecked(s.number(line::SearchAllTexts) == 1);
@@ -155,10 +187,13 @@ frmLocate::frmLocate(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb) 
   connect(lstFinds, &QListWidget::itemActivated, this, [this] { GotoText(); });
 
   QMenu *file = bar->addMenu(QStringLiteral("&File"));
+  file->addAction(QStringLiteral("&Files loaded"), QKeySequence(Qt::Key_F5), this, [this] { ShowFilesLoaded(); });
   file->addAction(QStringLiteral("&Font"), QKeySequence(Qt::Key_F2), this, [this] { ChooseFont(); });
   file->addAction(QStringLiteral("E&xit"), QKeySequence(QStringLiteral("Ctrl+Q")), this, &QWidget::close);
   QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
   edit->addAction(QStringLiteral("&Goto text"), QKeySequence(QStringLiteral("Ctrl+G")), this, [this] { GotoText(); });
+  edit->addAction(QStringLiteral("Te&xt statistics"), QKeySequence(QStringLiteral("Shift+F3")), this,
+                  [] { ShowOptionUnavailable(); });
   edit->addAction(QStringLiteral("Copy selected &rows"), QKeySequence(QStringLiteral("F9")), this,
                   [this] { CopySelectedRows(); });
   edit->addAction(QStringLiteral("Clear &list of finds"), QKeySequence(QStringLiteral("Shift+F9")), this, [this] {
@@ -166,7 +201,17 @@ frmLocate::frmLocate(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb) 
     wb_.LocateFinds.clear();
     showFinds();
   });
+  edit->addAction(QStringLiteral("&Select &all"), QKeySequence(QStringLiteral("Ctrl+A")), this, [this] { SelectAllFinds(); });
+  edit->addAction(QStringLiteral("&Top of text"), QKeySequence(QStringLiteral("Ctrl+T")), this, [this] { TopOfText(); });
   QMenu *more = bar->addMenu(QStringLiteral("&More"));
+  more->addAction(QStringLiteral("Resize to &right"), QKeySequence(QStringLiteral("Ctrl+R")), this,
+                  [this] { ArrangeBesideMain(1); });
+  more->addAction(QStringLiteral("Resize to &left"), QKeySequence(QStringLiteral("Ctrl+L")), this,
+                  [this] { ArrangeBesideMain(0); });
+  more->addAction(QStringLiteral("Max &height right"), QKeySequence(QStringLiteral("Ctrl+H")), this,
+                  [this] { ArrangeBesideMain(3); });
+  more->addAction(QStringLiteral("Max height l&eft"), QKeySequence(QStringLiteral("Ctrl+E")), this,
+                  [this] { ArrangeBesideMain(2); });
   more->addAction(QStringLiteral("&Copy history item"), QKeySequence(Qt::Key_F4), this, [this] { CopyHistoryItem(); });
   more->addAction(QStringLiteral("Clear &history"), QKeySequence(Qt::SHIFT | Qt::Key_F4), this, [this] { ClearHistory(); });
   auto *locate = bar->addAction(QStringLiteral("&Locate"));
@@ -190,6 +235,78 @@ frmLocate::frmLocate(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb) 
   SetWindowsColours(wb_, this);
   applyFont();
   resize(640, 480);
+  // The place it had, kept inside the work area.
+  restoreWindowPlacement(this,
+                         TwipsRect{int(s.number(line::LocateLeft)), int(s.number(line::LocateTop)),
+                                   int(s.number(line::LocateWidth)), int(s.number(line::LocateHeight))},
+                         &wb_.main());
+}
+
+void frmLocate::ShowFilesLoaded() {
+  lstFilesLoaded->clear();
+  for (int slot = 1; slot <= wb_.slotCount(); ++slot) {
+    const DocumentWindow *w = wb_.windowOfSlot(slot);
+    if (!w || wb_.DocSlots[slot].Free != 0) continue;
+    lstFilesLoaded->addItem(fileNameOf(w->Caption()) +
+                            (wb_.DocSlots[slot].Altered != 0 ? QStringLiteral("    * * *") : QString()));
+  }
+  // Centred, a little above the middle.
+  const int w = std::min(width() - 40, 400), h = std::min(height() - 40, 300);
+  frameFiles->setGeometry((width() - w) / 2, std::max(0, (height() - h) / 2 - twipsToPixels(120)), w, h);
+  frameFiles->show();
+  frameFiles->raise();
+}
+
+void frmLocate::SelectAllFinds() {
+  lstFinds->setUpdatesEnabled(false);
+  lstFinds->selectAll();
+  lstFinds->setUpdatesEnabled(true);
+  if (lstFinds->count() > 0) lstFinds->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+}
+
+void frmLocate::TopOfText() {
+  if (DocumentWindow *w = wb_.activeDocument()) {
+    w->rtfRichTextBox1->setSelStart(0);
+    w->rtfRichTextBox1->setSelLength(0);
+  }
+}
+
+void frmLocate::ArrangeBesideMain(int where) {
+  QWidget *main = &wb_.main();
+  const std::optional<TwipsRect> area = workAreaOf(this, main);
+  if (!area) return;
+  constexpr int kWidth = 6480;
+  TwipsRect m = placementOf(main);
+  TwipsRect own{0, area->top, kWidth, area->height};
+  m.top = area->top;
+  m.height = area->height;
+  switch (where) {
+    case 0:
+      m.left = area->left + kWidth;
+      m.width = area->width - kWidth;
+      own.left = area->left;
+      break;
+    case 1:
+      m.left = area->left;
+      m.width = area->width - kWidth;
+      own.left = area->left + area->width - kWidth;
+      break;
+    case 2: own.left = m.left - kWidth; break;
+    default: own.left = m.left + m.width; break;
+  }
+  applyPlacement(main, m);
+  applyPlacement(this, own);
+}
+
+void frmLocate::RemoveSelectedFinds() {
+  QList<int> rows;
+  for (QListWidgetItem *item : lstFinds->selectedItems()) rows << lstFinds->row(item);
+  if (rows.isEmpty()) return;
+  std::sort(rows.begin(), rows.end(), std::greater<>());
+  for (int row : rows)
+    if (row >= 0 && row < wb_.LocateFinds.size()) wb_.LocateFinds.removeAt(row);
+  showFinds();
+  if (lstFinds->count() > 0) lstFinds->setCurrentRow(0);
 }
 
 frmLocate *frmLocate::showFor(Workbench &wb, QWidget *parent) {
@@ -257,6 +374,21 @@ bool frmLocate::eventFilter(QObject *watched, QEvent *event) {
                                    key->text() == QLatin1String("-"))) {
       CopyHistoryItem();
       return true;
+    }
+    if (watched == lstFinds) {
+      const Qt::KeyboardModifiers mods = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+      if (key->key() == Qt::Key_Delete && mods == Qt::NoModifier) {
+        RemoveSelectedFinds();
+        return true;
+      }
+      // Docked beside the main window: with Alt filling the room, with Shift
+      // keeping the width.
+      const bool alt = mods == (Qt::ControlModifier | Qt::AltModifier), shift = mods == (Qt::ControlModifier | Qt::ShiftModifier);
+      if ((alt || shift) && (key->key() == Qt::Key_L || key->key() == Qt::Key_R)) {
+        if (key->key() == Qt::Key_L) DockFormLeftOfMain(&wb_.main(), this, alt ? 1 : 0);
+        else DockFormRightOfMain(&wb_.main(), this, alt ? 1 : 0);
+        return true;
+      }
     }
     if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
       // Escape stops a run; without one it closes the window.
@@ -353,10 +485,7 @@ void frmLocate::RunLocate() {
     wb_.SearchHistory.append(pattern);
     showHistory();
   }
-  if (finds == 0 && !stopped)
-    msgBox(QStringLiteral("No (further) match found in ") + QString::number(visited) +
-               (visited == 1 ? QStringLiteral(" text.") : QStringLiteral(" texts.")),
-           mb::OkOnly | mb::Information);
+  if (finds == 0 && !stopped) ShowNoFurtherMatch(wb_, visited);
   if (collect) {
     startWindow->rtfRichTextBox1->setSelStart(keptStart);
     startWindow->rtfRichTextBox1->setSelLength(keptLength);
@@ -395,6 +524,11 @@ void frmLocate::CopySelectedRows() {
 
 void frmLocate::closeEvent(QCloseEvent *event) {
   wb_.settings.set(line::LocateString, LocString->text());
+  const TwipsRect place = placementOf(this);
+  wb_.settings.set(line::LocateTop, place.top);
+  wb_.settings.set(line::LocateLeft, place.left);
+  wb_.settings.set(line::LocateWidth, place.width);
+  wb_.settings.set(line::LocateHeight, place.height);
   QDialog::closeEvent(event);
 }
 

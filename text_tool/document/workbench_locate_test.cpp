@@ -2,7 +2,10 @@
 // after the caret, or every find of every text collected with its context;
 // Alt+N goes to the next instance without the window.
 
+#include <QAction>
 #include <QCheckBox>
+#include <QFrame>
+#include <QMenuBar>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -10,6 +13,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "common/core/window_placement.h"
 #include "text_tool/document/locate_window.h"
 #include "text_tool/document/test_workbench.h"
 
@@ -137,6 +141,96 @@ TEST_F(WorkbenchLocateTest, TheKeptFontDressesTheBoxesAndLists) {
   EXPECT_EQ(w->LocString->font().pointSize(), 17);
   EXPECT_EQ(w->lstFinds->font().pointSize(), 17);
   EXPECT_EQ(w->UserHistory->font().pointSize(), 17);
+}
+
+TEST_F(WorkbenchLocateTest, TheFilesListTheRowsTheTopOfTextAndTheNoFindWarning) {
+  start();
+  openEach({writeFile("b.txt", "sing a song\r\nsing"), writeFile("a.txt", "one sing")});
+  ASSERT_NE(active(), nullptr);
+  type(QStringLiteral("x"));
+  ASSERT_TRUE(trigger("MenuEdit_Locate"));
+  frmLocate *w = window();
+  ASSERT_NE(w, nullptr);
+  // F5: the texts loaded, an altered one marked.
+  QTest::keyClick(w->LocString, Qt::Key_F5);
+  ASSERT_TRUE(w->frameFiles->isVisible());
+  QStringList files;
+  for (int i = 0; i < w->lstFilesLoaded->count(); ++i) files << w->lstFilesLoaded->item(i)->text();
+  EXPECT_EQ(files, (QStringList{"b.txt", "a.txt    * * *"}));
+  w->cmdCloseFileWindow->click();
+  EXPECT_FALSE(w->frameFiles->isVisible());
+
+  // Every find of both texts; Delete takes the selected rows and their
+  // finds out, and the rows left still reach their own finds.
+  w->Check2->setChecked(true);
+  w->Check3->setChecked(true);
+  box()->setSelStart(0);
+  w->LocString->setText(QStringLiteral("sing"));
+  w->cmdLocate->click();
+  ASSERT_EQ(w->lstFinds->count(), 3);
+  w->lstFinds->setCurrentRow(1);
+  QTest::keyClick(w->lstFinds, Qt::Key_Delete);
+  ASSERT_EQ(w->lstFinds->count(), 2);
+  w->lstFinds->setCurrentRow(1);
+  w->GotoText();
+  EXPECT_TRUE(active()->Caption().endsWith(QStringLiteral("b.txt")));
+  EXPECT_EQ(box()->selStart(), 13);
+  // "&Select &all" (Ctrl+A) selects every row; "&Top of text" (Ctrl+T)
+  // puts the caret at the text's top.
+  const auto item = [w](const QString &caption, const QString &keys) {
+    for (QAction *a : w->findChildren<QAction *>())
+      if (a->text() == caption) {
+        EXPECT_EQ(a->shortcut(), QKeySequence(keys)) << caption.toStdString();
+        return a;
+      }
+    ADD_FAILURE() << caption.toStdString();
+    return new QAction(w);
+  };
+  item(QStringLiteral("&Select &all"), QStringLiteral("Ctrl+A"))->trigger();
+  EXPECT_EQ(w->lstFinds->selectedItems().size(), 2);
+  item(QStringLiteral("&Top of text"), QStringLiteral("Ctrl+T"))->trigger();
+  EXPECT_EQ(box()->selStart(), 0);
+  EXPECT_EQ(box()->selLength(), 0);
+
+  // Nothing found: the string, the case and the texts searched.
+  prompts().clear();
+  w->Check1->setChecked(true);
+  w->LocString->setText(QStringLiteral("SING"));
+  w->cmdLocate->click();
+  EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("No (further) match for this input string :\r\n\r\n\"SING\"\r\n\r\n"
+                                                       "Case sensitive search?   Yes\r\n\r\nTexts searched :   2")});
+}
+
+TEST_F(WorkbenchLocateTest, TheWindowStandsBesideTheMainWindowAndKeepsItsPlace) {
+  start();
+  openEach({writeFile("a.txt", "text")});
+  ASSERT_TRUE(trigger("MenuEdit_Locate"));
+  frmLocate *w = window();
+  ASSERT_NE(w, nullptr);
+  const std::optional<TwipsRect> area = workAreaOf(w, frame.get());
+  ASSERT_TRUE(area.has_value());
+  // "Resize to &right": the main window left, the locate window at the
+  // area's right edge, both as high as the area.
+  QAction *right = nullptr;
+  for (QAction *a : w->findChildren<QAction *>())
+    if (a->text() == QStringLiteral("Resize to &right")) right = a;
+  ASSERT_NE(right, nullptr);
+  EXPECT_EQ(right->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
+  right->trigger();
+  const TwipsRect own = placementOf(w), main = placementOf(frame.get());
+  EXPECT_NEAR(own.left + own.width, area->left + area->width, 30);
+  EXPECT_NEAR(main.left, area->left, 30);
+  EXPECT_NEAR(main.width, area->width - 6480, 30);
+  EXPECT_NEAR(own.height, area->height, 30);
+  // Its place lasts to the next showing.
+  w->close();
+  QApplication::processEvents();
+  EXPECT_NEAR(frame->GLOBAL.settings.number(line::LocateLeft), own.left, 30);
+  EXPECT_NEAR(frame->GLOBAL.settings.number(line::LocateWidth), own.width, 30);
+  ASSERT_TRUE(trigger("MenuEdit_Locate"));
+  w = window();
+  ASSERT_NE(w, nullptr);
+  EXPECT_NEAR(placementOf(w).width, own.width, 30);
 }
 
 }  // namespace

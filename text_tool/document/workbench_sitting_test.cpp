@@ -37,17 +37,6 @@ class WorkbenchSittingTest : public WorkbenchTest {
     QTest::keyClick(box()->editor(), key, mods);
     QApplication::processEvents();
   }
-  void restart() {
-    exitAnswer = true;
-    ASSERT_TRUE(trigger("MenuFile_Exit"));
-    settingsLaidHere = false;
-    frame.reset();
-    frame = std::make_unique<frmMDIParent>();
-    host = std::make_unique<WorkbenchHost>(*frame);
-    Host::install(host.get());
-    installDocumentWindows(frame->GLOBAL);
-    start();
-  }
 };
 
 TEST_F(WorkbenchSittingTest, ATextThroughTheMenusKeysAndWindowsAndTheSettingsAtTheNextStart) {

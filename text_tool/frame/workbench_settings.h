@@ -34,6 +34,7 @@ inline constexpr int ReturnString1 = 98, CtrlGKind = 103, JokerString = 104;
 inline constexpr int AutoCorrectWhileTyping = 109, AutoCorrectListFile = 110;
 inline constexpr int OutlineColour = 199, OutlineFontSize = 200, OutlineFontName = 201, OutlineFontStyle = 202,
                      OutlineSearchText = 203;
+inline constexpr int LocateTop = 232, LocateLeft = 233, LocateWidth = 234, LocateHeight = 235;
 inline constexpr int LocateFontName = 236, LocateFontSize = 237;
 inline constexpr int LocateContext = 185, LocateString = 190, SearchAllTexts = 229, LocateCollect = 230, LocateWholeWord = 231;
 inline constexpr int LocateDelimiters = 440;
