@@ -34,6 +34,7 @@
 #include "common/core/mini_texts.h"
 #include "common/core/quick_undelete.h"
 #include "common/core/text_helpers.h"
+#include "common/platform/system/ansi.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -652,6 +653,19 @@ void mdiDocForm::keyPress(int &charCode) {
   }
   if ((charCode == '"' || charCode == '\'') && wb_.settings.number(line::SmartQuotesWhenTyping) == 1)
     charCode = SmartQuoteAtCaret(*box, charCode);
+  if (wb_.TrackChanges && charCode >= 33 && charCode <= 254) {
+    // A tracked insertion shows underlined in the insertion colour; blanks
+    // are typed as they are.
+    const int at = box->selStart();
+    box->setSelText(QString(QChar(ansiToUnicode(static_cast<unsigned char>(charCode)))));
+    box->setSelStart(at);
+    box->setSelLength(1);
+    box->setFontUnderline(1);
+    box->setForeColor(long(wb_.settings.number(line::InsertionColour)));
+    box->setSelStart(at + 1);
+    charCode = 0;
+    wb_.MarkTextAltered(this);
+  }
 }
 
 void mdiDocForm::IndentSelectedBlock(int shift) {

@@ -199,5 +199,24 @@ TEST_F(WorkbenchKeysTest, KeysOfWindowsNotBuiltSaySoAndTheOthersReachTheirComman
   EXPECT_EQ(openTexts(), 0);
 }
 
+TEST_F(WorkbenchKeysTest, TrackedTypingIsUnderlinedInTheInsertionColour) {
+  frame->GLOBAL.settings.set(line::InsertionColour, 0x0000C0);
+  openText("ab");
+  frame->GLOBAL.TrackChanges = 1;
+  box()->setSelStart(1);
+  type(QStringLiteral("x y"));
+  frame->GLOBAL.TrackChanges = 0;
+  EXPECT_EQ(box()->text(), QStringLiteral("ax yb"));
+  // The blank between is typed as it comes, in the format at the caret.
+  for (const auto &[at, marked] : {std::pair{0, false}, std::pair{1, true}, std::pair{3, true}, std::pair{4, false}}) {
+    select(at, 1);
+    EXPECT_EQ(box()->fontUnderline() == 1, marked) << at;
+    if (marked) {
+      EXPECT_EQ(box()->foreColor(), 0x0000C0) << at;
+    }
+  }
+  EXPECT_TRUE(altered());
+}
+
 }  // namespace
 }  // namespace vh::workbench::test
