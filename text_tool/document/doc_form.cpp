@@ -33,6 +33,7 @@
 #include "common/core/launcher.h"
 #include "common/core/mini_texts.h"
 #include "common/core/quick_undelete.h"
+#include "common/format_dialogs/calculation_window.h"
 #include "common/core/text_helpers.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/keys.h"
@@ -609,7 +610,7 @@ void mdiDocForm::commandTable(int &vkCode, int &shift) {
       {'0', Alt},     {'1', Alt},     {'2', Alt},      {'3', Alt},         {'4', Alt},     {'5', Alt},
       {'6', Alt},     {'7', Alt},     {'8', Alt},      {'9', Alt},         {'K', Ctrl | Shift},
       {'M', Ctrl | Shift},            {vk::F5, Alt},   {vk::F8, Ctrl | Alt}, {vk::F10, Shift},
-      {'Y', Ctrl | Shift},            {'5', Ctrl | Shift}, {'F', Ctrl | Shift}, {'R', Ctrl | Shift},
+      {'Y', Ctrl | Shift},            {'F', Ctrl | Shift}, {'R', Ctrl | Shift},
       {'R', Ctrl},    {'0', Ctrl},    {'1', Ctrl},     {'2', Ctrl},        {'3', Ctrl},    {'7', Ctrl},
       {'2', Ctrl | Shift},            {'O', Ctrl | Shift}, {'9', Ctrl},    {'C', Alt},     {'C', Shift | Alt},
       {'C', Ctrl | Alt},              {'V', Ctrl | Alt}, {'N', Ctrl | Shift}, {'F', Ctrl | Alt},
@@ -622,6 +623,7 @@ void mdiDocForm::commandTable(int &vkCode, int &shift) {
       rtfRichTextBox1->setFontStrikethru(rtfRichTextBox1->fontStrikethru() == 0 ? 1 : 0);
     });
   if (key == vk::F9 && mods == Alt) return take([&] { MenuTools_Calendar_Clack(); });
+  if (key == '5' && mods == (Ctrl | Shift)) return take([&] { MenuTools_CalcOptions_Clack(); });
   if (key == 'V' && mods == (Ctrl | Shift)) return take([&] { mnuBlkBuff_Clack(); });
   if (key == 'Q' && mods == Ctrl) return take([&] { main.closeDocument(this); });
   if (key == 'O' && mods == (Ctrl | Alt)) return take([&] { ApplyCustomFont(); });
@@ -707,6 +709,11 @@ void mdiDocForm::InsertTextMacro(int vkCode) {
   box->setSelText(wb_.TextMacros.value(vkCode - '0'));
   wb_.MarkTextAltered(this);
   box->setFocus();
+}
+
+void mdiDocForm::MenuTools_CalcOptions_Clack() {
+  if (CalculateSelection(*rtfRichTextBox1, &wb_.main())) wb_.MarkTextAltered(this);
+  focusText();
 }
 
 void mdiDocForm::ApplyCustomFont() {

@@ -188,6 +188,9 @@ class mdiDocForm : public DocumentWindow {
   void SwapCharacters();
   // Text macro 0 to 9 (Ctrl+Alt+digit) at the caret.
   void InsertTextMacro(int vkCode);
+  // The numbers of the selection in the calculation window (Ctrl+Shift+5);
+  // a transferred result goes on a line of its own after the selection.
+  Q_INVOKABLE void MenuTools_CalcOptions_Clack();
   // The custom font of the settings (lines 115 and 496) for the whole text.
   void ApplyCustomFont();
   // Holds the caret's place, or goes back to the held one (Ctrl+Shift+F10).

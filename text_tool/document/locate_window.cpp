@@ -139,6 +139,9 @@ frmLocate::frmLocate(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb) 
   layout->addLayout(punct);
   lstFinds = objectNamed(new QListWidget(this), "lstFinds");
   lstFinds->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  // A run may collect hundreds of thousands of rows: one row height for all
+  // keeps the list from laying out every row's text.
+  lstFinds->setUniformItemSizes(true);
   auto *lists = new QHBoxLayout;
   lists->addWidget(lstFinds, 3);
   UserHistory = objectNamed(new QListWidget(this), "UserHistory");
@@ -321,7 +324,10 @@ frmLocate *frmLocate::showFor(Workbench &wb, QWidget *parent) {
 
 void frmLocate::showFinds() {
   lstFinds->clear();
-  for (const Workbench::LocateFind &f : wb_.LocateFinds) lstFinds->addItem(f.row);
+  QStringList rows;
+  rows.reserve(wb_.LocateFinds.size());
+  for (const Workbench::LocateFind &f : wb_.LocateFinds) rows << f.row;
+  lstFinds->addItems(rows);
   lblFinds->setText(formatNumber(double(lstFinds->count()), QStringLiteral("###,###,##0")));
 }
 

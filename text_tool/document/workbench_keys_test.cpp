@@ -8,6 +8,7 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include "common/format_dialogs/calculation_window.h"
 #include "common/platform/system/ansi.h"
 #include "text_tool/document/test_workbench.h"
 #include "text_tool/frame/workbench_routines.h"
@@ -17,6 +18,10 @@ namespace {
 
 class WorkbenchKeysTest : public WorkbenchTest {
  protected:
+  void TearDown() override {
+    frmCalcOptions::setRunner({});
+    WorkbenchTest::TearDown();
+  }
   TextControl *box() const { return active()->rtfRichTextBox1; }
   QTextEdit *editor() const { return box()->editor(); }
   void openText(const char *text) {
@@ -216,6 +221,27 @@ TEST_F(WorkbenchKeysTest, TrackedTypingIsUnderlinedInTheInsertionColour) {
     }
   }
   EXPECT_TRUE(altered());
+}
+
+TEST_F(WorkbenchKeysTest, CtrlShift5TotalsTheSelectedNumbersAfterTheSelection) {
+  openText("Apples 3\r\nPears 4\r\nEnd");
+  QStringList listed;
+  frmCalcOptions::setRunner([&](frmCalcOptions &calc) {
+    for (int i = 0; i < calc.lstInput->count(); ++i) listed << calc.lstInput->item(i)->text();
+    calc.cmdSum->click();
+    calc.cmdTransferResult->click();
+  });
+  select(0, 17);
+  press(Qt::Key_5, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(listed, (QStringList{QStringLiteral("3"), QStringLiteral("4")}));
+  EXPECT_TRUE(box()->text().startsWith(QStringLiteral("Apples 3\r\nPears 4\r\n7"))) << box()->text().toStdString();
+  EXPECT_TRUE(box()->text().endsWith(QStringLiteral("\r\nEnd")));
+  EXPECT_TRUE(altered());
+  // From the Tools menu, closed without a transfer: the text stays.
+  frmCalcOptions::setRunner([](frmCalcOptions &calc) { calc.cmdCancel->click(); });
+  const QString before = box()->text();
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_CalcOptions")));
+  EXPECT_EQ(box()->text(), before);
 }
 
 }  // namespace
