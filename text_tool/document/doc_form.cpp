@@ -165,7 +165,7 @@ mdiDocForm::mdiDocForm(Workbench &wb, QWidget *parent) : DocumentWindow(parent),
     connect(imgArrowRight, &QToolButton::clicked, this, [this] { StepOutlineWidth(1); });
     connect(imgClipOutline, &QToolButton::clicked, this, [this] { CopyOutlineToClipboard(); });
     connect(imgOutlineColour, &QToolButton::clicked, this, [this] { ChooseOutlineColour(); });
-    connect(imgOutlineFont, &QToolButton::clicked, this, [] { ShowOptionUnavailable(); });
+    connect(imgOutlineFont, &QToolButton::clicked, this, [this] { ChooseOutlineFont(); });
     connect(imgReMakeOutline, &QToolButton::clicked, this, [this] { mnuView_ReMakeOutline_Clack(); });
     connect(imgOutlineClose, &QToolButton::clicked, this, [this] { HideOutline(); });
     connect(lstOutlineText, &QListWidget::currentRowChanged, this, [this](int row) { lstOutlineText_Click(row); });
@@ -611,7 +611,7 @@ void mdiDocForm::commandTable(int &vkCode, int &shift) {
       {'6', Alt},     {'7', Alt},     {'8', Alt},      {'9', Alt},         {'K', Ctrl | Shift},
       {'M', Ctrl | Shift},            {vk::F5, Alt},   {vk::F8, Ctrl | Alt}, {vk::F10, Shift},
       {'Y', Ctrl | Shift},            {'F', Ctrl | Shift}, {'R', Ctrl | Shift},
-      {'R', Ctrl},    {'0', Ctrl},    {'1', Ctrl},     {'2', Ctrl},        {'3', Ctrl},    {'7', Ctrl},
+      {'R', Ctrl},    {'0', Ctrl},    {'2', Ctrl},        {'3', Ctrl},    {'7', Ctrl},
       {'2', Ctrl | Shift},            {'O', Ctrl | Shift}, {'9', Ctrl},    {'C', Alt},     {'C', Shift | Alt},
       {'C', Ctrl | Alt},              {'V', Ctrl | Alt}, {'N', Ctrl | Shift}, {'F', Ctrl | Alt},
       {'R', Ctrl | Alt},              {vk::F9, Ctrl | Alt}, {vk::Insert, Ctrl}, {'9', Shift | Alt},
@@ -628,6 +628,10 @@ void mdiDocForm::commandTable(int &vkCode, int &shift) {
   if (key == 'Q' && mods == Ctrl) return take([&] { main.closeDocument(this); });
   if (key == 'O' && mods == (Ctrl | Alt)) return take([&] { ApplyCustomFont(); });
   if (key == 'B' && mods == (Ctrl | Alt)) return take([&] { ToggleBullets(wb_); });
+  if (key == '1' && mods == Ctrl) return take([&] {
+      ChooseFontForSelection(wb_);
+      focusText();
+    });
   if (key == 'I' && mods == (Ctrl | Alt)) return take([&] { ResetLineSpacing(wb_); });
   if (key == 'X' && mods == (Ctrl | Alt)) return take([&] { main.MenuFile_Explore_Click(); });
   if (key == 'B' && mods == (Ctrl | Shift)) return take([&] { ToggleBold(wb_); });

@@ -136,6 +136,10 @@ class mdiDocForm : public DocumentWindow {
   void SearchOutline();
   void CopyOutlineToClipboard();
   void ChooseOutlineColour();
+  // The quick font window for the list: size, name, bold and italic
+  // (settings lines 200 to 202).
+  void ChooseOutlineFont();
+  void ApplyOutlineFont();
   // One step of 500 twips wider (1) or narrower (0), within 3000 to 8000.
   void StepOutlineWidth(int wider);
   Q_INVOKABLE void mnuView_ReMakeOutline_Clack();

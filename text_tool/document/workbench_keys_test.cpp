@@ -3,12 +3,15 @@
 // section, case and small capitals, swapped characters, text macros,
 // typed quotes, and the keys whose windows the program lacks.
 
+#include <QCheckBox>
 #include <QDockWidget>
+#include <QListWidget>
 #include <QTextEdit>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
 #include "common/format_dialogs/calculation_window.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/system/ansi.h"
 #include "text_tool/document/test_workbench.h"
 #include "text_tool/frame/workbench_routines.h"
@@ -20,6 +23,7 @@ class WorkbenchKeysTest : public WorkbenchTest {
  protected:
   void TearDown() override {
     frmCalcOptions::setRunner({});
+    frmQuickNameSize::setRunner({});
     WorkbenchTest::TearDown();
   }
   TextControl *box() const { return active()->rtfRichTextBox1; }
@@ -184,7 +188,7 @@ TEST_F(WorkbenchKeysTest, KeysOfWindowsNotBuiltSaySoAndTheOthersReachTheirComman
                                   Press{Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier},
                                   Press{Qt::Key_C, Qt::AltModifier},
                                   Press{Qt::Key_F, Qt::ControlModifier | Qt::AltModifier},
-                                  Press{Qt::Key_1, Qt::ControlModifier}}) {
+                                  Press{Qt::Key_2, Qt::ControlModifier}}) {
     prompts().clear();
     press(key, mods);
     EXPECT_EQ(messageTexts(), QStringList{unavailable}) << key << " " << int(mods);
@@ -242,6 +246,33 @@ TEST_F(WorkbenchKeysTest, CtrlShift5TotalsTheSelectedNumbersAfterTheSelection) {
   const QString before = box()->text();
   ASSERT_TRUE(trigger(QStringLiteral("MenuTools_CalcOptions")));
   EXPECT_EQ(box()->text(), before);
+}
+
+TEST_F(WorkbenchKeysTest, CtrlOneGivesTheSelectionTheQuickFontWindowsChoice) {
+  openText("small words here");
+  select(6, 5);
+  frmQuickNameSize::setRunner([](frmQuickNameSize &q) {
+    q.lstSize->setCurrentItem(q.lstSize->findItems(QStringLiteral("18"), Qt::MatchExactly).value(0));
+    q.chkStyle[0]->setChecked(true);
+    q.lstAttr->setCurrentRow(2);  // Uppercase
+    q.cmdApply->click();
+  });
+  press(Qt::Key_1, Qt::ControlModifier);
+  EXPECT_EQ(box()->text(), QStringLiteral("small WORDS here"));
+  EXPECT_EQ(box()->selText(), QStringLiteral("WORDS"));
+  EXPECT_EQ(box()->fontBold(), 1);
+  EXPECT_TRUE(altered());
+  select(0, 5);
+  EXPECT_EQ(box()->fontBold(), 0);
+  // "Normal" gives plain type.
+  select(6, 5);
+  frmQuickNameSize::setRunner([](frmQuickNameSize &q) {
+    q.lstAttr->setCurrentRow(1);
+    q.cmdApply->click();
+  });
+  press(Qt::Key_1, Qt::ControlModifier);
+  EXPECT_EQ(box()->fontBold(), 0);
+  EXPECT_EQ(box()->text(), QStringLiteral("small WORDS here"));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/window_placement.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "text_tool/document/locate_window.h"
 #include "text_tool/document/test_workbench.h"
 
@@ -231,6 +232,23 @@ TEST_F(WorkbenchLocateTest, TheWindowStandsBesideTheMainWindowAndKeepsItsPlace) 
   w = window();
   ASSERT_NE(w, nullptr);
   EXPECT_NEAR(placementOf(w).width, own.width, 30);
+}
+
+TEST_F(WorkbenchLocateTest, F2ChoosesTheFontOfTheBoxesAndLists) {
+  start();
+  openEach({writeFile("a.txt", "text")});
+  ASSERT_TRUE(trigger("MenuEdit_Locate"));
+  frmLocate *w = window();
+  ASSERT_NE(w, nullptr);
+  frmQuickNameSize::setRunner([](frmQuickNameSize &q) {
+    q.lstSize->setCurrentItem(q.lstSize->findItems(QStringLiteral("16"), Qt::MatchExactly).value(0));
+    q.cmdApply->click();
+  });
+  QTest::keyClick(w->LocString, Qt::Key_F2);
+  frmQuickNameSize::setRunner({});
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::LocateFontSize), 16);
+  EXPECT_EQ(w->lstFinds->font().pointSize(), 16);
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // letter levels indented as digit levels, a chosen entry selects its
 // heading; a text without markers says so.
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -16,6 +17,7 @@
 #include "common/platform/system/units.h"
 #include <gtest/gtest.h>
 
+#include "common/format_dialogs/quick_font_window.h"
 #include "text_tool/document/test_workbench.h"
 
 namespace vh::workbench::test {
@@ -101,6 +103,29 @@ TEST_F(WorkbenchTest, TheRulerMarksTheTabStopsOfTheCaretsParagraph) {
   // A click on the ruler asks for the tab width window, not built yet.
   QTest::mouseClick(w->picRuler, Qt::LeftButton);
   ASSERT_EQ(prompts().messages.size(), 1);
+}
+
+TEST_F(WorkbenchTest, TheOutlinesFontButtonTakesTheQuickFontWindowsChoice) {
+  start();
+  openEach({writeFile("a.txt", "\xA7" "1Intro\r\n\xA7" "2Scope\r\n")});
+  mdiDocForm *w = active();
+  ASSERT_TRUE(trigger("mnuView_ToggleOutline"));
+  frmQuickNameSize::setRunner([](frmQuickNameSize &q) {
+    q.lstSize->setCurrentItem(q.lstSize->findItems(QStringLiteral("14"), Qt::MatchExactly).value(0));
+    q.chkStyle[1]->setChecked(true);
+    q.cmdApply->click();
+  });
+  w->imgOutlineFont->click();
+  frmQuickNameSize::setRunner({});
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::OutlineFontSize), 14);
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::OutlineFontStyle), 2);
+  EXPECT_EQ(w->lstOutlineText->font().pointSize(), 14);
+  EXPECT_TRUE(w->lstOutlineText->font().italic());
+  // Cancelled: nothing changes.
+  frmQuickNameSize::setRunner([](frmQuickNameSize &q) { q.cmdCancel->click(); });
+  w->imgOutlineFont->click();
+  frmQuickNameSize::setRunner({});
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::OutlineFontSize), 14);
 }
 
 }  // namespace

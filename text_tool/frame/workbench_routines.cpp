@@ -1,6 +1,8 @@
 #include "text_tool/frame/workbench_routines.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -15,6 +17,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/text_helpers.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
@@ -342,6 +345,51 @@ void ToggleBullets(Workbench &wb) {
     box->setListStyle(TextControl::ListBullet);
     box->setIndentL(0);
     box->setIndentFL(-int(wb.settings.number(line::TabWidth)));
+  }
+  wb.MarkTextAltered();
+}
+
+void ChooseFontForSelection(Workbench &wb) {
+  TextControl *box = activeBox(wb);
+  if (!box) return;
+  const int offset = box->baseLine();
+  std::array<int, 7> flags{box->fontBold() == 1 ? 1 : 0, box->fontItalic() == 1 ? 1 : 0,
+                           box->fontUnderline() == 1 ? 1 : 0, box->fontStrikethru() == 1 ? 1 : 0,
+                           offset > 0 ? 1 : 0, offset < 0 ? 1 : 0, 0};
+  const double size = box->fontSize();
+  const QuickFontChoice choice = frmQuickNameSize::ask(
+      box->fontName(), size > 0 ? QString::number(int(std::lround(size))) : QString(), flags, &wb.main());
+  if (choice.accepted) {
+    if (!choice.fontName.isEmpty() && choice.size > 0) {
+      box->setFontName(choice.fontName);
+      box->setFontSize(choice.size);
+    }
+    // Attribute rows: 1 Normal, 2 Uppercase, 3 Lowercase, 4 Smart Upper, 5
+    // Small CAPS; the font dialog's own codes (above 5) only style.
+    if (choice.styleCode == 1) {
+      ResetCharacterFormat(wb);
+    } else {
+      box->setFontBold(flags[0]);
+      box->setFontItalic(flags[1]);
+      box->setFontUnderline(flags[2]);
+      box->setFontStrikethru(flags[3]);
+      const int raise = int(wb.settings.number(line::SuperscriptOffset));
+      if (flags[4]) box->setBaseLine(raise);
+      else if (flags[5]) box->setBaseLine(-raise);
+      else if (offset != 0) box->setBaseLine(0);
+      // Each character is rewritten in place, so it keeps its own format.
+      const QString before = box->selStart() > 0 ? box->text().mid(box->selStart() - 1, 1) : QString();
+      const int start = box->selStart(), length = box->selLength();
+      const auto convert = [&](const std::function<QString(const QString &)> &how) {
+        ReplaceSelectionCharacters(*box, how);
+        box->setSelStart(start);
+        box->setSelLength(length);
+      };
+      if (choice.styleCode == 2) convert([](const QString &t) { return t.toUpper(); });
+      else if (choice.styleCode == 3) convert([](const QString &t) { return t.toLower(); });
+      else if (choice.styleCode == 4) convert([&before](const QString &t) { return TitleCaseText(t, before); });
+      else if (choice.styleCode == 5) MakeSmallCapitals(wb);
+    }
   }
   wb.MarkTextAltered();
 }

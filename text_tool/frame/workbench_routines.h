@@ -90,6 +90,10 @@ void ResetLineSpacing(Workbench &wb);
 // Bullets off when the selection has them, else on with the tab width as
 // hanging indent.
 void ToggleBullets(Workbench &wb);
+// The quick font window for the selection: the name and size chosen, then
+// by the attribute row plain format, or the style boxes and upper case,
+// lower case, title case or small capitals.  The text is marked altered.
+void ChooseFontForSelection(Workbench &wb);
 // 14 tab stops, one every tab width (settings line 128).
 void SetStandardTabs(Workbench &wb);
 // The stretch from the section marker before the caret (or the start) to
