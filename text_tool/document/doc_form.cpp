@@ -612,10 +612,10 @@ void mdiDocForm::commandTable(int &vkCode, int &shift) {
       {'M', Ctrl | Shift},            {vk::F5, Alt},   {vk::F8, Ctrl | Alt}, {vk::F10, Shift},
       {'Y', Ctrl | Shift},            {'F', Ctrl | Shift}, {'R', Ctrl | Shift},
       {'R', Ctrl},    {'0', Ctrl},    {'2', Ctrl},        {'3', Ctrl},    {'7', Ctrl},
-      {'2', Ctrl | Shift},            {'O', Ctrl | Shift}, {'9', Ctrl},    {'C', Alt},     {'C', Shift | Alt},
+      {'2', Ctrl | Shift},            {'9', Ctrl},    {'C', Alt},     {'C', Shift | Alt},
       {'C', Ctrl | Alt},              {'V', Ctrl | Alt}, {'N', Ctrl | Shift}, {'F', Ctrl | Alt},
       {'R', Ctrl | Alt},              {vk::F9, Ctrl | Alt}, {vk::Insert, Ctrl}, {'9', Shift | Alt},
-      {'R', Shift | Alt},             {'X', Alt},      {'U', Alt}};
+      {'R', Shift | Alt},             {'X', Alt}};
   for (const Key &k : kUnavailable)
     if (key == k.key && mods == k.mods) return take(unavailable);
   if (key == 'X' && mods == (Ctrl | Shift)) return take([&] {
@@ -648,6 +648,8 @@ void mdiDocForm::commandTable(int &vkCode, int &shift) {
   if (key == vk::Home && mods == (Ctrl | Shift)) return take([&] { ResetCharacterFormat(wb_); });
   if (key == vk::F5 && mods == (Ctrl | Alt)) return take([] { OpenWebmail(); });
   if (key == 'D' && mods == (Ctrl | Alt)) return take([] { ToggleDesktop(); });
+  if (key == 'U' && mods == Alt) return take([&] { ShowUrlInSelection(*rtfRichTextBox1, &main); });
+  if (key == 'O' && mods == (Ctrl | Shift)) return take([&] { mnuFile_OpenInSameDir_Clack(); });
   if (key == 'S' && mods == (Ctrl | Shift)) return take([&] { main.cmdToggleDockstrip_Click(); });
 }
 
@@ -713,6 +715,21 @@ void mdiDocForm::InsertTextMacro(int vkCode) {
   box->setSelText(wb_.TextMacros.value(vkCode - '0'));
   wb_.MarkTextAltered(this);
   box->setFocus();
+}
+
+void mdiDocForm::mnuFile_OpenInSameDir_Clack() {
+  const QString folder = folderOf(Caption());
+  // The default folder of the file chooser is the text's own for this open.
+  const QString keptDefault = wb_.settings.text(line::DefaultDirectory);
+  const QString keptStart = wb_.SaveFolder;
+  if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
+    wb_.settings.set(line::DefaultDirectory, folder);
+    wb_.settings.set(line::FolderOfLastFile, 1);
+    wb_.SaveFolder = folder;
+  }
+  wb_.LoadTextFiles(1);
+  wb_.settings.set(line::DefaultDirectory, keptDefault);
+  wb_.SaveFolder = keptStart;
 }
 
 void mdiDocForm::MenuTools_CalcOptions_Clack() {

@@ -195,6 +195,8 @@ class mdiDocForm : public DocumentWindow {
   // The numbers of the selection in the calculation window (Ctrl+Shift+5);
   // a transferred result goes on a line of its own after the selection.
   Q_INVOKABLE void MenuTools_CalcOptions_Clack();
+  // The file chooser in the text's own folder (Ctrl+Shift+O).
+  Q_INVOKABLE void mnuFile_OpenInSameDir_Clack();
   // The custom font of the settings (lines 115 and 496) for the whole text.
   void ApplyCustomFont();
   // Holds the caret's place, or goes back to the held one (Ctrl+Shift+F10).

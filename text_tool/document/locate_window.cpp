@@ -467,12 +467,14 @@ void frmLocate::RunLocate() {
           continue;
         }
         ++finds;
-        box->setSelStart(int(start));
-        box->setSelLength(int(length));
         if (!collect) {
+          box->setSelStart(int(start));
+          box->setSelLength(int(length));
           done = true;
           break;
         }
+        // A collecting run gives the caret back where it was at its end, so
+        // its finds are not selected one by one on the way.
         const QString found = text.mid(start, length);
         wb_.LocateFinds.append({locateRowText(text, int(start), int(length), found, context, fileNameOf(w->Caption())),
                                 slot, int(start), found});

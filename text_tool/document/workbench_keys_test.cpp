@@ -5,13 +5,16 @@
 
 #include <QCheckBox>
 #include <QDockWidget>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTextEdit>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
 #include "common/format_dialogs/calculation_window.h"
 #include "common/format_dialogs/quick_font_window.h"
+#include "common/viewer_dialogs/field_contents_window.h"
 #include "common/platform/system/ansi.h"
 #include "text_tool/document/test_workbench.h"
 #include "text_tool/frame/workbench_routines.h"
@@ -24,6 +27,7 @@ class WorkbenchKeysTest : public WorkbenchTest {
   void TearDown() override {
     frmCalcOptions::setRunner({});
     frmQuickNameSize::setRunner({});
+    frmShowFieldContents::setRunner({});
     WorkbenchTest::TearDown();
   }
   TextControl *box() const { return active()->rtfRichTextBox1; }
@@ -273,6 +277,51 @@ TEST_F(WorkbenchKeysTest, CtrlOneGivesTheSelectionTheQuickFontWindowsChoice) {
   press(Qt::Key_1, Qt::ControlModifier);
   EXPECT_EQ(box()->fontBold(), 0);
   EXPECT_EQ(box()->text(), QStringLiteral("small WORDS here"));
+}
+
+TEST_F(WorkbenchKeysTest, AltUShowsTheWebAddressOfTheSelection) {
+  struct Case {
+    const char *selected, *address;
+  };
+  for (const Case &c : {Case{"see https://example.org/a?b=1 now", "https://example.org/a?b=1"},
+                        Case{"at www.example.org\tthen", "www.example.org"}, Case{"plain words", ""}})
+    EXPECT_EQ(urlInSelection(QString::fromLatin1(c.selected)), QString::fromLatin1(c.address)) << c.selected;
+  openText("go to <https://example.org/x> or example.net");
+  QStringList shown;
+  frmShowFieldContents::setRunner([&](frmShowFieldContents &w) {
+    shown << w.txtContents->text();
+    w.cmdClose->click();
+  });
+  select(6, 24);
+  press(Qt::Key_U, Qt::AltModifier);
+  // Not a recognised address: the user is asked, and Yes takes it whole.
+  select(33, 11);
+  prompts().queueAnswer(mb::Yes);
+  press(Qt::Key_U, Qt::AltModifier);
+  select(33, 11);
+  prompts().queueAnswer(mb::No);
+  press(Qt::Key_U, Qt::AltModifier);
+  EXPECT_EQ(shown, (QStringList{"https://example.org/x", "example.net"}));
+  prompts().clear();
+  box()->setSelStart(0);
+  press(Qt::Key_U, Qt::AltModifier);
+  EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("No text selected.")});
+}
+
+TEST_F(WorkbenchKeysTest, CtrlShiftOOpensTheChooserInTheTextsFolder) {
+  start();
+  const QString first = writeFile("texts/one.txt", "one");
+  const QString second = writeFile("texts/two.txt", "two");
+  openEach({first});
+  ASSERT_NE(active(), nullptr);
+  const QString keptDefault = frame->GLOBAL.settings.text(line::DefaultDirectory);
+  answers.push_back(DialogAnswer{{second}});
+  press(Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(requests.size(), 1);
+  EXPECT_EQ(QDir(requests[0].targetFolder).canonicalPath(), QFileInfo(first).canonicalPath());
+  EXPECT_EQ(openTexts(), 2);
+  EXPECT_TRUE(active()->Caption().endsWith(QStringLiteral("two.txt")));
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::DefaultDirectory), keptDefault);
 }
 
 }  // namespace

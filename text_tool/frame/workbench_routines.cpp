@@ -18,6 +18,7 @@
 #include "common/core/launcher.h"
 #include "common/core/text_helpers.h"
 #include "common/format_dialogs/quick_font_window.h"
+#include "common/viewer_dialogs/field_contents_window.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
@@ -392,6 +393,30 @@ void ChooseFontForSelection(Workbench &wb) {
     }
   }
   wb.MarkTextAltered();
+}
+
+QString urlInSelection(const QString &selected) {
+  qsizetype at = selected.indexOf(QStringLiteral("https://"));
+  if (at < 0) at = selected.indexOf(QStringLiteral("www."));
+  if (at < 0) return QString();
+  const int end = FindWordEnd(int(at) + 1, selected);
+  return selected.mid(at, end - at);
+}
+
+void ShowUrlInSelection(TextControl &text, QWidget *parent) {
+  const QString selected = text.selText();
+  if (selected.isEmpty()) {
+    msgBox(QStringLiteral("No text selected."), mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  QString address = urlInSelection(selected);
+  if (address.isEmpty() &&
+      msgBox(QStringLiteral("Is this a valid internet URL?\r\n\r\n\"") + selected + QLatin1Char('"'),
+             mb::YesNo | mb::Question) == mb::Yes)
+    address = selected;
+  if (address.endsWith(QLatin1Char('>'))) address.chop(1);
+  if (address.isEmpty()) return;
+  frmShowFieldContents::showModal(address, false, parent);
 }
 
 void SetStandardTabs(Workbench &wb) {
