@@ -455,6 +455,11 @@ void mdiDocForm::mnuFile_Append_Clack() {
 
 void mdiDocForm::mnuView_EnterTocMarker_Clack() { EnterTocMarker(); }
 
+void mdiDocForm::mnuView_SpecifyMarkers_Clack() {
+  frmMarkers::showModal(wb_, &wb_.main());
+  focusText();
+}
+
 void mdiDocForm::EnterUserTocMarker() {
   wb_.settings.set(line::UseTocMarkerTwo, 1);
   EnterTocMarker();

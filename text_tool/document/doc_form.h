@@ -160,6 +160,8 @@ class mdiDocForm : public DocumentWindow {
   // the caret, or around the selected heading (Ctrl+6; Ctrl+Shift+6 with
   // marker 2).
   Q_INVOKABLE void mnuView_EnterTocMarker_Clack();
+  // The comment marker window.
+  Q_INVOKABLE void mnuView_SpecifyMarkers_Clack();
   void EnterTocMarker();
   void EnterUserTocMarker();
   // The point-of-exit marker with today's date (Ctrl+F1) and the way back
