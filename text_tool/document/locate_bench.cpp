@@ -13,10 +13,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QUrl>
 
 #include <cstdio>
@@ -24,6 +28,7 @@
 #include "common/core/host.h"
 #include "common/platform/documents/rtf_to_html.h"
 #include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/event_wait.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
@@ -114,7 +119,19 @@ int main(int argc, char **argv) {
     frame.GLOBAL.LoadTextFiles(0);
   }
   if (frame.GLOBAL.AnyTextLoaded() == 0) return 1;
-  QApplication::processEvents();
+  // The texts are laid out in the background once opened; a user searches
+  // them long after, so the runs are measured once that is done.
+  QElapsedTimer layout;
+  layout.start();
+  const auto laidOut = [&frame] {
+    for (int s = 1; s <= frame.GLOBAL.slotCount(); ++s)
+      if (DocumentWindow *w = frame.GLOBAL.windowOfSlot(s)) {
+        const QTextLayout *last = w->rtfRichTextBox1->document()->lastBlock().layout();
+        if (!last || last->lineCount() == 0) return false;
+      }
+    return true;
+  };
+  while (!laidOut() && layout.elapsed() < 300000) vh::waitProcessingEvents(20);
 
   // The locate window over the four texts: case-sensitive, every text,
   // every find collected.

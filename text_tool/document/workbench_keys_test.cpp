@@ -322,6 +322,13 @@ TEST_F(WorkbenchKeysTest, CtrlShiftOOpensTheChooserInTheTextsFolder) {
   EXPECT_EQ(openTexts(), 2);
   EXPECT_TRUE(active()->Caption().endsWith(QStringLiteral("two.txt")));
   EXPECT_EQ(frame->GLOBAL.settings.text(line::DefaultDirectory), keptDefault);
+  // The File menu's item does the same, and a cancelled chooser opens
+  // nothing.
+  answers.push_back(std::nullopt);
+  ASSERT_TRUE(trigger(QStringLiteral("mnuFile_OpenInSameDir")));
+  ASSERT_EQ(requests.size(), 2);
+  EXPECT_EQ(QDir(requests[1].targetFolder).canonicalPath(), QFileInfo(first).canonicalPath());
+  EXPECT_EQ(openTexts(), 2);
 }
 
 }  // namespace
