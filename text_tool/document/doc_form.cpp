@@ -2,6 +2,9 @@
 #include "text_tool/document/positions.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCloseEvent>
@@ -34,6 +37,7 @@
 #include "common/core/mini_texts.h"
 #include "common/core/quick_undelete.h"
 #include "common/format_dialogs/calculation_window.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/core/text_helpers.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/keys.h"
@@ -611,7 +615,7 @@ void mdiDocForm::commandTable(int &vkCode, int &shift) {
       {'6', Alt},     {'7', Alt},     {'8', Alt},      {'9', Alt},         {'K', Ctrl | Shift},
       {'M', Ctrl | Shift},            {vk::F5, Alt},   {vk::F8, Ctrl | Alt}, {vk::F10, Shift},
       {'Y', Ctrl | Shift},            {'F', Ctrl | Shift}, {'R', Ctrl | Shift},
-      {'R', Ctrl},    {'0', Ctrl},    {'2', Ctrl},        {'3', Ctrl},    {'7', Ctrl},
+      {'R', Ctrl},    {'2', Ctrl},        {'3', Ctrl},    {'7', Ctrl},
       {'2', Ctrl | Shift},            {'9', Ctrl},    {'C', Alt},     {'C', Shift | Alt},
       {'C', Ctrl | Alt},              {'V', Ctrl | Alt}, {'N', Ctrl | Shift}, {'F', Ctrl | Alt},
       {'R', Ctrl | Alt},              {vk::F9, Ctrl | Alt}, {vk::Insert, Ctrl}, {'9', Shift | Alt},
@@ -628,10 +632,8 @@ void mdiDocForm::commandTable(int &vkCode, int &shift) {
   if (key == 'Q' && mods == Ctrl) return take([&] { main.closeDocument(this); });
   if (key == 'O' && mods == (Ctrl | Alt)) return take([&] { ApplyCustomFont(); });
   if (key == 'B' && mods == (Ctrl | Alt)) return take([&] { ToggleBullets(wb_); });
-  if (key == '1' && mods == Ctrl) return take([&] {
-      ChooseFontForSelection(wb_);
-      focusText();
-    });
+  if (key == '1' && mods == Ctrl) return take([&] { mnuFormat_Font_Clack(); });
+  if (key == '0' && mods == Ctrl) return take([&] { mnuEdit_AllFonts_Clack(); });
   if (key == 'I' && mods == (Ctrl | Alt)) return take([&] { ResetLineSpacing(wb_); });
   if (key == 'X' && mods == (Ctrl | Alt)) return take([&] { main.MenuFile_Explore_Click(); });
   if (key == 'B' && mods == (Ctrl | Shift)) return take([&] { ToggleBold(wb_); });
@@ -640,7 +642,7 @@ void mdiDocForm::commandTable(int &vkCode, int &shift) {
   if (key == 'S' && mods == (Shift | Alt)) return take([&] { SortSelectionNow(0); });
   if (key == 'S' && mods == Alt) return take([&] { SwapCharacters(); });
   if (key == 'L' && mods == (Ctrl | Alt)) return take([&] { MenuTools_WordList_Clack(); });
-  if (key == 'Y' && mods == Alt) return take([&] { SelectCurrentSection(wb_); });
+  if (key == 'Y' && mods == Alt) return take([&] { mnuView_MarkSection_Clack(); });
   if (key == vk::Left && mods == Alt) return take([&] { LowercaseSelection(wb_); });
   if (key == vk::End && mods == Alt) return take([&] { MakeSmallCapitals(wb_); });
   if (key == vk::Up && mods == Alt) return take([&] { RaiseSelection(wb_); });
@@ -731,6 +733,58 @@ void mdiDocForm::mnuFile_OpenInSameDir_Clack() {
   wb_.settings.set(line::DefaultDirectory, keptDefault);
   wb_.SaveFolder = keptStart;
 }
+
+void mdiDocForm::mnuFormat_Font_Clack() {
+  ChooseFontForSelection(wb_);
+  focusText();
+}
+
+void mdiDocForm::mnuEdit_AllFonts_Clack() {
+  TextControl *box = rtfRichTextBox1;
+  QFont current = box->document()->defaultFont();
+  if (!box->fontName().isEmpty()) current.setFamily(box->fontName());
+  if (box->fontSize() > 0) current.setPointSizeF(box->fontSize());
+  const std::optional<QFont> font = ChooseFont(&wb_.main(), current);
+  if (font && !font->family().isEmpty()) {
+    box->setFontName(font->family());
+    if (font->pointSizeF() > 0) box->setFontSize(font->pointSizeF());
+    box->setFontBold(font->bold() ? 1 : 0);
+    box->setFontItalic(font->italic() ? 1 : 0);
+    box->setFontUnderline(font->underline() ? 1 : 0);
+    box->setFontStrikethru(font->strikeOut() ? 1 : 0);
+    wb_.MarkTextAltered(this);
+  }
+  focusText();
+}
+
+void mdiDocForm::mnuInsert_DefaultFont_Clack() {
+  std::array<int, 7> flags{};
+  const QuickFontChoice choice =
+      frmQuickNameSize::ask(wb_.settings.text(line::DefaultFontName),
+                            QString::number(wb_.settings.number(line::DefaultFontSize)), flags, &wb_.main());
+  if (choice.accepted && (!choice.fontName.isEmpty() || choice.size > 0)) {
+    if (!choice.fontName.isEmpty()) wb_.settings.set(line::DefaultFontName, choice.fontName);
+    if (choice.size > 0) wb_.settings.set(line::DefaultFontSize, choice.size);
+    msgBox(QStringLiteral("Default font and size set to the following values :\r\n\r\n\t") +
+               wb_.settings.text(line::DefaultFontName) + QStringLiteral("\r\n\t") +
+               wb_.settings.text(line::DefaultFontSize) + QStringLiteral("\r\n"),
+           mb::OkOnly | mb::Information);
+  }
+  focusText();
+}
+
+void mdiDocForm::mnuEdit_TextBoxFont_Clack() {
+  QFont current = font();
+  if (!wb_.settings.text(line::TextBoxFontName).isEmpty()) current.setFamily(wb_.settings.text(line::TextBoxFontName));
+  if (wb_.settings.number(line::TextBoxFontSize) > 0) current.setPointSize(int(wb_.settings.number(line::TextBoxFontSize)));
+  if (const std::optional<QFont> chosen = ChooseFont(&wb_.main(), current); chosen && !chosen->family().isEmpty()) {
+    wb_.settings.set(line::TextBoxFontName, chosen->family());
+    wb_.settings.set(line::TextBoxFontSize, int(std::lround(chosen->pointSizeF())));
+  }
+  focusText();
+}
+
+void mdiDocForm::mnuView_MarkSection_Clack() { SelectCurrentSection(wb_); }
 
 void mdiDocForm::MenuTools_CalcOptions_Clack() {
   if (CalculateSelection(*rtfRichTextBox1, &wb_.main())) wb_.MarkTextAltered(this);

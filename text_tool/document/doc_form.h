@@ -199,6 +199,15 @@ class mdiDocForm : public DocumentWindow {
   Q_INVOKABLE void MenuTools_CalcOptions_Clack();
   // The file chooser in the text's own folder (Ctrl+Shift+O).
   Q_INVOKABLE void mnuFile_OpenInSameDir_Clack();
+  // Fonts: the quick font window for the selection (Ctrl+1), the font
+  // dialog for it (Ctrl+0), the default font of plain texts (lines 27 and
+  // 28) and the font of the small name boxes (lines 291 and 292).
+  Q_INVOKABLE void mnuFormat_Font_Clack();
+  Q_INVOKABLE void mnuEdit_AllFonts_Clack();
+  Q_INVOKABLE void mnuInsert_DefaultFont_Clack();
+  Q_INVOKABLE void mnuEdit_TextBoxFont_Clack();
+  // The section of the caret selected (Alt+Y).
+  Q_INVOKABLE void mnuView_MarkSection_Clack();
   // The custom font of the settings (lines 115 and 496) for the whole text.
   void ApplyCustomFont();
   // Holds the caret's place, or goes back to the held one (Ctrl+Shift+F10).

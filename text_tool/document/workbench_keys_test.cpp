@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include "common/core/control_helpers.h"
 #include "common/format_dialogs/calculation_window.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/viewer_dialogs/field_contents_window.h"
@@ -28,6 +29,7 @@ class WorkbenchKeysTest : public WorkbenchTest {
     frmCalcOptions::setRunner({});
     frmQuickNameSize::setRunner({});
     frmShowFieldContents::setRunner({});
+    setFontDialog(nullptr);
     WorkbenchTest::TearDown();
   }
   TextControl *box() const { return active()->rtfRichTextBox1; }
@@ -329,6 +331,53 @@ TEST_F(WorkbenchKeysTest, CtrlShiftOOpensTheChooserInTheTextsFolder) {
   ASSERT_EQ(requests.size(), 2);
   EXPECT_EQ(QDir(requests[1].targetFolder).canonicalPath(), QFileInfo(first).canonicalPath());
   EXPECT_EQ(openTexts(), 2);
+}
+
+TEST_F(WorkbenchKeysTest, TheFontCommandsOfTheFormatAndEditMenus) {
+  openText("one two");
+  QFont chosen(QStringLiteral("Courier"));
+  chosen.setPointSize(20);
+  chosen.setBold(true);
+  chosen.setUnderline(true);
+  int dialogs = 0;
+  setFontDialog([&](QWidget *, const QFont &) -> std::optional<QFont> {
+    ++dialogs;
+    return chosen;
+  });
+  // Ctrl+0: the font dialog's font on the selection.
+  select(4, 3);
+  press(Qt::Key_0, Qt::ControlModifier);
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_EQ(box()->fontSize(), 20);
+  EXPECT_EQ(box()->fontBold(), 1);
+  EXPECT_EQ(box()->fontUnderline(), 1);
+  EXPECT_TRUE(altered());
+  select(0, 3);
+  EXPECT_EQ(box()->fontBold(), 0);
+  // "Font for text boxes" keeps the name and size of the small boxes.
+  ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_TextBoxFont")));
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::TextBoxFontName), chosen.family());
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::TextBoxFontSize), 20);
+  // Cancelled: nothing changes.
+  setFontDialog([](QWidget *, const QFont &) -> std::optional<QFont> { return std::nullopt; });
+  select(0, 3);
+  press(Qt::Key_0, Qt::ControlModifier);
+  EXPECT_EQ(box()->fontBold(), 0);
+  // "Set defau&lt font": the quick font window's name and size for plain texts.
+  frmQuickNameSize::setRunner([](frmQuickNameSize &q) {
+    q.lstSize->setCurrentItem(q.lstSize->findItems(QStringLiteral("14"), Qt::MatchExactly).value(0));
+    q.cmdApply->click();
+  });
+  prompts().clear();
+  ASSERT_TRUE(trigger(QStringLiteral("mnuInsert_DefaultFont")));
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::DefaultFontSize), 14);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Default font and size set to the following values :")));
+  // "Select a se&ction" as Alt+Y does.
+  openEach({writeFile("b.txt", "\u00A71A\r\nx\r\n\u00A71B")});
+  box()->setSelStart(5);
+  ASSERT_TRUE(trigger(QStringLiteral("mnuView_MarkSection")));
+  EXPECT_EQ(box()->selText(), QStringLiteral("\u00A71A\r\nx\r\n"));
 }
 
 }  // namespace
