@@ -543,10 +543,7 @@ void mdiDocForm::windowKeys(int &vkCode, int &shift) {
   }
   if (key == vk::F1 && mods == 0) {
     if (wb_.settings.number(line::F1OpensNotes) == 1) return take(unavailable);
-    return take([&] {
-      ShowHelpTree();
-      focusText();
-    });
+    return take([&] { MenuMisc_Help_Clack(); });
   }
   if ((key == vk::F1 && mods == Alt) || (key == 'N' && mods == (Ctrl | Alt)) || (key == vk::F8 && mods == Ctrl) ||
       (key == vk::Backspace && mods == Ctrl))
@@ -619,7 +616,7 @@ void mdiDocForm::commandTable(int &vkCode, int &shift) {
       {'2', Ctrl | Shift},            {'9', Ctrl},    {'C', Alt},     {'C', Shift | Alt},
       {'C', Ctrl | Alt},              {'V', Ctrl | Alt}, {'N', Ctrl | Shift}, {'F', Ctrl | Alt},
       {'R', Ctrl | Alt},              {vk::F9, Ctrl | Alt}, {vk::Insert, Ctrl}, {'9', Shift | Alt},
-      {'R', Shift | Alt},             {'X', Alt}};
+      {'R', Shift | Alt}};
   for (const Key &k : kUnavailable)
     if (key == k.key && mods == k.mods) return take(unavailable);
   if (key == 'X' && mods == (Ctrl | Shift)) return take([&] {
@@ -651,6 +648,7 @@ void mdiDocForm::commandTable(int &vkCode, int &shift) {
   if (key == vk::F5 && mods == (Ctrl | Alt)) return take([] { OpenWebmail(); });
   if (key == 'D' && mods == (Ctrl | Alt)) return take([] { ToggleDesktop(); });
   if (key == 'U' && mods == Alt) return take([&] { ShowUrlInSelection(*rtfRichTextBox1, &main); });
+  if (key == 'X' && mods == Alt) return take([&] { main.mnuSwitchFocus_Click(); });
   if (key == 'O' && mods == (Ctrl | Shift)) return take([&] { mnuFile_OpenInSameDir_Clack(); });
   if (key == 'S' && mods == (Ctrl | Shift)) return take([&] { main.cmdToggleDockstrip_Click(); });
 }
@@ -785,6 +783,11 @@ void mdiDocForm::mnuEdit_TextBoxFont_Clack() {
 }
 
 void mdiDocForm::mnuView_MarkSection_Clack() { SelectCurrentSection(wb_); }
+
+void mdiDocForm::MenuMisc_Help_Clack() {
+  ShowHelpTree();
+  focusText();
+}
 
 void mdiDocForm::MenuTools_CalcOptions_Clack() {
   if (CalculateSelection(*rtfRichTextBox1, &wb_.main())) wb_.MarkTextAltered(this);

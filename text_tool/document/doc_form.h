@@ -206,6 +206,8 @@ class mdiDocForm : public DocumentWindow {
   Q_INVOKABLE void mnuEdit_AllFonts_Clack();
   Q_INVOKABLE void mnuInsert_DefaultFont_Clack();
   Q_INVOKABLE void mnuEdit_TextBoxFont_Clack();
+  // The program's help text (Miscellaneous > View help text, F1).
+  Q_INVOKABLE void MenuMisc_Help_Clack();
   // The section of the caret selected (Alt+Y).
   Q_INVOKABLE void mnuView_MarkSection_Clack();
   // The custom font of the settings (lines 115 and 496) for the whole text.

@@ -380,5 +380,19 @@ TEST_F(WorkbenchKeysTest, TheFontCommandsOfTheFormatAndEditMenus) {
   EXPECT_EQ(box()->selText(), QStringLiteral("\u00A71A\r\nx\r\n"));
 }
 
+TEST_F(WorkbenchKeysTest, AltXMovesTheFocusToTheSideBarsListAndBack) {
+  openText("text");
+  frame->activateWindow();
+  editor()->setFocus();
+  QApplication::processEvents();
+  ASSERT_TRUE(trigger(QStringLiteral("mnuSwitchFocus")));
+  EXPECT_TRUE(frame->picDockstrip->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), frame->iGrid1);
+  EXPECT_EQ(frame->iGrid1->currentRow(), 0);
+  ASSERT_TRUE(trigger(QStringLiteral("mnuSwitchFocus")));
+  EXPECT_EQ(QApplication::focusWidget(), editor());
+  EXPECT_EQ(frame->action(QStringLiteral("mnuSwitchFocus"))->shortcut(), QKeySequence(QStringLiteral("Alt+X")));
+}
+
 }  // namespace
 }  // namespace vh::workbench::test
