@@ -162,10 +162,16 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "cannot read the rich text\n");
     return 1;
   }
+  // The finds of the run before are let go untimed: that is no part of the
+  // search measured.
+  const auto forgetFinds = [&] {
+    frame.GLOBAL.LocateFinds.clear();
+    locate->lstFinds->clear();
+  };
   r.add(ourWordName, [&] {
     collect(word);
     oursWord = locate->lstFinds->count();
-  });
+  }, forgetFinds);
   r.add(rgWordName, [&] {
     rgWord = linesOf(runPeer(rg, QStringList{QStringLiteral("-o"), QStringLiteral("-n"), QStringLiteral("-j1"),
                                              QStringLiteral("-F"), word} + texts));
@@ -173,7 +179,7 @@ int main(int argc, char **argv) {
   r.add(ourIngName, [&] {
     collect(QStringLiteral("*ing"));
     oursIng = locate->lstFinds->count();
-  });
+  }, forgetFinds);
   r.add(rgIngName, [&] {
     rgIng = linesOf(runPeer(rg, QStringList{QStringLiteral("-o"), QStringLiteral("-n"), QStringLiteral("-j1"),
                                             QStringLiteral("\\S*ing\\b")} + texts));
