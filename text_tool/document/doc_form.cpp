@@ -147,6 +147,7 @@ mdiDocForm::mdiDocForm(Workbench &wb, QWidget *parent) : DocumentWindow(parent),
     auto *strip = new QGridLayout;
     txtSearchOutline = objectNamed(new QLineEdit(frameOutline), "txtSearchOutline");
     txtSearchOutline->installEventFilter(this);
+    lstOutlineText->installEventFilter(this);
     strip->addWidget(txtSearchOutline, 0, 0, 1, 4);
     const auto tool = [this, strip](const char *name, const char *caption, const char *tip, int row, int column) {
       auto *b = objectNamed(new QToolButton(frameOutline), name);
@@ -364,6 +365,15 @@ bool mdiDocForm::eventFilter(QObject *watched, QEvent *event) {
     const auto *key = static_cast<QKeyEvent *>(event);
     if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !txtSearchOutline->text().trimmed().isEmpty()) {
       SearchOutline();
+      return true;
+    }
+  }
+  if (watched == lstOutlineText && event->type() == QEvent::KeyPress) {
+    // Alt+F7 in the list hides the pane, as in the text.
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() == Qt::Key_F7 &&
+        (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::AltModifier) {
+      HideOutline();
       return true;
     }
   }

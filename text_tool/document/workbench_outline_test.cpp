@@ -40,6 +40,11 @@ TEST_F(WorkbenchTest, AltF7ShowsTheOutlineOfTheHeadings) {
   EXPECT_EQ(w->rtfRichTextBox1->selText(), QStringLiteral("Scope"));
   ASSERT_TRUE(trigger("mnuView_ToggleOutline"));
   EXPECT_FALSE(w->frameOutline->isVisible());
+  // Alt+F7 in the list hides the pane too.
+  QTest::keyClick(w->rtfRichTextBox1->editor(), Qt::Key_F7, Qt::AltModifier);
+  ASSERT_TRUE(w->frameOutline->isVisible());
+  QTest::keyClick(w->lstOutlineText, Qt::Key_F7, Qt::AltModifier);
+  EXPECT_FALSE(w->frameOutline->isVisible());
 }
 
 TEST_F(WorkbenchTest, AnOutlineOfATextWithoutMarkersIsNotMade) {
