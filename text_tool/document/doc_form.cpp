@@ -41,6 +41,7 @@
 #include "common/core/text_helpers.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/keys.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/suite_paths.h"
@@ -617,9 +618,9 @@ void mdiDocForm::commandTable(int &vkCode, int &shift) {
   struct Key {
     int key, mods;
   };
+  if (key >= '0' && key <= '9' && mods == Alt) return take([&] { InsertAltMacro(key - '0'); });
   static const Key kUnavailable[] = {
-      {'0', Alt},     {'1', Alt},     {'2', Alt},      {'3', Alt},         {'4', Alt},     {'5', Alt},
-      {'6', Alt},     {'7', Alt},     {'8', Alt},      {'9', Alt},         {'K', Ctrl | Shift},
+      {'K', Ctrl | Shift},
       {'M', Ctrl | Shift},            {vk::F5, Alt},   {vk::F8, Ctrl | Alt}, {vk::F10, Shift},
       {'Y', Ctrl | Shift},            {'F', Ctrl | Shift}, {'R', Ctrl | Shift},
       {'R', Ctrl},    {'2', Ctrl},        {'3', Ctrl},    {'7', Ctrl},
@@ -716,6 +717,19 @@ void mdiDocForm::SwapCharacters() {
   box->setSelLength(2);
   box->setSelText(QString(pair.at(1)) + pair.at(0));
   box->setSelStart(at);
+  wb_.MarkTextAltered(this);
+}
+
+void mdiDocForm::InsertAltMacro(int digit) {
+  const QString path = wb_.settings.text(line::AltMacroFile);
+  if (path.isEmpty() || !QFileInfo(path).isFile()) return ShowCannotLocate(path);
+  ListFileOptions options;
+  options.maxLines = 10;
+  const ListFileContents file = readListFile(path, options);
+  if (!file.ok()) return ShowCannotLocate(path);
+  const QString macro = file.lines.value(digit);
+  if (macro.isEmpty()) return;
+  rtfRichTextBox1->setSelText(macro);
   wb_.MarkTextAltered(this);
 }
 

@@ -192,6 +192,9 @@ class mdiDocForm : public DocumentWindow {
   void IndentSelectedBlock(int shift);
   // The characters before and after the caret change places.
   void SwapCharacters();
+  // Line 1 to 10 of the Alt-macro file (settings line 68) at the caret
+  // (Alt+0 to Alt+9); a missing file is named.
+  void InsertAltMacro(int digit);
   // Text macro 0 to 9 (Ctrl+Alt+digit) at the caret.
   void InsertTextMacro(int vkCode);
   // The numbers of the selection in the calculation window (Ctrl+Shift+5);

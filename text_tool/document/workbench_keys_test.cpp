@@ -394,5 +394,24 @@ TEST_F(WorkbenchKeysTest, AltXMovesTheFocusToTheSideBarsListAndBack) {
   EXPECT_EQ(frame->action(QStringLiteral("mnuSwitchFocus"))->shortcut(), QKeySequence(QStringLiteral("Alt+X")));
 }
 
+TEST_F(WorkbenchKeysTest, AltDigitTypesTheLineOfTheAltMacroFile) {
+  const QString macros = writeFile("ALTMACRO.LST", "zero\r\none\r\n\r\nthree\r\n");
+  frame->GLOBAL.settings.set(line::AltMacroFile, macros);
+  openText("x");
+  box()->setSelStart(1);
+  press(Qt::Key_1, Qt::AltModifier);
+  press(Qt::Key_0, Qt::AltModifier);
+  press(Qt::Key_2, Qt::AltModifier);  // an empty line types nothing
+  EXPECT_EQ(box()->text(), QStringLiteral("xonezero"));
+  EXPECT_TRUE(altered());
+  // A missing file is named, and nothing goes in.
+  frame->GLOBAL.settings.set(line::AltMacroFile, path("gone/ALTMACRO.LST"));
+  prompts().clear();
+  press(Qt::Key_3, Qt::AltModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("ALTMACRO.LST")));
+  EXPECT_EQ(box()->text(), QStringLiteral("xonezero"));
+}
+
 }  // namespace
 }  // namespace vh::workbench::test
