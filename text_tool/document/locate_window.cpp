@@ -82,10 +82,20 @@ QString locateRowText(const QString &text, int offset, int length, const QString
       if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\f')) c = QLatin1Char(' ');
     return s;
   };
-  const QString before = clean(text.mid(from, offset - from));
-  const QString after = clean(text.mid(offset + length, context));
-  return before + QChar(0x00AB) + found + QChar(0x00BB) + after + QStringLiteral("   (") + fileName +
-         QStringLiteral(" : ") + QString::number(offset) + QLatin1Char(')');
+  // One string grown in place: a long run makes a row for every find.
+  QString row;
+  row.reserve((offset - from) + found.size() + context + fileName.size() + 20);
+  row += clean(text.mid(from, offset - from));
+  row += QChar(0x00AB);
+  row += found;
+  row += QChar(0x00BB);
+  row += clean(text.mid(offset + length, context));
+  row += QStringLiteral("   (");
+  row += fileName;
+  row += QStringLiteral(" : ");
+  row += QString::number(offset);
+  row += QLatin1Char(')');
+  return row;
 }
 
 QString noFurtherMatchText(const QString &locateString, bool ignoreCase, int textsSearched) {
@@ -436,6 +446,7 @@ void frmLocate::RunLocate() {
       ++visited;
       TextControl *box = w->rtfRichTextBox1;
       const QString text = box->text();
+      const QString fileName = fileNameOf(w->Caption());
       qsizetype at = slot == startSlot ? box->selStart() : 0;
       while (at < text.size()) {
         // The window stays responsive, and Escape can stop the run.
@@ -475,9 +486,10 @@ void frmLocate::RunLocate() {
         }
         // A collecting run gives the caret back where it was at its end, so
         // its finds are not selected one by one on the way.
-        const QString found = text.mid(start, length);
-        wb_.LocateFinds.append({locateRowText(text, int(start), int(length), found, context, fileNameOf(w->Caption())),
-                                slot, int(start), found});
+        // A plain string found case for case is the string itself.
+        const QString found = !wildcard && !ignoreCase ? pattern : text.mid(start, length);
+        wb_.LocateFinds.append({locateRowText(text, int(start), int(length), found, context, fileName), slot,
+                                int(start), found});
         at = start + std::max<qsizetype>(1, length);
       }
     }
