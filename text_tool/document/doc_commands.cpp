@@ -757,6 +757,8 @@ void mdiDocForm::ChooseOutlineFont() {
 }
 
 void mdiDocForm::MakeOutline() {
+  // The pane and the text beside it take the whole area.
+  wb_.main().showDocument(this);
   const QString marker = wb_.settings.text(line::TocMarker);
   if (marker.isEmpty() || !rtfRichTextBox1->text().contains(marker.front())) {
     msgBox(QStringLiteral("No ToC markers in text !\t\r\n"), mb::OkOnly | mb::Information);

@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -28,8 +29,10 @@ TEST_F(WorkbenchTest, AltF7ShowsTheOutlineOfTheHeadings) {
   openEach({writeFile("a.txt", "\xA7" "1Intro\r\ntext\r\n\xA7" "bScope\r\n\xA7" "2Terms\r\n")});
   mdiDocForm *w = active();
   ASSERT_NE(w, nullptr);
+  frame->subWindowOf(w)->showNormal();
   QTest::keyClick(w->rtfRichTextBox1->editor(), Qt::Key_F7, Qt::AltModifier);
   ASSERT_TRUE(w->frameOutline->isVisible());
+  EXPECT_TRUE(frame->subWindowOf(w)->isMaximized());
   ASSERT_EQ(w->lstOutlineText->count(), 3);
   EXPECT_EQ(w->lstOutlineText->item(1)->text(), QStringLiteral("   Scope"));
   EXPECT_EQ(w->lstOutlineText->item(2)->text(), QStringLiteral("   Terms"));
