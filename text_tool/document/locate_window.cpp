@@ -391,6 +391,24 @@ bool frmLocate::eventFilter(QObject *watched, QEvent *event) {
       CopyHistoryItem();
       return true;
     }
+    if (watched == LocString) {
+      // F3, F6 and F8 switch the three check boxes; Ctrl+Shift+F2 centres
+      // the window on the main window.
+      const Qt::KeyboardModifiers mods = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+      QCheckBox *box = mods != Qt::NoModifier ? nullptr
+                       : key->key() == Qt::Key_F3 ? Check1
+                       : key->key() == Qt::Key_F6 ? Check2
+                       : key->key() == Qt::Key_F8 ? Check3
+                                                  : nullptr;
+      if (box) {
+        box->toggle();
+        return true;
+      }
+      if (key->key() == Qt::Key_F2 && mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        CentreFormOnMain(this, 0);
+        return true;
+      }
+    }
     if (watched == lstFinds) {
       const Qt::KeyboardModifiers mods = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
       if (key->key() == Qt::Key_Delete && mods == Qt::NoModifier) {

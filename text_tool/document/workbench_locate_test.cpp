@@ -251,5 +251,24 @@ TEST_F(WorkbenchLocateTest, F2ChoosesTheFontOfTheBoxesAndLists) {
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
+TEST_F(WorkbenchLocateTest, F3F6AndF8InTheStringBoxSwitchTheirOptions) {
+  start();
+  openEach({writeFile("a.txt", "text")});
+  ASSERT_TRUE(trigger("MenuEdit_Locate"));
+  frmLocate *w = window();
+  ASSERT_NE(w, nullptr);
+  const bool caseSensitive = w->Check1->isChecked(), allTexts = w->Check2->isChecked(), collect = w->Check3->isChecked();
+  QTest::keyClick(w->LocString, Qt::Key_F3);
+  QTest::keyClick(w->LocString, Qt::Key_F6);
+  QTest::keyClick(w->LocString, Qt::Key_F8);
+  EXPECT_NE(w->Check1->isChecked(), caseSensitive);
+  EXPECT_NE(w->Check2->isChecked(), allTexts);
+  EXPECT_NE(w->Check3->isChecked(), collect);
+  // Each stands in its setting at once.
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::SearchCompare), w->Check1->isChecked() ? 0 : 1);
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::SearchAllTexts), w->Check2->isChecked() ? 1 : 0);
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::LocateCollect), w->Check3->isChecked() ? 1 : 0);
+}
+
 }  // namespace
 }  // namespace vh::workbench::test
