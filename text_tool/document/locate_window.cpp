@@ -442,7 +442,10 @@ void frmLocate::RunLocate() {
   const bool collect = Check3->isChecked();
   const bool ignoreCase = !Check1->isChecked();
   const bool wildcard = pattern.contains(QLatin1Char('*')) || pattern.contains(QLatin1Char('?'));
-  const bool wholeWord = Check4->isChecked() || pattern.startsWith(QLatin1Char('*'));
+  // A leading asterisk searches whole words, and whole words stay on for
+  // the runs after it; the box shows so.
+  if (pattern.startsWith(QLatin1Char('*'))) Check4->setChecked(true);
+  const bool wholeWord = Check4->isChecked();
   const bool leadingStar = pattern.startsWith(QLatin1Char('*')) && !pattern.mid(1).contains(QLatin1Char('?'));
   const QString delimiters = txtWordDelimiters->text();
   const int context = std::max(1, int(leadingNumber(txtFlankingChars->text())));

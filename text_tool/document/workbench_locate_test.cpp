@@ -270,5 +270,24 @@ TEST_F(WorkbenchLocateTest, F3F6AndF8InTheStringBoxSwitchTheirOptions) {
   EXPECT_EQ(frame->GLOBAL.settings.number(line::LocateCollect), w->Check3->isChecked() ? 1 : 0);
 }
 
+TEST_F(WorkbenchLocateTest, ALeadingAsteriskLeavesWholeWordsOnForTheRunsAfterIt) {
+  start();
+  openEach({writeFile("a.txt", "sing singer")});
+  box()->setSelStart(0);
+  ASSERT_TRUE(trigger("MenuEdit_Locate"));
+  frmLocate *w = window();
+  ASSERT_NE(w, nullptr);
+  w->Check4->setChecked(false);
+  w->Check3->setChecked(true);
+  w->LocString->setText(QStringLiteral("*ng"));
+  w->cmdLocate->click();
+  EXPECT_TRUE(w->Check4->isChecked());
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::LocateWholeWord), 1);
+  // "sing" as a whole word: not inside "singer".
+  w->LocString->setText(QStringLiteral("sing"));
+  w->cmdLocate->click();
+  EXPECT_EQ(w->lstFinds->count(), 1);
+}
+
 }  // namespace
 }  // namespace vh::workbench::test
