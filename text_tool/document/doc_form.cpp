@@ -52,6 +52,7 @@
 #include "common/text_windows/exit_confirmation.h"
 #include "common/text_windows/held_word_list.h"
 #include "common/text_windows/sorted_list_window.h"
+#include "common/text_windows/storage_area_text.h"
 #include "text_tool/analysis/cluster_window.h"
 #include "text_tool/analysis/punctuation_window.h"
 #include "text_tool/analysis/tagging_window.h"
@@ -807,6 +808,11 @@ void mdiDocForm::mnuEdit_TextBoxFont_Clack() {
 }
 
 void mdiDocForm::mnuView_MarkSection_Clack() { SelectCurrentSection(wb_); }
+
+void mdiDocForm::mnuEdit_ViewClipboard_Clack() {
+  showStorageAreaFor(0, *rtfRichTextBox1);
+  focusText();
+}
 
 void mdiDocForm::MenuMisc_Help_Clack() {
   ShowHelpTree();

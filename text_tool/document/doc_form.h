@@ -209,6 +209,9 @@ class mdiDocForm : public DocumentWindow {
   Q_INVOKABLE void mnuEdit_AllFonts_Clack();
   Q_INVOKABLE void mnuInsert_DefaultFont_Clack();
   Q_INVOKABLE void mnuEdit_TextBoxFont_Clack();
+  // The suite's storage area with the selection handed to it; what it
+  // inserts goes into this text (Edit > Cumulative clipboard, Ctrl+Y).
+  Q_INVOKABLE void mnuEdit_ViewClipboard_Clack();
   // The program's help text (Miscellaneous > View help text, F1).
   Q_INVOKABLE void MenuMisc_Help_Clack();
   // The section of the caret selected (Alt+Y).

@@ -150,5 +150,31 @@ TEST_F(WorkbenchStorageAreaTest, BackspacedLettersComeBackFromTheQuickUndeleteWi
   EXPECT_EQ(frame->GLOBAL.DocSlots[active()->Tag].Altered, -1);
 }
 
+TEST_F(WorkbenchStorageAreaTest, CtrlYHandsTheSelectionToTheStorageAreaWhichInsertsIntoTheText) {
+  start();
+  openEach({writeFile("a.txt", "alpha beta")});
+  ASSERT_NE(active(), nullptr);
+  TextControl *box = active()->rtfRichTextBox1;
+  frmNotifyTmpClip::setRunner([](frmNotifyTmpClip &n) { n.Accept(); });
+  QString stored;
+  frmClipTmp::setRunner([&](frmClipTmp &w) {
+    w.FirstActivation();
+    stored = w.TXTempClip->text();
+    w.TXTempClip->setSelStart(0);
+    w.TXTempClip->setSelLength(5);
+    box->setSelStart(10);
+    w.InsertSelection();
+    w.close();
+  });
+  box->setSelStart(0);
+  box->setSelLength(5);
+  ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_ViewClipboard")));
+  EXPECT_TRUE(stored.contains(QStringLiteral("alpha"))) << stored.toStdString();
+  // What it inserts goes in at the text's caret.
+  EXPECT_EQ(box->text(), QStringLiteral("alpha betaalpha"));
+  EXPECT_EQ(frame->GLOBAL.DocSlots[active()->Tag].Altered, -1);
+  EXPECT_EQ(frame->action(QStringLiteral("mnuEdit_ViewClipboard"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Y")));
+}
+
 }  // namespace
 }  // namespace vh::workbench::test
