@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "common/platform/system/message_box.h"
@@ -35,6 +36,21 @@ class WorkbenchStorageAreaTest : public WorkbenchTest {
     quickUndeleteStore() = QuickUndeleteStore();
     WorkbenchTest::TearDown();
   }
+  // The storage area, as it opens, keeps what it shows in `stored` and
+  // inserts its first five characters (after `beforeInsert`) back into
+  // its caller.
+  void insertFirstFiveOfStorageArea(QString &stored, std::function<void()> beforeInsert = {}) {
+    frmNotifyTmpClip::setRunner([](frmNotifyTmpClip &n) { n.Accept(); });
+    frmClipTmp::setRunner([&stored, beforeInsert](frmClipTmp &w) {
+      w.FirstActivation();
+      stored = w.TXTempClip->text();
+      w.TXTempClip->setSelStart(0);
+      w.TXTempClip->setSelLength(5);
+      if (beforeInsert) beforeInsert();
+      w.InsertSelection();  // back into the caller, at its caret
+      w.close();
+    });
+  }
   static QAction *menuItem(QWidget &w, const QString &caption) {
     for (QAction *a : w.findChildren<QAction *>())
       if (a->text() == caption) return a;
@@ -44,16 +60,8 @@ class WorkbenchStorageAreaTest : public WorkbenchTest {
 
 TEST_F(WorkbenchStorageAreaTest, TheTextWindowCollectsIntoTheStorageAreaAndTakesTheClipboard) {
   start();
-  frmNotifyTmpClip::setRunner([](frmNotifyTmpClip &n) { n.Accept(); });
   QString stored;
-  frmClipTmp::setRunner([&](frmClipTmp &w) {
-    w.FirstActivation();
-    stored = w.TXTempClip->text();
-    w.TXTempClip->setSelStart(0);
-    w.TXTempClip->setSelLength(5);
-    w.InsertSelection();  // back into the text window, at its caret
-    w.close();
-  });
+  insertFirstFiveOfStorageArea(stored);
   ClipboardViewerWindow::setRunner([](ClipboardViewerWindow &w) {
     w.FirstActivation();
     w.Retrieve();
@@ -155,17 +163,8 @@ TEST_F(WorkbenchStorageAreaTest, CtrlYHandsTheSelectionToTheStorageAreaWhichInse
   openEach({writeFile("a.txt", "alpha beta")});
   ASSERT_NE(active(), nullptr);
   TextControl *box = active()->rtfRichTextBox1;
-  frmNotifyTmpClip::setRunner([](frmNotifyTmpClip &n) { n.Accept(); });
   QString stored;
-  frmClipTmp::setRunner([&](frmClipTmp &w) {
-    w.FirstActivation();
-    stored = w.TXTempClip->text();
-    w.TXTempClip->setSelStart(0);
-    w.TXTempClip->setSelLength(5);
-    box->setSelStart(10);
-    w.InsertSelection();
-    w.close();
-  });
+  insertFirstFiveOfStorageArea(stored, [box] { box->setSelStart(10); });
   box->setSelStart(0);
   box->setSelLength(5);
   ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_ViewClipboard")));
