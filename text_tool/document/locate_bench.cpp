@@ -166,7 +166,7 @@ int main(int argc, char **argv) {
   // search measured.
   const auto forgetFinds = [&] {
     frame.GLOBAL.LocateFinds.clear();
-    locate->lstFinds->clear();
+    locate->lstFinds->refresh();
   };
   r.add(ourWordName, [&] {
     collect(word);

@@ -1,6 +1,7 @@
 #include "text_tool/document/locate_window.h"
 
 #include <algorithm>
+#include <QAbstractListModel>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -112,6 +113,47 @@ void ShowNoFurtherMatch(Workbench &wb, int textsSearched) {
   wb.FocusActiveText();
 }
 
+class LocateFindsList::Model : public QAbstractListModel {
+ public:
+  Model(const Workbench &wb, QObject *parent) : QAbstractListModel(parent), wb_(wb) {}
+  int rowCount(const QModelIndex &parent) const override {
+    return parent.isValid() ? 0 : int(wb_.LocateFinds.size());
+  }
+  QVariant data(const QModelIndex &index, int role) const override {
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= wb_.LocateFinds.size()) return {};
+    return wb_.LocateFinds[index.row()].row;
+  }
+  void reset() {
+    beginResetModel();
+    endResetModel();
+  }
+
+ private:
+  const Workbench &wb_;
+};
+
+LocateFindsList::LocateFindsList(const Workbench &wb, QWidget *parent) : QListView(parent), model_(new Model(wb, this)) {
+  setModel(model_);
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
+  // One row height for all: the list never lays out every row's text.
+  setUniformItemSizes(true);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+void LocateFindsList::refresh() { model_->reset(); }
+int LocateFindsList::count() const { return model_->rowCount({}); }
+QString LocateFindsList::rowText(int row) const { return model_->data(model_->index(row), Qt::DisplayRole).toString(); }
+int LocateFindsList::currentRow() const { return currentIndex().isValid() ? currentIndex().row() : -1; }
+void LocateFindsList::setCurrentRow(int row, QItemSelectionModel::SelectionFlags how) {
+  selectionModel()->setCurrentIndex(model_->index(row), how);
+}
+QList<int> LocateFindsList::selectedRows() const {
+  QList<int> rows;
+  for (const QModelIndex &i : selectionModel()->selectedRows()) rows << i.row();
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
+
 frmLocate::frmLocate(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb) {
   setObjectName(QStringLiteral("frmLocate"));
   setWindowTitle(QStringLiteral("Locate string (Alt-N = Next when window is closed)"));
@@ -147,11 +189,7 @@ frmLocate::frmLocate(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb) 
   lblFinds = objectNamed(new QLabel(this), "lblFinds");
   punct->addWidget(lblFinds);
   layout->addLayout(punct);
-  lstFinds = objectNamed(new QListWidget(this), "lstFinds");
-  lstFinds->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  // A run may collect hundreds of thousands of rows: one row height for all
-  // keeps the list from laying out every row's text.
-  lstFinds->setUniformItemSizes(true);
+  lstFinds = objectNamed(new LocateFindsList(wb_, this), "lstFinds");
   auto *lists = new QHBoxLayout;
   lists->addWidget(lstFinds, 3);
   UserHistory = objectNamed(new QListWidget(this), "UserHistory");
@@ -197,7 +235,7 @@ frmLocate::frmLocate(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb) 
     else RunLocate();
   });
   connect(UserHistory, &QListWidget::itemDoubleClicked, this, [this] { CopyHistoryItem(); });
-  connect(lstFinds, &QListWidget::itemActivated, this, [this] { GotoText(); });
+  connect(lstFinds, &QAbstractItemView::activated, this, [this] { GotoText(); });
 
   QMenu *file = bar->addMenu(QStringLiteral("&File"));
   file->addAction(QStringLiteral("&Files loaded"), QKeySequence(Qt::Key_F5), this, [this] { ShowFilesLoaded(); });
@@ -312,8 +350,7 @@ void frmLocate::ArrangeBesideMain(int where) {
 }
 
 void frmLocate::RemoveSelectedFinds() {
-  QList<int> rows;
-  for (QListWidgetItem *item : lstFinds->selectedItems()) rows << lstFinds->row(item);
+  QList<int> rows = lstFinds->selectedRows();
   if (rows.isEmpty()) return;
   std::sort(rows.begin(), rows.end(), std::greater<>());
   for (int row : rows)
@@ -333,11 +370,7 @@ frmLocate *frmLocate::showFor(Workbench &wb, QWidget *parent) {
 }
 
 void frmLocate::showFinds() {
-  lstFinds->clear();
-  QStringList rows;
-  rows.reserve(wb_.LocateFinds.size());
-  for (const Workbench::LocateFind &f : wb_.LocateFinds) rows << f.row;
-  lstFinds->addItems(rows);
+  lstFinds->refresh();
   lblFinds->setText(formatNumber(double(lstFinds->count()), QStringLiteral("###,###,##0")));
 }
 
@@ -450,6 +483,7 @@ void frmLocate::RunLocate() {
   const QString delimiters = txtWordDelimiters->text();
   const int context = std::max(1, int(leadingNumber(txtFlankingChars->text())));
   wb_.LocateFinds.clear();
+  lstFinds->refresh();
   DocumentWindow *startWindow = wb_.activeDocument();
   if (!startWindow) return;
   const int startSlot = startWindow->Tag;
@@ -557,7 +591,7 @@ void frmLocate::GotoText() {
 
 void frmLocate::CopySelectedRows() {
   QString all;
-  for (QListWidgetItem *item : lstFinds->selectedItems()) all += item->text() + QStringLiteral("\r\n\r\n");
+  for (int row : lstFinds->selectedRows()) all += lstFinds->rowText(row) + QStringLiteral("\r\n\r\n");
   if (all.isEmpty()) return;
   QApplication::clipboard()->setText(all);
   ShowPasteHint();

@@ -6,6 +6,8 @@
 // program runs.
 
 #include <QDialog>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QPointer>
 
 class QCheckBox;
@@ -33,6 +35,25 @@ QString locateRowText(const QString &text, int offset, int length, const QString
 QString noFurtherMatchText(const QString &locateString, bool ignoreCase, int textsSearched);
 void ShowNoFurtherMatch(Workbench &wb, int textsSearched);
 
+// The finds list: the rows of the kept finds, made only as they are shown,
+// so that a run of hundreds of thousands of finds is listed at once.
+class LocateFindsList : public QListView {
+ public:
+  LocateFindsList(const Workbench &wb, QWidget *parent);
+  // The finds changed: the list shows them anew, nothing selected.
+  void refresh();
+  int count() const;
+  QString rowText(int row) const;
+  int currentRow() const;
+  void setCurrentRow(int row, QItemSelectionModel::SelectionFlags how = QItemSelectionModel::ClearAndSelect);
+  // The selected rows in row order.
+  QList<int> selectedRows() const;
+
+ private:
+  class Model;
+  Model *model_;
+};
+
 class frmLocate : public QDialog {
   Q_OBJECT
  public:
@@ -44,7 +65,7 @@ class frmLocate : public QDialog {
   QPushButton *cmdLocate = nullptr;
   QCheckBox *Check1 = nullptr, *Check2 = nullptr, *Check3 = nullptr, *Check4 = nullptr;
   QLabel *lblFinds = nullptr;
-  QListWidget *lstFinds = nullptr;
+  LocateFindsList *lstFinds = nullptr;
   QListWidget *UserHistory = nullptr;
   // " Files currently loaded ", shown over the window by "&Files loaded".
   QFrame *frameFiles = nullptr;

@@ -47,9 +47,9 @@ TEST_F(WorkbenchLocateTest, CtrlLLocatesTheFirstFindOrCollectsThemAll) {
   w->cmdLocate->click();
   ASSERT_EQ(w->lstFinds->count(), 6);
   EXPECT_EQ(w->lblFinds->text(), QStringLiteral("6"));
-  EXPECT_TRUE(w->lstFinds->item(0)->text().contains(QStringLiteral("\u00ABwalking\u00BB")));
-  EXPECT_TRUE(w->lstFinds->item(0)->text().endsWith(QStringLiteral("(a.txt : 0)")));
-  EXPECT_TRUE(w->lstFinds->item(3)->text().contains(QStringLiteral("b.txt")));
+  EXPECT_TRUE(w->lstFinds->rowText(0).contains(QStringLiteral("\u00ABwalking\u00BB")));
+  EXPECT_TRUE(w->lstFinds->rowText(0).endsWith(QStringLiteral("(a.txt : 0)")));
+  EXPECT_TRUE(w->lstFinds->rowText(3).contains(QStringLiteral("b.txt")));
   // Going to a find shows its text with the find selected.
   w->lstFinds->setCurrentRow(4);
   w->GotoText();
@@ -62,7 +62,7 @@ TEST_F(WorkbenchLocateTest, CtrlLLocatesTheFirstFindOrCollectsThemAll) {
   box()->setSelStart(0);
   w->cmdLocate->click();
   ASSERT_EQ(w->lstFinds->count(), 1);
-  EXPECT_TRUE(w->lstFinds->item(0)->text().endsWith(QStringLiteral(": 21)")));
+  EXPECT_TRUE(w->lstFinds->rowText(0).endsWith(QStringLiteral(": 21)")));
   for (const char *bad : {"**", "a*b*"}) {
     prompts().clear();
     w->LocString->setText(QLatin1String(bad));
@@ -188,7 +188,7 @@ TEST_F(WorkbenchLocateTest, TheFilesListTheRowsTheTopOfTextAndTheNoFindWarning) 
     return new QAction(w);
   };
   item(QStringLiteral("&Select &all"), QStringLiteral("Ctrl+A"))->trigger();
-  EXPECT_EQ(w->lstFinds->selectedItems().size(), 2);
+  EXPECT_EQ(w->lstFinds->selectedRows().size(), 2);
   item(QStringLiteral("&Top of text"), QStringLiteral("Ctrl+T"))->trigger();
   EXPECT_EQ(box()->selStart(), 0);
   EXPECT_EQ(box()->selLength(), 0);
