@@ -147,6 +147,9 @@ int main(int argc, char **argv) {
     frame.GLOBAL.windowOfSlot(1)->rtfRichTextBox1->setSelStart(0);
     locate->LocString->setText(pattern);
     locate->RunLocate();
+    // The list lays its rows out once the run has ended: that belongs to
+    // the run.
+    QApplication::processEvents();
   };
   qint64 oursWord = 0, oursIng = 0, rgWord = 0, rgIng = 0;
   const QString word = QStringLiteral("Korpus");
@@ -166,7 +169,9 @@ int main(int argc, char **argv) {
   // search measured.
   const auto forgetFinds = [&] {
     frame.GLOBAL.LocateFinds.clear();
+    frame.GLOBAL.LocateSources.clear();
     locate->lstFinds->refresh();
+    QApplication::processEvents();
   };
   r.add(ourWordName, [&] {
     collect(word);

@@ -115,13 +115,18 @@ void ShowNoFurtherMatch(Workbench &wb, int textsSearched) {
 
 class LocateFindsList::Model : public QAbstractListModel {
  public:
-  Model(const Workbench &wb, QObject *parent) : QAbstractListModel(parent), wb_(wb) {}
+  Model(Workbench &wb, QObject *parent) : QAbstractListModel(parent), wb_(wb) {}
   int rowCount(const QModelIndex &parent) const override {
     return parent.isValid() ? 0 : int(wb_.LocateFinds.size());
   }
   QVariant data(const QModelIndex &index, int role) const override {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= wb_.LocateFinds.size()) return {};
-    return wb_.LocateFinds[index.row()].row;
+    Workbench::LocateFind &f = wb_.LocateFinds[index.row()];
+    if (f.row.isEmpty() && f.source >= 0 && f.source < wb_.LocateSources.size()) {
+      const Workbench::LocateSource &from = wb_.LocateSources[f.source];
+      f.row = locateRowText(from.text, f.offset, int(f.found.size()), f.found, from.context, from.fileName);
+    }
+    return f.row;
   }
   void reset() {
     beginResetModel();
@@ -129,10 +134,10 @@ class LocateFindsList::Model : public QAbstractListModel {
   }
 
  private:
-  const Workbench &wb_;
+  Workbench &wb_;
 };
 
-LocateFindsList::LocateFindsList(const Workbench &wb, QWidget *parent) : QListView(parent), model_(new Model(wb, this)) {
+LocateFindsList::LocateFindsList(Workbench &wb, QWidget *parent) : QListView(parent), model_(new Model(wb, this)) {
   setModel(model_);
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   // One row height for all: the list never lays out every row's text.
@@ -250,6 +255,7 @@ frmLocate::frmLocate(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb) 
   edit->addAction(QStringLiteral("Clear &list of finds"), QKeySequence(QStringLiteral("Shift+F9")), this, [this] {
     if (msgBox(QStringLiteral("Clear list of finds?"), mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes) return;
     wb_.LocateFinds.clear();
+    wb_.LocateSources.clear();
     showFinds();
   });
   edit->addAction(QStringLiteral("&Select &all"), QKeySequence(QStringLiteral("Ctrl+A")), this, [this] { SelectAllFinds(); });
@@ -483,6 +489,7 @@ void frmLocate::RunLocate() {
   const QString delimiters = txtWordDelimiters->text();
   const int context = std::max(1, int(leadingNumber(txtFlankingChars->text())));
   wb_.LocateFinds.clear();
+  wb_.LocateSources.clear();
   lstFinds->refresh();
   DocumentWindow *startWindow = wb_.activeDocument();
   if (!startWindow) return;
@@ -502,6 +509,7 @@ void frmLocate::RunLocate() {
       TextControl *box = w->rtfRichTextBox1;
       const QString text = box->text();
       const QString fileName = fileNameOf(w->Caption());
+      int source = -1;  // the text as searched, kept for the rows once one is found
       qsizetype at = slot == startSlot ? box->selStart() : 0;
       while (at < text.size()) {
         // The window stays responsive, and Escape can stop the run.
@@ -543,8 +551,11 @@ void frmLocate::RunLocate() {
         // its finds are not selected one by one on the way.
         // A plain string found case for case is the string itself.
         const QString found = !wildcard && !ignoreCase ? pattern : text.mid(start, length);
-        wb_.LocateFinds.append({locateRowText(text, int(start), int(length), found, context, fileName), slot,
-                                int(start), found});
+        if (source < 0) {
+          source = int(wb_.LocateSources.size());
+          wb_.LocateSources.append({text, fileName, context});
+        }
+        wb_.LocateFinds.append({QString(), slot, int(start), found, source});
         at = start + std::max<qsizetype>(1, length);
       }
     }

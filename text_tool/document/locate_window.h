@@ -39,7 +39,7 @@ void ShowNoFurtherMatch(Workbench &wb, int textsSearched);
 // so that a run of hundreds of thousands of finds is listed at once.
 class LocateFindsList : public QListView {
  public:
-  LocateFindsList(const Workbench &wb, QWidget *parent);
+  LocateFindsList(Workbench &wb, QWidget *parent);
   // The finds changed: the list shows them anew, nothing selected.
   void refresh();
   int count() const;

@@ -289,5 +289,31 @@ TEST_F(WorkbenchLocateTest, ALeadingAsteriskLeavesWholeWordsOnForTheRunsAfterIt)
   EXPECT_EQ(w->lstFinds->count(), 1);
 }
 
+TEST_F(WorkbenchLocateTest, ARowShowsItsFindAsTheTextWasWhenItWasSearched) {
+  start();
+  openEach({writeFile("a.txt", "one sing two")});
+  box()->setSelStart(0);
+  ASSERT_TRUE(trigger("MenuEdit_Locate"));
+  frmLocate *w = window();
+  ASSERT_NE(w, nullptr);
+  w->Check3->setChecked(true);
+  w->txtFlankingChars->setText(QStringLiteral("4"));
+  w->LocString->setText(QStringLiteral("sing"));
+  w->cmdLocate->click();
+  ASSERT_EQ(w->lstFinds->count(), 1);
+  // The text changes before the row is first shown (the context starts
+  // three characters before the find).
+  box()->setText(QStringLiteral("changed entirely"));
+  EXPECT_EQ(w->lstFinds->rowText(0), QStringLiteral("ne \u00ABsing\u00BB two   (a.txt : 4)"));
+  // Kept while the program runs: the window opened again lists it.
+  w->close();
+  QApplication::processEvents();
+  ASSERT_TRUE(trigger("MenuEdit_Locate"));
+  w = window();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->lstFinds->count(), 1);
+  EXPECT_EQ(w->lstFinds->rowText(0), QStringLiteral("ne \u00ABsing\u00BB two   (a.txt : 4)"));
+}
+
 }  // namespace
 }  // namespace vh::workbench::test
