@@ -1,5 +1,7 @@
 #include "common/format_dialogs/calculation_window.h"
 
+#include "common/platform/widgets/text_control.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -242,6 +244,17 @@ frmCalcOptions::frmCalcOptions(const CalcStyle &style, const CalcRequest &reques
   ApplyWindowStyle(this);
   ApplyUserFontToControls(this, 0);
   resize(sizeHint().expandedTo(QSize(760, 460)));
+}
+
+bool CalculateSelection(TextControl &text, QWidget *parent) {
+  CalcRequest request;
+  request.sourceText = text.selText();
+  if (!request.sourceText.endsWith(QLatin1Char('\n'))) request.sourceText += QLatin1Char('\n');
+  const CalcOutcome outcome = frmCalcOptions::showModal(textToolCalcStyle(), request, parent);
+  text.setSelStart(text.selStart() + text.selLength());
+  if (!outcome.transferred || outcome.result.isEmpty()) return false;
+  text.setSelText(QStringLiteral("\r\n") + outcome.result + QStringLiteral("\r\n"));
+  return true;
 }
 
 CalcOutcome frmCalcOptions::showModal(const CalcStyle &style, const CalcRequest &request, QWidget *parent) {

@@ -22,6 +22,10 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace vh {
+class TextControl;
+}
+
+namespace vh {
 
 struct CalcRequest {
   // The text to take numbers from (the caller's selection); empty for the
@@ -121,5 +125,11 @@ class frmCalcPercentages : public QDialog, public ModalDriver<frmCalcPercentages
   bool decimals_on_ = true;
   std::function<void()> showClipboard_;
 };
+
+// The calculation of a text's selection (Ctrl+Shift+5 of the text
+// windows): its numbers in the window, the selection collapsed to its end,
+// and a transferred result put there on a line of its own.  True when the
+// text changed.
+bool CalculateSelection(TextControl &text, QWidget *parent);
 
 }  // namespace vh

@@ -37,6 +37,10 @@
 #include "common/platform/widgets/text_control.h"
 #include "text_tool/document/conversion_params.h"
 #include "text_tool/document/doc_form.h"
+
+#include <array>
+
+#include "common/format_dialogs/quick_font_window.h"
 #include "text_tool/document/block_buffers_window.h"
 #include "text_tool/document/structure_window.h"
 #include "text_tool/document/quick_reposition_window.h"
@@ -462,6 +466,11 @@ void mdiDocForm::mnuFile_Append_Clack() {
 
 void mdiDocForm::mnuView_EnterTocMarker_Clack() { EnterTocMarker(); }
 
+void mdiDocForm::mnuView_SpecifyMarkers_Clack() {
+  frmMarkers::showModal(wb_, &wb_.main());
+  focusText();
+}
+
 void mdiDocForm::EnterUserTocMarker() {
   wb_.settings.set(line::UseTocMarkerTwo, 1);
   EnterTocMarker();
@@ -733,14 +742,7 @@ void mdiDocForm::BuildOutlineList() {
   if (!entries.isEmpty()) ++TerminalNodes;
 }
 
-void mdiDocForm::MakeOutline() {
-  const QString marker = wb_.settings.text(line::TocMarker);
-  if (marker.isEmpty() || !rtfRichTextBox1->text().contains(marker.front())) {
-    msgBox(QStringLiteral("No ToC markers in text !\t\r\n"), mb::OkOnly | mb::Information);
-    return focusText();
-  }
-  const int width = std::clamp(int(wb_.settings.number(line::OutlineWidthTwo)), 3000, 8000);
-  frameOutline->setFixedWidth(twipsToPixels(width));
+void mdiDocForm::ApplyOutlineFont() {
   QFont font = lstOutlineText->font();
   if (!wb_.settings.text(line::OutlineFontName).isEmpty()) font.setFamily(wb_.settings.text(line::OutlineFontName));
   if (wb_.settings.number(line::OutlineFontSize) > 0) font.setPointSize(int(wb_.settings.number(line::OutlineFontSize)));
@@ -748,6 +750,34 @@ void mdiDocForm::MakeOutline() {
   font.setBold(style & 1);
   font.setItalic(style & 2);
   lstOutlineText->setFont(font);
+}
+
+void mdiDocForm::ChooseOutlineFont() {
+  const int style = int(wb_.settings.number(line::OutlineFontStyle));
+  std::array<int, 7> flags{style & 1 ? 1 : 0, style & 2 ? 1 : 0, 0, 0, 0, 0, 0};
+  const QFont current = lstOutlineText->font();
+  const QuickFontChoice choice =
+      frmQuickNameSize::ask(current.family(), QString::number(current.pointSize()), flags, &wb_.main());
+  if (choice.accepted) {
+    if (choice.size > 0) wb_.settings.set(line::OutlineFontSize, choice.size);
+    if (!choice.fontName.isEmpty()) wb_.settings.set(line::OutlineFontName, choice.fontName);
+    wb_.settings.set(line::OutlineFontStyle, (flags[0] ? 1 : 0) + (flags[1] ? 2 : 0));
+    ApplyOutlineFont();
+  }
+  focusText();
+}
+
+void mdiDocForm::MakeOutline() {
+  // The pane and the text beside it take the whole area.
+  wb_.main().showDocument(this);
+  const QString marker = wb_.settings.text(line::TocMarker);
+  if (marker.isEmpty() || !rtfRichTextBox1->text().contains(marker.front())) {
+    msgBox(QStringLiteral("No ToC markers in text !\t\r\n"), mb::OkOnly | mb::Information);
+    return focusText();
+  }
+  const int width = std::clamp(int(wb_.settings.number(line::OutlineWidthTwo)), 3000, 8000);
+  frameOutline->setFixedWidth(twipsToPixels(width));
+  ApplyOutlineFont();
   BuildOutlineList();
   lblOutlineCaption->setText(QStringLiteral("[ Terminal nodes:  ") + QString::number(TerminalNodes) + QStringLiteral("  ]"));
   txtSearchOutline->setText(wb_.settings.text(line::OutlineSearchText));
@@ -858,7 +888,7 @@ void mdiDocForm::LocateNext(bool forwards) {
     else if (box->selStart() - what.size() >= 0) at = text.lastIndexOf(what, box->selStart() - what.size(), cs);
   }
   if (at < 0) {
-    msgBox(QStringLiteral("No (further) match found in 1 text."), mb::OkOnly | mb::Information);
+    ShowNoFurtherMatch(wb_, 1);
   } else {
     box->setSelStart(int(at));
     box->setSelLength(int(what.size()));

@@ -2,6 +2,9 @@
 #include "text_tool/document/positions.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCloseEvent>
@@ -27,11 +30,18 @@
 #include <QVBoxLayout>
 
 #include "common/core/backup_window.h"
+#include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/core/launcher.h"
 #include "common/core/mini_texts.h"
 #include "common/core/quick_undelete.h"
+#include "common/format_dialogs/calculation_window.h"
+#include "common/format_dialogs/quick_font_window.h"
+#include "common/core/text_helpers.h"
+#include "common/platform/system/ansi.h"
 #include "common/platform/system/keys.h"
+#include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/suite_paths.h"
@@ -42,6 +52,7 @@
 #include "common/text_windows/exit_confirmation.h"
 #include "common/text_windows/held_word_list.h"
 #include "common/text_windows/sorted_list_window.h"
+#include "common/text_windows/storage_area_text.h"
 #include "text_tool/analysis/cluster_window.h"
 #include "text_tool/analysis/punctuation_window.h"
 #include "text_tool/analysis/tagging_window.h"
@@ -138,6 +149,7 @@ mdiDocForm::mdiDocForm(Workbench &wb, QWidget *parent) : DocumentWindow(parent),
     auto *strip = new QGridLayout;
     txtSearchOutline = objectNamed(new QLineEdit(frameOutline), "txtSearchOutline");
     txtSearchOutline->installEventFilter(this);
+    lstOutlineText->installEventFilter(this);
     strip->addWidget(txtSearchOutline, 0, 0, 1, 4);
     const auto tool = [this, strip](const char *name, const char *caption, const char *tip, int row, int column) {
       auto *b = objectNamed(new QToolButton(frameOutline), name);
@@ -160,7 +172,7 @@ mdiDocForm::mdiDocForm(Workbench &wb, QWidget *parent) : DocumentWindow(parent),
     connect(imgArrowRight, &QToolButton::clicked, this, [this] { StepOutlineWidth(1); });
     connect(imgClipOutline, &QToolButton::clicked, this, [this] { CopyOutlineToClipboard(); });
     connect(imgOutlineColour, &QToolButton::clicked, this, [this] { ChooseOutlineColour(); });
-    connect(imgOutlineFont, &QToolButton::clicked, this, [] { ShowOptionUnavailable(); });
+    connect(imgOutlineFont, &QToolButton::clicked, this, [this] { ChooseOutlineFont(); });
     connect(imgReMakeOutline, &QToolButton::clicked, this, [this] { mnuView_ReMakeOutline_Clack(); });
     connect(imgOutlineClose, &QToolButton::clicked, this, [this] { HideOutline(); });
     connect(lstOutlineText, &QListWidget::currentRowChanged, this, [this](int row) { lstOutlineText_Click(row); });
@@ -219,6 +231,7 @@ mdiDocForm::mdiDocForm(Workbench &wb, QWidget *parent) : DocumentWindow(parent),
 
   connect(rtfRichTextBox1, &TextControl::Change, this, &mdiDocForm::textChanged);
   connect(rtfRichTextBox1, &TextControl::KeyDown, this, &mdiDocForm::keyDown);
+  connect(rtfRichTextBox1, &TextControl::KeyPress, this, &mdiDocForm::keyPress);
   connect(rtfRichTextBox1, &TextControl::MouseDown, this,
           [this](int button, int shift, int, int) { rtfRichTextBox1_MouseDown(button, shift); });
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(wb_.clockMs()); });
@@ -357,6 +370,21 @@ bool mdiDocForm::eventFilter(QObject *watched, QEvent *event) {
       return true;
     }
   }
+  if (watched == lstOutlineText && event->type() == QEvent::KeyPress) {
+    // Alt+F7 in the list hides the pane, as in the text.
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() == Qt::Key_F7 &&
+        (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::AltModifier) {
+      HideOutline();
+      return true;
+    }
+  }
+  if (watched == rtfRichTextBox1->editor() && event->type() == QEvent::ShortcutOverride) {
+    // Alt+S is the text's key, not the mnemonic of the menu bar's "Dock&strip".
+    auto *key = static_cast<QKeyEvent *>(event);
+    const Qt::KeyboardModifiers mods = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (key->key() == Qt::Key_S && mods == Qt::AltModifier) event->accept();
+  }
   if (watched == rtfRichTextBox1->editor() && event->type() == QEvent::KeyPress)
     autoCorrectBefore(static_cast<QKeyEvent *>(event)->text());
   if (watched == rtfRichTextBox1->editor()) {
@@ -367,6 +395,8 @@ bool mdiDocForm::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void mdiDocForm::keyDown(int &vkCode, int &shift) {
+  windowKeys(vkCode, shift);
+  if (vkCode == 0) return;
   // Letters taken one at a time are kept for the quick undelete.
   QuickUndeleteStore &undelete = quickUndeleteStore();
   // A selection that Delete or Backspace removes is kept in the undo buffers.
@@ -493,6 +523,316 @@ void mdiDocForm::keyDown(int &vkCode, int &shift) {
     vkCode = 0;
     wb_.main().RestoreOriginalSize();
   }
+  if (vkCode != 0) commandTable(vkCode, shift);
+}
+
+void mdiDocForm::windowKeys(int &vkCode, int &shift) {
+  using namespace shift;
+  const int key = vkCode, mods = shift;
+  const auto take = [&vkCode](auto &&action) {
+    vkCode = 0;
+    action();
+  };
+  const auto unavailable = [] { ShowOptionUnavailable(); };
+  TextControl *box = rtfRichTextBox1;
+  frmMDIParent &main = wb_.main();
+  // Commands of the window as a whole.
+  if ((key == 'Q' && mods == (Shift | Alt)) || (key == 'K' && (mods == (Shift | Alt) || mods == (Ctrl | Alt) ||
+                                                               mods == (Ctrl | Shift | Alt))) ||
+      (key == 'U' && mods == (Ctrl | Alt)) || (key == 'A' && mods == (Shift | Alt)) ||
+      (key == 'D' && mods == (Ctrl | Shift)) || (key == vk::F7 && mods == (Shift | Alt)))
+    return take(unavailable);
+  if (key == vk::F10 && mods == Alt) return take([&] { main.runCommand(QStringLiteral("mnuCustomPrograms")); });
+  if (key == 'T' && mods == (Ctrl | Alt)) return take([&] { main.ToggleToolbar(); });
+  if (key == 'H' && mods == Alt) return take([&] { main.ShowBriefHelp(); });
+  if (key == 'B' && mods == Alt)
+    return take([&] { RunSuiteProgram(wb_.settings.text(line::BrowserProgram), QString()); });
+  if (key == vk::Escape) {
+    // Escape gives the text the focus and goes on to the box.
+    box->setFocus();
+    return;
+  }
+  if (key == vk::F1 && mods == 0) {
+    if (wb_.settings.number(line::F1OpensNotes) == 1) return take(unavailable);
+    return take([&] { MenuMisc_Help_Clack(); });
+  }
+  if ((key == vk::F1 && mods == Alt) || (key == 'N' && mods == (Ctrl | Alt)) || (key == vk::F8 && mods == Ctrl) ||
+      (key == vk::Backspace && mods == Ctrl))
+    return take(unavailable);
+  if (key == vk::Subtract && mods == Ctrl) return take([&] { mnuZoomOut_Clack(); });
+  if (key == vk::Add && mods == Ctrl) return take([&] { mnuZoomIn_Clack(); });
+  // Tab indents a selection of more than one character.
+  if (key == vk::Tab && (mods == 0 || mods == Shift || mods == (Ctrl | Alt))) {
+    if (box->selLength() < 2) {
+      if (mods == 0) return;  // the box types the tab
+      return take([&] { box->setSelText(QStringLiteral("\t")); });
+    }
+    return take([&] { IndentSelectedBlock(mods); });
+  }
+  if (key == vk::Clear) return take([&] {
+      wb_.ShowLoadedTextsList();
+      wb_.FocusActiveText();
+    });
+  if (key == 'X' && mods == Ctrl && wb_.TrackChanges) return take([&] { MenuEdit_Cut_Clack(); });
+  if (key == 'A' && mods == (Ctrl | Alt))
+    return take([&] { main.runCommand(QStringLiteral("mnuFile_AddToTopicalList")); });
+  if (key == vk::Enter) {
+    // Ctrl, Ctrl+Shift, Alt and Shift+Alt with Enter type Return strings 1 to 4.
+    static constexpr int kReturnKeys[] = {Ctrl, Ctrl | Shift, Alt, Shift | Alt};
+    for (int i = 0; i < 4; ++i)
+      if (mods == kReturnKeys[i])
+        return take([&] {
+          box->setSelText(wb_.settings.text(line::ReturnString1 + i) + QStringLiteral("\r\n"));
+          wb_.MarkTextAltered(this);
+        });
+    // A selection is never replaced by a line break.
+    if (box->selLength() > 0) vkCode = 0;
+    return;
+  }
+  if (wb_.TrackChanges && (key == vk::Backspace || key == vk::Delete)) {
+    // Tracked: nothing goes; Delete strikes the next character through.
+    if (key == vk::Backspace) return take([&] { wb_.MarkTextAltered(this); });
+    if (box->selLength() == 0) {
+      const QString text = box->text();
+      const int at = box->selStart();
+      if (at >= text.size()) return take([] {});
+      const bool lineBreak = text.mid(at, 2) == QStringLiteral("\r\n") || text.at(at) == u'\n' || text.at(at) == u'\f';
+      if (lineBreak) return;
+      box->setSelLength(1);
+    }
+    return take([&] { DeleteSelection(wb_); });
+  }
+}
+
+void mdiDocForm::commandTable(int &vkCode, int &shift) {
+  using namespace shift;
+  const int key = vkCode, mods = shift;
+  const auto take = [&vkCode](auto &&action) {
+    vkCode = 0;
+    action();
+  };
+  const auto unavailable = [] { ShowOptionUnavailable(); };
+  frmMDIParent &main = wb_.main();
+  if (key >= '0' && key <= '9' && mods == (Ctrl | Alt)) return take([&] { InsertTextMacro(key); });
+  // Commands whose windows this program does not have yet.
+  struct Key {
+    int key, mods;
+  };
+  if (key >= '0' && key <= '9' && mods == Alt) return take([&] { InsertAltMacro(key - '0'); });
+  static const Key kUnavailable[] = {
+      {'K', Ctrl | Shift},
+      {'M', Ctrl | Shift},            {vk::F5, Alt},   {vk::F8, Ctrl | Alt}, {vk::F10, Shift},
+      {'Y', Ctrl | Shift},            {'F', Ctrl | Shift}, {'R', Ctrl | Shift},
+      {'R', Ctrl},    {'2', Ctrl},        {'3', Ctrl},    {'7', Ctrl},
+      {'2', Ctrl | Shift},            {'9', Ctrl},    {'C', Alt},     {'C', Shift | Alt},
+      {'C', Ctrl | Alt},              {'V', Ctrl | Alt}, {'N', Ctrl | Shift}, {'F', Ctrl | Alt},
+      {'R', Ctrl | Alt},              {vk::F9, Ctrl | Alt}, {vk::Insert, Ctrl}, {'9', Shift | Alt},
+      {'R', Shift | Alt}};
+  for (const Key &k : kUnavailable)
+    if (key == k.key && mods == k.mods) return take(unavailable);
+  if (key == 'X' && mods == (Ctrl | Shift)) return take([&] {
+      // Strike-through alone does not mark the text altered.
+      rtfRichTextBox1->setFontStrikethru(rtfRichTextBox1->fontStrikethru() == 0 ? 1 : 0);
+    });
+  if (key == vk::F9 && mods == Alt) return take([&] { MenuTools_Calendar_Clack(); });
+  if (key == '5' && mods == (Ctrl | Shift)) return take([&] { MenuTools_CalcOptions_Clack(); });
+  if (key == 'V' && mods == (Ctrl | Shift)) return take([&] { mnuBlkBuff_Clack(); });
+  if (key == 'Q' && mods == Ctrl) return take([&] { main.closeDocument(this); });
+  if (key == 'O' && mods == (Ctrl | Alt)) return take([&] { ApplyCustomFont(); });
+  if (key == 'B' && mods == (Ctrl | Alt)) return take([&] { ToggleBullets(wb_); });
+  if (key == '1' && mods == Ctrl) return take([&] { mnuFormat_Font_Clack(); });
+  if (key == '0' && mods == Ctrl) return take([&] { mnuEdit_AllFonts_Clack(); });
+  if (key == 'I' && mods == (Ctrl | Alt)) return take([&] { ResetLineSpacing(wb_); });
+  if (key == 'X' && mods == (Ctrl | Alt)) return take([&] { main.MenuFile_Explore_Click(); });
+  if (key == 'B' && mods == (Ctrl | Shift)) return take([&] { ToggleBold(wb_); });
+  if (key == 'I' && mods == (Ctrl | Shift)) return take([&] { ToggleItalic(wb_); });
+  if (key == 'U' && mods == (Ctrl | Shift)) return take([&] { ToggleUnderline(wb_); });
+  if (key == 'S' && mods == (Shift | Alt)) return take([&] { SortSelectionNow(0); });
+  if (key == 'S' && mods == Alt) return take([&] { SwapCharacters(); });
+  if (key == 'L' && mods == (Ctrl | Alt)) return take([&] { MenuTools_WordList_Clack(); });
+  if (key == 'Y' && mods == Alt) return take([&] { mnuView_MarkSection_Clack(); });
+  if (key == vk::Left && mods == Alt) return take([&] { LowercaseSelection(wb_); });
+  if (key == vk::End && mods == Alt) return take([&] { MakeSmallCapitals(wb_); });
+  if (key == vk::Up && mods == Alt) return take([&] { RaiseSelection(wb_); });
+  if (key == vk::Down && mods == Alt) return take([&] { LowerSelection(wb_); });
+  if (key == vk::Home && mods == (Ctrl | Shift)) return take([&] { ResetCharacterFormat(wb_); });
+  if (key == vk::F5 && mods == (Ctrl | Alt)) return take([] { OpenWebmail(); });
+  if (key == 'D' && mods == (Ctrl | Alt)) return take([] { ToggleDesktop(); });
+  if (key == 'U' && mods == Alt) return take([&] { ShowUrlInSelection(*rtfRichTextBox1, &main); });
+  if (key == 'X' && mods == Alt) return take([&] { main.mnuSwitchFocus_Click(); });
+  if (key == 'O' && mods == (Ctrl | Shift)) return take([&] { mnuFile_OpenInSameDir_Clack(); });
+  if (key == 'S' && mods == (Ctrl | Shift)) return take([&] { main.cmdToggleDockstrip_Click(); });
+}
+
+void mdiDocForm::keyPress(int &charCode) {
+  TextControl *box = rtfRichTextBox1;
+  if (charCode == '\t' && box->selLength() > 0) {
+    charCode = 0;
+    return;
+  }
+  if ((charCode == '"' || charCode == '\'') && wb_.settings.number(line::SmartQuotesWhenTyping) == 1)
+    charCode = SmartQuoteAtCaret(*box, charCode);
+  if (wb_.TrackChanges && charCode >= 33 && charCode <= 254) {
+    // A tracked insertion shows underlined in the insertion colour; blanks
+    // are typed as they are.
+    const int at = box->selStart();
+    box->setSelText(QString(QChar(ansiToUnicode(static_cast<unsigned char>(charCode)))));
+    box->setSelStart(at);
+    box->setSelLength(1);
+    box->setFontUnderline(1);
+    box->setForeColor(long(wb_.settings.number(line::InsertionColour)));
+    box->setSelStart(at + 1);
+    charCode = 0;
+    wb_.MarkTextAltered(this);
+  }
+}
+
+void mdiDocForm::IndentSelectedBlock(int shift) {
+  TextControl *box = rtfRichTextBox1;
+  const int width = int(wb_.settings.number(line::TabWidth));
+  if (shift == 0) {
+    box->setIndentL(width);
+  } else if (shift == shift::Shift) {
+    // A hanging indent: the first line stands a tab width left of the rest.
+    box->setIndentL(width);
+    box->setIndentFL(-width);
+  } else {
+    box->setIndentL(0);
+    box->setIndentR(0);
+    box->setIndentFL(0);
+    box->setListStyle(TextControl::ListNone);
+  }
+  wb_.MarkTextAltered(this);
+  focusText();
+}
+
+void mdiDocForm::SwapCharacters() {
+  TextControl *box = rtfRichTextBox1;
+  const QString text = box->text();
+  const int at = box->selStart();
+  if (at <= 0 || at >= text.size()) return;
+  const QString pair = text.mid(at - 1, 2);
+  if (pair.contains(u'\r') || pair.contains(u'\n')) return;
+  box->setSelStart(at - 1);
+  box->setSelLength(2);
+  box->setSelText(QString(pair.at(1)) + pair.at(0));
+  box->setSelStart(at);
+  wb_.MarkTextAltered(this);
+}
+
+void mdiDocForm::InsertAltMacro(int digit) {
+  const QString path = wb_.settings.text(line::AltMacroFile);
+  if (path.isEmpty() || !QFileInfo(path).isFile()) return ShowCannotLocate(path);
+  ListFileOptions options;
+  options.maxLines = 10;
+  const ListFileContents file = readListFile(path, options);
+  if (!file.ok()) return ShowCannotLocate(path);
+  const QString macro = file.lines.value(digit);
+  if (macro.isEmpty()) return;
+  rtfRichTextBox1->setSelText(macro);
+  wb_.MarkTextAltered(this);
+}
+
+void mdiDocForm::InsertTextMacro(int vkCode) {
+  TextControl *box = rtfRichTextBox1;
+  box->setSelLength(0);
+  box->setSelText(wb_.TextMacros.value(vkCode - '0'));
+  wb_.MarkTextAltered(this);
+  box->setFocus();
+}
+
+void mdiDocForm::mnuFile_OpenInSameDir_Clack() {
+  const QString folder = folderOf(Caption());
+  // The default folder of the file chooser is the text's own for this open.
+  const QString keptDefault = wb_.settings.text(line::DefaultDirectory);
+  const QString keptStart = wb_.SaveFolder;
+  if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
+    wb_.settings.set(line::DefaultDirectory, folder);
+    wb_.settings.set(line::FolderOfLastFile, 1);
+    wb_.SaveFolder = folder;
+  }
+  wb_.LoadTextFiles(1);
+  wb_.settings.set(line::DefaultDirectory, keptDefault);
+  wb_.SaveFolder = keptStart;
+}
+
+void mdiDocForm::mnuFormat_Font_Clack() {
+  ChooseFontForSelection(wb_);
+  focusText();
+}
+
+void mdiDocForm::mnuEdit_AllFonts_Clack() {
+  TextControl *box = rtfRichTextBox1;
+  QFont current = box->document()->defaultFont();
+  if (!box->fontName().isEmpty()) current.setFamily(box->fontName());
+  if (box->fontSize() > 0) current.setPointSizeF(box->fontSize());
+  const std::optional<QFont> font = ChooseFont(&wb_.main(), current);
+  if (font && !font->family().isEmpty()) {
+    box->setFontName(font->family());
+    if (font->pointSizeF() > 0) box->setFontSize(font->pointSizeF());
+    box->setFontBold(font->bold() ? 1 : 0);
+    box->setFontItalic(font->italic() ? 1 : 0);
+    box->setFontUnderline(font->underline() ? 1 : 0);
+    box->setFontStrikethru(font->strikeOut() ? 1 : 0);
+    wb_.MarkTextAltered(this);
+  }
+  focusText();
+}
+
+void mdiDocForm::mnuInsert_DefaultFont_Clack() {
+  std::array<int, 7> flags{};
+  const QuickFontChoice choice =
+      frmQuickNameSize::ask(wb_.settings.text(line::DefaultFontName),
+                            QString::number(wb_.settings.number(line::DefaultFontSize)), flags, &wb_.main());
+  if (choice.accepted && (!choice.fontName.isEmpty() || choice.size > 0)) {
+    if (!choice.fontName.isEmpty()) wb_.settings.set(line::DefaultFontName, choice.fontName);
+    if (choice.size > 0) wb_.settings.set(line::DefaultFontSize, choice.size);
+    msgBox(QStringLiteral("Default font and size set to the following values :\r\n\r\n\t") +
+               wb_.settings.text(line::DefaultFontName) + QStringLiteral("\r\n\t") +
+               wb_.settings.text(line::DefaultFontSize) + QStringLiteral("\r\n"),
+           mb::OkOnly | mb::Information);
+  }
+  focusText();
+}
+
+void mdiDocForm::mnuEdit_TextBoxFont_Clack() {
+  QFont current = font();
+  if (!wb_.settings.text(line::TextBoxFontName).isEmpty()) current.setFamily(wb_.settings.text(line::TextBoxFontName));
+  if (wb_.settings.number(line::TextBoxFontSize) > 0) current.setPointSize(int(wb_.settings.number(line::TextBoxFontSize)));
+  if (const std::optional<QFont> chosen = ChooseFont(&wb_.main(), current); chosen && !chosen->family().isEmpty()) {
+    wb_.settings.set(line::TextBoxFontName, chosen->family());
+    wb_.settings.set(line::TextBoxFontSize, int(std::lround(chosen->pointSizeF())));
+  }
+  focusText();
+}
+
+void mdiDocForm::mnuView_MarkSection_Clack() { SelectCurrentSection(wb_); }
+
+void mdiDocForm::mnuEdit_ViewClipboard_Clack() {
+  showStorageAreaFor(0, *rtfRichTextBox1);
+  focusText();
+}
+
+void mdiDocForm::MenuMisc_Help_Clack() {
+  ShowHelpTree();
+  focusText();
+}
+
+void mdiDocForm::MenuTools_CalcOptions_Clack() {
+  if (CalculateSelection(*rtfRichTextBox1, &wb_.main())) wb_.MarkTextAltered(this);
+  focusText();
+}
+
+void mdiDocForm::ApplyCustomFont() {
+  TextControl *box = rtfRichTextBox1;
+  const int start = box->selStart(), length = box->selLength();
+  box->selectAll();
+  const QString name = wb_.settings.text(line::CustomFontName);
+  if (!name.isEmpty()) box->setFontName(name);
+  if (const double size = wb_.settings.number(line::CustomFontSize); size > 0) box->setFontSize(size);
+  box->setSelStart(start);
+  box->setSelLength(length);
+  wb_.MarkTextAltered(this);
 }
 
 void mdiDocForm::autoCorrectBefore(const QString &typed) {

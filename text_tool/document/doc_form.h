@@ -137,6 +137,10 @@ class mdiDocForm : public DocumentWindow {
   void SearchOutline();
   void CopyOutlineToClipboard();
   void ChooseOutlineColour();
+  // The quick font window for the list: size, name, bold and italic
+  // (settings lines 200 to 202).
+  void ChooseOutlineFont();
+  void ApplyOutlineFont();
   // One step of 500 twips wider (1) or narrower (0), within 3000 to 8000.
   void StepOutlineWidth(int wider);
   Q_INVOKABLE void mnuView_ReMakeOutline_Clack();
@@ -157,6 +161,8 @@ class mdiDocForm : public DocumentWindow {
   // the caret, or around the selected heading (Ctrl+6; Ctrl+Shift+6 with
   // marker 2).
   Q_INVOKABLE void mnuView_EnterTocMarker_Clack();
+  // The comment marker window.
+  Q_INVOKABLE void mnuView_SpecifyMarkers_Clack();
   void EnterTocMarker();
   void EnterUserTocMarker();
   // The point-of-exit marker with today's date (Ctrl+F1) and the way back
@@ -182,6 +188,37 @@ class mdiDocForm : public DocumentWindow {
   // Inserts the plain text of a chosen file at the caret (Alt+Z).
   Q_INVOKABLE void MenuTools_InsertText_Clack();
   void InsertTextFile();
+  // Tab over a selection: left indent (no modifier), hanging indent
+  // (Shift) or no indents and no bullets (Ctrl+Alt), by the tab width.
+  void IndentSelectedBlock(int shift);
+  // The characters before and after the caret change places.
+  void SwapCharacters();
+  // Line 1 to 10 of the Alt-macro file (settings line 68) at the caret
+  // (Alt+0 to Alt+9); a missing file is named.
+  void InsertAltMacro(int digit);
+  // Text macro 0 to 9 (Ctrl+Alt+digit) at the caret.
+  void InsertTextMacro(int vkCode);
+  // The numbers of the selection in the calculation window (Ctrl+Shift+5);
+  // a transferred result goes on a line of its own after the selection.
+  Q_INVOKABLE void MenuTools_CalcOptions_Clack();
+  // The file chooser in the text's own folder (Ctrl+Shift+O).
+  Q_INVOKABLE void mnuFile_OpenInSameDir_Clack();
+  // Fonts: the quick font window for the selection (Ctrl+1), the font
+  // dialog for it (Ctrl+0), the default font of plain texts (lines 27 and
+  // 28) and the font of the small name boxes (lines 291 and 292).
+  Q_INVOKABLE void mnuFormat_Font_Clack();
+  Q_INVOKABLE void mnuEdit_AllFonts_Clack();
+  Q_INVOKABLE void mnuInsert_DefaultFont_Clack();
+  Q_INVOKABLE void mnuEdit_TextBoxFont_Clack();
+  // The suite's storage area with the selection handed to it; what it
+  // inserts goes into this text (Edit > Cumulative clipboard, Ctrl+Y).
+  Q_INVOKABLE void mnuEdit_ViewClipboard_Clack();
+  // The program's help text (Miscellaneous > View help text, F1).
+  Q_INVOKABLE void MenuMisc_Help_Clack();
+  // The section of the caret selected (Alt+Y).
+  Q_INVOKABLE void mnuView_MarkSection_Clack();
+  // The custom font of the settings (lines 115 and 496) for the whole text.
+  void ApplyCustomFont();
   // Holds the caret's place, or goes back to the held one (Ctrl+Shift+F10).
   void QuickReposition();
   // The next (1) or previous (0) instance of the Ctrl+G string.
@@ -215,6 +252,11 @@ class mdiDocForm : public DocumentWindow {
   bool Form_QueryUnload();
   bool Form_Unload(bool droppedChanges);
   void keyDown(int &vkCode, int &shift);
+  // The window-level keys that come before the text's own commands, and
+  // the command table after them; each sets vkCode 0 for a key it takes.
+  void windowKeys(int &vkCode, int &shift);
+  void commandTable(int &vkCode, int &shift);
+  void keyPress(int &charCode);
   void autoCorrectBefore(const QString &typed);
   void textChanged();
   void scheduleCaretLine();

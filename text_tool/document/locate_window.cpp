@@ -1,5 +1,7 @@
 #include "text_tool/document/locate_window.h"
 
+#include <algorithm>
+#include <QAbstractListModel>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -7,6 +9,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,8 +21,10 @@
 #include <QVBoxLayout>
 
 #include "common/core/host.h"
+#include "common/core/window_placement.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
+#include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/text_control.h"
 #include "text_tool/analysis/star_search.h"
@@ -78,10 +83,80 @@ QString locateRowText(const QString &text, int offset, int length, const QString
       if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\f')) c = QLatin1Char(' ');
     return s;
   };
-  const QString before = clean(text.mid(from, offset - from));
-  const QString after = clean(text.mid(offset + length, context));
-  return before + QChar(0x00AB) + found + QChar(0x00BB) + after + QStringLiteral("   (") + fileName +
-         QStringLiteral(" : ") + QString::number(offset) + QLatin1Char(')');
+  // One string grown in place: a long run makes a row for every find.
+  QString row;
+  row.reserve((offset - from) + found.size() + context + fileName.size() + 20);
+  row += clean(text.mid(from, offset - from));
+  row += QChar(0x00AB);
+  row += found;
+  row += QChar(0x00BB);
+  row += clean(text.mid(offset + length, context));
+  row += QStringLiteral("   (");
+  row += fileName;
+  row += QStringLiteral(" : ");
+  row += QString::number(offset);
+  row += QLatin1Char(')');
+  return row;
+}
+
+QString noFurtherMatchText(const QString &locateString, bool ignoreCase, int textsSearched) {
+  return QStringLiteral("No (further) match for this input string :\r\n\r\n\"") + locateString +
+         QStringLiteral("\"\r\n\r\nCase sensitive search?   ") + (ignoreCase ? QStringLiteral("No") : QStringLiteral("Yes")) +
+         QStringLiteral("\r\n\r\nTexts searched :   ") + QString::number(textsSearched);
+}
+
+void ShowNoFurtherMatch(Workbench &wb, int textsSearched) {
+  QApplication::beep();
+  msgBox(noFurtherMatchText(wb.settings.text(line::LocateString), wb.settings.number(line::SearchCompare) == 1,
+                            textsSearched),
+         mb::OkOnly | mb::Exclamation, QString());
+  wb.FocusActiveText();
+}
+
+class LocateFindsList::Model : public QAbstractListModel {
+ public:
+  Model(Workbench &wb, QObject *parent) : QAbstractListModel(parent), wb_(wb) {}
+  int rowCount(const QModelIndex &parent) const override {
+    return parent.isValid() ? 0 : int(wb_.LocateFinds.size());
+  }
+  QVariant data(const QModelIndex &index, int role) const override {
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= wb_.LocateFinds.size()) return {};
+    Workbench::LocateFind &f = wb_.LocateFinds[index.row()];
+    if (f.row.isEmpty() && f.source >= 0 && f.source < wb_.LocateSources.size()) {
+      const Workbench::LocateSource &from = wb_.LocateSources[f.source];
+      f.row = locateRowText(from.text, f.offset, int(f.found.size()), f.found, from.context, from.fileName);
+    }
+    return f.row;
+  }
+  void reset() {
+    beginResetModel();
+    endResetModel();
+  }
+
+ private:
+  Workbench &wb_;
+};
+
+LocateFindsList::LocateFindsList(Workbench &wb, QWidget *parent) : QListView(parent), model_(new Model(wb, this)) {
+  setModel(model_);
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
+  // One row height for all: the list never lays out every row's text.
+  setUniformItemSizes(true);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+void LocateFindsList::refresh() { model_->reset(); }
+int LocateFindsList::count() const { return model_->rowCount({}); }
+QString LocateFindsList::rowText(int row) const { return model_->data(model_->index(row), Qt::DisplayRole).toString(); }
+int LocateFindsList::currentRow() const { return currentIndex().isValid() ? currentIndex().row() : -1; }
+void LocateFindsList::setCurrentRow(int row, QItemSelectionModel::SelectionFlags how) {
+  selectionModel()->setCurrentIndex(model_->index(row), how);
+}
+QList<int> LocateFindsList::selectedRows() const {
+  QList<int> rows;
+  for (const QModelIndex &i : selectionModel()->selectedRows()) rows << i.row();
+  std::sort(rows.begin(), rows.end());
+  return rows;
 }
 
 frmLocate::frmLocate(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb) {
@@ -119,8 +194,7 @@ frmLocate::frmLocate(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb) 
   lblFinds = objectNamed(new QLabel(this), "lblFinds");
   punct->addWidget(lblFinds);
   layout->addLayout(punct);
-  lstFinds = objectNamed(new QListWidget(this), "lstFinds");
-  lstFinds->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  lstFinds = objectNamed(new LocateFindsList(wb_, this), "lstFinds");
   auto *lists = new QHBoxLayout;
   lists->addWidget(lstFinds, 3);
   UserHistory = objectNamed(new QListWidget(this), "UserHistory");
@@ -129,6 +203,20 @@ frmLocate::frmLocate(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb) 
   lists->addWidget(UserHistory, 1);
   layout->addLayout(lists, 1);
   LocString->installEventFilter(this);
+  lstFinds->installEventFilter(this);
+  frameFiles = objectNamed(new QFrame(this), "frameFiles");
+  frameFiles->setFrameShape(QFrame::Box);
+  frameFiles->setAutoFillBackground(true);
+  {
+    auto *box = new QVBoxLayout(frameFiles);
+    box->addWidget(new QLabel(QStringLiteral(" Files currently loaded "), frameFiles));
+    lstFilesLoaded = objectNamed(new QListWidget(frameFiles), "lstFilesLoaded");
+    box->addWidget(lstFilesLoaded, 1);
+    cmdCloseFileWindow = objectNamed(new QPushButton(QStringLiteral("Close this &window"), frameFiles), "cmdCloseFileWindow");
+    box->addWidget(cmdCloseFileWindow);
+    connect(cmdCloseFileWindow, &QPushButton::clicked, frameFiles, &QWidget::hide);
+  }
+  frameFiles->hide();
 
   Check1->setChecked(s.number(line::SearchCompare) == 0);
   Check2->setChecked(s.number(line::SearchAllTexts) == 1);
@@ -152,21 +240,35 @@ frmLocate::frmLocate(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb) 
     else RunLocate();
   });
   connect(UserHistory, &QListWidget::itemDoubleClicked, this, [this] { CopyHistoryItem(); });
-  connect(lstFinds, &QListWidget::itemActivated, this, [this] { GotoText(); });
+  connect(lstFinds, &QAbstractItemView::activated, this, [this] { GotoText(); });
 
   QMenu *file = bar->addMenu(QStringLiteral("&File"));
+  file->addAction(QStringLiteral("&Files loaded"), QKeySequence(Qt::Key_F5), this, [this] { ShowFilesLoaded(); });
   file->addAction(QStringLiteral("&Font"), QKeySequence(Qt::Key_F2), this, [this] { ChooseFont(); });
   file->addAction(QStringLiteral("E&xit"), QKeySequence(QStringLiteral("Ctrl+Q")), this, &QWidget::close);
   QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
   edit->addAction(QStringLiteral("&Goto text"), QKeySequence(QStringLiteral("Ctrl+G")), this, [this] { GotoText(); });
+  edit->addAction(QStringLiteral("Te&xt statistics"), QKeySequence(QStringLiteral("Shift+F3")), this,
+                  [] { ShowOptionUnavailable(); });
   edit->addAction(QStringLiteral("Copy selected &rows"), QKeySequence(QStringLiteral("F9")), this,
                   [this] { CopySelectedRows(); });
   edit->addAction(QStringLiteral("Clear &list of finds"), QKeySequence(QStringLiteral("Shift+F9")), this, [this] {
     if (msgBox(QStringLiteral("Clear list of finds?"), mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes) return;
     wb_.LocateFinds.clear();
+    wb_.LocateSources.clear();
     showFinds();
   });
+  edit->addAction(QStringLiteral("&Select &all"), QKeySequence(QStringLiteral("Ctrl+A")), this, [this] { SelectAllFinds(); });
+  edit->addAction(QStringLiteral("&Top of text"), QKeySequence(QStringLiteral("Ctrl+T")), this, [this] { TopOfText(); });
   QMenu *more = bar->addMenu(QStringLiteral("&More"));
+  more->addAction(QStringLiteral("Resize to &right"), QKeySequence(QStringLiteral("Ctrl+R")), this,
+                  [this] { ArrangeBesideMain(1); });
+  more->addAction(QStringLiteral("Resize to &left"), QKeySequence(QStringLiteral("Ctrl+L")), this,
+                  [this] { ArrangeBesideMain(0); });
+  more->addAction(QStringLiteral("Max &height right"), QKeySequence(QStringLiteral("Ctrl+H")), this,
+                  [this] { ArrangeBesideMain(3); });
+  more->addAction(QStringLiteral("Max height l&eft"), QKeySequence(QStringLiteral("Ctrl+E")), this,
+                  [this] { ArrangeBesideMain(2); });
   more->addAction(QStringLiteral("&Copy history item"), QKeySequence(Qt::Key_F4), this, [this] { CopyHistoryItem(); });
   more->addAction(QStringLiteral("Clear &history"), QKeySequence(Qt::SHIFT | Qt::Key_F4), this, [this] { ClearHistory(); });
   auto *locate = bar->addAction(QStringLiteral("&Locate"));
@@ -190,6 +292,77 @@ frmLocate::frmLocate(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb) 
   SetWindowsColours(wb_, this);
   applyFont();
   resize(640, 480);
+  // The place it had, kept inside the work area.
+  restoreWindowPlacement(this,
+                         TwipsRect{int(s.number(line::LocateLeft)), int(s.number(line::LocateTop)),
+                                   int(s.number(line::LocateWidth)), int(s.number(line::LocateHeight))},
+                         &wb_.main());
+}
+
+void frmLocate::ShowFilesLoaded() {
+  lstFilesLoaded->clear();
+  for (int slot = 1; slot <= wb_.slotCount(); ++slot) {
+    const DocumentWindow *w = wb_.windowOfSlot(slot);
+    if (!w || wb_.DocSlots[slot].Free != 0) continue;
+    lstFilesLoaded->addItem(fileNameOf(w->Caption()) +
+                            (wb_.DocSlots[slot].Altered != 0 ? QStringLiteral("    * * *") : QString()));
+  }
+  // Centred, a little above the middle.
+  const int w = std::min(width() - 40, 400), h = std::min(height() - 40, 300);
+  frameFiles->setGeometry((width() - w) / 2, std::max(0, (height() - h) / 2 - twipsToPixels(120)), w, h);
+  frameFiles->show();
+  frameFiles->raise();
+}
+
+void frmLocate::SelectAllFinds() {
+  lstFinds->setUpdatesEnabled(false);
+  lstFinds->selectAll();
+  lstFinds->setUpdatesEnabled(true);
+  if (lstFinds->count() > 0) lstFinds->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+}
+
+void frmLocate::TopOfText() {
+  if (DocumentWindow *w = wb_.activeDocument()) {
+    w->rtfRichTextBox1->setSelStart(0);
+    w->rtfRichTextBox1->setSelLength(0);
+  }
+}
+
+void frmLocate::ArrangeBesideMain(int where) {
+  QWidget *main = &wb_.main();
+  const std::optional<TwipsRect> area = workAreaOf(this, main);
+  if (!area) return;
+  constexpr int kWidth = 6480;
+  TwipsRect m = placementOf(main);
+  TwipsRect own{0, area->top, kWidth, area->height};
+  m.top = area->top;
+  m.height = area->height;
+  switch (where) {
+    case 0:
+      m.left = area->left + kWidth;
+      m.width = area->width - kWidth;
+      own.left = area->left;
+      break;
+    case 1:
+      m.left = area->left;
+      m.width = area->width - kWidth;
+      own.left = area->left + area->width - kWidth;
+      break;
+    case 2: own.left = m.left - kWidth; break;
+    default: own.left = m.left + m.width; break;
+  }
+  applyPlacement(main, m);
+  applyPlacement(this, own);
+}
+
+void frmLocate::RemoveSelectedFinds() {
+  QList<int> rows = lstFinds->selectedRows();
+  if (rows.isEmpty()) return;
+  std::sort(rows.begin(), rows.end(), std::greater<>());
+  for (int row : rows)
+    if (row >= 0 && row < wb_.LocateFinds.size()) wb_.LocateFinds.removeAt(row);
+  showFinds();
+  if (lstFinds->count() > 0) lstFinds->setCurrentRow(0);
 }
 
 frmLocate *frmLocate::showFor(Workbench &wb, QWidget *parent) {
@@ -203,8 +376,7 @@ frmLocate *frmLocate::showFor(Workbench &wb, QWidget *parent) {
 }
 
 void frmLocate::showFinds() {
-  lstFinds->clear();
-  for (const Workbench::LocateFind &f : wb_.LocateFinds) lstFinds->addItem(f.row);
+  lstFinds->refresh();
   lblFinds->setText(formatNumber(double(lstFinds->count()), QStringLiteral("###,###,##0")));
 }
 
@@ -258,6 +430,39 @@ bool frmLocate::eventFilter(QObject *watched, QEvent *event) {
       CopyHistoryItem();
       return true;
     }
+    if (watched == LocString) {
+      // F3, F6 and F8 switch the three check boxes; Ctrl+Shift+F2 centres
+      // the window on the main window.
+      const Qt::KeyboardModifiers mods = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+      QCheckBox *box = mods != Qt::NoModifier ? nullptr
+                       : key->key() == Qt::Key_F3 ? Check1
+                       : key->key() == Qt::Key_F6 ? Check2
+                       : key->key() == Qt::Key_F8 ? Check3
+                                                  : nullptr;
+      if (box) {
+        box->toggle();
+        return true;
+      }
+      if (key->key() == Qt::Key_F2 && mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        CentreFormOnMain(this, 0);
+        return true;
+      }
+    }
+    if (watched == lstFinds) {
+      const Qt::KeyboardModifiers mods = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+      if (key->key() == Qt::Key_Delete && mods == Qt::NoModifier) {
+        RemoveSelectedFinds();
+        return true;
+      }
+      // Docked beside the main window: with Alt filling the room, with Shift
+      // keeping the width.
+      const bool alt = mods == (Qt::ControlModifier | Qt::AltModifier), shift = mods == (Qt::ControlModifier | Qt::ShiftModifier);
+      if ((alt || shift) && (key->key() == Qt::Key_L || key->key() == Qt::Key_R)) {
+        if (key->key() == Qt::Key_L) DockFormLeftOfMain(&wb_.main(), this, alt ? 1 : 0);
+        else DockFormRightOfMain(&wb_.main(), this, alt ? 1 : 0);
+        return true;
+      }
+    }
     if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
       // Escape stops a run; without one it closes the window.
       if (running_) StopRun();
@@ -276,11 +481,16 @@ void frmLocate::RunLocate() {
   const bool collect = Check3->isChecked();
   const bool ignoreCase = !Check1->isChecked();
   const bool wildcard = pattern.contains(QLatin1Char('*')) || pattern.contains(QLatin1Char('?'));
-  const bool wholeWord = Check4->isChecked() || pattern.startsWith(QLatin1Char('*'));
+  // A leading asterisk searches whole words, and whole words stay on for
+  // the runs after it; the box shows so.
+  if (pattern.startsWith(QLatin1Char('*'))) Check4->setChecked(true);
+  const bool wholeWord = Check4->isChecked();
   const bool leadingStar = pattern.startsWith(QLatin1Char('*')) && !pattern.mid(1).contains(QLatin1Char('?'));
   const QString delimiters = txtWordDelimiters->text();
   const int context = std::max(1, int(leadingNumber(txtFlankingChars->text())));
   wb_.LocateFinds.clear();
+  wb_.LocateSources.clear();
+  lstFinds->refresh();
   DocumentWindow *startWindow = wb_.activeDocument();
   if (!startWindow) return;
   const int startSlot = startWindow->Tag;
@@ -298,6 +508,8 @@ void frmLocate::RunLocate() {
       ++visited;
       TextControl *box = w->rtfRichTextBox1;
       const QString text = box->text();
+      const QString fileName = fileNameOf(w->Caption());
+      int source = -1;  // the text as searched, kept for the rows once one is found
       qsizetype at = slot == startSlot ? box->selStart() : 0;
       while (at < text.size()) {
         // The window stays responsive, and Escape can stop the run.
@@ -329,15 +541,21 @@ void frmLocate::RunLocate() {
           continue;
         }
         ++finds;
-        box->setSelStart(int(start));
-        box->setSelLength(int(length));
         if (!collect) {
+          box->setSelStart(int(start));
+          box->setSelLength(int(length));
           done = true;
           break;
         }
-        const QString found = text.mid(start, length);
-        wb_.LocateFinds.append({locateRowText(text, int(start), int(length), found, context, fileNameOf(w->Caption())),
-                                slot, int(start), found});
+        // A collecting run gives the caret back where it was at its end, so
+        // its finds are not selected one by one on the way.
+        // A plain string found case for case is the string itself.
+        const QString found = !wildcard && !ignoreCase ? pattern : text.mid(start, length);
+        if (source < 0) {
+          source = int(wb_.LocateSources.size());
+          wb_.LocateSources.append({text, fileName, context});
+        }
+        wb_.LocateFinds.append({QString(), slot, int(start), found, source});
         at = start + std::max<qsizetype>(1, length);
       }
     }
@@ -353,10 +571,7 @@ void frmLocate::RunLocate() {
     wb_.SearchHistory.append(pattern);
     showHistory();
   }
-  if (finds == 0 && !stopped)
-    msgBox(QStringLiteral("No (further) match found in ") + QString::number(visited) +
-               (visited == 1 ? QStringLiteral(" text.") : QStringLiteral(" texts.")),
-           mb::OkOnly | mb::Information);
+  if (finds == 0 && !stopped) ShowNoFurtherMatch(wb_, visited);
   if (collect) {
     startWindow->rtfRichTextBox1->setSelStart(keptStart);
     startWindow->rtfRichTextBox1->setSelLength(keptLength);
@@ -387,7 +602,7 @@ void frmLocate::GotoText() {
 
 void frmLocate::CopySelectedRows() {
   QString all;
-  for (QListWidgetItem *item : lstFinds->selectedItems()) all += item->text() + QStringLiteral("\r\n\r\n");
+  for (int row : lstFinds->selectedRows()) all += lstFinds->rowText(row) + QStringLiteral("\r\n\r\n");
   if (all.isEmpty()) return;
   QApplication::clipboard()->setText(all);
   ShowPasteHint();
@@ -395,6 +610,11 @@ void frmLocate::CopySelectedRows() {
 
 void frmLocate::closeEvent(QCloseEvent *event) {
   wb_.settings.set(line::LocateString, LocString->text());
+  const TwipsRect place = placementOf(this);
+  wb_.settings.set(line::LocateTop, place.top);
+  wb_.settings.set(line::LocateLeft, place.left);
+  wb_.settings.set(line::LocateWidth, place.width);
+  wb_.settings.set(line::LocateHeight, place.height);
   QDialog::closeEvent(event);
 }
 

@@ -6,9 +6,12 @@
 // program runs.
 
 #include <QDialog>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QPointer>
 
 class QCheckBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -27,6 +30,30 @@ bool PrepareWildcardSearch(const QString &pattern);
 QString locateRowText(const QString &text, int offset, int length, const QString &found, int context,
                       const QString &fileName);
 
+// The warning of a locate run or of Alt+N that found nothing: the string,
+// whether case counted and the number of texts searched.
+QString noFurtherMatchText(const QString &locateString, bool ignoreCase, int textsSearched);
+void ShowNoFurtherMatch(Workbench &wb, int textsSearched);
+
+// The finds list: the rows of the kept finds, made only as they are shown,
+// so that a run of hundreds of thousands of finds is listed at once.
+class LocateFindsList : public QListView {
+ public:
+  LocateFindsList(Workbench &wb, QWidget *parent);
+  // The finds changed: the list shows them anew, nothing selected.
+  void refresh();
+  int count() const;
+  QString rowText(int row) const;
+  int currentRow() const;
+  void setCurrentRow(int row, QItemSelectionModel::SelectionFlags how = QItemSelectionModel::ClearAndSelect);
+  // The selected rows in row order.
+  QList<int> selectedRows() const;
+
+ private:
+  class Model;
+  Model *model_;
+};
+
 class frmLocate : public QDialog {
   Q_OBJECT
  public:
@@ -38,8 +65,12 @@ class frmLocate : public QDialog {
   QPushButton *cmdLocate = nullptr;
   QCheckBox *Check1 = nullptr, *Check2 = nullptr, *Check3 = nullptr, *Check4 = nullptr;
   QLabel *lblFinds = nullptr;
-  QListWidget *lstFinds = nullptr;
+  LocateFindsList *lstFinds = nullptr;
   QListWidget *UserHistory = nullptr;
+  // " Files currently loaded ", shown over the window by "&Files loaded".
+  QFrame *frameFiles = nullptr;
+  QListWidget *lstFilesLoaded = nullptr;
+  QPushButton *cmdCloseFileWindow = nullptr;
 
   void RunLocate();
   // Whether a run is going on; Escape or "Locate" during a collecting run
@@ -53,6 +84,15 @@ class frmLocate : public QDialog {
   void ChooseFont();
   void GotoText();
   void CopySelectedRows();
+  void ShowFilesLoaded();
+  void SelectAllFinds();
+  void TopOfText();
+  // Beside the main window, both as high as the work area: 0 the window
+  // left of the main window, 1 right of it (the main window narrowed), 2
+  // and 3 the same keeping the main window's width.
+  void ArrangeBesideMain(int where);
+  // Delete in the list: the selected rows and their finds go.
+  void RemoveSelectedFinds();
 
  protected:
   void closeEvent(QCloseEvent *event) override;

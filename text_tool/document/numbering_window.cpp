@@ -165,6 +165,19 @@ void frmNumberToC::ApplyFilter(int filter) {
 }
 
 bool frmNumberToC::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == lstEntries && event->type() == QEvent::KeyPress) {
+    // Ctrl+L and Ctrl+Alt+L dock the window left of the main window filling
+    // the room, Ctrl+Shift+L keeps its width; R the same on the right.
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const Qt::KeyboardModifiers mods = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const bool fill = mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::AltModifier);
+    const bool keep = mods == (Qt::ControlModifier | Qt::ShiftModifier);
+    if ((fill || keep) && (key->key() == Qt::Key_L || key->key() == Qt::Key_R)) {
+      if (key->key() == Qt::Key_L) DockFormLeftOfMain(&wb_.main(), this, fill ? 1 : 0);
+      else DockFormRightOfMain(&wb_.main(), this, fill ? 1 : 0);
+      return true;
+    }
+  }
   if (watched == lstEntries && event->type() == QEvent::ContextMenu) {
     mnuSelOptions->popup(static_cast<QContextMenuEvent *>(event)->globalPos());
     return true;

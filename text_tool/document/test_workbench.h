@@ -130,6 +130,19 @@ class WorkbenchTest : public vh::test::ProgramFolderTest {
     frame->show();
     QApplication::processEvents();
   }
+  // Leaves the program from its File menu and starts it anew, which reads
+  // the settings file the exit wrote.
+  void restart() {
+    exitAnswer = true;
+    ASSERT_TRUE(trigger(QStringLiteral("MenuFile_Exit")));
+    settingsLaidHere = false;
+    frame.reset();
+    frame = std::make_unique<frmMDIParent>();
+    host = std::make_unique<WorkbenchHost>(*frame);
+    Host::install(host.get());
+    installDocumentWindows(frame->GLOBAL);
+    start();
+  }
   // Opens files one after the other, as the hand-over and drops do.
   void openEach(const QStringList &files) {
     for (const QString &f : files) {

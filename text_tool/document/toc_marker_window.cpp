@@ -106,6 +106,39 @@ frmEnterToC::frmEnterToC(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(
   SetWindowsColours(wb_, this);
 }
 
+frmMarkers::frmMarkers(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb) {
+  setObjectName(QStringLiteral("frmMarkers"));
+  setWindowTitle(QStringLiteral("Comment marker"));
+  auto *layout = new QVBoxLayout(this);
+  auto *row = new QHBoxLayout;
+  row->addWidget(new QLabel(QStringLiteral("Comment"), this));
+  txtText1 = objectNamed(new QLineEdit(wb_.settings.text(line::CommentMarker), this), "txtText1");
+  row->addWidget(txtText1, 1);
+  layout->addLayout(row);
+  for (const char *hint : {"You jump to the next comment marker by", "pressing Alt-C. For the previous marker,",
+                           "press Alt-Shift-C."})
+    layout->addWidget(new QLabel(QLatin1String(hint), this));
+  auto *buttons = new QHBoxLayout;
+  cmdOK = objectNamed(new QPushButton(QStringLiteral("&Ok"), this), "cmdOK");
+  cmdCancel = objectNamed(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
+  buttons->addStretch(1);
+  buttons->addWidget(cmdOK);
+  buttons->addWidget(cmdCancel);
+  layout->addLayout(buttons);
+  cmdOK->setDefault(true);
+  connect(cmdOK, &QPushButton::clicked, this, [this] {
+    wb_.settings.set(line::CommentMarker, txtText1->text());
+    accept();
+  });
+  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  SetWindowsColours(wb_, this);
+}
+
+void frmMarkers::showModal(Workbench &wb, QWidget *parent) {
+  frmMarkers w(wb, parent);
+  runModal(w);
+}
+
 void frmEnterToC::showModal(Workbench &wb, QWidget *parent) {
   frmEnterToC w(wb, parent);
   runModal(w);

@@ -2,7 +2,7 @@
 // frmEnterToC: the level and size of a new table-of-contents marker, and
 // the marker settings (the two markers, which of them new markers use and
 // which the numbering and the structure tree look for), which take effect
-// at once.
+// at once; frmMarkers: the comment marker that Alt+C looks for.
 
 #include <QDialog>
 
@@ -36,6 +36,20 @@ class frmEnterToC : public QDialog, public ModalDriver<frmEnterToC> {
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  Workbench &wb_;
+};
+
+// "Specify c&omment string": the comment marker (settings line 105), stored
+// as typed on "&Ok".
+class frmMarkers : public QDialog, public ModalDriver<frmMarkers> {
+ public:
+  frmMarkers(Workbench &wb, QWidget *parent);
+  static void showModal(Workbench &wb, QWidget *parent);
+
+  QLineEdit *txtText1;
+  QPushButton *cmdOK, *cmdCancel;
 
  private:
   Workbench &wb_;

@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <random>
 #include <vector>
 
 #include "common/core/host.h"
@@ -32,69 +31,18 @@
 #include "text_tool/document/doc_form.h"
 #include "text_tool/frame/main_window.h"
 #include "text_tool/frame/workbench_host.h"
+#include "text_tool/frame/workbench_settings.h"
 #include "text_tool/document/workbench_bench_support.h"
 
 namespace {
 
 using namespace vh::workbench;
 using vh::workbench::bench::FailOnPrompt;
+using vh::workbench::bench::plainText;
+using vh::workbench::bench::richText;
 using vh::workbench::bench::writeFile;
 
 constexpr int kRounds = 5;
-
-const QList<QByteArray> &words() {
-  static const QList<QByteArray> list = QByteArray(
-      "der die das Korpus caf\xE9 na\xEFve zw\xF6lf Stra\xDF" "e \x80uro r\xE9sum\xE9 the of and to in is was that "
-      "for it with as his on be at by had are but from or have an they which one you were her all she there "
-      "would their we him been has when who will more no if out so said what up its about into than them")
-                                            .split(' ');
-  return list;
-}
-
-QByteArray plainText(qsizetype bytes) {
-  std::mt19937 rng(7);
-  QByteArray text;
-  text.reserve(bytes + 100);
-  int column = 0;
-  while (text.size() < bytes) {
-    const QByteArray &w = words()[int(rng() % words().size())];
-    text += w;
-    column += int(w.size()) + 1;
-    if (column > 72) {
-      text += (rng() % 8 == 0) ? "\r\n\r\n" : "\r\n";
-      column = 0;
-    } else {
-      text += ' ';
-    }
-  }
-  return text;
-}
-
-QByteArray richText(qsizetype bytes) {
-  std::mt19937 rng(11);
-  QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}{\\f1\\fswiss Arial;}}"
-                   "{\\colortbl;\\red192\\green0\\blue0;\\red0\\green0\\blue160;}\\f0\\fs24\n";
-  while (rtf.size() < bytes) {
-    rtf += "\\pard\\sa120 ";
-    for (int i = 0; i < 40; ++i) {
-      QByteArray w = words()[int(rng() % words().size())];
-      QByteArray escaped;
-      for (char c : w) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        escaped += u >= 0x80 ? QByteArray("\\'") + QByteArray::number(u, 16) : QByteArray(1, c);
-      }
-      switch (rng() % 10) {
-        case 0: rtf += "{\\b " + escaped + "} "; break;
-        case 1: rtf += "{\\i " + escaped + "} "; break;
-        case 2: rtf += "{\\cf1 " + escaped + "} "; break;
-        case 3: rtf += "{\\f1\\fs20 " + escaped + "} "; break;
-        default: rtf += escaped + ' ';
-      }
-    }
-    rtf += "\\par\n";
-  }
-  return rtf + "}";
-}
 
 struct Series {
   const char *name;
@@ -168,6 +116,8 @@ int main(int argc, char **argv) {
 
   vh::setProgramFolderOverride(root);
   frmMDIParent frame;
+  // The settings file an installation lays beside the program.
+  if (!frame.GLOBAL.settings.lines().writeFile(WorkbenchSettings::defaultPath())) return 1;
   WorkbenchHost host(frame);
   vh::Host::install(&host);
   installDocumentWindows(frame.GLOBAL);

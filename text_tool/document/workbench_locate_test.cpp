@@ -2,7 +2,10 @@
 // after the caret, or every find of every text collected with its context;
 // Alt+N goes to the next instance without the window.
 
+#include <QAction>
 #include <QCheckBox>
+#include <QFrame>
+#include <QMenuBar>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -10,6 +13,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "common/core/window_placement.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "text_tool/document/locate_window.h"
 #include "text_tool/document/test_workbench.h"
 
@@ -42,9 +47,9 @@ TEST_F(WorkbenchLocateTest, CtrlLLocatesTheFirstFindOrCollectsThemAll) {
   w->cmdLocate->click();
   ASSERT_EQ(w->lstFinds->count(), 6);
   EXPECT_EQ(w->lblFinds->text(), QStringLiteral("6"));
-  EXPECT_TRUE(w->lstFinds->item(0)->text().contains(QStringLiteral("\u00ABwalking\u00BB")));
-  EXPECT_TRUE(w->lstFinds->item(0)->text().endsWith(QStringLiteral("(a.txt : 0)")));
-  EXPECT_TRUE(w->lstFinds->item(3)->text().contains(QStringLiteral("b.txt")));
+  EXPECT_TRUE(w->lstFinds->rowText(0).contains(QStringLiteral("\u00ABwalking\u00BB")));
+  EXPECT_TRUE(w->lstFinds->rowText(0).endsWith(QStringLiteral("(a.txt : 0)")));
+  EXPECT_TRUE(w->lstFinds->rowText(3).contains(QStringLiteral("b.txt")));
   // Going to a find shows its text with the find selected.
   w->lstFinds->setCurrentRow(4);
   w->GotoText();
@@ -57,7 +62,7 @@ TEST_F(WorkbenchLocateTest, CtrlLLocatesTheFirstFindOrCollectsThemAll) {
   box()->setSelStart(0);
   w->cmdLocate->click();
   ASSERT_EQ(w->lstFinds->count(), 1);
-  EXPECT_TRUE(w->lstFinds->item(0)->text().endsWith(QStringLiteral(": 21)")));
+  EXPECT_TRUE(w->lstFinds->rowText(0).endsWith(QStringLiteral(": 21)")));
   for (const char *bad : {"**", "a*b*"}) {
     prompts().clear();
     w->LocString->setText(QLatin1String(bad));
@@ -137,6 +142,177 @@ TEST_F(WorkbenchLocateTest, TheKeptFontDressesTheBoxesAndLists) {
   EXPECT_EQ(w->LocString->font().pointSize(), 17);
   EXPECT_EQ(w->lstFinds->font().pointSize(), 17);
   EXPECT_EQ(w->UserHistory->font().pointSize(), 17);
+}
+
+TEST_F(WorkbenchLocateTest, TheFilesListTheRowsTheTopOfTextAndTheNoFindWarning) {
+  start();
+  openEach({writeFile("b.txt", "sing a song\r\nsing"), writeFile("a.txt", "one sing")});
+  ASSERT_NE(active(), nullptr);
+  type(QStringLiteral("x"));
+  ASSERT_TRUE(trigger("MenuEdit_Locate"));
+  frmLocate *w = window();
+  ASSERT_NE(w, nullptr);
+  // F5: the texts loaded, an altered one marked.
+  QTest::keyClick(w->LocString, Qt::Key_F5);
+  ASSERT_TRUE(w->frameFiles->isVisible());
+  QStringList files;
+  for (int i = 0; i < w->lstFilesLoaded->count(); ++i) files << w->lstFilesLoaded->item(i)->text();
+  EXPECT_EQ(files, (QStringList{"b.txt", "a.txt    * * *"}));
+  w->cmdCloseFileWindow->click();
+  EXPECT_FALSE(w->frameFiles->isVisible());
+
+  // Every find of both texts; Delete takes the selected rows and their
+  // finds out, and the rows left still reach their own finds.
+  w->Check2->setChecked(true);
+  w->Check3->setChecked(true);
+  box()->setSelStart(0);
+  w->LocString->setText(QStringLiteral("sing"));
+  w->cmdLocate->click();
+  ASSERT_EQ(w->lstFinds->count(), 3);
+  w->lstFinds->setCurrentRow(1);
+  QTest::keyClick(w->lstFinds, Qt::Key_Delete);
+  ASSERT_EQ(w->lstFinds->count(), 2);
+  w->lstFinds->setCurrentRow(1);
+  w->GotoText();
+  EXPECT_TRUE(active()->Caption().endsWith(QStringLiteral("b.txt")));
+  EXPECT_EQ(box()->selStart(), 13);
+  // "&Select &all" (Ctrl+A) selects every row; "&Top of text" (Ctrl+T)
+  // puts the caret at the text's top.
+  const auto item = [w](const QString &caption, const QString &keys) {
+    for (QAction *a : w->findChildren<QAction *>())
+      if (a->text() == caption) {
+        EXPECT_EQ(a->shortcut(), QKeySequence(keys)) << caption.toStdString();
+        return a;
+      }
+    ADD_FAILURE() << caption.toStdString();
+    return new QAction(w);
+  };
+  item(QStringLiteral("&Select &all"), QStringLiteral("Ctrl+A"))->trigger();
+  EXPECT_EQ(w->lstFinds->selectedRows().size(), 2);
+  item(QStringLiteral("&Top of text"), QStringLiteral("Ctrl+T"))->trigger();
+  EXPECT_EQ(box()->selStart(), 0);
+  EXPECT_EQ(box()->selLength(), 0);
+
+  // Nothing found: the string, the case and the texts searched.
+  prompts().clear();
+  w->Check1->setChecked(true);
+  w->LocString->setText(QStringLiteral("SING"));
+  w->cmdLocate->click();
+  EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("No (further) match for this input string :\r\n\r\n\"SING\"\r\n\r\n"
+                                                       "Case sensitive search?   Yes\r\n\r\nTexts searched :   2")});
+}
+
+TEST_F(WorkbenchLocateTest, TheWindowStandsBesideTheMainWindowAndKeepsItsPlace) {
+  start();
+  openEach({writeFile("a.txt", "text")});
+  ASSERT_TRUE(trigger("MenuEdit_Locate"));
+  frmLocate *w = window();
+  ASSERT_NE(w, nullptr);
+  const std::optional<TwipsRect> area = workAreaOf(w, frame.get());
+  ASSERT_TRUE(area.has_value());
+  // "Resize to &right": the main window left, the locate window at the
+  // area's right edge, both as high as the area.
+  QAction *right = nullptr;
+  for (QAction *a : w->findChildren<QAction *>())
+    if (a->text() == QStringLiteral("Resize to &right")) right = a;
+  ASSERT_NE(right, nullptr);
+  EXPECT_EQ(right->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
+  right->trigger();
+  const TwipsRect own = placementOf(w), main = placementOf(frame.get());
+  EXPECT_NEAR(own.left + own.width, area->left + area->width, 30);
+  EXPECT_NEAR(main.left, area->left, 30);
+  EXPECT_NEAR(main.width, area->width - 6480, 30);
+  EXPECT_NEAR(own.height, area->height, 30);
+  // Its place lasts to the next showing.
+  w->close();
+  QApplication::processEvents();
+  EXPECT_NEAR(frame->GLOBAL.settings.number(line::LocateLeft), own.left, 30);
+  EXPECT_NEAR(frame->GLOBAL.settings.number(line::LocateWidth), own.width, 30);
+  ASSERT_TRUE(trigger("MenuEdit_Locate"));
+  w = window();
+  ASSERT_NE(w, nullptr);
+  EXPECT_NEAR(placementOf(w).width, own.width, 30);
+}
+
+TEST_F(WorkbenchLocateTest, F2ChoosesTheFontOfTheBoxesAndLists) {
+  start();
+  openEach({writeFile("a.txt", "text")});
+  ASSERT_TRUE(trigger("MenuEdit_Locate"));
+  frmLocate *w = window();
+  ASSERT_NE(w, nullptr);
+  frmQuickNameSize::setRunner([](frmQuickNameSize &q) {
+    q.lstSize->setCurrentItem(q.lstSize->findItems(QStringLiteral("16"), Qt::MatchExactly).value(0));
+    q.cmdApply->click();
+  });
+  QTest::keyClick(w->LocString, Qt::Key_F2);
+  frmQuickNameSize::setRunner({});
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::LocateFontSize), 16);
+  EXPECT_EQ(w->lstFinds->font().pointSize(), 16);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(WorkbenchLocateTest, F3F6AndF8InTheStringBoxSwitchTheirOptions) {
+  start();
+  openEach({writeFile("a.txt", "text")});
+  ASSERT_TRUE(trigger("MenuEdit_Locate"));
+  frmLocate *w = window();
+  ASSERT_NE(w, nullptr);
+  const bool caseSensitive = w->Check1->isChecked(), allTexts = w->Check2->isChecked(), collect = w->Check3->isChecked();
+  QTest::keyClick(w->LocString, Qt::Key_F3);
+  QTest::keyClick(w->LocString, Qt::Key_F6);
+  QTest::keyClick(w->LocString, Qt::Key_F8);
+  EXPECT_NE(w->Check1->isChecked(), caseSensitive);
+  EXPECT_NE(w->Check2->isChecked(), allTexts);
+  EXPECT_NE(w->Check3->isChecked(), collect);
+  // Each stands in its setting at once.
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::SearchCompare), w->Check1->isChecked() ? 0 : 1);
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::SearchAllTexts), w->Check2->isChecked() ? 1 : 0);
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::LocateCollect), w->Check3->isChecked() ? 1 : 0);
+}
+
+TEST_F(WorkbenchLocateTest, ALeadingAsteriskLeavesWholeWordsOnForTheRunsAfterIt) {
+  start();
+  openEach({writeFile("a.txt", "sing singer")});
+  box()->setSelStart(0);
+  ASSERT_TRUE(trigger("MenuEdit_Locate"));
+  frmLocate *w = window();
+  ASSERT_NE(w, nullptr);
+  w->Check4->setChecked(false);
+  w->Check3->setChecked(true);
+  w->LocString->setText(QStringLiteral("*ng"));
+  w->cmdLocate->click();
+  EXPECT_TRUE(w->Check4->isChecked());
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::LocateWholeWord), 1);
+  // "sing" as a whole word: not inside "singer".
+  w->LocString->setText(QStringLiteral("sing"));
+  w->cmdLocate->click();
+  EXPECT_EQ(w->lstFinds->count(), 1);
+}
+
+TEST_F(WorkbenchLocateTest, ARowShowsItsFindAsTheTextWasWhenItWasSearched) {
+  start();
+  openEach({writeFile("a.txt", "one sing two")});
+  box()->setSelStart(0);
+  ASSERT_TRUE(trigger("MenuEdit_Locate"));
+  frmLocate *w = window();
+  ASSERT_NE(w, nullptr);
+  w->Check3->setChecked(true);
+  w->txtFlankingChars->setText(QStringLiteral("4"));
+  w->LocString->setText(QStringLiteral("sing"));
+  w->cmdLocate->click();
+  ASSERT_EQ(w->lstFinds->count(), 1);
+  // The text changes before the row is first shown (the context starts
+  // three characters before the find).
+  box()->setText(QStringLiteral("changed entirely"));
+  EXPECT_EQ(w->lstFinds->rowText(0), QStringLiteral("ne \u00ABsing\u00BB two   (a.txt : 4)"));
+  // Kept while the program runs: the window opened again lists it.
+  w->close();
+  QApplication::processEvents();
+  ASSERT_TRUE(trigger("MenuEdit_Locate"));
+  w = window();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->lstFinds->count(), 1);
+  EXPECT_EQ(w->lstFinds->rowText(0), QStringLiteral("ne \u00ABsing\u00BB two   (a.txt : 4)"));
 }
 
 }  // namespace

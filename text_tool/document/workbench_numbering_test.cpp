@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "text_tool/document/numbering_window.h"
+#include "common/core/window_placement.h"
 #include "text_tool/document/test_workbench.h"
 
 namespace vh::workbench::test {
@@ -88,6 +89,27 @@ TEST_F(WorkbenchNumberingTest, TheLevelFilterAndGotoEntryFollowTheListedRows) {
   ASSERT_TRUE(trigger("mnuMerge_Layers"));
   EXPECT_EQ(box()->selStart(), 15);
   EXPECT_GT(frame->GLOBAL.settings.number(line::NumberingWidth), 0);
+}
+
+TEST_F(WorkbenchNumberingTest, CtrlAltRInTheListDocksTheWindowRightOfTheMainWindow) {
+  start();
+  openEach({writeFile("a.txt", "\xA7" "1Intro\r\n")});
+  ASSERT_NE(active(), nullptr);
+  const std::optional<TwipsRect> area = workAreaOf(frame.get());
+  ASSERT_TRUE(area.has_value());
+  applyPlacement(frame.get(), TwipsRect{area->left, area->top, area->width / 2, area->height});
+  QApplication::processEvents();
+  TwipsRect placed;
+  frmNumberToC::setRunner([&](frmNumberToC &w) {
+    QTest::keyClick(w.lstEntries, Qt::Key_R, Qt::ControlModifier | Qt::AltModifier);
+    placed = placementOf(&w);
+    w.cmdExit->click();
+  });
+  QTest::keyClick(box()->editor(), Qt::Key_F7, Qt::ControlModifier | Qt::AltModifier);
+  const TwipsRect main = placementOf(frame.get());
+  EXPECT_GE(placed.left, main.left + main.width - 30);
+  EXPECT_LE(placed.left + placed.width, area->left + area->width + 30);
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 }  // namespace

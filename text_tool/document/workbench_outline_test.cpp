@@ -2,9 +2,11 @@
 // letter levels indented as digit levels, a chosen entry selects its
 // heading; a text without markers says so.
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -16,6 +18,7 @@
 #include "common/platform/system/units.h"
 #include <gtest/gtest.h>
 
+#include "common/format_dialogs/quick_font_window.h"
 #include "text_tool/document/test_workbench.h"
 
 namespace vh::workbench::test {
@@ -26,8 +29,10 @@ TEST_F(WorkbenchTest, AltF7ShowsTheOutlineOfTheHeadings) {
   openEach({writeFile("a.txt", "\xA7" "1Intro\r\ntext\r\n\xA7" "bScope\r\n\xA7" "2Terms\r\n")});
   mdiDocForm *w = active();
   ASSERT_NE(w, nullptr);
+  frame->subWindowOf(w)->showNormal();
   QTest::keyClick(w->rtfRichTextBox1->editor(), Qt::Key_F7, Qt::AltModifier);
   ASSERT_TRUE(w->frameOutline->isVisible());
+  EXPECT_TRUE(frame->subWindowOf(w)->isMaximized());
   ASSERT_EQ(w->lstOutlineText->count(), 3);
   EXPECT_EQ(w->lstOutlineText->item(1)->text(), QStringLiteral("   Scope"));
   EXPECT_EQ(w->lstOutlineText->item(2)->text(), QStringLiteral("   Terms"));
@@ -37,6 +42,11 @@ TEST_F(WorkbenchTest, AltF7ShowsTheOutlineOfTheHeadings) {
   w->lstOutlineText->setCurrentRow(1);
   EXPECT_EQ(w->rtfRichTextBox1->selText(), QStringLiteral("Scope"));
   ASSERT_TRUE(trigger("mnuView_ToggleOutline"));
+  EXPECT_FALSE(w->frameOutline->isVisible());
+  // Alt+F7 in the list hides the pane too.
+  QTest::keyClick(w->rtfRichTextBox1->editor(), Qt::Key_F7, Qt::AltModifier);
+  ASSERT_TRUE(w->frameOutline->isVisible());
+  QTest::keyClick(w->lstOutlineText, Qt::Key_F7, Qt::AltModifier);
   EXPECT_FALSE(w->frameOutline->isVisible());
 }
 
@@ -101,6 +111,29 @@ TEST_F(WorkbenchTest, TheRulerMarksTheTabStopsOfTheCaretsParagraph) {
   // A click on the ruler asks for the tab width window, not built yet.
   QTest::mouseClick(w->picRuler, Qt::LeftButton);
   ASSERT_EQ(prompts().messages.size(), 1);
+}
+
+TEST_F(WorkbenchTest, TheOutlinesFontButtonTakesTheQuickFontWindowsChoice) {
+  start();
+  openEach({writeFile("a.txt", "\xA7" "1Intro\r\n\xA7" "2Scope\r\n")});
+  mdiDocForm *w = active();
+  ASSERT_TRUE(trigger("mnuView_ToggleOutline"));
+  frmQuickNameSize::setRunner([](frmQuickNameSize &q) {
+    q.lstSize->setCurrentItem(q.lstSize->findItems(QStringLiteral("14"), Qt::MatchExactly).value(0));
+    q.chkStyle[1]->setChecked(true);
+    q.cmdApply->click();
+  });
+  w->imgOutlineFont->click();
+  frmQuickNameSize::setRunner({});
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::OutlineFontSize), 14);
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::OutlineFontStyle), 2);
+  EXPECT_EQ(w->lstOutlineText->font().pointSize(), 14);
+  EXPECT_TRUE(w->lstOutlineText->font().italic());
+  // Cancelled: nothing changes.
+  frmQuickNameSize::setRunner([](frmQuickNameSize &q) { q.cmdCancel->click(); });
+  w->imgOutlineFont->click();
+  frmQuickNameSize::setRunner({});
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::OutlineFontSize), 14);
 }
 
 }  // namespace

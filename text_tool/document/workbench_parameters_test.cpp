@@ -49,15 +49,7 @@ TEST_F(WorkbenchParametersTest, OptionsAreStoredAtOnceAndLastToTheNextStart) {
   EXPECT_TRUE(verifyPassword(QStringLiteral("secret"), settings().text(line::ReturnPassword)));
 
   // The next start reads them back; the mask keeps the password.
-  exitAnswer = true;
-  ASSERT_TRUE(trigger("MenuFile_Exit"));
-  settingsLaidHere = false;
-  frame.reset();
-  frame = std::make_unique<frmMDIParent>();
-  host = std::make_unique<WorkbenchHost>(*frame);
-  Host::install(host.get());
-  installDocumentWindows(frame->GLOBAL);
-  start();
+  restart();
   frmParameters::setRunner([&](frmParameters &w) {
     EXPECT_TRUE(w.checkBox(line::ConfirmExit)->isChecked());
     EXPECT_TRUE(w.checkBox(line::WindowsTenStyle)->isChecked());

@@ -1,10 +1,16 @@
-// The pictures of VH_Workbench's structure tree and marker window that the
-// documentation shows.
+// The pictures of VH_Workbench's structure tree, marker window, locate
+// window and layered numbering that the documentation shows.
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include "common/testing/screenshot.h"
+#include "text_tool/document/locate_window.h"
+#include "text_tool/document/numbering_window.h"
 #include "text_tool/document/structure_window.h"
 #include "text_tool/document/test_workbench.h"
 #include "text_tool/document/toc_marker_window.h"
@@ -41,6 +47,41 @@ TEST_F(WorkbenchPictures, TocMarkerWindow) {
   });
   ASSERT_TRUE(trigger("mnuView_EnterToCMarker"));
   frmEnterToC::setRunner(nullptr);
+}
+
+TEST_F(WorkbenchPictures, LocateWindow) {
+  start();
+  openEach({writeFile("Harbour report.txt",
+                      "The morning ferry was waiting at the quay while the fishing boats were coming in.\r\n"
+                      "Nothing was moving in the evening; the lighthouse kept shining.\r\n")});
+  active()->rtfRichTextBox1->setSelStart(0);
+  ASSERT_TRUE(trigger("MenuEdit_Locate"));
+  frmLocate *w = frame->findChild<frmLocate *>();
+  ASSERT_NE(w, nullptr);
+  w->LocString->setText(QStringLiteral("*ing"));
+  w->Check3->setChecked(true);
+  w->txtFlankingChars->setText(QStringLiteral("16"));
+  w->cmdLocate->click();
+  w->resize(760, 420);
+  QApplication::processEvents();
+  vh::test::keepPicture(*w, QStringLiteral("workbench-locate.png"));
+  w->close();
+}
+
+TEST_F(WorkbenchPictures, LayeredNumbering) {
+  start();
+  openEach({writeFile("Harbour report.txt",
+                      "\xA7" "1Harbour report\r\n\xA7" "2The boats\r\n\xA7" "3Fishing boats\r\n\xA7" "3Ferries\r\n"
+                      "\xA7" "2The quays\r\n\xA7" "1Weather\r\n\xA7" "2Winds\r\n\xA7" "2Tides\r\n")});
+  frmNumberToC::setRunner([](frmNumberToC &w) {
+    w.show();
+    w.resize(560, 420);
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("workbench-numbering.png"));
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(trigger("mnuMerge_Layers"));
+  frmNumberToC::setRunner(nullptr);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "common/platform/system/message_box.h"
@@ -40,6 +41,21 @@ class WorkbenchStorageAreaTest : public WorkbenchTest {
     quickUndeleteStore() = QuickUndeleteStore();
     WorkbenchTest::TearDown();
   }
+  // The storage area, as it opens, keeps what it shows in `stored` and
+  // inserts its first five characters (after `beforeInsert`) back into
+  // its caller.
+  void insertFirstFiveOfStorageArea(QString &stored, std::function<void()> beforeInsert = {}) {
+    frmNotifyTmpClip::setRunner([](frmNotifyTmpClip &n) { n.Accept(); });
+    frmClipTmp::setRunner([&stored, beforeInsert](frmClipTmp &w) {
+      w.FirstActivation();
+      stored = w.TXTempClip->text();
+      w.TXTempClip->setSelStart(0);
+      w.TXTempClip->setSelLength(5);
+      if (beforeInsert) beforeInsert();
+      w.InsertSelection();  // back into the caller, at its caret
+      w.close();
+    });
+  }
   static QAction *menuItem(QWidget &w, const QString &caption) {
     for (QAction *a : w.findChildren<QAction *>())
       if (a->text() == caption) return a;
@@ -49,16 +65,8 @@ class WorkbenchStorageAreaTest : public WorkbenchTest {
 
 TEST_F(WorkbenchStorageAreaTest, TheTextWindowCollectsIntoTheStorageAreaAndTakesTheClipboard) {
   start();
-  frmNotifyTmpClip::setRunner([](frmNotifyTmpClip &n) { n.Accept(); });
   QString stored;
-  frmClipTmp::setRunner([&](frmClipTmp &w) {
-    w.FirstActivation();
-    stored = w.TXTempClip->text();
-    w.TXTempClip->setSelStart(0);
-    w.TXTempClip->setSelLength(5);
-    w.InsertSelection();  // back into the text window, at its caret
-    w.close();
-  });
+  insertFirstFiveOfStorageArea(stored);
   ClipboardViewerWindow::setRunner([](ClipboardViewerWindow &w) {
     w.FirstActivation();
     w.Retrieve();
@@ -236,6 +244,23 @@ TEST_F(WorkbenchStorageAreaTest, TheFileMenusDraftsOpenTheDraftsOfTheBackupFolde
   EXPECT_EQ(closeCaption, "Close window");
   const QStringList drafts = QDir(path("backup")).entryList({"Draft*"}, QDir::Files);
   EXPECT_EQ(drafts.size(), 2);
+}
+
+TEST_F(WorkbenchStorageAreaTest, CtrlYHandsTheSelectionToTheStorageAreaWhichInsertsIntoTheText) {
+  start();
+  openEach({writeFile("a.txt", "alpha beta")});
+  ASSERT_NE(active(), nullptr);
+  TextControl *box = active()->rtfRichTextBox1;
+  QString stored;
+  insertFirstFiveOfStorageArea(stored, [box] { box->setSelStart(10); });
+  box->setSelStart(0);
+  box->setSelLength(5);
+  ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_ViewClipboard")));
+  EXPECT_TRUE(stored.contains(QStringLiteral("alpha"))) << stored.toStdString();
+  // What it inserts goes in at the text's caret.
+  EXPECT_EQ(box->text(), QStringLiteral("alpha betaalpha"));
+  EXPECT_EQ(frame->GLOBAL.DocSlots[active()->Tag].Altered, -1);
+  EXPECT_EQ(frame->action(QStringLiteral("mnuEdit_ViewClipboard"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Y")));
 }
 
 }  // namespace

@@ -115,5 +115,27 @@ TEST_F(WorkbenchTocMarkerTest, TheStructureTreeChangesItsMarkersThroughTheWindow
   EXPECT_EQ(tree->nodes().size(), 2);
 }
 
+TEST_F(WorkbenchTocMarkerTest, TheCommentMarkerWindowKeepsTheMarkerOnOk) {
+  start();
+  openEach({writeFile("a.txt", "text")});
+  ASSERT_NE(active(), nullptr);
+  QString shown;
+  frmMarkers::setRunner([&](frmMarkers &w) {
+    shown = w.txtText1->text();
+    w.txtText1->setText(QStringLiteral(" ## "));
+    w.cmdOK->click();
+  });
+  ASSERT_TRUE(trigger("mnuView_SpecifyMarkers"));
+  EXPECT_EQ(shown, QStringLiteral("@@@"));
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::CommentMarker), QStringLiteral(" ## "));
+  frmMarkers::setRunner([](frmMarkers &w) {
+    w.txtText1->setText(QStringLiteral("%%"));
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(trigger("mnuView_SpecifyMarkers"));
+  frmMarkers::setRunner({});
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::CommentMarker), QStringLiteral(" ## "));
+}
+
 }  // namespace
 }  // namespace vh::workbench::test

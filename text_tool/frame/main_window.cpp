@@ -400,6 +400,12 @@ void frmMDIParent::buildMenus() {
   briefHelpKey->setShortcut(QKeySequence(QStringLiteral("Alt+H")));
   connect(briefHelpKey, &QAction::triggered, this, [this] { ShowBriefHelp(); });
   addAction(briefHelpKey);
+  auto *switchFocus = new QAction(this);
+  switchFocus->setObjectName(QStringLiteral("mnuSwitchFocus"));
+  switchFocus->setShortcut(QKeySequence(QStringLiteral("Alt+X")));
+  connect(switchFocus, &QAction::triggered, this, [this] { mnuSwitchFocus_Click(); });
+  addAction(switchFocus);
+  commands_.push_back(switchFocus);
   // Two items of the bar itself switch the tool bar and the side bar.
   buildingMenu_ = nullptr;
   for (const auto &[name, caption] : {std::pair{"mnuToolbar", "Toolbar"}, std::pair{"mnuDockstrip", "Dock&strip"}}) {
@@ -657,6 +663,16 @@ void frmMDIParent::MenuFile_Explore_Click() {
   const DocumentWindow *w = GLOBAL.activeDocument();
   const QString folder = w ? folderOf(w->Caption()) : QString();
   ExploreFolder(FolderOrCurrentDir(folder), this);
+}
+
+void frmMDIParent::mnuSwitchFocus_Click() {
+  if (iGrid1->hasFocus()) {
+    GLOBAL.FocusActiveText();
+    return;
+  }
+  if (!picDockstrip->isVisible()) cmdToggleDockstrip_Click();
+  iGrid1->setFocus();
+  if (iGrid1->currentRow() < 0) iGrid1->setCurrentRow(0);
 }
 
 void frmMDIParent::ShowBriefHelp() {

@@ -114,6 +114,9 @@ class frmMDIParent : public QMainWindow {
   // text looks for it.
   void RunQuickFind();
   void MenuFile_Explore_Click();
+  // Alt+X: the focus from the text to the side bar's command list (shown
+  // for it when hidden) and back.
+  void mnuSwitchFocus_Click();
   // "Br&ief help" (Alt+H): the brief-help window, then the entry chosen
   // there.
   void ShowBriefHelp();

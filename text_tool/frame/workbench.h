@@ -101,13 +101,21 @@ class Workbench : public QObject {
   QString ChosenTocLevel;
   int ChosenTocFontSizeIndex = 0;
   // The finds the locate window collected: row, slot, offset, found text.
+  // A row is made from its source (the text as it was searched, its file
+  // name and the context width) when it is first shown; `row` holds it then.
+  struct LocateSource {
+    QString text, fileName;
+    int context = 64;
+  };
   struct LocateFind {
     QString row;
     int slot = 0;
     int offset = 0;
     QString found;
+    int source = -1;  // into LocateSources; -1 when the row is made
   };
   QList<LocateFind> LocateFinds;
+  QList<LocateSource> LocateSources;
   // The rich text of the last four selections stored, and the buffer the
   // last one went into (0 to 3, none yet: -1).
   QByteArray BlockBuffers[4];

@@ -24,6 +24,7 @@
 #include "common/text_windows/held_word_list.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "common/file_dialogs/file_dialog_contract.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
@@ -238,6 +239,17 @@ void WorkbenchHost::showWordList() {
   hooks.chooseFile = &Workbench::AskHeldListFile;
   hooks.mainWindow = &frame_;
   showHeldWordListForHost(wb.HeldWordList, std::move(hooks), QApplication::activeWindow());
+}
+
+void WorkbenchHost::showQuickFontDialog() {
+  std::array<int, 7> flags{};
+  const QuickFontChoice choice =
+      frmQuickNameSize::ask(value(QStringLiteral("QuickFontName")).toString(),
+                            value(QStringLiteral("QuickFontSize")).toString(), flags, ActiveModalOr(&frame_));
+  if (!choice.accepted) return;
+  if (!choice.fontName.isEmpty()) setValue(QStringLiteral("QuickFontName"), choice.fontName);
+  if (choice.size > 0) setValue(QStringLiteral("QuickFontSize"), choice.size);
+  setValue(QStringLiteral("QuickFontApplied"), 1);
 }
 
 void WorkbenchHost::showCustomPrograms() { ShowCustomProgramsPanel(&frame_, CustomProgramsForm::TextTool); }

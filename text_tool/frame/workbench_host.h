@@ -39,6 +39,9 @@ class WorkbenchHost : public vh::TextWindowsHost {
   // The held word list, modally, for a text window ("HeldWordListText",
   // "WordListPick"); the modeless one closes first.
   void showWordList() override;
+  // The suite's quick font window on "QuickFontName" and "QuickFontSize";
+  // a choice sets them and "QuickFontApplied" 1.
+  void showQuickFontDialog() override;
 
  private:
   frmMDIParent &frame_;

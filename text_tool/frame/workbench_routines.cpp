@@ -1,5 +1,8 @@
 #include "text_tool/frame/workbench_routines.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -14,6 +17,8 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/text_helpers.h"
+#include "common/format_dialogs/quick_font_window.h"
+#include "common/viewer_dialogs/field_contents_window.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
@@ -266,6 +271,183 @@ void LowerSelection(Workbench &wb) {
   if (!box || box->selLength() == 0) return;
   box->setBaseLine(-int(wb.settings.number(line::SuperscriptOffset)));
   wb.MarkTextAltered();
+}
+
+namespace {
+
+void toggleAttribute(Workbench &wb, int (TextControl::*get)() const, void (TextControl::*set)(int)) {
+  TextControl *box = activeBox(wb);
+  if (!box) return;
+  // A mixed selection reads as neither on nor off, and goes off.
+  (box->*set)((box->*get)() == 0 ? 1 : 0);
+  if (box->selLength() > 0) wb.MarkTextAltered();
+}
+
+}  // namespace
+
+void ToggleBold(Workbench &wb) { toggleAttribute(wb, &TextControl::fontBold, &TextControl::setFontBold); }
+void ToggleItalic(Workbench &wb) { toggleAttribute(wb, &TextControl::fontItalic, &TextControl::setFontItalic); }
+void ToggleUnderline(Workbench &wb) { toggleAttribute(wb, &TextControl::fontUnderline, &TextControl::setFontUnderline); }
+void ToggleStrikeThrough(Workbench &wb) {
+  toggleAttribute(wb, &TextControl::fontStrikethru, &TextControl::setFontStrikethru);
+}
+
+void ResetCharacterFormat(Workbench &wb) {
+  TextControl *box = activeBox(wb);
+  if (!box) return;
+  box->setForeColor(long(wb.settings.number(line::HighlightColour)));
+  box->setFontItalic(0);
+  box->setFontUnderline(0);
+  box->setFontBold(0);
+  box->setFontStrikethru(0);
+  box->setBaseLine(0);
+  if (box->selLength() > 0) wb.MarkTextAltered();
+}
+
+void MakeSmallCapitals(Workbench &wb) {
+  TextControl *box = activeBox(wb);
+  if (!box || box->selLength() == 0) return;
+  const double size = box->fontSize();
+  const int start = box->selStart(), length = box->selLength();
+  const QString text = box->selText();
+  for (int i = 0; i < length && i < text.size(); ++i) {
+    const QChar c = text.at(i);
+    if (c == u'\r' || c == u'\n') continue;
+    box->setSelStart(start + i);
+    box->setSelLength(1);
+    const bool capital = c >= u'A' && c <= u'Z';
+    if (!capital) box->setSelText(QString(c).toUpper().left(1));
+    box->setSelStart(start + i);
+    box->setSelLength(1);
+    // Mixed sizes read as 0 and keep their sizes.
+    if (size > 0) box->setFontSize(capital ? size : std::max(1.0, size - 3));
+    box->setFontBold(0);
+  }
+  box->setSelStart(start);
+  box->setSelLength(length);
+  wb.MarkTextAltered();
+}
+
+void ResetLineSpacing(Workbench &wb) {
+  TextControl *box = activeBox(wb);
+  if (!box) return;
+  box->setLineSpacing(100);
+  box->setIndentT(0);
+  box->setIndentB(0);
+  wb.MarkTextAltered();
+}
+
+void ToggleBullets(Workbench &wb) {
+  TextControl *box = activeBox(wb);
+  if (!box) return;
+  if (box->listStyle() != TextControl::ListNone) {
+    box->setListStyle(TextControl::ListNone);
+  } else {
+    box->setListStyle(TextControl::ListBullet);
+    box->setIndentL(0);
+    box->setIndentFL(-int(wb.settings.number(line::TabWidth)));
+  }
+  wb.MarkTextAltered();
+}
+
+void ChooseFontForSelection(Workbench &wb) {
+  TextControl *box = activeBox(wb);
+  if (!box) return;
+  const int offset = box->baseLine();
+  std::array<int, 7> flags{box->fontBold() == 1 ? 1 : 0, box->fontItalic() == 1 ? 1 : 0,
+                           box->fontUnderline() == 1 ? 1 : 0, box->fontStrikethru() == 1 ? 1 : 0,
+                           offset > 0 ? 1 : 0, offset < 0 ? 1 : 0, 0};
+  const double size = box->fontSize();
+  const QuickFontChoice choice = frmQuickNameSize::ask(
+      box->fontName(), size > 0 ? QString::number(int(std::lround(size))) : QString(), flags, &wb.main());
+  if (choice.accepted) {
+    if (!choice.fontName.isEmpty() && choice.size > 0) {
+      box->setFontName(choice.fontName);
+      box->setFontSize(choice.size);
+    }
+    // Attribute rows: 1 Normal, 2 Uppercase, 3 Lowercase, 4 Smart Upper, 5
+    // Small CAPS; the font dialog's own codes (above 5) only style.
+    if (choice.styleCode == 1) {
+      ResetCharacterFormat(wb);
+    } else {
+      box->setFontBold(flags[0]);
+      box->setFontItalic(flags[1]);
+      box->setFontUnderline(flags[2]);
+      box->setFontStrikethru(flags[3]);
+      const int raise = int(wb.settings.number(line::SuperscriptOffset));
+      if (flags[4]) box->setBaseLine(raise);
+      else if (flags[5]) box->setBaseLine(-raise);
+      else if (offset != 0) box->setBaseLine(0);
+      // Each character is rewritten in place, so it keeps its own format.
+      const QString before = box->selStart() > 0 ? box->text().mid(box->selStart() - 1, 1) : QString();
+      const int start = box->selStart(), length = box->selLength();
+      const auto convert = [&](const std::function<QString(const QString &)> &how) {
+        ReplaceSelectionCharacters(*box, how);
+        box->setSelStart(start);
+        box->setSelLength(length);
+      };
+      if (choice.styleCode == 2) convert([](const QString &t) { return t.toUpper(); });
+      else if (choice.styleCode == 3) convert([](const QString &t) { return t.toLower(); });
+      else if (choice.styleCode == 4) convert([&before](const QString &t) { return TitleCaseText(t, before); });
+      else if (choice.styleCode == 5) MakeSmallCapitals(wb);
+    }
+  }
+  wb.MarkTextAltered();
+}
+
+QString urlInSelection(const QString &selected) {
+  qsizetype at = selected.indexOf(QStringLiteral("https://"));
+  if (at < 0) at = selected.indexOf(QStringLiteral("www."));
+  if (at < 0) return QString();
+  const int end = FindWordEnd(int(at) + 1, selected);
+  return selected.mid(at, end - at);
+}
+
+void ShowUrlInSelection(TextControl &text, QWidget *parent) {
+  const QString selected = text.selText();
+  if (selected.isEmpty()) {
+    msgBox(QStringLiteral("No text selected."), mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  QString address = urlInSelection(selected);
+  if (address.isEmpty() &&
+      msgBox(QStringLiteral("Is this a valid internet URL?\r\n\r\n\"") + selected + QLatin1Char('"'),
+             mb::YesNo | mb::Question) == mb::Yes)
+    address = selected;
+  if (address.endsWith(QLatin1Char('>'))) address.chop(1);
+  if (address.isEmpty()) return;
+  frmShowFieldContents::showModal(address, false, parent);
+}
+
+void SetStandardTabs(Workbench &wb) {
+  TextControl *box = activeBox(wb);
+  if (!box) return;
+  const int width = int(wb.settings.number(line::TabWidth));
+  if (width <= 0) return;
+  QList<int> stops;
+  for (int i = 0; i < 14; ++i) stops << (i + 1) * width;
+  box->setTabPos(stops);
+}
+
+QPair<int, int> currentSection(const QString &text, int caret, const QString &marker) {
+  int start = 0;
+  if (!marker.isEmpty() && caret > 0) {
+    const qsizetype before = text.lastIndexOf(marker, std::min<qsizetype>(caret - 1, text.size() - 1));
+    if (before >= 0) start = int(before);
+  }
+  qsizetype end = marker.isEmpty() ? -1 : text.indexOf(marker, start + 1);
+  if (end < 0) end = text.size();
+  return {start, int(end) - start};
+}
+
+void SelectCurrentSection(Workbench &wb) {
+  TextControl *box = activeBox(wb);
+  if (!box) return;
+  const QString marker =
+      wb.settings.text(wb.settings.number(line::UseTocMarkerTwo) == 1 ? line::TocMarkerTwo : line::TocMarker).left(1);
+  const auto [start, length] = currentSection(box->text(), box->selStart(), marker);
+  box->setSelStart(start);
+  box->setSelLength(length);
 }
 
 void SelectAllText(Workbench &wb) {

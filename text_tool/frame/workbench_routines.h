@@ -11,6 +11,10 @@
 
 class QWidget;
 
+namespace vh {
+class TextControl;
+}
+
 namespace vh::workbench {
 
 class Workbench;
@@ -71,6 +75,40 @@ void RaiseSelection(Workbench &wb);
 void LowerSelection(Workbench &wb);
 void SelectAllText(Workbench &wb);
 void InsertDateTime(Workbench &wb);
+
+// --- Character and paragraph aids of the active text ---
+// An attribute that is off goes on; on or mixed goes off.  A selection is
+// marked altered; without one the attribute holds for the typing.
+void ToggleBold(Workbench &wb);
+void ToggleItalic(Workbench &wb);
+void ToggleUnderline(Workbench &wb);
+void ToggleStrikeThrough(Workbench &wb);
+// Plain type in the highlight colour (settings line 16): no bold, italic,
+// underline or strike-through, on the base line.
+void ResetCharacterFormat(Workbench &wb);
+// Capitals keep the selection's size, every other character becomes its
+// capital in a size 3 points smaller; none is bold.
+void MakeSmallCapitals(Workbench &wb);
+// Single line spacing and no space before or after the paragraphs.
+void ResetLineSpacing(Workbench &wb);
+// Bullets off when the selection has them, else on with the tab width as
+// hanging indent.
+void ToggleBullets(Workbench &wb);
+// The quick font window for the selection: the name and size chosen, then
+// by the attribute row plain format, or the style boxes and upper case,
+// lower case, title case or small capitals.  The text is marked altered.
+void ChooseFontForSelection(Workbench &wb);
+// The web address in the text box's selection ("https://" or "www." up to
+// the next separator; otherwise the whole selection when the user says it
+// is one) in the suite's field-contents window.
+void ShowUrlInSelection(TextControl &text, QWidget *parent);
+QString urlInSelection(const QString &selected);
+// 14 tab stops, one every tab width (settings line 128).
+void SetStandardTabs(Workbench &wb);
+// The stretch from the section marker before the caret (or the start) to
+// right before the next one (or the end): offset and length.
+QPair<int, int> currentSection(const QString &text, int caret, const QString &marker);
+void SelectCurrentSection(Workbench &wb);
 
 // Colours a window as it loads by the appearance settings: nothing when
 // "Display buttons in colour" is set; white grounds with the Windows 10/11

@@ -35,16 +35,19 @@ inline constexpr int StructureFontStyle = 19, StructureWidth = 164, StructureHei
 inline constexpr int NumberingLeft = 330, NumberingTop = 331, NumberingWidth = 332, NumberingHeight = 333;
 inline constexpr int CommentMarker = 105;
 // The Ctrl+G target: the four Return strings, its kind and the joker string.
+inline constexpr int CustomFontName = 115, CustomFontSize = 496;
+inline constexpr int TextBoxFontName = 291, TextBoxFontSize = 292;
 inline constexpr int ReturnString1 = 98, CtrlGKind = 103, JokerString = 104;
 inline constexpr int AutoCorrectWhileTyping = 109, AutoCorrectListFile = 110;
 inline constexpr int OutlineColour = 199, OutlineFontSize = 200, OutlineFontName = 201, OutlineFontStyle = 202,
                      OutlineSearchText = 203;
+inline constexpr int LocateTop = 232, LocateLeft = 233, LocateWidth = 234, LocateHeight = 235;
 inline constexpr int LocateFontName = 236, LocateFontSize = 237;
 inline constexpr int LocateContext = 185, LocateString = 190, SearchAllTexts = 229, LocateCollect = 230, LocateWholeWord = 231;
 inline constexpr int LocateDelimiters = 440;
 inline constexpr int F1OpensNotes = 463, TopicalNotesFile = 464;
 inline constexpr int BucketFile = 597;
-inline constexpr int DocumentBackColour = 15;
+inline constexpr int DocumentBackColour = 15, HighlightColour = 16;
 inline constexpr int DefaultFontName = 27, DefaultFontSize = 28;
 inline constexpr int TextMacroFile = 220;
 inline constexpr int NoExtendedFileInterface = 79;

@@ -678,15 +678,7 @@ void DocumentWindow::LocateNext() {
 // a transferred result goes after the selection on a line of its own.
 void DocumentWindow::CalculateSelection() {
   TextControl *t = TXTextControl1;
-  CalcRequest request;
-  request.sourceText = t->selText();
-  if (!request.sourceText.endsWith(QLatin1Char('\n'))) request.sourceText += QLatin1Char('\n');
-  const CalcOutcome outcome = frmCalcOptions::showModal(textToolCalcStyle(), request, window());
-  t->setSelStart(t->selStart() + t->selLength());
-  if (outcome.transferred && !outcome.result.isEmpty()) {
-    t->setSelText(QStringLiteral("\r\n") + outcome.result + QStringLiteral("\r\n"));
-    markTextAltered();
-  }
+  if (vh::CalculateSelection(*t, window())) markTextAltered();
   t->setFocus();
 }
 

@@ -1,0 +1,417 @@
+// The keys of a text in VH_Workbench, pressed in the text as the user
+// does: indents by Tab, Return strings, formatting toggles, the current
+// section, case and small capitals, swapped characters, text macros,
+// typed quotes, and the keys whose windows the program lacks.
+
+#include <QCheckBox>
+#include <QDockWidget>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+#include "common/core/control_helpers.h"
+#include "common/format_dialogs/calculation_window.h"
+#include "common/format_dialogs/quick_font_window.h"
+#include "common/viewer_dialogs/field_contents_window.h"
+#include "common/platform/system/ansi.h"
+#include "text_tool/document/test_workbench.h"
+#include "text_tool/frame/workbench_routines.h"
+
+namespace vh::workbench::test {
+namespace {
+
+class WorkbenchKeysTest : public WorkbenchTest {
+ protected:
+  void TearDown() override {
+    frmCalcOptions::setRunner({});
+    frmQuickNameSize::setRunner({});
+    frmShowFieldContents::setRunner({});
+    setFontDialog(nullptr);
+    WorkbenchTest::TearDown();
+  }
+  TextControl *box() const { return active()->rtfRichTextBox1; }
+  QTextEdit *editor() const { return box()->editor(); }
+  void openText(const char *text) {
+    start();
+    openEach({writeFile("a.txt", text)});
+    ASSERT_NE(active(), nullptr);
+    prompts().clear();
+  }
+  void select(int from, int length) {
+    box()->setSelStart(from);
+    box()->setSelLength(length);
+  }
+  void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(editor(), key, mods);
+    QApplication::processEvents();
+  }
+  bool altered() const { return frame->GLOBAL.DocSlots[active()->Tag].Altered != 0; }
+};
+
+TEST_F(WorkbenchKeysTest, TabIndentsASelectionAndTypesATabWithoutOne) {
+  frame->GLOBAL.settings.set(line::TabWidth, 720);
+  openText("one\r\ntwo\r\nthree");
+  select(0, 7);
+  press(Qt::Key_Tab);
+  EXPECT_EQ(box()->text(), QStringLiteral("one\r\ntwo\r\nthree")) << "the selection stays";
+  EXPECT_EQ(box()->indentL(), 720);
+  EXPECT_TRUE(altered());
+  select(0, 7);
+  press(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(box()->indentL(), 720);
+  EXPECT_EQ(box()->indentFL(), -720) << "hanging";
+  // Ctrl+Alt+Tab takes the indents away again (the window area keeps
+  // Ctrl+Tab for itself, so the command is reached directly).
+  select(0, 7);
+  active()->IndentSelectedBlock(shift::Ctrl | shift::Alt);
+  EXPECT_EQ(box()->indentL(), 0);
+  EXPECT_EQ(box()->indentFL(), 0);
+  // One character selected, or none: a tab goes in.
+  box()->setSelStart(3);
+  press(Qt::Key_Tab);
+  EXPECT_EQ(box()->text().left(5), QStringLiteral("one\t\r"));
+}
+
+TEST_F(WorkbenchKeysTest, EnterKeepsASelectionAndCtrlEnterTypesTheReturnString) {
+  frame->GLOBAL.settings.set(line::ReturnString1, QStringLiteral("Yours,"));
+  frame->GLOBAL.settings.set(line::ReturnString1 + 2, QStringLiteral("-- "));
+  openText("hello world");
+  select(0, 5);
+  press(Qt::Key_Return);
+  EXPECT_EQ(box()->text(), QStringLiteral("hello world"));
+  EXPECT_EQ(box()->selLength(), 5);
+  box()->setSelStart(11);
+  press(Qt::Key_Return, Qt::ControlModifier);
+  press(Qt::Key_Return, Qt::AltModifier);
+  EXPECT_EQ(box()->text(), QStringLiteral("hello worldYours,\r\n-- \r\n"));
+  EXPECT_TRUE(altered());
+}
+
+TEST_F(WorkbenchKeysTest, FormattingTogglesAndPlainFormat) {
+  openText("bold text");
+  select(0, 4);
+  press(Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(box()->fontBold(), 1);
+  EXPECT_TRUE(altered());
+  press(Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+  press(Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(box()->fontItalic(), 1);
+  EXPECT_EQ(box()->fontUnderline(), 1);
+  // A mixed selection goes off.
+  select(0, 9);
+  press(Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(box()->fontBold(), 0);
+  press(Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(box()->fontStrikethru(), 1);
+  select(0, 4);
+  press(Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(box()->fontItalic(), 0);
+  EXPECT_EQ(box()->fontUnderline(), 0);
+  EXPECT_EQ(box()->fontStrikethru(), 0);
+  EXPECT_EQ(box()->text(), QStringLiteral("bold text"));
+}
+
+TEST_F(WorkbenchKeysTest, AltYSelectsTheSectionOfTheCaret) {
+  struct Case {
+    int caret, start, length;
+  };
+  const QString text = QStringLiteral("intro \u00A71a one \u00A71b two");
+  for (const Case &c : {Case{2, 0, 6}, Case{9, 6, 8}, Case{7, 6, 8}, Case{14, 6, 8}, Case{15, 14, 7}, Case{0, 0, 6}})
+    EXPECT_EQ(currentSection(text, c.caret, QStringLiteral("\u00A7")), qMakePair(c.start, c.length)) << c.caret;
+  openText("intro\r\n\u00A71 First\r\nbody\r\n\u00A71 Second\r\nend");
+  box()->setSelStart(12);
+  press(Qt::Key_Y, Qt::AltModifier);
+  EXPECT_EQ(box()->selText(), QStringLiteral("\u00A71 First\r\nbody\r\n"));
+}
+
+TEST_F(WorkbenchKeysTest, CaseSmallCapitalsAndSwappedCharacters) {
+  openText("Abc DEF teh");
+  select(4, 3);
+  press(Qt::Key_Left, Qt::AltModifier);
+  EXPECT_EQ(box()->text(), QStringLiteral("Abc def teh"));
+  select(0, 3);
+  box()->setFontSize(12);
+  press(Qt::Key_End, Qt::AltModifier);
+  EXPECT_EQ(box()->text(), QStringLiteral("ABC def teh"));
+  for (const auto &[at, size] : {std::pair{0, 12.0}, std::pair{1, 9.0}, std::pair{2, 9.0}}) {
+    select(at, 1);
+    EXPECT_EQ(box()->fontSize(), size) << at;
+    EXPECT_EQ(box()->fontBold(), 0);
+  }
+  box()->setSelStart(10);
+  press(Qt::Key_S, Qt::AltModifier);
+  EXPECT_EQ(box()->text(), QStringLiteral("ABC def the"));
+  EXPECT_EQ(box()->selStart(), 10);
+}
+
+TEST_F(WorkbenchKeysTest, CtrlAltDigitTypesTheTextMacro) {
+  frame->GLOBAL.TextMacros[0] = QStringLiteral("zero");
+  frame->GLOBAL.TextMacros[3] = QStringLiteral("three");
+  openText("x");
+  box()->setSelStart(1);
+  press(Qt::Key_3, Qt::ControlModifier | Qt::AltModifier);
+  press(Qt::Key_0, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(box()->text(), QStringLiteral("xthreezero"));
+}
+
+TEST_F(WorkbenchKeysTest, QuotesTypedAreTypographicWhenTheSettingSaysSo) {
+  frame->GLOBAL.settings.set(line::SmartQuotesWhenTyping, 1);
+  openText("");
+  type(QStringLiteral("\"a\" it's"));
+  EXPECT_EQ(box()->text(), QStringLiteral("\u201Ca\u201D it\u2019s"));
+  frame->GLOBAL.settings.set(line::SmartQuotesWhenTyping, 0);
+  type(QStringLiteral(" \""));
+  EXPECT_TRUE(box()->text().endsWith(QStringLiteral(" \"")));
+}
+
+TEST_F(WorkbenchKeysTest, TrackedDeleteStrikesTheNextCharacterAndBackspaceRemovesNothing) {
+  openText("abc\r\nd");
+  frame->GLOBAL.TrackChanges = 1;
+  box()->setSelStart(1);
+  press(Qt::Key_Backspace);
+  EXPECT_EQ(box()->text(), QStringLiteral("abc\r\nd"));
+  press(Qt::Key_Delete);
+  EXPECT_EQ(box()->text(), QStringLiteral("abc\r\nd"));
+  EXPECT_EQ(box()->selStart(), 2);
+  select(1, 1);
+  EXPECT_EQ(box()->fontStrikethru(), 1);
+  // A line break goes as it would untracked.
+  box()->setSelStart(3);
+  press(Qt::Key_Delete);
+  EXPECT_EQ(box()->text(), QStringLiteral("abcd"));
+  frame->GLOBAL.TrackChanges = 0;
+}
+
+TEST_F(WorkbenchKeysTest, KeysOfWindowsNotBuiltSaySoAndTheOthersReachTheirCommands) {
+  openText("some text");
+  const QString unavailable = QStringLiteral("This minor option in not available in the Varnholt suite.");
+  using Press = std::pair<Qt::Key, Qt::KeyboardModifiers>;
+  for (const auto &[key, mods] : {Press{Qt::Key_Q, Qt::ShiftModifier | Qt::AltModifier},
+                                  Press{Qt::Key_U, Qt::ControlModifier | Qt::AltModifier},
+                                  Press{Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier},
+                                  Press{Qt::Key_C, Qt::AltModifier},
+                                  Press{Qt::Key_F, Qt::ControlModifier | Qt::AltModifier},
+                                  Press{Qt::Key_2, Qt::ControlModifier}}) {
+    prompts().clear();
+    press(key, mods);
+    EXPECT_EQ(messageTexts(), QStringList{unavailable}) << key << " " << int(mods);
+  }
+  EXPECT_EQ(box()->text(), QStringLiteral("some text"));
+  // Ctrl+Alt+T switches the tool bar, Ctrl+Shift+S the side bar.
+  const bool toolbar = frame->picToolbar->isVisible();
+  press(Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_NE(frame->picToolbar->isVisible(), toolbar);
+  const bool dockstrip = frame->picDockstrip->isVisible();
+  press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_NE(frame->picDockstrip->isVisible(), dockstrip);
+  // Ctrl+Q closes the text.
+  frame->GLOBAL.DocSlots[active()->Tag].Altered = 0;
+  box()->setDataChanged(false);
+  press(Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(openTexts(), 0);
+}
+
+TEST_F(WorkbenchKeysTest, TrackedTypingIsUnderlinedInTheInsertionColour) {
+  frame->GLOBAL.settings.set(line::InsertionColour, 0x0000C0);
+  openText("ab");
+  frame->GLOBAL.TrackChanges = 1;
+  box()->setSelStart(1);
+  type(QStringLiteral("x y"));
+  frame->GLOBAL.TrackChanges = 0;
+  EXPECT_EQ(box()->text(), QStringLiteral("ax yb"));
+  // The blank between is typed as it comes, in the format at the caret.
+  for (const auto &[at, marked] : {std::pair{0, false}, std::pair{1, true}, std::pair{3, true}, std::pair{4, false}}) {
+    select(at, 1);
+    EXPECT_EQ(box()->fontUnderline() == 1, marked) << at;
+    if (marked) {
+      EXPECT_EQ(box()->foreColor(), 0x0000C0) << at;
+    }
+  }
+  EXPECT_TRUE(altered());
+}
+
+TEST_F(WorkbenchKeysTest, CtrlShift5TotalsTheSelectedNumbersAfterTheSelection) {
+  openText("Apples 3\r\nPears 4\r\nEnd");
+  QStringList listed;
+  frmCalcOptions::setRunner([&](frmCalcOptions &calc) {
+    for (int i = 0; i < calc.lstInput->count(); ++i) listed << calc.lstInput->item(i)->text();
+    calc.cmdSum->click();
+    calc.cmdTransferResult->click();
+  });
+  select(0, 17);
+  press(Qt::Key_5, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(listed, (QStringList{QStringLiteral("3"), QStringLiteral("4")}));
+  EXPECT_TRUE(box()->text().startsWith(QStringLiteral("Apples 3\r\nPears 4\r\n7"))) << box()->text().toStdString();
+  EXPECT_TRUE(box()->text().endsWith(QStringLiteral("\r\nEnd")));
+  EXPECT_TRUE(altered());
+  // From the Tools menu, closed without a transfer: the text stays.
+  frmCalcOptions::setRunner([](frmCalcOptions &calc) { calc.cmdCancel->click(); });
+  const QString before = box()->text();
+  ASSERT_TRUE(trigger(QStringLiteral("MenuTools_CalcOptions")));
+  EXPECT_EQ(box()->text(), before);
+}
+
+TEST_F(WorkbenchKeysTest, CtrlOneGivesTheSelectionTheQuickFontWindowsChoice) {
+  openText("small words here");
+  select(6, 5);
+  frmQuickNameSize::setRunner([](frmQuickNameSize &q) {
+    q.lstSize->setCurrentItem(q.lstSize->findItems(QStringLiteral("18"), Qt::MatchExactly).value(0));
+    q.chkStyle[0]->setChecked(true);
+    q.lstAttr->setCurrentRow(2);  // Uppercase
+    q.cmdApply->click();
+  });
+  press(Qt::Key_1, Qt::ControlModifier);
+  EXPECT_EQ(box()->text(), QStringLiteral("small WORDS here"));
+  EXPECT_EQ(box()->selText(), QStringLiteral("WORDS"));
+  EXPECT_EQ(box()->fontBold(), 1);
+  EXPECT_TRUE(altered());
+  select(0, 5);
+  EXPECT_EQ(box()->fontBold(), 0);
+  // "Normal" gives plain type.
+  select(6, 5);
+  frmQuickNameSize::setRunner([](frmQuickNameSize &q) {
+    q.lstAttr->setCurrentRow(1);
+    q.cmdApply->click();
+  });
+  press(Qt::Key_1, Qt::ControlModifier);
+  EXPECT_EQ(box()->fontBold(), 0);
+  EXPECT_EQ(box()->text(), QStringLiteral("small WORDS here"));
+}
+
+TEST_F(WorkbenchKeysTest, AltUShowsTheWebAddressOfTheSelection) {
+  struct Case {
+    const char *selected, *address;
+  };
+  for (const Case &c : {Case{"see https://example.org/a?b=1 now", "https://example.org/a?b=1"},
+                        Case{"at www.example.org\tthen", "www.example.org"}, Case{"plain words", ""}})
+    EXPECT_EQ(urlInSelection(QString::fromLatin1(c.selected)), QString::fromLatin1(c.address)) << c.selected;
+  openText("go to <https://example.org/x> or example.net");
+  QStringList shown;
+  frmShowFieldContents::setRunner([&](frmShowFieldContents &w) {
+    shown << w.txtContents->text();
+    w.cmdClose->click();
+  });
+  select(6, 24);
+  press(Qt::Key_U, Qt::AltModifier);
+  // Not a recognised address: the user is asked, and Yes takes it whole.
+  select(33, 11);
+  prompts().queueAnswer(mb::Yes);
+  press(Qt::Key_U, Qt::AltModifier);
+  select(33, 11);
+  prompts().queueAnswer(mb::No);
+  press(Qt::Key_U, Qt::AltModifier);
+  EXPECT_EQ(shown, (QStringList{"https://example.org/x", "example.net"}));
+  prompts().clear();
+  box()->setSelStart(0);
+  press(Qt::Key_U, Qt::AltModifier);
+  EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("No text selected.")});
+}
+
+TEST_F(WorkbenchKeysTest, CtrlShiftOOpensTheChooserInTheTextsFolder) {
+  start();
+  const QString first = writeFile("texts/one.txt", "one");
+  const QString second = writeFile("texts/two.txt", "two");
+  openEach({first});
+  ASSERT_NE(active(), nullptr);
+  const QString keptDefault = frame->GLOBAL.settings.text(line::DefaultDirectory);
+  answers.push_back(DialogAnswer{{second}});
+  press(Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(requests.size(), 1);
+  EXPECT_EQ(QDir(requests[0].targetFolder).canonicalPath(), QFileInfo(first).canonicalPath());
+  EXPECT_EQ(openTexts(), 2);
+  EXPECT_TRUE(active()->Caption().endsWith(QStringLiteral("two.txt")));
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::DefaultDirectory), keptDefault);
+  // The File menu's item does the same, and a cancelled chooser opens
+  // nothing.
+  answers.push_back(std::nullopt);
+  ASSERT_TRUE(trigger(QStringLiteral("mnuFile_OpenInSameDir")));
+  ASSERT_EQ(requests.size(), 2);
+  EXPECT_EQ(QDir(requests[1].targetFolder).canonicalPath(), QFileInfo(first).canonicalPath());
+  EXPECT_EQ(openTexts(), 2);
+}
+
+TEST_F(WorkbenchKeysTest, TheFontCommandsOfTheFormatAndEditMenus) {
+  openText("one two");
+  QFont chosen(QStringLiteral("Courier"));
+  chosen.setPointSize(20);
+  chosen.setBold(true);
+  chosen.setUnderline(true);
+  int dialogs = 0;
+  setFontDialog([&](QWidget *, const QFont &) -> std::optional<QFont> {
+    ++dialogs;
+    return chosen;
+  });
+  // Ctrl+0: the font dialog's font on the selection.
+  select(4, 3);
+  press(Qt::Key_0, Qt::ControlModifier);
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_EQ(box()->fontSize(), 20);
+  EXPECT_EQ(box()->fontBold(), 1);
+  EXPECT_EQ(box()->fontUnderline(), 1);
+  EXPECT_TRUE(altered());
+  select(0, 3);
+  EXPECT_EQ(box()->fontBold(), 0);
+  // "Font for text boxes" keeps the name and size of the small boxes.
+  ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_TextBoxFont")));
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::TextBoxFontName), chosen.family());
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::TextBoxFontSize), 20);
+  // Cancelled: nothing changes.
+  setFontDialog([](QWidget *, const QFont &) -> std::optional<QFont> { return std::nullopt; });
+  select(0, 3);
+  press(Qt::Key_0, Qt::ControlModifier);
+  EXPECT_EQ(box()->fontBold(), 0);
+  // "Set defau&lt font": the quick font window's name and size for plain texts.
+  frmQuickNameSize::setRunner([](frmQuickNameSize &q) {
+    q.lstSize->setCurrentItem(q.lstSize->findItems(QStringLiteral("14"), Qt::MatchExactly).value(0));
+    q.cmdApply->click();
+  });
+  prompts().clear();
+  ASSERT_TRUE(trigger(QStringLiteral("mnuInsert_DefaultFont")));
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::DefaultFontSize), 14);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Default font and size set to the following values :")));
+  // "Select a se&ction" as Alt+Y does.
+  openEach({writeFile("b.txt", "\u00A71A\r\nx\r\n\u00A71B")});
+  box()->setSelStart(5);
+  ASSERT_TRUE(trigger(QStringLiteral("mnuView_MarkSection")));
+  EXPECT_EQ(box()->selText(), QStringLiteral("\u00A71A\r\nx\r\n"));
+}
+
+TEST_F(WorkbenchKeysTest, AltXMovesTheFocusToTheSideBarsListAndBack) {
+  openText("text");
+  frame->activateWindow();
+  editor()->setFocus();
+  QApplication::processEvents();
+  ASSERT_TRUE(trigger(QStringLiteral("mnuSwitchFocus")));
+  EXPECT_TRUE(frame->picDockstrip->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), frame->iGrid1);
+  EXPECT_EQ(frame->iGrid1->currentRow(), 0);
+  ASSERT_TRUE(trigger(QStringLiteral("mnuSwitchFocus")));
+  EXPECT_EQ(QApplication::focusWidget(), editor());
+  EXPECT_EQ(frame->action(QStringLiteral("mnuSwitchFocus"))->shortcut(), QKeySequence(QStringLiteral("Alt+X")));
+}
+
+TEST_F(WorkbenchKeysTest, AltDigitTypesTheLineOfTheAltMacroFile) {
+  const QString macros = writeFile("ALTMACRO.LST", "zero\r\none\r\n\r\nthree\r\n");
+  frame->GLOBAL.settings.set(line::AltMacroFile, macros);
+  openText("x");
+  box()->setSelStart(1);
+  press(Qt::Key_1, Qt::AltModifier);
+  press(Qt::Key_0, Qt::AltModifier);
+  press(Qt::Key_2, Qt::AltModifier);  // an empty line types nothing
+  EXPECT_EQ(box()->text(), QStringLiteral("xonezero"));
+  EXPECT_TRUE(altered());
+  // A missing file is named, and nothing goes in.
+  frame->GLOBAL.settings.set(line::AltMacroFile, path("gone/ALTMACRO.LST"));
+  prompts().clear();
+  press(Qt::Key_3, Qt::AltModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("ALTMACRO.LST")));
+  EXPECT_EQ(box()->text(), QStringLiteral("xonezero"));
+}
+
+}  // namespace
+}  // namespace vh::workbench::test
