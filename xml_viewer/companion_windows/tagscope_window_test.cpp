@@ -628,9 +628,8 @@ TEST_F(TagscopeWindow, ToggleIconCyclesTheStyleAndAnUnknownStyleStays) {
 
 TEST_F(TagscopeWindow, LaterWindowsSayTheyAreNotAvailable) {
   w().startUp({});
-  for (const char *name : {"mnuFile_Info", "mnuSettings", "mnuEdit_TagList", "mnuEdit_FindInTree", "mnuEdit_Find",
-                           "mnuEdit_Locate", "mnuEdit_Repaint", "mnuEdit_RemoveColouring", "mnuXMLCopySection",
-                           "mnuMisc_LoadedFiles", "mnuMisc_About"}) {
+  for (const char *name : {"mnuSettings", "mnuEdit_TagList", "mnuEdit_FindInTree", "mnuEdit_Find",
+                           "mnuEdit_Locate", "mnuMisc_LoadedFiles", "mnuMisc_About"}) {
     prompts().messages.clear();
     trigger(name);
     EXPECT_EQ(prompts().messages.size(), 1) << name;

@@ -41,6 +41,10 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/core/text_helpers.h"
+#include "common/file_dialogs/file_information_window.h"
+#include "xml_viewer/viewer/tag_colouring.h"
+#include "xml_viewer/viewer/tagscope_global.h"
 #include "xml_viewer/viewer/tagscope_host.h"
 #include "xml_viewer/viewer/tagscope_settings.h"
 
@@ -120,12 +124,10 @@ void frmXML::buildAvailability() {
   availability_->require(hasText, {action(QStringLiteral("mnuFile_New"))});
   for (QPushButton *b : toolButtons)
     if (b->objectName() == QLatin1String("cmdNewFile")) availability_->requireForWidgets(hasText, {b});
-  availability_->require(
-      [this] { return currentTab() == 2 ? XML_contents->selLength() > 0 : txtRTF->textCursor().hasSelection(); },
-      {action(QStringLiteral("mnuEdit_Copy"))});
-  availability_->require([this] { return currentTab() == 2 && XML_contents->selLength() > 0; },
-                         {action(QStringLiteral("mnuEdit_Cut"))});
-  availability_->require([this] { return currentTab() == 2 && !QGuiApplication::clipboard()->text().isEmpty(); },
+  // The clipboard commands act on the XML pane whichever tab is shown.
+  const auto paneSelection = [this] { return XML_contents->selLength() > 0; };
+  availability_->require(paneSelection, {action(QStringLiteral("mnuEdit_Copy")), action(QStringLiteral("mnuEdit_Cut"))});
+  availability_->require([] { return !QGuiApplication::clipboard()->text().isEmpty(); },
                          {action(QStringLiteral("mnuEdit_Paste"))});
   // The tree's levels and icons have nothing to show without a tree.
   const auto hasTree = [this] { return treeModel->rowCount() > 0; };
@@ -171,7 +173,7 @@ void frmXML::buildMenus() {
   QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
   add(file, "mnuFile_Open", "&Open", "Ctrl+O", [this] { Open(); });
   add(file, "mnuFile_New", "&New", "Ctrl+N", [this] { StartNewFile(); });
-  add(file, "mnuFile_Info", "&Info", "Ctrl+I", na());
+  add(file, "mnuFile_Info", "&Info", "Ctrl+I", [this] { ShowFileInfo(); });
   file->addSeparator();
   add(file, "mnuDirLister", "&Directory lister", "F2", [this] { DirectoryLister(); });
   add(file, "mnuSettings", "Se&ttings", "F3", na());
@@ -185,7 +187,7 @@ void frmXML::buildMenus() {
   add(edit, "mnuEdit_EditFileContents", "&Edit XML file contents", "F5", [this] { selectTab(2); });
   add(edit, "mnuEdit_ViewSection", "Show sections &again", "Shift+F5", [this] { selectTab(1); });
   add(edit, "mnuTreeToClp", "Export  &tree to text", "Ctrl+F5", [this] { ExportTree(); });
-  add(edit, "mnuXMLCopySection", "Copy XML selection", "Ctrl+Shift+F5", na());
+  add(edit, "mnuXMLCopySection", "Copy XML selection", "Ctrl+Shift+F5", [this] { CopyXmlSelection(); });
   edit->addSeparator();
   add(edit, "mnuEdit_TagList", "&List of tags", "F4", na());
   add(edit, "mnuEdit_FindInTree", "&Find string in tree", "Ctrl+F", na());
@@ -197,8 +199,8 @@ void frmXML::buildMenus() {
   add(edit, "mnuEdit_Cut", "C&ut", "Ctrl+X", [this] { CutText(); });
   add(edit, "mnuEdit_Paste", "&Paste", "Ctrl+V", [this] { PasteText(); });
   edit->addSeparator();
-  add(edit, "mnuEdit_Repaint", "Sho&w tags in colour", "Ctrl+F8", na());
-  add(edit, "mnuEdit_RemoveColouring", "&Remove tag colours", "Shift+F8", na());
+  add(edit, "mnuEdit_Repaint", "Sho&w tags in colour", "Ctrl+F8", thenFocus([this] { RecolourXmlPane(); }));
+  add(edit, "mnuEdit_RemoveColouring", "&Remove tag colours", "Shift+F8", thenFocus([this] { RemoveTagColours(); }));
   edit->addSeparator();
   add(edit, "mnuShowText", "Goto &text editor", "Ctrl+T", [this] { ShowTextEditor(); });
 
@@ -238,7 +240,9 @@ void frmXML::buildMenus() {
   mnuPopupMenu3 = new QMenu(this);
   mnuPopupMenu3->setObjectName(QStringLiteral("mnuPopupMenu3"));
   add(mnuPopupMenu3, "mnuPopFindString3", "Find string", "", na());
-  add(mnuPopupMenu3, "mnuPopCopySelection", "Copy selectcion", "", na());
+  mnuPopupMenu3->addSeparator();
+  add(mnuPopupMenu3, "mnuPopCopySelection", "Copy selectcion", "", [this] { CopyXmlSelection(); });
+  mnuPopupMenu3->addSeparator();
   add(mnuPopupMenu3, "mnuPopTextEditor3", "Text editor", "", [this] { ShowTextEditor(); });
   add(mnuPopupMenu3, "mnuPopExplorer3", "Explorer", "", [this] { ExploreFolder(QDir::currentPath()); });
 }
@@ -373,6 +377,20 @@ void frmXML::buildPanes() {
   connect(XML_contents->editor(), &QWidget::customContextMenuRequested, this, [this] { popup(mnuPopupMenu3); });
   connect(XML_contents, &TextControl::Change, this, [this] {
     if (!loadingPane_) ShowTextAltered();
+  });
+  connect(XML_contents, &TextControl::KeyDown, this, [this](int &key, int &shift) { paneKeyDown(key, shift); });
+  connect(XML_contents, &TextControl::KeyPress, this, [this](int &code) {
+    if (code >= 32 && code <= 126) {
+      XML_contents->setDataChanged(true);
+      ShowTextAltered();
+    }
+  });
+  tagColouring_ = new TagColouring(this);
+  // A click on the tab that shows the XML pane colours it.
+  connect(tsTabStrip, &QTabWidget::tabBarClicked, this, [this](int index) {
+    if (index == 1) QTimer::singleShot(0, this, [this] {
+      if (currentTab() == 2) RecolourXmlPane();
+    });
   });
   tsTabStrip->addTab(txtRTF, QStringLiteral("Text section"));
   tsTabStrip->addTab(XML_contents, QStringLiteral(" XML file contents"));
@@ -742,6 +760,8 @@ void frmXML::openFile(const QString &chosen) {
 }
 
 void frmXML::loadPane(const QString &text) {
+  // A new text comes uncoloured; the tab's click or the command colours it.
+  tagColouring_->setDocument(nullptr);
   loadingPane_ = true;
   setDocumentPlainText(XML_contents->document(), text);
   XML_contents->setDataChanged(false);
@@ -885,20 +905,216 @@ void frmXML::ExploreCurrentFolder() {
 }
 
 void frmXML::CopyText() {
-  if (currentTab() == 2) XML_contents->copy();
-  else txtRTF->copy();
+  if (XML_contents->selLength() > 0) {
+    QGuiApplication::clipboard()->clear();
+    QGuiApplication::clipboard()->setText(XML_contents->selText());
+    TellPasteFromClipboard();
+  }
+  FocusCurrentPane();
 }
 
 void frmXML::CutText() {
-  if (currentTab() != 2) return;
-  XML_contents->cut();
-  ShowTextAltered();
+  if (XML_contents->selLength() > 0) {
+    QGuiApplication::clipboard()->clear();
+    QGuiApplication::clipboard()->setText(XML_contents->selText());
+    XML_contents->setSelText(QString());
+    XML_contents->setDataChanged(true);
+    ShowTextAltered();
+  }
+  FocusCurrentPane();
 }
 
 void frmXML::PasteText() {
-  if (currentTab() != 2) return;
-  XML_contents->paste();
+  const int caret = XML_contents->selStart();
+  if (caret > XML_contents->textLength() - 2) {
+    // Text pasted at the end keeps one line break after it.
+    XML_contents->setSelText(QStringLiteral("\r\n"));
+    XML_contents->setSelStart(XML_contents->textLength() - 2);
+  }
+  // Plain text, always: a clipboard text that starts like RTF is still
+  // the characters the user copied, not a document to be read.
+  XML_contents->setSelText(QGuiApplication::clipboard()->text());
+  FocusCurrentPane();
+  XML_contents->setDataChanged(true);
   ShowTextAltered();
+}
+
+void frmXML::InsertTextAtCaret(const QString &text) {
+  if (XML_contents->selLength() > 0) XML_contents->setSelText(QString());
+  XML_contents->setSelText(text);
+}
+
+void frmXML::PlaceCursor(const QString &, int back) { XML_contents->setSelStart(std::max(0, XML_contents->selStart() - back)); }
+
+void frmXML::EnterCommentLine() {
+  QString rule;
+  for (int i = 0; i < 40; ++i) rule += QStringLiteral("# - ");
+  rule += QLatin1Char('#');
+  XML_contents->setSelText(QStringLiteral("\r\n<COMMENT>\r\n"));
+  XML_contents->setSelText(rule);
+  XML_contents->setSelText(QStringLiteral("\r\n</COMMENT>\r\n\r\n"));
+}
+
+void frmXML::CleanSelectedText() {
+  const QString selected = XML_contents->selText();
+  QString kept;
+  kept.reserve(selected.size());
+  bool skipping = false;
+  for (const QChar c : selected) {
+    if (c == QLatin1Char('<')) skipping = true;
+    else if (c == QLatin1Char('>')) skipping = false;
+    else if (!skipping) kept += c;
+  }
+  const int start = XML_contents->selStart();
+  XML_contents->setSelText(kept);
+  XML_contents->setSelStart(start);
+}
+
+void frmXML::InsertFormatTag(int which) {
+  if (which == 4 || which == 5) {
+    const QString selected = XML_contents->selText();
+    const int start = XML_contents->selStart();
+    XML_contents->setSelText(which == 4 ? selected.toUpper() : selected.toLower());
+    XML_contents->setSelStart(start);
+    XML_contents->setSelLength(int(selected.size()));
+    XML_contents->setDataChanged(true);
+    return;
+  }
+  static const char *const pairs[8][2] = {{"", ""},         {"<B>", "</B>"},     {"<I>", "</I>"},
+                                          {"<U>", "</U>"},  {"", ""},            {"", ""},
+                                          {"<SUP>", "</SUP>"}, {"<SUB>", "</SUB>"}};
+  if (which < 1 || which > 7) return;
+  const int start = XML_contents->selStart(), length = XML_contents->selLength();
+  if (length == 0) {
+    // Without a selection Alt+Up writes the subscript pair and Alt+Down
+    // the superscript pair, as the program always did.
+    const int pairOf = which == 6 ? 7 : which == 7 ? 6 : which;
+    const QString open = QString::fromLatin1(pairs[pairOf][0]), close = QString::fromLatin1(pairs[pairOf][1]);
+    XML_contents->setSelText(open + close);
+    XML_contents->setSelStart(start + int(open.size()));
+  } else {
+    const QString open = QString::fromLatin1(pairs[which][0]), close = QString::fromLatin1(pairs[which][1]);
+    const int end = start + length;
+    XML_contents->setSelStart(start);
+    XML_contents->setSelText(open);
+    XML_contents->setSelStart(end + int(open.size()));
+    XML_contents->setSelText(close);
+  }
+  XML_contents->setDataChanged(true);
+}
+
+void frmXML::paneKeyDown(int &key, int &shift) {
+  if ((shift == 6 && key == 'S') || (shift == 4 && key == 'X')) {
+    key = 0;
+    return;
+  }
+  if (key == vk::Tab && shift == 0) {
+    XML_contents->setSelText(QStringLiteral("\t"));
+    XML_contents->setDataChanged(true);
+    key = 0;
+    return;
+  }
+  const auto consume = [&key](bool changes, frmXML *w) {
+    if (changes) w->XML_contents->setDataChanged(true);
+    key = 0;
+  };
+  if (shift == 3 && key == vk::Enter) {
+    EnterCommentLine();
+    consume(false, this);
+  } else if (shift == 3 && key >= '1' && key <= '6') {
+    const QString n = QString(QChar(key));
+    InsertTextAtCaret(QStringLiteral("<H") + n + QStringLiteral("></H") + n + QStringLiteral(">"));
+    PlaceCursor(QString(), 5);
+    consume(true, this);
+  } else if (shift == 2 && key == vk::Enter) {
+    InsertTextAtCaret(QStringLiteral("<P>"));
+    consume(true, this);
+  } else if (shift == 2 && key == vk::Space) {
+    XML_contents->setSelText(QStringLiteral("&nbsp;"));
+    consume(true, this);
+  } else if (shift == 1 && key == vk::Enter) {
+    InsertTextAtCaret(QStringLiteral("<BR>"));
+    consume(true, this);
+  } else if (shift == 4 && key == vk::Enter) {
+    InsertTextAtCaret(QStringLiteral("<HR>"));
+    consume(true, this);
+  }
+  if (key == 0) {
+    XML_contents->editor()->setFocus();
+    return;
+  }
+  if (shift == 2 && key == 'X') {
+    // Cut through the program's own command, so the clipboard gets text.
+    CutText();
+    key = 0;
+  } else if (shift == 2 && key == 'V') {
+    PasteText();
+    key = 0;
+  } else if (key == vk::Escape) {
+    BreakKey = 27;
+    key = 0;
+  } else if (key == vk::Enter && shift == 0 && XML_contents->selLength() > 0) {
+    key = 0;
+  } else if (key == vk::Space && shift == 0 && XML_contents->selLength() > 0) {
+    CleanSelectedText();
+    key = 0;
+  } else if (key == vk::F8 && shift == 0) {
+    RecolourXmlPane();
+    key = 0;
+  } else if (key == vk::F8 && shift == 1) {
+    RemoveTagColours();
+    key = 0;
+  } else if (key == vk::F10 && shift == 0) {
+    key = 0;
+    SaveAs();
+  } else if (key == vk::F12 && shift == 2) {
+    key = 0;
+    SaveCurrentFile();
+  } else if (key == '1' && shift == 2) {
+    key = 0;
+  } else if (shift >= 3 && (key == 'B' || key == 'I' || key == 'U')) {
+    InsertFormatTag(key == 'B' ? 1 : key == 'I' ? 2 : 3);
+    key = 0;
+  } else if (shift == 4 && (key == vk::Right || key == vk::Left || key == vk::Up || key == vk::Down)) {
+    InsertFormatTag(key == vk::Right ? 4 : key == vk::Left ? 5 : key == vk::Up ? 6 : 7);
+    key = 0;
+  }
+  XML_contents->editor()->setFocus();
+}
+
+void frmXML::RecolourXmlPane() {
+  const int caret = XML_contents->selStart();
+  HtmlColorCode();
+  XML_contents->setSelStart(caret);
+}
+
+void frmXML::HtmlColorCode() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  // The document's changed flag and undo history stay as they were: the
+  // colours are a view over the text.
+  if (tagColouring_->document() != XML_contents->document()) tagColouring_->setDocument(XML_contents->document());
+  tagColouring_->rehighlight();
+  QApplication::restoreOverrideCursor();
+}
+
+void frmXML::RemoveTagColours() {
+  const int caret = XML_contents->selStart();
+  tagColouring_->setDocument(nullptr);
+  XML_contents->setSelStart(caret);
+}
+
+bool frmXML::tagsColoured() const { return tagColouring_->document() == XML_contents->document(); }
+
+void frmXML::CopyXmlSelection() {
+  QGuiApplication::clipboard()->clear();
+  QGuiApplication::clipboard()->setText(ClickedNodeLabel + QStringLiteral(":\r\n") + XML_contents->selText());
+  TellPasteFromClipboard();
+}
+
+void frmXML::ShowFileInfo() { ShowXmlFileInformation(CurrentFile, XmlVersionInfo, this); }
+
+qsizetype frmXML::InByteStr(qsizetype startPos, const QByteArray &pattern, int caseFlag) const {
+  return xml::InByteStr(XML_contents->text().toUtf8(), startPos, pattern, caseFlag);
 }
 
 void frmXML::RunSidePanelCommand(int row) {
@@ -909,7 +1125,7 @@ void frmXML::RunSidePanelCommand(int row) {
     case 3: ExportTree(); break;
     case 4: SaveCurrentFile(); break;
     case 5: SaveAs(); break;
-    case 6: notAvailable(); break;
+    case 6: ShowFileInfo(); break;
     case 7: RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Seeker"))); break;
     case 8: RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Hunter"))); break;
     case 9: DirectoryLister(); break;

@@ -74,6 +74,21 @@ class frmXML : public QMainWindow {
   void CopyText();
   void CutText();
   void PasteText();
+  // The XML pane's editing commands.
+  void EnterCommentLine();
+  void CleanSelectedText();
+  void InsertFormatTag(int which);
+  void PlaceCursor(const QString &text, int back);
+  void HtmlColorCode();
+  void RemoveTagColours();
+  bool tagsColoured() const;
+  void CopyXmlSelection();
+  void ShowFileInfo();
+  // The pane's text as bytes (UTF-8) searched from startPos; -1 when the
+  // pattern is not there.
+  qsizetype InByteStr(qsizetype startPos, const QByteArray &pattern, int caseFlag) const;
+  // Esc in the pane asks a running locate to stop (27).
+  int BreakKey = 0;
   void RunSidePanelCommand(int row);
   void NodeClick(const QModelIndex &index);
   void SetTVBackColour(long colour);
@@ -145,6 +160,10 @@ class frmXML : public QMainWindow {
   bool askChangedText(int *answer);
   bool treeKeyReleased(int key, int shift);
   void notAvailable();
+  void paneKeyDown(int &key, int &shift);
+  void InsertTextAtCaret(const QString &text);
+  void RecolourXmlPane();
+  class TagColouring *tagColouring_ = nullptr;
   void popup(QMenu *menu);
 
   XmlFile file_;

@@ -1,0 +1,73 @@
+#include "xml_viewer/viewer/tagscope_global.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+
+#include "common/file_dialogs/file_information_window.h"
+#include "common/platform/system/vb_format.h"
+
+namespace vh::xml {
+
+int FileKindFromExtension(const QString &extension) {
+  struct Kind {
+    int code;
+    const char *extensions;
+  };
+  static const Kind kinds[] = {
+      {2, ".RTF"},
+      {3, ".LST"},
+      {4, ".DOC .DOCX"},
+      {5, ".XLS .XLSX"},
+      {6, ".PPT .PPTX"},
+      {7, ".PUB"},
+      {8, ".MDB .ACCDB"},
+      {9, ".JPG .JPEG .BMP .PNG .GIF .TIFF .ICO"},
+      {10, ".PDF"},
+      {11, ".EXE"},
+      {12, ".MP3 .WAV"},
+      {13, ".MP4 .MPG .MPEG .FLV"},
+      {14, ".ZIP"},
+      {15, ".HTM .HTML"},
+      {16, ".INI"},
+      {17, ".TXT .ASC"},
+      {18, ".XML"},
+  };
+  const QString upper = extension.toUpper();
+  for (const Kind &k : kinds)
+    if (QString::fromLatin1(k.extensions).split(QLatin1Char(' ')).contains(upper)) return k.code;
+  return 1;
+}
+
+QStringList xmlFileInformationTexts(const QString &path, const QDateTime &now) {
+  const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+  const QFileInfo info(path);
+  const bool exists = !path.isEmpty() && info.isFile();
+  return {slash >= 0 ? path.mid(slash + 1) : path,
+          exists ? QLocale().toString(info.lastModified(), QLocale::ShortFormat) : QStringLiteral("Not yet saved!"),
+          exists ? formatNumber(double(info.size()), QStringLiteral("###,###,###")) : QStringLiteral("0"),
+          slash >= 0 ? path.left(slash + 1) : QDir::currentPath(),
+          formatTime(now.time(), QStringLiteral("hh:mm:ss")),
+          formatDate(now.date(), QStringLiteral("dddd, mmm d yyyy"))};
+}
+
+QString versionRowText(const QString &xmlVersionInfo) {
+  return QStringLiteral("  ") + (xmlVersionInfo.isEmpty() ? QStringLiteral("( no version info available )") : xmlVersionInfo);
+}
+
+void ShowXmlFileInformation(const QString &path, const QString &xmlVersionInfo, QWidget *parent) {
+  QStringList texts = xmlFileInformationTexts(path, QDateTime::currentDateTime());
+  for (QString &t : texts) t.prepend(QStringLiteral("  "));
+  ShortFormLayout layout;
+  layout.nameAndFolderFirst = true;
+  layout.captions = {QStringLiteral("File"),      QStringLiteral("Path"), QStringLiteral("Archived"),
+                     QStringLiteral("File size"), QStringLiteral("Time"), QStringLiteral("Date")};
+  layout.version = versionRowText(xmlVersionInfo);
+  layout.heightTwips = 3660;
+  layout.minWidthTwips = 8985;
+  layout.explorerButton = false;
+  layout.moreInfoButton = false;
+  ShowFileInformationTexts(texts, parent, layout);
+}
+
+}  // namespace vh::xml

@@ -1,0 +1,30 @@
+#pragma once
+// The small services VH_Tagscope's windows share: the kind of a file by
+// its extension (the chooser's icon), and the file-information window
+// with the version the XML file declares.
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace vh::xml {
+
+// The kind code of an extension given with its dot, its case aside:
+// 2 RTF, 3 LST, 4 DOC(X), 5 XLS(X), 6 PPT(X), 7 PUB, 8 MDB/ACCDB,
+// 9 pictures, 10 PDF, 11 EXE, 12 sounds, 13 films, 14 ZIP, 15 HTM(L),
+// 16 INI, 17 TXT/ASC, 18 XML, 1 any other.
+int FileKindFromExtension(const QString &extension);
+
+// The six texts of the window: the name, "Not yet saved!" and "0" for a
+// path naming no file (else its date and its size by "###,###,###", which
+// leaves an empty file's size empty), the folder (the current one for a
+// bare name), the time and the date of `now`.
+QStringList xmlFileInformationTexts(const QString &path, const QDateTime &now);
+// What the "Version" row shows for the declaration's text.
+QString versionRowText(const QString &xmlVersionInfo);
+// "File information" for the file with its "Version" row; only "&Ok".
+void ShowXmlFileInformation(const QString &path, const QString &xmlVersionInfo, QWidget *parent);
+
+}  // namespace vh::xml
