@@ -14,6 +14,7 @@ class WindowTable : public TagscopeTest {
  protected:
   void SetUp() override {
     TagscopeTest::SetUp();
+    writeFile(QStringLiteral("XML_Tags.lst"), "<B>, </B>\r\nbold\r\n\r\n");
     // The windows open as the user sees them.
     frmMyGetFile::setRunner(nullptr);
     frmShowText::setRunner(nullptr);
@@ -32,6 +33,12 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("main window"), {}, false, &w()},
       {QStringLiteral("file chooser"), command("mnuFile_Open")},
       {QStringLiteral("text of the file"), command("mnuShowText")},
+      {QStringLiteral("file information"), command("mnuFile_Info")},
+      {QStringLiteral("list of tags"),
+       [this] {
+         trigger("mnuEdit_EditFileContents");  // F5: the list serves the XML pane
+         trigger("mnuEdit_TagList");
+       }},
   }));
 }
 

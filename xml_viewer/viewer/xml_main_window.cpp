@@ -44,6 +44,7 @@
 #include "common/core/text_helpers.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "xml_viewer/viewer/tag_colouring.h"
+#include "xml_viewer/viewer/tag_list_window.h"
 #include "xml_viewer/viewer/tagscope_global.h"
 #include "xml_viewer/viewer/tagscope_host.h"
 #include "xml_viewer/viewer/tagscope_settings.h"
@@ -189,7 +190,7 @@ void frmXML::buildMenus() {
   add(edit, "mnuTreeToClp", "Export  &tree to text", "Ctrl+F5", [this] { ExportTree(); });
   add(edit, "mnuXMLCopySection", "Copy XML selection", "Ctrl+Shift+F5", [this] { CopyXmlSelection(); });
   edit->addSeparator();
-  add(edit, "mnuEdit_TagList", "&List of tags", "F4", na());
+  add(edit, "mnuEdit_TagList", "&List of tags", "F4", [this] { ShowTagList(); });
   add(edit, "mnuEdit_FindInTree", "&Find string in tree", "Ctrl+F", na());
   add(edit, "mnuEdit_Find", "&Find string in Text / XML", "Ctrl+D", na());
   edit->addSeparator();
@@ -429,6 +430,7 @@ void frmXML::startUp(const QStringList &arguments) {
   const QString path = settingsPath();
   ReadParameterFile(settings, path, commandLineGiven);
   CurrentFolder = settings.text(line::CurrentFolder);
+  TagListFile = programFolder() + QStringLiteral("/XML_Tags.lst");
   LoadTreeIcons();
   ApplyMenuFont(menuBar());
   // The place of lines 2 to 5; one never saved (0) gets the default place.
@@ -1109,6 +1111,28 @@ void frmXML::CopyXmlSelection() {
   QGuiApplication::clipboard()->clear();
   QGuiApplication::clipboard()->setText(ClickedNodeLabel + QStringLiteral(":\r\n") + XML_contents->selText());
   TellPasteFromClipboard();
+}
+
+void frmXML::ShowTagList() {
+  if (currentTab() != 2) {
+    msgBox(QStringLiteral("Option available when editing the XML file. Click in tab \"XML file contents\".\r\n"),
+           mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  if (TagListFile.isEmpty()) TagListFile = programFolder() + QStringLiteral("/XML_Tags.lst");
+  frmTagList window(TagListFile, this);
+  frmTagList::showModal(window);
+  TagListFile = window.TagListFile;
+  if (window.TagListChoice.isEmpty()) return;
+  const int s = XML_contents->selStart();
+  XML_contents->setSelText(window.TagListChoice);
+  RecolourXmlPane();
+  XML_contents->setSelStart(s + window.TagListCaretOffset);
+  XML_contents->setSelText(QStringLiteral("\r\n"));
+  // The pair is an edit like any other: leaving asks about it.
+  XML_contents->setDataChanged(true);
+  ShowTextAltered();
+  XML_contents->editor()->setFocus();
 }
 
 void frmXML::ShowFileInfo() { ShowXmlFileInformation(CurrentFile, XmlVersionInfo, this); }

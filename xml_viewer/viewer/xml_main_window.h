@@ -84,6 +84,8 @@ class frmXML : public QMainWindow {
   bool tagsColoured() const;
   void CopyXmlSelection();
   void ShowFileInfo();
+  void ShowTagList();
+  QString TagListFile;
   // The pane's text as bytes (UTF-8) searched from startPos; -1 when the
   // pattern is not there.
   qsizetype InByteStr(qsizetype startPos, const QByteArray &pattern, int caseFlag) const;
