@@ -628,7 +628,7 @@ TEST_F(TagscopeWindow, ToggleIconCyclesTheStyleAndAnUnknownStyleStays) {
 
 TEST_F(TagscopeWindow, LaterWindowsSayTheyAreNotAvailable) {
   w().startUp({});
-  for (const char *name : {"mnuSettings", "mnuEdit_FindInTree", "mnuEdit_Find",
+  for (const char *name : {"mnuSettings",
                            "mnuEdit_Locate", "mnuMisc_LoadedFiles", "mnuMisc_About"}) {
     prompts().messages.clear();
     trigger(name);

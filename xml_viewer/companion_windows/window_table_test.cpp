@@ -34,6 +34,8 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("file chooser"), command("mnuFile_Open")},
       {QStringLiteral("text of the file"), command("mnuShowText")},
       {QStringLiteral("file information"), command("mnuFile_Info")},
+      {QStringLiteral("find string in text"), command("mnuEdit_Find")},
+      {QStringLiteral("find string in tree"), command("mnuEdit_FindInTree")},
       {QStringLiteral("list of tags"),
        [this] {
          trigger("mnuEdit_EditFileContents");  // F5: the list serves the XML pane

@@ -36,6 +36,8 @@ void TagscopeHost::bindTagscopeSettings() {
   bindSetting(QStringLiteral("TextWindow.Width"), line::TextWindowWidth);
   bindSetting(QStringLiteral("BrowserProgram"), line::BrowserPath);
   bindSetting(QStringLiteral("TabStep"), line::TabStep);
+  bindSetting(QStringLiteral("FindDialog.Top"), line::FindStringTop);
+  bindSetting(QStringLiteral("FindDialog.Left"), line::FindStringLeft);
 }
 
 QString chooserListingTitle(int mode, int saveMode, int fileCount, double totalBytes) {

@@ -45,6 +45,8 @@
 #include "common/file_dialogs/file_information_window.h"
 #include "xml_viewer/viewer/tag_colouring.h"
 #include "xml_viewer/viewer/tag_list_window.h"
+#include "xml_viewer/viewer/tree_find_window.h"
+#include "common/text_windows/find_string_dialog.h"
 #include "xml_viewer/viewer/tagscope_global.h"
 #include "xml_viewer/viewer/tagscope_host.h"
 #include "xml_viewer/viewer/tagscope_settings.h"
@@ -191,8 +193,11 @@ void frmXML::buildMenus() {
   add(edit, "mnuXMLCopySection", "Copy XML selection", "Ctrl+Shift+F5", [this] { CopyXmlSelection(); });
   edit->addSeparator();
   add(edit, "mnuEdit_TagList", "&List of tags", "F4", [this] { ShowTagList(); });
-  add(edit, "mnuEdit_FindInTree", "&Find string in tree", "Ctrl+F", na());
-  add(edit, "mnuEdit_Find", "&Find string in Text / XML", "Ctrl+D", na());
+  add(edit, "mnuEdit_FindInTree", "&Find string in tree", "Ctrl+F", [this] { FindStringInTree(); });
+  add(edit, "mnuEdit_Find", "&Find string in Text / XML", "Ctrl+D", [this] {
+    FindString(currentTab() == 2 ? 1 : 0, true);
+    FocusCurrentPane();
+  });
   edit->addSeparator();
   add(edit, "mnuEdit_Locate", "Locate strings in text", "F9", na());
   edit->addSeparator();
@@ -225,7 +230,7 @@ void frmXML::buildMenus() {
   // Pop-up menus.
   mnuPopupMenu1 = new QMenu(this);
   mnuPopupMenu1->setObjectName(QStringLiteral("mnuPopupMenu1"));
-  add(mnuPopupMenu1, "mnuPopSearchTree", "Search tree", "", na());
+  add(mnuPopupMenu1, "mnuPopSearchTree", "Search tree", "", [this] { FindStringInTree(); });
   mnuPopupMenu1->addSeparator();
   add(mnuPopupMenu1, "mnuPopExpandTree", "Expand tree", "", [this] { OpenTreeEntirely(); });
   add(mnuPopupMenu1, "mnuPopCopyTree", "Copy tree", "", [this] { ExportTree(); });
@@ -234,13 +239,13 @@ void frmXML::buildMenus() {
   add(mnuPopupMenu1, "mnuPopExplorer1", "Explorer", "", [this] { ExploreFolder(QDir::currentPath()); });
   mnuPopupMenu2 = new QMenu(this);
   mnuPopupMenu2->setObjectName(QStringLiteral("mnuPopupMenu2"));
-  add(mnuPopupMenu2, "mnuPopFindString2", "Find string", "", na());
+  add(mnuPopupMenu2, "mnuPopFindString2", "Find string", "", [this] { FindString(0, false); });
   mnuPopupMenu2->addSeparator();
   add(mnuPopupMenu2, "mnuPopTextEditor2", "Text editor", "", [this] { ShowTextEditor(); });
   add(mnuPopupMenu2, "mnuPopExplorer2", "Explorer", "", [this] { ExploreFolder(QDir::currentPath()); });
   mnuPopupMenu3 = new QMenu(this);
   mnuPopupMenu3->setObjectName(QStringLiteral("mnuPopupMenu3"));
-  add(mnuPopupMenu3, "mnuPopFindString3", "Find string", "", na());
+  add(mnuPopupMenu3, "mnuPopFindString3", "Find string", "", [this] { FindString(1, false); });
   mnuPopupMenu3->addSeparator();
   add(mnuPopupMenu3, "mnuPopCopySelection", "Copy selectcion", "", [this] { CopyXmlSelection(); });
   mnuPopupMenu3->addSeparator();
@@ -431,6 +436,8 @@ void frmXML::startUp(const QStringList &arguments) {
   ReadParameterFile(settings, path, commandLineGiven);
   CurrentFolder = settings.text(line::CurrentFolder);
   TagListFile = programFolder() + QStringLiteral("/XML_Tags.lst");
+  // The find window starts a run with case aside.
+  findDialogState().ignoreCase = true;
   LoadTreeIcons();
   ApplyMenuFont(menuBar());
   // The place of lines 2 to 5; one never saved (0) gets the default place.
@@ -1133,6 +1140,27 @@ void frmXML::ShowTagList() {
   XML_contents->setDataChanged(true);
   ShowTextAltered();
   XML_contents->editor()->setFocus();
+}
+
+void frmXML::FindString(int target, bool keepChangedFlag) {
+  const bool changed = XML_contents->dataChanged();
+  FindDialogForm form;
+  form.caption = QStringLiteral("Find string in Text section / XML file contents");
+  form.questionNamesString = true;
+  // A selection in the XML pane is not proposed as the search text.
+  form.proposeSelection = target == 0;
+  form.fontName = QStringLiteral("Cambria");
+  form.fontSize = 11.25;
+  findDialogState().resultStart = -1;
+  frmFindString::showFor(target == 1 ? findTargetOf(XML_contents) : findTargetOf(txtRTF), this, form);
+  // A find never counts as a change.
+  if (keepChangedFlag) XML_contents->setDataChanged(changed);
+}
+
+void frmXML::FindStringInTree() {
+  frmFindTextInTree window(tvTreeView, treeModel, settings.text(line::TreeFindString), this);
+  frmFindTextInTree::showModal(window);
+  settings.setValue(line::TreeFindString, window.TreeFindString);
 }
 
 void frmXML::ShowFileInfo() { ShowXmlFileInformation(CurrentFile, XmlVersionInfo, this); }

@@ -85,6 +85,9 @@ class frmXML : public QMainWindow {
   void CopyXmlSelection();
   void ShowFileInfo();
   void ShowTagList();
+  // Find a string in the text section (target 0) or the XML pane (1).
+  void FindString(int target, bool keepChangedFlag);
+  void FindStringInTree();
   QString TagListFile;
   // The pane's text as bytes (UTF-8) searched from startPos; -1 when the
   // pattern is not there.
