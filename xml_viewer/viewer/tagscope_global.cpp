@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include "common/core/launcher.h"
 #include "common/file_dialogs/file_information_window.h"
+#include "common/platform/system/suite_paths.h"
 #include "common/platform/system/vb_format.h"
 
 namespace vh::xml {
@@ -69,5 +71,29 @@ void ShowXmlFileInformation(const QString &path, const QString &xmlVersionInfo, 
   layout.moreInfoButton = false;
   ShowFileInformationTexts(texts, parent, layout);
 }
+
+bool RunTagscopeProgram(QString &programPath, const QString &argument, const QString &mode) {
+  if (programPath.trimmed().isEmpty()) {
+    ShowCannotLocate(programPath);
+    return false;
+  }
+  const ProgramLocation found = locateSuiteProgram(programPath);
+  if (found.found) programPath = found.path;
+  if (mode == QLatin1String("IsDir")) return RunSuiteProgram(programPath, argument, mode);
+  LaunchOptions options;
+  options.switchesAfterQuotedArgument = true;
+  return RunSuiteProgram(programPath, argument, options);
+}
+
+namespace {
+bool runNamed(const char *name) {
+  QString path = suiteProgramPath(QString::fromLatin1(name));
+  return RunTagscopeProgram(path);
+}
+}  // namespace
+
+bool RunClipboardProgram() { return runNamed("VH_Snipwatch"); }
+bool RunTextSearchProgram() { return runNamed("VH_Seeker"); }
+bool RunFileSearchProgram() { return runNamed("VH_Hunter"); }
 
 }  // namespace vh::xml

@@ -27,4 +27,14 @@ QString versionRowText(const QString &xmlVersionInfo);
 // "File information" for the file with its "Version" row; only "&Ok".
 void ShowXmlFileInformation(const QString &path, const QString &xmlVersionInfo, QWidget *parent);
 
+// Starts a program through the suite's launcher and its fall-backs; a path
+// found elsewhere is written back to programPath (so a browser moved into
+// the program folder is kept at the next exit).  An argument of a quoted
+// path and switches hands the switches as arguments of their own; mode
+// "IsDir" passes a folder.  False after the box that says why.
+bool RunTagscopeProgram(QString &programPath, const QString &argument = QString(), const QString &mode = QString());
+bool RunClipboardProgram();
+bool RunTextSearchProgram();
+bool RunFileSearchProgram();
+
 }  // namespace vh::xml

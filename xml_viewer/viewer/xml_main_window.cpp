@@ -1178,12 +1178,17 @@ void frmXML::RunSidePanelCommand(int row) {
     case 4: SaveCurrentFile(); break;
     case 5: SaveAs(); break;
     case 6: ShowFileInfo(); break;
-    case 7: RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Seeker"))); break;
-    case 8: RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Hunter"))); break;
+    case 7: RunTextSearchProgram(); break;
+    case 8: RunFileSearchProgram(); break;
     case 9: DirectoryLister(); break;
     case 10: ExploreCurrentFolder(); break;
-    case 11: RunSuiteProgram(settings.text(line::BrowserPath), QString(), QString()); break;
-    case 12: RunClipboardViewer(); break;
+    case 11: {
+      QString browser = settings.text(line::BrowserPath);
+      RunTagscopeProgram(browser);
+      settings.setValue(line::BrowserPath, browser);
+      break;
+    }
+    case 12: RunClipboardProgram(); break;
     case 13: notAvailable(); break;
     case 14: ToggleDesktop(); break;
     case 15: close(); break;
