@@ -299,7 +299,7 @@ TEST_F(TagscopeWindow, EscOnTheTextWindowAsksAboutAChangedTextAndKeepsThePlace) 
   });
   Host::current().setSetting(QStringLiteral("TextWindow.Width"), 0);
   trigger("mnuTreeToClp");
-  const QString question = QStringLiteral("The text in this window has changed and cannot be saved here.\r\n\r\nClose it anyway?");
+  const QString question = QStringLiteral("Text has been altered. Close text window nonetheless?");
   EXPECT_EQ(asked, QStringList({question, question}));
   EXPECT_TRUE(keptOnNo);
   EXPECT_TRUE(goneOnYes);
