@@ -25,7 +25,10 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
+#include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/find_string_dialog.h"
+#include <QBoxLayout>
+#include <QMenuBar>
 #include "xml_viewer/viewer/tagscope_global.h"
 #include "xml_viewer/viewer/tagscope_settings.h"
 #include "xml_viewer/viewer/xml_file.h"
@@ -309,9 +312,44 @@ void frmShowText::FindString() {
 
 void frmShowText::ReplaceStrings() { FindReplaceDialog::run(*TextControl1, this); }
 
+ViewAndPasteForm tagscopeViewAndPasteForm() {
+  ViewAndPasteForm form;
+  // The plain view first; the notice of a clipboard without text.
+  form.firstView = 2;
+  form.noTextNotice = QStringLiteral("\r\n( Windows clipboard does not contain text )\r\n");
+  form.saveAndAllTypes = true;
+  form.placeRole = QStringLiteral("ClipView");
+  form.decorate = [](QWidget *window) {
+    auto *w = static_cast<ClipboardViewerWindow *>(window);
+    // No window of all the clipboard's types here; the clipboard viewer
+    // program in its place.
+    if (w->cmdAllTypes) w->cmdAllTypes->hide();
+    if (w->mnuAllTypes) w->mnuAllTypes->setVisible(false);
+    auto *snipwatch = new QPushButton(QStringLiteral("Clipboard viewer"), w);
+    snipwatch->setObjectName(QStringLiteral("cmdSnipwatch"));
+    snipwatch->setToolTip(QStringLiteral("Load Clipboard Viewer"));
+    snipwatch->setAutoDefault(false);
+    for (QBoxLayout *row : w->findChildren<QBoxLayout *>()) {
+      const int at = row->indexOf(w->cmdExit);
+      if (at >= 0) {
+        row->insertWidget(at + 1, snipwatch);
+        break;
+      }
+    }
+    QObject::connect(snipwatch, &QPushButton::clicked, w, [] { RunClipboardProgram(); });
+    if (QMenuBar *bar = w->findChild<QMenuBar *>()) {
+      QAction *viewer = new QAction(QStringLiteral("Clipboard &viewer"), bar);
+      viewer->setObjectName(QStringLiteral("mnuSnipwatch"));
+      bar->insertAction(w->mnuSaveContents ? w->mnuSaveContents : w->mnuToggle, viewer);
+      QObject::connect(viewer, &QAction::triggered, snipwatch, &QPushButton::click);
+    }
+  };
+  return form;
+}
+
 void frmShowText::ViewAndPaste() {
   Host::current().setValue(QStringLiteral("PasteTargetCode"), 3);
-  Host::current().showOptionUnavailable();
+  ClipboardViewerWindow::showFor(*TextControl1, tagscopeViewAndPasteForm(), this);
 }
 
 void frmShowText::keyDown(int &key, int &shift) {

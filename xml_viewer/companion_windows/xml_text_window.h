@@ -19,11 +19,15 @@ class QPushButton;
 
 namespace vh {
 class TextControl;
+struct ViewAndPasteForm;
 }
 
 namespace vh::xml {
 
 inline const QString kUntitledText = QStringLiteral("Untitled.rtf");
+
+// The view-and-paste window as the text window shows it.
+ViewAndPasteForm tagscopeViewAndPasteForm();
 
 class frmShowText : public QDialog, public ModalDriver<frmShowText> {
   Q_OBJECT

@@ -7,7 +7,11 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include "common/core/file_helpers.h"
+#include "common/text_windows/clipboard_viewer.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "xml_viewer/companion_windows/test_tagscope.h"
@@ -207,6 +211,46 @@ TEST_F(XmlTextWindow, KeysSwitchViewAndEscAsksAboutAChangedText) {
   });
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, u"Text has been altered. Close text window nonetheless?");
+}
+
+}  // namespace
+}  // namespace vh::xml::test
+
+namespace vh::xml::test {
+namespace {
+
+TEST_F(XmlTextWindow, ViewAndPasteRetrievesTheClipboardTextIntoTheTextWindow) {
+  QGuiApplication::clipboard()->setText(QStringLiteral("from the clipboard"));
+  int viewers = 0;
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) {
+    ++viewers;
+    EXPECT_EQ(v.windowTitle(), u"Current contents of Windows clipboard");
+    EXPECT_EQ(v.ViewState, 2) << "the plain view first";
+    EXPECT_NE(v.findChild<QPushButton *>(QStringLiteral("cmdSnipwatch")), nullptr);
+    v.cmdRetrieve->click();
+  });
+  QString text;
+  inTextWindow([&](frmShowText &t) {
+    type(t, QStringLiteral("<"));
+    t.toolButtons[7]->click();  // "View clipboard contents"
+    text = t.TextControl1->text();
+  });
+  ClipboardViewerWindow::setRunner(nullptr);
+  EXPECT_EQ(viewers, 1);
+  EXPECT_EQ(text, u"<from the clipboard");
+}
+
+TEST_F(XmlTextWindow, WithoutClipboardTextNothingIsRetrievedAndTheWindowSaysSo) {
+  QGuiApplication::clipboard()->clear();
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) { v.Retrieve(); });
+  QString text;
+  inTextWindow([&](frmShowText &t) {
+    run(t, "mnuClipAndPaste");
+    text = t.TextControl1->text();
+  });
+  ClipboardViewerWindow::setRunner(nullptr);
+  EXPECT_TRUE(text.isEmpty()) << "the notice is no text to paste";
+  EXPECT_EQ(prompts().messages.size(), 1);
 }
 
 }  // namespace

@@ -36,6 +36,10 @@ void TagscopeHost::bindTagscopeSettings() {
   bindSetting(QStringLiteral("TextWindow.Width"), line::TextWindowWidth);
   bindSetting(QStringLiteral("BrowserProgram"), line::BrowserPath);
   bindSetting(QStringLiteral("TabStep"), line::TabStep);
+  bindSetting(QStringLiteral("ClipView.Top"), line::ClipViewTop);
+  bindSetting(QStringLiteral("ClipView.Left"), line::ClipViewLeft);
+  bindSetting(QStringLiteral("ClipView.Width"), line::ClipViewWidth);
+  bindSetting(QStringLiteral("ClipView.Height"), line::ClipViewHeight);
   bindSetting(QStringLiteral("FindDialog.Top"), line::FindStringTop);
   bindSetting(QStringLiteral("FindDialog.Left"), line::FindStringLeft);
 }
