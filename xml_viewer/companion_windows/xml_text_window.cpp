@@ -129,19 +129,10 @@ void frmShowText::buildToolbar() {
       {"cmdReplace", "Repalce strings", "mnuReplace", 4680, QStyle::SP_BrowserReload},
   };
   for (const Tool &t : tools) {
-    auto *b = new QPushButton(picToolbar);
-    b->setObjectName(QString::fromLatin1(t.name));
-    b->setToolTip(QString::fromLatin1(t.tip));
-    b->setIcon(style()->standardIcon(t.icon));
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setAutoDefault(false);
-    b->setGeometry(twipsToPixels(t.left), twipsToPixels(t.left == 1680 ? 80 : 60), twipsToPixels(460),
-                   twipsToPixels(400));
     const QString menu = QString::fromLatin1(t.menu);
-    connect(b, &QPushButton::clicked, this, [this, menu] {
+    toolButtons.append(addToolButton(picToolbar, t.name, t.tip, t.icon, t.left, t.left == 1680 ? 80 : 60, [this, menu] {
       if (QAction *a = action(menu)) a->trigger();
-    });
-    toolButtons.append(b);
+    }));
   }
   lblSaving = new QLabel(QStringLiteral("Saving text ..."), picToolbar);
   lblSaving->setObjectName(QStringLiteral("lblSaving"));

@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QPushButton>
+
+#include "common/platform/system/units.h"
 
 #include "common/core/launcher.h"
 #include "common/file_dialogs/file_information_window.h"
@@ -70,6 +73,19 @@ void ShowXmlFileInformation(const QString &path, const QString &xmlVersionInfo, 
   layout.explorerButton = false;
   layout.moreInfoButton = false;
   ShowFileInformationTexts(texts, parent, layout);
+}
+
+QPushButton *addToolButton(QWidget *bar, const char *name, const char *tip, QStyle::StandardPixmap picture,
+                           int leftTwips, int topTwips, std::function<void()> run) {
+  auto *b = new QPushButton(bar);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setToolTip(QString::fromLatin1(tip));
+  b->setIcon(bar->style()->standardIcon(picture));
+  b->setFocusPolicy(Qt::NoFocus);
+  b->setAutoDefault(false);
+  b->setGeometry(twipsToPixels(leftTwips), twipsToPixels(topTwips), twipsToPixels(460), twipsToPixels(400));
+  QObject::connect(b, &QPushButton::clicked, b, std::move(run));
+  return b;
 }
 
 bool RunTagscopeProgram(QString &programPath, const QString &argument, const QString &mode) {

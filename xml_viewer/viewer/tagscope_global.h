@@ -7,6 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <QStyle>
+#include <functional>
+
+class QPushButton;
 class QWidget;
 
 namespace vh::xml {
@@ -26,6 +30,11 @@ QStringList xmlFileInformationTexts(const QString &path, const QDateTime &now);
 QString versionRowText(const QString &xmlVersionInfo);
 // "File information" for the file with its "Version" row; only "&Ok".
 void ShowXmlFileInformation(const QString &path, const QString &xmlVersionInfo, QWidget *parent);
+
+// A picture button of a tool bar at a place in twips (460 by 400): no
+// focus of its own, its tool tip, and the command it runs when pressed.
+QPushButton *addToolButton(QWidget *bar, const char *name, const char *tip, QStyle::StandardPixmap picture,
+                           int leftTwips, int topTwips, std::function<void()> run);
 
 // Starts a program through the suite's launcher and its fall-backs; a path
 // found elsewhere is written back to programPath (so a browser moved into

@@ -281,18 +281,11 @@ void frmXML::buildToolbar() {
   };
   int x = 60;
   for (const Tool &t : tools) {
-    auto *b = new QPushButton(picToolbar);
-    b->setObjectName(QString::fromLatin1(t.name));
-    b->setToolTip(QString::fromLatin1(t.tip));
-    b->setIcon(style()->standardIcon(t.icon));
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setGeometry(twipsToPixels(x), twipsToPixels(60), twipsToPixels(460), twipsToPixels(400));
     const QString menu = QString::fromLatin1(t.menu);
     // The button runs its menu item's command, found when it is pressed.
-    connect(b, &QPushButton::clicked, this, [this, menu] {
+    toolButtons.append(addToolButton(picToolbar, t.name, t.tip, t.icon, x, 60, [this, menu] {
       if (QAction *a = action(menu)) a->trigger();
-    });
-    toolButtons.append(b);
+    }));
     x += 480;
   }
 }
