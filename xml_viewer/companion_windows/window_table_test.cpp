@@ -49,6 +49,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("file information"), command("mnuFile_Info")},
       {QStringLiteral("find string in text"), command("mnuEdit_Find")},
       {QStringLiteral("find string in tree"), command("mnuEdit_FindInTree")},
+      {QStringLiteral("string locator"), command("mnuEdit_Locate")},
       {QStringLiteral("list of tags"),
        [this] {
          trigger("mnuEdit_EditFileContents");  // F5: the list serves the XML pane

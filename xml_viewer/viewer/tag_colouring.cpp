@@ -1,6 +1,7 @@
 #include "xml_viewer/viewer/tag_colouring.h"
 
 #include <QTextCharFormat>
+#include <QTextBlock>
 #include <QTextDocument>
 
 namespace vh::xml {
@@ -63,7 +64,39 @@ QColor tagColour(int colour) {
 
 TagColouring::TagColouring(QObject *parent) : QSyntaxHighlighter(parent) {}
 
+void TagColouring::addHighlight(int from, int to, const QColor &fore, const QColor &back) {
+  if (to <= from) return;
+  highlights_[from] = {to, fore, back};
+  if (!document()) return;
+  for (QTextBlock b = document()->findBlock(from); b.isValid() && b.position() < to; b = b.next()) rehighlightBlock(b);
+}
+
+void TagColouring::clearHighlights() {
+  if (highlights_.empty()) return;
+  highlights_.clear();
+  if (document()) rehighlight();
+}
+
 void TagColouring::highlightBlock(const QString &text) {
+  const int blockStart = currentBlock().position(), blockEnd = blockStart + int(text.size());
+  // Highlights first take the place of nothing; tag colours go under them.
+  const auto paintHighlights = [&] {
+    if (highlights_.empty()) return;
+    auto it = highlights_.upper_bound(blockStart);
+    if (it != highlights_.begin()) --it;
+    for (; it != highlights_.end() && it->first < blockEnd; ++it) {
+      const int from = std::max(it->first, blockStart), to = std::min(it->second.to, blockEnd);
+      if (to <= from) continue;
+      QTextCharFormat f;
+      f.setForeground(it->second.fore);
+      f.setBackground(it->second.back);
+      setFormat(from - blockStart, to - from, f);
+    }
+  };
+  if (!tags_) {
+    paintHighlights();
+    return;
+  }
   TagColourState state = unpackState(previousBlockState());
   QByteArray colours;
   tagColours(text, state, &colours);
@@ -82,6 +115,7 @@ void TagColouring::highlightBlock(const QString &text) {
     runStart = i;
   }
   setCurrentBlockState(packState(state));
+  paintHighlights();
 }
 
 qsizetype InByteStr(QByteArrayView image, qsizetype startPos, QByteArrayView pattern, int caseFlag) {

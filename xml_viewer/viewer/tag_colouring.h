@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QString>
 #include <QSyntaxHighlighter>
+#include <map>
 
 class QTextDocument;
 
@@ -31,12 +32,30 @@ void tagColours(QStringView line, TagColourState &state, QByteArray *colours);
 
 QColor tagColour(int colour);
 
+// The pane's view formats: the tag colours when they are on, and the
+// highlights of located finds over them.
 class TagColouring : public QSyntaxHighlighter {
  public:
   explicit TagColouring(QObject *parent = nullptr);
 
+  bool tagsShown() const { return tags_; }
+  void setTagsShown(bool on) { tags_ = on; }
+  // A highlight over the document's characters from..to (QTextDocument
+  // positions), drawn at once.
+  void addHighlight(int from, int to, const QColor &fore, const QColor &back);
+  void clearHighlights();
+  bool hasHighlights() const { return !highlights_.empty(); }
+
  protected:
   void highlightBlock(const QString &text) override;
+
+ private:
+  struct Highlight {
+    int to;
+    QColor fore, back;
+  };
+  bool tags_ = false;
+  std::map<int, Highlight> highlights_;  // by start
 };
 
 // The first index from startPos on where the pattern stands in the bytes,

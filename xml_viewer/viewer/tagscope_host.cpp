@@ -41,6 +41,20 @@ void TagscopeHost::bindTagscopeSettings() {
   bindSetting(QStringLiteral("ClipView.Width"), line::ClipViewWidth);
   bindSetting(QStringLiteral("ClipView.Height"), line::ClipViewHeight);
   bindSetting(QStringLiteral("FindDialog.Top"), line::FindStringTop);
+  bindSetting(QStringLiteral("Locate.Top"), line::LocateTop);
+  bindSetting(QStringLiteral("Locate.Left"), line::LocateLeft);
+  bindSetting(QStringLiteral("Locate.Width"), line::LocateWidth);
+  bindSetting(QStringLiteral("Locate.Height"), line::LocateHeight);
+  bindSetting(QStringLiteral("IgnoreCase"), line::LocateIgnoreCase);
+  bindSetting(QStringLiteral("Locate.CollectAllFinds"), line::LocateCollectFinds);
+  bindSetting(QStringLiteral("WholeWord"), line::LocateWholeWord);
+  bindSetting(QStringLiteral("Locate.FlankingChars"), line::LocateFlankingChars);
+  bindSetting(QStringLiteral("Locate.HighlightFinds"), line::LocateHighlightFinds);
+  bindSetting(QStringLiteral("WordDelimiterChars"), line::LocateDelimiters);
+  bindSetting(QStringLiteral("PunctuationChars"), line::LocateDelimiters2);
+  bindSetting(QStringLiteral("Locate.HighlightBack"), line::LocateHighlightBack);
+  bindSetting(QStringLiteral("Locate.HighlightFore"), line::LocateHighlightText);
+  bindSetting(QStringLiteral("Locate.String"), line::LocateString);
   bindSetting(QStringLiteral("FindDialog.Left"), line::FindStringLeft);
 }
 

@@ -47,6 +47,7 @@
 #include "xml_viewer/viewer/tag_list_window.h"
 #include "xml_viewer/viewer/tree_find_window.h"
 #include "common/text_windows/find_string_dialog.h"
+#include "common/text_windows/locate_window.h"
 #include "xml_viewer/viewer/tagscope_global.h"
 #include "xml_viewer/viewer/tagscope_host.h"
 #include "xml_viewer/viewer/tagscope_settings.h"
@@ -112,7 +113,53 @@ frmXML::frmXML(QWidget *parent) : QMainWindow(parent) {
   LoadTreeIcons();
 }
 
+namespace {
+// The locator searches the one XML pane of the window.
+class TagscopeLocateDocuments : public LocateDocuments {
+ public:
+  explicit TagscopeLocateDocuments(frmXML &window) : window_(window) {}
+  int slotCount() const override { return 1; }
+  TextControl *document(int slot) const override { return slot == 0 ? window_.XML_contents : nullptr; }
+  QString caption(int) const override { return window_.CurrentFile; }
+  int activeSlot() const override { return 0; }
+  void activate(int) override { window_.selectTab(2); }
+  void showMaximised(int) override { window_.selectTab(2); }
+  void showFileInformation(int) override { window_.ShowFileInfo(); }
+  void showHelp() override { window_.ShowHelp(); }
+  // Highlights are a view over the pane, as the tag colours are.
+  bool highlightFind(int, long fore, long back) override {
+    window_.highlightSelection(fore, back);
+    return true;
+  }
+  bool clearHighlights(TextControl &) override {
+    window_.clearHighlights();
+    return true;
+  }
+
+ private:
+  frmXML &window_;
+};
+}  // namespace
+
+void frmXML::ShowLocateWindow() {
+  selectTab(2);
+  if (!locateDocuments_) locateDocuments_ = std::make_unique<TagscopeLocateDocuments>(*this);
+  if (!locate_) {
+    auto *w = new LocateWindow(*locateDocuments_, this);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowTitle(QStringLiteral("Locate string"));
+    locate_ = w;
+  }
+  locate_->show();
+  locate_->raise();
+  locate_->activateWindow();
+}
+
+LocateWindow *frmXML::locateWindow() const { return static_cast<LocateWindow *>(locate_.data()); }
+
 frmXML::~frmXML() {
+  // The locator works on the pane; it goes first.
+  delete locate_.data();
   if (Host::current().settingsStore() == &settings) Host::current().setSettingsStore(nullptr);
   if (Host::current().mainWindow() == this) Host::current().setMainWindow(nullptr);
 }
@@ -199,7 +246,7 @@ void frmXML::buildMenus() {
     FocusCurrentPane();
   });
   edit->addSeparator();
-  add(edit, "mnuEdit_Locate", "Locate strings in text", "F9", na());
+  add(edit, "mnuEdit_Locate", "Locate strings in text", "F9", [this] { ShowLocateWindow(); });
   edit->addSeparator();
   add(edit, "mnuEdit_Copy", "&Copy", "Ctrl+C", [this] { CopyText(); });
   add(edit, "mnuEdit_Cut", "C&ut", "Ctrl+X", [this] { CutText(); });
@@ -763,6 +810,8 @@ void frmXML::openFile(const QString &chosen) {
 
 void frmXML::loadPane(const QString &text) {
   // A new text comes uncoloured; the tab's click or the command colours it.
+  tagColouring_->setTagsShown(false);
+  tagColouring_->clearHighlights();
   tagColouring_->setDocument(nullptr);
   loadingPane_ = true;
   setDocumentPlainText(XML_contents->document(), text);
@@ -1094,6 +1143,7 @@ void frmXML::HtmlColorCode() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   // The document's changed flag and undo history stay as they were: the
   // colours are a view over the text.
+  tagColouring_->setTagsShown(true);
   if (tagColouring_->document() != XML_contents->document()) tagColouring_->setDocument(XML_contents->document());
   tagColouring_->rehighlight();
   QApplication::restoreOverrideCursor();
@@ -1101,11 +1151,26 @@ void frmXML::HtmlColorCode() {
 
 void frmXML::RemoveTagColours() {
   const int caret = XML_contents->selStart();
-  tagColouring_->setDocument(nullptr);
+  tagColouring_->setTagsShown(false);
+  if (tagColouring_->hasHighlights()) tagColouring_->rehighlight();
+  else tagColouring_->setDocument(nullptr);
   XML_contents->setSelStart(caret);
 }
 
-bool frmXML::tagsColoured() const { return tagColouring_->document() == XML_contents->document(); }
+bool frmXML::tagsColoured() const {
+  return tagColouring_->tagsShown() && tagColouring_->document() == XML_contents->document();
+}
+
+void frmXML::highlightSelection(long fore, long back) {
+  const QTextCursor c = XML_contents->editor()->textCursor();
+  if (tagColouring_->document() != XML_contents->document()) tagColouring_->setDocument(XML_contents->document());
+  tagColouring_->addHighlight(c.selectionStart(), c.selectionEnd(), colourFromValue(fore), colourFromValue(back));
+}
+
+void frmXML::clearHighlights() {
+  tagColouring_->clearHighlights();
+  if (!tagColouring_->tagsShown()) tagColouring_->setDocument(nullptr);
+}
 
 void frmXML::CopyXmlSelection() {
   QGuiApplication::clipboard()->clear();

@@ -28,6 +28,8 @@ class QTreeView;
 
 namespace vh {
 class Grid;
+class LocateDocuments;
+class LocateWindow;
 class TextControl;
 }  // namespace vh
 
@@ -88,6 +90,13 @@ class frmXML : public QMainWindow {
   // Find a string in the text section (target 0) or the XML pane (1).
   void FindString(int target, bool keepChangedFlag);
   void FindStringInTree();
+  // The string locator beside the window, one for the program.
+  void ShowLocateWindow();
+  LocateWindow *locateWindow() const;
+  // A located find's highlight over the pane's selection, and all of
+  // them taken off; neither touches the text.
+  void highlightSelection(long fore, long back);
+  void clearHighlights();
   QString TagListFile;
   // The pane's text as bytes (UTF-8) searched from startPos; -1 when the
   // pattern is not there.
@@ -169,6 +178,8 @@ class frmXML : public QMainWindow {
   void InsertTextAtCaret(const QString &text);
   void RecolourXmlPane();
   class TagColouring *tagColouring_ = nullptr;
+  std::unique_ptr<LocateDocuments> locateDocuments_;
+  QPointer<QWidget> locate_;
   void popup(QMenu *menu);
 
   XmlFile file_;
