@@ -269,8 +269,14 @@ bool runSuiteProgram(const QString &command, const QString &fileArg, const QStri
   // Only a pair of quotes around the whole argument is the caller's
   // quoting; a quote inside a name belongs to the name.
   QString arg = fileArg;
-  if (arg.size() >= 2 && arg.startsWith(QLatin1Char('"')) && arg.endsWith(QLatin1Char('"')))
+  QStringList switches;
+  if (options.switchesAfterQuotedArgument) {
+    const QuotedArgument split = splitQuotedArgument(arg);
+    arg = split.path;
+    switches = split.switches;
+  } else if (arg.size() >= 2 && arg.startsWith(QLatin1Char('"')) && arg.endsWith(QLatin1Char('"'))) {
     arg = arg.mid(1, arg.size() - 2);
+  }
 
   if (command.trimmed().isEmpty()) {
     ShowCannotLocate(QString());
@@ -318,9 +324,16 @@ bool runSuiteProgram(const QString &command, const QString &fileArg, const QStri
   }
   if (!options.argumentFolder.isEmpty() && !exists(handed) && handed.startsWith(QLatin1Char('/')))
     handed = joinDrivePath(argumentFolder, QFileInfo(handed).fileName());
-  return start(p, {handed});
+  return start(p, QStringList{handed} + switches);
 }
 }  // namespace
+
+QuotedArgument splitQuotedArgument(const QString &argument) {
+  const QString a = argument.trimmed();
+  const qsizetype last = a.lastIndexOf(QLatin1Char('"'));
+  if (!a.startsWith(QLatin1Char('"')) || last <= 0) return {argument, {}};
+  return {a.mid(1, last - 1), a.mid(last + 1).split(QLatin1Char(' '), Qt::SkipEmptyParts)};
+}
 
 namespace {
 // Asks xdg-mime, briefly, which program the desktop keeps for a MIME type;

@@ -102,8 +102,20 @@ struct LaunchOptions {
   // folder is taken there (else in the current folder), and a file that is
   // found nowhere else is taken there by its name (else passed as it is).
   QString argumentFolder;
+  // An argument of a path in double quotes followed by switches
+  // ("\"C:\\Own Files\\a.htm\" -new"): the path is handed as one argument
+  // and each switch as one of its own.
+  bool switchesAfterQuotedArgument = false;
 };
 bool RunSuiteProgram(const QString &command, const QString &fileArg, const LaunchOptions &options);
+// The switches part of such an argument: the path inside the quotes and
+// the switches after them, split at blanks; an argument without that form
+// is the path itself, without switches.
+struct QuotedArgument {
+  QString path;
+  QStringList switches;
+};
+QuotedArgument splitQuotedArgument(const QString &argument);
 
 // Where RunSuiteProgram would find the program: the native path, and
 // whether it exists (else the last place tried).

@@ -389,11 +389,22 @@ void frmTxtInfo::buildShortForm() {
     std::copy(std::begin(named), std::end(named), std::begin(captions));
     std::copy(std::begin(named_fields), std::end(named_fields), std::begin(fields));
   }
+  int row = top;
   for (int i = 0; i < 6; ++i) {
-    captionLabels << new QLabel(QString::fromLatin1(captions[i]), this);
-    grid->addWidget(captionLabels.last(), top + i, 0);
-    grid->addWidget(fields[i], top + i, 1, 1, 3);
+    const QString caption = layout_.captions.size() == 6 ? layout_.captions[i] : QString::fromLatin1(captions[i]);
+    captionLabels << new QLabel(caption, this);
+    grid->addWidget(captionLabels.last(), row, 0);
+    grid->addWidget(fields[i], row, 1, 1, 3);
+    ++row;
+    if (i == 0 && layout_.version) {
+      lblVersion = objectNamed(new QLabel(*layout_.version, this), "lblVersion");
+      captionLabels << new QLabel(QStringLiteral("Version"), this);
+      grid->addWidget(captionLabels.last(), row, 0);
+      grid->addWidget(lblVersion, row, 1, 1, 3);
+      ++row;
+    }
   }
+  const int buttonRow = row;
   Text1->setReadOnly(true);
   Text2->setReadOnly(true);
   // The name field shows the name alone, whatever the caller gave.
@@ -431,12 +442,13 @@ void frmTxtInfo::buildShortForm() {
       extra->addWidget(cmdClip);
     }
     extra->addStretch();
-    grid->addLayout(extra, top + 6, 0);
+    grid->addLayout(extra, buttonRow, 0);
   }
-  grid->addWidget(cmdExplorer, top + 6, 1);
+  grid->addWidget(cmdExplorer, buttonRow, 1);
   cmdExplorer->setVisible(layout_.explorerButton);
-  grid->addWidget(cmdMoreInfo, top + 6, 2);
-  grid->addWidget(cmdOk, top + 6, 3);
+  grid->addWidget(cmdMoreInfo, buttonRow, 2);
+  cmdMoreInfo->setVisible(layout_.moreInfoButton);
+  grid->addWidget(cmdOk, buttonRow, 3);
   if (layout_.existenceCaption) {
     const QString shownName = Text1->text();
     const QString folder = Text2->text();

@@ -21,6 +21,7 @@
 #include <QDialog>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "common/platform/system/modal_driver.h"
 
@@ -86,6 +87,14 @@ struct ShortFormLayout {
   // "E&xplorer" on the file's folder; a program whose window has none
   // leaves it out.
   bool explorerButton = true;
+  // "&More info"; a program whose window has only "&Ok" leaves it out.
+  bool moreInfoButton = true;
+  // The six captions in the order shown, where a program names them its
+  // own way ("File", "Path", ...); empty keeps the suite's.
+  QStringList captions;
+  // A "Version" row under the first one showing this text, where a program
+  // tells which version of its format the file declares.
+  std::optional<QString> version;
 };
 
 // The short form over the six texts given.
@@ -127,6 +136,7 @@ class frmTxtInfo : public QDialog, public ModalDriver<frmTxtInfo> {
   QPushButton *cmdScan = nullptr;                         // with a scan action
   QPushButton *cmdView = nullptr;                         // with a view action
   QLabel *lblGridName = nullptr;  // the short form's, with a grid file named
+  QLabel *lblVersion = nullptr;   // the short form's, with a version row
   QList<QLabel *> captionLabels;  // the short form's captions, top to bottom
 
   void ListLoadedFiles();

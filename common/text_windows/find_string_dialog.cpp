@@ -94,9 +94,15 @@ bool FindNextInTarget(const FindTarget &target) {
   return true;
 }
 
-frmFindString::frmFindString(FindTarget target, QWidget *parent) : QDialog(parent), target_(std::move(target)) {
+QString restartQuestionText(const QString &s) {
+  return QStringLiteral("No (further) find for this string:\r\n\r\n\"") + s +
+         QStringLiteral("\"\r\n\r\nStart search from beginning of text ?");
+}
+
+frmFindString::frmFindString(FindTarget target, QWidget *parent, FindDialogForm form)
+    : QDialog(parent), target_(std::move(target)), form_(std::move(form)) {
   setObjectName(QStringLiteral("frmFindString"));
-  setWindowTitle(QStringLiteral("Find string"));
+  setWindowTitle(form_.caption.isEmpty() ? QStringLiteral("Find string") : form_.caption);
   FindDialogState &state = findDialogState();
   auto *grid = new QGridLayout(this);
   cboFindString = objectNamed(new QComboBox(this), "cboFindString");
@@ -119,7 +125,12 @@ frmFindString::frmFindString(FindTarget target, QWidget *parent) : QDialog(paren
 
   cboFindString->addItems(state.history);
   // A selected text is what the user means to find.
-  if (target_.selLength && target_.selLength() > 0)
+  if (!form_.fontName.isEmpty()) {
+    QFont font(form_.fontName);
+    if (form_.fontSize > 0) font.setPointSizeF(form_.fontSize);
+    cboFindString->setFont(font);
+  }
+  if (form_.proposeSelection && target_.selLength && target_.selLength() > 0)
     state.lastFindString = target_.text().mid(target_.selStart(), target_.selLength());
   chkCase->setChecked(!state.ignoreCase);
   cboFindString->setEditText(state.lastFindString);
@@ -145,10 +156,12 @@ frmFindString::frmFindString(FindTarget target, QWidget *parent) : QDialog(paren
 
 frmFindString::~frmFindString() { keepState(); }
 
-void frmFindString::showFor(const FindTarget &target, QWidget *parent) {
+void frmFindString::showFor(const FindTarget &target, QWidget *parent) { showFor(target, parent, FindDialogForm{}); }
+
+void frmFindString::showFor(const FindTarget &target, QWidget *parent, const FindDialogForm &form) {
   FindDialogState &state = findDialogState();
   {
-    frmFindString dialog(target, parent);
+    frmFindString dialog(target, parent, form);
     runModal(dialog);
   }
   if (state.resultStart >= 0) target.select(state.resultStart, state.resultLength);
@@ -174,7 +187,8 @@ void frmFindString::cmdFind_Click() {
     close();
     return;
   }
-  if (msgBox(QStringLiteral("No (further) find !\r\n\r\nStart search from beginning of text ?"),
+  if (msgBox(form_.questionNamesString ? restartQuestionText(s)
+                                       : QStringLiteral("No (further) find !\r\n\r\nStart search from beginning of text ?"),
              mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) == mb::Yes) {
     target_.select(0, 0);
     cboFindString->setFocus();

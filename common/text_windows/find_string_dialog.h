@@ -60,13 +60,27 @@ void ShowNoFurtherFind(const QString &s);
 // (after saying so) when there is none further.
 bool FindNextInTarget(const FindTarget &target);
 
+// Where a program's find dialog differs from the text windows': its
+// caption, a restart question that names the string ("No (further) find
+// for this string:" and the string in double quotes), whether a selected
+// text is proposed as the search text, and the search box's font.
+struct FindDialogForm {
+  QString caption;  // empty: "Find string"
+  bool questionNamesString = false;
+  bool proposeSelection = true;
+  QString fontName;
+  double fontSize = 0;
+};
+QString restartQuestionText(const QString &s);
+
 class frmFindString : public QDialog, public ModalDriver<frmFindString> {
  public:
-  frmFindString(FindTarget target, QWidget *parent = nullptr);
+  frmFindString(FindTarget target, QWidget *parent = nullptr, FindDialogForm form = {});
   ~frmFindString() override;
   // Shows the dialog modally over a text window's text, then selects its
   // last find again.
   static void showFor(const FindTarget &target, QWidget *parent);
+  static void showFor(const FindTarget &target, QWidget *parent, const FindDialogForm &form);
 
   QComboBox *cboFindString = nullptr;
   QCheckBox *chkCase = nullptr;
@@ -83,6 +97,7 @@ class frmFindString : public QDialog, public ModalDriver<frmFindString> {
  private:
   void keepState();
   FindTarget target_;
+  FindDialogForm form_;
   bool kept_ = false;
 };
 

@@ -62,6 +62,9 @@ void LocateDocuments::showQuickFontDialog() {
   host.setValue(QStringLiteral("QuickFontSize"), chosen.pointSize());
 }
 
+bool LocateDocuments::highlightFind(int, long, long) { return false; }
+bool LocateDocuments::clearHighlights(TextControl &) { return false; }
+
 void LocateDocuments::showTextColoursDialog() {
   Host &host = Host::current();
   const long fore = PickColour(host.mainWindow(), true, host.value(QStringLiteral("TextForeColour"), 0).toLongLong());
@@ -260,7 +263,9 @@ LocateSearch::Outcome LocateSearch::RunLocateSearch(const QString &locateString)
         doc->setSelStart(position);
         doc->setSelLength(length);
         LocateFind find{QString(), slot, position, length, QString()};
-        if (options.HighlightFinds) {
+        if (options.HighlightFinds && docs_.highlightFind(slot, options.LocateHighlightFore, options.LocateHighlightBack)) {
+          // Shown by the program over the text.
+        } else if (options.HighlightFinds) {
           find.highlighted = true;
           find.ownFore = doc->foreColor();
           find.ownBack = doc->textBkColor();
@@ -336,6 +341,7 @@ void LocateSearch::quickRemoveColours() {
   for (const LocateFind &find : finds) {
     TextControl *doc = docs_.document(find.slot);
     if (!doc) continue;
+    if (docs_.clearHighlights(*doc)) continue;
     doc->setSelStart(find.position);
     doc->setSelLength(find.length);
     ScrollTextToPosition(*doc, find.position);
@@ -345,6 +351,7 @@ void LocateSearch::quickRemoveColours() {
 }
 
 bool LocateSearch::removeHighlightColours(TextControl &document, int fromPosition) {
+  if (docs_.clearHighlights(document)) return true;
   QPointer<TextControl> doc = &document;
   const int caret = doc->selStart();
   const int selected = doc->selLength();

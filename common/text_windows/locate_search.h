@@ -50,6 +50,14 @@ class LocateDocuments {
   // 1 text only, 2 background only).  By default the colour dialog twice,
   // text first; cancelling the second keeps the text colour alone.
   virtual void showTextColoursDialog();
+  // A program that shows the highlight of a find as a view over the text
+  // (its text, undo and changed flag untouched) does so here and answers
+  // true; by default the find's own colours are set.  The find is the
+  // document's selection when this is asked.
+  virtual bool highlightFind(int slot, long fore, long back);
+  // The same program takes its highlights off the document; false by
+  // default, when the colours are set back in the text.
+  virtual bool clearHighlights(TextControl &document);
 };
 
 // A plain list of documents, for programs whose documents are a list.

@@ -299,7 +299,7 @@ TEST_F(TagscopeWindow, EscOnTheTextWindowAsksAboutAChangedTextAndKeepsThePlace) 
   });
   Host::current().setSetting(QStringLiteral("TextWindow.Width"), 0);
   trigger("mnuTreeToClp");
-  const QString question = QStringLiteral("The text in this window has changed and cannot be saved here.\r\n\r\nClose it anyway?");
+  const QString question = QStringLiteral("Text has been altered. Close text window nonetheless?");
   EXPECT_EQ(asked, QStringList({question, question}));
   EXPECT_TRUE(keptOnNo);
   EXPECT_TRUE(goneOnYes);
@@ -628,9 +628,7 @@ TEST_F(TagscopeWindow, ToggleIconCyclesTheStyleAndAnUnknownStyleStays) {
 
 TEST_F(TagscopeWindow, LaterWindowsSayTheyAreNotAvailable) {
   w().startUp({});
-  for (const char *name : {"mnuFile_Info", "mnuSettings", "mnuEdit_TagList", "mnuEdit_FindInTree", "mnuEdit_Find",
-                           "mnuEdit_Locate", "mnuEdit_Repaint", "mnuEdit_RemoveColouring", "mnuXMLCopySection",
-                           "mnuMisc_LoadedFiles", "mnuMisc_About"}) {
+  for (const char *name : {"mnuSettings", "mnuMisc_LoadedFiles", "mnuMisc_About"}) {
     prompts().messages.clear();
     trigger(name);
     EXPECT_EQ(prompts().messages.size(), 1) << name;

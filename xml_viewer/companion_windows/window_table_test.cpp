@@ -2,6 +2,8 @@
 // small XML file open: each opens from its menu command, fits the work area
 // and shows its controls whole.
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 #include "common/testing/layout_check.h"
@@ -14,6 +16,7 @@ class WindowTable : public TagscopeTest {
  protected:
   void SetUp() override {
     TagscopeTest::SetUp();
+    writeFile(QStringLiteral("XML_Tags.lst"), "<B>, </B>\r\nbold\r\n\r\n");
     // The windows open as the user sees them.
     frmMyGetFile::setRunner(nullptr);
     frmShowText::setRunner(nullptr);
@@ -32,6 +35,26 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("main window"), {}, false, &w()},
       {QStringLiteral("file chooser"), command("mnuFile_Open")},
       {QStringLiteral("text of the file"), command("mnuShowText")},
+      {QStringLiteral("view and paste"),
+       [this] {
+         QGuiApplication::clipboard()->setText(QStringLiteral("<bird/>"));
+         frmShowText::setRunner([](frmShowText &t) {
+           t.show();
+           t.ViewAndPaste();
+           t.close();
+         });
+         trigger("mnuShowText");
+         frmShowText::setRunner(nullptr);
+       }},
+      {QStringLiteral("file information"), command("mnuFile_Info")},
+      {QStringLiteral("find string in text"), command("mnuEdit_Find")},
+      {QStringLiteral("find string in tree"), command("mnuEdit_FindInTree")},
+      {QStringLiteral("string locator"), command("mnuEdit_Locate")},
+      {QStringLiteral("list of tags"),
+       [this] {
+         trigger("mnuEdit_EditFileContents");  // F5: the list serves the XML pane
+         trigger("mnuEdit_TagList");
+       }},
   }));
 }
 

@@ -1,53 +1,159 @@
 #include "xml_viewer/companion_windows/xml_text_window.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
+#include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/file_dialog_contract.h"
+#include "common/platform/documents/text_format.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
+#include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
+#include "common/text_windows/clipboard_viewer.h"
+#include "common/text_windows/find_string_dialog.h"
+#include <QBoxLayout>
+#include <QMenuBar>
+#include "xml_viewer/viewer/tagscope_global.h"
 #include "xml_viewer/viewer/tagscope_settings.h"
 #include "xml_viewer/viewer/xml_file.h"
 
 namespace vh::xml {
+
+namespace {
+const QString kRtfFilter = QStringLiteral("RTF files (*.rtf)|*.rtf|All files (*.*)|*.*");
+}
 
 frmShowText::frmShowText(QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmShowText"));
   setSizeGripEnabled(true);
   auto *layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
   menuBar = new QMenuBar(this);
   layout->setMenuBar(menuBar);
-  QMenu *misc = menuBar->addMenu(QStringLiteral("&Misc"));
-  QAction *browser = misc->addAction(QStringLiteral("Your &browser"));
-  browser->setObjectName(QStringLiteral("mnuYourBrowser"));
-  connect(browser, &QAction::triggered, this, [] { Host::current().showOptionUnavailable(); });
-  QAction *exit = misc->addAction(QStringLiteral("E&xit"));
-  exit->setObjectName(QStringLiteral("mnuExit"));
-  connect(exit, &QAction::triggered, this, &QDialog::close);
   TextControl1 = new TextControl(this);
   TextControl1->setObjectName(QStringLiteral("TextControl1"));
-  layout->addWidget(TextControl1);
-  // Fourteen tab stops a tab step apart.
-  const int step = Host::current().setting(QStringLiteral("TabStep"), 567).toInt();
-  QList<int> tabs;
-  for (int i = 1; i <= 14; ++i) tabs.append(i * (step > 0 ? step : 567));
-  TextControl1->setTabPos(tabs);
-  setWindowTitle(QStringLiteral("Text"));
-  resize(900, 600);
+  buildMenus();
+  buildToolbar();
+  layout->addWidget(picToolbar);
+  layout->addWidget(TextControl1, 1);
+  TextControl1->setZoomFactor(125);
+  connect(TextControl1, &TextControl::Change, this, [this] {
+    if (TextControl1->dataChanged()) TextAltered = true;
+  });
+  connect(TextControl1, &TextControl::KeyDown, this, [this](int &key, int &shift) { keyDown(key, shift); });
+  // The control's failures are told by the command that met them.
+  connect(TextControl1, &TextControl::Error, this, [this](int, const QString &description) { lastError_ = description; });
+  SetTabStops();
+  setWindowTitle(QString());
+  resize(twipsToPixels(9795), twipsToPixels(7275));
   const Host &h = Host::current();
   restoreWindowPlacement(this,
                          TwipsRect{h.setting(QStringLiteral("TextWindow.Left"), 0).toInt(), h.setting(QStringLiteral("TextWindow.Top"), 0).toInt(),
                                    h.setting(QStringLiteral("TextWindow.Width"), 0).toInt(),
                                    h.setting(QStringLiteral("TextWindow.Height"), 0).toInt()},
                          h.mainWindow());
+}
+
+QAction *frmShowText::action(const QString &name) const {
+  for (QAction *a : actions_)
+    if (a->objectName() == name) return a;
+  return nullptr;
+}
+
+void frmShowText::buildMenus() {
+  auto add = [this](QMenu *menu, const char *name, const char *caption, const char *keys, std::function<void()> run) {
+    QAction *a = menu->addAction(QString::fromUtf8(caption));
+    a->setObjectName(QString::fromLatin1(name));
+    if (*keys) a->setShortcut(QKeySequence(QString::fromLatin1(keys)));
+    connect(a, &QAction::triggered, this, [run = std::move(run)] { run(); });
+    actions_.append(a);
+  };
+  const auto na = [] { return [] { Host::current().showOptionUnavailable(); }; };
+  QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
+  add(file, "mnuOpen", "&Open file", "Ctrl+O", [this] { OpenFile(); });
+  add(file, "mnuNew", "&New text", "Ctrl+N", [this] { NewText(); });
+  file->addSeparator();
+  add(file, "mnuSave", "&Save", "Ctrl+S", [this] { Save(); });
+  add(file, "mnuSaveAs", "Sa&ve as ...", "", [this] { SaveAs(); });
+  add(file, "mnuInfo", "&Info on file", "", [this] { InfoOnFile(); });
+  add(file, "mnuDirLister", "&Directory lister", "F2", [this] { DirectoryLister(); });
+  file->addSeparator();
+  add(file, "mnuExit", "E&xit", "", [this] { close(); });
+  QMenu *edit = menuBar->addMenu(QStringLiteral("&Edit"));
+  add(edit, "mnuFind", "&Find string", "Ctrl+F", [this] { FindString(); });
+  add(edit, "mnuReplace", "&Replace strings", "Ctrl+R", [this] { ReplaceStrings(); });
+  edit->addSeparator();
+  add(edit, "mnuClipAndPaste", "&View and paste    ( Ctrl-Alt-V )", "Ctrl+Alt+V", [this] { ViewAndPaste(); });
+  QMenu *misc = menuBar->addMenu(QStringLiteral("&Miscelleneous"));
+  add(misc, "mnuYourProgram", "&Your program", "F9", na());
+  add(misc, "mnuBrowser", "Your &browser", "Ctrl+B", na());
+  add(misc, "mnuExplorer", "Windows E&xplorer", "Ctrl+Shift+F9", [this] { ExploreFolderOfText(); });
+}
+
+void frmShowText::buildToolbar() {
+  picToolbar = new QWidget(this);
+  picToolbar->setObjectName(QStringLiteral("picToolbar"));
+  picToolbar->setFixedHeight(twipsToPixels(520));
+  struct Tool {
+    const char *name, *tip, *menu;
+    int left;
+    QStyle::StandardPixmap icon;
+  };
+  static const Tool tools[] = {
+      {"cmdExit", "Exit program", "mnuExit", 60, QStyle::SP_DialogCloseButton},
+      {"cmdDirLister", "Directory lister", "mnuDirLister", 720, QStyle::SP_DirIcon},
+      {"cmdInfo", "Information on file", "mnuInfo", 1200, QStyle::SP_MessageBoxInformation},
+      {"cmdNewFile", "Start new file", "mnuNew", 1680, QStyle::SP_FileIcon},
+      {"cmdOpen", "Open file", "mnuOpen", 2160, QStyle::SP_DialogOpenButton},
+      {"cmdSave", "Save tree to disk", "mnuSave", 2640, QStyle::SP_DialogSaveButton},
+      {"cmdSaveAs", "Save tree as...", "mnuSaveAs", 3120, QStyle::SP_DriveFDIcon},
+      {"cmdViewPaste", "View clipboard contents", "mnuClipAndPaste", 3720, QStyle::SP_FileLinkIcon},
+      {"cmdFind", "Find string in text", "mnuFind", 4200, QStyle::SP_FileDialogContentsView},
+      {"cmdReplace", "Repalce strings", "mnuReplace", 4680, QStyle::SP_BrowserReload},
+  };
+  for (const Tool &t : tools) {
+    const QString menu = QString::fromLatin1(t.menu);
+    toolButtons.append(addToolButton(picToolbar, t.name, t.tip, t.icon, t.left, t.left == 1680 ? 80 : 60, [this, menu] {
+      if (QAction *a = action(menu)) a->trigger();
+    }));
+  }
+  lblSaving = new QLabel(QStringLiteral("Saving text ..."), picToolbar);
+  lblSaving->setObjectName(QStringLiteral("lblSaving"));
+  lblSaving->setAlignment(Qt::AlignCenter);
+  lblSaving->setAutoFillBackground(true);
+  QPalette p = lblSaving->palette();
+  p.setColor(QPalette::Window, QColor(0xFF, 0xE0, 0xC0));
+  lblSaving->setPalette(p);
+  lblSaving->setFont(QFont(QStringLiteral("Calibri"), 11));
+  lblSaving->setGeometry(twipsToPixels(5400), twipsToPixels(120), twipsToPixels(1695), twipsToPixels(315));
+  lblSaving->hide();
+}
+
+void frmShowText::SetTabStops() {
+  const int step = Host::current().setting(QStringLiteral("TabStep"), 567).toInt();
+  const int width = step > 0 ? step : 567;
+  QList<int> tabs;
+  // Stops beyond 32,767 twips are not set.
+  for (int n = 1; n <= 14; ++n)
+    if (qint64(n) * width <= 32767) tabs.append(n * width);
+  TextControl1->setTabPos(tabs);
 }
 
 bool frmShowText::loadByMode() {
@@ -58,7 +164,7 @@ bool frmShowText::loadByMode() {
     const QString help = programFolder() + QStringLiteral("/What_is_XML.rtf");
     if (!QFileInfo(help).isFile())
       ShowCannotLocate(help);
-    else if (TextControl1->load(help, 5))
+    else if (TextControl1->load(help, TextFormatFromExtension(help)))
       setWindowTitle(help);
   } else if (mode == 1) {
     const QString log = h.value(QStringLiteral("CurrentFolder")).toString() + QLatin1Char('/') + QLatin1String(kParseLogName);
@@ -70,19 +176,191 @@ bool frmShowText::loadByMode() {
     if (TextControl1->load(log, 1)) setWindowTitle(log);
   } else if (mode == 2) {
     const QString text = h.value(QStringLiteral("ExportText")).toString();
-    if (!text.isEmpty()) {
-      TextControl1->setText(text);
-      setWindowTitle(QStringLiteral("Untitled.rtf"));
-    }
+    if (!text.isEmpty()) TextControl1->setText(text);
+    setWindowTitle(kUntitledText);
   }
+  SetTabStops();
   TextControl1->setDataChanged(false);
+  TextAltered = false;
   return true;
 }
 
 void frmShowText::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
+  TextControl1->setViewMode(TextControl::NormalView);
+  TextControl1->editor()->setFocus();
   if (loaded_) return;
   if (!loadByMode()) QTimer::singleShot(0, this, &QDialog::close);
+}
+
+bool frmShowText::askAltered(const QString &question) {
+  if (!TextAltered) return true;
+  return msgBox(question, mb::YesNo | mb::Question | mb::DefaultButton2) == mb::Yes;
+}
+
+bool frmShowText::hasOwnFile() const {
+  const QString title = windowTitle();
+  return !title.isEmpty() && title != kUntitledText;
+}
+
+void frmShowText::OpenFile() {
+  if (!askAltered(QStringLiteral("Text has been altered. Start new text nonetheless?"))) return;
+  FileDialogRequest request;
+  request.kind = FileDialogRequest::Open;
+  request.title = QStringLiteral("Load file list from disk");
+  request.filters = dialogFilters(kRtfFilter);
+  const std::optional<QString> chosen = RunFileDialog(request);
+  if (!chosen || chosen->isEmpty()) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  lastError_.clear();
+  // The control takes the new text only when the whole file was read: a
+  // failed load keeps the text and the title.
+  const bool loaded = TextControl1->load(*chosen, TextFormatFromExtension(*chosen));
+  QApplication::restoreOverrideCursor();
+  if (!loaded) {
+    ShowCannotLoadFile(*chosen, lastError_);
+    return;
+  }
+  setWindowTitle(*chosen);
+  TextControl1->setDataChanged(false);
+  TextAltered = false;
+}
+
+void frmShowText::NewText() {
+  if (!askAltered(QStringLiteral("Text has been altered. Start new text nonetheless?"))) return;
+  TextControl1->setText(QString());
+  setWindowTitle(kUntitledText);
+  TextControl1->setDataChanged(false);
+  TextAltered = false;
+}
+
+bool frmShowText::Save() {
+  // A text without a file of its own is not written unasked into whatever
+  // folder is current.
+  if (!hasOwnFile()) return SaveAs();
+  return SaveText(windowTitle());
+}
+
+bool frmShowText::SaveAs() {
+  const QString before = QDir::currentPath();
+  const QString title = windowTitle();
+  FileDialogRequest request;
+  request.kind = FileDialogRequest::Save;
+  request.title = QStringLiteral("Save text contents to file");
+  request.fileName = title.mid(std::max(title.lastIndexOf(QLatin1Char('/')), title.lastIndexOf(QLatin1Char('\\'))) + 1);
+  request.filters = dialogFilters(kRtfFilter);
+  const std::optional<QString> chosen = RunFileDialog(request);
+  bool saved = false;
+  if (chosen && !chosen->isEmpty() && SaveText(*chosen)) {
+    setWindowTitle(*chosen);
+    saved = true;
+  }
+  if (QDir::currentPath() != before) QDir::setCurrent(before);
+  return saved;
+}
+
+bool frmShowText::SaveText(const QString &path) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  lblSaving->show();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  lastError_.clear();
+  const bool saved = TextControl1->save(path, TextFormatFromExtension(path));
+  lblSaving->hide();
+  QApplication::restoreOverrideCursor();
+  if (!saved) {
+    // Still altered: leaving asks again.
+    ReportSaveDeleteFailure(path, false, lastError_);
+    return false;
+  }
+  TextControl1->setDataChanged(false);
+  TextAltered = false;
+  return true;
+}
+
+void frmShowText::InfoOnFile() { ShowXmlFileInformation(windowTitle(), Host::current().value(QStringLiteral("XmlVersionInfo")).toString(), this); }
+
+void frmShowText::DirectoryLister() {
+  Host &h = Host::current();
+  h.ChosenFile.clear();
+  h.MarkedFileCount = 0;
+  h.FileDialogSaveMode = 0;
+  h.FileDialogMode = fdmode::Lister;
+  h.setValue(QStringLiteral("ChooserKind"), 9);
+  frmMyGetFile chooser(this);
+  frmMyGetFile::showModal(chooser);
+}
+
+void frmShowText::ExploreFolderOfText() {
+  const QString title = windowTitle();
+  const qsizetype slash = title.lastIndexOf(QLatin1Char('/'));
+  ExploreFolder(slash >= 0 ? title.left(slash) : QDir::currentPath(), this);
+}
+
+void frmShowText::FindString() {
+  findDialogState().resultStart = -1;
+  frmFindString::showFor(findTargetOf(TextControl1), this);
+}
+
+void frmShowText::ReplaceStrings() { FindReplaceDialog::run(*TextControl1, this); }
+
+ViewAndPasteForm tagscopeViewAndPasteForm() {
+  ViewAndPasteForm form;
+  // The plain view first; the notice of a clipboard without text.
+  form.firstView = 2;
+  form.noTextNotice = QStringLiteral("\r\n( Windows clipboard does not contain text )\r\n");
+  form.saveAndAllTypes = true;
+  form.placeRole = QStringLiteral("ClipView");
+  form.decorate = [](QWidget *window) {
+    auto *w = static_cast<ClipboardViewerWindow *>(window);
+    // No window of all the clipboard's types here; the clipboard viewer
+    // program in its place.
+    if (w->cmdAllTypes) w->cmdAllTypes->hide();
+    if (w->mnuAllTypes) w->mnuAllTypes->setVisible(false);
+    auto *snipwatch = new QPushButton(QStringLiteral("Clipboard viewer"), w);
+    snipwatch->setObjectName(QStringLiteral("cmdSnipwatch"));
+    snipwatch->setToolTip(QStringLiteral("Load Clipboard Viewer"));
+    snipwatch->setAutoDefault(false);
+    for (QBoxLayout *row : w->findChildren<QBoxLayout *>()) {
+      const int at = row->indexOf(w->cmdExit);
+      if (at >= 0) {
+        row->insertWidget(at + 1, snipwatch);
+        break;
+      }
+    }
+    QObject::connect(snipwatch, &QPushButton::clicked, w, [] { RunClipboardProgram(); });
+    if (QMenuBar *bar = w->findChild<QMenuBar *>()) {
+      QAction *viewer = new QAction(QStringLiteral("Clipboard &viewer"), bar);
+      viewer->setObjectName(QStringLiteral("mnuSnipwatch"));
+      bar->insertAction(w->mnuSaveContents ? w->mnuSaveContents : w->mnuToggle, viewer);
+      QObject::connect(viewer, &QAction::triggered, snipwatch, &QPushButton::click);
+    }
+  };
+  return form;
+}
+
+void frmShowText::ViewAndPaste() {
+  Host::current().setValue(QStringLiteral("PasteTargetCode"), 3);
+  ClipboardViewerWindow::showFor(*TextControl1, tagscopeViewAndPasteForm(), this);
+}
+
+void frmShowText::keyDown(int &key, int &shift) {
+  if (key == 27) {
+    key = 0;
+    close();
+  } else if (key == 114 && shift == 4) {
+    key = 0;
+    TextControl1->setViewMode(TextControl1->viewMode() == TextControl::NormalView ? TextControl::PageView
+                                                                                    : TextControl::NormalView);
+  } else if (key == 114 && shift == 2) {
+    key = 0;
+    TextControl1->setControlChars(!TextControl1->controlChars());
+  } else if (key == '4' && shift == 2) {
+    key = 0;
+    ParagraphDialog::run(*TextControl1, this);
+  } else if (key == '5' && shift == 2) {
+    key = 0;
+    PageSetupDialog::run(*TextControl1, this);
+  }
 }
 
 void frmShowText::storePlace() {
@@ -97,11 +375,7 @@ void frmShowText::storePlace() {
 }
 
 bool frmShowText::mayClose() {
-  // Saving belongs to the window's later commands; until then a changed
-  // text is not dropped without a word.
-  if (!closeUnasked_ && TextControl1->dataChanged() &&
-      msgBox(QStringLiteral("The text in this window has changed and cannot be saved here.\r\n\r\nClose it anyway?"),
-             mb::YesNo | mb::Exclamation | mb::DefaultButton2) != mb::Yes)
+  if (!closeUnasked_ && !askAltered(QStringLiteral("Text has been altered. Close text window nonetheless?")))
     return false;
   storePlace();
   return true;

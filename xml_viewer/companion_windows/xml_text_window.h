@@ -1,22 +1,33 @@
 #pragma once
-// frmShowText: VH_Tagscope's text window, shown modally.  On its first
-// showing it loads by the program value "TextWindowMode": 0 the help text
-// "What_is_XML.rtf" of the program folder, 1 the parse log "PARSE_ERR.TXT"
-// of the folder of the last XML file, 2 the exported tree ("ExportText"),
-// captioned "Untitled.rtf"; any other value loads nothing.
+// frmShowText: VH_Tagscope's text window, a small rich-text editor shown
+// modally.  On its first showing it loads by the program value
+// "TextWindowMode": 0 the help text "What_is_XML.rtf" of the program
+// folder, 1 the parse log "PARSE_ERR.TXT" of the folder of the last XML
+// file, 2 the exported tree ("ExportText") captioned "Untitled.rtf"; any
+// other value loads nothing.  The title names the file the text belongs
+// to; a text without a file of its own is saved through "Save as".
 
 #include <QDialog>
 
 #include "common/platform/system/modal_driver.h"
 #include "common/platform/widgets/dialog_closing.h"
 
+class QAction;
+class QLabel;
 class QMenuBar;
+class QPushButton;
 
 namespace vh {
 class TextControl;
+struct ViewAndPasteForm;
 }
 
 namespace vh::xml {
+
+inline const QString kUntitledText = QStringLiteral("Untitled.rtf");
+
+// The view-and-paste window as the text window shows it.
+ViewAndPasteForm tagscopeViewAndPasteForm();
 
 class frmShowText : public QDialog, public ModalDriver<frmShowText> {
   Q_OBJECT
@@ -29,8 +40,29 @@ class frmShowText : public QDialog, public ModalDriver<frmShowText> {
   bool loadByMode();
   bool closeUnasked() const { return closeUnasked_; }
 
+  // Commands.
+  void OpenFile();
+  void NewText();
+  bool Save();
+  bool SaveAs();
+  // Written whole to the path in the format of its ending; a failure says
+  // "Cannot save this file :" and the text stays altered.
+  bool SaveText(const QString &path);
+  void InfoOnFile();
+  void DirectoryLister();
+  void ExploreFolderOfText();
+  void FindString();
+  void ReplaceStrings();
+  void ViewAndPaste();
+  void SetTabStops();
+  QAction *action(const QString &name) const;
+
   TextControl *TextControl1 = nullptr;
   QMenuBar *menuBar = nullptr;
+  QWidget *picToolbar = nullptr;
+  QLabel *lblSaving = nullptr;
+  QList<QPushButton *> toolButtons;
+  bool TextAltered = false;
 
  protected:
   void showEvent(QShowEvent *event) override;
@@ -38,11 +70,20 @@ class frmShowText : public QDialog, public ModalDriver<frmShowText> {
   void done(int result) override;
 
  private:
+  void buildMenus();
+  void buildToolbar();
+  void keyDown(int &key, int &shift);
+  bool askAltered(const QString &question);
+  // A text with a file of its own: not a new text and not the empty title.
+  bool hasOwnFile() const;
   void storePlace();
   bool mayClose();
   bool loaded_ = false;
   bool closeUnasked_ = false;
   bool placeStored_ = false;
+  // The description of the control's last load or save failure.
+  QString lastError_;
+  QList<QAction *> actions_;
   DialogClosing closing_{this, [this] { return mayClose(); }};
 };
 

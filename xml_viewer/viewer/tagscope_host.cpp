@@ -36,6 +36,26 @@ void TagscopeHost::bindTagscopeSettings() {
   bindSetting(QStringLiteral("TextWindow.Width"), line::TextWindowWidth);
   bindSetting(QStringLiteral("BrowserProgram"), line::BrowserPath);
   bindSetting(QStringLiteral("TabStep"), line::TabStep);
+  bindSetting(QStringLiteral("ClipView.Top"), line::ClipViewTop);
+  bindSetting(QStringLiteral("ClipView.Left"), line::ClipViewLeft);
+  bindSetting(QStringLiteral("ClipView.Width"), line::ClipViewWidth);
+  bindSetting(QStringLiteral("ClipView.Height"), line::ClipViewHeight);
+  bindSetting(QStringLiteral("FindDialog.Top"), line::FindStringTop);
+  bindSetting(QStringLiteral("Locate.Top"), line::LocateTop);
+  bindSetting(QStringLiteral("Locate.Left"), line::LocateLeft);
+  bindSetting(QStringLiteral("Locate.Width"), line::LocateWidth);
+  bindSetting(QStringLiteral("Locate.Height"), line::LocateHeight);
+  bindSetting(QStringLiteral("IgnoreCase"), line::LocateIgnoreCase);
+  bindSetting(QStringLiteral("Locate.CollectAllFinds"), line::LocateCollectFinds);
+  bindSetting(QStringLiteral("WholeWord"), line::LocateWholeWord);
+  bindSetting(QStringLiteral("Locate.FlankingChars"), line::LocateFlankingChars);
+  bindSetting(QStringLiteral("Locate.HighlightFinds"), line::LocateHighlightFinds);
+  bindSetting(QStringLiteral("WordDelimiterChars"), line::LocateDelimiters);
+  bindSetting(QStringLiteral("PunctuationChars"), line::LocateDelimiters2);
+  bindSetting(QStringLiteral("Locate.HighlightBack"), line::LocateHighlightBack);
+  bindSetting(QStringLiteral("Locate.HighlightFore"), line::LocateHighlightText);
+  bindSetting(QStringLiteral("Locate.String"), line::LocateString);
+  bindSetting(QStringLiteral("FindDialog.Left"), line::FindStringLeft);
 }
 
 QString chooserListingTitle(int mode, int saveMode, int fileCount, double totalBytes) {

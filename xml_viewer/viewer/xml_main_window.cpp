@@ -41,6 +41,14 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/core/text_helpers.h"
+#include "common/file_dialogs/file_information_window.h"
+#include "xml_viewer/viewer/tag_colouring.h"
+#include "xml_viewer/viewer/tag_list_window.h"
+#include "xml_viewer/viewer/tree_find_window.h"
+#include "common/text_windows/find_string_dialog.h"
+#include "common/text_windows/locate_window.h"
+#include "xml_viewer/viewer/tagscope_global.h"
 #include "xml_viewer/viewer/tagscope_host.h"
 #include "xml_viewer/viewer/tagscope_settings.h"
 
@@ -105,7 +113,53 @@ frmXML::frmXML(QWidget *parent) : QMainWindow(parent) {
   LoadTreeIcons();
 }
 
+namespace {
+// The locator searches the one XML pane of the window.
+class TagscopeLocateDocuments : public LocateDocuments {
+ public:
+  explicit TagscopeLocateDocuments(frmXML &window) : window_(window) {}
+  int slotCount() const override { return 1; }
+  TextControl *document(int slot) const override { return slot == 0 ? window_.XML_contents : nullptr; }
+  QString caption(int) const override { return window_.CurrentFile; }
+  int activeSlot() const override { return 0; }
+  void activate(int) override { window_.selectTab(2); }
+  void showMaximised(int) override { window_.selectTab(2); }
+  void showFileInformation(int) override { window_.ShowFileInfo(); }
+  void showHelp() override { window_.ShowHelp(); }
+  // Highlights are a view over the pane, as the tag colours are.
+  bool highlightFind(int, long fore, long back) override {
+    window_.highlightSelection(fore, back);
+    return true;
+  }
+  bool clearHighlights(TextControl &) override {
+    window_.clearHighlights();
+    return true;
+  }
+
+ private:
+  frmXML &window_;
+};
+}  // namespace
+
+void frmXML::ShowLocateWindow() {
+  selectTab(2);
+  if (!locateDocuments_) locateDocuments_ = std::make_unique<TagscopeLocateDocuments>(*this);
+  if (!locate_) {
+    auto *w = new LocateWindow(*locateDocuments_, this);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowTitle(QStringLiteral("Locate string"));
+    locate_ = w;
+  }
+  locate_->show();
+  locate_->raise();
+  locate_->activateWindow();
+}
+
+LocateWindow *frmXML::locateWindow() const { return static_cast<LocateWindow *>(locate_.data()); }
+
 frmXML::~frmXML() {
+  // The locator works on the pane; it goes first.
+  delete locate_.data();
   if (Host::current().settingsStore() == &settings) Host::current().setSettingsStore(nullptr);
   if (Host::current().mainWindow() == this) Host::current().setMainWindow(nullptr);
 }
@@ -120,12 +174,10 @@ void frmXML::buildAvailability() {
   availability_->require(hasText, {action(QStringLiteral("mnuFile_New"))});
   for (QPushButton *b : toolButtons)
     if (b->objectName() == QLatin1String("cmdNewFile")) availability_->requireForWidgets(hasText, {b});
-  availability_->require(
-      [this] { return currentTab() == 2 ? XML_contents->selLength() > 0 : txtRTF->textCursor().hasSelection(); },
-      {action(QStringLiteral("mnuEdit_Copy"))});
-  availability_->require([this] { return currentTab() == 2 && XML_contents->selLength() > 0; },
-                         {action(QStringLiteral("mnuEdit_Cut"))});
-  availability_->require([this] { return currentTab() == 2 && !QGuiApplication::clipboard()->text().isEmpty(); },
+  // The clipboard commands act on the XML pane whichever tab is shown.
+  const auto paneSelection = [this] { return XML_contents->selLength() > 0; };
+  availability_->require(paneSelection, {action(QStringLiteral("mnuEdit_Copy")), action(QStringLiteral("mnuEdit_Cut"))});
+  availability_->require([] { return !QGuiApplication::clipboard()->text().isEmpty(); },
                          {action(QStringLiteral("mnuEdit_Paste"))});
   // The tree's levels and icons have nothing to show without a tree.
   const auto hasTree = [this] { return treeModel->rowCount() > 0; };
@@ -171,7 +223,7 @@ void frmXML::buildMenus() {
   QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
   add(file, "mnuFile_Open", "&Open", "Ctrl+O", [this] { Open(); });
   add(file, "mnuFile_New", "&New", "Ctrl+N", [this] { StartNewFile(); });
-  add(file, "mnuFile_Info", "&Info", "Ctrl+I", na());
+  add(file, "mnuFile_Info", "&Info", "Ctrl+I", [this] { ShowFileInfo(); });
   file->addSeparator();
   add(file, "mnuDirLister", "&Directory lister", "F2", [this] { DirectoryLister(); });
   add(file, "mnuSettings", "Se&ttings", "F3", na());
@@ -185,20 +237,23 @@ void frmXML::buildMenus() {
   add(edit, "mnuEdit_EditFileContents", "&Edit XML file contents", "F5", [this] { selectTab(2); });
   add(edit, "mnuEdit_ViewSection", "Show sections &again", "Shift+F5", [this] { selectTab(1); });
   add(edit, "mnuTreeToClp", "Export  &tree to text", "Ctrl+F5", [this] { ExportTree(); });
-  add(edit, "mnuXMLCopySection", "Copy XML selection", "Ctrl+Shift+F5", na());
+  add(edit, "mnuXMLCopySection", "Copy XML selection", "Ctrl+Shift+F5", [this] { CopyXmlSelection(); });
   edit->addSeparator();
-  add(edit, "mnuEdit_TagList", "&List of tags", "F4", na());
-  add(edit, "mnuEdit_FindInTree", "&Find string in tree", "Ctrl+F", na());
-  add(edit, "mnuEdit_Find", "&Find string in Text / XML", "Ctrl+D", na());
+  add(edit, "mnuEdit_TagList", "&List of tags", "F4", [this] { ShowTagList(); });
+  add(edit, "mnuEdit_FindInTree", "&Find string in tree", "Ctrl+F", [this] { FindStringInTree(); });
+  add(edit, "mnuEdit_Find", "&Find string in Text / XML", "Ctrl+D", [this] {
+    FindString(currentTab() == 2 ? 1 : 0, true);
+    FocusCurrentPane();
+  });
   edit->addSeparator();
-  add(edit, "mnuEdit_Locate", "Locate strings in text", "F9", na());
+  add(edit, "mnuEdit_Locate", "Locate strings in text", "F9", [this] { ShowLocateWindow(); });
   edit->addSeparator();
   add(edit, "mnuEdit_Copy", "&Copy", "Ctrl+C", [this] { CopyText(); });
   add(edit, "mnuEdit_Cut", "C&ut", "Ctrl+X", [this] { CutText(); });
   add(edit, "mnuEdit_Paste", "&Paste", "Ctrl+V", [this] { PasteText(); });
   edit->addSeparator();
-  add(edit, "mnuEdit_Repaint", "Sho&w tags in colour", "Ctrl+F8", na());
-  add(edit, "mnuEdit_RemoveColouring", "&Remove tag colours", "Shift+F8", na());
+  add(edit, "mnuEdit_Repaint", "Sho&w tags in colour", "Ctrl+F8", thenFocus([this] { RecolourXmlPane(); }));
+  add(edit, "mnuEdit_RemoveColouring", "&Remove tag colours", "Shift+F8", thenFocus([this] { RemoveTagColours(); }));
   edit->addSeparator();
   add(edit, "mnuShowText", "Goto &text editor", "Ctrl+T", [this] { ShowTextEditor(); });
 
@@ -222,7 +277,7 @@ void frmXML::buildMenus() {
   // Pop-up menus.
   mnuPopupMenu1 = new QMenu(this);
   mnuPopupMenu1->setObjectName(QStringLiteral("mnuPopupMenu1"));
-  add(mnuPopupMenu1, "mnuPopSearchTree", "Search tree", "", na());
+  add(mnuPopupMenu1, "mnuPopSearchTree", "Search tree", "", [this] { FindStringInTree(); });
   mnuPopupMenu1->addSeparator();
   add(mnuPopupMenu1, "mnuPopExpandTree", "Expand tree", "", [this] { OpenTreeEntirely(); });
   add(mnuPopupMenu1, "mnuPopCopyTree", "Copy tree", "", [this] { ExportTree(); });
@@ -231,14 +286,16 @@ void frmXML::buildMenus() {
   add(mnuPopupMenu1, "mnuPopExplorer1", "Explorer", "", [this] { ExploreFolder(QDir::currentPath()); });
   mnuPopupMenu2 = new QMenu(this);
   mnuPopupMenu2->setObjectName(QStringLiteral("mnuPopupMenu2"));
-  add(mnuPopupMenu2, "mnuPopFindString2", "Find string", "", na());
+  add(mnuPopupMenu2, "mnuPopFindString2", "Find string", "", [this] { FindString(0, false); });
   mnuPopupMenu2->addSeparator();
   add(mnuPopupMenu2, "mnuPopTextEditor2", "Text editor", "", [this] { ShowTextEditor(); });
   add(mnuPopupMenu2, "mnuPopExplorer2", "Explorer", "", [this] { ExploreFolder(QDir::currentPath()); });
   mnuPopupMenu3 = new QMenu(this);
   mnuPopupMenu3->setObjectName(QStringLiteral("mnuPopupMenu3"));
-  add(mnuPopupMenu3, "mnuPopFindString3", "Find string", "", na());
-  add(mnuPopupMenu3, "mnuPopCopySelection", "Copy selectcion", "", na());
+  add(mnuPopupMenu3, "mnuPopFindString3", "Find string", "", [this] { FindString(1, false); });
+  mnuPopupMenu3->addSeparator();
+  add(mnuPopupMenu3, "mnuPopCopySelection", "Copy selectcion", "", [this] { CopyXmlSelection(); });
+  mnuPopupMenu3->addSeparator();
   add(mnuPopupMenu3, "mnuPopTextEditor3", "Text editor", "", [this] { ShowTextEditor(); });
   add(mnuPopupMenu3, "mnuPopExplorer3", "Explorer", "", [this] { ExploreFolder(QDir::currentPath()); });
 }
@@ -271,18 +328,11 @@ void frmXML::buildToolbar() {
   };
   int x = 60;
   for (const Tool &t : tools) {
-    auto *b = new QPushButton(picToolbar);
-    b->setObjectName(QString::fromLatin1(t.name));
-    b->setToolTip(QString::fromLatin1(t.tip));
-    b->setIcon(style()->standardIcon(t.icon));
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setGeometry(twipsToPixels(x), twipsToPixels(60), twipsToPixels(460), twipsToPixels(400));
     const QString menu = QString::fromLatin1(t.menu);
     // The button runs its menu item's command, found when it is pressed.
-    connect(b, &QPushButton::clicked, this, [this, menu] {
+    toolButtons.append(addToolButton(picToolbar, t.name, t.tip, t.icon, x, 60, [this, menu] {
       if (QAction *a = action(menu)) a->trigger();
-    });
-    toolButtons.append(b);
+    }));
     x += 480;
   }
 }
@@ -374,6 +424,20 @@ void frmXML::buildPanes() {
   connect(XML_contents, &TextControl::Change, this, [this] {
     if (!loadingPane_) ShowTextAltered();
   });
+  connect(XML_contents, &TextControl::KeyDown, this, [this](int &key, int &shift) { paneKeyDown(key, shift); });
+  connect(XML_contents, &TextControl::KeyPress, this, [this](int &code) {
+    if (code >= 32 && code <= 126) {
+      XML_contents->setDataChanged(true);
+      ShowTextAltered();
+    }
+  });
+  tagColouring_ = new TagColouring(this);
+  // A click on the tab that shows the XML pane colours it.
+  connect(tsTabStrip, &QTabWidget::tabBarClicked, this, [this](int index) {
+    if (index == 1) QTimer::singleShot(0, this, [this] {
+      if (currentTab() == 2) RecolourXmlPane();
+    });
+  });
   tsTabStrip->addTab(txtRTF, QStringLiteral("Text section"));
   tsTabStrip->addTab(XML_contents, QStringLiteral(" XML file contents"));
 }
@@ -411,6 +475,9 @@ void frmXML::startUp(const QStringList &arguments) {
   const QString path = settingsPath();
   ReadParameterFile(settings, path, commandLineGiven);
   CurrentFolder = settings.text(line::CurrentFolder);
+  TagListFile = programFolder() + QStringLiteral("/XML_Tags.lst");
+  // The find window starts a run with case aside.
+  findDialogState().ignoreCase = true;
   LoadTreeIcons();
   ApplyMenuFont(menuBar());
   // The place of lines 2 to 5; one never saved (0) gets the default place.
@@ -742,6 +809,10 @@ void frmXML::openFile(const QString &chosen) {
 }
 
 void frmXML::loadPane(const QString &text) {
+  // A new text comes uncoloured; the tab's click or the command colours it.
+  tagColouring_->setTagsShown(false);
+  tagColouring_->clearHighlights();
+  tagColouring_->setDocument(nullptr);
   loadingPane_ = true;
   setDocumentPlainText(XML_contents->document(), text);
   XML_contents->setDataChanged(false);
@@ -885,20 +956,275 @@ void frmXML::ExploreCurrentFolder() {
 }
 
 void frmXML::CopyText() {
-  if (currentTab() == 2) XML_contents->copy();
-  else txtRTF->copy();
+  if (XML_contents->selLength() > 0) {
+    QGuiApplication::clipboard()->clear();
+    QGuiApplication::clipboard()->setText(XML_contents->selText());
+    TellPasteFromClipboard();
+  }
+  FocusCurrentPane();
 }
 
 void frmXML::CutText() {
-  if (currentTab() != 2) return;
-  XML_contents->cut();
-  ShowTextAltered();
+  if (XML_contents->selLength() > 0) {
+    QGuiApplication::clipboard()->clear();
+    QGuiApplication::clipboard()->setText(XML_contents->selText());
+    XML_contents->setSelText(QString());
+    XML_contents->setDataChanged(true);
+    ShowTextAltered();
+  }
+  FocusCurrentPane();
 }
 
 void frmXML::PasteText() {
-  if (currentTab() != 2) return;
-  XML_contents->paste();
+  const int caret = XML_contents->selStart();
+  if (caret > XML_contents->textLength() - 2) {
+    // Text pasted at the end keeps one line break after it.
+    XML_contents->setSelText(QStringLiteral("\r\n"));
+    XML_contents->setSelStart(XML_contents->textLength() - 2);
+  }
+  // Plain text, always: a clipboard text that starts like RTF is still
+  // the characters the user copied, not a document to be read.
+  XML_contents->setSelText(QGuiApplication::clipboard()->text());
+  FocusCurrentPane();
+  XML_contents->setDataChanged(true);
   ShowTextAltered();
+}
+
+void frmXML::InsertTextAtCaret(const QString &text) {
+  if (XML_contents->selLength() > 0) XML_contents->setSelText(QString());
+  XML_contents->setSelText(text);
+}
+
+void frmXML::PlaceCursor(const QString &, int back) { XML_contents->setSelStart(std::max(0, XML_contents->selStart() - back)); }
+
+void frmXML::EnterCommentLine() {
+  QString rule;
+  for (int i = 0; i < 40; ++i) rule += QStringLiteral("# - ");
+  rule += QLatin1Char('#');
+  XML_contents->setSelText(QStringLiteral("\r\n<COMMENT>\r\n"));
+  XML_contents->setSelText(rule);
+  XML_contents->setSelText(QStringLiteral("\r\n</COMMENT>\r\n\r\n"));
+}
+
+void frmXML::CleanSelectedText() {
+  const QString selected = XML_contents->selText();
+  QString kept;
+  kept.reserve(selected.size());
+  bool skipping = false;
+  for (const QChar c : selected) {
+    if (c == QLatin1Char('<')) skipping = true;
+    else if (c == QLatin1Char('>')) skipping = false;
+    else if (!skipping) kept += c;
+  }
+  const int start = XML_contents->selStart();
+  XML_contents->setSelText(kept);
+  XML_contents->setSelStart(start);
+}
+
+void frmXML::InsertFormatTag(int which) {
+  if (which == 4 || which == 5) {
+    const QString selected = XML_contents->selText();
+    const int start = XML_contents->selStart();
+    XML_contents->setSelText(which == 4 ? selected.toUpper() : selected.toLower());
+    XML_contents->setSelStart(start);
+    XML_contents->setSelLength(int(selected.size()));
+    XML_contents->setDataChanged(true);
+    return;
+  }
+  static const char *const pairs[8][2] = {{"", ""},         {"<B>", "</B>"},     {"<I>", "</I>"},
+                                          {"<U>", "</U>"},  {"", ""},            {"", ""},
+                                          {"<SUP>", "</SUP>"}, {"<SUB>", "</SUB>"}};
+  if (which < 1 || which > 7) return;
+  const int start = XML_contents->selStart(), length = XML_contents->selLength();
+  if (length == 0) {
+    // Without a selection Alt+Up writes the subscript pair and Alt+Down
+    // the superscript pair, as the program always did.
+    const int pairOf = which == 6 ? 7 : which == 7 ? 6 : which;
+    const QString open = QString::fromLatin1(pairs[pairOf][0]), close = QString::fromLatin1(pairs[pairOf][1]);
+    XML_contents->setSelText(open + close);
+    XML_contents->setSelStart(start + int(open.size()));
+  } else {
+    const QString open = QString::fromLatin1(pairs[which][0]), close = QString::fromLatin1(pairs[which][1]);
+    const int end = start + length;
+    XML_contents->setSelStart(start);
+    XML_contents->setSelText(open);
+    XML_contents->setSelStart(end + int(open.size()));
+    XML_contents->setSelText(close);
+  }
+  XML_contents->setDataChanged(true);
+}
+
+void frmXML::paneKeyDown(int &key, int &shift) {
+  if ((shift == 6 && key == 'S') || (shift == 4 && key == 'X')) {
+    key = 0;
+    return;
+  }
+  if (key == vk::Tab && shift == 0) {
+    XML_contents->setSelText(QStringLiteral("\t"));
+    XML_contents->setDataChanged(true);
+    key = 0;
+    return;
+  }
+  const auto consume = [&key](bool changes, frmXML *w) {
+    if (changes) w->XML_contents->setDataChanged(true);
+    key = 0;
+  };
+  if (shift == 3 && key == vk::Enter) {
+    EnterCommentLine();
+    consume(false, this);
+  } else if (shift == 3 && key >= '1' && key <= '6') {
+    const QString n = QString(QChar(key));
+    InsertTextAtCaret(QStringLiteral("<H") + n + QStringLiteral("></H") + n + QStringLiteral(">"));
+    PlaceCursor(QString(), 5);
+    consume(true, this);
+  } else if (shift == 2 && key == vk::Enter) {
+    InsertTextAtCaret(QStringLiteral("<P>"));
+    consume(true, this);
+  } else if (shift == 2 && key == vk::Space) {
+    XML_contents->setSelText(QStringLiteral("&nbsp;"));
+    consume(true, this);
+  } else if (shift == 1 && key == vk::Enter) {
+    InsertTextAtCaret(QStringLiteral("<BR>"));
+    consume(true, this);
+  } else if (shift == 4 && key == vk::Enter) {
+    InsertTextAtCaret(QStringLiteral("<HR>"));
+    consume(true, this);
+  }
+  if (key == 0) {
+    XML_contents->editor()->setFocus();
+    return;
+  }
+  if (shift == 2 && key == 'X') {
+    // Cut through the program's own command, so the clipboard gets text.
+    CutText();
+    key = 0;
+  } else if (shift == 2 && key == 'V') {
+    PasteText();
+    key = 0;
+  } else if (key == vk::Escape) {
+    BreakKey = 27;
+    key = 0;
+  } else if (key == vk::Enter && shift == 0 && XML_contents->selLength() > 0) {
+    key = 0;
+  } else if (key == vk::Space && shift == 0 && XML_contents->selLength() > 0) {
+    CleanSelectedText();
+    key = 0;
+  } else if (key == vk::F8 && shift == 0) {
+    RecolourXmlPane();
+    key = 0;
+  } else if (key == vk::F8 && shift == 1) {
+    RemoveTagColours();
+    key = 0;
+  } else if (key == vk::F10 && shift == 0) {
+    key = 0;
+    SaveAs();
+  } else if (key == vk::F12 && shift == 2) {
+    key = 0;
+    SaveCurrentFile();
+  } else if (key == '1' && shift == 2) {
+    key = 0;
+  } else if (shift >= 3 && (key == 'B' || key == 'I' || key == 'U')) {
+    InsertFormatTag(key == 'B' ? 1 : key == 'I' ? 2 : 3);
+    key = 0;
+  } else if (shift == 4 && (key == vk::Right || key == vk::Left || key == vk::Up || key == vk::Down)) {
+    InsertFormatTag(key == vk::Right ? 4 : key == vk::Left ? 5 : key == vk::Up ? 6 : 7);
+    key = 0;
+  }
+  XML_contents->editor()->setFocus();
+}
+
+void frmXML::RecolourXmlPane() {
+  const int caret = XML_contents->selStart();
+  HtmlColorCode();
+  XML_contents->setSelStart(caret);
+}
+
+void frmXML::HtmlColorCode() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  // The document's changed flag and undo history stay as they were: the
+  // colours are a view over the text.
+  tagColouring_->setTagsShown(true);
+  if (tagColouring_->document() != XML_contents->document()) tagColouring_->setDocument(XML_contents->document());
+  tagColouring_->rehighlight();
+  QApplication::restoreOverrideCursor();
+}
+
+void frmXML::RemoveTagColours() {
+  const int caret = XML_contents->selStart();
+  tagColouring_->setTagsShown(false);
+  if (tagColouring_->hasHighlights()) tagColouring_->rehighlight();
+  else tagColouring_->setDocument(nullptr);
+  XML_contents->setSelStart(caret);
+}
+
+bool frmXML::tagsColoured() const {
+  return tagColouring_->tagsShown() && tagColouring_->document() == XML_contents->document();
+}
+
+void frmXML::highlightSelection(long fore, long back) {
+  const QTextCursor c = XML_contents->editor()->textCursor();
+  if (tagColouring_->document() != XML_contents->document()) tagColouring_->setDocument(XML_contents->document());
+  tagColouring_->addHighlight(c.selectionStart(), c.selectionEnd(), colourFromValue(fore), colourFromValue(back));
+}
+
+void frmXML::clearHighlights() {
+  tagColouring_->clearHighlights();
+  if (!tagColouring_->tagsShown()) tagColouring_->setDocument(nullptr);
+}
+
+void frmXML::CopyXmlSelection() {
+  QGuiApplication::clipboard()->clear();
+  QGuiApplication::clipboard()->setText(ClickedNodeLabel + QStringLiteral(":\r\n") + XML_contents->selText());
+  TellPasteFromClipboard();
+}
+
+void frmXML::ShowTagList() {
+  if (currentTab() != 2) {
+    msgBox(QStringLiteral("Option available when editing the XML file. Click in tab \"XML file contents\".\r\n"),
+           mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  if (TagListFile.isEmpty()) TagListFile = programFolder() + QStringLiteral("/XML_Tags.lst");
+  frmTagList window(TagListFile, this);
+  frmTagList::showModal(window);
+  TagListFile = window.TagListFile;
+  if (window.TagListChoice.isEmpty()) return;
+  const int s = XML_contents->selStart();
+  XML_contents->setSelText(window.TagListChoice);
+  RecolourXmlPane();
+  XML_contents->setSelStart(s + window.TagListCaretOffset);
+  XML_contents->setSelText(QStringLiteral("\r\n"));
+  // The pair is an edit like any other: leaving asks about it.
+  XML_contents->setDataChanged(true);
+  ShowTextAltered();
+  XML_contents->editor()->setFocus();
+}
+
+void frmXML::FindString(int target, bool keepChangedFlag) {
+  const bool changed = XML_contents->dataChanged();
+  FindDialogForm form;
+  form.caption = QStringLiteral("Find string in Text section / XML file contents");
+  form.questionNamesString = true;
+  // A selection in the XML pane is not proposed as the search text.
+  form.proposeSelection = target == 0;
+  form.fontName = QStringLiteral("Cambria");
+  form.fontSize = 11.25;
+  findDialogState().resultStart = -1;
+  frmFindString::showFor(target == 1 ? findTargetOf(XML_contents) : findTargetOf(txtRTF), this, form);
+  // A find never counts as a change.
+  if (keepChangedFlag) XML_contents->setDataChanged(changed);
+}
+
+void frmXML::FindStringInTree() {
+  frmFindTextInTree window(tvTreeView, treeModel, settings.text(line::TreeFindString), this);
+  frmFindTextInTree::showModal(window);
+  settings.setValue(line::TreeFindString, window.TreeFindString);
+}
+
+void frmXML::ShowFileInfo() { ShowXmlFileInformation(CurrentFile, XmlVersionInfo, this); }
+
+qsizetype frmXML::InByteStr(qsizetype startPos, const QByteArray &pattern, int caseFlag) const {
+  return xml::InByteStr(XML_contents->text().toUtf8(), startPos, pattern, caseFlag);
 }
 
 void frmXML::RunSidePanelCommand(int row) {
@@ -909,13 +1235,18 @@ void frmXML::RunSidePanelCommand(int row) {
     case 3: ExportTree(); break;
     case 4: SaveCurrentFile(); break;
     case 5: SaveAs(); break;
-    case 6: notAvailable(); break;
-    case 7: RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Seeker"))); break;
-    case 8: RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Hunter"))); break;
+    case 6: ShowFileInfo(); break;
+    case 7: RunTextSearchProgram(); break;
+    case 8: RunFileSearchProgram(); break;
     case 9: DirectoryLister(); break;
     case 10: ExploreCurrentFolder(); break;
-    case 11: RunSuiteProgram(settings.text(line::BrowserPath), QString(), QString()); break;
-    case 12: RunClipboardViewer(); break;
+    case 11: {
+      QString browser = settings.text(line::BrowserPath);
+      RunTagscopeProgram(browser);
+      settings.setValue(line::BrowserPath, browser);
+      break;
+    }
+    case 12: RunClipboardProgram(); break;
     case 13: notAvailable(); break;
     case 14: ToggleDesktop(); break;
     case 15: close(); break;

@@ -28,6 +28,8 @@ class QTreeView;
 
 namespace vh {
 class Grid;
+class LocateDocuments;
+class LocateWindow;
 class TextControl;
 }  // namespace vh
 
@@ -74,6 +76,33 @@ class frmXML : public QMainWindow {
   void CopyText();
   void CutText();
   void PasteText();
+  // The XML pane's editing commands.
+  void EnterCommentLine();
+  void CleanSelectedText();
+  void InsertFormatTag(int which);
+  void PlaceCursor(const QString &text, int back);
+  void HtmlColorCode();
+  void RemoveTagColours();
+  bool tagsColoured() const;
+  void CopyXmlSelection();
+  void ShowFileInfo();
+  void ShowTagList();
+  // Find a string in the text section (target 0) or the XML pane (1).
+  void FindString(int target, bool keepChangedFlag);
+  void FindStringInTree();
+  // The string locator beside the window, one for the program.
+  void ShowLocateWindow();
+  LocateWindow *locateWindow() const;
+  // A located find's highlight over the pane's selection, and all of
+  // them taken off; neither touches the text.
+  void highlightSelection(long fore, long back);
+  void clearHighlights();
+  QString TagListFile;
+  // The pane's text as bytes (UTF-8) searched from startPos; -1 when the
+  // pattern is not there.
+  qsizetype InByteStr(qsizetype startPos, const QByteArray &pattern, int caseFlag) const;
+  // Esc in the pane asks a running locate to stop (27).
+  int BreakKey = 0;
   void RunSidePanelCommand(int row);
   void NodeClick(const QModelIndex &index);
   void SetTVBackColour(long colour);
@@ -145,6 +174,12 @@ class frmXML : public QMainWindow {
   bool askChangedText(int *answer);
   bool treeKeyReleased(int key, int shift);
   void notAvailable();
+  void paneKeyDown(int &key, int &shift);
+  void InsertTextAtCaret(const QString &text);
+  void RecolourXmlPane();
+  class TagColouring *tagColouring_ = nullptr;
+  std::unique_ptr<LocateDocuments> locateDocuments_;
+  QPointer<QWidget> locate_;
   void popup(QMenu *menu);
 
   XmlFile file_;

@@ -1,0 +1,146 @@
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QCheckBox>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+#include "common/platform/system/message_box.h"
+#include "common/text_windows/find_string_dialog.h"
+#include "xml_viewer/companion_windows/test_tagscope.h"
+#include "xml_viewer/viewer/node_table.h"
+#include "xml_viewer/viewer/tagscope_settings.h"
+#include "xml_viewer/viewer/tree_find_window.h"
+
+namespace vh::xml::test {
+namespace {
+
+const QByteArray kBirds =
+    "<birds><bird><song>la</song></bird><Bird><song>LA</song></Bird><nest/><bird/></birds>";
+
+class XmlFind : public TagscopeTest {
+ protected:
+  void SetUp() override {
+    TagscopeTest::SetUp();
+    findDialogState() = FindDialogState();
+    w().startUp({});
+    writeData(QStringLiteral("birds.xml"), kBirds);
+    chooseInData(QStringLiteral("birds.xml"));
+    trigger("mnuFile_Open");
+    chooser = nullptr;
+    prompts().messages.clear();
+  }
+  void TearDown() override {
+    frmFindString::setRunner(nullptr);
+    frmFindTextInTree::setRunner(nullptr);
+    TagscopeTest::TearDown();
+  }
+  int selectedNode() { return w().treeModel->nodeOf(w().tvTreeView->currentIndex()); }
+};
+
+TEST_F(XmlFind, FindInThePaneGoesDownAsksToRestartAndKeepsTheChangedFlag) {
+  w().selectTab(2);
+  w().XML_contents->setSelStart(0);
+  QString caption;
+  QList<int> finds;
+  frmFindString::setRunner([&](frmFindString &d) {
+    caption = d.windowTitle();
+    EXPECT_TRUE(d.cboFindString->currentText().isEmpty()) << "a selection in the pane is not proposed";
+    d.cboFindString->setEditText(QStringLiteral("song>"));
+    for (int i = 0; i < 4; ++i) {
+      d.cmdFind->click();
+      finds << w().XML_contents->selStart();
+    }
+    prompts().queueAnswer(mb::Yes);
+    d.cmdFind->click();  // past the last of four: the question
+    d.cmdFind->click();
+    finds << w().XML_contents->selStart();
+    d.cboFindString->setEditText(QStringLiteral("song>"));
+    d.cmdFind->click();
+    EXPECT_EQ(d.cboFindString->count(), 1) << "a string searched twice is one entry";
+    d.close();
+  });
+  trigger("mnuEdit_Find");  // Ctrl+D
+  EXPECT_EQ(caption, u"Find string in Text section / XML file contents");
+  const QString text = QString::fromLatin1(kBirds);
+  EXPECT_EQ(finds, (QList<int>{int(text.indexOf(u"song>")), int(text.indexOf(u"song>", 20)),
+                               int(text.indexOf(u"song>", 40)), int(text.lastIndexOf(u"song>")),
+                               int(text.indexOf(u"song>"))}));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            u"No (further) find for this string:\r\n\r\n\"song>\"\r\n\r\nStart search from beginning of text ?");
+  EXPECT_FALSE(w().XML_contents->dataChanged());
+}
+
+TEST_F(XmlFind, TheTextSectionProposesItsSelectionAndNoClosesTheQuestion) {
+  w().selectTab(1);
+  w().txtRTF->setPlainText(QStringLiteral("a Wren and a wren"));
+  QTextCursor c = w().txtRTF->textCursor();
+  c.setPosition(2);
+  c.setPosition(6, QTextCursor::KeepAnchor);
+  w().txtRTF->setTextCursor(c);
+  bool closedByNo = false;
+  frmFindString::setRunner([&](frmFindString &d) {
+    EXPECT_EQ(d.cboFindString->currentText(), u"Wren");
+    d.cmdFind->click();
+    EXPECT_EQ(w().txtRTF->textCursor().selectionStart(), 13) << "case aside by default";
+    prompts().queueAnswer(mb::No);
+    d.cmdFind->click();
+    closedByNo = !d.isVisible();
+  });
+  trigger("mnuPopFindString2");
+  EXPECT_TRUE(closedByNo);
+  EXPECT_EQ(prompts().messages.size(), 1);
+}
+
+TEST_F(XmlFind, FindInTreeWalksDocumentOrderCaseAsideAndRemembersItsString) {
+  QList<int> found;
+  frmFindTextInTree::setRunner([&](frmFindTextInTree &d) {
+    EXPECT_EQ(d.windowTitle(), u"Find string in tree");
+    d.txtStrToFind->setText(QStringLiteral("BIRD"));
+    d.GotoTop();  // "birds", node 0, is skipped
+    for (int i = 0; i < 3; ++i) {
+      d.cmdSearch->click();
+      found << selectedNode();
+    }
+    d.cmdSearch->click();
+    found << selectedNode();
+    d.cmdClose->click();
+  });
+  trigger("mnuEdit_FindInTree");  // Ctrl+F
+  const NodeTable &t = *w().treeModel->table();
+  ASSERT_EQ(found.size(), 4);
+  EXPECT_EQ(t.name(found[0]), u"bird");
+  EXPECT_EQ(t.name(found[1]), u"Bird");
+  EXPECT_EQ(t.name(found[2]), u"bird");
+  EXPECT_LT(found[0], found[1]);
+  EXPECT_LT(found[1], found[2]);
+  EXPECT_EQ(found[3], found[2]) << "no further find leaves the selection";
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, u"No (further) find for this string:\r\n\r\n\"BIRD\"");
+  EXPECT_EQ(w().settings.text(line::TreeFindString), u"BIRD");
+  QString proposed;
+  frmFindTextInTree::setRunner([&](frmFindTextInTree &d) { proposed = d.txtStrToFind->text(); });
+  trigger("mnuPopSearchTree");
+  EXPECT_EQ(proposed, u"BIRD");
+}
+
+TEST(FindNodeAfter, SearchesEveryNodeOfALargeTable) {
+  // Beyond 32,767 nodes, and without tree items.
+  QString text = QStringLiteral("<r>");
+  for (int i = 0; i < 40000; ++i) text += QStringLiteral("<a/>");
+  text += QStringLiteral("<needle/></r>");
+  const NodeTable t = NodeTable::parse(text);
+  ASSERT_EQ(t.count(), 40002);
+  EXPECT_EQ(findNodeAfter(t, -1, QStringLiteral("NEED")), 40001);
+  EXPECT_EQ(findNodeAfter(t, 40001, QStringLiteral("need")), -1);
+  EXPECT_EQ(findNodeAfter(t, -1, QString()), -1);
+  EXPECT_EQ(findNodeAfter(t, 0, QStringLiteral("r")), -1) << "the node searched from is not a find";
+}
+
+}  // namespace
+}  // namespace vh::xml::test

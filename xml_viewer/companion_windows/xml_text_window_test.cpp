@@ -1,0 +1,257 @@
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "common/core/file_helpers.h"
+#include "common/text_windows/clipboard_viewer.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
+#include "xml_viewer/companion_windows/test_tagscope.h"
+
+namespace vh::xml::test {
+namespace {
+
+class XmlTextWindow : public TagscopeTest {
+ protected:
+  void SetUp() override {
+    TagscopeTest::SetUp();
+    w().startUp({});
+    prompts().messages.clear();
+  }
+  void TearDown() override {
+    setFileDialogHook({});
+    TagscopeTest::TearDown();
+  }
+  // Opens the text window from the main window's "Goto text editor"
+  // (Ctrl+T) and acts on it.
+  void inTextWindow(std::function<void(frmShowText &)> act) {
+    frmShowText::setRunner([act = std::move(act)](frmShowText &t) {
+      t.loadByMode();
+      act(t);
+    });
+    trigger("mnuShowText");
+  }
+  static void type(frmShowText &t, const QString &text) {
+    t.TextControl1->editor()->insertPlainText(text);
+    QCoreApplication::processEvents();
+  }
+  static void run(frmShowText &t, const char *name) { t.action(QString::fromLatin1(name))->trigger(); }
+};
+
+TEST_F(XmlTextWindow, SaveOfATextWithoutAFileAsksForANameAndWritesIt) {
+  QStringList titles;
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    titles << r.title;
+    return data(QStringLiteral("notes.txt"));
+  });
+  QString caption;
+  bool altered = true;
+  inTextWindow([&](frmShowText &t) {
+    EXPECT_TRUE(t.windowTitle().isEmpty());
+    type(t, QStringLiteral("Some notes \u4e2d"));
+    EXPECT_TRUE(t.TextAltered);
+    run(t, "mnuSave");  // Ctrl+S
+    caption = t.windowTitle();
+    altered = t.TextAltered;
+  });
+  EXPECT_EQ(titles, QStringList{QStringLiteral("Save text contents to file")});
+  EXPECT_EQ(caption, data(QStringLiteral("notes.txt")));
+  EXPECT_FALSE(altered);
+  EXPECT_TRUE(readFile(QStringLiteral("data/notes.txt")).contains("Some notes \xE4\xB8\xAD"));
+  EXPECT_FALSE(QFile::exists(QStringLiteral("Untitled.rtf"))) << "nothing written unasked";
+}
+
+TEST_F(XmlTextWindow, AFailedSaveSaysSoAndStaysAltered) {
+  writeData(QStringLiteral("plain"), "a file, not a folder");
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> {
+    // Below a regular file: no one, root included, can write there.
+    return data(QStringLiteral("plain/out.rtf"));
+  });
+  bool altered = false;
+  QString caption;
+  inTextWindow([&](frmShowText &t) {
+    type(t, QStringLiteral("x"));
+    run(t, "mnuSaveAs");
+    altered = t.TextAltered;
+    caption = t.windowTitle();
+    prompts().queueAnswer(mb::No);
+    t.close();
+    EXPECT_TRUE(t.isVisible() || t.result() == 0);
+  });
+  EXPECT_TRUE(altered);
+  EXPECT_TRUE(caption.isEmpty()) << "the title names no file that was not written";
+  ASSERT_GE(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot save this file :")));
+  EXPECT_EQ(prompts().messages[1].text, u"Text has been altered. Close text window nonetheless?");
+}
+
+TEST_F(XmlTextWindow, MalformedAndBinaryTextsOpenWithoutLoss) {
+  writeData(QStringLiteral("m.rtf"), "{\\rtf1 {\\b unclosed");
+  writeData(QStringLiteral("b.rtf"), QByteArray("\x00\x01\xFF{\\rtf", 8));
+  QString chosen;
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return chosen; });
+  inTextWindow([&](frmShowText &t) {
+    for (const char *name : {"m.rtf", "b.rtf"}) {
+      run(t, "mnuNew");
+      type(t, QStringLiteral("kept"));
+      t.TextControl1->setDataChanged(false);
+      t.TextAltered = false;
+      prompts().messages.clear();
+      chosen = data(QString::fromLatin1(name));
+      run(t, "mnuOpen");
+      // Either read, and titled with the file, or refused with a message
+      // and nothing lost.
+      if (t.windowTitle() == chosen) {
+        EXPECT_FALSE(t.TextAltered) << name;
+      } else {
+        EXPECT_EQ(t.TextControl1->text(), u"kept") << name;
+        EXPECT_EQ(prompts().messages.size(), 1) << name;
+      }
+    }
+  });
+}
+
+TEST_F(XmlTextWindow, AFailedOpenKeepsTheTextAndTitle) {
+  // A folder where a file is expected: no reader, root's included, reads it.
+  QDir().mkpath(data(QStringLiteral("bad.rtf")));
+  writeData(QStringLiteral("good.rtf"), "{\\rtf1\\ansi Good text\\par}");
+  QString chosen = data(QStringLiteral("bad.rtf"));
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    EXPECT_EQ(r.title, u"Load file list from disk");
+    return chosen;
+  });
+  QString textAfterBad, titleAfterBad, textAfterGood, titleAfterGood;
+  inTextWindow([&](frmShowText &t) {
+    run(t, "mnuNew");
+    type(t, QStringLiteral("kept"));
+    t.TextControl1->setDataChanged(false);
+    t.TextAltered = false;
+    run(t, "mnuOpen");  // Ctrl+O
+    textAfterBad = t.TextControl1->text();
+    titleAfterBad = t.windowTitle();
+    chosen = data(QStringLiteral("good.rtf"));
+    run(t, "mnuOpen");
+    textAfterGood = t.TextControl1->text();
+    titleAfterGood = t.windowTitle();
+  });
+  EXPECT_EQ(textAfterBad, u"kept");
+  EXPECT_EQ(titleAfterBad, u"Untitled.rtf");
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot load the following file:")));
+  EXPECT_TRUE(textAfterGood.contains(QStringLiteral("Good text")));
+  EXPECT_EQ(titleAfterGood, data(QStringLiteral("good.rtf")));
+}
+
+TEST_F(XmlTextWindow, OpenAndNewAskBeforeDroppingAnAlteredText) {
+  int dialogs = 0;
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> {
+    ++dialogs;
+    return std::nullopt;
+  });
+  QString text;
+  inTextWindow([&](frmShowText &t) {
+    type(t, QStringLiteral("draft"));
+    prompts().queueAnswer(mb::No);
+    run(t, "mnuOpen");
+    prompts().queueAnswer(mb::No);
+    run(t, "mnuNew");
+    text = t.TextControl1->text();
+    prompts().queueAnswer(mb::Yes);
+    run(t, "mnuNew");
+    EXPECT_EQ(t.windowTitle(), u"Untitled.rtf");
+    EXPECT_TRUE(t.TextControl1->text().isEmpty());
+  });
+  EXPECT_EQ(dialogs, 0);
+  EXPECT_EQ(text, u"draft");
+  ASSERT_EQ(prompts().messages.size(), 3);
+  EXPECT_EQ(prompts().messages[0].text, u"Text has been altered. Start new text nonetheless?");
+}
+
+TEST_F(XmlTextWindow, TheExportedTreeIsSavedToItsChosenFileAndTabStopsStopAtTheLimit) {
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    EXPECT_EQ(r.fileName, u"Untitled.rtf");
+    return data(QStringLiteral("tree.rtf"));
+  });
+  Host::current().setSetting(QStringLiteral("TabStep"), 3000);
+  writeData(QStringLiteral("t.xml"), "<a><b/></a>");
+  chooseInData(QStringLiteral("t.xml"));
+  trigger("mnuFile_Open");
+  chooser = nullptr;
+  int tabs = 0;
+  frmShowText::setRunner([&](frmShowText &t) {
+    t.loadByMode();
+    tabs = int(t.TextControl1->tabPos().size());
+    t.toolButtons[5]->click();  // "Save tree to disk"
+  });
+  trigger("mnuTreeToClp");  // Ctrl+F5
+  EXPECT_EQ(tabs, 10) << "stops beyond 32,767 twips are not set";
+  EXPECT_TRUE(readFile(QStringLiteral("data/tree.rtf")).startsWith("{\\rtf"));
+}
+
+TEST_F(XmlTextWindow, KeysSwitchViewAndEscAsksAboutAChangedText) {
+  inTextWindow([&](frmShowText &t) {
+    QKeyEvent altF3(QEvent::KeyPress, Qt::Key_F3, Qt::AltModifier);
+    QApplication::sendEvent(t.TextControl1->editor(), &altF3);
+    EXPECT_EQ(t.TextControl1->viewMode(), TextControl::PageView);
+    QApplication::sendEvent(t.TextControl1->editor(), &altF3);
+    EXPECT_EQ(t.TextControl1->viewMode(), TextControl::NormalView);
+    type(t, QStringLiteral("x"));
+    prompts().queueAnswer(mb::No);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(t.TextControl1->editor(), &esc);
+    EXPECT_EQ(t.TextControl1->text(), u"x");
+  });
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, u"Text has been altered. Close text window nonetheless?");
+}
+
+}  // namespace
+}  // namespace vh::xml::test
+
+namespace vh::xml::test {
+namespace {
+
+TEST_F(XmlTextWindow, ViewAndPasteRetrievesTheClipboardTextIntoTheTextWindow) {
+  QGuiApplication::clipboard()->setText(QStringLiteral("from the clipboard"));
+  int viewers = 0;
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) {
+    ++viewers;
+    EXPECT_EQ(v.windowTitle(), u"Current contents of Windows clipboard");
+    EXPECT_EQ(v.ViewState, 2) << "the plain view first";
+    EXPECT_NE(v.findChild<QPushButton *>(QStringLiteral("cmdSnipwatch")), nullptr);
+    v.cmdRetrieve->click();
+  });
+  QString text;
+  inTextWindow([&](frmShowText &t) {
+    type(t, QStringLiteral("<"));
+    t.toolButtons[7]->click();  // "View clipboard contents"
+    text = t.TextControl1->text();
+  });
+  ClipboardViewerWindow::setRunner(nullptr);
+  EXPECT_EQ(viewers, 1);
+  EXPECT_EQ(text, u"<from the clipboard");
+}
+
+TEST_F(XmlTextWindow, WithoutClipboardTextNothingIsRetrievedAndTheWindowSaysSo) {
+  QGuiApplication::clipboard()->clear();
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) { v.Retrieve(); });
+  QString text;
+  inTextWindow([&](frmShowText &t) {
+    run(t, "mnuClipAndPaste");
+    text = t.TextControl1->text();
+  });
+  ClipboardViewerWindow::setRunner(nullptr);
+  EXPECT_TRUE(text.isEmpty()) << "the notice is no text to paste";
+  EXPECT_EQ(prompts().messages.size(), 1);
+}
+
+}  // namespace
+}  // namespace vh::xml::test
