@@ -74,12 +74,6 @@ QStringList fileDialogFilters(int mode) {
   }
 }
 
-QString tooManyFieldsText(const QString &path, int fields) {
-  return joinLines({path + QStringLiteral(" contains too many fields !"), QString(),
-                    QStringLiteral("Fields here :  ") + QLatin1Char(' ') + QString::number(fields) +
-                        QStringLiteral("     Permissble total :  ") + QStringLiteral(" 80")});
-}
-
 frmTabulist::frmTabulist() {
   setObjectName(QStringLiteral("frmTabulist"));
   setWindowTitle(QString::fromLatin1(kWindowCaption));
