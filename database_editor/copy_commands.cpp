@@ -14,6 +14,7 @@
 #include "common/core/text_helpers.h"
 #include "common/database_windows/export_dialogs.h"
 #include "common/database_windows/record_storage.h"
+#include "common/database_windows/record_tools.h"
 #include "common/database_windows/table_messages.h"
 #include "common/database_windows/table_source.h"
 #include "common/platform/system/message_box.h"
@@ -216,56 +217,8 @@ void TableWindow::showStorage(bool retrieve) {
   frmLimbo::showModal(retrieve, names, widths, long(frame_.settings.number(line::StorageBackColour)), this);
 }
 
-void TableWindow::PutInStorage() {
-  if (!source_ || !CommitEdits()) return;
-  const QList<qint64> selected = grdDataGrid->SelBookmarks();
-  if (selected.isEmpty()) {
-    WarnNoItemsSelected();
-    return;
-  }
-  const int answer = msgBox(QStringLiteral("Delete ") + QString::number(selected.size()) +
-                                QStringLiteral(" source records also ?"),
-                            mb::YesNoCancel | mb::Question | mb::DefaultButton2);
-  if (answer == mb::Cancel) return;
-  RecordStorage &s = recordStorage();
-  QList<qint64> stored;
-  for (qint64 b : selected) {
-    const int row = source_->rowOfBookmark(b);
-    if (row < 0) continue;
-    StoredRecord r;
-    for (int k = 0; k < FieldCount; ++k) r.values.push_back(source_->text(row, k));
-    s.records.push_back(r);
-    stored.push_back(b);
-  }
-  if (answer == mb::Yes && !ReadOnly) {
-    source_->deleteRecords(stored);
-    grdDataGrid->Rebind();
-  } else if (answer == mb::Yes) {
-    QApplication::beep();
-    msgBox(QStringLiteral("This database is opened read-only: the ") + QString::number(stored.size()) +
-               QStringLiteral(" records were stored, but not deleted from it."),
-           mb::OkOnly | mb::Exclamation);
-  }
-  showStorage(false);
-}
+void TableWindow::PutInStorage() { vh::PutInStorage(recordTarget()); }
 
-void TableWindow::TakeFromStorage() {
-  if (!source_ || !CommitEdits()) return;
-  showStorage(true);
-  RecordStorage &s = recordStorage();
-  if (!s.transferRequested || ReadOnly) return;
-  QStringList refused;
-  qint64 last = -1;
-  for (int i : std::as_const(s.marked)) {
-    const qsizetype refusedBefore = refused.size();
-    if (!source_->appendRecord(s.records[i].values, &refused, &last)) break;
-    // A stored record whose values the table refused stays in the storage.
-    if (s.clearAfterRetrieval && refused.size() == refusedBefore) s.records[i].deleted = true;
-  }
-  s.transferRequested = false;
-  s.clearAfterRetrieval = false;
-  showRecordsAgain(last);
-  TellRefusedValues(refused);
-}
+void TableWindow::TakeFromStorage() { vh::TakeFromStorage(recordTarget()); }
 
 }  // namespace vh::vault

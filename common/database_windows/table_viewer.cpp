@@ -31,6 +31,7 @@
 #include "common/database_windows/database_info.h"
 #include "common/database_windows/export_dialogs.h"
 #include "common/database_windows/record_text.h"
+#include "common/database_windows/record_tools.h"
 #include "common/database_windows/table_grid_moves.h"
 #include "common/database_windows/table_messages.h"
 #include "common/database_windows/table_source.h"
@@ -132,6 +133,9 @@ frmDatabase::frmDatabase(const QString &viewFolder, const QString &viewFileName,
   buildMenus();
   buildFrames();
   connect(grdDataGrid, &Grid::KeyDown, this, &frmDatabase::onGridKeyDown, Qt::DirectConnection);
+  // The record tools' keys reach the grid before the menus' mnemonics.
+  grdDataGrid->KeepKeysFromShortcuts({Qt::ALT | Qt::Key_X, Qt::ALT | Qt::Key_C, Qt::ALT | Qt::Key_V,
+                                      Qt::ALT | Qt::Key_D, Qt::ALT | Qt::Key_R, Qt::ALT | Qt::Key_S});
 
   // The opening, in its order.
   ApplyMenuFont(menuBar);
@@ -190,15 +194,22 @@ void frmDatabase::buildMenus() {
   addCommand(file, "mnuFile_Quit", QStringLiteral("&Quit database viewer"), QStringLiteral("Ctrl+Q"), [this] { close(); });
 
   QMenu *edit = menuBar->addMenu(QStringLiteral("&Edit"));
-  addCommand(edit, "mnuEdit_Card", QStringLiteral("Edit record as car&d"), QStringLiteral("Alt+Backspace"), na());
+  addCommand(edit, "mnuEdit_Card", QStringLiteral("Edit record as car&d"), QStringLiteral("Alt+Backspace"),
+             [this] { EditAsCard(recordTarget()); });
   addCommand(edit, "mnuEdit_Symbol", QStringLiteral("&Get symbol from chart"), QString(), na());
-  addCommand(edit, "mnuEdit_EmptyRow", QStringLiteral("&Empty current row"), QString(), na());
-  addCommand(edit, "mnuEdit_CopyRow", QStringLiteral("&Copy row to buffer ( Alt-C )"), QString(), na());
-  addCommand(edit, "mnuEdit_PasteRow", QStringLiteral("&Retrieve row buiffer ( Alt-V )"), QString(), na());
-  addCommand(edit, "mnuEdit_Duplicate", QStringLiteral("D&uplicate current record  ( Alt-D )"), QString(), na());
-  addCommand(edit, "mnuEdit_DeleteSelected", QStringLiteral("Delete &selected records"), QStringLiteral("Shift+Del"), na());
-  addCommand(edit, "mnuEdit_CopyToClipList", QStringLiteral("Copy to clip list"), QStringLiteral("Ctrl+F9"), na());
-  addCommand(edit, "mnuEdit_OpenClipList", QStringLiteral("Open clip list"), QStringLiteral("F9"), na());
+  addCommand(edit, "mnuEdit_EmptyRow", QStringLiteral("&Empty current row"), QString(),
+             [this] { EmptyCurrentRow(recordTarget()); });
+  addCommand(edit, "mnuEdit_CopyRow", QStringLiteral("&Copy row to buffer ( Alt-C )"), QString(),
+             [this] { CopyToRowBuffer(recordTarget()); });
+  addCommand(edit, "mnuEdit_PasteRow", QStringLiteral("&Retrieve row buiffer ( Alt-V )"), QString(),
+             [this] { RetrieveRowBuffer(recordTarget()); });
+  addCommand(edit, "mnuEdit_Duplicate", QStringLiteral("D&uplicate current record  ( Alt-D )"), QString(),
+             [this] { DuplicateCurrentRow(recordTarget()); });
+  addCommand(edit, "mnuEdit_DeleteSelected", QStringLiteral("Delete &selected records"), QStringLiteral("Shift+Del"),
+             [this] { DeleteSelectedRecords(recordTarget()); });
+  addCommand(edit, "mnuEdit_CopyToClipList", QStringLiteral("Copy to clip list"), QStringLiteral("Ctrl+F9"),
+             [this] { DoCopyToClipList(); });
+  addCommand(edit, "mnuEdit_OpenClipList", QStringLiteral("Open clip list"), QStringLiteral("F9"), [this] { OpenClipList(); });
 
   QMenu *nav = menuBar->addMenu(QStringLiteral("&Navigate"));
   addCommand(nav, "mnuNavigate_Up20", QStringLiteral("Move &up 20 records"), QString(), [this] { MoveRows(-20); });
@@ -229,8 +240,10 @@ void frmDatabase::buildMenus() {
   addCommand(copy, "mnuCopy_ViewSecond", QStringLiteral("&View second database"), QString(), na());
   // The item has no command.
   addCommand(copy, "mnuCopy_TransferText", QStringLiteral("Transfe&r text to database"), QStringLiteral("Ctrl+F6"), [] {});
-  addCommand(copy, "mnuCopy_Transfer", QStringLiteral("&Put in temporary storage"), QStringLiteral("Shift+F8"), na());
-  addCommand(copy, "mnuCopy_Storage", QStringLiteral("&Goto temporary storage"), QStringLiteral("Ctrl+F8"), na());
+  addCommand(copy, "mnuCopy_Transfer", QStringLiteral("&Put in temporary storage"), QStringLiteral("Shift+F8"),
+             [this] { DoRecordTransfer(); });
+  addCommand(copy, "mnuCopy_Storage", QStringLiteral("&Goto temporary storage"), QStringLiteral("Ctrl+F8"),
+             [this] { DoRecordStorage(); });
 
   addCommand(nullptr, "mnuHelp", QStringLiteral("&Help"), QString(), [this] { ShowHelpText(); });
 }
@@ -279,6 +292,7 @@ void frmDatabase::buildFrames() {
   help->addWidget(txtHelp, 1);
   help->addWidget(cmdHideHelp, 0, Qt::AlignRight);
   connect(cmdHideHelp, &QPushButton::clicked, this, &frmDatabase::HideHelpText);
+  buildClipList();
 }
 
 void frmDatabase::centreFrame(QFrame *frame) {
@@ -346,6 +360,7 @@ void frmDatabase::resizeEvent(QResizeEvent *event) {
   QDialog::resizeEvent(event);
   for (QFrame *f : {frameRecord, FrameStructure, FrameHelp})
     if (f->isVisible()) centreFrame(f);
+  if (frameClipList->isVisible()) OpenClipList();
 }
 
 void frmDatabase::FitToMainWindow() {
@@ -530,8 +545,16 @@ void frmDatabase::onGridKeyDown(int &key, int &shift) {
     AddCurrentToSelection();
     consume();
   } else if (alt && (key == 'X' || key == 'C' || key == 'V' || key == 'D' || key == 'R')) {
-    ShowOptionNotAvailable();  // the record tools
+    const RecordTarget t = recordTarget();
+    const int tool = key;
     consume();
+    switch (tool) {
+      case 'X': QuickDeleteSelectedRecord(t); break;
+      case 'C': CopyToRowBuffer(t); break;
+      case 'V': RetrieveRowBuffer(t); break;
+      case 'D': DuplicateCurrentRow(t); break;
+      default: EditAsCard(t); break;
+    }
   } else if (ctrl && (key == '3' || key == vk::F5)) {
     ShowOptionNotAvailable();  // the symbol chart, the selection window
     consume();

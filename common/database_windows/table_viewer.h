@@ -21,6 +21,7 @@
 class QAction;
 class QFrame;
 class QLabel;
+class QListWidget;
 class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
@@ -29,6 +30,7 @@ class QTreeWidget;
 namespace vh {
 
 class Grid;
+struct RecordTarget;
 class TableSource;
 
 // What survives from one opening of the viewer to the next for the run.
@@ -118,6 +120,21 @@ class frmDatabase : public QDialog, public ModalDriver<frmDatabase> {
   void ShowHelpText();
   void HideHelpText();
   void AddCurrentToSelection();
+  // The record tools on the viewer's table (shared with VH_Vault).
+  RecordTarget recordTarget();
+  void DoRecordTransfer();
+  void DoRecordStorage();
+  // The clip list of short texts for the cell editor.
+  void OpenClipList();
+  void DoCopyToClipList();
+  void DoCopyFromClipList();
+  void GetClipList();
+  void SaveClipList();
+  void CloseClipList();
+  QFrame *frameClipList;
+  QListWidget *lstClipList;
+  QPushButton *cmdCopyItem, *cmdGetClipList, *cmdSaveClipList, *cmdCloseClipList;
+  int ClipListIndex = -1;
   // The grid's key-down handler.
   void onGridKeyDown(int &key, int &shift);
 
@@ -131,6 +148,8 @@ class frmDatabase : public QDialog, public ModalDriver<frmDatabase> {
   bool finishClosing();
   void buildMenus();
   void buildFrames();
+  void buildClipList();
+  void showStorage(bool retrieve);
   void openTable();
   void readStructure();
   void centreFrame(QFrame *frame);
