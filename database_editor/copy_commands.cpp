@@ -31,40 +31,11 @@ bool samePath(const QString &a, const QString &b) {
   return QFileInfo(a).absoluteFilePath().compare(QFileInfo(b).absoluteFilePath(), Qt::CaseInsensitive) == 0;
 }
 
-QString existsQuestion(const QString &name) {
-  return QStringLiteral("This database already exists : \r\n\r\n") + name + QStringLiteral("\r\n\r\nOverwrite it?\r\n");
-}
-
-void tellCopyNotMade(const QString &target, const dbase::Problem &problem) {
-  QApplication::beep();
-  msgBox(QStringLiteral("Error creating copy of: ") + target + QStringLiteral("\r\n\r\n") +
-             (problem.error == dbase::Error::InUse ? QStringLiteral("The table is in use by another program.")
-                                                   : problem.detail),
-         mb::OkOnly | mb::Exclamation);
-}
-
 }  // namespace
 
 QString TableWindow::copyTargetPath(const QString &name, bool cutAtFirstDot, bool ownSecondCounts) {
-  QString n = name.trimmed();
-  if (n.contains(QLatin1Char('/')) || n.contains(QLatin1Char('\\')) || !CheckFileNameCharacters(n)) {
-    if (n.contains(QLatin1Char('/')) || n.contains(QLatin1Char('\\'))) {
-      QApplication::beep();
-      msgBox(QStringLiteral("Do not enter a drive or directory:\r\n\r\n") + n, mb::OkOnly | mb::Exclamation);
-    }
-    return QString();
-  }
-  const qsizetype dot = cutAtFirstDot ? n.indexOf(QLatin1Char('.')) : n.lastIndexOf(QLatin1Char('.'));
-  if (dot >= 0) n = n.left(dot);
-  n += QStringLiteral(".dbf");
-  const QString target = QDir(TableFolder).filePath(n);
-  if (samePath(target, tablePath())) {
-    QApplication::beep();
-    msgBox(QStringLiteral("New and original database names are the same ! \r\n\r\nOriginal\t") + tablePath() +
-               QStringLiteral("\r\n\r\nNew copy\t") + target + QStringLiteral("\r\n"),
-           mb::OkOnly | mb::Exclamation);
-    return QString();
-  }
+  const QString target = vh::secondTablePath(name, TableFolder, tablePath(), cutAtFirstDot);
+  if (target.isEmpty()) return QString();
   // A table some window shows would be emptied or changed under it.
   if (frame_.holdsTable(target, ownSecondCounts ? nullptr : this)) {
     QApplication::beep();
@@ -90,7 +61,7 @@ void TableWindow::MakeShellCopy() {
     if (target.isEmpty()) return;
     if (QFileInfo::exists(target)) {
       QApplication::beep();
-      const int a = msgBox(existsQuestion(QFileInfo(target).fileName()),
+      const int a = msgBox(tableExistsQuestion(QFileInfo(target).fileName()),
                            mb::YesNoCancel | mb::Exclamation | mb::DefaultButton2);
       if (a == mb::No) return;
       if (a == mb::Cancel) continue;
@@ -99,7 +70,7 @@ void TableWindow::MakeShellCopy() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool made = dbase::Table::create(target, source_->table().fields(), 0, &problem);
     QApplication::restoreOverrideCursor();
-    if (!made) tellCopyNotMade(target, problem);
+    if (!made) TellCopyNotMade(target, problem);
     return;
   }
 }
@@ -125,52 +96,16 @@ void TableWindow::CopySelectedToSecond() {
   bool make = true;
   if (QFileInfo::exists(target)) {
     QApplication::beep();
-    const int a = msgBox(existsQuestion(c.OutputDbName) + QStringLiteral("\"No\" means that records will just be appended."),
+    const int a = msgBox(tableExistsQuestion(c.OutputDbName) + QStringLiteral("\"No\" means that records will just be appended."),
                          mb::YesNoCancel | mb::Exclamation | mb::DefaultButton2);
     if (a == mb::Cancel) return;
     make = a == mb::Yes;
   }
   HideSecondDatabase();
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  dbase::Problem problem;
-  if (make && !dbase::Table::create(target, source_->table().fields(), 0, &problem)) {
-    QApplication::restoreOverrideCursor();
-    tellCopyNotMade(target, problem);
-    return;
-  }
-  auto table = dbase::Table::open(target, dbase::Table::Mode::Exclusive, &problem);
-  if (!table) {
-    QApplication::restoreOverrideCursor();
-    msgBox(openFailureText(target, problem), mb::OkOnly | mb::Critical);
-    return;
-  }
-  secondSource_ = std::make_unique<TableSource>(std::move(table));
-  QList<qint64> stored;
-  QStringList refused;
-  int partial = 0;
-  for (qint64 b : selected) {
-    const int row = source_->rowOfBookmark(b);
-    if (row < 0) continue;
-    QStringList values;
-    for (int k = 0; k < FieldCount; ++k) values.push_back(source_->text(row, k));
-    const qsizetype refusedBefore = refused.size();
-    if (!secondSource_->appendRecord(values, &refused)) break;
-    // A copy that lost a value is no copy to delete the record for.
-    if (refused.size() == refusedBefore) stored.push_back(b);
-    else ++partial;
-  }
-  QApplication::restoreOverrideCursor();
-  ShowSecondDatabase();
-  TellRefusedValues(refused);
-  QApplication::beep();
-  QString question = QStringLiteral("Delete >  ") + QString::number(stored.size()) +
-                     QStringLiteral("  < records which were copied ?\r\n");
-  if (partial > 0)
-    question += QStringLiteral("\r\n") + QString::number(partial) +
-                QStringLiteral(" records whose values were refused stay in this database.\r\n");
-  if (msgBox(question, mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes) return;
-  source_->deleteRecords(stored);
-  grdDataGrid->Rebind();
+  CopySelectedToTable(recordTarget(), target, make, [this](std::unique_ptr<TableSource> second) {
+    secondSource_ = std::move(second);
+    ShowSecondDatabase();
+  });
 }
 
 void TableWindow::ShowSecondDatabase() {

@@ -1,10 +1,14 @@
 #include "common/database_windows/record_tools.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 
 #include "common/core/control_helpers.h"
+#include "common/core/text_helpers.h"
 #include "common/database_windows/record_dialogs.h"
 #include "common/database_windows/record_storage.h"
+#include "common/database_windows/table_messages.h"
 #include "common/database_windows/table_source.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
@@ -228,6 +232,97 @@ void TakeFromStorage(const RecordTarget &t) {
   s.clearAfterRetrieval = false;
   if (t.showRecordsAgain) t.showRecordsAgain(last);
   TellRefusedValues(refused);
+}
+
+QString secondTablePath(const QString &name, const QString &folder, const QString &ownPath, bool cutAtFirstDot) {
+  QString n = name.trimmed();
+  if (n.contains(QLatin1Char('/')) || n.contains(QLatin1Char('\\'))) {
+    beep();
+    msgBox(QStringLiteral("Do not enter a drive or directory:\r\n\r\n") + n, mb::OkOnly | mb::Exclamation);
+    return QString();
+  }
+  if (!CheckFileNameCharacters(n)) return QString();
+  const qsizetype dot = cutAtFirstDot ? n.indexOf(QLatin1Char('.')) : n.lastIndexOf(QLatin1Char('.'));
+  if (dot >= 0) n = n.left(dot);
+  n += QStringLiteral(".dbf");
+  const QString target = QDir(folder).filePath(n);
+  if (QFileInfo(target).absoluteFilePath().compare(QFileInfo(ownPath).absoluteFilePath(), Qt::CaseInsensitive) == 0) {
+    beep();
+    msgBox(QStringLiteral("New and original database names are the same ! \r\n\r\nOriginal\t") + ownPath +
+               QStringLiteral("\r\n\r\nNew copy\t") + target + QStringLiteral("\r\n"),
+           mb::OkOnly | mb::Exclamation);
+    return QString();
+  }
+  return target;
+}
+
+QString tableExistsQuestion(const QString &name) {
+  return QStringLiteral("This database already exists : \r\n\r\n") + name + QStringLiteral("\r\n\r\nOverwrite it?\r\n");
+}
+
+void TellCopyNotMade(const QString &target, const dbase::Problem &problem) {
+  beep();
+  msgBox(QStringLiteral("Error creating copy of: ") + target + QStringLiteral("\r\n\r\n") +
+             (problem.error == dbase::Error::InUse ? QStringLiteral("The table is in use by another program.")
+                                                   : problem.detail),
+         mb::OkOnly | mb::Exclamation);
+}
+
+bool CopySelectedToTable(const RecordTarget &t, const QString &path, bool make,
+                         const std::function<void(std::unique_ptr<TableSource>)> &show) {
+  const QList<qint64> selected = t.grid->SelBookmarks();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  dbase::Problem problem;
+  if (make && !dbase::Table::create(path, t.source->table().fields(), 0, &problem)) {
+    QApplication::restoreOverrideCursor();
+    TellCopyNotMade(path, problem);
+    return false;
+  }
+  auto table = dbase::Table::open(path, dbase::Table::Mode::Exclusive, &problem);
+  if (!table) {
+    QApplication::restoreOverrideCursor();
+    msgBox(openFailureText(path, problem), mb::OkOnly | mb::Critical);
+    return false;
+  }
+  auto second = std::make_unique<TableSource>(std::move(table));
+  QList<qint64> stored;
+  QStringList refused;
+  int partial = 0, lost = 0;
+  for (qint64 b : selected) {
+    const int row = t.source->rowOfBookmark(b);
+    if (row < 0) continue;
+    const qsizetype refusedBefore = refused.size();
+    if (!second->appendRecord(recordValues(*t.source, row), &refused)) {
+      ++lost;
+      continue;
+    }
+    // A copy that lost a value is no copy to delete the record for.
+    if (refused.size() == refusedBefore) stored.push_back(b);
+    else ++partial;
+  }
+  QApplication::restoreOverrideCursor();
+  show(std::move(second));
+  TellRefusedValues(refused);
+  QString notes;
+  if (partial > 0)
+    notes += QStringLiteral("\r\n") + QString::number(partial) +
+             QStringLiteral(" records whose values were refused stay in this database.\r\n");
+  if (lost > 0)
+    notes += QStringLiteral("\r\n") + QString::number(lost) +
+             QStringLiteral(" records could not be added to the copy and stay in this database.\r\n");
+  beep();
+  if (stored.isEmpty()) {
+    // Nothing to delete: no question that could delete records not copied.
+    msgBox(QStringLiteral("No record was copied whole.\r\n") + notes, mb::OkOnly | mb::Exclamation);
+    return true;
+  }
+  const QString question = QStringLiteral("Delete >  ") + QString::number(stored.size()) +
+                           QStringLiteral("  < records which were copied ?\r\n") + notes;
+  if (t.readOnly || msgBox(question, mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes) return true;
+  t.source->deleteRecords(stored);
+  t.grid->Rebind();
+  if (t.countChanged) t.countChanged();
+  return true;
 }
 
 }  // namespace vh

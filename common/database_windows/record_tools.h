@@ -10,6 +10,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
+
+#include "common/platform/documents/dbase_table.h"
 
 class QWidget;
 
@@ -48,6 +51,27 @@ void PutInStorage(const RecordTarget &t);
 // The storage shown with its transfer buttons; the records chosen there
 // appended to the table.
 void TakeFromStorage(const RecordTarget &t);
+
+// The path of the second table that selected records are copied into:
+// the typed name in the table's folder, its ending from the first "." (or
+// the last, cutAtFirstDot false) made ".dbf".  A name with a folder part,
+// one with characters no file name holds, or the table's own name (case
+// ignored) is refused with a message: "".
+QString secondTablePath(const QString &name, const QString &folder, const QString &ownPath, bool cutAtFirstDot);
+// The question before an existing table is made anew.
+QString tableExistsQuestion(const QString &name);
+// The box for an empty copy that could not be written.
+void TellCopyNotMade(const QString &target, const dbase::Problem &problem);
+
+// The selected records of the target copied, field by position, into the
+// table at `path`, which is first made empty with the table's fields when
+// `make` (whole, its memo file too).  The copy is shown through `show`;
+// then the question whether to delete the records that were copied, with
+// their number: only those whose every value the second table took are
+// deleted, and those that were not are named.  False when the second
+// table could not be made or opened (after the message that says why).
+bool CopySelectedToTable(const RecordTarget &t, const QString &path, bool make,
+                         const std::function<void(std::unique_ptr<TableSource>)> &show);
 
 // The values of a row's record, field by position.
 QStringList recordValues(const TableSource &source, int row);

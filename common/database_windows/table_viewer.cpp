@@ -159,8 +159,9 @@ frmDatabase::frmDatabase(const QString &viewFolder, const QString &viewFileName,
 }
 
 frmDatabase::~frmDatabase() {
-  // The grid lets go of the table before the table goes.
+  // The grids let go of the tables before the tables go.
   grdDataGrid->SetRecordSource(nullptr);
+  grdDataGridTwo->SetRecordSource(nullptr);
 }
 
 void frmDatabase::showModal(const QString &viewFolder, const QString &viewFileName, QWidget *parent) {
@@ -232,12 +233,16 @@ void frmDatabase::buildMenus() {
 
   addCommand(nullptr, "mnuBrowse", QStringLiteral("Bro&wse view"), QString(), na());
   addCommand(nullptr, "mnuSelect", QStringLiteral("Se&lect ( Ctrl-F5 )"), QString(), na());
-  addCommand(nullptr, "mnuIndexCard", QStringLiteral("&Index card"), QString(), [this] { ShowRecordText(); });
+  addCommand(nullptr, "mnuIndexCard", QStringLiteral("&Index card"), QString(), [this] {
+    // Not over the second table's frame.
+    if (!FrameClone->isVisible()) ShowRecordText();
+  });
   addCommand(nullptr, "mnuExport", QStringLiteral("Exp&ort ( F6 )"), QString(), [this] { ExportWithReportForm(false); });
 
   QMenu *copy = menuBar->addMenu(QStringLiteral("Co&py"));
-  addCommand(copy, "mnuCopy_Selected", QStringLiteral("Copy &selected records"), QStringLiteral("F8"), na());
-  addCommand(copy, "mnuCopy_ViewSecond", QStringLiteral("&View second database"), QString(), na());
+  addCommand(copy, "mnuCopy_Selected", QStringLiteral("Copy &selected records"), QStringLiteral("F8"),
+             [this] { DoCopySelectedRecords(); });
+  addCommand(copy, "mnuCopy_ViewSecond", QStringLiteral("&View second database"), QString(), [this] { ViewSecondDatabase(); });
   // The item has no command.
   addCommand(copy, "mnuCopy_TransferText", QStringLiteral("Transfe&r text to database"), QStringLiteral("Ctrl+F6"), [] {});
   addCommand(copy, "mnuCopy_Transfer", QStringLiteral("&Put in temporary storage"), QStringLiteral("Shift+F8"),
@@ -343,6 +348,7 @@ bool frmDatabase::finishClosing() {
     closed_ = true;
     grdDataGrid->SetRecordSource(nullptr);
     source_.reset();
+    HideSecondDatabase();
     if (!FolderBeforeViewer.isEmpty() && QFileInfo(FolderBeforeViewer).isDir()) QDir::setCurrent(FolderBeforeViewer);
   }
   return true;
@@ -361,6 +367,7 @@ void frmDatabase::resizeEvent(QResizeEvent *event) {
   for (QFrame *f : {frameRecord, FrameStructure, FrameHelp})
     if (f->isVisible()) centreFrame(f);
   if (frameClipList->isVisible()) OpenClipList();
+  if (FrameClone->isVisible()) centreFrame(FrameClone);
 }
 
 void frmDatabase::FitToMainWindow() {

@@ -135,6 +135,16 @@ class frmDatabase : public QDialog, public ModalDriver<frmDatabase> {
   QListWidget *lstClipList;
   QPushButton *cmdCopyItem, *cmdGetClipList, *cmdSaveClipList, *cmdCloseClipList;
   int ClipListIndex = -1;
+  // The copy of selected records into a second table in the same folder.
+  void DoCopySelectedRecords();
+  void ViewSecondDatabase();
+  void ShowSecondDatabase();
+  void HideSecondDatabase();
+  QFrame *FrameClone;
+  Grid *grdDataGridTwo;
+  QLabel *lblCloneCaption;
+  QPushButton *cmdHideSecond;
+  TableSource *secondSource() const { return secondSource_.get(); }
   // The grid's key-down handler.
   void onGridKeyDown(int &key, int &shift);
 
@@ -158,6 +168,7 @@ class frmDatabase : public QDialog, public ModalDriver<frmDatabase> {
                       std::function<void()> handler);
   QList<QAction *> commands_;
   std::unique_ptr<TableSource> source_;
+  std::unique_ptr<TableSource> secondSource_;
   bool stopExport_ = false;
   bool exporting_ = false;
   bool closed_ = false;

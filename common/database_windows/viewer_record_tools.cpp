@@ -1,11 +1,13 @@
 // The table viewer's record tools: the shared ones on its table, the
-// temporary storage, and the clip list of short texts for the cell editor.
+// temporary storage, the clip list of short texts for the cell editor, and
+// the copy of selected records into a second table.
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,6 +18,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
+#include "common/database_windows/export_dialogs.h"
 #include "common/database_windows/record_storage.h"
 #include "common/database_windows/record_tools.h"
 #include "common/database_windows/structure_panel.h"
@@ -93,6 +96,16 @@ void frmDatabase::DoRecordStorage() {
 // --- The clip list ------------------------------------------------------------
 
 void frmDatabase::buildClipList() {
+  FrameClone = tablePanelFrame("FrameClone", this, 9600, 5400);
+  lblCloneCaption = objectNamed(new QLabel(FrameClone), "lblCloneCaption");
+  grdDataGridTwo = objectNamed(new Grid(FrameClone), "grdDataGridTwo");
+  cmdHideSecond = tablePanelButton("cmdHideSecond", QStringLiteral("&Hide second database"), FrameClone);
+  auto *clone = new QVBoxLayout(FrameClone);
+  clone->addWidget(lblCloneCaption);
+  clone->addWidget(grdDataGridTwo, 1);
+  clone->addWidget(cmdHideSecond, 0, Qt::AlignRight);
+  connect(cmdHideSecond, &QPushButton::clicked, this, &frmDatabase::HideSecondDatabase);
+
   frameClipList = tablePanelFrame("frameClipList", this, 4800, 5400);
   lstClipList = objectNamed(new QListWidget(frameClipList), "lstClipList");
   cmdCopyItem = tablePanelButton("cmdCopyItem", QStringLiteral("Copy item to cell"), frameClipList);
@@ -225,6 +238,94 @@ void frmDatabase::SaveClipList() {
   // Written whole or not at all: a list that fails keeps the file as it was.
   if (QFileInfo(*chosen).isDir()) error = QStringLiteral("A folder of this name exists.");
   if (!error.isEmpty() || !writeWholeFile(*chosen, bytes, &error)) ReportFileSaveError(*chosen, false, error);
+}
+
+// --- The second table ---------------------------------------------------------
+
+void frmDatabase::DoCopySelectedRecords() {
+  if (!source_ || !grdDataGrid->CommitRow()) return;
+  const QList<qint64> selected = grdDataGrid->SelBookmarks();
+  if (selected.isEmpty()) {
+    QApplication::beep();
+    msgBox(QStringLiteral("No records selected in database!"), mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  ExportChoices &c = exportChoices();
+  // A name refused below leaves "View second database" on the last copy.
+  const QString lastOutput = c.OutputDbName;
+  if (c.OutputDbName.isEmpty() || !QFileInfo::exists(QDir(ViewerFolder).filePath(c.OutputDbName)))
+    c.OutputDbName = QStringLiteral("Output.dbf");
+  c.SelectedRecordCount = selected.size();
+  c.ExportLayout = 0;
+  frmChooseDbOutput::showModal(this);
+  if (c.ExportLayout == -1 || c.OutputDbName.trimmed().isEmpty()) {
+    c.OutputDbName = lastOutput;
+    return;
+  }
+  const QString own = QDir(ViewerFolder).filePath(ViewerFileName);
+  const QString target = secondTablePath(c.OutputDbName, ViewerFolder, own, true);
+  if (target.isEmpty()) {
+    c.OutputDbName = lastOutput;
+    return;
+  }
+  c.OutputDbName = QFileInfo(target).fileName();
+  bool make = true;
+  if (QFileInfo::exists(target)) {
+    QApplication::beep();
+    const int a = msgBox(tableExistsQuestion(c.OutputDbName) + QStringLiteral("\"No\" means that records will just be appended."),
+                         mb::YesNoCancel | mb::Exclamation | mb::DefaultButton2);
+    if (a == mb::Cancel) {
+      c.OutputDbName = lastOutput;
+      return;
+    }
+    make = a == mb::Yes;
+  }
+  // The second table shown so far lets go of its file first.
+  HideSecondDatabase();
+  CopySelectedToTable(recordTarget(), target, make, [this](std::unique_ptr<TableSource> second) {
+    secondSource_ = std::move(second);
+    ShowSecondDatabase();
+  });
+  if (FrameClone->isVisible()) cmdHideSecond->setFocus();
+}
+
+void frmDatabase::ViewSecondDatabase() {
+  if (exportChoices().OutputDbName.isEmpty()) {
+    QApplication::beep();
+    msgBox(QStringLiteral("No second database available because\r\nrecords have not been copied to target."),
+           mb::OkOnly | mb::Information);
+    return;
+  }
+  ShowSecondDatabase();
+}
+
+void frmDatabase::ShowSecondDatabase() {
+  const QString name = exportChoices().OutputDbName;
+  if (name.isEmpty()) return;
+  const QString target = QFileInfo(QDir(ViewerFolder).filePath(name)).absoluteFilePath();
+  if (!secondSource_) {
+    dbase::Problem problem;
+    auto table = dbase::Table::open(target, dbase::Table::Mode::Exclusive, &problem);
+    if (!table) {
+      QApplication::beep();
+      msgBox(openFailureText(target, problem), mb::OkOnly | mb::Exclamation);
+      return;
+    }
+    secondSource_ = std::make_unique<TableSource>(std::move(table));
+  }
+  grdDataGridTwo->SetRecordSource(secondSource_.get());
+  grdDataGridTwo->setAllowUpdate(true);
+  for (int k = 0; k < ViewerFieldCount && k < secondSource_->fieldCount(); ++k)
+    grdDataGridTwo->setColumnWidth(k, grdDataGrid->ColumnWidth(k));
+  lblCloneCaption->setText(QDir::toNativeSeparators(secondSource_->table().path()));
+  centreFrame(FrameClone);
+}
+
+void frmDatabase::HideSecondDatabase() {
+  if (secondSource_ && !grdDataGridTwo->CommitRow()) return;
+  grdDataGridTwo->SetRecordSource(nullptr);
+  secondSource_.reset();
+  FrameClone->hide();
 }
 
 }  // namespace vh

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -40,6 +41,7 @@ class ViewerToolsTest : public test::DatabaseWindowsTest {
     frmRowBuffer::setRunner(nullptr);
     frmCardEdit::setRunner(nullptr);
     frmLimbo::setRunner(nullptr);
+    frmChooseDbOutput::setRunner(nullptr);
     viewer.reset();
     DatabaseWindowsTest::TearDown();
   }
@@ -236,6 +238,129 @@ TEST_F(ViewerToolsTest, TheClipListKeepsOneLineAnItemAndIsSavedWhole) {
   EXPECT_EQ(v.lstClipList->currentRow(), 2);
   v.cmdCloseClipList->click();
   EXPECT_FALSE(v.frameClipList->isVisible());
+}
+
+// The output dialog answers with the name typed.
+void answerOutput(const QString &name) {
+  frmChooseDbOutput::setRunner([name](frmChooseDbOutput &w) {
+    w.txtReportForm->selectAll();
+    QTest::keyClicks(w.txtReportForm, name);
+    w.cmdContinue->click();
+  });
+}
+
+TEST_F(ViewerToolsTest, SelectedRecordsGoIntoASecondTableAndBackThroughTheStorage) {
+  frmDatabase &v = open();
+  for (int r : {1, 3, 5}) v.grdDataGrid->SelBookmarksAdd(v.source()->bookmark(r));
+  const QStringList names = {cell(1, 0), cell(3, 0), cell(5, 0)};
+  // A name typed with another ending, or none, is made ".dbf".
+  answerOutput("Copy.txt");
+  prompts().queueAnswer(mb::Yes);
+  run("mnuCopy_Selected");
+  ASSERT_EQ(exportChoices().OutputDbName, "Copy.dbf");
+  EXPECT_EQ(exportChoices().SelectedRecordCount, 3);
+  ASSERT_NE(v.secondSource(), nullptr);
+  EXPECT_TRUE(v.FrameClone->isVisible());
+  EXPECT_EQ(v.lblCloneCaption->text(), QDir::toNativeSeparators(path("Sample/Copy.dbf")));
+  EXPECT_EQ(v.secondSource()->rowCount(), 3);
+  EXPECT_EQ(prompts().messages.last().text, "Delete >  3  < records which were copied ?\r\n");
+  EXPECT_EQ(rows(), 6);
+  // Hidden, the second table is let go of and reads whole, memos too.
+  v.cmdHideSecond->click();
+  EXPECT_FALSE(v.FrameClone->isVisible());
+  EXPECT_EQ(v.secondSource(), nullptr);
+  {
+    auto copy = dbase::Table::open(path("Sample/Copy.dbf"), dbase::Table::Mode::ReadOnly);
+    ASSERT_TRUE(copy);
+    ASSERT_EQ(copy->recordCount(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(copy->value(quint32(i), 0).trimmed(), names[i]);
+    EXPECT_EQ(copy->fields().size(), 6);
+    EXPECT_FALSE(copy->memo(0, 5).isEmpty());
+  }
+  // Appending ("No"): the same name gives the records once more.
+  v.grdDataGrid->SelBookmarksAdd(v.source()->bookmark(0));
+  answerOutput("Copy");
+  prompts().clear();
+  prompts().queueAnswer(mb::No);   // append
+  prompts().queueAnswer(mb::No);   // keep the source record
+  run("mnuCopy_Selected");
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This database already exists :"));
+  ASSERT_NE(v.secondSource(), nullptr);
+  EXPECT_EQ(v.secondSource()->rowCount(), 4);
+  EXPECT_EQ(rows(), 6);
+  v.cmdHideSecond->click();
+  // The viewer's own table, in other letters, is refused.
+  prompts().clear();
+  answerOutput("BIRDS.dbf");
+  run("mnuCopy_Selected");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("New and original database names are the same !"));
+  // A name with a folder part is refused too.
+  prompts().clear();
+  answerOutput("../Elsewhere.dbf");
+  run("mnuCopy_Selected");
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(v.secondSource(), nullptr);
+  EXPECT_FALSE(QFile::exists(path("Elsewhere.dbf")));
+  // "View second database" opens the last output again.
+  run("mnuCopy_ViewSecond");
+  ASSERT_NE(v.secondSource(), nullptr);
+  EXPECT_EQ(v.secondSource()->rowCount(), 4);
+  v.cmdHideSecond->click();
+  // Back: the stored copy of one record returns to the table.
+  v.grdDataGrid->SelBookmarksAdd(v.source()->bookmark(0));
+  frmLimbo::setRunner([](frmLimbo &w) { w.cmdExit->click(); });
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  run("mnuCopy_Transfer");
+  EXPECT_EQ(rows(), 5);
+  frmLimbo::setRunner([](frmLimbo &w) {
+    w.ListView1->selectAll();
+    w.cmdTransferDelete->click();
+  });
+  run("mnuCopy_Storage");
+  EXPECT_EQ(rows(), 6);
+  EXPECT_TRUE(recordStorage().records[0].deleted);
+}
+
+TEST_F(ViewerToolsTest, ACopyWithoutSelectionOrIntoAnUnwritableTableSaysSo) {
+  frmDatabase &v = open();
+  run("mnuCopy_Selected");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "No records selected in database!");
+  run("mnuCopy_ViewSecond");
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("No second database available because"));
+  // A folder where the copy should be: the copy is not made, nothing is deleted.
+  QDir(path("Sample")).mkdir("Folder.dbf");
+  v.grdDataGrid->SelBookmarksAdd(v.source()->bookmark(0));
+  answerOutput("Folder");
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);  // "overwrite"
+  run("mnuCopy_Selected");
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[1].text.startsWith("Error creating copy of: ")) << prompts().messages[1].text.toStdString();
+  EXPECT_EQ(rows(), 9);
+  EXPECT_EQ(v.secondSource(), nullptr);
+}
+
+TEST_F(ViewerToolsTest, ValuesTheSecondTableCannotHoldAreNamedAndTheirRecordsStay) {
+  // A second table whose second field is numeric: the family names do not fit.
+  ASSERT_TRUE(dbase::Table::create(path("Sample/Narrow.dbf"),
+                                   {{"NAME", 'C', 30, 0, 0}, {"COUNT", 'N', 5, 0, 0}}));
+  frmDatabase &v = open();
+  for (int r : {0, 1}) v.grdDataGrid->SelBookmarksAdd(v.source()->bookmark(r));
+  answerOutput("Narrow.dbf");
+  prompts().queueAnswer(mb::No);  // append into the narrow table
+  run("mnuCopy_Selected");
+  QStringList texts = messageTexts();
+  ASSERT_GE(texts.size(), 2);
+  EXPECT_TRUE(texts[1].contains("COUNT")) << texts[1].toStdString();
+  // No record was copied whole, so none is offered for deletion.
+  EXPECT_TRUE(texts.last().startsWith("No record was copied whole.")) << texts.last().toStdString();
+  EXPECT_EQ(rows(), 9);
+  ASSERT_NE(v.secondSource(), nullptr);
+  EXPECT_EQ(v.secondSource()->rowCount(), 2);
+  EXPECT_EQ(v.secondSource()->text(0, 0).trimmed(), "Common Eider");
 }
 
 }  // namespace
