@@ -227,9 +227,10 @@ void frmDatabase::buildMenus() {
   addCommand(display, "mnuDisplay_GetWidths", QStringLiteral("&Get column widths"), QString(), [this] { GetColumnWidths(1); });
 
   QMenu *search = menuBar->addMenu(QStringLiteral("Sea&rch"));
-  addCommand(search, "mnuSearch_Find", QStringLiteral("&Find string"), QStringLiteral("Ctrl+F"), na());
-  addCommand(search, "mnuSearch_Next", QStringLiteral("&Next find"), QStringLiteral("Ctrl+N"), na());
-  addCommand(search, "mnuSearch_Replace", QStringLiteral("Find and &replace"), QStringLiteral("Ctrl+R"), na());
+  addCommand(search, "mnuSearch_Find", QStringLiteral("&Find string"), QStringLiteral("Ctrl+F"), [this] { DoFindString(1); });
+  addCommand(search, "mnuSearch_Next", QStringLiteral("&Next find"), QStringLiteral("Ctrl+N"), [this] { DoFindString(0); });
+  addCommand(search, "mnuSearch_Replace", QStringLiteral("Find and &replace"), QStringLiteral("Ctrl+R"),
+             [this] { DoFindString(2); });
 
   addCommand(nullptr, "mnuBrowse", QStringLiteral("Bro&wse view"), QString(), na());
   addCommand(nullptr, "mnuSelect", QStringLiteral("Se&lect ( Ctrl-F5 )"), QString(), na());
@@ -298,6 +299,7 @@ void frmDatabase::buildFrames() {
   help->addWidget(cmdHideHelp, 0, Qt::AlignRight);
   connect(cmdHideHelp, &QPushButton::clicked, this, &frmDatabase::HideHelpText);
   buildClipList();
+  buildSearchFrame();
 }
 
 void frmDatabase::centreFrame(QFrame *frame) {
@@ -312,6 +314,7 @@ void frmDatabase::centreFrame(QFrame *frame) {
 
 void frmDatabase::readStructure() {
   ListView1->clear();
+  lstSearchFields->clear();
   const TableHeader header = readTableHeader(QDir(ViewerFolder).filePath(ViewerFileName));
   if (header.status != TableHeader::Ok) {
     if (qobject_cast<QApplication *>(QCoreApplication::instance())) QApplication::beep();
@@ -319,6 +322,8 @@ void frmDatabase::readStructure() {
     return;
   }
   static_cast<StructurePanel *>(FrameStructure)->fill(header);
+  lstSearchFields->clear();
+  for (const HeaderField &f : header.fields) lstSearchFields->addItem(f.name);
 }
 
 void frmDatabase::openTable() {
@@ -344,6 +349,8 @@ bool frmDatabase::finishClosing() {
   // A row in edit is written first; one that cannot be keeps the viewer
   // open on it, so nothing typed is lost.
   if (source_ && !grdDataGrid->CommitRow()) return false;
+  // The search frame is answered first.
+  if (searching_) return false;
   if (!closed_) {
     closed_ = true;
     grdDataGrid->SetRecordSource(nullptr);
@@ -368,6 +375,7 @@ void frmDatabase::resizeEvent(QResizeEvent *event) {
     if (f->isVisible()) centreFrame(f);
   if (frameClipList->isVisible()) OpenClipList();
   if (FrameClone->isVisible()) centreFrame(FrameClone);
+  if (FrameSearch->isVisible()) centreFrame(FrameSearch);
 }
 
 void frmDatabase::FitToMainWindow() {

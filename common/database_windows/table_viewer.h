@@ -19,6 +19,9 @@
 #include "common/platform/widgets/dialog_closing.h"
 
 class QAction;
+class QCheckBox;
+class QEventLoop;
+class QLineEdit;
 class QFrame;
 class QLabel;
 class QListWidget;
@@ -39,6 +42,16 @@ struct ViewerSession {
   QList<int> StoredColumnWidths;  // twips, by column, from the last file read
 };
 ViewerSession &viewerSession();
+
+// The find of the viewer, kept for the run of the program.
+struct ViewerSearch {
+  QString SearchString;
+  int SearchAllFields = 0;
+  int SearchCaseSensitive = 0;
+  QString SearchHistory;  // every item followed by CR
+};
+ViewerSearch &viewerSearch();
+inline constexpr int kSearchHistoryItems = 64;
 
 // Row heights and column widths of the cell-size steps, in twips; -1 for a
 // step outside the table.
@@ -135,6 +148,24 @@ class frmDatabase : public QDialog, public ModalDriver<frmDatabase> {
   QListWidget *lstClipList;
   QPushButton *cmdCopyItem, *cmdGetClipList, *cmdSaveClipList, *cmdCloseClipList;
   int ClipListIndex = -1;
+  // Find and replace: mode 1 find, 0 next find, 2 find and replace.
+  void DoFindString(int mode);
+  void GetSearchString();
+  int AskAboutReplace(const QString &fieldName);
+  void StartSearch();
+  void CancelSearch();
+  void ClearHistory();
+  QFrame *FrameSearch;
+  QLineEdit *txtSearchString, *txtReplace, *txtFieldForSearch;
+  QLabel *lblReplace;
+  QCheckBox *chkCaseSensitive, *chkSearchAllFields, *chkConfirmReplace, *chkAlwaysReplace;
+  QListWidget *lstSearchFields, *lstHistory;
+  QPushButton *cmdStartSearch, *cmdCancelSearch, *cmdClearHistory;
+  int SearchRequest = 1;
+  // What acts on the search frame while it waits, instead of the wait
+  // (tests); empty restores the wait.
+  static void setSearchFrameRunner(std::function<void(frmDatabase &)> runner);
+
   // The copy of selected records into a second table in the same folder.
   void DoCopySelectedRecords();
   void ViewSecondDatabase();
@@ -169,6 +200,9 @@ class frmDatabase : public QDialog, public ModalDriver<frmDatabase> {
   QList<QAction *> commands_;
   std::unique_ptr<TableSource> source_;
   std::unique_ptr<TableSource> secondSource_;
+  void buildSearchFrame();
+  QEventLoop *searchLoop_ = nullptr;
+  bool searching_ = false;
   bool stopExport_ = false;
   bool exporting_ = false;
   bool closed_ = false;
