@@ -35,6 +35,7 @@
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/exit_confirmation.h"
 #include "common/text_windows/save_question.h"
+#include "report_forms/examine_databases.h"
 #include "report_forms/form_rows.h"
 
 namespace vh::tabulist {
@@ -120,8 +121,7 @@ bool frmTabulist::runCommand(const QString &name) {
 
 void frmTabulist::buildMenus() {
   // The windows of these commands are not part of this installation:
-  // the report-form information, the survey of all databases, "Your
-  // program" and the about box.
+  // the report-form information, "Your program" and the about box.
   auto na = [] { return [] { ShowOptionNotAvailable(); }; };
   QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
   addCommand(file, "mnuFile_GetReportForm", QStringLiteral("&Get report form"), QStringLiteral("F5"), [this] { GetReportForm(); });
@@ -141,7 +141,11 @@ void frmTabulist::buildMenus() {
              [this] { ExportData(); });
 
   QMenu *misc = menuBar()->addMenu(QStringLiteral("&Miscellaneous"));
-  addCommand(misc, "mnuMisc_ExamineAll", QStringLiteral("Examine all &databases"), QStringLiteral("F11"), na());
+  addCommand(misc, "mnuMisc_ExamineAll", QStringLiteral("Examine all &databases"), QStringLiteral("F11"), [this] {
+    QString folder = settings.text(line::ExamineSourceFolder);
+    frmExamineAllDbs::showModal(folder, this);
+    settings.set(line::ExamineSourceFolder, folder);
+  });
   addCommand(misc, "mnuMisc_Explorer", QStringLiteral("Windows E&xplorer"), QStringLiteral("Ctrl+Shift+F9"),
              [this] { ExploreCurrentFolder(); });
   addCommand(misc, "mnuMisc_YourProgram", QStringLiteral("&Your program"), QStringLiteral("F9"), [this] {

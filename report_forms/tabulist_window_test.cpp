@@ -452,7 +452,7 @@ TEST_F(TabulistTest, ASettingsFileFarTooLargeIsReadInPartAndSaid) {
 TEST_F(TabulistTest, CommandsOfWindowsNotInThisInstallationSaySo) {
   writeSettings(QString(), QString());
   frmTabulist &w = start();
-  for (const char *name : {"mnuFile_ReportFormInfo", "mnuMisc_ExamineAll", "mnuMisc_YourProgram", "mnuHelp_About"}) {
+  for (const char *name : {"mnuFile_ReportFormInfo", "mnuMisc_YourProgram", "mnuHelp_About"}) {
     prompts().clear();
     ASSERT_TRUE(w.runCommand(name)) << name;
     ASSERT_EQ(prompts().messages.size(), 1) << name;
