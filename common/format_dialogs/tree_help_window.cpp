@@ -33,7 +33,17 @@ QList<HelpTopic> helpTopics(const QString &plainText) {
   return out;
 }
 
-frmTreeHelp::frmTreeHelp(const QString &helpFile, QWidget *parent) : QDialog(parent) {
+namespace {
+
+// The text-only layout's search text, kept for the run.
+QString &textOnlySearch() {
+  static QString text;
+  return text;
+}
+
+}  // namespace
+
+frmTreeHelp::frmTreeHelp(const QString &helpFile, QWidget *parent, HelpLayout form) : QDialog(parent), layout(form) {
   setObjectName(QStringLiteral("frmTreeHelp"));
   setWindowTitle(QStringLiteral("Help text   ") + helpFile);
   auto *split = new QSplitter(this);
@@ -69,12 +79,27 @@ frmTreeHelp::frmTreeHelp(const QString &helpFile, QWidget *parent) : QDialog(par
     if (!topics.isEmpty()) FindNext();
   });
   connect(cmdExit, &QPushButton::clicked, this, &QDialog::accept);
+  if (form == HelpLayout::TextOnly) {
+    tvTopics->hide();
+    txtFind->setText(textOnlySearch());
+    cmdFind = objectNamed(new QPushButton(QStringLiteral("&Find"), this), "cmdFind");
+    cmdNext = objectNamed(new QPushButton(QStringLiteral("&Next"), this), "cmdNext");
+    for (QPushButton *b : {cmdFind, cmdNext}) b->setAutoDefault(false);
+    bar->insertWidget(0, cmdFind);
+    bar->insertWidget(2, cmdNext);
+    // Enter in the find box finds from the start, not the tree's way.
+    disconnect(txtFind, &QLineEdit::returnPressed, this, nullptr);
+    connect(txtFind, &QLineEdit::returnPressed, this, &frmTreeHelp::FindFromStart);
+    connect(cmdFind, &QPushButton::clicked, this, &frmTreeHelp::FindFromStart);
+    connect(cmdNext, &QPushButton::clicked, this, &frmTreeHelp::FindAgain);
+    connect(txtFind, &QLineEdit::textChanged, this, [](const QString &text) { textOnlySearch() = text; });
+  }
   resize(820, 560);
   CentreFormOnScreen(this, parent);
 }
 
-void frmTreeHelp::showModal(const QString &helpFile, QWidget *parent) {
-  frmTreeHelp w(helpFile, parent);
+void frmTreeHelp::showModal(const QString &helpFile, QWidget *parent, HelpLayout layout) {
+  frmTreeHelp w(helpFile, parent, layout);
   runModal(w);
 }
 
@@ -93,6 +118,24 @@ void frmTreeHelp::FindNext() {
     msgBox(QStringLiteral("No (further) find for :  \"") + what + QLatin1Char('"'), mb::OkOnly | mb::Information,
            QString(), this);
   }
+}
+
+void frmTreeHelp::FindFromStart() {
+  QTextCursor c(rtfHelp->document());
+  c.setPosition(0);
+  rtfHelp->setTextCursor(c);
+  FindAgain();
+}
+
+void frmTreeHelp::FindAgain() {
+  const QString what = txtFind->text();
+  if (!what.isEmpty() && rtfHelp->find(what)) {
+    rtfHelp->setFocus();
+    return;
+  }
+  QApplication::beep();
+  msgBox(QStringLiteral("No (further) find for :  \r\n\r\n\"") + what + QLatin1Char('"'), mb::OkOnly | mb::Exclamation,
+         QString(), this);
 }
 
 }  // namespace vh

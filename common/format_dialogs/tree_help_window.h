@@ -24,10 +24,22 @@ struct HelpTopic {
 // The topics of a help text, in their order.
 QList<HelpTopic> helpTopics(const QString &plainText);
 
+// How a program lays the window out: with the tree of topics, or (the
+// new-table program) the help text alone with "&Find", "&Next" and "E&xit",
+// the find box keeping the last search text for the run.
+enum class HelpLayout { Tree, TextOnly };
+
 class frmTreeHelp : public QDialog, public ModalDriver<frmTreeHelp> {
  public:
-  explicit frmTreeHelp(const QString &helpFile, QWidget *parent = nullptr);
-  static void showModal(const QString &helpFile, QWidget *parent = nullptr);
+  explicit frmTreeHelp(const QString &helpFile, QWidget *parent = nullptr, HelpLayout layout = HelpLayout::Tree);
+  static void showModal(const QString &helpFile, QWidget *parent = nullptr, HelpLayout layout = HelpLayout::Tree);
+
+  // Text only: "&Find" searches from the start of the help text, "&Next"
+  // after the last find; a failed search is told with the search text.
+  void FindFromStart();
+  void FindAgain();
+  QPushButton *cmdFind = nullptr, *cmdNext = nullptr;
+  HelpLayout layout = HelpLayout::Tree;
 
   // Finds the find box's text after the caret; a beep and a message when
   // there is no further find.

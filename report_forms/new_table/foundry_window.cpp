@@ -413,7 +413,7 @@ void frmFoundry::ShowHelpText() {
     ShowCannotLocate(HelpFilePath);
     return;
   }
-  frmTreeHelp::showModal(HelpFilePath, this);
+  frmTreeHelp::showModal(HelpFilePath, this, HelpLayout::TextOnly);
 }
 
 bool frmFoundry::ConfirmExit() {

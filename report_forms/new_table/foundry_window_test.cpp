@@ -316,14 +316,31 @@ TEST_F(FoundryTest, HelpShowsTheHelpFileOrSaysItIsMissing) {
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.contains(path("VH_Foundry_Help.rtf")));
   QFile::copy(QStringLiteral(VH_SOURCE_DIR "/VH_Foundry_Help.rtf"), path("VH_Foundry_Help.rtf"));
-  QStringList topics;
-  frmTreeHelp::setRunner([&topics](frmTreeHelp &d) {
-    for (const HelpTopic &t : d.topics) topics << t.title;
+  // The help text alone: no tree, "&Find" from the start, "&Next" on, a
+  // failed search named, and the search text kept for the next opening.
+  bool treeShown = true;
+  QString found;
+  frmTreeHelp::setRunner([&](frmTreeHelp &d) {
+    treeShown = d.tvTopics->isVisibleTo(&d);
+    ASSERT_NE(d.cmdFind, nullptr);
+    d.txtFind->setText("memo");
+    d.cmdFind->click();
+    found = d.rtfHelp->textCursor().selectedText();
+    d.cmdNext->click();
+    d.txtFind->setText("zebra");
+    d.cmdNext->click();
+    d.cmdExit->click();
   });
   prompts().clear();
   run("mnuHelp");
-  EXPECT_TRUE(prompts().messages.isEmpty());
-  EXPECT_TRUE(topics.contains("Saving the structure")) << topics.join('|').toStdString();
+  EXPECT_FALSE(treeShown);
+  EXPECT_EQ(found.toLower(), "memo");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "No (further) find for :  \r\n\r\n\"zebra\"");
+  QString kept;
+  frmTreeHelp::setRunner([&](frmTreeHelp &d) { kept = d.txtFind->text(); });
+  run("mnuHelp");
+  EXPECT_EQ(kept, "zebra");
 }
 
 TEST_F(FoundryTest, ExitAsksToSaveThenToEndAndEveryRequestRunsItOnce) {
