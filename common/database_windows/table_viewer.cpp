@@ -232,7 +232,7 @@ void frmDatabase::buildMenus() {
   addCommand(search, "mnuSearch_Replace", QStringLiteral("Find and &replace"), QStringLiteral("Ctrl+R"),
              [this] { DoFindString(2); });
 
-  addCommand(nullptr, "mnuBrowse", QStringLiteral("Bro&wse view"), QString(), na());
+  addCommand(nullptr, "mnuBrowse", QStringLiteral("Bro&wse view"), QString(), [this] { ShowRecordForm(); });
   addCommand(nullptr, "mnuSelect", QStringLiteral("Se&lect ( Ctrl-F5 )"), QString(), na());
   addCommand(nullptr, "mnuIndexCard", QStringLiteral("&Index card"), QString(), [this] {
     // Not over the second table's frame.

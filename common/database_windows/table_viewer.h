@@ -166,6 +166,10 @@ class frmDatabase : public QDialog, public ModalDriver<frmDatabase> {
   // (tests); empty restores the wait.
   static void setSearchFrameRunner(std::function<void(frmDatabase &)> runner);
 
+  // "Bro&wse view": the record form on the table (not over the second
+  // table's frame).
+  void ShowRecordForm();
+
   // The copy of selected records into a second table in the same folder.
   void DoCopySelectedRecords();
   void ViewSecondDatabase();

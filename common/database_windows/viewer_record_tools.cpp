@@ -19,6 +19,8 @@
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/database_windows/export_dialogs.h"
+#include "common/core/window_placement.h"
+#include "common/database_windows/record_form.h"
 #include "common/database_windows/record_storage.h"
 #include "common/database_windows/record_tools.h"
 #include "common/database_windows/structure_panel.h"
@@ -326,6 +328,26 @@ void frmDatabase::HideSecondDatabase() {
   grdDataGridTwo->SetRecordSource(nullptr);
   secondSource_.reset();
   FrameClone->hide();
+}
+
+// --- The record form -------------------------------------------------------------
+
+void frmDatabase::ShowRecordForm() {
+  if (!source_ || FrameClone->isVisible() || !grdDataGrid->CommitRow()) return;
+  // Where the form stood when it closed, for the run.
+  static TwipsRect place;
+  grdDataGrid->hide();
+  grdDataGrid->SetRecordSource(nullptr);
+  frmFullScreen::showModal(*source_, windowTitle(), {[this] { ShowDatabaseInfo(); }, [this] { ShowHelpText(); }}, place,
+                           this);
+  // Records may have come or gone in the form.
+  source_->refresh();
+  grdDataGrid->SetRecordSource(source_.get());
+  grdDataGrid->setAllowUpdate(true);
+  grdDataGrid->show();
+  grdDataGrid->setFocus();
+  ViewerRecordCount = quint32(source_->rowCount());
+  lblStatus->setText(QStringLiteral(" %1 records, %2 fields").arg(ViewerRecordCount).arg(ViewerFieldCount));
 }
 
 }  // namespace vh

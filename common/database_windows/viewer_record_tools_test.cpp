@@ -16,6 +16,7 @@
 
 #include "common/database_windows/export_dialogs.h"
 #include "common/database_windows/record_dialogs.h"
+#include "common/database_windows/record_form.h"
 #include "common/database_windows/record_storage.h"
 #include "common/database_windows/table_source.h"
 #include "common/database_windows/table_viewer.h"
@@ -361,6 +362,25 @@ TEST_F(ViewerToolsTest, ValuesTheSecondTableCannotHoldAreNamedAndTheirRecordsSta
   ASSERT_NE(v.secondSource(), nullptr);
   EXPECT_EQ(v.secondSource()->rowCount(), 2);
   EXPECT_EQ(v.secondSource()->text(0, 0).trimmed(), "Common Eider");
+}
+
+TEST_F(ViewerToolsTest, BrowseViewOpensTheRecordFormButNotOverTheSecondTable) {
+  frmDatabase &v = open();
+  int shown = 0;
+  QString caption;
+  frmFullScreen::setRunner([&](frmFullScreen &w) {
+    ++shown;
+    caption = w.windowTitle();
+    w.close();
+  });
+  run("mnuBrowse");
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(caption.contains("Birds.dbf")) << caption.toStdString();
+  EXPECT_EQ(v.grdDataGrid->RecordSource(), v.source());
+  v.FrameClone->show();
+  run("mnuBrowse");
+  EXPECT_EQ(shown, 1);
+  frmFullScreen::setRunner(nullptr);
 }
 
 }  // namespace

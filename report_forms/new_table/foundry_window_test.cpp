@@ -8,28 +8,13 @@
 #include "common/database_windows/table_structure.h"
 #include "common/platform/documents/dbase_table.h"
 #include "common/platform/system/message_box.h"
+#include "common/testing/model_header.h"
 #include "report_forms/new_table/test_foundry.h"
 
 namespace vh::foundry {
 namespace {
 
-// A model table's header of n character fields FIELD1 ... with the header
-// length as given (32 n + 33 by default) and nothing after it.
-QByteArray modelHeader(int fields, int headerLength = -1) {
-  if (headerLength < 0) headerLength = 32 * fields + 33;
-  QByteArray h(32 + 32 * fields + 1, '\0');
-  h[0] = 0x03;
-  h[8] = char(headerLength & 0xFF);
-  h[9] = char(headerLength >> 8);
-  for (int k = 1; k <= fields; ++k) {
-    const QByteArray name = "FIELD" + QByteArray::number(k);
-    h.replace(32 * k, name.size(), name);
-    h[32 * k + 11] = 'C';
-    h[32 * k + 16] = 10;
-  }
-  h[h.size() - 1] = 0x0D;
-  return h;
-}
+using test::modelHeader;
 
 QStringList rowNames(const frmFoundry &w) {
   QStringList names;
