@@ -29,6 +29,7 @@
 #include "common/database_windows/table_messages.h"
 #include "common/database_windows/table_structure.h"
 #include "common/database_windows/table_viewer.h"
+#include "common/format_dialogs/tree_help_window.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
@@ -697,8 +698,11 @@ void frmTabulist::SetMenuFont() {
 }
 
 void frmTabulist::ShowHelp() {
-  Host::current().setValue(QStringLiteral("HelpTreeFile"), HelpFilePath);
-  ShowHelpTree();
+  if (HelpFilePath.isEmpty() || !QFileInfo(HelpFilePath).isFile()) {
+    ShowCannotLocate(HelpFilePath);
+    return;
+  }
+  frmTreeHelp::showModal(HelpFilePath, this, HelpLayout::TreeWithTools);
 }
 
 // --- Exit ----------------------------------------------------------------------------
