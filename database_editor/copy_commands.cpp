@@ -77,30 +77,10 @@ void TableWindow::MakeShellCopy() {
 
 void TableWindow::CopySelectedToSecond() {
   if (!source_ || !CommitEdits()) return;
-  const QList<qint64> selected = grdDataGrid->SelBookmarks();
-  if (selected.isEmpty()) {
-    QApplication::beep();
-    msgBox(QStringLiteral("No records selected in database!"), mb::OkOnly | mb::Exclamation);
-    return;
-  }
-  ExportChoices &c = exportChoices();
-  if (c.OutputDbName.isEmpty() || !QFileInfo::exists(QDir(TableFolder).filePath(c.OutputDbName)))
-    c.OutputDbName = QStringLiteral("Output.dbf");
-  c.SelectedRecordCount = selected.size();
-  c.ExportLayout = 0;
-  frmChooseDbOutput::showModal(this);
-  if (c.ExportLayout == -1 || c.OutputDbName.trimmed().isEmpty()) return;
-  const QString target = copyTargetPath(c.OutputDbName, true, false);
-  if (target.isEmpty()) return;
-  c.OutputDbName = QFileInfo(target).fileName();
   bool make = true;
-  if (QFileInfo::exists(target)) {
-    QApplication::beep();
-    const int a = msgBox(tableExistsQuestion(c.OutputDbName) + QStringLiteral("\"No\" means that records will just be appended."),
-                         mb::YesNoCancel | mb::Exclamation | mb::DefaultButton2);
-    if (a == mb::Cancel) return;
-    make = a == mb::Yes;
-  }
+  const QString target = ChooseSecondTable(recordTarget(), TableFolder, &make,
+                                           [this](const QString &name) { return copyTargetPath(name, true, false); });
+  if (target.isEmpty()) return;
   HideSecondDatabase();
   CopySelectedToTable(recordTarget(), target, make, [this](std::unique_ptr<TableSource> second) {
     secondSource_ = std::move(second);

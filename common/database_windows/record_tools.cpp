@@ -6,6 +6,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/text_helpers.h"
+#include "common/database_windows/export_dialogs.h"
 #include "common/database_windows/record_dialogs.h"
 #include "common/database_windows/record_storage.h"
 #include "common/database_windows/table_messages.h"
@@ -266,6 +267,43 @@ void TellCopyNotMade(const QString &target, const dbase::Problem &problem) {
              (problem.error == dbase::Error::InUse ? QStringLiteral("The table is in use by another program.")
                                                    : problem.detail),
          mb::OkOnly | mb::Exclamation);
+}
+
+QString ChooseSecondTable(const RecordTarget &t, const QString &folder, bool *make,
+                          const std::function<QString(const QString &name)> &targetOf) {
+  const QList<qint64> selected = t.grid->SelBookmarks();
+  if (selected.isEmpty()) {
+    beep();
+    msgBox(QStringLiteral("No records selected in database!"), mb::OkOnly | mb::Exclamation);
+    return QString();
+  }
+  ExportChoices &c = exportChoices();
+  const QString lastOutput = c.OutputDbName;
+  if (c.OutputDbName.isEmpty() || !QFileInfo::exists(QDir(folder).filePath(c.OutputDbName)))
+    c.OutputDbName = QStringLiteral("Output.dbf");
+  c.SelectedRecordCount = selected.size();
+  c.ExportLayout = 0;
+  frmChooseDbOutput::showModal(t.window);
+  const QString target =
+      c.ExportLayout == -1 || c.OutputDbName.trimmed().isEmpty() ? QString() : targetOf(c.OutputDbName);
+  if (target.isEmpty()) {
+    c.OutputDbName = lastOutput;
+    return QString();
+  }
+  *make = true;
+  if (QFileInfo::exists(target)) {
+    beep();
+    const int a = msgBox(tableExistsQuestion(QFileInfo(target).fileName()) +
+                             QStringLiteral("\"No\" means that records will just be appended."),
+                         mb::YesNoCancel | mb::Exclamation | mb::DefaultButton2);
+    if (a == mb::Cancel) {
+      c.OutputDbName = lastOutput;
+      return QString();
+    }
+    *make = a == mb::Yes;
+  }
+  c.OutputDbName = QFileInfo(target).fileName();
+  return target;
 }
 
 bool CopySelectedToTable(const RecordTarget &t, const QString &path, bool make,

@@ -63,6 +63,15 @@ QString tableExistsQuestion(const QString &name);
 // The box for an empty copy that could not be written.
 void TellCopyNotMade(const QString &target, const dbase::Problem &problem);
 
+// The second table the selected records go into, chosen in the output
+// dialog (frmChooseDbOutput) with the selected count: its path through
+// `targetOf` (which refuses with a message: ""), and `make` false when an
+// existing table is to be appended to.  "" when nothing is selected (said
+// so), the choice was cancelled or refused; the output name is then what
+// it was before.
+QString ChooseSecondTable(const RecordTarget &t, const QString &folder, bool *make,
+                          const std::function<QString(const QString &name)> &targetOf);
+
 // The selected records of the target copied, field by position, into the
 // table at `path`, which is first made empty with the table's fields when
 // `make` (whole, its memo file too).  The copy is shown through `show`;

@@ -246,42 +246,12 @@ void frmDatabase::SaveClipList() {
 
 void frmDatabase::DoCopySelectedRecords() {
   if (!source_ || !grdDataGrid->CommitRow()) return;
-  const QList<qint64> selected = grdDataGrid->SelBookmarks();
-  if (selected.isEmpty()) {
-    QApplication::beep();
-    msgBox(QStringLiteral("No records selected in database!"), mb::OkOnly | mb::Exclamation);
-    return;
-  }
-  ExportChoices &c = exportChoices();
-  // A name refused below leaves "View second database" on the last copy.
-  const QString lastOutput = c.OutputDbName;
-  if (c.OutputDbName.isEmpty() || !QFileInfo::exists(QDir(ViewerFolder).filePath(c.OutputDbName)))
-    c.OutputDbName = QStringLiteral("Output.dbf");
-  c.SelectedRecordCount = selected.size();
-  c.ExportLayout = 0;
-  frmChooseDbOutput::showModal(this);
-  if (c.ExportLayout == -1 || c.OutputDbName.trimmed().isEmpty()) {
-    c.OutputDbName = lastOutput;
-    return;
-  }
   const QString own = QDir(ViewerFolder).filePath(ViewerFileName);
-  const QString target = secondTablePath(c.OutputDbName, ViewerFolder, own, true);
-  if (target.isEmpty()) {
-    c.OutputDbName = lastOutput;
-    return;
-  }
-  c.OutputDbName = QFileInfo(target).fileName();
   bool make = true;
-  if (QFileInfo::exists(target)) {
-    QApplication::beep();
-    const int a = msgBox(tableExistsQuestion(c.OutputDbName) + QStringLiteral("\"No\" means that records will just be appended."),
-                         mb::YesNoCancel | mb::Exclamation | mb::DefaultButton2);
-    if (a == mb::Cancel) {
-      c.OutputDbName = lastOutput;
-      return;
-    }
-    make = a == mb::Yes;
-  }
+  const QString target = ChooseSecondTable(recordTarget(), ViewerFolder, &make, [this, own](const QString &name) {
+    return secondTablePath(name, ViewerFolder, own, true);
+  });
+  if (target.isEmpty()) return;
   // The second table shown so far lets go of its file first.
   HideSecondDatabase();
   CopySelectedToTable(recordTarget(), target, make, [this](std::unique_ptr<TableSource> second) {
