@@ -14,6 +14,7 @@
 #include "common/core/text_helpers.h"
 #include "common/database_windows/export_dialogs.h"
 #include "common/database_windows/record_storage.h"
+#include "common/database_windows/record_tools.h"
 #include "common/database_windows/table_messages.h"
 #include "common/database_windows/table_source.h"
 #include "common/platform/system/message_box.h"
@@ -30,40 +31,11 @@ bool samePath(const QString &a, const QString &b) {
   return QFileInfo(a).absoluteFilePath().compare(QFileInfo(b).absoluteFilePath(), Qt::CaseInsensitive) == 0;
 }
 
-QString existsQuestion(const QString &name) {
-  return QStringLiteral("This database already exists : \r\n\r\n") + name + QStringLiteral("\r\n\r\nOverwrite it?\r\n");
-}
-
-void tellCopyNotMade(const QString &target, const dbase::Problem &problem) {
-  QApplication::beep();
-  msgBox(QStringLiteral("Error creating copy of: ") + target + QStringLiteral("\r\n\r\n") +
-             (problem.error == dbase::Error::InUse ? QStringLiteral("The table is in use by another program.")
-                                                   : problem.detail),
-         mb::OkOnly | mb::Exclamation);
-}
-
 }  // namespace
 
 QString TableWindow::copyTargetPath(const QString &name, bool cutAtFirstDot, bool ownSecondCounts) {
-  QString n = name.trimmed();
-  if (n.contains(QLatin1Char('/')) || n.contains(QLatin1Char('\\')) || !CheckFileNameCharacters(n)) {
-    if (n.contains(QLatin1Char('/')) || n.contains(QLatin1Char('\\'))) {
-      QApplication::beep();
-      msgBox(QStringLiteral("Do not enter a drive or directory:\r\n\r\n") + n, mb::OkOnly | mb::Exclamation);
-    }
-    return QString();
-  }
-  const qsizetype dot = cutAtFirstDot ? n.indexOf(QLatin1Char('.')) : n.lastIndexOf(QLatin1Char('.'));
-  if (dot >= 0) n = n.left(dot);
-  n += QStringLiteral(".dbf");
-  const QString target = QDir(TableFolder).filePath(n);
-  if (samePath(target, tablePath())) {
-    QApplication::beep();
-    msgBox(QStringLiteral("New and original database names are the same ! \r\n\r\nOriginal\t") + tablePath() +
-               QStringLiteral("\r\n\r\nNew copy\t") + target + QStringLiteral("\r\n"),
-           mb::OkOnly | mb::Exclamation);
-    return QString();
-  }
+  const QString target = vh::secondTablePath(name, TableFolder, tablePath(), cutAtFirstDot);
+  if (target.isEmpty()) return QString();
   // A table some window shows would be emptied or changed under it.
   if (frame_.holdsTable(target, ownSecondCounts ? nullptr : this)) {
     QApplication::beep();
@@ -89,7 +61,7 @@ void TableWindow::MakeShellCopy() {
     if (target.isEmpty()) return;
     if (QFileInfo::exists(target)) {
       QApplication::beep();
-      const int a = msgBox(existsQuestion(QFileInfo(target).fileName()),
+      const int a = msgBox(tableExistsQuestion(QFileInfo(target).fileName()),
                            mb::YesNoCancel | mb::Exclamation | mb::DefaultButton2);
       if (a == mb::No) return;
       if (a == mb::Cancel) continue;
@@ -98,78 +70,22 @@ void TableWindow::MakeShellCopy() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool made = dbase::Table::create(target, source_->table().fields(), 0, &problem);
     QApplication::restoreOverrideCursor();
-    if (!made) tellCopyNotMade(target, problem);
+    if (!made) TellCopyNotMade(target, problem);
     return;
   }
 }
 
 void TableWindow::CopySelectedToSecond() {
   if (!source_ || !CommitEdits()) return;
-  const QList<qint64> selected = grdDataGrid->SelBookmarks();
-  if (selected.isEmpty()) {
-    QApplication::beep();
-    msgBox(QStringLiteral("No records selected in database!"), mb::OkOnly | mb::Exclamation);
-    return;
-  }
-  ExportChoices &c = exportChoices();
-  if (c.OutputDbName.isEmpty() || !QFileInfo::exists(QDir(TableFolder).filePath(c.OutputDbName)))
-    c.OutputDbName = QStringLiteral("Output.dbf");
-  c.SelectedRecordCount = selected.size();
-  c.ExportLayout = 0;
-  frmChooseDbOutput::showModal(this);
-  if (c.ExportLayout == -1 || c.OutputDbName.trimmed().isEmpty()) return;
-  const QString target = copyTargetPath(c.OutputDbName, true, false);
-  if (target.isEmpty()) return;
-  c.OutputDbName = QFileInfo(target).fileName();
   bool make = true;
-  if (QFileInfo::exists(target)) {
-    QApplication::beep();
-    const int a = msgBox(existsQuestion(c.OutputDbName) + QStringLiteral("\"No\" means that records will just be appended."),
-                         mb::YesNoCancel | mb::Exclamation | mb::DefaultButton2);
-    if (a == mb::Cancel) return;
-    make = a == mb::Yes;
-  }
+  const QString target = ChooseSecondTable(recordTarget(), TableFolder, &make,
+                                           [this](const QString &name) { return copyTargetPath(name, true, false); });
+  if (target.isEmpty()) return;
   HideSecondDatabase();
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  dbase::Problem problem;
-  if (make && !dbase::Table::create(target, source_->table().fields(), 0, &problem)) {
-    QApplication::restoreOverrideCursor();
-    tellCopyNotMade(target, problem);
-    return;
-  }
-  auto table = dbase::Table::open(target, dbase::Table::Mode::Exclusive, &problem);
-  if (!table) {
-    QApplication::restoreOverrideCursor();
-    msgBox(openFailureText(target, problem), mb::OkOnly | mb::Critical);
-    return;
-  }
-  secondSource_ = std::make_unique<TableSource>(std::move(table));
-  QList<qint64> stored;
-  QStringList refused;
-  int partial = 0;
-  for (qint64 b : selected) {
-    const int row = source_->rowOfBookmark(b);
-    if (row < 0) continue;
-    QStringList values;
-    for (int k = 0; k < FieldCount; ++k) values.push_back(source_->text(row, k));
-    const qsizetype refusedBefore = refused.size();
-    if (!secondSource_->appendRecord(values, &refused)) break;
-    // A copy that lost a value is no copy to delete the record for.
-    if (refused.size() == refusedBefore) stored.push_back(b);
-    else ++partial;
-  }
-  QApplication::restoreOverrideCursor();
-  ShowSecondDatabase();
-  TellRefusedValues(refused);
-  QApplication::beep();
-  QString question = QStringLiteral("Delete >  ") + QString::number(stored.size()) +
-                     QStringLiteral("  < records which were copied ?\r\n");
-  if (partial > 0)
-    question += QStringLiteral("\r\n") + QString::number(partial) +
-                QStringLiteral(" records whose values were refused stay in this database.\r\n");
-  if (msgBox(question, mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes) return;
-  source_->deleteRecords(stored);
-  grdDataGrid->Rebind();
+  CopySelectedToTable(recordTarget(), target, make, [this](std::unique_ptr<TableSource> second) {
+    secondSource_ = std::move(second);
+    ShowSecondDatabase();
+  });
 }
 
 void TableWindow::ShowSecondDatabase() {
@@ -216,56 +132,8 @@ void TableWindow::showStorage(bool retrieve) {
   frmLimbo::showModal(retrieve, names, widths, long(frame_.settings.number(line::StorageBackColour)), this);
 }
 
-void TableWindow::PutInStorage() {
-  if (!source_ || !CommitEdits()) return;
-  const QList<qint64> selected = grdDataGrid->SelBookmarks();
-  if (selected.isEmpty()) {
-    WarnNoItemsSelected();
-    return;
-  }
-  const int answer = msgBox(QStringLiteral("Delete ") + QString::number(selected.size()) +
-                                QStringLiteral(" source records also ?"),
-                            mb::YesNoCancel | mb::Question | mb::DefaultButton2);
-  if (answer == mb::Cancel) return;
-  RecordStorage &s = recordStorage();
-  QList<qint64> stored;
-  for (qint64 b : selected) {
-    const int row = source_->rowOfBookmark(b);
-    if (row < 0) continue;
-    StoredRecord r;
-    for (int k = 0; k < FieldCount; ++k) r.values.push_back(source_->text(row, k));
-    s.records.push_back(r);
-    stored.push_back(b);
-  }
-  if (answer == mb::Yes && !ReadOnly) {
-    source_->deleteRecords(stored);
-    grdDataGrid->Rebind();
-  } else if (answer == mb::Yes) {
-    QApplication::beep();
-    msgBox(QStringLiteral("This database is opened read-only: the ") + QString::number(stored.size()) +
-               QStringLiteral(" records were stored, but not deleted from it."),
-           mb::OkOnly | mb::Exclamation);
-  }
-  showStorage(false);
-}
+void TableWindow::PutInStorage() { vh::PutInStorage(recordTarget()); }
 
-void TableWindow::TakeFromStorage() {
-  if (!source_ || !CommitEdits()) return;
-  showStorage(true);
-  RecordStorage &s = recordStorage();
-  if (!s.transferRequested || ReadOnly) return;
-  QStringList refused;
-  qint64 last = -1;
-  for (int i : std::as_const(s.marked)) {
-    const qsizetype refusedBefore = refused.size();
-    if (!source_->appendRecord(s.records[i].values, &refused, &last)) break;
-    // A stored record whose values the table refused stays in the storage.
-    if (s.clearAfterRetrieval && refused.size() == refusedBefore) s.records[i].deleted = true;
-  }
-  s.transferRequested = false;
-  s.clearAfterRetrieval = false;
-  showRecordsAgain(last);
-  TellRefusedValues(refused);
-}
+void TableWindow::TakeFromStorage() { vh::TakeFromStorage(recordTarget()); }
 
 }  // namespace vh::vault

@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 
+#include "common/database_windows/value_replace.h"
 #include "common/platform/system/modal_driver.h"
 
 class QCheckBox;
@@ -16,24 +17,9 @@ class QPushButton;
 
 namespace vh::vault {
 
-struct ReplaceParameters {
-  QString fieldForSearch;
-  QString searchString;
-  QString replaceString;
-  bool allFields = false;
-  bool caseSensitive = false;
-  bool confirm = false;
-  bool alwaysInsert = false;
-  int DialogResult = 0;
-};
+using vh::ReplaceParameters;
+using vh::replaceInValue;
 ReplaceParameters &replaceParameters();
-
-// The value with the replacements made, from the left; ask() is called
-// before each one when confirming and answers Yes, No or Cancel.  With
-// always insert the value becomes the replace string once.  An empty
-// search string replaces nothing.
-QString replaceInValue(const QString &value, const ReplaceParameters &p, const std::function<int()> &ask, int *count,
-                       bool *cancelled);
 
 class frmGlobalReplace : public QDialog, public ModalDriver<frmGlobalReplace> {
  public:

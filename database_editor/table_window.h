@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "common/database_windows/record_tools.h"
 #include "common/platform/documents/dbase_table.h"
 
 class QFrame;
@@ -167,6 +168,8 @@ class TableWindow : public QWidget {
   // After records came or went: the grid reads the table anew, keeps its
   // selection and stands on the record.
   void showRecordsAgain(qint64 record);
+  // The window's table, grid and callbacks for the shared record tools.
+  vh::RecordTarget recordTarget();
 
   // The grid's key-down handler, with the key table of the window.
   void onGridKeyDown(int &vk, int &shift);

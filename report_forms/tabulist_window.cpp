@@ -29,12 +29,14 @@
 #include "common/database_windows/table_messages.h"
 #include "common/database_windows/table_structure.h"
 #include "common/database_windows/table_viewer.h"
+#include "common/format_dialogs/tree_help_window.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/exit_confirmation.h"
 #include "common/text_windows/save_question.h"
+#include "report_forms/examine_databases.h"
 #include "report_forms/form_rows.h"
 
 namespace vh::tabulist {
@@ -72,12 +74,6 @@ QStringList fileDialogFilters(int mode) {
     case 4: return {QStringLiteral("dBASE database files (*.dbf)"), all};
     default: return {all};
   }
-}
-
-QString tooManyFieldsText(const QString &path, int fields) {
-  return joinLines({path + QStringLiteral(" contains too many fields !"), QString(),
-                    QStringLiteral("Fields here :  ") + QLatin1Char(' ') + QString::number(fields) +
-                        QStringLiteral("     Permissble total :  ") + QStringLiteral(" 80")});
 }
 
 frmTabulist::frmTabulist() {
@@ -126,8 +122,7 @@ bool frmTabulist::runCommand(const QString &name) {
 
 void frmTabulist::buildMenus() {
   // The windows of these commands are not part of this installation:
-  // the report-form information, the survey of all databases, "Your
-  // program" and the about box.
+  // the report-form information, "Your program" and the about box.
   auto na = [] { return [] { ShowOptionNotAvailable(); }; };
   QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
   addCommand(file, "mnuFile_GetReportForm", QStringLiteral("&Get report form"), QStringLiteral("F5"), [this] { GetReportForm(); });
@@ -147,7 +142,11 @@ void frmTabulist::buildMenus() {
              [this] { ExportData(); });
 
   QMenu *misc = menuBar()->addMenu(QStringLiteral("&Miscellaneous"));
-  addCommand(misc, "mnuMisc_ExamineAll", QStringLiteral("Examine all &databases"), QStringLiteral("F11"), na());
+  addCommand(misc, "mnuMisc_ExamineAll", QStringLiteral("Examine all &databases"), QStringLiteral("F11"), [this] {
+    QString folder = settings.text(line::ExamineSourceFolder);
+    frmExamineAllDbs::showModal(folder, this);
+    settings.set(line::ExamineSourceFolder, folder);
+  });
   addCommand(misc, "mnuMisc_Explorer", QStringLiteral("Windows E&xplorer"), QStringLiteral("Ctrl+Shift+F9"),
              [this] { ExploreCurrentFolder(); });
   addCommand(misc, "mnuMisc_YourProgram", QStringLiteral("&Your program"), QStringLiteral("F9"), [this] {
@@ -699,8 +698,11 @@ void frmTabulist::SetMenuFont() {
 }
 
 void frmTabulist::ShowHelp() {
-  Host::current().setValue(QStringLiteral("HelpTreeFile"), HelpFilePath);
-  ShowHelpTree();
+  if (HelpFilePath.isEmpty() || !QFileInfo(HelpFilePath).isFile()) {
+    ShowCannotLocate(HelpFilePath);
+    return;
+  }
+  frmTreeHelp::showModal(HelpFilePath, this, HelpLayout::TreeWithTools);
 }
 
 // --- Exit ----------------------------------------------------------------------------

@@ -31,8 +31,6 @@ inline constexpr int kMinWidthTwips = 10416, kMinHeightTwips = 8832;
 QString fileDialogTitle(int mode);
 QStringList fileDialogFilters(int mode);
 
-// The warning for a model table of more than 80 fields.
-QString tooManyFieldsText(const QString &path, int fields);
 
 class frmTabulist : public QMainWindow {
   Q_OBJECT

@@ -30,6 +30,7 @@
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/system/suite_paths.h"
+#include "common/testing/model_header.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/text_windows/exit_confirmation.h"
 #include "common/text_windows/save_question.h"
@@ -39,22 +40,7 @@
 namespace vh::tabulist {
 namespace {
 
-// A dBASE header of n character fields, the header length as given.
-QByteArray modelHeader(int fields, int headerLength = -1) {
-  if (headerLength < 0) headerLength = 32 * fields + 33;
-  QByteArray h(32 + 32 * fields + 1, '\0');
-  h[0] = 0x03;
-  h[8] = char(headerLength & 0xFF);
-  h[9] = char(headerLength >> 8);
-  for (int k = 1; k <= fields; ++k) {
-    const QByteArray name = "FIELD" + QByteArray::number(k);
-    h.replace(32 * k, name.size(), name);
-    h[32 * k + 11] = 'C';
-    h[32 * k + 16] = 10;
-  }
-  h[h.size() - 1] = 0x0D;
-  return h;
-}
+using test::modelHeader;
 
 TEST_F(TabulistTest, FirstStartWithoutSettingsSaysSoAndOpensOnTheResetForm) {
   frmTabulist &w = start();
@@ -452,7 +438,7 @@ TEST_F(TabulistTest, ASettingsFileFarTooLargeIsReadInPartAndSaid) {
 TEST_F(TabulistTest, CommandsOfWindowsNotInThisInstallationSaySo) {
   writeSettings(QString(), QString());
   frmTabulist &w = start();
-  for (const char *name : {"mnuFile_ReportFormInfo", "mnuMisc_ExamineAll", "mnuMisc_YourProgram", "mnuHelp_About"}) {
+  for (const char *name : {"mnuFile_ReportFormInfo", "mnuMisc_YourProgram", "mnuHelp_About"}) {
     prompts().clear();
     ASSERT_TRUE(w.runCommand(name)) << name;
     ASSERT_EQ(prompts().messages.size(), 1) << name;

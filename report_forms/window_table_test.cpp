@@ -49,6 +49,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
   EXPECT_TRUE(test::windowsShowWhole({
       {QStringLiteral("main window"), {}, false, &main},
       {QStringLiteral("table viewer"), command("mnuEdit_GotoDatabase")},
+      {QStringLiteral("examine all databases"), command("mnuMisc_ExamineAll")},
   }));
   Host::install(nullptr);
 }

@@ -108,4 +108,10 @@ void ReportFileSaveError(const QString &name, bool deleting, const QString &reas
   msgBox(reportFileSaveErrorText(name, deleting, reason), mb::OkOnly | mb::Critical);
 }
 
+QString tooManyFieldsText(const QString &path, int fields) {
+  return joinLines({path + QStringLiteral(" contains too many fields !"), QString(),
+                    QStringLiteral("Fields here :  ") + QLatin1Char(' ') + QString::number(fields) +
+                        QStringLiteral("     Permissble total :  ") + QStringLiteral(" 80")});
+}
+
 }  // namespace vh

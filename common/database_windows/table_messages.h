@@ -15,6 +15,9 @@ QString valueRefusalText(const dbase::Field &field, const dbase::ValueCheck &che
 // A record that could not be written.
 QString writeFailureText(const QString &path, const dbase::Problem &problem);
 
+// The warning of both programs that take a model table for a model table
+// of more than 80 fields.
+QString tooManyFieldsText(const QString &path, int fields);
 
 // VH_Tabulist's box for a file that cannot be written (deleting false) or
 // deleted: the name (or a note that it is empty), the system's reason in

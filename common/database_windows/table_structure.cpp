@@ -1,8 +1,11 @@
 #include "common/database_windows/table_structure.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <cmath>
 
+#include "common/platform/documents/dbase_table.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/positional_settings.h"
 
@@ -103,8 +106,10 @@ QByteArray emptyTableBytes(const QList<HeaderField> &fields, const QDate &today)
   int recordLength = 1;
   for (const HeaderField &f : fields) recordLength += f.length;
   const int headerLength = 32 * n + 34;
+  bool memo = false;
+  for (const HeaderField &f : fields) memo = memo || f.type == QLatin1String("M");
   QByteArray out(32, '\0');
-  out[0] = char(3);
+  out[0] = char(memo ? dbase::kVersionDbase3Memo : dbase::kVersionDbase3);
   out[1] = char(today.year() % 100);
   out[2] = char(today.month());
   out[3] = char(today.day());
@@ -129,7 +134,67 @@ QByteArray emptyTableBytes(const QList<HeaderField> &fields, const QDate &today)
 }
 
 bool writeEmptyTable(const QString &path, const QList<HeaderField> &fields, QString *error) {
-  return writeWholeFile(path, emptyTableBytes(fields, QDate::currentDate()), error);
+  const QByteArray table = emptyTableBytes(fields, QDate::currentDate());
+  const auto version = static_cast<unsigned char>(table[0]);
+  if (version != dbase::kVersionDbase3Memo) return writeWholeFile(path, table, error);
+  // A table with memo fields cannot be opened without its memo file; an
+  // old memo file would hand its texts to the new table's first memos.
+  const QString memoPath = dbase::memoPathOf(path);
+  const bool memoWasThere = QFileInfo::exists(memoPath);
+  if (!writeWholeFile(memoPath, dbase::emptyMemoFileBytes(version, path), error)) return false;
+  if (writeWholeFile(path, table, error)) return true;
+  if (!memoWasThere) QFile::remove(memoPath);
+  return false;
+}
+
+QString fieldNameProblem(const QString &name) {
+  if (name.trimmed().isEmpty()) return QStringLiteral("The field name is empty.");
+  for (const QChar c : name) {
+    const QString one(c);
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F || c.isSurrogate() || fromAnsi(toAnsi(one)) != one)
+      return QStringLiteral("The field name holds a character that a dBASE table cannot store: \"") +
+             (c.unicode() < 0x20 ? QStringLiteral("code %1").arg(c.unicode()) : one) + QStringLiteral("\".");
+  }
+  if (toAnsi(name).size() > 10) return QStringLiteral("Field name cannot be longer than 10 characters.");
+  return QString();
+}
+
+QString fieldShapeProblem(const QString &type, int length, int decimals) {
+  const QByteArray letter = toAnsi(type.trimmed());
+  const int counted = letter == "N" || letter == "F" ? decimals : 0;
+  if (letter.size() == 1 && dbase::validFieldShape(letter[0], length, counted)) return QString();
+  return QStringLiteral("type \"%1\", length %2, decimals %3 cannot be stored.  C fields are 1 to 254 long, "
+                        "N and F fields 1 to 20 with at least two places more than their decimals, D fields 8, "
+                        "L fields 1 and M fields 10.")
+      .arg(type.trimmed())
+      .arg(length)
+      .arg(decimals);
+}
+
+QString tableFieldsProblem(const QList<HeaderField> &fields) {
+  if (fields.size() > kMaxTableFields)
+    return QStringLiteral("A dBASE table holds at most %1 fields; these are %2.").arg(kMaxTableFields).arg(fields.size());
+  const auto named = [](int k, const HeaderField &f) {
+    return QStringLiteral("Field %1 (\"%2\")").arg(k).arg(f.name.trimmed());
+  };
+  QHash<QString, int> seen;
+  for (int i = 0; i < fields.size(); ++i) {
+    const HeaderField &f = fields[i];
+    QString name = f.name;
+    while (name.endsWith(QLatin1Char(' '))) name.chop(1);
+    const QString nameProblem = fieldNameProblem(name);
+    if (!nameProblem.isEmpty()) return named(i + 1, f) + QStringLiteral(": ") + nameProblem;
+    const QString key = name.toUpper();
+    if (seen.contains(key))
+      return QStringLiteral("Fields %1 and %2 have the same name \"%3\" (case does not count in a dBASE table).")
+          .arg(seen.value(key))
+          .arg(i + 1)
+          .arg(name);
+    seen.insert(key, i + 1);
+    const QString shape = fieldShapeProblem(f.type, f.length, f.decimals);
+    if (!shape.isEmpty()) return named(i + 1, f) + QStringLiteral(": ") + shape;
+  }
+  return QString();
 }
 
 }  // namespace vh

@@ -53,14 +53,31 @@ TableHeader readTableHeader(const QString &path, int maxFields = -1);
 TableHeader parseCheckedTableHeader(const QByteArray &bytes, qint64 fileSize);
 TableHeader readCheckedTableHeader(const QString &path);
 
+// Why a typed field name cannot be written into a table's header: empty,
+// longer than ten bytes, or holding a character the code page cannot hold
+// or a control character; "" when it can.
+QString fieldNameProblem(const QString &name);
+// Why a field of this type, length and decimals cannot be stored (decimals
+// count for N and F only); "" when it can.
+QString fieldShapeProblem(const QString &type, int length, int decimals);
+// Why these fields cannot make a table, naming the field (its number from
+// 1 and its name): a name fieldNameProblem refuses, two names equal but for
+// case, a type, length or decimal count the dBASE codec cannot store, or
+// more than 255 fields (255 fields of 254 bytes still fit a record's
+// length); "" when they can.
+QString tableFieldsProblem(const QList<HeaderField> &fields);
+
 // An empty dBASE III table with these fields, byte by byte: version 3,
 // the date of `today` (two-digit year, month, day), no records, header
 // length 32 n + 34, record length 1 + the field lengths, one descriptor per
 // field (the name without trailing blanks zero-padded to 11 bytes, the type
 // letter, the length, the decimals for N only), then 0x0D, 0 and 0x1A.
-// A name longer than ten bytes is cut to ten.
+// A name longer than ten bytes is cut to ten.  With an M field the version
+// is 0x83, a dBASE III table with a memo file.
 QByteArray emptyTableBytes(const QList<HeaderField> &fields, const QDate &today);
-// Writes it whole or not at all (an existing file is replaced).
+// Writes it whole or not at all (an existing file is replaced), and with an
+// M field an empty memo file (".dbt") beside it, also whole; when the table
+// cannot be written, a memo file this call made is taken away again.
 bool writeEmptyTable(const QString &path, const QList<HeaderField> &fields, QString *error = nullptr);
 
 }  // namespace vh

@@ -31,6 +31,7 @@
 #include "common/database_windows/database_info.h"
 #include "common/database_windows/export_dialogs.h"
 #include "common/database_windows/record_text.h"
+#include "common/database_windows/record_tools.h"
 #include "common/database_windows/table_grid_moves.h"
 #include "common/database_windows/table_messages.h"
 #include "common/database_windows/table_source.h"
@@ -132,6 +133,9 @@ frmDatabase::frmDatabase(const QString &viewFolder, const QString &viewFileName,
   buildMenus();
   buildFrames();
   connect(grdDataGrid, &Grid::KeyDown, this, &frmDatabase::onGridKeyDown, Qt::DirectConnection);
+  // The record tools' keys reach the grid before the menus' mnemonics.
+  grdDataGrid->KeepKeysFromShortcuts({Qt::ALT | Qt::Key_X, Qt::ALT | Qt::Key_C, Qt::ALT | Qt::Key_V,
+                                      Qt::ALT | Qt::Key_D, Qt::ALT | Qt::Key_R, Qt::ALT | Qt::Key_S});
 
   // The opening, in its order.
   ApplyMenuFont(menuBar);
@@ -155,8 +159,9 @@ frmDatabase::frmDatabase(const QString &viewFolder, const QString &viewFileName,
 }
 
 frmDatabase::~frmDatabase() {
-  // The grid lets go of the table before the table goes.
+  // The grids let go of the tables before the tables go.
   grdDataGrid->SetRecordSource(nullptr);
+  grdDataGridTwo->SetRecordSource(nullptr);
 }
 
 void frmDatabase::showModal(const QString &viewFolder, const QString &viewFileName, QWidget *parent) {
@@ -190,15 +195,22 @@ void frmDatabase::buildMenus() {
   addCommand(file, "mnuFile_Quit", QStringLiteral("&Quit database viewer"), QStringLiteral("Ctrl+Q"), [this] { close(); });
 
   QMenu *edit = menuBar->addMenu(QStringLiteral("&Edit"));
-  addCommand(edit, "mnuEdit_Card", QStringLiteral("Edit record as car&d"), QStringLiteral("Alt+Backspace"), na());
+  addCommand(edit, "mnuEdit_Card", QStringLiteral("Edit record as car&d"), QStringLiteral("Alt+Backspace"),
+             [this] { EditAsCard(recordTarget()); });
   addCommand(edit, "mnuEdit_Symbol", QStringLiteral("&Get symbol from chart"), QString(), na());
-  addCommand(edit, "mnuEdit_EmptyRow", QStringLiteral("&Empty current row"), QString(), na());
-  addCommand(edit, "mnuEdit_CopyRow", QStringLiteral("&Copy row to buffer ( Alt-C )"), QString(), na());
-  addCommand(edit, "mnuEdit_PasteRow", QStringLiteral("&Retrieve row buiffer ( Alt-V )"), QString(), na());
-  addCommand(edit, "mnuEdit_Duplicate", QStringLiteral("D&uplicate current record  ( Alt-D )"), QString(), na());
-  addCommand(edit, "mnuEdit_DeleteSelected", QStringLiteral("Delete &selected records"), QStringLiteral("Shift+Del"), na());
-  addCommand(edit, "mnuEdit_CopyToClipList", QStringLiteral("Copy to clip list"), QStringLiteral("Ctrl+F9"), na());
-  addCommand(edit, "mnuEdit_OpenClipList", QStringLiteral("Open clip list"), QStringLiteral("F9"), na());
+  addCommand(edit, "mnuEdit_EmptyRow", QStringLiteral("&Empty current row"), QString(),
+             [this] { EmptyCurrentRow(recordTarget()); });
+  addCommand(edit, "mnuEdit_CopyRow", QStringLiteral("&Copy row to buffer ( Alt-C )"), QString(),
+             [this] { CopyToRowBuffer(recordTarget()); });
+  addCommand(edit, "mnuEdit_PasteRow", QStringLiteral("&Retrieve row buiffer ( Alt-V )"), QString(),
+             [this] { RetrieveRowBuffer(recordTarget()); });
+  addCommand(edit, "mnuEdit_Duplicate", QStringLiteral("D&uplicate current record  ( Alt-D )"), QString(),
+             [this] { DuplicateCurrentRow(recordTarget()); });
+  addCommand(edit, "mnuEdit_DeleteSelected", QStringLiteral("Delete &selected records"), QStringLiteral("Shift+Del"),
+             [this] { DeleteSelectedRecords(recordTarget()); });
+  addCommand(edit, "mnuEdit_CopyToClipList", QStringLiteral("Copy to clip list"), QStringLiteral("Ctrl+F9"),
+             [this] { DoCopyToClipList(); });
+  addCommand(edit, "mnuEdit_OpenClipList", QStringLiteral("Open clip list"), QStringLiteral("F9"), [this] { OpenClipList(); });
 
   QMenu *nav = menuBar->addMenu(QStringLiteral("&Navigate"));
   addCommand(nav, "mnuNavigate_Up20", QStringLiteral("Move &up 20 records"), QString(), [this] { MoveRows(-20); });
@@ -215,22 +227,29 @@ void frmDatabase::buildMenus() {
   addCommand(display, "mnuDisplay_GetWidths", QStringLiteral("&Get column widths"), QString(), [this] { GetColumnWidths(1); });
 
   QMenu *search = menuBar->addMenu(QStringLiteral("Sea&rch"));
-  addCommand(search, "mnuSearch_Find", QStringLiteral("&Find string"), QStringLiteral("Ctrl+F"), na());
-  addCommand(search, "mnuSearch_Next", QStringLiteral("&Next find"), QStringLiteral("Ctrl+N"), na());
-  addCommand(search, "mnuSearch_Replace", QStringLiteral("Find and &replace"), QStringLiteral("Ctrl+R"), na());
+  addCommand(search, "mnuSearch_Find", QStringLiteral("&Find string"), QStringLiteral("Ctrl+F"), [this] { DoFindString(1); });
+  addCommand(search, "mnuSearch_Next", QStringLiteral("&Next find"), QStringLiteral("Ctrl+N"), [this] { DoFindString(0); });
+  addCommand(search, "mnuSearch_Replace", QStringLiteral("Find and &replace"), QStringLiteral("Ctrl+R"),
+             [this] { DoFindString(2); });
 
-  addCommand(nullptr, "mnuBrowse", QStringLiteral("Bro&wse view"), QString(), na());
+  addCommand(nullptr, "mnuBrowse", QStringLiteral("Bro&wse view"), QString(), [this] { ShowRecordForm(); });
   addCommand(nullptr, "mnuSelect", QStringLiteral("Se&lect ( Ctrl-F5 )"), QString(), na());
-  addCommand(nullptr, "mnuIndexCard", QStringLiteral("&Index card"), QString(), [this] { ShowRecordText(); });
+  addCommand(nullptr, "mnuIndexCard", QStringLiteral("&Index card"), QString(), [this] {
+    // Not over the second table's frame.
+    if (!FrameClone->isVisible()) ShowRecordText();
+  });
   addCommand(nullptr, "mnuExport", QStringLiteral("Exp&ort ( F6 )"), QString(), [this] { ExportWithReportForm(false); });
 
   QMenu *copy = menuBar->addMenu(QStringLiteral("Co&py"));
-  addCommand(copy, "mnuCopy_Selected", QStringLiteral("Copy &selected records"), QStringLiteral("F8"), na());
-  addCommand(copy, "mnuCopy_ViewSecond", QStringLiteral("&View second database"), QString(), na());
+  addCommand(copy, "mnuCopy_Selected", QStringLiteral("Copy &selected records"), QStringLiteral("F8"),
+             [this] { DoCopySelectedRecords(); });
+  addCommand(copy, "mnuCopy_ViewSecond", QStringLiteral("&View second database"), QString(), [this] { ViewSecondDatabase(); });
   // The item has no command.
   addCommand(copy, "mnuCopy_TransferText", QStringLiteral("Transfe&r text to database"), QStringLiteral("Ctrl+F6"), [] {});
-  addCommand(copy, "mnuCopy_Transfer", QStringLiteral("&Put in temporary storage"), QStringLiteral("Shift+F8"), na());
-  addCommand(copy, "mnuCopy_Storage", QStringLiteral("&Goto temporary storage"), QStringLiteral("Ctrl+F8"), na());
+  addCommand(copy, "mnuCopy_Transfer", QStringLiteral("&Put in temporary storage"), QStringLiteral("Shift+F8"),
+             [this] { DoRecordTransfer(); });
+  addCommand(copy, "mnuCopy_Storage", QStringLiteral("&Goto temporary storage"), QStringLiteral("Ctrl+F8"),
+             [this] { DoRecordStorage(); });
 
   addCommand(nullptr, "mnuHelp", QStringLiteral("&Help"), QString(), [this] { ShowHelpText(); });
 }
@@ -279,6 +298,8 @@ void frmDatabase::buildFrames() {
   help->addWidget(txtHelp, 1);
   help->addWidget(cmdHideHelp, 0, Qt::AlignRight);
   connect(cmdHideHelp, &QPushButton::clicked, this, &frmDatabase::HideHelpText);
+  buildClipList();
+  buildSearchFrame();
 }
 
 void frmDatabase::centreFrame(QFrame *frame) {
@@ -293,6 +314,7 @@ void frmDatabase::centreFrame(QFrame *frame) {
 
 void frmDatabase::readStructure() {
   ListView1->clear();
+  lstSearchFields->clear();
   const TableHeader header = readTableHeader(QDir(ViewerFolder).filePath(ViewerFileName));
   if (header.status != TableHeader::Ok) {
     if (qobject_cast<QApplication *>(QCoreApplication::instance())) QApplication::beep();
@@ -300,6 +322,8 @@ void frmDatabase::readStructure() {
     return;
   }
   static_cast<StructurePanel *>(FrameStructure)->fill(header);
+  lstSearchFields->clear();
+  for (const HeaderField &f : header.fields) lstSearchFields->addItem(f.name);
 }
 
 void frmDatabase::openTable() {
@@ -325,10 +349,13 @@ bool frmDatabase::finishClosing() {
   // A row in edit is written first; one that cannot be keeps the viewer
   // open on it, so nothing typed is lost.
   if (source_ && !grdDataGrid->CommitRow()) return false;
+  // The search frame is answered first.
+  if (searching_) return false;
   if (!closed_) {
     closed_ = true;
     grdDataGrid->SetRecordSource(nullptr);
     source_.reset();
+    HideSecondDatabase();
     if (!FolderBeforeViewer.isEmpty() && QFileInfo(FolderBeforeViewer).isDir()) QDir::setCurrent(FolderBeforeViewer);
   }
   return true;
@@ -346,6 +373,9 @@ void frmDatabase::resizeEvent(QResizeEvent *event) {
   QDialog::resizeEvent(event);
   for (QFrame *f : {frameRecord, FrameStructure, FrameHelp})
     if (f->isVisible()) centreFrame(f);
+  if (frameClipList->isVisible()) OpenClipList();
+  if (FrameClone->isVisible()) centreFrame(FrameClone);
+  if (FrameSearch->isVisible()) centreFrame(FrameSearch);
 }
 
 void frmDatabase::FitToMainWindow() {
@@ -530,8 +560,16 @@ void frmDatabase::onGridKeyDown(int &key, int &shift) {
     AddCurrentToSelection();
     consume();
   } else if (alt && (key == 'X' || key == 'C' || key == 'V' || key == 'D' || key == 'R')) {
-    ShowOptionNotAvailable();  // the record tools
+    const RecordTarget t = recordTarget();
+    const int tool = key;
     consume();
+    switch (tool) {
+      case 'X': QuickDeleteSelectedRecord(t); break;
+      case 'C': CopyToRowBuffer(t); break;
+      case 'V': RetrieveRowBuffer(t); break;
+      case 'D': DuplicateCurrentRow(t); break;
+      default: EditAsCard(t); break;
+    }
   } else if (ctrl && (key == '3' || key == vk::F5)) {
     ShowOptionNotAvailable();  // the symbol chart, the selection window
     consume();

@@ -19,8 +19,12 @@
 #include "common/platform/widgets/dialog_closing.h"
 
 class QAction;
+class QCheckBox;
+class QEventLoop;
+class QLineEdit;
 class QFrame;
 class QLabel;
+class QListWidget;
 class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
@@ -29,6 +33,7 @@ class QTreeWidget;
 namespace vh {
 
 class Grid;
+struct RecordTarget;
 class TableSource;
 
 // What survives from one opening of the viewer to the next for the run.
@@ -37,6 +42,16 @@ struct ViewerSession {
   QList<int> StoredColumnWidths;  // twips, by column, from the last file read
 };
 ViewerSession &viewerSession();
+
+// The find of the viewer, kept for the run of the program.
+struct ViewerSearch {
+  QString SearchString;
+  int SearchAllFields = 0;
+  int SearchCaseSensitive = 0;
+  QString SearchHistory;  // every item followed by CR
+};
+ViewerSearch &viewerSearch();
+inline constexpr int kSearchHistoryItems = 64;
 
 // Row heights and column widths of the cell-size steps, in twips; -1 for a
 // step outside the table.
@@ -118,6 +133,53 @@ class frmDatabase : public QDialog, public ModalDriver<frmDatabase> {
   void ShowHelpText();
   void HideHelpText();
   void AddCurrentToSelection();
+  // The record tools on the viewer's table (shared with VH_Vault).
+  RecordTarget recordTarget();
+  void DoRecordTransfer();
+  void DoRecordStorage();
+  // The clip list of short texts for the cell editor.
+  void OpenClipList();
+  void DoCopyToClipList();
+  void DoCopyFromClipList();
+  void GetClipList();
+  void SaveClipList();
+  void CloseClipList();
+  QFrame *frameClipList;
+  QListWidget *lstClipList;
+  QPushButton *cmdCopyItem, *cmdGetClipList, *cmdSaveClipList, *cmdCloseClipList;
+  int ClipListIndex = -1;
+  // Find and replace: mode 1 find, 0 next find, 2 find and replace.
+  void DoFindString(int mode);
+  void GetSearchString();
+  int AskAboutReplace(const QString &fieldName);
+  void StartSearch();
+  void CancelSearch();
+  void ClearHistory();
+  QFrame *FrameSearch;
+  QLineEdit *txtSearchString, *txtReplace, *txtFieldForSearch;
+  QLabel *lblReplace;
+  QCheckBox *chkCaseSensitive, *chkSearchAllFields, *chkConfirmReplace, *chkAlwaysReplace;
+  QListWidget *lstSearchFields, *lstHistory;
+  QPushButton *cmdStartSearch, *cmdCancelSearch, *cmdClearHistory;
+  int SearchRequest = 1;
+  // What acts on the search frame while it waits, instead of the wait
+  // (tests); empty restores the wait.
+  static void setSearchFrameRunner(std::function<void(frmDatabase &)> runner);
+
+  // "Bro&wse view": the record form on the table (not over the second
+  // table's frame).
+  void ShowRecordForm();
+
+  // The copy of selected records into a second table in the same folder.
+  void DoCopySelectedRecords();
+  void ViewSecondDatabase();
+  void ShowSecondDatabase();
+  void HideSecondDatabase();
+  QFrame *FrameClone;
+  Grid *grdDataGridTwo;
+  QLabel *lblCloneCaption;
+  QPushButton *cmdHideSecond;
+  TableSource *secondSource() const { return secondSource_.get(); }
   // The grid's key-down handler.
   void onGridKeyDown(int &key, int &shift);
 
@@ -131,6 +193,8 @@ class frmDatabase : public QDialog, public ModalDriver<frmDatabase> {
   bool finishClosing();
   void buildMenus();
   void buildFrames();
+  void buildClipList();
+  void showStorage(bool retrieve);
   void openTable();
   void readStructure();
   void centreFrame(QFrame *frame);
@@ -139,6 +203,10 @@ class frmDatabase : public QDialog, public ModalDriver<frmDatabase> {
                       std::function<void()> handler);
   QList<QAction *> commands_;
   std::unique_ptr<TableSource> source_;
+  std::unique_ptr<TableSource> secondSource_;
+  void buildSearchFrame();
+  QEventLoop *searchLoop_ = nullptr;
+  bool searching_ = false;
   bool stopExport_ = false;
   bool exporting_ = false;
   bool closed_ = false;

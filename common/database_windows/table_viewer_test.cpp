@@ -278,7 +278,7 @@ TEST_F(ViewerTest, EscAndRejectStillWriteTheEditedRecordAndRestoreTheFolder) {
 
 TEST_F(ViewerTest, KeysAndCommandsOfLaterWindowsSaySo) {
   frmDatabase &v = open();
-  for (const char *name : {"mnuEdit_Card", "mnuSearch_Find", "mnuBrowse", "mnuSelect", "mnuCopy_Selected",
+  for (const char *name : {"mnuSelect",
                            "mnuDisplay_Cell", "mnuEdit_Symbol"}) {
     prompts().clear();
     ASSERT_TRUE(v.runCommand(name)) << name;

@@ -1,7 +1,15 @@
 #include "common/format_dialogs/tree_help_window.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLocale>
+#include <QMenuBar>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -12,6 +20,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "common/core/control_helpers.h"
 #include "common/core/window_placement.h"
 #include "common/platform/documents/rtf_codec.h"
 #include "common/platform/system/ansi.h"
@@ -33,7 +42,17 @@ QList<HelpTopic> helpTopics(const QString &plainText) {
   return out;
 }
 
-frmTreeHelp::frmTreeHelp(const QString &helpFile, QWidget *parent) : QDialog(parent) {
+namespace {
+
+// The text-only layout's search text, kept for the run.
+QString &textOnlySearch() {
+  static QString text;
+  return text;
+}
+
+}  // namespace
+
+frmTreeHelp::frmTreeHelp(const QString &helpFile, QWidget *parent, HelpLayout form) : QDialog(parent), layout(form) {
   setObjectName(QStringLiteral("frmTreeHelp"));
   setWindowTitle(QStringLiteral("Help text   ") + helpFile);
   auto *split = new QSplitter(this);
@@ -69,12 +88,62 @@ frmTreeHelp::frmTreeHelp(const QString &helpFile, QWidget *parent) : QDialog(par
     if (!topics.isEmpty()) FindNext();
   });
   connect(cmdExit, &QPushButton::clicked, this, &QDialog::accept);
+  this->helpFile = helpFile;
+  if (form == HelpLayout::TreeWithTools) {
+    cmdFind = objectNamed(new QPushButton(QStringLiteral("&Find"), this), "cmdFind");
+    cmdNext = objectNamed(new QPushButton(QStringLiteral("&Next"), this), "cmdNext");
+    cmdWindow = objectNamed(new QPushButton(QStringLiteral("&Window"), this), "cmdWindow");
+    for (QPushButton *b : {cmdFind, cmdNext, cmdWindow}) b->setAutoDefault(false);
+    bar->insertWidget(0, cmdFind);
+    bar->insertWidget(2, cmdNext);
+    bar->insertWidget(3, cmdWindow);
+    connect(cmdFind, &QPushButton::clicked, this, &frmTreeHelp::FindFromStart);
+    connect(cmdNext, &QPushButton::clicked, this, &frmTreeHelp::FindAgain);
+    connect(cmdWindow, &QPushButton::clicked, this, &frmTreeHelp::ToggleTree);
+    menuBar = objectNamed(new QMenuBar(this), "mnuBar");
+    layout->setMenuBar(menuBar);
+    auto item = [this](const char *name, const QString &caption, std::function<void()> handler) {
+      QAction *a = menuBar->addAction(caption);
+      a->setObjectName(QLatin1String(name));
+      connect(a, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+    };
+    item("mnuExit", QStringLiteral("E&xit"), [this] { accept(); });
+    item("mnuInfo", QStringLiteral("&Info"), [this] { ShowInfo(); });
+    // The colour and picture choices are not part of this installation.
+    item("mnuColours", QStringLiteral("&Colours"), [] { ShowOptionNotAvailable(); });
+    item("mnuNodes", QStringLiteral("&Nodes"), [] { ShowOptionNotAvailable(); });
+    frameInfo = objectNamed(new QFrame(this), "frameInfo");
+    frameInfo->setFrameShape(QFrame::Panel);
+    frameInfo->setAutoFillBackground(true);
+    lblInfo = objectNamed(new QLabel(frameInfo), "lblInfo");
+    cmdInfoOk = objectNamed(new QPushButton(QStringLiteral("&Ok"), frameInfo), "cmdInfoOk");
+    auto *info = new QVBoxLayout(frameInfo);
+    info->addWidget(lblInfo);
+    info->addWidget(cmdInfoOk, 0, Qt::AlignRight);
+    frameInfo->hide();
+    connect(cmdInfoOk, &QPushButton::clicked, frameInfo, &QWidget::hide);
+  }
+  if (form == HelpLayout::TextOnly) {
+    tvTopics->hide();
+    txtFind->setText(textOnlySearch());
+    cmdFind = objectNamed(new QPushButton(QStringLiteral("&Find"), this), "cmdFind");
+    cmdNext = objectNamed(new QPushButton(QStringLiteral("&Next"), this), "cmdNext");
+    for (QPushButton *b : {cmdFind, cmdNext}) b->setAutoDefault(false);
+    bar->insertWidget(0, cmdFind);
+    bar->insertWidget(2, cmdNext);
+    // Enter in the find box finds from the start, not the tree's way.
+    disconnect(txtFind, &QLineEdit::returnPressed, this, nullptr);
+    connect(txtFind, &QLineEdit::returnPressed, this, &frmTreeHelp::FindFromStart);
+    connect(cmdFind, &QPushButton::clicked, this, &frmTreeHelp::FindFromStart);
+    connect(cmdNext, &QPushButton::clicked, this, &frmTreeHelp::FindAgain);
+    connect(txtFind, &QLineEdit::textChanged, this, [](const QString &text) { textOnlySearch() = text; });
+  }
   resize(820, 560);
   CentreFormOnScreen(this, parent);
 }
 
-void frmTreeHelp::showModal(const QString &helpFile, QWidget *parent) {
-  frmTreeHelp w(helpFile, parent);
+void frmTreeHelp::showModal(const QString &helpFile, QWidget *parent, HelpLayout layout) {
+  frmTreeHelp w(helpFile, parent, layout);
   runModal(w);
 }
 
@@ -93,6 +162,51 @@ void frmTreeHelp::FindNext() {
     msgBox(QStringLiteral("No (further) find for :  \"") + what + QLatin1Char('"'), mb::OkOnly | mb::Information,
            QString(), this);
   }
+}
+
+void frmTreeHelp::FindFromStart() {
+  QTextCursor c(rtfHelp->document());
+  c.setPosition(0);
+  rtfHelp->setTextCursor(c);
+  findText(false);
+}
+
+// "&Next" of the tree with tools compares case exactly, as its "&Find" does not.
+void frmTreeHelp::FindAgain() { findText(layout == HelpLayout::TreeWithTools); }
+
+void frmTreeHelp::findText(bool exactCase) {
+  const QString what = txtFind->text();
+  if (!what.isEmpty() && rtfHelp->find(what, exactCase ? QTextDocument::FindCaseSensitively : QTextDocument::FindFlags())) {
+    rtfHelp->setFocus();
+    return;
+  }
+  QApplication::beep();
+  msgBox(QStringLiteral("No (further) find for :  \r\n\r\n\"") + what + QLatin1Char('"'), mb::OkOnly | mb::Exclamation,
+         QString(), this);
+}
+
+void frmTreeHelp::ToggleTree() {
+  treeHidden = !treeHidden;
+  tvTopics->setHidden(treeHidden);
+  rtfHelp->viewport()->update();
+}
+
+void frmTreeHelp::ShowInfo() {
+  if (!frameInfo) return;
+  const QFileInfo f(helpFile);
+  const QDateTime now = QDateTime::currentDateTime();
+  const QLocale english(QLocale::English);
+  QStringList lines{QStringLiteral("Name   ") + f.fileName().toUpper()};
+  lines << QStringLiteral("Archived   ") + (f.exists() ? english.toString(f.lastModified(), QStringLiteral("dd.MM.yyyy hh:mm:ss")) : QString());
+  lines << QStringLiteral("File size   ") + (f.exists() ? english.toString(f.size()) : QString());
+  lines << QStringLiteral("Folder   ") + QDir::toNativeSeparators(QDir::currentPath());
+  lines << QStringLiteral("Time   ") + now.toString(QStringLiteral("hh:mm:ss"));
+  lines << QStringLiteral("Date   ") + english.toString(now.date(), QStringLiteral("dddd, MMM d yyyy"));
+  lblInfo->setText(lines.join(QLatin1Char('\n')));
+  frameInfo->adjustSize();
+  frameInfo->move((width() - frameInfo->width()) / 2, (height() - frameInfo->height()) / 2);
+  frameInfo->show();
+  frameInfo->raise();
 }
 
 }  // namespace vh

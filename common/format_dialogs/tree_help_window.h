@@ -10,7 +10,10 @@
 
 #include "common/platform/system/modal_driver.h"
 
+class QFrame;
+class QLabel;
 class QLineEdit;
+class QMenuBar;
 class QPushButton;
 class QTextEdit;
 class QTreeWidget;
@@ -24,10 +27,34 @@ struct HelpTopic {
 // The topics of a help text, in their order.
 QList<HelpTopic> helpTopics(const QString &plainText);
 
+// How a program lays the window out: with the tree of topics; the tree
+// with the report-form program's tools ("&Find", "&Next", "&Window",
+// "E&xit" and the menus "E&xit", "&Info", "&Colours", "&Nodes"); or (the
+// new-table program) the help text alone with "&Find", "&Next" and
+// "E&xit", the find box keeping the last search text for the run.
+enum class HelpLayout { Tree, TreeWithTools, TextOnly };
+
 class frmTreeHelp : public QDialog, public ModalDriver<frmTreeHelp> {
  public:
-  explicit frmTreeHelp(const QString &helpFile, QWidget *parent = nullptr);
-  static void showModal(const QString &helpFile, QWidget *parent = nullptr);
+  explicit frmTreeHelp(const QString &helpFile, QWidget *parent = nullptr, HelpLayout layout = HelpLayout::Tree);
+  static void showModal(const QString &helpFile, QWidget *parent = nullptr, HelpLayout layout = HelpLayout::Tree);
+
+  // Text only: "&Find" searches from the start of the help text, "&Next"
+  // after the last find; a failed search is told with the search text.
+  void FindFromStart();
+  void FindAgain();
+  QPushButton *cmdFind = nullptr, *cmdNext = nullptr, *cmdWindow = nullptr;
+  // With the tools: "&Window" shows or hides the tree; "&Info" the panel
+  // on the help file (name, archived, size, folder, time, date).
+  void ToggleTree();
+  bool treeHidden = false;
+  void ShowInfo();
+  QFrame *frameInfo = nullptr;
+  QLabel *lblInfo = nullptr;
+  QPushButton *cmdInfoOk = nullptr;
+  QMenuBar *menuBar = nullptr;
+  QString helpFile;
+  HelpLayout layout = HelpLayout::Tree;
 
   // Finds the find box's text after the caret; a beep and a message when
   // there is no further find.
@@ -39,6 +66,9 @@ class frmTreeHelp : public QDialog, public ModalDriver<frmTreeHelp> {
   QLineEdit *txtFind;
   QPushButton *cmdExit;
   QList<HelpTopic> topics;
+
+ private:
+  void findText(bool exactCase);
 };
 
 }  // namespace vh

@@ -57,17 +57,6 @@ bool knownOtherVersion(unsigned char v) {
   }
 }
 
-bool validFieldShape(char type, int length, int decimals) {
-  switch (type) {
-    case 'C': return length >= 1 && length <= 254;
-    case 'N':
-    case 'F': return length >= 1 && length <= 20 && decimals >= 0 && (decimals == 0 || decimals < length - 1);
-    case 'D': return length == 8;
-    case 'L': return length == 1;
-    case 'M': return length == kMemoPointerLength;
-    default: return false;
-  }
-}
 
 // The memo file beside a table: its name with ".dbt" in either case.
 QString companionMemoPath(const QString &path) {
@@ -92,6 +81,34 @@ QString numberText(const QString &text, int decimals) {
 }
 
 }  // namespace
+
+bool validFieldShape(char type, int length, int decimals) {
+  switch (type) {
+    case 'C': return length >= 1 && length <= 254;
+    case 'N':
+    case 'F': return length >= 1 && length <= 20 && decimals >= 0 && (decimals == 0 || decimals < length - 1);
+    case 'D': return length == 8;
+    case 'L': return length == 1;
+    case 'M': return length == kMemoPointerLength;
+    default: return false;
+  }
+}
+
+QByteArray emptyMemoFileBytes(unsigned char version, const QString &tablePath) {
+  QByteArray m(kMemoBlockSize, '\0');
+  putLe32(m, 0, 1);
+  if (version == kVersionDbase4Memo) {
+    const QByteArray base = toAnsi(QFileInfo(tablePath).completeBaseName().toUpper()).left(8);
+    std::memcpy(m.data() + 8, base.constData(), size_t(base.size()));
+    putLe16(m, 20, kMemoBlockSize);
+  }
+  return m;
+}
+
+QString memoPathOf(const QString &tablePath) {
+  const QFileInfo info(tablePath);
+  return info.absoluteDir().filePath(info.completeBaseName() + QStringLiteral(".dbt"));
+}
 
 QDate parseDate(const QString &typed) {
   const QString t = typed.trimmed();
@@ -690,16 +707,7 @@ bool Table::create(const QString &path, const QList<Field> &fields, unsigned cha
   });
   QString error;
   if (memo) {
-    QByteArray m(kMemoBlockSize, '\0');
-    putLe32(m, 0, 1);
-    if (version == kVersionDbase4Memo) {
-      const QByteArray base = toAnsi(QFileInfo(path).completeBaseName().toUpper()).left(8);
-      std::memcpy(m.data() + 8, base.constData(), size_t(base.size()));
-      putLe16(m, 20, kMemoBlockSize);
-    }
-    const QFileInfo info(path);
-    const QString memoPath = info.absoluteDir().filePath(info.completeBaseName() + QStringLiteral(".dbt"));
-    if (!writeWholeFile(memoPath, m, &error)) {
+    if (!writeWholeFile(memoPathOf(path), emptyMemoFileBytes(version, path), &error)) {
       setProblem(problem, Error::WriteFailed, error);
       return false;
     }

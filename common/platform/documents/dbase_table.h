@@ -29,6 +29,16 @@ inline constexpr unsigned char kVersionDbase4Memo = 0x8B;
 inline constexpr int kMemoBlockSize = 512;
 inline constexpr int kMaxFields = 255;
 
+// Whether a field of this type, length and decimals can be stored: C 1 to
+// 254, N and F 1 to 20 with fewer decimals than the length less one, D 8,
+// L 1, M 10.
+bool validFieldShape(char type, int length, int decimals);
+// An empty memo file of the version (next free block 1; dBASE IV also
+// names the table and its block size).
+QByteArray emptyMemoFileBytes(unsigned char version, const QString &tablePath);
+// The memo file a new table of this path gets: its name with ".dbt".
+QString memoPathOf(const QString &tablePath);
+
 struct Field {
   QString name;
   char type = 'C';  // C, N, F, D, L or M

@@ -1,0 +1,366 @@
+#include "common/database_windows/record_tools.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "common/core/control_helpers.h"
+#include "common/core/text_helpers.h"
+#include "common/database_windows/export_dialogs.h"
+#include "common/database_windows/record_dialogs.h"
+#include "common/database_windows/record_storage.h"
+#include "common/database_windows/table_messages.h"
+#include "common/database_windows/table_source.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/positional_settings.h"
+#include "common/platform/widgets/grid.h"
+
+namespace vh {
+
+namespace {
+
+bool isNumberField(const dbase::Field &f) { return f.type == 'N' || f.type == 'F'; }
+
+// The number a text reads as, in the form a numeric field takes.
+QString numberText(const QString &text) { return QString::number(leadingNumber(text), 'g', 15); }
+
+void beep() {
+  if (qobject_cast<QApplication *>(QCoreApplication::instance())) QApplication::beep();
+}
+
+// A row in edit is written first; one that cannot be keeps the command
+// from running, so nothing typed is lost.
+bool ready(const RecordTarget &t) { return t.source && t.grid && t.grid->CommitRow(); }
+
+qint64 currentRecord(const RecordTarget &t) { return t.grid->Bookmark(); }
+
+void deleteAndStandNext(const RecordTarget &t, const QList<qint64> &records) {
+  // The record after the current one, or the one before at the end.
+  const int row = std::max(0, t.source->rowOfBookmark(currentRecord(t)));
+  t.source->deleteRecords(records);
+  t.grid->Rebind();
+  const int rows = t.source->rowCount();
+  if (rows > 0) t.grid->setBookmark(t.source->bookmark(std::min(row, rows - 1)));
+  if (t.countChanged) t.countChanged();
+}
+
+}  // namespace
+
+QStringList recordValues(const TableSource &source, int row) {
+  QStringList values;
+  for (int k = 0; k < source.fieldCount(); ++k) values.push_back(source.text(row, k));
+  return values;
+}
+
+void EmptyCurrentRow(const RecordTarget &t) {
+  if (t.readOnly || !ready(t)) return;
+  const qint64 b = currentRecord(t);
+  if (b < 0) return;
+  beep();
+  if (msgBox(QStringLiteral("Delete contents of current row ?"), mb::YesNo | mb::Question | mb::DefaultButton2) !=
+      mb::Yes)
+    return;
+  QHash<int, QString> values;
+  const QList<dbase::Field> &fields = t.source->table().fields();
+  for (int k = 0; k < fields.size(); ++k) {
+    if (isNumberField(fields[k])) values.insert(k, QStringLiteral("0"));
+    else if (fields[k].type == 'C') values.insert(k, QStringLiteral(" "));
+  }
+  QStringList refused;
+  t.source->writeFields(b, values, &refused);
+  t.grid->Refresh();
+  TellRefusedValues(refused);
+  t.grid->setFocus();
+}
+
+void CopyToRowBuffer(const RecordTarget &t) {
+  if (!ready(t)) return;
+  const int row = t.source->rowOfBookmark(currentRecord(t));
+  if (row < 0) return;
+  RecordHandOver &h = recordHandOver();
+  h.RowBuffer.clear();
+  for (const QString &v : recordValues(*t.source, row)) h.RowBuffer.push_back(v.trimmed().isEmpty() ? QString() : v);
+  h.DialogResult = -99;
+  frmRowBuffer::showModal(t.window);
+  h.DialogResult = 0;
+  t.grid->setFocus();
+}
+
+void RetrieveRowBuffer(const RecordTarget &t) {
+  if (t.readOnly || !ready(t)) return;
+  RecordHandOver &h = recordHandOver();
+  h.DialogResult = 0;
+  frmRowBuffer::showModal(t.window);
+  const int result = h.DialogResult;
+  h.DialogResult = 0;
+  if (result <= 0) return;
+  const QList<dbase::Field> &fields = t.source->table().fields();
+  QStringList values;
+  for (int k = 0; k < fields.size() && k < h.RowBuffer.size(); ++k)
+    values.push_back(isNumberField(fields[k]) ? numberText(h.RowBuffer[k]) : h.RowBuffer[k]);
+  QStringList refused;
+  qint64 record = currentRecord(t);
+  if (result == 2 || record < 0) {
+    if (!t.source->appendRecord(values, &refused, &record)) return;
+    if (t.showRecordsAgain) t.showRecordsAgain(record);
+  } else {
+    QHash<int, QString> changed;
+    for (int k = 0; k < values.size(); ++k) changed.insert(k, values[k]);
+    t.source->writeFields(record, changed, &refused);
+    t.grid->Refresh();
+  }
+  TellRefusedValues(refused);
+  t.grid->setFocus();
+}
+
+void DuplicateCurrentRow(const RecordTarget &t) {
+  if (t.readOnly || !ready(t)) return;
+  const int row = t.source->rowOfBookmark(currentRecord(t));
+  if (row < 0) return;
+  QStringList refused;
+  qint64 record = -1;
+  if (!t.source->appendRecord(recordValues(*t.source, row), &refused, &record)) return;
+  if (t.showRecordsAgain) t.showRecordsAgain(record);
+  TellRefusedValues(refused);
+}
+
+void DeleteSelectedRecords(const RecordTarget &t) {
+  if (t.readOnly || !ready(t)) return;
+  const QList<qint64> selected = t.grid->SelBookmarks();
+  if (selected.isEmpty()) {
+    WarnNoItemsSelected();
+    return;
+  }
+  beep();
+  if (msgBox(QStringLiteral("Delete ") + QString::number(selected.size()) + QStringLiteral(" selected records ?"),
+             mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes)
+    return;
+  deleteAndStandNext(t, selected);
+}
+
+void QuickDeleteSelectedRecord(const RecordTarget &t) {
+  if (t.readOnly || !ready(t)) return;
+  const QList<qint64> selected = t.grid->SelBookmarks();
+  if (selected.size() != 1) return;
+  deleteAndStandNext(t, selected);
+}
+
+void EditAsCard(const RecordTarget &t) {
+  if (!ready(t)) return;
+  const int fieldCount = t.source->fieldCount();
+  if (fieldCount >= 25) {
+    beep();
+    msgBox(QStringLiteral("This option is only available for databases with not more than 24 fields !"),
+           mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  const qint64 record = currentRecord(t);
+  const int row = t.source->rowOfBookmark(record);
+  if (row < 0) return;
+  RecordHandOver &h = recordHandOver();
+  h.CardFieldNames.clear();
+  h.CardFieldValues.clear();
+  QStringList before;
+  for (int k = 0; k < fieldCount; ++k) {
+    h.CardFieldNames.push_back(t.source->fieldName(k).trimmed());
+    QString v = t.source->text(row, k);
+    while (v.endsWith(QLatin1Char(' '))) v.chop(1);
+    h.CardFieldValues.push_back(v);
+    before.push_back(v);
+  }
+  h.CardFieldCount = fieldCount;
+  h.DialogResult = 0;
+  frmCardEdit::showModal(t.window);
+  if (h.DialogResult != 1 || t.readOnly) return;
+  h.DialogResult = 0;
+  // Every box that changed is written, an emptied one too.
+  QHash<int, QString> changed;
+  for (int k = 0; k < h.CardFieldCount && k < h.CardFieldValues.size(); ++k)
+    if (h.CardFieldValues[k] != before.value(k)) changed.insert(k, h.CardFieldValues[k]);
+  QStringList refused;
+  t.source->writeFields(record, changed, &refused);
+  t.grid->Refresh();
+  t.grid->setFocus();
+  TellRefusedValues(refused);
+}
+
+void PutInStorage(const RecordTarget &t) {
+  if (!ready(t)) return;
+  const QList<qint64> selected = t.grid->SelBookmarks();
+  if (selected.isEmpty()) {
+    WarnNoItemsSelected();
+    return;
+  }
+  const int answer = msgBox(QStringLiteral("Delete ") + QString::number(selected.size()) +
+                                QStringLiteral(" source records also ?"),
+                            mb::YesNoCancel | mb::Question | mb::DefaultButton2);
+  if (answer == mb::Cancel) return;
+  RecordStorage &s = recordStorage();
+  QList<qint64> stored;
+  for (qint64 b : selected) {
+    const int row = t.source->rowOfBookmark(b);
+    if (row < 0) continue;
+    s.records.push_back({recordValues(*t.source, row), false});
+    stored.push_back(b);
+  }
+  if (answer == mb::Yes && !t.readOnly) {
+    t.source->deleteRecords(stored);
+    t.grid->Rebind();
+    if (t.countChanged) t.countChanged();
+  } else if (answer == mb::Yes) {
+    beep();
+    msgBox(QStringLiteral("This database is opened read-only: the ") + QString::number(stored.size()) +
+               QStringLiteral(" records were stored, but not deleted from it."),
+           mb::OkOnly | mb::Exclamation);
+  }
+  if (t.showStorage) t.showStorage(false);
+}
+
+void TakeFromStorage(const RecordTarget &t) {
+  if (!ready(t)) return;
+  if (t.showStorage) t.showStorage(true);
+  RecordStorage &s = recordStorage();
+  if (!s.transferRequested || t.readOnly) return;
+  QStringList refused;
+  qint64 last = -1;
+  for (int i : std::as_const(s.marked)) {
+    const qsizetype refusedBefore = refused.size();
+    if (!t.source->appendRecord(s.records[i].values, &refused, &last)) break;
+    // A stored record whose values the table refused stays in the storage.
+    if (s.clearAfterRetrieval && refused.size() == refusedBefore) s.records[i].deleted = true;
+  }
+  s.transferRequested = false;
+  s.clearAfterRetrieval = false;
+  if (t.showRecordsAgain) t.showRecordsAgain(last);
+  TellRefusedValues(refused);
+}
+
+QString secondTablePath(const QString &name, const QString &folder, const QString &ownPath, bool cutAtFirstDot) {
+  QString n = name.trimmed();
+  if (n.contains(QLatin1Char('/')) || n.contains(QLatin1Char('\\'))) {
+    beep();
+    msgBox(QStringLiteral("Do not enter a drive or directory:\r\n\r\n") + n, mb::OkOnly | mb::Exclamation);
+    return QString();
+  }
+  if (!CheckFileNameCharacters(n)) return QString();
+  const qsizetype dot = cutAtFirstDot ? n.indexOf(QLatin1Char('.')) : n.lastIndexOf(QLatin1Char('.'));
+  if (dot >= 0) n = n.left(dot);
+  n += QStringLiteral(".dbf");
+  const QString target = QDir(folder).filePath(n);
+  if (QFileInfo(target).absoluteFilePath().compare(QFileInfo(ownPath).absoluteFilePath(), Qt::CaseInsensitive) == 0) {
+    beep();
+    msgBox(QStringLiteral("New and original database names are the same ! \r\n\r\nOriginal\t") + ownPath +
+               QStringLiteral("\r\n\r\nNew copy\t") + target + QStringLiteral("\r\n"),
+           mb::OkOnly | mb::Exclamation);
+    return QString();
+  }
+  return target;
+}
+
+QString tableExistsQuestion(const QString &name) {
+  return QStringLiteral("This database already exists : \r\n\r\n") + name + QStringLiteral("\r\n\r\nOverwrite it?\r\n");
+}
+
+void TellCopyNotMade(const QString &target, const dbase::Problem &problem) {
+  beep();
+  msgBox(QStringLiteral("Error creating copy of: ") + target + QStringLiteral("\r\n\r\n") +
+             (problem.error == dbase::Error::InUse ? QStringLiteral("The table is in use by another program.")
+                                                   : problem.detail),
+         mb::OkOnly | mb::Exclamation);
+}
+
+QString ChooseSecondTable(const RecordTarget &t, const QString &folder, bool *make,
+                          const std::function<QString(const QString &name)> &targetOf) {
+  const QList<qint64> selected = t.grid->SelBookmarks();
+  if (selected.isEmpty()) {
+    beep();
+    msgBox(QStringLiteral("No records selected in database!"), mb::OkOnly | mb::Exclamation);
+    return QString();
+  }
+  ExportChoices &c = exportChoices();
+  const QString lastOutput = c.OutputDbName;
+  if (c.OutputDbName.isEmpty() || !QFileInfo::exists(QDir(folder).filePath(c.OutputDbName)))
+    c.OutputDbName = QStringLiteral("Output.dbf");
+  c.SelectedRecordCount = selected.size();
+  c.ExportLayout = 0;
+  frmChooseDbOutput::showModal(t.window);
+  const QString target =
+      c.ExportLayout == -1 || c.OutputDbName.trimmed().isEmpty() ? QString() : targetOf(c.OutputDbName);
+  if (target.isEmpty()) {
+    c.OutputDbName = lastOutput;
+    return QString();
+  }
+  *make = true;
+  if (QFileInfo::exists(target)) {
+    beep();
+    const int a = msgBox(tableExistsQuestion(QFileInfo(target).fileName()) +
+                             QStringLiteral("\"No\" means that records will just be appended."),
+                         mb::YesNoCancel | mb::Exclamation | mb::DefaultButton2);
+    if (a == mb::Cancel) {
+      c.OutputDbName = lastOutput;
+      return QString();
+    }
+    *make = a == mb::Yes;
+  }
+  c.OutputDbName = QFileInfo(target).fileName();
+  return target;
+}
+
+bool CopySelectedToTable(const RecordTarget &t, const QString &path, bool make,
+                         const std::function<void(std::unique_ptr<TableSource>)> &show) {
+  const QList<qint64> selected = t.grid->SelBookmarks();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  dbase::Problem problem;
+  if (make && !dbase::Table::create(path, t.source->table().fields(), 0, &problem)) {
+    QApplication::restoreOverrideCursor();
+    TellCopyNotMade(path, problem);
+    return false;
+  }
+  auto table = dbase::Table::open(path, dbase::Table::Mode::Exclusive, &problem);
+  if (!table) {
+    QApplication::restoreOverrideCursor();
+    msgBox(openFailureText(path, problem), mb::OkOnly | mb::Critical);
+    return false;
+  }
+  auto second = std::make_unique<TableSource>(std::move(table));
+  QList<qint64> stored;
+  QStringList refused;
+  int partial = 0, lost = 0;
+  for (qint64 b : selected) {
+    const int row = t.source->rowOfBookmark(b);
+    if (row < 0) continue;
+    const qsizetype refusedBefore = refused.size();
+    if (!second->appendRecord(recordValues(*t.source, row), &refused)) {
+      ++lost;
+      continue;
+    }
+    // A copy that lost a value is no copy to delete the record for.
+    if (refused.size() == refusedBefore) stored.push_back(b);
+    else ++partial;
+  }
+  QApplication::restoreOverrideCursor();
+  show(std::move(second));
+  TellRefusedValues(refused);
+  QString notes;
+  if (partial > 0)
+    notes += QStringLiteral("\r\n") + QString::number(partial) +
+             QStringLiteral(" records whose values were refused stay in this database.\r\n");
+  if (lost > 0)
+    notes += QStringLiteral("\r\n") + QString::number(lost) +
+             QStringLiteral(" records could not be added to the copy and stay in this database.\r\n");
+  beep();
+  if (stored.isEmpty()) {
+    // Nothing to delete: no question that could delete records not copied.
+    msgBox(QStringLiteral("No record was copied whole.\r\n") + notes, mb::OkOnly | mb::Exclamation);
+    return true;
+  }
+  const QString question = QStringLiteral("Delete >  ") + QString::number(stored.size()) +
+                           QStringLiteral("  < records which were copied ?\r\n") + notes;
+  if (t.readOnly || msgBox(question, mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes) return true;
+  t.source->deleteRecords(stored);
+  t.grid->Rebind();
+  if (t.countChanged) t.countChanged();
+  return true;
+}
+
+}  // namespace vh
