@@ -567,6 +567,7 @@ void SearchEngine::replaceFinds(const Job &job, SearchOutcome &out) {
   }
   const SectionResult r =
       replaceSectionsInFile(job.path, request_.findString, expandReplaceCodes(request_.replaceString), confirm, options);
+  if (request_.confirmReplacements) interaction_.replacementsDone(job.path);
   if (!r.problem.isEmpty()) out.notWritten << withReason(job.path, r.problem);
   if (r.written) out.replacementCount += r.replacements;
   std::lock_guard<std::mutex> lock(progressMutex_);

@@ -146,26 +146,34 @@ class frmSeeker::Interaction : public SearchInteraction {
   void openInWordProcessor(const QString &path) override {
     onWindowThread(&w_, [&] { StartOfficeProgram(QStringLiteral("WINWORD.EXE"), path); });
   }
-  int confirmReplacement(const QString &path, const QString &, qint64, qint64, qint64 soFar) override {
+  int confirmReplacement(const QString &path, const QString &text, qint64 position, qint64 length,
+                         qint64 soFar) override {
     int answer = replaceanswer::No;
     onWindowThread(&w_, [&] {
       QApplication::restoreOverrideCursor();
-      const QString text = QStringLiteral("Replace this string ?\r\n\r\n\"") + w_.findString_ +
-                           QStringLiteral("\" with \r\n\r\n\"") + w_.replaceString_ +
-                           QStringLiteral("\"\r\n\r\nReplacements so far: ") + QLatin1Char(' ') +
-                           QString::number(soFar);
-      const int r = msgBox(text, mb::YesNoCancel | mb::Question | mb::DefaultButton2, path, &w_);
+      // The find stands selected in its text while the question is open.
+      QWidget *over = view_.show(path, w_.findString_, w_.replaceString_, text, position, length);
+      const QString question = QStringLiteral("Replace this string ?\r\n\r\n\"") + w_.findString_ +
+                               QStringLiteral("\" with \r\n\r\n\"") + w_.replaceString_ +
+                               QStringLiteral("\"\r\n\r\nReplacements so far: ") + QLatin1Char(' ') +
+                               QString::number(soFar);
+      const int r = msgBox(question, mb::YesNoCancel | mb::Question | mb::DefaultButton2, path, over ? over : &w_);
       answer = r == mb::Yes ? replaceanswer::Yes : r == mb::No ? replaceanswer::No : replaceanswer::Cancel;
+      if (answer == replaceanswer::Yes) view_.replaced(w_.replaceString_);
     });
     return answer;
   }
   bool saveCancelledFile(const QString &path) override {
     bool save = false;
     onWindowThread(&w_, [&] {
+      QWidget *over = view_.window();
       save = msgBox(path + QStringLiteral("\r\n\r\nThis text has been altered. Save it to disk?\r\n"),
-                    mb::YesNo | mb::Question, QString(), &w_) == mb::Yes;
+                    mb::YesNo | mb::Question, QString(), over ? over : &w_) == mb::Yes;
     });
     return save;
+  }
+  void replacementsDone(const QString &) override {
+    onWindowThread(&w_, [&] { view_.close(); });
   }
   int confirmSection(const QString &path, const QString &text, qint64 position, qint64 length) override {
     int answer = sectionanswer::NextFile;
@@ -179,6 +187,7 @@ class frmSeeker::Interaction : public SearchInteraction {
 
  private:
   frmSeeker &w_;
+  ReplaceView view_;
 };
 
 frmSeeker::frmSeeker(QWidget *parent) : QMainWindow(parent) {

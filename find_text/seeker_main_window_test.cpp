@@ -292,6 +292,20 @@ TEST_F(SeekerMainWindowTest, TheTextWindowTakesTheProgramsFormAndTheClockOpensTh
   text.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&text));
   EXPECT_TRUE(text.finderForm());
+  EXPECT_EQ(text.windowTitle(), "File :  " + path("corpus/readme.txt"));
+  // "Sa&ve as" asks through the program's own save dialog; cancelled, the
+  // window keeps its file.
+  FileDialogRequest asked;
+  setFileDialogHook([&](const FileDialogRequest &r) {
+    asked = r;
+    return std::optional<QString>();
+  });
+  EXPECT_FALSE(text.SaveAs());
+  setFileDialogHook({});
+  EXPECT_EQ(asked.kind, FileDialogRequest::Save);
+  EXPECT_EQ(asked.title, "Save view file to disk");
+  EXPECT_EQ(asked.filters, QStringList{"All files (*)"});
+  EXPECT_EQ(text.windowTitle(), "File :  " + path("corpus/readme.txt"));
   // The program's clock service, as its finds window and tool bar use it.
   Host::current().showClock();
   frmShowTimer::setRunner({});
@@ -696,6 +710,74 @@ TEST_F(SeekerMainWindowTest, AReplacingSearchAsksForEachFindInTheFilesOwnWords) 
   EXPECT_EQ(readFile("corpus/readme.txt"), "A corpus about a harbour town.");
   EXPECT_EQ(findsCaption.contains("  |  Replaced by :  \"port\""), true);
   EXPECT_EQ(w.lastOutcome().replacementCount, 1);
+}
+
+// Answers as the test's recorder does, after looking at the windows open
+// while the question stands.
+class LookingPrompts : public PromptInterceptor {
+ public:
+  std::function<void(const MessageRequest &)> look;
+  int message(const MessageRequest &r) override {
+    if (look) look(r);
+    return test::PromptRecorder::current().message(r);
+  }
+  std::optional<QString> input(const InputRequest &r) override { return test::PromptRecorder::current().input(r); }
+};
+
+frm_RTF_HTM *visibleTextWindow() {
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (auto *t = qobject_cast<frm_RTF_HTM *>(w); t && t->isVisible()) return t;
+  return nullptr;
+}
+
+TEST_F(SeekerMainWindowTest, AReplacingSearchShowsEachFindSelectedInItsTextWindowWhileItAsks) {
+  writeSettings({{line::FileTemplates, "*.txt"}});
+  writeFile("quay/dock.txt", "harbour and harbour\r\nthe HARBOUR again");
+  frmSeeker w;
+  start(w, {path("quay")});
+  w.txtSearchString->setText("harbour");
+  w.txtReplaceString->setText("port");
+  w.chkDoReplace->setChecked(true);
+  w.chkAndConfirm->setChecked(true);
+  w.chkCaseSensitive->setChecked(false);
+  struct Seen {
+    QString caption, opType, with, replace, selected, text;
+  };
+  QList<Seen> seen;
+  LookingPrompts looking;
+  looking.look = [&](const MessageRequest &r) {
+    if (!r.text.startsWith("Replace this string ?")) return;
+    frm_RTF_HTM *t = visibleTextWindow();
+    if (!t) {
+      seen << Seen{};
+      return;
+    }
+    seen << Seen{t->windowTitle(), t->lblOpType->text(), t->lblWith ? t->lblWith->text() : QString(),
+                 t->txtThisReplace ? t->txtThisReplace->text() : QString(), t->ThisTextCtrl->selText(),
+                 t->ThisTextCtrl->text()};
+  };
+  setPromptInterceptor(&looking);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  prompts().queueAnswer(mb::No);
+  prompts().queueAnswer(mb::Yes);
+  w.cmdStart->click();
+  setPromptInterceptor(&prompts());
+  ASSERT_EQ(seen.size(), 3);
+  for (const Seen &s : seen) {
+    EXPECT_EQ(s.caption, "File :  " + path("quay/dock.txt"));
+    EXPECT_EQ(s.opType, "Replace");
+    EXPECT_EQ(s.with, "with");
+    EXPECT_EQ(s.replace, "port");
+  }
+  EXPECT_EQ(seen[0].selected, "harbour");
+  // The second question shows the first find already replaced, the third
+  // the find in the other case that the search's option lets through.
+  EXPECT_TRUE(seen[1].text.startsWith("port and harbour")) << seen[1].text.toStdString();
+  EXPECT_EQ(seen[1].selected, "harbour");
+  EXPECT_EQ(seen[2].selected, "HARBOUR");
+  EXPECT_EQ(visibleTextWindow(), nullptr) << "the window closes with the file";
+  EXPECT_EQ(readFile("quay/dock.txt"), "port and harbour\r\nthe port again");
 }
 
 TEST_F(SeekerMainWindowTest, AReplacingSearchWithoutConfirmationFollowsTheCaseOption) {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QPointer>
 #include <QTimer>
 #include <QFileInfo>
 
@@ -23,6 +24,8 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "find_text/file_kinds.h"
+#include "find_text/search_engine.h"
+#include "find_text/search_text.h"
 #include "find_text/seeker_settings.h"
 #include "find_text/show_text_window.h"
 
@@ -109,6 +112,46 @@ bool ShowFindOfSearch(const QString &path, qint64 position, const QString &findS
   frm_RTF_HTM::run(window);
   return !window.searchCancelled();
 }
+
+struct ReplaceView::State {
+  QPointer<frm_RTF_HTM> window;
+  QString path;
+};
+
+ReplaceView::ReplaceView() : state_(std::make_unique<State>()) {}
+
+ReplaceView::~ReplaceView() { close(); }
+
+QWidget *ReplaceView::show(const QString &path, const QString &findString, const QString &replaceString,
+                           const QString &controlText, qint64 position, qint64 length) {
+  if (state_->window && state_->path != path) close();
+  if (!state_->window) {
+    Host &host = Host::current();
+    host.setValue(QStringLiteral("TextWindowFile"), path);
+    host.setValue(QStringLiteral("TextWindowMode"), 0);
+    auto *window = new frm_RTF_HTM(host.mainWindow());
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->ShowReplaceBar(findString, replaceString);
+    window->show();
+    window->raise();
+    state_->window = window;
+    state_->path = path;
+  }
+  state_->window->ShowReplacementFind(controlText, int(position), int(length));
+  return state_->window;
+}
+
+void ReplaceView::replaced(const QString &replaceString) {
+  if (state_->window) state_->window->TakeReplacement(controlTextOfPlain(expandReplaceCodes(replaceString)));
+}
+
+void ReplaceView::close() {
+  if (state_->window) state_->window->CloseReplaceView();
+  state_->window = nullptr;
+  state_->path.clear();
+}
+
+QWidget *ReplaceView::window() const { return state_->window; }
 
 bool ShowSourceOfFile(const QString &path, const QString &findString, bool searchBar) {
   if (textWindowRunner()) {

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QBoxLayout;
@@ -41,6 +42,30 @@ bool ShowFindOfSearch(const QString &path, qint64 position, const QString &findS
 // text window, the first find selected; with the search's bar while a
 // search halts.  False when the user quit the search there.  Tests that
 // replace the text window see position -1.
+// The text window a replacing search shows its file in while it asks
+// about each find: the bar reads "Replace" ... "with" ..., the find is
+// selected and scrolled into view, and the window follows each
+// replacement made.  The search itself writes the file.
+class ReplaceView {
+ public:
+  ReplaceView();
+  ~ReplaceView();
+  ReplaceView(const ReplaceView &) = delete;
+  ReplaceView &operator=(const ReplaceView &) = delete;
+  // Opens the window for `path` (closing one of another file) and selects
+  // the find; the window the question stands over, nullptr without one.
+  QWidget *show(const QString &path, const QString &findString, const QString &replaceString,
+                const QString &controlText, qint64 position, qint64 length);
+  // The find shown was replaced by `replaceString` (its codes expanded here).
+  void replaced(const QString &replaceString);
+  void close();
+  QWidget *window() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
 bool ShowSourceOfFile(const QString &path, const QString &findString, bool searchBar);
 
 // Opens a file with the program or window of its type: PDF with the PDF

@@ -180,6 +180,37 @@ void frm_RTF_HTM::ShowSearchBar(const QString &findString) {
   }
 }
 
+void frm_RTF_HTM::ShowReplaceBar(const QString &findString, const QString &replaceString) {
+  ShowSearchBar(findString);
+  searchBar->showReplace(replaceString);
+  lblWith = searchBar->lblWith;
+  txtThisReplace = searchBar->txtThisReplace;
+  // The question box is the only way on while the search asks; the bar's
+  // commands would close a window the search still needs.
+  searchBar->cmdNextFile->hide();
+  searchBar->cmdQuitSearch->hide();
+  if (cmdFindString) cmdFindString->hide();
+  ThisTextCtrl->editor()->setReadOnly(true);
+}
+
+void frm_RTF_HTM::ShowReplacementFind(const QString &controlText, int position, int length) {
+  if (ThisTextCtrl->text() != controlText) ThisTextCtrl->setText(controlText);
+  ThisTextCtrl->setSelStart(position);
+  ThisTextCtrl->setSelLength(length);
+  MovePosToFirstLine(position);
+  clearAltered();
+}
+
+void frm_RTF_HTM::TakeReplacement(const QString &controlReplacement) {
+  ThisTextCtrl->setSelText(controlReplacement);
+  clearAltered();
+}
+
+void frm_RTF_HTM::CloseReplaceView() {
+  clearAltered();
+  close();
+}
+
 bool frm_RTF_HTM::searchCancelled() const { return searchBar && searchBar->cancelled(); }
 
 void frm_RTF_HTM::buildWindow() {
@@ -341,8 +372,12 @@ void frm_RTF_HTM::loadFile() {
     // Whatever is on disk was not shown here, so it must never be saved over.
     loadFailed_ = true;
   }
-  // A file loaded (or looked for) shows its path alone.
-  setWindowTitle(FilePath);
+  // A file loaded (or looked for) shows its path alone; the find-text
+  // program's form names it as a file.
+  if (finderForm_)
+    setCaption();
+  else
+    setWindowTitle(FilePath);
 }
 
 bool frm_RTF_HTM::readFile(const QString &path) {
@@ -444,11 +479,14 @@ bool frm_RTF_HTM::Save() {
 
 bool frm_RTF_HTM::SaveAs() {
   // The clipboard viewer's form asks through the program's common dialog.
+  // The find-text program's form asks as its own save dialog does.
   const std::optional<QString> chosen =
-      notesForm_ ? pickTextWindowFile({true, QStringLiteral("All files (*.*)|*.*"), QStringLiteral("Save text to disk"),
-                                       FilePath, QString(), true})
-                 : pickTextWindowFile({true, QStringLiteral("*.*"), QStringLiteral("Save text to disk"), FilePath,
-                                       QString()});
+      notesForm_    ? pickTextWindowFile({true, QStringLiteral("All files (*.*)|*.*"),
+                                          QStringLiteral("Save text to disk"), FilePath, QString(), true})
+      : finderForm_ ? pickTextWindowFile({true, QStringLiteral("All files (*.*)|*.*"),
+                                          QStringLiteral("Save view file to disk"), FilePath, QString(), true})
+                    : pickTextWindowFile({true, QStringLiteral("*.*"), QStringLiteral("Save text to disk"), FilePath,
+                                          QString()});
   if (!chosen) return false;
   const QString before = FilePath, captionBefore = windowTitle(), lossBefore = loadLoss_;
   const bool wasFailed = loadFailed_;
