@@ -755,6 +755,9 @@ TEST_F(SeekerMainWindowTest, AReplacingSearchShowsEachFindSelectedInItsTextWindo
     seen << Seen{t->windowTitle(), t->lblOpType->text(), t->lblWith ? t->lblWith->text() : QString(),
                  t->txtThisReplace ? t->txtThisReplace->text() : QString(), t->ThisTextCtrl->selText(),
                  t->ThisTextCtrl->text()};
+    // Only the search writes the file: the view never saves.
+    EXPECT_FALSE(t->Save());
+    EXPECT_FALSE(t->cmdSave->isEnabled());
   };
   setPromptInterceptor(&looking);
   prompts().clear();
@@ -1273,6 +1276,47 @@ TEST_F(SeekerMainWindowTest, FindFilesFromF4ListsSortsByValueAndSavesTheList) {
   EXPECT_EQ(opened, 1);
   EXPECT_EQ(readFile("found.lst"), ("\r\nsmall.dat\t\t" + root + "/\r\nbig.dat\t\t" + root + "/\r\n").toUtf8());
   EXPECT_EQ(w.settings().text(line::FileFindTemplate), "*.dat");
+}
+
+TEST_F(SeekerMainWindowTest, FindFilesBrowsesFoldersInItsTreeAndViewsAFileOfTheOpenFolder) {
+  writeSettings({{line::DesktopFontName, "Liberation Serif"}, {line::DesktopFontSize, "13"}});
+  frmSeeker w;
+  start(w, {root});
+  QStringList listed, afterFolder, afterTemplate;
+  QString treeAt, searchedIn;
+  int found = -1;
+  frmFileFind::setRunner([&](frmFileFind &f) {
+    for (QWidget *box : std::initializer_list<QWidget *>{f.txtSearchSpec, f.filList, f.dirList, f.ListView1}) {
+      EXPECT_EQ(box->font().family(), "Liberation Serif") << box->objectName().toStdString();
+      EXPECT_EQ(box->font().pointSize(), 13) << box->objectName().toStdString();
+    }
+    treeAt = f.dirList->currentKey();
+    for (int i = 0; i < f.filList->count(); ++i) listed << f.filList->item(i)->text();
+    // A folder chosen in the tree is the open folder: its files are listed
+    // and the search starts there.
+    Q_EMIT f.dirList->folderChosen(path("corpus/notes"));
+    for (int i = 0; i < f.filList->count(); ++i) afterFolder << f.filList->item(i)->text();
+    f.txtSearchSpec->setEditText("*.log");
+    for (int i = 0; i < f.filList->count(); ++i) afterTemplate << f.filList->item(i)->text();
+    searchedIn = f.openFolderPath();
+    f.cmdSearch->click();
+    found = int(f.rows().size());
+    ASSERT_EQ(f.ListView1->topLevelItemCount(), 1);
+    EXPECT_FALSE(f.ListView1->topLevelItem(0)->icon(0).isNull()) << "the row shows its type's icon";
+    // A double click on a file of the open folder views it.
+    ASSERT_EQ(f.filList->count(), 1);
+    Q_EMIT f.filList->itemDoubleClicked(f.filList->item(0));
+    f.cmdFinish->click();
+  });
+  w.mnuFileHunter->trigger();
+  frmFileFind::setRunner({});
+  EXPECT_EQ(treeAt, root);
+  EXPECT_EQ(listed, QStringList{"readme.txt"});
+  EXPECT_EQ(afterFolder, (QStringList{"old.log", "travel.txt"}));
+  EXPECT_EQ(afterTemplate, QStringList{"old.log"});
+  EXPECT_EQ(searchedIn, path("corpus/notes"));
+  EXPECT_EQ(found, 1);
+  EXPECT_EQ(halted, QStringList{"old.log@0"});
 }
 
 TEST_F(SeekerMainWindowTest, ToolBarButtonsReachTheirCommands) {

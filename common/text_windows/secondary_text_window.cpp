@@ -190,6 +190,11 @@ void frm_RTF_HTM::ShowReplaceBar(const QString &findString, const QString &repla
   searchBar->cmdNextFile->hide();
   searchBar->cmdQuitSearch->hide();
   if (cmdFindString) cmdFindString->hide();
+  for (QPushButton *b : {cmdSave, cmdSaveAs})
+    if (b) b->setEnabled(false);
+  for (QAction *a : {mnuSave, mnuSaveAs})
+    if (a) a->setEnabled(false);
+  replaceView_ = true;
   ThisTextCtrl->editor()->setReadOnly(true);
 }
 
@@ -445,6 +450,8 @@ void frm_RTF_HTM::setCommandButtonsVisible(bool visible) {
 }
 
 bool frm_RTF_HTM::Save() {
+  // A replacing search writes its file itself; its view never does.
+  if (replaceView_) return false;
   // What is on disk was never shown here: writing this text would destroy it.
   // A new text has no file yet: "Untitled.rtf" in whatever folder is current
   // would overwrite any file of that name there.
@@ -478,6 +485,7 @@ bool frm_RTF_HTM::Save() {
 }
 
 bool frm_RTF_HTM::SaveAs() {
+  if (replaceView_) return false;
   // The clipboard viewer's form asks through the program's common dialog.
   // The find-text program's form asks as its own save dialog does.
   const std::optional<QString> chosen =

@@ -326,6 +326,7 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   bool closeDecided_ = false;
   bool notesForm_ = false;
   bool finderForm_ = false;
+  bool replaceView_ = false;
 };
 
 }  // namespace vh
