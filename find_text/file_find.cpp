@@ -35,6 +35,19 @@ FileFindOutcome findFiles(const FileFindRequest &request, const std::atomic<bool
   return out;
 }
 
+QStringList filesOfFolder(const QString &folder, const QString &templates) {
+  QStringList names;
+  if (folder.isEmpty()) return names;
+  FolderWalkOptions options;
+  options.recurse = false;
+  options.templates = templates;
+  walkFolderTree(folder, options, [&](const WalkedFolder &listed) {
+    for (const WalkedFile &f : listed.files) names << f.name;
+    return true;
+  });
+  return names;
+}
+
 const QList<SizeLimit> &sizeLimits() {
   static const QList<SizeLimit> limits = {
       {QStringLiteral("   10   KB"), 10000},     {QStringLiteral("   20   KB"), 20000},

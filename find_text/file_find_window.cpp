@@ -25,7 +25,6 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/folder_tree.h"
-#include "common/core/folder_walk.h"
 #include "common/core/host.h"
 #include "common/core/shell_info.h"
 #include "common/core/launcher.h"
@@ -257,14 +256,7 @@ void frmFileFind::openFolder(const QString &folder) {
 
 void frmFileFind::refreshFileList() {
   filList->clear();
-  if (folder_.isEmpty()) return;
-  FolderWalkOptions options;
-  options.recurse = false;
-  options.templates = txtSearchSpec->currentText();
-  walkFolderTree(folder_, options, [this](const WalkedFolder &listed) {
-    for (const WalkedFile &f : listed.files) filList->addItem(f.name);
-    return true;
-  });
+  filList->addItems(filesOfFolder(folder_, txtSearchSpec->currentText()));
 }
 
 void frmFileFind::viewListedFile(const QString &name) {

@@ -63,6 +63,7 @@
 #include "find_text/search_aids.h"
 #include "find_text/consistency_check.h"
 #include "find_text/file_find_window.h"
+#include "find_text/file_find.h"
 #include "find_text/show_text_window.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "find_text/seeker_layout.h"
@@ -784,14 +785,7 @@ void frmSeeker::nodeClicked(const QString &key) {
 
 void frmSeeker::refreshFileList() {
   filList->clear();
-  if (dir1_.isEmpty()) return;
-  FolderWalkOptions options;
-  options.recurse = false;
-  options.templates = txtFileTemplates->text();
-  walkFolderTree(dir1_, options, [this](const WalkedFolder &folder) {
-    for (const WalkedFile &f : folder.files) filList->addItem(f.name);
-    return true;
-  });
+  filList->addItems(filesOfFolder(dir1_, txtFileTemplates->text()));
   if (filList->count() > 0) filList->setCurrentRow(0);
 }
 
