@@ -10,6 +10,8 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QTextCursor>
+#include <QPlainTextEdit>
 #include <QHBoxLayout>
 #include <QStyle>
 #include <QKeyEvent>
@@ -987,8 +989,13 @@ void frmSeeker::mnuOptions_Consistency_Click() {
     row(QStringLiteral("Current directory"), lblConsistencyFolder, 1);
     row(QStringLiteral("Current file"), lblConsistencyFile, 2);
     row(QStringLiteral("File number"), lblCurrentFile, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Log file with inconsistency information"), frameFileConsistency), 4, 0, 1, 2);
+    rtfConsistencyLog = objectNamed(new QPlainTextEdit(frameFileConsistency), "rtfConsistencyLog");
+    rtfConsistencyLog->setReadOnly(true);
+    grid->addWidget(rtfConsistencyLog, 5, 0, 1, 2);
+    grid->setRowStretch(5, 1);
     cmdHalt = objectNamed(new QPushButton(QStringLiteral("Halt check"), frameFileConsistency), "cmdHalt");
-    grid->addWidget(cmdHalt, 4, 0, 1, 2);
+    grid->addWidget(cmdHalt, 6, 0, 1, 2);
     connect(cmdHalt, &QPushButton::clicked, this, [this] {
       consistencyStop_ = true;
       frmInterrupt::showNotice(this, QStringLiteral("User pressed Escape! Process cancelled."));
@@ -996,8 +1003,9 @@ void frmSeeker::mnuOptions_Consistency_Click() {
   }
   lblConsistencyOutset->setText(folder);
   for (QLabel *l : {lblConsistencyFolder, lblConsistencyFile, lblCurrentFile}) l->clear();
+  rtfConsistencyLog->clear();
   frameFileConsistency->setGeometry(centralWidget()->rect().adjusted(40, 40, -40, -40).intersected(
-      QRect(40, 40, std::max(400, centralWidget()->width() / 2), 220)));
+      QRect(40, 40, std::max(400, centralWidget()->width() / 2), 420)));
   frameFileConsistency->show();
   frameFileConsistency->raise();
   if (msgBox(QStringLiteral("Begin file consistency check now ?"), mb::YesNo | mb::Question) != mb::Yes) {
@@ -1013,19 +1021,21 @@ void frmSeeker::mnuOptions_Consistency_Click() {
   r.exclusionsOn = search.exclusionsOn;
   r.exclusions = search.exclusions;
   const QDateTime started = QDateTime::currentDateTime();
+  rtfConsistencyLog->setPlainText(consistencyLogHeading(folder, started));
+  qsizetype logged = 0;
   consistencyRunning_ = true;
   consistencyStop_ = false;
   cmdHalt->setEnabled(true);
   cmdHalt->setFocus();
   const ConsistencyOutcome o = runConsistencyCheck(
-      r, &consistencyStop_, [this](const QString &dir, const QString &file, const ConsistencyOutcome &soFar) {
+      r, &consistencyStop_, [&](const QString &dir, const QString &file, const ConsistencyOutcome &soFar) {
         lblConsistencyFolder->setText(dir);
         lblConsistencyFile->setText(file);
-        lblCurrentFile->setText(QString::number(soFar.filesChecked) + QStringLiteral("  /  ") +
-                                QString::number(soFar.filesFailed));
+        showConsistencyCount(soFar, logged);
         QCoreApplication::processEvents();
       });
   consistencyRunning_ = false;
+  showConsistencyCount(o, logged);
   frmShowText::showText(QString(), consistencyLog(folder, started, o), this);
   if (!o.notChecked.isEmpty())
     msgBox(QStringLiteral("%1 file(s) could not be checked: this system has no decoder for them.\r\n\r\n"
@@ -1034,6 +1044,17 @@ void frmSeeker::mnuOptions_Consistency_Click() {
            mb::OkOnly | mb::Information);
   frameFileConsistency->hide();
   activated();
+}
+
+void frmSeeker::showConsistencyCount(const ConsistencyOutcome &soFar, qsizetype &logged) {
+  lblCurrentFile->setText(consistencyFileNumber(soFar));
+  // The log grows by each file that failed.
+  QString more;
+  for (; logged < soFar.failed.size(); ++logged) more += consistencyLogEntry(soFar.failed[logged]);
+  if (more.isEmpty()) return;
+  QTextCursor end(rtfConsistencyLog->document());
+  end.movePosition(QTextCursor::End);
+  end.insertText(more);
 }
 
 void frmSeeker::mnuEdit_PdfViewer_Click() {
@@ -1093,7 +1114,8 @@ void frmSeeker::cmdSpecial_Click() {
       {QStringLiteral(" Hard line end (CR + LF)"), QStringLiteral(" Soft line end (LF)"),
        QStringLiteral(" Paragraph end (CR)"), QStringLiteral(" Hard page break (FF)"),
        QStringLiteral(" Tabulator stop (TAB)")},
-      {QStringLiteral("^p"), QStringLiteral("^l"), QStringLiteral("^c"), QStringLiteral("^vt"), QStringLiteral("^t")}};
+      {QStringLiteral("^p"), QStringLiteral("^l"), QStringLiteral("^c"), QStringLiteral("^vt"), QStringLiteral("^t")},
+      QStringLiteral("Add a special character to the find/replace string")};
   const SpecialCodeChoice choice = frmSpecial::choose(codes, {true, true}, this);
   if (choice.text.isEmpty()) {
     activated();

@@ -50,6 +50,7 @@
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/find_string_dialog.h"
 #include <QComboBox>
+#include <QGroupBox>
 #include <QRadioButton>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
@@ -1176,8 +1177,13 @@ TEST_F(SeekerMainWindowTest, FileConsistencyFromItsMenuChecksPicturesAndShowsThe
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith("File consistency checks whether"));
   w.txtFileTemplates->setText("*.png;*.gif");
-  QString log;
-  frmShowText::setRunner([&](frmShowText &t) { log = t.rtfText->toPlainText(); });
+  QString log, framed, fileNumber;
+  frmShowText::setRunner([&](frmShowText &t) {
+    log = t.rtfText->toPlainText();
+    // The frame's own log has grown by the failed file while it ran.
+    framed = w.rtfConsistencyLog->toPlainText();
+    fileNumber = w.lblCurrentFile->text();
+  });
   prompts().clear();
   prompts().queueAnswer(mb::Yes);
   // A search asked for while the check runs does not start beside it.
@@ -1194,6 +1200,9 @@ TEST_F(SeekerMainWindowTest, FileConsistencyFromItsMenuChecksPicturesAndShowsThe
   EXPECT_EQ(prompts().messages[0].text, "Begin file consistency check now ?");
   EXPECT_TRUE(log.contains("Error checking file: \tbroken.gif")) << qPrintable(log);
   EXPECT_TRUE(log.contains("File total:   \t2")) << qPrintable(log);
+  EXPECT_TRUE(framed.contains("Results of file consistency check:")) << qPrintable(framed);
+  EXPECT_TRUE(framed.contains("Error checking file: \tbroken.gif")) << qPrintable(framed);
+  EXPECT_EQ(fileNumber, "2  /  1");
   EXPECT_FALSE(w.frameFileConsistency->isVisible());
 }
 
@@ -1456,6 +1465,11 @@ TEST_F(SeekerMainWindowTest, SpecialPutsTheChosenCodeIntoTheReplaceBox) {
   frmSpecial::setRunner([](frmSpecial &s) {
     EXPECT_EQ(s.lstSpecial->count(), 5);
     EXPECT_FALSE(s.cmdEndMarker->isVisibleTo(&s));
+    auto *frame = s.findChild<QGroupBox *>("frameSpecial");
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->title(), "Add a special character to the find/replace string");
+    EXPECT_EQ(s.lstSpecial->font().family(), "Courier New");
+    EXPECT_TRUE(s.cmdFind->isDefault());
     s.lstSpecial->setCurrentRow(3);
     s.cmdReplace->click();
   });
