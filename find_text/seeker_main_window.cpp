@@ -129,7 +129,9 @@ class frmSeeker::Interaction : public SearchInteraction {
       // HTML not viewed as HTML is shown as its source.
       if (w_.settings_.number(line::HtmlAsHtml) == 0 &&
           (lower.contains(QLatin1String(".htm")) || lower.contains(QLatin1String(".xhtm")))) {
-        if (!ShowSourceOfFile(path, w_.findString_, true) && w_.engine_) w_.engine_->stop();
+        const Qt::CaseSensitivity findCase =
+            w_.chkCaseSensitive->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive;
+        if (!ShowSourceOfFile(path, w_.findString_, true, findCase) && w_.engine_) w_.engine_->stop();
       } else if (!ShowFindOfSearch(path, position, w_.findString_) && w_.engine_)
         w_.engine_->stop();
       go = w_.engine_ && !w_.engine_->stopRequested();

@@ -294,6 +294,15 @@ TEST_F(SeekerMainWindowTest, TheTextWindowTakesTheProgramsFormAndTheClockOpensTh
   ASSERT_TRUE(QTest::qWaitForWindowActive(&text));
   EXPECT_TRUE(text.finderForm());
   EXPECT_EQ(text.windowTitle(), "File :  " + path("corpus/readme.txt"));
+  EXPECT_EQ(text.lblFileName->text(), path("corpus/readme.txt"));
+  EXPECT_TRUE(text.lblFileName->isVisible());
+  // A save keeps the bar's buttons and gives the label its path back.
+  text.ThisTextCtrl->setSelStart(0);
+  text.ThisTextCtrl->setSelText("New: ");
+  EXPECT_TRUE(text.Save());
+  EXPECT_EQ(readFile("corpus/readme.txt"), "New: A corpus about a harbour town.");
+  EXPECT_EQ(text.lblFileName->text(), path("corpus/readme.txt"));
+  EXPECT_TRUE(text.cmdSave->isVisible());
   // "Sa&ve as" asks through the program's own save dialog; cancelled, the
   // window keeps its file.
   FileDialogRequest asked;
@@ -535,6 +544,30 @@ TEST_F(SeekerMainWindowTest, HaltedAtAnHtmlFindItsSourceIsShownInThePlainWindow)
   frm_RTF_ASC::setRunner({});
   EXPECT_EQ(selected, "harbour");
   for (const auto &m : prompts().messages) EXPECT_NE(m.text, "This minor option in not available in the Varnholt suite.");
+}
+
+TEST_F(SeekerMainWindowTest, HaltedAtAnHtmlFindTheSourceSelectsTheFindInTheSearchsCase) {
+  writeFile("corpus/page.htm", "<html><body>The Harbour and the harbour</body></html>");
+  writeSettings({{line::FileTemplates, "*.htm"}, {line::HaltAtFinds, "1"}});
+  for (const bool withCase : {true, false}) {
+    frmSeeker w;
+    start(w, {root});
+    w.txtSearchString->setText("harbour");
+    w.chkCaseSensitive->setChecked(withCase);
+    setTextWindowRunner({});
+    int at = -1;
+    QString selected;
+    frm_RTF_ASC::setRunner([&](frm_RTF_ASC &t) {
+      selected = t.ThisTextCtrl->textCursor().selectedText();
+      at = t.ThisTextCtrl->textCursor().selectionStart();
+      t.searchBar->cmdNextFile->click();
+    });
+    w.cmdStart->click();
+    frm_RTF_ASC::setRunner({});
+    Host::install(nullptr);
+    EXPECT_EQ(selected, withCase ? "harbour" : "Harbour");
+    EXPECT_EQ(at, withCase ? 32 : 16);
+  }
 }
 
 TEST_F(SeekerMainWindowTest, HaltedAtAFindTheTextWindowFindsOnInTheFileAndHandsBackToTheSearchAtItsEnd) {

@@ -153,7 +153,7 @@ void ReplaceView::close() {
 
 QWidget *ReplaceView::window() const { return state_->window; }
 
-bool ShowSourceOfFile(const QString &path, const QString &findString, bool searchBar) {
+bool ShowSourceOfFile(const QString &path, const QString &findString, bool searchBar, Qt::CaseSensitivity findCase) {
   if (textWindowRunner()) {
     textWindowRunner()(path, -1, findString.size());
     return true;
@@ -161,7 +161,7 @@ bool ShowSourceOfFile(const QString &path, const QString &findString, bool searc
   frm_RTF_ASC window(path, Host::current().mainWindow());
   if (searchBar) window.ShowSearchBar(findString);
   if (!findString.isEmpty()) {
-    const qsizetype at = window.ThisTextCtrl->toPlainText().indexOf(findString, 0, Qt::CaseInsensitive);
+    const qsizetype at = window.ThisTextCtrl->toPlainText().indexOf(findString, 0, findCase);
     if (at >= 0) window.selectFind(at, findString.size());
   }
   frm_RTF_ASC::run(window);

@@ -41,7 +41,8 @@ bool ShowFindOfSearch(const QString &path, qint64 position, const QString &findS
 // A file as its source (HTML while it is not viewed as HTML) in the plain
 // text window, the first find selected; with the search's bar while a
 // search halts.  False when the user quit the search there.  Tests that
-// replace the text window see position -1.
+// replace the text window see position -1.  The find is looked for with
+// the search's case option.
 // The text window a replacing search shows its file in while it asks
 // about each find: the bar reads "Replace" ... "with" ..., the find is
 // selected and scrolled into view, and the window follows each
@@ -66,7 +67,8 @@ class ReplaceView {
   std::unique_ptr<State> state_;
 };
 
-bool ShowSourceOfFile(const QString &path, const QString &findString, bool searchBar);
+bool ShowSourceOfFile(const QString &path, const QString &findString, bool searchBar,
+                      Qt::CaseSensitivity findCase = Qt::CaseInsensitive);
 
 // Opens a file with the program or window of its type: PDF with the PDF
 // viewer of the settings, office documents with the office programs, sounds

@@ -401,7 +401,15 @@ bool frm_RTF_HTM::readFile(const QString &path) {
   return true;
 }
 
-void frm_RTF_HTM::setCaption() { setWindowTitle(QStringLiteral("File :  ") + FilePath); }
+void frm_RTF_HTM::setCaption() {
+  setWindowTitle(QStringLiteral("File :  ") + FilePath);
+  // The find-text program's form shows the path on its bar as well.
+  if (finderForm_) {
+    lblFileName->setText(FilePath);
+    lblFileName->setStyleSheet(QStringLiteral("background-color: white;"));
+    lblFileName->show();
+  }
+}
 
 bool frm_RTF_HTM::isAltered() const { return TextAltered || ThisTextCtrl->dataChanged(); }
 
@@ -463,9 +471,16 @@ bool frm_RTF_HTM::Save() {
   if (loadFailed_ || FilePath == kUntitled) return SaveAs();
   QCoreApplication::processEvents();
   const QString path = resolveTextWindowPath(FilePath, QDir::currentPath());
-  setCommandButtonsVisible(false);
-  lblFileName->setText(QStringLiteral(" Saving:  ") + FilePath);
-  lblFileName->show();
+  if (finderForm_) {
+    // The find-text program's form keeps its buttons; its file label says
+    // it is saving, on a light orange.
+    lblFileName->setText(QStringLiteral(" Saving text ..."));
+    lblFileName->setStyleSheet(QStringLiteral("background-color: rgb(255, 224, 192);"));
+  } else {
+    setCommandButtonsVisible(false);
+    lblFileName->setText(QStringLiteral(" Saving:  ") + FilePath);
+    lblFileName->show();
+  }
   QApplication::setOverrideCursor(Qt::WaitCursor);
 
   savingPath_ = path;
@@ -476,10 +491,16 @@ bool frm_RTF_HTM::Save() {
   QElapsedTimer shown;
   shown.start();
   holdSaveNotice(shown);
-  setCommandButtonsVisible(true);
-  lblFileName->hide();
+  if (finderForm_) {
+    lblFileName->setStyleSheet(QStringLiteral("background-color: white;"));
+    lblFileName->setText(FilePath);
+  } else {
+    setCommandButtonsVisible(true);
+    lblFileName->hide();
+  }
   if (!saved) return false;  // the control has said why; the text stays altered
   FilePath = path;
+  if (finderForm_) lblFileName->setText(FilePath);
   clearAltered();
   return true;
 }
