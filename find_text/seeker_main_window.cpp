@@ -1101,12 +1101,7 @@ void frmSeeker::stepInputFrame(bool wider) {
 }
 
 void frmSeeker::ShowHelpTree() {
-  const QString help = QDir(programFolder()).filePath(QStringLiteral("VH_Seeker_Help.rtf"));
-  if (!QFileInfo(help).isFile()) {
-    ShowCannotLocate(help);
-    return;
-  }
-  frmTreeHelp::showModal(help, this);
+  seeker::ShowHelpTree(this);
   activated();
 }
 

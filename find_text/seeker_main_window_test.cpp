@@ -892,6 +892,7 @@ TEST_F(SeekerMainWindowTest, ReplaceSectionsAsksForEachOccurrenceThroughItsWindo
 }
 
 TEST_F(SeekerMainWindowTest, GlobalFindAndReplaceRunsTheListPairsOverTheTree) {
+  ASSERT_TRUE(QFile::copy(QStringLiteral(VH_PROJECT_DIR "/find_text/VH_Seeker_Help.rtf"), path("VH_Seeker_Help.rtf")));
   writeFile("pairs.lst", "; harbour words\r\nharbour\tport\r\nfull\tempty\r\n");
   writeSettings({{line::FileTemplates, "*.txt"}, {line::FindListFile, path("pairs.lst")}, {line::ListCombined, "1"},
                  {line::ListAutoReplace, "1"}});
@@ -911,6 +912,27 @@ TEST_F(SeekerMainWindowTest, GlobalFindAndReplaceRunsTheListPairsOverTheTree) {
     r.mnuProceed->trigger();
     EXPECT_EQ(r.txtResults->text(), "4 replacements made for 2 strings in 3 files of 4 examined.");
     EXPECT_EQ(r.lstFilesFound->count(), 3);
+    // "&Help text" (F1) and the help button show the program's help;
+    // "&Small Explorer" (Ctrl+F1) starts the sibling program.
+    int helps = 0;
+    frmTreeHelp::setRunner([&](frmTreeHelp &) { ++helps; });
+    r.mnuHelpText->trigger();
+    r.cmdHelp->click();
+    frmTreeHelp::setRunner({});
+    EXPECT_EQ(helps, 2);
+    QStringList started;
+    setProgramStarter([&](const ProgramStart &p) {
+      started << p.program;
+      return true;
+    });
+    prompts().clear();
+    r.mnuSmallExplorer->trigger();
+    setProgramStarter({});
+    QString said;
+    for (const auto &m : prompts().messages) said += m.text;
+    EXPECT_FALSE(said.contains("not available")) << qPrintable(said);
+    EXPECT_TRUE(said.contains("SmallExplorer") || started.join(' ').contains("SmallExplorer"))
+        << qPrintable(said + started.join(' '));
   });
   w.show();
   w.activateWindow();

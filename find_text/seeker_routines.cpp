@@ -12,6 +12,8 @@
 
 #include "common/core/control_helpers.h"
 #include "common/format_dialogs/plain_text_window.h"
+#include "common/format_dialogs/tree_help_window.h"
+#include "common/platform/system/suite_paths.h"
 #include "common/core/dispatcher.h"
 #include "common/core/file_helpers.h"
 #include "common/sound_window/sound_window.h"
@@ -111,6 +113,15 @@ bool ShowFindOfSearch(const QString &path, qint64 position, const QString &findS
   }
   frm_RTF_HTM::run(window);
   return !window.searchCancelled();
+}
+
+void ShowHelpTree(QWidget *parent) {
+  const QString help = QDir(programFolder()).filePath(QStringLiteral("VH_Seeker_Help.rtf"));
+  if (!QFileInfo(help).isFile()) {
+    ShowCannotLocate(help);
+    return;
+  }
+  frmTreeHelp::showModal(help, parent);
 }
 
 struct ReplaceView::State {

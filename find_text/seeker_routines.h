@@ -28,6 +28,10 @@ QString recycleBinNoteText(qint64 count);
 // question when the trimmed template is not "*.*".
 bool ConfirmAllFilesTemplate(const QString &templates);
 
+// The help window on VH_Seeker_Help.rtf beside the program, beside its
+// topics; a missing file is named.
+void ShowHelpTree(QWidget *parent);
+
 // --- Opening files ---
 
 // The text window on a file, its find selected (position from 1; 0 for
