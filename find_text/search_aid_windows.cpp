@@ -1,5 +1,6 @@
 #include "find_text/search_aid_windows.h"
 
+#include <array>
 #include <memory>
 #include <QApplication>
 #include <QCheckBox>
@@ -10,6 +11,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,6 +25,7 @@
 #include "common/core/launcher.h"
 #include "common/file_dialogs/exclusion_window.h"
 #include "common/format_dialogs/file_error.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
@@ -373,8 +377,15 @@ frmOptions::frmOptions(SeekerSettings &settings, QWidget *parent) : QDialog(pare
   connect(imgSet_1, &QPushButton::clicked, this, [this] { setPath(1); });
   connect(imgSet_2, &QPushButton::clicked, this, [this] { setPath(2); });
   connect(imgSet_3, &QPushButton::clicked, this, [this] { setPath(3); });
-  // The font list window is not part of this program yet.
-  connect(imgSet_4, &QPushButton::clicked, this, [] { ShowOptionUnavailable(); });
+  // The user's custom font: a name picked from the fonts of the system.
+  connect(imgSet_4, &QPushButton::clicked, this, [this] {
+    std::array<int, 7> flags{};
+    const QuickFontChoice c = frmQuickNameSize::ask(settings_.text(line::CustomFont), QString(), flags, this);
+    if (!c.accepted || c.fontName.isEmpty()) return;
+    settings_.set(line::LastListFont, c.fontName);
+    settings_.set(line::CustomFont, c.fontName);
+    txtProg_4->setText(c.fontName);
+  });
   connect(cmdExclude, &QPushButton::clicked, this, [this] { EditExclusions(settings_, this); });
   connect(cmdReplaceSections, &QPushButton::clicked, this, [this] {
     if (replaceSections) replaceSections();
@@ -385,9 +396,8 @@ frmOptions::frmOptions(SeekerSettings &settings, QWidget *parent) : QDialog(pare
     settings_.set(line::ButtonColour, qint64(colour));
     if (colour != long(kNoButtonColour)) ApplyButtonColour(Host::current().mainWindow(), colour);
   });
-  // The menu and side-bar fonts belong to parts of the window not built yet.
-  connect(cmdMenuFont, &QPushButton::clicked, this, [] { ShowOptionUnavailable(); });
-  connect(cmdDockstripFont, &QPushButton::clicked, this, [] { ShowOptionUnavailable(); });
+  connect(cmdMenuFont, &QPushButton::clicked, this, &frmOptions::cmdMenuFont_Click);
+  connect(cmdDockstripFont, &QPushButton::clicked, this, &frmOptions::cmdDockstripFont_Click);
   connect(cmdExit, &QPushButton::clicked, this, &QDialog::accept);
   for (QComboBox *c : {lstMonths, lstDays, lstYears}) c->installEventFilter(this);
   connect(lstMonths, &QComboBox::activated, this, &frmOptions::monthLeft);
@@ -399,6 +409,40 @@ void frmOptions::edit(SeekerSettings &settings, QWidget *parent, std::function<v
   frmOptions window(settings, parent ? parent : Host::current().mainWindow());
   window.replaceSections = std::move(replaceSections);
   runModal(window);
+}
+
+void frmOptions::cmdMenuFont_Click() {
+  const FontSetting current{settings_.text(line::MenuFontName), int(settings_.number(line::MenuFontSize)),
+                            settings_.number(line::MenuFontBold) == 1};
+  const std::optional<FontSetting> chosen = ChooseFontSetting(this, current);
+  if (!chosen || chosen->name.isEmpty()) return;
+  settings_.set(line::MenuFontName, chosen->name);
+  settings_.set(line::MenuFontSize, chosen->size);
+  settings_.set(line::MenuFontBold, chosen->bold ? 1 : 0);
+  if (auto *main = qobject_cast<QMainWindow *>(Host::current().mainWindow())) {
+    QFont f = main->menuBar()->font();
+    f.setFamily(chosen->name);
+    if (chosen->size > 0) f.setPointSize(chosen->size);
+    f.setBold(chosen->bold);
+    main->menuBar()->setFont(f);
+  }
+}
+
+void frmOptions::cmdDockstripFont_Click() {
+  std::array<int, 7> flags{};
+  const QuickFontChoice c = frmQuickNameSize::ask(settings_.text(line::SideBarFontName),
+                                                  settings_.text(line::SideBarFontSize), flags, this);
+  if (!c.accepted || c.fontName.isEmpty()) return;
+  settings_.set(line::SideBarFontName, c.fontName);
+  if (c.size > 0) settings_.set(line::SideBarFontSize, c.size);
+  QWidget *main = Host::current().mainWindow();
+  QWidget *bar = main ? main->findChild<QWidget *>(QStringLiteral("iGridListBar")) : nullptr;
+  if (bar && bar->isVisible()) {
+    QFont f = bar->font();
+    f.setFamily(c.fontName);
+    if (c.size > 0) f.setPointSize(c.size);
+    bar->setFont(f);
+  }
 }
 
 void frmOptions::setPath(int row) {

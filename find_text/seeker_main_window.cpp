@@ -1573,11 +1573,11 @@ void frmSeeker::BuildListBar() {
     item->setSizeHint(QSize(kStandardListBarPixels, 64));
     iGridListBar->addItem(item);
   }
-  const QString fontName = settings_.text(201);
+  const QString fontName = settings_.text(line::SideBarFontName);
   if (!fontName.isEmpty()) {
     QFont font(fontName);
-    if (settings_.number(202) > 0) font.setPointSize(int(settings_.number(202)));
-    font.setBold(settings_.number(203) == 1);
+    if (settings_.number(line::SideBarFontSize) > 0) font.setPointSize(int(settings_.number(line::SideBarFontSize)));
+    font.setBold(settings_.number(line::SideBarFontBold) == 1);
     iGridListBar->setFont(font);
   }
   ToggleDockstripWidth(false);

@@ -37,6 +37,7 @@
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/interrupt_notice.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "find_text/finds_window.h"
 #include "find_text/section_windows.h"
@@ -50,6 +51,7 @@
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/find_string_dialog.h"
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QPlainTextEdit>
@@ -1116,6 +1118,54 @@ TEST_F(SeekerMainWindowTest, FileTemplatesWithNoTypeTickedKeepTheTemplateAndSayS
   frmFileTemplates::setRunner({});
   EXPECT_EQ(w.txtFileTemplates->text(), "*.rtf;*.txt;*.asc;*.lst");
   EXPECT_FALSE(w.chkHaltAtFinds->isChecked());
+}
+
+TEST_F(SeekerMainWindowTest, OptionsSetTheMenuSideBarAndCustomFontsAndTheMainWindowTakesThemAtOnce) {
+  frmSeeker w;
+  start(w, {root});
+  w.resize(1400, 900);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  const QString family = QFontDatabase::families().value(1);
+  ASSERT_FALSE(family.isEmpty());
+  setFontDialog([&](QWidget *, const QFont &) {
+    QFont f(family);
+    f.setPointSizeF(11.4);
+    f.setBold(true);
+    return std::optional<QFont>(f);
+  });
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &q) {
+    const QList<QListWidgetItem *> names = q.lstName->findItems(family, Qt::MatchExactly);
+    const QList<QListWidgetItem *> sizes = q.lstSize->findItems("14", Qt::MatchExactly);
+    ASSERT_FALSE(names.isEmpty());
+    ASSERT_FALSE(sizes.isEmpty());
+    q.lstName->setCurrentItem(names[0]);
+    q.lstSize->setCurrentItem(sizes[0]);
+    q.cmdApply_Click();
+  });
+  frmOptions::setRunner([](frmOptions &o) {
+    o.cmdMenuFont->click();
+    o.cmdDockstripFont->click();
+    o.imgSet_4->click();
+    o.cmdExit->click();
+  });
+  prompts().clear();
+  w.mnuSetOptions->trigger();
+  frmOptions::setRunner({});
+  frmQuickNameSize::setRunner({});
+  setFontDialog({});
+  for (const auto &m : prompts().messages) EXPECT_NE(m.text, "This minor option in not available in the Varnholt suite.");
+  EXPECT_EQ(w.settings().text(line::MenuFontName), family);
+  EXPECT_EQ(w.settings().number(line::MenuFontSize), 11);
+  EXPECT_EQ(w.settings().number(line::MenuFontBold), 1);
+  EXPECT_EQ(w.menuBar()->font().family(), family);
+  EXPECT_TRUE(w.menuBar()->font().bold());
+  EXPECT_EQ(w.settings().text(line::SideBarFontName), family);
+  EXPECT_EQ(w.settings().number(line::SideBarFontSize), 14);
+  ASSERT_TRUE(w.iGridListBar->isVisible());
+  EXPECT_EQ(w.iGridListBar->font().family(), family);
+  EXPECT_EQ(w.iGridListBar->font().pointSize(), 14);
+  EXPECT_EQ(w.settings().text(line::CustomFont), family);
 }
 
 TEST_F(SeekerMainWindowTest, OptionsRefuseADayOrYearTheDateFilterCannotUse) {
