@@ -409,12 +409,12 @@ void frmSeeker::buildMenus() {
   mnuSetOptions = add("mnuSetOptions", QStringLiteral("&Set values for options"), QKeySequence(Qt::Key_F3));
   mnuConsistency = add("mnuConsistency", QStringLiteral("C&heck file consistency"));
   connect(mnuConsistency, &QAction::triggered, this, &frmSeeker::mnuOptions_Consistency_Click);
-  // The branch window, the copy window and a command prompt are not part
-  // of this program yet.
+  // The branch window and the copy window are not part of this program yet.
   for (QAction *a : {add("mnuBranch", QStringLiteral("&Branch of tree"), QKeySequence(Qt::CTRL | Qt::Key_F12)),
-                     add("mnuCopyFiles", QStringLiteral("&Copy files"), QKeySequence(Qt::CTRL | Qt::Key_F2)),
-                     add("mnuDosShell", QStringLiteral("&DOS Shell"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F1))})
+                     add("mnuCopyFiles", QStringLiteral("&Copy files"), QKeySequence(Qt::CTRL | Qt::Key_F2))})
     connect(a, &QAction::triggered, this, [] { ShowOptionUnavailable(); });
+  connect(add("mnuDosShell", QStringLiteral("&DOS Shell"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F1)),
+          &QAction::triggered, this, [] { OpenCommandPrompt(); });
   menu = menuBar()->addMenu(QStringLiteral("&View"));
   connect(add("mnuOptions_DriveColour", QStringLiteral("&Colour for main screen lists")), &QAction::triggered, this,
           [this] { chooseListColour(line::ListColour); });
@@ -472,9 +472,9 @@ void frmSeeker::mnuMisc_ErrorMessages_Click() {
 
 void frmSeeker::wireControls() {
   // Commands whose windows are not part of this program yet.
-  for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{
-           cmdMyProg, cmdBranch, cmdCopyFiles})
+  for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{cmdBranch, cmdCopyFiles})
     connect(b, &QAbstractButton::clicked, this, [] { ShowOptionUnavailable(); });
+  connect(cmdMyProg, &QToolButton::clicked, this, [this] { RunMyProgram(settings_); });
   // The file finder searches the folder of the folder box.
   connect(cmdWindowsSearch, &QPushButton::clicked, this, [this] { RunSuiteProgram(kFileFinder, txtTreeDirectory->text()); });
   connect(mnuFavouriteLocations, &QAction::triggered, this, [] { ShowOptionUnavailable(); });

@@ -721,6 +721,66 @@ TEST_F(SeekerMainWindowTest, CommandsOfLaterWindowsSayTheyAreNotAvailable) {
   }
 }
 
+TEST_F(SeekerMainWindowTest, LoadCustomProgramStartsTheUsersProgramWithItsOwnArgumentsOrNamesItsAbsence) {
+  const QString program = writeFile("tools/myprog", "#!/bin/sh\n");
+  QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner);
+  struct Case {
+    QString commandLine;
+    QStringList arguments;  // of the start; none expected when empty and named set
+    QString named;          // the path the cannot-locate box names
+  } cases[] = {
+      {program + " --flag \"two words\"", {"--flag", "two words"}, {}},
+      {program, {}, {}},
+      {path("tools/gone") + " -x", {}, path("tools/gone")},
+      {QString(), {}, "( no program named )"},
+  };
+  for (const Case &c : cases) {
+    writeSettings({{line::MyProgram, c.commandLine}});
+    frmSeeker w;
+    start(w, {root});
+    QList<ProgramStart> started;
+    setProgramStarter([&](const ProgramStart &p) {
+      started << p;
+      return true;
+    });
+    prompts().clear();
+    w.cmdMyProg->click();
+    setProgramStarter({});
+    Host::install(nullptr);
+    if (c.named.isEmpty()) {
+      ASSERT_EQ(started.size(), 1) << qPrintable(c.commandLine);
+      EXPECT_EQ(started[0].program, program);
+      EXPECT_EQ(started[0].arguments, c.arguments);
+      EXPECT_TRUE(prompts().messages.isEmpty());
+    } else {
+      EXPECT_TRUE(started.isEmpty()) << qPrintable(c.commandLine);
+      ASSERT_EQ(prompts().messages.size(), 1) << qPrintable(c.commandLine);
+      EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
+      if (c.named != "( no program named )") {
+        EXPECT_TRUE(prompts().messages[0].text.contains(c.named));
+      }
+    }
+  }
+}
+
+TEST_F(SeekerMainWindowTest, DosShellOpensACommandPrompt) {
+  frmSeeker w;
+  start(w, {root});
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &p) {
+    started << p;
+    return true;
+  });
+  prompts().clear();
+  w.findChild<QAction *>("mnuDosShell")->trigger();
+  setProgramStarter({});
+  QString said;
+  for (const auto &m : prompts().messages) said += m.text;
+  EXPECT_FALSE(said.contains("not available")) << qPrintable(said);
+  // A terminal starts, or the one looked for is named.
+  EXPECT_TRUE(started.size() == 1 || said.startsWith("Cannot locate the following program/file:")) << qPrintable(said);
+}
+
 TEST_F(SeekerMainWindowTest, AReplacingSearchAsksForEachFindInTheFilesOwnWords) {
   writeSettings({{line::FileTemplates, "*.txt"}});
   frmSeeker w;

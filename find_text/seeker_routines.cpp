@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QPointer>
+#include <QProcess>
 #include <QTimer>
 #include <QFileInfo>
 
@@ -113,6 +114,28 @@ bool ShowFindOfSearch(const QString &path, qint64 position, const QString &findS
   }
   frm_RTF_HTM::run(window);
   return !window.searchCancelled();
+}
+
+bool RunMyProgram(SeekerSettings &settings) {
+  const QString command = settings.text(line::MyProgram).trimmed();
+  const qsizetype blank = command.indexOf(QLatin1Char(' '));
+  QString program = blank < 0 ? command : command.left(blank);
+  const QString rest = blank < 0 ? QString() : command.mid(blank + 1);
+  if (command.isEmpty()) {
+    ShowCannotLocate(command);
+    return false;
+  }
+  if (!QFileInfo(program).isFile()) {
+    const QString other = MapDriveFolderPath(program);
+    if (other == program || !QFileInfo(other).isFile()) {
+      ShowCannotLocate(program);
+      return false;
+    }
+    program = other;
+    settings.set(line::MyProgram, rest.isEmpty() ? program : program + QLatin1Char(' ') + rest);
+  }
+  // Its own arguments as a shell would split them; no shell runs them.
+  return startProgramOrTell({program, QProcess::splitCommand(rest), QString()});
 }
 
 void ShowHelpTree(QWidget *parent) {

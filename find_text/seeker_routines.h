@@ -28,6 +28,13 @@ QString recycleBinNoteText(qint64 count);
 // question when the trimmed template is not "*.*".
 bool ConfirmAllFilesTemplate(const QString &templates);
 
+// The user's own program (settings line 12, a command line): started when
+// its program part (up to the first blank) is there; otherwise the
+// command line's other form under the drive-folder convention is kept
+// and started when that is there; with neither, the program is named.
+// True when it started.
+bool RunMyProgram(SeekerSettings &settings);
+
 // The help window on VH_Seeker_Help.rtf beside the program, beside its
 // topics; a missing file is named.
 void ShowHelpTree(QWidget *parent);
