@@ -351,14 +351,7 @@ void frmReplace::applyListFont() {
 }
 
 void frmReplace::cmdStandardFont_Click() {
-  QFont initial(settings_.text(line::StandardFontName));
-  if (settings_.text(line::StandardFontSize).toDouble() > 0)
-    initial.setPointSizeF(settings_.text(line::StandardFontSize).toDouble());
-  const std::optional<QFont> chosen = ChooseFont(this, initial);
-  if (!chosen || chosen->family().isEmpty()) return;
-  settings_.set(line::StandardFontName, chosen->family());
-  settings_.set(line::StandardFontSize, qRound(chosen->pointSizeF()));
-  applyListFont();
+  if (ChooseQuickFontLines(settings_, line::StandardFontName, line::StandardFontSize, this)) applyListFont();
 }
 
 void frmReplace::ShowRunView(bool run) { runFrame->setCurrentIndex(run ? 0 : 1); }

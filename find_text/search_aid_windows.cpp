@@ -1,6 +1,5 @@
 #include "find_text/search_aid_windows.h"
 
-#include <array>
 #include <memory>
 #include <QApplication>
 #include <QCheckBox>
@@ -25,7 +24,6 @@
 #include "common/core/launcher.h"
 #include "common/file_dialogs/exclusion_window.h"
 #include "common/format_dialogs/file_error.h"
-#include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
@@ -379,12 +377,15 @@ frmOptions::frmOptions(SeekerSettings &settings, QWidget *parent) : QDialog(pare
   connect(imgSet_3, &QPushButton::clicked, this, [this] { setPath(3); });
   // The user's custom font: a name picked from the fonts of the system.
   connect(imgSet_4, &QPushButton::clicked, this, [this] {
-    std::array<int, 7> flags{};
-    const QuickFontChoice c = frmQuickNameSize::ask(settings_.text(line::CustomFont), QString(), flags, this);
-    if (!c.accepted || c.fontName.isEmpty()) return;
-    settings_.set(line::LastListFont, c.fontName);
-    settings_.set(line::CustomFont, c.fontName);
-    txtProg_4->setText(c.fontName);
+    const QString before = settings_.text(line::LastListFont);
+    settings_.set(line::LastListFont, settings_.text(line::CustomFont));
+    if (!ChooseQuickFontLines(settings_, line::LastListFont, 0, this) ||
+        settings_.text(line::LastListFont).isEmpty()) {
+      settings_.set(line::LastListFont, before);
+      return;
+    }
+    settings_.set(line::CustomFont, settings_.text(line::LastListFont));
+    txtProg_4->setText(settings_.text(line::CustomFont));
   });
   connect(cmdExclude, &QPushButton::clicked, this, [this] { EditExclusions(settings_, this); });
   connect(cmdReplaceSections, &QPushButton::clicked, this, [this] {
@@ -429,18 +430,13 @@ void frmOptions::cmdMenuFont_Click() {
 }
 
 void frmOptions::cmdDockstripFont_Click() {
-  std::array<int, 7> flags{};
-  const QuickFontChoice c = frmQuickNameSize::ask(settings_.text(line::SideBarFontName),
-                                                  settings_.text(line::SideBarFontSize), flags, this);
-  if (!c.accepted || c.fontName.isEmpty()) return;
-  settings_.set(line::SideBarFontName, c.fontName);
-  if (c.size > 0) settings_.set(line::SideBarFontSize, c.size);
+  if (!ChooseQuickFontLines(settings_, line::SideBarFontName, line::SideBarFontSize, this)) return;
   QWidget *main = Host::current().mainWindow();
   QWidget *bar = main ? main->findChild<QWidget *>(QStringLiteral("iGridListBar")) : nullptr;
   if (bar && bar->isVisible()) {
     QFont f = bar->font();
-    f.setFamily(c.fontName);
-    if (c.size > 0) f.setPointSize(c.size);
+    if (!settings_.text(line::SideBarFontName).isEmpty()) f.setFamily(settings_.text(line::SideBarFontName));
+    if (settings_.number(line::SideBarFontSize) > 0) f.setPointSize(int(settings_.number(line::SideBarFontSize)));
     bar->setFont(f);
   }
 }

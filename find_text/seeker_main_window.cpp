@@ -421,7 +421,7 @@ void frmSeeker::buildMenus() {
   connect(add("mnuOptions_ListColour", QStringLiteral("C&olour for file returns list")), &QAction::triggered, this,
           [this] { chooseListColour(line::FindsListColour); });
   connect(add("mnuEdit_DesktopFonts", QStringLiteral("&Desktop fonts")), &QAction::triggered, this, [this] {
-    if (chooseFontLines(line::DesktopFontName, line::DesktopFontSize)) ApplyDesktopFont();
+    if (ChooseQuickFontLines(settings_, line::DesktopFontName, line::DesktopFontSize, this)) ApplyDesktopFont();
   });
   // Other windows take the text-box font when they load.
   connect(add("mnuEdit_TextBoxFont", QStringLiteral("&Font for text boxes")), &QAction::triggered, this,

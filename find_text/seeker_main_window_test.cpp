@@ -1228,6 +1228,53 @@ TEST_F(SeekerMainWindowTest, OptionsSetTheMenuSideBarAndCustomFontsAndTheMainWin
   EXPECT_EQ(w.settings().text(line::CustomFont), family);
 }
 
+TEST_F(SeekerMainWindowTest, DesktopStandardAndFindsFontsArePickedInTheQuickFontWindow) {
+  frmSeeker w;
+  start(w, {root});
+  const QString family = QFontDatabase::families().value(2);
+  ASSERT_FALSE(family.isEmpty());
+  QString size = "16";
+  int asked = 0;
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &q) {
+    ++asked;
+    const QList<QListWidgetItem *> names = q.lstName->findItems(family, Qt::MatchExactly);
+    const QList<QListWidgetItem *> sizes = q.lstSize->findItems(size, Qt::MatchExactly);
+    ASSERT_FALSE(names.isEmpty());
+    ASSERT_FALSE(sizes.isEmpty());
+    q.lstName->setCurrentItem(names[0]);
+    q.lstSize->setCurrentItem(sizes[0]);
+    q.cmdApply_Click();
+  });
+  // "&Desktop fonts": the main window's lists and boxes take it.
+  w.findChild<QAction *>("mnuEdit_DesktopFonts")->trigger();
+  EXPECT_EQ(w.settings().text(line::DesktopFontName), family);
+  EXPECT_EQ(w.settings().number(line::DesktopFontSize), 16);
+  EXPECT_EQ(w.txtSearchString->font().family(), family);
+  EXPECT_EQ(w.filList->font().pointSize(), 16);
+  // "Standard fon&t" of the global find and replace window.
+  size = "12";
+  frmReplace::setRunner([](frmReplace &r) { r.mnuStandardFont->trigger(); });
+  w.mnuGlobalReplace_Click();
+  frmReplace::setRunner({});
+  EXPECT_EQ(w.settings().text(line::StandardFontName), family);
+  EXPECT_EQ(w.settings().number(line::StandardFontSize), 12);
+  // "&Font for finds" of the locate window, into its finds list at once.
+  size = "10";
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QTest::keyClick(w.txtSearchString, Qt::Key_L, Qt::ControlModifier);
+  frmLocate *l = w.locateWindow();
+  ASSERT_NE(l, nullptr);
+  l->chkStandardFont->click();
+  frmQuickNameSize::setRunner({});
+  EXPECT_EQ(asked, 3);
+  EXPECT_EQ(w.settings().number(line::StandardFontSize), 10);
+  EXPECT_EQ(l->lstFinds->font().family(), family);
+  EXPECT_EQ(l->lstFinds->font().pointSize(), 10);
+  l->close();
+}
+
 TEST_F(SeekerMainWindowTest, OptionsRefuseADayOrYearTheDateFilterCannotUse) {
   writeSettings({{line::FileTemplates, "*.txt"}, {line::DateFilterDay, "5"}, {line::DateFilterYear, "2020"}});
   frmSeeker w;

@@ -3,6 +3,8 @@
 #include <QBoxLayout>
 #include <QToolButton>
 
+#include <array>
+
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
@@ -14,6 +16,7 @@
 #include "common/core/control_helpers.h"
 #include "common/format_dialogs/plain_text_window.h"
 #include "common/format_dialogs/tree_help_window.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/core/dispatcher.h"
 #include "common/core/file_helpers.h"
@@ -114,6 +117,17 @@ bool ShowFindOfSearch(const QString &path, qint64 position, const QString &findS
   }
   frm_RTF_HTM::run(window);
   return !window.searchCancelled();
+}
+
+bool ChooseQuickFontLines(SeekerSettings &settings, int nameLine, int sizeLine, QWidget *parent) {
+  std::array<int, 7> flags{};
+  const QuickFontChoice c = frmQuickNameSize::ask(settings.text(nameLine), sizeLine > 0 ? settings.text(sizeLine) : QString(),
+                                                  flags, parent);
+  const bool sized = sizeLine > 0 && c.size > 0;
+  if (!c.accepted || (c.fontName.isEmpty() && !sized)) return false;
+  if (!c.fontName.isEmpty()) settings.set(nameLine, c.fontName);
+  if (sized) settings.set(sizeLine, c.size);
+  return true;
 }
 
 bool RunMyProgram(SeekerSettings &settings) {

@@ -35,6 +35,11 @@ bool ConfirmAllFilesTemplate(const QString &templates);
 // True when it started.
 bool RunMyProgram(SeekerSettings &settings);
 
+// The quick font window on the font of two settings lines (name, size):
+// a name or size chosen there is kept in them (a size line of 0: the name
+// alone).  True when something was chosen.
+bool ChooseQuickFontLines(SeekerSettings &settings, int nameLine, int sizeLine, QWidget *parent);
+
 // The help window on VH_Seeker_Help.rtf beside the program, beside its
 // topics; a missing file is named.
 void ShowHelpTree(QWidget *parent);
