@@ -1180,6 +1180,17 @@ TEST_F(SeekerMainWindowTest, FileTemplatesWithNoTypeTickedKeepTheTemplateAndSayS
   EXPECT_FALSE(w.chkHaltAtFinds->isChecked());
 }
 
+// Chooses a font name and size in the quick font window and applies them.
+void pickQuickFont(frmQuickNameSize &q, const QString &family, const QString &size) {
+  const QList<QListWidgetItem *> names = q.lstName->findItems(family, Qt::MatchExactly);
+  const QList<QListWidgetItem *> sizes = q.lstSize->findItems(size, Qt::MatchExactly);
+  ASSERT_FALSE(names.isEmpty());
+  ASSERT_FALSE(sizes.isEmpty());
+  q.lstName->setCurrentItem(names[0]);
+  q.lstSize->setCurrentItem(sizes[0]);
+  q.cmdApply_Click();
+}
+
 TEST_F(SeekerMainWindowTest, OptionsSetTheMenuSideBarAndCustomFontsAndTheMainWindowTakesThemAtOnce) {
   frmSeeker w;
   start(w, {root});
@@ -1194,15 +1205,7 @@ TEST_F(SeekerMainWindowTest, OptionsSetTheMenuSideBarAndCustomFontsAndTheMainWin
     f.setBold(true);
     return std::optional<QFont>(f);
   });
-  frmQuickNameSize::setRunner([&](frmQuickNameSize &q) {
-    const QList<QListWidgetItem *> names = q.lstName->findItems(family, Qt::MatchExactly);
-    const QList<QListWidgetItem *> sizes = q.lstSize->findItems("14", Qt::MatchExactly);
-    ASSERT_FALSE(names.isEmpty());
-    ASSERT_FALSE(sizes.isEmpty());
-    q.lstName->setCurrentItem(names[0]);
-    q.lstSize->setCurrentItem(sizes[0]);
-    q.cmdApply_Click();
-  });
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &q) { pickQuickFont(q, family, "14"); });
   frmOptions::setRunner([](frmOptions &o) {
     o.cmdMenuFont->click();
     o.cmdDockstripFont->click();
@@ -1237,13 +1240,7 @@ TEST_F(SeekerMainWindowTest, DesktopStandardAndFindsFontsArePickedInTheQuickFont
   int asked = 0;
   frmQuickNameSize::setRunner([&](frmQuickNameSize &q) {
     ++asked;
-    const QList<QListWidgetItem *> names = q.lstName->findItems(family, Qt::MatchExactly);
-    const QList<QListWidgetItem *> sizes = q.lstSize->findItems(size, Qt::MatchExactly);
-    ASSERT_FALSE(names.isEmpty());
-    ASSERT_FALSE(sizes.isEmpty());
-    q.lstName->setCurrentItem(names[0]);
-    q.lstSize->setCurrentItem(sizes[0]);
-    q.cmdApply_Click();
+    pickQuickFont(q, family, size);
   });
   // "&Desktop fonts": the main window's lists and boxes take it.
   w.findChild<QAction *>("mnuEdit_DesktopFonts")->trigger();
