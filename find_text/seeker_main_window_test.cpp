@@ -318,6 +318,14 @@ TEST_F(SeekerMainWindowTest, TheTextWindowTakesTheProgramsFormAndTheClockOpensTh
   EXPECT_EQ(asked.title, "Save view file to disk");
   EXPECT_EQ(asked.filters, QStringList{"All files (*)"});
   EXPECT_EQ(text.windowTitle(), "File :  " + path("corpus/readme.txt"));
+  // "Centre window on screen": 95 % of the main window, over it.
+  w.setGeometry(100, 80, 1000, 600);
+  text.cmdCentreOnScreen->click();
+  const TwipsRect main = placementOf(&w), centred = placementOf(&text);
+  EXPECT_NEAR(centred.width, main.width * 0.95, 30);
+  EXPECT_NEAR(centred.height, main.height * 0.95, 30);
+  EXPECT_NEAR(centred.left + centred.width / 2, main.left + main.width / 2, 30);
+  EXPECT_NEAR(centred.top + centred.height / 2, main.top + main.height / 2, 30);
   // The program's clock service, as its finds window and tool bar use it.
   Host::current().showClock();
   frmShowTimer::setRunner({});

@@ -683,6 +683,12 @@ void frm_RTF_HTM::CentreOnScreen() {
   const QWidget *picker = nullptr;
   for (QWidget *w : QApplication::topLevelWidgets())
     if (qobject_cast<frmMyGetFile *>(w) && w->isVisible()) picker = w;
+  const QWidget *main = Host::current().mainWindow();
+  if (!picker && finderForm_ && main) {
+    // The find-text program's form: 95 % of the main window, over it.
+    applyPlacement(this, centredOver(placementOf(main), 0.95));
+    return;
+  }
   if (!picker) {
     CentreFormOnMain(this, 1);
     return;
