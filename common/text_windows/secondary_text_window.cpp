@@ -546,6 +546,16 @@ int AskCloseDecision(QWidget *window, const QString &path) {
 }
 
 int frm_RTF_HTM::askUnsavedChanges() {
+  if (finderForm_) {
+    // The find-text program's form asks its own question.
+    QApplication::beep();
+    const int answer = msgBox(FilePath + QStringLiteral("\r\n\r\nThis text has been altered. Save it to disk?\r\n"),
+                              mb::YesNoCancel | mb::Question, QString(), this);
+    focusText();
+    return answer == mb::Yes  ? closedecision::DirectSave
+           : answer == mb::No ? closedecision::NoSave
+                              : closedecision::Cancel;
+  }
   const int decision = AskCloseDecision(this, FilePath);
   focusText();
   return decision;
@@ -582,16 +592,18 @@ bool frm_RTF_HTM::mayClose() {
 
 void frm_RTF_HTM::closeEvent(QCloseEvent *event) {
   if (closeDecided_ || mayClose()) {
-    closeDecided_ = false;
+    // The dialog's own closing rejects the window: decided once, asked once.
+    closeDecided_ = true;
     event->accept();
     QDialog::closeEvent(event);
+    closeDecided_ = false;
   } else {
     event->ignore();
   }
 }
 
 void frm_RTF_HTM::reject() {
-  if (!mayClose()) return;
+  if (!closeDecided_ && !mayClose()) return;
   closeDecided_ = true;
   QDialog::reject();
   closeDecided_ = false;
