@@ -887,6 +887,41 @@ TEST_F(SeekerMainWindowTest, AReplacingSearchShowsEachFindSelectedInItsTextWindo
   EXPECT_EQ(readFile("quay/dock.txt"), "port and harbour\r\nthe port again");
 }
 
+TEST_F(SeekerMainWindowTest, ARichTextKeepsItsFormattingInTheReplacingSearchsWindow) {
+  writeSettings({{line::FileTemplates, "*.rtf"}});
+  writeFile("bay/harbour.rtf",
+            "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard The {\\b harbour} and the harbour.\\par}");
+  frmSeeker w;
+  start(w, {path("bay")});
+  w.txtSearchString->setText("harbour");
+  w.txtReplaceString->setText("port");
+  w.chkDoReplace->setChecked(true);
+  w.chkAndConfirm->setChecked(true);
+  QStringList selected;
+  QList<bool> bold;
+  LookingPrompts looking;
+  looking.look = [&](const MessageRequest &r) {
+    if (!r.text.startsWith("Replace this string ?")) return;
+    frm_RTF_HTM *t = visibleTextWindow();
+    ASSERT_NE(t, nullptr);
+    selected << t->ThisTextCtrl->selText();
+    bold << (t->ThisTextCtrl->fontBold() == 1);
+  };
+  setPromptInterceptor(&looking);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  prompts().queueAnswer(mb::Yes);
+  w.cmdStart->click();
+  setPromptInterceptor(&prompts());
+  // The second find is shown in the window's own rich text, the first one
+  // already replaced there.
+  EXPECT_EQ(selected, (QStringList{"harbour", "harbour"}));
+  EXPECT_EQ(bold, (QList<bool>{true, false}));
+  const QByteArray written = readFile("bay/harbour.rtf");
+  EXPECT_TRUE(written.startsWith("{\\rtf")) << written.constData();
+  EXPECT_FALSE(written.contains("harbour")) << written.constData();
+}
+
 TEST_F(SeekerMainWindowTest, AReplacingSearchWithoutConfirmationFollowsTheCaseOption) {
   writeSettings({{line::FileTemplates, "*.txt"}});
   frmSeeker w;
