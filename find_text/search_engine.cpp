@@ -557,8 +557,12 @@ void SearchEngine::replaceFinds(const Job &job, SearchOutcome &out) {
       if (answer == replaceanswer::Cancel) {
         // What was replaced before Cancel is written only when the user
         // says so.
-        return madeHere > 0 && interaction_.saveCancelledFile(job.path) ? sectionanswer::NextFile
-                                                                         : sectionanswer::Abort;
+        const int kept = madeHere > 0 && interaction_.saveCancelledFile(job.path) ? sectionanswer::NextFile
+                                                                                   : sectionanswer::Abort;
+        // As the text window's "&Quit search" after Cancel: the search may
+        // end here too.
+        if (interaction_.quitAfterCancel(job.path)) stop();
+        return kept;
       }
       if (answer == replaceanswer::No) return sectionanswer::Skip;
       ++madeHere;

@@ -177,6 +177,15 @@ class frmSeeker::Interaction : public SearchInteraction {
     });
     return save;
   }
+  bool quitAfterCancel(const QString &) override {
+    bool quit = false;
+    onWindowThread(&w_, [&] {
+      QWidget *over = view_.window();
+      quit = msgBox(QStringLiteral("Cancel search operation ?"), mb::YesNo | mb::Question | mb::DefaultButton2,
+                    QString(), over ? over : &w_) == mb::Yes;
+    });
+    return quit;
+  }
   void replacementsDone(const QString &) override {
     onWindowThread(&w_, [&] { view_.close(); });
   }

@@ -802,9 +802,13 @@ TEST_F(SeekerMainWindowTest, AReplacingSearchAsksForEachFindInTheFilesOwnWords) 
   prompts().queueAnswer(mb::No);
   prompts().queueAnswer(mb::Yes);
   prompts().queueAnswer(mb::Cancel);
+  prompts().queueAnswer(mb::No);  // "Cancel search operation ?": on with the next file
   w.cmdStart->click();
-  // Cancel in a file without replacements yet asks nothing more.
-  ASSERT_EQ(prompts().messages.size(), 3);
+  // Cancel in a file without replacements yet asks nothing about saving,
+  // only whether the whole search ends.
+  ASSERT_EQ(prompts().messages.size(), 4);
+  EXPECT_EQ(prompts().messages[3].text, "Cancel search operation ?");
+  EXPECT_EQ(prompts().messages[3].defaultButton, 2);
   EXPECT_EQ(prompts().messages[0].text,
             "Replace this string ?\r\n\r\n\"harbour\" with \r\n\r\n\"port\"\r\n\r\nReplacements so far:  0");
   EXPECT_EQ(prompts().messages[0].title, path("corpus/notes/travel.txt"));
@@ -920,6 +924,32 @@ TEST_F(SeekerMainWindowTest, ARichTextKeepsItsFormattingInTheReplacingSearchsWin
   const QByteArray written = readFile("bay/harbour.rtf");
   EXPECT_TRUE(written.startsWith("{\\rtf")) << written.constData();
   EXPECT_FALSE(written.contains("harbour")) << written.constData();
+}
+
+TEST_F(SeekerMainWindowTest, CancelInAReplacingSearchCanEndTheWholeSearch) {
+  writeSettings({{line::FileTemplates, "*.txt"}});
+  writeFile("quay/a.txt", "harbour and harbour");
+  writeFile("quay/b.txt", "harbour");
+  frmSeeker w;
+  start(w, {path("quay")});
+  w.txtSearchString->setText("harbour");
+  w.txtReplaceString->setText("port");
+  w.chkDoReplace->setChecked(true);
+  w.chkAndConfirm->setChecked(true);
+  // One replacement in a.txt, then Cancel: keep it, and end the search.
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  prompts().queueAnswer(mb::Cancel);
+  prompts().queueAnswer(mb::Yes);  // save what was replaced
+  prompts().queueAnswer(mb::Yes);  // "Cancel search operation ?"
+  w.cmdStart->click();
+  QStringList asked;
+  for (const auto &m : prompts().messages) asked << m.text.left(24);
+  ASSERT_EQ(prompts().messages.size(), 4) << qPrintable(asked.join(" | "));
+  EXPECT_TRUE(prompts().messages[2].text.endsWith("This text has been altered. Save it to disk?\r\n"));
+  EXPECT_EQ(prompts().messages[3].text, "Cancel search operation ?");
+  EXPECT_EQ(readFile("quay/a.txt"), "port and harbour");
+  EXPECT_EQ(readFile("quay/b.txt"), "harbour") << "the search ended";
 }
 
 TEST_F(SeekerMainWindowTest, AReplacingSearchWithoutConfirmationFollowsTheCaseOption) {
