@@ -120,6 +120,14 @@ class SeekerMainWindowTest : public test::ProgramFolderTest {
     w.startUp(args);
   }
 
+  // The main window set for a replacing search of "harbour" by "port".
+  static void setReplacing(frmSeeker &w, bool confirm) {
+    w.txtSearchString->setText("harbour");
+    w.txtReplaceString->setText("port");
+    w.chkDoReplace->setChecked(true);
+    w.chkAndConfirm->setChecked(confirm);
+  }
+
   QString root;
   std::unique_ptr<SeekerHost> host;
   int findsShown = 0, interrupts = 0, leaveAsked = 0;
@@ -793,10 +801,7 @@ TEST_F(SeekerMainWindowTest, AReplacingSearchAsksForEachFindInTheFilesOwnWords) 
   writeSettings({{line::FileTemplates, "*.txt"}});
   frmSeeker w;
   start(w, {root});
-  w.txtSearchString->setText("harbour");
-  w.txtReplaceString->setText("port");
-  w.chkDoReplace->setChecked(true);
-  w.chkAndConfirm->setChecked(true);
+  setReplacing(w, true);
   // The walk meets notes/travel.txt, letters/1901.txt, readme.txt.
   prompts().clear();
   prompts().queueAnswer(mb::No);
@@ -843,10 +848,7 @@ TEST_F(SeekerMainWindowTest, AReplacingSearchShowsEachFindSelectedInItsTextWindo
   writeFile("quay/dock.txt", "harbour and harbour\r\nthe HARBOUR again");
   frmSeeker w;
   start(w, {path("quay")});
-  w.txtSearchString->setText("harbour");
-  w.txtReplaceString->setText("port");
-  w.chkDoReplace->setChecked(true);
-  w.chkAndConfirm->setChecked(true);
+  setReplacing(w, true);
   w.chkCaseSensitive->setChecked(false);
   struct Seen {
     QString caption, opType, with, replace, selected, text;
@@ -897,10 +899,7 @@ TEST_F(SeekerMainWindowTest, ARichTextKeepsItsFormattingInTheReplacingSearchsWin
             "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard The {\\b harbour} and the harbour.\\par}");
   frmSeeker w;
   start(w, {path("bay")});
-  w.txtSearchString->setText("harbour");
-  w.txtReplaceString->setText("port");
-  w.chkDoReplace->setChecked(true);
-  w.chkAndConfirm->setChecked(true);
+  setReplacing(w, true);
   QStringList selected;
   QList<bool> bold;
   LookingPrompts looking;
@@ -932,10 +931,7 @@ TEST_F(SeekerMainWindowTest, CancelInAReplacingSearchCanEndTheWholeSearch) {
   writeFile("quay/b.txt", "harbour");
   frmSeeker w;
   start(w, {path("quay")});
-  w.txtSearchString->setText("harbour");
-  w.txtReplaceString->setText("port");
-  w.chkDoReplace->setChecked(true);
-  w.chkAndConfirm->setChecked(true);
+  setReplacing(w, true);
   // One replacement in a.txt, then Cancel: keep it, and end the search.
   prompts().clear();
   prompts().queueAnswer(mb::Yes);
@@ -956,10 +952,7 @@ TEST_F(SeekerMainWindowTest, AReplacingSearchWithoutConfirmationFollowsTheCaseOp
   writeSettings({{line::FileTemplates, "*.txt"}});
   frmSeeker w;
   start(w, {root});
-  w.txtSearchString->setText("harbour");
-  w.txtReplaceString->setText("port");
-  w.chkDoReplace->setChecked(true);
-  w.chkAndConfirm->setChecked(false);
+  setReplacing(w, false);
   w.chkCaseSensitive->setChecked(false);
   prompts().queueAnswer(mb::Yes);  // "Carry out this replacement without confirmation?"
   w.cmdStart->click();
