@@ -194,22 +194,38 @@ ConsistencyOutcome runConsistencyCheck(
   return out;
 }
 
+namespace {
+
+QString countText(qint64 n) { return n == 0 ? QStringLiteral("0") : formatNumber(double(n), QStringLiteral("###,###,###")); }
+
+}  // namespace
+
+QString consistencyLogHeading(const QString &startFolder, const QDateTime &when) {
+  const QString br = QStringLiteral("\r\n");
+  return br + QStringLiteral("Results of file consistency check:") + br + br + QStringLiteral("Outset directory: ") +
+         startFolder + br + br + QStringLiteral("Date: ") + formatDate(when.date(), QStringLiteral("dddd, mmm d yyyy")) +
+         QStringLiteral(";  Time: ") + formatTime(when.time(), QStringLiteral("hh:mm")) + br;
+}
+
+QString consistencyLogEntry(const QString &failedPath) {
+  const QString br = QStringLiteral("\r\n");
+  const QFileInfo info(failedPath);
+  return br + br + QStringLiteral("Error checking file: \t") + info.fileName() + br + QStringLiteral("Current directory:   \t") +
+         info.path();
+}
+
+QString consistencyFileNumber(const ConsistencyOutcome &soFar) {
+  return countText(soFar.filesChecked) + QStringLiteral("  /  ") + countText(soFar.filesFailed);
+}
+
 QString consistencyLog(const QString &startFolder, const QDateTime &when, const ConsistencyOutcome &o) {
   const QString br = QStringLiteral("\r\n");
-  QString log = br + QStringLiteral("Results of file consistency check:") + br + br + QStringLiteral("Outset directory: ") +
-                startFolder + br + br + QStringLiteral("Date: ") + formatDate(when.date(), QStringLiteral("dddd, mmm d yyyy")) +
-                QStringLiteral(";  Time: ") + formatTime(when.time(), QStringLiteral("hh:mm")) + br;
-  for (const QString &path : o.failed) {
-    const QFileInfo info(path);
-    log += br + br + QStringLiteral("Error checking file: \t") + info.fileName() + br + QStringLiteral("Current directory:   \t") +
-           info.path();
-  }
-  auto count = [](qint64 n) {
-    return n == 0 ? QStringLiteral("0") : formatNumber(double(n), QStringLiteral("###,###,###"));
-  };
-  log += br + br + br + QStringLiteral("File total:   \t") + count(o.filesChecked) + br + br + QStringLiteral("Failed check: \t") +
-         (o.filesFailed == 0 ? QStringLiteral("( no files failed consistency check )") : count(o.filesFailed)) + br + br +
-         QStringLiteral("Folder total: \t") + count(o.foldersWithFiles) + br;
+  QString log = consistencyLogHeading(startFolder, when);
+  for (const QString &path : o.failed) log += consistencyLogEntry(path);
+  log += br + br + br + QStringLiteral("File total:   \t") + countText(o.filesChecked) + br + br +
+         QStringLiteral("Failed check: \t") +
+         (o.filesFailed == 0 ? QStringLiteral("( no files failed consistency check )") : countText(o.filesFailed)) + br +
+         br + QStringLiteral("Folder total: \t") + countText(o.foldersWithFiles) + br;
   if (!o.notChecked.isEmpty()) {
     log += br + QStringLiteral("Not checked (no decoder on this system):") + br;
     for (const QString &p : o.notChecked) log += p + br;

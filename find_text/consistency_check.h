@@ -60,5 +60,10 @@ ConsistencyOutcome runConsistencyCheck(const ConsistencyRequest &request, const 
 // The log as the check writes it: its heading, each failed file, the
 // totals, and the note of a stop.
 QString consistencyLog(const QString &startFolder, const QDateTime &when, const ConsistencyOutcome &outcome);
+// Its parts, as the check's frame shows the log while it grows.
+QString consistencyLogHeading(const QString &startFolder, const QDateTime &when);
+QString consistencyLogEntry(const QString &failedPath);
+// "File number": files checked and failed, "###,###,###" each.
+QString consistencyFileNumber(const ConsistencyOutcome &soFar);
 
 }  // namespace vh::seeker

@@ -107,5 +107,18 @@ TEST_F(ConsistencyCheckTest, TemplatesWithoutSoundsOrPicturesAreRefused) {
   EXPECT_TRUE(templatesNameMedia("*.gif"));
 }
 
+TEST(ConsistencyFileNumber, CountsInGroupsOfThousands) {
+  struct Case {
+    qint64 checked, failed;
+    const char *shown;
+  } cases[] = {{0, 0, "0  /  0"}, {7, 0, "7  /  0"}, {1234, 5, "1,234  /  5"}, {2500000, 1001, "2,500,000  /  1,001"}};
+  for (const Case &c : cases) {
+    ConsistencyOutcome o;
+    o.filesChecked = c.checked;
+    o.filesFailed = c.failed;
+    EXPECT_EQ(consistencyFileNumber(o), c.shown);
+  }
+}
+
 }  // namespace
 }  // namespace vh::seeker

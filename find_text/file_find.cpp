@@ -19,13 +19,17 @@ FileFindOutcome findFiles(const FileFindRequest &request, const std::atomic<bool
   walk.subfolderOrder = SubfolderOrder::NameDescending;
   walk.filesOrder = FilesOrder::AfterSubfolders;
   walk.fileDetails = true;
+  // The local time of each file costs the time zone's look-up each time:
+  // the date is kept in UTC and shown in local time.
+  walk.secondsOnly = true;
   walk.stop = stop;
   const FolderWalkResult walked = walkFolderTree(request.startFolder, walk, [&](const WalkedFolder &folder) {
     const QString prefix = folder.path.endsWith(QLatin1Char('/')) ? folder.path : folder.path + QLatin1Char('/');
     for (const WalkedFile &file : folder.files) {
       if (byPart && !file.name.contains(part, Qt::CaseInsensitive)) continue;
       if (request.sizeLimitOn && file.size > request.sizeLimit) continue;
-      out.files << FoundFile{file.name, prefix, file.modified, file.size};
+      out.files << FoundFile{file.name, prefix, QDateTime::fromSecsSinceEpoch(file.modifiedSeconds, Qt::UTC),
+                             file.size};
     }
     if (progress) progress(out.files.size());
     return !(stop && stop->load());
@@ -33,6 +37,19 @@ FileFindOutcome findFiles(const FileFindRequest &request, const std::atomic<bool
   out.unreadableFolders = walked.unreadableFolders;
   out.stopped = walked.stopped || (stop && stop->load());
   return out;
+}
+
+QStringList filesOfFolder(const QString &folder, const QString &templates) {
+  QStringList names;
+  if (folder.isEmpty()) return names;
+  FolderWalkOptions options;
+  options.recurse = false;
+  options.templates = templates;
+  walkFolderTree(folder, options, [&](const WalkedFolder &listed) {
+    for (const WalkedFile &f : listed.files) names << f.name;
+    return true;
+  });
+  return names;
 }
 
 const QList<SizeLimit> &sizeLimits() {

@@ -38,6 +38,10 @@ struct FileFindOutcome {
 FileFindOutcome findFiles(const FileFindRequest &request, const std::atomic<bool> *stop = nullptr,
                           const std::function<void(qint64 found)> &progress = {});
 
+// The files of one folder that fit the templates, in the file list's
+// order, as the file lists of the program's windows show them.
+QStringList filesOfFolder(const QString &folder, const QString &templates);
+
 // The size limits offered, as shown and in bytes.
 struct SizeLimit {
   QString text;

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,13 +17,16 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSplitter>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "common/core/control_helpers.h"
+#include "common/core/folder_tree.h"
 #include "common/core/host.h"
+#include "common/core/shell_info.h"
 #include "common/core/launcher.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/platform/system/message_box.h"
@@ -146,7 +150,7 @@ frmFileFind::frmFileFind(SeekerSettings &settings, const QString &folder, QWidge
   txtPartOfName = objectNamed(new QLineEdit(this), "txtPartOfName");
   grid->addWidget(txtPartOfName, 1, 1);
   grid->addWidget(new QLabel(QStringLiteral("Folder"), this), 2, 0);
-  txtFolder = objectNamed(new QLineEdit(folder, this), "txtFolder");
+  txtFolder = objectNamed(new QLineEdit(this), "txtFolder");
   grid->addWidget(txtFolder, 3, 0, 1, 2);
   chkSearchForFileSize = objectNamed(new QCheckBox(QStringLiteral("Do file size search"), this), "chkSearchForFileSize");
   grid->addWidget(chkSearchForFileSize, 4, 0);
@@ -160,14 +164,24 @@ frmFileFind::frmFileFind(SeekerSettings &settings, const QString &folder, QWidge
   lblCount = objectNamed(new QLabel(QStringLiteral("0"), this), "lblCount");
   countRow->addWidget(lblCount, 1);
   layout->addLayout(countRow);
-  ListView1 = objectNamed(new QTreeWidget(this), "ListView1");
+  // The drives and folders on the left, the open folder's files below
+  // them, the files found on the right.
+  auto *panes = new QSplitter(Qt::Horizontal, this);
+  auto *left = new QSplitter(Qt::Vertical, panes);
+  dirList = objectNamed(new FolderTree(left), "dirList");
+  dirList->setHeaderHidden(true);
+  dirList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  filList = objectNamed(new QListWidget(left), "filList");
+  ListView1 = objectNamed(new QTreeWidget(panes), "ListView1");
+  panes->setStretchFactor(0, 1);
+  panes->setStretchFactor(1, 3);
   ListView1->setRootIsDecorated(false);
   ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
   ListView1->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Folder"), QStringLiteral("Modified"),
                               QStringLiteral("Size")});
   ListView1->header()->setSectionsClickable(true);
   ListView1->header()->setStretchLastSection(false);
-  layout->addWidget(ListView1, 1);
+  layout->addWidget(panes, 1);
 
   setMinimumSize(std::min(twipsToPixels(10032), 1200), std::min(twipsToPixels(7368), 640));
   resize(minimumSize());
@@ -176,6 +190,17 @@ frmFileFind::frmFileFind(SeekerSettings &settings, const QString &folder, QWidge
   if (!part.isEmpty()) txtPartOfName->setText(part);
   const QString templ = settings_.text(line::FileFindTemplate);
   txtSearchSpec->setEditText(templ.isEmpty() ? QStringLiteral("*.*") : templ);
+  // The lists and boxes in the program's desktop font.
+  const QString fontName = settings_.text(line::DesktopFontName);
+  const qint64 fontSize = settings_.number(line::DesktopFontSize);
+  for (QWidget *w : std::initializer_list<QWidget *>{txtSearchSpec, filList, dirList, txtPartOfName, ListView1}) {
+    QFont f = w->font();
+    if (!fontName.trimmed().isEmpty()) f.setFamily(fontName);
+    if (fontSize > 0) f.setPointSize(int(fontSize));
+    w->setFont(f);
+  }
+  dirList->FillDriveTree();
+  openFolder(folder);
   chkSearchForFileSize->setChecked(settings_.number(line::FileFindSizeOn) == 1);
   lblFileSize->setText(settings_.text(line::FileFindSizeText));
 
@@ -198,6 +223,15 @@ frmFileFind::frmFileFind(SeekerSettings &settings, const QString &folder, QWidge
           [this](bool on) { settings_.set(line::FileFindSizeOn, on ? 1 : 0); });
   connect(ListView1->header(), &QHeaderView::sectionClicked, this, &frmFileFind::sortByColumn);
   connect(ListView1, &QTreeWidget::itemDoubleClicked, this, &frmFileFind::cmdViewFile_Click);
+  connect(dirList, &FolderTree::folderChosen, this, &frmFileFind::openFolder);
+  connect(txtFolder, &QLineEdit::editingFinished, this, [this] {
+    const QString typed = QDir::cleanPath(txtFolder->text());
+    if (typed != folder_ && QFileInfo(typed).isDir()) openFolder(typed);
+  });
+  // The file list takes the template as it is typed.
+  connect(txtSearchSpec, &QComboBox::editTextChanged, this, &frmFileFind::refreshFileList);
+  connect(filList, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem *item) { viewListedFile(item->text()); });
   auto *f12 = new QAction(this);
   f12->setShortcut(QKeySequence(Qt::Key_F12));
   connect(f12, &QAction::triggered, this, &frmFileFind::cmdSearch_Click);
@@ -210,10 +244,42 @@ void frmFileFind::showWindow(SeekerSettings &settings, const QString &folder, QW
   runModal(window);
 }
 
+void frmFileFind::openFolder(const QString &folder) {
+  folder_ = QDir::cleanPath(folder);
+  txtFolder->setText(folder_);
+  if (dirList->currentKey() != folder_) {
+    const QSignalBlocker quiet(dirList);
+    dirList->SetTreePath(folder_);
+  }
+  refreshFileList();
+}
+
+void frmFileFind::refreshFileList() {
+  filList->clear();
+  filList->addItems(filesOfFolder(folder_, txtSearchSpec->currentText()));
+}
+
+void frmFileFind::viewListedFile(const QString &name) {
+  if (name.isEmpty() || folder_.isEmpty()) return;
+  const QString prefix = folder_.endsWith(QLatin1Char('/')) ? folder_ : folder_ + QLatin1Char('/');
+  viewFile(prefix + name);
+}
+
 void frmFileFind::fillList() {
   ListView1->clear();
+  // Each row shows its type's small icon from the desktop; files of one
+  // type share the icon, asked for once.
+  QHash<QString, int> iconOfType;
   for (const FoundFile &f : files_) {
     auto *item = new QTreeWidgetItem(ListView1);
+    if (!f.gone()) {
+      const QFileInfo info(f.folder + f.name);
+      const QString type = (info.isExecutable() ? QStringLiteral("x:") : QString()) + info.suffix().toLower();
+      auto known = iconOfType.constFind(type);
+      if (known == iconOfType.constEnd()) known = iconOfType.insert(type, GetSystemIconIndex(info.filePath()));
+      const QList<QIcon> &icons = systemImageList();
+      if (*known >= 0 && *known < icons.size()) item->setIcon(0, icons.at(*known));
+    }
     item->setText(0, f.name);
     item->setText(1, f.folder);
     item->setText(2, f.gone() ? QString() : foundDateText(f.modified));
@@ -226,6 +292,9 @@ void frmFileFind::fillList() {
 
 void frmFileFind::cmdSearch_Click() {
   if (running_) return;
+  // A folder typed and not yet entered is the one searched.
+  const QString typed = QDir::cleanPath(txtFolder->text());
+  if (typed != folder_ && QFileInfo(typed).isDir()) openFolder(typed);
   files_.clear();
   ListView1->clear();
   lblCount->setText(QStringLiteral("0"));
@@ -233,7 +302,7 @@ void frmFileFind::cmdSearch_Click() {
   running_ = true;
   cmdStop->setEnabled(true);
   FileFindRequest r;
-  r.startFolder = QDir::cleanPath(txtFolder->text());
+  r.startFolder = folder_;
   r.templates = txtSearchSpec->currentText();
   r.partOfName = txtPartOfName->text();
   r.sizeLimitOn = chkSearchForFileSize->isChecked();
@@ -362,12 +431,14 @@ void frmFileFind::cmdExplorer_Click() {
 
 void frmFileFind::cmdViewFile_Click() {
   const int row = currentFile();
-  if (row < 0) return;
-  const QString path = files_[row].folder + files_[row].name;
+  if (row >= 0) viewFile(files_[row].folder + files_[row].name);
+}
+
+void frmFileFind::viewFile(const QString &path) {
   const QString current = QDir::currentPath();
   switch (viewRouteOf(path)) {
     case ViewRoute::Shortcut:
-      ExploreFolder(files_[row].folder, this);
+      ExploreFolder(QFileInfo(path).absolutePath(), this);
       break;
     case ViewRoute::Program:
       startProgram(path, {});

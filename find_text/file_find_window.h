@@ -17,6 +17,10 @@ class QToolButton;
 class QTreeWidget;
 class QAction;
 
+namespace vh {
+class FolderTree;
+}
+
 namespace vh::seeker {
 
 class SeekerSettings;
@@ -47,6 +51,13 @@ class frmFileFind : public QDialog, public ModalDriver<frmFileFind> {
   void cmdViewFile_Click();
   void cmdExplorer_Click();
   void sortByColumn(int column);
+  // The folder the search starts in: the tree shows it and the file list
+  // holds its files that fit the template.
+  void openFolder(const QString &folder);
+  QString openFolderPath() const { return folder_; }
+  void refreshFileList();
+  // A file of the open folder double-clicked in the file list.
+  void viewListedFile(const QString &name);
   const QList<FoundFile> &rows() const { return files_; }
   // The files of the rows in the list's present order.
   QList<int> selectedRows() const;
@@ -54,6 +65,8 @@ class frmFileFind : public QDialog, public ModalDriver<frmFileFind> {
   QComboBox *txtSearchSpec = nullptr;
   QLineEdit *txtPartOfName = nullptr, *txtFolder = nullptr;
   QTreeWidget *ListView1 = nullptr;
+  FolderTree *dirList = nullptr;
+  QListWidget *filList = nullptr;
   QLabel *lblCount = nullptr, *lblFileSize = nullptr;
   QCheckBox *chkSearchForFileSize = nullptr;
   QToolButton *cmdFinish = nullptr, *cmdExplorer = nullptr, *cmdSetSize = nullptr, *cmdDeleteItems = nullptr,
@@ -66,11 +79,13 @@ class frmFileFind : public QDialog, public ModalDriver<frmFileFind> {
 
  private:
   void fillList();
+  void viewFile(const QString &path);
   void sizeColumns();
   int countSelected();
   int currentFile() const;
 
   SeekerSettings &settings_;
+  QString folder_;
   QList<FoundFile> files_;
   std::atomic<bool> stop_{false};
   bool running_ = false;

@@ -23,6 +23,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/launcher.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
@@ -235,7 +236,7 @@ void frmReplace::buildWindow() {
   layout->addWidget(imgSplitH, 1);
 
   connect(cmdExit, &QToolButton::clicked, this, &QDialog::reject);
-  connect(cmdHelp, &QToolButton::clicked, this, [] { ShowOptionUnavailable(); });
+  connect(cmdHelp, &QToolButton::clicked, this, [this] { ShowHelpTree(this); });
   connect(cmdStandardFont, &QToolButton::clicked, this, &frmReplace::cmdStandardFont_Click);
   connect(cmdSelectAll, &QToolButton::clicked, this, [this] { selectAllFinds(true); });
   connect(cmdDeselectAll, &QToolButton::clicked, this, [this] { selectAllFinds(false); });
@@ -279,9 +280,9 @@ void frmReplace::buildMenus() {
                          [this] { cmdStandardFont_Click(); });
   QMenu *misc = menus->addMenu(QStringLiteral("Misc"));
   mnuHelpText = item(misc, "mnuHelpText", QStringLiteral("&Help text"), QKeySequence(Qt::Key_F1),
-                     [] { ShowOptionUnavailable(); });
+                     [this] { ShowHelpTree(this); });
   mnuSmallExplorer = item(misc, "mnuSmallExplorer", QStringLiteral("&Small Explorer"),
-                          QKeySequence(Qt::CTRL | Qt::Key_F1), [] { ShowOptionUnavailable(); });
+                          QKeySequence(Qt::CTRL | Qt::Key_F1), [] { RunSmallExplorer(QString()); });
   mnuDesktop = item(misc, "mnuDesktop", QStringLiteral("Goto &desktop"), QKeySequence(Qt::CTRL | Qt::Key_D),
                     [] { ToggleDesktop(); });
 }
@@ -350,14 +351,7 @@ void frmReplace::applyListFont() {
 }
 
 void frmReplace::cmdStandardFont_Click() {
-  QFont initial(settings_.text(line::StandardFontName));
-  if (settings_.text(line::StandardFontSize).toDouble() > 0)
-    initial.setPointSizeF(settings_.text(line::StandardFontSize).toDouble());
-  const std::optional<QFont> chosen = ChooseFont(this, initial);
-  if (!chosen || chosen->family().isEmpty()) return;
-  settings_.set(line::StandardFontName, chosen->family());
-  settings_.set(line::StandardFontSize, qRound(chosen->pointSizeF()));
-  applyListFont();
+  if (ChooseQuickFontLines(settings_, line::StandardFontName, line::StandardFontSize, this)) applyListFont();
 }
 
 void frmReplace::ShowRunView(bool run) { runFrame->setCurrentIndex(run ? 0 : 1); }

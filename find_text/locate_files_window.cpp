@@ -148,11 +148,11 @@ frmLocate::frmLocate(SeekerSettings &settings, const QString &folder, QString *h
   connect(cmdLocate, &QPushButton::clicked, this, &frmLocate::cmdLocate_Click);
   connect(cmdExclusionList, &QPushButton::clicked, this, [this] { EditExclusions(settings_, this); });
   connect(chkStandardFont, &QPushButton::clicked, this, [this] {
-    const std::optional<QFont> chosen = ChooseFont(this, lstFinds->font());
-    if (!chosen) return;
-    lstFinds->setFont(*chosen);
-    settings_.set(line::StandardFontName, chosen->family());
-    settings_.set(line::StandardFontSize, qRound(chosen->pointSizeF()));
+    if (!ChooseQuickFontLines(settings_, line::StandardFontName, line::StandardFontSize, this)) return;
+    QFont f = lstFinds->font();
+    if (!settings_.text(line::StandardFontName).isEmpty()) f.setFamily(settings_.text(line::StandardFontName));
+    if (settings_.number(line::StandardFontSize) > 0) f.setPointSize(int(settings_.number(line::StandardFontSize)));
+    lstFinds->setFont(f);
   });
   auto copyHistory = [this] {
     if (UserHistory->currentItem()) LocString->setText(UserHistory->currentItem()->text());

@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -373,8 +375,18 @@ frmOptions::frmOptions(SeekerSettings &settings, QWidget *parent) : QDialog(pare
   connect(imgSet_1, &QPushButton::clicked, this, [this] { setPath(1); });
   connect(imgSet_2, &QPushButton::clicked, this, [this] { setPath(2); });
   connect(imgSet_3, &QPushButton::clicked, this, [this] { setPath(3); });
-  // The font list window is not part of this program yet.
-  connect(imgSet_4, &QPushButton::clicked, this, [] { ShowOptionUnavailable(); });
+  // The user's custom font: a name picked from the fonts of the system.
+  connect(imgSet_4, &QPushButton::clicked, this, [this] {
+    const QString before = settings_.text(line::LastListFont);
+    settings_.set(line::LastListFont, settings_.text(line::CustomFont));
+    if (!ChooseQuickFontLines(settings_, line::LastListFont, 0, this) ||
+        settings_.text(line::LastListFont).isEmpty()) {
+      settings_.set(line::LastListFont, before);
+      return;
+    }
+    settings_.set(line::CustomFont, settings_.text(line::LastListFont));
+    txtProg_4->setText(settings_.text(line::CustomFont));
+  });
   connect(cmdExclude, &QPushButton::clicked, this, [this] { EditExclusions(settings_, this); });
   connect(cmdReplaceSections, &QPushButton::clicked, this, [this] {
     if (replaceSections) replaceSections();
@@ -385,9 +397,8 @@ frmOptions::frmOptions(SeekerSettings &settings, QWidget *parent) : QDialog(pare
     settings_.set(line::ButtonColour, qint64(colour));
     if (colour != long(kNoButtonColour)) ApplyButtonColour(Host::current().mainWindow(), colour);
   });
-  // The menu and side-bar fonts belong to parts of the window not built yet.
-  connect(cmdMenuFont, &QPushButton::clicked, this, [] { ShowOptionUnavailable(); });
-  connect(cmdDockstripFont, &QPushButton::clicked, this, [] { ShowOptionUnavailable(); });
+  connect(cmdMenuFont, &QPushButton::clicked, this, &frmOptions::cmdMenuFont_Click);
+  connect(cmdDockstripFont, &QPushButton::clicked, this, &frmOptions::cmdDockstripFont_Click);
   connect(cmdExit, &QPushButton::clicked, this, &QDialog::accept);
   for (QComboBox *c : {lstMonths, lstDays, lstYears}) c->installEventFilter(this);
   connect(lstMonths, &QComboBox::activated, this, &frmOptions::monthLeft);
@@ -399,6 +410,35 @@ void frmOptions::edit(SeekerSettings &settings, QWidget *parent, std::function<v
   frmOptions window(settings, parent ? parent : Host::current().mainWindow());
   window.replaceSections = std::move(replaceSections);
   runModal(window);
+}
+
+void frmOptions::cmdMenuFont_Click() {
+  const FontSetting current{settings_.text(line::MenuFontName), int(settings_.number(line::MenuFontSize)),
+                            settings_.number(line::MenuFontBold) == 1};
+  const std::optional<FontSetting> chosen = ChooseFontSetting(this, current);
+  if (!chosen || chosen->name.isEmpty()) return;
+  settings_.set(line::MenuFontName, chosen->name);
+  settings_.set(line::MenuFontSize, chosen->size);
+  settings_.set(line::MenuFontBold, chosen->bold ? 1 : 0);
+  if (auto *main = qobject_cast<QMainWindow *>(Host::current().mainWindow())) {
+    QFont f = main->menuBar()->font();
+    f.setFamily(chosen->name);
+    if (chosen->size > 0) f.setPointSize(chosen->size);
+    f.setBold(chosen->bold);
+    main->menuBar()->setFont(f);
+  }
+}
+
+void frmOptions::cmdDockstripFont_Click() {
+  if (!ChooseQuickFontLines(settings_, line::SideBarFontName, line::SideBarFontSize, this)) return;
+  QWidget *main = Host::current().mainWindow();
+  QWidget *bar = main ? main->findChild<QWidget *>(QStringLiteral("iGridListBar")) : nullptr;
+  if (bar && bar->isVisible()) {
+    QFont f = bar->font();
+    if (!settings_.text(line::SideBarFontName).isEmpty()) f.setFamily(settings_.text(line::SideBarFontName));
+    if (settings_.number(line::SideBarFontSize) > 0) f.setPointSize(int(settings_.number(line::SideBarFontSize)));
+    bar->setFont(f);
+  }
 }
 
 void frmOptions::setPath(int row) {

@@ -87,6 +87,12 @@ class frmOptions : public QDialog, public ModalDriver<frmOptions> {
   void dayLeft();
   void yearLeft();
   void monthLeft();
+  // "&Menu font": the font dialog on lines 157 to 159; the choice is kept
+  // there and the main window's menus take it at once.
+  void cmdMenuFont_Click();
+  // "Dockstrip font": the quick font window; a font named there is kept in
+  // lines 201 and 202 and the side bar, when shown, takes it at once.
+  void cmdDockstripFont_Click();
 
   QLineEdit *txtProg_1 = nullptr, *txtProg_2 = nullptr, *txtProg_3 = nullptr, *txtProg_4 = nullptr;
   QPushButton *imgSet_1 = nullptr, *imgSet_2 = nullptr, *imgSet_3 = nullptr, *imgSet_4 = nullptr;

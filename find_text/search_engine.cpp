@@ -557,8 +557,12 @@ void SearchEngine::replaceFinds(const Job &job, SearchOutcome &out) {
       if (answer == replaceanswer::Cancel) {
         // What was replaced before Cancel is written only when the user
         // says so.
-        return madeHere > 0 && interaction_.saveCancelledFile(job.path) ? sectionanswer::NextFile
-                                                                         : sectionanswer::Abort;
+        const int kept = madeHere > 0 && interaction_.saveCancelledFile(job.path) ? sectionanswer::NextFile
+                                                                                   : sectionanswer::Abort;
+        // As the text window's "&Quit search" after Cancel: the search may
+        // end here too.
+        if (interaction_.quitAfterCancel(job.path)) stop();
+        return kept;
       }
       if (answer == replaceanswer::No) return sectionanswer::Skip;
       ++madeHere;
@@ -567,6 +571,7 @@ void SearchEngine::replaceFinds(const Job &job, SearchOutcome &out) {
   }
   const SectionResult r =
       replaceSectionsInFile(job.path, request_.findString, expandReplaceCodes(request_.replaceString), confirm, options);
+  if (request_.confirmReplacements) interaction_.replacementsDone(job.path);
   if (!r.problem.isEmpty()) out.notWritten << withReason(job.path, r.problem);
   if (r.written) out.replacementCount += r.replacements;
   std::lock_guard<std::mutex> lock(progressMutex_);

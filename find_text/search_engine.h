@@ -128,6 +128,10 @@ class SearchInteraction {
   }
   // After Cancel in a file that holds replacements: true writes them.
   virtual bool saveCancelledFile(const QString &path) { return false; }
+  // After Cancel, whether the whole search ends ("Cancel search operation ?").
+  virtual bool quitAfterCancel(const QString &path) { return false; }
+  // The replacing of one file's finds is over (written or not).
+  virtual void replacementsDone(const QString &path) {}
 };
 
 struct SearchProgress {

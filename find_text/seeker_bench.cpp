@@ -74,6 +74,11 @@ bool buildTree(const QString &root) {
           text += ' ';
         }
       }
+      // Words the tools' benchmark locates with "corp*s", in one text of ten.
+      if ((f * kFilesPerFolder + i) % 10 == 3) {
+        text.insert(qsizetype(rng() % (text.size() - 10)), QByteArray(" corpus of corporations "));
+        text.insert(qsizetype(rng() % (text.size() - 10)), QByteArray(" corps "));
+      }
       if ((f * kFilesPerFolder + i) % 2400 == 7) {
         const char *forms[] = {"quixotical", "Quixotical", "QUIXOTICAL"};
         text.insert(qsizetype(rng() % (text.size() - 10)), QByteArray(" ") + forms[rareFiles % 3] + " ");

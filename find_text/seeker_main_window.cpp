@@ -10,6 +10,8 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QTextCursor>
+#include <QPlainTextEdit>
 #include <QHBoxLayout>
 #include <QStyle>
 #include <QKeyEvent>
@@ -63,6 +65,7 @@
 #include "find_text/search_aids.h"
 #include "find_text/consistency_check.h"
 #include "find_text/file_find_window.h"
+#include "find_text/file_find.h"
 #include "find_text/show_text_window.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "find_text/seeker_layout.h"
@@ -126,7 +129,9 @@ class frmSeeker::Interaction : public SearchInteraction {
       // HTML not viewed as HTML is shown as its source.
       if (w_.settings_.number(line::HtmlAsHtml) == 0 &&
           (lower.contains(QLatin1String(".htm")) || lower.contains(QLatin1String(".xhtm")))) {
-        if (!ShowSourceOfFile(path, w_.findString_, true) && w_.engine_) w_.engine_->stop();
+        const Qt::CaseSensitivity findCase =
+            w_.chkCaseSensitive->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive;
+        if (!ShowSourceOfFile(path, w_.findString_, true, findCase) && w_.engine_) w_.engine_->stop();
       } else if (!ShowFindOfSearch(path, position, w_.findString_) && w_.engine_)
         w_.engine_->stop();
       go = w_.engine_ && !w_.engine_->stopRequested();
@@ -146,26 +151,43 @@ class frmSeeker::Interaction : public SearchInteraction {
   void openInWordProcessor(const QString &path) override {
     onWindowThread(&w_, [&] { StartOfficeProgram(QStringLiteral("WINWORD.EXE"), path); });
   }
-  int confirmReplacement(const QString &path, const QString &, qint64, qint64, qint64 soFar) override {
+  int confirmReplacement(const QString &path, const QString &text, qint64 position, qint64 length,
+                         qint64 soFar) override {
     int answer = replaceanswer::No;
     onWindowThread(&w_, [&] {
       QApplication::restoreOverrideCursor();
-      const QString text = QStringLiteral("Replace this string ?\r\n\r\n\"") + w_.findString_ +
-                           QStringLiteral("\" with \r\n\r\n\"") + w_.replaceString_ +
-                           QStringLiteral("\"\r\n\r\nReplacements so far: ") + QLatin1Char(' ') +
-                           QString::number(soFar);
-      const int r = msgBox(text, mb::YesNoCancel | mb::Question | mb::DefaultButton2, path, &w_);
+      // The find stands selected in its text while the question is open.
+      QWidget *over = view_.show(path, w_.findString_, w_.replaceString_, text, position, length);
+      const QString question = QStringLiteral("Replace this string ?\r\n\r\n\"") + w_.findString_ +
+                               QStringLiteral("\" with \r\n\r\n\"") + w_.replaceString_ +
+                               QStringLiteral("\"\r\n\r\nReplacements so far: ") + QLatin1Char(' ') +
+                               QString::number(soFar);
+      const int r = msgBox(question, mb::YesNoCancel | mb::Question | mb::DefaultButton2, path, over ? over : &w_);
       answer = r == mb::Yes ? replaceanswer::Yes : r == mb::No ? replaceanswer::No : replaceanswer::Cancel;
+      if (answer == replaceanswer::Yes) view_.replaced(w_.replaceString_);
     });
     return answer;
   }
   bool saveCancelledFile(const QString &path) override {
     bool save = false;
     onWindowThread(&w_, [&] {
+      QWidget *over = view_.window();
       save = msgBox(path + QStringLiteral("\r\n\r\nThis text has been altered. Save it to disk?\r\n"),
-                    mb::YesNo | mb::Question, QString(), &w_) == mb::Yes;
+                    mb::YesNo | mb::Question, QString(), over ? over : &w_) == mb::Yes;
     });
     return save;
+  }
+  bool quitAfterCancel(const QString &) override {
+    bool quit = false;
+    onWindowThread(&w_, [&] {
+      QWidget *over = view_.window();
+      quit = msgBox(QStringLiteral("Cancel search operation ?"), mb::YesNo | mb::Question | mb::DefaultButton2,
+                    QString(), over ? over : &w_) == mb::Yes;
+    });
+    return quit;
+  }
+  void replacementsDone(const QString &) override {
+    onWindowThread(&w_, [&] { view_.close(); });
   }
   int confirmSection(const QString &path, const QString &text, qint64 position, qint64 length) override {
     int answer = sectionanswer::NextFile;
@@ -179,6 +201,7 @@ class frmSeeker::Interaction : public SearchInteraction {
 
  private:
   frmSeeker &w_;
+  ReplaceView view_;
 };
 
 frmSeeker::frmSeeker(QWidget *parent) : QMainWindow(parent) {
@@ -395,19 +418,19 @@ void frmSeeker::buildMenus() {
   mnuSetOptions = add("mnuSetOptions", QStringLiteral("&Set values for options"), QKeySequence(Qt::Key_F3));
   mnuConsistency = add("mnuConsistency", QStringLiteral("C&heck file consistency"));
   connect(mnuConsistency, &QAction::triggered, this, &frmSeeker::mnuOptions_Consistency_Click);
-  // The branch window, the copy window and a command prompt are not part
-  // of this program yet.
+  // The branch window and the copy window are not part of this program yet.
   for (QAction *a : {add("mnuBranch", QStringLiteral("&Branch of tree"), QKeySequence(Qt::CTRL | Qt::Key_F12)),
-                     add("mnuCopyFiles", QStringLiteral("&Copy files"), QKeySequence(Qt::CTRL | Qt::Key_F2)),
-                     add("mnuDosShell", QStringLiteral("&DOS Shell"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F1))})
+                     add("mnuCopyFiles", QStringLiteral("&Copy files"), QKeySequence(Qt::CTRL | Qt::Key_F2))})
     connect(a, &QAction::triggered, this, [] { ShowOptionUnavailable(); });
+  connect(add("mnuDosShell", QStringLiteral("&DOS Shell"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F1)),
+          &QAction::triggered, this, [] { OpenCommandPrompt(); });
   menu = menuBar()->addMenu(QStringLiteral("&View"));
   connect(add("mnuOptions_DriveColour", QStringLiteral("&Colour for main screen lists")), &QAction::triggered, this,
           [this] { chooseListColour(line::ListColour); });
   connect(add("mnuOptions_ListColour", QStringLiteral("C&olour for file returns list")), &QAction::triggered, this,
           [this] { chooseListColour(line::FindsListColour); });
   connect(add("mnuEdit_DesktopFonts", QStringLiteral("&Desktop fonts")), &QAction::triggered, this, [this] {
-    if (chooseFontLines(line::DesktopFontName, line::DesktopFontSize)) ApplyDesktopFont();
+    if (ChooseQuickFontLines(settings_, line::DesktopFontName, line::DesktopFontSize, this)) ApplyDesktopFont();
   });
   // Other windows take the text-box font when they load.
   connect(add("mnuEdit_TextBoxFont", QStringLiteral("&Font for text boxes")), &QAction::triggered, this,
@@ -458,9 +481,9 @@ void frmSeeker::mnuMisc_ErrorMessages_Click() {
 
 void frmSeeker::wireControls() {
   // Commands whose windows are not part of this program yet.
-  for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{
-           cmdMyProg, cmdBranch, cmdCopyFiles})
+  for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{cmdBranch, cmdCopyFiles})
     connect(b, &QAbstractButton::clicked, this, [] { ShowOptionUnavailable(); });
+  connect(cmdMyProg, &QToolButton::clicked, this, [this] { RunMyProgram(settings_); });
   // The file finder searches the folder of the folder box.
   connect(cmdWindowsSearch, &QPushButton::clicked, this, [this] { RunSuiteProgram(kFileFinder, txtTreeDirectory->text()); });
   connect(mnuFavouriteLocations, &QAction::triggered, this, [] { ShowOptionUnavailable(); });
@@ -775,14 +798,7 @@ void frmSeeker::nodeClicked(const QString &key) {
 
 void frmSeeker::refreshFileList() {
   filList->clear();
-  if (dir1_.isEmpty()) return;
-  FolderWalkOptions options;
-  options.recurse = false;
-  options.templates = txtFileTemplates->text();
-  walkFolderTree(dir1_, options, [this](const WalkedFolder &folder) {
-    for (const WalkedFile &f : folder.files) filList->addItem(f.name);
-    return true;
-  });
+  filList->addItems(filesOfFolder(dir1_, txtFileTemplates->text()));
   if (filList->count() > 0) filList->setCurrentRow(0);
 }
 
@@ -984,8 +1000,13 @@ void frmSeeker::mnuOptions_Consistency_Click() {
     row(QStringLiteral("Current directory"), lblConsistencyFolder, 1);
     row(QStringLiteral("Current file"), lblConsistencyFile, 2);
     row(QStringLiteral("File number"), lblCurrentFile, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Log file with inconsistency information"), frameFileConsistency), 4, 0, 1, 2);
+    rtfConsistencyLog = objectNamed(new QPlainTextEdit(frameFileConsistency), "rtfConsistencyLog");
+    rtfConsistencyLog->setReadOnly(true);
+    grid->addWidget(rtfConsistencyLog, 5, 0, 1, 2);
+    grid->setRowStretch(5, 1);
     cmdHalt = objectNamed(new QPushButton(QStringLiteral("Halt check"), frameFileConsistency), "cmdHalt");
-    grid->addWidget(cmdHalt, 4, 0, 1, 2);
+    grid->addWidget(cmdHalt, 6, 0, 1, 2);
     connect(cmdHalt, &QPushButton::clicked, this, [this] {
       consistencyStop_ = true;
       frmInterrupt::showNotice(this, QStringLiteral("User pressed Escape! Process cancelled."));
@@ -993,8 +1014,9 @@ void frmSeeker::mnuOptions_Consistency_Click() {
   }
   lblConsistencyOutset->setText(folder);
   for (QLabel *l : {lblConsistencyFolder, lblConsistencyFile, lblCurrentFile}) l->clear();
+  rtfConsistencyLog->clear();
   frameFileConsistency->setGeometry(centralWidget()->rect().adjusted(40, 40, -40, -40).intersected(
-      QRect(40, 40, std::max(400, centralWidget()->width() / 2), 220)));
+      QRect(40, 40, std::max(400, centralWidget()->width() / 2), 420)));
   frameFileConsistency->show();
   frameFileConsistency->raise();
   if (msgBox(QStringLiteral("Begin file consistency check now ?"), mb::YesNo | mb::Question) != mb::Yes) {
@@ -1010,19 +1032,21 @@ void frmSeeker::mnuOptions_Consistency_Click() {
   r.exclusionsOn = search.exclusionsOn;
   r.exclusions = search.exclusions;
   const QDateTime started = QDateTime::currentDateTime();
+  rtfConsistencyLog->setPlainText(consistencyLogHeading(folder, started));
+  qsizetype logged = 0;
   consistencyRunning_ = true;
   consistencyStop_ = false;
   cmdHalt->setEnabled(true);
   cmdHalt->setFocus();
   const ConsistencyOutcome o = runConsistencyCheck(
-      r, &consistencyStop_, [this](const QString &dir, const QString &file, const ConsistencyOutcome &soFar) {
+      r, &consistencyStop_, [&](const QString &dir, const QString &file, const ConsistencyOutcome &soFar) {
         lblConsistencyFolder->setText(dir);
         lblConsistencyFile->setText(file);
-        lblCurrentFile->setText(QString::number(soFar.filesChecked) + QStringLiteral("  /  ") +
-                                QString::number(soFar.filesFailed));
+        showConsistencyCount(soFar, logged);
         QCoreApplication::processEvents();
       });
   consistencyRunning_ = false;
+  showConsistencyCount(o, logged);
   frmShowText::showText(QString(), consistencyLog(folder, started, o), this);
   if (!o.notChecked.isEmpty())
     msgBox(QStringLiteral("%1 file(s) could not be checked: this system has no decoder for them.\r\n\r\n"
@@ -1031,6 +1055,17 @@ void frmSeeker::mnuOptions_Consistency_Click() {
            mb::OkOnly | mb::Information);
   frameFileConsistency->hide();
   activated();
+}
+
+void frmSeeker::showConsistencyCount(const ConsistencyOutcome &soFar, qsizetype &logged) {
+  lblCurrentFile->setText(consistencyFileNumber(soFar));
+  // The log grows by each file that failed.
+  QString more;
+  for (; logged < soFar.failed.size(); ++logged) more += consistencyLogEntry(soFar.failed[logged]);
+  if (more.isEmpty()) return;
+  QTextCursor end(rtfConsistencyLog->document());
+  end.movePosition(QTextCursor::End);
+  end.insertText(more);
 }
 
 void frmSeeker::mnuEdit_PdfViewer_Click() {
@@ -1075,12 +1110,7 @@ void frmSeeker::stepInputFrame(bool wider) {
 }
 
 void frmSeeker::ShowHelpTree() {
-  const QString help = QDir(programFolder()).filePath(QStringLiteral("VH_Seeker_Help.rtf"));
-  if (!QFileInfo(help).isFile()) {
-    ShowCannotLocate(help);
-    return;
-  }
-  frmTreeHelp::showModal(help, this);
+  seeker::ShowHelpTree(this);
   activated();
 }
 
@@ -1090,7 +1120,8 @@ void frmSeeker::cmdSpecial_Click() {
       {QStringLiteral(" Hard line end (CR + LF)"), QStringLiteral(" Soft line end (LF)"),
        QStringLiteral(" Paragraph end (CR)"), QStringLiteral(" Hard page break (FF)"),
        QStringLiteral(" Tabulator stop (TAB)")},
-      {QStringLiteral("^p"), QStringLiteral("^l"), QStringLiteral("^c"), QStringLiteral("^vt"), QStringLiteral("^t")}};
+      {QStringLiteral("^p"), QStringLiteral("^l"), QStringLiteral("^c"), QStringLiteral("^vt"), QStringLiteral("^t")},
+      QStringLiteral("Add a special character to the find/replace string")};
   const SpecialCodeChoice choice = frmSpecial::choose(codes, {true, true}, this);
   if (choice.text.isEmpty()) {
     activated();
@@ -1551,11 +1582,11 @@ void frmSeeker::BuildListBar() {
     item->setSizeHint(QSize(kStandardListBarPixels, 64));
     iGridListBar->addItem(item);
   }
-  const QString fontName = settings_.text(201);
+  const QString fontName = settings_.text(line::SideBarFontName);
   if (!fontName.isEmpty()) {
     QFont font(fontName);
-    if (settings_.number(202) > 0) font.setPointSize(int(settings_.number(202)));
-    font.setBold(settings_.number(203) == 1);
+    if (settings_.number(line::SideBarFontSize) > 0) font.setPointSize(int(settings_.number(line::SideBarFontSize)));
+    font.setBold(settings_.number(line::SideBarFontBold) == 1);
     iGridListBar->setFont(font);
   }
   ToggleDockstripWidth(false);

@@ -24,6 +24,7 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 
@@ -32,6 +33,8 @@ class FolderTree;
 }
 
 namespace vh::seeker {
+
+struct ConsistencyOutcome;
 
 class frmSeeker : public QMainWindow {
   Q_OBJECT
@@ -92,6 +95,7 @@ class frmSeeker : public QMainWindow {
   QFrame *frameFileConsistency = nullptr;
   QLabel *lblConsistencyOutset = nullptr, *lblConsistencyFolder = nullptr, *lblConsistencyFile = nullptr,
          *lblCurrentFile = nullptr;
+  QPlainTextEdit *rtfConsistencyLog = nullptr;
   QPushButton *cmdHalt = nullptr;
   frmLocate *locateWindow() const { return locateWindow_; }
   void cmdAddFilesToList_Click();
@@ -169,6 +173,8 @@ class frmSeeker : public QMainWindow {
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
+  // The check's frame: its file count and the failures not yet in its log.
+  void showConsistencyCount(const ConsistencyOutcome &soFar, qsizetype &logged);
   class Interaction;
   void buildWindow();
   void buildMenus();

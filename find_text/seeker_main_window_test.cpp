@@ -37,6 +37,7 @@
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/interrupt_notice.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "find_text/finds_window.h"
 #include "find_text/section_windows.h"
@@ -50,6 +51,8 @@
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/find_string_dialog.h"
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QGroupBox>
 #include <QRadioButton>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
@@ -115,6 +118,14 @@ class SeekerMainWindowTest : public test::ProgramFolderTest {
     host = std::make_unique<SeekerHost>(w);
     Host::install(host.get());
     w.startUp(args);
+  }
+
+  // The main window set for a replacing search of "harbour" by "port".
+  static void setReplacing(frmSeeker &w, bool confirm) {
+    w.txtSearchString->setText("harbour");
+    w.txtReplaceString->setText("port");
+    w.chkDoReplace->setChecked(true);
+    w.chkAndConfirm->setChecked(confirm);
   }
 
   QString root;
@@ -292,6 +303,37 @@ TEST_F(SeekerMainWindowTest, TheTextWindowTakesTheProgramsFormAndTheClockOpensTh
   text.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&text));
   EXPECT_TRUE(text.finderForm());
+  EXPECT_EQ(text.windowTitle(), "File :  " + path("corpus/readme.txt"));
+  EXPECT_EQ(text.lblFileName->text(), path("corpus/readme.txt"));
+  EXPECT_TRUE(text.lblFileName->isVisible());
+  // A save keeps the bar's buttons and gives the label its path back.
+  text.ThisTextCtrl->setSelStart(0);
+  text.ThisTextCtrl->setSelText("New: ");
+  EXPECT_TRUE(text.Save());
+  EXPECT_EQ(readFile("corpus/readme.txt"), "New: A corpus about a harbour town.");
+  EXPECT_EQ(text.lblFileName->text(), path("corpus/readme.txt"));
+  EXPECT_TRUE(text.cmdSave->isVisible());
+  // "Sa&ve as" asks through the program's own save dialog; cancelled, the
+  // window keeps its file.
+  FileDialogRequest asked;
+  setFileDialogHook([&](const FileDialogRequest &r) {
+    asked = r;
+    return std::optional<QString>();
+  });
+  EXPECT_FALSE(text.SaveAs());
+  setFileDialogHook({});
+  EXPECT_EQ(asked.kind, FileDialogRequest::Save);
+  EXPECT_EQ(asked.title, "Save view file to disk");
+  EXPECT_EQ(asked.filters, QStringList{"All files (*)"});
+  EXPECT_EQ(text.windowTitle(), "File :  " + path("corpus/readme.txt"));
+  // "Centre window on screen": 95 % of the main window, over it.
+  w.setGeometry(100, 80, 1000, 600);
+  text.cmdCentreOnScreen->click();
+  const TwipsRect main = placementOf(&w), centred = placementOf(&text);
+  EXPECT_NEAR(centred.width, main.width * 0.95, 30);
+  EXPECT_NEAR(centred.height, main.height * 0.95, 30);
+  EXPECT_NEAR(centred.left + centred.width / 2, main.left + main.width / 2, 30);
+  EXPECT_NEAR(centred.top + centred.height / 2, main.top + main.height / 2, 30);
   // The program's clock service, as its finds window and tool bar use it.
   Host::current().showClock();
   frmShowTimer::setRunner({});
@@ -522,6 +564,30 @@ TEST_F(SeekerMainWindowTest, HaltedAtAnHtmlFindItsSourceIsShownInThePlainWindow)
   for (const auto &m : prompts().messages) EXPECT_NE(m.text, "This minor option in not available in the Varnholt suite.");
 }
 
+TEST_F(SeekerMainWindowTest, HaltedAtAnHtmlFindTheSourceSelectsTheFindInTheSearchsCase) {
+  writeFile("corpus/page.htm", "<html><body>The Harbour and the harbour</body></html>");
+  writeSettings({{line::FileTemplates, "*.htm"}, {line::HaltAtFinds, "1"}});
+  for (const bool withCase : {true, false}) {
+    frmSeeker w;
+    start(w, {root});
+    w.txtSearchString->setText("harbour");
+    w.chkCaseSensitive->setChecked(withCase);
+    setTextWindowRunner({});
+    int at = -1;
+    QString selected;
+    frm_RTF_ASC::setRunner([&](frm_RTF_ASC &t) {
+      selected = t.ThisTextCtrl->textCursor().selectedText();
+      at = t.ThisTextCtrl->textCursor().selectionStart();
+      t.searchBar->cmdNextFile->click();
+    });
+    w.cmdStart->click();
+    frm_RTF_ASC::setRunner({});
+    Host::install(nullptr);
+    EXPECT_EQ(selected, withCase ? "harbour" : "Harbour");
+    EXPECT_EQ(at, withCase ? 32 : 16);
+  }
+}
+
 TEST_F(SeekerMainWindowTest, HaltedAtAFindTheTextWindowFindsOnInTheFileAndHandsBackToTheSearchAtItsEnd) {
   writeFile("corpus/twice/twice.txt", "a harbour and a harbour");
   writeSettings({{line::FileTemplates, "*.txt"}, {line::HaltAtFinds, "1"}});
@@ -671,22 +737,83 @@ TEST_F(SeekerMainWindowTest, CommandsOfLaterWindowsSayTheyAreNotAvailable) {
   }
 }
 
+TEST_F(SeekerMainWindowTest, LoadCustomProgramStartsTheUsersProgramWithItsOwnArgumentsOrNamesItsAbsence) {
+  const QString program = writeFile("tools/myprog", "#!/bin/sh\n");
+  QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner);
+  struct Case {
+    QString commandLine;
+    QStringList arguments;  // of the start; none expected when empty and named set
+    QString named;          // the path the cannot-locate box names
+  } cases[] = {
+      {program + " --flag \"two words\"", {"--flag", "two words"}, {}},
+      {program, {}, {}},
+      {path("tools/gone") + " -x", {}, path("tools/gone")},
+      {QString(), {}, "( no program named )"},
+  };
+  for (const Case &c : cases) {
+    writeSettings({{line::MyProgram, c.commandLine}});
+    frmSeeker w;
+    start(w, {root});
+    QList<ProgramStart> started;
+    setProgramStarter([&](const ProgramStart &p) {
+      started << p;
+      return true;
+    });
+    prompts().clear();
+    w.cmdMyProg->click();
+    setProgramStarter({});
+    Host::install(nullptr);
+    if (c.named.isEmpty()) {
+      ASSERT_EQ(started.size(), 1) << qPrintable(c.commandLine);
+      EXPECT_EQ(started[0].program, program);
+      EXPECT_EQ(started[0].arguments, c.arguments);
+      EXPECT_TRUE(prompts().messages.isEmpty());
+    } else {
+      EXPECT_TRUE(started.isEmpty()) << qPrintable(c.commandLine);
+      ASSERT_EQ(prompts().messages.size(), 1) << qPrintable(c.commandLine);
+      EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
+      if (c.named != "( no program named )") {
+        EXPECT_TRUE(prompts().messages[0].text.contains(c.named));
+      }
+    }
+  }
+}
+
+TEST_F(SeekerMainWindowTest, DosShellOpensACommandPrompt) {
+  frmSeeker w;
+  start(w, {root});
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &p) {
+    started << p;
+    return true;
+  });
+  prompts().clear();
+  w.findChild<QAction *>("mnuDosShell")->trigger();
+  setProgramStarter({});
+  QString said;
+  for (const auto &m : prompts().messages) said += m.text;
+  EXPECT_FALSE(said.contains("not available")) << qPrintable(said);
+  // A terminal starts, or the one looked for is named.
+  EXPECT_TRUE(started.size() == 1 || said.startsWith("Cannot locate the following program/file:")) << qPrintable(said);
+}
+
 TEST_F(SeekerMainWindowTest, AReplacingSearchAsksForEachFindInTheFilesOwnWords) {
   writeSettings({{line::FileTemplates, "*.txt"}});
   frmSeeker w;
   start(w, {root});
-  w.txtSearchString->setText("harbour");
-  w.txtReplaceString->setText("port");
-  w.chkDoReplace->setChecked(true);
-  w.chkAndConfirm->setChecked(true);
+  setReplacing(w, true);
   // The walk meets notes/travel.txt, letters/1901.txt, readme.txt.
   prompts().clear();
   prompts().queueAnswer(mb::No);
   prompts().queueAnswer(mb::Yes);
   prompts().queueAnswer(mb::Cancel);
+  prompts().queueAnswer(mb::No);  // "Cancel search operation ?": on with the next file
   w.cmdStart->click();
-  // Cancel in a file without replacements yet asks nothing more.
-  ASSERT_EQ(prompts().messages.size(), 3);
+  // Cancel in a file without replacements yet asks nothing about saving,
+  // only whether the whole search ends.
+  ASSERT_EQ(prompts().messages.size(), 4);
+  EXPECT_EQ(prompts().messages[3].text, "Cancel search operation ?");
+  EXPECT_EQ(prompts().messages[3].defaultButton, 2);
   EXPECT_EQ(prompts().messages[0].text,
             "Replace this string ?\r\n\r\n\"harbour\" with \r\n\r\n\"port\"\r\n\r\nReplacements so far:  0");
   EXPECT_EQ(prompts().messages[0].title, path("corpus/notes/travel.txt"));
@@ -698,14 +825,134 @@ TEST_F(SeekerMainWindowTest, AReplacingSearchAsksForEachFindInTheFilesOwnWords) 
   EXPECT_EQ(w.lastOutcome().replacementCount, 1);
 }
 
+// Answers as the test's recorder does, after looking at the windows open
+// while the question stands.
+class LookingPrompts : public PromptInterceptor {
+ public:
+  std::function<void(const MessageRequest &)> look;
+  int message(const MessageRequest &r) override {
+    if (look) look(r);
+    return test::PromptRecorder::current().message(r);
+  }
+  std::optional<QString> input(const InputRequest &r) override { return test::PromptRecorder::current().input(r); }
+};
+
+frm_RTF_HTM *visibleTextWindow() {
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (auto *t = qobject_cast<frm_RTF_HTM *>(w); t && t->isVisible()) return t;
+  return nullptr;
+}
+
+TEST_F(SeekerMainWindowTest, AReplacingSearchShowsEachFindSelectedInItsTextWindowWhileItAsks) {
+  writeSettings({{line::FileTemplates, "*.txt"}});
+  writeFile("quay/dock.txt", "harbour and harbour\r\nthe HARBOUR again");
+  frmSeeker w;
+  start(w, {path("quay")});
+  setReplacing(w, true);
+  w.chkCaseSensitive->setChecked(false);
+  struct Seen {
+    QString caption, opType, with, replace, selected, text;
+  };
+  QList<Seen> seen;
+  LookingPrompts looking;
+  looking.look = [&](const MessageRequest &r) {
+    if (!r.text.startsWith("Replace this string ?")) return;
+    frm_RTF_HTM *t = visibleTextWindow();
+    if (!t) {
+      seen << Seen{};
+      return;
+    }
+    seen << Seen{t->windowTitle(), t->lblOpType->text(), t->lblWith ? t->lblWith->text() : QString(),
+                 t->txtThisReplace ? t->txtThisReplace->text() : QString(), t->ThisTextCtrl->selText(),
+                 t->ThisTextCtrl->text()};
+    // Only the search writes the file: the view never saves.
+    EXPECT_FALSE(t->Save());
+    EXPECT_FALSE(t->cmdSave->isEnabled());
+  };
+  setPromptInterceptor(&looking);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  prompts().queueAnswer(mb::No);
+  prompts().queueAnswer(mb::Yes);
+  w.cmdStart->click();
+  setPromptInterceptor(&prompts());
+  ASSERT_EQ(seen.size(), 3);
+  for (const Seen &s : seen) {
+    EXPECT_EQ(s.caption, "File :  " + path("quay/dock.txt"));
+    EXPECT_EQ(s.opType, "Replace");
+    EXPECT_EQ(s.with, "with");
+    EXPECT_EQ(s.replace, "port");
+  }
+  EXPECT_EQ(seen[0].selected, "harbour");
+  // The second question shows the first find already replaced, the third
+  // the find in the other case that the search's option lets through.
+  EXPECT_TRUE(seen[1].text.startsWith("port and harbour")) << seen[1].text.toStdString();
+  EXPECT_EQ(seen[1].selected, "harbour");
+  EXPECT_EQ(seen[2].selected, "HARBOUR");
+  EXPECT_EQ(visibleTextWindow(), nullptr) << "the window closes with the file";
+  EXPECT_EQ(readFile("quay/dock.txt"), "port and harbour\r\nthe port again");
+}
+
+TEST_F(SeekerMainWindowTest, ARichTextKeepsItsFormattingInTheReplacingSearchsWindow) {
+  writeSettings({{line::FileTemplates, "*.rtf"}});
+  writeFile("bay/harbour.rtf",
+            "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard The {\\b harbour} and the harbour.\\par}");
+  frmSeeker w;
+  start(w, {path("bay")});
+  setReplacing(w, true);
+  QStringList selected;
+  QList<bool> bold;
+  LookingPrompts looking;
+  looking.look = [&](const MessageRequest &r) {
+    if (!r.text.startsWith("Replace this string ?")) return;
+    frm_RTF_HTM *t = visibleTextWindow();
+    ASSERT_NE(t, nullptr);
+    selected << t->ThisTextCtrl->selText();
+    bold << (t->ThisTextCtrl->fontBold() == 1);
+  };
+  setPromptInterceptor(&looking);
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  prompts().queueAnswer(mb::Yes);
+  w.cmdStart->click();
+  setPromptInterceptor(&prompts());
+  // The second find is shown in the window's own rich text, the first one
+  // already replaced there.
+  EXPECT_EQ(selected, (QStringList{"harbour", "harbour"}));
+  EXPECT_EQ(bold, (QList<bool>{true, false}));
+  const QByteArray written = readFile("bay/harbour.rtf");
+  EXPECT_TRUE(written.startsWith("{\\rtf")) << written.constData();
+  EXPECT_FALSE(written.contains("harbour")) << written.constData();
+}
+
+TEST_F(SeekerMainWindowTest, CancelInAReplacingSearchCanEndTheWholeSearch) {
+  writeSettings({{line::FileTemplates, "*.txt"}});
+  writeFile("quay/a.txt", "harbour and harbour");
+  writeFile("quay/b.txt", "harbour");
+  frmSeeker w;
+  start(w, {path("quay")});
+  setReplacing(w, true);
+  // One replacement in a.txt, then Cancel: keep it, and end the search.
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  prompts().queueAnswer(mb::Cancel);
+  prompts().queueAnswer(mb::Yes);  // save what was replaced
+  prompts().queueAnswer(mb::Yes);  // "Cancel search operation ?"
+  w.cmdStart->click();
+  QStringList asked;
+  for (const auto &m : prompts().messages) asked << m.text.left(24);
+  ASSERT_EQ(prompts().messages.size(), 4) << qPrintable(asked.join(" | "));
+  EXPECT_TRUE(prompts().messages[2].text.endsWith("This text has been altered. Save it to disk?\r\n"));
+  EXPECT_EQ(prompts().messages[3].text, "Cancel search operation ?");
+  EXPECT_EQ(readFile("quay/a.txt"), "port and harbour");
+  EXPECT_EQ(readFile("quay/b.txt"), "harbour") << "the search ended";
+}
+
 TEST_F(SeekerMainWindowTest, AReplacingSearchWithoutConfirmationFollowsTheCaseOption) {
   writeSettings({{line::FileTemplates, "*.txt"}});
   frmSeeker w;
   start(w, {root});
-  w.txtSearchString->setText("harbour");
-  w.txtReplaceString->setText("port");
-  w.chkDoReplace->setChecked(true);
-  w.chkAndConfirm->setChecked(false);
+  setReplacing(w, false);
   w.chkCaseSensitive->setChecked(false);
   prompts().queueAnswer(mb::Yes);  // "Carry out this replacement without confirmation?"
   w.cmdStart->click();
@@ -773,6 +1020,7 @@ TEST_F(SeekerMainWindowTest, ReplaceSectionsAsksForEachOccurrenceThroughItsWindo
 }
 
 TEST_F(SeekerMainWindowTest, GlobalFindAndReplaceRunsTheListPairsOverTheTree) {
+  ASSERT_TRUE(QFile::copy(QStringLiteral(VH_PROJECT_DIR "/find_text/VH_Seeker_Help.rtf"), path("VH_Seeker_Help.rtf")));
   writeFile("pairs.lst", "; harbour words\r\nharbour\tport\r\nfull\tempty\r\n");
   writeSettings({{line::FileTemplates, "*.txt"}, {line::FindListFile, path("pairs.lst")}, {line::ListCombined, "1"},
                  {line::ListAutoReplace, "1"}});
@@ -792,6 +1040,27 @@ TEST_F(SeekerMainWindowTest, GlobalFindAndReplaceRunsTheListPairsOverTheTree) {
     r.mnuProceed->trigger();
     EXPECT_EQ(r.txtResults->text(), "4 replacements made for 2 strings in 3 files of 4 examined.");
     EXPECT_EQ(r.lstFilesFound->count(), 3);
+    // "&Help text" (F1) and the help button show the program's help;
+    // "&Small Explorer" (Ctrl+F1) starts the sibling program.
+    int helps = 0;
+    frmTreeHelp::setRunner([&](frmTreeHelp &) { ++helps; });
+    r.mnuHelpText->trigger();
+    r.cmdHelp->click();
+    frmTreeHelp::setRunner({});
+    EXPECT_EQ(helps, 2);
+    QStringList started;
+    setProgramStarter([&](const ProgramStart &p) {
+      started << p.program;
+      return true;
+    });
+    prompts().clear();
+    r.mnuSmallExplorer->trigger();
+    setProgramStarter({});
+    QString said;
+    for (const auto &m : prompts().messages) said += m.text;
+    EXPECT_FALSE(said.contains("not available")) << qPrintable(said);
+    EXPECT_TRUE(said.contains("SmallExplorer") || started.join(' ').contains("SmallExplorer"))
+        << qPrintable(said + started.join(' '));
   });
   w.show();
   w.activateWindow();
@@ -977,6 +1246,98 @@ TEST_F(SeekerMainWindowTest, FileTemplatesWithNoTypeTickedKeepTheTemplateAndSayS
   EXPECT_FALSE(w.chkHaltAtFinds->isChecked());
 }
 
+// Chooses a font name and size in the quick font window and applies them.
+void pickQuickFont(frmQuickNameSize &q, const QString &family, const QString &size) {
+  const QList<QListWidgetItem *> names = q.lstName->findItems(family, Qt::MatchExactly);
+  const QList<QListWidgetItem *> sizes = q.lstSize->findItems(size, Qt::MatchExactly);
+  ASSERT_FALSE(names.isEmpty());
+  ASSERT_FALSE(sizes.isEmpty());
+  q.lstName->setCurrentItem(names[0]);
+  q.lstSize->setCurrentItem(sizes[0]);
+  q.cmdApply_Click();
+}
+
+TEST_F(SeekerMainWindowTest, OptionsSetTheMenuSideBarAndCustomFontsAndTheMainWindowTakesThemAtOnce) {
+  frmSeeker w;
+  start(w, {root});
+  w.resize(1400, 900);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  const QString family = QFontDatabase::families().value(1);
+  ASSERT_FALSE(family.isEmpty());
+  setFontDialog([&](QWidget *, const QFont &) {
+    QFont f(family);
+    f.setPointSizeF(11.4);
+    f.setBold(true);
+    return std::optional<QFont>(f);
+  });
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &q) { pickQuickFont(q, family, "14"); });
+  frmOptions::setRunner([](frmOptions &o) {
+    o.cmdMenuFont->click();
+    o.cmdDockstripFont->click();
+    o.imgSet_4->click();
+    o.cmdExit->click();
+  });
+  prompts().clear();
+  w.mnuSetOptions->trigger();
+  frmOptions::setRunner({});
+  frmQuickNameSize::setRunner({});
+  setFontDialog({});
+  for (const auto &m : prompts().messages) EXPECT_NE(m.text, "This minor option in not available in the Varnholt suite.");
+  EXPECT_EQ(w.settings().text(line::MenuFontName), family);
+  EXPECT_EQ(w.settings().number(line::MenuFontSize), 11);
+  EXPECT_EQ(w.settings().number(line::MenuFontBold), 1);
+  EXPECT_EQ(w.menuBar()->font().family(), family);
+  EXPECT_TRUE(w.menuBar()->font().bold());
+  EXPECT_EQ(w.settings().text(line::SideBarFontName), family);
+  EXPECT_EQ(w.settings().number(line::SideBarFontSize), 14);
+  ASSERT_TRUE(w.iGridListBar->isVisible());
+  EXPECT_EQ(w.iGridListBar->font().family(), family);
+  EXPECT_EQ(w.iGridListBar->font().pointSize(), 14);
+  EXPECT_EQ(w.settings().text(line::CustomFont), family);
+}
+
+TEST_F(SeekerMainWindowTest, DesktopStandardAndFindsFontsArePickedInTheQuickFontWindow) {
+  frmSeeker w;
+  start(w, {root});
+  const QString family = QFontDatabase::families().value(2);
+  ASSERT_FALSE(family.isEmpty());
+  QString size = "16";
+  int asked = 0;
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &q) {
+    ++asked;
+    pickQuickFont(q, family, size);
+  });
+  // "&Desktop fonts": the main window's lists and boxes take it.
+  w.findChild<QAction *>("mnuEdit_DesktopFonts")->trigger();
+  EXPECT_EQ(w.settings().text(line::DesktopFontName), family);
+  EXPECT_EQ(w.settings().number(line::DesktopFontSize), 16);
+  EXPECT_EQ(w.txtSearchString->font().family(), family);
+  EXPECT_EQ(w.filList->font().pointSize(), 16);
+  // "Standard fon&t" of the global find and replace window.
+  size = "12";
+  frmReplace::setRunner([](frmReplace &r) { r.mnuStandardFont->trigger(); });
+  w.mnuGlobalReplace_Click();
+  frmReplace::setRunner({});
+  EXPECT_EQ(w.settings().text(line::StandardFontName), family);
+  EXPECT_EQ(w.settings().number(line::StandardFontSize), 12);
+  // "&Font for finds" of the locate window, into its finds list at once.
+  size = "10";
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QTest::keyClick(w.txtSearchString, Qt::Key_L, Qt::ControlModifier);
+  frmLocate *l = w.locateWindow();
+  ASSERT_NE(l, nullptr);
+  l->chkStandardFont->click();
+  frmQuickNameSize::setRunner({});
+  EXPECT_EQ(asked, 3);
+  EXPECT_EQ(w.settings().number(line::StandardFontSize), 10);
+  EXPECT_EQ(l->lstFinds->font().family(), family);
+  EXPECT_EQ(l->lstFinds->font().pointSize(), 10);
+  l->close();
+}
+
 TEST_F(SeekerMainWindowTest, OptionsRefuseADayOrYearTheDateFilterCannotUse) {
   writeSettings({{line::FileTemplates, "*.txt"}, {line::DateFilterDay, "5"}, {line::DateFilterYear, "2020"}});
   frmSeeker w;
@@ -1091,8 +1452,13 @@ TEST_F(SeekerMainWindowTest, FileConsistencyFromItsMenuChecksPicturesAndShowsThe
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith("File consistency checks whether"));
   w.txtFileTemplates->setText("*.png;*.gif");
-  QString log;
-  frmShowText::setRunner([&](frmShowText &t) { log = t.rtfText->toPlainText(); });
+  QString log, framed, fileNumber;
+  frmShowText::setRunner([&](frmShowText &t) {
+    log = t.rtfText->toPlainText();
+    // The frame's own log has grown by the failed file while it ran.
+    framed = w.rtfConsistencyLog->toPlainText();
+    fileNumber = w.lblCurrentFile->text();
+  });
   prompts().clear();
   prompts().queueAnswer(mb::Yes);
   // A search asked for while the check runs does not start beside it.
@@ -1109,6 +1475,9 @@ TEST_F(SeekerMainWindowTest, FileConsistencyFromItsMenuChecksPicturesAndShowsThe
   EXPECT_EQ(prompts().messages[0].text, "Begin file consistency check now ?");
   EXPECT_TRUE(log.contains("Error checking file: \tbroken.gif")) << qPrintable(log);
   EXPECT_TRUE(log.contains("File total:   \t2")) << qPrintable(log);
+  EXPECT_TRUE(framed.contains("Results of file consistency check:")) << qPrintable(framed);
+  EXPECT_TRUE(framed.contains("Error checking file: \tbroken.gif")) << qPrintable(framed);
+  EXPECT_EQ(fileNumber, "2  /  1");
   EXPECT_FALSE(w.frameFileConsistency->isVisible());
 }
 
@@ -1191,6 +1560,47 @@ TEST_F(SeekerMainWindowTest, FindFilesFromF4ListsSortsByValueAndSavesTheList) {
   EXPECT_EQ(opened, 1);
   EXPECT_EQ(readFile("found.lst"), ("\r\nsmall.dat\t\t" + root + "/\r\nbig.dat\t\t" + root + "/\r\n").toUtf8());
   EXPECT_EQ(w.settings().text(line::FileFindTemplate), "*.dat");
+}
+
+TEST_F(SeekerMainWindowTest, FindFilesBrowsesFoldersInItsTreeAndViewsAFileOfTheOpenFolder) {
+  writeSettings({{line::DesktopFontName, "Liberation Serif"}, {line::DesktopFontSize, "13"}});
+  frmSeeker w;
+  start(w, {root});
+  QStringList listed, afterFolder, afterTemplate;
+  QString treeAt, searchedIn;
+  int found = -1;
+  frmFileFind::setRunner([&](frmFileFind &f) {
+    for (QWidget *box : std::initializer_list<QWidget *>{f.txtSearchSpec, f.filList, f.dirList, f.ListView1}) {
+      EXPECT_EQ(box->font().family(), "Liberation Serif") << box->objectName().toStdString();
+      EXPECT_EQ(box->font().pointSize(), 13) << box->objectName().toStdString();
+    }
+    treeAt = f.dirList->currentKey();
+    for (int i = 0; i < f.filList->count(); ++i) listed << f.filList->item(i)->text();
+    // A folder chosen in the tree is the open folder: its files are listed
+    // and the search starts there.
+    Q_EMIT f.dirList->folderChosen(path("corpus/notes"));
+    for (int i = 0; i < f.filList->count(); ++i) afterFolder << f.filList->item(i)->text();
+    f.txtSearchSpec->setEditText("*.log");
+    for (int i = 0; i < f.filList->count(); ++i) afterTemplate << f.filList->item(i)->text();
+    searchedIn = f.openFolderPath();
+    f.cmdSearch->click();
+    found = int(f.rows().size());
+    ASSERT_EQ(f.ListView1->topLevelItemCount(), 1);
+    EXPECT_FALSE(f.ListView1->topLevelItem(0)->icon(0).isNull()) << "the row shows its type's icon";
+    // A double click on a file of the open folder views it.
+    ASSERT_EQ(f.filList->count(), 1);
+    Q_EMIT f.filList->itemDoubleClicked(f.filList->item(0));
+    f.cmdFinish->click();
+  });
+  w.mnuFileHunter->trigger();
+  frmFileFind::setRunner({});
+  EXPECT_EQ(treeAt, root);
+  EXPECT_EQ(listed, QStringList{"readme.txt"});
+  EXPECT_EQ(afterFolder, (QStringList{"old.log", "travel.txt"}));
+  EXPECT_EQ(afterTemplate, QStringList{"old.log"});
+  EXPECT_EQ(searchedIn, path("corpus/notes"));
+  EXPECT_EQ(found, 1);
+  EXPECT_EQ(halted, QStringList{"old.log@0"});
 }
 
 TEST_F(SeekerMainWindowTest, ToolBarButtonsReachTheirCommands) {
@@ -1330,6 +1740,11 @@ TEST_F(SeekerMainWindowTest, SpecialPutsTheChosenCodeIntoTheReplaceBox) {
   frmSpecial::setRunner([](frmSpecial &s) {
     EXPECT_EQ(s.lstSpecial->count(), 5);
     EXPECT_FALSE(s.cmdEndMarker->isVisibleTo(&s));
+    auto *frame = s.findChild<QGroupBox *>("frameSpecial");
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->title(), "Add a special character to the find/replace string");
+    EXPECT_EQ(s.lstSpecial->font().family(), "Courier New");
+    EXPECT_TRUE(s.cmdFind->isDefault());
     s.lstSpecial->setCurrentRow(3);
     s.cmdReplace->click();
   });

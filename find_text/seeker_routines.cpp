@@ -3,14 +3,21 @@
 #include <QBoxLayout>
 #include <QToolButton>
 
+#include <array>
+
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QPointer>
+#include <QProcess>
 #include <QTimer>
 #include <QFileInfo>
 
 #include "common/core/control_helpers.h"
 #include "common/format_dialogs/plain_text_window.h"
+#include "common/format_dialogs/tree_help_window.h"
+#include "common/format_dialogs/quick_font_window.h"
+#include "common/platform/system/suite_paths.h"
 #include "common/core/dispatcher.h"
 #include "common/core/file_helpers.h"
 #include "common/sound_window/sound_window.h"
@@ -23,6 +30,8 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "find_text/file_kinds.h"
+#include "find_text/search_engine.h"
+#include "find_text/search_text.h"
 #include "find_text/seeker_settings.h"
 #include "find_text/show_text_window.h"
 
@@ -110,7 +119,89 @@ bool ShowFindOfSearch(const QString &path, qint64 position, const QString &findS
   return !window.searchCancelled();
 }
 
-bool ShowSourceOfFile(const QString &path, const QString &findString, bool searchBar) {
+bool ChooseQuickFontLines(SeekerSettings &settings, int nameLine, int sizeLine, QWidget *parent) {
+  std::array<int, 7> flags{};
+  const QuickFontChoice c = frmQuickNameSize::ask(settings.text(nameLine), sizeLine > 0 ? settings.text(sizeLine) : QString(),
+                                                  flags, parent);
+  const bool sized = sizeLine > 0 && c.size > 0;
+  if (!c.accepted || (c.fontName.isEmpty() && !sized)) return false;
+  if (!c.fontName.isEmpty()) settings.set(nameLine, c.fontName);
+  if (sized) settings.set(sizeLine, c.size);
+  return true;
+}
+
+bool RunMyProgram(SeekerSettings &settings) {
+  const QString command = settings.text(line::MyProgram).trimmed();
+  const qsizetype blank = command.indexOf(QLatin1Char(' '));
+  QString program = blank < 0 ? command : command.left(blank);
+  const QString rest = blank < 0 ? QString() : command.mid(blank + 1);
+  if (command.isEmpty()) {
+    ShowCannotLocate(command);
+    return false;
+  }
+  if (!QFileInfo(program).isFile()) {
+    const QString other = MapDriveFolderPath(program);
+    if (other == program || !QFileInfo(other).isFile()) {
+      ShowCannotLocate(program);
+      return false;
+    }
+    program = other;
+    settings.set(line::MyProgram, rest.isEmpty() ? program : program + QLatin1Char(' ') + rest);
+  }
+  // Its own arguments as a shell would split them; no shell runs them.
+  return startProgramOrTell({program, QProcess::splitCommand(rest), QString()});
+}
+
+void ShowHelpTree(QWidget *parent) {
+  const QString help = QDir(programFolder()).filePath(QStringLiteral("VH_Seeker_Help.rtf"));
+  if (!QFileInfo(help).isFile()) {
+    ShowCannotLocate(help);
+    return;
+  }
+  frmTreeHelp::showModal(help, parent);
+}
+
+struct ReplaceView::State {
+  QPointer<frm_RTF_HTM> window;
+  QString path;
+};
+
+ReplaceView::ReplaceView() : state_(std::make_unique<State>()) {}
+
+ReplaceView::~ReplaceView() { close(); }
+
+QWidget *ReplaceView::show(const QString &path, const QString &findString, const QString &replaceString,
+                           const QString &controlText, qint64 position, qint64 length) {
+  if (state_->window && state_->path != path) close();
+  if (!state_->window) {
+    Host &host = Host::current();
+    host.setValue(QStringLiteral("TextWindowFile"), path);
+    host.setValue(QStringLiteral("TextWindowMode"), 0);
+    auto *window = new frm_RTF_HTM(host.mainWindow());
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->ShowReplaceBar(findString, replaceString);
+    window->show();
+    window->raise();
+    state_->window = window;
+    state_->path = path;
+  }
+  state_->window->ShowReplacementFind(controlText, int(position), int(length));
+  return state_->window;
+}
+
+void ReplaceView::replaced(const QString &replaceString) {
+  if (state_->window) state_->window->TakeReplacement(controlTextOfPlain(expandReplaceCodes(replaceString)));
+}
+
+void ReplaceView::close() {
+  if (state_->window) state_->window->CloseReplaceView();
+  state_->window = nullptr;
+  state_->path.clear();
+}
+
+QWidget *ReplaceView::window() const { return state_->window; }
+
+bool ShowSourceOfFile(const QString &path, const QString &findString, bool searchBar, Qt::CaseSensitivity findCase) {
   if (textWindowRunner()) {
     textWindowRunner()(path, -1, findString.size());
     return true;
@@ -118,7 +209,7 @@ bool ShowSourceOfFile(const QString &path, const QString &findString, bool searc
   frm_RTF_ASC window(path, Host::current().mainWindow());
   if (searchBar) window.ShowSearchBar(findString);
   if (!findString.isEmpty()) {
-    const qsizetype at = window.ThisTextCtrl->toPlainText().indexOf(findString, 0, Qt::CaseInsensitive);
+    const qsizetype at = window.ThisTextCtrl->toPlainText().indexOf(findString, 0, findCase);
     if (at >= 0) window.selectFind(at, findString.size());
   }
   frm_RTF_ASC::run(window);

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QBoxLayout;
@@ -27,6 +28,22 @@ QString recycleBinNoteText(qint64 count);
 // question when the trimmed template is not "*.*".
 bool ConfirmAllFilesTemplate(const QString &templates);
 
+// The user's own program (settings line 12, a command line): started when
+// its program part (up to the first blank) is there; otherwise the
+// command line's other form under the drive-folder convention is kept
+// and started when that is there; with neither, the program is named.
+// True when it started.
+bool RunMyProgram(SeekerSettings &settings);
+
+// The quick font window on the font of two settings lines (name, size):
+// a name or size chosen there is kept in them (a size line of 0: the name
+// alone).  True when something was chosen.
+bool ChooseQuickFontLines(SeekerSettings &settings, int nameLine, int sizeLine, QWidget *parent);
+
+// The help window on VH_Seeker_Help.rtf beside the program, beside its
+// topics; a missing file is named.
+void ShowHelpTree(QWidget *parent);
+
 // --- Opening files ---
 
 // The text window on a file, its find selected (position from 1; 0 for
@@ -40,8 +57,34 @@ bool ShowFindOfSearch(const QString &path, qint64 position, const QString &findS
 // A file as its source (HTML while it is not viewed as HTML) in the plain
 // text window, the first find selected; with the search's bar while a
 // search halts.  False when the user quit the search there.  Tests that
-// replace the text window see position -1.
-bool ShowSourceOfFile(const QString &path, const QString &findString, bool searchBar);
+// replace the text window see position -1.  The find is looked for with
+// the search's case option.
+// The text window a replacing search shows its file in while it asks
+// about each find: the bar reads "Replace" ... "with" ..., the find is
+// selected and scrolled into view, and the window follows each
+// replacement made.  The search itself writes the file.
+class ReplaceView {
+ public:
+  ReplaceView();
+  ~ReplaceView();
+  ReplaceView(const ReplaceView &) = delete;
+  ReplaceView &operator=(const ReplaceView &) = delete;
+  // Opens the window for `path` (closing one of another file) and selects
+  // the find; the window the question stands over, nullptr without one.
+  QWidget *show(const QString &path, const QString &findString, const QString &replaceString,
+                const QString &controlText, qint64 position, qint64 length);
+  // The find shown was replaced by `replaceString` (its codes expanded here).
+  void replaced(const QString &replaceString);
+  void close();
+  QWidget *window() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+bool ShowSourceOfFile(const QString &path, const QString &findString, bool searchBar,
+                      Qt::CaseSensitivity findCase = Qt::CaseInsensitive);
 
 // Opens a file with the program or window of its type: PDF with the PDF
 // viewer of the settings, office documents with the office programs, sounds

@@ -27,7 +27,7 @@ inline constexpr int StorageMark = 65, AltMacroFile = 66, TextArrayFile = 75, Te
 inline constexpr int AskContinueAfterHalt = 77, ReplaceString = 78, DoReplace = 79, ConfirmReplacements = 80;
 inline constexpr int HtmlAsHtml = 81, UseListOfFiles = 84, ListOfFilesPath = 85, DateFilterAfter = 86;
 inline constexpr int LoadDocWithWord = 92;
-inline constexpr int CustomFont = 69, TemplateKind = 87, TypeRtf = 88, TypeDoc = 89, TypeTxt = 90, TypeHtml = 91,
+inline constexpr int CustomFont = 69, LastListFont = 70, TemplateKind = 87, TypeRtf = 88, TypeDoc = 89, TypeTxt = 90, TypeHtml = 91,
                      CustomTemplate = 93;
 inline constexpr int MainTop = 94, MainLeft = 95, MainWidth = 96, MainHeight = 97;
 inline constexpr int NumberAsText = 99;
@@ -45,6 +45,7 @@ inline constexpr int PdfViewer = 121, DesktopFontName = 122, DesktopFontSize = 1
 inline constexpr int OnlySearchCurrentDir = 142, ShowFileErrors = 143, TextBoxFontName = 144, TextBoxFontSize = 145;
 inline constexpr int FindsHeight = 155, FindsWidth = 156;
 inline constexpr int MenuFontName = 157, MenuFontSize = 158, MenuFontBold = 159;
+inline constexpr int SideBarFontName = 201, SideBarFontSize = 202, SideBarFontBold = 203;
 inline constexpr int ButtonColour = 165;
 inline constexpr int OfficeAccess = 166, OfficePublisher = 167, OfficeExcel = 168, OfficePowerPoint = 169,
                      OfficeWord = 170;

@@ -151,5 +151,44 @@ TEST_F(SeekerToolPictures, TextWindowHaltedAtAFindAndTheMainWindowsSideBar) {
   Host::install(nullptr);
 }
 
+// Takes the picture of the replacing search's text window while its first
+// question stands, then answers as the test's recorder does.
+class PictureAtQuestion : public PromptInterceptor {
+ public:
+  bool kept = false;
+  int message(const MessageRequest &r) override {
+    if (!kept && r.text.startsWith(QStringLiteral("Replace this string ?")))
+      for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *t = qobject_cast<frm_RTF_HTM *>(w); t && t->isVisible()) {
+          t->resize(1000, 560);
+          QApplication::processEvents();
+          test::keepPicture(*t, QStringLiteral("seeker-replace-window.png"));
+          kept = true;
+        }
+    return test::PromptRecorder::current().message(r);
+  }
+  std::optional<QString> input(const InputRequest &r) override { return test::PromptRecorder::current().input(r); }
+};
+
+TEST_F(SeekerToolPictures, TextWindowOfAReplacingSearch) {
+  frmSeeker main;
+  SeekerHost host(main);
+  Host::install(&host);
+  main.startUp({path("corpus/letters")});
+  main.txtSearchString->setText(QStringLiteral("harbour"));
+  main.txtReplaceString->setText(QStringLiteral("port"));
+  main.chkDoReplace->setChecked(true);
+  main.chkAndConfirm->setChecked(true);
+  PictureAtQuestion picture;
+  setPromptInterceptor(&picture);
+  for (int i = 0; i < 4; ++i) prompts().queueAnswer(mb::No);
+  frmShowFinds::setRunner([](frmShowFinds &) {});
+  main.cmdStart->click();
+  setPromptInterceptor(&prompts());
+  frmShowFinds::setRunner({});
+  EXPECT_TRUE(picture.kept);
+  Host::install(nullptr);
+}
+
 }  // namespace
 }  // namespace vh::seeker

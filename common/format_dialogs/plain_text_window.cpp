@@ -270,13 +270,32 @@ bool frm_RTF_ASC::actOnCloseDecision(int decision) {
   }
 }
 
+bool frm_RTF_ASC::mayClose() {
+  if (!altered()) return true;
+  const int decision = AskCloseDecision(this, FilePath);
+  // "No" lets the text go; a save that left it altered keeps the window.
+  if (decision == closedecision::NoSave) return true;
+  if (actOnCloseDecision(decision) && !altered()) return true;
+  ThisTextCtrl->setFocus();
+  return false;
+}
+
 void frm_RTF_ASC::closeEvent(QCloseEvent *event) {
-  if (altered() && (!actOnCloseDecision(AskCloseDecision(this, FilePath)) || altered())) {
+  if (!closeDecided_ && !mayClose()) {
     event->ignore();
-    ThisTextCtrl->setFocus();
     return;
   }
+  // The dialog's own closing rejects the window: decided once, asked once.
+  closeDecided_ = true;
   QDialog::closeEvent(event);
+  closeDecided_ = false;
+}
+
+void frm_RTF_ASC::reject() {
+  if (!closeDecided_ && !mayClose()) return;
+  closeDecided_ = true;
+  QDialog::reject();
+  closeDecided_ = false;
 }
 
 }  // namespace vh

@@ -58,12 +58,17 @@ class frm_RTF_ASC : public QDialog, public ModalDriver<frm_RTF_ASC> {
 
  protected:
   void closeEvent(QCloseEvent *event) override;
+  // Escape closes the window as its frame does, asking first.
+  void reject() override;
 
  private:
   QString withLineEnds(QString text) const;
   void buildMenus();
   void applyLook();
   bool actOnCloseDecision(int decision);
+  // Whether the window may close: an altered text is asked for once.
+  bool mayClose();
+  bool closeDecided_ = false;
   bool readable_ = false;  // read exactly: may be saved over
   QString loadedPath_;     // the file the text came from
   int encoding_ = 0;

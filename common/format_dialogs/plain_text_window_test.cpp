@@ -3,10 +3,14 @@
 #include <QAction>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTextCursor>
 
 #include "common/platform/system/test_write_limit.h"
 #include "common/testing/program_folder_fixture.h"
+#include "common/core/host.h"
+#include "common/text_windows/closing_box.h"
+#include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/search_halt_bar.h"
 
 namespace vh {
@@ -96,6 +100,37 @@ TEST_F(PlainTextWindowTest, GotoNextFileAndQuitSearchCloseTheWindowOrAskWithASea
   halted.mnuQuitSearch->trigger();
   EXPECT_TRUE(halted.searchCancelled());
   EXPECT_FALSE(halted.isVisible());
+}
+
+TEST_F(PlainTextWindowTest, AnAlteredTextIsAskedForOnceHoweverTheWindowCloses) {
+  const QString file = writeFile("c.htm", "<p>harbour</p>");
+  struct Case {
+    const char *how;
+    int decision;
+    bool escape;  // Escape rather than the window's frame
+    bool staysOpen;
+  } cases[] = {{"frame, No", closedecision::NoSave, false, false},
+               {"frame, Cancel", closedecision::Cancel, false, true},
+               {"Escape, No", closedecision::NoSave, true, false},
+               {"Escape, Cancel", closedecision::Cancel, true, true}};
+  for (const Case &c : cases) {
+    frm_RTF_ASC w(file);
+    w.show();
+    w.ThisTextCtrl->insertPlainText("x");
+    int asked = 0;
+    setClosingBoxRunner([&](QWidget *) {
+      ++asked;
+      Host::current().setValue(QStringLiteral("CloseFileDecision"), c.decision);
+    });
+    if (c.escape)
+      QTest::keyClick(&w, Qt::Key_Escape);
+    else
+      w.close();
+    setClosingBoxRunner({});
+    EXPECT_EQ(asked, 1) << c.how;
+    EXPECT_EQ(w.isVisible(), c.staysOpen) << c.how;
+    EXPECT_EQ(readFile("c.htm"), "<p>harbour</p>") << c.how;
+  }
 }
 
 }  // namespace

@@ -208,6 +208,41 @@ TEST_F(FindStringDialogTest, TheFinderFormOfTheTextWindowHasItsMenusKeysAndKeyLi
   EXPECT_FALSE(w.isVisible());
 }
 
+TEST_F(FindStringDialogTest, TheFinderFormAsksItsOwnQuestionBeforeAnAlteredTextCloses) {
+  const QString file = writeFile("notes.txt", "one two");
+  setSaveNoticePause(0);
+  struct Case {
+    int answer;
+    bool staysOpen;
+    QByteArray onDisk;
+  } cases[] = {{mb::Cancel, true, "one two"}, {mb::No, false, "one two"}, {mb::Yes, false, "new one two"}};
+  for (const Case &c : cases) {
+    Host::current().setValue(QStringLiteral("TextWindowForm"), QStringLiteral("Finder"));
+    Host::current().setValue(QStringLiteral("TextWindowFile"), file);
+    Host::current().setValue(QStringLiteral("TextWindowMode"), 0);
+    frm_RTF_HTM w;
+    Host::current().setValue(QStringLiteral("TextWindowForm"), QString());
+    w.show();
+    w.ThisTextCtrl->setSelStart(0);
+    w.ThisTextCtrl->setSelText(QStringLiteral("new "));
+    ASSERT_TRUE(w.isAltered());
+    prompts().clear();
+    prompts().queueAnswer(c.answer);
+    w.close();
+    // Asked once, also when the window's frame closes it.
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, file + "\r\n\r\nThis text has been altered. Save it to disk?\r\n");
+    EXPECT_EQ(prompts().messages[0].buttons, mb::YesNoCancel);
+    EXPECT_EQ(w.isVisible(), c.staysOpen) << c.answer;
+    EXPECT_EQ(readFile("notes.txt"), c.onDisk) << c.answer;
+    if (c.staysOpen) {
+      prompts().queueAnswer(mb::No);
+      w.close();
+    }
+  }
+  setSaveNoticePause(500);
+}
+
 TEST_F(FindStringDialogTest, AFindIsScrolledToAQuarterOfTheTextsHeightBelowItsTop) {
   QString text;
   for (int n = 0; n < 300; ++n) text += QStringLiteral("line %1\r\n").arg(n);

@@ -42,6 +42,21 @@ SearchHaltBar::SearchHaltBar(const QString &findString, QWidget *window) : QWidg
   window_->addAction(stop);
 }
 
+void SearchHaltBar::showReplace(const QString &replaceString) {
+  lblOpType->setText(QStringLiteral("Replace"));
+  if (!txtThisReplace) {
+    lblWith = new QLabel(QStringLiteral("with"), this);
+    txtThisReplace = objectNamed(new QLabel(this), "txtThisReplace");
+    txtThisReplace->setFrameShape(QFrame::StyledPanel);
+    txtThisReplace->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto *row = static_cast<QHBoxLayout *>(layout());
+    const int at = row->indexOf(txtThisSearch) + 1;
+    row->insertWidget(at, lblWith);
+    row->insertWidget(at + 1, txtThisReplace, 1);
+  }
+  txtThisReplace->setText(replaceString);
+}
+
 void SearchHaltBar::quit() {
   if (msgBox(QStringLiteral("Cancel search operation ?"), mb::YesNo | mb::Question, QString(), window_) != mb::Yes)
     return;

@@ -18,9 +18,13 @@ class SearchHaltBar : public QWidget {
   bool cancelled() const { return cancelled_; }
   // "&Quit search": asks, and on Yes closes the window with cancelled() set.
   void quit();
+  // The bar of a replacing search: "Replace", the search string, "with"
+  // and the replace string, each box taking half the width.
+  void showReplace(const QString &replaceString);
 
   QLabel *lblOpType = nullptr;
   QLabel *txtThisSearch = nullptr;
+  QLabel *lblWith = nullptr, *txtThisReplace = nullptr;
   QPushButton *cmdNextFile = nullptr, *cmdQuitSearch = nullptr;
 
  private:

@@ -180,6 +180,42 @@ void frm_RTF_HTM::ShowSearchBar(const QString &findString) {
   }
 }
 
+void frm_RTF_HTM::ShowReplaceBar(const QString &findString, const QString &replaceString) {
+  ShowSearchBar(findString);
+  searchBar->showReplace(replaceString);
+  lblWith = searchBar->lblWith;
+  txtThisReplace = searchBar->txtThisReplace;
+  // The question box is the only way on while the search asks; the bar's
+  // commands would close a window the search still needs.
+  searchBar->cmdNextFile->hide();
+  searchBar->cmdQuitSearch->hide();
+  if (cmdFindString) cmdFindString->hide();
+  for (QPushButton *b : {cmdSave, cmdSaveAs})
+    if (b) b->setEnabled(false);
+  for (QAction *a : {mnuSave, mnuSaveAs})
+    if (a) a->setEnabled(false);
+  replaceView_ = true;
+  ThisTextCtrl->editor()->setReadOnly(true);
+}
+
+void frm_RTF_HTM::ShowReplacementFind(const QString &controlText, int position, int length) {
+  if (ThisTextCtrl->text() != controlText) ThisTextCtrl->setText(controlText);
+  ThisTextCtrl->setSelStart(position);
+  ThisTextCtrl->setSelLength(length);
+  MovePosToFirstLine(position);
+  clearAltered();
+}
+
+void frm_RTF_HTM::TakeReplacement(const QString &controlReplacement) {
+  ThisTextCtrl->setSelText(controlReplacement);
+  clearAltered();
+}
+
+void frm_RTF_HTM::CloseReplaceView() {
+  clearAltered();
+  close();
+}
+
 bool frm_RTF_HTM::searchCancelled() const { return searchBar && searchBar->cancelled(); }
 
 void frm_RTF_HTM::buildWindow() {
@@ -341,8 +377,12 @@ void frm_RTF_HTM::loadFile() {
     // Whatever is on disk was not shown here, so it must never be saved over.
     loadFailed_ = true;
   }
-  // A file loaded (or looked for) shows its path alone.
-  setWindowTitle(FilePath);
+  // A file loaded (or looked for) shows its path alone; the find-text
+  // program's form names it as a file.
+  if (finderForm_)
+    setCaption();
+  else
+    setWindowTitle(FilePath);
 }
 
 bool frm_RTF_HTM::readFile(const QString &path) {
@@ -361,7 +401,15 @@ bool frm_RTF_HTM::readFile(const QString &path) {
   return true;
 }
 
-void frm_RTF_HTM::setCaption() { setWindowTitle(QStringLiteral("File :  ") + FilePath); }
+void frm_RTF_HTM::setCaption() {
+  setWindowTitle(QStringLiteral("File :  ") + FilePath);
+  // The find-text program's form shows the path on its bar as well.
+  if (finderForm_) {
+    lblFileName->setText(FilePath);
+    lblFileName->setStyleSheet(QStringLiteral("background-color: white;"));
+    lblFileName->show();
+  }
+}
 
 bool frm_RTF_HTM::isAltered() const { return TextAltered || ThisTextCtrl->dataChanged(); }
 
@@ -410,6 +458,8 @@ void frm_RTF_HTM::setCommandButtonsVisible(bool visible) {
 }
 
 bool frm_RTF_HTM::Save() {
+  // A replacing search writes its file itself; its view never does.
+  if (replaceView_) return false;
   // What is on disk was never shown here: writing this text would destroy it.
   // A new text has no file yet: "Untitled.rtf" in whatever folder is current
   // would overwrite any file of that name there.
@@ -421,9 +471,16 @@ bool frm_RTF_HTM::Save() {
   if (loadFailed_ || FilePath == kUntitled) return SaveAs();
   QCoreApplication::processEvents();
   const QString path = resolveTextWindowPath(FilePath, QDir::currentPath());
-  setCommandButtonsVisible(false);
-  lblFileName->setText(QStringLiteral(" Saving:  ") + FilePath);
-  lblFileName->show();
+  if (finderForm_) {
+    // The find-text program's form keeps its buttons; its file label says
+    // it is saving, on a light orange.
+    lblFileName->setText(QStringLiteral(" Saving text ..."));
+    lblFileName->setStyleSheet(QStringLiteral("background-color: rgb(255, 224, 192);"));
+  } else {
+    setCommandButtonsVisible(false);
+    lblFileName->setText(QStringLiteral(" Saving:  ") + FilePath);
+    lblFileName->show();
+  }
   QApplication::setOverrideCursor(Qt::WaitCursor);
 
   savingPath_ = path;
@@ -434,21 +491,31 @@ bool frm_RTF_HTM::Save() {
   QElapsedTimer shown;
   shown.start();
   holdSaveNotice(shown);
-  setCommandButtonsVisible(true);
-  lblFileName->hide();
+  if (finderForm_) {
+    lblFileName->setStyleSheet(QStringLiteral("background-color: white;"));
+    lblFileName->setText(FilePath);
+  } else {
+    setCommandButtonsVisible(true);
+    lblFileName->hide();
+  }
   if (!saved) return false;  // the control has said why; the text stays altered
   FilePath = path;
+  if (finderForm_) lblFileName->setText(FilePath);
   clearAltered();
   return true;
 }
 
 bool frm_RTF_HTM::SaveAs() {
+  if (replaceView_) return false;
   // The clipboard viewer's form asks through the program's common dialog.
+  // The find-text program's form asks as its own save dialog does.
   const std::optional<QString> chosen =
-      notesForm_ ? pickTextWindowFile({true, QStringLiteral("All files (*.*)|*.*"), QStringLiteral("Save text to disk"),
-                                       FilePath, QString(), true})
-                 : pickTextWindowFile({true, QStringLiteral("*.*"), QStringLiteral("Save text to disk"), FilePath,
-                                       QString()});
+      notesForm_    ? pickTextWindowFile({true, QStringLiteral("All files (*.*)|*.*"),
+                                          QStringLiteral("Save text to disk"), FilePath, QString(), true})
+      : finderForm_ ? pickTextWindowFile({true, QStringLiteral("All files (*.*)|*.*"),
+                                          QStringLiteral("Save view file to disk"), FilePath, QString(), true})
+                    : pickTextWindowFile({true, QStringLiteral("*.*"), QStringLiteral("Save text to disk"), FilePath,
+                                          QString()});
   if (!chosen) return false;
   const QString before = FilePath, captionBefore = windowTitle(), lossBefore = loadLoss_;
   const bool wasFailed = loadFailed_;
@@ -479,6 +546,16 @@ int AskCloseDecision(QWidget *window, const QString &path) {
 }
 
 int frm_RTF_HTM::askUnsavedChanges() {
+  if (finderForm_) {
+    // The find-text program's form asks its own question.
+    QApplication::beep();
+    const int answer = msgBox(FilePath + QStringLiteral("\r\n\r\nThis text has been altered. Save it to disk?\r\n"),
+                              mb::YesNoCancel | mb::Question, QString(), this);
+    focusText();
+    return answer == mb::Yes  ? closedecision::DirectSave
+           : answer == mb::No ? closedecision::NoSave
+                              : closedecision::Cancel;
+  }
   const int decision = AskCloseDecision(this, FilePath);
   focusText();
   return decision;
@@ -515,16 +592,18 @@ bool frm_RTF_HTM::mayClose() {
 
 void frm_RTF_HTM::closeEvent(QCloseEvent *event) {
   if (closeDecided_ || mayClose()) {
-    closeDecided_ = false;
+    // The dialog's own closing rejects the window: decided once, asked once.
+    closeDecided_ = true;
     event->accept();
     QDialog::closeEvent(event);
+    closeDecided_ = false;
   } else {
     event->ignore();
   }
 }
 
 void frm_RTF_HTM::reject() {
-  if (!mayClose()) return;
+  if (!closeDecided_ && !mayClose()) return;
   closeDecided_ = true;
   QDialog::reject();
   closeDecided_ = false;
@@ -616,6 +695,12 @@ void frm_RTF_HTM::CentreOnScreen() {
   const QWidget *picker = nullptr;
   for (QWidget *w : QApplication::topLevelWidgets())
     if (qobject_cast<frmMyGetFile *>(w) && w->isVisible()) picker = w;
+  const QWidget *main = Host::current().mainWindow();
+  if (!picker && finderForm_ && main) {
+    // The find-text program's form: 95 % of the main window, over it.
+    applyPlacement(this, centredOver(placementOf(main), 0.95));
+    return;
+  }
   if (!picker) {
     CentreFormOnMain(this, 1);
     return;

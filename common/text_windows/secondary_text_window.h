@@ -157,9 +157,23 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   // search operation ?" and on Yes closes it with searchCancelled() set.
   void ShowSearchBar(const QString &findString);
   bool searchCancelled() const;
+  // A replacing search's view of its file: the bar reads "Replace", the
+  // search string, "with" and the replace string; the text is only shown,
+  // never saved from here (the search writes the file itself).
+  void ShowReplaceBar(const QString &findString, const QString &replaceString);
+  // Selects the find the search asks about and scrolls it into view.
+  // `controlText` is the file's text as the search holds it, earlier
+  // replacements included; when the window's text reads otherwise (a
+  // form the window keeps differently) it takes that text as it stands.
+  void ShowReplacementFind(const QString &controlText, int position, int length);
+  // The search replaced the selected find by `controlReplacement`.
+  void TakeReplacement(const QString &controlReplacement);
+  // Closes a replacing search's view without the closing question.
+  void CloseReplaceView();
   SearchHaltBar *searchBar = nullptr;
   QLabel *lblOpType = nullptr;
   QLabel *txtThisSearch = nullptr;
+  QLabel *lblWith = nullptr, *txtThisReplace = nullptr;
   QPushButton *cmdNextFile = nullptr, *cmdQuitSearch = nullptr;
 
   // --- Files and state ---
@@ -320,6 +334,7 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   bool closeDecided_ = false;
   bool notesForm_ = false;
   bool finderForm_ = false;
+  bool replaceView_ = false;
 };
 
 }  // namespace vh

@@ -149,6 +149,28 @@ class TextWindowTest : public test::HostedTest<RecordingHost> {
   std::function<QPushButton *(frmMyMsgBox &)> boxButton = [](frmMyMsgBox &b) { return b.cmdCancel; };
 };
 
+TEST_F(TextWindowTest, ClosingAnAlteredTextAsksOnceWhateverTheAnswer) {
+  writeFile("notes.txt", "one two");
+  struct Case {
+    const char *name;
+    std::function<QPushButton *(frmMyMsgBox &)> button;
+    bool staysOpen;
+  } cases[] = {{"No", [](frmMyMsgBox &b) { return b.cmdNo; }, false},
+               {"Cancel", [](frmMyMsgBox &b) { return b.cmdCancel; }, true}};
+  for (const Case &c : cases) {
+    auto w = open("notes.txt");
+    w->show();
+    w->ThisTextCtrl->setSelStart(0);
+    w->ThisTextCtrl->setSelText("new ");
+    boxButton = c.button;
+    boxesShown = 0;
+    w->close();  // as the window's frame closes it
+    EXPECT_EQ(boxesShown, 1) << c.name;
+    EXPECT_EQ(w->isVisible(), c.staysOpen) << c.name;
+    EXPECT_EQ(readFile("notes.txt"), "one two") << c.name;
+  }
+}
+
 TEST_F(TextWindowTest, OpensAFileByItsNameAndANewText) {
   writeFile("notes.rtf", kRtfWithPage);
   auto w = open("notes.rtf");  // no folder: the current one

@@ -1,6 +1,8 @@
 #include "common/text_windows/special_codes_dialog.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QVBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -61,17 +63,27 @@ frmSpecial::frmSpecial(const QStringList &markers, const QList<bool> &openTarget
 
 frmSpecial::frmSpecial(const SpecialCodeList &list, const QList<bool> &openTargets, QWidget *parent)
     : QDialog(parent), codes_(list.codes) {
-  build(list.names, openTargets, true);
+  build(list.names, openTargets, true, list.frame);
 }
 
-void frmSpecial::build(const QStringList &names, const QList<bool> &openTargets, bool hideClosed) {
+void frmSpecial::build(const QStringList &names, const QList<bool> &openTargets, bool hideClosed,
+                       const QString &frame) {
   setObjectName(QStringLiteral("frmSpecial"));
   setWindowTitle(QStringLiteral("Special characters"));
   auto *grid = new QGridLayout(this);
   lstSpecial = objectNamed(new QListWidget(this), "lstSpecial");
   lstSpecial->addItems(names);
   lstSpecial->setCurrentRow(0);
-  grid->addWidget(lstSpecial, 0, 0, 5, 1);
+  if (frame.isEmpty()) {
+    grid->addWidget(lstSpecial, 0, 0, 5, 1);
+  } else {
+    auto *box = objectNamed(new QGroupBox(frame, this), "frameSpecial");
+    (new QVBoxLayout(box))->addWidget(lstSpecial);
+    QFont fixed(QStringLiteral("Courier New"));
+    fixed.setStyleHint(QFont::Monospace);
+    lstSpecial->setFont(fixed);
+    grid->addWidget(box, 0, 0, 5, 1);
+  }
   auto button = [&](const char *name, const QString &caption, int row) {
     auto *b = objectNamed(new QPushButton(caption, this), name);
     b->setAutoDefault(false);
@@ -88,6 +100,7 @@ void frmSpecial::build(const QStringList &names, const QList<bool> &openTargets,
     if (hideClosed && i >= openTargets.size()) targets[i]->hide();
     connect(targets[i], &QPushButton::clicked, this, [this, i] { enterInto(i); });
   }
+  if (!frame.isEmpty()) cmdFind->setDefault(true);
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
   ApplyWindowStyle(this);
 }

@@ -39,6 +39,9 @@ struct SpecialCodeChoice {
 // each hands back, in the same order.
 struct SpecialCodeList {
   QStringList names, codes;
+  // With a caption the list stands in a frame of that caption, in a
+  // fixed-pitch font, and the first box's button is the default one.
+  QString frame;
 };
 
 class frmSpecial : public QDialog, public ModalDriver<frmSpecial> {
@@ -61,7 +64,8 @@ class frmSpecial : public QDialog, public ModalDriver<frmSpecial> {
   void enterInto(int target);
 
  private:
-  void build(const QStringList &names, const QList<bool> &openTargets, bool hideClosed);
+  void build(const QStringList &names, const QList<bool> &openTargets, bool hideClosed,
+             const QString &frame = QString());
   QStringList codes_;
 };
 
