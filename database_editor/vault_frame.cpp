@@ -49,6 +49,7 @@
 #include "common/text_windows/exit_confirmation.h"
 #include "common/text_windows/wallpaper_window.h"
 #include "common/database_windows/column_widths.h"
+#include "common/database_windows/export_dialogs.h"
 #include "common/database_windows/table_source.h"
 #include "database_editor/table_window.h"
 #include "database_editor/vault_dialogs.h"
@@ -216,7 +217,16 @@ void VaultFrame::buildMenus() {
 
   QMenu *util = bar->addMenu(QStringLiteral("&Utilities"));
   addCommand(util, "mnuUtil_Foundry", QStringLiteral("&VH Foundry"), QString(), na());
-  addCommand(util, "mnuUtil_Tabulist", QStringLiteral("&VH Tabulist"), QString(), na());
+  // The report-form generator is built: the command starts it where the
+  // export's "&Edit report form" finds it.
+  addCommand(util, "mnuUtil_Tabulist", QStringLiteral("&VH Tabulist"), QString(), [] {
+    const QString program = frmChooseReport::reportFormProgram();
+    if (!QFileInfo(program).isFile()) {
+      ShowCannotLocate(program);
+      return;
+    }
+    startProgramOrTell({program, {}, QFileInfo(program).path()});
+  });
 
   QMenu *misc = bar->addMenu(QStringLiteral("&Miscellaneous"));
   addCommand(misc, "mnuMisc_Editor", QStringLiteral("Load text &editor"), QStringLiteral("Ctrl+E"), na());

@@ -23,6 +23,10 @@
 #include "common/text_windows/wallpaper_window.h"
 #include "common/database_windows/record_dialogs.h"
 #include "common/database_windows/word_list.h"
+#include "common/database_windows/export_dialogs.h"
+#include "common/core/launcher.h"
+#include <QFile>
+#include <QFileInfo>
 #include "database_editor/test_vault.h"
 #include "database_editor/vault_dialogs.h"
 #include "database_editor/vault_files.h"
@@ -518,6 +522,34 @@ TEST_F(VaultTest, LaterCommandsSayTheyAreNotAvailableAndNeedATable) {
     ASSERT_EQ(prompts().messages.size(), 1) << name;
     EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
   }
+}
+
+// "&VH Tabulist" starts the suite's report-form generator, which is built,
+// and names it where it is missing.
+TEST_F(VaultTest, TheTabulistCommandStartsTheReportFormGenerator) {
+  QList<ProgramStart> started;
+  setProgramStarter([&started](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  start();
+  ASSERT_TRUE(trigger("mnuUtil_Tabulist"));
+  EXPECT_TRUE(started.isEmpty());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
+  EXPECT_TRUE(prompts().messages[0].text.contains("VH_Tabulist"));
+
+  prompts().clear();
+  const QString program = frmChooseReport::reportFormProgram();
+  QDir().mkpath(QFileInfo(program).path());
+  QFile f(program);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  ASSERT_TRUE(trigger("mnuUtil_Tabulist"));
+  setProgramStarter({});
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, program);
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 TEST_F(VaultTest, ArrangeIconsLinesUpTheMinimisedWindowsOnly) {

@@ -86,6 +86,8 @@ struct StorageAreaForm {
     std::function<void(frmClipTmp &window)> run;
   };
   QList<Item> miscellaneous;
+  // "&Directory lister" (F2): the program's listing of a folder.
+  std::function<void(frmClipTmp &window)> directoryLister;
   // The window's place from the program's settings, and back.
   std::function<void(QWidget *window)> restorePlace, keepPlace;
   // The program's own window keys and the like.

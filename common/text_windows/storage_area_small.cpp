@@ -136,6 +136,11 @@ void frmClipTmp::buildSmallForm() {
   };
   both(mnuLoad, cmdLoad, [this] { LoadFile(); });
   both(mnuSave, cmdSave, [this] { SaveFile(); });
+  both(mnuDirLister, nullptr, [this] {
+    if (form_.directoryLister) form_.directoryLister(*this);
+    else ShowMinorOptionUnavailable();
+    TXTempClip->setFocus();
+  });
   both(mnuEmpty, cmdEmtpy, [this] { Empty(); });
   both(mnuSelection, cmdInsertSelection, [this] { Insert(false); });
   both(mnuEntire, cmdInsert, [this] { Insert(true); });

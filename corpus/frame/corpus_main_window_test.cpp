@@ -4,6 +4,8 @@
 #include <QTextEdit>
 
 #include "common/core/date_stamp_window.h"
+#include "common/core/launcher.h"
+#include <QUrl>
 
 #include <QAction>
 #include <QApplication>
@@ -1001,6 +1003,35 @@ TEST_F(CorpusMainWindowTest, SetScreenSizeAppliesTheChosenEntry) {
   EXPECT_EQ(shownWith, 9);
   EXPECT_EQ(w.WindowLayoutChoice, 9);
   frmWindowSize::setRunner({});
+}
+
+// "Goto &corpus directory" (Ctrl+Shift+F1) shows the dataset's folder in
+// the desktop's file manager; where none can be started a box says so
+// and names the folder, as the other programs' explorer commands do.
+TEST_F(CorpusMainWindowTest, TheCorpusFolderCommandOpensItOrSaysNoFileManager) {
+  CorpusMainWindow w;
+  startOnSample(w);
+  showAndActivate(w);
+  QList<QUrl> opened;
+  bool opens = false;
+  setUrlOpener([&](const QUrl &url) {
+    opened << url;
+    return opens;
+  });
+  prompts().clear();
+  QTest::keyClick(w.tree(), Qt::Key_F1, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("No file manager could be started for this folder:"));
+  EXPECT_TRUE(prompts().messages[0].text.contains(QDir::toNativeSeparators(path("Sample"))));
+
+  opens = true;
+  opened.clear();
+  prompts().clear();
+  w.menuAction(QStringLiteral("Goto &corpus directory"))->trigger();
+  setUrlOpener({});
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(QDir::cleanPath(opened[0].toLocalFile()), QDir::cleanPath(path("Sample")));
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 TEST_F(CorpusMainWindowTest, OpeningADatasetEndsTheDirectLoad) {

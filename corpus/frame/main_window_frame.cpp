@@ -203,7 +203,9 @@ void CorpusMainWindow::runSibling(const QString &title, const QString &argument,
 }
 
 void CorpusMainWindow::explore(const QString &folder) {
-  if (!folder.isEmpty()) openWithDesktop(QUrl::fromLocalFile(folder));
+  // Where the desktop has no file manager the shared box says so; the
+  // command is never silently lost.
+  if (!folder.isEmpty()) ExploreFolder(folder, this);
 }
 
 void CorpusMainWindow::registerCommands() {

@@ -129,6 +129,7 @@ StorageAreaForm corpusStorageForm(CorpusSettings &settings, FileDialogState &fil
     if (command == QStringLiteral("CalculationOptions")) run = [](frmClipTmp &window) { window.Calculation(); };
     form.miscellaneous.append({QString::fromLatin1(m.caption), QString::fromLatin1(m.key), std::move(run)});
   }
+  form.directoryLister = [](frmClipTmp &) { CorpusCommands::shared().run(QStringLiteral("DirectoryLister")); };
   form.restorePlace = [&settings](QWidget *window) { placeFromSettings(window, settings, kStoragePlace); };
   form.keepPlace = [&settings](QWidget *window) { keepPlaceInSettings(window, settings, kStoragePlace); };
   form.decorate = [](QWidget *window) { SharedWindowKeys::install(window); };

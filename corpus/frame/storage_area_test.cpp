@@ -207,6 +207,31 @@ TEST_F(StorageAreaTest, TypingQuotesKeysViewAndMiscellaneousMenus) {
   EXPECT_EQ(ran, (QStringList{"InternalEditor", "RunCalculator"}));
 }
 
+// F2 in the area opened by Ctrl+G lists a folder as the main window's
+// F2 does; the menu item used to be there with nothing behind it.
+TEST_F(StorageAreaTest, FTwoInTheAreaOpensTheDirectoryLister) {
+  CorpusMainWindow w;
+  installStorageArea(w);
+  startOnSample(w);
+  showAndActivate(w);
+  prompts().clear();
+  asked.clear();
+  QString caption;
+  inStorage = [&](frmClipTmp &s) {
+    s.show();
+    QApplication::setActiveWindow(&s);
+    s.rtfClipboard->setFocus();
+    caption = s.mnuDirLister->text();
+    QTest::keyClick(s.rtfClipboard->editor(), Qt::Key_F2);
+  };
+  QTest::keyClick(&w, Qt::Key_G, Qt::ControlModifier);
+  EXPECT_EQ(storageShown, 1);
+  EXPECT_EQ(caption, "&Directory lister");
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_EQ(asked[0].title, "Directory lister");
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
 // The exit window carries the program's caption and picture and answers
 // the program's window keys: Ctrl+G shows the storage area, Esc keeps the
 // program running.
