@@ -948,7 +948,13 @@ void frmMyGetFile::WordListForChosenFiles() { handChosenFilesTo("WordListForChos
 void frmMyGetFile::TextStatisticsForChosenFiles() { handChosenFilesTo("TextStatisticsForChosenFiles"); }
 
 void frmMyGetFile::handChosenFilesTo(const char *command) {
-  if (listing_ || finished_ || listedNames().isEmpty()) return;
+  if (listing_ || finished_) return;
+  // An empty folder has nothing to count; saying so beats a command that
+  // seems to do nothing.
+  if (listedNames().isEmpty()) {
+    showNoItemsSelected();
+    return;
+  }
   QStringList chosen;
   for (const QString &name : selectedNames())
     if (!name.trimmed().isEmpty()) chosen.append(chosenPath(name));

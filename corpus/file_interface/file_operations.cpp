@@ -86,7 +86,10 @@ QStringList frmMyGetFile::markedNames() {
 void frmMyGetFile::DeleteMarkedFiles() {
   if (currentEntry() >= 0) RememberedIndex = currentEntry();
   const QStringList names = markedNames();
-  if (names.isEmpty()) return;
+  if (names.isEmpty()) {
+    showNoItemsSelected();
+    return;
+  }
   const QString note = QStringLiteral(
       "\r\n\r\nNote: Deleted files can be retrieved from the Windows Recycle Bin as\r\nlong as they stem from a fixed "
       "drive, i.e. the hard disk of your computer.");
@@ -160,7 +163,10 @@ void frmMyGetFile::DeconstructCompositeFile() {
     return;
   }
   const int entry = currentEntry();
-  if (entry < 0) return;
+  if (entry < 0) {
+    showNoItemsSelected();
+    return;
+  }
   const QString name = listModel->row(entry).name;
   if (msgBox(QStringLiteral("Deconstruct this composite file to its component files ?\r\n\r\n") + name +
                  QStringLiteral("\r\n"),

@@ -151,5 +151,35 @@ TEST_F(FileOperationsTest, SplittingACompositeWritesARepeatedNameOnce) {
   EXPECT_EQ(readFile("data/one.txt"), "first");
 }
 
+// The commands that act on the chosen files say when there is nothing to
+// act on, as Copy and Move do, rather than seem to do nothing.
+TEST_F(FileOperationsTest, CommandsWithNothingToActOnSayNoItemsSelected) {
+  auto menuItem = [this](const QString &caption) -> QAction * {
+    for (QAction *a : w->findChildren<QAction *>())
+      if (a->text() == caption) return a;
+    return nullptr;
+  };
+  w->ListView1->selectionModel()->clear();
+  w->ListView1->setCurrentIndex(QModelIndex());
+  w->ListView1->setFocus();
+  QTest::keyClick(w->ListView1, Qt::Key_Delete);
+  w->mnuEdit_Deconstruct->trigger();
+  ASSERT_EQ(prompts().messages.size(), 2);
+  for (const auto &m : prompts().messages) EXPECT_EQ(m.text, "No items selected.");
+  EXPECT_TRUE(QFileInfo::exists(path("data/alpha.txt")));
+
+  QDir().mkpath(path("empty"));
+  w->goToFolder(QDir::cleanPath(path("empty")));
+  ASSERT_TRUE(w->listedNames().isEmpty());
+  prompts().messages.clear();
+  for (const char *caption : {"&Word list for file", "&Text statistics"}) {
+    QAction *item = menuItem(caption);
+    ASSERT_NE(item, nullptr) << caption;
+    item->trigger();
+  }
+  ASSERT_EQ(prompts().messages.size(), 2);
+  for (const auto &m : prompts().messages) EXPECT_EQ(m.text, "No items selected.");
+}
+
 }  // namespace
 }  // namespace vh::corpus
