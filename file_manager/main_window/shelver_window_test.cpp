@@ -835,7 +835,7 @@ TEST_F(ShelverWindowTest, CommandsOfWindowsNotHereSayNotAvailable) {
   start({root});
   std::unique_ptr<QMenu> popup = window->listPopup();
   for (QAction *a : popup->actions())
-    if (a->text() == "S&orting files") a->trigger();
+    if (a->text() == "Directory info") a->trigger();
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, kUnavailable);
 }
@@ -2125,7 +2125,7 @@ TEST_F(ShelverMenuTest, TheStartUpOptionIsChosenKeptOrPutBack) {
 TEST_F(ShelverMenuTest, MenuEntriesOfWindowsNotBuiltSayNotAvailable) {
   start({root});
   const char *captions[] = {"Two drive display", "Directory information    ( Ctrl-Shift-I )", "Manipulate folders",
-                            "Show sets of files    ( Alt-F5 )", "Alter &file names", "Set date filter for listing",
+                            "Show sets of files    ( Alt-F5 )", "Alter &file names", "View lo&g file",
                             "Batch back&up", "Load pro&gram(s)", "Settings", "&Brief help",
                             "_Dockstrip [Alt-R]", "Appearance    ( Alt-A )"};
   for (const char *caption : captions) {
