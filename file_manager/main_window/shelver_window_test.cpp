@@ -73,6 +73,7 @@
 #include "file_manager/two_drive/dir_dest_window.h"
 #include "file_manager/main_window/shelver_host.h"
 #include "file_manager/main_window/quick_view.h"
+#include "file_manager/main_window/test_shelver_fixture.h"
 #include "common/core/tree_file_picker.h"
 #include "common/viewer_dialogs/recent_files_window.h"
 #include "common/file_dialogs/favourites_window.h"
@@ -104,15 +105,7 @@ namespace {
 const char kUnavailable[] = "This option is not available in the Varnholt suite.";
 
 // A file of `size` bytes (sparse beyond a few bytes) last changed at `when`.
-bool makeFile(const QString &path, qint64 size, const QDateTime &when) {
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QFile f(path);
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  if (size > 0 && !f.resize(size)) return false;
-  f.close();
-  if (!f.open(QIODevice::ReadWrite)) return false;
-  return f.setFileTime(when, QFileDevice::FileModificationTime);
-}
+bool makeFile(const QString &path, qint64 size, const QDateTime &when) { return makeDatedFile(path, size, when); }
 
 class ShelverWindowTest : public vh::test::ProgramFolderTest {
  protected:

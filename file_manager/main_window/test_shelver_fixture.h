@@ -21,9 +21,7 @@
 
 namespace vh::shelver {
 
-inline const char kNotAvailableText[] = "This option is not available in the Varnholt suite.";
-
-// A file of `size` bytes last changed at `when`.
+// A file of `size` bytes (sparse beyond a few bytes) last changed at `when`.
 inline bool makeDatedFile(const QString &path, qint64 size, const QDateTime &when) {
   QDir().mkpath(QFileInfo(path).absolutePath());
   QFile f(path);
