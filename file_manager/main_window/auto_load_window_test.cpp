@@ -51,7 +51,7 @@ TEST_F(AutoLoadTest, TheKeyHandsTheListFileToTheChosenProgramAndKeepsTheChoice) 
   ASSERT_EQ(shown, 1) << messages().join("|").toStdString();
   ASSERT_EQ(started.size(), 2) << messages().join("|").toStdString();
   EXPECT_TRUE(started.value(0).startsWith("VH_Scribe")) << started.value(0).toStdString();
-  EXPECT_TRUE(started.value(0).endsWith("|/A-" + root + "/Work.lst")) << started.value(0).toStdString();
+  EXPECT_TRUE(started.value(0).endsWith(" /A-" + root + "/Work.lst")) << started.value(0).toStdString();
   EXPECT_TRUE(started.value(1).endsWith("/A-" + root + "/Work.lst")) << started.value(1).toStdString();
   EXPECT_TRUE(started.value(1).startsWith("VH_Workbench")) << started.value(1).toStdString();
   EXPECT_EQ(window->settings.number(line::AutoLoadProgram), 1);

@@ -37,14 +37,11 @@ class ShelverFixture : public vh::test::ProgramFolderTest {
   void SetUp() override {
     ProgramFolderTest::SetUp();
     root = path("texts");
-    // One file a day from 31 December 2023 on.
-    const QDateTime first(QDate(2023, 12, 31), QTime(12, 0));
-    const char *const files[] = {"old.txt", "Jan1.txt", "jan2.txt", "Jan2.txt", "Jan3.rtf", "Jan4.txt"};
-    // (old.txt of 31 December, then one a day: Jan4.txt is of 5 January.)
-    for (int i = 0; i < 6; ++i) ASSERT_TRUE(makeDatedFile(root + "/" + files[i], 100 * i, first.addDays(i)));
+    makeFiles();
+    if (HasFatalFailure()) return;
     setRunningCopyActivator([](const QString &) { return false; });
     setProgramStarter([this](const ProgramStart &s) {
-      started << QFileInfo(s.program).fileName() + QLatin1Char('|') + s.arguments.join(QLatin1Char('|'));
+      started << QFileInfo(s.program).fileName() + QLatin1Char(' ') + s.arguments.join(QLatin1Char(' '));
       return true;
     });
     setUrlOpener([this](const QUrl &u) {
@@ -63,7 +60,16 @@ class ShelverFixture : public vh::test::ProgramFolderTest {
     frm_RTF_HTM::setRunner({});
     ProgramFolderTest::TearDown();
   }
-  void start(const QStringList &arguments) {
+  // The folder's files; by default one a day from 31 December 2023 on
+  // (old.txt, then Jan1.txt to Jan4.txt, jan2.txt of 2 January beside
+  // Jan2.txt of the 3rd).
+  virtual void makeFiles() {
+    const QDateTime first(QDate(2023, 12, 31), QTime(12, 0));
+    const char *const files[] = {"old.txt", "Jan1.txt", "jan2.txt", "Jan2.txt", "Jan3.rtf", "Jan4.txt"};
+    for (int i = 0; i < 6; ++i) ASSERT_TRUE(makeDatedFile(root + "/" + files[i], 100 * i, first.addDays(i)));
+  }
+  void start(const QStringList &arguments, const QByteArray &settingsFile = QByteArray()) {
+    if (!settingsFile.isEmpty()) writeFile("VH_Shelver.ini", settingsFile);
     window = std::make_unique<frmFileManager>();
     host = std::make_unique<ShelverHost>(*window);
     Host::install(host.get());
