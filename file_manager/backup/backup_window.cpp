@@ -30,6 +30,7 @@
 #include "common/core/window_placement.h"
 #include "common/core/launcher.h"
 #include "common/platform/system/drives.h"
+#include "file_manager/main_window/date_filter_window.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
@@ -643,7 +644,7 @@ QStringList frmBackup::selectedDriveRoots() const {
 void frmBackup::cmdCalendar_Click() {
   const QDate shown(lstYears->currentText().toInt(), std::max(1, MonthNumberFromName(lstMonths->currentText())),
                     std::max(1, lstDays->currentText().toInt()));
-  const std::optional<QDate> chosen = frmCalendar::choose(shown.isValid() ? shown : QDate::currentDate(), this);
+  const std::optional<QDate> chosen = frmCalendar::choose(shown.isValid() ? shown : QDate::currentDate(), this, &main_.settings);
   if (!chosen) return;
   main_.settings.set(backupline::Year, QString::number(chosen->year()));
   main_.settings.set(backupline::MonthName, kMonths[chosen->month() - 1]);

@@ -1,7 +1,6 @@
 #include "file_manager/backup/run_dialogs.h"
 
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -140,34 +139,6 @@ void frmWasBackup::done(int r) {
   session.RunFoldersExamined = 0;
   session.RunFilesFound = 0;
   QDialog::done(r);
-}
-
-// --- Calendar ---
-
-frmCalendar::frmCalendar(const QDate &shown, QWidget *parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Calendar"));
-  auto *v = new QVBoxLayout(this);
-  calendar = new QCalendarWidget(this);
-  calendar->setSelectedDate(shown);
-  v->addWidget(calendar);
-  cmdAccept = new QPushButton(QStringLiteral("Accept"), this);
-  cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-  auto *row = new QHBoxLayout;
-  row->addStretch(1);
-  row->addWidget(cmdAccept);
-  row->addWidget(cmdCancel);
-  v->addLayout(row);
-  connect(cmdAccept, &QPushButton::clicked, this, &QDialog::accept);
-  connect(calendar, &QCalendarWidget::activated, this, &QDialog::accept);
-  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-std::optional<QDate> frmCalendar::choose(const QDate &shown, QWidget *parent) {
-  frmCalendar w(shown, parent);
-  w.setResult(QDialog::Rejected);
-  runModal(w);
-  if (w.result() != QDialog::Accepted) return std::nullopt;
-  return w.calendar->selectedDate();
 }
 
 // --- Ignored files ---

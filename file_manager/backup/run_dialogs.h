@@ -1,8 +1,8 @@
 #pragma once
 // The small windows of a backup run: the question about a target drive
-// without a name, the summary at the end of a run, the calendar of the
-// date filter, the list of files the exclusion list left out, and the
-// mirror copy of checked result rows to another drive.
+// without a name, the summary at the end of a run, the list of files the
+// exclusion list left out, and the mirror copy of checked result rows to
+// another drive.
 
 #include <QDate>
 #include <QDialog>
@@ -12,7 +12,6 @@
 #include "common/platform/system/modal_driver.h"
 #include "file_manager/backup/backup_run.h"
 
-class QCalendarWidget;
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -50,16 +49,6 @@ class frmWasBackup : public QDialog, public ModalDriver<frmWasBackup> {
 
  protected:
   void done(int r) override;
-};
-
-// A month calendar; the chosen day, nullopt when cancelled.
-class frmCalendar : public QDialog, public ModalDriver<frmCalendar> {
-  Q_OBJECT
- public:
-  frmCalendar(const QDate &shown, QWidget *parent = nullptr);
-  static std::optional<QDate> choose(const QDate &shown, QWidget *parent = nullptr);
-  QCalendarWidget *calendar;
-  QPushButton *cmdAccept, *cmdCancel;
 };
 
 class frmBackupIgnoredFiles : public QDialog, public ModalDriver<frmBackupIgnoredFiles> {

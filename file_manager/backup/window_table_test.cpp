@@ -7,6 +7,7 @@
 #include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
 #include "file_manager/backup/backup_window.h"
+#include "file_manager/main_window/date_filter_window.h"
 #include "file_manager/main_window/folder_op_windows.h"
 #include "file_manager/main_window/test_shelver_main.h"
 
@@ -28,6 +29,13 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("backup of one drive"), menu("&Backup one drive")},
       {QStringLiteral("archive of files"), menu("&Archive files")},
       {QStringLiteral("folder operations"), menu("Folder operations")},
+      {QStringLiteral("date filter"), menu("Set date filter for listing")},
+      {QStringLiteral("calendar"),
+       [&main] {
+         auto *w = new frmCalendar(QDate::currentDate(), &main.settings, &main);
+         w->setAttribute(Qt::WA_DeleteOnClose);
+         w->show();
+       }},
       {QStringLiteral("folder copy in progress"),
        [&main, this] {
          auto *w = new frmFolderOps(QStringLiteral("Copying"), path(QStringLiteral("texts")), QStringLiteral("/media/backup"), &main);

@@ -46,6 +46,11 @@ inline constexpr int ToolBar = 699, UnicodeCheck = 702, SearchText = 723, DateFi
 inline constexpr int StartupWindow = 735, QuickViewShown = 748, QuickViewStep = 749, QuickViewMode = 750,
                      TileViewOnTreeClick = 780;
 inline constexpr int QuickViewFind = 305;
+inline constexpr int CalendarMonthName = 19, CalendarDay = 21, CalendarYear = 22;
+inline constexpr int DateFilterTop = 323, DateFilterLeft = 324, DateFilterHeight = 325, DateFilterWidth = 326,
+                     DateFilterDayIndex = 327, DateFilterMonthIndex = 328, DateFilterYearIndex = 329,
+                     DateFilterRemoveSelection = 331, DateFilterUseCheckBoxes = 332, DateFilterPattern = 726;
+inline constexpr int AutoLoadProgram = 576;
 inline constexpr int WordEditor = 786, ReturnString = 662, ShortTermFolder = 698, F1TopicalNotes = 589;
 }  // namespace line
 

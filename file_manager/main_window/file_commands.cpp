@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -31,6 +32,9 @@
 #include "file_manager/main_window/drive_tree.h"
 #include "file_manager/main_window/folder_op_windows.h"
 #include "file_manager/main_window/shelver_window.h"
+
+#include "file_manager/main_window/auto_load_window.h"
+#include "file_manager/main_window/sort_dialogs.h"
 #include "file_manager/two_drive/dir_dest_window.h"
 #include "file_manager/two_drive/folder_copy.h"
 
@@ -53,6 +57,67 @@ QStringList frmFileManager::markSelectedFiles() {
     if (selection->isRowSelected(i, QModelIndex()) && !name.trimmed().isEmpty()) lstMarkedFiles << name;
   }
   return lstMarkedFiles;
+}
+
+void frmFileManager::ShowAutoLoadListFiles() {
+  if (warnTreeOnly()) return;
+  const int row = currentRow();
+  if (row < 0) {
+    WarnNoItemsSelected();
+    return;
+  }
+  QString folder = txtFullPath->text();
+  if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\'))) folder += QLatin1Char('/');
+  frmAutoLoadListFiles::showModal(settings, folder, listModel->row(row).name, this);
+  NoteFolderVisited(txtFullPath->text());
+}
+
+void frmFileManager::mnuOptions_Sorting_Click() {
+  if (warnTreeOnly()) return;
+  frmSorting::showModal(settings, this);
+  RereadDir();
+}
+
+namespace {
+// The attribute value of a file as this system holds it: 1 read-only
+// (nobody may write it), 0 normal.  Hidden and system are names and places
+// here, not attributes a file can be given.
+int attributeOf(const QString &path) {
+  const QFileDevice::Permissions p = QFile::permissions(path);
+  return (p & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther)) ? 0 : 1;
+}
+bool giveAttribute(const QString &path, int value) {
+  QFileDevice::Permissions p = QFile::permissions(path);
+  const QFileDevice::Permissions write = QFileDevice::WriteOwner | QFileDevice::WriteUser;
+  if (value == 1) p &= ~(write | QFileDevice::WriteGroup | QFileDevice::WriteOther);
+  else if (value == 0) p |= write;
+  else return false;
+  return QFile::setPermissions(path, p);
+}
+}  // namespace
+
+void frmFileManager::SetSelectedAttributes() {
+  if (warnTreeOnly()) return;
+  Host::current().DialogResult = 0;
+  if (frmFileAttributes::showModal(settings, AttributeSetFlags, AttributeMode, this) != 1) return;
+  if (AttributeMode == 0 || AttributeMode == 2) RereadDir();
+  if (AttributeMode == 0) return;
+  const int value = AttributeSetFlags[1] ? 2 : AttributeSetFlags[2] ? 4 : AttributeSetFlags[3] ? 1 : 0;
+  int count = 0;
+  for (const QString &name : markSelectedFiles()) {
+    const QString file = joinFolder(dirList, name);
+    if (attributeOf(file) == value) continue;
+    if (!giveAttribute(file, value) || attributeOf(file) != value) {
+      msgBox(QStringLiteral("Attribute setting for files failed!\r\n\r\nWhen working in a network attributes cannot be "
+                            "altered.\r\n\r\nNor can attributes be set on permanent media, e.g. a CD-ROM.\r\n"),
+             mb::OkOnly | mb::Exclamation);
+      return;
+    }
+    ++count;
+  }
+  msgBox(QStringLiteral("Attributes altered for ") + QString::number(count) + QStringLiteral(" files"),
+         mb::OkOnly | mb::Information);
+  RereadDir();
 }
 
 bool frmFileManager::refusedWithQuickView() {

@@ -1,12 +1,18 @@
 // The pictures of VH_Shelver the documentation shows: the chooser
 // "Folder operations" (F8) over the main window, on a folder of texts, and
-// the main window with its QuickView box on a text.
+// the main window with its QuickView box on a text, and the date filter
+// window beside it.
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFile>
+#include <QListWidget>
 #include <QTableView>
 
 #include "common/testing/program_folder_fixture.h"
 #include "common/testing/screenshot.h"
+#include "file_manager/main_window/date_filter_window.h"
 #include "file_manager/main_window/folder_op_windows.h"
 #include "file_manager/main_window/quick_view.h"
 #include "file_manager/main_window/test_shelver_main.h"
@@ -47,6 +53,30 @@ TEST_F(FolderOpsPicture, PictureOfTheQuickViewBox) {
   QApplication::processEvents();
   EXPECT_TRUE(shelver.main.QuickViewFrame->isVisible());
   vh::test::keepPicture(shelver.main, QStringLiteral("shelver-quickview.png"));
+}
+
+TEST_F(FolderOpsPicture, PictureOfTheDateFilter) {
+  const char *const letters[] = {"A letter from the harbour.txt", "Notes on the tides.txt", "The lighthouse keeper.rtf",
+                                 "Winter accounts.txt"};
+  for (int i = 0; i < 4; ++i) {
+    const QString name = path(QStringLiteral("texts/Letters/") + QLatin1String(letters[i]));
+    writeFile(QStringLiteral("texts/Letters/") + QLatin1String(letters[i]), "Dear friend,");
+    QFile f(name);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.setFileTime(QDateTime(QDate(2024, 3, 1 + 7 * i), QTime(10, 0)), QFileDevice::FileModificationTime);
+  }
+  test::StartedShelver shelver({path(QStringLiteral("texts/Letters"))});
+  shelver.main.action(QStringLiteral("Set date filter for listing"))->trigger();
+  auto *w = qobject_cast<frmDateFilter *>(shelver.main.dateFilter_.data());
+  ASSERT_NE(w, nullptr);
+  w->lstDays->setCurrentIndex(7);
+  w->lstMonths->setCurrentIndex(2);
+  w->lstYears->setCurrentIndex(w->lstYears->findText(QStringLiteral("2024")));
+  w->FillFileList();
+  w->lstFiles->setCurrentRow(0);
+  QApplication::processEvents();
+  vh::test::keepPicture(*w, QStringLiteral("shelver-date-filter.png"));
+  w->hide();
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "file_manager/main_window/shelver_window.h"
 
+#include "file_manager/main_window/date_filter_window.h"
+#include "file_manager/main_window/sort_dialogs.h"
+
 #include <QAction>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -305,8 +308,8 @@ void frmFileManager::buildMenus() {
   addCommand(file, QStringLiteral("Folder operations"), K(Qt::Key_F8), &frmFileManager::mnuFile_DirOps_Click);
   unavailable(file, "Manipulate folders", K(Qt::CTRL | Qt::Key_M));
   unavailable(file, "Find fo&lder/ copy tree    ( Ctrl-Alt-F11 )");
-  unavailable(file, "S&orting options for file display");
-  unavailable(file, "File attributes for di&sk / display");
+  addCommand(file, QStringLiteral("S&orting options for file display"), {}, &frmFileManager::mnuOptions_Sorting_Click);
+  addCommand(file, QStringLiteral("File attributes for di&sk / display"), {}, &frmFileManager::SetSelectedAttributes);
   addCommand(file, QStringLiteral("&Hold list column widths    ( Ctrl-Shift-H )"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_H),
              &frmFileManager::holdColumnWidths);
   unavailable(file, "Remove USB drive    ( Ctrl-Shift-R )");
@@ -367,7 +370,8 @@ void frmFileManager::buildMenus() {
   addCommand(view, QStringLiteral("Check bo&xes in list of files"), {}, &frmFileManager::toggleCheckBoxes);
   addCommand(view, QStringLiteral("&Remove ticks in check boxes"), {}, &frmFileManager::removeTicks);
   addCommand(view, QStringLiteral("Select all chec&ked items"), {}, &frmFileManager::selectTickedItems);
-  unavailable(view, "Set date filter for listing", K(Qt::CTRL | Qt::SHIFT | Qt::Key_F5));
+  addCommand(view, QStringLiteral("Set date filter for listing"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_F5),
+             &frmFileManager::ShowDateFilter);
   unavailable(view, "View lo&g file", K(Qt::CTRL | Qt::SHIFT | Qt::Key_F8));
   unavailable(view, "Appearance    ( Alt-A )");
 
@@ -522,6 +526,14 @@ void frmFileManager::RestoreMainWindowRect() {
   if (stored.width <= 0 || stored.height <= 0) return;
   showNormal();
   applyPlacement(this, stored);
+}
+
+void frmFileManager::ShowDateFilter() {
+  if (warnTreeOnly()) return;
+  if (!dateFilter_) dateFilter_ = new frmDateFilter(*this);
+  dateFilter_->show();
+  dateFilter_->raise();
+  dateFilter_->activateWindow();
 }
 
 bool frmFileManager::warnTreeOnly() {
@@ -901,7 +913,7 @@ std::unique_ptr<QMenu> frmFileManager::folderPopup() {
     RunTextFinder(txtFullPath->text());
   });
   entry(popup.get(), QStringLiteral("Find dir. / copy tree"), menuCommand("Find fo&lder/ copy tree    ( Ctrl-Alt-F11 )"));
-  entry(popup.get(), QStringLiteral("Filter for listing"), unavailable);
+  entry(popup.get(), QStringLiteral("Filter for listing"), menuCommand("Set date filter for listing"));
   entry(popup.get(), QStringLiteral("B&ackup disk"), menuCommand(kBackupOneDrive));
   entry(popup.get(), QStringLiteral("Batch back&up"), menuCommand("Batch back&up"));
   entry(popup.get(), QStringLiteral("&Open explorer"), [this] {

@@ -113,6 +113,24 @@ class frmFileManager : public QMainWindow {
   double ListedTotalBytes = 0;
   int ListedNames = 0;     // names of the last listing, before the date filter
   int FilterDate = 0;      // yyyymmdd; 0 no date filter
+  // The date filter window's switch and day ("yyyymmdd", empty: off).
+  int DateFilterOn = 0;
+  QString DateFilterText;
+  // "Set date filter for listing" (Ctrl+Shift+F5): the filter window,
+  // modeless, once.
+  void ShowDateFilter();
+  QPointer<QDialog> dateFilter_;
+  // "S&orting options for file display": the sorting dialog, then the
+  // listing read again whatever it answered.
+  void mnuOptions_Sorting_Click();
+  // "File attributes for di&sk / display": the attributes dialog, then the
+  // listing or the selected files' attributes.
+  void SetSelectedAttributes();
+  std::array<bool, 4> AttributeSetFlags{};
+  // Ctrl+Alt+Backspace in the list: the selected list file handed to the
+  // word processor or the text tool.
+  void ShowAutoLoadListFiles();
+  int AttributeMode = 0;
   int UnicodeSuspects = 0;
   bool listingRunning() const { return listing_; }
 

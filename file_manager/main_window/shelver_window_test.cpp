@@ -73,6 +73,7 @@
 #include "file_manager/two_drive/dir_dest_window.h"
 #include "file_manager/main_window/shelver_host.h"
 #include "file_manager/main_window/quick_view.h"
+#include "file_manager/main_window/test_shelver_fixture.h"
 #include "common/core/tree_file_picker.h"
 #include "common/viewer_dialogs/recent_files_window.h"
 #include "common/file_dialogs/favourites_window.h"
@@ -104,21 +105,11 @@ namespace {
 const char kUnavailable[] = "This option is not available in the Varnholt suite.";
 
 // A file of `size` bytes (sparse beyond a few bytes) last changed at `when`.
-bool makeFile(const QString &path, qint64 size, const QDateTime &when) {
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QFile f(path);
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  if (size > 0 && !f.resize(size)) return false;
-  f.close();
-  if (!f.open(QIODevice::ReadWrite)) return false;
-  return f.setFileTime(when, QFileDevice::FileModificationTime);
-}
+bool makeFile(const QString &path, qint64 size, const QDateTime &when) { return makeDatedFile(path, size, when); }
 
-class ShelverWindowTest : public vh::test::ProgramFolderTest {
+class ShelverWindowTest : public ShelverFixture {
  protected:
-  void SetUp() override {
-    ProgramFolderTest::SetUp();
-    root = path("texts");
+  void makeFiles() override {
     const QDateTime newYear(QDate(2024, 1, 1), QTime(9, 0));
     const QDateTime oldYear(QDate(2023, 12, 31), QTime(23, 0));
     ASSERT_TRUE(makeFile(root + "/Report.rtf", 900, newYear));
@@ -133,45 +124,15 @@ class ShelverWindowTest : public vh::test::ProgramFolderTest {
     ASSERT_TRUE(makeFile(root + "/Empty/.keep", 0, newYear));
     // A link back up the tree: a branch expansion must not walk into it.
     ASSERT_EQ(::symlink(QFile::encodeName(root).constData(), QFile::encodeName(root + "/Sub/loop").constData()), 0);
-    setRunningCopyActivator([](const QString &) { return false; });
-    setProgramStarter([this](const ProgramStart &s) {
-      started << QFileInfo(s.program).fileName() + QLatin1Char(' ') + s.arguments.join(QLatin1Char(' '));
-      return true;
-    });
-    setUrlOpener([this](const QUrl &u) {
-      opened << u;
-      return true;
-    });
+  }
+  void SetUp() override {
+    ShelverFixture::SetUp();
     setOfficeSuiteLookup([] { return QStringLiteral("/usr/bin/soffice"); });
-    frm_RTF_HTM::setRunner([this](frm_RTF_HTM &w) { viewed << w.FilePath; });
   }
   void TearDown() override {
-    window.reset();
-    Host::install(nullptr);
-    host.reset();
-    setRunningCopyActivator({});
-    setProgramStarter({});
-    setUrlOpener({});
     setOfficeSuiteLookup({});
-    frm_RTF_HTM::setRunner({});
     frmDoExit::setRunner({});
-    ProgramFolderTest::TearDown();
-  }
-  void start(const QStringList &arguments, const QByteArray &settingsFile = QByteArray()) {
-    if (!settingsFile.isEmpty()) writeFile("VH_Shelver.ini", settingsFile);
-    window = std::make_unique<frmFileManager>();
-    host = std::make_unique<ShelverHost>(*window);
-    Host::install(host.get());
-    window->resize(1000, 600);
-    window->startUp(arguments, {path("VH_Shelver.ini"), false});
-    window->show();
-    QApplication::processEvents();
-    prompts().messages.clear();
-  }
-  QStringList names() const {
-    QStringList n;
-    for (int i = 0; i < window->listModel->rowCount(); ++i) n << window->listModel->row(i).name;
-    return n;
+    ShelverFixture::TearDown();
   }
   QString cell(int row, int column) const {
     return window->listModel->data(window->listModel->index(row, column), Qt::DisplayRole).toString();
@@ -196,13 +157,6 @@ class ShelverWindowTest : public vh::test::ProgramFolderTest {
     for (const QByteArray &l : lines) out += l + "\r\n";
     return out;
   }
-
-  QString root;
-  std::unique_ptr<frmFileManager> window;
-  std::unique_ptr<ShelverHost> host;
-  QStringList started;
-  QList<QUrl> opened;
-  QStringList viewed;
 };
 
 // F12 opens the topical list; Shift+Ins adds the selected file to it, and
@@ -835,7 +789,7 @@ TEST_F(ShelverWindowTest, CommandsOfWindowsNotHereSayNotAvailable) {
   start({root});
   std::unique_ptr<QMenu> popup = window->listPopup();
   for (QAction *a : popup->actions())
-    if (a->text() == "S&orting files") a->trigger();
+    if (a->text() == "Directory info") a->trigger();
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, kUnavailable);
 }
@@ -2125,7 +2079,7 @@ TEST_F(ShelverMenuTest, TheStartUpOptionIsChosenKeptOrPutBack) {
 TEST_F(ShelverMenuTest, MenuEntriesOfWindowsNotBuiltSayNotAvailable) {
   start({root});
   const char *captions[] = {"Two drive display", "Directory information    ( Ctrl-Shift-I )", "Manipulate folders",
-                            "Show sets of files    ( Alt-F5 )", "Alter &file names", "Set date filter for listing",
+                            "Show sets of files    ( Alt-F5 )", "Alter &file names", "View lo&g file",
                             "Batch back&up", "Load pro&gram(s)", "Settings", "&Brief help",
                             "_Dockstrip [Alt-R]", "Appearance    ( Alt-A )"};
   for (const char *caption : captions) {

@@ -129,6 +129,7 @@ void frmFileManager::installWindowKeys() {
   key(List, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_W), [this] { FitColumnsToList(); });
   key(List, QKeySequence(Qt::CTRL | Qt::Key_F10), [this] { SelectAllFiles(); });
   key(List, QKeySequence(Qt::CTRL | Qt::Key_Backspace), [this] { LoadSelectedFile(0, 2); });
+  key(List, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Backspace), [this] { ShowAutoLoadListFiles(); });
   key(List, QKeySequence(Qt::ALT | Qt::Key_S), [this] {
     QStringList names;
     for (int i = 0; i < listModel->rowCount(); ++i) names << listModel->row(i).name;
@@ -145,8 +146,7 @@ void frmFileManager::installWindowKeys() {
     key(List, QKeySequence(Qt::CTRL | Qt::ALT | s.key), [this, column = s.column] { SortListBy(column); });
   for (const QKeySequence &other :
        {QKeySequence(Qt::ALT | Qt::Key_F2), QKeySequence(Qt::ALT | Qt::Key_F5), QKeySequence(Qt::ALT | Qt::Key_F6),
-        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), QKeySequence(Qt::ALT | Qt::Key_L),
-        QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Backspace)})
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), QKeySequence(Qt::ALT | Qt::Key_L)})
     key(List, other, unavailable);
 }
 
