@@ -23,6 +23,7 @@
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/tab_styles.h"
 #include "common/text_windows/clock_window.h"
+#include "text_database/edit_window/edit_window.h"
 #include "text_database/frame/cabinet_commands.h"
 #include "text_database/frame/cabinet_frame.h"
 #include "text_database/frame/cabinet_starts.h"
@@ -259,6 +260,7 @@ void CabinetFrame::RunMenuItem(const QString &item) {
   else if (item == QLatin1String("mnuMisc_Websites")) Host::current().showWebsiteList();
   else if (item == QLatin1String("mnuMisc_Clock")) frmShowTimer::showModal(this);
   else if (item == QLatin1String("mnuMisc_Explorer")) OpenWindowsExplorer();
+  else if (item == QLatin1String("mnuView_TextEdit")) ShowTextEditWindow(this);
   // The windows of the other commands are not part of this installation.
   else ShowOptionNotAvailable();
 }

@@ -27,6 +27,8 @@ inline constexpr int TabWidth = 53;
 inline constexpr int RecentHeight = 69, RecentWidth = 70, RecentHeight2 = 71, RecentWidth2 = 72;
 inline constexpr int RecentCompactColumns = 73, RecentGridColour = 74, RecentFontName = 75, RecentFontSize = 76;
 inline constexpr int PdfProgram = 51;
+inline constexpr int EditWindowZoom = 52;
+inline constexpr int EditWindowTop = 130, EditWindowLeft = 131, EditWindowWidth = 132, EditWindowHeight = 133;
 inline constexpr int OpenWithListFile = 64, OpenWithLastIndex = 157, OpenWithHeight = 189;
 inline constexpr int WebmailAddress = 81;
 inline constexpr int PickerFolder = 82;

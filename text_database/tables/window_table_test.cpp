@@ -59,6 +59,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
          vh::test::runCommand(frame.get(), QStringLiteral("mnuEdit_CopyCellToText"));
          setClosingBoxRunner({});
        }},
+      {QStringLiteral("text edit window on a new text"), command("mnuView_TextEdit")},
       // Last: it opens a new table window first.
       {QStringLiteral("design a table"), command("mnuEdit_DesignDb")},
   }));
