@@ -303,6 +303,19 @@ QString WriteBackLoss(const TextControl &loaded, const QString &path, int format
   const QString unkept = QStringLiteral("The file holds characters its format cannot keep.");
   if (format == textformat::Doc || format == textformat::Docx)
     return QStringLiteral("The file was read through a conversion; saving would rewrite it in another form.");
+  if (format == textformat::Plain) {
+    // Control bytes other than the line and page ends are data, not text:
+    // a text written back would not hold them as they were.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return QString();
+    while (!file.atEnd()) {
+      const QByteArray chunk = file.read(1 << 20);
+      for (const char b : chunk)
+        if (uchar(b) < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f')
+          return QStringLiteral("The file holds binary data, which a text does not keep.");
+    }
+    return QString();
+  }
   if (format != textformat::Rtf && format != textformat::Html) return QString();
   if (format == textformat::Rtf) {
     QFile file(path);

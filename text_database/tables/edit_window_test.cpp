@@ -237,3 +237,46 @@ TEST_F(EditWindowTest, WritingToolsNotInThisProgramSayNotAvailable) {
 
 }  // namespace
 }  // namespace vh::cabinet::test
+
+namespace vh::cabinet::test {
+namespace {
+
+// Files the window cannot give back as they are: each opens without a
+// crash, and a save never writes over what was not read whole.
+TEST_F(EditWindowTest, FilesItCannotGiveBackAreNeverSavedOver) {
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+  };
+  QByteArray binary;
+  for (int i = 0; i < 4096; ++i) binary += char(i * 7 % 256);
+  const Case cases[] = {
+      {"latin.txt", QByteArray("caf\xe9 cr\xe8me\r\n")},
+      {"broken.rtf", QByteArray("{\\rtf1\\ansi {\\b bold")},
+      {"data.bin", binary},
+      {"sheet.pdf", QByteArray("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n")},
+  };
+  start();
+  for (const Case &c : cases) {
+    writeFile(c.name, c.bytes);
+    prompts().clear();
+    chooserTitles.clear();
+    chooseAnswer(path(c.name));
+    frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+      menuItem(w, "&Open text file")->trigger();
+      w.ThisTextCtrl->setSelStart(0);
+      w.ThisTextCtrl->setSelText(QStringLiteral("x"));
+      chooser = nullptr;  // a name asked for is not given
+      menuItem(w, "&Save")->trigger();
+      w.clearAltered();
+    });
+    trigger("mnuView_TextEdit");
+    const QByteArray after = readFile(c.name);
+    // Saved over only where the file came back whole with the edit, its
+    // bytes (the code page of a plain text among them) as they were.
+    EXPECT_TRUE(after == c.bytes || after == QByteArray("x") + c.bytes) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
