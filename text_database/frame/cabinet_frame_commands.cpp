@@ -261,6 +261,8 @@ void CabinetFrame::RunMenuItem(const QString &item) {
   else if (item == QLatin1String("mnuMisc_Clock")) frmShowTimer::showModal(this);
   else if (item == QLatin1String("mnuMisc_Explorer")) OpenWindowsExplorer();
   else if (item == QLatin1String("mnuView_TextEdit")) ShowTextEditWindow(this);
+  else if (item == QLatin1String("mnuMisc_About")) ShowAboutCabinet();
+  else if (item == QLatin1String("mnuMisc_YourProgram")) ShowYourProgram();
   // The windows of the other commands are not part of this installation.
   else ShowOptionNotAvailable();
 }

@@ -39,6 +39,7 @@ inline constexpr int WebListTop = 145, WebListLeft = 146, WebListHeight = 147, W
 inline constexpr int ViewCellWidth = 158, ViewCellHeight = 159, ViewCellTop = 160, ViewCellLeft = 161;
 inline constexpr int ViewCellFontName = 163, ViewCellFontSize = 164;
 inline constexpr int WallpaperFile = 126, WallpaperStretch = 127, ScreenLockPassword = 128;
+inline constexpr int YourProgram = 129;
 inline constexpr int LoadListLong = 134;
 inline constexpr int SideBarShown = 170;
 inline constexpr int AllowSorting = 184, InfoAfterSave = 185;

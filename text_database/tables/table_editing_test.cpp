@@ -154,7 +154,7 @@ TEST_F(EditingTest, WithNoTableForwardedCommandsDoNothing) {
 
 TEST_F(EditingTest, CommandsOfWindowsNotInstalledSayNotAvailable) {
   start({sample()});
-  for (const char *name : {"mnuMisc_Settings", "mnuMisc_YourProgram"}) {
+  for (const char *name : {"mnuMisc_Settings"}) {
     prompts().clear();
     run(name);
     ASSERT_EQ(messageTexts(), QStringList{kNotAvailable}) << name;

@@ -60,6 +60,8 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
          setClosingBoxRunner({});
        }},
       {QStringLiteral("text edit window on a new text"), command("mnuView_TextEdit")},
+      {QStringLiteral("about"), command("mnuMisc_About")},
+      {QStringLiteral("your program"), command("mnuMisc_YourProgram")},
       // Last: it opens a new table window first.
       {QStringLiteral("design a table"), command("mnuEdit_DesignDb")},
   }));

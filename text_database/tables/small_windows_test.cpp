@@ -1,0 +1,78 @@
+// The frame's small windows as its menu reaches them: "Abo&ut Cabinet" and
+// "&Your program" (F9).
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "common/core/about_box.h"
+#include "common/file_dialogs/your_program_dialog.h"
+#include "text_database/tables/test_cabinet.h"
+
+namespace vh::cabinet::test {
+namespace {
+
+class SmallWindowsTest : public CabinetTest {
+ protected:
+  void TearDown() override {
+    frmAbout::setRunner(nullptr);
+    frmSetYourProg::setRunner(nullptr);
+    CabinetTest::TearDown();
+  }
+  void trigger(const char *item) {
+    QAction *action = frame->findChild<QAction *>(item);
+    ASSERT_TRUE(action) << item;
+    action->trigger();
+  }
+};
+
+TEST_F(SmallWindowsTest, AboutShowsTheProgramsThreeLines) {
+  start();
+  QStringList lines;
+  frmAbout::setRunner([&lines](frmAbout &w) {
+    for (QLabel *l : w.lineLabels) lines << l->text();
+  });
+  trigger("mnuMisc_About");
+  EXPECT_EQ(lines, (QStringList{"VH Cabinet is a utility which allows you to process",
+                                "several text databases at once and reload these", "as you wish."}));
+  EXPECT_TRUE(messageTexts().isEmpty());
+}
+
+TEST_F(SmallWindowsTest, YourProgramIsChosenInTheListerKeptAndStarted) {
+  writeFile("tools/notes.txt", "not a program");
+  start();
+  QAction *item = frame->findChild<QAction *>("mnuMisc_YourProgram");
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->shortcut(), QKeySequence("F9"));
+  QString shownAtOpen;
+  chooseAnswer(path("tools/notes.txt"));
+  QString pattern;
+  chooser = [this, &pattern, answer = chooser](frmGetFileFromTree &w) {
+    pattern = Host::current().value("PickerPattern").toString();
+    answer(w);
+  };
+  frmSetYourProg::setRunner([&](frmSetYourProg &w) {
+    shownAtOpen = w.prgText1->text();
+    // Nothing named yet: nothing starts.
+    prompts().clear();
+    w.cmdOk->click();
+    EXPECT_EQ(messageTexts(), QStringList{"Cannot find this program:\r\n\r\n"});
+    w.cmdBrowse1->click();
+    EXPECT_EQ(w.prgText1->text(), path("tools/notes.txt"));
+    // A file that is no program does not start, and that is said.
+    prompts().clear();
+    w.cmdOk->click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(messageTexts()[0].startsWith("The program could not be started:")) << messageTexts()[0].toStdString();
+  });
+  trigger("mnuMisc_YourProgram");
+  EXPECT_TRUE(shownAtOpen.isEmpty());
+  EXPECT_EQ(chooserTitles, QStringList{"Specify your program"});
+  EXPECT_EQ(frame->settings.text(line::YourProgram), path("tools/notes.txt"));
+  EXPECT_EQ(pattern, "*.exe");
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
