@@ -1,5 +1,5 @@
-// The frame's small windows as its menu reaches them: "Abo&ut Cabinet" and
-// "&Your program" (F9).
+// The frame's small windows as its menu reaches them: "Abo&ut Cabinet",
+// "&Your program" (F9) and "&List of websites" (Ctrl+F7).
 
 #include <QAction>
 #include <QLabel>
@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/about_box.h"
+#include "common/file_dialogs/web_list_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
 #include "text_database/tables/test_cabinet.h"
 
@@ -72,6 +73,49 @@ TEST_F(SmallWindowsTest, YourProgramIsChosenInTheListerKeptAndStarted) {
   EXPECT_EQ(chooserTitles, QStringList{"Specify your program"});
   EXPECT_EQ(frame->settings.text(line::YourProgram), path("tools/notes.txt"));
   EXPECT_EQ(pattern, "*.exe");
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
+
+
+namespace vh::cabinet::test {
+namespace {
+
+// "&List of websites" (Ctrl+F7): an entry whose name or address would be
+// read back as a comment or the group mark is refused, and the list saved
+// reads back as it was shown.
+TEST_F(SmallWindowsTest, TheWebsiteListRefusesEntriesThatWouldShiftTheFile) {
+  writeFile("sites.lst", "Home\r\nhttps://example.org\r\n0\r\n***\r\n");
+  startWith({{line::WebListFile, path("sites.lst").toUtf8()}});
+  QStringList refused;
+  WebList saved;
+  frmWebList::setRunner([&](frmWebList &w) {
+    ASSERT_EQ(w.entryCount(), 1);
+    w.selectEntry(0);
+    for (const char *name : {";comment", "***"}) {
+      prompts().clear();
+      w.EditItem();
+      w.txtName->setText(QLatin1String(name));
+      w.cmdAccept->click();
+      if (!messageTexts().isEmpty()) refused << QLatin1String(name);
+      w.RejectEdit();
+    }
+    w.EditItem();
+    w.txtName->setText("Start page");
+    w.cmdAccept->click();
+    saved = w.currentList();
+    w.ListChanged = 0;
+  });
+  trigger("mnuMisc_Websites");
+  frmWebList::setRunner(nullptr);
+  EXPECT_EQ(refused, (QStringList{";comment", "***"}));
+  ASSERT_EQ(saved.entries.size(), 1);
+  EXPECT_EQ(saved.entries[0].name, "Start page");
+  const WebList back = parseWebList(serializeWebList(saved));
+  ASSERT_EQ(back.entries.size(), 1);
+  EXPECT_EQ(back.entries[0].name, "Start page");
+  EXPECT_EQ(back.entries[0].address, "https://example.org");
 }
 
 }  // namespace
