@@ -57,6 +57,13 @@ CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
   bindSetting(QStringLiteral("TextWindow.Width"), line::EditWindowWidth);
   bindSetting(QStringLiteral("TextWindow.Height"), line::EditWindowHeight);
   bindSetting(QStringLiteral("LastZoom"), line::EditWindowZoom);
+  bindSetting(QStringLiteral("OfficeWordProcessor"), line::OfficeWord);
+  bindSetting(QStringLiteral("OfficeSpreadsheet"), line::OfficeExcel);
+  bindSetting(QStringLiteral("OfficePresentation"), line::OfficePowerPoint);
+  bindSetting(QStringLiteral("OfficePublisher"), line::OfficePublisher);
+  bindSetting(QStringLiteral("OfficeDatabase"), line::OfficeAccess);
+  bindSetting(QStringLiteral("ReturnText1"), line::CtrlShiftReturnText);
+  bindSetting(QStringLiteral("ReturnText2"), line::AltReturnText);
   installEditWindow(*this);
 }
 

@@ -40,6 +40,10 @@ inline constexpr int ViewCellWidth = 158, ViewCellHeight = 159, ViewCellTop = 16
 inline constexpr int ViewCellFontName = 163, ViewCellFontSize = 164;
 inline constexpr int WallpaperFile = 126, WallpaperStretch = 127, ScreenLockPassword = 128;
 inline constexpr int YourProgram = 129;
+inline constexpr int SmartQuotes = 45;
+inline constexpr int OfficeWord = 38, OfficeExcel = 39, OfficePowerPoint = 40, OfficePublisher = 41, OfficeAccess = 42;
+inline constexpr int CtrlShiftReturnText = 77, AltReturnText = 78;
+inline constexpr int DockstripFontName = 167, DockstripFontSize = 168, DockstripFontBold = 169;
 inline constexpr int LoadListLong = 134;
 inline constexpr int SideBarShown = 170;
 inline constexpr int AllowSorting = 184, InfoAfterSave = 185;
