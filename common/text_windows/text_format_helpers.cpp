@@ -225,10 +225,16 @@ std::optional<TwipsRect> screenSizeChoicePlace(const ScreenSizeChoice &choice, c
       case 2: return TwipsRect{w.left, w.top, w.width, halfHeight};
       case 3: return TwipsRect{w.left + halfWidth, w.top, w.width - halfWidth, w.height};
       case 4: return TwipsRect{w.left, w.top + halfHeight, w.width, w.height - halfHeight};
-      case 5:
-        return TwipsRect{centred(w.left, w.width, frame.width), centred(w.top, w.height, frame.height), frame.width,
-                         frame.height};
-      case 6: return TwipsRect{centred(w.left, w.width, frame.width), w.top, frame.width, w.height};
+      // A window bigger than the work area takes its size there rather
+      // than be centred beyond its edges.
+      case 5: {
+        const int width = std::min(frame.width, w.width), height = std::min(frame.height, w.height);
+        return TwipsRect{centred(w.left, w.width, width), centred(w.top, w.height, height), width, height};
+      }
+      case 6: {
+        const int width = std::min(frame.width, w.width);
+        return TwipsRect{centred(w.left, w.width, width), w.top, width, w.height};
+      }
       default: return std::nullopt;
     }
   }

@@ -10,6 +10,7 @@
 #include "common/core/about_box.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
+#include "common/format_dialogs/window_size_dialog.h"
 #include "text_database/tables/test_cabinet.h"
 
 namespace vh::cabinet::test {
@@ -116,6 +117,31 @@ TEST_F(SmallWindowsTest, TheWebsiteListRefusesEntriesThatWouldShiftTheFile) {
   ASSERT_EQ(back.entries.size(), 1);
   EXPECT_EQ(back.entries[0].name, "Start page");
   EXPECT_EQ(back.entries[0].address, "https://example.org");
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
+
+
+namespace vh::cabinet::test {
+namespace {
+
+// "Program window si&ze" closed by its title bar is a cancel: the frame
+// stays where it was.
+TEST_F(SmallWindowsTest, TheWindowSizeChooserClosedIsACancel) {
+  start();
+  frame->setGeometry(40, 50, 500, 400);
+  const QRect before = frame->geometry();
+  int shown = 0;
+  frmWindowSize::setRunner([&shown](frmWindowSize &w) {
+    ++shown;
+    w.close();
+  });
+  trigger("mnuWindowSize");
+  frmWindowSize::setRunner({});
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(frame->geometry(), before);
+  EXPECT_TRUE(messageTexts().isEmpty());
 }
 
 }  // namespace
