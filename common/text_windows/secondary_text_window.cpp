@@ -340,7 +340,9 @@ void frm_RTF_HTM::loadWindow() {
   loadFile();
 
   host.setValue(QStringLiteral("CallerCode"), 1);
-  ThisTextCtrl->setZoomFactor(host.keptValue(QStringLiteral("LastZoom"), 100).toInt());
+  // A settings line never written holds no zoom: the text shows at 100 %.
+  const int zoom = host.keptValue(QStringLiteral("LastZoom"), 100).toInt();
+  ThisTextCtrl->setZoomFactor(zoom > 0 ? zoom : 100);
   applyTextColours();
   clearAltered();
 }

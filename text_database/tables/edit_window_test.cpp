@@ -64,9 +64,11 @@ TEST_F(EditWindowTest, CtrlEOpensTheWindowOnANewTextWithTheProgramsMenusAndButto
   int shown = 0;
   QStringList items, tips;
   QString title;
+  int zoom = 0;
   frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
     ++shown;
     title = w.windowTitle();
+    zoom = w.ThisTextCtrl->zoomFactor();
     items = menuItems(w);
     for (QPushButton *b : w.picToolbar->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly))
       if (!b->isHidden()) tips << b->toolTip();
@@ -75,6 +77,8 @@ TEST_F(EditWindowTest, CtrlEOpensTheWindowOnANewTextWithTheProgramsMenusAndButto
   ASSERT_EQ(shown, 1);
   EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join('\n').toStdString();
   EXPECT_EQ(title, "File :  Untitled.rtf");
+  // Settings line 52 never written: the text at its natural size.
+  EXPECT_EQ(zoom, 100);
   EXPECT_EQ(items, (QStringList{"&File",
                                 "  &Open text file | Ctrl+O",
                                 "  &New text | Ctrl+N",
