@@ -20,21 +20,12 @@ namespace {
 // The lister is the program's one file window: an open asks for any file,
 // a save names the file the lister's overwrite question asks about.
 std::optional<QString> pickThroughLister(const TextWindowPick &pick) {
-  Host &h = Host::current();
   // The text window's own open asks in this program's words.
   const bool textOpen = !pick.save && pick.title == QLatin1String("Load text file");
-  SetListerPattern(textOpen || pick.commonDialog ? QStringLiteral("*.*") : pick.pattern);
-  h.setValue(QStringLiteral("PickerCaption"), textOpen ? QStringLiteral("Load a file into text window") : pick.title);
-  h.setValue(QStringLiteral("PickerMode"), pick.save ? 1 : 0);
-  h.setValue(QStringLiteral("ProposedFileName"), pick.save ? pick.proposed : QString());
-  h.setValue(QStringLiteral("ChosenPath"), QString());
-  h.DialogResult = 0;
-  ShowCabinetLister(h.mainWindow());
-  h.setValue(QStringLiteral("PickerMode"), 0);
-  if (h.DialogResult != 1) return std::nullopt;
-  const QString path = h.value(QStringLiteral("ChosenPath")).toString();
-  if (path.isEmpty()) return std::nullopt;
-  return path;
+  return AskListerForFile(Host::current().mainWindow(),
+                          textOpen || pick.commonDialog ? QStringLiteral("*.*") : pick.pattern,
+                          textOpen ? QStringLiteral("Load a file into text window") : pick.title, pick.save,
+                          pick.proposed);
 }
 
 void buildCabinetForm(frm_RTF_HTM &w) {

@@ -170,21 +170,12 @@ void frmSettings::showFullPathCaption() {
 }
 
 void frmSettings::ChooseProgram(bool pdfViewer) {
-  Host &h = Host::current();
-  const QString kept = QDir::currentPath();
-  SetListerPattern(QStringLiteral("*.exe"));
-  h.setValue(QStringLiteral("PickerCaption"),
-             pdfViewer ? QStringLiteral("Select your PDF viewer") : QStringLiteral("Select your browser"));
-  h.setValue(QStringLiteral("PickerMode"), 0);
-  h.setValue(QStringLiteral("ChosenPath"), QString());
-  h.DialogResult = 0;
-  ShowCabinetLister(this);
-  const QString chosen = h.DialogResult == 1 ? h.value(QStringLiteral("ChosenPath")).toString() : QString();
-  if (!chosen.isEmpty()) {
-    frame_.settings.set(pdfViewer ? line::PdfProgram : line::BrowserProgram, chosen);
-    (pdfViewer ? txtFolio_LensLocation : txtBrowserLocation)->setText(chosen);
-  }
-  QDir::setCurrent(kept);
+  const std::optional<QString> chosen = AskListerForFile(
+      this, QStringLiteral("*.exe"),
+      pdfViewer ? QStringLiteral("Select your PDF viewer") : QStringLiteral("Select your browser"));
+  if (!chosen) return;
+  frame_.settings.set(pdfViewer ? line::PdfProgram : line::BrowserProgram, *chosen);
+  (pdfViewer ? txtFolio_LensLocation : txtBrowserLocation)->setText(*chosen);
 }
 
 void frmSettings::ChooseWallpaper() {

@@ -25,17 +25,7 @@ void CabinetFrame::ShowYourProgram() {
   frmSetYourProg::Options o;
   o.storedPath = settings.text(line::YourProgram);
   o.store = [this](const QString &path) { settings.set(line::YourProgram, path); };
-  o.browse = [this](const QString &title) -> std::optional<QString> {
-    Host &h = Host::current();
-    SetListerPattern(QStringLiteral("*.exe"));
-    h.setValue(QStringLiteral("PickerCaption"), title);
-    h.setValue(QStringLiteral("PickerMode"), 0);
-    h.setValue(QStringLiteral("ChosenPath"), QString());
-    h.DialogResult = 0;
-    ShowCabinetLister(this);
-    if (h.DialogResult != 1) return std::nullopt;
-    return h.value(QStringLiteral("ChosenPath")).toString();
-  };
+  o.browse = [this](const QString &title) { return AskListerForFile(this, QStringLiteral("*.exe"), title); };
   // The window stays open after a start, so that another can follow.
   o.accepted = [this](frmSetYourProg &w) {
     StartStoredProgram(settings.text(line::YourProgram), &w, true);
