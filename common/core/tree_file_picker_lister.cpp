@@ -155,7 +155,7 @@ void frmGetFileFromTree::buildListerControls(QHBoxLayout *bar) {
       {"&Folders", "mnuNewDir", "&New folder", "F8", [this] { NewFolder(); }},
       {"&Folders", "mnuDeleteDir", "&Delete folder", "Shift+F8", [this] { DeleteFolder(); }},
       {"&Folders", "mnuRenameDir", "&Rename folder", "Ctrl+F8", [this] { RenameFolder(); }},
-      {"&Folders", "mnuTodaysFolders", "&Todays folders    ( Alt-X )", "", unavailable},
+      {"&Folders", "mnuTodaysFolders", "&Todays folders    ( Alt-X )", "", [this] { GoToTodaysFolder(); }},
       {"&Folders", "mnuGetTargetFromList", "&Get target from list", "Ctrl+Shift+F12",
        [this] { GoToFavouriteFolder(); }},
       {"&Misc", "mnuExplorer", "&Explorer", "Ctrl+Shift+F9", [this] { cmdExplorer->click(); }},

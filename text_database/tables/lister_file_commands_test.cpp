@@ -16,6 +16,7 @@
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/file_dialogs/copy_overwrite_prompt.h"
 #include "common/file_dialogs/favourites_window.h"
+#include "common/file_dialogs/todays_folders_window.h"
 #include "text_database/tables/test_cabinet.h"
 
 namespace vh::cabinet::test {
@@ -34,6 +35,7 @@ class ListerFileCommandsTest : public CabinetTest {
     frmRenFile::setRunner(nullptr);
     frmDupFile::setRunner(nullptr);
     frmFavouriteLocations::setRunner(nullptr);
+    frmFoldersToday::setRunner(nullptr);
     qputenv("XDG_DATA_HOME", savedData_);
     CabinetTest::TearDown();
   }
@@ -202,6 +204,30 @@ TEST_F(ListerFileCommandsTest, AFavouriteLocationTakesTheListerThere) {
   });
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(listed, QStringList{"z.txt"});
+}
+
+// "&Todays folders" takes the lister to the folder chosen there.
+TEST_F(ListerFileCommandsTest, ATodaysFolderTakesTheListerThere) {
+  writeFile("ops/a.txt", "alpha");
+  writeFile("today/t.txt", "tau");
+  start();
+  int shown = 0;
+  frmFoldersToday::setRunner([&](frmFoldersToday &) {
+    ++shown;
+    Host::current().setValue("ChosenTodaysFolder", path("today"));
+    Host::current().DialogResult = 1;
+  });
+  QStringList listed;
+  inLister("ops", [&](frmGetFileFromTree &w) {
+    QAction *item = w.findChild<QAction *>("mnuTodaysFolders");
+    ASSERT_TRUE(item);
+    prompts().clear();
+    item->trigger();
+    EXPECT_TRUE(messageTexts().isEmpty());
+    listed = w.listedNames();
+  });
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(listed, QStringList{"t.txt"});
 }
 
 }  // namespace
