@@ -350,10 +350,11 @@ void frmGetFileFromTree::GoToFavouriteFolder() {
   h.DialogResult = 0;
 }
 
-void frmGetFileFromTree::GoToTodaysFolder() {
+void frmGetFileFromTree::GoToTodaysFolder(bool addCurrent) {
   Host &h = Host::current();
   h.setValue(QStringLiteral("ChosenTodaysFolder"), QString());
   h.setValue(QStringLiteral("TodaysFoldersPathBox"), txtFullPath->text());
+  h.setValue(QStringLiteral("TodaysFoldersVisited"), addCurrent ? QStringList{txtFullPath->text()} : QStringList());
   h.DialogResult = 0;
   if (!h.showSharedWindow(QStringLiteral("TodaysFolders"))) {
     ShowOptionNotAvailable();
@@ -362,6 +363,7 @@ void frmGetFileFromTree::GoToTodaysFolder() {
   const QString chosen = h.value(QStringLiteral("ChosenTodaysFolder")).toString();
   if (h.DialogResult == 1 && !chosen.isEmpty() && QFileInfo(chosen).isDir()) SetTreePath(chosen);
   h.DialogResult = 0;
+  h.setValue(QStringLiteral("TodaysFoldersVisited"), QStringList());
   TreeView1->setFocus();
 }
 

@@ -79,6 +79,7 @@ void installSharedFileWindows(Host &host) {
   host.setSharedWindow(QStringLiteral("TodaysFolders"), [parent] {
     TodaysFoldersOptions options;
     options.pathBox = Host::current().value(QStringLiteral("TodaysFoldersPathBox")).toString();
+    options.visited = Host::current().value(QStringLiteral("TodaysFoldersVisited")).toStringList();
     frmFoldersToday::showModal(options, parent());
   });
   host.setSharedWindow(QStringLiteral("UnicodeFileNames"), [parent] {

@@ -5,7 +5,8 @@
 // ("FileInfoPath" or "FileInfoTexts"), and the tree file picker's copy and
 // move ("CopyMovePathBox" and the copy/move values), favourite folders
 // (TargetFolder back; "FavouritesPathBox"), the folders of today
-// ("TodaysFoldersPathBox"; "ChosenTodaysFolder" back with DialogResult 1)
+// ("TodaysFoldersPathBox", "TodaysFoldersVisited" joining the list;
+// "ChosenTodaysFolder" back with DialogResult 1)
 // and Unicode file names
 // ("UnicodeNamesFolder"), and the drafts of "BackupFolder".  A program's
 // host installs them when it is made.

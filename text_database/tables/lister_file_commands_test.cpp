@@ -228,6 +228,18 @@ TEST_F(ListerFileCommandsTest, ATodaysFolderTakesTheListerThere) {
   });
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(listed, QStringList{"t.txt"});
+
+  // Ctrl+Alt+Y in the list hands the folder shown to the list of today.
+  QStringList offered;
+  frmFoldersToday::setRunner([&](frmFoldersToday &w) {
+    w.show();  // the list joins the folders handed in as it is shown
+    offered = w.entries();
+    w.hide();
+  });
+  inLister("ops", [](frmGetFileFromTree &w) {
+    QTest::keyClick(w.ListView1, Qt::Key_Y, Qt::ControlModifier | Qt::AltModifier);
+  });
+  EXPECT_TRUE(offered.contains(path("ops"))) << offered.join(", ").toStdString();
 }
 
 }  // namespace
