@@ -258,6 +258,9 @@ class frmGetFileFromTree : public QDialog, public ModalDriver<frmGetFileFromTree
   // The directory-information window on the listed folder.
   void ShowDirectoryInfoWindow();
   void GoToFavouriteFolder();
+  // "&Todays folders": the folders of today's work (with `addCurrent` the
+  // folder shown joins them); the one chosen there is listed.
+  void GoToTodaysFolder(bool addCurrent = false);
   void ShowUnicodeNames();
   // The names whose selection mark is set, in list order.
   QStringList markedNames() const;

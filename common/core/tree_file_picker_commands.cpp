@@ -350,6 +350,23 @@ void frmGetFileFromTree::GoToFavouriteFolder() {
   h.DialogResult = 0;
 }
 
+void frmGetFileFromTree::GoToTodaysFolder(bool addCurrent) {
+  Host &h = Host::current();
+  h.setValue(QStringLiteral("ChosenTodaysFolder"), QString());
+  h.setValue(QStringLiteral("TodaysFoldersPathBox"), txtFullPath->text());
+  h.setValue(QStringLiteral("TodaysFoldersVisited"), addCurrent ? QStringList{txtFullPath->text()} : QStringList());
+  h.DialogResult = 0;
+  if (!h.showSharedWindow(QStringLiteral("TodaysFolders"))) {
+    ShowOptionNotAvailable();
+    return;
+  }
+  const QString chosen = h.value(QStringLiteral("ChosenTodaysFolder")).toString();
+  if (h.DialogResult == 1 && !chosen.isEmpty() && QFileInfo(chosen).isDir()) SetTreePath(chosen);
+  h.DialogResult = 0;
+  h.setValue(QStringLiteral("TodaysFoldersVisited"), QStringList());
+  TreeView1->setFocus();
+}
+
 void frmGetFileFromTree::ShowUnicodeNames() {
   Host &h = Host::current();
   h.setValue(QStringLiteral("UnicodeCheckOnRequest"), -1);

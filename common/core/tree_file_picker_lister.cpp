@@ -155,7 +155,7 @@ void frmGetFileFromTree::buildListerControls(QHBoxLayout *bar) {
       {"&Folders", "mnuNewDir", "&New folder", "F8", [this] { NewFolder(); }},
       {"&Folders", "mnuDeleteDir", "&Delete folder", "Shift+F8", [this] { DeleteFolder(); }},
       {"&Folders", "mnuRenameDir", "&Rename folder", "Ctrl+F8", [this] { RenameFolder(); }},
-      {"&Folders", "mnuTodaysFolders", "&Todays folders    ( Alt-X )", "", unavailable},
+      {"&Folders", "mnuTodaysFolders", "&Todays folders    ( Alt-X )", "", [this] { GoToTodaysFolder(); }},
       {"&Folders", "mnuGetTargetFromList", "&Get target from list", "Ctrl+Shift+F12",
        [this] { GoToFavouriteFolder(); }},
       {"&Misc", "mnuExplorer", "&Explorer", "Ctrl+Shift+F9", [this] { cmdExplorer->click(); }},
@@ -492,8 +492,8 @@ bool frmGetFileFromTree::listerKey(QObject *watched, QKeyEvent *event) {
   if (k.key == 'R' && k.shift == ctrlAlt) return MoveToRight(1), true;
   if (k.key == 'U' && k.shift == shift::Alt) return RunUnicodeFileExplorer(currentFolder_), true;
   if (k.key == 'D' && k.shift == ctrlAlt) return ToggleDesktop(), true;
-  // Today's folders, the small explorer, webmail, browser, the second
-  // family's launcher and the clock come with the lister's navigation.
+  // The small explorer, webmail, browser, the second family's launcher and
+  // the clock come with the lister's navigation.
   const bool laterCommand = (k.key == vk::F1 && k.shift == ctrlShift) || (k.key == vk::F5 && k.shift == ctrlAlt) ||
                             (k.key == 'B' && k.shift == shift::Alt) || k.key == vk::F11;
   if (inTree) {
@@ -502,7 +502,12 @@ bool frmGetFileFromTree::listerKey(QObject *watched, QKeyEvent *event) {
       TreeView1->setFocus();
       return true;
     }
-    if (laterCommand || (k.key == 'X' && k.shift == ctrlAlt)) return ShowOptionNotAvailable(), true;
+    if (k.key == 'X' && k.shift == ctrlAlt) {
+      GoToTodaysFolder(true);
+      ListView1->setFocus();
+      return true;
+    }
+    if (laterCommand) return ShowOptionNotAvailable(), true;
     if (k.key == vk::F2 && k.shift == 0) return RenameFolder(), true;
     if (k.key == vk::Delete && k.shift == 0) return DeleteFolder(), true;
     return false;
@@ -521,8 +526,9 @@ bool frmGetFileFromTree::listerKey(QObject *watched, QKeyEvent *event) {
   if (k.key == vk::Delete && k.shift == 0) return DeleteFile(), true;
   if (k.key == 'C' && k.shift == shift::Ctrl) return CopyOrMoveFiles(1), true;
   if (k.key == 'X' && k.shift == shift::Ctrl) return CopyOrMoveFiles(2), true;
-  const bool fileCommand = (k.key == 'Y' && k.shift == ctrlAlt) || (k.key == 'Y' && k.shift == shift::Alt);
-  if (fileCommand || laterCommand) return ShowOptionNotAvailable(), true;
+  if (k.key == 'Y' && k.shift == shift::Alt) return GoToTodaysFolder(false), true;
+  if (k.key == 'Y' && k.shift == ctrlAlt) return GoToTodaysFolder(true), true;
+  if (laterCommand) return ShowOptionNotAvailable(), true;
   return false;
 }
 

@@ -199,7 +199,8 @@ TEST_F(FavouritesWindowTest, TodaysFoldersWritesItsListOnlyWhenChangedAndWithout
     w.InsertFolderAtSelection(QString());
     w.CloseWindow();
   }
-  EXPECT_EQ(readFile("work.lst"), (path("w2") + "\r\n").toUtf8());
+  // The folder not there at reading (a drive unplugged) stays in the file.
+  EXPECT_EQ(readFile("work.lst"), (path("w2") + "\r\n" + path("gone") + "\r\n").toUtf8());
 }
 
 TEST_F(FavouritesWindowTest, TodaysFoldersBarHandsBackItsFixedTargets) {

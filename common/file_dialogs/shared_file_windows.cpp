@@ -1,3 +1,4 @@
+#include "common/file_dialogs/todays_folders_window.h"
 #include "common/file_dialogs/shared_file_windows.h"
 
 #include <QDateTime>
@@ -74,6 +75,12 @@ void installSharedFileWindows(Host &host) {
     options.pathBox = Host::current().value(QStringLiteral("FavouritesPathBox")).toString();
     options.dialog = parent();
     frmFavouriteLocations::showModal(options, parent());
+  });
+  host.setSharedWindow(QStringLiteral("TodaysFolders"), [parent] {
+    TodaysFoldersOptions options;
+    options.pathBox = Host::current().value(QStringLiteral("TodaysFoldersPathBox")).toString();
+    options.visited = Host::current().value(QStringLiteral("TodaysFoldersVisited")).toStringList();
+    frmFoldersToday::showModal(options, parent());
   });
   host.setSharedWindow(QStringLiteral("UnicodeFileNames"), [parent] {
     frmUnicodeFiles::showModal(Host::current().value(QStringLiteral("UnicodeNamesFolder")).toString(), parent());

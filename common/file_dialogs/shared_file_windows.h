@@ -4,7 +4,10 @@
 // window for every host that keeps Host::showFileInformation
 // ("FileInfoPath" or "FileInfoTexts"), and the tree file picker's copy and
 // move ("CopyMovePathBox" and the copy/move values), favourite folders
-// (TargetFolder back; "FavouritesPathBox") and Unicode file names
+// (TargetFolder back; "FavouritesPathBox"), the folders of today
+// ("TodaysFoldersPathBox", "TodaysFoldersVisited" joining the list;
+// "ChosenTodaysFolder" back with DialogResult 1)
+// and Unicode file names
 // ("UnicodeNamesFolder"), and the drafts of "BackupFolder".  A program's
 // host installs them when it is made.
 

@@ -16,6 +16,7 @@ FoldersListRead readFoldersList(const QString &path) {
   for (const QString &line : raw.lines) {
     if (line.isEmpty() || !QFileInfo::exists(nativeListPath(line))) {
       ++r.dropped;
+      if (!line.trimmed().isEmpty()) r.missing.append(line);
       continue;
     }
     r.entries.append(line);

@@ -18,6 +18,9 @@ struct FoldersListRead {
   ListFileStatus status = ListFileStatus::Missing;
   QStringList entries;
   int dropped = 0;  // lines that named nothing (or were empty)
+  // The lines among them that name a folder not there now (a drive not
+  // plugged in): not shown, but written back with the list.
+  QStringList missing;
   QString error;
 };
 FoldersListRead readFoldersList(const QString &path);

@@ -18,6 +18,8 @@ TEST_F(TodaysFoldersTest, ReadingDropsEmptyLinesAndWhatIsGone) {
   EXPECT_EQ(read.status, ListFileStatus::Ok);
   EXPECT_EQ(read.entries, (QStringList{path("work"), path("list.lst")}));
   EXPECT_EQ(read.dropped, 2);
+  // The folder not there is kept to be written back; the blank line is not.
+  EXPECT_EQ(read.missing, QStringList{path("gone")});
 }
 
 TEST_F(TodaysFoldersTest, VisitedFoldersMergeExactly) {

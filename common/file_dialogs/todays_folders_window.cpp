@@ -177,6 +177,7 @@ void frmFoldersToday::ReadFoldersList() {
     return;
   }
   asRead_ = read.entries;
+  missing_ = read.missing;
   lstFoldersToday->addItems(read.entries);
   setWindowTitle(QStringLiteral("Folders list: ") + path);
 }
@@ -185,7 +186,7 @@ bool frmFoldersToday::SaveFoldersListText() {
   const QString path = fd::textSetting("FoldersListPath");
   if (path.isEmpty()) return true;
   QString error;
-  if (!writeFoldersListText(path, entries(), &error)) {
+  if (!writeFoldersListText(path, entries() + missing_, &error)) {
     ReportSaveDeleteFailure(path, false, error);
     return false;
   }
@@ -203,7 +204,7 @@ bool frmFoldersToday::SaveFoldersListOnClose() {
   // Only a list that differs from its file is written.
   if (kept == asRead_) return true;
   QString error;
-  if (writeFoldersListOnClose(path, kept, &error)) return true;
+  if (writeFoldersListOnClose(path, kept + missing_, &error)) return true;
   return closeWithoutSavingList(path, error);
 }
 

@@ -70,6 +70,7 @@ class frmFoldersToday : public QDialog, public ModalDriver<frmFoldersToday> {
   void choose(const QString &folder);
   TodaysFoldersOptions options_;
   QStringList asRead_;  // the list as its file held it
+  QStringList missing_;  // its folders not there at reading, kept in the file
   bool listUnread_ = false;
   bool firstActivationDone_ = false;
   bool closed_ = false;

@@ -481,6 +481,13 @@ void frmWebList::EditItem() {
 }
 
 void frmWebList::AcceptEdit() {
+  // A line read back as a comment or as the group mark would move every
+  // later entry of the list.
+  for (const QString &text : {txtName->text(), txtSite->text()})
+    if (text.startsWith(QLatin1Char(';')) || text.startsWith(QLatin1String("***"))) {
+      msgBox(QStringLiteral("A name or address cannot begin with \";\" or \"***\"."), mb::OkOnly | mb::Exclamation);
+      return;
+    }
   if (groupFrameShown()) {
     if (QListWidgetItem *line = lstGroup->currentItem()) line->setText(txtSite->text());
   } else {

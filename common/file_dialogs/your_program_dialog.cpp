@@ -81,6 +81,13 @@ void frmSetYourProg::keep(const QString &path) {
 }
 
 void frmSetYourProg::Browse() {
+  if (options_.browse) {
+    const std::optional<QString> chosen = options_.browse(options_.browseTitle);
+    if (!chosen || chosen->isEmpty()) return;
+    prgText1->setText(*chosen);
+    keep(*chosen);
+    return;
+  }
   FileDialogRequest r;
   r.title = options_.browseTitle;
   if (options_.browseFromStored) r.fileName = options_.storedPath;

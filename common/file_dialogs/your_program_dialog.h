@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "common/platform/system/modal_driver.h"
 
@@ -36,6 +37,9 @@ class frmSetYourProg : public QDialog, public ModalDriver<frmSetYourProg> {
     // "&Browse": its title, and whether it starts at the stored program.
     QString browseTitle = QStringLiteral("Specify your program");
     bool browseFromStored = true;
+    // A program's own file window for "&Browse" in place of the suite's
+    // file dialog: the chosen path, nothing when none was chosen.
+    std::function<std::optional<QString>(const QString &title)> browse;
     // A "Current directory" line under the buttons with the program's
     // current folder.
     bool showCurrentFolder = false;

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QFrame>
+#include <QHash>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -129,6 +130,37 @@ bool escapeFocusesText(QKeyEvent *event, QWidget *text) {
   return true;
 }
 
+namespace {
+QHash<QString, TextWindowFormBuilder> &textWindowForms() {
+  static QHash<QString, TextWindowFormBuilder> forms;
+  return forms;
+}
+TextWindowFormBuilder textWindowForm(const QString &name) {
+  return name.isEmpty() ? TextWindowFormBuilder() : textWindowForms().value(name);
+}
+}  // namespace
+
+void registerTextWindowForm(const QString &name, TextWindowFormBuilder builder) {
+  if (builder) textWindowForms().insert(name, std::move(builder));
+  else textWindowForms().remove(name);
+}
+
+void frm_RTF_HTM::keepCommandButtons(const QList<QPushButton *> &order) {
+  QLayout *bar = picToolbar->layout();
+  for (QPushButton *b : std::as_const(commandButtons_)) {
+    bar->removeWidget(b);
+    b->hide();
+  }
+  bar->removeWidget(lblFileName);
+  commandButtons_.clear();
+  for (QPushButton *b : order) {
+    bar->addWidget(b);
+    b->show();
+    commandButtons_ << b;
+  }
+  bar->addWidget(lblFileName);
+}
+
 void holdSaveNotice(const QElapsedTimer &since) {
   while (since.elapsed() < saveNoticePause()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
@@ -142,6 +174,8 @@ frm_RTF_HTM::frm_RTF_HTM(QWidget *parent) : QDialog(parent) {
     buildNotesForm();
   else if (finderForm_)
     buildFinderForm();
+  else if (const TextWindowFormBuilder builder = textWindowForm(form))
+    builder(*this);
   else
     buildMenus();
   loadWindow();
@@ -342,7 +376,9 @@ void frm_RTF_HTM::loadWindow() {
   loadFile();
 
   host.setValue(QStringLiteral("CallerCode"), 1);
-  ThisTextCtrl->setZoomFactor(host.keptValue(QStringLiteral("LastZoom"), 100).toInt());
+  // A settings line never written holds no zoom: the text shows at 100 %.
+  const int zoom = host.keptValue(QStringLiteral("LastZoom"), 100).toInt();
+  ThisTextCtrl->setZoomFactor(zoom > 0 ? zoom : 100);
   applyTextColours();
   clearAltered();
 }

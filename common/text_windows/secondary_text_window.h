@@ -134,6 +134,11 @@ class frm_RTF_HTM;
 // "&Print text" says the option is not available.
 using TextWindowPrinter = std::function<void(frm_RTF_HTM &window)>;
 void setTextWindowPrinter(TextWindowPrinter printer);
+// A program's own form of the window, chosen by the host value
+// "TextWindowForm" naming it: the builder gives the window its menus and
+// picks its tool buttons in place of the suite's.
+using TextWindowFormBuilder = std::function<void(frm_RTF_HTM &window)>;
+void registerTextWindowForm(const QString &name, TextWindowFormBuilder builder);  // empty removes it
 
 class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   Q_OBJECT
@@ -270,6 +275,10 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   QPushButton *cmdCloseWindow = nullptr, *cmdFindString = nullptr;
   QAction *mnuHelp = nullptr, *mnuFind = nullptr, *mnuNextFind = nullptr, *mnuNextFile = nullptr,
           *mnuQuitSearch = nullptr;
+
+  // A form's tool bar: these buttons in this order; the others are hidden
+  // for good (a save shows again only these).
+  void keepCommandButtons(const QList<QPushButton *> &order);
 
   // --- Controls ---
   TextControl *ThisTextCtrl = nullptr;

@@ -225,10 +225,16 @@ std::optional<TwipsRect> screenSizeChoicePlace(const ScreenSizeChoice &choice, c
       case 2: return TwipsRect{w.left, w.top, w.width, halfHeight};
       case 3: return TwipsRect{w.left + halfWidth, w.top, w.width - halfWidth, w.height};
       case 4: return TwipsRect{w.left, w.top + halfHeight, w.width, w.height - halfHeight};
-      case 5:
-        return TwipsRect{centred(w.left, w.width, frame.width), centred(w.top, w.height, frame.height), frame.width,
-                         frame.height};
-      case 6: return TwipsRect{centred(w.left, w.width, frame.width), w.top, frame.width, w.height};
+      // A window bigger than the work area takes its size there rather
+      // than be centred beyond its edges.
+      case 5: {
+        const int width = std::min(frame.width, w.width), height = std::min(frame.height, w.height);
+        return TwipsRect{centred(w.left, w.width, width), centred(w.top, w.height, height), width, height};
+      }
+      case 6: {
+        const int width = std::min(frame.width, w.width);
+        return TwipsRect{centred(w.left, w.width, width), w.top, width, w.height};
+      }
       default: return std::nullopt;
     }
   }
@@ -303,6 +309,19 @@ QString WriteBackLoss(const TextControl &loaded, const QString &path, int format
   const QString unkept = QStringLiteral("The file holds characters its format cannot keep.");
   if (format == textformat::Doc || format == textformat::Docx)
     return QStringLiteral("The file was read through a conversion; saving would rewrite it in another form.");
+  if (format == textformat::Plain) {
+    // Control bytes other than the line and page ends are data, not text:
+    // a text written back would not hold them as they were.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return QString();
+    while (!file.atEnd()) {
+      const QByteArray chunk = file.read(1 << 20);
+      for (const char b : chunk)
+        if (uchar(b) < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f')
+          return QStringLiteral("The file holds binary data, which a text does not keep.");
+    }
+    return QString();
+  }
   if (format != textformat::Rtf && format != textformat::Html) return QString();
   if (format == textformat::Rtf) {
     QFile file(path);

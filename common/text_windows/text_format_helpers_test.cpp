@@ -191,6 +191,17 @@ TEST(ScreenSizeChoice, PlacementsAndPercentagesOfTheWorkArea) {
   EXPECT_EQ(screenSizePercentages().at(6), "  85%");
 }
 
+// A window bigger than the work area is centred in it at the work area's
+// size, not beyond its edges.
+TEST(ScreenSizeChoice, ABiggerWindowIsCentredInsideTheWorkArea) {
+  const TwipsRect work{1500, 300, 18000, 12000};
+  const TwipsRect frame{0, 0, 30000, 20000};
+  EXPECT_EQ(screenSizeChoicePlace({1, 5}, frame, work), work);
+  EXPECT_EQ(screenSizeChoicePlace({1, 6}, frame, work), work);
+  const TwipsRect wide{0, 0, 30000, 6000};
+  EXPECT_EQ(screenSizeChoicePlace({1, 5}, wide, work), (TwipsRect{1500, 3300, 18000, 6000}));
+}
+
 TEST(ScreenSizeChoice, TheCommandShowsTheChooserAndPlacesTheFrame) {
   test::RecordingHost host;
   Host::install(&host);

@@ -146,6 +146,12 @@ class CabinetFrame : public QMainWindow {
   void RunBrowserOfWebsiteList();
   void OpenWindowsExplorer();
   void ShowHelpText();
+  // "Abo&ut Cabinet": the about window with the program's three lines.
+  void ShowAboutCabinet();
+  // "&Your program" (F9): "Set your program" on settings line 129; "&Browse"
+  // asks the lister for an executable file, "&Ok" starts the program and
+  // says so when it does not start.
+  void ShowYourProgram();
   // The user's browser (settings line 111), checked first; the webmail
   // page asked for and opened in it.
   void RunBrowser();

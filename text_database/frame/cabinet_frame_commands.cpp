@@ -23,8 +23,10 @@
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/tab_styles.h"
 #include "common/text_windows/clock_window.h"
+#include "text_database/edit_window/edit_window.h"
 #include "text_database/frame/cabinet_commands.h"
 #include "text_database/frame/cabinet_frame.h"
+#include "text_database/frame/cabinet_settings_window.h"
 #include "text_database/frame/cabinet_starts.h"
 #include "text_database/lister/cabinet_lister.h"
 
@@ -259,6 +261,10 @@ void CabinetFrame::RunMenuItem(const QString &item) {
   else if (item == QLatin1String("mnuMisc_Websites")) Host::current().showWebsiteList();
   else if (item == QLatin1String("mnuMisc_Clock")) frmShowTimer::showModal(this);
   else if (item == QLatin1String("mnuMisc_Explorer")) OpenWindowsExplorer();
+  else if (item == QLatin1String("mnuView_TextEdit")) ShowTextEditWindow(this);
+  else if (item == QLatin1String("mnuMisc_About")) ShowAboutCabinet();
+  else if (item == QLatin1String("mnuMisc_Settings")) frmSettings::showModal(*this);
+  else if (item == QLatin1String("mnuMisc_YourProgram")) ShowYourProgram();
   // The windows of the other commands are not part of this installation.
   else ShowOptionNotAvailable();
 }

@@ -8,6 +8,7 @@
 #include "common/text_windows/wallpaper_window.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "text_database/frame/cabinet_frame.h"
+#include "text_database/edit_window/edit_window.h"
 #include "text_database/lister/cabinet_lister.h"
 
 namespace vh::cabinet {
@@ -50,7 +51,23 @@ CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
   bindSetting(QStringLiteral("RecentFiles.GridColour"), line::RecentGridColour);
   bindSetting(QStringLiteral("RecentFiles.FontName"), line::RecentFontName);
   bindSetting(QStringLiteral("RecentFiles.FontSize"), line::RecentFontSize);
+  // The text edit window's place and zoom.
+  bindSetting(QStringLiteral("TextWindow.Top"), line::EditWindowTop);
+  bindSetting(QStringLiteral("TextWindow.Left"), line::EditWindowLeft);
+  bindSetting(QStringLiteral("TextWindow.Width"), line::EditWindowWidth);
+  bindSetting(QStringLiteral("TextWindow.Height"), line::EditWindowHeight);
+  bindSetting(QStringLiteral("LastZoom"), line::EditWindowZoom);
+  bindSetting(QStringLiteral("OfficeWordProcessor"), line::OfficeWord);
+  bindSetting(QStringLiteral("OfficeSpreadsheet"), line::OfficeExcel);
+  bindSetting(QStringLiteral("OfficePresentation"), line::OfficePowerPoint);
+  bindSetting(QStringLiteral("OfficePublisher"), line::OfficePublisher);
+  bindSetting(QStringLiteral("OfficeDatabase"), line::OfficeAccess);
+  bindSetting(QStringLiteral("ReturnText1"), line::CtrlShiftReturnText);
+  bindSetting(QStringLiteral("ReturnText2"), line::AltReturnText);
+  installEditWindow(*this);
 }
+
+CabinetHost::~CabinetHost() { uninstallEditWindow(); }
 
 QWidget *CabinetHost::mainWindow() const { return &frame_; }
 

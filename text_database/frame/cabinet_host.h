@@ -14,6 +14,7 @@ class CabinetFrame;
 class CabinetHost : public vh::TextWindowsHost {
  public:
   explicit CabinetHost(CabinetFrame &frame);
+  ~CabinetHost() override;
   QWidget *mainWindow() const override;
   bool openFile(const QString &path) override;
   void showOptionUnavailable() override;

@@ -81,4 +81,22 @@ void ShowDirectoryLister(QWidget *owner) {
 QString RecentFilesListPath() { return recentFilesListPath(); }
 void setRecentFilesListPath(const QString &path) { recentFilesListPath() = path; }
 
+std::optional<QString> AskListerForFile(QWidget *owner, const QString &pattern, const QString &caption, bool save,
+                                        const QString &proposed) {
+  Host &h = Host::current();
+  const QString kept = QDir::currentPath();
+  SetListerPattern(pattern);
+  h.setValue(QStringLiteral("PickerCaption"), caption);
+  h.setValue(QStringLiteral("PickerMode"), save ? 1 : 0);
+  h.setValue(QStringLiteral("ProposedFileName"), save ? proposed : QString());
+  h.setValue(QStringLiteral("ChosenPath"), QString());
+  h.DialogResult = 0;
+  ShowCabinetLister(owner);
+  h.setValue(QStringLiteral("PickerMode"), 0);
+  QDir::setCurrent(kept);
+  const QString path = h.DialogResult == 1 ? h.value(QStringLiteral("ChosenPath")).toString() : QString();
+  if (path.isEmpty()) return std::nullopt;
+  return path;
+}
+
 }  // namespace vh::cabinet

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "common/core/tree_file_picker.h"
 
@@ -30,6 +31,12 @@ void SetListerPattern(const QString &pattern);
 // folder around it.  `saveNameRule`: the path a save's chosen name is
 // written under, which the overwrite question asks about.
 void ShowCabinetLister(QWidget *owner, std::function<QString(const QString &)> saveNameRule = {});
+
+// One file asked of the lister: its pattern and caption, open or save
+// mode (a save proposes `proposed`); the chosen path, nothing when none
+// was chosen.  The current folder is the same afterwards.
+std::optional<QString> AskListerForFile(QWidget *owner, const QString &pattern, const QString &caption,
+                                        bool save = false, const QString &proposed = QString());
 
 // "&Directory lister": the lister on "*.*" with the caption "Directory
 // lister" for browsing; what it hands back is not used.

@@ -1,7 +1,8 @@
 // The pictures of VH_Cabinet's windows that the documentation shows, each
 // opened from its command over the sample table: the row colour, the
 // design of a new table, find and replace, the fields and delimiter of a
-// copy, the text table's format, the range of rows and the row height.
+// copy, the text table's format, the range of rows and the row height;
+// the text edit window, the settings, your program and the about window.
 
 #include <QApplication>
 #include <QListWidget>
@@ -9,7 +10,12 @@
 #include "common/table_files/table_grid_dialogs.h"
 #include "common/testing/layout_check.h"
 #include "common/testing/screenshot.h"
+#include "common/core/about_box.h"
+#include "common/file_dialogs/your_program_dialog.h"
 #include "common/text_windows/format_table_window.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/secondary_text_window.h"
+#include "text_database/frame/cabinet_settings_window.h"
 #include "text_database/tables/table_dialogs.h"
 #include "text_database/tables/test_cabinet.h"
 
@@ -67,6 +73,32 @@ TEST_F(CabinetTest, TheNewWindowsPictures) {
   pictureOf<frmDesignTable>(QStringLiteral("cabinet-design-table.png"));
   vh::test::runCommand(frame.get(), QStringLiteral("mnuEdit_DesignDb"));
   frmDesignTable::setRunner(nullptr);
+}
+
+TEST_F(CabinetTest, TheFrameWindowsPictures) {
+  start({sample()});
+  frame->resize(1200, 760);
+  frame->show();
+  frm_RTF_HTM::setRunner([](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelText(QStringLiteral("A cell copied from the glossary, to be edited and saved."));
+    w.clearAltered();
+    w.resize(900, 560);
+    w.QDialog::show();
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("cabinet-text-edit-window.png"));
+    w.close();
+  });
+  vh::test::runCommand(frame.get(), QStringLiteral("mnuView_TextEdit"));
+  frm_RTF_HTM::setRunner(nullptr);
+  pictureOf<frmSettings>(QStringLiteral("cabinet-settings.png"));
+  vh::test::runCommand(frame.get(), QStringLiteral("mnuMisc_Settings"));
+  frmSettings::setRunner(nullptr);
+  pictureOf<frmSetYourProg>(QStringLiteral("cabinet-your-program.png"));
+  vh::test::runCommand(frame.get(), QStringLiteral("mnuMisc_YourProgram"));
+  frmSetYourProg::setRunner(nullptr);
+  pictureOf<frmAbout>(QStringLiteral("cabinet-about.png"));
+  vh::test::runCommand(frame.get(), QStringLiteral("mnuMisc_About"));
+  frmAbout::setRunner(nullptr);
 }
 
 }  // namespace

@@ -154,11 +154,10 @@ TEST_F(EditingTest, WithNoTableForwardedCommandsDoNothing) {
 
 TEST_F(EditingTest, CommandsOfWindowsNotInstalledSayNotAvailable) {
   start({sample()});
-  for (const char *name : {"mnuMisc_Settings", "mnuMisc_YourProgram"}) {
-    prompts().clear();
-    run(name);
-    ASSERT_EQ(messageTexts(), QStringList{kNotAvailable}) << name;
-  }
+  // "Set Dock&strip width" belongs to the side list bar, not built here.
+  prompts().clear();
+  run("mnuDockstripWidth");
+  ASSERT_EQ(messageTexts(), QStringList{kNotAvailable});
   // The pop-up entry runs the same command as its menu item.
   int designs = 0;
   frmDesignTable::setRunner([&designs](frmDesignTable &w) {

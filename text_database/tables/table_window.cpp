@@ -34,6 +34,7 @@
 #include "common/text_windows/input_box.h"
 #include "text_database/frame/cabinet_frame.h"
 #include "text_database/frame/cabinet_messages.h"
+#include "text_database/frame/cabinet_settings_window.h"
 #include "text_database/tables/grid_keys.h"
 #include "text_database/tables/table_info_window.h"
 #include "text_database/tables/table_opening.h"
@@ -121,7 +122,7 @@ TableWindow::TableWindow(CabinetFrame &frame, int slot, QWidget *parent)
   connect(ZoomSlider, &QSlider::sliderReleased, this, [this] { ApplyRowHeightToAllRows(); });
   txtRowHeight->installEventFilter(this);
   connect(cmdHelp, &QToolButton::clicked, this, [this] { frame_.ShowHelpText(); });
-  connect(cmdSettings, &QToolButton::clicked, this, [] { ShowOptionNotAvailable(); });
+  connect(cmdSettings, &QToolButton::clicked, this, [this] { frmSettings::showModal(frame_); });
   connect(cmdWallpaper, &QToolButton::clicked, this, [] { Host::current().showWallpaper(); });
   connect(cmdWebsites, &QToolButton::clicked, this, [] { Host::current().showWebsiteList(); });
   connect(cmdFind, &QToolButton::clicked, this, [this] { FindNextInTable(); });

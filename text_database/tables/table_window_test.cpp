@@ -1,3 +1,4 @@
+#include "text_database/frame/cabinet_settings_window.h"
 #include "text_database/tables/table_window.h"
 
 #include <QAbstractItemModel>
@@ -568,12 +569,14 @@ TEST_F(CabinetTest, TheFileReportAfterSavingAndOnRequest) {
 TEST_F(CabinetTest, ToolButtons) {
   start({sample()});
   TableWindow *t = active();
-  for (QToolButton *b : {t->cmdSettings}) {
-    prompts().clear();
-    b->click();
-    ASSERT_EQ(prompts().messages.size(), 1) << b->objectName().toStdString();
-    EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
-  }
+  // The settings button opens the program's settings window.
+  int settingsShown = 0;
+  frmSettings::setRunner([&settingsShown](frmSettings &) { ++settingsShown; });
+  prompts().clear();
+  t->cmdSettings->click();
+  frmSettings::setRunner(nullptr);
+  EXPECT_EQ(settingsShown, 1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
   // The find button with an empty find box does nothing.
   prompts().clear();
   t->txtFindString->clear();

@@ -59,6 +59,10 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
          vh::test::runCommand(frame.get(), QStringLiteral("mnuEdit_CopyCellToText"));
          setClosingBoxRunner({});
        }},
+      {QStringLiteral("text edit window on a new text"), command("mnuView_TextEdit")},
+      {QStringLiteral("about"), command("mnuMisc_About")},
+      {QStringLiteral("settings"), command("mnuMisc_Settings")},
+      {QStringLiteral("your program"), command("mnuMisc_YourProgram")},
       // Last: it opens a new table window first.
       {QStringLiteral("design a table"), command("mnuEdit_DesignDb")},
   }));

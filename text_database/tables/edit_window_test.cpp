@@ -1,0 +1,286 @@
+// The text edit window as VH_Cabinet's users reach it: "Text &edit window"
+// (Ctrl+E) and the table's copy commands open it in the program's form;
+// its open and save ask the directory lister.
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/closing_box.h"
+#include "common/text_windows/secondary_text_window.h"
+#include "text_database/tables/test_cabinet.h"
+
+namespace vh::cabinet::test {
+namespace {
+
+class EditWindowTest : public CabinetTest {
+ protected:
+  void SetUp() override {
+    CabinetTest::SetUp();
+    setSaveNoticePause(0);
+  }
+  void TearDown() override {
+    frm_RTF_HTM::setRunner(nullptr);
+    setClosingBoxRunner({});
+    CabinetTest::TearDown();
+  }
+  void trigger(const char *item) {
+    QAction *action = frame->findChild<QAction *>(item);
+    ASSERT_TRUE(action) << item;
+    action->trigger();
+  }
+  // Caption and key of every item of the window's menus, menu by menu.
+  static QStringList menuItems(frm_RTF_HTM &w) {
+    QStringList items;
+    for (QAction *m : w.menuBar->actions()) {
+      items << m->text();
+      for (QAction *a : m->menu()->actions())
+        items << QStringLiteral("  ") + a->text() + QStringLiteral(" | ") + a->shortcut().toString();
+    }
+    return items;
+  }
+  static QAction *menuItem(frm_RTF_HTM &w, const QString &caption) {
+    for (QAction *m : w.menuBar->actions())
+      for (QAction *a : m->menu()->actions())
+        if (a->text() == caption) return a;
+    return nullptr;
+  }
+  // The decision the closing question gives.
+  void closingAnswer(int decision) {
+    setClosingBoxRunner([decision](QWidget *) { Host::current().setValue("CloseFileDecision", decision); });
+  }
+};
+
+TEST_F(EditWindowTest, CtrlEOpensTheWindowOnANewTextWithTheProgramsMenusAndButtons) {
+  start();
+  QAction *command = frame->findChild<QAction *>("mnuView_TextEdit");
+  ASSERT_TRUE(command);
+  EXPECT_EQ(command->shortcut(), QKeySequence("Ctrl+E"));
+  int shown = 0;
+  QStringList items, tips;
+  QString title;
+  int zoom = 0;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    ++shown;
+    title = w.windowTitle();
+    zoom = w.ThisTextCtrl->zoomFactor();
+    items = menuItems(w);
+    for (QPushButton *b : w.picToolbar->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly))
+      if (!b->isHidden()) tips << b->toolTip();
+  });
+  command->trigger();
+  ASSERT_EQ(shown, 1);
+  EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join('\n').toStdString();
+  EXPECT_EQ(title, "File :  Untitled.rtf");
+  // Settings line 52 never written: the text at its natural size.
+  EXPECT_EQ(zoom, 100);
+  EXPECT_EQ(items, (QStringList{"&File",
+                                "  &Open text file | Ctrl+O",
+                                "  &New text | Ctrl+N",
+                                "  &Save | Ctrl+S",
+                                "  Sa&ve as...  | Ctrl+F12",
+                                "  &Info on file | Ctrl+I",
+                                "  E&xit    ( Alt--F4 ) | ",
+                                "&Edit",
+                                "  &Find string | Ctrl+F",
+                                "  Find and &replace | Ctrl+R",
+                                "  Copy-&Paste | F12",
+                                "  &Word list | Ctrl+K",
+                                "  &Align and indent | Ctrl+F2",
+                                "  &Unicode characters | Ctrl+U",
+                                "  AS&CII table | Shift+F6",
+                                "  Sym&bols | F3",
+                                "  F&onts | F4",
+                                "  Paragrap&h formatting | F5",
+                                "  Bu&llets and numbering | Ctrl+F5",
+                                "  Get &HTML code | Ctrl+H",
+                                "  Convert HT&ML to formatting | Ctrl+M",
+                                "&View",
+                                "  Zoom &in    ( Ctrl+NumPlus ) | ",
+                                "  Zoom &out    ( Ctrl+NumMinus ) | ",
+                                "  Page set&up | F6",
+                                "  &View mode    ( Alt-F3 ) | ",
+                                "  &Control characters | Ctrl+F3",
+                                "  Set co&lours | Ctrl+L",
+                                "&Misc",
+                                "  Windows E&xplorer | Ctrl+Shift+F9",
+                                "  Insert &date | Ctrl+D",
+                                "  Show time and date | F11"}));
+  // The tool bar from the left; the laid-out order is the bar's order.
+  EXPECT_EQ(tips.size(), 20);
+  EXPECT_TRUE(tips.contains("Exit text editor"));
+  EXPECT_TRUE(tips.contains("View Windows clipboard and paste to text"));
+  EXPECT_FALSE(tips.contains("Edit file"));
+}
+
+// The issue of a new text: "Save" asks the lister for a name rather than
+// writing "Untitled.rtf" into the current folder.
+TEST_F(EditWindowTest, SavingANewTextAsksTheListerForItsName) {
+  start();
+  QDir(folder()).mkpath("texts");
+  chooseAnswer(path("texts/notes.txt"));
+  bool altered = true;
+  QString title;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelText(QStringLiteral("first line"));
+    ASSERT_TRUE(w.isAltered());
+    menuItem(w, "&Save")->trigger();
+    altered = w.isAltered();
+    title = w.windowTitle();
+  });
+  trigger("mnuView_TextEdit");
+  EXPECT_EQ(chooserTitles, QStringList{"Save text to disk"});
+  EXPECT_FALSE(altered);
+  EXPECT_EQ(readFile("texts/notes.txt").trimmed(), "first line");
+  EXPECT_FALSE(QFileInfo::exists(path("Untitled.rtf")));
+  EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath("Untitled.rtf")));
+  EXPECT_TRUE(title.endsWith("notes.txt")) << title.toStdString();
+}
+
+// A save that cannot write keeps the text altered, and closing on it with
+// "Save" whose name is then cancelled keeps the window open.
+TEST_F(EditWindowTest, AFailedOrCancelledSaveKeepsTheTextAlteredAndTheWindowOpen) {
+  start();
+  writeFile("blocker", "a file, not a folder");
+  chooseAnswer(path("blocker/notes.rtf"));
+  bool savedAnswer = true, alteredAfter = false, closedOnCancel = true, closedOnNoSave = false;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    w.ThisTextCtrl->setSelText(QStringLiteral("keep me"));
+    savedAnswer = w.SaveAs();
+    alteredAfter = w.isAltered();
+    chooser = nullptr;  // the lister is cancelled
+    closingAnswer(closedecision::Save);
+    closedOnCancel = w.close();
+    closingAnswer(closedecision::Cancel);
+    closedOnCancel = closedOnCancel || w.close();
+    EXPECT_EQ(w.ThisTextCtrl->text().trimmed(), "keep me");
+    closingAnswer(closedecision::NoSave);
+    closedOnNoSave = w.close();
+  });
+  trigger("mnuView_TextEdit");
+  EXPECT_FALSE(savedAnswer);
+  EXPECT_TRUE(alteredAfter);
+  EXPECT_FALSE(messageTexts().isEmpty());  // the failure is said
+  EXPECT_FALSE(closedOnCancel);
+  EXPECT_TRUE(closedOnNoSave);
+  EXPECT_EQ(QFileInfo(path("blocker")).size(), qint64(sizeof("a file, not a folder") - 1));
+}
+
+// "&Open text file" asks the lister in the program's words; a page loaded
+// as HTML is saved as HTML.
+TEST_F(EditWindowTest, OpenAsksTheListerAndASaveKeepsTheFormatLoaded) {
+  start();
+  writeFile("page.xhtml", "<html><body><p>Hello <b>there</b></p></body></html>");
+  chooseAnswer(path("page.xhtml"));
+  QString text;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    menuItem(w, "&Open text file")->trigger();
+    text = w.ThisTextCtrl->text();
+    w.ThisTextCtrl->setSelStart(0);
+    w.ThisTextCtrl->setSelText(QStringLiteral("Say "));
+    menuItem(w, "&Save")->trigger();
+    EXPECT_FALSE(w.isAltered());
+  });
+  trigger("mnuView_TextEdit");
+  ASSERT_FALSE(chooserTitles.isEmpty());
+  EXPECT_EQ(chooserTitles[0], "Load a file into text window");
+  EXPECT_TRUE(text.contains("Hello there")) << text.toStdString();
+  const QString saved = QString::fromUtf8(readFile("page.xhtml"));
+  EXPECT_TRUE(saved.contains("Say Hello")) << saved.toStdString();
+  EXPECT_TRUE(saved.contains("<b", Qt::CaseInsensitive) || saved.contains("font-weight", Qt::CaseInsensitive))
+      << saved.toStdString();
+}
+
+// The table's cell copy opens the same window, in the program's form.
+TEST_F(EditWindowTest, TheCellCopyFeedsTheWindowInTheProgramsForm) {
+  start({copyOfSample("work.tbx")});
+  ASSERT_TRUE(active());
+  QString fed;
+  bool programsForm = false;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    fed = w.ThisTextCtrl->text();
+    programsForm = menuItem(w, "AS&CII table") != nullptr;
+  });
+  active()->iGrid1->setCurRow(1);
+  active()->iGrid1->setCurCol(1);
+  trigger("mnuEdit_CopyCellToText");
+  EXPECT_TRUE(programsForm);
+  EXPECT_EQ(fed.trimmed(), active()->iGrid1->CellText(1, 1).trimmed());
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
+
+namespace vh::cabinet::test {
+namespace {
+
+// The writing tools whose windows this program does not have yet answer
+// with the suite's not-available text and leave the text as it was.
+TEST_F(EditWindowTest, WritingToolsNotInThisProgramSayNotAvailable) {
+  start();
+  QStringList unanswered;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    for (const char *caption : {"&Align and indent", "&Unicode characters", "AS&CII table", "Sym&bols", "F&onts",
+                                "Set co&lours"}) {
+      prompts().clear();
+      QAction *a = menuItem(w, QLatin1String(caption));
+      ASSERT_TRUE(a) << caption;
+      a->trigger();
+      if (messageTexts() != QStringList{"This option is not available in the Varnholt suite."}) unanswered << caption;
+    }
+    w.clearAltered();
+  });
+  trigger("mnuView_TextEdit");
+  EXPECT_TRUE(unanswered.isEmpty()) << unanswered.join(", ").toStdString();
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
+
+namespace vh::cabinet::test {
+namespace {
+
+// Files the window cannot give back as they are: each opens without a
+// crash, and a save never writes over what was not read whole.
+TEST_F(EditWindowTest, FilesItCannotGiveBackAreNeverSavedOver) {
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+  };
+  QByteArray binary;
+  for (int i = 0; i < 4096; ++i) binary += char(i * 7 % 256);
+  const Case cases[] = {
+      {"latin.txt", QByteArray("caf\xe9 cr\xe8me\r\n")},
+      {"broken.rtf", QByteArray("{\\rtf1\\ansi {\\b bold")},
+      {"data.bin", binary},
+      {"sheet.pdf", QByteArray("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n")},
+  };
+  start();
+  for (const Case &c : cases) {
+    writeFile(c.name, c.bytes);
+    prompts().clear();
+    chooserTitles.clear();
+    chooseAnswer(path(c.name));
+    frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+      menuItem(w, "&Open text file")->trigger();
+      w.ThisTextCtrl->setSelStart(0);
+      w.ThisTextCtrl->setSelText(QStringLiteral("x"));
+      chooser = nullptr;  // a name asked for is not given
+      menuItem(w, "&Save")->trigger();
+      w.clearAltered();
+    });
+    trigger("mnuView_TextEdit");
+    const QByteArray after = readFile(c.name);
+    // Saved over only where the file came back whole with the edit, its
+    // bytes (the code page of a plain text among them) as they were.
+    EXPECT_TRUE(after == c.bytes || after == QByteArray("x") + c.bytes) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test

@@ -1,0 +1,246 @@
+// The directory lister's file commands as VH_Cabinet's users reach them
+// from "&Directory lister": copy and move through the real copy and move
+// window (with its overwrite question and the favourite locations), rename
+// and duplicate through the name windows, and delete to the Recycle Bin.
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "common/core/name_dialogs.h"
+#include "common/core/rename_window.h"
+#include "common/file_dialogs/copy_move_window.h"
+#include "common/file_dialogs/copy_overwrite_prompt.h"
+#include "common/file_dialogs/favourites_window.h"
+#include "common/file_dialogs/todays_folders_window.h"
+#include "text_database/tables/test_cabinet.h"
+
+namespace vh::cabinet::test {
+namespace {
+
+class ListerFileCommandsTest : public CabinetTest {
+ protected:
+  void SetUp() override {
+    CabinetTest::SetUp();
+    savedData_ = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", path("data").toUtf8());
+  }
+  void TearDown() override {
+    frmCopyMove::setRunner(nullptr);
+    frmAskCopyMove::setRunner(nullptr);
+    frmRenFile::setRunner(nullptr);
+    frmDupFile::setRunner(nullptr);
+    frmFavouriteLocations::setRunner(nullptr);
+    frmFoldersToday::setRunner(nullptr);
+    qputenv("XDG_DATA_HOME", savedData_);
+    CabinetTest::TearDown();
+  }
+  // The lister opened from its menu item in `folder`, `act` run in it.
+  void inLister(const QString &folder, const std::function<void(frmGetFileFromTree &)> &act) {
+    Host::current().keepValue("PickerFolder", path(folder));
+    chooser = [act](frmGetFileFromTree &w) {
+      act(w);
+      w.Cancel();
+    };
+    QAction *item = frame->findChild<QAction *>("mnuFile_DirLister");
+    ASSERT_TRUE(item);
+    item->trigger();
+  }
+  static void selectNames(frmGetFileFromTree &w, const QStringList &names) {
+    w.ListView1->clearSelection();
+    for (int row = 0; row < w.ListView1->topLevelItemCount(); ++row) {
+      QTreeWidgetItem *item = w.ListView1->topLevelItem(row);
+      if (names.contains(item->text(0))) {
+        item->setSelected(true);
+        w.ListView1->setCurrentItem(item, 0, QItemSelectionModel::Select);
+      }
+    }
+  }
+  // The copy and move window aims at `target` and runs.
+  void copyMoveInto(const QString &target) {
+    frmCopyMove::setRunner([this, target](frmCopyMove &w) {
+      w.SetTreePath(path(target));
+      // As a click on the folder in the tree names it in the target box.
+      w.txtFullPath->setText(path(target));
+      ran = w.CopyOrMoveMarkedFiles();
+    });
+  }
+  bool ran = false;
+
+ private:
+  QByteArray savedData_;
+};
+
+TEST_F(ListerFileCommandsTest, CopyAndMoveGoThroughTheCopyAndMoveWindow) {
+  writeFile("src/a.txt", "alpha");
+  writeFile("src/b.txt", "beta");
+  writeFile("src/c.txt", "gamma");
+  QDir(folder()).mkpath("dst");
+  QDir(folder()).mkpath("moved");
+  start();
+  copyMoveInto("dst");
+  inLister("src", [](frmGetFileFromTree &w) {
+    selectNames(w, {"a.txt", "b.txt"});
+    QTest::keyClick(w.ListView1, Qt::Key_C, Qt::ControlModifier);
+  });
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(readFile("dst/a.txt"), "alpha");
+  EXPECT_EQ(readFile("dst/b.txt"), "beta");
+  EXPECT_TRUE(QFile::exists(path("src/a.txt")));
+
+  ran = false;
+  copyMoveInto("moved");
+  inLister("src", [](frmGetFileFromTree &w) {
+    selectNames(w, {"c.txt"});
+    QTest::keyClick(w.ListView1, Qt::Key_X, Qt::ControlModifier);
+    // The lister shows its folder again after a move.
+    EXPECT_EQ(w.listedNames(), (QStringList{"a.txt", "b.txt"}));
+  });
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(readFile("moved/c.txt"), "gamma");
+  EXPECT_FALSE(QFile::exists(path("src/c.txt")));
+}
+
+// The source folder reached through a link is the source folder: nothing
+// is copied onto itself.
+TEST_F(ListerFileCommandsTest, TheSourceFolderByAnotherPathIsRefused) {
+  writeFile("src/a.txt", "alpha");
+  ASSERT_TRUE(QFile::link(path("src"), path("alias")));
+  start();
+  copyMoveInto("alias");
+  inLister("src", [](frmGetFileFromTree &w) {
+    selectNames(w, {"a.txt"});
+    QTest::keyClick(w.ListView1, Qt::Key_C, Qt::ControlModifier);
+  });
+  EXPECT_FALSE(ran);
+  EXPECT_EQ(readFile("src/a.txt"), "alpha");
+  EXPECT_FALSE(messageTexts().isEmpty());
+}
+
+// A hidden file in the target exists: a file copied under its name gets
+// the overwrite question, and "No" keeps it.
+TEST_F(ListerFileCommandsTest, AHiddenTargetIsAskedAbout) {
+  writeFile("src/a.txt", "new");
+  writeFile("dst/.notes", "kept");
+  start();
+  int asked = 0;
+  frmAskCopyMove::setRunner([&asked](frmAskCopyMove &w) {
+    ++asked;
+    w.cmdNo->click();
+  });
+  frmCopyMove::setRunner([this](frmCopyMove &w) {
+    w.SetTreePath(path("dst"));
+    w.txtFullPath->setText(path("dst"));
+    w.txtTargetName->setText(".notes");
+    ran = w.CopyOrMoveMarkedFiles();
+  });
+  inLister("src", [](frmGetFileFromTree &w) {
+    w.selectName("a.txt");
+    QTest::keyClick(w.ListView1, Qt::Key_C, Qt::ControlModifier);
+  });
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(readFile("dst/.notes"), "kept");
+}
+
+TEST_F(ListerFileCommandsTest, RenameDuplicateAndDeleteThroughTheirWindows) {
+  writeFile("ops/a.txt", "alpha");
+  writeFile("ops/b.txt", "beta");
+  start();
+  QStringList refusedNames;
+  frmRenFile::setRunner([&](frmRenFile &w) {
+    // Names that would leave the folder or are too long are refused, and
+    // the file keeps its name until one is taken.
+    for (const QString &bad : {QStringLiteral("x/y.txt"), QStringLiteral(".."), QString(300, QLatin1Char('n'))}) {
+      prompts().clear();
+      w.Text2->setText(bad);
+      if (!w.AcceptNewName() && !prompts().messages.isEmpty()) refusedNames << bad.left(10);
+    }
+    w.Text2->setText("renamed.txt");
+    w.cmdAccept->click();
+  });
+  frmDupFile::setRunner([](frmDupFile &w) {
+    w.Text2->setText("b copy.txt");
+    w.cmdAccept->click();
+  });
+  inLister("ops", [this](frmGetFileFromTree &w) {
+    w.selectName("a.txt");
+    QTest::keyClick(w.ListView1, Qt::Key_F2);
+    w.selectName("b.txt");
+    QAction *duplicate = w.findChild<QAction *>("mnuEdit_Duplicate");
+    ASSERT_TRUE(duplicate);
+    duplicate->trigger();
+    EXPECT_EQ(w.listedNames(), (QStringList{"b copy.txt", "b.txt", "renamed.txt"}));
+    w.selectName("b.txt");
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(w.ListView1, Qt::Key_Delete);
+  });
+  EXPECT_EQ(refusedNames.size(), 3) << refusedNames.join(", ").toStdString();
+  EXPECT_EQ(readFile("ops/renamed.txt"), "alpha");
+  EXPECT_FALSE(QFile::exists(path("ops/a.txt")));
+  EXPECT_EQ(readFile("ops/b copy.txt"), "beta");
+  EXPECT_FALSE(QFile::exists(path("ops/b.txt")));
+  EXPECT_TRUE(QFile::exists(path("data/Trash/files/b.txt")));
+}
+
+// The favourite locations take the lister to the folder chosen there.
+TEST_F(ListerFileCommandsTest, AFavouriteLocationTakesTheListerThere) {
+  writeFile("ops/a.txt", "alpha");
+  writeFile("far/z.txt", "zeta");
+  start();
+  int shown = 0;
+  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &w) {
+    ++shown;
+    EXPECT_TRUE(w.ReturnChosenFolder(path("far")));
+  });
+  QStringList listed;
+  inLister("ops", [&](frmGetFileFromTree &w) {
+    w.GoToFavouriteFolder();
+    listed = w.listedNames();
+  });
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(listed, QStringList{"z.txt"});
+}
+
+// "&Todays folders" takes the lister to the folder chosen there.
+TEST_F(ListerFileCommandsTest, ATodaysFolderTakesTheListerThere) {
+  writeFile("ops/a.txt", "alpha");
+  writeFile("today/t.txt", "tau");
+  start();
+  int shown = 0;
+  frmFoldersToday::setRunner([&](frmFoldersToday &) {
+    ++shown;
+    Host::current().setValue("ChosenTodaysFolder", path("today"));
+    Host::current().DialogResult = 1;
+  });
+  QStringList listed;
+  inLister("ops", [&](frmGetFileFromTree &w) {
+    QAction *item = w.findChild<QAction *>("mnuTodaysFolders");
+    ASSERT_TRUE(item);
+    prompts().clear();
+    item->trigger();
+    EXPECT_TRUE(messageTexts().isEmpty());
+    listed = w.listedNames();
+  });
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(listed, QStringList{"t.txt"});
+
+  // Ctrl+Alt+Y in the list hands the folder shown to the list of today.
+  QStringList offered;
+  frmFoldersToday::setRunner([&](frmFoldersToday &w) {
+    w.show();  // the list joins the folders handed in as it is shown
+    offered = w.entries();
+    w.hide();
+  });
+  inLister("ops", [](frmGetFileFromTree &w) {
+    QTest::keyClick(w.ListView1, Qt::Key_Y, Qt::ControlModifier | Qt::AltModifier);
+  });
+  EXPECT_TRUE(offered.contains(path("ops"))) << offered.join(", ").toStdString();
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test

@@ -1,0 +1,110 @@
+// The settings window as "&Settings" (F3) opens it: each control keeps its
+// settings line at once, the password only in its protected form.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "common/format_dialogs/quick_font_window.h"
+#include "common/platform/system/password_hash.h"
+#include "text_database/frame/cabinet_settings_window.h"
+#include "text_database/tables/test_cabinet.h"
+
+namespace vh::cabinet::test {
+namespace {
+
+class SettingsWindowTest : public CabinetTest {
+ protected:
+  void TearDown() override {
+    frmSettings::setRunner(nullptr);
+    frmQuickNameSize::setRunner(nullptr);
+    CabinetTest::TearDown();
+  }
+  void openSettings(const std::function<void(frmSettings &)> &act) {
+    QAction *item = frame->findChild<QAction *>("mnuMisc_Settings");
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->shortcut(), QKeySequence("F3"));
+    int shown = 0;
+    frmSettings::setRunner([&](frmSettings &w) {
+      ++shown;
+      act(w);
+      w.cmdExit->click();
+    });
+    item->trigger();
+    EXPECT_EQ(shown, 1);
+  }
+};
+
+TEST_F(SettingsWindowTest, ThePasswordIsMaskedNeverShownAndKeptProtected) {
+  startWith({{line::ScreenLockPassword, hashPassword("harbour").toUtf8()}});
+  openSettings([](frmSettings &w) {
+    EXPECT_EQ(w.txtReturnPassword->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(w.txtReturnPassword->text().isEmpty());
+  });
+  // Opening and closing keeps the password.
+  EXPECT_TRUE(verifyPassword("harbour", frame->settings.text(line::ScreenLockPassword)));
+  openSettings([](frmSettings &w) { QTest::keyClicks(w.txtReturnPassword, "lantern"); });
+  const QString stored = frame->settings.text(line::ScreenLockPassword);
+  EXPECT_FALSE(stored.contains("lantern"));
+  EXPECT_TRUE(verifyPassword("lantern", stored));
+  openSettings([](frmSettings &w) {
+    QTest::keyClicks(w.txtReturnPassword, "x");
+    QTest::keyClick(w.txtReturnPassword, Qt::Key_Backspace);
+  });
+  EXPECT_TRUE(frame->settings.text(line::ScreenLockPassword).isEmpty());
+}
+
+TEST_F(SettingsWindowTest, BoxesKeepTheirLinesAndTheFullPathRecaptionsTheTable) {
+  startWith({{line::PathInCaption, "0"}}, {sample()});
+  ASSERT_TRUE(active());
+  EXPECT_EQ(active()->windowTitle(), "Glossary.tbx");
+  openSettings([](frmSettings &w) {
+    w.chkUseSmartQuotes->click();
+    w.chkAllowSorting->click();
+    w.chkYesShowFullPath->click();
+    // Typed paths: the browser's is kept at closing, the PDF viewer's not.
+    w.txtBrowserLocation->setText("/opt/browser/run");
+    w.txtFolio_LensLocation->setText("/typed/pdf");
+  });
+  EXPECT_EQ(frame->settings.number(line::SmartQuotes), 1);
+  EXPECT_EQ(frame->settings.number(line::AllowSorting), 1);
+  EXPECT_EQ(frame->settings.number(line::PathInCaption), 1);
+  EXPECT_EQ(active()->windowTitle(), sample());
+  EXPECT_EQ(frame->settings.text(line::BrowserProgram), "/opt/browser/run");
+  EXPECT_NE(frame->settings.text(line::PdfProgram), "/typed/pdf");
+}
+
+TEST_F(SettingsWindowTest, ThePdfViewerIsChosenInTheLister) {
+  writeFile("bin/viewer", "#!/bin/sh\n");
+  start();
+  chooseAnswer(path("bin/viewer"));
+  openSettings([](frmSettings &w) { w.cmdFolio_LensLocation->click(); });
+  EXPECT_EQ(chooserTitles, QStringList{"Select your PDF viewer"});
+  EXPECT_EQ(frame->settings.text(line::PdfProgram), path("bin/viewer"));
+  // Nothing chosen: the setting stays.
+  chooser = nullptr;
+  openSettings([](frmSettings &w) { w.cmdFolio_LensLocation->click(); });
+  EXPECT_EQ(frame->settings.text(line::PdfProgram), path("bin/viewer"));
+}
+
+// A font accepted without a name keeps the name; a style other than bold
+// turns bold off.
+TEST_F(SettingsWindowTest, AMenuFontWithoutANameKeepsTheName) {
+  startWith({{line::MenuFontName, "Serif"}, {line::MenuFontSize, "9"}, {line::MenuFontBold, "-1"}});
+  frmQuickNameSize::setRunner([](frmQuickNameSize &w) {
+    w.lstName->setCurrentRow(0);
+    w.lstSize->setCurrentRow(w.lstSize->count() - 1);
+    w.cmdApply_Click();
+  });
+  openSettings([](frmSettings &w) { w.cmdMenuFont->click(); });
+  EXPECT_EQ(frame->settings.text(line::MenuFontName), "Serif");
+  EXPECT_NE(frame->settings.text(line::MenuFontSize), "9");
+  EXPECT_EQ(frame->settings.number(line::MenuFontBold), 0);
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test

@@ -1,0 +1,148 @@
+// The frame's small windows as its menu reaches them: "Abo&ut Cabinet",
+// "&Your program" (F9) and "&List of websites" (Ctrl+F7).
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "common/core/about_box.h"
+#include "common/file_dialogs/web_list_window.h"
+#include "common/file_dialogs/your_program_dialog.h"
+#include "common/format_dialogs/window_size_dialog.h"
+#include "text_database/tables/test_cabinet.h"
+
+namespace vh::cabinet::test {
+namespace {
+
+class SmallWindowsTest : public CabinetTest {
+ protected:
+  void TearDown() override {
+    frmAbout::setRunner(nullptr);
+    frmSetYourProg::setRunner(nullptr);
+    CabinetTest::TearDown();
+  }
+  void trigger(const char *item) {
+    QAction *action = frame->findChild<QAction *>(item);
+    ASSERT_TRUE(action) << item;
+    action->trigger();
+  }
+};
+
+TEST_F(SmallWindowsTest, AboutShowsTheProgramsThreeLines) {
+  start();
+  QStringList lines;
+  frmAbout::setRunner([&lines](frmAbout &w) {
+    for (QLabel *l : w.lineLabels) lines << l->text();
+  });
+  trigger("mnuMisc_About");
+  EXPECT_EQ(lines, (QStringList{"VH Cabinet is a utility which allows you to process",
+                                "several text databases at once and reload these", "as you wish."}));
+  EXPECT_TRUE(messageTexts().isEmpty());
+}
+
+TEST_F(SmallWindowsTest, YourProgramIsChosenInTheListerKeptAndStarted) {
+  writeFile("tools/notes.txt", "not a program");
+  start();
+  QAction *item = frame->findChild<QAction *>("mnuMisc_YourProgram");
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->shortcut(), QKeySequence("F9"));
+  QString shownAtOpen;
+  chooseAnswer(path("tools/notes.txt"));
+  QString pattern;
+  chooser = [this, &pattern, answer = chooser](frmGetFileFromTree &w) {
+    pattern = Host::current().value("PickerPattern").toString();
+    answer(w);
+  };
+  frmSetYourProg::setRunner([&](frmSetYourProg &w) {
+    shownAtOpen = w.prgText1->text();
+    // Nothing named yet: nothing starts.
+    prompts().clear();
+    w.cmdOk->click();
+    EXPECT_EQ(messageTexts(), QStringList{"Cannot find this program:\r\n\r\n"});
+    w.cmdBrowse1->click();
+    EXPECT_EQ(w.prgText1->text(), path("tools/notes.txt"));
+    // A file that is no program does not start, and that is said.
+    prompts().clear();
+    w.cmdOk->click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(messageTexts()[0].startsWith("The program could not be started:")) << messageTexts()[0].toStdString();
+  });
+  trigger("mnuMisc_YourProgram");
+  EXPECT_TRUE(shownAtOpen.isEmpty());
+  EXPECT_EQ(chooserTitles, QStringList{"Specify your program"});
+  EXPECT_EQ(frame->settings.text(line::YourProgram), path("tools/notes.txt"));
+  EXPECT_EQ(pattern, "*.exe");
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
+
+
+namespace vh::cabinet::test {
+namespace {
+
+// "&List of websites" (Ctrl+F7): an entry whose name or address would be
+// read back as a comment or the group mark is refused, and the list saved
+// reads back as it was shown.
+TEST_F(SmallWindowsTest, TheWebsiteListRefusesEntriesThatWouldShiftTheFile) {
+  writeFile("sites.lst", "Home\r\nhttps://example.org\r\n0\r\n***\r\n");
+  startWith({{line::WebListFile, path("sites.lst").toUtf8()}});
+  QStringList refused;
+  WebList saved;
+  frmWebList::setRunner([&](frmWebList &w) {
+    ASSERT_EQ(w.entryCount(), 1);
+    w.selectEntry(0);
+    for (const char *name : {";comment", "***"}) {
+      prompts().clear();
+      w.EditItem();
+      w.txtName->setText(QLatin1String(name));
+      w.cmdAccept->click();
+      if (!messageTexts().isEmpty()) refused << QLatin1String(name);
+      w.RejectEdit();
+    }
+    w.EditItem();
+    w.txtName->setText("Start page");
+    w.cmdAccept->click();
+    saved = w.currentList();
+    w.ListChanged = 0;
+  });
+  trigger("mnuMisc_Websites");
+  frmWebList::setRunner(nullptr);
+  EXPECT_EQ(refused, (QStringList{";comment", "***"}));
+  ASSERT_EQ(saved.entries.size(), 1);
+  EXPECT_EQ(saved.entries[0].name, "Start page");
+  const WebList back = parseWebList(serializeWebList(saved));
+  ASSERT_EQ(back.entries.size(), 1);
+  EXPECT_EQ(back.entries[0].name, "Start page");
+  EXPECT_EQ(back.entries[0].address, "https://example.org");
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
+
+
+namespace vh::cabinet::test {
+namespace {
+
+// "Program window si&ze" closed by its title bar is a cancel: the frame
+// stays where it was.
+TEST_F(SmallWindowsTest, TheWindowSizeChooserClosedIsACancel) {
+  start();
+  frame->setGeometry(40, 50, 500, 400);
+  const QRect before = frame->geometry();
+  int shown = 0;
+  frmWindowSize::setRunner([&shown](frmWindowSize &w) {
+    ++shown;
+    w.close();
+  });
+  trigger("mnuWindowSize");
+  frmWindowSize::setRunner({});
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(frame->geometry(), before);
+  EXPECT_TRUE(messageTexts().isEmpty());
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
