@@ -562,6 +562,13 @@ bool DocumentWindow::isDocumentCommand(const QString &command) {
   return documentCommandNames().isEmpty() || documentCommandNames().contains(command);
 }
 
+bool DocumentWindow::isTextCommand(const QString &command) {
+  // The names are known once a text window was made; before the first
+  // text a window that is never shown tells them.
+  if (documentCommandNames().isEmpty()) DocumentWindow names;
+  return documentCommandNames().contains(command);
+}
+
 bool DocumentWindow::run(const QString &command) {
   const auto it = commands_.constFind(command);
   if (it == commands_.constEnd()) return false;

@@ -96,6 +96,8 @@ class DocumentWindow : public DocumentWindowBase {
   // Whether a document window has a command of that name (known from the
   // first window made; every window has the same ones).
   static bool isDocumentCommand(const QString &command);
+  // Whether a text window runs the command, so that it needs a text.
+  static bool isTextCommand(const QString &command);
 
   // The outline pane (structure_commands.cpp): built from the headings of
   // marker 1, a view only, never changing the text.

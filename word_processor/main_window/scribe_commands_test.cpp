@@ -291,6 +291,40 @@ TEST_F(ScribeCommandsTest, WithoutATextTheTextCommandsDoNothingAndTheOthersWork)
   EXPECT_EQ(openWindows(), 1);
 }
 
+// With no text open the commands of a text show greyed in their menus,
+// rather than do nothing when chosen; with a text they are there again.
+TEST_F(ScribeCommandsTest, TextCommandsAreGreyedWhileNoTextIsOpen) {
+  start();
+  ASSERT_FALSE(active());
+  const struct {
+    const char *menu, *item;
+  } items[] = {{"mnuFile", "mnuFile_Print"},         {"mnuFile", "mnuFile_PageSetup"},
+               {"mnuEdit", "mnuEdit_ViewClipboard"}, {"mnuEdit", "mnuEdit_ExtendedSearch"},
+               {"mnuInsert", "mnuInsert_TextFrame"}, {"mnuInsert", "mnuInsert_FromSymbolTables"}};
+  for (const auto &i : items) {
+    SCOPED_TRACE(i.item);
+    QMenu *menu = main->menuBar()->findChild<QMenu *>(QLatin1String(i.menu));
+    ASSERT_TRUE(menu);
+    QAction *a = main->action(QLatin1String(i.item));
+    ASSERT_TRUE(a);
+    Q_EMIT menu->aboutToShow();
+    EXPECT_FALSE(a->isEnabled());
+    Q_EMIT menu->aboutToHide();
+    EXPECT_TRUE(a->isEnabled());  // its key is live again for the next text
+  }
+  // The frame's own commands stay.
+  QMenu *file = main->menuBar()->findChild<QMenu *>(QStringLiteral("mnuFile"));
+  Q_EMIT file->aboutToShow();
+  EXPECT_TRUE(main->action(QStringLiteral("mnuFile_New"))->isEnabled());
+  Q_EMIT file->aboutToHide();
+
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_New")));
+  ASSERT_TRUE(active());
+  Q_EMIT file->aboutToShow();
+  EXPECT_TRUE(main->action(QStringLiteral("mnuFile_Print"))->isEnabled());
+  Q_EMIT file->aboutToHide();
+}
+
 TEST_F(ScribeCommandsTest, TheViewMenuChecksTheZoomAndTheControlCharacters) {
   TextControl *t = startWith("text");
   ASSERT_TRUE(t);

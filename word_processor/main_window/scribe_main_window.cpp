@@ -345,6 +345,7 @@ void ScribeMainWindow::buildMenus() {
   for (const MenuDef &menuDef : mainMenus()) {
     QMenu *menu = bar->addMenu(QString::fromLatin1(menuDef.caption));
     menu->setObjectName(QLatin1String(menuDef.name));
+    QList<QAction *> forwarded;
     for (const MenuItemDef &item : menuDef.items) {
       const QString name = QLatin1String(item.name);
       if (name == QLatin1String("-")) {
@@ -371,7 +372,19 @@ void ScribeMainWindow::buildMenus() {
                                 forward(name + QStringLiteral("_Clack"));
                               }));
       if (name == QLatin1String("mnuView_ControlChars")) a->setCheckable(true);
+      if (handler == h.constEnd()) forwarded.append(a);
     }
+    // A command of the text shows greyed while no text is open, where it
+    // would do nothing; only while the menu is open, so that its key works
+    // again as soon as a text is there.
+    connect(menu, &QMenu::aboutToShow, this, [this, forwarded] {
+      const bool text = activeWindow() != nullptr;
+      for (QAction *a : forwarded)
+        if (DocumentWindow::isTextCommand(a->objectName() + QStringLiteral("_Clack"))) a->setEnabled(text);
+    });
+    connect(menu, &QMenu::aboutToHide, this, [forwarded] {
+      for (QAction *a : forwarded) a->setEnabled(true);
+    });
     if (menuDef.name == QByteArrayView("mnuEdit"))
       connect(menu, &QMenu::aboutToShow, this, [this] {
         if (DocumentWindow *w = activeWindow()) w->run(QStringLiteral("mnuEdit_Clack"));
