@@ -33,6 +33,9 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
+#include "common/file_dialogs/shared_file_windows.h"
+#include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/text_window_print.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/format_dialogs/window_size_place.h"
 #include "common/platform/system/list_file.h"
@@ -55,6 +58,7 @@
 #include "web_browser/roamer_settings.h"
 #include "web_browser/status_codes.h"
 #include "web_browser/tab_window.h"
+#include "web_browser/text_editor.h"
 #include "web_browser/tool_pictures.h"
 
 namespace vh::roamer {
@@ -237,7 +241,7 @@ void frmMDIParent::buildBars() {
   });
   on("cmdFavourite", [this] { GotoFavourite(); });
   onTab("cmdCapture", &frmMDIChild::mnuView_ScreenCapture_Clack);
-  on("cmdTextEditor", [] { ShowOptionNotAvailable(); });
+  on("cmdTextEditor", [this] { ShowTextEditor(this); });
   onTab("cmdRTF", &frmMDIChild::mnuEdit_CopyToRTF_Clack);
   on("cmdDirLister", [this] { showDirectoryLister(this); });
   on("cmdExplorer", [this] { ExploreFolder(QDir::currentPath(), this); });
@@ -300,7 +304,7 @@ void frmMDIParent::buildMenus() {
       [this] { frmDropDown::showModal(*txtAddress, this); });
   addPageCommand(edit, QStringLiteral("&View source"), QKeySequence(), &frmMDIChild::mnuEdit_ViewSource_Clack);
   addPageCommand(edit, QStringLiteral("Copy page to edito&r"), QKeySequence(QStringLiteral("Ctrl+R")), &frmMDIChild::mnuEdit_CopyToRTF_Clack);
-  add(edit, QStringLiteral("Text &editor"), QKeySequence(QStringLiteral("Ctrl+F9")), later);
+  add(edit, QStringLiteral("Text &editor"), QKeySequence(QStringLiteral("Ctrl+F9")), [this] { ShowTextEditor(this); });
   QMenu *view = menuBar()->addMenu(QStringLiteral("&View"));
   add(view, QStringLiteral("Goto your start&up"), QKeySequence(QStringLiteral("Ctrl+U")), [this] { GotoStartup(); });
   add(view, QStringLiteral("&Goto your homepage"), QKeySequence(QStringLiteral("Ctrl+G")), [this] { GotoHomepage(); });
@@ -379,8 +383,15 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
                {"ControlFont.Name", 91},
                {"ControlFont.Size", 92},
                {"ControlFont.Bold", 93},
-               {"ControlFont.Use", 94}};
+               {"ControlFont.Use", 94},
+               // The rich-text editor's place: height before width.
+               {"TextWindow.Left", 98},
+               {"TextWindow.Top", 99},
+               {"TextWindow.Height", 100},
+               {"TextWindow.Width", 101}};
   for (const auto &role : roles) host.bindSetting(QString::fromLatin1(role.role), role.line);
+  installSharedFileWindows(host);
+  setTextWindowPrinter([](frm_RTF_HTM &window) { PrintTextWindow(window); });
   WebListLines webList;
   webList.file = 21;
   webList.browser1 = 26;

@@ -23,6 +23,7 @@
 #include "web_browser/roamer_settings.h"
 #include "web_browser/roamer_window.h"
 #include "web_browser/status_codes.h"
+#include "web_browser/text_editor.h"
 
 namespace vh::roamer {
 
@@ -182,9 +183,19 @@ void frmMDIChild::mnuFile_Print_Clack() {
   vbWB1->print(printer);
 }
 
-// The text window these two fill is not part of the suite yet.
-void frmMDIChild::mnuEdit_ViewSource_Clack() { ShowOptionNotAvailable(); }
-void frmMDIChild::mnuEdit_CopyToRTF_Clack() { ShowOptionNotAvailable(); }
+// The page shown, not the address the tab was opened with: the user edits
+// what is in front of him.  A page that does not answer in time gives
+// nothing rather than holding the program.
+void frmMDIChild::mnuEdit_ViewSource_Clack() {
+  const std::optional<QString> html = pageBodyHtml(vbWB1->page());
+  if (html) ShowTextEditorWithText(*html, false, window());
+}
+
+// The page's contents with their formatting, as the HTML reads.
+void frmMDIChild::mnuEdit_CopyToRTF_Clack() {
+  const std::optional<QString> html = pageBodyHtml(vbWB1->page());
+  if (html) ShowTextEditorWithText(*html, true, window());
+}
 void frmMDIChild::mnuView_ScreenCapture_Clack() { ShowOptionNotAvailable(); }
 
 void frmMDIChild::mnuEdit_Calendar_Clack() { frmMonthCalendar::showModal(this); }

@@ -138,10 +138,13 @@ frm_RTF_HTM::frm_RTF_HTM(QWidget *parent) : QDialog(parent) {
   const QString form = Host::current().value(QStringLiteral("TextWindowForm")).toString();
   notesForm_ = form == QLatin1String("Notes");
   finderForm_ = form == QLatin1String("Finder");
+  browserForm_ = form == QLatin1String("Browser");
   if (notesForm_)
     buildNotesForm();
   else if (finderForm_)
     buildFinderForm();
+  else if (browserForm_)
+    buildBrowserForm();
   else
     buildMenus();
   loadWindow();
@@ -445,10 +448,11 @@ bool frm_RTF_HTM::Save() {
 bool frm_RTF_HTM::SaveAs() {
   // The clipboard viewer's form asks through the program's common dialog.
   const std::optional<QString> chosen =
-      notesForm_ ? pickTextWindowFile({true, QStringLiteral("All files (*.*)|*.*"), QStringLiteral("Save text to disk"),
-                                       FilePath, QString(), true})
-                 : pickTextWindowFile({true, QStringLiteral("*.*"), QStringLiteral("Save text to disk"), FilePath,
-                                       QString()});
+      browserForm_ ? browserSaveAsPick()
+      : notesForm_ ? pickTextWindowFile({true, QStringLiteral("All files (*.*)|*.*"), QStringLiteral("Save text to disk"),
+                                         FilePath, QString(), true})
+                   : pickTextWindowFile({true, QStringLiteral("*.*"), QStringLiteral("Save text to disk"), FilePath,
+                                         QString()});
   if (!chosen) return false;
   const QString before = FilePath, captionBefore = windowTitle(), lossBefore = loadLoss_;
   const bool wasFailed = loadFailed_;
@@ -515,16 +519,18 @@ bool frm_RTF_HTM::mayClose() {
 
 void frm_RTF_HTM::closeEvent(QCloseEvent *event) {
   if (closeDecided_ || mayClose()) {
-    closeDecided_ = false;
+    // QDialog's own close runs reject(), which must not ask a second time.
+    closeDecided_ = true;
     event->accept();
     QDialog::closeEvent(event);
+    closeDecided_ = false;
   } else {
     event->ignore();
   }
 }
 
 void frm_RTF_HTM::reject() {
-  if (!mayClose()) return;
+  if (!closeDecided_ && !mayClose()) return;
   closeDecided_ = true;
   QDialog::reject();
   closeDecided_ = false;
@@ -537,7 +543,12 @@ void frm_RTF_HTM::keyPressEvent(QKeyEvent *event) {
 void frm_RTF_HTM::OpenTextFile() {
   if (isAltered() && !actOnDecision(askUnsavedChanges())) return;
   const std::optional<QString> chosen =
-      notesForm_ ? pickTextWindowFile({false,
+      browserForm_ ? pickTextWindowFile({false,
+                                         QStringLiteral("Word files (*.doc,*.docx)|*.doc;*.docx|RTF files (*.rtf)|*.rtf|"
+                                                        "Text files (*.txt,*.asc,*.lst)|*.txt;*.asc;*.lst|"
+                                                        "All files (*.*)|*.*"),
+                                         QStringLiteral("Open file on disk"), QString(), QString(), true})
+      : notesForm_ ? pickTextWindowFile({false,
                                        QStringLiteral("RTF files (*.rtf)|*.rtf|Text files (*.txt)|*.txt|"
                                                       "All files (*.*)|*.*"),
                                        QStringLiteral("Load file from disk"), QString(), QString(), true})
