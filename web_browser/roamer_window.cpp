@@ -31,6 +31,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/core/load_list_window.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/shared_file_windows.h"
@@ -384,6 +385,10 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
                {"ControlFont.Size", 92},
                {"ControlFont.Bold", 93},
                {"ControlFont.Use", 94},
+               {"LoadList.Left", 71},
+               {"LoadList.Top", 72},
+               {"LoadList.Width", 73},
+               {"LoadList.Height", 74},
                // The rich-text editor's place: height before width.
                {"TextWindow.Left", 98},
                {"TextWindow.Top", 99},
@@ -391,6 +396,7 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
                {"TextWindow.Width", 101}};
   for (const auto &role : roles) host.bindSetting(QString::fromLatin1(role.role), role.line);
   installSharedFileWindows(host);
+  host.setSharedWindow(QStringLiteral("DirectoryLister"), [this] { showDirectoryLister(this); });
   setTextWindowPrinter([](frm_RTF_HTM &window) { PrintTextWindow(window); });
   WebListLines webList;
   webList.file = 21;
@@ -801,7 +807,33 @@ void frmMDIParent::SwitchTabsBack() {
 }
 
 // The loaded-pages window is not part of the suite yet.
-void frmMDIParent::ShowLoadedPages() { ShowOptionNotAvailable(); }
+void frmMDIParent::ShowLoadedPages() {
+  Host &host = Host::current();
+  const frmMDIChild *active = activeTab();
+  const QString activeCaption = active ? MDITabs1->tabText(MDITabs1->indexOf(active)) : QString();
+  QList<LoadListEntry> entries;
+  int activeSlot = -1;
+  for (int slot = 1; slot <= TabList.highestSlot(); ++slot) {
+    frmMDIChild *tab = TabWindows.value(slot);
+    if (!TabList.isOpen(slot) || !tab) continue;
+    LoadListEntry entry(slot, MDITabs1->tabText(MDITabs1->indexOf(tab)), false, QString());
+    entry.number = slot;
+    entry.bracketWithoutFile = false;
+    // Of several tabs under the active one's caption, the last is selected.
+    if (active && entry.path == activeCaption) activeSlot = slot;
+    entries << entry;
+  }
+  host.setValue(QStringLiteral("ChosenDocumentSlot"), -1);
+  host.setValue(QStringLiteral("LoadList.Tabs"), 1);
+  frmLoadList::showModal(entries, activeSlot, this);
+  host.setValue(QStringLiteral("LoadList.Tabs"), 0);
+  // The slot is the entry's own number, whatever its digits.
+  const int chosen = host.value(QStringLiteral("ChosenDocumentSlot"), -1).toInt();
+  frmMDIChild *tab = chosen > 0 && TabList.isOpen(chosen) ? TabWindows.value(chosen).data() : nullptr;
+  if (!tab) return;
+  MDITabs1->setCurrentWidget(tab);
+  tab->setFocus();
+}
 
 void frmMDIParent::CloseActiveTab() {
   if (frmMDIChild *tab = activeTab()) closeTab(tab);
