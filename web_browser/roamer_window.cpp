@@ -36,6 +36,7 @@
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/shared_file_windows.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/show_text_window.h"
 #include "common/text_windows/text_window_print.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/format_dialogs/window_size_place.h"
@@ -322,7 +323,9 @@ void frmMDIParent::buildMenus() {
   add(view, QStringLiteral("Program window si&ze"), QKeySequence(QStringLiteral("Ctrl+Shift+F2")), [this] { ProgramWindowSize(); });
   add(view, QStringLiteral("&List of loaded pages"), QKeySequence(QStringLiteral("F8")), [this] { ShowLoadedPages(); });
   QMenu *misc = menuBar()->addMenu(QStringLiteral("Miscellaneous"));
-  add(misc, QStringLiteral("&Help text"), QKeySequence(QStringLiteral("F1")), later);
+  add(misc, QStringLiteral("&Help text"), QKeySequence(QStringLiteral("F1")), [this] {
+    frmShowText::showModalFile(QDir(folder_).filePath(QStringLiteral("VH_Roamer_Help.rtf")), this);
+  });
   add(misc, QStringLiteral("&Email program"), QKeySequence(QStringLiteral("Ctrl+E")), [this] { EmailProgram(); });
   addPageCommand(misc, QStringLiteral("Calen&dar"), QKeySequence(QStringLiteral("Ctrl+Shift+F11")), &frmMDIChild::mnuEdit_Calendar_Clack);
   add(misc, QStringLiteral("&Show date and time"), QKeySequence(QStringLiteral("Shift+F11")),
