@@ -20,6 +20,7 @@
 #include "common/web_view/page_error_codes.h"
 #include "common/web_view/page_print_dialog.h"
 #include "common/web_view/page_view.h"
+#include "web_browser/login_dialog.h"
 #include "web_browser/roamer_settings.h"
 #include "web_browser/roamer_window.h"
 #include "web_browser/status_codes.h"
@@ -71,11 +72,13 @@ frmMDIChild::frmMDIChild(frmMDIParent &frame, int slot, const QString &address, 
   connect(page, &QWebEnginePage::loadingChanged, this, &frmMDIChild::onLoadingChanged);
   connect(page, &QWebEnginePage::newWindowRequested, this, &frmMDIChild::onNewWindow);
   connect(page, &QWebEnginePage::certificateError, this, &frmMDIChild::onCertificateError);
-  // No sign-in window yet: a page that asks for one is refused.
+  // A site or a proxy that asks for a sign-in gets what the user types.
   connect(page, &QWebEnginePage::authenticationRequired, this,
-          [](const QUrl &, QAuthenticator *authenticator) { *authenticator = QAuthenticator(); });
+          [this](const QUrl &, QAuthenticator *authenticator) { AnswerAuthentication(authenticator, window()); });
   connect(page, &QWebEnginePage::proxyAuthenticationRequired, this,
-          [](const QUrl &, QAuthenticator *authenticator, const QString &) { *authenticator = QAuthenticator(); });
+          [this](const QUrl &, QAuthenticator *authenticator, const QString &) {
+            AnswerAuthentication(authenticator, window());
+          });
   connect(page, &QWebEnginePage::windowCloseRequested, this, [] {});  // a page never closes its tab
   connect(vbWB1, &PageView::contextMenuAsked, this, &frmMDIChild::contextMenuAt);
   navigate(address);
