@@ -17,6 +17,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/secondary_text_window_keys.h"
 
 namespace vh {
 namespace {
@@ -136,8 +137,8 @@ void frm_RTF_HTM::browserKeyDown(int &vkCode, int &shiftSum) {
   using namespace vh::shift;
   const int key = vkCode, s = shiftSum;
   auto is = [&](int k, int mods) { return key == k && s == mods; };
-  enum : int { kA = 65, kB = 66, kI = 73, kS = 83, kU = 85, kV = 86, kX = 88 };
-  enum : int { k0 = 48, k1 = 49, k4 = 52, k7 = 55, k8 = 56, kF3 = 114, kF10 = 121, kF12 = 123, kInsert = 45 };
+  enum : int { kB = 66, kI = 73, kS = 83, kU = 85, kV = 86, kX = 88 };
+  enum : int { k1 = 49, kF10 = 121, kF12 = 123, kInsert = 45 };
   // Tested in this order: Ctrl+Shift+B is always the text box.
   if (is(kF12, Ctrl)) {
     BrowserSave();
@@ -151,26 +152,9 @@ void frm_RTF_HTM::browserKeyDown(int &vkCode, int &shiftSum) {
     return;
   } else if (is(k1, Ctrl)) {
     notYet();
-  } else if (is(k0, Ctrl)) {
-    FontDialog();
-  } else if (is(k4, Ctrl)) {
-    ParagraphFormatting();
-  } else if (is(k7, Ctrl)) {
-    PageSetup();
-  } else if (is(k8, Ctrl)) {
-    TableFormat();
-  } else if (is(kB, Ctrl | Shift)) {
-    insertTextBox();
-  } else if (is(kF3, Ctrl)) {
-    ThisTextCtrl->setControlChars(!ThisTextCtrl->controlChars());
-  } else if (is(kF3, Alt)) {
-    ToggleViewMode();
-  } else if (is(kS, Alt)) {
-    TransposeCharacters();
-    TextAltered = true;
-  } else if (is(kA, Ctrl)) {
-    ThisTextCtrl->setSelStart(0);
-    ThisTextCtrl->setSelLength(-1);
+  } else if (formKey(*this, key, s)) {
+    // The swap of two characters changes the text.
+    TextAltered = TextAltered || is(kS, Alt);
   } else if (is(kB, Alt)) {
     ToggleBold();
   } else if (is(kU, Ctrl | Shift) || is(kU, Alt)) {
