@@ -2,6 +2,8 @@
 // cannot-locate message and an empty window naming the missing file.
 
 #include <QFile>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include "common/text_windows/show_text_window.h"
@@ -19,8 +21,11 @@ class RoamerHelpTest : public RoamerWindowTest {
     frmShowText::setRunner([this](frmShowText &w) {
       captions << w.windowTitle();
       texts << w.rtfText->toPlainText();
-      bold = w.rtfText->document()->begin().charFormat().fontWeight() >= QFont::Bold ||
-             w.rtfText->document()->begin().begin().fragment().charFormat().fontWeight() >= QFont::Bold;
+      // The heading is bold: the file was read as rich text.
+      bold = false;
+      for (QTextBlock b = w.rtfText->document()->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+          if (it.fragment().isValid() && it.fragment().charFormat().fontWeight() >= QFont::Bold) bold = true;
     });
   }
   void TearDown() override {
