@@ -24,7 +24,7 @@
 #include <QToolButton>
 
 #include "clip_viewer/snipwatch_append.h"
-#include "clip_viewer/snipwatch_print.h"
+#include "common/text_windows/text_window_print.h"
 #include "common/platform/documents/rtf_codec.h"
 #include "clip_viewer/test_snipwatch_window.h"
 #include "common/core/launcher.h"

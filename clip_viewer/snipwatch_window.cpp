@@ -1,5 +1,5 @@
 #include "clip_viewer/snipwatch_window.h"
-#include "clip_viewer/snipwatch_print.h"
+#include "common/text_windows/text_window_print.h"
 #include "common/text_windows/secondary_text_window.h"
 
 #include "common/text_windows/text_format_helpers.h"

@@ -16,6 +16,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/vb_format.h"
 #include "common/viewer_dialogs/image_view_window.h"
+#include "web_browser/text_editor.h"
 
 namespace vh::roamer {
 
@@ -65,8 +66,10 @@ void viewChosenFile(frmMyGetFile &dialog, const QString &path) {
       return;
     }
   }
-  // The internal page window and the text viewer are still to come.
-  ShowOptionNotAvailable();
+  // Pages open in the internal page window, which is still to come.
+  for (const char *ending : {".htm", ".html", ".xhtml", ".asp", ".cgi"})
+    if (lower.endsWith(QLatin1String(ending))) return ShowOptionNotAvailable();
+  ShowTextEditorOnFile(path, &dialog);
 }
 
 QString chooserTitle(int kind, int fileCount, double totalBytes) {
@@ -150,7 +153,7 @@ QList<FileDialogProgramCommand> chooserCommands() {
         d.RefreshFileList();
       }),
       command("&Edit", "mnuEdit_Duplicate", "D&uplicate file", "Ctrl+Ins", [](frmMyGetFile &d) { d.DuplicateSelectedFile(); }),
-      command("&View", "mnuView_NewFile", "&New file", "F5", notYet),
+      command("&View", "mnuView_NewFile", "&New file", "F5", [](frmMyGetFile &d) { ShowTextEditor(&d); }),
       command("&View", "mnuView_InfoOnFile", "&Info on file", "Ctrl+I", infoOnSelectedFile),
       command("&View", "mnuFile_View", "&View file", "F6", [](frmMyGetFile &d) { d.ViewSelectedFile(); }),
       command("&View", "mnuView_CentreScreen", "&Centre on screen", "", [](frmMyGetFile &d) { d.CentreScreen(); }),

@@ -19,6 +19,7 @@
 #include "common/text_windows/exit_confirmation.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
+#include "common/core/load_list_window.h"
 #include "web_browser/test_roamer_window.h"
 
 namespace vh::roamer::test {
@@ -312,9 +313,12 @@ TEST_F(RoamerWindowTest, TabKeysWhileThePageHasTheFocus) {
   EXPECT_DOUBLE_EQ(tab->vbWB1->zoomFactor(), zoomFactorOfStep(step + 1));
   QTest::keyClick(inner, Qt::Key_Minus, Qt::KeypadModifier);
   EXPECT_EQ(frame->zoomStep(), step);
+  QString listed;
+  frmLoadList::setRunner([&](frmLoadList &w) { listed = w.windowTitle(); });
   QTest::keyClick(inner, Qt::Key_Clear, Qt::KeypadModifier);  // the loaded pages' list
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
+  frmLoadList::setRunner({});
+  EXPECT_EQ(listed, "Currently loaded tabs");
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 }  // namespace

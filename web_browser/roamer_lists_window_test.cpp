@@ -28,6 +28,7 @@
 #include "web_browser/drop_down_editor.h"
 #include "web_browser/history_window.h"
 #include "web_browser/test_roamer_window.h"
+#include "common/text_windows/secondary_text_window.h"
 
 namespace vh::roamer::test {
 namespace {
@@ -694,6 +695,7 @@ TEST_F(RoamerListsTest, ViewFileInTheChooserGoesByTheFilesKind) {
   writeFile("files/page.html", "<html></html>");
   writeFile("files/rep.doc", "doc");
   writeFile("files/link.url", "[InternetShortcut]");
+  writeFile("files/notes.lst", "one\r\ntwo\r\n");
   writeSettings();
   start();
   QList<ProgramStart> started;
@@ -707,6 +709,10 @@ TEST_F(RoamerListsTest, ViewFileInTheChooserGoesByTheFilesKind) {
     opened << u;
     return true;
   });
+  // Any other file, and a Word file the user keeps here, opens in the
+  // rich-text editor.
+  QStringList edited;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) { edited << w.FilePath; });
   frmMyGetFile::setRunner([&](frmMyGetFile &d) {
     d.show();
     d.activateWindow();
@@ -726,18 +732,20 @@ TEST_F(RoamerListsTest, ViewFileInTheChooserGoesByTheFilesKind) {
     prompts().queueAnswer(mb::Yes);
     view("rep.doc", true);
     view("link.url", true);
+    view("notes.lst", true);
     d.Cancel();
   });
   press("Ctrl+O");
+  frm_RTF_HTM::setRunner({});
+  EXPECT_EQ(edited, (QStringList{path("files/rep.doc"), path("files/notes.lst")}));
   setOfficeSuiteLookup({});
   setUrlOpener({});
   const QString notAvailable = "This option is not available in the Varnholt suite.";
-  ASSERT_EQ(prompts().messages.size(), 4);
+  ASSERT_EQ(prompts().messages.size(), 3);
   EXPECT_EQ(prompts().messages[0].text, notAvailable);
   EXPECT_TRUE(prompts().messages[1].text.startsWith("This file has the extension .DOC and is probably a Word file."));
   EXPECT_EQ(prompts().messages[1].defaultButton, 2);
-  EXPECT_EQ(prompts().messages[2].text, notAvailable);
-  EXPECT_TRUE(prompts().messages[3].text.startsWith("This file has the extension .DOC"));
+  EXPECT_TRUE(prompts().messages[2].text.startsWith("This file has the extension .DOC"));
   ASSERT_EQ(started.size(), 1);
   EXPECT_EQ(started[0].program, "/opt/office/soffice");
   EXPECT_EQ(started[0].arguments, (QStringList{"--writer", path("files/rep.doc")}));

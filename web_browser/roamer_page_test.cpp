@@ -194,8 +194,8 @@ TEST_F(RoamerWindowTest, CommandsOnThePageAreGreyedWhileNoPageIsOpen) {
   EXPECT_TRUE(menuAction("&Show date and time")->isEnabled());
   frame->OpenAddressInNewTab(server.url(QStringLiteral("/a")));
   enabled(true);
-  // The view source says it is not there yet instead of nothing at all.
-  menuAction("&View source")->trigger();
+  // The capture says it is not there yet instead of nothing at all.
+  menuAction("&Capture screen")->trigger();
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
 }

@@ -31,8 +31,13 @@
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/core/load_list_window.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
+#include "common/file_dialogs/shared_file_windows.h"
+#include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/show_text_window.h"
+#include "common/text_windows/text_window_print.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/format_dialogs/window_size_place.h"
 #include "common/platform/system/list_file.h"
@@ -55,6 +60,7 @@
 #include "web_browser/roamer_settings.h"
 #include "web_browser/status_codes.h"
 #include "web_browser/tab_window.h"
+#include "web_browser/text_editor.h"
 #include "web_browser/tool_pictures.h"
 
 namespace vh::roamer {
@@ -237,7 +243,7 @@ void frmMDIParent::buildBars() {
   });
   on("cmdFavourite", [this] { GotoFavourite(); });
   onTab("cmdCapture", &frmMDIChild::mnuView_ScreenCapture_Clack);
-  on("cmdTextEditor", [] { ShowOptionNotAvailable(); });
+  on("cmdTextEditor", [this] { ShowTextEditor(this); });
   onTab("cmdRTF", &frmMDIChild::mnuEdit_CopyToRTF_Clack);
   on("cmdDirLister", [this] { showDirectoryLister(this); });
   on("cmdExplorer", [this] { ExploreFolder(QDir::currentPath(), this); });
@@ -300,7 +306,7 @@ void frmMDIParent::buildMenus() {
       [this] { frmDropDown::showModal(*txtAddress, this); });
   addPageCommand(edit, QStringLiteral("&View source"), QKeySequence(), &frmMDIChild::mnuEdit_ViewSource_Clack);
   addPageCommand(edit, QStringLiteral("Copy page to edito&r"), QKeySequence(QStringLiteral("Ctrl+R")), &frmMDIChild::mnuEdit_CopyToRTF_Clack);
-  add(edit, QStringLiteral("Text &editor"), QKeySequence(QStringLiteral("Ctrl+F9")), later);
+  add(edit, QStringLiteral("Text &editor"), QKeySequence(QStringLiteral("Ctrl+F9")), [this] { ShowTextEditor(this); });
   QMenu *view = menuBar()->addMenu(QStringLiteral("&View"));
   add(view, QStringLiteral("Goto your start&up"), QKeySequence(QStringLiteral("Ctrl+U")), [this] { GotoStartup(); });
   add(view, QStringLiteral("&Goto your homepage"), QKeySequence(QStringLiteral("Ctrl+G")), [this] { GotoHomepage(); });
@@ -317,7 +323,9 @@ void frmMDIParent::buildMenus() {
   add(view, QStringLiteral("Program window si&ze"), QKeySequence(QStringLiteral("Ctrl+Shift+F2")), [this] { ProgramWindowSize(); });
   add(view, QStringLiteral("&List of loaded pages"), QKeySequence(QStringLiteral("F8")), [this] { ShowLoadedPages(); });
   QMenu *misc = menuBar()->addMenu(QStringLiteral("Miscellaneous"));
-  add(misc, QStringLiteral("&Help text"), QKeySequence(QStringLiteral("F1")), later);
+  add(misc, QStringLiteral("&Help text"), QKeySequence(QStringLiteral("F1")), [this] {
+    frmShowText::showModalFile(QDir(folder_).filePath(QStringLiteral("VH_Roamer_Help.rtf")), this);
+  });
   add(misc, QStringLiteral("&Email program"), QKeySequence(QStringLiteral("Ctrl+E")), [this] { EmailProgram(); });
   addPageCommand(misc, QStringLiteral("Calen&dar"), QKeySequence(QStringLiteral("Ctrl+Shift+F11")), &frmMDIChild::mnuEdit_Calendar_Clack);
   add(misc, QStringLiteral("&Show date and time"), QKeySequence(QStringLiteral("Shift+F11")),
@@ -379,8 +387,20 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
                {"ControlFont.Name", 91},
                {"ControlFont.Size", 92},
                {"ControlFont.Bold", 93},
-               {"ControlFont.Use", 94}};
+               {"ControlFont.Use", 94},
+               {"LoadList.Left", 71},
+               {"LoadList.Top", 72},
+               {"LoadList.Width", 73},
+               {"LoadList.Height", 74},
+               // The rich-text editor's place: height before width.
+               {"TextWindow.Left", 98},
+               {"TextWindow.Top", 99},
+               {"TextWindow.Height", 100},
+               {"TextWindow.Width", 101}};
   for (const auto &role : roles) host.bindSetting(QString::fromLatin1(role.role), role.line);
+  installSharedFileWindows(host);
+  host.setSharedWindow(QStringLiteral("DirectoryLister"), [this] { showDirectoryLister(this); });
+  setTextWindowPrinter([](frm_RTF_HTM &window) { PrintTextWindow(window); });
   WebListLines webList;
   webList.file = 21;
   webList.browser1 = 26;
@@ -790,7 +810,33 @@ void frmMDIParent::SwitchTabsBack() {
 }
 
 // The loaded-pages window is not part of the suite yet.
-void frmMDIParent::ShowLoadedPages() { ShowOptionNotAvailable(); }
+void frmMDIParent::ShowLoadedPages() {
+  Host &host = Host::current();
+  const frmMDIChild *active = activeTab();
+  const QString activeCaption = active ? MDITabs1->tabText(MDITabs1->indexOf(active)) : QString();
+  QList<LoadListEntry> entries;
+  int activeSlot = -1;
+  for (int slot = 1; slot <= TabList.highestSlot(); ++slot) {
+    frmMDIChild *tab = TabWindows.value(slot);
+    if (!TabList.isOpen(slot) || !tab) continue;
+    LoadListEntry entry(slot, MDITabs1->tabText(MDITabs1->indexOf(tab)), false, QString());
+    entry.number = slot;
+    entry.bracketWithoutFile = false;
+    // Of several tabs under the active one's caption, the last is selected.
+    if (active && entry.path == activeCaption) activeSlot = slot;
+    entries << entry;
+  }
+  host.setValue(QStringLiteral("ChosenDocumentSlot"), -1);
+  host.setValue(QStringLiteral("LoadList.Tabs"), 1);
+  frmLoadList::showModal(entries, activeSlot, this);
+  host.setValue(QStringLiteral("LoadList.Tabs"), 0);
+  // The slot is the entry's own number, whatever its digits.
+  const int chosen = host.value(QStringLiteral("ChosenDocumentSlot"), -1).toInt();
+  frmMDIChild *tab = chosen > 0 && TabList.isOpen(chosen) ? TabWindows.value(chosen).data() : nullptr;
+  if (!tab) return;
+  MDITabs1->setCurrentWidget(tab);
+  tab->setFocus();
+}
 
 void frmMDIParent::CloseActiveTab() {
   if (frmMDIChild *tab = activeTab()) closeTab(tab);

@@ -165,7 +165,7 @@ TEST_F(RoamerWindowTest, StartAddressOpensAtFirstShowAndMissingSettingsAreSaid) 
 TEST_F(RoamerWindowTest, LaterWindowsSayTheyAreNotAvailable) {
   writeSettings();
   start();
-  for (const char *caption : {"&Settings", "&Help text", "Text &editor"}) {
+  for (const char *caption : {"&Settings"}) {
     prompts().clear();
     menuAction(QString::fromLatin1(caption))->trigger();
     ASSERT_EQ(prompts().messages.size(), 1) << caption;

@@ -20,9 +20,11 @@
 #include "common/web_view/page_error_codes.h"
 #include "common/web_view/page_print_dialog.h"
 #include "common/web_view/page_view.h"
+#include "web_browser/login_dialog.h"
 #include "web_browser/roamer_settings.h"
 #include "web_browser/roamer_window.h"
 #include "web_browser/status_codes.h"
+#include "web_browser/text_editor.h"
 
 namespace vh::roamer {
 
@@ -70,11 +72,13 @@ frmMDIChild::frmMDIChild(frmMDIParent &frame, int slot, const QString &address, 
   connect(page, &QWebEnginePage::loadingChanged, this, &frmMDIChild::onLoadingChanged);
   connect(page, &QWebEnginePage::newWindowRequested, this, &frmMDIChild::onNewWindow);
   connect(page, &QWebEnginePage::certificateError, this, &frmMDIChild::onCertificateError);
-  // No sign-in window yet: a page that asks for one is refused.
+  // A site or a proxy that asks for a sign-in gets what the user types.
   connect(page, &QWebEnginePage::authenticationRequired, this,
-          [](const QUrl &, QAuthenticator *authenticator) { *authenticator = QAuthenticator(); });
+          [this](const QUrl &, QAuthenticator *authenticator) { AnswerAuthentication(authenticator, window()); });
   connect(page, &QWebEnginePage::proxyAuthenticationRequired, this,
-          [](const QUrl &, QAuthenticator *authenticator, const QString &) { *authenticator = QAuthenticator(); });
+          [this](const QUrl &, QAuthenticator *authenticator, const QString &) {
+            AnswerAuthentication(authenticator, window());
+          });
   connect(page, &QWebEnginePage::windowCloseRequested, this, [] {});  // a page never closes its tab
   connect(vbWB1, &PageView::contextMenuAsked, this, &frmMDIChild::contextMenuAt);
   navigate(address);
@@ -182,9 +186,19 @@ void frmMDIChild::mnuFile_Print_Clack() {
   vbWB1->print(printer);
 }
 
-// The text window these two fill is not part of the suite yet.
-void frmMDIChild::mnuEdit_ViewSource_Clack() { ShowOptionNotAvailable(); }
-void frmMDIChild::mnuEdit_CopyToRTF_Clack() { ShowOptionNotAvailable(); }
+// The page shown, not the address the tab was opened with: the user edits
+// what is in front of him.  A page that does not answer in time gives
+// nothing rather than holding the program.
+void frmMDIChild::mnuEdit_ViewSource_Clack() {
+  const std::optional<QString> html = pageBodyHtml(vbWB1->page());
+  if (html) ShowTextEditorWithText(*html, false, window());
+}
+
+// The page's contents with their formatting, as the HTML reads.
+void frmMDIChild::mnuEdit_CopyToRTF_Clack() {
+  const std::optional<QString> html = pageBodyHtml(vbWB1->page());
+  if (html) ShowTextEditorWithText(*html, true, window());
+}
 void frmMDIChild::mnuView_ScreenCapture_Clack() { ShowOptionNotAvailable(); }
 
 void frmMDIChild::mnuEdit_Calendar_Clack() { frmMonthCalendar::showModal(this); }

@@ -25,6 +25,8 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("website list"), menu("Show list of &websites")},
       {QStringLiteral("file chooser"), menu("&Open HTML file(s)")},
       {QStringLiteral("drop down list editor"), menu("Edit &drop down list")},
+      {QStringLiteral("text editor"), menu("Text &editor")},
+      {QStringLiteral("loaded tabs"), menu("&List of loaded pages")},
   }));
 }
 

@@ -90,7 +90,10 @@ void Host::showFileInformation() { showSharedOrUnavailable(QStringLiteral("FileI
 void Host::showDraftsWindow() { showSharedOrUnavailable(QStringLiteral("Drafts")); }
 void Host::showClipboardViewer() { showSharedOrUnavailable(QStringLiteral("ClipboardViewer")); }
 void Host::runSmallExplorer(const QString &) { showOptionUnavailable(); }
-void Host::showDirectoryLister(const QString &) { showOptionUnavailable(); }
+void Host::showDirectoryLister(const QString &) {
+  // A program without a lister of its own may install its chooser by name.
+  if (!showSharedWindow(QStringLiteral("DirectoryLister"))) showOptionUnavailable();
+}
 void Host::showTextWindow() { showOptionUnavailable(); }
 void Host::showOpenWithDialog() { showOptionUnavailable(); }
 void Host::showFindString() { showOptionUnavailable(); }

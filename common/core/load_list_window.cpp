@@ -81,8 +81,10 @@ QString loadListShortLine(const LoadListEntry &e) { return entryLine(e, fileName
 frmLoadList::frmLoadList(const QList<LoadListEntry> &entries, int activeSlot, QWidget *parent)
     : QDialog(parent), entries_(entries) {
   setObjectName(QStringLiteral("frmLoadList"));
-  setWindowTitle(QStringLiteral("Following asterisks mean text has been altered"));
   Host &h = Host::current();
+  tabsForm_ = h.value(QStringLiteral("LoadList.Tabs")).toInt() == 1;
+  setWindowTitle(tabsForm_ ? QStringLiteral("Currently loaded tabs")
+                           : QStringLiteral("Following asterisks mean text has been altered"));
 
   Label1 = objectNamed(new QLabel(this), "Label1");
   Label1->setText(QStringLiteral(" Date/time:  ") +
@@ -116,7 +118,10 @@ frmLoadList::frmLoadList(const QList<LoadListEntry> &entries, int activeSlot, QW
   const char *const names[] = {"mnuExit", "mnuClipList", "mnuToggle", "mnuExplorer", "mnuFileScanner", "mnuDirLister",
                                "mnuSwitch"};
   for (size_t i = 0; i < std::size(items); ++i) {
-    QAction *a = menu->addAction(QLatin1String(items[i].first));
+    // The browser's list has no long form, no small explorer and switches
+    // to tabs.
+    if (tabsForm_ && (items[i].second == cmdToggleForm || items[i].second == cmdFileScanner)) continue;
+    QAction *a = menu->addAction(QLatin1String(tabsForm_ && items[i].second == cmdSwitch ? "&Switch to tab" : items[i].first));
     a->setObjectName(QLatin1String(names[i]));
     connect(a, &QAction::triggered, items[i].second, &QPushButton::click);
   }
@@ -149,7 +154,8 @@ frmLoadList::frmLoadList(const QList<LoadListEntry> &entries, int activeSlot, QW
   layout->addWidget(Label1);
   layout->addWidget(split, 1);
 
-  const bool longLines = h.setting(QStringLiteral("LoadList.Long")).toInt() == 1;
+  // A tab's caption is shown whole: it names no file.
+  const bool longLines = tabsForm_ || h.setting(QStringLiteral("LoadList.Long")).toInt() == 1;
   auto *root = new QTreeWidgetItem(FileTree, QStringList{QStringLiteral(" Open files")});
   root->setData(0, Qt::UserRole, -1);
   QTreeWidgetItem *active = nullptr;
@@ -157,8 +163,9 @@ frmLoadList::frmLoadList(const QList<LoadListEntry> &entries, int activeSlot, QW
     auto *item = new QTreeWidgetItem(root, QStringList{longLines ? loadListLongLine(e) : loadListShortLine(e)});
     item->setData(0, Qt::UserRole, e.slot);
     // Without an active window the last listed one is taken.
-    if (e.slot == activeSlot || !active || activeSlot < 0) active = item;
+    if (e.slot == activeSlot || (!tabsForm_ && (!active || activeSlot < 0))) active = item;
   }
+  if (tabsForm_ && !active) active = root;
   FileTree->expandAll();
   if (active) {
     FileTree->setCurrentItem(active);
@@ -197,6 +204,12 @@ frmLoadList::frmLoadList(const QList<LoadListEntry> &entries, int activeSlot, QW
       Host::current().setValue(QStringLiteral("ChosenDocumentSlot"), -2);
       close();
     });
+  }
+  if (tabsForm_) {
+    for (QWidget *w : {static_cast<QWidget *>(cmdToggleForm), static_cast<QWidget *>(cmdFileScanner),
+                       static_cast<QWidget *>(cmdCentreOnScreen), static_cast<QWidget *>(Label1),
+                       static_cast<QWidget *>(RichTextBox1)})
+      w->hide();
   }
   restoreWindowPlacement(this, QStringLiteral("LoadList"), Host::current().mainWindow());
 }
@@ -262,7 +275,7 @@ bool frmLoadList::eventFilter(QObject *watched, QEvent *event) {
       ListToClipboard();
       return true;
     }
-    if (k.key == 'D' && k.shift > 1) {
+    if (k.key == 'D' && k.shift > 1 && !tabsForm_) {
       ToggleLongShort();
       return true;
     }

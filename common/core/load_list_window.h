@@ -11,6 +11,9 @@
 // when the host offers those buttons (host value "LoadList.OpenAndClose" 1).
 // A host that starts new texts from here (host value "LoadList.NewText" 1)
 // gets the slot -2 for its "&New text" button.
+// With the host value "LoadList.Tabs" 1 it is the web browser's list of
+// open tabs, "Currently loaded tabs": each entry's path is the tab's
+// caption, shown whole, and no preview, long form or small explorer.
 // Settings by role: "LoadList.Height", ".Width", ".Top", ".Left" (twips)
 // and "LoadList.Long" (1: whole paths).
 
@@ -102,6 +105,7 @@ class frmLoadList : public QDialog, public ModalDriver<frmLoadList> {
   QList<LoadListEntry> entries_;
   DialogClosing closing_{this, [this] { return keepPlace(); }};
   bool keepPlace();
+  bool tabsForm_ = false;
 };
 
 }  // namespace vh

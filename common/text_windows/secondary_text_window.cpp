@@ -170,10 +170,13 @@ frm_RTF_HTM::frm_RTF_HTM(QWidget *parent) : QDialog(parent) {
   const QString form = Host::current().value(QStringLiteral("TextWindowForm")).toString();
   notesForm_ = form == QLatin1String("Notes");
   finderForm_ = form == QLatin1String("Finder");
+  browserForm_ = form == QLatin1String("Browser");
   if (notesForm_)
     buildNotesForm();
   else if (finderForm_)
     buildFinderForm();
+  else if (browserForm_)
+    buildBrowserForm();
   else if (const TextWindowFormBuilder builder = textWindowForm(form))
     builder(*this);
   else
@@ -546,7 +549,8 @@ bool frm_RTF_HTM::SaveAs() {
   // The clipboard viewer's form asks through the program's common dialog.
   // The find-text program's form asks as its own save dialog does.
   const std::optional<QString> chosen =
-      notesForm_    ? pickTextWindowFile({true, QStringLiteral("All files (*.*)|*.*"),
+      browserForm_  ? browserSaveAsPick()
+      : notesForm_  ? pickTextWindowFile({true, QStringLiteral("All files (*.*)|*.*"),
                                           QStringLiteral("Save text to disk"), FilePath, QString(), true})
       : finderForm_ ? pickTextWindowFile({true, QStringLiteral("All files (*.*)|*.*"),
                                           QStringLiteral("Save view file to disk"), FilePath, QString(), true})
@@ -652,7 +656,12 @@ void frm_RTF_HTM::keyPressEvent(QKeyEvent *event) {
 void frm_RTF_HTM::OpenTextFile() {
   if (isAltered() && !actOnDecision(askUnsavedChanges())) return;
   const std::optional<QString> chosen =
-      notesForm_ ? pickTextWindowFile({false,
+      browserForm_ ? pickTextWindowFile({false,
+                                         QStringLiteral("Word files (*.doc,*.docx)|*.doc;*.docx|RTF files (*.rtf)|*.rtf|"
+                                                        "Text files (*.txt,*.asc,*.lst)|*.txt;*.asc;*.lst|"
+                                                        "All files (*.*)|*.*"),
+                                         QStringLiteral("Open file on disk"), QString(), QString(), true})
+      : notesForm_ ? pickTextWindowFile({false,
                                        QStringLiteral("RTF files (*.rtf)|*.rtf|Text files (*.txt)|*.txt|"
                                                       "All files (*.*)|*.*"),
                                        QStringLiteral("Load file from disk"), QString(), QString(), true})

@@ -8,7 +8,10 @@
 // caller's own editor, 2: the same for the Unicode file-names list).
 // With the host value "TextWindowForm" "Notes" the window takes the
 // clipboard viewer's form: a small word-processing window with its own
-// menus, tool bar and keys (secondary_text_window_notes.cpp).
+// menus, tool bar and keys (secondary_text_window_notes.cpp); with
+// "Browser" the web browser's rich-text editor, whose commands of windows
+// a program does not have say they are not available
+// (secondary_text_window_browser.cpp).
 
 #include <QDialog>
 #include <QString>
@@ -260,6 +263,12 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   // The find-text program's form (host value "TextWindowForm" "Finder"):
   // its menus, top bar, keys and key list pane.
   bool finderForm() const { return finderForm_; }
+  // The web browser's form: its menus, tool bar and keys; a new text's name
+  // holds "Untitled.rtf", and Save as proposes the selected words as a
+  // Word file.
+  bool browserForm() const { return browserForm_; }
+  bool BrowserSave();
+  void browserKeyDown(int &vkCode, int &shift);
   // "Next find": the last string of the find dialog or the search behind
   // the present find; none further while a search runs closes the window.
   bool FinderFindNext();
@@ -310,6 +319,8 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   void buildMenus();
   void buildNotesForm();
   void buildFinderForm();
+  void buildBrowserForm();
+  std::optional<QString> browserSaveAsPick();
   // A button of a form's own tool bar, named and with its tip.
   QPushButton *addBarButton(const char *name, const QString &tip);
   void loadWindow();
@@ -344,6 +355,7 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   bool notesForm_ = false;
   bool finderForm_ = false;
   bool replaceView_ = false;
+  bool browserForm_ = false;
 };
 
 }  // namespace vh

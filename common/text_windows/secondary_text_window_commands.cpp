@@ -459,6 +459,7 @@ void frm_RTF_HTM::TableFormat() {
 
 void frm_RTF_HTM::textKeyDown(int &vkCode, int &shiftSum) {
   if (notesForm_) return notesKeyDown(vkCode, shiftSum);
+  if (browserForm_) return browserKeyDown(vkCode, shiftSum);
   // The find-text program's form takes its keys through its menus' actions.
   if (finderForm_) return;
   using namespace vh::shift;

@@ -24,6 +24,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/secondary_text_window_keys.h"
 
 namespace vh {
 namespace {
@@ -196,12 +197,41 @@ void frm_RTF_HTM::NotesCentreOnMain() {
   applyPlacement(this, centredOver(placementOf(main), 0.95));
 }
 
+bool formKey(frm_RTF_HTM &w, int key, int s) {
+  using namespace vh::shift;
+  auto is = [&](int k, int mods) { return key == k && s == mods; };
+  enum : int { kA = 65, kB = 66, kS = 83, k0 = 48, k4 = 52, k7 = 55, k8 = 56, kF3 = 114 };
+  if (is(k0, Ctrl)) {
+    w.FontDialog();
+  } else if (is(k4, Ctrl)) {
+    w.ParagraphFormatting();
+  } else if (is(k7, Ctrl)) {
+    w.PageSetup();
+  } else if (is(k8, Ctrl)) {
+    w.TableFormat();
+  } else if (is(kB, Ctrl | Shift)) {
+    w.insertTextBox();
+  } else if (is(kF3, Ctrl)) {
+    w.ThisTextCtrl->setControlChars(!w.ThisTextCtrl->controlChars());
+  } else if (is(kF3, Alt)) {
+    w.ToggleViewMode();
+  } else if (is(kS, Alt)) {
+    w.TransposeCharacters();
+  } else if (is(kA, Ctrl)) {
+    w.ThisTextCtrl->setSelStart(0);
+    w.ThisTextCtrl->setSelLength(-1);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 void frm_RTF_HTM::notesKeyDown(int &vkCode, int &shiftSum) {
   using namespace vh::shift;
   const int key = vkCode, s = shiftSum;
   auto is = [&](int k, int mods) { return key == k && s == mods; };
-  enum : int { kA = 65, kB = 66, kC = 67, kD = 68, kI = 73, kS = 83, kU = 85, kV = 86, kX = 88 };
-  enum : int { k0 = 48, k4 = 52, k7 = 55, k8 = 56, kF1 = 112, kF3 = 114, kF9 = 120, kF10 = 121, kF12 = 123 };
+  enum : int { kB = 66, kC = 67, kD = 68, kI = 73, kS = 83, kU = 85, kV = 86, kX = 88 };
+  enum : int { kF1 = 112, kF9 = 120, kF10 = 121, kF12 = 123 };
   auto toggle = [this](int (TextControl::*get)() const, void (TextControl::*set)(int)) {
     (ThisTextCtrl->*set)((ThisTextCtrl->*get)() ? 0 : 1);
     TextAltered = true;
@@ -221,25 +251,8 @@ void frm_RTF_HTM::notesKeyDown(int &vkCode, int &shiftSum) {
   } else if (is(kC, Ctrl)) {
     focusText();
     ThisTextCtrl->copy();
-  } else if (is(k0, Ctrl)) {
-    FontDialog();
-  } else if (is(k4, Ctrl)) {
-    ParagraphFormatting();
-  } else if (is(k7, Ctrl)) {
-    PageSetup();
-  } else if (is(k8, Ctrl)) {
-    TableFormat();
-  } else if (is(kB, Ctrl | Shift)) {
-    insertTextBox();
-  } else if (is(kF3, Ctrl)) {
-    ThisTextCtrl->setControlChars(!ThisTextCtrl->controlChars());
-  } else if (is(kF3, Alt)) {
-    ToggleViewMode();
-  } else if (is(kS, Alt)) {
-    TransposeCharacters();
-  } else if (is(kA, Ctrl)) {
-    ThisTextCtrl->setSelStart(0);
-    ThisTextCtrl->setSelLength(-1);
+  } else if (formKey(*this, key, s)) {
+    // taken by the keys both forms share
   } else if (is(kB, Alt)) {
     toggle(&TextControl::fontBold, &TextControl::setFontBold);
   } else if (is(kU, Alt) || is(kU, Ctrl | Shift)) {

@@ -1,11 +1,18 @@
 #include "common/text_windows/show_text_window.h"
 
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QTextDocument>
 #include <QMenuBar>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "common/core/control_helpers.h"
+#include "common/core/launcher.h"
 #include "common/core/window_placement.h"
+#include "common/platform/documents/text_document_io.h"
+#include "common/platform/documents/text_format.h"
+#include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 
 namespace vh {
@@ -35,6 +42,23 @@ void frmShowText::showModal(const QString &title, const QString &body, QWidget *
 void frmShowText::showModalHtml(const QString &title, const QString &html, QWidget *parent) {
   frmShowText w(title, QString(), parent);
   w.rtfText->setHtml(html);
+  runModal(w);
+}
+
+void frmShowText::showModalFile(const QString &path, QWidget *parent) {
+  frmShowText w(QStringLiteral("File :  ") + path, QString(), parent);
+  ApplyMenuFont(w.menuBar);
+  if (path.isEmpty() || !QFileInfo(path).isFile()) {
+    ShowCannotLocate(path);
+  } else {
+    QTextDocument read;
+    const IoResult loaded = loadTextDocument(path, TextFormatFromExtension(path, 0), &read);
+    if (loaded.ok)
+      w.rtfText->setDocument(read.clone(w.rtfText));
+    else
+      msgBox(QStringLiteral("Cannot read this file :\r\n\r\n") + path + QStringLiteral("\r\n\r\n") + loaded.error,
+             mb::OkOnly | mb::Exclamation);
+  }
   runModal(w);
 }
 

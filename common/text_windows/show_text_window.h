@@ -20,6 +20,11 @@ class frmShowText : public QDialog, public ModalDriver<frmShowText> {
   // The same with formatted text (HTML), for a text copied out of a
   // document with its formatting.
   static void showModalHtml(const QString &title, const QString &html, QWidget *parent = nullptr);
+  // A program's rich-text help file, under the caption "File :  " and its
+  // path, with the menu font of the settings.  A path that names no file
+  // gets the cannot-locate message and an empty window; a file that cannot
+  // be read says why.
+  static void showModalFile(const QString &path, QWidget *parent = nullptr);
 
   QMenuBar *menuBar;
   QTextEdit *rtfText;

@@ -1,4 +1,4 @@
-#include "clip_viewer/snipwatch_print.h"
+#include "common/text_windows/text_window_print.h"
 
 #include <QCoreApplication>
 #include <QPrintDialog>
@@ -9,7 +9,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/secondary_text_window.h"
 
-namespace vh::snipwatch {
+namespace vh {
 
 namespace {
 
@@ -66,4 +66,4 @@ void PrintTextWindow(frm_RTF_HTM &window) {
   }
 }
 
-}  // namespace vh::snipwatch
+}  // namespace vh

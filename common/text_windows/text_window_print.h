@@ -1,5 +1,5 @@
 #pragma once
-// Printing the text of VH_Snipwatch's text window: the print dialog offers
+// Printing the text of a text window: the print dialog offers
 // copies and a range of pages, and every page of every copy goes to the
 // printer as a print job of its own.
 
@@ -13,7 +13,7 @@ namespace vh {
 class frm_RTF_HTM;
 }
 
-namespace vh::snipwatch {
+namespace vh {
 
 // The pages in the order they are sent, one job each: each copy runs from
 // `from` to `to` (from below 1 is 1; to past the last page is the last).
@@ -31,4 +31,4 @@ void setPrintDialogRunner(PrintDialogRunner runner);
 // cancel stops silently, a printer that fails says so.
 void PrintTextWindow(frm_RTF_HTM &window);
 
-}  // namespace vh::snipwatch
+}  // namespace vh

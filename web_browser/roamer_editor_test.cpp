@@ -1,0 +1,325 @@
+// The rich-text editor as the browser opens it: a page's source and its
+// formatted text from the tab's menu, a new text from Ctrl+F9, a file from
+// the chooser; saving, reloading and the faults a save or a load can meet.
+
+#include <QFile>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTextDocument>
+#include <QTextFrame>
+
+#include "common/core/window_placement.h"
+#include "common/file_dialogs/file_pick.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/closing_box.h"
+#include "common/text_windows/secondary_text_window.h"
+#include "web_browser/test_roamer_window.h"
+#include "web_browser/text_editor.h"
+
+namespace vh::roamer::test {
+namespace {
+
+QAction *editorAction(frm_RTF_HTM &w, const QString &caption) {
+  for (QAction *a : w.menuBar->findChildren<QAction *>())
+    if (a->objectName() == caption) return a;
+  return nullptr;
+}
+
+class RoamerEditorTest : public RoamerWindowTest {
+ protected:
+  void SetUp() override {
+    RoamerWindowTest::SetUp();
+    setSaveNoticePause(0);
+    setTextWindowPicker([this](const TextWindowPick &pick) -> std::optional<QString> {
+      picks.append(pick);
+      if (answers.isEmpty()) return std::nullopt;
+      return answers.takeFirst();
+    });
+    setClosingBoxRunner([this](QWidget *) {
+      ++boxesShown;
+      Host::current().setValue(QStringLiteral("CloseFileDecision"), closeDecision);
+    });
+    server.pages.insert(QStringLiteral("/src"),
+                        "<html><head><title>Source</title></head><body><p>Hello <b>there</b></p></body></html>");
+    writeSettings();
+    start();
+  }
+  void TearDown() override {
+    frm_RTF_HTM::setRunner({});
+    setTextWindowPicker({});
+    setClosingBoxRunner({});
+    setSaveNoticePause(500);
+    RoamerWindowTest::TearDown();
+  }
+  // Runs `act` on each editor the program opens, shown, as the user sees it.
+  void onEditor(std::function<void(frm_RTF_HTM &)> act) {
+    frm_RTF_HTM::setRunner([this, act](frm_RTF_HTM &w) {
+      ++editorsOpened;
+      w.show();
+      act(w);
+      if (w.isVisible()) w.close();
+    });
+  }
+  frmMDIChild *openSource() {
+    const QString address = server.url(QStringLiteral("/src"));
+    frmMDIChild *tab = frame->OpenAddressInNewTab(address);
+    EXPECT_TRUE(waitLoaded(tab, address, "Source"));
+    return tab;
+  }
+
+  QList<TextWindowPick> picks;
+  QList<std::optional<QString>> answers;
+  int boxesShown = 0;
+  int closeDecision = closedecision::Cancel;
+  int editorsOpened = 0;
+};
+
+TEST_F(RoamerEditorTest, ViewSourceShowsTheBodyAsPlainTextAndAnEditIsSavedAndReloaded) {
+  openSource();
+  const QString saved = path(QStringLiteral("edited.rtf"));
+  QString shown, reloaded, titleAfterSave;
+  bool alteredAtStart = true, alteredAfterSave = true;
+  onEditor([&](frm_RTF_HTM &w) {
+    EXPECT_TRUE(w.browserForm());
+    EXPECT_EQ(w.FilePath, "Untitled.rtf");
+    shown = w.ThisTextCtrl->text();
+    alteredAtStart = w.isAltered();
+    w.ThisTextCtrl->setSelStart(w.ThisTextCtrl->textLength());
+    QTest::keyClicks(w.ThisTextCtrl->editor(), QStringLiteral(" and more"));
+    // An untitled text is saved under a name asked for.
+    answers << saved;
+    editorAction(w, QStringLiteral("&Save text"))->trigger();
+    alteredAfterSave = w.isAltered();
+    titleAfterSave = w.windowTitle();
+    // Reloaded from disk through the window's own Open.
+    w.ThisTextCtrl->setText(QString());
+    w.clearAltered();
+    answers << saved;
+    editorAction(w, QStringLiteral("&Open file on disk"))->trigger();
+    reloaded = w.ThisTextCtrl->text();
+  });
+  menuAction(QStringLiteral("&View source"))->trigger();
+  ASSERT_EQ(editorsOpened, 1);
+  EXPECT_EQ(shown, "<p>Hello <b>there</b></p>");
+  EXPECT_FALSE(alteredAtStart);
+  ASSERT_EQ(picks.size(), 2);
+  EXPECT_EQ(picks[0].title, "Save view file to disk");
+  EXPECT_EQ(picks[0].pattern, "Word files (*.docx)|*.docx|All files (*.*)|*.*");
+  EXPECT_EQ(picks[1].title, "Open file on disk");
+  EXPECT_FALSE(alteredAfterSave);
+  EXPECT_EQ(titleAfterSave, "File :  " + saved);
+  EXPECT_TRUE(QFile::exists(saved));
+  EXPECT_EQ(reloaded, "<p>Hello <b>there</b></p> and more");
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(RoamerEditorTest, CopyPageToEditorTakesTheFormattedTextByCtrlR) {
+  openSource();
+  QString shown;
+  int boldAtThere = 0;
+  onEditor([&](frm_RTF_HTM &w) {
+    shown = w.ThisTextCtrl->text();
+    w.ThisTextCtrl->setSelStart(shown.indexOf(QStringLiteral("there")) + 1);
+    boldAtThere = w.ThisTextCtrl->fontBold();
+  });
+  QAction *copy = menuAction(QStringLiteral("Copy page to edito&r"));
+  EXPECT_EQ(copy->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
+  copy->trigger();
+  ASSERT_EQ(editorsOpened, 1);
+  EXPECT_EQ(shown.trimmed(), "Hello there");
+  EXPECT_EQ(boldAtThere, 1);
+}
+
+TEST_F(RoamerEditorTest, TextEditorByCtrlF9AndTheToolButtonOpenANewText) {
+  QStringList names;
+  onEditor([&](frm_RTF_HTM &w) {
+    names << w.FilePath;
+    EXPECT_TRUE(w.ThisTextCtrl->text().isEmpty());
+  });
+  QAction *editor = menuAction(QStringLiteral("Text &editor"));
+  EXPECT_EQ(editor->shortcut(), QKeySequence(QStringLiteral("Ctrl+F9")));
+  editor->trigger();
+  frame->toolButton(QStringLiteral("cmdTextEditor"))->click();
+  EXPECT_EQ(names, QStringList({"Untitled.rtf", "Untitled.rtf"}));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(RoamerEditorTest, SaveAsProposesAShortSelectionAsAWordFile) {
+  const struct {
+    QString text;
+    int length;
+    QString proposed;
+  } cases[] = {{"  Notes  and more", 9, "Notes.docx"}, {QString(64, 'x'), 64, ""}, {QString(63, 'y'), 63, QString(63, 'y') + ".docx"},
+               {"nothing", 0, ""}};
+  for (const auto &c : cases) {
+    picks.clear();
+    onEditor([&](frm_RTF_HTM &w) {
+      w.ThisTextCtrl->setText(c.text);
+      w.ThisTextCtrl->setSelStart(0);
+      w.ThisTextCtrl->setSelLength(c.length);
+      w.clearAltered();
+      QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    });
+    menuAction(QStringLiteral("Text &editor"))->trigger();
+    ASSERT_EQ(picks.size(), 1) << c.text.toStdString();
+    EXPECT_EQ(picks[0].proposed, c.proposed) << c.text.toStdString();
+  }
+}
+
+TEST_F(RoamerEditorTest, AFailedSaveStaysAlteredSaysSoAndKeepsTheWindowOpen) {
+  // A folder that is a regular file: no one, root included, writes below it.
+  QFile blocker(path(QStringLiteral("plain")));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  bool altered = false, stillOpen = false;
+  QString name;
+  onEditor([&](frm_RTF_HTM &w) {
+    QTest::keyClicks(w.ThisTextCtrl->editor(), QStringLiteral("kept words"));
+    answers << path(QStringLiteral("plain/x.rtf"));
+    QTest::keyClick(w.ThisTextCtrl->editor(), Qt::Key_F12, Qt::ControlModifier);
+    altered = w.isAltered();
+    name = w.FilePath;
+    // Closing asks; "Save" of the question fails again, so the text stays.
+    closeDecision = closedecision::Save;
+    answers << path(QStringLiteral("plain/y.rtf"));
+    w.close();
+    stillOpen = w.isVisible();
+    closeDecision = closedecision::NoSave;
+  });
+  menuAction(QStringLiteral("Text &editor"))->trigger();
+  EXPECT_TRUE(altered);
+  EXPECT_EQ(name, "Untitled.rtf");
+  EXPECT_TRUE(stillOpen);
+  EXPECT_EQ(boxesShown, 2);
+  ASSERT_GE(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Error")) << prompts().messages[0].text.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("plain/x.rtf"))));
+}
+
+TEST_F(RoamerEditorTest, AFailedLoadKeepsTheTextAndThePathItWasSavedUnder) {
+  const QString first = path(QStringLiteral("first.txt"));
+  {
+    QFile f(first);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("first text\r\n");
+  }
+  QString nameAfter, textAfter;
+  onEditor([&](frm_RTF_HTM &w) {
+    for (const QString &bad : {path(QStringLiteral("missing.rtf")), path(QString())})
+    {
+      answers << bad;
+      editorAction(w, QStringLiteral("&Open file on disk"))->trigger();
+    }
+    nameAfter = w.FilePath;
+    textAfter = w.ThisTextCtrl->text();
+  });
+  ShowTextEditorOnFile(first, frame.get());
+  EXPECT_EQ(nameAfter, first);
+  EXPECT_EQ(textAfter.trimmed(), "first text");
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
+  // The file on disk is untouched.
+  QFile f(first);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), "first text\r\n");
+}
+
+TEST_F(RoamerEditorTest, BadFilesOpenWithoutHarm) {
+  const struct {
+    const char *name;
+    QByteArray bytes;
+  } cases[] = {{"cut.rtf", "{\\rtf1\\ansi {\\b bold"},
+               {"garbage.rtf", QByteArray("\x00\x01{\\rtf1\\bin99999999 }}}}", 24)},
+               {"binary.txt", QByteArray(4096, '\0')},
+               {"page.html", "<html><body><table><tr><td>cell<td></table><script>x</script>"}};
+  for (const auto &c : cases) {
+    const QString file = path(QString::fromLatin1(c.name));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(c.bytes);
+    f.close();
+    bool shown = false;
+    onEditor([&](frm_RTF_HTM &w) {
+      shown = true;
+      EXPECT_FALSE(w.isAltered()) << c.name;
+    });
+    ShowTextEditorOnFile(file, frame.get());
+    EXPECT_TRUE(shown) << c.name;
+    // Nothing was written back over what was opened.
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), c.bytes) << c.name;
+    f.close();
+  }
+}
+
+TEST_F(RoamerEditorTest, KeysOfTheEditor) {
+  onEditor([&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    QWidget *e = t.editor();
+    QTest::keyClicks(e, QStringLiteral("(\"a\" b\" 'c"));
+    EXPECT_EQ(t.text(), QString::fromUtf8("(\u201Ca\u201D b\u201D \u2018c"));
+    t.setSelStart(1);
+    t.setSelLength(3);
+    QTest::keyClick(e, Qt::Key_B, Qt::AltModifier);
+    EXPECT_EQ(t.fontBold(), 1);
+    QTest::keyClick(e, Qt::Key_I, Qt::AltModifier);
+    EXPECT_EQ(t.fontItalic(), 1);
+    QTest::keyClick(e, Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(t.fontUnderline(), 1);
+    QTest::keyClick(e, Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(t.fontBold(), 0);
+    EXPECT_EQ(t.fontItalic(), 0);
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(t.selLength(), t.textLength());
+    t.setSelStart(t.textLength());
+    const int framesBefore = int(t.document()->rootFrame()->childFrames().size());
+    QTest::keyClick(e, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(int(t.document()->rootFrame()->childFrames().size()), framesBefore + 1);
+    // The windows still to come say so.
+    prompts().clear();
+    QTest::keyClick(e, Qt::Key_1, Qt::ControlModifier);
+    QTest::keyClick(e, Qt::Key_Insert, Qt::ControlModifier);
+    for (const char *caption : {"Clean &text", "Set &tabs", "List all &fields", "&Quick font choice    ( Ctrl-1 )"})
+      editorAction(w, QString::fromLatin1(caption))->trigger();
+    EXPECT_EQ(prompts().messages.size(), 6);
+    for (const auto &m : prompts().messages) EXPECT_EQ(m.text, "This option is not available in the Varnholt suite.");
+    w.clearAltered();
+  });
+  menuAction(QStringLiteral("Text &editor"))->trigger();
+  EXPECT_EQ(editorsOpened, 1);
+}
+
+TEST_F(RoamerEditorTest, ThePlaceIsKeptInItsSettingsLines) {
+  TwipsRect place;
+  onEditor([&](frm_RTF_HTM &w) {
+    w.resize(700, 500);
+    w.move(60, 40);
+    place = placementOf(&w);
+  });
+  menuAction(QStringLiteral("Text &editor"))->trigger();
+  EXPECT_EQ(frame->settings.number(98), place.left);
+  EXPECT_EQ(frame->settings.number(99), place.top);
+  EXPECT_EQ(frame->settings.number(100), place.height);
+  EXPECT_EQ(frame->settings.number(101), place.width);
+  EXPECT_GT(place.width, 700 * 15 - 1);
+  // The next opening takes the place kept.
+  TwipsRect again;
+  onEditor([&](frm_RTF_HTM &w) { again = placementOf(&w); });
+  menuAction(QStringLiteral("Text &editor"))->trigger();
+  EXPECT_EQ(again.width, place.width);
+  EXPECT_EQ(again.height, place.height);
+}
+
+TEST_F(RoamerEditorTest, ThePageTextIsTheBodyOfThePageShown) {
+  // No page: nothing to wait for, nothing shown.
+  EXPECT_FALSE(pageBodyHtml(nullptr).has_value());
+  frmMDIChild *tab = openSource();
+  const std::optional<QString> html = pageBodyHtml(tab->vbWB1->page(), 20000);
+  ASSERT_TRUE(html.has_value());
+  EXPECT_EQ(*html, "<p>Hello <b>there</b></p>");
+}
+
+}  // namespace
+}  // namespace vh::roamer::test

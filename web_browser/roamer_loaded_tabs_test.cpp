@@ -1,0 +1,155 @@
+// The list of loaded tabs, opened from the frame's menu: one line per open
+// tab in slot order, and the tab chosen there brought to the front.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "common/core/load_list_window.h"
+#include "common/core/window_placement.h"
+#include "web_browser/test_roamer_window.h"
+
+namespace vh::roamer::test {
+namespace {
+
+class RoamerLoadedTabsTest : public RoamerWindowTest {
+ protected:
+  void SetUp() override {
+    RoamerWindowTest::SetUp();
+    server.pages.insert(QStringLiteral("/d"), "<html><head><title>Page d</title></head><body>d</body></html>");
+    writeSettings();
+    start();
+  }
+  void TearDown() override {
+    frmLoadList::setRunner({});
+    RoamerWindowTest::TearDown();
+  }
+  frmMDIChild *open(const char *page) {
+    const QString address = server.url(QLatin1String(page));
+    frmMDIChild *tab = frame->OpenAddressInNewTab(address);
+    EXPECT_TRUE(waitLoaded(tab, address, QStringLiteral("Page ") + QLatin1String(page + 1)));
+    // The tab's caption follows the page's title.
+    EXPECT_TRUE(vh::test::waitUntil(
+        [&] { return frame->MDITabs1->tabText(frame->MDITabs1->indexOf(tab)) == tab->vbWB1->title(); }, 10000));
+    return tab;
+  }
+  static QStringList lines(frmLoadList &w) {
+    QStringList out;
+    QTreeWidgetItem *root = w.FileTree->topLevelItem(0);
+    out << root->text(0);
+    for (int i = 0; i < root->childCount(); ++i) out << root->child(i)->text(0);
+    return out;
+  }
+  static void key(frmLoadList &w, int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, k, m);
+    QApplication::sendEvent(w.FileTree, &press);
+  }
+};
+
+TEST_F(RoamerLoadedTabsTest, OpenTabsInSlotOrderAndTheChosenOneComesToTheFront) {
+  open("/a");
+  frmMDIChild *b = open("/b");
+  frmMDIChild *c = open("/c");
+  open("/d");
+  ASSERT_TRUE(frame->closeTab(b));  // slot 2 is free now
+  QStringList shown;
+  QString title, selected;
+  frmLoadList::setRunner([&](frmLoadList &w) {
+    shown = lines(w);
+    title = w.windowTitle();
+    selected = w.FileTree->currentItem()->text(0);
+    w.FileTree->setCurrentItem(w.FileTree->topLevelItem(0)->child(1));
+    key(w, Qt::Key_Return);
+  });
+  menuAction(QStringLiteral("&List of loaded pages"))->trigger();
+  EXPECT_EQ(title, "Currently loaded tabs");
+  EXPECT_EQ(shown, (QStringList{" Open files", "[1]  Page a", "[3]  Page c", "[4]  Page d"}));
+  EXPECT_EQ(selected, "[4]  Page d");  // the active tab
+  EXPECT_EQ(frame->activeTab(), c);
+}
+
+TEST_F(RoamerLoadedTabsTest, WithoutTabsTheRootAloneIsSelectedAndSwitchingDoesNothing) {
+  QStringList shown;
+  bool rootSelected = false;
+  frmLoadList::setRunner([&](frmLoadList &w) {
+    shown = lines(w);
+    rootSelected = w.FileTree->currentItem() == w.FileTree->topLevelItem(0);
+    w.cmdSwitch->click();
+  });
+  frame->toolButton(QStringLiteral("cmdLoaded"))->click();
+  EXPECT_EQ(shown, QStringList{" Open files"});
+  EXPECT_TRUE(rootSelected);
+  EXPECT_EQ(frame->activeTab(), nullptr);
+}
+
+TEST_F(RoamerLoadedTabsTest, ClosingInEveryWayLeavesTheTabsAsTheyWere) {
+  open("/a");
+  frmMDIChild *second = open("/b");
+  const std::function<void(frmLoadList &)> ways[] = {
+      [](frmLoadList &w) {
+        w.FileTree->setCurrentItem(w.FileTree->topLevelItem(0)->child(0));
+        key(w, Qt::Key_Escape);
+      },
+      [](frmLoadList &w) {
+        w.FileTree->setCurrentItem(w.FileTree->topLevelItem(0)->child(0));
+        w.cmdExit->click();
+      },
+      [](frmLoadList &w) {
+        w.FileTree->setCurrentItem(w.FileTree->topLevelItem(0)->child(0));
+        w.close();
+      },
+  };
+  for (const auto &way : ways) {
+    frmLoadList::setRunner([&](frmLoadList &w) {
+      w.show();
+      way(w);
+    });
+    menuAction(QStringLiteral("&List of loaded pages"))->trigger();
+    EXPECT_EQ(frame->activeTab(), second);
+    EXPECT_EQ(frame->MDITabs1->count(), 2);
+  }
+}
+
+TEST_F(RoamerLoadedTabsTest, TheSlotIsReadWholeAndTheListGoesToTheClipboard) {
+  QList<frmMDIChild *> tabs;
+  for (int i = 0; i < 12; ++i) tabs << frame->OpenAddressInNewTab(server.url(QStringLiteral("/a")));
+  ASSERT_TRUE(waitLoaded(tabs.last(), server.url(QStringLiteral("/a")), "Page a"));
+  frame->MDITabs1->setCurrentWidget(tabs.first());
+  QString twelfth;
+  frmLoadList::setRunner([&](frmLoadList &w) {
+    QTreeWidgetItem *last = w.FileTree->topLevelItem(0)->child(11);
+    twelfth = last->text(0);
+    key(w, Qt::Key_C, Qt::ControlModifier);
+    w.FileTree->setCurrentItem(last);
+    key(w, Qt::Key_Minus);
+  });
+  menuAction(QStringLiteral("&List of loaded pages"))->trigger();
+  EXPECT_TRUE(twelfth.startsWith("[12]  ")) << twelfth.toStdString();
+  EXPECT_EQ(frame->activeTab(), tabs[11]);
+  const QStringList copied = QApplication::clipboard()->text().split(QStringLiteral("\r\n"));
+  ASSERT_EQ(copied.size(), 13);  // each caption ends in CR LF
+  EXPECT_EQ(copied[11], frame->MDITabs1->tabText(11));
+  EXPECT_FALSE(prompts().messages.isEmpty());  // how to paste it
+}
+
+TEST_F(RoamerLoadedTabsTest, ThePlaceIsKeptInLines71To74) {
+  TwipsRect place;
+  frmLoadList::setRunner([&](frmLoadList &w) {
+    w.show();
+    w.resize(500, 400);
+    w.move(30, 20);
+    place = placementOf(&w);
+    w.close();
+  });
+  menuAction(QStringLiteral("&List of loaded pages"))->trigger();
+  EXPECT_EQ(frame->settings.number(71), place.left);
+  EXPECT_EQ(frame->settings.number(72), place.top);
+  EXPECT_EQ(frame->settings.number(73), place.width);
+  EXPECT_EQ(frame->settings.number(74), place.height);
+}
+
+}  // namespace
+}  // namespace vh::roamer::test

@@ -1,0 +1,28 @@
+#pragma once
+// VH_Roamer's rich-text editor: the shared secondary text window in the
+// browser's form, opened on a new text, a file, a page's source or a page's
+// formatted text.
+
+#include <QString>
+#include <optional>
+
+class QWebEnginePage;
+class QWidget;
+
+namespace vh::roamer {
+
+// A new, untitled text.
+void ShowTextEditor(QWidget *parent = nullptr);
+// The named file (a name that is no file gets the cannot-locate message and
+// an empty text under that name).
+void ShowTextEditorOnFile(const QString &path, QWidget *parent = nullptr);
+// A new, untitled text holding `text`: as it stands (a page's source) or,
+// with `asHtml`, read as HTML (a page's formatted contents).
+void ShowTextEditorWithText(const QString &text, bool asHtml, QWidget *parent = nullptr);
+
+// The HTML inside the page's body, nullopt when the page did not give it
+// within `limitMs` (then the user has been told).
+inline constexpr int kPageTextLimitMs = 15000;
+std::optional<QString> pageBodyHtml(QWebEnginePage *page, int limitMs = kPageTextLimitMs);
+
+}  // namespace vh::roamer
