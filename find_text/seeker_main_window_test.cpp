@@ -1777,6 +1777,60 @@ TEST_F(SeekerMainWindowTest, TheViewMenuSetsListColoursAndStepsTheInputFrame) {
   EXPECT_EQ(w.settings().number(line::InputFrameWidth), 7212);
 }
 
+// A width of settings line 186 out of its bounds is the narrowest, and
+// each step of the input-window commands widens or narrows the frame.
+TEST_F(SeekerMainWindowTest, TheInputFrameTakesItsStoredWidthWithinItsBounds) {
+  auto frameWidthFor = [&](const QString &stored) {
+    writeSettings({{line::StartFolder, root}, {line::InputFrameWidth, stored}});
+    frmSeeker w;
+    start(w, {});
+    w.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.resize(1600, 900);
+    QCoreApplication::processEvents();
+    return w.Frame1->width();
+  };
+  const int narrowest = frameWidthFor("4212");
+  EXPECT_EQ(frameWidthFor("3000"), narrowest);
+  EXPECT_EQ(frameWidthFor("13000"), narrowest);
+  EXPECT_EQ(frameWidthFor("0"), narrowest);
+  const int wider = frameWidthFor("5212");
+  EXPECT_GT(wider, narrowest);
+  EXPECT_GT(frameWidthFor("6212") - wider, 0);
+
+  writeSettings({{line::StartFolder, root}, {line::InputFrameWidth, "6212"}});
+  frmSeeker w;
+  start(w, {});
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  w.resize(1600, 900);
+  QCoreApplication::processEvents();
+  const int before = w.Frame1->width();
+  w.cmdInputWindowLess->click();
+  EXPECT_LT(w.Frame1->width(), before) << "the step shows";
+  w.mnuInputWindowMore->trigger();
+  EXPECT_EQ(w.Frame1->width(), before);
+}
+
+// Never placed before, the window opens near the work area's top left
+// corner at the least size that shows its controls whole.
+TEST_F(SeekerMainWindowTest, NeverPlacedTheWindowOpensAtTheWorkAreasCornerAtItsLeastSize) {
+  writeSettings({{line::StartFolder, root}});
+  frmSeeker w;
+  start(w, {});
+  const std::optional<TwipsRect> area = workAreaOf(&w);
+  ASSERT_TRUE(area);
+  const TwipsRect place = placementOf(&w);
+  EXPECT_EQ(place.left, area->left + 300);
+  EXPECT_EQ(place.top, area->top + 300);
+  EXPECT_EQ(w.size(), w.size().expandedTo(w.minimumSizeHint()));
+  EXPECT_LE(w.width(), std::max(twipsToPixels(4800), w.minimumSizeHint().width()));
+  EXPECT_LE(w.height(), std::max(twipsToPixels(3200), w.minimumSizeHint().height()));
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  EXPECT_EQ(test::layoutProblemsAt(&w, w.size()), QStringList());
+}
+
 TEST_F(SeekerMainWindowTest, F1ShowsTheHelpTextBesideItsTopics) {
   // The help text the build lays beside the program.
   const QString shipped = QStringLiteral(VH_PROJECT_DIR "/find_text/VH_Seeker_Help.rtf");
