@@ -1841,14 +1841,19 @@ TEST_F(SeekerMainWindowTest, F1ShowsTheHelpTextBesideItsTopics) {
   w.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
   QStringList topics;
+  bool findAndNext = false;
   frmTreeHelp::setRunner([&](frmTreeHelp &h) {
     for (int i = 0; i < h.tvTopics->topLevelItemCount(); ++i) topics << h.tvTopics->topLevelItem(i)->text(0);
+    findAndNext = h.cmdFind && h.cmdNext && h.cmdFind->text() == "&Find" && h.cmdNext->text() == "&Next";
   });
+  prompts().clear();
   QTest::keyClick(w.txtSearchString, Qt::Key_F1);
   frmTreeHelp::setRunner({});
   ASSERT_GE(topics.size(), 5);
   EXPECT_EQ(topics[0], "Searching");
   EXPECT_TRUE(topics.contains("Locating strings with wildcards"));
+  EXPECT_TRUE(findAndNext);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << "the shipped help text has its markers";
   // Without the file the missing path is named.
   QFile::remove(path("VH_Seeker_Help.rtf"));
   prompts().clear();
