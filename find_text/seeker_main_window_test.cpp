@@ -494,6 +494,51 @@ TEST_F(SeekerMainWindowTest, CollectingNamesIntoTheListOfFilesAndSearchingThem) 
   EXPECT_EQ(w.settings().text(line::ListOfFilesPath), list);
 }
 
+// A list that cannot be written is reported and leaves the old file; Space
+// views a collected entry as its folder and name, Delete removes an entry,
+// and a list file that cannot be read leaves the list empty.
+TEST_F(SeekerMainWindowTest, TheListOfFilesReportsAFailedSaveAndViewsACollectedEntry) {
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::ShowFileErrors, "1"}});
+  frmSeeker w;
+  start(w, {root});
+  const QString list = path("kept.lst");
+  writeFile("kept.lst", "old.txt\r\n");
+  w.lstFilesForSearch->addItem("1902.txt  |  " + root + "/letters/");
+  ASSERT_GT(w.filList->count(), 0);
+  w.filList->item(0)->setSelected(true);
+  w.cmdAddFilesToList->click();
+  w.cmdAddFilesToList->click();
+  ASSERT_EQ(w.lstFilesForSearch->count(), 3);
+  EXPECT_EQ(w.lstFilesForSearch->item(1)->text(), w.lstFilesForSearch->item(2)->text()) << "added twice";
+
+  // A path below a regular file cannot be created, even by root.
+  const QString blocked = list + "/inside.lst";
+  setFileDialogHook([&](const FileDialogRequest &) { return std::optional<QString>(blocked); });
+  prompts().clear();
+  w.cmdSave->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("inside.lst"));
+  EXPECT_EQ(readFile("kept.lst"), "old.txt\r\n");
+  EXPECT_EQ(w.lstFilesForSearch->count(), 3);
+
+  // A list file that cannot be read: the list stays empty, no message.
+  prompts().clear();
+  w.cmdLoad->click();
+  EXPECT_EQ(w.lstFilesForSearch->count(), 0);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  setFileDialogHook({});
+
+  w.lstFilesForSearch->addItem("1902.txt  |  " + root + "/letters/");
+  w.lstFilesForSearch->addItem("readme.txt");
+  w.lstFilesForSearch->setCurrentRow(0);
+  halted.clear();
+  QTest::keyClick(w.lstFilesForSearch, Qt::Key_Space);
+  EXPECT_EQ(halted, QStringList({"1902.txt@0"}));
+  QTest::keyClick(w.lstFilesForSearch, Qt::Key_Delete);
+  ASSERT_EQ(w.lstFilesForSearch->count(), 1);
+  EXPECT_EQ(w.lstFilesForSearch->item(0)->text(), "readme.txt");
+}
+
 TEST_F(SeekerMainWindowTest, HaltingAtFindsAndStoppingWithEscape) {
   writeSettings({{line::FileTemplates, "*.txt"}, {line::HaltAtFinds, "1"}});
   frmSeeker w;
