@@ -1825,16 +1825,17 @@ TEST_F(SeekerMainWindowTest, TheViewMenuSetsListColoursAndStepsTheInputFrame) {
 // A width of settings line 186 out of its bounds is the narrowest, and
 // each step of the input-window commands widens or narrows the frame.
 TEST_F(SeekerMainWindowTest, TheInputFrameTakesItsStoredWidthWithinItsBounds) {
-  auto frameWidthFor = [&](const QString &stored) {
+  auto shownWith = [&](const QString &stored) {
     writeSettings({{line::StartFolder, root}, {line::InputFrameWidth, stored}});
-    frmSeeker w;
-    start(w, {});
-    w.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
-    w.resize(1600, 900);
+    auto w = std::make_unique<frmSeeker>();
+    start(*w, {});
+    w->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    w->resize(1600, 900);
     QCoreApplication::processEvents();
-    return w.Frame1->width();
+    return w;
   };
+  auto frameWidthFor = [&](const QString &stored) { return shownWith(stored)->Frame1->width(); };
   const int narrowest = frameWidthFor("4212");
   EXPECT_EQ(frameWidthFor("3000"), narrowest);
   EXPECT_EQ(frameWidthFor("13000"), narrowest);
@@ -1843,18 +1844,12 @@ TEST_F(SeekerMainWindowTest, TheInputFrameTakesItsStoredWidthWithinItsBounds) {
   EXPECT_GT(wider, narrowest);
   EXPECT_GT(frameWidthFor("6212") - wider, 0);
 
-  writeSettings({{line::StartFolder, root}, {line::InputFrameWidth, "6212"}});
-  frmSeeker w;
-  start(w, {});
-  w.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-  w.resize(1600, 900);
-  QCoreApplication::processEvents();
-  const int before = w.Frame1->width();
-  w.cmdInputWindowLess->click();
-  EXPECT_LT(w.Frame1->width(), before) << "the step shows";
-  w.mnuInputWindowMore->trigger();
-  EXPECT_EQ(w.Frame1->width(), before);
+  const std::unique_ptr<frmSeeker> w = shownWith("6212");
+  const int before = w->Frame1->width();
+  w->cmdInputWindowLess->click();
+  EXPECT_LT(w->Frame1->width(), before) << "the step shows";
+  w->mnuInputWindowMore->trigger();
+  EXPECT_EQ(w->Frame1->width(), before);
 }
 
 // Never placed before, the window opens near the work area's top left
