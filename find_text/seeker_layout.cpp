@@ -5,11 +5,32 @@
 
 namespace vh::seeker {
 
+int boundedInputFrameWidth(int width) {
+  return (width > kInputFrameMax || width < kInputFrameMin) ? kInputFrameMin : width;
+}
+
+double inputFrameScale(int needed) { return needed > kInputFrameMin ? double(needed) / kInputFrameMin : 1.0; }
+
+namespace {
+int laidOutInputFrameWidth(const SeekerLayoutInput &in) {
+  const double scale = in.inputFrameScale > 1.0 ? in.inputFrameScale : 1.0;
+  return int(std::lround(boundedInputFrameWidth(in.inputFrameWidth) * scale));
+}
+}  // namespace
+
+TwipsRect firstMainPlacement(TwipsRect stored, const TwipsRect &area) {
+  constexpr int kMargin = 300, kWidth = 4800, kHeight = 3200;
+  if (stored.left == 0) stored.left = area.left + kMargin;
+  if (stored.top == 0) stored.top = area.top + kMargin;
+  if (stored.width == 0) stored.width = kWidth;
+  if (stored.height == 0) stored.height = kHeight;
+  return stored;
+}
+
 SeekerLayout computeSeekerLayout(const SeekerLayoutInput &in) {
   SeekerLayout out;
-  out.inputFrameWidth =
-      (in.inputFrameWidth > kInputFrameMax || in.inputFrameWidth < kInputFrameMin) ? kInputFrameMin : in.inputFrameWidth;
-  const int input = out.inputFrameWidth;
+  out.inputFrameWidth = boundedInputFrameWidth(in.inputFrameWidth);
+  const int input = laidOutInputFrameWidth(in);
 
   TwipsRect &whole = out.wholeFrame;
   whole.left = in.sideBarWidth + 200;
@@ -51,8 +72,7 @@ SeekerLayout computeSeekerLayout(const SeekerLayoutInput &in) {
 }
 
 QSize seekerMinimumClient(const SeekerLayoutInput &in) {
-  const int input = (in.inputFrameWidth > kInputFrameMax || in.inputFrameWidth < kInputFrameMin) ? kInputFrameMin
-                                                                                                 : in.inputFrameWidth;
+  const int input = laidOutInputFrameWidth(in);
   // The column w holds the four buttons with their gaps (90, 100, 80); the
   // tree beside it is as wide.
   const int column = in.findWidth + in.infoWidth + in.copyWidth + in.searchWidth + 90 + 100 + 80;

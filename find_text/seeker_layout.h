@@ -16,6 +16,7 @@ struct SeekerLayoutInput {
   int sideBarWidth = 0;
   int stripHeight = 0;
   int inputFrameWidth = 0;  // settings line 186
+  double inputFrameScale = 1.0;  // inputFrameScale() of the fonts at hand
   int frame1Height = 5700;
   int folderBoxHeight = 300, fileBoxHeight = 300, branchButtonHeight = 360, buttonHeight = 360;
   int label3Width = 700, label4Width = 500;
@@ -24,7 +25,7 @@ struct SeekerLayoutInput {
 };
 
 struct SeekerLayout {
-  int inputFrameWidth = 0;  // after the bounds
+  int inputFrameWidth = 0;  // after the bounds, before the scale
   TwipsRect wholeFrame, sideBar;
   // Inside the whole frame:
   TwipsRect frame1, frame2, fileList, tree, branchButton, folderBox, folderLabel, fileLabel, fileBox;
@@ -36,6 +37,19 @@ inline constexpr int kInputFrameMin = 4212, kInputFrameMax = 12212;
 // "Input window - more / less": the next step of 1000 twips from 4212 to
 // 12212, wider or narrower; a width off the steps stays as it is.
 int nextInputFrameWidth(int width, bool wider);
+
+// The input frame's width (settings line 186) within its bounds: a width
+// above the widest or below the narrowest is the narrowest.
+int boundedInputFrameWidth(int width);
+// How much wider than the design's the input frame is laid out when its
+// controls need `needed` twips in the fonts at hand (1 when they fit the
+// narrowest frame): every width grows by the same share, so the frame keeps
+// its steps and never clips its controls.
+double inputFrameScale(int needed);
+
+// A main window's first place: a value never stored (0) puts it 300 twips
+// inside the work area's left or top edge, 4800 twips wide, 3200 high.
+TwipsRect firstMainPlacement(TwipsRect stored, const TwipsRect &workArea);
 
 SeekerLayout computeSeekerLayout(const SeekerLayoutInput &in);
 

@@ -50,5 +50,32 @@ TEST(SeekerLayoutTest, InputFrameStepsMoreAndLess) {
   EXPECT_EQ(nextInputFrameWidth(5000, true), 5000) << "a width off the steps stays";
 }
 
+// Fonts wider than the design's widen every width by one share: the
+// narrowest frame holds what its controls need, and the steps still show.
+TEST(SeekerLayoutTest, WiderFontsWidenTheInputFrameByOneShare) {
+  SeekerLayoutInput in;
+  in.clientWidth = 24000;
+  in.clientHeight = 12000;
+  in.inputFrameScale = inputFrameScale(5265);
+  for (const auto &[stored, laidOut] : {std::pair{0, 5265}, {3000, 5265}, {4212, 5265}, {5212, 6515},
+                                        {12212, 15265}, {13000, 5265}}) {
+    in.inputFrameWidth = stored;
+    const SeekerLayout l = computeSeekerLayout(in);
+    EXPECT_EQ(l.frame1.width, laidOut) << stored;
+    EXPECT_EQ(l.frame2.width, laidOut) << stored;
+  }
+  EXPECT_EQ(inputFrameScale(4000), 1.0) << "fonts that fit keep the design's widths";
+  in.inputFrameScale = inputFrameScale(4000);
+  in.inputFrameWidth = 5212;
+  EXPECT_EQ(computeSeekerLayout(in).frame1.width, 5212);
+}
+
+TEST(SeekerLayoutTest, TheFirstPlaceIsNearTheWorkAreasCornerAtTheLeastSize) {
+  const TwipsRect area{1500, 450, 24000, 15000};
+  EXPECT_EQ(firstMainPlacement({}, area), (TwipsRect{1800, 750, 4800, 3200}));
+  EXPECT_EQ(firstMainPlacement({2000, 0, 9000, 0}, area), (TwipsRect{2000, 750, 9000, 3200}));
+  EXPECT_EQ(firstMainPlacement({2000, 900, 9000, 7000}, area), (TwipsRect{2000, 900, 9000, 7000}));
+}
+
 }  // namespace
 }  // namespace vh::seeker

@@ -577,8 +577,13 @@ void frmSeeker::startUp(const QStringList &arguments) {
   menuFont.setBold(settings_.number(line::MenuFontBold) == 1);
   menuBar()->setFont(menuFont);
 
-  restoreMainWindowPlacement(this, {int(settings_.number(line::MainLeft)), int(settings_.number(line::MainTop)),
-                                    int(settings_.number(line::MainWidth)), int(settings_.number(line::MainHeight))});
+  TwipsRect place{int(settings_.number(line::MainLeft)), int(settings_.number(line::MainTop)),
+                  int(settings_.number(line::MainWidth)), int(settings_.number(line::MainHeight))};
+  // A value never stored puts the window near the work area's top left
+  // corner at the least size; applyMinimumSize then grows it to show every
+  // control whole.
+  if (const std::optional<TwipsRect> area = workAreaOf(this)) place = firstMainPlacement(place, *area);
+  restoreWindowPlacement(this, place, this);
   ReadSystemFolders();
 
   updatingBoxes_ = true;
@@ -708,11 +713,12 @@ SeekerLayoutInput frmSeeker::layoutInput() const {
   in.toolbarHeight = 500;
   in.sideBarWidth = sideBarWidth_;
   in.stripHeight = kStripHeightTwips;
-  // The input frame is never narrower than its controls need in the fonts
-  // at hand.
-  const int stored = int(settings_.number(line::InputFrameWidth));
+  // The stored width is measured in the design's font; fonts at hand that
+  // are wider widen every step alike, so the narrowest frame still shows
+  // its controls whole and each step of the input-window commands shows.
   const int needed = pixelsToTwips(std::max(Frame1->minimumSizeHint().width(), Frame2->minimumSizeHint().width()));
-  in.inputFrameWidth = std::max(stored < kInputFrameMin || stored > kInputFrameMax ? kInputFrameMin : stored, needed);
+  in.inputFrameWidth = int(settings_.number(line::InputFrameWidth));
+  in.inputFrameScale = inputFrameScale(needed);
   in.frame1Height = pixelsToTwips(Frame1->sizeHint().height());
   in.folderBoxHeight = pixelsToTwips(txtTreeDirectory->sizeHint().height());
   in.fileBoxHeight = in.folderBoxHeight;

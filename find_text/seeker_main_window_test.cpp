@@ -494,6 +494,51 @@ TEST_F(SeekerMainWindowTest, CollectingNamesIntoTheListOfFilesAndSearchingThem) 
   EXPECT_EQ(w.settings().text(line::ListOfFilesPath), list);
 }
 
+// A list that cannot be written is reported and leaves the old file; Space
+// views a collected entry as its folder and name, Delete removes an entry,
+// and a list file that cannot be read leaves the list empty.
+TEST_F(SeekerMainWindowTest, TheListOfFilesReportsAFailedSaveAndViewsACollectedEntry) {
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::ShowFileErrors, "1"}});
+  frmSeeker w;
+  start(w, {root});
+  const QString list = path("kept.lst");
+  writeFile("kept.lst", "old.txt\r\n");
+  w.lstFilesForSearch->addItem("1902.txt  |  " + root + "/letters/");
+  ASSERT_GT(w.filList->count(), 0);
+  w.filList->item(0)->setSelected(true);
+  w.cmdAddFilesToList->click();
+  w.cmdAddFilesToList->click();
+  ASSERT_EQ(w.lstFilesForSearch->count(), 3);
+  EXPECT_EQ(w.lstFilesForSearch->item(1)->text(), w.lstFilesForSearch->item(2)->text()) << "added twice";
+
+  // A path below a regular file cannot be created, even by root.
+  const QString blocked = list + "/inside.lst";
+  setFileDialogHook([&](const FileDialogRequest &) { return std::optional<QString>(blocked); });
+  prompts().clear();
+  w.cmdSave->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("inside.lst"));
+  EXPECT_EQ(readFile("kept.lst"), "old.txt\r\n");
+  EXPECT_EQ(w.lstFilesForSearch->count(), 3);
+
+  // A list file that cannot be read: the list stays empty, no message.
+  prompts().clear();
+  w.cmdLoad->click();
+  EXPECT_EQ(w.lstFilesForSearch->count(), 0);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  setFileDialogHook({});
+
+  w.lstFilesForSearch->addItem("1902.txt  |  " + root + "/letters/");
+  w.lstFilesForSearch->addItem("readme.txt");
+  w.lstFilesForSearch->setCurrentRow(0);
+  halted.clear();
+  QTest::keyClick(w.lstFilesForSearch, Qt::Key_Space);
+  EXPECT_EQ(halted, QStringList({"1902.txt@0"}));
+  QTest::keyClick(w.lstFilesForSearch, Qt::Key_Delete);
+  ASSERT_EQ(w.lstFilesForSearch->count(), 1);
+  EXPECT_EQ(w.lstFilesForSearch->item(0)->text(), "readme.txt");
+}
+
 TEST_F(SeekerMainWindowTest, HaltingAtFindsAndStoppingWithEscape) {
   writeSettings({{line::FileTemplates, "*.txt"}, {line::HaltAtFinds, "1"}});
   frmSeeker w;
@@ -1777,6 +1822,55 @@ TEST_F(SeekerMainWindowTest, TheViewMenuSetsListColoursAndStepsTheInputFrame) {
   EXPECT_EQ(w.settings().number(line::InputFrameWidth), 7212);
 }
 
+// A width of settings line 186 out of its bounds is the narrowest, and
+// each step of the input-window commands widens or narrows the frame.
+TEST_F(SeekerMainWindowTest, TheInputFrameTakesItsStoredWidthWithinItsBounds) {
+  auto shownWith = [&](const QString &stored) {
+    writeSettings({{line::StartFolder, root}, {line::InputFrameWidth, stored}});
+    auto w = std::make_unique<frmSeeker>();
+    start(*w, {});
+    w->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    w->resize(1600, 900);
+    QCoreApplication::processEvents();
+    return w;
+  };
+  auto frameWidthFor = [&](const QString &stored) { return shownWith(stored)->Frame1->width(); };
+  const int narrowest = frameWidthFor("4212");
+  EXPECT_EQ(frameWidthFor("3000"), narrowest);
+  EXPECT_EQ(frameWidthFor("13000"), narrowest);
+  EXPECT_EQ(frameWidthFor("0"), narrowest);
+  const int wider = frameWidthFor("5212");
+  EXPECT_GT(wider, narrowest);
+  EXPECT_GT(frameWidthFor("6212") - wider, 0);
+
+  const std::unique_ptr<frmSeeker> w = shownWith("6212");
+  const int before = w->Frame1->width();
+  w->cmdInputWindowLess->click();
+  EXPECT_LT(w->Frame1->width(), before) << "the step shows";
+  w->mnuInputWindowMore->trigger();
+  EXPECT_EQ(w->Frame1->width(), before);
+}
+
+// Never placed before, the window opens near the work area's top left
+// corner at the least size that shows its controls whole.
+TEST_F(SeekerMainWindowTest, NeverPlacedTheWindowOpensAtTheWorkAreasCornerAtItsLeastSize) {
+  writeSettings({{line::StartFolder, root}});
+  frmSeeker w;
+  start(w, {});
+  const std::optional<TwipsRect> area = workAreaOf(&w);
+  ASSERT_TRUE(area);
+  const TwipsRect place = placementOf(&w);
+  EXPECT_EQ(place.left, area->left + 300);
+  EXPECT_EQ(place.top, area->top + 300);
+  EXPECT_EQ(w.size(), w.size().expandedTo(w.minimumSizeHint()));
+  EXPECT_LE(w.width(), std::max(twipsToPixels(4800), w.minimumSizeHint().width()));
+  EXPECT_LE(w.height(), std::max(twipsToPixels(3200), w.minimumSizeHint().height()));
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  EXPECT_EQ(test::layoutProblemsAt(&w, w.size()), QStringList());
+}
+
 TEST_F(SeekerMainWindowTest, F1ShowsTheHelpTextBesideItsTopics) {
   // The help text the build lays beside the program.
   const QString shipped = QStringLiteral(VH_PROJECT_DIR "/find_text/VH_Seeker_Help.rtf");
@@ -1787,14 +1881,19 @@ TEST_F(SeekerMainWindowTest, F1ShowsTheHelpTextBesideItsTopics) {
   w.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
   QStringList topics;
+  bool findAndNext = false;
   frmTreeHelp::setRunner([&](frmTreeHelp &h) {
     for (int i = 0; i < h.tvTopics->topLevelItemCount(); ++i) topics << h.tvTopics->topLevelItem(i)->text(0);
+    findAndNext = h.cmdFind && h.cmdNext && h.cmdFind->text() == "&Find" && h.cmdNext->text() == "&Next";
   });
+  prompts().clear();
   QTest::keyClick(w.txtSearchString, Qt::Key_F1);
   frmTreeHelp::setRunner({});
   ASSERT_GE(topics.size(), 5);
   EXPECT_EQ(topics[0], "Searching");
   EXPECT_TRUE(topics.contains("Locating strings with wildcards"));
+  EXPECT_TRUE(findAndNext);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << "the shipped help text has its markers";
   // Without the file the missing path is named.
   QFile::remove(path("VH_Seeker_Help.rtf"));
   prompts().clear();

@@ -158,7 +158,7 @@ void ShowHelpTree(QWidget *parent) {
     ShowCannotLocate(help);
     return;
   }
-  frmTreeHelp::showModal(help, parent);
+  frmTreeHelp::showModal(help, parent, HelpLayout::Headings);
 }
 
 struct ReplaceView::State {

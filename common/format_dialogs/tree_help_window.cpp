@@ -1,6 +1,7 @@
 #include "common/format_dialogs/tree_help_window.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
@@ -42,6 +43,40 @@ QList<HelpTopic> helpTopics(const QString &plainText) {
   return out;
 }
 
+QList<HelpHeading> helpHeadings(const QString &text) {
+  QList<HelpHeading> out;
+  constexpr qsizetype kMarkerReach = 64;
+  // The last heading of each level (1 to 4), -1 for none.
+  int last[5] = {-1, -1, -1, -1, -1};
+  qsizetype from = 0;
+  while (from < text.size()) {
+    const qsizetype at = text.indexOf(QChar(0x00A7), from);
+    if (at < 0) break;
+    const QString reach = text.mid(at, kMarkerReach);
+    const QChar digit = reach.size() > 1 ? reach.at(1) : QChar();
+    const bool levelled = digit >= QLatin1Char('1') && digit <= QLatin1Char('4');
+    const int level = levelled ? digit.digitValue() : 1;
+    const qsizetype titleStart = levelled ? 2 : 1;
+    qsizetype stop = titleStart;
+    while (stop < reach.size() && reach.at(stop) != QChar(0x00A7) && reach.at(stop) != QLatin1Char('\n') &&
+           reach.at(stop) != QLatin1Char('\r'))
+      ++stop;
+    from = at + std::max<qsizetype>(stop, 1);
+    HelpHeading h{reach.mid(titleStart, stop - titleStart), int(at), level, -1, int(stop)};
+    if (!out.isEmpty() && level > 1) {
+      h.parent = last[level - 1];
+      if (h.parent < 0) continue;  // no heading of the level above to hang it on
+    }
+    const int index = int(out.size());
+    out << h;
+    // Until a level-1 heading exists, the first heading stands in for one.
+    if (index == 0) last[1] = 0;
+    last[level] = index;
+    for (int deeper = level + 1; deeper <= 4; ++deeper) last[deeper] = -1;
+  }
+  return out;
+}
+
 namespace {
 
 // The text-only layout's search text, kept for the run.
@@ -49,6 +84,14 @@ QString &textOnlySearch() {
   static QString text;
   return text;
 }
+
+// The headings layout's last search text, offered again at each opening.
+QString &headingsSearch() {
+  static QString text;
+  return text;
+}
+
+constexpr int kHeadingsWidthTwips = 11175, kHeadingsHeightTwips = 7140;
 
 }  // namespace
 
@@ -138,8 +181,104 @@ frmTreeHelp::frmTreeHelp(const QString &helpFile, QWidget *parent, HelpLayout fo
     connect(cmdNext, &QPushButton::clicked, this, &frmTreeHelp::FindAgain);
     connect(txtFind, &QLineEdit::textChanged, this, [](const QString &text) { textOnlySearch() = text; });
   }
+  if (form == HelpLayout::Headings) {
+    // The find box and the buttons stand below the tree and the text.
+    layout->removeItem(bar);
+    layout->addLayout(bar);
+    tvTopics->clear();
+    topics.clear();
+    QFont segoe(QStringLiteral("Segoe UI"));
+    segoe.setPointSizeF(9.75);
+    txtFind->setFont(segoe);
+    txtFind->setText(headingsSearch());
+    disconnect(txtFind, &QLineEdit::returnPressed, this, nullptr);
+    disconnect(tvTopics, &QTreeWidget::itemClicked, this, nullptr);
+    connect(txtFind, &QLineEdit::textChanged, this, [](const QString &text) { headingsSearch() = text; });
+    cmdFind = objectNamed(new QPushButton(QStringLiteral("&Find"), this), "cmdFind");
+    cmdNext = objectNamed(new QPushButton(QStringLiteral("&Next"), this), "cmdNext");
+    for (QPushButton *b : {cmdFind, cmdNext}) b->setAutoDefault(false);
+    bar->insertWidget(1, cmdFind);
+    bar->insertWidget(2, cmdNext);
+    connect(cmdFind, &QPushButton::clicked, this, [this] {
+      findStart_ = 0;
+      findText(false);
+    });
+    connect(cmdNext, &QPushButton::clicked, this, [this] { findText(false); });
+    connect(tvTopics, &QTreeWidget::itemClicked, this, &frmTreeHelp::ShowHeading);
+    txtFind->installEventFilter(this);
+    tvTopics->installEventFilter(this);
+    buildHeadings();
+    resize(twipsToPixels(kHeadingsWidthTwips), twipsToPixels(kHeadingsHeightTwips));
+    if (parent) {
+      const QRect owner = parent->window()->frameGeometry();
+      move(owner.center() - QPoint(width() / 2, height() / 2));
+    } else {
+      CentreFormOnScreen(this, parent);
+    }
+    if (QTreeWidgetItem *first = tvTopics->topLevelItem(0)) {
+      tvTopics->setCurrentItem(first);
+      tvTopics->scrollToItem(first);
+      ShowHeading(first);
+    }
+    return;
+  }
   resize(820, 560);
   CentreFormOnScreen(this, parent);
+}
+
+void frmTreeHelp::buildHeadings() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  headings = helpHeadings(rtfHelp->document()->toPlainText());
+  QList<QTreeWidgetItem *> items;
+  for (int i = 0; i < headings.size(); ++i) {
+    const HelpHeading &h = headings[i];
+    QTreeWidgetItem *item = h.parent < 0 ? new QTreeWidgetItem(tvTopics, QStringList{h.title})
+                                         : new QTreeWidgetItem(items[h.parent], QStringList{h.title});
+    item->setData(0, Qt::UserRole, i);
+    items << item;
+  }
+  QApplication::restoreOverrideCursor();
+  if (headings.isEmpty()) {
+    QApplication::beep();
+    msgBox(QStringLiteral("No markers in text!"), mb::OkOnly | mb::Exclamation, QString(), this);
+  }
+  tvTopics->expandAll();
+}
+
+void frmTreeHelp::ShowHeading(QTreeWidgetItem *item) {
+  if (!item) return;
+  const int index = item->data(0, Qt::UserRole).toInt();
+  if (index < 0 || index >= headings.size()) return;
+  const HelpHeading &h = headings[index];
+  QTextCursor c(rtfHelp->document());
+  c.setPosition(std::min(h.position, rtfHelp->document()->characterCount() - 1));
+  c.setPosition(std::min(h.position + int(h.title.size()) + 2, rtfHelp->document()->characterCount() - 1),
+                QTextCursor::KeepAnchor);
+  rtfHelp->setTextCursor(c);
+  rtfHelp->ensureCursorVisible();
+  rtfHelp->setFocus();
+}
+
+bool frmTreeHelp::eventFilter(QObject *watched, QEvent *event) {
+  if (layout == HelpLayout::Headings && event->type() == QEvent::KeyPress &&
+      (watched == txtFind || watched == tvTopics)) {
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    const bool escape = key->key() == Qt::Key_Escape;
+    if (enter || escape) {
+      // With no headings the two keys do nothing.
+      if (!headings.isEmpty()) {
+        if (escape)
+          reject();
+        else if (watched == txtFind)
+          cmdFind->click();
+        else
+          ShowHeading(tvTopics->currentItem());
+      }
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void frmTreeHelp::showModal(const QString &helpFile, QWidget *parent, HelpLayout layout) {
@@ -176,6 +315,22 @@ void frmTreeHelp::FindAgain() { findText(layout == HelpLayout::TreeWithTools); }
 
 void frmTreeHelp::findText(bool exactCase) {
   const QString what = txtFind->text();
+  if (layout == HelpLayout::Headings) {
+    // From the find start on; "&Find" has set it back to the beginning.
+    const QTextCursor found =
+        what.isEmpty() ? QTextCursor() : rtfHelp->document()->find(what, findStart_, QTextDocument::FindFlags());
+    if (!found.isNull()) {
+      rtfHelp->setTextCursor(found);
+      rtfHelp->ensureCursorVisible();
+      findStart_ = found.selectionEnd();
+      rtfHelp->setFocus();
+      return;
+    }
+    QApplication::beep();
+    msgBox(QStringLiteral("No (further) find for :  \r\n\r\n\"") + what + QLatin1Char('"'),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
   if (!what.isEmpty() && rtfHelp->find(what, exactCase ? QTextDocument::FindCaseSensitively : QTextDocument::FindFlags())) {
     rtfHelp->setFocus();
     return;

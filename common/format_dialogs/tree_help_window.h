@@ -27,12 +27,31 @@ struct HelpTopic {
 // The topics of a help text, in their order.
 QList<HelpTopic> helpTopics(const QString &plainText);
 
+// The headings of a help text marked "§" + level digit 1 to 4 + title,
+// anywhere in the text: the title ends before the next "§", line feed or
+// carriage return, at most 64 characters from the "§" (a "§" without such a
+// digit is a level-1 heading whose title starts right after it).  The first
+// heading is a root whatever its level; then level 1 is a root, 2 a child
+// of the last 1 (the first heading until there is one), 3 of the last 2 and
+// 4 of the last 3; a 3 or 4 with no heading of the level above since the
+// last heading above that gets no node.
+struct HelpHeading {
+  QString title;
+  int position = 0;  // of the "§" in the plain text, from 0
+  int level = 1;
+  int parent = -1;  // index of the parent heading, -1 for a root
+  int markerLength = 0;  // "§", the digit when there is one, the title
+};
+QList<HelpHeading> helpHeadings(const QString &plainText);
+
 // How a program lays the window out: with the tree of topics; the tree
 // with the report-form program's tools ("&Find", "&Next", "&Window",
 // "E&xit" and the menus "E&xit", "&Info", "&Colours", "&Nodes"); or (the
 // new-table program) the help text alone with "&Find", "&Next" and
-// "E&xit", the find box keeping the last search text for the run.
-enum class HelpLayout { Tree, TreeWithTools, TextOnly };
+// "E&xit", the find box keeping the last search text for the run; or (the
+// find-text program) a tree of levelled headings with "&Find", "&Next" and
+// "E&xit" below it, the last search text offered again at each opening.
+enum class HelpLayout { Tree, TreeWithTools, TextOnly, Headings };
 
 class frmTreeHelp : public QDialog, public ModalDriver<frmTreeHelp> {
  public:
@@ -66,9 +85,17 @@ class frmTreeHelp : public QDialog, public ModalDriver<frmTreeHelp> {
   QLineEdit *txtFind;
   QPushButton *cmdExit;
   QList<HelpTopic> topics;
+  QList<HelpHeading> headings;  // the headings layout's, one a node
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   void findText(bool exactCase);
+  void buildHeadings();
+  void ShowHeading(QTreeWidgetItem *item);
+  // Where "&Next" of the headings layout goes on (from 0).
+  int findStart_ = 0;
 };
 
 }  // namespace vh

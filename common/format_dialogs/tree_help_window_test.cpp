@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>
 
@@ -19,6 +21,101 @@ TEST(HelpTopics, MarkedLinesInOrder) {
   EXPECT_EQ(t[0].title, "One");
   EXPECT_EQ(t[0].position, 6);
   EXPECT_EQ(t[1].title, "Two");
+}
+
+// Each heading as "level:title<parent" (parent -1 for a root).
+QStringList headingsOf(const QString &text) {
+  QStringList out;
+  for (const HelpHeading &h : helpHeadings(text))
+    out << QString::number(h.level) + QLatin1Char(':') + h.title + QLatin1Char('<') + QString::number(h.parent);
+  return out;
+}
+
+TEST(HelpHeadings, LevelsTitlesAndParents) {
+  const QString s = QStringLiteral("\u00a7");
+  const QString long70 = QString(70, QLatin1Char('x'));
+  const struct {
+    QString text;
+    QStringList headings;
+  } cases[] = {
+      {"no markers here", {}},
+      {s + "1Intro\n" + s + "2Part\r\n" + s + "3Detail\n" + s + "4Fine\n" + s + "1Next",
+       {"1:Intro<-1", "2:Part<0", "3:Detail<1", "4:Fine<2", "1:Next<-1"}},
+      // The first heading is a root whatever its level and stands in for
+      // the last level 1.
+      {s + "2First\n" + s + "1Sibling\n" + s + "2Child", {"2:First<-1", "1:Sibling<-1", "2:Child<1"}},
+      {s + "2First\n" + s + "2Under", {"2:First<-1", "2:Under<0"}},
+      // A level 3 with no level 2 since the last level 1 gets no node.
+      {s + "1A\n" + s + "3Lost\n" + s + "2B\n" + s + "1C\n" + s + "3Lost too", {"1:A<-1", "2:B<0", "1:C<-1"}},
+      // Any other character after the marker: level 1, the title right after it.
+      {s + "0Zero\n" + s + "7Seven\n" + s + " Blank", {"1:0Zero<-1", "1:7Seven<-1", "1: Blank<-1"}},
+      // Markers anywhere; a title ends before the next marker.
+      {"text " + s + "1One" + s + "1Two\n", {"1:One<-1", "1:Two<-1"}},
+      // At most 64 characters from the marker: 62 of a levelled title.
+      {s + "1" + long70, {"1:" + QString(62, QLatin1Char('x')) + "<-1"}},
+      {s, {"1:<-1"}},
+  };
+  for (const auto &c : cases) EXPECT_EQ(headingsOf(c.text), c.headings) << c.text.toStdString();
+  const QList<HelpHeading> h = helpHeadings("ab" + s + "1Title");
+  ASSERT_EQ(h.size(), 1);
+  EXPECT_EQ(h[0].position, 2);
+}
+
+TEST_F(TreeHelpTest, HeadingsLayoutFindsFromTheStartAndOnAndKeepsTheSearch) {
+  const QString file = writeFile("help.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 \\'a71Start\\par words here\\par "
+                                             "\\'a72Inner\\par more words\\par}");
+  {
+    frmTreeHelp w(file, nullptr, HelpLayout::Headings);
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    ASSERT_EQ(w.tvTopics->topLevelItemCount(), 1);
+    QTreeWidgetItem *start = w.tvTopics->topLevelItem(0);
+    EXPECT_EQ(start->text(0), "Start");
+    ASSERT_EQ(start->childCount(), 1);
+    EXPECT_EQ(start->child(0)->text(0), "Inner");
+    EXPECT_TRUE(start->isExpanded());
+    EXPECT_EQ(w.tvTopics->currentItem(), start);
+    EXPECT_EQ(w.rtfHelp->textCursor().selectedText(), QStringLiteral("\u00a71Start"));
+    ASSERT_NE(w.cmdFind, nullptr);
+    ASSERT_NE(w.cmdNext, nullptr);
+    w.txtFind->setText("WORDS");
+    w.cmdFind->click();
+    const int first = w.rtfHelp->textCursor().selectionStart();
+    EXPECT_EQ(w.rtfHelp->textCursor().selectedText(), "words");
+    w.cmdNext->click();
+    EXPECT_GT(w.rtfHelp->textCursor().selectionStart(), first);
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    w.cmdNext->click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, "No (further) find for :  \r\n\r\n\"WORDS\"");
+    w.cmdFind->click();  // from the start again
+    EXPECT_EQ(w.rtfHelp->textCursor().selectionStart(), first);
+  }
+  frmTreeHelp again(file, nullptr, HelpLayout::Headings);
+  EXPECT_EQ(again.txtFind->text(), "WORDS") << "the last search is offered again";
+}
+
+TEST_F(TreeHelpTest, HeadingsLayoutWithoutMarkersSaysSoAndItsKeysDoNothing) {
+  const QString file = writeFile("plain.txt", "no headings at all");
+  frmTreeHelp w(file, nullptr, HelpLayout::Headings);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "No markers in text!");
+  w.show();
+  QTest::keyClick(w.txtFind, Qt::Key_Escape);
+  EXPECT_TRUE(w.isVisible()) << "Escape closes only a window with headings";
+  w.txtFind->setText("headings");
+  QTest::keyClick(w.txtFind, Qt::Key_Return);
+  EXPECT_FALSE(w.rtfHelp->textCursor().hasSelection());
+}
+
+TEST_F(TreeHelpTest, HeadingsLayoutKeysShowANodeAndClose) {
+  const QString file = writeFile("h.txt", "\xa7" "1One\nfirst\n\xa7" "1Two\nsecond\n");
+  frmTreeHelp w(file, nullptr, HelpLayout::Headings);
+  w.show();
+  w.tvTopics->setCurrentItem(w.tvTopics->topLevelItem(1));
+  QTest::keyClick(w.tvTopics, Qt::Key_Return);
+  EXPECT_EQ(w.rtfHelp->textCursor().selectedText(), QStringLiteral("\u00a71Two"));
+  QTest::keyClick(w.tvTopics, Qt::Key_Escape);
+  EXPECT_FALSE(w.isVisible());
 }
 
 TEST_F(TreeHelpTest, RtfHelpGivesTopicsAndFindsOnwards) {
