@@ -140,11 +140,32 @@ bool writeEmptyTable(const QString &path, const QList<HeaderField> &fields, QStr
   // A table with memo fields cannot be opened without its memo file; an
   // old memo file would hand its texts to the new table's first memos.
   const QString memoPath = dbase::memoPathOf(path);
-  const bool memoWasThere = QFileInfo::exists(memoPath);
-  if (!writeWholeFile(memoPath, dbase::emptyMemoFileBytes(version, path), error)) return false;
-  if (writeWholeFile(path, table, error)) return true;
-  if (!memoWasThere) QFile::remove(memoPath);
-  return false;
+  // The memo file of the table being replaced is moved aside, not
+  // overwritten: when the new table cannot be written, the old table gets
+  // its memo texts back.
+  QString aside;
+  if (QFileInfo(memoPath).isFile()) {
+    for (int n = 0; aside.isEmpty() || QFileInfo::exists(aside); ++n)
+      aside = memoPath + QStringLiteral(".old%1").arg(n);
+    if (!QFile::rename(memoPath, aside)) {
+      if (error) *error = QStringLiteral("The memo file %1 cannot be replaced.").arg(memoPath);
+      return false;
+    }
+  }
+  const auto restore = [&] {
+    QFile::remove(memoPath);
+    if (!aside.isEmpty()) QFile::rename(aside, memoPath);
+  };
+  if (!writeWholeFile(memoPath, dbase::emptyMemoFileBytes(version, path), error)) {
+    restore();
+    return false;
+  }
+  if (!writeWholeFile(path, table, error)) {
+    restore();
+    return false;
+  }
+  if (!aside.isEmpty()) QFile::remove(aside);
+  return true;
 }
 
 QString fieldNameProblem(const QString &name) {
