@@ -1,5 +1,9 @@
 #include "report_forms/tabulist_window.h"
 
+#include <QLabel>
+
+#include "report_forms/tabulist_dialogs.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -435,10 +439,68 @@ TEST_F(TabulistTest, ASettingsFileFarTooLargeIsReadInPartAndSaid) {
   EXPECT_EQ(w.lstFieldNames.size(), 6);  // the model of line 3 was read
 }
 
+TEST_F(TabulistTest, ReportFormInfoAndTheAboutWindowOpenFromTheirMenuItems) {
+  writeSettings(QString(), QString());
+  frmTabulist &w = start();
+  // A saved form: its path, its size in groups of three, the folder now.
+  QFile form(path("Big.dbr"));
+  ASSERT_TRUE(form.open(QIODevice::WriteOnly));
+  form.write(QByteArray(1234, 'x'));
+  form.close();
+  w.ReportFormPath() = path("Big.dbr");
+  QStringList shown;
+  int opened = 0;
+  frmFileInfo::setRunner([&](frmFileInfo &info) {
+    ++opened;
+    EXPECT_EQ(info.windowTitle(), "File information");
+    for (QLabel *l : info.lblInfo) shown << l->text();
+    QTest::keyClick(&info, Qt::Key_Escape);
+    EXPECT_EQ(info.result(), QDialog::Rejected);
+  });
+  QAction *info = w.action("mnuFile_ReportFormInfo");
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->shortcut(), QKeySequence("Ctrl+I"));
+  info->trigger();
+  ASSERT_EQ(opened, 1);
+  ASSERT_EQ(shown.size(), 6);
+  EXPECT_EQ(shown[0], QDir::toNativeSeparators(path("Big.dbr")));
+  EXPECT_TRUE(shown[1].startsWith("Archived   ")) << shown[1].toStdString();
+  EXPECT_NE(shown[1], "Archived   ");
+  EXPECT_EQ(shown[2], "File size   1,234");
+  EXPECT_EQ(shown[3], "Folder   " + QDir::toNativeSeparators(QDir::currentPath()));
+  EXPECT_TRUE(shown[4].startsWith("Time   "));
+  EXPECT_TRUE(shown[5].startsWith("Date   "));
+  // A form not yet saved.
+  w.ReportFormPath() = path("Untitled.dbr");
+  shown.clear();
+  w.runCommand("mnuFile_ReportFormInfo");
+  ASSERT_EQ(shown.size(), 6);
+  EXPECT_EQ(shown[1], "Archived   (not yet saved!)");
+  EXPECT_EQ(shown[2], "File size   0");
+  frmFileInfo::setRunner(nullptr);
+
+  QStringList about;
+  frmAboutDlg::setRunner([&](frmAboutDlg &a) {
+    about << a.windowTitle();
+    for (QLabel *l : a.lblLines) about << l->text();
+    EXPECT_TRUE(a.cmdOk->isDefault());
+    a.cmdOk->click();
+    EXPECT_EQ(a.result(), QDialog::Accepted);
+  });
+  w.runCommand("mnuHelp_About");
+  frmAboutDlg::setRunner(nullptr);
+  ASSERT_GE(about.size(), 4);
+  EXPECT_EQ(about[0], "Running under Windows NT/2000/XP");
+  EXPECT_EQ(about.mid(1, 3), (QStringList{"This program allows you to maintain report forms",
+                                          "which you can use to transfer information from",
+                                          "databases to formatted text files"}));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
 TEST_F(TabulistTest, CommandsOfWindowsNotInThisInstallationSaySo) {
   writeSettings(QString(), QString());
   frmTabulist &w = start();
-  for (const char *name : {"mnuFile_ReportFormInfo", "mnuMisc_YourProgram", "mnuHelp_About"}) {
+  for (const char *name : {"mnuMisc_YourProgram"}) {
     prompts().clear();
     ASSERT_TRUE(w.runCommand(name)) << name;
     ASSERT_EQ(prompts().messages.size(), 1) << name;

@@ -50,6 +50,8 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("main window"), {}, false, &main},
       {QStringLiteral("table viewer"), command("mnuEdit_GotoDatabase")},
       {QStringLiteral("examine all databases"), command("mnuMisc_ExamineAll")},
+      {QStringLiteral("report form info"), command("mnuFile_ReportFormInfo")},
+      {QStringLiteral("about this program"), command("mnuHelp_About")},
   }));
   Host::install(nullptr);
 }

@@ -191,17 +191,23 @@ void frmTreeHelp::ToggleTree() {
   rtfHelp->viewport()->update();
 }
 
+QStringList fileFactLines(const QString &path, const QDateTime &now) {
+  const QFileInfo f(path);
+  const bool there = f.isFile();
+  const QLocale english(QLocale::English);
+  return {QStringLiteral("Archived   ") +
+              (there ? english.toString(f.lastModified(), QStringLiteral("dd.MM.yyyy hh:mm:ss")) : QString()),
+          QStringLiteral("File size   ") + (there ? english.toString(f.size()) : QString()),
+          QStringLiteral("Folder   ") + QDir::toNativeSeparators(QDir::currentPath()),
+          QStringLiteral("Time   ") + now.toString(QStringLiteral("hh:mm:ss")),
+          QStringLiteral("Date   ") + english.toString(now.date(), QStringLiteral("dddd, MMM d yyyy"))};
+}
+
 void frmTreeHelp::ShowInfo() {
   if (!frameInfo) return;
-  const QFileInfo f(helpFile);
-  const QDateTime now = QDateTime::currentDateTime();
-  const QLocale english(QLocale::English);
-  QStringList lines{QStringLiteral("Name   ") + f.fileName().toUpper()};
-  lines << QStringLiteral("Archived   ") + (f.exists() ? english.toString(f.lastModified(), QStringLiteral("dd.MM.yyyy hh:mm:ss")) : QString());
-  lines << QStringLiteral("File size   ") + (f.exists() ? english.toString(f.size()) : QString());
-  lines << QStringLiteral("Folder   ") + QDir::toNativeSeparators(QDir::currentPath());
-  lines << QStringLiteral("Time   ") + now.toString(QStringLiteral("hh:mm:ss"));
-  lines << QStringLiteral("Date   ") + english.toString(now.date(), QStringLiteral("dddd, MMM d yyyy"));
+  const QStringList lines =
+      QStringList{QStringLiteral("Name   ") + QFileInfo(helpFile).fileName().toUpper()} +
+      fileFactLines(helpFile, QDateTime::currentDateTime());
   lblInfo->setText(lines.join(QLatin1Char('\n')));
   frameInfo->adjustSize();
   frameInfo->move((width() - frameInfo->width()) / 2, (height() - frameInfo->height()) / 2);

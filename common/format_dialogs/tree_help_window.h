@@ -4,7 +4,9 @@
 // on a topic shows that place.  The find box looks for a text from the
 // place shown onwards.
 
+#include <QDateTime>
 #include <QDialog>
+#include <QStringList>
 #include <QList>
 #include <QString>
 
@@ -26,6 +28,12 @@ struct HelpTopic {
 };
 // The topics of a help text, in their order.
 QList<HelpTopic> helpTopics(const QString &plainText);
+
+// The lines that tell about a file: "Archived   " with its date and time,
+// "File size   " with its length in groups of three, "Folder   " with the
+// current folder, "Time   " and "Date   " now.  A file that is not there
+// gives empty values.
+QStringList fileFactLines(const QString &path, const QDateTime &now);
 
 // How a program lays the window out: with the tree of topics; the tree
 // with the report-form program's tools ("&Find", "&Next", "&Window",

@@ -1,0 +1,42 @@
+#pragma once
+// The report-form program's small windows: frmAboutDlg ("&About this
+// program") and frmFileInfo ("File information" on the current report
+// form, "&Report form info").  Both are modal, centred on the screen, and
+// close on "&Ok" or Esc.
+
+#include <QDateTime>
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+
+#include "common/platform/system/modal_driver.h"
+
+class QLabel;
+class QPushButton;
+
+namespace vh::tabulist {
+
+class frmAboutDlg : public QDialog, public ModalDriver<frmAboutDlg> {
+ public:
+  explicit frmAboutDlg(QWidget *parent = nullptr);
+  static void showModal(QWidget *parent = nullptr);
+  QList<QLabel *> lblLines;  // the three lines on what the program does, then the release line
+  QPushButton *cmdOk;
+};
+
+// The six lines on a report form: its path, then "Archived   ",
+// "File size   ", "Folder   ", "Time   " and "Date   ".  A form not yet
+// saved (its path holds "Untitled") reads "Archived   (not yet saved!)"
+// and "File size   0".
+QStringList reportFormInfoLines(const QString &path, const QDateTime &now);
+
+class frmFileInfo : public QDialog, public ModalDriver<frmFileInfo> {
+ public:
+  explicit frmFileInfo(const QStringList &lines, QWidget *parent = nullptr);
+  // ShowReportFormInfo: the window on the form at `path`.
+  static void showModal(const QString &path, QWidget *parent = nullptr);
+  QList<QLabel *> lblInfo;
+  QPushButton *cmdOk;
+};
+
+}  // namespace vh::tabulist
