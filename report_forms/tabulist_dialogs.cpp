@@ -1,10 +1,17 @@
 #include "report_forms/tabulist_dialogs.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "common/core/file_helpers.h"
+#include "common/core/host.h"
 
 #include "common/core/window_placement.h"
 #include "common/format_dialogs/tree_help_window.h"
@@ -86,6 +93,84 @@ frmFileInfo::frmFileInfo(const QStringList &lines, QWidget *parent) : QDialog(pa
 void frmFileInfo::showModal(const QString &path, QWidget *parent) {
   frmFileInfo w(reportFormInfoLines(path, QDateTime::currentDateTime()), parent);
   runModal(w);
+}
+
+std::optional<ProgramStart> yourProgramStart(const QString &path, const QString &arguments) {
+  if (path.isEmpty()) return std::nullopt;
+  ProgramStart start;
+  if (QFileInfo(path).isFile()) {
+    start.program = path;
+  } else {
+    const qsizetype blank = path.indexOf(QLatin1Char(' '));
+    if (blank < 0) return std::nullopt;
+    start.program = path.left(blank);
+    if (!QFileInfo(start.program).isFile()) return std::nullopt;
+    start.arguments = QProcess::splitCommand(path.mid(blank + 1));
+  }
+  if (!arguments.isEmpty()) start.arguments += QProcess::splitCommand(arguments);
+  return start;
+}
+
+frmSetYourProg::frmSetYourProg(QString &path, QString &arguments, QWidget *parent)
+    : QDialog(parent), path_(path), arguments_(arguments) {
+  setObjectName(QStringLiteral("frmSetYourProg"));
+  setWindowTitle(QStringLiteral("Set your program"));
+  auto *grid = new QGridLayout;
+  prgText1 = objectNamed(new QLineEdit(path, this), "prgText1");
+  cmdText1 = objectNamed(new QLineEdit(arguments, this), "cmdText1");
+  grid->addWidget(new QLabel(QStringLiteral("Program to load"), this), 0, 0);
+  grid->addWidget(prgText1, 1, 0);
+  grid->addWidget(new QLabel(QStringLiteral("Command line arguments"), this), 2, 0);
+  grid->addWidget(cmdText1, 3, 0);
+  cmdLoad = objectNamed(new QPushButton(QStringLiteral("&Load"), this), "cmdLoad");
+  cmdExit = objectNamed(new QPushButton(QStringLiteral("E&xit"), this), "cmdExit");
+  cmdBrowse = objectNamed(new QPushButton(QStringLiteral("&Browse"), this), "cmdBrowse");
+  auto *buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  for (QPushButton *b : {cmdLoad, cmdBrowse, cmdExit}) {
+    b->setAutoDefault(false);
+    buttons->addWidget(b);
+  }
+  auto *layout = new QVBoxLayout(this);
+  layout->addLayout(grid);
+  layout->addLayout(buttons);
+  connect(prgText1, &QLineEdit::textChanged, this, [this](const QString &text) { path_ = text; });
+  connect(cmdText1, &QLineEdit::textChanged, this, [this](const QString &text) { arguments_ = text; });
+  connect(cmdLoad, &QPushButton::clicked, this, &frmSetYourProg::Load);
+  connect(cmdBrowse, &QPushButton::clicked, this, &frmSetYourProg::Browse);
+  connect(cmdExit, &QPushButton::clicked, this, [this] {
+    Host::current().DialogResult = 0;
+    close();
+  });
+  resize(520, sizeHint().height());
+  CentreFormOnScreen(this, parent);
+}
+
+void frmSetYourProg::showModal(QString &path, QString &arguments, QWidget *parent) {
+  frmSetYourProg w(path, arguments, parent);
+  runModal(w);
+}
+
+void frmSetYourProg::Browse() {
+  FileDialogRequest ask;
+  ask.title = QStringLiteral("Get your program");
+  ask.filters = dialogFilters(QStringLiteral("Program files (*.exe)|*.exe|All files (*.*)|*.*"));
+  if (QFileInfo(path_).isFile()) {
+    ask.fileName = path_;
+    ask.initialFolder = QFileInfo(path_).absolutePath();
+  }
+  const std::optional<QString> chosen = RunFileDialog(ask);
+  if (!chosen || chosen->isEmpty()) return;
+  prgText1->setText(*chosen);
+}
+
+void frmSetYourProg::Load() {
+  const std::optional<ProgramStart> start = yourProgramStart(path_, arguments_);
+  if (!start) {
+    ShowCannotLocate(path_);
+    return;
+  }
+  startProgramOrTell(*start);
 }
 
 }  // namespace vh::tabulist

@@ -149,7 +149,9 @@ void frmTabulist::buildMenus() {
   addCommand(misc, "mnuMisc_Explorer", QStringLiteral("Windows E&xplorer"), QStringLiteral("Ctrl+Shift+F9"),
              [this] { ExploreCurrentFolder(); });
   addCommand(misc, "mnuMisc_YourProgram", QStringLiteral("&Your program"), QStringLiteral("F9"), [this] {
-    ShowOptionNotAvailable();
+    QString program = settings.text(line::YourProgramPath);
+    frmSetYourProg::showModal(program, YourProgramArgs, this);
+    settings.set(line::YourProgramPath, program);
     ShowDatabaseInStatusBar();
   });
   addCommand(misc, "mnuMisc_Calendar", QStringLiteral("S&how calendar"), QStringLiteral("Ctrl+H"),

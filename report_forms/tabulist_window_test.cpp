@@ -497,15 +497,81 @@ TEST_F(TabulistTest, ReportFormInfoAndTheAboutWindowOpenFromTheirMenuItems) {
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
+TEST_F(TabulistTest, YourProgramLoadsTheProgramWithItsArgumentsAndKeepsThePath) {
+  writeSettings(QString(), QString());
+  frmTabulist &w = start();
+  writeFile("tool", "#!/bin/sh\n");
+  QDir().mkpath(path("with blank"));
+  writeFile("with blank/tool", "#!/bin/sh\n");
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  struct Case {
+    QString program, arguments;
+    QString startedProgram;  // empty: the cannot-locate box
+    QStringList startedArguments;
+  };
+  const QList<Case> cases{
+      {path("tool"), "-a b", path("tool"), {"-a", "b"}},
+      {path("tool") + " extra words", "-a", path("tool"), {"extra", "words", "-a"}},
+      {path("with blank/tool"), QString(), path("with blank/tool"), {}},
+      {path("missing") + " x", QString(), QString(), {}},
+      {QString(), QString(), QString(), {}},
+  };
+  for (const Case &c : cases) {
+    started.clear();
+    prompts().clear();
+    int shown = 0;
+    frmSetYourProg::setRunner([&](frmSetYourProg &d) {
+      ++shown;
+      EXPECT_EQ(d.windowTitle(), "Set your program");
+      d.prgText1->setText(c.program);
+      d.cmdText1->setText(c.arguments);
+      d.cmdLoad->click();
+      EXPECT_FALSE(d.isVisible() && d.result() == QDialog::Accepted);
+      d.cmdExit->click();
+    });
+    ASSERT_TRUE(w.runCommand("mnuMisc_YourProgram"));
+    EXPECT_EQ(shown, 1);
+    if (c.startedProgram.isEmpty()) {
+      EXPECT_TRUE(started.isEmpty()) << c.program.toStdString();
+      ASSERT_EQ(prompts().messages.size(), 1) << c.program.toStdString();
+      EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
+    } else {
+      ASSERT_EQ(started.size(), 1) << c.program.toStdString();
+      EXPECT_EQ(started[0].program, c.startedProgram);
+      EXPECT_EQ(started[0].arguments, c.startedArguments);
+      EXPECT_TRUE(prompts().messages.isEmpty());
+    }
+    // The path goes to the settings, the arguments are kept for the run.
+    EXPECT_EQ(w.settings.text(line::YourProgramPath), c.program);
+    EXPECT_EQ(w.YourProgramArgs, c.arguments);
+  }
+  // The boxes open on what was kept; "&Browse" takes the chosen program.
+  w.settings.set(line::YourProgramPath, path("tool"));
+  w.YourProgramArgs = "-q";
+  frmSetYourProg::setRunner([&](frmSetYourProg &d) {
+    EXPECT_EQ(d.prgText1->text(), path("tool"));
+    EXPECT_EQ(d.cmdText1->text(), "-q");
+    answers.push_back(path("with blank/tool"));
+    d.cmdBrowse->click();
+    EXPECT_EQ(dialogs.last().title, "Get your program");
+    EXPECT_EQ(dialogs.last().fileName, path("tool"));
+    answers.push_back(std::nullopt);
+    d.cmdBrowse->click();  // a cancel leaves the path
+    d.cmdExit->click();
+  });
+  w.runCommand("mnuMisc_YourProgram");
+  frmSetYourProg::setRunner(nullptr);
+  setProgramStarter(nullptr);
+  EXPECT_EQ(w.settings.text(line::YourProgramPath), path("with blank/tool"));
+}
+
 TEST_F(TabulistTest, CommandsOfWindowsNotInThisInstallationSaySo) {
   writeSettings(QString(), QString());
   frmTabulist &w = start();
-  for (const char *name : {"mnuMisc_YourProgram"}) {
-    prompts().clear();
-    ASSERT_TRUE(w.runCommand(name)) << name;
-    ASSERT_EQ(prompts().messages.size(), 1) << name;
-    EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.") << name;
-  }
   prompts().clear();
   w.cmdLeftFont->click();
   ASSERT_EQ(prompts().messages.size(), 1);
