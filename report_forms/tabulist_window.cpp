@@ -704,7 +704,9 @@ void frmTabulist::ShowHelp() {
     ShowCannotLocate(HelpFilePath);
     return;
   }
-  frmTreeHelp::showModal(HelpFilePath, this, HelpLayout::TreeWithTools);
+  long colour = long(settings.number(line::HelpColour));
+  frmTreeHelp::showModal(HelpFilePath, this, HelpLayout::TreeWithTools, &colour);
+  settings.set(line::HelpColour, qint64(colour));
 }
 
 // --- Exit ----------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
+#include <QPalette>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -26,6 +27,7 @@
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
+#include "common/platform/system/suite_paths.h"
 
 namespace vh {
 
@@ -52,7 +54,8 @@ QString &textOnlySearch() {
 
 }  // namespace
 
-frmTreeHelp::frmTreeHelp(const QString &helpFile, QWidget *parent, HelpLayout form) : QDialog(parent), layout(form) {
+frmTreeHelp::frmTreeHelp(const QString &helpFile, QWidget *parent, HelpLayout form, long *helpColour)
+    : QDialog(parent), layout(form), helpColour_(helpColour) {
   setObjectName(QStringLiteral("frmTreeHelp"));
   setWindowTitle(QStringLiteral("Help text   ") + helpFile);
   auto *split = new QSplitter(this);
@@ -109,9 +112,8 @@ frmTreeHelp::frmTreeHelp(const QString &helpFile, QWidget *parent, HelpLayout fo
     };
     item("mnuExit", QStringLiteral("E&xit"), [this] { accept(); });
     item("mnuInfo", QStringLiteral("&Info"), [this] { ShowInfo(); });
-    // The colour and picture choices are not part of this installation.
-    item("mnuColours", QStringLiteral("&Colours"), [] { ShowOptionNotAvailable(); });
-    item("mnuNodes", QStringLiteral("&Nodes"), [] { ShowOptionNotAvailable(); });
+    item("mnuColours", QStringLiteral("&Colours"), [this] { ChooseColours(); });
+    item("mnuNodes", QStringLiteral("&Nodes"), [this] { SwitchNodePictures(); });
     frameInfo = objectNamed(new QFrame(this), "frameInfo");
     frameInfo->setFrameShape(QFrame::Panel);
     frameInfo->setAutoFillBackground(true);
@@ -138,13 +140,69 @@ frmTreeHelp::frmTreeHelp(const QString &helpFile, QWidget *parent, HelpLayout fo
     connect(cmdNext, &QPushButton::clicked, this, &frmTreeHelp::FindAgain);
     connect(txtFind, &QLineEdit::textChanged, this, [](const QString &text) { textOnlySearch() = text; });
   }
+  if (form == HelpLayout::TreeWithTools) {
+    ApplyHelpColours();
+    LoadTreeImages();
+    connect(tvTopics, &QTreeWidget::currentItemChanged, this, [this] { showNodePictures(); });
+  }
   resize(820, 560);
   CentreFormOnScreen(this, parent);
 }
 
-void frmTreeHelp::showModal(const QString &helpFile, QWidget *parent, HelpLayout layout) {
-  frmTreeHelp w(helpFile, parent, layout);
+void frmTreeHelp::showModal(const QString &helpFile, QWidget *parent, HelpLayout layout, long *helpColour) {
+  frmTreeHelp w(helpFile, parent, layout, helpColour);
   runModal(w);
+}
+
+void frmTreeHelp::ChooseColours() {
+  if (!helpColour_) {
+    ShowOptionNotAvailable();
+    return;
+  }
+  if (ChooseColourSetting(this, true, *helpColour_)) ApplyHelpColours();
+}
+
+void frmTreeHelp::ApplyHelpColours() {
+  if (!helpColour_ || *helpColour_ == 0) return;
+  const std::optional<QColor> colour = resolveColourValue(*helpColour_);
+  if (!colour) return;
+  for (QWidget *w : std::initializer_list<QWidget *>{tvTopics, rtfHelp, txtFind}) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, *colour);
+    w->setPalette(p);
+  }
+  rtfHelp->viewport()->update();
+  tvTopics->viewport()->update();
+}
+
+bool &frmTreeHelp::folderNodes() {
+  static bool folders = false;
+  return folders;
+}
+
+void frmTreeHelp::SwitchNodePictures() {
+  folderNodes() = !folderNodes();
+  LoadTreeImages();
+}
+
+void frmTreeHelp::LoadTreeImages() {
+  const QDir folder(programFolder());
+  const QString prefix = folderNodes() ? QStringLiteral("FD_") : QStringLiteral("BK_");
+  const auto picture = [&](const QString &name) {
+    const QString file = folder.filePath(prefix + name);
+    return QFileInfo(file).isFile() ? QIcon(file) : QIcon();
+  };
+  closedNode_ = picture(QStringLiteral("CLOSE.BMP"));
+  openNode_ = picture(QStringLiteral("OPEN.BMP"));
+  showNodePictures();
+}
+
+void frmTreeHelp::showNodePictures() {
+  QTreeWidgetItem *current = tvTopics->currentItem();
+  for (int i = 0; i < tvTopics->topLevelItemCount(); ++i) {
+    QTreeWidgetItem *item = tvTopics->topLevelItem(i);
+    item->setIcon(0, item == current ? openNode_ : closedNode_);
+  }
 }
 
 void frmTreeHelp::ShowTopic(int index) {

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QDialog>
+#include <QIcon>
 #include <QStringList>
 #include <QList>
 #include <QString>
@@ -44,8 +45,12 @@ enum class HelpLayout { Tree, TreeWithTools, TextOnly };
 
 class frmTreeHelp : public QDialog, public ModalDriver<frmTreeHelp> {
  public:
-  explicit frmTreeHelp(const QString &helpFile, QWidget *parent = nullptr, HelpLayout layout = HelpLayout::Tree);
-  static void showModal(const QString &helpFile, QWidget *parent = nullptr, HelpLayout layout = HelpLayout::Tree);
+  // `helpColour`, the program's back colour of the window (a Windows
+  // colour value; 0 leaves the standard one), is what "&Colours" changes.
+  explicit frmTreeHelp(const QString &helpFile, QWidget *parent = nullptr, HelpLayout layout = HelpLayout::Tree,
+                       long *helpColour = nullptr);
+  static void showModal(const QString &helpFile, QWidget *parent = nullptr, HelpLayout layout = HelpLayout::Tree,
+                        long *helpColour = nullptr);
 
   // Text only: "&Find" searches from the start of the help text, "&Next"
   // after the last find; a failed search is told with the search text.
@@ -63,6 +68,16 @@ class frmTreeHelp : public QDialog, public ModalDriver<frmTreeHelp> {
   QMenuBar *menuBar = nullptr;
   QString helpFile;
   HelpLayout layout = HelpLayout::Tree;
+  // "&Colours": the colour dialog on the back colour, applied at once.
+  void ChooseColours();
+  void ApplyHelpColours();
+  // "&Nodes": the other pair of node pictures ("FD_CLOSE.BMP" and
+  // "FD_OPEN.BMP" instead of "BK_CLOSE.BMP" and "BK_OPEN.BMP" in the
+  // program's folder), kept for the run; missing pictures leave the
+  // tree without them.
+  void SwitchNodePictures();
+  void LoadTreeImages();
+  static bool &folderNodes();
 
   // Finds the find box's text after the caret; a beep and a message when
   // there is no further find.
@@ -77,6 +92,9 @@ class frmTreeHelp : public QDialog, public ModalDriver<frmTreeHelp> {
 
  private:
   void findText(bool exactCase);
+  void showNodePictures();
+  long *helpColour_ = nullptr;
+  QIcon closedNode_, openNode_;
 };
 
 }  // namespace vh
