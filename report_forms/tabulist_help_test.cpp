@@ -127,5 +127,26 @@ TEST_F(TabulistTest, HelpColoursAreKeptInTheSettingsAndNodesSwitchTheirPictures)
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
+TEST_F(TabulistTest, AHelpTextWithoutTopicsIsToldAndTheFirstWindowKeepsTheTree) {
+  writeSettings(sample(), QString());
+  writeFile("VH_Tabulist_Help.rtf", "{\\rtf1\\ansi Only text, no topic.\\par}");
+  frmTabulist &w = start();
+  prompts().clear();
+  QList<bool> treeShown;
+  frmTreeHelp::setRunner([&](frmTreeHelp &h) {
+    treeShown << h.tvTopics->isVisibleTo(&h);
+    h.cmdWindow->click();
+    treeShown << h.tvTopics->isVisibleTo(&h);
+    h.cmdWindow->click();
+    treeShown << h.tvTopics->isVisibleTo(&h);
+    h.cmdExit->click();
+  });
+  w.runCommand("mnuHelp_Load");
+  frmTreeHelp::setRunner(nullptr);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "No markers in text!");
+  EXPECT_EQ(treeShown, (QList<bool>{true, true, false}));
+}
+
 }  // namespace
 }  // namespace vh::tabulist

@@ -141,6 +141,16 @@ frmTreeHelp::frmTreeHelp(const QString &helpFile, QWidget *parent, HelpLayout fo
     connect(txtFind, &QLineEdit::textChanged, this, [](const QString &text) { textOnlySearch() = text; });
   }
   if (form == HelpLayout::TreeWithTools) {
+    if (topics.isEmpty()) {
+      // The tree stays in place, empty; the flag makes the first "&Window"
+      // leave the layout as it is.
+      QApplication::beep();
+      msgBox(QStringLiteral("No markers in text!"), mb::OkOnly | mb::Exclamation, QString(), this);
+      treeHidden = true;
+    } else {
+      tvTopics->setCurrentItem(tvTopics->topLevelItem(0));
+      ShowTopic(0);
+    }
     ApplyHelpColours();
     LoadTreeImages();
     connect(tvTopics, &QTreeWidget::currentItemChanged, this, [this] { showNodePictures(); });
