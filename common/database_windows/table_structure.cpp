@@ -136,10 +136,16 @@ QByteArray emptyTableBytes(const QList<HeaderField> &fields, const QDate &today)
 bool writeEmptyTable(const QString &path, const QList<HeaderField> &fields, QString *error) {
   const QByteArray table = emptyTableBytes(fields, QDate::currentDate());
   const auto version = static_cast<unsigned char>(table[0]);
-  if (version != dbase::kVersionDbase3Memo) return writeWholeFile(path, table, error);
+  const QString memoPath = dbase::memoPathOf(path);
+  if (version != dbase::kVersionDbase3Memo) {
+    const bool replacing = QFileInfo(path).isFile();
+    if (!writeWholeFile(path, table, error)) return false;
+    // The memo file of the table this one replaced belongs to no table now.
+    if (replacing && QFileInfo(memoPath).isFile()) QFile::remove(memoPath);
+    return true;
+  }
   // A table with memo fields cannot be opened without its memo file; an
   // old memo file would hand its texts to the new table's first memos.
-  const QString memoPath = dbase::memoPathOf(path);
   // The memo file of the table being replaced is moved aside, not
   // overwritten: when the new table cannot be written, the old table gets
   // its memo texts back.
