@@ -1,3 +1,4 @@
+#include "report_forms/tabulist_dialogs.h"
 #include "report_forms/tabulist_window.h"
 
 #include <QAction>
@@ -121,12 +122,10 @@ bool frmTabulist::runCommand(const QString &name) {
 }
 
 void frmTabulist::buildMenus() {
-  // The windows of these commands are not part of this installation:
-  // the report-form information, "Your program" and the about box.
-  auto na = [] { return [] { ShowOptionNotAvailable(); }; };
   QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
   addCommand(file, "mnuFile_GetReportForm", QStringLiteral("&Get report form"), QStringLiteral("F5"), [this] { GetReportForm(); });
-  addCommand(file, "mnuFile_ReportFormInfo", QStringLiteral("&Report form info"), QStringLiteral("Ctrl+I"), na());
+  addCommand(file, "mnuFile_ReportFormInfo", QStringLiteral("&Report form info"), QStringLiteral("Ctrl+I"),
+             [this] { frmFileInfo::showModal(ReportFormPath(), this); });
   addCommand(file, "mnuFile_Save", QStringLiteral("&Save to disk"), QStringLiteral("Ctrl+S"), [this] { SaveReportForm(); });
   addCommand(file, "mnuFile_ModelDatabase", QStringLiteral("Model database"), QStringLiteral("F12"), [this] { ChooseModelDatabase(); });
   addCommand(file, "mnuFile_DirLister", QStringLiteral("Di&rectory lister"), QStringLiteral("F2"), [this] { ChooseFileWithDialog(99); });
@@ -150,7 +149,9 @@ void frmTabulist::buildMenus() {
   addCommand(misc, "mnuMisc_Explorer", QStringLiteral("Windows E&xplorer"), QStringLiteral("Ctrl+Shift+F9"),
              [this] { ExploreCurrentFolder(); });
   addCommand(misc, "mnuMisc_YourProgram", QStringLiteral("&Your program"), QStringLiteral("F9"), [this] {
-    ShowOptionNotAvailable();
+    QString program = settings.text(line::YourProgramPath);
+    frmSetYourProg::showModal(program, YourProgramArgs, this);
+    settings.set(line::YourProgramPath, program);
     ShowDatabaseInStatusBar();
   });
   addCommand(misc, "mnuMisc_Calendar", QStringLiteral("S&how calendar"), QStringLiteral("Ctrl+H"),
@@ -161,7 +162,8 @@ void frmTabulist::buildMenus() {
 
   QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
   addCommand(help, "mnuHelp_Load", QStringLiteral("Load &help"), QStringLiteral("F1"), [this] { ShowHelp(); });
-  addCommand(help, "mnuHelp_About", QStringLiteral("&About this program"), QString(), na());
+  addCommand(help, "mnuHelp_About", QStringLiteral("&About this program"), QString(),
+             [this] { frmAboutDlg::showModal(this); });
 }
 
 void frmTabulist::buildToolBar() {
@@ -702,7 +704,9 @@ void frmTabulist::ShowHelp() {
     ShowCannotLocate(HelpFilePath);
     return;
   }
-  frmTreeHelp::showModal(HelpFilePath, this, HelpLayout::TreeWithTools);
+  long colour = long(settings.number(line::HelpColour));
+  frmTreeHelp::showModal(HelpFilePath, this, HelpLayout::TreeWithTools, &colour);
+  settings.set(line::HelpColour, qint64(colour));
 }
 
 // --- Exit ----------------------------------------------------------------------------

@@ -42,6 +42,8 @@ class frmTabulist : public QMainWindow {
   QString settingsPath;
   QString HelpFilePath;
   QString ViewFolder, ViewFileName;
+  // The arguments "&Your program" gives its program, kept for the run.
+  QString YourProgramArgs;
   QString LastChosenFile;
   // The model table's field names in field order.
   QStringList lstFieldNames;

@@ -1,5 +1,9 @@
 #include "report_forms/tabulist_window.h"
 
+#include <QLabel>
+
+#include "report_forms/tabulist_dialogs.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -435,15 +439,139 @@ TEST_F(TabulistTest, ASettingsFileFarTooLargeIsReadInPartAndSaid) {
   EXPECT_EQ(w.lstFieldNames.size(), 6);  // the model of line 3 was read
 }
 
+TEST_F(TabulistTest, ReportFormInfoAndTheAboutWindowOpenFromTheirMenuItems) {
+  writeSettings(QString(), QString());
+  frmTabulist &w = start();
+  // A saved form: its path, its size in groups of three, the folder now.
+  QFile form(path("Big.dbr"));
+  ASSERT_TRUE(form.open(QIODevice::WriteOnly));
+  form.write(QByteArray(1234, 'x'));
+  form.close();
+  w.ReportFormPath() = path("Big.dbr");
+  QStringList shown;
+  int opened = 0;
+  frmFileInfo::setRunner([&](frmFileInfo &info) {
+    ++opened;
+    EXPECT_EQ(info.windowTitle(), "File information");
+    for (QLabel *l : info.lblInfo) shown << l->text();
+    QTest::keyClick(&info, Qt::Key_Escape);
+    EXPECT_EQ(info.result(), QDialog::Rejected);
+  });
+  QAction *info = w.action("mnuFile_ReportFormInfo");
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->shortcut(), QKeySequence("Ctrl+I"));
+  info->trigger();
+  ASSERT_EQ(opened, 1);
+  ASSERT_EQ(shown.size(), 6);
+  EXPECT_EQ(shown[0], QDir::toNativeSeparators(path("Big.dbr")));
+  EXPECT_TRUE(shown[1].startsWith("Archived   ")) << shown[1].toStdString();
+  EXPECT_NE(shown[1], "Archived   ");
+  EXPECT_EQ(shown[2], "File size   1,234");
+  EXPECT_EQ(shown[3], "Folder   " + QDir::toNativeSeparators(QDir::currentPath()));
+  EXPECT_TRUE(shown[4].startsWith("Time   "));
+  EXPECT_TRUE(shown[5].startsWith("Date   "));
+  // A form not yet saved.
+  w.ReportFormPath() = path("Untitled.dbr");
+  shown.clear();
+  w.runCommand("mnuFile_ReportFormInfo");
+  ASSERT_EQ(shown.size(), 6);
+  EXPECT_EQ(shown[1], "Archived   (not yet saved!)");
+  EXPECT_EQ(shown[2], "File size   0");
+  frmFileInfo::setRunner(nullptr);
+
+  QStringList about;
+  frmAboutDlg::setRunner([&](frmAboutDlg &a) {
+    about << a.windowTitle();
+    for (QLabel *l : a.lblLines) about << l->text();
+    EXPECT_TRUE(a.cmdOk->isDefault());
+    a.cmdOk->click();
+    EXPECT_EQ(a.result(), QDialog::Accepted);
+  });
+  w.runCommand("mnuHelp_About");
+  frmAboutDlg::setRunner(nullptr);
+  ASSERT_GE(about.size(), 4);
+  EXPECT_EQ(about[0], "Running under Windows NT/2000/XP");
+  EXPECT_EQ(about.mid(1, 3), (QStringList{"This program allows you to maintain report forms",
+                                          "which you can use to transfer information from",
+                                          "databases to formatted text files"}));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(TabulistTest, YourProgramLoadsTheProgramWithItsArgumentsAndKeepsThePath) {
+  writeSettings(QString(), QString());
+  frmTabulist &w = start();
+  writeFile("tool", "#!/bin/sh\n");
+  QDir().mkpath(path("with blank"));
+  writeFile("with blank/tool", "#!/bin/sh\n");
+  QList<ProgramStart> started;
+  setProgramStarter([&](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  struct Case {
+    QString program, arguments;
+    QString startedProgram;  // empty: the cannot-locate box
+    QStringList startedArguments;
+  };
+  const QList<Case> cases{
+      {path("tool"), "-a b", path("tool"), {"-a", "b"}},
+      {path("tool") + " extra words", "-a", path("tool"), {"extra", "words", "-a"}},
+      {path("with blank/tool"), QString(), path("with blank/tool"), {}},
+      {path("missing") + " x", QString(), QString(), {}},
+      {QString(), QString(), QString(), {}},
+  };
+  for (const Case &c : cases) {
+    started.clear();
+    prompts().clear();
+    int shown = 0;
+    frmSetYourProg::setRunner([&](frmSetYourProg &d) {
+      ++shown;
+      EXPECT_EQ(d.windowTitle(), "Set your program");
+      d.prgText1->setText(c.program);
+      d.cmdText1->setText(c.arguments);
+      d.cmdLoad->click();
+      EXPECT_FALSE(d.isVisible() && d.result() == QDialog::Accepted);
+      d.cmdExit->click();
+    });
+    ASSERT_TRUE(w.runCommand("mnuMisc_YourProgram"));
+    EXPECT_EQ(shown, 1);
+    if (c.startedProgram.isEmpty()) {
+      EXPECT_TRUE(started.isEmpty()) << c.program.toStdString();
+      ASSERT_EQ(prompts().messages.size(), 1) << c.program.toStdString();
+      EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
+    } else {
+      ASSERT_EQ(started.size(), 1) << c.program.toStdString();
+      EXPECT_EQ(started[0].program, c.startedProgram);
+      EXPECT_EQ(started[0].arguments, c.startedArguments);
+      EXPECT_TRUE(prompts().messages.isEmpty());
+    }
+    // The path goes to the settings, the arguments are kept for the run.
+    EXPECT_EQ(w.settings.text(line::YourProgramPath), c.program);
+    EXPECT_EQ(w.YourProgramArgs, c.arguments);
+  }
+  // The boxes open on what was kept; "&Browse" takes the chosen program.
+  w.settings.set(line::YourProgramPath, path("tool"));
+  w.YourProgramArgs = "-q";
+  frmSetYourProg::setRunner([&](frmSetYourProg &d) {
+    EXPECT_EQ(d.prgText1->text(), path("tool"));
+    EXPECT_EQ(d.cmdText1->text(), "-q");
+    answers.push_back(path("with blank/tool"));
+    d.cmdBrowse->click();
+    EXPECT_EQ(dialogs.last().title, "Get your program");
+    EXPECT_EQ(dialogs.last().fileName, path("tool"));
+    answers.push_back(std::nullopt);
+    d.cmdBrowse->click();  // a cancel leaves the path
+    d.cmdExit->click();
+  });
+  w.runCommand("mnuMisc_YourProgram");
+  frmSetYourProg::setRunner(nullptr);
+  setProgramStarter(nullptr);
+  EXPECT_EQ(w.settings.text(line::YourProgramPath), path("with blank/tool"));
+}
+
 TEST_F(TabulistTest, CommandsOfWindowsNotInThisInstallationSaySo) {
   writeSettings(QString(), QString());
   frmTabulist &w = start();
-  for (const char *name : {"mnuFile_ReportFormInfo", "mnuMisc_YourProgram", "mnuHelp_About"}) {
-    prompts().clear();
-    ASSERT_TRUE(w.runCommand(name)) << name;
-    ASSERT_EQ(prompts().messages.size(), 1) << name;
-    EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.") << name;
-  }
   prompts().clear();
   w.cmdLeftFont->click();
   ASSERT_EQ(prompts().messages.size(), 1);

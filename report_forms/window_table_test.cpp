@@ -50,6 +50,9 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("main window"), {}, false, &main},
       {QStringLiteral("table viewer"), command("mnuEdit_GotoDatabase")},
       {QStringLiteral("examine all databases"), command("mnuMisc_ExamineAll")},
+      {QStringLiteral("report form info"), command("mnuFile_ReportFormInfo")},
+      {QStringLiteral("about this program"), command("mnuHelp_About")},
+      {QStringLiteral("set your program"), command("mnuMisc_YourProgram")},
   }));
   Host::install(nullptr);
 }

@@ -136,15 +136,42 @@ QByteArray emptyTableBytes(const QList<HeaderField> &fields, const QDate &today)
 bool writeEmptyTable(const QString &path, const QList<HeaderField> &fields, QString *error) {
   const QByteArray table = emptyTableBytes(fields, QDate::currentDate());
   const auto version = static_cast<unsigned char>(table[0]);
-  if (version != dbase::kVersionDbase3Memo) return writeWholeFile(path, table, error);
+  const QString memoPath = dbase::memoPathOf(path);
+  if (version != dbase::kVersionDbase3Memo) {
+    const bool replacing = QFileInfo(path).isFile();
+    if (!writeWholeFile(path, table, error)) return false;
+    // The memo file of the table this one replaced belongs to no table now.
+    if (replacing && QFileInfo(memoPath).isFile()) QFile::remove(memoPath);
+    return true;
+  }
   // A table with memo fields cannot be opened without its memo file; an
   // old memo file would hand its texts to the new table's first memos.
-  const QString memoPath = dbase::memoPathOf(path);
-  const bool memoWasThere = QFileInfo::exists(memoPath);
-  if (!writeWholeFile(memoPath, dbase::emptyMemoFileBytes(version, path), error)) return false;
-  if (writeWholeFile(path, table, error)) return true;
-  if (!memoWasThere) QFile::remove(memoPath);
-  return false;
+  // The memo file of the table being replaced is moved aside, not
+  // overwritten: when the new table cannot be written, the old table gets
+  // its memo texts back.
+  QString aside;
+  if (QFileInfo(memoPath).isFile()) {
+    for (int n = 0; aside.isEmpty() || QFileInfo::exists(aside); ++n)
+      aside = memoPath + QStringLiteral(".old%1").arg(n);
+    if (!QFile::rename(memoPath, aside)) {
+      if (error) *error = QStringLiteral("The memo file %1 cannot be replaced.").arg(memoPath);
+      return false;
+    }
+  }
+  const auto restore = [&] {
+    QFile::remove(memoPath);
+    if (!aside.isEmpty()) QFile::rename(aside, memoPath);
+  };
+  if (!writeWholeFile(memoPath, dbase::emptyMemoFileBytes(version, path), error)) {
+    restore();
+    return false;
+  }
+  if (!writeWholeFile(path, table, error)) {
+    restore();
+    return false;
+  }
+  if (!aside.isEmpty()) QFile::remove(aside);
+  return true;
 }
 
 QString fieldNameProblem(const QString &name) {

@@ -126,6 +126,28 @@ TEST(EmptyTable, ATableThatCannotBeWrittenLeavesNoMemoFileItMade) {
   EXPECT_FALSE(writeEmptyTable(dir.filePath("plain/t.dbf"), {{"TEXT", "M", 10, 0}}));
 }
 
+TEST(EmptyTable, ATableThatCannotBeWrittenKeepsTheMemoFileThatWasThere) {
+  QTemporaryDir dir;
+  // The old table's memo texts stay when its replacement fails.
+  const QByteArray oldMemos = QByteArray("\x03", 1) + QByteArray(511, '\0') + "memo texts of the old table";
+  QFile memo(dir.filePath("held.dbt"));
+  ASSERT_TRUE(memo.open(QIODevice::WriteOnly));
+  memo.write(oldMemos);
+  memo.close();
+  ASSERT_TRUE(QDir(dir.path()).mkdir("held.dbf"));
+  EXPECT_FALSE(writeEmptyTable(dir.filePath("held.dbf"), {{"TEXT", "M", 10, 0}}));
+  ASSERT_TRUE(memo.open(QIODevice::ReadOnly));
+  EXPECT_EQ(memo.readAll(), oldMemos);
+  memo.close();
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"held.dbt"});
+  // A replacement that succeeds leaves one empty memo file and nothing aside.
+  ASSERT_TRUE(QDir(dir.path()).rmdir("held.dbf"));
+  ASSERT_TRUE(writeEmptyTable(dir.filePath("held.dbf"), {{"TEXT", "M", 10, 0}}));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"held.dbf", "held.dbt"}));
+  ASSERT_TRUE(memo.open(QIODevice::ReadOnly));
+  EXPECT_NE(memo.readAll(), oldMemos);
+}
+
 TEST(FieldChecks, NamesAndShapesNoTableCanHoldAreNamed) {
   EXPECT_EQ(fieldNameProblem("NAME"), "");
   EXPECT_EQ(fieldNameProblem(QString::fromUtf8("R\xc3\xa9sum\xc3\xa9")), "");  // Windows-1252 holds it

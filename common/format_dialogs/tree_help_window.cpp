@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
+#include <QPalette>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -27,6 +28,7 @@
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
+#include "common/platform/system/suite_paths.h"
 
 namespace vh {
 
@@ -95,7 +97,8 @@ constexpr int kHeadingsWidthTwips = 11175, kHeadingsHeightTwips = 7140;
 
 }  // namespace
 
-frmTreeHelp::frmTreeHelp(const QString &helpFile, QWidget *parent, HelpLayout form) : QDialog(parent), layout(form) {
+frmTreeHelp::frmTreeHelp(const QString &helpFile, QWidget *parent, HelpLayout form, long *helpColour)
+    : QDialog(parent), layout(form), helpColour_(helpColour) {
   setObjectName(QStringLiteral("frmTreeHelp"));
   setWindowTitle(QStringLiteral("Help text   ") + helpFile);
   auto *split = new QSplitter(this);
@@ -152,9 +155,8 @@ frmTreeHelp::frmTreeHelp(const QString &helpFile, QWidget *parent, HelpLayout fo
     };
     item("mnuExit", QStringLiteral("E&xit"), [this] { accept(); });
     item("mnuInfo", QStringLiteral("&Info"), [this] { ShowInfo(); });
-    // The colour and picture choices are not part of this installation.
-    item("mnuColours", QStringLiteral("&Colours"), [] { ShowOptionNotAvailable(); });
-    item("mnuNodes", QStringLiteral("&Nodes"), [] { ShowOptionNotAvailable(); });
+    item("mnuColours", QStringLiteral("&Colours"), [this] { ChooseColours(); });
+    item("mnuNodes", QStringLiteral("&Nodes"), [this] { SwitchNodePictures(); });
     frameInfo = objectNamed(new QFrame(this), "frameInfo");
     frameInfo->setFrameShape(QFrame::Panel);
     frameInfo->setAutoFillBackground(true);
@@ -222,6 +224,21 @@ frmTreeHelp::frmTreeHelp(const QString &helpFile, QWidget *parent, HelpLayout fo
     }
     return;
   }
+  if (form == HelpLayout::TreeWithTools) {
+    if (topics.isEmpty()) {
+      // The tree stays in place, empty; the flag makes the first "&Window"
+      // leave the layout as it is.
+      QApplication::beep();
+      msgBox(QStringLiteral("No markers in text!"), mb::OkOnly | mb::Exclamation, QString(), this);
+      treeHidden = true;
+    } else {
+      tvTopics->setCurrentItem(tvTopics->topLevelItem(0));
+      ShowTopic(0);
+    }
+    ApplyHelpColours();
+    LoadTreeImages();
+    connect(tvTopics, &QTreeWidget::currentItemChanged, this, [this] { showNodePictures(); });
+  }
   resize(820, 560);
   CentreFormOnScreen(this, parent);
 }
@@ -281,9 +298,60 @@ bool frmTreeHelp::eventFilter(QObject *watched, QEvent *event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void frmTreeHelp::showModal(const QString &helpFile, QWidget *parent, HelpLayout layout) {
-  frmTreeHelp w(helpFile, parent, layout);
+void frmTreeHelp::showModal(const QString &helpFile, QWidget *parent, HelpLayout layout, long *helpColour) {
+  frmTreeHelp w(helpFile, parent, layout, helpColour);
   runModal(w);
+}
+
+void frmTreeHelp::ChooseColours() {
+  if (!helpColour_) {
+    ShowOptionNotAvailable();
+    return;
+  }
+  if (ChooseColourSetting(this, true, *helpColour_)) ApplyHelpColours();
+}
+
+void frmTreeHelp::ApplyHelpColours() {
+  if (!helpColour_ || *helpColour_ == 0) return;
+  const std::optional<QColor> colour = resolveColourValue(*helpColour_);
+  if (!colour) return;
+  for (QWidget *w : std::initializer_list<QWidget *>{tvTopics, rtfHelp, txtFind}) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, *colour);
+    w->setPalette(p);
+  }
+  rtfHelp->viewport()->update();
+  tvTopics->viewport()->update();
+}
+
+bool &frmTreeHelp::folderNodes() {
+  static bool folders = false;
+  return folders;
+}
+
+void frmTreeHelp::SwitchNodePictures() {
+  folderNodes() = !folderNodes();
+  LoadTreeImages();
+}
+
+void frmTreeHelp::LoadTreeImages() {
+  const QDir folder(programFolder());
+  const QString prefix = folderNodes() ? QStringLiteral("FD_") : QStringLiteral("BK_");
+  const auto picture = [&](const QString &name) {
+    const QString file = folder.filePath(prefix + name);
+    return QFileInfo(file).isFile() ? QIcon(file) : QIcon();
+  };
+  closedNode_ = picture(QStringLiteral("CLOSE.BMP"));
+  openNode_ = picture(QStringLiteral("OPEN.BMP"));
+  showNodePictures();
+}
+
+void frmTreeHelp::showNodePictures() {
+  QTreeWidgetItem *current = tvTopics->currentItem();
+  for (int i = 0; i < tvTopics->topLevelItemCount(); ++i) {
+    QTreeWidgetItem *item = tvTopics->topLevelItem(i);
+    item->setIcon(0, item == current ? openNode_ : closedNode_);
+  }
 }
 
 void frmTreeHelp::ShowTopic(int index) {
@@ -346,17 +414,23 @@ void frmTreeHelp::ToggleTree() {
   rtfHelp->viewport()->update();
 }
 
+QStringList fileFactLines(const QString &path, const QDateTime &now) {
+  const QFileInfo f(path);
+  const bool there = f.isFile();
+  const QLocale english(QLocale::English);
+  return {QStringLiteral("Archived   ") +
+              (there ? english.toString(f.lastModified(), QStringLiteral("dd.MM.yyyy hh:mm:ss")) : QString()),
+          QStringLiteral("File size   ") + (there ? english.toString(f.size()) : QString()),
+          QStringLiteral("Folder   ") + QDir::toNativeSeparators(QDir::currentPath()),
+          QStringLiteral("Time   ") + now.toString(QStringLiteral("hh:mm:ss")),
+          QStringLiteral("Date   ") + english.toString(now.date(), QStringLiteral("dddd, MMM d yyyy"))};
+}
+
 void frmTreeHelp::ShowInfo() {
   if (!frameInfo) return;
-  const QFileInfo f(helpFile);
-  const QDateTime now = QDateTime::currentDateTime();
-  const QLocale english(QLocale::English);
-  QStringList lines{QStringLiteral("Name   ") + f.fileName().toUpper()};
-  lines << QStringLiteral("Archived   ") + (f.exists() ? english.toString(f.lastModified(), QStringLiteral("dd.MM.yyyy hh:mm:ss")) : QString());
-  lines << QStringLiteral("File size   ") + (f.exists() ? english.toString(f.size()) : QString());
-  lines << QStringLiteral("Folder   ") + QDir::toNativeSeparators(QDir::currentPath());
-  lines << QStringLiteral("Time   ") + now.toString(QStringLiteral("hh:mm:ss"));
-  lines << QStringLiteral("Date   ") + english.toString(now.date(), QStringLiteral("dddd, MMM d yyyy"));
+  const QStringList lines =
+      QStringList{QStringLiteral("Name   ") + QFileInfo(helpFile).fileName().toUpper()} +
+      fileFactLines(helpFile, QDateTime::currentDateTime());
   lblInfo->setText(lines.join(QLatin1Char('\n')));
   frameInfo->adjustSize();
   frameInfo->move((width() - frameInfo->width()) / 2, (height() - frameInfo->height()) / 2);

@@ -4,7 +4,10 @@
 // on a topic shows that place.  The find box looks for a text from the
 // place shown onwards.
 
+#include <QDateTime>
 #include <QDialog>
+#include <QIcon>
+#include <QStringList>
 #include <QList>
 #include <QString>
 
@@ -44,6 +47,12 @@ struct HelpHeading {
 };
 QList<HelpHeading> helpHeadings(const QString &plainText);
 
+// The lines that tell about a file: "Archived   " with its date and time,
+// "File size   " with its length in groups of three, "Folder   " with the
+// current folder, "Time   " and "Date   " now.  A file that is not there
+// gives empty values.
+QStringList fileFactLines(const QString &path, const QDateTime &now);
+
 // How a program lays the window out: with the tree of topics; the tree
 // with the report-form program's tools ("&Find", "&Next", "&Window",
 // "E&xit" and the menus "E&xit", "&Info", "&Colours", "&Nodes"); or (the
@@ -55,8 +64,12 @@ enum class HelpLayout { Tree, TreeWithTools, TextOnly, Headings };
 
 class frmTreeHelp : public QDialog, public ModalDriver<frmTreeHelp> {
  public:
-  explicit frmTreeHelp(const QString &helpFile, QWidget *parent = nullptr, HelpLayout layout = HelpLayout::Tree);
-  static void showModal(const QString &helpFile, QWidget *parent = nullptr, HelpLayout layout = HelpLayout::Tree);
+  // `helpColour`, the program's back colour of the window (a Windows
+  // colour value; 0 leaves the standard one), is what "&Colours" changes.
+  explicit frmTreeHelp(const QString &helpFile, QWidget *parent = nullptr, HelpLayout layout = HelpLayout::Tree,
+                       long *helpColour = nullptr);
+  static void showModal(const QString &helpFile, QWidget *parent = nullptr, HelpLayout layout = HelpLayout::Tree,
+                        long *helpColour = nullptr);
 
   // Text only: "&Find" searches from the start of the help text, "&Next"
   // after the last find; a failed search is told with the search text.
@@ -74,6 +87,16 @@ class frmTreeHelp : public QDialog, public ModalDriver<frmTreeHelp> {
   QMenuBar *menuBar = nullptr;
   QString helpFile;
   HelpLayout layout = HelpLayout::Tree;
+  // "&Colours": the colour dialog on the back colour, applied at once.
+  void ChooseColours();
+  void ApplyHelpColours();
+  // "&Nodes": the other pair of node pictures ("FD_CLOSE.BMP" and
+  // "FD_OPEN.BMP" instead of "BK_CLOSE.BMP" and "BK_OPEN.BMP" in the
+  // program's folder), kept for the run; missing pictures leave the
+  // tree without them.
+  void SwitchNodePictures();
+  void LoadTreeImages();
+  static bool &folderNodes();
 
   // Finds the find box's text after the caret; a beep and a message when
   // there is no further find.
@@ -96,6 +119,9 @@ class frmTreeHelp : public QDialog, public ModalDriver<frmTreeHelp> {
   void ShowHeading(QTreeWidgetItem *item);
   // Where "&Next" of the headings layout goes on (from 0).
   int findStart_ = 0;
+  void showNodePictures();
+  long *helpColour_ = nullptr;
+  QIcon closedNode_, openNode_;
 };
 
 }  // namespace vh

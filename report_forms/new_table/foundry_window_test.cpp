@@ -247,6 +247,30 @@ TEST_F(FoundryTest, AnExistingTableIsReplacedWholeAndAnAppendedNameIsAskedAbout)
   EXPECT_EQ(dialogs.back().fileName, path("old.dbf"));
 }
 
+TEST_F(FoundryTest, ATableWithMemosReplacedByOneWithoutLeavesNoMemoFileBehind) {
+  frmFoundry &w = start();
+  editRow(0, {"NOTE", "M", "10", "0"});
+  answers.push_back(path("notes.dbf"));
+  w.findChild<QAction *>("mnuSave")->trigger();
+  ASSERT_TRUE(QFile::exists(path("notes.dbt")));
+  // The same name, now without a memo field: the table and its memo file
+  // are replaced whole.
+  editRow(0, {"NOTE", "C", "20", "0"});
+  answers.push_back(path("notes.dbf"));
+  w.findChild<QAction *>("mnuSave")->trigger();
+  EXPECT_FALSE(w.StructureAltered);
+  EXPECT_FALSE(QFile::exists(path("notes.dbt")));
+  auto table = dbase::Table::open(path("notes.dbf"), dbase::Table::Mode::ReadOnly);
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->fields()[0].type, 'C');
+  // A memo file beside a name that held no table is not the new table's
+  // to remove.
+  writeFile("fresh.dbt", "someone else's");
+  answers.push_back(path("fresh.dbf"));
+  w.findChild<QAction *>("mnuSave")->trigger();
+  EXPECT_EQ(readFile("fresh.dbt"), "someone else's");
+}
+
 TEST_F(FoundryTest, AStructureNoTableCanHoldIsNamedBeforeANameIsAsked) {
   frmFoundry &w = start();
   // A model may give what the editor never offers: an unknown type, a date
