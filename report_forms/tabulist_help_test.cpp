@@ -19,6 +19,28 @@
 namespace vh::tabulist {
 namespace {
 
+// The help text shipped beside the program opens on its topics, with no
+// message, as a fresh installation shows it.
+TEST_F(TabulistTest, TheShippedHelpTextOpensOnItsTopics) {
+  writeSettings(sample(), QString());
+  QFile shipped(QStringLiteral(VH_SOURCE_DIR "/sample/VH_Tabulist_Help.rtf"));
+  ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+  writeFile("VH_Tabulist_Help.rtf", shipped.readAll());
+  frmTabulist &w = start();
+  prompts().clear();
+  QStringList topics;
+  frmTreeHelp::setRunner([&](frmTreeHelp &h) {
+    for (const HelpTopic &t : h.topics) topics << t.title;
+    h.cmdExit->click();
+  });
+  w.runCommand("mnuHelp_Load");
+  frmTreeHelp::setRunner(nullptr);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  ASSERT_GE(topics.size(), 5);
+  EXPECT_EQ(topics.first(), "The report-form generator");
+  EXPECT_TRUE(topics.contains("Examine all databases"));
+}
+
 TEST_F(TabulistTest, LoadHelpShowsTheTopicsWithFindNextWindowAndInfo) {
   writeSettings(sample(), QString());
   writeFile("VH_Tabulist_Help.rtf",
