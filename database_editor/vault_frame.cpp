@@ -1,4 +1,6 @@
 #include "database_editor/vault_frame.h"
+
+#include "common/platform/system/suite_paths.h"
 #include "database_editor/sort_delete_window.h"
 
 #include <QAction>
@@ -216,7 +218,16 @@ void VaultFrame::buildMenus() {
   windowMenu_->addSeparator();
 
   QMenu *util = bar->addMenu(QStringLiteral("&Utilities"));
-  addCommand(util, "mnuUtil_Foundry", QStringLiteral("&VH Foundry"), QString(), na());
+  // The new-table program lies below VH_Vault's folder, as the suite is
+  // laid out.
+  addCommand(util, "mnuUtil_Foundry", QStringLiteral("&VH Foundry"), QString(), [] {
+    const QString program = suiteProgramPath(QStringLiteral("VH_Foundry"));
+    if (!QFileInfo(program).isFile()) {
+      ShowCannotLocate(program);
+      return;
+    }
+    startProgramOrTell({program, {}, QFileInfo(program).path()});
+  });
   // The report-form generator is built: the command starts it where the
   // export's "&Edit report form" finds it.
   addCommand(util, "mnuUtil_Tabulist", QStringLiteral("&VH Tabulist"), QString(), [] {

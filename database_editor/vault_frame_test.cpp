@@ -8,6 +8,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "common/platform/system/suite_paths.h"
+
 #include "common/core/control_helpers.h"
 #include "common/core/loaded_files_panel.h"
 #include "common/core/loaded_files_size_window.h"
@@ -546,6 +548,36 @@ TEST_F(VaultTest, TheTabulistCommandStartsTheReportFormGenerator) {
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.close();
   ASSERT_TRUE(trigger("mnuUtil_Tabulist"));
+  setProgramStarter({});
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, program);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// "&VH Foundry" starts the new-table program laid out below VH_Vault's
+// folder, or names it where it is missing.
+TEST_F(VaultTest, TheFoundryCommandStartsTheNewTableProgram) {
+  QList<ProgramStart> started;
+  setProgramStarter([&started](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  start();
+  const QString program = suiteProgramPath(QStringLiteral("VH_Foundry"));
+  ASSERT_TRUE(program.startsWith(folder())) << program.toStdString();  // the test's own suite, never the build's
+  QFile::remove(program);
+  ASSERT_TRUE(trigger("mnuUtil_Foundry"));
+  EXPECT_TRUE(started.isEmpty());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
+  EXPECT_TRUE(prompts().messages[0].text.contains("VH_Foundry"));
+
+  prompts().clear();
+  QDir().mkpath(QFileInfo(program).path());
+  QFile f(program);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  ASSERT_TRUE(trigger("mnuUtil_Foundry"));
   setProgramStarter({});
   ASSERT_EQ(started.size(), 1);
   EXPECT_EQ(started[0].program, program);
