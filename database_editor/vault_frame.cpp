@@ -218,26 +218,23 @@ void VaultFrame::buildMenus() {
   windowMenu_->addSeparator();
 
   QMenu *util = bar->addMenu(QStringLiteral("&Utilities"));
-  // The new-table program lies below VH_Vault's folder, as the suite is
-  // laid out.
-  addCommand(util, "mnuUtil_Foundry", QStringLiteral("&VH Foundry"), QString(), [] {
-    const QString program = suiteProgramPath(QStringLiteral("VH_Foundry"));
-    if (!QFileInfo(program).isFile()) {
-      ShowCannotLocate(program);
-      return;
-    }
-    startProgramOrTell({program, {}, QFileInfo(program).path()});
-  });
-  // The report-form generator is built: the command starts it where the
-  // export's "&Edit report form" finds it.
-  addCommand(util, "mnuUtil_Tabulist", QStringLiteral("&VH Tabulist"), QString(), [] {
-    const QString program = frmChooseReport::reportFormProgram();
-    if (!QFileInfo(program).isFile()) {
-      ShowCannotLocate(program);
-      return;
-    }
-    startProgramOrTell({program, {}, QFileInfo(program).path()});
-  });
+  // The two sibling programs are built: each command starts its program
+  // where the suite lays it out (the report-form generator where the
+  // export's "&Edit report form" finds it), or names it where it is missing.
+  const auto startSibling = [](std::function<QString()> where) {
+    return [where = std::move(where)] {
+      const QString program = where();
+      if (!QFileInfo(program).isFile()) {
+        ShowCannotLocate(program);
+        return;
+      }
+      startProgramOrTell({program, {}, QFileInfo(program).path()});
+    };
+  };
+  addCommand(util, "mnuUtil_Foundry", QStringLiteral("&VH Foundry"), QString(),
+             startSibling([] { return suiteProgramPath(QStringLiteral("VH_Foundry")); }));
+  addCommand(util, "mnuUtil_Tabulist", QStringLiteral("&VH Tabulist"), QString(),
+             startSibling([] { return frmChooseReport::reportFormProgram(); }));
 
   QMenu *misc = bar->addMenu(QStringLiteral("&Miscellaneous"));
   addCommand(misc, "mnuMisc_Editor", QStringLiteral("Load text &editor"), QStringLiteral("Ctrl+E"), na());

@@ -526,62 +526,44 @@ TEST_F(VaultTest, LaterCommandsSayTheyAreNotAvailableAndNeedATable) {
   }
 }
 
-// "&VH Tabulist" starts the suite's report-form generator, which is built,
-// and names it where it is missing.
-TEST_F(VaultTest, TheTabulistCommandStartsTheReportFormGenerator) {
+// "&VH Tabulist" and "&VH Foundry" start the suite's report-form generator
+// and new-table program, which are built, and name them where missing.
+TEST_F(VaultTest, TheUtilitiesStartTheSiblingPrograms) {
+  const struct {
+    const char *command, *name;
+    std::function<QString()> program;
+  } cases[] = {{"mnuUtil_Tabulist", "VH_Tabulist", [] { return frmChooseReport::reportFormProgram(); }},
+               {"mnuUtil_Foundry", "VH_Foundry", [] { return suiteProgramPath(QStringLiteral("VH_Foundry")); }}};
   QList<ProgramStart> started;
   setProgramStarter([&started](const ProgramStart &s) {
     started << s;
     return true;
   });
   start();
-  ASSERT_TRUE(trigger("mnuUtil_Tabulist"));
-  EXPECT_TRUE(started.isEmpty());
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
-  EXPECT_TRUE(prompts().messages[0].text.contains("VH_Tabulist"));
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.command);
+    started.clear();
+    prompts().clear();
+    const QString program = c.program();
+    ASSERT_TRUE(program.startsWith(folder())) << program.toStdString();  // the test's own suite, never the build's
+    QFile::remove(program);
+    ASSERT_TRUE(trigger(c.command));
+    EXPECT_TRUE(started.isEmpty());
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
+    EXPECT_TRUE(prompts().messages[0].text.contains(c.name));
 
-  prompts().clear();
-  const QString program = frmChooseReport::reportFormProgram();
-  QDir().mkpath(QFileInfo(program).path());
-  QFile f(program);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.close();
-  ASSERT_TRUE(trigger("mnuUtil_Tabulist"));
+    prompts().clear();
+    QDir().mkpath(QFileInfo(program).path());
+    QFile f(program);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    ASSERT_TRUE(trigger(c.command));
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_EQ(started[0].program, program);
+    EXPECT_TRUE(prompts().messages.isEmpty());
+  }
   setProgramStarter({});
-  ASSERT_EQ(started.size(), 1);
-  EXPECT_EQ(started[0].program, program);
-  EXPECT_TRUE(prompts().messages.isEmpty());
-}
-
-// "&VH Foundry" starts the new-table program laid out below VH_Vault's
-// folder, or names it where it is missing.
-TEST_F(VaultTest, TheFoundryCommandStartsTheNewTableProgram) {
-  QList<ProgramStart> started;
-  setProgramStarter([&started](const ProgramStart &s) {
-    started << s;
-    return true;
-  });
-  start();
-  const QString program = suiteProgramPath(QStringLiteral("VH_Foundry"));
-  ASSERT_TRUE(program.startsWith(folder())) << program.toStdString();  // the test's own suite, never the build's
-  QFile::remove(program);
-  ASSERT_TRUE(trigger("mnuUtil_Foundry"));
-  EXPECT_TRUE(started.isEmpty());
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
-  EXPECT_TRUE(prompts().messages[0].text.contains("VH_Foundry"));
-
-  prompts().clear();
-  QDir().mkpath(QFileInfo(program).path());
-  QFile f(program);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.close();
-  ASSERT_TRUE(trigger("mnuUtil_Foundry"));
-  setProgramStarter({});
-  ASSERT_EQ(started.size(), 1);
-  EXPECT_EQ(started[0].program, program);
-  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 TEST_F(VaultTest, ArrangeIconsLinesUpTheMinimisedWindowsOnly) {
