@@ -152,8 +152,8 @@ frmCaptureScreen::frmCaptureScreen(QWidget *target, CaptureForm form, QWidget *p
   cmdImageActualSize = toolButton(this, bar, "cmdImageActualSize", "1:1", "Actual size of image ");
   cmdImageStretch = toolButton(this, bar, "cmdImageStretch", "\u2922", "Stretch image to fit screen");
   cmdCropImage = toolButton(this, bar, "cmdCropImage", "\u2702", "Crop image to selection rectangle");
-  cmdClipImage = toolButton(this, bar, "cmdClipImage", "\U0001F4CB", "Store image in Windows clipboard");
-  cmdSave = toolButton(this, bar, "cmdSave", "\U0001F4BE", "Save image to disk");
+  cmdClipImage = toolButton(this, bar, "cmdClipImage", "\u2750", "Store image in Windows clipboard");
+  cmdSave = toolButton(this, bar, "cmdSave", "\u21E9", "Save image to disk");
   cmdImageEditor = toolButton(this, bar, "cmdImageEditor", "\u270E", "Load image editor with image in clipboard");
   bar->addStretch();
   view_ = new CaptureImageView(this);
