@@ -11,6 +11,7 @@
 #include "common/file_dialogs/file_dialog_contract.h"
 #include "common/file_dialogs/file_dialog_form.h"
 #include "common/file_dialogs/file_dialog_runner.h"
+#include "common/file_dialogs/file_pick.h"
 #include <QLineEdit>
 #include "common/core/folder_tree.h"
 #include "common/platform/system/message_box.h"
@@ -241,6 +242,18 @@ QStringList chooseFilesToOpen(QWidget *parent) {
   h.ChosenFiles.clear();
   runOwnFileDialog(parent);
   return h.DialogResult == 1 ? h.ChosenFiles : QStringList();
+}
+
+std::optional<QString> chooseCaptureFile(const QString &proposed) {
+  Host &h = Host::current();
+  const QVariant before = h.value(kKind, chooserkind::Open);
+  h.setValue(kKind, chooserkind::SaveScreen);
+  TextWindowPick pick;
+  pick.save = true;
+  pick.proposed = proposed;
+  const std::optional<QString> chosen = pickTextWindowFile(pick);
+  h.setValue(kKind, before);
+  return chosen;
 }
 
 void showDirectoryLister(QWidget *parent) {

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QWidget;
 
@@ -49,6 +50,9 @@ void installRoamerChooser();
 // Shows the chooser for files to open; the full paths chosen, in list
 // order (none when cancelled).
 QStringList chooseFilesToOpen(QWidget *parent);
+// The chooser asking where to save a screen capture, `proposed` in its
+// name box; the path chosen, nothing when cancelled.
+std::optional<QString> chooseCaptureFile(const QString &proposed);
 // The chooser as a directory lister.
 void showDirectoryLister(QWidget *parent);
 

@@ -11,6 +11,7 @@
 #include <QWebEngineDownloadRequest>
 
 #include "common/platform/system/message_box.h"
+#include "common/viewer_dialogs/capture_window.h"
 #include "common/web_view/page_error_codes.h"
 #include "common/web_view/page_print_dialog.h"
 #include "web_browser/status_codes.h"
@@ -194,10 +195,13 @@ TEST_F(RoamerWindowTest, CommandsOnThePageAreGreyedWhileNoPageIsOpen) {
   EXPECT_TRUE(menuAction("&Show date and time")->isEnabled());
   frame->OpenAddressInNewTab(server.url(QStringLiteral("/a")));
   enabled(true);
-  // The capture says it is not there yet instead of nothing at all.
+  // The capture opens on the page now that there is one.
+  QStringList captured;
+  frmCaptureScreen::setRunner([&](frmCaptureScreen &w) { captured << w.windowTitle(); });
   menuAction("&Capture screen")->trigger();
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
+  frmCaptureScreen::setRunner({});
+  EXPECT_EQ(captured, QStringList{QStringLiteral("ScreenCapture_01.jpg")});
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 struct ContextCase {

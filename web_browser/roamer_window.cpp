@@ -392,6 +392,11 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
                {"LoadList.Top", 72},
                {"LoadList.Width", 73},
                {"LoadList.Height", 74},
+               {"JpegQuality", 62},
+               {"CaptureScreen.Left", 63},
+               {"CaptureScreen.Top", 64},
+               {"CaptureScreen.Width", 65},
+               {"CaptureScreen.Height", 66},
                // The rich-text editor's place: height before width.
                {"TextWindow.Left", 98},
                {"TextWindow.Top", 99},

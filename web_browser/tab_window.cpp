@@ -1,5 +1,8 @@
 #include "web_browser/tab_window.h"
 
+#include "common/viewer_dialogs/capture_window.h"
+#include "web_browser/roamer_chooser.h"
+
 #include <QAuthenticator>
 #include <QComboBox>
 #include <QGroupBox>
@@ -199,7 +202,15 @@ void frmMDIChild::mnuEdit_CopyToRTF_Clack() {
   const std::optional<QString> html = pageBodyHtml(vbWB1->page());
   if (html) ShowTextEditorWithText(*html, true, window());
 }
-void frmMDIChild::mnuView_ScreenCapture_Clack() { ShowOptionNotAvailable(); }
+// The tab itself is the source: its page and log as they stand.
+void frmMDIChild::mnuView_ScreenCapture_Clack() {
+  CaptureForm form;
+  form.placeRole = QStringLiteral("CaptureScreen");
+  form.qualityRole = QStringLiteral("JpegQuality");
+  form.settleMs = kCaptureSettleMs;
+  form.pickSavePath = [](const QString &proposed) { return chooseCaptureFile(proposed); };
+  frmCaptureScreen::showModal(this, form, window());
+}
 
 void frmMDIChild::mnuEdit_Calendar_Clack() { frmMonthCalendar::showModal(this); }
 

@@ -58,6 +58,9 @@ class frmMDIChild : public QWidget {
   static constexpr int kZoomSteps = 5;
   // The log frame's height in twips.
   static constexpr int kLogFrameHeight = 2400;
+  // The screen capture waits this long for menus to close before it takes
+  // its picture.
+  static constexpr int kCaptureSettleMs = 2000;
 
  protected:
   void keyPressEvent(QKeyEvent *event) override;

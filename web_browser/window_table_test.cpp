@@ -27,6 +27,11 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("drop down list editor"), menu("Edit &drop down list")},
       {QStringLiteral("text editor"), menu("Text &editor")},
       {QStringLiteral("loaded tabs"), menu("&List of loaded pages")},
+      {QStringLiteral("screen capture"),
+       [this] {
+         frame->OpenAddressInNewTab(server.url(QStringLiteral("/a")));
+         vh::test::runCaptionedCommand(frame.get(), QStringLiteral("&Capture screen"));
+       }},
   }));
 }
 

@@ -75,6 +75,8 @@ QuickFontChooser &quickFontChooser() {
   return chooser;
 }
 
+}  // namespace
+
 int AskOverwrite(const QString &path) {
   Host &h = Host::current();
   h.setValue(QStringLiteral("OverwriteFilePath"), path);
@@ -88,6 +90,8 @@ int AskOverwrite(const QString &path) {
   h.DialogResult = 0;
   return answer;
 }
+
+namespace {
 
 
 const char *const kWidthRoles[] = {"FileListColumnWidths.1", "FileListColumnWidths.2", "FileListColumnWidths.3",

@@ -42,6 +42,8 @@ class TextControl;
 // choose another name, 2 cancel.  Programs with the disk-version prompt set
 // their own; an empty function restores the plain question.
 void setOverwritePrompt(std::function<int(const QString &path)> prompt);
+// Asks that question for the path: 6, 7 or 2 as above.
+int AskOverwrite(const QString &path);
 // The custom-template window: takes the pattern box text, gives the chosen
 // pattern or nothing.  Unset, the command says it is not available.
 void setTemplatePatternChooser(std::function<std::optional<QString>(const QString &pattern)> chooser);

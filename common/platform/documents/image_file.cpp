@@ -137,12 +137,9 @@ QString imageWriterFormat(const QString &target) {
   return QString();
 }
 
-bool saveImageWhole(const QImage &image, const QString &target, QString *error) {
-  const QString format = imageWriterFormat(target);
-  if (format.isEmpty()) {
-    if (error) *error = QStringLiteral("No picture format is known for this file name.");
-    return false;
-  }
+namespace {
+bool writeImageWhole(const QImage &image, const QString &target, const QString &format, int jpegQuality,
+                     QString *error) {
   if (image.isNull()) {
     if (error) *error = QStringLiteral("There is no picture to save.");
     return false;
@@ -157,7 +154,7 @@ bool saveImageWhole(const QImage &image, const QString &target, QString *error) 
     ok = writeGif(image, file, error);
   } else {
     QImageWriter writer(&file, format.toLatin1());
-    if (format == QLatin1String("jpeg")) writer.setQuality(80);
+    if (format == QLatin1String("jpeg")) writer.setQuality(jpegQuality);
     ok = writer.write(image);
     if (!ok && error) *error = writer.errorString();
   }
@@ -170,6 +167,21 @@ bool saveImageWhole(const QImage &image, const QString &target, QString *error) 
     return false;
   }
   return true;
+}
+}  // namespace
+
+bool saveImageWhole(const QImage &image, const QString &target, QString *error) {
+  const QString format = imageWriterFormat(target);
+  if (format.isEmpty()) {
+    if (error) *error = QStringLiteral("No picture format is known for this file name.");
+    return false;
+  }
+  return writeImageWhole(image, target, format, 80, error);
+}
+
+bool saveJpegWhole(const QImage &image, const QString &target, int quality, QString *error) {
+  return writeImageWhole(image.isNull() ? image : image.convertToFormat(QImage::Format_RGB888), target,
+                         QStringLiteral("jpeg"), quality, error);
 }
 
 QRect fittedImageRect(const QSize &picture, const QSize &box) {

@@ -45,6 +45,9 @@ QString imageWriterFormat(const QString &target);
 // rename.  JPEG at quality 80; GIF with 256 colours at most.  False with
 // the reason when nothing was written (the old file is then untouched).
 bool saveImageWhole(const QImage &image, const QString &target, QString *error = nullptr);
+// The same as a JPEG file whatever the target's ending, in 24-bit colour at
+// the quality given (1 to 100).
+bool saveJpegWhole(const QImage &image, const QString &target, int quality, QString *error = nullptr);
 
 // --- Pictures drawn to a size (the picture loader of the tile previews
 // and window backgrounds) ---

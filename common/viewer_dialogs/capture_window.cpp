@@ -1,0 +1,277 @@
+#include "common/viewer_dialogs/capture_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "common/core/host.h"
+#include "common/core/window_placement.h"
+#include "common/file_dialogs/file_dialog.h"
+#include "common/platform/documents/image_file.h"
+#include "common/platform/system/message_box.h"
+
+namespace vh {
+
+QString captureImageName(int counter) {
+  return QStringLiteral("ScreenCapture_") + QStringLiteral("%1").arg(counter, 2, 10, QLatin1Char('0')) +
+         QStringLiteral(".jpg");
+}
+
+QString captureSavePath(const QString &chosen) {
+  if (QFileInfo(chosen).fileName().contains(QLatin1Char('.'))) return chosen;
+  return chosen + QStringLiteral(".jpg");
+}
+
+// --- The quality list ---
+
+frmJpgQuality::frmJpgQuality(int stored, QWidget *parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("JPEG quality"));
+  lstQuality = new QListWidget(this);
+  for (int q = 10; q <= 100; q += 10) lstQuality->addItem(QString::number(q));
+  if (stored >= 10 && stored <= 100 && stored % 10 == 0) lstQuality->setCurrentRow(stored / 10 - 1);
+  cmdProceed = new QPushButton(QStringLiteral("&Procced"), this);
+  cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+  cmdProceed->setDefault(true);
+  auto *buttons = new QHBoxLayout;
+  buttons->addWidget(cmdProceed);
+  buttons->addWidget(cmdCancel);
+  auto *layout = new QVBoxLayout(this);
+  layout->addWidget(lstQuality);
+  layout->addLayout(buttons);
+  connect(cmdProceed, &QPushButton::clicked, this, [this] { Proceed(); });
+  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(lstQuality, &QListWidget::itemDoubleClicked, this, [this] { Proceed(); });
+  connect(lstQuality, &QListWidget::itemActivated, this, [this] { Proceed(); });
+  resize(220, 300);
+}
+
+void frmJpgQuality::Proceed() {
+  const int row = lstQuality->currentRow();
+  if (row < 0) return;
+  chosen_ = (row + 1) * 10;
+  accept();
+}
+
+std::optional<int> frmJpgQuality::choose(int stored, QWidget *parent) {
+  frmJpgQuality dialog(stored, parent);
+  runModal(dialog);
+  return dialog.chosen();
+}
+
+// --- The picture and its selection rectangle ---
+
+class CaptureImageView : public QWidget {
+ public:
+  explicit CaptureImageView(QWidget *parent) : QWidget(parent) {}
+  QImage image;
+  QRect selection;
+  int mode = 3;
+
+  void showImage(const QImage &picture) {
+    image = picture;
+    selection = QRect();
+    fit();
+  }
+  void fit() {
+    if (mode == 3) {
+      setFixedSize(image.size());
+    } else {
+      setMinimumSize(0, 0);
+      setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent *) override {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    if (image.isNull()) return;
+    p.drawImage(rect(), image);
+    if (!selection.isEmpty()) {
+      p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+      p.drawRect(toView(selection).adjusted(0, 0, -1, -1));
+    }
+  }
+  void mousePressEvent(QMouseEvent *e) override {
+    anchor_ = toImage(e->position().toPoint());
+    selection = QRect();
+    update();
+  }
+  void mouseMoveEvent(QMouseEvent *e) override {
+    if (!(e->buttons() & Qt::LeftButton) || image.isNull()) return;
+    selection = QRect(anchor_, toImage(e->position().toPoint())).normalized() & image.rect();
+    update();
+  }
+
+ private:
+  double sx() const { return image.isNull() || width() == 0 ? 1.0 : double(image.width()) / width(); }
+  double sy() const { return image.isNull() || height() == 0 ? 1.0 : double(image.height()) / height(); }
+  QPoint toImage(QPoint v) const { return QPoint(int(v.x() * sx()), int(v.y() * sy())); }
+  QRect toView(const QRect &r) const {
+    return QRect(QPoint(int(r.left() / sx()), int(r.top() / sy())), QPoint(int((r.right() + 1) / sx()), int((r.bottom() + 1) / sy())));
+  }
+  QPoint anchor_;
+};
+
+// --- The window ---
+
+namespace {
+QToolButton *toolButton(QWidget *parent, QHBoxLayout *bar, const char *name, const char *glyph, const char *tip) {
+  auto *b = new QToolButton(parent);
+  b->setObjectName(QLatin1String(name));
+  b->setText(QString::fromUtf8(glyph));
+  b->setToolTip(QString::fromLatin1(tip));
+  b->setMinimumSize(32, 28);
+  bar->addWidget(b);
+  return b;
+}
+
+// The pointer shows the wait while the object lives.
+struct BusyPointer {
+  BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+};
+}  // namespace
+
+frmCaptureScreen::frmCaptureScreen(QWidget *target, CaptureForm form, QWidget *parent)
+    : QDialog(parent), form_(std::move(form)) {
+  auto *bar = new QHBoxLayout;
+  cmdExit = toolButton(this, bar, "cmdExit", "\u2716", "Close this window");
+  cmdImageActualSize = toolButton(this, bar, "cmdImageActualSize", "1:1", "Actual size of image ");
+  cmdImageStretch = toolButton(this, bar, "cmdImageStretch", "\u2922", "Stretch image to fit screen");
+  cmdCropImage = toolButton(this, bar, "cmdCropImage", "\u2702", "Crop image to selection rectangle");
+  cmdClipImage = toolButton(this, bar, "cmdClipImage", "\u2750", "Store image in Windows clipboard");
+  cmdSave = toolButton(this, bar, "cmdSave", "\u21E9", "Save image to disk");
+  cmdImageEditor = toolButton(this, bar, "cmdImageEditor", "\u270E", "Load image editor with image in clipboard");
+  bar->addStretch();
+  view_ = new CaptureImageView(this);
+  scroll_ = new QScrollArea(this);
+  scroll_->setWidget(view_);
+  scroll_->setBackgroundRole(QPalette::Base);
+  auto *layout = new QVBoxLayout(this);
+  layout->addLayout(bar);
+  layout->addWidget(scroll_, 1);
+
+  connect(cmdExit, &QToolButton::clicked, this, &QDialog::close);
+  connect(cmdImageActualSize, &QToolButton::clicked, this, [this] { setDisplayMode(3); });
+  connect(cmdImageStretch, &QToolButton::clicked, this, [this] { setDisplayMode(2); });
+  connect(cmdCropImage, &QToolButton::clicked, this, [this] { cmdCropImage_Click(); });
+  connect(cmdClipImage, &QToolButton::clicked, this, [this] { cmdClipImage_Click(); });
+  connect(cmdSave, &QToolButton::clicked, this, [this] { cmdSave_Click(); });
+  connect(cmdImageEditor, &QToolButton::clicked, this, [this] { cmdImageEditor_Click(); });
+
+  QWidget *main = Host::current().mainWindow();
+  resize(800, 600);
+  restoreWindowPlacement(this, form_.placeRole, main ? main : parentWidget());
+  BusyPointer busy;
+  NewCaptureImage();
+  CaptureScreen(target);
+}
+
+void frmCaptureScreen::showModal(QWidget *target, const CaptureForm &form, QWidget *parent) {
+  frmCaptureScreen window(target, form, parent);
+  runModal(window);
+}
+
+void frmCaptureScreen::NewCaptureImage() {
+  QImage blank(1024, 768, QImage::Format_RGB888);
+  blank.fill(Qt::white);
+  Host &h = Host::current();
+  const int counter = h.value(QStringLiteral("CaptureCounter"), 0).toInt() + 1;
+  h.setValue(QStringLiteral("CaptureCounter"), counter);
+  setWindowTitle(captureImageName(counter));
+  view_->showImage(blank);
+  setDisplayMode(3);
+}
+
+// The picture is what the target draws of itself, so a window partly
+// covered by another still comes out whole; the pause lets the menu that
+// asked for it close and the page repaint first.
+void frmCaptureScreen::CaptureScreen(QWidget *target) {
+  if (!target) return;
+  QEventLoop settle;
+  QTimer::singleShot(form_.settleMs, &settle, &QEventLoop::quit);
+  settle.exec();
+  if (QWidget *main = Host::current().mainWindow()) main->setVisible(true);
+  const QImage picture = target->grab().toImage();
+  if (!picture.isNull()) view_->showImage(picture.convertToFormat(QImage::Format_RGB888));
+}
+
+QImage frmCaptureScreen::image() const { return view_->image; }
+QRect frmCaptureScreen::selection() const { return view_->selection; }
+void frmCaptureScreen::setSelection(const QRect &area) {
+  view_->selection = area.normalized() & view_->image.rect();
+  view_->update();
+}
+int frmCaptureScreen::displayMode() const { return view_->mode; }
+void frmCaptureScreen::setDisplayMode(int mode) {
+  view_->mode = mode == 2 ? 2 : 3;
+  scroll_->setWidgetResizable(view_->mode == 2);
+  view_->fit();
+}
+
+void frmCaptureScreen::cmdCropImage_Click() {
+  if (view_->image.isNull()) return;
+  if (view_->selection.isEmpty()) {
+    msgBox(QStringLiteral("No area of the image has been selected yet!"), mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  view_->showImage(view_->image.copy(view_->selection));
+}
+
+void frmCaptureScreen::cmdClipImage_Click() {
+  if (view_->image.isNull()) return;
+  QApplication::clipboard()->setImage(view_->image);
+  msgBox(QStringLiteral("The image has been deposited in the Windows clipboard.\t\r\n\r\n"
+                        "It can be retrieved into graphic editing software via\r\n"
+                        "the \"Paste\" option or with Ctrl-V"),
+         mb::OkOnly | mb::Information);
+}
+
+void frmCaptureScreen::cmdImageEditor_Click() {
+  msgBox(QStringLiteral("This minor option in not available in the Varnholt suite."), mb::OkOnly | mb::Information);
+}
+
+void frmCaptureScreen::cmdSave_Click() {
+  if (!form_.pickSavePath) return;
+  const std::optional<QString> chosen = form_.pickSavePath(windowTitle());
+  if (!chosen || chosen->isEmpty()) return;
+  if (view_->image.isNull()) return;
+  const QString path = captureSavePath(*chosen);
+  // The chooser asked about the name as it was typed; the name with its
+  // ending is another file, and it is asked about here.
+  if (path != *chosen && QFileInfo::exists(path) && AskOverwrite(path) != mb::Yes) return;
+  Host &h = Host::current();
+  const std::optional<int> quality = frmJpgQuality::choose(h.setting(form_.qualityRole, 0).toInt(), this);
+  if (!quality) return;
+  h.setSetting(form_.qualityRole, *quality);
+  bool saved = false;
+  {
+    BusyPointer busy;
+    saved = saveJpegWhole(view_->image, path, *quality);
+  }
+  if (saved) {
+    setWindowTitle(path);
+  } else {
+    msgBox(QStringLiteral("Saving this file failed!\r\n\r\n") + path, mb::OkOnly | mb::Critical);
+  }
+}
+
+void frmCaptureScreen::done(int result) {
+  saveWindowPlacement(this, form_.placeRole);
+  QDialog::done(result);
+}
+
+}  // namespace vh

@@ -1,0 +1,91 @@
+#pragma once
+// frmCaptureScreen: a picture of one of the program's windows, to look at,
+// crop, put on the clipboard or save as a JPEG file; and frmJpgQuality, the
+// list of JPEG qualities it asks for before writing.
+
+#include <QDialog>
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "common/platform/system/modal_driver.h"
+
+class QListWidget;
+class QPushButton;
+class QScrollArea;
+class QToolButton;
+
+namespace vh {
+
+// "ScreenCapture_" + the counter with at least two digits + ".jpg".
+QString captureImageName(int counter);
+// The path a chosen name is written to: ".jpg" added when the file's own
+// name has no "." (a folder's dot does not count).
+QString captureSavePath(const QString &chosen);
+
+// "10" to "100" in steps of ten; the stored quality preselected.
+class frmJpgQuality : public QDialog, public ModalDriver<frmJpgQuality> {
+ public:
+  frmJpgQuality(int stored, QWidget *parent = nullptr);
+  // The quality chosen, nothing when the list was left without a choice.
+  static std::optional<int> choose(int stored, QWidget *parent = nullptr);
+
+  QListWidget *lstQuality;
+  QPushButton *cmdProceed;
+  QPushButton *cmdCancel;
+  // "&Procced", Enter or a double click: the selected quality, if any.
+  void Proceed();
+  std::optional<int> chosen() const { return chosen_; }
+
+ private:
+  std::optional<int> chosen_;
+};
+
+// What the program gives the capture window: the settings roles of its
+// place and of the JPEG quality, how long it lets the screen settle before
+// the picture is taken, and how it asks for the file to save to.
+struct CaptureForm {
+  QString placeRole;    // roles placeRole + ".Left", ".Top", ".Width", ".Height"
+  QString qualityRole;  // the JPEG quality, 10 to 100
+  int settleMs = 2000;
+  std::function<std::optional<QString>(const QString &proposed)> pickSavePath;
+};
+
+class CaptureImageView;
+
+class frmCaptureScreen : public QDialog, public ModalDriver<frmCaptureScreen> {
+ public:
+  // Takes the picture of `target` while it is made.
+  frmCaptureScreen(QWidget *target, CaptureForm form, QWidget *parent = nullptr);
+  static void showModal(QWidget *target, const CaptureForm &form, QWidget *parent = nullptr);
+
+  QToolButton *cmdExit, *cmdImageActualSize, *cmdImageStretch, *cmdCropImage, *cmdClipImage, *cmdSave,
+      *cmdImageEditor;
+
+  QImage image() const;
+  // The selected rectangle in the picture's pixels; empty when none.
+  QRect selection() const;
+  void setSelection(const QRect &area);
+  // 3 the picture at its own size, 2 stretched over the view.
+  int displayMode() const;
+  void setDisplayMode(int mode);
+
+  void cmdCropImage_Click();
+  void cmdClipImage_Click();
+  void cmdSave_Click();
+  void cmdImageEditor_Click();
+
+  void done(int result) override;
+
+ private:
+  void NewCaptureImage();
+  void CaptureScreen(QWidget *target);
+
+  CaptureForm form_;
+  QScrollArea *scroll_;
+  CaptureImageView *view_;
+};
+
+}  // namespace vh
