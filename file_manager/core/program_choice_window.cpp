@@ -120,6 +120,7 @@ frmSpaceBarAction::frmSpaceBarAction(ShelverSettings &settings, FileOps &ops, QW
 
   // Load.
   ApplyWindowStyle(this);
+  ApplyUserFontToControls(this, 0);
   lblSuggestedProgram->setText(ops_.SuggestedProgram);
   lblWhichWordEditor->setText(settings_.text(line::WordEditor));
   lblWhichRTFEditor->setText(settings_.text(line::RtfEditor));

@@ -132,6 +132,39 @@ TEST_F(ProgramChoiceTest, EditAsTextOnXhtmlOpensTheBrowserOrThePlainTextWindow) 
   EXPECT_EQ(viewed, QStringList{root + "/page.xhtml"}) << messages().join("|").toStdString();
 }
 
+TEST_F(ProgramChoiceTest, EditAsRichTextOnHtmlStartsTheHtmlEditorOrTheBrowser) {
+  writeFile("VH_Pagewright/VH_Pagewright", "");
+  writeFile("texts/page.htm", "<html></html>");
+  start({root});
+  settings().set(line::BrowserProgram, path("bin/browse"));
+  settings().set(line::AskHtmlAsText, 0);
+  ASSERT_TRUE(choose("page.htm", [](frmSpaceBarAction &w) { w.cmdEditRTF->click(); }));
+  EXPECT_TRUE(closed);
+  ASSERT_EQ(started.size(), 1) << messages().join("|").toStdString();
+  EXPECT_TRUE(started.value(0).startsWith("VH_Pagewright")) << started.value(0).toStdString();
+  EXPECT_TRUE(started.value(0).endsWith(root + "/page.htm")) << started.value(0).toStdString();
+  started.clear();
+  settings().set(line::AskHtmlAsText, 1);
+  ASSERT_TRUE(choose("page.htm", [](frmSpaceBarAction &w) { w.cmdEditRTF->click(); }));
+  EXPECT_EQ(started, QStringList{"browse " + root + "/page.htm"});
+  // Any other file, ".xhtml" too (its ".HTM" is not there as such), goes to
+  // the program's text window.
+  started.clear();
+  ASSERT_TRUE(choose("page.xhtml", [](frmSpaceBarAction &w) { w.cmdEditRTF->click(); }));
+  EXPECT_TRUE(started.isEmpty());
+  EXPECT_EQ(viewed, QStringList{root + "/page.xhtml"});
+}
+
+TEST_F(ProgramChoiceTest, TheSuitesWordProcessorStartsOnTheFileAndTheWindowCloses) {
+  writeFile("VH_Scribe/VH_Scribe", "");
+  start({root});
+  ASSERT_TRUE(choose("notes.txt", [](frmSpaceBarAction &w) { w.cmdScribe->click(); }));
+  EXPECT_TRUE(closed);
+  ASSERT_EQ(started.size(), 1) << messages().join("|").toStdString();
+  EXPECT_TRUE(started.value(0).startsWith("VH_Scribe ")) << started.value(0).toStdString();
+  EXPECT_TRUE(started.value(0).endsWith(root + "/notes.txt")) << started.value(0).toStdString();
+}
+
 TEST_F(ProgramChoiceTest, AChosenPdfProgramIsKeptAndSuggested) {
   start({root});
   settings().set(line::AlwaysPdfProgram, 1);
