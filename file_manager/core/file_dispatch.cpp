@@ -294,8 +294,7 @@ void LoadFileByType(int callerCode, int mode, int flag) {
   o.DispatchMode = mode == 1 ? 99 : 1;
   const QString savedFolder = QDir::currentPath();
   if (!o.FileOpFolder.isEmpty() && !o.FileOpFolder.endsWith(QLatin1Char('/'))) o.FileOpFolder += QLatin1Char('/');
-  if (o.FileOpName.size() >= 2 && o.FileOpName.startsWith(QLatin1Char('"')) && o.FileOpName.endsWith(QLatin1Char('"')))
-    o.FileOpName = o.FileOpName.mid(1, o.FileOpName.size() - 2);
+  o.FileOpName = pathOfArgument(o.FileOpName);
   if (!o.FileOpName.contains(QLatin1Char('/'))) o.FileOpName = o.FileOpFolder + o.FileOpName;
   // Handed over as one argument: blanks need no quotes.
   o.FileOpArgument = o.FileOpName;
