@@ -80,6 +80,7 @@ frmSpaceBarAction::frmSpaceBarAction(ShelverSettings &settings, FileOps &ops, QW
   chkAlwaysUseYourPDFViewer =
       objectNamed(new QCheckBox(QStringLiteral("Always use this program for PDFs (otherwise Folio_Lens.exe is used)"), Frame2),
                   "chkAlwaysUseYourPDFViewer");
+  g2->setColumnStretch(0, 1);
   g2->addWidget(chkUseInternalPDFViewer, row++, 0, 1, 2);
   g2->addWidget(chkAlwaysUseYourPDFViewer, row++, 0, 1, 2);
   for (QLabel *l : {lblSuggestedProgram, lblWhichWordEditor, lblWhichRTFEditor, lblWhichPDFProgram}) {
@@ -97,20 +98,20 @@ frmSpaceBarAction::frmSpaceBarAction(ShelverSettings &settings, FileOps &ops, QW
   };
   cmdWord = button("&Word", "cmdWord");
   cmdScribe = button("VH_&Scribe", "cmdScribe");
-  cmdExplorer = button("E&xplorer", "cmdExplorer");
+  cmdExplorer = button("Exp&lorer", "cmdExplorer");
   cmdRTFEditor = button("&RTF editor", "cmdRTFEditor");
   cmdWorkbench = button("VH_Wor&kbench", "cmdWorkbench");
   cmdImageViewer = button("&Image viewer", "cmdImageViewer");
   cmdImageEditor = button("Image e&ditor", "cmdImageEditor");
   cmdPDFReader = button("&PDF reader", "cmdPDFReader");
   cmdFolioLens = button("&Folio_Lens", "cmdFolioLens");
-  cmdNet = button("Brow&ser", "cmdNet");
+  cmdNet = button("&Browser", "cmdNet");
   cmdPagewrightEd = button("VH_Pa&gewright", "cmdPagewrightEd");
-  cmdSettings = button("Se&ttings", "cmdSettings");
+  cmdSettings = button("Setti&ngs", "cmdSettings");
   cmdEditText = button("Edit as &text", "cmdEditText");
   cmdEditRTF = button("Edit as rich t&ext", "cmdEditRTF");
-  cmdOpenWith = button("&Open with ...", "cmdOpenWith");
-  cmdInfo = button("File i&nfo", "cmdInfo");
+  cmdOpenWith = button("Open wit&h ...", "cmdOpenWith");
+  cmdInfo = button("File inf&o", "cmdInfo");
   cmdExit = button("E&xit", "cmdExit");
 
   auto *v = new QVBoxLayout(this);
