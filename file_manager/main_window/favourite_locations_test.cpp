@@ -60,5 +60,27 @@ TEST_F(FavouriteLocationsTest, AnIndexBeyondTheListIsIgnored) {
   EXPECT_EQ(selected, 0);
 }
 
+// F12 on a listed file opens it as the main list would, through the
+// program's dispatcher: a corpus file starts the corpus program.
+TEST_F(FavouriteLocationsTest, AListedFileOpensThroughTheProgramsDispatcher) {
+  writeFile("corpora/Harbour.vhx", "corpus");
+  writeFile("Varnholt", "");
+  writeFile("mine.lst", (path("corpora") + "\r\n").toUtf8());
+  start({root});
+  window->settings.set(471, path("mine.lst"));
+  frmFavouriteLocations::setRunner([](frmFavouriteLocations &w) {
+    w.show();
+    QApplication::processEvents();
+    ASSERT_EQ(w.List2->count(), 1);
+    w.List2->setCurrentRow(0);
+    w.ViewFile();
+    w.done(QDialog::Rejected);
+  });
+  run("Favou&rite locations");
+  ASSERT_EQ(started.size(), 1) << messages().join("|").toStdString();
+  EXPECT_TRUE(started.value(0).startsWith("Varnholt ")) << started.value(0).toStdString();
+  EXPECT_TRUE(started.value(0).endsWith(path("corpora") + "/Harbour.vhx")) << started.value(0).toStdString();
+}
+
 }  // namespace
 }  // namespace vh::shelver
