@@ -539,7 +539,7 @@ bool OpenCommandPrompt(const QString &folder) {
   return startProgramOrTell(start);
 }
 
-void OpenFileWithChosenProgram(const QString &file, const std::function<void()> &show) {
+bool OpenFileWithChosenProgram(const QString &file, const std::function<void()> &show) {
   Host &host = Host::current();
   const QString kept = QDir::currentPath();
   const int result = host.DialogResult;
@@ -547,9 +547,10 @@ void OpenFileWithChosenProgram(const QString &file, const std::function<void()> 
   host.DialogResult = 0;
   show ? show() : host.showOpenWithDialog();
   QCoreApplication::processEvents();
-  StartOpenWithChoice(file);
+  const bool started = StartOpenWithChoice(file);
   host.DialogResult = result;
   QDir::setCurrent(kept);
+  return started;
 }
 
 bool StartOpenWithChoice(const QString &file) {

@@ -40,8 +40,9 @@ bool startProgramOrTell(const ProgramStart &start);
 bool StartOpenWithChoice(const QString &file);
 // "Open file with ...": the open-with window for the file (the host's, or
 // `show` when given), then the start of what was chosen; the current
-// folder and DialogResult are as before afterwards.
-void OpenFileWithChosenProgram(const QString &file, const std::function<void()> &show = {});
+// folder and DialogResult are as before afterwards.  True when a program
+// started.
+bool OpenFileWithChosenProgram(const QString &file, const std::function<void()> &show = {});
 
 // Starts a program as administrator: pkexec with the program and each
 // argument as arguments of their own, never a command line.  A missing

@@ -475,7 +475,10 @@ void frmFavouriteLocations::ViewFile() {
   const QString path = selectedFilePath();
   if (path.isEmpty()) return;
   Host::current().SelectedFileName = path;
-  OpenByExtension(path, 1);
+  if (options_.openFile)
+    options_.openFile(path);
+  else
+    OpenByExtension(path, 1);
 }
 
 void frmFavouriteLocations::OpenFileWith() {

@@ -13,6 +13,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <functional>
 
 #include "common/file_dialogs/favourites.h"
 #include "common/platform/system/modal_driver.h"
@@ -34,6 +35,9 @@ struct FavouritesOptions {
   bool addPathBoxAtOpen = false;
   // The window the list docks beside and centres over (the file dialog).
   QPointer<QWidget> dialog;
+  // Opens a listed file the calling program's way (empty: by its
+  // extension, as the shared dispatcher does).
+  std::function<void(const QString &path)> openFile;
 };
 
 class frmFavouriteLocations : public QDialog, public ModalDriver<frmFavouriteLocations> {

@@ -7,6 +7,7 @@
 #include "common/testing/layout_check.h"
 #include "common/testing/program_folder_fixture.h"
 #include "file_manager/backup/backup_window.h"
+#include "file_manager/core/program_choice_window.h"
 #include "file_manager/main_window/date_filter_window.h"
 #include "file_manager/main_window/folder_op_windows.h"
 #include "file_manager/main_window/test_shelver_main.h"
@@ -33,6 +34,14 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("calendar"),
        [&main] {
          auto *w = new frmCalendar(QDate::currentDate(), &main.settings, &main);
+         w->setAttribute(Qt::WA_DeleteOnClose);
+         w->show();
+       }},
+      {QStringLiteral("program choice"),
+       [&main, this] {
+         main.ops.FileOpArgument = path(QStringLiteral("texts/A letter from the harbour.txt"));
+         main.ops.SuggestedProgram = QStringLiteral("C:\\Drive_G\\Varnholt\\Folio_Lens\\Folio_Lens.exe");
+         auto *w = new frmSpaceBarAction(main.settings, main.ops, &main);
          w->setAttribute(Qt::WA_DeleteOnClose);
          w->show();
        }},

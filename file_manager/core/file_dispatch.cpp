@@ -21,6 +21,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/sound_window/sound_window.h"
+#include "file_manager/core/program_choice_window.h"
 #include "file_manager/core/shelver_settings.h"
 
 namespace vh::shelver {
@@ -80,9 +81,7 @@ bool startOffice(const QString &exeName, const QString &title, const QString &pa
   return false;
 }
 
-// The program-choice window of "Select custom program" is not part of this
-// installation.
-void showProgramChoice() { RunUnavailableProgram(); }
+void showProgramChoice() { frmSpaceBarAction::showModal(cfg(), ops(), Host::current().mainWindow()); }
 
 // The plain-text window on a file: the suite's secondary text window.
 // While an internal editor holds a text, the user may take the text tool
@@ -113,6 +112,11 @@ void finalStep(int callerCode) {
 }
 
 }  // namespace
+
+void ShowInTextWindow(const QString &path) { showTextFile(path); }
+bool StartOfficeProgram(const QString &exeName, const QString &title, const QString &path) {
+  return startOffice(exeName, title, path);
+}
 
 void setDispatchContext(const DispatchContext &context) { contextSlot() = context; }
 DispatchContext &dispatchContext() { return contextSlot(); }
@@ -290,8 +294,7 @@ void LoadFileByType(int callerCode, int mode, int flag) {
   o.DispatchMode = mode == 1 ? 99 : 1;
   const QString savedFolder = QDir::currentPath();
   if (!o.FileOpFolder.isEmpty() && !o.FileOpFolder.endsWith(QLatin1Char('/'))) o.FileOpFolder += QLatin1Char('/');
-  if (o.FileOpName.size() >= 2 && o.FileOpName.startsWith(QLatin1Char('"')) && o.FileOpName.endsWith(QLatin1Char('"')))
-    o.FileOpName = o.FileOpName.mid(1, o.FileOpName.size() - 2);
+  o.FileOpName = pathOfArgument(o.FileOpName);
   if (!o.FileOpName.contains(QLatin1Char('/'))) o.FileOpName = o.FileOpFolder + o.FileOpName;
   // Handed over as one argument: blanks need no quotes.
   o.FileOpArgument = o.FileOpName;

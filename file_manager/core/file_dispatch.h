@@ -80,6 +80,13 @@ bool extensionMatches(const QString &entry, const QString &fileExtension);
 // started, 0 otherwise.
 int OpenWithExtensionProgram(const QString &path);
 
+// The program's plain-text window on a file (the text tool instead, when
+// the user says so, while the internal editor holds a text).
+void ShowInTextWindow(const QString &path);
+// An office program found by the locator, started on the file; else the
+// cannot-locate box under that title.
+bool StartOfficeProgram(const QString &exeName, const QString &title, const QString &path);
+
 // --- The dispatcher ---
 // Caller code, mode and flag as the file windows pass them.
 void LoadFileByType(int callerCode, int mode, int flag);

@@ -1,7 +1,7 @@
 // The pictures of VH_Shelver the documentation shows: the chooser
 // "Folder operations" (F8) over the main window, on a folder of texts, and
-// the main window with its QuickView box on a text, and the date filter
-// window beside it.
+// the main window with its QuickView box on a text, the date filter
+// window beside it, and the program-choice window on a PDF file.
 
 #include <QApplication>
 #include <QComboBox>
@@ -12,6 +12,7 @@
 
 #include "common/testing/program_folder_fixture.h"
 #include "common/testing/screenshot.h"
+#include "file_manager/core/program_choice_window.h"
 #include "file_manager/main_window/date_filter_window.h"
 #include "file_manager/main_window/folder_op_windows.h"
 #include "file_manager/main_window/quick_view.h"
@@ -77,6 +78,23 @@ TEST_F(FolderOpsPicture, PictureOfTheDateFilter) {
   QApplication::processEvents();
   vh::test::keepPicture(*w, QStringLiteral("shelver-date-filter.png"));
   w->hide();
+}
+
+TEST_F(FolderOpsPicture, PictureOfTheProgramChoiceWindow) {
+  writeFile(QStringLiteral("texts/Letters/Harbour accounts.pdf"), "%PDF-1.4\n");
+  test::StartedShelver shelver({path(QStringLiteral("texts/Letters"))});
+  shelver.main.selectNames({QStringLiteral("Harbour accounts.pdf")});
+  bool shot = false;
+  frmSpaceBarAction::setRunner([&shot](frmSpaceBarAction &w) {
+    w.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("shelver-program-choice.png"));
+    shot = true;
+    w.reject();
+  });
+  shelver.main.action(QStringLiteral("&Select custom program    ( Ctrl-Backspace )"))->trigger();
+  frmSpaceBarAction::setRunner({});
+  EXPECT_TRUE(shot);
 }
 
 }  // namespace

@@ -80,6 +80,13 @@ void frmFileManager::ShowFavouriteLocations(bool holdFolder) {
   FavouritesOptions options;
   options.pathBox = txtFullPath->text();
   options.addPathBoxAtOpen = holdFolder;
+  // A listed file opens as the main list opens it, by the program's own
+  // dispatcher.
+  options.openFile = [this](const QString &file) {
+    ops.FileOpName = file;
+    ops.FileOpFolder = QFileInfo(file).absolutePath();
+    LoadFileByType(0, 0, 0);
+  };
   frmFavouriteLocations::showModal(options, this);
   QString chosen = h.TargetFolder;
   h.TargetFolder.clear();

@@ -41,7 +41,8 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   bindSetting(QStringLiteral("MenuFont.Name"), line::MenuFontName);
   bindSetting(QStringLiteral("MenuFont.Size"), line::MenuFontSize);
   bindSetting(QStringLiteral("MenuFont.Bold"), line::MenuFontBold);
-  // The topical list and the tree file picker keep their place and looks.
+  // The topical list, the tree file picker and the favourite locations keep
+  // their place and looks; the favourites' browser is the website list's.
   const struct {
     const char *role;
     int line;
@@ -54,6 +55,10 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
       {"TopicalList.SplitV", 484},             {"TopicalList.Preview", 742},    {"TopicalList.SplitH", 852},
       {"Picker.Left", 153},                    {"Picker.Top", 154},             {"Picker.Width", 155},
       {"Picker.Height", 156},                  {"Picker.SplitterLeft", 534},    {"Picker.BackColour", 535},
+      {"Favourites.Left", 383},                {"Favourites.Top", 384},         {"Favourites.Height", 385},
+      {"Favourites.Width", 386},               {"Favourites.Selected", 712},    {"Favourites.FontName", 545},
+      {"Favourites.FontSize", 546},            {"Favourites.Splitter", 802},    {"Favourites.ListFile", 471},
+      {"BrowserProgram", line::WebBrowser},
   };
   for (const auto &k : kept) bindSetting(QLatin1String(k.role), k.line);
 }

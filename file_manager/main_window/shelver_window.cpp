@@ -351,9 +351,13 @@ void frmFileManager::buildMenus() {
   addCommand(view, QStringLiteral("Internet &browser    ( Alt-B )"), {}, [] { RunBrowser(QString()); });
   addCommand(view, QStringLiteral("&Open file with ...    ( Alt-Backspace )"), K(Qt::ALT | Qt::Key_Backspace),
              &frmFileManager::OpenSelectedFileWith);
-  for (const char *caption : {"&Select custom program    ( Ctrl-Backspace )", "Prev&iew files   ( Alt-V )",
-                              "Tile vie&w files   ( Alt-T )"})
-    unavailable(view, caption);
+  // The dispatcher offers the program-choice window in place of opening.
+  addCommand(view, QStringLiteral("&Select custom program    ( Ctrl-Backspace )"), {}, [this] {
+    ops.SelectProgramMode = 1;
+    LoadSelectedFile(0, 1);
+    ops.SelectProgramMode = 0;
+  });
+  for (const char *caption : {"Prev&iew files   ( Alt-V )", "Tile vie&w files   ( Alt-T )"}) unavailable(view, caption);
   addCommand(view, QStringLiteral("Toggle full / split screen"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_F3),
              &frmFileManager::mnuView_ToggleScreen_Click);
   addCommand(view, QStringLiteral("Show QuickView box"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_F7),

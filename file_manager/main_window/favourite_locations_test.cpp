@@ -1,0 +1,86 @@
+// The favourite locations of the Options menu keep their list file, the
+// selected line and the window's place in VH_Shelver's own settings lines.
+
+#include "common/file_dialogs/favourites_window.h"
+
+#include <QListWidget>
+
+#include "file_manager/core/shelver_settings.h"
+#include "file_manager/main_window/test_shelver_fixture.h"
+
+namespace vh::shelver {
+namespace {
+
+class FavouriteLocationsTest : public ShelverFixture {
+ protected:
+  void TearDown() override {
+    frmFavouriteLocations::setRunner({});
+    ShelverFixture::TearDown();
+  }
+};
+
+TEST_F(FavouriteLocationsTest, TheListFileAndTheSelectedLineAreTheProgramsSettings) {
+  writeFile("mine.lst", (root + "\r\n" + path("bin") + "\r\n" + path("gone") + "\r\n").toUtf8());
+  start({root});
+  window->settings.set(471, path("mine.lst"));
+  window->settings.set(712, 1);
+  QString used;
+  int selected = -1;
+  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &w) {
+    used = w.listFileInUse();
+    selected = w.selectedIndex();
+    w.selectIndex(2);
+    w.done(QDialog::Rejected);
+  });
+  run("Favou&rite locations");
+  EXPECT_EQ(used, path("mine.lst"));
+  EXPECT_EQ(selected, 1);
+  EXPECT_EQ(window->settings.number(712), 2);
+  EXPECT_GT(window->settings.number(386), 0);  // the width it closed with
+  // The next opening starts on that line.
+  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &w) {
+    selected = w.selectedIndex();
+    w.done(QDialog::Rejected);
+  });
+  run("Favou&rite locations");
+  EXPECT_EQ(selected, 2);
+}
+
+TEST_F(FavouriteLocationsTest, AnIndexBeyondTheListIsIgnored) {
+  writeFile("mine.lst", (root + "\r\n").toUtf8());
+  start({root});
+  window->settings.set(471, path("mine.lst"));
+  window->settings.set(712, 5);
+  int selected = -1;
+  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &w) {
+    selected = w.selectedIndex();
+    w.done(QDialog::Rejected);
+  });
+  run("Favou&rite locations");
+  EXPECT_EQ(selected, 0);
+}
+
+// F12 on a listed file opens it as the main list would, through the
+// program's dispatcher: a corpus file starts the corpus program.
+TEST_F(FavouriteLocationsTest, AListedFileOpensThroughTheProgramsDispatcher) {
+  writeFile("corpora/Harbour.vhx", "corpus");
+  writeFile("Varnholt", "");
+  writeFile("mine.lst", (path("corpora") + "\r\n").toUtf8());
+  start({root});
+  window->settings.set(471, path("mine.lst"));
+  frmFavouriteLocations::setRunner([](frmFavouriteLocations &w) {
+    w.show();
+    QApplication::processEvents();
+    ASSERT_EQ(w.List2->count(), 1);
+    w.List2->setCurrentRow(0);
+    w.ViewFile();
+    w.done(QDialog::Rejected);
+  });
+  run("Favou&rite locations");
+  ASSERT_EQ(started.size(), 1) << messages().join("|").toStdString();
+  EXPECT_TRUE(started.value(0).startsWith("Varnholt ")) << started.value(0).toStdString();
+  EXPECT_TRUE(started.value(0).endsWith(path("corpora") + "/Harbour.vhx")) << started.value(0).toStdString();
+}
+
+}  // namespace
+}  // namespace vh::shelver

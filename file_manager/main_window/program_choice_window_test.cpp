@@ -1,0 +1,216 @@
+// "&Select custom program": the program-choice window on the selected file,
+// opened from the View menu, its starts, its settings and its faults.
+
+#include "file_manager/core/program_choice_window.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "common/core/tree_file_picker.h"
+#include "common/viewer_dialogs/open_with.h"
+#include "file_manager/core/shelver_settings.h"
+#include "file_manager/main_window/test_shelver_fixture.h"
+
+namespace vh::shelver {
+namespace {
+
+const char kCaption[] = "&Select custom program    ( Ctrl-Backspace )";
+const char kFolioLens[] = "C:\\Drive_G\\Varnholt\\Folio_Lens\\Folio_Lens.exe";
+
+class ProgramChoiceTest : public ShelverFixture {
+ protected:
+  void makeFiles() override {
+    writeFile("texts/Report.pdf", "%PDF-1.4\n");
+    writeFile("texts/page.xhtml", "<html><body>Hi</body></html>");
+    writeFile("texts/Letter.doc", "letter");
+    writeFile("texts/notes.txt", "a note");
+    writeFile("bin/pdfread", "");
+    writeFile("bin/wordly", "");
+    writeFile("bin/browse", "");
+  }
+  void TearDown() override {
+    frmSpaceBarAction::setRunner({});
+    frmGetFileFromTree::setRunner({});
+    frmOpenFileWith::setRunner({});
+    ShelverFixture::TearDown();
+  }
+  // Runs the menu command on `name` with `act` in the window; false when it
+  // did not open.
+  bool choose(const QString &name, const std::function<void(frmSpaceBarAction &)> &act) {
+    window->selectNames({name});
+    bool shown = false;
+    closed = false;
+    frmSpaceBarAction::setRunner([&](frmSpaceBarAction &w) {
+      shown = true;
+      QObject::connect(&w, &QDialog::finished, [this] { closed = true; });
+      act(w);
+    });
+    run(kCaption);
+    frmSpaceBarAction::setRunner({});
+    return shown;
+  }
+  ShelverSettings &settings() { return window->settings; }
+  bool closed = false;  // the window closed itself
+};
+
+TEST(ProgramChoicePath, OnlyEnclosingQuotesAreDropped) {
+  const std::pair<const char *, const char *> cases[] = {
+      {"\"/t/my file.txt\"", "/t/my file.txt"},
+      {"/t/it\"s.txt", "/t/it\"s.txt"},  // a quote inside the name keeps every character
+      {"/t/plain.txt", "/t/plain.txt"},
+      {"\"", "\""},
+      {"", ""},
+  };
+  for (const auto &[in, out] : cases) EXPECT_EQ(pathOfArgument(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
+}
+
+TEST_F(ProgramChoiceTest, APdfSuggestsTheSuitesViewerUntilYourProgramIsAlwaysUsed) {
+  start({root});
+  settings().set(line::PdfProgram, path("bin/pdfread"));
+  settings().set(line::AlwaysPdfProgram, 0);
+  const bool shown = choose("Report.pdf", [&](frmSpaceBarAction &w) {
+    EXPECT_EQ(w.windowTitle(), "Name and path for current file");
+    EXPECT_EQ(w.txtFileName->text(), "Report.pdf");
+    EXPECT_EQ(w.txtFilePath->text(), root);
+    EXPECT_EQ(w.lblSuggestedProgram->text(), kFolioLens);
+    EXPECT_EQ(w.lblWhichPDFProgram->text(), path("bin/pdfread"));
+    EXPECT_FALSE(w.chkAlwaysUseYourPDFViewer->isChecked());
+    w.chkAlwaysUseYourPDFViewer->setChecked(true);
+    EXPECT_EQ(w.lblSuggestedProgram->text(), path("bin/pdfread"));
+    w.cmdAccept->click();
+  });
+  ASSERT_TRUE(shown) << messages().join("|").toStdString();
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(settings().number(line::AlwaysPdfProgram), 1);
+  EXPECT_EQ(started, QStringList{"pdfread " + root + "/Report.pdf"});
+  // The choice is asked for only while the command runs.
+  EXPECT_EQ(window->ops.SelectProgramMode, 0);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messages().join("|").toStdString();
+}
+
+TEST_F(ProgramChoiceTest, AFileThatIsGoneShowsRedOnWhite) {
+  start({root});
+  ASSERT_TRUE(QFile::remove(root + "/Report.pdf"));
+  const bool shown = choose("Report.pdf", [](frmSpaceBarAction &w) {
+    EXPECT_EQ(w.txtFileName->text(), "Report.pdf");
+    EXPECT_TRUE(w.txtFileName->styleSheet().contains("red"));
+    EXPECT_TRUE(w.txtFilePath->styleSheet().contains("white"));
+  });
+  EXPECT_TRUE(shown);
+  start({root});
+  choose("notes.txt", [](frmSpaceBarAction &w) { EXPECT_TRUE(w.txtFileName->styleSheet().isEmpty()); });
+}
+
+TEST_F(ProgramChoiceTest, YourWordProgramStartsAndTheWindowStays) {
+  start({root});
+  settings().set(line::WordEditor, path("bin/wordly"));
+  settings().set(line::InternalDocViewer, 0);
+  const bool shown = choose("Letter.doc", [&](frmSpaceBarAction &w) {
+    w.cmdWord->click();
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(started, QStringList{"wordly " + root + "/Letter.doc"});
+    w.cmdExit->click();
+  });
+  EXPECT_TRUE(shown) << messages().join("|").toStdString();
+  EXPECT_TRUE(closed);
+}
+
+TEST_F(ProgramChoiceTest, EditAsTextOnXhtmlOpensTheBrowserOrThePlainTextWindow) {
+  start({root});
+  settings().set(line::BrowserProgram, path("bin/browse"));
+  settings().set(line::AskHtmlAsText, 0);
+  ASSERT_TRUE(choose("page.xhtml", [](frmSpaceBarAction &w) { w.cmdEditText->click(); }));
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(started, QStringList{"browse " + root + "/page.xhtml"});
+  EXPECT_TRUE(viewed.isEmpty());
+  started.clear();
+  settings().set(line::AskHtmlAsText, 1);
+  ASSERT_TRUE(choose("page.xhtml", [](frmSpaceBarAction &w) { w.cmdEditText->click(); }));
+  EXPECT_TRUE(started.isEmpty()) << started.join("|").toStdString();
+  EXPECT_EQ(viewed, QStringList{root + "/page.xhtml"}) << messages().join("|").toStdString();
+}
+
+TEST_F(ProgramChoiceTest, EditAsRichTextOnHtmlStartsTheHtmlEditorOrTheBrowser) {
+  writeFile("VH_Pagewright/VH_Pagewright", "");
+  writeFile("texts/page.htm", "<html></html>");
+  start({root});
+  settings().set(line::BrowserProgram, path("bin/browse"));
+  settings().set(line::AskHtmlAsText, 0);
+  ASSERT_TRUE(choose("page.htm", [](frmSpaceBarAction &w) { w.cmdEditRTF->click(); }));
+  EXPECT_TRUE(closed);
+  ASSERT_EQ(started.size(), 1) << messages().join("|").toStdString();
+  EXPECT_TRUE(started.value(0).startsWith("VH_Pagewright")) << started.value(0).toStdString();
+  EXPECT_TRUE(started.value(0).endsWith(root + "/page.htm")) << started.value(0).toStdString();
+  started.clear();
+  settings().set(line::AskHtmlAsText, 1);
+  ASSERT_TRUE(choose("page.htm", [](frmSpaceBarAction &w) { w.cmdEditRTF->click(); }));
+  EXPECT_EQ(started, QStringList{"browse " + root + "/page.htm"});
+  // Any other file, ".xhtml" too (its ".HTM" is not there as such), goes to
+  // the program's text window.
+  started.clear();
+  ASSERT_TRUE(choose("page.xhtml", [](frmSpaceBarAction &w) { w.cmdEditRTF->click(); }));
+  EXPECT_TRUE(started.isEmpty());
+  EXPECT_EQ(viewed, QStringList{root + "/page.xhtml"});
+}
+
+TEST_F(ProgramChoiceTest, TheSuitesWordProcessorStartsOnTheFileAndTheWindowCloses) {
+  writeFile("VH_Scribe/VH_Scribe", "");
+  start({root});
+  ASSERT_TRUE(choose("notes.txt", [](frmSpaceBarAction &w) { w.cmdScribe->click(); }));
+  EXPECT_TRUE(closed);
+  ASSERT_EQ(started.size(), 1) << messages().join("|").toStdString();
+  EXPECT_TRUE(started.value(0).startsWith("VH_Scribe ")) << started.value(0).toStdString();
+  EXPECT_TRUE(started.value(0).endsWith(root + "/notes.txt")) << started.value(0).toStdString();
+}
+
+TEST_F(ProgramChoiceTest, AChosenPdfProgramIsKeptAndSuggested) {
+  start({root});
+  settings().set(line::AlwaysPdfProgram, 1);
+  QString title;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    title = p.windowTitle();
+    p.SetTreePath(path("bin"));
+    p.txtFileName->setText("pdfread");
+    p.Accept();
+  });
+  choose("Report.pdf", [&](frmSpaceBarAction &w) {
+    w.cmdGetPDFProgram->click();
+    EXPECT_EQ(w.lblWhichPDFProgram->text(), path("bin/pdfread"));
+    EXPECT_EQ(w.lblSuggestedProgram->text(), path("bin/pdfread"));
+  });
+  EXPECT_TRUE(title.contains("Get program for PDF files")) << title.toStdString();
+  EXPECT_EQ(settings().text(line::PdfProgram), path("bin/pdfread"));
+  // Given up, the program stays.
+  frmGetFileFromTree::setRunner([](frmGetFileFromTree &p) { p.Cancel(); });
+  choose("Report.pdf", [](frmSpaceBarAction &w) { w.cmdGetRTFEditor->click(); });
+  EXPECT_EQ(settings().text(line::RtfEditor), QString());
+}
+
+TEST_F(ProgramChoiceTest, ButtonsWithoutAWindowHereSayNotAvailable) {
+  start({root});
+  choose("notes.txt", [](frmSpaceBarAction &w) {
+    w.cmdImageEditor->click();
+    w.cmdSettings->click();
+  });
+  EXPECT_FALSE(closed);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  for (const auto &m : prompts().messages) EXPECT_TRUE(m.text.contains("not available")) << m.text.toStdString();
+}
+
+TEST_F(ProgramChoiceTest, OpenWithStartsTheChosenProgramOnTheFile) {
+  writeFile("bin/viewer", "#!/bin/sh\n");
+  QFile::setPermissions(path("bin/viewer"), QFile::ReadOwner | QFile::ExeOwner);
+  writeFile("OpenFilePrograms.lst", "viewer\r\n" + path("bin").toUtf8() + "/\r\n;\r\n");
+  start({root});
+  frmOpenFileWith::setRunner([](frmOpenFileWith &o) {
+    o.ListView1->setCurrentItem(o.ListView1->topLevelItem(0));
+    o.mnuLoadFile->trigger();
+  });
+  choose("notes.txt", [](frmSpaceBarAction &w) { w.cmdOpenWith->click(); });
+  EXPECT_EQ(started, QStringList{"viewer " + root + "/notes.txt"});
+}
+
+}  // namespace
+}  // namespace vh::shelver
