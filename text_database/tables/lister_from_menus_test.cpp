@@ -160,6 +160,44 @@ TEST_F(ListerFromMenusTest, ARecentFileLoadedInTheListerIsTheChoice) {
   EXPECT_EQ(active()->TxtDbFile, recent);
 }
 
+// "&Goto file folder" in the lister's recent files lists that folder and
+// keeps the lister open; "Start a new text" closes it with no choice.
+TEST_F(ListerFromMenusTest, TheListersRecentFilesGoToAFolderOrCloseIt) {
+  QDir(folder()).mkpath("t");
+  copyOfSample("t/a.tbx");
+  const QString recent = copyOfSample("recent.tbx");
+  start({recent});
+  Host::current().keepValue("PickerFolder", path("t"));
+  const auto pickRecent = [recent](frmFileList &w) {
+    for (int row = 0; row < w.rows().size(); ++row)
+      if (w.rows()[row].fullPath() == recent) w.ListView1->setCurrentItem(w.ListView1->topLevelItem(row));
+  };
+  QString before, after;
+  bool openAfterGoto = false, closedByNewText = false;
+  chooser = [&](frmGetFileFromTree &w) {
+    showActive(w);
+    before = w.currentFolder();
+    frmFileList::setRunner([&](frmFileList &l) {
+      pickRecent(l);
+      l.GotoFileFolder();
+    });
+    QTest::keyClick(w.ListView1, Qt::Key_F5);
+    after = w.currentFolder();
+    openAfterGoto = w.isVisible();
+    frmFileList::setRunner([](frmFileList &l) { l.StartNewText(); });
+    QTest::keyClick(w.ListView1, Qt::Key_F5);
+    closedByNewText = !w.isVisible() && w.result() == QDialog::Rejected;
+  };
+  trigger("mnuFile_DirLister");
+  frmFileList::setRunner(nullptr);
+  EXPECT_EQ(before, path("t"));
+  EXPECT_EQ(QDir(after).canonicalPath(), QDir(folder()).canonicalPath());
+  EXPECT_TRUE(openAfterGoto);
+  EXPECT_TRUE(closedByNewText);
+  EXPECT_EQ(openWindows(), 1);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join("|").toStdString();
+}
+
 // In "&Directory lister" the tree keeps the focus when a folder is clicked
 // or reached with the arrow keys, so the keyboard can walk on.
 TEST_F(ListerFromMenusTest, TheTreeKeepsTheFocusWhileItLists) {
