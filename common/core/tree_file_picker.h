@@ -254,6 +254,9 @@ class frmGetFileFromTree : public QDialog, public ModalDriver<frmGetFileFromTree
   void DuplicateFile(DuplicateWindowSize size = {});
   void NewFolder();
   void DeleteFolder();
+  // "Recent &files": the program's recent files (the host's "RecentFiles"
+  // window); a file loaded there is the choice, a folder is listed.
+  void RecentFiles();
   void RenameFolder();
   // The directory-information window on the listed folder.
   void ShowDirectoryInfoWindow();

@@ -307,6 +307,12 @@ void frmGetFileFromTree::DeleteFolder() {
   }
   folderToShow_ = parent.path();
   RefreshTreeAndList();
+  h.setValue(QStringLiteral("FolderOpCaption"), QStringLiteral(">  DELETE  <"));
+  h.setValue(QStringLiteral("FolderOpSource"), folder);
+  h.setValue(QStringLiteral("FolderOpTarget"), QString());
+  // The folder itself is gone; the file manager opens where the lister now stands.
+  h.setValue(QStringLiteral("FolderOpExplorer"), parent.path());
+  h.showSharedWindow(QStringLiteral("FolderOpNotify"));
   TreeView1->setFocus();
 }
 

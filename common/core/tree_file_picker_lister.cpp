@@ -139,7 +139,7 @@ void frmGetFileFromTree::buildListerControls(QHBoxLayout *bar) {
   };
   const QList<Item> items = {
       {"&File", "mnuAccept", "&Proceed", "F12", [this] { Accept(); }},
-      {"&File", "mnuRecent", "Recent &files", "F5", unavailable},
+      {"&File", "mnuRecent", "Recent &files", "F5", [this] { RecentFiles(); }},
       {"&File", "mnuRefresh", "Refres&h", "Ctrl+F9", [this] { RefreshTreeAndList(); }},
       {"&File", "mnuFindText", "Find te&xt", "Ctrl+F", unavailable},
       {"&File", "mnuFindFiles", "&Find file(s)", "F4", unavailable},
@@ -312,6 +312,43 @@ void frmGetFileFromTree::SortByColumn(int column) {
 }
 
 // --- Proceed ---
+
+void frmGetFileFromTree::RecentFiles() {
+  Host &h = Host::current();
+  h.DialogResult = 0;
+  h.setValue(QStringLiteral("RecentChosenFolder"), QString());
+  h.setValue(QStringLiteral("RecentChosenName"), QString());
+  h.setValue(QStringLiteral("FilesToLoad"), QStringList());
+  if (!h.showSharedWindow(QStringLiteral("RecentFiles"))) {
+    ShowOptionNotAvailable();
+    return;
+  }
+  const int result = h.DialogResult;
+  h.DialogResult = 0;
+  const QString folder = h.value(QStringLiteral("RecentChosenFolder")).toString();
+  if (result == 99) {
+    listerListFolder(folder);
+    return;
+  }
+  if (result == 11) {
+    Cancel();
+    return;
+  }
+  if (result != 1) return;
+  const QString name = h.value(QStringLiteral("RecentChosenName")).toString();
+  if (name.isEmpty()) return;
+  const QString path = joinFolder(folder, name);
+  txtFileName->setText(name);
+  // A recent file taken to be written over is asked about like any other,
+  // and it alone is the choice, whatever the list here has selected.
+  h.setValue(options_.pathValue, path);
+  if (!overwriteAgreed(path)) return;
+  h.setValue(options_.chosenPathsValue, QStringList{path});
+  if (!options_.chosenCountValue.isEmpty()) h.setValue(options_.chosenCountValue, 1);
+  h.keepValue(QStringLiteral("PickerFolder"), folder);
+  h.DialogResult = 1;
+  accept();
+}
 
 void frmGetFileFromTree::listerProceed() {
   Host &h = Host::current();

@@ -12,6 +12,7 @@
 #include "common/file_dialogs/drafts_window.h"
 #include "common/file_dialogs/favourites_window.h"
 #include "common/file_dialogs/file_information_window.h"
+#include "common/file_dialogs/folder_op_notice.h"
 #include "common/file_dialogs/unicode_names_window.h"
 #include "common/platform/system/vb_format.h"
 
@@ -86,6 +87,13 @@ void installSharedFileWindows(Host &host) {
     frmUnicodeFiles::showModal(Host::current().value(QStringLiteral("UnicodeNamesFolder")).toString(), parent());
   });
   host.setSharedWindow(QStringLiteral("Drafts"), [parent] { frmDrafts::showModal(parent()); });
+  host.setSharedWindow(QStringLiteral("FolderOpNotify"), [parent] {
+    const Host &h = Host::current();
+    frmFolderOpNotify::showModal(h.value(QStringLiteral("FolderOpCaption")).toString(),
+                                 h.value(QStringLiteral("FolderOpSource")).toString(),
+                                 h.value(QStringLiteral("FolderOpTarget")).toString(),
+                                 h.value(QStringLiteral("FolderOpExplorer")).toString(), parent());
+  });
 }
 
 }  // namespace vh

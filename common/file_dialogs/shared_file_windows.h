@@ -8,7 +8,9 @@
 // ("TodaysFoldersPathBox", "TodaysFoldersVisited" joining the list;
 // "ChosenTodaysFolder" back with DialogResult 1)
 // and Unicode file names
-// ("UnicodeNamesFolder"), and the drafts of "BackupFolder".  A program's
+// ("UnicodeNamesFolder"), the drafts of "BackupFolder", and the notice
+// after a folder operation ("FolderOpCaption", "FolderOpSource",
+// "FolderOpTarget" and the folder "FolderOpExplorer" shows).  A program's
 // host installs them when it is made.
 
 #include <QString>

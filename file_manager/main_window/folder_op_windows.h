@@ -1,12 +1,13 @@
 #pragma once
 // The windows round the main window's folder operations: the chooser
-// frmDirOps ("Folder operations", F8), the progress window frmFolderOps
-// shown while a folder is copied or moved, and the notice
-// frmFolderOpNotify that names source and target afterwards.
+// frmDirOps ("Folder operations", F8) and the progress window frmFolderOps
+// shown while a folder is copied or moved; the notice afterwards is the
+// shared frmFolderOpNotify.
 
 #include <QDialog>
 #include <QString>
 
+#include "common/file_dialogs/folder_op_notice.h"
 #include "common/platform/system/modal_driver.h"
 
 class QGroupBox;
@@ -49,18 +50,6 @@ class frmFolderOps : public QDialog {
  protected:
   void keyPressEvent(QKeyEvent *event) override;
   void reject() override;
-};
-
-class frmFolderOpNotify : public QDialog, public ModalDriver<frmFolderOpNotify> {
- public:
-  // An empty target: the notice of a delete (">  DELETE  <", no target).
-  frmFolderOpNotify(const QString &caption, const QString &source, const QString &target, const QString &explorerFolder,
-                    QWidget *parent = nullptr);
-  static void showModal(const QString &caption, const QString &source, const QString &target,
-                        const QString &explorerFolder, QWidget *parent = nullptr);
-  QGroupBox *Frame1;
-  QLabel *Label2, *Label3, *lblSource, *lblTarget;
-  QPushButton *cmdExit, *cmdExplorer, *cmdRecycle;
 };
 
 }  // namespace vh::shelver

@@ -83,10 +83,11 @@ bool needsNoTable(const QString &item) {
 }
 
 // The items that act on the active table, greyed while none is open.
-// The items that switch between tables: with a single table they show it
-// again, so they are greyed only while no table is open.
+// The items that switch between tables or save them all: with a single
+// table they work on it, so they are greyed only while no table is open.
 bool switchesTables(const QString &item) {
-  return item == QLatin1String("mnuFile_SwitchTabsForward") || item == QLatin1String("mnuFile_SwitchTabsBack");
+  return item == QLatin1String("mnuFile_SwitchTabsForward") || item == QLatin1String("mnuFile_SwitchTabsBack") ||
+         item == QLatin1String("mnuFile_SaveAll");
 }
 
 bool actsOnTable(const QString &item) {
@@ -167,6 +168,10 @@ void CabinetFrame::buildCommands() {
     }
     QAction *a = mnuPopupMenu->addAction(QLatin1String(p.caption));
     a->setObjectName(QStringLiteral("mnuPopup_%1").arg(p.index));
+    // An entry greys with the menu item it stands for.
+    const QString item = QLatin1String(p.item);
+    if (actsOnTable(item)) onTable.push_back(a);
+    if (switchesTables(item)) switching.push_back(a);
     const int index = p.index;
     connect(a, &QAction::triggered, this, [this, index] { mnuPopup_Click(index); });
   }

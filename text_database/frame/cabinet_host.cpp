@@ -1,5 +1,6 @@
 #include "text_database/frame/cabinet_host.h"
 
+#include <QApplication>
 #include <QFileInfo>
 
 #include "common/core/control_helpers.h"
@@ -7,6 +8,7 @@
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/text_windows/wallpaper_window.h"
 #include "common/viewer_dialogs/open_with.h"
+#include "common/viewer_dialogs/recent_files_window.h"
 #include "text_database/frame/cabinet_frame.h"
 #include "text_database/edit_window/edit_window.h"
 #include "text_database/lister/cabinet_lister.h"
@@ -65,6 +67,8 @@ CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
   bindSetting(QStringLiteral("ReturnText1"), line::CtrlShiftReturnText);
   bindSetting(QStringLiteral("ReturnText2"), line::AltReturnText);
   installEditWindow(*this);
+  // The lister's "Recent &files" shows the program's own list.
+  setSharedWindow(QStringLiteral("RecentFiles"), [] { frmFileList::showModal(QApplication::activeModalWidget()); });
 }
 
 CabinetHost::~CabinetHost() { uninstallEditWindow(); }

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTest>
 #include <QToolButton>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -115,6 +116,48 @@ TEST_F(CabinetCommandsTest, TableCommandsAreGreyedWhileNoTableIsOpen) {
   EXPECT_EQ(openWindows(), 0);
   EXPECT_FALSE(action("mnuFile_Save")->isEnabled());
   EXPECT_FALSE(button("cmdEditCell")->isEnabled());
+}
+
+// With no table open, "Sa&ve all" and the grid's pop-up entries that work
+// on a table are greyed, so their keys do nothing and say nothing, while
+// "&Help text" (F1) reaches its program: here, where the text tool is not
+// installed, it says that it cannot find it.
+TEST_F(CabinetCommandsTest, SaveAllAndThePopUpGreyWithNoTableWhileHelpAnswers) {
+  start();
+  frame->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+  ASSERT_TRUE(action("mnuFile_SaveAll"));
+  EXPECT_FALSE(action("mnuFile_SaveAll")->isEnabled());
+  struct Entry {
+    int index;
+    bool needsTable;
+  };
+  const QList<Entry> entries = {{0, true},  {1, true},   {3, false},  {4, false},  {5, true},  {6, true},
+                                {7, true},  {8, true},   {10, true},  {11, true},  {12, true}, {14, true},
+                                {15, false}, {17, false}};
+  const auto popupEnabled = [this](int index) {
+    QAction *a = frame->findChild<QAction *>(QStringLiteral("mnuPopup_%1").arg(index));
+    EXPECT_TRUE(a) << index;
+    return a && a->isEnabled();
+  };
+  for (const Entry &e : entries) EXPECT_EQ(popupEnabled(e.index), !e.needsTable) << e.index;
+  QTest::keyClick(frame.get(), Qt::Key_F11, Qt::ControlModifier);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join("|").toStdString();
+
+  QTest::keyClick(frame.get(), Qt::Key_F1);
+  ASSERT_EQ(prompts().messages.size(), 1) << messageTexts().join("|").toStdString();
+  EXPECT_TRUE(prompts().messages[0].text.contains("VH_Workbench")) << messageTexts().join("|").toStdString();
+
+  // A table opens: all of them come alive, and Ctrl+F11 saves it.
+  prompts().clear();
+  frame->openTextDatabases(copyOfSample("kept.tbx"), 1);
+  ASSERT_EQ(openWindows(), 1);
+  EXPECT_TRUE(action("mnuFile_SaveAll")->isEnabled());
+  for (const Entry &e : entries) EXPECT_TRUE(popupEnabled(e.index)) << e.index;
+  QApplication::setActiveWindow(frame.get());
+  QTest::keyClick(frame.get(), Qt::Key_F11, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1) << messageTexts().join("|").toStdString();
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Databases saved to disk: ")) << messageTexts().join("|").toStdString();
 }
 
 TEST_F(CabinetCommandsTest, NextAndPreviousTabAreGreyedUntilATableIsOpenAndShowASingleTableAgain) {

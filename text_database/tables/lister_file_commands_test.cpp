@@ -5,17 +5,22 @@
 
 #include <QAction>
 #include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "common/core/folder_tree.h"
 #include "common/core/name_dialogs.h"
 #include "common/core/rename_window.h"
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/file_dialogs/copy_overwrite_prompt.h"
 #include "common/file_dialogs/favourites_window.h"
+#include "common/file_dialogs/folder_op_notice.h"
 #include "common/file_dialogs/todays_folders_window.h"
 #include "text_database/tables/test_cabinet.h"
 
@@ -36,6 +41,7 @@ class ListerFileCommandsTest : public CabinetTest {
     frmDupFile::setRunner(nullptr);
     frmFavouriteLocations::setRunner(nullptr);
     frmFoldersToday::setRunner(nullptr);
+    frmFolderOpNotify::setRunner(nullptr);
     qputenv("XDG_DATA_HOME", savedData_);
     CabinetTest::TearDown();
   }
@@ -240,6 +246,56 @@ TEST_F(ListerFileCommandsTest, ATodaysFolderTakesTheListerThere) {
     QTest::keyClick(w.ListView1, Qt::Key_Y, Qt::ControlModifier | Qt::AltModifier);
   });
   EXPECT_TRUE(offered.contains(path("ops"))) << offered.join(", ").toStdString();
+}
+
+// "&Delete folder" sends the folder shown to the Recycle Bin and then names
+// it in the folder-operation notice; a folder kept gets no notice.
+TEST_F(ListerFileCommandsTest, ADeletedFolderIsNamedInTheFolderNotice) {
+  writeFile("ops/gone/g.txt", "gamma");
+  writeFile("ops/kept/k.txt", "kappa");
+  start();
+  struct Notice {
+    QString frame, source;
+    bool targetShown = true;
+    QString exitText;
+    bool exitDefault = false;
+  };
+  QList<Notice> notices;
+  frmFolderOpNotify::setRunner([&](frmFolderOpNotify &w) {
+    w.show();
+    notices.append({w.Frame1->title(), w.lblSource->text(), w.lblTarget->isVisible(), w.cmdExit->text(),
+                    w.cmdExit->isDefault()});
+    w.cmdExit->click();
+  });
+  QString shownAfter;
+  inLister("ops", [&](frmGetFileFromTree &w) {
+    // Answered No: the folder stays and nothing is reported.
+    w.SetTreePath(path("ops/kept"));
+    prompts().queueAnswer(mb::No);
+    QTest::keyClick(w.TreeView1, Qt::Key_Delete);
+    EXPECT_TRUE(notices.isEmpty());
+    w.SetTreePath(path("ops/gone"));
+    prompts().queueAnswer(mb::Yes);
+    // Shift+F8 is the menu item's key; it reaches the window as shown.
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(w.TreeView1, Qt::Key_F8, Qt::ShiftModifier);
+    shownAfter = w.currentFolder();
+    // The root is refused with its message and no notice.
+    w.SetTreePath(QStringLiteral("/"));
+    QTest::keyClick(w.TreeView1, Qt::Key_Delete);
+  });
+  EXPECT_TRUE(QFile::exists(path("ops/kept/k.txt")));
+  EXPECT_FALSE(QFile::exists(path("ops/gone")));
+  EXPECT_TRUE(QFile::exists(path("data/Trash/files/gone/g.txt")));
+  EXPECT_EQ(shownAfter, path("ops"));
+  ASSERT_EQ(notices.size(), 1);
+  EXPECT_EQ(notices[0].frame, ">  DELETE  <");
+  EXPECT_EQ(notices[0].source, QDir::toNativeSeparators(path("ops/gone")));
+  EXPECT_FALSE(notices[0].targetShown);
+  EXPECT_EQ(notices[0].exitText, "E&xit");
+  EXPECT_TRUE(notices[0].exitDefault);
+  EXPECT_TRUE(messageTexts().contains("Cannot delete the root directory!")) << messageTexts().join(", ").toStdString();
 }
 
 }  // namespace

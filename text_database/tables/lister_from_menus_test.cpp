@@ -25,6 +25,7 @@
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "common/viewer_dialogs/recent_files_window.h"
 #include "text_database/tables/test_cabinet.h"
 
 namespace vh::cabinet::test {
@@ -102,6 +103,99 @@ TEST_F(ListerFromMenusTest, SaveAsOntoAnExistingTableAnsweredNoThenYes) {
   EXPECT_EQ(messageTexts(), (QStringList{question, question}));
   EXPECT_EQ(active()->TxtDbFile, target);
   EXPECT_GT(QFileInfo(target).size(), 10);
+}
+
+// The lister's "Recent &files" (F5): the recent file loaded there is the
+// choice.  Saving onto it asks the overwrite question first (No keeps the
+// lister open), and opening takes it alone, not the tables selected in the
+// lister's own list.
+TEST_F(ListerFromMenusTest, ARecentFileLoadedInTheListerIsTheChoice) {
+  QDir(folder()).mkpath("t");
+  for (const char *name : {"t/a.tbx", "t/b.tbx"}) copyOfSample(name);
+  const QString recent = copyOfSample("recent.tbx");
+  start({recent});
+  ASSERT_EQ(openWindows(), 1);
+  QFile::resize(recent, 10);
+  frmFileList::setRunner([&](frmFileList &w) {
+    for (int row = 0; row < w.rows().size(); ++row)
+      if (w.rows()[row].fullPath() == recent) w.ListView1->setCurrentItem(w.ListView1->topLevelItem(row));
+    w.LoadItem();
+  });
+  bool stayedOpen = false;
+  chooser = [&](frmGetFileFromTree &w) {
+    showActive(w);
+    w.SetTreePath(path("t"));
+    prompts().queueAnswer(mb::No);
+    QTest::keyClick(w.ListView1, Qt::Key_F5);
+    stayedOpen = w.isVisible() && w.result() != QDialog::Accepted && Host::current().DialogResult == 0;
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(w.ListView1, Qt::Key_F5);
+  };
+  trigger("mnuFile_SaveAs");
+  EXPECT_TRUE(stayedOpen);
+  const QString question = "Overwrite disk version of this file ?\r\n\r\n\"" + recent + "\"";
+  EXPECT_EQ(messageTexts(), (QStringList{question, question}));
+  EXPECT_EQ(active()->TxtDbFile, recent);
+  EXPECT_GT(QFileInfo(recent).size(), 10);
+
+  // Opening: the recent table alone, with two others selected in the list.
+  trigger("mnuFile_Close");
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(openWindows(), 0);
+  prompts().clear();
+  QStringList chosenPaths;
+  chooser = [&](frmGetFileFromTree &w) {
+    showActive(w);
+    w.SetTreePath(path("t"));
+    for (int row = 0; row < w.ListView1->topLevelItemCount(); ++row) w.ListView1->topLevelItem(row)->setSelected(true);
+    QTest::keyClick(w.ListView1, Qt::Key_F5);
+    chosenPaths = Host::current().value("ChosenPaths").toStringList();
+  };
+  trigger("mnuFile_Open");
+  frmFileList::setRunner(nullptr);
+  EXPECT_EQ(chosenPaths, QStringList{recent});
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join("|").toStdString();
+  ASSERT_EQ(openWindows(), 1);
+  EXPECT_EQ(active()->TxtDbFile, recent);
+}
+
+// "&Goto file folder" in the lister's recent files lists that folder and
+// keeps the lister open; "Start a new text" closes it with no choice.
+TEST_F(ListerFromMenusTest, TheListersRecentFilesGoToAFolderOrCloseIt) {
+  QDir(folder()).mkpath("t");
+  copyOfSample("t/a.tbx");
+  const QString recent = copyOfSample("recent.tbx");
+  start({recent});
+  Host::current().keepValue("PickerFolder", path("t"));
+  const auto pickRecent = [recent](frmFileList &w) {
+    for (int row = 0; row < w.rows().size(); ++row)
+      if (w.rows()[row].fullPath() == recent) w.ListView1->setCurrentItem(w.ListView1->topLevelItem(row));
+  };
+  QString before, after;
+  bool openAfterGoto = false, closedByNewText = false;
+  chooser = [&](frmGetFileFromTree &w) {
+    showActive(w);
+    before = w.currentFolder();
+    frmFileList::setRunner([&](frmFileList &l) {
+      pickRecent(l);
+      l.GotoFileFolder();
+    });
+    QTest::keyClick(w.ListView1, Qt::Key_F5);
+    after = w.currentFolder();
+    openAfterGoto = w.isVisible();
+    frmFileList::setRunner([](frmFileList &l) { l.StartNewText(); });
+    QTest::keyClick(w.ListView1, Qt::Key_F5);
+    closedByNewText = !w.isVisible() && w.result() == QDialog::Rejected;
+  };
+  trigger("mnuFile_DirLister");
+  frmFileList::setRunner(nullptr);
+  EXPECT_EQ(before, path("t"));
+  EXPECT_EQ(QDir(after).canonicalPath(), QDir(folder()).canonicalPath());
+  EXPECT_TRUE(openAfterGoto);
+  EXPECT_TRUE(closedByNewText);
+  EXPECT_EQ(openWindows(), 1);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join("|").toStdString();
 }
 
 // In "&Directory lister" the tree keeps the focus when a folder is clicked

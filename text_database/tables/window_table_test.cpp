@@ -63,6 +63,16 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("about"), command("mnuMisc_About")},
       {QStringLiteral("settings"), command("mnuMisc_Settings")},
       {QStringLiteral("your program"), command("mnuMisc_YourProgram")},
+      // As the lister shows it after "&Delete folder".
+      {QStringLiteral("folder operation notice"),
+       [this] {
+         Host &h = Host::current();
+         h.setValue(QStringLiteral("FolderOpCaption"), QStringLiteral(">  DELETE  <"));
+         h.setValue(QStringLiteral("FolderOpSource"), path(QStringLiteral("a folder with a long name/and its sub-folder")));
+         h.setValue(QStringLiteral("FolderOpTarget"), QString());
+         h.setValue(QStringLiteral("FolderOpExplorer"), path(QString()));
+         h.showSharedWindow(QStringLiteral("FolderOpNotify"));
+       }},
       // Last: it opens a new table window first.
       {QStringLiteral("design a table"), command("mnuEdit_DesignDb")},
   }));
