@@ -628,7 +628,7 @@ TEST_F(TagscopeWindow, ToggleIconCyclesTheStyleAndAnUnknownStyleStays) {
 
 TEST_F(TagscopeWindow, LaterWindowsSayTheyAreNotAvailable) {
   w().startUp({});
-  for (const char *name : {"mnuSettings", "mnuMisc_LoadedFiles", "mnuMisc_About"}) {
+  for (const char *name : {"mnuMisc_LoadedFiles", "mnuMisc_About"}) {
     prompts().messages.clear();
     trigger(name);
     EXPECT_EQ(prompts().messages.size(), 1) << name;

@@ -2,6 +2,7 @@
 // small XML file open: each opens from its menu command, fits the work area
 // and shows its controls whole.
 
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <gtest/gtest.h>
@@ -50,6 +51,17 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("find string in text"), command("mnuEdit_Find")},
       {QStringLiteral("find string in tree"), command("mnuEdit_FindInTree")},
       {QStringLiteral("string locator"), command("mnuEdit_Locate")},
+      {QStringLiteral("settings"), command("mnuSettings")},
+      {QStringLiteral("set your browser"),
+       [this] {
+         frmShowText::setRunner([](frmShowText &t) {
+           t.show();
+           t.action(QStringLiteral("mnuBrowser"))->trigger();
+           t.close();
+         });
+         trigger("mnuShowText");
+         frmShowText::setRunner(nullptr);
+       }},
       {QStringLiteral("list of tags"),
        [this] {
          trigger("mnuEdit_EditFileContents");  // F5: the list serves the XML pane

@@ -43,6 +43,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/core/text_helpers.h"
 #include "common/file_dialogs/file_information_window.h"
+#include "xml_viewer/viewer/settings_window.h"
 #include "xml_viewer/viewer/tag_colouring.h"
 #include "xml_viewer/viewer/tag_list_window.h"
 #include "xml_viewer/viewer/tree_find_window.h"
@@ -226,7 +227,7 @@ void frmXML::buildMenus() {
   add(file, "mnuFile_Info", "&Info", "Ctrl+I", [this] { ShowFileInfo(); });
   file->addSeparator();
   add(file, "mnuDirLister", "&Directory lister", "F2", [this] { DirectoryLister(); });
-  add(file, "mnuSettings", "Se&ttings", "F3", na());
+  add(file, "mnuSettings", "Se&ttings", "F3", [this] { ShowSettings(); });
   file->addSeparator();
   add(file, "mnuFile_Save", "&Save", "Ctrl+S", [this] { SaveCurrentFile(); });
   add(file, "mnuFile_SaveAs", "Sa&ve as", "F12", [this] { SaveAs(); });
@@ -949,6 +950,8 @@ void frmXML::ShowHelp() {
 
 void frmXML::ShowTime() { Host::current().showClock(); }
 
+void frmXML::ShowSettings() { frmSettings::showModal(*this); }
+
 void frmXML::ExploreCurrentFolder() {
   const QString before = QDir::currentPath();
   ExploreFolder(before);
@@ -1247,7 +1250,7 @@ void frmXML::RunSidePanelCommand(int row) {
       break;
     }
     case 12: RunClipboardProgram(); break;
-    case 13: notAvailable(); break;
+    case 13: ShowSettings(); break;
     case 14: ToggleDesktop(); break;
     case 15: close(); break;
     default: break;

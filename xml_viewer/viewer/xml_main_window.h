@@ -72,6 +72,7 @@ class frmXML : public QMainWindow {
   void ViewLogFile();
   void ShowHelp();
   void ShowTime();
+  void ShowSettings();
   void ExploreCurrentFolder();
   void CopyText();
   void CutText();
