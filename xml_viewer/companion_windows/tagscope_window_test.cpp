@@ -626,15 +626,6 @@ TEST_F(TagscopeWindow, ToggleIconCyclesTheStyleAndAnUnknownStyleStays) {
   EXPECT_EQ(w().settings.number(line::IconStyle), 3);
 }
 
-TEST_F(TagscopeWindow, LaterWindowsSayTheyAreNotAvailable) {
-  w().startUp({});
-  for (const char *name : {"mnuMisc_LoadedFiles", "mnuMisc_About"}) {
-    prompts().messages.clear();
-    trigger(name);
-    EXPECT_EQ(prompts().messages.size(), 1) << name;
-  }
-}
-
 TEST_F(TagscopeWindow, HelpShowsTheHelpTextOfTheProgramFolderOrSaysItIsMissing) {
   w().startUp({});
   prompts().messages.clear();

@@ -9,6 +9,7 @@
 
 #include "common/testing/layout_check.h"
 #include "xml_viewer/companion_windows/test_tagscope.h"
+#include "xml_viewer/viewer/desktop_windows.h"
 
 namespace vh::xml::test {
 namespace {
@@ -52,6 +53,16 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("find string in tree"), command("mnuEdit_FindInTree")},
       {QStringLiteral("string locator"), command("mnuEdit_Locate")},
       {QStringLiteral("settings"), command("mnuSettings")},
+      {QStringLiteral("task list"),
+       [this] {
+         DesktopWindow other;
+         other.handle = 7;
+         other.title = QStringLiteral("Notes - a text editor");
+         setDesktopWindowSource([other] { return std::optional<QList<DesktopWindow>>({other}); });
+         trigger("mnuMisc_LoadedFiles");
+         setDesktopWindowSource({});
+       }},
+      {QStringLiteral("about"), command("mnuMisc_About")},
       {QStringLiteral("set your browser"),
        [this] {
          frmShowText::setRunner([](frmShowText &t) {
