@@ -47,6 +47,7 @@ PACKAGES=(
   qt6-webengine-dev  # the page view of VH_Pagewright
   libreoffice-writer-nogui libreoffice-calc-nogui  # DOC, DOCX and XLSX go through LibreOffice; their tests run it
   libhunspell-dev hunspell-en-us hunspell-en-gb  # VH_Scribe's spell check and its dictionaries
+  libxcb-ewmh-dev  # VH_Tagscope's task list reads the desktop's windows
 )
 # The peers and the data the benchmarks measure against (./vh bench
 # installs them).

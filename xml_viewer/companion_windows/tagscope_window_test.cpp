@@ -24,6 +24,7 @@
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
 #include "xml_viewer/companion_windows/test_tagscope.h"
+#include "xml_viewer/viewer/settings_window.h"
 #include "xml_viewer/viewer/tagscope_settings.h"
 
 namespace vh::xml::test {
@@ -320,9 +321,11 @@ TEST_F(TagscopeWindow, SidePanelRowsRunTheirCommandsAndKeepTheCurrentRow) {
   ASSERT_EQ(started.size(), 1);
   EXPECT_TRUE(started[0].program.endsWith(QLatin1String("VH_Seeker/VH_Seeker")));
   EXPECT_EQ(w().iGrid1->CurRow(), 4);
-  prompts().messages.clear();
-  Q_EMIT w().iGrid1->DblClick(13, 1);  // the settings window is not built
-  ASSERT_EQ(prompts().messages.size(), 1);
+  int settingsShown = 0;
+  frmSettings::setRunner([&](frmSettings &) { ++settingsShown; });
+  Q_EMIT w().iGrid1->DblClick(13, 1);  // the settings window
+  frmSettings::setRunner({});
+  EXPECT_EQ(settingsShown, 1);
   Q_EMIT w().iGrid1->DblClick(9, 1);  // the directory lister
   EXPECT_EQ(choosers, 1);
   Q_EMIT w().iGrid1->DblClick(16, 1);  // no such row
@@ -624,15 +627,6 @@ TEST_F(TagscopeWindow, ToggleIconCyclesTheStyleAndAnUnknownStyleStays) {
   w().settings.setValue(line::IconStyle, 3);
   trigger("mnuToggleIcon");
   EXPECT_EQ(w().settings.number(line::IconStyle), 3);
-}
-
-TEST_F(TagscopeWindow, LaterWindowsSayTheyAreNotAvailable) {
-  w().startUp({});
-  for (const char *name : {"mnuSettings", "mnuMisc_LoadedFiles", "mnuMisc_About"}) {
-    prompts().messages.clear();
-    trigger(name);
-    EXPECT_EQ(prompts().messages.size(), 1) << name;
-  }
 }
 
 TEST_F(TagscopeWindow, HelpShowsTheHelpTextOfTheProgramFolderOrSaysItIsMissing) {

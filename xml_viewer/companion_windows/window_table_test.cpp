@@ -2,12 +2,14 @@
 // small XML file open: each opens from its menu command, fits the work area
 // and shows its controls whole.
 
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
 #include "common/testing/layout_check.h"
 #include "xml_viewer/companion_windows/test_tagscope.h"
+#include "xml_viewer/viewer/desktop_windows.h"
 
 namespace vh::xml::test {
 namespace {
@@ -50,6 +52,27 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("find string in text"), command("mnuEdit_Find")},
       {QStringLiteral("find string in tree"), command("mnuEdit_FindInTree")},
       {QStringLiteral("string locator"), command("mnuEdit_Locate")},
+      {QStringLiteral("settings"), command("mnuSettings")},
+      {QStringLiteral("task list"),
+       [this] {
+         DesktopWindow other;
+         other.handle = 7;
+         other.title = QStringLiteral("Notes - a text editor");
+         setDesktopWindowSource([other] { return std::optional<QList<DesktopWindow>>({other}); });
+         trigger("mnuMisc_LoadedFiles");
+         setDesktopWindowSource({});
+       }},
+      {QStringLiteral("about"), command("mnuMisc_About")},
+      {QStringLiteral("set your browser"),
+       [this] {
+         frmShowText::setRunner([](frmShowText &t) {
+           t.show();
+           t.action(QStringLiteral("mnuBrowser"))->trigger();
+           t.close();
+         });
+         trigger("mnuShowText");
+         frmShowText::setRunner(nullptr);
+       }},
       {QStringLiteral("list of tags"),
        [this] {
          trigger("mnuEdit_EditFileContents");  // F5: the list serves the XML pane

@@ -30,6 +30,7 @@
 #include <QBoxLayout>
 #include <QMenuBar>
 #include "xml_viewer/viewer/tagscope_global.h"
+#include "xml_viewer/viewer/settings_window.h"
 #include "xml_viewer/viewer/tagscope_settings.h"
 #include "xml_viewer/viewer/xml_file.h"
 
@@ -85,7 +86,6 @@ void frmShowText::buildMenus() {
     connect(a, &QAction::triggered, this, [run = std::move(run)] { run(); });
     actions_.append(a);
   };
-  const auto na = [] { return [] { Host::current().showOptionUnavailable(); }; };
   QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
   add(file, "mnuOpen", "&Open file", "Ctrl+O", [this] { OpenFile(); });
   add(file, "mnuNew", "&New text", "Ctrl+N", [this] { NewText(); });
@@ -102,8 +102,8 @@ void frmShowText::buildMenus() {
   edit->addSeparator();
   add(edit, "mnuClipAndPaste", "&View and paste    ( Ctrl-Alt-V )", "Ctrl+Alt+V", [this] { ViewAndPaste(); });
   QMenu *misc = menuBar->addMenu(QStringLiteral("&Miscelleneous"));
-  add(misc, "mnuYourProgram", "&Your program", "F9", na());
-  add(misc, "mnuBrowser", "Your &browser", "Ctrl+B", na());
+  add(misc, "mnuYourProgram", "&Your program", "F9", [this] { ShowYourProgramChoice(this); });
+  add(misc, "mnuBrowser", "Your &browser", "Ctrl+B", [this] { ShowBrowserChoice(this); });
   add(misc, "mnuExplorer", "Windows E&xplorer", "Ctrl+Shift+F9", [this] { ExploreFolderOfText(); });
 }
 

@@ -35,6 +35,7 @@ void TagscopeHost::bindTagscopeSettings() {
   bindSetting(QStringLiteral("TextWindow.Height"), line::TextWindowHeight);
   bindSetting(QStringLiteral("TextWindow.Width"), line::TextWindowWidth);
   bindSetting(QStringLiteral("BrowserProgram"), line::BrowserPath);
+  bindSetting(QStringLiteral("YourProgram.Path"), line::YourProgramPath);
   bindSetting(QStringLiteral("TabStep"), line::TabStep);
   bindSetting(QStringLiteral("ClipView.Top"), line::ClipViewTop);
   bindSetting(QStringLiteral("ClipView.Left"), line::ClipViewLeft);

@@ -43,6 +43,11 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/core/text_helpers.h"
 #include "common/file_dialogs/file_information_window.h"
+#include "xml_viewer/viewer/desktop_windows.h"
+#include "xml_viewer/viewer/settings_window.h"
+#include "xml_viewer/viewer/task_list_window.h"
+#include "common/core/about_box.h"
+#include <QSysInfo>
 #include "xml_viewer/viewer/tag_colouring.h"
 #include "xml_viewer/viewer/tag_list_window.h"
 #include "xml_viewer/viewer/tree_find_window.h"
@@ -197,7 +202,6 @@ QAction *frmXML::action(const QString &name) const {
   return nullptr;
 }
 
-void frmXML::notAvailable() { Host::current().showOptionUnavailable(); }
 
 // --- Building ------------------------------------------------------------
 
@@ -213,7 +217,6 @@ void frmXML::buildMenus() {
     actions_.append(a);
     return a;
   };
-  auto na = [this] { return [this] { notAvailable(); }; };
   auto thenFocus = [this](std::function<void()> run) {
     return [this, run = std::move(run)] {
       run();
@@ -226,7 +229,7 @@ void frmXML::buildMenus() {
   add(file, "mnuFile_Info", "&Info", "Ctrl+I", [this] { ShowFileInfo(); });
   file->addSeparator();
   add(file, "mnuDirLister", "&Directory lister", "F2", [this] { DirectoryLister(); });
-  add(file, "mnuSettings", "Se&ttings", "F3", na());
+  add(file, "mnuSettings", "Se&ttings", "F3", [this] { ShowSettings(); });
   file->addSeparator();
   add(file, "mnuFile_Save", "&Save", "Ctrl+S", [this] { SaveCurrentFile(); });
   add(file, "mnuFile_SaveAs", "Sa&ve as", "F12", [this] { SaveAs(); });
@@ -270,9 +273,9 @@ void frmXML::buildMenus() {
   add(misc, "mnuMisc_Clock", "&Show time", "Shift+F11", [this] { ShowTime(); });
   misc->addSeparator();
   add(misc, "mnuMisc_Help", "&Help", "F1", thenFocus([this] { ShowHelp(); }));
-  add(misc, "mnuMisc_LoadedFiles", "&Loaded files", "F8", na());
+  add(misc, "mnuMisc_LoadedFiles", "&Loaded files", "F8", [this] { ShowTaskList(); });
   misc->addSeparator();
-  add(misc, "mnuMisc_About", "&About", "", thenFocus([this] { notAvailable(); }));
+  add(misc, "mnuMisc_About", "&About", "", thenFocus([this] { ShowAbout(); }));
 
   // Pop-up menus.
   mnuPopupMenu1 = new QMenu(this);
@@ -949,6 +952,23 @@ void frmXML::ShowHelp() {
 
 void frmXML::ShowTime() { Host::current().showClock(); }
 
+void frmXML::ShowSettings() { frmSettings::showModal(*this); }
+
+void frmXML::ShowTaskList() {
+  // A window closed meanwhile is not brought back, and not said.
+  if (const std::optional<quint64> chosen = frmAltTab::choose(this)) bringWindowToFront(*chosen);
+}
+
+void frmXML::ShowAbout() {
+  AboutBoxContent about;
+  about.caption = QStringLiteral("Running under ") + QSysInfo::prettyProductName();
+  about.lines = {QStringLiteral("This utility is a small program to illustrate how"),
+                 QStringLiteral("XML files are structured and displayed")};
+  about.lineAlignment = Qt::AlignHCenter;
+  // Without an owner it opens in the middle of the work area.
+  frmAbout::showModal(about, nullptr);
+}
+
 void frmXML::ExploreCurrentFolder() {
   const QString before = QDir::currentPath();
   ExploreFolder(before);
@@ -1247,7 +1267,7 @@ void frmXML::RunSidePanelCommand(int row) {
       break;
     }
     case 12: RunClipboardProgram(); break;
-    case 13: notAvailable(); break;
+    case 13: ShowSettings(); break;
     case 14: ToggleDesktop(); break;
     case 15: close(); break;
     default: break;

@@ -72,6 +72,9 @@ class frmXML : public QMainWindow {
   void ViewLogFile();
   void ShowHelp();
   void ShowTime();
+  void ShowSettings();
+  void ShowTaskList();
+  void ShowAbout();
   void ExploreCurrentFolder();
   void CopyText();
   void CutText();
@@ -173,7 +176,6 @@ class frmXML : public QMainWindow {
   bool paneEmpty() const;
   bool askChangedText(int *answer);
   bool treeKeyReleased(int key, int shift);
-  void notAvailable();
   void paneKeyDown(int &key, int &shift);
   void InsertTextAtCaret(const QString &text);
   void RecolourXmlPane();
