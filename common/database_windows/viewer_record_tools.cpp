@@ -27,6 +27,7 @@
 #include "common/database_windows/table_messages.h"
 #include "common/database_windows/table_source.h"
 #include "common/database_windows/table_viewer.h"
+#include "common/database_windows/word_list.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -52,6 +53,18 @@ QString oneLine(QString text) {
 }
 
 const QStringList kClipListFilters = {QStringLiteral("List files (*.lst)"), QStringLiteral("All files (*)")};
+
+// Both clip-list questions start at the list last used, else in the
+// viewer's folder.
+FileDialogRequest clipListRequest(FileDialogRequest::Kind kind, const QString &title, const QString &viewerFolder) {
+  FileDialogRequest ask;
+  ask.kind = kind;
+  ask.title = title;
+  ask.filters = kClipListFilters;
+  ask.fileName = clipListPath();
+  ask.initialFolder = clipListPath().isEmpty() ? viewerFolder : QFileInfo(clipListPath()).absolutePath();
+  return ask;
+}
 
 }  // namespace
 
@@ -196,13 +209,7 @@ void frmDatabase::CloseClipList() {
 }
 
 void frmDatabase::GetClipList() {
-  FileDialogRequest ask;
-  ask.kind = FileDialogRequest::Open;
-  ask.title = QStringLiteral("Get clip list from disk");
-  ask.filters = kClipListFilters;
-  ask.fileName = clipListPath();
-  ask.initialFolder = clipListPath().isEmpty() ? ViewerFolder : QFileInfo(clipListPath()).absolutePath();
-  const auto chosen = RunFileDialog(ask);
+  const auto chosen = RunFileDialog(clipListRequest(FileDialogRequest::Open, QStringLiteral("Get clip list from disk"), ViewerFolder));
   if (!chosen || chosen->isEmpty()) return;
   clipListPath() = *chosen;
   QFile file(*chosen);
@@ -215,21 +222,11 @@ void frmDatabase::GetClipList() {
     ShowCannotLoadFile(*chosen, file.errorString());
     return;
   }
-  QString text = fromAnsi(bytes.constData(), int(bytes.size()));
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  QStringList lines = text.split(QLatin1Char('\n'));
-  // The line break that ends the last line opens no item of its own.
-  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-  for (const QString &line : std::as_const(lines)) lstClipList->addItem(oneLine(line));
+  for (const QString &line : ansiListLines(bytes)) lstClipList->addItem(oneLine(line));
 }
 
 void frmDatabase::SaveClipList() {
-  FileDialogRequest ask;
-  ask.kind = FileDialogRequest::Save;
-  ask.title = QStringLiteral("Save clip list to disk");
-  ask.filters = kClipListFilters;
-  ask.fileName = clipListPath();
-  ask.initialFolder = clipListPath().isEmpty() ? ViewerFolder : QFileInfo(clipListPath()).absolutePath();
+  FileDialogRequest ask = clipListRequest(FileDialogRequest::Save, QStringLiteral("Save clip list to disk"), ViewerFolder);
   ask.defaultSuffix = QStringLiteral("lst");
   const auto chosen = RunFileDialog(ask);
   if (!chosen || chosen->isEmpty()) return;

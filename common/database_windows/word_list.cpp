@@ -28,13 +28,17 @@ WordListState &wordListState() {
   return state;
 }
 
-QStringList readWordListFile(const QByteArray &bytes) {
-  QStringList items;
+QStringList ansiListLines(const QByteArray &bytes) {
   QString text = fromAnsi(bytes);
   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   QStringList lines = text.split(QLatin1Char('\n'));
   if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
-  for (const QString &line : lines) {
+  return lines;
+}
+
+QStringList readWordListFile(const QByteArray &bytes) {
+  QStringList items;
+  for (const QString &line : ansiListLines(bytes)) {
     if (line.startsWith(QLatin1Char(';'))) continue;
     items << (line.trimmed().isEmpty() ? QStringLiteral("-") : line);
   }
