@@ -188,6 +188,43 @@ class Pagewright {
   // The text pad's format code by its name.
   static int textPadFormat(const QString &name);
 
+  // --- Editing commands on the active editor (the source box in the
+  // source view, the text pad in the text pad view; none in the web page
+  // view, where the commands that need one warn) ---
+  TextControl *activeEditor() const;
+  void LowerCaseSelection();
+  void UpperCaseSelection();
+  void DeleteSelection();
+  void ClearSelection();
+  void SelectAllText();
+  void SendUndoKey();
+  void SendPasteKey();
+  void SendCopyKey();
+  void SendCutKey();
+  // The text pad's formatting of the active window.
+  TextControl *activeTextPad() const;
+  void TxtPadSuperscript();
+  void TxtPadSubscript();
+  void TxtPadSmallCaps();
+  void TxtPadToggleBold();
+  void TxtPadToggleItalic();
+  void TxtPadToggleUnderline();
+  void TxtPadToggleJustify();
+  void TxtPadResetFormatting();
+  void SetTxtPadFont();
+  void AlterTxtPadTable();
+  // Every altered document saved under its name (Save All).
+  void SaveAllAlteredTexts();
+  // The date and time window's text in place of the active editor's selection.
+  void InsertDateStamp();
+  void ShowHelpTree();
+  // Held-positions lines waiting for their window.
+  QStringList HeldPositionLines;
+  int StopRequest = 0;
+  // The spell check's dictionary: 1 American English, 0 British English.
+  int SpellAmerican = 0;
+  int ArrangementState = 0;
+
   // --- Colouring ---
   void RecolourActiveDocument();
   // A piece of HTML as the coloured rich text the insertion commands put in.
