@@ -87,6 +87,26 @@ QString insertRefusal(const QString &path, int format) {
     if (f.read(1 << 16).contains('\0'))
       return QStringLiteral("This file holds binary data and is not inserted :\r\n\r\n") + path;
   }
+  if (format == 5) {
+    QFile f(path);
+    // Rich text whose groups never close has lost its end.
+    if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("Cannot read this file :\r\n\r\n") + path;
+    const QByteArray rtf = f.readAll();
+    int depth = 0;
+    bool closed = false;
+    for (qsizetype i = 0; i < rtf.size(); ++i) {
+      const char c = rtf.at(i);
+      if (c == '\\') {
+        ++i;
+      } else if (c == '{') {
+        ++depth;
+      } else if (c == '}' && --depth == 0) {
+        closed = true;
+      }
+    }
+    if (!rtf.startsWith("{\\rtf") || depth != 0 || !closed)
+      return QStringLiteral("This file is not readable rich text :\r\n\r\n") + path;
+  }
   return QString();
 }
 
@@ -544,6 +564,24 @@ void mdiDocForm::buildCommands() {
     TxtPad->setFocus();
   };
 
+  // The source box's insertion keys.
+  for (int code = 1; code <= 9; ++code)
+    c[QStringLiteral("InsertFormatTag%1").arg(code)] = [this, code] { InsertFormatTag(code); };
+  for (int level = 1; level <= 6; ++level)
+    c[QStringLiteral("InsertHeading%1").arg(level)] = [this, &g, level] {
+      const QString pair = headingPair(level);
+      ColorCode::InsertColouredHtml(*this, g, pair, 0);
+      PlaceCursor(pair, 5);
+    };
+  const auto piece = [this, &g](const QString &html) {
+    return [this, &g, html] { ColorCode::InsertColouredHtml(*this, g, html, 0); };
+  };
+  c[QStringLiteral("InsertParagraph")] = piece(QStringLiteral("<P>"));
+  c[QStringLiteral("InsertHardSpace")] = piece(QStringLiteral("&nbsp;"));
+  c[QStringLiteral("InsertLineBreak")] = piece(QStringLiteral("<BR>"));
+  c[QStringLiteral("InsertRule")] = piece(QStringLiteral("<HR>"));
+  c[QStringLiteral("StopRequest")] = [&g] { g.StopRequest = 27; };
+
   // Keys of the boxes that run the program's routines.
   c[QStringLiteral("RestoreOriginalSize")] = [this] { RestoreOriginalSize(); };
   c[QStringLiteral("SaveUnderNewName")] = [this, &g] {
@@ -761,25 +799,7 @@ void mdiDocForm::rtfText_KeyDown(int &key, int &shiftState) {
       return;  // the box cuts; the change marks the text
     }
     key = 0;
-    if (insertion.startsWith(QLatin1String("InsertFormatTag"))) {
-      InsertFormatTag(insertion.right(1).toInt());
-    } else if (insertion.startsWith(QLatin1String("InsertHeading"))) {
-      const QString pair = headingPair(insertion.right(1).toInt());
-      ColorCode::InsertColouredHtml(*this, g, pair, 0);
-      PlaceCursor(pair, 5);
-    } else if (insertion == QLatin1String("InsertParagraph")) {
-      ColorCode::InsertColouredHtml(*this, g, QStringLiteral("<P>"), 0);
-    } else if (insertion == QLatin1String("InsertHardSpace")) {
-      ColorCode::InsertColouredHtml(*this, g, QStringLiteral("&nbsp;"), 0);
-    } else if (insertion == QLatin1String("InsertLineBreak")) {
-      ColorCode::InsertColouredHtml(*this, g, QStringLiteral("<BR>"), 0);
-    } else if (insertion == QLatin1String("InsertRule")) {
-      ColorCode::InsertColouredHtml(*this, g, QStringLiteral("<HR>"), 0);
-    } else if (insertion == QLatin1String("StopRequest")) {
-      g.StopRequest = 27;
-    } else {
-      runClack(insertion);
-    }
+    runClack(insertion);
     return;
   }
   if (key == vk::Enter && selected) {

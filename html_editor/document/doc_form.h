@@ -99,6 +99,7 @@ class mdiDocForm : public DocumentWindowBase {
   void TxtPad_KeyPress(int &charCode);
   void TxtPad_KeyUp(int &key, int &shiftState);
   bool runClack(const QString &name) override;
+  bool hasClack(const QString &name) const { return commands_.contains(name); }
   // The commands of the quick-command menu's entries, 1 to 23.
   static const char *quickCommandOf(int entry);
 

@@ -130,7 +130,7 @@ const QList<MenuTable> &mainMenus() {
        }},
       {"mnuWindow", "&Window",
        {
-           {M, "mnuWindow_FileInterface", "&What file interface", "", "AskFileInterface"},
+           {M, "mnuMisc_FileInterface", "&What file interface", "", "AskFileInterface"},
            {F, "mnuWindow_MyProg", "&Your program", "F9", "mnuWindow_MyProg_Clack"},
            {M, "mnuWindow_WebSites", "List of &websites", "Ctrl+W", "WebsiteList"},
            kSeparator,

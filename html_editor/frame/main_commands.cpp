@@ -14,7 +14,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -310,15 +309,20 @@ void frmMDIParent::ArrangeDocuments(int how) {
 // --- The tool bar ------------------------------------------------------------------------------
 
 void frmMDIParent::buildToolBar() {
-  auto *bar = new QToolBar(this);
-  bar->setObjectName(QStringLiteral("tbrToolbar"));
-  bar->setMovable(false);
-  bar->setFloatable(false);
-  bar->toggleViewAction()->setEnabled(false);
-  picToolbar = new QWidget(bar);
+  // The strip above the documents: its buttons stand where their left
+  // edges say, and a narrow window cuts off those that do not fit.
+  auto *centre = new QWidget(this);
+  centre->setObjectName(QStringLiteral("picCentre"));
+  auto *column = new QVBoxLayout(centre);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  picToolbar = new QWidget(centre);
   picToolbar->setObjectName(QStringLiteral("picToolbar"));
   picToolbar->setFixedHeight(twipsToPixels(kToolBarTwips));
-  int right = 0;
+  picToolbar->setMinimumWidth(0);
+  column->addWidget(picToolbar);
+  column->addWidget(mdiArea, 1);
+  setCentralWidget(centre);
   for (const ToolButtonRow &row : toolBarButtons()) {
     auto *b = new QToolButton(picToolbar);
     b->setObjectName(QLatin1String(row.name));
@@ -334,11 +338,7 @@ void frmMDIParent::buildToolBar() {
     connect(b, &QToolButton::clicked, this, [this, command] {
       if (!runFrameCommand(command)) runCommand(command);
     });
-    right = std::max(right, b->geometry().right());
   }
-  picToolbar->setMinimumWidth(right + 4);
-  bar->addWidget(picToolbar);
-  addToolBar(Qt::TopToolBarArea, bar);
 }
 
 // --- The side bar -------------------------------------------------------------------------------

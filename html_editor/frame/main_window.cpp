@@ -46,7 +46,6 @@ frmMDIParent::frmMDIParent() {
   setAcceptDrops(true);
   mdiArea = new QMdiArea(this);
   mdiArea->setObjectName(QStringLiteral("mdiArea"));
-  setCentralWidget(mdiArea);
   connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
     if (!sub) return;
     if (auto *w = dynamic_cast<DocumentWindowBase *>(sub->widget())) {
@@ -86,7 +85,13 @@ QAction *frmMDIParent::addCommand(QMenu *menu, const char *name, const char *cap
                                   std::function<void()> run) {
   QAction *a = menu->addAction(QString::fromUtf8(caption));
   a->setObjectName(QString::fromLatin1(name));
-  if (!keys.isEmpty()) a->setShortcut(keys);
+  if (!keys.isEmpty()) {
+    a->setShortcut(keys);
+    // The keys work in the main window and its documents, not in a window
+    // of its own that the program opens, such as the file picker.
+    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(a);
+  }
   connect(a, &QAction::triggered, this, std::move(run));
   commands_.append(a);
   return a;

@@ -79,6 +79,7 @@ class frmMDIParent : public QMainWindow {
   // A command of the main window by its name (the tool bar's, the side
   // bar's and the menus' own); false when it has none of that name.
   bool runFrameCommand(const QString &name);
+  bool hasFrameCommand(const QString &name) const { return frameCommands_.contains(name); }
 
   DocumentWindowBase *activeDocument() const;
   QMdiSubWindow *subWindowOf(const DocumentWindowBase *window) const;
