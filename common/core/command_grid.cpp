@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyledItemDelegate>
 
 #include "common/core/control_helpers.h"
 #include "common/platform/system/keys.h"
@@ -11,6 +12,20 @@ namespace vh {
 
 namespace {
 constexpr long kHoverColour = 16252927;  // &HF7FFFF
+
+class IconAboveText : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->decorationPosition = QStyleOptionViewItem::Top;
+    option->decorationAlignment = Qt::AlignHCenter | Qt::AlignVCenter;
+    option->displayAlignment = Qt::AlignHCenter | Qt::AlignVCenter;
+    option->features |= QStyleOptionViewItem::WrapText;
+  }
+};
 }  // namespace
 
 void HoverCommandRow(QTableWidget *grid, int &hovered, int row, const QBrush &restoreBack, const QBrush &restoreFore) {
@@ -42,6 +57,14 @@ CommandGrid::CommandGrid(QWidget *parent) : QTableWidget(parent) {
   connect(this, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { runRow(row + 1); });
   connect(this, &QTableWidget::cellEntered, this,
           [this](int row, int) { HoverCommandRow(this, hovered_, row, restoreBack, restoreFore); });
+}
+
+void CommandGrid::setIconAboveText(bool above) {
+  if (above)
+    setItemDelegate(new IconAboveText(this));
+  else
+    setItemDelegate(new QStyledItemDelegate(this));
+  setWordWrap(above);
 }
 
 void CommandGrid::runRow(int row) {

@@ -30,6 +30,8 @@ class CommandGrid : public QTableWidget {
   // current again.
   void runRow(int row);
   int hoveredRow() const { return hovered_; }
+  // Each row's picture above its caption, both centred.
+  void setIconAboveText(bool above);
 
  protected:
   void keyPressEvent(QKeyEvent *event) override;

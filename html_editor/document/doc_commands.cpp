@@ -15,6 +15,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include "common/core/backup_window.h"
 #include "common/core/control_helpers.h"
 #include "common/core/date_stamp_window.h"
 #include "common/core/host.h"
@@ -238,7 +239,10 @@ void mdiDocForm::buildCommands() {
     unavailable(g);
   };
   c[QStringLiteral("mnuFile_Filecalls_Clack")] = windowNotBuilt(false);
-  c[QStringLiteral("mnuFile_Backup_Clack")] = windowNotBuilt(false);
+  c[QStringLiteral("mnuFile_Backup_Clack")] = [&g] {
+    frmBackup::showModal(&g.main());
+    g.FocusActiveEditor();
+  };
   c[QStringLiteral("MnuMisc_SpellCheck_Clack")] = [this] { spellCheck(); };
 
   // Edit.
@@ -789,7 +793,17 @@ void mdiDocForm::rtfText_KeyDown(int &key, int &shiftState) {
     return;
   }
   if (!selected && (key == vk::Backspace || key == vk::Delete)) {
-    captureSingleDeletion(store, rtfText->text(), rtfText->selStart(), key == vk::Backspace);
+    // The characters on either side of the caret, as the text gives them.
+    const QTextDocument *doc = rtfText->document();
+    const int at = rtfText->editor()->textCursor().position();
+    const auto asText = [](QChar c) {
+      if (c == QChar::ParagraphSeparator) return QStringLiteral("\r\n");
+      if (c == QChar::LineSeparator) return QStringLiteral("\n");
+      return QString(c);
+    };
+    const QString before = at > 0 ? asText(doc->characterAt(at - 1)) : QString();
+    const QString after = at < doc->characterCount() - 1 ? asText(doc->characterAt(at)) : QString();
+    captureSingleDeletion(store, before + after, int(before.size()), key == vk::Backspace);
   } else if (store.runOpen) {
     CloseUndeleteEntry(store);
   }
@@ -825,11 +839,12 @@ void mdiDocForm::rtfText_KeyDown(int &key, int &shiftState) {
 }
 
 void mdiDocForm::rtfText_KeyPress(int &charCode) {
-  const QString text = rtfText->text();
-  const int caret = indexOfPosition(text, rtfText->selStart());
-  for (int i = caret - 1; i >= 0; --i) {
-    const QChar c = text.at(i);
-    if (c == u'\r' || c == u'\n' || c == u' ') continue;
+  // Back from the caret over line ends and blanks only: a key never reads
+  // the whole text.
+  const QTextDocument *doc = rtfText->document();
+  for (int i = rtfText->editor()->textCursor().selectionStart() - 1; i >= 0; --i) {
+    const QChar c = doc->characterAt(i);
+    if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == u' ' || c == u'\r' || c == u'\n') continue;
     if (c == u';' || c == u'>') typeInAutomaticColour(rtfText);
     break;
   }
@@ -892,11 +907,12 @@ void mdiDocForm::TxtPad_KeyPress(int &charCode) {
     return;
   }
   if (g_.settings.number(line::SmartQuotesWhenTyping) != 1 || (charCode != '"' && charCode != '\'')) return;
-  const QString text = TxtPad->text();
-  const int caret = indexOfPosition(text, TxtPad->selStart());
-  const QChar before = caret > 0 ? text.at(caret - 1) : QChar();
+  const int at = TxtPad->editor()->textCursor().selectionStart();
+  QChar before = at > 0 ? TxtPad->document()->characterAt(at - 1) : QChar();
+  if (before == QChar::ParagraphSeparator) before = u'\r';
+  if (before == QChar::LineSeparator) before = u'\n';
   const auto opensAfter = [&](bool isDouble) {
-    if (caret == 0) return true;
+    if (at == 0) return true;
     static const QString common = QStringLiteral(" ([\t\n\f\r");
     if (common.contains(before)) return true;
     return isDouble ? (before == u'\'' || before == QChar(0x2018)) : (before == u'"' || before == QChar(0x201C));
@@ -907,11 +923,12 @@ void mdiDocForm::TxtPad_KeyPress(int &charCode) {
 
 void mdiDocForm::TxtPad_KeyUp(int &key, int &shiftState) {
   if (key != vk::Space || shiftState != shift::Shift) return;
-  const int caret = TxtPad->selStart();
-  if (caret > 0 && TxtPad->text().mid(indexOfPosition(TxtPad->text(), caret) - 1, 1) == QLatin1String(" ")) {
-    TxtPad->setSelStart(caret - 1);
-    TxtPad->setSelLength(1);
-    TxtPad->setSelText(QString(QChar(0xB7)));
+  QTextCursor cursor = TxtPad->editor()->textCursor();
+  const int at = cursor.position();
+  if (!cursor.hasSelection() && at > 0 && TxtPad->document()->characterAt(at - 1) == u' ') {
+    cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
+    cursor.insertText(QString(QChar(0xB7)));
+    TxtPad->editor()->setTextCursor(cursor);
     TxtPad->setDataChanged(true);
   }
   key = 0;

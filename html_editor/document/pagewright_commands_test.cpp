@@ -13,7 +13,9 @@
 #include <QTextBlock>
 #include <QToolButton>
 
+#include "common/core/backup_window.h"
 #include "common/core/command_grid.h"
+#include <QComboBox>
 #include "common/core/launcher.h"
 #include "common/core/quick_undelete.h"
 #include "common/format_dialogs/spell_check_windows.h"
@@ -487,6 +489,16 @@ TEST_F(PagewrightCommandsTest, WindowsNotBuiltYetSayTheNotAvailableText) {
     EXPECT_EQ(lastMessage(), kUnavailable) << name;
   }
   EXPECT_EQ(openWindows(), 1);
+}
+
+TEST_F(PagewrightCommandsTest, TheBackupIntervalWindowKeepsItsSettingsLines) {
+  frmBackup::setRunner([](frmBackup &w) {
+    w.cmbInterval->setCurrentIndex(7);
+    w.cmdAccept_Click();
+  });
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_Backup")));
+  frmBackup::setRunner({});
+  EXPECT_EQ(G().settings.number(line::BackupMinutes), 7);
 }
 
 TEST_F(PagewrightCommandsTest, CurrentWindowSizeAndTheLoadTextEditor) {

@@ -366,6 +366,7 @@ void frmMDIParent::buildSideBar() {
   iGrid1->setStyleSheet(QStringLiteral("QTableWidget { background: %1; color: white; }").arg(kGridGrey.name()));
   iGrid1->restoreBack = QBrush();
   iGrid1->restoreFore = QBrush();
+  iGrid1->setIconAboveText(true);
   iGrid1->onRun = [this](int row) { RunDockstripRow(row); };
   iGrid1->onFocusSwitch = [this] { mnuSwitchFocus_Click(); };
   dock->setWidget(picDockstrip);

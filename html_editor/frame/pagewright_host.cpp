@@ -4,6 +4,7 @@
 
 #include "common/text_windows/text_windows_host.h"
 #include "common/text_windows/clock_window.h"
+#include "common/core/backup_window.h"
 #include "common/core/control_helpers.h"
 #include "common/text_windows/wallpaper_window.h"
 #include "common/file_dialogs/file_information_window.h"
@@ -76,6 +77,10 @@ PagewrightHost::PagewrightHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("MenuFont.Name"), line::MenuFontName);
   bindSetting(QStringLiteral("MenuFont.Size"), line::MenuFontSize);
   bindSetting(QStringLiteral("MenuFont.Bold"), line::MenuFontBold);
+  bindSetting(backuprole::Folder, line::BackupFolder);
+  bindSetting(backuprole::Interval, line::BackupMinutes);
+  bindSetting(backuprole::AutoDelete, line::AutoDeleteBackups);
+  setValue(QStringLiteral("Backup.FilePrefix"), QLatin1String(kBackupPrefix));
   installPagewrightPicker(frame.GLOBAL);
 }
 
