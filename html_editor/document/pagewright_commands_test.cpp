@@ -178,11 +178,18 @@ TEST_F(PagewrightCommandsTest, TheLinePanelAndTheQuickUndeleteFollowTheKeys) {
   key(Qt::Key_Right);  // any other key closes the run
   EXPECT_FALSE(store.runOpen);
   EXPECT_EQ(store.text, QStringLiteral("wo\r\n"));
-  // Ctrl+Alt+Z shows the quick undelete window.
+  // Ctrl+Alt+Z shows the quick undelete window, which puts a run back.
   int shown = 0;
-  frmQuickUndelete::setRunner([&shown](frmQuickUndelete &) { ++shown; });
+  frmQuickUndelete::setRunner([&shown](frmQuickUndelete &w) {
+    ++shown;
+    w.RichTextBox1->setSelStart(0);
+    w.RichTextBox1->setSelLength(2);
+    w.cmdInsert_Click();
+  });
+  select(0, 0);
   key(Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier);
   EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(box()->text().startsWith(QStringLiteral("woone"))) << box()->text().toStdString();
   // Esc asks the find loops to stop.
   key(Qt::Key_Escape);
   EXPECT_EQ(G().StopRequest, 27);
@@ -489,6 +496,34 @@ TEST_F(PagewrightCommandsTest, WindowsNotBuiltYetSayTheNotAvailableText) {
     EXPECT_EQ(lastMessage(), kUnavailable) << name;
   }
   EXPECT_EQ(openWindows(), 1);
+}
+
+TEST_F(PagewrightCommandsTest, APageTypedWithTheKeysIsSavedFromTheToolBarAndTheTextPadSavesItsOwnFile) {
+  G().settings.setValue(line::UseWindowsDialogs, 1);
+  QString answer = path(QStringLiteral("page.htm"));
+  setFileDialogHook([&answer](const FileDialogRequest &) -> std::optional<QString> { return answer; });
+  key(Qt::Key_1, Qt::ShiftModifier | Qt::ControlModifier);
+  type(QStringLiteral("News"));
+  key(Qt::Key_End);
+  key(Qt::Key_Return, Qt::ShiftModifier);
+  type(QStringLiteral("text"));
+  frame->findChild<QToolButton *>(QStringLiteral("btnFileSave"))->click();
+  EXPECT_EQ(active()->Caption(), QDir::toNativeSeparators(answer));
+  EXPECT_FALSE(box()->dataChanged());
+  EXPECT_EQ(readFile(QStringLiteral("page.htm")).left(22), QByteArray("<H1>News</H1><BR>text"));
+  // Altered again, "Save A&ll" writes it under its name without asking.
+  type(QStringLiteral("!"));
+  answer.clear();
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_SaveAll")));
+  EXPECT_TRUE(readFile(QStringLiteral("page.htm")).startsWith("<H1>News</H1><BR>text!"));
+  EXPECT_FALSE(box()->dataChanged());
+  // In the text pad view the tool bar's save writes the pad's own file.
+  active()->selectTab(view::TextPad);
+  active()->TxtPad->setText(QStringLiteral("pad words"));
+  answer = path(QStringLiteral("pad.txt"));
+  frame->findChild<QToolButton *>(QStringLiteral("btnFileSave"))->click();
+  EXPECT_TRUE(readFile(QStringLiteral("pad.txt")).startsWith("pad words"));
+  EXPECT_TRUE(readFile(QStringLiteral("page.htm")).startsWith("<H1>News</H1><BR>text!"));
 }
 
 TEST_F(PagewrightCommandsTest, TheBackupIntervalWindowKeepsItsSettingsLines) {

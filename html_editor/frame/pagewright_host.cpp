@@ -6,6 +6,8 @@
 #include "common/text_windows/clock_window.h"
 #include "common/core/backup_window.h"
 #include "common/core/control_helpers.h"
+#include "common/core/text_receivers.h"
+#include "common/platform/widgets/text_control.h"
 #include "common/text_windows/wallpaper_window.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/web_list_window.h"
@@ -82,9 +84,21 @@ PagewrightHost::PagewrightHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(backuprole::AutoDelete, line::AutoDeleteBackups);
   setValue(QStringLiteral("Backup.FilePrefix"), QLatin1String(kBackupPrefix));
   installPagewrightPicker(frame.GLOBAL);
+  // The shared windows that insert (the quick undelete) put plain text
+  // into the active editor: the source box takes no formatting.
+  registerTextReceiver(0, [this] {
+    Pagewright &g = frame_.GLOBAL;
+    TextControl *editor = g.activeEditor();
+    if (!editor) return TextReceiver{};
+    DocumentWindowBase *w = g.activeDocument();
+    return TextReceiver{editor, [&g] { g.ShowDocumentAltered(); }, editor == w->rtfText};
+  });
 }
 
-PagewrightHost::~PagewrightHost() { uninstallPagewrightPicker(); }
+PagewrightHost::~PagewrightHost() {
+  unregisterTextReceiver(0);
+  uninstallPagewrightPicker();
+}
 
 QWidget *PagewrightHost::mainWindow() const { return &frame_; }
 
