@@ -389,10 +389,9 @@ void mdiDocForm::buildCommands() {
   c[QStringLiteral("mnuStoreToBuff_Clack")] = windowNotBuilt(false);
   c[QStringLiteral("mnuBlkBuff_Clack")] = windowNotBuilt(false);
   c[QStringLiteral("mnuUndoBuff_Clack")] = windowNotBuilt(false);
-  c[QStringLiteral("mnuQuickUndelete_Clack")] = [this, &g] {
+  c[QStringLiteral("mnuQuickUndelete_Clack")] = [&g] {
     frmQuickUndelete::showModal({}, &g.main());
     g.FocusActiveEditor();
-    (void)this;
   };
   c[QStringLiteral("mnuEdit_ViewClipboard_Clack")] = windowNotBuilt(false);
   c[QStringLiteral("mnuEdit_TextBoxFont_Clack")] = windowNotBuilt(false);
@@ -428,7 +427,6 @@ void mdiDocForm::buildCommands() {
     unavailable(g);
     rtfText->setDataChanged(changed);
   };
-  c[QStringLiteral("mnuEdit_Replace_Clack")] = windowNotBuilt(false);
   c[QStringLiteral("mnuEdit_Replace_Clack")] = [&g, notInPreview] {
     if (notInPreview()) unavailable(g);
   };
@@ -520,10 +518,9 @@ void mdiDocForm::buildCommands() {
     Host::current().showOptionUnavailable();
     TxtPad->setFocus();
   };
-  c[QStringLiteral("mnuTextPad_FormatParagraph_Clack")] = [this, &g] {
+  c[QStringLiteral("mnuTextPad_FormatParagraph_Clack")] = [this] {
     Host::current().showOptionUnavailable();
     TxtPad->setFocus();
-    (void)g;
   };
   c[QStringLiteral("mnuTextPad_CtrlChars_Clack")] = [this] { TxtPad->setControlChars(!TxtPad->controlChars()); };
   c[QStringLiteral("mnuTextPad_BackColour_Clack")] = [this, &g] {
