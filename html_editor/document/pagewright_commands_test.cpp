@@ -526,6 +526,19 @@ TEST_F(PagewrightCommandsTest, APageTypedWithTheKeysIsSavedFromTheToolBarAndTheT
   EXPECT_TRUE(readFile(QStringLiteral("page.htm")).startsWith("<H1>News</H1><BR>text!"));
 }
 
+TEST_F(PagewrightCommandsTest, TheMenuKeysWorkWithNoDocumentOpen) {
+  frame->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+  frame->mdiArea->closeAllSubWindows();
+  QApplication::processEvents();
+  ASSERT_EQ(openWindows(), 0);
+  QWidget *focus = QApplication::focusWidget();
+  ASSERT_TRUE(focus);
+  EXPECT_EQ(focus->window(), frame.get());
+  QTest::keyClick(focus, Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(openWindows(), 1);
+}
+
 TEST_F(PagewrightCommandsTest, TheBackupIntervalWindowKeepsItsSettingsLines) {
   frmBackup::setRunner([](frmBackup &w) {
     w.cmbInterval->setCurrentIndex(7);

@@ -46,8 +46,14 @@ frmMDIParent::frmMDIParent() {
   setAcceptDrops(true);
   mdiArea = new QMdiArea(this);
   mdiArea->setObjectName(QStringLiteral("mdiArea"));
+  // With no document open the area holds the focus, so that the menus'
+  // keys (which work where the focus is in this window) still reach them.
+  mdiArea->setFocusPolicy(Qt::StrongFocus);
   connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
-    if (!sub) return;
+    if (!sub) {
+      if (mdiArea->subWindowList().isEmpty() && isActiveWindow()) mdiArea->setFocus();
+      return;
+    }
     if (auto *w = dynamic_cast<DocumentWindowBase *>(sub->widget())) {
       const int s = GLOBAL.slotOf(w);
       if (s && GLOBAL.DocumentSlots[s].Free == 0) w->Form_GotFocus();
