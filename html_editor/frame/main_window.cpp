@@ -10,6 +10,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
@@ -46,8 +47,8 @@ frmMDIParent::frmMDIParent() {
   setAcceptDrops(true);
   mdiArea = new QMdiArea(this);
   mdiArea->setObjectName(QStringLiteral("mdiArea"));
-  // With no document open the area holds the focus, so that the menus'
-  // keys (which work where the focus is in this window) still reach them.
+  // With no document open the area holds the focus, so that keys typed
+  // then still go to this window and its menus.
   mdiArea->setFocusPolicy(Qt::StrongFocus);
   connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
     if (!sub) {
@@ -71,6 +72,8 @@ frmMDIParent::frmMDIParent() {
     picLoadedFiles->onSwitchTo(slot);
     Host::current().showFileInformation();
   };
+  // The menus' keys stay out of the program's other windows.
+  qApp->installEventFilter(this);
   buildFrameCommands();
   buildMenus();
   buildToolBar();
@@ -79,7 +82,22 @@ frmMDIParent::frmMDIParent() {
   resize(twipsToPixels(15795), twipsToPixels(12270));
 }
 
+bool frmMDIParent::eventFilter(QObject *watched, QEvent *event) {
+  // A key typed in another window of the program (the file picker, say) is
+  // that window's, also where a menu item of this one has it.
+  if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType()) {
+    auto *key = static_cast<QKeyEvent *>(event);
+    const QWidget *target = static_cast<QWidget *>(watched);
+    if (target->window() != this && isMenuKey(QKeySequence(key->keyCombination()))) {
+      key->accept();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
 frmMDIParent::~frmMDIParent() {
+  qApp->removeEventFilter(this);
   // The document windows go before the table that refers to them, also
   // those closed and waiting for the event loop to delete them.
   QList<QPointer<QMdiSubWindow>> subs;
@@ -93,10 +111,6 @@ QAction *frmMDIParent::addCommand(QMenu *menu, const char *name, const char *cap
   a->setObjectName(QString::fromLatin1(name));
   if (!keys.isEmpty()) {
     a->setShortcut(keys);
-    // The keys work in the main window and its documents, not in a window
-    // of its own that the program opens, such as the file picker.
-    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(a);
   }
   connect(a, &QAction::triggered, this, std::move(run));
   commands_.append(a);

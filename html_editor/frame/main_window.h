@@ -95,6 +95,7 @@ class frmMDIParent : public QMainWindow {
   void applyBackColour(long colour);
 
  protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
   void dragEnterEvent(QDragEnterEvent *event) override;
