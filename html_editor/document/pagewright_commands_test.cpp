@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -537,6 +539,38 @@ TEST_F(PagewrightCommandsTest, TheMenuKeysWorkWithNoDocumentOpen) {
   EXPECT_EQ(focus->window(), frame.get());
   QTest::keyClick(focus, Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(openWindows(), 1);
+}
+
+TEST_F(PagewrightCommandsTest, TheTextPadMenuIsGreyedOutsideThePadAndTheWindowMenuListsTheDocuments) {
+  QMenu *pad = frame->menuBar()->findChild<QMenu *>(QStringLiteral("mnuTextPad"));
+  ASSERT_TRUE(pad);
+  Q_EMIT pad->aboutToShow();
+  QAction *htmlSelection = frame->findChild<QAction *>(QStringLiteral("mnuTextPad_SelectionToClip"));
+  EXPECT_FALSE(htmlSelection->isEnabled());
+  EXPECT_FALSE(frame->findChild<QAction *>(QStringLiteral("mnuTextPad_Load"))->isEnabled());
+  active()->selectTab(view::TextPad);
+  Q_EMIT pad->aboutToShow();
+  EXPECT_TRUE(htmlSelection->isEnabled());
+  // Back in the source the keys keep the state of the last opening.
+  active()->selectTab(view::Source);
+  EXPECT_TRUE(htmlSelection->isEnabled());
+
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_New")));
+  ASSERT_EQ(openWindows(), 2);
+  Q_EMIT frame->windowMenu->aboutToShow();
+  QStringList listed;
+  for (QAction *a : frame->windowMenu->actions())
+    if (a->isCheckable()) listed << a->text();
+  EXPECT_EQ(listed.size(), 2);
+  EXPECT_TRUE(listed.last().contains(QStringLiteral("Untitled_2.htm"))) << listed.join(u'|').toStdString();
+  // Tiled, both windows share the area; "&Next window" moves between them.
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuWindow_TileVertical")));
+  const QList<QMdiSubWindow *> subs = frame->mdiArea->subWindowList();
+  EXPECT_FALSE(subs[0]->isMaximized());
+  EXPECT_NE(subs[0]->geometry(), subs[1]->geometry());
+  DocumentWindowBase *before = frame->activeDocument();
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuWindow_NextWindow")));
+  EXPECT_NE(frame->activeDocument(), before);
 }
 
 TEST_F(PagewrightCommandsTest, TheBackupIntervalWindowKeepsItsSettingsLines) {
