@@ -711,12 +711,15 @@ void mdiDocForm::insertTextFile() {
       } else {
         TextControl scratch;
         scratch.hide();
+        // Into the source an HTML file goes as its code: read as a page, its
+        // plain text would have lost every tag.
+        const int readAs = g.ViewMode == view::Source && format == 4 ? 1 : format;
         // A file the scratch control cannot read is said by it; nothing goes in.
-        if (scratch.load(chosen, format)) {
+        if (scratch.load(chosen, readAs)) {
           if (g.ViewMode == view::Source) {
             rtfText->setSelText(scratch.text());
             if (g.settings.number(line::SyntaxColouringOn) == 1) g.RecolourActiveDocument();
-          } else if (format != 1) {
+          } else if (readAs != 1) {
             scratch.selectAll();
             TxtPad->setRtfSelText(scratch.rtfSelText());
           } else {

@@ -430,6 +430,18 @@ TEST_F(PagewrightCommandsTest, InsertedFilesAreReadByTheirExtensionOrRefused) {
   ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuInsert_Text")));
   EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("This file is not readable rich text :"))) << lastMessage().toStdString();
   EXPECT_EQ(box()->text(), QStringLiteral("a<P>inserted</P>b"));
+  // An HTML file goes into the source as its code.
+  answer = writeFile(QStringLiteral("snippet.htm"), "<B>bold</B>");
+  box()->setText(QString());
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuInsert_Text")));
+  EXPECT_EQ(box()->text(), QStringLiteral("<B>bold</B>"));
+  // Into the text pad it goes as the formatted page.
+  active()->selectTab(view::TextPad);
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuTextPad_InsertText")));
+  EXPECT_EQ(active()->TxtPad->text(), QStringLiteral("bold"));
+  active()->TxtPad->setSelStart(1);
+  EXPECT_EQ(active()->TxtPad->fontBold(), 1);
+  active()->selectTab(view::Source);
   // A folder named like a document does not make a text a document.
   QDir(folder()).mkdir(QStringLiteral("a.docs"));
   answer = writeFile(QStringLiteral("a.docs/plain.txt"), "plain");
