@@ -28,6 +28,7 @@
 #include "common/platform/system/spell_checker.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "html_editor/document/colour_code.h"
 #include "html_editor/document/doc_form.h"
 #include "html_editor/document/key_tables.h"
@@ -518,8 +519,8 @@ void mdiDocForm::buildCommands() {
     Host::current().showOptionUnavailable();
     TxtPad->setFocus();
   };
-  c[QStringLiteral("mnuTextPad_FormatParagraph_Clack")] = [this] {
-    Host::current().showOptionUnavailable();
+  c[QStringLiteral("mnuTextPad_FormatParagraph_Clack")] = [this, &g] {
+    ParagraphDialog::run(*TxtPad, &g.main());
     TxtPad->setFocus();
   };
   c[QStringLiteral("mnuTextPad_CtrlChars_Clack")] = [this] { TxtPad->setControlChars(!TxtPad->controlChars()); };

@@ -22,6 +22,8 @@
 #include "common/core/quick_undelete.h"
 #include "common/format_dialogs/spell_check_windows.h"
 #include "common/platform/system/units.h"
+#include "common/platform/widgets/text_control_dialogs.h"
+#include <QDoubleSpinBox>
 #include "html_editor/document/key_tables.h"
 #include "html_editor/document/source_edits.h"
 #include "html_editor/document/test_pagewright.h"
@@ -400,6 +402,15 @@ TEST_F(PagewrightCommandsTest, FormattingTheTextPad) {
   prompts().clear();
   ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuTextPad_EmptyPad")));
   EXPECT_TRUE(prompts().messages.isEmpty());  // an empty pad is not asked about
+  // Ctrl+4: the text control's paragraph dialog.
+  pad->setText(QStringLiteral("a paragraph"));
+  ParagraphDialog::setRunner([](ParagraphDialog &d) {
+    d.spnLeft->setValue(2.0);
+    d.accept();
+  });
+  padKey(Qt::Key_4, Qt::ControlModifier);
+  ParagraphDialog::setRunner({});
+  EXPECT_NEAR(pad->indentL(), cmToTwips(2.0), 1);
   ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuTextPad_FormatTable")));
   EXPECT_EQ(lastMessage(), QStringLiteral("Cursor not within a table or more than one cell is selected."));
   // In the source view the HTML paste warns.
