@@ -596,6 +596,36 @@ TEST_F(PagewrightCommandsTest, TheTextPadMenuIsGreyedOutsideThePadAndTheWindowMe
   EXPECT_NE(frame->activeDocument(), before);
 }
 
+TEST_F(PagewrightCommandsTest, TheTextPadsFontChoiceMarksTheSelection) {
+  active()->selectTab(view::TextPad);
+  TextControl *pad = active()->TxtPad;
+  pad->setText(QStringLiteral("one two"));
+  pad->setSelStart(0);
+  pad->setSelLength(3);
+  pad->setFontItalic(1);
+  // "Red marking" with both options: red, bold and underlined; with "Only
+  // this attribute" the italic goes first.
+  G().RedMarkingBold = 1;
+  G().RedMarkingUnderline = 1;
+  G().FontChoice = FontChoiceResult{QString(), 0, 11, 1, 0, 1};
+  G().ApplyTxtPadFontChoice();
+  EXPECT_EQ(pad->foreColor(), 255);
+  EXPECT_EQ(pad->fontBold(), 1);
+  EXPECT_EQ(pad->fontUnderline(), 1);
+  EXPECT_EQ(pad->fontItalic(), 0);
+  // Nothing selected: only the colour for the text typed next.
+  pad->setSelStart(5);
+  G().FontChoice = FontChoiceResult{QStringLiteral("Courier New"), 20, 2, 1, 8421504, 0};
+  G().ApplyTxtPadFontChoice();
+  EXPECT_EQ(pad->foreColor(), 8421504);
+  EXPECT_EQ(pad->fontBold(), 0);
+  EXPECT_NE(pad->fontSize(), 20.0);
+  // Ctrl+1 in the pad: the quick font window is not built yet.
+  prompts().clear();
+  padKey(Qt::Key_1, Qt::ControlModifier);
+  EXPECT_EQ(lastMessage(), kUnavailable);
+}
+
 TEST_F(PagewrightCommandsTest, TheBackupIntervalWindowKeepsItsSettingsLines) {
   frmBackup::setRunner([](frmBackup &w) {
     w.cmbInterval->setCurrentIndex(7);

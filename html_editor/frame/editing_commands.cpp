@@ -152,9 +152,45 @@ void Pagewright::TxtPadResetFormatting() {
 
 void Pagewright::SetTxtPadFont() {
   if (!AnyTextLoaded()) return;
-  // The quick font window of this program is not built yet.
+  FontChoice.Chosen = 0;
+  // The quick font window of this program is not built yet; it would set
+  // FontChoice.
   Host::current().showOptionUnavailable();
-  if (TextControl *p = activeTextPad()) p->setFocus();
+  if (FontChoice.Chosen == 1) ApplyTxtPadFontChoice();
+  else if (TextControl *p = activeTextPad()) p->setFocus();
+}
+
+void Pagewright::ApplyTxtPadFontChoice() {
+  TextControl *p = activeTextPad();
+  if (!p) return;
+  p->setFocus();
+  p->setForeColor(FontChoice.TextColour);
+  if (p->selLength() > 0) {
+    if (!FontChoice.FontName.isEmpty()) p->setFontName(FontChoice.FontName);
+    if (FontChoice.FontSize > 0) p->setFontSize(FontChoice.FontSize);
+    const int code = FontChoice.AttributeIndex;
+    if (FontChoice.OnlyAttribute == 1 && code > 1) TxtPadResetFormatting();
+    switch (code) {
+      case 1: TxtPadResetFormatting(); break;
+      case 2: p->setFontBold(1); break;
+      case 3: p->setFontItalic(1); break;
+      case 4: p->setFontUnderline(1); break;
+      case 5: replaceSelection(p, p->selText().toUpper()); break;
+      case 6: replaceSelection(p, p->selText().toLower()); break;
+      case 7: TxtPadSmallCaps(); break;
+      case 8: TxtPadSuperscript(); break;
+      case 9: TxtPadSubscript(); break;
+      case 10: p->setFontStrikethru(1); break;
+      case 11:
+        p->setForeColor(RedMarkingColour);
+        if (RedMarkingBold == 1) p->setFontBold(1);
+        if (RedMarkingUnderline == 1) p->setFontUnderline(1);
+        break;
+      case 12: p->setForeColor(FadedTextColour); break;
+      default: break;
+    }
+  }
+  p->setFocus();
 }
 
 void Pagewright::AlterTxtPadTable() {

@@ -27,6 +27,16 @@ inline constexpr int kMacroBound = 257;  // entries 1 to 256 are used
 // The pattern of the documents this program opens.
 inline constexpr char kDocumentPattern[] = "*.htm;*.html;*.xhtml;*.asp;*.php;*.cgi;*.css;*.js";
 
+// What the quick font window hands back.
+struct FontChoiceResult {
+  QString FontName;
+  int FontSize = 0;
+  int AttributeIndex = 0;  // 1 normal, 2 bold, ... 12 faded; 0 none
+  int Chosen = 0;          // 1 when accepted
+  long TextColour = 0;
+  int OnlyAttribute = 0;   // 1: the older formatting reset first
+};
+
 struct DocumentSlot {
   int Free = 0;  // -1 when its window was closed
   int Altered = 0;
@@ -212,6 +222,10 @@ class Pagewright {
   void TxtPadToggleJustify();
   void TxtPadResetFormatting();
   void SetTxtPadFont();
+  // Steps 3 to 5 of the text pad's font command, on FontChoice.
+  void ApplyTxtPadFontChoice();
+  FontChoiceResult FontChoice;
+  int RedMarkingBold = 0, RedMarkingUnderline = 0;
   void AlterTxtPadTable();
   // Every altered document saved under its name (Save All).
   void SaveAllAlteredTexts();
