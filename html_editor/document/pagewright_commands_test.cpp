@@ -441,6 +441,24 @@ TEST_F(PagewrightCommandsTest, InsertedFilesAreReadByTheirExtensionOrRefused) {
   ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuInsert_Text")));
   EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("This file is not readable rich text :"))) << lastMessage().toStdString();
   EXPECT_EQ(box()->text(), QStringLiteral("a<P>inserted</P>b"));
+  // Bytes that are no UTF-8 are read as the system code page.
+  answer = writeFile(QStringLiteral("latin.txt"), "caf\xE9 \xFF\xFE");
+  box()->setText(QString());
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuInsert_Text")));
+  EXPECT_TRUE(box()->text().startsWith(QStringLiteral("caf\u00E9"))) << box()->text().toStdString();
+  // A huge file is refused before it is read.
+  {
+    QFile huge(path(QStringLiteral("huge.txt")));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(65LL * 1024 * 1024));
+  }
+  answer = path(QStringLiteral("huge.txt"));
+  prompts().clear();
+  box()->setText(QStringLiteral("kept"));
+  ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuInsert_Text")));
+  EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("This file is too large to be inserted into the text :")));
+  EXPECT_EQ(box()->text(), QStringLiteral("kept"));
+  QFile::remove(path(QStringLiteral("huge.txt")));
   // An HTML file goes into the source as its code.
   answer = writeFile(QStringLiteral("snippet.htm"), "<B>bold</B>");
   box()->setText(QString());
