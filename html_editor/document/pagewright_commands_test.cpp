@@ -286,6 +286,17 @@ TEST_F(PagewrightCommandsTest, SourceOnlyCommandsWarnInTheTextPad) {
   EXPECT_EQ(openWindows(), 1);
 }
 
+TEST_F(PagewrightCommandsTest, TheWindowColourPaintsTheToolBarButNotItsExitButton) {
+  auto *exit = frame->findChild<QToolButton *>(QStringLiteral("btnExitProg"));
+  auto *open = frame->findChild<QToolButton *>(QStringLiteral("btnFileOpen"));
+  const QColor exitBefore = exit->palette().color(QPalette::Button);
+  G().settings.setValue(line::MainBackColour, 0x00336699);
+  G().ApplyMainBackColour();
+  EXPECT_EQ(open->palette().color(QPalette::Button), QColor(0x99, 0x66, 0x33));
+  EXPECT_EQ(frame->picToolbar->palette().color(QPalette::Window), QColor(0x99, 0x66, 0x33));
+  EXPECT_EQ(exit->palette().color(QPalette::Button), exitBefore);
+}
+
 TEST_F(PagewrightCommandsTest, TheToolBarActsByTheView) {
   auto click = [this](const char *name) { frame->findChild<QToolButton *>(QLatin1String(name))->click(); };
   click("btnFileNew");
