@@ -19,6 +19,7 @@
 #include "common/core/command_grid.h"
 #include <QComboBox>
 #include "common/core/launcher.h"
+#include "common/file_dialogs/web_list_window.h"
 #include "common/core/quick_undelete.h"
 #include "common/format_dialogs/spell_check_windows.h"
 #include "common/platform/system/units.h"
@@ -683,6 +684,32 @@ TEST_F(PagewrightCommandsTest, CurrentWindowSizeAndTheLoadTextEditor) {
               (lastMessage().startsWith(QStringLiteral("Cannot locate the following program/file:")) &&
                lastMessage().contains(QStringLiteral("VH_Workbench"))))
       << lastMessage().toStdString();
+}
+
+TEST_F(PagewrightCommandsTest, EveryMenuKeyTypedInTheSourceBoxReachesItsItem) {
+  // No other key of the window (the document window's own window menu, say)
+  // may share a menu item's combination: both would be ambiguous and dead.
+  QList<QKeySequence> menuKeys;
+  for (const MenuTable &menu : mainMenus())
+    for (const MenuRow &row : menu.rows)
+      if (row.kind != RowKind::Separator && *row.keys) menuKeys << QKeySequence(QString::fromLatin1(row.keys));
+  for (QAction *a : frame->findChildren<QAction *>()) {
+    if (a->objectName().startsWith(QLatin1String("mnu")) || a->objectName().startsWith(QLatin1String("Mnu"))) continue;
+    for (const QKeySequence &k : a->shortcuts()) {
+      if (k == QKeySequence(QKeySequence::Delete)) continue;
+      EXPECT_FALSE(menuKeys.contains(k)) << a->text().toStdString() << " " << k.toString().toStdString();
+    }
+  }
+  // "List of &websites" from inside the source box.
+  frame->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+  int shown = 0;
+  frmWebList::setRunner([&shown](frmWebList &) { ++shown; });
+  box()->editor()->setFocus();
+  QTest::keyClick(box()->editor(), Qt::Key_W, Qt::ControlModifier);
+  frmWebList::setRunner({});
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(openWindows(), 1);
 }
 
 }  // namespace
