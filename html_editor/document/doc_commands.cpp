@@ -237,7 +237,14 @@ void mdiDocForm::buildCommands() {
       Pagewright::WarnNoTextSelected();
       return;
     }
-    unavailable(g);
+    // The picker looks for the selected name in the folder it lists.
+    g.FileToFind = rtfText->selText();
+    g.FileDialogKind = 44;
+    g.FileDialogPattern = QStringLiteral("*.*");
+    g.FileDialogSaveMode = 0;
+    g.ShowOwnFileDialog();
+    g.FileToFind.clear();
+    g.FileDialogKind = 0;
   };
   c[QStringLiteral("mnuFile_Filecalls_Clack")] = windowNotBuilt(false);
   c[QStringLiteral("mnuFile_Backup_Clack")] = [&g] {

@@ -712,5 +712,45 @@ TEST_F(PagewrightCommandsTest, EveryMenuKeyTypedInTheSourceBoxReachesItsItem) {
   EXPECT_EQ(openWindows(), 1);
 }
 
+TEST_F(PagewrightCommandsTest, CheckIfFileExistsLooksForTheSelectedNameInThePicker) {
+  writeFile(QStringLiteral("pic.gif"), QByteArray("GIF89a"));
+  writeFile(QStringLiteral("banner-2.png"), QByteArray("png"));
+  G().settings.setValue(line::DefaultDirectory, QDir::toNativeSeparators(folder()));
+  struct Case {
+    QString text;
+    int answer;         // to "Search for nearest match?"
+    QString selected;   // the list's selection afterwards
+    QString lastPrompt;
+  } cases[] = {
+      {QStringLiteral("pic.gif"), -1, QStringLiteral("pic.gif"), QString()},
+      {QStringLiteral("banner.png"), mb::Yes, QStringLiteral("banner-2.png"),
+       QStringLiteral("This file not in current directory:\r\n\r\n\"banner.png\"\r\n\r\nSearch for nearest match?")},
+      {QStringLiteral("banner.png"), mb::No, QString(),
+       QStringLiteral("This file not in current directory:\r\n\r\n\"banner.png\"\r\n\r\nSearch for nearest match?")},
+      {QStringLiteral("zzz.txt"), mb::Yes, QString(), QStringLiteral("No close match for this file:\r\n\r\n\"zzz.txt\"")},
+  };
+  for (const Case &c : cases) {
+    box()->setText(QStringLiteral("<IMG SRC=\"") + c.text + QStringLiteral("\">"));
+    select(10, int(c.text.size()));
+    prompts().clear();
+    if (c.answer >= 0) prompts().queueAnswer(c.answer);
+    QStringList selected;
+    QString caption;
+    frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+      d.show();
+      QApplication::processEvents();
+      selected = d.selectedNames();
+      caption = d.windowTitle();
+      d.Cancel();
+    });
+    ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuFile_CheckForFile")));
+    EXPECT_EQ(selected, c.selected.isEmpty() ? QStringList() : QStringList{c.selected}) << c.text.toStdString();
+    EXPECT_TRUE(caption.startsWith(QStringLiteral("Find the file named in the text  ( "))) << caption.toStdString();
+    EXPECT_EQ(lastMessage(), c.lastPrompt) << c.text.toStdString();
+    EXPECT_EQ(G().FileDialogKind, 0);
+    EXPECT_TRUE(G().FileToFind.isEmpty());
+  }
+}
+
 }  // namespace
 }  // namespace vh::pagewright::test

@@ -255,6 +255,8 @@ class Pagewright {
   QString SavedFolder;
   QString SelectedFileName;
   QString ChosenFileName;
+  // The name a text holds, for the picker to look for (kind 44).
+  QString FileToFind;
   QString LastFilePattern;
   QString KeptFilePattern;
   int &DialogResult();
