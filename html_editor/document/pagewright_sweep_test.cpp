@@ -225,5 +225,40 @@ TEST_F(PagewrightSweepTest, EveryMenuKeyAnswersFromTheEditors) {
   }
 }
 
+TEST_F(PagewrightSweepTest, WithNoDocumentOpenTheForwardingCommandsShowNothing) {
+  for (const MenuTable &menu : mainMenus())
+    for (const MenuRow &row : menu.rows) {
+      if (row.kind == RowKind::Separator || leavesTheProgram(QLatin1String(row.name))) continue;
+      frame->mdiArea->closeAllSubWindows();
+      QApplication::processEvents();
+      ASSERT_EQ(openWindows(), 0);
+      prompts().clear();
+      shown.clear();
+      auto *a = frame->findChild<QAction *>(QLatin1String(row.name));
+      a->setEnabled(true);
+      a->trigger();
+      QApplication::processEvents();
+      if (row.kind != RowKind::Frame) {
+        EXPECT_TRUE(prompts().messages.isEmpty()) << row.name;
+        EXPECT_TRUE(shown.isEmpty()) << row.name;
+      }
+    }
+  for (const ToolButtonRow &b : toolBarButtons()) {
+    if (leavesTheProgram(QLatin1String(b.name))) continue;
+    frame->mdiArea->closeAllSubWindows();
+    QApplication::processEvents();
+    frame->findChild<QToolButton *>(QLatin1String(b.name))->click();
+    QApplication::processEvents();
+  }
+  for (int row = 1; row <= 16; ++row) {
+    frame->mdiArea->closeAllSubWindows();
+    QApplication::processEvents();
+    frame->iGrid1->setCurrentCell(row - 1, 0);
+    QTest::keyClick(frame->iGrid1, Qt::Key_Return);
+    QApplication::processEvents();
+  }
+  EXPECT_FALSE(QApplication::activeModalWidget());
+}
+
 }  // namespace
 }  // namespace vh::pagewright::test
