@@ -752,5 +752,21 @@ TEST_F(PagewrightCommandsTest, CheckIfFileExistsLooksForTheSelectedNameInThePick
   }
 }
 
+TEST_F(PagewrightCommandsTest, TheDockstripWidthStepsFromAnyStoredValue) {
+  const struct {
+    qint64 stored, next;
+    bool standardBox;
+  } cases[] = {{0, 1, false}, {3, 4, false}, {6, 7, false}, {7, 0, true}, {8, 0, true}, {-1, 0, true}, {32767, 0, true}};
+  for (const auto &c : cases) {
+    G().settings.setValue(line::SideBarWidthStep, c.stored);
+    prompts().clear();
+    ASSERT_TRUE(frame->runCommand(QStringLiteral("mnuMisc_DockstripWidth")));
+    EXPECT_EQ(G().settings.number(line::SideBarWidthStep), c.next) << c.stored;
+    EXPECT_EQ(prompts().messages.size(), c.standardBox ? 1 : 0) << c.stored;
+    const int grid = c.next == 0 ? pixelsToTwips(frame->iGrid1->columnWidth(0)) : 2000 + 150 * int(c.next - 1);
+    EXPECT_EQ(frame->lblListBar->width(), twipsToPixels(grid)) << c.stored;
+  }
+}
+
 }  // namespace
 }  // namespace vh::pagewright::test

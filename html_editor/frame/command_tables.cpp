@@ -246,8 +246,10 @@ int dockstripGridWidth(int step, int columnTwips) {
 }
 
 int nextDockstripStep(int step) {
-  if (step < 0 || step > 7) return step;
-  return step == 7 ? 0 : step + 1;
+  // A step outside 0 to 7 (a settings file edited by hand) would hold the
+  // width command fast: it starts again at 0.
+  if (step < 0 || step >= 7) return 0;
+  return step + 1;
 }
 
 }  // namespace vh::pagewright

@@ -52,7 +52,7 @@ const QList<SideBarRow> &sideBarRows();
 // The side bar's grid width for a width step: 0 the column's own width in
 // twips, 1 to 7 from 2000 to 2900 twips.
 int dockstripGridWidth(int step, int columnTwips);
-// The step after this one: 0 to 7 and back to 0; any other value stays.
+// The step after this one: 0 to 7 and back to 0; any other value gives 0.
 int nextDockstripStep(int step);
 
 }  // namespace vh::pagewright
