@@ -46,7 +46,7 @@ PACKAGES=(
   pkexec  # running a program as administrator (VH_Shelver)
   qt6-webengine-dev  # the page view of VH_Pagewright
   libreoffice-writer-nogui libreoffice-calc-nogui  # DOC, DOCX and XLSX go through LibreOffice; their tests run it
-  libhunspell-dev hunspell-en-us hunspell-en-gb  # VH_Scribe's spell check and its dictionaries
+  libhunspell-dev hunspell-en-us hunspell-en-gb  # the spell check of VH_Scribe and VH_Pagewright, and its dictionaries
   libxcb-ewmh-dev  # VH_Tagscope's task list reads the desktop's windows
 )
 # The peers and the data the benchmarks measure against (./vh bench

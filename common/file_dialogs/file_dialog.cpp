@@ -500,9 +500,10 @@ void frmMyGetFile::firstActivation() {
   ListFiles();
   lastListedPath_.clear();
   applyStartColumnWidths();
+  const FileDialogForm *form = fileDialogForm();
   const QString chosen = Host::current().value(QStringLiteral("ChosenFileName")).toString();
-  bool found = false;
-  if (!chosen.isEmpty()) {
+  bool found = form && form->firstListed && form->firstListed(*this);
+  if (!found && !chosen.isEmpty()) {
     for (int i = 0; i < listModel->rowCount() && !found; ++i)
       if (listModel->row(i).name == chosen) {
         ListView1->setCurrentIndex(listModel->index(i, 0));
@@ -510,7 +511,6 @@ void frmMyGetFile::firstActivation() {
       }
   }
   if (!found && listModel->rowCount() > 0) ListView1->setCurrentIndex(listModel->index(0, 0));
-  const FileDialogForm *form = fileDialogForm();
   if (saveMode_ == fdsave::Save)
     txtFileName->setFocus();
   else if (form && form->focusListAtStart)

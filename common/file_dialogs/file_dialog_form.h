@@ -80,6 +80,10 @@ struct FileDialogForm {
   // The first listing leaves the focus on the file list (Enter takes the
   // file chosen last time) instead of the folder tree.
   bool focusListAtStart = false;
+  // After the first listing, in place of selecting the file chosen last
+  // time: a program's own search of the list (the file named in a text,
+  // say); false leaves the choice to the dialog.
+  std::function<bool(frmMyGetFile &dialog)> firstListed;
   // The pattern box's text at opening (before the type filters apply);
   // unset: the first entry.
   std::function<QString(int mode)> startPattern;

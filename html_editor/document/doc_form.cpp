@@ -29,6 +29,7 @@
 #include "common/web_view/page_view.h"
 #include "common/web_view/web_engine_start.h"
 #include "html_editor/document/colour_code.h"
+#include "html_editor/document/key_tables.h"
 #include "html_editor/frame/main_window.h"
 #include "html_editor/frame/pagewright.h"
 
@@ -119,6 +120,18 @@ mdiDocForm::mdiDocForm(Pagewright &g, QWidget *parent) : DocumentWindowBase(pare
   connect(rtfText, &TextControl::Change, this, [this] { rtfText_Change(); });
   connect(rtfText, &TextControl::KeyDown, this, [this](int &key, int &shiftState) { rtfText_KeyDown(key, shiftState); });
   connect(TxtPad, &TextControl::KeyDown, this, [this](int &key, int &shiftState) { TxtPad_KeyDown(key, shiftState); });
+  connect(rtfText, &TextControl::KeyPress, this, [this](int &charCode) { rtfText_KeyPress(charCode); });
+  connect(rtfText, &TextControl::KeyUp, this, [this](int &key, int &shiftState) { rtfText_KeyUp(key, shiftState); });
+  connect(rtfText, &TextControl::MouseDown, this,
+          [this](int button, int shiftState, int x, int y) { rtfText_MouseDown(button, shiftState, x, y); });
+  connect(TxtPad, &TextControl::Change, this, [this] { TxtPad_Change(); });
+  connect(TxtPad, &TextControl::KeyPress, this, [this](int &charCode) { TxtPad_KeyPress(charCode); });
+  connect(TxtPad, &TextControl::KeyUp, this, [this](int &key, int &shiftState) { TxtPad_KeyUp(key, shiftState); });
+  // The right button opens the quick-command menu instead.
+  rtfText->editor()->setContextMenuPolicy(Qt::NoContextMenu);
+  // Tab types a tab character.
+  rtfText->editor()->setTabChangesFocus(false);
+  buildCommands();
 
   ApplyUserFontToControls(this, 0);
   g_.ShowCurrentFolder();
@@ -183,9 +196,18 @@ void mdiDocForm::Form_GotFocus() {
 }
 
 bool mdiDocForm::eventFilter(QObject *watched, QEvent *event) {
-  if (event->type() == QEvent::ShortcutOverride &&
-      g_.main().isMenuKey(QKeySequence(static_cast<QKeyEvent *>(event)->keyCombination())))
-    return true;
+  if (event->type() == QEvent::ShortcutOverride) {
+    auto *keyEvent = static_cast<QKeyEvent *>(event);
+    // A key of the box's own table is the box's, also where a menu item
+    // has it too.
+    const KeyCode code = keyCodeOf(*keyEvent);
+    const bool pad = watched == TxtPad->editor();
+    if (code.key != 0 && !commandOfKey(pad ? textPadKeys() : sourceBoxCommandKeys(), code.key, code.shift).isEmpty()) {
+      keyEvent->accept();
+      return true;
+    }
+    if (g_.main().isMenuKey(QKeySequence(keyEvent->keyCombination()))) return true;
+  }
   return DocumentWindowBase::eventFilter(watched, event);
 }
 
@@ -409,43 +431,6 @@ void mdiDocForm::rtfText_Change() {
   if (record.IgnoreNextChange != 0) record.IgnoreNextChange = 0;
   else record.Altered = -1;
   g_.ShowDocumentAltered();
-}
-
-void mdiDocForm::rtfText_KeyDown(int &key, int &shiftState) {
-  if ((key == vk::Backspace || key == vk::Delete) && shiftState != shift::Alt) {
-    rtfText->setDataChanged(true);
-    g_.ShowDocumentAltered();
-    return;
-  }
-  if (key == 'G' && shiftState == (shift::Shift | shift::Alt)) {
-    RestoreOriginalSize();
-    key = 0;
-  } else if (key == vk::F9 && shiftState == shift::Shift) {
-    g_.ShowFileInformation(Caption());
-    key = 0;
-  } else if (key == vk::F10 && shiftState == 0) {
-    // Save under a new name, with the file's facts when the settings ask.
-    if (g_.SaveDocument(this, Tag, Caption(), 1) && g_.settings.number(line::ShowInfoOnSave) == 1)
-      g_.ShowFileInformation(Caption());
-    key = 0;
-  } else if (key == vk::F12 && shiftState == shift::Ctrl) {
-    g_.SaveDocument(this, Tag, Caption(), 0);
-    key = 0;
-  } else if (key == vk::Clear && shiftState == 0) {
-    // This key passes to the box.
-    g_.ShowLoadedFilesList();
-    g_.FocusActiveEditor();
-  }
-}
-
-void mdiDocForm::TxtPad_KeyDown(int &key, int &shiftState) {
-  // The pad's own file is saved by its save keys.
-  const bool save = (key == vk::F10 && shiftState == 0) || (key == 'S' && shiftState == (shift::Shift | shift::Ctrl)) ||
-                    (key == vk::F12 && shiftState == shift::Ctrl);
-  if (!save) return;
-  g_.SaveTextPad();
-  g_.FocusActiveEditor();
-  key = 0;
 }
 
 // --- Interval backups ---------------------------------------------------------------------------

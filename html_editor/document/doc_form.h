@@ -6,8 +6,12 @@
 // It keeps the altered mark, asks before an altered source is closed, and
 // counts the minutes of the interval backup.
 
+#include <QHash>
+#include <QMenu>
 #include <QString>
+#include <functional>
 
+#include "common/platform/system/modal_driver.h"
 #include "html_editor/frame/document_window.h"
 
 class QFrame;
@@ -23,6 +27,8 @@ class PageView;
 namespace vh::pagewright {
 
 class Pagewright;
+struct SourceEdit;
+using SourceEditRequest = SourceEdit;
 
 // Before the application object exists: the browser view needs its
 // contexts shared, and Chromium refuses to run as root inside its sandbox.
@@ -31,6 +37,16 @@ void preparePreviewEngine();
 // The preview file's path in a folder: "_$_$_$_.html" after the folder and
 // its separator (a root folder already ends in one).
 QString previewFilePath(const QString &folder);
+
+// The source box's quick-command menu: the entry chosen (1 to 23), 0 for none.
+class frmQuickCommands : public QMenu, public ModalDriver<frmQuickCommands> {
+ public:
+  explicit frmQuickCommands(QWidget *parent = nullptr);
+  static int choose(const QPoint &at, QWidget *parent = nullptr);
+  int Result = 0;
+  // Runs the menu where it was placed.
+  void exec() { QMenu::exec(pos()); }
+};
 
 class mdiDocForm : public DocumentWindowBase {
  public:
@@ -75,7 +91,30 @@ class mdiDocForm : public DocumentWindowBase {
   void Timer1_Timer();
   void rtfText_Change();
   void rtfText_KeyDown(int &key, int &shiftState);
+  void rtfText_KeyPress(int &charCode);
+  void rtfText_KeyUp(int &key, int &shiftState);
+  void rtfText_MouseDown(int button, int shiftState, int x, int y);
+  void TxtPad_Change();
   void TxtPad_KeyDown(int &key, int &shiftState);
+  void TxtPad_KeyPress(int &charCode);
+  void TxtPad_KeyUp(int &key, int &shiftState);
+  bool runClack(const QString &name) override;
+  bool hasClack(const QString &name) const { return commands_.contains(name); }
+  // The commands of the quick-command menu's entries, 1 to 23.
+  static const char *quickCommandOf(int entry);
+
+  // The source box's edits.
+  void InsertFormatTag(int code);
+  void PlaceCursor(const QString &inserted, int n);
+  void CleanSelectedText();
+  void EnterCommentLine();
+  void SwapCharsAtCaret();
+  // The edit put into the source box as one undo step; coloured pieces go
+  // in as the insertion commands colour them.
+  void applySourceEdit(const SourceEditRequest &edit);
+  // Where the checked text begins in the source, and that text.
+  int SpellStart = 0;
+  QString SpellText;
   // The closing question; false when the window stays.
   bool Form_QueryUnload();
   bool Form_Unload();
@@ -88,7 +127,12 @@ class mdiDocForm : public DocumentWindowBase {
 
  private:
   void writePreview();
+  void buildCommands();
+  // The insertion of a file into the source box or the pad.
+  void insertTextFile();
+  void spellCheck();
   void freeSlot();
+  QHash<QString, std::function<void()>> commands_;
   int slot() const;
 
   Pagewright &g_;

@@ -10,6 +10,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
@@ -46,20 +47,20 @@ frmMDIParent::frmMDIParent() {
   setAcceptDrops(true);
   mdiArea = new QMdiArea(this);
   mdiArea->setObjectName(QStringLiteral("mdiArea"));
-  setCentralWidget(mdiArea);
+  // With no document open the area holds the focus, so that keys typed
+  // then still go to this window and its menus.
+  mdiArea->setFocusPolicy(Qt::StrongFocus);
   connect(mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
-    if (!sub) return;
+    if (!sub) {
+      if (mdiArea->subWindowList().isEmpty() && isActiveWindow()) mdiArea->setFocus();
+      return;
+    }
     if (auto *w = dynamic_cast<DocumentWindowBase *>(sub->widget())) {
       const int s = GLOBAL.slotOf(w);
       if (s && GLOBAL.DocumentSlots[s].Free == 0) w->Form_GotFocus();
     }
     ListLoadedDocuments();
   });
-  // The toolbar and the loaded-files panel take their contents with their
-  // own commands; they stand here for the window colour.
-  picToolbar = new QWidget(this);
-  picToolbar->setObjectName(QStringLiteral("picToolbar"));
-  picToolbar->hide();
   // The suite's loaded-documents panel, docked at the bottom until the
   // settings say otherwise.
   picLoadedFiles = new LoadedFilesPanel(this);
@@ -71,12 +72,32 @@ frmMDIParent::frmMDIParent() {
     picLoadedFiles->onSwitchTo(slot);
     Host::current().showFileInformation();
   };
+  // The menus' keys stay out of the program's other windows.
+  qApp->installEventFilter(this);
+  buildFrameCommands();
   buildMenus();
+  buildToolBar();
+  buildSideBar();
   buildStatusBar();
   resize(twipsToPixels(15795), twipsToPixels(12270));
 }
 
+bool frmMDIParent::eventFilter(QObject *watched, QEvent *event) {
+  // A key typed in another window of the program (the file picker, say) is
+  // that window's, also where a menu item of this one has it.
+  if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType()) {
+    auto *key = static_cast<QKeyEvent *>(event);
+    const QWidget *target = static_cast<QWidget *>(watched);
+    if (target->window() != this && isMenuKey(QKeySequence(key->keyCombination()))) {
+      key->accept();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
 frmMDIParent::~frmMDIParent() {
+  qApp->removeEventFilter(this);
   // The document windows go before the table that refers to them, also
   // those closed and waiting for the event loop to delete them.
   QList<QPointer<QMdiSubWindow>> subs;
@@ -88,85 +109,12 @@ QAction *frmMDIParent::addCommand(QMenu *menu, const char *name, const char *cap
                                   std::function<void()> run) {
   QAction *a = menu->addAction(QString::fromUtf8(caption));
   a->setObjectName(QString::fromLatin1(name));
-  if (!keys.isEmpty()) a->setShortcut(keys);
+  if (!keys.isEmpty()) {
+    a->setShortcut(keys);
+  }
   connect(a, &QAction::triggered, this, std::move(run));
   commands_.append(a);
   return a;
-}
-
-void frmMDIParent::buildMenus() {
-  Pagewright &g = GLOBAL;
-  // Most commands act on the active document; with none open they do nothing.
-  const auto forward = [this](void (DocumentWindowBase::*member)()) {
-    return [this, member] {
-      if (DocumentWindowBase *w = activeDocument()) (w->*member)();
-    };
-  };
-  const auto inSourceView = [&g](std::function<void()> run) {
-    return [&g, run] {
-      if (g.ViewMode != view::Source) {
-        Pagewright::WarnNotInTxtPadOrPreview();
-        return;
-      }
-      run();
-    };
-  };
-
-  QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-  file->setObjectName(QStringLiteral("mnuFile"));
-  addCommand(file, "mnuFile_New", "&New", QKeySequence(Qt::CTRL | Qt::Key_N), inSourceView([&g] {
-               g.NewDocument();
-               g.FocusActiveEditor();
-             }));
-  addCommand(file, "mnuFile_Open", "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O),
-             inSourceView([&g] { g.OpenDocuments(1); }));
-  addCommand(file, "mnuFile_DirList", "&Directory lister", QKeySequence(Qt::Key_F2),
-             forward(&DocumentWindowBase::mnuFile_DirList_Clack));
-  addCommand(file, "mnuFile_Save", "&Save   (  Ctrl-F12 )", QKeySequence(Qt::CTRL | Qt::Key_S),
-             forward(&DocumentWindowBase::mnuFile_Save_Clack));
-  addCommand(file, "mnuFile_SaveAs", "Save &As...   ( F10 )", {}, forward(&DocumentWindowBase::mnuFile_SaveAs_Clack));
-
-  formatMenu = menuBar()->addMenu(QStringLiteral("F&ormat"));
-  formatMenu->setObjectName(QStringLiteral("mnuFormat"));
-  addCommand(formatMenu, "mnuFormat_ToggleViewMode", "Toggle &view mode", QKeySequence(Qt::ALT | Qt::Key_Backspace),
-             forward(&DocumentWindowBase::mnuFormat_ToggleViewMode_Clack));
-  addCommand(formatMenu, "mnuFormat_Repaint", "&Refresh colouring    ( Alt-F7 )", QKeySequence(Qt::ALT | Qt::Key_F7),
-             forward(&DocumentWindowBase::mnuFormat_Repaint_Clack));
-  addCommand(formatMenu, "mnuFormat_RepaintGrey", "&Grey colouring    ( Alt-F9 )", QKeySequence(Qt::ALT | Qt::Key_F9),
-             forward(&DocumentWindowBase::mnuFormat_RepaintGrey_Clack));
-  addCommand(formatMenu, "mnuFormat_RemoveSyntaxColouring", "Remove synta&x colouring", {},
-             forward(&DocumentWindowBase::mnuFormat_RemoveSyntaxColouring_Clack));
-  addCommand(formatMenu, "mnuFormat_Syntax", "Fonts and bac&kground", {}, forward(&DocumentWindowBase::mnuFormat_Syntax_Clack));
-
-  QMenu *pad = menuBar()->addMenu(QStringLiteral("&Text pad"));
-  pad->setObjectName(QStringLiteral("mnuTextPad"));
-  QList<QAction *> padItems;
-  padItems << addCommand(pad, "mnuTextPad_Load", "&Load file into text pad", QKeySequence(Qt::SHIFT | Qt::Key_F8),
-                         [&g] { g.LoadTextPadFile(); });
-  padItems << addCommand(pad, "mnuTextPad_Save", "Sa&ve text to file   ( F10 )", {},
-                         forward(&DocumentWindowBase::mnuTextPad_Save_Clack));
-  // The pad's commands work while the pad is shown.
-  connect(pad, &QMenu::aboutToShow, this, [&g, padItems] {
-    for (QAction *a : padItems) a->setEnabled(g.ViewMode == view::TextPad);
-  });
-
-  QMenu *windowMenu = menuBar()->addMenu(QStringLiteral("&Window"));
-  windowMenu->setObjectName(QStringLiteral("mnuWindow"));
-  addCommand(windowMenu, "mnuWindow_ScreenSize", "Program window si&ze", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F2),
-             [this, &g] {
-               if (ApplyScreenSizeChoice(this)) g.ArrangeDocumentWindow();
-             });
-  addCommand(windowMenu, "mnuWindow_WebSites", "List of &websites", QKeySequence(Qt::CTRL | Qt::Key_W),
-             [] { Host::current().showWebsiteList(); });
-  addCommand(windowMenu, "mnuWindow_ShowLoadedFiles", "Show loaded te&xts", QKeySequence(Qt::CTRL | Qt::Key_F9), [this, &g] {
-    g.settings.setValue(line::LoadedPanelShown, g.settings.number(line::LoadedPanelShown) == 1 ? 0 : 1);
-    picLoadedFiles->ArrangeLoadedFilesPanel();
-    ListLoadedDocuments();
-  });
-
-  QMenu *misc = menuBar()->addMenu(QStringLiteral("&Misc"));
-  misc->setObjectName(QStringLiteral("mnuMisc"));
-  addCommand(misc, "mnuMisc_FileInterface", "&What file interface", {}, [&g] { g.AskFileInterface(); });
 }
 
 void frmMDIParent::buildStatusBar() {
@@ -202,6 +150,9 @@ bool frmMDIParent::runCommand(const QString &name) {
 }
 
 bool frmMDIParent::isMenuKey(const QKeySequence &keys) const {
+  // Delete stays the editors' own key; the menu's Delete removes only a
+  // selection, which the editors remove as well.
+  if (keys == QKeySequence(Qt::Key_Delete)) return false;
   for (const QAction *a : commands_)
     if (!a->shortcut().isEmpty() && a->shortcut() == keys) return true;
   return false;
@@ -214,9 +165,14 @@ void frmMDIParent::ListLoadedDocuments() {
 void frmMDIParent::applyBackColour(long colour) {
   appliedColour_ = colour;
   const QColor c(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
-  for (QWidget *w : {static_cast<QWidget *>(this), picToolbar, static_cast<QWidget *>(picLoadedFiles), static_cast<QWidget *>(mdiArea)}) {
+  QList<QWidget *> painted{this, picToolbar, picLoadedFiles, mdiArea};
+  // The tool bar's buttons take it too, but for the exit button.
+  for (QWidget *b : picToolbar->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+    if (!b->objectName().contains(QLatin1String("btnExit"))) painted << b;
+  for (QWidget *w : painted) {
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, c);
+    pal.setColor(QPalette::Button, c);
     w->setPalette(pal);
     w->setAutoFillBackground(true);
   }
@@ -244,6 +200,15 @@ void frmMDIParent::showDocument(DocumentWindowBase *window) {
     sub->setAttribute(Qt::WA_DeleteOnClose);
     // A document shows a document's picture, not the toolkit's mark.
     sub->setWindowIcon(style()->standardIcon(QStyle::SP_FileIcon));
+    // The toolkit's window menu closes a document with the platform's close
+    // keys, Ctrl+W among them here: a menu key of the same combination would
+    // be ambiguous while the document has the focus, and neither would run.
+    if (QMenu *system = sub->systemMenu())
+      for (QAction *a : system->actions()) {
+        QList<QKeySequence> keys = a->shortcuts();
+        keys.removeIf([this](const QKeySequence &k) { return isMenuKey(k); });
+        a->setShortcuts(keys);
+      }
   }
   sub->showMaximized();
   mdiArea->setActiveSubWindow(sub);
@@ -341,6 +306,8 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
     first->rtfText->setDataChanged(false);
     g.DocumentSlots[1].Altered = 0;
   }
+  BuildDockstripGrid();
+  ArrangeDockstrip();
   picLoadedFiles->ArrangeLoadedFilesPanel();
   ListLoadedDocuments();
   g.ProgramReady = -1;
@@ -350,6 +317,7 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
 }
 
 void frmMDIParent::MDIForm_Resize() {
+  ArrangeDockstrip();
   if (StatusPanel *p = panel(QStringLiteral("drive")))
     p->setMinimumWidth(std::max(0, width() - twipsToPixels(6000)));
 }

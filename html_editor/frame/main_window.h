@@ -22,6 +22,7 @@ class QKeySequence;
 class QMimeData;
 
 namespace vh {
+class CommandGrid;
 class LoadedFilesPanel;
 }
 
@@ -56,6 +57,29 @@ class frmMDIParent : public QMainWindow {
   void ListLoadedDocuments();
   StatusPanel *panel(const QString &key) const { return panels_.value(key); }
   QMenu *formatMenu = nullptr;
+  QMenu *windowMenu = nullptr;
+
+  // The side bar (its grid's rows run the menus' commands).
+  QWidget *picDockstrip = nullptr;
+  QLabel *lblListBar = nullptr;
+  CommandGrid *iGrid1 = nullptr;
+  void BuildDockstripGrid();
+  void RunDockstripRow(int row);
+  // Steps the width (change 1) or applies the current step.
+  void ToggleDockstripWidth(int change);
+  // "Do&ckstrip": shows or hides the side bar.
+  void mnuDockstrip_Click();
+  // Sizes the side bar's grid to the bar, shown or hidden by line 228.
+  void ArrangeDockstrip();
+  // Between the active document's editor and the side bar's grid.
+  void mnuSwitchFocus_Click();
+  // The document windows: 0 cascade, 1 tile horizontally, 2 tile
+  // vertically, 3 the icons of minimised windows.
+  void ArrangeDocuments(int how);
+  // A command of the main window by its name (the tool bar's, the side
+  // bar's and the menus' own); false when it has none of that name.
+  bool runFrameCommand(const QString &name);
+  bool hasFrameCommand(const QString &name) const { return frameCommands_.contains(name); }
 
   DocumentWindowBase *activeDocument() const;
   QMdiSubWindow *subWindowOf(const DocumentWindowBase *window) const;
@@ -71,6 +95,7 @@ class frmMDIParent : public QMainWindow {
   void applyBackColour(long colour);
 
  protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
   void dragEnterEvent(QDragEnterEvent *event) override;
@@ -79,6 +104,10 @@ class frmMDIParent : public QMainWindow {
  private:
   void buildStatusBar();
   void buildMenus();
+  void buildToolBar();
+  void buildSideBar();
+  void buildFrameCommands();
+  void fillWindowList();
   QAction *addCommand(QMenu *menu, const char *name, const char *caption, const QKeySequence &keys,
                       std::function<void()> run);
   // False when the exit was cancelled (the settings are written all the same).
@@ -86,6 +115,8 @@ class frmMDIParent : public QMainWindow {
 
   QHash<QString, StatusPanel *> panels_;
   QList<QAction *> commands_;
+  QList<QAction *> windowListActions_;
+  QHash<QString, std::function<void()>> frameCommands_;
   long appliedColour_ = -1;
 };
 

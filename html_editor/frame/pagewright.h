@@ -27,6 +27,16 @@ inline constexpr int kMacroBound = 257;  // entries 1 to 256 are used
 // The pattern of the documents this program opens.
 inline constexpr char kDocumentPattern[] = "*.htm;*.html;*.xhtml;*.asp;*.php;*.cgi;*.css;*.js";
 
+// What the quick font window hands back.
+struct FontChoiceResult {
+  QString FontName;
+  int FontSize = 0;
+  int AttributeIndex = 0;  // 1 normal, 2 bold, ... 12 faded; 0 none
+  int Chosen = 0;          // 1 when accepted
+  long TextColour = 0;
+  int OnlyAttribute = 0;   // 1: the older formatting reset first
+};
+
 struct DocumentSlot {
   int Free = 0;  // -1 when its window was closed
   int Altered = 0;
@@ -188,6 +198,47 @@ class Pagewright {
   // The text pad's format code by its name.
   static int textPadFormat(const QString &name);
 
+  // --- Editing commands on the active editor (the source box in the
+  // source view, the text pad in the text pad view; none in the web page
+  // view, where the commands that need one warn) ---
+  TextControl *activeEditor() const;
+  void LowerCaseSelection();
+  void UpperCaseSelection();
+  void DeleteSelection();
+  void ClearSelection();
+  void SelectAllText();
+  void SendUndoKey();
+  void SendPasteKey();
+  void SendCopyKey();
+  void SendCutKey();
+  // The text pad's formatting of the active window.
+  TextControl *activeTextPad() const;
+  void TxtPadSuperscript();
+  void TxtPadSubscript();
+  void TxtPadSmallCaps();
+  void TxtPadToggleBold();
+  void TxtPadToggleItalic();
+  void TxtPadToggleUnderline();
+  void TxtPadToggleJustify();
+  void TxtPadResetFormatting();
+  void SetTxtPadFont();
+  // Steps 3 to 5 of the text pad's font command, on FontChoice.
+  void ApplyTxtPadFontChoice();
+  FontChoiceResult FontChoice;
+  int RedMarkingBold = 0, RedMarkingUnderline = 0;
+  void AlterTxtPadTable();
+  // Every altered document saved under its name (Save All).
+  void SaveAllAlteredTexts();
+  // The date and time window's text in place of the active editor's selection.
+  void InsertDateStamp();
+  void ShowHelpTree();
+  // Held-positions lines waiting for their window.
+  QStringList HeldPositionLines;
+  int StopRequest = 0;
+  // The spell check's dictionary: 1 American English, 0 British English.
+  int SpellAmerican = 0;
+  int ArrangementState = 0;
+
   // --- Colouring ---
   void RecolourActiveDocument();
   // A piece of HTML as the coloured rich text the insertion commands put in.
@@ -204,6 +255,8 @@ class Pagewright {
   QString SavedFolder;
   QString SelectedFileName;
   QString ChosenFileName;
+  // The name a text holds, for the picker to look for (kind 44).
+  QString FileToFind;
   QString LastFilePattern;
   QString KeptFilePattern;
   int &DialogResult();

@@ -4,7 +4,10 @@
 
 #include "common/text_windows/text_windows_host.h"
 #include "common/text_windows/clock_window.h"
+#include "common/core/backup_window.h"
 #include "common/core/control_helpers.h"
+#include "common/core/text_receivers.h"
+#include "common/platform/widgets/text_control.h"
 #include "common/text_windows/wallpaper_window.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/web_list_window.h"
@@ -76,10 +79,26 @@ PagewrightHost::PagewrightHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("MenuFont.Name"), line::MenuFontName);
   bindSetting(QStringLiteral("MenuFont.Size"), line::MenuFontSize);
   bindSetting(QStringLiteral("MenuFont.Bold"), line::MenuFontBold);
+  bindSetting(backuprole::Folder, line::BackupFolder);
+  bindSetting(backuprole::Interval, line::BackupMinutes);
+  bindSetting(backuprole::AutoDelete, line::AutoDeleteBackups);
+  setValue(QStringLiteral("Backup.FilePrefix"), QLatin1String(kBackupPrefix));
   installPagewrightPicker(frame.GLOBAL);
+  // The shared windows that insert (the quick undelete) put plain text
+  // into the active editor: the source box takes no formatting.
+  registerTextReceiver(0, [this] {
+    Pagewright &g = frame_.GLOBAL;
+    TextControl *editor = g.activeEditor();
+    if (!editor) return TextReceiver{};
+    DocumentWindowBase *w = g.activeDocument();
+    return TextReceiver{editor, [&g] { g.ShowDocumentAltered(); }, editor == w->rtfText};
+  });
 }
 
-PagewrightHost::~PagewrightHost() { uninstallPagewrightPicker(); }
+PagewrightHost::~PagewrightHost() {
+  unregisterTextReceiver(0);
+  uninstallPagewrightPicker();
+}
 
 QWidget *PagewrightHost::mainWindow() const { return &frame_; }
 

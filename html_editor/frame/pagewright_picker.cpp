@@ -469,6 +469,35 @@ void FindNameInFileList(frmMyGetFile &dialog) {
   dialog.ListView1->scrollTo(at);
 }
 
+void FindNearestMatch(frmMyGetFile &dialog, const QString &name) {
+  const QStringList names = dialog.listedNames();
+  dialog.ListView1->clearSelection();
+  const auto select = [&dialog](int row) {
+    const QModelIndex at = dialog.listModel->index(row, 0);
+    dialog.ListView1->selectionModel()->select(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    dialog.ListView1->setCurrentIndex(at);
+    dialog.ListView1->scrollTo(at);
+  };
+  const QString quoted = QLatin1Char('"') + name + QLatin1Char('"');
+  if (const qsizetype exact = names.indexOf(name); exact >= 0) {
+    select(int(exact));
+    return;
+  }
+  if (msgBox(QStringLiteral("This file not in current directory:\r\n\r\n") + quoted +
+                 QStringLiteral("\r\n\r\nSearch for nearest match?"),
+             mb::YesNo | mb::Exclamation) != mb::Yes)
+    return;
+  const qsizetype dot = name.lastIndexOf(u'.');
+  const QString stem = dot >= 0 ? name.left(dot) : name;
+  // An empty stem would match every name.
+  for (int row = 0; !stem.isEmpty() && row < names.size(); ++row)
+    if (names[row].contains(stem)) {
+      select(row);
+      return;
+    }
+  msgBox(QStringLiteral("No close match for this file:\r\n\r\n") + quoted, mb::OkOnly | mb::Information);
+}
+
 void Pagewright::ShowOwnFileDialog() {
   Host &h = Host::current();
   const int mode = dialogModeOf(FileDialogKind);
@@ -522,6 +551,12 @@ void installPagewrightPicker(Pagewright &g) {
   form.hiddenFile = [](const QString &name) { return name == QLatin1String(kPreviewFileName); };
   form.htmlFilterGroup = QStringLiteral("*.xml;*.htm;*.html;*.xhtml;*.asp;*.php;*.cgi;*.css;*.js");
   form.focusListAtStart = true;
+  form.firstListed = [](frmMyGetFile &dialog) {
+    Pagewright *p = program();
+    if (!p || p->FileDialogKind != 44) return false;
+    FindNearestMatch(dialog, p->FileToFind);
+    return true;
+  };
   form.nameShare = 27.0 / 48;
   form.sizeShare = 1.0 / 10;
   form.modifiedShare = 1.0 / 5;

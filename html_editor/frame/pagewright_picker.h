@@ -32,5 +32,8 @@ void uninstallPagewrightPicker();
 // current one, the first name holding the text (case ignored) becomes the
 // only selection.
 void FindNameInFileList(frmMyGetFile &dialog);
+// Selects the file named `name` in the list; when it is not there, offers
+// the first file whose name holds the name without its extension.
+void FindNearestMatch(frmMyGetFile &dialog, const QString &name);
 
 }  // namespace vh::pagewright

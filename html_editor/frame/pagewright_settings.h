@@ -58,7 +58,9 @@ inline constexpr int WebListBrowser1 = 142, WebListBrowser2 = 143, WebListBrowse
 inline constexpr int WebListTop = 212, WebListLeft = 213, WebListHeight = 214, WebListWidth = 215;
 inline constexpr int OverwriteTop = 217, OverwriteLeft = 218, OverwriteWidth = 219, OverwriteHeight = 220;
 inline constexpr int ShowQuickView = 223, QuickViewWidthFactor = 224, ListCheckBoxes = 226;
-inline constexpr int SideBarShown = 228;
+inline constexpr int SmartQuotesWhenTyping = 69;
+inline constexpr int SideBarShown = 228, SideBarWidthStep = 229;
+inline constexpr int DockstripFontName = 230, DockstripFontSize = 231, DockstripFontBold = 232;
 inline constexpr int DoubleCheckExit = 234;
 inline constexpr int WallpaperFile = 235, WallpaperStretch = 236, ScreenLockPassword = 237;
 inline constexpr int UseMarkupColouring = 238;

@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 
+#include "common/core/command_grid.h"
 #include "word_processor/core/scribe_globals.h"
 
 class QAction;
@@ -70,11 +71,7 @@ QList<AutoReloadLine> readAutoReloadList(const QString &listFile);
 // of an "/A-" list, one by one).
 bool handOverToRunningCopy(const QString &title, const CommandLine &commandLine);
 
-// A command grid's row under the pointer (-1: the pointer left): the row
-// left takes `restore` (empty brushes: the grid's own colours), the row
-// entered black on the light hover colour, the grid the hand pointer.
-void HoverCommandRow(QTableWidget *grid, int &hovered, int row, const QBrush &restoreBack = QBrush(),
-                     const QBrush &restoreFore = QBrush());
+using vh::HoverCommandRow;
 
 // The program's icon, for its windows and the desktop.
 QIcon scribeIcon();

@@ -35,8 +35,8 @@ namespace vh::scribe {
 
 namespace {
 
-inline constexpr int kSideBarWidthLine = 1011, kStandardGridWidth = 120;
 inline constexpr long kHoverColour = 16252927;  // &HF7FFFF
+inline constexpr int kSideBarWidthLine = 1011, kStandardGridWidth = 120;
 inline constexpr int kShowSideBarLine = 570, kButtonSizeLine = 587, kFirstWebsiteBrowserLine = 536;
 inline constexpr int kSideBarColourLine = 599, kSideBarUsesButtonColourLine = 136, kButtonsInColourLine = 1014,
                      kWindows10StyleLine = 1019;
@@ -96,23 +96,6 @@ void ScribeMainWindow::buildSideBar() {
 void ScribeMainWindow::SetDockstripRowCaption(int row) {
   if (!iGrid1 || row < 1 || row > 22) return;
   iGrid1->setItem(row - 1, 0, new QTableWidgetItem(QLatin1String(kDockstripRows[row - 1])));
-}
-
-void HoverCommandRow(QTableWidget *grid, int &hovered, int row, const QBrush &restoreBack, const QBrush &restoreFore) {
-  if (!grid) return;
-  if (QTableWidgetItem *left = grid->item(hovered, 0)) {
-    left->setBackground(restoreBack);
-    left->setForeground(restoreFore);
-  }
-  hovered = row;
-  QTableWidgetItem *entered = grid->item(row, 0);
-  if (!entered) {
-    grid->unsetCursor();
-    return;
-  }
-  grid->setCursor(SideBarHandCursor());
-  entered->setBackground(colourFromValue(kHoverColour));
-  entered->setForeground(QColor(Qt::black));
 }
 
 void ScribeMainWindow::DisplaySideButtonBar() {

@@ -1,0 +1,251 @@
+#include "common/format_dialogs/spell_check_windows.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+#include "common/core/control_helpers.h"
+#include "common/platform/widgets/text_control.h"
+
+namespace vh {
+
+frmStartSpellCheck::frmStartSpellCheck(const SpellCheckParameters &start, SpellCheckForm form, QWidget *parent)
+    : QDialog(parent), parameters(start) {
+  const bool html = form == SpellCheckForm::HtmlEditor;
+  setObjectName(QStringLiteral("frmStartSpellCheck"));
+  setWindowTitle(QStringLiteral("Parameters for spell checking"));
+  auto *range = new QGroupBox(html ? QStringLiteral("Checking range") : QStringLiteral("Range"), this);
+  optOnlySelection = new QRadioButton(QStringLiteral("Only selection"), range);
+  optOnlySelection->setObjectName(QStringLiteral("optOnlySelection"));
+  optEntireText = new QRadioButton(QStringLiteral("Entire text"), range);
+  optEntireText->setObjectName(QStringLiteral("optEntireText"));
+  (start.onlySelection ? optOnlySelection : optEntireText)->setChecked(true);
+  auto *rangeLayout = new QVBoxLayout(range);
+  if (html) {
+    rangeLayout->addWidget(optEntireText);
+    rangeLayout->addWidget(optOnlySelection);
+  } else {
+    rangeLayout->addWidget(optOnlySelection);
+    rangeLayout->addWidget(optEntireText);
+  }
+  auto *dictionary = new QGroupBox(QStringLiteral("Dictionary"), this);
+  optAmerican = new QRadioButton(QStringLiteral("American English"), dictionary);
+  optAmerican->setObjectName(QStringLiteral("optAmerican"));
+  optBritish = new QRadioButton(QStringLiteral("British English"), dictionary);
+  optBritish->setObjectName(QStringLiteral("optBritish"));
+  (start.american ? optAmerican : optBritish)->setChecked(true);
+  auto *dictionaryLayout = new QVBoxLayout(dictionary);
+  if (html) {
+    dictionaryLayout->addWidget(optBritish);
+    dictionaryLayout->addWidget(optAmerican);
+  } else {
+    dictionaryLayout->addWidget(optAmerican);
+    dictionaryLayout->addWidget(optBritish);
+  }
+  cmdStart = new QPushButton(html ? QStringLiteral("&Proceed") : QStringLiteral("&Start"), this);
+  cmdStart->setObjectName(QStringLiteral("cmdStart"));
+  cmdStart->setDefault(true);
+  cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+  cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+  auto *buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(cmdStart);
+  buttons->addWidget(cmdCancel);
+  auto *layout = new QVBoxLayout(this);
+  layout->addWidget(range);
+  if (!html) {
+    chkStartFromCursor = new QCheckBox(QStringLiteral("Start from cursor position"), this);
+    chkStartFromCursor->setObjectName(QStringLiteral("chkStartFromCursor"));
+    chkStartFromCursor->setChecked(start.fromCursor);
+    layout->addWidget(chkStartFromCursor);
+  }
+  layout->addWidget(dictionary);
+  layout->addLayout(buttons);
+  connect(cmdStart, &QPushButton::clicked, this, &frmStartSpellCheck::cmdStart_Click);
+  connect(cmdCancel, &QPushButton::clicked, this, [this] {
+    accepted = false;
+    reject();
+  });
+  ApplyWindowStyle(this);
+}
+
+bool frmStartSpellCheck::ask(SpellCheckParameters &parameters, SpellCheckForm form, QWidget *parent) {
+  frmStartSpellCheck window(parameters, form, parent);
+  runModal(window);
+  if (window.accepted) parameters = window.parameters;
+  return window.accepted;
+}
+
+void frmStartSpellCheck::cmdStart_Click() {
+  parameters.onlySelection = optOnlySelection->isChecked();
+  parameters.american = optAmerican->isChecked();
+  if (chkStartFromCursor) parameters.fromCursor = chkStartFromCursor->isChecked();
+  accepted = true;
+  accept();
+}
+
+frmSpellCheck::frmSpellCheck(TextControl &control, const QString &text, int offset, SpellChecker &checker,
+                             QWidget *parent)
+    : QDialog(parent), control_(control), text_(text), offset_(offset), checker_(checker) {
+  setObjectName(QStringLiteral("frmSpellCheck"));
+  setWindowTitle(QStringLiteral("Spell check"));
+  lblWord = new QLabel(this);
+  lblWord->setObjectName(QStringLiteral("lblWord"));
+  txtReplacement = new QLineEdit(this);
+  txtReplacement->setObjectName(QStringLiteral("txtReplacement"));
+  lstSuggestions = new QListWidget(this);
+  lstSuggestions->setObjectName(QStringLiteral("lstSuggestions"));
+  auto button = [this](QPushButton *&slot, const char *name, const char *caption) {
+    slot = new QPushButton(QString::fromUtf8(caption), this);
+    slot->setObjectName(QLatin1String(name));
+  };
+  button(cmdReplace, "cmdReplace", "&Replace");
+  button(cmdIgnore, "cmdIgnore", "&Ignore");
+  button(cmdIgnoreAll, "cmdIgnoreAll", "Ignore &all");
+  button(cmdAddToList, "cmdAddToList", "A&dd to user list");
+  button(cmdClose, "cmdClose", "&Close");
+  auto *buttons = new QVBoxLayout;
+  for (QPushButton *b : {cmdReplace, cmdIgnore, cmdIgnoreAll, cmdAddToList}) buttons->addWidget(b);
+  buttons->addStretch(1);
+  buttons->addWidget(cmdClose);
+  auto *left = new QVBoxLayout;
+  left->addWidget(new QLabel(QStringLiteral("Not in the dictionary:"), this));
+  left->addWidget(lblWord);
+  left->addWidget(new QLabel(QStringLiteral("Replace with:"), this));
+  left->addWidget(txtReplacement);
+  left->addWidget(new QLabel(QStringLiteral("Suggestions:"), this));
+  left->addWidget(lstSuggestions, 1);
+  auto *layout = new QHBoxLayout(this);
+  layout->addLayout(left, 1);
+  layout->addLayout(buttons);
+  connect(cmdReplace, &QPushButton::clicked, this, &frmSpellCheck::Replace);
+  connect(cmdIgnore, &QPushButton::clicked, this, &frmSpellCheck::Ignore);
+  connect(cmdIgnoreAll, &QPushButton::clicked, this, &frmSpellCheck::IgnoreAll);
+  connect(cmdAddToList, &QPushButton::clicked, this, &frmSpellCheck::AddToList);
+  connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+  connect(lstSuggestions, &QListWidget::currentTextChanged, txtReplacement, &QLineEdit::setText);
+  connect(lstSuggestions, &QListWidget::itemDoubleClicked, this, &frmSpellCheck::Replace);
+  // Whole words: QString::count would count a match at every letter of one.
+  static const QRegularExpression word(QStringLiteral("[\\w']+"));
+  words_ = 0;
+  for (auto it = word.globalMatch(text_); it.hasNext(); it.next()) ++words_;
+  resize(480, 340);
+  ApplyWindowStyle(this);
+  position_ = 0;
+}
+
+void frmSpellCheck::showModal(frmSpellCheck &window) {
+  if (!window.FindNext()) return;
+  runModal(window);
+}
+
+QString frmSpellCheck::currentWord() const { return text_.mid(position_, length_); }
+
+bool frmSpellCheck::FindNext() {
+  const int at = nextMisspelling(checker_, text_, position_, &length_, ignored_);
+  if (at < 0) {
+    length_ = 0;
+    position_ = int(text_.size());
+    if (isVisible()) accept();
+    return false;
+  }
+  position_ = at;
+  ++misspellings;
+  const QString word = currentWord();
+  lblWord->setText(word);
+  lstSuggestions->clear();
+  lstSuggestions->addItems(checker_.suggest(word));
+  txtReplacement->setText(lstSuggestions->count() > 0 ? lstSuggestions->item(0)->text() : word);
+  if (lstSuggestions->count() > 0) lstSuggestions->setCurrentRow(0);
+  control_.setSelStart(offset_ + position_);
+  control_.setSelLength(length_);
+  if (scrollTo)
+    scrollTo(control_, offset_ + position_);
+  else
+    control_.editor()->ensureCursorVisible();
+  return true;
+}
+
+void frmSpellCheck::Replace() {
+  const QString with = txtReplacement->text();
+  if (length_ > 0 && with != currentWord() && !with.contains(u'\r') && !with.contains(u'\n')) {
+    control_.setSelStart(offset_ + position_);
+    control_.setSelLength(length_);
+    control_.setSelText(with);
+    // Only the checker's own copy changes; the rest of it is not checked again.
+    text_.replace(position_, length_, with);
+    ++replacements;
+    position_ += int(with.size());
+  } else {
+    position_ += length_;
+  }
+  FindNext();
+}
+
+void frmSpellCheck::Ignore() {
+  position_ += length_;
+  FindNext();
+}
+
+void frmSpellCheck::IgnoreAll() {
+  ignored_.insert(currentWord());
+  position_ += length_;
+  FindNext();
+}
+
+void frmSpellCheck::AddToList() {
+  checker_.addWord(currentWord());
+  position_ += length_;
+  FindNext();
+}
+
+frmSpellCheckStats::frmSpellCheckStats(const SpellCheckStatistics &st, SpellCheckForm form, QWidget *parent)
+    : QDialog(parent) {
+  const bool html = form == SpellCheckForm::HtmlEditor;
+  setObjectName(QStringLiteral("frmSpellCheckStats"));
+  setWindowTitle(html ? QStringLiteral("Statistics on spell checking") : QStringLiteral("Spell check statistics"));
+  auto label = [this](QLabel *&slot, const char *name, const QString &text) {
+    slot = new QLabel(text, this);
+    slot->setObjectName(QLatin1String(name));
+  };
+  auto *layout = new QVBoxLayout(this);
+  if (html) {
+    const qsizetype cut = std::max(st.caption.lastIndexOf(u'\\'), st.caption.lastIndexOf(u'/'));
+    label(lblCaption, "lblCaption", QStringLiteral("Name: ") + st.caption.mid(cut + 1));
+    label(lblFolder, "lblFolder", QStringLiteral("Folder: ") + (cut >= 0 ? st.caption.left(cut) : QString()));
+    layout->addWidget(lblCaption);
+    layout->addWidget(lblFolder);
+  } else {
+    label(lblCaption, "lblCaption", st.caption);
+    layout->addWidget(lblCaption);
+  }
+  label(lblCharacters, "lblCharacters", QStringLiteral("Characters checked: ") + QString::number(st.characters));
+  label(lblWords, "lblWords", QStringLiteral("Words checked: ") + QString::number(st.words));
+  label(lblMisspellings, "lblMisspellings", QStringLiteral("Misspellings: ") + QString::number(st.misspellings));
+  label(lblReplacements, "lblReplacements", QStringLiteral("Replacements: ") + QString::number(st.replacements));
+  cmdOK = new QPushButton(html ? QStringLiteral("&Ok") : QStringLiteral("&OK"), this);
+  cmdOK->setObjectName(QStringLiteral("cmdOK"));
+  cmdOK->setDefault(true);
+  for (QLabel *l : {lblCharacters, lblWords, lblMisspellings, lblReplacements}) layout->addWidget(l);
+  auto *buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(cmdOK);
+  layout->addLayout(buttons);
+  connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+  ApplyWindowStyle(this);
+}
+
+void frmSpellCheckStats::showModal(const SpellCheckStatistics &statistics, SpellCheckForm form, QWidget *parent) {
+  frmSpellCheckStats window(statistics, form, parent);
+  runModal(window);
+}
+
+}  // namespace vh

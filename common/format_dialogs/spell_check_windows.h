@@ -1,0 +1,105 @@
+#pragma once
+// The spell check's windows: frmStartSpellCheck, "Parameters for spell
+// checking" (the range and the dictionary; the word processor's form also
+// "Start from cursor position"), frmSpellCheck, which shows each word the
+// dictionary does not know in the text and offers its suggestions,
+// replace, ignore and the user list, and frmSpellCheckStats, the numbers
+// of the check.
+
+#include <QDialog>
+#include <QSet>
+#include <QString>
+#include <functional>
+
+#include "common/platform/system/modal_driver.h"
+#include "common/platform/system/spell_checker.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace vh {
+
+class TextControl;
+
+// Whose windows: the word processor's or the HTML editor's.
+enum class SpellCheckForm { WordProcessor, HtmlEditor };
+
+struct SpellCheckParameters {
+  bool onlySelection = false;  // else the entire text
+  bool american = false;       // else British English
+  bool fromCursor = false;     // the word processor's form only
+};
+
+class frmStartSpellCheck : public QDialog, public ModalDriver<frmStartSpellCheck> {
+ public:
+  frmStartSpellCheck(const SpellCheckParameters &start, SpellCheckForm form, QWidget *parent = nullptr);
+  // True when the check is to run, with the choices in `parameters`.
+  static bool ask(SpellCheckParameters &parameters, SpellCheckForm form, QWidget *parent = nullptr);
+
+  QRadioButton *optOnlySelection = nullptr, *optEntireText = nullptr;
+  QCheckBox *chkStartFromCursor = nullptr;  // none in the HTML editor's form
+  QRadioButton *optAmerican = nullptr, *optBritish = nullptr;
+  QPushButton *cmdStart = nullptr, *cmdCancel = nullptr;
+  void cmdStart_Click();
+  bool accepted = false;
+  SpellCheckParameters parameters;
+};
+
+class frmSpellCheck : public QDialog, public ModalDriver<frmSpellCheck> {
+ public:
+  // Checks `text`, which stands at `offset` in the control.
+  frmSpellCheck(TextControl &control, const QString &text, int offset, SpellChecker &checker,
+                QWidget *parent = nullptr);
+  static void showModal(frmSpellCheck &window);
+
+  QLabel *lblWord = nullptr;
+  QLineEdit *txtReplacement = nullptr;
+  QListWidget *lstSuggestions = nullptr;
+  QPushButton *cmdReplace = nullptr, *cmdIgnore = nullptr, *cmdIgnoreAll = nullptr, *cmdAddToList = nullptr,
+              *cmdClose = nullptr;
+  void Replace();
+  void Ignore();
+  void IgnoreAll();
+  void AddToList();
+  // The next unknown word from the current place, selected in the text;
+  // false (and the window closes) when there is none.
+  bool FindNext();
+
+  QString currentWord() const;
+  int words() const { return words_; }
+  // How a found word is brought into view (the control's own scrolling
+  // when none is given).
+  std::function<void(TextControl &, int position)> scrollTo;
+  int misspellings = 0, replacements = 0;
+
+ private:
+  TextControl &control_;
+  QString text_;
+  int offset_;
+  SpellChecker &checker_;
+  QSet<QString> ignored_;
+  int position_ = 0, length_ = 0, words_ = 0;
+};
+
+// The numbers of a check.
+struct SpellCheckStatistics {
+  QString caption;  // of the text's window
+  int characters = 0, words = 0, misspellings = 0, replacements = 0;
+};
+
+class frmSpellCheckStats : public QDialog, public ModalDriver<frmSpellCheckStats> {
+ public:
+  frmSpellCheckStats(const SpellCheckStatistics &statistics, SpellCheckForm form, QWidget *parent = nullptr);
+  static void showModal(const SpellCheckStatistics &statistics, SpellCheckForm form, QWidget *parent = nullptr);
+
+  // The HTML editor's form names the file and its folder apart.
+  QLabel *lblCaption = nullptr, *lblFolder = nullptr, *lblCharacters = nullptr, *lblWords = nullptr,
+         *lblMisspellings = nullptr, *lblReplacements = nullptr;
+  QPushButton *cmdOK = nullptr;
+};
+
+}  // namespace vh

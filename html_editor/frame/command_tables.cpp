@@ -1,0 +1,255 @@
+#include "html_editor/frame/command_tables.h"
+
+namespace vh::pagewright {
+
+namespace {
+constexpr RowKind F = RowKind::Forward, FS = RowKind::ForwardSource, M = RowKind::Frame;
+const MenuRow kSeparator{};
+}  // namespace
+
+const QList<MenuTable> &mainMenus() {
+  static const QList<MenuTable> menus{
+      {"mnuFile", "&File",
+       {
+           {M, "mnuFile_New", "&New", "Ctrl+N", "NewDocument"},
+           {M, "mnuFile_Open", "&Open...", "Ctrl+O", "OpenDocuments"},
+           {F, "mnuFile_DirList", "&Directory lister", "F2", "mnuFile_DirList_Clack"},
+           {F, "mnuFile_Save", "&Save   (  Ctrl-F12 )", "Ctrl+S", "mnuFile_Save_Clack"},
+           {F, "mnuFile_SaveAs", "Save &As...   ( F10 )", "", "mnuFile_SaveAs_Clack"},
+           {F, "mnuFile_SaveAll", "Save A&ll", "Ctrl+F11", "mnuFile_SaveAll_Clack"},
+           {M, "mnuFile_ShowInfoOnSave", "S&how file info on save", "", "Nothing"},
+           {F, "mnuFile_Backup", "&Backup interval", "", "mnuFile_Backup_Clack"},
+           kSeparator,
+           {M, "mnuFile_Recent", "Re&cent files", "F5", "OpenFromRecentList"},
+           {F, "mnuFile_AreLoaded", "S&how loaded texts", "F8", "mnuFile_AreLoaded_Clack"},
+           {FS, "mnuFile_CheckForFile", "Chec&k if file exists", "Ctrl+Shift+F8", "mnuFile_CheckForFile_Clack"},
+           {FS, "mnuFile_Filecalls", "F&ile calls in text", "Ctrl+F3", "mnuFile_Filecalls_Clack"},
+           {M, "mnuFile_SaveAlteredAndExit", "Save altered files and exi&t", "Ctrl+Shift+F11", "SaveAlteredAndExit"},
+           {F, "mnuFile_Info", "File &information", "Shift+F9", "mnuFile_Info_Clack"},
+           kSeparator,
+           {F, "mnuFile_DosShell", "Shell do&wn to DOS", "Ctrl+F1", "mnuFile_DosShell_Clack"},
+           {F, "mnuFile_Exit", "E&xit program   ( Alt-F4 )", "", "mnuFile_Exit_Clack"},
+       }},
+      {"mnuEdit", "&Edit",
+       {
+           {F, "mnuEdit_GraphicEdit", "&Graphical edit", "F12", "mnuExit_GraphicEdit_Clack"},
+           {M, "mnuEdit_GraphicSettings", "Grap&hical settings", "Shift+F12", "GraphicalSettings"},
+           kSeparator,
+           {F, "mnuEdit_StoreToBuff", "St&ore in buffer", "F4", "mnuStoreToBuff_Clack"},
+           {F, "mnuEdit_BlkBuff", "&Block buffers   ( Alt-F12 )", "", "mnuBlkBuff_Clack"},
+           {F, "mnuEdit_UndoBuff", "U&ndo buffers   ( Alt-F11 )", "", "mnuUndoBuff_Clack"},
+           {F, "mnuEdit_QuickUndelete", "&Quick Undelete    ( Ctrl-Alt-Z )", "", "mnuQuickUndelete_Clack"},
+           kSeparator,
+           {F, "mnuEdit_Copy", "&Copy   ( Ctrl-C )", "", "mnuEdit_Copy_Clack"},
+           {F, "mnuEdit_Cut", "Cu&t   ( Ctrl-X )", "", "mnuEdit_Cut_Clack"},
+           {F, "mnuEdit_Paste", "&Paste   ( Ctrl-V )", "", "mnuEdit_Paste_Clack"},
+           {F, "mnuEdit_Delete", "&Delete   ( Delete )", "Del", "mnuEdit_Delete_Clack"},
+           {F, "mnuEdit_SelectAll", "Select &all", "Ctrl+A", "mnuEdit_SelectAll_Clack"},
+           {F, "mnuEdit_ViewClipboard", "Cumulative cl&ipboard", "Ctrl+Y", "mnuEdit_ViewClipboard_Clack"},
+       }},
+      {"mnuView", "&View",
+       {
+           {F, "mnuEdit_Search", "&Find...", "Ctrl+F", "mnuEdit_Search_Clack"},
+           {F, "mnuEdit_FastFind", "Fa&st find   ( Ctrl-Shift-F )", "", "mnuEdit_FastFind_Clack"},
+           {F, "mnuEdit_Replace", "&Replace...", "Ctrl+R", "mnuEdit_Replace_Clack"},
+           {F, "mnuEdit_AutoReplace", "A&uto replace strings", "Ctrl+U", "mnuEdit_AutoReplace_Clack"},
+           kSeparator,
+           {F, "mnuEdit_BackImage", "Backg&round image", "", "mnuEdit_BackImage_Clack"},
+           {F, "mnuEdit_BackColour", "Bac&kground colour", "", "mnuEdit_BackColour_Clack"},
+           kSeparator,
+           {F, "mnuEdit_TextFore", "Te&xt foreground colour", "", "mnuEdit_TextFore_Clack"},
+           {F, "mnuEdit_CaseConvert", "Con&vert to upper/lowercase", "", "mnuEdit_CaseConvert_Clack"},
+           {F, "mnuEdit_NameSize", "Font sp&ecifications   ( Ctrl-1 )", "", "mnuEdit_NameSize_Clack"},
+           {F, "mnuEdit_SimpleNameSize", "&Simple font types   ( Ctrl-3 )", "", "mnuEdit_SimpleNameSize_Clack"},
+           {F, "mnuEdit_TextBoxFont", "Font for text boxes", "", "mnuEdit_TextBoxFont_Clack"},
+           {F, "mnuMisc_DockstripWidth", "Dock&strip width    ( Alt-Shift-F7 )", "", "mnuMisc_DockstripWidth_Clack"},
+           {M, "mnuView_Wallpaper", "&Wallpaper", "F7", "Wallpaper"},
+       }},
+      {"mnuInsert", "Inse&rt",
+       {
+           {F, "mnuInsert_Text", "&Text...   ( Alt-Z )", "Shift+F5", "mnuInsert_Text_Clack"},
+           {F, "mnuInsert_Symbol", "Sym&bol from table", "F6", "mnuInsert_Symbol_Clack"},
+           {F, "mnuUnicode_Symbol", "&Unicode symbol    ( Alt-Q )", "", "mnuUnicode_Symbol_Clack"},
+           {F, "mnuInsert_CharFromTable", "C&haracter from table", "Shift+F6", "mnuInsert_CharFromTable_Clack"},
+           {F, "mnuInsert_Date", "Insert &date / time", "Ctrl+D", "mnuInsert_Date_Clack"},
+           kSeparator,
+           {F, "mnuInsert_WordList", "Item to/from wo&rd list", "Ctrl+K", "mnuInsert_WordList_Clack"},
+           {F, "mnuInsert_MakeAnchorList", "Item to/front anc&hor list", "Ctrl+Q", "mnuInsert_MakeAnchorList_Clack"},
+           kSeparator,
+           {F, "mnuInsert_Picture", "&Insert image into text", "Ctrl+Shift+F1", "mnuInsert_Picture_Clack"},
+           {F, "mnuInsert_EmailAddress", "&Email address", "", "mnuInsert_EmailAddress_Clack"},
+           {F, "mnuInsert_WebLink", "&Link to web site", "", "mnuInsert_WebLink_Clack"},
+           kSeparator,
+           {F, "mnuTempStorage", "Temporary &storage", "Ctrl+Shift+F5", "mnuTempStorage_Clack"},
+           {F, "mnuEdit_ViewAndPaste", "View Windows clipbaord    ( Ctrl-Alt-V )", "", "mnuEdit_ViewAndPaste_Clack"},
+       }},
+      {"mnuFormat", "F&ormat",
+       {
+           {F, "mnuFormat_Table", "Put &table on page    ( Ctrl-Shift+T )", "", "mnuFormat_Table_Clack"},
+           {F, "mnuFormat_TabbedTextToTable", "Ta&bbed text to table    ( Ctrl-Alt+T )", "",
+            "mnuFormat_TabbedTextToTable_Clack"},
+           {F, "mnuFormat_Anchor", "Position an&chor in text", "", "mnuFormat_Anchor_Clack"},
+           {F, "mnuFormat_HorizLine", "Draw &horizontal line", "", "mnuFormat_HorizLine_Clack"},
+           {F, "mnuFormat_Banner", "Place ba&nner on page", "", "mnuFormat_Banner_Clack"},
+           kSeparator,
+           {F, "mnuFormat_Body", "&Body of text", "", "mnuFormat_Body_Clack"},
+           {F, "mnuFormat_Align", "&Alignment of text    ( Ctrl-2 )", "", "mnuFormat_Align_Clack"},
+           {F, "mnuFormat_Indent", "&Indentations", "Ctrl+I", "mnuFormat_Indent_Clack"},
+           kSeparator,
+           {F, "mnuFormat_Syntax", "Fonts and bac&kground", "", "mnuFormat_Syntax_Clack"},
+           {F, "mnuFormat_Repaint", "&Refresh colouring    ( Alt-F7 )", "", "mnuFormat_Repaint_Clack"},
+           {F, "mnuFormat_RepaintGrey", "&Grey colouring    ( Alt-F9 )", "", "mnuFormat_RepaintGrey_Clack"},
+           {F, "mnuFormat_RemoveSyntaxColouring", "Remove synta&x colouring", "Shift+F7",
+            "mnuFormat_RemoveSyntaxColouring_Clack"},
+           {F, "mnuFormat_ToggleViewMode", "Toggle &view mode", "Alt+Backspace", "mnuFormat_ToggleViewMode_Clack"},
+           kSeparator,
+           {F, "mnuFormat_PositionInfo", "&Position information", "", "mnuFormat_PositionInfo_Clack"},
+           {F, "mnuView_HoldPosition", "&Hold locations in text", "Ctrl+H", "mnuView_HoldPosition_Clack"},
+           {F, "mnuFormat_GotoPosition", "&Jump to specific line", "Ctrl+L", "mnuFormat_GotoPosition_Clack"},
+           {F, "mnuFormat_SetCurDir", "Set c&urrent directory", "", "mnuFormat_SetCurDir_Clack"},
+       }},
+      {"mnuMacro", "Ma&cro",
+       {
+           {F, "mnuMacro_Macros", "Get &macro", "Ctrl+F5", "mnuMacro_Macros_Clack"},
+           {F, "mnuMacro_Dictionary", "&Code database", "Ctrl+F7", "mnuMacro_Dictionary_Clack"},
+           {F, "mnuMacro_Tag", "Select &tag", "Ctrl+F8", "mnuMacro_Tag_Clack"},
+           kSeparator,
+           {F, "mnuMacro_TxtArr", "Te&xt array   ( Alt-F5 )", "", "mnuMacro_TxtArr_Clack"},
+           {F, "mnuMacro_ArrFile", "&Array file", "", "mnuMacro_ArrFile_Clack"},
+           kSeparator,
+           {F, "mnuMacro_Java", "Get &Java/HTML file", "Ctrl+Shift+F3", "mnuMacro_Java_Clack"},
+           {F, "mnuMacro_Template", "Load a tem&plate   ( Alt-F8 )", "", "mnuMacro_Template_Clack"},
+           kSeparator,
+           {F, "mnuMacro_Email", "&Email addresses", "Shift+F2", "mnuMacro_Email_Clack"},
+           {F, "mnuMacro_EmailFile", "Email a&ddress file", "", "mnuMacro_EmailFile_Clack"},
+           {F, "mnuMacro_WebPages", "&Web pages list", "Ctrl+F2", "mnuMacro_WebPages_Clack"},
+           {F, "mnuMacro_WebFile", "We&b page file", "", "mnuMacro_WebFile_Clack"},
+           kSeparator,
+           {F, "mnuFormat_AuxFiles", "Au&xiliary files", "", "mnuFormat_AuxFiles_Clack"},
+           {F, "mnuCustomFunction", "C&ustom function", "", "mnuCustomFunction_Clack"},
+       }},
+      {"mnuWindow", "&Window",
+       {
+           {M, "mnuMisc_FileInterface", "&What file interface", "", "AskFileInterface"},
+           {F, "mnuWindow_MyProg", "&Your program", "F9", "mnuWindow_MyProg_Clack"},
+           {M, "mnuWindow_WebSites", "List of &websites", "Ctrl+W", "WebsiteList"},
+           kSeparator,
+           {F, "mnuInsert_QuickCal", "&Quick calendar   ( Alt-F9 )", "", "mnuInsert_QuickCal_Clack"},
+           {F, "mnuWindow_Calculator", "&Run calculator", "Shift+F3", "mnuWindow_Calculator_Clack"},
+           kSeparator,
+           {M, "mnuWindow_ScreenSize", "Program window si&ze", "Ctrl+Shift+F2", "ScreenSize"},
+           {F, "mnuWindow_Size", "Current &window size", "Shift+F4", "mnuWindow_Size_Clack"},
+           {F, "mnuWindow_Cascade", "&Cascade", "Ctrl+Shift+F4", "mnuWindow_Cascade_Clack"},
+           {M, "mnuWindow_ShowLoadedFiles", "Show loaded te&xts", "Ctrl+F9", "ShowLoadedTexts"},
+           kSeparator,
+           {F, "mnuWindow_TileHorizontal", "Tile &horizontal", "", "mnuWindow_TileHorizontal_Clack"},
+           {F, "mnuWindow_TileVertical", "Tile &vertical", "", "mnuWindow_TileVertical_Clack"},
+           {F, "mnuWindow_NextWindow", "&Next window", "Ctrl+F6", "mnuWindow_NextWindow_Clack"},
+           {F, "mnuWindow_PrevWindow", "&Previous window", "Ctrl+Shift+F6", "mnuWindow_PrevWindow_Clack"},
+       }},
+      {"mnuInternet", "Inter&net",
+       {
+           {F, "mnuInternet_Browser", "&Browse on web", "", "mnuInternet_Browser_Clack"},
+           {M, "mnuInternet_Email", "&Send an email", "", "SendEmail"},
+       }},
+      {"mnuMisc", "&Misc",
+       {
+           {M, "mnuMisc_Settings", "&Settings", "F3", "Settings"},
+           {M, "mnuMisc_GetBrowser", "&Get browser", "Ctrl+G", "GetBrowser"},
+           {M, "mnuMisc_Scratchpad", "Load te&xt editor", "Ctrl+J", "LoadTextEditor"},
+           {F, "MnuMisc_SpellCheck", "Spell chec&ker", "Ctrl+Shift+F7", "MnuMisc_SpellCheck_Clack"},
+           {M, "mnuMisc_Explorer", "Open e&xplorer window", "Ctrl+Shift+F9", "OpenExplorer"},
+           kSeparator,
+           kSeparator,
+           {F, "mnuMisc_Text", "Show &help text", "Shift+F1", "mnuMisc_Text_Clack"},
+           {F, "mnuMisc_About", "&About this program", "", "mnuMisc_About_Clack"},
+       }},
+      {"mnuTextPad", "&Text pad",
+       {
+           {F, "mnuTextPad_Fonts", "&Fonts / attributes   ( Ctrl-1 )", "", "mnuTextPad_Fonts_Clack"},
+           {F, "mnuTextPad_WordAttributes", "&Word attributes", "", "mnuTextPad_WordAttributes_Clack"},
+           {F, "mnuTextPad_EnterTable", "Enter ta&ble", "", "mnuTextPad_EnterTable_Clack"},
+           {F, "mnuTextPad_FormatTable", "For&mat table", "", "mnuTextPad_FormatTable_Clack"},
+           {F, "mnuTextPad_AlterTable", "Alter &table parameters", "", "mnuTextPad_AlterTable_Clack"},
+           kSeparator,
+           {F, "mnuTextPad_Alignment", "&Alignment   ( Ctrl-2 )", "", "mnuTextPad_Alignment_Clack"},
+           {F, "mnuTextPad_StyleElements", "Sty&le elements   ( Ctrl-3 ) ", "", "mnuTextPad_StyleElements_Clack"},
+           {F, "mnuTextPad_FormatParagraph", "F&ormat paragraph   ( Ctrl-4 ) ", "", "mnuTextPad_FormatParagraph_Clack"},
+           {F, "mnuTextPad_ParagraphSpacing", "Paragraph spacing   ( Ctrl-Shift-4 )", "",
+            "mnuTextPad_ParagraphSpacing_Clack"},
+           {F, "mnuTextPad_CharFromTable", "&Character from table   ( Ctrl-6 ) ", "", "mnuTextPad_CharFromTable_Clack"},
+           kSeparator,
+           {F, "mnuTextPad_CtrlChars", "Co&ntrol characters", "", "mnuTextPad_CtrlChars_Clack"},
+           {F, "mnuTextPad_BackColour", "Background &colour", "", "mnuTextPad_BackColour_Clack"},
+           kSeparator,
+           {M, "mnuTextPad_Load", "&Load file into text pad", "Shift+F8", "LoadTextPadFile"},
+           {F, "mnuTextPad_InsertText", "Insert te&xt   ( Shift-F5 )", "", "mnuTextPad_InsertText_Clack"},
+           {F, "mnuTextPad_Save", "Sa&ve text to file   ( F10 )", "", "mnuTextPad_Save_Clack"},
+           {F, "mnuTextPad_EmptyPad", "Empty p&ad of contents", "", "mnuTextPad_EmptyPad_Clack"},
+           kSeparator,
+           {F, "mnuTextPad_SaveToMemory", "Entire text to clipboar&d   ( Ctrl-Alt-B )", "", "mnuTextPad_SaveToMemory_Clack"},
+           {F, "mnuTextPad_SelectionToClip", "&Selection to HTML clipboard", "Ctrl+B", "mnuTextPad_SelectionToClip_Clack"},
+           {F, "mnuTextPad_PasteFromHTMLClip", "&Paste from HTML clipboard", "Ctrl+M",
+            "mnuTextPad_PasteFromHTMLClip_Clack"},
+       }},
+  };
+  return menus;
+}
+
+const QList<ToolButtonRow> &toolBarButtons() {
+  static const QList<ToolButtonRow> buttons{
+      {50, "btnExitProg", "Exit program", "ExitProgram"},
+      {576, "btnFileNew", "Start new file", "ToolNew"},
+      {1092, "btnFileOpen", "Load file from disk", "ToolOpen"},
+      {1608, "btnFileSave", "Save file to disk", "ToolSave"},
+      {2136, "btnSaveAs", "Save file as...", "ToolSaveAs"},
+      {2652, "btnFileInfo", "Info on current file", "ToolFileInfo"},
+      {3120, "cmdGraphicalEdit", "Graphically edit current file", "mnuEdit_GraphicEdit"},
+      {3645, "btnLocate", "Locate string in text", "ToolLocate"},
+      {4170, "btnDirList", "Directory lister", "ShowDirectoryLister"},
+      {4695, "btnFileList", "List of open files", "ToolFileList"},
+      {5205, "btnRecentFiles", "Recently processed files", "ToolRecent"},
+      {5730, "btnCopyButton", "Copy text to clipboard", "SendCopyKey"},
+      {6255, "btnCutButton", "Move text to clipboard", "SendCutKey"},
+      {6765, "btnPasteButton", "Paste text from clipboard", "SendPasteKey"},
+      {7290, "btnTable", "Enter table into text", "ShowTableMaker"},
+      {7800, "cmdUserBrowser", "Load user browser", "GetBrowser"},
+      {8280, "btnWebPages", "List of web pages", "ToolWebPages"},
+      {8805, "btnFont", "Specify font", "InsertFontTag"},
+      {9330, "btnCodeDb", "Code database", "ToolCodeDatabase"},
+      {9855, "btnDateTime", "Show time & date", "ShowClock"},
+      {10365, "btnYourProg", "Load your program", "YourProgram"},
+      {10890, "btnHelp", "Help text", "ShowHelpTree"},
+      {11400, "btnDesktop", "Show desktop", "ToggleDesktop"},
+  };
+  return buttons;
+}
+
+const QList<SideBarRow> &sideBarRows() {
+  static const QList<SideBarRow> rows{
+      {"Open file(s)", "mnuFile_Open"},      {"New file", "mnuFile_New"},
+      {"File info", "mnuFile_Info"},         {"Save text", "mnuFile_Save"},
+      {"Save text as", "mnuFile_SaveAs"},    {"Save all texts", "mnuFile_SaveAll"},
+      {"Loaded files", "mnuFile_AreLoaded"}, {"Recent files", "mnuFile_Recent"},
+      {"Dir. lister", "mnuFile_DirList"},    {"File Scanner", "RunSmallExplorer"},
+      {"Text Tool", "RunTextEditor"},        {"Find Files", "RunFileFinder"},
+      {"Find Text", "RunTextFinder"},        {"Your browser", "mnuMisc_GetBrowser"},
+      {"Explorer", "ExploreDocumentFolder"}, {"Desktop", "ToggleDesktop"},
+      {"Exit program", "ExitProgram"},
+  };
+  return rows;
+}
+
+int dockstripGridWidth(int step, int columnTwips) {
+  if (step >= 1 && step <= 7) return 2000 + 150 * (step - 1);
+  return columnTwips;
+}
+
+int nextDockstripStep(int step) {
+  // A step outside 0 to 7 (a settings file edited by hand) would hold the
+  // width command fast: it starts again at 0.
+  if (step < 0 || step >= 7) return 0;
+  return step + 1;
+}
+
+}  // namespace vh::pagewright
