@@ -54,8 +54,11 @@
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/viewer_dialogs/bookmarks_window.h"
 #include "web_browser/history_window.h"
+#include "web_browser/address_box.h"
 #include "web_browser/address_list.h"
 #include "web_browser/drop_down_editor.h"
+#include "web_browser/find_dialog.h"
+#include "web_browser/sandbox_window.h"
 #include "web_browser/roamer_chooser.h"
 #include "web_browser/roamer_settings.h"
 #include "web_browser/status_codes.h"
@@ -142,6 +145,7 @@ frmMDIParent::~frmMDIParent() {
   disconnect(profile_, nullptr, this, nullptr);
   // The pages go before the profile's interceptor does.
   for (const QPointer<frmMDIChild> &tab : std::as_const(TabWindows)) delete tab.data();
+  delete sandbox_.data();
 }
 
 QString frmMDIParent::settingsPath() const { return QDir(folder_).filePath(QStringLiteral("VH_Roamer.ini")); }
@@ -448,7 +452,7 @@ void frmMDIParent::firstActivation() {
   else if (settings.number(line::AutoStart) == 1)
     OpenAddressInNewTab(settings.text(line::AutoStartPage));
   else if (settings.number(line::LoadFavouriteSiteOnStart) == 1 && !settings.text(line::YourFavourite).isEmpty())
-    ShowOptionNotAvailable();
+    GotoFavourite();
   StartAddress.clear();
 }
 
@@ -469,13 +473,6 @@ void frmMDIParent::defaultListPaths() {
 }
 
 // --- History and bookmarks ---
-
-namespace {
-QString unreadableListText(const QString &path, const QString &error) {
-  return QStringLiteral("This list cannot be read:") + kCrLf + kCrLf + QDir::toNativeSeparators(path) + kCrLf + kCrLf +
-         error + kCrLf + kCrLf + QStringLiteral("It is left as it is and will not be written over.");
-}
-}  // namespace
 
 void frmMDIParent::ReadHistory() {
   HistoryList.clear();
@@ -523,28 +520,34 @@ void frmMDIParent::AddToHistory(const QString &address) {
 }
 
 void frmMDIParent::OpenChosenAddresses(const QStringList &addresses) {
+  if (addresses.isEmpty()) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   for (const QString &address : addresses) OpenAddressInNewTab(address);
   QApplication::restoreOverrideCursor();
 }
 
-void frmMDIParent::ConsultHistory() {
+QStringList frmMDIParent::ChooseFromHistory(QWidget *parent) {
   Host &host = Host::current();
   host.DialogResult = 0;
   host.setValue(QStringLiteral("ChosenAddresses"), QStringList());
-  frmHistory::showModal(HistoryList, HistoryFilePath, false, this);
+  // While the favourite-site window is open one address is chosen at a time.
+  frmHistory::showModal(HistoryList, HistoryFilePath, sandboxOpen(), parent ? parent : this);
   settings.setValue(line::HistoryFilePath, HistoryFilePath);
-  if (host.DialogResult == 1) OpenChosenAddresses(host.value(QStringLiteral("ChosenAddresses")).toStringList());
+  return host.DialogResult == 1 ? host.value(QStringLiteral("ChosenAddresses")).toStringList() : QStringList();
 }
 
-void frmMDIParent::ListBookmarks() {
+QStringList frmMDIParent::ChooseFromBookmarks(QWidget *parent) {
   Host &host = Host::current();
   host.DialogResult = 0;
   host.setValue(QStringLiteral("ChosenAddresses"), QStringList());
-  frmBookmarks::showModal(BookmarkList, BookmarkFilePath, this);
+  frmBookmarks::showModal(BookmarkList, BookmarkFilePath, parent ? parent : this);
   settings.setValue(line::BookmarkFilePath, BookmarkFilePath);
-  if (host.DialogResult == 1) OpenChosenAddresses(host.value(QStringLiteral("ChosenAddresses")).toStringList());
+  return host.DialogResult == 1 ? host.value(QStringLiteral("ChosenAddresses")).toStringList() : QStringList();
 }
+
+void frmMDIParent::ConsultHistory() { OpenChosenAddresses(ChooseFromHistory()); }
+
+void frmMDIParent::ListBookmarks() { OpenChosenAddresses(ChooseFromBookmarks()); }
 
 void frmMDIParent::EmailProgram() {
   frmSetYourProg::Options options;
@@ -571,19 +574,22 @@ void frmMDIParent::EmailProgram() {
   frmSetYourProg::showModal(options, this);
 }
 
-void frmMDIParent::ShowWebsiteList() {
+QStringList frmMDIParent::ChooseFromWebList(QWidget *parent) {
   frmWebList::Options options;
   options.saveTitle = QStringLiteral("Save website list to disk");
   options.internalBrowserChoice = true;
   options.keepsPlace = true;
+  options.singleSelection = sandboxOpen();
   options.listFilter = QStringLiteral("List of websites (*.lst)|*.lst|All files (*.*)|*.*");
   options.decorate = [](frmWebList &window) { ApplyUserFontToControls(&window, 0, UserFontReach::KeepTextBoxes); };
   Host &host = Host::current();
   host.DialogResult = 0;
   host.setValue(QStringLiteral("WebListAddresses"), QStringList());
-  frmWebList::showModal(options, this);
-  if (host.DialogResult == 1) OpenChosenAddresses(host.value(QStringLiteral("WebListAddresses")).toStringList());
+  frmWebList::showModal(options, parent ? parent : this);
+  return host.DialogResult == 1 ? host.value(QStringLiteral("WebListAddresses")).toStringList() : QStringList();
 }
+
+void frmMDIParent::ShowWebsiteList() { OpenChosenAddresses(ChooseFromWebList()); }
 
 void frmMDIParent::BookmarkThisPage() {
   // The page the active tab shows, under its title; with no tab there is
@@ -603,43 +609,9 @@ void frmMDIParent::BookmarkThisPage() {
          mb::OkOnly | mb::Information);
 }
 
-void frmMDIParent::readAddressList() {
-  // A missing list leaves the box empty; one that cannot be read is said
-  // and left as it is, so that the exit does not write over it.
-  const QString path = addressListPath();
-  const QFileInfo file(path);
-  if (!file.exists()) return;
-  QString error;
-  QByteArray bytes;
-  QFile in(path);
-  if (file.isDir())
-    error = QStringLiteral("It is a folder.");
-  else if (file.size() >= kPageListFileLimit)
-    error = QStringLiteral("The file is too large for a list.");
-  else if (!in.open(QIODevice::ReadOnly))
-    error = in.errorString();
-  else if (bytes = in.readAll(); in.error() != QFileDevice::NoError)
-    error = in.errorString();
-  else if (!isListFileBytes(bytes))
-    error = QStringLiteral("It is not a list file.");
-  if (!error.isEmpty()) {
-    withholdListFile(path);
-    msgBox(unreadableListText(path, error), mb::OkOnly | mb::Exclamation);
-    return;
-  }
-  const QString shown = txtAddress->currentText();
-  txtAddress->addItems(addressListEntries(bytes));
-  txtAddress->setEditText(shown);
-}
+void frmMDIParent::readAddressList() { readAddressListFile(addressListPath(), *txtAddress); }
 
-void frmMDIParent::writeAddressList() {
-  // Whole or not at all; the old list stays when the new one cannot be
-  // written, and the user is told.
-  // One that could not be read was said at start and stays as it is.
-  if (isListFileWithheld(addressListPath())) return;
-  QString error;
-  if (!writeListFile(addressListPath(), addressList(), &error)) ReportSaveDeleteFailure(addressListPath(), false, error);
-}
+void frmMDIParent::writeAddressList() { writeAddressListFile(addressListPath(), addressList()); }
 
 void frmMDIParent::ApplyFrameColours() {
   const long colour = long(settings.number(line::ButtonColour));
@@ -736,21 +708,9 @@ void frmMDIParent::showTab(frmMDIChild *tab) {
   tab->vbWB1->setFocus();
 }
 
-void frmMDIParent::AddAddressToList(const QString &address) {
-  // One the list file could not give back as itself stays out of it.
-  if (!listableAddress(address) || txtAddress->count() >= kMaxAddressListEntries ||
-      txtAddress->findText(address, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0)
-    return;
-  const QString shown = txtAddress->currentText();
-  txtAddress->addItem(address);
-  txtAddress->setEditText(shown);
-}
+void frmMDIParent::AddAddressToList(const QString &address) { addAddressToBox(*txtAddress, address); }
 
-QStringList frmMDIParent::addressList() const {
-  QStringList list;
-  for (int i = 0; i < txtAddress->count(); ++i) list << txtAddress->itemText(i);
-  return list;
-}
+QStringList frmMDIParent::addressList() const { return addressBoxEntries(*txtAddress); }
 
 // --- Frame commands ---
 
@@ -794,8 +754,20 @@ void frmMDIParent::GotoHomepage() {
 }
 
 void frmMDIParent::GotoFavourite() {
-  // The single-page window is not part of the suite yet.
-  if (settingOrSayNoneSet(line::YourFavourite, QStringLiteral("favourite website"))) ShowOptionNotAvailable();
+  if (!settingOrSayNoneSet(line::YourFavourite, QStringLiteral("favourite website"))) return;
+  // An open window only comes to the front; its pages stay as they are.
+  if (!sandbox_) sandbox_ = new frmSandBox(*this, settings.text(line::YourFavourite));
+  sandbox_->show();
+  sandbox_->raise();
+  sandbox_->activateWindow();
+}
+
+frmSandBox *frmMDIParent::sandbox() const { return sandbox_.data(); }
+
+void frmMDIParent::FindInPage(QWebEnginePage *page, QWidget *parent) {
+  if (!page) return;
+  if (!seeker_) seeker_ = new frmSeeker(settings, this);
+  seeker_->showModalOn(page, parent ? parent : this);
 }
 
 frmMDIChild *frmMDIParent::activeTab() const { return qobject_cast<frmMDIChild *>(MDITabs1->currentWidget()); }
@@ -1128,6 +1100,10 @@ void frmMDIParent::closeEvent(QCloseEvent *event) {
     return;
   }
   QApplication::restoreOverrideCursor();
+  // The favourite-site window keeps its list and place, the find window
+  // its text, before the settings are written.
+  if (sandbox_) sandbox_->close();
+  if (seeker_) seeker_->StoreSettings();
   WriteHistory();
   WriteBookmarks();
   settings.setValue(line::HistoryFilePath, HistoryFilePath);

@@ -31,6 +31,8 @@ class PageRequestFilter;
 namespace vh::roamer {
 
 class frmMDIChild;
+class frmSandBox;
+class frmSeeker;
 
 inline constexpr const char *kProgramTitle = "VH_Roamer";
 
@@ -84,6 +86,17 @@ class frmMDIParent : public QMainWindow {
   // The e-mail program of line 78: kept, started on "&Ok".
   void EmailProgram();
   void OpenChosenAddresses(const QStringList &addresses);
+  // The list windows over `parent` (the frame when null); the addresses
+  // chosen, none when the window was left without a choice.
+  QStringList ChooseFromHistory(QWidget *parent = nullptr);
+  QStringList ChooseFromBookmarks(QWidget *parent = nullptr);
+  QStringList ChooseFromWebList(QWidget *parent = nullptr);
+  // The favourite-site window, while it is open (also hidden).
+  frmSandBox *sandbox() const;
+  bool sandboxOpen() const { return !sandbox_.isNull(); }
+  // The find window over `page`, kept with its text and options until the
+  // program ends.
+  void FindInPage(QWebEnginePage *page, QWidget *parent);
 
   // Page opening.
   frmMDIChild *OpenAddressInNewTab(const QString &address, bool recordVisit = true);
@@ -170,6 +183,8 @@ class frmMDIParent : public QMainWindow {
   int tabStyle_ = 0;
   int laidOutStep_ = -1;
   bool exiting_ = false;
+  QPointer<frmSandBox> sandbox_;
+  QPointer<frmSeeker> seeker_;
 };
 
 }  // namespace vh::roamer

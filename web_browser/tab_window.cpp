@@ -203,13 +203,15 @@ void frmMDIChild::mnuEdit_CopyToRTF_Clack() {
   if (html) ShowTextEditorWithText(*html, true, window());
 }
 // The tab itself is the source: its page and log as they stand.
-void frmMDIChild::mnuView_ScreenCapture_Clack() {
+void frmMDIChild::mnuView_ScreenCapture_Clack() { CaptureWindow(this, window()); }
+
+void CaptureWindow(QWidget *target, QWidget *parent) {
   CaptureForm form;
   form.placeRole = QStringLiteral("CaptureScreen");
   form.qualityRole = QStringLiteral("JpegQuality");
-  form.settleMs = kCaptureSettleMs;
+  form.settleMs = frmMDIChild::kCaptureSettleMs;
   form.pickSavePath = [](const QString &proposed) { return chooseCaptureFile(proposed); };
-  frmCaptureScreen::showModal(this, form, window());
+  frmCaptureScreen::showModal(target, form, parent);
 }
 
 void frmMDIChild::mnuEdit_Calendar_Clack() { frmMonthCalendar::showModal(this); }
