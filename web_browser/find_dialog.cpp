@@ -12,7 +12,6 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWebEngineFindTextResult>
 #include <QWebEnginePage>
 #include <memory>
 
@@ -24,18 +23,20 @@
 namespace vh::roamer {
 namespace {
 
-// Counts whole-word matches in the page's text and selects the next one.
-// The text reaches the script as a JSON string, never as script.
-QString wholeWordScript(const PageFind &find) {
-  const QString arguments =
-      QString::fromUtf8(QJsonDocument(QJsonArray{find.text, find.matchCase, !find.downwards}).toJson(QJsonDocument::Compact));
+// Counts the matches in the page's text (whole words only when asked) and,
+// for a whole-word search, which the engine does not know, selects the
+// next one.  The text reaches the script as a JSON string, never as script.
+QString countingScript(const PageFind &find) {
+  const QString arguments = QString::fromUtf8(
+      QJsonDocument(QJsonArray{find.text, find.matchCase, !find.downwards, find.wholeWord}).toJson(QJsonDocument::Compact));
   return QStringLiteral(
-             "(function(a){var t=a[0],cs=a[1],back=a[2];"
+             "(function(a){var t=a[0],cs=a[1],back=a[2],whole=a[3];"
              "var esc=t.replace(/[.*+?^${}()|[\\]\\\\]/g,'\\\\$&');"
-             "var re=new RegExp('(?<![\\\\p{L}\\\\p{N}_])'+esc+'(?![\\\\p{L}\\\\p{N}_])',cs?'gu':'giu');"
-             "var body=document.body?document.body.innerText:'';var n=0;"
-             "while(re.exec(body)!==null)n++;"
-             "if(n>0&&typeof window.find==='function')window.find(t,cs,back,true,true,false,false);"
+             "var pattern=whole?'(?<![\\\\p{L}\\\\p{N}_])'+esc+'(?![\\\\p{L}\\\\p{N}_])':esc;"
+             "var re=new RegExp(pattern,cs?'gu':'giu');"
+             "var body=document.body?document.body.innerText:'';var n=0,m;"
+             "while((m=re.exec(body))!==null){n++;if(m[0].length===0)re.lastIndex++;}"
+             "if(whole&&n>0&&typeof window.find==='function')window.find(t,cs,back,true,true,false,false);"
              "return n;})(%1)")
       .arg(arguments);
 }
@@ -44,23 +45,24 @@ QString wholeWordScript(const PageFind &find) {
 
 std::optional<int> findInPage(QWebEnginePage *page, const PageFind &find, int limitMs) {
   if (!page || find.text.isEmpty()) return std::nullopt;
-  // The answer may come after the wait has given up: it then finds no loop.
-  auto answer = std::make_shared<std::optional<int>>();
-  QEventLoop loop;
-  QPointer<QEventLoop> waiting(&loop);
-  const auto done = [answer, waiting](int count) {
-    *answer = count;
-    if (waiting) waiting->quit();
-  };
   if (find.wholeWord) {
     page->findText(QString());  // the engine's marks of an earlier search go
-    page->runJavaScript(wholeWordScript(find), [done](const QVariant &v) { done(v.toInt()); });
   } else {
+    // The engine steps to the next match and marks them all.
     QWebEnginePage::FindFlags flags;
     if (find.matchCase) flags |= QWebEnginePage::FindCaseSensitively;
     if (!find.downwards) flags |= QWebEnginePage::FindBackward;
-    page->findText(find.text, flags, [done](const QWebEngineFindTextResult &r) { done(r.numberOfMatches()); });
+    page->findText(find.text, flags);
   }
+  // The count comes from the page's own text: the engine's count of a new
+  // search can arrive after its answer.  A late answer finds no loop.
+  auto answer = std::make_shared<std::optional<int>>();
+  QEventLoop loop;
+  QPointer<QEventLoop> waiting(&loop);
+  page->runJavaScript(countingScript(find), [answer, waiting](const QVariant &v) {
+    *answer = v.toInt();
+    if (waiting) waiting->quit();
+  });
   if (!answer->has_value()) {
     QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
     QObject::connect(page, &QObject::destroyed, &loop, &QEventLoop::quit);

@@ -29,9 +29,9 @@ struct PageFind {
 };
 
 // Steps to the next match in the page (the engine marks every match) and
-// gives the number of matches the page holds; nullopt when the page gave
-// no answer within `limitMs`.  A whole-word search counts and steps in the
-// page itself, the engine knowing no whole words.
+// gives the number of matches the page's text holds; nullopt when the page
+// gave no answer within `limitMs`.  A whole-word search steps through the
+// page's own find, the engine knowing no whole words.
 std::optional<int> findInPage(QWebEnginePage *page, const PageFind &find, int limitMs = 10000);
 
 class frmSeeker : public QDialog, public ModalDriver<frmSeeker> {
