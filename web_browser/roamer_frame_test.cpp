@@ -519,8 +519,8 @@ INSTANTIATE_TEST_SUITE_P(
         OpenCommandCase{"startup", "Goto your start&up", line::AutoStartPage, "/c", "", "/c", ""},
         OpenCommandCase{"no_startup", "Goto your start&up", line::AutoStartPage, "", "", "",
                         "No startup website has been set."},
-        OpenCommandCase{"favourite", "Goto your &favourite website", line::YourFavourite, "/c", "", "",
-                        "This option is not available in the Varnholt suite."},
+        // No tab: the favourite site opens in a window of its own (roamer_sandbox_test.cpp).
+        OpenCommandCase{"favourite", "Goto your &favourite website", line::YourFavourite, "/c", "", "", ""},
         OpenCommandCase{"no_favourite", "Goto your &favourite website", line::YourFavourite, "", "", "",
                         "No favourite website has been set."},
         OpenCommandCase{"blank_takes_startup", "&Blank page", line::AutoStartPage, "/c", "", "/c", ""},

@@ -91,6 +91,15 @@ TEST_F(RoamerSandboxTest, CtrlFOpensTheFavouriteSiteInItsFirstPageAndASecondCall
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
+TEST_F(RoamerSandboxTest, TheStartSettingOpensTheWindowAtTheFirstActivation) {
+  const QString a = server.url(QStringLiteral("/a"));
+  startWith(a, [](PositionalSettings &s) { s.setValue(line::LoadFavouriteSiteOnStart, 1); });
+  ASSERT_TRUE(vh::test::waitUntil([&] { return frame->sandbox() != nullptr; }, 5000));
+  ASSERT_TRUE(waitShown(frame->sandbox(), a, QStringLiteral("Page a")));
+  EXPECT_EQ(frame->MDITabs1->count(), 0);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
 TEST_F(RoamerSandboxTest, WithNoFavouriteSiteNoWindowOpens) {
   startWith(QString());
   openSandbox();
