@@ -43,13 +43,13 @@ QString buttonSign(const QString &buttonName) {
       {QStringLiteral("cmdOpenWBs"), QStringLiteral("\u2630")},           // trigram: the page list
       {QStringLiteral("cmdLoadAsNew"), QStringLiteral("\u271A")},
       {QStringLiteral("cmdMagnifier"), QStringLiteral("\u2295")},
-      {QStringLiteral("cmdFind"), QStringLiteral("\u2315")},              // drawn as a lens
+      {QStringLiteral("cmdFind"), QStringLiteral("\u25CE")},              // bullseye
       {QStringLiteral("cmdSelectAll"), QStringLiteral("\u25A3")},
-      {QStringLiteral("cmdClip"), QStringLiteral("\u2398")},
+      {QStringLiteral("cmdClip"), QStringLiteral("\u25F1")},
       {QStringLiteral("cmdViewSource"), QStringLiteral("\u2039\u203A")},
-      {QStringLiteral("cmdPageSetup"), QStringLiteral("\u2338")},
+      {QStringLiteral("cmdPageSetup"), QStringLiteral("\u25F0")},
       {QStringLiteral("cmdPrintPreview"), QStringLiteral("\u25AD")},
-      {QStringLiteral("cmdPrint"), QStringLiteral("\u2399")},
+      {QStringLiteral("cmdPrint"), QStringLiteral("\u2B13")},
       {QStringLiteral("cmdEdit"), QStringLiteral("\u270E")},
       {QStringLiteral("cmdCopyToRTF"), QStringLiteral("\u00B6")},
       {QStringLiteral("cmdDropDown"), QStringLiteral("\u25BE")},
