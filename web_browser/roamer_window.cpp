@@ -57,6 +57,7 @@
 #include "web_browser/address_box.h"
 #include "web_browser/address_list.h"
 #include "web_browser/drop_down_editor.h"
+#include "web_browser/editor_tools.h"
 #include "web_browser/find_dialog.h"
 #include "web_browser/sandbox_window.h"
 #include "web_browser/roamer_chooser.h"
@@ -410,6 +411,7 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
   installSharedFileWindows(host);
   host.setSharedWindow(QStringLiteral("DirectoryLister"), [this] { showDirectoryLister(this); });
   setTextWindowPrinter([](frm_RTF_HTM &window) { PrintTextWindow(window); });
+  installEditorTools(host);
   WebListLines webList;
   webList.file = 21;
   webList.browser1 = 26;
