@@ -18,6 +18,7 @@
 #include "common/viewer_dialogs/capture_window.h"
 #include "web_browser/find_dialog.h"
 #include "web_browser/history_window.h"
+#include "web_browser/magnifier_window.h"
 #include "web_browser/sandbox_window.h"
 #include "web_browser/test_roamer_window.h"
 
@@ -37,6 +38,7 @@ class RoamerSandboxTest : public RoamerWindowTest {
     frmHistory::setRunner({});
     frm_RTF_HTM::setRunner({});
     frmCaptureScreen::setRunner({});
+    frmMagnifier::setRunner({});
     RoamerWindowTest::TearDown();
   }
   void startWith(const QString &favourite, const std::function<void(PositionalSettings &)> &adjust = {}) {
@@ -363,7 +365,7 @@ TEST_F(RoamerSandboxTest, AListThatCannotBeReadIsSaidAndNotWrittenOver) {
   EXPECT_EQ(prompts().messages.size(), 1);
 }
 
-TEST_F(RoamerSandboxTest, CaptureTakesThisWindowAndTheMagnifierIsNotThereYet) {
+TEST_F(RoamerSandboxTest, CaptureTakesThisWindow) {
   const QString a = server.url(QStringLiteral("/a"));
   startWith(a);
   frmSandBox *w = openSandbox();
@@ -375,9 +377,58 @@ TEST_F(RoamerSandboxTest, CaptureTakesThisWindowAndTheMagnifierIsNotThereYet) {
   });
   w->toolButton(QStringLiteral("cmdCapture"))->click();
   EXPECT_EQ(taken, w->size());
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST(MagnifierSource, TheDrawingDividedByTheZoomCentredOnThePointer) {
+  EXPECT_EQ(magnifierSource({500, 400}, {480, 330}, 3), QRect(420, 345, 160, 110));
+  EXPECT_EQ(magnifierSource({0, 0}, {480, 330}, 2), QRect(-120, -83, 240, 165));
+  EXPECT_EQ(magnifierSource({10, 10}, {100, 100}, 10), QRect(5, 5, 10, 10));
+}
+
+TEST_F(RoamerSandboxTest, TheMagnifierRefreshesHidesAtItsCloseBoxAndComesBackToTheTop) {
+  startWith(server.url(QStringLiteral("/a")));
+  frmSandBox *w = openSandbox();
+  ASSERT_NE(w, nullptr);
+  int shown = 0;
+  bool refreshing = false, hiddenByClose = false;
+  QRect source;
+  frmMagnifier::setRunner([&](frmMagnifier &m) {
+    ++shown;
+    m.show();
+    m.StartTimer();
+    refreshing = m.refreshRunning();
+    EXPECT_EQ(m.windowTitle(), QStringLiteral("Magnifier"));
+    EXPECT_EQ(m.comZoom->count(), 9);
+    EXPECT_EQ(m.comZoom->currentText(), QStringLiteral("2x"));
+    m.Picture2->setFixedSize(480, 330);
+    m.comZoom->setCurrentIndex(1);
+    m.comZoom->activated(1);
+    EXPECT_EQ(m.zoom, 3);
+    m.MagnifyAtCursor({500, 400});
+    source = m.source();
+    m.close();
+    hiddenByClose = !m.isVisible() && !m.refreshRunning();
+  });
   w->toolButton(QStringLiteral("cmdMagnifier"))->click();
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This option is not available in the Varnholt suite."));
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(refreshing);
+  EXPECT_TRUE(hiddenByClose);
+  EXPECT_EQ(source, QRect(420, 345, 160, 110));
+  // Kept, not unloaded: the same window comes again.
+  frmMagnifier *kept = w->magnifier();
+  ASSERT_NE(kept, nullptr);
+  frmMagnifier::setRunner([&](frmMagnifier &m) {
+    ++shown;
+    EXPECT_EQ(&m, kept);
+    m.cmdExit->click();
+  });
+  w->toolButton(QStringLiteral("cmdMagnifier"))->click();
+  EXPECT_EQ(shown, 2);
+  frmMagnifier::setRunner({});
+  EXPECT_GT(frame->settings.number(68), 0);
+  EXPECT_GT(frame->settings.number(69), 0);
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 TEST_F(RoamerSandboxTest, TheToolTipsAreTheWindowsOnlyTexts) {

@@ -32,6 +32,7 @@
 #include "web_browser/address_box.h"
 #include "web_browser/drop_down_editor.h"
 #include "web_browser/login_dialog.h"
+#include "web_browser/magnifier_window.h"
 #include "web_browser/roamer_settings.h"
 #include "web_browser/roamer_window.h"
 #include "web_browser/tab_slots.h"
@@ -177,7 +178,10 @@ void frmSandBox::buildWindow() {
   on("cmdExit", [this] { close(); });
   onPage("cmdBack", [](PageView *v) { v->back(); });
   onPage("cmdForward", [](PageView *v) { v->forward(); });
-  on("cmdMagnifier", [] { ShowOptionNotAvailable(); });
+  on("cmdMagnifier", [this] {
+    if (!magnifier_) magnifier_ = new frmMagnifier(frame_.settings, this);
+    magnifier_->showOver(this);
+  });
   onPage("cmdFind", [this](PageView *v) { frame_.FindInPage(v->page(), this); });
   onPage("cmdSelectAll", [](PageView *v) { v->page()->triggerAction(QWebEnginePage::SelectAll); });
   onPage("cmdClip", [](PageView *v) { v->page()->triggerAction(QWebEnginePage::Copy); });
@@ -214,6 +218,8 @@ QPushButton *frmSandBox::toolButton(const QString &name) const {
     if (b->objectName() == name) return b;
   return nullptr;
 }
+
+frmMagnifier *frmSandBox::magnifier() const { return magnifier_.data(); }
 
 PageView *frmSandBox::page(int id) const { return pages_.value(id); }
 

@@ -4,6 +4,7 @@
 // its page list; its addresses have a list of their own
 // ("VH_Roamer_DropDownList-2.lst") and its pages stay out of the history.
 
+#include <QPointer>
 #include <QPrinter>
 #include <QWidget>
 
@@ -24,6 +25,7 @@ class PageView;
 namespace vh::roamer {
 
 class frmMDIParent;
+class frmMagnifier;
 
 class frmSandBox : public QWidget {
   Q_OBJECT
@@ -45,6 +47,7 @@ class frmSandBox : public QWidget {
   QStatusBar *StatusBar1 = nullptr;
   QLabel *statusPanel = nullptr;
   QList<QPushButton *> toolButtons;
+  frmMagnifier *magnifier() const;
   QPushButton *toolButton(const QString &name) const;
 
   PageView *page(int id) const;
@@ -85,6 +88,7 @@ class frmSandBox : public QWidget {
   int nextId_ = 1;
   bool activated_ = false;
   QPrinter printer_{QPrinter::HighResolution};
+  QPointer<frmMagnifier> magnifier_;
 };
 
 }  // namespace vh::roamer

@@ -2,7 +2,8 @@
 // them: loaded as rich text, cleaned with every step on (the whole text,
 // then a selection the bytes choose), saved as rich text and loaded again.
 // Nothing may crash, a save of a loaded text must succeed, and the text
-// read back must be the text saved.
+// read back must be the text saved, but for the control characters rich
+// text cannot hold.
 
 #include <QApplication>
 #include <QByteArray>
@@ -65,7 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     vh::CleanText(control, all);
   }
   if (!control.save(out, vh::textformat::Rtf)) abort();
-  const QString saved = control.text();
+  // Rich text holds no control characters: the writer leaves them out.
+  QString saved = control.text();
+  saved.removeIf([](QChar c) { return c.category() == QChar::Other_Control && c != u'\t' && c != u'\r' && c != u'\n'; });
   vh::TextControl again;
   QObject::connect(&again, &vh::TextControl::Error, [](int, const QString &) {});
   if (!again.load(out, vh::textformat::Rtf)) abort();
