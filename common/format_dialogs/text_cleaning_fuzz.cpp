@@ -68,7 +68,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (!control.save(out, vh::textformat::Rtf)) abort();
   // Rich text holds no control characters: the writer leaves them out.
   QString saved = control.text();
-  saved.removeIf([](QChar c) { return c.category() == QChar::Other_Control && c != u'\t' && c != u'\r' && c != u'\n'; });
+  saved.removeIf([](QChar c) {
+    const char16_t u = c.unicode();
+    return (u < 0x20 && u != u'\t' && u != u'\r' && u != u'\n') || u == 0xFDD0 || u == 0xFDD1 || u == 0xFFFC ||
+           u == 0xFFFE || u == 0xFFFF;
+  });
   vh::TextControl again;
   QObject::connect(&again, &vh::TextControl::Error, [](int, const QString &) {});
   if (!again.load(out, vh::textformat::Rtf)) abort();

@@ -174,3 +174,4 @@ TEST(FormattingMacroWindow, ProceedKeepsEveryOptionCancelOnlyTheTwoThatKeepAtOnc
 
 }  // namespace
 }  // namespace vh
+
