@@ -60,6 +60,7 @@
 #include "web_browser/editor_tools.h"
 #include "web_browser/find_dialog.h"
 #include "web_browser/sandbox_window.h"
+#include "web_browser/settings_window.h"
 #include "web_browser/roamer_chooser.h"
 #include "web_browser/roamer_settings.h"
 #include "web_browser/status_codes.h"
@@ -228,7 +229,7 @@ void frmMDIParent::buildBars() {
     });
   };
   on("cmdExitBrowser", [this] { close(); });
-  on("cmdSettings", [] { ShowOptionNotAvailable(); });
+  on("cmdSettings", [this] { frmSettings::showModal(*this); });
   on("cmdHome", [this] { GotoHomepage(); });
   on("cmdStartup", [this] { GotoStartup(); });
   onTab("cmdRefresh", &frmMDIChild::reload);
@@ -295,7 +296,6 @@ void frmMDIParent::buildMenus() {
                                                 void (frmMDIChild::*command)()) {
     pageCommands_.push_back(add(menu, caption, keys, tabCommand(command)));
   };
-  auto later = [] { ShowOptionNotAvailable(); };
   QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
   add(file, QStringLiteral("&Open HTML file(s)"), QKeySequence(QStringLiteral("Ctrl+O")), [this] { OpenHtmlFiles(QString()); });
   add(file, QStringLiteral("&New page with link"), QKeySequence(QStringLiteral("Ctrl+N")),
@@ -335,7 +335,7 @@ void frmMDIParent::buildMenus() {
   addPageCommand(misc, QStringLiteral("Calen&dar"), QKeySequence(QStringLiteral("Ctrl+Shift+F11")), &frmMDIChild::mnuEdit_Calendar_Clack);
   add(misc, QStringLiteral("&Show date and time"), QKeySequence(QStringLiteral("Shift+F11")),
       [this] { frmShowTimer::showModal(this); });
-  add(misc, QStringLiteral("&Settings"), QKeySequence(QStringLiteral("F3")), later);
+  add(misc, QStringLiteral("&Settings"), QKeySequence(QStringLiteral("F3")), [this] { frmSettings::showModal(*this); });
 
   availability_ = new CommandAvailability(this);
   const auto pageOpen = [this] { return activeTab() != nullptr; };
@@ -762,6 +762,11 @@ void frmMDIParent::GotoFavourite() {
   sandbox_->show();
   sandbox_->raise();
   sandbox_->activateWindow();
+}
+
+void frmMDIParent::SettingsChanged() {
+  // The next page a tab or the favourite-site window opens reads them.
+  filter_->setVideoPermission(int(settings.number(line::VideoPermission)));
 }
 
 frmSandBox *frmMDIParent::sandbox() const { return sandbox_.data(); }

@@ -142,6 +142,8 @@ class frmMDIParent : public QMainWindow {
   // The bars, the frame and its buttons in the user's button colour (-1:
   // the designed colours stay).
   void ApplyFrameColours();
+  // After the settings window's "&Ok": what the tabs read from the frame.
+  void SettingsChanged();
 
  protected:
   void closeEvent(QCloseEvent *event) override;
