@@ -431,6 +431,28 @@ TEST_F(RoamerSandboxTest, TheMagnifierRefreshesHidesAtItsCloseBoxAndComesBackToT
   EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
+TEST_F(RoamerSandboxTest, OnlyInCloneWindowPlaysVideosHereAndNotInTheTabs) {
+  server.pages.insert(QStringLiteral("/video"),
+                      "<html><head><title>Video</title></head><body>"
+                      "<video src=\"/clip.webm\" preload=\"auto\" autoplay muted></video></body></html>");
+  server.pages.insert(QStringLiteral("/clip.webm"), QByteArray(64, 'x'));
+  const QString video = server.url(QStringLiteral("/video"));
+  startWith(video, [](PositionalSettings &s) { s.setValue(line::VideoPermission, 2); });
+  frmMDIChild *tab = frame->OpenAddressInNewTab(video);
+  ASSERT_TRUE(waitLoaded(tab, video, QStringLiteral("Video")));
+  frmSandBox *w = openSandbox();
+  ASSERT_TRUE(waitShown(w, video, QStringLiteral("Video")));
+  // The window's page asks for the clip after its own page came.
+  ASSERT_TRUE(vh::test::waitUntil(
+      [&] {
+        const qsizetype second = server.paths.lastIndexOf(QStringLiteral("/video"));
+        return second > 0 && server.paths.indexOf(QStringLiteral("/clip.webm"), second) > second;
+      },
+      20000));
+  // The tab was kept from it: the one request is the window's.
+  EXPECT_EQ(server.paths.count(QStringLiteral("/clip.webm")), 1) << server.paths.join(' ').toStdString();
+}
+
 TEST_F(RoamerSandboxTest, TheToolTipsAreTheWindowsOnlyTexts) {
   startWith(server.url(QStringLiteral("/a")));
   frmSandBox *w = openSandbox();

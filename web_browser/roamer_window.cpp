@@ -135,6 +135,7 @@ frmMDIParent::frmMDIParent(const QString &programFolder, QWidget *parent)
   setAcceptDrops(true);
   profile_ = QWebEngineProfile::defaultProfile();
   filter_ = new PageRequestFilter(this);
+  tabFilter_ = new PageRequestFilter(this);
   profile_->setUrlRequestInterceptor(filter_);
   connect(profile_, &QWebEngineProfile::downloadRequested, this, &frmMDIParent::onDownload);
   buildBars();
@@ -427,7 +428,7 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
   defaultListPaths();
   ReadHistory();
   ReadBookmarks();
-  filter_->setVideoPermission(int(settings.number(line::VideoPermission)));
+  applyVideoPermission();
   tabStyle_ = int(settings.number(line::TabStyle));
   applyTabStyle(MDITabs1, tabStyle_);
   statusBar()->setVisible(settings.number(line::StatusBarVisible) == 1);
@@ -766,7 +767,16 @@ void frmMDIParent::GotoFavourite() {
 
 void frmMDIParent::SettingsChanged() {
   // The next page a tab or the favourite-site window opens reads them.
-  filter_->setVideoPermission(int(settings.number(line::VideoPermission)));
+  applyVideoPermission();
+}
+
+void frmMDIParent::applyVideoPermission() {
+  // "Only in clone window" (2): the profile lets videos through and each
+  // tab's own filter keeps them out, so that they play in the
+  // favourite-site window alone.
+  const int permission = int(settings.number(line::VideoPermission));
+  filter_->setVideoPermission(permission == 1 || permission == 2 ? 1 : 0);
+  tabFilter_->setVideoPermission(permission == 1 ? 1 : 0);
 }
 
 frmSandBox *frmMDIParent::sandbox() const { return sandbox_.data(); }

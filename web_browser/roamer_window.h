@@ -57,6 +57,9 @@ class frmMDIParent : public QMainWindow {
 
   QWebEngineProfile *profile() const { return profile_; }
   PageRequestFilter *requestFilter() const { return filter_; }
+  // What a tab's pages pass after the profile's filter: the videos the
+  // setting keeps out of the tabs.
+  PageRequestFilter *tabRequestFilter() const { return tabFilter_; }
 
   QTabWidget *MDITabs1 = nullptr;
   QComboBox *txtAddress = nullptr;
@@ -181,6 +184,8 @@ class frmMDIParent : public QMainWindow {
   CommandAvailability *availability_ = nullptr;
   QWebEngineProfile *profile_ = nullptr;
   PageRequestFilter *filter_ = nullptr;
+  PageRequestFilter *tabFilter_ = nullptr;
+  void applyVideoPermission();
   bool firstActivation_ = true;
   int tabStyle_ = 0;
   int laidOutStep_ = -1;
