@@ -126,7 +126,9 @@ frmSeeker::frmSeeker(PositionalSettings &settings, QWidget *parent) : QDialog(pa
 
 void frmSeeker::showModalOn(QWebEnginePage *page, QWidget *over) {
   page_ = page;
-  if (over && parentWidget() != over) setParent(over, windowFlags());
+  // Kept by the main window for the whole run, it only shows over the
+  // window that asked.
+  if (over && over != parentWidget()) move(over->frameGeometry().center() - rect().center());
   runModal(*this);
   page_.clear();
 }

@@ -93,11 +93,7 @@ frmSandBox::frmSandBox(frmMDIParent &frame, const QString &startAddress)
                          TwipsRect{int(s.number(line::SandboxLeft)), int(s.number(line::SandboxTop)),
                                    int(s.number(line::SandboxWidth)), int(s.number(line::SandboxHeight))},
                          &frame_);
-  hCurWB = createPage();
-  QAction *first = mnuWBTabs->addAction(QStringLiteral("about:blank"));
-  first->setObjectName(QStringLiteral("mnuWB"));
-  first->setData(hCurWB);
-  connect(first, &QAction::triggered, this, [this, first] { SwitchToPage(first->data().toInt()); });
+  hCurWB = addPage(QStringLiteral("about:blank"));
   vbWB1->setCurrentWidget(currentPage());
   showPageCount();
   readAddressListFile(listPath(), *txtAddress);
@@ -269,6 +265,15 @@ int frmSandBox::createPage() {
   return id;
 }
 
+int frmSandBox::addPage(const QString &caption) {
+  const int id = createPage();
+  QAction *entry = mnuWBTabs->addAction(caption);
+  entry->setObjectName(QStringLiteral("mnuWB"));
+  entry->setData(id);
+  connect(entry, &QAction::triggered, this, [this, entry] { SwitchToPage(entry->data().toInt()); });
+  return id;
+}
+
 void frmSandBox::showPageCount() {
   Frame1->setTitle(QStringLiteral("  Pages loaded: ") + QString::number(mnuWBTabs->actions().size()) +
                    QStringLiteral("  "));
@@ -289,12 +294,7 @@ void frmSandBox::LoadAddress(int mode) {
   if (address != typed) txtAddress->setEditText(address);
   if (PageView *view = currentPage()) view->stop();
   if (mode == 1) {
-    const int id = createPage();
-    hCurWB = id;
-    QAction *entry = mnuWBTabs->addAction(address);
-    entry->setObjectName(QStringLiteral("mnuWB"));
-    entry->setData(id);
-    connect(entry, &QAction::triggered, this, [this, entry] { SwitchToPage(entry->data().toInt()); });
+    hCurWB = addPage(address);
   } else if (QAction *entry = entryOf(hCurWB)) {
     entry->setText(address);
   }
@@ -371,12 +371,7 @@ void frmSandBox::onNewWindow(QWebEngineNewWindowRequest &request) {
     return;
   txtAddress->setEditText(address);
   if (PageView *view = currentPage()) view->stop();
-  const int id = createPage();
-  hCurWB = id;
-  QAction *entry = mnuWBTabs->addAction(address);
-  entry->setObjectName(QStringLiteral("mnuWB"));
-  entry->setData(id);
-  connect(entry, &QAction::triggered, this, [this, entry] { SwitchToPage(entry->data().toInt()); });
+  hCurWB = addPage(address);
   vbWB1->setCurrentWidget(currentPage());
   // The page that asked keeps its hold on the new one (window.opener).
   request.openIn(currentPage()->page());

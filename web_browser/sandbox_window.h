@@ -75,6 +75,8 @@ class frmSandBox : public QWidget {
  private:
   void buildWindow();
   int createPage();
+  // A new page with its entry in the page list; its identifier.
+  int addPage(const QString &caption);
   void navigateCurrent(const QString &address);
   void showPageCount();
   void firstActivation();
