@@ -2,10 +2,14 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/dispatcher.h"
+#include <QApplication>
+#include <QDir>
 #include <QUrl>
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/file_dialogs/file_information_window.h"
+#include "common/file_dialogs/file_operations.h"
+#include "common/platform/system/drives.h"
 #include "common/text_windows/clock_window.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_dialog_contract.h"
@@ -93,6 +97,32 @@ FileDialogProgramCommand command(const char *menu, const char *name, const char 
           std::move(run)};
 }
 
+// "&Remove folder" in the browser's words: never a root or a mount point,
+// never a folder the list shows files in, and only an empty one goes.
+void removeChooserFolder(frmMyGetFile &dialog) {
+  Host &host = Host::current();
+  host.DialogResult = 0;
+  const QString folder = QDir::cleanPath(dialog.listedFolder());
+  const auto warn = [](const QString &text) {
+    QApplication::beep();
+    msgBox(text, mb::OkOnly | mb::Exclamation);
+  };
+  if (folder.isEmpty() || folder == QLatin1String("/") || isDriveRoot(folder) || isMountPoint(folder))
+    return warn(QStringLiteral("You cannot delete the root directory!"));
+  if (!dialog.listedNames().isEmpty()) return warn(QStringLiteral("You can only delete an empty directory!"));
+  QApplication::beep();
+  if (msgBox(QStringLiteral("Do you wish to delete this directory ?\r\n\r\n") + folder + QStringLiteral("\r\n"),
+             mb::YesNo | mb::Exclamation | mb::DefaultButton2, QStringLiteral("Please confirm")) != mb::Yes)
+    return;
+  const QString parent = parentFolderOf(folder);
+  QDir::setCurrent(parent);
+  if (!removeEmptyFolder(folder).isEmpty())
+    return warn(QStringLiteral("There was an error attempting to remove the following directory.\r\n\r\n") + folder +
+                QStringLiteral("\r\n\r\nMaybe it is not a terminal node in the drive tree ?\r\n"));
+  dialog.dirTree->FillDriveTree();
+  dialog.GoToChosenFolder(parent);
+}
+
 void openInSiblingEditor(frmMyGetFile &dialog) {
   const QString name = dialog.txtFileName->text();
   const int answer = msgBox(QStringLiteral("Load image editor with this file?\r\n\r\n") + name,
@@ -160,7 +190,7 @@ QList<FileDialogProgramCommand> chooserCommands() {
       command("&View", "mnuView_CentreScreen", "&Centre on screen", "", [](frmMyGetFile &d) { d.CentreScreen(); }),
       command("&View", "mnuView_ViewerProgram", "&Set your viewer program", "", notYet),
       command("F&older", "mnuFolder_New", "&Make folder", "F8", [](frmMyGetFile &d) { d.NewFolder(); }),
-      command("F&older", "mnuFolder_Delete", "&Remove folder", "Shift+F8", [](frmMyGetFile &d) { d.DeleteFolder(); }),
+      command("F&older", "mnuFolder_Delete", "&Remove folder", "Shift+F8", removeChooserFolder),
       command("F&older", "mnuFolder_Rename", "Re&name folder    ( F2 )", "", [](frmMyGetFile &d) { d.RenameFolder(); }),
       command("F&older", "mnuFolders_FavLocs", "&Favourite locations", "Ctrl+Shift+F12",
               [](frmMyGetFile &d) { d.ShowFavouriteLocations(); }),
