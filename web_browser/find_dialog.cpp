@@ -1,7 +1,6 @@
 #include "web_browser/find_dialog.h"
 
 #include <QCheckBox>
-#include <QEventLoop>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,15 +9,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
-#include <memory>
 
 #include "common/core/control_helpers.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/positional_settings.h"
 #include "web_browser/roamer_settings.h"
+#include "web_browser/text_editor.h"
 
 namespace vh::roamer {
 namespace {
@@ -55,20 +53,10 @@ std::optional<int> findInPage(QWebEnginePage *page, const PageFind &find, int li
     page->findText(find.text, flags);
   }
   // The count comes from the page's own text: the engine's count of a new
-  // search can arrive after its answer.  A late answer finds no loop.
-  auto answer = std::make_shared<std::optional<int>>();
-  QEventLoop loop;
-  QPointer<QEventLoop> waiting(&loop);
-  page->runJavaScript(countingScript(find), [answer, waiting](const QVariant &v) {
-    *answer = v.toInt();
-    if (waiting) waiting->quit();
-  });
-  if (!answer->has_value()) {
-    QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
-    QObject::connect(page, &QObject::destroyed, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-  }
-  return *answer;
+  // search can arrive after its answer.
+  const std::optional<QVariant> count = runPageScript(page, countingScript(find), limitMs);
+  if (!count) return std::nullopt;
+  return count->toInt();
 }
 
 frmSeeker::frmSeeker(PositionalSettings &settings, QWidget *parent) : QDialog(parent), settings_(settings) {
