@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -120,6 +121,13 @@ frmSettings::frmSettings(frmMDIParent &frame) : QDialog(&frame), frame_(frame) {
   // At least the designed 9375 x 6255 twips, more where the texts need it.
   const QSize designed(twipsToPixels(9375), twipsToPixels(6255));
   setFixedSize(sizeHint().expandedTo(designed));
+}
+
+void frmSettings::changeEvent(QEvent *event) {
+  QDialog::changeEvent(event);
+  // Each activation shows the control font as it now stands.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    ApplyUserFontToControls(this, 0, UserFontReach::KeepTextBoxes);
 }
 
 void frmSettings::showModal(frmMDIParent &frame) {

@@ -33,6 +33,9 @@ class frmSettings : public QDialog, public ModalDriver<frmSettings> {
   void ControlFont();
   void MenuFont();
 
+ protected:
+  void changeEvent(QEvent *event) override;
+
  private:
   frmMDIParent &frame_;
 };
