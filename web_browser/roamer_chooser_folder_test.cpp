@@ -1,11 +1,21 @@
-// The file chooser's "&Remove folder" (Shift+F8) in the browser's words:
-// roots and mount points refused, a folder with listed files refused, an
-// empty one removed after the question, a failure said.
+// The file chooser's folder commands in the browser's form: "&Remove
+// folder" (Shift+F8) in the browser's words (roots and mount points
+// refused, a folder with listed files refused, an empty one removed after
+// the question, a failure said); "&Make folder" (F8) and "Re&name folder"
+// with their name windows as wide as line 95 keeps them; the favourite
+// locations where lines 79 to 83 keep them.
 
 #include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStorageInfo>
 
+#include "common/core/launcher.h"
+#include "common/core/name_dialogs.h"
+#include "common/core/window_placement.h"
+#include "common/file_dialogs/favourites_window.h"
 #include "common/file_dialogs/file_dialog.h"
+#include "common/platform/system/units.h"
 #include "web_browser/test_roamer_window.h"
 
 namespace vh::roamer::test {
@@ -15,7 +25,35 @@ class RoamerChooserFolderTest : public RoamerWindowTest {
  protected:
   void TearDown() override {
     frmMyGetFile::setRunner({});
+    frmNewDir::setRunner({});
+    frmRenDir::setRunner({});
+    frmFavouriteLocations::setRunner({});
+    setUrlOpener({});
     RoamerWindowTest::TearDown();
+  }
+  // Runs the chooser's item `item` (or the button of that name) with
+  // `folder` listed; the folder listed afterwards.
+  QString runOn(const QString &folder, const char *item, const char *key = nullptr) {
+    QString listedAfter;
+    frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+      d.show();
+      d.GoToFolder(folder);
+      const QString name = QString::fromLatin1(item);
+      if (QAction *a = d.findChild<QAction *>(name)) {
+        if (key) {
+          EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(key))) << item;
+        }
+        a->trigger();
+      } else if (QPushButton *b = d.findChild<QPushButton *>(name)) {
+        b->click();
+      } else {
+        ADD_FAILURE() << "no " << item;
+      }
+      listedAfter = d.listedFolder();
+      d.Cancel();
+    });
+    menuAction(QStringLiteral("&Open HTML file(s)"))->trigger();
+    return listedAfter;
   }
   // Removes `folder` through the chooser's menu item, the answer queued.
   QString removeThrough(const QString &folder, int answer) {
@@ -84,6 +122,108 @@ TEST_F(RoamerChooserFolderTest, NoRootOrMountPointIsRemoved) {
     EXPECT_EQ(prompts().messages[0].text, QStringLiteral("You cannot delete the root directory!")) << root.toStdString();
     EXPECT_TRUE(QFileInfo(root).isDir());
   }
+}
+
+TEST_F(RoamerChooserFolderTest, MakeFolderMakesItInTheListedFolderWhichStaysListed) {
+  writeSettings([](PositionalSettings &s) { s.setValue(95, 9000); });
+  start();
+  const QString base = QDir::cleanPath(path("base"));
+  QDir().mkpath(base);
+  struct Case {
+    const char *via, *key, *name;
+    bool accept;
+  };
+  const Case cases[] = {{"mnuFolder_New", "F8", "made", true},
+                        {"cmdNewFolder", nullptr, "button", true},
+                        {"mnuFolder_New", "F8", "cancelled", false}};
+  for (const Case &c : cases) {
+    int width = 0;
+    frmNewDir::setRunner([&](frmNewDir &w) {
+      width = w.width();
+      w.Text2->setText(QString::fromLatin1(c.name));
+      (c.accept ? w.cmdAccept : w.cmdCancel)->click();
+    });
+    const QString listed = runOn(base, c.via, c.key);
+    EXPECT_EQ(QDir(listed), QDir(base)) << c.via;
+    EXPECT_EQ(QFileInfo(QDir(base).filePath(QString::fromLatin1(c.name))).isDir(), c.accept) << c.name;
+    // The width line 95 keeps, wider than the window's own.
+    EXPECT_GE(width, twipsToPixels(9000) - 1) << c.via;
+  }
+}
+
+TEST_F(RoamerChooserFolderTest, RenameFolderShowsTheWholePathAndListsTheRenamedFolder) {
+  writeSettings([](PositionalSettings &s) { s.setValue(95, 9000); });
+  start();
+  const QString old = QDir::cleanPath(path("base/Old"));
+  QDir().mkpath(old);
+  QString oldBox, newBox;
+  int width = 0;
+  frmRenDir::setRunner([&](frmRenDir &w) {
+    oldBox = w.Text1->text();
+    newBox = w.Text2->text();
+    width = w.width();
+    w.Text2->setText(QStringLiteral("New"));
+    w.cmdAccept->click();
+  });
+  const QString listed = runOn(old, "mnuFolder_Rename");
+  EXPECT_EQ(oldBox, QDir::toNativeSeparators(old));
+  EXPECT_EQ(newBox, QStringLiteral("Old"));
+  EXPECT_GE(width, twipsToPixels(9000) - 1);
+  EXPECT_FALSE(QFileInfo::exists(old));
+  EXPECT_EQ(QDir(listed), QDir(path("base/New")));
+  // The button runs the same.
+  frmRenDir::setRunner([&](frmRenDir &w) {
+    oldBox = w.Text1->text();
+    w.cmdCancel->click();
+  });
+  runOn(path("base/New"), "cmdRenameFolder");
+  EXPECT_EQ(oldBox, QDir::toNativeSeparators(QDir::cleanPath(path("base/New"))));
+}
+
+TEST_F(RoamerChooserFolderTest, FavouriteLocationsOpenWhereLeftWithTheirListFileAndExploreTheListedFolder) {
+  const QString list = path("mine.lst");
+  writeSettings([&](PositionalSettings &s) {
+    s.setValue(79, list);
+    s.setValue(80, 1500);
+    s.setValue(81, 1200);
+    s.setValue(82, 4800);
+    s.setValue(83, 7200);
+  });
+  start();
+  const QString base = QDir::cleanPath(path("base"));
+  QDir().mkpath(base);
+  writeFile(QStringLiteral("mine.lst"), (QDir::toNativeSeparators(base) + QStringLiteral("\r\n")).toUtf8());
+  QList<QUrl> opened;
+  setUrlOpener([&](const QUrl &url) {
+    opened << url;
+    return true;
+  });
+  TwipsRect shown;
+  QString listFile, current;
+  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &w) {
+    w.show();
+    shown = placementOf(&w);
+    listFile = w.listFileInUse();
+    current = QDir::currentPath();
+    w.cmdExplorer->click();
+    w.move(w.pos() + QPoint(30, 20));
+    w.done(0);
+  });
+  runOn(base, "mnuFolders_FavLocs", "Ctrl+Shift+F12");
+  EXPECT_EQ(QFileInfo(listFile).absoluteFilePath(), QFileInfo(list).absoluteFilePath());
+  EXPECT_NEAR(shown.left, 1500, 30);
+  EXPECT_NEAR(shown.top, 1200, 30);
+  EXPECT_NEAR(shown.height, 4800, 30);
+  EXPECT_NEAR(shown.width, 7200, 30);
+  // Explorer shows the program's current folder: the folder listed.
+  EXPECT_EQ(QDir(current), QDir(base));
+  ASSERT_FALSE(opened.isEmpty());
+  EXPECT_EQ(opened.last(), QUrl::fromLocalFile(current));
+  // The place it was left in is kept.
+  EXPECT_NEAR(frame->settings.number(80), shown.left + pixelsToTwips(30), 30);
+  EXPECT_NEAR(frame->settings.number(81), shown.top + pixelsToTwips(20), 30);
+  EXPECT_NEAR(frame->settings.number(82), 4800, 30);
+  EXPECT_NEAR(frame->settings.number(83), 7200, 30);
 }
 
 }  // namespace

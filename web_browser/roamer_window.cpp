@@ -31,6 +31,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/core/rename_window.h"
 #include "common/core/load_list_window.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
@@ -407,8 +408,16 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
                {"TextWindow.Left", 98},
                {"TextWindow.Top", 99},
                {"TextWindow.Height", 100},
-               {"TextWindow.Width", 101}};
+               {"TextWindow.Width", 101},
+               // The chooser's favourite locations: height before width.
+               {"Favourites.ListFile", 79},
+               {"Favourites.Left", 80},
+               {"Favourites.Top", 81},
+               {"Favourites.Height", 82},
+               {"Favourites.Width", 83}};
   for (const auto &role : roles) host.bindSetting(QString::fromLatin1(role.role), role.line);
+  // The small name windows' width.
+  host.bindSetting(kNamePromptWidthRole, 95);
   installSharedFileWindows(host);
   host.setSharedWindow(QStringLiteral("DirectoryLister"), [this] { showDirectoryLister(this); });
   setTextWindowPrinter([](frm_RTF_HTM &window) { PrintTextWindow(window); });
@@ -738,26 +747,17 @@ void frmMDIParent::NewPage() {
   OpenAddressInNewTab(settings.text(line::AutoStartPage));
 }
 
-// With the setting empty there is nothing to open; the user is told why
-// nothing opens instead of seeing nothing happen.
-bool frmMDIParent::settingOrSayNoneSet(int settingLine, const QString &what) const {
-  if (!settings.text(settingLine).isEmpty()) return true;
-  msgBox(QStringLiteral("No ") + what + QStringLiteral(" has been set."), mb::OkOnly | mb::Information);
-  return false;
-}
-
+// With its setting empty each of the three does nothing.
 void frmMDIParent::GotoStartup() {
-  if (settingOrSayNoneSet(line::AutoStartPage, QStringLiteral("startup website")))
-    OpenAddressInNewTab(settings.text(line::AutoStartPage));
+  if (!settings.text(line::AutoStartPage).isEmpty()) OpenAddressInNewTab(settings.text(line::AutoStartPage));
 }
 
 void frmMDIParent::GotoHomepage() {
-  if (settingOrSayNoneSet(line::YourHomepage, QStringLiteral("homepage")))
-    OpenAddressInNewTab(settings.text(line::YourHomepage));
+  if (!settings.text(line::YourHomepage).isEmpty()) OpenAddressInNewTab(settings.text(line::YourHomepage));
 }
 
 void frmMDIParent::GotoFavourite() {
-  if (!settingOrSayNoneSet(line::YourFavourite, QStringLiteral("favourite website"))) return;
+  if (settings.text(line::YourFavourite).isEmpty()) return;
   // An open window only comes to the front; its pages stay as they are.
   if (!sandbox_) sandbox_ = new frmSandBox(*this, settings.text(line::YourFavourite));
   sandbox_->show();

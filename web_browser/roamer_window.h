@@ -162,8 +162,6 @@ class frmMDIParent : public QMainWindow {
   frmMDIChild *tabOfPage(const QWebEnginePage *page) const;
   void layoutAddressStrip();
   void layoutButtonsAt(int step);
-  // True when the setting holds an address; else says that none is set.
-  bool settingOrSayNoneSet(int settingLine, const QString &what) const;
   // Every button's sign in the ink of its face.
   void refreshButtonPictures();
   void refreshButtonPicture(QPushButton *button);
