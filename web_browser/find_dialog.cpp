@@ -21,20 +21,35 @@
 namespace vh::roamer {
 namespace {
 
-// Counts the matches in the page's text (whole words only when asked) and,
-// for a whole-word search, which the engine does not know, selects the
-// next one.  The text reaches the script as a JSON string, never as script.
+// Counts the matches in the page's text (whole words only when asked).
+// With "highlight all" every match is marked in tan, the marks of an
+// earlier search taken away first; a whole-word search, which the engine
+// does not know, otherwise selects the next match.  The text reaches the
+// script as a JSON string, never as script.
 QString countingScript(const PageFind &find) {
   const QString arguments = QString::fromUtf8(
-      QJsonDocument(QJsonArray{find.text, find.matchCase, !find.downwards, find.wholeWord}).toJson(QJsonDocument::Compact));
+      QJsonDocument(QJsonArray{find.text, find.matchCase, !find.downwards, find.wholeWord, find.highlightAll})
+          .toJson(QJsonDocument::Compact));
   return QStringLiteral(
-             "(function(a){var t=a[0],cs=a[1],back=a[2],whole=a[3];"
+             "(function(a){var t=a[0],cs=a[1],back=a[2],whole=a[3],mark=a[4];"
              "var esc=t.replace(/[.*+?^${}()|[\\]\\\\]/g,'\\\\$&');"
              "var pattern=whole?'(?<![\\\\p{L}\\\\p{N}_])'+esc+'(?![\\\\p{L}\\\\p{N}_])':esc;"
-             "var re=new RegExp(pattern,cs?'gu':'giu');"
+             "var flags=cs?'gu':'giu';var re=new RegExp(pattern,flags);"
              "var body=document.body?document.body.innerText:'';var n=0,m;"
              "while((m=re.exec(body))!==null){n++;if(m[0].length===0)re.lastIndex++;}"
-             "if(whole&&n>0&&typeof window.find==='function')window.find(t,cs,back,true,true,false,false);"
+             "if(mark&&document.body){"
+             "document.querySelectorAll('span[data-vh-find]').forEach(function(s){var p=s.parentNode;"
+             "while(s.firstChild)p.insertBefore(s.firstChild,s);p.removeChild(s);p.normalize();});"
+             "var walk=document.createTreeWalker(document.body,NodeFilter.SHOW_TEXT,null),nodes=[],node;"
+             "while((node=walk.nextNode())){var tag=node.parentNode?node.parentNode.nodeName:'';"
+             "if(tag!=='SCRIPT'&&tag!=='STYLE'&&tag!=='NOSCRIPT'&&tag!=='TEXTAREA')nodes.push(node);}"
+             "nodes.forEach(function(node){var r=new RegExp(pattern,flags),found=[],f;"
+             "while((f=r.exec(node.nodeValue))!==null){if(f[0].length===0){r.lastIndex++;continue;}"
+             "found.push([f.index,f[0].length]);}"
+             "for(var i=found.length-1;i>=0;i--){var hit=node.splitText(found[i][0]);hit.splitText(found[i][1]);"
+             "var s=document.createElement('span');s.setAttribute('data-vh-find','');s.style.backgroundColor='tan';"
+             "hit.parentNode.insertBefore(s,hit);s.appendChild(hit);}});}"
+             "else if(whole&&n>0&&typeof window.find==='function')window.find(t,cs,back,true,true,false,false);"
              "return n;})(%1)")
       .arg(arguments);
 }
@@ -43,7 +58,7 @@ QString countingScript(const PageFind &find) {
 
 std::optional<int> findInPage(QWebEnginePage *page, const PageFind &find, int limitMs) {
   if (!page || find.text.isEmpty()) return std::nullopt;
-  if (find.wholeWord) {
+  if (find.wholeWord || find.highlightAll) {
     page->findText(QString());  // the engine's marks of an earlier search go
   } else {
     // The engine steps to the next match and marks them all.
@@ -134,7 +149,7 @@ void frmSeeker::reject() {
 
 void frmSeeker::Find() {
   const PageFind find{txtFind->text(), chkMatchCase->isChecked(), chkWholeWord->isChecked(),
-                      chkHighlightAll->isChecked() || optDownwards->isChecked()};
+                      optDownwards->isChecked(), chkHighlightAll->isChecked()};
   if (find.text.isEmpty()) return;
   if (!page_) return;
   const std::optional<int> count = findInPage(page_, find);

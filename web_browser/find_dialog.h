@@ -26,6 +26,8 @@ struct PageFind {
   bool matchCase = false;
   bool wholeWord = false;
   bool downwards = true;
+  // Marks every match in tan instead of stepping to the next one.
+  bool highlightAll = false;
 };
 
 // Steps to the next match in the page (the engine marks every match) and

@@ -295,8 +295,9 @@ void installRoamerChooser() {
   setFileDialogForm(form);
   setFileDialogProgramCommands(chooserCommands());
   frmNewDir::setPreparer([](frmNewDir &window) { takeNameWindowPlace(window, 6855); });
-  // The old name is the whole path of the folder.
+  // The chooser's rename window names the folder by its whole path.
   frmRenDir::setPreparer([](frmRenDir &window) {
+    if (!qobject_cast<frmMyGetFile *>(window.parentWidget())) return takeNameWindowPlace(window, 6990);
     QString folder = Host::current().value(QStringLiteral("RenameFolderPath")).toString();
     while (folder.size() > 1 && folder.endsWith(QLatin1Char('/'))) folder.chop(1);
     window.Text1->setText(QDir::toNativeSeparators(folder));

@@ -17,6 +17,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/viewer_dialogs/capture_window.h"
 #include "web_browser/find_dialog.h"
+#include "web_browser/text_editor.h"
 #include "web_browser/history_window.h"
 #include "web_browser/magnifier_window.h"
 #include "web_browser/sandbox_window.h"
@@ -209,12 +210,15 @@ TEST_F(RoamerSandboxTest, FindCountsTheMatchesWithCaseAndWholeWord) {
   struct Case {
     bool matchCase, wholeWord, highlightAll;
     const char *said;
+    int marked;  // matches marked in tan afterwards
   };
   const Case cases[] = {
-      {false, false, false, "4 matches for search string."},
-      {true, false, true, "3 matches for search string."},
-      {false, true, false, "3 matches for search string."},
-      {true, true, false, "2 matches for search string."},
+      {false, false, false, "4 matches for search string.", 0},
+      {true, false, true, "3 matches for search string.", 3},
+      {false, true, false, "3 matches for search string.", 3},  // the marks stay till the next highlighting
+      {false, true, true, "3 matches for search string.", 3},
+      {true, true, true, "2 matches for search string.", 2},
+      {true, true, false, "2 matches for search string.", 2},
   };
   for (const Case &c : cases) {
     prompts().clear();
@@ -230,7 +234,24 @@ TEST_F(RoamerSandboxTest, FindCountsTheMatchesWithCaseAndWholeWord) {
     w->toolButton(QStringLiteral("cmdFind"))->click();
     ASSERT_EQ(prompts().messages.size(), 1) << c.said;
     EXPECT_EQ(prompts().messages[0].text, QString::fromLatin1(c.said));
+    const std::optional<QVariant> marks = runPageScript(
+        w->currentPage()->page(),
+        QStringLiteral("Array.from(document.querySelectorAll('span[data-vh-find]')).filter(function(s){"
+                       "return getComputedStyle(s).backgroundColor==='rgb(210, 180, 140)';}).map(function(s){"
+                       "return s.textContent.toLowerCase();}).join(',')"),
+        10000);
+    ASSERT_TRUE(marks) << c.said;
+    const QString marked = marks->toString();
+    EXPECT_EQ(marked.isEmpty() ? 0 : int(marked.split(QLatin1Char(',')).size()), c.marked) << c.said;
+    if (!marked.isEmpty()) {
+      for (const QString &m : marked.split(QLatin1Char(','))) EXPECT_EQ(m, QStringLiteral("apple")) << c.said;
+    }
   }
+  // The page's text is as it was: the marks hold its words, nothing more.
+  const std::optional<QVariant> text =
+      runPageScript(w->currentPage()->page(), QStringLiteral("document.body.innerText"), 10000);
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->toString().trimmed(), QStringLiteral("apple Apple pineapple apple."));
   // An empty text finds nothing and says nothing.
   prompts().clear();
   frmSeeker::setRunner([](frmSeeker &f) {
