@@ -11,6 +11,7 @@
 #include <QStorageInfo>
 
 #include "common/core/launcher.h"
+#include "common/core/folder_tree.h"
 #include "common/core/name_dialogs.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/favourites_window.h"
@@ -39,7 +40,9 @@ class RoamerChooserFolderTest : public RoamerWindowTest {
       d.show();
       d.GoToFolder(folder);
       const QString name = QString::fromLatin1(item);
-      if (QAction *a = d.findChild<QAction *>(name)) {
+      if (name == QLatin1String("F2 in the tree")) {
+        QTest::keyClick(d.dirTree, Qt::Key_F2);
+      } else if (QAction *a = d.findChild<QAction *>(name)) {
         if (key) {
           EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(key))) << item;
         }
@@ -171,13 +174,16 @@ TEST_F(RoamerChooserFolderTest, RenameFolderShowsTheWholePathAndListsTheRenamedF
   EXPECT_GE(width, twipsToPixels(9000) - 1);
   EXPECT_FALSE(QFileInfo::exists(old));
   EXPECT_EQ(QDir(listed), QDir(path("base/New")));
-  // The button runs the same.
+  // The button and F2 in the folder tree run the same.
   frmRenDir::setRunner([&](frmRenDir &w) {
     oldBox = w.Text1->text();
     w.cmdCancel->click();
   });
-  runOn(path("base/New"), "cmdRenameFolder");
-  EXPECT_EQ(oldBox, QDir::toNativeSeparators(QDir::cleanPath(path("base/New"))));
+  for (const char *via : {"cmdRenameFolder", "F2 in the tree"}) {
+    oldBox.clear();
+    runOn(path("base/New"), via);
+    EXPECT_EQ(oldBox, QDir::toNativeSeparators(QDir::cleanPath(path("base/New")))) << via;
+  }
 }
 
 TEST_F(RoamerChooserFolderTest, FavouriteLocationsOpenWhereLeftWithTheirListFileAndExploreTheListedFolder) {
