@@ -1,5 +1,7 @@
 #include "common/format_dialogs/text_cleaning.h"
 
+#include <cmath>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
@@ -300,8 +302,14 @@ void frmFormattingMacro::ChooseFontClick() {
   if (const int size = cleaningNumber(lblFontSize->text()); size > 0) current.setPointSize(size);
   const std::optional<QFont> font = ChooseFont(this, current);
   if (!font || font->family().isEmpty()) return;
+  // The chosen font is the option's at once, also when the cleaning is
+  // then cancelled.
+  const int size = font->pointSizeF() > 0 ? int(std::lround(font->pointSizeF())) : 0;
+  Host &host = Host::current();
+  host.setSetting(QStringLiteral("Cleaning.FontName"), font->family());
+  host.setSetting(QStringLiteral("Cleaning.FontSize"), size);
   lblFontName->setText(font->family());
-  lblFontSize->setText(font->pointSize() > 0 ? QString::number(font->pointSize()) : QString());
+  lblFontSize->setText(size > 0 ? QString::number(size) : QString());
   chkNoFont->setChecked(false);
 }
 

@@ -8,6 +8,7 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+#include "common/core/control_helpers.h"
 #include "common/core/test_host_settings.h"
 #include "common/platform/widgets/text_control.h"
 
@@ -170,6 +171,38 @@ TEST(FormattingMacroWindow, ProceedKeepsEveryOptionCancelOnlyTheTwoThatKeepAtOnc
   EXPECT_EQ(o.tabValue, 851);
   EXPECT_TRUE(o.fontName.isEmpty());
   EXPECT_EQ(o.fontSize, 0);
+}
+
+TEST(FormattingMacroWindow, AChosenFontIsKeptAtOnceACancelledOneChangesNothing) {
+  test::ScopedSettingsHost settings(kRoles);
+  Host &h = settings.host();
+  h.setSetting("Cleaning.FontName", "Liberation Serif");
+  h.setSetting("Cleaning.FontSize", 12);
+  QFont offered;
+  std::optional<QFont> answer;
+  setFontDialog([&](QWidget *, const QFont &initial) {
+    offered = initial;
+    return answer;
+  });
+  {
+    frmFormattingMacro w([](QWidget *) { return 0; });
+    w.cmdFont->click();  // cancelled
+    EXPECT_EQ(offered.family(), QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(offered.pointSize(), 12);
+    EXPECT_EQ(w.lblFontName->text(), "Liberation Serif");
+    QFont mono(QStringLiteral("Liberation Mono"));
+    mono.setPointSizeF(13.6);
+    answer = mono;
+    w.chkNoFont->setChecked(true);
+    w.cmdFont->click();
+    EXPECT_EQ(w.lblFontName->text(), "Liberation Mono");
+    EXPECT_EQ(w.lblFontSize->text(), "14");
+    EXPECT_FALSE(w.chkNoFont->isChecked());
+    w.cmdCancel->click();
+  }
+  setFontDialog(nullptr);
+  EXPECT_EQ(h.setting("Cleaning.FontName").toString(), QStringLiteral("Liberation Mono"));
+  EXPECT_EQ(h.setting("Cleaning.FontSize").toInt(), 14);
 }
 
 }  // namespace
