@@ -59,12 +59,4 @@ QString mouseCaption(QPoint mouse) {
   return QStringLiteral("Mouse Coordinates: X: %1, Y: %2").arg(mouse.x()).arg(mouse.y());
 }
 
-bool screenReadable(const QString &platformName) { return !platformName.startsWith(QLatin1String("wayland")); }
-
-QString screenNotReadableText() {
-  return QStringLiteral(
-      "The screen cannot be read on this display: a Wayland session lets no program copy the screen.\r\n\r\n"
-      "Start the Magnifier with QT_QPA_PLATFORM=xcb (XWayland) to see the enlarged view.");
-}
-
 }  // namespace vh::magnifier

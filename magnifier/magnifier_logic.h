@@ -43,9 +43,5 @@ SampleRect sampleRectFor(QPoint mouse, QSize view, const QString &horizontalZoom
 // "Mouse Coordinates: X: 12, Y: 34".
 QString mouseCaption(QPoint mouse);
 
-// Whether the platform lets a program read the screen: a Wayland session
-// without X does not.
-bool screenReadable(const QString &platformName);
-QString screenNotReadableText();
 
 }  // namespace vh::magnifier

@@ -45,12 +45,8 @@ TEST(MagnifierSample, OnlyNumbersAreZoomTexts) {
   for (const char *no : {"", " ", "abc", "12a", "1 2", "--1", "."}) EXPECT_FALSE(isNumericZoom(no)) << no;
 }
 
-TEST(MagnifierSample, CaptionAndScreenAccess) {
+TEST(MagnifierSample, Caption) {
   EXPECT_EQ(mouseCaption({12, -3}), QStringLiteral("Mouse Coordinates: X: 12, Y: -3"));
-  EXPECT_TRUE(screenReadable("xcb"));
-  EXPECT_TRUE(screenReadable("offscreen"));
-  EXPECT_FALSE(screenReadable("wayland"));
-  EXPECT_FALSE(screenReadable("wayland-egl"));
 }
 
 }  // namespace

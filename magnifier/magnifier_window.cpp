@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -16,6 +15,7 @@
 #include "common/core/window_placement.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
+#include "common/platform/system/screen_sample.h"
 
 namespace vh::magnifier {
 
@@ -142,9 +142,7 @@ void frmMagnifier::Timer1_Timer(QPoint mouse) {
 void frmMagnifier::grabSample() {
   PictureBox1->clear();
   if (!readable_ || sample_.width <= 0 || sample_.height <= 0) return;
-  QScreen *screen = QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QPixmap part = screen->grabWindow(0, sample_.left, sample_.top, sample_.width, sample_.height);
+  const QPixmap part = grabScreenSample(sample_.left, sample_.top, sample_.width, sample_.height);
   if (part.isNull()) return;
   // Without smoothing: each screen pixel stays a sharp block.
   PictureBox1->show(part.scaled(PictureBox1->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));

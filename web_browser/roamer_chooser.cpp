@@ -1,11 +1,20 @@
 #include "web_browser/roamer_chooser.h"
 
 #include "common/core/control_helpers.h"
+#include "common/core/name_dialogs.h"
+#include "common/core/rename_window.h"
+#include "common/core/window_placement.h"
+#include "common/file_dialogs/favourites_window.h"
+#include <QLineEdit>
 #include "common/core/dispatcher.h"
+#include <QApplication>
+#include <QDir>
 #include <QUrl>
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/file_dialogs/file_information_window.h"
+#include "common/file_dialogs/file_operations.h"
+#include "common/platform/system/drives.h"
 #include "common/text_windows/clock_window.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/file_dialogs/file_dialog_contract.h"
@@ -15,6 +24,7 @@
 #include <QLineEdit>
 #include "common/core/folder_tree.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 #include "common/viewer_dialogs/image_view_window.h"
 #include "web_browser/text_editor.h"
@@ -93,6 +103,53 @@ FileDialogProgramCommand command(const char *menu, const char *name, const char 
           std::move(run)};
 }
 
+// "&Remove folder" in the browser's words: never a root or a mount point,
+// never a folder the list shows files in, and only an empty one goes.
+void removeChooserFolder(frmMyGetFile &dialog) {
+  Host &host = Host::current();
+  host.DialogResult = 0;
+  const QString folder = QDir::cleanPath(dialog.listedFolder());
+  const auto warn = [](const QString &text) {
+    QApplication::beep();
+    msgBox(text, mb::OkOnly | mb::Exclamation);
+  };
+  if (folder.isEmpty() || folder == QLatin1String("/") || isDriveRoot(folder) || isMountPoint(folder))
+    return warn(QStringLiteral("You cannot delete the root directory!"));
+  if (!dialog.listedNames().isEmpty()) return warn(QStringLiteral("You can only delete an empty directory!"));
+  QApplication::beep();
+  if (msgBox(QStringLiteral("Do you wish to delete this directory ?\r\n\r\n") + folder + QStringLiteral("\r\n"),
+             mb::YesNo | mb::Exclamation | mb::DefaultButton2, QStringLiteral("Please confirm")) != mb::Yes)
+    return;
+  const QString parent = parentFolderOf(folder);
+  QDir::setCurrent(parent);
+  if (!removeEmptyFolder(folder).isEmpty())
+    return warn(QStringLiteral("There was an error attempting to remove the following directory.\r\n\r\n") + folder +
+                QStringLiteral("\r\n\r\nMaybe it is not a terminal node in the drive tree ?\r\n"));
+  dialog.dirTree->FillDriveTree();
+  dialog.GoToChosenFolder(parent);
+}
+
+// "&Make folder": the folder is made in the listed one, which stays listed
+// with the tree read again to show the new folder under it.
+void makeChooserFolder(frmMyGetFile &dialog) {
+  if (dialog.isListing()) return;
+  const QString folder = dialog.listedFolder();
+  askNewFolder(&dialog, folder);
+  dialog.RefreshFileList();
+  dialog.dirTree->FillDriveTree();
+  dialog.GoToChosenFolder(folder);
+}
+
+// The small name windows take the width the user last gave them (settings
+// line 95) once it is wider than their own, and stand in the screen's
+// middle.
+template <class Window>
+void takeNameWindowPlace(Window &window, int ownWidthTwips) {
+  const int kept = Host::current().setting(kNamePromptWidthRole, 0).toInt();
+  if (kept > ownWidthTwips) window.resize(twipsToPixels(kept), window.height());
+  CentreFormOnScreen(&window, nullptr);
+}
+
 void openInSiblingEditor(frmMyGetFile &dialog) {
   const QString name = dialog.txtFileName->text();
   const int answer = msgBox(QStringLiteral("Load image editor with this file?\r\n\r\n") + name,
@@ -159,8 +216,8 @@ QList<FileDialogProgramCommand> chooserCommands() {
       command("&View", "mnuFile_View", "&View file", "F6", [](frmMyGetFile &d) { d.ViewSelectedFile(); }),
       command("&View", "mnuView_CentreScreen", "&Centre on screen", "", [](frmMyGetFile &d) { d.CentreScreen(); }),
       command("&View", "mnuView_ViewerProgram", "&Set your viewer program", "", notYet),
-      command("F&older", "mnuFolder_New", "&Make folder", "F8", [](frmMyGetFile &d) { d.NewFolder(); }),
-      command("F&older", "mnuFolder_Delete", "&Remove folder", "Shift+F8", [](frmMyGetFile &d) { d.DeleteFolder(); }),
+      command("F&older", "mnuFolder_New", "&Make folder", "F8", makeChooserFolder),
+      command("F&older", "mnuFolder_Delete", "&Remove folder", "Shift+F8", removeChooserFolder),
       command("F&older", "mnuFolder_Rename", "Re&name folder    ( F2 )", "", [](frmMyGetFile &d) { d.RenameFolder(); }),
       command("F&older", "mnuFolders_FavLocs", "&Favourite locations", "Ctrl+Shift+F12",
               [](frmMyGetFile &d) { d.ShowFavouriteLocations(); }),
@@ -229,8 +286,23 @@ void installRoamerChooser() {
     viewChosenFile(dialog, path);
     return true;
   };
+  // The favourite locations open where they were left, and their Explorer
+  // shows the folder the chooser lists.
+  form.favourites = [](FavouritesOptions &options) {
+    options.opensAtSavedPlace = true;
+    options.explorerOnCurrentFolder = true;
+  };
   setFileDialogForm(form);
   setFileDialogProgramCommands(chooserCommands());
+  frmNewDir::setPreparer([](frmNewDir &window) { takeNameWindowPlace(window, 6855); });
+  // The chooser's rename window names the folder by its whole path.
+  frmRenDir::setPreparer([](frmRenDir &window) {
+    if (!qobject_cast<frmMyGetFile *>(window.parentWidget())) return takeNameWindowPlace(window, 6990);
+    QString folder = Host::current().value(QStringLiteral("RenameFolderPath")).toString();
+    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/'))) folder.chop(1);
+    window.Text1->setText(QDir::toNativeSeparators(folder));
+    takeNameWindowPlace(window, 6990);
+  });
 }
 
 QStringList chooseFilesToOpen(QWidget *parent) {

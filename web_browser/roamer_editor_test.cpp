@@ -2,7 +2,10 @@
 // formatted text from the tab's menu, a new text from Ctrl+F9, a file from
 // the chooser; saving, reloading and the faults a save or a load can meet.
 
+#include <QCheckBox>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
@@ -10,6 +13,8 @@
 #include <QTextFrame>
 
 #include "common/core/window_placement.h"
+#include "common/format_dialogs/tab_width_dialog.h"
+#include "common/format_dialogs/text_cleaning.h"
 #include "common/file_dialogs/file_pick.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
@@ -281,14 +286,94 @@ TEST_F(RoamerEditorTest, KeysOfTheEditor) {
     prompts().clear();
     QTest::keyClick(e, Qt::Key_1, Qt::ControlModifier);
     QTest::keyClick(e, Qt::Key_Insert, Qt::ControlModifier);
-    for (const char *caption : {"Clean &text", "Set &tabs", "List all &fields", "&Quick font choice    ( Ctrl-1 )"})
+    for (const char *caption : {"List all &fields", "&Quick font choice    ( Ctrl-1 )"})
       editorAction(w, QString::fromLatin1(caption))->trigger();
-    EXPECT_EQ(prompts().messages.size(), 6);
+    EXPECT_EQ(prompts().messages.size(), 4);
     for (const auto &m : prompts().messages) EXPECT_EQ(m.text, "This option is not available in the Varnholt suite.");
     w.clearAltered();
   });
   menuAction(QStringLiteral("Text &editor"))->trigger();
   EXPECT_EQ(editorsOpened, 1);
+}
+
+TEST_F(RoamerEditorTest, CleanTextByF8CleansWhatProceedChoseAndItsTabsTouchNoText) {
+  QString cleaned, afterCancel;
+  QList<int> stopsAfterPick;
+  int tabsShown = 0;
+  frmTabWidth::setRunner([&](frmTabWidth &d) {
+    ++tabsShown;
+    d.txtTabWidth->setText(QStringLiteral("720"));
+    d.cmdApply->click();  // applies to the dialog's own text, not the editor's
+  });
+  onEditor([&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setText(QStringLiteral("one\ntwo\r\nthree\r\n"));
+    w.clearAltered();
+    // Cancelled: the text stays, "&Tabs" picked a width without setting tabs.
+    frmFormattingMacro::setRunner([&](frmFormattingMacro &m) {
+      m.chkOneToTwo->setChecked(true);
+      m.cmdTabs->click();
+      EXPECT_EQ(m.lblTabValue->text(), QStringLiteral("720"));
+      m.cmdCancel->click();
+    });
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    QTest::keyClick(t.editor(), Qt::Key_F8);
+    afterCancel = t.text();
+    t.setSelStart(0);
+    stopsAfterPick = t.tabPos();
+    EXPECT_FALSE(w.isAltered());
+    frmFormattingMacro::setRunner([&](frmFormattingMacro &m) {
+      m.chkOneToTwo->setChecked(true);
+      m.chkSetTabs->setChecked(true);
+      m.cmdTabs->click();
+      m.cmdProceed->click();
+    });
+    w.findChild<QPushButton *>(QStringLiteral("cmdCleanText"))->click();
+    cleaned = t.text();
+    t.setSelStart(0);
+    EXPECT_EQ(t.tabPos().value(0), 720);
+    EXPECT_TRUE(w.isAltered());
+    w.clearAltered();
+  });
+  menuAction(QStringLiteral("Text &editor"))->trigger();
+  frmFormattingMacro::setRunner({});
+  frmTabWidth::setRunner({});
+  EXPECT_EQ(tabsShown, 2);
+  EXPECT_EQ(afterCancel, QStringLiteral("one\ntwo\r\nthree\r\n"));
+  EXPECT_TRUE(stopsAfterPick.isEmpty());
+  EXPECT_EQ(cleaned, QStringLiteral("one\r\n\r\ntwo\r\n\r\nthree\r\n\r\n"));
+  // The options are the settings' lines, the kept tab width untouched.
+  EXPECT_EQ(frame->settings.number(103), 1);
+  EXPECT_EQ(frame->settings.number(105), 1);
+  EXPECT_EQ(frame->settings.number(111), 720);
+  EXPECT_EQ(frame->settings.number(113), 0);
+}
+
+TEST_F(RoamerEditorTest, SetTabsByCtrlTSetsTheStopsAndKeepsTheWidthInLine113) {
+  QList<int> stops;
+  frmTabWidth::setRunner([&](frmTabWidth &d) {
+    d.txtTabWidth->setText(QStringLiteral("2880"));
+    d.cmdApply->click();
+  });
+  onEditor([&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setText(QStringLiteral("a\tb"));
+    t.selectAll();
+    w.clearAltered();
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    QTest::keyClick(t.editor(), Qt::Key_T, Qt::ControlModifier);
+    t.setSelStart(0);
+    stops = t.tabPos();
+    EXPECT_TRUE(w.isAltered());
+    w.clearAltered();
+  });
+  menuAction(QStringLiteral("Text &editor"))->trigger();
+  frmTabWidth::setRunner({});
+  ASSERT_GE(stops.size(), 11);
+  EXPECT_EQ(stops.mid(0, 11), (QList<int>{2880, 5760, 8640, 11520, 14400, 17280, 20160, 23040, 25920, 28800, 31680}));
+  EXPECT_EQ(frame->settings.number(113), 2880);
 }
 
 TEST_F(RoamerEditorTest, ThePlaceIsKeptInItsSettingsLines) {

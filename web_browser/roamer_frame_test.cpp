@@ -438,20 +438,14 @@ TEST_F(RoamerWindowTest, ExplorerOpensTheCurrentFolderOrSaysThereIsNoFileManager
   EXPECT_EQ(opened.last(), QUrl::fromLocalFile(QDir::currentPath()));
 }
 
-TEST_F(RoamerWindowTest, GotoButtonsWithNothingSetSayWhy) {
+TEST_F(RoamerWindowTest, GotoButtonsWithNothingSetDoNothing) {
   writeSettings();
   start();
-  const struct {
-    const char *button, *said;
-  } cases[] = {{"cmdHome", "No homepage has been set."},
-               {"cmdStartup", "No startup website has been set."},
-               {"cmdFavourite", "No favourite website has been set."}};
-  for (const auto &c : cases) {
+  for (const char *button : {"cmdHome", "cmdStartup", "cmdFavourite"}) {
     prompts().clear();
-    frame->toolButton(QString::fromLatin1(c.button))->click();
-    ASSERT_EQ(prompts().messages.size(), 1) << c.button;
-    EXPECT_EQ(prompts().messages[0].text, QString::fromLatin1(c.said));
-    EXPECT_EQ(prompts().messages[0].icon, mb::Information);
+    frame->toolButton(QString::fromLatin1(button))->click();
+    EXPECT_TRUE(prompts().messages.isEmpty()) << button;
+    EXPECT_FALSE(frame->sandbox()) << button;
   }
   EXPECT_EQ(frame->MDITabs1->count(), 0);
 }
@@ -515,14 +509,12 @@ INSTANTIATE_TEST_SUITE_P(
     Commands, RoamerOpenCommandTest,
     ::testing::Values(
         OpenCommandCase{"homepage", "&Goto your homepage", line::YourHomepage, "/b", "", "/b", ""},
-        OpenCommandCase{"no_homepage", "&Goto your homepage", line::YourHomepage, "", "", "", "No homepage has been set."},
+        OpenCommandCase{"no_homepage", "&Goto your homepage", line::YourHomepage, "", "", "", ""},
         OpenCommandCase{"startup", "Goto your start&up", line::AutoStartPage, "/c", "", "/c", ""},
-        OpenCommandCase{"no_startup", "Goto your start&up", line::AutoStartPage, "", "", "",
-                        "No startup website has been set."},
-        OpenCommandCase{"favourite", "Goto your &favourite website", line::YourFavourite, "/c", "", "",
-                        "This option is not available in the Varnholt suite."},
-        OpenCommandCase{"no_favourite", "Goto your &favourite website", line::YourFavourite, "", "", "",
-                        "No favourite website has been set."},
+        OpenCommandCase{"no_startup", "Goto your start&up", line::AutoStartPage, "", "", "", ""},
+        // No tab: the favourite site opens in a window of its own (roamer_sandbox_test.cpp).
+        OpenCommandCase{"favourite", "Goto your &favourite website", line::YourFavourite, "/c", "", "", ""},
+        OpenCommandCase{"no_favourite", "Goto your &favourite website", line::YourFavourite, "", "", "", ""},
         OpenCommandCase{"blank_takes_startup", "&Blank page", line::AutoStartPage, "/c", "", "/c", ""},
         OpenCommandCase{"blank_default", "&Blank page", line::AutoStartPage, "", "", "/a", ""},
         OpenCommandCase{"link_from_clipboard", "&New page with link", 0, "", "/b", "/b", ""}),

@@ -19,8 +19,10 @@ inline constexpr int StatusBarVisible = 20;
 inline constexpr int MaximiseWindowAtStartup = 25;
 inline constexpr int AutoStart = 39, AutoStartPage = 40;
 inline constexpr int BookmarkFilePath = 45, HistoryFilePath = 46, ShowLogWindow = 47;
+inline constexpr int SandboxLeft = 48, SandboxTop = 49, SandboxWidth = 50, SandboxHeight = 51;
 inline constexpr int VideoPermission = 52, PopupPolicy = 53;
 inline constexpr int ConfirmWindowClose = 56;
+inline constexpr int FindText = 57, FindMatchCase = 58, FindWholeWord = 59, FindHighlightAll = 60, FindDownwards = 61;
 inline constexpr int AskAboutNewPage = 70;
 inline constexpr int ConfirmExit = 75, ConfirmDeletions = 76, EmailProgram = 78;
 inline constexpr int MenuFontName = 84, MenuFontSize = 85, MenuFontBold = 86;
@@ -55,12 +57,13 @@ inline PositionalSettings roamerSettingsLayout() {
 
 // The file an installation ships: the designed colours instead of black
 // bars, the status bar shown, a page that wants a window of its own asked
-// about; every path empty, so that the lists lie beside the program.
+// about, the find window searching downwards; every path empty, so that the lists lie beside the program.
 inline PositionalSettings roamerShippedSettings() {
   PositionalSettings s = roamerSettingsLayout();
   s.setValue(line::StatusBarVisible, 1);
   s.setValue(line::ButtonColour, -1);
   s.setValue(line::PopupPolicy, 2);
+  s.setValue(line::FindDownwards, 1);
   return s;
 }
 

@@ -31,6 +31,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/core/host.h"
+#include "common/core/rename_window.h"
 #include "common/core/load_list_window.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
@@ -54,8 +55,13 @@
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/viewer_dialogs/bookmarks_window.h"
 #include "web_browser/history_window.h"
+#include "web_browser/address_box.h"
 #include "web_browser/address_list.h"
 #include "web_browser/drop_down_editor.h"
+#include "web_browser/editor_tools.h"
+#include "web_browser/find_dialog.h"
+#include "web_browser/sandbox_window.h"
+#include "web_browser/settings_window.h"
 #include "web_browser/roamer_chooser.h"
 #include "web_browser/roamer_settings.h"
 #include "web_browser/status_codes.h"
@@ -130,6 +136,7 @@ frmMDIParent::frmMDIParent(const QString &programFolder, QWidget *parent)
   setAcceptDrops(true);
   profile_ = QWebEngineProfile::defaultProfile();
   filter_ = new PageRequestFilter(this);
+  tabFilter_ = new PageRequestFilter(this);
   profile_->setUrlRequestInterceptor(filter_);
   connect(profile_, &QWebEngineProfile::downloadRequested, this, &frmMDIParent::onDownload);
   buildBars();
@@ -142,6 +149,7 @@ frmMDIParent::~frmMDIParent() {
   disconnect(profile_, nullptr, this, nullptr);
   // The pages go before the profile's interceptor does.
   for (const QPointer<frmMDIChild> &tab : std::as_const(TabWindows)) delete tab.data();
+  delete sandbox_.data();
 }
 
 QString frmMDIParent::settingsPath() const { return QDir(folder_).filePath(QStringLiteral("VH_Roamer.ini")); }
@@ -223,7 +231,7 @@ void frmMDIParent::buildBars() {
     });
   };
   on("cmdExitBrowser", [this] { close(); });
-  on("cmdSettings", [] { ShowOptionNotAvailable(); });
+  on("cmdSettings", [this] { frmSettings::showModal(*this); });
   on("cmdHome", [this] { GotoHomepage(); });
   on("cmdStartup", [this] { GotoStartup(); });
   onTab("cmdRefresh", &frmMDIChild::reload);
@@ -290,7 +298,6 @@ void frmMDIParent::buildMenus() {
                                                 void (frmMDIChild::*command)()) {
     pageCommands_.push_back(add(menu, caption, keys, tabCommand(command)));
   };
-  auto later = [] { ShowOptionNotAvailable(); };
   QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
   add(file, QStringLiteral("&Open HTML file(s)"), QKeySequence(QStringLiteral("Ctrl+O")), [this] { OpenHtmlFiles(QString()); });
   add(file, QStringLiteral("&New page with link"), QKeySequence(QStringLiteral("Ctrl+N")),
@@ -330,7 +337,7 @@ void frmMDIParent::buildMenus() {
   addPageCommand(misc, QStringLiteral("Calen&dar"), QKeySequence(QStringLiteral("Ctrl+Shift+F11")), &frmMDIChild::mnuEdit_Calendar_Clack);
   add(misc, QStringLiteral("&Show date and time"), QKeySequence(QStringLiteral("Shift+F11")),
       [this] { frmShowTimer::showModal(this); });
-  add(misc, QStringLiteral("&Settings"), QKeySequence(QStringLiteral("F3")), later);
+  add(misc, QStringLiteral("&Settings"), QKeySequence(QStringLiteral("F3")), [this] { frmSettings::showModal(*this); });
 
   availability_ = new CommandAvailability(this);
   const auto pageOpen = [this] { return activeTab() != nullptr; };
@@ -401,11 +408,20 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
                {"TextWindow.Left", 98},
                {"TextWindow.Top", 99},
                {"TextWindow.Height", 100},
-               {"TextWindow.Width", 101}};
+               {"TextWindow.Width", 101},
+               // The chooser's favourite locations: height before width.
+               {"Favourites.ListFile", 79},
+               {"Favourites.Left", 80},
+               {"Favourites.Top", 81},
+               {"Favourites.Height", 82},
+               {"Favourites.Width", 83}};
   for (const auto &role : roles) host.bindSetting(QString::fromLatin1(role.role), role.line);
+  // The small name windows' width.
+  host.bindSetting(kNamePromptWidthRole, 95);
   installSharedFileWindows(host);
   host.setSharedWindow(QStringLiteral("DirectoryLister"), [this] { showDirectoryLister(this); });
   setTextWindowPrinter([](frm_RTF_HTM &window) { PrintTextWindow(window); });
+  installEditorTools(host);
   WebListLines webList;
   webList.file = 21;
   webList.browser1 = 26;
@@ -421,7 +437,7 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
   defaultListPaths();
   ReadHistory();
   ReadBookmarks();
-  filter_->setVideoPermission(int(settings.number(line::VideoPermission)));
+  applyVideoPermission();
   tabStyle_ = int(settings.number(line::TabStyle));
   applyTabStyle(MDITabs1, tabStyle_);
   statusBar()->setVisible(settings.number(line::StatusBarVisible) == 1);
@@ -448,7 +464,7 @@ void frmMDIParent::firstActivation() {
   else if (settings.number(line::AutoStart) == 1)
     OpenAddressInNewTab(settings.text(line::AutoStartPage));
   else if (settings.number(line::LoadFavouriteSiteOnStart) == 1 && !settings.text(line::YourFavourite).isEmpty())
-    ShowOptionNotAvailable();
+    GotoFavourite();
   StartAddress.clear();
 }
 
@@ -469,13 +485,6 @@ void frmMDIParent::defaultListPaths() {
 }
 
 // --- History and bookmarks ---
-
-namespace {
-QString unreadableListText(const QString &path, const QString &error) {
-  return QStringLiteral("This list cannot be read:") + kCrLf + kCrLf + QDir::toNativeSeparators(path) + kCrLf + kCrLf +
-         error + kCrLf + kCrLf + QStringLiteral("It is left as it is and will not be written over.");
-}
-}  // namespace
 
 void frmMDIParent::ReadHistory() {
   HistoryList.clear();
@@ -523,28 +532,34 @@ void frmMDIParent::AddToHistory(const QString &address) {
 }
 
 void frmMDIParent::OpenChosenAddresses(const QStringList &addresses) {
+  if (addresses.isEmpty()) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   for (const QString &address : addresses) OpenAddressInNewTab(address);
   QApplication::restoreOverrideCursor();
 }
 
-void frmMDIParent::ConsultHistory() {
+QStringList frmMDIParent::ChooseFromHistory(QWidget *parent) {
   Host &host = Host::current();
   host.DialogResult = 0;
   host.setValue(QStringLiteral("ChosenAddresses"), QStringList());
-  frmHistory::showModal(HistoryList, HistoryFilePath, false, this);
+  // While the favourite-site window is open one address is chosen at a time.
+  frmHistory::showModal(HistoryList, HistoryFilePath, sandboxOpen(), parent ? parent : this);
   settings.setValue(line::HistoryFilePath, HistoryFilePath);
-  if (host.DialogResult == 1) OpenChosenAddresses(host.value(QStringLiteral("ChosenAddresses")).toStringList());
+  return host.DialogResult == 1 ? host.value(QStringLiteral("ChosenAddresses")).toStringList() : QStringList();
 }
 
-void frmMDIParent::ListBookmarks() {
+QStringList frmMDIParent::ChooseFromBookmarks(QWidget *parent) {
   Host &host = Host::current();
   host.DialogResult = 0;
   host.setValue(QStringLiteral("ChosenAddresses"), QStringList());
-  frmBookmarks::showModal(BookmarkList, BookmarkFilePath, this);
+  frmBookmarks::showModal(BookmarkList, BookmarkFilePath, parent ? parent : this);
   settings.setValue(line::BookmarkFilePath, BookmarkFilePath);
-  if (host.DialogResult == 1) OpenChosenAddresses(host.value(QStringLiteral("ChosenAddresses")).toStringList());
+  return host.DialogResult == 1 ? host.value(QStringLiteral("ChosenAddresses")).toStringList() : QStringList();
 }
+
+void frmMDIParent::ConsultHistory() { OpenChosenAddresses(ChooseFromHistory()); }
+
+void frmMDIParent::ListBookmarks() { OpenChosenAddresses(ChooseFromBookmarks()); }
 
 void frmMDIParent::EmailProgram() {
   frmSetYourProg::Options options;
@@ -571,19 +586,22 @@ void frmMDIParent::EmailProgram() {
   frmSetYourProg::showModal(options, this);
 }
 
-void frmMDIParent::ShowWebsiteList() {
+QStringList frmMDIParent::ChooseFromWebList(QWidget *parent) {
   frmWebList::Options options;
   options.saveTitle = QStringLiteral("Save website list to disk");
   options.internalBrowserChoice = true;
   options.keepsPlace = true;
+  options.singleSelection = sandboxOpen();
   options.listFilter = QStringLiteral("List of websites (*.lst)|*.lst|All files (*.*)|*.*");
   options.decorate = [](frmWebList &window) { ApplyUserFontToControls(&window, 0, UserFontReach::KeepTextBoxes); };
   Host &host = Host::current();
   host.DialogResult = 0;
   host.setValue(QStringLiteral("WebListAddresses"), QStringList());
-  frmWebList::showModal(options, this);
-  if (host.DialogResult == 1) OpenChosenAddresses(host.value(QStringLiteral("WebListAddresses")).toStringList());
+  frmWebList::showModal(options, parent ? parent : this);
+  return host.DialogResult == 1 ? host.value(QStringLiteral("WebListAddresses")).toStringList() : QStringList();
 }
+
+void frmMDIParent::ShowWebsiteList() { OpenChosenAddresses(ChooseFromWebList()); }
 
 void frmMDIParent::BookmarkThisPage() {
   // The page the active tab shows, under its title; with no tab there is
@@ -603,43 +621,9 @@ void frmMDIParent::BookmarkThisPage() {
          mb::OkOnly | mb::Information);
 }
 
-void frmMDIParent::readAddressList() {
-  // A missing list leaves the box empty; one that cannot be read is said
-  // and left as it is, so that the exit does not write over it.
-  const QString path = addressListPath();
-  const QFileInfo file(path);
-  if (!file.exists()) return;
-  QString error;
-  QByteArray bytes;
-  QFile in(path);
-  if (file.isDir())
-    error = QStringLiteral("It is a folder.");
-  else if (file.size() >= kPageListFileLimit)
-    error = QStringLiteral("The file is too large for a list.");
-  else if (!in.open(QIODevice::ReadOnly))
-    error = in.errorString();
-  else if (bytes = in.readAll(); in.error() != QFileDevice::NoError)
-    error = in.errorString();
-  else if (!isListFileBytes(bytes))
-    error = QStringLiteral("It is not a list file.");
-  if (!error.isEmpty()) {
-    withholdListFile(path);
-    msgBox(unreadableListText(path, error), mb::OkOnly | mb::Exclamation);
-    return;
-  }
-  const QString shown = txtAddress->currentText();
-  txtAddress->addItems(addressListEntries(bytes));
-  txtAddress->setEditText(shown);
-}
+void frmMDIParent::readAddressList() { readAddressListFile(addressListPath(), *txtAddress); }
 
-void frmMDIParent::writeAddressList() {
-  // Whole or not at all; the old list stays when the new one cannot be
-  // written, and the user is told.
-  // One that could not be read was said at start and stays as it is.
-  if (isListFileWithheld(addressListPath())) return;
-  QString error;
-  if (!writeListFile(addressListPath(), addressList(), &error)) ReportSaveDeleteFailure(addressListPath(), false, error);
-}
+void frmMDIParent::writeAddressList() { writeAddressListFile(addressListPath(), addressList()); }
 
 void frmMDIParent::ApplyFrameColours() {
   const long colour = long(settings.number(line::ButtonColour));
@@ -736,21 +720,9 @@ void frmMDIParent::showTab(frmMDIChild *tab) {
   tab->vbWB1->setFocus();
 }
 
-void frmMDIParent::AddAddressToList(const QString &address) {
-  // One the list file could not give back as itself stays out of it.
-  if (!listableAddress(address) || txtAddress->count() >= kMaxAddressListEntries ||
-      txtAddress->findText(address, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0)
-    return;
-  const QString shown = txtAddress->currentText();
-  txtAddress->addItem(address);
-  txtAddress->setEditText(shown);
-}
+void frmMDIParent::AddAddressToList(const QString &address) { addAddressToBox(*txtAddress, address); }
 
-QStringList frmMDIParent::addressList() const {
-  QStringList list;
-  for (int i = 0; i < txtAddress->count(); ++i) list << txtAddress->itemText(i);
-  return list;
-}
+QStringList frmMDIParent::addressList() const { return addressBoxEntries(*txtAddress); }
 
 // --- Frame commands ---
 
@@ -775,27 +747,44 @@ void frmMDIParent::NewPage() {
   OpenAddressInNewTab(settings.text(line::AutoStartPage));
 }
 
-// With the setting empty there is nothing to open; the user is told why
-// nothing opens instead of seeing nothing happen.
-bool frmMDIParent::settingOrSayNoneSet(int settingLine, const QString &what) const {
-  if (!settings.text(settingLine).isEmpty()) return true;
-  msgBox(QStringLiteral("No ") + what + QStringLiteral(" has been set."), mb::OkOnly | mb::Information);
-  return false;
-}
-
+// With its setting empty each of the three does nothing.
 void frmMDIParent::GotoStartup() {
-  if (settingOrSayNoneSet(line::AutoStartPage, QStringLiteral("startup website")))
-    OpenAddressInNewTab(settings.text(line::AutoStartPage));
+  if (!settings.text(line::AutoStartPage).isEmpty()) OpenAddressInNewTab(settings.text(line::AutoStartPage));
 }
 
 void frmMDIParent::GotoHomepage() {
-  if (settingOrSayNoneSet(line::YourHomepage, QStringLiteral("homepage")))
-    OpenAddressInNewTab(settings.text(line::YourHomepage));
+  if (!settings.text(line::YourHomepage).isEmpty()) OpenAddressInNewTab(settings.text(line::YourHomepage));
 }
 
 void frmMDIParent::GotoFavourite() {
-  // The single-page window is not part of the suite yet.
-  if (settingOrSayNoneSet(line::YourFavourite, QStringLiteral("favourite website"))) ShowOptionNotAvailable();
+  if (settings.text(line::YourFavourite).isEmpty()) return;
+  // An open window only comes to the front; its pages stay as they are.
+  if (!sandbox_) sandbox_ = new frmSandBox(*this, settings.text(line::YourFavourite));
+  sandbox_->show();
+  sandbox_->raise();
+  sandbox_->activateWindow();
+}
+
+void frmMDIParent::SettingsChanged() {
+  // The next page a tab or the favourite-site window opens reads them.
+  applyVideoPermission();
+}
+
+void frmMDIParent::applyVideoPermission() {
+  // "Only in clone window" (2): the profile lets videos through and each
+  // tab's own filter keeps them out, so that they play in the
+  // favourite-site window alone.
+  const int permission = int(settings.number(line::VideoPermission));
+  filter_->setVideoPermission(permission == 1 || permission == 2 ? 1 : 0);
+  tabFilter_->setVideoPermission(permission == 1 ? 1 : 0);
+}
+
+frmSandBox *frmMDIParent::sandbox() const { return sandbox_.data(); }
+
+void frmMDIParent::FindInPage(QWebEnginePage *page, QWidget *parent) {
+  if (!page) return;
+  if (!seeker_) seeker_ = new frmSeeker(settings, this);
+  seeker_->showModalOn(page, parent ? parent : this);
 }
 
 frmMDIChild *frmMDIParent::activeTab() const { return qobject_cast<frmMDIChild *>(MDITabs1->currentWidget()); }
@@ -1128,6 +1117,10 @@ void frmMDIParent::closeEvent(QCloseEvent *event) {
     return;
   }
   QApplication::restoreOverrideCursor();
+  // The favourite-site window keeps its list and place, the find window
+  // its text, before the settings are written.
+  if (sandbox_) sandbox_->close();
+  if (seeker_) seeker_->StoreSettings();
   WriteHistory();
   WriteBookmarks();
   settings.setValue(line::HistoryFilePath, HistoryFilePath);

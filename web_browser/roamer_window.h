@@ -31,6 +31,8 @@ class PageRequestFilter;
 namespace vh::roamer {
 
 class frmMDIChild;
+class frmSandBox;
+class frmSeeker;
 
 inline constexpr const char *kProgramTitle = "VH_Roamer";
 
@@ -55,6 +57,9 @@ class frmMDIParent : public QMainWindow {
 
   QWebEngineProfile *profile() const { return profile_; }
   PageRequestFilter *requestFilter() const { return filter_; }
+  // What a tab's pages pass after the profile's filter: the videos the
+  // setting keeps out of the tabs.
+  PageRequestFilter *tabRequestFilter() const { return tabFilter_; }
 
   QTabWidget *MDITabs1 = nullptr;
   QComboBox *txtAddress = nullptr;
@@ -84,6 +89,17 @@ class frmMDIParent : public QMainWindow {
   // The e-mail program of line 78: kept, started on "&Ok".
   void EmailProgram();
   void OpenChosenAddresses(const QStringList &addresses);
+  // The list windows over `parent` (the frame when null); the addresses
+  // chosen, none when the window was left without a choice.
+  QStringList ChooseFromHistory(QWidget *parent = nullptr);
+  QStringList ChooseFromBookmarks(QWidget *parent = nullptr);
+  QStringList ChooseFromWebList(QWidget *parent = nullptr);
+  // The favourite-site window, while it is open (also hidden).
+  frmSandBox *sandbox() const;
+  bool sandboxOpen() const { return !sandbox_.isNull(); }
+  // The find window over `page`, kept with its text and options until the
+  // program ends.
+  void FindInPage(QWebEnginePage *page, QWidget *parent);
 
   // Page opening.
   frmMDIChild *OpenAddressInNewTab(const QString &address, bool recordVisit = true);
@@ -129,6 +145,8 @@ class frmMDIParent : public QMainWindow {
   // The bars, the frame and its buttons in the user's button colour (-1:
   // the designed colours stay).
   void ApplyFrameColours();
+  // After the settings window's "&Ok": what the tabs read from the frame.
+  void SettingsChanged();
 
  protected:
   void closeEvent(QCloseEvent *event) override;
@@ -144,8 +162,6 @@ class frmMDIParent : public QMainWindow {
   frmMDIChild *tabOfPage(const QWebEnginePage *page) const;
   void layoutAddressStrip();
   void layoutButtonsAt(int step);
-  // True when the setting holds an address; else says that none is set.
-  bool settingOrSayNoneSet(int settingLine, const QString &what) const;
   // Every button's sign in the ink of its face.
   void refreshButtonPictures();
   void refreshButtonPicture(QPushButton *button);
@@ -166,10 +182,14 @@ class frmMDIParent : public QMainWindow {
   CommandAvailability *availability_ = nullptr;
   QWebEngineProfile *profile_ = nullptr;
   PageRequestFilter *filter_ = nullptr;
+  PageRequestFilter *tabFilter_ = nullptr;
+  void applyVideoPermission();
   bool firstActivation_ = true;
   int tabStyle_ = 0;
   int laidOutStep_ = -1;
   bool exiting_ = false;
+  QPointer<frmSandBox> sandbox_;
+  QPointer<frmSeeker> seeker_;
 };
 
 }  // namespace vh::roamer

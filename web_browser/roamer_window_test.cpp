@@ -162,17 +162,6 @@ TEST_F(RoamerWindowTest, StartAddressOpensAtFirstShowAndMissingSettingsAreSaid) 
   EXPECT_TRUE(waitLoaded(frame->activeTab(), server.url(QStringLiteral("/b")), "Page b"));
 }
 
-TEST_F(RoamerWindowTest, LaterWindowsSayTheyAreNotAvailable) {
-  writeSettings();
-  start();
-  for (const char *caption : {"&Settings"}) {
-    prompts().clear();
-    menuAction(QString::fromLatin1(caption))->trigger();
-    ASSERT_EQ(prompts().messages.size(), 1) << caption;
-    EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
-  }
-}
-
 TEST_F(RoamerWindowTest, ResizeButtonsFiveTimesReturnsToTheStart) {
   writeSettings();
   start();

@@ -21,6 +21,7 @@
 #include "common/format_dialogs/calendar_window.h"
 #include "common/platform/system/message_box.h"
 #include "common/web_view/page_error_codes.h"
+#include "common/web_view/page_request_filter.h"
 #include "common/web_view/page_print_dialog.h"
 #include "common/web_view/page_view.h"
 #include "web_browser/login_dialog.h"
@@ -40,6 +41,7 @@ frmMDIChild::frmMDIChild(frmMDIParent &frame, int slot, const QString &address, 
   vbWB1->setObjectName(QStringLiteral("vbWB1"));
   vbWB1->installEventFilter(this);
   vbWB1->setPage(new QWebEnginePage(frame.profile(), vbWB1));
+  vbWB1->page()->setUrlRequestInterceptor(frame.tabRequestFilter());
   for (QWidget *inner : vbWB1->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) inner->installEventFilter(this);
   frameLog = new QGroupBox(QStringLiteral(" Log window "), this);
   frameLog->setObjectName(QStringLiteral("frameLog"));
@@ -203,13 +205,15 @@ void frmMDIChild::mnuEdit_CopyToRTF_Clack() {
   if (html) ShowTextEditorWithText(*html, true, window());
 }
 // The tab itself is the source: its page and log as they stand.
-void frmMDIChild::mnuView_ScreenCapture_Clack() {
+void frmMDIChild::mnuView_ScreenCapture_Clack() { CaptureWindow(this, window()); }
+
+void CaptureWindow(QWidget *target, QWidget *parent) {
   CaptureForm form;
   form.placeRole = QStringLiteral("CaptureScreen");
   form.qualityRole = QStringLiteral("JpegQuality");
-  form.settleMs = kCaptureSettleMs;
+  form.settleMs = frmMDIChild::kCaptureSettleMs;
   form.pickSavePath = [](const QString &proposed) { return chooseCaptureFile(proposed); };
-  frmCaptureScreen::showModal(this, form, window());
+  frmCaptureScreen::showModal(target, form, parent);
 }
 
 void frmMDIChild::mnuEdit_Calendar_Clack() { frmMonthCalendar::showModal(this); }

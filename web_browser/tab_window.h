@@ -79,6 +79,9 @@ class frmMDIChild : public QWidget {
   int slot_;
 };
 
+// The screen capture window on `target` (a tab, the favourite-site window).
+void CaptureWindow(QWidget *target, QWidget *parent);
+
 // Which error codes of a navigation are only noted, not logged.
 bool isIgnoredNavigateStatus(int code);
 

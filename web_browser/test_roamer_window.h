@@ -63,6 +63,8 @@ class PageServer : public QObject {
   // Whole answers, status line and headers included, by path.
   QHash<QString, QByteArray> replies;
   int requests = 0;
+  // The paths asked for, in order.
+  QStringList paths;
 
  private:
   static constexpr const char kSelfSignedCertificate[] =
@@ -90,6 +92,7 @@ class PageServer : public QObject {
     ++requests;
     const QList<QByteArray> words = request.split(' ');
     const QString path = words.size() > 1 ? QString::fromLatin1(words[1]) : QString();
+    paths << path;
     if (replies.contains(path)) {
       socket->write(replies.value(path));
       socket->disconnectFromHost();

@@ -71,29 +71,35 @@ void ShowTextEditorWithText(const QString &text, bool asHtml, QWidget *parent) {
       parent);
 }
 
-std::optional<QString> pageBodyHtml(QWebEnginePage *page, int limitMs) {
+std::optional<QVariant> runPageScript(QWebEnginePage *page, const QString &script, int limitMs) {
   if (!page) return std::nullopt;
   // The answer may come after the wait has given up: it then finds no loop.
-  auto answer = std::make_shared<std::optional<QString>>();
+  auto answer = std::make_shared<std::optional<QVariant>>();
   QEventLoop loop;
   QPointer<QEventLoop> waiting(&loop);
-  page->runJavaScript(QStringLiteral("document.body ? document.body.innerHTML : ''"),
-                      [answer, waiting](const QVariant &v) {
-                        *answer = v.toString();
-                        if (waiting) waiting->quit();
-                      });
+  page->runJavaScript(script, [answer, waiting](const QVariant &v) {
+    *answer = v;
+    if (waiting) waiting->quit();
+  });
   if (!answer->has_value()) {
     QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
     QObject::connect(page, &QObject::destroyed, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
   }
-  if (!answer->has_value()) {
+  return *answer;
+}
+
+std::optional<QString> pageBodyHtml(QWebEnginePage *page, int limitMs) {
+  if (!page) return std::nullopt;
+  const std::optional<QVariant> answer =
+      runPageScript(page, QStringLiteral("document.body ? document.body.innerHTML : ''"), limitMs);
+  if (!answer) {
     msgBox(QStringLiteral("The page did not hand over its text in time.\r\n\r\n"
                           "Try again when it has finished loading."),
            mb::OkOnly | mb::Exclamation);
     return std::nullopt;
   }
-  return **answer;
+  return answer->toString();
 }
 
 }  // namespace vh::roamer

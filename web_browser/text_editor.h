@@ -4,6 +4,7 @@
 // formatted text.
 
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 class QWebEnginePage;
@@ -20,6 +21,9 @@ void ShowTextEditorOnFile(const QString &path, QWidget *parent = nullptr);
 // with `asHtml`, read as HTML (a page's formatted contents).
 void ShowTextEditorWithText(const QString &text, bool asHtml, QWidget *parent = nullptr);
 
+// The page's answer to a script, nullopt when none came within `limitMs`
+// (or the page went); the user input waits meanwhile.
+std::optional<QVariant> runPageScript(QWebEnginePage *page, const QString &script, int limitMs);
 // The HTML inside the page's body, nullopt when the page did not give it
 // within `limitMs` (then the user has been told).
 inline constexpr int kPageTextLimitMs = 15000;

@@ -39,6 +39,21 @@ QString buttonSign(const QString &buttonName) {
       {QStringLiteral("cmdGo"), QStringLiteral("\u279C")},                 // heavy arrow
       {QStringLiteral("cmdStyleBack"), QStringLiteral("\u25C2")},
       {QStringLiteral("cmdStyleForward"), QStringLiteral("\u25B8")},
+      // The favourite-site window's own.
+      {QStringLiteral("cmdOpenWBs"), QStringLiteral("\u2630")},           // trigram: the page list
+      {QStringLiteral("cmdLoadAsNew"), QStringLiteral("\u271A")},
+      {QStringLiteral("cmdMagnifier"), QStringLiteral("\u2295")},
+      {QStringLiteral("cmdFind"), QStringLiteral("\u25CE")},              // bullseye
+      {QStringLiteral("cmdSelectAll"), QStringLiteral("\u25A3")},
+      {QStringLiteral("cmdClip"), QStringLiteral("\u25F1")},
+      {QStringLiteral("cmdViewSource"), QStringLiteral("\u2039\u203A")},
+      {QStringLiteral("cmdPageSetup"), QStringLiteral("\u25F0")},
+      {QStringLiteral("cmdPrintPreview"), QStringLiteral("\u25AD")},
+      {QStringLiteral("cmdPrint"), QStringLiteral("\u2B13")},
+      {QStringLiteral("cmdEdit"), QStringLiteral("\u270E")},
+      {QStringLiteral("cmdCopyToRTF"), QStringLiteral("\u00B6")},
+      {QStringLiteral("cmdDropDown"), QStringLiteral("\u25BE")},
+      {QStringLiteral("cmdExit"), QStringLiteral("\u2716")},
   };
   return signs.value(buttonName);
 }

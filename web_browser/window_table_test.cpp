@@ -12,7 +12,7 @@ namespace {
 class WindowTable : public RoamerWindowTest {};
 
 TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
-  writeSettings();
+  writeSettings([this](PositionalSettings &s) { s.setValue(line::YourFavourite, server.url(QStringLiteral("/b"))); });
   start();
   auto menu = [this](const char *caption) {
     return [this, caption] { vh::test::runCaptionedCommand(frame.get(), QLatin1String(caption)); };
@@ -27,6 +27,8 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("drop down list editor"), menu("Edit &drop down list")},
       {QStringLiteral("text editor"), menu("Text &editor")},
       {QStringLiteral("loaded tabs"), menu("&List of loaded pages")},
+      {QStringLiteral("settings"), menu("&Settings")},
+      {QStringLiteral("favourite site window"), menu("Goto your &favourite website")},
       {QStringLiteral("screen capture"),
        [this] {
          frame->OpenAddressInNewTab(server.url(QStringLiteral("/a")));

@@ -214,7 +214,10 @@ frmFavouriteLocations::frmFavouriteLocations(FavouritesOptions options, QWidget 
   if (w <= 0) w = kFavouritesDefaultWidth;
   if (h <= 0) h = kFavouritesDefaultHeight;
   TwipsRect place{0, 0, w, h};
-  if (const std::optional<TwipsRect> area = workAreaOf(this, Host::current().mainWindow())) {
+  if (options_.opensAtSavedPlace) {
+    place.left = fd::intSetting("Favourites.Left");
+    place.top = fd::intSetting("Favourites.Top");
+  } else if (const std::optional<TwipsRect> area = workAreaOf(this, Host::current().mainWindow())) {
     place.left = area->left + area->width - w;
     place.top = area->top + area->height - h;
   }
@@ -513,6 +516,10 @@ void frmFavouriteLocations::SmallExplorer() {
 }
 
 void frmFavouriteLocations::Explorer() {
+  if (options_.explorerOnCurrentFolder) {
+    ExploreFolder(QDir::currentPath(), this);
+    return;
+  }
   const QString line = selectedLine();
   ExploreFolder(isFavouriteItem(line) ? nativeListPath(line) : QString(), this);
 }

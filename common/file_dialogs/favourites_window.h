@@ -38,6 +38,12 @@ struct FavouritesOptions {
   // Opens a listed file the calling program's way (empty: by its
   // extension, as the shared dispatcher does).
   std::function<void(const QString &path)> openFile;
+  // The window opens where it was left (fitted into the work area) rather
+  // than at the work area's lower right corner.
+  bool opensAtSavedPlace = false;
+  // "E&xplorer" shows the program's current folder rather than the
+  // highlighted entry's.
+  bool explorerOnCurrentFolder = false;
 };
 
 class frmFavouriteLocations : public QDialog, public ModalDriver<frmFavouriteLocations> {

@@ -17,6 +17,7 @@ namespace vh {
 
 class frmMyGetFile;
 enum class FdCommand;
+struct FavouritesOptions;
 
 // One row of the command bar beside the folder tree: its text and what a
 // double click, Enter or Space on it does.
@@ -131,6 +132,8 @@ struct FileDialogForm {
   // "&View file" of a file the program shows itself (its picture window):
   // true when it took the file; unset or false: the suite's viewing.
   std::function<bool(frmMyGetFile &dialog, const QString &path)> viewFile;
+  // The program's own way of opening its favourite-locations window.
+  std::function<void(FavouritesOptions &options)> favourites;
 };
 
 void setFileDialogForm(std::optional<FileDialogForm> form);

@@ -20,6 +20,7 @@
 #include "common/core/launcher.h"
 #include "common/file_dialogs/favourites_window.h"
 #include "common/file_dialogs/file_dialog.h"
+#include "common/file_dialogs/file_dialog_form.h"
 #include "common/file_dialogs/file_dialog_layout.h"
 #include "common/file_dialogs/file_dialog_settings.h"
 #include "common/file_dialogs/todays_folders.h"
@@ -196,6 +197,7 @@ void frmMyGetFile::ShowFavouriteLocations() {
   FavouritesOptions options;
   options.pathBox = txtFullPath->text();
   options.dialog = this;
+  if (const FileDialogForm *form = fileDialogForm(); form && form->favourites) form->favourites(options);
   frmFavouriteLocations::showModal(options, this);
   if (!h.TargetFolder.isEmpty()) GoToChosenFolder(h.TargetFolder);
 }

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -78,8 +79,17 @@ QString unstampedFilesText(const QStringList &failures) {
   return joinLines(lines);
 }
 
+bool isMountPoint(const QString &folder) {
+  const QString clean = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+  for (const QStorageInfo &volume : QStorageInfo::mountedVolumes())
+    if (QDir::cleanPath(volume.rootPath()) == clean) return true;
+  return false;
+}
+
 QString folderRemovalProblem(const QString &folder) {
-  if (folder.isEmpty() || isDriveRoot(QDir::cleanPath(folder)) || QDir::cleanPath(folder) == QLatin1String("/"))
+  // Every volume's root counts, whether or not the drive table names it.
+  if (folder.isEmpty() || isDriveRoot(QDir::cleanPath(folder)) || QDir::cleanPath(folder) == QLatin1String("/") ||
+      isMountPoint(folder))
     return QStringLiteral("Can't delete the root folder!");
   if (FolderHasEntries(folder)) return QStringLiteral("Folder not empty!");
   return QString();

@@ -45,6 +45,8 @@ QString unstampedFilesText(const QStringList &failures);
 // drive ("Can't delete the root folder!"), a folder that holds anything,
 // hidden files and subfolders included ("Folder not empty!").
 QString folderRemovalProblem(const QString &folder);
+// Whether a volume is mounted on the folder.
+bool isMountPoint(const QString &folder);
 // Removes the folder itself, which must be empty; "" when done, else the
 // system's reason.
 QString removeEmptyFolder(const QString &folder);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 
 #include "common/platform/system/drives.h"
 #include "common/testing/program_folder_fixture.h"
@@ -65,6 +66,17 @@ TEST_F(FileOperationsTest, OnlyAnEmptyFolderBelowADriveRootIsRemoved) {
   EXPECT_FALSE(removeEmptyFolder(drives[1].root + "/hidden").isEmpty());
   EXPECT_TRUE(QFileInfo::exists(drives[1].root + "/hidden/.secret"));
   EXPECT_TRUE(folderRemovalErrorText("/x", "busy").startsWith("Error removing folder:\r\n\r\n/x\r\n\r\nbusy"));
+}
+
+TEST_F(FileOperationsTest, NoMountPointIsRemoved) {
+  int seen = 0;
+  for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
+    ++seen;
+    EXPECT_EQ(folderRemovalProblem(volume.rootPath()), "Can't delete the root folder!") << volume.rootPath().toStdString();
+  }
+  EXPECT_GT(seen, 0);
+  QDir().mkpath(path("plain"));
+  EXPECT_FALSE(isMountPoint(path("plain")));
 }
 
 TEST_F(FileOperationsTest, TheParentOfAFolderAndOfARoot) {

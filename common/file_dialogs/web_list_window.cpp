@@ -93,7 +93,8 @@ frmWebList::frmWebList(Options options, QWidget *parent) : QDialog(parent), opti
   ListView1 = objectNamed(new QTreeWidget(listPlace), "ListView1");
   ListView1->setRootIsDecorated(false);
   ListView1->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Website URL")});
-  ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  ListView1->setSelectionMode(options_.singleSelection ? QAbstractItemView::SingleSelection
+                                                      : QAbstractItemView::ExtendedSelection);
   ListView1->installEventFilter(this);
   stack->addWidget(ListView1);
   if (options_.groups) {

@@ -73,6 +73,8 @@ class frmWebList : public QDialog, public ModalDriver<frmWebList> {
     // hands the addresses back (host value "WebListAddresses",
     // DialogResult 1) and closes the window instead of starting a browser.
     bool internalBrowserChoice = false;
+    // One website at a time (a window that takes one page).
+    bool singleSelection = false;
     // The window's place kept by the roles of weblistrole::Place, as the
     // suite's form keeps it.
     bool keepsPlace = false;

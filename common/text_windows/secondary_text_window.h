@@ -137,6 +137,11 @@ class frm_RTF_HTM;
 // "&Print text" says the option is not available.
 using TextWindowPrinter = std::function<void(frm_RTF_HTM &window)>;
 void setTextWindowPrinter(TextWindowPrinter printer);
+// The windows a program's form reaches from its text tools ("CleanText",
+// "SetTabs", "QuickFont", "ListFields"), which live above this library;
+// a tool without a handler says the option is not available.
+void setTextWindowTool(const QString &name, TextWindowPrinter handler);  // empty removes it
+void runTextWindowTool(const QString &name, frm_RTF_HTM &window);
 // A program's own form of the window, chosen by the host value
 // "TextWindowForm" naming it: the builder gives the window its menus and
 // picks its tool buttons in place of the suite's.

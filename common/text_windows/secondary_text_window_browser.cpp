@@ -22,8 +22,6 @@
 namespace vh {
 namespace {
 
-// Windows of the editor that the browser does not have yet.
-void notYet() { ShowOptionNotAvailable(); }
 
 }  // namespace
 
@@ -55,17 +53,20 @@ void frm_RTF_HTM::buildBrowserForm() {
   QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
   item(edit, QStringLiteral("&Find"), QStringLiteral("Ctrl+F"), [this] { FindAndReplace(); });
   item(edit, QStringLiteral("&Replace"), QStringLiteral("Ctrl+R"), [this] { FindAndReplace(); });
-  item(edit, QStringLiteral("Clean &text"), QStringLiteral("F8"), notYet);
-  item(edit, QStringLiteral("&Quick font choice    ( Ctrl-1 )"), QString(), notYet);
+  const auto tool = [this](const char *name) {
+    return [this, name] { runTextWindowTool(QString::fromLatin1(name), *this); };
+  };
+  item(edit, QStringLiteral("Clean &text"), QStringLiteral("F8"), tool("CleanText"));
+  item(edit, QStringLiteral("&Quick font choice    ( Ctrl-1 )"), QString(), tool("QuickFont"));
   item(edit, QStringLiteral("&All fonts    ( Ctrl-0 )"), QString(), [this] { FontDialog(); });
-  item(edit, QStringLiteral("Set &tabs"), QStringLiteral("Ctrl+T"), notYet);
+  item(edit, QStringLiteral("Set &tabs"), QStringLiteral("Ctrl+T"), tool("SetTabs"));
   item(edit, QStringLiteral("For&mat table    ( Ctrl-8 )"), QString(), [this] { TableFormat(); });
   item(edit, QStringLiteral("Text bo&x    ( Ctrl-Shift-B )"), QString(), [this] { insertTextBox(); });
   item(edit, QStringLiteral("Paragraph &settings    (Ctrl-4 )"), QString(), [this] { ParagraphFormatting(); });
   item(edit, QStringLiteral("&Bullets / numbering"), QStringLiteral("Ctrl+F5"), [this] { BulletsAndNumbering(); });
 
   QMenu *view = bar->addMenu(QStringLiteral("&View"));
-  item(view, QStringLiteral("List all &fields"), QStringLiteral("F5"), notYet);
+  item(view, QStringLiteral("List all &fields"), QStringLiteral("F5"), tool("ListFields"));
   item(view, QStringLiteral("&Page settings    ( Ctrl-7 )"), QString(), [this] { PageSetup(); });
   item(view, QStringLiteral("&Lineends/tabs    ( Ctrl-F3 )"), QString(), controlChars);
   item(view, QStringLiteral("&View mode    ( Alt-F3 )"), QString(), [this] { ToggleViewMode(); });
@@ -105,9 +106,9 @@ void frm_RTF_HTM::buildBrowserForm() {
   button("cmdViewMode", QStringLiteral("Toggle view mode"), "view-fullscreen", QStyle::SP_TitleBarMaxButton,
          [this] { ToggleViewMode(); });
   button("cmndListAllFields", QStringLiteral("List all field in text"), "view-list-details",
-         QStyle::SP_FileDialogStart, notYet);
+         QStyle::SP_FileDialogStart, tool("ListFields"));
   button("cmdCleanText", QStringLiteral("Clean text of unnecessary formatting"), "edit-clear",
-         QStyle::SP_DialogResetButton, notYet);
+         QStyle::SP_DialogResetButton, tool("CleanText"));
   // A notice of a running save still shows after the buttons.
   picToolbar->layout()->removeWidget(lblFileName);
   picToolbar->layout()->addWidget(lblFileName);
@@ -143,7 +144,7 @@ void frm_RTF_HTM::browserKeyDown(int &vkCode, int &shiftSum) {
   if (is(kF12, Ctrl)) {
     BrowserSave();
   } else if (is(kInsert, Ctrl)) {
-    notYet();
+    runTextWindowTool(QStringLiteral("ListFields"), *this);
   } else if (is(kS, Ctrl | Shift) || key == kF10) {
     SaveAs();
   } else if (is(kX, Ctrl) || is(kV, Ctrl)) {
@@ -151,7 +152,7 @@ void frm_RTF_HTM::browserKeyDown(int &vkCode, int &shiftSum) {
     TextAltered = true;
     return;
   } else if (is(k1, Ctrl)) {
-    notYet();
+    runTextWindowTool(QStringLiteral("QuickFont"), *this);
   } else if (formKey(*this, key, s)) {
     // The swap of two characters changes the text.
     TextAltered = TextAltered || is(kS, Alt);

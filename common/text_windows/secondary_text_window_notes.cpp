@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHash>
 #include <QIcon>
 #include <QMenuBar>
 #include <QPushButton>
@@ -162,6 +163,26 @@ TextWindowPrinter &textWindowPrinter() {
 }
 
 void setTextWindowPrinter(TextWindowPrinter printer) { textWindowPrinter() = std::move(printer); }
+
+namespace {
+QHash<QString, TextWindowPrinter> &textWindowTools() {
+  static QHash<QString, TextWindowPrinter> tools;
+  return tools;
+}
+}  // namespace
+
+void setTextWindowTool(const QString &name, TextWindowPrinter handler) {
+  if (handler)
+    textWindowTools().insert(name, std::move(handler));
+  else
+    textWindowTools().remove(name);
+}
+
+void runTextWindowTool(const QString &name, frm_RTF_HTM &window) {
+  const TextWindowPrinter tool = textWindowTools().value(name);
+  if (!tool) return ShowOptionNotAvailable();
+  tool(window);
+}
 
 void frm_RTF_HTM::printText() {
   if (!textWindowPrinter()) return ShowOptionNotAvailable();

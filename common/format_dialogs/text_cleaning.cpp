@@ -1,0 +1,322 @@
+#include "common/format_dialogs/text_cleaning.h"
+
+#include <cmath>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/widgets/text_control.h"
+
+namespace vh {
+namespace {
+
+constexpr QChar kSoftBreak(0x2028);
+// Tab positions are kept in 16 bits: a stop beyond is not set.
+constexpr int kLastTabPosition = 32767;
+constexpr int kTabStops = 14;
+
+struct Role {
+  const char *name;
+  bool TextCleaningOptions::*flag;
+};
+constexpr Role kFlagRoles[] = {
+    {"Cleaning.RemoveFields", &TextCleaningOptions::removeFields},
+    {"Cleaning.OneLineEndToTwo", &TextCleaningOptions::oneLineEndToTwo},
+    {"Cleaning.LineSpacing", &TextCleaningOptions::lineSpacing},
+    {"Cleaning.SetTabs", &TextCleaningOptions::setTabs},
+    {"Cleaning.Indent", &TextCleaningOptions::indent},
+    {"Cleaning.Justify", &TextCleaningOptions::justify},
+    {"Cleaning.RemoveFormatting", &TextCleaningOptions::removeFormatting},
+    {"Cleaning.HangingFirstLine", &TextCleaningOptions::hangingFirstLine},
+};
+
+void removeLinks(QTextDocument &doc) {
+  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (!fragment.isValid() || !fragment.charFormat().isAnchor()) continue;
+      QTextCursor c(&doc);
+      c.setPosition(fragment.position());
+      c.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+      QTextCharFormat plain;
+      plain.setAnchor(false);
+      plain.setAnchorHref(QString());
+      plain.setAnchorNames({});
+      c.mergeCharFormat(plain);
+    }
+  }
+}
+
+// Every soft line break in the range (the whole text without one) becomes
+// a paragraph end.
+void softBreaksToParagraphs(QTextDocument &doc, const QTextCursor *range) {
+  QTextCursor found(&doc);
+  found.setPosition(range ? range->selectionStart() : 0);
+  while (true) {
+    found = doc.find(QString(kSoftBreak), found);
+    if (found.isNull()) break;
+    if (range && found.selectionEnd() > range->selectionEnd()) break;
+    found.removeSelectedText();
+    found.insertBlock();
+  }
+}
+
+void doubleLineEnds(QTextDocument &doc) {
+  // Soft breaks first, each followed by a second one.
+  QTextCursor found(&doc);
+  while (true) {
+    found = doc.find(QString(kSoftBreak), found);
+    if (found.isNull()) break;
+    found.clearSelection();
+    found.insertText(QString(kSoftBreak));
+  }
+  // Then every paragraph end, the last one included.
+  QList<int> ends;
+  for (QTextBlock block = doc.begin(); block.isValid() && block.next().isValid(); block = block.next())
+    ends.append(block.position() + block.length() - 1);
+  QTextCursor c(&doc);
+  for (auto it = ends.crbegin(); it != ends.crend(); ++it) {
+    c.setPosition(*it);
+    c.insertBlock();
+  }
+}
+
+}  // namespace
+
+TextCleaningOptions keptCleaningOptions() {
+  const Host &host = Host::current();
+  TextCleaningOptions o;
+  for (const Role &r : kFlagRoles) o.*(r.flag) = host.setting(QString::fromLatin1(r.name), 0).toInt() == 1;
+  o.fontName = host.setting(QStringLiteral("Cleaning.FontName")).toString();
+  o.fontSize = host.setting(QStringLiteral("Cleaning.FontSize"), 0).toInt();
+  o.tabValue = host.setting(QStringLiteral("Cleaning.TabValue"), 0).toInt();
+  return o;
+}
+
+void keepCleaningOptions(const TextCleaningOptions &o) {
+  Host &host = Host::current();
+  for (const Role &r : kFlagRoles) host.setSetting(QString::fromLatin1(r.name), o.*(r.flag) ? 1 : 0);
+  host.setSetting(QStringLiteral("Cleaning.FontName"), o.fontName);
+  host.setSetting(QStringLiteral("Cleaning.FontSize"), o.fontSize);
+  host.setSetting(QStringLiteral("Cleaning.TabValue"), o.tabValue);
+}
+
+void CleanText(TextControl &text, const TextCleaningOptions &o) {
+  QTextDocument &doc = *text.document();
+  QTextEdit &editor = *text.editor();
+  const QTextCursor selected = editor.textCursor();
+  const bool whole = !selected.hasSelection();
+  // The range follows the text's changes before it.
+  QTextCursor range(&doc);
+  range.setPosition(selected.selectionStart());
+  range.setPosition(selected.selectionEnd(), QTextCursor::KeepAnchor);
+  const auto selectRange = [&] {
+    if (whole) {
+      range = QTextCursor(&doc);
+      range.select(QTextCursor::Document);
+    }
+    editor.setTextCursor(range);
+  };
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  editor.setUpdatesEnabled(false);
+  if (o.removeFields) {
+    // The whole text, also when only a part is selected.
+    for (int id = text.fieldNext(0); id != 0; id = text.fieldNext(0)) {
+      text.setFieldCurrent(id);
+      if (!text.fieldDelete(true)) break;
+    }
+    removeLinks(doc);
+  }
+  if (o.oneLineEndToTwo) doubleLineEnds(doc);
+  selectRange();
+  if (o.lineSpacing) {
+    text.setIndentT(0);
+    text.setIndentB(0);
+    text.setLineSpacing(100);
+  }
+  if (o.setTabs) {
+    softBreaksToParagraphs(doc, nullptr);
+    selectRange();
+    QList<int> stops;
+    for (int n = 1; n <= kTabStops && o.tabValue > 0 && n * o.tabValue <= kLastTabPosition; ++n)
+      stops.append(n * o.tabValue);
+    text.setTabPos({});
+    if (!stops.isEmpty()) text.setTabPos(stops);
+  }
+  selectRange();
+  if (o.indent) {
+    text.setIndentL(o.tabValue);
+    text.setIndentFL(-o.tabValue);
+  }
+  if (o.justify) text.setAlignment(TextControl::AlignJustify);
+  if (!o.fontName.isEmpty()) text.setFontName(o.fontName);
+  if (o.fontSize > 0) text.setFontSize(o.fontSize);
+  if (o.removeFormatting) {
+    text.setFontUnderline(0);
+    text.setFontBold(0);
+    text.setTextBkColor(0xFFFFFF);
+    text.setForeColor(0);
+  }
+  selectRange();
+  softBreaksToParagraphs(doc, &range);
+  QTextCursor start(&doc);
+  start.setPosition(whole ? 0 : range.selectionStart());
+  editor.setTextCursor(start);
+  editor.setUpdatesEnabled(true);
+  QApplication::restoreOverrideCursor();
+}
+
+int cleaningNumber(const QString &label) {
+  const QString t = label.trimmed();
+  qsizetype digits = 0;
+  while (digits < t.size() && t.at(digits).isDigit()) ++digits;
+  bool ok = false;
+  const int n = t.left(std::min<qsizetype>(digits, 9)).toInt(&ok);
+  return ok ? n : 0;
+}
+
+frmFormattingMacro::frmFormattingMacro(std::function<int(QWidget *)> pickTabWidth, QWidget *parent)
+    : QDialog(parent), pickTabWidth_(std::move(pickTabWidth)) {
+  setObjectName(QStringLiteral("frmFormattingMacro"));
+  // No caption, as the window was designed.
+  setWindowTitle(QStringLiteral(" "));
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  const auto box = [this](const char *caption, const char *name) {
+    return objectNamed(new QCheckBox(QString::fromUtf8(caption), this), name);
+  };
+  chkRemoveFields = box("Remove field markers from text", "chkRemoveFields");
+  chkOneToTwo = box("One line end to two", "chkOneToTwo");
+  chkLineSpacing = box("Remove line && paragraph spacing", "chkLineSpacing");
+  chkSetTabs = box("Set tabs to this value", "chkSetTabs");
+  chkIndent = box("Indent paragraph", "chkIndent");
+  chkJustify = box("Justify paragraph", "chkJustify");
+  chkRemoveFormatting = box("Remove bold, underline + colouring", "chkRemoveFormatting");
+  chkHanging = box("Hanging first line", "chkHanging");
+  chkNoFont = box("Do not use font name && size", "chkNoFont");
+  lblFontName = objectNamed(new QLabel(this), "lblFontName");
+  lblFontSize = objectNamed(new QLabel(this), "lblFontSize");
+  lblTabValue = objectNamed(new QLabel(this), "lblTabValue");
+  for (QLabel *l : {lblFontName, lblFontSize, lblTabValue}) {
+    l->setFrameShape(QFrame::StyledPanel);
+    l->setMinimumWidth(60);
+  }
+  lblFontName->setMinimumWidth(160);
+  cmdFont = objectNamed(new QPushButton(QStringLiteral("&Font"), this), "cmdFont");
+  cmdTabs = objectNamed(new QPushButton(QStringLiteral("&Tabs"), this), "cmdTabs");
+  cmdProceed = objectNamed(new QPushButton(QStringLiteral("&Proceed"), this), "cmdProceed");
+  cmdCancel = objectNamed(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
+  cmdProceed->setDefault(true);
+
+  auto *grid = new QGridLayout(this);
+  int row = 0;
+  for (QCheckBox *b : {chkRemoveFields, chkOneToTwo, chkLineSpacing}) grid->addWidget(b, row++, 0, 1, 3);
+  grid->addWidget(chkSetTabs, row, 0);
+  grid->addWidget(lblTabValue, row, 1);
+  grid->addWidget(cmdTabs, row++, 2);
+  for (QCheckBox *b : {chkIndent, chkHanging, chkJustify, chkRemoveFormatting}) grid->addWidget(b, row++, 0, 1, 3);
+  grid->addWidget(cmdFont, row, 0);
+  grid->addWidget(lblFontName, row, 1);
+  grid->addWidget(lblFontSize, row++, 2);
+  grid->addWidget(chkNoFont, row++, 0, 1, 3);
+  auto *line = new QFrame(this);
+  line->setFrameShape(QFrame::HLine);
+  grid->addWidget(line, row++, 0, 1, 3);
+  grid->addWidget(new QLabel(QStringLiteral("Action applies to entire text or just a selection"), this), row++, 0, 1, 3);
+  auto *buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(cmdProceed);
+  buttons->addWidget(cmdCancel);
+  grid->addLayout(buttons, row, 0, 1, 3);
+
+  const TextCleaningOptions o = keptCleaningOptions();
+  chkRemoveFields->setChecked(o.removeFields);
+  chkOneToTwo->setChecked(o.oneLineEndToTwo);
+  chkLineSpacing->setChecked(o.lineSpacing);
+  chkSetTabs->setChecked(o.setTabs);
+  chkIndent->setChecked(o.indent);
+  chkJustify->setChecked(o.justify);
+  chkRemoveFormatting->setChecked(o.removeFormatting);
+  chkHanging->setChecked(o.hangingFirstLine);
+  lblFontName->setText(o.fontName);
+  lblFontSize->setText(o.fontSize > 0 ? QString::number(o.fontSize) : QString());
+  lblTabValue->setText(QString::number(o.tabValue));
+  ApplyUserFontToControls(this, 0, UserFontReach::KeepTextBoxes);
+
+  // These two are kept as soon as they are clicked.
+  connect(chkRemoveFields, &QCheckBox::clicked, this,
+          [](bool on) { Host::current().setSetting(QStringLiteral("Cleaning.RemoveFields"), on ? 1 : 0); });
+  connect(chkRemoveFormatting, &QCheckBox::clicked, this,
+          [](bool on) { Host::current().setSetting(QStringLiteral("Cleaning.RemoveFormatting"), on ? 1 : 0); });
+  connect(chkNoFont, &QCheckBox::toggled, this, [this](bool on) {
+    if (!on) return;
+    lblFontName->clear();
+    lblFontSize->clear();
+  });
+  connect(cmdFont, &QPushButton::clicked, this, &frmFormattingMacro::ChooseFontClick);
+  connect(cmdTabs, &QPushButton::clicked, this, &frmFormattingMacro::TabsClick);
+  connect(cmdProceed, &QPushButton::clicked, this, &frmFormattingMacro::Proceed);
+  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  setFixedSize(sizeHint());
+}
+
+bool frmFormattingMacro::ask(std::function<int(QWidget *)> pickTabWidth, QWidget *parent) {
+  frmFormattingMacro window(std::move(pickTabWidth), parent);
+  runModal(window);
+  return window.proceed;
+}
+
+void frmFormattingMacro::Proceed() {
+  TextCleaningOptions o;
+  o.removeFields = chkRemoveFields->isChecked();
+  o.oneLineEndToTwo = chkOneToTwo->isChecked();
+  o.lineSpacing = chkLineSpacing->isChecked();
+  o.setTabs = chkSetTabs->isChecked();
+  o.indent = chkIndent->isChecked();
+  o.justify = chkJustify->isChecked();
+  o.removeFormatting = chkRemoveFormatting->isChecked();
+  o.hangingFirstLine = chkHanging->isChecked();
+  o.fontName = lblFontName->text();
+  o.fontSize = cleaningNumber(lblFontSize->text());
+  o.tabValue = cleaningNumber(lblTabValue->text());
+  keepCleaningOptions(o);
+  proceed = true;
+  accept();
+}
+
+void frmFormattingMacro::ChooseFontClick() {
+  QFont current;
+  if (!lblFontName->text().isEmpty()) current.setFamily(lblFontName->text());
+  if (const int size = cleaningNumber(lblFontSize->text()); size > 0) current.setPointSize(size);
+  const std::optional<QFont> font = ChooseFont(this, current);
+  if (!font || font->family().isEmpty()) return;
+  // The chosen font is the option's at once, also when the cleaning is
+  // then cancelled.
+  const int size = font->pointSizeF() > 0 ? int(std::lround(font->pointSizeF())) : 0;
+  Host &host = Host::current();
+  host.setSetting(QStringLiteral("Cleaning.FontName"), font->family());
+  host.setSetting(QStringLiteral("Cleaning.FontSize"), size);
+  lblFontName->setText(font->family());
+  lblFontSize->setText(size > 0 ? QString::number(size) : QString());
+  chkNoFont->setChecked(false);
+}
+
+void frmFormattingMacro::TabsClick() {
+  // Only the width is picked here; the text keeps its tabs.
+  if (!pickTabWidth_) return;
+  lblTabValue->setText(QString::number(pickTabWidth_(this)));
+}
+
+}  // namespace vh

@@ -1,0 +1,71 @@
+#include "web_browser/address_box.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "common/core/file_helpers.h"
+#include "common/platform/system/ansi.h"
+#include "common/platform/system/list_file.h"
+#include "common/platform/system/message_box.h"
+#include "common/viewer_dialogs/bookmark_list.h"
+#include "web_browser/address_list.h"
+
+namespace vh::roamer {
+
+QString unreadableListText(const QString &path, const QString &error) {
+  return QStringLiteral("This list cannot be read:") + kCrLf + kCrLf + QDir::toNativeSeparators(path) + kCrLf + kCrLf +
+         error + kCrLf + kCrLf + QStringLiteral("It is left as it is and will not be written over.");
+}
+
+void readAddressListFile(const QString &path, QComboBox &box) {
+  const QFileInfo file(path);
+  if (!file.exists()) return;
+  QString error;
+  QByteArray bytes;
+  QFile in(path);
+  if (file.isDir())
+    error = QStringLiteral("It is a folder.");
+  else if (file.size() >= kPageListFileLimit)
+    error = QStringLiteral("The file is too large for a list.");
+  else if (!in.open(QIODevice::ReadOnly))
+    error = in.errorString();
+  else if (bytes = in.readAll(); in.error() != QFileDevice::NoError)
+    error = in.errorString();
+  else if (!isListFileBytes(bytes))
+    error = QStringLiteral("It is not a list file.");
+  if (!error.isEmpty()) {
+    withholdListFile(path);
+    msgBox(unreadableListText(path, error), mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  const QString shown = box.currentText();
+  box.addItems(addressListEntries(bytes));
+  box.setEditText(shown);
+}
+
+bool writeAddressListFile(const QString &path, const QStringList &entries) {
+  if (isListFileWithheld(path)) return false;
+  QString error;
+  if (writeListFile(path, entries, &error)) return true;
+  ReportSaveDeleteFailure(path, false, error);
+  return false;
+}
+
+QStringList addressBoxEntries(const QComboBox &box) {
+  QStringList list;
+  for (int i = 0; i < box.count(); ++i) list << box.itemText(i);
+  return list;
+}
+
+void addAddressToBox(QComboBox &box, const QString &address) {
+  if (!listableAddress(address) || box.count() >= kMaxAddressListEntries ||
+      box.findText(address, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0)
+    return;
+  const QString shown = box.currentText();
+  box.addItem(address);
+  box.setEditText(shown);
+}
+
+}  // namespace vh::roamer

@@ -1,0 +1,28 @@
+#pragma once
+// An address box and the list file behind it: the main window's box keeps
+// "VH_Roamer_DropDownList-1.lst", the favourite-site window's
+// "VH_Roamer_DropDownList-2.lst".
+
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+
+namespace vh::roamer {
+
+// Adds the file's entries to the box, its shown text kept.  A missing file
+// adds nothing; one that cannot be read is said and withheld, so that
+// nothing writes over it later.
+void readAddressListFile(const QString &path, QComboBox &box);
+// Whole or not at all; a failure is said and the old file stays.  A file
+// withheld at reading is left as it is.
+bool writeAddressListFile(const QString &path, const QStringList &entries);
+// The message for a list file that cannot be read.
+QString unreadableListText(const QString &path, const QString &error);
+// The box's entries in list order.
+QStringList addressBoxEntries(const QComboBox &box);
+// Appends the address unless an entry equals it exactly, or the list file
+// could not give it back as itself; the shown text stays.
+void addAddressToBox(QComboBox &box, const QString &address);
+
+}  // namespace vh::roamer

@@ -1,0 +1,236 @@
+// The file chooser's folder commands in the browser's form: "&Remove
+// folder" (Shift+F8) in the browser's words (roots and mount points
+// refused, a folder with listed files refused, an empty one removed after
+// the question, a failure said); "&Make folder" (F8) and "Re&name folder"
+// with their name windows as wide as line 95 keeps them; the favourite
+// locations where lines 79 to 83 keep them.
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStorageInfo>
+
+#include "common/core/launcher.h"
+#include "common/core/folder_tree.h"
+#include "common/core/name_dialogs.h"
+#include "common/core/window_placement.h"
+#include "common/file_dialogs/favourites_window.h"
+#include "common/file_dialogs/file_dialog.h"
+#include "common/platform/system/units.h"
+#include "web_browser/test_roamer_window.h"
+
+namespace vh::roamer::test {
+namespace {
+
+class RoamerChooserFolderTest : public RoamerWindowTest {
+ protected:
+  void TearDown() override {
+    frmMyGetFile::setRunner({});
+    frmNewDir::setRunner({});
+    frmRenDir::setRunner({});
+    frmFavouriteLocations::setRunner({});
+    setUrlOpener({});
+    RoamerWindowTest::TearDown();
+  }
+  // Runs the chooser's item `item` (or the button of that name) with
+  // `folder` listed; the folder listed afterwards.
+  QString runOn(const QString &folder, const char *item, const char *key = nullptr) {
+    QString listedAfter;
+    frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+      d.show();
+      d.GoToFolder(folder);
+      const QString name = QString::fromLatin1(item);
+      if (name == QLatin1String("F2 in the tree")) {
+        QTest::keyClick(d.dirTree, Qt::Key_F2);
+      } else if (QAction *a = d.findChild<QAction *>(name)) {
+        if (key) {
+          EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(key))) << item;
+        }
+        a->trigger();
+      } else if (QPushButton *b = d.findChild<QPushButton *>(name)) {
+        b->click();
+      } else {
+        ADD_FAILURE() << "no " << item;
+      }
+      listedAfter = d.listedFolder();
+      d.Cancel();
+    });
+    menuAction(QStringLiteral("&Open HTML file(s)"))->trigger();
+    return listedAfter;
+  }
+  // Removes `folder` through the chooser's menu item, the answer queued.
+  QString removeThrough(const QString &folder, int answer) {
+    QString listedAfter;
+    frmMyGetFile::setRunner([&](frmMyGetFile &d) {
+      d.show();
+      d.GoToFolder(folder);
+      QAction *remove = d.findChild<QAction *>(QStringLiteral("mnuFolder_Delete"));
+      ASSERT_TRUE(remove);
+      EXPECT_EQ(remove->shortcut(), QKeySequence(QStringLiteral("Shift+F8")));
+      prompts().queueAnswer(answer);
+      remove->trigger();
+      listedAfter = d.listedFolder();
+      d.Cancel();
+    });
+    menuAction(QStringLiteral("&Open HTML file(s)"))->trigger();
+    return listedAfter;
+  }
+};
+
+TEST_F(RoamerChooserFolderTest, RemoveFolderAsksAndRemovesOnlyAnEmptyFolder) {
+  writeSettings();
+  start();
+  QDir().mkpath(path("base/empty"));
+  QDir().mkpath(path("base/pages"));
+  writeFile("base/pages/one.html", "<html></html>");
+  QDir().mkpath(path("base/nested/inner"));
+  struct Case {
+    const char *folder;
+    int answer;
+    const char *said;  // the start of the last message
+    bool gone;
+  };
+  const Case cases[] = {
+      {"base/pages", mb::Yes, "You can only delete an empty directory!", false},
+      {"base/empty", mb::No, "Do you wish to delete this directory ?", false},
+      {"base/nested", mb::Yes, "There was an error attempting to remove the following directory.", false},
+      {"base/empty", mb::Yes, "Do you wish to delete this directory ?", true},
+  };
+  for (const Case &c : cases) {
+    prompts().clear();
+    const QString folder = QDir::cleanPath(path(QString::fromLatin1(c.folder)));
+    const QString listed = removeThrough(folder, c.answer);
+    ASSERT_FALSE(prompts().messages.isEmpty()) << c.folder;
+    EXPECT_TRUE(prompts().messages.last().text.startsWith(QString::fromLatin1(c.said)))
+        << c.folder << ": " << prompts().messages.last().text.toStdString();
+    EXPECT_EQ(QFileInfo::exists(folder), !c.gone) << c.folder;
+    if (c.gone) {
+      EXPECT_EQ(QDir(listed), QDir(path("base")));
+    }
+  }
+  EXPECT_TRUE(QFileInfo::exists(path("base/nested/inner")));
+  EXPECT_TRUE(QFileInfo::exists(path("base/pages/one.html")));
+}
+
+TEST_F(RoamerChooserFolderTest, NoRootOrMountPointIsRemoved) {
+  writeSettings();
+  start();
+  QStringList roots{QStringLiteral("/")};
+  for (const QStorageInfo &v : QStorageInfo::mountedVolumes())
+    if (QFileInfo(v.rootPath()).isDir()) roots << v.rootPath();
+  for (const QString &root : std::as_const(roots)) {
+    prompts().clear();
+    removeThrough(root, mb::Yes);
+    ASSERT_EQ(prompts().messages.size(), 1) << root.toStdString();
+    EXPECT_EQ(prompts().messages[0].text, QStringLiteral("You cannot delete the root directory!")) << root.toStdString();
+    EXPECT_TRUE(QFileInfo(root).isDir());
+  }
+}
+
+TEST_F(RoamerChooserFolderTest, MakeFolderMakesItInTheListedFolderWhichStaysListed) {
+  writeSettings([](PositionalSettings &s) { s.setValue(95, 9000); });
+  start();
+  const QString base = QDir::cleanPath(path("base"));
+  QDir().mkpath(base);
+  struct Case {
+    const char *via, *key, *name;
+    bool accept;
+  };
+  const Case cases[] = {{"mnuFolder_New", "F8", "made", true},
+                        {"cmdNewFolder", nullptr, "button", true},
+                        {"mnuFolder_New", "F8", "cancelled", false}};
+  for (const Case &c : cases) {
+    int width = 0;
+    frmNewDir::setRunner([&](frmNewDir &w) {
+      width = w.width();
+      w.Text2->setText(QString::fromLatin1(c.name));
+      (c.accept ? w.cmdAccept : w.cmdCancel)->click();
+    });
+    const QString listed = runOn(base, c.via, c.key);
+    EXPECT_EQ(QDir(listed), QDir(base)) << c.via;
+    EXPECT_EQ(QFileInfo(QDir(base).filePath(QString::fromLatin1(c.name))).isDir(), c.accept) << c.name;
+    // The width line 95 keeps, wider than the window's own.
+    EXPECT_GE(width, twipsToPixels(9000) - 1) << c.via;
+  }
+}
+
+TEST_F(RoamerChooserFolderTest, RenameFolderShowsTheWholePathAndListsTheRenamedFolder) {
+  writeSettings([](PositionalSettings &s) { s.setValue(95, 9000); });
+  start();
+  const QString old = QDir::cleanPath(path("base/Old"));
+  QDir().mkpath(old);
+  QString oldBox, newBox;
+  int width = 0;
+  frmRenDir::setRunner([&](frmRenDir &w) {
+    oldBox = w.Text1->text();
+    newBox = w.Text2->text();
+    width = w.width();
+    w.Text2->setText(QStringLiteral("New"));
+    w.cmdAccept->click();
+  });
+  const QString listed = runOn(old, "mnuFolder_Rename");
+  EXPECT_EQ(oldBox, QDir::toNativeSeparators(old));
+  EXPECT_EQ(newBox, QStringLiteral("Old"));
+  EXPECT_GE(width, twipsToPixels(9000) - 1);
+  EXPECT_FALSE(QFileInfo::exists(old));
+  EXPECT_EQ(QDir(listed), QDir(path("base/New")));
+  // The button and F2 in the folder tree run the same.
+  frmRenDir::setRunner([&](frmRenDir &w) {
+    oldBox = w.Text1->text();
+    w.cmdCancel->click();
+  });
+  for (const char *via : {"cmdRenameFolder", "F2 in the tree"}) {
+    oldBox.clear();
+    runOn(path("base/New"), via);
+    EXPECT_EQ(oldBox, QDir::toNativeSeparators(QDir::cleanPath(path("base/New")))) << via;
+  }
+}
+
+TEST_F(RoamerChooserFolderTest, FavouriteLocationsOpenWhereLeftWithTheirListFileAndExploreTheListedFolder) {
+  const QString list = path("mine.lst");
+  writeSettings([&](PositionalSettings &s) {
+    s.setValue(79, list);
+    s.setValue(80, 1500);
+    s.setValue(81, 1200);
+    s.setValue(82, 4800);
+    s.setValue(83, 7200);
+  });
+  start();
+  const QString base = QDir::cleanPath(path("base"));
+  QDir().mkpath(base);
+  writeFile(QStringLiteral("mine.lst"), (QDir::toNativeSeparators(base) + QStringLiteral("\r\n")).toUtf8());
+  QList<QUrl> opened;
+  setUrlOpener([&](const QUrl &url) {
+    opened << url;
+    return true;
+  });
+  TwipsRect shown;
+  QString listFile, current;
+  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &w) {
+    w.show();
+    shown = placementOf(&w);
+    listFile = w.listFileInUse();
+    current = QDir::currentPath();
+    w.cmdExplorer->click();
+    w.move(w.pos() + QPoint(30, 20));
+    w.done(0);
+  });
+  runOn(base, "mnuFolders_FavLocs", "Ctrl+Shift+F12");
+  EXPECT_EQ(QFileInfo(listFile).absoluteFilePath(), QFileInfo(list).absoluteFilePath());
+  EXPECT_NEAR(shown.left, 1500, 30);
+  EXPECT_NEAR(shown.top, 1200, 30);
+  EXPECT_NEAR(shown.height, 4800, 30);
+  EXPECT_NEAR(shown.width, 7200, 30);
+  // Explorer shows the program's current folder: the folder listed.
+  EXPECT_EQ(QDir(current), QDir(base));
+  ASSERT_FALSE(opened.isEmpty());
+  EXPECT_EQ(opened.last(), QUrl::fromLocalFile(current));
+  // The place it was left in is kept.
+  EXPECT_NEAR(frame->settings.number(80), shown.left + pixelsToTwips(30), 30);
+  EXPECT_NEAR(frame->settings.number(81), shown.top + pixelsToTwips(20), 30);
+  EXPECT_NEAR(frame->settings.number(82), 4800, 30);
+  EXPECT_NEAR(frame->settings.number(83), 7200, 30);
+}
+
+}  // namespace
+}  // namespace vh::roamer::test

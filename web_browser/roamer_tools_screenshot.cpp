@@ -1,0 +1,79 @@
+// The pictures of VH_Roamer's settings window, its find window and the
+// editor's text cleaning options that the documentation shows.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "common/format_dialogs/text_cleaning.h"
+#include "common/testing/event_wait.h"
+#include "common/testing/layout_check.h"
+#include "common/testing/screenshot.h"
+#include "common/text_windows/secondary_text_window.h"
+#include "web_browser/find_dialog.h"
+#include "web_browser/sandbox_window.h"
+#include "web_browser/settings_window.h"
+#include "web_browser/test_roamer_window.h"
+
+namespace vh::roamer::test {
+namespace {
+
+class RoamerToolPictures : public RoamerWindowTest {
+ protected:
+  void TearDown() override {
+    frmSettings::setRunner({});
+    frmSeeker::setRunner({});
+    frmFormattingMacro::setRunner({});
+    frm_RTF_HTM::setRunner({});
+    RoamerWindowTest::TearDown();
+  }
+};
+
+TEST_F(RoamerToolPictures, PictureOfTheSettingsWindow) {
+  writeSettings([&](PositionalSettings &s) {
+    s.setValue(line::YourHomepage, QStringLiteral("http://archive.example.org/"));
+    s.setValue(line::PopupPolicy, 2);
+  });
+  start();
+  frmSettings::setRunner([](frmSettings &w) {
+    w.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("roamer-settings.png"));
+  });
+  vh::test::runCaptionedCommand(frame.get(), QStringLiteral("&Settings"));
+}
+
+TEST_F(RoamerToolPictures, PictureOfTheFindWindow) {
+  server.pages.insert(QStringLiteral("/w"), "<html><head><title>W</title></head><body>harbour</body></html>");
+  writeSettings([&](PositionalSettings &s) { s.setValue(line::YourFavourite, server.url(QStringLiteral("/w"))); });
+  start();
+  vh::test::runCaptionedCommand(frame.get(), QStringLiteral("Goto your &favourite website"));
+  frmSandBox *w = frame->sandbox();
+  ASSERT_NE(w, nullptr);
+  frmSeeker::setRunner([](frmSeeker &f) {
+    f.txtFind->setText(QStringLiteral("harbour"));
+    f.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(f, QStringLiteral("roamer-find.png"));
+  });
+  w->toolButton(QStringLiteral("cmdFind"))->click();
+}
+
+TEST_F(RoamerToolPictures, PictureOfTheTextCleaningOptions) {
+  writeSettings();
+  start();
+  frmFormattingMacro::setRunner([](frmFormattingMacro &m) {
+    m.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(m, QStringLiteral("roamer-cleaning.png"));
+  });
+  frm_RTF_HTM::setRunner([](frm_RTF_HTM &e) {
+    e.show();
+    e.findChild<QPushButton *>(QStringLiteral("cmdCleanText"))->click();
+    e.close();
+  });
+  vh::test::runCaptionedCommand(frame.get(), QStringLiteral("Text &editor"));
+}
+
+}  // namespace
+}  // namespace vh::roamer::test
