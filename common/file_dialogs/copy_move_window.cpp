@@ -397,7 +397,7 @@ void frmCopyMove::ShowSelectedFileInfo() {
   // A file gone meanwhile reads "(not yet saved / not present on disk)".
   ShowFileInformationTexts(listFileInfoTexts(EnsureTrailingBackslash(txtFullPath->text()) + item->text(),
                                              QDateTime::currentDateTime()),
-                           this, {});
+                           this);
 }
 
 bool frmCopyMove::eventFilter(QObject *watched, QEvent *event) {

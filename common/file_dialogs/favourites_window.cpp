@@ -370,11 +370,21 @@ void frmFavouriteLocations::SaveList() {
 }
 
 void frmFavouriteLocations::InfoOnList() {
-  ShowFileInformationTexts(listFileInfoTexts(listFile_, QDateTime::currentDateTime()), this, {});
+  ShowFileInformationTexts(listFileInfoTexts(listFile_, QDateTime::currentDateTime()), this);
+}
+
+// A folder whose name the list file would read as a comment or as two
+// lines is not taken.
+static bool refusedAsEntry(const QString &folder) {
+  const QString problem = listEntryProblem(folder);
+  if (problem.isEmpty()) return false;
+  msgBox(problem, mb::OkOnly | mb::Exclamation);
+  return true;
 }
 
 void frmFavouriteLocations::AddCurrentFolder() {
   const QString folder = options_.pathBox;
+  if (refusedAsEntry(folder)) return;
   if (list_.entries().contains(folder)) {
     msgBox(folderListedText(folder), mb::OkOnly | mb::Exclamation);
     return;
@@ -384,7 +394,7 @@ void frmFavouriteLocations::AddCurrentFolder() {
 
 void frmFavouriteLocations::EnterFolder() {
   const QString folder = BrowseForFolderPath(QStringLiteral("Select a folder to enter into list"));
-  if (folder.isEmpty()) return;
+  if (folder.isEmpty() || refusedAsEntry(folder)) return;
   list_.append(folder);
   refreshRows();
   List1->setCurrentRow(list_.size() - 1);

@@ -39,7 +39,7 @@ constexpr int kEntryDefaultFont = 12;
 // --- frmEnterFileName ---
 
 frmEnterFileName::frmEnterFileName(QLineEdit *dialogName, QComboBox *dialogPattern, QWidget *parent,
-                                   const char *frameCaption)
+                                   const char *frameCaption, const char *saveCaption)
     : QDialog(parent), dialogName_(dialogName), dialogPattern_(dialogPattern) {
   setObjectName(QStringLiteral("frmEnterFileName"));
   Host::current().DialogResult = 0;
@@ -52,7 +52,7 @@ frmEnterFileName::frmEnterFileName(QLineEdit *dialogName, QComboBox *dialogPatte
   };
   mnuReject = item("mnuReject", "&Reject", [this] { Reject(); });
   mnuAccept = item("mnuAccept", "&Accept", [this] { Accept(); });
-  mnuAcceptSave = item("mnuAcceptSave", "Accept and &save", [this] { AcceptSave(); });
+  mnuAcceptSave = item("mnuAcceptSave", saveCaption, [this] { AcceptSave(); });
   Frame1 = objectNamed(new QGroupBox(QString::fromLatin1(frameCaption), this), "Frame1");
   openingName_ = dialogName_ ? dialogName_->text() : QString();
   txtFileName = objectNamed(new QLineEdit(openingName_, Frame1), "txtFileName");
@@ -87,8 +87,8 @@ frmEnterFileName::frmEnterFileName(QLineEdit *dialogName, QComboBox *dialogPatte
 }
 
 int frmEnterFileName::showModal(QLineEdit *dialogName, QComboBox *dialogPattern, QWidget *parent,
-                                const char *frameCaption) {
-  frmEnterFileName w(dialogName, dialogPattern, parent, frameCaption);
+                                const char *frameCaption, const char *saveCaption) {
+  frmEnterFileName w(dialogName, dialogPattern, parent, frameCaption, saveCaption);
   runModal(w);
   if (!w.finished_) w.Reject();
   return w.result_;

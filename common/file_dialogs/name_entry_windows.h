@@ -34,13 +34,16 @@ inline constexpr const char *kEnterFileNameFrame =
     " Enter name of file to save    ( F5 = increase font; Ctrl-F5 = descrease font ) ";
 inline constexpr const char *kEnterFileNameFrameTight =
     " Enter name of file to save    (F5 = increase font; Ctrl-F5 = descrease font) ";
+// The third menu's caption: the file dialog's, and the directory lister's.
+inline constexpr const char *kAcceptAndSave = "Accept and &save";
+inline constexpr const char *kAcceptAndSaveCapital = "Accept and &Save";
 class frmEnterFileName : public QDialog, public ModalDriver<frmEnterFileName> {
  public:
   frmEnterFileName(QLineEdit *dialogName, QComboBox *dialogPattern, QWidget *parent = nullptr,
-                   const char *frameCaption = kEnterFileNameFrame);
+                   const char *frameCaption = kEnterFileNameFrame, const char *saveCaption = kAcceptAndSave);
   // The result code.
   static int showModal(QLineEdit *dialogName, QComboBox *dialogPattern, QWidget *parent = nullptr,
-                       const char *frameCaption = kEnterFileNameFrame);
+                       const char *frameCaption = kEnterFileNameFrame, const char *saveCaption = kAcceptAndSave);
 
   QMenuBar *menuBar;
   QAction *mnuReject, *mnuAccept, *mnuAcceptSave;
