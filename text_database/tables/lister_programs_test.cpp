@@ -121,7 +121,7 @@ TEST_F(ListerProgramsTest, TheProgramKeysOfTreeAndList) {
   ASSERT_EQ(prompts().inputs.size(), 2);
   EXPECT_EQ(prompts().inputs[0].prompt, "Enter URL for webmail interface");
   ASSERT_EQ(prompts().messages.size(), 2) << messageTexts().join('\n').toStdString();
-  EXPECT_TRUE(prompts().messages[0].text.contains(programFolder() + "/Pellbrook\n")) << prompts().messages[0].text.toStdString();
+  EXPECT_TRUE(prompts().messages[0].text.contains(programFolder() + "/Pellbrook\r")) << prompts().messages[0].text.toStdString();
   EXPECT_TRUE(prompts().messages[1].text.startsWith("Cannot locate")) << prompts().messages[1].text.toStdString();
 }
 
