@@ -1,0 +1,128 @@
+// The lister's lists of folders as VH_Cabinet keeps them: the favourite
+// locations and the folders of today read their list files from the
+// program's settings lines, come through long lists with comment, blank
+// and missing lines whole, and refuse a folder whose name the list file
+// would read as a comment or as two lines.
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "common/file_dialogs/favourites_window.h"
+#include "common/file_dialogs/todays_folders_window.h"
+#include "text_database/tables/test_cabinet.h"
+
+namespace vh::cabinet::test {
+namespace {
+
+class ListerListsTest : public CabinetTest {
+ protected:
+  void TearDown() override {
+    frmFavouriteLocations::setRunner(nullptr);
+    frmFoldersToday::setRunner(nullptr);
+    CabinetTest::TearDown();
+  }
+  void inLister(const QString &folder, const std::function<void(frmGetFileFromTree &)> &act) {
+    Host::current().keepValue("PickerFolder", folder);
+    chooser = [act](frmGetFileFromTree &w) {
+      act(w);
+      w.Cancel();
+    };
+    QAction *item = frame->findChild<QAction *>("mnuFile_DirLister");
+    ASSERT_TRUE(item);
+    item->trigger();
+  }
+};
+
+// 10,000 lines with comments, blank lines and separators: every entry is
+// read, and the list written at closing is the file as it was.
+TEST_F(ListerListsTest, ALongFavouritesListComesBackWhole) {
+  QByteArray file;
+  int entries = 0;
+  for (int i = 0; i < 10000; ++i) {
+    if (i % 10 == 0) file += "; group " + QByteArray::number(i) + "\r\n";
+    else if (i % 10 == 5) file += "\r\n", ++entries;
+    else if (i % 10 == 7) file += "------\r\n", ++entries;
+    else file += path("place" + QString::number(i)).toUtf8() + "\r\n", ++entries;
+  }
+  writeFile("fav.lst", file);
+  startWith({{line::FavouritesListFile, path("fav.lst").toUtf8()}});
+  int read = -1;
+  frmFavouriteLocations::setRunner([&read](frmFavouriteLocations &w) {
+    read = int(w.entries().size());
+    w.close();
+  });
+  inLister(folder(), [](frmGetFileFromTree &w) { w.GoToFavouriteFolder(); });
+  EXPECT_EQ(read, entries);
+  EXPECT_EQ(readFile("fav.lst"), file);
+}
+
+// A folder whose name holds a line break would be read back as two
+// entries, and the list would shift: it is refused with a message.
+TEST_F(ListerListsTest, AFolderNameWithALineBreakIsNotTakenIntoTheFavourites) {
+  writeFile("fav.lst", "; my places\r\n" + path("one").toUtf8() + "\r\n");
+  const QString odd = path("two\nlines");
+  ASSERT_TRUE(QDir().mkpath(odd));
+  startWith({{line::FavouritesListFile, path("fav.lst").toUtf8()}});
+  QStringList before, after;
+  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &w) {
+    before = w.entries();
+    w.AddCurrentFolder();
+    after = w.entries();
+    w.close();
+  });
+  inLister(odd, [](frmGetFileFromTree &w) { w.GoToFavouriteFolder(); });
+  EXPECT_EQ(before, QStringList{path("one")});
+  EXPECT_EQ(after, before);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("line break")) << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(readFile("fav.lst"), "; my places\r\n" + path("one").toUtf8() + "\r\n");
+}
+
+// Today's list of 10,000 lines, blank and ";" lines among them and most
+// folders gone (an unplugged drive): the folders there are offered, and
+// the file written at closing still holds every folder.
+TEST_F(ListerListsTest, ALongListOfTodaysFoldersKeepsTheMissingOnes) {
+  QDir().mkpath(path("here1"));
+  QDir().mkpath(path("here2"));
+  QByteArray file = path("here1").toUtf8() + "\r\n\r\n;" + path("here2").toUtf8() + "\r\n";
+  QStringList gone;
+  for (int i = 0; i < 10000; ++i) {
+    gone << "/media/unplugged/folder" + QString::number(i);
+    file += gone.last().toUtf8() + "\r\n";
+  }
+  file += path("here2").toUtf8() + "\r\n";
+  writeFile("today.lst", file);
+  startWith({{line::FolderListFile, path("today.lst").toUtf8()}});
+  QStringList offered;
+  frmFoldersToday::setRunner([&offered](frmFoldersToday &w) {
+    w.show();
+    offered = w.entries();
+    w.close();
+  });
+  inLister(path("here1"), [](frmGetFileFromTree &w) { QTest::keyClick(w.ListView1, Qt::Key_Y, Qt::AltModifier); });
+  EXPECT_TRUE(offered.contains(path("here1")));
+  EXPECT_TRUE(offered.contains(path("here2")));
+  const QString written = QString::fromUtf8(readFile("today.lst"));
+  for (const QString &g : {gone.first(), gone[5000], gone.last()})
+    EXPECT_TRUE(written.contains(g + "\r\n")) << g.toStdString();
+  EXPECT_TRUE(written.contains(path("here2") + "\r\n"));
+}
+
+// The lists' files are the program's settings lines, kept for the next
+// start: favourites line 50, today's folders line 209.
+TEST_F(ListerListsTest, TheListFilesAreTheProgramsSettingsLines) {
+  writeFile("fav.lst", path("one").toUtf8() + "\r\n");
+  writeFile("today.lst", path("one").toUtf8() + "\r\n");
+  startWith({{line::FavouritesListFile, path("fav.lst").toUtf8()}, {line::FolderListFile, path("today.lst").toUtf8()}});
+  EXPECT_EQ(Host::current().setting("Favourites.ListFile").toString(), path("fav.lst"));
+  EXPECT_EQ(Host::current().setting("FoldersListPath").toString(), path("today.lst"));
+  Host::current().setSetting("FoldersListPath", path("other.lst"));
+  EXPECT_EQ(frame->settings.text(line::FolderListFile), path("other.lst"));
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
