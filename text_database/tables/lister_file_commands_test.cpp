@@ -111,6 +111,41 @@ TEST_F(ListerFileCommandsTest, CopyAndMoveGoThroughTheCopyAndMoveWindow) {
   EXPECT_FALSE(QFile::exists(path("src/c.txt")));
 }
 
+// A marked file that vanishes before the pass reaches it (another program
+// deleted it, a drive went away) is named in the summary; the others are
+// copied and the move keeps nothing it did not copy.
+TEST_F(ListerFileCommandsTest, AFileGoneBeforeItsCopyIsNamedAndTheRestCopied) {
+  writeFile("src/a.txt", "alpha");
+  writeFile("src/b.txt", "beta");
+  writeFile("src/c.txt", "gamma");
+  QDir(folder()).mkpath("dst");
+  start();
+  frmCopyMove::setRunner([this](frmCopyMove &w) {
+    w.SetTreePath(path("dst"));
+    w.txtFullPath->setText(path("dst"));
+    QFile::remove(path("src/b.txt"));
+    prompts().queueAnswer(mb::No);  // the summary's "View folder" question
+    ran = w.CopyOrMoveMarkedFiles();
+  });
+  inLister("src", [](frmGetFileFromTree &w) {
+    selectNames(w, {"a.txt", "b.txt", "c.txt"});
+    QTest::keyClick(w.ListView1, Qt::Key_X, Qt::ControlModifier);
+  });
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(readFile("dst/a.txt"), "alpha");
+  EXPECT_EQ(readFile("dst/c.txt"), "gamma");
+  EXPECT_FALSE(QFile::exists(path("dst/b.txt")));
+  EXPECT_FALSE(QFile::exists(path("src/a.txt")));
+  const QStringList texts = [this] {
+    QStringList l;
+    for (const MessageRequest &m : prompts().messages) l << m.text;
+    return l;
+  }();
+  ASSERT_EQ(texts.size(), 1);
+  EXPECT_TRUE(texts.last().startsWith("2 file(s) copied to this folder:")) << texts.last().toStdString();
+  EXPECT_TRUE(texts.last().contains("b.txt")) << texts.last().toStdString();
+}
+
 // The source folder reached through a link is the source folder: nothing
 // is copied onto itself.
 TEST_F(ListerFileCommandsTest, TheSourceFolderByAnotherPathIsRefused) {
