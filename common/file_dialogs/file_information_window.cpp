@@ -394,6 +394,8 @@ void frmTxtInfo::buildShortForm() {
     // A program's own choice of fields: the others are not shown.
     QWidget *byText[] = {Text1, Label2, Label3, Text2, Label5, Label6};
     for (QWidget *w : byText) w->hide();
+    // The values take the room the captions leave.
+    grid->setColumnStretch(1, 1);
     for (int i = 0; i < layout_.fields.size(); ++i) {
       const int field = layout_.fields[i];
       if (field < 0 || field > 5) continue;

@@ -34,6 +34,8 @@ ShortFormLayout cabinetFileInfoLayout() {
   layout.okCaption = QStringLiteral("&Close");
   layout.explorerButton = false;
   layout.moreInfoButton = false;
+  // Room for a folder of some depth beside its caption.
+  layout.minWidthTwips = 9000;
   return layout;
 }
 

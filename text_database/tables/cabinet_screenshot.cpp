@@ -2,15 +2,19 @@
 // opened from its command over the sample table: the row colour, the
 // design of a new table, find and replace, the fields and delimiter of a
 // copy, the text table's format, the range of rows and the row height;
-// the text edit window, the settings, your program and the about window.
+// the text edit window, the settings, your program and the about window;
+// the file information and the lister's name window.
 
 #include <QApplication>
+#include <QDateTime>
 #include <QListWidget>
 
 #include "common/table_files/table_grid_dialogs.h"
 #include "common/testing/layout_check.h"
 #include "common/testing/screenshot.h"
 #include "common/core/about_box.h"
+#include "common/file_dialogs/file_information_window.h"
+#include "common/file_dialogs/name_entry_windows.h"
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/text_windows/format_table_window.h"
 #include "common/platform/widgets/text_control.h"
@@ -99,6 +103,17 @@ TEST_F(CabinetTest, TheFrameWindowsPictures) {
   pictureOf<frmAbout>(QStringLiteral("cabinet-about.png"));
   vh::test::runCommand(frame.get(), QStringLiteral("mnuMisc_About"));
   frmAbout::setRunner(nullptr);
+  // The file information as every window of the program shows it.
+  pictureOf<frmTxtInfo>(QStringLiteral("cabinet-file-information.png"));
+  Host::current().setValue(QStringLiteral("FileInfoTexts"), fileInformationTexts(sample(), QDateTime::currentDateTime()));
+  Host::current().showFileInformation();
+  frmTxtInfo::setRunner(nullptr);
+  // The lister's name window (F1 when saving).
+  pictureOf<frmEnterFileName>(QStringLiteral("cabinet-enter-file-name.png"));
+  Host::current().setValue(QStringLiteral("EnterFileNameText"), QStringLiteral("Glossary of terms.tbx"));
+  Host::current().setValue(QStringLiteral("EnterFileNamePattern"), QStringLiteral("*.tbx"));
+  Host::current().showSharedWindow(QStringLiteral("EnterFileName"));
+  frmEnterFileName::setRunner(nullptr);
 }
 
 }  // namespace
