@@ -1,5 +1,7 @@
 #include "common/file_dialogs/todays_folders_window.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -149,7 +151,11 @@ void frmFoldersToday::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
   if (!firstActivationDone_) {
     ReadFoldersList();
-    const QStringList merged = mergeVisitedFolders(entries(), options_.visited);
+    // A folder the list file would read as two lines cannot be kept in it.
+    QStringList visited;
+    for (const QString &folder : options_.visited)
+      if (listEntryProblem(folder).isEmpty()) visited << folder;
+    const QStringList merged = mergeVisitedFolders(entries(), visited);
     lstFoldersToday->clear();
     lstFoldersToday->addItems(merged);
     const int index = fd::intSetting("FoldersListIndex", 0);
@@ -209,8 +215,8 @@ bool frmFoldersToday::SaveFoldersListOnClose() {
 }
 
 void frmFoldersToday::InsertFolderAtSelection(const QString &path) {
-  int s = lstFoldersToday->currentRow();
-  if (s < 0) s = lstFoldersToday->count();
+  // Without a selected entry the folder goes to the top.
+  const int s = std::max(0, lstFoldersToday->currentRow());
   lstFoldersToday->insertItem(s, path);
   lstFoldersToday->setCurrentRow(s);
 }
@@ -298,6 +304,10 @@ void frmFoldersToday::GotoFolder() {
 
 void frmFoldersToday::AddCurrentFolder() {
   const QString folder = options_.pathBox;
+  if (const QString problem = listEntryProblem(folder); !problem.isEmpty()) {
+    msgBox(problem, mb::OkOnly | mb::Exclamation);
+    return;
+  }
   if (entries().contains(folder)) {
     msgBox(folderListedText(folder), mb::OkOnly | mb::Exclamation);
     return;

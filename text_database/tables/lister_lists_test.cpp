@@ -112,6 +112,60 @@ TEST_F(ListerListsTest, ALongListOfTodaysFoldersKeepsTheMissingOnes) {
   EXPECT_TRUE(written.contains(path("here2") + "\r\n"));
 }
 
+// "&Add current folder" of today's folders puts the lister's folder at the
+// selected entry, or at the top with none selected; a folder whose name
+// holds a line break is refused there and not taken from the lister, so
+// the list file stays one folder a line.
+TEST_F(ListerListsTest, TodaysFoldersAddTheListersFolderAndRefuseALineBreak) {
+  for (const char *f : {"a", "b", "c", "new"}) QDir().mkpath(path(f));
+  const QString odd = path("two\nlines");
+  ASSERT_TRUE(QDir().mkpath(odd));
+  writeFile("today.lst", (path("a") + "\r\n" + path("b") + "\r\n" + path("c") + "\r\n").toUtf8());
+  startWith({{line::FolderListFile, path("today.lst").toUtf8()}});
+  QStringList afterAdd;
+  frmFoldersToday::setRunner([&](frmFoldersToday &w) {
+    w.show();
+    w.lstFoldersToday->setCurrentRow(2);
+    w.AddCurrentFolder();
+    afterAdd = w.entries();
+    w.lstFoldersToday->setCurrentRow(-1);
+    w.DeleteEntry();  // nothing selected: nothing removed
+    w.close();
+  });
+  inLister(path("new"), [](frmGetFileFromTree &w) { QTest::keyClick(w.ListView1, Qt::Key_Y, Qt::AltModifier); });
+  EXPECT_EQ(afterAdd, (QStringList{path("a"), path("b"), path("new"), path("c")}));
+
+  QDir().mkpath(path("top"));
+  frmFoldersToday::setRunner([&](frmFoldersToday &w) {
+    w.show();
+    w.lstFoldersToday->setCurrentRow(-1);
+    w.AddCurrentFolder();
+    afterAdd = w.entries();
+    w.close();
+  });
+  inLister(path("top"), [](frmGetFileFromTree &w) { QTest::keyClick(w.ListView1, Qt::Key_Y, Qt::AltModifier); });
+  EXPECT_EQ(afterAdd.value(0), path("top"));
+
+  // From a folder with a line break in its name: Ctrl+Alt+Y hands it in,
+  // "&Add current folder" is asked for it; neither takes it.
+  prompts().clear();
+  frmFoldersToday::setRunner([&](frmFoldersToday &w) {
+    w.show();
+    w.AddCurrentFolder();
+    afterAdd = w.entries();
+    w.close();
+  });
+  inLister(odd, [](frmGetFileFromTree &w) {
+    QTest::keyClick(w.ListView1, Qt::Key_Y, Qt::ControlModifier | Qt::AltModifier);
+  });
+  EXPECT_FALSE(afterAdd.contains(odd));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("line break"));
+  const QString written = QString::fromUtf8(readFile("today.lst"));
+  EXPECT_EQ(written, path("top") + "\r\n" + path("a") + "\r\n" + path("b") + "\r\n" + path("new") + "\r\n" +
+                         path("c") + "\r\n");
+}
+
 // The lists' files are the program's settings lines, kept for the next
 // start: favourites line 50, today's folders line 209.
 TEST_F(ListerListsTest, TheListFilesAreTheProgramsSettingsLines) {
