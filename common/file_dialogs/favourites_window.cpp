@@ -42,6 +42,7 @@ constexpr int kFavouritesDefaultWidth = 9000, kFavouritesDefaultHeight = 6000;  
 
 frmFavouriteLocations::frmFavouriteLocations(FavouritesOptions options, QWidget *parent)
     : QDialog(parent), options_(std::move(options)) {
+  if (Host::current().value(QStringLiteral("FavouritesListerForm")).toInt() == 1) options_.listerForm = true;
   setObjectName(QStringLiteral("frmFavouriteLocations"));
   setSizeGripEnabled(true);
   auto *layout = new QVBoxLayout(this);
@@ -218,8 +219,14 @@ frmFavouriteLocations::frmFavouriteLocations(FavouritesOptions options, QWidget 
     place.left = area->left + area->width - w;
     place.top = area->top + area->height - h;
   }
+  if (options_.listerForm) {
+    // The lister's form opens where it was left.
+    place.left = fd::intSetting("Favourites.Left");
+    place.top = fd::intSetting("Favourites.Top");
+  }
   restoreWindowPlacement(this, place, Host::current().mainWindow());
   setMinimumSize(360, 260);
+  if (options_.listerForm) setUpListerForm();
 
   ReadFavouritesFile();
   const int saved = fd::intSetting("Favourites.Selected", -1);
@@ -227,6 +234,38 @@ frmFavouriteLocations::frmFavouriteLocations(FavouritesOptions options, QWidget 
   ShowItemCount();
   ApplyWindowStyle(this);
   if (options_.addPathBoxAtOpen && !options_.pathBox.isEmpty()) AddCurrentFolder();
+}
+
+void frmFavouriteLocations::setUpListerForm() {
+  menuBar->clear();
+  const struct {
+    const char *name, *caption;
+    std::function<void()> run;
+  } items[] = {{"mnuExit", "&Close", [this] { done(QDialog::Rejected); }},
+               {"mnuExplorer", "E&xplorer", [this] { Explorer(); }},
+               {"mnuLoadFile", "&Load list", [this] { OpenList(); }},
+               {"mnuSaveList", "&Save list", [this] { SaveList(); }},
+               {"mnuFileInfo", "&Info", [this] { InfoOnList(); }},
+               {"mnuRemoveFolderFromList", "&Remove folder", [this] { RemoveEntry(); }},
+               {"mnuSeparator", "&New entry", [this] { NewEntry(); }},
+               {"mnuAddCurrentFolder", "&Add current folder", [this] { AddCurrentFolder(); }},
+               {"mnuFind", "&Find string", [this] { txtFindThisString->setFocus(); }},
+               {"mnuGotoFolder", "&Goto folder", [this] { GotoFolder(); }}};
+  for (const auto &i : items) {
+    QAction *a = menuBar->addAction(QString::fromLatin1(i.caption));
+    a->setObjectName(QString::fromLatin1(i.name));
+    connect(a, &QAction::triggered, this, i.run);
+  }
+  ApplyMenuFont(menuBar);
+  for (QPushButton *b : {cmdEnterFolder, cmdDirLister, cmdEditEntry, cmdScratchpad, cmdBrowser, cmdSmallExplorer,
+                         cmdScanner, cmdCentreOnScreen})
+    b->hide();
+  cmdLoadFile->setToolTip(QStringLiteral("Load list from disk"));
+  Image1->setToolTip(QStringLiteral("Move item down one in list (keystroke: Ctrl-Down)"));
+  Image2->setToolTip(QStringLiteral("Move item up one in list (keystroke: Ctrl-Up)"));
+  List2->hide();
+  for (QListWidget *l : {List1, List2}) l->setContextMenuPolicy(Qt::DefaultContextMenu);
+  ShowItemCount();
 }
 
 void frmFavouriteLocations::showModal(const FavouritesOptions &options, QWidget *parent) {
@@ -309,6 +348,11 @@ bool frmFavouriteLocations::ReturnChosenFolder(const QString &line) {
 }
 
 void frmFavouriteLocations::ShowItemCount() {
+  if (options_.listerForm) {
+    setWindowTitle(QStringLiteral("Favourite locations; items in list: ") +
+                   QString::number(favouritesItemCount(list_.entries())));
+    return;
+  }
   setWindowTitle(favouritesTitle(fd::textSetting("Favourites.ListFile"), favouritesItemCount(list_.entries())));
 }
 
@@ -386,7 +430,8 @@ void frmFavouriteLocations::AddCurrentFolder() {
   const QString folder = options_.pathBox;
   if (refusedAsEntry(folder)) return;
   if (list_.entries().contains(folder)) {
-    msgBox(folderListedText(folder), mb::OkOnly | mb::Exclamation);
+    // The lister's form says it in a plain box.
+    msgBox(folderListedText(folder), mb::OkOnly | (options_.listerForm ? mb::NoIcon : mb::Exclamation));
     return;
   }
   InsertFolderAtSelection(folder);
@@ -566,14 +611,21 @@ bool frmFavouriteLocations::eventFilter(QObject *watched, QEvent *event) {
   }
   if (watched != List1) return QDialog::eventFilter(watched, event);
   QWidget *dialog = options_.dialog ? options_.dialog.data() : Host::current().mainWindow();
+  // The lister's form takes Insert, Delete and Esc with any shift state.
+  if (options_.listerForm && (k.key == vk::Insert || k.key == vk::Delete || k.key == vk::Escape)) {
+    if (k.key == vk::Insert) AddCurrentFolder();
+    else if (k.key == vk::Delete) RemoveEntry();
+    else done(QDialog::Rejected);
+    return true;
+  }
   if (k.key == vk::Enter) GotoFolder();
   else if (is(vk::Escape, 0)) done(QDialog::Rejected);
-  else if (is(vk::Insert, 0) || is('A', kAltKey)) AddCurrentFolder();
+  else if (is(vk::Insert, 0) || (is('A', kAltKey) && !options_.listerForm)) AddCurrentFolder();
   else if (is(vk::Delete, 0)) RemoveEntry();
-  else if (is(vk::F2, 0)) EditEntry();
+  else if (is(vk::F2, 0) && !options_.listerForm) EditEntry();
   else if (is('U', kCtrlKey)) MoveEntryUp();
   else if (is('D', kCtrlKey)) MoveEntryDown();
-  else if (is('B', kAltKey)) Browser();
+  else if (is('B', kAltKey) && !options_.listerForm) Browser();
   else if (is('L', kCtrlKey) || is('L', kCtrlKey + kAltKey)) DockFormLeftOfMain(dialog, this, 1);
   else if (is('L', kCtrlKey + kShiftKey)) DockFormLeftOfMain(dialog, this, 0);
   else if (is('R', kCtrlKey) || is('R', kCtrlKey + kAltKey)) DockFormRightOfMain(dialog, this, 1);

@@ -38,6 +38,13 @@ struct FavouritesOptions {
   // Opens a listed file the calling program's way (empty: by its
   // extension, as the shared dispatcher does).
   std::function<void(const QString &path)> openFile;
+  // The directory lister's form (also where the host value
+  // "FavouritesListerForm" is 1): the menu bar's ten commands side by side
+  // ("&Close" to "&Goto folder"), their buttons and the two arrows, the
+  // folders alone (no file pane, no pop-up menus), the caption
+  // "Favourite locations; items in list: ", the place of the saved left
+  // and top, and only the list keys of that form.
+  bool listerForm = false;
 };
 
 class frmFavouriteLocations : public QDialog, public ModalDriver<frmFavouriteLocations> {
@@ -115,6 +122,7 @@ class frmFavouriteLocations : public QDialog, public ModalDriver<frmFavouriteLoc
   bool firstLayout_ = true;
   bool closed_ = false;
   FavouritesOptions options_;
+  void setUpListerForm();
 };
 
 }  // namespace vh

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -164,6 +165,42 @@ TEST_F(ListerListsTest, TodaysFoldersAddTheListersFolderAndRefuseALineBreak) {
   const QString written = QString::fromUtf8(readFile("today.lst"));
   EXPECT_EQ(written, path("top") + "\r\n" + path("a") + "\r\n" + path("b") + "\r\n" + path("new") + "\r\n" +
                          path("c") + "\r\n");
+}
+
+// The favourite locations in the lister's form, from "&Get target from
+// list": its ten menu commands, its caption with the count of items, the
+// folders alone; Insert adds the lister's folder (a second time a plain
+// box says it is there), Esc closes.
+TEST_F(ListerListsTest, TheFavouritesInTheListersForm) {
+  QDir().mkpath(path("here"));
+  writeFile("fav.lst", "; mine\r\n" + path("one").toUtf8() + "\r\n------\r\n\r\n" + path("two").toUtf8() + "\r\n");
+  startWith({{line::FavouritesListFile, path("fav.lst").toUtf8()}});
+  QStringList menu;
+  QString caption, captionAfter;
+  bool filePane = true, closed = false;
+  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &w) {
+    for (QAction *a : w.menuBar->actions()) menu << a->text();
+    caption = w.windowTitle();
+    filePane = w.List2->isVisibleTo(&w);
+    w.List1->setCurrentRow(0);
+    QTest::keyClick(w.List1, Qt::Key_Insert);
+    QTest::keyClick(w.List1, Qt::Key_Insert, Qt::ShiftModifier);
+    captionAfter = w.windowTitle();
+    QTest::keyClick(w.List1, Qt::Key_Escape, Qt::ShiftModifier);
+    closed = w.result() == QDialog::Rejected;
+  });
+  inLister(path("here"), [](frmGetFileFromTree &w) { w.findChild<QAction *>("mnuGetTargetFromList")->trigger(); });
+  EXPECT_EQ(menu, (QStringList{"&Close", "E&xplorer", "&Load list", "&Save list", "&Info", "&Remove folder",
+                               "&New entry", "&Add current folder", "&Find string", "&Goto folder"}));
+  EXPECT_EQ(caption, "Favourite locations; items in list: 2");
+  EXPECT_EQ(captionAfter, "Favourite locations; items in list: 3");
+  EXPECT_FALSE(filePane);
+  EXPECT_TRUE(closed);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "This folder is already in the list: \r\n\r\n" + path("here"));
+  EXPECT_EQ(prompts().messages[0].icon, mb::NoIcon);
+  EXPECT_EQ(readFile("fav.lst"), "; mine\r\n" + path("here").toUtf8() + "\r\n" + path("one").toUtf8() +
+                                     "\r\n------\r\n\r\n" + path("two").toUtf8() + "\r\n");
 }
 
 // The lists' files are the program's settings lines, kept for the next
