@@ -47,14 +47,7 @@ class ListerFileCommandsTest : public CabinetTest {
   }
   // The lister opened from its menu item in `folder`, `act` run in it.
   void inLister(const QString &folder, const std::function<void(frmGetFileFromTree &)> &act) {
-    Host::current().keepValue("PickerFolder", path(folder));
-    chooser = [act](frmGetFileFromTree &w) {
-      act(w);
-      w.Cancel();
-    };
-    QAction *item = frame->findChild<QAction *>("mnuFile_DirLister");
-    ASSERT_TRUE(item);
-    item->trigger();
+    listerOn(path(folder), act);
   }
   static void selectNames(frmGetFileFromTree &w, const QStringList &names) {
     w.ListView1->clearSelection();

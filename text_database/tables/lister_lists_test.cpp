@@ -26,16 +26,6 @@ class ListerListsTest : public CabinetTest {
     frmFoldersToday::setRunner(nullptr);
     CabinetTest::TearDown();
   }
-  void inLister(const QString &folder, const std::function<void(frmGetFileFromTree &)> &act) {
-    Host::current().keepValue("PickerFolder", folder);
-    chooser = [act](frmGetFileFromTree &w) {
-      act(w);
-      w.Cancel();
-    };
-    QAction *item = frame->findChild<QAction *>("mnuFile_DirLister");
-    ASSERT_TRUE(item);
-    item->trigger();
-  }
 };
 
 // 10,000 lines with comments, blank lines and separators: every entry is
@@ -56,7 +46,7 @@ TEST_F(ListerListsTest, ALongFavouritesListComesBackWhole) {
     read = int(w.entries().size());
     w.close();
   });
-  inLister(folder(), [](frmGetFileFromTree &w) { w.GoToFavouriteFolder(); });
+  listerOn(folder(), [](frmGetFileFromTree &w) { w.GoToFavouriteFolder(); });
   EXPECT_EQ(read, entries);
   EXPECT_EQ(readFile("fav.lst"), file);
 }
@@ -75,7 +65,7 @@ TEST_F(ListerListsTest, AFolderNameWithALineBreakIsNotTakenIntoTheFavourites) {
     after = w.entries();
     w.close();
   });
-  inLister(odd, [](frmGetFileFromTree &w) { w.GoToFavouriteFolder(); });
+  listerOn(odd, [](frmGetFileFromTree &w) { w.GoToFavouriteFolder(); });
   EXPECT_EQ(before, QStringList{path("one")});
   EXPECT_EQ(after, before);
   ASSERT_EQ(prompts().messages.size(), 1);
@@ -104,7 +94,7 @@ TEST_F(ListerListsTest, ALongListOfTodaysFoldersKeepsTheMissingOnes) {
     offered = w.entries();
     w.close();
   });
-  inLister(path("here1"), [](frmGetFileFromTree &w) { QTest::keyClick(w.ListView1, Qt::Key_Y, Qt::AltModifier); });
+  listerOn(path("here1"), [](frmGetFileFromTree &w) { QTest::keyClick(w.ListView1, Qt::Key_Y, Qt::AltModifier); });
   EXPECT_TRUE(offered.contains(path("here1")));
   EXPECT_TRUE(offered.contains(path("here2")));
   const QString written = QString::fromUtf8(readFile("today.lst"));
@@ -133,7 +123,7 @@ TEST_F(ListerListsTest, TodaysFoldersAddTheListersFolderAndRefuseALineBreak) {
     w.DeleteEntry();  // nothing selected: nothing removed
     w.close();
   });
-  inLister(path("new"), [](frmGetFileFromTree &w) { QTest::keyClick(w.ListView1, Qt::Key_Y, Qt::AltModifier); });
+  listerOn(path("new"), [](frmGetFileFromTree &w) { QTest::keyClick(w.ListView1, Qt::Key_Y, Qt::AltModifier); });
   EXPECT_EQ(afterAdd, (QStringList{path("a"), path("b"), path("new"), path("c")}));
 
   QDir().mkpath(path("top"));
@@ -144,7 +134,7 @@ TEST_F(ListerListsTest, TodaysFoldersAddTheListersFolderAndRefuseALineBreak) {
     afterAdd = w.entries();
     w.close();
   });
-  inLister(path("top"), [](frmGetFileFromTree &w) { QTest::keyClick(w.ListView1, Qt::Key_Y, Qt::AltModifier); });
+  listerOn(path("top"), [](frmGetFileFromTree &w) { QTest::keyClick(w.ListView1, Qt::Key_Y, Qt::AltModifier); });
   EXPECT_EQ(afterAdd.value(0), path("top"));
 
   // From a folder with a line break in its name: Ctrl+Alt+Y hands it in,
@@ -156,7 +146,7 @@ TEST_F(ListerListsTest, TodaysFoldersAddTheListersFolderAndRefuseALineBreak) {
     afterAdd = w.entries();
     w.close();
   });
-  inLister(odd, [](frmGetFileFromTree &w) {
+  listerOn(odd, [](frmGetFileFromTree &w) {
     QTest::keyClick(w.ListView1, Qt::Key_Y, Qt::ControlModifier | Qt::AltModifier);
   });
   EXPECT_FALSE(afterAdd.contains(odd));
@@ -189,7 +179,7 @@ TEST_F(ListerListsTest, TheFavouritesInTheListersForm) {
     QTest::keyClick(w.List1, Qt::Key_Escape, Qt::ShiftModifier);
     closed = w.result() == QDialog::Rejected;
   });
-  inLister(path("here"), [](frmGetFileFromTree &w) { w.findChild<QAction *>("mnuGetTargetFromList")->trigger(); });
+  listerOn(path("here"), [](frmGetFileFromTree &w) { w.findChild<QAction *>("mnuGetTargetFromList")->trigger(); });
   EXPECT_EQ(menu, (QStringList{"&Close", "E&xplorer", "&Load list", "&Save list", "&Info", "&Remove folder",
                                "&New entry", "&Add current folder", "&Find string", "&Goto folder"}));
   EXPECT_EQ(caption, "Favourite locations; items in list: 2");

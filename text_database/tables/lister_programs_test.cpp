@@ -51,15 +51,6 @@ class ListerProgramsTest : public CabinetTest {
     ASSERT_TRUE(action) << item;
     action->trigger();
   }
-  // "&Directory lister" on `folder`, `act` run in the lister.
-  void inLister(const QString &folder, const std::function<void(frmGetFileFromTree &)> &act) {
-    Host::current().keepValue("PickerFolder", folder);
-    chooser = [act](frmGetFileFromTree &w) {
-      act(w);
-      w.Cancel();
-    };
-    trigger("mnuFile_DirLister");
-  }
   QStringList startedPrograms() const {
     QStringList l;
     for (const ProgramStart &s : started) l << s.program + (s.arguments.isEmpty() ? QString() : " " + s.arguments.join(' '));
@@ -75,7 +66,7 @@ TEST_F(ListerProgramsTest, FindTextAndFindFilesStartTheirPrograms) {
   writeFile("VH_Hunter", "");
   start();
   bool stillOpen = false;
-  inLister(folder(), [&](frmGetFileFromTree &w) {
+  listerOn(folder(), [&](frmGetFileFromTree &w) {
     w.findChild<QAction *>("mnuFindText")->trigger();
     w.findChild<QAction *>("mnuFindFiles")->trigger();
     stillOpen = w.result() == 0;
@@ -86,7 +77,7 @@ TEST_F(ListerProgramsTest, FindTextAndFindFilesStartTheirPrograms) {
 
   QFile::remove(path("VH_Hunter"));
   started.clear();
-  inLister(folder(), [](frmGetFileFromTree &w) { w.findChild<QAction *>("mnuFindFiles")->trigger(); });
+  listerOn(folder(), [](frmGetFileFromTree &w) { w.findChild<QAction *>("mnuFindFiles")->trigger(); });
   EXPECT_TRUE(started.isEmpty());
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
@@ -101,7 +92,7 @@ TEST_F(ListerProgramsTest, TheProgramKeysOfTreeAndList) {
   startWith({{line::BrowserProgram, path("browser/surf").toUtf8()}});
   int clocks = 0;
   frmShowTimer::setRunner([&clocks](frmShowTimer &) { ++clocks; });
-  inLister(folder(), [&](frmGetFileFromTree &w) {
+  listerOn(folder(), [&](frmGetFileFromTree &w) {
     QTest::keyClick(w.ListView1, Qt::Key_B, Qt::AltModifier);
     QTest::keyClick(w.TreeView1, Qt::Key_B, Qt::AltModifier);
     prompts().queueInput(QStringLiteral("https://mail.example.org"));
@@ -165,7 +156,7 @@ TEST_F(ListerProgramsTest, F1EditsTheNameToSaveUnderInTheNameWindow) {
   EXPECT_FALSE(QFile::exists(path("other.tbx")));
 
   prompts().clear();
-  inLister(folder(), [](frmGetFileFromTree &w) { QTest::keyClick(w.ListView1, Qt::Key_F1); });
+  listerOn(folder(), [](frmGetFileFromTree &w) { QTest::keyClick(w.ListView1, Qt::Key_F1); });
   EXPECT_EQ(messageTexts(), QStringList{"Only available when saving files."});
 }
 
@@ -191,7 +182,7 @@ TEST_F(ListerProgramsTest, FileInfoShowsFourFieldsAndPutsThemInTheClipboard) {
     clip = QApplication::clipboard()->text();
     stayedOpen = w.result() == 0;
   });
-  inLister(path("info"), [](frmGetFileFromTree &w) {
+  listerOn(path("info"), [](frmGetFileFromTree &w) {
     w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
     w.findChild<QAction *>("mnuInfo")->trigger();
   });
