@@ -14,9 +14,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStorageInfo>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
@@ -50,6 +52,7 @@ constexpr int kCopyYieldInterval = 40;
 }  // namespace
 
 frmCopyMove::frmCopyMove(CopyMoveOptions options, QWidget *parent) : QDialog(parent), options_(std::move(options)) {
+  if (Host::current().value(QStringLiteral("CopyMoveListerForm")).toInt() == 1) options_.listerForm = true;
   setObjectName(QStringLiteral("frmCopyMove"));
   setSizeGripEnabled(true);
   Host &h = Host::current();
@@ -105,8 +108,39 @@ frmCopyMove::frmCopyMove(CopyMoveOptions options, QWidget *parent) : QDialog(par
       ExploreFolder(source.isEmpty() ? treeFolder_ : source, this);
     });
   }
+  if (options_.listerForm) {
+    cmdTodaysFolders->hide();
+    cmdFavLocs->setToolTip(QStringLiteral("Get target folder from list"));
+    // Picture buttons, told by their tips.
+    cmdExploreSource = button("cmdExploreSource", "");
+    cmdExploreSource->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    cmdExploreSource->setToolTip(QStringLiteral("Explore source folder"));
+    cmdExploreTarget = button("cmdExploreTarget", "");
+    cmdExploreTarget->setIcon(style()->standardIcon(QStyle::SP_DirLinkIcon));
+    cmdExploreTarget->setToolTip(QStringLiteral("Explore target folder"));
+    buttons->addWidget(cmdExploreSource);
+    buttons->addWidget(cmdExploreTarget);
+    connect(cmdExploreSource, &QPushButton::clicked, this, &frmCopyMove::ExploreSource);
+    connect(cmdExploreTarget, &QPushButton::clicked, this, &frmCopyMove::ExploreTarget);
+  }
   buttons->addStretch();
   auto *layout = new QVBoxLayout(this);
+  if (options_.listerForm) {
+    menuBar = new QMenuBar(this);
+    const struct {
+      const char *caption;
+      std::function<void()> run;
+    } items[] = {{"E&xit", [this] { CancelRun(); }},
+                 {"&Delete", [this] { DeleteFolder(); }},
+                 {"&New folder", [this] { NewFolder(); }},
+                 {"&Source", [this] { ExploreSource(); }},
+                 {"&Target", [this] { ExploreTarget(); }},
+                 {"&Get from target list", [this] { GotoFavouriteByResult(); }},
+                 {"&Proceed", [this] { CopyOrMoveMarkedFiles(); }}};
+    for (const auto &i : items) connect(menuBar->addAction(QString::fromLatin1(i.caption)), &QAction::triggered, this, i.run);
+    ApplyMenuFont(menuBar);
+    layout->setMenuBar(menuBar);
+  }
   layout->addWidget(imgSplitV, 1);
   layout->addWidget(txtFullPath);
   layout->addLayout(buttons);
@@ -122,6 +156,8 @@ frmCopyMove::frmCopyMove(CopyMoveOptions options, QWidget *parent) : QDialog(par
   connect(filList, &QWidget::customContextMenuRequested, this, [this] { OpenSelectedFileWith(); });
   connect(imgSplitV, &QSplitter::splitterMoved, this, [](int pos) { fd::setSetting("CopyMove.Splitter", pos); });
 
+  // The lister's form shows the folders alone.
+  if (options_.listerForm) filList->hide();
   setMinimumSize(kCopyMoveMinWidth, kCopyMoveMinHeight);
   TwipsRect place{fd::intSetting("CopyMove.Left"), fd::intSetting("CopyMove.Top"), fd::intSetting("CopyMove.Width"),
                   fd::intSetting("CopyMove.Height")};
@@ -343,6 +379,13 @@ void frmCopyMove::DeleteFolder() {
   TreeView1->setFocus();
 }
 
+// The folder the lister showed when the window opened, and the folder the
+// tree shows.
+void frmCopyMove::ExploreSource() { ExploreFolder(startFolder_, this); }
+void frmCopyMove::ExploreTarget() {
+  if (QFileInfo(treeFolder_).isDir()) ExploreFolder(treeFolder_, this);
+}
+
 void frmCopyMove::GotoFavouriteByResult() {
   Host &h = Host::current();
   const QString kept = h.TargetFolder;
@@ -427,7 +470,7 @@ bool frmCopyMove::eventFilter(QObject *watched, QEvent *event) {
     else if (is(vk::Escape, 0)) CancelRun();
     else if (is(vk::Enter, 0)) CopyOrMoveMarkedFiles();
     else if (is(vk::F12, shift::Ctrl + shift::Shift)) GotoFavouriteByResult();
-    else if (is('Y', shift::Alt)) GotoTodaysFolder();
+    else if (is('Y', shift::Alt) && !options_.listerForm) GotoTodaysFolder();
     else return QDialog::eventFilter(watched, event);
     return true;
   }

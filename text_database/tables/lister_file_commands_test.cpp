@@ -10,11 +10,14 @@
 #include <QPushButton>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QUrl>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "common/core/folder_tree.h"
+#include "common/core/launcher.h"
 #include "common/core/name_dialogs.h"
 #include "common/core/rename_window.h"
 #include "common/file_dialogs/copy_move_window.h"
@@ -102,6 +105,45 @@ TEST_F(ListerFileCommandsTest, CopyAndMoveGoThroughTheCopyAndMoveWindow) {
   EXPECT_TRUE(ran);
   EXPECT_EQ(readFile("moved/c.txt"), "gamma");
   EXPECT_FALSE(QFile::exists(path("src/c.txt")));
+}
+
+// The copy and move window in the lister's form: its menu bar, its
+// picture buttons, the folders alone; "&Source" explores the folder the
+// files come from, "&Target" the folder the tree shows.
+TEST_F(ListerFileCommandsTest, TheCopyAndMoveWindowInTheListersForm) {
+  writeFile("src/a.txt", "alpha");
+  QDir(folder()).mkpath("dst");
+  start();
+  QList<QUrl> opened;
+  setUrlOpener([&opened](const QUrl &u) {
+    opened << u;
+    return true;
+  });
+  QStringList menu, tips;
+  bool filePane = true, todays = true;
+  frmCopyMove::setRunner([&](frmCopyMove &w) {
+    ASSERT_TRUE(w.menuBar);
+    for (QAction *a : w.menuBar->actions()) menu << a->text();
+    tips << w.cmdExploreSource->toolTip() << w.cmdExploreTarget->toolTip() << w.cmdFavLocs->toolTip();
+    filePane = w.filList->isVisibleTo(&w);
+    todays = w.cmdTodaysFolders->isVisibleTo(&w);
+    w.SetTreePath(path("dst"));
+    w.menuBar->actions()[3]->trigger();  // "&Source"
+    w.menuBar->actions()[4]->trigger();  // "&Target"
+  });
+  inLister("src", [](frmGetFileFromTree &w) {
+    selectNames(w, {"a.txt"});
+    QTest::keyClick(w.ListView1, Qt::Key_C, Qt::ControlModifier);
+  });
+  setUrlOpener({});
+  EXPECT_EQ(menu, (QStringList{"E&xit", "&Delete", "&New folder", "&Source", "&Target", "&Get from target list",
+                               "&Proceed"}));
+  EXPECT_EQ(tips, (QStringList{"Explore source folder", "Explore target folder", "Get target folder from list"}));
+  EXPECT_FALSE(filePane);
+  EXPECT_FALSE(todays);
+  ASSERT_EQ(opened.size(), 2);
+  EXPECT_EQ(QDir::cleanPath(opened[0].toLocalFile()), path("src"));
+  EXPECT_EQ(QDir::cleanPath(opened[1].toLocalFile()), path("dst"));
 }
 
 // A marked file that vanishes before the pass reaches it (another program
