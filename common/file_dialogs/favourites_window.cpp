@@ -38,6 +38,7 @@ namespace vh {
 
 namespace {
 constexpr int kFavouritesDefaultWidth = 9000, kFavouritesDefaultHeight = 6000;  // twips
+constexpr int kFavouritesListerFormWidth = 13200;
 }  // namespace
 
 frmFavouriteLocations::frmFavouriteLocations(FavouritesOptions options, QWidget *parent)
@@ -212,7 +213,8 @@ frmFavouriteLocations::frmFavouriteLocations(FavouritesOptions options, QWidget 
   // The window opens at the lower right corner of the work area, at its
   // saved size (the saved left and top are not used).
   int w = fd::intSetting("Favourites.Width"), h = fd::intSetting("Favourites.Height");
-  if (w <= 0) w = kFavouritesDefaultWidth;
+  // The lister's form is wide enough for its ten menu commands.
+  if (w <= 0) w = options_.listerForm ? kFavouritesListerFormWidth : kFavouritesDefaultWidth;
   if (h <= 0) h = kFavouritesDefaultHeight;
   TwipsRect place{0, 0, w, h};
   if (const std::optional<TwipsRect> area = workAreaOf(this, Host::current().mainWindow())) {

@@ -3,7 +3,8 @@
 // design of a new table, find and replace, the fields and delimiter of a
 // copy, the text table's format, the range of rows and the row height;
 // the text edit window, the settings, your program and the about window;
-// the file information and the lister's name window.
+// the file information, the lister's name window, favourite locations and
+// copy and move window.
 
 #include <QApplication>
 #include <QDateTime>
@@ -13,6 +14,8 @@
 #include "common/testing/layout_check.h"
 #include "common/testing/screenshot.h"
 #include "common/core/about_box.h"
+#include "common/file_dialogs/copy_move_window.h"
+#include "common/file_dialogs/favourites_window.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/name_entry_windows.h"
 #include "common/file_dialogs/your_program_dialog.h"
@@ -114,6 +117,23 @@ TEST_F(CabinetTest, TheFrameWindowsPictures) {
   Host::current().setValue(QStringLiteral("EnterFileNamePattern"), QStringLiteral("*.tbx"));
   Host::current().showSharedWindow(QStringLiteral("EnterFileName"));
   frmEnterFileName::setRunner(nullptr);
+  // The lister's forms of the favourite locations and of the copy and move
+  // window.
+  writeFile("Favourites.lst", (path("Sample") + "\r\n------\r\n" + folder() + "\r\n").toUtf8());
+  Host::current().setSetting(QStringLiteral("Favourites.ListFile"), path("Favourites.lst"));
+  pictureOf<frmFavouriteLocations>(QStringLiteral("cabinet-favourites.png"));
+  Host::current().setValue(QStringLiteral("FavouritesPathBox"), path("Sample"));
+  Host::current().showSharedWindow(QStringLiteral("FavouriteFolders"));
+  frmFavouriteLocations::setRunner(nullptr);
+  // The tree opens on the folder the lister shows.
+  QDir::setCurrent(path("Sample"));
+  pictureOf<frmCopyMove>(QStringLiteral("cabinet-copy-move.png"));
+  Host::current().setValue(QStringLiteral("CopyMoveMode"), 1);
+  Host::current().setValue(QStringLiteral("MarkedFileNames"), QStringList{QStringLiteral("Glossary.tbx")});
+  Host::current().MarkedFileCount = 1;
+  Host::current().setValue(QStringLiteral("CopyMoveSourceFolder"), path("Sample"));
+  Host::current().showSharedWindow(QStringLiteral("CopyMove"));
+  frmCopyMove::setRunner(nullptr);
 }
 
 }  // namespace
