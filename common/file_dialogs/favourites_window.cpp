@@ -267,6 +267,13 @@ void frmFavouriteLocations::setUpListerForm() {
   Image2->setToolTip(QStringLiteral("Move item up one in list (keystroke: Ctrl-Up)"));
   List2->hide();
   for (QListWidget *l : {List1, List2}) l->setContextMenuPolicy(Qt::DefaultContextMenu);
+  // The lister's background colour (none set: 0 or -1).
+  if (const long long back = fd::setting("Picker.BackColour").toLongLong(); back > 0) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colourFromValue(long(back)));
+    setPalette(p);
+    setAutoFillBackground(true);
+  }
   ShowItemCount();
 }
 

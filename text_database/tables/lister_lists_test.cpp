@@ -164,13 +164,15 @@ TEST_F(ListerListsTest, TodaysFoldersAddTheListersFolderAndRefuseALineBreak) {
 TEST_F(ListerListsTest, TheFavouritesInTheListersForm) {
   QDir().mkpath(path("here"));
   writeFile("fav.lst", "; mine\r\n" + path("one").toUtf8() + "\r\n------\r\n\r\n" + path("two").toUtf8() + "\r\n");
-  startWith({{line::FavouritesListFile, path("fav.lst").toUtf8()}});
+  startWith({{line::FavouritesListFile, path("fav.lst").toUtf8()}, {line::PickerBackColour, "3158064"}});
   QStringList menu;
+  QColor back;
   QString caption, captionAfter;
   bool filePane = true, closed = false;
   frmFavouriteLocations::setRunner([&](frmFavouriteLocations &w) {
     for (QAction *a : w.menuBar->actions()) menu << a->text();
     caption = w.windowTitle();
+    back = w.palette().color(QPalette::Window);
     filePane = w.List2->isVisibleTo(&w);
     w.List1->setCurrentRow(0);
     QTest::keyClick(w.List1, Qt::Key_Insert);
@@ -185,6 +187,7 @@ TEST_F(ListerListsTest, TheFavouritesInTheListersForm) {
   EXPECT_EQ(caption, "Favourite locations; items in list: 2");
   EXPECT_EQ(captionAfter, "Favourite locations; items in list: 3");
   EXPECT_FALSE(filePane);
+  EXPECT_EQ(back, QColor(0x30, 0x30, 0x30));  // the lister's colour, line 199
   EXPECT_TRUE(closed);
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, "This folder is already in the list: \r\n\r\n" + path("here"));
