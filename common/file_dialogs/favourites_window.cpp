@@ -239,7 +239,9 @@ frmFavouriteLocations::frmFavouriteLocations(FavouritesOptions options, QWidget 
 }
 
 void frmFavouriteLocations::setUpListerForm() {
+  // The file dialog's menus go with their items and keys.
   menuBar->clear();
+  for (QMenu *m : menuBar->findChildren<QMenu *>(Qt::FindDirectChildrenOnly)) delete m;
   const struct {
     const char *name, *caption;
     std::function<void()> run;

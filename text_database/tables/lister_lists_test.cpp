@@ -175,6 +175,9 @@ TEST_F(ListerListsTest, TheFavouritesInTheListersForm) {
     back = w.palette().color(QPalette::Window);
     filePane = w.List2->isVisibleTo(&w);
     w.List1->setCurrentRow(0);
+    // The file dialog's form's keys are not this form's.
+    EXPECT_TRUE(w.findChildren<QAction *>("mnuEditEntry").isEmpty());
+    EXPECT_TRUE(w.findChildren<QAction *>("mnuYourProgram").isEmpty());
     QTest::keyClick(w.List1, Qt::Key_Insert);
     QTest::keyClick(w.List1, Qt::Key_Insert, Qt::ShiftModifier);
     captionAfter = w.windowTitle();
