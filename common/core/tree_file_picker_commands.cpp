@@ -25,6 +25,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/name_dialogs.h"
+#include "common/core/rename_window.h"
 #include "common/core/recycle_bin.h"
 #include "common/core/text_helpers.h"
 #include "common/core/tree_file_picker.h"
@@ -261,6 +262,9 @@ void frmGetFileFromTree::deleteCurrentFile() {
 void frmGetFileFromTree::DuplicateFile(DuplicateWindowSize size) {
   const QString name = currentName();
   if (name.isEmpty()) return;
+  // The lister's duplicate window is at least as wide as its rename window,
+  // whose kept width it shares.
+  if (options_.directoryLister) size.minWidthTwips = std::max(size.minWidthTwips, kRenameWindowMinWidthTwips);
   Host &h = Host::current();
   h.SelectedFileName = name;
   h.setValue(QStringLiteral("DuplicateFolder"), currentFolder_);

@@ -7,6 +7,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/file_helpers.h"
 #include "common/core/launcher.h"
+#include "common/core/rename_window.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/text_windows/wallpaper_window.h"
@@ -57,6 +58,7 @@ CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
   bindSetting(QStringLiteral("CopyMove.Width"), line::CopyMoveWidth);
   bindSetting(QStringLiteral("FileNameEntry.Width"), line::EnterNameWidth);
   bindSetting(QStringLiteral("FileNameEntry.FontSize"), line::EnterNameFontSize);
+  bindSetting(kNamePromptWidthRole, line::NameDialogWidth);
   bindSetting(QStringLiteral("FoldersListPath"), line::FolderListFile);
   bindSetting(QStringLiteral("FoldersToday.Top"), line::FoldersTodayTop);
   bindSetting(QStringLiteral("FoldersToday.Left"), line::FoldersTodayLeft);

@@ -18,6 +18,7 @@
 
 #include "common/core/folder_tree.h"
 #include "common/core/launcher.h"
+#include "common/platform/system/units.h"
 #include "common/core/name_dialogs.h"
 #include "common/core/rename_window.h"
 #include "common/file_dialogs/copy_move_window.h"
@@ -144,6 +145,36 @@ TEST_F(ListerFileCommandsTest, TheCopyAndMoveWindowInTheListersForm) {
   ASSERT_EQ(opened.size(), 2);
   EXPECT_EQ(QDir::cleanPath(opened[0].toLocalFile()), path("src"));
   EXPECT_EQ(QDir::cleanPath(opened[1].toLocalFile()), path("dst"));
+}
+
+// The name windows' width is settings line 136: a kept 8000 twips opens
+// the duplicate window at its least 8565 and the rename-folder window at
+// 8000; a wider window is kept for the next one.
+TEST_F(ListerFileCommandsTest, TheNameWindowsShareTheWidthOfLine136) {
+  writeFile("ops/sub/a.txt", "alpha");
+  startWith({{line::NameDialogWidth, "8000"}});
+  int dupWidth = 0, dirWidth = 0;
+  frmDupFile::setRunner([&](frmDupFile &w) {
+    dupWidth = pixelsToTwips(w.width());
+    w.show();  // as the user drags it wider
+    w.resize(twipsToPixels(10500), w.height());
+    QCoreApplication::processEvents();
+    w.reject();
+  });
+  frmRenDir::setRunner([&](frmRenDir &w) {
+    dirWidth = pixelsToTwips(w.width());
+    w.reject();
+  });
+  inLister("ops/sub", [](frmGetFileFromTree &w) {
+    selectNames(w, {"a.txt"});
+    w.findChild<QAction *>("mnuEdit_Duplicate")->trigger();
+  });
+  EXPECT_NEAR(dupWidth, 8565, 30);
+  EXPECT_NEAR(frame->settings.number(line::NameDialogWidth), 10500, 30);
+  startWith({{line::NameDialogWidth, "8000"}});
+  inLister("ops/sub", [](frmGetFileFromTree &w) { w.findChild<QAction *>("mnuRenameDir")->trigger(); });
+  EXPECT_NEAR(dirWidth, 8000, 30);
+  frmRenDir::setRunner(nullptr);
 }
 
 // A marked file that vanishes before the pass reaches it (another program
