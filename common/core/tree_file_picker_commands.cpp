@@ -371,9 +371,12 @@ void frmGetFileFromTree::GoToTodaysFolder(bool addCurrent) {
     return;
   }
   const QString chosen = h.value(QStringLiteral("ChosenTodaysFolder")).toString();
-  if (h.DialogResult == 1 && !chosen.isEmpty() && QFileInfo(chosen).isDir()) SetTreePath(chosen);
+  const int result = h.DialogResult;
+  if (result == 1 && !chosen.isEmpty() && QFileInfo(chosen).isDir()) SetTreePath(chosen);
   h.DialogResult = 0;
   h.setValue(QStringLiteral("TodaysFoldersVisited"), QStringList());
+  // The lister's today's folders hand over to its favourite locations.
+  if (result == 99 && options_.directoryLister) return GoToFavouriteFolder();
   TreeView1->setFocus();
 }
 

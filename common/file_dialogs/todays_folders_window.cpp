@@ -39,6 +39,7 @@ const char *const kTodayBarRows[] = {"Small Explorer",   "Load list",    "Save l
 
 frmFoldersToday::frmFoldersToday(TodaysFoldersOptions options, QWidget *parent)
     : QDialog(parent), options_(std::move(options)) {
+  if (Host::current().value(QStringLiteral("TodaysFoldersListerForm")).toInt() == 1) options_.listerForm = true;
   setObjectName(QStringLiteral("frmFoldersToday"));
   setWindowTitle(QStringLiteral("Folders of today"));
   setSizeGripEnabled(true);
@@ -54,7 +55,8 @@ frmFoldersToday::frmFoldersToday(TodaysFoldersOptions options, QWidget *parent)
   menu("mnuDesktop", "Des&ktop", [] { ToggleDesktop(); });
   menu("mnuExplorer", "&Explorer", [this] { ExploreFolder(options_.pathBox, this); });
   menu("mnuDelete", "&Delete", [this] { DeleteEntry(); });
-  menu("mnuSmall", "&Small Explorer", [this] { Host::current().runSmallExplorer(options_.pathBox); });
+  menu("mnuSmall", options_.listerForm ? "&File Scanner" : "&Small Explorer",
+       [this] { Host::current().runSmallExplorer(options_.pathBox); });
   menu("mnuLoadList", "&Load list", [this] { LoadList(); });
   menu("mnuSaveList", "&Save list", [this] { SaveList(); });
   menu("mnuAddCurrentFolder", "&Add current folder", [this] { AddCurrentFolder(); });
@@ -81,7 +83,9 @@ frmFoldersToday::frmFoldersToday(TodaysFoldersOptions options, QWidget *parent)
   if (const int size = fd::intSetting("ListBarFontSize"); size > 0) barFont.setPointSize(size);
   barFont.setBold(fd::intSetting("ListBarFontBold") == 1);
   iGridListBar->setFont(barFont);
-  for (int i = 0; i < 10; ++i) {
+  barCommands_ = options_.listerForm ? QList<int>{2, 3, 4, 5, 7, 8, 9, 10} : QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+  for (const int command : std::as_const(barCommands_)) {
+    const int i = command - 1;
     auto *row = new QListWidgetItem(style()->standardIcon(pictures[i]), QString::fromLatin1(kTodayBarRows[i]), iGridListBar);
     row->setSizeHint(QSize(0, 64));
     row->setTextAlignment(Qt::AlignHCenter | Qt::AlignBottom);
@@ -91,7 +95,7 @@ frmFoldersToday::frmFoldersToday(TodaysFoldersOptions options, QWidget *parent)
   iGridListBar->setCurrentRow(0);
   iGridListBar->installEventFilter(this);
   connect(iGridListBar, &QListWidget::itemDoubleClicked, this,
-          [this](QListWidgetItem *item) { RunListBarCommand(iGridListBar->row(item) + 1); });
+          [this](QListWidgetItem *item) { RunListBarCommand(barCommands_.value(iGridListBar->row(item))); });
   barColumn->addWidget(lblListBar);
   barColumn->addWidget(iGridListBar, 1);
   body->addLayout(barColumn);
@@ -114,6 +118,15 @@ frmFoldersToday::frmFoldersToday(TodaysFoldersOptions options, QWidget *parent)
   cmdSmall = button("cmdSmall", "&Small Explorer", [this] { Host::current().runSmallExplorer(options_.pathBox); });
   cmdDesktop = button("cmdDesktop", "Des&ktop", [] { ToggleDesktop(); });
   cmdExit = button("cmdExit", "&Close", [this] { CloseWindow(); });
+  if (options_.listerForm) {
+    cmdSmall->hide();
+    cmdExit->setToolTip(QStringLiteral("Close window"));
+    cmdDelete->setToolTip(QStringLiteral("Delete item from list"));
+    cmdDesktop->setToolTip(QStringLiteral("Show desktop"));
+    cmdExplorer->setToolTip(QStringLiteral("Windows Explorer"));
+    cmdAddCurrentFolder->setToolTip(QStringLiteral("Add current folder to list"));
+    cmdGoto->setToolTip(QStringLiteral("Goto selected folder"));
+  }
   listColumn->addWidget(buttons);
   lstFoldersToday = objectNamed(new QListWidget(this), "lstFoldersToday");
   lstFoldersToday->installEventFilter(this);
@@ -360,7 +373,7 @@ bool frmFoldersToday::eventFilter(QObject *watched, QEvent *event) {
   const bool toggle = is('S', shift::Ctrl + shift::Alt) || is('X', shift::Alt);
   if (watched == iGridListBar) {
     if (toggle) ToggleFocusListBar();
-    else if (is(vk::Enter, 0) || is(vk::Space, 0)) RunListBarCommand(iGridListBar->currentRow() + 1);
+    else if (is(vk::Enter, 0) || is(vk::Space, 0)) RunListBarCommand(barCommands_.value(iGridListBar->currentRow()));
     else return QDialog::eventFilter(watched, event);
     return true;
   }

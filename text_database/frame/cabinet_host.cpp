@@ -100,10 +100,11 @@ CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
   // Every window that tells of a file (the lister, the closing box, the
   // text edit window, the lists) shows the program's own form.
   setProgramFileInfoLayout(cabinetFileInfoLayout());
-  // The favourite locations and the copy and move window in the directory
-  // lister's form, wherever they open from.
+  // The favourite locations, today's folders and the copy and move window
+  // in the directory lister's form, wherever they open from.
   setValue(QStringLiteral("FavouritesListerForm"), 1);
   setValue(QStringLiteral("CopyMoveListerForm"), 1);
+  setValue(QStringLiteral("TodaysFoldersListerForm"), 1);
   setSharedWindow(QStringLiteral("FileInformation"), [this] {
     ShowFileInformationTexts(value(QStringLiteral("FileInfoTexts")).toStringList(), ActiveModalOr(&frame_));
   });

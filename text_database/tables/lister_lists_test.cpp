@@ -199,6 +199,29 @@ TEST_F(ListerListsTest, TheFavouritesInTheListersForm) {
                                      "\r\n------\r\n\r\n" + path("two").toUtf8() + "\r\n");
 }
 
+// Today's folders in the lister's form: eight bar rows, "&File Scanner";
+// the bar's "Favourite Locations" closes it and the lister opens its
+// favourite locations instead.
+TEST_F(ListerListsTest, TodaysFoldersInTheListersFormHandOverToTheFavourites) {
+  start();
+  QStringList rows, menu;
+  frmFoldersToday::setRunner([&](frmFoldersToday &w) {
+    w.show();
+    for (int i = 0; i < w.iGridListBar->count(); ++i) rows << w.iGridListBar->item(i)->text();
+    for (QAction *a : w.menuBar->actions()) menu << a->text();
+    w.iGridListBar->setCurrentRow(3);
+    QTest::keyClick(w.iGridListBar, Qt::Key_Return);
+  });
+  int favourites = 0;
+  frmFavouriteLocations::setRunner([&favourites](frmFavouriteLocations &) { ++favourites; });
+  listerOn(folder(), [](frmGetFileFromTree &w) { QTest::keyClick(w.ListView1, Qt::Key_Y, Qt::AltModifier); });
+  EXPECT_EQ(rows, (QStringList{"Load list", "Save list", "Goto folder", "Favourite Locations", "My Documents",
+                               "Downloads folder", "Desktop folder", "Close window"}));
+  EXPECT_EQ(menu, (QStringList{"&Close", "Des&ktop", "&Explorer", "&Delete", "&File Scanner", "&Load list",
+                               "&Save list", "&Add current folder", "&Goto folder"}));
+  EXPECT_EQ(favourites, 1);
+}
+
 // The lists' files are the program's settings lines, kept for the next
 // start: favourites line 50, today's folders line 209.
 TEST_F(ListerListsTest, TheListFilesAreTheProgramsSettingsLines) {
