@@ -4,7 +4,7 @@
 // copy, the text table's format, the range of rows and the row height;
 // the text edit window, the settings, your program and the about window;
 // the file information, the lister's name window, favourite locations and
-// copy and move window.
+// copy and move window, today's folders.
 
 #include <QApplication>
 #include <QDateTime>
@@ -18,6 +18,7 @@
 #include "common/file_dialogs/favourites_window.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/name_entry_windows.h"
+#include "common/file_dialogs/todays_folders_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/text_windows/format_table_window.h"
 #include "common/platform/widgets/text_control.h"
@@ -127,6 +128,17 @@ TEST_F(CabinetTest, TheFrameWindowsPictures) {
   frmFavouriteLocations::setRunner(nullptr);
   // The tree opens on the folder the lister shows.
   QDir::setCurrent(path("Sample"));
+  writeFile("Today.lst", (path("Sample") + "\r\n" + folder() + "\r\n").toUtf8());
+  Host::current().setSetting(QStringLiteral("FoldersListPath"), path("Today.lst"));
+  frmFoldersToday::setRunner([](frmFoldersToday &w) {
+    w.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("cabinet-todays-folders.png"));
+    w.reject();
+  });
+  Host::current().setValue(QStringLiteral("TodaysFoldersPathBox"), path("Sample"));
+  Host::current().showSharedWindow(QStringLiteral("TodaysFolders"));
+  frmFoldersToday::setRunner(nullptr);
   pictureOf<frmCopyMove>(QStringLiteral("cabinet-copy-move.png"));
   Host::current().setValue(QStringLiteral("CopyMoveMode"), 1);
   Host::current().setValue(QStringLiteral("MarkedFileNames"), QStringList{QStringLiteral("Glossary.tbx")});
