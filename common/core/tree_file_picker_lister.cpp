@@ -470,6 +470,7 @@ void frmGetFileFromTree::EnterFileName() {
   h.DialogResult = 0;
   h.setValue(QStringLiteral("EnterFileNameText"), txtFileName->text());
   h.setValue(QStringLiteral("EnterFileNamePattern"), txtSearchSpec->currentText());
+  h.setValue(QStringLiteral("EnterFileNameFolder"), currentFolder_);
   if (!h.showSharedWindow(QStringLiteral("EnterFileName"))) {
     ShowOptionNotAvailable();
     txtFileName->setFocus();

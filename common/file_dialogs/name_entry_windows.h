@@ -39,11 +39,15 @@ inline constexpr const char *kAcceptAndSave = "Accept and &save";
 inline constexpr const char *kAcceptAndSaveCapital = "Accept and &Save";
 class frmEnterFileName : public QDialog, public ModalDriver<frmEnterFileName> {
  public:
+  // explorerFolder: the folder Ctrl+Shift+F1 shows in the small explorer
+  // (empty: the active document's).
   frmEnterFileName(QLineEdit *dialogName, QComboBox *dialogPattern, QWidget *parent = nullptr,
-                   const char *frameCaption = kEnterFileNameFrame, const char *saveCaption = kAcceptAndSave);
+                   const char *frameCaption = kEnterFileNameFrame, const char *saveCaption = kAcceptAndSave,
+                   const QString &explorerFolder = QString());
   // The result code.
   static int showModal(QLineEdit *dialogName, QComboBox *dialogPattern, QWidget *parent = nullptr,
-                       const char *frameCaption = kEnterFileNameFrame, const char *saveCaption = kAcceptAndSave);
+                       const char *frameCaption = kEnterFileNameFrame, const char *saveCaption = kAcceptAndSave,
+                       const QString &explorerFolder = QString());
 
   QMenuBar *menuBar;
   QAction *mnuReject, *mnuAccept, *mnuAcceptSave;
@@ -67,6 +71,7 @@ class frmEnterFileName : public QDialog, public ModalDriver<frmEnterFileName> {
   QLineEdit *dialogName_;
   QComboBox *dialogPattern_;
   QString openingName_;
+  QString explorerFolder_;
   int result_ = 0;
   bool finished_ = false;
 };

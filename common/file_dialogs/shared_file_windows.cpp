@@ -98,8 +98,8 @@ void installSharedFileWindows(Host &host) {
     QComboBox pattern;
     pattern.setEditable(true);
     pattern.setCurrentText(h.value(QStringLiteral("EnterFileNamePattern")).toString());
-    const int result = frmEnterFileName::showModal(&name, &pattern, parent(), kEnterFileNameFrame,
-                                                   kAcceptAndSaveCapital);
+    const int result = frmEnterFileName::showModal(&name, &pattern, parent(), kEnterFileNameFrame, kAcceptAndSaveCapital,
+                                                   h.value(QStringLiteral("EnterFileNameFolder")).toString());
     h.setValue(QStringLiteral("EnterFileNameText"), name.text());
     h.setValue(QStringLiteral("EnterFileNamePattern"), pattern.currentText());
     h.DialogResult = result;

@@ -120,11 +120,14 @@ TEST_F(ListerProgramsTest, TheProgramKeysOfTreeAndList) {
 // line; "Accept and &Save" saves at once, "&Reject" brings the name back.
 // In open mode F1 says it is for saving only.
 TEST_F(ListerProgramsTest, F1EditsTheNameToSaveUnderInTheNameWindow) {
+  writeFile("SmallExplorer", "");
   start({sample()});
   QString saveCaption;
   frmEnterFileName::setRunner([&saveCaption](frmEnterFileName &e) {
     saveCaption = e.mnuAcceptSave->text();
     EXPECT_EQ(e.txtFileName->text(), "Glossary.tbx");
+    // The small explorer on the folder the lister shows.
+    QTest::keyClick(e.txtFileName, Qt::Key_F1, Qt::ControlModifier | Qt::ShiftModifier);
     e.txtFileName->setText("my table.old.tbx");
     QTest::keyClick(e.txtFileName, Qt::Key_U, Qt::ControlModifier);
     EXPECT_EQ(e.txtFileName->text(), "my_table_old.tbx");
@@ -136,6 +139,7 @@ TEST_F(ListerProgramsTest, F1EditsTheNameToSaveUnderInTheNameWindow) {
   };
   trigger("mnuFile_SaveAs");
   EXPECT_EQ(saveCaption, "Accept and &Save");
+  EXPECT_EQ(startedPrograms(), QStringList{programFolder() + "/SmallExplorer " + folder()});
   EXPECT_EQ(active()->TxtDbFile, path("my_table_old.tbx"));
   EXPECT_TRUE(QFileInfo(path("my_table_old.tbx")).size() > 0);
 
