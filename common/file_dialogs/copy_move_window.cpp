@@ -1,5 +1,7 @@
 #include "common/file_dialogs/copy_move_window.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -161,9 +163,17 @@ frmCopyMove::frmCopyMove(CopyMoveOptions options, QWidget *parent) : QDialog(par
   setMinimumSize(kCopyMoveMinWidth, kCopyMoveMinHeight);
   TwipsRect place{fd::intSetting("CopyMove.Left"), fd::intSetting("CopyMove.Top"), fd::intSetting("CopyMove.Width"),
                   fd::intSetting("CopyMove.Height")};
-  if (place.width <= 0 || place.height <= 0) place = TwipsRect{0, 0, 10500, 8400};
-  restoreWindowPlacement(this, place, h.mainWindow());
-  if (place.left == 0 && place.top == 0) CentreFormOnScreen(this, parent);
+  if (options_.listerForm) {
+    // The lister's form opens at least 6612 x 8148 twips, where it was
+    // left; the work area keeps it on the screen.
+    place.width = std::max(place.width, 6612);
+    place.height = std::max(place.height, 8148);
+    restoreWindowPlacement(this, place, h.mainWindow());
+  } else {
+    if (place.width <= 0 || place.height <= 0) place = TwipsRect{0, 0, 10500, 8400};
+    restoreWindowPlacement(this, place, h.mainWindow());
+    if (place.left == 0 && place.top == 0) CentreFormOnScreen(this, parent);
+  }
 
   TreeView1->FillDriveTree();
   const QString last = fd::textSetting("CopyMove.LastTarget");

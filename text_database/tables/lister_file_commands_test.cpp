@@ -122,8 +122,11 @@ TEST_F(ListerFileCommandsTest, TheCopyAndMoveWindowInTheListersForm) {
   });
   QStringList menu, tips;
   bool filePane = true, todays = true;
+  int width = 0, height = 0;
   frmCopyMove::setRunner([&](frmCopyMove &w) {
     ASSERT_TRUE(w.menuBar);
+    width = pixelsToTwips(w.width());
+    height = pixelsToTwips(w.height());
     for (QAction *a : w.menuBar->actions()) menu << a->text();
     tips << w.cmdExploreSource->toolTip() << w.cmdExploreTarget->toolTip() << w.cmdFavLocs->toolTip();
     filePane = w.filList->isVisibleTo(&w);
@@ -142,6 +145,9 @@ TEST_F(ListerFileCommandsTest, TheCopyAndMoveWindowInTheListersForm) {
   EXPECT_EQ(tips, (QStringList{"Explore source folder", "Explore target folder", "Get target folder from list"}));
   EXPECT_FALSE(filePane);
   EXPECT_FALSE(todays);
+  // Never placed before: its least size on opening (the test screen holds it).
+  EXPECT_GE(width, 6600);
+  EXPECT_GE(height, 8130);
   ASSERT_EQ(opened.size(), 2);
   EXPECT_EQ(QDir::cleanPath(opened[0].toLocalFile()), path("src"));
   EXPECT_EQ(QDir::cleanPath(opened[1].toLocalFile()), path("dst"));
