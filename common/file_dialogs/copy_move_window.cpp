@@ -112,8 +112,23 @@ frmCopyMove::frmCopyMove(CopyMoveOptions options, QWidget *parent) : QDialog(par
   }
   if (options_.listerForm) {
     cmdTodaysFolders->hide();
-    cmdFavLocs->setToolTip(QStringLiteral("Get target folder from list"));
-    // Picture buttons, told by their tips.
+    // Picture buttons, told by their tips; Ok is the default button, so
+    // Enter in a typed path line starts the pass.
+    const struct {
+      QPushButton *button;
+      QStyle::StandardPixmap picture;
+      const char *tip;
+    } pictures[] = {{cmdOk, QStyle::SP_DialogApplyButton, "Proceed"},
+                    {cmdCancel, QStyle::SP_DialogCancelButton, "Exit"},
+                    {cmdNewDir, QStyle::SP_FileDialogNewFolder, "New folder"},
+                    {cmdDelDir, QStyle::SP_TrashIcon, "Delete folder"},
+                    {cmdFavLocs, QStyle::SP_FileDialogListView, "Get target folder from list"}};
+    for (const auto &p : pictures) {
+      p.button->setText(QString());
+      p.button->setIcon(style()->standardIcon(p.picture));
+      p.button->setToolTip(QString::fromLatin1(p.tip));
+    }
+    cmdOk->setDefault(true);
     cmdExploreSource = button("cmdExploreSource", "");
     cmdExploreSource->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     cmdExploreSource->setToolTip(QStringLiteral("Explore source folder"));
@@ -204,6 +219,16 @@ frmCopyMove::frmCopyMove(CopyMoveOptions options, QWidget *parent) : QDialog(par
   }
   ApplyUserFontToControls(this, 0);
   ApplyWindowStyle(this);
+  if (options_.listerForm) {
+    // Wide enough that its menu bar shows every item, "&Proceed" last.
+    const QMargins margins = layout->contentsMargins();
+    const int needed = menuBar->sizeHint().width() + margins.left() + margins.right();
+    if (width() < needed) {
+      TwipsRect wider = placementOf(this);
+      wider.width = pixelsToTwips(needed);
+      restoreWindowPlacement(this, wider, h.mainWindow());
+    }
+  }
 }
 
 void frmCopyMove::showModal(const CopyMoveOptions &options, QWidget *parent) {

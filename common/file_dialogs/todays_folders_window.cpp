@@ -120,12 +120,22 @@ frmFoldersToday::frmFoldersToday(TodaysFoldersOptions options, QWidget *parent)
   cmdExit = button("cmdExit", "&Close", [this] { CloseWindow(); });
   if (options_.listerForm) {
     cmdSmall->hide();
-    cmdExit->setToolTip(QStringLiteral("Close window"));
-    cmdDelete->setToolTip(QStringLiteral("Delete item from list"));
-    cmdDesktop->setToolTip(QStringLiteral("Show desktop"));
-    cmdExplorer->setToolTip(QStringLiteral("Windows Explorer"));
-    cmdAddCurrentFolder->setToolTip(QStringLiteral("Add current folder to list"));
-    cmdGoto->setToolTip(QStringLiteral("Goto selected folder"));
+    // Picture buttons, told by their tips.
+    const struct {
+      QPushButton *button;
+      QStyle::StandardPixmap picture;
+      const char *tip;
+    } pictures[] = {{cmdExit, QStyle::SP_DialogCloseButton, "Close window"},
+                    {cmdDelete, QStyle::SP_TrashIcon, "Delete item from list"},
+                    {cmdDesktop, QStyle::SP_DesktopIcon, "Show desktop"},
+                    {cmdExplorer, QStyle::SP_DirOpenIcon, "Windows Explorer"},
+                    {cmdAddCurrentFolder, QStyle::SP_FileDialogNewFolder, "Add current folder to list"},
+                    {cmdGoto, QStyle::SP_ArrowForward, "Goto selected folder"}};
+    for (const auto &p : pictures) {
+      p.button->setText(QString());
+      p.button->setIcon(style()->standardIcon(p.picture));
+      p.button->setToolTip(QString::fromLatin1(p.tip));
+    }
   }
   listColumn->addWidget(buttons);
   lstFoldersToday = objectNamed(new QListWidget(this), "lstFoldersToday");
@@ -138,7 +148,8 @@ frmFoldersToday::frmFoldersToday(TodaysFoldersOptions options, QWidget *parent)
   setMinimumSize(480, 5000 / 15);
   TwipsRect place{fd::intSetting("FoldersToday.Left"), fd::intSetting("FoldersToday.Top"),
                   fd::intSetting("FoldersToday.Width"), fd::intSetting("FoldersToday.Height")};
-  if (place.width <= 0 || place.height <= 0) place = TwipsRect{0, 0, 11250, 7500};
+  // The lister's form opens tall enough for its eight bar rows.
+  if (place.width <= 0 || place.height <= 0) place = TwipsRect{0, 0, 11250, options_.listerForm ? 9000 : 7500};
   restoreWindowPlacement(this, place, Host::current().mainWindow());
   if (place.left == 0 && place.top == 0) CentreFormOnScreen(this, parent);
   ApplyWindowStyle(this);

@@ -4,6 +4,7 @@
 // and duplicate through the name windows, and delete to the Recycle Bin.
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -151,6 +152,40 @@ TEST_F(ListerFileCommandsTest, TheCopyAndMoveWindowInTheListersForm) {
   ASSERT_EQ(opened.size(), 2);
   EXPECT_EQ(QDir::cleanPath(opened[0].toLocalFile()), path("src"));
   EXPECT_EQ(QDir::cleanPath(opened[1].toLocalFile()), path("dst"));
+}
+
+// At its opening size the lister's form shows its whole menu bar, with no
+// overflow button hiding "&Proceed"; its buttons are pictures told by
+// their tips, and Ok is the default button: Enter in a typed path line
+// copies.
+TEST_F(ListerFileCommandsTest, TheCopyWindowShowsItsWholeMenuAndEnterInThePathLineCopies) {
+  writeFile("src/a.txt", "alpha");
+  QDir(folder()).mkpath("dst");
+  start();
+  bool overflow = true, okIsDefault = false;
+  QStringList captions, tips;
+  frmCopyMove::setRunner([&](frmCopyMove &w) {
+    w.show();
+    QApplication::processEvents();
+    const QWidget *more = w.menuBar->findChild<QWidget *>(QStringLiteral("qt_menubar_ext_button"));
+    overflow = more && more->isVisible();
+    for (QPushButton *b : {w.cmdOk, w.cmdCancel, w.cmdNewDir, w.cmdDelDir, w.cmdFavLocs}) {
+      captions << b->text();
+      tips << b->toolTip();
+    }
+    okIsDefault = w.cmdOk->isDefault();
+    w.txtFullPath->setText(path("dst"));
+    QTest::keyClick(w.txtFullPath, Qt::Key_Return);
+  });
+  inLister("src", [](frmGetFileFromTree &w) {
+    selectNames(w, {"a.txt"});
+    QTest::keyClick(w.ListView1, Qt::Key_C, Qt::ControlModifier);
+  });
+  EXPECT_FALSE(overflow);
+  EXPECT_EQ(captions, QStringList(5, QString()));
+  EXPECT_EQ(tips, (QStringList{"Proceed", "Exit", "New folder", "Delete folder", "Get target folder from list"}));
+  EXPECT_TRUE(okIsDefault);
+  EXPECT_EQ(readFile("dst/a.txt"), "alpha");
 }
 
 // The name windows' width is settings line 136: a kept 8000 twips opens

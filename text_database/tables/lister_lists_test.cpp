@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -220,6 +221,36 @@ TEST_F(ListerListsTest, TodaysFoldersInTheListersFormHandOverToTheFavourites) {
   EXPECT_EQ(menu, (QStringList{"&Close", "Des&ktop", "&Explorer", "&Delete", "&File Scanner", "&Load list",
                                "&Save list", "&Add current folder", "&Goto folder"}));
   EXPECT_EQ(favourites, 1);
+}
+
+// Today's folders in the lister's form have picture buttons told by their
+// tips; "Goto selected folder" takes the lister to the selected folder.
+TEST_F(ListerListsTest, TodaysFoldersPictureButtonsAndTheirTips) {
+  writeFile("one/a.txt", "alpha");
+  writeFile("today.lst", path("one").toUtf8() + "\r\n");
+  startWith({{line::FolderListFile, path("today.lst").toUtf8()}});
+  QStringList captions, tips;
+  int pictures = 0;
+  frmFoldersToday::setRunner([&](frmFoldersToday &w) {
+    w.show();
+    for (QPushButton *b : {w.cmdExit, w.cmdDelete, w.cmdDesktop, w.cmdExplorer, w.cmdAddCurrentFolder, w.cmdGoto}) {
+      captions << b->text();
+      tips << b->toolTip();
+      if (!b->icon().isNull() && b->isVisible()) ++pictures;
+    }
+    w.lstFoldersToday->setCurrentRow(0);
+    w.cmdGoto->click();
+  });
+  QStringList listed;
+  listerOn(folder(), [&listed](frmGetFileFromTree &w) {
+    QTest::keyClick(w.ListView1, Qt::Key_Y, Qt::AltModifier);
+    listed = w.listedNames();
+  });
+  EXPECT_EQ(captions, QStringList(6, QString()));
+  EXPECT_EQ(tips, (QStringList{"Close window", "Delete item from list", "Show desktop", "Windows Explorer",
+                               "Add current folder to list", "Goto selected folder"}));
+  EXPECT_EQ(pictures, 6);
+  EXPECT_EQ(listed, QStringList{"a.txt"});
 }
 
 // The lists' files are the program's settings lines, kept for the next
