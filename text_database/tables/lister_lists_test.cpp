@@ -5,6 +5,7 @@
 // would read as a comment or as two lines.
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -224,13 +225,14 @@ TEST_F(ListerListsTest, TodaysFoldersInTheListersFormHandOverToTheFavourites) {
 }
 
 // Today's folders in the lister's form have picture buttons told by their
-// tips; "Goto selected folder" takes the lister to the selected folder.
+// tips and open tall enough for the whole bar; "Goto selected folder" takes the lister to the selected folder.
 TEST_F(ListerListsTest, TodaysFoldersPictureButtonsAndTheirTips) {
   writeFile("one/a.txt", "alpha");
   writeFile("today.lst", path("one").toUtf8() + "\r\n");
   startWith({{line::FolderListFile, path("today.lst").toUtf8()}});
   QStringList captions, tips;
   int pictures = 0;
+  bool lastRowShown = false;
   frmFoldersToday::setRunner([&](frmFoldersToday &w) {
     w.show();
     for (QPushButton *b : {w.cmdExit, w.cmdDelete, w.cmdDesktop, w.cmdExplorer, w.cmdAddCurrentFolder, w.cmdGoto}) {
@@ -238,6 +240,8 @@ TEST_F(ListerListsTest, TodaysFoldersPictureButtonsAndTheirTips) {
       tips << b->toolTip();
       if (!b->icon().isNull() && b->isVisible()) ++pictures;
     }
+    QApplication::processEvents();
+    lastRowShown = w.iGridListBar->viewport()->rect().contains(w.iGridListBar->visualItemRect(w.iGridListBar->item(7)));
     w.lstFoldersToday->setCurrentRow(0);
     w.cmdGoto->click();
   });
@@ -250,6 +254,8 @@ TEST_F(ListerListsTest, TodaysFoldersPictureButtonsAndTheirTips) {
   EXPECT_EQ(tips, (QStringList{"Close window", "Delete item from list", "Show desktop", "Windows Explorer",
                                "Add current folder to list", "Goto selected folder"}));
   EXPECT_EQ(pictures, 6);
+  // Opened for the first time, the bar shows all eight rows.
+  EXPECT_TRUE(lastRowShown);
   EXPECT_EQ(listed, QStringList{"a.txt"});
 }
 
