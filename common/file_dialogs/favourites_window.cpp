@@ -425,7 +425,18 @@ void frmFavouriteLocations::SaveList() {
 }
 
 void frmFavouriteLocations::InfoOnList() {
-  ShowFileInformationTexts(listFileInfoTexts(listFile_, QDateTime::currentDateTime()), this);
+  if (!options_.listerForm) {
+    ShowFileInformationTexts(listFileInfoTexts(listFile_, QDateTime::currentDateTime()), this);
+    return;
+  }
+  // The lister's form tells of the file its setting names: of none while
+  // the default list is in use, and what cannot be read stays empty.
+  const QString named = fd::textSetting("Favourites.ListFile");
+  QStringList texts = listFileInfoTexts(named, QDateTime::currentDateTime());
+  if (!QFileInfo(nativeListPath(named)).isFile()) texts[1].clear();
+  const qsizetype cut = std::max(named.lastIndexOf(QLatin1Char('\\')), named.lastIndexOf(QLatin1Char('/')));
+  texts[3] = named.left(cut + 1);
+  ShowFileInformationTexts(texts, this);
 }
 
 // A folder whose name the list file would read as a comment or as two

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "common/file_dialogs/favourites_window.h"
+#include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/todays_folders_window.h"
 #include "text_database/tables/test_cabinet.h"
 
@@ -222,6 +223,40 @@ TEST_F(ListerListsTest, TodaysFoldersInTheListersFormHandOverToTheFavourites) {
   EXPECT_EQ(menu, (QStringList{"&Close", "Des&ktop", "&Explorer", "&Delete", "&File Scanner", "&Load list",
                                "&Save list", "&Add current folder", "&Goto folder"}));
   EXPECT_EQ(favourites, 1);
+}
+
+// The favourites' "&Info" in the lister's form tells of the list file its
+// setting names: name, folder with its separator, size and date; with the
+// default list in use (no setting), its fields are empty.
+TEST_F(ListerListsTest, TheFavouritesInfoTellsOfTheListFileItsSettingNames) {
+  writeFile("fav.lst", "C:\\Data\r\n" + QByteArray(1200, ';') + "\r\n");  // 1,211 bytes
+  const struct {
+    const char *name;
+    QByteArray setting;
+    QStringList fields;
+    bool dated;
+  } cases[] = {{"named", path("fav.lst").toUtf8(), {"fav.lst", folder() + "/", "1,211"}, true},
+               {"default", "", {"", "", ""}, false}};
+  startWith({{line::FavouritesListFile, path("fav.lst").toUtf8()}});
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    Host::current().setSetting("Favourites.ListFile", QString::fromUtf8(c.setting));
+    QStringList fields;
+    QString archived = "unset";
+    frmTxtInfo::setRunner([&](frmTxtInfo &w) {
+      fields << w.Text1->text() << w.Text2->text() << w.Label3->text();
+      archived = w.Label2->text();
+    });
+    frmFavouriteLocations::setRunner([](frmFavouriteLocations &w) {
+      QAction *info = w.menuBar->findChild<QAction *>("mnuFileInfo");
+      ASSERT_TRUE(info);
+      info->trigger();
+    });
+    listerOn(folder(), [](frmGetFileFromTree &w) { w.findChild<QAction *>("mnuGetTargetFromList")->trigger(); });
+    frmTxtInfo::setRunner(nullptr);
+    EXPECT_EQ(fields, c.fields);
+    EXPECT_EQ(!archived.isEmpty(), c.dated) << archived.toStdString();
+  }
 }
 
 // Today's folders in the lister's form have picture buttons told by their
