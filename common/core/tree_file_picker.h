@@ -218,6 +218,10 @@ class frmGetFileFromTree : public QDialog, public ModalDriver<frmGetFileFromTree
   QSplitter *imgSplitV;
   QLineEdit *txtFullPath, *txtFileName;
   QTreeWidget *ListView1;
+  // The folders that "&Todays folders" with the folder shown gathered
+  // while the window is open, in the order added, each once; handed to
+  // today's folders at every opening.
+  QStringList lstTodaysFolders;
 
   const TreePickerOptions &options() const { return options_; }
   bool saveMode() const { return saveMode_; }

@@ -364,7 +364,8 @@ void frmGetFileFromTree::GoToTodaysFolder(bool addCurrent) {
   Host &h = Host::current();
   h.setValue(QStringLiteral("ChosenTodaysFolder"), QString());
   h.setValue(QStringLiteral("TodaysFoldersPathBox"), txtFullPath->text());
-  h.setValue(QStringLiteral("TodaysFoldersVisited"), addCurrent ? QStringList{txtFullPath->text()} : QStringList());
+  if (addCurrent && !lstTodaysFolders.contains(txtFullPath->text())) lstTodaysFolders.append(txtFullPath->text());
+  h.setValue(QStringLiteral("TodaysFoldersVisited"), lstTodaysFolders);
   h.DialogResult = 0;
   if (!h.showSharedWindow(QStringLiteral("TodaysFolders"))) {
     ShowOptionNotAvailable();

@@ -259,6 +259,33 @@ TEST_F(ListerListsTest, TheFavouritesInfoTellsOfTheListFileItsSettingNames) {
   }
 }
 
+// With no list file named, today's folders still show every folder that
+// Ctrl+Alt+Y (list) and Ctrl+Alt+X (tree) gathered while the lister is
+// open, each once and in the order added; Alt+Y shows them too.
+TEST_F(ListerListsTest, TodaysFoldersGatheredWhileTheListerIsOpen) {
+  QDir().mkpath(path("a"));
+  QDir().mkpath(path("b"));
+  start();
+  QList<QStringList> shown;
+  frmFoldersToday::setRunner([&shown](frmFoldersToday &w) {
+    w.show();
+    shown << w.entries();
+    w.hide();
+  });
+  QStringList gathered;
+  listerOn(path("a"), [&](frmGetFileFromTree &w) {
+    QTest::keyClick(w.ListView1, Qt::Key_Y, Qt::ControlModifier | Qt::AltModifier);
+    QTest::keyClick(w.ListView1, Qt::Key_Y, Qt::ControlModifier | Qt::AltModifier);
+    w.SetTreePath(path("b"));
+    QTest::keyClick(w.TreeView1, Qt::Key_X, Qt::ControlModifier | Qt::AltModifier);
+    QTest::keyClick(w.ListView1, Qt::Key_Y, Qt::AltModifier);
+    gathered = w.lstTodaysFolders;
+  });
+  const QStringList both{path("a"), path("b")};
+  EXPECT_EQ(gathered, both);
+  EXPECT_EQ(shown, (QList<QStringList>{{path("a")}, {path("a")}, both, both}));
+}
+
 // Today's folders in the lister's form have picture buttons told by their
 // tips and open tall enough for the whole bar; "Goto selected folder" takes the lister to the selected folder.
 TEST_F(ListerListsTest, TodaysFoldersPictureButtonsAndTheirTips) {
