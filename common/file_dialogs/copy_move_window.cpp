@@ -113,7 +113,8 @@ frmCopyMove::frmCopyMove(CopyMoveOptions options, QWidget *parent) : QDialog(par
   if (options_.listerForm) {
     cmdTodaysFolders->hide();
     // Picture buttons, told by their tips; Ok is the default button, so
-    // Enter in a typed path line starts the pass.
+    // Enter in a typed path line starts the pass, and Enter on another
+    // button that has the focus runs that button.
     const struct {
       QPushButton *button;
       QStyle::StandardPixmap picture;
@@ -127,6 +128,7 @@ frmCopyMove::frmCopyMove(CopyMoveOptions options, QWidget *parent) : QDialog(par
       p.button->setText(QString());
       p.button->setIcon(style()->standardIcon(p.picture));
       p.button->setToolTip(QString::fromLatin1(p.tip));
+      p.button->setAutoDefault(true);
     }
     cmdOk->setDefault(true);
     cmdExploreSource = button("cmdExploreSource", "");
@@ -135,6 +137,8 @@ frmCopyMove::frmCopyMove(CopyMoveOptions options, QWidget *parent) : QDialog(par
     cmdExploreTarget = button("cmdExploreTarget", "");
     cmdExploreTarget->setIcon(style()->standardIcon(QStyle::SP_DirLinkIcon));
     cmdExploreTarget->setToolTip(QStringLiteral("Explore target folder"));
+    cmdExploreSource->setAutoDefault(true);
+    cmdExploreTarget->setAutoDefault(true);
     buttons->addWidget(cmdExploreSource);
     buttons->addWidget(cmdExploreTarget);
     connect(cmdExploreSource, &QPushButton::clicked, this, &frmCopyMove::ExploreSource);

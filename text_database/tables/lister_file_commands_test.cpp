@@ -157,15 +157,21 @@ TEST_F(ListerFileCommandsTest, TheCopyAndMoveWindowInTheListersForm) {
 // At its opening size the lister's form shows its whole menu bar, with no
 // overflow button hiding "&Proceed"; its buttons are pictures told by
 // their tips, and Ok is the default button: Enter in a typed path line
-// copies.
+// copies, Enter on another button runs that button.
 TEST_F(ListerFileCommandsTest, TheCopyWindowShowsItsWholeMenuAndEnterInThePathLineCopies) {
   writeFile("src/a.txt", "alpha");
   QDir(folder()).mkpath("dst");
   start();
-  bool overflow = true, okIsDefault = false;
+  bool overflow = true, okIsDefault = false, copiedEarly = true;
   QStringList captions, tips;
+  QList<QUrl> opened, explored;
+  setUrlOpener([&opened](const QUrl &u) {
+    opened << u;
+    return true;
+  });
   frmCopyMove::setRunner([&](frmCopyMove &w) {
     w.show();
+    QApplication::setActiveWindow(&w);
     QApplication::processEvents();
     const QWidget *more = w.menuBar->findChild<QWidget *>(QStringLiteral("qt_menubar_ext_button"));
     overflow = more && more->isVisible();
@@ -175,6 +181,14 @@ TEST_F(ListerFileCommandsTest, TheCopyWindowShowsItsWholeMenuAndEnterInThePathLi
     }
     okIsDefault = w.cmdOk->isDefault();
     w.txtFullPath->setText(path("dst"));
+    w.SetTreePath(path("dst"));
+    // Enter on another button runs that button, not the pass.
+    w.cmdExploreTarget->setFocus();
+    QTest::keyClick(w.cmdExploreTarget, Qt::Key_Return);
+    copiedEarly = QFile::exists(path("dst/a.txt"));
+    explored = opened;
+    // Back in the path line, Enter is Ok's again.
+    w.txtFullPath->setFocus();
     QTest::keyClick(w.txtFullPath, Qt::Key_Return);
   });
   inLister("src", [](frmGetFileFromTree &w) {
@@ -184,7 +198,11 @@ TEST_F(ListerFileCommandsTest, TheCopyWindowShowsItsWholeMenuAndEnterInThePathLi
   EXPECT_FALSE(overflow);
   EXPECT_EQ(captions, QStringList(5, QString()));
   EXPECT_EQ(tips, (QStringList{"Proceed", "Exit", "New folder", "Delete folder", "Get target folder from list"}));
+  setUrlOpener({});
   EXPECT_TRUE(okIsDefault);
+  EXPECT_FALSE(copiedEarly);
+  ASSERT_EQ(explored.size(), 1);
+  EXPECT_EQ(QDir::cleanPath(explored[0].toLocalFile()), path("dst"));
   EXPECT_EQ(readFile("dst/a.txt"), "alpha");
 }
 
