@@ -31,6 +31,10 @@
 #include "common/platform/system/vb_format.h"
 
 namespace vh {
+
+namespace {
+constexpr int kRenameFolderMinWidthTwips = 6975;
+}  // namespace
 namespace {
 
 const QString kTakenFile = QStringLiteral("A file with this name already exists in the current directory!");
@@ -272,8 +276,16 @@ frmRenDir::frmRenDir(QWidget *parent, NameDialogForm form)
   Text1->setReadOnly(true);
   Text2->setText(last);
   Text2->setFocus();
-  setMinimumWidth(twipsToPixels(6975));
+  setMinimumWidth(twipsToPixels(kRenameFolderMinWidthTwips));
+  // A kept width above its least one is taken.
+  if (const int kept = Host::current().setting(kNamePromptWidthRole, 0).toInt(); kept > kRenameFolderMinWidthTwips)
+    resize(twipsToPixels(kept), height());
   connect(cmdAccept, &QPushButton::clicked, this, &frmRenDir::AcceptName);
+}
+
+void frmRenDir::resizeEvent(QResizeEvent *event) {
+  NameDialog::resizeEvent(event);
+  keepNamePromptWidth(this, kRenameFolderMinWidthTwips);
 }
 
 void frmRenDir::showModal(QWidget *parent, NameDialogForm form) {

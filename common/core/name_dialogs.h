@@ -94,6 +94,11 @@ class frmRenDir : public NameDialog, public ModalDriver<frmRenDir> {
   static void showModal(QWidget *parent = nullptr, NameDialogForm form = NameDialogForm::Suite);
   bool AcceptName();
 
+ protected:
+  // The width it shares with the rename and duplicate windows, kept above
+  // its own least width.
+  void resizeEvent(QResizeEvent *event) override;
+
  private:
   NameDialogForm form_;
 };

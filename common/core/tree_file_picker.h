@@ -159,6 +159,15 @@ struct TreePickerOptions {
   // Opens a file of another program; empty: the file-type dispatcher, then
   // the desktop's opener for a type it does not know.
   std::function<void(const QString &)> openForeignFile;
+  // The lister's starts of the program's neighbours: "Find te&xt" (Ctrl+F),
+  // "&Find file(s)" (F4), webmail (Ctrl+Alt+F5), the user's browser (Alt+B)
+  // and the second family's launcher (F11).  One left empty says it is not
+  // available.  The small explorer (Ctrl+Shift+F1) and the clock (F11 with
+  // Shift, Ctrl or Alt) are the host's.
+  struct ListerPrograms {
+    std::function<void()> findText, findFiles, webmail, browser, launcher;
+  };
+  ListerPrograms programs;
 
   // Further menu commands of a program's picker (caption, shortcut text,
   // what it does); shown with the file commands only.
@@ -209,6 +218,10 @@ class frmGetFileFromTree : public QDialog, public ModalDriver<frmGetFileFromTree
   QSplitter *imgSplitV;
   QLineEdit *txtFullPath, *txtFileName;
   QTreeWidget *ListView1;
+  // The folders that "&Todays folders" with the folder shown gathered
+  // while the window is open, in the order added, each once; handed to
+  // today's folders at every opening.
+  QStringList lstTodaysFolders;
 
   const TreePickerOptions &options() const { return options_; }
   bool saveMode() const { return saveMode_; }
@@ -286,7 +299,13 @@ class frmGetFileFromTree : public QDialog, public ModalDriver<frmGetFileFromTree
   void MoveToLeft(int mode);
   void MoveToRight(int mode);
   void ChooseBackColour();
+  // F1 in save mode: the name window of the host's "EnterFileName" on the
+  // name line and pattern; its "Accept and save" proceeds at once.
   void EnterFileName();
+  // The lister's clock (F11 with Shift, Ctrl or Alt) and small explorer on
+  // the listed folder (Ctrl+Shift+F1).
+  void ShowClock();
+  void RunSmallExplorerHere();
   // "Directory info": an information box on the listed folder.
   void DirectoryInfo();
   // Finds a text in the names of the list ("Find file in list"), from the
@@ -315,6 +334,7 @@ class frmGetFileFromTree : public QDialog, public ModalDriver<frmGetFileFromTree
   // The programs' own forms delete the current file alone.
   void deleteCurrentFile();
   bool listerKey(QObject *watched, QKeyEvent *event);
+  void runListerProgram(const std::function<void()> &run);
   void listerListFolder(const QString &folder);
   void fillListerRows();
   void setListerColumnWidths();

@@ -25,6 +25,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/name_dialogs.h"
+#include "common/core/rename_window.h"
 #include "common/core/recycle_bin.h"
 #include "common/core/text_helpers.h"
 #include "common/core/tree_file_picker.h"
@@ -261,6 +262,9 @@ void frmGetFileFromTree::deleteCurrentFile() {
 void frmGetFileFromTree::DuplicateFile(DuplicateWindowSize size) {
   const QString name = currentName();
   if (name.isEmpty()) return;
+  // The lister's duplicate window is at least as wide as its rename window,
+  // whose kept width it shares.
+  if (options_.directoryLister) size.minWidthTwips = std::max(size.minWidthTwips, kRenameWindowMinWidthTwips);
   Host &h = Host::current();
   h.SelectedFileName = name;
   h.setValue(QStringLiteral("DuplicateFolder"), currentFolder_);
@@ -360,16 +364,20 @@ void frmGetFileFromTree::GoToTodaysFolder(bool addCurrent) {
   Host &h = Host::current();
   h.setValue(QStringLiteral("ChosenTodaysFolder"), QString());
   h.setValue(QStringLiteral("TodaysFoldersPathBox"), txtFullPath->text());
-  h.setValue(QStringLiteral("TodaysFoldersVisited"), addCurrent ? QStringList{txtFullPath->text()} : QStringList());
+  if (addCurrent && !lstTodaysFolders.contains(txtFullPath->text())) lstTodaysFolders.append(txtFullPath->text());
+  h.setValue(QStringLiteral("TodaysFoldersVisited"), lstTodaysFolders);
   h.DialogResult = 0;
   if (!h.showSharedWindow(QStringLiteral("TodaysFolders"))) {
     ShowOptionNotAvailable();
     return;
   }
   const QString chosen = h.value(QStringLiteral("ChosenTodaysFolder")).toString();
-  if (h.DialogResult == 1 && !chosen.isEmpty() && QFileInfo(chosen).isDir()) SetTreePath(chosen);
+  const int result = h.DialogResult;
+  if (result == 1 && !chosen.isEmpty() && QFileInfo(chosen).isDir()) SetTreePath(chosen);
   h.DialogResult = 0;
   h.setValue(QStringLiteral("TodaysFoldersVisited"), QStringList());
+  // The lister's today's folders hand over to its favourite locations.
+  if (result == 99 && options_.directoryLister) return GoToFavouriteFolder();
   TreeView1->setFocus();
 }
 

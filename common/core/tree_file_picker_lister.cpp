@@ -119,7 +119,6 @@ QString saveNameProblem(const QString &nameLine) {
 // --- Bar, menus ---
 
 void frmGetFileFromTree::buildListerControls(QHBoxLayout *bar) {
-  auto unavailable = [this] { ShowOptionNotAvailable(); };
   cmdEscape = barButton("cmdEscape", "Stop", "Stop");
   cmdEscape->hide();
   cmdEnterFileName = barButton("cmdEnterFileName", "F1", "Enter file name");
@@ -141,8 +140,8 @@ void frmGetFileFromTree::buildListerControls(QHBoxLayout *bar) {
       {"&File", "mnuAccept", "&Proceed", "F12", [this] { Accept(); }},
       {"&File", "mnuRecent", "Recent &files", "F5", [this] { RecentFiles(); }},
       {"&File", "mnuRefresh", "Refres&h", "Ctrl+F9", [this] { RefreshTreeAndList(); }},
-      {"&File", "mnuFindText", "Find te&xt", "Ctrl+F", unavailable},
-      {"&File", "mnuFindFiles", "&Find file(s)", "F4", unavailable},
+      {"&File", "mnuFindText", "Find te&xt", "Ctrl+F", [this] { runListerProgram(options_.programs.findText); }},
+      {"&File", "mnuFindFiles", "&Find file(s)", "F4", [this] { runListerProgram(options_.programs.findFiles); }},
       {"&File", "mnuClose", "&Cancel", "Ctrl+Q", [this] { Cancel(); }},
       {"&Edit", "mnuView", "&View file", "", [this] { ViewFile(); }},
       {"&Edit", "mnuViewWith", "View &with user program", "Alt+Backspace", [this] { ViewFileWith(); }},
@@ -464,10 +463,38 @@ void frmGetFileFromTree::EnterFileName() {
     msgBox(QStringLiteral("Only available when saving files."), mb::OkOnly | mb::Information, QString(), this);
     return;
   }
-  // The enter-file-name window comes with the name dialogs.
-  ShowOptionNotAvailable();
+  // The name window edits a copy of the name line and the pattern, which
+  // come back into the lister whatever the answer (a rejection brings the
+  // opening name back).
+  Host &h = Host::current();
+  h.DialogResult = 0;
+  h.setValue(QStringLiteral("EnterFileNameText"), txtFileName->text());
+  h.setValue(QStringLiteral("EnterFileNamePattern"), txtSearchSpec->currentText());
+  h.setValue(QStringLiteral("EnterFileNameFolder"), currentFolder_);
+  if (!h.showSharedWindow(QStringLiteral("EnterFileName"))) {
+    ShowOptionNotAvailable();
+    txtFileName->setFocus();
+    return;
+  }
+  const int result = h.DialogResult;
+  txtFileName->setText(h.value(QStringLiteral("EnterFileNameText")).toString());
+  const QString pattern = h.value(QStringLiteral("EnterFileNamePattern")).toString();
+  if (!pattern.isEmpty() && pattern != txtSearchSpec->currentText()) txtSearchSpec->setCurrentText(pattern);
   txtFileName->setFocus();
+  if (result == 9) Accept();
 }
+
+// A start the program gives the lister none of says it is not available.
+void frmGetFileFromTree::runListerProgram(const std::function<void()> &run) {
+  if (run)
+    run();
+  else
+    ShowOptionNotAvailable();
+}
+
+void frmGetFileFromTree::ShowClock() { Host::current().showClock(); }
+
+void frmGetFileFromTree::RunSmallExplorerHere() { Host::current().runSmallExplorer(currentFolder_); }
 
 void frmGetFileFromTree::FindInFileList() {
   const int found = vh::FindInFileList(listedNames(), ListView1->indexOfTopLevelItem(ListView1->currentItem()), this);
@@ -517,7 +544,7 @@ bool frmGetFileFromTree::listerKey(QObject *watched, QKeyEvent *event) {
       return true;
     }
     if (k.key == vk::Enter && k.shift == 0) return Accept(), true;
-    if (k.key == vk::F1 && k.shift == ctrlShift) return ShowOptionNotAvailable(), true;
+    if (k.key == vk::F1 && k.shift == ctrlShift) return RunSmallExplorerHere(), true;
     return false;
   }
   // Tree and list.
@@ -529,10 +556,12 @@ bool frmGetFileFromTree::listerKey(QObject *watched, QKeyEvent *event) {
   if (k.key == 'R' && k.shift == ctrlAlt) return MoveToRight(1), true;
   if (k.key == 'U' && k.shift == shift::Alt) return RunUnicodeFileExplorer(currentFolder_), true;
   if (k.key == 'D' && k.shift == ctrlAlt) return ToggleDesktop(), true;
-  // The small explorer, webmail, browser, the second family's launcher and
-  // the clock come with the lister's navigation.
-  const bool laterCommand = (k.key == vk::F1 && k.shift == ctrlShift) || (k.key == vk::F5 && k.shift == ctrlAlt) ||
-                            (k.key == 'B' && k.shift == shift::Alt) || k.key == vk::F11;
+  if (k.key == vk::F1 && k.shift == ctrlShift) return RunSmallExplorerHere(), true;
+  if (k.key == vk::F5 && k.shift == ctrlAlt) return runListerProgram(options_.programs.webmail), true;
+  if (k.key == 'B' && k.shift == shift::Alt) return runListerProgram(options_.programs.browser), true;
+  if (k.key == vk::F11 && k.shift == 0) return runListerProgram(options_.programs.launcher), true;
+  if (k.key == vk::F11 && (k.shift == shift::Shift || k.shift == shift::Ctrl || k.shift == shift::Alt))
+    return ShowClock(), true;
   if (inTree) {
     if (k.key == vk::Enter && k.shift == 0) {
       ReadFolderAnew();
@@ -544,7 +573,6 @@ bool frmGetFileFromTree::listerKey(QObject *watched, QKeyEvent *event) {
       ListView1->setFocus();
       return true;
     }
-    if (laterCommand) return ShowOptionNotAvailable(), true;
     if (k.key == vk::F2 && k.shift == 0) return RenameFolder(), true;
     if (k.key == vk::Delete && k.shift == 0) return DeleteFolder(), true;
     return false;
@@ -565,7 +593,6 @@ bool frmGetFileFromTree::listerKey(QObject *watched, QKeyEvent *event) {
   if (k.key == 'X' && k.shift == shift::Ctrl) return CopyOrMoveFiles(2), true;
   if (k.key == 'Y' && k.shift == shift::Alt) return GoToTodaysFolder(false), true;
   if (k.key == 'Y' && k.shift == ctrlAlt) return GoToTodaysFolder(true), true;
-  if (laterCommand) return ShowOptionNotAvailable(), true;
   return false;
 }
 

@@ -1,9 +1,9 @@
 // The copy and move run and the Unicode-name check beside the system's own
 // tools, measured side by side in one run (common/testing/bench_rounds.h):
 //   - 20,000 files (about 500 MB) copied into an empty folder, beside
-//     `cp -p` of the same files;
+//     `cp -a` of the same files;
 //   - "Only copy newer" over a target that already holds every file
-//     unchanged (nothing to copy), beside `cp -pu`;
+//     unchanged (nothing to copy), beside `cp -au`;
 //   - the Unicode-name check of a folder of 100,000 names (one in ten not
 //     in the code page), beside `find -maxdepth 1 -printf '%f\n'`.
 // Ours is the run of the copy and move window without its screen (the
@@ -34,7 +34,7 @@ void emptyFolder(const QString &folder) {
   QDir().mkpath(folder);
 }
 
-// What `cp -p * TARGET` copies in the source folder: its files by name.
+// What `cp -a * TARGET` copies in the source folder: its files by name.
 QStringList cpArguments(const QString &flags, const QStringList &names, const QString &target) {
   QStringList args{flags};
   args.reserve(names.size() + 2);
@@ -102,8 +102,8 @@ int main(int argc, char **argv) {
   const QString cpUpdate = root.path() + QStringLiteral("/cp-update");
   for (const QString &f : {ourUpdate, cpUpdate}) emptyFolder(f);
   // The folders "Only copy newer" runs over hold every file already.
-  runQuietly(QStringLiteral("cp"), cpArguments(QStringLiteral("-p"), sourceNames, ourUpdate), source);
-  runQuietly(QStringLiteral("cp"), cpArguments(QStringLiteral("-p"), sourceNames, cpUpdate), source);
+  runQuietly(QStringLiteral("cp"), cpArguments(QStringLiteral("-a"), sourceNames, ourUpdate), source);
+  runQuietly(QStringLiteral("cp"), cpArguments(QStringLiteral("-a"), sourceNames, cpUpdate), source);
 
   const QString unicodeFolder = root.path() + QStringLiteral("/names");
   QDir().mkpath(unicodeFolder);
@@ -116,7 +116,7 @@ int main(int argc, char **argv) {
 
   vh::bench::Rounds copy;
   const QString oursCopy = QStringLiteral("copy run into an empty folder");
-  const QString cpCopy = QStringLiteral("cp -p");
+  const QString cpCopy = QStringLiteral("cp -a");
   int written = 0;
   // Each round copies into an empty folder of its own, made beforehand,
   // so that only the copying is timed.
@@ -127,7 +127,7 @@ int main(int argc, char **argv) {
   }
   copy.add(oursCopy, [&] { written = runOurs(source, sourceNames, ourTarget + QString::number(ourRound++), false).written; });
   copy.add(cpCopy, [&] {
-    runQuietly(QStringLiteral("cp"), cpArguments(QStringLiteral("-p"), sourceNames, cpTarget + QString::number(cpRound++)),
+    runQuietly(QStringLiteral("cp"), cpArguments(QStringLiteral("-a"), sourceNames, cpTarget + QString::number(cpRound++)),
                source);
   });
   copy.run(rounds);
@@ -141,10 +141,10 @@ int main(int argc, char **argv) {
 
   vh::bench::Rounds update;
   const QString oursUpdate = QStringLiteral("\"Only copy newer\", nothing changed");
-  const QString cpu = QStringLiteral("cp -pu");
+  const QString cpu = QStringLiteral("cp -au");
   int notNewer = 0;
   update.add(oursUpdate, [&] { notNewer = runOurs(source, sourceNames, ourUpdate, true).notNewer; });
-  update.add(cpu, [&] { runQuietly(QStringLiteral("cp"), cpArguments(QStringLiteral("-pu"), sourceNames, cpUpdate), source); });
+  update.add(cpu, [&] { runQuietly(QStringLiteral("cp"), cpArguments(QStringLiteral("-au"), sourceNames, cpUpdate), source); });
   update.run(rounds);
   std::printf("\nNewer only: %d files left as not newer\n", notNewer);
   update.printTimes();

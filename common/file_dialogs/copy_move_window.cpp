@@ -1,5 +1,7 @@
 #include "common/file_dialogs/copy_move_window.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -14,9 +16,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStorageInfo>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
@@ -50,6 +54,7 @@ constexpr int kCopyYieldInterval = 40;
 }  // namespace
 
 frmCopyMove::frmCopyMove(CopyMoveOptions options, QWidget *parent) : QDialog(parent), options_(std::move(options)) {
+  if (Host::current().value(QStringLiteral("CopyMoveListerForm")).toInt() == 1) options_.listerForm = true;
   setObjectName(QStringLiteral("frmCopyMove"));
   setSizeGripEnabled(true);
   Host &h = Host::current();
@@ -105,8 +110,58 @@ frmCopyMove::frmCopyMove(CopyMoveOptions options, QWidget *parent) : QDialog(par
       ExploreFolder(source.isEmpty() ? treeFolder_ : source, this);
     });
   }
+  if (options_.listerForm) {
+    cmdTodaysFolders->hide();
+    // Picture buttons, told by their tips; Ok is the default button, so
+    // Enter in a typed path line starts the pass, and Enter on another
+    // button that has the focus runs that button.
+    const struct {
+      QPushButton *button;
+      QStyle::StandardPixmap picture;
+      const char *tip;
+    } pictures[] = {{cmdOk, QStyle::SP_DialogApplyButton, "Proceed"},
+                    {cmdCancel, QStyle::SP_DialogCancelButton, "Exit"},
+                    {cmdNewDir, QStyle::SP_FileDialogNewFolder, "New folder"},
+                    {cmdDelDir, QStyle::SP_TrashIcon, "Delete folder"},
+                    {cmdFavLocs, QStyle::SP_FileDialogListView, "Get target folder from list"}};
+    for (const auto &p : pictures) {
+      p.button->setText(QString());
+      p.button->setIcon(style()->standardIcon(p.picture));
+      p.button->setToolTip(QString::fromLatin1(p.tip));
+      p.button->setAutoDefault(true);
+    }
+    cmdOk->setDefault(true);
+    cmdExploreSource = button("cmdExploreSource", "");
+    cmdExploreSource->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    cmdExploreSource->setToolTip(QStringLiteral("Explore source folder"));
+    cmdExploreTarget = button("cmdExploreTarget", "");
+    cmdExploreTarget->setIcon(style()->standardIcon(QStyle::SP_DirLinkIcon));
+    cmdExploreTarget->setToolTip(QStringLiteral("Explore target folder"));
+    cmdExploreSource->setAutoDefault(true);
+    cmdExploreTarget->setAutoDefault(true);
+    buttons->addWidget(cmdExploreSource);
+    buttons->addWidget(cmdExploreTarget);
+    connect(cmdExploreSource, &QPushButton::clicked, this, &frmCopyMove::ExploreSource);
+    connect(cmdExploreTarget, &QPushButton::clicked, this, &frmCopyMove::ExploreTarget);
+  }
   buttons->addStretch();
   auto *layout = new QVBoxLayout(this);
+  if (options_.listerForm) {
+    menuBar = new QMenuBar(this);
+    const struct {
+      const char *caption;
+      std::function<void()> run;
+    } items[] = {{"E&xit", [this] { CancelRun(); }},
+                 {"&Delete", [this] { DeleteFolder(); }},
+                 {"&New folder", [this] { NewFolder(); }},
+                 {"&Source", [this] { ExploreSource(); }},
+                 {"&Target", [this] { ExploreTarget(); }},
+                 {"&Get from target list", [this] { GotoFavouriteByResult(); }},
+                 {"&Proceed", [this] { CopyOrMoveMarkedFiles(); }}};
+    for (const auto &i : items) connect(menuBar->addAction(QString::fromLatin1(i.caption)), &QAction::triggered, this, i.run);
+    ApplyMenuFont(menuBar);
+    layout->setMenuBar(menuBar);
+  }
   layout->addWidget(imgSplitV, 1);
   layout->addWidget(txtFullPath);
   layout->addLayout(buttons);
@@ -122,12 +177,22 @@ frmCopyMove::frmCopyMove(CopyMoveOptions options, QWidget *parent) : QDialog(par
   connect(filList, &QWidget::customContextMenuRequested, this, [this] { OpenSelectedFileWith(); });
   connect(imgSplitV, &QSplitter::splitterMoved, this, [](int pos) { fd::setSetting("CopyMove.Splitter", pos); });
 
+  // The lister's form shows the folders alone.
+  if (options_.listerForm) filList->hide();
   setMinimumSize(kCopyMoveMinWidth, kCopyMoveMinHeight);
   TwipsRect place{fd::intSetting("CopyMove.Left"), fd::intSetting("CopyMove.Top"), fd::intSetting("CopyMove.Width"),
                   fd::intSetting("CopyMove.Height")};
-  if (place.width <= 0 || place.height <= 0) place = TwipsRect{0, 0, 10500, 8400};
-  restoreWindowPlacement(this, place, h.mainWindow());
-  if (place.left == 0 && place.top == 0) CentreFormOnScreen(this, parent);
+  if (options_.listerForm) {
+    // The lister's form opens at least 6612 x 8148 twips, where it was
+    // left; the work area keeps it on the screen.
+    place.width = std::max(place.width, 6612);
+    place.height = std::max(place.height, 8148);
+    restoreWindowPlacement(this, place, h.mainWindow());
+  } else {
+    if (place.width <= 0 || place.height <= 0) place = TwipsRect{0, 0, 10500, 8400};
+    restoreWindowPlacement(this, place, h.mainWindow());
+    if (place.left == 0 && place.top == 0) CentreFormOnScreen(this, parent);
+  }
 
   TreeView1->FillDriveTree();
   const QString last = fd::textSetting("CopyMove.LastTarget");
@@ -158,6 +223,16 @@ frmCopyMove::frmCopyMove(CopyMoveOptions options, QWidget *parent) : QDialog(par
   }
   ApplyUserFontToControls(this, 0);
   ApplyWindowStyle(this);
+  if (options_.listerForm) {
+    // Wide enough that its menu bar shows every item, "&Proceed" last.
+    const QMargins margins = layout->contentsMargins();
+    const int needed = menuBar->sizeHint().width() + margins.left() + margins.right();
+    if (width() < needed) {
+      TwipsRect wider = placementOf(this);
+      wider.width = pixelsToTwips(needed);
+      restoreWindowPlacement(this, wider, h.mainWindow());
+    }
+  }
 }
 
 void frmCopyMove::showModal(const CopyMoveOptions &options, QWidget *parent) {
@@ -343,6 +418,13 @@ void frmCopyMove::DeleteFolder() {
   TreeView1->setFocus();
 }
 
+// The folder the lister showed when the window opened, and the folder the
+// tree shows.
+void frmCopyMove::ExploreSource() { ExploreFolder(startFolder_, this); }
+void frmCopyMove::ExploreTarget() {
+  if (QFileInfo(treeFolder_).isDir()) ExploreFolder(treeFolder_, this);
+}
+
 void frmCopyMove::GotoFavouriteByResult() {
   Host &h = Host::current();
   const QString kept = h.TargetFolder;
@@ -397,7 +479,7 @@ void frmCopyMove::ShowSelectedFileInfo() {
   // A file gone meanwhile reads "(not yet saved / not present on disk)".
   ShowFileInformationTexts(listFileInfoTexts(EnsureTrailingBackslash(txtFullPath->text()) + item->text(),
                                              QDateTime::currentDateTime()),
-                           this, {});
+                           this);
 }
 
 bool frmCopyMove::eventFilter(QObject *watched, QEvent *event) {
@@ -427,7 +509,7 @@ bool frmCopyMove::eventFilter(QObject *watched, QEvent *event) {
     else if (is(vk::Escape, 0)) CancelRun();
     else if (is(vk::Enter, 0)) CopyOrMoveMarkedFiles();
     else if (is(vk::F12, shift::Ctrl + shift::Shift)) GotoFavouriteByResult();
-    else if (is('Y', shift::Alt)) GotoTodaysFolder();
+    else if (is('Y', shift::Alt) && !options_.listerForm) GotoTodaysFolder();
     else return QDialog::eventFilter(watched, event);
     return true;
   }

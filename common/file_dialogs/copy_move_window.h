@@ -35,6 +35,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenuBar;
 class QPushButton;
 class QSplitter;
 
@@ -54,6 +55,12 @@ struct CopyMoveOptions {
   // in place of the favourites and today's folders, and its own words for
   // a folder that cannot be deleted.
   bool fileInterfaceForm = false;
+  // The directory lister's form (also where the host value
+  // "CopyMoveListerForm" is 1): the menu bar "E&xit", "&Delete", "&New
+  // folder", "&Source", "&Target", "&Get from target list", "&Proceed"; the
+  // buttons that explore the source and the target folder and get the
+  // target from the favourites; no file pane and no today's folders.
+  bool listerForm = false;
 };
 
 class frmCopyMove : public QDialog, public ModalDriver<frmCopyMove> {
@@ -70,6 +77,11 @@ class frmCopyMove : public QDialog, public ModalDriver<frmCopyMove> {
   QLabel *lblNewName = nullptr;
   QPushButton *cmdOk, *cmdCancel, *cmdNewDir, *cmdDelDir, *cmdFavLocs, *cmdTodaysFolders;
   QPushButton *cmdExplorer = nullptr;  // only with CopyMoveOptions::fileInterfaceForm
+  // Only in the lister's form.
+  QMenuBar *menuBar = nullptr;
+  QPushButton *cmdExploreSource = nullptr, *cmdExploreTarget = nullptr;
+  void ExploreSource();
+  void ExploreTarget();
 
   // The action: true when a run took place (the window is then closed).
   bool CopyOrMoveMarkedFiles();

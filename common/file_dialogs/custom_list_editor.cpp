@@ -320,7 +320,7 @@ void frmCustomList::ShowInfo() {
     options_.showInfo(listFile(), this);
     return;
   }
-  ShowFileInformationTexts(listFileInfoTexts(listFile(), QDateTime::currentDateTime()), this, {});
+  ShowFileInformationTexts(listFileInfoTexts(listFile(), QDateTime::currentDateTime()), this);
 }
 
 bool frmCustomList::mayClose() {

@@ -63,8 +63,7 @@ void BuildSuitePanelCommands(frmCustomPrograms &panel, QVBoxLayout *area, Custom
   });
   const auto listInfo = thenBack([p] {
     ShowFileInformationTexts(
-        listFileInfoTexts(Host::current().setting(customlistrole::File).toString(), QDateTime::currentDateTime()), p,
-        ShortFormLayout{});
+        listFileInfoTexts(Host::current().setting(customlistrole::File).toString(), QDateTime::currentDateTime()), p);
   });
   const auto quit = [p] {
     Host::current().DialogResult = 0;

@@ -38,10 +38,12 @@ namespace vh {
 
 namespace {
 constexpr int kFavouritesDefaultWidth = 9000, kFavouritesDefaultHeight = 6000;  // twips
+constexpr int kFavouritesListerFormWidth = 13200;
 }  // namespace
 
 frmFavouriteLocations::frmFavouriteLocations(FavouritesOptions options, QWidget *parent)
     : QDialog(parent), options_(std::move(options)) {
+  if (Host::current().value(QStringLiteral("FavouritesListerForm")).toInt() == 1) options_.listerForm = true;
   setObjectName(QStringLiteral("frmFavouriteLocations"));
   setSizeGripEnabled(true);
   auto *layout = new QVBoxLayout(this);
@@ -211,10 +213,12 @@ frmFavouriteLocations::frmFavouriteLocations(FavouritesOptions options, QWidget 
   // The window opens at the lower right corner of the work area, at its
   // saved size (the saved left and top are not used).
   int w = fd::intSetting("Favourites.Width"), h = fd::intSetting("Favourites.Height");
-  if (w <= 0) w = kFavouritesDefaultWidth;
+  // The lister's form is wide enough for its ten menu commands.
+  if (w <= 0) w = options_.listerForm ? kFavouritesListerFormWidth : kFavouritesDefaultWidth;
   if (h <= 0) h = kFavouritesDefaultHeight;
   TwipsRect place{0, 0, w, h};
-  if (options_.opensAtSavedPlace) {
+  // The lister's form and the browser's open where they were left.
+  if (options_.opensAtSavedPlace || options_.listerForm) {
     place.left = fd::intSetting("Favourites.Left");
     place.top = fd::intSetting("Favourites.Top");
   } else if (const std::optional<TwipsRect> area = workAreaOf(this, Host::current().mainWindow())) {
@@ -223,6 +227,7 @@ frmFavouriteLocations::frmFavouriteLocations(FavouritesOptions options, QWidget 
   }
   restoreWindowPlacement(this, place, Host::current().mainWindow());
   setMinimumSize(360, 260);
+  if (options_.listerForm) setUpListerForm();
 
   ReadFavouritesFile();
   const int saved = fd::intSetting("Favourites.Selected", -1);
@@ -230,6 +235,47 @@ frmFavouriteLocations::frmFavouriteLocations(FavouritesOptions options, QWidget 
   ShowItemCount();
   ApplyWindowStyle(this);
   if (options_.addPathBoxAtOpen && !options_.pathBox.isEmpty()) AddCurrentFolder();
+}
+
+void frmFavouriteLocations::setUpListerForm() {
+  // The file dialog's menus go with their items and keys.
+  menuBar->clear();
+  for (QMenu *m : menuBar->findChildren<QMenu *>(Qt::FindDirectChildrenOnly)) delete m;
+  const struct {
+    const char *name, *caption;
+    std::function<void()> run;
+  } items[] = {{"mnuExit", "&Close", [this] { done(QDialog::Rejected); }},
+               {"mnuExplorer", "E&xplorer", [this] { Explorer(); }},
+               {"mnuLoadFile", "&Load list", [this] { OpenList(); }},
+               {"mnuSaveList", "&Save list", [this] { SaveList(); }},
+               {"mnuFileInfo", "&Info", [this] { InfoOnList(); }},
+               {"mnuRemoveFolderFromList", "&Remove folder", [this] { RemoveEntry(); }},
+               {"mnuSeparator", "&New entry", [this] { NewEntry(); }},
+               {"mnuAddCurrentFolder", "&Add current folder", [this] { AddCurrentFolder(); }},
+               {"mnuFind", "&Find string", [this] { txtFindThisString->setFocus(); }},
+               {"mnuGotoFolder", "&Goto folder", [this] { GotoFolder(); }}};
+  for (const auto &i : items) {
+    QAction *a = menuBar->addAction(QString::fromLatin1(i.caption));
+    a->setObjectName(QString::fromLatin1(i.name));
+    connect(a, &QAction::triggered, this, i.run);
+  }
+  ApplyMenuFont(menuBar);
+  for (QPushButton *b : {cmdEnterFolder, cmdDirLister, cmdEditEntry, cmdScratchpad, cmdBrowser, cmdSmallExplorer,
+                         cmdScanner, cmdCentreOnScreen})
+    b->hide();
+  cmdLoadFile->setToolTip(QStringLiteral("Load list from disk"));
+  Image1->setToolTip(QStringLiteral("Move item down one in list (keystroke: Ctrl-Down)"));
+  Image2->setToolTip(QStringLiteral("Move item up one in list (keystroke: Ctrl-Up)"));
+  List2->hide();
+  for (QListWidget *l : {List1, List2}) l->setContextMenuPolicy(Qt::DefaultContextMenu);
+  // The lister's background colour (none set: 0 or -1).
+  if (const long long back = fd::setting("Picker.BackColour").toLongLong(); back > 0) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colourFromValue(long(back)));
+    setPalette(p);
+    setAutoFillBackground(true);
+  }
+  ShowItemCount();
 }
 
 void frmFavouriteLocations::showModal(const FavouritesOptions &options, QWidget *parent) {
@@ -312,6 +358,11 @@ bool frmFavouriteLocations::ReturnChosenFolder(const QString &line) {
 }
 
 void frmFavouriteLocations::ShowItemCount() {
+  if (options_.listerForm) {
+    setWindowTitle(QStringLiteral("Favourite locations; items in list: ") +
+                   QString::number(favouritesItemCount(list_.entries())));
+    return;
+  }
   setWindowTitle(favouritesTitle(fd::textSetting("Favourites.ListFile"), favouritesItemCount(list_.entries())));
 }
 
@@ -373,13 +424,35 @@ void frmFavouriteLocations::SaveList() {
 }
 
 void frmFavouriteLocations::InfoOnList() {
-  ShowFileInformationTexts(listFileInfoTexts(listFile_, QDateTime::currentDateTime()), this, {});
+  if (!options_.listerForm) {
+    ShowFileInformationTexts(listFileInfoTexts(listFile_, QDateTime::currentDateTime()), this);
+    return;
+  }
+  // The lister's form tells of the file its setting names: of none while
+  // the default list is in use, and what cannot be read stays empty.
+  const QString named = fd::textSetting("Favourites.ListFile");
+  QStringList texts = listFileInfoTexts(named, QDateTime::currentDateTime());
+  if (!QFileInfo(nativeListPath(named)).isFile()) texts[1].clear();
+  const qsizetype cut = std::max(named.lastIndexOf(QLatin1Char('\\')), named.lastIndexOf(QLatin1Char('/')));
+  texts[3] = named.left(cut + 1);
+  ShowFileInformationTexts(texts, this);
+}
+
+// A folder whose name the list file would read as a comment or as two
+// lines is not taken.
+static bool refusedAsEntry(const QString &folder) {
+  const QString problem = listEntryProblem(folder);
+  if (problem.isEmpty()) return false;
+  msgBox(problem, mb::OkOnly | mb::Exclamation);
+  return true;
 }
 
 void frmFavouriteLocations::AddCurrentFolder() {
   const QString folder = options_.pathBox;
+  if (refusedAsEntry(folder)) return;
   if (list_.entries().contains(folder)) {
-    msgBox(folderListedText(folder), mb::OkOnly | mb::Exclamation);
+    // The lister's form says it in a plain box.
+    msgBox(folderListedText(folder), mb::OkOnly | (options_.listerForm ? mb::NoIcon : mb::Exclamation));
     return;
   }
   InsertFolderAtSelection(folder);
@@ -387,7 +460,7 @@ void frmFavouriteLocations::AddCurrentFolder() {
 
 void frmFavouriteLocations::EnterFolder() {
   const QString folder = BrowseForFolderPath(QStringLiteral("Select a folder to enter into list"));
-  if (folder.isEmpty()) return;
+  if (folder.isEmpty() || refusedAsEntry(folder)) return;
   list_.append(folder);
   refreshRows();
   List1->setCurrentRow(list_.size() - 1);
@@ -563,14 +636,21 @@ bool frmFavouriteLocations::eventFilter(QObject *watched, QEvent *event) {
   }
   if (watched != List1) return QDialog::eventFilter(watched, event);
   QWidget *dialog = options_.dialog ? options_.dialog.data() : Host::current().mainWindow();
+  // The lister's form takes Insert, Delete and Esc with any shift state.
+  if (options_.listerForm && (k.key == vk::Insert || k.key == vk::Delete || k.key == vk::Escape)) {
+    if (k.key == vk::Insert) AddCurrentFolder();
+    else if (k.key == vk::Delete) RemoveEntry();
+    else done(QDialog::Rejected);
+    return true;
+  }
   if (k.key == vk::Enter) GotoFolder();
   else if (is(vk::Escape, 0)) done(QDialog::Rejected);
-  else if (is(vk::Insert, 0) || is('A', kAltKey)) AddCurrentFolder();
+  else if (is(vk::Insert, 0) || (is('A', kAltKey) && !options_.listerForm)) AddCurrentFolder();
   else if (is(vk::Delete, 0)) RemoveEntry();
-  else if (is(vk::F2, 0)) EditEntry();
+  else if (is(vk::F2, 0) && !options_.listerForm) EditEntry();
   else if (is('U', kCtrlKey)) MoveEntryUp();
   else if (is('D', kCtrlKey)) MoveEntryDown();
-  else if (is('B', kAltKey)) Browser();
+  else if (is('B', kAltKey) && !options_.listerForm) Browser();
   else if (is('L', kCtrlKey) || is('L', kCtrlKey + kAltKey)) DockFormLeftOfMain(dialog, this, 1);
   else if (is('L', kCtrlKey + kShiftKey)) DockFormLeftOfMain(dialog, this, 0);
   else if (is('R', kCtrlKey) || is('R', kCtrlKey + kAltKey)) DockFormRightOfMain(dialog, this, 1);

@@ -44,6 +44,13 @@ struct FavouritesOptions {
   // "E&xplorer" shows the program's current folder rather than the
   // highlighted entry's.
   bool explorerOnCurrentFolder = false;
+  // The directory lister's form (also where the host value
+  // "FavouritesListerForm" is 1): the menu bar's ten commands side by side
+  // ("&Close" to "&Goto folder"), their buttons and the two arrows, the
+  // folders alone (no file pane, no pop-up menus), the caption
+  // "Favourite locations; items in list: ", the place of the saved left
+  // and top, and only the list keys of that form.
+  bool listerForm = false;
 };
 
 class frmFavouriteLocations : public QDialog, public ModalDriver<frmFavouriteLocations> {
@@ -121,6 +128,7 @@ class frmFavouriteLocations : public QDialog, public ModalDriver<frmFavouriteLoc
   bool firstLayout_ = true;
   bool closed_ = false;
   FavouritesOptions options_;
+  void setUpListerForm();
 };
 
 }  // namespace vh

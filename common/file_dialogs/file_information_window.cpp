@@ -390,7 +390,23 @@ void frmTxtInfo::buildShortForm() {
     std::copy(std::begin(named_fields), std::end(named_fields), std::begin(fields));
   }
   int row = top;
-  for (int i = 0; i < 6; ++i) {
+  if (!layout_.fields.isEmpty()) {
+    // A program's own choice of fields: the others are not shown.
+    QWidget *byText[] = {Text1, Label2, Label3, Text2, Label5, Label6};
+    for (QWidget *w : byText) w->hide();
+    // The values take the room the captions leave.
+    grid->setColumnStretch(1, 1);
+    for (int i = 0; i < layout_.fields.size(); ++i) {
+      const int field = layout_.fields[i];
+      if (field < 0 || field > 5) continue;
+      captionLabels << new QLabel(layout_.captions.value(i), this);
+      grid->addWidget(captionLabels.last(), row, 0);
+      grid->addWidget(byText[field], row, 1, 1, 3);
+      byText[field]->show();
+      ++row;
+    }
+  }
+  for (int i = 0; layout_.fields.isEmpty() && i < 6; ++i) {
     const QString caption = layout_.captions.size() == 6 ? layout_.captions[i] : QString::fromLatin1(captions[i]);
     captionLabels << new QLabel(caption, this);
     grid->addWidget(captionLabels.last(), row, 0);
@@ -417,7 +433,8 @@ void frmTxtInfo::buildShortForm() {
   Label6->setText(texts.value(5));
   cmdExplorer = objectNamed(new QPushButton(QStringLiteral("E&xplorer"), this), "cmdExplorer");
   cmdMoreInfo = objectNamed(new QPushButton(QStringLiteral("&More info"), this), "cmdMoreInfo");
-  cmdOk = objectNamed(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk");
+  cmdOk = objectNamed(
+      new QPushButton(layout_.okCaption.isEmpty() ? QStringLiteral("&Ok") : layout_.okCaption, this), "cmdOk");
   if (layout_.scan || layout_.clipButton || layout_.view) {
     auto *extra = new QHBoxLayout;
     if (layout_.view) {
@@ -435,9 +452,9 @@ void frmTxtInfo::buildShortForm() {
     if (layout_.clipButton) {
       cmdClip = objectNamed(
           new QPushButton(layout_.clipCaption.isEmpty() ? QStringLiteral("&Clip") : layout_.clipCaption, this), "cmdClip");
-      connect(cmdClip, &QPushButton::clicked, this, [texts, clipText = layout_.clipText] {
+      connect(cmdClip, &QPushButton::clicked, this, [texts, clipText = layout_.clipText, hint = layout_.pasteHint] {
         QApplication::clipboard()->setText(clipText ? clipText(texts) : shortFormClipText(texts));
-        TellPasteFromClipboard();
+        if (hint) TellPasteFromClipboard();
       });
       extra->addWidget(cmdClip);
     }
@@ -631,6 +648,19 @@ void ShowFileInformationTexts(const QStringList &texts, QWidget *parent, ShortFo
   host.setValue(QStringLiteral("FileInfoGridName"), QString());
   host.setValue(QStringLiteral("FileInfoColour"), QVariant());
   frmTxtInfo::showShortForm(parent, std::move(layout));
+}
+
+namespace {
+std::optional<ShortFormLayout> &programFileInfoLayout() {
+  static std::optional<ShortFormLayout> layout;
+  return layout;
+}
+}  // namespace
+
+void setProgramFileInfoLayout(std::optional<ShortFormLayout> layout) { programFileInfoLayout() = std::move(layout); }
+
+void ShowFileInformationTexts(const QStringList &texts, QWidget *parent) {
+  ShowFileInformationTexts(texts, parent, programFileInfoLayout().value_or(ShortFormLayout{}));
 }
 
 void ShowFileInformation(const QString &path, QWidget *parent, const QString &gridName, long colour) {

@@ -92,6 +92,15 @@ struct ShortFormLayout {
   // The six captions in the order shown, where a program names them its
   // own way ("File", "Path", ...); empty keeps the suite's.
   QStringList captions;
+  // The fields shown, top to bottom, by their place among the six texts
+  // (0 name, 1 archived, 2 size, 3 folder, 4 time, 5 date), where a
+  // program shows fewer of them; `captions` then names these alone.  Empty:
+  // all six.
+  QList<int> fields;
+  // "&Ok"'s caption where a program words it otherwise ("&Close").
+  QString okCaption;
+  // The clip button ends with the paste hint.
+  bool pasteHint = true;
   // A "Version" row under the first one showing this text, where a program
   // tells which version of its format the file declares.
   std::optional<QString> version;
@@ -99,6 +108,12 @@ struct ShortFormLayout {
 
 // The short form over the six texts given.
 void ShowFileInformationTexts(const QStringList &texts, QWidget *parent, ShortFormLayout layout);
+// The same in the program's own form where it named one (below), else in
+// the suite's.
+void ShowFileInformationTexts(const QStringList &texts, QWidget *parent);
+// A program whose file-information windows all share one form of their
+// own names it once; nullopt goes back to the suite's.
+void setProgramFileInfoLayout(std::optional<ShortFormLayout> layout);
 
 // The program's windows the full form opens: "&Properties", "Quick &save
 // file(s)", "&Backups" (the suite's backup window when empty), "Backup

@@ -39,8 +39,8 @@ constexpr int kEntryDefaultFont = 12;
 // --- frmEnterFileName ---
 
 frmEnterFileName::frmEnterFileName(QLineEdit *dialogName, QComboBox *dialogPattern, QWidget *parent,
-                                   const char *frameCaption)
-    : QDialog(parent), dialogName_(dialogName), dialogPattern_(dialogPattern) {
+                                   const char *frameCaption, const char *saveCaption, const QString &explorerFolder)
+    : QDialog(parent), dialogName_(dialogName), dialogPattern_(dialogPattern), explorerFolder_(explorerFolder) {
   setObjectName(QStringLiteral("frmEnterFileName"));
   Host::current().DialogResult = 0;
   menuBar = new QMenuBar(this);
@@ -52,7 +52,7 @@ frmEnterFileName::frmEnterFileName(QLineEdit *dialogName, QComboBox *dialogPatte
   };
   mnuReject = item("mnuReject", "&Reject", [this] { Reject(); });
   mnuAccept = item("mnuAccept", "&Accept", [this] { Accept(); });
-  mnuAcceptSave = item("mnuAcceptSave", "Accept and &save", [this] { AcceptSave(); });
+  mnuAcceptSave = item("mnuAcceptSave", saveCaption, [this] { AcceptSave(); });
   Frame1 = objectNamed(new QGroupBox(QString::fromLatin1(frameCaption), this), "Frame1");
   openingName_ = dialogName_ ? dialogName_->text() : QString();
   txtFileName = objectNamed(new QLineEdit(openingName_, Frame1), "txtFileName");
@@ -87,8 +87,8 @@ frmEnterFileName::frmEnterFileName(QLineEdit *dialogName, QComboBox *dialogPatte
 }
 
 int frmEnterFileName::showModal(QLineEdit *dialogName, QComboBox *dialogPattern, QWidget *parent,
-                                const char *frameCaption) {
-  frmEnterFileName w(dialogName, dialogPattern, parent, frameCaption);
+                                const char *frameCaption, const char *saveCaption, const QString &explorerFolder) {
+  frmEnterFileName w(dialogName, dialogPattern, parent, frameCaption, saveCaption, explorerFolder);
   runModal(w);
   if (!w.finished_) w.Reject();
   return w.result_;
@@ -146,7 +146,8 @@ bool frmEnterFileName::eventFilter(QObject *watched, QEvent *event) {
   if (is(vk::Enter, 0)) Accept();
   else if (is('S', shift::Ctrl)) AcceptSave();
   else if (is(vk::Escape, 0)) Reject();
-  else if (is(vk::F1, shift::Ctrl + shift::Shift)) Host::current().runSmallExplorer(Host::current().activeDocumentFolder());
+  else if (is(vk::F1, shift::Ctrl + shift::Shift))
+    Host::current().runSmallExplorer(explorerFolder_.isEmpty() ? Host::current().activeDocumentFolder() : explorerFolder_);
   else if (is('T', shift::Ctrl)) {
     int caret = 0;
     const QString text = insertDateStamp(txtFileName->text(), txtFileName->cursorPosition(), QDate::currentDate(), &caret);

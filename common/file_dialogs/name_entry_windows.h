@@ -34,13 +34,20 @@ inline constexpr const char *kEnterFileNameFrame =
     " Enter name of file to save    ( F5 = increase font; Ctrl-F5 = descrease font ) ";
 inline constexpr const char *kEnterFileNameFrameTight =
     " Enter name of file to save    (F5 = increase font; Ctrl-F5 = descrease font) ";
+// The third menu's caption: the file dialog's, and the directory lister's.
+inline constexpr const char *kAcceptAndSave = "Accept and &save";
+inline constexpr const char *kAcceptAndSaveCapital = "Accept and &Save";
 class frmEnterFileName : public QDialog, public ModalDriver<frmEnterFileName> {
  public:
+  // explorerFolder: the folder Ctrl+Shift+F1 shows in the small explorer
+  // (empty: the active document's).
   frmEnterFileName(QLineEdit *dialogName, QComboBox *dialogPattern, QWidget *parent = nullptr,
-                   const char *frameCaption = kEnterFileNameFrame);
+                   const char *frameCaption = kEnterFileNameFrame, const char *saveCaption = kAcceptAndSave,
+                   const QString &explorerFolder = QString());
   // The result code.
   static int showModal(QLineEdit *dialogName, QComboBox *dialogPattern, QWidget *parent = nullptr,
-                       const char *frameCaption = kEnterFileNameFrame);
+                       const char *frameCaption = kEnterFileNameFrame, const char *saveCaption = kAcceptAndSave,
+                       const QString &explorerFolder = QString());
 
   QMenuBar *menuBar;
   QAction *mnuReject, *mnuAccept, *mnuAcceptSave;
@@ -64,6 +71,7 @@ class frmEnterFileName : public QDialog, public ModalDriver<frmEnterFileName> {
   QLineEdit *dialogName_;
   QComboBox *dialogPattern_;
   QString openingName_;
+  QString explorerFolder_;
   int result_ = 0;
   bool finished_ = false;
 };

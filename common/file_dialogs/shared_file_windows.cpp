@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QStringList>
 
 #include "common/core/control_helpers.h"
@@ -13,6 +15,7 @@
 #include "common/file_dialogs/favourites_window.h"
 #include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/folder_op_notice.h"
+#include "common/file_dialogs/name_entry_windows.h"
 #include "common/file_dialogs/unicode_names_window.h"
 #include "common/platform/system/vb_format.h"
 
@@ -87,6 +90,20 @@ void installSharedFileWindows(Host &host) {
     frmUnicodeFiles::showModal(Host::current().value(QStringLiteral("UnicodeNamesFolder")).toString(), parent());
   });
   host.setSharedWindow(QStringLiteral("Drafts"), [parent] { frmDrafts::showModal(parent()); });
+  host.setSharedWindow(QStringLiteral("EnterFileName"), [parent] {
+    // The directory lister's name line and pattern, handed in and back as
+    // values: the window edits them as it edits a dialog's own.
+    Host &h = Host::current();
+    QLineEdit name(h.value(QStringLiteral("EnterFileNameText")).toString());
+    QComboBox pattern;
+    pattern.setEditable(true);
+    pattern.setCurrentText(h.value(QStringLiteral("EnterFileNamePattern")).toString());
+    const int result = frmEnterFileName::showModal(&name, &pattern, parent(), kEnterFileNameFrame, kAcceptAndSaveCapital,
+                                                   h.value(QStringLiteral("EnterFileNameFolder")).toString());
+    h.setValue(QStringLiteral("EnterFileNameText"), name.text());
+    h.setValue(QStringLiteral("EnterFileNamePattern"), pattern.currentText());
+    h.DialogResult = result;
+  });
   host.setSharedWindow(QStringLiteral("FolderOpNotify"), [parent] {
     const Host &h = Host::current();
     frmFolderOpNotify::showModal(h.value(QStringLiteral("FolderOpCaption")).toString(),

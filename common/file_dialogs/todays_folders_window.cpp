@@ -1,5 +1,7 @@
 #include "common/file_dialogs/todays_folders_window.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -37,6 +39,7 @@ const char *const kTodayBarRows[] = {"Small Explorer",   "Load list",    "Save l
 
 frmFoldersToday::frmFoldersToday(TodaysFoldersOptions options, QWidget *parent)
     : QDialog(parent), options_(std::move(options)) {
+  if (Host::current().value(QStringLiteral("TodaysFoldersListerForm")).toInt() == 1) options_.listerForm = true;
   setObjectName(QStringLiteral("frmFoldersToday"));
   setWindowTitle(QStringLiteral("Folders of today"));
   setSizeGripEnabled(true);
@@ -52,7 +55,8 @@ frmFoldersToday::frmFoldersToday(TodaysFoldersOptions options, QWidget *parent)
   menu("mnuDesktop", "Des&ktop", [] { ToggleDesktop(); });
   menu("mnuExplorer", "&Explorer", [this] { ExploreFolder(options_.pathBox, this); });
   menu("mnuDelete", "&Delete", [this] { DeleteEntry(); });
-  menu("mnuSmall", "&Small Explorer", [this] { Host::current().runSmallExplorer(options_.pathBox); });
+  menu("mnuSmall", options_.listerForm ? "&File Scanner" : "&Small Explorer",
+       [this] { Host::current().runSmallExplorer(options_.pathBox); });
   menu("mnuLoadList", "&Load list", [this] { LoadList(); });
   menu("mnuSaveList", "&Save list", [this] { SaveList(); });
   menu("mnuAddCurrentFolder", "&Add current folder", [this] { AddCurrentFolder(); });
@@ -79,7 +83,9 @@ frmFoldersToday::frmFoldersToday(TodaysFoldersOptions options, QWidget *parent)
   if (const int size = fd::intSetting("ListBarFontSize"); size > 0) barFont.setPointSize(size);
   barFont.setBold(fd::intSetting("ListBarFontBold") == 1);
   iGridListBar->setFont(barFont);
-  for (int i = 0; i < 10; ++i) {
+  barCommands_ = options_.listerForm ? QList<int>{2, 3, 4, 5, 7, 8, 9, 10} : QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+  for (const int command : std::as_const(barCommands_)) {
+    const int i = command - 1;
     auto *row = new QListWidgetItem(style()->standardIcon(pictures[i]), QString::fromLatin1(kTodayBarRows[i]), iGridListBar);
     row->setSizeHint(QSize(0, 64));
     row->setTextAlignment(Qt::AlignHCenter | Qt::AlignBottom);
@@ -89,7 +95,7 @@ frmFoldersToday::frmFoldersToday(TodaysFoldersOptions options, QWidget *parent)
   iGridListBar->setCurrentRow(0);
   iGridListBar->installEventFilter(this);
   connect(iGridListBar, &QListWidget::itemDoubleClicked, this,
-          [this](QListWidgetItem *item) { RunListBarCommand(iGridListBar->row(item) + 1); });
+          [this](QListWidgetItem *item) { RunListBarCommand(barCommands_.value(iGridListBar->row(item))); });
   barColumn->addWidget(lblListBar);
   barColumn->addWidget(iGridListBar, 1);
   body->addLayout(barColumn);
@@ -112,6 +118,25 @@ frmFoldersToday::frmFoldersToday(TodaysFoldersOptions options, QWidget *parent)
   cmdSmall = button("cmdSmall", "&Small Explorer", [this] { Host::current().runSmallExplorer(options_.pathBox); });
   cmdDesktop = button("cmdDesktop", "Des&ktop", [] { ToggleDesktop(); });
   cmdExit = button("cmdExit", "&Close", [this] { CloseWindow(); });
+  if (options_.listerForm) {
+    cmdSmall->hide();
+    // Picture buttons, told by their tips.
+    const struct {
+      QPushButton *button;
+      QStyle::StandardPixmap picture;
+      const char *tip;
+    } pictures[] = {{cmdExit, QStyle::SP_DialogCloseButton, "Close window"},
+                    {cmdDelete, QStyle::SP_TrashIcon, "Delete item from list"},
+                    {cmdDesktop, QStyle::SP_DesktopIcon, "Show desktop"},
+                    {cmdExplorer, QStyle::SP_DirOpenIcon, "Windows Explorer"},
+                    {cmdAddCurrentFolder, QStyle::SP_FileDialogNewFolder, "Add current folder to list"},
+                    {cmdGoto, QStyle::SP_ArrowForward, "Goto selected folder"}};
+    for (const auto &p : pictures) {
+      p.button->setText(QString());
+      p.button->setIcon(style()->standardIcon(p.picture));
+      p.button->setToolTip(QString::fromLatin1(p.tip));
+    }
+  }
   listColumn->addWidget(buttons);
   lstFoldersToday = objectNamed(new QListWidget(this), "lstFoldersToday");
   lstFoldersToday->installEventFilter(this);
@@ -123,7 +148,8 @@ frmFoldersToday::frmFoldersToday(TodaysFoldersOptions options, QWidget *parent)
   setMinimumSize(480, 5000 / 15);
   TwipsRect place{fd::intSetting("FoldersToday.Left"), fd::intSetting("FoldersToday.Top"),
                   fd::intSetting("FoldersToday.Width"), fd::intSetting("FoldersToday.Height")};
-  if (place.width <= 0 || place.height <= 0) place = TwipsRect{0, 0, 11250, 7500};
+  // The lister's form opens tall enough for its eight bar rows.
+  if (place.width <= 0 || place.height <= 0) place = TwipsRect{0, 0, 11250, options_.listerForm ? 9000 : 7500};
   restoreWindowPlacement(this, place, Host::current().mainWindow());
   if (place.left == 0 && place.top == 0) CentreFormOnScreen(this, parent);
   ApplyWindowStyle(this);
@@ -149,7 +175,11 @@ void frmFoldersToday::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
   if (!firstActivationDone_) {
     ReadFoldersList();
-    const QStringList merged = mergeVisitedFolders(entries(), options_.visited);
+    // A folder the list file would read as two lines cannot be kept in it.
+    QStringList visited;
+    for (const QString &folder : options_.visited)
+      if (listEntryProblem(folder).isEmpty()) visited << folder;
+    const QStringList merged = mergeVisitedFolders(entries(), visited);
     lstFoldersToday->clear();
     lstFoldersToday->addItems(merged);
     const int index = fd::intSetting("FoldersListIndex", 0);
@@ -209,8 +239,8 @@ bool frmFoldersToday::SaveFoldersListOnClose() {
 }
 
 void frmFoldersToday::InsertFolderAtSelection(const QString &path) {
-  int s = lstFoldersToday->currentRow();
-  if (s < 0) s = lstFoldersToday->count();
+  // Without a selected entry the folder goes to the top.
+  const int s = std::max(0, lstFoldersToday->currentRow());
   lstFoldersToday->insertItem(s, path);
   lstFoldersToday->setCurrentRow(s);
 }
@@ -298,6 +328,10 @@ void frmFoldersToday::GotoFolder() {
 
 void frmFoldersToday::AddCurrentFolder() {
   const QString folder = options_.pathBox;
+  if (const QString problem = listEntryProblem(folder); !problem.isEmpty()) {
+    msgBox(problem, mb::OkOnly | mb::Exclamation);
+    return;
+  }
   if (entries().contains(folder)) {
     msgBox(folderListedText(folder), mb::OkOnly | mb::Exclamation);
     return;
@@ -350,7 +384,7 @@ bool frmFoldersToday::eventFilter(QObject *watched, QEvent *event) {
   const bool toggle = is('S', shift::Ctrl + shift::Alt) || is('X', shift::Alt);
   if (watched == iGridListBar) {
     if (toggle) ToggleFocusListBar();
-    else if (is(vk::Enter, 0) || is(vk::Space, 0)) RunListBarCommand(iGridListBar->currentRow() + 1);
+    else if (is(vk::Enter, 0) || is(vk::Space, 0)) RunListBarCommand(barCommands_.value(iGridListBar->currentRow()));
     else return QDialog::eventFilter(watched, event);
     return true;
   }

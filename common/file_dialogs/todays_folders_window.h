@@ -26,6 +26,12 @@ namespace vh {
 struct TodaysFoldersOptions {
   QStringList visited;  // the calling window's visited folders, in order
   QString pathBox;      // its path box ("&Add current folder", the explorers)
+  // The directory lister's form (also where the host value
+  // "TodaysFoldersListerForm" is 1): the small explorer is "&File Scanner"
+  // in the menu and has no button, the buttons carry their tips, and the
+  // command bar has eight rows, without "Small Explorer" and "Short term
+  // folder".
+  bool listerForm = false;
 };
 
 class frmFoldersToday : public QDialog, public ModalDriver<frmFoldersToday> {
@@ -69,6 +75,8 @@ class frmFoldersToday : public QDialog, public ModalDriver<frmFoldersToday> {
  private:
   void choose(const QString &folder);
   TodaysFoldersOptions options_;
+  // The command of each bar row, by the numbers of RunListBarCommand.
+  QList<int> barCommands_;
   QStringList asRead_;  // the list as its file held it
   QStringList missing_;  // its folders not there at reading, kept in the file
   bool listUnread_ = false;

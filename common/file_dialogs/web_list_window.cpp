@@ -484,11 +484,16 @@ void frmWebList::EditItem() {
 void frmWebList::AcceptEdit() {
   // A line read back as a comment or as the group mark would move every
   // later entry of the list.
-  for (const QString &text : {txtName->text(), txtSite->text()})
+  for (const QString &text : {txtName->text(), txtSite->text()}) {
     if (text.startsWith(QLatin1Char(';')) || text.startsWith(QLatin1String("***"))) {
       msgBox(QStringLiteral("A name or address cannot begin with \";\" or \"***\"."), mb::OkOnly | mb::Exclamation);
       return;
     }
+    if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))) {
+      msgBox(QStringLiteral("A name or address cannot hold a line break."), mb::OkOnly | mb::Exclamation);
+      return;
+    }
+  }
   if (groupFrameShown()) {
     if (QListWidgetItem *line = lstGroup->currentItem()) line->setText(txtSite->text());
   } else {
@@ -713,7 +718,7 @@ void frmWebList::ShowListInfo() {
   if (options_.showInfo)
     options_.showInfo(texts, this);
   else
-    ShowFileInformationTexts(texts, this, {});
+    ShowFileInformationTexts(texts, this);
 }
 
 void frmWebList::ChooseBrowserProgram(int slot) {

@@ -169,9 +169,12 @@ void frmWallpaper::layOut() {
 void frmWallpaper::ChooseImage() {
   Host &host = Host::current();
   const QString kept = QDir::currentPath();
-  const QString chosen = chooseListFile(this, QStringLiteral("Select wallpaper image"),
-                                        QStringLiteral("*.jpg;*.jpeg;*.bmp;*.png;*.gif;*.tif;*.ico"),
-                                        host.setting(wallpaperrole::File).toString(), false);
+  const QString current = host.setting(wallpaperrole::File).toString();
+  const QString chosen = options_.chooseImage
+                             ? options_.chooseImage(current)
+                             : chooseListFile(this, QStringLiteral("Select wallpaper image"),
+                                              QStringLiteral("*.jpg;*.jpeg;*.bmp;*.png;*.gif;*.tif;*.ico"), current,
+                                              false);
   QDir::setCurrent(kept);
   if (chosen.isEmpty() || !QFileInfo(chosen).isFile()) return;
   host.setSetting(wallpaperrole::File, chosen);

@@ -46,6 +46,9 @@ struct WallpaperOptions {
   std::function<bool(const QString &typed)> checkPassword;
   // The program's cannot-locate box (the suite's when empty).
   std::function<void(const QString &path)> cannotLocate;
+  // "&Image": the picture the program's own dialog chose, offered the one
+  // shown ("" when none was chosen).  Empty: the tree picker.
+  std::function<QString(const QString &current)> chooseImage;
   // The program's touch to the screen once it is built (its menu font).
   std::function<void(class frmWallpaper &)> decorate;
   // The pictures of the "&File" menu's items by their keys "k1" (time),

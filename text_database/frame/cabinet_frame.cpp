@@ -21,6 +21,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/viewer_dialogs/recent_files.h"
 #include "common/viewer_dialogs/recent_files_window.h"
+#include "text_database/frame/cabinet_starts.h"
 #include "text_database/lister/cabinet_lister.h"
 
 namespace vh::cabinet {
@@ -73,6 +74,8 @@ CabinetFrame::CabinetFrame() {
 }
 
 CabinetFrame::~CabinetFrame() {
+  // The lister's starts point at this frame.
+  setListerPrograms({});
   // The table windows go before the state they point into.
   for (QMdiSubWindow *w : mdiArea->subWindowList()) delete w;
 }
@@ -104,6 +107,13 @@ void CabinetFrame::startUp(const QStringList &arguments) {
   // tab bar has no such numbered styles.
 
   setRecentFilesListPath(cabinetFile(QStringLiteral("VH_Cabinet.rec")));
+  TreePickerOptions::ListerPrograms programs;
+  programs.findText = [this] { LoadFindText(); };
+  programs.findFiles = [this] { LoadFindFiles(); };
+  programs.webmail = [this] { OpenWebmail(); };
+  programs.browser = [this] { RunBrowser(); };
+  programs.launcher = [] { RunCabinetProgram(QString::fromLatin1(kSecondFamilyLauncher)); };
+  setListerPrograms(std::move(programs));
   setRecentFileTable(readRecentTableList(RecentFilesListPath()));
   placeWindow();
 

@@ -1,14 +1,19 @@
 #include "text_database/frame/cabinet_host.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 
 #include "common/core/control_helpers.h"
+#include "common/core/file_helpers.h"
+#include "common/core/launcher.h"
+#include "common/core/rename_window.h"
 #include "common/file_dialogs/web_list_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/text_windows/wallpaper_window.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "common/viewer_dialogs/recent_files_window.h"
+#include "text_database/frame/cabinet_file_info.h"
 #include "text_database/frame/cabinet_frame.h"
 #include "text_database/edit_window/edit_window.h"
 #include "text_database/lister/cabinet_lister.h"
@@ -40,6 +45,29 @@ CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
   bindSetting(QStringLiteral("Picker.PatternBox"), line::PickerPatternBox);
   bindSetting(QStringLiteral("Picker.SplitterLeft"), line::PickerSplitter);
   bindSetting(QStringLiteral("Picker.BackColour"), line::PickerBackColour);
+  // The lister's companion windows: their places, the favourites' and
+  // today's list files, the name window's width and font.
+  bindSetting(QStringLiteral("Favourites.Left"), line::FavouritesLeft);
+  bindSetting(QStringLiteral("Favourites.Top"), line::FavouritesTop);
+  bindSetting(QStringLiteral("Favourites.Height"), line::FavouritesHeight);
+  bindSetting(QStringLiteral("Favourites.Width"), line::FavouritesWidth);
+  bindSetting(QStringLiteral("Favourites.ListFile"), line::FavouritesListFile);
+  bindSetting(QStringLiteral("CopyMove.Left"), line::CopyMoveLeft);
+  bindSetting(QStringLiteral("CopyMove.Top"), line::CopyMoveTop);
+  bindSetting(QStringLiteral("CopyMove.Height"), line::CopyMoveHeight);
+  bindSetting(QStringLiteral("CopyMove.Width"), line::CopyMoveWidth);
+  bindSetting(QStringLiteral("FileNameEntry.Width"), line::EnterNameWidth);
+  bindSetting(QStringLiteral("FileNameEntry.FontSize"), line::EnterNameFontSize);
+  bindSetting(kNamePromptWidthRole, line::NameDialogWidth);
+  bindSetting(QStringLiteral("FoldersListPath"), line::FolderListFile);
+  bindSetting(QStringLiteral("FoldersToday.Top"), line::FoldersTodayTop);
+  bindSetting(QStringLiteral("FoldersToday.Left"), line::FoldersTodayLeft);
+  bindSetting(QStringLiteral("FoldersToday.Height"), line::FoldersTodayHeight);
+  bindSetting(QStringLiteral("FoldersToday.Width"), line::FoldersTodayWidth);
+  bindSetting(QStringLiteral("ListBarFontName"), line::DockstripFontName);
+  bindSetting(QStringLiteral("ListBarFontSize"), line::DockstripFontSize);
+  bindSetting(QStringLiteral("ListBarFontBold"), line::DockstripFontBold);
+  bindSetting(QStringLiteral("BrowserProgram"), line::BrowserProgram);
   bindSetting(QStringLiteral("LoadList.Left"), line::LoadListLeft);
   bindSetting(QStringLiteral("LoadList.Top"), line::LoadListTop);
   bindSetting(QStringLiteral("LoadList.Width"), line::LoadListWidth);
@@ -69,9 +97,23 @@ CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
   installEditWindow(*this);
   // The lister's "Recent &files" shows the program's own list.
   setSharedWindow(QStringLiteral("RecentFiles"), [] { frmFileList::showModal(QApplication::activeModalWidget()); });
+  // Every window that tells of a file (the lister, the closing box, the
+  // text edit window, the lists) shows the program's own form.
+  setProgramFileInfoLayout(cabinetFileInfoLayout());
+  // The favourite locations, today's folders and the copy and move window
+  // in the directory lister's form, wherever they open from.
+  setValue(QStringLiteral("FavouritesListerForm"), 1);
+  setValue(QStringLiteral("CopyMoveListerForm"), 1);
+  setValue(QStringLiteral("TodaysFoldersListerForm"), 1);
+  setSharedWindow(QStringLiteral("FileInformation"), [this] {
+    ShowFileInformationTexts(value(QStringLiteral("FileInfoTexts")).toStringList(), ActiveModalOr(&frame_));
+  });
 }
 
-CabinetHost::~CabinetHost() { uninstallEditWindow(); }
+CabinetHost::~CabinetHost() {
+  setProgramFileInfoLayout(std::nullopt);
+  uninstallEditWindow();
+}
 
 QWidget *CabinetHost::mainWindow() const { return &frame_; }
 
@@ -87,6 +129,13 @@ void CabinetHost::showWallpaper() {
   // The screen takes the work area and lays its picture out once.
   WallpaperOptions o;
   o.showOnce = true;
+  o.chooseImage = [](const QString &current) {
+    FileDialogRequest r;
+    r.title = QStringLiteral("Select wallpaper image");
+    r.fileName = current;
+    r.filters = {QStringLiteral("Image files (*.jpg *.png *.bmp *.gif)")};
+    return RunFileDialog(r).value_or(QString());
+  };
   frmWallpaper::showModal(ActiveModalOr(&frame_), o);
 }
 
@@ -94,7 +143,17 @@ void CabinetHost::showWindowSizeChooser() { ShowScreenSizeChooser(ScreenSizeChoo
 
 void CabinetHost::showDirectoryLister(const QString &) { ShowDirectoryLister(&frame_); }
 
-void CabinetHost::showWebsiteList() { ShowWebsiteListWindow(&frame_); }
+void CabinetHost::runSmallExplorer(const QString &folder) { RunSmallExplorer(folder); }
+
+void CabinetHost::showWebsiteList() {
+  frmWebList::Options options = standardWebListOptions();
+  options.showInfo = [](QStringList texts, QWidget *window) {
+    // The list's information names no folder.
+    if (texts.size() > 3) texts[3].clear();
+    ShowFileInformationTexts(texts, window);
+  };
+  frmWebList::showModal(options, &frame_);
+}
 
 void CabinetHost::showOpenWithDialog() { ShowOpenWithWindow(&frame_, OpenWithEdition::NoTwinUnsetMissing); }
 

@@ -18,7 +18,11 @@ class CabinetHost : public vh::TextWindowsHost {
   QWidget *mainWindow() const override;
   bool openFile(const QString &path) override;
   void showOptionUnavailable() override;
+  // The screen with its picture; "&Image" chooses another in the program's
+  // file dialog.
   void showWallpaper() override;
+  // The small file explorer on a folder.
+  void runSmallExplorer(const QString &folder) override;
   // "Program window si&ze": the chooser with its nine percentages; the
   // choices live as long as the program runs.
   void showWindowSizeChooser() override;
@@ -27,7 +31,8 @@ class CabinetHost : public vh::TextWindowsHost {
   void showDirectoryLister(const QString &folder) override;
   // The open-with window of the text database's edition.
   void showOpenWithDialog() override;
-  // "&List of websites" on the program's lines.
+  // "&List of websites" on the program's lines; its "&Info about list" in
+  // the program's file-information form, without a path.
   void showWebsiteList() override;
 
  private:

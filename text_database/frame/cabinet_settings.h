@@ -57,6 +57,12 @@ inline constexpr int RangeChoice = 206;
 inline constexpr int CopyDelimiter = 214, CopyBreakFromFieldThree = 215;
 inline constexpr int FindText = 207;
 inline constexpr int PathInCaption = 208;
+inline constexpr int FavouritesLeft = 17, FavouritesTop = 18, FavouritesHeight = 19, FavouritesWidth = 20,
+                     FavouritesListFile = 50;
+inline constexpr int CopyMoveLeft = 65, CopyMoveTop = 66, CopyMoveHeight = 67, CopyMoveWidth = 68;
+inline constexpr int EnterNameWidth = 195, EnterNameFontSize = 196, NameDialogWidth = 136;
+inline constexpr int FolderListFile = 209, FoldersTodayTop = 210, FoldersTodayLeft = 211, FoldersTodayHeight = 212,
+                     FoldersTodayWidth = 213;
 }  // namespace line
 
 inline constexpr int kSettingsLines = 215;

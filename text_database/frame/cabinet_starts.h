@@ -13,6 +13,7 @@
 namespace vh::cabinet {
 
 inline constexpr char kSecondFamilyFolder[] = "C:\\Pellbrook";
+inline constexpr char kSecondFamilyLauncher[] = "C:\\Drive_G\\Pellbrook\\Pellbrook\\Pellbrook.exe";
 inline constexpr char kTextToolProgram[] = "C:\\Drive_G\\Varnholt\\VH_Workbench\\VH_Workbench.exe";
 
 LaunchOptions cabinetLaunchOptions();

@@ -11,6 +11,10 @@ QString &recentFilesListPath() {
   static QString path;
   return path;
 }
+TreePickerOptions::ListerPrograms &listerPrograms() {
+  static TreePickerOptions::ListerPrograms programs;
+  return programs;
+}
 }  // namespace
 
 QStringList cabinetListerPatterns() {
@@ -45,6 +49,7 @@ TreePickerOptions cabinetListerOptions() {
   o.patterns = cabinetListerPatterns();
   // The desktop's icon per file type, and programs and launchers their own.
   o.individualIcons = true;
+  o.programs = listerPrograms();
   return o;
 }
 
@@ -77,6 +82,8 @@ void ShowDirectoryLister(QWidget *owner) {
   h.setValue(QStringLiteral("ChosenPath"), QString());
   ShowCabinetLister(owner);
 }
+
+void setListerPrograms(TreePickerOptions::ListerPrograms programs) { listerPrograms() = std::move(programs); }
 
 QString RecentFilesListPath() { return recentFilesListPath(); }
 void setRecentFilesListPath(const QString &path) { recentFilesListPath() = path; }

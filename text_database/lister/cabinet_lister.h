@@ -42,6 +42,11 @@ std::optional<QString> AskListerForFile(QWidget *owner, const QString &pattern, 
 // lister" for browsing; what it hands back is not used.
 void ShowDirectoryLister(QWidget *owner);
 
+// The neighbours the lister starts (find text, find files, webmail, the
+// user's browser, the second family's launcher), which the frame hands in
+// at start-up.
+void setListerPrograms(TreePickerOptions::ListerPrograms programs);
+
 // The path of the recent-files list, which the frame sets at start-up.
 QString RecentFilesListPath();
 void setRecentFilesListPath(const QString &path);

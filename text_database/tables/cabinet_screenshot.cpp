@@ -2,15 +2,23 @@
 // opened from its command over the sample table: the row colour, the
 // design of a new table, find and replace, the fields and delimiter of a
 // copy, the text table's format, the range of rows and the row height;
-// the text edit window, the settings, your program and the about window.
+// the text edit window, the settings, your program and the about window;
+// the file information, the lister's name window, favourite locations and
+// copy and move window, today's folders.
 
 #include <QApplication>
+#include <QDateTime>
 #include <QListWidget>
 
 #include "common/table_files/table_grid_dialogs.h"
 #include "common/testing/layout_check.h"
 #include "common/testing/screenshot.h"
 #include "common/core/about_box.h"
+#include "common/file_dialogs/copy_move_window.h"
+#include "common/file_dialogs/favourites_window.h"
+#include "common/file_dialogs/file_information_window.h"
+#include "common/file_dialogs/name_entry_windows.h"
+#include "common/file_dialogs/todays_folders_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/text_windows/format_table_window.h"
 #include "common/platform/widgets/text_control.h"
@@ -99,6 +107,45 @@ TEST_F(CabinetTest, TheFrameWindowsPictures) {
   pictureOf<frmAbout>(QStringLiteral("cabinet-about.png"));
   vh::test::runCommand(frame.get(), QStringLiteral("mnuMisc_About"));
   frmAbout::setRunner(nullptr);
+  // The file information as every window of the program shows it.
+  pictureOf<frmTxtInfo>(QStringLiteral("cabinet-file-information.png"));
+  Host::current().setValue(QStringLiteral("FileInfoTexts"), fileInformationTexts(sample(), QDateTime::currentDateTime()));
+  Host::current().showFileInformation();
+  frmTxtInfo::setRunner(nullptr);
+  // The lister's name window (F1 when saving).
+  pictureOf<frmEnterFileName>(QStringLiteral("cabinet-enter-file-name.png"));
+  Host::current().setValue(QStringLiteral("EnterFileNameText"), QStringLiteral("Glossary of terms.tbx"));
+  Host::current().setValue(QStringLiteral("EnterFileNamePattern"), QStringLiteral("*.tbx"));
+  Host::current().showSharedWindow(QStringLiteral("EnterFileName"));
+  frmEnterFileName::setRunner(nullptr);
+  // The lister's forms of the favourite locations and of the copy and move
+  // window.
+  writeFile("Favourites.lst", (path("Sample") + "\r\n------\r\n" + folder() + "\r\n").toUtf8());
+  Host::current().setSetting(QStringLiteral("Favourites.ListFile"), path("Favourites.lst"));
+  pictureOf<frmFavouriteLocations>(QStringLiteral("cabinet-favourites.png"));
+  Host::current().setValue(QStringLiteral("FavouritesPathBox"), path("Sample"));
+  Host::current().showSharedWindow(QStringLiteral("FavouriteFolders"));
+  frmFavouriteLocations::setRunner(nullptr);
+  // The tree opens on the folder the lister shows.
+  QDir::setCurrent(path("Sample"));
+  writeFile("Today.lst", (path("Sample") + "\r\n" + folder() + "\r\n").toUtf8());
+  Host::current().setSetting(QStringLiteral("FoldersListPath"), path("Today.lst"));
+  frmFoldersToday::setRunner([](frmFoldersToday &w) {
+    w.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("cabinet-todays-folders.png"));
+    w.reject();
+  });
+  Host::current().setValue(QStringLiteral("TodaysFoldersPathBox"), path("Sample"));
+  Host::current().showSharedWindow(QStringLiteral("TodaysFolders"));
+  frmFoldersToday::setRunner(nullptr);
+  pictureOf<frmCopyMove>(QStringLiteral("cabinet-copy-move.png"));
+  Host::current().setValue(QStringLiteral("CopyMoveMode"), 1);
+  Host::current().setValue(QStringLiteral("MarkedFileNames"), QStringList{QStringLiteral("Glossary.tbx")});
+  Host::current().MarkedFileCount = 1;
+  Host::current().setValue(QStringLiteral("CopyMoveSourceFolder"), path("Sample"));
+  Host::current().showSharedWindow(QStringLiteral("CopyMove"));
+  frmCopyMove::setRunner(nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 // its open and save ask the directory lister.
 
 #include <QAction>
+#include <QLabel>
+#include <QTest>
+#include <QTreeWidget>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -10,6 +13,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "common/file_dialogs/file_information_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -280,6 +284,65 @@ TEST_F(EditWindowTest, FilesItCannotGiveBackAreNeverSavedOver) {
     // bytes (the code page of a plain text among them) as they were.
     EXPECT_TRUE(after == c.bytes || after == QByteArray("x") + c.bytes) << c.name;
   }
+}
+
+// "&File info" of the closing box: the program's file-information window
+// on the file, with the box's name, folder, size and date.
+TEST_F(EditWindowTest, TheClosingBoxsFileInfoShowsTheProgramsForm) {
+  start();
+  writeFile("notes.txt", "some notes\r\n");
+  chooseAnswer(path("notes.txt"));
+  QStringList captions, fields;
+  frmTxtInfo::setRunner([&](frmTxtInfo &w) {
+    for (QLabel *l : std::as_const(w.captionLabels)) captions << l->text();
+    fields << w.Text1->text() << w.Text2->text() << w.Label3->text();
+  });
+  bool boxShown = false;
+  frmMyMsgBox::setRunner([&](frmMyMsgBox &b) {
+    boxShown = true;
+    b.cmdInfo->click();
+    b.cmdNo->click();
+  });
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    menuItem(w, "&Open text file")->trigger();
+    w.ThisTextCtrl->setSelStart(0);
+    w.ThisTextCtrl->setSelText(QStringLiteral("more "));
+    w.close();
+  });
+  trigger("mnuView_TextEdit");
+  frmMyMsgBox::setRunner(nullptr);
+  frmTxtInfo::setRunner(nullptr);
+  EXPECT_TRUE(boxShown);
+  EXPECT_EQ(captions, (QStringList{"File name", "File path", "File size", "Archived"}));
+  ASSERT_EQ(fields.size(), 3);
+  EXPECT_EQ(fields[0], "notes.txt");
+  EXPECT_EQ(QDir::cleanPath(QDir::fromNativeSeparators(fields[1])), QDir::cleanPath(folder()));
+  EXPECT_EQ(readFile("notes.txt"), "some notes\r\n");
+}
+
+// A file of 50 MB in the lister: Space asks before it is shown, and No
+// shows nothing and changes nothing.
+TEST_F(EditWindowTest, AFileOfFiftyMegabytesIsShownOnlyAfterTheQuestion) {
+  const QByteArray line("a line of plain text that fills the file up\r\n");
+  QByteArray big;
+  big.reserve(50 * 1024 * 1024 + line.size());
+  while (big.size() < 50 * 1024 * 1024) big += line;
+  writeFile("big/large.txt", big);
+  start();
+  int windows = 0;
+  frm_RTF_HTM::setRunner([&windows](frm_RTF_HTM &) { ++windows; });
+  Host::current().keepValue("PickerFolder", path("big"));
+  chooser = [this](frmGetFileFromTree &w) {
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    prompts().queueAnswer(mb::No);
+    QTest::keyClick(w.ListView1, Qt::Key_Space);
+    w.Cancel();
+  };
+  trigger("mnuFile_DirLister");
+  EXPECT_EQ(windows, 0);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].buttons, mb::YesNo);
+  EXPECT_EQ(QFileInfo(path("big/large.txt")).size(), big.size());
 }
 
 }  // namespace

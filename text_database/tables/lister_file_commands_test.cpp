@@ -4,17 +4,22 @@
 // and duplicate through the name windows, and delete to the Recycle Bin.
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QUrl>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "common/core/folder_tree.h"
+#include "common/core/launcher.h"
+#include "common/platform/system/units.h"
 #include "common/core/name_dialogs.h"
 #include "common/core/rename_window.h"
 #include "common/file_dialogs/copy_move_window.h"
@@ -47,14 +52,7 @@ class ListerFileCommandsTest : public CabinetTest {
   }
   // The lister opened from its menu item in `folder`, `act` run in it.
   void inLister(const QString &folder, const std::function<void(frmGetFileFromTree &)> &act) {
-    Host::current().keepValue("PickerFolder", path(folder));
-    chooser = [act](frmGetFileFromTree &w) {
-      act(w);
-      w.Cancel();
-    };
-    QAction *item = frame->findChild<QAction *>("mnuFile_DirLister");
-    ASSERT_TRUE(item);
-    item->trigger();
+    listerOn(path(folder), act);
   }
   static void selectNames(frmGetFileFromTree &w, const QStringList &names) {
     w.ListView1->clearSelection();
@@ -109,6 +107,168 @@ TEST_F(ListerFileCommandsTest, CopyAndMoveGoThroughTheCopyAndMoveWindow) {
   EXPECT_TRUE(ran);
   EXPECT_EQ(readFile("moved/c.txt"), "gamma");
   EXPECT_FALSE(QFile::exists(path("src/c.txt")));
+}
+
+// The copy and move window in the lister's form: its menu bar, its
+// picture buttons, the folders alone; "&Source" explores the folder the
+// files come from, "&Target" the folder the tree shows.
+TEST_F(ListerFileCommandsTest, TheCopyAndMoveWindowInTheListersForm) {
+  writeFile("src/a.txt", "alpha");
+  QDir(folder()).mkpath("dst");
+  start();
+  QList<QUrl> opened;
+  setUrlOpener([&opened](const QUrl &u) {
+    opened << u;
+    return true;
+  });
+  QStringList menu, tips;
+  bool filePane = true, todays = true;
+  int width = 0, height = 0;
+  frmCopyMove::setRunner([&](frmCopyMove &w) {
+    ASSERT_TRUE(w.menuBar);
+    width = pixelsToTwips(w.width());
+    height = pixelsToTwips(w.height());
+    for (QAction *a : w.menuBar->actions()) menu << a->text();
+    tips << w.cmdExploreSource->toolTip() << w.cmdExploreTarget->toolTip() << w.cmdFavLocs->toolTip();
+    filePane = w.filList->isVisibleTo(&w);
+    todays = w.cmdTodaysFolders->isVisibleTo(&w);
+    w.SetTreePath(path("dst"));
+    w.menuBar->actions()[3]->trigger();  // "&Source"
+    w.menuBar->actions()[4]->trigger();  // "&Target"
+  });
+  inLister("src", [](frmGetFileFromTree &w) {
+    selectNames(w, {"a.txt"});
+    QTest::keyClick(w.ListView1, Qt::Key_C, Qt::ControlModifier);
+  });
+  setUrlOpener({});
+  EXPECT_EQ(menu, (QStringList{"E&xit", "&Delete", "&New folder", "&Source", "&Target", "&Get from target list",
+                               "&Proceed"}));
+  EXPECT_EQ(tips, (QStringList{"Explore source folder", "Explore target folder", "Get target folder from list"}));
+  EXPECT_FALSE(filePane);
+  EXPECT_FALSE(todays);
+  // Never placed before: its least size on opening (the test screen holds it).
+  EXPECT_GE(width, 6600);
+  EXPECT_GE(height, 8130);
+  ASSERT_EQ(opened.size(), 2);
+  EXPECT_EQ(QDir::cleanPath(opened[0].toLocalFile()), path("src"));
+  EXPECT_EQ(QDir::cleanPath(opened[1].toLocalFile()), path("dst"));
+}
+
+// At its opening size the lister's form shows its whole menu bar, with no
+// overflow button hiding "&Proceed"; its buttons are pictures told by
+// their tips, and Ok is the default button: Enter in a typed path line
+// copies, Enter on another button runs that button.
+TEST_F(ListerFileCommandsTest, TheCopyWindowShowsItsWholeMenuAndEnterInThePathLineCopies) {
+  writeFile("src/a.txt", "alpha");
+  QDir(folder()).mkpath("dst");
+  start();
+  bool overflow = true, okIsDefault = false, copiedEarly = true;
+  QStringList captions, tips;
+  QList<QUrl> opened, explored;
+  setUrlOpener([&opened](const QUrl &u) {
+    opened << u;
+    return true;
+  });
+  frmCopyMove::setRunner([&](frmCopyMove &w) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QApplication::processEvents();
+    const QWidget *more = w.menuBar->findChild<QWidget *>(QStringLiteral("qt_menubar_ext_button"));
+    overflow = more && more->isVisible();
+    for (QPushButton *b : {w.cmdOk, w.cmdCancel, w.cmdNewDir, w.cmdDelDir, w.cmdFavLocs}) {
+      captions << b->text();
+      tips << b->toolTip();
+    }
+    okIsDefault = w.cmdOk->isDefault();
+    w.txtFullPath->setText(path("dst"));
+    w.SetTreePath(path("dst"));
+    // Enter on another button runs that button, not the pass.
+    w.cmdExploreTarget->setFocus();
+    QTest::keyClick(w.cmdExploreTarget, Qt::Key_Return);
+    copiedEarly = QFile::exists(path("dst/a.txt"));
+    explored = opened;
+    // Back in the path line, Enter is Ok's again.
+    w.txtFullPath->setFocus();
+    QTest::keyClick(w.txtFullPath, Qt::Key_Return);
+  });
+  inLister("src", [](frmGetFileFromTree &w) {
+    selectNames(w, {"a.txt"});
+    QTest::keyClick(w.ListView1, Qt::Key_C, Qt::ControlModifier);
+  });
+  EXPECT_FALSE(overflow);
+  EXPECT_EQ(captions, QStringList(5, QString()));
+  EXPECT_EQ(tips, (QStringList{"Proceed", "Exit", "New folder", "Delete folder", "Get target folder from list"}));
+  setUrlOpener({});
+  EXPECT_TRUE(okIsDefault);
+  EXPECT_FALSE(copiedEarly);
+  ASSERT_EQ(explored.size(), 1);
+  EXPECT_EQ(QDir::cleanPath(explored[0].toLocalFile()), path("dst"));
+  EXPECT_EQ(readFile("dst/a.txt"), "alpha");
+}
+
+// The name windows' width is settings line 136: a kept 8000 twips opens
+// the duplicate window at its least 8565 and the rename-folder window at
+// 8000; a wider window is kept for the next one.
+TEST_F(ListerFileCommandsTest, TheNameWindowsShareTheWidthOfLine136) {
+  writeFile("ops/sub/a.txt", "alpha");
+  startWith({{line::NameDialogWidth, "8000"}});
+  int dupWidth = 0, dirWidth = 0;
+  frmDupFile::setRunner([&](frmDupFile &w) {
+    dupWidth = pixelsToTwips(w.width());
+    w.show();  // as the user drags it wider
+    w.resize(twipsToPixels(10500), w.height());
+    QCoreApplication::processEvents();
+    w.reject();
+  });
+  frmRenDir::setRunner([&](frmRenDir &w) {
+    dirWidth = pixelsToTwips(w.width());
+    w.reject();
+  });
+  inLister("ops/sub", [](frmGetFileFromTree &w) {
+    selectNames(w, {"a.txt"});
+    w.findChild<QAction *>("mnuEdit_Duplicate")->trigger();
+  });
+  EXPECT_NEAR(dupWidth, 8565, 30);
+  EXPECT_NEAR(frame->settings.number(line::NameDialogWidth), 10500, 30);
+  startWith({{line::NameDialogWidth, "8000"}});
+  inLister("ops/sub", [](frmGetFileFromTree &w) { w.findChild<QAction *>("mnuRenameDir")->trigger(); });
+  EXPECT_NEAR(dirWidth, 8000, 30);
+  frmRenDir::setRunner(nullptr);
+}
+
+// A marked file that vanishes before the pass reaches it (another program
+// deleted it, a drive went away) is named in the summary; the others are
+// copied and the move keeps nothing it did not copy.
+TEST_F(ListerFileCommandsTest, AFileGoneBeforeItsCopyIsNamedAndTheRestCopied) {
+  writeFile("src/a.txt", "alpha");
+  writeFile("src/b.txt", "beta");
+  writeFile("src/c.txt", "gamma");
+  QDir(folder()).mkpath("dst");
+  start();
+  frmCopyMove::setRunner([this](frmCopyMove &w) {
+    w.SetTreePath(path("dst"));
+    w.txtFullPath->setText(path("dst"));
+    QFile::remove(path("src/b.txt"));
+    prompts().queueAnswer(mb::No);  // the summary's "View folder" question
+    ran = w.CopyOrMoveMarkedFiles();
+  });
+  inLister("src", [](frmGetFileFromTree &w) {
+    selectNames(w, {"a.txt", "b.txt", "c.txt"});
+    QTest::keyClick(w.ListView1, Qt::Key_X, Qt::ControlModifier);
+  });
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(readFile("dst/a.txt"), "alpha");
+  EXPECT_EQ(readFile("dst/c.txt"), "gamma");
+  EXPECT_FALSE(QFile::exists(path("dst/b.txt")));
+  EXPECT_FALSE(QFile::exists(path("src/a.txt")));
+  const QStringList texts = [this] {
+    QStringList l;
+    for (const MessageRequest &m : prompts().messages) l << m.text;
+    return l;
+  }();
+  ASSERT_EQ(texts.size(), 1);
+  EXPECT_TRUE(texts.last().startsWith("2 file(s) copied to this folder:")) << texts.last().toStdString();
+  EXPECT_TRUE(texts.last().contains("b.txt")) << texts.last().toStdString();
 }
 
 // The source folder reached through a link is the source folder: nothing

@@ -258,7 +258,7 @@ TEST_F(ListerFromMenusTest, DirectoryInfoAndTheRightMouseButton) {
   };
   // The right button shows the suite's file information on the file.
   QString informedOn;
-  frmTxtInfo::setRunner([&](frmTxtInfo &) { informedOn = Host::current().value("FileInfoName").toString(); });
+  frmTxtInfo::setRunner([&](frmTxtInfo &w) { informedOn = w.Text1->text(); });
   trigger("mnuFile_DirLister");
   frmTxtInfo::setRunner(nullptr);
   EXPECT_EQ(messageTexts(),

@@ -2,6 +2,8 @@
 // "&Your program" (F9) and "&List of websites" (Ctrl+F7).
 
 #include <QAction>
+#include <QImage>
+#include <QMenuBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +13,8 @@
 #include "common/file_dialogs/web_list_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/format_dialogs/window_size_dialog.h"
+#include "common/core/file_helpers.h"
+#include "common/text_windows/wallpaper_window.h"
 #include "text_database/tables/test_cabinet.h"
 
 namespace vh::cabinet::test {
@@ -94,29 +98,75 @@ TEST_F(SmallWindowsTest, TheWebsiteListRefusesEntriesThatWouldShiftTheFile) {
   frmWebList::setRunner([&](frmWebList &w) {
     ASSERT_EQ(w.entryCount(), 1);
     w.selectEntry(0);
-    for (const char *name : {";comment", "***"}) {
+    // Name and address as typed (or pasted).
+    const struct {
+      const char *name, *address;
+    } cases[] = {{";comment", "https://example.org"},
+                 {"***", "https://example.org"},
+                 {"two\nlines", "https://example.org"},
+                 {"Home", "https://example.org/\r\nnext"},
+                 {"Home", ";https://example.org"}};
+    for (const auto &c : cases) {
       prompts().clear();
       w.EditItem();
-      w.txtName->setText(QLatin1String(name));
+      w.txtName->setText(QLatin1String(c.name));
+      w.txtSite->setText(QLatin1String(c.address));
       w.cmdAccept->click();
-      if (!messageTexts().isEmpty()) refused << QLatin1String(name);
+      if (!messageTexts().isEmpty()) refused << QLatin1String(c.name) + QLatin1Char('|') + QLatin1String(c.address);
       w.RejectEdit();
     }
     w.EditItem();
     w.txtName->setText("Start page");
+    w.txtSite->setText("https://example.org");
     w.cmdAccept->click();
     saved = w.currentList();
     w.ListChanged = 0;
   });
   trigger("mnuMisc_Websites");
   frmWebList::setRunner(nullptr);
-  EXPECT_EQ(refused, (QStringList{";comment", "***"}));
+  EXPECT_EQ(refused, (QStringList{";comment|https://example.org", "***|https://example.org",
+                                  "two\nlines|https://example.org", "Home|https://example.org/\r\nnext",
+                                  "Home|;https://example.org"}));
   ASSERT_EQ(saved.entries.size(), 1);
   EXPECT_EQ(saved.entries[0].name, "Start page");
   const WebList back = parseWebList(serializeWebList(saved));
   ASSERT_EQ(back.entries.size(), 1);
   EXPECT_EQ(back.entries[0].name, "Start page");
   EXPECT_EQ(back.entries[0].address, "https://example.org");
+}
+
+// The wallpaper's "&Image" (F7, then its menu) chooses the picture in the
+// program's file dialog; a name that is no file changes nothing.
+TEST_F(SmallWindowsTest, TheWallpapersImageIsChosenInTheFileDialog) {
+  QImage picture(8, 8, QImage::Format_RGB32);
+  picture.fill(Qt::blue);
+  ASSERT_TRUE(picture.save(path("first.png")));
+  ASSERT_TRUE(picture.save(path("second.png")));
+  startWith({{line::WallpaperFile, path("first.png").toUtf8()}});
+  QList<FileDialogRequest> asked;
+  QStringList answers{path("missing.png"), path("second.png")};
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    asked << r;
+    return answers.isEmpty() ? std::nullopt : std::optional<QString>(answers.takeFirst());
+  });
+  QStringList shown;
+  frmWallpaper::setRunner([&](frmWallpaper &w) {
+    for (QAction *a : w.menuBar->actions())
+      if (a->text() == "&Image") {
+        a->trigger();
+        shown << frame->settings.text(line::WallpaperFile);
+        a->trigger();
+        shown << frame->settings.text(line::WallpaperFile);
+      }
+  });
+  trigger("mnuMisc_Wallpaper");
+  frmWallpaper::setRunner(nullptr);
+  setFileDialogHook({});
+  ASSERT_EQ(asked.size(), 2);
+  EXPECT_EQ(asked[0].title, "Select wallpaper image");
+  EXPECT_EQ(asked[0].fileName, path("first.png"));
+  EXPECT_EQ(asked[0].filters, QStringList{"Image files (*.jpg *.png *.bmp *.gif)"});
+  EXPECT_EQ(shown, (QStringList{path("first.png"), path("second.png")}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // chooser, the loaded-tables list and the table information window
 // answered by the test.
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -102,6 +103,19 @@ class CabinetTest : public vh::test::ProgramFolderTest {
       w.txtFileName->setText(file.fileName());
       w.Accept();
     };
+  }
+
+  // "&Directory lister" from its menu item on `folder` (a full path), `act`
+  // run in the lister before it is cancelled.
+  void listerOn(const QString &folder, const std::function<void(frmGetFileFromTree &)> &act) {
+    Host::current().keepValue("PickerFolder", folder);
+    chooser = [act](frmGetFileFromTree &w) {
+      act(w);
+      w.Cancel();
+    };
+    QAction *item = frame->findChild<QAction *>("mnuFile_DirLister");
+    ASSERT_TRUE(item);
+    item->trigger();
   }
 
   std::unique_ptr<CabinetFrame> frame;

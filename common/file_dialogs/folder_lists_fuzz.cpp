@@ -1,11 +1,14 @@
 // Feeds arbitrary bytes to the readers of the favourite locations and of
 // the folders of today, and to the check of typed file names.  Whatever
-// the favourites reader takes must be written and read back as the same
-// entries with their comments; every edit keeps the list whole; a name the
-// check lets pass can never leave its folder.
+// either reader takes must be written and read back as the same entries
+// (the favourites with their comments, today's folders with those not
+// there now); every edit keeps the list whole; a name the check lets pass
+// can never leave its folder.
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdlib>
@@ -49,6 +52,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (vh::mergeVisitedFolders(lines, lines) != lines) abort();
   const QStringList withNew = vh::mergeVisitedFolders(lines, {QStringLiteral("/new folder")});
   if (withNew.size() != lines.size() + (lines.contains(QStringLiteral("/new folder")) ? 0 : 1)) abort();
+
+  // Today's folders from a file, written back as a close writes them (the
+  // folders there, then those not there now) and read again.
+  static QTemporaryDir dir;
+  const QString file = dir.path() + QStringLiteral("/today.lst");
+  {
+    QFile f(file);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size()) abort();
+  }
+  const vh::FoldersListRead first = vh::readFoldersList(file);
+  if (first.status == vh::ListFileStatus::Ok) {
+    if (!vh::writeFoldersListOnClose(file, first.entries + first.missing)) abort();
+    const vh::FoldersListRead again = vh::readFoldersList(file);
+    if (again.entries != first.entries || again.missing != first.missing) abort();
+  }
 
   // The typed-name check: a name it passes names a file in the folder.
   const QString typed = QString::fromUtf8(bytes.left(300));

@@ -1,0 +1,231 @@
+// The directory lister's starts of other programs and its name window, as
+// VH_Cabinet's users reach them: "Find te&xt" and "&Find file(s)" from its
+// menu, the browser, webmail, launcher, small explorer and clock keys in
+// its tree and list, and F1 in save mode; and the program's one form of
+// the file-information window, from the lister, the closing box and the
+// website list.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "common/core/launcher.h"
+#include "common/file_dialogs/file_information_window.h"
+#include "common/file_dialogs/name_entry_windows.h"
+#include "common/file_dialogs/web_list_window.h"
+#include "common/platform/system/suite_paths.h"
+#include "common/text_windows/clock_window.h"
+#include "text_database/frame/cabinet_file_info.h"
+#include "text_database/tables/test_cabinet.h"
+
+namespace vh::cabinet::test {
+namespace {
+
+class ListerProgramsTest : public CabinetTest {
+ protected:
+  void SetUp() override {
+    CabinetTest::SetUp();
+    setProgramStarter([this](const ProgramStart &s) {
+      started << s;
+      return true;
+    });
+  }
+  void TearDown() override {
+    setProgramStarter({});
+    frmShowTimer::setRunner(nullptr);
+    frmEnterFileName::setRunner(nullptr);
+    frmTxtInfo::setRunner(nullptr);
+    frmWebList::setRunner(nullptr);
+    CabinetTest::TearDown();
+  }
+  void trigger(const char *item) {
+    QAction *action = frame->findChild<QAction *>(item);
+    ASSERT_TRUE(action) << item;
+    action->trigger();
+  }
+  QStringList startedPrograms() const {
+    QStringList l;
+    for (const ProgramStart &s : started) l << s.program + (s.arguments.isEmpty() ? QString() : " " + s.arguments.join(' '));
+    return l;
+  }
+  QList<ProgramStart> started;
+};
+
+// "Find te&xt" and "&Find file(s)" start the find programs and leave the
+// lister open; a program that is nowhere says so.
+TEST_F(ListerProgramsTest, FindTextAndFindFilesStartTheirPrograms) {
+  writeFile("VH_Seeker", "");
+  writeFile("VH_Hunter", "");
+  start();
+  bool stillOpen = false;
+  listerOn(folder(), [&](frmGetFileFromTree &w) {
+    w.findChild<QAction *>("mnuFindText")->trigger();
+    w.findChild<QAction *>("mnuFindFiles")->trigger();
+    stillOpen = w.result() == 0;
+  });
+  EXPECT_TRUE(stillOpen);
+  EXPECT_EQ(startedPrograms(), (QStringList{programFolder() + "/VH_Seeker", programFolder() + "/VH_Hunter"}));
+  EXPECT_TRUE(prompts().messages.isEmpty()) << messageTexts().join('\n').toStdString();
+
+  QFile::remove(path("VH_Hunter"));
+  started.clear();
+  listerOn(folder(), [](frmGetFileFromTree &w) { w.findChild<QAction *>("mnuFindFiles")->trigger(); });
+  EXPECT_TRUE(started.isEmpty());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
+}
+
+// The keys of the tree and the list: Alt+B the user's browser,
+// Ctrl+Alt+F5 webmail in it, F11 the second family's launcher (not
+// installed here: said), F11 with Shift, Ctrl or Alt the clock, and
+// Ctrl+Shift+F1 the small explorer (not installed: said).
+TEST_F(ListerProgramsTest, TheProgramKeysOfTreeAndList) {
+  writeFile("browser/surf", "");
+  startWith({{line::BrowserProgram, path("browser/surf").toUtf8()}});
+  int clocks = 0;
+  frmShowTimer::setRunner([&clocks](frmShowTimer &) { ++clocks; });
+  listerOn(folder(), [&](frmGetFileFromTree &w) {
+    QTest::keyClick(w.ListView1, Qt::Key_B, Qt::AltModifier);
+    QTest::keyClick(w.TreeView1, Qt::Key_B, Qt::AltModifier);
+    prompts().queueInput(QStringLiteral("https://mail.example.org"));
+    QTest::keyClick(w.ListView1, Qt::Key_F5, Qt::ControlModifier | Qt::AltModifier);
+    prompts().queueInput(std::nullopt);  // cancelled: nothing starts
+    QTest::keyClick(w.TreeView1, Qt::Key_F5, Qt::ControlModifier | Qt::AltModifier);
+    for (Qt::KeyboardModifier m : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier})
+      QTest::keyClick(w.ListView1, Qt::Key_F11, m);
+    QTest::keyClick(w.TreeView1, Qt::Key_F11, Qt::ControlModifier);
+    EXPECT_TRUE(prompts().messages.isEmpty());
+    QTest::keyClick(w.ListView1, Qt::Key_F11);
+    QTest::keyClick(w.TreeView1, Qt::Key_F1, Qt::ControlModifier | Qt::ShiftModifier);
+  });
+  EXPECT_EQ(startedPrograms(), (QStringList{path("browser/surf"), path("browser/surf"),
+                                            path("browser/surf") + " https://mail.example.org"}));
+  EXPECT_EQ(clocks, 4);
+  ASSERT_EQ(prompts().inputs.size(), 2);
+  EXPECT_EQ(prompts().inputs[0].prompt, "Enter URL for webmail interface");
+  ASSERT_EQ(prompts().messages.size(), 2) << messageTexts().join('\n').toStdString();
+  EXPECT_TRUE(prompts().messages[0].text.contains(programFolder() + "/Pellbrook\r")) << prompts().messages[0].text.toStdString();
+  EXPECT_TRUE(prompts().messages[1].text.startsWith("Cannot locate")) << prompts().messages[1].text.toStdString();
+}
+
+// F1 (and the "F1" button) in save mode: the name window edits the name
+// line; "Accept and &Save" saves at once, "&Reject" brings the name back.
+// In open mode F1 says it is for saving only.
+TEST_F(ListerProgramsTest, F1EditsTheNameToSaveUnderInTheNameWindow) {
+  writeFile("SmallExplorer", "");
+  start({sample()});
+  QString saveCaption;
+  frmEnterFileName::setRunner([&saveCaption](frmEnterFileName &e) {
+    saveCaption = e.mnuAcceptSave->text();
+    EXPECT_EQ(e.txtFileName->text(), "Glossary.tbx");
+    // The small explorer on the folder the lister shows.
+    QTest::keyClick(e.txtFileName, Qt::Key_F1, Qt::ControlModifier | Qt::ShiftModifier);
+    e.txtFileName->setText("my table.old.tbx");
+    QTest::keyClick(e.txtFileName, Qt::Key_U, Qt::ControlModifier);
+    EXPECT_EQ(e.txtFileName->text(), "my_table_old.tbx");
+    e.AcceptSave();
+  });
+  chooser = [this](frmGetFileFromTree &w) {
+    w.SetTreePath(folder());
+    QTest::keyClick(w.ListView1, Qt::Key_F1);
+  };
+  trigger("mnuFile_SaveAs");
+  EXPECT_EQ(saveCaption, "Accept and &Save");
+  EXPECT_EQ(startedPrograms(), QStringList{programFolder() + "/SmallExplorer " + folder()});
+  EXPECT_EQ(active()->TxtDbFile, path("my_table_old.tbx"));
+  EXPECT_TRUE(QFileInfo(path("my_table_old.tbx")).size() > 0);
+
+  // Rejected: the lister's name line has its name back and stays open.
+  frmEnterFileName::setRunner([](frmEnterFileName &e) {
+    e.txtFileName->setText("other.tbx");
+    e.Reject();
+  });
+  QString nameAfter;
+  chooser = [&](frmGetFileFromTree &w) {
+    w.SetTreePath(folder());
+    w.cmdEnterFileName->click();
+    nameAfter = w.txtFileName->text();
+    w.Cancel();
+  };
+  trigger("mnuFile_SaveAs");
+  EXPECT_EQ(nameAfter, "my_table_old.tbx");
+  EXPECT_FALSE(QFile::exists(path("other.tbx")));
+
+  prompts().clear();
+  listerOn(folder(), [](frmGetFileFromTree &w) { QTest::keyClick(w.ListView1, Qt::Key_F1); });
+  EXPECT_EQ(messageTexts(), QStringList{"Only available when saving files."});
+}
+
+// The program's file-information window: four fields, "&Put in clipboard"
+// and "&Close", from the lister's "&File info".
+TEST_F(ListerProgramsTest, FileInfoShowsFourFieldsAndPutsThemInTheClipboard) {
+  writeFile("info/big.txt", QByteArray(1234567, 'x'));
+  start();
+  QStringList captions, fields;
+  QString clip, closeCaption;
+  bool stayedOpen = false;
+  frmTxtInfo::setRunner([&](frmTxtInfo &w) {
+    for (QLabel *l : std::as_const(w.captionLabels)) captions << l->text();
+    fields << w.Text1->text() << w.Text2->text() << w.Label3->text();
+    EXPECT_FALSE(w.Label5->isVisibleTo(&w));  // no time
+    EXPECT_FALSE(w.Label6->isVisibleTo(&w));  // no date
+    EXPECT_FALSE(w.cmdExplorer->isVisibleTo(&w));
+    EXPECT_FALSE(w.cmdMoreInfo->isVisibleTo(&w));
+    closeCaption = w.cmdOk->text();
+    ASSERT_TRUE(w.cmdClip);
+    EXPECT_EQ(w.cmdClip->text(), "&Put in clipboard");
+    w.cmdClip->click();
+    clip = QApplication::clipboard()->text();
+    stayedOpen = w.result() == 0;
+  });
+  listerOn(path("info"), [](frmGetFileFromTree &w) {
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    w.findChild<QAction *>("mnuInfo")->trigger();
+  });
+  EXPECT_EQ(captions, (QStringList{"File name", "File path", "File size", "Archived"}));
+  EXPECT_EQ(fields, (QStringList{"big.txt", path("info"), "1,234,567"}));
+  EXPECT_EQ(closeCaption, "&Close");
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_TRUE(clip.startsWith("\r\nFile: big.txt\r\nPath: " + path("info") + "\r\nSize: 1,234,567 bytes\r\nArchived: "))
+      << clip.toStdString();
+  EXPECT_TRUE(clip.endsWith("\r\n\r\n"));
+  // No paste hint: the window stays as it was.
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+// Fields a caller left empty go on the clipboard empty after their labels.
+TEST(CabinetFileInfo, EmptyFieldsStayEmptyInTheClipboardText) {
+  EXPECT_EQ(cabinetFileInfoClipText({"list.lst    ( 3 items )", "(not yet saved / not present on disk)", "", ""}),
+            "\r\nFile: list.lst    ( 3 items )\r\nPath: \r\nSize:  bytes\r\nArchived: (not yet saved / not present on "
+            "disk)\r\n\r\n");
+  EXPECT_EQ(cabinetFileInfoClipText({"a", "d", "0", "f"}), "\r\nFile: a\r\nPath: f\r\nSize:  bytes\r\nArchived: d\r\n\r\n");
+  EXPECT_EQ(cabinetFileInfoClipText({"a", "d", "12,345", "f"}),
+            "\r\nFile: a\r\nPath: f\r\nSize: 12,345 bytes\r\nArchived: d\r\n\r\n");
+}
+
+// "&Info about list" of the website list: the program's form, the name
+// with its count of items, no path.
+TEST_F(ListerProgramsTest, TheWebsiteListsInfoInTheProgramsForm) {
+  writeFile("sites.lst", "Example\r\nhttps://example.org\r\n0\r\n***\r\n\r\n");
+  startWith({{line::WebListFile, path("sites.lst").toUtf8()}});
+  QStringList captions, fields;
+  frmTxtInfo::setRunner([&](frmTxtInfo &w) {
+    for (QLabel *l : std::as_const(w.captionLabels)) captions << l->text();
+    fields << w.Text1->text() << w.Text2->text();
+  });
+  frmWebList::setRunner([](frmWebList &w) { w.cmdInfo->click(); });
+  trigger("mnuMisc_Websites");
+  EXPECT_EQ(captions, (QStringList{"File name", "File path", "File size", "Archived"}));
+  EXPECT_EQ(fields, (QStringList{"sites.lst    ( 1 items )", ""}));
+}
+
+}  // namespace
+}  // namespace vh::cabinet::test
