@@ -380,8 +380,9 @@ void DocumentWindow::KeyDown(int &key, int &shift) {
     return;
   }
   if ((key == vk::PageUp || key == vk::PageDown) && shift == 2) {
+    const int direction = key == vk::PageDown ? 1 : 0;
     key = 0;
-    ShowOptionUnavailable();
+    GotoNextMarker(direction);
     return;
   }
   if (key == 'Z' && shift == 6) {
@@ -398,8 +399,9 @@ void DocumentWindow::KeyDown(int &key, int &shift) {
     CloseUndeleteEntry(undelete);
   }
   if (key == 'G' && (shift == 2 || shift == 3)) {
+    const int direction = shift == 2 ? 1 : 0;
     key = 0;
-    ShowOptionUnavailable();
+    DoCtrlGAction(direction);
     return;
   }
   if (key == vk::Escape) {
@@ -444,6 +446,12 @@ void DocumentWindow::KeyDown(int &key, int &shift) {
     // Insert and overwrite change places; the key goes on to the text,
     // which does not switch again.
     t->editor()->setOverwriteMode(!t->editor()->overwriteMode());
+    return;
+  }
+  // The user's Alt-letter shortcuts come before the keys' own commands.
+  static const QList<int> kAssignable = {'A', 'D', 'J', 'K', 'M', 'Q', 'S', 'Y', 'Z'};
+  if (shift == 4 && kAssignable.contains(key) && RunAssignedAltKey(key, shift)) {
+    key = 0;
     return;
   }
   if (const KeyRow *row = findKeyRow(documentKeyTable(), key, shift)) {
@@ -619,10 +627,6 @@ void DocumentWindow::addEditingCommands() {
     focus();
   };
   c[QStringLiteral("CutSelection")] = c[QStringLiteral("mnuEdit_Cut_Clack")];
-  c[QStringLiteral("mnuEdit_Paste_Clack")] = [t] {
-    t->paste();
-    SetDialogStatus(0);
-  };
   c[QStringLiteral("UnformattedCopy")] = [t] { t->setSelText(QApplication::clipboard()->text()); };
   c[QStringLiteral("mnuEdit_SelectAll_Clack")] = [t, focus] { t->selectAll(); focus(); };
   c[QStringLiteral("SelectAllText")] = [t] {
@@ -632,7 +636,6 @@ void DocumentWindow::addEditingCommands() {
   c[QStringLiteral("mnuUndo_Clack")] = [t, focus] { t->undo(); focus(); };
   c[QStringLiteral("mnuEdit_Undo_Clack")] = [t] { t->undo(); };
   c[QStringLiteral("mnuRedo_Clack")] = [t, focus] { t->redo(); focus(); };
-  c[QStringLiteral("mnuEdit_Search_Clack")] = [this] { frmFindString::showModal(window()); SetDialogStatus(0); };
   c[QStringLiteral("DoStringFind")] = [this] { frmFindString::showModal(window()); };
   auto openFind = [this, t](int replaceMode) {
     const QString selected = t->selText();
@@ -813,16 +816,6 @@ void DocumentWindow::addEditingCommands() {
   };
   c[QStringLiteral("UpperCaseSelection")] = changeCase(true);
   c[QStringLiteral("LowerCaseSelection")] = changeCase(false);
-  c[QStringLiteral("SwapCharacters")] = [this, t] {
-    const int at = t->selStart();
-    const QString text = t->text();
-    if (at < 1 || at >= text.size() || text.at(at - 1).isSpace() || text.at(at).isSpace()) return;
-    t->setSelStart(at - 1);
-    t->setSelLength(2);
-    t->setSelText(QString(text.at(at)) + text.at(at - 1));
-    t->setSelStart(at);
-    markAltered(this);
-  };
   // The comment marker (line 77) before the selection, marker and
   // selection in the marker colours (lines 317 and 341).
   c[QStringLiteral("InsertCommentMarker")] = [this, t] {

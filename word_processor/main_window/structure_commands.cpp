@@ -20,6 +20,7 @@
 
 #include <QLabel>
 
+#include "common/core/host.h"
 #include "common/core/control_helpers.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/system/keys.h"
