@@ -1,0 +1,487 @@
+// The document window's colour markers, editing keys, go-to keys, held
+// positions and choosers, driven through the program's own keys and menus.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include "common/core/control_helpers.h"
+#include "common/core/tree_file_picker.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/testing/prompt_recorder.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/core/file_load.h"
+#include "word_processor/main_window/choosers.h"
+#include "word_processor/main_window/held_positions_window.h"
+#include "word_processor/main_window/main_commands.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe {
+namespace {
+
+using vh::test::PromptRecorder;
+
+class ScribeMarkersTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmCtrlGOpSelect::setRunner({});
+    frmFindOpSelect::setRunner({});
+    frmPasteOpSelect::setRunner({});
+    frmMoreCommands::setRunner({});
+    frmCtrl_G::setRunner({});
+    frmHoldPosition::setRunner({});
+    frmQuickReposition::setRunner({});
+    frmGetFileFromTree::setRunner({});
+    setColourDialog(nullptr);
+    if (frmHoldPosition *w = frmHoldPosition::current()) delete w;
+    ScribeTest::TearDown();
+  }
+  TextControl *startWith(const char *content) {
+    start(writeFile(QStringLiteral("a.txt"), content));
+    return active() ? active()->TXTextControl1 : nullptr;
+  }
+  static void key(TextControl *t, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(t->editor(), k, m); }
+  static void select(TextControl *t, int start, int length) {
+    t->setSelStart(start);
+    t->setSelLength(length);
+  }
+  static PromptRecorder &prompts() { return PromptRecorder::current(); }
+  QString lastMessage() const { return prompts().messages.isEmpty() ? QString() : prompts().messages.back().text; }
+};
+
+TEST_F(ScribeMarkersTest, AltGPutsLongSymbolsAroundThePassageAndColoursAllOfIt) {
+  TextControl *t = startWith("one word two");
+  ASSERT_TRUE(t);
+  struct Case {
+    QString before, after, expected;
+    int caret;
+  };
+  const QList<Case> cases = {
+      {QStringLiteral("["), QStringLiteral("]"), QStringLiteral("one [word] two"), 5},
+      // Longer symbols: the after-symbol follows the passage.
+      {QStringLiteral("<<"), QStringLiteral(">>>"), QStringLiteral("one <<word>>> two"), 6},
+  };
+  G().settings.set(460, 0x0000FF);
+  G().settings.set(461, 0x00FFFF);
+  for (const Case &c : cases) {
+    t->setText(QStringLiteral("one word two"));
+    G().settings.set(318, c.before);
+    G().settings.set(761, c.after);
+    select(t, 4, 4);
+    key(t, Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(t->text(), c.expected);
+    EXPECT_EQ(t->selStart(), c.caret);
+    const int length = int(c.before.size() + 4 + c.after.size());
+    for (const int at : {4, 4 + length - 1}) {
+      select(t, at, 1);
+      EXPECT_EQ(t->foreColor(), 0x0000FF) << at;
+      EXPECT_EQ(t->textBkColor(), 0x00FFFF) << at;
+    }
+    select(t, 4 + length, 1);
+    EXPECT_NE(t->foreColor(), 0x0000FF);
+  }
+  // With nothing selected both symbols stand side by side.
+  t->setText(QStringLiteral("ab"));
+  G().settings.set(318, QStringLiteral("["));
+  G().settings.set(761, QStringLiteral("]"));
+  select(t, 1, 0);
+  key(t, Qt::Key_G, Qt::AltModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("a[]b"));
+}
+
+TEST_F(ScribeMarkersTest, AltYAltJAndTheColourDialogColourTheSelectionAndBlackCanBeChosen) {
+  TextControl *t = startWith("struck text here");
+  ASSERT_TRUE(t);
+  G().settings.set(457, 0x112233);
+  G().settings.set(459, 0);
+  select(t, 0, 6);
+  t->setFontStrikethru(1);
+  key(t, Qt::Key_Y, Qt::AltModifier);
+  EXPECT_EQ(t->foreColor(), 0x112233);
+  EXPECT_EQ(t->fontStrikethru(), 0);  // line 459 off takes the strike-through away
+  // Alt+J: the joker string at the caret in the marker colours.
+  G().settings.set(76, QStringLiteral("@@"));
+  G().settings.set(317, 0x0000FF);
+  select(t, 0, 0);
+  key(t, Qt::Key_J, Qt::AltModifier);
+  EXPECT_TRUE(t->text().startsWith(QStringLiteral("@@struck")));
+  EXPECT_EQ(t->selStart(), 2);
+  select(t, 0, 2);
+  EXPECT_EQ(t->foreColor(), 0x0000FF);
+  // An empty joker string says so and changes nothing.
+  G().settings.set(76, QString());
+  const QString before = t->text();
+  prompts().clear();
+  key(t, Qt::Key_J, Qt::AltModifier);
+  EXPECT_EQ(t->text(), before);
+  EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("No joker string is set")));
+  // The plain colour dialog: black is taken, Cancel changes nothing.
+  select(t, 2, 6);
+  t->setForeColor(0x00FF00);
+  setColourDialog([](QWidget *, const QColor &, bool) { return std::optional<QColor>(); });
+  active()->run(QStringLiteral("mnuFormat_ForeColor_Clack"));
+  EXPECT_EQ(t->foreColor(), 0x00FF00);
+  setColourDialog([](QWidget *, const QColor &, bool) { return std::optional<QColor>(QColor(Qt::black)); });
+  active()->run(QStringLiteral("mnuFormat_ForeColor_Clack"));
+  EXPECT_EQ(t->foreColor(), 0);
+}
+
+TEST_F(ScribeMarkersTest, TabShiftTabHangingIndentAndSwappingLetters) {
+  TextControl *t = startWith("abc def\nnext");
+  ASSERT_TRUE(t);
+  select(t, 0, 3);
+  key(t, Qt::Key_Tab);
+  EXPECT_EQ(t->indentL(), 567);
+  key(t, Qt::Key_Backtab, Qt::ShiftModifier);
+  key(t, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(t->indentL(), 0);  // never below 0
+  key(t, Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(t->indentL(), 567);
+  EXPECT_EQ(t->indentFL(), -567);
+  key(t, Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(t->indentFL(), 0);
+  EXPECT_EQ(t->indentL(), 0);
+  struct Swap {
+    int caret;
+    QString expected;
+  };
+  // A paragraph ends in CR LF here.
+  const QString text = QStringLiteral("abc def\r\nnext");
+  const QList<Swap> swaps = {
+      {1, QStringLiteral("bac def\r\nnext")},
+      {3, QStringLiteral("ab cdef\r\nnext")},  // a blank swaps like a letter
+      {0, text},                                 // start of the text
+      {13, text},                                // end of the text
+      {7, text},                                 // before a paragraph end
+      {9, text},                                 // after it
+  };
+  for (const Swap &s : swaps) {
+    t->setText(text);
+    select(t, s.caret, 0);
+    key(t, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(t->text(), s.expected) << s.caret;
+  }
+}
+
+TEST_F(ScribeMarkersTest, AltLetterShortcutsRunTheirCommandAndAnUnknownNumberSaysSo) {
+  TextControl *t = startWith("xy");
+  ASSERT_TRUE(t);
+  // Alt+Z given "Switch Letters" (12) swaps instead of resetting the zoom.
+  G().settings.set(861, 12);
+  select(t, 1, 0);
+  key(t, Qt::Key_Z, Qt::AltModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("yx"));
+  // Alt+D with "Default Colours" (11).
+  G().settings.set(859, 11);
+  select(t, 0, 2);
+  t->setForeColor(0x0000FF);
+  key(t, Qt::Key_D, Qt::AltModifier);
+  EXPECT_EQ(t->foreColor(), 0);
+  // Outside 0 to 15: the key does nothing, and says why.
+  for (const int bad : {16, -3}) {
+    G().settings.set(858, bad);
+    t->setText(QStringLiteral("xy"));
+    select(t, 1, 0);
+    prompts().clear();
+    key(t, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(t->text(), QStringLiteral("xy"));
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(lastMessage().contains(QStringLiteral("only 0 to 15")));
+  }
+  // 0: the key's own command (Alt+S swaps).
+  G().settings.set(858, 0);
+  select(t, 1, 0);
+  key(t, Qt::Key_S, Qt::AltModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("yx"));
+}
+
+TEST_F(ScribeMarkersTest, CtrlPageKeysFindTheMarkerAfterTheSelectionAndSayWhenThereIsNone) {
+  TextControl *t = startWith("start ## one ## two ## end");
+  ASSERT_TRUE(t);
+  G().settings.set(74, 2);
+  G().settings.set(77, QStringLiteral("##"));
+  select(t, 0, 0);
+  key(t, Qt::Key_PageDown, Qt::ControlModifier);
+  EXPECT_EQ(t->selStart(), 6);
+  EXPECT_EQ(t->selLength(), 2);
+  // Standing on a selected marker, the next one is found.
+  key(t, Qt::Key_PageDown, Qt::ControlModifier);
+  EXPECT_EQ(t->selStart(), 13);
+  key(t, Qt::Key_PageUp, Qt::ControlModifier);
+  EXPECT_EQ(t->selStart(), 6);
+  prompts().clear();
+  key(t, Qt::Key_PageUp, Qt::ControlModifier);
+  EXPECT_EQ(lastMessage(), QStringLiteral("No (further) find for this string:\t\r\n\r\n\"##\""));
+  EXPECT_EQ(t->selStart(), 6);
+  // An empty comment string searches nothing and says so.
+  G().settings.set(77, QString());
+  prompts().clear();
+  key(t, Qt::Key_PageDown, Qt::ControlModifier);
+  EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("The string to go to is empty")));
+}
+
+TEST_F(ScribeMarkersTest, CtrlGRunsTheChosenGotoRowOnceAndKeepsTheStoredAction) {
+  TextControl *t = startWith("a JOKER b JOKER c");
+  ASSERT_TRUE(t);
+  G().settings.set(75, 2);
+  G().settings.set(76, QStringLiteral("JOKER"));
+  G().settings.set(1086, 1);
+  int choosers = 0;
+  frmCtrlGOpSelect::setRunner([&](frmCtrlGOpSelect &w) {
+    ++choosers;
+    EXPECT_EQ(w.grdOperations->rowCount(), 8);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Choose \"Goto\" operation"));
+    w.grdOperations->setCurrentCell(3, 1);  // "Joker"
+    QTest::keyClick(w.grdOperations, Qt::Key_Return);
+  });
+  select(t, 0, 0);
+  key(t, Qt::Key_G, Qt::ControlModifier);
+  EXPECT_EQ(choosers, 1);
+  EXPECT_EQ(t->selStart(), 2);
+  EXPECT_EQ(G().settings.number(75), 2);
+  // Esc runs nothing.
+  frmCtrlGOpSelect::setRunner([](frmCtrlGOpSelect &w) { QTest::keyClick(w.grdOperations, Qt::Key_Escape); });
+  prompts().clear();
+  key(t, Qt::Key_G, Qt::ControlModifier);
+  EXPECT_EQ(t->selStart(), 2);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  // Shift+Ctrl+G runs the stored action (comment string, empty here) without the chooser.
+  key(t, Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(choosers, 1);
+  EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("The string to go to is empty")));
+  // "Options": the goto options; closing by the close box stores the choices.
+  frmCtrlGOpSelect::setRunner([](frmCtrlGOpSelect &w) { w.Choose(6); });
+  frmCtrl_G::setRunner([](frmCtrl_G &w) {
+    EXPECT_TRUE(w.optComment->isChecked());
+    EXPECT_FALSE(w.optGotoSection2->isChecked() || w.optComment2->isChecked() || w.optToCMarker2->isChecked() ||
+                 w.optJokerString2->isChecked());
+    w.optJokerString->setChecked(true);
+    EXPECT_FALSE(w.optComment->isChecked());
+    w.optToCMarker2->setChecked(true);
+    w.txtCommentMarker->setText(QStringLiteral("%%"));
+    w.close();
+  });
+  key(t, Qt::Key_G, Qt::ControlModifier);
+  EXPECT_EQ(G().settings.number(75), 3);
+  EXPECT_EQ(G().settings.number(74), 1);
+  EXPECT_EQ(G().settings.text(77), QStringLiteral("%%"));
+}
+
+TEST_F(ScribeMarkersTest, HeldPositionsAreKeptJumpedToSavedWholeAndReadBackWithTheirFaults) {
+  TextControl *t = startWith("first line\nsecond line here\nthird");
+  ASSERT_TRUE(t);
+  int shown = 0;
+  // Ctrl+H opens the window beside the text with the caret's entry.
+  // Paragraphs end in CR LF: "second" starts at 12.
+  select(t, 12, 0);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_HoldPosition")));
+  frmHoldPosition *w = frmHoldPosition::current();
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->igBookmarks->rowCount(), 1);
+  EXPECT_EQ(w->igBookmarks->item(0, 1)->text(), QStringLiteral("12"));
+  EXPECT_EQ(w->igBookmarks->item(0, 0)->text(), QStringLiteral("Line 2:  second line here  third"));
+  EXPECT_EQ(w->igBookmarks->item(0, 2)->text(), QStringLiteral("second line here"));
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Locations in text  [ 1 ]"));
+  // The caret at 0 is held too.
+  select(t, 0, 0);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_HoldPosition")));
+  ASSERT_EQ(w->igBookmarks->rowCount(), 2);
+  EXPECT_EQ(w->igBookmarks->item(1, 1)->text(), QStringLiteral("0"));
+  w->igBookmarks->setCurrentCell(0, 0);
+  QTest::keyClick(w->igBookmarks, Qt::Key_Return);
+  EXPECT_EQ(t->selStart(), 12);
+  EXPECT_EQ(DialogStatus(), 1);
+
+  // "&Save" with nothing ticked writes nothing and says so.
+  const QString list = path(QStringLiteral("held.lst"));
+  writeFile(QStringLiteral("held.lst"), "old\r\n1\r\nold\r\n");
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    ++shown;
+    p.SetTreePath(folder());
+    p.txtFileName->setText(QStringLiteral("held.lst"));
+    p.Accept();
+  });
+  prompts().clear();
+  w->SaveList();
+  EXPECT_EQ(shown, 0);
+  EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("No entry of the list is ticked")));
+  EXPECT_EQ(readFile(QStringLiteral("held.lst")), QByteArray("old\r\n1\r\nold\r\n"));
+  QTest::keyClick(w->igBookmarks, Qt::Key_A, Qt::ControlModifier);
+  w->SaveList();
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(readFile(QStringLiteral("held.lst")),
+            QByteArray("Line 2:  second line here  third\r\n12\r\nsecond line here\r\nLine 1:  first line  second line here  third\r\n0\r\nfirst line\r\n"));
+  // A file the list cannot be written to keeps the old one and says so.
+  QDir().mkdir(path(QStringLiteral("adir")));
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.SetTreePath(folder());
+    p.txtFileName->setText(QStringLiteral("adir"));
+    p.Accept();
+  });
+  prompts().clear();
+  w->SaveList();
+  EXPECT_FALSE(prompts().messages.isEmpty());
+
+  // A hand-edited list: an offset in letters, beyond the text, a short entry.
+  writeFile(QStringLiteral("bad.lst"), "words\r\nabc\r\nraw\r\nfar\r\n999\r\nthird\r\nshort\r\n");
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.SetTreePath(folder());
+    p.txtFileName->setText(QStringLiteral("bad.lst"));
+    p.Accept();
+  });
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);  // clear the list first
+  w->LoadList();
+  ASSERT_EQ(w->igBookmarks->rowCount(), 3);
+  EXPECT_TRUE(lastMessage().contains(QStringLiteral("fewer than three lines")));
+  EXPECT_TRUE(lastMessage().contains(QStringLiteral("entry 1, 3")));
+  w->igBookmarks->setCurrentCell(0, 0);
+  prompts().clear();
+  w->JumpTo();
+  EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("The offset of this entry is not a number")));
+  w->igBookmarks->setCurrentCell(1, 0);
+  prompts().clear();
+  w->JumpTo();
+  EXPECT_TRUE(lastMessage().contains(QStringLiteral("beyond the end of the text")));
+  EXPECT_EQ(t->selStart(), t->textLength());
+  // Closing keeps the list for the run.
+  w->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(G().HeldPositions.size(), 3);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_GotoPosition")));
+  ASSERT_TRUE(frmHoldPosition::current());
+  EXPECT_EQ(frmHoldPosition::current()->igBookmarks->rowCount(), 3);
+}
+
+TEST_F(ScribeMarkersTest, QuickHoldTwiceHoldsTheCaretAtZeroAndGoesBack) {
+  TextControl *t = startWith("hold me here\nand more text");
+  ASSERT_TRUE(t);
+  select(t, 0, 0);
+  waits.clear();
+  key(t, Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(active()->quickHeldPosition(), 0);
+  EXPECT_EQ(waits, QList<float>{0.5f});  // the "Holding position..." flash
+  select(t, 15, 0);
+  QString label;
+  frmQuickReposition::setRunner([&](frmQuickReposition &w) {
+    label = w.lblTextStretch->text();
+    EXPECT_TRUE(w.cmdCancel->isVisible() || !w.cmdCancel->isHidden());
+    w.Goto();
+  });
+  key(t, Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(label, QStringLiteral("hold me here and more text"));
+  EXPECT_EQ(t->selStart(), 0);
+  EXPECT_EQ(active()->quickHeldPosition(), -1);
+}
+
+TEST_F(ScribeMarkersTest, MoreCommandsRunsTheChosenRowAndSpecialCommandsRunsNothing) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  frmMoreCommands::setRunner([](frmMoreCommands &w) {
+    EXPECT_EQ(w.igCommands->rowCount(), 16);
+    EXPECT_EQ(w.igCommands->item(4, 0)->text(), QStringLiteral("Type 2 square brackets"));
+    w.igCommands->setCurrentCell(4, 0);
+    QTest::keyClick(w.igCommands, Qt::Key_Return);
+  });
+  select(t, 1, 0);
+  key(t, Qt::Key_M, Qt::AltModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("x[]"));
+  EXPECT_EQ(G().settings.number(948), 4);  // the row is kept
+  frmMoreCommands::setRunner([](frmMoreCommands &w) {
+    EXPECT_EQ(w.igCommands->currentRow(), 4);
+    w.SpecialCommands();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("MenuMisc_MoreCommands")));
+  EXPECT_EQ(t->text(), QStringLiteral("x[]"));
+  EXPECT_EQ(DialogStatus(), 0);
+}
+
+TEST_F(ScribeMarkersTest, TheFindAndPasteChoosersRunTheirRowsAndEscRunsNothing) {
+  TextControl *t = startWith("abc");
+  ASSERT_TRUE(t);
+  G().settings.set(1065, 1);
+  QApplication::clipboard()->setText(QStringLiteral("PASTED"));
+  frmPasteOpSelect::setRunner([](frmPasteOpSelect &w) {
+    EXPECT_EQ(w.grdOperations->rowCount(), 10);
+    EXPECT_EQ(w.grdOperations->currentRow(), 0);
+    QTest::keyClick(w.grdOperations, Qt::Key_Escape);
+  });
+  select(t, 3, 0);
+  key(t, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("abc"));
+  frmPasteOpSelect::setRunner([](frmPasteOpSelect &w) { QTest::keyClick(w.grdOperations, Qt::Key_Space); });
+  key(t, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("abcPASTED"));
+  // Plain paste by line 1067 without the chooser.
+  G().settings.set(1065, 0);
+  G().settings.set(1067, 1);
+  key(t, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("abcPASTEDPASTED"));
+  // The find chooser keeps its row and its switch.
+  G().settings.set(1063, 1);
+  int replaced = 0;
+  frmFindOpSelect::setRunner([&](frmFindOpSelect &w) {
+    ++replaced;
+    EXPECT_EQ(w.grdOperations->rowCount(), 11);
+    w.Choose(11);  // "Close window"
+  });
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Search")));
+  EXPECT_EQ(replaced, 1);
+  EXPECT_EQ(DialogStatus(), 0);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  frmFindOpSelect::setRunner([](frmFindOpSelect &w) {
+    EXPECT_EQ(w.grdOperations->currentRow(), 10);
+    w.chkSwitch->setChecked(false);
+    w.Choose(11);
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Search")));
+  EXPECT_EQ(G().settings.number(1063), 0);
+}
+
+TEST_F(ScribeMarkersTest, KeywordMarkersGoAroundTheSelectionAndAltKLeavesTheBlankOutside) {
+  TextControl *t = startWith("a word here");
+  ASSERT_TRUE(t);
+  G().settings.set(101, QStringLiteral("<k>"));
+  G().settings.set(102, QStringLiteral("</k>"));
+  select(t, 2, 4);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_EnterKeyWord")));
+  EXPECT_EQ(t->text(), QStringLiteral("a <k>word</k> here"));
+  t->setText(QStringLiteral("a word here"));
+  select(t, 2, 5);  // "word "
+  key(t, Qt::Key_K, Qt::AltModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("a <k>word</k> here"));
+  EXPECT_EQ(t->selStart(), 9);
+}
+
+TEST_F(ScribeMarkersTest, NextWindowGoesBySlotAndWrapsRound) {
+  start(writeFile(QStringLiteral("1.txt"), "one"));
+  for (const char *name : {"2.txt", "3.txt"}) LoadTextFiles(writeFile(QLatin1String(name), "x"));
+  ASSERT_EQ(openWindows(), 3);
+  ASSERT_EQ(active()->Tag, 3);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuWindow_NextWindow")));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(active()->Tag, 1);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuWindow_PrevWindow")));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(active()->Tag, 3);
+  // Closed slots are passed over, also after the highest open one.
+  G().DocumentSlots[1].Free = -1;
+  EXPECT_EQ(NeighbourSlot(1, 1), 3);
+  EXPECT_EQ(NeighbourSlot(3, 1), 1);
+  EXPECT_EQ(NeighbourSlot(1, -1), 3);
+  G().DocumentSlots[1].Free = 0;
+}
+
+}  // namespace
+}  // namespace vh::scribe
