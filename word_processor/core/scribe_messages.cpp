@@ -57,14 +57,23 @@ void ReportNoMoreMatches(int textsSearched) {
          mb::OkOnly | mb::Exclamation, QStringLiteral(" "));
 }
 
+namespace {
+std::function<void(int)> &helpWindow() {
+  static std::function<void(int)> show;
+  return show;
+}
+}  // namespace
+
+void setHelpWindow(std::function<void(int mode)> show) { helpWindow() = std::move(show); }
+
 void ShowHelp(int mode) {
   const QString help = G().settings.text(line::HelpTextFile);
   if (!QFileInfo(help).isFile()) {
     ShowCannotLocate(help);
     return;
   }
-  // The help window with its contents tree is not part of this build.
-  ShowOptionUnavailable();
+  if (helpWindow()) helpWindow()(mode);
+  else ShowOptionUnavailable();
 }
 
 void ShowHelpFile(const QString &fileName, QWidget *owner) {

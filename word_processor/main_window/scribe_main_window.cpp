@@ -1,4 +1,5 @@
 #include "word_processor/main_window/scribe_main_window.h"
+#include "word_processor/main_window/help_window.h"
 
 #include "word_processor/core/track_changes.h"
 
@@ -171,6 +172,7 @@ ScribeMainWindow::ScribeMainWindow() {
   setObjectName(QStringLiteral("frmMDIParent"));
   setWindowTitle(QString::fromLatin1(kProgramTitle));
   setWindowIcon(scribeIcon());
+  setHelpWindow(ShowScribeHelp);
   mdiArea = objectNamed(new QMdiArea(this), "mdiArea");
   setAcceptDrops(true);
   mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
