@@ -129,6 +129,7 @@ frmCommandPanel::frmCommandPanel(PanelKind kind, QWidget *parent) : QDialog(pare
   auto *layout = new QVBoxLayout(this);
   layout->addWidget(Frame1);
   ApplyWindowStyle(this);
+  adjustSize();
   // Beside the side bar, below the main window's top by the panel's offset.
   if (auto *main = dynamic_cast<ScribeMainWindow *>(G().frame)) {
     const int side = main->iGrid1 ? main->iGrid1->width() : 0;

@@ -133,6 +133,8 @@ frmHoldPosition::frmHoldPosition(QWidget *parent) : QDialog(parent) {
   auto *buttons = new QGridLayout;
   const QList<QPushButton *> row1 = {cmdJumpTo, cmdFind, cmdSelectAll, cmdDeselectAll, cmdDeleteItem, cmdEmpty, Image2};
   const QList<QPushButton *> row2 = {cmdClip, cmdSaveList, cmdLoadList, cmdBackColour, cmdCancel, Image1};
+  // No caption is cut, however narrow the window.
+  for (QPushButton *b : row1 + row2) b->setMinimumWidth(b->sizeHint().width());
   for (int i = 0; i < row1.size(); ++i) buttons->addWidget(row1[i], 0, i);
   for (int i = 0; i < row2.size(); ++i) buttons->addWidget(row2[i], 1, i);
   layout->addLayout(buttons);
