@@ -465,18 +465,21 @@ void DocumentWindow::KeyDown(int &key, int &shift) {
 void DocumentWindow::RemoveToCMarker() {
   TextControl *t = TXTextControl1;
   const ScribeSettings &s = G().settings;
-  const QString marker = (s.number(133) == 1 ? s.text(line::SecondOutlineMarker) : s.text(line::TocMarker)).left(1);
+  // A marker of any length, as Ctrl+6 writes it, followed by a level digit.
+  const QString marker = s.number(133) == 1 ? s.text(line::SecondOutlineMarker) : s.text(line::TocMarker);
   const TrackChangesPause untracked(*t);
   t->setSelLength(0);
   const QString text = t->text();
   const int caret = std::min(t->selStart(), int(text.size()));
   const int start = caret == 0 ? 0 : int(text.left(caret).lastIndexOf(u'\n') + 1);
-  if (!marker.isEmpty() && start + 1 < text.size() && text.at(start) == marker.at(0) && text.at(start + 1) >= u'1' &&
-      text.at(start + 1) <= u'6') {
+  const int m = int(marker.size());
+  if (m > 0 && start + m < text.size() && text.mid(start, m) == marker && text.at(start + m) >= u'1' &&
+      text.at(start + m) <= u'6') {
+    const int length = m + 1;
     t->setSelStart(start);
-    t->setSelLength(2);
+    t->setSelLength(length);
     t->setSelText(QString());
-    t->setSelStart(caret >= start + 2 ? caret - 2 : start);
+    t->setSelStart(caret >= start + length ? caret - length : start);
     markAltered(this);
   }
   FocusActiveText();

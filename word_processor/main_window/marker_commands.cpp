@@ -763,6 +763,7 @@ void DocumentWindow::addMarkerCommands() {
   c[QStringLiteral("mnuFormat_ForeBackColours_Clack")] = c[QStringLiteral("SetForegroundColour")];
   c[QStringLiteral("mnuFormat_ForeColor_Clack")] = [this] { ChooseTextColour(); };
   c[QStringLiteral("ResetColours")] = [this] { ResetColours(); };
+  c[QStringLiteral("NoForeBackColours")] = c[QStringLiteral("ResetColours")];
   c[QStringLiteral("ApplyAltYColours")] = [this] { ApplyAltYColours(); };
   c[QStringLiteral("ColourForAltG")] = [this] { ColourForAltG(); };
   c[QStringLiteral("InsertJokerString")] = [this] { InsertJokerString(); };

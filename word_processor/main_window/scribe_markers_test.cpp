@@ -464,6 +464,33 @@ TEST_F(ScribeMarkersTest, KeywordMarkersGoAroundTheSelectionAndAltKLeavesTheBlan
   EXPECT_EQ(t->selStart(), 9);
 }
 
+TEST_F(ScribeMarkersTest, AltZeroTakesAMarkerOfAnyLengthWithItsLevel) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  G().settings.set(624, 1);
+  struct Case {
+    QString marker;
+    int useSecond;
+    QString text, expected;
+  };
+  const QList<Case> cases = {
+      {QStringLiteral("\u00A7"), 0, QStringLiteral("\u00A73Head"), QStringLiteral("Head")},
+      // "10": the marker and the 1 go, the 0 stays.
+      {QStringLiteral("\u00A7"), 0, QStringLiteral("\u00A710 Head"), QStringLiteral("0 Head")},
+      {QStringLiteral("##"), 1, QStringLiteral("##2Head"), QStringLiteral("Head")},
+      {QStringLiteral("##"), 1, QStringLiteral("#2Head"), QStringLiteral("#2Head")},
+      {QStringLiteral("\u00A7"), 0, QStringLiteral("\u00A77Head"), QStringLiteral("\u00A77Head")},
+  };
+  for (const Case &c : cases) {
+    G().settings.set(133, c.useSecond);
+    G().settings.set(c.useSecond == 1 ? 132 : line::TocMarker, c.marker);
+    t->setText(c.text);
+    select(t, int(c.text.size()), 0);
+    key(t, Qt::Key_0, Qt::AltModifier);
+    EXPECT_EQ(t->text(), c.expected) << c.text.toStdString();
+  }
+}
+
 TEST_F(ScribeMarkersTest, NextWindowGoesBySlotAndWrapsRound) {
   start(writeFile(QStringLiteral("1.txt"), "one"));
   for (const char *name : {"2.txt", "3.txt"}) LoadTextFiles(writeFile(QLatin1String(name), "x"));
