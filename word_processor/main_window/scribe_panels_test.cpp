@@ -16,6 +16,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include "common/core/brief_help.h"
 #include "common/core/tree_file_picker.h"
 #include "common/format_dialogs/tree_help_window.h"
 #include "common/platform/documents/rtf_codec.h"
@@ -43,6 +44,7 @@ class ScribePanelsTest : public test::ScribeTest {
     frmTreeHelp::setRunner({});
     frmMoreCommands::setRunner({});
     frmHoldPosition::setRunner({});
+    frmBriefHelp::setRunner({});
     frmGetFileFromTree::setRunner({});
     GraphicalButton::setUrlOpener({});
     if (frmHoldPosition *w = frmHoldPosition::current()) delete w;
@@ -247,6 +249,28 @@ TEST_F(ScribePanelsTest, HelpOpensAtTheWholeCodeAndAFailedSaveIsSaidAndChangesNo
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Text")));
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("missing.rtf")));
+}
+
+TEST_F(ScribePanelsTest, TheBriefHelpOffersMoreCommandsWithoutRunningTheirChoice) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  TextControl *t = active()->TXTextControl1;
+  int more = 0;
+  frmMoreCommands::setRunner([&](frmMoreCommands &w) {
+    ++more;
+    w.igCommands->setCurrentCell(4, 0);
+    w.Proceed();
+  });
+  frmBriefHelp::setRunner([](frmBriefHelp &w) {
+    QAction *item = nullptr;
+    for (QAction *a : w.findChildren<QAction *>())
+      if (a->text() == QStringLiteral("&More commands")) item = a;
+    ASSERT_TRUE(item);
+    item->trigger();
+    w.Exit();
+  });
+  QTest::keyClick(t->editor(), Qt::Key_H, Qt::AltModifier);
+  EXPECT_EQ(more, 1);
+  EXPECT_EQ(t->text(), QStringLiteral("x"));  // row 5's brackets did not run
 }
 
 TEST_F(ScribePanelsTest, TheShippedHelpTextHasASectionForEveryCommandCode) {
