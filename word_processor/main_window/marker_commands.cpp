@@ -471,7 +471,8 @@ void DocumentWindow::ToggleOutlineFocus() {
     MakeOutline();
     return;
   }
-  if (treeOutlineText->hasFocus()) TXTextControl1->setFocus();
+  // The window's focus widget, also while the window is not in front.
+  if (treeOutlineText->hasFocus() || window()->focusWidget() == treeOutlineText) TXTextControl1->setFocus();
   else treeOutlineText->setFocus();
 }
 
@@ -499,7 +500,11 @@ void DocumentWindow::DoCtrlGAction(int direction) {
       default: return;  // "Close" and Esc
     }
   }
-  if (target == 4 && direction != 1) target = int(S().number(ln::CtrlGTarget));
+  // With the outline toggle chosen, Shift+Ctrl+G makes the outline anew.
+  if (target == 4 && direction != 1) {
+    MakeOutline();
+    return;
+  }
   GotoTarget(target, direction);
 }
 

@@ -277,8 +277,7 @@ bool DocumentWindow::OutlineKey(int key, int shift) {
     return true;
   }
   if (key == 'G' && shift == 2) {
-    // The go-to choices of Ctrl+G are not built.
-    ShowOptionUnavailable();
+    DoCtrlGAction(1);
     return true;
   }
   if (key == vk::F3 && shift == 4) {
