@@ -130,9 +130,12 @@ void GraphicalButton::paintEvent(QPaintEvent *) {
   const int W = width(), H = height();
   const QPalette pal = palette();
   p.fillRect(rect(), pal.color(QPalette::Button));
-  const QSize textSize = text().isEmpty()
+  // The caption's access-key marks are not drawn ("&&" is one "&").
+  QString caption = text();
+  caption.replace(QLatin1String("&&"), QString(QChar(0xE000))).remove(QLatin1Char('&')).replace(QChar(0xE000), QLatin1Char('&'));
+  const QSize textSize = caption.isEmpty()
                              ? QSize()
-                             : fontMetrics().boundingRect(QRect(0, 0, W - 8, H - 8), Qt::AlignCenter | Qt::TextWordWrap, text()).size();
+                             : fontMetrics().boundingRect(QRect(0, 0, W - 8, H - 8), Qt::AlignCenter | Qt::TextWordWrap, caption).size();
   const ButtonFaceLayout l = layoutButtonFace(W, H, shown_.isNull() ? QSize() : pictureSize_, textSize, position_);
   const QPoint shift = pressed_ ? QPoint(1, 1) : QPoint();
   if (!shown_.isNull()) {
@@ -149,18 +152,18 @@ void GraphicalButton::paintEvent(QPaintEvent *) {
     o.rect = QRect(3, 3, W - 6, H - 6);
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &o, &p, this);
   }
-  if (!text().isEmpty()) {
+  if (!caption.isEmpty()) {
     const QRect r = l.caption.translated(shift);
     const int flags = Qt::AlignCenter | Qt::TextWordWrap;
     if (isEnabled()) {
       p.setPen(pal.color(QPalette::ButtonText));
-      p.drawText(r, flags, text());
+      p.drawText(r, flags, caption);
     } else {
       // Embossed: highlight one pixel down and right, then the shadow.
       p.setPen(pal.color(QPalette::Light));
-      p.drawText(r.adjusted(1, 1, 1, 0), flags, text());
+      p.drawText(r.adjusted(1, 1, 1, 0), flags, caption);
       p.setPen(pal.color(QPalette::Dark));
-      p.drawText(r, flags, text());
+      p.drawText(r, flags, caption);
     }
   }
   auto box = [&p, W, H](int x1, int y1, int x2, int y2, const QColor &c) {

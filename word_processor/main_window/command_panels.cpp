@@ -110,7 +110,11 @@ frmCommandPanel::frmCommandPanel(PanelKind kind, QWidget *parent) : QDialog(pare
   const QList<PanelButton> buttons = panelButtons(kind);
   int i = 0;
   for (const PanelButton &b : buttons) {
-    auto *g = new GraphicalButton(QLatin1String(b.caption), Frame1);
+    // The caption names the letter that runs the button.
+    QString caption = QLatin1String(b.caption);
+    caption.remove(QLatin1Char('&'));
+    if (b.letter != 0) caption += QStringLiteral("   (%1)").arg(QLatin1Char(b.letter));
+    auto *g = new GraphicalButton(caption, Frame1);
     g->setObjectName(QLatin1String(b.name));
     g->setMinimumSize(150, 48);
     g->setRaised(true);
@@ -119,7 +123,7 @@ frmCommandPanel::frmCommandPanel(PanelKind kind, QWidget *parent) : QDialog(pare
     grid->addWidget(g, i / 2, i % 2);
     ++i;
   }
-  auto *gbClose = new GraphicalButton(QStringLiteral("E&xit"), Frame1);
+  auto *gbClose = new GraphicalButton(QStringLiteral("Exit   (X)"), Frame1);
   gbClose->setObjectName(QStringLiteral("gbClose"));
   gbClose->setMinimumSize(150, 48);
   gbClose->setRaised(true);
