@@ -424,8 +424,10 @@ frmMainCommands::frmMainCommands(QWidget *parent) : QDialog(parent) {
   QMenu *help = menu->addMenu(QStringLiteral("&Help"));
   addMenuCommand(help, "mnuFullHelp", QStringLiteral("Full &help"), QStringLiteral("F1"), [] { ShowHelp(1); });
   addMenuCommand(help, "mnuBriefHelp", QStringLiteral("&Brief help"), QStringLiteral("Shift+F1"), [this] { ShowScribeBriefHelp(false, this); });
+  // More commands, its choice left as it is: a bare row number names no
+  // code, so nothing runs.
   addMenuCommand(help, "mnuMoreCommands", QStringLiteral("&More commands"), QStringLiteral("Ctrl+M"), [this] {
-    ShowOptionUnavailable();
+    frmMoreCommands::showModal(this);
     close();
   });
 

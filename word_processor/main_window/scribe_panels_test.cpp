@@ -273,6 +273,26 @@ TEST_F(ScribePanelsTest, TheBriefHelpOffersMoreCommandsWithoutRunningTheirChoice
   EXPECT_EQ(t->text(), QStringLiteral("x"));  // row 5's brackets did not run
 }
 
+TEST_F(ScribePanelsTest, MoreCommandsFromTheMainCommandsWindowRunsNothingAndBothClose) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  TextControl *t = active()->TXTextControl1;
+  int more = 0;
+  frmMoreCommands::setRunner([&](frmMoreCommands &w) {
+    ++more;
+    w.igCommands->setCurrentCell(4, 0);
+    w.Proceed();
+  });
+  frmMainCommands::setRunner([](frmMainCommands &w) {
+    QAction *item = w.findChild<QAction *>(QStringLiteral("mnuMoreCommands"));
+    ASSERT_TRUE(item);
+    item->trigger();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("MenuMisc_MainCommands")));
+  frmMainCommands::setRunner({});
+  EXPECT_EQ(more, 1);
+  EXPECT_EQ(t->text(), QStringLiteral("x"));
+}
+
 TEST_F(ScribePanelsTest, TheShippedHelpTextHasASectionForEveryCommandCode) {
   QFile shipped(QStringLiteral(VH_PROJECT_DIR "/word_processor/VH_Scribe_Help.rtf"));
   ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
