@@ -76,11 +76,26 @@ int holdPosition(const QString &text, int caret) {
 
 HeldListRead readHeldList(const QByteArray &bytes) {
   HeldListRead out;
+  // Lines end in CR LF, LF or a lone CR.
+  QList<QByteArray> raw;
+  qsizetype from = 0;
+  for (qsizetype i = 0; i < bytes.size(); ++i) {
+    if (bytes.at(i) != '\r' && bytes.at(i) != '\n') continue;
+    raw << bytes.mid(from, i - from);
+    if (bytes.at(i) == '\r' && i + 1 < bytes.size() && bytes.at(i + 1) == '\n') ++i;
+    from = i + 1;
+  }
+  if (from < bytes.size()) raw << bytes.mid(from);
+  QStringList all;
+  for (const QByteArray &line : raw) all << decodeFileLine(line);
+  // A list written here has three lines an entry, empty cells too: taken
+  // as it stands.  Any other file loses its blank lines first.
   QStringList lines;
-  for (QByteArray line : bytes.split('\n')) {
-    if (line.endsWith('\r')) line.chop(1);
-    const QString text = decodeFileLine(line);
-    if (!text.trimmed().isEmpty()) lines << text;
+  if (all.size() % 3 == 0) {
+    lines = all;
+  } else {
+    for (const QString &line : all)
+      if (!line.trimmed().isEmpty()) lines << line;
   }
   QStringList notNumbers;
   for (qsizetype i = 0; i < lines.size(); i += 3) {
@@ -109,7 +124,7 @@ QByteArray heldListFile(const QList<HeldEntry> &entries) {
     for (const QString &cell : {e.description, e.offset, e.raw}) {
       QString one = cell;
       one.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-      out += encodeFileLine(one) + "\r\n";
+      out += encodeFileLine(one.trimmed()) + "\r\n";
     }
   }
   return out;

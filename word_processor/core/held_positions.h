@@ -53,7 +53,9 @@ int holdPosition(const QString &text, int caret);
 
 // A list file read: the entries and what was wrong with it (nothing is
 // dropped: an entry cut short keeps empty cells, an offset that is no
-// number stays as text and is named).
+// number stays as text and is named).  A file of three lines an entry is
+// taken line by line, so an empty cell keeps its place; in any other file
+// blank lines are skipped.
 struct HeldListRead {
   QList<HeldEntry> entries;
   QStringList problems;

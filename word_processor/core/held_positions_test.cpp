@@ -57,12 +57,22 @@ TEST(HeldPositions, ListFilesKeepTickedRowsAndNameTheirFaults) {
   EXPECT_EQ(tickedCount(rows), 2);
   const QByteArray file = heldListFile(rows);
   EXPECT_EQ(file, QByteArray("first\r\n3\r\nraw 1\r\nthird line\r\n12\r\n\r\n"));
-  // The empty raw string of the last row is a blank line, which is skipped.
+  // An empty cell keeps its place: the list reads back as written.
   HeldListRead back = readHeldList(file);
   ASSERT_EQ(back.entries.size(), 2);
   EXPECT_EQ(back.entries[0].raw, QStringLiteral("raw 1"));
   EXPECT_EQ(back.entries[1].offset, QStringLiteral("12"));
-  EXPECT_FALSE(back.problems.isEmpty());  // five lines: the last entry is short
+  EXPECT_TRUE(back.entries[1].raw.isEmpty());
+  EXPECT_TRUE(back.problems.isEmpty());
+  // Two entries, the first with an empty raw string, stay two.
+  QList<HeldEntry> two = {{QStringLiteral("a"), QStringLiteral("1"), QString(), true},
+                          {QStringLiteral("b"), QStringLiteral("2"), QStringLiteral("r"), true}};
+  for (HeldEntry &e : two) e.ticked = false;
+  const HeldListRead again = readHeldList(heldListFile({{QStringLiteral("a"), QStringLiteral("1"), QString(), true},
+                                                        {QStringLiteral("b"), QStringLiteral("2"), QStringLiteral("r"), true}}));
+  EXPECT_EQ(again.entries, two);
+  // Lone CRs end lines too.
+  EXPECT_EQ(readHeldList("x\r5\ry\r").entries.size(), 1);
 
   const HeldListRead bad = readHeldList("a\r\nxyz\r\nr\r\n\r\nb\r\n4\r\nr\r\nc\r\n");
   ASSERT_EQ(bad.entries.size(), 3);
