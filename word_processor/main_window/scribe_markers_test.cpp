@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QImage>
+#include <QMimeData>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +18,7 @@
 #include <QTextCursor>
 
 #include "common/core/control_helpers.h"
+#include "common/platform/system/units.h"
 #include "common/core/tree_file_picker.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
@@ -489,6 +492,92 @@ TEST_F(ScribeMarkersTest, AltZeroTakesAMarkerOfAnyLengthWithItsLevel) {
     key(t, Qt::Key_0, Qt::AltModifier);
     EXPECT_EQ(t->text(), c.expected) << c.text.toStdString();
   }
+}
+
+// The colours window stands in for the shared one a later build brings:
+// it leaves what the user chose as that window does.
+class ColoursHost : public ScribeHost {
+ public:
+  using ScribeHost::ScribeHost;
+  std::function<void(Host &)> colours;
+  void showTextColoursDialog() override {
+    if (colours) colours(*this);
+  }
+};
+
+TEST_F(ScribeMarkersTest, SetColoursAppliesTheChoiceAndAsksBeforeColouringThePage) {
+  TextControl *t = startWith("some coloured words");
+  ASSERT_TRUE(t);
+  ColoursHost colourHost(main.get());
+  Host::install(&colourHost);
+  bindScribeSettings(colourHost);
+  // Closed without a choice: nothing changes.
+  colourHost.colours = [](Host &) {};
+  select(t, 0, 4);
+  t->setForeColor(0x00FF00);
+  key(t, Qt::Key_1, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(t->foreColor(), 0x00FF00);
+  // Mode 1, "Only foreground".
+  colourHost.colours = [](Host &h) {
+    h.DialogResult = 1;
+    h.setValue(QStringLiteral("ColourApplyMode"), 1);
+    h.setValue(QStringLiteral("ColourTarget"), 1);
+    h.setValue(QStringLiteral("LastForeColour"), 0x0000FF);
+    h.setValue(QStringLiteral("LastBackColour"), 0x00FFFF);
+  };
+  key(t, Qt::Key_1, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(t->foreColor(), 0x0000FF);
+  EXPECT_NE(t->textBkColor(), 0x00FFFF);
+  // Mode 2: Cancel in the question leaves the text; No colours the selection's background.
+  colourHost.colours = [](Host &h) {
+    h.DialogResult = 1;
+    h.setValue(QStringLiteral("ColourApplyMode"), 2);
+    h.setValue(QStringLiteral("ColourTarget"), 2);
+    h.setValue(QStringLiteral("DefaultBackColour"), 0xABCDEF);
+  };
+  prompts().clear();
+  prompts().queueAnswer(mb::Cancel);
+  key(t, Qt::Key_1, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Apply background colour to entire text?\r\n\r\nNo = only to selected text."));
+  EXPECT_NE(t->textBkColor(), 0xABCDEF);
+  prompts().queueAnswer(mb::No);
+  key(t, Qt::Key_1, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(t->textBkColor(), 0xABCDEF);
+  // Yes: the page, not the characters.
+  select(t, 5, 4);
+  prompts().queueAnswer(mb::Yes);
+  key(t, Qt::Key_1, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_NE(t->textBkColor(), 0xABCDEF);
+  EXPECT_EQ(t->editor()->palette().color(QPalette::Base), colourFromValue(0xABCDEF));
+  Host::install(host.get());
+}
+
+TEST_F(ScribeMarkersTest, ThreeArrangementKeysTileHorizontallyThenVerticallyThenCascade) {
+  start(writeFile(QStringLiteral("1.txt"), "one"));
+  LoadTextFiles(writeFile(QStringLiteral("2.txt"), "two"));
+  QList<int> states;
+  for (int i = 0; i < 3; ++i) {
+    QTest::keyClick(active()->TXTextControl1->editor(), Qt::Key_F12, Qt::ShiftModifier);
+    states << G().ArrangementState;
+  }
+  EXPECT_EQ(states, (QList<int>{1, 2, 0}));
+}
+
+TEST_F(ScribeMarkersTest, APastedPictureStaysOnTheClipboardAsAPicture) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  QImage picture(4, 4, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  QApplication::clipboard()->setImage(picture);
+  select(t, 1, 0);
+  key(t, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_TRUE(QApplication::clipboard()->mimeData()->hasImage());
+  // Plain-text paste with only a picture on the clipboard pastes nothing.
+  G().settings.set(1067, 1);
+  const QString before = t->text();
+  key(t, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(t->text(), before);
 }
 
 TEST_F(ScribeMarkersTest, NextWindowGoesBySlotAndWrapsRound) {
