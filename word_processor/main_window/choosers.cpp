@@ -81,7 +81,9 @@ OperationChooser::OperationChooser(const QString &name, const QString &title, co
     connect(chkSwitch, &QCheckBox::toggled, this, [switchLine](bool on) { G().settings.set(switchLine, on ? 1 : 0); });
     layout->addWidget(chkSwitch);
   }
-  // Pointing at a row selects both its cells.
+  // Over the rows the pointer is a hand; pointing at a row selects both
+  // its cells.
+  grdOperations->viewport()->setCursor(Qt::PointingHandCursor);
   connect(grdOperations, &QTableWidget::cellEntered, this, [this](int row, int) { grdOperations->selectRow(row); });
   connect(grdOperations, &QTableWidget::cellClicked, this, [this](int row, int) { Choose(row + 1); });
   grdOperations->installEventFilter(this);

@@ -580,6 +580,55 @@ TEST_F(ScribeMarkersTest, APastedPictureStaysOnTheClipboardAsAPicture) {
   EXPECT_EQ(t->text(), before);
 }
 
+TEST_F(ScribeMarkersTest, ANewFieldTakesTheSelectedWordAndLeavesTheBlankAfterIt) {
+  TextControl *t = startWith("see word here");
+  ASSERT_TRUE(t);
+  // The field editor stands in for the shared window: it accepts a text field.
+  int shown = 0;
+  host->setSharedWindow(QStringLiteral("ViewEditField"), [&shown] {
+    ++shown;
+    Host &h = Host::current();
+    EXPECT_EQ(h.value(QStringLiteral("FieldText")).toString(), QStringLiteral("word"));
+    h.setValue(QStringLiteral("NewFieldKind"), 0);
+    SetDialogStatus(0);
+  });
+  select(t, 4, 5);  // "word "
+  key(t, Qt::Key_F1, Qt::AltModifier | Qt::ShiftModifier);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(t->text(), QStringLiteral("see word here"));
+  const int id = t->fieldNext(0);
+  ASSERT_GT(id, 0);
+  t->setFieldCurrent(id);
+  EXPECT_EQ(t->fieldText(), QStringLiteral("word"));
+  EXPECT_EQ(t->fieldStart(), 5);
+  // Cancelled: the selection stays, nothing is made.
+  host->setSharedWindow(QStringLiteral("ViewEditField"), [] { SetDialogStatus(-1); });
+  select(t, 0, 3);
+  key(t, Qt::Key_F1, Qt::AltModifier | Qt::ShiftModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("see word here"));
+  EXPECT_EQ(t->fieldNext(id), 0);
+  // Inside the field: refused with the warning.
+  t->setSelStart(6);
+  t->setSelLength(0);
+  prompts().clear();
+  key(t, Qt::Key_F1, Qt::AltModifier | Qt::ShiftModifier);
+  EXPECT_EQ(lastMessage(), QStringLiteral("New field not allowed inside an existing one."));
+  // Shift+Alt+X finds no endnote yet, then the field whose data is "1".
+  prompts().clear();
+  key(t, Qt::Key_X, Qt::AltModifier | Qt::ShiftModifier);
+  EXPECT_EQ(lastMessage(), QStringLiteral("Endnote not found."));
+  t->setFieldCurrent(id);
+  t->setFieldData(QStringLiteral("1"));
+  select(t, 0, 0);
+  key(t, Qt::Key_X, Qt::AltModifier | Qt::ShiftModifier);
+  EXPECT_EQ(t->selText(), QStringLiteral("word"));
+  // Editing outside a field says so.
+  select(t, 0, 0);
+  prompts().clear();
+  key(t, Qt::Key_F2, Qt::AltModifier | Qt::ShiftModifier);
+  EXPECT_EQ(lastMessage(), QStringLiteral("Cursor not within a field."));
+}
+
 TEST_F(ScribeMarkersTest, NextWindowGoesBySlotAndWrapsRound) {
   start(writeFile(QStringLiteral("1.txt"), "one"));
   for (const char *name : {"2.txt", "3.txt"}) LoadTextFiles(writeFile(QLatin1String(name), "x"));
