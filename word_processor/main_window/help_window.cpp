@@ -147,6 +147,9 @@ void ShowScribeHelp(int mode) {
   frmTreeHelp::showModal(help, owner, HelpLayout::Tree);
   frmTreeHelp::setPreparer({});
   HelpTopic().clear();
+  // A choice made in More commands opened from here is not run.
+  SetDialogStatus(0);
+  ChosenCommand().clear();
 }
 
 }  // namespace vh::scribe

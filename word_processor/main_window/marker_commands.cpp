@@ -689,8 +689,7 @@ void DocumentWindow::RunMoreCommands() {
 }
 
 void DocumentWindow::SearchCommand() {
-  TextControl *t = TXTextControl1;
-  if (t->selLength() > 0) S().set(line::LastFindString, t->selText());
+  // The find window takes the selection as its proposal itself.
   if (S().number(ln::FindChooser) <= 0) {
     runKeyCommand(QStringLiteral("DoStringFind"));
     SetDialogStatus(0);
