@@ -146,6 +146,9 @@ struct Global {
   int FindChooserRow = 0, GotoChooserRow = 0;
   // The remove-line-ends pass runs for the formatting macro.
   bool MacroRunning = false;
+  // The anchor notices of a cut, delete or paste (shown, then emptied),
+  // and the targets affected, each entry ended by ";".
+  QString AnchorNotice, PastedTargets, CutTargets;
 
   // Headings: whether the heading-font file has been read this run, the
   // level colours and the heading spacing it gave (the fonts themselves

@@ -412,6 +412,8 @@ void DocumentWindow::KeyDown(int &key, int &shift) {
   if (key == vk::Delete || key == vk::Backspace) {
     markAltered(this);
     if (t->selLength() > 0) {
+      for (const int id : textFieldsInSelection()) NoteAnchorChange(QStringLiteral("Cut / Deleted"), id);
+      ShowAnchorNotice();
       g.UndoBuffers[g.UndoBufferIndex] = t->rtfSelText();
       g.UndoBufferIndex = (g.UndoBufferIndex + 1) % 4;
     }

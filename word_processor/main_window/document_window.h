@@ -167,6 +167,12 @@ class DocumentWindow : public DocumentWindowBase {
   void EditThisField();
   void ShowFieldList(int mode);
   void SelectFirstEndnote();
+  // An anchor cut, deleted ("Cut / Deleted") or pasted ("Pasted"): its
+  // target's excerpt joins the notice (settings line 848 on).
+  void NoteAnchorChange(const QString &event, int fieldId);
+  // The text fields of the selection, and the notice shown and emptied.
+  QList<int> textFieldsInSelection() const;
+  void ShowAnchorNotice();
   // The go-to keys: Ctrl+G (1 forwards, 0 backwards), Ctrl+PageDown (1)
   // and Ctrl+PageUp (0); the targets 1 ToC marker, 2 comment string, 3
   // joker string, 4 outline and text, 9 next section break.

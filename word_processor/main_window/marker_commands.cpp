@@ -16,6 +16,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/show_text_window.h"
 #include "word_processor/core/alt_shortcuts.h"
 #include "word_processor/core/anchor_renumber.h"
 #include "word_processor/core/document_table.h"
@@ -421,6 +422,65 @@ void DocumentWindow::SelectFirstEndnote() {
   FocusActiveText();
 }
 
+QList<int> DocumentWindow::textFieldsInSelection() const {
+  TextControl *t = TXTextControl1;
+  QList<int> ids;
+  const int from = t->selStart(), to = t->selStart() + t->selLength();
+  if (to <= from) return ids;
+  const int current = t->fieldCurrent();
+  for (int id = t->fieldNext(0); id != 0; id = t->fieldNext(id)) {
+    t->setFieldCurrent(id);
+    // Field positions count from 1.
+    if (t->fieldType() == 0 && t->fieldStart() - 1 >= from && t->fieldStart() - 1 < to) ids << id;
+  }
+  if (current > 0) t->setFieldCurrent(current);
+  return ids;
+}
+
+void DocumentWindow::NoteAnchorChange(const QString &event, int fieldId) {
+  TextControl *t = TXTextControl1;
+  if (fieldId <= 0 || S().number(848) != 1) return;
+  t->setFieldCurrent(fieldId);
+  if (t->fieldType() != 0) return;
+  const QString data = t->fieldData();
+  if (data.size() < 2) return;
+  const QString target = QLatin1Char('T') + data.mid(1);
+  // Every field is compared, the first of the text too.
+  int found = 0;
+  for (int id = t->fieldNext(0); id != 0 && found == 0; id = t->fieldNext(id)) {
+    if (id == fieldId) continue;
+    t->setFieldCurrent(id);
+    if (t->fieldData() == target) found = id;
+  }
+  Global &g = G();
+  if (found != 0) {
+    t->setFieldCurrent(found);
+    const QString text = t->text();
+    const int s = std::clamp(t->fieldStart() - 1, 0, int(text.size()));
+    qsizetype end = text.indexOf(QStringLiteral("\n\n"), s);
+    if (end < 0) end = text.indexOf(QStringLiteral("\r\n\r\n"), s);
+    if (end < 0) end = text.indexOf(QLatin1Char('\n'), s);
+    if (end < 0) end = text.indexOf(QLatin1Char('0'), s);
+    if (end < 0) end = text.size();
+    g.AnchorNotice += text.mid(s, end - s).trimmed() + QStringLiteral("\r\n");
+    const QString right = S().text(line::HardNoteRight);
+    const qsizetype e = right.isEmpty() ? -1 : text.indexOf(right, s);
+    if (e >= 0) (event == QLatin1String("Pasted") ? g.PastedTargets : g.CutTargets) += text.mid(s, e - s) + QLatin1Char(';');
+  }
+  g.AnchorNotice += QStringLiteral("\r\n");
+}
+
+void DocumentWindow::ShowAnchorNotice() {
+  Global &g = G();
+  if (g.AnchorNotice.trimmed().isEmpty()) {
+    g.AnchorNotice.clear();
+    return;
+  }
+  const QString notice = g.AnchorNotice;
+  g.AnchorNotice.clear();
+  frmShowText::showModal(QStringLiteral("Text fields Windows clipboard."), notice, window());
+}
+
 // --- Go-to keys and held positions ------------------------------------------------
 
 void DocumentWindow::GotoString(const QString &needle, int direction) {
@@ -730,8 +790,14 @@ void DocumentWindow::PasteIntoText() {
   }
   t->setFocus();
   const int revision = t->document()->revision();
+  QList<int> before;
+  for (int id = t->fieldNext(0); id != 0; id = t->fieldNext(id)) before << id;
   t->paste();
   if (t->document()->revision() != revision) markTextAltered();
+  // Anchors the paste brought: their targets are named.
+  for (int id = t->fieldNext(0); id != 0; id = t->fieldNext(id))
+    if (!before.contains(id)) NoteAnchorChange(QStringLiteral("Pasted"), id);
+  ShowAnchorNotice();
 }
 
 void DocumentWindow::PasteCommand() {
@@ -804,6 +870,15 @@ void DocumentWindow::addMarkerCommands() {
   c[QStringLiteral("mnuView_FindToC_Clack")] = [this] { FindNextToCMarker(); };
   c[QStringLiteral("mnuView_LeftMarginOffset_Clack")] = [this] { frmSetLeftOffset::showModal(this); };
   c[QStringLiteral("MenuMisc_MoreCommands_Clack")] = [this] { RunMoreCommands(); };
+  // A cut names the targets of the anchors it takes.
+  c[QStringLiteral("mnuEdit_Cut_Clack")] = [this] {
+    for (const int id : textFieldsInSelection()) NoteAnchorChange(QStringLiteral("Cut / Deleted"), id);
+    markTextAltered();
+    TXTextControl1->cut();
+    ShowAnchorNotice();
+    FocusActiveText();
+  };
+  c[QStringLiteral("CutSelection")] = c[QStringLiteral("mnuEdit_Cut_Clack")];
   c[QStringLiteral("mnuEdit_Search_Clack")] = [this] { SearchCommand(); };
   c[QStringLiteral("mnuEdit_Paste_Clack")] = [this] { PasteCommand(); };
   // The undo buffers and the block buffers are shared windows; the undo

@@ -21,6 +21,7 @@
 #include "common/platform/system/units.h"
 #include "common/core/tree_file_picker.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/show_text_window.h"
 #include "common/testing/prompt_recorder.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_load.h"
@@ -627,6 +628,50 @@ TEST_F(ScribeMarkersTest, ANewFieldTakesTheSelectedWordAndLeavesTheBlankAfterIt)
   prompts().clear();
   key(t, Qt::Key_F2, Qt::AltModifier | Qt::ShiftModifier);
   EXPECT_EQ(lastMessage(), QStringLiteral("Cursor not within a field."));
+}
+
+TEST_F(ScribeMarkersTest, CuttingAnAnchorNamesItsTargetAlsoWhenTheTargetIsTheFirstField) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  t->setText(QStringLiteral("T\r\nThe note text here\r\n\r\nBody with A in it."));
+  // The target is the text's first field.
+  t->setSelStart(0);
+  t->setSelLength(1);
+  t->setSelText(QString());
+  const int target = t->fieldInsert(QStringLiteral("T"));
+  ASSERT_GT(target, 0);
+  t->setFieldCurrent(target);
+  t->setFieldData(QStringLiteral("TX-1-1"));
+  const int at = int(t->text().indexOf(QStringLiteral(" A ")) + 1);
+  t->setSelStart(at);
+  t->setSelLength(1);
+  t->setSelText(QString());
+  const int anchor = t->fieldInsert(QStringLiteral("A"));
+  ASSERT_GT(anchor, 0);
+  t->setFieldCurrent(anchor);
+  t->setFieldData(QStringLiteral("AX-1-1"));
+  QString title, body;
+  frmShowText::setRunner([&](frmShowText &w) {
+    title = w.windowTitle();
+    body = w.rtfText->toPlainText();
+  });
+  // Notices off (line 848 at 0): nothing is shown.
+  t->setFieldCurrent(anchor);
+  t->setSelStart(t->fieldStart() - 1);
+  t->setSelLength(1);
+  key(t, Qt::Key_X, Qt::ControlModifier);
+  EXPECT_TRUE(body.isEmpty());
+  t->undo();
+  G().settings.set(848, 1);
+  t->setSelStart(at);
+  t->setSelLength(1);
+  ASSERT_EQ(active()->textFieldsInSelection().size(), 1);
+  key(t, Qt::Key_X, Qt::ControlModifier);
+  frmShowText::setRunner({});
+  EXPECT_TRUE(title.contains(QStringLiteral("Text fields Windows clipboard.")));
+  EXPECT_TRUE(body.startsWith(QStringLiteral("T"))) << body.toStdString();
+  EXPECT_TRUE(body.contains(QStringLiteral("The note text here")));
+  EXPECT_TRUE(G().AnchorNotice.isEmpty());
 }
 
 TEST_F(ScribeMarkersTest, NextWindowGoesBySlotAndWrapsRound) {
