@@ -98,14 +98,20 @@ void DocumentWindow::SetForegroundColour() {
     return;
   }
   const int mode = host.value(QStringLiteral("ColourApplyMode")).toInt();
-  const int choice = host.value(QStringLiteral("ColourTarget")).toInt();
+  // The window leaves its choice as host values, its lasting ones as kept
+  // values (the settings of their roles where the program binds them).
+  const int choice = host.keptValue(QStringLiteral("ColourTarget"), 0).toInt();
   const auto colourOr = [&host](const char *name, int settingLine) {
-    const QVariant v = host.value(QLatin1String(name));
+    const QVariant v = host.keptValue(QLatin1String(name));
     return v.isValid() ? v.toLongLong() : S().number(settingLine);
   };
+  const auto chosen = [&host](const char *now, const char *last) {
+    const QVariant v = host.value(QLatin1String(now));
+    return long(v.isValid() ? v.toLongLong() : host.keptValue(QLatin1String(last)).toLongLong());
+  };
   if (mode == 1) {
-    if (choice == 0 || choice == 1) t->setForeColor(long(host.value(QStringLiteral("LastForeColour")).toLongLong()));
-    if (choice == 0 || choice == 2) t->setTextBkColor(long(host.value(QStringLiteral("LastBackColour")).toLongLong()));
+    if (choice == 0 || choice == 1) t->setForeColor(chosen("TextForeColour", "LastForeColour"));
+    if (choice == 0 || choice == 2) t->setTextBkColor(chosen("TextBackColour", "LastBackColour"));
     markTextAltered();
   }
   if (mode == 2 || mode == 3) {
