@@ -72,7 +72,7 @@ const QList<MenuDef> &mainMenus() {
           {"mnuView_ControlChars", "&Control characters", "Ctrl+F3"},
           {"mnuView_PagesInText", "&Goto page number    ( Ctrl-Shift-P )", ""},
           {"mnuView_HoldPosition", "&Hold locations in text", "Ctrl+H"},
-          {"mnuView_GotoPosition", "Show p&ositions    ( Ctrl-Shift-H )", ""},
+          {"mnuView_GotoPosition", "Show positions    ( Ctrl-Shift-H )", ""},
           {"-", "", ""},
           {"mnuView_InsertField", "Create field    ( Alt-Shift-F1 )", ""},
           {"mnuView_EditField", "Edit field    ( Alt-Shift-F2 )", ""},
