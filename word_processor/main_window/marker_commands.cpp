@@ -248,9 +248,8 @@ void DocumentWindow::SwapCharacters() {
   }
   t->setSelStart(at - 1);
   t->setSelLength(2);
+  // The caret ends after the pair, as the replacement leaves it.
   t->setSelText(QString(text.at(at)) + text.at(at - 1));
-  t->setSelStart(at);
-  t->setSelLength(0);
   markTextAltered();
   FocusActiveText();
 }

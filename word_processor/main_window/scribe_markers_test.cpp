@@ -174,6 +174,9 @@ TEST_F(ScribeMarkersTest, TabShiftTabHangingIndentAndSwappingLetters) {
     select(t, s.caret, 0);
     key(t, Qt::Key_S, Qt::AltModifier);
     EXPECT_EQ(t->text(), s.expected) << s.caret;
+    if (s.expected != text) {
+      EXPECT_EQ(t->selStart(), s.caret + 1);
+    }
   }
 }
 
