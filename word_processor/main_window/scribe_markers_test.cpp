@@ -677,6 +677,31 @@ TEST_F(ScribeMarkersTest, CuttingAnAnchorNamesItsTargetAlsoWhenTheTargetIsTheFir
   EXPECT_TRUE(G().AnchorNotice.isEmpty());
 }
 
+TEST_F(ScribeMarkersTest, PositionTextMovesTheColumnAndCancelPutsItBack) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  G().settings.set(line::TextLeftOffset, 600);
+  frmSetLeftOffset::setRunner([](frmSetLeftOffset &w) {
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Position text"));
+    w.MoveLeft();
+    EXPECT_EQ(G().settings.number(line::TextLeftOffset), 300);
+    w.MoveRight();
+    w.MoveRight();
+    EXPECT_EQ(G().settings.number(line::TextLeftOffset), 900);
+    w.Cancel();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_LeftMarginOffset")));
+  EXPECT_EQ(G().settings.number(line::TextLeftOffset), 600);
+  EXPECT_EQ(t->viewMode(), TextControl::NormalView);
+  frmSetLeftOffset::setRunner([](frmSetLeftOffset &w) {
+    w.MoveRight();
+    w.Accept();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_LeftMarginOffset")));
+  frmSetLeftOffset::setRunner({});
+  EXPECT_EQ(G().settings.number(line::TextLeftOffset), 900);
+}
+
 TEST_F(ScribeMarkersTest, NextWindowGoesBySlotAndWrapsRound) {
   start(writeFile(QStringLiteral("1.txt"), "one"));
   for (const char *name : {"2.txt", "3.txt"}) LoadTextFiles(writeFile(QLatin1String(name), "x"));
