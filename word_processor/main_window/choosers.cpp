@@ -240,7 +240,6 @@ frmMoreCommands::frmMoreCommands(QWidget *parent) : QDialog(parent) {
   igCommands->setEditTriggers(QAbstractItemView::NoEditTriggers);
   igCommands->setSelectionBehavior(QAbstractItemView::SelectRows);
   igCommands->setSelectionMode(QAbstractItemView::SingleSelection);
-  igCommands->horizontalHeader()->setStretchLastSection(true);
   QFont font(QStringLiteral("Calibri"), 11);
   font.setBold(false);
   font.setItalic(false);
@@ -249,7 +248,7 @@ frmMoreCommands::frmMoreCommands(QWidget *parent) : QDialog(parent) {
     igCommands->setItem(r, 0, new QTableWidgetItem(QLatin1String(moreCommandRows()[r].command)));
     igCommands->setItem(r, 1, new QTableWidgetItem(QLatin1String(moreCommandRows()[r].key)));
   }
-  igCommands->setColumnWidth(0, 260);
+  SetColumnWidths(92);
   const int saved = int(G().settings.number(kMoreCommandsRowLine));
   igCommands->setCurrentCell(std::clamp(saved, 0, int(moreCommandRows().size()) - 1), 0);
   connect(igCommands, &QTableWidget::cellClicked, this, [this](int, int) { Proceed(); });
@@ -314,7 +313,19 @@ void frmMoreCommands::SpecialCommands() {
   close();
 }
 
+void frmMoreCommands::SetColumnWidths(int parts) {
+  // The grid's width in twips (15 a pixel) over pixel columns: "Command"
+  // takes 60 and "Key" 30 of the parts, so that both fill the grid.
+  const int w = igCommands->width() * 15;
+  igCommands->setColumnWidth(0, w * 4 / parts);
+  igCommands->setColumnWidth(1, w * 2 / parts);
+}
+
 bool frmMoreCommands::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == igCommands && event->type() == QEvent::Resize) {
+    SetColumnWidths(columnsLaidOut_ ? 96 : 92);
+    columnsLaidOut_ = true;
+  }
   if (watched == igCommands && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent *>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -66,10 +66,16 @@ class frmMoreCommands : public QDialog, public ModalDriver<frmMoreCommands> {
   void Proceed();
   void Exit();
   void SpecialCommands();
+  // "Command" and "Key" share the grid's width 4 to 2: of 92 parts when
+  // the grid is first laid out, of 96 on every later resize.
+  void SetColumnWidths(int parts);
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
+
+ private:
+  bool columnsLaidOut_ = false;
 };
 struct MoreCommandRow {
   const char *command;

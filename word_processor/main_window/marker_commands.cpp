@@ -640,7 +640,7 @@ void DocumentWindow::EnterKeywordMarkers() {
   TextControl *t = TXTextControl1;
   const QString begin = S().text(ln::KeywordBegin), end = S().text(ln::KeywordEnd);
   if (begin.isEmpty() && end.isEmpty()) {
-    warn(QStringLiteral("No keyword markers are set (Structure > \"&Keywords\")."));
+    warn(QStringLiteral("No keyword markers are set: their begin and end strings (settings lines 101 and 102) are both empty."));
     FocusActiveText();
     return;
   }
@@ -666,8 +666,10 @@ void DocumentWindow::EnterKeywordMarkers() {
   t->setSelStart(s + n + int(begin.size()));
   t->setSelLength(int(end.size()));
   colour();
+  // Collapsing the end marker's selection leaves the caret before it:
+  // between the two markers when nothing was selected.
   t->setSelLength(0);
-  t->setSelStart(n == 0 ? s + int(begin.size()) : s + n + int(begin.size()) + int(end.size()));
+  t->setSelStart(s + n + int(begin.size()));
   markTextAltered();
   FocusActiveText();
 }
@@ -676,7 +678,7 @@ void DocumentWindow::EnterKeywordsAltK() {
   TextControl *t = TXTextControl1;
   const QString begin = S().text(ln::KeywordBegin), end = S().text(ln::KeywordEnd);
   if (begin.isEmpty() && end.isEmpty()) {
-    warn(QStringLiteral("No keyword markers are set (Structure > \"&Keywords\")."));
+    warn(QStringLiteral("No keyword markers are set: their begin and end strings (settings lines 101 and 102) are both empty."));
     FocusActiveText();
     return;
   }

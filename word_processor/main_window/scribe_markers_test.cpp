@@ -406,6 +406,19 @@ TEST_F(ScribeMarkersTest, MoreCommandsRunsTheChosenRowAndSpecialCommandsRunsNoth
   EXPECT_EQ(G().settings.number(948), 4);  // the row is kept
   frmMoreCommands::setRunner([](frmMoreCommands &w) {
     EXPECT_EQ(w.igCommands->currentRow(), 4);
+    // "Command" and "Key" share the grid 4 to 2, of 92 parts when it is
+    // first laid out and of 96 after each later resize.
+    w.show();
+    QApplication::processEvents();
+    int width = w.igCommands->width() * 15;
+    EXPECT_EQ(w.igCommands->columnWidth(0), width * 4 / 92);
+    EXPECT_EQ(w.igCommands->columnWidth(1), width * 2 / 92);
+    w.resize(w.width() + 120, w.height());
+    QApplication::processEvents();
+    width = w.igCommands->width() * 15;
+    EXPECT_EQ(w.igCommands->columnWidth(0), width * 4 / 96);
+    EXPECT_EQ(w.igCommands->columnWidth(1), width * 2 / 96);
+    EXPECT_LE(w.igCommands->columnWidth(0) + w.igCommands->columnWidth(1), w.igCommands->width());
     w.SpecialCommands();
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("MenuMisc_MoreCommands")));
@@ -464,6 +477,24 @@ TEST_F(ScribeMarkersTest, KeywordMarkersGoAroundTheSelectionAndAltKLeavesTheBlan
   select(t, 2, 4);
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_EnterKeyWord")));
   EXPECT_EQ(t->text(), QStringLiteral("a <k>word</k> here"));
+  EXPECT_EQ(t->selStart(), 9);  // before the end marker
+  EXPECT_EQ(t->selLength(), 0);
+  // Nothing selected: the caret between the two markers.
+  t->setText(QStringLiteral("a  here"));
+  select(t, 2, 0);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_EnterKeyWord")));
+  EXPECT_EQ(t->text(), QStringLiteral("a <k></k> here"));
+  EXPECT_EQ(t->selStart(), 5);
+  // Both markers empty: said, the text left alone.
+  G().settings.set(101, QString());
+  G().settings.set(102, QString());
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_EnterKeyWord")));
+  EXPECT_EQ(t->text(), QStringLiteral("a <k></k> here"));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(lastMessage().contains(QStringLiteral("101 and 102")));
+  G().settings.set(101, QStringLiteral("<k>"));
+  G().settings.set(102, QStringLiteral("</k>"));
   t->setText(QStringLiteral("a word here"));
   select(t, 2, 5);  // "word "
   key(t, Qt::Key_K, Qt::AltModifier);

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -24,6 +25,7 @@
 #include "common/testing/prompt_recorder.h"
 #include "word_processor/core/graphical_button.h"
 #include "word_processor/core/help_topics.h"
+#include "word_processor/core/scribe_messages.h"
 #include "word_processor/main_window/choosers.h"
 #include "word_processor/main_window/command_panels.h"
 #include "word_processor/main_window/help_window.h"
@@ -249,6 +251,37 @@ TEST_F(ScribePanelsTest, HelpOpensAtTheWholeCodeAndAFailedSaveIsSaidAndChangesNo
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Text")));
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("missing.rtf")));
+}
+
+TEST_F(ScribePanelsTest, AHelpTextTooLargeToShowIsNamedAndNoWindowOpens) {
+  start(writeFile(QStringLiteral("a.txt"), "x"));
+  const QString help = path(QStringLiteral("VH_Scribe_Help.rtf"));
+  {
+    // A sparse file: large on paper, nothing written.
+    QFile f(help);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(kLargestHelpText + 1));
+  }
+  G().settings.set(line::HelpTextFile, help);
+  int opened = 0;
+  frmTreeHelp::setRunner([&](frmTreeHelp &) { ++opened; });
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Text")));
+  EXPECT_EQ(opened, 0);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The help text is too large to be shown:")));
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("VH_Scribe_Help.rtf")));
+  EXPECT_EQ(QFileInfo(help).size(), kLargestHelpText + 1);
+  // The same file cut to an ordinary size opens.
+  {
+    QFile f(help);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.resize(0));
+    f.write("{\\rtf1\\ansi \\u167?1 New\\par Text\\par}");
+  }
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Text")));
+  EXPECT_EQ(opened, 1);
 }
 
 TEST_F(ScribePanelsTest, TheBriefHelpOffersMoreCommandsWithoutRunningTheirChoice) {
