@@ -30,6 +30,7 @@ namespace vh::scribe {
 
 namespace {
 inline constexpr int kChooserRowHeight = 48, kChooserIconColumn = 90;
+const QColor kChooserCellColour(147, 148, 157);
 inline constexpr int kFindSwitchLine = 1063, kGotoSwitchLine = 1086, kMoreCommandsRowLine = 948;
 inline constexpr int kCtrlGLine = 75, kCtrlPageLine = 74, kJokerLine = 76, kCommentLine = 77;
 inline constexpr int kMarkerTextLine = 317, kMarkerBackLine = 341, kEmailProgramLine = 577;
@@ -81,10 +82,16 @@ OperationChooser::OperationChooser(const QString &name, const QString &title, co
     connect(chkSwitch, &QCheckBox::toggled, this, [switchLine](bool on) { G().settings.set(switchLine, on ? 1 : 0); });
     layout->addWidget(chkSwitch);
   }
-  // Over the rows the pointer is a hand; pointing at a row selects both
-  // its cells.
-  grdOperations->viewport()->setCursor(Qt::PointingHandCursor);
-  connect(grdOperations, &QTableWidget::cellEntered, this, [this](int row, int) { grdOperations->selectRow(row); });
+  // Over a cell the pointer is the program folder's open hand and both
+  // cells of its row are selected; leaving gives both back.
+  connect(grdOperations, &QTableWidget::cellEntered, this, [this](int row, int column) {
+    LeaveCell();
+    hoveredRow_ = row;
+    hoveredColumn_ = column;
+    grdOperations->viewport()->setCursor(SideBarHandCursor());
+    grdOperations->selectRow(row);
+  });
+  grdOperations->viewport()->installEventFilter(this);
   connect(grdOperations, &QTableWidget::cellClicked, this, [this](int row, int) { Choose(row + 1); });
   grdOperations->installEventFilter(this);
   resize(kChooserIconColumn + captionWidth + 60, std::min(int(captions.size()), 10) * kChooserRowHeight + 70);
@@ -97,7 +104,16 @@ void OperationChooser::Choose(int row) {
   accept();
 }
 
+void OperationChooser::LeaveCell() {
+  if (hoveredRow_ < 0) return;
+  grdOperations->viewport()->unsetCursor();
+  if (QTableWidgetItem *cell = grdOperations->item(hoveredRow_, hoveredColumn_)) cell->setBackground(kChooserCellColour);
+  if (QTableWidgetItem *caption = grdOperations->item(hoveredRow_, 1)) caption->setSelected(false);
+  hoveredRow_ = hoveredColumn_ = -1;
+}
+
 bool OperationChooser::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == grdOperations->viewport() && event->type() == QEvent::Leave) LeaveCell();
   if (watched == grdOperations && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent *>(event)->key();
     if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {

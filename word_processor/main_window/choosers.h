@@ -30,9 +30,15 @@ class OperationChooser : public QDialog {
   QTableWidget *grdOperations = nullptr;
   QCheckBox *chkSwitch = nullptr;  // none in the paste chooser
   virtual void Choose(int row);
+  // The cell the pointer left: the grid's colour back, the row's caption
+  // no longer selected.
+  void LeaveCell();
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  int hoveredRow_ = -1, hoveredColumn_ = -1;
 };
 
 class frmFindOpSelect : public OperationChooser, public ModalDriver<frmFindOpSelect> {

@@ -237,6 +237,42 @@ TEST_F(ScribeMarkersTest, CtrlPageKeysFindTheMarkerAfterTheSelectionAndSayWhenTh
   EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("The string to go to is empty")));
 }
 
+TEST_F(ScribeMarkersTest, PointingAtAChooserRowSelectsItAndLeavingGivesTheCellItsColourBack) {
+  TextControl *t = startWith("a JOKER b");
+  ASSERT_TRUE(t);
+  G().settings.set(1086, 1);
+  int shown = 0;
+  frmCtrlGOpSelect::setRunner([&](frmCtrlGOpSelect &w) {
+    ++shown;
+    w.show();
+    QApplication::processEvents();
+    QTableWidget *grid = w.grdOperations;
+    const QPoint joker = grid->visualItemRect(grid->item(3, 1)).center();
+    QTest::mouseMove(grid->viewport(), joker);
+    QApplication::processEvents();
+    EXPECT_TRUE(grid->item(3, 0)->isSelected());
+    EXPECT_TRUE(grid->item(3, 1)->isSelected());
+    EXPECT_EQ(grid->viewport()->cursor().shape(), SideBarHandCursor().shape());
+    // Over another row: the first row's caption is let go, its cell greyed.
+    QTest::mouseMove(grid->viewport(), grid->visualItemRect(grid->item(1, 1)).center());
+    QApplication::processEvents();
+    EXPECT_FALSE(grid->item(3, 1)->isSelected());
+    EXPECT_EQ(grid->item(3, 1)->background().color(), QColor(147, 148, 157));
+    EXPECT_TRUE(grid->item(1, 1)->isSelected());
+    // Out of the grid: the cell left gets the colour, the pointer its default.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(grid->viewport(), &leave);
+    EXPECT_FALSE(grid->item(1, 1)->isSelected());
+    EXPECT_EQ(grid->item(1, 1)->background().color(), QColor(147, 148, 157));
+    EXPECT_EQ(grid->viewport()->cursor().shape(), Qt::ArrowCursor);
+    QTest::keyClick(grid, Qt::Key_Escape);
+  });
+  select(t, 0, 0);
+  key(t, Qt::Key_G, Qt::ControlModifier);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(t->selStart(), 0);  // Esc ran nothing
+}
+
 TEST_F(ScribeMarkersTest, CtrlGRunsTheChosenGotoRowOnceAndKeepsTheStoredAction) {
   TextControl *t = startWith("a JOKER b JOKER c");
   ASSERT_TRUE(t);
