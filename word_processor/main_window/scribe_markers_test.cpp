@@ -28,6 +28,7 @@
 #include "word_processor/main_window/choosers.h"
 #include "word_processor/main_window/held_positions_window.h"
 #include "word_processor/main_window/main_commands.h"
+#include "word_processor/main_window/structure_chooser.h"
 #include "word_processor/main_window/test_scribe.h"
 
 namespace vh::scribe {
@@ -271,6 +272,27 @@ TEST_F(ScribeMarkersTest, PointingAtAChooserRowSelectsItAndLeavingGivesTheCellIt
   key(t, Qt::Key_G, Qt::ControlModifier);
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(t->selStart(), 0);  // Esc ran nothing
+  // The structure chooser behind Ctrl+F7 is of the same design.
+  G().settings.set(1066, 1);
+  frmStructureOpSelect::setRunner([&](frmStructureOpSelect &w) {
+    ++shown;
+    w.show();
+    QApplication::processEvents();
+    QTableWidget *grid = w.grdOperations;
+    QTest::mouseMove(grid->viewport(), grid->visualItemRect(grid->item(2, 1)).center());
+    QApplication::processEvents();
+    EXPECT_TRUE(grid->item(2, 1)->isSelected());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(grid->viewport(), &leave);
+    EXPECT_FALSE(grid->item(2, 1)->isSelected());
+    EXPECT_EQ(grid->item(2, 1)->background().color(), QColor(147, 148, 157));
+    QTest::keyClick(grid, Qt::Key_Escape);
+  });
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));  // Structure "&Generate structure tree"
+  EXPECT_EQ(shown, 2);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  frmStructureOpSelect::setRunner({});
 }
 
 TEST_F(ScribeMarkersTest, CtrlGRunsTheChosenGotoRowOnceAndKeepsTheStoredAction) {
