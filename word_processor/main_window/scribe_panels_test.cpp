@@ -337,6 +337,9 @@ TEST_F(ScribePanelsTest, TheShippedHelpTextHasASectionForEveryCommandCode) {
     EXPECT_GE(findHelpTopic(text, QStringLiteral("\u00a7") + QLatin1String(r.code)), 0) << r.code;
   }
   EXPECT_GE(findHelpTopic(text, QStringLiteral("10 Keystrokes")), 0);
+  // The topics the program's windows ask for, each a section of its own.
+  for (const char *topic : {"7.1", "6.16", "6.17", "4.10", "3.11", "3.17", "6.18", "6.1.1"})
+    EXPECT_GE(findHelpTopic(text, QStringLiteral("\u00a7") + QLatin1String(topic)), 0) << topic;
 }
 
 }  // namespace
