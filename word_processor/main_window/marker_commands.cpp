@@ -590,13 +590,21 @@ void DocumentWindow::HoldGotoPosition(int hold) {
   TextControl *t = TXTextControl1;
   const QString text = t->text();
   const int caret = t->selStart();
+  // The label names the caret's own line and page.
+  const bool pageView = t->viewMode() == TextControl::PageView;
+  const int line = t->lineFromChar(caret) + 1;
+  const int page = pageView ? t->pageAtPosition(caret) : 0;
   const int p = holdPosition(text, caret);
-  const HoldExcerpt excerpt = holdExcerpt(text, p);
+  // The caret goes to the start of its line when that lies on the same
+  // line of the control; in a wrapped paragraph it stays where it was,
+  // the line start still the place held.
+  const int at = p != caret && t->lineFromChar(p) == t->lineFromChar(caret) ? p : caret;
+  t->setSelStart(at);
+  t->setSelLength(0);
+  const HoldExcerpt excerpt = holdExcerpt(text, at);
   Global &g = G();
   if (hold == 1) {
-    const bool pageView = t->viewMode() == TextControl::PageView;
-    const int page = pageView ? t->pageAtPosition(p) : 0;
-    g.HoldHandOver = holdDisplayEntry(p, page, t->lineFromChar(p) + 1, pageView, excerpt.shown);
+    g.HoldHandOver = holdDisplayEntry(p, page, line, pageView, excerpt.shown);
     g.HoldHandOverRaw = excerpt.firstLine;
   } else {
     g.HoldHandOver.clear();

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextEdit>
 
 #include "common/core/control_helpers.h"
 #include "common/platform/system/units.h"
@@ -340,6 +341,40 @@ TEST_F(ScribeMarkersTest, CtrlGRunsTheChosenGotoRowOnceAndKeepsTheStoredAction) 
   EXPECT_EQ(G().settings.number(75), 3);
   EXPECT_EQ(G().settings.number(74), 1);
   EXPECT_EQ(G().settings.text(77), QStringLiteral("%%"));
+}
+
+TEST_F(ScribeMarkersTest, CtrlHHoldsTheLineStartAndNamesTheCaretsOwnLine) {
+  // A first paragraph of 100 characters, then one of twelve words; the
+  // caret 40 characters into the second, which begins at 102 (CR LF).
+  const QByteArray words = QByteArray("word ").repeated(12);
+  const QByteArray content = QByteArray(100, 'a') + "\r\n" + words;
+  TextControl *t = startWith(content.constData());
+  ASSERT_TRUE(t);
+  QTextEdit *editor = t->editor();
+  // Unwrapped: the caret moves to the line start, which is held.
+  editor->setLineWrapMode(QTextEdit::NoWrap);
+  select(t, 142, 0);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_HoldPosition")));
+  frmHoldPosition *w = frmHoldPosition::current();
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->igBookmarks->rowCount(), 1);
+  EXPECT_EQ(w->igBookmarks->item(0, 1)->text(), QStringLiteral("102"));
+  EXPECT_EQ(w->igBookmarks->item(0, 0)->text(), QStringLiteral("Line 2:  ") + QString::fromLatin1(words).trimmed());
+  EXPECT_EQ(t->selStart(), 102);
+  // Wrapped: the line start is held, but the caret stays, and the label
+  // and the excerpt are the caret's.
+  editor->setLineWrapMode(QTextEdit::FixedColumnWidth);
+  editor->setLineWrapColumnOrWidth(20);
+  QApplication::processEvents();
+  ASSERT_NE(t->lineFromChar(102), t->lineFromChar(142));
+  const int caretLine = t->lineFromChar(142) + 1;
+  select(t, 142, 0);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_HoldPosition")));
+  ASSERT_EQ(w->igBookmarks->rowCount(), 2);
+  EXPECT_EQ(w->igBookmarks->item(1, 1)->text(), QStringLiteral("102"));
+  EXPECT_EQ(w->igBookmarks->item(1, 0)->text(),
+            QStringLiteral("Line %1:  ").arg(caretLine) + QString::fromLatin1(words.mid(40)).trimmed());
+  EXPECT_EQ(t->selStart(), 142);
 }
 
 TEST_F(ScribeMarkersTest, HeldPositionsAreKeptJumpedToSavedWholeAndReadBackWithTheirFaults) {
