@@ -1,5 +1,7 @@
 #include "word_processor/core/document_table.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -36,6 +38,30 @@ DocumentWindowBase *DocumentInSlot(int slot) {
   Global &g = G();
   if (slot < 1 || slot > g.DocumentSlots.size() || g.DocumentSlots[slot - 1].Free == -1) return nullptr;
   return g.DocumentWindows[slot - 1].data();
+}
+
+int NeighbourSlot(int slot, int step) {
+  const QList<DocumentSlot> &slots = G().DocumentSlots;
+  const int n = int(slots.size());
+  auto open = [&slots](int s) { return slots[s - 1].Free != -1; };
+  if (step > 0) {
+    for (int s = slot + 1; s <= n; ++s)
+      if (open(s)) return s;
+    for (int s = 1; s <= n; ++s)
+      if (open(s)) return s;
+  } else {
+    for (int s = std::min(slot - 1, n); s >= 1; --s)
+      if (open(s)) return s;
+    for (int s = n; s >= 1; --s)
+      if (open(s)) return s;
+  }
+  return 0;
+}
+
+void ActivateNeighbourWindow(int step) {
+  DocumentWindowBase *active = ActiveDocument();
+  if (!active) return;
+  if (DocumentWindowBase *w = DocumentInSlot(NeighbourSlot(active->Tag, step))) w->showDocument();
 }
 
 DocumentSlot *SlotOf(const DocumentWindowBase *window) {

@@ -16,6 +16,12 @@ DocumentWindowBase *ActiveDocument();
 DocumentWindowBase *DocumentInSlot(int slot);
 DocumentSlot *SlotOf(const DocumentWindowBase *window);
 void FocusActiveText();
+// The open slot after `slot` (step 1) or before it (-1), wrapping round to
+// the lowest or highest open slot; `slot` itself when it is the only one,
+// 0 when none is open.
+int NeighbourSlot(int slot, int step);
+// Window > Next / Previous window: the text of that slot comes to the front.
+void ActivateNeighbourWindow(int step);
 void MarkActiveTextAltered();
 // Two names of one file are the same file: paths are compared by their
 // canonical form where the file exists, else by their clean absolute form.

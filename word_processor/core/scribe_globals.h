@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "word_processor/core/held_positions.h"
 #include "word_processor/core/recent_list.h"
 #include "word_processor/core/scribe_settings.h"
 
@@ -124,6 +125,30 @@ struct Global {
   int UndoBufferIndex = 0;
   // The step (twips) Tab indents by where a paragraph has no tab stop.
   int IndentStep = 567;
+  // The block buffers (Ctrl+Shift+C), filled in rotation like the undo
+  // buffers.
+  QByteArray BlockBuffers[4];
+  int BlockBufferIndex = 0;
+  // 1 while the Searches, Buffers or Clipboards panel is open: the windows
+  // their commands open come modal then.
+  int ModalPanelOpen = 0;
+  // The held positions of the run, the row current when the window last
+  // closed (from 1), and what the hold command hands to the window.
+  QList<HeldEntry> HeldPositions;
+  int HeldPositionsRow = 1;
+  QString HoldHandOver, HoldHandOverRaw;
+  QString LastHeldListPath;
+  // The text colour last chosen in the plain colour dialog (-1: none yet).
+  long LastTextColour = -1;
+  // Cascade (0), tile horizontally (1), tile vertically (2).
+  int ArrangementState = 0;
+  // The rows last chosen in the find and goto choosers (0: none yet).
+  int FindChooserRow = 0, GotoChooserRow = 0;
+  // The remove-line-ends pass runs for the formatting macro.
+  bool MacroRunning = false;
+  // The anchor notices of a cut, delete or paste (shown, then emptied),
+  // and the targets affected, each entry ended by ";".
+  QString AnchorNotice, PastedTargets, CutTargets;
 
   // Headings: whether the heading-font file has been read this run, the
   // level colours and the heading spacing it gave (the fonts themselves

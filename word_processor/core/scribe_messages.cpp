@@ -57,14 +57,34 @@ void ReportNoMoreMatches(int textsSearched) {
          mb::OkOnly | mb::Exclamation, QStringLiteral(" "));
 }
 
+namespace {
+std::function<void(int)> &helpWindow() {
+  static std::function<void(int)> show;
+  return show;
+}
+}  // namespace
+
+void setHelpWindow(std::function<void(int mode)> show) { helpWindow() = std::move(show); }
+
 void ShowHelp(int mode) {
   const QString help = G().settings.text(line::HelpTextFile);
-  if (!QFileInfo(help).isFile()) {
+  const QFileInfo info(help);
+  if (!info.isFile()) {
     ShowCannotLocate(help);
     return;
   }
-  // The help window with its contents tree is not part of this build.
-  ShowOptionUnavailable();
+  // The help window reads its text whole: a file far beyond any manual
+  // would hold the program for minutes, so it is named and left alone.
+  if (info.size() > kLargestHelpText) {
+    msgBox(QStringLiteral("The help text is too large to be shown:\r\n\r\n") + QDir::toNativeSeparators(help) +
+               QStringLiteral("\r\n\r\n%1 MB; a help text may have at most %2 MB.")
+                   .arg(info.size() / (1024 * 1024))
+                   .arg(kLargestHelpText / (1024 * 1024)),
+           mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  if (helpWindow()) helpWindow()(mode);
+  else ShowOptionUnavailable();
 }
 
 void ShowHelpFile(const QString &fileName, QWidget *owner) {

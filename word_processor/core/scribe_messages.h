@@ -3,6 +3,7 @@
 // openers of a few shared windows, a short blocking pause and the search
 // in the file lists of the file dialogs.
 
+#include <functional>
 #include <QString>
 
 class QAbstractItemView;
@@ -19,9 +20,13 @@ void WarnNoStopMarker();
 QString noMoreMatchesText(const QString &searchText, bool caseInsensitive, bool wholeWords, int textsSearched);
 void ReportNoMoreMatches(int textsSearched);
 
+// The largest help text the help window opens (bytes).
+inline constexpr qint64 kLargestHelpText = qint64(64) * 1024 * 1024;
 // The help window (0 modeless, 1 modal); the cannot-locate box when the
-// help text file is missing.
+// help text file is missing, a message when it is larger than the above.
 void ShowHelp(int mode);
+// The help window itself lives with the main window, which installs it.
+void setHelpWindow(std::function<void(int mode)> show);
 // A rich-text help file of the program folder in the read-only text
 // viewer; a missing one is said.
 void ShowHelpFile(const QString &fileName, QWidget *owner = nullptr);

@@ -380,8 +380,9 @@ void DocumentWindow::KeyDown(int &key, int &shift) {
     return;
   }
   if ((key == vk::PageUp || key == vk::PageDown) && shift == 2) {
+    const int direction = key == vk::PageDown ? 1 : 0;
     key = 0;
-    ShowOptionUnavailable();
+    GotoNextMarker(direction);
     return;
   }
   if (key == 'Z' && shift == 6) {
@@ -398,8 +399,9 @@ void DocumentWindow::KeyDown(int &key, int &shift) {
     CloseUndeleteEntry(undelete);
   }
   if (key == 'G' && (shift == 2 || shift == 3)) {
+    const int direction = shift == 2 ? 1 : 0;
     key = 0;
-    ShowOptionUnavailable();
+    DoCtrlGAction(direction);
     return;
   }
   if (key == vk::Escape) {
@@ -410,6 +412,8 @@ void DocumentWindow::KeyDown(int &key, int &shift) {
   if (key == vk::Delete || key == vk::Backspace) {
     markAltered(this);
     if (t->selLength() > 0) {
+      for (const int id : textFieldsInSelection()) NoteAnchorChange(QStringLiteral("Cut / Deleted"), id);
+      ShowAnchorNotice();
       g.UndoBuffers[g.UndoBufferIndex] = t->rtfSelText();
       g.UndoBufferIndex = (g.UndoBufferIndex + 1) % 4;
     }
@@ -446,6 +450,12 @@ void DocumentWindow::KeyDown(int &key, int &shift) {
     t->editor()->setOverwriteMode(!t->editor()->overwriteMode());
     return;
   }
+  // The user's Alt-letter shortcuts come before the keys' own commands.
+  static const QList<int> kAssignable = {'A', 'D', 'J', 'K', 'M', 'Q', 'S', 'Y', 'Z'};
+  if (shift == 4 && kAssignable.contains(key) && RunAssignedAltKey(key, shift)) {
+    key = 0;
+    return;
+  }
   if (const KeyRow *row = findKeyRow(documentKeyTable(), key, shift)) {
     if (!row->passedOn) key = 0;
     runKeyCommand(QLatin1String(row->command));
@@ -457,18 +467,21 @@ void DocumentWindow::KeyDown(int &key, int &shift) {
 void DocumentWindow::RemoveToCMarker() {
   TextControl *t = TXTextControl1;
   const ScribeSettings &s = G().settings;
-  const QString marker = (s.number(133) == 1 ? s.text(line::SecondOutlineMarker) : s.text(line::TocMarker)).left(1);
+  // A marker of any length, as Ctrl+6 writes it, followed by a level digit.
+  const QString marker = s.number(133) == 1 ? s.text(line::SecondOutlineMarker) : s.text(line::TocMarker);
   const TrackChangesPause untracked(*t);
   t->setSelLength(0);
   const QString text = t->text();
   const int caret = std::min(t->selStart(), int(text.size()));
   const int start = caret == 0 ? 0 : int(text.left(caret).lastIndexOf(u'\n') + 1);
-  if (!marker.isEmpty() && start + 1 < text.size() && text.at(start) == marker.at(0) && text.at(start + 1) >= u'1' &&
-      text.at(start + 1) <= u'6') {
+  const int m = int(marker.size());
+  if (m > 0 && start + m < text.size() && text.mid(start, m) == marker && text.at(start + m) >= u'1' &&
+      text.at(start + m) <= u'6') {
+    const int length = m + 1;
     t->setSelStart(start);
-    t->setSelLength(2);
+    t->setSelLength(length);
     t->setSelText(QString());
-    t->setSelStart(caret >= start + 2 ? caret - 2 : start);
+    t->setSelStart(caret >= start + length ? caret - length : start);
     markAltered(this);
   }
   FocusActiveText();
@@ -619,10 +632,6 @@ void DocumentWindow::addEditingCommands() {
     focus();
   };
   c[QStringLiteral("CutSelection")] = c[QStringLiteral("mnuEdit_Cut_Clack")];
-  c[QStringLiteral("mnuEdit_Paste_Clack")] = [t] {
-    t->paste();
-    SetDialogStatus(0);
-  };
   c[QStringLiteral("UnformattedCopy")] = [t] { t->setSelText(QApplication::clipboard()->text()); };
   c[QStringLiteral("mnuEdit_SelectAll_Clack")] = [t, focus] { t->selectAll(); focus(); };
   c[QStringLiteral("SelectAllText")] = [t] {
@@ -632,7 +641,6 @@ void DocumentWindow::addEditingCommands() {
   c[QStringLiteral("mnuUndo_Clack")] = [t, focus] { t->undo(); focus(); };
   c[QStringLiteral("mnuEdit_Undo_Clack")] = [t] { t->undo(); };
   c[QStringLiteral("mnuRedo_Clack")] = [t, focus] { t->redo(); focus(); };
-  c[QStringLiteral("mnuEdit_Search_Clack")] = [this] { frmFindString::showModal(window()); SetDialogStatus(0); };
   c[QStringLiteral("DoStringFind")] = [this] { frmFindString::showModal(window()); };
   auto openFind = [this, t](int replaceMode) {
     const QString selected = t->selText();
@@ -813,16 +821,6 @@ void DocumentWindow::addEditingCommands() {
   };
   c[QStringLiteral("UpperCaseSelection")] = changeCase(true);
   c[QStringLiteral("LowerCaseSelection")] = changeCase(false);
-  c[QStringLiteral("SwapCharacters")] = [this, t] {
-    const int at = t->selStart();
-    const QString text = t->text();
-    if (at < 1 || at >= text.size() || text.at(at - 1).isSpace() || text.at(at).isSpace()) return;
-    t->setSelStart(at - 1);
-    t->setSelLength(2);
-    t->setSelText(QString(text.at(at)) + text.at(at - 1));
-    t->setSelStart(at);
-    markAltered(this);
-  };
   // The comment marker (line 77) before the selection, marker and
   // selection in the marker colours (lines 317 and 341).
   c[QStringLiteral("InsertCommentMarker")] = [this, t] {

@@ -145,6 +145,61 @@ class DocumentWindow : public DocumentWindowBase {
   // The text changed through a command: the slot and the control say so.
   void markTextAltered();
 
+  // Colours and colour markers (marker_commands.cpp).
+  void SetForegroundColour();
+  void ChooseTextColour();
+  void ResetColours();
+  void ApplyAltYColours();
+  void ColourForAltG();
+  void InsertJokerString();
+  void SaveColoursForSearch();
+  void ShowFindColouredText();
+  // The editing helpers of the keys.
+  void ToggleHangingIndent();
+  void SwapCharacters();
+  void StoreSelectionInBlockBuffer();
+  void ApplyFormattingMacro();
+  // The user's command of an Alt-letter key; true when the key was used.
+  bool RunAssignedAltKey(int key, int shift);
+  // Fields: made from the selection, edited, listed (mode 1: anchors and
+  // targets), the first endnote.
+  void CreateField();
+  void EditThisField();
+  void ShowFieldList(int mode);
+  void SelectFirstEndnote();
+  // An anchor cut, deleted ("Cut / Deleted") or pasted ("Pasted"): its
+  // target's excerpt joins the notice (settings line 848 on).
+  void NoteAnchorChange(const QString &event, int fieldId);
+  // The text fields of the selection, and the notice shown and emptied.
+  QList<int> textFieldsInSelection() const;
+  void ShowAnchorNotice();
+  // The go-to keys: Ctrl+G (1 forwards, 0 backwards), Ctrl+PageDown (1)
+  // and Ctrl+PageUp (0); the targets 1 ToC marker, 2 comment string, 3
+  // joker string, 4 outline and text, 9 next section break.
+  void DoCtrlGAction(int direction);
+  void GotoNextMarker(int direction);
+  void GotoTarget(int target, int direction);
+  void GotoString(const QString &needle, int direction);
+  void ToggleOutlineFocus();
+  void ShowPagesOnRight();
+  // Ctrl+H (1: the caret joins the held positions) and Ctrl+Shift+H (0).
+  void HoldGotoPosition(int hold);
+  // Ctrl+Shift+F10: hold the caret, or go back to the held place.
+  void DoQuickHoldPosition();
+  int quickHeldPosition() const { return quickHeld_; }
+  // Keyword markers: the menu's form and Alt+K's (a trailing blank stays
+  // outside); the next table-of-contents marker.
+  void EnterKeywordMarkers();
+  void EnterKeywordsAltK();
+  void FindNextToCMarker();
+  // Alt+M: the More commands window and the row chosen there.
+  void RunMoreCommands();
+  // Ctrl+F and paste, with their choosers when switched on (lines 1063,
+  // 1065); the paste itself by lines 1067 (plain text) and 253.
+  void SearchCommand();
+  void PasteCommand();
+  void PasteIntoText();
+
   void Form_Activate();
   void LayoutText();
   void ToggleViewMode();
@@ -174,12 +229,16 @@ class DocumentWindow : public DocumentWindowBase {
   void addCommands();
   void addEditingCommands();
   void addStructureCommands();
+  void addMarkerCommands();
   void buildOutlineButtons();
   void applyOutlineLevel();
   void runKeyCommand(const QString &name);
   void saveAsCommand();
   QHash<QString, std::function<void()>> commands_;
   bool quiet_ = false;
+  // The quick hold: the held caret (-1: none) and the stretch after it.
+  int quickHeld_ = -1;
+  QString quickHeldStretch_;
   int blitzResult_ = 0, blitzHit_ = 0, blitzDirection_ = 1;
   class QMenu *selectionMenu_ = nullptr, *generalMenu_ = nullptr;
 };

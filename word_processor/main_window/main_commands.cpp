@@ -30,7 +30,9 @@
 #include "common/platform/system/object_names.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_dialogs.h"
+#include "word_processor/core/file_load.h"
 #include "word_processor/core/launch_by_type.h"
+#include "word_processor/main_window/choosers.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_messages.h"
 #include "word_processor/main_window/document_window.h"
@@ -322,8 +324,37 @@ void ShowScribeBriefHelp(bool run, QWidget *parent) {
     commands.yourProgram = [main] { main->runCommand(QStringLiteral("mnuMisc_MyProg")); };
     commands.settings = [main] { main->runCommand(QStringLiteral("mnuMisc_Parameters")); };
   }
+  // The word processor's items beside the common window's: More commands
+  // (its choice not run), the small explorer, and the topical list that
+  // can hand files to open.
+  frmBriefHelp::setPreparer([main](frmBriefHelp &w) {
+    if (auto *bar = w.findChild<QMenuBar *>()) {
+      QMenu *own = bar->addMenu(QStringLiteral("&VH Scribe"));
+      QAction *more = own->addAction(QStringLiteral("&More commands"));
+      more->setShortcut(QKeySequence(QStringLiteral("Ctrl+M")));
+      more->setShortcutContext(Qt::WindowShortcut);
+      QObject::connect(more, &QAction::triggered, &w, [&w] { frmMoreCommands::showModal(&w); });
+      QAction *explorer = own->addAction(QStringLiteral("&Small Explorer"));
+      explorer->setObjectName(QStringLiteral("mnuPellbrook_SmallExplorer"));
+      explorer->setShortcut(QKeySequence(QStringLiteral("Ctrl+F1")));
+      explorer->setShortcutContext(Qt::WindowShortcut);
+      QObject::connect(explorer, &QAction::triggered, &w, [] { RunSmallExplorer(FolderOfActiveText()); });
+    }
+    if (w.cmdTopicalList && main) {
+      QObject::disconnect(w.cmdTopicalList, &QPushButton::clicked, nullptr, nullptr);
+      QObject::connect(w.cmdTopicalList, &QPushButton::clicked, &w, [main] {
+        SetDialogStatus(0);
+        main->runCommand(QStringLiteral("mnuFile_TopicalList"));
+        if (DialogStatus() == 2) {
+          SetDialogStatus(0);
+          LoadTextFiles(QString());
+        }
+      });
+    }
+  });
   SetDialogStatus(0);
   const int chosen = ShowBriefHelp(commands, parent);
+  frmBriefHelp::setPreparer({});
   if (run && chosen >= 0) {
     SetDialogStatus(1);
     RunQuickCommand(QString(), parent);
@@ -393,8 +424,10 @@ frmMainCommands::frmMainCommands(QWidget *parent) : QDialog(parent) {
   QMenu *help = menu->addMenu(QStringLiteral("&Help"));
   addMenuCommand(help, "mnuFullHelp", QStringLiteral("Full &help"), QStringLiteral("F1"), [] { ShowHelp(1); });
   addMenuCommand(help, "mnuBriefHelp", QStringLiteral("&Brief help"), QStringLiteral("Shift+F1"), [this] { ShowScribeBriefHelp(false, this); });
+  // More commands, its choice left as it is: a bare row number names no
+  // code, so nothing runs.
   addMenuCommand(help, "mnuMoreCommands", QStringLiteral("&More commands"), QStringLiteral("Ctrl+M"), [this] {
-    ShowOptionUnavailable();
+    frmMoreCommands::showModal(this);
     close();
   });
 

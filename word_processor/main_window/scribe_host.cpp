@@ -47,6 +47,7 @@
 #include "word_processor/lists_and_settings/viewer_programs.h"
 #include "word_processor/main_window/document_window.h"
 #include "word_processor/main_window/scribe_main_window.h"
+#include "word_processor/main_window/command_panels.h"
 
 namespace vh::scribe {
 
@@ -289,6 +290,9 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
   SetHtmlMarkupConversion(ConvertHtmlMarkupOnePass);
   setMainWindow(main);
   bindScribeSettings(*this);
+  // The Alt-key assignments, which the settings window opens ("Key
+  // shortc&uts", F5).
+  setSharedWindow(QStringLiteral("KeyShortcuts"), [main] { frmShortcuts::showModal(ActiveModalOr(main)); });
   // The file dialog's own patterns ("&Template").
   setValue(QStringLiteral("CustomTemplateListName"), QStringLiteral("VH_SB"));
   // The storage area and the clipboard viewer insert into the active

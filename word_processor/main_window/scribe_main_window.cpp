@@ -1,4 +1,5 @@
 #include "word_processor/main_window/scribe_main_window.h"
+#include "word_processor/main_window/help_window.h"
 
 #include "word_processor/core/track_changes.h"
 
@@ -171,6 +172,7 @@ ScribeMainWindow::ScribeMainWindow() {
   setObjectName(QStringLiteral("frmMDIParent"));
   setWindowTitle(QString::fromLatin1(kProgramTitle));
   setWindowIcon(scribeIcon());
+  setHelpWindow(ShowScribeHelp);
   mdiArea = objectNamed(new QMdiArea(this), "mdiArea");
   setAcceptDrops(true);
   mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -313,8 +315,10 @@ void ScribeMainWindow::buildMenus() {
   h[QStringLiteral("mnuWindow_Cascade")] = [this] { mdiArea->cascadeSubWindows(); };
   h[QStringLiteral("mnuWindow_TileHorizontal")] = [this] { tileDocuments(Qt::Vertical); };
   h[QStringLiteral("mnuWindow_TileVertical")] = [this] { tileDocuments(Qt::Horizontal); };
-  h[QStringLiteral("mnuWindow_NextWindow")] = [this] { mdiArea->activateNextSubWindow(); };
-  h[QStringLiteral("mnuWindow_PrevWindow")] = [this] { mdiArea->activatePreviousSubWindow(); };
+  // Next and previous go by slot, wrapping round; the only open text is
+  // shown again.
+  h[QStringLiteral("mnuWindow_NextWindow")] = [] { ActivateNeighbourWindow(1); };
+  h[QStringLiteral("mnuWindow_PrevWindow")] = [] { ActivateNeighbourWindow(-1); };
   // The Main commands window needs no text: its dispatcher does nothing
   // for a command that does.
   h[QStringLiteral("MenuMisc_MainCommands")] = [] { RunMainCommand(); };
@@ -333,11 +337,12 @@ void ScribeMainWindow::buildMenus() {
   h[QStringLiteral("SetDockstripWidth")] = [this] { SetDockstripWidth(1); };
   h[QStringLiteral("mnuFormat_DeleteTableLines")] = [this] { forward(QStringLiteral("mnuFormat_DeleteTableLines_Clack")); };
   // Cascade, tile horizontally and tile vertically in turn.
+  // The state steps on first, so the first use tiles horizontally.
   h[QStringLiteral("CycleWindowArrangement")] = [this] {
-    static int next = 0;
-    if (next == 0) mdiArea->cascadeSubWindows();
-    else tileDocuments(next == 1 ? Qt::Vertical : Qt::Horizontal);
-    next = (next + 1) % 3;
+    int &state = G().ArrangementState;
+    state = (state + 1) % 3;
+    if (state == 0) mdiArea->cascadeSubWindows();
+    else tileDocuments(state == 1 ? Qt::Vertical : Qt::Horizontal);
   };
   addAnnotationHandlers();
 

@@ -67,6 +67,15 @@ TEST_F(ScribeOutlineToolsTest, TheOutlineCountsItsLastHeadingsAndItsKeysReachThe
   EXPECT_EQ(tree->topLevelItemCount(), 3);
   EXPECT_EQ(w->lblTerminalNodes->text(), QStringLiteral("Headings without sub-headings: 3"));
 
+  // Ctrl+G with the outline toggle chosen (line 75 at 4) goes from the tree
+  // to the text and back.
+  G().settings.set(75, 4);
+  tree->setFocus();
+  QTest::keyClick(tree, Qt::Key_G, Qt::ControlModifier);
+  EXPECT_NE(tree->window()->focusWidget(), tree);
+  w->DoCtrlGAction(1);
+  EXPECT_EQ(tree->window()->focusWidget(), tree);
+
   // The right button makes it anew too.
   t->setText(QStringLiteral("\u00A71Only\r\n"));
   QTest::mouseClick(tree->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));

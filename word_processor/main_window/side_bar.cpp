@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/loaded_files_panel.h"
 #include "common/core/dispatcher.h"
 #include "word_processor/text_stores/small_strings.h"
 #include "common/core/launcher.h"
@@ -29,6 +30,7 @@
 #include "word_processor/lists_and_settings/pdf_preview.h"
 #include "word_processor/main_window/document_window.h"
 #include "word_processor/main_window/main_commands.h"
+#include "word_processor/main_window/command_panels.h"
 #include "word_processor/main_window/scribe_main_window.h"
 
 namespace vh::scribe {
@@ -152,9 +154,13 @@ void ScribeMainWindow::RunDockstripCommand(int row) {
       runCommand(QLatin1String(menuOf[row]));
     } else if (row == 21) {
       ToggleDesktop();
+    } else if (row >= 11 && row <= 14) {
+      static const PanelKind kinds[] = {PanelKind::Searches, PanelKind::Buffers, PanelKind::Clipboards, PanelKind::Editors};
+      frmCommandPanel::showModal(kinds[row - 11], this);
+    } else if (row == 16) {
+      frmCommandPanel::showModal(PanelKind::Managers, this);
     } else {
-      // Direct save and the command panels (searches, buffers, clipboards,
-      // editors, file management) are windows of their own.
+      // Direct save is a window of its own, not built.
       ShowOptionUnavailable();
     }
   }

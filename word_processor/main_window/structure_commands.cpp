@@ -20,6 +20,7 @@
 
 #include <QLabel>
 
+#include "common/core/host.h"
 #include "common/core/control_helpers.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/system/keys.h"
@@ -276,8 +277,7 @@ bool DocumentWindow::OutlineKey(int key, int shift) {
     return true;
   }
   if (key == 'G' && shift == 2) {
-    // The go-to choices of Ctrl+G are not built.
-    ShowOptionUnavailable();
+    DoCtrlGAction(1);
     return true;
   }
   if (key == vk::F3 && shift == 4) {

@@ -44,6 +44,32 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
          G().settings.set(1008, 1);
          command("mnuView_PagesInText")();
        }},
+      {QStringLiteral("held positions"), command("mnuView_HoldPosition")},
+      {QStringLiteral("goto options"), command("mnuEdit_Goto")},
+      {QStringLiteral("text position"), command("mnuView_LeftMarginOffset")},
+      {QStringLiteral("more commands"), command("MenuMisc_MoreCommands")},
+      {QStringLiteral("find chooser"), [this, command] {
+         G().settings.set(1063, 1);
+         command("mnuEdit_Search")();
+       }},
+      {QStringLiteral("paste chooser"), [this, command] {
+         G().settings.set(1065, 1);
+         command("mnuEdit_Paste")();
+       }},
+      {QStringLiteral("goto chooser"), [this] {
+         G().settings.set(1086, 1);
+         active()->DoCtrlGAction(1);
+       }},
+      {QStringLiteral("searches panel"), [this] { main->RunDockstripCommand(11); }},
+      {QStringLiteral("buffers panel"), [this] { main->RunDockstripCommand(12); }},
+      {QStringLiteral("clipboards panel"), [this] { main->RunDockstripCommand(13); }},
+      {QStringLiteral("editors panel"), [this] { main->RunDockstripCommand(14); }},
+      {QStringLiteral("file management panel"), [this] { main->RunDockstripCommand(16); }},
+      {QStringLiteral("key shortcuts"), [] { Host::current().showSharedWindow(QStringLiteral("KeyShortcuts")); }},
+      {QStringLiteral("help window"), [this, command] {
+         G().settings.set(line::HelpTextFile, QStringLiteral(VH_PROJECT_DIR "/word_processor/VH_Scribe_Help.rtf"));
+         command("mnuMisc_Text")();
+       }},
   }));
 }
 

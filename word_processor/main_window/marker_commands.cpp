@@ -1,0 +1,919 @@
+// The document window's colours and colour markers, its keyboard-bound
+// editing helpers (indents, letter swapping, the Alt-letter shortcuts, the
+// block buffers, the formatting macro), its fields, its go-to keys and held
+// positions, and its keyword and table-of-contents markers.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QMimeData>
+#include <QTextDocument>
+#include <QTreeWidget>
+
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/platform/system/keys.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/show_text_window.h"
+#include "word_processor/core/alt_shortcuts.h"
+#include "word_processor/core/anchor_renumber.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/core/held_positions.h"
+#include "word_processor/core/scribe_messages.h"
+#include "word_processor/main_window/choosers.h"
+#include "word_processor/main_window/document_window.h"
+#include "word_processor/main_window/held_positions_window.h"
+#include "word_processor/main_window/main_commands.h"
+#include "word_processor/main_window/scribe_main_window.h"
+
+namespace vh::scribe {
+
+namespace {
+
+namespace ln {
+inline constexpr int CtrlPageTarget = 74, CtrlGTarget = 75, JokerString = 76, CommentMarker = 77;
+inline constexpr int ForeColour = 271, BackColour = 272, MarkerText = 317, AltGBefore = 318, MarkerBack = 341;
+inline constexpr int AltYFore = 457, AltYBack = 458, AltYStrike = 459, AltGFore = 460, AltGBack = 461, AltGAfter = 761;
+inline constexpr int SearchBack = 894, SearchFore = 895, FormattingMacro = 344;
+inline constexpr int KeywordBegin = 101, KeywordEnd = 102, KeywordBack = 706, KeywordFore = 707;
+inline constexpr int TocMarker2 = 132, UseTocMarker2 = 133, GotoChooser = 1086;
+inline constexpr int FindChooser = 1063, PasteChooser = 1065, PastePlain = 1067, PasteShowsClipboard = 253;
+}  // namespace ln
+
+ScribeSettings &S() { return G().settings; }
+
+void warn(const QString &text) { msgBox(text, mb::OkOnly | mb::Exclamation); }
+
+// A background of 0 was never chosen: it would blacken the text.
+void setBackground(TextControl *t, qint64 colour) { t->setTextBkColor(colour > 0 ? long(colour) : -1); }
+
+// The table-of-contents marker in use.
+QString activeTocMarker() {
+  return S().number(ln::UseTocMarker2) == 1 ? S().text(ln::TocMarker2) : S().text(line::TocMarker);
+}
+
+// The held stretch as the quick-reposition window shows it: one line.
+QString cleanStretch(QString s) {
+  for (QChar &c : s)
+    if (c.unicode() < 32 || c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = u' ';
+  return s.simplified();
+}
+
+QString noFindText(const QString &s) {
+  return QStringLiteral("No (further) find for this string:\t\r\n\r\n\"") + s + QLatin1Char('"');
+}
+
+}  // namespace
+
+bool DocumentWindow::RunAssignedAltKey(int key, int shift) {
+  if (shift != 4) return false;
+  const int settingLine = altShortcutLine(key);
+  if (settingLine == 0) return false;
+  const qint64 action = S().number(settingLine);
+  if (action == 0) return false;
+  if (action < 0 || action > 15) {
+    // The key does nothing, as an unknown number asks; the user learns why.
+    warn(QStringLiteral("The shortcut of this Alt key (settings line %1) is %2: only 0 to 15 are known, so the key does nothing.")
+             .arg(settingLine)
+             .arg(action));
+    return true;
+  }
+  runKeyCommand(altShortcutCommand(int(action)));
+  return true;
+}
+
+// --- Colours -----------------------------------------------------------------
+
+void DocumentWindow::SetForegroundColour() {
+  TextControl *t = TXTextControl1;
+  Host &host = Host::current();
+  host.DialogResult = -1;
+  SetDialogStatus(-1);
+  host.setValue(QStringLiteral("ColourApplyMode"), 0);
+  host.showTextColoursDialog();
+  if (host.DialogResult < 0) {
+    FocusActiveText();
+    return;
+  }
+  const int mode = host.value(QStringLiteral("ColourApplyMode")).toInt();
+  // The window leaves its choice as host values, its lasting ones as kept
+  // values (the settings of their roles where the program binds them).
+  const int choice = host.keptValue(QStringLiteral("ColourTarget"), 0).toInt();
+  const auto colourOr = [&host](const char *name, int settingLine) {
+    const QVariant v = host.keptValue(QLatin1String(name));
+    return v.isValid() ? v.toLongLong() : S().number(settingLine);
+  };
+  const auto chosen = [&host](const char *now, const char *last) {
+    const QVariant v = host.value(QLatin1String(now));
+    return long(v.isValid() ? v.toLongLong() : host.keptValue(QLatin1String(last)).toLongLong());
+  };
+  if (mode == 1) {
+    if (choice == 0 || choice == 1) t->setForeColor(chosen("TextForeColour", "LastForeColour"));
+    if (choice == 0 || choice == 2) t->setTextBkColor(chosen("TextBackColour", "LastBackColour"));
+    markTextAltered();
+  }
+  if (mode == 2 || mode == 3) {
+    const int answer = msgBox(QStringLiteral("Apply background colour to entire text?\r\n\r\nNo = only to selected text."),
+                              mb::YesNoCancel | mb::Question | mb::DefaultButton2);
+    if (answer == mb::Cancel) {
+      FocusActiveText();
+      return;
+    }
+    const long back = long(colourOr("DefaultBackColour", ln::BackColour));
+    if (answer == mb::No) {
+      t->setTextBkColor(back);
+      markTextAltered();
+    } else {
+      QPalette p = t->editor()->palette();
+      p.setColor(QPalette::Base, colourFromValue(back));
+      t->editor()->setPalette(p);
+      QPalette own = palette();
+      own.setColor(QPalette::Window, colourFromValue(back));
+      setPalette(own);
+    }
+  }
+  if ((mode == 3 || mode == 4) && (choice == 0 || choice == 1)) {
+    t->setForeColor(long(colourOr("DefaultForeColour", ln::ForeColour)));
+    markTextAltered();
+  }
+  FocusActiveText();
+}
+
+void DocumentWindow::ChooseTextColour() {
+  // Black is a colour like any other: only Cancel leaves the text as it is.
+  const long initial = G().LastTextColour < 0 ? 0 : G().LastTextColour;
+  const long chosen = PickColour(window(), true, initial);
+  if (chosen < 0) return;
+  G().LastTextColour = chosen;
+  TXTextControl1->setForeColor(chosen);
+  markTextAltered();
+  FocusActiveText();
+}
+
+void DocumentWindow::ResetColours() {
+  TXTextControl1->setTextBkColor(0xFFFFFF);
+  TXTextControl1->setForeColor(0);
+  markTextAltered();
+}
+
+void DocumentWindow::ApplyAltYColours() {
+  TextControl *t = TXTextControl1;
+  t->setForeColor(long(S().number(ln::AltYFore)));
+  setBackground(t, S().number(ln::AltYBack));
+  t->setFontStrikethru(S().number(ln::AltYStrike) == 1 ? 1 : 0);
+  markTextAltered();
+}
+
+void DocumentWindow::ColourForAltG() {
+  TextControl *t = TXTextControl1;
+  const int s = t->selStart(), n = t->selLength();
+  const QString before = S().text(ln::AltGBefore), after = S().text(ln::AltGAfter);
+  t->setSelLength(0);
+  t->setSelStart(s);
+  t->setSelText(before);
+  // The after-symbol goes after the passage, however long the symbols are.
+  t->setSelStart(s + int(before.size()) + n);
+  t->setSelLength(0);
+  t->setSelText(after);
+  t->setSelStart(s);
+  t->setSelLength(int(before.size()) + n + int(after.size()));
+  t->setForeColor(long(S().number(ln::AltGFore)));
+  setBackground(t, S().number(ln::AltGBack));
+  t->setSelLength(0);
+  t->setSelStart(s + int(before.size()));
+  markTextAltered();
+}
+
+void DocumentWindow::InsertJokerString() {
+  TextControl *t = TXTextControl1;
+  const QString joker = S().text(ln::JokerString);
+  if (joker.isEmpty()) {
+    warn(QStringLiteral("No joker string is set (Edit > \"&Goto options\")."));
+    t->setFocus();
+    return;
+  }
+  const int s = t->selStart();
+  t->setSelText(joker);
+  t->setSelStart(s);
+  t->setSelLength(int(joker.size()));
+  t->setForeColor(long(S().number(ln::MarkerText)));
+  setBackground(t, S().number(ln::MarkerBack));
+  t->setSelStart(s + int(joker.size()));
+  t->setSelLength(0);
+  markTextAltered();
+  t->setFocus();
+}
+
+void DocumentWindow::SaveColoursForSearch() {
+  TextControl *t = TXTextControl1;
+  S().set(ln::SearchBack, qint64(t->textBkColor()));
+  S().set(ln::SearchFore, qint64(t->foreColor()));
+  if (msgBox(QStringLiteral("Background and foreground colours saved.\r\nSearch for text with these colours now?"),
+             mb::YesNo | mb::Question) == mb::Yes)
+    ShowFindColouredText();
+}
+
+void DocumentWindow::ShowFindColouredText() {
+  // The coloured-text search window is not part of this build.
+  ShowOptionUnavailable();
+}
+
+// --- Editing helpers -------------------------------------------------------------
+
+void DocumentWindow::ToggleHangingIndent() {
+  TextControl *t = TXTextControl1;
+  if (t->indentFL() != 0) {
+    t->setIndentFL(0);
+    t->setIndentL(0);
+  } else {
+    const int step = G().IndentStep > 0 ? G().IndentStep : 567;
+    t->setIndentL(step);
+    t->setIndentFL(-step);
+  }
+  markTextAltered();
+  FocusActiveText();
+}
+
+void DocumentWindow::SwapCharacters() {
+  TextControl *t = TXTextControl1;
+  const int at = t->selStart();
+  const QString text = t->text();
+  auto paragraphEnd = [](QChar c) { return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator; };
+  // At an end of the text, or across a paragraph end, nothing changes.
+  if (at < 1 || at >= text.size() || paragraphEnd(text.at(at - 1)) || paragraphEnd(text.at(at))) {
+    FocusActiveText();
+    return;
+  }
+  t->setSelStart(at - 1);
+  t->setSelLength(2);
+  // The caret ends after the pair, as the replacement leaves it.
+  t->setSelText(QString(text.at(at)) + text.at(at - 1));
+  markTextAltered();
+  FocusActiveText();
+}
+
+void DocumentWindow::StoreSelectionInBlockBuffer() {
+  TextControl *t = TXTextControl1;
+  if (t->selLength() == 0) {
+    FocusActiveText();
+    return;
+  }
+  Global &g = G();
+  const int k = g.BlockBufferIndex;
+  g.BlockBuffers[k] = t->rtfSelText();
+  g.BlockBufferIndex = (k + 1) % 4;
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("BlockBufferStored"), k + 1);
+  // The shared buffers window shows them; it puts the new one into its box.
+  if (!host.showSharedWindow(QStringLiteral("BlockBuffers"))) ShowOptionUnavailable();
+  host.setValue(QStringLiteral("BlockBufferStored"), 0);
+  FocusActiveText();
+}
+
+void DocumentWindow::ApplyFormattingMacro() {
+  switch (S().number(ln::FormattingMacro)) {
+    case 1:
+      if (TXTextControl1->selLength() == 0) {
+        warn(QStringLiteral("No text selected yet!"));
+        TXTextControl1->setFocus();
+        return;
+      }
+      ShowOptionUnavailable();  // the case-alteration window is not built
+      break;
+    case 2:
+      runKeyCommand(QStringLiteral("mnuMerge_Outline_Clack"));
+      break;
+    case 4:
+      G().MacroRunning = true;
+      RemoveLineEnds();
+      G().MacroRunning = false;
+      break;
+    case 0:
+    case 3:
+      // The formatting-macro window and the macro module are not built.
+      ShowOptionUnavailable();
+      break;
+    default:
+      break;
+  }
+  FocusActiveText();
+}
+
+// --- Fields ------------------------------------------------------------------
+
+void DocumentWindow::CreateField() {
+  TextControl *t = TXTextControl1;
+  if (t->fieldAtInputPos() != 0) {
+    warn(QStringLiteral("New field not allowed inside an existing one."));
+    t->setFocus();
+    return;
+  }
+  QString proposed;
+  if (t->selLength() > 0) {
+    proposed = t->selText();
+    if (proposed.endsWith(QLatin1Char(' '))) {
+      proposed = proposed.trimmed();
+      t->setSelLength(t->selLength() - 1);
+    }
+  }
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("FieldText"), proposed);
+  host.setValue(QStringLiteral("FieldEditMode"), 0);
+  host.setValue(QStringLiteral("NewFieldKind"), 0);
+  host.setValue(QStringLiteral("NewFieldAddress"), QString());
+  host.setValue(QStringLiteral("NewFieldRtf"), QByteArray());
+  SetDialogStatus(-1);
+  if (!host.showSharedWindow(QStringLiteral("ViewEditField"))) {
+    ShowOptionUnavailable();
+    SetDialogStatus(0);
+    t->setFocus();
+    return;
+  }
+  if (DialogStatus() < 0) {
+    t->setFocus();
+    return;
+  }
+  SetDialogStatus(0);
+  const int s = t->selStart(), n = t->selLength();
+  // The selection goes only once the field stands: a field that cannot be
+  // made leaves the text as it was.
+  t->setSelLength(0);
+  const int id = t->fieldInsert(QString());
+  if (id == 0) {
+    t->setSelStart(s);
+    t->setSelLength(n);
+    t->setFocus();
+    return;
+  }
+  t->setFieldCurrent(id);
+  const bool link = host.value(QStringLiteral("NewFieldKind")).toInt() == 1;
+  t->setFieldText(proposed);
+  if (link) {
+    t->setFieldType(1);
+    t->setFieldTypeData(host.value(QStringLiteral("NewFieldAddress")).toString());
+  } else {
+    t->setFieldType(0);
+    t->setFieldData(QString::fromUtf8(host.value(QStringLiteral("NewFieldRtf")).toByteArray()));
+  }
+  // The selected text now stands after the field: remove it.
+  if (n > 0) {
+    const int after = t->fieldEnd();
+    t->setSelStart(after);
+    t->setSelLength(n);
+    t->setSelText(QString());
+  }
+  t->setFieldCurrent(id);
+  t->setSelStart(t->fieldStart() - 1);
+  t->setSelLength(int(proposed.size()));
+  t->setTextBkColor(long(S().number(link ? 809 : 810)));
+  t->setForeColor(long(S().number(link ? 805 : 806)));
+  t->setFontUnderline(1);
+  if (const QString font = S().text(500); !font.isEmpty()) t->setFontName(font);
+  if (const qint64 size = S().number(501); size > 0) t->setFontSize(double(size));
+  const int shiftBy = int(S().number(line::SuperscriptOffset));
+  const qint64 baseMode = S().number(502);
+  t->setBaseLine(baseMode == 1 ? shiftBy : baseMode == 2 ? -shiftBy : 0);
+  markTextAltered();
+  t->setSelLength(0);
+  t->setFocus();
+}
+
+void DocumentWindow::EditThisField() {
+  TextControl *t = TXTextControl1;
+  const int id = t->fieldAtInputPos();
+  if (id == 0) {
+    warn(QStringLiteral("Cursor not within a field."));
+    FocusActiveText();
+    return;
+  }
+  t->setFieldCurrent(id);
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("FieldText"), t->fieldText());
+  host.setValue(QStringLiteral("FieldNumber"), QString::number(id));
+  host.setValue(QStringLiteral("FieldType"), t->fieldType());
+  host.setValue(QStringLiteral("FieldData"), t->fieldType() != 0 ? t->fieldTypeData() : t->fieldData());
+  host.setValue(QStringLiteral("FieldEditMode"), 1);
+  SetDialogStatus(0);
+  if (!host.showSharedWindow(QStringLiteral("ViewEditField"))) {
+    ShowOptionUnavailable();
+  } else if (DialogStatus() >= 0) {
+    markTextAltered();
+  }
+  SetDialogStatus(0);
+  FocusActiveText();
+}
+
+void DocumentWindow::ShowFieldList(int mode) {
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("FieldListMode"), mode);
+  if (!host.showSharedWindow(QStringLiteral("FieldList"))) ShowOptionUnavailable();
+  host.setValue(QStringLiteral("FieldListMode"), 0);
+}
+
+void DocumentWindow::SelectFirstEndnote() {
+  TextControl *t = TXTextControl1;
+  for (int id = t->fieldNext(0); id != 0; id = t->fieldNext(id)) {
+    t->setFieldCurrent(id);
+    if (t->fieldData() == QLatin1String("1")) {
+      t->setSelStart(t->fieldStart() - 1);
+      t->setSelLength(t->fieldEnd() - t->fieldStart() + 1);
+      FocusActiveText();
+      return;
+    }
+  }
+  warn(QStringLiteral("Endnote not found."));
+  FocusActiveText();
+}
+
+QList<int> DocumentWindow::textFieldsInSelection() const {
+  TextControl *t = TXTextControl1;
+  QList<int> ids;
+  const int from = t->selStart(), to = t->selStart() + t->selLength();
+  if (to <= from) return ids;
+  const int current = t->fieldCurrent();
+  for (int id = t->fieldNext(0); id != 0; id = t->fieldNext(id)) {
+    t->setFieldCurrent(id);
+    // Field positions count from 1.
+    if (t->fieldType() == 0 && t->fieldStart() - 1 >= from && t->fieldStart() - 1 < to) ids << id;
+  }
+  if (current > 0) t->setFieldCurrent(current);
+  return ids;
+}
+
+void DocumentWindow::NoteAnchorChange(const QString &event, int fieldId) {
+  TextControl *t = TXTextControl1;
+  if (fieldId <= 0 || S().number(848) != 1) return;
+  t->setFieldCurrent(fieldId);
+  if (t->fieldType() != 0) return;
+  const QString data = t->fieldData();
+  if (data.size() < 2) return;
+  const QString target = QLatin1Char('T') + data.mid(1);
+  // Every field is compared, the first of the text too.
+  int found = 0;
+  for (int id = t->fieldNext(0); id != 0 && found == 0; id = t->fieldNext(id)) {
+    if (id == fieldId) continue;
+    t->setFieldCurrent(id);
+    if (t->fieldData() == target) found = id;
+  }
+  Global &g = G();
+  if (found != 0) {
+    t->setFieldCurrent(found);
+    const QString text = t->text();
+    const int s = std::clamp(t->fieldStart() - 1, 0, int(text.size()));
+    qsizetype end = text.indexOf(QStringLiteral("\n\n"), s);
+    if (end < 0) end = text.indexOf(QStringLiteral("\r\n\r\n"), s);
+    if (end < 0) end = text.indexOf(QLatin1Char('\n'), s);
+    if (end < 0) end = text.indexOf(QLatin1Char('0'), s);
+    if (end < 0) end = text.size();
+    g.AnchorNotice += text.mid(s, end - s).trimmed() + QStringLiteral("\r\n");
+    const QString right = S().text(line::HardNoteRight);
+    const qsizetype e = right.isEmpty() ? -1 : text.indexOf(right, s);
+    if (e >= 0) (event == QLatin1String("Pasted") ? g.PastedTargets : g.CutTargets) += text.mid(s, e - s) + QLatin1Char(';');
+  }
+  g.AnchorNotice += QStringLiteral("\r\n");
+}
+
+void DocumentWindow::ShowAnchorNotice() {
+  Global &g = G();
+  if (g.AnchorNotice.trimmed().isEmpty()) {
+    g.AnchorNotice.clear();
+    return;
+  }
+  const QString notice = g.AnchorNotice;
+  g.AnchorNotice.clear();
+  frmShowText::showModal(QStringLiteral("Text fields Windows clipboard."), notice, window());
+}
+
+// --- Go-to keys and held positions ------------------------------------------------
+
+void DocumentWindow::GotoString(const QString &needle, int direction) {
+  TextControl *t = TXTextControl1;
+  if (needle.isEmpty()) {
+    warn(QStringLiteral("The string to go to is empty: nothing is searched (Edit > \"&Goto options\")."));
+    FocusActiveText();
+    return;
+  }
+  const QString text = t->text();
+  qsizetype at = -1;
+  if (direction == 1) {
+    at = text.indexOf(needle, t->selStart() + t->selLength());
+  } else {
+    const qsizetype from = qsizetype(t->selStart()) - needle.size();
+    at = from < 0 ? -1 : text.lastIndexOf(needle, from);
+  }
+  if (at < 0) {
+    warn(noFindText(needle));
+  } else {
+    t->setSelStart(int(at));
+    t->setSelLength(int(needle.size()));
+    ScrollToCharPosition(t, int(at), 0);
+  }
+  FocusActiveText();
+}
+
+void DocumentWindow::GotoTarget(int target, int direction) {
+  switch (target) {
+    case 1: GotoString(activeTocMarker(), direction); break;
+    case 2: GotoString(S().text(ln::CommentMarker), direction); break;
+    case 3: GotoString(S().text(ln::JokerString), direction); break;
+    case 4: ToggleOutlineFocus(); break;
+    case 9:
+      // The sections window that finds the next break is not built.
+      if (TXTextControl1->viewMode() != TextControl::PageView) ToggleViewMode();
+      ShowOptionUnavailable();
+      break;
+    default:
+      warn(QStringLiteral("No goto target is chosen yet (Edit > \"&Goto options\")."));
+      FocusActiveText();
+      break;
+  }
+}
+
+void DocumentWindow::ToggleOutlineFocus() {
+  if (!outlineShown()) {
+    MakeOutline();
+    return;
+  }
+  // The window's focus widget, also while the window is not in front.
+  if (treeOutlineText->hasFocus() || window()->focusWidget() == treeOutlineText) TXTextControl1->setFocus();
+  else treeOutlineText->setFocus();
+}
+
+void DocumentWindow::DoCtrlGAction(int direction) {
+  int target = int(S().number(ln::CtrlGTarget));
+  if (direction == 1 && S().number(ln::GotoChooser) == 1) {
+    SetDialogStatus(0);
+    frmCtrlGOpSelect::showModal(window());
+    const int row = DialogStatus();
+    SetDialogStatus(0);
+    switch (row) {
+      case 1:
+        GotoPage();
+        if (DialogStatus() == 99) ShowPagesOnRight();
+        return;
+      case 2: target = 1; break;
+      case 3: target = 2; break;
+      case 4: target = 3; break;
+      case 5: target = 9; break;
+      case 6:
+        frmCtrl_G::showModal(window());
+        FocusActiveText();
+        return;
+      case 7: ShowHelp(0); return;
+      default: return;  // "Close" and Esc
+    }
+  }
+  // With the outline toggle chosen, Shift+Ctrl+G makes the outline anew.
+  if (target == 4 && direction != 1) {
+    MakeOutline();
+    return;
+  }
+  GotoTarget(target, direction);
+}
+
+void DocumentWindow::GotoNextMarker(int direction) {
+  const int target = int(S().number(ln::CtrlPageTarget));
+  // Ctrl+PageUp/Down has no outline toggle.
+  GotoTarget(target == 4 ? 0 : target, direction);
+}
+
+void DocumentWindow::ShowPagesOnRight() {
+  if (TXTextControl1->viewMode() != TextControl::PageView) ToggleViewMode();
+  // The pages-of-text window is not built.
+  ShowOptionUnavailable();
+  FocusActiveText();
+}
+
+void DocumentWindow::HoldGotoPosition(int hold) {
+  TextControl *t = TXTextControl1;
+  const QString text = t->text();
+  const int caret = t->selStart();
+  // The label names the caret's own line and page.
+  const bool pageView = t->viewMode() == TextControl::PageView;
+  const int line = t->lineFromChar(caret) + 1;
+  const int page = pageView ? t->pageAtPosition(caret) : 0;
+  const int p = holdPosition(text, caret);
+  // The caret goes to the start of its line when that lies on the same
+  // line of the control; in a wrapped paragraph it stays where it was,
+  // the line start still the place held.
+  const int at = p != caret && t->lineFromChar(p) == t->lineFromChar(caret) ? p : caret;
+  t->setSelStart(at);
+  t->setSelLength(0);
+  const HoldExcerpt excerpt = holdExcerpt(text, at);
+  Global &g = G();
+  if (hold == 1) {
+    g.HoldHandOver = holdDisplayEntry(p, page, line, pageView, excerpt.shown);
+    g.HoldHandOverRaw = excerpt.firstLine;
+  } else {
+    g.HoldHandOver.clear();
+    g.HoldHandOverRaw.clear();
+  }
+  t->setSelLength(0);
+  frmHoldPosition::show(window(), g.ModalPanelOpen == 1);
+}
+
+void DocumentWindow::DoQuickHoldPosition() {
+  TextControl *t = TXTextControl1;
+  if (quickHeld_ >= 0) {
+    SetDialogStatus(0);
+    frmQuickReposition::showModal(quickHeldStretch_, window());
+    if (DialogStatus() == 1) {
+      // A text shortened since the hold keeps the caret inside it.
+      t->setSelStart(std::min(quickHeld_, t->textLength()));
+      t->setSelLength(0);
+      ScrollToCharPosition(t, t->selStart(), 0);
+      quickHeld_ = -1;
+      quickHeldStretch_.clear();
+    }
+    SetDialogStatus(0);
+    FocusActiveText();
+    return;
+  }
+  // The caret at the very start is held like any other place.
+  quickHeld_ = t->selStart();
+  const QString text = t->text();
+  const int from = std::max(0, quickHeld_ - 1);
+  quickHeldStretch_ = cleanStretch(text.mid(from, 64));
+  SetDialogStatus(-1);
+  frmQuickReposition::showModal(quickHeldStretch_, window());
+  SetDialogStatus(0);
+  FocusActiveText();
+}
+
+// --- Keyword and table-of-contents markers ----------------------------------------
+
+void DocumentWindow::EnterKeywordMarkers() {
+  TextControl *t = TXTextControl1;
+  const QString begin = S().text(ln::KeywordBegin), end = S().text(ln::KeywordEnd);
+  if (begin.isEmpty() && end.isEmpty()) {
+    warn(QStringLiteral("No keyword markers are set: their begin and end strings (settings lines 101 and 102) are both empty."));
+    FocusActiveText();
+    return;
+  }
+  const long back = long(S().number(ln::KeywordBack)), fore = long(S().number(ln::KeywordFore));
+  auto colour = [&] {
+    setBackground(t, back);
+    t->setForeColor(fore);
+  };
+  const int s = t->selStart(), n = t->selLength();
+  if (n > 0) colour();
+  t->setSelStart(s);
+  t->setSelLength(0);
+  t->setSelText(begin);
+  t->setSelStart(s);
+  t->setSelLength(int(begin.size()));
+  t->setFontBold(0);
+  t->setFontItalic(0);
+  t->setFontUnderline(0);
+  colour();
+  t->setSelStart(s + n + int(begin.size()));
+  t->setSelLength(0);
+  t->setSelText(end);
+  t->setSelStart(s + n + int(begin.size()));
+  t->setSelLength(int(end.size()));
+  colour();
+  // Collapsing the end marker's selection leaves the caret before it:
+  // between the two markers when nothing was selected.
+  t->setSelLength(0);
+  t->setSelStart(s + n + int(begin.size()));
+  markTextAltered();
+  FocusActiveText();
+}
+
+void DocumentWindow::EnterKeywordsAltK() {
+  TextControl *t = TXTextControl1;
+  const QString begin = S().text(ln::KeywordBegin), end = S().text(ln::KeywordEnd);
+  if (begin.isEmpty() && end.isEmpty()) {
+    warn(QStringLiteral("No keyword markers are set: their begin and end strings (settings lines 101 and 102) are both empty."));
+    FocusActiveText();
+    return;
+  }
+  const int s = t->selStart(), n = t->selLength();
+  const QString selected = t->selText();
+  // A trailing blank stays outside the keyword.
+  const int length = n > 0 && selected.endsWith(QLatin1Char(' ')) ? n - 1 : n;
+  const long back = long(S().number(ln::KeywordBack)), fore = long(S().number(ln::KeywordFore));
+  if (n > 0) {
+    setBackground(t, back);
+    t->setForeColor(fore);
+  }
+  t->setSelStart(s);
+  t->setSelLength(0);
+  t->setSelText(begin);
+  t->setSelStart(s);
+  t->setSelLength(int(begin.size()));
+  setBackground(t, back);
+  t->setForeColor(fore);
+  const int endAt = s + length + int(begin.size());
+  t->setSelStart(endAt);
+  t->setSelLength(0);
+  t->setSelText(end);
+  t->setSelStart(endAt);
+  t->setSelLength(int(end.size()));
+  setBackground(t, back);
+  t->setForeColor(fore);
+  t->setSelLength(0);
+  t->setSelStart(endAt);
+  markTextAltered();
+  FocusActiveText();
+}
+
+void DocumentWindow::FindNextToCMarker() {
+  TextControl *t = TXTextControl1;
+  t->setFocus();
+  const QString marker = activeTocMarker();
+  if (marker.isEmpty()) {
+    warn(QStringLiteral("No table-of-contents marker is set."));
+    FocusActiveText();
+    return;
+  }
+  const qsizetype at = t->text().indexOf(marker, t->selStart() + 1);
+  if (at >= 0) {
+    // One character into the marker, so that the next call finds the next.
+    t->setSelStart(int(at) + 1);
+    t->setSelLength(0);
+    ScrollToCharPosition(t, int(at) + 1, 0);
+  }
+  FocusActiveText();
+}
+
+// --- More commands and the find and paste choosers ---------------------------------
+
+void DocumentWindow::RunMoreCommands() {
+  SetDialogStatus(0);
+  ChosenCommand().clear();
+  QApplication::processEvents();
+  frmMoreCommands::showModal(window());
+  const bool chosen = DialogStatus() == 1;
+  const QString code = ChosenCommand();
+  SetDialogStatus(0);
+  if (chosen) {
+    static const char *const kRows[] = {
+        "OpenWebmail",           "ExploreActiveFolder",  "ToggleDesktop",         "EnterBrackets0",
+        "EnterBrackets1",        "EnterBrackets2",       "EnterQuotes1",          "FollowLinkInText",
+        "SaveColoursForSearch",  "ShowFindColouredText", "ShowStrikethruWindow",  "ConvertHtmlMarkupInText",
+        "WrapInHtmlCode",        "DoQuickHoldPosition",  "mnuInsert_SectionBreak_Clack", "ShowCleanLineEnds"};
+    bool ok = false;
+    const int row = code.toInt(&ok);
+    // Only the exact codes "1" to "16" run; "22" (Special commands) runs nothing.
+    if (ok && row >= 1 && row <= 16 && code == QString::number(row)) runKeyCommand(QLatin1String(kRows[row - 1]));
+  }
+  FocusActiveText();
+}
+
+void DocumentWindow::SearchCommand() {
+  // The find window takes the selection as its proposal itself.
+  if (S().number(ln::FindChooser) <= 0) {
+    runKeyCommand(QStringLiteral("DoStringFind"));
+    SetDialogStatus(0);
+    return;
+  }
+  frmFindOpSelect::showModal(window());
+  const int row = DialogStatus();
+  SetDialogStatus(0);
+  static const char *const kRows[] = {"DoStringFind",           "mnuEdit_Replace_Clack",  "mnuEdit_Locate_Clack",
+                                      "mnuEdit_ExtendedSearch_Clack", "mnuEdit_ExtendedReplace_Clack",
+                                      "mnuEdit_AutoReplace_Clack", "ShowFindColouredText", "mnuMerge_CleanText_Clack",
+                                      "ShowStrikethruWindow"};
+  if (row >= 1 && row <= 9) runKeyCommand(QLatin1String(kRows[row - 1]));
+  else if (row == 10) ShowHelp(0);
+  SetDialogStatus(0);
+}
+
+void DocumentWindow::PasteIntoText() {
+  TextControl *t = TXTextControl1;
+  QClipboard *clip = QApplication::clipboard();
+  if (S().number(ln::PastePlain) == 1) {
+    // Only text, none when the clipboard holds none.
+    if (const QString text = clip->text(); !text.isEmpty()) {
+      t->setSelText(text);
+      markTextAltered();
+    }
+    return;
+  }
+  if (S().number(ln::PasteShowsClipboard) == 1) {
+    runKeyCommand(QStringLiteral("mnuEdit_ViewAndPaste_Clack"));
+    return;
+  }
+  if (const QMimeData *data = clip->mimeData(); data && data->hasImage() && !data->hasText()) {
+    // A bitmap goes back as a device-independent picture before the paste.
+    const QImage image = qvariant_cast<QImage>(data->imageData());
+    clip->clear();
+    clip->setImage(image);
+  }
+  t->setFocus();
+  const int revision = t->document()->revision();
+  QList<int> before;
+  for (int id = t->fieldNext(0); id != 0; id = t->fieldNext(id)) before << id;
+  t->paste();
+  if (t->document()->revision() != revision) markTextAltered();
+  // Anchors the paste brought: their targets are named.
+  for (int id = t->fieldNext(0); id != 0; id = t->fieldNext(id))
+    if (!before.contains(id)) NoteAnchorChange(QStringLiteral("Pasted"), id);
+  ShowAnchorNotice();
+}
+
+void DocumentWindow::PasteCommand() {
+  if (S().number(ln::PasteChooser) <= 0) {
+    PasteIntoText();
+    FocusActiveText();
+    SetDialogStatus(0);
+    return;
+  }
+  frmPasteOpSelect::showModal(window());
+  const int row = DialogStatus();
+  SetDialogStatus(0);
+  switch (row) {
+    case 1: PasteIntoText(); FocusActiveText(); break;
+    case 2: runKeyCommand(QStringLiteral("mnuEdit_ViewAndPaste_Clack")); FocusActiveText(); break;
+    case 3: runKeyCommand(QStringLiteral("mnuEdit_ViewClipboard_Clack")); break;
+    case 4: runKeyCommand(QStringLiteral("mnuSnipwatch")); break;
+    case 5: runKeyCommand(QStringLiteral("ShowBlockBuffers")); break;
+    case 6: runKeyCommand(QStringLiteral("mnuInsert_FormattedString_Clack")); break;
+    case 7: runKeyCommand(QStringLiteral("mnuInsert_QuickCopy_Clack")); break;
+    case 8: runKeyCommand(QStringLiteral("ShowUndoBuffers")); break;
+    case 9: runKeyCommand(QStringLiteral("mnuQuickUndelete_Clack")); FocusActiveText(); break;
+    default: break;  // "Close window" and Esc
+  }
+  SetDialogStatus(0);
+}
+
+// --- The command table -----------------------------------------------------------
+
+void DocumentWindow::addMarkerCommands() {
+  auto &c = commands_;
+  c[QStringLiteral("SetForegroundColour")] = [this] { SetForegroundColour(); };
+  c[QStringLiteral("mnuFormat_ForeBackColours_Clack")] = c[QStringLiteral("SetForegroundColour")];
+  c[QStringLiteral("mnuFormat_ForeColor_Clack")] = [this] { ChooseTextColour(); };
+  c[QStringLiteral("ResetColours")] = [this] { ResetColours(); };
+  c[QStringLiteral("NoForeBackColours")] = c[QStringLiteral("ResetColours")];
+  c[QStringLiteral("ApplyAltYColours")] = [this] { ApplyAltYColours(); };
+  c[QStringLiteral("ColourForAltG")] = [this] { ColourForAltG(); };
+  c[QStringLiteral("InsertJokerString")] = [this] { InsertJokerString(); };
+  c[QStringLiteral("SaveColoursForSearch")] = [this] { SaveColoursForSearch(); };
+  c[QStringLiteral("ShowFindColouredText")] = [this] { ShowFindColouredText(); };
+  c[QStringLiteral("ToggleHangingIndent")] = [this] { ToggleHangingIndent(); };
+  c[QStringLiteral("SwapCharacters")] = [this] { SwapCharacters(); };
+  c[QStringLiteral("StoreSelectionInBlockBuffer")] = [this] { StoreSelectionInBlockBuffer(); };
+  c[QStringLiteral("mnuStoreToBuff_Clack")] = c[QStringLiteral("StoreSelectionInBlockBuffer")];
+  c[QStringLiteral("ApplyFormattingMacro")] = [this] { ApplyFormattingMacro(); };
+  c[QStringLiteral("ShowForceFont")] = [] {
+    ShowOptionUnavailable();  // the force-font window is not built
+    FocusActiveText();
+  };
+  c[QStringLiteral("mnuView_InsertField_Clack")] = [this] { CreateField(); };
+  c[QStringLiteral("EditThisField")] = [this] { EditThisField(); };
+  c[QStringLiteral("mnuView_EditField_Clack")] = c[QStringLiteral("EditThisField")];
+  c[QStringLiteral("mnuView_ListAllFields_Clack")] = [this] { ShowFieldList(0); };
+  c[QStringLiteral("mnuInsert_BrowseEndnote_Clack")] = [this] { ShowFieldList(1); };
+  c[QStringLiteral("SelectFirstEndnote")] = [this] { SelectFirstEndnote(); };
+  c[QStringLiteral("DoCtrlGAction1")] = [this] { DoCtrlGAction(1); };
+  c[QStringLiteral("DoCtrlGAction0")] = [this] { DoCtrlGAction(0); };
+  c[QStringLiteral("GotoNextMarker1")] = [this] { GotoNextMarker(1); };
+  c[QStringLiteral("GotoNextMarker0")] = [this] { GotoNextMarker(0); };
+  c[QStringLiteral("mnuView_HoldPosition_Clack")] = [this] { HoldGotoPosition(1); };
+  c[QStringLiteral("mnuView_GotoPosition_Clack")] = [this] { HoldGotoPosition(0); };
+  c[QStringLiteral("DoQuickHoldPosition")] = [this] { DoQuickHoldPosition(); };
+  c[QStringLiteral("mnuEdit_Goto_Clack")] = [this] {
+    frmCtrl_G::showModal(window());
+    FocusActiveText();
+  };
+  c[QStringLiteral("mnuView_EnterKeyWord_Clack")] = [this] { EnterKeywordMarkers(); };
+  c[QStringLiteral("mnuFormat_EnterKeywords")] = [this] { EnterKeywordsAltK(); };
+  c[QStringLiteral("mnuView_FindToC_Clack")] = [this] { FindNextToCMarker(); };
+  c[QStringLiteral("mnuView_LeftMarginOffset_Clack")] = [this] { frmSetLeftOffset::showModal(this); };
+  c[QStringLiteral("MenuMisc_MoreCommands_Clack")] = [this] { RunMoreCommands(); };
+  // A cut names the targets of the anchors it takes.
+  c[QStringLiteral("mnuEdit_Cut_Clack")] = [this] {
+    for (const int id : textFieldsInSelection()) NoteAnchorChange(QStringLiteral("Cut / Deleted"), id);
+    markTextAltered();
+    TXTextControl1->cut();
+    ShowAnchorNotice();
+    FocusActiveText();
+  };
+  c[QStringLiteral("CutSelection")] = c[QStringLiteral("mnuEdit_Cut_Clack")];
+  c[QStringLiteral("mnuEdit_Search_Clack")] = [this] { SearchCommand(); };
+  c[QStringLiteral("mnuEdit_Paste_Clack")] = [this] { PasteCommand(); };
+  // The undo buffers and the block buffers are shared windows; the undo
+  // buffer chosen there replaces the selection.
+  c[QStringLiteral("ShowUndoBuffers")] = [this] {
+    Host &host = Host::current();
+    host.setValue(QStringLiteral("UndoBufferChoice"), 0);
+    if (!host.showSharedWindow(QStringLiteral("UndoBuffers"))) {
+      ShowOptionUnavailable();
+    } else if (const int k = host.value(QStringLiteral("UndoBufferChoice")).toInt(); k >= 1 && k <= 4) {
+      TXTextControl1->setRtfSelText(G().UndoBuffers[k - 1]);
+      markTextAltered();
+    }
+    FocusActiveText();
+  };
+  c[QStringLiteral("mnuUndoBuff_Clack")] = c[QStringLiteral("ShowUndoBuffers")];
+  c[QStringLiteral("ShowBlockBuffers")] = [] {
+    if (!Host::current().showSharedWindow(QStringLiteral("BlockBuffers"))) ShowOptionUnavailable();
+  };
+  c[QStringLiteral("mnuBlkBuff_Clack")] = c[QStringLiteral("ShowBlockBuffers")];
+}
+
+}  // namespace vh::scribe

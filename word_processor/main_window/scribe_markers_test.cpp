@@ -1,0 +1,849 @@
+// The document window's colour markers, editing keys, go-to keys, held
+// positions and choosers, driven through the program's own keys and menus.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QImage>
+#include <QMimeData>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include "common/core/control_helpers.h"
+#include "common/platform/system/units.h"
+#include "common/core/tree_file_picker.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/show_text_window.h"
+#include "common/testing/prompt_recorder.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/core/file_load.h"
+#include "word_processor/main_window/choosers.h"
+#include "word_processor/main_window/held_positions_window.h"
+#include "word_processor/main_window/main_commands.h"
+#include "word_processor/main_window/structure_chooser.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe {
+namespace {
+
+using vh::test::PromptRecorder;
+
+class ScribeMarkersTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmCtrlGOpSelect::setRunner({});
+    frmFindOpSelect::setRunner({});
+    frmPasteOpSelect::setRunner({});
+    frmMoreCommands::setRunner({});
+    frmCtrl_G::setRunner({});
+    frmHoldPosition::setRunner({});
+    frmQuickReposition::setRunner({});
+    frmGetFileFromTree::setRunner({});
+    setColourDialog(nullptr);
+    if (frmHoldPosition *w = frmHoldPosition::current()) delete w;
+    ScribeTest::TearDown();
+  }
+  TextControl *startWith(const char *content) {
+    start(writeFile(QStringLiteral("a.txt"), content));
+    return active() ? active()->TXTextControl1 : nullptr;
+  }
+  static void key(TextControl *t, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(t->editor(), k, m); }
+  static void select(TextControl *t, int start, int length) {
+    t->setSelStart(start);
+    t->setSelLength(length);
+  }
+  static PromptRecorder &prompts() { return PromptRecorder::current(); }
+  QString lastMessage() const { return prompts().messages.isEmpty() ? QString() : prompts().messages.back().text; }
+};
+
+TEST_F(ScribeMarkersTest, AltGPutsLongSymbolsAroundThePassageAndColoursAllOfIt) {
+  TextControl *t = startWith("one word two");
+  ASSERT_TRUE(t);
+  struct Case {
+    QString before, after, expected;
+    int caret;
+  };
+  const QList<Case> cases = {
+      {QStringLiteral("["), QStringLiteral("]"), QStringLiteral("one [word] two"), 5},
+      // Longer symbols: the after-symbol follows the passage.
+      {QStringLiteral("<<"), QStringLiteral(">>>"), QStringLiteral("one <<word>>> two"), 6},
+  };
+  G().settings.set(460, 0x0000FF);
+  G().settings.set(461, 0x00FFFF);
+  for (const Case &c : cases) {
+    t->setText(QStringLiteral("one word two"));
+    G().settings.set(318, c.before);
+    G().settings.set(761, c.after);
+    select(t, 4, 4);
+    key(t, Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(t->text(), c.expected);
+    EXPECT_EQ(t->selStart(), c.caret);
+    const int length = int(c.before.size() + 4 + c.after.size());
+    for (const int at : {4, 4 + length - 1}) {
+      select(t, at, 1);
+      EXPECT_EQ(t->foreColor(), 0x0000FF) << at;
+      EXPECT_EQ(t->textBkColor(), 0x00FFFF) << at;
+    }
+    select(t, 4 + length, 1);
+    EXPECT_NE(t->foreColor(), 0x0000FF);
+  }
+  // With nothing selected both symbols stand side by side.
+  t->setText(QStringLiteral("ab"));
+  G().settings.set(318, QStringLiteral("["));
+  G().settings.set(761, QStringLiteral("]"));
+  select(t, 1, 0);
+  key(t, Qt::Key_G, Qt::AltModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("a[]b"));
+}
+
+TEST_F(ScribeMarkersTest, AltYAltJAndTheColourDialogColourTheSelectionAndBlackCanBeChosen) {
+  TextControl *t = startWith("struck text here");
+  ASSERT_TRUE(t);
+  G().settings.set(457, 0x112233);
+  G().settings.set(459, 0);
+  select(t, 0, 6);
+  t->setFontStrikethru(1);
+  key(t, Qt::Key_Y, Qt::AltModifier);
+  EXPECT_EQ(t->foreColor(), 0x112233);
+  EXPECT_EQ(t->fontStrikethru(), 0);  // line 459 off takes the strike-through away
+  // Alt+J: the joker string at the caret in the marker colours.
+  G().settings.set(76, QStringLiteral("@@"));
+  G().settings.set(317, 0x0000FF);
+  select(t, 0, 0);
+  key(t, Qt::Key_J, Qt::AltModifier);
+  EXPECT_TRUE(t->text().startsWith(QStringLiteral("@@struck")));
+  EXPECT_EQ(t->selStart(), 2);
+  select(t, 0, 2);
+  EXPECT_EQ(t->foreColor(), 0x0000FF);
+  // An empty joker string says so and changes nothing.
+  G().settings.set(76, QString());
+  const QString before = t->text();
+  prompts().clear();
+  key(t, Qt::Key_J, Qt::AltModifier);
+  EXPECT_EQ(t->text(), before);
+  EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("No joker string is set")));
+  // The plain colour dialog: black is taken, Cancel changes nothing.
+  select(t, 2, 6);
+  t->setForeColor(0x00FF00);
+  setColourDialog([](QWidget *, const QColor &, bool) { return std::optional<QColor>(); });
+  active()->run(QStringLiteral("mnuFormat_ForeColor_Clack"));
+  EXPECT_EQ(t->foreColor(), 0x00FF00);
+  setColourDialog([](QWidget *, const QColor &, bool) { return std::optional<QColor>(QColor(Qt::black)); });
+  active()->run(QStringLiteral("mnuFormat_ForeColor_Clack"));
+  EXPECT_EQ(t->foreColor(), 0);
+}
+
+TEST_F(ScribeMarkersTest, TabShiftTabHangingIndentAndSwappingLetters) {
+  TextControl *t = startWith("abc def\nnext");
+  ASSERT_TRUE(t);
+  select(t, 0, 3);
+  key(t, Qt::Key_Tab);
+  EXPECT_EQ(t->indentL(), 567);
+  key(t, Qt::Key_Backtab, Qt::ShiftModifier);
+  key(t, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(t->indentL(), 0);  // never below 0
+  key(t, Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(t->indentL(), 567);
+  EXPECT_EQ(t->indentFL(), -567);
+  key(t, Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(t->indentFL(), 0);
+  EXPECT_EQ(t->indentL(), 0);
+  struct Swap {
+    int caret;
+    QString expected;
+  };
+  // A paragraph ends in CR LF here.
+  const QString text = QStringLiteral("abc def\r\nnext");
+  const QList<Swap> swaps = {
+      {1, QStringLiteral("bac def\r\nnext")},
+      {3, QStringLiteral("ab cdef\r\nnext")},  // a blank swaps like a letter
+      {0, text},                                 // start of the text
+      {13, text},                                // end of the text
+      {7, text},                                 // before a paragraph end
+      {9, text},                                 // after it
+  };
+  for (const Swap &s : swaps) {
+    t->setText(text);
+    select(t, s.caret, 0);
+    key(t, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(t->text(), s.expected) << s.caret;
+    if (s.expected != text) {
+      EXPECT_EQ(t->selStart(), s.caret + 1);
+    }
+  }
+}
+
+TEST_F(ScribeMarkersTest, AltLetterShortcutsRunTheirCommandAndAnUnknownNumberSaysSo) {
+  TextControl *t = startWith("xy");
+  ASSERT_TRUE(t);
+  // Alt+Z given "Switch Letters" (12) swaps instead of resetting the zoom.
+  G().settings.set(861, 12);
+  select(t, 1, 0);
+  key(t, Qt::Key_Z, Qt::AltModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("yx"));
+  // Alt+D with "Default Colours" (11).
+  G().settings.set(859, 11);
+  select(t, 0, 2);
+  t->setForeColor(0x0000FF);
+  key(t, Qt::Key_D, Qt::AltModifier);
+  EXPECT_EQ(t->foreColor(), 0);
+  // Outside 0 to 15: the key does nothing, and says why.
+  for (const int bad : {16, -3}) {
+    G().settings.set(858, bad);
+    t->setText(QStringLiteral("xy"));
+    select(t, 1, 0);
+    prompts().clear();
+    key(t, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(t->text(), QStringLiteral("xy"));
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(lastMessage().contains(QStringLiteral("only 0 to 15")));
+  }
+  // 0: the key's own command (Alt+S swaps).
+  G().settings.set(858, 0);
+  select(t, 1, 0);
+  key(t, Qt::Key_S, Qt::AltModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("yx"));
+}
+
+TEST_F(ScribeMarkersTest, CtrlPageKeysFindTheMarkerAfterTheSelectionAndSayWhenThereIsNone) {
+  TextControl *t = startWith("start ## one ## two ## end");
+  ASSERT_TRUE(t);
+  G().settings.set(74, 2);
+  G().settings.set(77, QStringLiteral("##"));
+  select(t, 0, 0);
+  key(t, Qt::Key_PageDown, Qt::ControlModifier);
+  EXPECT_EQ(t->selStart(), 6);
+  EXPECT_EQ(t->selLength(), 2);
+  // Standing on a selected marker, the next one is found.
+  key(t, Qt::Key_PageDown, Qt::ControlModifier);
+  EXPECT_EQ(t->selStart(), 13);
+  key(t, Qt::Key_PageUp, Qt::ControlModifier);
+  EXPECT_EQ(t->selStart(), 6);
+  prompts().clear();
+  key(t, Qt::Key_PageUp, Qt::ControlModifier);
+  EXPECT_EQ(lastMessage(), QStringLiteral("No (further) find for this string:\t\r\n\r\n\"##\""));
+  EXPECT_EQ(t->selStart(), 6);
+  // An empty comment string searches nothing and says so.
+  G().settings.set(77, QString());
+  prompts().clear();
+  key(t, Qt::Key_PageDown, Qt::ControlModifier);
+  EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("The string to go to is empty")));
+}
+
+TEST_F(ScribeMarkersTest, PointingAtAChooserRowSelectsItAndLeavingGivesTheCellItsColourBack) {
+  TextControl *t = startWith("a JOKER b");
+  ASSERT_TRUE(t);
+  G().settings.set(1086, 1);
+  int shown = 0;
+  frmCtrlGOpSelect::setRunner([&](frmCtrlGOpSelect &w) {
+    ++shown;
+    w.show();
+    QApplication::processEvents();
+    QTableWidget *grid = w.grdOperations;
+    const QPoint joker = grid->visualItemRect(grid->item(3, 1)).center();
+    QTest::mouseMove(grid->viewport(), joker);
+    QApplication::processEvents();
+    EXPECT_TRUE(grid->item(3, 0)->isSelected());
+    EXPECT_TRUE(grid->item(3, 1)->isSelected());
+    EXPECT_EQ(grid->viewport()->cursor().shape(), SideBarHandCursor().shape());
+    // Over another row: the first row's caption is let go, its cell greyed.
+    QTest::mouseMove(grid->viewport(), grid->visualItemRect(grid->item(1, 1)).center());
+    QApplication::processEvents();
+    EXPECT_FALSE(grid->item(3, 1)->isSelected());
+    EXPECT_EQ(grid->item(3, 1)->background().color(), QColor(147, 148, 157));
+    EXPECT_TRUE(grid->item(1, 1)->isSelected());
+    // Out of the grid: the cell left gets the colour, the pointer its default.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(grid->viewport(), &leave);
+    EXPECT_FALSE(grid->item(1, 1)->isSelected());
+    EXPECT_EQ(grid->item(1, 1)->background().color(), QColor(147, 148, 157));
+    EXPECT_EQ(grid->viewport()->cursor().shape(), Qt::ArrowCursor);
+    QTest::keyClick(grid, Qt::Key_Escape);
+  });
+  select(t, 0, 0);
+  key(t, Qt::Key_G, Qt::ControlModifier);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(t->selStart(), 0);  // Esc ran nothing
+  // The structure chooser behind Ctrl+F7 is of the same design.
+  G().settings.set(1066, 1);
+  frmStructureOpSelect::setRunner([&](frmStructureOpSelect &w) {
+    ++shown;
+    w.show();
+    QApplication::processEvents();
+    QTableWidget *grid = w.grdOperations;
+    QTest::mouseMove(grid->viewport(), grid->visualItemRect(grid->item(2, 1)).center());
+    QApplication::processEvents();
+    EXPECT_TRUE(grid->item(2, 1)->isSelected());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(grid->viewport(), &leave);
+    EXPECT_FALSE(grid->item(2, 1)->isSelected());
+    EXPECT_EQ(grid->item(2, 1)->background().color(), QColor(147, 148, 157));
+    QTest::keyClick(grid, Qt::Key_Escape);
+  });
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));  // Structure "&Generate structure tree"
+  EXPECT_EQ(shown, 2);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  frmStructureOpSelect::setRunner({});
+}
+
+TEST_F(ScribeMarkersTest, CtrlGRunsTheChosenGotoRowOnceAndKeepsTheStoredAction) {
+  TextControl *t = startWith("a JOKER b JOKER c");
+  ASSERT_TRUE(t);
+  G().settings.set(75, 2);
+  G().settings.set(76, QStringLiteral("JOKER"));
+  G().settings.set(1086, 1);
+  int choosers = 0;
+  frmCtrlGOpSelect::setRunner([&](frmCtrlGOpSelect &w) {
+    ++choosers;
+    EXPECT_EQ(w.grdOperations->rowCount(), 8);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Choose \"Goto\" operation"));
+    w.grdOperations->setCurrentCell(3, 1);  // "Joker"
+    QTest::keyClick(w.grdOperations, Qt::Key_Return);
+  });
+  select(t, 0, 0);
+  key(t, Qt::Key_G, Qt::ControlModifier);
+  EXPECT_EQ(choosers, 1);
+  EXPECT_EQ(t->selStart(), 2);
+  EXPECT_EQ(G().settings.number(75), 2);
+  // Esc runs nothing.
+  frmCtrlGOpSelect::setRunner([](frmCtrlGOpSelect &w) { QTest::keyClick(w.grdOperations, Qt::Key_Escape); });
+  prompts().clear();
+  key(t, Qt::Key_G, Qt::ControlModifier);
+  EXPECT_EQ(t->selStart(), 2);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  // Shift+Ctrl+G runs the stored action (comment string, empty here) without the chooser.
+  key(t, Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(choosers, 1);
+  EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("The string to go to is empty")));
+  // "Options": the goto options; closing by the close box stores the choices.
+  frmCtrlGOpSelect::setRunner([](frmCtrlGOpSelect &w) { w.Choose(6); });
+  frmCtrl_G::setRunner([](frmCtrl_G &w) {
+    EXPECT_TRUE(w.optComment->isChecked());
+    EXPECT_FALSE(w.optGotoSection2->isChecked() || w.optComment2->isChecked() || w.optToCMarker2->isChecked() ||
+                 w.optJokerString2->isChecked());
+    w.optJokerString->setChecked(true);
+    EXPECT_FALSE(w.optComment->isChecked());
+    w.optToCMarker2->setChecked(true);
+    w.txtCommentMarker->setText(QStringLiteral("%%"));
+    w.close();
+  });
+  key(t, Qt::Key_G, Qt::ControlModifier);
+  EXPECT_EQ(G().settings.number(75), 3);
+  EXPECT_EQ(G().settings.number(74), 1);
+  EXPECT_EQ(G().settings.text(77), QStringLiteral("%%"));
+}
+
+TEST_F(ScribeMarkersTest, CtrlHHoldsTheLineStartAndNamesTheCaretsOwnLine) {
+  // A first paragraph of 100 characters, then one of twelve words; the
+  // caret 40 characters into the second, which begins at 102 (CR LF).
+  const QByteArray words = QByteArray("word ").repeated(12);
+  const QByteArray content = QByteArray(100, 'a') + "\r\n" + words;
+  TextControl *t = startWith(content.constData());
+  ASSERT_TRUE(t);
+  QTextEdit *editor = t->editor();
+  // Unwrapped: the caret moves to the line start, which is held.
+  editor->setLineWrapMode(QTextEdit::NoWrap);
+  select(t, 142, 0);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_HoldPosition")));
+  frmHoldPosition *w = frmHoldPosition::current();
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->igBookmarks->rowCount(), 1);
+  EXPECT_EQ(w->igBookmarks->item(0, 1)->text(), QStringLiteral("102"));
+  EXPECT_EQ(w->igBookmarks->item(0, 0)->text(), QStringLiteral("Line 2:  ") + QString::fromLatin1(words).trimmed());
+  EXPECT_EQ(t->selStart(), 102);
+  // Wrapped: the line start is held, but the caret stays, and the label
+  // and the excerpt are the caret's.
+  editor->setLineWrapMode(QTextEdit::FixedColumnWidth);
+  editor->setLineWrapColumnOrWidth(20);
+  QApplication::processEvents();
+  ASSERT_NE(t->lineFromChar(102), t->lineFromChar(142));
+  const int caretLine = t->lineFromChar(142) + 1;
+  select(t, 142, 0);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_HoldPosition")));
+  ASSERT_EQ(w->igBookmarks->rowCount(), 2);
+  EXPECT_EQ(w->igBookmarks->item(1, 1)->text(), QStringLiteral("102"));
+  EXPECT_EQ(w->igBookmarks->item(1, 0)->text(),
+            QStringLiteral("Line %1:  ").arg(caretLine) + QString::fromLatin1(words.mid(40)).trimmed());
+  EXPECT_EQ(t->selStart(), 142);
+}
+
+TEST_F(ScribeMarkersTest, HeldPositionsAreKeptJumpedToSavedWholeAndReadBackWithTheirFaults) {
+  TextControl *t = startWith("first line\nsecond line here\nthird");
+  ASSERT_TRUE(t);
+  int shown = 0;
+  // Ctrl+H opens the window beside the text with the caret's entry.
+  // Paragraphs end in CR LF: "second" starts at 12.
+  select(t, 12, 0);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_HoldPosition")));
+  frmHoldPosition *w = frmHoldPosition::current();
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->igBookmarks->rowCount(), 1);
+  EXPECT_EQ(w->igBookmarks->item(0, 1)->text(), QStringLiteral("12"));
+  EXPECT_EQ(w->igBookmarks->item(0, 0)->text(), QStringLiteral("Line 2:  second line here  third"));
+  EXPECT_EQ(w->igBookmarks->item(0, 2)->text(), QStringLiteral("second line here"));
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Locations in text  [ 1 ]"));
+  // The caret at 0 is held too.
+  select(t, 0, 0);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_HoldPosition")));
+  ASSERT_EQ(w->igBookmarks->rowCount(), 2);
+  EXPECT_EQ(w->igBookmarks->item(1, 1)->text(), QStringLiteral("0"));
+  w->igBookmarks->setCurrentCell(0, 0);
+  QTest::keyClick(w->igBookmarks, Qt::Key_Return);
+  EXPECT_EQ(t->selStart(), 12);
+  EXPECT_EQ(DialogStatus(), 1);
+
+  // "&Save" with nothing ticked writes nothing and says so.
+  const QString list = path(QStringLiteral("held.lst"));
+  writeFile(QStringLiteral("held.lst"), "old\r\n1\r\nold\r\n");
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    ++shown;
+    p.SetTreePath(folder());
+    p.txtFileName->setText(QStringLiteral("held.lst"));
+    p.Accept();
+  });
+  prompts().clear();
+  w->SaveList();
+  EXPECT_EQ(shown, 0);
+  EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("No entry of the list is ticked")));
+  EXPECT_EQ(readFile(QStringLiteral("held.lst")), QByteArray("old\r\n1\r\nold\r\n"));
+  QTest::keyClick(w->igBookmarks, Qt::Key_A, Qt::ControlModifier);
+  w->SaveList();
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(readFile(QStringLiteral("held.lst")),
+            QByteArray("Line 2:  second line here  third\r\n12\r\nsecond line here\r\nLine 1:  first line  second line here  third\r\n0\r\nfirst line\r\n"));
+  // A file the list cannot be written to keeps the old one and says so.
+  QDir().mkdir(path(QStringLiteral("adir")));
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.SetTreePath(folder());
+    p.txtFileName->setText(QStringLiteral("adir"));
+    p.Accept();
+  });
+  prompts().clear();
+  w->SaveList();
+  EXPECT_FALSE(prompts().messages.isEmpty());
+
+  // A hand-edited list: an offset in letters, beyond the text, a short entry.
+  writeFile(QStringLiteral("bad.lst"), "words\r\nabc\r\nraw\r\nfar\r\n999\r\nthird\r\nshort\r\n");
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.SetTreePath(folder());
+    p.txtFileName->setText(QStringLiteral("bad.lst"));
+    p.Accept();
+  });
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);  // clear the list first
+  w->LoadList();
+  ASSERT_EQ(w->igBookmarks->rowCount(), 3);
+  EXPECT_TRUE(lastMessage().contains(QStringLiteral("fewer than three lines")));
+  EXPECT_TRUE(lastMessage().contains(QStringLiteral("entry 1, 3")));
+  w->igBookmarks->setCurrentCell(0, 0);
+  prompts().clear();
+  w->JumpTo();
+  EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("The offset of this entry is not a number")));
+  w->igBookmarks->setCurrentCell(1, 0);
+  prompts().clear();
+  w->JumpTo();
+  EXPECT_TRUE(lastMessage().contains(QStringLiteral("beyond the end of the text")));
+  EXPECT_EQ(t->selStart(), t->textLength());
+  // Closing keeps the list for the run.
+  w->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(G().HeldPositions.size(), 3);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_GotoPosition")));
+  ASSERT_TRUE(frmHoldPosition::current());
+  EXPECT_EQ(frmHoldPosition::current()->igBookmarks->rowCount(), 3);
+}
+
+TEST_F(ScribeMarkersTest, QuickHoldTwiceHoldsTheCaretAtZeroAndGoesBack) {
+  TextControl *t = startWith("hold me here\nand more text");
+  ASSERT_TRUE(t);
+  select(t, 0, 0);
+  waits.clear();
+  key(t, Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(active()->quickHeldPosition(), 0);
+  EXPECT_EQ(waits, QList<float>{0.5f});  // the "Holding position..." flash
+  select(t, 15, 0);
+  QString label;
+  frmQuickReposition::setRunner([&](frmQuickReposition &w) {
+    label = w.lblTextStretch->text();
+    EXPECT_TRUE(w.cmdCancel->isVisible() || !w.cmdCancel->isHidden());
+    w.Goto();
+  });
+  key(t, Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(label, QStringLiteral("hold me here and more text"));
+  EXPECT_EQ(t->selStart(), 0);
+  EXPECT_EQ(active()->quickHeldPosition(), -1);
+}
+
+TEST_F(ScribeMarkersTest, MoreCommandsRunsTheChosenRowAndSpecialCommandsRunsNothing) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  frmMoreCommands::setRunner([](frmMoreCommands &w) {
+    EXPECT_EQ(w.igCommands->rowCount(), 16);
+    EXPECT_EQ(w.igCommands->item(4, 0)->text(), QStringLiteral("Type 2 square brackets"));
+    w.igCommands->setCurrentCell(4, 0);
+    QTest::keyClick(w.igCommands, Qt::Key_Return);
+  });
+  select(t, 1, 0);
+  key(t, Qt::Key_M, Qt::AltModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("x[]"));
+  EXPECT_EQ(G().settings.number(948), 4);  // the row is kept
+  frmMoreCommands::setRunner([](frmMoreCommands &w) {
+    EXPECT_EQ(w.igCommands->currentRow(), 4);
+    // "Command" and "Key" share the grid 4 to 2, of 92 parts when it is
+    // first laid out and of 96 after each later resize.
+    w.show();
+    QApplication::processEvents();
+    int width = w.igCommands->width() * 15;
+    EXPECT_EQ(w.igCommands->columnWidth(0), width * 4 / 92);
+    EXPECT_EQ(w.igCommands->columnWidth(1), width * 2 / 92);
+    w.resize(w.width() + 120, w.height());
+    QApplication::processEvents();
+    width = w.igCommands->width() * 15;
+    EXPECT_EQ(w.igCommands->columnWidth(0), width * 4 / 96);
+    EXPECT_EQ(w.igCommands->columnWidth(1), width * 2 / 96);
+    EXPECT_LE(w.igCommands->columnWidth(0) + w.igCommands->columnWidth(1), w.igCommands->width());
+    w.SpecialCommands();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("MenuMisc_MoreCommands")));
+  EXPECT_EQ(t->text(), QStringLiteral("x[]"));
+  EXPECT_EQ(DialogStatus(), 0);
+}
+
+TEST_F(ScribeMarkersTest, TheFindAndPasteChoosersRunTheirRowsAndEscRunsNothing) {
+  TextControl *t = startWith("abc");
+  ASSERT_TRUE(t);
+  G().settings.set(1065, 1);
+  QApplication::clipboard()->setText(QStringLiteral("PASTED"));
+  frmPasteOpSelect::setRunner([](frmPasteOpSelect &w) {
+    EXPECT_EQ(w.grdOperations->rowCount(), 10);
+    EXPECT_EQ(w.grdOperations->currentRow(), 0);
+    QTest::keyClick(w.grdOperations, Qt::Key_Escape);
+  });
+  select(t, 3, 0);
+  key(t, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("abc"));
+  frmPasteOpSelect::setRunner([](frmPasteOpSelect &w) { QTest::keyClick(w.grdOperations, Qt::Key_Space); });
+  key(t, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("abcPASTED"));
+  // Plain paste by line 1067 without the chooser.
+  G().settings.set(1065, 0);
+  G().settings.set(1067, 1);
+  key(t, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("abcPASTEDPASTED"));
+  // The find chooser keeps its row and its switch.
+  G().settings.set(1063, 1);
+  int replaced = 0;
+  frmFindOpSelect::setRunner([&](frmFindOpSelect &w) {
+    ++replaced;
+    EXPECT_EQ(w.grdOperations->rowCount(), 11);
+    w.Choose(11);  // "Close window"
+  });
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Search")));
+  EXPECT_EQ(replaced, 1);
+  EXPECT_EQ(DialogStatus(), 0);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  frmFindOpSelect::setRunner([](frmFindOpSelect &w) {
+    EXPECT_EQ(w.grdOperations->currentRow(), 10);
+    w.chkSwitch->setChecked(false);
+    w.Choose(11);
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Search")));
+  EXPECT_EQ(G().settings.number(1063), 0);
+}
+
+TEST_F(ScribeMarkersTest, KeywordMarkersGoAroundTheSelectionAndAltKLeavesTheBlankOutside) {
+  TextControl *t = startWith("a word here");
+  ASSERT_TRUE(t);
+  G().settings.set(101, QStringLiteral("<k>"));
+  G().settings.set(102, QStringLiteral("</k>"));
+  select(t, 2, 4);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_EnterKeyWord")));
+  EXPECT_EQ(t->text(), QStringLiteral("a <k>word</k> here"));
+  EXPECT_EQ(t->selStart(), 9);  // before the end marker
+  EXPECT_EQ(t->selLength(), 0);
+  // Nothing selected: the caret between the two markers.
+  t->setText(QStringLiteral("a  here"));
+  select(t, 2, 0);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_EnterKeyWord")));
+  EXPECT_EQ(t->text(), QStringLiteral("a <k></k> here"));
+  EXPECT_EQ(t->selStart(), 5);
+  // Both markers empty: said, the text left alone.
+  G().settings.set(101, QString());
+  G().settings.set(102, QString());
+  prompts().clear();
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_EnterKeyWord")));
+  EXPECT_EQ(t->text(), QStringLiteral("a <k></k> here"));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(lastMessage().contains(QStringLiteral("101 and 102")));
+  G().settings.set(101, QStringLiteral("<k>"));
+  G().settings.set(102, QStringLiteral("</k>"));
+  t->setText(QStringLiteral("a word here"));
+  select(t, 2, 5);  // "word "
+  key(t, Qt::Key_K, Qt::AltModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("a <k>word</k> here"));
+  EXPECT_EQ(t->selStart(), 9);
+}
+
+TEST_F(ScribeMarkersTest, AltZeroTakesAMarkerOfAnyLengthWithItsLevel) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  G().settings.set(624, 1);
+  struct Case {
+    QString marker;
+    int useSecond;
+    QString text, expected;
+  };
+  const QList<Case> cases = {
+      {QStringLiteral("\u00A7"), 0, QStringLiteral("\u00A73Head"), QStringLiteral("Head")},
+      // "10": the marker and the 1 go, the 0 stays.
+      {QStringLiteral("\u00A7"), 0, QStringLiteral("\u00A710 Head"), QStringLiteral("0 Head")},
+      {QStringLiteral("##"), 1, QStringLiteral("##2Head"), QStringLiteral("Head")},
+      {QStringLiteral("##"), 1, QStringLiteral("#2Head"), QStringLiteral("#2Head")},
+      {QStringLiteral("\u00A7"), 0, QStringLiteral("\u00A77Head"), QStringLiteral("\u00A77Head")},
+  };
+  for (const Case &c : cases) {
+    G().settings.set(133, c.useSecond);
+    G().settings.set(c.useSecond == 1 ? 132 : line::TocMarker, c.marker);
+    t->setText(c.text);
+    select(t, int(c.text.size()), 0);
+    key(t, Qt::Key_0, Qt::AltModifier);
+    EXPECT_EQ(t->text(), c.expected) << c.text.toStdString();
+  }
+}
+
+// The colours window stands in for the shared one a later build brings:
+// it leaves what the user chose as that window does.
+class ColoursHost : public ScribeHost {
+ public:
+  using ScribeHost::ScribeHost;
+  std::function<void(Host &)> colours;
+  void showTextColoursDialog() override {
+    if (colours) colours(*this);
+  }
+};
+
+TEST_F(ScribeMarkersTest, SetColoursAppliesTheChoiceAndAsksBeforeColouringThePage) {
+  TextControl *t = startWith("some coloured words");
+  ASSERT_TRUE(t);
+  ColoursHost colourHost(main.get());
+  Host::install(&colourHost);
+  bindScribeSettings(colourHost);
+  // Closed without a choice: nothing changes.
+  colourHost.colours = [](Host &) {};
+  select(t, 0, 4);
+  t->setForeColor(0x00FF00);
+  key(t, Qt::Key_1, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(t->foreColor(), 0x00FF00);
+  // Mode 1, "Only foreground".
+  colourHost.colours = [](Host &h) {
+    h.DialogResult = 1;
+    h.setValue(QStringLiteral("ColourApplyMode"), 1);
+    h.setValue(QStringLiteral("ColourTarget"), 1);
+    h.setValue(QStringLiteral("LastForeColour"), 0x0000FF);
+    h.setValue(QStringLiteral("LastBackColour"), 0x00FFFF);
+  };
+  key(t, Qt::Key_1, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(t->foreColor(), 0x0000FF);
+  EXPECT_NE(t->textBkColor(), 0x00FFFF);
+  // Mode 2: Cancel in the question leaves the text; No colours the selection's background.
+  colourHost.colours = [](Host &h) {
+    h.DialogResult = 1;
+    h.setValue(QStringLiteral("ColourApplyMode"), 2);
+    h.setValue(QStringLiteral("ColourTarget"), 2);
+    h.setValue(QStringLiteral("DefaultBackColour"), 0xABCDEF);
+  };
+  prompts().clear();
+  prompts().queueAnswer(mb::Cancel);
+  key(t, Qt::Key_1, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Apply background colour to entire text?\r\n\r\nNo = only to selected text."));
+  EXPECT_NE(t->textBkColor(), 0xABCDEF);
+  prompts().queueAnswer(mb::No);
+  key(t, Qt::Key_1, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(t->textBkColor(), 0xABCDEF);
+  // Yes: the page, not the characters.
+  select(t, 5, 4);
+  prompts().queueAnswer(mb::Yes);
+  key(t, Qt::Key_1, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_NE(t->textBkColor(), 0xABCDEF);
+  EXPECT_EQ(t->editor()->palette().color(QPalette::Base), colourFromValue(0xABCDEF));
+  Host::install(host.get());
+}
+
+TEST_F(ScribeMarkersTest, ThreeArrangementKeysTileHorizontallyThenVerticallyThenCascade) {
+  start(writeFile(QStringLiteral("1.txt"), "one"));
+  LoadTextFiles(writeFile(QStringLiteral("2.txt"), "two"));
+  QList<int> states;
+  for (int i = 0; i < 3; ++i) {
+    QTest::keyClick(active()->TXTextControl1->editor(), Qt::Key_F12, Qt::ShiftModifier);
+    states << G().ArrangementState;
+  }
+  EXPECT_EQ(states, (QList<int>{1, 2, 0}));
+}
+
+TEST_F(ScribeMarkersTest, APastedPictureStaysOnTheClipboardAsAPicture) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  QImage picture(4, 4, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  QApplication::clipboard()->setImage(picture);
+  select(t, 1, 0);
+  key(t, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_TRUE(QApplication::clipboard()->mimeData()->hasImage());
+  // Plain-text paste with only a picture on the clipboard pastes nothing.
+  G().settings.set(1067, 1);
+  const QString before = t->text();
+  key(t, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(t->text(), before);
+}
+
+TEST_F(ScribeMarkersTest, ANewFieldTakesTheSelectedWordAndLeavesTheBlankAfterIt) {
+  TextControl *t = startWith("see word here");
+  ASSERT_TRUE(t);
+  // The field editor stands in for the shared window: it accepts a text field.
+  int shown = 0;
+  host->setSharedWindow(QStringLiteral("ViewEditField"), [&shown] {
+    ++shown;
+    Host &h = Host::current();
+    EXPECT_EQ(h.value(QStringLiteral("FieldText")).toString(), QStringLiteral("word"));
+    h.setValue(QStringLiteral("NewFieldKind"), 0);
+    SetDialogStatus(0);
+  });
+  select(t, 4, 5);  // "word "
+  key(t, Qt::Key_F1, Qt::AltModifier | Qt::ShiftModifier);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(t->text(), QStringLiteral("see word here"));
+  const int id = t->fieldNext(0);
+  ASSERT_GT(id, 0);
+  t->setFieldCurrent(id);
+  EXPECT_EQ(t->fieldText(), QStringLiteral("word"));
+  EXPECT_EQ(t->fieldStart(), 5);
+  // Cancelled: the selection stays, nothing is made.
+  host->setSharedWindow(QStringLiteral("ViewEditField"), [] { SetDialogStatus(-1); });
+  select(t, 0, 3);
+  key(t, Qt::Key_F1, Qt::AltModifier | Qt::ShiftModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("see word here"));
+  EXPECT_EQ(t->fieldNext(id), 0);
+  // Inside the field: refused with the warning.
+  t->setSelStart(6);
+  t->setSelLength(0);
+  prompts().clear();
+  key(t, Qt::Key_F1, Qt::AltModifier | Qt::ShiftModifier);
+  EXPECT_EQ(lastMessage(), QStringLiteral("New field not allowed inside an existing one."));
+  // Shift+Alt+X finds no endnote yet, then the field whose data is "1".
+  prompts().clear();
+  key(t, Qt::Key_X, Qt::AltModifier | Qt::ShiftModifier);
+  EXPECT_EQ(lastMessage(), QStringLiteral("Endnote not found."));
+  t->setFieldCurrent(id);
+  t->setFieldData(QStringLiteral("1"));
+  select(t, 0, 0);
+  key(t, Qt::Key_X, Qt::AltModifier | Qt::ShiftModifier);
+  EXPECT_EQ(t->selText(), QStringLiteral("word"));
+  // Editing outside a field says so.
+  select(t, 0, 0);
+  prompts().clear();
+  key(t, Qt::Key_F2, Qt::AltModifier | Qt::ShiftModifier);
+  EXPECT_EQ(lastMessage(), QStringLiteral("Cursor not within a field."));
+}
+
+TEST_F(ScribeMarkersTest, CuttingAnAnchorNamesItsTargetAlsoWhenTheTargetIsTheFirstField) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  t->setText(QStringLiteral("T\r\nThe note text here\r\n\r\nBody with A in it."));
+  // The target is the text's first field.
+  t->setSelStart(0);
+  t->setSelLength(1);
+  t->setSelText(QString());
+  const int target = t->fieldInsert(QStringLiteral("T"));
+  ASSERT_GT(target, 0);
+  t->setFieldCurrent(target);
+  t->setFieldData(QStringLiteral("TX-1-1"));
+  const int at = int(t->text().indexOf(QStringLiteral(" A ")) + 1);
+  t->setSelStart(at);
+  t->setSelLength(1);
+  t->setSelText(QString());
+  const int anchor = t->fieldInsert(QStringLiteral("A"));
+  ASSERT_GT(anchor, 0);
+  t->setFieldCurrent(anchor);
+  t->setFieldData(QStringLiteral("AX-1-1"));
+  QString title, body;
+  frmShowText::setRunner([&](frmShowText &w) {
+    title = w.windowTitle();
+    body = w.rtfText->toPlainText();
+  });
+  // Notices off (line 848 at 0): nothing is shown.
+  t->setFieldCurrent(anchor);
+  t->setSelStart(t->fieldStart() - 1);
+  t->setSelLength(1);
+  key(t, Qt::Key_X, Qt::ControlModifier);
+  EXPECT_TRUE(body.isEmpty());
+  t->undo();
+  G().settings.set(848, 1);
+  t->setSelStart(at);
+  t->setSelLength(1);
+  ASSERT_EQ(active()->textFieldsInSelection().size(), 1);
+  key(t, Qt::Key_X, Qt::ControlModifier);
+  frmShowText::setRunner({});
+  EXPECT_TRUE(title.contains(QStringLiteral("Text fields Windows clipboard.")));
+  EXPECT_TRUE(body.startsWith(QStringLiteral("T"))) << body.toStdString();
+  EXPECT_TRUE(body.contains(QStringLiteral("The note text here")));
+  EXPECT_TRUE(G().AnchorNotice.isEmpty());
+}
+
+TEST_F(ScribeMarkersTest, PositionTextMovesTheColumnAndCancelPutsItBack) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  G().settings.set(line::TextLeftOffset, 600);
+  frmSetLeftOffset::setRunner([](frmSetLeftOffset &w) {
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Position text"));
+    w.MoveLeft();
+    EXPECT_EQ(G().settings.number(line::TextLeftOffset), 300);
+    w.MoveRight();
+    w.MoveRight();
+    EXPECT_EQ(G().settings.number(line::TextLeftOffset), 900);
+    w.Cancel();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_LeftMarginOffset")));
+  EXPECT_EQ(G().settings.number(line::TextLeftOffset), 600);
+  EXPECT_EQ(t->viewMode(), TextControl::NormalView);
+  frmSetLeftOffset::setRunner([](frmSetLeftOffset &w) {
+    w.MoveRight();
+    w.Accept();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuView_LeftMarginOffset")));
+  frmSetLeftOffset::setRunner({});
+  EXPECT_EQ(G().settings.number(line::TextLeftOffset), 900);
+}
+
+TEST_F(ScribeMarkersTest, NextWindowGoesBySlotAndWrapsRound) {
+  start(writeFile(QStringLiteral("1.txt"), "one"));
+  for (const char *name : {"2.txt", "3.txt"}) LoadTextFiles(writeFile(QLatin1String(name), "x"));
+  ASSERT_EQ(openWindows(), 3);
+  ASSERT_EQ(active()->Tag, 3);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuWindow_NextWindow")));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(active()->Tag, 1);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuWindow_PrevWindow")));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(active()->Tag, 3);
+  // Closed slots are passed over, also after the highest open one.
+  G().DocumentSlots[1].Free = -1;
+  EXPECT_EQ(NeighbourSlot(1, 1), 3);
+  EXPECT_EQ(NeighbourSlot(3, 1), 1);
+  EXPECT_EQ(NeighbourSlot(1, -1), 3);
+  G().DocumentSlots[1].Free = 0;
+}
+
+}  // namespace
+}  // namespace vh::scribe
