@@ -61,6 +61,15 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
       {"BrowserProgram", line::WebBrowser},
   };
   for (const auto &k : kept) bindSetting(QLatin1String(k.role), k.line);
+  // The text editor window's options of the settings window.
+  bindSetting(QStringLiteral("UseLegacyBrowser"), line::LegacyBrowser);
+  bindSetting(QStringLiteral("F1TopicalNotes"), line::F1TopicalNotes);
+  setValue(QStringLiteral("ExitMarkerText"), QStringLiteral("[ Editing stopped here"));
+  // The text editor window records its files in the program's recent files.
+  setSharedWindow(QStringLiteral("AddToRecentFiles"), [this] {
+    const QString path = value(QStringLiteral("RecentFileToAdd")).toString();
+    if (!path.isEmpty() && !path.contains(QLatin1String("Untitled"))) window_.recentFiles.add(path);
+  });
 }
 
 void ShelverHost::showWallpaper() {

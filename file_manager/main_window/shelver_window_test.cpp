@@ -555,7 +555,7 @@ TEST_F(ShelverWindowTest, CtrlShiftEOpensOneNewTextInTheInternalEditor) {
 
 TEST_F(ShelverWindowTest, TheTextWindowsButtonsShowTheirCommandsCaptionsWholeOnBothScreens) {
   start({root});
-  selectName("notes.txt");
+  selectName("Report.rtf");
   QStringList faces, tips, faults;
   frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
     viewed << w.FilePath;
@@ -568,7 +568,7 @@ TEST_F(ShelverWindowTest, TheTextWindowsButtonsShowTheirCommandsCaptionsWholeOnB
       faults << vh::test::layoutProblemsAt(&w, size);
   });
   keyOnList(Qt::Key_Space);
-  ASSERT_EQ(viewed, QStringList{root + "/notes.txt"});
+  ASSERT_EQ(viewed, QStringList{root + "/Report.rtf"});
   EXPECT_EQ(faults, QStringList());
   ASSERT_EQ(faces.size(), 23);
   EXPECT_EQ(faces.mid(0, 4), QStringList({"Open text file", "Edit file", "New text", "Save"}));
@@ -1085,9 +1085,10 @@ TEST_F(ShelverWindowTest, TheTextWindowsUnicodeTableInsertsASymbolFromTheTablesA
             "\\row\\pard\\par}");
   }
   {
-    QFile f(root + "/notes.txt");
+    // Rich text: the secondary text window shows it.
+    QFile f(root + "/notes.rtf");
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("abc");
+    f.write("{\\rtf1 abc}");
   }
   start({root}, settingsWith({{556, table.toUtf8()}}));
   int symbolsShown = 0;
@@ -1125,8 +1126,8 @@ TEST_F(ShelverWindowTest, TheTextWindowsUnicodeTableInsertsASymbolFromTheTablesA
     unicode->trigger();
     textAfter = w.ThisTextCtrl->text();
   });
-  selectName("notes.txt");
-  keyOnList(Qt::Key_Return);
+  selectName("notes.rtf");
+  keyOnList(Qt::Key_Space);
   frmSymbolTables::setRunner({});
   EXPECT_EQ(symbolsShown, 1);
   EXPECT_EQ(textAfter, QStringLiteral("a") + QChar(0x283) + QStringLiteral("bc"));
