@@ -3,7 +3,9 @@
 #include "common/core/custom_program_list.h"
 #include "common/file_dialogs/custom_programs_commands.h"
 #include "common/file_dialogs/web_list_window.h"
+#include "common/viewer_dialogs/field_editor_window.h"
 #include "common/viewer_dialogs/open_with.h"
+#include "common/format_dialogs/field_list_window.h"
 #include "file_manager/main_window/shelver_window.h"
 
 #include "common/core/control_helpers.h"
@@ -65,6 +67,8 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   bindSetting(QStringLiteral("UseLegacyBrowser"), line::LegacyBrowser);
   bindSetting(QStringLiteral("F1TopicalNotes"), line::F1TopicalNotes);
   setValue(QStringLiteral("ExitMarkerText"), QStringLiteral("[ Editing stopped here"));
+  installSharedFieldWindows(*this);
+  installFieldListWindow(*this);
   // The text editor window records its files in the program's recent files.
   setSharedWindow(QStringLiteral("AddToRecentFiles"), [this] {
     const QString path = value(QStringLiteral("RecentFileToAdd")).toString();
