@@ -243,7 +243,8 @@ void frmListFields::BuildFieldList() {
 
 QList<int> frmListFields::selectedRows() const {
   QList<int> rows;
-  for (const QModelIndex &i : igFields->selectionModel()->selectedRows()) rows << i.row();
+  for (const QTableWidgetItem *i : igFields->selectedItems())
+    if (!rows.contains(i->row())) rows << i->row();
   std::sort(rows.begin(), rows.end());
   return rows;
 }

@@ -523,6 +523,9 @@ void frm_RTF_HTM::textKeyDown(int &vkCode, int &shiftSum) {
     GetHtmlCode();
   } else if (is(vk::F1, Shift | Alt)) {
     InsertField();
+  } else if (is(vk::Insert, Ctrl)) {
+    // The box would take the key as its copy before the menu sees it.
+    ListAllFields();
   } else if (is('X', Ctrl) || is('V', Ctrl)) {
     TextAltered = true;
     swallow = false;
