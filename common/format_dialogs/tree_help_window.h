@@ -45,7 +45,9 @@ struct HelpHeading {
   int parent = -1;  // index of the parent heading, -1 for a root
   int markerLength = 0;  // "§", the digit when there is one, the title
 };
-QList<HelpHeading> helpHeadings(const QString &plainText);
+// `marker` is the marker text in use ("§" when empty); a marker of several
+// characters counts as one "§".
+QList<HelpHeading> helpHeadings(const QString &plainText, const QString &marker = QString());
 
 // The lines that tell about a file: "Archived   " with its date and time,
 // "File size   " with its length in groups of three, "Folder   " with the

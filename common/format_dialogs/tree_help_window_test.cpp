@@ -59,6 +59,13 @@ TEST(HelpHeadings, LevelsTitlesAndParents) {
   const QList<HelpHeading> h = helpHeadings("ab" + s + "1Title");
   ASSERT_EQ(h.size(), 1);
   EXPECT_EQ(h[0].position, 2);
+  // Another marker text: that one is looked for, and "§" is plain text.
+  const QList<HelpHeading> other = helpHeadings("##1Top\n" + s + "1Not\n##2Under", "##");
+  ASSERT_EQ(other.size(), 2);
+  EXPECT_EQ(other[0].title, "Top");
+  EXPECT_EQ(other[1].title, "Under");
+  EXPECT_EQ(other[1].parent, 0);
+  EXPECT_EQ(other[1].position, int(QString("##1Top\n" + s + "1Not\n").size()));
 }
 
 TEST_F(TreeHelpTest, HeadingsLayoutFindsFromTheStartAndOnAndKeepsTheSearch) {

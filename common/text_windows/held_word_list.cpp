@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -17,6 +18,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/list_file.h"
+#include "common/platform/system/suite_paths.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 
@@ -34,13 +36,45 @@ QString joinHeldEntries(const QStringList &selected) {
   return joined;
 }
 
-void addWaitingLines(QStringList &entries, const QString &waiting) {
+int addWaitingLines(QStringList &entries, const QString &waiting) {
+  int refused = 0;
   for (QString line : waiting.split(QLatin1Char('\r'))) {
     if (line.startsWith(QLatin1Char('\n'))) line.remove(0, 1);
     if (line.trimmed().isEmpty() || entries.contains(line)) continue;
+    if (!heldEntryProblem(line).isEmpty()) {
+      ++refused;
+      continue;
+    }
     entries << line;
   }
+  return refused;
 }
+
+QString heldEntryProblem(const QString &entry) {
+  if (entry.trimmed().isEmpty()) return QStringLiteral("An empty entry is not kept in the list.");
+  if (entry.startsWith(QLatin1Char(';')))
+    return QStringLiteral("An entry that begins with \";\" would be read as a comment line of the list file, "
+                          "so it is not kept.");
+  if (entry.contains(QLatin1Char('\r')) || entry.contains(QLatin1Char('\n')))
+    return QStringLiteral("An entry is one line: a line break would make two entries of it.");
+  return QString();
+}
+
+QStringList readHeldWordListBytes(const QByteArray &bytes) {
+  ListFileOptions o;
+  o.skipComments = true;
+  o.dropEmptyLines = true;
+  return splitListLines(bytes, o);
+}
+
+QByteArray heldWordListBytes(const QStringList &entries) { return joinListLines(entries); }
+
+void sortHeldEntries(QStringList &entries) {
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+}
+
+QString unnamedHeldListPath() { return QDir(programFolder()).filePath(QStringLiteral("New_WordList.lst")); }
 
 frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hooks, QWidget *parent)
     : QDialog(parent), state_(state), hooks_(std::move(hooks)) {
@@ -116,8 +150,12 @@ frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hoo
   } else {
     restoreWindowPlacement(this, TwipsRect{state_.left, state_.top, state_.width, state_.height}, hooks_.mainWindow);
   }
-  addWaitingLines(state_.entries, state_.waitingLines);
+  const int refused = addWaitingLines(state_.entries, state_.waitingLines);
   state_.waitingLines.clear();
+  if (refused > 0)
+    msgBox(QString::number(refused) +
+               QStringLiteral(" line(s) beginning with \";\" were not added: a list file reads such lines as comments."),
+           mb::OkOnly | mb::Information, QString(), parent);
   lstWordList->addItems(state_.entries);
   if (!state_.fileRead) {
     state_.fileRead = true;
@@ -165,7 +203,8 @@ QStringList frmHoldWordList::selectedEntries() const {
 void frmHoldWordList::ShowListCaption() { setWindowTitle(heldListCaption(state_.path, lstWordList->count())); }
 
 void frmHoldWordList::ReadWordListFile() {
-  if (state_.path.isEmpty()) return;
+  // No file yet: nothing to read, and nothing to say.
+  if (state_.path.isEmpty() || !QFileInfo(state_.path).isFile()) return;
   ListFileOptions o;
   o.skipComments = true;
   o.dropEmptyLines = true;
@@ -174,6 +213,7 @@ void frmHoldWordList::ReadWordListFile() {
     msgBox(QStringLiteral("Can't open file: ") + state_.path, mb::OkOnly | mb::Exclamation, QString(), this);
   } else {
     lstWordList->addItems(c.lines);
+    storeEntries();
   }
   ShowListCaption();
 }
@@ -205,16 +245,24 @@ void frmHoldWordList::mnuEdit_Click() {
   if (!item) return;
   const std::optional<QString> answer = inputBox(QStringLiteral("Edit text line as required."), QString(), item->text(), this);
   if (!answer || answer->trimmed().isEmpty()) return;
+  if (const QString problem = heldEntryProblem(*answer); !problem.isEmpty()) {
+    msgBox(problem, mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
   item->setText(*answer);
   storeEntries();
 }
 
 void frmHoldWordList::mnuEntry_Click() {
-  const std::optional<QString> answer = inputBox(QStringLiteral("Enter string to add to list:"), QString(), QString(), this);
+  const std::optional<QString> answer = inputBox(QStringLiteral("Enter string to put in list."), QString(), QString(), this);
   if (!answer || answer->trimmed().isEmpty()) return;
+  if (const QString problem = heldEntryProblem(*answer); !problem.isEmpty()) {
+    msgBox(problem, mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
   for (int i = 0; i < lstWordList->count(); ++i)
     if (lstWordList->item(i)->text() == *answer) {
-      msgBox(QStringLiteral("String already in list: \"") + *answer + QLatin1Char('"'), mb::OkOnly | mb::Information,
+      msgBox(QStringLiteral("String already in list: \r\n\r\n\"") + *answer + QLatin1Char('"'), mb::OkOnly | mb::Information,
              QString(), this);
       return;
     }
@@ -224,15 +272,20 @@ void frmHoldWordList::mnuEntry_Click() {
 }
 
 void frmHoldWordList::mnuDelete_Click() {
+  if (lstWordList->count() == 0) return;
   const QList<QListWidgetItem *> items = lstWordList->selectedItems();
   if (items.isEmpty()) {
     msgBox(QStringLiteral("No items selected!"), mb::OkOnly | mb::Exclamation, QString(), this);
     return;
   }
-  if (msgBox(QStringLiteral("Delete %1 selected item(s) from list?").arg(items.size()),
+  if (msgBox(QStringLiteral("Delete ") + QString::number(items.size()) + QStringLiteral(" items from list ?"),
              mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
     return;
   qDeleteAll(items);
+  if (lstWordList->count() > 0) {
+    lstWordList->clearSelection();
+    lstWordList->setCurrentRow(0);
+  }
   storeEntries();
   ShowListCaption();
 }
@@ -244,16 +297,19 @@ void frmHoldWordList::mnuSelectAll_Click() {
 
 void frmHoldWordList::mnuClip_Click() {
   QString text;
-  for (const QString &s : selectedEntries()) text += s + QStringLiteral("\r\n");
-  if (!text.isEmpty()) QApplication::clipboard()->setText(text);
+  for (const QString &e : selectedEntries()) text += e + QStringLiteral("\r\n");
+  QApplication::clipboard()->clear();
+  QApplication::clipboard()->setText(text);
+  if (!text.isEmpty())
+    msgBox(QStringLiteral("You can retrieve these contents by pressing Ctrl-V or using the \"Paste\" option."),
+           mb::OkOnly | mb::Information, QString(), this);
 }
 
 void frmHoldWordList::mnuSort_Click() {
   if (msgBox(QStringLiteral("Sort list now?"), mb::YesNo | mb::Question, QString(), this) != mb::Yes) return;
   storeEntries();
   QStringList sorted = state_.entries;
-  std::sort(sorted.begin(), sorted.end(),
-            [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+  sortHeldEntries(sorted);
   lstWordList->clear();
   lstWordList->addItems(sorted);
   storeEntries();
@@ -332,7 +388,12 @@ void frmHoldWordList::closeEvent(QCloseEvent *event) {
   state_.width = place.width;
   state_.height = place.height;
   storeEntries();
-  if (state_.autoSave && !state_.path.isEmpty()) WriteWordListFile();
+  if (state_.autoSave) {
+    // A list never named is kept beside the program, not in whatever
+    // folder happens to be current.
+    if (state_.path.isEmpty() || state_.path == QLatin1String("New_WordList.lst")) state_.path = unnamedHeldListPath();
+    WriteWordListFile();
+  }
   QDialog::closeEvent(event);
 }
 

@@ -36,9 +36,24 @@ struct HeldWordListState {
 QString heldListCaption(const QString &path, qsizetype items);
 // One entry as it is, several each followed by CR LF.
 QString joinHeldEntries(const QStringList &selected);
-// Appends the CR-ended waiting lines, leaving out blank lines and lines
-// already in the list.
-void addWaitingLines(QStringList &entries, const QString &waiting);
+// Appends the CR-ended waiting lines, leaving out blank lines, lines
+// already in the list and lines a list file would not read back (those
+// that begin with ";"); the number of those left out for that reason.
+int addWaitingLines(QStringList &entries, const QString &waiting);
+// Why an entry cannot be kept in a list file, or "" when it can: an empty
+// or blank entry and one beginning with ";" (a comment line) would not read
+// back, and a line break would make two entries of it.
+QString heldEntryProblem(const QString &entry);
+// The entries of a list file's bytes: CR LF, a lone CR or LF end a line;
+// empty lines and lines beginning with ";" are left out.
+QStringList readHeldWordListBytes(const QByteArray &bytes);
+// The list as its file holds it: every entry followed by CR LF.
+QByteArray heldWordListBytes(const QStringList &entries);
+// "So&rt": letter case ignored, equal entries in the order they had.
+void sortHeldEntries(QStringList &entries);
+// Where an unnamed list is kept by autosave: "New_WordList.lst" in the
+// program's folder.
+QString unnamedHeldListPath();
 
 struct HeldWordListHooks {
   // Inserts the text at the caret of the active text in plain style; empty
