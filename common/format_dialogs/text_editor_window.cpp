@@ -23,6 +23,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/text_helpers.h"
+#include "common/core/text_receivers.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_pick.h"
 #include "common/platform/documents/text_format.h"
@@ -46,6 +47,8 @@ const QString kUntitled = QStringLiteral("Untitled.rtf");
 const QString kPlace = QStringLiteral("TextEditor");
 constexpr int kMinWidthTwips = 8460, kMinHeightTwips = 4000;
 constexpr long kRed = 0x0000FF;
+// The caller code of the active text, which this window is in the program.
+constexpr int kEditorReceiver = 0;
 
 std::function<void(frm_RTF_ASC &)> &openedHook() {
   static std::function<void(frm_RTF_ASC &)> hook;
@@ -173,9 +176,12 @@ frm_RTF_ASC::frm_RTF_ASC(QWidget *parent) : QDialog(parent) {
   LoadCurrentFile();
   host.setValue(QStringLiteral("CallerCode"), 0);
   host.setValue(QStringLiteral("EditorSource"), 1);
+  // The windows that insert into "the current text" (the storage area, the
+  // clipboard viewer, the drafts) reach this one while it is open.
+  registerTextReceiver(kEditorReceiver, [this] { return TextReceiver{ThisTextCtrl, [this] { TextChanged = true; }}; });
 }
 
-frm_RTF_ASC::~frm_RTF_ASC() = default;
+frm_RTF_ASC::~frm_RTF_ASC() { unregisterTextReceiver(kEditorReceiver); }
 
 frm_RTF_ASC *frm_RTF_ASC::loaded() {
   frm_RTF_ASC *w = openWindow();
@@ -217,7 +223,7 @@ void frm_RTF_ASC::buildWindow() {
   auto *upper = new QHBoxLayout(picUpperBar);
   upper->setContentsMargins(2, 2, 2, 2);
   upper->setSpacing(2);
-  auto button = [this](QWidget *bar, const char *name, const QString &caption, const QString &tip = QString()) {
+  auto button = [](QWidget *bar, const char *name, const QString &caption, const QString &tip = QString()) {
     auto *b = objectNamed(new QPushButton(caption, bar), name);
     b->setAutoDefault(false);
     b->setFocusPolicy(Qt::NoFocus);
@@ -853,11 +859,11 @@ void frm_RTF_ASC::DefaultFont() {
 }
 
 void frm_RTF_ASC::SaveTextToDraft() {
+  // The drafts window saves the current text, which is this window's; its
+  // file, name and altered mark stay as they are.
   Host &host = Host::current();
-  host.setValue(QStringLiteral("DraftSourceFlag"), 0);
-  host.setValue(QStringLiteral("DraftText"), QVariant::fromValue<QObject *>(ThisTextCtrl));
+  host.DialogResult = 0;
   host.showDraftsWindow();
-  host.setValue(QStringLiteral("DraftText"), QVariant());
   focusText();
 }
 
@@ -906,7 +912,7 @@ void frm_RTF_ASC::DoSmallCaps() {
 }
 
 void frm_RTF_ASC::ShowCumulativeClip() {
-  showStorageAreaFor(1, *ThisTextCtrl);
+  showStorageAreaFor(kEditorReceiver, *ThisTextCtrl);
   focusText();
 }
 
@@ -921,14 +927,9 @@ void frm_RTF_ASC::TopicalNotes(bool move) {
 }
 
 void frm_RTF_ASC::ViewPaste() {
-  Host &host = Host::current();
-  host.DialogResult = 0;
-  host.setValue(QStringLiteral("CallerCode"), 0);
-  host.setValue(QStringLiteral("ViewPasteTarget"), QVariant::fromValue<QObject *>(ThisTextCtrl));
-  host.showClipboardViewer();
-  host.setValue(QStringLiteral("ViewPasteTarget"), QVariant());
+  const int result = showClipboardViewerFor(kEditorReceiver, 0);
   focusText();
-  if (host.DialogResult == 1) TextChanged = true;
+  if (result == 1) TextChanged = true;
 }
 
 void frm_RTF_ASC::WordList() {

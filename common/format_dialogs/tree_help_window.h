@@ -20,6 +20,7 @@ class QMenuBar;
 class QPushButton;
 class QTextEdit;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace vh {
 

@@ -6,6 +6,7 @@
 #include "common/viewer_dialogs/field_editor_window.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "common/format_dialogs/field_list_window.h"
+#include "file_manager/core/file_dispatch.h"
 #include "file_manager/main_window/shelver_window.h"
 
 #include "common/core/control_helpers.h"
@@ -68,6 +69,7 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   bindSetting(QStringLiteral("F1TopicalNotes"), line::F1TopicalNotes);
   setValue(QStringLiteral("ExitMarkerText"), QStringLiteral("[ Editing stopped here"));
   installSharedFieldWindows(*this);
+  setSharedWindow(QStringLiteral("RunBrowser"), [] { RunBrowser(QString()); });
   installFieldListWindow(*this);
   // The text editor window records its files in the program's recent files.
   setSharedWindow(QStringLiteral("AddToRecentFiles"), [this] {
