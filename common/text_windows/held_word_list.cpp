@@ -14,6 +14,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <cstring>
+#include <vector>
 
 #include "common/core/control_helpers.h"
 #include "common/core/window_placement.h"
@@ -70,8 +72,27 @@ QStringList readHeldWordListBytes(const QByteArray &bytes) {
 QByteArray heldWordListBytes(const QStringList &entries) { return joinListLines(entries); }
 
 void sortHeldEntries(QStringList &entries) {
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+  // Each entry's case-folded form is made once, as bytes that compare in
+  // the order of their characters, not at every comparison.
+  struct Keyed {
+    QByteArray key;
+    qsizetype index;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(size_t(entries.size()));
+  for (qsizetype i = 0; i < entries.size(); ++i) keyed.push_back({entries[i].toCaseFolded().toUtf8(), i});
+  // Equal keys keep their order through the index, which makes the sort
+  // stable without a merge's copies.
+  std::sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) {
+    const int c = std::memcmp(a.key.constData(), b.key.constData(), size_t(std::min(a.key.size(), b.key.size())));
+    if (c != 0) return c < 0;
+    if (a.key.size() != b.key.size()) return a.key.size() < b.key.size();
+    return a.index < b.index;
+  });
+  QStringList sorted;
+  sorted.reserve(entries.size());
+  for (const Keyed &k : keyed) sorted << std::move(entries[k.index]);
+  entries = std::move(sorted);
 }
 
 QString unnamedHeldListPath() { return QDir(programFolder()).filePath(QStringLiteral("New_WordList.lst")); }
