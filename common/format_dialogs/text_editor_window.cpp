@@ -32,6 +32,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
+#include "common/platform/widgets/flow_layout.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/closing_box.h"
@@ -220,9 +221,9 @@ void frm_RTF_ASC::buildWindow() {
   layout->setMenuBar(menuBar);
 
   picUpperBar = objectNamed(new QWidget(this), "picUpperBar");
-  auto *upper = new QHBoxLayout(picUpperBar);
+  // The bars wrap onto further rows rather than cut their buttons' captions.
+  auto *upper = new FlowLayout(picUpperBar);
   upper->setContentsMargins(2, 2, 2, 2);
-  upper->setSpacing(2);
   auto button = [](QWidget *bar, const char *name, const QString &caption, const QString &tip = QString()) {
     auto *b = objectNamed(new QPushButton(caption, bar), name);
     b->setAutoDefault(false);
@@ -254,16 +255,14 @@ void frm_RTF_ASC::buildWindow() {
                              QStringLiteral("Centre on screen ( Ctrl-Shift-F2 )"));
   cmdSmallExplorer = button(picUpperBar, "cmdSmallExplorer", QStringLiteral("Explorer"), QStringLiteral("Small Explorer"));
   cmdExitProg = button(picUpperBar, "cmdExitProg", QStringLiteral("Exit"));
-  upper->addStretch(1);
   lblFileName = objectNamed(new QLabel(picUpperBar), "lblFileName");
   lblFileName->hide();
-  upper->addWidget(lblFileName, 1);
+  upper->addWidget(lblFileName);
   layout->addWidget(picUpperBar);
 
   picToolbar = objectNamed(new QWidget(this), "picToolbar");
-  auto *lower = new QHBoxLayout(picToolbar);
+  auto *lower = new FlowLayout(picToolbar);
   lower->setContentsMargins(2, 0, 2, 2);
-  lower->setSpacing(2);
   btnSelectAll = button(picToolbar, "btnSelectAll", QStringLiteral("All"), QStringLiteral("Select all"));
   btnBold = button(picToolbar, "btnBold", QStringLiteral("B"), QStringLiteral("Bold"));
   btnItalic = button(picToolbar, "btnItalic", QStringLiteral("I"), QStringLiteral("Italic"));
@@ -281,7 +280,7 @@ void frm_RTF_ASC::buildWindow() {
   btnHelp = button(picToolbar, "btnHelp", QStringLiteral("?"), QStringLiteral("Help"));
   lblFileAndPath = objectNamed(new QLabel(picToolbar), "lblFileAndPath");
   lblFileAndPath->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  lower->addWidget(lblFileAndPath, 1);
+  lower->addWidget(lblFileAndPath);
   layout->addWidget(picToolbar);
 
   auto *textRow = new QHBoxLayout;
