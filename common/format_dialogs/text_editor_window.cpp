@@ -1143,19 +1143,7 @@ void frm_RTF_ASC::GoToExitMarker() {
 }
 
 void frm_RTF_ASC::SwapCharacters() {
-  TextControl &t = *ThisTextCtrl;
-  const int caret = t.selStart();
-  // At either end of the text one side has no character: nothing to swap.
-  if (caret <= 0 || caret >= t.textLength()) return;
-  t.setSelStart(caret - 1);
-  t.setSelLength(2);
-  const QString pair = t.selText();
-  if (pair.size() != 2 || pair.contains(QLatin1Char('\r')) || pair.contains(QLatin1Char('\n'))) {
-    t.setSelStart(caret);
-    return;
-  }
-  t.setSelText(QString(pair[1]) + pair[0]);
-  TextChanged = true;
+  if (SwapCharactersAtCaret(*ThisTextCtrl)) TextChanged = true;
 }
 
 void frm_RTF_ASC::Indent(int shiftSum) {

@@ -285,15 +285,7 @@ void frm_RTF_HTM::InsertReturnText(int which) {
 }
 
 void frm_RTF_HTM::TransposeCharacters() {
-  TextControl &t = *ThisTextCtrl;
-  const int caret = t.selStart();
-  const QString text = t.text();
-  if (caret > 0 && caret < text.size()) {
-    t.setSelStart(caret - 1);
-    t.setSelLength(2);
-    const QString pair = t.selText();
-    if (pair.size() == 2) t.setSelText(QString(pair.at(1)) + pair.at(0));
-  }
+  SwapCharactersAtCaret(*ThisTextCtrl);
   focusText();
 }
 

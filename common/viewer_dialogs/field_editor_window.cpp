@@ -19,6 +19,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/text_helpers.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_pick.h"
 #include "common/platform/documents/text_format.h"
@@ -528,15 +529,7 @@ void frmViewEditField::mnuFontEdit_Click() {
 }
 
 void frmViewEditField::SwapCharacters(TextControl &box) {
-  const int caret = box.selStart();
-  // At either end one side has no character: nothing to swap.
-  if (caret <= 0 || caret >= box.textLength()) return;
-  box.setSelStart(caret - 1);
-  box.setSelLength(2);
-  const QString pair = box.selText();
-  if (pair.size() != 2) return box.setSelStart(caret);
-  box.setSelText(QString(pair[1]) + pair[0]);
-  altered = true;
+  if (SwapCharactersAtCaret(box)) altered = true;
 }
 
 void frmViewEditField::entryKeyDown(TextControl &box, int &vkCode, int &shiftSum) {
