@@ -365,6 +365,17 @@ void frmShowText::textKeyDown(int &vkCode, int &shiftSum) {
     Host::current().showCustomPrograms();
   } else if (is(vk::F3, Alt)) {
     TogglePageView();
+  } else if (key == vk::Enter && (s == (Ctrl | Shift) || s == Alt || s == (Alt | Shift))) {
+    // The key-press strings of the settings, each with its line end.
+    const int n = s == (Ctrl | Shift) ? 1 : s == Alt ? 2 : 3;
+    t.setSelText(viewerKept(("ReturnText" + std::to_string(n)).c_str()).toString() + QStringLiteral("\r\n"));
+  } else if (is('O', Ctrl | Alt)) {
+    if (TextControl *doc = activeDocument()) ApplyCustomFont(*doc);
+  } else if (is('Q', Alt)) {
+    if (TextControl *doc = activeDocument()) ApplyDefaultFont(*doc);
+  } else if (is('B', Alt)) {
+    const QString browser = viewerKept("BrowserProgram").toString();
+    if (browser.isEmpty() || !startProgram(browser)) ShowCannotLocate(browser);
   } else if (is(vk::F10, 0) || is(vk::F12, Ctrl)) {
     SaveText();
   } else if (is('S', Alt)) {
