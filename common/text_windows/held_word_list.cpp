@@ -19,7 +19,9 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/window_placement.h"
+#include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/list_file.h"
+#include "common/platform/system/positional_settings.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
@@ -95,6 +97,39 @@ void sortHeldEntries(QStringList &entries) {
   entries = std::move(sorted);
 }
 
+std::optional<QByteArray> appendedListBytes(const QByteArray &file, const QStringList &items, bool atStart, QString *why) {
+  auto refuse = [why](const QString &reason) -> std::optional<QByteArray> {
+    if (why) *why = reason;
+    return std::nullopt;
+  };
+  if (file.contains('\0')) return refuse(QStringLiteral("The file holds binary data (NUL bytes): it is not a text."));
+  const DecodedText decoded = decodePlainText(file);
+  TextEncoding again = decoded.encoding;
+  if (encodePlainText(decoded.text, again) != file || again != decoded.encoding)
+    return refuse(QStringLiteral("The file could not be read exactly, so it is not written over."));
+  // The file's own line end, CR LF where it has none.
+  const qsizetype lf = decoded.text.indexOf(QLatin1Char('\n'));
+  const QString end = lf > 0 && decoded.text.at(lf - 1) == QLatin1Char('\r') ? QStringLiteral("\r\n")
+                      : lf >= 0                                               ? QStringLiteral("\n")
+                      : decoded.text.contains(QLatin1Char('\r'))              ? QStringLiteral("\r")
+                                                                              : QStringLiteral("\r\n");
+  QString block;
+  for (const QString &item : items) block += item + end;
+  QString text = decoded.text;
+  if (atStart) {
+    text.prepend(block);
+  } else {
+    // The first item on a line of its own.
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')) && !text.endsWith(QLatin1Char('\r'))) text += end;
+    text += block;
+  }
+  TextEncoding encoding = decoded.encoding;
+  QByteArray bytes = encodePlainText(text, encoding);
+  if (encoding != decoded.encoding)
+    return refuse(QStringLiteral("The items hold characters the file's encoding cannot keep."));
+  return bytes;
+}
+
 QString unnamedHeldListPath() { return QDir(programFolder()).filePath(QStringLiteral("New_WordList.lst")); }
 
 frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hooks, QWidget *parent)
@@ -122,6 +157,15 @@ frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hoo
   add("mnuSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), &frmHoldWordList::mnuSave_Click);
   add("mnuFont", QStringLiteral("&Font"), QKeySequence(), &frmHoldWordList::mnuFont_Click);
   add("mnuAutoSave", QStringLiteral("&Autosave"), QKeySequence(), &frmHoldWordList::mnuAutoSave_Click);
+  menu->addSeparator();
+  add("mnuInfo", QStringLiteral("&Info on word list"), QKeySequence(Qt::CTRL | Qt::Key_I), &frmHoldWordList::mnuInfo_Click);
+  add("mnuNewList", QStringLiteral("&New list"), QKeySequence(Qt::CTRL | Qt::Key_N), &frmHoldWordList::mnuNewList_Click);
+  add("mnuAppend", QStringLiteral("Append items to &file"), QKeySequence(Qt::CTRL | Qt::Key_F12),
+      &frmHoldWordList::mnuAppend_Click);
+  add("mnuMoveUp", QStringLiteral("Move item up    ( Alt-U )"), QKeySequence(Qt::ALT | Qt::Key_U),
+      &frmHoldWordList::mnuMoveUp_Click);
+  add("mnuMoveDown", QStringLiteral("Move item down    ( Alt-D )"), QKeySequence(Qt::ALT | Qt::Key_D),
+      &frmHoldWordList::mnuMoveDown_Click);
   QAction *exit = menu->addAction(QStringLiteral("E&xit"));
   exit->setObjectName(QStringLiteral("mnuCancel"));
   connect(exit, &QAction::triggered, this, &QDialog::close);
@@ -242,7 +286,8 @@ void frmHoldWordList::ReadWordListFile() {
 void frmHoldWordList::WriteWordListFile() {
   storeEntries();
   QString error;
-  if (!writeListFile(state_.path, state_.entries, &error))
+  saved_ = writeListFile(state_.path, state_.entries, &error);
+  if (!saved_)
     msgBox(QStringLiteral("Can't write file: ") + state_.path + QStringLiteral("\r\n\r\n") + error,
            mb::OkOnly | mb::Exclamation, QString(), this);
   ShowListCaption();
@@ -375,6 +420,87 @@ void frmHoldWordList::mnuAutoSave_Click() {
                                 (state_.autoSave ? QStringLiteral("YES") : QStringLiteral("NO")),
                             mb::YesNo | mb::Question, QString(), this);
   state_.autoSave = answer == mb::Yes;
+}
+
+void frmHoldWordList::mnuInfo_Click() {
+  const QString native = QDir::toNativeSeparators(state_.path);
+  const qsizetype cut = std::max(native.lastIndexOf(QLatin1Char('\\')), native.lastIndexOf(QLatin1Char('/')));
+  msgBox(QStringLiteral("Current \"Word List\" file:\r\n\r\nFile:  ") + native.mid(cut + 1) +
+             QStringLiteral("\r\n\r\nFolder:  ") + native.left(cut + 1) + QStringLiteral("\r\n\r\nItem total:  ") +
+             QString::number(lstWordList->count()) + QStringLiteral("\r\n\r\nSelected:  ") +
+             QString::number(lstWordList->selectedItems().size()),
+         mb::OkOnly | mb::Information, QString(), this);
+}
+
+void frmHoldWordList::mnuNewList_Click() {
+  if (lstWordList->count() > 0) {
+    const int answer = msgBox(QStringLiteral("Save current list before starting a new one?\r\n\r\n") + state_.path,
+                              mb::YesNoCancel | mb::Question, QString(), this);
+    if (answer == mb::Cancel) return;
+    if (answer == mb::Yes) {
+      saved_ = false;
+      mnuSave_Click();
+      // No save made: the list stays.
+      if (!saved_) return;
+    }
+  }
+  lstWordList->clear();
+  storeEntries();
+  state_.path = QStringLiteral("New_WordList.lst");
+  ShowListCaption();
+}
+
+void frmHoldWordList::mnuAppend_Click() {
+  if (lstWordList->count() == 0 || !hooks_.chooseFile) return;
+  const QString path = hooks_.chooseFile(QStringLiteral("Get file to append selected items to"), QString(), false);
+  if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+  QByteArray bytes;
+  QString error;
+  if (readListFileBytes(path, &bytes, &error) != ListFileStatus::Ok) {
+    msgBox(QStringLiteral("Can't open file: ") + path + QStringLiteral("\r\n\r\n") + error, mb::OkOnly | mb::Exclamation,
+           QString(), this);
+    return;
+  }
+  const int answer = msgBox(QStringLiteral("Append items to beginning (= YES) or end (= NO) of file?"),
+                            mb::YesNoCancel | mb::Question, QString(), this);
+  if (answer == mb::Cancel) return;
+  const QStringList items = selectedEntries();
+  QString why;
+  const std::optional<QByteArray> out = appendedListBytes(bytes, items, answer == mb::Yes, &why);
+  if (!out) {
+    msgBox(QStringLiteral("Nothing was appended to this file:\r\n\r\n") + path + QStringLiteral("\r\n\r\n") + why,
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
+  if (!writeWholeFile(path, *out, &error)) {
+    msgBox(QStringLiteral("Can't write file: ") + path + QStringLiteral("\r\n\r\n") + error, mb::OkOnly | mb::Exclamation,
+           QString(), this);
+    return;
+  }
+  msgBox(QString::number(items.size()) + QStringLiteral(" items appended to ") +
+             (answer == mb::Yes ? QStringLiteral("beginning") : QStringLiteral("end")) +
+             QStringLiteral(" of this file: \r\n\r\n") + path,
+         mb::OkOnly | mb::Information, QString(), this);
+}
+
+void frmHoldWordList::mnuMoveUp_Click() {
+  const int row = lstWordList->currentRow();
+  if (row <= 0) return;
+  QListWidgetItem *item = lstWordList->takeItem(row);
+  lstWordList->insertItem(row - 1, item);
+  lstWordList->clearSelection();
+  lstWordList->setCurrentRow(row - 1);
+  storeEntries();
+}
+
+void frmHoldWordList::mnuMoveDown_Click() {
+  const int row = lstWordList->currentRow();
+  if (row < 0 || row >= lstWordList->count() - 1) return;
+  QListWidgetItem *item = lstWordList->takeItem(row);
+  lstWordList->insertItem(row + 1, item);
+  lstWordList->clearSelection();
+  lstWordList->setCurrentRow(row + 1);
+  storeEntries();
 }
 
 void frmHoldWordList::keyPressEvent(QKeyEvent *event) {

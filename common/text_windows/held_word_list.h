@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "common/platform/system/modal_driver.h"
 
@@ -51,6 +52,12 @@ QStringList readHeldWordListBytes(const QByteArray &bytes);
 QByteArray heldWordListBytes(const QStringList &entries);
 // "So&rt": letter case ignored, equal entries in the order they had.
 void sortHeldEntries(QStringList &entries);
+// A list file with items put at its start or end, in the file's own
+// encoding and line ends; nullopt (with the reason) for a file that is not
+// text read whole (NUL bytes, bytes that do not read back) or items its
+// encoding cannot hold.
+std::optional<QByteArray> appendedListBytes(const QByteArray &file, const QStringList &items, bool atStart,
+                                            QString *why = nullptr);
 // Where an unnamed list is kept by autosave: "New_WordList.lst" in the
 // program's folder.
 QString unnamedHeldListPath();
@@ -94,6 +101,11 @@ class frmHoldWordList : public QDialog, public ModalDriver<frmHoldWordList> {
   void mnuEntry_Click();
   void mnuFont_Click();
   void mnuAutoSave_Click();
+  void mnuInfo_Click();
+  void mnuNewList_Click();
+  void mnuAppend_Click();
+  void mnuMoveUp_Click();
+  void mnuMoveDown_Click();
   void ReadWordListFile();
   void WriteWordListFile();
   void ShowListCaption();
@@ -112,6 +124,7 @@ class frmHoldWordList : public QDialog, public ModalDriver<frmHoldWordList> {
   HeldWordListState &state_;
   HeldWordListHooks hooks_;
   bool picking_ = false;
+  bool saved_ = false;  // the last write of the list file succeeded
   QString picked_;
 };
 

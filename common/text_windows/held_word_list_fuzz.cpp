@@ -27,5 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   vh::addWaitingLines(joined, QString::fromLatin1(bytes));
   for (const QString &e : joined)
     if (!vh::heldEntryProblem(e).isEmpty()) abort();
+  // Appending to the bytes as a file: never a file that does not read back,
+  // and the items then stand in what comes out.
+  if (const std::optional<QByteArray> out = vh::appendedListBytes(bytes, {QStringLiteral("item")}, size % 2 == 0)) {
+    if (bytes.contains('\0')) abort();
+    if (!vh::readHeldWordListBytes(*out).contains(QStringLiteral("item"))) abort();
+  }
   return 0;
 }

@@ -72,6 +72,31 @@ TEST_F(WordListColoursTest, AnUnnamedListAutosavedGoesBesideTheProgramAndClipboa
   QFile::remove(state.path);
 }
 
+TEST_F(WordListColoursTest, AppendingKeepsTheFilesEncodingAndLineEndsAndRefusesWhatItCannotKeep) {
+  QString why;
+  EXPECT_EQ(appendedListBytes("caf\xE9\r\n", {"new"}, false, &why), QByteArray("caf\xE9\r\nnew\r\n"));
+  EXPECT_EQ(appendedListBytes("a\nb", {"x", "y"}, false), QByteArray("a\nb\nx\ny\n"));
+  EXPECT_EQ(appendedListBytes("\xEF\xBB\xBF" "a\r\n", {QString::fromUtf8("\xC3\xA9")}, true),
+            QByteArray("\xEF\xBB\xBF\xC3\xA9\r\na\r\n"));
+  EXPECT_FALSE(appendedListBytes(QByteArray("a\0b", 3), {"x"}, false, &why));
+  EXPECT_TRUE(why.contains("NUL"));
+  // Windows-1252 cannot hold a Cyrillic letter: the file is not rewritten in another encoding.
+  EXPECT_FALSE(appendedListBytes("plain\r\n", {QString::fromUtf8("\xD0\xB4")}, false, &why));
+
+  HeldWordListState state;
+  state.entries = {"one", "two", "three"};
+  frmHoldWordList w(state, {});
+  w.lstWordList->setCurrentRow(0);
+  w.mnuMoveUp_Click();
+  EXPECT_EQ(state.entries.first(), "one") << "the first entry does not move up";
+  w.mnuMoveDown_Click();
+  EXPECT_EQ(state.entries, (QStringList{"two", "one", "three"}));
+  w.lstWordList->setCurrentRow(2);
+  w.mnuMoveDown_Click();
+  EXPECT_EQ(state.entries.last(), "three");
+  w.close();
+}
+
 TEST_F(WordListColoursTest, ApplyTakesTheListPairAndACancelOrBlackIsKeptAsSuch) {
   EXPECT_EQ(colourListPair(7, false).fore, 0);
   EXPECT_EQ(colourListPair(7, false).back, 0x80FFFF);
