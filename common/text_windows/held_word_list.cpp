@@ -102,8 +102,9 @@ std::optional<QByteArray> appendedListBytes(const QByteArray &file, const QStrin
     if (why) *why = reason;
     return std::nullopt;
   };
-  if (file.contains('\0')) return refuse(QStringLiteral("The file holds binary data (NUL bytes): it is not a text."));
   const DecodedText decoded = decodePlainText(file);
+  if (decoded.text.contains(QChar(0)))
+    return refuse(QStringLiteral("The file holds binary data (NUL bytes): it is not a text."));
   TextEncoding again = decoded.encoding;
   if (encodePlainText(decoded.text, again) != file || again != decoded.encoding)
     return refuse(QStringLiteral("The file could not be read exactly, so it is not written over."));

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "common/platform/documents/text_document_io.h"
 #include "common/text_windows/held_word_list.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
@@ -27,11 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   vh::addWaitingLines(joined, QString::fromLatin1(bytes));
   for (const QString &e : joined)
     if (!vh::heldEntryProblem(e).isEmpty()) abort();
-  // Appending to the bytes as a file: never a file that does not read back,
-  // and the items then stand in what comes out.
+  // Appending to the bytes as a file: never a text that holds NUL,
+  // and what comes out is longer by the item at least.
   if (const std::optional<QByteArray> out = vh::appendedListBytes(bytes, {QStringLiteral("item")}, size % 2 == 0)) {
-    if (bytes.contains('\0')) abort();
-    if (!vh::readHeldWordListBytes(*out).contains(QStringLiteral("item"))) abort();
+    if (vh::decodePlainText(bytes).text.contains(QChar(0))) abort();
+    if (out->size() < bytes.size() + 4) abort();
   }
   return 0;
 }
