@@ -56,6 +56,8 @@ int addWaitingLines(QStringList &entries, const QString &waiting) {
 
 QString heldEntryProblem(const QString &entry) {
   if (entry.trimmed().isEmpty()) return QStringLiteral("An empty entry is not kept in the list.");
+  if (entry.startsWith(QChar(0xFEFF)))
+    return QStringLiteral("An entry that begins with a byte-order mark would lose it in the list file, so it is not kept.");
   if (entry.startsWith(QLatin1Char(';')))
     return QStringLiteral("An entry that begins with \";\" would be read as a comment line of the list file, "
                           "so it is not kept.");
@@ -68,7 +70,14 @@ QStringList readHeldWordListBytes(const QByteArray &bytes) {
   ListFileOptions o;
   o.skipComments = true;
   o.dropEmptyLines = true;
-  return splitListLines(bytes, o);
+  QStringList entries;
+  for (QString line : splitListLines(bytes, o)) {
+    // A byte-order mark left at a line's start is no part of the entry: a
+    // first entry written with it would read back without it.
+    while (line.startsWith(QChar(0xFEFF))) line.remove(0, 1);
+    if (!line.isEmpty() && !line.startsWith(QLatin1Char(';'))) entries << line;
+  }
+  return entries;
 }
 
 QByteArray heldWordListBytes(const QStringList &entries) { return joinListLines(entries); }
@@ -271,14 +280,12 @@ void frmHoldWordList::ShowListCaption() { setWindowTitle(heldListCaption(state_.
 void frmHoldWordList::ReadWordListFile() {
   // No file yet: nothing to read, and nothing to say.
   if (state_.path.isEmpty() || !QFileInfo(state_.path).isFile()) return;
-  ListFileOptions o;
-  o.skipComments = true;
-  o.dropEmptyLines = true;
-  const ListFileContents c = readListFile(state_.path, o);
-  if (!c.ok()) {
+  QByteArray bytes;
+  QString error;
+  if (readListFileBytes(state_.path, &bytes, &error) != ListFileStatus::Ok) {
     msgBox(QStringLiteral("Can't open file: ") + state_.path, mb::OkOnly | mb::Exclamation, QString(), this);
   } else {
-    lstWordList->addItems(c.lines);
+    lstWordList->addItems(readHeldWordListBytes(bytes));
     storeEntries();
   }
   ShowListCaption();

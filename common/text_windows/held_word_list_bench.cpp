@@ -57,10 +57,9 @@ int main(int argc, char **argv) {
   qsizetype kept = 0;
   vh::bench::Rounds r;
   r.add(ours, [&] {
-    vh::ListFileOptions o;
-    o.skipComments = true;
-    o.dropEmptyLines = true;
-    QStringList entries = vh::readListFile(list, o).lines;
+    QByteArray bytes;
+    vh::readListFileBytes(list, &bytes, nullptr);
+    QStringList entries = vh::readHeldWordListBytes(bytes);
     vh::sortHeldEntries(entries);
     vh::writeListFile(saved, entries);
     kept = entries.size();

@@ -16,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
   const QStringList entries = vh::readHeldWordListBytes(bytes);
   for (const QString &e : entries) {
+    if (!vh::heldEntryProblem(e).isEmpty() && !e.trimmed().isEmpty()) abort();
     if (e.isEmpty() || e.startsWith(QLatin1Char(';'))) abort();
     if (e.contains(QLatin1Char('\r')) || e.contains(QLatin1Char('\n'))) abort();
   }

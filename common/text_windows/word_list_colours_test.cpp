@@ -30,6 +30,9 @@ TEST_F(WordListColoursTest, AListFileReadsItsEntriesAndWhatTheListWritesReadsBac
   const QStringList entries = readHeldWordListBytes(file);
   EXPECT_EQ(entries, (QStringList{"word", "  spaced  ", "lone", "last"}));
   EXPECT_EQ(readHeldWordListBytes(heldWordListBytes(entries)), entries);
+  // A second byte-order mark after the file's own is no part of the entry.
+  EXPECT_EQ(readHeldWordListBytes("\xEF\xBB\xBF\xEF\xBB\xBFword\r\n"), QStringList{"word"});
+  EXPECT_FALSE(heldEntryProblem(QString(QChar(0xFEFF)) + "x").isEmpty());
   // Entries a file would not read back are refused.
   EXPECT_FALSE(heldEntryProblem("").isEmpty());
   EXPECT_FALSE(heldEntryProblem("   ").isEmpty());
