@@ -69,6 +69,8 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   bindSetting(QStringLiteral("F1TopicalNotes"), line::F1TopicalNotes);
   setValue(QStringLiteral("ExitMarkerText"), QStringLiteral("[ Editing stopped here"));
   installSharedFieldWindows(*this);
+  // The program carries the compact colours dialog.
+  setValue(QStringLiteral("ColoursCompact"), 1);
   setSharedWindow(QStringLiteral("RunBrowser"), [] { RunBrowser(QString()); });
   installFieldListWindow(*this);
   // The text editor window records its files in the program's recent files.
