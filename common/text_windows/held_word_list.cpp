@@ -84,17 +84,26 @@ QByteArray heldWordListBytes(const QStringList &entries) { return joinListLines(
 
 void sortHeldEntries(QStringList &entries) {
   // Each entry's case-folded form is made once, as bytes that compare in
-  // the order of their characters, not at every comparison.
+  // the order of their characters, not at every comparison; its first
+  // eight bytes, read as one number, decide most comparisons without
+  // reaching the bytes themselves.
   struct Keyed {
+    quint64 prefix;
     QByteArray key;
     qsizetype index;
   };
   std::vector<Keyed> keyed;
   keyed.reserve(size_t(entries.size()));
-  for (qsizetype i = 0; i < entries.size(); ++i) keyed.push_back({entries[i].toCaseFolded().toUtf8(), i});
+  for (qsizetype i = 0; i < entries.size(); ++i) {
+    QByteArray key = entries[i].toCaseFolded().toUtf8();
+    quint64 prefix = 0;
+    for (qsizetype b = 0; b < 8; ++b) prefix = (prefix << 8) | (b < key.size() ? uchar(key[b]) : 0u);
+    keyed.push_back({prefix, std::move(key), i});
+  }
   // Equal keys keep their order through the index, which makes the sort
   // stable without a merge's copies.
   std::sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) {
+    if (a.prefix != b.prefix) return a.prefix < b.prefix;
     const int c = std::memcmp(a.key.constData(), b.key.constData(), size_t(std::min(a.key.size(), b.key.size())));
     if (c != 0) return c < 0;
     if (a.key.size() != b.key.size()) return a.key.size() < b.key.size();
