@@ -104,6 +104,25 @@ TEST_F(ShelverTextEditorTest, APlainTextFromTheListIsEditedSavedAndClosedWithThe
   EXPECT_TRUE(window->recentFiles.RecentPaths.contains(root + "/notes.txt"));
 }
 
+TEST_F(ShelverTextEditorTest, LeavingTheProgramAsksAboutTheEditorsAlteredText) {
+  start({root});
+  text_editor::frm_RTF_ASC::setOpenedHook({});
+  selectName("notes.txt");
+  QTest::keyClick(window->dirListView, Qt::Key_Return);
+  QApplication::processEvents();
+  text_editor::frm_RTF_ASC *editor = text_editor::frm_RTF_ASC::loaded();
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClicks(editor->ThisTextCtrl->editor(), "changed ");
+  decision = closedecision::Cancel;
+  EXPECT_FALSE(window->close()) << "the text kept, the program too";
+  EXPECT_EQ(questions, 1);
+  EXPECT_EQ(text_editor::frm_RTF_ASC::loaded(), editor);
+  decision = closedecision::NoSave;
+  EXPECT_TRUE(window->close());
+  EXPECT_EQ(questions, 2);
+  EXPECT_EQ(readFile("texts/notes.txt"), QByteArray("caf\xE9 notes\r\n"));
+}
+
 TEST_F(ShelverTextEditorTest, AFieldIsInsertedListedEditedAndFollowedThroughTheTextWindow) {
   start({root});
   QList<QUrl> followed;
