@@ -67,6 +67,7 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   // The text editor window's options of the settings window.
   bindSetting(QStringLiteral("UseLegacyBrowser"), line::LegacyBrowser);
   bindSetting(QStringLiteral("F1TopicalNotes"), line::F1TopicalNotes);
+  bindSetting(QStringLiteral("HelpFile"), line::HelpFile);
   setValue(QStringLiteral("ExitMarkerText"), QStringLiteral("[ Editing stopped here"));
   installSharedFieldWindows(*this);
   // The program carries the compact colours dialog.

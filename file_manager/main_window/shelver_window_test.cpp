@@ -80,6 +80,7 @@
 #include "common/file_dialogs/current_files.h"
 #include "common/file_dialogs/todays_folders_window.h"
 #include "common/file_dialogs/unicode_names_window.h"
+#include "common/format_dialogs/help_editor_window.h"
 #include "common/format_dialogs/tree_help_window.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/clipboard_viewer.h"
@@ -2366,14 +2367,14 @@ TEST_F(ShelverMenuTest, TheHelpMenuShowsTheHelpBesideTheWindow) {
   writeFile("VH_Shelver_Help.rtf", "{\\rtf1 \\par \\'a7 Tree\\par Help\\par}");
   start({root}, settingsWith({{681, path("VH_Shelver_Help.rtf").toUtf8()}}));
   int modal = 0;
-  frmTreeHelp::setRunner([&](frmTreeHelp &) { ++modal; });
+  help_editor::frmTreeHelp::setRunner([&](help_editor::frmTreeHelp &) { ++modal; });
   command("&Help text")->trigger();
   command("&Help text")->trigger();
-  frmTreeHelp::setRunner({});
+  help_editor::frmTreeHelp::setRunner({});
   EXPECT_EQ(modal, 0);
   int shown = 0;
   for (QWidget *w : QApplication::topLevelWidgets())
-    if (dynamic_cast<frmTreeHelp *>(w) && w->isVisible()) {
+    if (dynamic_cast<help_editor::frmTreeHelp *>(w) && w->isVisible()) {
       ++shown;
       EXPECT_FALSE(w->isModal());
     }
@@ -2415,7 +2416,7 @@ TEST_F(ShelverMenuTest, VisitedFoldersCurrentFilesAndHelpOpenFromTheirKeys) {
   EXPECT_EQ(viewed, QStringList{root + "/notes.txt"});
 
   int helps = 0;
-  frmTreeHelp::setRunner([&](frmTreeHelp &) { ++helps; });
+  help_editor::frmTreeHelp::setRunner([&](help_editor::frmTreeHelp &) { ++helps; });
   window->dirListView->setFocus();
   QApplication::processEvents();
   QTest::keyClick(window->dirListView, Qt::Key_F1);
@@ -2423,7 +2424,7 @@ TEST_F(ShelverMenuTest, VisitedFoldersCurrentFilesAndHelpOpenFromTheirKeys) {
   QFile::remove(path("VH_Shelver_Help.rtf"));
   prompts().messages.clear();
   command("&Help text")->trigger();
-  frmTreeHelp::setRunner({});
+  help_editor::frmTreeHelp::setRunner({});
   EXPECT_EQ(helps, 1);
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.contains("VH_Shelver_Help.rtf"));
