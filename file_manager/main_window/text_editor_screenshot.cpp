@@ -8,11 +8,13 @@
 #include <QTableWidget>
 
 #include "common/format_dialogs/field_list_window.h"
+#include "common/format_dialogs/help_editor_window.h"
 #include "common/format_dialogs/text_editor_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/screenshot.h"
 #include "common/text_windows/block_buffers_window.h"
 #include "common/text_windows/text_colours_dialog.h"
+#include "common/text_windows/text_viewer_window.h"
 #include "common/viewer_dialogs/field_contents_window.h"
 #include "common/viewer_dialogs/field_editor_window.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
@@ -111,6 +113,30 @@ TEST_F(TextEditorPictures, TextEditorAndFieldWindows) {
   }
   blockBuffers() = {};
   host.setValue("FieldTextTarget", QVariant());
+  const QString help = writeFile("VH_Shelver_Help.rtf",
+                                 "{\\rtf1\\ansi \\'a71Getting started\\par The file list shows the folder chosen in the "
+                                 "tree.\\par \\'a72Opening files\\par Enter opens a file with the program for its type."
+                                 "\\par \\'a72The text editor\\par Plain texts open beside the list.\\par \\'a71Backup"
+                                 "\\par Batch backups copy chosen folders.\\par}");
+  host.setValue("HelpFile", help);
+  {
+    help_editor::frmTreeHelp w;
+    w.resize(900, 520);
+    w.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("shelver-help-window.png"));
+    w.close();
+  }
+  host.setValue("ShowTextPlain", QStringLiteral("Name   harbour notes.txt\r\nFile size   164\r\nFolder   texts/"));
+  {
+    text_viewer::frmShowText w;
+    w.resize(820, 420);
+    w.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("shared-text-viewer.png"));
+    w.close();
+  }
+  host.setValue("ShowTextPlain", QVariant());
 }
 
 }  // namespace
