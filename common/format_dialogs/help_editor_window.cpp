@@ -30,6 +30,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/text_format_helpers.h"
 
 namespace vh::help_editor {
 
@@ -88,10 +89,7 @@ frmTreeHelp::frmTreeHelp(QWidget *parent) : QDialog(parent) {
   });
   item(edit, QStringLiteral("Format &paragraph"), "Ctrl+P", [this] { ParagraphDialog::run(*TXTextControl1, this); });
   item(edit, QStringLiteral("Format &table"), "Ctrl+T", [this] {
-    if (TXTextControl1->tableAtInputPos() == 0)
-      WarnNotInTableCell();
-    else
-      TableFormatDialog::run(*TXTextControl1, this);
+    FormatTableOrWarn(*TXTextControl1, this);
   });
   item(edit, QStringLiteral("&Bulltets and numbering"), "Ctrl+F5", [this] { BulletsNumberingDialog::run(*TXTextControl1, this); });
   QMenu *view = menuBar->addMenu(QStringLiteral("&View"));
@@ -308,10 +306,7 @@ void frmTreeHelp::textKeyDown(int &vkCode, int &shiftSum) {
   } else if (is('7', Ctrl)) {
     PageSetupDialog::run(t, this);
   } else if (is('8', Ctrl)) {
-    if (t.tableAtInputPos() == 0)
-      WarnNotInTableCell();
-    else
-      TableFormatDialog::run(t, this);
+    FormatTableOrWarn(t, this);
   } else {
     swallow = false;
   }

@@ -1,5 +1,8 @@
 #include "common/text_windows/text_format_helpers.h"
 
+#include "common/core/control_helpers.h"
+#include "common/platform/widgets/text_control_dialogs.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -419,6 +422,14 @@ bool ReplaceSelectionCharacters(TextControl &control, const std::function<QStrin
   control.setSelStart(start);
   control.setSelLength(at - start);
   return changed;
+}
+
+bool FormatTableOrWarn(TextControl &text, QWidget *parent) {
+  if (text.tableAtInputPos() == 0) {
+    WarnNotInTableCell();
+    return false;
+  }
+  return TableFormatDialog::run(text, parent);
 }
 
 }  // namespace vh

@@ -383,10 +383,7 @@ void frmShowText::textKeyDown(int &vkCode, int &shiftSum) {
   } else if (is('7', Ctrl)) {
     PageSetupDialog::run(t, this);
   } else if (is('8', Ctrl)) {
-    if (t.tableAtInputPos() == 0)
-      WarnNotInTableCell();
-    else
-      TableFormatDialog::run(t, this);
+    FormatTableOrWarn(t, this);
   } else if (is('T', Ctrl)) {
     TabsDialog::run(t, this);
   } else if (is('Y', Ctrl | Alt)) {
