@@ -91,6 +91,8 @@ TEST_F(TextEditorWindowTest, APlainTextIsSavedInItsOwnEncodingAndATextFileNamedR
       {"UTF-8 with its mark", "b.txt", "\xEF\xBB\xBF\xC3\xA9t\xC3\xA9\r\n", "\xEF\xBB\xBFX\xC3\xA9t\xC3\xA9"},
       {"a name ending RTF.bak is plain", "c.RTF.bak", "plain\r\n", "Xplain"},
       {"rich text", "d.rtf", "{\\rtf1\\ansi plain\\par}", "{\\rtf1"},
+      {"UTF-16 with its mark", "e.txt", QByteArray("\xFF\xFEh\0i\0\r\0\n\0", 10), QByteArray("\xFF\xFEX\0h\0i\0", 8)},
+      {"not UTF-8: read as Windows-1252", "f.txt", "ab\xC3(\r\n", "Xab\xC3("},
   };
   for (const Case &c : cases) {
     const QString file = writeFile(c.name, c.before);
