@@ -5,12 +5,14 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -50,6 +52,8 @@ constexpr int kMinWidthTwips = 8460, kMinHeightTwips = 4000;
 constexpr long kRed = 0x0000FF;
 // The caller code of the active text, which this window is in the program.
 constexpr int kEditorReceiver = 0;
+// Plain texts longer than this load in steps, with their progress shown.
+constexpr qint64 kSteppedLoadBytes = 8 << 20;
 
 std::function<void(frm_RTF_ASC &)> &openedHook() {
   static std::function<void(frm_RTF_ASC &)> hook;
@@ -506,6 +510,10 @@ void frm_RTF_ASC::RunContextChoice(int choice) {
 }
 
 bool frm_RTF_ASC::eventFilter(QObject *watched, QEvent *event) {
+  if (loading_ && event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+    loadStopped_ = true;
+    return true;
+  }
   if (watched == ThisTextCtrl->editor()->viewport() && event->type() == QEvent::MouseButtonPress) {
     auto *m = static_cast<QMouseEvent *>(event);
     if (m->button() == Qt::RightButton) {
@@ -530,7 +538,38 @@ void frm_RTF_ASC::applyDefaultFont() {
 bool frm_RTF_ASC::readInto(const QString &path) {
   const int format = savesAsRichText(path) ? textformat::Rtf : textformat::Plain;
   const int said = errorsSaid_;
-  if (!ThisTextCtrl->load(path, format)) return false;
+  if (format == textformat::Plain && QFileInfo(path).size() > kSteppedLoadBytes) {
+    // A long text goes in step by step with its progress shown; Esc stops
+    // it, and the text shown before stays.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+      msgBox(QStringLiteral("Cannot read this file:\r\n\r\n") + path + QStringLiteral("\r\n\r\n") + file.errorString(),
+             mb::OkOnly | mb::Exclamation, QString(), this);
+      return false;
+    }
+    const DecodedText decoded = decodePlainText(file.readAll());
+    loading_ = true;
+    loadStopped_ = false;
+    // Esc stops the load wherever the focus is.
+    qApp->installEventFilter(this);
+    const bool loaded =
+        ThisTextCtrl->loadPlainTextInSteps(decoded.text, decoded.encoding, 1 << 20, [this](qint64 done, qint64 total) {
+          staStatusBar->showMessage(QStringLiteral("Loading ... %1 %  (Esc stops)").arg(total > 0 ? done * 100 / total : 100));
+          QCoreApplication::processEvents();
+          return !loadStopped_;
+        });
+    loading_ = false;
+    qApp->removeEventFilter(this);
+    if (!loaded) {
+      if (loadStopped_)
+        msgBox(QStringLiteral("Loading stopped with Esc; the file is not shown:\r\n\r\n") + path,
+               mb::OkOnly | mb::Information, QString(), this);
+      staStatusBar->showMessage(QDir::toNativeSeparators(QDir::currentPath()));
+      return false;
+    }
+  } else if (!ThisTextCtrl->load(path, format)) {
+    return false;
+  }
   QString loss = errorsSaid_ != said ? QStringLiteral("The file was read only in part.")
                                      : WriteBackLoss(*ThisTextCtrl, path, format);
   readWhole_ = loss.isEmpty();

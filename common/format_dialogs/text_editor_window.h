@@ -177,6 +177,7 @@ class frm_RTF_ASC : public QDialog, public ModalDriver<frm_RTF_ASC> {
   bool closeDecided_ = false;
   bool readWhole_ = false;  // the file shown was read whole: a save may write over it
   bool keyPass_ = false;
+  bool loading_ = false, loadStopped_ = false;
   int errorsSaid_ = 0;
   int zoom_ = 100;
 };

@@ -5,7 +5,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QKeyEvent>
 #include <QTextEdit>
+#include <QTimer>
 #include <optional>
 
 #include "common/core/host.h"
@@ -136,6 +138,26 @@ TEST_F(TextEditorWindowTest, AFileWithNulBytesIsNeverSavedOverAndAMissingOneIsNa
   EXPECT_TRUE(missing->ThisTextCtrl->text().isEmpty());
   EXPECT_EQ(missing->windowTitle(), path("nothere.txt"));
   missing->close();
+}
+
+TEST_F(TextEditorWindowTest, ALongTextShowsItsProgressAndEscStopsItWithNothingSavedOver) {
+  QByteArray line(78, 'a');
+  line += "\r\n";
+  QByteArray big;
+  while (big.size() <= (8 << 20)) big += line;
+  const QString file = writeFile("big.txt", big);
+  Host::current().setValue(QStringLiteral("CurrentFilePath"), file);
+  // Esc, wherever it is pressed, while the text goes in.
+  QWidget keyTarget;
+  QTimer::singleShot(0, [&keyTarget] {
+    QApplication::postEvent(&keyTarget, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+  });
+  frm_RTF_ASC w;
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("Loading stopped with Esc")) << prompts().messages.last().text.toStdString();
+  EXPECT_FALSE(w.mayWriteOver());
+  EXPECT_TRUE(w.ThisTextCtrl->text().isEmpty());
+  EXPECT_EQ(readFile("big.txt").size(), big.size());
 }
 
 TEST_F(TextEditorWindowTest, OpenChangesThePathOnlyAfterAGoodLoad) {
