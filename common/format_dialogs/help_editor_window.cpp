@@ -83,10 +83,7 @@ frmTreeHelp::frmTreeHelp(QWidget *parent) : QDialog(parent) {
   QMenu *edit = menuBar->addMenu(QStringLiteral("&Edit"));
   item(edit, QStringLiteral("&Find string"), "Ctrl+F", [this] { FindReplaceDialog::run(*TXTextControl1, this); });
   item(edit, QStringLiteral("Find and &replace"), "Ctrl+R", [this] { FindReplaceDialog::run(*TXTextControl1, this); });
-  item(edit, QStringLiteral("&Enter ToC marker    ( Ctrl-6 )"), "Ctrl+6", [] {
-    // The marker dialog ("Table of Contents marker") is not in this program yet.
-    Host::current().showOptionUnavailable();
-  });
+  item(edit, QStringLiteral("&Enter ToC marker    ( Ctrl-6 )"), "Ctrl+6", [this] { EnterMarker(); });
   item(edit, QStringLiteral("Format &paragraph"), "Ctrl+P", [this] { ParagraphDialog::run(*TXTextControl1, this); });
   item(edit, QStringLiteral("Format &table"), "Ctrl+T", [this] {
     FormatTableOrWarn(*TXTextControl1, this);
@@ -207,7 +204,7 @@ void frmTreeHelp::BuildTree() {
   treePosition.clear();
   treeLevels.clear();
   const QList<HelpHeading> headings =
-      helpHeadings(TXTextControl1->text(), Host::current().keptValue(QStringLiteral("TocMarkerText")).toString());
+      helpHeadings(TXTextControl1->text(), Host::current().keptValue(QStringLiteral("TocMarkerText")).toString(), true);
   QList<QTreeWidgetItem *> items;
   for (const HelpHeading &h : headings) {
     QTreeWidgetItem *item = h.parent < 0 ? new QTreeWidgetItem(treeEntries) : new QTreeWidgetItem(items[h.parent]);
@@ -265,6 +262,44 @@ void frmTreeHelp::Find() {
   MovePosToFirstLine_Help(int(at));
 }
 
+void frmTreeHelp::EnterMarker() {
+  TextControl &t = *TXTextControl1;
+  Host &host = Host::current();
+  const double size = t.fontSize();
+  const int bold = t.fontBold(), italic = t.fontItalic();
+  const long colour = t.foreColor();
+  const int start = t.selStart(), length = t.selLength();
+  host.setValue(QStringLiteral("TocMarkerLevel"), QString());
+  // The marker dialog ("Table of Contents marker") leaves the level chosen.
+  if (!host.showSharedWindow(QStringLiteral("EnterTocMarker"))) host.showOptionUnavailable();
+  const QString level = host.value(QStringLiteral("TocMarkerLevel")).toString().trimmed();
+  QString marker = host.keptValue(QStringLiteral("TocMarkerText")).toString();
+  if (marker.isEmpty()) marker = QString(QChar(0x00A7));
+  auto put = [&t](int at, const QString &text) {
+    t.setSelStart(at);
+    t.setSelText(text);
+    t.setSelStart(at);
+    t.setSelLength(int(text.size()));
+    t.setFontSize(6);
+    t.setForeColor(0xE0E0E0);
+    t.setFontItalic(0);
+    t.setFontBold(0);
+  };
+  if (level.size() == 1) {
+    const QString opening = marker + level;
+    put(start, opening);
+    // With text selected, a closing marker after it ends the heading there.
+    if (length > 0) put(start + length + int(opening.size()), marker);
+    altered = true;
+  }
+  t.setSelStart(start + (level.size() == 1 ? int(marker.size() + 1) : 0));
+  if (size > 0) t.setFontSize(size);
+  t.setFontBold(bold == 1 ? 1 : 0);
+  t.setFontItalic(italic == 1 ? 1 : 0);
+  if (colour >= 0) t.setForeColor(colour);
+  t.editor()->setFocus();
+}
+
 void frmTreeHelp::ToggleViewMode() {
   TextControl &t = *TXTextControl1;
   if (t.viewMode() == TextControl::NormalView) {
@@ -299,6 +334,8 @@ void frmTreeHelp::textKeyDown(int &vkCode, int &shiftSum) {
     t.setFontItalic(toggle(t.fontItalic()));
   } else if (is('U', Ctrl | Shift)) {
     t.setFontUnderline(toggle(t.fontUnderline()));
+  } else if (is('6', Ctrl)) {
+    EnterMarker();
   } else if (is('1', Ctrl)) {
     FontDialog::run(t, this);
   } else if (is('4', Ctrl)) {

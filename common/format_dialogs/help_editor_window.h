@@ -41,6 +41,10 @@ class frmTreeHelp : public QDialog, public ModalDriver<frmTreeHelp> {
   void GoToEntry();
   void Find();
   void ToggleViewMode();
+  // "&Enter ToC marker": the marker text + the level the marker dialog
+  // ("EnterTocMarker", host value "TocMarkerLevel") leaves, light grey in
+  // 6 points; with text selected a closing marker after it.
+  void EnterMarker();
   // Scrolls the line of the position to a quarter of the box's height.
   void MovePosToFirstLine_Help(int position);
 

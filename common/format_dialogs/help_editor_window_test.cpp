@@ -70,5 +70,35 @@ TEST_F(HelpEditorTest, TheMarkerInUseIsLookedForAndAnAlteredTextIsAskedAbout) {
   EXPECT_TRUE(w.close());
 }
 
+TEST_F(HelpEditorTest, EnterMarkerBracketsASelectionWithTheLevelChosen) {
+  const QString file = writeFile("help.rtf", "{\\rtf1\\ansi \\'a71Top\\par Setup words\\par}");
+  Host &host = Host::current();
+  host.setValue("HelpFile", file);
+  frmTreeHelp w;
+  w.show();
+  QApplication::processEvents();
+  // Without the marker dialog: not available, and the text stays.
+  const QString before = w.TXTextControl1->text();
+  w.TXTextControl1->setSelStart(int(before.indexOf("Setup")));
+  w.EnterMarker();
+  EXPECT_EQ(w.TXTextControl1->text(), before);
+  host.setSharedWindow("EnterTocMarker", [&host] { host.setValue("TocMarkerLevel", "2"); });
+  const int at = int(before.indexOf("Setup"));
+  w.TXTextControl1->setSelStart(at);
+  w.TXTextControl1->setSelLength(5);
+  w.EnterMarker();
+  EXPECT_TRUE(w.TXTextControl1->text().contains(QChar(0xA7) + QString("2Setup") + QChar(0xA7) + " words"))
+      << w.TXTextControl1->text().toStdString();
+  EXPECT_EQ(w.TXTextControl1->selStart(), at + 2);
+  w.BuildTree();
+  ASSERT_EQ(w.treeEntries->topLevelItemCount(), 1);
+  ASSERT_EQ(w.treeEntries->topLevelItem(0)->childCount(), 1);
+  EXPECT_EQ(w.treeEntries->topLevelItem(0)->child(0)->text(0), "Setup");
+  host.setSharedWindow("EnterTocMarker", {});
+  w.altered = false;
+  w.TXTextControl1->setDataChanged(false);
+  w.close();
+}
+
 }  // namespace
 }  // namespace vh::help_editor

@@ -14,7 +14,7 @@
 namespace {
 void check(const QString &text, const QString &marker) {
   const QString m = marker.isEmpty() ? QString(QChar(0x00A7)) : marker;
-  const QList<vh::HelpHeading> headings = vh::helpHeadings(text, marker);
+  const QList<vh::HelpHeading> headings = vh::helpHeadings(text, marker, !text.isEmpty() && text.at(0).unicode() % 2);
   int previous = -1;
   for (int i = 0; i < headings.size(); ++i) {
     const vh::HelpHeading &h = headings[i];

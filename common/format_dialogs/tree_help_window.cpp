@@ -47,7 +47,7 @@ QList<HelpTopic> helpTopics(const QString &plainText) {
   return out;
 }
 
-QList<HelpHeading> helpHeadings(const QString &text, const QString &markerText) {
+QList<HelpHeading> helpHeadings(const QString &text, const QString &markerText, bool closingMarkers) {
   QList<HelpHeading> out;
   const QString marker = markerText.isEmpty() ? QString(QChar(0x00A7)) : markerText;
   const qsizetype m = marker.size();
@@ -68,6 +68,8 @@ QList<HelpHeading> helpHeadings(const QString &text, const QString &markerText) 
            reach.at(stop) != QLatin1Char('\n') && reach.at(stop) != QLatin1Char('\r'))
       ++stop;
     from = at + std::max<qsizetype>(stop, 1);
+    // A marker that ends a heading closes it and starts none of its own.
+    if (closingMarkers && QStringView(reach).mid(stop).startsWith(marker)) from = at + stop + m;
     HelpHeading h{reach.mid(titleStart, stop - titleStart), int(at), level, -1, int(stop)};
     if (!out.isEmpty() && level > 1) {
       h.parent = last[level - 1];

@@ -48,7 +48,9 @@ struct HelpHeading {
 };
 // `marker` is the marker text in use ("§" when empty); a marker of several
 // characters counts as one "§".
-QList<HelpHeading> helpHeadings(const QString &plainText, const QString &marker = QString());
+// With `closingMarkers` (the file manager's help window) a marker that
+// ends a heading closes it and starts no heading of its own.
+QList<HelpHeading> helpHeadings(const QString &plainText, const QString &marker = QString(), bool closingMarkers = false);
 
 // The lines that tell about a file: "Archived   " with its date and time,
 // "File size   " with its length in groups of three, "Folder   " with the

@@ -66,6 +66,12 @@ TEST(HelpHeadings, LevelsTitlesAndParents) {
   EXPECT_EQ(other[1].title, "Under");
   EXPECT_EQ(other[1].parent, 0);
   EXPECT_EQ(other[1].position, int(QString("##1Top\n" + s + "1Not\n").size()));
+  // The file manager's form: a marker ending a heading closes it.
+  const QList<HelpHeading> closed = helpHeadings(s + "1Intro" + s + "2Start\n" + s + "2Next", QString(), true);
+  ASSERT_EQ(closed.size(), 2);
+  EXPECT_EQ(closed[0].title, "Intro");
+  EXPECT_EQ(closed[1].title, "Next");
+  EXPECT_EQ(closed[1].parent, 0);
 }
 
 TEST_F(TreeHelpTest, HeadingsLayoutFindsFromTheStartAndOnAndKeepsTheSearch) {
