@@ -1,13 +1,14 @@
-#include <QTextCursor>
 // The secondary text window's tools that work on the text's structure: the
 // heading tree, the held word list and the jump to the stop marker.
 
 #include <QEvent>
 #include <QMouseEvent>
 #include <QStringList>
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
@@ -174,8 +175,19 @@ void installFieldClicks(TextControl &text, QObject *context, std::function<void(
   QObject::connect(t, &TextControl::MouseDown, context, [t](int button, int shift, int, int) {
     if (button == 1 && shift == 0) t->setToolTip(QString());
   });
-  QObject::connect(t, &TextControl::MouseUp, context, [t](int button, int shift, int, int) {
-    if (button == 1 && shift != 0) openFieldLinkAtCaret(*t);
+  QObject::connect(t, &TextControl::MouseUp, context, [t](int button, int shift, int x, int y) {
+    if (button != 1 || shift == 0) return;
+    if (openFieldLinkAtCaret(*t) || t->selLength() == 0) return;
+    // The field clicked, not the one the selection began in: the click
+    // with Shift has stretched the selection from wherever the caret was.
+    QTextEdit *e = t->editor();
+    QTextCursor at = e->cursorForPosition(QPoint(twipsToPixels(x), twipsToPixels(y)));
+    e->setTextCursor(at);
+    if (t->fieldAtInputPos() == 0 && !at.atEnd()) {
+      at.movePosition(QTextCursor::NextCharacter);
+      e->setTextCursor(at);
+    }
+    openFieldLinkAtCaret(*t);
   });
   if (editTextField)
     t->editor()->viewport()->installEventFilter(new FieldDoubleClicks(text, context, std::move(editTextField)));

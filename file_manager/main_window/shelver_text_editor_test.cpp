@@ -212,7 +212,8 @@ TEST_F(ShelverTextEditorTest, AFieldIsInsertedListedEditedAndFollowedThroughTheT
       EXPECT_FALSE(c.cmdGotoLink->isHidden());
       c.cmdGotoLink->click();
     });
-    t.setSelStart(notesAt + 1);
+    // The caret elsewhere: the Shift+click follows the link clicked.
+    t.setSelStart(0);
     QTextCursor inLink(t.document());
     inLink.setPosition(notesAt + 2);
     const QRect r = t.editor()->cursorRect(inLink);
