@@ -126,7 +126,7 @@ void Host::showYourProgram() { showOptionUnavailable(); }
 void Host::showUserSettings() { showOptionUnavailable(); }
 void Host::showRecentFilesList() { showOptionUnavailable(); }
 void Host::showTopicalList() { showOptionUnavailable(); }
-void Host::showFieldContents() { showOptionUnavailable(); }
+void Host::showFieldContents() { showSharedOrUnavailable(QStringLiteral("FieldContents")); }
 void Host::openGraphicsFileAtLine() { showOptionUnavailable(); }
 
 QVariant Host::keptValue(const QString &name, const QVariant &fallback) const {

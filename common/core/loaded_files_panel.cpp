@@ -100,8 +100,11 @@ LoadedFilesPanel::LoadedFilesPanel(QMainWindow *mainWindow) : QDockWidget(QStrin
       {"Switch to text", cmdLFSwitchToText}, {"Update file list", cmdLFUpdate},  {"List position", cmdLFPosition},
       {"Window size", cmdLFSize},            {"File information", cmdLFInfo},    {"List to clipboard", cmdLFMakeList},
       {"Column widths", cmdLF_HoldCols},     {"Close window", cmdLFExit}};
-  for (const auto &[caption, button] : items)
+  for (const auto &[caption, button] : items) {
     connect(popup->addAction(QLatin1String(caption)), &QAction::triggered, button, &QPushButton::click);
+    // The menu's groups: the text, the panel's place, the facts, closing.
+    if (button == cmdLFUpdate || button == cmdLFSize || button == cmdLF_HoldCols) popup->addSeparator();
+  }
   connect(lvLoadedFiles, &QWidget::customContextMenuRequested, this,
           [this, popup](const QPoint &at) { popup->popup(lvLoadedFiles->viewport()->mapToGlobal(at)); });
 }

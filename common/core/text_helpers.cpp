@@ -264,4 +264,18 @@ QList<QuoteReplacement> quoteReplacements(const QString &text, int from, int to,
   return out;
 }
 
+bool SwapCharactersAtCaret(TextControl &t) {
+  const int caret = t.selStart();
+  if (caret <= 0 || caret >= t.textLength()) return false;
+  t.setSelStart(caret - 1);
+  t.setSelLength(2);
+  const QString pair = t.selText();
+  if (pair.size() != 2 || pair.contains(QLatin1Char('\r')) || pair.contains(QLatin1Char('\n'))) {
+    t.setSelStart(caret);
+    return false;
+  }
+  t.setSelText(QString(pair.at(1)) + pair.at(0));
+  return true;
+}
+
 }  // namespace vh

@@ -1,5 +1,7 @@
 #include "common/format_dialogs/tree_help_window.h"
 
+#include "common/core/host.h"
+
 #include <QAction>
 #include <algorithm>
 #include <QApplication>
@@ -45,25 +47,29 @@ QList<HelpTopic> helpTopics(const QString &plainText) {
   return out;
 }
 
-QList<HelpHeading> helpHeadings(const QString &text) {
+QList<HelpHeading> helpHeadings(const QString &text, const QString &markerText, bool closingMarkers) {
   QList<HelpHeading> out;
+  const QString marker = markerText.isEmpty() ? QString(QChar(0x00A7)) : markerText;
+  const qsizetype m = marker.size();
   constexpr qsizetype kMarkerReach = 64;
   // The last heading of each level (1 to 4), -1 for none.
   int last[5] = {-1, -1, -1, -1, -1};
   qsizetype from = 0;
   while (from < text.size()) {
-    const qsizetype at = text.indexOf(QChar(0x00A7), from);
+    const qsizetype at = text.indexOf(marker, from);
     if (at < 0) break;
-    const QString reach = text.mid(at, kMarkerReach);
-    const QChar digit = reach.size() > 1 ? reach.at(1) : QChar();
+    const QString reach = text.mid(at, std::max(kMarkerReach, m + 1));
+    const QChar digit = reach.size() > m ? reach.at(m) : QChar();
     const bool levelled = digit >= QLatin1Char('1') && digit <= QLatin1Char('4');
     const int level = levelled ? digit.digitValue() : 1;
-    const qsizetype titleStart = levelled ? 2 : 1;
+    const qsizetype titleStart = levelled ? m + 1 : m;
     qsizetype stop = titleStart;
-    while (stop < reach.size() && reach.at(stop) != QChar(0x00A7) && reach.at(stop) != QLatin1Char('\n') &&
-           reach.at(stop) != QLatin1Char('\r'))
+    while (stop < reach.size() && !QStringView(reach).mid(stop).startsWith(marker) &&
+           reach.at(stop) != QLatin1Char('\n') && reach.at(stop) != QLatin1Char('\r'))
       ++stop;
     from = at + std::max<qsizetype>(stop, 1);
+    // A marker that ends a heading closes it and starts none of its own.
+    if (closingMarkers && QStringView(reach).mid(stop).startsWith(marker)) from = at + stop + m;
     HelpHeading h{reach.mid(titleStart, stop - titleStart), int(at), level, -1, int(stop)};
     if (!out.isEmpty() && level > 1) {
       h.parent = last[level - 1];
@@ -245,7 +251,10 @@ frmTreeHelp::frmTreeHelp(const QString &helpFile, QWidget *parent, HelpLayout fo
 
 void frmTreeHelp::buildHeadings() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  headings = helpHeadings(rtfHelp->document()->toPlainText());
+  // The marker the user writes them with, which the marker dialog may
+  // have changed from "§".
+  headings = helpHeadings(rtfHelp->document()->toPlainText(),
+                          Host::current().keptValue(QStringLiteral("TocMarkerText")).toString());
   QList<QTreeWidgetItem *> items;
   for (int i = 0; i < headings.size(); ++i) {
     const HelpHeading &h = headings[i];

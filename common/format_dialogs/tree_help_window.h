@@ -20,6 +20,7 @@ class QMenuBar;
 class QPushButton;
 class QTextEdit;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace vh {
 
@@ -45,7 +46,11 @@ struct HelpHeading {
   int parent = -1;  // index of the parent heading, -1 for a root
   int markerLength = 0;  // "§", the digit when there is one, the title
 };
-QList<HelpHeading> helpHeadings(const QString &plainText);
+// `marker` is the marker text in use ("§" when empty); a marker of several
+// characters counts as one "§".
+// With `closingMarkers` (the file manager's help window) a marker that
+// ends a heading closes it and starts no heading of its own.
+QList<HelpHeading> helpHeadings(const QString &plainText, const QString &marker = QString(), bool closingMarkers = false);
 
 // The lines that tell about a file: "Archived   " with its date and time,
 // "File size   " with its length in groups of three, "Folder   " with the

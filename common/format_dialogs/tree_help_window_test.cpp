@@ -59,6 +59,19 @@ TEST(HelpHeadings, LevelsTitlesAndParents) {
   const QList<HelpHeading> h = helpHeadings("ab" + s + "1Title");
   ASSERT_EQ(h.size(), 1);
   EXPECT_EQ(h[0].position, 2);
+  // Another marker text: that one is looked for, and "§" is plain text.
+  const QList<HelpHeading> other = helpHeadings("##1Top\n" + s + "1Not\n##2Under", "##");
+  ASSERT_EQ(other.size(), 2);
+  EXPECT_EQ(other[0].title, "Top");
+  EXPECT_EQ(other[1].title, "Under");
+  EXPECT_EQ(other[1].parent, 0);
+  EXPECT_EQ(other[1].position, int(QString("##1Top\n" + s + "1Not\n").size()));
+  // The file manager's form: a marker ending a heading closes it.
+  const QList<HelpHeading> closed = helpHeadings(s + "1Intro" + s + "2Start\n" + s + "2Next", QString(), true);
+  ASSERT_EQ(closed.size(), 2);
+  EXPECT_EQ(closed[0].title, "Intro");
+  EXPECT_EQ(closed[1].title, "Next");
+  EXPECT_EQ(closed[1].parent, 0);
 }
 
 TEST_F(TreeHelpTest, HeadingsLayoutFindsFromTheStartAndOnAndKeepsTheSearch) {

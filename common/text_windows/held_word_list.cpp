@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -13,10 +14,15 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <cstring>
+#include <vector>
 
 #include "common/core/control_helpers.h"
 #include "common/core/window_placement.h"
+#include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/list_file.h"
+#include "common/platform/system/positional_settings.h"
+#include "common/platform/system/suite_paths.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 
@@ -34,13 +40,116 @@ QString joinHeldEntries(const QStringList &selected) {
   return joined;
 }
 
-void addWaitingLines(QStringList &entries, const QString &waiting) {
+int addWaitingLines(QStringList &entries, const QString &waiting) {
+  int refused = 0;
   for (QString line : waiting.split(QLatin1Char('\r'))) {
     if (line.startsWith(QLatin1Char('\n'))) line.remove(0, 1);
     if (line.trimmed().isEmpty() || entries.contains(line)) continue;
+    if (!heldEntryProblem(line).isEmpty()) {
+      ++refused;
+      continue;
+    }
     entries << line;
   }
+  return refused;
 }
+
+QString heldEntryProblem(const QString &entry) {
+  if (entry.trimmed().isEmpty()) return QStringLiteral("An empty entry is not kept in the list.");
+  if (entry.startsWith(QChar(0xFEFF)))
+    return QStringLiteral("An entry that begins with a byte-order mark would lose it in the list file, so it is not kept.");
+  if (entry.startsWith(QLatin1Char(';')))
+    return QStringLiteral("An entry that begins with \";\" would be read as a comment line of the list file, "
+                          "so it is not kept.");
+  if (entry.contains(QLatin1Char('\r')) || entry.contains(QLatin1Char('\n')))
+    return QStringLiteral("An entry is one line: a line break would make two entries of it.");
+  return QString();
+}
+
+QStringList readHeldWordListBytes(const QByteArray &bytes) {
+  ListFileOptions o;
+  o.skipComments = true;
+  o.dropEmptyLines = true;
+  QStringList entries;
+  for (QString line : splitListLines(bytes, o)) {
+    // A byte-order mark left at a line's start is no part of the entry: a
+    // first entry written with it would read back without it.
+    while (line.startsWith(QChar(0xFEFF))) line.remove(0, 1);
+    if (!line.isEmpty() && !line.startsWith(QLatin1Char(';'))) entries << line;
+  }
+  return entries;
+}
+
+QByteArray heldWordListBytes(const QStringList &entries) { return joinListLines(entries); }
+
+void sortHeldEntries(QStringList &entries) {
+  // Each entry's case-folded form is made once, as bytes that compare in
+  // the order of their characters, not at every comparison; its first
+  // eight bytes, read as one number, decide most comparisons without
+  // reaching the bytes themselves.
+  struct Keyed {
+    quint64 prefix;
+    QByteArray key;
+    qsizetype index;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(size_t(entries.size()));
+  for (qsizetype i = 0; i < entries.size(); ++i) {
+    QByteArray key = entries[i].toCaseFolded().toUtf8();
+    quint64 prefix = 0;
+    for (qsizetype b = 0; b < 8; ++b) prefix = (prefix << 8) | (b < key.size() ? uchar(key[b]) : 0u);
+    keyed.push_back({prefix, std::move(key), i});
+  }
+  // Equal keys keep their order through the index, which makes the sort
+  // stable without a merge's copies.
+  std::sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) {
+    if (a.prefix != b.prefix) return a.prefix < b.prefix;
+    const int c = std::memcmp(a.key.constData(), b.key.constData(), size_t(std::min(a.key.size(), b.key.size())));
+    if (c != 0) return c < 0;
+    if (a.key.size() != b.key.size()) return a.key.size() < b.key.size();
+    return a.index < b.index;
+  });
+  QStringList sorted;
+  sorted.reserve(entries.size());
+  for (const Keyed &k : keyed) sorted << std::move(entries[k.index]);
+  entries = std::move(sorted);
+}
+
+std::optional<QByteArray> appendedListBytes(const QByteArray &file, const QStringList &items, bool atStart, QString *why) {
+  auto refuse = [why](const QString &reason) -> std::optional<QByteArray> {
+    if (why) *why = reason;
+    return std::nullopt;
+  };
+  const DecodedText decoded = decodePlainText(file);
+  if (decoded.text.contains(QChar(0)))
+    return refuse(QStringLiteral("The file holds binary data (NUL bytes): it is not a text."));
+  TextEncoding again = decoded.encoding;
+  if (encodePlainText(decoded.text, again) != file || again != decoded.encoding)
+    return refuse(QStringLiteral("The file could not be read exactly, so it is not written over."));
+  // The file's own line end, CR LF where it has none.
+  const qsizetype lf = decoded.text.indexOf(QLatin1Char('\n'));
+  const QString end = lf > 0 && decoded.text.at(lf - 1) == QLatin1Char('\r') ? QStringLiteral("\r\n")
+                      : lf >= 0                                               ? QStringLiteral("\n")
+                      : decoded.text.contains(QLatin1Char('\r'))              ? QStringLiteral("\r")
+                                                                              : QStringLiteral("\r\n");
+  QString block;
+  for (const QString &item : items) block += item + end;
+  QString text = decoded.text;
+  if (atStart) {
+    text.prepend(block);
+  } else {
+    // The first item on a line of its own.
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')) && !text.endsWith(QLatin1Char('\r'))) text += end;
+    text += block;
+  }
+  TextEncoding encoding = decoded.encoding;
+  QByteArray bytes = encodePlainText(text, encoding);
+  if (encoding != decoded.encoding)
+    return refuse(QStringLiteral("The items hold characters the file's encoding cannot keep."));
+  return bytes;
+}
+
+QString unnamedHeldListPath() { return QDir(programFolder()).filePath(QStringLiteral("New_WordList.lst")); }
 
 frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hooks, QWidget *parent)
     : QDialog(parent), state_(state), hooks_(std::move(hooks)) {
@@ -67,6 +176,15 @@ frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hoo
   add("mnuSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), &frmHoldWordList::mnuSave_Click);
   add("mnuFont", QStringLiteral("&Font"), QKeySequence(), &frmHoldWordList::mnuFont_Click);
   add("mnuAutoSave", QStringLiteral("&Autosave"), QKeySequence(), &frmHoldWordList::mnuAutoSave_Click);
+  menu->addSeparator();
+  add("mnuInfo", QStringLiteral("&Info on word list"), QKeySequence(Qt::CTRL | Qt::Key_I), &frmHoldWordList::mnuInfo_Click);
+  add("mnuNewList", QStringLiteral("&New list"), QKeySequence(Qt::CTRL | Qt::Key_N), &frmHoldWordList::mnuNewList_Click);
+  add("mnuAppend", QStringLiteral("Append items to &file"), QKeySequence(Qt::CTRL | Qt::Key_F12),
+      &frmHoldWordList::mnuAppend_Click);
+  add("mnuMoveUp", QStringLiteral("Move item up    ( Alt-U )"), QKeySequence(Qt::ALT | Qt::Key_U),
+      &frmHoldWordList::mnuMoveUp_Click);
+  add("mnuMoveDown", QStringLiteral("Move item down    ( Alt-D )"), QKeySequence(Qt::ALT | Qt::Key_D),
+      &frmHoldWordList::mnuMoveDown_Click);
   QAction *exit = menu->addAction(QStringLiteral("E&xit"));
   exit->setObjectName(QStringLiteral("mnuCancel"));
   connect(exit, &QAction::triggered, this, &QDialog::close);
@@ -116,8 +234,12 @@ frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hoo
   } else {
     restoreWindowPlacement(this, TwipsRect{state_.left, state_.top, state_.width, state_.height}, hooks_.mainWindow);
   }
-  addWaitingLines(state_.entries, state_.waitingLines);
+  const int refused = addWaitingLines(state_.entries, state_.waitingLines);
   state_.waitingLines.clear();
+  if (refused > 0)
+    msgBox(QString::number(refused) +
+               QStringLiteral(" line(s) beginning with \";\" were not added: a list file reads such lines as comments."),
+           mb::OkOnly | mb::Information, QString(), parent);
   lstWordList->addItems(state_.entries);
   if (!state_.fileRead) {
     state_.fileRead = true;
@@ -165,15 +287,15 @@ QStringList frmHoldWordList::selectedEntries() const {
 void frmHoldWordList::ShowListCaption() { setWindowTitle(heldListCaption(state_.path, lstWordList->count())); }
 
 void frmHoldWordList::ReadWordListFile() {
-  if (state_.path.isEmpty()) return;
-  ListFileOptions o;
-  o.skipComments = true;
-  o.dropEmptyLines = true;
-  const ListFileContents c = readListFile(state_.path, o);
-  if (!c.ok()) {
+  // No file yet: nothing to read, and nothing to say.
+  if (state_.path.isEmpty() || !QFileInfo(state_.path).isFile()) return;
+  QByteArray bytes;
+  QString error;
+  if (readListFileBytes(state_.path, &bytes, &error) != ListFileStatus::Ok) {
     msgBox(QStringLiteral("Can't open file: ") + state_.path, mb::OkOnly | mb::Exclamation, QString(), this);
   } else {
-    lstWordList->addItems(c.lines);
+    lstWordList->addItems(readHeldWordListBytes(bytes));
+    storeEntries();
   }
   ShowListCaption();
 }
@@ -181,7 +303,8 @@ void frmHoldWordList::ReadWordListFile() {
 void frmHoldWordList::WriteWordListFile() {
   storeEntries();
   QString error;
-  if (!writeListFile(state_.path, state_.entries, &error))
+  saved_ = writeListFile(state_.path, state_.entries, &error);
+  if (!saved_)
     msgBox(QStringLiteral("Can't write file: ") + state_.path + QStringLiteral("\r\n\r\n") + error,
            mb::OkOnly | mb::Exclamation, QString(), this);
   ShowListCaption();
@@ -205,16 +328,24 @@ void frmHoldWordList::mnuEdit_Click() {
   if (!item) return;
   const std::optional<QString> answer = inputBox(QStringLiteral("Edit text line as required."), QString(), item->text(), this);
   if (!answer || answer->trimmed().isEmpty()) return;
+  if (const QString problem = heldEntryProblem(*answer); !problem.isEmpty()) {
+    msgBox(problem, mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
   item->setText(*answer);
   storeEntries();
 }
 
 void frmHoldWordList::mnuEntry_Click() {
-  const std::optional<QString> answer = inputBox(QStringLiteral("Enter string to add to list:"), QString(), QString(), this);
+  const std::optional<QString> answer = inputBox(QStringLiteral("Enter string to put in list."), QString(), QString(), this);
   if (!answer || answer->trimmed().isEmpty()) return;
+  if (const QString problem = heldEntryProblem(*answer); !problem.isEmpty()) {
+    msgBox(problem, mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
   for (int i = 0; i < lstWordList->count(); ++i)
     if (lstWordList->item(i)->text() == *answer) {
-      msgBox(QStringLiteral("String already in list: \"") + *answer + QLatin1Char('"'), mb::OkOnly | mb::Information,
+      msgBox(QStringLiteral("String already in list: \r\n\r\n\"") + *answer + QLatin1Char('"'), mb::OkOnly | mb::Information,
              QString(), this);
       return;
     }
@@ -224,15 +355,20 @@ void frmHoldWordList::mnuEntry_Click() {
 }
 
 void frmHoldWordList::mnuDelete_Click() {
+  if (lstWordList->count() == 0) return;
   const QList<QListWidgetItem *> items = lstWordList->selectedItems();
   if (items.isEmpty()) {
     msgBox(QStringLiteral("No items selected!"), mb::OkOnly | mb::Exclamation, QString(), this);
     return;
   }
-  if (msgBox(QStringLiteral("Delete %1 selected item(s) from list?").arg(items.size()),
+  if (msgBox(QStringLiteral("Delete ") + QString::number(items.size()) + QStringLiteral(" items from list ?"),
              mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
     return;
   qDeleteAll(items);
+  if (lstWordList->count() > 0) {
+    lstWordList->clearSelection();
+    lstWordList->setCurrentRow(0);
+  }
   storeEntries();
   ShowListCaption();
 }
@@ -244,16 +380,19 @@ void frmHoldWordList::mnuSelectAll_Click() {
 
 void frmHoldWordList::mnuClip_Click() {
   QString text;
-  for (const QString &s : selectedEntries()) text += s + QStringLiteral("\r\n");
-  if (!text.isEmpty()) QApplication::clipboard()->setText(text);
+  for (const QString &e : selectedEntries()) text += e + QStringLiteral("\r\n");
+  QApplication::clipboard()->clear();
+  QApplication::clipboard()->setText(text);
+  if (!text.isEmpty())
+    msgBox(QStringLiteral("You can retrieve these contents by pressing Ctrl-V or using the \"Paste\" option."),
+           mb::OkOnly | mb::Information, QString(), this);
 }
 
 void frmHoldWordList::mnuSort_Click() {
   if (msgBox(QStringLiteral("Sort list now?"), mb::YesNo | mb::Question, QString(), this) != mb::Yes) return;
   storeEntries();
   QStringList sorted = state_.entries;
-  std::sort(sorted.begin(), sorted.end(),
-            [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+  sortHeldEntries(sorted);
   lstWordList->clear();
   lstWordList->addItems(sorted);
   storeEntries();
@@ -300,6 +439,87 @@ void frmHoldWordList::mnuAutoSave_Click() {
   state_.autoSave = answer == mb::Yes;
 }
 
+void frmHoldWordList::mnuInfo_Click() {
+  const QString native = QDir::toNativeSeparators(state_.path);
+  const qsizetype cut = std::max(native.lastIndexOf(QLatin1Char('\\')), native.lastIndexOf(QLatin1Char('/')));
+  msgBox(QStringLiteral("Current \"Word List\" file:\r\n\r\nFile:  ") + native.mid(cut + 1) +
+             QStringLiteral("\r\n\r\nFolder:  ") + native.left(cut + 1) + QStringLiteral("\r\n\r\nItem total:  ") +
+             QString::number(lstWordList->count()) + QStringLiteral("\r\n\r\nSelected:  ") +
+             QString::number(lstWordList->selectedItems().size()),
+         mb::OkOnly | mb::Information, QString(), this);
+}
+
+void frmHoldWordList::mnuNewList_Click() {
+  if (lstWordList->count() > 0) {
+    const int answer = msgBox(QStringLiteral("Save current list before starting a new one?\r\n\r\n") + state_.path,
+                              mb::YesNoCancel | mb::Question, QString(), this);
+    if (answer == mb::Cancel) return;
+    if (answer == mb::Yes) {
+      saved_ = false;
+      mnuSave_Click();
+      // No save made: the list stays.
+      if (!saved_) return;
+    }
+  }
+  lstWordList->clear();
+  storeEntries();
+  state_.path = QStringLiteral("New_WordList.lst");
+  ShowListCaption();
+}
+
+void frmHoldWordList::mnuAppend_Click() {
+  if (lstWordList->count() == 0 || !hooks_.chooseFile) return;
+  const QString path = hooks_.chooseFile(QStringLiteral("Get file to append selected items to"), QString(), false);
+  if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+  QByteArray bytes;
+  QString error;
+  if (readListFileBytes(path, &bytes, &error) != ListFileStatus::Ok) {
+    msgBox(QStringLiteral("Can't open file: ") + path + QStringLiteral("\r\n\r\n") + error, mb::OkOnly | mb::Exclamation,
+           QString(), this);
+    return;
+  }
+  const int answer = msgBox(QStringLiteral("Append items to beginning (= YES) or end (= NO) of file?"),
+                            mb::YesNoCancel | mb::Question, QString(), this);
+  if (answer == mb::Cancel) return;
+  const QStringList items = selectedEntries();
+  QString why;
+  const std::optional<QByteArray> out = appendedListBytes(bytes, items, answer == mb::Yes, &why);
+  if (!out) {
+    msgBox(QStringLiteral("Nothing was appended to this file:\r\n\r\n") + path + QStringLiteral("\r\n\r\n") + why,
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
+  if (!writeWholeFile(path, *out, &error)) {
+    msgBox(QStringLiteral("Can't write file: ") + path + QStringLiteral("\r\n\r\n") + error, mb::OkOnly | mb::Exclamation,
+           QString(), this);
+    return;
+  }
+  msgBox(QString::number(items.size()) + QStringLiteral(" items appended to ") +
+             (answer == mb::Yes ? QStringLiteral("beginning") : QStringLiteral("end")) +
+             QStringLiteral(" of this file: \r\n\r\n") + path,
+         mb::OkOnly | mb::Information, QString(), this);
+}
+
+void frmHoldWordList::mnuMoveUp_Click() {
+  const int row = lstWordList->currentRow();
+  if (row <= 0) return;
+  QListWidgetItem *item = lstWordList->takeItem(row);
+  lstWordList->insertItem(row - 1, item);
+  lstWordList->clearSelection();
+  lstWordList->setCurrentRow(row - 1);
+  storeEntries();
+}
+
+void frmHoldWordList::mnuMoveDown_Click() {
+  const int row = lstWordList->currentRow();
+  if (row < 0 || row >= lstWordList->count() - 1) return;
+  QListWidgetItem *item = lstWordList->takeItem(row);
+  lstWordList->insertItem(row + 1, item);
+  lstWordList->clearSelection();
+  lstWordList->setCurrentRow(row + 1);
+  storeEntries();
+}
+
 void frmHoldWordList::keyPressEvent(QKeyEvent *event) {
   const auto mods = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
   const int key = event->key();
@@ -332,7 +552,12 @@ void frmHoldWordList::closeEvent(QCloseEvent *event) {
   state_.width = place.width;
   state_.height = place.height;
   storeEntries();
-  if (state_.autoSave && !state_.path.isEmpty()) WriteWordListFile();
+  if (state_.autoSave) {
+    // A list never named is kept beside the program, not in whatever
+    // folder happens to be current.
+    if (state_.path.isEmpty() || state_.path == QLatin1String("New_WordList.lst")) state_.path = unnamedHeldListPath();
+    WriteWordListFile();
+  }
   QDialog::closeEvent(event);
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "common/platform/system/modal_driver.h"
 
@@ -36,9 +37,30 @@ struct HeldWordListState {
 QString heldListCaption(const QString &path, qsizetype items);
 // One entry as it is, several each followed by CR LF.
 QString joinHeldEntries(const QStringList &selected);
-// Appends the CR-ended waiting lines, leaving out blank lines and lines
-// already in the list.
-void addWaitingLines(QStringList &entries, const QString &waiting);
+// Appends the CR-ended waiting lines, leaving out blank lines, lines
+// already in the list and lines a list file would not read back (those
+// that begin with ";"); the number of those left out for that reason.
+int addWaitingLines(QStringList &entries, const QString &waiting);
+// Why an entry cannot be kept in a list file, or "" when it can: an empty
+// or blank entry and one beginning with ";" (a comment line) would not read
+// back, and a line break would make two entries of it.
+QString heldEntryProblem(const QString &entry);
+// The entries of a list file's bytes: CR LF, a lone CR or LF end a line;
+// empty lines and lines beginning with ";" are left out.
+QStringList readHeldWordListBytes(const QByteArray &bytes);
+// The list as its file holds it: every entry followed by CR LF.
+QByteArray heldWordListBytes(const QStringList &entries);
+// "So&rt": letter case ignored, equal entries in the order they had.
+void sortHeldEntries(QStringList &entries);
+// A list file with items put at its start or end, in the file's own
+// encoding and line ends; nullopt (with the reason) for a file that is not
+// text read whole (NUL bytes, bytes that do not read back) or items its
+// encoding cannot hold.
+std::optional<QByteArray> appendedListBytes(const QByteArray &file, const QStringList &items, bool atStart,
+                                            QString *why = nullptr);
+// Where an unnamed list is kept by autosave: "New_WordList.lst" in the
+// program's folder.
+QString unnamedHeldListPath();
 
 struct HeldWordListHooks {
   // Inserts the text at the caret of the active text in plain style; empty
@@ -79,6 +101,11 @@ class frmHoldWordList : public QDialog, public ModalDriver<frmHoldWordList> {
   void mnuEntry_Click();
   void mnuFont_Click();
   void mnuAutoSave_Click();
+  void mnuInfo_Click();
+  void mnuNewList_Click();
+  void mnuAppend_Click();
+  void mnuMoveUp_Click();
+  void mnuMoveDown_Click();
   void ReadWordListFile();
   void WriteWordListFile();
   void ShowListCaption();
@@ -97,6 +124,7 @@ class frmHoldWordList : public QDialog, public ModalDriver<frmHoldWordList> {
   HeldWordListState &state_;
   HeldWordListHooks hooks_;
   bool picking_ = false;
+  bool saved_ = false;  // the last write of the list file succeeded
   QString picked_;
 };
 

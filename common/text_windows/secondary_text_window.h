@@ -242,6 +242,11 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   void DoConvertHTML();
   // The field at the caret: "Cursor not within a field." outside one.
   void EditThisField();
+  // "&Insert field": a new field from the field editor at the caret (over
+  // the selection, whose text it takes as its label).
+  void InsertField();
+  // "List &all fields    ( Ctrl-Insert )": the field list on this text.
+  void ListAllFields();
   // The field's number and data as the text's tip while the mouse is over it.
   void InstallFieldTips();
   // The component's own dialogs; each marks the text altered when applied.

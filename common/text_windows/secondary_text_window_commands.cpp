@@ -152,19 +152,15 @@ void frm_RTF_HTM::buildMenus() {
   item(view, QStringLiteral("&Wallpaper"), QKeySequence(QStringLiteral("F7")), hostCall(&Host::showWallpaper));
 
   QMenu *misc = bar->addMenu(QStringLiteral("&Misc"));
-  // The field tools are not in this installation.
-  auto notHere = [this] {
-    Host::current().showOptionUnavailable();
-    focusText();
-  };
   QAction *structure = item(misc, QStringLiteral("Tree &structure"), QKeySequence(QStringLiteral("Ctrl+F7")),
                             [this] { DoGenerateStructureHere(); });
   item(misc, QStringLiteral("&Get HTML code"), QKeySequence(QStringLiteral("Shift+F5")), [this] { GetHtmlCode(); });
   item(misc, QStringLiteral("Convert &HTML code"), QKeySequence(QStringLiteral("Ctrl+Shift+F5")),
        [this] { DoConvertHTML(); });
-  item(misc, QStringLiteral("&Insert field"), QKeySequence(), notHere);
+  item(misc, QStringLiteral("&Insert field"), QKeySequence(), [this] { InsertField(); });
   item(misc, QStringLiteral("&Edit current field"), QKeySequence(), [this] { EditThisField(); });
-  item(misc, QStringLiteral("&List all fields"), QKeySequence(), notHere);
+  item(misc, QStringLiteral("List &all fields    ( Ctrl-Insert )"), QKeySequence(QStringLiteral("Ctrl+Insert")),
+       [this] { ListAllFields(); });
   misc->addSeparator();
   item(misc, QStringLiteral("Insert &date"), QKeySequence(QStringLiteral("Ctrl+D")), [this] { InsertDate(); });
   item(misc, QStringLiteral("Show time and date"), QKeySequence(QStringLiteral("F11")), hostCall(&Host::showClock));
@@ -289,15 +285,7 @@ void frm_RTF_HTM::InsertReturnText(int which) {
 }
 
 void frm_RTF_HTM::TransposeCharacters() {
-  TextControl &t = *ThisTextCtrl;
-  const int caret = t.selStart();
-  const QString text = t.text();
-  if (caret > 0 && caret < text.size()) {
-    t.setSelStart(caret - 1);
-    t.setSelLength(2);
-    const QString pair = t.selText();
-    if (pair.size() == 2) t.setSelText(QString(pair.at(1)) + pair.at(0));
-  }
+  SwapCharactersAtCaret(*ThisTextCtrl);
   focusText();
 }
 
@@ -526,8 +514,10 @@ void frm_RTF_HTM::textKeyDown(int &vkCode, int &shiftSum) {
   } else if (is(vk::F10, Shift | Alt)) {
     GetHtmlCode();
   } else if (is(vk::F1, Shift | Alt)) {
-    // Inserting a field needs the field editor, which is not in this installation.
-    host.showOptionUnavailable();
+    InsertField();
+  } else if (is(vk::Insert, Ctrl)) {
+    // The box would take the key as its copy before the menu sees it.
+    ListAllFields();
   } else if (is('X', Ctrl) || is('V', Ctrl)) {
     TextAltered = true;
     swallow = false;

@@ -4,9 +4,11 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QStringList>
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
@@ -156,7 +158,15 @@ bool openFieldLinkAtCaret(TextControl &t) {
   host.setValue(QStringLiteral("FieldContentsText"), t.fieldTypeData());
   host.setValue(QStringLiteral("FieldContentsFieldText"), t.fieldText());
   host.setValue(QStringLiteral("FieldContentsNumber"), id);
+  // The field contents window's names for the same: the label, the field
+  // and the text it belongs to, which takes its write-back.
+  host.setValue(QStringLiteral("FieldEditText"), t.fieldText());
+  host.setValue(QStringLiteral("FieldCurrentId"), id);
+  host.setValue(QStringLiteral("FieldEditorKind"), 1);
+  host.setValue(QStringLiteral("LinkHandedIn"), 0);
+  host.setValue(QStringLiteral("FieldTextTarget"), QVariant::fromValue<QObject *>(&t));
   host.showFieldContents();
+  host.setValue(QStringLiteral("FieldTextTarget"), QVariant());
   return true;
 }
 
@@ -165,8 +175,19 @@ void installFieldClicks(TextControl &text, QObject *context, std::function<void(
   QObject::connect(t, &TextControl::MouseDown, context, [t](int button, int shift, int, int) {
     if (button == 1 && shift == 0) t->setToolTip(QString());
   });
-  QObject::connect(t, &TextControl::MouseUp, context, [t](int button, int shift, int, int) {
-    if (button == 1 && shift != 0) openFieldLinkAtCaret(*t);
+  QObject::connect(t, &TextControl::MouseUp, context, [t](int button, int shift, int x, int y) {
+    if (button != 1 || shift == 0) return;
+    if (openFieldLinkAtCaret(*t) || t->selLength() == 0) return;
+    // The field clicked, not the one the selection began in: the click
+    // with Shift has stretched the selection from wherever the caret was.
+    QTextEdit *e = t->editor();
+    QTextCursor at = e->cursorForPosition(QPoint(twipsToPixels(x), twipsToPixels(y)));
+    e->setTextCursor(at);
+    if (t->fieldAtInputPos() == 0 && !at.atEnd()) {
+      at.movePosition(QTextCursor::NextCharacter);
+      e->setTextCursor(at);
+    }
+    openFieldLinkAtCaret(*t);
   });
   if (editTextField)
     t->editor()->viewport()->installEventFilter(new FieldDoubleClicks(text, context, std::move(editTextField)));
@@ -182,11 +203,90 @@ void frm_RTF_HTM::EditThisField() {
   const int id = t.fieldAtInputPos();
   if (id == 0) {
     msgBox(QStringLiteral("Cursor not within a field."), mb::OkOnly | mb::Exclamation);
-  } else {
-    // The field editor is not in this installation.
-    t.setFieldCurrent(id);
-    Host::current().showOptionUnavailable();
+    return focusText();
   }
+  Host &host = Host::current();
+  t.setFieldCurrent(id);
+  t.setSelStart(t.fieldStart() - 1);
+  t.setFieldCurrent(id);
+  host.setValue(QStringLiteral("FieldEditText"), t.fieldText());
+  const bool link = host.value(QStringLiteral("FieldEditorKind"), 0).toInt() == 1 || t.fieldType() == kLinkFieldKind;
+  host.setValue(QStringLiteral("FieldEditorKind"), link ? 1 : 0);
+  host.setValue(QStringLiteral("FieldEditData"), link ? t.fieldTypeData() : t.fieldData());
+  host.setValue(QStringLiteral("FieldEditMode"), 1);
+  host.DialogResult = 0;
+  host.setValue(QStringLiteral("FieldTextTarget"), QVariant::fromValue<QObject *>(&t));
+  if (!host.showSharedWindow(QStringLiteral("FieldEditor"))) host.showOptionUnavailable();
+  host.setValue(QStringLiteral("FieldTextTarget"), QVariant());
+  if (host.DialogResult >= 0 && t.dataChanged()) TextAltered = true;
+  focusText();
+}
+
+void frm_RTF_HTM::InsertField() {
+  TextControl &t = *ThisTextCtrl;
+  Host &host = Host::current();
+  QString label;
+  if (t.selLength() > 0) {
+    label = t.selText();
+    if (label.endsWith(QLatin1Char(' '))) {
+      // The blank after the word stays outside the field.
+      label = label.trimmed();
+      t.setSelLength(t.selLength() - 1);
+    }
+  }
+  host.setValue(QStringLiteral("NewFieldLabel"), label);
+  host.setValue(QStringLiteral("FieldEditMode"), 0);
+  host.DialogResult = -1;
+  host.setValue(QStringLiteral("FieldTextTarget"), QVariant::fromValue<QObject *>(&t));
+  if (!host.showSharedWindow(QStringLiteral("FieldEditor"))) {
+    host.showOptionUnavailable();
+    host.DialogResult = -1;
+  }
+  host.setValue(QStringLiteral("FieldTextTarget"), QVariant());
+  if (host.DialogResult < 0) return focusText();
+  const bool swapped = host.value(QStringLiteral("FieldKindsSwapped"), 0).toInt() == 1;
+  const bool link = (host.value(QStringLiteral("NewFieldKind"), 1).toInt() == 0) != swapped;
+  label = host.value(QStringLiteral("NewFieldLabel")).toString();
+  // The new field is one step to undo.
+  QTextCursor group(t.document());
+  group.beginEditBlock();
+  t.setSelText(QString());
+  const int id = t.fieldInsert(QString());
+  if (id == 0) {
+    group.endEditBlock();
+    msgBox(QStringLiteral("A field cannot be put inside another field."), mb::OkOnly | mb::Exclamation, QString(), this);
+    return focusText();
+  }
+  t.setFieldCurrent(id);
+  t.setFieldText(label);
+  if (link) {
+    t.setFieldType(kLinkFieldKind);
+    t.setFieldTypeData(host.value(QStringLiteral("NewFieldLink")).toString());
+  } else {
+    t.setFieldType(0);
+    t.setFieldData(host.value(QStringLiteral("NewFieldData")).toString());
+  }
+  const int start = t.fieldStart() - 1;
+  t.setSelStart(start);
+  t.setSelLength(int(label.size()));
+  t.setForeColor(long(host.keptValue(link ? QStringLiteral("HyperlinkForeColour") : QStringLiteral("TextFieldForeColour"),
+                                     qlonglong(link ? 0xFF0000 : 0x008000))
+                          .toLongLong()));
+  t.setFontUnderline(1);
+  group.endEditBlock();
+  t.setSelStart(start);
+  t.setSelLength(int(label.size()));
+  TextAltered = true;
+  focusText();
+}
+
+void frm_RTF_HTM::ListAllFields() {
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("FieldTextTarget"), QVariant::fromValue<QObject *>(ThisTextCtrl));
+  host.setValue(QStringLiteral("FieldListFromNotePane"), 0);
+  if (!host.showSharedWindow(QStringLiteral("FieldList"))) host.showOptionUnavailable();
+  host.setValue(QStringLiteral("FieldTextTarget"), QVariant());
+  if (ThisTextCtrl->dataChanged()) TextAltered = true;
   focusText();
 }
 

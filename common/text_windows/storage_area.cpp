@@ -932,10 +932,7 @@ void frmClipTmp::textKeyDown(int &vkCode, int &shiftSum) {
   } else if (is('7', Ctrl)) {
     PageSetupDialog::run(t, this);
   } else if (is('8', Ctrl)) {
-    if (t.tableAtInputPos() == 0)
-      WarnNotInTableCell();
-    else
-      TableFormatDialog::run(t, this);
+    FormatTableOrWarn(t, this);
   } else if (is('Y', Ctrl | Alt)) {
     SymbolDialog::run(t, this);
   } else if (is('7', Ctrl | Shift)) {

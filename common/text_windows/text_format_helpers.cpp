@@ -1,5 +1,10 @@
 #include "common/text_windows/text_format_helpers.h"
 
+#include "common/platform/documents/text_document_io.h"
+
+#include "common/core/control_helpers.h"
+#include "common/platform/widgets/text_control_dialogs.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -314,6 +319,16 @@ QString WriteBackLoss(const TextControl &loaded, const QString &path, int format
     // a text written back would not hold them as they were.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return QString();
+    // A text of two or four bytes a character has zero bytes of its own:
+    // its characters, not its bytes, tell whether it holds binary data.
+    const QByteArray head = file.peek(4);
+    if (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF") || head.startsWith(QByteArray("\0\0\xFE\xFF", 4))) {
+      const DecodedText decoded = decodePlainText(file.readAll());
+      for (const QChar c : decoded.text)
+        if (c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r' && c != u'\f')
+          return QStringLiteral("The file holds binary data, which a text does not keep.");
+      return QString();
+    }
     while (!file.atEnd()) {
       const QByteArray chunk = file.read(1 << 20);
       for (const char b : chunk)
@@ -419,6 +434,14 @@ bool ReplaceSelectionCharacters(TextControl &control, const std::function<QStrin
   control.setSelStart(start);
   control.setSelLength(at - start);
   return changed;
+}
+
+bool FormatTableOrWarn(TextControl &text, QWidget *parent) {
+  if (text.tableAtInputPos() == 0) {
+    WarnNotInTableCell();
+    return false;
+  }
+  return TableFormatDialog::run(text, parent);
 }
 
 }  // namespace vh

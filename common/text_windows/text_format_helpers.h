@@ -118,6 +118,10 @@ bool InsertImageObject(bool asCharacter, TextControl &control, int x, int y);
 // The pattern of the image pickers.
 inline constexpr const char *kImagePattern = "*.jpg;*.jpeg;*.bmp;*.png;*.gif;*.tif;*.ico";
 
+// The text component's table dialog on the table at the caret, or the
+// warning that the caret is in no table.  True when the dialog changed it.
+bool FormatTableOrWarn(TextControl &text, QWidget *parent);
+
 // The directory lister (the suite's file dialog, "Directory lister", "*.*")
 // on the folder, or on the current folder when it does not exist; the
 // current folder is the same afterwards.

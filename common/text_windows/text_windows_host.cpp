@@ -6,6 +6,8 @@
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/storage_area.h"
+#include "common/text_windows/text_colours_dialog.h"
+#include "common/file_dialogs/file_pick.h"
 
 namespace vh {
 
@@ -22,5 +24,18 @@ void installSharedTextWindows(Host &host) {
 TextWindowsHost::TextWindowsHost() { installSharedTextWindows(*this); }
 void TextWindowsHost::showTextWindow() { frm_RTF_HTM::showModal(ActiveModalOr(mainWindow())); }
 void TextWindowsHost::showClock() { frmShowTimer::showModal(ActiveModalOr(mainWindow())); }
+
+void TextWindowsHost::showWordList() {
+  HeldWordListHooks hooks;
+  hooks.mainWindow = mainWindow();
+  hooks.chooseFile = [](const QString &title, const QString &proposed, bool save) {
+    const std::optional<QString> chosen =
+        pickTextWindowFile({save, QStringLiteral("*.lst;*.cfl;*.txt;*.asc"), title, proposed, QString()});
+    return chosen.value_or(QString());
+  };
+  showHeldWordListForHost(heldWordList_, std::move(hooks), ActiveModalOr(mainWindow()));
+}
+
+void TextWindowsHost::showTextColoursDialog() { frmSetForegroundColour::showModal(ActiveModalOr(mainWindow())); }
 
 }  // namespace vh

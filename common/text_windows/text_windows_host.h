@@ -7,6 +7,7 @@
 // asks the password the program keeps in its own settings.
 
 #include "common/core/host.h"
+#include "common/text_windows/held_word_list.h"
 
 namespace vh {
 
@@ -25,6 +26,16 @@ class TextWindowsHost : public Host {
   void showTextWindow() override;
   // frmShowTimer, modally.
   void showClock() override;
+  // frmHoldWordList on the list the program keeps for its run: the lines
+  // waiting in "HeldWordListText" join it; the entry picked is left in
+  // "WordListPick".
+  void showWordList() override;
+  // frmSetForegroundColour, modally ("ColoursCompact" 1: its compact form).
+  void showTextColoursDialog() override;
+  HeldWordListState &heldWordList() { return heldWordList_; }
+
+ private:
+  HeldWordListState heldWordList_;
 };
 
 }  // namespace vh

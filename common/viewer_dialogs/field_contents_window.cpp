@@ -1,67 +1,239 @@
 #include "common/viewer_dialogs/field_contents_window.h"
 
 #include <QApplication>
-#include <QClipboard>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
-#include <QHBoxLayout>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/dispatcher.h"
+#include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/link_helpers.h"
+#include "common/core/window_placement.h"
+#include "common/file_dialogs/file_pick.h"
+#include "common/platform/system/ansi.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/system/units.h"
+#include "common/platform/widgets/text_control.h"
 
 namespace vh {
 
-bool OpenLink(const QString &link) {
-  const QString l = link.trimmed();
-  if (l.isEmpty()) return false;
-  const bool web = l.startsWith(QStringLiteral("http://"), Qt::CaseInsensitive) ||
-                   l.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive) ||
-                   l.startsWith(QStringLiteral("ftp://"), Qt::CaseInsensitive) ||
-                   l.startsWith(QStringLiteral("www."), Qt::CaseInsensitive) ||
-                   l.startsWith(QStringLiteral("mailto:"), Qt::CaseInsensitive);
-  if (web) return openWithDesktop(QUrl::fromUserInput(l));
-  if (!QFileInfo::exists(l)) {
-    ShowCannotLocate(l, CannotLocateForm::Brief);
-    return false;
-  }
-  return openWithDesktop(QUrl::fromLocalFile(QFileInfo(l).absoluteFilePath()));
-}
+namespace {
+const QString kContentsPlace = QStringLiteral("FieldContents");
+constexpr int kContentsMinWidthTwips = 6000, kHeightTwips = 3405;
 
-frmShowFieldContents::frmShowFieldContents(const QString &contents, QWidget *parent) : QDialog(parent) {
+}  // namespace
+
+frmShowFieldContents::frmShowFieldContents(QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmShowFieldContents"));
   setWindowTitle(QStringLiteral("Field contents"));
-  txtContents = new QLineEdit(contents, this);
-  txtContents->setObjectName(QStringLiteral("txtContents"));
-  txtContents->setMinimumWidth(420);
-  cmdOpen = new QPushButton(QStringLiteral("&Open link"), this);
-  cmdOpen->setObjectName(QStringLiteral("cmdOpen"));
-  cmdCopy = new QPushButton(QStringLiteral("&Copy"), this);
-  cmdCopy->setObjectName(QStringLiteral("cmdCopy"));
-  cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-  cmdClose->setObjectName(QStringLiteral("cmdClose"));
-  auto *buttons = new QHBoxLayout;
-  buttons->addWidget(cmdOpen);
-  buttons->addWidget(cmdCopy);
-  buttons->addStretch(1);
-  buttons->addWidget(cmdClose);
+  Host &host = Host::current();
   auto *layout = new QVBoxLayout(this);
-  layout->addWidget(txtContents);
-  layout->addLayout(buttons);
-  connect(cmdOpen, &QPushButton::clicked, this, [this] { OpenLink(txtContents->text()); });
-  connect(cmdCopy, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(txtContents->text()); });
-  connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+  menuBar = objectNamed(new QMenuBar(this), "menuBar");
+  layout->setMenuBar(menuBar);
+  auto command = [this](const QString &caption, const QString &tip, void (frmShowFieldContents::*run)()) {
+    QAction *a = menuBar->addAction(caption);
+    a->setToolTip(tip);
+    connect(a, &QAction::triggered, this, [this, run] { (this->*run)(); });
+  };
+  QAction *exit = menuBar->addAction(QStringLiteral("E&xit"));
+  exit->setToolTip(QStringLiteral("Close this window"));
+  connect(exit, &QAction::triggered, this, &QDialog::close);
+  command(QStringLiteral("Get &browser"), QStringLiteral("Get browser to load link"), &frmShowFieldContents::mnuGetBrowser_Click);
+  command(QStringLiteral("Get &file"), QStringLiteral("Get file to load"), &frmShowFieldContents::mnuGetFile_Click);
+  command(QStringLiteral("&Write back changes"), QStringLiteral("Write back any changes to text"),
+          &frmShowFieldContents::mnuWrite_Click);
+  command(QStringLiteral("&Program for file"), QStringLiteral("Get program to edit file with"),
+          &frmShowFieldContents::mnuProgram_Click);
+  command(QStringLiteral("Link to &Hex"), QStringLiteral("Convert link to Hex codes"), &frmShowFieldContents::mnuAscToHex_Click);
+  command(QStringLiteral("&Goto link"), QStringLiteral("Goto this internet link (or load file"),
+          &frmShowFieldContents::mnuGotoLink_Click);
+
+  auto *grid = new QGridLayout;
+  cmdGotoLink = objectNamed(new QPushButton(QStringLiteral("Go"), this), "cmdGotoLink");
+  cmdGotoLink->setToolTip(QStringLiteral("Goto this internet link (or load file"));
+  cmdLoadFile = objectNamed(new QPushButton(QStringLiteral("Load"), this), "cmdLoadFile");
+  cmdLoadFile->setToolTip(QStringLiteral("Load file in link field"));
+  grid->addWidget(cmdGotoLink, 0, 0, 2, 1);
+  grid->addWidget(cmdLoadFile, 0, 0, 2, 1);
+  grid->addWidget(new QLabel(QStringLiteral("Label"), this), 0, 1);
+  QFont big = font();
+  big.setPointSize(12);
+  txtHyperLabel = objectNamed(new QLineEdit(this), "txtHyperLabel");
+  txtHyperLabel->setFont(big);
+  grid->addWidget(txtHyperLabel, 0, 2);
+  grid->addWidget(new QLabel(QStringLiteral("Link"), this), 1, 1);
+  txtHyperLink = objectNamed(new QLineEdit(this), "txtHyperLink");
+  txtHyperLink->setFont(big);
+  txtContents = txtHyperLink;
+  grid->addWidget(txtHyperLink, 1, 2);
+  layout->addLayout(grid);
+  chkWhichBrowser = objectNamed(new QCheckBox(QStringLiteral("Use this browser when going to a weblink"), this),
+                                "chkWhichBrowser");
+  chkWhichBrowser->setTristate(true);
+  layout->addWidget(chkWhichBrowser);
+  lblWhichBrowser = objectNamed(new QLabel(this), "lblWhichBrowser");
+  layout->addWidget(lblWhichBrowser);
+  connect(cmdGotoLink, &QPushButton::clicked, this, [this] { mnuGotoLink_Click(); });
+  connect(cmdLoadFile, &QPushButton::clicked, this, [this] { mnuGotoLink_Click(); });
+  connect(chkWhichBrowser, &QCheckBox::clicked, this, [this] {
+    const int state = chkWhichBrowser->checkState() == Qt::Checked ? 1
+                      : chkWhichBrowser->checkState() == Qt::PartiallyChecked ? 2
+                                                                               : 0;
+    Host::current().keepValue(QStringLiteral("UseBrowserProgram"), state);
+  });
+
+  setMinimumWidth(twipsToPixels(kContentsMinWidthTwips));
+  setFixedHeight(std::max(twipsToPixels(kHeightTwips), sizeHint().height()));
+  const TwipsRect place = keptWindowPlacement(kContentsPlace);
+  if (place.width > 0) {
+    restoreWindowPlacement(this, TwipsRect{place.left, place.top, place.width, kHeightTwips}, host.mainWindow());
+  } else {
+    resize(twipsToPixels(8000), height());
+  }
+  txtHyperLabel->setText(host.value(QStringLiteral("FieldEditText")).toString());
+  const QString link = host.value(QStringLiteral("LinkHandedIn"), 0).toInt() == 1
+                           ? host.value(QStringLiteral("FieldEditData")).toString()
+                           : host.value(QStringLiteral("FieldContentsText")).toString();
+  txtHyperLink->setText(percentCodedLink(link));
+  host.DialogResult = 0;
+  lblWhichBrowser->setText(host.keptValue(QStringLiteral("BrowserProgram")).toString());
+  const int use = host.keptValue(QStringLiteral("UseBrowserProgram"), 0).toInt();
+  chkWhichBrowser->setCheckState(use == 1 ? Qt::Checked : use == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+  chooseButton();
   ApplyWindowStyle(this);
+  ApplyMenuFont(menuBar);
+  cmdGotoLink->setDefault(true);
+}
+
+void frmShowFieldContents::chooseButton() {
+  const bool file = linkLoadsAsFile(txtHyperLink->text());
+  cmdLoadFile->setVisible(file);
+  cmdGotoLink->setVisible(!file);
+}
+
+void frmShowFieldContents::showForHost(QWidget *parent) {
+  frmShowFieldContents w(parent);
+  runModal(w);
 }
 
 void frmShowFieldContents::showModal(const QString &contents, bool followed, QWidget *parent) {
   // A link that yields nothing ends silently.
   if (contents.trimmed().isEmpty()) return;
+  Host &host = Host::current();
   if (followed) OpenLink(contents);
-  frmShowFieldContents window(contents, parent);
-  runModal(window);
+  host.setValue(QStringLiteral("FieldEditText"), QStringLiteral("(URL from text selection)"));
+  host.setValue(QStringLiteral("FieldEditData"), contents);
+  host.setValue(QStringLiteral("LinkHandedIn"), 1);
+  frmShowFieldContents w(parent);
+  runModal(w);
+  host.setValue(QStringLiteral("LinkHandedIn"), 0);
+}
+
+void frmShowFieldContents::mnuGotoLink_Click() {
+  const QString link = trimmedLink(txtHyperLink->text());
+  if (link.isEmpty()) return;
+  const int use = Host::current().keptValue(QStringLiteral("UseBrowserProgram"), 0).toInt();
+  if (!linkLoadsAsFile(link) && use != 0) {
+    if (use != 1) return;  // greyed: nothing
+    const QString browser = Host::current().keptValue(QStringLiteral("BrowserProgram")).toString();
+    // The browser and the link as two arguments: the link is never a command.
+    ProgramStart start{browser, {link}, QString()};
+    startProgramOrTell(start);
+    return;
+  }
+  if (linkNamesProgram(link)) return TellLinkProgramNotStarted(link);
+  if (isWebLink(link)) {
+    openWithDesktop(QUrl::fromUserInput(link));
+    return;
+  }
+  const QString path = linkLocalPath(link);
+  if (!QFileInfo::exists(path)) {
+    ShowCannotLocate(path, CannotLocateForm::Brief);
+    return;
+  }
+  if (OpenByExtension(path) == 0) openWithDesktop(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+}
+
+void frmShowFieldContents::mnuAscToHex_Click() { txtHyperLink->setText(percentCodedLink(txtHyperLink->text())); }
+
+void frmShowFieldContents::mnuGetFile_Click() {
+  const QString before = QDir::currentPath();
+  const std::optional<QString> chosen = pickTextWindowFile(
+      {false, QStringLiteral("All files (*.*)|*.*"), QStringLiteral("File with field contents"), QString(), QString(), true});
+  QDir::setCurrent(before);
+  if (!chosen || chosen->isEmpty()) return;
+  Host::current().setValue(QStringLiteral("FieldEditData"), *chosen);
+  txtHyperLink->setText(*chosen);
+  chooseButton();
+}
+
+void frmShowFieldContents::mnuGetBrowser_Click() {
+  const QString before = QDir::currentPath();
+  const std::optional<QString> chosen = pickTextWindowFile(
+      {false, QStringLiteral("Programs (*.exe)|*.exe|All files (*.*)|*.*"), QStringLiteral("Specify custom browser"),
+       QString(), QString(), true});
+  QDir::setCurrent(before);
+  if (!chosen || chosen->isEmpty()) return;
+  Host::current().keepValue(QStringLiteral("BrowserProgram"), *chosen);
+  lblWhichBrowser->setText(*chosen);
+}
+
+void frmShowFieldContents::mnuProgram_Click() {
+  Host &host = Host::current();
+  const QString link = trimmedLink(txtHyperLink->text());
+  host.DialogResult = 0;
+  host.setValue(QStringLiteral("OpenWithFile"), link);
+  host.showOpenWithDialog();
+  if (host.DialogResult <= 0) return;
+  // The program and the link as its one argument: blanks need no quotes.
+  const QString program = host.value(QStringLiteral("OpenWithCommand")).toString();
+  startProgramOrTell(ProgramStart{program, {link}, QString()});
+}
+
+void frmShowFieldContents::mnuWrite_Click() {
+  Host &host = Host::current();
+  if (host.value(QStringLiteral("LinkHandedIn"), 0).toInt() == 1) return;
+  host.setValue(QStringLiteral("FieldEditText"), txtHyperLabel->text());
+  host.setValue(QStringLiteral("FieldEditData"), txtHyperLink->text());
+  // The field's own text takes it, whichever window is active.
+  auto *text = qobject_cast<TextControl *>(host.value(QStringLiteral("FieldTextTarget")).value<QObject *>());
+  const int id = host.value(QStringLiteral("FieldCurrentId"), 0).toInt();
+  if (!text || id <= 0) return;
+  text->setFieldCurrent(id);
+  if (text->fieldCurrent() != id) return;
+  if (!txtHyperLabel->text().isEmpty()) text->setFieldText(txtHyperLabel->text());
+  text->setFieldType(1);
+  text->setFieldTypeData(trimmedLink(txtHyperLink->text()));
+  text->setDataChanged(true);
+}
+
+void frmShowFieldContents::keyPressEvent(QKeyEvent *event) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !(event->modifiers() & Qt::ShiftModifier)) {
+    mnuGotoLink_Click();
+    return;
+  }
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void frmShowFieldContents::closeEvent(QCloseEvent *event) {
+  keepWindowPlacement(this, kContentsPlace);
+  QDialog::closeEvent(event);
 }
 
 }  // namespace vh

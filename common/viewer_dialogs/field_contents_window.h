@@ -1,31 +1,59 @@
 #pragma once
-// frmShowFieldContents: the contents of a field or a link taken from a
-// text, shown in a box; a followed link is opened as the window comes up
-// (a web address in the desktop's browser, a file in its program), and
-// "&Open link" opens it again.  A file that does not exist is named in the
-// suite's message, and nothing is started.
+// frmShowFieldContents: the label and the link of one link field, or an
+// address taken from a text's selection, and the ways to follow the link:
+// the user's browser, the program for the file's type, a program chosen
+// from the open-with list.  The link can be percent-coded and written back
+// into its field.  Programs start with an argument list: a link is never a
+// command line, and a link that names a program is never started.
+//
+// Host values: "FieldEditText" (the label; "(URL from text selection)" for
+// an address from a selection), "FieldEditData" (the link while
+// "LinkHandedIn" is 1), else "FieldContentsText" (the clicked field's
+// link); "FieldCurrentId" and "FieldTextTarget" (the field's own text) for
+// the write-back.  Kept: "BrowserProgram", "UseBrowserProgram" (0 off,
+// 1 on, 2 greyed), the window's place "FieldContents".
 
 #include <QDialog>
 
+#include "common/core/link_helpers.h"
 #include "common/platform/system/modal_driver.h"
 
+class QCheckBox;
+class QLabel;
 class QLineEdit;
+class QMenuBar;
 class QPushButton;
 
 namespace vh {
 
-// Opens a web address or a file; false, after the message, for a file that
-// is not there, and false for an empty link.
-bool OpenLink(const QString &link);
-
 class frmShowFieldContents : public QDialog, public ModalDriver<frmShowFieldContents> {
  public:
-  frmShowFieldContents(const QString &contents, QWidget *parent = nullptr);
-  // `followed`: the link is opened before the window shows it.
+  explicit frmShowFieldContents(QWidget *parent = nullptr);
+  // The window on the host values above.
+  static void showForHost(QWidget *parent = nullptr);
+  // A link shown without a field (the host values set for it).
   static void showModal(const QString &contents, bool followed, QWidget *parent = nullptr);
 
-  QLineEdit *txtContents = nullptr;
-  QPushButton *cmdOpen = nullptr, *cmdCopy = nullptr, *cmdClose = nullptr;
+  void mnuGotoLink_Click();
+  void mnuAscToHex_Click();
+  void mnuGetFile_Click();
+  void mnuGetBrowser_Click();
+  void mnuProgram_Click();
+  void mnuWrite_Click();
+
+  QMenuBar *menuBar = nullptr;
+  QLineEdit *txtHyperLabel = nullptr, *txtHyperLink = nullptr;
+  QLineEdit *txtContents = nullptr;  // the link box, by the name its first callers used
+  QPushButton *cmdGotoLink = nullptr, *cmdLoadFile = nullptr;
+  QCheckBox *chkWhichBrowser = nullptr;
+  QLabel *lblWhichBrowser = nullptr;
+
+ protected:
+  void keyPressEvent(QKeyEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
+
+ private:
+  void chooseButton();
 };
 
 }  // namespace vh

@@ -25,6 +25,7 @@
 #include "common/core/window_placement.h"
 #include "common/platform/system/units.h"
 #include "common/text_windows/interrupt_notice.h"
+#include "common/format_dialogs/text_editor_window.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "file_manager/backup/backup_log.h"
 #include "file_manager/backup/backup_session.h"
@@ -480,6 +481,11 @@ TEST_F(BackupWindowTest, CtrlIInTheResultsListsTheIgnoredFilesAndSpaceViewsOne) 
   QStringList entries, viewed;
   QString caption;
   frm_RTF_HTM::setRunner([&](frm_RTF_HTM &t) { viewed << t.FilePath; });
+  // A plain file goes to the text editor window, beside the list.
+  text_editor::frm_RTF_ASC::setOpenedHook([&](text_editor::frm_RTF_ASC &e) {
+    viewed << e.FilePath;
+    e.close();
+  });
   frmBackupIgnoredFiles::setRunner([&](frmBackupIgnoredFiles &w) {
     caption = w.windowTitle();
     for (int i = 0; i < w.lstIgnoredFiles->count(); ++i) entries << w.lstIgnoredFiles->item(i)->text();
@@ -489,6 +495,8 @@ TEST_F(BackupWindowTest, CtrlIInTheResultsListsTheIgnoredFilesAndSpaceViewsOne) 
     w.lstIgnoredFiles->setFocus();
     w.lstIgnoredFiles->setCurrentRow(0);
     QTest::keyClick(w.lstIgnoredFiles, Qt::Key_Space);
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     // Copying needs the two-drive display's copy window.
     QTest::keyClick(w.lstIgnoredFiles, Qt::Key_C);
   });
@@ -500,6 +508,7 @@ TEST_F(BackupWindowTest, CtrlIInTheResultsListsTheIgnoredFilesAndSpaceViewsOne) 
   frmBackupResults results(*window, p.logPath, false, window.get());
   results.run();
   frm_RTF_HTM::setRunner({});
+  text_editor::frm_RTF_ASC::setOpenedHook({});
   frmBackupIgnoredFiles::setRunner({});
   EXPECT_EQ(caption, "File ignored during last backup = 2");
   ASSERT_EQ(entries.size(), 3);

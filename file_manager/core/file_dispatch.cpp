@@ -15,6 +15,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/sound_window/sound_window.h"
+#include "common/format_dialogs/text_editor_window.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/platform/system/drives.h"
 #include "common/platform/system/list_file.h"
@@ -83,10 +84,11 @@ bool startOffice(const QString &exeName, const QString &title, const QString &pa
 
 void showProgramChoice() { frmSpaceBarAction::showModal(cfg(), ops(), Host::current().mainWindow()); }
 
-// The plain-text window on a file: the suite's secondary text window.
+// A file in an internal editor: plain texts in the text editor window,
+// rich text (and what is read as rich text) in the secondary text window.
 // While an internal editor holds a text, the user may take the text tool
 // instead.
-void showTextFile(const QString &path) {
+void showTextFile(const QString &path, bool plain = false) {
   if (InternalEditorLoaded()) {
     const int answer =
         msgBox(joinLines({QStringLiteral("Internal editor already loaded with a text. Use external scratchpad instead for "
@@ -99,9 +101,20 @@ void showTextFile(const QString &path) {
   }
   Host &host = Host::current();
   host.SelectedFileName = path;
+  if (plain) {
+    host.setValue(QStringLiteral("CurrentFilePath"), path);
+    text_editor::frm_RTF_ASC::openBeside(host.mainWindow());
+    return;
+  }
   host.setValue(QStringLiteral("TextWindowFile"), path);
   host.setValue(QStringLiteral("TextWindowMode"), 0);
   host.showTextWindow();
+}
+
+// Rich text and word-processor files read as rich text; the rest plain.
+bool isPlainTextFile(const QString &path) {
+  const QString p = path.toUpper();
+  return !endsWithAny(p, {".RTF", ".DOC", ".DOCX"});
 }
 
 void finalStep(int callerCode) {
@@ -113,7 +126,7 @@ void finalStep(int callerCode) {
 
 }  // namespace
 
-void ShowInTextWindow(const QString &path) { showTextFile(path); }
+void ShowInTextWindow(const QString &path) { showTextFile(path, isPlainTextFile(path)); }
 bool StartOfficeProgram(const QString &exeName, const QString &title, const QString &path) {
   return startOffice(exeName, title, path);
 }
@@ -255,12 +268,13 @@ void OpenInInternalEditor() {
     return;
   }
   if (!ConfirmLargeFileView(ops().FileOpName)) return;
-  showTextFile(ops().FileOpName);
+  showTextFile(ops().FileOpName, isPlainTextFile(ops().FileOpName));
 }
 
 bool InternalEditorLoaded() {
   const QWidgetList windows = QApplication::topLevelWidgets();
-  return std::any_of(windows.begin(), windows.end(),
+  return text_editor::frm_RTF_ASC::loaded() ||
+         std::any_of(windows.begin(), windows.end(),
                      [](const QWidget *w) { return w->isVisible() && dynamic_cast<const frm_RTF_HTM *>(w); });
 }
 
@@ -403,7 +417,7 @@ void LoadFileByType(int callerCode, int mode, int flag) {
         else
           RunBrowser(path);
       } else if (answer == mb::No) {
-        if (ConfirmLargeFileView(path)) showTextFile(path);
+        if (ConfirmLargeFileView(path)) showTextFile(path, true);
       }
     }
   } else if (endsWithAny(p, {".JPG", ".JPEG", ".BMP", ".GIF", ".JPE", ".TIF", ".WMF", ".ICO", ".PNG"})) {
@@ -439,7 +453,7 @@ void LoadFileByType(int callerCode, int mode, int flag) {
     }
   } else {
     // Anything else, and a log the file manager did not write.
-    if (ConfirmLargeFileView(path) && !choice()) showTextFile(path);
+    if (ConfirmLargeFileView(path) && !choice()) showTextFile(path, true);
   }
   finalStep(callerCode);
   restore();

@@ -11,6 +11,7 @@
 #include "common/sound_window/sound_window.h"
 #include "common/sound_window/test_sound_backend.h"
 #include "common/testing/program_folder_fixture.h"
+#include "common/format_dialogs/text_editor_window.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/text_windows_host.h"
 #include "file_manager/core/shelver_settings.h"
@@ -34,6 +35,10 @@ class FileDispatchTest : public vh::test::ProgramFolderTest {
     });
     setOfficeSuiteLookup([this] { return office_; });
     frm_RTF_HTM::setRunner([this](frm_RTF_HTM &) { textWindowFiles_.append(host_.value("TextWindowFile").toString()); });
+    text_editor::frm_RTF_ASC::setOpenedHook([this](text_editor::frm_RTF_ASC &w) {
+      editorFiles_.append(w.FilePath);
+      w.close();
+    });
     settings_.set(line::ExtProgList, path("EXT_PROG.LST"));
   }
   void TearDown() override {
@@ -42,6 +47,7 @@ class FileDispatchTest : public vh::test::ProgramFolderTest {
     setOfficeSuiteLookup({});
     setElevator({});
     frm_RTF_HTM::setRunner({});
+    text_editor::frm_RTF_ASC::setOpenedHook({});
     setDispatchContext({});
     Host::install(nullptr);
     ProgramFolderTest::TearDown();
@@ -60,7 +66,7 @@ class FileDispatchTest : public vh::test::ProgramFolderTest {
   QStringList selected_;
   QList<ProgramStart> started_;
   QList<QUrl> opened_;
-  QStringList textWindowFiles_;
+  QStringList textWindowFiles_, editorFiles_;
   QString office_ = "/usr/bin/soffice";
   bool startsSucceed_ = true;
 };
@@ -151,14 +157,15 @@ TEST_F(FileDispatchTest, MissingOfficeShowsTheCannotLocateBoxWithTheProgramsTitl
   EXPECT_TRUE(started_.isEmpty());
 }
 
-TEST_F(FileDispatchTest, TextAndUnknownFilesOpenInTheTextWindow) {
+TEST_F(FileDispatchTest, TextAndUnknownFilesOpenInTheTextEditorWindow) {
   writeFile("notes.txt", "hello");
   writeFile("data.xyz", "x");
   writeFile("a.tiff", "x");
   open("notes.txt");
   open("data.xyz");
   open("a.tiff");
-  EXPECT_EQ(textWindowFiles_, (QStringList{path("notes.txt"), path("data.xyz"), path("a.tiff")}));
+  EXPECT_EQ(editorFiles_, (QStringList{path("notes.txt"), path("data.xyz"), path("a.tiff")}));
+  EXPECT_TRUE(textWindowFiles_.isEmpty()) << "rich text alone goes to the secondary text window";
   EXPECT_TRUE(started_.isEmpty());
 }
 
@@ -190,7 +197,7 @@ TEST_F(FileDispatchTest, ALogFileNotWrittenByTheFileManagerIsText) {
   open("a.LOG");
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith("Was this log file created by the file manager?"));
-  EXPECT_EQ(textWindowFiles_, QStringList{path("a.LOG")});
+  EXPECT_EQ(editorFiles_, QStringList{path("a.LOG")});
 }
 
 TEST_F(FileDispatchTest, ShortcutsGoToTheDesktop) {
@@ -240,10 +247,10 @@ TEST_F(FileDispatchTest, HtmlAnsweredNoIsViewedAsPlainText) {
   writeFile("page.html", "<p>x</p>");
   prompts().queueAnswer(mb::No);
   open("page.html");
-  EXPECT_EQ(textWindowFiles_, QStringList{path("page.html")});
+  EXPECT_EQ(editorFiles_, QStringList{path("page.html")});
   prompts().queueAnswer(mb::Cancel);
   open("page.html");
-  EXPECT_EQ(textWindowFiles_.size(), 1);
+  EXPECT_EQ(editorFiles_.size(), 1);
 }
 
 TEST_F(FileDispatchTest, WordFileAnsweredNoGoesToTheTextWindow) {

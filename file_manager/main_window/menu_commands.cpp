@@ -15,6 +15,7 @@
 #include "common/file_dialogs/favourites_window.h"
 #include "common/file_dialogs/todays_folders_window.h"
 #include "common/file_dialogs/unicode_names_window.h"
+#include "common/format_dialogs/help_editor_window.h"
 #include "common/format_dialogs/tree_help_window.h"
 #include "file_manager/core/file_dispatch.h"
 #include "common/platform/system/message_box.h"
@@ -151,8 +152,11 @@ void frmFileManager::ShowHelpText(bool beside) {
     ShowCannotLocate(help);
     return;
   }
+  // The help window edits and saves its text; the file it last showed is
+  // the next one it opens.
+  Host::current().keepValue(QStringLiteral("HelpFile"), help);
   if (!beside) {
-    frmTreeHelp::showModal(help, this);
+    help_editor::frmTreeHelp::showModal(this);
     return;
   }
   // The menu's help stays open beside the window; one at a time.
@@ -161,7 +165,7 @@ void frmFileManager::ShowHelpText(bool beside) {
     helpBeside_->activateWindow();
     return;
   }
-  helpBeside_ = new frmTreeHelp(help, this);
+  helpBeside_ = new help_editor::frmTreeHelp(this);
   helpBeside_->setAttribute(Qt::WA_DeleteOnClose);
   helpBeside_->setModal(false);
   helpBeside_->show();

@@ -3,7 +3,10 @@
 #include "common/core/custom_program_list.h"
 #include "common/file_dialogs/custom_programs_commands.h"
 #include "common/file_dialogs/web_list_window.h"
+#include "common/viewer_dialogs/field_editor_window.h"
 #include "common/viewer_dialogs/open_with.h"
+#include "common/format_dialogs/field_list_window.h"
+#include "file_manager/core/file_dispatch.h"
 #include "file_manager/main_window/shelver_window.h"
 
 #include "common/core/control_helpers.h"
@@ -61,6 +64,21 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
       {"BrowserProgram", line::WebBrowser},
   };
   for (const auto &k : kept) bindSetting(QLatin1String(k.role), k.line);
+  // The text editor window's options of the settings window.
+  bindSetting(QStringLiteral("UseLegacyBrowser"), line::LegacyBrowser);
+  bindSetting(QStringLiteral("F1TopicalNotes"), line::F1TopicalNotes);
+  bindSetting(QStringLiteral("HelpFile"), line::HelpFile);
+  setValue(QStringLiteral("ExitMarkerText"), QStringLiteral("[ Editing stopped here"));
+  installSharedFieldWindows(*this);
+  // The program carries the compact colours dialog.
+  setValue(QStringLiteral("ColoursCompact"), 1);
+  setSharedWindow(QStringLiteral("RunBrowser"), [] { RunBrowser(QString()); });
+  installFieldListWindow(*this);
+  // The text editor window records its files in the program's recent files.
+  setSharedWindow(QStringLiteral("AddToRecentFiles"), [this] {
+    const QString path = value(QStringLiteral("RecentFileToAdd")).toString();
+    if (!path.isEmpty() && !path.contains(QLatin1String("Untitled"))) window_.recentFiles.add(path);
+  });
 }
 
 void ShelverHost::showWallpaper() {

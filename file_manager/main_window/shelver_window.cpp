@@ -1,5 +1,8 @@
 #include "file_manager/main_window/shelver_window.h"
 
+#include "common/format_dialogs/text_editor_window.h"
+#include "common/text_windows/secondary_text_window.h"
+
 #include "file_manager/main_window/date_filter_window.h"
 #include "file_manager/main_window/sort_dialogs.h"
 
@@ -1548,6 +1551,19 @@ void frmFileManager::closeEvent(QCloseEvent *event) {
   if (!QuickViewFrame->settleChange()) {
     event->ignore();
     return;
+  }
+  // The internal editors beside the window ask about their altered texts;
+  // one kept open keeps the program running.
+  if (text_editor::frm_RTF_ASC *editor = text_editor::frm_RTF_ASC::loaded(); editor && !editor->close()) {
+    event->ignore();
+    return;
+  }
+  for (QWidget *w : QApplication::topLevelWidgets()) {
+    auto *text = dynamic_cast<frm_RTF_HTM *>(w);
+    if (text && text->isVisible() && !text->isModal() && !text->close()) {
+      event->ignore();
+      return;
+    }
   }
   if (settings.number(line::ConfirmExit) == 1) {
     Host::current().DialogResult = 0;

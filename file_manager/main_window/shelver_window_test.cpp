@@ -80,6 +80,7 @@
 #include "common/file_dialogs/current_files.h"
 #include "common/file_dialogs/todays_folders_window.h"
 #include "common/file_dialogs/unicode_names_window.h"
+#include "common/format_dialogs/help_editor_window.h"
 #include "common/format_dialogs/tree_help_window.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/clipboard_viewer.h"
@@ -555,7 +556,7 @@ TEST_F(ShelverWindowTest, CtrlShiftEOpensOneNewTextInTheInternalEditor) {
 
 TEST_F(ShelverWindowTest, TheTextWindowsButtonsShowTheirCommandsCaptionsWholeOnBothScreens) {
   start({root});
-  selectName("notes.txt");
+  selectName("Report.rtf");
   QStringList faces, tips, faults;
   frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
     viewed << w.FilePath;
@@ -568,7 +569,7 @@ TEST_F(ShelverWindowTest, TheTextWindowsButtonsShowTheirCommandsCaptionsWholeOnB
       faults << vh::test::layoutProblemsAt(&w, size);
   });
   keyOnList(Qt::Key_Space);
-  ASSERT_EQ(viewed, QStringList{root + "/notes.txt"});
+  ASSERT_EQ(viewed, QStringList{root + "/Report.rtf"});
   EXPECT_EQ(faults, QStringList());
   ASSERT_EQ(faces.size(), 23);
   EXPECT_EQ(faces.mid(0, 4), QStringList({"Open text file", "Edit file", "New text", "Save"}));
@@ -1085,9 +1086,10 @@ TEST_F(ShelverWindowTest, TheTextWindowsUnicodeTableInsertsASymbolFromTheTablesA
             "\\row\\pard\\par}");
   }
   {
-    QFile f(root + "/notes.txt");
+    // Rich text: the secondary text window shows it.
+    QFile f(root + "/notes.rtf");
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("abc");
+    f.write("{\\rtf1 abc}");
   }
   start({root}, settingsWith({{556, table.toUtf8()}}));
   int symbolsShown = 0;
@@ -1125,8 +1127,8 @@ TEST_F(ShelverWindowTest, TheTextWindowsUnicodeTableInsertsASymbolFromTheTablesA
     unicode->trigger();
     textAfter = w.ThisTextCtrl->text();
   });
-  selectName("notes.txt");
-  keyOnList(Qt::Key_Return);
+  selectName("notes.rtf");
+  keyOnList(Qt::Key_Space);
   frmSymbolTables::setRunner({});
   EXPECT_EQ(symbolsShown, 1);
   EXPECT_EQ(textAfter, QStringLiteral("a") + QChar(0x283) + QStringLiteral("bc"));
@@ -2365,14 +2367,14 @@ TEST_F(ShelverMenuTest, TheHelpMenuShowsTheHelpBesideTheWindow) {
   writeFile("VH_Shelver_Help.rtf", "{\\rtf1 \\par \\'a7 Tree\\par Help\\par}");
   start({root}, settingsWith({{681, path("VH_Shelver_Help.rtf").toUtf8()}}));
   int modal = 0;
-  frmTreeHelp::setRunner([&](frmTreeHelp &) { ++modal; });
+  help_editor::frmTreeHelp::setRunner([&](help_editor::frmTreeHelp &) { ++modal; });
   command("&Help text")->trigger();
   command("&Help text")->trigger();
-  frmTreeHelp::setRunner({});
+  help_editor::frmTreeHelp::setRunner({});
   EXPECT_EQ(modal, 0);
   int shown = 0;
   for (QWidget *w : QApplication::topLevelWidgets())
-    if (dynamic_cast<frmTreeHelp *>(w) && w->isVisible()) {
+    if (dynamic_cast<help_editor::frmTreeHelp *>(w) && w->isVisible()) {
       ++shown;
       EXPECT_FALSE(w->isModal());
     }
@@ -2414,7 +2416,7 @@ TEST_F(ShelverMenuTest, VisitedFoldersCurrentFilesAndHelpOpenFromTheirKeys) {
   EXPECT_EQ(viewed, QStringList{root + "/notes.txt"});
 
   int helps = 0;
-  frmTreeHelp::setRunner([&](frmTreeHelp &) { ++helps; });
+  help_editor::frmTreeHelp::setRunner([&](help_editor::frmTreeHelp &) { ++helps; });
   window->dirListView->setFocus();
   QApplication::processEvents();
   QTest::keyClick(window->dirListView, Qt::Key_F1);
@@ -2422,7 +2424,7 @@ TEST_F(ShelverMenuTest, VisitedFoldersCurrentFilesAndHelpOpenFromTheirKeys) {
   QFile::remove(path("VH_Shelver_Help.rtf"));
   prompts().messages.clear();
   command("&Help text")->trigger();
-  frmTreeHelp::setRunner({});
+  help_editor::frmTreeHelp::setRunner({});
   EXPECT_EQ(helps, 1);
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.contains("VH_Shelver_Help.rtf"));

@@ -15,6 +15,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/testing/program_folder_fixture.h"
+#include "common/format_dialogs/text_editor_window.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "file_manager/main_window/shelver_host.h"
 #include "file_manager/main_window/shelver_window.h"
@@ -49,6 +50,15 @@ class ShelverFixture : public vh::test::ProgramFolderTest {
       return true;
     });
     frm_RTF_HTM::setRunner([this](frm_RTF_HTM &w) { viewed << w.FilePath; });
+    // The text editor window opens beside the main window; its tests drive
+    // it themselves, the others only see which file it showed.
+    text_editor::frm_RTF_ASC::setOpenedHook([this](text_editor::frm_RTF_ASC &w) {
+      viewed << w.FilePath;
+      w.close();
+      // The main window is the active one again, as when the user closes it.
+      if (window) window->activateWindow();
+      QApplication::processEvents();
+    });
   }
   void TearDown() override {
     window.reset();
@@ -58,6 +68,7 @@ class ShelverFixture : public vh::test::ProgramFolderTest {
     setProgramStarter({});
     setUrlOpener({});
     frm_RTF_HTM::setRunner({});
+    text_editor::frm_RTF_ASC::setOpenedHook({});
     ProgramFolderTest::TearDown();
   }
   // The folder's files; by default one a day from 31 December 2023 on

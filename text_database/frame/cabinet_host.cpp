@@ -23,6 +23,8 @@ namespace vh::cabinet {
 CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
   setSettingsStore(&frame.settings.lines());
   setMainWindow(&frame);
+  // The program carries the compact colours dialog.
+  setValue(QStringLiteral("ColoursCompact"), 1);
   bindSetting(wallpaperrole::File, line::WallpaperFile);
   bindSetting(wallpaperrole::Stretch, line::WallpaperStretch);
   bindSetting(wallpaperrole::Password, line::ScreenLockPassword);

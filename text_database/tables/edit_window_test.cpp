@@ -17,6 +17,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/text_colours_dialog.h"
 #include "text_database/tables/test_cabinet.h"
 
 namespace vh::cabinet::test {
@@ -228,9 +229,17 @@ namespace {
 TEST_F(EditWindowTest, WritingToolsNotInThisProgramSayNotAvailable) {
   start();
   QStringList unanswered;
+  bool colours = false, compact = false;
+  frmSetForegroundColour::setRunner([&](frmSetForegroundColour &d) {
+    colours = true;
+    compact = d.compact;
+  });
   frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
-    for (const char *caption : {"&Align and indent", "&Unicode characters", "AS&CII table", "Sym&bols", "F&onts",
-                                "Set co&lours"}) {
+    // The colours dialog is the shared one, in the program's compact form.
+    QAction *setColours = menuItem(w, QStringLiteral("Set co&lours"));
+    ASSERT_TRUE(setColours);
+    setColours->trigger();
+    for (const char *caption : {"&Align and indent", "&Unicode characters", "AS&CII table", "Sym&bols", "F&onts"}) {
       prompts().clear();
       QAction *a = menuItem(w, QLatin1String(caption));
       ASSERT_TRUE(a) << caption;
@@ -240,7 +249,10 @@ TEST_F(EditWindowTest, WritingToolsNotInThisProgramSayNotAvailable) {
     w.clearAltered();
   });
   trigger("mnuView_TextEdit");
+  frmSetForegroundColour::setRunner({});
   EXPECT_TRUE(unanswered.isEmpty()) << unanswered.join(", ").toStdString();
+  EXPECT_TRUE(colours);
+  EXPECT_TRUE(compact);
 }
 
 }  // namespace

@@ -292,7 +292,7 @@ TEST_F(WorkbenchKeysTest, AltUShowsTheWebAddressOfTheSelection) {
   QStringList shown;
   frmShowFieldContents::setRunner([&](frmShowFieldContents &w) {
     shown << w.txtContents->text();
-    w.cmdClose->click();
+    w.close();
   });
   select(6, 24);
   press(Qt::Key_U, Qt::AltModifier);

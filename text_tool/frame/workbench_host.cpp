@@ -40,6 +40,8 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   installSharedFileWindows(*this);
   setSettingsStore(&frame.GLOBAL.settings.lines());
   setMainWindow(&frame);
+  // The program carries the compact colours dialog.
+  setValue(QStringLiteral("ColoursCompact"), 1);
   bindSetting(QStringLiteral("frmNumberToC.Left"), line::NumberingLeft);
   bindSetting(QStringLiteral("frmNumberToC.Top"), line::NumberingTop);
   bindSetting(QStringLiteral("frmNumberToC.Width"), line::NumberingWidth);

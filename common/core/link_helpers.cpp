@@ -1,0 +1,88 @@
+#include "common/core/link_helpers.h"
+
+#include <QFileInfo>
+#include <QUrl>
+
+#include "common/core/launcher.h"
+#include "common/platform/system/ansi.h"
+#include "common/platform/system/message_box.h"
+
+namespace vh {
+
+bool isWebLink(const QString &l) {
+  for (const char *scheme : {"http://", "https://", "ftp://", "www.", "mailto:"})
+    if (l.startsWith(QLatin1String(scheme), Qt::CaseInsensitive)) return true;
+  return false;
+}
+
+QString linkLocalPath(const QString &link) {
+  if (link.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) return QUrl(link).toLocalFile();
+  return link;
+}
+
+void TellLinkProgramNotStarted(const QString &link) {
+  msgBox(joinLines({QStringLiteral("This link names a program, which is not started from a link:"), QString(), link}),
+         mb::OkOnly | mb::Exclamation);
+}
+
+QString trimmedLink(const QString &link) {
+  QString l = link.trimmed();
+  while (l.endsWith(QLatin1Char('\n')) || l.endsWith(QLatin1Char('\r'))) l.chop(1);
+  return l.trimmed();
+}
+
+bool linkLoadsAsFile(const QString &link) {
+  const QString u = trimmedLink(link).toUpper();
+  for (const char *e : {".TXT", ".LST", ".ASC", ".RTF", ".DOC", ".DOCX"})
+    if (u.endsWith(QLatin1String(e))) return true;
+  return false;
+}
+
+bool linkNamesProgram(const QString &link) {
+  const QString l = trimmedLink(link);
+  if (l.isEmpty() || isWebLink(l)) return false;
+  const QString u = l.toUpper();
+  for (const char *e : {".EXE", ".COM", ".BAT", ".CMD", ".SH", ".PIF", ".SCR", ".MSI", ".DESKTOP", ".APPIMAGE"})
+    if (u.endsWith(QLatin1String(e))) return true;
+  const QFileInfo info(linkLocalPath(l));
+  return info.isFile() && info.isExecutable() && !linkLoadsAsFile(l);
+}
+
+QString percentCodedLink(const QString &link) {
+  QString out;
+  for (qsizetype i = 0; i < link.size(); ++i) {
+    const QChar c = link[i];
+    const int code = unicodeToAnsi(c.unicode());
+    if (code >= 0 && code <= 125) {
+      out += c;
+    } else if (code > 125) {
+      out += QStringLiteral("%%1").arg(code, 2, 16, QLatin1Char('0')).toUpper();
+    } else {
+      // Outside the code page: its UTF-8 bytes, as web addresses code them
+      // (a character beyond the first plane whole, both its halves).
+      QString one(c);
+      if (c.isHighSurrogate() && i + 1 < link.size() && link[i + 1].isLowSurrogate()) one += link[++i];
+      for (const char b : one.toUtf8())
+        out += QStringLiteral("%%1").arg(uint(uchar(b)), 2, 16, QLatin1Char('0')).toUpper();
+    }
+  }
+  return out;
+}
+
+bool OpenLink(const QString &link) {
+  const QString l = trimmedLink(link);
+  if (l.isEmpty()) return false;
+  if (isWebLink(l)) return openWithDesktop(QUrl::fromUserInput(l));
+  if (linkNamesProgram(l)) {
+    TellLinkProgramNotStarted(l);
+    return false;
+  }
+  const QString path = linkLocalPath(l);
+  if (!QFileInfo::exists(path)) {
+    ShowCannotLocate(path, CannotLocateForm::Brief);
+    return false;
+  }
+  return openWithDesktop(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+}
+
+}  // namespace vh

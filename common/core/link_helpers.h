@@ -1,0 +1,31 @@
+#pragma once
+// Links that fields and text selections hold: web addresses and files.  A
+// link is opened by the desktop or a program for its type, never run as a
+// command line, and a link that names a program is never started.
+
+#include <QString>
+
+namespace vh {
+
+// "http://", "https://", "ftp://", "www." or "mailto:" at the start.
+bool isWebLink(const QString &link);
+// A "file:" address as its local path; any other link as it stands.
+QString linkLocalPath(const QString &link);
+// The link trimmed and without trailing line feeds.
+QString trimmedLink(const QString &link);
+// Whether the link names a text the program for its type loads: ".TXT",
+// ".LST", ".ASC", ".RTF", ".DOC", ".DOCX" (case ignored).
+bool linkLoadsAsFile(const QString &link);
+// Whether the link names a program or script that a click must not start.
+bool linkNamesProgram(const QString &link);
+// The message for such a link.
+void TellLinkProgramNotStarted(const QString &link);
+// The link rebuilt with percent codes: a character of the Windows code
+// page above 125 as "%" and its code in capital hex; a character outside
+// it as its UTF-8 bytes, each coded so; every other character kept.
+QString percentCodedLink(const QString &link);
+// Opens a web address or a file; false, after the message, for a file that
+// is not there or a program, and false for an empty link.
+bool OpenLink(const QString &link);
+
+}  // namespace vh

@@ -1,0 +1,508 @@
+#include "common/format_dialogs/field_list_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "common/core/control_helpers.h"
+#include "common/core/dispatcher.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/link_helpers.h"
+#include "common/core/window_placement.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/system/units.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/text_format_helpers.h"
+
+namespace vh {
+
+namespace {
+const QString kListPlace = QStringLiteral("FieldList");
+constexpr int kListMinWidthTwips = 6588, kListMinHeightTwips = 5028;
+const QStringList kHeaders = {QStringLiteral("No."), QStringLiteral("Text"), QStringLiteral("Contents"),
+                              QStringLiteral("Type"), QStringLiteral("Location")};
+}  // namespace
+
+QList<ListedField> listedFields(TextControl &text) {
+  QList<ListedField> out;
+  const int caret = text.selStart();
+  for (int id = text.fieldNext(0); id != 0; id = text.fieldNext(id)) {
+    text.setFieldCurrent(id);
+    ListedField f;
+    f.number = id;
+    f.text = text.fieldText();
+    f.link = text.fieldType() != 0;
+    f.contents = f.link ? text.fieldTypeData() : text.fieldData();
+    f.location = text.fieldStart();
+    out << f;
+  }
+  text.setSelStart(caret);
+  return out;
+}
+
+QString fieldClipBlock(const ListedField &f) {
+  return QStringLiteral("Field No.: ") + QString::number(f.number) + QStringLiteral("\r\nText: ") + f.text +
+         QStringLiteral("\r\nContents: \r\n") + f.contents + QStringLiteral("\r\n\r\n");
+}
+
+frmListFields::frmListFields(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmListFields"));
+  setWindowTitle(QStringLiteral("Fields in text"));
+  setSizeGripEnabled(true);
+  Host &host = Host::current();
+  auto *layout = new QVBoxLayout(this);
+  menuBar = objectNamed(new QMenuBar(this), "menuBar");
+  layout->setMenuBar(menuBar);
+  auto command = [this](const QString &caption, std::function<void()> run) {
+    QAction *a = menuBar->addAction(caption);
+    connect(a, &QAction::triggered, this, std::move(run));
+    return a;
+  };
+  command(QStringLiteral("E&xit"), [this] { cmdCancel_Click(); });
+  command(QStringLiteral("&Delete"), [this] { cmdDelete_Click(); });
+  command(QStringLiteral("Select &all"), [this] { SelectAll(); });
+  command(QStringLiteral("&Clip selection"), [this] { cmdClip_Click(); });
+  command(QStringLiteral("Ro&w height"), [this] { mnuRowHeight_Click(); });
+  command(QStringLiteral("&Font"), [this] { mnuFont_Click(); });
+  command(QStringLiteral("&View text window"), [this] { cmdClipToText_Click(); });
+  command(QStringLiteral("&Hide"), [this] {
+    fraContents->hide();
+    resizeEvent(nullptr);
+  });
+  command(QStringLiteral("&Refresh"), [this] { mnuRefresh_Click(); });
+  command(QStringLiteral("&Edit contents"), [this] { mnuEditContents_Click(); });
+  command(QStringLiteral("&URL/ File"), [this] { cmdLoad_Click(); });
+  command(QStringLiteral("&Goto field"), [this] { cmdGoto_Click(); });
+
+  mnuGridPopup = new QMenu(this);
+  auto popup = [this](const QString &caption, std::function<void()> run) {
+    connect(mnuGridPopup->addAction(caption), &QAction::triggered, this, std::move(run));
+  };
+  popup(QStringLiteral("Goto field"), [this] { cmdGoto_Click(); });
+  popup(QStringLiteral("URL/File"), [this] { cmdLoad_Click(); });
+  popup(QStringLiteral("Edit contents"), [this] { mnuEditContents_Click(); });
+  mnuGridPopup->addSeparator();
+  popup(QStringLiteral("Refresh"), [this] { mnuRefresh_Click(); });
+  mnuGridPopup->addSeparator();
+  popup(QStringLiteral("Clip list"), [this] { cmdClip_Click(); });
+  popup(QStringLiteral("View window"), [this] { cmdClipToText_Click(); });
+  popup(QStringLiteral("Hide window"), [this] {
+    fraContents->hide();
+    resizeEvent(nullptr);
+  });
+  mnuGridPopup->addSeparator();
+  popup(QStringLiteral("Select all"), [this] { SelectAll(); });
+  popup(QStringLiteral("Delete"), [this] { cmdDelete_Click(); });
+  mnuGridPopup->addSeparator();
+  popup(QStringLiteral("Exit"), [this] { cmdCancel_Click(); });
+
+  fraProgress = objectNamed(new QFrame(this), "fraProgress");
+  auto *progress = new QHBoxLayout(fraProgress);
+  progress->addWidget(new QLabel(QStringLiteral("Listing fields"), fraProgress));
+  lblProgress = objectNamed(new QLabel(fraProgress), "lblProgress");
+  progress->addWidget(lblProgress, 1);
+  fraProgress->hide();
+  layout->addWidget(fraProgress);
+
+  igFields = objectNamed(new QTableWidget(0, 5, this), "igFields");
+  igFields->setHorizontalHeaderLabels(kHeaders);
+  igFields->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  igFields->setSelectionBehavior(QAbstractItemView::SelectRows);
+  igFields->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  igFields->setWordWrap(true);
+  igFields->setStyleSheet(QStringLiteral("QTableWidget { gridline-color: #0000C0; }"));
+  igFields->verticalHeader()->hide();
+  igFields->setContextMenuPolicy(Qt::NoContextMenu);
+  igFields->installEventFilter(this);
+  igFields->viewport()->installEventFilter(this);
+  const int rowHeight = host.keptValue(QStringLiteral("FieldList.RowHeight"), 0).toInt();
+  if (rowHeight > 0) igFields->verticalHeader()->setDefaultSectionSize(rowHeight);
+  const QString fontName = host.keptValue(QStringLiteral("FieldList.FontName")).toString();
+  if (!fontName.isEmpty()) {
+    QFont f(fontName);
+    const int size = host.keptValue(QStringLiteral("FieldList.FontSize"), 0).toInt();
+    if (size > 0) f.setPointSize(size);
+    igFields->setFont(f);
+  }
+  layout->addWidget(igFields, 1);
+  connect(igFields, &QTableWidget::cellClicked, this, [this] { moveCaretToCurrentRow(); });
+  connect(igFields, &QTableWidget::cellDoubleClicked, this, [this](int row) { igFields->resizeRowToContents(row); });
+
+  fraEdit = objectNamed(new QFrame(this), "fraEdit");
+  auto *edit = new QHBoxLayout(fraEdit);
+  txtContents = objectNamed(new QLineEdit(fraEdit), "txtContents");
+  cmdAccept = objectNamed(new QPushButton(QStringLiteral("Acce&pt"), fraEdit), "cmdAccept");
+  cmdReject = objectNamed(new QPushButton(QStringLiteral("Re&ject"), fraEdit), "cmdReject");
+  edit->addWidget(txtContents, 1);
+  edit->addWidget(cmdAccept);
+  edit->addWidget(cmdReject);
+  fraEdit->hide();
+  layout->addWidget(fraEdit);
+  connect(cmdAccept, &QPushButton::clicked, this, [this] { cmdAccept_Click(); });
+  connect(cmdReject, &QPushButton::clicked, this, [this] { cmdReject_Click(); });
+
+  fraContents = objectNamed(new QFrame(this), "fraContents");
+  auto *contents = new QVBoxLayout(fraContents);
+  contents->addWidget(new QLabel(QStringLiteral("[  Contents of exported fields;  F4 = close window  ]"), fraContents));
+  rtfAllFields = objectNamed(new TextControl(fraContents), "rtfAllFields");
+  contents->addWidget(rtfAllFields, 1);
+  fraContents->hide();
+  layout->addWidget(fraContents, 1);
+  connect(rtfAllFields, &TextControl::KeyDown, this, [this](int &k, int &s) {
+    if (k == 115 && s == 0) {  // F4
+      fraContents->hide();
+      igFields->setFocus();
+      k = 0;
+    } else if (k == 'A' && s == 2) {
+      rtfAllFields->selectAll();
+      k = 0;
+    } else if (k == 'Y' && s == 2) {
+      Host &h = Host::current();
+      h.setValue(QStringLiteral("ClipDepositText"),
+                 rtfAllFields->selLength() > 0 ? QString::fromLatin1(rtfAllFields->rtfSelText()) : QString());
+      h.showStorageArea();
+      k = 0;
+    }
+  });
+
+  setMinimumSize(twipsToPixels(kListMinWidthTwips), twipsToPixels(kListMinHeightTwips));
+  const TwipsRect place = keptWindowPlacement(kListPlace);
+  if (place.width > 0 && place.height > 0)
+    restoreWindowPlacement(this, place, host.mainWindow());
+  else
+    resize(twipsToPixels(kListMinWidthTwips) * 3 / 2, twipsToPixels(kListMinHeightTwips) * 3 / 2);
+  if (!fromNotePane())
+    if (TextControl *t = target()) openingCaret_ = t->selStart();
+  ApplyWindowStyle(this);
+  ApplyMenuFont(menuBar);
+}
+
+void frmListFields::showModal(QWidget *parent) {
+  frmListFields w(parent);
+  runModal(w);
+}
+
+TextControl *frmListFields::target() const {
+  return qobject_cast<TextControl *>(Host::current().value(QStringLiteral("FieldTextTarget")).value<QObject *>());
+}
+
+bool frmListFields::fromNotePane() const {
+  return Host::current().value(QStringLiteral("FieldListFromNotePane"), 0).toInt() == 1;
+}
+
+void frmListFields::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  if (!firstActivation_) return;
+  firstActivation_ = false;
+  BuildFieldList();
+  if (igFields->rowCount() > 0) igFields->setCurrentCell(0, 0);
+  Host::current().DialogResult = 0;
+  igFields->setFocus();
+}
+
+void frmListFields::BuildFieldList() {
+  TextControl *text = target();
+  igFields->setRowCount(0);
+  fields.clear();
+  if (!text) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  igFields->hide();
+  fraProgress->show();
+  fields = listedFields(*text);
+  igFields->setRowCount(int(fields.size()));
+  const bool autoHeight = Host::current().keptValue(QStringLiteral("FieldList.AutoRowHeight"), 0).toInt() == 1;
+  for (int n = 0; n < fields.size(); ++n) {
+    const ListedField &f = fields[n];
+    lblProgress->setText(QString::number(n + 1) + QStringLiteral(" of ") + QString::number(fields.size()));
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const QStringList cells = {QString::number(f.number), f.text, f.contents,
+                               f.link ? QStringLiteral("hyperlink") : QStringLiteral("text field"),
+                               QString::number(f.location)};
+    for (int c = 0; c < 5; ++c) igFields->setItem(n, c, new QTableWidgetItem(cells[c]));
+    if (autoHeight) igFields->resizeRowToContents(n);
+  }
+  fraProgress->hide();
+  igFields->show();
+  QApplication::restoreOverrideCursor();
+  SizeFieldColumns();
+}
+
+QList<int> frmListFields::selectedRows() const {
+  QList<int> rows;
+  for (const QTableWidgetItem *i : igFields->selectedItems())
+    if (!rows.contains(i->row())) rows << i->row();
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
+
+void frmListFields::moveCaretToCurrentRow() {
+  if (fromNotePane()) return;
+  TextControl *text = target();
+  const int row = igFields->currentRow();
+  if (!text || row < 0 || row >= fields.size()) return;
+  text->setSelStart(fields[row].location - 1);
+  ScrollTextToPosition(*text, fields[row].location - 1);
+}
+
+void frmListFields::cmdGoto_Click() {
+  moveCaretToCurrentRow();
+  accept();
+}
+
+void frmListFields::cmdCancel_Click() {
+  if (!fromNotePane())
+    if (TextControl *text = target()) {
+      text->setSelStart(openingCaret_);
+      ScrollTextToPosition(*text, openingCaret_);
+    }
+  close();
+}
+
+void frmListFields::cmdDelete_Click() {
+  if (fromNotePane()) return;
+  TextControl *text = target();
+  const QList<int> rows = selectedRows();
+  if (rows.isEmpty()) return WarnNoItemsSelected();
+  if (msgBox(QStringLiteral("Delete ") + QString::number(rows.size()) +
+                 QStringLiteral(" field(s) from text (labels remain) ?\t"),
+             mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
+    return;
+  if (!text) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  int firstStart = -1;
+  QTextCursor group(text->document());
+  group.beginEditBlock();
+  for (const int row : rows) {
+    text->setFieldCurrent(fields[row].number);
+    if (text->fieldCurrent() != fields[row].number) continue;
+    const int start = text->fieldStart() - 1;
+    const int length = int(text->fieldText().size());
+    if (firstStart < 0) firstStart = start;
+    text->fieldDelete(true);
+    text->setSelStart(start);
+    text->setSelLength(length);
+    text->setTextBkColor(0xFFFFFF);
+    text->setForeColor(0);
+    text->setFontUnderline(0);
+  }
+  group.endEditBlock();
+  text->setDataChanged(true);
+  if (firstStart >= 0) text->setSelStart(firstStart);
+  QApplication::restoreOverrideCursor();
+  Host::current().DialogResult = 0;
+  mnuRefresh_Click();
+}
+
+void frmListFields::SelectAll() {
+  igFields->selectAll();
+  igFields->setFocus();
+}
+
+void frmListFields::cmdClip_Click() {
+  const QList<int> rows = selectedRows();
+  // Nothing chosen: the clipboard keeps what it holds.
+  if (rows.isEmpty()) return WarnNoItemsSelected();
+  QString text;
+  for (const int row : rows) text += fieldClipBlock(fields[row]);
+  QApplication::clipboard()->clear();
+  QApplication::clipboard()->setText(text);
+  TellPasteFromClipboard();
+}
+
+void frmListFields::cmdClipToText_Click() {
+  fraContents->show();
+  resizeEvent(nullptr);
+  for (const int row : selectedRows()) {
+    rtfAllFields->setSelStart(rtfAllFields->textLength());
+    rtfAllFields->setFontName(QStringLiteral("Calibri"));
+    rtfAllFields->setFontSize(12);
+    rtfAllFields->setFontBold(0);
+    rtfAllFields->setFontItalic(0);
+    rtfAllFields->setSelText(fieldClipBlock(fields[row]));
+  }
+  rtfAllFields->setSelStart(0);
+  rtfAllFields->editor()->setFocus();
+}
+
+void frmListFields::mnuRowHeight_Click() {
+  Host &host = Host::current();
+  host.DialogResult = 0;
+  if (!host.showSharedWindow(QStringLiteral("RowHeight"))) return host.showOptionUnavailable();
+  if (host.DialogResult == 1) {
+    const int h = host.keptValue(QStringLiteral("FieldList.RowHeight"), 0).toInt();
+    if (h > 0) igFields->verticalHeader()->setDefaultSectionSize(h);
+    BuildFieldList();
+  }
+}
+
+void frmListFields::mnuFont_Click() {
+  const std::optional<QFont> f = ChooseFont(this, igFields->font());
+  if (!f || f->family().isEmpty()) return;
+  Host &host = Host::current();
+  host.keepValue(QStringLiteral("FieldList.FontName"), f->family());
+  host.keepValue(QStringLiteral("FieldList.FontSize"), int(std::lround(f->pointSizeF())));
+  igFields->setFont(*f);
+}
+
+void frmListFields::mnuRefresh_Click() {
+  const int row = igFields->currentRow();
+  BuildFieldList();
+  if (row >= 0 && row < igFields->rowCount()) {
+    igFields->setCurrentCell(row, 0);
+    igFields->selectRow(row);
+  }
+}
+
+void frmListFields::mnuEditContents_Click() {
+  const int row = igFields->currentRow();
+  if (row < 0 || row >= fields.size()) return;
+  txtContents->setText(fields[row].contents);
+  fraEdit->show();
+  txtContents->setFocus();
+}
+
+void frmListFields::cmdAccept_Click() {
+  if (fromNotePane()) return;
+  fraEdit->hide();
+  TextControl *text = target();
+  const int row = igFields->currentRow();
+  if (!text || row < 0 || row >= fields.size()) return;
+  text->setFieldCurrent(fields[row].number);
+  if (text->fieldCurrent() != fields[row].number) return;
+  const QString edited = txtContents->text();
+  if (fields[row].link)
+    text->setFieldTypeData(edited);
+  else
+    text->setFieldData(edited);
+  text->setDataChanged(true);
+  fields[row].contents = edited;
+  igFields->item(row, 2)->setText(edited);
+}
+
+void frmListFields::cmdReject_Click() { fraEdit->hide(); }
+
+void frmListFields::cmdLoad_Click() {
+  const int row = igFields->currentRow();
+  if (row < 0 || row >= fields.size()) return;
+  if (!fields[row].link) {
+    msgBox(QStringLiteral("Only available with hyperlink fields!"), mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
+  Host &host = Host::current();
+  const QString address = trimmedLink(fields[row].contents);
+  if (host.keptValue(QStringLiteral("UseBrowserProgram"), 0).toInt() == 1 && !linkLoadsAsFile(address)) {
+    // The browser with the address as its one argument.
+    startProgramOrTell(ProgramStart{host.keptValue(QStringLiteral("BrowserProgram")).toString(), {address}, QString()});
+    return;
+  }
+  if (linkNamesProgram(address)) return TellLinkProgramNotStarted(address);
+  if (isWebLink(address) || OpenByExtension(linkLocalPath(address)) == 0) OpenLink(address);
+}
+
+void frmListFields::ToggleContentsFrame() {
+  if (fraContents->isHidden()) {
+    fraContents->show();
+    rtfAllFields->editor()->setFocus();
+  } else {
+    fraContents->hide();
+  }
+  resizeEvent(nullptr);
+}
+
+void frmListFields::SizeFieldColumns() {
+  const double w = pixelsToTwips(igFields->width());
+  const double shares[] = {350, 72, 27, 150, 200};
+  for (int c = 0; c < 5; ++c) igFields->setColumnWidth(c, std::max(24, int(w / shares[c])));
+}
+
+void frmListFields::resizeEvent(QResizeEvent *event) {
+  if (event) QDialog::resizeEvent(event);
+  SizeFieldColumns();
+}
+
+bool frmListFields::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == igFields->viewport() && event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+    mnuGridPopup->popup(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+    return true;
+  }
+  if (watched == igFields && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+    auto *k = static_cast<QKeyEvent *>(event);
+    const auto mods = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    QWidget *main = Host::current().mainWindow();
+    if (event->type() == QEvent::KeyRelease) {
+      static const int moves[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+      if (std::find(std::begin(moves), std::end(moves), k->key()) != std::end(moves)) moveCaretToCurrentRow();
+      return false;
+    }
+    switch (k->key()) {
+      case Qt::Key_Escape: cmdCancel_Click(); return true;
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        if (mods == 0) {
+          cmdGoto_Click();
+          return true;
+        }
+        break;
+      case Qt::Key_Delete: cmdDelete_Click(); return true;
+      case Qt::Key_A:
+        if (mods == Qt::ControlModifier) {
+          SelectAll();
+          return true;
+        }
+        break;
+      case Qt::Key_F4:
+        if (mods == 0) {
+          ToggleContentsFrame();
+          return true;
+        }
+        break;
+      case Qt::Key_L:
+      case Qt::Key_R:
+        if (main && (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::AltModifier) ||
+                     mods == (Qt::ControlModifier | Qt::ShiftModifier))) {
+          const int mode = mods == (Qt::ControlModifier | Qt::ShiftModifier) ? 0 : 1;
+          if (k->key() == Qt::Key_L)
+            DockFormLeftOfMain(main, this, mode);
+          else
+            DockFormRightOfMain(main, this, mode);
+          return true;
+        }
+        break;
+      case Qt::Key_F2:
+        if (mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
+          CentreFormOnMain(this, 0);
+          return true;
+        }
+        break;
+      default: break;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void frmListFields::closeEvent(QCloseEvent *event) {
+  keepWindowPlacement(this, kListPlace);
+  QDialog::closeEvent(event);
+}
+
+void installFieldListWindow(Host &host) {
+  host.setSharedWindow(QStringLiteral("FieldList"),
+                       [] { frmListFields::showModal(ActiveModalOr(Host::current().mainWindow())); });
+}
+
+}  // namespace vh

@@ -1,0 +1,94 @@
+#pragma once
+// frmListFields ("Fields in text"): every field of a text in a grid
+// (number, text, contents, type, location); it moves the text's caret to a
+// field, follows a link, edits a field's contents, removes fields keeping
+// their words and copies the chosen fields' descriptions.
+//
+// The text is the TextControl in host value "FieldTextTarget"; with
+// "FieldListFromNotePane" 1 the list is for looking only.  Kept values:
+// the window's place "FieldList", "FieldList.FontName", "FieldList.FontSize",
+// "FieldList.RowHeight", "FieldList.AutoRowHeight", "BrowserProgram" and
+// "UseBrowserProgram".
+
+#include <QDialog>
+#include <QStringList>
+
+#include "common/platform/system/modal_driver.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QTableWidget;
+
+namespace vh {
+
+class Host;
+class TextControl;
+
+struct ListedField {
+  int number = 0;
+  QString text;
+  QString contents;  // a text field's data, a link's address
+  bool link = false;
+  int location = 0;  // from 1
+};
+// The fields of a text in its order.
+QList<ListedField> listedFields(TextControl &text);
+// The block "Clip selection" writes for one field.
+QString fieldClipBlock(const ListedField &field);
+
+class frmListFields : public QDialog, public ModalDriver<frmListFields> {
+  Q_OBJECT
+ public:
+  explicit frmListFields(QWidget *parent = nullptr);
+  static void showModal(QWidget *parent = nullptr);
+
+  void BuildFieldList();
+  void cmdGoto_Click();
+  void cmdCancel_Click();
+  void cmdDelete_Click();
+  void SelectAll();
+  void cmdClip_Click();
+  void cmdClipToText_Click();
+  void mnuRowHeight_Click();
+  void mnuFont_Click();
+  void mnuRefresh_Click();
+  void mnuEditContents_Click();
+  void cmdAccept_Click();
+  void cmdReject_Click();
+  void cmdLoad_Click();
+  void ToggleContentsFrame();
+  void SizeFieldColumns();
+
+  QMenuBar *menuBar = nullptr;
+  QMenu *mnuGridPopup = nullptr;
+  QTableWidget *igFields = nullptr;
+  QFrame *fraContents = nullptr, *fraEdit = nullptr, *fraProgress = nullptr;
+  TextControl *rtfAllFields = nullptr;
+  QLineEdit *txtContents = nullptr;
+  QPushButton *cmdAccept = nullptr, *cmdReject = nullptr;
+  QLabel *lblProgress = nullptr;
+  QList<ListedField> fields;
+
+ protected:
+  void closeEvent(QCloseEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void showEvent(QShowEvent *event) override;
+
+ private:
+  TextControl *target() const;
+  bool fromNotePane() const;
+  QList<int> selectedRows() const;
+  void moveCaretToCurrentRow();
+  int openingCaret_ = 0;
+  bool firstActivation_ = true;
+};
+
+// The field list the programs' hosts open by name: "FieldList".
+void installFieldListWindow(Host &host);
+
+}  // namespace vh

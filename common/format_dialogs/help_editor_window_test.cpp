@@ -1,0 +1,104 @@
+#include "common/format_dialogs/help_editor_window.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+#include "common/core/host.h"
+#include "common/file_dialogs/file_pick.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/testing/program_folder_fixture.h"
+
+namespace vh::help_editor {
+namespace {
+
+class HelpEditorTest : public test::ProgramFolderTest {
+ protected:
+  void TearDown() override {
+    Host::current().setValue("HelpFile", QVariant());
+    Host::current().setValue("TocMarkerText", QVariant());
+    Host::current().setValue("HelpSearchText", QVariant());
+    setTextWindowPicker({});
+    ProgramFolderTest::TearDown();
+  }
+};
+
+TEST_F(HelpEditorTest, TheTreeFollowsTheMarkersAndAClickGoesToItsHeading) {
+  const QString file = writeFile("help.rtf", "{\\rtf1\\ansi \\'a71Intro\\par words\\par \\'a72Setup\\par more "
+                                             "words\\par \\'a71Next\\par}");
+  Host::current().setValue("HelpFile", file);
+  Host::current().setValue("HelpSearchText", "more");
+  frmTreeHelp w;
+  w.show();
+  QApplication::processEvents();
+  ASSERT_EQ(w.treeEntries->topLevelItemCount(), 2);
+  EXPECT_EQ(w.treeEntries->topLevelItem(0)->text(0), "Intro");
+  ASSERT_EQ(w.treeEntries->topLevelItem(0)->childCount(), 1);
+  EXPECT_EQ(w.treeEntries->topLevelItem(0)->child(0)->text(0), "Setup");
+  // The search text of the caller was looked for at the first activation.
+  EXPECT_EQ(w.TXTextControl1->selText(), "more");
+  w.treeEntries->setCurrentItem(w.treeEntries->topLevelItem(1));
+  w.GoToEntry();
+  EXPECT_EQ(w.TXTextControl1->selStart(), w.TXTextControl1->text().indexOf(QChar(0xA7) + QString("1Next")));
+  // A find that fails says so.
+  w.FindString->setText("absent");
+  prompts().clear();
+  w.Find();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("No (further) find for :  "));
+  w.close();
+}
+
+TEST_F(HelpEditorTest, TheMarkerInUseIsLookedForAndAnAlteredTextIsAskedAbout) {
+  const QString file = writeFile("help.rtf", "{\\rtf1\\ansi ##1Top\\par \\'a71Not\\par ##2Under\\par}");
+  Host::current().setValue("HelpFile", file);
+  Host::current().setValue("TocMarkerText", "##");
+  frmTreeHelp w;
+  w.show();
+  QApplication::processEvents();
+  ASSERT_EQ(w.treeEntries->topLevelItemCount(), 1);
+  EXPECT_EQ(w.treeEntries->topLevelItem(0)->text(0), "Top");
+  EXPECT_EQ(w.treeEntries->topLevelItem(0)->child(0)->text(0), "Under");
+  w.TXTextControl1->setSelStart(0);
+  w.TXTextControl1->setSelText("x");
+  prompts().queueAnswer(mb::Yes);
+  EXPECT_FALSE(w.close()) << "Yes keeps the window so that the text can be saved";
+  setTextWindowPicker([this](const TextWindowPick &) -> std::optional<QString> { return path("saved.rtf"); });
+  w.SaveCommand();
+  EXPECT_TRUE(readFile("saved.rtf").startsWith("{\\rtf1"));
+  EXPECT_EQ(Host::current().keptValue("HelpFile").toString(), path("saved.rtf"));
+  EXPECT_TRUE(w.close());
+}
+
+TEST_F(HelpEditorTest, EnterMarkerBracketsASelectionWithTheLevelChosen) {
+  const QString file = writeFile("help.rtf", "{\\rtf1\\ansi \\'a71Top\\par Setup words\\par}");
+  Host &host = Host::current();
+  host.setValue("HelpFile", file);
+  frmTreeHelp w;
+  w.show();
+  QApplication::processEvents();
+  // Without the marker dialog: not available, and the text stays.
+  const QString before = w.TXTextControl1->text();
+  w.TXTextControl1->setSelStart(int(before.indexOf("Setup")));
+  w.EnterMarker();
+  EXPECT_EQ(w.TXTextControl1->text(), before);
+  host.setSharedWindow("EnterTocMarker", [&host] { host.setValue("TocMarkerLevel", "2"); });
+  const int at = int(before.indexOf("Setup"));
+  w.TXTextControl1->setSelStart(at);
+  w.TXTextControl1->setSelLength(5);
+  w.EnterMarker();
+  EXPECT_TRUE(w.TXTextControl1->text().contains(QChar(0xA7) + QString("2Setup") + QChar(0xA7) + " words"))
+      << w.TXTextControl1->text().toStdString();
+  EXPECT_EQ(w.TXTextControl1->selStart(), at + 2);
+  w.BuildTree();
+  ASSERT_EQ(w.treeEntries->topLevelItemCount(), 1);
+  ASSERT_EQ(w.treeEntries->topLevelItem(0)->childCount(), 1);
+  EXPECT_EQ(w.treeEntries->topLevelItem(0)->child(0)->text(0), "Setup");
+  host.setSharedWindow("EnterTocMarker", {});
+  w.altered = false;
+  w.TXTextControl1->setDataChanged(false);
+  w.close();
+}
+
+}  // namespace
+}  // namespace vh::help_editor

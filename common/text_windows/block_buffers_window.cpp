@@ -1,0 +1,329 @@
+#include "common/text_windows/block_buffers_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+#include <QTextEdit>
+
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/core/text_helpers.h"
+#include "common/core/window_placement.h"
+#include "common/file_dialogs/file_pick.h"
+#include "common/platform/documents/text_format.h"
+#include "common/platform/system/keys.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
+#include "common/text_windows/secondary_text_window.h"
+
+namespace vh {
+
+namespace {
+const QString kBuffersPlace = QStringLiteral("BlockBuffers");
+
+std::function<TextControl *()> &documentSlot() {
+  static std::function<TextControl *()> document;
+  return document;
+}
+
+QPointer<frmBlockBuffs> &openBuffers() {
+  static QPointer<frmBlockBuffs> window;
+  return window;
+}
+}  // namespace
+
+BlockBufferState &blockBuffers() {
+  static BlockBufferState state;
+  return state;
+}
+
+void setBlockBufferDocument(std::function<TextControl *()> document) { documentSlot() = std::move(document); }
+
+QString blockBufferKeysText() {
+  return joinLines({QStringLiteral("Ctrl-1 = Font dialog"), QStringLiteral("Ctrl-4 = Paragraph dialog"),
+                    QStringLiteral("Ctrl-F = Find string"), QStringLiteral("Ctrl-R = Find + replace"),
+                    QStringLiteral("Ctrl-S = Save buffer to disk"), QStringLiteral("Ctrl-F3 = Control characters"),
+                    QStringLiteral("Ctrl-F5 = Bullets + numbering"), QStringLiteral("Ctrl-Shift-I,B,U,X = Attributes"),
+                    QStringLiteral("F12 = Expand/reduce window")}) +
+         QLatin1Char('\t');
+}
+
+void StoreInBlockBuffer(TextControl &document) {
+  if (document.selLength() == 0) return;
+  BlockBufferState &s = blockBuffers();
+  const QByteArray rtf = document.rtfSelText();
+  const int n = s.next;
+  s.text[size_t(n)] = rtf;
+  if (frmBlockBuffs *w = frmBlockBuffs::loaded())
+    w->cmdTextBox[n]->setRtfSelText(rtf);
+  else
+    frmBlockBuffs::showModeless(Host::current().mainWindow());
+  s.next = (n + 1) % 4;
+}
+
+frmBlockBuffs::frmBlockBuffs(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmBlockBuffs"));
+  setWindowTitle(QStringLiteral("Text buffers"));
+  setSizeGripEnabled(true);
+  ApplyWindowStyle(this);
+  menuBar = new QMenuBar(this);
+  menuBar->setObjectName(QStringLiteral("menuBar"));
+  auto command = [this](const QString &caption, std::function<void()> run) {
+    connect(menuBar->addAction(caption), &QAction::triggered, this, std::move(run));
+  };
+  command(QStringLiteral("E&xit"), [this] { close(); });
+  for (int n = 1; n <= 4; ++n) command(QStringLiteral("Block &%1").arg(n), [this, n] { CopyBufferToDocument(n); });
+  command(QStringLiteral("&Clear"), [this] { ClearBuffers(); });
+  command(QStringLiteral("Centre scree&n"), [this] { CentreOnMain(); });
+  command(QStringLiteral("&Help"), [this] { ShowBufferKeys(); });
+  ApplyMenuFont(menuBar);
+  const bool dark = Host::current().keptValue(QStringLiteral("DarkSelectionHighlight"), 0).toInt() == 1;
+  for (int i = 0; i < 4; ++i) {
+    cmdTextBox[i] = new TextControl(this);
+    cmdTextBox[i]->setObjectName(QStringLiteral("cmdTextBox%1").arg(i + 1));
+    cmdTextBox[i]->editor()->document()->setDefaultFont(QFont(QStringLiteral("Cambria")));
+    cmdTextBox[i]->setDarkSelection(dark);
+    lblTextBox[i] = new QLabel(this);
+    lblTextBox[i]->setObjectName(QStringLiteral("lblTextBox%1").arg(i + 1));
+    if (!blockBuffers().text[size_t(i)].isEmpty()) cmdTextBox[i]->setRtfSelText(blockBuffers().text[size_t(i)]);
+    cmdTextBox[i]->setDataChanged(false);
+    const int box = i + 1;
+    connect(cmdTextBox[i], &TextControl::KeyDown, this, [this, box](int &k, int &s) { boxKeyDown(box, k, s); });
+    TextControl *t = cmdTextBox[i];
+    connect(t, &TextControl::KeyPress, this, [t](int &code) {
+      if (code == 9 && t->selLength() > 0) {
+        code = 0;
+        return;
+      }
+      if (Host::current().keptValue(QStringLiteral("SmartQuotesWhenTyping"), 0).toInt() == 1)
+        code = SmartQuoteAtCaret(*t, code);
+    });
+    connect(t, &TextControl::MouseDown, this, [this](int button, int, int, int) {
+      if (button == 2) ShowBufferKeys();
+    });
+    saveName_[i] = QStringLiteral("TextBuffer_%1.rtf").arg(box);
+  }
+  setMinimumSize(320, 320);
+  const TwipsRect place = keptWindowPlacement(kBuffersPlace);
+  if (place.width > 0 && place.height > 0) {
+    TwipsRect p = place;
+    const QRect screen = QApplication::primaryScreen() ? QApplication::primaryScreen()->geometry() : QRect(0, 0, 1600, 1000);
+    if (p.top >= pixelsToTwips(screen.height()) - 240) p.top = 360;
+    if (p.left >= pixelsToTwips(screen.width()) - 240) p.left = 360;
+    restoreWindowPlacement(this, p, Host::current().mainWindow());
+  } else {
+    resize(640, 720);
+  }
+  expanded = false;
+  layoutBoxes();
+}
+
+frmBlockBuffs::~frmBlockBuffs() = default;
+
+frmBlockBuffs *frmBlockBuffs::loaded() {
+  frmBlockBuffs *w = openBuffers();
+  return w && w->isVisible() ? w : nullptr;
+}
+
+void frmBlockBuffs::showModal(QWidget *parent) {
+  frmBlockBuffs w(parent);
+  openBuffers() = &w;
+  runModal(w);
+}
+
+frmBlockBuffs *frmBlockBuffs::showModeless(QWidget *parent) {
+  if (frmBlockBuffs *w = loaded()) {
+    w->raise();
+    w->activateWindow();
+    return w;
+  }
+  auto *w = new frmBlockBuffs(parent);
+  w->setAttribute(Qt::WA_DeleteOnClose);
+  openBuffers() = w;
+  w->show();
+  return w;
+}
+
+void frmBlockBuffs::layoutBoxes() {
+  const int top = menuBar->sizeHint().height() + twipsToPixels(60);
+  const int innerW = width(), innerH = height() - top;
+  const int boxW = std::max(40, innerW - twipsToPixels(380));
+  const int left = twipsToPixels(300);
+  if (!expanded) {
+    const int boxH = std::max(20, (innerH - twipsToPixels(320)) / 4);
+    int y = top;
+    for (int i = 0; i < 4; ++i) {
+      cmdTextBox[i]->setGeometry(left, y, boxW, boxH);
+      cmdTextBox[i]->show();
+      lblTextBox[i]->setGeometry(twipsToPixels(60), y, left - twipsToPixels(120), boxH);
+      y += boxH + twipsToPixels(60);
+    }
+  } else {
+    for (int i = 0; i < 4; ++i) cmdTextBox[i]->hide();
+    const int i = currentBox - 1;
+    cmdTextBox[i]->setGeometry(left, top, boxW, std::max(20, innerH - twipsToPixels(140)));
+    cmdTextBox[i]->show();
+    lblTextBox[i]->setGeometry(twipsToPixels(60), top, left - twipsToPixels(120), cmdTextBox[i]->height());
+  }
+}
+
+void frmBlockBuffs::resizeEvent(QResizeEvent *event) {
+  QDialog::resizeEvent(event);
+  if (!isMinimized()) layoutBoxes();
+}
+
+void frmBlockBuffs::ToggleSingleBufferView(int box) {
+  currentBox = std::clamp(box, 1, 4);
+  expanded = !expanded;
+  layoutBoxes();
+  cmdTextBox[currentBox - 1]->editor()->setFocus();
+}
+
+void frmBlockBuffs::CopyBufferToDocument(int buffer) {
+  TextControl *doc = documentSlot() ? documentSlot()() : nullptr;
+  if (!doc || buffer < 1 || buffer > 4) return;
+  TextControl &box = *cmdTextBox[buffer - 1];
+  if (box.selLength() != 0) {
+    doc->setRtfSelText(box.rtfSelText());
+  } else {
+    // An empty box has nothing to give.
+    if (box.textLength() == 0) return;
+    box.setSelStart(0);
+    box.setSelLength(box.textLength());
+    doc->setRtfSelText(box.rtfSelText());
+    box.setSelLength(0);
+  }
+  doc->editor()->setFocus();
+}
+
+void frmBlockBuffs::ClearBuffers() {
+  if (msgBox(QStringLiteral("Empty text buffers?"), mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) !=
+      mb::Yes)
+    return;
+  for (int i = 0; i < 4; ++i) {
+    cmdTextBox[i]->setText(QString());
+    blockBuffers().text[size_t(i)].clear();
+  }
+  blockBuffers().next = 0;
+}
+
+void frmBlockBuffs::ShowBufferKeys() {
+  msgBox(blockBufferKeysText(), mb::OkOnly | mb::Information, QString(), this);
+}
+
+void frmBlockBuffs::CentreOnMain() { CentreFormOnMain(this, 1); }
+
+bool frmBlockBuffs::SaveBufferAs(int box) {
+  const QString before = QDir::currentPath();
+  const std::optional<QString> chosen =
+      pickTextWindowFile({true, QStringLiteral("*.*"), QStringLiteral("Save file to disk"), saveName_[box - 1], QString()});
+  QDir::setCurrent(before);
+  if (!chosen || chosen->isEmpty()) return false;
+  saveName_[box - 1] = *chosen;
+  return WriteBufferFile(box, *chosen);
+}
+
+bool frmBlockBuffs::WriteBufferFile(int box, const QString &path) {
+  TextControl &t = *cmdTextBox[box - 1];
+  QString why;
+  auto error = connect(&t, &TextControl::Error, this, [&why](int, const QString &d) { why = d; });
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool saved = saveTextWithPage(t, path, TextFormatFromExtension(path, 0));
+  QApplication::restoreOverrideCursor();
+  disconnect(error);
+  if (!saved) {
+    // A buffer that was not written is said, with the reason.
+    msgBox(joinLines({QStringLiteral("The buffer was not saved to this file:"), QString(), path, QString(), why}),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return false;
+  }
+  QElapsedTimer shown;
+  shown.start();
+  holdSaveNotice(shown);
+  return true;
+}
+
+void frmBlockBuffs::boxKeyDown(int box, int &vkCode, int &shiftSum) {
+  using namespace vh::shift;
+  const int key = vkCode, s = shiftSum;
+  auto is = [&](int k, int mods) { return key == k && s == mods; };
+  TextControl &t = *cmdTextBox[box - 1];
+  QWidget *main = Host::current().mainWindow();
+  auto toggle = [](int v) { return v == 1 ? 0 : 1; };
+  bool swallow = true;
+  if (is(vk::Tab, 0)) {
+    t.setSelText(QStringLiteral("\t"));
+  } else if (is(vk::Tab, Ctrl)) {
+    cmdTextBox[box % 4]->editor()->setFocus();
+  } else if (key == vk::F12 && s == 0) {
+    ToggleSingleBufferView(box);
+  } else if (is('L', Ctrl) || is('L', Ctrl | Alt)) {
+    if (main) DockFormLeftOfMain(main, this, 1);
+  } else if (is('R', Ctrl | Alt)) {
+    if (main) DockFormRightOfMain(main, this, 1);
+  } else if (is('L', Ctrl | Shift)) {
+    if (main) DockFormLeftOfMain(main, this, 0);
+  } else if (is('R', Ctrl | Shift)) {
+    if (main) DockFormRightOfMain(main, this, 0);
+  } else if (is(vk::F12, Ctrl | Alt)) {
+    if (isMaximized())
+      showNormal();
+    else
+      showMaximized();
+  } else if (is(vk::F1, 0)) {
+    ShowBufferKeys();
+    t.editor()->setFocus();
+  } else if (is('0', Ctrl) || is('1', Ctrl)) {
+    FontDialog::run(t, this);
+  } else if (is('4', Ctrl)) {
+    ParagraphDialog::run(t, this);
+  } else if (is('F', Ctrl) || is('R', Ctrl)) {
+    // Ctrl+R is "Find + replace", as the key help says.
+    FindReplaceDialog::run(t, this);
+  } else if (is(vk::F3, Ctrl)) {
+    t.setControlChars(!t.controlChars());
+  } else if (is(vk::F5, Ctrl)) {
+    BulletsNumberingDialog::run(t, this);
+  } else if (is('S', Ctrl) || key == vk::F10) {
+    SaveBufferAs(box);
+    t.editor()->setFocus();
+  } else if (is('I', Ctrl | Shift)) {
+    // Italic switched over, and nothing else.
+    t.setFontItalic(toggle(t.fontItalic()));
+  } else if (is('B', Ctrl | Shift)) {
+    t.setFontBold(toggle(t.fontBold()));
+  } else if (is('U', Ctrl | Shift)) {
+    t.setFontUnderline(toggle(t.fontUnderline()));
+  } else if (is('X', Ctrl | Shift)) {
+    t.setFontStrikethru(toggle(t.fontStrikethru()));
+  } else if (is('A', Ctrl)) {
+    t.selectAll();
+  } else {
+    swallow = false;
+  }
+  if (swallow) vkCode = 0;
+}
+
+void frmBlockBuffs::closeEvent(QCloseEvent *event) {
+  keepWindowPlacement(this, kBuffersPlace);
+  for (int i = 0; i < 4; ++i) {
+    TextControl &t = *cmdTextBox[i];
+    if (t.textLength() == 0) {
+      blockBuffers().text[size_t(i)].clear();
+      continue;
+    }
+    t.setSelStart(0);
+    t.setSelLength(t.textLength());
+    blockBuffers().text[size_t(i)] = t.rtfSelText();
+  }
+  QDialog::closeEvent(event);
+}
+
+}  // namespace vh

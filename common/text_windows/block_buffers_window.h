@@ -1,0 +1,73 @@
+#pragma once
+// frmBlockBuffs ("Text buffers"): four rich-text buffers a program keeps
+// for its run, shown one above the other to view, edit, copy back into
+// the active document, save to a file, enlarge one, or empty all four.
+//
+// The buffers live in blockBuffers() from program start to program end.
+// The active document's text is the TextControl a program names with
+// setBlockBufferDocument() (the word processor: its active document
+// window's text control).  The window's place is kept in "BlockBuffers"
+// (top, left, width, height), which the undo-buffer chooser shares.
+
+#include <QByteArray>
+#include <QDialog>
+#include <array>
+#include <functional>
+
+#include "common/platform/system/modal_driver.h"
+
+class QLabel;
+class QMenuBar;
+
+namespace vh {
+
+class TextControl;
+
+struct BlockBufferState {
+  std::array<QByteArray, 4> text;  // the rich text of each buffer
+  int next = 0;                    // the buffer the next store fills (0 = buffer 1)
+};
+BlockBufferState &blockBuffers();
+// The text "Block &1" .. "&4" copy into: the active document's, or nullptr.
+void setBlockBufferDocument(std::function<TextControl *()> document);
+// "St&ore in buffer": the document's selection into the next buffer (and
+// into its box while the window is open, which otherwise opens beside the
+// main window).  An empty selection stores nothing.
+void StoreInBlockBuffer(TextControl &document);
+// The lines of the key help.
+QString blockBufferKeysText();
+
+class frmBlockBuffs : public QDialog, public ModalDriver<frmBlockBuffs> {
+ public:
+  explicit frmBlockBuffs(QWidget *parent = nullptr);
+  ~frmBlockBuffs() override;
+  static void showModal(QWidget *parent = nullptr);
+  // The window beside the main window (the one open already, if any).
+  static frmBlockBuffs *showModeless(QWidget *parent = nullptr);
+  static frmBlockBuffs *loaded();
+
+  void CopyBufferToDocument(int buffer);  // 1 to 4
+  void ClearBuffers();
+  void ToggleSingleBufferView(int box);   // 1 to 4
+  bool SaveBufferAs(int box);
+  bool WriteBufferFile(int box, const QString &path);
+  void ShowBufferKeys();
+  void CentreOnMain();
+
+  QMenuBar *menuBar = nullptr;
+  TextControl *cmdTextBox[4] = {nullptr, nullptr, nullptr, nullptr};
+  QLabel *lblTextBox[4] = {nullptr, nullptr, nullptr, nullptr};
+  bool expanded = false;
+  int currentBox = 1;
+
+ protected:
+  void closeEvent(QCloseEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+
+ private:
+  void layoutBoxes();
+  void boxKeyDown(int box, int &vkCode, int &shiftSum);
+  QString saveName_[4];
+};
+
+}  // namespace vh

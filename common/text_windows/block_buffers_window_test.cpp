@@ -1,0 +1,104 @@
+#include "common/text_windows/block_buffers_window.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTextEdit>
+
+#include "common/file_dialogs/file_pick.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/testing/program_folder_fixture.h"
+#include "common/text_windows/secondary_text_window.h"
+
+namespace vh {
+namespace {
+
+class BlockBuffersTest : public test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    blockBuffers() = {};
+    setSaveNoticePause(0);
+    setBlockBufferDocument([this] { return &document; });
+  }
+  void TearDown() override {
+    if (frmBlockBuffs *w = frmBlockBuffs::loaded()) w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    setBlockBufferDocument({});
+    setTextWindowPicker({});
+    setSaveNoticePause(500);
+    blockBuffers() = {};
+    ProgramFolderTest::TearDown();
+  }
+  void store(const QString &word) {
+    document.setText(word);
+    document.selectAll();
+    StoreInBlockBuffer(document);
+  }
+  TextControl document;
+};
+
+TEST_F(BlockBuffersTest, StoresFillTheBuffersInTurnAndClearStartsAgain) {
+  document.setText("x");
+  document.setSelStart(0);
+  StoreInBlockBuffer(document);  // nothing selected: nothing stored
+  EXPECT_EQ(blockBuffers().next, 0);
+  EXPECT_EQ(frmBlockBuffs::loaded(), nullptr);
+  store("one");
+  frmBlockBuffs *w = frmBlockBuffs::loaded();
+  ASSERT_NE(w, nullptr) << "the first store opens the window";
+  store("two");
+  store("three");
+  store("four");
+  EXPECT_EQ(blockBuffers().next, 0);
+  EXPECT_TRUE(w->cmdTextBox[2]->text().contains("three"));
+  store("five");
+  EXPECT_TRUE(w->cmdTextBox[0]->text().contains("five"));
+  // "Block &2" with nothing selected in the box copies the whole box.
+  document.setText("");
+  w->CopyBufferToDocument(2);
+  EXPECT_EQ(document.text(), "two");
+  // Clear answered No changes nothing; Yes empties all and starts at 1.
+  prompts().queueAnswer(mb::No);
+  w->ClearBuffers();
+  EXPECT_FALSE(w->cmdTextBox[1]->text().isEmpty());
+  prompts().queueAnswer(mb::Yes);
+  w->ClearBuffers();
+  EXPECT_TRUE(w->cmdTextBox[1]->text().isEmpty());
+  EXPECT_EQ(blockBuffers().next, 0);
+  w->close();
+}
+
+TEST_F(BlockBuffersTest, F12EnlargesABoxCtrlShiftIOnlyTurnsItalicAndAFailedSaveIsSaid) {
+  frmBlockBuffs *w = frmBlockBuffs::showModeless();
+  QApplication::processEvents();
+  TextControl &box3 = *w->cmdTextBox[2];
+  box3.setText("abc");
+  QTest::keyClick(box3.editor(), Qt::Key_F12);
+  EXPECT_TRUE(w->expanded);
+  EXPECT_TRUE(w->cmdTextBox[0]->isHidden());
+  QTest::keyClick(w->cmdTextBox[2]->editor(), Qt::Key_F12);
+  EXPECT_FALSE(w->expanded);
+  EXPECT_FALSE(w->cmdTextBox[0]->isHidden());
+  box3.selectAll();
+  QTest::keyClick(box3.editor(), Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(box3.fontItalic(), 1);
+  EXPECT_EQ(box3.text(), "abc") << "no undo follows the toggle";
+  // A folder that is a file: the save is refused and said.
+  writeFile("plain", "x");
+  setTextWindowPicker([this](const TextWindowPick &p) -> std::optional<QString> {
+    EXPECT_EQ(p.title, "Save file to disk");
+    return path("plain/buffer.rtf");
+  });
+  EXPECT_FALSE(w->SaveBufferAs(3));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("The buffer was not saved to this file:"));
+  setTextWindowPicker([this](const TextWindowPick &) -> std::optional<QString> { return path("buffer.htm"); });
+  EXPECT_TRUE(w->SaveBufferAs(3));
+  EXPECT_TRUE(readFile("buffer.htm").contains("<html") || readFile("buffer.htm").contains("<!DOCTYPE"));
+  // Closing keeps the boxes in the buffers.
+  w->close();
+  EXPECT_FALSE(blockBuffers().text[2].isEmpty());
+}
+
+}  // namespace
+}  // namespace vh

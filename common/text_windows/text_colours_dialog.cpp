@@ -1,0 +1,449 @@
+#include "common/text_windows/text_colours_dialog.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/core/window_placement.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/widgets/text_control.h"
+
+namespace vh {
+
+namespace {
+const QString kColoursPlace = QStringLiteral("TextColours");
+constexpr long kWhite = 0xFFFFFF, kCream = 0xF7FFFF;
+const char *const kEntries[] = {" Blue",   " Red",    " Green",    " Brown", " Grey",  " Faded", " Black",
+                                " Yellow", " Burgundy", " Blue", " Green", " Black", " Orange"};
+
+long keptColourValue(const char *name, long fallback) {
+  return long(Host::current().keptValue(QLatin1String(name), qlonglong(fallback)).toLongLong());
+}
+void keepColourValue(const char *name, long value) { Host::current().keepValue(QLatin1String(name), qlonglong(value)); }
+
+void paint(QLabel *label, long fore, long back) {
+  QPalette p = label->palette();
+  if (fore >= 0)
+    if (const auto c = resolveColourValue(fore)) p.setColor(QPalette::WindowText, *c);
+  if (back >= 0)
+    if (const auto c = resolveColourValue(back)) p.setColor(QPalette::Window, *c);
+  label->setAutoFillBackground(true);
+  label->setPalette(p);
+}
+}  // namespace
+
+ColourPair colourListPair(int position, bool compact) {
+  switch (position) {
+    case 0: return {0xFF0000, kWhite};
+    case 1: return {0x0000FF, kWhite};
+    case 2: return {0x00C000, kWhite};
+    case 3: return {0x404080, kWhite};
+    case 4: return {compact ? 0x808080 : 0xC0C0C0, kWhite};
+    case 5: return {0xE0E0E0, kWhite};
+    case 6: return {0x000000, kWhite};
+    case 7: return {0x000000, 0x80FFFF};
+    case 8: return {kWhite, 0x0040C0};
+    case 9: return {kWhite, 0xFF8080};
+    case 10: return {kWhite, 0x00C000};
+    case 11: return compact ? ColourPair{0x000000, 0xC0C0C0} : ColourPair{kWhite, 0x808080};
+    case 12: return {0x000000, 0x80C0FF};
+    default: return {};
+  }
+}
+
+std::optional<long> typedColourNumber(const QString &text) {
+  const QString t = text.trimmed();
+  if (t.isEmpty()) return std::nullopt;
+  for (const QChar c : t)
+    if (!c.isDigit() && c != QLatin1Char('.')) return std::nullopt;
+  bool ok = false;
+  const double v = t.toDouble(&ok);
+  if (!ok || v < 0 || v > 0xFFFFFF) return std::nullopt;
+  return long(std::lround(v));
+}
+
+frmSetForegroundColour::frmSetForegroundColour(QWidget *parent) : QDialog(parent) {
+  Host &host = Host::current();
+  compact = host.value(QStringLiteral("ColoursCompact"), 0).toInt() == 1;
+  setObjectName(QStringLiteral("frmSetForegroundColour"));
+  setWindowTitle(compact ? QStringLiteral("Colours for selected text") : QStringLiteral("Set colours"));
+  TextForeColour = long(host.value(QStringLiteral("TextForeColour"), 0).toLongLong());
+  TextBackColour = long(host.value(QStringLiteral("TextBackColour"), qlonglong(kWhite)).toLongLong());
+  DefaultForeColour = keptColourValue("DefaultForeColour", 0);
+  DefaultBackColour = keptColourValue("DefaultBackColour", kWhite);
+  AltYForeColour = keptColourValue("AltYForeColour", 0);
+  AltYBackColour = keptColourValue("AltYBackColour", 0x00FFFF);
+  AltGForeColour = keptColourValue("AltGForeColour", 0);
+  AltGBackColour = keptColourValue("AltGBackColour", 0x00FF00);
+
+  auto *layout = new QVBoxLayout(this);
+  auto button = [this](QWidget *owner, QGridLayout *grid, const char *name, const QString &caption, int row, int col,
+                       std::function<void()> run) {
+    auto *b = objectNamed(new QPushButton(caption, owner), name);
+    b->setAutoDefault(false);
+    grid->addWidget(b, row, col);
+    connect(b, &QPushButton::clicked, this, std::move(run));
+    return b;
+  };
+  auto sample = [](QWidget *owner, QGridLayout *grid, const char *name, int row, int col) {
+    auto *l = objectNamed(new QLabel(QStringLiteral("  Sample  "), owner), name);
+    l->setFrameShape(QFrame::Box);
+    grid->addWidget(l, row, col);
+    return l;
+  };
+  auto *selected = new QGroupBox(QStringLiteral(" Colours for selected text "), this);
+  auto *g1 = new QGridLayout(selected);
+  lstColourOptions = objectNamed(new QListWidget(selected), "lstColourOptions");
+  for (const char *e : kEntries) lstColourOptions->addItem(QLatin1String(e));
+  g1->addWidget(lstColourOptions, 0, 0, 6, 1);
+  connect(lstColourOptions, &QListWidget::itemDoubleClicked, this, [this] { cmdApply_Click(); });
+  cmdApply = button(selected, g1, "cmdApply", QStringLiteral("&Apply"), 0, 1, [this] { cmdApply_Click(); });
+  cmdCancel = button(selected, g1, "cmdCancel", compact ? QStringLiteral("&Close") : QStringLiteral("&Cancel"), 1, 1,
+                     [this] { cmdCancel_Click(); });
+  cmdOtherFore = button(selected, g1, "cmdOtherFore", QStringLiteral("Other fore"), 2, 1, [this] { cmdOtherFore_Click(); });
+  lblOtherFore = sample(selected, g1, "lblOtherFore", 2, 2);
+  cmdOtherBack = button(selected, g1, "cmdOtherBack", QStringLiteral("Other back"), 3, 1, [this] { cmdOtherBack_Click(); });
+  lblOtherBack = sample(selected, g1, "lblOtherBack", 3, 2);
+  layout->addWidget(selected);
+
+  auto *background = new QGroupBox(QStringLiteral(" Colours for background "), this);
+  auto *g2 = new QGridLayout(background);
+  cmdForeground = button(background, g2, "cmdForeground", QStringLiteral("&Foreground"), 0, 0,
+                         [this] { cmdForeground_Click(); });
+  lblForeground = sample(background, g2, "lblForeground", 0, 1);
+  cmdBackground = button(background, g2, "cmdBackground", QStringLiteral("Backgroun&d"), 1, 0,
+                         [this] { cmdBackground_Click(); });
+  lblBackground = sample(background, g2, "lblBackground", 1, 1);
+  cmdApplyForegroundValue = button(background, g2, "cmdApplyForegroundValue", QStringLiteral("Foreground"), 0, 2,
+                                   [this] { cmdApplyForegroundValue_Click(); });
+  cmdSetBothValues =
+      button(background, g2, "cmdSetBothValues", QStringLiteral("Both"), 1, 2, [this] { cmdSetBothValues_Click(); });
+  cmdApplyCustomValues = button(background, g2, "cmdApplyCustomValues", QStringLiteral("Set back&ground"), 2, 2,
+                                [this] { cmdApplyCustomValues_Click(); });
+  chkUseBackgroundAlways =
+      objectNamed(new QCheckBox(QStringLiteral("Use background for all texts"), background), "chkUseBackgroundAlways");
+  g2->addWidget(chkUseBackgroundAlways, 2, 0, 1, 2);
+  chkPrintViewBackColour =
+      objectNamed(new QCheckBox(QStringLiteral("Dark background for page view"), background), "chkPrintViewBackColour");
+  g2->addWidget(chkPrintViewBackColour, 3, 0, 1, 2);
+  layout->addWidget(background);
+
+  auto *other = new QGroupBox(this);
+  auto *g3 = new QGridLayout(other);
+  cmdGetCurrentColours = button(other, g3, "cmdGetCurrentColours", QStringLiteral("Get colours in c&urrent text"), 0, 0,
+                                [this] { cmdGetCurrentColours_Click(); });
+  cmdColourAsNumber =
+      button(other, g3, "cmdColourAsNumber", QStringLiteral("Colour as number"), 1, 0, [this] { cmdColourAsNumber_Click(); });
+  txtColourAsNumber = objectNamed(new QLineEdit(other), "txtColourAsNumber");
+  txtColourAsNumber->setReadOnly(true);
+  g3->addWidget(txtColourAsNumber, 1, 1);
+  lblNumberColour = sample(other, g3, "lblNumberColour", 1, 2);
+  cmdCreamBackground = button(other, g3, "cmdCreamBackground", QStringLiteral("&Use cream-coloured background"), 2, 0,
+                              [this] { cmdCreamBackground_Click(); });
+  const char *options[] = {"Set both colours", "Only foreground", "Only background"};
+  for (int i = 0; i < 3; ++i) {
+    Option1[i] = new QRadioButton(QLatin1String(options[i]), other);
+    Option1[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
+    g3->addWidget(Option1[i], 3 + i, 0);
+  }
+  layout->addWidget(other);
+
+  auto *hotkeys = new QGroupBox(QStringLiteral(" Settings for hotkeys "), this);
+  auto *g4 = new QGridLayout(hotkeys);
+  cmdAltY_Fore = button(hotkeys, g4, "cmdAltY_Fore", QStringLiteral("F&ore"), 0, 0, [this] { cmdAltY_Click(true); });
+  cmdAltY_Back = button(hotkeys, g4, "cmdAltY_Back", QStringLiteral("&Back"), 0, 1, [this] { cmdAltY_Click(false); });
+  lblAltY = sample(hotkeys, g4, "lblAltY", 0, 2);
+  txtColourFore = objectNamed(new QLineEdit(hotkeys), "txtColourFore");
+  txtColourBack = objectNamed(new QLineEdit(hotkeys), "txtColourBack");
+  g4->addWidget(txtColourFore, 1, 0);
+  g4->addWidget(txtColourBack, 1, 1);
+  connect(txtColourFore, &QLineEdit::textEdited, this, [this] { typedAltY(true); });
+  connect(txtColourBack, &QLineEdit::textEdited, this, [this] { typedAltY(false); });
+  chkAltY_Strikethru = objectNamed(new QCheckBox(QStringLiteral("Use strikethru"), hotkeys), "chkAltY_Strikethru");
+  g4->addWidget(chkAltY_Strikethru, 1, 2);
+  cmdAltG_Fore = button(hotkeys, g4, "cmdAltG_Fore", QStringLiteral("Fo&re"), 2, 0, [this] { cmdAltG_Click(true); });
+  cmdAltG_Back = button(hotkeys, g4, "cmdAltG_Back", QStringLiteral("Bac&k"), 2, 1, [this] { cmdAltG_Click(false); });
+  lblAltG = sample(hotkeys, g4, "lblAltG", 2, 2);
+  g4->addWidget(new QLabel(QStringLiteral("Symbol(s) put before + after this colour"), hotkeys), 3, 0, 1, 3);
+  txtAltG_MarkerSymbol = objectNamed(new QLineEdit(hotkeys), "txtAltG_MarkerSymbol");
+  txtAltG_MarkerAfterSymbol = objectNamed(new QLineEdit(hotkeys), "txtAltG_MarkerAfterSymbol");
+  g4->addWidget(txtAltG_MarkerSymbol, 4, 0);
+  g4->addWidget(txtAltG_MarkerAfterSymbol, 4, 1);
+  cmdAltGLeft = button(hotkeys, g4, "cmdAltGLeft", QStringLiteral("<"), 5, 0, [this] { cmdAltGMarker_Click(true); });
+  cmdAltGRight = button(hotkeys, g4, "cmdAltGRight", QStringLiteral(">"), 5, 1, [this] { cmdAltGMarker_Click(false); });
+  connect(txtAltG_MarkerSymbol, &QLineEdit::textChanged, this,
+          [](const QString &t) { Host::current().keepValue(QStringLiteral("AltGMarkerBefore"), t); });
+  connect(txtAltG_MarkerAfterSymbol, &QLineEdit::textChanged, this,
+          [](const QString &t) { Host::current().keepValue(QStringLiteral("AltGMarkerAfter"), t); });
+  layout->addWidget(hotkeys);
+  cmdCloseWindow = objectNamed(new QPushButton(QStringLiteral("Close &window"), this), "cmdCloseWindow");
+  cmdCloseWindow->setAutoDefault(false);
+  connect(cmdCloseWindow, &QPushButton::clicked, this, [this] { finish(-1); });
+  layout->addWidget(cmdCloseWindow);
+
+  connect(chkUseBackgroundAlways, &QCheckBox::clicked, this, [this](bool on) {
+    Host::current().keepValue(QStringLiteral("UseBackgroundAlways"), on ? 1 : 0);
+    if (on) keepColourValue("AllTextsBackColour", DefaultBackColour);
+  });
+  connect(chkPrintViewBackColour, &QCheckBox::clicked, this,
+          [](bool on) { Host::current().keepValue(QStringLiteral("DarkPageViewBackground"), on ? 1 : 0); });
+
+  if (compact) {
+    // The compact variant: the list, its buttons and the page-view option.
+    for (QWidget *w : QList<QWidget *>{other, hotkeys, cmdCloseWindow, cmdBackground, lblBackground,
+                                       cmdApplyForegroundValue, cmdSetBothValues, cmdApplyCustomValues,
+                                       chkUseBackgroundAlways})
+      w->hide();
+  }
+
+  ApplyUserFontToControls(this, 0);
+  const TwipsRect place = keptWindowPlacement(kColoursPlace);
+  if (place.width > 0) restoreWindowPlacement(this, TwipsRect{place.left, place.top, 0, 0}, host.mainWindow());
+  customColours = false;
+  lstColourOptions->setCurrentRow(std::clamp(host.keptValue(QStringLiteral("ColourListIndex"), 0).toInt(), 0, 12));
+  txtAltG_MarkerSymbol->setText(host.keptValue(QStringLiteral("AltGMarkerBefore")).toString());
+  txtAltG_MarkerAfterSymbol->setText(host.keptValue(QStringLiteral("AltGMarkerAfter")).toString());
+  chkAltY_Strikethru->setChecked(host.keptValue(QStringLiteral("AltYStrikethru"), 0).toInt() == 1);
+  chkPrintViewBackColour->setChecked(host.keptValue(QStringLiteral("DarkPageViewBackground"), 0).toInt() == 1);
+  chkUseBackgroundAlways->setChecked(host.keptValue(QStringLiteral("UseBackgroundAlways"), 0).toInt() == 1);
+  txtColourFore->setText(QString::number(AltYForeColour));
+  txtColourBack->setText(QString::number(AltYBackColour));
+  showColours();
+  host.DialogResult = -1;
+  Option1[std::clamp(host.keptValue(QStringLiteral("ColourTarget"), 0).toInt(), 0, 2)]->setChecked(true);
+  ApplyWindowStyle(this);
+}
+
+void frmSetForegroundColour::showModal(QWidget *parent) {
+  frmSetForegroundColour w(parent);
+  runModal(w);
+}
+
+void frmSetForegroundColour::showColours() {
+  paint(lblForeground, -1, DefaultForeColour);
+  paint(lblBackground, -1, DefaultBackColour);
+  paint(lblOtherFore, -1, TextForeColour);
+  paint(lblOtherBack, -1, TextBackColour);
+  paint(lblAltY, AltYForeColour, AltYBackColour);
+  paint(lblAltG, AltGForeColour, AltGBackColour);
+}
+
+std::optional<long> frmSetForegroundColour::askColour(long start) {
+  const long chosen = PickColour(this, true, start);
+  if (chosen < 0) return std::nullopt;
+  return chosen;
+}
+
+void frmSetForegroundColour::finish(int result) {
+  Host::current().DialogResult = result;
+  close();
+}
+
+void frmSetForegroundColour::cmdApply_Click() {
+  Host &host = Host::current();
+  if (!customColours) {
+    const ColourPair p = colourListPair(std::max(0, lstColourOptions->currentRow()), compact);
+    TextForeColour = p.fore;
+    TextBackColour = p.back;
+  }
+  host.setValue(QStringLiteral("TextForeColour"), qlonglong(TextForeColour));
+  host.setValue(QStringLiteral("TextBackColour"), qlonglong(TextBackColour));
+  if (!compact) {
+    host.setValue(QStringLiteral("ColourApplyMode"), 1);
+    if (host.value(QStringLiteral("FieldEditorOpen"), 0).toInt() != 1) {
+      keepColourValue("LastForeColour", TextForeColour);
+      keepColourValue("LastBackColour", TextBackColour);
+    }
+  }
+  finish(1);
+}
+
+void frmSetForegroundColour::cmdCancel_Click() { finish(-1); }
+
+void frmSetForegroundColour::cmdOtherFore_Click() {
+  if (const auto c = askColour(TextForeColour)) {
+    TextForeColour = *c;
+    customColours = true;
+    showColours();
+  }
+}
+
+void frmSetForegroundColour::cmdOtherBack_Click() {
+  if (const auto c = askColour(TextBackColour)) {
+    TextBackColour = *c;
+    customColours = true;
+    showColours();
+  }
+}
+
+void frmSetForegroundColour::cmdForeground_Click() {
+  if (compact) {
+    // The compact variant's "&Foreground": the text colour, the window stays.
+    if (const auto c = askColour(TextForeColour)) {
+      TextForeColour = *c;
+      customColours = true;
+      paint(lblForeground, -1, TextForeColour);
+      Host::current().setValue(QStringLiteral("TextForeColour"), qlonglong(TextForeColour));
+      Host::current().DialogResult = 1;
+    }
+    return;
+  }
+  if (const auto c = askColour(DefaultForeColour)) {
+    DefaultForeColour = *c;
+    keepColourValue("DefaultForeColour", DefaultForeColour);
+    showColours();
+  }
+}
+
+void frmSetForegroundColour::cmdBackground_Click() {
+  if (const auto c = askColour(DefaultBackColour)) {
+    DefaultBackColour = *c;
+    keepColourValue("DefaultBackColour", DefaultBackColour);
+    showColours();
+  }
+}
+
+void frmSetForegroundColour::cmdApplyForegroundValue_Click() {
+  Host &host = Host::current();
+  TextForeColour = DefaultForeColour;
+  host.setValue(QStringLiteral("TextForeColour"), qlonglong(TextForeColour));
+  keepColourValue("DefaultForeColour", DefaultForeColour);
+  host.setValue(QStringLiteral("ColourApplyMode"), 4);
+  finish(1);
+}
+
+void frmSetForegroundColour::cmdSetBothValues_Click() {
+  Host &host = Host::current();
+  TextBackColour = DefaultBackColour;
+  TextForeColour = DefaultForeColour;
+  host.setValue(QStringLiteral("TextForeColour"), qlonglong(TextForeColour));
+  host.setValue(QStringLiteral("TextBackColour"), qlonglong(TextBackColour));
+  keepColourValue("DefaultForeColour", DefaultForeColour);
+  keepColourValue("DefaultBackColour", DefaultBackColour);
+  host.setValue(QStringLiteral("ColourApplyMode"), 3);
+  finish(1);
+}
+
+void frmSetForegroundColour::cmdApplyCustomValues_Click() {
+  Host &host = Host::current();
+  TextBackColour = DefaultBackColour;
+  host.setValue(QStringLiteral("TextBackColour"), qlonglong(TextBackColour));
+  keepColourValue("DefaultBackColour", DefaultBackColour);
+  host.setValue(QStringLiteral("ColourApplyMode"), 2);
+  finish(1);
+}
+
+void frmSetForegroundColour::cmdGetCurrentColours_Click() {
+  auto *text =
+      qobject_cast<TextControl *>(Host::current().value(QStringLiteral("ColourSourceText")).value<QObject *>());
+  if (!text) return;
+  const long back = text->textBkColor(), fore = text->foreColor();
+  if (back >= 0) DefaultBackColour = back;
+  if (fore >= 0) DefaultForeColour = fore;
+  keepColourValue("DefaultForeColour", DefaultForeColour);
+  keepColourValue("DefaultBackColour", DefaultBackColour);
+  showColours();
+}
+
+void frmSetForegroundColour::cmdColourAsNumber_Click() {
+  if (const auto c = askColour(AltGForeColour)) {
+    txtColourAsNumber->setText(QString::number(*c));
+    paint(lblNumberColour, -1, *c);
+  }
+}
+
+void frmSetForegroundColour::cmdCreamBackground_Click() {
+  Host &host = Host::current();
+  TextForeColour = 0;
+  TextBackColour = kCream;
+  host.setValue(QStringLiteral("TextForeColour"), qlonglong(0));
+  host.setValue(QStringLiteral("TextBackColour"), qlonglong(kCream));
+  keepColourValue("LastForeColour", 0);
+  keepColourValue("LastBackColour", kCream);
+  host.setValue(QStringLiteral("ColourApplyMode"), 1);
+  finish(1);
+}
+
+void frmSetForegroundColour::cmdAltY_Click(bool fore) {
+  long &colour = fore ? AltYForeColour : AltYBackColour;
+  if (const auto c = askColour(colour)) {
+    colour = *c;
+    keepColourValue(fore ? "AltYForeColour" : "AltYBackColour", colour);
+    (fore ? txtColourFore : txtColourBack)->setText(QString::number(colour));
+    showColours();
+  }
+}
+
+void frmSetForegroundColour::typedAltY(bool fore) {
+  QLineEdit *box = fore ? txtColourFore : txtColourBack;
+  const std::optional<long> value = typedColourNumber(box->text());
+  // A number no colour has is refused; the colour stays what it was.
+  if (!value) {
+    box->setStyleSheet(QStringLiteral("color: red;"));
+    box->setToolTip(QStringLiteral("A colour is a number from 0 to 16777215."));
+    return;
+  }
+  box->setStyleSheet(QString());
+  box->setToolTip(QString());
+  (fore ? AltYForeColour : AltYBackColour) = *value;
+  keepColourValue(fore ? "AltYForeColour" : "AltYBackColour", *value);
+  showColours();
+}
+
+void frmSetForegroundColour::cmdAltG_Click(bool fore) {
+  long &colour = fore ? AltGForeColour : AltGBackColour;
+  if (const auto c = askColour(colour)) {
+    colour = *c;
+    keepColourValue(fore ? "AltGForeColour" : "AltGBackColour", colour);
+    showColours();
+  }
+}
+
+void frmSetForegroundColour::cmdAltGMarker_Click(bool before) {
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("SymbolTarget"), before ? 66 : 67);
+  host.setValue(QStringLiteral("SymbolInsertTarget"),
+                QVariant::fromValue<QObject *>(before ? txtAltG_MarkerSymbol : txtAltG_MarkerAfterSymbol));
+  host.showCharacterTable();
+  host.setValue(QStringLiteral("SymbolInsertTarget"), QVariant());
+}
+
+void frmSetForegroundColour::keyPressEvent(QKeyEvent *event) {
+  if (lstColourOptions->hasFocus() &&
+      ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) || event->key() == Qt::Key_Minus)) {
+    cmdApply_Click();
+    return;
+  }
+  if (event->key() == Qt::Key_Escape) {
+    finish(-1);
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void frmSetForegroundColour::closeEvent(QCloseEvent *event) {
+  Host &host = Host::current();
+  int target = 0;
+  for (int i = 0; i < 3; ++i)
+    if (Option1[i]->isChecked()) target = i;
+  host.keepValue(QStringLiteral("ColourTarget"), target);
+  host.keepValue(QStringLiteral("AltGMarkerBefore"), txtAltG_MarkerSymbol->text());
+  host.keepValue(QStringLiteral("AltGMarkerAfter"), txtAltG_MarkerAfterSymbol->text());
+  host.keepValue(QStringLiteral("AltYStrikethru"), chkAltY_Strikethru->isChecked() ? 1 : 0);
+  host.keepValue(QStringLiteral("ColourListIndex"), std::max(0, lstColourOptions->currentRow()));
+  keepWindowPlacement(this, kColoursPlace);
+  QDialog::closeEvent(event);
+}
+
+}  // namespace vh

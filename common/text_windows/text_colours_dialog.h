@@ -1,0 +1,95 @@
+#pragma once
+// frmSetForegroundColour ("Set colours"): colours for text.  It changes no
+// text: it leaves its choice in host values and DialogResult, and the
+// window that opened it applies them.  The compact variant ("Colours for
+// selected text", host value "ColoursCompact" 1) has the list, "&Apply",
+// "&Close", "Other fore", "Other back", "&Foreground" and "Dark background
+// for page view".
+//
+// Host values: DialogResult (-1 nothing chosen, 1 a choice), "ColourApplyMode"
+// (1 list, custom or cream; 2 default background; 3 both defaults; 4 default
+// text colour), "TextForeColour", "TextBackColour", "FieldEditorOpen".  Kept
+// values (written with keepValue): "LastForeColour", "LastBackColour",
+// "ColourTarget" (0 both, 1 text, 2 background), "ColourListIndex",
+// "DefaultForeColour", "DefaultBackColour", "UseBackgroundAlways",
+// "AllTextsBackColour", "DarkPageViewBackground", "AltYForeColour",
+// "AltYBackColour", "AltYStrikethru", "AltGForeColour", "AltGBackColour",
+// "AltGMarkerBefore", "AltGMarkerAfter"; the place "TextColours".
+
+#include <QDialog>
+#include <optional>
+
+#include "common/platform/system/modal_driver.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace vh {
+
+struct ColourPair {
+  long fore = 0;
+  long back = 0xFFFFFF;
+};
+// The pair of a position of the colour list (0 to 12).
+ColourPair colourListPair(int position, bool compact);
+// A typed colour number: 0 to 0xFFFFFF in decimal; nullopt for anything
+// else (no digits, a sign, more than a colour holds).
+std::optional<long> typedColourNumber(const QString &text);
+
+class frmSetForegroundColour : public QDialog, public ModalDriver<frmSetForegroundColour> {
+ public:
+  explicit frmSetForegroundColour(QWidget *parent = nullptr);
+  static void showModal(QWidget *parent = nullptr);
+
+  void cmdApply_Click();
+  void cmdCancel_Click();
+  void cmdOtherFore_Click();
+  void cmdOtherBack_Click();
+  void cmdForeground_Click();
+  void cmdBackground_Click();
+  void cmdApplyForegroundValue_Click();
+  void cmdSetBothValues_Click();
+  void cmdApplyCustomValues_Click();
+  void cmdGetCurrentColours_Click();
+  void cmdColourAsNumber_Click();
+  void cmdCreamBackground_Click();
+  void cmdAltY_Click(bool fore);
+  void cmdAltG_Click(bool fore);
+  void cmdAltGMarker_Click(bool before);
+  void typedAltY(bool fore);
+
+  bool compact = false;
+  bool customColours = false;
+  QListWidget *lstColourOptions = nullptr;
+  QPushButton *cmdApply = nullptr, *cmdCancel = nullptr, *cmdOtherFore = nullptr, *cmdOtherBack = nullptr,
+              *cmdForeground = nullptr, *cmdBackground = nullptr, *cmdApplyForegroundValue = nullptr,
+              *cmdSetBothValues = nullptr, *cmdApplyCustomValues = nullptr, *cmdGetCurrentColours = nullptr,
+              *cmdColourAsNumber = nullptr, *cmdCreamBackground = nullptr, *cmdAltY_Fore = nullptr,
+              *cmdAltY_Back = nullptr, *cmdAltG_Fore = nullptr, *cmdAltG_Back = nullptr, *cmdAltGLeft = nullptr,
+              *cmdAltGRight = nullptr, *cmdCloseWindow = nullptr;
+  QLabel *lblOtherFore = nullptr, *lblOtherBack = nullptr, *lblForeground = nullptr, *lblBackground = nullptr,
+         *lblAltY = nullptr, *lblAltG = nullptr, *lblNumberColour = nullptr;
+  QLineEdit *txtColourFore = nullptr, *txtColourBack = nullptr, *txtColourAsNumber = nullptr,
+            *txtAltG_MarkerSymbol = nullptr, *txtAltG_MarkerAfterSymbol = nullptr;
+  QCheckBox *chkUseBackgroundAlways = nullptr, *chkPrintViewBackColour = nullptr, *chkAltY_Strikethru = nullptr;
+  QRadioButton *Option1[3] = {nullptr, nullptr, nullptr};
+  long TextForeColour = 0, TextBackColour = 0xFFFFFF, DefaultForeColour = 0, DefaultBackColour = 0xFFFFFF;
+  long AltYForeColour = 0, AltYBackColour = 0x00FFFF, AltGForeColour = 0, AltGBackColour = 0x00FF00;
+
+ protected:
+  void closeEvent(QCloseEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
+
+ private:
+  // The colour dialog on a colour: the choice, nullopt for Cancel.  Black
+  // can be chosen.
+  std::optional<long> askColour(long start);
+  void showColours();
+  void finish(int result);
+};
+
+}  // namespace vh

@@ -1,0 +1,64 @@
+#pragma once
+// frmShowText as the word processor carries it: a text shown beside the
+// documents (a help file, an information text, a document section, the
+// list of text fields, any file opened in it), which can be edited,
+// searched, formatted, saved, handed to the storage area and, with the
+// clipboard, copied into the active document's endnotes.  Other programs'
+// windows of the name are their own (common/text_windows/show_text_window).
+//
+// Host values read at the first activation (the first rule that applies
+// fills the text): DialogResult 999 "InlineCommentRtf", 555 "ShowTextMarkup",
+// 888 "VH_CommentsHelp.rtf" of the program folder; "ShowTextPlain";
+// "ShowTextFields" (emptied after use); DialogResult 66 the selection of
+// "ScratchText" (a TextControl); "ShowTextRich" (with 55 as plain text);
+// else the file "ShowTextPath".  Kept values: "ShowTextPath",
+// "ShowTextSavePath", "ShowTextZoom", the place "ShowTextPlace".  The
+// active document's text is host value "ActiveDocumentText".
+
+#include <QDialog>
+
+#include "common/platform/system/modal_driver.h"
+
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+
+namespace vh {
+
+class TextControl;
+
+namespace text_viewer {
+
+class frmShowText : public QDialog, public ModalDriver<frmShowText> {
+ public:
+  explicit frmShowText(QWidget *parent = nullptr);
+  static void showModal(QWidget *parent = nullptr);
+
+  void Fill();
+  bool LoadShowTextFile();
+  bool WriteShowTextFile();
+  bool SaveText();
+  void OpenFile();
+  void DirectoryLister();
+  void TextToTempClipboard();
+  void CopyClipboardTextAndEndnotes();
+  void TogglePageView();
+  void DoConvertHTML();
+
+  QMenuBar *menuBar = nullptr;
+  TextControl *TXTextControl1 = nullptr;
+  QLineEdit *txtWhatType = nullptr;
+  QPushButton *cmdCopyBack, *cmdFont, *cmdDirLister, *cmdFind, *cmdReplace, *cmdOpen, *cmdSize, *cmdExit, *cmdSave;
+
+ protected:
+  void showEvent(QShowEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
+
+ private:
+  void textKeyDown(int &vkCode, int &shiftSum);
+  bool firstActivation_ = true;
+};
+
+}  // namespace text_viewer
+}  // namespace vh

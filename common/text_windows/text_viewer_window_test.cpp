@@ -1,0 +1,105 @@
+#include "common/text_windows/text_viewer_window.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTextEdit>
+
+#include "common/core/host.h"
+#include "common/file_dialogs/file_pick.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/testing/program_folder_fixture.h"
+#include "common/text_windows/secondary_text_window.h"
+
+namespace vh::text_viewer {
+namespace {
+
+class TextViewerTest : public test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    setSaveNoticePause(0);
+  }
+  void TearDown() override {
+    Host &h = Host::current();
+    for (const char *n : {"ShowTextPath", "ShowTextPlain", "ShowTextSavePath", "ShowTextFields", "ShowTextRich"})
+      h.setValue(QLatin1String(n), QVariant());
+    h.DialogResult = 0;
+    setTextWindowPicker({});
+    setSaveNoticePause(500);
+    ProgramFolderTest::TearDown();
+  }
+};
+
+TEST_F(TextViewerTest, ContentCodesGoFirstThenTheTextsThenTheFile) {
+  Host &h = Host::current();
+  h.setValue("ShowTextPlain", "plain words");
+  {
+    frmShowText w;
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.TXTextControl1->text(), "plain words");
+    w.close();
+  }
+  h.setValue("ShowTextPlain", QString());
+  h.setValue("ShowTextFields", "Field 1: data");
+  {
+    frmShowText w;
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.TXTextControl1->text(), "Field 1: data");
+    EXPECT_EQ(w.txtWhatType->text(), "Text fields Windows clipboard.");
+    EXPECT_TRUE(h.value("ShowTextFields").toString().isEmpty());
+    w.close();
+  }
+  h.setValue("ShowTextPath", writeFile("shown.txt", "from the file\r\n"));
+  {
+    frmShowText w;
+    w.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.TXTextControl1->text().startsWith("from the file"));
+    EXPECT_EQ(w.windowTitle(), "shown.txt");
+    w.close();
+  }
+  h.setValue("ShowTextPath", path("gone.txt"));
+  prompts().clear();
+  {
+    frmShowText w;
+    w.show();
+    QApplication::processEvents();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate the following program/file:"));
+    w.close();
+  }
+}
+
+TEST_F(TextViewerTest, ASaveThatFailsIsSaidAndXClosesOnlyOutsideTheText) {
+  Host &h = Host::current();
+  h.setValue("ShowTextPlain", "text to keep");
+  frmShowText w;
+  w.show();
+  QApplication::processEvents();
+  writeFile("plain", "x");
+  setTextWindowPicker([this](const TextWindowPick &p) -> std::optional<QString> {
+    EXPECT_EQ(p.title, "Save text to disk");
+    return path("plain/out.txt");
+  });
+  prompts().clear();
+  EXPECT_FALSE(w.SaveText());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("The text was not saved to this file:"));
+  setTextWindowPicker([this](const TextWindowPick &) -> std::optional<QString> { return path("out.txt"); });
+  EXPECT_TRUE(w.SaveText());
+  EXPECT_TRUE(readFile("out.txt").startsWith("text to keep"));
+  // Typed into the text, x is a letter of the text.
+  w.TXTextControl1->editor()->setFocus();
+  w.TXTextControl1->setSelStart(0);
+  QTest::keyClick(w.TXTextControl1->editor(), Qt::Key_X);
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_TRUE(w.TXTextControl1->text().startsWith("x"));
+  w.cmdExit->setFocus();
+  QTest::keyClick(w.cmdExit, Qt::Key_X);
+  EXPECT_FALSE(w.isVisible());
+}
+
+}  // namespace
+}  // namespace vh::text_viewer

@@ -1,0 +1,159 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/platform/system/suite_paths.h"
+#include "common/testing/program_folder_fixture.h"
+#include "common/text_windows/held_word_list.h"
+#include "common/text_windows/text_colours_dialog.h"
+
+namespace vh {
+namespace {
+
+class WordListColoursTest : public test::ProgramFolderTest {
+ protected:
+  void TearDown() override {
+    setColourDialog({});
+    for (const char *n : {"TextForeColour", "TextBackColour", "LastForeColour", "LastBackColour", "FieldEditorOpen",
+                          "ColourApplyMode", "AltYForeColour", "ColoursCompact"})
+      Host::current().setValue(QLatin1String(n), QVariant());
+    ProgramFolderTest::TearDown();
+  }
+};
+
+TEST_F(WordListColoursTest, AListFileReadsItsEntriesAndWhatTheListWritesReadsBack) {
+  const QByteArray file("; comment\r\n\r\nword\r\n  spaced  \nlone\rlast");
+  const QStringList entries = readHeldWordListBytes(file);
+  EXPECT_EQ(entries, (QStringList{"word", "  spaced  ", "lone", "last"}));
+  EXPECT_EQ(readHeldWordListBytes(heldWordListBytes(entries)), entries);
+  // A second byte-order mark after the file's own is no part of the entry.
+  EXPECT_EQ(readHeldWordListBytes("\xEF\xBB\xBF\xEF\xBB\xBFword\r\n"), QStringList{"word"});
+  EXPECT_FALSE(heldEntryProblem(QString(QChar(0xFEFF)) + "x").isEmpty());
+  // Entries a file would not read back are refused.
+  EXPECT_FALSE(heldEntryProblem("").isEmpty());
+  EXPECT_FALSE(heldEntryProblem("   ").isEmpty());
+  EXPECT_FALSE(heldEntryProblem(";not a comment").isEmpty());
+  EXPECT_FALSE(heldEntryProblem("two\nlines").isEmpty());
+  EXPECT_TRUE(heldEntryProblem("a ;b").isEmpty());
+  // Handed-over lines: duplicates, blanks and comment-like lines stay out.
+  QStringList list{"word"};
+  EXPECT_EQ(addWaitingLines(list, "word\rnew\r;semi\r\r  \rnew\r"), 1);
+  EXPECT_EQ(list, (QStringList{"word", "new"}));
+  // Sorting ignores case and keeps equal entries in their order.
+  QStringList sortable{"b", "B", "a", "A", "b"};
+  sortHeldEntries(sortable);
+  EXPECT_EQ(sortable, (QStringList{"a", "A", "b", "B", "b"}));
+}
+
+TEST_F(WordListColoursTest, AnUnnamedListAutosavedGoesBesideTheProgramAndClipboardSaysHowToPaste) {
+  HeldWordListState state;
+  state.autoSave = true;
+  state.entries = {"one", "two"};
+  {
+    frmHoldWordList w(state, {});
+    w.lstWordList->selectAll();
+    w.mnuClip_Click();
+    EXPECT_EQ(QApplication::clipboard()->text(), "one\r\ntwo\r\n");
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.startsWith("You can retrieve these contents"));
+    w.lstWordList->clearSelection();
+    w.mnuClip_Click();
+    EXPECT_EQ(QApplication::clipboard()->text(), "") << "nothing chosen: an empty clipboard";
+    EXPECT_EQ(prompts().messages.size(), 1);
+    w.close();
+  }
+  EXPECT_EQ(state.path, QDir(programFolder()).filePath("New_WordList.lst"));
+  EXPECT_EQ(readHeldWordListBytes([&] {
+              QFile f(state.path);
+              return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+            }()),
+            (QStringList{"one", "two"}));
+  QFile::remove(state.path);
+}
+
+TEST_F(WordListColoursTest, AppendingKeepsTheFilesEncodingAndLineEndsAndRefusesWhatItCannotKeep) {
+  QString why;
+  EXPECT_EQ(appendedListBytes("caf\xE9\r\n", {"new"}, false, &why), QByteArray("caf\xE9\r\nnew\r\n"));
+  EXPECT_EQ(appendedListBytes("a\nb", {"x", "y"}, false), QByteArray("a\nb\nx\ny\n"));
+  EXPECT_EQ(appendedListBytes("\xEF\xBB\xBF" "a\r\n", {QString::fromUtf8("\xC3\xA9")}, true),
+            QByteArray("\xEF\xBB\xBF\xC3\xA9\r\na\r\n"));
+  EXPECT_FALSE(appendedListBytes(QByteArray("a\0b", 3), {"x"}, false, &why));
+  EXPECT_TRUE(why.contains("NUL"));
+  // Windows-1252 cannot hold a Cyrillic letter: the file is not rewritten in another encoding.
+  EXPECT_FALSE(appendedListBytes("plain\r\n", {QString::fromUtf8("\xD0\xB4")}, false, &why));
+
+  HeldWordListState state;
+  state.entries = {"one", "two", "three"};
+  frmHoldWordList w(state, {});
+  w.lstWordList->setCurrentRow(0);
+  w.mnuMoveUp_Click();
+  EXPECT_EQ(state.entries.first(), "one") << "the first entry does not move up";
+  w.mnuMoveDown_Click();
+  EXPECT_EQ(state.entries, (QStringList{"two", "one", "three"}));
+  w.lstWordList->setCurrentRow(2);
+  w.mnuMoveDown_Click();
+  EXPECT_EQ(state.entries.last(), "three");
+  w.close();
+}
+
+TEST_F(WordListColoursTest, ApplyTakesTheListPairAndACancelOrBlackIsKeptAsSuch) {
+  EXPECT_EQ(colourListPair(7, false).fore, 0);
+  EXPECT_EQ(colourListPair(7, false).back, 0x80FFFF);
+  EXPECT_EQ(colourListPair(11, false).fore, 0xFFFFFF);
+  EXPECT_EQ(colourListPair(11, true).back, 0xC0C0C0);
+  EXPECT_EQ(typedColourNumber("255"), 255);
+  EXPECT_EQ(typedColourNumber("16777215"), 0xFFFFFF);
+  EXPECT_FALSE(typedColourNumber("16777216"));
+  EXPECT_FALSE(typedColourNumber("-1"));
+  EXPECT_FALSE(typedColourNumber("red"));
+  Host &host = Host::current();
+  {
+    frmSetForegroundColour d;
+    d.lstColourOptions->setCurrentRow(7);
+    d.cmdApply->click();
+    EXPECT_EQ(host.DialogResult, 1);
+    EXPECT_EQ(host.value("ColourApplyMode").toInt(), 1);
+    EXPECT_EQ(host.value("LastBackColour").toLongLong(), 0x80FFFF);
+  }
+  // From the field editor: the text colours, not the last ones.
+  host.setValue("FieldEditorOpen", 1);
+  {
+    frmSetForegroundColour d;
+    d.lstColourOptions->setCurrentRow(1);
+    d.cmdApply->click();
+    EXPECT_EQ(host.value("TextForeColour").toLongLong(), 0x0000FF);
+    EXPECT_EQ(host.value("LastBackColour").toLongLong(), 0x80FFFF);
+  }
+  host.setValue("FieldEditorOpen", 0);
+  // Black can be chosen; a cancel changes nothing.
+  std::optional<QColor> answer = QColor(Qt::black);
+  setColourDialog([&](QWidget *, const QColor &, bool) { return answer; });
+  {
+    frmSetForegroundColour d;
+    d.TextForeColour = 0x123456;
+    d.cmdOtherFore_Click();
+    EXPECT_EQ(d.TextForeColour, 0);
+    EXPECT_TRUE(d.customColours);
+    answer.reset();
+    d.TextBackColour = 0x654321;
+    d.cmdOtherBack_Click();
+    EXPECT_EQ(d.TextBackColour, 0x654321);
+    // A typed number outside the colours is refused; the colour stays.
+    d.txtColourFore->setText("99999999");
+    d.typedAltY(true);
+    const long kept = d.AltYForeColour;
+    EXPECT_NE(kept, 99999999);
+    d.txtColourFore->setText("255");
+    d.typedAltY(true);
+    EXPECT_EQ(d.AltYForeColour, 255);
+    d.cmdCancel->click();
+    EXPECT_EQ(host.DialogResult, -1);
+  }
+}
+
+}  // namespace
+}  // namespace vh

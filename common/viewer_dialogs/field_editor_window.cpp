@@ -1,0 +1,604 @@
+#include "common/viewer_dialogs/field_editor_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/core/text_helpers.h"
+#include "common/core/window_placement.h"
+#include "common/file_dialogs/file_pick.h"
+#include "common/platform/documents/text_format.h"
+#include "common/platform/system/keys.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/system/units.h"
+#include "common/platform/system/vb_format.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
+#include "common/viewer_dialogs/field_contents_window.h"
+
+namespace vh {
+
+namespace {
+
+constexpr int kLinkKind = 1;
+constexpr int kEditorMinWidthTwips = 8430, kEditorMinHeightTwips = 5000;
+const QString kEditorPlace = QStringLiteral("FieldEditor");
+const QString kWebStart = QStringLiteral("http://www.");
+
+QVariant keptField(const char *name, const QVariant &fallback = QVariant()) {
+  return Host::current().keptValue(QLatin1String(name), fallback);
+}
+
+long keptColour(const char *name, long fallback) { return long(keptField(name, qlonglong(fallback)).toLongLong()); }
+
+void paintSample(QLabel *label, long fore, long back) {
+  QPalette p = label->palette();
+  if (const auto c = resolveColourValue(fore)) p.setColor(QPalette::WindowText, *c);
+  if (const auto c = resolveColourValue(back)) p.setColor(QPalette::Window, *c);
+  label->setAutoFillBackground(true);
+  label->setPalette(p);
+}
+
+void warnSingleFieldOnly(QWidget *parent) {
+  msgBox(QStringLiteral("Option only available when editing a single field."), mb::OkOnly | mb::Information, QString(),
+         parent);
+}
+
+}  // namespace
+
+QString coloursUpdatedText(int count) {
+  // A text without fields says 0 rather than nothing between the words.
+  const QString n = count == 0 ? QStringLiteral("0") : formatNumber(count, QStringLiteral("###,###"));
+  return QStringLiteral("Colours updated for ") + n + QStringLiteral(" fields");
+}
+
+QString allFieldsHeading(int number, const QString &text) {
+  return QStringLiteral("\n- - - [ Field: ") + QString::number(number) + QStringLiteral(":  \"") + text +
+         QStringLiteral("\"  ] - - - - - - -\n\n");
+}
+
+int fieldSaveFormat(const QString &path) {
+  const QString p = path.toUpper();
+  if (p.endsWith(QLatin1String(".RTF"))) return textformat::Rtf;
+  for (const char *e : {".HTM", ".HTML", ".CGI", ".ASP"})
+    if (p.endsWith(QLatin1String(e))) return textformat::Html;
+  if (p.endsWith(QLatin1String(".DOCX"))) return textformat::Docx;
+  if (p.endsWith(QLatin1String(".DOC"))) return textformat::Doc;
+  return textformat::Plain;
+}
+
+frmViewEditField::frmViewEditField(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmViewEditField"));
+  setWindowTitle(QStringLiteral("Field"));
+  setSizeGripEnabled(true);
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("FieldEditorOpen"), 1);
+  auto *layout = new QVBoxLayout(this);
+  menuBar = objectNamed(new QMenuBar(this), "menuBar");
+  layout->setMenuBar(menuBar);
+  auto *bar = new QToolBar(this);
+  bar->setObjectName(QStringLiteral("tbToolbar"));
+  layout->addWidget(bar);
+  auto item = [](QMenu *menu, const QString &caption, const char *keys, std::function<void()> run) {
+    QList<QKeySequence> k;
+    for (const QString &s : QString::fromLatin1(keys).split(QLatin1Char('|'), Qt::SkipEmptyParts)) k << QKeySequence(s);
+    return addWindowMenuCommand(menu, caption, k, std::move(run));
+  };
+  auto tool = [bar](const QString &tip, std::function<void()> run) {
+    QAction *a = bar->addAction(tip);
+    a->setToolTip(tip);
+    connect(a, &QAction::triggered, bar, std::move(run));
+    return a;
+  };
+  QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
+  item(file, QStringLiteral("&Save to disk"), "Ctrl+S", [this] { AskSaveFile(); });
+  item(file, QStringLiteral("&Help note"), "", [this] { mnuHelp_Click(); });
+  file->addSeparator();
+  item(file, QStringLiteral("E&xit"), "", [this] { close(); });
+  QMenu *edit = menuBar->addMenu(QStringLiteral("&Edit"));
+  mnuWriteBack = item(edit, QStringLiteral("&Write back changes"), "F8", [this] { mnuWriteBack_Click(); });
+  mnuNewField = item(edit, QStringLiteral("Create &new field"), "F9", [this] { mnuNewField_Click(); });
+  edit->addSeparator();
+  item(edit, QStringLiteral("&Get file for field"), "Ctrl+G", [this] { mnuGetFile_Click(); });
+  QMenu *view = menuBar->addMenu(QStringLiteral("&View"));
+  item(view, QStringLiteral("&All fields"), "F5", [this] { mnuAllFields_Click(); });
+  item(view, QStringLiteral("Hi&de fields"), "Ctrl+F5", [this] { mnuHideAllFieldsPane_Click(); });
+  view->addSeparator();
+  item(view, QStringLiteral("&Font for link"), "", [this] { mnuFont_Click(); });
+  item(view, QStringLiteral("Font for &edit window"), "", [this] { mnuFontEdit_Click(); });
+  view->addSeparator();
+  item(view, QStringLiteral("&Text field colours"), "Ctrl+T", [this] { mnuTextlinkColour_Click(); });
+  item(view, QStringLiteral("&Hyperlink colours"), "Ctrl+H", [this] { mnuHyperlinkColour_Click(); });
+  item(view, QStringLiteral("&Update colours in text"), "", [this] { mnuUpdateColours_Click(); });
+
+  tool(QStringLiteral("Close this window"), [this] { close(); });
+  tool(QStringLiteral("Help note"), [this] { mnuHelp_Click(); });
+  tool(QStringLiteral("Font for field in text"), [this] { mnuFont_Click(); });
+  tool(QStringLiteral("Font for edit window"), [this] { mnuFontEdit_Click(); });
+  tool(QStringLiteral("Colour for text field"), [this] { mnuTextlinkColour_Click(); });
+  tool(QStringLiteral("Colour for hyperlink"), [this] { mnuHyperlinkColour_Click(); });
+  tool(QStringLiteral("Save list to disk"), [this] { AskSaveFile(); });
+  tool(QStringLiteral("Show all fields in text"), [this] { mnuAllFields_Click(); });
+  tool(QStringLiteral("Hide all fields"), [this] { mnuHideAllFieldsPane_Click(); });
+
+  auto *upper = new QGroupBox(this);
+  auto *grid = new QGridLayout(upper);
+  grid->addWidget(new QLabel(QStringLiteral("Label"), upper), 0, 0);
+  txtFieldLabel = objectNamed(new TextControl(upper), "txtFieldLabel");
+  txtFieldLabel->setFixedHeight(QFontMetrics(font()).height() * 2);
+  grid->addWidget(txtFieldLabel, 0, 1, 1, 2);
+  grid->addWidget(new QLabel(QStringLiteral("Data"), upper), 1, 0);
+  txtFieldURL = objectNamed(new QLineEdit(upper), "txtFieldURL");
+  txtFieldURL->setFont(QFont(QStringLiteral("Cambria"), 11));
+  grid->addWidget(txtFieldURL, 1, 1);
+  cmdGetFile = objectNamed(new QPushButton(QStringLiteral("..."), upper), "cmdGetFile");
+  cmdGetFile->setToolTip(QStringLiteral("Get file name for link entry"));
+  grid->addWidget(cmdGetFile, 1, 2);
+  optTextField = objectNamed(new QRadioButton(QStringLiteral("&Text field (RTF file)"), upper), "optTextField");
+  optHyperlink =
+      objectNamed(new QRadioButton(QStringLiteral("&Hyperlink (RTF, DOC(x), HTML files)"), upper), "optHyperlink");
+  grid->addWidget(optTextField, 2, 1);
+  grid->addWidget(optHyperlink, 3, 1);
+  lblText = objectNamed(new QLabel(QStringLiteral("Test"), upper), "lblText");
+  lblURL = objectNamed(new QLabel(QStringLiteral("Test"), upper), "lblURL");
+  grid->addWidget(lblText, 2, 2);
+  grid->addWidget(lblURL, 3, 2);
+  layout->addWidget(upper);
+  auto *buttons = new QHBoxLayout;
+  cmdNewField = objectNamed(new QPushButton(QStringLiteral("Create new field"), this), "cmdNewField");
+  cmdWriteBack = objectNamed(new QPushButton(QStringLiteral("Write back changes"), this), "cmdWriteBack");
+  buttons->addStretch(1);
+  buttons->addWidget(cmdNewField);
+  buttons->addWidget(cmdWriteBack);
+  layout->addLayout(buttons);
+  txtFieldEntry = objectNamed(new TextControl(this), "txtFieldEntry");
+  txtAllFields = objectNamed(new TextControl(this), "txtAllFields");
+  txtAllFields->hide();
+  layout->addWidget(txtFieldEntry, 1);
+  layout->addWidget(txtAllFields, 1);
+
+  connect(cmdGetFile, &QPushButton::clicked, this, [this] { mnuGetFile_Click(); });
+  connect(cmdNewField, &QPushButton::clicked, this, [this] { mnuNewField_Click(); });
+  connect(cmdWriteBack, &QPushButton::clicked, this, [this] { mnuWriteBack_Click(); });
+  connect(optTextField, &QRadioButton::toggled, this, [this] { SetEntryState(); });
+  connect(txtFieldEntry, &TextControl::Change, this, [this] { altered = true; });
+  connect(txtFieldURL, &QLineEdit::textEdited, this, [this] { altered = true; });
+  connect(txtFieldLabel, &TextControl::Change, this, [this] { altered = true; });
+  connect(txtFieldEntry, &TextControl::KeyDown, this,
+          [this](int &k, int &s) { entryKeyDown(*txtFieldEntry, k, s); });
+  connect(txtAllFields, &TextControl::KeyDown, this, [this](int &k, int &s) { entryKeyDown(*txtAllFields, k, s); });
+
+  setMinimumSize(twipsToPixels(kEditorMinWidthTwips), twipsToPixels(kEditorMinHeightTwips));
+  const TwipsRect place = keptWindowPlacement(kEditorPlace);
+  if (place.width > 0 && place.height > 0)
+    restoreWindowPlacement(this, place, host.mainWindow());
+  else
+    resize(minimumSize() * 1.2);
+  showSamples();
+
+  const bool hyperlink = host.value(QStringLiteral("FieldEditorKind"), 0).toInt() != 0;
+  const bool swapped = host.value(QStringLiteral("FieldKindsSwapped"), 0).toInt() == 1;
+  (hyperlink ? optHyperlink : optTextField)->setChecked(true);
+  host.setValue(QStringLiteral("NewFieldKind"), hyperlink != swapped ? 0 : 1);
+  if (host.value(QStringLiteral("FieldEditMode"), 0).toInt() == 1) {
+    txtFieldLabel->setText(host.value(QStringLiteral("FieldEditText")).toString());
+    const QString data = host.value(QStringLiteral("FieldEditData")).toString();
+    if (hyperlink) {
+      txtFieldEntry->setText(QString());
+      txtFieldURL->setText(data);
+    } else {
+      txtFieldEntry->setSelText(data);
+      txtFieldURL->clear();
+    }
+    mnuNewField->setVisible(false);
+    cmdNewField->setEnabled(false);
+    cmdNewField->hide();
+    mnuWriteBack->setVisible(true);
+    cmdWriteBack->setEnabled(true);
+  } else {
+    if (hyperlink && txtFieldURL->text().isEmpty()) txtFieldURL->setText(kWebStart);
+    const QString label = host.value(QStringLiteral("NewFieldLabel")).toString();
+    if (label.isEmpty()) {
+      txtFieldLabel->setText(QStringLiteral("(enter name)"));
+      txtFieldLabel->selectAll();
+    } else {
+      txtFieldLabel->setText(label);
+    }
+    mnuNewField->setVisible(true);
+    cmdNewField->setEnabled(true);
+    mnuWriteBack->setVisible(false);
+    cmdWriteBack->setEnabled(false);
+    cmdWriteBack->hide();
+  }
+  SetEntryState();
+  ApplyWindowStyle(this);
+  ApplyMenuFont(menuBar);
+  altered = false;
+}
+
+void frmViewEditField::showModal(QWidget *parent) {
+  frmViewEditField w(parent);
+  runModal(w);
+}
+
+TextControl *frmViewEditField::target() const {
+  return qobject_cast<TextControl *>(Host::current().value(QStringLiteral("FieldTextTarget")).value<QObject *>());
+}
+
+void frmViewEditField::showSamples() {
+  paintSample(lblText, keptColour("TextFieldForeColour", 0x008000), keptColour("TextFieldBackColour", 0xFFFFFF));
+  paintSample(lblURL, keptColour("HyperlinkForeColour", 0xFF0000), keptColour("HyperlinkBackColour", 0xFFFFFF));
+}
+
+void frmViewEditField::SetEntryState() {
+  const bool hyperlink = optHyperlink->isChecked();
+  txtFieldEntry->setEnabled(!hyperlink);
+  txtFieldURL->setEnabled(hyperlink);
+  cmdGetFile->setEnabled(hyperlink);
+  txtFieldLabel->setEnabled(true);
+  Host::current().setValue(QStringLiteral("FieldEditorKind"), hyperlink ? 1 : 0);
+}
+
+bool frmViewEditField::allFieldsShown() const { return txtAllFields->isVisible() || !txtAllFields->isHidden(); }
+
+bool frmViewEditField::warnIfAllFields() {
+  if (txtAllFields->isHidden()) return false;
+  warnSingleFieldOnly(this);
+  return true;
+}
+
+void frmViewEditField::mnuAllFields_Click() {
+  TextControl *text = target();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  txtFieldEntry->hide();
+  txtAllFields->show();
+  txtAllFields->setText(QString());
+  if (text) {
+    for (int id = text->fieldNext(0); id != 0; id = text->fieldNext(id)) {
+      text->setFieldCurrent(id);
+      txtAllFields->setSelStart(txtAllFields->textLength());
+      txtAllFields->setFontName(QStringLiteral("Calibri"));
+      txtAllFields->setFontSize(12);
+      txtAllFields->setFontBold(0);
+      txtAllFields->setFontItalic(0);
+      txtAllFields->setSelText(allFieldsHeading(id, text->fieldText()));
+      txtAllFields->setSelText(text->fieldType() == kLinkKind ? text->fieldTypeData() : text->fieldData());
+    }
+  }
+  QApplication::restoreOverrideCursor();
+}
+
+void frmViewEditField::mnuHideAllFieldsPane_Click() {
+  txtAllFields->hide();
+  txtFieldEntry->show();
+}
+
+void frmViewEditField::mnuUpdateColours_Click() {
+  TextControl *text = target();
+  if (!text) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const int caret = text->selStart();
+  text->setSelStart(0);
+  int count = 0;
+  QTextCursor group(text->document());
+  group.beginEditBlock();
+  for (int id = text->fieldNext(0); id != 0; id = text->fieldNext(id)) {
+    text->setFieldCurrent(id);
+    text->setSelStart(text->fieldStart() - 1);
+    text->setSelLength(int(text->fieldText().size()));
+    const bool link = text->fieldType() != 0;
+    text->setTextBkColor(keptColour(link ? "HyperlinkBackColour" : "TextFieldBackColour", 0xFFFFFF));
+    text->setForeColor(keptColour(link ? "HyperlinkForeColour" : "TextFieldForeColour", link ? 0xFF0000 : 0x008000));
+    ++count;
+  }
+  group.endEditBlock();
+  text->setSelStart(caret);
+  QApplication::restoreOverrideCursor();
+  msgBox(coloursUpdatedText(count), mb::OkOnly | mb::Information, QString(), this);
+}
+
+namespace {
+// The colours dialog: false when it was cancelled; the colours chosen in
+// fore and back.
+bool askFieldColours(long &fore, long &back) {
+  Host &host = Host::current();
+  host.DialogResult = -1;
+  host.setValue(QStringLiteral("ColourApplyMode"), 0);
+  host.showTextColoursDialog();
+  if (host.DialogResult < 0) return false;
+  // While the field editor is open the dialog leaves its choice in the text
+  // colours, not in the last colours.
+  fore = long(host.value(QStringLiteral("TextForeColour"), qlonglong(fore)).toLongLong());
+  back = long(host.value(QStringLiteral("TextBackColour"), qlonglong(back)).toLongLong());
+  return true;
+}
+}  // namespace
+
+void frmViewEditField::mnuTextlinkColour_Click() {
+  long fore = keptColour("TextFieldForeColour", 0x008000), back = keptColour("TextFieldBackColour", 0xFFFFFF);
+  if (!askFieldColours(fore, back)) return;
+  Host::current().keepValue(QStringLiteral("TextFieldForeColour"), qlonglong(fore));
+  Host::current().keepValue(QStringLiteral("TextFieldBackColour"), qlonglong(back));
+  showSamples();
+}
+
+void frmViewEditField::mnuHyperlinkColour_Click() {
+  long fore = keptColour("HyperlinkForeColour", 0xFF0000), back = keptColour("HyperlinkBackColour", 0xFFFFFF);
+  if (!askFieldColours(fore, back)) return;
+  Host::current().keepValue(QStringLiteral("HyperlinkForeColour"), qlonglong(fore));
+  Host::current().keepValue(QStringLiteral("HyperlinkBackColour"), qlonglong(back));
+  showSamples();
+}
+
+bool frmViewEditField::AskSaveFile() {
+  Host &host = Host::current();
+  const bool all = !txtAllFields->isHidden();
+  const std::optional<QString> chosen = pickTextWindowFile(
+      {true, QStringLiteral("All files (*.*)|*.*|RTF files (*.rtf)|*.rtf"),
+       QStringLiteral("Save text to disk ") + (all ? QStringLiteral(" (all fields)") : QStringLiteral(" (single field)")),
+       host.value(QStringLiteral("TextWindowFile")).toString(), QString(), true});
+  if (!chosen || chosen->isEmpty()) return false;
+  host.setValue(QStringLiteral("TextWindowFile"), *chosen);
+  TextControl &shown = all ? *txtAllFields : *txtFieldEntry;
+  QString why;
+  auto error = connect(&shown, &TextControl::Error, this, [&why](int, const QString &d) { why = d; });
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const int format = fieldSaveFormat(*chosen);
+  const int page[] = {shown.pageWidth(),  shown.pageHeight(), shown.pageMarginL(),
+                      shown.pageMarginT(), shown.pageMarginR(), shown.pageMarginB()};
+  for (int i = 0; i < 6; ++i) shown.setLoadSaveAttribute(i, page[i]);
+  PrepareTextControlSave(shown, format);
+  const bool saved = shown.save(*chosen, format);
+  QApplication::restoreOverrideCursor();
+  disconnect(error);
+  if (!saved) {
+    // A failed save is said, and the caption keeps the file it had.
+    msgBox(joinLines({QStringLiteral("The text was not saved to this file:"), QString(), *chosen, QString(), why}),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    return false;
+  }
+  altered = false;
+  setWindowTitle(QStringLiteral("File: ") + *chosen);
+  return true;
+}
+
+void frmViewEditField::mnuHelp_Click() {
+  msgBox(joinLines({QStringLiteral("N.B.: Text fields are only be saved in RTF files."),
+                    QStringLiteral("Hyperlink fields are saved in RTF, DOC, DOCX and HTML files."),
+                    QStringLiteral("These fields can point to a file which can loaded when clicking on the field.")}),
+         mb::OkOnly | mb::Information, QString(), this);
+}
+
+bool frmViewEditField::mnuWriteBack_Click() {
+  if (!writeBack()) return false;
+  closing_ = true;
+  close();
+  return true;
+}
+
+bool frmViewEditField::writeBack() {
+  if (warnIfAllFields()) return false;
+  TextControl *text = target();
+  const int id = text ? text->fieldCurrent() : 0;
+  if (!text || id == 0) {
+    // Nothing to write into: the edits stay here.
+    msgBox(QStringLiteral("Cursor not within a field."), mb::OkOnly | mb::Exclamation, QString(), this);
+    return false;
+  }
+  const QString label = txtFieldLabel->text().trimmed();
+  if (label.isEmpty()) {
+    msgBox(QStringLiteral("A field needs a label: enter the text the field shows."), mb::OkOnly | mb::Exclamation,
+           QString(), this);
+    return false;
+  }
+  const int entryCaret = txtFieldEntry->selStart();
+  text->setFieldCurrent(id);
+  // The replacement is one step to undo.
+  QTextCursor group(text->document());
+  group.beginEditBlock();
+  const int start = text->fieldStart() - 1;
+  text->setSelStart(start);
+  text->setSelLength(int(text->fieldText().size()));
+  text->fieldDelete(false);
+  text->setSelStart(start);
+  text->setFontName(keptField("LinkFontName", text->fontName()).toString());
+  const double size = keptField("LinkFontSize", 0).toDouble();
+  if (size > 0) text->setFontSize(size);
+  text->setFontBold(keptField("LinkFontBold", 0).toInt() == 1 ? 1 : 0);
+  const int newId = text->fieldInsert(QString());
+  text->setFieldCurrent(newId);
+  text->setFieldText(label);
+  text->setSelStart(text->fieldStart() - 1);
+  text->setSelLength(int(label.size()));
+  if (optHyperlink->isChecked()) {
+    const QString address = txtFieldURL->text().trimmed();
+    text->setFieldType(kLinkKind);
+    text->setFieldTypeData(address);
+    text->setTextBkColor(keptColour("HyperlinkBackColour", 0xFFFFFF));
+    text->setForeColor(keptColour("HyperlinkForeColour", 0xFF0000));
+    if (!address.isEmpty() && QFileInfo(address).isFile()) {
+      text->setFieldData(address);
+      text->setFieldTypeData(address);
+    }
+  } else {
+    text->setFieldType(0);
+    text->setFieldTypeData(label);
+    text->setFieldData(txtFieldEntry->text());
+    text->setTextBkColor(keptColour("TextFieldBackColour", 0xFFFFFF));
+    text->setForeColor(keptColour("TextFieldForeColour", 0x008000));
+  }
+  const int offset = keptField("SubSuperOffset", 60).toInt();
+  const int baseline = keptField("LinkBaseline", 0).toInt();
+  text->setBaseLine(baseline == 1 ? offset : baseline == 2 ? -offset : 0);
+  group.endEditBlock();
+  text->setDataChanged(true);
+  Host::current().setValue(QStringLiteral("NewFieldLabel"), label);
+  altered = false;
+  txtFieldEntry->setSelStart(entryCaret);
+  Host::current().DialogResult = 1;
+  return true;
+}
+
+void frmViewEditField::mnuNewField_Click() {
+  if (warnIfAllFields()) return;
+  Host &host = Host::current();
+  const bool swapped = host.value(QStringLiteral("FieldKindsSwapped"), 0).toInt() == 1;
+  const QString label = txtFieldLabel->text().trimmed();
+  if (label.isEmpty() || label == QLatin1String("(enter name)")) {
+    msgBox(QStringLiteral("A field needs a label: enter the text the field shows."), mb::OkOnly | mb::Exclamation,
+           QString(), this);
+    return;
+  }
+  if (optHyperlink->isChecked()) {
+    host.setValue(QStringLiteral("NewFieldKind"), swapped ? 1 : 0);
+    host.setValue(QStringLiteral("NewFieldLink"), txtFieldURL->text().trimmed());
+    host.DialogResult = swapped ? 1 : 0;
+  } else {
+    host.setValue(QStringLiteral("NewFieldKind"), swapped ? 0 : 1);
+    host.DialogResult = swapped ? 0 : 1;
+  }
+  host.setValue(QStringLiteral("NewFieldData"), txtFieldEntry->text());
+  host.setValue(QStringLiteral("NewFieldLabel"), label);
+  altered = false;
+  closing_ = true;
+  close();
+}
+
+void frmViewEditField::mnuGetFile_Click() {
+  const QString before = QDir::currentPath();
+  const std::optional<QString> chosen =
+      pickTextWindowFile({false, QStringLiteral("All files (*.*)|*.*"), QStringLiteral("Get file to load"), QString(),
+                          QString(), true});
+  QDir::setCurrent(before);
+  if (!chosen || chosen->isEmpty()) return;
+  txtFieldURL->setText(*chosen);
+  altered = true;
+}
+
+void frmViewEditField::mnuFont_Click() {
+  if (warnIfAllFields()) return ClearFontStyleFlags();
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("QuickFontApplied"), 0);
+  host.setValue(QStringLiteral("QuickFontName"), keptField("LinkFontName"));
+  host.setValue(QStringLiteral("QuickFontSize"), keptField("LinkFontSize"));
+  const int baseline = keptField("LinkBaseline", 0).toInt();
+  host.setValue(QStringLiteral("QuickFontSuperscript"), baseline == 1 ? 1 : 0);
+  host.setValue(QStringLiteral("QuickFontSubscript"), baseline == 2 ? 1 : 0);
+  host.showQuickFontDialog();
+  if (host.value(QStringLiteral("QuickFontApplied"), 0).toInt() == 1) {
+    const QString name = host.value(QStringLiteral("QuickFontName")).toString();
+    if (!name.isEmpty()) host.keepValue(QStringLiteral("LinkFontName"), name);
+    const double size = host.value(QStringLiteral("QuickFontSize"), 0).toDouble();
+    if (size > 0) host.keepValue(QStringLiteral("LinkFontSize"), size);
+    const bool up = host.value(QStringLiteral("QuickFontSuperscript"), 0).toInt() == 1;
+    const bool down = host.value(QStringLiteral("QuickFontSubscript"), 0).toInt() == 1;
+    host.keepValue(QStringLiteral("LinkBaseline"), up && !down ? 1 : down && !up ? 2 : 0);
+  }
+  ClearFontStyleFlags();
+}
+
+void frmViewEditField::mnuFontEdit_Click() {
+  if (warnIfAllFields()) return;
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("QuickFontApplied"), 0);
+  host.showQuickFontDialog();
+  if (host.value(QStringLiteral("QuickFontApplied"), 0).toInt() != 1) return;
+  // The entry shows the font chosen for it.
+  QFont f = txtFieldEntry->editor()->document()->defaultFont();
+  const QString name = host.value(QStringLiteral("QuickFontName")).toString();
+  if (!name.isEmpty()) f.setFamily(name);
+  const double size = host.value(QStringLiteral("QuickFontSize"), 0).toDouble();
+  if (size > 0) f.setPointSizeF(size);
+  txtFieldEntry->editor()->document()->setDefaultFont(f);
+}
+
+void frmViewEditField::SwapCharacters(TextControl &box) {
+  if (SwapCharactersAtCaret(box)) altered = true;
+}
+
+void frmViewEditField::entryKeyDown(TextControl &box, int &vkCode, int &shiftSum) {
+  using namespace vh::shift;
+  const int key = vkCode, s = shiftSum;
+  auto is = [&](int k, int mods) { return key == k && s == mods; };
+  bool swallow = true;
+  const bool entry = &box == txtFieldEntry;
+  if (entry && key == vk::Enter && s == (Ctrl | Shift)) {
+    box.setSelText(QString(36, QLatin1Char('+')) + QStringLiteral("\r\n"));
+    altered = true;
+  } else if (is('S', Ctrl) || is(vk::F12, Ctrl)) {
+    AskSaveFile();
+  } else if (!entry && is(vk::Tab, Shift)) {
+    txtFieldURL->setFocus();
+  } else if (is('A', Ctrl)) {
+    box.selectAll();
+  } else if (entry && is('V', Ctrl)) {
+    altered = true;
+    swallow = false;
+  } else if (entry && key == 'V' && (s == (Ctrl | Shift) || (s & Alt))) {
+    Host &host = Host::current();
+    host.DialogResult = 0;
+    host.showClipboardViewer();
+    altered = true;
+  } else if (is('F', Ctrl) || is('R', Ctrl)) {
+    FindReplaceDialog::run(box, this);
+  } else if (is(vk::F3, Ctrl)) {
+    box.setControlChars(!box.controlChars());
+  } else if (is('S', Alt)) {
+    SwapCharacters(box);
+  } else if (key == vk::Tab && s == 0 && box.selLength() > 0) {
+    // A tab would replace the selection.
+  } else {
+    swallow = false;
+  }
+  if (swallow) vkCode = 0;
+}
+
+bool frmViewEditField::eventFilter(QObject *watched, QEvent *event) { return QDialog::eventFilter(watched, event); }
+
+void frmViewEditField::closeEvent(QCloseEvent *event) {
+  Host &host = Host::current();
+  if (!closing_ && altered) {
+    txtFieldEntry->show();
+    const int answer =
+        msgBox(QStringLiteral("Write back changes to field?"), mb::YesNoCancel | mb::Question, QString(), this);
+    if (answer == mb::Cancel) {
+      event->ignore();
+      return;
+    }
+    if (answer == mb::Yes && host.value(QStringLiteral("FieldEditMode"), 0).toInt() == 1) {
+      if (!writeBack()) {
+        event->ignore();
+        return;
+      }
+    }
+  }
+  host.setValue(QStringLiteral("FieldEditorKind"), optTextField->isChecked() ? 0 : 1);
+  host.setValue(QStringLiteral("FieldEditorOpen"), 0);
+  keepWindowPlacement(this, kEditorPlace);
+  event->accept();
+  QDialog::closeEvent(event);
+}
+
+void installSharedFieldWindows(Host &host) {
+  auto parent = [] { return ActiveModalOr(Host::current().mainWindow()); };
+  host.setSharedWindow(QStringLiteral("FieldEditor"), [parent] { frmViewEditField::showModal(parent()); });
+  host.setSharedWindow(QStringLiteral("FieldContents"), [parent] { frmShowFieldContents::showForHost(parent()); });
+}
+
+}  // namespace vh

@@ -1,0 +1,95 @@
+#pragma once
+// frmViewEditField: the fields of a text window's text.  It edits the field
+// at the caret and writes it back (edit mode), or prepares a new field whose
+// parts it hands back to the caller (new-field mode); it also lists every
+// field, colours them and saves what it shows.
+//
+// The text is the TextControl in host value "FieldTextTarget".  Host values:
+// "FieldEditMode" (1 edit, 0 new), "FieldEditorKind" (1 hyperlink, 0 text
+// field; kept as the window closes), "FieldEditText", "FieldEditData",
+// "NewFieldLabel", and after Create new field "NewFieldKind" (0 hyperlink,
+// 1 text field; "FieldKindsSwapped" 1 swaps them, as the corpus program
+// expects), "NewFieldLink", "NewFieldData" with DialogResult the kind.
+// Kept values: the four field colours "HyperlinkForeColour",
+// "HyperlinkBackColour", "TextFieldForeColour", "TextFieldBackColour"; the
+// link font "LinkFontName", "LinkFontSize", "LinkFontBold", "LinkBaseline"
+// (0, 1 raised, 2 lowered) with "SubSuperOffset" (twips); "TextWindowFile"
+// for saving; the window's place "FieldEditor".
+
+#include <QDialog>
+#include <QString>
+
+#include "common/platform/system/modal_driver.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+
+namespace vh {
+
+class Host;
+class TextControl;
+
+// "Colours updated for " + count ("###,###"; 0 as "0") + " fields".
+QString coloursUpdatedText(int count);
+// The heading of a field's block in the all-fields pane.
+QString allFieldsHeading(int number, const QString &text);
+// The save format by the name's ending (case ignored): rich text, HTML,
+// DOC, DOCX, else plain text.
+int fieldSaveFormat(const QString &path);
+
+class frmViewEditField : public QDialog, public ModalDriver<frmViewEditField> {
+  Q_OBJECT
+ public:
+  explicit frmViewEditField(QWidget *parent = nullptr);
+  static void showModal(QWidget *parent = nullptr);
+
+  void mnuAllFields_Click();
+  void mnuHideAllFieldsPane_Click();
+  void mnuUpdateColours_Click();
+  void mnuTextlinkColour_Click();
+  void mnuHyperlinkColour_Click();
+  bool AskSaveFile();
+  void mnuHelp_Click();
+  // False (after saying why) when nothing was written back.
+  bool mnuWriteBack_Click();
+  void mnuNewField_Click();
+  void mnuGetFile_Click();
+  void mnuFont_Click();
+  void mnuFontEdit_Click();
+  void SwapCharacters(TextControl &box);
+  void SetEntryState();
+  bool allFieldsShown() const;
+
+  QMenuBar *menuBar = nullptr;
+  QAction *mnuWriteBack = nullptr, *mnuNewField = nullptr;
+  QPushButton *cmdWriteBack = nullptr, *cmdNewField = nullptr, *cmdGetFile = nullptr;
+  TextControl *txtFieldLabel = nullptr;
+  QLineEdit *txtFieldURL = nullptr;
+  TextControl *txtFieldEntry = nullptr, *txtAllFields = nullptr;
+  QRadioButton *optTextField = nullptr, *optHyperlink = nullptr;
+  QLabel *lblText = nullptr, *lblURL = nullptr;
+  bool altered = false;
+
+ protected:
+  void closeEvent(QCloseEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  TextControl *target() const;
+  bool writeBack();
+  bool warnIfAllFields();
+  void entryKeyDown(TextControl &box, int &vkCode, int &shiftSum);
+  void showSamples();
+  bool closing_ = false;
+};
+
+// The windows of fields that the programs' hosts open by name:
+// "FieldEditor" (frmViewEditField) and "FieldContents"
+// (frmShowFieldContents).
+void installSharedFieldWindows(Host &host);
+
+}  // namespace vh

@@ -1,0 +1,184 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QUrl>
+
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/link_helpers.h"
+#include "common/file_dialogs/file_pick.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/testing/program_folder_fixture.h"
+#include "common/viewer_dialogs/field_contents_window.h"
+#include "common/viewer_dialogs/field_editor_window.h"
+
+namespace vh {
+namespace {
+
+class FieldWindowsTest : public test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    Host &h = Host::current();
+    h.setValue("FieldTextTarget", QVariant::fromValue<QObject *>(&text));
+    setProgramStarter([this](const ProgramStart &s) {
+      started << s;
+      return true;
+    });
+    setUrlOpener([this](const QUrl &u) {
+      opened << u;
+      return true;
+    });
+  }
+  void TearDown() override {
+    Host &h = Host::current();
+    for (const char *name : {"FieldTextTarget", "FieldEditMode", "FieldEditorKind", "FieldEditText", "FieldEditData",
+                             "NewFieldLabel", "LinkHandedIn", "FieldContentsText", "FieldCurrentId",
+                             "UseBrowserProgram", "BrowserProgram"})
+      h.setValue(QLatin1String(name), QVariant());
+    setProgramStarter({});
+    setUrlOpener({});
+    setTextWindowPicker({});
+    ProgramFolderTest::TearDown();
+  }
+  // A text with a text field "Harbour" (data "boats") at its start.
+  int makeField() {
+    text.setText("Harbour notes");
+    text.setSelStart(0);
+    const int id = text.fieldInsert(QString());
+    text.setFieldCurrent(id);
+    text.setFieldText("Harbour");
+    text.setFieldType(0);
+    text.setFieldData("boats");
+    return id;
+  }
+  TextControl text;
+  QList<ProgramStart> started;
+  QList<QUrl> opened;
+};
+
+TEST_F(FieldWindowsTest, LinksArePercentCodedAndProgramsNeverStartedFromThem) {
+  const struct {
+    QString link, coded;
+  } cases[] = {
+      {"http://a.org/x~y", "http://a.org/x%7Ey"},
+      {QString::fromUtf8("http://a.org/caf\xC3\xA9"), "http://a.org/caf%E9"},
+      // Outside the code page: its UTF-8 bytes, not "?".
+      {QString::fromUtf8("http://a.org/\xD0\xB4"), "http://a.org/%D0%B4"},
+      {QString::fromUtf8("x\xF0\x9F\x98\x80"), "x%F0%9F%98%80"},
+  };
+  for (const auto &c : cases) EXPECT_EQ(percentCodedLink(c.link), c.coded) << c.link.toStdString();
+  EXPECT_EQ(trimmedLink(" a.rtf\n\n"), "a.rtf");
+  EXPECT_TRUE(linkLoadsAsFile("A.RTF\n"));
+  EXPECT_TRUE(linkNamesProgram("setup.exe"));
+  const QString script = writeFile("tool.sh", "#!/bin/sh\n");
+  QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_TRUE(linkNamesProgram("file://" + script));
+  EXPECT_FALSE(OpenLink(script));
+  EXPECT_TRUE(started.isEmpty());
+  EXPECT_TRUE(opened.isEmpty());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("This link names a program"));
+}
+
+TEST_F(FieldWindowsTest, GotoLinkStartsTheBrowserWithTheLinkAsOneArgument) {
+  Host &h = Host::current();
+  h.setValue("FieldEditText", "Harbour");
+  h.setValue("FieldContentsText", "https://example.org/a b;rm -rf x");
+  h.setValue("UseBrowserProgram", 1);
+  h.setValue("BrowserProgram", "/usr/bin/mybrowser");
+  frmShowFieldContents w;
+  EXPECT_EQ(w.txtHyperLabel->text(), "Harbour");
+  EXPECT_FALSE(w.cmdGotoLink->isHidden());
+  EXPECT_TRUE(w.cmdLoadFile->isHidden());
+  w.mnuGotoLink_Click();
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, "/usr/bin/mybrowser");
+  EXPECT_EQ(started[0].arguments, QStringList{"https://example.org/a b;rm -rf x"});
+  // Greyed: nothing.
+  h.setValue("UseBrowserProgram", 2);
+  w.mnuGotoLink_Click();
+  EXPECT_EQ(started.size(), 1);
+  EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(FieldWindowsTest, WriteBackGoesIntoTheFieldsOwnTextAndNotForAHandedInLink) {
+  const int id = makeField();
+  Host &h = Host::current();
+  h.setValue("FieldCurrentId", id);
+  h.setValue("FieldContentsText", "https://old.example");
+  frmShowFieldContents w;
+  w.txtHyperLabel->setText("Port");
+  w.txtHyperLink->setText("https://new.example");
+  w.mnuWrite_Click();
+  text.setFieldCurrent(id);
+  EXPECT_EQ(text.fieldText(), "Port");
+  EXPECT_EQ(text.fieldType(), 1);
+  EXPECT_EQ(text.fieldTypeData(), "https://new.example");
+  h.setValue("LinkHandedIn", 1);
+  w.txtHyperLink->setText("https://other.example");
+  w.mnuWrite_Click();
+  text.setFieldCurrent(id);
+  EXPECT_EQ(text.fieldTypeData(), "https://new.example");
+}
+
+TEST_F(FieldWindowsTest, WriteBackWithoutACurrentFieldSaysSoAndStaysOpen) {
+  text.setText("no fields");
+  Host &h = Host::current();
+  h.setValue("FieldEditMode", 1);
+  h.setValue("FieldEditText", "x");
+  frmViewEditField w;
+  w.show();
+  EXPECT_FALSE(w.mnuWriteBack_Click());
+  EXPECT_TRUE(w.isVisible());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Cursor not within a field.");
+  // An empty label is refused and changes nothing.
+  const int id = makeField();
+  text.setFieldCurrent(id);
+  w.txtFieldLabel->setText("   ");
+  EXPECT_FALSE(w.mnuWriteBack_Click());
+  text.setFieldCurrent(text.fieldNext(0));
+  EXPECT_EQ(text.fieldText(), "Harbour");
+  w.altered = false;
+  w.close();
+}
+
+TEST_F(FieldWindowsTest, UpdateColoursCountsAndSingleFieldCommandsRefuseTheListPane) {
+  EXPECT_EQ(coloursUpdatedText(0), "Colours updated for 0 fields");
+  EXPECT_EQ(coloursUpdatedText(1234), "Colours updated for 1,234 fields");
+  EXPECT_EQ(fieldSaveFormat("a.HTM"), fieldSaveFormat("b.html"));
+  EXPECT_EQ(allFieldsHeading(3, "say \"hi\""), "\n- - - [ Field: 3:  \"say \"hi\"\"  ] - - - - - - -\n\n");
+  makeField();
+  Host::current().setValue("FieldEditMode", 1);
+  frmViewEditField w;
+  w.show();
+  w.mnuAllFields_Click();
+  EXPECT_TRUE(w.txtAllFields->text().contains(":  \"Harbour\"  ] - - -")) << w.txtAllFields->text().toStdString();
+  EXPECT_TRUE(w.txtAllFields->text().contains("boats"));
+  prompts().clear();
+  EXPECT_FALSE(w.mnuWriteBack_Click());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Option only available when editing a single field.");
+  w.mnuHideAllFieldsPane_Click();
+  prompts().clear();
+  w.mnuUpdateColours_Click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Colours updated for 1 fields");
+  // A save that cannot be written is said, and the caption keeps its file.
+  writeFile("plain", "x");
+  setTextWindowPicker([this](const TextWindowPick &) -> std::optional<QString> { return path("plain/under.rtf"); });
+  const QString caption = w.windowTitle();
+  prompts().clear();
+  EXPECT_FALSE(w.AskSaveFile());
+  EXPECT_EQ(w.windowTitle(), caption);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("The text was not saved to this file:"));
+  w.altered = false;
+  w.close();
+}
+
+}  // namespace
+}  // namespace vh
