@@ -200,7 +200,7 @@ LocateSearch::Outcome LocateSearch::RunLocateSearch(const QString &locateString)
   startDocument->setSelStart(caret);
   // With a find selected the next one begins after its start; with only a
   // caret, a find right at the caret counts (position 0 included).
-  int locatePos = selected > 0 ? caret + 1 : caret;
+  int locatePos = selected > 0 ? (options.resumeAfterSelection ? caret + selected : caret + 1) : caret;
 
   stop_ = false;
   setBreakKey(-1);

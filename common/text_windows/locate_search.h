@@ -93,6 +93,9 @@ struct LocateOptions {
   QString PunctuationChars;
   long LocateHighlightFore = 0x0000FF;
   long LocateHighlightBack = 0x00FFFF;
+  // With a find (or any text) selected, a find-next begins behind it
+  // rather than one after its start.
+  bool resumeAfterSelection = false;
 };
 
 // One collected find: a grid row and its three companion entries.

@@ -12,7 +12,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <cmath>
+#include <tuple>
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
@@ -94,8 +96,9 @@ std::pair<TwipsRect, TwipsRect> ArrangeBesideFrame(const TwipsRect &work, const 
   return {frame, window};
 }
 
-LocateWindow::LocateWindow(LocateDocuments &documents, QWidget *parent)
-    : QDialog(parent), docs_(documents), search_(documents) {
+LocateWindow::LocateWindow(LocateDocuments &documents, QWidget *parent, LocateWindowForm form)
+    : QDialog(parent), docs_(documents), search_(documents), form_(form) {
+  search_.options.resumeAfterSelection = form_.singleText;
   search_.onFind = [this](int count) { lblFinds->setText(formatNumber(count, QStringLiteral("###,###"))); };
   setWindowTitle(QStringLiteral("Locate string") + QStringLiteral(" (Alt-N = Next when window is closed)"));
   buildControls();
@@ -178,6 +181,21 @@ void LocateWindow::buildControls() {
   layout->setRowStretch(row - 3, 1);
   layout->setRowStretch(row - 1, 1);
   for (QWidget *w : std::initializer_list<QWidget *>{lblUniqueTxt, lblUniqueItems, lstUnique}) w->hide();
+  if (form_.singleText) {
+    for (QWidget *w : std::initializer_list<QWidget *>{Check2, cmdStatistics, cmdInfo}) w->hide();
+    const std::tuple<QPushButton *, const char *, QStyle::StandardPixmap> pictures[] = {
+        {cmdExit, "Close window", QStyle::SP_DialogCloseButton},
+        {cmdTop, "Goto top of text", QStyle::SP_ArrowUp},
+        {cmdColour, "Set colours for highlighting", QStyle::SP_DesktopIcon}};
+    for (const auto &[button, tip, picture] : pictures) {
+      button->setText(QString());
+      button->setToolTip(QString::fromLatin1(tip));
+      button->setIcon(style()->standardIcon(picture));
+    }
+    igFinds->setBackColor(0xFFFFFF);
+    igFinds->setDefaultRowHeight(36);
+    igFinds->setFont(QFont(QStringLiteral("Calibri"), 11));
+  }
 
   connect(LocString, &QLineEdit::textChanged, this, [this](const QString &t) { cmdLocate->setEnabled(!t.isEmpty()); });
   connect(cmdLocate, &QPushButton::clicked, this, [this] {
@@ -201,6 +219,7 @@ void LocateWindow::buildControls() {
   connect(txtWordDelimiters, &QLineEdit::textChanged, this, [this](const QString &t) {
     search_.options.WordDelimiterChars = t;
     Host::current().setSetting(kDelimiters, t);
+    if (form_.singleText) Host::current().setSetting(kPunctuation, t);
   });
   connect(txtFlankingChars, &QLineEdit::textChanged, this, [this](const QString &t) {
     bool ok = false;
@@ -230,6 +249,27 @@ void LocateWindow::buildMenu() {
     connect(a, &QAction::triggered, this, command);
     menuActions.append(a);
   };
+  if (form_.singleText) {
+    menu = bar->addMenu(QStringLiteral("&File"));
+    item("&Info on current file", Qt::CTRL | Qt::Key_I, [this] { docs_.showFileInformation(docs_.activeSlot()); });
+    item("&Help", Qt::Key_F1, [this] { docs_.showHelp(); });
+    item("E&xit", Qt::CTRL | Qt::Key_Q, [this] { exitWindow(); });
+    menu = bar->addMenu(QStringLiteral("&Edit"));
+    item("&Goto text", Qt::CTRL | Qt::Key_G, [this] { gotoText(); });
+    item("Toggle &unique items", Qt::CTRL | Qt::SHIFT | Qt::Key_F3, [this] { toggleUniqueItems(); });
+    item("Copy selected &rows", Qt::Key_F9, [this] { copySelectedRows(); });
+    item("Clear &list of finds", Qt::SHIFT | Qt::Key_F9, [this] { clearListOfFinds(); });
+    menu->addSeparator();
+    item("&Select &all", Qt::CTRL | Qt::Key_A, [this] { selectAllRows(); });
+    item("&Top of text", Qt::CTRL | Qt::Key_T, [this] { topOfText(); });
+    menu->addSeparator();
+    item("&Copy history item", Qt::Key_F4, [this] { copyHistoryItem(); });
+    item("Clear &history", Qt::SHIFT | Qt::Key_F4, [this] { clearHistory(); });
+    QAction *locate = bar->addAction(QStringLiteral("&Locate ( F12 )"));
+    connect(locate, &QAction::triggered, this, &LocateWindow::runLocate);
+    menuActions.append(locate);
+    return;
+  }
   menu = bar->addMenu(QStringLiteral("&File"));
   item("&Info on current file", Qt::CTRL | Qt::Key_I, [this] { docs_.showFileInformation(docs_.activeSlot()); });
   item("Te&xt statistics", Qt::SHIFT | Qt::Key_F3, [this] { docs_.showTextStatistics(); });
@@ -297,7 +337,7 @@ void LocateWindow::loadState() {
   txtFlankingChars->setText(QString::number(flanking == 0 ? 64 : flanking));
   // The active document's selection is proposed when it is short enough.
   QString proposal = host.setting(kString).toString();
-  if (TextControl *doc = docs_.document(docs_.activeSlot())) {
+  if (TextControl *doc = form_.singleText ? nullptr : docs_.document(docs_.activeSlot())) {
     const QString selected = doc->selText();
     if (!selected.isEmpty() && selected.size() <= 95) proposal = selected;
   }
@@ -309,6 +349,7 @@ void LocateWindow::loadState() {
   applyLocateFont();
   txtWordDelimiters->setText(host.setting(kDelimiters).toString());
   o.WordDelimiterChars = txtWordDelimiters->text();
+  if (form_.singleText) o.PunctuationChars = o.WordDelimiterChars;
   host.setValue(QStringLiteral("CallerCode"), 40);
   showColourSample();
 }
@@ -337,6 +378,12 @@ void LocateWindow::saveState() {
 }
 
 void LocateWindow::done(int result) {
+  if (search_.running() && testAttribute(Qt::WA_DeleteOnClose)) {
+    // The search's loop still runs on this window: it goes once the loop
+    // has come back.
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    deleteWhenSearchEnds_ = true;
+  }
   search_.requestStop();
   saveState();
   QDialog::done(result);
@@ -371,11 +418,21 @@ void LocateWindow::optionsFromControls() {
 
 void LocateWindow::runLocate() {
   if (search_.running()) return;
+  if (form_.singleText && LocString->text().isEmpty()) {
+    reportEmptyBox();
+    return;
+  }
+  // A leading "*" searches whole words and leaves the box ticked.
+  if (form_.singleText && !chkNoWildCards->isChecked() && LocString->text().startsWith(u'*')) Check4->setChecked(true);
   optionsFromControls();
   const bool collecting = search_.options.CollectAllFinds == 1;
   if (collecting) cmdStop->show();
   Host::current().setValue(QStringLiteral("LocateString"), LocString->text());
   const auto outcome = search_.RunLocateSearch(LocString->text());
+  if (deleteWhenSearchEnds_) {
+    deleteLater();
+    return;
+  }
   cmdStop->hide();
   if (outcome == LocateSearch::Outcome::NotStarted || outcome == LocateSearch::Outcome::Cancelled) return;
   showFinds();
@@ -488,7 +545,41 @@ void LocateWindow::chooseFont() {
   applyLocateFont();
 }
 
+void LocateWindow::reportEmptyBox() {
+  // Nothing is searched; the last string is reported as not found (again).
+  Host &host = Host::current();
+  const QString last = host.value(QStringLiteral("LocateString"), host.setting(kString)).toString();
+  ReportNoMoreMatches(last, Check1->isChecked() ? 0 : 1, Check4->isChecked() ? 1 : 0, 1);
+  if (!last.isEmpty()) addToHistory(search_.history, last);
+  showHistory();
+  KeepSearchHistory();
+}
+
+void LocateWindow::chooseBackgroundThenForeground() {
+  if (msgBox(QStringLiteral("Choose the background colour for text highlighting and then the foreground colour. Continue?"),
+             mb::YesNo + mb::Question) != mb::Yes)
+    return;
+  LocateOptions &o = search_.options;
+  QWidget *owner = Host::current().mainWindow();
+  // Cancel, or black, keeps the colour; a new background stays when the
+  // second choice is cancelled.
+  const long back = PickColour(owner, true, o.LocateHighlightBack);
+  if (back <= 0) return;
+  o.LocateHighlightBack = back;
+  Host::current().setSetting(kBack, qlonglong(back));
+  showColourSample();
+  const long fore = PickColour(owner, true, o.LocateHighlightFore);
+  if (fore <= 0) return;
+  o.LocateHighlightFore = fore;
+  Host::current().setSetting(kFore, qlonglong(fore));
+  showColourSample();
+}
+
 void LocateWindow::chooseHighlightColour() {
+  if (form_.singleText) {
+    chooseBackgroundThenForeground();
+    return;
+  }
   Host &host = Host::current();
   host.DialogResult = -1;
   docs_.showTextColoursDialog();
@@ -557,7 +648,10 @@ void LocateWindow::arrangeBesideFrame(int mode) {
 
 bool LocateWindow::handleStringBoxKey(int key, int shift) {
   if (shift == 0) {
-    QCheckBox *box = key == vk::F3 ? Check1 : key == vk::F6 ? Check2 : key == vk::F8 ? Check3 : nullptr;
+    QCheckBox *box = key == vk::F3                          ? Check1
+                     : key == vk::F6 && !form_.singleText ? Check2
+                     : key == vk::F8                        ? Check3
+                                                            : nullptr;
     if (box) {
       box->toggle();
       return true;

@@ -150,7 +150,7 @@ void frmXML::ShowLocateWindow() {
   selectTab(2);
   if (!locateDocuments_) locateDocuments_ = std::make_unique<TagscopeLocateDocuments>(*this);
   if (!locate_) {
-    auto *w = new LocateWindow(*locateDocuments_, this);
+    auto *w = new LocateWindow(*locateDocuments_, this, LocateWindowForm{true});
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->setWindowTitle(QStringLiteral("Locate string"));
     locate_ = w;
