@@ -40,12 +40,14 @@ class OwnXServer {
       process_ = std::make_unique<QProcess>();
       process_->setProgram(xvfb);
       process_->setArguments({QStringLiteral(":%1").arg(n), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                              QStringLiteral("-noreset"),
                               QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("640x480x24")});
       process_->setProcessChannelMode(QProcess::MergedChannels);
       process_->start();
       if (!process_->waitForStarted()) continue;
-      // Ready once a client can connect; a server that finds the display
-      // taken ends at once.
+      // Ready once a client can connect (without -noreset the server would
+      // start afresh when that probe leaves); a server that finds the
+      // display taken ends at once.
       const QByteArray name = QStringLiteral(":%1").arg(n).toLatin1();
       for (int tries = 0; tries < 200 && process_->state() == QProcess::Running; ++tries) {
         xcb_connection_t *c = xcb_connect(name.constData(), nullptr);
