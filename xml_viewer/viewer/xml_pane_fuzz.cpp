@@ -1,32 +1,99 @@
 // Any bytes through the XML pane's colouring and byte search: the colours
 // lie over the text, which comes back unchanged and not marked changed;
 // every character gets a colour; the byte search finds only true matches,
-// overlapping ones included.
+// overlapping ones included.  The locator's wildcard preparation refuses
+// exactly the strings it must (and says so), and a collecting locate lists
+// every plain find, each behind the one before.
+#include <QApplication>
 #include <QByteArray>
-#include <QGuiApplication>
 #include <QString>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <cstdint>
 #include <cstdlib>
 
+#include "common/platform/system/ansi.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/locate_search.h"
 #include "xml_viewer/viewer/tag_colouring.h"
 
 using namespace vh::xml;
+
+namespace {
+
+// No box ever opens: each is counted and answered with its default.
+class CountingPrompts : public vh::PromptInterceptor {
+ public:
+  int message(const vh::MessageRequest &) override {
+    ++messages;
+    return vh::mb::No;
+  }
+  std::optional<QString> input(const vh::InputRequest &) override { return std::nullopt; }
+  int messages = 0;
+};
+
+void checkWildcardPreparation(const QString &s, CountingPrompts &prompts) {
+  for (const bool noWildcards : {false, true}) {
+    prompts.messages = 0;
+    const vh::WildcardPreparation prep = vh::PrepareWildcardSearch(s, noWildcards);
+    const auto stars = s.count(u'*'), marks = s.count(u'?');
+    const bool wild = !noWildcards && stars + marks > 0;
+    const bool refused = s.isEmpty() || (wild && (stars + marks == s.size() || stars >= 2));
+    if (prep.ok == refused) abort();
+    // A refusal says why, except for the empty string.
+    if (prompts.messages != ((refused && !s.isEmpty()) ? 1 : 0)) abort();
+    if (prep.ok && wild && s.startsWith(u'*') && (prep.WildcardMode != 42 || !prep.forcesWholeWord)) abort();
+    if (prep.ok && !wild && prep.WildcardMode != 0) abort();
+  }
+}
+
+// A collecting, case-blind, plain locate over the text: the finds are the
+// occurrences a scan gives that goes on behind each one.
+void checkCollectingLocate(const QString &text, const QString &pattern) {
+  if (pattern.isEmpty() || pattern.contains(u'*') || pattern.contains(u'?')) return;
+  vh::TextControl control;
+  control.setText(text);
+  control.setSelStart(0);
+  vh::LocateDocumentList documents;
+  documents.add(&control, QStringLiteral("fuzz.xml"));
+  vh::LocateSearch search(documents);
+  search.yield = [] {};
+  search.options.CollectAllFinds = 1;
+  search.options.IgnoreCase = 1;
+  search.RunLocateSearch(pattern);
+  const QByteArray bytes = vh::toAnsi(control.text()).toLower(), wanted = vh::toAnsi(pattern).toLower();
+  QList<int> expected;
+  for (qsizetype at = bytes.indexOf(wanted); at >= 0; at = bytes.indexOf(wanted, at + wanted.size()))
+    expected.append(int(at));
+  QList<int> found;
+  for (const vh::LocateFind &f : search.finds) found.append(f.position);
+  // Letter case beyond ASCII may fold differently; the places of an ASCII
+  // pattern are certain.
+  bool ascii = true;
+  for (const char c : wanted) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+  if (ascii && found != expected) abort();
+  for (qsizetype i = 1; i < found.size(); ++i)
+    if (found[i] < found[i - 1] + wanted.size()) abort();
+}
+
+}  // namespace
 
 // The font configuration read once at start-up stays until the process
 // ends; that is no leak of the colouring.
 extern "C" const char *__lsan_default_suppressions() { return "leak:libfontconfig\n"; }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  static QGuiApplication *app = [] {
+  static QApplication *app = [] {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     static int argc = 1;
     static char name[] = "xml_pane_fuzz";
     static char *argv[] = {name, nullptr};
-    return new QGuiApplication(argc, argv);
+    return new QApplication(argc, argv);
   }();
   (void)app;
+  static CountingPrompts prompts;
+  vh::setPromptInterceptor(&prompts);
   const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
   const QString text = QString::fromUtf8(bytes);
 
@@ -68,5 +135,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
       abort();
     }
   }
+
+  // The locator: the last few characters are the string searched for.
+  const QString wanted = text.right(3);
+  checkWildcardPreparation(wanted, prompts);
+  checkCollectingLocate(text.left(text.size() - wanted.size()).left(4096), wanted);
   return 0;
 }
