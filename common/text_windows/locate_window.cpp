@@ -249,57 +249,46 @@ void LocateWindow::buildMenu() {
     connect(a, &QAction::triggered, this, command);
     menuActions.append(a);
   };
-  if (form_.singleText) {
-    menu = bar->addMenu(QStringLiteral("&File"));
-    item("&Info on current file", Qt::CTRL | Qt::Key_I, [this] { docs_.showFileInformation(docs_.activeSlot()); });
-    item("&Help", Qt::Key_F1, [this] { docs_.showHelp(); });
-    item("E&xit", Qt::CTRL | Qt::Key_Q, [this] { exitWindow(); });
-    menu = bar->addMenu(QStringLiteral("&Edit"));
-    item("&Goto text", Qt::CTRL | Qt::Key_G, [this] { gotoText(); });
-    item("Toggle &unique items", Qt::CTRL | Qt::SHIFT | Qt::Key_F3, [this] { toggleUniqueItems(); });
-    item("Copy selected &rows", Qt::Key_F9, [this] { copySelectedRows(); });
-    item("Clear &list of finds", Qt::SHIFT | Qt::Key_F9, [this] { clearListOfFinds(); });
-    menu->addSeparator();
-    item("&Select &all", Qt::CTRL | Qt::Key_A, [this] { selectAllRows(); });
-    item("&Top of text", Qt::CTRL | Qt::Key_T, [this] { topOfText(); });
-    menu->addSeparator();
-    item("&Copy history item", Qt::Key_F4, [this] { copyHistoryItem(); });
-    item("Clear &history", Qt::SHIFT | Qt::Key_F4, [this] { clearHistory(); });
-    QAction *locate = bar->addAction(QStringLiteral("&Locate ( F12 )"));
-    connect(locate, &QAction::triggered, this, &LocateWindow::runLocate);
-    menuActions.append(locate);
-    return;
-  }
+  // The smaller form keeps the commands on one text and puts the history's
+  // two in "&Edit".
+  const bool full = !form_.singleText;
   menu = bar->addMenu(QStringLiteral("&File"));
   item("&Info on current file", Qt::CTRL | Qt::Key_I, [this] { docs_.showFileInformation(docs_.activeSlot()); });
-  item("Te&xt statistics", Qt::SHIFT | Qt::Key_F3, [this] { docs_.showTextStatistics(); });
+  if (full) item("Te&xt statistics", Qt::SHIFT | Qt::Key_F3, [this] { docs_.showTextStatistics(); });
   item("&Help", Qt::Key_F1, [this] { docs_.showHelp(); });
-  item("&Font", Qt::Key_F2, [this] { chooseFont(); });
+  if (full) item("&Font", Qt::Key_F2, [this] { chooseFont(); });
   item("E&xit", Qt::CTRL | Qt::Key_Q, [this] { exitWindow(); });
   menu = bar->addMenu(QStringLiteral("&Edit"));
   item("&Goto text", Qt::CTRL | Qt::Key_G, [this] { gotoText(); });
   item("Toggle &unique items", Qt::CTRL | Qt::SHIFT | Qt::Key_F3, [this] { toggleUniqueItems(); });
   item("Copy selected &rows", Qt::Key_F9, [this] { copySelectedRows(); });
   item("Clear &list of finds", Qt::SHIFT | Qt::Key_F9, [this] { clearListOfFinds(); });
+  if (!full) menu->addSeparator();
   item("&Select &all", Qt::CTRL | Qt::Key_A, [this] { selectAllRows(); });
   item("&Top of text", Qt::CTRL | Qt::Key_T, [this] { topOfText(); });
-  item("&Word list", Qt::CTRL | Qt::Key_K, [this] {
-    if (const auto word = docs_.pickFromWordList(LocString->text())) LocString->setText(*word);
-  });
-  item("&Ascii characters", Qt::SHIFT | Qt::Key_F6, [this] {
-    Host::current().setValue(QStringLiteral("SymbolTarget"), 64);
-    if (const auto c = docs_.pickCharacter()) LocString->insert(*c);
-  });
-  menu = bar->addMenu(QStringLiteral("&More"));
-  item("Resize to &right", Qt::CTRL | Qt::Key_R, [this] { arrangeBesideFrame(1); });
-  item("Resize to &left", Qt::CTRL | Qt::Key_L, [this] { arrangeBesideFrame(0); });
-  item("Max &height right", Qt::CTRL | Qt::Key_H, [this] { arrangeBesideFrame(3); });
-  item("Max height l&eft", Qt::CTRL | Qt::Key_E, [this] { arrangeBesideFrame(2); });
+  if (full) {
+    item("&Word list", Qt::CTRL | Qt::Key_K, [this] {
+      if (const auto word = docs_.pickFromWordList(LocString->text())) LocString->setText(*word);
+    });
+    item("&Ascii characters", Qt::SHIFT | Qt::Key_F6, [this] {
+      Host::current().setValue(QStringLiteral("SymbolTarget"), 64);
+      if (const auto c = docs_.pickCharacter()) LocString->insert(*c);
+    });
+    menu = bar->addMenu(QStringLiteral("&More"));
+    item("Resize to &right", Qt::CTRL | Qt::Key_R, [this] { arrangeBesideFrame(1); });
+    item("Resize to &left", Qt::CTRL | Qt::Key_L, [this] { arrangeBesideFrame(0); });
+    item("Max &height right", Qt::CTRL | Qt::Key_H, [this] { arrangeBesideFrame(3); });
+    item("Max height l&eft", Qt::CTRL | Qt::Key_E, [this] { arrangeBesideFrame(2); });
+  } else {
+    menu->addSeparator();
+  }
   item("&Copy history item", Qt::Key_F4, [this] { copyHistoryItem(); });
   item("Clear &history", Qt::SHIFT | Qt::Key_F4, [this] { clearHistory(); });
-  item("Hi&ghlight colour", Qt::CTRL | Qt::SHIFT | Qt::Key_F8, [this] { chooseHighlightColour(); });
-  item("&Remove colour", Qt::SHIFT | Qt::Key_F8, [this] { removeColour(); });
-  item("&Quick remove", Qt::CTRL | Qt::Key_F8, [this] { quickRemove(); });
+  if (full) {
+    item("Hi&ghlight colour", Qt::CTRL | Qt::SHIFT | Qt::Key_F8, [this] { chooseHighlightColour(); });
+    item("&Remove colour", Qt::SHIFT | Qt::Key_F8, [this] { removeColour(); });
+    item("&Quick remove", Qt::CTRL | Qt::Key_F8, [this] { quickRemove(); });
+  }
   QAction *locate = bar->addAction(QStringLiteral("&Locate ( F12 )"));
   connect(locate, &QAction::triggered, this, &LocateWindow::runLocate);
   menuActions.append(locate);
