@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPlainTextDocumentLayout>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -94,6 +95,9 @@ int main(int argc, char **argv) {
     });
   // The pane as the user has it when the locator starts: loaded once.
   vh::TextControl pane;
+  // Never shown: the plain layout spares laying out 20 MB the rich way,
+  // which the search does not need.
+  pane.document()->setDocumentLayout(new QPlainTextDocumentLayout(pane.document()));
   {
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly)) return 1;
