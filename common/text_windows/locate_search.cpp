@@ -151,10 +151,16 @@ bool LocateSearch::stopRequested() const {
 }
 
 void LocateSearch::doYield() {
-  if (yield)
+  if (yield) {
     yield();
-  else
-    QCoreApplication::processEvents();
+    return;
+  }
+  // The message loop every few milliseconds keeps the stop button and Esc
+  // as quick as a turn per find would, without a turn for each of many
+  // thousand finds.
+  if (sinceYield_.isValid() && sinceYield_.elapsed() < kYieldMs) return;
+  QCoreApplication::processEvents();
+  sinceYield_.start();
 }
 
 int LocateSearch::slotOf(const TextControl *document) const {
@@ -205,6 +211,7 @@ LocateSearch::Outcome LocateSearch::RunLocateSearch(const QString &locateString)
   stop_ = false;
   setBreakKey(-1);
   running_ = true;
+  sinceYield_.invalidate();
   int textsSearched = 0;
   int accepted = 0;
   bool foundNext = false;
@@ -260,8 +267,13 @@ LocateSearch::Outcome LocateSearch::RunLocateSearch(const QString &locateString)
         if (onFind) onFind(count_);
         doYield();
         if (!doc) break;
-        doc->setSelStart(position);
-        doc->setSelLength(length);
+        // A collecting search without highlights gives the selection back as
+        // it was, so it is not moved to every find on the way (each move lays
+        // out the find's place in the control).
+        if (!collect || options.HighlightFinds || text.size() != textLength) {
+          doc->setSelStart(position);
+          doc->setSelLength(length);
+        }
         LocateFind find{QString(), slot, position, length, QString()};
         if (options.HighlightFinds && docs_.highlightFind(slot, options.LocateHighlightFore, options.LocateHighlightBack)) {
           // Shown by the program over the text.
@@ -281,7 +293,9 @@ LocateSearch::Outcome LocateSearch::RunLocateSearch(const QString &locateString)
           break;
         }
         find.row = findRowText(contextText, position, length, options.FlankingChars, caption);
-        find.text = doc->selText();
+        // The selection's text, taken from the copy when its positions are
+        // the control's (asking the control each time costs a block copy).
+        find.text = text.size() == textLength ? text.mid(position, length) : doc->selText();
         finds.append(find);
       }
     }

@@ -3,6 +3,7 @@
 // search, the wildcard preparation, the search run over one document or
 // all of them, the finds with their context rows, and the search history.
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -179,6 +180,8 @@ class LocateSearch {
 
  private:
   void doYield();
+  static constexpr qint64 kYieldMs = 10;
+  QElapsedTimer sinceYield_;
   void setBreakKey(int value);
   int slotOf(const TextControl *document) const;
 

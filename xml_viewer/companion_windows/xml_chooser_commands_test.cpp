@@ -166,6 +166,10 @@ TEST_F(XmlChooserCommands, FindInListingIgnoresCaseStartsAfterTheRowAndOffersThe
   frmFindStingInList::setRunner([&](frmFindStingInList &f) {
     captions << f.windowTitle();
     proposals << f.txtStrToFind->selectedText();
+    // The viewer's own look of the window.
+    EXPECT_EQ(f.txtStrToFind->font().family(), u"Cambria");
+    EXPECT_DOUBLE_EQ(f.cmdSearch->font().pointSizeF(), 8.25);
+    EXPECT_TRUE(f.cmdSearch->isDefault());
     f.txtStrToFind->setText(answers.takeFirst());
     f.Search();
   });

@@ -109,6 +109,8 @@ int main(int argc, char **argv) {
   search.options.CollectAllFinds = 1;
   search.options.IgnoreCase = 1;
   search.options.WholeWord = 1;
+  // Tags end words, as grep -w takes them.
+  search.options.WordDelimiterChars = QStringLiteral("<>");
   Answers answers;
   vh::setPromptInterceptor(&answers);
   qsizetype finds = 0;
