@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTextEdit>
@@ -251,6 +252,23 @@ TEST_F(XmlTextWindow, WithoutClipboardTextNothingIsRetrievedAndTheWindowSaysSo) 
   ClipboardViewerWindow::setRunner(nullptr);
   EXPECT_TRUE(text.isEmpty()) << "the notice is no text to paste";
   EXPECT_EQ(prompts().messages.size(), 1);
+}
+
+TEST_F(XmlTextWindow, WithoutClipboardTextSaveContentsWritesNothingAndSaysSo) {
+  QGuiApplication::clipboard()->clear();
+  int dialogs = 0;
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> {
+    ++dialogs;
+    return path(QStringLiteral("clip.rtf"));
+  });
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) { v.cmdSaveContents->click(); });
+  inTextWindow([&](frmShowText &t) { run(t, "mnuClipAndPaste"); });
+  ClipboardViewerWindow::setRunner(nullptr);
+  setFileDialogHook({});
+  EXPECT_EQ(dialogs, 0);
+  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("clip.rtf"))));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, u"Windows clipboard contains no text to save.");
 }
 
 }  // namespace
