@@ -150,17 +150,18 @@ bool LocateSearch::stopRequested() const {
   return stop_ || Host::current().value(QStringLiteral("BreakKey"), -1).toInt() == 27;
 }
 
-void LocateSearch::doYield() {
+bool LocateSearch::doYield() {
   if (yield) {
     yield();
-    return;
+    return true;
   }
   // The message loop every few milliseconds keeps the stop button and Esc
   // as quick as a turn per find would, without a turn for each of many
   // thousand finds.
-  if (sinceYield_.isValid() && sinceYield_.elapsed() < kYieldMs) return;
+  if (sinceYield_.isValid() && sinceYield_.elapsed() < kYieldMs) return false;
   QCoreApplication::processEvents();
   sinceYield_.start();
+  return true;
 }
 
 int LocateSearch::slotOf(const TextControl *document) const {
@@ -229,8 +230,8 @@ LocateSearch::Outcome LocateSearch::RunLocateSearch(const QString &locateString)
       const QString contextText = text.size() == textLength ? text : fromAnsi(strings_.TextBytes);
       const QString caption = docs_.caption(slot);
       while (locatePos < textLength) {
-        doYield();
-        if (stopRequested()) stop_ = true;
+        // A stop can only have come while the message loop ran.
+        if (doYield() && stopRequested()) stop_ = true;
         if (stop_ || !doc) break;
         strings_.clearFindText();
         int position = -1;

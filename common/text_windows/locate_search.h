@@ -179,7 +179,8 @@ class LocateSearch {
   bool removeHighlightColours(TextControl &document, int fromPosition);
 
  private:
-  void doYield();
+  // True when the message loop (or the caller's yield) ran.
+  bool doYield();
   static constexpr qint64 kYieldMs = 10;
   QElapsedTimer sinceYield_;
   void setBreakKey(int value);

@@ -51,19 +51,27 @@ QByteArray ansiBytes(const QString &text) {
 }
 
 QByteArray toAnsi(const QString &text) {
-  QByteArray out;
-  out.reserve(text.size());
+  // Written in place: a search converts whole texts of many megabytes.
   const qsizetype n = text.size();
+  QByteArray out(n, Qt::Uninitialized);
+  char *to = out.data();
+  const auto *from = reinterpret_cast<const char16_t *>(text.utf16());
+  qsizetype written = 0;
   for (qsizetype i = 0; i < n; ++i) {
-    const char16_t ch = text.at(i).unicode();
-    if (QChar::isHighSurrogate(ch) && i + 1 < n && QChar::isLowSurrogate(text.at(i + 1).unicode())) {
-      out.append(kAnsiReplacement);
+    const char16_t ch = from[i];
+    if (ch < 0x80) {
+      to[written++] = static_cast<char>(ch);
+      continue;
+    }
+    if (QChar::isHighSurrogate(ch) && i + 1 < n && QChar::isLowSurrogate(from[i + 1])) {
+      to[written++] = kAnsiReplacement;
       ++i;
       continue;
     }
     const int b = unicodeToAnsi(ch);
-    out.append(b < 0 ? kAnsiReplacement : static_cast<char>(b));
+    to[written++] = b < 0 ? kAnsiReplacement : static_cast<char>(b);
   }
+  out.truncate(written);
   return out;
 }
 
