@@ -42,6 +42,7 @@ const QString kFore = QStringLiteral("Locate.HighlightFore");
 const QString kBack = QStringLiteral("Locate.HighlightBack");
 const QString kFontName = QStringLiteral("Locate.FontName");
 const QString kFontSize = QStringLiteral("Locate.FontSize");
+const QString kNoWildcards = QStringLiteral("Locate.NoWildcards");
 
 const QString kRows = QStringLiteral("LocateFindRows");
 const QString kTexts = QStringLiteral("LocateFindTexts");
@@ -298,6 +299,7 @@ void LocateWindow::loadState() {
   Host &host = Host::current();
   LocateOptions &o = search_.options;
   chkNoWildCards->setChecked(false);
+  if (form_.singleText) host.setSetting(kNoWildcards, 0);
   Check1->setChecked(settingInt(kIgnoreCase, 1) != 1);
   Check2->setChecked(settingInt(kAllTexts, 0) == 1);
   Check3->setChecked(settingInt(kCollect, 0) == 1);
@@ -401,6 +403,7 @@ void LocateWindow::optionsFromControls() {
   o.CollectAllFinds = Check3->isChecked() ? 1 : 0;
   o.WholeWord = Check4->isChecked() ? 1 : 0;
   o.NoWildcards = chkNoWildCards->isChecked();
+  if (form_.singleText) Host::current().setSetting(kNoWildcards, o.NoWildcards ? 1 : 0);
   o.HighlightFinds = chkHighlightFinds->isChecked();
   o.PunctuationChars = Host::current().setting(kPunctuation).toString();
 }

@@ -8,7 +8,8 @@
 // "IgnoreCase", "WholeWord", "WordDelimiterChars", "PunctuationChars",
 // "Locate.SearchAllTexts", "Locate.CollectAllFinds", "Locate.HighlightFinds",
 // "Locate.FlankingChars", "Locate.HighlightFore", "Locate.HighlightBack",
-// "Locate.FontName", "Locate.FontSize".  Kept for the program's run as host
+// "Locate.FontName", "Locate.FontSize", and in the smaller form
+// "Locate.NoWildcards" (0 at every load, the box's state at every search).  Kept for the program's run as host
 // values: "LocateFindRows", "LocateFindTexts", "LocateFindPositions",
 // "LocateFindStrings" and "LocateHistory" (each entry followed by CR),
 // "LocateString"; "CallerCode" is 40 while the window is open.

@@ -196,6 +196,18 @@ TEST_F(XmlLocate, ALeadingAsteriskLeavesWholeWordsTicked) {
   EXPECT_TRUE(l->Check4->isChecked());
   EXPECT_EQ(w().settings.number(line::LocateWholeWord), 1);
   EXPECT_GE(l->igFinds->RowCount(), 1);
+  // "? and * not wildcards" is read at the search and cleared at each load.
+  l->chkNoWildCards->setChecked(true);
+  l->LocString->setText(QStringLiteral("wren"));
+  l->runLocate();
+  EXPECT_EQ(w().settings.number(line::LocateNoWildcards), 1);
+  l->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  trigger("mnuEdit_Locate");
+  l = w().locateWindow();
+  ASSERT_NE(l, nullptr);
+  EXPECT_FALSE(l->chkNoWildCards->isChecked());
+  EXPECT_EQ(w().settings.number(line::LocateNoWildcards), 0);
   l->close();
 }
 

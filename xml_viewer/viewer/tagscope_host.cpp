@@ -57,6 +57,7 @@ void TagscopeHost::bindTagscopeSettings() {
   bindSetting(QStringLiteral("Locate.HighlightBack"), line::LocateHighlightBack);
   bindSetting(QStringLiteral("Locate.HighlightFore"), line::LocateHighlightText);
   bindSetting(QStringLiteral("Locate.String"), line::LocateString);
+  bindSetting(QStringLiteral("Locate.NoWildcards"), line::LocateNoWildcards);
   bindSetting(QStringLiteral("FindDialog.Left"), line::FindStringLeft);
 }
 
