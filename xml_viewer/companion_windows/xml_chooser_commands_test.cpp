@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeView>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include "common/core/dispatcher.h"
@@ -283,6 +284,25 @@ TEST_F(XmlChooserCommands, YourProgramStartsTheOwnProgramWithTheSelectedFile) {
   ASSERT_EQ(started.size(), 1);
   EXPECT_EQ(started[0].program, own);
   EXPECT_EQ(started[0].arguments, QStringList{data(QStringLiteral("a b.xml"))});
+}
+
+TEST_F(XmlChooserCommands, ExplorerOpensTheListedFolderFromTheMenuAndItsButton) {
+  QList<QUrl> opened;
+  setUrlOpener([&](const QUrl &url) {
+    opened << url;
+    return true;
+  });
+  writeData(QStringLiteral("a.xml"), "x");
+  inChooser(QStringLiteral("a.xml"), [&](frmMyGetFile &d) {
+    run(d, "mnuExplorer");
+    auto *button = d.findChild<QPushButton *>(QStringLiteral("btnExplorer"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->toolTip(), u"Windows Explorer");
+    button->click();
+  });
+  setUrlOpener({});
+  EXPECT_EQ(opened, (QList<QUrl>(2, QUrl::fromLocalFile(path(QStringLiteral("data"))))));
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 TEST_F(XmlChooserCommands, ChosenRowPathPutsOneSeparatorBetween) {
