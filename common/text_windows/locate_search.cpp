@@ -117,7 +117,12 @@ void ReportNoMoreMatches(const QString &locateString, int ignoreCase, int wholeW
 }
 
 QString findRowText(const QString &text, int position, int length, int flankingChars, const QString &caption) {
-  const int leftStart = std::max(0, position - flankingChars);
+  return findRowText(text, position, length, flankingChars, flankingChars, caption);
+}
+
+QString findRowText(const QString &text, int position, int length, int leftChars, int rightChars,
+                    const QString &caption) {
+  const int leftStart = std::max(0, position - std::max(0, leftChars));
   auto flat = [](QString s) {
     for (QChar &c : s)
       if (c == u'\r' || c == u'\n' || c == u'\f') c = u' ';
@@ -125,7 +130,7 @@ QString findRowText(const QString &text, int position, int length, int flankingC
   };
   const QString left = flat(text.mid(leftStart, position - leftStart));
   const QString found = text.mid(position, length);
-  const QString right = flat(text.mid(position + length, flankingChars));
+  const QString right = flat(text.mid(position + length, std::max(0, rightChars)));
   const QString fileName = caption.mid(std::max(caption.lastIndexOf(u'\\'), caption.lastIndexOf(u'/')) + 1);
   return left + u'«' + found + u'»' + right + QStringLiteral("   (") + fileName + QStringLiteral(" : ") +
          QString::number(position) + u')';
@@ -293,7 +298,8 @@ LocateSearch::Outcome LocateSearch::RunLocateSearch(const QString &locateString)
           if (doc != active) docs_.activate(slot);
           break;
         }
-        find.row = findRowText(contextText, position, length, options.FlankingChars, caption);
+        find.row = findRowText(contextText, position, length, options.FlankingChars + options.contextLeftExtra,
+                               options.FlankingChars + options.contextRightExtra, caption);
         // The selection's text, taken from the copy when its positions are
         // the control's (asking the control each time costs a block copy).
         find.text = text.size() == textLength ? text.mid(position, length) : doc->selText();

@@ -97,6 +97,10 @@ struct LocateOptions {
   // With a find (or any text) selected, a find-next begins behind it
   // rather than one after its start.
   bool resumeAfterSelection = false;
+  // The context of a find: characters added to the flanking number before
+  // and after it (-1 and 2: one fewer before, two more after).
+  int contextLeftExtra = 0;
+  int contextRightExtra = 0;
 };
 
 // One collected find: a grid row and its three companion entries.
@@ -132,6 +136,10 @@ void ReportNoMoreMatches(const QString &locateString, int ignoreCase, int wholeW
 // The grid row of a find: context, the find between « and », the file
 // name and the position.
 QString findRowText(const QString &text, int position, int length, int flankingChars, const QString &caption);
+// The same with the context's two sides apart (the viewer's locator shows
+// one character fewer before a find and two more after it).
+QString findRowText(const QString &text, int position, int length, int leftChars, int rightChars,
+                    const QString &caption);
 
 // Adds the string when the history holds 23 entries or fewer and not the
 // string itself (exact comparison); the history stays in alphabetical order,

@@ -100,6 +100,10 @@ std::pair<TwipsRect, TwipsRect> ArrangeBesideFrame(const TwipsRect &work, const 
 LocateWindow::LocateWindow(LocateDocuments &documents, QWidget *parent, LocateWindowForm form)
     : QDialog(parent), docs_(documents), search_(documents), form_(form) {
   search_.options.resumeAfterSelection = form_.singleText;
+  if (form_.singleText) {
+    search_.options.contextLeftExtra = -1;
+    search_.options.contextRightExtra = 2;
+  }
   search_.onFind = [this](int count) { lblFinds->setText(formatNumber(count, QStringLiteral("###,###"))); };
   setWindowTitle(QStringLiteral("Locate string") + QStringLiteral(" (Alt-N = Next when window is closed)"));
   buildControls();

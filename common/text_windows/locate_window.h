@@ -46,7 +46,8 @@ int findsColumnWidth(int gridPixels);
 // arrangement or colour removal; picture buttons with tool tips; the last
 // string proposed rather than the selection; the highlight colours asked
 // for background first.  Its delimiters box stands for the punctuation as
-// well, a leading "*" leaves whole words ticked, a find-next goes on
+// well, a leading "*" leaves whole words ticked, a find's context has one
+// character fewer before it and two more after, a find-next goes on
 // behind a selected find, and Enter in an empty box reports the last
 // string again.
 struct LocateWindowForm {

@@ -164,6 +164,22 @@ TEST_F(XmlLocate, LoadProposesTheLastStringAndTheDelimitersServeAsPunctuation) {
   l->close();
 }
 
+TEST_F(XmlLocate, AFindsContextHasOneCharacterFewerBeforeAndTwoMoreAfter) {
+  w().XML_contents->setText(QStringLiteral("abcdefghijkl"));
+  w().XML_contents->setSelStart(0);
+  trigger("mnuEdit_Locate");
+  LocateWindow *l = w().locateWindow();
+  ASSERT_NE(l, nullptr);
+  l->Check3->setChecked(true);
+  l->txtFlankingChars->setText(QStringLiteral("3"));
+  l->LocString->setText(QStringLiteral("f"));
+  l->runLocate();
+  ASSERT_EQ(l->igFinds->RowCount(), 1);
+  EXPECT_TRUE(l->igFinds->CellText(1, 1).startsWith(QStringLiteral("de\u00abf\u00bbghijk   (")))
+      << l->igFinds->CellText(1, 1).toStdString();
+  l->close();
+}
+
 TEST_F(XmlLocate, FindNextGoesOnBehindTheSelectedFind) {
   w().XML_contents->setText(QStringLiteral("aaaa"));
   w().XML_contents->setSelStart(0);
