@@ -478,10 +478,19 @@ void LocateWindow::gotoText() {
 
 void LocateWindow::deleteCurrentRow() {
   const int row = igFinds->CurRow();
-  if (row < 1 || row > igFinds->RowCount()) return;
+  // The single text's count after a deletion is a plain number: an
+  // emptied list says 0.
+  const auto count = [this] {
+    return form_.singleText ? QString::number(igFinds->RowCount())
+                            : formatNumber(igFinds->RowCount(), QStringLiteral("###,###"));
+  };
+  if (row < 1 || row > igFinds->RowCount()) {
+    if (form_.singleText && igFinds->RowCount() == 0) lblFinds->setText(count());
+    return;
+  }
   search_.removeFind(row - 1);
   igFinds->RemoveRow(row);
-  lblFinds->setText(formatNumber(igFinds->RowCount(), QStringLiteral("###,###")));
+  lblFinds->setText(count());
   if (igFinds->RowCount() > 0) igFinds->setCurRow(std::min(row, igFinds->RowCount()));
 }
 

@@ -1,6 +1,8 @@
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextBlock>
@@ -302,6 +304,59 @@ TEST_F(XmlLocate, AStartDuringASearchIsRefusedAndClosingStopsIt) {
   trigger("mnuEdit_Locate");
   ASSERT_NE(w().locateWindow(), nullptr);
   w().locateWindow()->close();
+}
+
+TEST_F(XmlLocate, EscInThePaneStopsACollectingSearch) {
+  QString text;
+  for (int i = 0; i < 300; ++i) text += QStringLiteral("wren ");
+  w().XML_contents->setText(text);
+  w().XML_contents->setSelStart(0);
+  trigger("mnuEdit_Locate");  // F9
+  LocateWindow *l = w().locateWindow();
+  ASSERT_NE(l, nullptr);
+  l->Check3->setChecked(true);
+  l->LocString->setText(QStringLiteral("wren"));
+  int yields = 0;
+  l->search().yield = [&] {
+    if (++yields != 5) return;
+    // The user goes back to the pane and presses Esc there.
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w().XML_contents->editor(), &esc);
+  };
+  l->runLocate();
+  EXPECT_GT(l->igFinds->RowCount(), 0);
+  EXPECT_LT(l->igFinds->RowCount(), 50) << "the search went on after Esc in the pane";
+  EXPECT_EQ(w().XML_contents->text(), text) << "Esc is no edit";
+  l->close();
+}
+
+TEST_F(XmlLocate, DeletingTheLastFindShowsZero) {
+  trigger("mnuEdit_Locate");
+  LocateWindow *l = w().locateWindow();
+  ASSERT_NE(l, nullptr);
+  w().XML_contents->setSelStart(0);
+  l->Check1->setChecked(false);
+  l->Check3->setChecked(true);
+  l->LocString->setText(QStringLiteral("wren"));
+  l->runLocate();
+  ASSERT_EQ(l->igFinds->RowCount(), 3);
+  QAbstractItemView *rows = l->igFinds->findChild<QAbstractItemView *>();
+  ASSERT_NE(rows, nullptr);
+  const auto pressDelete = [rows] {
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(rows, &del);
+  };
+  l->igFinds->setCurRow(3);
+  pressDelete();
+  EXPECT_EQ(l->lblFinds->text(), u"2");
+  EXPECT_EQ(l->igFinds->CurRow(), 2) << "the new last row";
+  pressDelete();
+  pressDelete();
+  EXPECT_EQ(l->igFinds->RowCount(), 0);
+  EXPECT_EQ(l->lblFinds->text(), u"0");
+  pressDelete();  // an empty grid: nothing changes
+  EXPECT_EQ(l->lblFinds->text(), u"0");
+  l->close();
 }
 
 }  // namespace

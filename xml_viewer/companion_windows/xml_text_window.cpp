@@ -24,6 +24,7 @@
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/find_string_dialog.h"
@@ -53,8 +54,22 @@ frmShowText::frmShowText(QWidget *parent) : QDialog(parent) {
   buildMenus();
   buildToolbar();
   layout->addWidget(picToolbar);
+  TXButtonBar1 = new TextButtonBar(this);
+  TXButtonBar1->setObjectName(QStringLiteral("TXButtonBar1"));
+  TXRuler1 = new TextRuler(this);
+  TXRuler1->setObjectName(QStringLiteral("TXRuler1"));
+  TXStatusBar1 = new TextStatusBar(this);
+  TXStatusBar1->setObjectName(QStringLiteral("TXStatusBar1"));
+  layout->addWidget(TXButtonBar1);
+  layout->addWidget(TXRuler1);
   layout->addWidget(TextControl1, 1);
+  layout->addWidget(TXStatusBar1);
+  TXButtonBar1->setTextControl(TextControl1);
+  TXRuler1->setTextControl(TextControl1);
+  TXStatusBar1->setTextControl(TextControl1);
   TextControl1->setZoomFactor(125);
+  // A page of 21 cm, whatever the window's width.
+  TextControl1->setPageWidth(11907);
   connect(TextControl1, &TextControl::Change, this, [this] {
     if (TextControl1->dataChanged()) TextAltered = true;
   });
@@ -307,6 +322,10 @@ ViewAndPasteForm tagscopeViewAndPasteForm() {
   ViewAndPasteForm form;
   // The plain view first; the notice of a clipboard without text.
   form.firstView = 2;
+  // Two views only: the plain text and the formatted text.
+  form.views = {2, 1};
+  form.viewLabels = {QString(), QStringLiteral("  RTF"), QStringLiteral("  text")};
+  form.savesRtfByNameOnly = true;
   form.noTextNotice = QStringLiteral("\r\n( Windows clipboard does not contain text )\r\n");
   form.saveAndAllTypes = true;
   form.placeRole = QStringLiteral("ClipView");
