@@ -181,6 +181,8 @@ bool frmShowText::loadByMode() {
       ShowCannotLocate(help);
     else if (TextControl1->load(help, TextFormatFromExtension(help)))
       setWindowTitle(help);
+    else
+      ShowCannotLoadFile(help, lastError_);
   } else if (mode == 1) {
     const QString log = h.value(QStringLiteral("CurrentFolder")).toString() + QLatin1Char('/') + QLatin1String(kParseLogName);
     if (!QFileInfo(log).isFile()) {
@@ -189,6 +191,7 @@ bool frmShowText::loadByMode() {
       return false;
     }
     if (TextControl1->load(log, 1)) setWindowTitle(log);
+    else ShowCannotLoadFile(log, lastError_);
   } else if (mode == 2) {
     const QString text = h.value(QStringLiteral("ExportText")).toString();
     if (!text.isEmpty()) TextControl1->setText(text);
@@ -335,6 +338,26 @@ ViewAndPasteForm tagscopeViewAndPasteForm() {
     // program in its place.
     if (w->cmdAllTypes) w->cmdAllTypes->hide();
     if (w->mnuAllTypes) w->mnuAllTypes->setVisible(false);
+    // Light grey around the views, the view's name on white.
+    QPalette grey = w->palette();
+    grey.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    w->setPalette(grey);
+    w->setAutoFillBackground(true);
+    if (w->Label1) {
+      w->Label1->setAutoFillBackground(true);
+      QPalette white = w->Label1->palette();
+      white.setColor(QPalette::Window, Qt::white);
+      w->Label1->setPalette(white);
+      QFont arial(QStringLiteral("Arial"));
+      arial.setPointSizeF(10.5);
+      w->Label1->setFont(arial);
+      w->Label1->setFixedWidth(twipsToPixels(1095));
+    }
+    for (QBoxLayout *row : w->findChildren<QBoxLayout *>())
+      if (row->indexOf(w->cmdRetrieve) >= 0) {
+        row->addStretch(1);
+        break;
+      }
     auto *snipwatch = new QPushButton(QStringLiteral("Clipboard viewer"), w);
     snipwatch->setObjectName(QStringLiteral("cmdSnipwatch"));
     snipwatch->setToolTip(QStringLiteral("Load Clipboard Viewer"));

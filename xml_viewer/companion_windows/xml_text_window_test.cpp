@@ -342,13 +342,12 @@ TEST_F(XmlTextWindow, TheTextHasItsButtonBarRulerAndStatusBar) {
     bound = t.TXButtonBar1 && t.TXRuler1 && t.TXStatusBar1 && t.TXButtonBar1->textControl() == t.TextControl1 &&
             t.TXRuler1->textControl() == t.TextControl1 && t.TXStatusBar1->textControl() == t.TextControl1;
     pageWidth = t.TextControl1->pageWidth();
+    t.show();  // the bars follow a shown text
     type(t, QStringLiteral("word"));
     t.TextControl1->setSelStart(0);
     t.TextControl1->setSelLength(4);
     if (t.TXButtonBar1) t.TXButtonBar1->cmdBold->click();
-    QTextCursor c(t.TextControl1->document());
-    c.setPosition(2);
-    boldAfter = c.charFormat().fontWeight() >= QFont::Bold;
+    boldAfter = t.TextControl1->fontBold() == 1;
     t.TextControl1->setDataChanged(false);
     t.TextAltered = false;
   });
