@@ -191,6 +191,14 @@ class LocateSearch {
   bool doYield();
   static constexpr qint64 kYieldMs = 10;
   QElapsedTimer sinceYield_;
+  // The clock is read every few attempts only: an attempt takes far less
+  // than a reading of it is worth.
+  static constexpr int kAttemptsPerClockReading = 32;
+  int attemptsSinceReading_ = 0;
+  // The text whose bytes the matcher holds: a search of the same text
+  // again (the text unchanged, so still shared with this copy) skips the
+  // conversion.
+  QString convertedText_;
   void setBreakKey(int value);
   int slotOf(const TextControl *document) const;
 
