@@ -44,6 +44,10 @@ const QString kRtfFilter = QStringLiteral("RTF files (*.rtf)|*.rtf|All files (*.
 frmShowText::frmShowText(QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmShowText"));
   setSizeGripEnabled(true);
+  QPalette white = palette();
+  white.setColor(QPalette::Window, Qt::white);
+  setPalette(white);
+  setAutoFillBackground(true);
   auto *layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
