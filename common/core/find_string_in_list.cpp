@@ -43,8 +43,10 @@ void frmFindStingInList::Search() {
   accept();
 }
 
-void frmFindStingInList::showModal(QWidget *parent, const QString &caption) {
+void frmFindStingInList::showModal(QWidget *parent, const QString &caption,
+                                   const std::function<void(frmFindStingInList &)> &dress) {
   frmFindStingInList window(parent, caption);
+  if (dress) dress(window);
   runModal(window);
 }
 
@@ -54,15 +56,20 @@ QString noFindText(const QString &text) {
 }
 
 int FindInFileList(const QStringList &names, int selectedIndex, QWidget *parent) {
+  return FindInFileList(names, selectedIndex, parent, FindInListForm{});
+}
+
+int FindInFileList(const QStringList &names, int selectedIndex, QWidget *parent, const FindInListForm &form) {
   Host &h = Host::current();
   int start = std::max(0, selectedIndex + 1);
   for (;;) {
-    frmFindStingInList::showModal(parent, QStringLiteral("Find file in list"));
+    frmFindStingInList::showModal(parent, form.caption, form.dress);
     const QString text = h.value(QStringLiteral("ListSearchText")).toString();
     if (text.isEmpty() || h.DialogResult != 1) return -1;
     const int found = findInList(names, text, start);
     if (found >= 0) return found;
-    if (msgBox(noFindText(text), mb::YesNo | mb::Information, QString(), parent) != mb::Yes) return -1;
+    const QString question = form.noFind ? form.noFind(text) : noFindText(text);
+    if (msgBox(question, mb::YesNo | mb::Information, QString(), parent) != mb::Yes) return -1;
     start = 0;
   }
 }

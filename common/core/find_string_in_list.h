@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <functional>
 
 #include "common/platform/system/modal_driver.h"
 
@@ -18,7 +19,8 @@ class frmFindStingInList : public QDialog, public ModalDriver<frmFindStingInList
  public:
   explicit frmFindStingInList(QWidget *parent = nullptr,
                               const QString &caption = QStringLiteral("Find string in list"));
-  static void showModal(QWidget *parent = nullptr, const QString &caption = QStringLiteral("Find string in list"));
+  static void showModal(QWidget *parent = nullptr, const QString &caption = QStringLiteral("Find string in list"),
+                        const std::function<void(frmFindStingInList &)> &dress = {});
 
   QLineEdit *txtStrToFind;
   QPushButton *cmdSearch, *cmdClose;
@@ -31,5 +33,15 @@ class frmFindStingInList : public QDialog, public ModalDriver<frmFindStingInList
 // index of the match, -1 when the user stopped.
 int FindInFileList(const QStringList &names, int selectedIndex, QWidget *parent = nullptr);
 QString noFindText(const QString &text);
+
+// A program's own words and look for the same search: the window's
+// caption, the question when nothing (further) holds the text, and its
+// dress (fonts, colours, size) before it is shown.
+struct FindInListForm {
+  QString caption = QStringLiteral("Find file in list");
+  std::function<QString(const QString &text)> noFind = noFindText;
+  std::function<void(frmFindStingInList &window)> dress;
+};
+int FindInFileList(const QStringList &names, int selectedIndex, QWidget *parent, const FindInListForm &form);
 
 }  // namespace vh

@@ -476,7 +476,9 @@ void ClipboardViewerWindow::showView() {
     w->setVisible(w == shownView());
   if (kind_ == Kind::Buttons) {
     static const char *const labels[] = {"full RTF", "basic RTF", "plain text"};
-    Label1->setText(form_.labelPrefix + QString::fromLatin1(labels[ViewState]));
+    Label1->setText(form_.labelPrefix + (ViewState < form_.viewLabels.size()
+                                             ? form_.viewLabels[ViewState]
+                                             : QString::fromLatin1(labels[ViewState])));
     return;
   }
   QPalette p = lblLeftMargin->palette();
@@ -487,7 +489,12 @@ void ClipboardViewerWindow::showView() {
 
 void ClipboardViewerWindow::TextStyles() {
   if (kind_ == Kind::Editable) return;
-  ViewState = (ViewState + 1) % 3;
+  if (form_.views.isEmpty()) {
+    ViewState = (ViewState + 1) % 3;
+  } else {
+    const qsizetype at = form_.views.indexOf(ViewState);
+    ViewState = form_.views[(at + 1) % form_.views.size()];
+  }
   if (kind_ == Kind::Suite) Host::current().keepValue(QStringLiteral("ViewerMode"), ViewState);
   showView();
 }
@@ -540,6 +547,8 @@ bool ClipboardViewerWindow::saveContents() {
   if (!chosen) return false;
   int format = TextFormatFromExtension(*chosen, 0);
   if (format == textformat::NotText) format = textformat::Rtf;
+  if (form_.savesRtfByNameOnly)
+    format = chosen->endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive) ? textformat::Rtf : textformat::Plain;
   QString reason;
   const QMetaObject::Connection told = connect(TXTextControl1, &TextControl::Error, this,
                                                [&reason](int, const QString &description) { reason = description; });

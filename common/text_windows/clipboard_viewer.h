@@ -78,6 +78,15 @@ struct ViewAndPasteForm {
   QString placeRole;
   // Put before each view's label ("full RTF" and the others).
   QString labelPrefix;
+  // The views "&Toggle text styles" goes through, in turn (0 full, 1 basic,
+  // 2 plain text); empty: all three.  With `viewLabels` (one per view
+  // number) the label names the view in those words instead.
+  QList<int> views;
+  QStringList viewLabels;
+  // "&Save contents" writes rich text only to a name ending in ".rtf" (any
+  // case) and plain text to every other name, instead of the format the
+  // name's ending stands for.
+  bool savesRtfByNameOnly = false;
   // An HTML clipboard without rich text fills the views as rich text.
   bool takesHtml = false;
   // The program's own keys and the like, put on the window once built.

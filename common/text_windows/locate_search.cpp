@@ -117,18 +117,57 @@ void ReportNoMoreMatches(const QString &locateString, int ignoreCase, int wholeW
 }
 
 QString findRowText(const QString &text, int position, int length, int flankingChars, const QString &caption) {
-  const int leftStart = std::max(0, position - flankingChars);
-  auto flat = [](QString s) {
-    for (QChar &c : s)
-      if (c == u'\r' || c == u'\n' || c == u'\f') c = u' ';
-    return s;
+  return findRowText(text, position, length, flankingChars, flankingChars, caption);
+}
+
+QString findRowText(const QString &text, int position, int length, int leftChars, int rightChars,
+                    const QString &caption) {
+  // One string, built once: a collecting search makes a row for each of
+  // many thousand finds.
+  const qsizetype size = text.size();
+  const auto piece = [&text, size](qsizetype from, qsizetype count) {
+    if (from < 0 || from >= size || count <= 0) return QStringView();
+    return QStringView(text).sliced(from, std::min(count, size - from));
   };
-  const QString left = flat(text.mid(leftStart, position - leftStart));
-  const QString found = text.mid(position, length);
-  const QString right = flat(text.mid(position + length, flankingChars));
-  const QString fileName = caption.mid(std::max(caption.lastIndexOf(u'\\'), caption.lastIndexOf(u'/')) + 1);
-  return left + u'«' + found + u'»' + right + QStringLiteral("   (") + fileName + QStringLiteral(" : ") +
-         QString::number(position) + u')';
+  const qsizetype leftStart = std::max(0, position - std::max(0, leftChars));
+  const QStringView left = piece(leftStart, position - leftStart);
+  const QStringView found = piece(position, length);
+  const QStringView right = piece(qsizetype(position) + length, std::max(0, rightChars));
+  const QStringView fileName =
+      QStringView(caption).sliced(std::max(caption.lastIndexOf(u'\\'), caption.lastIndexOf(u'/')) + 1);
+  char16_t digits[24];
+  qsizetype digitCount = 0;
+  {
+    qint64 v = position;
+    const bool negative = v < 0;
+    quint64 u = negative ? quint64(-(v + 1)) + 1 : quint64(v);
+    do {
+      digits[digitCount++] = char16_t(u'0' + u % 10);
+      u /= 10;
+    } while (u);
+    if (negative) digits[digitCount++] = u'-';
+    std::reverse(digits, digits + digitCount);
+  }
+  QString row;
+  row.reserve(left.size() + found.size() + right.size() + fileName.size() + digitCount + 10);
+  const auto appendFlat = [&row](QStringView s) {
+    const qsizetype from = row.size();
+    row.append(s);
+    QChar *c = row.data() + from;
+    for (qsizetype i = 0; i < s.size(); ++i)
+      if (c[i] == u'\r' || c[i] == u'\n' || c[i] == u'\f') c[i] = u' ';
+  };
+  appendFlat(left);
+  row.append(u'«');
+  row.append(found);
+  row.append(u'»');
+  appendFlat(right);
+  row.append(u"   (");
+  row.append(fileName);
+  row.append(u" : ");
+  row.append(QStringView(digits, digitCount));
+  row.append(u')');
+  return row;
 }
 
 void addToHistory(QStringList &history, const QString &locateString) {
@@ -150,11 +189,20 @@ bool LocateSearch::stopRequested() const {
   return stop_ || Host::current().value(QStringLiteral("BreakKey"), -1).toInt() == 27;
 }
 
-void LocateSearch::doYield() {
-  if (yield)
+bool LocateSearch::doYield() {
+  if (yield) {
     yield();
-  else
-    QCoreApplication::processEvents();
+    return true;
+  }
+  // The message loop every few milliseconds keeps the stop button and Esc
+  // as quick as a turn per find would, without a turn for each of many
+  // thousand finds.
+  if (sinceYield_.isValid() && ++attemptsSinceReading_ < kAttemptsPerClockReading) return false;
+  attemptsSinceReading_ = 0;
+  if (sinceYield_.isValid() && sinceYield_.elapsed() < kYieldMs) return false;
+  QCoreApplication::processEvents();
+  sinceYield_.start();
+  return true;
 }
 
 int LocateSearch::slotOf(const TextControl *document) const {
@@ -200,21 +248,26 @@ LocateSearch::Outcome LocateSearch::RunLocateSearch(const QString &locateString)
   startDocument->setSelStart(caret);
   // With a find selected the next one begins after its start; with only a
   // caret, a find right at the caret counts (position 0 included).
-  int locatePos = selected > 0 ? caret + 1 : caret;
+  int locatePos = selected > 0 ? (options.resumeAfterSelection ? caret + selected : caret + 1) : caret;
 
   stop_ = false;
   setBreakKey(-1);
   running_ = true;
+  sinceYield_.invalidate();
   int textsSearched = 0;
   int accepted = 0;
   bool foundNext = false;
   int slot = startSlot;
   const int slots = docs_.slotCount();
+  QString lastFindText;
   while (true) {
     QPointer<TextControl> doc = docs_.document(slot);
     if (doc) {
       const QString text = doc->text();
-      strings_.TextBytes = toAnsi(text);
+      if (text.isEmpty() || !text.isSharedWith(convertedText_)) {
+        toAnsi(text, strings_.TextBytes);
+        convertedText_ = text;
+      }
       const int textLength = static_cast<int>(strings_.TextBytes.size());
       // Context comes from the text itself when its positions are its
       // indices, else from the bytes (a character outside the code page
@@ -222,8 +275,8 @@ LocateSearch::Outcome LocateSearch::RunLocateSearch(const QString &locateString)
       const QString contextText = text.size() == textLength ? text : fromAnsi(strings_.TextBytes);
       const QString caption = docs_.caption(slot);
       while (locatePos < textLength) {
-        doYield();
-        if (stopRequested()) stop_ = true;
+        // A stop can only have come while the message loop ran.
+        if (doYield() && stopRequested()) stop_ = true;
         if (stop_ || !doc) break;
         strings_.clearFindText();
         int position = -1;
@@ -260,8 +313,13 @@ LocateSearch::Outcome LocateSearch::RunLocateSearch(const QString &locateString)
         if (onFind) onFind(count_);
         doYield();
         if (!doc) break;
-        doc->setSelStart(position);
-        doc->setSelLength(length);
+        // A collecting search without highlights gives the selection back as
+        // it was, so it is not moved to every find on the way (each move lays
+        // out the find's place in the control).
+        if (!collect || options.HighlightFinds || text.size() != textLength) {
+          doc->setSelStart(position);
+          doc->setSelLength(length);
+        }
         LocateFind find{QString(), slot, position, length, QString()};
         if (options.HighlightFinds && docs_.highlightFind(slot, options.LocateHighlightFore, options.LocateHighlightBack)) {
           // Shown by the program over the text.
@@ -280,8 +338,18 @@ LocateSearch::Outcome LocateSearch::RunLocateSearch(const QString &locateString)
           if (doc != active) docs_.activate(slot);
           break;
         }
-        find.row = findRowText(contextText, position, length, options.FlankingChars, caption);
-        find.text = doc->selText();
+        find.row = findRowText(contextText, position, length, options.FlankingChars + options.contextLeftExtra,
+                               options.FlankingChars + options.contextRightExtra, caption);
+        // The selection's text, taken from the copy when its positions are
+        // the control's (asking the control each time costs a block copy).
+        if (text.size() == textLength) {
+          // Finds of one word mostly have the same text: they share it.
+          const QStringView seen = QStringView(text).mid(position, length);
+          if (seen != lastFindText) lastFindText = seen.toString();
+          find.text = lastFindText;
+        } else {
+          find.text = doc->selText();
+        }
         finds.append(find);
       }
     }

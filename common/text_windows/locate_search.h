@@ -3,6 +3,7 @@
 // search, the wildcard preparation, the search run over one document or
 // all of them, the finds with their context rows, and the search history.
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -93,6 +94,13 @@ struct LocateOptions {
   QString PunctuationChars;
   long LocateHighlightFore = 0x0000FF;
   long LocateHighlightBack = 0x00FFFF;
+  // With a find (or any text) selected, a find-next begins behind it
+  // rather than one after its start.
+  bool resumeAfterSelection = false;
+  // The context of a find: characters added to the flanking number before
+  // and after it (-1 and 2: one fewer before, two more after).
+  int contextLeftExtra = 0;
+  int contextRightExtra = 0;
 };
 
 // One collected find: a grid row and its three companion entries.
@@ -128,6 +136,10 @@ void ReportNoMoreMatches(const QString &locateString, int ignoreCase, int wholeW
 // The grid row of a find: context, the find between « and », the file
 // name and the position.
 QString findRowText(const QString &text, int position, int length, int flankingChars, const QString &caption);
+// The same with the context's two sides apart (the viewer's locator shows
+// one character fewer before a find and two more after it).
+QString findRowText(const QString &text, int position, int length, int leftChars, int rightChars,
+                    const QString &caption);
 
 // Adds the string when the history holds 23 entries or fewer and not the
 // string itself (exact comparison); the history stays in alphabetical order,
@@ -175,7 +187,18 @@ class LocateSearch {
   bool removeHighlightColours(TextControl &document, int fromPosition);
 
  private:
-  void doYield();
+  // True when the message loop (or the caller's yield) ran.
+  bool doYield();
+  static constexpr qint64 kYieldMs = 10;
+  QElapsedTimer sinceYield_;
+  // The clock is read every few attempts only: an attempt takes far less
+  // than a reading of it is worth.
+  static constexpr int kAttemptsPerClockReading = 32;
+  int attemptsSinceReading_ = 0;
+  // The text whose bytes the matcher holds: a search of the same text
+  // again (the text unchanged, so still shared with this copy) skips the
+  // conversion.
+  QString convertedText_;
   void setBreakKey(int value);
   int slotOf(const TextControl *document) const;
 

@@ -288,5 +288,26 @@ TEST_F(LocateSearchTest, BreakKeyStopsAndIsResetAfterwards) {
   EXPECT_EQ(doc(slot).textBkColor(), search.options.LocateHighlightBack);
 }
 
+TEST_F(LocateSearchTest, ASecondSearchSeesTheTextAsEditedSinceAndEachFindKeepsItsOwnText) {
+  const int slot = open("Wren wren WREN", "/t/a.txt");
+  search.options.CollectAllFinds = 1;
+  search.options.IgnoreCase = 1;
+  search.RunLocateSearch("wren");
+  QStringList texts;
+  for (const LocateFind &f : search.finds) texts << f.text;
+  EXPECT_EQ(texts, (QStringList{"Wren", "wren", "WREN"}));
+  // The same text again, then an edited one: the bytes searched follow it.
+  search.finds.clear();
+  search.RunLocateSearch("wren");
+  EXPECT_EQ(search.finds.size(), 3);
+  doc(slot).setText("a wren");
+  doc(slot).setSelStart(0);
+  search.finds.clear();
+  search.RunLocateSearch("wren");
+  ASSERT_EQ(search.finds.size(), 1);
+  EXPECT_EQ(search.finds[0].position, 2);
+  EXPECT_EQ(search.finds[0].text, "wren");
+}
+
 }  // namespace
 }  // namespace vh

@@ -12,7 +12,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <cmath>
+#include <tuple>
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
@@ -40,6 +42,7 @@ const QString kFore = QStringLiteral("Locate.HighlightFore");
 const QString kBack = QStringLiteral("Locate.HighlightBack");
 const QString kFontName = QStringLiteral("Locate.FontName");
 const QString kFontSize = QStringLiteral("Locate.FontSize");
+const QString kNoWildcards = QStringLiteral("Locate.NoWildcards");
 
 const QString kRows = QStringLiteral("LocateFindRows");
 const QString kTexts = QStringLiteral("LocateFindTexts");
@@ -94,8 +97,13 @@ std::pair<TwipsRect, TwipsRect> ArrangeBesideFrame(const TwipsRect &work, const 
   return {frame, window};
 }
 
-LocateWindow::LocateWindow(LocateDocuments &documents, QWidget *parent)
-    : QDialog(parent), docs_(documents), search_(documents) {
+LocateWindow::LocateWindow(LocateDocuments &documents, QWidget *parent, LocateWindowForm form)
+    : QDialog(parent), docs_(documents), search_(documents), form_(form) {
+  search_.options.resumeAfterSelection = form_.singleText;
+  if (form_.singleText) {
+    search_.options.contextLeftExtra = -1;
+    search_.options.contextRightExtra = 2;
+  }
   search_.onFind = [this](int count) { lblFinds->setText(formatNumber(count, QStringLiteral("###,###"))); };
   setWindowTitle(QStringLiteral("Locate string") + QStringLiteral(" (Alt-N = Next when window is closed)"));
   buildControls();
@@ -178,6 +186,21 @@ void LocateWindow::buildControls() {
   layout->setRowStretch(row - 3, 1);
   layout->setRowStretch(row - 1, 1);
   for (QWidget *w : std::initializer_list<QWidget *>{lblUniqueTxt, lblUniqueItems, lstUnique}) w->hide();
+  if (form_.singleText) {
+    for (QWidget *w : std::initializer_list<QWidget *>{Check2, cmdStatistics, cmdInfo}) w->hide();
+    const std::tuple<QPushButton *, const char *, QStyle::StandardPixmap> pictures[] = {
+        {cmdExit, "Close window", QStyle::SP_DialogCloseButton},
+        {cmdTop, "Goto top of text", QStyle::SP_ArrowUp},
+        {cmdColour, "Set colours for highlighting", QStyle::SP_DesktopIcon}};
+    for (const auto &[button, tip, picture] : pictures) {
+      button->setText(QString());
+      button->setToolTip(QString::fromLatin1(tip));
+      button->setIcon(style()->standardIcon(picture));
+    }
+    igFinds->setBackColor(0xFFFFFF);
+    igFinds->setDefaultRowHeight(36);
+    igFinds->setFont(QFont(QStringLiteral("Calibri"), 11));
+  }
 
   connect(LocString, &QLineEdit::textChanged, this, [this](const QString &t) { cmdLocate->setEnabled(!t.isEmpty()); });
   connect(cmdLocate, &QPushButton::clicked, this, [this] {
@@ -201,6 +224,7 @@ void LocateWindow::buildControls() {
   connect(txtWordDelimiters, &QLineEdit::textChanged, this, [this](const QString &t) {
     search_.options.WordDelimiterChars = t;
     Host::current().setSetting(kDelimiters, t);
+    if (form_.singleText) Host::current().setSetting(kPunctuation, t);
   });
   connect(txtFlankingChars, &QLineEdit::textChanged, this, [this](const QString &t) {
     bool ok = false;
@@ -230,36 +254,46 @@ void LocateWindow::buildMenu() {
     connect(a, &QAction::triggered, this, command);
     menuActions.append(a);
   };
+  // The smaller form keeps the commands on one text and puts the history's
+  // two in "&Edit".
+  const bool full = !form_.singleText;
   menu = bar->addMenu(QStringLiteral("&File"));
   item("&Info on current file", Qt::CTRL | Qt::Key_I, [this] { docs_.showFileInformation(docs_.activeSlot()); });
-  item("Te&xt statistics", Qt::SHIFT | Qt::Key_F3, [this] { docs_.showTextStatistics(); });
+  if (full) item("Te&xt statistics", Qt::SHIFT | Qt::Key_F3, [this] { docs_.showTextStatistics(); });
   item("&Help", Qt::Key_F1, [this] { docs_.showHelp(); });
-  item("&Font", Qt::Key_F2, [this] { chooseFont(); });
+  if (full) item("&Font", Qt::Key_F2, [this] { chooseFont(); });
   item("E&xit", Qt::CTRL | Qt::Key_Q, [this] { exitWindow(); });
   menu = bar->addMenu(QStringLiteral("&Edit"));
   item("&Goto text", Qt::CTRL | Qt::Key_G, [this] { gotoText(); });
   item("Toggle &unique items", Qt::CTRL | Qt::SHIFT | Qt::Key_F3, [this] { toggleUniqueItems(); });
   item("Copy selected &rows", Qt::Key_F9, [this] { copySelectedRows(); });
   item("Clear &list of finds", Qt::SHIFT | Qt::Key_F9, [this] { clearListOfFinds(); });
+  if (!full) menu->addSeparator();
   item("&Select &all", Qt::CTRL | Qt::Key_A, [this] { selectAllRows(); });
   item("&Top of text", Qt::CTRL | Qt::Key_T, [this] { topOfText(); });
-  item("&Word list", Qt::CTRL | Qt::Key_K, [this] {
-    if (const auto word = docs_.pickFromWordList(LocString->text())) LocString->setText(*word);
-  });
-  item("&Ascii characters", Qt::SHIFT | Qt::Key_F6, [this] {
-    Host::current().setValue(QStringLiteral("SymbolTarget"), 64);
-    if (const auto c = docs_.pickCharacter()) LocString->insert(*c);
-  });
-  menu = bar->addMenu(QStringLiteral("&More"));
-  item("Resize to &right", Qt::CTRL | Qt::Key_R, [this] { arrangeBesideFrame(1); });
-  item("Resize to &left", Qt::CTRL | Qt::Key_L, [this] { arrangeBesideFrame(0); });
-  item("Max &height right", Qt::CTRL | Qt::Key_H, [this] { arrangeBesideFrame(3); });
-  item("Max height l&eft", Qt::CTRL | Qt::Key_E, [this] { arrangeBesideFrame(2); });
+  if (full) {
+    item("&Word list", Qt::CTRL | Qt::Key_K, [this] {
+      if (const auto word = docs_.pickFromWordList(LocString->text())) LocString->setText(*word);
+    });
+    item("&Ascii characters", Qt::SHIFT | Qt::Key_F6, [this] {
+      Host::current().setValue(QStringLiteral("SymbolTarget"), 64);
+      if (const auto c = docs_.pickCharacter()) LocString->insert(*c);
+    });
+    menu = bar->addMenu(QStringLiteral("&More"));
+    item("Resize to &right", Qt::CTRL | Qt::Key_R, [this] { arrangeBesideFrame(1); });
+    item("Resize to &left", Qt::CTRL | Qt::Key_L, [this] { arrangeBesideFrame(0); });
+    item("Max &height right", Qt::CTRL | Qt::Key_H, [this] { arrangeBesideFrame(3); });
+    item("Max height l&eft", Qt::CTRL | Qt::Key_E, [this] { arrangeBesideFrame(2); });
+  } else {
+    menu->addSeparator();
+  }
   item("&Copy history item", Qt::Key_F4, [this] { copyHistoryItem(); });
   item("Clear &history", Qt::SHIFT | Qt::Key_F4, [this] { clearHistory(); });
-  item("Hi&ghlight colour", Qt::CTRL | Qt::SHIFT | Qt::Key_F8, [this] { chooseHighlightColour(); });
-  item("&Remove colour", Qt::SHIFT | Qt::Key_F8, [this] { removeColour(); });
-  item("&Quick remove", Qt::CTRL | Qt::Key_F8, [this] { quickRemove(); });
+  if (full) {
+    item("Hi&ghlight colour", Qt::CTRL | Qt::SHIFT | Qt::Key_F8, [this] { chooseHighlightColour(); });
+    item("&Remove colour", Qt::SHIFT | Qt::Key_F8, [this] { removeColour(); });
+    item("&Quick remove", Qt::CTRL | Qt::Key_F8, [this] { quickRemove(); });
+  }
   QAction *locate = bar->addAction(QStringLiteral("&Locate ( F12 )"));
   connect(locate, &QAction::triggered, this, &LocateWindow::runLocate);
   menuActions.append(locate);
@@ -269,6 +303,7 @@ void LocateWindow::loadState() {
   Host &host = Host::current();
   LocateOptions &o = search_.options;
   chkNoWildCards->setChecked(false);
+  if (form_.singleText) host.setSetting(kNoWildcards, 0);
   Check1->setChecked(settingInt(kIgnoreCase, 1) != 1);
   Check2->setChecked(settingInt(kAllTexts, 0) == 1);
   Check3->setChecked(settingInt(kCollect, 0) == 1);
@@ -297,7 +332,7 @@ void LocateWindow::loadState() {
   txtFlankingChars->setText(QString::number(flanking == 0 ? 64 : flanking));
   // The active document's selection is proposed when it is short enough.
   QString proposal = host.setting(kString).toString();
-  if (TextControl *doc = docs_.document(docs_.activeSlot())) {
+  if (TextControl *doc = form_.singleText ? nullptr : docs_.document(docs_.activeSlot())) {
     const QString selected = doc->selText();
     if (!selected.isEmpty() && selected.size() <= 95) proposal = selected;
   }
@@ -309,6 +344,7 @@ void LocateWindow::loadState() {
   applyLocateFont();
   txtWordDelimiters->setText(host.setting(kDelimiters).toString());
   o.WordDelimiterChars = txtWordDelimiters->text();
+  if (form_.singleText) o.PunctuationChars = o.WordDelimiterChars;
   host.setValue(QStringLiteral("CallerCode"), 40);
   showColourSample();
 }
@@ -337,6 +373,12 @@ void LocateWindow::saveState() {
 }
 
 void LocateWindow::done(int result) {
+  if (search_.running() && testAttribute(Qt::WA_DeleteOnClose)) {
+    // The search's loop still runs on this window: it goes once the loop
+    // has come back.
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    deleteWhenSearchEnds_ = true;
+  }
   search_.requestStop();
   saveState();
   QDialog::done(result);
@@ -365,17 +407,28 @@ void LocateWindow::optionsFromControls() {
   o.CollectAllFinds = Check3->isChecked() ? 1 : 0;
   o.WholeWord = Check4->isChecked() ? 1 : 0;
   o.NoWildcards = chkNoWildCards->isChecked();
+  if (form_.singleText) Host::current().setSetting(kNoWildcards, o.NoWildcards ? 1 : 0);
   o.HighlightFinds = chkHighlightFinds->isChecked();
   o.PunctuationChars = Host::current().setting(kPunctuation).toString();
 }
 
 void LocateWindow::runLocate() {
   if (search_.running()) return;
+  if (form_.singleText && LocString->text().isEmpty()) {
+    reportEmptyBox();
+    return;
+  }
+  // A leading "*" searches whole words and leaves the box ticked.
+  if (form_.singleText && !chkNoWildCards->isChecked() && LocString->text().startsWith(u'*')) Check4->setChecked(true);
   optionsFromControls();
   const bool collecting = search_.options.CollectAllFinds == 1;
   if (collecting) cmdStop->show();
   Host::current().setValue(QStringLiteral("LocateString"), LocString->text());
   const auto outcome = search_.RunLocateSearch(LocString->text());
+  if (deleteWhenSearchEnds_) {
+    deleteLater();
+    return;
+  }
   cmdStop->hide();
   if (outcome == LocateSearch::Outcome::NotStarted || outcome == LocateSearch::Outcome::Cancelled) return;
   showFinds();
@@ -425,10 +478,19 @@ void LocateWindow::gotoText() {
 
 void LocateWindow::deleteCurrentRow() {
   const int row = igFinds->CurRow();
-  if (row < 1 || row > igFinds->RowCount()) return;
+  // The single text's count after a deletion is a plain number: an
+  // emptied list says 0.
+  const auto count = [this] {
+    return form_.singleText ? QString::number(igFinds->RowCount())
+                            : formatNumber(igFinds->RowCount(), QStringLiteral("###,###"));
+  };
+  if (row < 1 || row > igFinds->RowCount()) {
+    if (form_.singleText && igFinds->RowCount() == 0) lblFinds->setText(count());
+    return;
+  }
   search_.removeFind(row - 1);
   igFinds->RemoveRow(row);
-  lblFinds->setText(formatNumber(igFinds->RowCount(), QStringLiteral("###,###")));
+  lblFinds->setText(count());
   if (igFinds->RowCount() > 0) igFinds->setCurRow(std::min(row, igFinds->RowCount()));
 }
 
@@ -488,7 +550,41 @@ void LocateWindow::chooseFont() {
   applyLocateFont();
 }
 
+void LocateWindow::reportEmptyBox() {
+  // Nothing is searched; the last string is reported as not found (again).
+  Host &host = Host::current();
+  const QString last = host.value(QStringLiteral("LocateString"), host.setting(kString)).toString();
+  ReportNoMoreMatches(last, Check1->isChecked() ? 0 : 1, Check4->isChecked() ? 1 : 0, 1);
+  if (!last.isEmpty()) addToHistory(search_.history, last);
+  showHistory();
+  KeepSearchHistory();
+}
+
+void LocateWindow::chooseBackgroundThenForeground() {
+  if (msgBox(QStringLiteral("Choose the background colour for text highlighting and then the foreground colour. Continue?"),
+             mb::YesNo + mb::Question) != mb::Yes)
+    return;
+  LocateOptions &o = search_.options;
+  QWidget *owner = Host::current().mainWindow();
+  // Cancel, or black, keeps the colour; a new background stays when the
+  // second choice is cancelled.
+  const long back = PickColour(owner, true, o.LocateHighlightBack);
+  if (back <= 0) return;
+  o.LocateHighlightBack = back;
+  Host::current().setSetting(kBack, qlonglong(back));
+  showColourSample();
+  const long fore = PickColour(owner, true, o.LocateHighlightFore);
+  if (fore <= 0) return;
+  o.LocateHighlightFore = fore;
+  Host::current().setSetting(kFore, qlonglong(fore));
+  showColourSample();
+}
+
 void LocateWindow::chooseHighlightColour() {
+  if (form_.singleText) {
+    chooseBackgroundThenForeground();
+    return;
+  }
   Host &host = Host::current();
   host.DialogResult = -1;
   docs_.showTextColoursDialog();
@@ -557,7 +653,10 @@ void LocateWindow::arrangeBesideFrame(int mode) {
 
 bool LocateWindow::handleStringBoxKey(int key, int shift) {
   if (shift == 0) {
-    QCheckBox *box = key == vk::F3 ? Check1 : key == vk::F6 ? Check2 : key == vk::F8 ? Check3 : nullptr;
+    QCheckBox *box = key == vk::F3                          ? Check1
+                     : key == vk::F6 && !form_.singleText ? Check2
+                     : key == vk::F8                        ? Check3
+                                                            : nullptr;
     if (box) {
       box->toggle();
       return true;

@@ -8,7 +8,8 @@
 // "IgnoreCase", "WholeWord", "WordDelimiterChars", "PunctuationChars",
 // "Locate.SearchAllTexts", "Locate.CollectAllFinds", "Locate.HighlightFinds",
 // "Locate.FlankingChars", "Locate.HighlightFore", "Locate.HighlightBack",
-// "Locate.FontName", "Locate.FontSize".  Kept for the program's run as host
+// "Locate.FontName", "Locate.FontSize", and in the smaller form
+// "Locate.NoWildcards" (0 at every load, the box's state at every search).  Kept for the program's run as host
 // values: "LocateFindRows", "LocateFindTexts", "LocateFindPositions",
 // "LocateFindStrings" and "LocateHistory" (each entry followed by CR),
 // "LocateString"; "CallerCode" is 40 while the window is open.
@@ -40,9 +41,22 @@ std::pair<TwipsRect, TwipsRect> ArrangeBesideFrame(const TwipsRect &workArea, co
 // The finds grid's one column for a grid that wide (pixels both).
 int findsColumnWidth(int gridPixels);
 
+// A program that searches one text only has a smaller window: no "all
+// texts" box, no statistics, font, word list, character table, window
+// arrangement or colour removal; picture buttons with tool tips; the last
+// string proposed rather than the selection; the highlight colours asked
+// for background first.  Its delimiters box stands for the punctuation as
+// well, a leading "*" leaves whole words ticked, a find's context has one
+// character fewer before it and two more after, a find-next goes on
+// behind a selected find, and Enter in an empty box reports the last
+// string again.
+struct LocateWindowForm {
+  bool singleText = false;
+};
+
 class LocateWindow : public QDialog {
  public:
-  explicit LocateWindow(LocateDocuments &documents, QWidget *parent = nullptr);
+  explicit LocateWindow(LocateDocuments &documents, QWidget *parent = nullptr, LocateWindowForm form = {});
   ~LocateWindow() override;
 
   LocateSearch &search() { return search_; }
@@ -112,8 +126,14 @@ class LocateWindow : public QDialog {
   bool handleStringBoxKey(int key, int shift);
   bool handleGridKey(int key, int shift);
 
+  void chooseBackgroundThenForeground();
+  void reportEmptyBox();
+
   LocateDocuments &docs_;
   LocateSearch search_;
+  LocateWindowForm form_;
+  // Closed while a search ran: deleted once the search has come back.
+  bool deleteWhenSearchEnds_ = false;
   QString fontName_;
   int fontSize_ = 0;
 };

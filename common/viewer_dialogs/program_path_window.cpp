@@ -1,5 +1,6 @@
 #include "common/viewer_dialogs/program_path_window.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -16,12 +17,12 @@ namespace vh {
 
 ProgramPathKind browserPathKind(std::function<void(const QString &)> reportMissing) {
   return {QStringLiteral("Set your browser"), QStringLiteral("Get custom browser"), QStringLiteral("&Cancel"),
-          std::move(reportMissing)};
+          std::move(reportMissing), false, QString()};
 }
 
 ProgramPathKind ownProgramPathKind(std::function<void(const QString &)> reportMissing) {
   return {QStringLiteral("Set your program"), QStringLiteral("Specify your program"), QStringLiteral("&Close"),
-          std::move(reportMissing)};
+          std::move(reportMissing), false, QString()};
 }
 
 frmProgramPath::frmProgramPath(ProgramPathKind kind, QString &path, QWidget *parent)
@@ -41,6 +42,18 @@ frmProgramPath::frmProgramPath(ProgramPathKind kind, QString &path, QWidget *par
   presence->addStretch();
   inner->addLayout(presence);
   outer->addWidget(frame);
+  if (kind_.fileBox) {
+    auto *withFile = new QGroupBox(this);
+    auto *fileLayout = new QVBoxLayout(withFile);
+    chkLoadWithFile = new QCheckBox(QStringLiteral("Load program with this file:"), withFile);
+    chkLoadWithFile->setObjectName(QStringLiteral("chkLoadWithFile"));
+    Text1 = new QLineEdit(kind_.file, withFile);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    chkLoadWithFile->setChecked(!kind_.file.isEmpty());
+    fileLayout->addWidget(chkLoadWithFile);
+    fileLayout->addWidget(Text1);
+    outer->addWidget(withFile);
+  }
   auto *buttons = new QHBoxLayout;
   cmdBrowse = new QPushButton(QStringLiteral("&Browse"), this);
   cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
@@ -81,8 +94,10 @@ void frmProgramPath::Browse() {
 }
 
 void frmProgramPath::RunProgram() {
+  const QString file = chkLoadWithFile && chkLoadWithFile->isChecked() ? Text1->text().trimmed() : QString();
   if (!path_.isEmpty() && QFileInfo(path_).isFile())
-    startProgram(path_);
+    // The file is an argument of its own, whatever its blanks or quotes.
+    startProgram(path_, file.isEmpty() ? QStringList() : QStringList{file});
   else if (kind_.reportMissing)
     kind_.reportMissing(path_);
   accept();

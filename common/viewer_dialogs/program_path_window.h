@@ -10,6 +10,7 @@
 
 #include "common/platform/system/modal_driver.h"
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -22,6 +23,10 @@ struct ProgramPathKind {
   QString closeCaption;   // "&Cancel" or "&Close"
   // Shown when "&Ok" finds no program at the path.
   std::function<void(const QString &path)> reportMissing;
+  // "Load program with this file:": a tick box and the file's box, ticked
+  // when a file is handed in; "&Ok" then starts the program with it.
+  bool fileBox = false;
+  QString file;
 };
 ProgramPathKind browserPathKind(std::function<void(const QString &)> reportMissing);
 ProgramPathKind ownProgramPathKind(std::function<void(const QString &)> reportMissing);
@@ -34,12 +39,15 @@ class frmProgramPath : public QDialog, public ModalDriver<frmProgramPath> {
   // "YES" when the path names a file that is there.
   void ShowPresence();
   void Browse();
-  // Starts the program without argument, or reports it missing; closes.
+  // Starts the program (with the file when the box is ticked and names
+  // one), or reports it missing; closes.
   void RunProgram();
 
   QLineEdit *prgText1 = nullptr;
   QLabel *lblFilePresent = nullptr;
   QPushButton *cmdBrowse = nullptr, *cmdOk = nullptr, *cmdCancel = nullptr;
+  QCheckBox *chkLoadWithFile = nullptr;  // only with kind.fileBox
+  QLineEdit *Text1 = nullptr;
 
  private:
   ProgramPathKind kind_;

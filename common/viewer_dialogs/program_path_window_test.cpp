@@ -1,5 +1,6 @@
 #include "common/viewer_dialogs/program_path_window.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,6 +57,40 @@ TEST_F(ProgramPathTest, BrowseShowsPresenceAndOkStartsOrReports) {
   own.cmdOk->click();
   EXPECT_EQ(missing, QStringList{path("nothing")});
   EXPECT_EQ(started.size(), 1);
+}
+
+TEST_F(ProgramPathTest, TheFileBoxHandsItsFileAsOneArgumentOnlyWhenTicked) {
+  const QString program = writeFile("bin/own", "#!/bin/sh\n");
+  QList<ProgramStart> started;
+  setProgramStarter([&started](const ProgramStart &s) {
+    started << s;
+    return true;
+  });
+  QString path = program;
+  ProgramPathKind kind = ownProgramPathKind({});
+  frmProgramPath plain(kind, path);
+  EXPECT_EQ(plain.chkLoadWithFile, nullptr);  // only where a caller asks for it
+
+  kind.fileBox = true;
+  kind.file = QStringLiteral("/data/My \"Notes\".xml");
+  frmProgramPath ticked(kind, path);
+  ASSERT_NE(ticked.chkLoadWithFile, nullptr);
+  EXPECT_EQ(ticked.chkLoadWithFile->text(), "Load program with this file:");
+  EXPECT_TRUE(ticked.chkLoadWithFile->isChecked());
+  EXPECT_EQ(ticked.Text1->text(), kind.file);
+  ticked.cmdOk->click();
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].arguments, QStringList{kind.file});
+
+  frmProgramPath unticked(kind, path);
+  unticked.chkLoadWithFile->setChecked(false);
+  unticked.cmdOk->click();
+  ASSERT_EQ(started.size(), 2);
+  EXPECT_TRUE(started[1].arguments.isEmpty());
+
+  kind.file.clear();
+  frmProgramPath empty(kind, path);
+  EXPECT_FALSE(empty.chkLoadWithFile->isChecked());
 }
 
 }  // namespace

@@ -1,12 +1,23 @@
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTest>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
 #include <gtest/gtest.h>
+
+#include "common/core/control_helpers.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
 
 #include "common/platform/widgets/grid.h"
 #include "common/text_windows/locate_window.h"
@@ -98,6 +109,253 @@ TEST_F(XmlLocate, HighlightedFindsLeaveTextUndoAndChangedFlagAlone) {
   for (const QTextLayout::FormatRange &r : w().XML_contents->document()->firstBlock().layout()->formats())
     shown |= r.format.background().style() != Qt::NoBrush && r.start <= 13 && 13 < r.start + r.length;
   EXPECT_TRUE(shown);
+  l->close();
+}
+
+}  // namespace
+}  // namespace vh::xml::test
+
+namespace vh::xml::test {
+namespace {
+
+QStringList menuTexts(LocateWindow &l) {
+  QStringList texts;
+  for (QAction *top : l.findChild<QMenuBar *>()->actions()) {
+    texts << top->text();
+    if (top->menu())
+      for (QAction *a : top->menu()->actions())
+        if (!a->isSeparator()) texts << QStringLiteral("  ") + a->text() + QStringLiteral("  ") + a->shortcut().toString();
+  }
+  return texts;
+}
+
+TEST_F(XmlLocate, TheViewersLocatorHasOnlyItsOwnCommands) {
+  trigger("mnuEdit_Locate");  // F9
+  LocateWindow *l = w().locateWindow();
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(menuTexts(*l), (QStringList{QStringLiteral("&File"), QStringLiteral("  &Info on current file  Ctrl+I"),
+                                        QStringLiteral("  &Help  F1"), QStringLiteral("  E&xit  Ctrl+Q"),
+                                        QStringLiteral("&Edit"), QStringLiteral("  &Goto text  Ctrl+G"),
+                                        QStringLiteral("  Toggle &unique items  Ctrl+Shift+F3"),
+                                        QStringLiteral("  Copy selected &rows  F9"),
+                                        QStringLiteral("  Clear &list of finds  Shift+F9"),
+                                        QStringLiteral("  &Select &all  Ctrl+A"), QStringLiteral("  &Top of text  Ctrl+T"),
+                                        QStringLiteral("  &Copy history item  F4"), QStringLiteral("  Clear &history  Shift+F4"),
+                                        QStringLiteral("&Locate ( F12 )")}));
+  EXPECT_FALSE(l->Check2->isVisibleTo(l));
+  EXPECT_FALSE(l->cmdStatistics->isVisibleTo(l));
+  EXPECT_FALSE(l->cmdInfo->isVisibleTo(l));
+  EXPECT_EQ(l->cmdExit->toolTip(), u"Close window");
+  EXPECT_EQ(l->cmdTop->toolTip(), u"Goto top of text");
+  EXPECT_EQ(l->cmdColour->toolTip(), u"Set colours for highlighting");
+  l->close();
+}
+
+TEST_F(XmlLocate, LoadProposesTheLastStringAndTheDelimitersServeAsPunctuation) {
+  w().settings.setValue(line::LocateString, QStringLiteral("bird"));
+  w().XML_contents->setSelStart(8);
+  w().XML_contents->setSelLength(4);  // "wren" selected: not proposed
+  trigger("mnuEdit_Locate");
+  LocateWindow *l = w().locateWindow();
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(l->LocString->text(), u"bird");
+  EXPECT_EQ(l->LocString->selectedText(), u"bird");
+  l->txtWordDelimiters->setText(QStringLiteral(",;"));
+  EXPECT_EQ(w().settings.text(line::LocateDelimiters), u",;");
+  EXPECT_EQ(w().settings.text(line::LocateDelimiters2), u",;");
+  l->close();
+}
+
+TEST_F(XmlLocate, AFindsContextHasOneCharacterFewerBeforeAndTwoMoreAfter) {
+  w().XML_contents->setText(QStringLiteral("abcdefghijkl"));
+  w().XML_contents->setSelStart(0);
+  trigger("mnuEdit_Locate");
+  LocateWindow *l = w().locateWindow();
+  ASSERT_NE(l, nullptr);
+  l->Check3->setChecked(true);
+  l->txtFlankingChars->setText(QStringLiteral("3"));
+  l->LocString->setText(QStringLiteral("f"));
+  l->runLocate();
+  ASSERT_EQ(l->igFinds->RowCount(), 1);
+  EXPECT_TRUE(l->igFinds->CellText(1, 1).startsWith(QStringLiteral("de\u00abf\u00bbghijk   (")))
+      << l->igFinds->CellText(1, 1).toStdString();
+  l->close();
+}
+
+TEST_F(XmlLocate, FindNextGoesOnBehindTheSelectedFind) {
+  w().XML_contents->setText(QStringLiteral("aaaa"));
+  w().XML_contents->setSelStart(0);
+  trigger("mnuEdit_Locate");
+  LocateWindow *l = w().locateWindow();
+  ASSERT_NE(l, nullptr);
+  l->Check3->setChecked(false);
+  l->LocString->setText(QStringLiteral("aa"));
+  QList<int> starts;
+  for (int i = 0; i < 3; ++i) {
+    l->runLocate();
+    starts << w().XML_contents->selStart();
+  }
+  // 0, then behind it at 2; then none follows.
+  EXPECT_EQ(starts, (QList<int>{0, 2, 2}));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("No (further) match for this string:")));
+  l->close();
+}
+
+TEST_F(XmlLocate, ALeadingAsteriskLeavesWholeWordsTicked) {
+  w().settings.setValue(line::LocateWholeWord, 0);
+  trigger("mnuEdit_Locate");
+  LocateWindow *l = w().locateWindow();
+  ASSERT_NE(l, nullptr);
+  w().XML_contents->setSelStart(0);
+  l->Check3->setChecked(true);
+  l->LocString->setText(QStringLiteral("*ren"));
+  l->runLocate();
+  EXPECT_TRUE(l->Check4->isChecked());
+  EXPECT_EQ(w().settings.number(line::LocateWholeWord), 1);
+  EXPECT_GE(l->igFinds->RowCount(), 1);
+  // "? and * not wildcards" is read at the search and cleared at each load.
+  l->chkNoWildCards->setChecked(true);
+  l->LocString->setText(QStringLiteral("wren"));
+  l->runLocate();
+  EXPECT_EQ(w().settings.number(line::LocateNoWildcards), 1);
+  l->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  trigger("mnuEdit_Locate");
+  l = w().locateWindow();
+  ASSERT_NE(l, nullptr);
+  EXPECT_FALSE(l->chkNoWildCards->isChecked());
+  EXPECT_EQ(w().settings.number(line::LocateNoWildcards), 0);
+  l->close();
+}
+
+TEST_F(XmlLocate, AnEmptyBoxReportsTheLastStringAndSearchesNothing) {
+  trigger("mnuEdit_Locate");
+  LocateWindow *l = w().locateWindow();
+  ASSERT_NE(l, nullptr);
+  w().XML_contents->setSelStart(0);
+  l->Check3->setChecked(false);
+  l->LocString->setText(QStringLiteral("bird"));
+  l->runLocate();
+  const int start = w().XML_contents->selStart(), length = w().XML_contents->selLength();
+  prompts().messages.clear();
+  l->LocString->clear();
+  QTest::keyClick(l->LocString, Qt::Key_Return);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("\"bird\"")));
+  EXPECT_EQ(w().XML_contents->selStart(), start);
+  EXPECT_EQ(w().XML_contents->selLength(), length);
+  l->close();
+}
+
+TEST_F(XmlLocate, HighlightColoursAreAskedForBackgroundThenForeground) {
+  QList<long> offered;
+  QList<std::optional<QColor>> chosen{QColor(0x10, 0x20, 0x30), std::nullopt};
+  setColourDialog([&](QWidget *, const QColor &initial, bool) {
+    offered << long(initial.rgb() & 0xFFFFFF);
+    return chosen.takeFirst();
+  });
+  trigger("mnuEdit_Locate");
+  LocateWindow *l = w().locateWindow();
+  ASSERT_NE(l, nullptr);
+  const qint64 foreBefore = w().settings.number(line::LocateHighlightText);
+  prompts().queueAnswer(mb::Yes);
+  l->cmdColour->click();
+  setColourDialog(nullptr);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            u"Choose the background colour for text highlighting and then the foreground colour. Continue?");
+  EXPECT_EQ(offered.size(), 2);
+  // The new background is kept; the cancelled foreground stays as it was.
+  EXPECT_EQ(w().settings.number(line::LocateHighlightBack), colourValue(QColor(0x10, 0x20, 0x30)));
+  EXPECT_EQ(w().settings.number(line::LocateHighlightText), foreBefore);
+  prompts().queueAnswer(mb::No);
+  l->cmdColour->click();  // No: no dialog at all
+  EXPECT_EQ(offered.size(), 2);
+  l->close();
+}
+
+TEST_F(XmlLocate, AStartDuringASearchIsRefusedAndClosingStopsIt) {
+  QString text;
+  for (int i = 0; i < 200; ++i) text += QStringLiteral("wren ");
+  w().XML_contents->setText(text);
+  w().XML_contents->setSelStart(0);
+  trigger("mnuEdit_Locate");
+  QPointer<LocateWindow> l = w().locateWindow();
+  ASSERT_NE(l, nullptr);
+  l->Check3->setChecked(true);
+  l->LocString->setText(QStringLiteral("wren"));
+  int yields = 0;
+  l->search().yield = [&] {
+    ++yields;
+    if (yields == 3) {
+      l->runLocate();                                // refused: no second loop, no question
+      QTest::keyClick(l->LocString, Qt::Key_F12);   // refused as well
+    }
+    if (yields == 6) l->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  };
+  l->runLocate();
+  EXPECT_LT(yields, 20);  // the close stopped the search
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(l.isNull());  // gone once the search came back
+  // A new opening works on the same pane.
+  trigger("mnuEdit_Locate");
+  ASSERT_NE(w().locateWindow(), nullptr);
+  w().locateWindow()->close();
+}
+
+TEST_F(XmlLocate, EscInThePaneStopsACollectingSearch) {
+  QString text;
+  for (int i = 0; i < 300; ++i) text += QStringLiteral("wren ");
+  w().XML_contents->setText(text);
+  w().XML_contents->setSelStart(0);
+  trigger("mnuEdit_Locate");  // F9
+  LocateWindow *l = w().locateWindow();
+  ASSERT_NE(l, nullptr);
+  l->Check3->setChecked(true);
+  l->LocString->setText(QStringLiteral("wren"));
+  int yields = 0;
+  l->search().yield = [&] {
+    if (++yields != 5) return;
+    // The user goes back to the pane and presses Esc there.
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w().XML_contents->editor(), &esc);
+  };
+  l->runLocate();
+  EXPECT_GT(l->igFinds->RowCount(), 0);
+  EXPECT_LT(l->igFinds->RowCount(), 50) << "the search went on after Esc in the pane";
+  EXPECT_EQ(w().XML_contents->text(), text) << "Esc is no edit";
+  l->close();
+}
+
+TEST_F(XmlLocate, DeletingTheLastFindShowsZero) {
+  trigger("mnuEdit_Locate");
+  LocateWindow *l = w().locateWindow();
+  ASSERT_NE(l, nullptr);
+  w().XML_contents->setSelStart(0);
+  l->Check1->setChecked(false);
+  l->Check3->setChecked(true);
+  l->LocString->setText(QStringLiteral("wren"));
+  l->runLocate();
+  ASSERT_EQ(l->igFinds->RowCount(), 3);
+  QAbstractItemView *rows = l->igFinds->findChild<QAbstractItemView *>();
+  ASSERT_NE(rows, nullptr);
+  const auto pressDelete = [rows] {
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(rows, &del);
+  };
+  l->igFinds->setCurRow(3);
+  pressDelete();
+  EXPECT_EQ(l->lblFinds->text(), u"2");
+  EXPECT_EQ(l->igFinds->CurRow(), 2) << "the new last row";
+  pressDelete();
+  pressDelete();
+  EXPECT_EQ(l->igFinds->RowCount(), 0);
+  EXPECT_EQ(l->lblFinds->text(), u"0");
+  pressDelete();  // an empty grid: nothing changes
+  EXPECT_EQ(l->lblFinds->text(), u"0");
   l->close();
 }
 

@@ -95,6 +95,7 @@ TEST_F(XmlPane, TagKeysInsertTheirTags) {
       {Qt::Key_Return, Qt::AltModifier, "ab", 1, "a<HR>b", 5},
       {Qt::Key_Space, Qt::ControlModifier, "ab", 1, "a&nbsp;b", 7},
       {Qt::Key_Tab, Qt::NoModifier, "ab", 1, "a\tb", 2},
+      {Qt::Key_Backtab, Qt::ShiftModifier, "ab", 1, "a\tb", 2},
       {Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier, "ab", 1, "a<B></B>b", 4},
       {Qt::Key_I, Qt::ControlModifier | Qt::AltModifier, "ab", 1, "a<I></I>b", 4},
       {Qt::Key_Up, Qt::AltModifier, "ab", 1, "a<SUB></SUB>b", 6},
@@ -120,6 +121,12 @@ TEST_F(XmlPane, SelectionKeysWrapChangeCaseAndCleanTags) {
   setPane(QStringLiteral("x word y"), 2, 4);
   key(Qt::Key_Right, Qt::AltModifier);
   EXPECT_EQ(pane().text(), u"x WORD y");
+  EXPECT_EQ(pane().selStart(), 6) << "the caret just after the changed text";
+  EXPECT_EQ(pane().selLength(), 0);
+  setPane(QStringLiteral("x WoRd y"), 2, 4);
+  key(Qt::Key_Left, Qt::AltModifier);
+  EXPECT_EQ(pane().text(), u"x word y");
+  EXPECT_EQ(pane().selStart(), 6);
   setPane(QStringLiteral("a<b>bold</b> <i it"), 1, 17);
   key(Qt::Key_Space);
   EXPECT_EQ(pane().text(), u"abold ") << "a \"<\" without a \">\" takes the rest";

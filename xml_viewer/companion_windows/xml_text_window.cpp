@@ -24,6 +24,7 @@
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/find_string_dialog.h"
@@ -43,6 +44,10 @@ const QString kRtfFilter = QStringLiteral("RTF files (*.rtf)|*.rtf|All files (*.
 frmShowText::frmShowText(QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmShowText"));
   setSizeGripEnabled(true);
+  QPalette white = palette();
+  white.setColor(QPalette::Window, Qt::white);
+  setPalette(white);
+  setAutoFillBackground(true);
   auto *layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -53,8 +58,22 @@ frmShowText::frmShowText(QWidget *parent) : QDialog(parent) {
   buildMenus();
   buildToolbar();
   layout->addWidget(picToolbar);
+  TXButtonBar1 = new TextButtonBar(this);
+  TXButtonBar1->setObjectName(QStringLiteral("TXButtonBar1"));
+  TXRuler1 = new TextRuler(this);
+  TXRuler1->setObjectName(QStringLiteral("TXRuler1"));
+  TXStatusBar1 = new TextStatusBar(this);
+  TXStatusBar1->setObjectName(QStringLiteral("TXStatusBar1"));
+  layout->addWidget(TXButtonBar1);
+  layout->addWidget(TXRuler1);
   layout->addWidget(TextControl1, 1);
+  layout->addWidget(TXStatusBar1);
+  TXButtonBar1->setTextControl(TextControl1);
+  TXRuler1->setTextControl(TextControl1);
+  TXStatusBar1->setTextControl(TextControl1);
   TextControl1->setZoomFactor(125);
+  // A page of 21 cm, whatever the window's width.
+  TextControl1->setPageWidth(11907);
   connect(TextControl1, &TextControl::Change, this, [this] {
     if (TextControl1->dataChanged()) TextAltered = true;
   });
@@ -166,6 +185,8 @@ bool frmShowText::loadByMode() {
       ShowCannotLocate(help);
     else if (TextControl1->load(help, TextFormatFromExtension(help)))
       setWindowTitle(help);
+    else
+      ShowCannotLoadFile(help, lastError_);
   } else if (mode == 1) {
     const QString log = h.value(QStringLiteral("CurrentFolder")).toString() + QLatin1Char('/') + QLatin1String(kParseLogName);
     if (!QFileInfo(log).isFile()) {
@@ -174,6 +195,7 @@ bool frmShowText::loadByMode() {
       return false;
     }
     if (TextControl1->load(log, 1)) setWindowTitle(log);
+    else ShowCannotLoadFile(log, lastError_);
   } else if (mode == 2) {
     const QString text = h.value(QStringLiteral("ExportText")).toString();
     if (!text.isEmpty()) TextControl1->setText(text);
@@ -307,6 +329,10 @@ ViewAndPasteForm tagscopeViewAndPasteForm() {
   ViewAndPasteForm form;
   // The plain view first; the notice of a clipboard without text.
   form.firstView = 2;
+  // Two views only: the plain text and the formatted text.
+  form.views = {2, 1};
+  form.viewLabels = {QString(), QStringLiteral("  RTF"), QStringLiteral("  text")};
+  form.savesRtfByNameOnly = true;
   form.noTextNotice = QStringLiteral("\r\n( Windows clipboard does not contain text )\r\n");
   form.saveAndAllTypes = true;
   form.placeRole = QStringLiteral("ClipView");
@@ -316,6 +342,26 @@ ViewAndPasteForm tagscopeViewAndPasteForm() {
     // program in its place.
     if (w->cmdAllTypes) w->cmdAllTypes->hide();
     if (w->mnuAllTypes) w->mnuAllTypes->setVisible(false);
+    // Light grey around the views, the view's name on white.
+    QPalette grey = w->palette();
+    grey.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    w->setPalette(grey);
+    w->setAutoFillBackground(true);
+    if (w->Label1) {
+      w->Label1->setAutoFillBackground(true);
+      QPalette white = w->Label1->palette();
+      white.setColor(QPalette::Window, Qt::white);
+      w->Label1->setPalette(white);
+      QFont arial(QStringLiteral("Arial"));
+      arial.setPointSizeF(10.5);
+      w->Label1->setFont(arial);
+      w->Label1->setFixedWidth(twipsToPixels(1095));
+    }
+    for (QBoxLayout *row : w->findChildren<QBoxLayout *>())
+      if (row->indexOf(w->cmdRetrieve) >= 0) {
+        row->addStretch(1);
+        break;
+      }
     auto *snipwatch = new QPushButton(QStringLiteral("Clipboard viewer"), w);
     snipwatch->setObjectName(QStringLiteral("cmdSnipwatch"));
     snipwatch->setToolTip(QStringLiteral("Load Clipboard Viewer"));

@@ -18,7 +18,10 @@ class QMenuBar;
 class QPushButton;
 
 namespace vh {
+class TextButtonBar;
 class TextControl;
+class TextRuler;
+class TextStatusBar;
 struct ViewAndPasteForm;
 }
 
@@ -58,6 +61,9 @@ class frmShowText : public QDialog, public ModalDriver<frmShowText> {
   QAction *action(const QString &name) const;
 
   TextControl *TextControl1 = nullptr;
+  TextButtonBar *TXButtonBar1 = nullptr;
+  TextRuler *TXRuler1 = nullptr;
+  TextStatusBar *TXStatusBar1 = nullptr;
   QMenuBar *menuBar = nullptr;
   QWidget *picToolbar = nullptr;
   QLabel *lblSaving = nullptr;

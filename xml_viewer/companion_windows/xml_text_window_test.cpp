@@ -2,7 +2,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QTextCursor>
 #include <QPushButton>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -14,6 +17,7 @@
 #include "common/text_windows/clipboard_viewer.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
 #include "xml_viewer/companion_windows/test_tagscope.h"
 
 namespace vh::xml::test {
@@ -251,6 +255,105 @@ TEST_F(XmlTextWindow, WithoutClipboardTextNothingIsRetrievedAndTheWindowSaysSo) 
   ClipboardViewerWindow::setRunner(nullptr);
   EXPECT_TRUE(text.isEmpty()) << "the notice is no text to paste";
   EXPECT_EQ(prompts().messages.size(), 1);
+}
+
+TEST_F(XmlTextWindow, WithoutClipboardTextSaveContentsWritesNothingAndSaysSo) {
+  QGuiApplication::clipboard()->clear();
+  int dialogs = 0;
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> {
+    ++dialogs;
+    return path(QStringLiteral("clip.rtf"));
+  });
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) { v.cmdSaveContents->click(); });
+  inTextWindow([&](frmShowText &t) { run(t, "mnuClipAndPaste"); });
+  ClipboardViewerWindow::setRunner(nullptr);
+  setFileDialogHook({});
+  EXPECT_EQ(dialogs, 0);
+  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("clip.rtf"))));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, u"Windows clipboard contains no text to save.");
+}
+
+TEST_F(XmlTextWindow, ViewAndPasteHasTwoViewsAndRetrievesFromTheShownOne) {
+  auto *data = new QMimeData;
+  data->setText(QStringLiteral("bold words"));
+  data->setData(QStringLiteral("text/rtf"), QByteArray("{\\rtf1\\ansi {\\b bold} words\\par}"));
+  QGuiApplication::clipboard()->setMimeData(data);
+  QStringList labels;
+  QList<int> views;
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) {
+    labels << v.Label1->text();
+    views << v.ViewState;
+    for (int i = 0; i < 2; ++i) {
+      v.mnuToggle->trigger();  // "&Toggle text styles"
+      labels << v.Label1->text();
+      views << v.ViewState;
+    }
+    v.mnuToggle->trigger();  // the formatted view again
+    v.cmdRetrieve->click();
+  });
+  bool bold = false;
+  QString text;
+  inTextWindow([&](frmShowText &t) {
+    run(t, "mnuClipAndPaste");
+    text = t.TextControl1->text();
+    QTextCursor c(t.TextControl1->document());
+    c.setPosition(1);
+    bold = c.charFormat().fontWeight() >= QFont::Bold;
+  });
+  ClipboardViewerWindow::setRunner(nullptr);
+  EXPECT_EQ(labels, (QStringList{QStringLiteral("  text"), QStringLiteral("  RTF"), QStringLiteral("  text")}));
+  EXPECT_EQ(views, (QList<int>{2, 1, 2}));
+  EXPECT_TRUE(text.startsWith(QStringLiteral("bold words"))) << text.toStdString();
+  EXPECT_TRUE(bold) << "the formatted view hands over formatted text";
+}
+
+TEST_F(XmlTextWindow, ViewAndPasteSavesRichTextOnlyUnderAnRtfName) {
+  auto *data = new QMimeData;
+  data->setText(QStringLiteral("bold words"));
+  data->setData(QStringLiteral("text/rtf"), QByteArray("{\\rtf1\\ansi {\\b bold} words\\par}"));
+  QGuiApplication::clipboard()->setMimeData(data);
+  const QStringList names = {QStringLiteral("clip.RTF"), QStringLiteral("clip.htm"), QStringLiteral("clip")};
+  int next = 0;
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return path(names[next]); });
+  ClipboardViewerWindow::setRunner([&](ClipboardViewerWindow &v) {
+    for (next = 0; next < names.size(); ++next) v.cmdSaveContents->click();
+    v.cmdExit->click();
+  });
+  inTextWindow([&](frmShowText &t) { run(t, "mnuClipAndPaste"); });
+  ClipboardViewerWindow::setRunner(nullptr);
+  setFileDialogHook({});
+  const auto read = [this](const QString &name) {
+    QFile f(path(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+  };
+  EXPECT_TRUE(read(names[0]).startsWith("{\\rtf")) << read(names[0]).toStdString();
+  for (const QString &name : {names[1], names[2]}) {
+    const QByteArray saved = read(name);
+    EXPECT_TRUE(saved.startsWith("bold words")) << name.toStdString() << ": " << saved.toStdString();
+  }
+}
+
+TEST_F(XmlTextWindow, TheTextHasItsButtonBarRulerAndStatusBar) {
+  bool bound = false;
+  int pageWidth = 0;
+  bool boldAfter = false;
+  inTextWindow([&](frmShowText &t) {
+    bound = t.TXButtonBar1 && t.TXRuler1 && t.TXStatusBar1 && t.TXButtonBar1->textControl() == t.TextControl1 &&
+            t.TXRuler1->textControl() == t.TextControl1 && t.TXStatusBar1->textControl() == t.TextControl1;
+    pageWidth = t.TextControl1->pageWidth();
+    t.show();  // the bars follow a shown text
+    type(t, QStringLiteral("word"));
+    t.TextControl1->setSelStart(0);
+    t.TextControl1->setSelLength(4);
+    if (t.TXButtonBar1) t.TXButtonBar1->cmdBold->click();
+    boldAfter = t.TextControl1->fontBold() == 1;
+    t.TextControl1->setDataChanged(false);
+    t.TextAltered = false;
+  });
+  EXPECT_TRUE(bound);
+  EXPECT_EQ(pageWidth, 11907);
+  EXPECT_TRUE(boldAfter) << "the button bar formats the text";
 }
 
 }  // namespace

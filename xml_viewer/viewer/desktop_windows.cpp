@@ -130,7 +130,11 @@ bool x11Activate(quint64 handle) {
   if (active == handle) return true;
   xcb_ewmh_request_change_active_window(&x.ewmh, x.screen, xcb_window_t(handle), XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER,
                                         XCB_CURRENT_TIME, active);
-  return xcb_flush(x.connection) > 0;
+  // A round trip before the connection closes: a request only flushed may
+  // be dropped by the server when it sees the connection end first.
+  std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> synced(
+      xcb_get_input_focus_reply(x.connection, xcb_get_input_focus(x.connection), nullptr), &std::free);
+  return synced != nullptr;
 }
 
 }  // namespace

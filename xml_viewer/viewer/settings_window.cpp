@@ -68,9 +68,11 @@ void ShowBrowserChoice(QWidget *parent) {
              QStringLiteral("BrowserProgram"), parent);
 }
 
-void ShowYourProgramChoice(QWidget *parent) {
-  choosePath(vh::ownProgramPathKind([](const QString &p) { ShowCannotLocate(p); }),
-             QStringLiteral("YourProgram.Path"), parent);
+void ShowYourProgramChoice(QWidget *parent, const QString &file) {
+  vh::ProgramPathKind kind = vh::ownProgramPathKind([](const QString &p) { ShowCannotLocate(p); });
+  kind.fileBox = true;
+  kind.file = file;
+  choosePath(std::move(kind), QStringLiteral("YourProgram.Path"), parent);
 }
 
 frmSettings::frmSettings(frmXML &window) : QDialog(&window), w_(window) {

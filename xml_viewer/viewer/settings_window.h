@@ -33,7 +33,9 @@ int wholePoints(double points);
 // "Set your browser" on line 36 and "Set your program" on line 37, through
 // the settings roles "BrowserProgram" and "YourProgram.Path".
 void ShowBrowserChoice(QWidget *parent);
-void ShowYourProgramChoice(QWidget *parent);
+// "Set your program", its "Load program with this file:" box ticked with
+// the file when one is handed in.
+void ShowYourProgramChoice(QWidget *parent, const QString &file = QString());
 
 class frmSettings : public QDialog, public vh::ModalDriver<frmSettings> {
  public:

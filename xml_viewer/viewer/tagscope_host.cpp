@@ -11,6 +11,7 @@
 #include "common/file_dialogs/file_dialog_form.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/vb_format.h"
+#include "xml_viewer/viewer/chooser_commands.h"
 #include "xml_viewer/viewer/tagscope_settings.h"
 
 namespace vh::xml {
@@ -56,6 +57,7 @@ void TagscopeHost::bindTagscopeSettings() {
   bindSetting(QStringLiteral("Locate.HighlightBack"), line::LocateHighlightBack);
   bindSetting(QStringLiteral("Locate.HighlightFore"), line::LocateHighlightText);
   bindSetting(QStringLiteral("Locate.String"), line::LocateString);
+  bindSetting(QStringLiteral("Locate.NoWildcards"), line::LocateNoWildcards);
   bindSetting(QStringLiteral("FindDialog.Left"), line::FindStringLeft);
 }
 
@@ -93,7 +95,9 @@ void installTagscopeChooserForm() {
   form.nameBoxShowsFirstRow = true;
   // Insert in the list reads the folder again (after a look at its names
   // in the Unicode file explorer, say) and keeps the row chosen.
+  form.toolBar = tagscopeChooserToolBar();
   form.keyPress = [](frmMyGetFile &dialog, QWidget *where, QKeyEvent *key) {
+    if (tagscopeChooserKey(dialog, where, key)) return true;
     if (where != dialog.ListView1 || key->key() != Qt::Key_Insert || key->modifiers() != Qt::NoModifier) return false;
     const int row = dialog.ListView1->currentIndex().row();
     dialog.clearLastListedPath();
@@ -113,6 +117,7 @@ void installTagscopeChooserForm() {
     if (answer == mb::Yes) RunUnicodeFileExplorer(dialog.txtFullPath->text());
   };
   setFileDialogForm(form);
+  setFileDialogProgramCommands(tagscopeChooserCommands());
   setOverwritePrompt([](const QString &path) {
     return msgBox(overwriteQuestion(path, QFileInfo(path).absolutePath()), mb::YesNoCancel | mb::Exclamation | mb::DefaultButton2);
   });

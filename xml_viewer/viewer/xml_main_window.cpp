@@ -150,7 +150,7 @@ void frmXML::ShowLocateWindow() {
   selectTab(2);
   if (!locateDocuments_) locateDocuments_ = std::make_unique<TagscopeLocateDocuments>(*this);
   if (!locate_) {
-    auto *w = new LocateWindow(*locateDocuments_, this);
+    auto *w = new LocateWindow(*locateDocuments_, this, LocateWindowForm{true});
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->setWindowTitle(QStringLiteral("Locate string"));
     locate_ = w;
@@ -1044,10 +1044,7 @@ void frmXML::CleanSelectedText() {
 void frmXML::InsertFormatTag(int which) {
   if (which == 4 || which == 5) {
     const QString selected = XML_contents->selText();
-    const int start = XML_contents->selStart();
     XML_contents->setSelText(which == 4 ? selected.toUpper() : selected.toLower());
-    XML_contents->setSelStart(start);
-    XML_contents->setSelLength(int(selected.size()));
     XML_contents->setDataChanged(true);
     return;
   }
@@ -1079,7 +1076,7 @@ void frmXML::paneKeyDown(int &key, int &shift) {
     key = 0;
     return;
   }
-  if (key == vk::Tab && shift == 0) {
+  if (key == vk::Tab) {
     XML_contents->setSelText(QStringLiteral("\t"));
     XML_contents->setDataChanged(true);
     key = 0;
@@ -1123,6 +1120,8 @@ void frmXML::paneKeyDown(int &key, int &shift) {
     key = 0;
   } else if (key == vk::Escape) {
     BreakKey = 27;
+    // The locator's running search listens for the suite's stop request.
+    Host::current().setValue(QStringLiteral("BreakKey"), 27);
     key = 0;
   } else if (key == vk::Enter && shift == 0 && XML_contents->selLength() > 0) {
     key = 0;

@@ -1,6 +1,7 @@
 #include "common/platform/system/ansi.h"
 
 #include <array>
+#include <cstring>
 
 namespace vh {
 namespace {
@@ -50,20 +51,50 @@ QByteArray ansiBytes(const QString &text) {
   return out;
 }
 
-QByteArray toAnsi(const QString &text) {
-  QByteArray out;
-  out.reserve(text.size());
+void toAnsi(const QString &text, QByteArray &out) {
+  // Written in place, into the buffer the caller keeps: a search converts
+  // whole texts of many megabytes, mostly ASCII, again and again.
   const qsizetype n = text.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    const char16_t ch = text.at(i).unicode();
-    if (QChar::isHighSurrogate(ch) && i + 1 < n && QChar::isLowSurrogate(text.at(i + 1).unicode())) {
-      out.append(kAnsiReplacement);
+  if (out.isDetached() && out.capacity() >= n)
+    out.resize(n);
+  else
+    out = QByteArray(n, Qt::Uninitialized);
+  char *to = out.data();
+  const auto *from = reinterpret_cast<const char16_t *>(text.utf16());
+  qsizetype written = 0;
+  qsizetype i = 0;
+  while (i < n) {
+    // Runs of ASCII go four units at a time.
+    while (i + 4 <= n) {
+      quint64 units;
+      std::memcpy(&units, from + i, sizeof units);
+      if (units & 0xFF80FF80FF80FF80ull) break;
+      for (int k = 0; k < 4; ++k) to[written + k] = static_cast<char>(from[i + k]);
+      written += 4;
+      i += 4;
+    }
+    if (i >= n) break;
+    const char16_t ch = from[i];
+    if (ch < 0x80) {
+      to[written++] = static_cast<char>(ch);
       ++i;
       continue;
     }
+    if (QChar::isHighSurrogate(ch) && i + 1 < n && QChar::isLowSurrogate(from[i + 1])) {
+      to[written++] = kAnsiReplacement;
+      i += 2;
+      continue;
+    }
     const int b = unicodeToAnsi(ch);
-    out.append(b < 0 ? kAnsiReplacement : static_cast<char>(b));
+    to[written++] = b < 0 ? kAnsiReplacement : static_cast<char>(b);
+    ++i;
   }
+  out.truncate(written);
+}
+
+QByteArray toAnsi(const QString &text) {
+  QByteArray out;
+  toAnsi(text, out);
   return out;
 }
 

@@ -30,6 +30,8 @@ QString fromAnsi(const char *data, qsizetype size);
 // Characters the code page cannot hold become one '?' byte each (a
 // surrogate pair counts as one character).
 QByteArray toAnsi(const QString &text);
+// The same into `out`, whose buffer is kept when it is large enough.
+void toAnsi(const QString &text, QByteArray &out);
 
 // One byte per UTF-16 unit (a surrogate is a '?' of its own), so that byte
 // i of a text's bytes stays position i of the text: the buffers the

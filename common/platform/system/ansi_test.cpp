@@ -29,5 +29,36 @@ TEST(Ansi, CharactersOutsideTheCodePageBecomeOneQuestionMarkEach) {
   EXPECT_TRUE(ansiCanHold(QStringLiteral("caf\u00e9 \u20ac")));
 }
 
+TEST(Ansi, IntoAKeptBufferEveryCharacterSitsWhereItStood) {
+  // Runs of ASCII go in blocks: a character outside ASCII at every place
+  // of a block, a surrogate pair across two blocks, a tail shorter than one.
+  const QString emoji = QString::fromUcs4(U"\U0001F600");
+  struct Case {
+    QString text;
+    QByteArray bytes;
+  };
+  const Case cases[] = {
+      {QStringLiteral("abcdefgh"), "abcdefgh"},
+      {QStringLiteral("\u00e9bcdefgh"), "\xE9" "bcdefgh"},
+      {QStringLiteral("abc\u20acefgh"), "abc\x80" "efgh"},
+      {QStringLiteral("abcd\u0100fghi"), "abcd?fghi"},
+      {QStringLiteral("abc") + emoji + QStringLiteral("fghij"), "abc?fghij"},
+      {QStringLiteral("ab"), "ab"},
+      {QString(), ""},
+  };
+  QByteArray kept;
+  for (const Case &c : cases) {
+    toAnsi(c.text, kept);
+    EXPECT_EQ(kept, c.bytes) << c.bytes.toStdString();
+    EXPECT_EQ(toAnsi(c.text), c.bytes) << c.bytes.toStdString();
+  }
+  // A buffer shared with another array is not written through.
+  QByteArray other = QByteArray("unchanged");
+  QByteArray shared = other;
+  toAnsi(QStringLiteral("new text"), shared);
+  EXPECT_EQ(shared, QByteArray("new text"));
+  EXPECT_EQ(other, QByteArray("unchanged"));
+}
+
 }  // namespace
 }  // namespace vh

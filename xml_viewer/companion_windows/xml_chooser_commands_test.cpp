@@ -1,0 +1,315 @@
+// The chooser's own commands, reached from "&Open" through the chooser's
+// menus, tool buttons and keys.
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeView>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include "common/core/dispatcher.h"
+#include "common/core/find_string_in_list.h"
+#include "common/core/folder_tree.h"
+#include "common/core/launcher.h"
+#include "common/platform/system/message_box.h"
+#include "common/text_windows/clock_window.h"
+#include "common/viewer_dialogs/program_path_window.h"
+#include "xml_viewer/companion_windows/test_tagscope.h"
+#include "xml_viewer/viewer/chooser_commands.h"
+
+namespace vh::xml::test {
+namespace {
+
+class XmlChooserCommands : public TagscopeTest {
+ protected:
+  void SetUp() override {
+    TagscopeTest::SetUp();
+    setProgramStarter([this](const ProgramStart &s) {
+      started.append(s);
+      return true;
+    });
+    w().startUp({});
+    prompts().messages.clear();
+  }
+  void TearDown() override {
+    setProgramStarter({});
+    setOfficeSuiteLookup({});
+    frmFindStingInList::setRunner({});
+    frmProgramPath::setRunner({});
+    frmShowTimer::setRunner({});
+    TagscopeTest::TearDown();
+  }
+  // The chooser opened by "&Open" on the data folder, every file listed,
+  // with `row` selected;
+  // the session runs inside it.
+  void inChooser(const QString &row, const std::function<void(frmMyGetFile &)> &session) {
+    chooser = [this, row, session](frmMyGetFile &d) {
+      d.show();
+      d.GoToFolder(path(QStringLiteral("data")));
+      d.txtSearchSpec->setCurrentText(QStringLiteral("*.*"));
+      d.clearLastListedPath();
+      d.ListFiles();
+      if (!row.isEmpty()) d.selectNames({row});
+      session(d);
+      d.Cancel();
+    };
+    trigger("mnuFile_Open");
+    chooser = nullptr;
+  }
+  static void run(frmMyGetFile &d, const char *name) {
+    QAction *a = d.findChild<QAction *>(QString::fromLatin1(name));
+    ASSERT_NE(a, nullptr) << name;
+    a->trigger();
+  }
+  static QString selectedRow(frmMyGetFile &d) {
+    const QStringList names = d.selectedNames();
+    return names.size() == 1 ? names[0] : QString();
+  }
+  QList<ProgramStart> started;
+};
+
+TEST_F(XmlChooserCommands, TheMenusCarryTheCommandsWithTheirKeys) {
+  struct Item {
+    const char *name, *caption, *keys;
+  };
+  const Item items[] = {{"MenuMisc_FindText", "Find &text in files", "F3"},
+                        {"MenuMisc_FindFiles", "&Find file(s)", "F4"},
+                        {"mnuViewFile", "&View file", "F6"},
+                        {"mnuFindInList", "&Find file in listing", "Ctrl+F"},
+                        {"MnuFile_YourProg", "&Your program", "F9"},
+                        {"mnuExplorer", "E&xplorer", ""},
+                        {"MenuMisc_Buffer", "&Buffer file names", ""},
+                        {"mnuClock", "&Clock", "F12"}};
+  inChooser({}, [&](frmMyGetFile &d) {
+    for (const Item &item : items) {
+      QAction *a = d.findChild<QAction *>(QString::fromLatin1(item.name));
+      ASSERT_NE(a, nullptr) << item.name;
+      EXPECT_EQ(a->text(), QString::fromUtf8(item.caption));
+      EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(item.keys))) << item.name;
+      EXPECT_TRUE(a->isVisible() && a->isEnabled()) << item.name;
+    }
+  });
+}
+
+TEST_F(XmlChooserCommands, ViewingGoesByTheFileType) {
+  writeFile(QStringLiteral("VH_Workbench"), "");
+  const QString browser = writeFile(QStringLiteral("bin/browser"), "");
+  Host::current().setSetting(QStringLiteral("BrowserProgram"), browser);
+  writeData(QStringLiteral("a b.xml"), "<a/>");
+  writeData(QStringLiteral("page.htm"), "<p/>");
+  // An XML file goes to the text tool, a page to the browser, each with its
+  // full path as one argument; the row stays selected.
+  QString rowAfter;
+  inChooser(QStringLiteral("a b.xml"), [&](frmMyGetFile &d) {
+    run(d, "mnuViewFile");
+    rowAfter = selectedRow(d);
+    d.selectNames({QStringLiteral("page.htm")});
+    QTest::keyClick(d.ListView1, Qt::Key_Space);
+  });
+  EXPECT_EQ(rowAfter, u"a b.xml");
+  ASSERT_EQ(started.size(), 2);
+  EXPECT_EQ(started[0].program, path(QStringLiteral("VH_Workbench")));
+  EXPECT_EQ(started[0].arguments, QStringList{data(QStringLiteral("a b.xml"))});
+  EXPECT_EQ(started[1].program, browser);
+  EXPECT_EQ(started[1].arguments, QStringList{data(QStringLiteral("page.htm"))});
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(XmlChooserCommands, AWordFileIsAskedAboutAndNoStartsNothing) {
+  const QString office = writeFile(QStringLiteral("bin/soffice"), "");
+  setOfficeSuiteLookup([office] { return office; });
+  writeData(QStringLiteral("My Letter.DOCX"), "x");
+  const QString full = data(QStringLiteral("My Letter.DOCX"));
+  QString rowAfter;
+  prompts().queueAnswer(mb::No);
+  prompts().queueAnswer(mb::Yes);
+  inChooser(QStringLiteral("My Letter.DOCX"), [&](frmMyGetFile &d) {
+    QTest::keyClick(d.ListView1, Qt::Key_Space);
+    rowAfter = selectedRow(d);
+    run(d, "mnuViewFile");
+  });
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text,
+            QStringLiteral("This file has the extension .DOC(X) and is probably a Word file.\r\n\r\n") + full +
+                QStringLiteral("\r\n\r\nDo you wish to load it with Microsoft Word ?\r\n"));
+  EXPECT_EQ(prompts().messages[0].icon, mb::Question);
+  EXPECT_EQ(rowAfter, u"My Letter.DOCX");
+  // Yes: the word processor, the path with its blank one argument.
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, office);
+  EXPECT_EQ(started[0].arguments.last(), full);
+}
+
+TEST_F(XmlChooserCommands, AFileGoneSinceTheListingIsNamedWithItsPath) {
+  const QString gone = writeData(QStringLiteral("gone.xml"), "<g/>");
+  inChooser(QStringLiteral("gone.xml"), [&](frmMyGetFile &d) {
+    QFile::remove(gone);
+    run(d, "mnuViewFile");
+    EXPECT_EQ(d.listModel->rowCount(), 1);  // the list does not change
+  });
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot locate the following program/file:")));
+  EXPECT_TRUE(prompts().messages[0].text.contains(gone));
+  EXPECT_TRUE(started.isEmpty());
+}
+
+TEST_F(XmlChooserCommands, FindInListingIgnoresCaseStartsAfterTheRowAndOffersTheTop) {
+  for (const char *name : {"a.txt", "b.xml", "c.TXT", "d.xml"}) writeData(QString::fromLatin1(name), "x");
+  QStringList proposals, captions;
+  QStringList answers{QStringLiteral("TXT"), QStringLiteral("TXT"), QStringLiteral("txt")};
+  frmFindStingInList::setRunner([&](frmFindStingInList &f) {
+    captions << f.windowTitle();
+    proposals << f.txtStrToFind->selectedText();
+    // The viewer's own look of the window.
+    EXPECT_EQ(f.txtStrToFind->font().family(), u"Cambria");
+    EXPECT_DOUBLE_EQ(f.cmdSearch->font().pointSizeF(), 8.25);
+    EXPECT_TRUE(f.cmdSearch->isDefault());
+    f.txtStrToFind->setText(answers.takeFirst());
+    f.Search();
+  });
+  QStringList found;
+  prompts().queueAnswer(mb::Yes);
+  inChooser(QStringLiteral("a.txt"), [&](frmMyGetFile &d) {
+    QTest::keyClick(d.ListView1, Qt::Key_F, Qt::ControlModifier);  // the next after a.txt: c.TXT
+    found << selectedRow(d);
+    d.selectNames({QStringLiteral("d.xml")});
+    run(d, "mnuFindInList");  // none after the last row; Yes searches from the top
+    found << selectedRow(d);
+  });
+  EXPECT_EQ(found, (QStringList{QStringLiteral("c.TXT"), QStringLiteral("a.txt")}));
+  EXPECT_EQ(captions, (QStringList(3, QStringLiteral("Find string in list"))));
+  // Each opening proposes the string confirmed last, wholly selected.
+  EXPECT_EQ(proposals[1], u"TXT");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text,
+            QStringLiteral("No (further) find for this string: \"TXT\"\r\n\r\nSearch again from top of list?"));
+}
+
+TEST_F(XmlChooserCommands, FindInListingClosedOrEmptySearchesNothing) {
+  writeData(QStringLiteral("a.xml"), "x");
+  int openings = 0;
+  frmFindStingInList::setRunner([&](frmFindStingInList &f) {
+    ++openings;
+    if (openings == 1) {
+      f.txtStrToFind->clear();
+      f.Search();  // confirmed empty
+    } else {
+      f.cmdClose->click();
+    }
+  });
+  inChooser(QStringLiteral("a.xml"), [&](frmMyGetFile &d) {
+    run(d, "mnuFindInList");
+    run(d, "mnuFindInList");
+    EXPECT_EQ(selectedRow(d), u"a.xml");
+  });
+  EXPECT_EQ(openings, 2);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(XmlChooserCommands, BufferFileNamesCopiesTheSelectedNamesOrWarns) {
+  writeData(QStringLiteral("a.xml"), "12345");
+  writeData(QStringLiteral("b.xml"), "x");
+  QString bare, full;
+  for (const int answer : {mb::No, mb::Ok, mb::Yes, mb::Ok, mb::No, mb::Ok}) prompts().queueAnswer(answer);
+  inChooser({}, [&](frmMyGetFile &d) {
+    d.selectNames({QStringLiteral("a.xml"), QStringLiteral("b.xml")});
+    run(d, "MenuMisc_Buffer");
+    bare = QApplication::clipboard()->text();
+    d.selectNames({QStringLiteral("a.xml")});
+    run(d, "MenuMisc_Buffer");
+    full = QApplication::clipboard()->text();
+    d.selectNames({});
+    run(d, "MenuMisc_Buffer");
+  });
+  EXPECT_EQ(bare, u"a.xml\r\nb.xml\r\n");
+  EXPECT_TRUE(full.startsWith(QStringLiteral("a.xml\t"))) << full.toStdString();
+  EXPECT_EQ(full.count(u'\t'), 3);
+  EXPECT_TRUE(full.endsWith(QStringLiteral("\t\r\n")));
+  ASSERT_EQ(prompts().messages.size(), 6);
+  EXPECT_EQ(prompts().messages[0].text, u"Copy full information for each file ?\r\n");
+  EXPECT_EQ(prompts().messages[1].text,
+            u"You can retrieve this text by pressing Ctrl-V or using the \"Paste\" option.");
+  EXPECT_EQ(prompts().messages[5].text, u"No files selected !\r\n");
+}
+
+TEST_F(XmlChooserCommands, ToolButtonsRunTheProgramsTheClockAndTheUnicodeExplorer) {
+  for (const char *name : {"VH_Seeker", "VH_Hunter", "GlyphAtlas"}) writeFile(QString::fromLatin1(name), "");
+  writeData(QStringLiteral("a.xml"), "x");
+  int clocks = 0;
+  frmShowTimer::setRunner([&](frmShowTimer &) { ++clocks; });
+  QStringList tips;
+  inChooser(QStringLiteral("a.xml"), [&](frmMyGetFile &d) {
+    for (const char *name : {"btnSeeker", "btnHunter", "btnDateTime"}) {
+      auto *b = d.findChild<QPushButton *>(QString::fromLatin1(name));
+      ASSERT_NE(b, nullptr) << name;
+      tips << b->toolTip();
+      b->click();
+    }
+    QTest::keyClick(d.ListView1, Qt::Key_U, Qt::AltModifier);
+    QTest::keyClick(d.dirTree, Qt::Key_U, Qt::AltModifier);
+  });
+  EXPECT_EQ(tips, (QStringList{QStringLiteral("Find text"), QStringLiteral("Find file(s)"), QStringLiteral("Show time & date")}));
+  EXPECT_EQ(clocks, 1);
+  ASSERT_EQ(started.size(), 4);
+  EXPECT_EQ(started[0].program, path(QStringLiteral("VH_Seeker")));
+  EXPECT_TRUE(started[0].arguments.isEmpty());  // the folder is not handed over
+  EXPECT_EQ(started[1].program, path(QStringLiteral("VH_Hunter")));
+  EXPECT_EQ(started[2].program, path(QStringLiteral("GlyphAtlas")));
+  EXPECT_EQ(started[2].arguments, QStringList{path(QStringLiteral("data"))});
+  EXPECT_EQ(started[3].arguments, QStringList{path(QStringLiteral("data"))});
+}
+
+TEST_F(XmlChooserCommands, YourProgramStartsTheOwnProgramWithTheSelectedFile) {
+  const QString own = writeFile(QStringLiteral("bin/own"), "");
+  Host::current().setSetting(QStringLiteral("YourProgram.Path"), own);
+  writeData(QStringLiteral("a b.xml"), "x");
+  QString boxed;
+  bool ticked = false;
+  frmProgramPath::setRunner([&](frmProgramPath &p) {
+    ASSERT_NE(p.chkLoadWithFile, nullptr);
+    ticked = p.chkLoadWithFile->isChecked();
+    boxed = p.Text1->text();
+    p.cmdOk->click();
+  });
+  inChooser(QStringLiteral("a b.xml"), [&](frmMyGetFile &d) { run(d, "MnuFile_YourProg"); });
+  EXPECT_TRUE(ticked);
+  EXPECT_EQ(boxed, data(QStringLiteral("a b.xml")));
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].program, own);
+  EXPECT_EQ(started[0].arguments, QStringList{data(QStringLiteral("a b.xml"))});
+}
+
+TEST_F(XmlChooserCommands, ExplorerOpensTheListedFolderFromTheMenuAndItsButton) {
+  QList<QUrl> opened;
+  setUrlOpener([&](const QUrl &url) {
+    opened << url;
+    return true;
+  });
+  writeData(QStringLiteral("a.xml"), "x");
+  inChooser(QStringLiteral("a.xml"), [&](frmMyGetFile &d) {
+    run(d, "mnuExplorer");
+    auto *button = d.findChild<QPushButton *>(QStringLiteral("btnExplorer"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->toolTip(), u"Windows Explorer");
+    button->click();
+  });
+  setUrlOpener({});
+  EXPECT_EQ(opened, (QList<QUrl>(2, QUrl::fromLocalFile(path(QStringLiteral("data"))))));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(XmlChooserCommands, ChosenRowPathPutsOneSeparatorBetween) {
+  EXPECT_EQ(chosenRowPath(QStringLiteral("/data"), QStringLiteral("a.xml")), u"/data/a.xml");
+  EXPECT_EQ(chosenRowPath(QStringLiteral("/"), QStringLiteral("a.xml")), u"/a.xml");
+  EXPECT_EQ(chosenRowPath(QStringLiteral("/data/"), QStringLiteral("a.xml")), u"/data/a.xml");
+}
+
+}  // namespace
+}  // namespace vh::xml::test
