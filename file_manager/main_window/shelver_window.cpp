@@ -113,6 +113,8 @@ void frmFileManager::buildControls() {
   };
   cmdRefresh = button(filToolbar1, tools, "cmdRefresh", QStringLiteral("Drives"));
   cmdRefresh->setToolTip(QStringLiteral("Refresh drive list    ( Ctrl-F9 )"));
+  cmdRemoveUSB = button(filToolbar1, tools, "cmdRemoveUSB", QStringLiteral("USB"));
+  cmdRemoveUSB->setToolTip(QStringLiteral("Remove USB drive    ( Ctrl-Shift-R )"));
   cmdViewFile = button(filToolbar1, tools, "cmdViewFile", QStringLiteral("View"));
   cmdViewFile->setToolTip(QStringLiteral("View file    ( SpaceBar )"));
   cmdEditFile = button(filToolbar1, tools, "cmdEditFile", QStringLiteral("Edit"));
@@ -201,6 +203,7 @@ void frmFileManager::buildControls() {
   });
   column->addWidget(splitter, 1);
   setCentralWidget(central);
+  buildUsbNotice(central);
 
   dirListView->installEventFilter(this);
   txtFullPath->installEventFilter(this);
@@ -218,6 +221,8 @@ void frmFileManager::buildControls() {
   connect(cmdSearchString, &QPushButton::clicked, this, &frmFileManager::FindInList);
   connect(txtSearchString, &QLineEdit::returnPressed, this, &frmFileManager::FindInList);
   connect(cmdRefresh, &QPushButton::clicked, this, &frmFileManager::mnuFile_RefreshDriveList_Click);
+  connect(cmdRemoveUSB, &QPushButton::clicked, this,
+          [this] { commands.run(QStringLiteral("Remove USB drive    ( Ctrl-Shift-R )")); });
   connect(cmdViewFile, &QPushButton::clicked, this, &frmFileManager::mnuFile_View_Click);
   connect(cmdEditFile, &QPushButton::clicked, this, &frmFileManager::mnuFile_Edit_Click);
   connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
@@ -312,7 +317,7 @@ void frmFileManager::buildMenus() {
   addCommand(file, QStringLiteral("File attributes for di&sk / display"), {}, &frmFileManager::SetSelectedAttributes);
   addCommand(file, QStringLiteral("&Hold list column widths    ( Ctrl-Shift-H )"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_H),
              &frmFileManager::holdColumnWidths);
-  unavailable(file, "Remove USB drive    ( Ctrl-Shift-R )");
+  addCommand(file, QStringLiteral("Remove USB drive    ( Ctrl-Shift-R )"), {}, &frmFileManager::cmdRemoveUSB_Click);
   file->addSeparator();
   addCommand(file, QStringLiteral("E&xit"), {}, [this] { close(); });
 
@@ -627,7 +632,9 @@ void frmFileManager::startUp(const QStringList &arguments, const StartOptions &o
 
   if (options.watchDrives) {
     driveMonitor_ = new DriveChangeMonitor(this);
-    connect(driveMonitor_, &DriveChangeMonitor::driveChange, this, &frmFileManager::driveListChanged);
+    connect(driveMonitor_, &DriveChangeMonitor::driveChange, this, [this](DriveChangeMonitor::Change change) {
+      ShowUsbNotice(change == DriveChangeMonitor::Change::Arrival ? 1 : 0);
+    });
     driveMonitor_->start();
   }
 }

@@ -25,11 +25,13 @@ class QComboBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QFrame;
 class QMenu;
 class QProgressBar;
 class QPushButton;
 class QSplitter;
 class QTableView;
+class QTimer;
 class QTreeWidgetItem;
 
 namespace vh {
@@ -70,6 +72,12 @@ class frmFileManager : public QMainWindow {
   QComboBox *drvList;
   QLineEdit *txtSearchString;
   QPushButton *cmdSearchString, *cmdEscape, *cmdRefresh, *cmdViewFile, *cmdEditFile, *cmdExit;
+  // "Remove USB drive": disabled while a removal runs.
+  QPushButton *cmdRemoveUSB;
+  // The device notice: shown centred for two seconds while input goes on.
+  QFrame *Frame1;
+  QLabel *lblUSBMessage;
+  QTimer *usbNoticeTimer;
   QProgressBar *ProgressBar1;
   QLabel *lblSearchStr;
   QWidget *filToolbar1, *typeToolbar1;
@@ -153,6 +161,16 @@ class frmFileManager : public QMainWindow {
   void GoToDocumentsFolder();
   void ExpandOrCollapseBranch(int expand);
   void mnuFile_RefreshDriveList_Click();
+  // "Remove USB drive    ( Ctrl-Shift-R )": the selected drive node's USB
+  // drive unmounted and powered off over UDisks2, after the program has
+  // left it.
+  void cmdRemoveUSB_Click();
+  // 0 removed, 1 connected: the notice, then the drive list read again and
+  // the folder shown before opened again.
+  void ShowUsbNotice(int kind);
+  // The notice's end (its timer runs it).
+  void finishUsbNotice();
+  void buildUsbNotice(QWidget *central);
   // "Program window si&ze" (Ctrl+Shift+F2): the chooser, then the window
   // placed; Shift+Alt+G: the place and size of the settings.
   void mnuOptions_ScreenSize_Click();
@@ -326,6 +344,7 @@ class frmFileManager : public QMainWindow {
   // Greys the list commands that have no file to act on.
   CommandAvailability *availability_ = nullptr;
   DriveChangeMonitor *driveMonitor_ = nullptr;
+  QString usbNoticeFolder_;
   QString settingsPath_;
   bool listing_ = false;
   bool closePending_ = false;

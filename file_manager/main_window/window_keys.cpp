@@ -101,6 +101,7 @@ void frmFileManager::installWindowKeys() {
     return [this, caption] { commands.run(QString::fromLatin1(caption)); };
   };
   key(All, QKeySequence(Qt::ALT | Qt::Key_F9), entry("&Quick calendar   ( Alt-F9 )"));
+  key(All, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), entry("Remove USB drive    ( Ctrl-Shift-R )"));
   key(All, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F12), entry("Hold current folder location    ( Ctrl-Alt-F12 )"));
   key(All, QKeySequence(Qt::ALT | Qt::Key_Y), [this] { ShowFoldersVisited(0); });
   key(All, QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_Y), [this] { ShowFoldersVisited(1); });
@@ -110,7 +111,7 @@ void frmFileManager::installWindowKeys() {
   key(All, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Percent), entry("Load &calculator    ( Ctrl+Shift-5 )"));
   // Keys of windows this installation lacks.
   for (const QKeyCombination k :
-       {Qt::CTRL | Qt::SHIFT | Qt::Key_O, Qt::ALT | Qt::Key_M, Qt::ALT | Qt::Key_F8, Qt::CTRL | Qt::SHIFT | Qt::Key_R,
+       {Qt::CTRL | Qt::SHIFT | Qt::Key_O, Qt::ALT | Qt::Key_M, Qt::ALT | Qt::Key_F8,
         Qt::CTRL | Qt::Key_D, Qt::ALT | Qt::Key_P, Qt::SHIFT | Qt::ALT | Qt::Key_P,
         Qt::CTRL | Qt::ALT | Qt::Key_P, Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_P, Qt::CTRL | Qt::ALT | Qt::Key_Y,
         Qt::ALT | Qt::Key_V,
