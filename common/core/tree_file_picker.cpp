@@ -238,12 +238,21 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
   txtFileName = objectNamed(new QLineEdit(right), "txtFileName");
   rightBox->addWidget(txtFullPath);
   rightBox->addWidget(ListView1, 1);
-  if (cmdEnterFileName) {
-    // The lister's "F1" button stands left of the name line.
+  if (options_.proceedButton) {
+    cmdProceed = objectNamed(new QPushButton(QStringLiteral("&Proceed"), right), "cmdProceed");
+    cmdProceed->setAutoDefault(false);
+    connect(cmdProceed, &QPushButton::clicked, this, &frmGetFileFromTree::Accept);
+  }
+  if (cmdEnterFileName || cmdProceed) {
+    // The lister's "F1" button stands left of the name line, "&Proceed"
+    // at its end.
     auto *nameRow = new QHBoxLayout;
-    cmdEnterFileName->setParent(right);
-    nameRow->addWidget(cmdEnterFileName);
+    if (cmdEnterFileName) {
+      cmdEnterFileName->setParent(right);
+      nameRow->addWidget(cmdEnterFileName);
+    }
     nameRow->addWidget(txtFileName, 1);
+    if (cmdProceed) nameRow->addWidget(cmdProceed);
     rightBox->addLayout(nameRow);
   } else {
     rightBox->addWidget(txtFileName);
@@ -258,7 +267,15 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
   // list keeps those less the divider's own width.
   right->setMinimumWidth(options_.directoryLister ? std::max(0, kPickerMinSplitter - imgSplitV->handleWidth())
                                                   : kPickerMinSplitter);
-  outer->addWidget(imgSplitV, 1);
+  if (options_.sideBar.isEmpty()) {
+    outer->addWidget(imgSplitV, 1);
+  } else {
+    auto *middle = new QHBoxLayout;
+    middle->setContentsMargins(0, 0, 0, 0);
+    middle->addWidget(buildSideBar());
+    middle->addWidget(imgSplitV, 1);
+    outer->addLayout(middle, 1);
+  }
   for (QWidget *w : {static_cast<QWidget *>(ListView1), static_cast<QWidget *>(txtFileName),
                      static_cast<QWidget *>(TreeView1), static_cast<QWidget *>(txtSearchSpec)})
     w->installEventFilter(this);
@@ -337,6 +354,10 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
     const QString chosenFolder =
         options_.chosenFolderValue.isEmpty() ? QString() : h.value(options_.chosenFolderValue).toString();
     if (saveMode_ && !chosenFolder.isEmpty() && QFileInfo(chosenFolder).isDir()) start = chosenFolder;
+    if (options_.proposedFolderStarts) {
+      const QString proposedFolder = pickerFolderOf(proposed);
+      if (!proposedFolder.isEmpty() && QFileInfo(proposedFolder).isDir()) start = proposedFolder;
+    }
     txtFileName->setText(proposed.mid(proposed.lastIndexOf(QLatin1Char('/')) + 1));
   } else {
     const QString proposedFolder = pickerFolderOf(proposed);
@@ -344,6 +365,15 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
   }
   folderToShow_ = start;
   RefreshPicker();
+  if (!options_.browseOnlyValue.isEmpty() && h.value(options_.browseOnlyValue, 0).toInt() == 99) {
+    cmdOk->setEnabled(false);
+    if (menuBar)
+      if (QAction *proceed = menuBar->findChild<QAction *>(QStringLiteral("mnuAccept"))) proceed->setEnabled(false);
+  }
+  if (saveMode_ && cmdProceed) {
+    cmdProceed->setText(QStringLiteral("&Save"));
+    cmdOk->setToolTip(QStringLiteral("Save data under file name entered"));
+  }
   if (saveMode_ && !options_.directoryLister) {
     cmdOk->setToolTip(QStringLiteral("Save data under file name entered"));
     txtFileName->setText(proposed.mid(proposed.lastIndexOf(QLatin1Char('/')) + 1));

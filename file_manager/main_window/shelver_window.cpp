@@ -1,4 +1,6 @@
 #include "file_manager/main_window/shelver_window.h"
+#include "file_manager/main_window/shelver_picker.h"
+#include "file_manager/core/picker_form.h"
 
 #include "file_manager/main_window/date_filter_window.h"
 #include "file_manager/main_window/sort_dialogs.h"
@@ -66,6 +68,7 @@ frmFileManager::frmFileManager(QWidget *parent) : QMainWindow(parent) {
   buildControls();
   buildMenus();
   installWindowKeys();
+  setShelverPickerForm([this] { return shelverPickerOptions(*this); });
   DispatchContext context;
   context.settings = &settings;
   context.ops = &ops;
@@ -92,7 +95,10 @@ QString frmFileManager::recentFilesPath() const {
   return QFileInfo(settingsPath_).dir().filePath(QStringLiteral("VH_Shelver.rec"));
 }
 
-frmFileManager::~frmFileManager() { setDispatchContext({}); }
+frmFileManager::~frmFileManager() {
+  setShelverPickerForm({});
+  setDispatchContext({});
+}
 
 void frmFileManager::buildControls() {
   auto *central = new QWidget(this);
@@ -302,7 +308,8 @@ void frmFileManager::buildMenus() {
   };
 
   QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-  unavailable(file, "Bro&wse files and folders", K(Qt::CTRL | Qt::Key_F5));
+  addCommand(file, QStringLiteral("Bro&wse files and folders"), K(Qt::CTRL | Qt::Key_F5),
+             [this] { BrowseFilesFromTree(*this, 0, txtFullPath->text()); });
   unavailable(file, "Two drive display", K(Qt::Key_F6));
   addCommand(file, QStringLiteral("File information"), K(Qt::CTRL | Qt::Key_I), &frmFileManager::mnuFile_FileInfo_Click);
   unavailable(file, "Directory information    ( Ctrl-Shift-I )");

@@ -128,6 +128,9 @@ class frmFileManager : public QMainWindow {
   // modeless, once.
   void ShowDateFilter();
   QPointer<QDialog> dateFilter_;
+  // "Bro&wse files and folders" (Ctrl+F5): the tree file picker shown
+  // beside the window, browsing only.
+  QPointer<QDialog> browser_;
   // "S&orting options for file display": the sorting dialog, then the
   // listing read again whatever it answered.
   void mnuOptions_Sorting_Click();
