@@ -45,6 +45,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
          w->setAttribute(Qt::WA_DeleteOnClose);
          w->show();
        }},
+      {QStringLiteral("tree file picker"), menu("Bro&wse files and folders")},
       {QStringLiteral("folder copy in progress"),
        [&main, this] {
          auto *w = new frmFolderOps(QStringLiteral("Copying"), path(QStringLiteral("texts")), QStringLiteral("/media/backup"), &main);
