@@ -76,7 +76,9 @@ bool startOffice(const QString &exeName, const QString &title, const QString &pa
     showCannotLocateTitled(office.program.isEmpty() ? exeName : office.program, title);
     return false;
   }
-  if (startProgram(office.program, office.arguments + QStringList{path})) return true;
+  // Without a file the program starts alone.
+  if (startProgram(office.program, path.isEmpty() ? office.arguments : office.arguments + QStringList{path}))
+    return true;
   showCannotLocateTitled(office.program, title);
   return false;
 }
@@ -122,6 +124,19 @@ void setDispatchContext(const DispatchContext &context) { contextSlot() = contex
 DispatchContext &dispatchContext() { return contextSlot(); }
 
 // --- Runners ---
+
+bool RunFirefox(const QString &argument) {
+  QString program = QStandardPaths::findExecutable(QStringLiteral("firefox"));
+  if (program.isEmpty()) program = QStandardPaths::findExecutable(QStringLiteral("firefox-esr"));
+  if (program.isEmpty()) {
+    showCannotLocateTitled(QStringLiteral("firefox"), QStringLiteral("Mozilla FireFox"));
+    return false;
+  }
+  QCoreApplication::processEvents();
+  if (startProgram(program, argument.isEmpty() ? QStringList() : QStringList{argument})) return true;
+  showCannotLocateTitled(program, QStringLiteral("Mozilla FireFox"));
+  return false;
+}
 
 bool RunWordProcessor(const QString &file) { return RunSuiteProgram(kSuite + QStringLiteral("VH_Scribe\\VH_Scribe.exe"), file); }
 bool RunHtmlEditor(const QString &file) {

@@ -44,6 +44,9 @@ void setDispatchContext(const DispatchContext &context);
 DispatchContext &dispatchContext();
 
 // --- Runners of the suite's programs ---
+// Firefox (firefox, else firefox-esr, on PATH) with the argument or none;
+// else the cannot-locate box titled "Mozilla FireFox".
+bool RunFirefox(const QString &argument);
 bool RunWordProcessor(const QString &file);
 bool RunHtmlEditor(const QString &file);
 bool RunTextFinder(const QString &folder);

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -67,6 +68,7 @@ frmFileManager::frmFileManager(QWidget *parent) : QMainWindow(parent) {
   setWindowTitle(QStringLiteral("VH Shelver"));
   buildControls();
   buildMenus();
+  wireToolButtons();
   installWindowKeys();
   setShelverPickerForm([this] { return shelverPickerOptions(*this); });
   DispatchContext context;
@@ -108,8 +110,17 @@ void frmFileManager::buildControls() {
 
   filToolbar1 = new QWidget(central);
   filToolbar1->setObjectName(QStringLiteral("filToolbar1"));
-  auto *tools = new QHBoxLayout(filToolbar1);
+  auto *stack = new QVBoxLayout(filToolbar1);
+  stack->setContentsMargins(0, 0, 0, 0);
+  stack->setSpacing(2);
+  auto *buttonRows = new QGridLayout;
+  buttonRows->setContentsMargins(0, 0, 0, 0);
+  buttonRows->setHorizontalSpacing(2);
+  buttonRows->setVerticalSpacing(2);
+  stack->addLayout(buttonRows);
+  auto *tools = new QHBoxLayout;
   tools->setContentsMargins(0, 0, 0, 0);
+  stack->addLayout(tools);
   auto button = [&](QWidget *owner, QHBoxLayout *row, const char *name, const QString &caption) {
     auto *b = new QPushButton(caption, owner);
     b->setObjectName(QString::fromLatin1(name));
@@ -117,15 +128,66 @@ void frmFileManager::buildControls() {
     row->addWidget(b);
     return b;
   };
-  cmdRefresh = button(filToolbar1, tools, "cmdRefresh", QStringLiteral("Drives"));
-  cmdRefresh->setToolTip(QStringLiteral("Refresh drive list    ( Ctrl-F9 )"));
-  cmdRemoveUSB = button(filToolbar1, tools, "cmdRemoveUSB", QStringLiteral("USB"));
-  cmdRemoveUSB->setToolTip(QStringLiteral("Remove USB drive    ( Ctrl-Shift-R )"));
-  cmdViewFile = button(filToolbar1, tools, "cmdViewFile", QStringLiteral("View"));
-  cmdViewFile->setToolTip(QStringLiteral("View file    ( SpaceBar )"));
-  cmdEditFile = button(filToolbar1, tools, "cmdEditFile", QStringLiteral("Edit"));
-  cmdEditFile->setToolTip(QStringLiteral("Edit file    ( Return )"));
-  cmdExit = button(filToolbar1, tools, "cmdExit", QStringLiteral("Exit"));
+  // The tool buttons stand in two rows; each runs its menu command (or
+  // its own), so a window this installation lacks answers as its menu
+  // entry does.
+  const struct {
+    QPushButton **slot;
+    const char *name, *caption, *tip;
+  } toolButtons[] = {
+      {&cmdRefresh, "cmdRefresh", "Drives", "Refresh drive list    ( Ctrl-F9 )"},
+      {nullptr, "cmdWindowsOptions", "Options", "&Windows/Program options"},
+      {nullptr, "cmdDouble", "Two", "Two drive display"},
+      {nullptr, "cmdFileInfo", "Info", "File information"},
+      {nullptr, "cmdRecycle", "Bin", "Recycle bin"},
+      {nullptr, "cmdRecentFiles", "Recent", "&Recent files / folders"},
+      {&cmdViewFile, "cmdViewFile", "View", "View file    ( SpaceBar )"},
+      {&cmdEditFile, "cmdEditFile", "Edit", "Edit file    ( Return )"},
+      {nullptr, "cmdAppend", "Append", "Append clipboard data to file"},
+      {nullptr, "cmdOpenFileWith", "With", "&Open file with ...    ( Alt-Backspace )"},
+      {nullptr, "cmdTileView", "Tiles", "Tile vie&w files   ( Alt-T )"},
+      {nullptr, "cmdDateFilter", "Dates", "Set date filter for listing"},
+      {nullptr, "cmdTimeAndDate", "Clock", "Ti&me and date"},
+      {nullptr, "cmdScreenCapture", "Shot", "Capture screen"},
+      {nullptr, "cmdCalculate", "Calc", "Load &calculator    ( Ctrl+Shift-5 )"},
+      {nullptr, "cmdSystemFolders", "Folders", "&User and system folders"},
+      {nullptr, "cmdBranchFiles", "Branch", "Files in tree branch"},
+      {nullptr, "cmdDBEditor", "Vault", "Database program"},
+      {nullptr, "cmdPagewright", "HTML", "HTML editor"},
+      {nullptr, "cmdFolioLens", "PDF", "PDF viewer"},
+      {nullptr, "cmdFireFox", "Firefox", "Mozilla Firefox"},
+      {nullptr, "cmdPowerPoint", "Slides", "Presentations (PowerPoint)"},
+      {nullptr, "cmdExcel", "Sheets", "Spreadsheets (Excel)"},
+      {nullptr, "cmdWord", "Word", "Word processor (Word)"},
+      {nullptr, "cmdCustom", "Custom", "Set of custom programs"},
+      {nullptr, "cmdListOfWebsites", "Web", "Websites with your browser"},
+      {nullptr, "cmdHexCapture", "Hex", "Hex capture"},
+      {nullptr, "cmdArchive", "Archive", kArchiveFiles},
+      {nullptr, "cmdManipulateFolders", "Manage", "Manipulate folders"},
+      {nullptr, "cmdSetsOfFiles", "Sets", "Show sets of files    ( Alt-F5 )"},
+      {nullptr, "cmdSettings", "Settings", "Settings"},
+      {nullptr, "cmdViewLogFile", "Log", "View lo&g file"},
+      {nullptr, "cmdSnipwatch", "Clip", "Load Clipboard Viewer"},
+      {&cmdRemoveUSB, "cmdRemoveUSB", "USB", "Remove USB drive    ( Ctrl-Shift-R )"},
+      {nullptr, "cmdWallpaper", "Paper", "Show wall&paper"},
+      {nullptr, "cmdDateForFiles", "Stamp", "&Date stamp for files"},
+      {nullptr, "cmdToggleScreen", "Screen", "Toggle full / split screen"},
+      {nullptr, "cmdUseQuickView", "Quick", "Show QuickView box"},
+      {&cmdExit, "cmdExit", "Exit", "Exit program"},
+  };
+  const int perRow = (int(std::size(toolButtons)) + 1) / 2;
+  int at = 0;
+  for (const auto &t : toolButtons) {
+    auto *b = new QPushButton(QString::fromLatin1(t.caption), filToolbar1);
+    b->setObjectName(QString::fromLatin1(t.name));
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setToolTip(QString::fromLatin1(t.tip).remove(QLatin1Char('&')));
+    buttonRows->addWidget(b, at / perRow, at % perRow);
+    ++at;
+    if (t.slot) *t.slot = b;
+    toolButtons_.insert(QString::fromLatin1(t.name), b);
+  }
+  letButtonsNarrowToCaptions(toolButtons_.values());
   drvList = new QComboBox(filToolbar1);
   drvList->setObjectName(QStringLiteral("drvList"));
   drvList->setMinimumContentsLength(14);
@@ -152,6 +214,25 @@ void frmFileManager::buildControls() {
   typeToolbar1->setObjectName(QStringLiteral("typeToolbar1"));
   auto *typeRow = new QHBoxLayout(typeToolbar1);
   typeRow->setContentsMargins(0, 0, 0, 0);
+  const struct {
+    const char *name, *caption, *tip;
+  } typeButtons[] = {
+      {"cmdCurrentFile", "Current", "&Your current files"},
+      {"btnPrograms", "Programs", "Load pro&gram(s)"},
+      {"cmdListTopical", "Topical", "&Topical list of files"},
+      {"cmdBrowseFiles", "Browse", "Bro&wse files and folders"},
+      {"cmdFilePreview", "Preview", "Prev&iew files   ( Alt-V )"},
+      {"cmdTwoDrives", "Two drives", "Two drive display"},
+      {"cmdNotes", "Notes", "Topical notes"},
+      {"cmdDates", "Calendar", "&Quick calendar   ( Alt-F9 )"},
+      {"cmdCustomTemplate", "Template", "Custom file template"},
+      {"cmdShowAllFiles", "All files", "Show all files"},
+  };
+  for (const auto &t : typeButtons) {
+    QPushButton *b = button(typeToolbar1, typeRow, t.name, QString::fromLatin1(t.caption));
+    b->setToolTip(QString::fromLatin1(t.tip).remove(QLatin1Char('&')));
+    toolButtons_.insert(QString::fromLatin1(t.name), b);
+  }
   cmdEscape = button(typeToolbar1, typeRow, "cmdEscape", QStringLiteral("Stop"));
   cmdEscape->setFocusPolicy(Qt::StrongFocus);
   cmdEscape->hide();
@@ -294,6 +375,70 @@ QAction *frmFileManager::addUnavailable(QWidget *menu, const QString &caption) {
   connect(a, &QAction::triggered, this, [this, caption] { commands.run(caption); });
   actions_.insert(caption, a);
   return a;
+}
+
+void frmFileManager::wireToolButtons() {
+  const auto menu = [this](const char *name, const QString &caption) {
+    connect(toolButtons_.value(QString::fromLatin1(name)), &QPushButton::clicked, this,
+            [this, caption] { commands.run(caption); });
+  };
+  const auto own = [this](const char *name, std::function<void()> run) {
+    connect(toolButtons_.value(QString::fromLatin1(name)), &QPushButton::clicked, this, std::move(run));
+  };
+  menu("cmdWindowsOptions", QStringLiteral("&Windows/Program options"));
+  menu("cmdDouble", QStringLiteral("Two drive display"));
+  menu("cmdFileInfo", QStringLiteral("File information"));
+  own("cmdRecycle", [this] { ShowRecycleBin(this); });
+  menu("cmdRecentFiles", QStringLiteral("&Recent files / folders"));
+  menu("cmdAppend", QStringLiteral("Append clipboard data to file"));
+  menu("cmdOpenFileWith", QStringLiteral("&Open file with ...    ( Alt-Backspace )"));
+  menu("cmdTileView", QStringLiteral("Tile vie&w files   ( Alt-T )"));
+  menu("cmdDateFilter", QStringLiteral("Set date filter for listing"));
+  menu("cmdTimeAndDate", QStringLiteral("Ti&me and date"));
+  own("cmdScreenCapture", [] { ShowOptionNotAvailable(); });
+  menu("cmdCalculate", QStringLiteral("Load &calculator    ( Ctrl+Shift-5 )"));
+  menu("cmdSystemFolders", QStringLiteral("&User and system folders"));
+  menu("cmdBranchFiles", QStringLiteral("Files in tree branch"));
+  own("cmdDBEditor", [] { RunDatabaseProgram(QString()); });
+  own("cmdPagewright", [] { RunHtmlEditor(QString()); });
+  own("cmdFolioLens", [] { RunPdfViewer(QString()); });
+  own("cmdFireFox", [] { RunFirefox(QString()); });
+  own("cmdPowerPoint", [] { StartOfficeProgram(QStringLiteral("POWERPNT.EXE"), QString(), QString()); });
+  own("cmdExcel", [] { StartOfficeProgram(QStringLiteral("EXCEL.EXE"), QString(), QString()); });
+  own("cmdWord", [] { StartOfficeProgram(QStringLiteral("WINWORD.EXE"), QString(), QString()); });
+  menu("cmdCustom", QStringLiteral("Set of custom programs"));
+  menu("cmdListOfWebsites", QStringLiteral("Websites with your browser"));
+  // A command of the original that the suite does not carry.
+  own("cmdHexCapture", [] { ShowOptionNotAvailable(); });
+  menu("cmdArchive", QString::fromLatin1(kArchiveFiles));
+  menu("cmdManipulateFolders", QStringLiteral("Manipulate folders"));
+  menu("cmdSetsOfFiles", QStringLiteral("Show sets of files    ( Alt-F5 )"));
+  menu("cmdSettings", QStringLiteral("Settings"));
+  menu("cmdViewLogFile", QStringLiteral("View lo&g file"));
+  menu("cmdSnipwatch", QStringLiteral("Load Clipboard Viewer"));
+  menu("cmdWallpaper", QStringLiteral("Show wall&paper"));
+  menu("cmdDateForFiles", QStringLiteral("&Date stamp for files"));
+  menu("cmdToggleScreen", QStringLiteral("Toggle full / split screen"));
+  menu("cmdUseQuickView", QStringLiteral("Show QuickView box"));
+  menu("cmdCurrentFile", QStringLiteral("&Your current files"));
+  menu("btnPrograms", QStringLiteral("Load pro&gram(s)"));
+  menu("cmdListTopical", QStringLiteral("&Topical list of files"));
+  menu("cmdBrowseFiles", QStringLiteral("Bro&wse files and folders"));
+  menu("cmdFilePreview", QStringLiteral("Prev&iew files   ( Alt-V )"));
+  menu("cmdTwoDrives", QStringLiteral("Two drive display"));
+  own("cmdNotes", [] {
+    Host::current().setValue(QStringLiteral("TopicalNotesModal"), 0);
+    Host::current().showTopicalNotes();
+  });
+  menu("cmdDates", QStringLiteral("&Quick calendar   ( Alt-F9 )"));
+  // The custom file-type template window is not part of this installation.
+  own("cmdCustomTemplate", [] { ShowOptionNotAvailable(); });
+  own("cmdShowAllFiles", [this] {
+    if (listing_) return;
+    txtSearchSpec->setCurrentText(QStringLiteral("*.*"));
+    ListedFolder.clear();
+    ListFolderFiles();
+  });
 }
 
 void frmFileManager::buildMenus() {

@@ -154,6 +154,8 @@ class frmFileManager : public QMainWindow {
 
   // The menu entry of that caption (as the menus show it, with "&").
   QAction *action(const QString &caption) const;
+  // The main tool bar's button of that name (cmdWord, cmdRecycle, ...).
+  QPushButton *toolButton(const QString &name) const { return toolButtons_.value(name); }
 
   // --- Tree ---
   void BuildDriveTree();
@@ -344,6 +346,9 @@ class frmFileManager : public QMainWindow {
   void holdColumnWidths();
 
   QHash<QString, QAction *> actions_;
+  // The main tool bar's buttons by their names.
+  QHash<QString, QPushButton *> toolButtons_;
+  void wireToolButtons();
   // Greys the list commands that have no file to act on.
   CommandAvailability *availability_ = nullptr;
   DriveChangeMonitor *driveMonitor_ = nullptr;

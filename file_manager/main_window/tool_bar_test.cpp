@@ -1,0 +1,93 @@
+// The main window's two tool bars: every button runs its command, the
+// program buttons start their programs with no file.
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+
+#include "common/core/dispatcher.h"
+#include "file_manager/main_window/test_shelver_fixture.h"
+
+namespace vh::shelver {
+namespace {
+
+class ToolBarTest : public ShelverFixture {
+ protected:
+  void TearDown() override {
+    setOfficeSuiteLookup({});
+    if (!savedPath_.isNull()) qputenv("PATH", savedPath_);
+    ShelverFixture::TearDown();
+  }
+  void click(const char *name) {
+    QPushButton *b = window->toolButton(QString::fromLatin1(name));
+    ASSERT_NE(b, nullptr) << name;
+    b->click();
+    QApplication::processEvents();
+  }
+  // PATH with only a folder that holds the named programs.
+  void onlyOnPath(const QString &folder, const QStringList &programs) {
+    if (savedPath_.isNull()) savedPath_ = qgetenv("PATH");
+    const QString bin = path(folder);
+    QDir().mkpath(bin);
+    for (const QString &p : programs) {
+      writeFile(folder + "/" + p, "#!/bin/sh\n");
+      QFile(bin + "/" + p).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    qputenv("PATH", QFile::encodeName(bin));
+  }
+  QByteArray savedPath_;
+};
+
+TEST_F(ToolBarTest, TheOfficeButtonsStartTheOfficeSuiteWithNoFile) {
+  setOfficeSuiteLookup([] { return QStringLiteral("/usr/bin/soffice"); });
+  start({root});
+  click("cmdWord");
+  click("cmdExcel");
+  click("cmdPowerPoint");
+  EXPECT_EQ(started, QStringList({"soffice --writer", "soffice --calc", "soffice --impress"}));
+  EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(ToolBarTest, FirefoxIsTakenFromThePathOrToldMissing) {
+  onlyOnPath("bin", {"firefox-esr"});
+  start({root});
+  click("cmdFireFox");
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_TRUE(started[0].startsWith("firefox-esr")) << started[0].toStdString();
+  EXPECT_TRUE(messages().isEmpty());
+  started.clear();
+  onlyOnPath("empty", {});
+  click("cmdFireFox");
+  EXPECT_TRUE(started.isEmpty());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].title, "Mozilla FireFox");
+}
+
+TEST_F(ToolBarTest, ButtonsRunTheirMenuCommands) {
+  start({root});
+  // A window that is built opens.
+  click("cmdDateFilter");
+  EXPECT_NE(window->dateFilter_.data(), nullptr);
+  window->dateFilter_->hide();
+  click("cmdBrowseFiles");
+  EXPECT_NE(window->browser_.data(), nullptr);
+  window->browser_->close();
+  // Those the suite does not carry, and those whose windows are not built,
+  // answer as their menu entries do.
+  prompts().messages.clear();
+  for (const char *name : {"cmdHexCapture", "cmdScreenCapture", "cmdSetsOfFiles", "cmdCustomTemplate", "btnPrograms"})
+    click(name);
+  EXPECT_EQ(messages(), QStringList(5, "This option is not available in the Varnholt suite."));
+  // "All files" shows every file again.
+  window->txtSearchSpec->setCurrentText("*.rtf");
+  click("cmdShowAllFiles");
+  EXPECT_EQ(window->txtSearchSpec->currentText(), "*.*");
+  EXPECT_TRUE(names().contains("Jan1.txt"));
+  // "Quick" shows the QuickView box as its menu entry does.
+  click("cmdUseQuickView");
+  EXPECT_EQ(window->QuickViewShown, 1);
+}
+
+}  // namespace
+}  // namespace vh::shelver
