@@ -1,4 +1,5 @@
 #include "file_manager/core/file_dispatch.h"
+#include "file_manager/core/program_location_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -161,12 +162,17 @@ bool RunSmallExplorerOnFolder(const QString &folder) {
 }
 
 bool RunBrowser(const QString &address) {
-  const QString browser = cfg().text(line::BrowserProgram);
+  QString browser = cfg().text(line::BrowserProgram);
   if (!fileExists(browser) && !fileExists(nativeListPath(browser))) {
-    // The program-locations window that would set it is not part of this
-    // installation.
-    RunUnavailableProgram();
-    return false;
+    // None set: the user says where it is first.
+    Host &h = Host::current();
+    h.setValue(QStringLiteral("ProgramLocationMode"), 2);
+    h.DialogResult = 0;
+    frmOneProgramLocation::showModal(cfg(), 2, h.mainWindow());
+    const bool accepted = h.DialogResult == 1;
+    h.DialogResult = 0;
+    if (!accepted) return false;
+    browser = cfg().text(line::BrowserProgram);
   }
   return RunProgramWithAddress(browser, address);
 }
