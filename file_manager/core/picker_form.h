@@ -9,6 +9,18 @@
 
 namespace vh::shelver {
 
+// The picker's patterns, in the pattern box's order.
+QStringList shelverPickerPatterns();
+
+// F3 in the name box by "EditorSaveKind" (1 or 2): the name with its new
+// ending and the pattern to show; a name or kind the cycle does not know
+// stays, with an empty pattern.
+struct PickerNameCycle {
+  QString name;
+  QString pattern;
+};
+PickerNameCycle cycleNameForEditor(const QString &name, int editorSaveKind);
+
 TreePickerOptions shelverPickerForm();
 void setShelverPickerForm(std::function<TreePickerOptions()> form);
 

@@ -201,49 +201,12 @@ bool pickerKey(frmFileManager &main, frmGetFileFromTree &picker, QObject *watche
 
 }  // namespace
 
-QStringList shelverPickerPatterns() {
-  return {QStringLiteral("*.*"),
-          QStringLiteral("*.rtf"),
-          QStringLiteral("*.doc;*.docx"),
-          QStringLiteral("*.rtf;*.doc;*.docx"),
-          QStringLiteral("*.lst;*.txt;*.asc"),
-          QStringLiteral("*.pdf"),
-          QStringLiteral("*.htm;*.html;*.xhtml"),
-          QStringLiteral("*.exe"),
-          QStringLiteral("*.jpg;*.jpeg;*.bmp;*.png;*.gif;*.tif;*.ico"),
-          QStringLiteral("*.xls;*.xlsx"),
-          QStringLiteral("*.ppt;*.pptx"),
-          QStringLiteral("*.trm"),
-          QStringLiteral("*.dbf;*.mdb;*.accdb"),
-          QStringLiteral("*.log"),
-          QStringLiteral("*.sof"),
-          QStringLiteral("*.bks"),
-          QStringLiteral("*.cfl"),
-          QStringLiteral("*.tpl"),
-          QStringLiteral("*.ini")};
-}
-
 QStringList pickerSideBarCaptions() {
   return {QStringLiteral("Clipboard Viewer"),  QStringLiteral("Word Processor"),    QStringLiteral("Short term folder"),
           QStringLiteral("Goto this folder"),  QStringLiteral("Favourite Locations"), QStringLiteral("Small Explorer"),
           QStringLiteral("My Documents"),      QStringLiteral("Downloads folder"),  QStringLiteral("Desktop folder"),
           QStringLiteral("Find Text"),         QStringLiteral("Find Files"),        QStringLiteral("Windows Explorer"),
           QStringLiteral("Show Desktop"),      QStringLiteral("Exit this level")};
-}
-
-PickerNameCycle cycleNameForEditor(const QString &name, int editorSaveKind) {
-  if (editorSaveKind != 1 && editorSaveKind != 2) return {name, QString()};
-  const QString lower = name.toLower();
-  if (!name.contains(QLatin1Char('.'))) return {name + QStringLiteral(".txt"), QStringLiteral("*.txt")};
-  if (editorSaveKind == 1 && lower.endsWith(QLatin1String(".rtf")))
-    return {name.left(name.size() - 4) + QStringLiteral(".txt"), QStringLiteral("*.txt")};
-  if (editorSaveKind == 2 && lower.endsWith(QLatin1String(".docx")))
-    return {name.left(name.size() - 5) + QStringLiteral(".txt"), QStringLiteral("*.txt")};
-  if (lower.endsWith(QLatin1String(".txt")))
-    return {name.left(name.size() - 4) + QStringLiteral(".rtf"), QStringLiteral("*.rtf")};
-  if (editorSaveKind == 2 && lower.endsWith(QLatin1String(".rtf")))
-    return {name.left(name.size() - 4) + QStringLiteral(".docx"), QStringLiteral("*.docx")};
-  return {name, QString()};
 }
 
 TreePickerOptions shelverPickerOptions(frmFileManager &main) {

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include "common/core/tree_file_picker.h"
+#include "file_manager/core/picker_form.h"
 
 class QWidget;
 
@@ -18,20 +19,8 @@ namespace vh::shelver {
 
 class frmFileManager;
 
-// The picker's patterns, in the pattern box's order.
-QStringList shelverPickerPatterns();
-
 // The side bar's captions, row 1 first.
 QStringList pickerSideBarCaptions();
-
-// F3 in the name box by "EditorSaveKind" (1 or 2): the name with its new
-// ending and the pattern to show; a name or kind the cycle does not know
-// stays, with an empty pattern.
-struct PickerNameCycle {
-  QString name;
-  QString pattern;
-};
-PickerNameCycle cycleNameForEditor(const QString &name, int editorSaveKind);
 
 TreePickerOptions shelverPickerOptions(frmFileManager &main);
 
