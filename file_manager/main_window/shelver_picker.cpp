@@ -313,7 +313,7 @@ TreePickerOptions shelverPickerOptions(frmFileManager &main) {
   return o;
 }
 
-QString PickFileFromTree(frmFileManager &main, const QString &title, const QString &pattern, const QString &start,
+QString pickShelverFile(frmFileManager &main, const QString &title, const QString &pattern, const QString &start,
                          bool save) {
   // The current folder comes back as it was, whatever the picker visited.
   const QString here = QDir::currentPath();
@@ -324,9 +324,9 @@ QString PickFileFromTree(frmFileManager &main, const QString &title, const QStri
   return chosen;
 }
 
-QString PickFolderFromTree(frmFileManager &main, const QString &title, const QString &start) {
+QString pickShelverFolder(frmFileManager &main, const QString &title, const QString &start) {
   Host::current().setValue(kFolderMode, 89);
-  return PickFileFromTree(main, title, QStringLiteral("*.*"), start, false);
+  return pickShelverFile(main, title, QStringLiteral("*.*"), start, false);
 }
 
 void BrowseFilesFromTree(frmFileManager &main, int showMode, const QString &startFolder) {

@@ -26,10 +26,10 @@ TreePickerOptions shelverPickerOptions(frmFileManager &main);
 
 // One file through the picker (the path, or "" when given up); with
 // `save` the overwrite question comes before an existing name.
-QString PickFileFromTree(frmFileManager &main, const QString &title, const QString &pattern, const QString &start,
+QString pickShelverFile(frmFileManager &main, const QString &title, const QString &pattern, const QString &start,
                          bool save);
 // A folder through the picker, "" when given up.
-QString PickFolderFromTree(frmFileManager &main, const QString &title, const QString &start);
+QString pickShelverFolder(frmFileManager &main, const QString &title, const QString &start);
 // The picker as a browser of files and folders ("Bro&wse files and
 // folders"): its Proceed on the bar and menu disabled; show mode 0 shows it
 // without waiting, 1 modally.

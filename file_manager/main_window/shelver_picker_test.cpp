@@ -136,7 +136,7 @@ TEST_F(ShelverPickerTest, ModesOpenSaveAndFolderThroughTheProgramsPickRoutines) 
     EXPECT_TRUE(p.cmdOk->isEnabled());
     p.cmdProceed->click();
   });
-  EXPECT_EQ(PickFileFromTree(*window, "Load", "*.rtf", root + "/Sub/Report.rtf", false), root + "/Sub/Report.rtf");
+  EXPECT_EQ(pickShelverFile(*window, "Load", "*.rtf", root + "/Sub/Report.rtf", false), root + "/Sub/Report.rtf");
 
   // Save: an existing file asks; No keeps the window with nothing chosen.
   int asked = 0;
@@ -154,7 +154,7 @@ TEST_F(ShelverPickerTest, ModesOpenSaveAndFolderThroughTheProgramsPickRoutines) 
     EXPECT_EQ(value("PickerPath"), "");
     p.cmdProceed->click();
   });
-  EXPECT_EQ(PickFileFromTree(*window, "Save", "*.*", root + "/x.txt", true), root + "/Jan1.txt");
+  EXPECT_EQ(pickShelverFile(*window, "Save", "*.*", root + "/x.txt", true), root + "/Jan1.txt");
   EXPECT_EQ(asked, 1);
 
   // Folder: the folder shown, whatever file is selected.
@@ -163,7 +163,7 @@ TEST_F(ShelverPickerTest, ModesOpenSaveAndFolderThroughTheProgramsPickRoutines) 
     p.selectName("Report.rtf");
     p.Accept();
   });
-  EXPECT_EQ(PickFolderFromTree(*window, "Folder", root), root + "/Sub");
+  EXPECT_EQ(pickShelverFolder(*window, "Folder", root), root + "/Sub");
   EXPECT_EQ(value("PickerFolderMode"), "0");
 }
 
@@ -179,7 +179,7 @@ TEST_F(ShelverPickerTest, AShortcutNameGoesToTheDesktopOpenerAndThePickerStays) 
     EXPECT_EQ(Host::current().DialogResult, 0);
     p.Cancel();
   });
-  EXPECT_EQ(PickFileFromTree(*window, "Load", "*.*", QString(), false), "");
+  EXPECT_EQ(pickShelverFile(*window, "Load", "*.*", QString(), false), "");
   ASSERT_EQ(opened.size(), 1);
   EXPECT_EQ(opened[0].toLocalFile(), root + "/site.url");
 }

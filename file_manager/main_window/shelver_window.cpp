@@ -767,6 +767,7 @@ void frmFileManager::startUp(const QStringList &arguments, const StartOptions &o
   txtFullPath->setText(StartFolder);
   applyListingFont();
   applyColours();
+  ColourMainWindow();
 
   BatchMode = command.batchMode;
   BatchFile = command.batchFile;
@@ -845,8 +846,9 @@ void frmFileManager::applyListingFont() {
   if (name.isEmpty()) return;
   QFont f(name);
   if (settings.number(line::ListFontSize) > 0) f.setPointSize(int(settings.number(line::ListFontSize)));
-  f.setBold(settings.number(line::ListFontBold) == 1);
-  f.setItalic(settings.number(line::ListFontItalic) == 1);
+  // The flags are kept as -1 for on; a 1 written by hand counts too.
+  f.setBold(settings.number(line::ListFontBold) != 0);
+  f.setItalic(settings.number(line::ListFontItalic) != 0);
   for (QWidget *w : std::initializer_list<QWidget *>{drvList, dirListView, treeAllDrives, txtFullPath, txtSearchSpec})
     w->setFont(f);
 }
@@ -874,6 +876,24 @@ void frmFileManager::applyColours() {
   paint(dirListView, settings.number(line::ListColour));
   paint(txtFullPath, settings.number(line::BoxColour));
   paint(txtSearchSpec, settings.number(line::BoxColour));
+}
+
+void frmFileManager::ColourMainWindow() {
+  // Lines 498 (the button colour), 705 ("Display buttons in colour"), 706
+  // ("Windows 10/11 style") and 832 ("Dockstrip uses button colour").
+  const qint64 colour = settings.number(498);
+  if (colour == -1 || settings.number(706) == 1 || settings.number(705) != 1) return;
+  // A control whose name holds one of these keeps its colour.
+  static const char *const keptParts[] = {"cmdExit",          "cmdCurrentFile",  "Frame1",          "lblUSBMessage",
+                                          "lblleftMargin",    "cmdEscape",       "cmdCustomTemplate", "cmdSearchString",
+                                          "cmdShowAllFiles",  "lblListBar",      "lblSearchStr",    "lblCurrent",
+                                          "btnPrograms"};
+  QStringList kept;
+  for (QWidget *w : findChildren<QWidget *>())
+    for (const char *part : keptParts)
+      if (w->objectName().contains(QLatin1String(part))) kept << w->objectName();
+  ApplyButtonColour(this, colour, kept, QStringLiteral("filToolbar1"));
+  ApplyButtonColour(typeToolbar1, colour, kept, QString());
 }
 
 // --- Tree ---

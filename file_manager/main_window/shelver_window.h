@@ -166,6 +166,10 @@ class frmFileManager : public QMainWindow {
   void GoToDocumentsFolder();
   void ExpandOrCollapseBranch(int expand);
   void mnuFile_RefreshDriveList_Click();
+  // The button colour (line 498) on the window, its tool bars and their
+  // buttons and labels, when "Display buttons in colour" is on and the
+  // Windows 10/11 style off.
+  void ColourMainWindow();
   // "Remove USB drive    ( Ctrl-Shift-R )": the selected drive node's USB
   // drive unmounted and powered off over UDisks2, after the program has
   // left it.

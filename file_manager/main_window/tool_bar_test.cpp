@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "common/core/dispatcher.h"
+#include "common/platform/system/units.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
 
 namespace vh::shelver {
@@ -87,6 +88,35 @@ TEST_F(ToolBarTest, ButtonsRunTheirMenuCommands) {
   // "Quick" shows the QuickView box as its menu entry does.
   click("cmdUseQuickView");
   EXPECT_EQ(window->QuickViewShown, 1);
+}
+
+TEST_F(ToolBarTest, TheButtonColourPaintsTheBarsButNotTheKeptControls) {
+  struct Case {
+    const char *what;
+    int inColour, windowsStyle;
+    qint64 colour;
+    bool painted;
+  };
+  const Case cases[] = {
+      {"buttons in colour", 1, 0, 0x00C0FFEE, true},
+      {"no colour chosen", 1, 0, -1, false},
+      {"the Windows 10/11 style", 1, 1, 0x00C0FFEE, false},
+      {"buttons not in colour", 0, 0, 0x00C0FFEE, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    start({root});
+    window->settings.set(498, c.colour);
+    window->settings.set(705, c.inColour);
+    window->settings.set(706, c.windowsStyle);
+    const QColor exitBefore = window->cmdExit->palette().color(QPalette::Button);
+    window->ColourMainWindow();
+    const QColor painted = colourFromValue(long(0x00C0FFEE));
+    EXPECT_EQ(window->toolButton("cmdWord")->palette().color(QPalette::Button) == painted, c.painted);
+    EXPECT_EQ(window->toolButton("cmdCurrentFile")->palette().color(QPalette::Button) == painted, false);
+    EXPECT_EQ(window->cmdExit->palette().color(QPalette::Button), exitBefore);
+    window.reset();
+  }
 }
 
 }  // namespace
