@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include "common/core/control_helpers.h"
@@ -20,6 +21,7 @@
 #include "common/file_dialogs/todays_folders_window.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
 #include "file_manager/core/file_dispatch.h"
 #include "file_manager/core/shelver_settings.h"
 #include "file_manager/main_window/shelver_window.h"
@@ -292,6 +294,31 @@ TreePickerOptions shelverPickerOptions(frmFileManager &main) {
       run(p);
       focusTree(p);
     };
+  };
+  o.onCreated = [m](P &p) {
+    if (!p.iGridListBar) return;
+    // The bar's colour: the side-bar colour (line 198) where line 832 gives
+    // side bars the button colour, else grey; a row under the mouse light
+    // with black text.
+    const qint64 own = m->settings.number(198);
+    const QColor bar = m->settings.number(832) == 1 && own > 0 ? colourFromValue(long(own)) : QColor(147, 148, 157);
+    p.iGridListBar->setStyleSheet(QStringLiteral("QListWidget { background: %1; color: white; }"
+                                                 "QListWidget::item:hover { background: rgb(255, 255, 247); color: black; }")
+                                      .arg(bar.name()));
+    // A picture above each caption.
+    const QStyle::StandardPixmap pictures[] = {
+        QStyle::SP_FileDialogDetailedView, QStyle::SP_FileIcon,         QStyle::SP_DialogSaveButton,
+        QStyle::SP_DirOpenIcon,            QStyle::SP_DirLinkIcon,       QStyle::SP_FileDialogContentsView,
+        QStyle::SP_DirHomeIcon,            QStyle::SP_ArrowDown,         QStyle::SP_DesktopIcon,
+        QStyle::SP_FileDialogInfoView,     QStyle::SP_FileDialogListView, QStyle::SP_DirIcon,
+        QStyle::SP_TitleBarMinButton,      QStyle::SP_DialogCloseButton};
+    p.iGridListBar->setViewMode(QListView::IconMode);
+    p.iGridListBar->setFlow(QListView::TopToBottom);
+    p.iGridListBar->setWrapping(false);
+    p.iGridListBar->setMovement(QListView::Static);
+    p.iGridListBar->setIconSize(QSize(24, 24));
+    for (int i = 0; i < p.iGridListBar->count() && i < int(std::size(pictures)); ++i)
+      p.iGridListBar->item(i)->setIcon(p.style()->standardIcon(pictures[i]));
   };
   const QString shortTerm = main.settings.text(line::ShortTermFolder);
   o.sideBar = {
