@@ -300,6 +300,18 @@ void OpenNewInInternalEditor() {
   editor->activateWindow();
 }
 
+void NewRichTextDocument() {
+  // The one internal editor: an open one comes to the front with its text
+  // kept; none opens on a new document.
+  for (QWidget *w : QApplication::topLevelWidgets()) {
+    if (!w->isVisible() || !dynamic_cast<frm_RTF_HTM *>(w)) continue;
+    w->raise();
+    w->activateWindow();
+    return;
+  }
+  OpenNewInInternalEditor();
+}
+
 void LoadFileByType(int callerCode, int mode, int flag) {
   FileOps &o = ops();
   ShelverSettings &s = cfg();

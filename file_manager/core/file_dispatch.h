@@ -101,6 +101,9 @@ void OpenInInternalEditor();
 // window; while an internal editor is open, a warning that it must be
 // closed first.
 void OpenNewInInternalEditor();
+// A new empty rich-text document in the internal editor (Ctrl+Alt+K of
+// the tree file picker); an editor already open is brought to the front.
+void NewRichTextDocument();
 // Whether an internal editor window is on show.
 bool InternalEditorLoaded();
 

@@ -191,7 +191,7 @@ bool pickerKey(frmFileManager &main, frmGetFileFromTree &picker, QObject *watche
     RunDeleteProgramOnSelection(picker.currentFolder(), selectedNames(picker));
     return true;
   }
-  if (k.key == 'K' && k.shift == ctrlAlt) return ShowOptionNotAvailable(), true;  // a new rich-text document
+  if (k.key == 'K' && k.shift == ctrlAlt) return NewRichTextDocument(), true;
   if (k.key == vk::Delete && (k.shift == shift::Ctrl || k.shift == shift::Alt)) return picker.DeleteFile(), true;
   if (k.key == 'L' && k.shift == shift::Ctrl) return picker.MoveToLeft(1), true;
   if (k.key == 'R' && (k.shift == shift::Ctrl || k.shift == ctrlAlt)) return picker.MoveToRight(1), true;

@@ -255,6 +255,20 @@ TEST_F(ShelverPickerTest, KeysAndMenuEntriesOfThePicker) {
   p->txtFileName->setText("Report.rtf");
   QTest::keyClick(p->txtFileName, Qt::Key_T, Qt::ControlModifier);
   EXPECT_EQ(p->txtFileName->text(), "Report_(" + formatDate(QDate::currentDate(), "dd-mmm-yyyy") + ").rtf");
+  // Ctrl+Alt+K: a new document in the internal editor, and only one editor.
+  const auto editors = [] {
+    int n = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (w->isVisible() && dynamic_cast<frm_RTF_HTM *>(w)) ++n;
+    return n;
+  };
+  p->ListView1->setFocus();
+  QTest::keyClick(p->ListView1, Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
+  QTest::keyClick(p->ListView1, Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(editors(), 1);
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (dynamic_cast<frm_RTF_HTM *>(w)) w->close();
+  QApplication::processEvents();
   // Enter in the tree does nothing.
   Host::current().DialogResult = 0;
   p->TreeView1->setFocus();
