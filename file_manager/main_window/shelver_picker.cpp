@@ -78,7 +78,10 @@ void pickerTodaysFolders(frmFileManager &main, frmGetFileFromTree &picker) {
   Host::current().DialogResult = 0;
   // "Favourites" there: the favourites for the picker itself.
   if (result == 99) return pickerFavourites(main, picker);
-  if (result == 1 && !chosen.isEmpty() && QFileInfo(chosen).isDir()) picker.SetTreePath(chosen);
+  // A folder of another drive's tree is gone to in its other drive-folder
+  // form; one found in neither is told.
+  if (result == 1 && TakeFavouriteFolder(chosen))
+    picker.SetTreePath(Host::current().value(QStringLiteral("ChosenFavouriteFolder")).toString());
   focusTree(picker);
 }
 

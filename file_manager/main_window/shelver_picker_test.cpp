@@ -229,6 +229,16 @@ TEST_F(ShelverPickerTest, FavouritesAndTodaysFoldersMoveThePickerNotTheMainWindo
   QTest::keyClick(p->TreeView1, Qt::Key_Y, Qt::AltModifier);
   EXPECT_EQ(p->currentFolder(), root + "/Far");
   EXPECT_EQ(window->txtFullPath->text(), root);
+  // A folder chosen there that is gone is told; the picker stays where it is.
+  frmFoldersToday::setRunner([this](frmFoldersToday &) {
+    Host::current().setValue("ChosenTodaysFolder", QString(root + "/gone"));
+    Host::current().DialogResult = 1;
+  });
+  prompts().messages.clear();
+  menuEntry(*p, "mnuTodaysFolders")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate this directory:"));
+  EXPECT_EQ(p->currentFolder(), root + "/Far");
   p->Cancel();
 }
 
