@@ -299,6 +299,12 @@ TreePickerOptions shelverPickerOptions(frmFileManager &main) {
     };
   };
   o.onCreated = [m](P &p) {
+    if (p.saveMode()) {
+      // The name box of a save stands out in VH_Shelver's own tint.
+      QPalette tint = p.txtFileName->palette();
+      tint.setColor(QPalette::Base, QColor(248, 241, 241));
+      p.txtFileName->setPalette(tint);
+    }
     if (!p.iGridListBar) return;
     // The bar's colour: the side-bar colour (line 198) where line 832 gives
     // side bars the button colour, else grey; a row under the mouse light

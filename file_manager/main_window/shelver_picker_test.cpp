@@ -146,6 +146,8 @@ TEST_F(ShelverPickerTest, ModesOpenSaveAndFolderThroughTheProgramsPickRoutines) 
   frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
     QObject::connect(&p, &QDialog::finished, [&] { closed = true; });
     EXPECT_EQ(p.cmdProceed->text(), "&Save");
+    EXPECT_EQ(p.txtFileName->palette().color(QPalette::Base), QColor(248, 241, 241));
+    EXPECT_EQ(p.cmdOk->toolTip(), "Save data under file name entered");
     p.txtFileName->setText("Jan1.txt");
     p.cmdProceed->click();
     asked = prompts().messages.size();
