@@ -89,6 +89,15 @@ TEST_F(ShelverPickerTest, BrowseOpensBesideTheWindowWithItsSideBarAndMenusAndOnl
   EXPECT_EQ(Host::current().DialogResult, 1);
   EXPECT_EQ(value("PickerPath"), root + "/Jan2.txt");
   EXPECT_EQ(value("PickerStartFolder"), root) << "the next opening starts where this one ended";
+  // Ctrl+F5 in the file list opens it the same way.
+  window->activateWindow();
+  QApplication::setActiveWindow(window.get());
+  window->dirListView->setFocus();
+  QTest::keyClick(window->dirListView, Qt::Key_F5, Qt::ControlModifier);
+  QApplication::processEvents();
+  ASSERT_NE(browser(), nullptr);
+  EXPECT_TRUE(browser()->isVisible());
+  browser()->close();
 }
 
 TEST_F(ShelverPickerTest, EveryOtherWayOutLeavesNothingChosenAndResultZero) {
