@@ -288,7 +288,13 @@ void frmFileManager::buildControls() {
     // A listing fills the box once it has ended.
     if (!listing_) ShowCurrentTextFile();
   });
-  column->addWidget(splitter, 1);
+  auto *middle = new QHBoxLayout;
+  middle->setContentsMargins(0, 0, 0, 0);
+  middle->setSpacing(2);
+  dockstrip_ = buildDockstrip(central);
+  middle->addWidget(dockstrip_);
+  middle->addWidget(splitter, 1);
+  column->addLayout(middle, 1);
   setCentralWidget(central);
   buildUsbNotice(central);
 
@@ -614,7 +620,7 @@ void frmFileManager::buildMenus() {
   unavailable(help, "&Brief help");
   unavailable(help, "&Main commands as list   ( Alt-M )");
   addCommand(menuBar(), QStringLiteral("_ToolBar [Alt-T]"), {}, &frmFileManager::ToggleToolBars);
-  unavailable(menuBar(), "_Dockstrip [Alt-R]");
+  addCommand(menuBar(), QStringLiteral("_Dockstrip [Alt-R]"), {}, &frmFileManager::ToggleDockstrip);
 
   // Keys of the window that no menu entry of this installation carries.
   auto *restoreRect = new QAction(this);
@@ -768,6 +774,8 @@ void frmFileManager::startUp(const QStringList &arguments, const StartOptions &o
   applyListingFont();
   applyColours();
   ColourMainWindow();
+  dockstrip_->setVisible(settings.number(318) == 1);
+  ToggleDockstripWidth(0);
 
   BatchMode = command.batchMode;
   BatchFile = command.batchFile;
@@ -1585,6 +1593,8 @@ void frmFileManager::SetTextControlCoordinates() {
 // --- Events ---
 
 bool frmFileManager::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == igDockstrip && event->type() == QEvent::KeyPress && dockstripKey(static_cast<QKeyEvent *>(event)))
+    return true;
   if (watched == dirListView) {
     if (event->type() == QEvent::FocusIn) {
       FocusInTree = 0;

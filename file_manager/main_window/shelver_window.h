@@ -25,6 +25,7 @@ class QComboBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QFrame;
 class QMenu;
 class QProgressBar;
@@ -46,6 +47,11 @@ inline constexpr char kBackupOneDrive[] = "&Backup one drive", kArchiveFiles[] =
 
 class DriveTree;
 class QuickViewBox;
+
+// The side bar's captions, row 1 first, and its width by width state
+// (0: the column's own, 1..7: 2000 to 2900 twips).
+QStringList dockstripCaptions();
+int dockstripWidthTwips(int state);
 
 class frmFileManager : public QMainWindow {
   Q_OBJECT
@@ -84,6 +90,9 @@ class frmFileManager : public QMainWindow {
   QSplitter *splitter;
   // The box beside the list that shows the selected file.
   QuickViewBox *QuickViewFrame;
+  // The side bar (settings line 318 shows it) and its title.
+  QListWidget *igDockstrip = nullptr;
+  QLabel *lblListBar = nullptr;
 
   // --- State ---
   ShelverSettings settings;
@@ -166,6 +175,12 @@ class frmFileManager : public QMainWindow {
   void GoToDocumentsFolder();
   void ExpandOrCollapseBranch(int expand);
   void mnuFile_RefreshDriveList_Click();
+  // The side bar: row 1..16 run as Enter on it does, the row current
+  // before kept; "_Dockstrip [Alt-R]" shows or hides it; Shift+Alt+F7
+  // steps its width (change 1), 0 applies the kept width.
+  void RunDockstripCommand(int row);
+  void ToggleDockstrip();
+  void ToggleDockstripWidth(int change);
   // The button colour (line 498) on the window, its tool bars and their
   // buttons and labels, when "Display buttons in colour" is on and the
   // Windows 10/11 style off.
@@ -349,6 +364,9 @@ class frmFileManager : public QMainWindow {
   void selectTickedItems();
   void holdColumnWidths();
 
+  QWidget *buildDockstrip(QWidget *parent);
+  bool dockstripKey(QKeyEvent *event);
+  QWidget *dockstrip_ = nullptr;
   QHash<QString, QAction *> actions_;
   // The main tool bar's buttons by their names.
   QHash<QString, QPushButton *> toolButtons_;

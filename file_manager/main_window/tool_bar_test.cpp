@@ -4,7 +4,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include "common/core/dispatcher.h"
 #include "common/platform/system/units.h"
@@ -117,6 +119,50 @@ TEST_F(ToolBarTest, TheButtonColourPaintsTheBarsButNotTheKeptControls) {
     EXPECT_EQ(window->cmdExit->palette().color(QPalette::Button), exitBefore);
     window.reset();
   }
+}
+
+TEST_F(ToolBarTest, TheSideBarRunsItsRowsAndKeepsTheCurrentRow) {
+  writeFile("VH_Hunter/VH_Hunter", "");
+  start({root});
+  EXPECT_FALSE(window->igDockstrip->isVisible()) << "hidden until line 318 says otherwise";
+  run("_Dockstrip [Alt-R]");
+  ASSERT_TRUE(window->igDockstrip->isVisible());
+  EXPECT_EQ(window->settings.number(318), 1);
+  QStringList rows;
+  for (int i = 0; i < window->igDockstrip->count(); ++i) rows << window->igDockstrip->item(i)->text();
+  EXPECT_EQ(rows, dockstripCaptions());
+  EXPECT_EQ(rows.size(), 16);
+  // Enter on row 2 shows the QuickView box as its menu entry does.
+  window->igDockstrip->setCurrentRow(1);
+  window->igDockstrip->setFocus();
+  QTest::keyClick(window->igDockstrip, Qt::Key_Return);
+  EXPECT_EQ(window->QuickViewShown, 1);
+  EXPECT_EQ(window->igDockstrip->currentRow(), 1);
+  // A double click on "Find Files" starts the finder on the folder; the
+  // row current before stays current.
+  Q_EMIT window->igDockstrip->itemDoubleClicked(window->igDockstrip->item(11));
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_TRUE(started[0].startsWith("VH_Hunter " + root)) << started[0].toStdString();
+  EXPECT_EQ(window->igDockstrip->currentRow(), 1);
+  // "Settings" runs its menu entry (the settings window is not built).
+  prompts().messages.clear();
+  window->RunDockstripCommand(14);
+  EXPECT_EQ(messages(), QStringList{"This option is not available in the Varnholt suite."});
+  // Eight width steps come back to the first width.
+  const int first = window->igDockstrip->width();
+  window->dirListView->setFocus();
+  for (int i = 0; i < 8; ++i) QTest::keyClick(window->dirListView, Qt::Key_F7, Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_EQ(window->igDockstrip->width(), first);
+  EXPECT_EQ(window->settings.number(482), 0);
+  QTest::keyClick(window->dirListView, Qt::Key_F7, Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_EQ(window->settings.number(482), 1);
+  EXPECT_EQ(window->settings.number(704), 1);
+  EXPECT_EQ(dockstripWidthTwips(1), 2000);
+  EXPECT_EQ(dockstripWidthTwips(7), 2900);
+  // Alt+R in the list hides it again.
+  QTest::keyClick(window->dirListView, Qt::Key_R, Qt::AltModifier);
+  EXPECT_FALSE(window->igDockstrip->isVisible());
+  EXPECT_EQ(window->settings.number(318), 0);
 }
 
 }  // namespace
