@@ -27,6 +27,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
   EXPECT_TRUE(vh::test::windowsShowWhole({
       {QStringLiteral("main window"), {}, false, &main},
       {QStringLiteral("main window with the QuickView box"), menu("Show QuickView box"), false, &main},
+      {QStringLiteral("main window with the side bar"), menu("_Dockstrip [Alt-R]"), false, &main},
       {QStringLiteral("backup of one drive"), menu("&Backup one drive")},
       {QStringLiteral("archive of files"), menu("&Archive files")},
       {QStringLiteral("folder operations"), menu("Folder operations")},

@@ -141,7 +141,11 @@ void frmFileManager::ToggleDockstripWidth(int change) {
   if (change == 1) state = (state + 1) % 8;
   settings.set(kDockstripWidth, state);
   settings.set(kDockstripWidthAgain, state);
-  const int pixels = twipsToPixels(dockstripWidthTwips(state));
+  // The column's own width leaves room for the bar's frame and its scroll
+  // bar, so that no caption is cut.
+  const int pixels = state == 0 ? kColumnPixels + igDockstrip->frameWidth() * 2 +
+                                      igDockstrip->style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+                                : twipsToPixels(dockstripWidthTwips(state));
   igDockstrip->setFixedWidth(pixels);
   lblListBar->setFixedWidth(pixels);
   dirListView->setFocus();
