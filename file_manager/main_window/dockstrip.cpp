@@ -82,6 +82,7 @@ QWidget *frmFileManager::buildDockstrip(QWidget *parent) {
   igDockstrip->setStyleSheet(QStringLiteral("QListWidget { background: %1; color: white; }"
                                             "QListWidget::item:hover { background: rgb(255, 255, 247); color: black; }")
                                  .arg(bar.name()));
+  igDockstrip->viewport()->setCursor(SideBarHandCursor());
   box->addWidget(lblListBar);
   box->addWidget(igDockstrip, 1);
   igDockstrip->setCurrentRow(0);

@@ -321,6 +321,7 @@ TreePickerOptions shelverPickerOptions(frmFileManager &main) {
         QStyle::SP_DirHomeIcon,            QStyle::SP_ArrowDown,         QStyle::SP_DesktopIcon,
         QStyle::SP_FileDialogInfoView,     QStyle::SP_FileDialogListView, QStyle::SP_DirIcon,
         QStyle::SP_TitleBarMinButton,      QStyle::SP_DialogCloseButton};
+    p.iGridListBar->viewport()->setCursor(SideBarHandCursor());
     p.iGridListBar->setViewMode(QListView::IconMode);
     p.iGridListBar->setFlow(QListView::TopToBottom);
     p.iGridListBar->setWrapping(false);
