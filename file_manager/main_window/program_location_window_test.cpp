@@ -113,5 +113,40 @@ TEST_F(ProgramLocationTest, TheWebsiteModeHasNoBrowseAndNoFileLabel) {
   EXPECT_FALSE(w.cmdToggle86->isEnabled());
 }
 
+// The program's windows follow "Windows 10/11 style" (706) and leave the
+// buttons to the user's colours when "Display buttons in colour" (705) is
+// on; cmdAccept is one of the program's accept-type buttons.
+TEST_F(ProgramLocationTest, TheWindowFromItsMenuTakesTheProgramsWindowStyle) {
+  start({root});
+  window->settings.set(line::BrowserProgram, QString());
+  const QColor accept(237, 248, 243);
+  struct Case {
+    int buttonsInColour, windowsStyle;
+    bool styled;
+  };
+  for (const Case c : {Case{0, 1, true}, Case{1, 1, false}, Case{0, 0, false}}) {
+    SCOPED_TRACE(c.buttonsInColour * 10 + c.windowsStyle);
+    window->settings.set(705, QString::number(c.buttonsInColour));
+    window->settings.set(706, QString::number(c.windowsStyle));
+    QColor acceptShown, cancelShown, windowShown;
+    frmOneProgramLocation::setRunner([&](frmOneProgramLocation &w) {
+      acceptShown = w.cmdAccept->palette().color(QPalette::Button);
+      cancelShown = w.cmdCancel->palette().color(QPalette::Button);
+      windowShown = w.palette().color(QPalette::Window);
+      w.cmdCancel->click();
+    });
+    run("Internet &browser    ( Alt-B )");
+    if (c.styled) {
+      EXPECT_EQ(acceptShown, accept);
+      EXPECT_EQ(cancelShown, QColor(Qt::white));
+      EXPECT_EQ(windowShown, QColor(Qt::white));
+    } else {
+      EXPECT_NE(acceptShown, accept);
+      EXPECT_NE(cancelShown, QColor(Qt::white));
+      EXPECT_NE(windowShown, QColor(Qt::white));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vh::shelver
