@@ -24,6 +24,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/dispatcher.h"
+#include "common/core/file_helpers.h"
 #include "common/core/find_string_in_list.h"
 #include "common/core/folder_tree.h"
 #include "common/core/host.h"
@@ -449,6 +450,13 @@ void frmGetFileFromTree::showModal(QWidget *parent, TreePickerOptions options) {
 QString pickOneFile(QWidget *owner, const TreePickerOptions &options, const QString &title, const QString &pattern,
                     const QString &start, bool save) {
   Host &h = Host::current();
+  if (options.systemDialogWhileOpen) {
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (dynamic_cast<frmGetFileFromTree *>(w) && w->isVisible()) {
+        QString folder;
+        return ShowWindowsFileDialog(pattern, title, start, folder, save ? 1 : 0).file;
+      }
+  }
   h.setValue(options.patternValue, pattern);
   h.setValue(options.titleValue, title);
   h.setValue(options.pathValue, start);

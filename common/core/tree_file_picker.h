@@ -221,6 +221,9 @@ struct TreePickerOptions {
   bool proposedFolderStarts = false;
   // The lister's size column shows "0" for an empty file (else nothing).
   bool zeroSizeShown = false;
+  // While a picker of the program is open (the modeless lister), one more
+  // file is asked for in the system's dialog, never in a second picker.
+  bool systemDialogWhileOpen = false;
 };
 
 // The two questions of "Delete file(x)" for the marked names.

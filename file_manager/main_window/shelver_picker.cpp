@@ -220,6 +220,7 @@ TreePickerOptions shelverPickerOptions(frmFileManager &main) {
   o.foreignFilesToTheirProgram = false;
   o.proceedButton = true;
   o.zeroSizeShown = true;
+  o.systemDialogWhileOpen = true;
   o.proposedFolderStarts = true;
   o.patternValue = QStringLiteral("PickerPattern");
   o.titleValue = QStringLiteral("PickerTitle");
@@ -367,12 +368,19 @@ QString pickShelverFolder(frmFileManager &main, const QString &title, const QStr
 }
 
 void BrowseFilesFromTree(frmFileManager &main, int showMode, const QString &startFolder) {
+  // The lister is one window: asked for again, the open one comes forward.
+  if (main.browser_ && main.browser_->isVisible()) {
+    main.browser_->raise();
+    main.browser_->activateWindow();
+    return;
+  }
   Host &h = Host::current();
   h.setValue(QStringLiteral("PickerPattern"), QStringLiteral("*.*"));
   h.setValue(QStringLiteral("PickerTitle"), QString());
   h.setValue(QStringLiteral("PickerPath"), QString());
   h.setValue(QStringLiteral("PickerSaveMode"), 0);
-  if (!startFolder.isEmpty()) h.setValue(kStartFolder, startFolder);
+  // A bare drive ("C:") is no start folder.
+  if (startFolder.size() > 2) h.setValue(kStartFolder, startFolder);
   h.setValue(kDialogCaller, 99);
   h.DialogResult = 0;
   if (showMode == 1) {

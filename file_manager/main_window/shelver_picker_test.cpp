@@ -6,10 +6,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 
+#include "common/core/file_helpers.h"
 #include "common/core/folder_tree.h"
 #include "common/core/host.h"
 #include "common/file_dialogs/favourites_window.h"
@@ -321,6 +323,64 @@ TEST_F(ShelverPickerTest, TheProgramChoiceWindowPicksItsProgramsInThisPicker) {
   run("&Select custom program    ( Ctrl-Backspace )");
   EXPECT_TRUE(ownForm);
   EXPECT_EQ(window->settings.text(line::PdfProgram), root + "/reader");
+}
+
+// While the lister is open beside the main window, asking for it again
+// brings it forward, and a window that wants a file asks in the system's
+// dialog, never in a second picker.
+TEST_F(ShelverPickerTest, WhileTheListerIsOpenOneMoreFileComesFromTheSystemDialog) {
+  writeFile("texts/Book.pdf", "%PDF-1.4");
+  writeFile("texts/reader", "");
+  start({root});
+  run("Bro&wse files and folders");
+  QPointer<frmGetFileFromTree> lister = browser();
+  ASSERT_NE(lister, nullptr);
+  run("Bro&wse files and folders");
+  EXPECT_EQ(browser(), lister.data());
+  int pickers = 0;
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (dynamic_cast<frmGetFileFromTree *>(w) && w->isVisible()) ++pickers;
+  EXPECT_EQ(pickers, 1);
+  int secondPickers = 0;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    ++secondPickers;
+    p.Cancel();
+  });
+  QStringList asked;
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    asked << r.title;
+    return root + "/reader";
+  });
+  window->selectNames({"Book.pdf"});
+  frmSpaceBarAction::setRunner([](frmSpaceBarAction &w) {
+    w.cmdGetPDFProgram->click();
+    w.reject();
+  });
+  run("&Select custom program    ( Ctrl-Backspace )");
+  setFileDialogHook({});
+  EXPECT_EQ(secondPickers, 0);
+  EXPECT_EQ(asked, QStringList{"Get program for PDF files"});
+  EXPECT_EQ(window->settings.text(line::PdfProgram), root + "/reader");
+  // Once the lister is closed, the program's picker serves again.
+  lister->close();
+  QApplication::processEvents();
+  frmSpaceBarAction::setRunner([](frmSpaceBarAction &w) {
+    w.cmdGetPDFProgram->click();
+    w.reject();
+  });
+  run("&Select custom program    ( Ctrl-Backspace )");
+  EXPECT_EQ(secondPickers, 1);
+}
+
+// A bare drive of two characters is no start folder: the last one stays.
+TEST_F(ShelverPickerTest, ABareDriveLeavesTheStartFolderAsItWas) {
+  start({root});
+  Host::current().setValue(QStringLiteral("PickerStartFolder"), root);
+  ASSERT_TRUE(QDir::setCurrent(path("")));
+  BrowseFilesFromTree(*window, 0, QStringLiteral("C:"));
+  ASSERT_NE(browser(), nullptr);
+  EXPECT_EQ(browser()->currentFolder(), root);
+  browser()->close();
 }
 
 }  // namespace
