@@ -224,6 +224,8 @@ struct TreePickerOptions {
   // While a picker of the program is open (the modeless lister), one more
   // file is asked for in the system's dialog, never in a second picker.
   bool systemDialogWhileOpen = false;
+  // Told of a file that "View &with user program" started a program on.
+  std::function<void(const QString &path)> openedWith;
 };
 
 // The two questions of "Delete file(x)" for the marked names.

@@ -221,6 +221,8 @@ TreePickerOptions shelverPickerOptions(frmFileManager &main) {
   o.proceedButton = true;
   o.zeroSizeShown = true;
   o.systemDialogWhileOpen = true;
+  frmFileManager *recorder = &main;
+  o.openedWith = [recorder](const QString &path) { recorder->recentFiles.add(path); };
   o.proposedFolderStarts = true;
   o.patternValue = QStringLiteral("PickerPattern");
   o.titleValue = QStringLiteral("PickerTitle");

@@ -16,6 +16,7 @@
 #include "common/core/host.h"
 #include "common/file_dialogs/favourites_window.h"
 #include "common/file_dialogs/todays_folders_window.h"
+#include "common/viewer_dialogs/open_with.h"
 #include "common/platform/system/vb_format.h"
 #include "file_manager/core/program_choice_window.h"
 #include "file_manager/core/shelver_settings.h"
@@ -380,6 +381,27 @@ TEST_F(ShelverPickerTest, ABareDriveLeavesTheStartFolderAsItWas) {
   BrowseFilesFromTree(*window, 0, QStringLiteral("C:"));
   ASSERT_NE(browser(), nullptr);
   EXPECT_EQ(browser()->currentFolder(), root);
+  browser()->close();
+}
+
+// "View &with user program" in the picker records the file it started a
+// program on in the recent files.
+TEST_F(ShelverPickerTest, ViewWithUserProgramRecordsTheFile) {
+  writeFile("bin/viewer", "#!/bin/sh\n");
+  QFile::setPermissions(path("bin/viewer"), QFile::ReadOwner | QFile::ExeOwner);
+  writeFile("OpenFilePrograms.lst", "viewer\r\n" + path("bin").toUtf8() + "/\r\n;\r\n");
+  start({root});
+  run("Bro&wse files and folders");
+  ASSERT_NE(browser(), nullptr);
+  ASSERT_TRUE(browser()->selectName("Jan1.txt"));
+  frmOpenFileWith::setRunner([](frmOpenFileWith &o) {
+    o.ListView1->setCurrentItem(o.ListView1->topLevelItem(0));
+    o.mnuLoadFile->trigger();
+  });
+  menuEntry(*browser(), "mnuViewWith")->trigger();
+  frmOpenFileWith::setRunner({});
+  EXPECT_EQ(started, QStringList{"viewer " + root + "/Jan1.txt"});
+  EXPECT_TRUE(window->recentFiles.RecentPaths.contains(root + "/Jan1.txt"));
   browser()->close();
 }
 

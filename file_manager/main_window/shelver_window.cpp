@@ -1251,7 +1251,11 @@ void frmFileManager::OpenSelectedFileWith() {
   const QModelIndex current = dirListView->currentIndex();
   if (!current.isValid()) return;
   const QString file = QDir(txtFullPath->text()).filePath(listModel->row(current.row()).name);
-  OpenFileWithChosenProgram(file);
+  if (!OpenFileWithChosenProgram(file)) return;
+  // A file started with a program is one of the user's recent files, and
+  // its folder one visited today.
+  recentFiles.add(file);
+  NoteFolderVisited(txtFullPath->text());
 }
 
 QStringList frmFileManager::selectedNames() const {
