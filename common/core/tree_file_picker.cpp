@@ -411,7 +411,7 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
                          std::max(80, client - splitter)});
   }
   const long long back = h.setting(kPickerBackColourRole, 0).toLongLong();
-  if (back > 0) {
+  if (back > 0 && (!options_.backColourShown || options_.backColourShown())) {
     QPalette p = palette();
     p.setColor(QPalette::Window, colourFromValue(back));
     setPalette(p);

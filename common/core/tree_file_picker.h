@@ -224,6 +224,9 @@ struct TreePickerOptions {
   // While a picker of the program is open (the modeless lister), one more
   // file is asked for in the system's dialog, never in a second picker.
   bool systemDialogWhileOpen = false;
+  // Whether the window takes its background colour ("Picker.BackColour")
+  // at all; empty: whenever one is chosen.
+  std::function<bool()> backColourShown;
   // Told of a file that "View &with user program" started a program on.
   std::function<void(const QString &path)> openedWith;
 };

@@ -517,6 +517,7 @@ void frmGetFileFromTree::ChooseBackColour() {
   if (colour < 0) colour = 0;
   if (!ChooseColourSetting(this, true, colour) || colour == 0) return;
   h.setSetting(QStringLiteral("Picker.BackColour"), qlonglong(colour));
+  if (options_.backColourShown && !options_.backColourShown()) return;
   QPalette p = palette();
   p.setColor(QPalette::Window, colourFromValue(colour));
   setPalette(p);

@@ -221,6 +221,11 @@ TreePickerOptions shelverPickerOptions(frmFileManager &main) {
   o.proceedButton = true;
   o.zeroSizeShown = true;
   o.systemDialogWhileOpen = true;
+  // The picker's colour shows only with "Display buttons in colour" (705)
+  // on and "Windows 10/11 style" (706) off.
+  o.backColourShown = [m = &main] {
+    return m->settings.number(705) == 1 && m->settings.number(706) != 1 && m->settings.number(535) != -1;
+  };
   frmFileManager *recorder = &main;
   o.openedWith = [recorder](const QString &path) { recorder->recentFiles.add(path); };
   o.proposedFolderStarts = true;

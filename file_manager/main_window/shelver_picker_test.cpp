@@ -405,5 +405,27 @@ TEST_F(ShelverPickerTest, ViewWithUserProgramRecordsTheFile) {
   browser()->close();
 }
 
+// The picker's background colour (line 535) shows only with "Display
+// buttons in colour" on and "Windows 10/11 style" off.
+TEST_F(ShelverPickerTest, ThePickersColourFollowsTheButtonColourSettings) {
+  start({root});
+  const QColor chosen(0x10, 0x20, 0x30);
+  window->settings.set(535, 0x302010);
+  struct Case {
+    int buttonsInColour, windowsStyle;
+    bool shown;
+  };
+  for (const Case c : {Case{1, 0, true}, Case{0, 0, false}, Case{1, 1, false}}) {
+    SCOPED_TRACE(c.buttonsInColour * 10 + c.windowsStyle);
+    window->settings.set(705, c.buttonsInColour);
+    window->settings.set(706, c.windowsStyle);
+    run("Bro&wse files and folders");
+    ASSERT_NE(browser(), nullptr);
+    EXPECT_EQ(browser()->palette().color(QPalette::Window) == chosen, c.shown);
+    browser()->close();
+    QApplication::processEvents();
+  }
+}
+
 }  // namespace
 }  // namespace vh::shelver
