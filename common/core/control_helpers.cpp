@@ -285,10 +285,12 @@ void styleWindow(QWidget *form, const QStringList &acceptType) {
   form->setPalette(white);
   form->setAutoFillBackground(true);
   const QColor accept = colourFromValue(kAcceptTypeButtonColour);
+  const QStringList programsOwn = host.value(QString::fromLatin1(kWindowStyleAcceptButtons)).toStringList();
+  const QStringList &acceptButtons = programsOwn.isEmpty() ? acceptType : programsOwn;
   for (QWidget *w : children) {
     if (isCommandButton(w)) {
       QPalette p = w->palette();
-      p.setColor(QPalette::Button, acceptType.contains(w->objectName()) ? accept : QColor(Qt::white));
+      p.setColor(QPalette::Button, acceptButtons.contains(w->objectName()) ? accept : QColor(Qt::white));
       w->setPalette(p);
     }
   }

@@ -95,6 +95,9 @@ std::optional<FontSetting> ChooseFontSetting(QWidget *owner, const FontSetting &
 // cmdRetrieve) light green-grey 0xF3F8ED, the labels lblFileCount and
 // lblListBar as they were; without it every command button in the system's
 // button colour.
+// A program whose accept-type buttons differ names them in the host value
+// kWindowStyleAcceptButtons (a QStringList); it then serves both editions.
+inline constexpr char kWindowStyleAcceptButtons[] = "WindowStyle.AcceptButtons";
 void ApplyWindowStyle(QWidget *form);
 // The text tool's edition: the same, except that its accept-type buttons
 // are cmdOk, cmdProceed, cmdAccept and cmdRetrieve (cmdExit is white).

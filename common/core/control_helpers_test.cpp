@@ -333,6 +333,21 @@ TEST_F(WindowStyleTest, TheTextToolsEditionLeavesItsExitButtonWhite) {
   EXPECT_EQ(face("cmdOk"), QApplication::palette().color(QPalette::Button));
 }
 
+TEST_F(WindowStyleTest, AProgramsOwnAcceptButtonsServeBothEditions) {
+  settings.host().setValue(QString::fromLatin1(kWindowStyleAcceptButtons),
+                           QStringList{QStringLiteral("cmdOk"), QStringLiteral("cmdHelp")});
+  const QColor accept = colourFromValue(kAcceptTypeButtonColour);
+  for (const bool textTool : {false, true}) {
+    if (textTool)
+      SetWindowsColours(&form);
+    else
+      style(0, 1);
+    for (const char *name : {"cmdOk", "cmdHelp"}) EXPECT_EQ(face(name), accept) << name << textTool;
+    for (const char *name : {"cmdRetrieve", "cmdExit"}) EXPECT_EQ(face(name), QColor(Qt::white)) << name << textTool;
+  }
+  settings.host().setValue(QString::fromLatin1(kWindowStyleAcceptButtons), QVariant());
+}
+
 TEST_F(WindowStyleTest, WithoutItButtonsTakeTheSystemFaceAndTheUsersColoursChangeNothing) {
   QPalette red = button("cmdHelp")->palette();
   red.setColor(QPalette::Button, Qt::red);

@@ -24,6 +24,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/dispatcher.h"
+#include "common/core/file_helpers.h"
 #include "common/core/find_string_in_list.h"
 #include "common/core/folder_tree.h"
 #include "common/core/host.h"
@@ -238,12 +239,21 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
   txtFileName = objectNamed(new QLineEdit(right), "txtFileName");
   rightBox->addWidget(txtFullPath);
   rightBox->addWidget(ListView1, 1);
-  if (cmdEnterFileName) {
-    // The lister's "F1" button stands left of the name line.
+  if (options_.proceedButton) {
+    cmdProceed = objectNamed(new QPushButton(QStringLiteral("&Proceed"), right), "cmdProceed");
+    cmdProceed->setAutoDefault(false);
+    connect(cmdProceed, &QPushButton::clicked, this, &frmGetFileFromTree::Accept);
+  }
+  if (cmdEnterFileName || cmdProceed) {
+    // The lister's "F1" button stands left of the name line, "&Proceed"
+    // at its end.
     auto *nameRow = new QHBoxLayout;
-    cmdEnterFileName->setParent(right);
-    nameRow->addWidget(cmdEnterFileName);
+    if (cmdEnterFileName) {
+      cmdEnterFileName->setParent(right);
+      nameRow->addWidget(cmdEnterFileName);
+    }
     nameRow->addWidget(txtFileName, 1);
+    if (cmdProceed) nameRow->addWidget(cmdProceed);
     rightBox->addLayout(nameRow);
   } else {
     rightBox->addWidget(txtFileName);
@@ -258,7 +268,15 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
   // list keeps those less the divider's own width.
   right->setMinimumWidth(options_.directoryLister ? std::max(0, kPickerMinSplitter - imgSplitV->handleWidth())
                                                   : kPickerMinSplitter);
-  outer->addWidget(imgSplitV, 1);
+  if (options_.sideBar.isEmpty()) {
+    outer->addWidget(imgSplitV, 1);
+  } else {
+    auto *middle = new QHBoxLayout;
+    middle->setContentsMargins(0, 0, 0, 0);
+    middle->addWidget(buildSideBar());
+    middle->addWidget(imgSplitV, 1);
+    outer->addLayout(middle, 1);
+  }
   for (QWidget *w : {static_cast<QWidget *>(ListView1), static_cast<QWidget *>(txtFileName),
                      static_cast<QWidget *>(TreeView1), static_cast<QWidget *>(txtSearchSpec)})
     w->installEventFilter(this);
@@ -337,6 +355,10 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
     const QString chosenFolder =
         options_.chosenFolderValue.isEmpty() ? QString() : h.value(options_.chosenFolderValue).toString();
     if (saveMode_ && !chosenFolder.isEmpty() && QFileInfo(chosenFolder).isDir()) start = chosenFolder;
+    if (options_.proposedFolderStarts) {
+      const QString proposedFolder = pickerFolderOf(proposed);
+      if (!proposedFolder.isEmpty() && QFileInfo(proposedFolder).isDir()) start = proposedFolder;
+    }
     txtFileName->setText(proposed.mid(proposed.lastIndexOf(QLatin1Char('/')) + 1));
   } else {
     const QString proposedFolder = pickerFolderOf(proposed);
@@ -344,6 +366,15 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
   }
   folderToShow_ = start;
   RefreshPicker();
+  if (!options_.browseOnlyValue.isEmpty() && h.value(options_.browseOnlyValue, 0).toInt() == 99) {
+    cmdOk->setEnabled(false);
+    if (menuBar)
+      if (QAction *proceed = menuBar->findChild<QAction *>(QStringLiteral("mnuAccept"))) proceed->setEnabled(false);
+  }
+  if (saveMode_ && cmdProceed) {
+    cmdProceed->setText(QStringLiteral("&Save"));
+    cmdOk->setToolTip(QStringLiteral("Save data under file name entered"));
+  }
   if (saveMode_ && !options_.directoryLister) {
     cmdOk->setToolTip(QStringLiteral("Save data under file name entered"));
     txtFileName->setText(proposed.mid(proposed.lastIndexOf(QLatin1Char('/')) + 1));
@@ -380,7 +411,7 @@ frmGetFileFromTree::frmGetFileFromTree(QWidget *parent, TreePickerOptions option
                          std::max(80, client - splitter)});
   }
   const long long back = h.setting(kPickerBackColourRole, 0).toLongLong();
-  if (back > 0) {
+  if (back > 0 && (!options_.backColourShown || options_.backColourShown())) {
     QPalette p = palette();
     p.setColor(QPalette::Window, colourFromValue(back));
     setPalette(p);
@@ -419,6 +450,13 @@ void frmGetFileFromTree::showModal(QWidget *parent, TreePickerOptions options) {
 QString pickOneFile(QWidget *owner, const TreePickerOptions &options, const QString &title, const QString &pattern,
                     const QString &start, bool save) {
   Host &h = Host::current();
+  if (options.systemDialogWhileOpen) {
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (dynamic_cast<frmGetFileFromTree *>(w) && w->isVisible()) {
+        QString folder;
+        return ShowWindowsFileDialog(pattern, title, start, folder, save ? 1 : 0).file;
+      }
+  }
   h.setValue(options.patternValue, pattern);
   h.setValue(options.titleValue, title);
   h.setValue(options.pathValue, start);

@@ -62,6 +62,7 @@ class QHBoxLayout;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QMenuBar;
 class QProgressBar;
 class QPushButton;
@@ -193,6 +194,50 @@ struct TreePickerOptions {
   // an ending, say): the overwrite question asks about that path and it is
   // the path handed back.  Empty: the name as typed or taken.
   std::function<QString(const QString &path)> saveNameRule;
+
+  // --- A program's own form of the lister ---
+  // Its menu bar in place of the lister's: entries in menu order, each
+  // with its object name; an entry without a caption is a command of the
+  // menu bar itself (the menu's title).
+  struct MenuCommand {
+    QString menu;
+    const char *name;
+    QString caption;
+    QString shortcut;
+    std::function<void(class frmGetFileFromTree &picker)> run;
+  };
+  QList<MenuCommand> menuCommands;
+  // The lister hands a file of another program to that program rather
+  // than to the caller (isNonTextFile); false: every file is the choice.
+  bool foreignFilesToTheirProgram = true;
+  // When named and the value is 99 at the load, the window only browses:
+  // the bar's Proceed and the menu entry mnuAccept are disabled (the
+  // "&Proceed" button, Enter and a double click still choose).
+  QString browseOnlyValue;
+  // A column of commands left of the tree (iGridListBar): Space, Enter or
+  // a double click runs a row; the row current before stays current.
+  struct SideBarRow {
+    QString caption;
+    std::function<void(class frmGetFileFromTree &picker)> run;
+    QString toolTip;  // shown while the mouse is over the row
+  };
+  QList<SideBarRow> sideBar;
+  // A "&Proceed" button (cmdProceed, "&Save" when saving) at the end of the
+  // name line.
+  bool proceedButton = false;
+  // The lister starts in the folder of the proposed path when it exists
+  // (else only the name line takes the proposal's name).
+  bool proposedFolderStarts = false;
+  // The lister's size column shows "0" for an empty file (else nothing).
+  bool zeroSizeShown = false;
+  // While a picker of the program is open (the modeless lister), one more
+  // file is asked for in the system's dialog, never in a second picker.
+  bool systemDialogWhileOpen = false;
+  // Whether the window takes its background colour ("Picker.BackColour")
+  // at all; empty: whenever one is chosen.
+  std::function<bool()> backColourShown;
+  // Told of a file that "View &with user program" started a program on.
+  std::function<void(const QString &path)> openedWith;
 };
 
 // The two questions of "Delete file(x)" for the marked names.
@@ -212,6 +257,11 @@ class frmGetFileFromTree : public QDialog, public ModalDriver<frmGetFileFromTree
               *cmdGetTarget = nullptr, *cmdDirInfo = nullptr, *cmdViewWith = nullptr, *cmdEscape = nullptr,
               *cmdEnterFileName = nullptr;
   QProgressBar *ProgressBar1 = nullptr;
+  // The side bar and its title (null without one), and the lister's own
+  // "&Proceed" button beside the name line.
+  QListWidget *iGridListBar = nullptr;
+  QLabel *lblListBar = nullptr;
+  QPushButton *cmdProceed = nullptr;
   QComboBox *txtSearchSpec;
   QLabel *lblFileCount;
   FolderTree *TreeView1;
@@ -314,6 +364,8 @@ class frmGetFileFromTree : public QDialog, public ModalDriver<frmGetFileFromTree
   // The sort as it stands: 0 name, 1 size, 2 date.
   int sortColumn() const;
   bool sortDescending() const;
+  // Runs the side bar's row (0-based) as Enter on it does.
+  void RunListBarCommand(int row);
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -324,6 +376,7 @@ class frmGetFileFromTree : public QDialog, public ModalDriver<frmGetFileFromTree
   void finish();
   bool sharedKey(QKeyEvent *event);
   void buildListerControls(QHBoxLayout *bar);
+  QWidget *buildSideBar();
   void buildIconListControls(QHBoxLayout *bar);
   QPushButton *barButton(const char *name, const char *text, const char *tip);
   // The thirteen buttons of the lister and the icon list, the commands

@@ -193,7 +193,7 @@ void frmGetFileFromTree::ViewFileWith() {
   h.showOpenWithDialog();
   QCoreApplication::processEvents();
   // The file is the program's one argument: no shell reads its name.
-  StartOpenWithChoice(path);
+  if (StartOpenWithChoice(path) && options_.openedWith) options_.openedWith(path);
   h.DialogResult = 0;
   QDir::setCurrent(kept);
   selectName(name);

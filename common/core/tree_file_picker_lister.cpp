@@ -11,16 +11,21 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "common/core/control_helpers.h"
@@ -33,9 +38,11 @@
 #include "common/core/text_helpers.h"
 #include "common/core/tree_file_picker.h"
 #include "common/core/window_placement.h"
+#include "common/platform/system/drives.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
+#include "common/platform/system/units.h"
 #include "common/platform/system/vb_format.h"
 
 namespace vh {
@@ -164,10 +171,74 @@ void frmGetFileFromTree::buildListerControls(QHBoxLayout *bar) {
       {"&Misc", "mnuMoveToRight", "Move window to &Right", "Ctrl+R", [this] { MoveToRight(1); }},
   };
   QMenu *menu = nullptr;
+  if (!options_.menuCommands.isEmpty()) {
+    // A program's own menu bar.
+    for (const TreePickerOptions::MenuCommand &c : options_.menuCommands) {
+      auto run = [this, go = c.run] {
+        if (go) go(*this);
+      };
+      if (c.caption.isEmpty()) {
+        QAction *item = menuBar->addAction(c.menu);
+        item->setObjectName(QString::fromLatin1(c.name));
+        connect(item, &QAction::triggered, this, run);
+        menu = nullptr;
+        continue;
+      }
+      if (!menu || menu->title() != c.menu) menu = menuBar->addMenu(c.menu);
+      addMenuCommand(menu, c.name, c.caption, c.shortcut, run);
+    }
+    return;
+  }
   for (const Item &i : items) {
     if (!menu || menu->title() != QLatin1String(i.menu)) menu = menuBar->addMenu(QString::fromLatin1(i.menu));
     addMenuCommand(menu, i.name, QString::fromLatin1(i.caption), QString::fromLatin1(i.shortcut), i.run);
   }
+}
+
+QWidget *frmGetFileFromTree::buildSideBar() {
+  auto *column = new QWidget(this);
+  auto *box = new QVBoxLayout(column);
+  box->setContentsMargins(0, 0, 0, 0);
+  box->setSpacing(0);
+  lblListBar = objectNamed(new QLabel(column), "lblListBar");
+  iGridListBar = objectNamed(new QListWidget(column), "iGridListBar");
+  iGridListBar->setWordWrap(true);
+  iGridListBar->setUniformItemSizes(true);
+  iGridListBar->setSelectionMode(QAbstractItemView::SingleSelection);
+  iGridListBar->setMouseTracking(true);
+  constexpr int kRowHeight = 64, kColumnWidth = 146;
+  for (const TreePickerOptions::SideBarRow &row : options_.sideBar) {
+    auto *item = new QListWidgetItem(row.caption, iGridListBar);
+    item->setTextAlignment(Qt::AlignCenter);
+    item->setSizeHint(QSize(kColumnWidth, kRowHeight));
+    if (!row.toolTip.isEmpty()) item->setToolTip(row.toolTip);
+  }
+  iGridListBar->setFixedWidth(kColumnWidth + iGridListBar->frameWidth() * 2 +
+                              iGridListBar->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+  lblListBar->setFixedWidth(iGridListBar->width());
+  lblListBar->setFixedHeight(twipsToPixels(240));
+  QPalette bar = iGridListBar->palette();
+  bar.setColor(QPalette::Base, QColor(147, 148, 157));
+  bar.setColor(QPalette::Text, Qt::white);
+  iGridListBar->setPalette(bar);
+  box->addWidget(lblListBar);
+  box->addWidget(iGridListBar, 1);
+  iGridListBar->setCurrentRow(0);
+  iGridListBar->installEventFilter(this);
+  connect(iGridListBar, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem *item) { RunListBarCommand(iGridListBar->row(item)); });
+  return column;
+}
+
+void frmGetFileFromTree::RunListBarCommand(int row) {
+  if (!iGridListBar || row < 0 || row >= options_.sideBar.size()) return;
+  const int current = iGridListBar->currentRow();
+  // The row's command may close the window; what it needs is copied first.
+  const auto run = options_.sideBar[row].run;
+  QPointer<frmGetFileFromTree> alive(this);
+  if (run) run(*this);
+  if (!alive || !iGridListBar) return;
+  iGridListBar->setCurrentRow(current);
 }
 
 // --- Listing ---
@@ -270,7 +341,7 @@ void frmGetFileFromTree::fillListerRows() {
   items.reserve(rows_.size());
   for (const FileRow &row : std::as_const(rows_)) {
     auto *item = new QTreeWidgetItem(
-        {row.name, listSizeText(row.size),
+        {row.name, row.size == 0 && options_.zeroSizeShown ? QStringLiteral("0") : listSizeText(row.size),
          row.modified.isValid() ? formatDateTime(row.modified.toLocalTime(), kListerDateFormat) : QString()});
     item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     item->setIcon(0, fileRowIcon(row, currentFolder_, individualIcons_));
@@ -360,6 +431,17 @@ void frmGetFileFromTree::listerProceed() {
     openWithDesktop(QUrl::fromLocalFile(namedPath(folder, name.trimmed())));
     return;
   }
+  if (!options_.folderModeValue.isEmpty() && h.value(options_.folderModeValue, 0).toInt() == 89) {
+    // A folder is asked for: the one shown, whatever the name line holds.
+    QString shown = txtFullPath->text().isEmpty() ? folder : txtFullPath->text();
+    if (shown.size() > 1 && shown.endsWith(QLatin1Char('/')) && !isDriveRoot(shown)) shown.chop(1);
+    h.setValue(options_.pathValue, shown);
+    h.setValue(options_.chosenPathsValue, QStringList());
+    h.keepValue(QStringLiteral("PickerFolder"), folder);
+    h.DialogResult = 1;
+    accept();
+    return;
+  }
   if (saveMode_) {
     const QString problem = saveNameProblem(name);
     if (!problem.isEmpty()) {
@@ -381,7 +463,7 @@ void frmGetFileFromTree::listerProceed() {
       QTreeWidgetItem *item = ListView1->topLevelItem(i);
       if (!item->isSelected() || item->text(0).trimmed().isEmpty()) continue;
       const QString file = joinFolder(folder, item->text(0));
-      if (isNonTextFile(file)) {
+      if (options_.foreignFilesToTheirProgram && isNonTextFile(file)) {
         // A file of another program goes to that program; the caller gets
         // nothing, so it opens no empty window for it.
         h.setValue(QStringLiteral("SelectedFolder"), joinFolder(folder, QString()));
@@ -434,6 +516,7 @@ void frmGetFileFromTree::ChooseBackColour() {
   if (colour < 0) colour = 0;
   if (!ChooseColourSetting(this, true, colour) || colour == 0) return;
   h.setSetting(QStringLiteral("Picker.BackColour"), qlonglong(colour));
+  if (options_.backColourShown && !options_.backColourShown()) return;
   QPalette p = palette();
   p.setColor(QPalette::Window, colourFromValue(colour));
   setPalette(p);
@@ -517,6 +600,11 @@ bool frmGetFileFromTree::listerKey(QObject *watched, QKeyEvent *event) {
             shiftAlt = shift::Shift | shift::Alt;
   if (watched == cmdEscape) {
     if ((k.key == vk::Escape || k.key == vk::Space) && k.shift == 0) return stopRequested_ = true, true;
+    return false;
+  }
+  if (options_.extraKeys && options_.extraKeys(*this, watched, event)) return true;
+  if (iGridListBar && watched == iGridListBar) {
+    if ((k.key == vk::Space || k.key == vk::Enter) && k.shift == 0) return RunListBarCommand(iGridListBar->currentRow()), true;
     return false;
   }
   const bool inTree = watched == TreeView1, inList = watched == ListView1, inName = watched == txtFileName,

@@ -27,6 +27,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
   EXPECT_TRUE(vh::test::windowsShowWhole({
       {QStringLiteral("main window"), {}, false, &main},
       {QStringLiteral("main window with the QuickView box"), menu("Show QuickView box"), false, &main},
+      {QStringLiteral("main window with the side bar"), menu("_Dockstrip [Alt-R]"), false, &main},
       {QStringLiteral("backup of one drive"), menu("&Backup one drive")},
       {QStringLiteral("archive of files"), menu("&Archive files")},
       {QStringLiteral("folder operations"), menu("Folder operations")},
@@ -45,6 +46,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
          w->setAttribute(Qt::WA_DeleteOnClose);
          w->show();
        }},
+      {QStringLiteral("tree file picker"), menu("Bro&wse files and folders")},
       {QStringLiteral("folder copy in progress"),
        [&main, this] {
          auto *w = new frmFolderOps(QStringLiteral("Copying"), path(QStringLiteral("texts")), QStringLiteral("/media/backup"), &main);

@@ -1,4 +1,5 @@
 #include "file_manager/core/file_dispatch.h"
+#include "file_manager/core/program_location_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -77,7 +78,9 @@ bool startOffice(const QString &exeName, const QString &title, const QString &pa
     showCannotLocateTitled(office.program.isEmpty() ? exeName : office.program, title);
     return false;
   }
-  if (startProgram(office.program, office.arguments + QStringList{path})) return true;
+  // Without a file the program starts alone.
+  if (startProgram(office.program, path.isEmpty() ? office.arguments : office.arguments + QStringList{path}))
+    return true;
   showCannotLocateTitled(office.program, title);
   return false;
 }
@@ -136,6 +139,19 @@ DispatchContext &dispatchContext() { return contextSlot(); }
 
 // --- Runners ---
 
+bool RunFirefox(const QString &argument) {
+  QString program = QStandardPaths::findExecutable(QStringLiteral("firefox"));
+  if (program.isEmpty()) program = QStandardPaths::findExecutable(QStringLiteral("firefox-esr"));
+  if (program.isEmpty()) {
+    showCannotLocateTitled(QStringLiteral("firefox"), QStringLiteral("Mozilla FireFox"));
+    return false;
+  }
+  QCoreApplication::processEvents();
+  if (startProgram(program, argument.isEmpty() ? QStringList() : QStringList{argument})) return true;
+  showCannotLocateTitled(program, QStringLiteral("Mozilla FireFox"));
+  return false;
+}
+
 bool RunWordProcessor(const QString &file) { return RunSuiteProgram(kSuite + QStringLiteral("VH_Scribe\\VH_Scribe.exe"), file); }
 bool RunHtmlEditor(const QString &file) {
   return RunSuiteProgram(kSuite + QStringLiteral("VH_Pagewright\\VH_Pagewright.exe"), file);
@@ -159,12 +175,17 @@ bool RunSmallExplorerOnFolder(const QString &folder) {
 }
 
 bool RunBrowser(const QString &address) {
-  const QString browser = cfg().text(line::BrowserProgram);
+  QString browser = cfg().text(line::BrowserProgram);
   if (!fileExists(browser) && !fileExists(nativeListPath(browser))) {
-    // The program-locations window that would set it is not part of this
-    // installation.
-    RunUnavailableProgram();
-    return false;
+    // None set: the user says where it is first.
+    Host &h = Host::current();
+    h.setValue(QStringLiteral("ProgramLocationMode"), 2);
+    h.DialogResult = 0;
+    frmOneProgramLocation::showModal(cfg(), 2, h.mainWindow());
+    const bool accepted = h.DialogResult == 1;
+    h.DialogResult = 0;
+    if (!accepted) return false;
+    browser = cfg().text(line::BrowserProgram);
   }
   return RunProgramWithAddress(browser, address);
 }
@@ -291,6 +312,18 @@ void OpenNewInInternalEditor() {
   editor->setAttribute(Qt::WA_DeleteOnClose);
   editor->show();
   editor->activateWindow();
+}
+
+void NewRichTextDocument() {
+  // The one internal editor: an open one comes to the front with its text
+  // kept; none opens on a new document.
+  for (QWidget *w : QApplication::topLevelWidgets()) {
+    if (!w->isVisible() || !dynamic_cast<frm_RTF_HTM *>(w)) continue;
+    w->raise();
+    w->activateWindow();
+    return;
+  }
+  OpenNewInInternalEditor();
 }
 
 void LoadFileByType(int callerCode, int mode, int flag) {

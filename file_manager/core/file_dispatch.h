@@ -44,6 +44,9 @@ void setDispatchContext(const DispatchContext &context);
 DispatchContext &dispatchContext();
 
 // --- Runners of the suite's programs ---
+// Firefox (firefox, else firefox-esr, on PATH) with the argument or none;
+// else the cannot-locate box titled "Mozilla FireFox".
+bool RunFirefox(const QString &argument);
 bool RunWordProcessor(const QString &file);
 bool RunHtmlEditor(const QString &file);
 bool RunTextFinder(const QString &folder);
@@ -98,6 +101,9 @@ void OpenInInternalEditor();
 // window; while an internal editor is open, a warning that it must be
 // closed first.
 void OpenNewInInternalEditor();
+// A new empty rich-text document in the internal editor (Ctrl+Alt+K of
+// the tree file picker); an editor already open is brought to the front.
+void NewRichTextDocument();
 // Whether an internal editor window is on show.
 bool InternalEditorLoaded();
 

@@ -1,4 +1,5 @@
 #include "file_manager/core/program_choice_window.h"
+#include "file_manager/core/picker_form.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -191,7 +192,7 @@ void frmSpaceBarAction::refreshPdfSuggestion() {
 
 void frmSpaceBarAction::getProgram(int settingLine, QLabel *label, const QString &title) {
   const QString kept = QDir::currentPath();
-  const QString chosen = pickOneFile(this, TreePickerOptions{}, title, QStringLiteral("*.exe"), label->text(), false);
+  const QString chosen = pickOneFile(this, shelverPickerForm(), title, QStringLiteral("*.exe"), label->text(), false);
   QDir::setCurrent(kept);
   if (chosen.isEmpty()) return;
   settings_.set(settingLine, chosen);

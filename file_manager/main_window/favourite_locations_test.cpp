@@ -3,9 +3,12 @@
 
 #include "common/file_dialogs/favourites_window.h"
 
+#include <QLineEdit>
 #include <QListWidget>
+#include <QTableView>
 
 #include "file_manager/core/shelver_settings.h"
+#include "file_manager/main_window/drive_tree.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
 
 namespace vh::shelver {
@@ -80,6 +83,24 @@ TEST_F(FavouriteLocationsTest, AListedFileOpensThroughTheProgramsDispatcher) {
   ASSERT_EQ(started.size(), 1) << messages().join("|").toStdString();
   EXPECT_TRUE(started.value(0).startsWith("Varnholt ")) << started.value(0).toStdString();
   EXPECT_TRUE(started.value(0).endsWith(path("corpora") + "/Harbour.vhx")) << started.value(0).toStdString();
+}
+
+// "&Goto folder" from the main window's list shows the folder there and
+// leaves the focus in the file list.
+TEST_F(FavouriteLocationsTest, GotoFolderShowsItInTheMainWindowWithTheFileListFocused) {
+  writeFile("corpora/Harbour.vhx", "corpus");
+  writeFile("mine.lst", (path("corpora") + "\r\n").toUtf8());
+  start({root});
+  window->settings.set(471, path("mine.lst"));
+  window->treeAllDrives->setFocus();
+  frmFavouriteLocations::setRunner([](frmFavouriteLocations &w) {
+    w.selectIndex(0);
+    w.GotoFolder();
+  });
+  run("Favou&rite locations");
+  EXPECT_EQ(window->txtFullPath->text(), path("corpora"));
+  EXPECT_EQ(names(), QStringList{"Harbour.vhx"});
+  EXPECT_EQ(QApplication::focusWidget(), window->dirListView);
 }
 
 }  // namespace

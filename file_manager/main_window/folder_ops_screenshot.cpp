@@ -16,6 +16,7 @@
 #include "file_manager/main_window/date_filter_window.h"
 #include "file_manager/main_window/folder_op_windows.h"
 #include "file_manager/main_window/quick_view.h"
+#include "file_manager/main_window/shelver_picker.h"
 #include "file_manager/main_window/test_shelver_main.h"
 
 namespace vh::shelver {
@@ -95,6 +96,19 @@ TEST_F(FolderOpsPicture, PictureOfTheProgramChoiceWindow) {
   shelver.main.action(QStringLiteral("&Select custom program    ( Ctrl-Backspace )"))->trigger();
   frmSpaceBarAction::setRunner({});
   EXPECT_TRUE(shot);
+}
+
+TEST_F(FolderOpsPicture, PictureOfTheTreeFilePicker) {
+  for (const char *name : {"A letter from the harbour.txt", "Notes on the tides.txt", "The lighthouse keeper.rtf"})
+    writeFile(QStringLiteral("texts/Letters/") + QLatin1String(name), "Dear friend,");
+  test::StartedShelver shelver({path(QStringLiteral("texts/Letters"))});
+  shelver.main.action(QStringLiteral("Bro&wse files and folders"))->trigger();
+  QWidget *picker = shelver.main.browser_.data();
+  ASSERT_NE(picker, nullptr);
+  picker->resize(1100, 640);
+  QApplication::processEvents();
+  vh::test::keepPicture(*picker, QStringLiteral("shelver-tree-picker.png"));
+  picker->close();
 }
 
 }  // namespace

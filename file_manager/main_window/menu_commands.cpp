@@ -2,6 +2,7 @@
 // editor of the settings, the screen modes, the tool bars, the start-up
 // choice.
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QItemSelectionModel>
@@ -93,7 +94,8 @@ void frmFileManager::ShowFavouriteLocations(bool holdFolder) {
   h.TargetFolder.clear();
   if (chosen.isEmpty() || !QFileInfo(chosen).isDir()) return;
   GoToFolder(chosen);
-  treeAllDrives->setFocus();
+  QApplication::processEvents();
+  dirListView->setFocus();
 }
 
 void frmFileManager::NoteFolderVisited(const QString &folder) {

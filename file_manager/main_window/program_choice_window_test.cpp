@@ -212,5 +212,31 @@ TEST_F(ProgramChoiceTest, OpenWithStartsTheChosenProgramOnTheFile) {
   EXPECT_EQ(started, QStringList{"viewer " + root + "/notes.txt"});
 }
 
+// "&Open file with ..." of the main window: the file the chosen program
+// starts on is recorded in the recent files and its folder noted as
+// visited; a cancelled choice records nothing.
+TEST_F(ProgramChoiceTest, OpenFileWithFromTheMenuRecordsTheFileAndItsFolder) {
+  writeFile("bin/viewer", "#!/bin/sh\n");
+  QFile::setPermissions(path("bin/viewer"), QFile::ReadOwner | QFile::ExeOwner);
+  writeFile("OpenFilePrograms.lst", "viewer\r\n" + path("bin").toUtf8() + "/\r\n;\r\n");
+  start({root});
+  window->TodaysFolders.clear();  // the start folder was noted at the start
+  window->selectNames({"notes.txt"});
+  frmOpenFileWith::setRunner([](frmOpenFileWith &o) { o.reject(); });
+  run("&Open file with ...    ( Alt-Backspace )");
+  EXPECT_TRUE(started.isEmpty());
+  EXPECT_FALSE(window->recentFiles.RecentPaths.contains(root + "/notes.txt"));
+  EXPECT_FALSE(window->TodaysFolders.contains(root));
+  frmOpenFileWith::setRunner([](frmOpenFileWith &o) {
+    o.ListView1->setCurrentItem(o.ListView1->topLevelItem(0));
+    o.mnuLoadFile->trigger();
+  });
+  run("&Open file with ...    ( Alt-Backspace )");
+  frmOpenFileWith::setRunner({});
+  EXPECT_EQ(started, QStringList{"viewer " + root + "/notes.txt"});
+  EXPECT_TRUE(window->recentFiles.RecentPaths.contains(root + "/notes.txt"));
+  EXPECT_TRUE(window->TodaysFolders.contains(root));
+}
+
 }  // namespace
 }  // namespace vh::shelver

@@ -1,4 +1,5 @@
 #include "file_manager/main_window/quick_view.h"
+#include "file_manager/core/picker_form.h"
 
 #include <QApplication>
 #include <QDir>
@@ -367,7 +368,7 @@ void QuickViewBox::showPdf(const QString &path) {
 
 bool QuickViewBox::saveAs() {
   const QString chosen =
-      pickOneFile(window(), TreePickerOptions{}, QStringLiteral("Save text to disk"), QStringLiteral("*.*"), saveAsName, true);
+      pickOneFile(window(), shelverPickerForm(), QStringLiteral("Save text to disk"), QStringLiteral("*.*"), saveAsName, true);
   if (chosen.isEmpty()) return false;
   saveAsName = chosen;
   int format = TextFormatFromExtension(chosen, 1, TextFormatVariant::AlsoFormFiles);

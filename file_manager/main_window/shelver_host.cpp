@@ -79,6 +79,15 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
     const QString path = value(QStringLiteral("RecentFileToAdd")).toString();
     if (!path.isEmpty() && !path.contains(QLatin1String("Untitled"))) window_.recentFiles.add(path);
   });
+  // Every window of the program takes its style from "Display buttons in
+  // colour" (705), "Windows 10/11 style" (706) and the side-bar colour
+  // option (832), with the program's own accept-type buttons.
+  bindSetting(QStringLiteral("UseButtonColours"), 705);
+  bindSetting(QStringLiteral("Windows10Style"), 706);
+  bindSetting(QStringLiteral("Dockstrip.UsesButtonColour"), 832);
+  setValue(QString::fromLatin1(kWindowStyleAcceptButtons),
+           QStringList{QStringLiteral("cmdYes"), QStringLiteral("cmdClose"), QStringLiteral("cmdRetrieve"),
+                       QStringLiteral("cmdAccept"), QStringLiteral("cmdProceed"), QStringLiteral("cmdOk")});
 }
 
 void ShelverHost::showWallpaper() {

@@ -1,4 +1,6 @@
 #include "file_manager/main_window/shelver_window.h"
+#include "file_manager/main_window/shelver_picker.h"
+#include "file_manager/core/picker_form.h"
 
 #include "common/format_dialogs/text_editor_window.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -68,7 +71,9 @@ frmFileManager::frmFileManager(QWidget *parent) : QMainWindow(parent) {
   setWindowTitle(QStringLiteral("VH Shelver"));
   buildControls();
   buildMenus();
+  wireToolButtons();
   installWindowKeys();
+  setShelverPickerForm([this] { return shelverPickerOptions(*this); });
   DispatchContext context;
   context.settings = &settings;
   context.ops = &ops;
@@ -95,7 +100,10 @@ QString frmFileManager::recentFilesPath() const {
   return QFileInfo(settingsPath_).dir().filePath(QStringLiteral("VH_Shelver.rec"));
 }
 
-frmFileManager::~frmFileManager() { setDispatchContext({}); }
+frmFileManager::~frmFileManager() {
+  setShelverPickerForm({});
+  setDispatchContext({});
+}
 
 void frmFileManager::buildControls() {
   auto *central = new QWidget(this);
@@ -105,8 +113,17 @@ void frmFileManager::buildControls() {
 
   filToolbar1 = new QWidget(central);
   filToolbar1->setObjectName(QStringLiteral("filToolbar1"));
-  auto *tools = new QHBoxLayout(filToolbar1);
+  auto *stack = new QVBoxLayout(filToolbar1);
+  stack->setContentsMargins(0, 0, 0, 0);
+  stack->setSpacing(2);
+  auto *buttonRows = new QGridLayout;
+  buttonRows->setContentsMargins(0, 0, 0, 0);
+  buttonRows->setHorizontalSpacing(2);
+  buttonRows->setVerticalSpacing(2);
+  stack->addLayout(buttonRows);
+  auto *tools = new QHBoxLayout;
   tools->setContentsMargins(0, 0, 0, 0);
+  stack->addLayout(tools);
   auto button = [&](QWidget *owner, QHBoxLayout *row, const char *name, const QString &caption) {
     auto *b = new QPushButton(caption, owner);
     b->setObjectName(QString::fromLatin1(name));
@@ -114,13 +131,66 @@ void frmFileManager::buildControls() {
     row->addWidget(b);
     return b;
   };
-  cmdRefresh = button(filToolbar1, tools, "cmdRefresh", QStringLiteral("Drives"));
-  cmdRefresh->setToolTip(QStringLiteral("Refresh drive list    ( Ctrl-F9 )"));
-  cmdViewFile = button(filToolbar1, tools, "cmdViewFile", QStringLiteral("View"));
-  cmdViewFile->setToolTip(QStringLiteral("View file    ( SpaceBar )"));
-  cmdEditFile = button(filToolbar1, tools, "cmdEditFile", QStringLiteral("Edit"));
-  cmdEditFile->setToolTip(QStringLiteral("Edit file    ( Return )"));
-  cmdExit = button(filToolbar1, tools, "cmdExit", QStringLiteral("Exit"));
+  // The tool buttons stand in two rows; each runs its menu command (or
+  // its own), so a window this installation lacks answers as its menu
+  // entry does.
+  const struct {
+    QPushButton **slot;
+    const char *name, *caption, *tip;
+  } toolButtons[] = {
+      {&cmdRefresh, "cmdRefresh", "Drives", "Refresh drive list    ( Ctrl-F9 )"},
+      {nullptr, "cmdWindowsOptions", "Options", "&Windows/Program options"},
+      {nullptr, "cmdDouble", "Two", "Two drive display"},
+      {nullptr, "cmdFileInfo", "Info", "File information"},
+      {nullptr, "cmdRecycle", "Bin", "Recycle bin"},
+      {nullptr, "cmdRecentFiles", "Recent", "&Recent files / folders"},
+      {&cmdViewFile, "cmdViewFile", "View", "View file    ( SpaceBar )"},
+      {&cmdEditFile, "cmdEditFile", "Edit", "Edit file    ( Return )"},
+      {nullptr, "cmdAppend", "Append", "Append clipboard data to file"},
+      {nullptr, "cmdOpenFileWith", "With", "&Open file with ...    ( Alt-Backspace )"},
+      {nullptr, "cmdTileView", "Tiles", "Tile vie&w files   ( Alt-T )"},
+      {nullptr, "cmdDateFilter", "Dates", "Set date filter for listing"},
+      {nullptr, "cmdTimeAndDate", "Clock", "Ti&me and date"},
+      {nullptr, "cmdScreenCapture", "Shot", "Capture screen"},
+      {nullptr, "cmdCalculate", "Calc", "Load &calculator    ( Ctrl+Shift-5 )"},
+      {nullptr, "cmdSystemFolders", "Folders", "&User and system folders"},
+      {nullptr, "cmdBranchFiles", "Branch", "Files in tree branch"},
+      {nullptr, "cmdDBEditor", "Vault", "Database program"},
+      {nullptr, "cmdPagewright", "HTML", "HTML editor"},
+      {nullptr, "cmdFolioLens", "PDF", "PDF viewer"},
+      {nullptr, "cmdFireFox", "Firefox", "Mozilla Firefox"},
+      {nullptr, "cmdPowerPoint", "Slides", "Presentations (PowerPoint)"},
+      {nullptr, "cmdExcel", "Sheets", "Spreadsheets (Excel)"},
+      {nullptr, "cmdWord", "Word", "Word processor (Word)"},
+      {nullptr, "cmdCustom", "Custom", "Set of custom programs"},
+      {nullptr, "cmdListOfWebsites", "Web", "Websites with your browser"},
+      {nullptr, "cmdHexCapture", "Hex", "Hex capture"},
+      {nullptr, "cmdArchive", "Archive", kArchiveFiles},
+      {nullptr, "cmdManipulateFolders", "Manage", "Manipulate folders"},
+      {nullptr, "cmdSetsOfFiles", "Sets", "Show sets of files    ( Alt-F5 )"},
+      {nullptr, "cmdSettings", "Settings", "Settings"},
+      {nullptr, "cmdViewLogFile", "Log", "View lo&g file"},
+      {nullptr, "cmdSnipwatch", "Clip", "Load Clipboard Viewer"},
+      {&cmdRemoveUSB, "cmdRemoveUSB", "USB", "Remove USB drive    ( Ctrl-Shift-R )"},
+      {nullptr, "cmdWallpaper", "Paper", "Show wall&paper"},
+      {nullptr, "cmdDateForFiles", "Stamp", "&Date stamp for files"},
+      {nullptr, "cmdToggleScreen", "Screen", "Toggle full / split screen"},
+      {nullptr, "cmdUseQuickView", "Quick", "Show QuickView box"},
+      {&cmdExit, "cmdExit", "Exit", "Exit program"},
+  };
+  const int perRow = (int(std::size(toolButtons)) + 1) / 2;
+  int at = 0;
+  for (const auto &t : toolButtons) {
+    auto *b = new QPushButton(QString::fromLatin1(t.caption), filToolbar1);
+    b->setObjectName(QString::fromLatin1(t.name));
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setToolTip(QString::fromLatin1(t.tip).remove(QLatin1Char('&')));
+    buttonRows->addWidget(b, at / perRow, at % perRow);
+    ++at;
+    if (t.slot) *t.slot = b;
+    toolButtons_.insert(QString::fromLatin1(t.name), b);
+  }
+  letButtonsNarrowToCaptions(toolButtons_.values());
   drvList = new QComboBox(filToolbar1);
   drvList->setObjectName(QStringLiteral("drvList"));
   drvList->setMinimumContentsLength(14);
@@ -147,6 +217,25 @@ void frmFileManager::buildControls() {
   typeToolbar1->setObjectName(QStringLiteral("typeToolbar1"));
   auto *typeRow = new QHBoxLayout(typeToolbar1);
   typeRow->setContentsMargins(0, 0, 0, 0);
+  const struct {
+    const char *name, *caption, *tip;
+  } typeButtons[] = {
+      {"cmdCurrentFile", "Current", "&Your current files"},
+      {"btnPrograms", "Programs", "Load pro&gram(s)"},
+      {"cmdListTopical", "Topical", "&Topical list of files"},
+      {"cmdBrowseFiles", "Browse", "Bro&wse files and folders"},
+      {"cmdFilePreview", "Preview", "Prev&iew files   ( Alt-V )"},
+      {"cmdTwoDrives", "Two drives", "Two drive display"},
+      {"cmdNotes", "Notes", "Topical notes"},
+      {"cmdDates", "Calendar", "&Quick calendar   ( Alt-F9 )"},
+      {"cmdCustomTemplate", "Template", "Custom file template"},
+      {"cmdShowAllFiles", "All files", "Show all files"},
+  };
+  for (const auto &t : typeButtons) {
+    QPushButton *b = button(typeToolbar1, typeRow, t.name, QString::fromLatin1(t.caption));
+    b->setToolTip(QString::fromLatin1(t.tip).remove(QLatin1Char('&')));
+    toolButtons_.insert(QString::fromLatin1(t.name), b);
+  }
   cmdEscape = button(typeToolbar1, typeRow, "cmdEscape", QStringLiteral("Stop"));
   cmdEscape->setFocusPolicy(Qt::StrongFocus);
   cmdEscape->hide();
@@ -202,8 +291,15 @@ void frmFileManager::buildControls() {
     // A listing fills the box once it has ended.
     if (!listing_) ShowCurrentTextFile();
   });
-  column->addWidget(splitter, 1);
+  auto *middle = new QHBoxLayout;
+  middle->setContentsMargins(0, 0, 0, 0);
+  middle->setSpacing(2);
+  dockstrip_ = buildDockstrip(central);
+  middle->addWidget(dockstrip_);
+  middle->addWidget(splitter, 1);
+  column->addLayout(middle, 1);
   setCentralWidget(central);
+  buildUsbNotice(central);
 
   dirListView->installEventFilter(this);
   txtFullPath->installEventFilter(this);
@@ -221,6 +317,8 @@ void frmFileManager::buildControls() {
   connect(cmdSearchString, &QPushButton::clicked, this, &frmFileManager::FindInList);
   connect(txtSearchString, &QLineEdit::returnPressed, this, &frmFileManager::FindInList);
   connect(cmdRefresh, &QPushButton::clicked, this, &frmFileManager::mnuFile_RefreshDriveList_Click);
+  connect(cmdRemoveUSB, &QPushButton::clicked, this,
+          [this] { commands.run(QStringLiteral("Remove USB drive    ( Ctrl-Shift-R )")); });
   connect(cmdViewFile, &QPushButton::clicked, this, &frmFileManager::mnuFile_View_Click);
   connect(cmdEditFile, &QPushButton::clicked, this, &frmFileManager::mnuFile_Edit_Click);
   connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
@@ -288,6 +386,70 @@ QAction *frmFileManager::addUnavailable(QWidget *menu, const QString &caption) {
   return a;
 }
 
+void frmFileManager::wireToolButtons() {
+  const auto menu = [this](const char *name, const QString &caption) {
+    connect(toolButtons_.value(QString::fromLatin1(name)), &QPushButton::clicked, this,
+            [this, caption] { commands.run(caption); });
+  };
+  const auto own = [this](const char *name, std::function<void()> run) {
+    connect(toolButtons_.value(QString::fromLatin1(name)), &QPushButton::clicked, this, std::move(run));
+  };
+  menu("cmdWindowsOptions", QStringLiteral("&Windows/Program options"));
+  menu("cmdDouble", QStringLiteral("Two drive display"));
+  menu("cmdFileInfo", QStringLiteral("File information"));
+  own("cmdRecycle", [this] { ShowRecycleBin(this); });
+  menu("cmdRecentFiles", QStringLiteral("&Recent files / folders"));
+  menu("cmdAppend", QStringLiteral("Append clipboard data to file"));
+  menu("cmdOpenFileWith", QStringLiteral("&Open file with ...    ( Alt-Backspace )"));
+  menu("cmdTileView", QStringLiteral("Tile vie&w files   ( Alt-T )"));
+  menu("cmdDateFilter", QStringLiteral("Set date filter for listing"));
+  menu("cmdTimeAndDate", QStringLiteral("Ti&me and date"));
+  own("cmdScreenCapture", [] { ShowOptionNotAvailable(); });
+  menu("cmdCalculate", QStringLiteral("Load &calculator    ( Ctrl+Shift-5 )"));
+  menu("cmdSystemFolders", QStringLiteral("&User and system folders"));
+  menu("cmdBranchFiles", QStringLiteral("Files in tree branch"));
+  own("cmdDBEditor", [] { RunDatabaseProgram(QString()); });
+  own("cmdPagewright", [] { RunHtmlEditor(QString()); });
+  own("cmdFolioLens", [] { RunPdfViewer(QString()); });
+  own("cmdFireFox", [] { RunFirefox(QString()); });
+  own("cmdPowerPoint", [] { StartOfficeProgram(QStringLiteral("POWERPNT.EXE"), QString(), QString()); });
+  own("cmdExcel", [] { StartOfficeProgram(QStringLiteral("EXCEL.EXE"), QString(), QString()); });
+  own("cmdWord", [] { StartOfficeProgram(QStringLiteral("WINWORD.EXE"), QString(), QString()); });
+  menu("cmdCustom", QStringLiteral("Set of custom programs"));
+  menu("cmdListOfWebsites", QStringLiteral("Websites with your browser"));
+  // A command of the original that the suite does not carry.
+  own("cmdHexCapture", [] { ShowOptionNotAvailable(); });
+  menu("cmdArchive", QString::fromLatin1(kArchiveFiles));
+  menu("cmdManipulateFolders", QStringLiteral("Manipulate folders"));
+  menu("cmdSetsOfFiles", QStringLiteral("Show sets of files    ( Alt-F5 )"));
+  menu("cmdSettings", QStringLiteral("Settings"));
+  menu("cmdViewLogFile", QStringLiteral("View lo&g file"));
+  menu("cmdSnipwatch", QStringLiteral("Load Clipboard Viewer"));
+  menu("cmdWallpaper", QStringLiteral("Show wall&paper"));
+  menu("cmdDateForFiles", QStringLiteral("&Date stamp for files"));
+  menu("cmdToggleScreen", QStringLiteral("Toggle full / split screen"));
+  menu("cmdUseQuickView", QStringLiteral("Show QuickView box"));
+  menu("cmdCurrentFile", QStringLiteral("&Your current files"));
+  menu("btnPrograms", QStringLiteral("Load pro&gram(s)"));
+  menu("cmdListTopical", QStringLiteral("&Topical list of files"));
+  menu("cmdBrowseFiles", QStringLiteral("Bro&wse files and folders"));
+  menu("cmdFilePreview", QStringLiteral("Prev&iew files   ( Alt-V )"));
+  menu("cmdTwoDrives", QStringLiteral("Two drive display"));
+  own("cmdNotes", [] {
+    Host::current().setValue(QStringLiteral("TopicalNotesModal"), 0);
+    Host::current().showTopicalNotes();
+  });
+  menu("cmdDates", QStringLiteral("&Quick calendar   ( Alt-F9 )"));
+  // The custom file-type template window is not part of this installation.
+  own("cmdCustomTemplate", [] { ShowOptionNotAvailable(); });
+  own("cmdShowAllFiles", [this] {
+    if (listing_) return;
+    txtSearchSpec->setCurrentText(QStringLiteral("*.*"));
+    ListedFolder.clear();
+    ListFolderFiles();
+  });
+}
+
 void frmFileManager::buildMenus() {
   using K = QKeySequence;
   const auto unavailable = [this](QWidget *menu, const char *caption, const QKeySequence &key = {}) {
@@ -300,7 +462,8 @@ void frmFileManager::buildMenus() {
   };
 
   QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-  unavailable(file, "Bro&wse files and folders", K(Qt::CTRL | Qt::Key_F5));
+  addCommand(file, QStringLiteral("Bro&wse files and folders"), K(Qt::CTRL | Qt::Key_F5),
+             [this] { BrowseFilesFromTree(*this, 0, txtFullPath->text()); });
   unavailable(file, "Two drive display", K(Qt::Key_F6));
   addCommand(file, QStringLiteral("File information"), K(Qt::CTRL | Qt::Key_I), &frmFileManager::mnuFile_FileInfo_Click);
   unavailable(file, "Directory information    ( Ctrl-Shift-I )");
@@ -315,7 +478,7 @@ void frmFileManager::buildMenus() {
   addCommand(file, QStringLiteral("File attributes for di&sk / display"), {}, &frmFileManager::SetSelectedAttributes);
   addCommand(file, QStringLiteral("&Hold list column widths    ( Ctrl-Shift-H )"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_H),
              &frmFileManager::holdColumnWidths);
-  unavailable(file, "Remove USB drive    ( Ctrl-Shift-R )");
+  addCommand(file, QStringLiteral("Remove USB drive    ( Ctrl-Shift-R )"), {}, &frmFileManager::cmdRemoveUSB_Click);
   file->addSeparator();
   addCommand(file, QStringLiteral("E&xit"), {}, [this] { close(); });
 
@@ -460,7 +623,7 @@ void frmFileManager::buildMenus() {
   unavailable(help, "&Brief help");
   unavailable(help, "&Main commands as list   ( Alt-M )");
   addCommand(menuBar(), QStringLiteral("_ToolBar [Alt-T]"), {}, &frmFileManager::ToggleToolBars);
-  unavailable(menuBar(), "_Dockstrip [Alt-R]");
+  addCommand(menuBar(), QStringLiteral("_Dockstrip [Alt-R]"), {}, &frmFileManager::ToggleDockstrip);
 
   // Keys of the window that no menu entry of this installation carries.
   auto *restoreRect = new QAction(this);
@@ -613,6 +776,9 @@ void frmFileManager::startUp(const QStringList &arguments, const StartOptions &o
   txtFullPath->setText(StartFolder);
   applyListingFont();
   applyColours();
+  ColourMainWindow();
+  dockstrip_->setVisible(settings.number(318) == 1);
+  ToggleDockstripWidth(0);
 
   BatchMode = command.batchMode;
   BatchFile = command.batchFile;
@@ -630,7 +796,9 @@ void frmFileManager::startUp(const QStringList &arguments, const StartOptions &o
 
   if (options.watchDrives) {
     driveMonitor_ = new DriveChangeMonitor(this);
-    connect(driveMonitor_, &DriveChangeMonitor::driveChange, this, &frmFileManager::driveListChanged);
+    connect(driveMonitor_, &DriveChangeMonitor::driveChange, this, [this](DriveChangeMonitor::Change change) {
+      ShowUsbNotice(change == DriveChangeMonitor::Change::Arrival ? 1 : 0);
+    });
     driveMonitor_->start();
   }
 }
@@ -689,8 +857,9 @@ void frmFileManager::applyListingFont() {
   if (name.isEmpty()) return;
   QFont f(name);
   if (settings.number(line::ListFontSize) > 0) f.setPointSize(int(settings.number(line::ListFontSize)));
-  f.setBold(settings.number(line::ListFontBold) == 1);
-  f.setItalic(settings.number(line::ListFontItalic) == 1);
+  // The flags are kept as -1 for on; a 1 written by hand counts too.
+  f.setBold(settings.number(line::ListFontBold) != 0);
+  f.setItalic(settings.number(line::ListFontItalic) != 0);
   for (QWidget *w : std::initializer_list<QWidget *>{drvList, dirListView, treeAllDrives, txtFullPath, txtSearchSpec})
     w->setFont(f);
 }
@@ -718,6 +887,24 @@ void frmFileManager::applyColours() {
   paint(dirListView, settings.number(line::ListColour));
   paint(txtFullPath, settings.number(line::BoxColour));
   paint(txtSearchSpec, settings.number(line::BoxColour));
+}
+
+void frmFileManager::ColourMainWindow() {
+  // Lines 498 (the button colour), 705 ("Display buttons in colour"), 706
+  // ("Windows 10/11 style") and 832 ("Dockstrip uses button colour").
+  const qint64 colour = settings.number(498);
+  if (colour == -1 || settings.number(706) == 1 || settings.number(705) != 1) return;
+  // A control whose name holds one of these keeps its colour.
+  static const char *const keptParts[] = {"cmdExit",          "cmdCurrentFile",  "Frame1",          "lblUSBMessage",
+                                          "lblleftMargin",    "cmdEscape",       "cmdCustomTemplate", "cmdSearchString",
+                                          "cmdShowAllFiles",  "lblListBar",      "lblSearchStr",    "lblCurrent",
+                                          "btnPrograms"};
+  QStringList kept;
+  for (QWidget *w : findChildren<QWidget *>())
+    for (const char *part : keptParts)
+      if (w->objectName().contains(QLatin1String(part))) kept << w->objectName();
+  ApplyButtonColour(this, colour, kept, QStringLiteral("filToolbar1"));
+  ApplyButtonColour(typeToolbar1, colour, kept, QString());
 }
 
 // --- Tree ---
@@ -1067,7 +1254,11 @@ void frmFileManager::OpenSelectedFileWith() {
   const QModelIndex current = dirListView->currentIndex();
   if (!current.isValid()) return;
   const QString file = QDir(txtFullPath->text()).filePath(listModel->row(current.row()).name);
-  OpenFileWithChosenProgram(file);
+  if (!OpenFileWithChosenProgram(file)) return;
+  // A file started with a program is one of the user's recent files, and
+  // its folder one visited today.
+  recentFiles.add(file);
+  NoteFolderVisited(txtFullPath->text());
 }
 
 QStringList frmFileManager::selectedNames() const {
@@ -1409,6 +1600,8 @@ void frmFileManager::SetTextControlCoordinates() {
 // --- Events ---
 
 bool frmFileManager::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == igDockstrip && event->type() == QEvent::KeyPress && dockstripKey(static_cast<QKeyEvent *>(event)))
+    return true;
   if (watched == dirListView) {
     if (event->type() == QEvent::FocusIn) {
       FocusInTree = 0;

@@ -25,11 +25,14 @@ class QComboBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QFrame;
 class QMenu;
 class QProgressBar;
 class QPushButton;
 class QSplitter;
 class QTableView;
+class QTimer;
 class QTreeWidgetItem;
 
 namespace vh {
@@ -44,6 +47,11 @@ inline constexpr char kBackupOneDrive[] = "&Backup one drive", kArchiveFiles[] =
 
 class DriveTree;
 class QuickViewBox;
+
+// The side bar's captions, row 1 first, and its width by width state
+// (0: the column's own, 1..7: 2000 to 2900 twips).
+QStringList dockstripCaptions();
+int dockstripWidthTwips(int state);
 
 class frmFileManager : public QMainWindow {
   Q_OBJECT
@@ -70,12 +78,21 @@ class frmFileManager : public QMainWindow {
   QComboBox *drvList;
   QLineEdit *txtSearchString;
   QPushButton *cmdSearchString, *cmdEscape, *cmdRefresh, *cmdViewFile, *cmdEditFile, *cmdExit;
+  // "Remove USB drive": disabled while a removal runs.
+  QPushButton *cmdRemoveUSB;
+  // The device notice: shown centred for two seconds while input goes on.
+  QFrame *Frame1;
+  QLabel *lblUSBMessage;
+  QTimer *usbNoticeTimer;
   QProgressBar *ProgressBar1;
   QLabel *lblSearchStr;
   QWidget *filToolbar1, *typeToolbar1;
   QSplitter *splitter;
   // The box beside the list that shows the selected file.
   QuickViewBox *QuickViewFrame;
+  // The side bar (settings line 318 shows it) and its title.
+  QListWidget *igDockstrip = nullptr;
+  QLabel *lblListBar = nullptr;
 
   // --- State ---
   ShelverSettings settings;
@@ -120,6 +137,9 @@ class frmFileManager : public QMainWindow {
   // modeless, once.
   void ShowDateFilter();
   QPointer<QDialog> dateFilter_;
+  // "Bro&wse files and folders" (Ctrl+F5): the tree file picker shown
+  // beside the window, browsing only.
+  QPointer<QDialog> browser_;
   // "S&orting options for file display": the sorting dialog, then the
   // listing read again whatever it answered.
   void mnuOptions_Sorting_Click();
@@ -143,6 +163,8 @@ class frmFileManager : public QMainWindow {
 
   // The menu entry of that caption (as the menus show it, with "&").
   QAction *action(const QString &caption) const;
+  // The main tool bar's button of that name (cmdWord, cmdRecycle, ...).
+  QPushButton *toolButton(const QString &name) const { return toolButtons_.value(name); }
 
   // --- Tree ---
   void BuildDriveTree();
@@ -153,6 +175,26 @@ class frmFileManager : public QMainWindow {
   void GoToDocumentsFolder();
   void ExpandOrCollapseBranch(int expand);
   void mnuFile_RefreshDriveList_Click();
+  // The side bar: row 1..16 run as Enter on it does, the row current
+  // before kept; "_Dockstrip [Alt-R]" shows or hides it; Shift+Alt+F7
+  // steps its width (change 1), 0 applies the kept width.
+  void RunDockstripCommand(int row);
+  void ToggleDockstrip();
+  void ToggleDockstripWidth(int change);
+  // The button colour (line 498) on the window, its tool bars and their
+  // buttons and labels, when "Display buttons in colour" is on and the
+  // Windows 10/11 style off.
+  void ColourMainWindow();
+  // "Remove USB drive    ( Ctrl-Shift-R )": the selected drive node's USB
+  // drive unmounted and powered off over UDisks2, after the program has
+  // left it.
+  void cmdRemoveUSB_Click();
+  // 0 removed, 1 connected: the notice, then the drive list read again and
+  // the folder shown before opened again.
+  void ShowUsbNotice(int kind);
+  // The notice's end (its timer runs it).
+  void finishUsbNotice();
+  void buildUsbNotice(QWidget *central);
   // "Program window si&ze" (Ctrl+Shift+F2): the chooser, then the window
   // placed; Shift+Alt+G: the place and size of the settings.
   void mnuOptions_ScreenSize_Click();
@@ -322,10 +364,17 @@ class frmFileManager : public QMainWindow {
   void selectTickedItems();
   void holdColumnWidths();
 
+  QWidget *buildDockstrip(QWidget *parent);
+  bool dockstripKey(QKeyEvent *event);
+  QWidget *dockstrip_ = nullptr;
   QHash<QString, QAction *> actions_;
+  // The main tool bar's buttons by their names.
+  QHash<QString, QPushButton *> toolButtons_;
+  void wireToolButtons();
   // Greys the list commands that have no file to act on.
   CommandAvailability *availability_ = nullptr;
   DriveChangeMonitor *driveMonitor_ = nullptr;
+  QString usbNoticeFolder_;
   QString settingsPath_;
   bool listing_ = false;
   bool closePending_ = false;

@@ -101,6 +101,9 @@ void frmFileManager::installWindowKeys() {
     return [this, caption] { commands.run(QString::fromLatin1(caption)); };
   };
   key(All, QKeySequence(Qt::ALT | Qt::Key_F9), entry("&Quick calendar   ( Alt-F9 )"));
+  key(All, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), entry("Remove USB drive    ( Ctrl-Shift-R )"));
+  key(List | Tree, QKeySequence(Qt::ALT | Qt::Key_R), [this] { ToggleDockstrip(); });
+  key(List | Tree, QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_F7), [this] { ToggleDockstripWidth(1); });
   key(All, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F12), entry("Hold current folder location    ( Ctrl-Alt-F12 )"));
   key(All, QKeySequence(Qt::ALT | Qt::Key_Y), [this] { ShowFoldersVisited(0); });
   key(All, QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_Y), [this] { ShowFoldersVisited(1); });
@@ -110,15 +113,15 @@ void frmFileManager::installWindowKeys() {
   key(All, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Percent), entry("Load &calculator    ( Ctrl+Shift-5 )"));
   // Keys of windows this installation lacks.
   for (const QKeyCombination k :
-       {Qt::CTRL | Qt::SHIFT | Qt::Key_O, Qt::ALT | Qt::Key_M, Qt::ALT | Qt::Key_F8, Qt::CTRL | Qt::SHIFT | Qt::Key_R,
+       {Qt::CTRL | Qt::SHIFT | Qt::Key_O, Qt::ALT | Qt::Key_M, Qt::ALT | Qt::Key_F8,
         Qt::CTRL | Qt::Key_D, Qt::ALT | Qt::Key_P, Qt::SHIFT | Qt::ALT | Qt::Key_P,
         Qt::CTRL | Qt::ALT | Qt::Key_P, Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_P, Qt::CTRL | Qt::ALT | Qt::Key_Y,
         Qt::ALT | Qt::Key_V,
         Qt::CTRL | Qt::SHIFT | Qt::Key_N})
     key(All, QKeySequence(k), unavailable);
   for (const QKeyCombination k :
-       {Qt::CTRL | Qt::SHIFT | Qt::Key_Y, Qt::SHIFT | Qt::ALT | Qt::Key_F7, Qt::CTRL | Qt::ALT | Qt::Key_F11,
-        Qt::ALT | Qt::Key_R, Qt::CTRL | Qt::SHIFT | Qt::Key_C, Qt::CTRL | Qt::SHIFT | Qt::Key_I})
+       {Qt::CTRL | Qt::SHIFT | Qt::Key_Y, Qt::CTRL | Qt::ALT | Qt::Key_F11, Qt::CTRL | Qt::SHIFT | Qt::Key_C,
+        Qt::CTRL | Qt::SHIFT | Qt::Key_I})
     key(List | Tree, QKeySequence(k), unavailable);
   key(Pattern, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I), unavailable);
   for (const QKeyCombination k : {Qt::ALT | Qt::Key_A, Qt::SHIFT | Qt::ALT | Qt::Key_A})

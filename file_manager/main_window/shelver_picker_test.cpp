@@ -1,0 +1,431 @@
+#include "file_manager/main_window/shelver_picker.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "common/core/file_helpers.h"
+#include "common/core/folder_tree.h"
+#include "common/core/host.h"
+#include "common/file_dialogs/favourites_window.h"
+#include "common/file_dialogs/todays_folders_window.h"
+#include "common/viewer_dialogs/open_with.h"
+#include "common/platform/system/vb_format.h"
+#include "file_manager/core/program_choice_window.h"
+#include "file_manager/core/shelver_settings.h"
+#include "file_manager/main_window/test_shelver_fixture.h"
+
+namespace vh::shelver {
+namespace {
+
+class ShelverPickerTest : public ShelverFixture {
+ protected:
+  void TearDown() override {
+    frmGetFileFromTree::setRunner({});
+    frmFavouriteLocations::setRunner({});
+    frmFoldersToday::setRunner({});
+    frmSpaceBarAction::setRunner({});
+    ShelverFixture::TearDown();
+  }
+  frmGetFileFromTree *browser() const { return dynamic_cast<frmGetFileFromTree *>(window->browser_.data()); }
+  static QAction *menuEntry(frmGetFileFromTree &p, const char *name) {
+    return p.menuBar->findChild<QAction *>(QString::fromLatin1(name));
+  }
+  QString value(const char *name) const { return Host::current().value(QString::fromLatin1(name)).toString(); }
+};
+
+TEST(ShelverPickerNames, F3CyclesTheEndingByTheEditorThatSaves) {
+  struct Case {
+    const char *name;
+    int kind;
+    const char *becomes, *pattern;
+  };
+  const Case cases[] = {
+      {"a.rtf", 1, "a.txt", "*.txt"},   {"a.TXT", 1, "a.rtf", "*.rtf"},    {"a.docx", 2, "a.txt", "*.txt"},
+      {"a.txt", 2, "a.rtf", "*.rtf"},   {"a.RTF", 2, "a.docx", "*.docx"},  {"notes", 1, "notes.txt", "*.txt"},
+      {"notes", 2, "notes.txt", "*.txt"}, {"a.pdf", 2, "a.pdf", ""},       {"a.rtf", 0, "a.rtf", ""},
+      {"a.docx", 1, "a.docx", ""},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const PickerNameCycle next = cycleNameForEditor(c.name, c.kind);
+    EXPECT_EQ(next.name, c.becomes);
+    EXPECT_EQ(next.pattern, c.pattern);
+  }
+}
+
+TEST_F(ShelverPickerTest, BrowseOpensBesideTheWindowWithItsSideBarAndMenusAndOnlyBrowses) {
+  start({root});
+  run("Bro&wse files and folders");
+  frmGetFileFromTree *p = browser();
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(p->isVisible());
+  EXPECT_FALSE(p->isModal()) << "the main window goes on while it is open";
+  EXPECT_EQ(p->windowTitle(), "Save data to disk");
+  EXPECT_EQ(p->currentFolder(), root);
+  EXPECT_TRUE(p->listedNames().contains("Jan1.txt"));
+  // Browsing only: the bar's Proceed and the menu's are off.
+  EXPECT_FALSE(p->cmdOk->isEnabled());
+  EXPECT_FALSE(menuEntry(*p, "mnuAccept")->isEnabled());
+  QStringList menus;
+  for (QAction *a : p->menuBar->actions()) menus << a->text();
+  EXPECT_EQ(menus, QStringList({"&File", "&Edit", "&Folders", "&Misc", "&Help"}));
+  ASSERT_NE(p->iGridListBar, nullptr);
+  QStringList rows;
+  for (int i = 0; i < p->iGridListBar->count(); ++i) rows << p->iGridListBar->item(i)->text();
+  EXPECT_EQ(rows, pickerSideBarCaptions());
+  EXPECT_EQ(rows.size(), 14);
+  EXPECT_EQ(p->txtSearchSpec->count(), 19);
+  EXPECT_EQ(p->txtSearchSpec->itemText(18), "*.ini");
+  // The "&Proceed" button, Enter and a double click still choose.
+  ASSERT_TRUE(p->selectName("Jan2.txt"));
+  p->ListView1->setFocus();
+  QTest::keyClick(p->ListView1, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(Host::current().DialogResult, 1);
+  EXPECT_EQ(value("PickerPath"), root + "/Jan2.txt");
+  EXPECT_EQ(value("PickerStartFolder"), root) << "the next opening starts where this one ended";
+  // Ctrl+F5 in the file list opens it the same way.
+  window->activateWindow();
+  QApplication::setActiveWindow(window.get());
+  window->dirListView->setFocus();
+  QTest::keyClick(window->dirListView, Qt::Key_F5, Qt::ControlModifier);
+  QApplication::processEvents();
+  ASSERT_NE(browser(), nullptr);
+  EXPECT_TRUE(browser()->isVisible());
+  browser()->close();
+}
+
+TEST_F(ShelverPickerTest, EveryOtherWayOutLeavesNothingChosenAndResultZero) {
+  start({root});
+  struct Case {
+    const char *what;
+    std::function<void(frmGetFileFromTree &)> leave;
+  };
+  const QList<Case> cases = {
+      {"the side bar's Exit this level, by Enter",
+       [](frmGetFileFromTree &p) {
+         p.iGridListBar->setCurrentRow(13);
+         p.iGridListBar->setFocus();
+         QTest::keyClick(p.iGridListBar, Qt::Key_Return);
+       }},
+      {"the menu's Exit", [](frmGetFileFromTree &p) { menuEntry(p, "mnuExit")->trigger(); }},
+      {"the title bar", [](frmGetFileFromTree &p) { p.close(); }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    // A rename or another window left its own result behind.
+    Host::current().DialogResult = 1;
+    run("Bro&wse files and folders");
+    frmGetFileFromTree *p = browser();
+    ASSERT_NE(p, nullptr);
+    p->selectName("Jan1.txt");
+    c.leave(*p);
+    QApplication::processEvents();
+    EXPECT_EQ(Host::current().DialogResult, 0);
+    EXPECT_EQ(value("PickerPath"), "");
+    EXPECT_EQ(value("PickerPattern"), "0");
+  }
+}
+
+TEST_F(ShelverPickerTest, ModesOpenSaveAndFolderThroughTheProgramsPickRoutines) {
+  start({root});
+  // Open: the suggested path's folder starts the picker and its name fills
+  // the name box.
+  QDir().mkpath(root + "/Sub");
+  writeFile("texts/Sub/Report.rtf", "{\\rtf1 x}");
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    EXPECT_EQ(p.currentFolder(), root + "/Sub");
+    EXPECT_EQ(p.txtFileName->text(), "Report.rtf");
+    EXPECT_NE(p.iGridListBar, nullptr) << "VH_Shelver's own form";
+    EXPECT_TRUE(p.cmdOk->isEnabled());
+    p.cmdProceed->click();
+  });
+  EXPECT_EQ(pickShelverFile(*window, "Load", "*.rtf", root + "/Sub/Report.rtf", false), root + "/Sub/Report.rtf");
+
+  // Save: an existing file asks; No keeps the window with nothing chosen.
+  int asked = 0;
+  prompts().queueAnswer(mb::No);
+  prompts().queueAnswer(mb::Yes);
+  bool closed = false;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    QObject::connect(&p, &QDialog::finished, [&] { closed = true; });
+    EXPECT_EQ(p.cmdProceed->text(), "&Save");
+    EXPECT_EQ(p.txtFileName->palette().color(QPalette::Base), QColor(248, 241, 241));
+    EXPECT_EQ(p.cmdOk->toolTip(), "Save data under file name entered");
+    p.txtFileName->setText("Jan1.txt");
+    p.cmdProceed->click();
+    asked = prompts().messages.size();
+    EXPECT_FALSE(closed) << "No keeps the picker for another name";
+    EXPECT_EQ(Host::current().DialogResult, 0);
+    EXPECT_EQ(value("PickerPath"), "");
+    p.cmdProceed->click();
+  });
+  EXPECT_EQ(pickShelverFile(*window, "Save", "*.*", root + "/x.txt", true), root + "/Jan1.txt");
+  EXPECT_EQ(asked, 1);
+
+  // Folder: the folder shown, whatever file is selected.
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.SetTreePath(root + "/Sub");
+    p.selectName("Report.rtf");
+    p.Accept();
+  });
+  EXPECT_EQ(pickShelverFolder(*window, "Folder", root), root + "/Sub");
+  EXPECT_EQ(value("PickerFolderMode"), "0");
+}
+
+TEST_F(ShelverPickerTest, AShortcutNameGoesToTheDesktopOpenerAndThePickerStays) {
+  writeFile("texts/site.url", "[InternetShortcut]\r\nURL=https://example.org/\r\n");
+  start({root});
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    bool closed = false;
+    QObject::connect(&p, &QDialog::finished, [&] { closed = true; });
+    ASSERT_TRUE(p.selectName("site.url"));
+    p.cmdProceed->click();
+    EXPECT_FALSE(closed) << "the picker stays open";
+    EXPECT_EQ(Host::current().DialogResult, 0);
+    p.Cancel();
+  });
+  EXPECT_EQ(pickShelverFile(*window, "Load", "*.*", QString(), false), "");
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened[0].toLocalFile(), root + "/site.url");
+}
+
+TEST_F(ShelverPickerTest, TheSideBarsFolderRowsAndTheRowStaysCurrent) {
+  start({root});
+  QDir().mkpath(root + "/Sub");
+  run("Bro&wse files and folders");
+  frmGetFileFromTree *p = browser();
+  ASSERT_NE(p, nullptr);
+  p->SetTreePath(root + "/Sub");
+  // Row 3 keeps the folder shown as the short-term folder.
+  p->iGridListBar->setCurrentRow(2);
+  p->iGridListBar->setFocus();
+  QTest::keyClick(p->iGridListBar, Qt::Key_Space);
+  EXPECT_EQ(window->settings.text(line::ShortTermFolder), root + "/Sub");
+  EXPECT_EQ(messages(), QStringList{"Short term folder set to:\r\n\r\n" + root + "/Sub"});
+  EXPECT_EQ(p->iGridListBar->currentRow(), 2);
+  // Row 4 goes back to it from elsewhere, by a double click.
+  p->SetTreePath(root);
+  Q_EMIT p->iGridListBar->itemDoubleClicked(p->iGridListBar->item(3));
+  EXPECT_EQ(p->currentFolder(), root + "/Sub");
+  EXPECT_EQ(p->iGridListBar->currentRow(), 2) << "the row current before stays current";
+  // A short-term folder that is gone is told, and the picker stays.
+  prompts().messages.clear();
+  window->settings.set(line::ShortTermFolder, QString(root + "/gone"));
+  p->RunListBarCommand(3);
+  EXPECT_EQ(messages(), QStringList{"Cannot change to: \r\n\r\n" + root + "/gone"});
+  EXPECT_EQ(p->currentFolder(), root + "/Sub");
+  p->Cancel();
+}
+
+TEST_F(ShelverPickerTest, FavouritesAndTodaysFoldersMoveThePickerNotTheMainWindow) {
+  start({root});
+  QDir().mkpath(root + "/Far");
+  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &) { Host::current().TargetFolder = root + "/Far"; });
+  run("Bro&wse files and folders");
+  frmGetFileFromTree *p = browser();
+  ASSERT_NE(p, nullptr);
+  menuEntry(*p, "mnuFavourites")->trigger();
+  EXPECT_EQ(p->currentFolder(), root + "/Far");
+  EXPECT_EQ(window->txtFullPath->text(), root) << "the main window stays where it was";
+  // Today's folders asking for the favourites: the picker's favourites.
+  p->SetTreePath(root);
+  frmFoldersToday::setRunner([](frmFoldersToday &) { Host::current().DialogResult = 99; });
+  p->TreeView1->setFocus();
+  QTest::keyClick(p->TreeView1, Qt::Key_Y, Qt::AltModifier);
+  EXPECT_EQ(p->currentFolder(), root + "/Far");
+  EXPECT_EQ(window->txtFullPath->text(), root);
+  // A folder chosen there that is gone is told; the picker stays where it is.
+  frmFoldersToday::setRunner([this](frmFoldersToday &) {
+    Host::current().setValue("ChosenTodaysFolder", QString(root + "/gone"));
+    Host::current().DialogResult = 1;
+  });
+  prompts().messages.clear();
+  menuEntry(*p, "mnuTodaysFolders")->trigger();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Cannot locate this directory:"));
+  EXPECT_EQ(p->currentFolder(), root + "/Far");
+  p->Cancel();
+}
+
+TEST_F(ShelverPickerTest, KeysAndMenuEntriesOfThePicker) {
+  writeFile("texts/empty.txt", "");
+  start({root});
+  run("Bro&wse files and folders");
+  frmGetFileFromTree *p = browser();
+  ASSERT_NE(p, nullptr);
+  // An empty file shows its size.
+  ASSERT_TRUE(p->selectName("empty.txt"));
+  EXPECT_EQ(p->ListView1->currentItem()->text(1), "0");
+  // "S&hortcuts" (F5) and Ctrl+Shift+Q answer the not-available text.
+  menuEntry(*p, "mnuShortcuts")->trigger();
+  p->ListView1->setFocus();
+  QTest::keyClick(p->ListView1, Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(messages(), QStringList(2, "This option is not available in the Varnholt suite."));
+  // The name box: F3 by the saving editor, Ctrl+T a date stamp.
+  Host::current().setValue("EditorSaveKind", 2);
+  p->txtFileName->setText("Report.rtf");
+  QTest::keyClick(p->txtFileName, Qt::Key_F3);
+  EXPECT_EQ(p->txtFileName->text(), "Report.docx");
+  EXPECT_EQ(p->txtSearchSpec->currentText(), "*.docx");
+  p->txtFileName->setText("Report.rtf");
+  QTest::keyClick(p->txtFileName, Qt::Key_T, Qt::ControlModifier);
+  EXPECT_EQ(p->txtFileName->text(), "Report_(" + formatDate(QDate::currentDate(), "dd-mmm-yyyy") + ").rtf");
+  // Ctrl+Alt+K: a new document in the internal editor, and only one editor.
+  const auto editors = [] {
+    int n = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (w->isVisible() && dynamic_cast<frm_RTF_HTM *>(w)) ++n;
+    return n;
+  };
+  p->ListView1->setFocus();
+  QTest::keyClick(p->ListView1, Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
+  QTest::keyClick(p->ListView1, Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(editors(), 1);
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (dynamic_cast<frm_RTF_HTM *>(w)) w->close();
+  QApplication::processEvents();
+  // Enter in the tree does nothing.
+  Host::current().DialogResult = 0;
+  p->TreeView1->setFocus();
+  QTest::keyClick(p->TreeView1, Qt::Key_Return);
+  EXPECT_TRUE(p->isVisible());
+  Host::current().setValue("EditorSaveKind", 0);
+  p->Cancel();
+}
+
+TEST_F(ShelverPickerTest, TheProgramChoiceWindowPicksItsProgramsInThisPicker) {
+  writeFile("texts/Book.pdf", "%PDF-1.4");
+  writeFile("texts/reader", "");
+  start({root});
+  window->selectNames({"Book.pdf"});
+  bool ownForm = false;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    ownForm = p.iGridListBar != nullptr;
+    EXPECT_EQ(p.windowTitle(), "Get program for PDF files");
+    p.SetTreePath(root);
+    p.txtSearchSpec->setCurrentText("*.*");
+    p.ReadFolderAnew();
+    ASSERT_TRUE(p.selectName("reader"));
+    p.cmdProceed->click();
+  });
+  frmSpaceBarAction::setRunner([](frmSpaceBarAction &w) {
+    w.cmdGetPDFProgram->click();
+    w.reject();
+  });
+  run("&Select custom program    ( Ctrl-Backspace )");
+  EXPECT_TRUE(ownForm);
+  EXPECT_EQ(window->settings.text(line::PdfProgram), root + "/reader");
+}
+
+// While the lister is open beside the main window, asking for it again
+// brings it forward, and a window that wants a file asks in the system's
+// dialog, never in a second picker.
+TEST_F(ShelverPickerTest, WhileTheListerIsOpenOneMoreFileComesFromTheSystemDialog) {
+  writeFile("texts/Book.pdf", "%PDF-1.4");
+  writeFile("texts/reader", "");
+  start({root});
+  run("Bro&wse files and folders");
+  QPointer<frmGetFileFromTree> lister = browser();
+  ASSERT_NE(lister, nullptr);
+  run("Bro&wse files and folders");
+  EXPECT_EQ(browser(), lister.data());
+  int pickers = 0;
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (dynamic_cast<frmGetFileFromTree *>(w) && w->isVisible()) ++pickers;
+  EXPECT_EQ(pickers, 1);
+  int secondPickers = 0;
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    ++secondPickers;
+    p.Cancel();
+  });
+  QStringList asked;
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    asked << r.title;
+    return root + "/reader";
+  });
+  window->selectNames({"Book.pdf"});
+  frmSpaceBarAction::setRunner([](frmSpaceBarAction &w) {
+    w.cmdGetPDFProgram->click();
+    w.reject();
+  });
+  run("&Select custom program    ( Ctrl-Backspace )");
+  setFileDialogHook({});
+  EXPECT_EQ(secondPickers, 0);
+  EXPECT_EQ(asked, QStringList{"Get program for PDF files"});
+  EXPECT_EQ(window->settings.text(line::PdfProgram), root + "/reader");
+  // Once the lister is closed, the program's picker serves again.
+  lister->close();
+  QApplication::processEvents();
+  frmSpaceBarAction::setRunner([](frmSpaceBarAction &w) {
+    w.cmdGetPDFProgram->click();
+    w.reject();
+  });
+  run("&Select custom program    ( Ctrl-Backspace )");
+  EXPECT_EQ(secondPickers, 1);
+}
+
+// A bare drive of two characters is no start folder: the last one stays.
+TEST_F(ShelverPickerTest, ABareDriveLeavesTheStartFolderAsItWas) {
+  start({root});
+  Host::current().setValue(QStringLiteral("PickerStartFolder"), root);
+  ASSERT_TRUE(QDir::setCurrent(path("")));
+  BrowseFilesFromTree(*window, 0, QStringLiteral("C:"));
+  ASSERT_NE(browser(), nullptr);
+  EXPECT_EQ(browser()->currentFolder(), root);
+  browser()->close();
+}
+
+// "View &with user program" in the picker records the file it started a
+// program on in the recent files.
+TEST_F(ShelverPickerTest, ViewWithUserProgramRecordsTheFile) {
+  writeFile("bin/viewer", "#!/bin/sh\n");
+  QFile::setPermissions(path("bin/viewer"), QFile::ReadOwner | QFile::ExeOwner);
+  writeFile("OpenFilePrograms.lst", "viewer\r\n" + path("bin").toUtf8() + "/\r\n;\r\n");
+  start({root});
+  run("Bro&wse files and folders");
+  ASSERT_NE(browser(), nullptr);
+  ASSERT_TRUE(browser()->selectName("Jan1.txt"));
+  frmOpenFileWith::setRunner([](frmOpenFileWith &o) {
+    o.ListView1->setCurrentItem(o.ListView1->topLevelItem(0));
+    o.mnuLoadFile->trigger();
+  });
+  menuEntry(*browser(), "mnuViewWith")->trigger();
+  frmOpenFileWith::setRunner({});
+  EXPECT_EQ(started, QStringList{"viewer " + root + "/Jan1.txt"});
+  EXPECT_TRUE(window->recentFiles.RecentPaths.contains(root + "/Jan1.txt"));
+  browser()->close();
+}
+
+// The picker's background colour (line 535) shows only with "Display
+// buttons in colour" on and "Windows 10/11 style" off.
+TEST_F(ShelverPickerTest, ThePickersColourFollowsTheButtonColourSettings) {
+  start({root});
+  const QColor chosen(0x10, 0x20, 0x30);
+  window->settings.set(535, 0x302010);
+  struct Case {
+    int buttonsInColour, windowsStyle;
+    bool shown;
+  };
+  for (const Case c : {Case{1, 0, true}, Case{0, 0, false}, Case{1, 1, false}}) {
+    SCOPED_TRACE(c.buttonsInColour * 10 + c.windowsStyle);
+    window->settings.set(705, c.buttonsInColour);
+    window->settings.set(706, c.windowsStyle);
+    run("Bro&wse files and folders");
+    ASSERT_NE(browser(), nullptr);
+    EXPECT_EQ(browser()->palette().color(QPalette::Window) == chosen, c.shown);
+    browser()->close();
+    QApplication::processEvents();
+  }
+}
+
+}  // namespace
+}  // namespace vh::shelver

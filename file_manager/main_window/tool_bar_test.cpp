@@ -1,0 +1,169 @@
+// The main window's two tool bars: every button runs its command, the
+// program buttons start their programs with no file.
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "common/core/dispatcher.h"
+#include "common/platform/system/units.h"
+#include "file_manager/main_window/test_shelver_fixture.h"
+
+namespace vh::shelver {
+namespace {
+
+class ToolBarTest : public ShelverFixture {
+ protected:
+  void TearDown() override {
+    setOfficeSuiteLookup({});
+    if (!savedPath_.isNull()) qputenv("PATH", savedPath_);
+    ShelverFixture::TearDown();
+  }
+  void click(const char *name) {
+    QPushButton *b = window->toolButton(QString::fromLatin1(name));
+    ASSERT_NE(b, nullptr) << name;
+    b->click();
+    QApplication::processEvents();
+  }
+  // PATH with only a folder that holds the named programs.
+  void onlyOnPath(const QString &folder, const QStringList &programs) {
+    if (savedPath_.isNull()) savedPath_ = qgetenv("PATH");
+    const QString bin = path(folder);
+    QDir().mkpath(bin);
+    for (const QString &p : programs) {
+      writeFile(folder + "/" + p, "#!/bin/sh\n");
+      QFile(bin + "/" + p).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    qputenv("PATH", QFile::encodeName(bin));
+  }
+  QByteArray savedPath_;
+};
+
+TEST_F(ToolBarTest, TheOfficeButtonsStartTheOfficeSuiteWithNoFile) {
+  setOfficeSuiteLookup([] { return QStringLiteral("/usr/bin/soffice"); });
+  start({root});
+  click("cmdWord");
+  click("cmdExcel");
+  click("cmdPowerPoint");
+  EXPECT_EQ(started, QStringList({"soffice --writer", "soffice --calc", "soffice --impress"}));
+  EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(ToolBarTest, FirefoxIsTakenFromThePathOrToldMissing) {
+  onlyOnPath("bin", {"firefox-esr"});
+  start({root});
+  click("cmdFireFox");
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_TRUE(started[0].startsWith("firefox-esr")) << started[0].toStdString();
+  EXPECT_TRUE(messages().isEmpty());
+  started.clear();
+  onlyOnPath("empty", {});
+  click("cmdFireFox");
+  EXPECT_TRUE(started.isEmpty());
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].title, "Mozilla FireFox");
+}
+
+TEST_F(ToolBarTest, ButtonsRunTheirMenuCommands) {
+  start({root});
+  // A window that is built opens.
+  click("cmdDateFilter");
+  EXPECT_NE(window->dateFilter_.data(), nullptr);
+  window->dateFilter_->hide();
+  click("cmdBrowseFiles");
+  EXPECT_NE(window->browser_.data(), nullptr);
+  window->browser_->close();
+  // Those the suite does not carry, and those whose windows are not built,
+  // answer as their menu entries do.
+  prompts().messages.clear();
+  for (const char *name : {"cmdHexCapture", "cmdScreenCapture", "cmdSetsOfFiles", "cmdCustomTemplate", "btnPrograms"})
+    click(name);
+  EXPECT_EQ(messages(), QStringList(5, "This option is not available in the Varnholt suite."));
+  // "All files" shows every file again.
+  window->txtSearchSpec->setCurrentText("*.rtf");
+  click("cmdShowAllFiles");
+  EXPECT_EQ(window->txtSearchSpec->currentText(), "*.*");
+  EXPECT_TRUE(names().contains("Jan1.txt"));
+  // "Quick" shows the QuickView box as its menu entry does.
+  click("cmdUseQuickView");
+  EXPECT_EQ(window->QuickViewShown, 1);
+}
+
+TEST_F(ToolBarTest, TheButtonColourPaintsTheBarsButNotTheKeptControls) {
+  struct Case {
+    const char *what;
+    int inColour, windowsStyle;
+    qint64 colour;
+    bool painted;
+  };
+  const Case cases[] = {
+      {"buttons in colour", 1, 0, 0x00C0FFEE, true},
+      {"no colour chosen", 1, 0, -1, false},
+      {"the Windows 10/11 style", 1, 1, 0x00C0FFEE, false},
+      {"buttons not in colour", 0, 0, 0x00C0FFEE, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    start({root});
+    window->settings.set(498, c.colour);
+    window->settings.set(705, c.inColour);
+    window->settings.set(706, c.windowsStyle);
+    const QColor exitBefore = window->cmdExit->palette().color(QPalette::Button);
+    window->ColourMainWindow();
+    const QColor painted = colourFromValue(long(0x00C0FFEE));
+    EXPECT_EQ(window->toolButton("cmdWord")->palette().color(QPalette::Button) == painted, c.painted);
+    EXPECT_EQ(window->toolButton("cmdCurrentFile")->palette().color(QPalette::Button) == painted, false);
+    EXPECT_EQ(window->cmdExit->palette().color(QPalette::Button), exitBefore);
+    window.reset();
+  }
+}
+
+TEST_F(ToolBarTest, TheSideBarRunsItsRowsAndKeepsTheCurrentRow) {
+  writeFile("VH_Hunter/VH_Hunter", "");
+  start({root});
+  EXPECT_FALSE(window->igDockstrip->isVisible()) << "hidden until line 318 says otherwise";
+  run("_Dockstrip [Alt-R]");
+  ASSERT_TRUE(window->igDockstrip->isVisible());
+  EXPECT_EQ(window->settings.number(318), 1);
+  QStringList rows;
+  for (int i = 0; i < window->igDockstrip->count(); ++i) rows << window->igDockstrip->item(i)->text();
+  EXPECT_EQ(rows, dockstripCaptions());
+  EXPECT_EQ(rows.size(), 16);
+  // Enter on row 2 shows the QuickView box as its menu entry does.
+  window->igDockstrip->setCurrentRow(1);
+  window->igDockstrip->setFocus();
+  QTest::keyClick(window->igDockstrip, Qt::Key_Return);
+  EXPECT_EQ(window->QuickViewShown, 1);
+  EXPECT_EQ(window->igDockstrip->currentRow(), 1);
+  // A double click on "Find Files" starts the finder on the folder; the
+  // row current before stays current.
+  Q_EMIT window->igDockstrip->itemDoubleClicked(window->igDockstrip->item(11));
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_TRUE(started[0].startsWith("VH_Hunter " + root)) << started[0].toStdString();
+  EXPECT_EQ(window->igDockstrip->currentRow(), 1);
+  // "Settings" runs its menu entry (the settings window is not built).
+  prompts().messages.clear();
+  window->RunDockstripCommand(14);
+  EXPECT_EQ(messages(), QStringList{"This option is not available in the Varnholt suite."});
+  // Eight width steps come back to the first width.
+  const int first = window->igDockstrip->width();
+  window->dirListView->setFocus();
+  for (int i = 0; i < 8; ++i) QTest::keyClick(window->dirListView, Qt::Key_F7, Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_EQ(window->igDockstrip->width(), first);
+  EXPECT_EQ(window->settings.number(482), 0);
+  QTest::keyClick(window->dirListView, Qt::Key_F7, Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_EQ(window->settings.number(482), 1);
+  EXPECT_EQ(window->settings.number(704), 1);
+  EXPECT_EQ(dockstripWidthTwips(1), 2000);
+  EXPECT_EQ(dockstripWidthTwips(7), 2900);
+  // Alt+R in the list hides it again.
+  QTest::keyClick(window->dirListView, Qt::Key_R, Qt::AltModifier);
+  EXPECT_FALSE(window->igDockstrip->isVisible());
+  EXPECT_EQ(window->settings.number(318), 0);
+}
+
+}  // namespace
+}  // namespace vh::shelver
