@@ -109,8 +109,8 @@ namespace vh::corpus {
 // Rows kept by the thousand: a fixed record each, every row's text in one
 // UTF-8 block, finds, file names and labels kept once, and the tail of a
 // row the run made ("   (file [node:n] :  pos) - label") made again when
-// the row is read.  A row reads back exactly as it
-// was appended or made.
+// the row is read.  A row reads back exactly as it was appended or made;
+// a removed row's text stays in the block until the store is cleared.
 class QuickReturns {
  public:
   QuickReturns() = default;
