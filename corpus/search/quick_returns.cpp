@@ -188,7 +188,7 @@ FindSeries buildFindSeries(const QList<int> &rowNodes, const NodeTable &nodes) {
   return s;
 }
 
-QString quickReturnsHtml(const QList<QuickReturn> &rows, const QuickHtmlOptions &o, int *rowsWritten) {
+QString quickReturnsHtml(const QuickReturns &rows, const QuickHtmlOptions &o, int *rowsWritten) {
   const QString font = QStringLiteral("FONT STYLE=\"font-family:'T';font-size:12pt;\"");
   QString html = QStringLiteral("<TABLE cellpadding=2 border=") + QString::number(o.border) + u' ' + font + u'>';
   int written = 0;
@@ -333,7 +333,7 @@ XlsxOutcome writeReturnsXlsx(const QString &path, const QList<QStringList> &rows
   return out;
 }
 
-XlsxOutcome writeQuickReturnsXlsx(const QString &path, const QList<QuickReturn> &rows, const QuickXlsxOptions &o) {
+XlsxOutcome writeQuickReturnsXlsx(const QString &path, const QuickReturns &rows, const QuickXlsxOptions &o) {
   QList<QStringList> cells;
   cells.reserve(rows.size());
   for (const QuickReturn &row : rows) {

@@ -25,7 +25,7 @@ QuickReturn parseQuickRow(const QString &line, const QString &delimiterLeft, con
 struct LoadedReturns {
   bool ok = false;
   QString error;
-  QList<QuickReturn> rows;
+  QuickReturns rows;
   QList<bool> ticked;
 };
 
@@ -94,7 +94,7 @@ struct QuickHtmlOptions {
   QString wordsSentences;
 };
 // The page; rowsWritten gets the number of rows.
-QString quickReturnsHtml(const QList<QuickReturn> &rows, const QuickHtmlOptions &options, int *rowsWritten = nullptr);
+QString quickReturnsHtml(const QuickReturns &rows, const QuickHtmlOptions &options, int *rowsWritten = nullptr);
 
 struct QuickXlsxOptions {
   std::array<bool, 6> columns{true, true, true, true, true, true};
@@ -133,6 +133,6 @@ XlsxOutcome writeReturnsXlsx(const QString &path, const QList<QStringList> &rows
                              const QuickXlsxOptions &options, const ReturnsSheetLayout &layout);
 // The parts of each row, trimmed; with removeDelimiters the find loses
 // every delimiter it holds.
-XlsxOutcome writeQuickReturnsXlsx(const QString &path, const QList<QuickReturn> &rows, const QuickXlsxOptions &options);
+XlsxOutcome writeQuickReturnsXlsx(const QString &path, const QuickReturns &rows, const QuickXlsxOptions &options);
 
 }  // namespace vh::corpus

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <algorithm>
 #include <optional>
 
 #include "common/datasets/dataset.h"
@@ -36,7 +37,7 @@ struct QuickTextResult {
   enum Kind { Searched, Missing, Unreadable, FailsCocoa, Stopped };
   Kind kind = Searched;
   QString path;
-  QList<QuickReturn> finds;
+  QuickReturns finds;
   QList<qint64> formFinds;
   qint64 words = 0;
   bool noMarkupCodes = false;
@@ -131,25 +132,19 @@ void searchQuickBuffer(const QuickSetup &s, const QuickPlanned &planned, QByteAr
         continue;
       // The row is made here, on the text's worker; the run adds only its
       // running number.
-      QuickReturn row;
-      row.node = planned.node;
-      row.position = at;
-      row.length = int(found.size());
-      row.find = s.kind == QuickWildcard::None ? s.forms[f] : fromAnsi(found);
-      row.findInText = ++result.formFinds[f];
+      const QString find = s.kind == QuickWildcard::None ? s.forms[f] : fromAnsi(found);
+      const qint64 findInText = ++result.formFinds[f];
       if (o.mode == 2) {
         qsizetype lead = 0;
         const QString context = quickFindContext(text, at, found.size(), o.flanks, o.markFinds, o.delimiterLeft,
-                                                 row.find, o.delimiterRight, &lead);
-        row.findFieldStart = qint32(lead);
-        row.findFieldLength = qint32(o.markFinds ? o.delimiterLeft.size() + row.find.size() + o.delimiterRight.size()
-                                                 : std::min<qsizetype>(found.size(), context.size() - lead));
-        row.tailStart = qint32(context.size());
-        row.fileName = planned.name;
-        row.nodeLabel = planned.label;
-        row.text = context + quickRowTail(planned.name, planned.node, row.findInText, at, planned.label);
+                                                 find, o.delimiterRight, &lead);
+        const qint32 fieldLength = qint32(o.markFinds ? o.delimiterLeft.size() + find.size() + o.delimiterRight.size()
+                                                      : std::min<qsizetype>(found.size(), context.size() - lead));
+        result.finds.appendFound(planned.node, at, int(found.size()), find, findInText, context, qint32(lead),
+                                 fieldLength, planned.name, planned.label);
+      } else {
+        result.finds.appendCounted(find, findInText);
       }
-      result.finds.append(std::move(row));
     }
   }
   WordSentenceCounts counts;
@@ -175,6 +170,190 @@ QString QuickReturn::rightContext() const {
   const qsizetype from = qsizetype(findFieldStart) + findFieldLength;
   const qsizetype end = tailStart < 0 ? text.size() : tailStart;
   return text.mid(from, std::max<qsizetype>(end - from, 0));
+}
+
+QuickReturns::QuickReturns(const QList<QuickReturn> &rows) {
+  entries_.reserve(rows.size());
+  for (const QuickReturn &row : rows)
+    append(row);
+}
+
+void QuickReturns::clear() {
+  *this = QuickReturns();
+}
+
+qint32 QuickReturns::findIndex(const QString &find) {
+  if (!finds_.isEmpty() && finds_.constLast() == find)
+    return qint32(finds_.size() - 1);
+  const auto known = findIndex_.constFind(find);
+  if (known != findIndex_.constEnd())
+    return *known;
+  const qint32 at = qint32(finds_.size());
+  finds_ << find;
+  findIndex_.insert(find, at);
+  return at;
+}
+
+qint32 QuickReturns::sourceIndex(const QString &fileName, const QString &nodeLabel) {
+  if (!sources_.isEmpty() && sources_.constLast().first == fileName && sources_.constLast().second == nodeLabel)
+    return qint32(sources_.size() - 1);
+  const std::pair<QString, QString> key{fileName, nodeLabel};
+  const auto known = sourceIndex_.constFind(key);
+  if (known != sourceIndex_.constEnd())
+    return *known;
+  const qint32 at = qint32(sources_.size());
+  sources_ << key;
+  sourceIndex_.insert(key, at);
+  return at;
+}
+
+void QuickSearchStrings::append(const QString &find) {
+  if (!distinct_.isEmpty() && distinct_.constLast() == find) {
+    order_ << qint32(distinct_.size() - 1);
+    return;
+  }
+  const auto known = index_.constFind(find);
+  if (known != index_.constEnd()) {
+    order_ << *known;
+    return;
+  }
+  const qint32 at = qint32(distinct_.size());
+  distinct_ << find;
+  index_.insert(find, at);
+  order_ << at;
+}
+
+QStringList QuickSearchStrings::toList() const {
+  QStringList out;
+  out.reserve(order_.size());
+  for (const qint32 i : order_)
+    out << distinct_[i];
+  return out;
+}
+
+namespace {
+constexpr qsizetype kLongestPackedText = (qsizetype(1) << 30) - 1;
+}
+
+void QuickReturns::storeText(Entry &e, const QString &text) {
+  // UTF-8 cannot carry a lone surrogate, and a record counts no more than
+  // a gigabyte; such a text keeps its own string.
+  const bool surrogates = std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSurrogate(); });
+  if (surrogates || text.size() * 3 + 32 > kLongestPackedText) {
+    e.wide = 1;
+    e.textAt = wide_.size();
+    wide_ << text;
+    return;
+  }
+  e.textAt = text_.size();
+  text_ += text.toUtf8();
+  e.textSize = quint32(text_.size() - e.textAt) & kLongestPackedText;
+}
+
+void QuickReturns::append(const QuickReturn &row) {
+  Entry e;
+  e.position = row.position;
+  e.findInText = row.findInText;
+  e.node = row.node;
+  e.length = row.length;
+  e.findFieldStart = row.findFieldStart;
+  e.findFieldLength = row.findFieldLength;
+  e.tailStart = row.tailStart;
+  e.find = findIndex(row.find);
+  e.source = sourceIndex(row.fileName, row.nodeLabel);
+  storeText(e, row.text);
+  entries_.append(e);
+}
+
+void QuickReturns::appendFound(int node, qint64 position, int length, const QString &find, qint64 findInText,
+                               const QString &context, qint32 lead, qint32 findFieldLength, const QString &fileName,
+                               const QString &nodeLabel) {
+  Entry e;
+  e.position = position;
+  e.findInText = findInText;
+  e.node = node;
+  e.length = length;
+  e.findFieldStart = lead;
+  e.findFieldLength = findFieldLength;
+  e.tailStart = qint32(context.size());
+  e.find = findIndex(find);
+  e.source = sourceIndex(fileName, nodeLabel);
+  e.madeTail = 1;
+  storeText(e, context);
+  entries_.append(e);
+}
+
+void QuickReturns::appendCounted(const QString &find, qint64 findInText) {
+  Entry e;
+  e.findInText = findInText;
+  e.find = findIndex(find);
+  e.source = sourceIndex(QString(), QString());
+  entries_.append(e);
+}
+
+void QuickReturns::appendAll(const QuickReturns &other, qint64 numberFrom) {
+  QList<qint32> finds, sources;
+  for (const QString &f : other.finds_)
+    finds << findIndex(f);
+  for (const auto &s : other.sources_)
+    sources << sourceIndex(s.first, s.second);
+  const qint64 textBase = text_.size();
+  const qint64 wideBase = wide_.size();
+  if (numberFrom <= 0)
+    text_ += other.text_;
+  for (Entry e : other.entries_) {
+    e.find = finds[e.find];
+    e.source = sources[e.source];
+    if (numberFrom > 0) {
+      // The number goes before the row's text, as the list shows it.
+      const QByteArray number = QByteArray::number(numberFrom++) + ")  ";
+      e.findFieldStart += qint32(number.size());
+      e.tailStart += qint32(number.size());
+      if (e.wide) {
+        const qint64 from = e.textAt;
+        e.textAt = wide_.size();
+        wide_ << QString::fromLatin1(number) + other.wide_[from];
+      } else {
+        const qint64 from = e.textAt;
+        e.textAt = text_.size();
+        text_ += number;
+        text_.append(other.text_.constData() + from, e.textSize);
+        e.textSize = (e.textSize + quint32(number.size())) & kLongestPackedText;
+      }
+    } else {
+      e.textAt += e.wide ? wideBase : textBase;
+    }
+    entries_.append(e);
+  }
+  if (numberFrom <= 0)
+    wide_ += other.wide_;
+}
+
+QuickReturn QuickReturns::at(qsizetype i) const {
+  const Entry &e = entries_[i];
+  QuickReturn r;
+  r.node = e.node;
+  r.position = e.position;
+  r.find = finds_[e.find];
+  r.length = e.length;
+  r.findInText = e.findInText;
+  r.fileName = sources_[e.source].first;
+  r.nodeLabel = sources_[e.source].second;
+  r.findFieldStart = e.findFieldStart;
+  r.findFieldLength = e.findFieldLength;
+  r.tailStart = e.tailStart;
+  r.text = e.wide ? wide_[e.textAt] : QString::fromUtf8(text_.constData() + e.textAt, e.textSize);
+  if (e.madeTail)
+    r.text += quickRowTail(r.fileName, r.node, r.findInText, r.position, r.nodeLabel);
+  return r;
+}
+
+QList<QuickReturn> QuickReturns::toList() const {
+  QList<QuickReturn> rows;
+  rows.reserve(size());
+  for (qsizetype i = 0; i < size(); ++i)
+    rows << at(i);
+  return rows;
 }
 
 QString quickRangeSuffix(int range) {
@@ -534,19 +713,12 @@ class QuickWalk {
   // Every find counted; in collect mode its row kept, with its running
   // number when the finds are numbered.
   void addRows(QuickTextResult &result) {
-    for (QuickReturn &row : result.finds) {
-      ++out_.totalFinds;
-      out_.searchStrings << row.find;
-      if (options_.mode != 2)
-        continue;
-      if (options_.numberFinds) {
-        const QString number = QString::number(out_.totalFinds) + QStringLiteral(")  ");
-        row.text.prepend(number);
-        row.findFieldStart += qint32(number.size());
-        row.tailStart += qint32(number.size());
-      }
-      out_.rows.append(std::move(row));
-    }
+    const qint64 firstNumber = out_.totalFinds + 1;
+    for (qsizetype i = 0; i < result.finds.size(); ++i)
+      out_.searchStrings.append(result.finds.findAt(i));
+    out_.totalFinds += result.finds.size();
+    if (options_.mode == 2)
+      out_.rows.appendAll(result.finds, options_.numberFinds ? firstNumber : 0);
   }
 
   // The text's tick in the file list follows its finds when asked to.

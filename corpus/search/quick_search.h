@@ -8,10 +8,14 @@
 // take a row's text apart again.
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
+#include <iterator>
+#include <utility>
 
 #include "corpus/search/advanced_search.h"
 #include "corpus/search/cocoa_filter.h"
@@ -102,12 +106,123 @@ Q_DECLARE_TYPEINFO(vh::corpus::QuickReturn, Q_RELOCATABLE_TYPE);
 
 namespace vh::corpus {
 
+// Rows kept by the thousand: a fixed record each, every row's text in one
+// UTF-8 block, finds, file names and labels kept once, and the tail of a
+// row the run made ("   (file [node:n] :  pos) - label") made again when
+// the row is read.  A row reads back exactly as it was appended or made;
+// a removed row's text stays in the block until the store is cleared.
+class QuickReturns {
+ public:
+  QuickReturns() = default;
+  QuickReturns(const QList<QuickReturn> &rows);  // NOLINT: rows pass as either
+  QuickReturns(std::initializer_list<QuickReturn> rows) : QuickReturns(QList<QuickReturn>(rows)) {}
+
+  qsizetype size() const { return entries_.size(); }
+  bool isEmpty() const { return entries_.isEmpty(); }
+  void clear();
+  QuickReturn at(qsizetype i) const;
+  QuickReturn operator[](qsizetype i) const { return at(i); }
+  QuickReturn value(qsizetype i) const { return i >= 0 && i < size() ? at(i) : QuickReturn(); }
+  QuickReturn first() const { return at(0); }
+  QuickReturn last() const { return at(size() - 1); }
+  // The parts one needs without making the whole row.
+  QString textAt(qsizetype i) const { return at(i).text; }
+  int nodeAt(qsizetype i) const { return entries_[i].node; }
+  const QString &findAt(qsizetype i) const { return finds_[entries_[i].find]; }
+
+  void append(const QuickReturn &row);
+  QuickReturns &operator<<(const QuickReturn &row) {
+    append(row);
+    return *this;
+  }
+  void removeAt(qsizetype i) { entries_.removeAt(i); }
+  QList<QuickReturn> toList() const;
+
+  // A row of a run: its context as the list shows it (the find at lead,
+  // findFieldLength long), the tail made from its file and label.
+  void appendFound(int node, qint64 position, int length, const QString &find, qint64 findInText,
+                   const QString &context, qint32 lead, qint32 findFieldLength, const QString &fileName,
+                   const QString &nodeLabel);
+  // A counted find that keeps no row text.
+  void appendCounted(const QString &find, qint64 findInText);
+  // Every row of other after these; with numberFrom > 0 they are numbered
+  // on from it ("n)  " before each).
+  void appendAll(const QuickReturns &other, qint64 numberFrom = 0);
+
+  class const_iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = QuickReturn;
+    using difference_type = qsizetype;
+    using pointer = void;
+    using reference = QuickReturn;
+    const_iterator(const QuickReturns *rows, qsizetype i) : rows_(rows), i_(i) {}
+    QuickReturn operator*() const { return rows_->at(i_); }
+    const_iterator &operator++() {
+      ++i_;
+      return *this;
+    }
+    bool operator==(const const_iterator &o) const { return i_ == o.i_; }
+    bool operator!=(const const_iterator &o) const { return i_ != o.i_; }
+
+   private:
+    const QuickReturns *rows_;
+    qsizetype i_;
+  };
+  const_iterator begin() const { return {this, 0}; }
+  const_iterator end() const { return {this, size()}; }
+
+ private:
+  struct Entry {
+    qint64 position = -1;
+    qint64 findInText = 0;
+    qint64 textAt = 0;     // in text_, or in wide_ when wide
+    qint32 node = 0;
+    qint32 length = 0;
+    qint32 findFieldStart = -1;
+    qint32 findFieldLength = 0;
+    qint32 tailStart = -1;  // -1 with a made tail: at the text's end
+    qint32 find = 0;
+    qint32 source = 0;
+    quint32 textSize : 30 = 0;
+    quint32 madeTail : 1 = 0;
+    quint32 wide : 1 = 0;   // a text UTF-8 cannot hold (a lone surrogate), or a huge one
+  };
+  qint32 findIndex(const QString &find);
+  qint32 sourceIndex(const QString &fileName, const QString &nodeLabel);
+  void storeText(Entry &e, const QString &text);
+
+  QList<Entry> entries_;
+  QByteArray text_;
+  QStringList wide_;
+  QStringList finds_;
+  QList<std::pair<QString, QString>> sources_;  // file name, node label
+  QHash<QString, qint32> findIndex_;
+  QHash<std::pair<QString, QString>, qint32> sourceIndex_;
+};
+
+// The string of every find, in order, each distinct one kept once.
+class QuickSearchStrings {
+ public:
+  void append(const QString &find);
+  qsizetype size() const { return order_.size(); }
+  QString at(qsizetype i) const { return distinct_[order_[i]]; }
+  QStringList toList() const;
+  operator QStringList() const { return toList(); }  // NOLINT: read as the list it stands for
+  friend bool operator==(const QuickSearchStrings &a, const QStringList &b) { return a.toList() == b; }
+
+ private:
+  QList<qint32> order_;
+  QStringList distinct_;
+  QHash<QString, qint32> index_;
+};
+
 struct QuickOutcome {
   bool started = false;
   bool stopped = false;
   QString refusal;               // a refused search string
-  QList<QuickReturn> rows;
-  QStringList searchStrings;     // lstSearchString: one per find
+  QuickReturns rows;
+  QuickSearchStrings searchStrings;  // lstSearchString: one per find
   QStringList wordTotals;        // lstWordTotal: one per text with finds
   QString wordsSentences;        // txtWordsSentences
   QString formsFound;            // "\"form\" [n], " per form and text

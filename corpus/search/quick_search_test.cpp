@@ -477,5 +477,83 @@ TEST(BlitzSearchTest, RunThroughTextsCountsAdjacentFindsAndSkipsWhatHasNoText) {
   EXPECT_EQ(out.finds, 1);
 }
 
+// The compact store of rows gives back every field of every row as it was
+// put in, whatever the row holds.
+void expectSameRow(const QuickReturn &got, const QuickReturn &want, const char *name) {
+  SCOPED_TRACE(name);
+  EXPECT_EQ(got.text, want.text);
+  EXPECT_EQ(got.node, want.node);
+  EXPECT_EQ(got.position, want.position);
+  EXPECT_EQ(got.find, want.find);
+  EXPECT_EQ(got.length, want.length);
+  EXPECT_EQ(got.findInText, want.findInText);
+  EXPECT_EQ(got.fileName, want.fileName);
+  EXPECT_EQ(got.nodeLabel, want.nodeLabel);
+  EXPECT_EQ(got.findFieldStart, want.findFieldStart);
+  EXPECT_EQ(got.findFieldLength, want.findFieldLength);
+  EXPECT_EQ(got.tailStart, want.tailStart);
+}
+
+TEST(QuickReturnsStore, EveryRowReadsBackAsItWasPut) {
+  const QString tail = QStringLiteral("   (a.txt [3:2] :  17) - Label");
+  struct Case {
+    const char *name;
+    QuickReturn row;
+  };
+  const QList<Case> cases = {
+      {"plain row from a file", parseQuickRow(QStringLiteral("before [cat] after") + tail, "[", "]")},
+      {"row without its tail", parseQuickRow(QStringLiteral("no tail [at] all"), "[", "]")},
+      {"row without delimiters", parseQuickRow(QStringLiteral("nothing to split") + tail, "[", "]")},
+      {"accented letters", parseQuickRow(QStringLiteral(u"caf\u00e9 [\u00e9t\u00e9] na\u00efve") + tail, "[", "]")},
+      {"a lone surrogate", parseQuickRow(QStringLiteral("bad ") + QChar(0xD800) + QStringLiteral(" [x] end"), "[", "]")},
+      {"an empty row", QuickReturn()},
+  };
+  QuickReturns store;
+  for (const Case &c : cases)
+    store << c.row;
+  ASSERT_EQ(store.size(), cases.size());
+  EXPECT_EQ(cases[0].row.node, 3);  // the tail was read
+  for (qsizetype i = 0; i < cases.size(); ++i)
+    expectSameRow(store.at(i), cases[i].row, cases[i].name);
+  // A copy through the list form and a removal keep the others as they were.
+  QuickReturns copy = store.toList();
+  copy.removeAt(1);
+  ASSERT_EQ(copy.size(), cases.size() - 1);
+  expectSameRow(copy.at(0), cases[0].row, cases[0].name);
+  for (qsizetype i = 1; i < copy.size(); ++i)
+    expectSameRow(copy.at(i), cases[i + 1].row, cases[i + 1].name);
+  int seen = 0;
+  for (const QuickReturn &r : copy) {
+    EXPECT_EQ(r.text, copy.textAt(seen));
+    ++seen;
+  }
+  EXPECT_EQ(seen, copy.size());
+}
+
+TEST(QuickReturnsStore, AMadeRowIsNumberedOnWhenAddedToTheRun) {
+  QuickReturns text;
+  text.appendFound(4, 120, 3, QStringLiteral("cat"), 2, QStringLiteral("the [cat] sat"), 4, 5,
+                   QStringLiteral("b.txt"), QStringLiteral("Beta"));
+  text.appendFound(4, 300, 3, QStringLiteral("cat"), 3, QStringLiteral("a [cat]") + QChar(0xDC00), 2, 5,
+                   QStringLiteral("b.txt"), QStringLiteral("Beta"));
+  QuickReturns run;
+  run.appendAll(text, 9);
+  run.appendAll(text);
+  ASSERT_EQ(run.size(), 4);
+  const QString rowTail = QStringLiteral("   (b.txt [4:2] :  120) - Beta");
+  EXPECT_EQ(run.at(0).text, QString(QStringLiteral("9)  the [cat] sat") + rowTail));
+  EXPECT_EQ(run.at(0).findField(), QStringLiteral("[cat]"));
+  EXPECT_EQ(run.at(0).tailStart, 17);
+  EXPECT_EQ(run.at(0).rightContext(), QStringLiteral(" sat"));
+  EXPECT_EQ(run.at(1).text,
+            QString(QStringLiteral("10)  a [cat]") + QChar(0xDC00) + QStringLiteral("   (b.txt [4:3] :  300) - Beta")));
+  EXPECT_EQ(run.at(1).findField(), QStringLiteral("[cat]"));
+  EXPECT_EQ(run.at(2).text, QString(QStringLiteral("the [cat] sat") + rowTail));
+  EXPECT_EQ(run.at(2).leftContext(), QStringLiteral("the "));
+  EXPECT_EQ(run.at(3).fileName, QStringLiteral("b.txt"));
+  EXPECT_EQ(run.at(3).nodeLabel, QStringLiteral("Beta"));
+  EXPECT_EQ(run.findAt(3), QStringLiteral("cat"));
+}
+
 }  // namespace
 }  // namespace vh::corpus

@@ -1105,7 +1105,7 @@ void frmQuickFind::showStatistics(int mode, int show) {
     const QuickReport report = buildQuickReport(in);
     if (mode == 1 || mode == 2) {
       QList<int> rowNodes;
-      for (const QuickReturn &r : rows_) rowNodes << r.node;
+      for (qsizetype i = 0; i < rows_.size(); ++i) rowNodes << rows_.nodeAt(i);
       findSeries = buildFindSeries(rowNodes, services_.corpus ? services_.corpus().nodes : NodeTable());
     }
     searchReport = report.report;
@@ -1132,7 +1132,7 @@ void frmQuickFind::showStatistics(int mode, int show) {
 
 // ---------------------------------------------------------------- the list
 
-void frmQuickFind::setRows(const QList<QuickReturn> &rows, const QList<bool> &ticked) {
+void frmQuickFind::setRows(const QuickReturns &rows, const QList<bool> &ticked) {
   rows_ = rows;
   fillList();
   for (int i = 0; i < ticked.size() && i < ListView1->count(); ++i)
@@ -1450,7 +1450,7 @@ void frmQuickFind::exportHtml() {
   const QString path = services_.chooseFile ? services_.chooseFile(kFileModeHtml, QStringLiteral("Quick_Search_Returns.htm"), true)
                                             : QString();
   if (path.isEmpty()) return;
-  QList<QuickReturn> rows;
+  QuickReturns rows;
   if (settings_.number(quick_line::HtmlAllRows) == 1)
     rows = rows_;
   else
@@ -1487,7 +1487,7 @@ void frmQuickFind::exportExcel() {
   o.highlightFind = settings_.number(quick_line::KeywordHighlighting) == 1;
   o.delimiterLeft = parameters_.findDelimiterLeft;
   o.delimiterRight = parameters_.findDelimiterRight;
-  QList<QuickReturn> rows;
+  QuickReturns rows;
   if (settings_.number(quick_line::ExcelOnlySelectedRows) == 1)
     for (int i : selectedRows()) rows << rows_[i];
   else
@@ -1857,7 +1857,7 @@ void frmQuickFind::done(int result) {
     return;
   }
   KeptReturns &kept = keptQuickReturns();
-  kept.rows = rows_.size() < kKeptRowsLimit ? rows_ : QList<QuickReturn>();
+  kept.rows = rows_.size() < kKeptRowsLimit ? rows_ : QuickReturns();
   QDialog::done(result);
 }
 

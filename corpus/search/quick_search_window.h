@@ -79,7 +79,7 @@ struct QuickSearchServices {
 
 // The returns a closed window keeps for its next opening.
 struct KeptReturns {
-  QList<QuickReturn> rows;
+  QuickReturns rows;
 };
 KeptReturns &keptQuickReturns();
 
@@ -172,8 +172,8 @@ class frmQuickFind : public QDialog, public ModalDriver<frmQuickFind> {
   bool operationRunning() const { return operationRunning_; }
 
   // ---- the returns
-  const QList<QuickReturn> &rows() const { return rows_; }
-  void setRows(const QList<QuickReturn> &rows, const QList<bool> &ticked = {});
+  const QuickReturns &rows() const { return rows_; }
+  void setRows(const QuickReturns &rows, const QList<bool> &ticked = {});
   QList<int> tickedRows() const;
   QList<int> selectedRows() const;
   void showFindInText(int row);
@@ -284,7 +284,7 @@ class frmQuickFind : public QDialog, public ModalDriver<frmQuickFind> {
   QuickSearchServices services_;
   QuickSearch search_;
   QuickOutcome outcome_;
-  QList<QuickReturn> rows_;
+  QuickReturns rows_;
   bool operationRunning_ = false;
   bool stopPending_ = false;
   bool runCommentCodes_ = false;

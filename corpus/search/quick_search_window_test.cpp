@@ -803,7 +803,7 @@ TEST_F(QuickSearchWindowTest, TransferHandsTheReturnsToTheAdvancedSearchAndCollo
     string1 = w.txtStr1->text();
   });
   int n = 0;
-  QList<QuickReturn> rows;
+  QuickReturns rows;
   withQuickSearch([&](frmQuickFind &w) {
     search(w, QStringLiteral("rain"));
     n = w.ListView1->count();

@@ -31,12 +31,15 @@
 //     "the," while the concordance's word is "the,").
 // Peak resident memory of a search and of a word list, each measured in a
 // process of its own, is printed in bytes against the corpus size; the
-// quick search's as bytes a kept return (ratio quick-memory: against 200).
+// quick search's as bytes a kept return against 200: ratio quick-memory for
+// all the run adds to the peak, ratio quick-search-memory for that less
+// what the same run adds for the rare word, which keeps next to no rows.
 // The word list, keyness and clusters run on several threads beside
 // baselines on one: their ratios are printed for the wall time and, as
 // "-cpu", for the processor time of all threads.
 // Usage: corpus_bench [--rounds N] [--word W] [--rare W] [--concord W]
-//                     [--keyness-clusters] [folder]
+//                     [--keyness-clusters | --quick] [folder]
+// --quick runs the quick search beside rg -o and its memory alone.
 // Needs the Debian packages dict-gcide and ripgrep (./vh bench installs them).
 
 #include <QCoreApplication>
@@ -447,6 +450,49 @@ int measureQuickPeak(const QString &folder, const QString &word) {
 
 QString groupedBytes(qint64 v);
 
+// Bytes a quick search adds to the peak for each return, each run in a
+// process of its own.
+struct QuickMemory {
+  double added = 0;  // all the run adds, a return
+  double kept = 0;   // less what the run adds for the rare word
+};
+QuickMemory measureQuickMemory(const QString &folder, const QString &word, const QString &rare, qint64 bytes) {
+  QProcess quickPeak;
+  quickPeak.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--peak-quick"), QStringLiteral("--word"), word, folder});
+  quickPeak.waitForFinished(600000);
+  const QList<QByteArray> quickFigures = quickPeak.readAllStandardOutput().trimmed().split(' ');
+  if (quickFigures.size() >= 2)
+    std::printf("quick search peak resident memory: %s bytes before, %s after (%.2f x the corpus)\n",
+                qPrintable(groupedBytes(quickFigures.at(0).toLongLong())),
+                qPrintable(groupedBytes(quickFigures.at(1).toLongLong())),
+                double(quickFigures.at(1).toLongLong()) / double(bytes));
+  // Bytes the search kept for each return it kept, against 200: all the
+  // run added to the peak, and that less what the same run over the same
+  // texts costs for the rare word (its readers, buffers and threads), so
+  // that what a return keeps is not hidden by the run's working set on a
+  // corpus of 100 MB.
+  QuickMemory m;
+  if (quickFigures.size() >= 3 && quickFigures.at(2).toLongLong() > 0) {
+    m.added = double(quickFigures.at(1).toLongLong() - quickFigures.at(0).toLongLong()) /
+                          double(quickFigures.at(2).toLongLong());
+    std::printf("quick search: %lld returns, %.0f bytes a return\n", quickFigures.at(2).toLongLong(), m.added);
+    QProcess rarePeak;
+    rarePeak.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--peak-quick"), QStringLiteral("--word"), rare, folder});
+    rarePeak.waitForFinished(600000);
+    const QList<QByteArray> rareFigures = rarePeak.readAllStandardOutput().trimmed().split(' ');
+    if (rareFigures.size() >= 3 && quickFigures.at(2).toLongLong() > rareFigures.at(2).toLongLong()) {
+      const qint64 rareAdded = rareFigures.at(1).toLongLong() - rareFigures.at(0).toLongLong();
+      m.kept = double(quickFigures.at(1).toLongLong() - quickFigures.at(0).toLongLong() - rareAdded) /
+                           double(quickFigures.at(2).toLongLong() - rareFigures.at(2).toLongLong());
+      std::printf("quick search \"%s\": %lld returns, %s bytes added to the peak; kept a return beyond that: %.0f bytes\n",
+                  qPrintable(rare), rareFigures.at(2).toLongLong(), qPrintable(groupedBytes(rareAdded)),
+                  m.kept);
+    }
+  }
+  return m;
+}
+
 // ---- keyness and clusters
 
 // The word-list files of the two halves, written as the word list saves
@@ -677,6 +723,7 @@ int main(int argc, char **argv) {
   int rounds = 7;
   bool peakOnly = false;
   bool quickPeakOnly = false;
+  bool quickOnly = false;  // --quick: the quick search beside rg -o and its memory alone
   bool keynessClustersOnly = false;  // --keyness-clusters: those measures alone
   QString only;  // --only search|rare|list|hash: that contestant alone, for a profiler
   int peakTexts = 0;
@@ -700,6 +747,8 @@ int main(int argc, char **argv) {
       peakTexts = args.at(++i).toInt();
     } else if (a == QLatin1String("--peak-quick")) {
       quickPeakOnly = true;
+    } else if (a == QLatin1String("--quick")) {
+      quickOnly = true;
     } else if (a == QLatin1String("--peak-clusters") && i + 1 < args.size()) {
       return measureClusterPeak(args.at(++i));
     } else if (a == QLatin1String("--keyness-clusters")) {
@@ -731,6 +780,28 @@ int main(int argc, char **argv) {
                 return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray("?");
               }())));
 
+  if (quickOnly) {
+    QuickSearch quick;
+    const QuickOutcome quickFound = quick.run(corpus, quickFor(word));
+    std::printf("quick search \"%s\" (whole word, ignoring case, flanks 32, collect): %lld rows in %d texts\n",
+                qPrintable(word), static_cast<long long>(quickFound.rows.size()), quickFound.textsSearched);
+    std::printf("rg -o -i -F -w \"%s\" | wc -l: %lld\n", qPrintable(word),
+                static_cast<long long>(ripgrepOnly(word, folder)));
+    const QString oursQuick = QStringLiteral("quick search ") + word;
+    const QString rgo = QStringLiteral("rg -o ") + word + QStringLiteral(" | wc -l");
+    vh::bench::Rounds r;
+    r.add(oursQuick, [&] { quick.run(corpus, quickFor(word)); });
+    r.add(rgo, [&] { ripgrepOnly(word, folder); });
+    r.run(rounds);
+    r.printTimes();
+    r.printRatio(oursQuick, rgo);
+    const QuickMemory quickMemory = measureQuickMemory(folder, word, rare, bytes);
+    std::printf("ratio quick-frequent/rg-o %.2f\n", r.ratio(oursQuick, rgo));
+    if (quickMemory.added > 0) std::printf("ratio quick-memory %.2f\n", quickMemory.added / 200);
+    if (quickMemory.kept > 0) std::printf("ratio quick-search-memory %.2f\n", quickMemory.kept / 200);
+    vh::setPromptInterceptor(nullptr);
+    return 0;
+  }
   if (keynessClustersOnly) {
     runKeynessAndClusterBench(folder, paths, bytes, rounds);
     vh::setPromptInterceptor(nullptr);
@@ -862,22 +933,7 @@ int main(int argc, char **argv) {
                 double(afterSearch) / double(bytes), qPrintable(groupedBytes(bytes)),
                 qPrintable(groupedBytes(afterList)));
   }
-  QProcess quickPeak;
-  quickPeak.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--peak-quick"), QStringLiteral("--word"), word, folder});
-  quickPeak.waitForFinished(600000);
-  const QList<QByteArray> quickFigures = quickPeak.readAllStandardOutput().trimmed().split(' ');
-  if (quickFigures.size() >= 2)
-    std::printf("quick search peak resident memory: %s bytes before, %s after (%.2f x the corpus)\n",
-                qPrintable(groupedBytes(quickFigures.at(0).toLongLong())),
-                qPrintable(groupedBytes(quickFigures.at(1).toLongLong())),
-                double(quickFigures.at(1).toLongLong()) / double(bytes));
-  // Bytes the search kept for each return it kept, against 200.
-  double quickBytesPerReturn = 0;
-  if (quickFigures.size() >= 3 && quickFigures.at(2).toLongLong() > 0) {
-    quickBytesPerReturn = double(quickFigures.at(1).toLongLong() - quickFigures.at(0).toLongLong()) /
-                          double(quickFigures.at(2).toLongLong());
-    std::printf("quick search: %lld returns, %.0f bytes a return\n", quickFigures.at(2).toLongLong(), quickBytesPerReturn);
-  }
+  const QuickMemory quickMemory = measureQuickMemory(folder, word, rare, bytes);
   QProcess concordPeak;
   concordPeak.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--peak-concord"), QStringLiteral("--concord"), concordWord, folder});
@@ -895,7 +951,8 @@ int main(int argc, char **argv) {
   std::printf("ratio wordlist/hash %.2f\n", r.ratio(wl, hash));
   std::printf("ratio wordlist/hash-cpu %.2f\n", r.cpuRatio(wl, hash));
   std::printf("ratio concordance/rg-o-b %.2f\n", r.ratio(oursConcord, rgb));
-  if (quickBytesPerReturn > 0) std::printf("ratio quick-memory %.2f\n", quickBytesPerReturn / 200);
+  if (quickMemory.added > 0) std::printf("ratio quick-memory %.2f\n", quickMemory.added / 200);
+  if (quickMemory.kept > 0) std::printf("ratio quick-search-memory %.2f\n", quickMemory.kept / 200);
   runKeynessAndClusterBench(folder, paths, bytes, rounds);
   vh::setPromptInterceptor(nullptr);
   return 0;
