@@ -32,6 +32,15 @@ int tabWidthFromText(const QString &text) {
   return int(std::lround(value));
 }
 
+namespace {
+bool &wordProcessorVariant() {
+  static bool on = false;
+  return on;
+}
+}  // namespace
+
+void setTabWidthWordProcessorVariant(bool on) { wordProcessorVariant() = on; }
+
 const QList<int> &tabWidthsCm() {
   static const QList<int> w = {284, 567, 851, 1134, 1418, 1701, 1985, 2268};
   return w;
@@ -55,6 +64,7 @@ frmTabWidth::frmTabWidth(TextControl &target, int &tabWidth, QWidget *parent)
   lstTabType = objectNamed(new QListWidget(this), "lstTabType");
   lstTabType->addItems({QStringLiteral(" 1  Left tab"), QStringLiteral(" 2  Right tab"), QStringLiteral(" 3  Centered tab"),
                         QStringLiteral(" 4  Decimal tab")});
+  if (wordProcessorVariant()) lstTabType->addItem(QStringLiteral(" 5  Right most"));
   lstTabsCm = objectNamed(new QListWidget(this), "lstTabsCm");
   lstTabsCm->addItems({QStringLiteral(" ½ cm"), QStringLiteral(" 1 cm"), QStringLiteral(" 1½ cm"), QStringLiteral(" 2 cm"),
                        QStringLiteral(" 2½ cm"), QStringLiteral(" 3 cm"), QStringLiteral(" 3½ cm"), QStringLiteral(" 4 cm")});
@@ -211,7 +221,9 @@ bool frmTabWidth::ApplyTabs() {
 void frmTabWidth::AskUnits() {
   Host &h = Host::current();
   const bool metric = h.keptValue(QStringLiteral("MeasureUnits"), 1).toInt() == 1;
-  const int answer = msgBox(QStringLiteral("Use metric units of measurement?\r\n\r\n(\"No\" = Imperial system)\r\n\r\n"
+  const QString question = wordProcessorVariant() ? QStringLiteral("Use metric units of measurement ?")
+                                                  : QStringLiteral("Use metric units of measurement?");
+  const int answer = msgBox(question + QStringLiteral("\r\n\r\n(\"No\" = Imperial system)\r\n\r\n"
                                            "Current value = ") +
                                 (metric ? QStringLiteral("YES") : QStringLiteral("NO")) + QStringLiteral("\r\n"),
                             mb::YesNo | mb::Question, QString(), this);

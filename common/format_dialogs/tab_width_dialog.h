@@ -70,6 +70,10 @@ class frmTabWidth : public QDialog, public ModalDriver<frmTabWidth> {
   bool valueOnly_ = false;
 };
 
+// The word processor's window: a fifth tab type " 5  Right most" and its
+// own wording of the units question (set once at its start).
+void setTabWidthWordProcessorVariant(bool on);
+
 // The tab width window on the host's "TabWidth" (twips, 720 when never
 // set) for a control.
 void showTabWidthForHost(TextControl &target, QWidget *parent = nullptr);

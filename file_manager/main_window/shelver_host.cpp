@@ -1,4 +1,5 @@
 #include "file_manager/main_window/shelver_host.h"
+#include "common/format_dialogs/format_dialogs_host.h"
 
 #include "common/core/custom_program_list.h"
 #include "common/file_dialogs/custom_programs_commands.h"
@@ -15,6 +16,7 @@
 namespace vh::shelver {
 
 ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
+  installSharedFormatDialogs(*this);
   setSettingsStore(&window.settings.lines());
   bindSetting(openwithrole::ListFile, line::OpenWithPrograms);
   bindSetting(openwithrole::Height, line::OpenWithHeight);

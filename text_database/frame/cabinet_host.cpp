@@ -1,4 +1,5 @@
 #include "text_database/frame/cabinet_host.h"
+#include "common/format_dialogs/format_dialogs_host.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -16,6 +17,7 @@
 namespace vh::cabinet {
 
 CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
+  installSharedFormatDialogs(*this);
   setSettingsStore(&frame.settings.lines());
   setMainWindow(&frame);
   bindSetting(wallpaperrole::File, line::WallpaperFile);

@@ -1,4 +1,5 @@
 #include "text_tool/frame/workbench_host.h"
+#include "common/format_dialogs/format_dialogs_host.h"
 
 #include "common/file_dialogs/shared_file_windows.h"
 #include "text_tool/frame/workbench_chooser.h"
@@ -37,6 +38,7 @@
 namespace vh::workbench {
 
 WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
+  installSharedFormatDialogs(*this);
   installSharedFileWindows(*this);
   setSettingsStore(&frame.GLOBAL.settings.lines());
   setMainWindow(&frame);

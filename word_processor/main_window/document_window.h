@@ -174,6 +174,7 @@ class DocumentWindow : public DocumentWindowBase {
   void addCommands();
   void addEditingCommands();
   void addStructureCommands();
+  void addSharedFormatCommands();
   void buildOutlineButtons();
   void applyOutlineLevel();
   void runKeyCommand(const QString &name);

@@ -1,0 +1,71 @@
+// The document window's commands that open the shared format windows: the
+// shapes and symbols (Ctrl+3), the character table (Shift+F6), the
+// align-and-indent window in its two modes (Ctrl+2, Ctrl+Shift+2) and the
+// tab width (Ctrl+T), each on the document's text.
+
+#include "common/core/host.h"
+#include "common/format_dialogs/align_indent_dialog.h"
+#include "common/format_dialogs/tab_width_dialog.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/text_windows_host.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/core/scribe_globals.h"
+#include "word_processor/core/scribe_settings.h"
+#include "word_processor/main_window/document_window.h"
+
+namespace vh::scribe {
+
+void DocumentWindow::addSharedFormatCommands() {
+  auto &c = commands_;
+  TextControl *t = TXTextControl1;
+  // The text's changed mark becomes the document's altered mark.
+  auto afterwards = [this, t](bool wasChanged) {
+    if (t->dataChanged() && !wasChanged) markTextAltered();
+    FocusActiveText();
+  };
+  c[QStringLiteral("mnuEdit_Elements_Clack")] = [t, afterwards] {
+    const bool was = t->dataChanged();
+    t->setDataChanged(false);
+    Host &h = Host::current();
+    h.setValue(QStringLiteral("SymbolInsertTarget"), QVariant::fromValue<QObject *>(t));
+    h.showSymbolsWindow();
+    h.setValue(QStringLiteral("SymbolInsertTarget"), QVariant());
+    afterwards(false);
+    if (was) t->setDataChanged(true);
+  };
+  c[QStringLiteral("mnuEdit_Symbol_Clack")] = [this, t, afterwards] {
+    const bool was = t->dataChanged();
+    t->setDataChanged(false);
+    Host &h = Host::current();
+    h.setValue(QStringLiteral("SymbolTarget"), 0);
+    h.setValue(QStringLiteral("SymbolInsertTarget"), QVariant::fromValue<QObject *>(t));
+    showSharedCharacterTable(window());
+    h.setValue(QStringLiteral("SymbolInsertTarget"), QVariant());
+    afterwards(false);
+    if (was) t->setDataChanged(true);
+  };
+  auto alignIndent = [this, t, afterwards](int mode) {
+    const bool was = t->dataChanged();
+    t->setDataChanged(false);
+    Host &h = Host::current();
+    h.setValue(QStringLiteral("IndentMode"), mode);
+    h.setValue(QStringLiteral("TabWidth"), G().IndentStep);
+    frmIndent::showModal(*t, window());
+    if (const int step = h.value(QStringLiteral("TabWidth")).toInt(); step > 0) G().IndentStep = step;
+    afterwards(false);
+    if (was) t->setDataChanged(true);
+  };
+  c[QStringLiteral("mnuEdit_Align_Clack")] = [alignIndent] { alignIndent(0); };
+  c[QStringLiteral("mnuEdit_Indent_Clack")] = [alignIndent] { alignIndent(1); };
+  c[QStringLiteral("mnuEdit_SetTab_Clack")] = [this, t, afterwards] {
+    const bool was = t->dataChanged();
+    t->setDataChanged(false);
+    int width = G().IndentStep;
+    frmTabWidth::showModal(*t, width, window());
+    if (width > 0) G().IndentStep = width;
+    afterwards(false);
+    if (was) t->setDataChanged(true);
+  };
+}
+
+}  // namespace vh::scribe
