@@ -97,9 +97,12 @@ class frmQuickNameSize : public QDialog, public ModalDriver<frmQuickNameSize> {
   static std::pair<int, int> sampleHeights(int points);
   static QString sampleText(int points);
 
+ public:
+  // A close without a choice: the style flags go back to the caller's.
+  void reject() override;
+
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
-  void reject() override;
 
  private:
   void storeFlags();

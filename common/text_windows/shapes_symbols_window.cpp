@@ -87,10 +87,18 @@ bool insertCharacterInFont(QObject *target, const QString &character, const QStr
   if (auto *t = qobject_cast<TextControl *>(target)) {
     const QString oldName = t->fontName();
     const double oldSize = t->fontSize();
+    t->setSelText(character);
+    // The character takes the kind's font; what is typed after it the
+    // text's own again.
+    const int end = t->selStart();
+    const int length = int(character.size());
+    t->setSelStart(end - length);
+    t->setSelLength(length);
     t->setFontSize(size);
     t->setFontName(font);
-    t->setSelText(character);
-    t->setFontName(oldName);
+    t->setSelStart(end);
+    t->setSelLength(0);
+    if (!oldName.isEmpty()) t->setFontName(oldName);
     if (oldSize > 0) t->setFontSize(oldSize);
     t->setDataChanged(true);
     return true;

@@ -41,6 +41,10 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   bindSetting(QStringLiteral("SymbolTables.Width"), 554);
   bindSetting(QStringLiteral("SymbolTables.Height"), 555);
   bindSetting(QStringLiteral("MenuFont.Name"), line::MenuFontName);
+  bindSetting(QStringLiteral("ShowToolBar"), line::ToolBar);
+  bindSetting(QStringLiteral("TreeListFont.Name"), line::ListFontName);
+  bindSetting(QStringLiteral("TreeListFont.Size"), line::ListFontSize);
+  bindSetting(QStringLiteral("TreeListFont.Bold"), line::ListFontBold);
   bindSetting(QStringLiteral("MenuFont.Size"), line::MenuFontSize);
   bindSetting(QStringLiteral("MenuFont.Bold"), line::MenuFontBold);
   // The topical list, the tree file picker and the favourite locations keep

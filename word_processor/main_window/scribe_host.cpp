@@ -61,6 +61,9 @@ void bindScribeSettings(Host &h) {
   } roles[] = {
       {"DefaultFolder", line::DefaultFolder},
       {"TabWidthDefault", line::DefaultTabWidth},
+      {"ShowToolBar", line::ShowToolBar},
+      {"ShowDockstrip", 570},
+      {"ButtonSize", 587},
       {"TabWidthAsDefault", line::TabWidthAsDefault},
       {"DefaultFontName", line::DefaultFontName},
       {"DefaultFontSize", line::DefaultFontSize},

@@ -3,7 +3,11 @@
 // align-and-indent window in its two modes (Ctrl+2, Ctrl+Shift+2) and the
 // tab width (Ctrl+T), each on the document's text.
 
+#include <QMenuBar>
+
+#include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/text_windows/appearance_window.h"
 #include "common/format_dialogs/align_indent_dialog.h"
 #include "common/format_dialogs/tab_width_dialog.h"
 #include "common/platform/widgets/text_control.h"
@@ -12,11 +16,30 @@
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_settings.h"
 #include "word_processor/main_window/document_window.h"
+#include "word_processor/main_window/scribe_main_window.h"
 
 namespace vh::scribe {
 
+void ShowScribeAppearance() {
+  auto *main = dynamic_cast<ScribeMainWindow *>(Host::current().mainWindow());
+  AppearanceOptions options;
+  options.folder = G().programFolder;
+  const bool accepted = frmAppearance::showModal(options, ActiveModalOr(main)) == 1;
+  if (!main) return;
+  // The menu font and a scheme used are settings already; the bars and
+  // the buttons follow an accepted window.
+  ApplyMenuFont(main->menuBar());
+  if (accepted) {
+    main->ShowToolBarRows(G().settings.number(line::ShowToolBar) != 0);
+    main->DisplaySideButtonBar();
+    main->ResizeButtons(0);
+  }
+  FocusActiveText();
+}
+
 void DocumentWindow::addSharedFormatCommands() {
   auto &c = commands_;
+  c[QStringLiteral("mnuAppearance_Clack")] = [] { ShowScribeAppearance(); };
   TextControl *t = TXTextControl1;
   // The text's changed mark becomes the document's altered mark.
   auto afterwards = [this, t](bool wasChanged) {
@@ -33,6 +56,7 @@ void DocumentWindow::addSharedFormatCommands() {
     afterwards(false);
     if (was) t->setDataChanged(true);
   };
+  c[QStringLiteral("ShowElements")] = c[QStringLiteral("mnuEdit_Elements_Clack")];
   c[QStringLiteral("mnuEdit_Symbol_Clack")] = [this, t, afterwards] {
     const bool was = t->dataChanged();
     t->setDataChanged(false);
@@ -57,6 +81,7 @@ void DocumentWindow::addSharedFormatCommands() {
   };
   c[QStringLiteral("mnuEdit_Align_Clack")] = [alignIndent] { alignIndent(0); };
   c[QStringLiteral("mnuEdit_Indent_Clack")] = [alignIndent] { alignIndent(1); };
+  c[QStringLiteral("ShowIndentDialog")] = c[QStringLiteral("mnuEdit_Indent_Clack")];
   c[QStringLiteral("mnuEdit_SetTab_Clack")] = [this, t, afterwards] {
     const bool was = t->dataChanged();
     t->setDataChanged(false);
