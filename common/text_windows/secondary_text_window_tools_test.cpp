@@ -13,6 +13,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/test_host_settings.h"
+#include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/html_codes.h"
