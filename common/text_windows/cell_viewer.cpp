@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/host.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
@@ -89,12 +90,70 @@ frmViewCell::frmViewCell(CellViewerValues &values, QWidget *mainWindow, QWidget 
     }
     txtCurrentCell->setFocus();
   });
-  // The other writing aids' windows are not part of this installation.
-  for (QToolButton *b : {cmdWordList, cmdDateTime, cmdAsciiBox, cmdElements, cmdFonts, cmdHTML})
-    connect(b, &QToolButton::clicked, this, [this] {
-      ShowOptionNotAvailable();
-      txtCurrentCell->setFocus();
-    });
+  // The writing aids: the shared windows through the host, each typing
+  // over the selection of the cell's box.
+  connect(cmdWordList, &QToolButton::clicked, this, [this] {
+    Host &h = Host::current();
+    h.setValue(QStringLiteral("CallerCode"), -8);
+    h.setValue(QStringLiteral("WordListPick"), QString());
+    h.showWordList();
+    h.setValue(QStringLiteral("CallerCode"), 0);
+    const QString word = h.value(QStringLiteral("WordListPick")).toString();
+    if (!word.isEmpty()) txtCurrentCell->insertPlainText(word);
+    txtCurrentCell->setFocus();
+  });
+  connect(cmdDateTime, &QToolButton::clicked, this, [this] {
+    Host &h = Host::current();
+    h.DialogResult = 0;
+    h.showDateFormatChooser();
+    if (h.DialogResult == 1) txtCurrentCell->insertPlainText(h.value(QStringLiteral("DateText")).toString());
+    h.DialogResult = 0;
+    txtCurrentCell->setFocus();
+  });
+  connect(cmdAsciiBox, &QToolButton::clicked, this, [this] {
+    Host &h = Host::current();
+    h.setValue(QStringLiteral("SymbolTarget"), -8);
+    h.setValue(QStringLiteral("SymbolInsertTarget"), QVariant::fromValue<QObject *>(txtCurrentCell));
+    h.showCharacterTable();
+    h.setValue(QStringLiteral("SymbolInsertTarget"), QVariant());
+    h.setValue(QStringLiteral("SymbolTarget"), 0);
+    txtCurrentCell->setFocus();
+  });
+  connect(cmdElements, &QToolButton::clicked, this, [this] {
+    Host &h = Host::current();
+    h.setValue(QStringLiteral("SymbolInsertTarget"), QVariant::fromValue<QObject *>(txtCurrentCell));
+    h.showSymbolsWindow();
+    h.setValue(QStringLiteral("SymbolInsertTarget"), QVariant());
+    txtCurrentCell->setFocus();
+  });
+  connect(cmdFonts, &QToolButton::clicked, this, [this] {
+    Host &h = Host::current();
+    h.setValue(QStringLiteral("QuickFontApplied"), 0);
+    h.setValue(QStringLiteral("CurrentFontInfo"),
+               QStringList{txtCurrentCell->font().family(), QString::number(txtCurrentCell->font().pointSize())});
+    h.showQuickFontDialog();
+    if (h.value(QStringLiteral("QuickFontApplied")).toInt() == 1) {
+      QFont f = txtCurrentCell->font();
+      const QString name = h.value(QStringLiteral("QuickFontName")).toString();
+      const int size = h.value(QStringLiteral("QuickFontSize")).toInt();
+      if (!name.isEmpty()) {
+        f.setFamily(name);
+        values_.fontName = name;
+      }
+      if (size > 0) {
+        f.setPointSize(size);
+        values_.fontSize = size;
+      }
+      txtCurrentCell->setFont(f);
+    }
+    ClearFontStyleFlags();
+    txtCurrentCell->setFocus();
+  });
+  // Wrapping in a tag pair needs the rich text of a document window.
+  connect(cmdHTML, &QToolButton::clicked, this, [this] {
+    ShowOptionNotAvailable();
+    txtCurrentCell->setFocus();
+  });
   connect(txtCurrentCell, &QPlainTextEdit::textChanged, this, [this] {
     if (loading_ || altered_) return;
     altered_ = true;

@@ -2081,7 +2081,7 @@ TEST_F(ShelverMenuTest, MenuEntriesOfWindowsNotBuiltSayNotAvailable) {
   const char *captions[] = {"Two drive display", "Directory information    ( Ctrl-Shift-I )", "Manipulate folders",
                             "Show sets of files    ( Alt-F5 )", "Alter &file names", "View lo&g file",
                             "Batch back&up", "Load pro&gram(s)", "Settings", "&Brief help",
-                            "_Dockstrip [Alt-R]", "Appearance    ( Alt-A )"};
+                            "_Dockstrip [Alt-R]"};
   for (const char *caption : captions) {
     prompts().messages.clear();
     QAction *a = command(QString::fromLatin1(caption));
