@@ -121,7 +121,9 @@ void frm_RTF_HTM::buildMenus() {
   QAction *fonts = item(edit, QStringLiteral("F&onts"), QKeySequence(QStringLiteral("F4")), [this] { FontsCommand(); });
   item(edit, QStringLiteral("C&haracters"), QKeySequence(QStringLiteral("Shift+F6")), [this] {
     Host::current().setValue(QStringLiteral("SymbolTarget"), 3);
+    Host::current().setValue(QStringLiteral("SymbolInsertTarget"), QVariant::fromValue<QObject *>(ThisTextCtrl));
     Host::current().showCharacterTable();
+    Host::current().setValue(QStringLiteral("SymbolInsertTarget"), QVariant());
     TextAltered = true;
     focusText();
   });

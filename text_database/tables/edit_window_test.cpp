@@ -10,7 +10,11 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "common/format_dialogs/align_indent_dialog.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/character_table.h"
+#include "common/text_windows/shapes_symbols_window.h"
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "text_database/tables/test_cabinet.h"
@@ -221,12 +225,22 @@ namespace {
 
 // The writing tools whose windows this program does not have yet answer
 // with the suite's not-available text and leave the text as it was.
-TEST_F(EditWindowTest, WritingToolsNotInThisProgramSayNotAvailable) {
+TEST_F(EditWindowTest, WritingToolsOpenTheSharedWindowsOrSayNotAvailable) {
   start();
-  QStringList unanswered;
+  QStringList unanswered, opened;
+  frmIndent::setRunner([&](frmIndent &) { opened << "indent"; });
+  frmASCIIBox::setRunner([&](frmASCIIBox &) { opened << "characters"; });
+  frmElements::setRunner([&](frmElements &) { opened << "symbols"; });
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &) { opened << "fonts"; });
   frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
-    for (const char *caption : {"&Align and indent", "&Unicode characters", "AS&CII table", "Sym&bols", "F&onts",
-                                "Set co&lours"}) {
+    for (const char *caption : {"&Align and indent", "AS&CII table", "Sym&bols", "F&onts"}) {
+      prompts().clear();
+      QAction *a = menuItem(w, QLatin1String(caption));
+      ASSERT_TRUE(a) << caption;
+      a->trigger();
+      if (!messageTexts().isEmpty()) unanswered << caption;
+    }
+    for (const char *caption : {"&Unicode characters", "Set co&lours"}) {
       prompts().clear();
       QAction *a = menuItem(w, QLatin1String(caption));
       ASSERT_TRUE(a) << caption;
@@ -236,7 +250,12 @@ TEST_F(EditWindowTest, WritingToolsNotInThisProgramSayNotAvailable) {
     w.clearAltered();
   });
   trigger("mnuView_TextEdit");
+  frmIndent::setRunner({});
+  frmASCIIBox::setRunner({});
+  frmElements::setRunner({});
+  frmQuickNameSize::setRunner({});
   EXPECT_TRUE(unanswered.isEmpty()) << unanswered.join(", ").toStdString();
+  EXPECT_EQ(opened, (QStringList{"indent", "characters", "symbols", "fonts"}));
 }
 
 }  // namespace
