@@ -145,6 +145,7 @@ frmASCIIBox::frmASCIIBox(CharacterTableOptions options, QWidget *parent)
   if (gTableRow >= 0 && gTableColumn >= 0) Grid1->setCurrentCell(gTableRow, gTableColumn);
   ApplyWindowStyle(this);
   ApplyUserFontToControls(this, 0);
+  if (options_.decorate) options_.decorate(this);
 }
 
 void frmASCIIBox::showInFont(const QString &family) {

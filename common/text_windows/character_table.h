@@ -28,6 +28,8 @@ struct CharacterTableOptions {
   // The program's insertion routine; none: the character is only kept in
   // ChosenCharacter.
   std::function<void(const QString &character)> insert;
+  // The program's own additions to the window (its window keys).
+  std::function<void(QWidget *window)> decorate;
 };
 
 class frmASCIIBox : public QDialog, public ModalDriver<frmASCIIBox> {
