@@ -158,7 +158,7 @@ TEST_F(ScribeCommandsTest, TheRightButtonOpensTheContextMenusWhoseCodesRun) {
   t->setSelStart(0);
   t->setSelLength(4);
   QTest::mouseClick(t->editor()->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
-  QMenu *selection = active()->findChild<QMenu *>(QStringLiteral("mnuSelectionPopup"));
+  QMenu *selection = active()->findChild<QMenu *>(QStringLiteral("mnuSelOptions"));
   ASSERT_TRUE(selection);
   EXPECT_TRUE(selection->isVisible());
   QAction *bold = active()->findChild<QAction *>(QStringLiteral("popup_1_2"));
@@ -171,7 +171,7 @@ TEST_F(ScribeCommandsTest, TheRightButtonOpensTheContextMenusWhoseCodesRun) {
   // built says so.
   t->setSelLength(0);
   QTest::mouseClick(t->editor()->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
-  QMenu *general = active()->findChild<QMenu *>(QStringLiteral("mnuGeneralPopup"));
+  QMenu *general = active()->findChild<QMenu *>(QStringLiteral("mnuFile"));
   ASSERT_TRUE(general);
   EXPECT_TRUE(general->isVisible());
   general->hide();

@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
+#include <QUrl>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,6 +20,7 @@
 #include <QTest>
 #include <QToolBar>
 
+#include "common/core/launcher.h"
 #include "common/format_dialogs/align_indent_dialog.h"
 #include "common/format_dialogs/calculation_window.h"
 #include "common/format_dialogs/quick_font_window.h"
@@ -280,6 +283,49 @@ TEST_F(ScribeSharedWindowsTest, TheCalculationHandsTheTotalBackAfterTheSelection
   key(t, Qt::Key_5, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_TRUE(t->text().contains(QStringLiteral("1,503.00"))) << t->text().toStdString();
   EXPECT_TRUE(altered());
+}
+
+TEST_F(ScribeSharedWindowsTest, TheContextMenusFollowANameButNeverStartAProgram) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  writeFile(QStringLiteral("tool.exe"), "MZ");
+  writeFile(QStringLiteral("notes.txt"), "the notes");
+  QStringList started;
+  setProgramStarter([&started](const ProgramStart &s) {
+    started << s.program;
+    return true;
+  });
+  setUrlOpener([&started](const QUrl &u) {
+    started << u.toString();
+    return true;
+  });
+  auto followFromMenu = [&](const QString &name, const char *item) {
+    t->setText(name);
+    t->selectAll();
+    QTest::mouseClick(t->editor()->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    QMenu *menu = active()->findChild<QMenu *>(QStringLiteral("mnuSelOptions"));
+    ASSERT_TRUE(menu);
+    menu->hide();
+    QAction *load = nullptr;
+    for (QAction *a : menu->findChildren<QAction *>())
+      if (a->text() == QLatin1String(item)) load = a;
+    ASSERT_TRUE(load) << item;
+    load->trigger();
+  };
+  followFromMenu(path(QStringLiteral("tool.exe")), "Load file");
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_TRUE(prompts.messages[0].text.contains(QStringLiteral("not started"))) << prompts.messages[0].text.toStdString();
+  EXPECT_TRUE(started.isEmpty());
+  prompts.messages.clear();
+  followFromMenu(QStringLiteral("https://example.org/page"), "Load URL");
+  EXPECT_EQ(started, QStringList{"https://example.org/page"});
+  followFromMenu(QStringLiteral("no such thing"), "Load URL");
+  EXPECT_EQ(prompts.messages.size(), 1u);
+  const int before = openWindows();
+  followFromMenu(path(QStringLiteral("notes.txt")), "Load file");
+  EXPECT_EQ(openWindows(), before + 1) << "a text opens as a document";
+  setProgramStarter({});
+  setUrlOpener({});
 }
 
 }  // namespace

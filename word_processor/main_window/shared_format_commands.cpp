@@ -3,16 +3,25 @@
 // align-and-indent window in its two modes (Ctrl+2, Ctrl+Shift+2) and the
 // tab width (Ctrl+T), each on the document's text.
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMenuBar>
+#include <QUrl>
 
 #include "common/core/control_helpers.h"
+#include "common/core/dispatcher.h"
 #include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/platform/system/message_box.h"
+#include "common/text_windows/document_context_menus.h"
 #include "common/text_windows/appearance_window.h"
 #include "common/format_dialogs/align_indent_dialog.h"
 #include "common/format_dialogs/tab_width_dialog.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/text_windows_host.h"
 #include "word_processor/core/document_table.h"
+#include "word_processor/core/file_load.h"
+#include "word_processor/core/scribe_messages.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_settings.h"
 #include "word_processor/main_window/document_window.h"
@@ -37,9 +46,45 @@ void ShowScribeAppearance() {
   FocusActiveText();
 }
 
+void DocumentWindow::RunContextMenuCommand(const QString &command) {
+  if (run(command + QStringLiteral("_Clack")) || run(command)) return;
+  if (command == QLatin1String("GotoDesktop")) {
+    ToggleDesktop();
+    return;
+  }
+  auto *main = dynamic_cast<ScribeMainWindow *>(Host::current().mainWindow());
+  if (!main || !main->runCommand(command)) ShowOptionUnavailable();
+}
+
+void DocumentWindow::FollowSelection() {
+  TextControl *t = TXTextControl1;
+  const QString folder = QFileInfo(windowTitle()).absolutePath();
+  const FollowTarget target = followTargetOf(t->selText(), folder);
+  switch (target.kind) {
+    case FollowTarget::WebAddress:
+      openWithDesktop(QUrl(target.target));
+      break;
+    case FollowTarget::File:
+      // A file another program shows goes there; the others open here.
+      if (OpenByExtension(target.target) == 0) LoadTextFiles(target.target);
+      break;
+    case FollowTarget::Program:
+      msgBox(QStringLiteral("This names a program or a script:\r\n\r\n") + QDir::toNativeSeparators(target.target) +
+                 QStringLiteral("\r\n\r\nPrograms are not started from a name in a text."),
+             mb::OkOnly | mb::Exclamation);
+      break;
+    case FollowTarget::Nothing:
+      msgBox(QStringLiteral("The selection names no file or web address that can be loaded:\r\n\r\n") +
+                 t->selText().left(200),
+             mb::OkOnly | mb::Information);
+      break;
+  }
+}
+
 void DocumentWindow::addSharedFormatCommands() {
   auto &c = commands_;
   c[QStringLiteral("mnuAppearance_Clack")] = [] { ShowScribeAppearance(); };
+  c[QStringLiteral("FollowSelection")] = [this] { FollowSelection(); };
   TextControl *t = TXTextControl1;
   // The text's changed mark becomes the document's altered mark.
   auto afterwards = [this, t](bool wasChanged) {
