@@ -84,7 +84,7 @@ const QList<ContextMenuEntry> &selectionContextMenuEntries() {
       {"", "Calc options", 0, "MenuTools_CalcOptions"},
       {"", "Bullets+ Nos.", 0, "mnuFormat_Lists"},
       {"", "Word count", 0, "WordsSoFar"},
-      {"", "Enter keyword", 0, "KeywordDoEntry"},
+      {"", "Enter keyword", 0, "mnuView_EnterKeyWord"},
       {"", "Load file", 0, "FollowSelection"},
       {"", "Load URL", 0, "FollowSelection"},
   };
