@@ -185,7 +185,7 @@ frmQuickNameSize::frmQuickNameSize(QWidget *parent) : QDialog(parent) {
   styles->addWidget(chkNoChange);
   styles->addStretch(1);
   lists->addLayout(styles, 1, 3);
-  for (QListWidget *l : {lstName, lstSize, lstAttr}) l->setMinimumSize(120, 180);
+  for (QListWidget *l : {lstName, lstSize, lstAttr}) l->setMinimumSize(150, 180);
   lists->setColumnStretch(0, 3);
   lists->setColumnStretch(1, 1);
   lists->setColumnStretch(2, 2);
@@ -245,7 +245,7 @@ frmQuickNameSize::frmQuickNameSize(QWidget *parent) : QDialog(parent) {
   chkNoChange->setChecked(quickInt("NoStyleChange") == 1);
   ApplyWindowStyle(this);
   ApplyUserFontToControls(this, 0);
-  resize(760, twipsToPixels(kQuickFontBaseHeight + sampleHeights(sampleFont.pointSize()).second));
+  resize(820, twipsToPixels(kQuickFontBaseHeight + sampleHeights(sampleFont.pointSize()).second));
 
   connect(chkNoChange, &QCheckBox::toggled, this,
           [](bool on) { quickHost().setValue(QStringLiteral("NoStyleChange"), on ? 1 : 0); });

@@ -190,8 +190,9 @@ frmElements::frmElements(QWidget *parent) : QDialog(parent) {
   symbolColumn->addWidget(new QLabel(QStringLiteral("Size"), this));
   symbolColumn->addWidget(lstSymbolSize);
   symbolColumn->addWidget(cmdAccept2);
-  lstShapeSize->setMaximumHeight(90);
-  lstSymbolSize->setMaximumHeight(90);
+  for (QListWidget *sizes : {lstShapeSize, lstSymbolSize}) sizes->setFixedHeight(104);
+  lstShapes->setMinimumSize(150, 160);
+  lstSymbols->setMinimumSize(200, 160);
   // The shapes take 9/30 of the frame, the symbols the rest.
   lists->addLayout(shapeColumn, 9);
   lists->addLayout(symbolColumn, 21);
@@ -203,7 +204,7 @@ frmElements::frmElements(QWidget *parent) : QDialog(parent) {
   layout->addWidget(frame, 1);
   layout->addLayout(buttons);
   setMinimumSize(twipsToPixels(6000), twipsToPixels(5000));
-  resize(twipsToPixels(7600), twipsToPixels(6200));
+  resize(twipsToPixels(8600), twipsToPixels(7000));
   const int top = h.keptValue(QStringLiteral("ElementsWindowTop"), -1).toInt();
   const int left = h.keptValue(QStringLiteral("ElementsWindowLeft"), -1).toInt();
   if (top >= 0 && left >= 0) move(twipsToPixels(left), twipsToPixels(top));
