@@ -20,6 +20,7 @@
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/platform/system/units.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -109,6 +110,7 @@ void frm_RTF_HTM::buildMenus() {
     Host::current().setValue(QStringLiteral("AlignIndentTarget"), QVariant::fromValue<QObject *>(ThisTextCtrl));
     Host::current().showAlignIndentDialog();
     Host::current().setValue(QStringLiteral("AlignIndentTarget"), QVariant());
+    SetRulerUnits();
     TextAltered = TextAltered || ThisTextCtrl->dataChanged();
     focusText();
   });
@@ -454,6 +456,11 @@ void frm_RTF_HTM::PageSetup() {
   focusText();
 }
 
+void frm_RTF_HTM::SetRulerUnits() {
+  const int units = Host::current().keptValue(QStringLiteral("MeasureUnits"), 0).toInt();
+  TXRuler1->setMetric(units == 1 ? std::optional<bool>(true) : units == 2 ? std::optional<bool>(false) : std::nullopt);
+}
+
 void frm_RTF_HTM::TabsDialog() {
   if (vh::TabsDialog::run(*ThisTextCtrl, this)) TextAltered = true;
   focusText();
@@ -513,6 +520,7 @@ void frm_RTF_HTM::textKeyDown(int &vkCode, int &shiftSum) {
     host.setValue(QStringLiteral("AlignIndentTarget"), QVariant::fromValue<QObject *>(ThisTextCtrl));
     host.showAlignIndentDialog();
     host.setValue(QStringLiteral("AlignIndentTarget"), QVariant());
+    SetRulerUnits();
     focusText();
   } else if (is('A', Alt)) {
     AssignAltAKey();
