@@ -1,5 +1,7 @@
 #include "common/text_windows/cell_viewer.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
@@ -7,6 +9,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QStyle>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -15,6 +18,7 @@
 #include "common/core/window_placement.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
+#include "common/text_windows/html_codes.h"
 #include "common/text_windows/storage_area_text.h"
 
 namespace vh {
@@ -32,27 +36,30 @@ frmViewCell::frmViewCell(CellViewerValues &values, QWidget *mainWindow, QWidget 
   setObjectName(QStringLiteral("frmViewCell"));
   setWindowTitle(QString());
   auto *menuBar = new QMenuBar(this);
-  QMenu *menu = menuBar->addMenu(QStringLiteral("&File"));
+  QMenu *fileMenu = menuBar->addMenu(QStringLiteral("&File"));
+  QMenu *editMenu = menuBar->addMenu(QStringLiteral("&Edit"));
+  QMenu *moreMenu = menuBar->addMenu(QStringLiteral("&More"));
   auto *row = new QHBoxLayout;
   row->setSpacing(2);
   struct Aid {
     QToolButton **button;
     const char *name, *tip, *caption, *shortcut;
     QStyle::StandardPixmap icon;
+    QMenu *menu;
   };
   const Aid aids[] = {
-      {&cmdExit, "cmdExit", "Close this window", "E&xit", "Ctrl+Q", QStyle::SP_DialogCloseButton},
-      {&cmdWriteBack, "cmdWriteBack", "Write back changes", "&Write back changes", "F12", QStyle::SP_DialogSaveButton},
-      {&cmdOk, "cmdOk", "Just continue", "&Just continue", "F9", QStyle::SP_DialogOkButton},
-      {&cmdClipboard, "cmdClipboard", "Clipboard", "Clip&board", "Ctrl+B", QStyle::SP_FileDialogContentsView},
-      {&cmdWordList, "cmdWordList", "Word list", "&Wordlist", "Ctrl+K", QStyle::SP_FileDialogListView},
+      {&cmdExit, "cmdExit", "Close this window", "E&xit", "Ctrl+Q", QStyle::SP_DialogCloseButton, fileMenu},
+      {&cmdWriteBack, "cmdWriteBack", "Write back changes", "&Write back changes", "F12", QStyle::SP_DialogSaveButton, editMenu},
+      {&cmdOk, "cmdOk", "Just continue", "&Just continue", "F9", QStyle::SP_DialogOkButton, editMenu},
+      {&cmdClipboard, "cmdClipboard", "Clipboard", "Clip&board", "Ctrl+B", QStyle::SP_FileDialogContentsView, editMenu},
+      {&cmdWordList, "cmdWordList", "Word list", "&Wordlist", "Ctrl+K", QStyle::SP_FileDialogListView, moreMenu},
       {&cmdDateTime, "cmdDateTime", "Insert date and/or time", "&Insert date/time", "Ctrl+I",
-       QStyle::SP_FileDialogInfoView},
+       QStyle::SP_FileDialogInfoView, moreMenu},
       {&cmdAsciiBox, "cmdAsciiBox", "Table of Ascii characters", "&Ascii table", "Shift+F6",
-       QStyle::SP_FileDialogDetailedView},
-      {&cmdElements, "cmdElements", "Insert style element", "St&yle elements", "Ctrl+Y", QStyle::SP_DirIcon},
-      {&cmdFonts, "cmdFonts", "Specify font for text box", "Set fon&t", "Ctrl+T", QStyle::SP_DesktopIcon},
-      {&cmdHTML, "cmdHTML", "Get HTML code", "Get& HTML code", "Ctrl+H", QStyle::SP_ComputerIcon},
+       QStyle::SP_FileDialogDetailedView, moreMenu},
+      {&cmdElements, "cmdElements", "Insert style element", "St&yle elements", "Ctrl+Y", QStyle::SP_DirIcon, moreMenu},
+      {&cmdFonts, "cmdFonts", "Specify font for text box", "Set fon&t", "Ctrl+T", QStyle::SP_DesktopIcon, moreMenu},
+      {&cmdHTML, "cmdHTML", "Get HTML code", "Get& HTML code", "Ctrl+H", QStyle::SP_ComputerIcon, moreMenu},
   };
   for (const Aid &a : aids) {
     auto *b = objectNamed(new QToolButton(this), a.name);
@@ -61,7 +68,7 @@ frmViewCell::frmViewCell(CellViewerValues &values, QWidget *mainWindow, QWidget 
     b->setAutoRaise(true);
     *a.button = b;
     row->addWidget(b);
-    QAction *item = menu->addAction(QLatin1String(a.caption));
+    QAction *item = a.menu->addAction(QLatin1String(a.caption));
     item->setObjectName(QLatin1String("mnu_") + QLatin1String(a.name + 3));
     item->setShortcut(QKeySequence(QLatin1String(a.shortcut)));
     item->setShortcutContext(Qt::WindowShortcut);
@@ -149,9 +156,8 @@ frmViewCell::frmViewCell(CellViewerValues &values, QWidget *mainWindow, QWidget 
     ClearFontStyleFlags();
     txtCurrentCell->setFocus();
   });
-  // Wrapping in a tag pair needs the rich text of a document window.
   connect(cmdHTML, &QToolButton::clicked, this, [this] {
-    ShowOptionNotAvailable();
+    WrapPlainInHtmlCode(*txtCurrentCell, this);
     txtCurrentCell->setFocus();
   });
   connect(txtCurrentCell, &QPlainTextEdit::textChanged, this, [this] {
@@ -166,6 +172,15 @@ frmViewCell::frmViewCell(CellViewerValues &values, QWidget *mainWindow, QWidget 
   if (values_.fontSize > 0) f.setPointSize(values_.fontSize);
   txtCurrentCell->setFont(f);
   txtCurrentCell->setPlainText(values_.cellText);
+  // A found string is shown selected, so the user sees why the cell opened.
+  if (values_.cellSelStart >= 0) {
+    QTextCursor c = txtCurrentCell->textCursor();
+    const int end = int(txtCurrentCell->document()->characterCount()) - 1;
+    const int from = std::min(values_.cellSelStart, end);
+    c.setPosition(from);
+    c.setPosition(std::min(from + int(values_.findString.size()), end), QTextCursor::KeepAnchor);
+    txtCurrentCell->setTextCursor(c);
+  }
   if (const auto area = workAreaOf(this, mainWindow))
     applyPlacement(this, FitFormIntoWorkArea(TwipsRect{values_.left, values_.top, values_.width, values_.height},
                                              *area, false));

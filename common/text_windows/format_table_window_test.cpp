@@ -1,8 +1,11 @@
 #include "common/text_windows/format_table_window.h"
+#include "common/text_windows/cell_viewer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -11,6 +14,30 @@
 
 namespace vh {
 namespace {
+
+// The cell viewer opens with the found string selected; -1 leaves the caret
+// at the start, a place past the text's end the caret at its end.
+TEST(CellViewer, OpensWithTheFoundStringSelected) {
+  struct Case {
+    int start;
+    const char *find, *selected;
+    int caret;
+  };
+  const Case cases[] = {
+      {-1, "word", "", 0}, {2, "word", "word", 6}, {7, "here", "here", 11}, {9, "here", "re", 11}, {50, "x", "", 11},
+  };
+  for (const Case &c : cases) {
+    CellViewerValues v;
+    v.cellText = QStringLiteral("a word here");
+    v.cellSelStart = c.start;
+    v.findString = QLatin1String(c.find);
+    frmViewCell w(v, nullptr);
+    const QTextCursor cursor = w.txtCurrentCell->textCursor();
+    EXPECT_EQ(cursor.selectedText(), QLatin1String(c.selected)) << c.start;
+    EXPECT_EQ(cursor.position(), c.caret) << c.start;
+    EXPECT_FALSE(w.textAltered()) << c.start;
+  }
+}
 
 TEST(FormatTable, OutOfRangeNumbersAreRefusedAndACancelledColourChangesNothing) {
   auto &prompts = test::PromptRecorder::current();
