@@ -122,6 +122,10 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("MenuFont.Name"), line::MenuFontName);
   bindSetting(QStringLiteral("MenuFont.Size"), line::MenuFontSize);
   bindSetting(QStringLiteral("MenuFont.Bold"), line::MenuFontBold);
+  // The appearance window's bars and button size.
+  bindSetting(QStringLiteral("ShowToolBar"), line::ToolbarShown);
+  bindSetting(QStringLiteral("ShowDockstrip"), line::SideBarShown);
+  bindSetting(QStringLiteral("ButtonSize"), line::ToolbarButtonSize);
   bindSetting(openwithrole::ListFile, line::OpenWithListFile);
   bindSetting(QStringLiteral("LoadedFiles.Shown"), line::LoadedFilesPanelShown);
   bindSetting(QStringLiteral("LoadedFiles.Position"), line::LoadedFilesPosition);
