@@ -423,8 +423,17 @@ void frmQuickNameSize::cmdAllSymbols_Click() {
 }
 
 void frmQuickNameSize::cmdSymbols_Click() {
-  quickHost().setValue(QStringLiteral("ChosenSymbol"), QString());
-  quickHost().showCharacterTable();
+  Host &h = quickHost();
+  h.setValue(QStringLiteral("ChosenSymbol"), QString());
+  // The character goes to the caller's text; without one it is only
+  // collected, never typed into this window's own offset box.
+  const QVariant before = h.value(QStringLiteral("SymbolInsertTarget"));
+  if (!before.value<QObject *>()) {
+    QObject *text = h.value(QStringLiteral("QuickFontTarget")).value<QObject *>();
+    h.setValue(QStringLiteral("SymbolInsertTarget"), QVariant::fromValue<QObject *>(text ? text : this));
+  }
+  h.showCharacterTable();
+  h.setValue(QStringLiteral("SymbolInsertTarget"), before);
 }
 
 void frmQuickNameSize::cmdShapes_Click() {

@@ -3,7 +3,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -13,6 +16,8 @@
 #include "common/core/host.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
+#include "common/text_windows/character_table.h"
+#include "common/text_windows/text_windows_host.h"
 
 namespace vh {
 namespace {
@@ -163,6 +168,40 @@ TEST_F(QuickFontTest, EnterInAListAppliesEscapeCloses) {
   w.show();
   QTest::keyClick(w.lstAttr, Qt::Key_Minus);
   EXPECT_EQ(host.value(QStringLiteral("QuickFontApplied")).toInt(), 1);
+}
+
+// "ASCII &table" (Ctrl+T) types the chosen character into the caller's
+// text, and without a caller's text only collects it: never into the
+// window's own offset box, where the focus may stand.
+TEST_F(QuickFontTest, TheAsciiTableTypesIntoTheCallersTextNeverIntoTheOffsetBox) {
+  installSharedTextWindows(host);
+  frmASCIIBox::setRunner([](frmASCIIBox &t) {
+    t.Grid1->setCurrentCell(3, 3);  // code 65, "A"
+    t.cmdInsert->click();
+    t.cmdClose->click();
+  });
+  QPlainTextEdit callersText;
+  for (bool withText : {false, true}) {
+    callersText.clear();
+    host.setValue(QStringLiteral("QuickFontTarget"),
+                  withText ? QVariant::fromValue<QObject *>(&callersText) : QVariant());
+    QString offsetAfter;
+    frmQuickNameSize::setRunner([&offsetAfter](frmQuickNameSize &w) {
+      w.cboSubSuper->setEditText(QStringLiteral("64"));
+      w.cboSubSuper->lineEdit()->setFocus();
+      w.findChild<QAction *>(QStringLiteral("mnuAsciiTable"))->trigger();
+      offsetAfter = w.cboSubSuper->currentText();
+      w.cmdCancel->click();
+    });
+    frmQuickNameSize::showModal();
+    EXPECT_EQ(offsetAfter, QStringLiteral("64")) << withText;
+    EXPECT_EQ(host.value(QStringLiteral("ChosenSymbol")).toString(), QStringLiteral("A")) << withText;
+    EXPECT_EQ(callersText.toPlainText(), withText ? QStringLiteral("A") : QString()) << withText;
+    EXPECT_FALSE(host.value(QStringLiteral("SymbolInsertTarget")).value<QObject *>()) << withText;
+  }
+  frmQuickNameSize::setRunner({});
+  frmASCIIBox::setRunner({});
+  host.setValue(QStringLiteral("QuickFontTarget"), QVariant());
 }
 
 }  // namespace
