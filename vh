@@ -39,6 +39,7 @@ PACKAGES=(
   libxlsxwriter-dev unzip  # spreadsheet exports; tests read the workbooks back
   xvfb xauth
   fonts-liberation fonts-crosextra-carlito fonts-crosextra-caladea
+  fonts-symbola  # the shapes window: the pictographs DejaVu Sans lacks
   python3-dbf python3-dbfread  # the dBASE codec's interop tests
   qt6-pdf-dev  # the PDF preview of VH_Scribe
   qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good  # ToneCue (WAV, MP3)

@@ -1,4 +1,5 @@
 #include "find_text/seeker_host.h"
+#include "common/format_dialogs/format_dialogs_host.h"
 
 #include <QApplication>
 
@@ -10,6 +11,7 @@
 namespace vh::seeker {
 
 SeekerHost::SeekerHost(frmSeeker &window) : window_(window) {
+  installSharedFormatDialogs(*this);
   setSettingsStore(&window.settings().lines());
   bindSetting(QStringLiteral("ShowFileErrors"), line::ShowFileErrors);
   bindSetting(QStringLiteral("PdfProgram"), line::PdfViewer);

@@ -100,10 +100,10 @@ void Host::showFindString() { showOptionUnavailable(); }
 void Host::showStorageArea() { showSharedOrUnavailable(QStringLiteral("StorageArea")); }
 void Host::showWordList() { showOptionUnavailable(); }
 void Host::showStructureWindow() { showOptionUnavailable(); }
-void Host::showAlignIndentDialog() { showOptionUnavailable(); }
-void Host::showSymbolsWindow() { showOptionUnavailable(); }
-void Host::showQuickFontDialog() { showOptionUnavailable(); }
-void Host::showCharacterTable() { showOptionUnavailable(); }
+void Host::showAlignIndentDialog() { showSharedOrUnavailable(QStringLiteral("AlignIndent")); }
+void Host::showSymbolsWindow() { showSharedOrUnavailable(QStringLiteral("SymbolsWindow")); }
+void Host::showQuickFontDialog() { showSharedOrUnavailable(QStringLiteral("QuickFont")); }
+void Host::showCharacterTable() { showSharedOrUnavailable(QStringLiteral("CharacterTable")); }
 void Host::showUnicodeTable() { showOptionUnavailable(); }
 void Host::showSmallStrings() { showOptionUnavailable(); }
 void Host::showTextColoursDialog() { showOptionUnavailable(); }

@@ -114,9 +114,13 @@ class Host {
   virtual void showStorageArea();      // "ClipInsertTarget", "ClipDepositText"
   virtual void showWordList();          // "HeldWordListText" joins the list; "WordListPick"
   virtual void showStructureWindow();   // "StructureText", "StructureCaretPos" -> "StructureSelStart", "StructureSelLength"
-  virtual void showAlignIndentDialog();  // "IndentMode"
+  // Without an override these four open the shared windows installed by
+  // name ("AlignIndent", "SymbolsWindow", "QuickFont", "CharacterTable").
+  virtual void showAlignIndentDialog();  // "IndentMode", "AlignIndentTarget"
   virtual void showSymbolsWindow();    // "SymbolInsertTarget"
   virtual void showQuickFontDialog();  // "QuickFontApplied" and the quick font values
+  // "SymbolInsertTarget" (else the text that had the focus) takes each
+  // character picked; "ChosenSymbol" collects them.
   virtual void showCharacterTable();   // "SymbolTarget"
   virtual void showUnicodeTable();     // "TargetFontSize", "SymbolTableTarget" (the text)
   virtual void showSmallStrings();

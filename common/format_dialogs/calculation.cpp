@@ -161,7 +161,17 @@ OperandOutcome calculateOperands(const QString &operand1, const QString &operand
     case u'+': r = a + b; break;
     case u'-': r = a - b; break;
     case u'x': r = a * b; break;
-    case u'/': r = a / b; break;
+    case u'/':
+      if (b == 0) {
+        // No quotient: the warning, and the result box empties rather
+        // than keep an earlier result beside the new operation.
+        out.ok = true;
+        out.warning = QStringLiteral("Illegal division by zero");
+        out.label = QStringLiteral("Op.:  /");
+        return out;
+      }
+      r = a / b;
+      break;
     default: r = a / 100 * b; break;
   }
   out.ok = true;
@@ -294,8 +304,11 @@ QString totalBoxText(double total) {
   return total >= 0 ? QStringLiteral(" ") + figure : figure;
 }
 
+double percentagesTotal(const QString &totalText) { return leadingNumber(totalText); }
+
 QStringList percentagesOf(const QStringList &items, const QString &totalText, bool withDecimals, int decimals) {
-  const double total = roundHalfEven(leadingNumber(totalText));
+  // The total is used as typed: a total of 0.4 makes 0.2 a half.
+  const double total = percentagesTotal(totalText);
   QStringList lines;
   if (total == 0) return lines;
   for (const QString &item : items) {

@@ -76,7 +76,7 @@ double listTotal(const QStringList &items);
 // operand texts.  A failure carries the warning to show.
 struct OperandOutcome {
   bool ok = false;
-  QString warning;  // empty when ok, or when only the result is undefined
+  QString warning;  // the refusal when not ok; when ok, a warning beside an undefined result (x / 0)
   QString result;   // the formatted result; empty when undefined (x / 0)
   QString label;    // "Op.:  +"
 };
@@ -116,11 +116,12 @@ class CalcPad {
 
 // The percentages of a total: the sum of the items' leading numbers, the
 // total box's text for it (a blank before a positive figure), and each
-// item's share of the total box's figure rounded to a whole number, with
-// the style's decimals or as a plain figure, followed by "%".  A total of
-// 0 gives no lines.
+// item's share of the total box's figure as typed, with the style's
+// decimals or as a plain figure, followed by "%".  A total of 0 gives no
+// lines (the window says why).
 double percentagesSum(const QStringList &items);
 QString totalBoxText(double total);
+double percentagesTotal(const QString &totalText);
 QStringList percentagesOf(const QStringList &items, const QString &totalText, bool withDecimals, int decimals);
 
 }  // namespace vh

@@ -88,6 +88,7 @@ TEST(CalculationOperands, DivisionByZeroShowsNoValue) {
   const OperandOutcome out = calculateOperands("5", "0", u'/', textToolCalcStyle());
   EXPECT_TRUE(out.ok);
   EXPECT_TRUE(out.result.isEmpty());
+  EXPECT_EQ(out.warning, "Illegal division by zero");
   EXPECT_EQ(out.label, "Op.:  /");
 }
 
@@ -155,7 +156,7 @@ TEST(CalculationPad, DisplaysFollowTheKeys) {
   EXPECT_EQ(pad.secondOperand, "3.");
 }
 
-TEST(CalculationPercentages, SharesOfTheRoundedTotal) {
+TEST(CalculationPercentages, SharesOfTheTotalAsTyped) {
   const QStringList items{"25", "75", "x"};
   EXPECT_DOUBLE_EQ(percentagesSum(items), 100);
   EXPECT_EQ(totalBoxText(100), " 100");
@@ -163,8 +164,42 @@ TEST(CalculationPercentages, SharesOfTheRoundedTotal) {
   EXPECT_EQ(percentagesOf(items, " 100", true, 2), (QStringList{"25.00%", "75.00%", ".00%"}));
   EXPECT_EQ(percentagesOf({"1", "2"}, "3", false, 2), (QStringList{"33.3333333333333%", "66.6666666666667%"}));
   EXPECT_EQ(percentagesOf({"1"}, "4", true, 4), QStringList{"25.0000%"});
-  // The figure is rounded to a whole number: 0.4 is 0, which gives no shares.
-  EXPECT_TRUE(percentagesOf({"0.2", "0.2"}, " .4", true, 2).isEmpty());
+  // The figure is taken as typed: 0.2 of 0.4 is a half.
+  EXPECT_EQ(percentagesOf({"0.2", "0.2"}, " .4", true, 2), (QStringList{"50.00%", "50.00%"}));
+  EXPECT_EQ(percentagesOf({"1"}, "2.5", true, 2), QStringList{"40.00%"});
+  // A total of 0 gives no shares.
+  EXPECT_TRUE(percentagesOf({"1"}, "0", true, 2).isEmpty());
+  EXPECT_TRUE(percentagesOf({"1"}, "abc", true, 2).isEmpty());
+}
+
+}  // namespace
+}  // namespace vh
+
+namespace vh {
+namespace {
+
+TEST(CalculationBadInput, OddNumbersHugeOnesAndALongSelection) {
+  const CalcStyle style = textToolCalcStyle();
+  // "1.2.3" at a line end is read but counts as no number in the total.
+  const QStringList taken = numbersAtLineEnds(QStringLiteral("a 1.2.3\nb 4\n"), u'.', u',', false);
+  EXPECT_EQ(taken, (QStringList{"1.2.3", "4"}));
+  EXPECT_DOUBLE_EQ(listTotal(taken), 4);
+  // Thirty digits are a number, and grouped as one.
+  const OperandOutcome big = calculateOperands(QStringLiteral("123456789012345678901234567890"), QStringLiteral("1"),
+                                               u'x', style);
+  ASSERT_TRUE(big.ok);
+  EXPECT_TRUE(big.result.startsWith(QStringLiteral("123,456,789,012,345,6"))) << big.result.toStdString();
+  // A result past what a double holds shows nothing rather than "inf".
+  const OperandOutcome huge = calculateOperands(QString(400, u'9'), QString(400, u'9'), u'x', style);
+  EXPECT_TRUE(huge.result.isEmpty()) << huge.result.toStdString();
+  // Negative results keep their sign in front of the groups.
+  EXPECT_EQ(calculateOperands(QStringLiteral("1"), QStringLiteral("1235.5"), u'-', style).result, "-1,234.50");
+  // A selection of a megabyte: every line's number, in order.
+  QString text;
+  for (int i = 0; text.size() < 1024 * 1024; ++i) text += QStringLiteral("line %1\n").arg(i % 1000);
+  const QStringList many = numbersAtLineEnds(text, u'.', u',', false);
+  EXPECT_EQ(many.size(), text.count(u'\n'));
+  EXPECT_EQ(many.value(999), "999");
 }
 
 }  // namespace

@@ -337,6 +337,7 @@ void frmCalcOptions::Operate(QChar operation) {
   }
   txtResult->setText(out.result);
   lblOpType->setText(out.label);
+  if (!out.warning.isEmpty()) msgBox(out.warning, mb::OkOnly | mb::Exclamation, QStringLiteral("Calculator"), this);
 }
 
 void frmCalcOptions::CalcPercentages() {
@@ -406,6 +407,12 @@ void frmCalcPercentages::Calculate() {
   OutputList->clear();
   QStringList items;
   for (int i = 0; i < InputList->count(); ++i) items << InputList->item(i)->text();
+  if (percentagesTotal(txtTotal->text()) == 0) {
+    msgBox(QStringLiteral("The total is 0: no item can be a percentage of it.\r\n\r\nEnter another total."),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    txtTotal->setFocus();
+    return;
+  }
   OutputList->addItems(percentagesOf(items, txtTotal->text(), decimals_on_, decimals_));
 }
 

@@ -1,65 +1,180 @@
 #include "common/format_dialogs/quick_font_window.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
+#include "common/platform/system/units.h"
+#include "common/platform/widgets/text_control.h"
 
 namespace vh {
 
-QStringList quickFontSizes() {
-  return {QStringLiteral("0"),  QStringLiteral("6"),  QStringLiteral("8"),  QStringLiteral("9"),
+namespace {
+
+Host &quickHost() { return Host::current(); }
+int quickInt(const char *name, int fallback = 0) {
+  return quickHost().value(QLatin1String(name), fallback).toInt();
+}
+
+QColor quickColour(long value) {
+  return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+// The lines under a paragraph of the secondary text window: frame style,
+// line spacing, space after.
+struct ParagraphLine {
+  int frameStyle, lineSpacing, spaceAfter;
+};
+constexpr ParagraphLine kParagraphLines[3] = {{2048, 100, 0}, {40, 140, 120}, {72, 140, 120}};
+
+}  // namespace
+
+namespace {
+bool &wordProcessorLists() {
+  static bool on = false;
+  return on;
+}
+}  // namespace
+
+void setQuickFontWordProcessorLists(bool on) { wordProcessorLists() = on; }
+
+QStringList quickFontSizes(bool wordProcessor) {
+  QStringList sizes{QStringLiteral("0"),  QStringLiteral("6"),  QStringLiteral("8"),  QStringLiteral("9"),
           QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("13"),
           QStringLiteral("14"), QStringLiteral("15"), QStringLiteral("16"), QStringLiteral("17"),
           QStringLiteral("18"), QStringLiteral("20"), QStringLiteral("24"), QStringLiteral("28"),
           QStringLiteral("32"), QStringLiteral("36"), QStringLiteral("48"), QStringLiteral("56"),
           QStringLiteral("64"), QStringLiteral("72")};
+  if (wordProcessor) sizes.insert(sizes.indexOf(QStringLiteral("48")), QStringLiteral("40"));
+  return sizes;
 }
 
-frmQuickNameSize::frmQuickNameSize(const QString &fontName, const QString &fontSize, std::array<int, 7> &flags,
-                                   QWidget *parent)
-    : QDialog(parent), flags_(flags) {
+QStringList quickFontNames() {
+  QStringList names;
+  for (const QString &f : QFontDatabase::families())
+    if (!f.startsWith(u'@')) names << f;
+  return names;
+}
+
+std::pair<int, int> frmQuickNameSize::sampleHeights(int points) {
+  if (points > 36) return {3700, 2400};
+  if (points > 24) return {2300, 1000};
+  if (points > 18) return {1800, 500};
+  return {1300, 0};
+}
+
+QString frmQuickNameSize::sampleText(int points) {
+  QString text = points > 32 ? QString() : QStringLiteral("\r\n");
+  text += QStringLiteral("AaBbCc DdEeFf GgHhIi");
+  if (points < 24) text += QStringLiteral(" ... XxYyZz");
+  return text;
+}
+
+frmQuickNameSize::frmQuickNameSize(QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmQuickNameSize"));
-  setWindowTitle(QStringLiteral("Font"));
+  setWindowTitle(QStringLiteral("Ctrl-Shift+1 = Set colours directly; Ctrl-Alt+C = HTML codes"));
+  quickHost().DialogResult = 0;
+
+  menuBar = new QMenuBar(this);
+  auto command = [this](QMenu *menu, const char *name, const char *caption, const char *key, auto handler) {
+    QAction *a = addWindowMenuCommand(menu, QLatin1String(caption),
+                                      *key ? QList<QKeySequence>{QKeySequence(QLatin1String(key))}
+                                           : QList<QKeySequence>{},
+                                      handler);
+    a->setObjectName(QLatin1String(name));
+  };
+  QMenu *file = menuBar->addMenu(QStringLiteral("&File"));
+  command(file, "mnuApply", "A&pply", "F12", [this] { ApplyQuickFontChoice(); });
+  command(file, "mnuCancel", "Canc&el", "Ctrl+X", [this] { cmdCancel_Click(); });
+  QMenu *edit = menuBar->addMenu(QStringLiteral("&Edit"));
+  command(edit, "mnuSingleLine", "&Single line", "F5", [this] { DrawLine(1); });
+  command(edit, "mnuDoubleLine", "&Double line", "Ctrl+F5", [this] { DrawLine(2); });
+  command(edit, "mnuNoLine", "&No line", "Ctrl+Shift+F5", [this] { DrawLine(0); });
+  QMenu *other = menuBar->addMenu(QStringLiteral("&Other options"));
+  command(other, "mnuShapes", "&Shapes and symbols", "Ctrl+S", [this] { cmdShapes_Click(); });
+  command(other, "mnuAllSymbols", "All s&ymbols", "Ctrl+Y", [this] { cmdAllSymbols_Click(); });
+  command(other, "mnuAsciiTable", "ASCII &table", "Ctrl+T", [this] { cmdSymbols_Click(); });
+  command(other, "mnuAllFonts", "&All fonts", "Ctrl+A", [this] { cmdAllFonts_Click(); });
+
   lstName = objectNamed(new QListWidget(this), "lstName");
   lstSize = objectNamed(new QListWidget(this), "lstSize");
   lstAttr = objectNamed(new QListWidget(this), "lstAttr");
   lstName->addItem(QStringLiteral("-----"));
-  lstName->addItems(QFontDatabase::families());
-  lstSize->addItems(quickFontSizes());
+  lstName->addItems(quickFontNames());
+  lstSize->addItems(quickFontSizes(wordProcessorLists()));
   lstAttr->addItems({QStringLiteral("--------"), QStringLiteral("Normal"), QStringLiteral("Uppercase"),
-                     QStringLiteral("Lowercase"), QStringLiteral("Smart Upper"), QStringLiteral("Small CAPS")});
-  const auto select = [](QListWidget *list, const QString &text) {
-    const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
-    list->setCurrentItem(found.isEmpty() ? list->item(0) : found.first());
-  };
-  select(lstName, fontName);
-  select(lstSize, fontSize);
-  lstAttr->setCurrentRow(0);
+                     QStringLiteral("Lowercase"),
+                     wordProcessorLists() ? QStringLiteral("Smart Case") : QStringLiteral("Smart Upper"),
+                     QStringLiteral("Small CAPS")});
+
   static const char *const captions[6] = {"&Bold", "&Italic", "&Underline", "Stri&kethru", "&Superscript",
                                           "Subsc&ript"};
   static const char *const names[6] = {"chkBold",      "chkItalic",      "chkUnderline",
                                        "chkStrikthru", "chkSuperscript", "chkSubscript"};
+  const QVariantList flagsIn = quickHost().value(QStringLiteral("FontStyleFlags")).toList();
   auto *styles = new QVBoxLayout;
   for (int k = 0; k < 6; ++k) {
+    flagsAtOpening_[size_t(k)] = flagsIn.value(k).toInt() != 0 ? 1 : 0;
     chkStyle[size_t(k)] = objectNamed(new QCheckBox(QLatin1String(captions[k]), this), names[k]);
-    chkStyle[size_t(k)]->setChecked(flags_[size_t(k)] != 0);
-    connect(chkStyle[size_t(k)], &QCheckBox::toggled, this, [this, k](bool on) { flags_[size_t(k)] = on ? 1 : 0; });
+    chkStyle[size_t(k)]->setChecked(flagsAtOpening_[size_t(k)] != 0);
     styles->addWidget(chkStyle[size_t(k)]);
   }
-  styles->addStretch(1);
-  cmdApply = objectNamed(new QPushButton(QStringLiteral("&Apply"), this), "cmdApply");
-  cmdCancel = objectNamed(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
-  cmdAllFonts = objectNamed(new QPushButton(QStringLiteral("&All fonts"), this), "cmdAllFonts");
-  cmdAllFonts->setToolTip(QStringLiteral("All fonts"));
+  for (int k = 0; k < 6; ++k) {
+    connect(chkStyle[size_t(k)], &QCheckBox::toggled, this, [this, k](bool on) {
+      // Superscript and subscript exclude each other.
+      if (on && k == 4) chkStyle[5]->setChecked(false);
+      if (on && k == 5) chkStyle[4]->setChecked(false);
+      storeFlags();
+      if (k < 4) showSampleStyles();
+    });
+  }
+  chkNoChange = objectNamed(new QCheckBox(QStringLiteral("&No change"), this), "chkNoChange");
+  chkUseThisColour = objectNamed(new QCheckBox(QStringLiteral("Use this colour:"), this), "chkUseThisColour");
+  Picture2 = objectNamed(new QPushButton(this), "Picture2");
+  Picture2->setToolTip(QStringLiteral("Text colour"));
+  Picture2->setFixedSize(28, 22);
+  lblForeColour = objectNamed(new QLabel(QStringLiteral("Text colour"), this), "lblForeColour");
+  cboSubSuper = objectNamed(new QComboBox(this), "cboSubSuper");
+  cboSubSuper->setEditable(true);
+  cboSubSuper->addItems({QStringLiteral("36"), QStringLiteral("48"), QStringLiteral("64"), QStringLiteral("72"),
+                         QStringLiteral("84"), QStringLiteral("96"), QStringLiteral("108"), QStringLiteral("120")});
+  cmdZeroBaseline = objectNamed(new QPushButton(QStringLiteral("Set to &zero"), this), "cmdZeroBaseline");
+  txtSample = objectNamed(new QTextEdit(this), "txtSample");
+  txtSample->setReadOnly(true);
+  txtSample->setAcceptRichText(false);
+
+  auto button = [this](const char *name, const char *tip) {
+    auto *b = objectNamed(new QPushButton(QLatin1String(tip), this), name);
+    b->setToolTip(QLatin1String(tip));
+    return b;
+  };
+  cmdApply = button("cmdApply", "Apply");
+  cmdCancel = button("cmdCancel", "Cancel");
+  cmdAllFonts = button("cmdAllFonts", "All fonts");
+  cmdSymbols = button("cmdSymbols", "ASCII table");
+  cmdShapes = button("cmdShapes", "Shapes and symbols");
+  cmdAllSymbols = button("cmdAllSymbols", "All symbols");
+  cmdDrawLine = button("cmdDrawLine", "Single line");
+  cmdDrawDoubleLine = button("cmdDrawDoubleLine", "Double line");
+  cmdNoLine = button("cmdNoLine", "No line");
   cmdApply->setDefault(true);
+
   auto *lists = new QGridLayout;
   lists->addWidget(new QLabel(QStringLiteral("Font"), this), 0, 0);
   lists->addWidget(new QLabel(QStringLiteral("Size"), this), 0, 1);
@@ -67,59 +182,324 @@ frmQuickNameSize::frmQuickNameSize(const QString &fontName, const QString &fontS
   lists->addWidget(lstName, 1, 0);
   lists->addWidget(lstSize, 1, 1);
   lists->addWidget(lstAttr, 1, 2);
+  styles->addWidget(chkNoChange);
+  styles->addStretch(1);
   lists->addLayout(styles, 1, 3);
-  for (QListWidget *l : {lstName, lstSize, lstAttr}) l->setMinimumSize(160, 200);
+  for (QListWidget *l : {lstName, lstSize, lstAttr}) l->setMinimumSize(150, 180);
   lists->setColumnStretch(0, 3);
   lists->setColumnStretch(1, 1);
   lists->setColumnStretch(2, 2);
+  auto *colourRow = new QHBoxLayout;
+  colourRow->addWidget(chkUseThisColour);
+  colourRow->addWidget(Picture2);
+  colourRow->addWidget(lblForeColour);
+  colourRow->addStretch(1);
+  colourRow->addWidget(new QLabel(QStringLiteral("Superscript offset"), this));
+  colourRow->addWidget(cboSubSuper);
+  colourRow->addWidget(cmdZeroBaseline);
   auto *buttons = new QHBoxLayout;
-  buttons->addWidget(cmdAllFonts);
+  for (QPushButton *b : {cmdAllFonts, cmdSymbols, cmdShapes, cmdAllSymbols, cmdDrawLine, cmdDrawDoubleLine, cmdNoLine})
+    buttons->addWidget(b);
   buttons->addStretch(1);
   buttons->addWidget(cmdApply);
   buttons->addWidget(cmdCancel);
   auto *layout = new QVBoxLayout(this);
+  layout->setMenuBar(menuBar);
   layout->addLayout(lists, 1);
+  layout->addLayout(colourRow);
+  layout->addWidget(txtSample);
   layout->addLayout(buttons);
-  resize(760, 420);
-  connect(cmdApply, &QPushButton::clicked, this, [this] { cmdApply_Click(); });
-  connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
+
+  // The remembered positions, then the selection's own font where listed.
+  auto selectRow = [](QListWidget *list, int row) {
+    list->setCurrentRow(row >= 0 && row < list->count() ? row : 0);
+  };
+  selectRow(lstName, quickInt("QuickFontNameIndex"));
+  selectRow(lstSize, quickInt("QuickFontSizeIndex"));
+  selectRow(lstAttr, quickInt("QuickFontAttrIndex"));
+  const QStringList current = quickHost().value(QStringLiteral("CurrentFontInfo")).toStringList();
+  auto selectText = [](QListWidget *list, const QString &text) {
+    if (text.isEmpty()) return;
+    const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
+    if (!found.isEmpty()) list->setCurrentItem(found.first());
+  };
+  selectText(lstName, current.value(0));
+  selectText(lstSize, current.value(1));
+  if (lstName->currentRow() > 0) txtSample->setFontFamily(lstName->currentItem()->text());
+  QFont sampleFont = txtSample->font();
+  if (lstName->currentRow() > 0) sampleFont.setFamily(lstName->currentItem()->text());
+  if (lstSize->currentRow() > 0) sampleFont.setPointSize(lstSize->currentItem()->text().toInt());
+  txtSample->setFont(sampleFont);
+  ShowFontSample();
+
+  const int offset = quickInt("SubSuperOffset");
+  const int at = cboSubSuper->findText(QString::number(offset));
+  if (at >= 0)
+    cboSubSuper->setCurrentIndex(at);
+  else
+    cboSubSuper->setEditText(QString::number(offset));
+  colour_ = quickHost().value(QStringLiteral("TextForeColour"), 0).toLongLong();
+  lblForeColour->setStyleSheet(QStringLiteral("color: %1").arg(quickColour(colour_).name()));
+  Picture2->setStyleSheet(QStringLiteral("background-color: %1").arg(quickColour(colour_).name()));
+  chkUseThisColour->setChecked(quickInt("UseThisColour") == 1);
+  chkNoChange->setChecked(quickInt("NoStyleChange") == 1);
+  ApplyWindowStyle(this);
+  ApplyUserFontToControls(this, 0);
+  resize(820, twipsToPixels(kQuickFontBaseHeight + sampleHeights(sampleFont.pointSize()).second));
+
+  connect(chkNoChange, &QCheckBox::toggled, this,
+          [](bool on) { quickHost().setValue(QStringLiteral("NoStyleChange"), on ? 1 : 0); });
+  connect(chkUseThisColour, &QCheckBox::toggled, this,
+          [](bool on) { quickHost().setValue(QStringLiteral("UseThisColour"), on ? 1 : 0); });
+  connect(cboSubSuper, &QComboBox::textActivated, this, [this] { TakeSubSuperOffset(); });
+  connect(cboSubSuper->lineEdit(), &QLineEdit::editingFinished, this, [this] { TakeSubSuperOffset(); });
+  for (QListWidget *l : {lstName, lstSize}) {
+    connect(l, &QListWidget::itemClicked, this, [this, l] {
+      if (l->currentRow() < 1) return;
+      QFont f = txtSample->font();
+      if (l == lstName) f.setFamily(l->currentItem()->text());
+      else f.setPointSize(l->currentItem()->text().toInt());
+      txtSample->setFont(f);
+      ShowFontSample();
+    });
+  }
+  for (QListWidget *l : {lstName, lstSize, lstAttr}) {
+    l->installEventFilter(this);
+    connect(l, &QListWidget::itemDoubleClicked, this, [this] { ApplyQuickFontChoice(); });
+  }
+  cmdZeroBaseline->installEventFilter(this);
+  connect(Picture2, &QPushButton::clicked, this, [this] { Picture2_Click(); });
+  connect(cmdZeroBaseline, &QPushButton::clicked, this, [this] { cmdZeroBaseline_Click(); });
+  connect(cmdApply, &QPushButton::clicked, this, [this] { ApplyQuickFontChoice(); });
+  connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
   connect(cmdAllFonts, &QPushButton::clicked, this, [this] { cmdAllFonts_Click(); });
+  connect(cmdSymbols, &QPushButton::clicked, this, [this] { cmdSymbols_Click(); });
+  connect(cmdShapes, &QPushButton::clicked, this, [this] { cmdShapes_Click(); });
+  connect(cmdAllSymbols, &QPushButton::clicked, this, [this] { cmdAllSymbols_Click(); });
+  connect(cmdDrawLine, &QPushButton::clicked, this, [this] { DrawLine(1); });
+  connect(cmdDrawDoubleLine, &QPushButton::clicked, this, [this] { DrawLine(2); });
+  connect(cmdNoLine, &QPushButton::clicked, this, [this] { DrawLine(0); });
+}
+
+void frmQuickNameSize::showModal(QWidget *parent) {
+  frmQuickNameSize window(parent);
+  runModal(window);
 }
 
 QuickFontChoice frmQuickNameSize::ask(const QString &fontName, const QString &fontSize, std::array<int, 7> &flags,
                                       QWidget *parent) {
-  frmQuickNameSize window(fontName, fontSize, flags, parent);
-  runModal(window);
-  return window.choice;
+  Host &h = quickHost();
+  h.setValue(QStringLiteral("QuickFontApplied"), 0);
+  h.setValue(QStringLiteral("FontStyleFlags"),
+             QVariantList{flags[0], flags[1], flags[2], flags[3], flags[4], flags[5]});
+  h.setValue(QStringLiteral("CurrentFontInfo"), QStringList{fontName, fontSize});
+  showModal(parent);
+  QuickFontChoice choice;
+  const QVariantList out = h.value(QStringLiteral("FontStyleFlags")).toList();
+  for (int k = 0; k < 6; ++k) flags[size_t(k)] = out.value(k).toInt() != 0 ? 1 : 0;
+  choice.allSymbols = h.DialogResult == kAllSymbolsResult;
+  choice.accepted = h.value(QStringLiteral("QuickFontApplied")).toInt() == 1;
+  if (!choice.accepted) return choice;
+  choice.fontName = h.value(QStringLiteral("QuickFontName")).toString();
+  choice.size = h.value(QStringLiteral("QuickFontSize")).toInt();
+  choice.fromFontDialog = h.value(QStringLiteral("QuickFontFromFontDialog")).toInt() == 1;
+  choice.styleCode = choice.fromFontDialog ? 0 : h.value(QStringLiteral("QuickFontAttrIndex")).toInt();
+  choice.noStyleChange = h.value(QStringLiteral("NoStyleChange")).toInt() == 1;
+  choice.useColour = h.value(QStringLiteral("UseThisColour")).toInt() == 1;
+  choice.colour = h.value(QStringLiteral("TextForeColour")).toLongLong();
+  choice.subSuperOffset = h.value(QStringLiteral("SubSuperOffset")).toInt();
+  return choice;
 }
 
-void frmQuickNameSize::cmdApply_Click() {
-  choice.accepted = true;
-  choice.fontName = lstName->currentRow() > 0 ? lstName->currentItem()->text() : QString();
-  choice.size = lstSize->currentRow() > 0 ? lstSize->currentItem()->text().toInt() : 0;
-  choice.styleCode = std::max(0, lstAttr->currentRow());
+void frmQuickNameSize::storeFlags() {
+  QVariantList flags;
+  for (QCheckBox *b : chkStyle) flags << (b->isChecked() ? 1 : 0);
+  quickHost().setValue(QStringLiteral("FontStyleFlags"), flags);
+}
+
+void frmQuickNameSize::showSampleStyles() {
+  QFont f = txtSample->font();
+  f.setBold(chkStyle[0]->isChecked());
+  f.setItalic(chkStyle[1]->isChecked());
+  f.setUnderline(chkStyle[2]->isChecked());
+  f.setStrikeOut(chkStyle[3]->isChecked());
+  txtSample->setFont(f);
+}
+
+void frmQuickNameSize::ShowFontSample() {
+  const int points = txtSample->font().pointSize();
+  const auto [sampleTwips, extra] = sampleHeights(points);
+  txtSample->setFixedHeight(twipsToPixels(sampleTwips));
+  txtSample->setPlainText(sampleText(points));
+  showSampleStyles();
+  if (isVisible()) resize(width(), twipsToPixels(kQuickFontBaseHeight + extra));
+}
+
+bool frmQuickNameSize::TakeSubSuperOffset() {
+  const QString text = cboSubSuper->currentText().trimmed();
+  bool ok = false;
+  const double value = text.toDouble(&ok);
+  if (!ok) {
+    // A text without a number is an offset of nothing.
+    quickHost().setValue(QStringLiteral("SubSuperOffset"), 0);
+    return true;
+  }
+  const double rounded = std::round(value);
+  if (rounded < -32768 || rounded > 32767) {
+    msgBox(QStringLiteral("The superscript offset must lie between -32768 and 32767:\r\n\r\n\"") + text +
+               QStringLiteral("\""),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    cboSubSuper->setEditText(QString::number(quickInt("SubSuperOffset")));
+    return false;
+  }
+  quickHost().setValue(QStringLiteral("SubSuperOffset"), int(rounded));
+  return true;
+}
+
+void frmQuickNameSize::ApplyQuickFontChoice() {
+  if (!TakeSubSuperOffset()) return;
+  Host &h = quickHost();
+  h.setValue(QStringLiteral("QuickFontName"), lstName->currentRow() > 0 ? lstName->currentItem()->text() : QString());
+  h.setValue(QStringLiteral("QuickFontSize"), lstSize->currentRow() > 0 ? lstSize->currentItem()->text().toInt() : 0);
+  h.setValue(QStringLiteral("QuickFontAttribute"), lstAttr->currentItem() ? lstAttr->currentItem()->text() : QString());
+  h.setValue(QStringLiteral("QuickFontApplied"), 1);
+  h.setValue(QStringLiteral("QuickFontFromFontDialog"), 0);
+  h.setValue(QStringLiteral("QuickFontNameIndex"), std::max(0, lstName->currentRow()));
+  h.setValue(QStringLiteral("QuickFontSizeIndex"), std::max(0, lstSize->currentRow()));
+  h.setValue(QStringLiteral("QuickFontAttrIndex"), std::max(0, lstAttr->currentRow()));
+  h.setValue(QStringLiteral("TextForeColour"), qint64(colour_));
+  applied_ = true;
   accept();
 }
+
+void frmQuickNameSize::reject() {
+  // A window closed without a choice leaves the caller's style flags as
+  // they came in, so nothing ticked in passing reaches the text.
+  if (!applied_) {
+    QVariantList flags;
+    for (int f : flagsAtOpening_) flags << f;
+    quickHost().setValue(QStringLiteral("FontStyleFlags"), flags);
+  }
+  QDialog::reject();
+}
+
+void frmQuickNameSize::cmdCancel_Click() { reject(); }
 
 void frmQuickNameSize::cmdAllFonts_Click() {
   QFont current;
-  if (lstName->currentRow() > 0) current.setFamily(lstName->currentItem()->text());
-  if (lstSize->currentRow() > 0) current.setPointSize(lstSize->currentItem()->text().toInt());
+  const QString name = quickHost().value(QStringLiteral("QuickFontName")).toString();
+  const int size = quickInt("QuickFontSize");
+  if (!name.isEmpty()) current.setFamily(name);
+  else if (lstName->currentRow() > 0) current.setFamily(lstName->currentItem()->text());
+  if (size > 0) current.setPointSize(size);
+  else if (lstSize->currentRow() > 0) current.setPointSize(lstSize->currentItem()->text().toInt());
+  current.setBold(chkStyle[0]->isChecked());
+  current.setItalic(chkStyle[1]->isChecked());
+  current.setUnderline(chkStyle[2]->isChecked());
+  current.setStrikeOut(chkStyle[3]->isChecked());
   const std::optional<QFont> font = ChooseFont(this, current);
-  if (!font) return;
-  choice.accepted = true;
-  choice.fromFontDialog = true;
-  choice.fontName = font->family();
-  choice.size = font->pointSize() > 0 ? font->pointSize() : 0;
-  // The font dialog's styles as one code: 2 bold, 3 italic, 4 both, 5
-  // underline, 11 strikethrough.
-  choice.styleCode = font->strikeOut()                    ? 11
-                     : font->underline()                  ? 5
-                     : font->bold() && font->italic()     ? 4
-                     : font->italic()                     ? 3
-                     : font->bold()                       ? 2
-                                                          : 0;
+  if (!font || font->family().isEmpty()) return;
+  Host &h = quickHost();
+  h.setValue(QStringLiteral("QuickFontName"), font->family());
+  h.setValue(QStringLiteral("QuickFontSize"), font->pointSizeF() > 0 ? int(std::lround(font->pointSizeF())) : 0);
+  h.setValue(QStringLiteral("QuickFontApplied"), 1);
+  h.setValue(QStringLiteral("QuickFontFromFontDialog"), 1);
+  // The dialog's styles go back as the style flags; the attribute stays
+  // "no conversion", since its positions mean case changes to the caller.
+  h.setValue(QStringLiteral("QuickFontAttrIndex"), 0);
+  h.setValue(QStringLiteral("QuickFontAttribute"), lstAttr->item(0)->text());
+  chkStyle[0]->setChecked(font->bold());
+  chkStyle[1]->setChecked(font->italic());
+  chkStyle[2]->setChecked(font->underline());
+  chkStyle[3]->setChecked(font->strikeOut());
+  storeFlags();
+  applied_ = true;
   accept();
+}
+
+void frmQuickNameSize::cmdAllSymbols_Click() {
+  quickHost().DialogResult = kAllSymbolsResult;
+  reject();
+}
+
+void frmQuickNameSize::cmdSymbols_Click() {
+  Host &h = quickHost();
+  h.setValue(QStringLiteral("ChosenSymbol"), QString());
+  // The character goes to the caller's text; without one it is only
+  // collected, never typed into this window's own offset box.
+  const QVariant before = h.value(QStringLiteral("SymbolInsertTarget"));
+  if (!before.value<QObject *>()) {
+    QObject *text = h.value(QStringLiteral("QuickFontTarget")).value<QObject *>();
+    h.setValue(QStringLiteral("SymbolInsertTarget"), QVariant::fromValue<QObject *>(text ? text : this));
+  }
+  h.showCharacterTable();
+  h.setValue(QStringLiteral("SymbolInsertTarget"), before);
+}
+
+void frmQuickNameSize::cmdShapes_Click() {
+  Host &h = quickHost();
+  const QVariant before = h.value(QStringLiteral("SymbolInsertTarget"));
+  h.setValue(QStringLiteral("SymbolInsertTarget"), h.value(QStringLiteral("QuickFontTarget")));
+  h.showSymbolsWindow();
+  h.setValue(QStringLiteral("SymbolInsertTarget"), before);
+}
+
+void frmQuickNameSize::DrawLine(int kind) {
+  auto *target = qobject_cast<TextControl *>(quickHost().value(QStringLiteral("QuickFontTarget")).value<QObject *>());
+  if (quickInt("CallerCode") != 1 || !target) {
+    // Only the secondary text window's paragraphs take a line; "&No line"
+    // still closes.
+    if (kind == 0) reject();
+    return;
+  }
+  const ParagraphLine &line = kParagraphLines[kind];
+  target->setFrameStyle(line.frameStyle);
+  target->setLineSpacing(line.lineSpacing);
+  target->setIndentB(line.spaceAfter);
+  target->setDataChanged(true);
+  reject();
+}
+
+void frmQuickNameSize::cmdZeroBaseline_Click() {
+  QObject *target = quickHost().value(QStringLiteral("QuickFontTarget")).value<QObject *>();
+  if (auto *t = qobject_cast<TextControl *>(target)) {
+    t->setBaseLine(0);
+  } else if (auto *edit = qobject_cast<QTextEdit *>(target)) {
+    QTextCharFormat normal;
+    normal.setVerticalAlignment(QTextCharFormat::AlignNormal);
+    edit->mergeCurrentCharFormat(normal);
+  }
+}
+
+void frmQuickNameSize::Picture2_Click() {
+  const long chosen = PickColour(this, true, colour_);
+  // Black is a colour like any other; only a cancel (-1) changes nothing.
+  if (chosen < 0) return;
+  colour_ = chosen;
+  quickHost().setValue(QStringLiteral("TextForeColour"), qint64(colour_));
+  lblForeColour->setStyleSheet(QStringLiteral("color: %1").arg(quickColour(colour_).name()));
+  Picture2->setStyleSheet(QStringLiteral("background-color: %1").arg(quickColour(colour_).name()));
+}
+
+bool frmQuickNameSize::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (watched == cmdZeroBaseline && key == Qt::Key_Escape) {
+      cmdCancel_Click();
+      return true;
+    }
+    if (watched == lstName || watched == lstSize || watched == lstAttr) {
+      if (key == Qt::Key_Escape) {
+        cmdCancel_Click();
+        return true;
+      }
+      if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Minus) {
+        ApplyQuickFontChoice();
+        return true;
+      }
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace vh

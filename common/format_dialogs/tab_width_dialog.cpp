@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -29,6 +31,15 @@ int tabWidthFromText(const QString &text) {
   if (!std::isfinite(value) || std::fabs(value) > 1e9) return 0;
   return int(std::lround(value));
 }
+
+namespace {
+bool &wordProcessorVariant() {
+  static bool on = false;
+  return on;
+}
+}  // namespace
+
+void setTabWidthWordProcessorVariant(bool on) { wordProcessorVariant() = on; }
 
 const QList<int> &tabWidthsCm() {
   static const QList<int> w = {284, 567, 851, 1134, 1418, 1701, 1985, 2268};
@@ -53,6 +64,7 @@ frmTabWidth::frmTabWidth(TextControl &target, int &tabWidth, QWidget *parent)
   lstTabType = objectNamed(new QListWidget(this), "lstTabType");
   lstTabType->addItems({QStringLiteral(" 1  Left tab"), QStringLiteral(" 2  Right tab"), QStringLiteral(" 3  Centered tab"),
                         QStringLiteral(" 4  Decimal tab")});
+  if (wordProcessorVariant()) lstTabType->addItem(QStringLiteral(" 5  Right most"));
   lstTabsCm = objectNamed(new QListWidget(this), "lstTabsCm");
   lstTabsCm->addItems({QStringLiteral(" ½ cm"), QStringLiteral(" 1 cm"), QStringLiteral(" 1½ cm"), QStringLiteral(" 2 cm"),
                        QStringLiteral(" 2½ cm"), QStringLiteral(" 3 cm"), QStringLiteral(" 3½ cm"), QStringLiteral(" 4 cm")});
@@ -64,9 +76,25 @@ frmTabWidth::frmTabWidth(TextControl &target, int &tabWidth, QWidget *parent)
     l->setCurrentRow(0);
     l->setMinimumHeight(l->sizeHintForRow(0) * l->count() + 2 * l->frameWidth());
   }
-  chkDeleteTabs = objectNamed(new QCheckBox(QStringLiteral("Delete  tabs before re-setting?"), this), "chkDeleteTabs");
+  Host &h = Host::current();
+  chkDeleteTabs = objectNamed(new QCheckBox(QStringLiteral("Delete tabs before re-setting?"), this), "chkDeleteTabs");
+  chkUndoIndents = objectNamed(new QCheckBox(QStringLiteral("Undo indents on reset?"), this), "chkUndoIndents");
+  chkDefault = objectNamed(new QCheckBox(QStringLiteral("Use this value as default"), this), "chkDefault");
+  chkDeleteTabs->setChecked(h.keptValue(QStringLiteral("DeleteTabsFirst"), 0).toInt() == 1);
+  chkUndoIndents->setChecked(h.keptValue(QStringLiteral("UndoIndentsOnReset"), 0).toInt() == 1);
+  chkDefault->setChecked(h.keptValue(QStringLiteral("TabWidthAsDefault"), 0).toInt() == 1);
   cmdApply = objectNamed(new QPushButton(QStringLiteral("&Apply"), this), "cmdApply");
+  cmdShow = objectNamed(new QPushButton(QStringLiteral("&Show"), this), "cmdShow");
+  cmdUnits = objectNamed(new QPushButton(QStringLiteral("&Units"), this), "cmdUnits");
   cmdExit = objectNamed(new QPushButton(QStringLiteral("E&xit"), this), "cmdExit");
+  const int kept = h.keptValue(QStringLiteral("TabWidthDefault"), 0).toInt();
+  if (kept > 0) txtTabWidth->setText(QString::number(kept));
+  controlCharsAtOpening_ = target_.controlChars();
+  valueOnly_ = h.value(QStringLiteral("TabWidthValueOnly")).toInt() == 99;
+  if (valueOnly_) {
+    cmdApply->setText(QStringLiteral("Accept"));
+    cmdExit->setEnabled(false);
+  }
 
   auto *grid = new QGridLayout;
   grid->addWidget(new QLabel(QStringLiteral("Current tab width"), this), 0, 0);
@@ -82,15 +110,31 @@ frmTabWidth::frmTabWidth(TextControl &target, int &tabWidth, QWidget *parent)
   lists->addLayout(types);
   lists->addWidget(lstTabsCm);
   lists->addWidget(lstTabsIns);
+  auto *checks = new QVBoxLayout;
+  checks->addWidget(chkDeleteTabs);
+  checks->addWidget(chkUndoIndents);
+  checks->addWidget(chkDefault);
   auto *buttons = new QHBoxLayout;
-  buttons->addWidget(chkDeleteTabs);
   buttons->addStretch();
   buttons->addWidget(cmdApply);
+  buttons->addWidget(cmdShow);
+  buttons->addWidget(cmdUnits);
   buttons->addWidget(cmdExit);
   auto *layout = new QVBoxLayout(this);
   layout->addLayout(grid);
   layout->addLayout(lists);
+  layout->addLayout(checks);
   layout->addLayout(buttons);
+  connect(chkDeleteTabs, &QCheckBox::toggled, this,
+          [](bool on) { Host::current().keepValue(QStringLiteral("DeleteTabsFirst"), on ? 1 : 0); });
+  connect(chkUndoIndents, &QCheckBox::toggled, this,
+          [](bool on) { Host::current().keepValue(QStringLiteral("UndoIndentsOnReset"), on ? 1 : 0); });
+  connect(chkDefault, &QCheckBox::toggled, this,
+          [](bool on) { Host::current().keepValue(QStringLiteral("TabWidthAsDefault"), on ? 1 : 0); });
+  connect(cmdShow, &QPushButton::clicked, this, [this] { target_.setControlChars(!target_.controlChars()); });
+  connect(cmdUnits, &QPushButton::clicked, this, [this] { AskUnits(); });
+  ApplyWindowStyle(this);
+  ApplyUserFontToControls(this, 0);
 
   // Opening selects the first type, as a click on it would.
   target_.setTabType(1);
@@ -103,10 +147,14 @@ frmTabWidth::frmTabWidth(TextControl &target, int &tabWidth, QWidget *parent)
   };
   takeWidth(lstTabsCm, tabWidthsCm());
   takeWidth(lstTabsIns, tabWidthsInches());
-  connect(cmdApply, &QPushButton::clicked, this, [this] { ApplyTabs(); });
+  connect(cmdApply, &QPushButton::clicked, this, [this] {
+    if (ApplyTabs()) accept();
+  });
   connect(cmdExit, &QPushButton::clicked, this, [this] {
-    // A width that is no width leaves the one the caller had.
-    if (const int w = tabWidthFromText(txtTabWidth->text()); w > 0) tabWidth_ = w;
+    // Only a width kept as the default is taken on the way out; one that is
+    // no width leaves the one the caller had.
+    if (chkDefault->isChecked())
+      if (const int w = tabWidthFromText(txtTabWidth->text()); w > 0 && w <= widestTab(target_)) tabWidth_ = w;
     accept();
   });
   for (QWidget *w : std::initializer_list<QWidget *>{txtTabWidth, lstTabType}) w->installEventFilter(this);
@@ -123,18 +171,30 @@ void frmTabWidth::SetTabType() {
   QApplication::restoreOverrideCursor();
 }
 
+int frmTabWidth::widestTab(const TextControl &target) {
+  const int usable = target.pageWidth() - target.pageMarginL() - target.pageMarginR();
+  // Without a page, the widest page the suite sets up (22 inches).
+  return usable > 0 ? usable : 22 * 1440;
+}
+
 bool frmTabWidth::ApplyTabs() {
   const int width = tabWidthFromText(txtTabWidth->text());
-  if (width <= 0) {
+  const int widest = widestTab(target_);
+  if (width <= 0 || width > widest) {
     QApplication::beep();
-    msgBox(QStringLiteral("The tab width must be a number of twips above 0:\r\n\r\n\"") + txtTabWidth->text() +
+    msgBox(QStringLiteral("The tab width must be a number of twips from 1 to ") + QString::number(widest) +
+               QStringLiteral(" (the width of the page):\r\n\r\n\"") + txtTabWidth->text() +
                QStringLiteral("\"\r\n\r\nThe tabs were not changed."),
            mb::OkOnly | mb::Exclamation);
     txtTabWidth->setFocus();
     return false;
   }
-  QApplication::setOverrideCursor(Qt::WaitCursor);
   tabWidth_ = width;
+  if (valueOnly_) {
+    accept();
+    return true;
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   if (chkDeleteTabs->isChecked())
     for (int i = kTabStopCount; i >= 1; --i) {
       target_.setTabCurrent(i);
@@ -146,9 +206,41 @@ bool frmTabWidth::ApplyTabs() {
     target_.setCurrentTabPos(i * width);
     target_.setTabType(type);
   }
+  if (chkUndoIndents->isChecked()) {
+    target_.setIndentR(0);
+    target_.setIndentFL(0);
+    target_.setIndentL(0);
+  }
   target_.setTabCurrent(1);
+  if (chkDefault->isChecked()) Host::current().keepValue(QStringLiteral("TabWidthDefault"), width);
+  target_.setDataChanged(true);
   QApplication::restoreOverrideCursor();
   return true;
+}
+
+void frmTabWidth::AskUnits() {
+  Host &h = Host::current();
+  const bool metric = h.keptValue(QStringLiteral("MeasureUnits"), 1).toInt() == 1;
+  const QString question = wordProcessorVariant() ? QStringLiteral("Use metric units of measurement ?")
+                                                  : QStringLiteral("Use metric units of measurement?");
+  const int answer = msgBox(question + QStringLiteral("\r\n\r\n(\"No\" = Imperial system)\r\n\r\n"
+                                           "Current value = ") +
+                                (metric ? QStringLiteral("YES") : QStringLiteral("NO")) + QStringLiteral("\r\n"),
+                            mb::YesNo | mb::Question, QString(), this);
+  h.keepValue(QStringLiteral("MeasureUnits"), answer == mb::Yes ? 1 : 2);
+  h.keepValue(QStringLiteral("PageUnits"), answer == mb::Yes ? 2 : 1);
+}
+
+void frmTabWidth::done(int result) {
+  target_.setControlChars(controlCharsAtOpening_);
+  QDialog::done(result);
+}
+
+void showTabWidthForHost(TextControl &target, QWidget *parent) {
+  Host &h = Host::current();
+  int width = h.keptValue(QStringLiteral("TabWidth"), 720).toInt();
+  frmTabWidth::showModal(target, width, parent);
+  h.keepValue(QStringLiteral("TabWidth"), width);
 }
 
 bool frmTabWidth::eventFilter(QObject *watched, QEvent *event) {

@@ -2,7 +2,11 @@
 // frmTabWidth ("Set tab width"): fourteen evenly spaced tab stops of one
 // width and type for the selected paragraphs of a rich-text control, the
 // width typed in twips or taken from the centimetre and inch lists.  The
-// width lives on in the caller's value between showings.
+// width lives on in the caller's value between showings; the kept choices
+// are host values (settings where a program binds them): "TabWidthDefault",
+// "TabWidthAsDefault", "DeleteTabsFirst", "UndoIndentsOnReset",
+// "MeasureUnits" (1 metric, 2 imperial) and "PageUnits" (2, 1).  With the
+// host value "TabWidthValueOnly" 99 the window only asks for a width.
 
 #include <QDialog>
 #include <QList>
@@ -39,22 +43,39 @@ class frmTabWidth : public QDialog, public ModalDriver<frmTabWidth> {
   QLineEdit *txtTabWidth;
   QLabel *lblInch, *lblCm, *lblNote;
   QListWidget *lstTabType, *lstTabsCm, *lstTabsIns;
-  QCheckBox *chkDeleteTabs;
-  QPushButton *cmdApply, *cmdExit;
+  QCheckBox *chkDeleteTabs, *chkUndoIndents, *chkDefault;
+  QPushButton *cmdApply, *cmdShow, *cmdUnits, *cmdExit;
 
   // The chosen type for the current stop of the selected paragraphs.
   void SetTabType();
   // Fourteen stops at the width in the box.  A width of 0 or no number
-  // would put every stop at 0: it is refused with a message and nothing
-  // changes (false).
+  // would put every stop at 0, a negative one or one wider than the page
+  // has no place: each is refused with a message and nothing changes
+  // (false).
   bool ApplyTabs();
+  // "&Units": metric or imperial measures.
+  void AskUnits();
+
+  // The widest tab the target's page takes, in twips.
+  static int widestTab(const TextControl &target);
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
+  void done(int result) override;
 
  private:
   TextControl &target_;
   int &tabWidth_;
+  bool controlCharsAtOpening_ = false;
+  bool valueOnly_ = false;
 };
+
+// The word processor's window: a fifth tab type " 5  Right most" and its
+// own wording of the units question (set once at its start).
+void setTabWidthWordProcessorVariant(bool on);
+
+// The tab width window on the host's "TabWidth" (twips, 720 when never
+// set) for a control.
+void showTabWidthForHost(TextControl &target, QWidget *parent = nullptr);
 
 }  // namespace vh

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "common/core/host.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
 
@@ -26,6 +27,9 @@ TEST(TabWidthText, LeadingNumberRoundedAndNothingForNoNumber) {
 class TabWidthTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    for (const char *name : {"TabWidthDefault", "TabWidthAsDefault", "DeleteTabsFirst", "UndoIndentsOnReset",
+                             "TabWidthValueOnly"})
+      Host::current().setValue(QLatin1String(name), 0);
     text.setText(QStringLiteral("a\tb\tc\r\nd\te"));
     text.selectAll();
   }
@@ -45,7 +49,7 @@ TEST_F(TabWidthTest, ApplySetsFourteenStopsOfTheWidthOnTheSelectedParagraphs) {
   EXPECT_EQ(w.lblInch->text(), QStringLiteral("1 inch   =   1440 twips"));
   w.show();
   w.cmdApply->click();
-  EXPECT_TRUE(w.isVisible());  // Apply leaves the window open
+  EXPECT_FALSE(w.isVisible());  // Apply sets the stops and closes
   QList<int> expected;
   for (int i = 1; i <= 14; ++i) expected << i * 567;
   EXPECT_EQ(expected.last(), 7938);
@@ -129,7 +133,14 @@ TEST_F(TabWidthTest, EnterAppliesEscapeClosesAndExitKeepsTheTypedWidth) {
   w.txtTabWidth->setText(QStringLiteral("360"));
   w.cmdExit->click();
   EXPECT_FALSE(w.isVisible());
-  EXPECT_EQ(tabWidth, 360);
+  EXPECT_EQ(tabWidth, 720);  // a width typed and left by Exit changes nothing
+  frmTabWidth kept(text, tabWidth);
+  kept.show();
+  kept.txtTabWidth->setText(QStringLiteral("360"));
+  kept.chkDefault->setChecked(true);
+  kept.cmdExit->click();
+  EXPECT_EQ(tabWidth, 360);  // ... unless it is to be the default
+  kept.chkDefault->setChecked(false);
   frmTabWidth again(text, tabWidth);
   EXPECT_EQ(again.txtTabWidth->text(), QStringLiteral("360"));
   again.show();

@@ -1,5 +1,7 @@
 #include "common/text_windows/cell_viewer.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
@@ -7,13 +9,16 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QStyle>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/core/host.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
+#include "common/text_windows/html_codes.h"
 #include "common/text_windows/storage_area_text.h"
 
 namespace vh {
@@ -31,27 +36,30 @@ frmViewCell::frmViewCell(CellViewerValues &values, QWidget *mainWindow, QWidget 
   setObjectName(QStringLiteral("frmViewCell"));
   setWindowTitle(QString());
   auto *menuBar = new QMenuBar(this);
-  QMenu *menu = menuBar->addMenu(QStringLiteral("&File"));
+  QMenu *fileMenu = menuBar->addMenu(QStringLiteral("&File"));
+  QMenu *editMenu = menuBar->addMenu(QStringLiteral("&Edit"));
+  QMenu *moreMenu = menuBar->addMenu(QStringLiteral("&More"));
   auto *row = new QHBoxLayout;
   row->setSpacing(2);
   struct Aid {
     QToolButton **button;
     const char *name, *tip, *caption, *shortcut;
     QStyle::StandardPixmap icon;
+    QMenu *menu;
   };
   const Aid aids[] = {
-      {&cmdExit, "cmdExit", "Close this window", "E&xit", "Ctrl+Q", QStyle::SP_DialogCloseButton},
-      {&cmdWriteBack, "cmdWriteBack", "Write back changes", "&Write back changes", "F12", QStyle::SP_DialogSaveButton},
-      {&cmdOk, "cmdOk", "Just continue", "&Just continue", "F9", QStyle::SP_DialogOkButton},
-      {&cmdClipboard, "cmdClipboard", "Clipboard", "Clip&board", "Ctrl+B", QStyle::SP_FileDialogContentsView},
-      {&cmdWordList, "cmdWordList", "Word list", "&Wordlist", "Ctrl+K", QStyle::SP_FileDialogListView},
+      {&cmdExit, "cmdExit", "Close this window", "E&xit", "Ctrl+Q", QStyle::SP_DialogCloseButton, fileMenu},
+      {&cmdWriteBack, "cmdWriteBack", "Write back changes", "&Write back changes", "F12", QStyle::SP_DialogSaveButton, editMenu},
+      {&cmdOk, "cmdOk", "Just continue", "&Just continue", "F9", QStyle::SP_DialogOkButton, editMenu},
+      {&cmdClipboard, "cmdClipboard", "Clipboard", "Clip&board", "Ctrl+B", QStyle::SP_FileDialogContentsView, editMenu},
+      {&cmdWordList, "cmdWordList", "Word list", "&Wordlist", "Ctrl+K", QStyle::SP_FileDialogListView, moreMenu},
       {&cmdDateTime, "cmdDateTime", "Insert date and/or time", "&Insert date/time", "Ctrl+I",
-       QStyle::SP_FileDialogInfoView},
+       QStyle::SP_FileDialogInfoView, moreMenu},
       {&cmdAsciiBox, "cmdAsciiBox", "Table of Ascii characters", "&Ascii table", "Shift+F6",
-       QStyle::SP_FileDialogDetailedView},
-      {&cmdElements, "cmdElements", "Insert style element", "St&yle elements", "Ctrl+Y", QStyle::SP_DirIcon},
-      {&cmdFonts, "cmdFonts", "Specify font for text box", "Set fon&t", "Ctrl+T", QStyle::SP_DesktopIcon},
-      {&cmdHTML, "cmdHTML", "Get HTML code", "Get& HTML code", "Ctrl+H", QStyle::SP_ComputerIcon},
+       QStyle::SP_FileDialogDetailedView, moreMenu},
+      {&cmdElements, "cmdElements", "Insert style element", "St&yle elements", "Ctrl+Y", QStyle::SP_DirIcon, moreMenu},
+      {&cmdFonts, "cmdFonts", "Specify font for text box", "Set fon&t", "Ctrl+T", QStyle::SP_DesktopIcon, moreMenu},
+      {&cmdHTML, "cmdHTML", "Get HTML code", "Get& HTML code", "Ctrl+H", QStyle::SP_ComputerIcon, moreMenu},
   };
   for (const Aid &a : aids) {
     auto *b = objectNamed(new QToolButton(this), a.name);
@@ -60,7 +68,7 @@ frmViewCell::frmViewCell(CellViewerValues &values, QWidget *mainWindow, QWidget 
     b->setAutoRaise(true);
     *a.button = b;
     row->addWidget(b);
-    QAction *item = menu->addAction(QLatin1String(a.caption));
+    QAction *item = a.menu->addAction(QLatin1String(a.caption));
     item->setObjectName(QLatin1String("mnu_") + QLatin1String(a.name + 3));
     item->setShortcut(QKeySequence(QLatin1String(a.shortcut)));
     item->setShortcutContext(Qt::WindowShortcut);
@@ -89,12 +97,69 @@ frmViewCell::frmViewCell(CellViewerValues &values, QWidget *mainWindow, QWidget 
     }
     txtCurrentCell->setFocus();
   });
-  // The other writing aids' windows are not part of this installation.
-  for (QToolButton *b : {cmdWordList, cmdDateTime, cmdAsciiBox, cmdElements, cmdFonts, cmdHTML})
-    connect(b, &QToolButton::clicked, this, [this] {
-      ShowOptionNotAvailable();
-      txtCurrentCell->setFocus();
-    });
+  // The writing aids: the shared windows through the host, each typing
+  // over the selection of the cell's box.
+  connect(cmdWordList, &QToolButton::clicked, this, [this] {
+    Host &h = Host::current();
+    h.setValue(QStringLiteral("CallerCode"), -8);
+    h.setValue(QStringLiteral("WordListPick"), QString());
+    h.showWordList();
+    h.setValue(QStringLiteral("CallerCode"), 0);
+    const QString word = h.value(QStringLiteral("WordListPick")).toString();
+    if (!word.isEmpty()) txtCurrentCell->insertPlainText(word);
+    txtCurrentCell->setFocus();
+  });
+  connect(cmdDateTime, &QToolButton::clicked, this, [this] {
+    Host &h = Host::current();
+    h.DialogResult = 0;
+    h.showDateFormatChooser();
+    if (h.DialogResult == 1) txtCurrentCell->insertPlainText(h.value(QStringLiteral("DateText")).toString());
+    h.DialogResult = 0;
+    txtCurrentCell->setFocus();
+  });
+  connect(cmdAsciiBox, &QToolButton::clicked, this, [this] {
+    Host &h = Host::current();
+    h.setValue(QStringLiteral("SymbolTarget"), -8);
+    h.setValue(QStringLiteral("SymbolInsertTarget"), QVariant::fromValue<QObject *>(txtCurrentCell));
+    h.showCharacterTable();
+    h.setValue(QStringLiteral("SymbolInsertTarget"), QVariant());
+    h.setValue(QStringLiteral("SymbolTarget"), 0);
+    txtCurrentCell->setFocus();
+  });
+  connect(cmdElements, &QToolButton::clicked, this, [this] {
+    Host &h = Host::current();
+    h.setValue(QStringLiteral("SymbolInsertTarget"), QVariant::fromValue<QObject *>(txtCurrentCell));
+    h.showSymbolsWindow();
+    h.setValue(QStringLiteral("SymbolInsertTarget"), QVariant());
+    txtCurrentCell->setFocus();
+  });
+  connect(cmdFonts, &QToolButton::clicked, this, [this] {
+    Host &h = Host::current();
+    h.setValue(QStringLiteral("QuickFontApplied"), 0);
+    h.setValue(QStringLiteral("CurrentFontInfo"),
+               QStringList{txtCurrentCell->font().family(), QString::number(txtCurrentCell->font().pointSize())});
+    h.showQuickFontDialog();
+    if (h.value(QStringLiteral("QuickFontApplied")).toInt() == 1) {
+      QFont f = txtCurrentCell->font();
+      const QString name = h.value(QStringLiteral("QuickFontName")).toString();
+      const int size = h.value(QStringLiteral("QuickFontSize")).toInt();
+      if (!name.isEmpty()) {
+        f.setFamily(name);
+        values_.fontName = name;
+      }
+      if (size > 0) {
+        f.setPointSize(size);
+        values_.fontSize = size;
+      }
+      txtCurrentCell->setFont(f);
+    }
+    ClearFontStyleFlags();
+    txtCurrentCell->setFocus();
+  });
+  connect(cmdHTML, &QToolButton::clicked, this, [this] {
+    WrapPlainInHtmlCode(*txtCurrentCell, this);
+    txtCurrentCell->setFocus();
+  });
   connect(txtCurrentCell, &QPlainTextEdit::textChanged, this, [this] {
     if (loading_ || altered_) return;
     altered_ = true;
@@ -107,6 +172,15 @@ frmViewCell::frmViewCell(CellViewerValues &values, QWidget *mainWindow, QWidget 
   if (values_.fontSize > 0) f.setPointSize(values_.fontSize);
   txtCurrentCell->setFont(f);
   txtCurrentCell->setPlainText(values_.cellText);
+  // A found string is shown selected, so the user sees why the cell opened.
+  if (values_.cellSelStart >= 0) {
+    QTextCursor c = txtCurrentCell->textCursor();
+    const int end = int(txtCurrentCell->document()->characterCount()) - 1;
+    const int from = std::min(values_.cellSelStart, end);
+    c.setPosition(from);
+    c.setPosition(std::min(from + int(values_.findString.size()), end), QTextCursor::KeepAnchor);
+    txtCurrentCell->setTextCursor(c);
+  }
   if (const auto area = workAreaOf(this, mainWindow))
     applyPlacement(this, FitFormIntoWorkArea(TwipsRect{values_.left, values_.top, values_.width, values_.height},
                                              *area, false));

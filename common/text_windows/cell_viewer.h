@@ -1,6 +1,7 @@
 #pragma once
 // frmViewCell: the text of one grid cell in a large box of several lines,
-// with writing aids on a tool row and in a menu.  "&Write back changes"
+// with writing aids on a tool row and in the menus "&File", "&Edit" and
+// "&More"; a found string handed in is selected at opening.  "&Write back changes"
 // (F12) hands the edited text back (status 999); "&Just continue" (F9),
 // Esc while the text is unchanged, and "E&xit" (Ctrl+Q) leave the cell as
 // it was.  The window keeps its place and its box's font in the caller's
@@ -25,6 +26,10 @@ struct CellViewerValues {
   QString fontName;
   int fontSize = 0;
   int left = 0, top = 0, width = 0, height = 0;
+  // Where a found string starts in the cell's text (-1 for none) and the
+  // string, whose length is the selection shown at opening.
+  int cellSelStart = -1;
+  QString findString;
 };
 
 inline constexpr int kCellWrittenBack = 999;

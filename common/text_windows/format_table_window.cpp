@@ -1,5 +1,7 @@
 #include "common/text_windows/format_table_window.h"
 
+#include <cmath>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -10,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "common/core/control_helpers.h"
+#include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/positional_settings.h"
 #include "common/platform/system/units.h"
@@ -34,6 +37,8 @@ frmFormatTable::frmFormatTable(TableFormatValues &values, QWidget *parent) : QDi
   setWindowTitle(QStringLiteral("Format parameters"));
   chkColumnToFirstRow =
       objectNamed(new QCheckBox(QStringLiteral("&Use column titles for first row of table"), this), "chkColumnToFirstRow");
+  chkTDB_TrimFields =
+      objectNamed(new QCheckBox(QStringLiteral("&Trim fields when creating  table"), this), "chkTDB_TrimFields");
   chkTDB_FirstLineDark = objectNamed(
       new QCheckBox(QStringLiteral("&Display first line in a different background colour"), this), "chkTDB_FirstLineDark");
   chkTDB_AlternateLinesGrey =
@@ -66,6 +71,7 @@ frmFormatTable::frmFormatTable(TableFormatValues &values, QWidget *parent) : QDi
 
   auto *grid = new QGridLayout;
   int row = 0;
+  grid->addWidget(chkTDB_TrimFields, row++, 0, 1, 3);
   grid->addWidget(chkColumnToFirstRow, row++, 0, 1, 3);
   grid->addWidget(chkTDB_FirstLineDark, row++, 0, 1, 3);
   grid->addWidget(cmdGetFirstLineBackColour, row, 0);
@@ -95,14 +101,17 @@ frmFormatTable::frmFormatTable(TableFormatValues &values, QWidget *parent) : QDi
 
   // Opening: every control from the values.
   chkColumnToFirstRow->setChecked(values_.titlesRow == 1);
+  chkTDB_TrimFields->setChecked(values_.trimFields == 1);
+  chkTDB_TrimFields->setVisible(values_.trimFields >= 0);
   chkTDB_FirstLineDark->setChecked(values_.firstLineDark == 1);
   chkTDB_AlternateLinesGrey->setChecked(values_.alternateLines == 1);
   showSample(lblFirstLineBackColour, values_.firstLineBack);
   showSample(lblFirstLineForeColour, values_.firstLineFore);
   showSample(lblAlternateLinesColour, values_.alternateColour);
   TableLeftMarginText->setText(QString::number(values_.leftMargin));
-  cboCellBorderWidth->setCurrentIndex(values_.borderWidth - 1);
-  cboCellTextGap->setCurrentIndex(values_.textGap - 1);
+  // A value outside the list leaves the box with its design text "1".
+  cboCellBorderWidth->setCurrentIndex(values_.borderWidth >= 1 && values_.borderWidth <= 128 ? values_.borderWidth - 1 : 0);
+  cboCellTextGap->setCurrentIndex(values_.textGap >= 1 && values_.textGap <= 160 ? values_.textGap - 1 : 0);
 
   connect(cmdGetFirstLineBackColour, &QPushButton::clicked, this,
           [this] { pickColour(lblFirstLineBackColour, values_.firstLineBack); });
@@ -111,6 +120,7 @@ frmFormatTable::frmFormatTable(TableFormatValues &values, QWidget *parent) : QDi
   connect(cmdGetAlternateLinesColour, &QPushButton::clicked, this,
           [this] { pickColour(lblAlternateLinesColour, values_.alternateColour); });
   connect(cmdProceed, &QPushButton::clicked, this, [this] {
+    if (!numbersInRange()) return;
     status = 1;
     accept();
   });
@@ -129,18 +139,43 @@ void frmFormatTable::pickColour(QLabel *sample, long &colour) {
   showSample(sample, colour);
 }
 
+bool frmFormatTable::numbersInRange() {
+  // A number outside the offered range would be kept and then shown as
+  // "1": it is refused here with the range, and the box keeps the focus.
+  const auto check = [this](QWidget *box, const QString &text, const char *name, int lowest, int highest) {
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (ok && value >= lowest && value <= highest && value == std::floor(value)) return true;
+    msgBox(QStringLiteral("The %1 must be a whole number from %2 to %3:\r\n\r\n\"%4\"")
+               .arg(QLatin1String(name))
+               .arg(lowest)
+               .arg(highest)
+               .arg(text),
+           mb::OkOnly | mb::Exclamation, QString(), this);
+    box->setFocus();
+    return false;
+  };
+  return check(TableLeftMarginText, TableLeftMarginText->text(), "left margin", 0, 32767) &&
+         check(cboCellBorderWidth, cboCellBorderWidth->currentText(), "cell border width", 1, 128) &&
+         check(cboCellTextGap, cboCellTextGap->currentText(), "cell text offset", 1, 160);
+}
+
 void frmFormatTable::done(int result) {
-  // Closed by either button or the close box: the values stay as set.
+  // Closed by either button or the close box: the values stay as set, a
+  // number out of its range leaves the one the window opened with.
   values_.titlesRow = chkColumnToFirstRow->isChecked() ? 1 : 0;
   values_.firstLineDark = chkTDB_FirstLineDark->isChecked() ? 1 : 0;
   values_.alternateLines = chkTDB_AlternateLinesGrey->isChecked() ? 1 : 0;
-  values_.leftMargin = roundedNumber(TableLeftMarginText->text());
-  const auto chosenEntry = [](QComboBox *box) {
+  if (values_.trimFields >= 0) values_.trimFields = chkTDB_TrimFields->isChecked() ? 1 : 0;
+  bool marginOk = false;
+  const double margin = TableLeftMarginText->text().trimmed().toDouble(&marginOk);
+  if (marginOk && margin >= 0 && margin <= 32767) values_.leftMargin = int(margin);
+  const auto chosenEntry = [](QComboBox *box, int kept) {
     const int typed = roundedNumber(box->currentText());
-    return typed >= 1 && typed <= box->count() ? typed : 0;
+    return typed >= 1 && typed <= box->count() ? typed : kept;
   };
-  values_.borderWidth = chosenEntry(cboCellBorderWidth);
-  values_.textGap = chosenEntry(cboCellTextGap);
+  values_.borderWidth = chosenEntry(cboCellBorderWidth, values_.borderWidth);
+  values_.textGap = chosenEntry(cboCellTextGap, values_.textGap);
   QDialog::done(result);
 }
 

@@ -16,6 +16,9 @@ class QPushButton;
 namespace vh {
 
 struct TableFormatValues {
+  // "&Trim fields when creating  table": 0 or 1; -1 where the program's
+  // table maker offers no trimming (the box is not shown).
+  int trimFields = -1;
   int firstLineDark = 0;   // 0 or 1
   int alternateLines = 0;  // 0 or 1
   int titlesRow = 0;       // 0 or 1
@@ -31,7 +34,7 @@ class frmFormatTable : public QDialog, public ModalDriver<frmFormatTable> {
   // 1 "&Proceed", 0 cancelled; the values the user changed are kept either way.
   static int ask(TableFormatValues &values, QWidget *parent = nullptr);
 
-  QCheckBox *chkTDB_FirstLineDark, *chkTDB_AlternateLinesGrey, *chkColumnToFirstRow;
+  QCheckBox *chkTDB_TrimFields, *chkTDB_FirstLineDark, *chkTDB_AlternateLinesGrey, *chkColumnToFirstRow;
   QLabel *lblFirstLineForeColour, *lblFirstLineBackColour, *lblAlternateLinesColour;
   QPushButton *cmdGetFirstLineForeColour, *cmdGetFirstLineBackColour, *cmdGetAlternateLinesColour;
   QLineEdit *TableLeftMarginText;
@@ -41,6 +44,8 @@ class frmFormatTable : public QDialog, public ModalDriver<frmFormatTable> {
 
  protected:
   void done(int result) override;
+  // The margin, border width and offset in their ranges; else a message.
+  bool numbersInRange();
 
  private:
   void pickColour(QLabel *sample, long &colour);

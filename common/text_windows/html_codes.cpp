@@ -4,6 +4,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -132,6 +134,29 @@ bool wrapAfterChooser(TextControl &text, QWidget *parent, const MarkupOptions *c
 }  // namespace
 
 bool WrapInHtmlCode(TextControl &text, QWidget *parent) { return wrapAfterChooser(text, parent, nullptr); }
+
+bool WrapPlainInHtmlCode(QPlainTextEdit &text, QWidget *parent) {
+  Host &host = Host::current();
+  host.DialogResult = 0;
+  host.setValue(QStringLiteral("HtmlCodeIndex"), -1);
+  frmHTMLCodes::showModal(parent);
+  const auto [open, close] = htmlTagPair(host.value(QStringLiteral("HtmlCodeIndex"), -1).toInt());
+  QTextCursor c = text.textCursor();
+  const bool wrap = host.DialogResult == 1 && c.hasSelection() && !open.isEmpty();
+  if (wrap) {
+    const int start = c.selectionStart(), end = c.selectionEnd();
+    // One edit block, so a single undo takes both tags away.
+    c.beginEditBlock();
+    c.setPosition(end);
+    c.insertText(close);
+    c.setPosition(start);
+    c.insertText(open);
+    c.endEditBlock();
+    text.setTextCursor(c);
+  }
+  text.setFocus();
+  return wrap;
+}
 
 bool WrapInHtmlCode(TextControl &text, QWidget *parent, const MarkupOptions &convertOptions) {
   return wrapAfterChooser(text, parent, &convertOptions);

@@ -15,6 +15,7 @@
 
 class QCheckBox;
 class QListWidget;
+class QPlainTextEdit;
 class QPushButton;
 
 namespace vh {
@@ -57,6 +58,8 @@ class frmHTMLCodes : public QDialog, public ModalDriver<frmHTMLCodes> {
 bool WrapInHtmlCode(TextControl &text, QWidget *parent = nullptr);
 // The same with the chooser's "Con&vert codes to formatting" on the text.
 bool WrapInHtmlCode(TextControl &text, QWidget *parent, const MarkupOptions &convertOptions);
+// The same for a plain text box (the cell viewer's).
+bool WrapPlainInHtmlCode(QPlainTextEdit &text, QWidget *parent = nullptr);
 
 // "Convert &HTML codes": after a question, the tag pairs of the chooser
 // inside the selection become the matching character formatting (heading

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "common/core/control_helpers.h"
+#include "common/platform/system/ansi.h"
+#include "common/platform/system/message_box.h"
 #include "common/core/host.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
@@ -82,14 +84,26 @@ void frmCtrlRet::ChooseFont(int n) {
 void frmCtrlRet::ChooseColour(int n) {
   Host &h = Host::current();
   const long chosen = PickColour(this, true, long(h.setting(role("ReturnColour", n), 0).toLongLong()));
-  // Cancel and black (which the dialog cannot tell from nothing) change nothing.
-  if (chosen <= 0) return;
+  // Black is a colour like any other; only a cancel changes nothing.
+  if (chosen < 0) return;
   h.setSetting(role("ReturnColour", n), qint64(chosen));
   showStyle(n);
 }
 
 void frmCtrlRet::Ok() {
   Host &h = Host::current();
+  // The strings live in an ANSI settings file: a character it cannot hold
+  // would come back as "?", so the texts are kept only when all can.
+  static const char *const keys[3] = {"Ctrl-Shift+Return", "Alt+Return", "Alt-Shift+Return"};
+  for (int n = 0; n < 3; ++n)
+    if (!ansiCanHold(txtText[n]->text())) {
+      msgBox(QStringLiteral("The string for ") + QLatin1String(keys[n]) +
+                 QStringLiteral(" has characters outside the Windows character set:\r\n\r\n") + txtText[n]->text() +
+                 QStringLiteral("\r\n\r\nUse ASCII characters; the strings stay as they were."),
+             mb::OkOnly | mb::Exclamation, QString(), this);
+      txtText[n]->setFocus();
+      return;
+    }
   for (int n = 0; n < 3; ++n) h.setSetting(role("ReturnText", n), txtText[n]->text());
   accept();
 }

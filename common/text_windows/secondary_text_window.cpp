@@ -328,6 +328,7 @@ void frm_RTF_HTM::buildWindow() {
   layout->addLayout(textRow, 1);
   layout->addWidget(TXStatusBar1);
   tabHairline = newTabHairline(ThisTextCtrl);
+  SetRulerUnits();
   connect(TXRuler1, &TextRuler::tabDragged, this, &frm_RTF_HTM::showHairline);
   connect(TXRuler1, &TextRuler::tabsChanged, this, [this] { TextAltered = true; });
   connect(TXRuler1, &TextRuler::indentsChanged, this, [this] { TextAltered = true; });

@@ -255,6 +255,9 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   void BulletsAndNumbering();
   void PageSetup();
   void TabsDialog();
+  // The ruler in the unit the user chose in the tab width window's
+  // "&Units" (host value "MeasureUnits": 1 metric, 2 imperial).
+  void SetRulerUnits();
   void FontDialog();
   void SymbolDialog();
   void TableFormat();

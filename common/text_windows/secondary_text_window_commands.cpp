@@ -20,6 +20,7 @@
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_bars.h"
 #include "common/platform/widgets/text_control_dialogs.h"
 #include "common/platform/system/units.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -106,7 +107,11 @@ void frm_RTF_HTM::buildMenus() {
   QAction *wordList = item(edit, QStringLiteral("&Word list"), QKeySequence(QStringLiteral("Ctrl+K")), [this] { WordListCommand(); });
   QAction *align = item(edit, QStringLiteral("&Align and indent"), QKeySequence(QStringLiteral("Ctrl+F2")), [this] {
     Host::current().setValue(QStringLiteral("IndentMode"), 0);
+    Host::current().setValue(QStringLiteral("AlignIndentTarget"), QVariant::fromValue<QObject *>(ThisTextCtrl));
     Host::current().showAlignIndentDialog();
+    Host::current().setValue(QStringLiteral("AlignIndentTarget"), QVariant());
+    SetRulerUnits();
+    TextAltered = TextAltered || ThisTextCtrl->dataChanged();
     focusText();
   });
   item(edit, QStringLiteral("Sym&bols"), QKeySequence(QStringLiteral("F3")), [this] {
@@ -118,7 +123,9 @@ void frm_RTF_HTM::buildMenus() {
   QAction *fonts = item(edit, QStringLiteral("F&onts"), QKeySequence(QStringLiteral("F4")), [this] { FontsCommand(); });
   item(edit, QStringLiteral("C&haracters"), QKeySequence(QStringLiteral("Shift+F6")), [this] {
     Host::current().setValue(QStringLiteral("SymbolTarget"), 3);
+    Host::current().setValue(QStringLiteral("SymbolInsertTarget"), QVariant::fromValue<QObject *>(ThisTextCtrl));
     Host::current().showCharacterTable();
+    Host::current().setValue(QStringLiteral("SymbolInsertTarget"), QVariant());
     TextAltered = true;
     focusText();
   });
@@ -299,13 +306,30 @@ void frm_RTF_HTM::FontsCommand() {
   host.setValue(QStringLiteral("FontStyleFlags"),
                 QVariantList{t.fontBold() == 1 ? 1 : 0, t.fontItalic() == 1 ? 1 : 0, t.fontUnderline() == 1 ? 1 : 0,
                              t.fontStrikethru() == 1 ? 1 : 0, base > 0 ? 1 : 0, base < 0 ? 1 : 0});
-  host.setValue(QStringLiteral("CurrentFontInfo"), QStringList{t.fontName(), QString::number(t.fontSize())});
+  host.setValue(QStringLiteral("CurrentFontInfo"), QStringList{t.fontName(), QString::number(qRound(t.fontSize()))});
+  // The paragraph lines and "Set to zero" of the window act on this text.
+  host.setValue(QStringLiteral("CallerCode"), 1);
+  host.setValue(QStringLiteral("QuickFontTarget"), QVariant::fromValue<QObject *>(ThisTextCtrl));
+  host.DialogResult = 0;
   host.showQuickFontDialog();
-
+  host.setValue(QStringLiteral("QuickFontTarget"), QVariant());
+  host.setValue(QStringLiteral("CallerCode"), 0);
+  if (host.DialogResult == 66) {
+    // "All symbols": the text's own symbol dialog instead.
+    host.DialogResult = 0;
+    SymbolDialog();
+    focusText();
+    ClearFontStyleFlags();
+    return;
+  }
+  bool colourTaken = false;
   if (host.value(QStringLiteral("QuickFontApplied")).toInt() == 1) {
     focusText();
-    if (host.value(QStringLiteral("TextForeColour")).isValid()) t.setForeColor(host.value(QStringLiteral("TextForeColour")).toLongLong());
-    if (host.value(QStringLiteral("TextBackColour")).isValid()) t.setTextBkColor(host.value(QStringLiteral("TextBackColour")).toLongLong());
+    if (host.value(QStringLiteral("UseThisColour")).toInt() == 1 && host.value(QStringLiteral("NoStyleChange")).toInt() != 1 &&
+        host.value(QStringLiteral("QuickFontAttrIndex")).toInt() != 1) {
+      t.setForeColor(host.value(QStringLiteral("TextForeColour")).toLongLong());
+      colourTaken = true;
+    }
     const QString name = host.value(QStringLiteral("QuickFontName")).toString();
     if (!name.isEmpty()) t.setFontName(name);
     const double size = host.value(QStringLiteral("QuickFontSize")).toDouble();
@@ -320,8 +344,9 @@ void frm_RTF_HTM::FontsCommand() {
       t.setFontItalic(flag(1));
       t.setFontUnderline(flag(2));
       t.setFontStrikethru(flag(3));
-      if (flag(4) == 1) DoSuperScript();
-      if (flag(5) == 1) DoSubScript();
+      const int offset = host.value(QStringLiteral("SubSuperOffset")).toInt();
+      if (flag(4) == 1) offset > 0 ? t.setBaseLine(offset) : DoSuperScript();
+      if (flag(5) == 1) offset > 0 ? t.setBaseLine(-offset) : DoSubScript();
       if (attr == 2) DoUppercase();
       if (attr == 3) DoLowercase();
       if (attr == 4) {
@@ -334,7 +359,7 @@ void frm_RTF_HTM::FontsCommand() {
     TextAltered = true;
   }
   if (host.value(QStringLiteral("ColourApplyMode")).toInt() == 0) {
-    t.setForeColor(fore < 0 ? kBlack : fore);
+    if (!colourTaken) t.setForeColor(fore < 0 ? kBlack : fore);
     t.setTextBkColor(back);
   }
   focusText();
@@ -419,6 +444,11 @@ void frm_RTF_HTM::PageSetup() {
   focusText();
 }
 
+void frm_RTF_HTM::SetRulerUnits() {
+  const int units = Host::current().keptValue(QStringLiteral("MeasureUnits"), 0).toInt();
+  TXRuler1->setMetric(units == 1 ? std::optional<bool>(true) : units == 2 ? std::optional<bool>(false) : std::nullopt);
+}
+
 void frm_RTF_HTM::TabsDialog() {
   if (vh::TabsDialog::run(*ThisTextCtrl, this)) TextAltered = true;
   focusText();
@@ -475,7 +505,10 @@ void frm_RTF_HTM::textKeyDown(int &vkCode, int &shiftSum) {
     ColoursCommand();
   } else if (is('2', Ctrl | Shift)) {
     host.setValue(QStringLiteral("IndentMode"), 0);
+    host.setValue(QStringLiteral("AlignIndentTarget"), QVariant::fromValue<QObject *>(ThisTextCtrl));
     host.showAlignIndentDialog();
+    host.setValue(QStringLiteral("AlignIndentTarget"), QVariant());
+    SetRulerUnits();
     focusText();
   } else if (is('A', Alt)) {
     AssignAltAKey();

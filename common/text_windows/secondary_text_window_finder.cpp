@@ -123,9 +123,11 @@ void frm_RTF_HTM::buildFinderForm() {
          host.setValue(QStringLiteral("SymbolInsertTarget"), QVariant());
          host.setValue(QStringLiteral("SymbolTarget"), 0);
        }));
-  item(view, QStringLiteral("C&hars"), {}, markChangedAfter([] {
+  item(view, QStringLiteral("C&hars"), {}, markChangedAfter([this] {
          Host::current().setValue(QStringLiteral("CharsCaller"), 3);
+         Host::current().setValue(QStringLiteral("SymbolInsertTarget"), QVariant::fromValue<QObject *>(ThisTextCtrl));
          Host::current().showCharacterTable();
+         Host::current().setValue(QStringLiteral("SymbolInsertTarget"), QVariant());
        }));
   idle(item(view, QStringLiteral("&Indent"), keys({"F2"}), [] {}));
   idle(item(view, QStringLiteral("&Colour"), keys({"F3"}), [] {}));

@@ -671,6 +671,18 @@ TEST_F(TextWindowTest, TheComponentsDialogsFromTheirMenuItemsAndKeys) {
   EXPECT_FALSE(w->isAltered());
 }
 
+TEST_F(TextWindowTest, TheRulerTakesTheUnitChosenInTheTabWidthWindow) {
+  Host::current().keepValue(QStringLiteral("MeasureUnits"), 2);
+  auto w = open(QString(), 1);
+  EXPECT_FALSE(w->TXRuler1->metric());
+  EXPECT_EQ(w->TXRuler1->snapStep(), 180);
+  Host::current().keepValue(QStringLiteral("MeasureUnits"), 1);
+  w->SetRulerUnits();
+  EXPECT_TRUE(w->TXRuler1->metric());
+  EXPECT_EQ(w->TXRuler1->snapStep(), 142);
+  Host::current().keepValue(QStringLiteral("MeasureUnits"), QVariant());
+}
+
 TEST_F(TextWindowTest, RulerButtonBarAndStatusBarFollowTheText) {
   auto w = open(QString(), 1);
   w->resize(900, 600);

@@ -1,10 +1,16 @@
 #include "common/text_windows/text_windows_host.h"
 
 #include "common/core/control_helpers.h"
+#include "common/platform/widgets/text_control.h"
 #include "common/file_dialogs/shared_file_windows.h"
+#include <QApplication>
+#include <QPointer>
+
+#include "common/text_windows/character_table.h"
 #include "common/text_windows/clipboard_viewer.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/secondary_text_window.h"
+#include "common/text_windows/shapes_symbols_window.h"
 #include "common/text_windows/storage_area.h"
 #include "common/text_windows/text_colours_dialog.h"
 #include "common/file_dialogs/file_pick.h"
@@ -19,6 +25,31 @@ void installSharedTextWindows(Host &host) {
     if (!frmClipTmp::saidOpenAlready(parent())) frmClipTmp::showModal(parent());
   });
   host.setSharedWindow(QStringLiteral("ClipboardViewer"), [parent] { ClipboardViewerWindow::showModal(parent()); });
+  host.setSharedWindow(QStringLiteral("SymbolsWindow"), [parent] { frmElements::showModal(parent()); });
+  host.setSharedWindow(QStringLiteral("CharacterTable"), [parent] { showSharedCharacterTable(parent()); });
+}
+
+void showSharedCharacterTable(QWidget *parent) {
+  Host &h = Host::current();
+  // The caller's text: the one it named, else the one it left the focus in.
+  QPointer<QObject> target = h.value(QStringLiteral("SymbolInsertTarget")).value<QObject *>();
+  if (!target) {
+    QWidget *focus = QApplication::focusWidget();
+    // A text control's editor has the focus; the control itself inserts.
+    for (QWidget *w = focus; w; w = w->parentWidget())
+      if (w->inherits("vh::TextControl")) {
+        focus = w;
+        break;
+      }
+    target = focus;
+  }
+  CharacterTableOptions options;
+  if (auto *t = qobject_cast<TextControl *>(target.data())) options.targetFont = t->fontName();
+  options.insert = [&h, target](const QString &character) {
+    if (target) insertPlainCharacter(target, character);
+    h.setValue(QStringLiteral("ChosenSymbol"), QString(h.value(QStringLiteral("ChosenSymbol")).toString() + character));
+  };
+  frmASCIIBox::ask(std::move(options), parent);
 }
 
 TextWindowsHost::TextWindowsHost() { installSharedTextWindows(*this); }

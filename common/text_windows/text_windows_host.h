@@ -16,7 +16,13 @@ namespace vh {
 // area (cumulative clipboard) for "ClipInsertTarget" with the deposit of
 // "ClipDepositText", and the Windows-clipboard viewer for "CallerCode".
 // A program's host installs them when it is made.
+// Also the shapes and symbols window for "SymbolInsertTarget" and the
+// character table (showSharedCharacterTable).
 void installSharedTextWindows(Host &host);
+// The character table on the caller's text: "SymbolInsertTarget", else
+// the text that has the focus; every pick goes in there and joins
+// "ChosenSymbol".
+void showSharedCharacterTable(QWidget *parent);
 
 class TextWindowsHost : public Host {
  public:

@@ -15,6 +15,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "common/core/host.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/object_names.h"
@@ -28,9 +29,7 @@ namespace vh::corpus {
 
 namespace {
 constexpr int kAsciiBoxTop = 395, kAsciiBoxLeft = 396, kAsciiBoxHeight = 397, kAsciiBoxWidth = 398;
-constexpr int kAsciiColumns = 10, kAsciiRows = 23, kFirstCode = 32;
 // The cell picked last, selected again at the next opening.
-int gAsciiBoxRow = -1, gAsciiBoxCol = -1;
 }  // namespace
 
 // ---------------------------------------------------------------- frmShowClipboard
@@ -89,90 +88,24 @@ ViewAndPasteForm corpusViewAndPasteForm() {
 
 // ---------------------------------------------------------------- frmASCIIBox
 
-QString altKeySequence(int code) {
-  if (code < 0) return QString();
-  return code < 127 ? QStringLiteral(" Alt+%1 ").arg(code) : QStringLiteral(" Alt+0%1 ").arg(code);
-}
-
-frmASCIIBox::frmASCIIBox(CorpusSettings &settings, QWidget *parent) : QDialog(parent), settings_(settings) {
-  setObjectName(QStringLiteral("frmASCIIBox"));
-  setWindowTitle(QStringLiteral("Insert symbols / characters"));
-  setMinimumSize(twipsToPixels(6888), twipsToPixels(4000));
-  Grid1 = objectNamed(new QTableWidget(kAsciiRows, kAsciiColumns, this), "Grid1");
-  Grid1->horizontalHeader()->hide();
-  Grid1->verticalHeader()->hide();
-  Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Grid1->setSelectionMode(QAbstractItemView::SingleSelection);
-  for (int c = 0; c < kAsciiColumns; ++c) Grid1->setColumnWidth(c, twipsToPixels(720));
-  for (int r = 0; r < kAsciiRows; ++r)
-    for (int c = 0; c < kAsciiColumns; ++c) {
-      const int code = kFirstCode + 10 * r + c;
-      if (code > 255) continue;
-      const char byte = char(code);
-      auto *cell = new QTableWidgetItem(fromAnsi(&byte, 1));
-      cell->setTextAlignment(Qt::AlignCenter);
-      cell->setData(Qt::UserRole, code);
-      Grid1->setItem(r, c, cell);
-    }
-  lblKeyStroke = objectNamed(new QLabel(this), "lblKeyStroke");
-  cmdInsert = objectNamed(new QPushButton(QStringLiteral("&Insert"), this), "cmdInsert");
-  cmdClose = objectNamed(new QPushButton(QStringLiteral("&Close"), this), "cmdClose");
-  auto *buttons = new QHBoxLayout;
-  buttons->addWidget(lblKeyStroke, 1);
-  buttons->addWidget(cmdInsert);
-  buttons->addWidget(cmdClose);
-  auto *layout = new QVBoxLayout(this);
-  layout->addWidget(Grid1, 1);
-  layout->addLayout(buttons);
-  connect(cmdInsert, &QPushButton::clicked, this, &frmASCIIBox::pick);
-  connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
-  connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this] { pick(); });
-  connect(Grid1, &QTableWidget::cellClicked, this, [this](int r, int c) {
-    const QTableWidgetItem *cell = Grid1->item(r, c);
-    lblKeyStroke->setText(cell ? altKeySequence(cell->data(Qt::UserRole).toInt()) : QString());
-  });
-  Grid1->installEventFilter(this);
-  const TwipsRect saved{int(settings_.number(kAsciiBoxLeft)), int(settings_.number(kAsciiBoxTop)),
-                        int(settings_.number(kAsciiBoxWidth)), int(settings_.number(kAsciiBoxHeight))};
-  restoreWindowPlacement(this, saved, parent);
-  if (gAsciiBoxRow >= 0 && gAsciiBoxCol >= 0) Grid1->setCurrentCell(gAsciiBoxRow, gAsciiBoxCol);
-  SharedWindowKeys::install(this);
-}
-
-void frmASCIIBox::pick() {
-  const int r = Grid1->currentRow(), c = Grid1->currentColumn();
-  const QTableWidgetItem *cell = Grid1->item(r, c);
-  lblKeyStroke->setText(cell ? altKeySequence(cell->data(Qt::UserRole).toInt()) : QString());
-  ChosenCharacter = cell ? cell->text() : QString();
-  gAsciiBoxRow = r;
-  gAsciiBoxCol = c;
-  cmdClose->setFocus();
-}
-
-bool frmASCIIBox::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == Grid1 && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      pick();
-      return true;
-    }
-  }
-  return QDialog::eventFilter(watched, event);
-}
-
-void frmASCIIBox::done(int result) {
-  const TwipsRect place = placementOf(this);
-  settings_.set(kAsciiBoxLeft, place.left);
-  settings_.set(kAsciiBoxTop, place.top);
-  settings_.set(kAsciiBoxWidth, place.width);
-  settings_.set(kAsciiBoxHeight, place.height);
-  QDialog::done(result);
-}
-
-QString frmASCIIBox::ask(CorpusSettings &settings, QWidget *parent) {
-  frmASCIIBox window(settings, parent);
-  runModal(window);
-  return window.ChosenCharacter;
+QString askCharacter(CorpusSettings &settings, QWidget *parent) {
+  // The shared table keeps its place in host values; the program keeps it
+  // in its own settings lines.
+  Host &h = Host::current();
+  const struct {
+    const char *role;
+    int line;
+  } place[] = {{"CharTableWindow.Left", kAsciiBoxLeft},
+               {"CharTableWindow.Top", kAsciiBoxTop},
+               {"CharTableWindow.Width", kAsciiBoxWidth},
+               {"CharTableWindow.Height", kAsciiBoxHeight}};
+  for (const auto &p : place) h.setValue(QLatin1String(p.role), int(settings.number(p.line)));
+  CharacterTableOptions options;
+  options.fontChoice = false;
+  options.decorate = [](QWidget *window) { SharedWindowKeys::install(window); };
+  const QString chosen = frmASCIIBox::ask(std::move(options), parent);
+  for (const auto &p : place) settings.set(p.line, h.value(QLatin1String(p.role)).toInt());
+  return chosen;
 }
 
 }  // namespace vh::corpus

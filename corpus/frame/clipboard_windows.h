@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "common/platform/system/modal_driver.h"
+#include "common/text_windows/character_table.h"
 #include "common/text_windows/clipboard_viewer.h"
 
 class QAction;
@@ -46,31 +47,9 @@ class frmShowClipboard : public QDialog, public ModalDriver<frmShowClipboard> {
 // and takes HTML as rich text; the program's window keys work in it.
 ViewAndPasteForm corpusViewAndPasteForm();
 
-// "Insert symbols / characters": a double click, Enter or "&Insert" picks
-// the current cell's character and shows the Alt-key sequence that types
-// it; the window stays open until closed, so the last pick counts.
-class frmASCIIBox : public QDialog, public ModalDriver<frmASCIIBox> {
- public:
-  frmASCIIBox(CorpusSettings &settings, QWidget *parent = nullptr);
-  // The character picked last, "" when none was.
-  static QString ask(CorpusSettings &settings, QWidget *parent = nullptr);
-
-  void pick();
-  QString ChosenCharacter;
-  QTableWidget *Grid1 = nullptr;
-  QLabel *lblKeyStroke = nullptr;
-  QPushButton *cmdInsert = nullptr, *cmdClose = nullptr;
-
- protected:
-  void done(int result) override;
-  bool eventFilter(QObject *watched, QEvent *event) override;
-
- private:
-  CorpusSettings &settings_;
-};
-
-// The key sequence that types a character of the code page: " Alt+65 ",
-// " Alt+0233 ".
-QString altKeySequence(int code);
+// "Insert symbols / characters": the shared character table without its
+// font box, at the program's kept place and with its window keys; the
+// character picked last, "" when none was.
+QString askCharacter(CorpusSettings &settings, QWidget *parent = nullptr);
 
 }  // namespace vh::corpus

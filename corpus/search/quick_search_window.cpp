@@ -1585,7 +1585,7 @@ void frmQuickFind::insertSymbol(bool special) {
     frmOEME picker(this);
     if (runDialog(picker) || !picker.result().isEmpty()) chosen = picker.result();
   } else {
-    chosen = frmASCIIBox::ask(settings_, this);
+    chosen = askCharacter(settings_, this);
   }
   if (chosen.isEmpty()) return;
   LocString->insert(chosen);

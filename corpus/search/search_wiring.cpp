@@ -222,7 +222,7 @@ void openSearchParameters(CorpusMainWindow &window, QWidget *owner) {
   services.editListFile = [&window, &shown](const QString &file) {
     return frmSnapEdit::edit(file, window.fileDialog, window.settings, shown);
   };
-  services.pickSymbol = [&window, &shown] { return frmASCIIBox::ask(window.settings, shown); };
+  services.pickSymbol = [&window, &shown] { return askCharacter(window.settings, shown); };
   frmParams params(state.parameters, window.settings, std::move(services), owner);
   shown = &params;
   params.fillParametersWindow();

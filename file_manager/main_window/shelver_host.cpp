@@ -1,4 +1,5 @@
 #include "file_manager/main_window/shelver_host.h"
+#include "common/format_dialogs/format_dialogs_host.h"
 
 #include "common/core/custom_program_list.h"
 #include "common/file_dialogs/custom_programs_commands.h"
@@ -18,6 +19,7 @@
 namespace vh::shelver {
 
 ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
+  installSharedFormatDialogs(*this);
   setSettingsStore(&window.settings.lines());
   bindSetting(openwithrole::ListFile, line::OpenWithPrograms);
   bindSetting(openwithrole::Height, line::OpenWithHeight);
@@ -42,6 +44,10 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   bindSetting(QStringLiteral("SymbolTables.Width"), 554);
   bindSetting(QStringLiteral("SymbolTables.Height"), 555);
   bindSetting(QStringLiteral("MenuFont.Name"), line::MenuFontName);
+  bindSetting(QStringLiteral("ShowToolBar"), line::ToolBar);
+  bindSetting(QStringLiteral("TreeListFont.Name"), line::ListFontName);
+  bindSetting(QStringLiteral("TreeListFont.Size"), line::ListFontSize);
+  bindSetting(QStringLiteral("TreeListFont.Bold"), line::ListFontBold);
   bindSetting(QStringLiteral("MenuFont.Size"), line::MenuFontSize);
   bindSetting(QStringLiteral("MenuFont.Bold"), line::MenuFontBold);
   // The topical list, the tree file picker and the favourite locations keep

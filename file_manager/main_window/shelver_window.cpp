@@ -543,7 +543,7 @@ void frmFileManager::buildMenus() {
   addCommand(view, QStringLiteral("Set date filter for listing"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_F5),
              &frmFileManager::ShowDateFilter);
   unavailable(view, "View lo&g file", K(Qt::CTRL | Qt::SHIFT | Qt::Key_F8));
-  unavailable(view, "Appearance    ( Alt-A )");
+  addCommand(view, QStringLiteral("Appearance    ( Alt-A )"), {}, &frmFileManager::ShowAppearance);
 
   QMenu *copy = menuBar()->addMenu(QStringLiteral("&Copy"));
   addCommand(copy, QStringLiteral("&Copy files   ( F10 )"), {}, [this] { CopyOrMoveSelected(1); });
@@ -1078,7 +1078,6 @@ std::unique_ptr<QMenu> frmFileManager::folderPopup() {
     QAction *a = menu->addAction(caption);
     connect(a, &QAction::triggered, this, std::move(run));
   };
-  const auto unavailable = [] { RunUnavailableProgram(); };
   // An entry that is a menu command runs it by the menu's caption.
   const auto menuCommand = [this](const char *caption) {
     return [this, caption] { commands.run(QString::fromLatin1(caption)); };
@@ -1114,7 +1113,7 @@ std::unique_ptr<QMenu> frmFileManager::folderPopup() {
     ExploreFolder(txtFullPath->text());
     RereadDir();
   });
-  entry(popup.get(), QStringLiteral("Appearance"), unavailable);
+  entry(popup.get(), QStringLiteral("Appearance"), menuCommand("Appearance    ( Alt-A )"));
   return popup;
 }
 

@@ -347,6 +347,9 @@ class frmFileManager : public QMainWindow {
   void showTopicalListAdding(const QStringList &paths);
   void applyListingFont();
   void applyMenuFont();
+  // "Appearance    ( Alt-A )": the appearance window with the tree and
+  // list font; an accepted window shows the tool bars anew.
+  void ShowAppearance();
   void applyColours();
   void fillDriveList();
   void showFolderInPath(const QString &path);

@@ -2083,7 +2083,7 @@ TEST_F(ShelverMenuTest, MenuEntriesOfWindowsNotBuiltSayNotAvailable) {
   const char *captions[] = {"Two drive display", "Directory information    ( Ctrl-Shift-I )", "Manipulate folders",
                             "Show sets of files    ( Alt-F5 )", "Alter &file names", "View lo&g file",
                             "Batch back&up", "Load pro&gram(s)", "Settings", "&Brief help",
-                            "&Main commands as list   ( Alt-M )", "Appearance    ( Alt-A )"};
+                            "&Main commands as list   ( Alt-M )"};
   for (const char *caption : captions) {
     prompts().messages.clear();
     QAction *a = command(QString::fromLatin1(caption));

@@ -124,8 +124,8 @@ void frmFileManager::installWindowKeys() {
         Qt::CTRL | Qt::SHIFT | Qt::Key_I})
     key(List | Tree, QKeySequence(k), unavailable);
   key(Pattern, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I), unavailable);
-  for (const QKeyCombination k : {Qt::ALT | Qt::Key_A, Qt::SHIFT | Qt::ALT | Qt::Key_A})
-    key(List | Path | Drives, QKeySequence(k), unavailable);
+  key(List | Path | Drives, QKeySequence(Qt::ALT | Qt::Key_A), [this] { ShowAppearance(); });
+  key(List | Path | Drives, QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_A), unavailable);
   key(List | Path | Pattern | Drives, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_T), unavailable);
 
   // The list alone.

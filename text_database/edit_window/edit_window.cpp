@@ -58,9 +58,11 @@ void buildCabinetForm(frm_RTF_HTM &w) {
       item(edit, QStringLiteral("Find and &replace"), QStringLiteral("Ctrl+R"), [&w] { w.FindAndReplace(); });
   QAction *copyPaste = item(edit, QStringLiteral("Copy-&Paste"), QStringLiteral("F12"), [&w] { w.CopyPaste(); });
   QAction *wordList = item(edit, QStringLiteral("&Word list"), QStringLiteral("Ctrl+K"), [&w] { w.WordListCommand(); });
-  QAction *align = item(edit, QStringLiteral("&Align and indent"), QStringLiteral("Ctrl+F2"), [&h, focus] {
+  QAction *align = item(edit, QStringLiteral("&Align and indent"), QStringLiteral("Ctrl+F2"), [&w, &h, focus] {
     h.setValue(QStringLiteral("IndentMode"), 0);
+    h.setValue(QStringLiteral("AlignIndentTarget"), QVariant::fromValue<QObject *>(w.ThisTextCtrl));
     h.showAlignIndentDialog();
+    h.setValue(QStringLiteral("AlignIndentTarget"), QVariant());
     focus();
   });
   item(edit, QStringLiteral("&Unicode characters"), QStringLiteral("Ctrl+U"), [&w, &h, focus] {
@@ -73,7 +75,9 @@ void buildCabinetForm(frm_RTF_HTM &w) {
   });
   item(edit, QStringLiteral("AS&CII table"), QStringLiteral("Shift+F6"), [&w, &h, focus] {
     h.setValue(QStringLiteral("SymbolTarget"), 3);
+    h.setValue(QStringLiteral("SymbolInsertTarget"), QVariant::fromValue<QObject *>(w.ThisTextCtrl));
     h.showCharacterTable();
+    h.setValue(QStringLiteral("SymbolInsertTarget"), QVariant());
     w.TextAltered = true;
     focus();
   });

@@ -1,4 +1,5 @@
 #include "text_database/frame/cabinet_host.h"
+#include "common/format_dialogs/format_dialogs_host.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,6 +22,7 @@
 namespace vh::cabinet {
 
 CabinetHost::CabinetHost(CabinetFrame &frame) : frame_(frame) {
+  installSharedFormatDialogs(*this);
   setSettingsStore(&frame.settings.lines());
   setMainWindow(&frame);
   // The program carries the compact colours dialog.

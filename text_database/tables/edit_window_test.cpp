@@ -14,7 +14,11 @@
 #include <gtest/gtest.h>
 
 #include "common/file_dialogs/file_information_window.h"
+#include "common/format_dialogs/align_indent_dialog.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/character_table.h"
+#include "common/text_windows/shapes_symbols_window.h"
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/text_colours_dialog.h"
@@ -226,20 +230,31 @@ namespace {
 
 // The writing tools whose windows this program does not have yet answer
 // with the suite's not-available text and leave the text as it was.
-TEST_F(EditWindowTest, WritingToolsNotInThisProgramSayNotAvailable) {
+TEST_F(EditWindowTest, WritingToolsOpenTheSharedWindowsOrSayNotAvailable) {
   start();
-  QStringList unanswered;
+  QStringList unanswered, opened;
   bool colours = false, compact = false;
   frmSetForegroundColour::setRunner([&](frmSetForegroundColour &d) {
     colours = true;
     compact = d.compact;
   });
+  frmIndent::setRunner([&](frmIndent &) { opened << "indent"; });
+  frmASCIIBox::setRunner([&](frmASCIIBox &) { opened << "characters"; });
+  frmElements::setRunner([&](frmElements &) { opened << "symbols"; });
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &) { opened << "fonts"; });
   frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
     // The colours dialog is the shared one, in the program's compact form.
     QAction *setColours = menuItem(w, QStringLiteral("Set co&lours"));
     ASSERT_TRUE(setColours);
     setColours->trigger();
-    for (const char *caption : {"&Align and indent", "&Unicode characters", "AS&CII table", "Sym&bols", "F&onts"}) {
+    for (const char *caption : {"&Align and indent", "AS&CII table", "Sym&bols", "F&onts"}) {
+      prompts().clear();
+      QAction *a = menuItem(w, QLatin1String(caption));
+      ASSERT_TRUE(a) << caption;
+      a->trigger();
+      if (!messageTexts().isEmpty()) unanswered << caption;
+    }
+    for (const char *caption : {"&Unicode characters"}) {
       prompts().clear();
       QAction *a = menuItem(w, QLatin1String(caption));
       ASSERT_TRUE(a) << caption;
@@ -250,9 +265,14 @@ TEST_F(EditWindowTest, WritingToolsNotInThisProgramSayNotAvailable) {
   });
   trigger("mnuView_TextEdit");
   frmSetForegroundColour::setRunner({});
+  frmIndent::setRunner({});
+  frmASCIIBox::setRunner({});
+  frmElements::setRunner({});
+  frmQuickNameSize::setRunner({});
   EXPECT_TRUE(unanswered.isEmpty()) << unanswered.join(", ").toStdString();
   EXPECT_TRUE(colours);
   EXPECT_TRUE(compact);
+  EXPECT_EQ(opened, (QStringList{"indent", "characters", "symbols", "fonts"}));
 }
 
 }  // namespace

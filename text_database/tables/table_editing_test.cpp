@@ -31,6 +31,7 @@
 #include "common/table_files/table_grid_dialogs.h"
 #include "common/text_windows/cell_viewer.h"
 #include "common/text_windows/clipboard_viewer.h"
+#include "common/text_windows/html_codes.h"
 #include "common/core/host.h"
 #include "common/text_windows/clock_window.h"
 #include "text_database/frame/cabinet_commands.h"
@@ -202,6 +203,60 @@ TEST_F(EditingTest, TheCellWindowsClipboardCommandTypesTheRetrievedTextOverTheSe
   EXPECT_EQ(viewers, 2);
   EXPECT_EQ(box, QStringLiteral("from the clipboardfrom the clipboard"));
   EXPECT_EQ(Host::current().value(QStringLiteral("CallerCode")).toInt(), 0);
+}
+
+// The cell window's three menus hold its commands as the window names
+// them; "Get& HTML code" wraps the box's selection in the pair chosen in
+// the tag chooser, and a cancelled chooser leaves the text alone.
+TEST_F(EditingTest, TheCellWindowsMenusAndItsHtmlCodeWrapTheSelection) {
+  start({sample()});
+  TableWindow *t = active();
+  t->iGrid1->setCurRow(1);
+  t->iGrid1->setCurCol(1);
+  QStringList menus;
+  QString wrapped, afterCancel;
+  int choosers = 0;
+  frmViewCell::setRunner([&](frmViewCell &w) {
+    for (QAction *top : w.findChild<QMenuBar *>()->actions()) {
+      QStringList items;
+      for (QAction *a : top->menu()->actions())
+        items << a->text() + QLatin1Char('|') + a->shortcut().toString(QKeySequence::PortableText);
+      menus << top->text() + QLatin1String(": ") + items.join(QLatin1String(", "));
+    }
+    w.txtCurrentCell->setPlainText(QStringLiteral("a word here"));
+    QTextCursor c = w.txtCurrentCell->textCursor();
+    c.setPosition(2);
+    c.setPosition(6, QTextCursor::KeepAnchor);
+    w.txtCurrentCell->setTextCursor(c);
+    frmHTMLCodes::setRunner([&choosers](frmHTMLCodes &codes) {
+      ++choosers;
+      codes.lstClient->setCurrentRow(1);
+      codes.cmdInsert->click();
+    });
+    w.findChild<QAction *>("mnu_HTML")->trigger();
+    wrapped = w.txtCurrentCell->toPlainText();
+    w.txtCurrentCell->selectAll();
+    frmHTMLCodes::setRunner([&choosers](frmHTMLCodes &codes) {
+      ++choosers;
+      codes.cmdCancel->click();
+    });
+    w.cmdHTML->click();
+    afterCancel = w.txtCurrentCell->toPlainText();
+    frmHTMLCodes::setRunner({});
+    w.cmdOk->click();
+  });
+  prompts().clear();
+  key(Qt::Key_F4);
+  EXPECT_EQ(menus, (QStringList{
+                       "&File: E&xit|Ctrl+Q",
+                       "&Edit: &Write back changes|F12, &Just continue|F9, Clip&board|Ctrl+B",
+                       "&More: &Wordlist|Ctrl+K, &Insert date/time|Ctrl+I, &Ascii table|Shift+F6, "
+                       "St&yle elements|Ctrl+Y, Set fon&t|Ctrl+T, Get& HTML code|Ctrl+H",
+                   }));
+  EXPECT_EQ(choosers, 2);
+  EXPECT_EQ(wrapped, QStringLiteral("a <B>word</B> here"));
+  EXPECT_EQ(afterCancel, wrapped);
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 TEST_F(EditingTest, OpenEditAddRenameInsertRemoveSpreadSortSaveReopen) {

@@ -539,9 +539,10 @@ void mdiDocForm::windowKeys(int &vkCode, int &shift) {
   // Commands of the window as a whole.
   if ((key == 'Q' && mods == (Shift | Alt)) || (key == 'K' && (mods == (Shift | Alt) || mods == (Ctrl | Alt) ||
                                                                mods == (Ctrl | Shift | Alt))) ||
-      (key == 'U' && mods == (Ctrl | Alt)) || (key == 'A' && mods == (Shift | Alt)) ||
+      (key == 'U' && mods == (Ctrl | Alt)) ||
       (key == 'D' && mods == (Ctrl | Shift)) || (key == vk::F7 && mods == (Shift | Alt)))
     return take(unavailable);
+  if (key == 'A' && mods == (Shift | Alt)) return take([&] { main.runCommand(QStringLiteral("mnuAppearance")); });
   if (key == vk::F10 && mods == Alt) return take([&] { main.runCommand(QStringLiteral("mnuCustomPrograms")); });
   if (key == 'T' && mods == (Ctrl | Alt)) return take([&] { main.ToggleToolbar(); });
   if (key == 'H' && mods == Alt) return take([&] { main.ShowBriefHelp(); });

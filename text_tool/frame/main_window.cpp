@@ -34,6 +34,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "common/text_windows/appearance_window.h"
 #include "common/text_windows/text_format_helpers.h"
 #include "common/core/backup_window.h"
 #include "common/core/brief_help.h"
@@ -269,9 +270,10 @@ void frmMDIParent::buildMenus() {
       {"mnuView_ToggleOutline", "O&utline of text structure    ( Alt-F7 )", "", nullptr},
       {"mnuInsert_PointOfExit", "Insert \"Editing stopped here\"", "Ctrl+F1", nullptr},
       {"mnuInsert_FindPointOfExit", "Find \"Editing stopped here\"", "Ctrl+Shift+F1", nullptr},
-      {"mnuAppearance", "Appearance    ( Shift-Alt-A )", "", nullptr},
   });
   buildingMenu_ = viewMenu;
+  addCommand("mnuAppearance", QStringLiteral("Appearance    ( Shift-Alt-A )"), QString(),
+             [this] { mnuAppearance_Click(); });
   addCommand("mnuView_Dockstrip", QStringLiteral("S&how dockstrip   ( Ctrl-Shift-S )"), QString(),
              [this] { cmdToggleDockstrip_Click(); });
   formatMenu = forwardedMenu(QStringLiteral("F&ormat"), "mnuFormat", {
@@ -721,6 +723,20 @@ void frmMDIParent::SizeLoadedFilesList() {
 }
 
 void frmMDIParent::ApplyLoadedFilesFont() { picLoadedFiles->ApplyLoadedFilesFont(); }
+
+void frmMDIParent::mnuAppearance_Click() {
+  AppearanceOptions options;
+  options.folder = programFolder();
+  const bool accepted = frmAppearance::showModal(options, this) == 1;
+  // The menu font and a scheme used are settings already; the bars follow
+  // an accepted window.
+  ApplyMenuFont(menuBar());
+  if (accepted) {
+    picToolbar->setVisible(GLOBAL.settings.number(line::ToolbarShown) == 1);
+    ShowDockstrip();
+  }
+  GLOBAL.FocusActiveText();
+}
 
 void frmMDIParent::ShowDockstrip() {
   if (picDockstrip) picDockstrip->setVisible(GLOBAL.settings.number(line::SideBarShown) == 1);

@@ -102,6 +102,9 @@ class frmMDIParent : public QMainWindow {
   void SizeLoadedFilesList();
   void ApplyLoadedFilesFont();
   void ShowDockstrip();
+  // The appearance window (Shift+Alt+A): bars, button size, menu font and
+  // the two schemes.
+  void mnuAppearance_Click();
   // The settings window (F3), as the document windows' library provides it.
   std::function<void()> ShowSettingsWindow;
   // The side bar on or off (settings line 373).

@@ -1,4 +1,5 @@
 #include "text_tool/frame/workbench_host.h"
+#include "common/format_dialogs/format_dialogs_host.h"
 
 #include "common/file_dialogs/shared_file_windows.h"
 #include "text_tool/frame/workbench_chooser.h"
@@ -37,6 +38,7 @@
 namespace vh::workbench {
 
 WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
+  installSharedFormatDialogs(*this);
   installSharedFileWindows(*this);
   setSettingsStore(&frame.GLOBAL.settings.lines());
   setMainWindow(&frame);
@@ -122,6 +124,10 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("MenuFont.Name"), line::MenuFontName);
   bindSetting(QStringLiteral("MenuFont.Size"), line::MenuFontSize);
   bindSetting(QStringLiteral("MenuFont.Bold"), line::MenuFontBold);
+  // The appearance window's bars and button size.
+  bindSetting(QStringLiteral("ShowToolBar"), line::ToolbarShown);
+  bindSetting(QStringLiteral("ShowDockstrip"), line::SideBarShown);
+  bindSetting(QStringLiteral("ButtonSize"), line::ToolbarButtonSize);
   bindSetting(openwithrole::ListFile, line::OpenWithListFile);
   bindSetting(QStringLiteral("LoadedFiles.Shown"), line::LoadedFilesPanelShown);
   bindSetting(QStringLiteral("LoadedFiles.Position"), line::LoadedFilesPosition);

@@ -887,29 +887,36 @@ void DocumentWindow::addEditingCommands() {
     if (t->baseLine() > 0) flags[4] = 1;
     if (t->baseLine() < 0) flags[5] = 1;
     const QString size = t->fontSize() > 0 ? QString::number(qRound(t->fontSize())) : QString();
+    Host &h = Host::current();
+    h.setValue(QStringLiteral("QuickFontTarget"), QVariant::fromValue<QObject *>(t));
+    h.setValue(QStringLiteral("SubSuperOffset"), int(G().settings.number(line::SuperscriptOffset)));
     const QuickFontChoice choice = frmQuickNameSize::ask(t->fontName(), size, flags, window());
+    h.setValue(QStringLiteral("QuickFontTarget"), QVariant());
+    if (choice.allSymbols) {
+      // "All s&ymbols": the text's own symbol dialog in its place.
+      if (SymbolDialog::run(*t, window())) markAltered(this);
+      FocusActiveText();
+      return;
+    }
     if (!choice.accepted) {
       FocusActiveText();
       return;
     }
     t->setFocus();
+    G().settings.set(line::SuperscriptOffset, choice.subSuperOffset);
     if (!choice.fontName.isEmpty()) t->setFontName(choice.fontName);
     if (choice.size > 0) t->setFontSize(choice.size);
-    if (choice.fromFontDialog) {
-      const int code = choice.styleCode;
-      t->setFontBold(code == 2 || code == 4 ? 1 : 0);
-      t->setFontItalic(code == 3 || code == 4 ? 1 : 0);
-      t->setFontUnderline(code == 5 ? 1 : 0);
-      t->setFontStrikethru(code == 11 ? 1 : 0);
-    } else if (choice.styleCode == 1) {
+    if (choice.styleCode == 1) {
       run(QStringLiteral("ClearCharacterFormatting"));
-    } else {
+    } else if (!choice.noStyleChange) {
+      if (choice.useColour) t->setForeColor(choice.colour);
       t->setFontBold(flags[0]);
       t->setFontItalic(flags[1]);
       t->setFontUnderline(flags[2]);
       t->setFontStrikethru(flags[3]);
-      if (flags[4] == 1) run(QStringLiteral("SetSuperscript"));
-      if (flags[5] == 1) run(QStringLiteral("SetSubscript"));
+      // The window's own offset goes up for superscript, down for subscript.
+      if (flags[4] == 1) t->setBaseLine(choice.subSuperOffset);
+      if (flags[5] == 1) t->setBaseLine(-choice.subSuperOffset);
       if (flags[4] != 1 && flags[5] != 1) t->setBaseLine(0);
       switch (choice.styleCode) {
         case 2: run(QStringLiteral("UpperCaseSelection")); break;

@@ -9,6 +9,7 @@
 #include "common/core/control_helpers.h"
 #include "common/core/quick_undelete.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/document_context_menus.h"
 #include "word_processor/annotations/annotation_tools.h"
 #include "word_processor/core/anchor_renumber.h"
 #include "word_processor/core/document_table.h"
@@ -22,67 +23,20 @@ namespace {
 
 inline constexpr int kWordListForRightClickLine = 254;
 
-struct MenuEntry {
-  const char *group;  // the sub-menu, or "" for the menu itself
-  const char *caption;
-  int code;
-};
-
-// The selection's menu: what each code runs.
-const QList<MenuEntry> &selectionMenu() {
-  static const QList<MenuEntry> entries = {
-      {"&Attributes", "&Italic", 1},          {"&Attributes", "&Bold", 2},
-      {"&Attributes", "&Underline", 3},       {"&Attributes", "&Clear formatting", 4},
-      {"&Fonts", "&Custom font", 5},           {"&Fonts", "&Default font", 6},
-      {"&Fonts", "Font &name and size", 7},    {"&Fonts", "&Force font", 8},
-      {"&Clipboard", "&Copy", 11},             {"&Clipboard", "Cu&t", 12},
-      {"&Clipboard", "&View and paste", 13},   {"F&ormat", "Set &colours", 9},
-      {"F&ormat", "&No colours", 10},          {"F&ormat", "&Align text", 14},
-      {"F&ormat", "&Indent", 15},              {"F&ormat", "&Paragraph", 16},
-      {"F&ormat", "Pa&ge setup", 17},          {"", "&Word list", 18},
-      {"", "Insert fi&eld", 19},
-  };
-  return entries;
-}
-
-// The menu without a selection.
-const QList<MenuEntry> &generalMenu() {
-  static const QList<MenuEntry> entries = {
-      {"&Find options", "&Search string", 1},     {"&Find options", "&Locate string", 2},
-      {"&Find options", "E&xtended search", 3},   {"&Find options", "Extended rep&lace", 4},
-      {"&Files", "&Directory lister", 7},         {"&Files", "Internet &browser", 8},
-      {"&Clipboard", "&Word list", 5},            {"Fi&elds", "&Footnotes", 9},
-      {"Fi&elds", "Browse Word &comments", 12},   {"Fi&elds", "&Update table of contents", 55},
-      {"Fi&elds", "De&lete table of contents", 56}, {"&Tracked changes", "&Accept or reject change at cursor", 61},
-      {"&Tracked changes", "&Review tracked changes", 62}, {"", "Document s&tructure", 6},
-  };
-  return entries;
-}
-
 }  // namespace
 
 QMenu *DocumentWindow::contextMenu(bool forSelection) {
   QMenu *&menu = forSelection ? selectionMenu_ : generalMenu_;
   if (menu) return menu;
-  menu = new QMenu(this);
-  menu->setObjectName(forSelection ? QStringLiteral("mnuSelectionPopup") : QStringLiteral("mnuGeneralPopup"));
-  QHash<QString, QMenu *> groups;
-  for (const MenuEntry &e : forSelection ? selectionMenu() : generalMenu()) {
-    QMenu *in = menu;
-    if (*e.group) {
-      in = groups.value(QLatin1String(e.group));
-      if (!in) {
-        in = menu->addMenu(QLatin1String(e.group));
-        groups.insert(QLatin1String(e.group), in);
-      }
-    }
-    QAction *a = in->addAction(QLatin1String(e.caption));
-    a->setObjectName(QStringLiteral("popup_%1_%2").arg(forSelection ? 1 : 2).arg(e.code));
-    const int code = e.code;
-    connect(a, &QAction::triggered, this, [this, forSelection, code] {
-      forSelection ? RunSelectionMenuCode(code) : RunGeneralMenuCode(code);
-    });
-  }
+  // The two menus of frmOptions: a code is carried out here, a named
+  // command runs as the document's or the main window's.
+  menu = frmOptions::buildMenu(
+      forSelection, this,
+      [this, forSelection](int code) {
+        Host::current().setValue(QStringLiteral("ContextMenuChoice"), 0);
+        forSelection ? RunSelectionMenuCode(code) : RunGeneralMenuCode(code);
+      },
+      [this](const QString &command) { RunContextMenuCommand(command); });
   return menu;
 }
 

@@ -230,6 +230,13 @@ class DocumentWindow : public DocumentWindowBase {
   void addEditingCommands();
   void addStructureCommands();
   void addMarkerCommands();
+  void addSharedFormatCommands();
+  // A named command of a context menu: the document's, else the main
+  // window's menu command of that name.
+  void RunContextMenuCommand(const QString &command);
+  // "Load file", "Load URL": the file or web address the selection names;
+  // never a program.
+  void FollowSelection();
   void buildOutlineButtons();
   void applyOutlineLevel();
   void runKeyCommand(const QString &name);

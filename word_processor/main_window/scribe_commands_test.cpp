@@ -158,7 +158,7 @@ TEST_F(ScribeCommandsTest, TheRightButtonOpensTheContextMenusWhoseCodesRun) {
   t->setSelStart(0);
   t->setSelLength(4);
   QTest::mouseClick(t->editor()->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
-  QMenu *selection = active()->findChild<QMenu *>(QStringLiteral("mnuSelectionPopup"));
+  QMenu *selection = active()->findChild<QMenu *>(QStringLiteral("mnuSelOptions"));
   ASSERT_TRUE(selection);
   EXPECT_TRUE(selection->isVisible());
   QAction *bold = active()->findChild<QAction *>(QStringLiteral("popup_1_2"));
@@ -171,7 +171,7 @@ TEST_F(ScribeCommandsTest, TheRightButtonOpensTheContextMenusWhoseCodesRun) {
   // built says so.
   t->setSelLength(0);
   QTest::mouseClick(t->editor()->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
-  QMenu *general = active()->findChild<QMenu *>(QStringLiteral("mnuGeneralPopup"));
+  QMenu *general = active()->findChild<QMenu *>(QStringLiteral("mnuFile"));
   ASSERT_TRUE(general);
   EXPECT_TRUE(general->isVisible());
   general->hide();
@@ -1205,7 +1205,8 @@ TEST_F(ScribeCommandsTest, TheBoxTableStandsApartFromTheTextBefore) {
 }
 
 // Code 4.5 opens the key-press strings window; its string and font are
-// what Ctrl+Shift+Enter then types, a black colour changes nothing.
+// what Ctrl+Shift+Enter then types; black is a colour, a cancel changes
+// nothing, a string the settings file cannot hold is refused.
 TEST_F(ScribeCommandsTest, TheKeyPressStringsWindowSetsWhatCtrlShiftEnterTypes) {
   TextControl *t = startWith("");
   ASSERT_TRUE(t);
@@ -1217,11 +1218,20 @@ TEST_F(ScribeCommandsTest, TheKeyPressStringsWindowSetsWhatCtrlShiftEnterTypes) 
     ++shown;
     w.txtText[0]->setText(QStringLiteral("Yours"));
     w.cmdFontSize[0]->click();
-    w.cmdFore[0]->click();  // black: kept as it was
+    w.cmdFore[0]->click();  // black: taken
     offered = QColor(0, 0, 255);
     w.cmdFore[1]->click();
+    setColourDialog([](QWidget *, const QColor &, bool) { return std::optional<QColor>(); });
+    w.cmdFore[2]->click();  // cancelled: kept
+    w.txtText[1]->setText(QString::fromUtf8("\u4E2D"));
+    w.cmdOK->click();
+    EXPECT_EQ(prompts().messages.size(), 1);
+    prompts().clear();
+    w.txtText[1]->clear();
     w.cmdOK->click();
   });
+  G().settings.set(881, 0x00FF00);
+  G().settings.set(885, 0x123456);
   prompts().clear();
   EXPECT_TRUE(RunCommandCode(QStringLiteral("4.5")));
   setFontDialog({});
@@ -1234,6 +1244,7 @@ TEST_F(ScribeCommandsTest, TheKeyPressStringsWindowSetsWhatCtrlShiftEnterTypes) 
   EXPECT_EQ(G().settings.number(888), 15);
   EXPECT_EQ(G().settings.number(881), 0);
   EXPECT_EQ(G().settings.number(883), 0xFF0000);
+  EXPECT_EQ(G().settings.number(885), 0x123456);
   key(t, Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_TRUE(t->text().startsWith(QStringLiteral("Yours"))) << t->text().toStdString();
 }

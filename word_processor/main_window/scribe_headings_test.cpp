@@ -483,11 +483,11 @@ TEST_F(ScribeHeadingsTest, TheChangeAtTheCaretIsTakenFromTheContextMenuAndASaved
   });
   t->setSelStart(5);
   QTest::mouseClick(t->editor()->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
-  QMenu *general = active()->findChild<QMenu *>(QStringLiteral("mnuGeneralPopup"));
+  QMenu *general = active()->findChild<QMenu *>(QStringLiteral("mnuFile"));
   ASSERT_TRUE(general);
   general->hide();
   t->setSelStart(5);
-  QAction *change = active()->findChild<QAction *>(QStringLiteral("popup_2_61"));
+  QAction *change = active()->findChild<QAction *>(QStringLiteral("popup_2_AcceptRejectChange"));
   ASSERT_TRUE(change);
   change->trigger();
   EXPECT_EQ(kind, QStringLiteral("DELETION"));
@@ -514,7 +514,7 @@ TEST_F(ScribeHeadingsTest, TheChangeAtTheCaretIsTakenFromTheContextMenuAndASaved
   EXPECT_EQ(t->text(), QStringLiteral("one two big three"));
   // The review from the same menu says when there is nothing to review.
   prompts().clear();
-  active()->findChild<QAction *>(QStringLiteral("popup_2_62"))->trigger();
+  active()->findChild<QAction *>(QStringLiteral("popup_2_ReviewTrackedChanges"))->trigger();
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, QStringLiteral("The document does not contain any tracked changes."));
 }

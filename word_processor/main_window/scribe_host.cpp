@@ -23,7 +23,10 @@
 #include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/shared_file_windows.h"
 #include "common/file_dialogs/tile_preview.h"
+#include "common/format_dialogs/format_dialogs_host.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/format_dialogs/symbol_transcription_window.h"
+#include "common/format_dialogs/tab_width_dialog.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/held_word_list.h"
@@ -58,6 +61,11 @@ void bindScribeSettings(Host &h) {
     int line;
   } roles[] = {
       {"DefaultFolder", line::DefaultFolder},
+      {"TabWidthDefault", line::DefaultTabWidth},
+      {"ShowToolBar", line::ShowToolBar},
+      {"ShowDockstrip", 570},
+      {"ButtonSize", 587},
+      {"TabWidthAsDefault", line::TabWidthAsDefault},
       {"DefaultFontName", line::DefaultFontName},
       {"DefaultFontSize", line::DefaultFontSize},
       {"DefaultFontResets", 775},
@@ -285,6 +293,9 @@ void bindScribeSettings(Host &h) {
 
 ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
   installSharedFileWindows(*this);
+  installSharedFormatDialogs(*this);
+  setQuickFontWordProcessorLists(true);
+  setTabWidthWordProcessorVariant(true);
   // The secondary text window's and the storage area's convert commands
   // follow the documents' one pass.
   SetHtmlMarkupConversion(ConvertHtmlMarkupOnePass);

@@ -295,6 +295,7 @@ void ScribeMainWindow::buildMenus() {
     }
   };
   h[QStringLiteral("mnuView_Dockstrip")] = [this] { btnToggleDockstrip_Click(); };
+  h[QStringLiteral("mnuAppearance")] = [] { ShowScribeAppearance(); };
   h[QStringLiteral("mnuWindow_ScreenSize")] = [this] { ApplyScreenSizeChoice(this); };
   h[QStringLiteral("mnuWindow_ShowLoadedFiles")] = [this] {
     ScribeSettings &s = G().settings;

@@ -190,4 +190,8 @@ class ScribeMainWindow : public QMainWindow, public Frame {
   bool exited_ = false;
 };
 
+// "&Appearance" (Alt+Shift+A): the appearance window on the program's
+// folder, its settings shown on the main window after an accepted close.
+void ShowScribeAppearance();
+
 }  // namespace vh::scribe

@@ -248,8 +248,8 @@ void DocumentWindow::ChooseOutlineFont() {
   if (choice.accepted) {
     if (!choice.fontName.isEmpty()) s.set(kOutlineFontNameLine, choice.fontName);
     if (choice.size > 0) s.set(kOutlineFontSizeLine, choice.size);
-    const bool bold = choice.fromFontDialog ? choice.styleCode == 2 || choice.styleCode == 4 : flags[0] != 0;
-    const bool italic = choice.fromFontDialog ? choice.styleCode == 3 || choice.styleCode == 4 : flags[1] != 0;
+    const bool bold = flags[0] != 0;
+    const bool italic = flags[1] != 0;
     s.set(kOutlineFontStyleLine, (bold ? 1 : 0) + (italic ? 2 : 0));
     ApplyOutlineLook();
   }

@@ -38,6 +38,12 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("heading fonts"), command("mnuMerge_HeadingFont")},
       {QStringLiteral("locate window"), command("mnuEdit_Locate")},
       {QStringLiteral("calculation options"), command("MenuTools_CalcOptions")},
+      {QStringLiteral("quick font"), command("mnuEdit_NameSize")},
+      {QStringLiteral("align and indent"), command("mnuEdit_Indent")},
+      {QStringLiteral("tab width"), command("mnuEdit_SetTab")},
+      {QStringLiteral("shapes and symbols"), command("mnuEdit_Elements")},
+      {QStringLiteral("character table"), command("mnuEdit_Symbol")},
+      {QStringLiteral("appearance"), command("mnuAppearance")},
       {QStringLiteral("comment choice"), command("mnuView_CommentFile")},
       {QStringLiteral("structure chooser"), [this, command] { G().settings.set(1066, 1); command("mnuMerge_GenStruct")(); }},
       {QStringLiteral("go to page"), [this, command] {

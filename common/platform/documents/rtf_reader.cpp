@@ -1,4 +1,5 @@
 #include "common/platform/documents/rtf_codec.h"
+#include "common/platform/documents/symbol_fonts.h"
 #include "common/platform/documents/rtf_annotations.h"
 
 #include <QCryptographicHash>
@@ -76,28 +77,10 @@ char16_t symbolFontChar(SymbolFont font, unsigned char b)
         }
     }
     if (font == SymbolFont::Wingdings) {
-        switch (b) {
-        case 0x6C: return 0x25CF;  // black circle
-        case 0x6D: return 0x274D;  // shadowed circle
-        case 0x6E: return 0x25A0;  // black square
-        case 0x6F: return 0x25A1;  // white square
-        case 0x71: return 0x2751;  // shadowed squares
-        case 0x72: return 0x2752;
-        case 0x73: return 0x2B27;  // lozenges and diamonds
-        case 0x74: return 0x29EB;
-        case 0x75: return 0x25C6;
-        case 0x76: return 0x2756;
-        case 0x77: return 0x2B25;
-        case 0xA1: return 0x25CB;  // white circle
-        case 0xA7: return 0x25AA;  // small black square
-        case 0xA8: return 0x25FB;  // white square
-        case 0xD8: return 0x27A2;  // arrowhead
-        case 0xFB: return 0x2717;  // ballot x
-        case 0xFC: return 0x2713;  // check mark
-        case 0xFD: return 0x2612;  // box with x
-        case 0xFE: return 0x2611;  // box with check
-        default: return 0;
-        }
+        // One table with the shapes window; a character past the basic
+        // plane keeps the code page's character here.
+        const char32_t c = wingdingsCharacter(b);
+        return c <= 0xFFFF ? char16_t(c) : char16_t(0);
     }
     return 0;
 }

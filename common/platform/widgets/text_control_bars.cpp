@@ -343,8 +343,18 @@ TextControl *TextRuler::textControl() const { return link_->control(); }
 
 QSize TextRuler::sizeHint() const { return QSize(400, kRulerHeight); }
 
+bool TextRuler::metric() const {
+  return metric_ ? *metric_ : QLocale::system().measurementSystem() == QLocale::MetricSystem;
+}
+
+void TextRuler::setMetric(std::optional<bool> metric) {
+  metric_ = metric;
+  shown_.reset();
+  update();
+}
+
 int TextRuler::snapStep() const {
-  return QLocale::system().measurementSystem() == QLocale::MetricSystem ? 142 : 180;
+  return metric() ? 142 : 180;
 }
 
 TextRuler::Geometry TextRuler::geometryNow() const {
@@ -563,9 +573,9 @@ void TextRuler::paintEvent(QPaintEvent *) {
 
   // The scale: a tick every step, a longer one every half unit, the
   // number of units every whole one.
-  const bool metric = QLocale::system().measurementSystem() == QLocale::MetricSystem;
-  const double unit = metric ? 566.93 : 1440.0;  // twips
-  const int parts = metric ? 4 : 8;
+  const bool inCm = metric();
+  const double unit = inCm ? 566.93 : 1440.0;  // twips
+  const int parts = inCm ? 4 : 8;
   p.setPen(palette().color(QPalette::WindowText));
   QFont small = font();
   small.setPointSizeF(std::max(6.0, small.pointSizeF() * 0.75));

@@ -90,8 +90,12 @@ class TextRuler : public QWidget {
   TextControl *textControl() const;
   Geometry geometryNow() const;
   // A click snaps to this step (twips): an eighth of an inch, or a
-  // quarter of a centimetre where the system measures in centimetres.
+  // quarter of a centimetre where the ruler measures in centimetres.
   int snapStep() const;
+  // The ruler's unit: centimetres or inches as the user chose them
+  // (nullopt: the system's measures).
+  void setMetric(std::optional<bool> metric);
+  bool metric() const;
 
   QSize sizeHint() const override;
 
@@ -127,6 +131,7 @@ class TextRuler : public QWidget {
   void finishDrag();
 
   std::optional<Drag> drag_;
+  std::optional<bool> metric_;
   // What was painted last: the ruler repaints only when it changes.
   std::optional<Geometry> shown_;
   TextBarLink *link_ = nullptr;

@@ -1,0 +1,270 @@
+#include "common/format_dialogs/align_indent_dialog.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/format_dialogs/tab_width_dialog.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
+#include "common/text_windows/paragraph_dialogs.h"
+
+namespace vh {
+
+namespace {
+
+Host &indentHost() { return Host::current(); }
+int keptIndent(const char *name, int fallback = 0) { return indentHost().keptValue(QLatin1String(name), fallback).toInt(); }
+void keepIndent(const char *name, int value) { indentHost().keepValue(QLatin1String(name), value); }
+
+}  // namespace
+
+frmIndent::frmIndent(TextControl &target, QWidget *parent) : QDialog(parent), target_(target) {
+  setObjectName(QStringLiteral("frmIndent"));
+  setWindowTitle(QStringLiteral("Align and indent"));
+  lstClient = objectNamed(new QListWidget(this), "lstClient");
+  lstClient->addItems({QStringLiteral(" Left align text"), QStringLiteral(" Right align text"),
+                       QStringLiteral(" Center text"), QStringLiteral(" Justify text"),
+                       QStringLiteral(" Single line spacing"), QStringLiteral(" One and a half"),
+                       QStringLiteral(" Double line spacing")});
+  cmdAccept = objectNamed(new QPushButton(QStringLiteral("&Align"), this), "cmdAccept");
+  cmdChooseFunction = objectNamed(new QPushButton(this), "cmdChooseFunction");
+  static const char *const leftNames[7] = {"optNoLeftTab", "Option1", "Option2", "Option3",
+                                           "Option4",      "Option5", "Option6"};
+  static const char *const rightNames[4] = {"optNoRightIndent", "optOneRightIndent", "optTwoRightIndent",
+                                            "optThreeRightIndent"};
+  auto *leftBox = new QGroupBox(QStringLiteral("Left"), this);
+  auto *leftLayout = new QVBoxLayout(leftBox);
+  auto *leftGroup = new QButtonGroup(this);
+  for (int i = 0; i < 7; ++i) {
+    const QString caption = i == 0   ? QStringLiteral("No left indentation")
+                            : i == 1 ? QStringLiteral("1 tab")
+                                     : QStringLiteral("%1 tabs").arg(i);
+    optLeft[size_t(i)] = objectNamed(new QRadioButton(caption, leftBox), leftNames[i]);
+    leftGroup->addButton(optLeft[size_t(i)], i);
+    leftLayout->addWidget(optLeft[size_t(i)]);
+  }
+  auto *rightBox = new QGroupBox(QStringLiteral("Right"), this);
+  auto *rightLayout = new QVBoxLayout(rightBox);
+  auto *rightGroup = new QButtonGroup(this);
+  for (int i = 0; i < 4; ++i) {
+    const QString caption = i == 0   ? QStringLiteral("No right indent")
+                            : i == 1 ? QStringLiteral("1 tab")
+                                     : QStringLiteral("%1 tabs").arg(i);
+    optRight[size_t(i)] = objectNamed(new QRadioButton(caption, rightBox), rightNames[i]);
+    rightGroup->addButton(optRight[size_t(i)], i);
+    rightLayout->addWidget(optRight[size_t(i)]);
+  }
+  chkHangingIndent = objectNamed(new QCheckBox(QStringLiteral("Left hanging indent"), this), "chkHangingIndent");
+  auto button = [this](const char *name, const char *caption) {
+    return objectNamed(new QPushButton(QLatin1String(caption), this), name);
+  };
+  cmdIndent = button("cmdIndent", "&Indent");
+  cmdDeleteIndent = button("cmdDeleteIndent", "&Delete indent");
+  cmdDelRightIndent = button("cmdDelRightIndent", "X");
+  cmdDelRightIndent->setToolTip(QStringLiteral("Delete right indent"));
+  cmdSetTabs = button("cmdSetTabs", "&Tabs");
+  cmdParaSpacing = button("cmdParaSpacing", "&Paragraph spacing");
+  cmdParagraph = button("cmdParagraph", "&Paragraph settings");
+  cmdBullets = button("cmdBullets", "&Bullets");
+  cmdFrames = button("cmdFrames", "Fra&mes");
+  cmdStyle = button("cmdStyle", "S&hapes");
+  cmdCancel = button("cmdCancel", "E&xit");
+
+  auto *top = new QHBoxLayout;
+  auto *listColumn = new QVBoxLayout;
+  listColumn->addWidget(lstClient, 1);
+  auto *listButtons = new QHBoxLayout;
+  listButtons->addWidget(cmdAccept);
+  listButtons->addWidget(cmdChooseFunction);
+  listColumn->addLayout(listButtons);
+  top->addLayout(listColumn, 1);
+  auto *indents = new QGridLayout;
+  indents->addWidget(leftBox, 0, 0, 2, 1);
+  indents->addWidget(rightBox, 0, 1);
+  indents->addWidget(cmdDelRightIndent, 1, 1, Qt::AlignTop | Qt::AlignRight);
+  indents->addWidget(chkHangingIndent, 2, 0, 1, 2);
+  top->addLayout(indents);
+  auto *row1 = new QHBoxLayout;
+  for (QPushButton *b : {cmdIndent, cmdDeleteIndent, cmdSetTabs, cmdParaSpacing, cmdParagraph}) row1->addWidget(b);
+  auto *row2 = new QHBoxLayout;
+  for (QPushButton *b : {cmdBullets, cmdFrames, cmdStyle}) row2->addWidget(b);
+  row2->addStretch(1);
+  row2->addWidget(cmdCancel);
+  auto *layout = new QVBoxLayout(this);
+  layout->addLayout(top, 1);
+  layout->addLayout(row1);
+  layout->addLayout(row2);
+
+  // Opening: the kept choices.
+  lstClient->setCurrentRow(qBound(0, keptIndent("AlignListIndex"), lstClient->count() - 1));
+  optLeft[size_t(qBound(0, keptIndent("LeftIndentTabs"), 6))]->setChecked(true);
+  optRight[size_t(qBound(0, keptIndent("RightIndentTabs"), 3))]->setChecked(true);
+  chkHangingIndent->setChecked(keptIndent("HangingIndent") == 1);
+  ApplyWindowStyle(this);
+  ApplyUserFontToControls(this, 0);
+  showMode();
+
+  lstClient->installEventFilter(this);
+  connect(lstClient, &QListWidget::itemDoubleClicked, this, [this] { ApplyAlignChoice(true); });
+  connect(cmdAccept, &QPushButton::clicked, this, [this] { ApplyAlignChoice(); });
+  connect(cmdChooseFunction, &QPushButton::clicked, this, [this] { SwitchMode(); });
+  connect(cmdIndent, &QPushButton::clicked, this, [this] { IndentText(); });
+  connect(cmdDeleteIndent, &QPushButton::clicked, this, [this] { DeleteIndent(); });
+  connect(cmdDelRightIndent, &QPushButton::clicked, this, [this] { DeleteRightIndent(); });
+  connect(cmdSetTabs, &QPushButton::clicked, this, [this] { showTabWidthForHost(target_, this); });
+  connect(cmdParaSpacing, &QPushButton::clicked, this, [this] {
+    indentHost().DialogResult = 0;
+    frmParaSpacing::showModal(&target_, this);
+    if (indentHost().DialogResult == 1 || indentHost().DialogResult == 99) accept();
+  });
+  connect(cmdParagraph, &QPushButton::clicked, this, [this] {
+    if (ParagraphDialog::run(target_, this)) {
+      target_.setDataChanged(true);
+      indentHost().DialogResult = 1;
+      accept();
+    }
+  });
+  connect(cmdBullets, &QPushButton::clicked, this, [this] {
+    if (BulletsNumberingDialog::run(target_, this)) {
+      target_.setDataChanged(true);
+      indentHost().DialogResult = 1;
+      accept();
+    }
+  });
+  connect(cmdFrames, &QPushButton::clicked, this, [this] { frmFramesDlg::showModal(&target_, this); });
+  connect(cmdStyle, &QPushButton::clicked, this, [this] {
+    Host &h = indentHost();
+    const QVariant before = h.value(QStringLiteral("SymbolInsertTarget"));
+    h.setValue(QStringLiteral("SymbolInsertTarget"), QVariant::fromValue<QObject *>(&target_));
+    h.showSymbolsWindow();
+    h.setValue(QStringLiteral("SymbolInsertTarget"), before);
+  });
+  connect(cmdCancel, &QPushButton::clicked, this, [this] {
+    indentHost().DialogResult = 0;
+    reject();
+  });
+}
+
+void frmIndent::showModal(TextControl &target, QWidget *parent) {
+  frmIndent window(target, parent);
+  runModal(window);
+}
+
+bool frmIndent::indentMode() const { return indentHost().value(QStringLiteral("IndentMode")).toInt() != 0; }
+
+void frmIndent::showMode() {
+  const bool indent = indentMode();
+  cmdAccept->setEnabled(!indent);
+  lstClient->setEnabled(!indent);
+  cmdDeleteIndent->setEnabled(indent);
+  cmdIndent->setEnabled(indent);
+  cmdIndent->setDefault(indent);
+  cmdAccept->setDefault(!indent);
+  cmdChooseFunction->setText(indent ? QStringLiteral("A&lign") : QStringLiteral("I&ndent"));
+  if (!indent) lstClient->setFocus();
+}
+
+void frmIndent::SwitchMode() {
+  indentHost().setValue(QStringLiteral("IndentMode"), indentMode() ? 0 : 1);
+  showMode();
+}
+
+void frmIndent::ApplyAlignChoice(bool doubleClicked) {
+  const int row = lstClient->currentRow();
+  if (row < 0) return;
+  if (row <= 3) target_.setAlignment(row);
+  else target_.setLineSpacing(row == 4 ? 100 : row == 5 ? 150 : 200);
+  target_.setDataChanged(true);
+  keepIndent("AlignListIndex", row);
+  if (!indentMode() && !doubleClicked) accept();
+}
+
+void frmIndent::IndentText() {
+  const int tab = keptIndent("TabWidth", 720);
+  for (int i = kTabStopCount; i >= 1; --i) {
+    target_.setTabCurrent(i);
+    target_.setCurrentTabPos(0);
+  }
+  for (int i = 1; i <= kTabStopCount; ++i) {
+    target_.setTabCurrent(i);
+    target_.setCurrentTabPos(i * tab);
+  }
+  target_.setTabCurrent(1);
+  target_.setIndentR(0);
+  target_.setIndentFL(0);
+  target_.setIndentL(0);
+  int left = 0, right = 0;
+  for (int i = 0; i < 7; ++i)
+    if (optLeft[size_t(i)]->isChecked()) left = i;
+  for (int i = 0; i < 4; ++i)
+    if (optRight[size_t(i)]->isChecked()) right = i;
+  keepIndent("LeftIndentTabs", left);
+  keepIndent("RightIndentTabs", right);
+  keepIndent("RightIndentOn", right > 0 ? 1 : 0);
+  keepIndent("HangingIndent", chkHangingIndent->isChecked() ? 1 : 0);
+  target_.setIndentL(tab * left);
+  if (right > 0) target_.setIndentR(tab * right);
+  // The first line starts at the margin, the others at the indent.
+  if (chkHangingIndent->isChecked()) target_.setIndentFL(-(tab * left));
+  target_.setDataChanged(true);
+  accept();
+}
+
+void frmIndent::DeleteIndent() {
+  target_.setTabCurrent(1);
+  target_.setIndentR(0);
+  target_.setIndentFL(0);
+  target_.setIndentL(0);
+  keepIndent("RightIndentTabs", 0);
+  keepIndent("RightIndentOn", 0);
+  target_.setDataChanged(true);
+  accept();
+}
+
+void frmIndent::DeleteRightIndent() {
+  target_.setIndentR(0);
+  keepIndent("RightIndentTabs", 0);
+  keepIndent("RightIndentOn", 0);
+  optRight[0]->setChecked(true);
+  target_.setDataChanged(true);
+}
+
+bool frmIndent::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == lstClient && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key == Qt::Key_Escape) {
+      reject();
+      return true;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Minus) {
+      ApplyAlignChoice();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void showAlignIndentForHost(QWidget *parent) {
+  QObject *named = indentHost().value(QStringLiteral("AlignIndentTarget")).value<QObject *>();
+  auto *target = qobject_cast<TextControl *>(named);
+  for (QWidget *w = QApplication::focusWidget(); !target && w; w = w->parentWidget())
+    target = qobject_cast<TextControl *>(w);
+  if (!target) return;
+  indentHost().DialogResult = 0;
+  frmIndent::showModal(*target, parent);
+}
+
+}  // namespace vh

@@ -1,0 +1,60 @@
+#pragma once
+// frmIndent, "Align and indent": the alignment or the line spacing of the
+// current paragraphs of a text control, or their left, right and hanging
+// indent counted in tab widths; and the neighbouring paragraph tools (tab
+// width, paragraph spacing, frames, shapes, the control's own paragraph
+// and bullet dialogs).  Host values: "IndentMode" (1 opens in indent
+// mode), "TabWidth" (twips); kept: "AlignListIndex", "LeftIndentTabs"
+// (0 to 6), "RightIndentTabs" (0 to 3), "RightIndentOn", "HangingIndent".
+// DialogResult 1 when the control's paragraph or bullet dialog was
+// confirmed, else 0.
+
+#include <QDialog>
+#include <array>
+
+#include "common/platform/system/modal_driver.h"
+
+class QCheckBox;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace vh {
+
+class TextControl;
+
+class frmIndent : public QDialog, public ModalDriver<frmIndent> {
+ public:
+  explicit frmIndent(TextControl &target, QWidget *parent = nullptr);
+  static void showModal(TextControl &target, QWidget *parent = nullptr);
+
+  QListWidget *lstClient;
+  QPushButton *cmdAccept, *cmdChooseFunction;
+  std::array<QRadioButton *, 7> optLeft{};   // optNoLeftTab, Option1 .. Option6
+  std::array<QRadioButton *, 4> optRight{};  // optNoRightIndent .. optThreeRightIndent
+  QCheckBox *chkHangingIndent;
+  QPushButton *cmdIndent, *cmdDeleteIndent, *cmdDelRightIndent, *cmdSetTabs, *cmdParaSpacing, *cmdParagraph,
+      *cmdBullets, *cmdFrames, *cmdStyle, *cmdCancel;
+
+  // The selected entry of the list on the target; `doubleClicked` keeps
+  // the window open.
+  void ApplyAlignChoice(bool doubleClicked = false);
+  void IndentText();
+  void DeleteIndent();
+  void DeleteRightIndent();
+  void SwitchMode();
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void showMode();
+  bool indentMode() const;
+  TextControl &target_;
+};
+
+// The window on the host's "AlignIndentTarget" (a TextControl), else on
+// the text control that has the focus; nothing without either.
+void showAlignIndentForHost(QWidget *parent = nullptr);
+
+}  // namespace vh

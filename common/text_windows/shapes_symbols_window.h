@@ -1,0 +1,57 @@
+#pragma once
+// frmElements, "Shapes & Symbols": one character into a text, a shape (a
+// picture character of Wingdings) or a symbol (a typographic sign or an
+// accented letter of the Windows code page, set in Cambria), each at a
+// size of its own.  The caller names the text in the host value
+// "SymbolInsertTarget" (a TextControl, QTextEdit, QPlainTextEdit or
+// QLineEdit), shows the window and clears the value afterwards.  Settings
+// roles "ShapeFontSize", "SymbolFontSize", "ShapeSizeIndex",
+// "SymbolSizeIndex", "ElementsWindowTop", "ElementsWindowLeft" (twips).
+
+#include <QDialog>
+#include <QList>
+
+#include "common/platform/system/modal_driver.h"
+
+class QListWidget;
+class QMenuBar;
+class QPushButton;
+
+namespace vh {
+
+class frmElements : public QDialog, public ModalDriver<frmElements> {
+ public:
+  explicit frmElements(QWidget *parent = nullptr);
+  static void showModal(QWidget *parent = nullptr);
+
+  // The characters of the two lists, in list order.
+  static QString shapeCharacter(int index);
+  static QString symbolCharacter(int index);
+  static const QList<int> &shapeCodes();   // Wingdings codes
+  static const QList<int> &symbolCodes();  // Windows-1252 codes
+  // The font the symbols are set in: Cambria, or its stand-in with the
+  // same metrics where Cambria is missing.
+  static QString symbolFontName();
+  static QString shapeFontName();
+
+  QMenuBar *menuBar;
+  QListWidget *lstShapes, *lstSymbols, *lstShapeSize, *lstSymbolSize;
+  QPushButton *cmdAccept1, *cmdAccept2, *cmdClose;
+
+  void InsertChosenShape();
+  void InsertChosenSymbol();
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void done(int result) override;
+
+ private:
+  void insertCharacter(const QString &character, const QString &font, int size);
+};
+
+// Puts a character in place of the target's selection in a font and size
+// of its own, the target's font and size going on after it.  False when
+// the object is no text this knows.
+bool insertCharacterInFont(QObject *target, const QString &character, const QString &font, int size);
+
+}  // namespace vh

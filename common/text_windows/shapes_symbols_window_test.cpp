@@ -1,0 +1,96 @@
+#include "common/text_windows/shapes_symbols_window.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "common/core/host.h"
+#include "common/platform/widgets/text_control.h"
+
+namespace vh {
+namespace {
+
+class ElementsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    text.setText(QStringLiteral("ab cd"));
+    text.setSelStart(1);
+    text.setSelLength(0);
+    Host::current().setValue(QStringLiteral("SymbolInsertTarget"), QVariant::fromValue<QObject *>(&text));
+  }
+  void TearDown() override { Host::current().setValue(QStringLiteral("SymbolInsertTarget"), QVariant()); }
+  TextControl text;
+};
+
+TEST_F(ElementsTest, TheListsHoldTheirCharactersInOrder) {
+  EXPECT_EQ(frmElements::shapeCodes().size(), 48);
+  EXPECT_EQ(frmElements::symbolCodes().size(), 91);
+  EXPECT_EQ(frmElements::shapeCharacter(0), QString(QChar(0x263A)));  // 74: smiling face
+  EXPECT_EQ(frmElements::symbolCharacter(0), QString(QChar(0x2013)));  // 150: en dash
+  EXPECT_EQ(frmElements::symbolCharacter(90), QString(QChar(0x00B5)));  // 181: micro sign
+  for (int i = 0; i < 48; ++i) EXPECT_FALSE(frmElements::shapeCharacter(i).isEmpty()) << i;
+  frmElements w;
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Shapes & Symbols"));
+  EXPECT_EQ(w.lstShapes->count(), 48);
+  EXPECT_EQ(w.lstSymbols->count(), 91);
+  EXPECT_EQ(w.lstShapeSize->count(), 11);
+}
+
+TEST_F(ElementsTest, AShapeGoesInItsOwnFontAndSizeAndTheTextsFontFollows) {
+  const QString before = text.fontName();
+  frmElements w;
+  w.show();
+  w.lstShapes->setCurrentRow(0);
+  w.lstShapeSize->setCurrentRow(10);  // "20"
+  w.cmdAccept1->click();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(text.text(), QStringLiteral("a") + QChar(0x263A) + QStringLiteral("b cd"));
+  text.setSelStart(1);
+  text.setSelLength(1);
+  EXPECT_EQ(text.fontName(), frmElements::shapeFontName());
+  EXPECT_EQ(text.fontSize(), 20);
+  text.setSelStart(3);
+  text.setSelLength(1);
+  EXPECT_EQ(text.fontName(), before);
+}
+
+TEST_F(ElementsTest, ASelectionIsReplacedAndEscapeOrNoTargetDoNothing) {
+  text.setSelStart(3);
+  text.setSelLength(2);
+  {
+    frmElements w;
+    w.show();
+    w.lstSymbols->setCurrentRow(int(frmElements::symbolCodes().indexOf(223)));
+    QTest::keyClick(w.lstSymbols, Qt::Key_Return);
+  }
+  EXPECT_EQ(text.text(), QString::fromUtf8("ab \u00DF"));
+  frmElements w;
+  w.show();
+  QTest::keyClick(w.lstSymbols, Qt::Key_Escape);
+  EXPECT_FALSE(w.isVisible());
+  Host::current().setValue(QStringLiteral("SymbolInsertTarget"), QVariant());
+  frmElements none;
+  none.show();
+  none.cmdAccept2->click();
+  EXPECT_TRUE(none.isVisible()) << "without a target nothing happens";
+  EXPECT_EQ(text.text(), QString::fromUtf8("ab \u00DF"));
+}
+
+TEST_F(ElementsTest, TheWindowReopensOnTheLastCharactersAndSizes) {
+  {
+    frmElements w;
+    w.show();
+    w.lstSymbols->setCurrentRow(5);
+    w.lstSymbolSize->setCurrentRow(3);
+    Q_EMIT w.lstSymbolSize->itemClicked(w.lstSymbolSize->item(3));
+    w.cmdAccept2->click();
+  }
+  EXPECT_EQ(Host::current().keptValue(QStringLiteral("SymbolFontSize")).toInt(), 11);
+  frmElements again;
+  EXPECT_EQ(again.lstSymbols->currentRow(), 5);
+  EXPECT_EQ(again.lstSymbolSize->currentRow(), 3);
+}
+
+}  // namespace
+}  // namespace vh

@@ -1,0 +1,74 @@
+// VH_Shelver's appearance window from its View menu and Alt+A: the tree
+// and list font, a scheme of nine lines saved and used, the tool bars
+// shown after an accepted close.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTableView>
+
+#include "common/core/control_helpers.h"
+#include "common/testing/prompt_recorder.h"
+#include "common/text_windows/appearance_window.h"
+#include "file_manager/core/shelver_settings.h"
+#include "file_manager/main_window/test_shelver_fixture.h"
+
+namespace vh::shelver {
+namespace {
+
+class ShelverAppearanceTest : public ShelverFixture {
+ protected:
+  void TearDown() override {
+    frmAppearance::setRunner({});
+    setFontDialog({});
+    ShelverFixture::TearDown();
+  }
+};
+
+TEST_F(ShelverAppearanceTest, TheTreeFontGoesIntoTheSchemeAndTheAcceptedBarsShow) {
+  start({root});
+  setFontDialog([](QWidget *, const QFont &) { return std::optional<QFont>(QFont(QStringLiteral("DejaVu Sans Mono"), 11)); });
+  window->settings.set(line::ToolBar, 1);
+  bool treeFontButton = false;
+  frmAppearance::setRunner([&](frmAppearance &w) {
+    treeFontButton = !w.cmdTreeFont->isHidden();
+    w.ChooseTreeFont();
+    w.SaveScheme(2);
+    w.chkToolBar->setChecked(false);
+    w.cmdAccept->click();
+  });
+  QAction *appearance = window->action(QStringLiteral("Appearance    ( Alt-A )"));
+  ASSERT_NE(appearance, nullptr);
+  appearance->trigger();
+  EXPECT_TRUE(treeFontButton);
+  EXPECT_EQ(window->settings.text(line::ListFontName), QStringLiteral("DejaVu Sans Mono"));
+  EXPECT_EQ(window->settings.number(line::ListFontSize), 11);
+  EXPECT_EQ(window->settings.number(line::ToolBar), 0);
+  QFile scheme(path(QStringLiteral("VH_Shelver_Scheme-2.txt")));
+  ASSERT_TRUE(scheme.open(QIODevice::ReadOnly));
+  const QByteArray text = scheme.readAll();
+  EXPECT_EQ(text.count("\r\n"), 9);
+  EXPECT_TRUE(text.contains("Tree/list font name:\tDejaVu Sans Mono\r\nTree/list font size:\t11\r\n"));
+  EXPECT_TRUE(text.startsWith("Show Toolbar:\tYes\r\n"));
+
+  // Alt+A in the file list opens it again; "Use scheme 2" brings the tool
+  // bar back, and "Just exit" leaves the bars as the settings now say.
+  int shown = 0;
+  frmAppearance::setRunner([&](frmAppearance &w) {
+    ++shown;
+    EXPECT_EQ(w.fraSchemeTwo->title(), QStringLiteral(" ]  VH_Shelver_Scheme-2.txt  [ "));
+    EXPECT_FALSE(w.chkToolBar->isChecked());
+    w.UseScheme(2);
+    EXPECT_TRUE(w.chkToolBar->isChecked());
+    w.cmdClose->click();
+  });
+  QTest::keyClick(window->dirListView, Qt::Key_A, Qt::AltModifier);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(window->settings.number(line::ToolBar), 1);
+}
+
+}  // namespace
+}  // namespace vh::shelver

@@ -1,0 +1,332 @@
+// The shared format windows as VH_Scribe opens them from its keys and
+// menus: the quick font window, the tab width and align-and-indent
+// windows, the shapes and symbols, the character table, the appearance
+// window with its schemes and the calculation of a selection.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QUrl>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolBar>
+
+#include "common/core/launcher.h"
+#include "common/format_dialogs/align_indent_dialog.h"
+#include "common/format_dialogs/calculation_window.h"
+#include "common/format_dialogs/quick_font_window.h"
+#include "common/format_dialogs/tab_width_dialog.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/testing/prompt_recorder.h"
+#include "common/text_windows/appearance_window.h"
+#include "common/text_windows/character_table.h"
+#include "common/text_windows/shapes_symbols_window.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe {
+namespace {
+
+class ScribeSharedWindowsTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmQuickNameSize::setRunner({});
+    frmIndent::setRunner({});
+    frmTabWidth::setRunner({});
+    frmElements::setRunner({});
+    frmASCIIBox::setRunner({});
+    frmAppearance::setRunner({});
+    frmCalcOptions::setRunner({});
+    setFontDialog({});
+    setColourDialog({});
+    ScribeTest::TearDown();
+  }
+  TextControl *startWith(const char *content) {
+    start(writeFile(QStringLiteral("a.txt"), content));
+    prompts.messages.clear();
+    return active() ? active()->TXTextControl1 : nullptr;
+  }
+  static void key(TextControl *t, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QTest::keyClick(t->editor(), k, m);
+  }
+  void select(TextControl *t, int start, int length) {
+    t->setSelStart(start);
+    t->setSelLength(length);
+  }
+  bool altered() const { return active() && SlotOf(active())->Altered != 0; }
+  void clearAltered() {
+    SlotOf(active())->Altered = 0;
+    active()->TXTextControl1->setDataChanged(false);
+  }
+  vh::test::PromptRecorder &prompts = vh::test::PromptRecorder::current();
+};
+
+TEST_F(ScribeSharedWindowsTest, QuickFontTakesTheFontDialogsStylesAsStylesAndBlackAsAColour) {
+  TextControl *t = startWith("some words here");
+  ASSERT_TRUE(t);
+  // "&All fonts" with bold and italic: the text gets them, and no case
+  // conversion (the old attribute positions 2 to 4) happens.
+  setFontDialog([](QWidget *, const QFont &) {
+    QFont f(QStringLiteral("DejaVu Sans"), 15);
+    f.setBold(true);
+    f.setItalic(true);
+    return std::optional<QFont>(f);
+  });
+  frmQuickNameSize::setRunner([](frmQuickNameSize &w) {
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Ctrl-Shift+1 = Set colours directly; Ctrl-Alt+C = HTML codes"));
+    EXPECT_EQ(w.lstSize->findItems(QStringLiteral("40"), Qt::MatchExactly).size(), 1) << "the word processor's list";
+    EXPECT_EQ(w.lstAttr->item(4)->text(), QStringLiteral("Smart Case"));
+    w.findChild<QAction *>(QStringLiteral("mnuAllFonts"))->trigger();
+  });
+  select(t, 0, 4);
+  clearAltered();
+  key(t, Qt::Key_1, Qt::ControlModifier);
+  EXPECT_EQ(t->text(), QStringLiteral("some words here"));
+  select(t, 1, 0);
+  EXPECT_EQ(t->fontBold(), 1);
+  EXPECT_EQ(t->fontItalic(), 1);
+  EXPECT_EQ(t->fontSize(), 15);
+  EXPECT_TRUE(altered());
+
+  // Black chosen in the colour dialog is a colour; the subscript takes the
+  // window's offset; a cancel leaves the style flags as they came.
+  setColourDialog([](QWidget *, const QColor &, bool) { return std::optional<QColor>(QColor(0, 0, 0)); });
+  t->setForeColor(0x0000FF);
+  frmQuickNameSize::setRunner([](frmQuickNameSize &w) {
+    w.Picture2_Click();
+    w.chkUseThisColour->setChecked(true);
+    w.chkStyle[4]->setChecked(true);
+    w.chkStyle[5]->setChecked(true);
+    EXPECT_FALSE(w.chkStyle[4]->isChecked()) << "subscript unticks superscript";
+    w.cboSubSuper->setEditText(QStringLiteral("50"));
+    w.ApplyQuickFontChoice();
+  });
+  select(t, 5, 5);
+  key(t, Qt::Key_1, Qt::ControlModifier);
+  select(t, 6, 0);
+  EXPECT_EQ(t->foreColor(), 0);
+  EXPECT_EQ(t->baseLine(), -50);
+
+  // An offset past 16 bits is refused with a message and the window stays.
+  frmQuickNameSize::setRunner([](frmQuickNameSize &w) {
+    w.cboSubSuper->setEditText(QStringLiteral("70000"));
+    w.ApplyQuickFontChoice();
+    EXPECT_EQ(Host::current().value(QStringLiteral("QuickFontApplied")).toInt(), 0);
+    w.chkStyle[0]->setChecked(!w.chkStyle[0]->isChecked());
+    w.cmdCancel_Click();
+  });
+  select(t, 11, 4);
+  const int boldBefore = t->fontBold();
+  key(t, Qt::Key_1, Qt::ControlModifier);
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_TRUE(prompts.messages[0].text.contains(QStringLiteral("70000")));
+  EXPECT_EQ(t->fontBold(), boldBefore);
+}
+
+TEST_F(ScribeSharedWindowsTest, TabsAndIndentsFromTheKeysAndTheMenu) {
+  TextControl *t = startWith("a\tb\r\nsecond line");
+  ASSERT_TRUE(t);
+  G().IndentStep = 567;
+  // Ctrl+Shift+2: the indent window in indent mode; six tabs hanging.
+  frmIndent::setRunner([](frmIndent &w) {
+    EXPECT_FALSE(w.cmdAccept->isEnabled());
+    EXPECT_TRUE(w.cmdIndent->isEnabled());
+    w.optLeft[6]->setChecked(true);
+    w.chkHangingIndent->setChecked(true);
+    w.cmdIndent->click();
+  });
+  select(t, 0, 0);
+  clearAltered();
+  key(t, Qt::Key_2, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(t->indentL(), 3402);
+  EXPECT_EQ(t->indentFL(), -3402);
+  EXPECT_TRUE(altered());
+  // Its next showing selects six tabs again; Ctrl+2 opens the alignment
+  // mode, where " One and a half" sets 150 and closes.
+  bool closedAfterChoice = false;
+  frmIndent::setRunner([&](frmIndent &w) {
+    EXPECT_TRUE(w.optLeft[6]->isChecked());
+    EXPECT_TRUE(w.cmdAccept->isEnabled());
+    w.show();
+    w.lstClient->setCurrentRow(5);
+    w.cmdAccept->click();
+    closedAfterChoice = !w.isVisible();
+  });
+  key(t, Qt::Key_2, Qt::ControlModifier);
+  EXPECT_EQ(t->lineSpacing(), 150);
+  EXPECT_TRUE(closedAfterChoice);
+
+  // "Set &tabs": the tab width; a width of 0 is refused, 720 sets the stops.
+  frmTabWidth::setRunner([](frmTabWidth &w) {
+    EXPECT_EQ(w.lstTabType->count(), 5) << "the word processor's fifth type";
+    w.txtTabWidth->setText(QStringLiteral("0"));
+    EXPECT_FALSE(w.ApplyTabs());
+    w.txtTabWidth->setText(QStringLiteral("-300"));
+    EXPECT_FALSE(w.ApplyTabs());
+    w.txtTabWidth->setText(QStringLiteral("720"));
+    w.cmdApply->click();
+  });
+  select(t, 0, 0);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_SetTab")));
+  EXPECT_EQ(prompts.messages.size(), 2u);
+  EXPECT_EQ(t->tabPos().value(0), 720);
+  EXPECT_EQ(t->tabPos().size(), 14);
+  EXPECT_EQ(G().IndentStep, 720);
+}
+
+TEST_F(ScribeSharedWindowsTest, ASymbolAndACharacterGoIntoTheText) {
+  TextControl *t = startWith("ab");
+  ASSERT_TRUE(t);
+  select(t, 1, 0);
+  const QString textFont = t->fontName();
+  // Ctrl+3: a symbol (the e with acute) at the caret in its own font; the
+  // text typed after it is in the text's font again.
+  frmElements::setRunner([](frmElements &w) {
+    const int row = int(frmElements::symbolCodes().indexOf(233));
+    w.lstSymbols->setCurrentRow(row);
+    w.lstSymbolSize->setCurrentRow(8);  // "16"
+    w.cmdAccept2->click();
+  });
+  select(t, 1, 0);
+  clearAltered();
+  key(t, Qt::Key_3, Qt::ControlModifier);
+  EXPECT_EQ(t->text(), QString::fromUtf8("a\u00E9b"));
+  EXPECT_TRUE(altered());
+  select(t, 1, 1);
+  EXPECT_EQ(t->fontName(), frmElements::symbolFontName());
+  EXPECT_EQ(t->fontSize(), 16);
+  select(t, 2, 1);
+  EXPECT_EQ(t->fontName(), textFont);
+
+  // Shift+F6 from the menu: the character table puts 'A' and shows its
+  // Alt-key sequence.
+  QString keystroke;
+  frmASCIIBox::setRunner([&keystroke](frmASCIIBox &w) {
+    w.Grid1->setCurrentCell(3, 3);  // code 65
+    w.pick();
+    keystroke = w.lblKeyStroke->text();
+  });
+  select(t, 0, 0);
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Symbol")));
+  EXPECT_EQ(keystroke, QStringLiteral(" Alt+65 "));
+  EXPECT_TRUE(t->text().startsWith(QStringLiteral("Aa"))) << t->text().toStdString();
+}
+
+TEST_F(ScribeSharedWindowsTest, AppearanceSavesASchemeAndUsesIt) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  G().settings.set(line::ShowToolBar, 1);
+  G().settings.set(570, 1);
+  G().settings.set(587, 2);
+  G().settings.set(line::MenuFontName, QStringLiteral("DejaVu Sans"));
+  G().settings.set(line::MenuFontSize, 10);
+  G().settings.set(line::MenuFontBold, 0);
+  const QString scheme = path(QStringLiteral("VH_Workbench_Scheme-1.txt"));
+  frmAppearance::setRunner([](frmAppearance &w) {
+    EXPECT_EQ(w.fraSchemeOne->title(), QStringLiteral(" ]  (no file for scheme)  [ "));
+    w.SaveScheme(1);
+    EXPECT_EQ(w.fraSchemeOne->title(), QStringLiteral(" ]  VH_Workbench_Scheme-1.txt  [ "));
+    // Another look, then the scheme brings the saved one back.
+    w.chkToolBar->setChecked(false);
+    w.optSize[4]->setChecked(true);
+    w.UseScheme(1);
+    EXPECT_TRUE(w.chkToolBar->isChecked());
+    EXPECT_TRUE(w.optSize[2]->isChecked());
+    w.chkDockstrip->setChecked(false);
+    w.cmdAccept->click();
+  });
+  key(t, Qt::Key_A, Qt::AltModifier | Qt::ShiftModifier);
+  QFile file(scheme);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), QByteArray("Show Toolbar:\tYes\r\nShow Dockstrip:\tYes\r\nButton Size:\t2 | Medium\r\n"
+                                       "Menu font name:\tDejaVu Sans\r\nMenu font size:\t10\r\nMenu font bold:\tNo\r\n"));
+  EXPECT_EQ(G().settings.number(570), 0) << "the accepted side bar";
+  EXPECT_EQ(G().settings.number(line::ShowToolBar), 1);
+  EXPECT_EQ(Host::current().DialogResult, 1);
+
+  // A scheme that is not whole is refused with its reason; nothing changes.
+  QFile bad(scheme);
+  ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+  bad.write("Show Toolbar:\tNo\r\nShow Dockstrip:\tNo\r\nButton Size:\tbig\r\n");
+  bad.close();
+  frmAppearance::setRunner([](frmAppearance &w) {
+    w.UseScheme(1);
+    EXPECT_TRUE(w.chkToolBar->isChecked());
+    w.cmdClose->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuAppearance")));
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_TRUE(prompts.messages[0].text.startsWith(QStringLiteral("Scheme 1 cannot be used"))) << prompts.messages[0].text.toStdString();
+  EXPECT_EQ(G().settings.number(line::ShowToolBar), 1);
+}
+
+TEST_F(ScribeSharedWindowsTest, TheCalculationHandsTheTotalBackAfterTheSelection) {
+  TextControl *t = startWith("apples 3\r\npears 1,500\r\nnone");
+  ASSERT_TRUE(t);
+  frmCalcOptions::setRunner([](frmCalcOptions &w) {
+    EXPECT_EQ(w.lstInput->count(), 2);
+    w.ListTotal();
+    EXPECT_EQ(w.txtResult->text(), QStringLiteral("1,503.00"));
+    w.cmdTransferResult->click();
+  });
+  t->selectAll();
+  clearAltered();
+  key(t, Qt::Key_5, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(t->text().contains(QStringLiteral("1,503.00"))) << t->text().toStdString();
+  EXPECT_TRUE(altered());
+}
+
+TEST_F(ScribeSharedWindowsTest, TheContextMenusFollowANameButNeverStartAProgram) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  writeFile(QStringLiteral("tool.exe"), "MZ");
+  writeFile(QStringLiteral("notes.txt"), "the notes");
+  QStringList started;
+  setProgramStarter([&started](const ProgramStart &s) {
+    started << s.program;
+    return true;
+  });
+  setUrlOpener([&started](const QUrl &u) {
+    started << u.toString();
+    return true;
+  });
+  auto followFromMenu = [&](const QString &name, const char *item) {
+    t->setText(name);
+    t->selectAll();
+    QTest::mouseClick(t->editor()->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    QMenu *menu = active()->findChild<QMenu *>(QStringLiteral("mnuSelOptions"));
+    ASSERT_TRUE(menu);
+    menu->hide();
+    QAction *load = nullptr;
+    for (QAction *a : menu->findChildren<QAction *>())
+      if (a->text() == QLatin1String(item)) load = a;
+    ASSERT_TRUE(load) << item;
+    load->trigger();
+  };
+  followFromMenu(path(QStringLiteral("tool.exe")), "Load file");
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_TRUE(prompts.messages[0].text.contains(QStringLiteral("not started"))) << prompts.messages[0].text.toStdString();
+  EXPECT_TRUE(started.isEmpty());
+  prompts.messages.clear();
+  followFromMenu(QStringLiteral("https://example.org/page"), "Load URL");
+  EXPECT_EQ(started, QStringList{"https://example.org/page"});
+  followFromMenu(QStringLiteral("no such thing"), "Load URL");
+  EXPECT_EQ(prompts.messages.size(), 1u);
+  const int before = openWindows();
+  followFromMenu(path(QStringLiteral("notes.txt")), "Load file");
+  EXPECT_EQ(openWindows(), before + 1) << "a text opens as a document";
+  setProgramStarter({});
+  setUrlOpener({});
+}
+
+}  // namespace
+}  // namespace vh::scribe

@@ -1,0 +1,141 @@
+// The document window's commands that open the shared format windows: the
+// shapes and symbols (Ctrl+3), the character table (Shift+F6), the
+// align-and-indent window in its two modes (Ctrl+2, Ctrl+Shift+2) and the
+// tab width (Ctrl+T), each on the document's text.
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QUrl>
+
+#include "common/core/control_helpers.h"
+#include "common/core/dispatcher.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/platform/system/message_box.h"
+#include "common/text_windows/document_context_menus.h"
+#include "common/text_windows/appearance_window.h"
+#include "common/format_dialogs/align_indent_dialog.h"
+#include "common/format_dialogs/tab_width_dialog.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/text_windows/text_windows_host.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/core/file_load.h"
+#include "word_processor/core/scribe_messages.h"
+#include "word_processor/core/scribe_globals.h"
+#include "word_processor/core/scribe_settings.h"
+#include "word_processor/main_window/document_window.h"
+#include "word_processor/main_window/scribe_main_window.h"
+
+namespace vh::scribe {
+
+void ShowScribeAppearance() {
+  auto *main = dynamic_cast<ScribeMainWindow *>(Host::current().mainWindow());
+  AppearanceOptions options;
+  options.folder = G().programFolder;
+  const bool accepted = frmAppearance::showModal(options, ActiveModalOr(main)) == 1;
+  if (!main) return;
+  // The menu font and a scheme used are settings already; the bars and
+  // the buttons follow an accepted window.
+  ApplyMenuFont(main->menuBar());
+  if (accepted) {
+    main->ShowToolBarRows(G().settings.number(line::ShowToolBar) != 0);
+    main->DisplaySideButtonBar();
+    main->ResizeButtons(0);
+  }
+  FocusActiveText();
+}
+
+void DocumentWindow::RunContextMenuCommand(const QString &command) {
+  if (run(command + QStringLiteral("_Clack")) || run(command)) return;
+  if (command == QLatin1String("GotoDesktop")) {
+    ToggleDesktop();
+    return;
+  }
+  auto *main = dynamic_cast<ScribeMainWindow *>(Host::current().mainWindow());
+  if (!main || !main->runCommand(command)) ShowOptionUnavailable();
+}
+
+void DocumentWindow::FollowSelection() {
+  TextControl *t = TXTextControl1;
+  const QString folder = QFileInfo(windowTitle()).absolutePath();
+  const FollowTarget target = followTargetOf(t->selText(), folder);
+  switch (target.kind) {
+    case FollowTarget::WebAddress:
+      openWithDesktop(QUrl(target.target));
+      break;
+    case FollowTarget::File:
+      // A file another program shows goes there; the others open here.
+      if (OpenByExtension(target.target) == 0) LoadTextFiles(target.target);
+      break;
+    case FollowTarget::Program:
+      msgBox(QStringLiteral("This names a program or a script:\r\n\r\n") + QDir::toNativeSeparators(target.target) +
+                 QStringLiteral("\r\n\r\nPrograms are not started from a name in a text."),
+             mb::OkOnly | mb::Exclamation);
+      break;
+    case FollowTarget::Nothing:
+      msgBox(QStringLiteral("The selection names no file or web address that can be loaded:\r\n\r\n") +
+                 t->selText().left(200),
+             mb::OkOnly | mb::Information);
+      break;
+  }
+}
+
+void DocumentWindow::addSharedFormatCommands() {
+  auto &c = commands_;
+  c[QStringLiteral("mnuAppearance_Clack")] = [] { ShowScribeAppearance(); };
+  c[QStringLiteral("FollowSelection")] = [this] { FollowSelection(); };
+  TextControl *t = TXTextControl1;
+  // The text's changed mark becomes the document's altered mark.
+  auto afterwards = [this, t](bool wasChanged) {
+    if (t->dataChanged() && !wasChanged) markTextAltered();
+    FocusActiveText();
+  };
+  c[QStringLiteral("mnuEdit_Elements_Clack")] = [t, afterwards] {
+    const bool was = t->dataChanged();
+    t->setDataChanged(false);
+    Host &h = Host::current();
+    h.setValue(QStringLiteral("SymbolInsertTarget"), QVariant::fromValue<QObject *>(t));
+    h.showSymbolsWindow();
+    h.setValue(QStringLiteral("SymbolInsertTarget"), QVariant());
+    afterwards(false);
+    if (was) t->setDataChanged(true);
+  };
+  c[QStringLiteral("ShowElements")] = c[QStringLiteral("mnuEdit_Elements_Clack")];
+  c[QStringLiteral("mnuEdit_Symbol_Clack")] = [this, t, afterwards] {
+    const bool was = t->dataChanged();
+    t->setDataChanged(false);
+    Host &h = Host::current();
+    h.setValue(QStringLiteral("SymbolTarget"), 0);
+    h.setValue(QStringLiteral("SymbolInsertTarget"), QVariant::fromValue<QObject *>(t));
+    showSharedCharacterTable(window());
+    h.setValue(QStringLiteral("SymbolInsertTarget"), QVariant());
+    afterwards(false);
+    if (was) t->setDataChanged(true);
+  };
+  auto alignIndent = [this, t, afterwards](int mode) {
+    const bool was = t->dataChanged();
+    t->setDataChanged(false);
+    Host &h = Host::current();
+    h.setValue(QStringLiteral("IndentMode"), mode);
+    h.setValue(QStringLiteral("TabWidth"), G().IndentStep);
+    frmIndent::showModal(*t, window());
+    if (const int step = h.value(QStringLiteral("TabWidth")).toInt(); step > 0) G().IndentStep = step;
+    afterwards(false);
+    if (was) t->setDataChanged(true);
+  };
+  c[QStringLiteral("mnuEdit_Align_Clack")] = [alignIndent] { alignIndent(0); };
+  c[QStringLiteral("mnuEdit_Indent_Clack")] = [alignIndent] { alignIndent(1); };
+  c[QStringLiteral("ShowIndentDialog")] = c[QStringLiteral("mnuEdit_Indent_Clack")];
+  c[QStringLiteral("mnuEdit_SetTab_Clack")] = [this, t, afterwards] {
+    const bool was = t->dataChanged();
+    t->setDataChanged(false);
+    int width = G().IndentStep;
+    frmTabWidth::showModal(*t, width, window());
+    if (width > 0) G().IndentStep = width;
+    afterwards(false);
+    if (was) t->setDataChanged(true);
+  };
+}
+
+}  // namespace vh::scribe
