@@ -14,6 +14,7 @@
 #include "common/core/find_string_in_list.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/platform/widgets/text_control.h"
 #include "file_manager/core/file_dispatch.h"
 #include "file_manager/main_window/drive_tree.h"
 #include "file_manager/main_window/file_listing.h"
