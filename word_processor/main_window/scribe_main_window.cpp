@@ -294,6 +294,7 @@ void ScribeMainWindow::buildMenus() {
   };
   h[QStringLiteral("mnuView_Dockstrip")] = [this] { btnToggleDockstrip_Click(); };
   h[QStringLiteral("mnuAppearance")] = [] { ShowScribeAppearance(); };
+  h[QStringLiteral("mnuMisc_Parameters")] = [] { ShowScribeSettings(); };
   h[QStringLiteral("mnuWindow_ScreenSize")] = [this] { ApplyScreenSizeChoice(this); };
   h[QStringLiteral("mnuWindow_ShowLoadedFiles")] = [this] {
     ScribeSettings &s = G().settings;
