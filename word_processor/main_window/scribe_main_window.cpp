@@ -402,7 +402,7 @@ void ScribeMainWindow::buildMenus() {
   }
   // Commands without a menu item of their own that keys and other windows
   // reach by name.
-  for (const char *name : {"cmdBrowseComments", "mnuView_LoadScratchpad", "SetDockstripWidth", "mnuFormat_DeleteTableLines", "ToggleToolbar", "ResizeButtons", "CycleWindowArrangement", "cmdPrintPreview", "mnuSwitchFocus"}) {
+  for (const char *name : {"cmdBrowseComments", "mnuView_LoadScratchpad", "SetDockstripWidth", "mnuFormat_DeleteTableLines", "ToggleToolbar", "ResizeButtons", "CycleWindowArrangement", "cmdPrintPreview", "mnuSwitchFocus", "mnuMisc_FileInterface"}) {
     const auto handler = h.constFind(QLatin1String(name));
     if (handler == h.constEnd()) continue;
     auto *a = new QAction(this);

@@ -218,12 +218,14 @@ TEST_F(ScribeSettingsWindowTest, ItsCommandsOpenTheProgramsWindowsOrSayTheyAreNo
   frmParameters::setRunner([](frmParameters &w) {
     trigger(w, "mnuKeyCombinations");
     trigger(w, "mnuGraphics");
+    trigger(w, "mnuFileInterface");
     w.cmdExit->click();
   });
   ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Parameters")));
   EXPECT_TRUE(keyStrings);
-  ASSERT_EQ(prompts.messages.size(), 1);
+  ASSERT_EQ(prompts.messages.size(), 2);
   EXPECT_EQ(prompts.messages[0].text, QStringLiteral("This option is not available in the Varnholt suite."));
+  EXPECT_NE(prompts.messages[1].text, prompts.messages[0].text) << "the program's own file interface question";
 }
 
 }  // namespace
