@@ -458,6 +458,8 @@ void ScribeHost::showTopicalList() {
   if (result == 99) SelectedFileName = path;
 }
 
+void ScribeHost::showUserSettings() { ShowScribeSettings(); }
+
 void ScribeHost::showCustomViewerSetting() {
   frmSetCustomViewer::showModal(QApplication::activeModalWidget() ? QApplication::activeModalWidget() : main_);
 }

@@ -228,5 +228,17 @@ TEST_F(ScribeSettingsWindowTest, ItsCommandsOpenTheProgramsWindowsOrSayTheyAreNo
   EXPECT_NE(prompts.messages[1].text, prompts.messages[0].text) << "the program's own file interface question";
 }
 
+TEST_F(ScribeSettingsWindowTest, TheFileWindowsUserSettingsOpenItToo) {
+  ASSERT_TRUE(startWith("text"));
+  bool shown = false;
+  frmParameters::setRunner([&](frmParameters &w) {
+    shown = true;
+    w.cmdExit->click();
+  });
+  host->showUserSettings();
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
 }  // namespace
 }  // namespace vh::scribe
