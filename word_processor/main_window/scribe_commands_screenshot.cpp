@@ -1,6 +1,6 @@
 // The pictures of the word processor's side bar, its Main commands window
 // its clean-up window and its key-press strings window that the
-// documentation shows.
+// documentation shows, and its settings window.
 
 #include <QApplication>
 #include <QTreeWidget>
@@ -9,6 +9,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/screenshot.h"
 #include "common/text_windows/key_press_strings_window.h"
+#include "common/text_windows/parameters_window.h"
 #include "word_processor/core/command_list.h"
 #include "word_processor/main_window/main_commands.h"
 #include "word_processor/main_window/test_scribe.h"
@@ -72,6 +73,21 @@ TEST_F(ScribeCommandsPicture, TheKeyPressStrings) {
   });
   RunCommandCode(QStringLiteral("4.5"));
   frmCtrlRet::setRunner({});
+}
+
+TEST_F(ScribeCommandsPicture, TheSettingsWindow) {
+  startWithText();
+  G().settings.set(1014, 1);
+  G().settings.set(605, 1);
+  G().settings.set(line::WallpaperFile, QStringLiteral("/home/user/Pictures/harbour.jpg"));
+  G().settings.set(636, QStringLiteral("/home/user/dictionaries"));
+  frmParameters::setRunner([](frmParameters &w) {
+    w.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("vh_scribe-settings.png"));
+  });
+  main->runCommand(QStringLiteral("mnuMisc_Parameters"));
+  frmParameters::setRunner({});
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "common/text_windows/parameters_window.h"
 #include "common/core/launcher.h"
 #include "common/core/rename_window.h"
 #include "common/core/tree_file_picker.h"
@@ -299,11 +300,17 @@ TEST_F(ScribeFileDialogTest, TheProgramsListAndProgramWindowsOfTheDialog) {
     trigger(d, "mnuFile_SetDefaultDir");
     EXPECT_EQ(G().settings.text(1), path("c/texts"));
 
-    // The windows of parts the suite does not have yet say so.
+    // "&User settings" opens the program's settings window.
     prompts().clear();
+    bool settingsShown = false;
+    frmParameters::setRunner([&](frmParameters &w) {
+      settingsShown = true;
+      w.cmdExit->click();
+    });
     trigger(d, "mnuSettings");
-    ASSERT_EQ(prompts().messages.size(), 1);
-    EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
+    frmParameters::setRunner({});
+    EXPECT_TRUE(settingsShown);
+    EXPECT_TRUE(prompts().messages.isEmpty());
   });
 }
 

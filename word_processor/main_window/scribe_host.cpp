@@ -287,6 +287,37 @@ void bindScribeSettings(Host &h) {
       {"ParaSpacing.SingleLine", 389},
       {"ParaSpacing.Before", 826},
       {"ParaSpacing.After", 827},
+      // The settings window.
+      {"PreviewHtmlAsText", 752},
+      {"CtrlFSelectsFind", 1063},
+      {"CtrlGSelectsGoto", 1086},
+      {"CtrlF7SelectsStructure", 1066},
+      {"F6GotoPage", 1008},
+      {"CheckUnicodeFiles", 995},
+      {"SpecifyPropertiesOnSave", line::PropertiesOnSave},
+      {"ConfirmExit", line::ConfirmExit},
+      {"StartWindow", line::StartWindow},
+      {"PasteSelectsOperation", 1065},
+      {"PasteUnformatted", 1067},
+      {"ControlFont.Use", 662},
+      {"ControlFont.Name", 660},
+      {"ControlFont.Size", 661},
+      {"ControlFont.Bold", 38},
+      {"ControlFont.BoldCopy", 178},
+      {"FileInfoAfterSave", line::FileInfoAfterSave},
+      {"StartWithEmptyText", line::StartWithEmptyText},
+      {"UseIndividualIcons", 949},
+      {"NotifyAnchorCuts", 848},
+      {"ShowCurrentFileInToolbar", 750},
+      {"CurrentFileColour", 751},
+      {"LoadInternetTextAndImages", 50},
+      {"DarkSelectionHighlight", line::SelectionHighlighting},
+      {"RemakeDocStructure", 256},
+      {"WordListOnRightClick", 254},
+      {"PasteShowsClipboard", 253},
+      {"ViewDocxInWord", line::AskWordForDoc},
+      {"ButtonColour", 599},
+      {"SpellDictionaryFolder", 636},
   };
   for (const auto &r : roles) h.bindSetting(QLatin1String(r.role), r.line);
 }
@@ -430,6 +461,8 @@ void ScribeHost::showTopicalList() {
   DialogResult = result;
   if (result == 99) SelectedFileName = path;
 }
+
+void ScribeHost::showUserSettings() { ShowScribeSettings(); }
 
 void ScribeHost::showCustomViewerSetting() {
   frmSetCustomViewer::showModal(QApplication::activeModalWidget() ? QApplication::activeModalWidget() : main_);

@@ -43,6 +43,7 @@ class ScribeHost : public TextWindowsHost {
   void showRecentFilesList() override;
   void showTopicalList() override;
   void showCustomViewerSetting() override;
+  void showUserSettings() override;
   void showCustomLoad() override;
   void showYourProgram() override;
   // The website list and the custom programs panel on the program's lines.

@@ -296,6 +296,7 @@ void ScribeMainWindow::buildMenus() {
   };
   h[QStringLiteral("mnuView_Dockstrip")] = [this] { btnToggleDockstrip_Click(); };
   h[QStringLiteral("mnuAppearance")] = [] { ShowScribeAppearance(); };
+  h[QStringLiteral("mnuMisc_Parameters")] = [] { ShowScribeSettings(); };
   h[QStringLiteral("mnuWindow_ScreenSize")] = [this] { ApplyScreenSizeChoice(this); };
   h[QStringLiteral("mnuWindow_ShowLoadedFiles")] = [this] {
     ScribeSettings &s = G().settings;
@@ -406,7 +407,7 @@ void ScribeMainWindow::buildMenus() {
   }
   // Commands without a menu item of their own that keys and other windows
   // reach by name.
-  for (const char *name : {"cmdBrowseComments", "mnuView_LoadScratchpad", "SetDockstripWidth", "mnuFormat_DeleteTableLines", "ToggleToolbar", "ResizeButtons", "CycleWindowArrangement", "cmdPrintPreview", "mnuSwitchFocus"}) {
+  for (const char *name : {"cmdBrowseComments", "mnuView_LoadScratchpad", "SetDockstripWidth", "mnuFormat_DeleteTableLines", "ToggleToolbar", "ResizeButtons", "CycleWindowArrangement", "cmdPrintPreview", "mnuSwitchFocus", "mnuMisc_FileInterface"}) {
     const auto handler = h.constFind(QLatin1String(name));
     if (handler == h.constEnd()) continue;
     auto *a = new QAction(this);

@@ -193,5 +193,7 @@ class ScribeMainWindow : public QMainWindow, public Frame {
 // "&Appearance" (Alt+Shift+A): the appearance window on the program's
 // folder, its settings shown on the main window after an accepted close.
 void ShowScribeAppearance();
+// The settings window, then the text takes its selection highlighting.
+void ShowScribeSettings();
 
 }  // namespace vh::scribe

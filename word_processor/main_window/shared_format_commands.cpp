@@ -5,7 +5,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMenuBar>
+#include <QTableWidget>
+#include <QLabel>
 #include <QUrl>
 
 #include "common/core/control_helpers.h"
@@ -13,8 +16,10 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/platform/system/message_box.h"
+#include "common/platform/system/units.h"
 #include "common/text_windows/document_context_menus.h"
 #include "common/text_windows/appearance_window.h"
+#include "common/text_windows/parameters_window.h"
 #include "common/format_dialogs/align_indent_dialog.h"
 #include "common/format_dialogs/tab_width_dialog.h"
 #include "common/platform/widgets/text_control.h"
@@ -24,7 +29,11 @@
 #include "word_processor/core/scribe_messages.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_settings.h"
+#include "word_processor/core/launch_by_type.h"
+#include "word_processor/file_choosers/scribe_picker.h"
+#include "word_processor/lists_and_settings/backup_folders.h"
 #include "word_processor/main_window/document_window.h"
+#include "word_processor/main_window/main_commands.h"
 #include "word_processor/main_window/scribe_main_window.h"
 
 namespace vh::scribe {
@@ -43,6 +52,69 @@ void ShowScribeAppearance() {
     main->DisplaySideButtonBar();
     main->ResizeButtons(0);
   }
+  FocusActiveText();
+}
+
+void ShowScribeSettings() {
+  auto *main = dynamic_cast<ScribeMainWindow *>(Host::current().mainWindow());
+  ParametersOptions options;
+  options.runCommand = [main](const QString &command) {
+    if (command == QLatin1String("SmallExplorer")) {
+      RunSmallExplorer(ActiveDocument() ? FolderOfActiveText() : QString());
+      return true;
+    }
+    if (command == QLatin1String("mnuBriefHelp")) {
+      ShowScribeBriefHelp(true, ActiveModalOr(main));
+      return true;
+    }
+    if (command == QLatin1String("BackupFolders")) {
+      frmBackupDirs::showModal(ActiveModalOr(main));
+      return true;
+    }
+    // The directory lister without a start folder, whatever text is open.
+    if (command == QLatin1String("mnuMisc_DirList")) {
+      Host::current().showDirectoryLister(QString());
+      return true;
+    }
+    return main && main->runCommand(command);
+  };
+  options.apply = [main](const QString &what, int value) {
+    if (!main) return;
+    const ScribeSettings &s = G().settings;
+    if (what == QLatin1String("MenuFont")) {
+      ApplyMenuFont(main->menuBar());
+    } else if (what == QLatin1String("DockstripFont")) {
+      if (main->iGrid1 && main->iGrid1->isVisible()) {
+        QFont f = main->iGrid1->font();
+        f.setFamily(s.text(line::SideBarFontName));
+        if (s.number(line::SideBarFontSize) > 0) f.setPointSize(int(s.number(line::SideBarFontSize)));
+        f.setBold(s.number(line::SideBarFontBold) != 0);
+        main->iGrid1->setFont(f);
+      }
+    } else if (what == QLatin1String("LoadedFilesFont") || what == QLatin1String("LoadedFilesColour")) {
+      main->picLoadedFiles->ArrangeLoadedFilesPanel();
+      main->ListLoadedDocuments();
+    } else if (what == QLatin1String("ButtonColour")) {
+      main->ApplyDockstripColour();
+    } else if (what == QLatin1String("CurrentFileColour")) {
+      main->lblCurrentFile->setStyleSheet(
+          QStringLiteral("background: %1;").arg(colourFromValue(long(value)).name()));
+    } else if (what == QLatin1String("MenuHeight")) {
+      // Rows per menu: a longer menu scrolls.
+      for (QMenu *m : main->menuBar()->findChildren<QMenu *>()) {
+        const int row = m->fontMetrics().height() + 8;
+        m->setMaximumHeight(value * row);
+      }
+    }
+  };
+  options.pick = [](QWidget *owner, const QString &title, const QString &pattern, const QString &start,
+                    bool folder) {
+    return folder ? PickFolderFromTree(owner, title, start) : PickFileFromTree(owner, title, pattern, start, false);
+  };
+  frmParameters::showModal(options, ActiveModalOr(main));
+  // The text takes the selection highlighting chosen.
+  if (DocumentWindow *w = main ? main->activeWindow() : nullptr)
+    w->TXTextControl1->setDarkSelection(G().settings.number(line::SelectionHighlighting) != 0);
   FocusActiveText();
 }
 
@@ -84,6 +156,7 @@ void DocumentWindow::FollowSelection() {
 void DocumentWindow::addSharedFormatCommands() {
   auto &c = commands_;
   c[QStringLiteral("mnuAppearance_Clack")] = [] { ShowScribeAppearance(); };
+  c[QStringLiteral("mnuMisc_Parameters_Clack")] = [] { ShowScribeSettings(); };
   c[QStringLiteral("FollowSelection")] = [this] { FollowSelection(); };
   TextControl *t = TXTextControl1;
   // The text's changed mark becomes the document's altered mark.

@@ -44,6 +44,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("shapes and symbols"), command("mnuEdit_Elements")},
       {QStringLiteral("character table"), command("mnuEdit_Symbol")},
       {QStringLiteral("appearance"), command("mnuAppearance")},
+      {QStringLiteral("settings"), command("mnuMisc_Parameters")},
       {QStringLiteral("comment choice"), command("mnuView_CommentFile")},
       {QStringLiteral("structure chooser"), [this, command] { G().settings.set(1066, 1); command("mnuMerge_GenStruct")(); }},
       {QStringLiteral("go to page"), [this, command] {

@@ -1,0 +1,244 @@
+// VH_Scribe's settings window as F3 and "&User settings" open it: the
+// boxes written the moment they are clicked, the fonts, colours, menu
+// height and return password, and the commands it hands to the program.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "common/core/control_helpers.h"
+#include "common/format_dialogs/quick_font_window.h"
+#include "common/platform/system/password_hash.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/testing/prompt_recorder.h"
+#include "common/text_windows/key_press_strings_window.h"
+#include "common/text_windows/parameters_window.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe {
+namespace {
+
+class ScribeSettingsWindowTest : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmParameters::setRunner({});
+    frmQuickNameSize::setRunner({});
+    frmCtrlRet::setRunner({});
+    setColourDialog({});
+    ScribeTest::TearDown();
+  }
+  TextControl *startWith(const char *content) {
+    start(writeFile(QStringLiteral("a.txt"), content));
+    prompts.messages.clear();
+    return active() ? active()->TXTextControl1 : nullptr;
+  }
+  static void trigger(frmParameters &w, const char *item) {
+    QAction *a = w.findChild<QAction *>(QLatin1String(item));
+    ASSERT_TRUE(a) << item;
+    a->trigger();
+  }
+  vh::test::PromptRecorder &prompts = vh::test::PromptRecorder::current();
+};
+
+TEST_F(ScribeSettingsWindowTest, UserSettingsOpensTheWindowAndEachBoxWritesItsSettingAtOnce) {
+  TextControl *t = startWith("text");
+  ASSERT_TRUE(t);
+  G().settings.set(1019, 0);
+  G().settings.set(1014, 1);
+  G().settings.set(605, 1);
+  G().settings.set(1065, 1);
+  G().settings.set(50, 0);
+  bool shown = false;
+  frmParameters::setRunner([&](frmParameters &w) {
+    shown = true;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Settings"));
+    EXPECT_TRUE(w.box("chkYesButtonColours")->isChecked());
+    EXPECT_TRUE(w.Option1->isChecked());
+    EXPECT_TRUE(w.optPaste[0]->isChecked());
+    EXPECT_TRUE(w.txtReturnPassword->text().isEmpty());
+    // Flat windows and coloured buttons are never both ticked.
+    w.box("chkWindows10Style")->click();
+    EXPECT_EQ(G().settings.number(1019), 1);
+    EXPECT_EQ(G().settings.number(1014), 0);
+    EXPECT_FALSE(w.box("chkYesButtonColours")->isChecked());
+    w.box("chkYesButtonColours")->click();
+    EXPECT_EQ(G().settings.number(1014), 1);
+    EXPECT_EQ(G().settings.number(1019), 0);
+    w.box("chkConfirmExit")->click();
+    EXPECT_EQ(G().settings.text(533), QStringLiteral("1"));
+    w.box("chkSelectionHighlighting")->click();
+    EXPECT_EQ(G().settings.number(517), 1);
+    w.Option2->click();
+    EXPECT_EQ(G().settings.number(605), 2);
+    w.optPaste[1]->click();
+    EXPECT_EQ(G().settings.number(1065), 0);
+    EXPECT_EQ(G().settings.number(1067), 1);
+    // Taken only when the window closes.
+    w.box("chkHTML")->click();
+    EXPECT_EQ(G().settings.number(50), 0);
+    w.cmdExit->click();
+  });
+  // "&User settings" of the Misc menu, its key F3.
+  QAction *item = main->findChild<QAction *>(QStringLiteral("mnuMisc_Parameters"));
+  ASSERT_TRUE(item);
+  EXPECT_EQ(item->shortcut(), QKeySequence(Qt::Key_F3));
+  EXPECT_EQ(item->text(), QStringLiteral("&User settings"));
+  item->trigger();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(G().settings.number(50), 1);
+  EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+TEST_F(ScribeSettingsWindowTest, MenuHeightRefusesLettersNegativesAndHugeNumbers) {
+  ASSERT_TRUE(startWith("text"));
+  QMenu *first = main->menuBar()->findChildren<QMenu *>().value(0);
+  ASSERT_TRUE(first);
+  const int before = first->maximumHeight();
+  for (const char *bad : {"abc", "-3", "99999999999999", "13", "28", "2.5e1"}) prompts.queueInput(QLatin1String(bad));
+  prompts.queueInput(std::nullopt);  // a cancel says nothing
+  frmParameters::setRunner([](frmParameters &w) {
+    for (int i = 0; i < 7; ++i) trigger(w, "mnuMenuHeight");
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Parameters")));
+  ASSERT_EQ(prompts.inputs.size(), 7);
+  EXPECT_EQ(prompts.inputs[0].prompt, QStringLiteral("Enter a value between 14 and 27 (rows per menu)."));
+  EXPECT_EQ(prompts.inputs[0].defaultText, QStringLiteral("24"));
+  ASSERT_EQ(prompts.messages.size(), 6);
+  EXPECT_TRUE(prompts.messages[2].text.contains(QStringLiteral("between 14 and 27"))) << prompts.messages[2].text.toStdString();
+  EXPECT_EQ(first->maximumHeight(), before);
+
+  prompts.queueInput(QStringLiteral(" 14 "));
+  frmParameters::setRunner([](frmParameters &w) { trigger(w, "mnuMenuHeight"); });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Parameters")));
+  EXPECT_LT(first->maximumHeight(), before);
+  EXPECT_EQ(first->maximumHeight(), 14 * (first->fontMetrics().height() + 8));
+}
+
+TEST_F(ScribeSettingsWindowTest, BlackIsAColourAndACancelKeepsTheButtonColour) {
+  ASSERT_TRUE(startWith("text"));
+  G().settings.set(599, 255);
+  G().settings.set(751, 12345);
+  std::optional<QColor> answer = QColor(Qt::black);
+  setColourDialog([&](QWidget *, const QColor &, bool) { return answer; });
+  frmParameters::setRunner([&](frmParameters &w) {
+    trigger(w, "mnuFileNameColour");
+    EXPECT_EQ(G().settings.number(751), 0) << "black is taken";
+    answer.reset();
+    trigger(w, "mnuButtonColour");
+    EXPECT_EQ(G().settings.number(599), 255) << "a cancel keeps the colour";
+    answer = QColor(0, 0, 255);
+    trigger(w, "mnuLoadedFilesColour");
+    EXPECT_EQ(G().settings.number(510), 0xFF0000) << "Windows colour value";
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Parameters")));
+  EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+TEST_F(ScribeSettingsWindowTest, TheReturnPasswordIsKeptOnlyAsItsHash) {
+  ASSERT_TRUE(startWith("text"));
+  G().settings.set(550, QString());
+  auto typePassword = [](const QString &text) {
+    frmParameters::setRunner([text](frmParameters &w) {
+      w.txtReturnPassword->setFocus();
+      QTest::keyClicks(w.txtReturnPassword, QStringLiteral("x"));
+      w.txtReturnPassword->selectAll();
+      if (text.isEmpty()) QTest::keyClick(w.txtReturnPassword, Qt::Key_Delete);
+      else QTest::keyClicks(w.txtReturnPassword, text);
+      w.cmdExit->click();
+    });
+  };
+  typePassword(QStringLiteral("open sesame"));
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Parameters")));
+  const QString stored = G().settings.text(550);
+  EXPECT_FALSE(stored.contains(QStringLiteral("sesame")));
+  EXPECT_TRUE(isPasswordHash(stored)) << stored.toStdString();
+  EXPECT_TRUE(verifyPassword(QStringLiteral("open sesame"), stored));
+
+  // An untouched field keeps it; the field never shows it.
+  frmParameters::setRunner([](frmParameters &w) {
+    EXPECT_TRUE(w.txtReturnPassword->text().isEmpty());
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Parameters")));
+  EXPECT_EQ(G().settings.text(550), stored);
+
+  typePassword(QString());
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Parameters")));
+  EXPECT_TRUE(G().settings.text(550).isEmpty()) << "an emptied field removes it";
+}
+
+TEST_F(ScribeSettingsWindowTest, FontsComeFromTheQuickFontWindowAndACancelChangesNothing) {
+  ASSERT_TRUE(startWith("text"));
+  G().settings.set(564, QStringLiteral("DejaVu Serif"));
+  G().settings.set(565, 9);
+  G().settings.set(566, 2);
+  frmQuickNameSize::setRunner([](frmQuickNameSize &q) {
+    EXPECT_TRUE(q.chkStyle[1]->isChecked()) << "italic handed in";
+    const QList<QListWidgetItem *> found = q.lstName->findItems(QStringLiteral("DejaVu Sans"), Qt::MatchExactly);
+    ASSERT_FALSE(found.isEmpty());
+    q.lstName->setCurrentItem(found[0]);
+    q.chkStyle[0]->setChecked(true);
+    q.cmdApply_Click();
+  });
+  frmParameters::setRunner([](frmParameters &w) {
+    trigger(w, "mnuLoadedFilesFont");
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Parameters")));
+  EXPECT_EQ(G().settings.text(564), QStringLiteral("DejaVu Sans"));
+  EXPECT_EQ(G().settings.number(566), 3) << "bold and italic";
+
+  G().settings.set(660, QStringLiteral("DejaVu Serif"));
+  frmQuickNameSize::setRunner([](frmQuickNameSize &q) {
+    q.chkStyle[0]->setChecked(true);
+    q.cmdCancel_Click();
+  });
+  frmParameters::setRunner([](frmParameters &w) {
+    w.findChild<QPushButton *>(QStringLiteral("cmdControlFont"))->click();
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Parameters")));
+  EXPECT_EQ(G().settings.text(660), QStringLiteral("DejaVu Serif"));
+  EXPECT_EQ(G().settings.number(38), 0);
+}
+
+TEST_F(ScribeSettingsWindowTest, ItsCommandsOpenTheProgramsWindowsOrSayTheyAreNotAvailable) {
+  ASSERT_TRUE(startWith("text"));
+  bool keyStrings = false;
+  frmCtrlRet::setRunner([&](frmCtrlRet &) { keyStrings = true; });
+  frmParameters::setRunner([](frmParameters &w) {
+    trigger(w, "mnuKeyCombinations");
+    trigger(w, "mnuGraphics");
+    trigger(w, "mnuFileInterface");
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Parameters")));
+  EXPECT_TRUE(keyStrings);
+  ASSERT_EQ(prompts.messages.size(), 2);
+  EXPECT_EQ(prompts.messages[0].text, QStringLiteral("This option is not available in the Varnholt suite."));
+  EXPECT_NE(prompts.messages[1].text, prompts.messages[0].text) << "the program's own file interface question";
+}
+
+TEST_F(ScribeSettingsWindowTest, TheFileWindowsUserSettingsOpenItToo) {
+  ASSERT_TRUE(startWith("text"));
+  bool shown = false;
+  frmParameters::setRunner([&](frmParameters &w) {
+    shown = true;
+    w.cmdExit->click();
+  });
+  host->showUserSettings();
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+}  // namespace
+}  // namespace vh::scribe
