@@ -23,7 +23,7 @@ namespace vh {
 
 namespace {
 const QString kColoursPlace = QStringLiteral("TextColours");
-constexpr long kWhite = 0xFFFFFF, kCream = 0xF7FFFF;
+constexpr long kPaperWhite = 0xFFFFFF, kPaperCream = 0xF7FFFF;
 const char *const kEntries[] = {" Blue",   " Red",    " Green",    " Brown", " Grey",  " Faded", " Black",
                                 " Yellow", " Burgundy", " Blue", " Green", " Black", " Orange"};
 
@@ -45,18 +45,18 @@ void paint(QLabel *label, long fore, long back) {
 
 ColourPair colourListPair(int position, bool compact) {
   switch (position) {
-    case 0: return {0xFF0000, kWhite};
-    case 1: return {0x0000FF, kWhite};
-    case 2: return {0x00C000, kWhite};
-    case 3: return {0x404080, kWhite};
-    case 4: return {compact ? 0x808080 : 0xC0C0C0, kWhite};
-    case 5: return {0xE0E0E0, kWhite};
-    case 6: return {0x000000, kWhite};
+    case 0: return {0xFF0000, kPaperWhite};
+    case 1: return {0x0000FF, kPaperWhite};
+    case 2: return {0x00C000, kPaperWhite};
+    case 3: return {0x404080, kPaperWhite};
+    case 4: return {compact ? 0x808080 : 0xC0C0C0, kPaperWhite};
+    case 5: return {0xE0E0E0, kPaperWhite};
+    case 6: return {0x000000, kPaperWhite};
     case 7: return {0x000000, 0x80FFFF};
-    case 8: return {kWhite, 0x0040C0};
-    case 9: return {kWhite, 0xFF8080};
-    case 10: return {kWhite, 0x00C000};
-    case 11: return compact ? ColourPair{0x000000, 0xC0C0C0} : ColourPair{kWhite, 0x808080};
+    case 8: return {kPaperWhite, 0x0040C0};
+    case 9: return {kPaperWhite, 0xFF8080};
+    case 10: return {kPaperWhite, 0x00C000};
+    case 11: return compact ? ColourPair{0x000000, 0xC0C0C0} : ColourPair{kPaperWhite, 0x808080};
     case 12: return {0x000000, 0x80C0FF};
     default: return {};
   }
@@ -79,9 +79,9 @@ frmSetForegroundColour::frmSetForegroundColour(QWidget *parent) : QDialog(parent
   setObjectName(QStringLiteral("frmSetForegroundColour"));
   setWindowTitle(compact ? QStringLiteral("Colours for selected text") : QStringLiteral("Set colours"));
   TextForeColour = long(host.value(QStringLiteral("TextForeColour"), 0).toLongLong());
-  TextBackColour = long(host.value(QStringLiteral("TextBackColour"), qlonglong(kWhite)).toLongLong());
+  TextBackColour = long(host.value(QStringLiteral("TextBackColour"), qlonglong(kPaperWhite)).toLongLong());
   DefaultForeColour = keptColourValue("DefaultForeColour", 0);
-  DefaultBackColour = keptColourValue("DefaultBackColour", kWhite);
+  DefaultBackColour = keptColourValue("DefaultBackColour", kPaperWhite);
   AltYForeColour = keptColourValue("AltYForeColour", 0);
   AltYBackColour = keptColourValue("AltYBackColour", 0x00FFFF);
   AltGForeColour = keptColourValue("AltGForeColour", 0);
@@ -366,11 +366,11 @@ void frmSetForegroundColour::cmdColourAsNumber_Click() {
 void frmSetForegroundColour::cmdCreamBackground_Click() {
   Host &host = Host::current();
   TextForeColour = 0;
-  TextBackColour = kCream;
+  TextBackColour = kPaperCream;
   host.setValue(QStringLiteral("TextForeColour"), qlonglong(0));
-  host.setValue(QStringLiteral("TextBackColour"), qlonglong(kCream));
+  host.setValue(QStringLiteral("TextBackColour"), qlonglong(kPaperCream));
   keepColourValue("LastForeColour", 0);
-  keepColourValue("LastBackColour", kCream);
+  keepColourValue("LastBackColour", kPaperCream);
   host.setValue(QStringLiteral("ColourApplyMode"), 1);
   finish(1);
 }

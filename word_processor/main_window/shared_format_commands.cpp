@@ -15,6 +15,7 @@
 #include "common/core/dispatcher.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/core/loaded_files_panel.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/text_windows/document_context_menus.h"
