@@ -10,6 +10,7 @@
 #include <QTextDocument>
 #include <QTreeWidget>
 
+#include "common/text_windows/block_buffers_window.h"
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/platform/system/keys.h"
@@ -255,20 +256,8 @@ void DocumentWindow::SwapCharacters() {
 }
 
 void DocumentWindow::StoreSelectionInBlockBuffer() {
-  TextControl *t = TXTextControl1;
-  if (t->selLength() == 0) {
-    FocusActiveText();
-    return;
-  }
-  Global &g = G();
-  const int k = g.BlockBufferIndex;
-  g.BlockBuffers[k] = t->rtfSelText();
-  g.BlockBufferIndex = (k + 1) % 4;
-  Host &host = Host::current();
-  host.setValue(QStringLiteral("BlockBufferStored"), k + 1);
-  // The shared buffers window shows them; it puts the new one into its box.
-  if (!host.showSharedWindow(QStringLiteral("BlockBuffers"))) ShowOptionUnavailable();
-  host.setValue(QStringLiteral("BlockBufferStored"), 0);
+  // The buffers are the shared ones, which the buffers window shows.
+  StoreInBlockBuffer(*TXTextControl1);
   FocusActiveText();
 }
 

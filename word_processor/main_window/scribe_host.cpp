@@ -25,6 +25,7 @@
 #include "common/file_dialogs/tile_preview.h"
 #include "common/format_dialogs/symbol_transcription_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
+#include "common/text_windows/block_buffers_window.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/held_word_list.h"
 #include "word_processor/editing_aids/find_window.h"
@@ -279,6 +280,17 @@ void bindScribeSettings(Host &h) {
       {"ParaSpacing.SingleLine", 389},
       {"ParaSpacing.Before", 826},
       {"ParaSpacing.After", 827},
+      // The colours window: default text colours, the Alt+Y and Alt+G
+      // colours with their strike-through and marker symbols.
+      {"DefaultForeColour", 271},
+      {"DefaultBackColour", 272},
+      {"AltYForeColour", 457},
+      {"AltYBackColour", 458},
+      {"AltYStrikethru", 459},
+      {"AltGForeColour", 460},
+      {"AltGBackColour", 461},
+      {"AltGMarkerBefore", 318},
+      {"AltGMarkerAfter", 761},
   };
   for (const auto &r : roles) h.bindSetting(QLatin1String(r.role), r.line);
 }
@@ -293,6 +305,18 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
   // The Alt-key assignments, which the settings window opens ("Key
   // shortc&uts", F5).
   setSharedWindow(QStringLiteral("KeyShortcuts"), [main] { frmShortcuts::showModal(ActiveModalOr(main)); });
+  // The text buffers: "Block &1".."&4" copy into the active document.
+  setBlockBufferDocument([] {
+    DocumentWindowBase *w = ActiveDocument();
+    return w ? w->TXTextControl1 : nullptr;
+  });
+  // From an open panel the window comes modal, as the panels' windows do.
+  setSharedWindow(QStringLiteral("BlockBuffers"), [main] {
+    if (G().ModalPanelOpen == 1)
+      frmBlockBuffs::showModal(ActiveModalOr(main));
+    else
+      frmBlockBuffs::showModeless(main);
+  });
   // The file dialog's own patterns ("&Template").
   setValue(QStringLiteral("CustomTemplateListName"), QStringLiteral("VH_SB"));
   // The storage area and the clipboard viewer insert into the active
@@ -320,6 +344,7 @@ ScribeHost::~ScribeHost() {
   unregisterTextReceiver(0);
   setOverwritePrompt({});
   setOverwriteAppendSource({});
+  setBlockBufferDocument({});
   // The word processor's windows behind the file information's commands.
   FileInfoCommands commands;
   commands.backupDirs = [](QWidget *window) { frmBackupDirs::showModal(window); };

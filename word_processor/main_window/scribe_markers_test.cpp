@@ -22,7 +22,9 @@
 #include "common/platform/system/units.h"
 #include "common/core/tree_file_picker.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/block_buffers_window.h"
 #include "common/text_windows/show_text_window.h"
+#include "common/text_windows/text_colours_dialog.h"
 #include "common/testing/prompt_recorder.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_load.h"
@@ -843,6 +845,95 @@ TEST_F(ScribeMarkersTest, NextWindowGoesBySlotAndWrapsRound) {
   EXPECT_EQ(NeighbourSlot(3, 1), 1);
   EXPECT_EQ(NeighbourSlot(1, -1), 3);
   G().DocumentSlots[1].Free = 0;
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+QAction *menuItem(QObject *main, QObject *document, const char *name) {
+  if (auto *a = document->findChild<QAction *>(QLatin1String(name))) return a;
+  return main->findChild<QAction *>(QLatin1String(name));
+}
+
+TEST_F(ScribeMarkersTest, SetColoursOpensTheColoursWindowOnTheProgramsColourLines) {
+  TextControl *t = startWith("some coloured words");
+  ASSERT_TRUE(t);
+  G().settings.set(457, 0x112233);
+  G().settings.set(459, 0);
+  long shownAltY = -1;
+  frmSetForegroundColour::setRunner([&](frmSetForegroundColour &w) {
+    shownAltY = w.AltYForeColour;
+    w.chkAltY_Strikethru->setChecked(true);
+    w.lstColourOptions->setCurrentRow(1);
+    w.cmdApply->click();
+  });
+  select(t, 0, 4);
+  QAction *item = menuItem(main.get(), active(), "mnuFormat_ForeBackColours");
+  ASSERT_TRUE(item);
+  item->trigger();
+  frmSetForegroundColour::setRunner({});
+  EXPECT_EQ(shownAltY, 0x112233);
+  EXPECT_EQ(t->foreColor(), colourListPair(1, false).fore);
+  // What the window keeps goes into the program's lines.
+  EXPECT_EQ(G().settings.number(459), 1);
+  // The key opens it too; closed without a choice nothing changes.
+  int shown = 0;
+  frmSetForegroundColour::setRunner([&](frmSetForegroundColour &w) {
+    ++shown;
+    w.cmdCancel->click();
+  });
+  t->setForeColor(0x00FF00);
+  key(t, Qt::Key_1, Qt::ControlModifier | Qt::ShiftModifier);
+  frmSetForegroundColour::setRunner({});
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(t->foreColor(), 0x00FF00);
+}
+
+TEST_F(ScribeMarkersTest, StoreInBufferFillsTheSharedBuffersAndAltF12ShowsThem) {
+  blockBuffers() = BlockBufferState{};
+  TextControl *t = startWith("first second third");
+  ASSERT_TRUE(t);
+  // An empty selection stores nothing and opens nothing.
+  select(t, 0, 0);
+  key(t, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(blockBuffers().next, 0);
+  EXPECT_FALSE(frmBlockBuffs::loaded());
+  // The first store shows the window beside the documents.
+  select(t, 0, 5);
+  key(t, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(blockBuffers().next, 1);
+  frmBlockBuffs *w = frmBlockBuffs::loaded();
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->cmdTextBox[0]->text(), QStringLiteral("first"));
+  // While it is open a store goes into the next box.
+  select(t, 6, 6);
+  key(t, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(w->cmdTextBox[1]->text(), QStringLiteral("second"));
+  EXPECT_EQ(blockBuffers().next, 2);
+  w->close();
+  delete w;
+  ASSERT_FALSE(frmBlockBuffs::loaded());
+  // Alt+F12 and View "&Block buffers" show the window with the stored texts.
+  key(t, Qt::Key_F12, Qt::AltModifier);
+  w = frmBlockBuffs::loaded();
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->cmdTextBox[1]->text(), QStringLiteral("second"));
+  delete w;
+  QAction *item = menuItem(main.get(), active(), "mnuBlkBuff");
+  ASSERT_TRUE(item);
+  item->trigger();
+  w = frmBlockBuffs::loaded();
+  ASSERT_TRUE(w);
+  // "Block &1" puts buffer 1 into the document at the caret.
+  t->setSelStart(t->text().size());
+  t->setSelLength(0);
+  w->CopyBufferToDocument(1);
+  EXPECT_TRUE(t->text().endsWith(QStringLiteral("first"))) << t->text().toStdString();
+  delete w;
+  blockBuffers() = BlockBufferState{};
 }
 
 }  // namespace
