@@ -10,6 +10,7 @@
 #include <QTextDocument>
 #include <QTreeWidget>
 
+#include "common/core/text_helpers.h"
 #include "common/text_windows/block_buffers_window.h"
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
@@ -238,20 +239,9 @@ void DocumentWindow::ToggleHangingIndent() {
 }
 
 void DocumentWindow::SwapCharacters() {
-  TextControl *t = TXTextControl1;
-  const int at = t->selStart();
-  const QString text = t->text();
-  auto paragraphEnd = [](QChar c) { return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator; };
-  // At an end of the text, or across a paragraph end, nothing changes.
-  if (at < 1 || at >= text.size() || paragraphEnd(text.at(at - 1)) || paragraphEnd(text.at(at))) {
-    FocusActiveText();
-    return;
-  }
-  t->setSelStart(at - 1);
-  t->setSelLength(2);
-  // The caret ends after the pair, as the replacement leaves it.
-  t->setSelText(QString(text.at(at)) + text.at(at - 1));
-  markTextAltered();
+  // At an end of the text, or across a paragraph end, nothing changes; the
+  // caret ends after the swapped pair.
+  if (SwapCharactersAtCaret(*TXTextControl1)) markTextAltered();
   FocusActiveText();
 }
 
