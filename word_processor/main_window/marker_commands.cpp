@@ -385,10 +385,15 @@ void DocumentWindow::EditThisField() {
 }
 
 void DocumentWindow::ShowFieldList(int mode) {
+  // The shared field list lists every field; its anchors-and-targets mode
+  // is not there yet.
+  if (mode != 0) return ShowOptionUnavailable();
   Host &host = Host::current();
-  host.setValue(QStringLiteral("FieldListMode"), mode);
+  host.setValue(QStringLiteral("FieldTextTarget"), QVariant::fromValue<QObject *>(TXTextControl1));
+  host.setValue(QStringLiteral("FieldListFromNotePane"), 0);
   if (!host.showSharedWindow(QStringLiteral("FieldList"))) ShowOptionUnavailable();
-  host.setValue(QStringLiteral("FieldListMode"), 0);
+  // The document may go while nothing shows its fields.
+  host.setValue(QStringLiteral("FieldTextTarget"), QVariant());
 }
 
 void DocumentWindow::SelectFirstEndnote() {

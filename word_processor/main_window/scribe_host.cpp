@@ -23,6 +23,7 @@
 #include "common/file_dialogs/file_information_window.h"
 #include "common/file_dialogs/shared_file_windows.h"
 #include "common/file_dialogs/tile_preview.h"
+#include "common/format_dialogs/field_list_window.h"
 #include "common/format_dialogs/symbol_transcription_window.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/text_windows/block_buffers_window.h"
@@ -304,6 +305,8 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
   bindScribeSettings(*this);
   // The Alt-key assignments, which the settings window opens ("Key
   // shortc&uts", F5).
+  // "List all f&ields": the shared field list, modal on the active text.
+  installFieldListWindow(*this);
   setSharedWindow(QStringLiteral("KeyShortcuts"), [main] { frmShortcuts::showModal(ActiveModalOr(main)); });
   // The text buffers: "Block &1".."&4" copy into the active document.
   setBlockBufferDocument([] {

@@ -21,6 +21,7 @@
 #include "common/core/control_helpers.h"
 #include "common/platform/system/units.h"
 #include "common/core/tree_file_picker.h"
+#include "common/format_dialogs/field_list_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/block_buffers_window.h"
 #include "common/text_windows/show_text_window.h"
@@ -934,6 +935,43 @@ TEST_F(ScribeMarkersTest, StoreInBufferFillsTheSharedBuffersAndAltF12ShowsThem) 
   EXPECT_TRUE(t->text().endsWith(QStringLiteral("first"))) << t->text().toStdString();
   delete w;
   blockBuffers() = BlockBufferState{};
+}
+
+
+TEST_F(ScribeMarkersTest, CtrlInsertListsTheTextsFieldsInTheSharedFieldList) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  t->setText(QStringLiteral("one two three"));
+  t->setSelStart(4);
+  t->setSelLength(0);
+  const int id = t->fieldInsert(QStringLiteral("F"));
+  ASSERT_GT(id, 0);
+  t->setFieldCurrent(id);
+  t->setFieldData(QStringLiteral("data of F"));
+  QList<ListedField> listed;
+  int shown = 0;
+  frmListFields::setRunner([&](frmListFields &w) {
+    ++shown;
+    w.BuildFieldList();  // what its first showing does
+    listed = w.fields;
+    w.cmdCancel_Click();
+  });
+  key(t, Qt::Key_Insert, Qt::ControlModifier);
+  QAction *item = menuItem(main.get(), active(), "mnuView_ListAllFields");
+  ASSERT_TRUE(item);
+  item->trigger();
+  frmListFields::setRunner({});
+  EXPECT_EQ(shown, 2);
+  ASSERT_EQ(listed.size(), 1);
+  EXPECT_EQ(listed[0].text, QStringLiteral("F"));
+  EXPECT_EQ(listed[0].contents, QStringLiteral("data of F"));
+  // Nothing keeps pointing at the text once the list is gone.
+  EXPECT_FALSE(host->value(QStringLiteral("FieldTextTarget")).isValid());
+  // The anchors-and-targets list is not there yet and says so.
+  prompts().clear();
+  key(t, Qt::Key_F7, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(prompts().messages.size(), 1);
 }
 
 }  // namespace
