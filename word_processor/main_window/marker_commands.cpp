@@ -328,7 +328,9 @@ void DocumentWindow::CreateField() {
   }
   t->setFieldCurrent(id);
   const bool link = host.value(QStringLiteral("NewFieldKind")).toInt() == 1;
-  t->setFieldText(proposed);
+  // The field editor may have changed the label it was given.
+  const QString label = host.value(QStringLiteral("FieldText")).toString();
+  t->setFieldText(label.isEmpty() ? proposed : label);
   if (link) {
     t->setFieldType(1);
     t->setFieldTypeData(host.value(QStringLiteral("NewFieldAddress")).toString());

@@ -3,6 +3,7 @@
 #include "common/text_windows/html_codes.h"
 
 #include "common/viewer_dialogs/field_contents_window.h"
+#include "common/viewer_dialogs/field_editor_window.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -307,6 +308,38 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
   // shortc&uts", F5).
   // "List all f&ields": the shared field list, modal on the active text.
   installFieldListWindow(*this);
+  // "Create field" / "Edit field": the shared field editor on the active
+  // text, its values given in the document window's names.  The word
+  // processor numbers a link 1, a text field 0 (the editor's swapped kinds).
+  installSharedFieldWindows(*this);
+  setSharedWindow(QStringLiteral("ViewEditField"), [this] {
+    DocumentWindowBase *w = ActiveDocument();
+    if (!w || !w->TXTextControl1) return;
+    TextControl *t = w->TXTextControl1;
+    const bool edit = value(QStringLiteral("FieldEditMode")).toInt() == 1;
+    setValue(QStringLiteral("FieldTextTarget"), QVariant::fromValue<QObject *>(t));
+    setValue(QStringLiteral("FieldKindsSwapped"), 1);
+    if (edit) {
+      setValue(QStringLiteral("FieldEditorKind"), value(QStringLiteral("FieldType")).toInt() != 0 ? 1 : 0);
+      setValue(QStringLiteral("FieldEditText"), value(QStringLiteral("FieldText")));
+      setValue(QStringLiteral("FieldEditData"), value(QStringLiteral("FieldData")));
+    } else {
+      setValue(QStringLiteral("NewFieldLabel"), value(QStringLiteral("FieldText")));
+    }
+    const int before = t->document()->revision();
+    DialogResult = -1;
+    showSharedWindow(QStringLiteral("FieldEditor"));
+    if (edit) {
+      // The editor writes back itself; only a written field counts.
+      DialogResult = t->document()->revision() != before ? 0 : -1;
+    } else if (DialogResult >= 0) {
+      setValue(QStringLiteral("FieldText"), value(QStringLiteral("NewFieldLabel")));
+      setValue(QStringLiteral("NewFieldAddress"), value(QStringLiteral("NewFieldLink")));
+      setValue(QStringLiteral("NewFieldRtf"), value(QStringLiteral("NewFieldData")).toString().toUtf8());
+    }
+    setValue(QStringLiteral("FieldTextTarget"), QVariant());
+    setValue(QStringLiteral("FieldKindsSwapped"), 0);
+  });
   setSharedWindow(QStringLiteral("KeyShortcuts"), [main] { frmShortcuts::showModal(ActiveModalOr(main)); });
   // The text buffers: "Block &1".."&4" copy into the active document.
   setBlockBufferDocument([] {

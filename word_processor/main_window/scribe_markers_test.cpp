@@ -22,6 +22,7 @@
 #include "common/platform/system/units.h"
 #include "common/core/tree_file_picker.h"
 #include "common/format_dialogs/field_list_window.h"
+#include "common/viewer_dialogs/field_editor_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/block_buffers_window.h"
 #include "common/text_windows/show_text_window.h"
@@ -972,6 +973,66 @@ TEST_F(ScribeMarkersTest, CtrlInsertListsTheTextsFieldsInTheSharedFieldList) {
   key(t, Qt::Key_F7, Qt::ControlModifier | Qt::AltModifier);
   EXPECT_EQ(shown, 2);
   EXPECT_EQ(prompts().messages.size(), 1);
+}
+
+
+TEST_F(ScribeMarkersTest, CreateAndEditFieldGoThroughTheSharedFieldEditor) {
+  TextControl *t = startWith("see word here");
+  ASSERT_TRUE(t);
+  // Shift+Alt+F1 over "word": the editor proposes the word; a hyperlink made.
+  QString proposed;
+  frmViewEditField::setRunner([&](frmViewEditField &w) {
+    proposed = w.txtFieldLabel->text();
+    w.optHyperlink->setChecked(true);
+    w.txtFieldURL->setText(QStringLiteral("https://example.org/"));
+    w.mnuNewField_Click();
+  });
+  select(t, 4, 4);
+  key(t, Qt::Key_F1, Qt::AltModifier | Qt::ShiftModifier);
+  EXPECT_EQ(proposed, QStringLiteral("word"));
+  const int id = t->fieldNext(0);
+  ASSERT_GT(id, 0);
+  t->setFieldCurrent(id);
+  EXPECT_EQ(t->fieldText(), QStringLiteral("word"));
+  EXPECT_EQ(t->fieldType(), 1);
+  EXPECT_EQ(t->fieldTypeData(), QStringLiteral("https://example.org/"));
+  EXPECT_EQ(t->text(), QStringLiteral("see word here"));
+  // A text field from View "Create field", its label changed in the editor.
+  frmViewEditField::setRunner([](frmViewEditField &w) {
+    w.optTextField->setChecked(true);
+    w.txtFieldLabel->setText(QStringLiteral("here!"));
+    w.mnuNewField_Click();
+  });
+  select(t, 9, 4);
+  QAction *item = menuItem(main.get(), active(), "mnuView_InsertField");
+  ASSERT_TRUE(item);
+  item->trigger();
+  const int second = t->fieldNext(id);
+  ASSERT_GT(second, 0);
+  t->setFieldCurrent(second);
+  EXPECT_EQ(t->fieldText(), QStringLiteral("here!"));
+  EXPECT_EQ(t->fieldType(), 0);
+  // Shift+Alt+F2 inside the link: the editor shows it and writes it back.
+  QString shownLink;
+  frmViewEditField::setRunner([&](frmViewEditField &w) {
+    shownLink = w.txtFieldURL->text();
+    w.txtFieldLabel->setText(QStringLiteral("term"));
+    w.mnuWriteBack_Click();
+  });
+  t->setFieldCurrent(id);
+  t->setSelStart(t->fieldStart());
+  t->setSelLength(0);
+  key(t, Qt::Key_F2, Qt::AltModifier | Qt::ShiftModifier);
+  EXPECT_EQ(shownLink, QStringLiteral("https://example.org/"));
+  EXPECT_TRUE(t->text().startsWith(QStringLiteral("see term "))) << t->text().toStdString();
+  // Cancelled: nothing is made.
+  frmViewEditField::setRunner([](frmViewEditField &w) { w.close(); });
+  const QString before = t->text();
+  select(t, 0, 3);
+  key(t, Qt::Key_F1, Qt::AltModifier | Qt::ShiftModifier);
+  frmViewEditField::setRunner({});
+  EXPECT_EQ(t->text(), before);
+  EXPECT_FALSE(host->value(QStringLiteral("FieldTextTarget")).isValid());
 }
 
 }  // namespace
