@@ -125,10 +125,6 @@ struct Global {
   int UndoBufferIndex = 0;
   // The step (twips) Tab indents by where a paragraph has no tab stop.
   int IndentStep = 567;
-  // The block buffers (Ctrl+Shift+C), filled in rotation like the undo
-  // buffers.
-  QByteArray BlockBuffers[4];
-  int BlockBufferIndex = 0;
   // 1 while the Searches, Buffers or Clipboards panel is open: the windows
   // their commands open come modal then.
   int ModalPanelOpen = 0;

@@ -10,6 +10,8 @@
 #include <QTextDocument>
 #include <QTreeWidget>
 
+#include "common/core/text_helpers.h"
+#include "common/text_windows/block_buffers_window.h"
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/platform/system/keys.h"
@@ -237,38 +239,15 @@ void DocumentWindow::ToggleHangingIndent() {
 }
 
 void DocumentWindow::SwapCharacters() {
-  TextControl *t = TXTextControl1;
-  const int at = t->selStart();
-  const QString text = t->text();
-  auto paragraphEnd = [](QChar c) { return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator; };
-  // At an end of the text, or across a paragraph end, nothing changes.
-  if (at < 1 || at >= text.size() || paragraphEnd(text.at(at - 1)) || paragraphEnd(text.at(at))) {
-    FocusActiveText();
-    return;
-  }
-  t->setSelStart(at - 1);
-  t->setSelLength(2);
-  // The caret ends after the pair, as the replacement leaves it.
-  t->setSelText(QString(text.at(at)) + text.at(at - 1));
-  markTextAltered();
+  // At an end of the text, or across a paragraph end, nothing changes; the
+  // caret ends after the swapped pair.
+  if (SwapCharactersAtCaret(*TXTextControl1)) markTextAltered();
   FocusActiveText();
 }
 
 void DocumentWindow::StoreSelectionInBlockBuffer() {
-  TextControl *t = TXTextControl1;
-  if (t->selLength() == 0) {
-    FocusActiveText();
-    return;
-  }
-  Global &g = G();
-  const int k = g.BlockBufferIndex;
-  g.BlockBuffers[k] = t->rtfSelText();
-  g.BlockBufferIndex = (k + 1) % 4;
-  Host &host = Host::current();
-  host.setValue(QStringLiteral("BlockBufferStored"), k + 1);
-  // The shared buffers window shows them; it puts the new one into its box.
-  if (!host.showSharedWindow(QStringLiteral("BlockBuffers"))) ShowOptionUnavailable();
-  host.setValue(QStringLiteral("BlockBufferStored"), 0);
+  // The buffers are the shared ones, which the buffers window shows.
+  StoreInBlockBuffer(*TXTextControl1);
   FocusActiveText();
 }
 
@@ -349,7 +328,9 @@ void DocumentWindow::CreateField() {
   }
   t->setFieldCurrent(id);
   const bool link = host.value(QStringLiteral("NewFieldKind")).toInt() == 1;
-  t->setFieldText(proposed);
+  // The field editor may have changed the label it was given.
+  const QString label = host.value(QStringLiteral("FieldText")).toString();
+  t->setFieldText(label.isEmpty() ? proposed : label);
   if (link) {
     t->setFieldType(1);
     t->setFieldTypeData(host.value(QStringLiteral("NewFieldAddress")).toString());
@@ -406,10 +387,15 @@ void DocumentWindow::EditThisField() {
 }
 
 void DocumentWindow::ShowFieldList(int mode) {
+  // The shared field list lists every field; its anchors-and-targets mode
+  // is not there yet.
+  if (mode != 0) return ShowOptionUnavailable();
   Host &host = Host::current();
-  host.setValue(QStringLiteral("FieldListMode"), mode);
+  host.setValue(QStringLiteral("FieldTextTarget"), QVariant::fromValue<QObject *>(TXTextControl1));
+  host.setValue(QStringLiteral("FieldListFromNotePane"), 0);
   if (!host.showSharedWindow(QStringLiteral("FieldList"))) ShowOptionUnavailable();
-  host.setValue(QStringLiteral("FieldListMode"), 0);
+  // The document may go while nothing shows its fields.
+  host.setValue(QStringLiteral("FieldTextTarget"), QVariant());
 }
 
 void DocumentWindow::SelectFirstEndnote() {

@@ -3,6 +3,7 @@
 #include "common/text_windows/html_codes.h"
 
 #include "common/viewer_dialogs/field_contents_window.h"
+#include "common/viewer_dialogs/field_editor_window.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -25,9 +26,11 @@
 #include "common/file_dialogs/tile_preview.h"
 #include "common/format_dialogs/format_dialogs_host.h"
 #include "common/format_dialogs/quick_font_window.h"
+#include "common/format_dialogs/field_list_window.h"
 #include "common/format_dialogs/symbol_transcription_window.h"
 #include "common/format_dialogs/tab_width_dialog.h"
 #include "common/format_dialogs/window_size_dialog.h"
+#include "common/text_windows/block_buffers_window.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/held_word_list.h"
 #include "word_processor/editing_aids/find_window.h"
@@ -318,6 +321,17 @@ void bindScribeSettings(Host &h) {
       {"ViewDocxInWord", line::AskWordForDoc},
       {"ButtonColour", 599},
       {"SpellDictionaryFolder", 636},
+      // The colours window: default text colours, the Alt+Y and Alt+G
+      // colours with their strike-through and marker symbols.
+      {"DefaultForeColour", 271},
+      {"DefaultBackColour", 272},
+      {"AltYForeColour", 457},
+      {"AltYBackColour", 458},
+      {"AltYStrikethru", 459},
+      {"AltGForeColour", 460},
+      {"AltGBackColour", 461},
+      {"AltGMarkerBefore", 318},
+      {"AltGMarkerAfter", 761},
   };
   for (const auto &r : roles) h.bindSetting(QLatin1String(r.role), r.line);
 }
@@ -334,7 +348,53 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
   bindScribeSettings(*this);
   // The Alt-key assignments, which the settings window opens ("Key
   // shortc&uts", F5).
+  // "List all f&ields": the shared field list, modal on the active text.
+  installFieldListWindow(*this);
+  // "Create field" / "Edit field": the shared field editor on the active
+  // text, its values given in the document window's names.  The word
+  // processor numbers a link 1, a text field 0 (the editor's swapped kinds).
+  installSharedFieldWindows(*this);
+  setSharedWindow(QStringLiteral("ViewEditField"), [this] {
+    DocumentWindowBase *w = ActiveDocument();
+    if (!w || !w->TXTextControl1) return;
+    TextControl *t = w->TXTextControl1;
+    const bool edit = value(QStringLiteral("FieldEditMode")).toInt() == 1;
+    setValue(QStringLiteral("FieldTextTarget"), QVariant::fromValue<QObject *>(t));
+    setValue(QStringLiteral("FieldKindsSwapped"), 1);
+    if (edit) {
+      setValue(QStringLiteral("FieldEditorKind"), value(QStringLiteral("FieldType")).toInt() != 0 ? 1 : 0);
+      setValue(QStringLiteral("FieldEditText"), value(QStringLiteral("FieldText")));
+      setValue(QStringLiteral("FieldEditData"), value(QStringLiteral("FieldData")));
+    } else {
+      setValue(QStringLiteral("NewFieldLabel"), value(QStringLiteral("FieldText")));
+    }
+    const int before = t->document()->revision();
+    DialogResult = -1;
+    showSharedWindow(QStringLiteral("FieldEditor"));
+    if (edit) {
+      // The editor writes back itself; only a written field counts.
+      DialogResult = t->document()->revision() != before ? 0 : -1;
+    } else if (DialogResult >= 0) {
+      setValue(QStringLiteral("FieldText"), value(QStringLiteral("NewFieldLabel")));
+      setValue(QStringLiteral("NewFieldAddress"), value(QStringLiteral("NewFieldLink")));
+      setValue(QStringLiteral("NewFieldRtf"), value(QStringLiteral("NewFieldData")).toString().toUtf8());
+    }
+    setValue(QStringLiteral("FieldTextTarget"), QVariant());
+    setValue(QStringLiteral("FieldKindsSwapped"), 0);
+  });
   setSharedWindow(QStringLiteral("KeyShortcuts"), [main] { frmShortcuts::showModal(ActiveModalOr(main)); });
+  // The text buffers: "Block &1".."&4" copy into the active document.
+  setBlockBufferDocument([] {
+    DocumentWindowBase *w = ActiveDocument();
+    return w ? w->TXTextControl1 : nullptr;
+  });
+  // From an open panel the window comes modal, as the panels' windows do.
+  setSharedWindow(QStringLiteral("BlockBuffers"), [main] {
+    if (G().ModalPanelOpen == 1)
+      frmBlockBuffs::showModal(ActiveModalOr(main));
+    else
+      frmBlockBuffs::showModeless(main);
+  });
   // The file dialog's own patterns ("&Template").
   setValue(QStringLiteral("CustomTemplateListName"), QStringLiteral("VH_SB"));
   // The storage area and the clipboard viewer insert into the active
@@ -362,6 +422,7 @@ ScribeHost::~ScribeHost() {
   unregisterTextReceiver(0);
   setOverwritePrompt({});
   setOverwriteAppendSource({});
+  setBlockBufferDocument({});
   // The word processor's windows behind the file information's commands.
   FileInfoCommands commands;
   commands.backupDirs = [](QWidget *window) { frmBackupDirs::showModal(window); };

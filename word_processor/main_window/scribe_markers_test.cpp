@@ -21,8 +21,12 @@
 #include "common/core/control_helpers.h"
 #include "common/platform/system/units.h"
 #include "common/core/tree_file_picker.h"
+#include "common/format_dialogs/field_list_window.h"
+#include "common/viewer_dialogs/field_editor_window.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/block_buffers_window.h"
 #include "common/text_windows/show_text_window.h"
+#include "common/text_windows/text_colours_dialog.h"
 #include "common/testing/prompt_recorder.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_load.h"
@@ -843,6 +847,192 @@ TEST_F(ScribeMarkersTest, NextWindowGoesBySlotAndWrapsRound) {
   EXPECT_EQ(NeighbourSlot(3, 1), 1);
   EXPECT_EQ(NeighbourSlot(1, -1), 3);
   G().DocumentSlots[1].Free = 0;
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+QAction *menuItem(QObject *main, QObject *document, const char *name) {
+  if (auto *a = document->findChild<QAction *>(QLatin1String(name))) return a;
+  return main->findChild<QAction *>(QLatin1String(name));
+}
+
+TEST_F(ScribeMarkersTest, SetColoursOpensTheColoursWindowOnTheProgramsColourLines) {
+  TextControl *t = startWith("some coloured words");
+  ASSERT_TRUE(t);
+  G().settings.set(457, 0x112233);
+  G().settings.set(459, 0);
+  long shownAltY = -1;
+  frmSetForegroundColour::setRunner([&](frmSetForegroundColour &w) {
+    shownAltY = w.AltYForeColour;
+    w.chkAltY_Strikethru->setChecked(true);
+    w.lstColourOptions->setCurrentRow(1);
+    w.cmdApply->click();
+  });
+  select(t, 0, 4);
+  QAction *item = menuItem(main.get(), active(), "mnuFormat_ForeBackColours");
+  ASSERT_TRUE(item);
+  item->trigger();
+  frmSetForegroundColour::setRunner({});
+  EXPECT_EQ(shownAltY, 0x112233);
+  EXPECT_EQ(t->foreColor(), colourListPair(1, false).fore);
+  // What the window keeps goes into the program's lines.
+  EXPECT_EQ(G().settings.number(459), 1);
+  // The key opens it too; closed without a choice nothing changes.
+  int shown = 0;
+  frmSetForegroundColour::setRunner([&](frmSetForegroundColour &w) {
+    ++shown;
+    w.cmdCancel->click();
+  });
+  t->setForeColor(0x00FF00);
+  key(t, Qt::Key_1, Qt::ControlModifier | Qt::ShiftModifier);
+  frmSetForegroundColour::setRunner({});
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(t->foreColor(), 0x00FF00);
+}
+
+TEST_F(ScribeMarkersTest, StoreInBufferFillsTheSharedBuffersAndAltF12ShowsThem) {
+  blockBuffers() = BlockBufferState{};
+  TextControl *t = startWith("first second third");
+  ASSERT_TRUE(t);
+  // An empty selection stores nothing and opens nothing.
+  select(t, 0, 0);
+  key(t, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(blockBuffers().next, 0);
+  EXPECT_FALSE(frmBlockBuffs::loaded());
+  // The first store shows the window beside the documents.
+  select(t, 0, 5);
+  key(t, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(blockBuffers().next, 1);
+  frmBlockBuffs *w = frmBlockBuffs::loaded();
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->cmdTextBox[0]->text(), QStringLiteral("first"));
+  // While it is open a store goes into the next box.
+  select(t, 6, 6);
+  key(t, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(w->cmdTextBox[1]->text(), QStringLiteral("second"));
+  EXPECT_EQ(blockBuffers().next, 2);
+  w->close();
+  delete w;
+  ASSERT_FALSE(frmBlockBuffs::loaded());
+  // Alt+F12 and View "&Block buffers" show the window with the stored texts.
+  key(t, Qt::Key_F12, Qt::AltModifier);
+  w = frmBlockBuffs::loaded();
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->cmdTextBox[1]->text(), QStringLiteral("second"));
+  delete w;
+  QAction *item = menuItem(main.get(), active(), "mnuBlkBuff");
+  ASSERT_TRUE(item);
+  item->trigger();
+  w = frmBlockBuffs::loaded();
+  ASSERT_TRUE(w);
+  // "Block &1" puts buffer 1 into the document at the caret.
+  t->setSelStart(t->text().size());
+  t->setSelLength(0);
+  w->CopyBufferToDocument(1);
+  EXPECT_TRUE(t->text().endsWith(QStringLiteral("first"))) << t->text().toStdString();
+  delete w;
+  blockBuffers() = BlockBufferState{};
+}
+
+
+TEST_F(ScribeMarkersTest, CtrlInsertListsTheTextsFieldsInTheSharedFieldList) {
+  TextControl *t = startWith("x");
+  ASSERT_TRUE(t);
+  t->setText(QStringLiteral("one two three"));
+  t->setSelStart(4);
+  t->setSelLength(0);
+  const int id = t->fieldInsert(QStringLiteral("F"));
+  ASSERT_GT(id, 0);
+  t->setFieldCurrent(id);
+  t->setFieldData(QStringLiteral("data of F"));
+  QList<ListedField> listed;
+  int shown = 0;
+  frmListFields::setRunner([&](frmListFields &w) {
+    ++shown;
+    w.BuildFieldList();  // what its first showing does
+    listed = w.fields;
+    w.cmdCancel_Click();
+  });
+  key(t, Qt::Key_Insert, Qt::ControlModifier);
+  QAction *item = menuItem(main.get(), active(), "mnuView_ListAllFields");
+  ASSERT_TRUE(item);
+  item->trigger();
+  frmListFields::setRunner({});
+  EXPECT_EQ(shown, 2);
+  ASSERT_EQ(listed.size(), 1);
+  EXPECT_EQ(listed[0].text, QStringLiteral("F"));
+  EXPECT_EQ(listed[0].contents, QStringLiteral("data of F"));
+  // Nothing keeps pointing at the text once the list is gone.
+  EXPECT_FALSE(host->value(QStringLiteral("FieldTextTarget")).isValid());
+  // The anchors-and-targets list is not there yet and says so.
+  prompts().clear();
+  key(t, Qt::Key_F7, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(prompts().messages.size(), 1);
+}
+
+
+TEST_F(ScribeMarkersTest, CreateAndEditFieldGoThroughTheSharedFieldEditor) {
+  TextControl *t = startWith("see word here");
+  ASSERT_TRUE(t);
+  // Shift+Alt+F1 over "word": the editor proposes the word; a hyperlink made.
+  QString proposed;
+  frmViewEditField::setRunner([&](frmViewEditField &w) {
+    proposed = w.txtFieldLabel->text();
+    w.optHyperlink->setChecked(true);
+    w.txtFieldURL->setText(QStringLiteral("https://example.org/"));
+    w.mnuNewField_Click();
+  });
+  select(t, 4, 4);
+  key(t, Qt::Key_F1, Qt::AltModifier | Qt::ShiftModifier);
+  EXPECT_EQ(proposed, QStringLiteral("word"));
+  const int id = t->fieldNext(0);
+  ASSERT_GT(id, 0);
+  t->setFieldCurrent(id);
+  EXPECT_EQ(t->fieldText(), QStringLiteral("word"));
+  EXPECT_EQ(t->fieldType(), 1);
+  EXPECT_EQ(t->fieldTypeData(), QStringLiteral("https://example.org/"));
+  EXPECT_EQ(t->text(), QStringLiteral("see word here"));
+  // A text field from View "Create field", its label changed in the editor.
+  frmViewEditField::setRunner([](frmViewEditField &w) {
+    w.optTextField->setChecked(true);
+    w.txtFieldLabel->setText(QStringLiteral("here!"));
+    w.mnuNewField_Click();
+  });
+  select(t, 9, 4);
+  QAction *item = menuItem(main.get(), active(), "mnuView_InsertField");
+  ASSERT_TRUE(item);
+  item->trigger();
+  const int second = t->fieldNext(id);
+  ASSERT_GT(second, 0);
+  t->setFieldCurrent(second);
+  EXPECT_EQ(t->fieldText(), QStringLiteral("here!"));
+  EXPECT_EQ(t->fieldType(), 0);
+  // Shift+Alt+F2 inside the link: the editor shows it and writes it back.
+  QString shownLink;
+  frmViewEditField::setRunner([&](frmViewEditField &w) {
+    shownLink = w.txtFieldURL->text();
+    w.txtFieldLabel->setText(QStringLiteral("term"));
+    w.mnuWriteBack_Click();
+  });
+  t->setFieldCurrent(id);
+  t->setSelStart(t->fieldStart());
+  t->setSelLength(0);
+  key(t, Qt::Key_F2, Qt::AltModifier | Qt::ShiftModifier);
+  EXPECT_EQ(shownLink, QStringLiteral("https://example.org/"));
+  EXPECT_TRUE(t->text().startsWith(QStringLiteral("see term "))) << t->text().toStdString();
+  // Cancelled: nothing is made.
+  frmViewEditField::setRunner([](frmViewEditField &w) { w.close(); });
+  const QString before = t->text();
+  select(t, 0, 3);
+  key(t, Qt::Key_F1, Qt::AltModifier | Qt::ShiftModifier);
+  frmViewEditField::setRunner({});
+  EXPECT_EQ(t->text(), before);
+  EXPECT_FALSE(host->value(QStringLiteral("FieldTextTarget")).isValid());
 }
 
 }  // namespace
