@@ -61,10 +61,15 @@ frmAppearance::frmAppearance(AppearanceOptions options, QWidget *parent)
   txtMenuFont = objectNamed(new QLineEdit(QStringLiteral(" - Menu font - "), fontFrame), "txtMenuFont");
   txtMenuFont->setReadOnly(true);
   cmdMenuFont = objectNamed(new QPushButton(QStringLiteral("&Menu font"), fontFrame), "cmdMenuFont");
+  txtTreeListFont =
+      objectNamed(new QLineEdit(QStringLiteral(" - Tree/list font - "), fontFrame), "txtTreeListFont");
+  txtTreeListFont->setReadOnly(true);
   cmdTreeFont = objectNamed(new QPushButton(QStringLiteral("&Tree/list font"), fontFrame), "cmdTreeFont");
   fontLayout->addWidget(txtMenuFont);
   fontLayout->addWidget(cmdMenuFont);
+  fontLayout->addWidget(txtTreeListFont);
   fontLayout->addWidget(cmdTreeFont);
+  txtTreeListFont->setVisible(options_.treeFont);
   cmdTreeFont->setVisible(options_.treeFont);
 
   auto schemeBox = [this](QGroupBox *&frame, QPlainTextEdit *&box, const char *name) {
@@ -170,14 +175,19 @@ void frmAppearance::readSchemeFile(int which) {
 }
 
 void frmAppearance::showMenuFont() {
+  showFont(txtMenuFont, QStringLiteral("MenuFont"));
+  if (options_.treeFont) showFont(txtTreeListFont, QStringLiteral("TreeListFont"));
+}
+
+void frmAppearance::showFont(QLineEdit *sample, const QString &role) {
   Host &h = appearanceHost();
-  QFont f = txtMenuFont->font();
-  const QString name = h.setting(QStringLiteral("MenuFont.Name")).toString();
-  const int size = h.setting(QStringLiteral("MenuFont.Size"), 0).toInt();
+  QFont f = sample->font();
+  const QString name = h.setting(role + QStringLiteral(".Name")).toString();
+  const int size = h.setting(role + QStringLiteral(".Size"), 0).toInt();
   if (!name.isEmpty()) f.setFamily(name);
   if (size > 0) f.setPointSize(size);
-  f.setBold(h.setting(QStringLiteral("MenuFont.Bold"), 0).toInt() != 0);
-  txtMenuFont->setFont(f);
+  f.setBold(h.setting(role + QStringLiteral(".Bold"), 0).toInt() != 0);
+  sample->setFont(f);
 }
 
 AppearanceScheme frmAppearance::currentScheme() const {
@@ -199,9 +209,9 @@ AppearanceScheme frmAppearance::currentScheme() const {
   if (options_.treeFont) {
     s.treeFont = true;
     s.treeFontName = h.setting(QStringLiteral("TreeListFont.Name")).toString();
-    if (s.treeFontName.isEmpty()) s.treeFontName = font().family();
+    if (s.treeFontName.isEmpty()) s.treeFontName = txtTreeListFont->font().family();
     s.treeFontSize = h.setting(QStringLiteral("TreeListFont.Size"), 0).toInt();
-    if (s.treeFontSize <= 0) s.treeFontSize = font().pointSize();
+    if (s.treeFontSize <= 0) s.treeFontSize = txtTreeListFont->font().pointSize();
     s.treeFontBold = h.setting(QStringLiteral("TreeListFont.Bold"), 0).toInt() != 0;
   }
   return s;
@@ -290,6 +300,7 @@ void frmAppearance::ChooseTreeFont() {
   h.setSetting(QStringLiteral("TreeListFont.Name"), chosen->name);
   h.setSetting(QStringLiteral("TreeListFont.Size"), chosen->size);
   h.setSetting(QStringLiteral("TreeListFont.Bold"), chosen->bold ? 1 : 0);
+  showFont(txtTreeListFont, QStringLiteral("TreeListFont"));
 }
 
 void frmAppearance::done(int result) {

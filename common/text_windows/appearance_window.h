@@ -41,6 +41,7 @@ class frmAppearance : public QDialog, public ModalDriver<frmAppearance> {
   QCheckBox *chkDockstrip, *chkToolBar;
   std::array<QRadioButton *, 5> optSize{};  // Option1 .. Option5
   QLineEdit *txtMenuFont;
+  QLineEdit *txtTreeListFont;  // the file manager's only
   QPushButton *cmdMenuFont, *cmdTreeFont;
   QGroupBox *fraSchemeOne, *fraSchemeTwo;
   QPlainTextEdit *txtSchemeOne, *txtSchemeTwo;
@@ -61,6 +62,7 @@ class frmAppearance : public QDialog, public ModalDriver<frmAppearance> {
 
  private:
   void showMenuFont();
+  void showFont(QLineEdit *sample, const QString &role);
   void readSchemeFile(int which);
   AppearanceOptions options_;
 };

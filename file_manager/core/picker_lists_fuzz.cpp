@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes to what VH_Shelver's tree file picker reads and
 // takes from the user: the favourite-locations list it goes to, its
 // patterns, the names typed into its name box (odd wildcards, bytes that
-// are not UTF-8, line breaks) and the ending cycle of F3.  A list written
-// reads back the same; nothing crashes; a name the save check lets pass
+// are not UTF-8, line breaks), the ending cycle of F3 and the appearance
+// schemes of its appearance window.  A list or scheme written reads back
+// the same; nothing crashes; a name the save check lets pass
 // names a file in the folder shown.
 
 #include <QByteArray>
@@ -14,6 +15,7 @@
 #include "common/core/tree_file_picker.h"
 #include "common/file_dialogs/favourites.h"
 #include "common/platform/system/wildcard.h"
+#include "common/text_windows/appearance_scheme.h"
 #include "file_manager/core/picker_form.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
@@ -39,6 +41,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   (void)vh::cyclePattern(text);
   for (const QString &pattern : vh::shelver::shelverPickerPatterns())
     (void)vh::matchesPatterns(text, vh::splitPatterns(pattern));
+
+  // The same text as an appearance scheme of the file manager (nine
+  // lines) and of the other programs (six): refused with a reason, or a
+  // scheme that, written out, reads back the same.
+  for (const bool treeFont : {true, false}) {
+    QString why;
+    const std::optional<vh::AppearanceScheme> scheme = vh::readAppearanceScheme(text, treeFont, &why);
+    if (!scheme) {
+      if (why.isEmpty()) abort();
+      continue;
+    }
+    const QString written = vh::appearanceSchemeText(*scheme);
+    const QString lineEnd = QStringLiteral("\r\n");
+    if (written.count(lineEnd) != (treeFont ? 9 : 6) || !written.endsWith(lineEnd)) abort();
+    const std::optional<vh::AppearanceScheme> again = vh::readAppearanceScheme(written, treeFont);
+    if (!again || !(*again == *scheme)) abort();
+  }
 
   // F3 by the saving editor: a changed name carries the ending its pattern
   // shows; an unknown editor changes nothing.

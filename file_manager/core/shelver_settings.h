@@ -42,6 +42,7 @@ inline constexpr int MenuFontName = 477, MenuFontSize = 478, MenuFontBold = 479;
 inline constexpr int FileTypeBar = 492, RtfEditor = 496, AutoListOnTreeMove = 515, AudioProgram = 521;
 inline constexpr int InternalPdfViewer = 572, AlwaysPdfProgram = 573, NotesFile = 587, TopicalNotes = 590;
 inline constexpr int LegacyBrowser = 617, InternalDocViewer = 618, HelpFile = 681, IndividualIcons = 688;
+inline constexpr int DockstripShown = 318, ButtonSize = 481;
 inline constexpr int ToolBar = 699, UnicodeCheck = 702, SearchText = 723, DateFilterBefore = 727;
 inline constexpr int StartupWindow = 735, QuickViewShown = 748, QuickViewStep = 749, QuickViewMode = 750,
                      TileViewOnTreeClick = 780;

@@ -11,7 +11,9 @@ void frmFileManager::ShowAppearance() {
   // closed the window.
   applyMenuFont();
   applyListingFont();
-  if (accepted && (settings.number(line::ToolBar) != 0) != filToolbar1->isVisible()) ToggleToolBars();
+  if (!accepted) return;
+  if ((settings.number(line::ToolBar) != 0) != filToolbar1->isVisible()) ToggleToolBars();
+  if ((settings.number(line::DockstripShown) != 0) != dockstrip_->isVisible()) ToggleDockstrip();
 }
 
 }  // namespace vh::shelver

@@ -70,5 +70,67 @@ TEST_F(ShelverAppearanceTest, TheTreeFontGoesIntoTheSchemeAndTheAcceptedBarsShow
   EXPECT_EQ(window->settings.number(line::ToolBar), 1);
 }
 
+TEST_F(ShelverAppearanceTest, TheSideBarAndButtonSizeComeFromTheSettingsAndTheAcceptedSideBarShows) {
+  start({root});
+  window->settings.set(line::ListFontName, QStringLiteral("DejaVu Sans Mono"));
+  window->settings.set(line::ListFontSize, 13);
+  window->settings.set(line::ListFontBold, 1);
+  QWidget *sideBar = window->findChild<QWidget *>(QStringLiteral("Dockstrip"));
+  ASSERT_NE(sideBar, nullptr);
+  // Each pair: the side bar and button size the settings hold, and what the
+  // user picks before the window closes.
+  const struct {
+    int shown, size;
+    bool pickShown;
+    int pickSize;
+    bool accept;
+  } cases[] = {{0, 4, true, 1, true}, {1, 0, false, 3, true}, {1, 2, false, 4, false}};
+  for (const auto &c : cases) {
+    window->settings.set(line::DockstripShown, c.shown);
+    window->settings.set(line::ButtonSize, c.size);
+    if ((c.shown != 0) != sideBar->isVisible()) window->ToggleDockstrip();
+    int shown = 0;
+    frmAppearance::setRunner([&](frmAppearance &w) {
+      ++shown;
+      EXPECT_EQ(w.chkDockstrip->isChecked(), c.shown != 0);
+      EXPECT_TRUE(w.optSize[size_t(c.size)]->isChecked());
+      EXPECT_FALSE(w.txtTreeListFont->isHidden());
+      EXPECT_EQ(w.txtTreeListFont->font().family(), QStringLiteral("DejaVu Sans Mono"));
+      EXPECT_EQ(w.txtTreeListFont->font().pointSize(), 13);
+      EXPECT_TRUE(w.txtTreeListFont->font().bold());
+      w.chkDockstrip->setChecked(c.pickShown);
+      w.optSize[size_t(c.pickSize)]->setChecked(true);
+      (c.accept ? w.cmdAccept : w.cmdClose)->click();
+    });
+    QTest::keyClick(window->dirListView, Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(shown, 1);
+    const bool wantShown = c.accept ? c.pickShown : c.shown != 0;
+    EXPECT_EQ(window->settings.number(line::DockstripShown), wantShown ? 1 : 0);
+    EXPECT_EQ(window->settings.number(line::ButtonSize), c.accept ? c.pickSize : c.size);
+    EXPECT_EQ(sideBar->isVisible(), wantShown);
+  }
+}
+
+TEST_F(ShelverAppearanceTest, TheTreeListSampleShowsTheChosenFont) {
+  start({root});
+  setFontDialog([](QWidget *, const QFont &) {
+    QFont f(QStringLiteral("DejaVu Serif"), 15);
+    f.setBold(true);
+    return std::optional<QFont>(f);
+  });
+  bool bold = false;
+  QString family;
+  frmAppearance::setRunner([&](frmAppearance &w) {
+    w.cmdTreeFont->click();
+    family = w.txtTreeListFont->font().family();
+    bold = w.txtTreeListFont->font().bold();
+    w.cmdClose->click();
+  });
+  window->action(QStringLiteral("Appearance    ( Alt-A )"))->trigger();
+  EXPECT_EQ(family, QStringLiteral("DejaVu Serif"));
+  EXPECT_TRUE(bold);
+  EXPECT_EQ(window->settings.number(line::ListFontBold), 1);
+}
+
 }  // namespace
 }  // namespace vh::shelver

@@ -45,6 +45,8 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   bindSetting(QStringLiteral("SymbolTables.Height"), 555);
   bindSetting(QStringLiteral("MenuFont.Name"), line::MenuFontName);
   bindSetting(QStringLiteral("ShowToolBar"), line::ToolBar);
+  bindSetting(QStringLiteral("ShowDockstrip"), line::DockstripShown);
+  bindSetting(QStringLiteral("ButtonSize"), line::ButtonSize);
   bindSetting(QStringLiteral("TreeListFont.Name"), line::ListFontName);
   bindSetting(QStringLiteral("TreeListFont.Size"), line::ListFontSize);
   bindSetting(QStringLiteral("TreeListFont.Bold"), line::ListFontBold);
