@@ -145,6 +145,10 @@ bool frmTreeHelp::LoadFile(const QString &path) {
   if (!path.isEmpty() && QFileInfo(path).isFile()) loaded = loadTextWithPage(*TXTextControl1, path, TextFormatFromExtension(path, 0));
   // A help file that cannot be loaded leaves the text empty.
   if (!loaded) TXTextControl1->setText(QString());
+  // Only a file read whole may be saved over: an empty text in place of a
+  // file that did not load, or one read through a conversion, would lose it.
+  readWhole_ = loaded ? WriteBackLoss(*TXTextControl1, path, TextFormatFromExtension(path, 0)).isEmpty()
+                      : !QFileInfo::exists(path);
   TXTextControl1->setViewMode(TextControl::NormalView);
   BuildTree();
   GoToEntry();
@@ -154,6 +158,10 @@ bool frmTreeHelp::LoadFile(const QString &path) {
 }
 
 bool frmTreeHelp::SaveFile(const QString &path) {
+  if (!readWhole_ && WritesOverLoadedFile(path, helpFile)) {
+    msgBox(NotReadWholeText(path), mb::OkOnly | mb::Exclamation, QString(), this);
+    return false;
+  }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const bool saved = saveTextWithPage(*TXTextControl1, path, TextFormatFromExtension(path, 0));
   QApplication::restoreOverrideCursor();
@@ -181,6 +189,7 @@ void frmTreeHelp::SaveCommand() {
   if (!chosen || chosen->isEmpty()) return;
   if (!SaveFile(*chosen)) return;
   helpFile = *chosen;
+  readWhole_ = true;
   Host::current().keepValue(QStringLiteral("HelpFile"), *chosen);
   setWindowTitle(*chosen);
 }

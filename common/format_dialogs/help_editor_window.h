@@ -57,6 +57,7 @@ class frmTreeHelp : public QDialog, public ModalDriver<frmTreeHelp> {
   QList<int> treeLevels;
   QString helpFile;
   bool altered = false;
+  bool readWhole_ = true;  // the help file may be saved over
 
  protected:
   void showEvent(QShowEvent *event) override;

@@ -619,12 +619,10 @@ void frm_RTF_ASC::textError(int, const QString &description) {
 }
 
 bool frm_RTF_ASC::SaveCurrentFile() {
-  if (FilePath.isEmpty()) return false;
-  if (FilePath.contains(QLatin1String("Untitled"))) return SaveAs();
+  // A text without a name is given one, never left unsaved without a word.
+  if (FilePath.isEmpty() || FilePath.contains(QLatin1String("Untitled"))) return SaveAs();
   if (!readWhole_) {
-    msgBox(joinLines({QStringLiteral("This text is not saved over its file, which was not read whole :"), QString(),
-                      FilePath, QString(), QStringLiteral("Choose a name to save the text under.")}),
-           mb::OkOnly | mb::Exclamation, QString(), this);
+    msgBox(NotReadWholeText(FilePath), mb::OkOnly | mb::Exclamation, QString(), this);
     return SaveAs();
   }
   for (QPushButton *b : picUpperBar->findChildren<QPushButton *>()) b->hide();

@@ -138,6 +138,18 @@ TEST_F(TextEditorWindowTest, AFileWithNulBytesIsNeverSavedOverAndAMissingOneIsNa
   EXPECT_TRUE(missing->ThisTextCtrl->text().isEmpty());
   EXPECT_EQ(missing->windowTitle(), path("nothere.txt"));
   missing->close();
+
+  // Opened with no name at all, Ctrl+S asks for one instead of doing nothing.
+  prompts().clear();
+  auto unnamed = openOn(QString());
+  type(*unnamed, "words");
+  picks.clear();
+  pickAnswer = path("named.txt");
+  key(*unnamed, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(picks.size(), 1);
+  EXPECT_TRUE(readFile("named.txt").startsWith("words"));
+  EXPECT_FALSE(unnamed->hasChanges());
+  unnamed->close();
 }
 
 TEST_F(TextEditorWindowTest, ALongTextShowsItsProgressAndEscStopsItWithNothingSavedOver) {
