@@ -48,6 +48,12 @@ bool linkNamesProgram(const QString &link) {
   return info.isFile() && info.isExecutable() && !linkLoadsAsFile(l);
 }
 
+QString linkAsArgument(const QString &link) {
+  const QString l = trimmedLink(link);
+  if (l.isEmpty() || isWebLink(l)) return l;
+  return QFileInfo(linkLocalPath(l)).absoluteFilePath();
+}
+
 QString percentCodedLink(const QString &link) {
   QString out;
   for (qsizetype i = 0; i < link.size(); ++i) {

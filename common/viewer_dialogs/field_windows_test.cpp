@@ -1,3 +1,4 @@
+#include <QFileInfo>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -102,6 +103,15 @@ TEST_F(FieldWindowsTest, GotoLinkStartsTheBrowserWithTheLinkAsOneArgument) {
   w.mnuGotoLink_Click();
   EXPECT_EQ(started.size(), 1);
   EXPECT_TRUE(opened.isEmpty());
+  // A link that looks like one of the browser's switches reaches it as a
+  // file's full path, never as a switch.
+  h.setValue("UseBrowserProgram", 1);
+  w.txtHyperLink->setText("--renderer-cmd-prefix=touch x");
+  w.mnuGotoLink_Click();
+  ASSERT_EQ(started.size(), 2);
+  ASSERT_EQ(started[1].arguments.size(), 1);
+  EXPECT_TRUE(QFileInfo(started[1].arguments[0]).isAbsolute());
+  EXPECT_FALSE(started[1].arguments[0].startsWith('-'));
 }
 
 TEST_F(FieldWindowsTest, WriteBackGoesIntoTheFieldsOwnTextAndNotForAHandedInLink) {
