@@ -171,7 +171,16 @@ bool frmTreeHelp::SaveFile(const QString &path) {
   return true;
 }
 
+bool frmTreeHelp::KeepAlteredText() {
+  if (!altered && !TXTextControl1->dataChanged()) return false;
+  return msgBox(QStringLiteral("Text has been altered. Save it to disk?\r\n\r\n(\"Yes\" stops unload to "
+                               "allow you to save the text.)"),
+                mb::YesNo | mb::Question, QString(), this) == mb::Yes;
+}
+
 void frmTreeHelp::OpenCommand() {
+  // Another file in place of an altered text would lose the text unasked.
+  if (KeepAlteredText()) return;
   const QString before = QDir::currentPath();
   const std::optional<QString> chosen =
       pickTextWindowFile({false, QStringLiteral("*.rtf;*.doc;*.docx"), QStringLiteral("Load text file"), helpFile, QString()});
@@ -374,14 +383,9 @@ void frmTreeHelp::showEvent(QShowEvent *event) {
 }
 
 void frmTreeHelp::closeEvent(QCloseEvent *event) {
-  if (altered || TXTextControl1->dataChanged()) {
-    const int answer = msgBox(QStringLiteral("Text has been altered. Save it to disk?\r\n\r\n(\"Yes\" stops unload to "
-                                             "allow you to save the text.)"),
-                              mb::YesNo | mb::Question, QString(), this);
-    if (answer == mb::Yes) {
-      event->ignore();
-      return;
-    }
+  if (KeepAlteredText()) {
+    event->ignore();
+    return;
   }
   keepWindowPlacement(this, kHelpPlace);
   QDialog::closeEvent(event);

@@ -104,6 +104,28 @@ TEST_F(HelpEditorTest, AHelpFileNotReadWholeIsNeverSavedOverButMaySaveUnderAnoth
   }
 }
 
+TEST_F(HelpEditorTest, OpeningAnotherFileAsksAboutAnAlteredTextFirst) {
+  const QString first = writeFile("first.rtf", "{\\rtf1\\ansi first\\par}");
+  const QString second = writeFile("second.rtf", "{\\rtf1\\ansi second\\par}");
+  Host::current().setValue("HelpFile", first);
+  frmTreeHelp w;
+  w.show();
+  QApplication::processEvents();
+  w.TXTextControl1->setSelStart(0);
+  w.TXTextControl1->setSelText("edited ");
+  setTextWindowPicker([&](const TextWindowPick &) -> std::optional<QString> { return second; });
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  w.cmdOpen->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Text has been altered. Save it to disk?"));
+  EXPECT_TRUE(w.TXTextControl1->text().startsWith("edited first")) << "Yes keeps the text to save it";
+  prompts().queueAnswer(mb::No);
+  w.cmdOpen->click();
+  EXPECT_TRUE(w.TXTextControl1->text().startsWith("second"));
+  EXPECT_TRUE(w.close()) << "the file just opened is not altered";
+}
+
 TEST_F(HelpEditorTest, EnterMarkerBracketsASelectionWithTheLevelChosen) {
   const QString file = writeFile("help.rtf", "{\\rtf1\\ansi \\'a71Top\\par Setup words\\par}");
   Host &host = Host::current();
