@@ -652,6 +652,14 @@ bool frm_RTF_ASC::SaveAs() {
   const QString before = QDir::currentPath();
   const std::optional<QString> chosen = pickTextWindowFile({true, QStringLiteral("*.*"), QString(), FilePath, QString()});
   if (!chosen || chosen->isEmpty()) return false;
+  // The picker proposes the file's own name: a file not read whole stays
+  // as it is under that name too.
+  if (!readWhole_ && WritesOverLoadedFile(*chosen, FilePath)) {
+    msgBox(NotReadWholeText(FilePath), mb::OkOnly | mb::Exclamation, QString(), this);
+    QDir::setCurrent(before);
+    focusText();
+    return false;
+  }
   const QString oldPath = FilePath;
   const bool oldWhole = readWhole_;
   FilePath = *chosen;

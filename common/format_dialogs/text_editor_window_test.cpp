@@ -123,6 +123,14 @@ TEST_F(TextEditorWindowTest, AFileWithNulBytesIsNeverSavedOverAndAMissingOneIsNa
   EXPECT_TRUE(w->hasChanges());
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_TRUE(prompts().messages.last().text.startsWith("This text is not saved over its file"));
+  // Its own name, as the picker proposes it, is refused as well.
+  pickAnswer = file;
+  prompts().clear();
+  EXPECT_FALSE(w->SaveCurrentFile());
+  EXPECT_EQ(readFile("data.txt"), binary);
+  EXPECT_TRUE(w->hasChanges());
+  ASSERT_EQ(prompts().messages.size(), 2) << "told before the picker and after the refused name";
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("This text is not saved over its file"));
   // Another name is written whole.
   pickAnswer = path("copy.txt");
   EXPECT_TRUE(w->SaveCurrentFile());
