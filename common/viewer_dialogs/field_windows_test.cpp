@@ -74,6 +74,8 @@ TEST_F(FieldWindowsTest, LinksArePercentCodedAndProgramsNeverStartedFromThem) {
   EXPECT_EQ(trimmedLink(" a.rtf\n\n"), "a.rtf");
   EXPECT_TRUE(linkLoadsAsFile("A.RTF\n"));
   EXPECT_TRUE(linkNamesProgram("setup.exe"));
+  // A desktop opens a Java archive by running it.
+  EXPECT_TRUE(linkNamesProgram("tool.jar"));
   const QString script = writeFile("tool.sh", "#!/bin/sh\n");
   QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   EXPECT_TRUE(linkNamesProgram("file://" + script));
