@@ -160,6 +160,29 @@ TEST_F(TextEditorWindowTest, AFileWithNulBytesIsNeverSavedOverAndAMissingOneIsNa
   unnamed->close();
 }
 
+TEST_F(TextEditorWindowTest, AFailedSaveIsSaidAndKeepsTheTextAlteredAndItsName) {
+  const QString file = writeFile("note.txt", "words\r\n");
+  auto w = openOn(file);
+  type(*w, "X");
+  // The file has become a folder: Ctrl+S cannot write it.
+  ASSERT_TRUE(QFile::remove(file));
+  ASSERT_TRUE(QDir().mkdir(file));
+  prompts().clear();
+  key(*w, Qt::Key_S, Qt::ControlModifier);
+  ASSERT_FALSE(prompts().messages.isEmpty()) << "the failure is said";
+  EXPECT_TRUE(w->hasChanges());
+  // Save as under a regular file fails as well and keeps the old name.
+  writeFile("blocker", "x");
+  pickAnswer = path("blocker/out.txt");
+  prompts().clear();
+  EXPECT_FALSE(w->SaveAs());
+  EXPECT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(w->FilePath, file);
+  EXPECT_TRUE(w->hasChanges());
+  decision = closedecision::NoSave;
+  w->close();
+}
+
 TEST_F(TextEditorWindowTest, ALongTextShowsItsProgressAndEscStopsItWithNothingSavedOver) {
   QByteArray line(78, 'a');
   line += "\r\n";
