@@ -120,6 +120,15 @@ TEST_F(HelpEditorTest, OpeningAnotherFileAsksAboutAnAlteredTextFirst) {
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_TRUE(prompts().messages[0].text.startsWith("Text has been altered. Save it to disk?"));
   EXPECT_TRUE(w.TXTextControl1->text().startsWith("edited first")) << "Yes keeps the text to save it";
+  // A save that fails is said, and the text stays altered.
+  writeFile("blocker", "x");
+  setTextWindowPicker([this](const TextWindowPick &) -> std::optional<QString> { return path("blocker/help.rtf"); });
+  prompts().clear();
+  w.cmdSave->click();
+  EXPECT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(w.altered || w.TXTextControl1->dataChanged());
+  EXPECT_EQ(Host::current().keptValue("HelpFile").toString(), first);
+  setTextWindowPicker([&](const TextWindowPick &) -> std::optional<QString> { return second; });
   prompts().queueAnswer(mb::No);
   w.cmdOpen->click();
   EXPECT_TRUE(w.TXTextControl1->text().startsWith("second"));
