@@ -42,10 +42,16 @@ bool linkNamesProgram(const QString &link) {
   const QString l = trimmedLink(link);
   if (l.isEmpty() || isWebLink(l)) return false;
   const QString u = l.toUpper();
-  for (const char *e : {".EXE", ".COM", ".BAT", ".CMD", ".SH", ".PIF", ".SCR", ".MSI", ".DESKTOP", ".APPIMAGE"})
+  for (const char *e : {".EXE", ".COM", ".BAT", ".CMD", ".SH", ".PIF", ".SCR", ".MSI", ".DESKTOP", ".APPIMAGE", ".JAR"})
     if (u.endsWith(QLatin1String(e))) return true;
   const QFileInfo info(linkLocalPath(l));
   return info.isFile() && info.isExecutable() && !linkLoadsAsFile(l);
+}
+
+QString linkAsArgument(const QString &link) {
+  const QString l = trimmedLink(link);
+  if (l.isEmpty() || isWebLink(l)) return l;
+  return QFileInfo(linkLocalPath(l)).absoluteFilePath();
 }
 
 QString percentCodedLink(const QString &link) {

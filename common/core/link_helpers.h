@@ -18,6 +18,10 @@ QString trimmedLink(const QString &link);
 bool linkLoadsAsFile(const QString &link);
 // Whether the link names a program or script that a click must not start.
 bool linkNamesProgram(const QString &link);
+// The link as the one argument handed to a browser or an editor: a web
+// address as it is, anything else as the file's full path, so that a link
+// beginning with "-" is never read as one of the program's switches.
+QString linkAsArgument(const QString &link);
 // The message for such a link.
 void TellLinkProgramNotStarted(const QString &link);
 // The link rebuilt with percent codes: a character of the Windows code

@@ -406,7 +406,7 @@ void frmListFields::cmdLoad_Click() {
   const QString address = trimmedLink(fields[row].contents);
   if (host.keptValue(QStringLiteral("UseBrowserProgram"), 0).toInt() == 1 && !linkLoadsAsFile(address)) {
     // The browser with the address as its one argument.
-    startProgramOrTell(ProgramStart{host.keptValue(QStringLiteral("BrowserProgram")).toString(), {address}, QString()});
+    startProgramOrTell(ProgramStart{host.keptValue(QStringLiteral("BrowserProgram")).toString(), {linkAsArgument(address)}, QString()});
     return;
   }
   if (linkNamesProgram(address)) return TellLinkProgramNotStarted(address);

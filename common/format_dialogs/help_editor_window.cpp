@@ -145,6 +145,10 @@ bool frmTreeHelp::LoadFile(const QString &path) {
   if (!path.isEmpty() && QFileInfo(path).isFile()) loaded = loadTextWithPage(*TXTextControl1, path, TextFormatFromExtension(path, 0));
   // A help file that cannot be loaded leaves the text empty.
   if (!loaded) TXTextControl1->setText(QString());
+  // Only a file read whole may be saved over: an empty text in place of a
+  // file that did not load, or one read through a conversion, would lose it.
+  readWhole_ = loaded ? WriteBackLoss(*TXTextControl1, path, TextFormatFromExtension(path, 0)).isEmpty()
+                      : !QFileInfo::exists(path);
   TXTextControl1->setViewMode(TextControl::NormalView);
   BuildTree();
   GoToEntry();
@@ -154,6 +158,10 @@ bool frmTreeHelp::LoadFile(const QString &path) {
 }
 
 bool frmTreeHelp::SaveFile(const QString &path) {
+  if (!readWhole_ && WritesOverLoadedFile(path, helpFile)) {
+    msgBox(NotReadWholeText(path), mb::OkOnly | mb::Exclamation, QString(), this);
+    return false;
+  }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const bool saved = saveTextWithPage(*TXTextControl1, path, TextFormatFromExtension(path, 0));
   QApplication::restoreOverrideCursor();
@@ -163,7 +171,16 @@ bool frmTreeHelp::SaveFile(const QString &path) {
   return true;
 }
 
+bool frmTreeHelp::KeepAlteredText() {
+  if (!altered && !TXTextControl1->dataChanged()) return false;
+  return msgBox(QStringLiteral("Text has been altered. Save it to disk?\r\n\r\n(\"Yes\" stops unload to "
+                               "allow you to save the text.)"),
+                mb::YesNo | mb::Question, QString(), this) == mb::Yes;
+}
+
 void frmTreeHelp::OpenCommand() {
+  // Another file in place of an altered text would lose the text unasked.
+  if (KeepAlteredText()) return;
   const QString before = QDir::currentPath();
   const std::optional<QString> chosen =
       pickTextWindowFile({false, QStringLiteral("*.rtf;*.doc;*.docx"), QStringLiteral("Load text file"), helpFile, QString()});
@@ -181,6 +198,7 @@ void frmTreeHelp::SaveCommand() {
   if (!chosen || chosen->isEmpty()) return;
   if (!SaveFile(*chosen)) return;
   helpFile = *chosen;
+  readWhole_ = true;
   Host::current().keepValue(QStringLiteral("HelpFile"), *chosen);
   setWindowTitle(*chosen);
 }
@@ -365,14 +383,9 @@ void frmTreeHelp::showEvent(QShowEvent *event) {
 }
 
 void frmTreeHelp::closeEvent(QCloseEvent *event) {
-  if (altered || TXTextControl1->dataChanged()) {
-    const int answer = msgBox(QStringLiteral("Text has been altered. Save it to disk?\r\n\r\n(\"Yes\" stops unload to "
-                                             "allow you to save the text.)"),
-                              mb::YesNo | mb::Question, QString(), this);
-    if (answer == mb::Yes) {
-      event->ignore();
-      return;
-    }
+  if (KeepAlteredText()) {
+    event->ignore();
+    return;
   }
   keepWindowPlacement(this, kHelpPlace);
   QDialog::closeEvent(event);

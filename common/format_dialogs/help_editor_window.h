@@ -57,6 +57,9 @@ class frmTreeHelp : public QDialog, public ModalDriver<frmTreeHelp> {
   QList<int> treeLevels;
   QString helpFile;
   bool altered = false;
+  bool readWhole_ = true;  // the help file may be saved over
+  // Asks about an altered text; true when the user keeps it to save it.
+  bool KeepAlteredText();
 
  protected:
   void showEvent(QShowEvent *event) override;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include "common/core/host.h"
@@ -68,6 +69,70 @@ TEST_F(HelpEditorTest, TheMarkerInUseIsLookedForAndAnAlteredTextIsAskedAbout) {
   EXPECT_TRUE(readFile("saved.rtf").startsWith("{\\rtf1"));
   EXPECT_EQ(Host::current().keptValue("HelpFile").toString(), path("saved.rtf"));
   EXPECT_TRUE(w.close());
+}
+
+TEST_F(HelpEditorTest, AHelpFileNotReadWholeIsNeverSavedOverButMaySaveUnderAnotherName) {
+  struct Case {
+    const char *name;
+    const char *file;
+    QByteArray bytes;
+  };
+  const Case cases[] = {
+      {"plain text under a rich-text name", "plain.rtf", "just words\r\n"},
+      {"a Word file that does not convert", "broken.doc", QByteArray("\xD0\xCF\x11\xE0garbage", 12)},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = writeFile(c.file, c.bytes);
+    Host::current().setValue("HelpFile", file);
+    frmTreeHelp w;
+    w.show();
+    QApplication::processEvents();
+    w.TXTextControl1->setSelStart(0);
+    w.TXTextControl1->setSelText("x");
+    setTextWindowPicker([&](const TextWindowPick &p) -> std::optional<QString> { return p.proposed; });
+    prompts().clear();
+    w.cmdSave->click();
+    ASSERT_FALSE(prompts().messages.empty());
+    EXPECT_TRUE(prompts().messages.back().text.startsWith("This text is not saved over its file, which was not read whole"));
+    EXPECT_EQ(readFile(c.file), c.bytes) << "the help file is left as it was";
+    EXPECT_TRUE(w.altered || w.TXTextControl1->dataChanged()) << "the text stays altered";
+    setTextWindowPicker([this](const TextWindowPick &) -> std::optional<QString> { return path("copy.rtf"); });
+    w.cmdSave->click();
+    EXPECT_TRUE(readFile("copy.rtf").startsWith("{\\rtf1"));
+    EXPECT_TRUE(w.close()) << "saved under the new name: nothing left to ask";
+  }
+}
+
+TEST_F(HelpEditorTest, OpeningAnotherFileAsksAboutAnAlteredTextFirst) {
+  const QString first = writeFile("first.rtf", "{\\rtf1\\ansi first\\par}");
+  const QString second = writeFile("second.rtf", "{\\rtf1\\ansi second\\par}");
+  Host::current().setValue("HelpFile", first);
+  frmTreeHelp w;
+  w.show();
+  QApplication::processEvents();
+  w.TXTextControl1->setSelStart(0);
+  w.TXTextControl1->setSelText("edited ");
+  setTextWindowPicker([&](const TextWindowPick &) -> std::optional<QString> { return second; });
+  prompts().clear();
+  prompts().queueAnswer(mb::Yes);
+  w.cmdOpen->click();
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith("Text has been altered. Save it to disk?"));
+  EXPECT_TRUE(w.TXTextControl1->text().startsWith("edited first")) << "Yes keeps the text to save it";
+  // A save that fails is said, and the text stays altered.
+  writeFile("blocker", "x");
+  setTextWindowPicker([this](const TextWindowPick &) -> std::optional<QString> { return path("blocker/help.rtf"); });
+  prompts().clear();
+  w.cmdSave->click();
+  EXPECT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(w.altered || w.TXTextControl1->dataChanged());
+  EXPECT_EQ(Host::current().keptValue("HelpFile").toString(), first);
+  setTextWindowPicker([&](const TextWindowPick &) -> std::optional<QString> { return second; });
+  prompts().queueAnswer(mb::No);
+  w.cmdOpen->click();
+  EXPECT_TRUE(w.TXTextControl1->text().startsWith("second"));
+  EXPECT_TRUE(w.close()) << "the file just opened is not altered";
 }
 
 TEST_F(HelpEditorTest, EnterMarkerBracketsASelectionWithTheLevelChosen) {

@@ -619,12 +619,10 @@ void frm_RTF_ASC::textError(int, const QString &description) {
 }
 
 bool frm_RTF_ASC::SaveCurrentFile() {
-  if (FilePath.isEmpty()) return false;
-  if (FilePath.contains(QLatin1String("Untitled"))) return SaveAs();
+  // A text without a name is given one, never left unsaved without a word.
+  if (FilePath.isEmpty() || FilePath.contains(QLatin1String("Untitled"))) return SaveAs();
   if (!readWhole_) {
-    msgBox(joinLines({QStringLiteral("This text is not saved over its file, which was not read whole :"), QString(),
-                      FilePath, QString(), QStringLiteral("Choose a name to save the text under.")}),
-           mb::OkOnly | mb::Exclamation, QString(), this);
+    msgBox(NotReadWholeText(FilePath), mb::OkOnly | mb::Exclamation, QString(), this);
     return SaveAs();
   }
   for (QPushButton *b : picUpperBar->findChildren<QPushButton *>()) b->hide();
@@ -654,6 +652,14 @@ bool frm_RTF_ASC::SaveAs() {
   const QString before = QDir::currentPath();
   const std::optional<QString> chosen = pickTextWindowFile({true, QStringLiteral("*.*"), QString(), FilePath, QString()});
   if (!chosen || chosen->isEmpty()) return false;
+  // The picker proposes the file's own name: a file not read whole stays
+  // as it is under that name too.
+  if (!readWhole_ && WritesOverLoadedFile(*chosen, FilePath)) {
+    msgBox(NotReadWholeText(FilePath), mb::OkOnly | mb::Exclamation, QString(), this);
+    QDir::setCurrent(before);
+    focusText();
+    return false;
+  }
   const QString oldPath = FilePath;
   const bool oldWhole = readWhole_;
   FilePath = *chosen;

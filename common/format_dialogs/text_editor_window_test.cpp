@@ -123,6 +123,14 @@ TEST_F(TextEditorWindowTest, AFileWithNulBytesIsNeverSavedOverAndAMissingOneIsNa
   EXPECT_TRUE(w->hasChanges());
   ASSERT_FALSE(prompts().messages.isEmpty());
   EXPECT_TRUE(prompts().messages.last().text.startsWith("This text is not saved over its file"));
+  // Its own name, as the picker proposes it, is refused as well.
+  pickAnswer = file;
+  prompts().clear();
+  EXPECT_FALSE(w->SaveCurrentFile());
+  EXPECT_EQ(readFile("data.txt"), binary);
+  EXPECT_TRUE(w->hasChanges());
+  ASSERT_EQ(prompts().messages.size(), 2) << "told before the picker and after the refused name";
+  EXPECT_TRUE(prompts().messages.last().text.startsWith("This text is not saved over its file"));
   // Another name is written whole.
   pickAnswer = path("copy.txt");
   EXPECT_TRUE(w->SaveCurrentFile());
@@ -138,6 +146,41 @@ TEST_F(TextEditorWindowTest, AFileWithNulBytesIsNeverSavedOverAndAMissingOneIsNa
   EXPECT_TRUE(missing->ThisTextCtrl->text().isEmpty());
   EXPECT_EQ(missing->windowTitle(), path("nothere.txt"));
   missing->close();
+
+  // Opened with no name at all, Ctrl+S asks for one instead of doing nothing.
+  prompts().clear();
+  auto unnamed = openOn(QString());
+  type(*unnamed, "words");
+  picks.clear();
+  pickAnswer = path("named.txt");
+  key(*unnamed, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(picks.size(), 1);
+  EXPECT_TRUE(readFile("named.txt").startsWith("words"));
+  EXPECT_FALSE(unnamed->hasChanges());
+  unnamed->close();
+}
+
+TEST_F(TextEditorWindowTest, AFailedSaveIsSaidAndKeepsTheTextAlteredAndItsName) {
+  const QString file = writeFile("note.txt", "words\r\n");
+  auto w = openOn(file);
+  type(*w, "X");
+  // The file has become a folder: Ctrl+S cannot write it.
+  ASSERT_TRUE(QFile::remove(file));
+  ASSERT_TRUE(QDir().mkdir(file));
+  prompts().clear();
+  key(*w, Qt::Key_S, Qt::ControlModifier);
+  ASSERT_FALSE(prompts().messages.isEmpty()) << "the failure is said";
+  EXPECT_TRUE(w->hasChanges());
+  // Save as under a regular file fails as well and keeps the old name.
+  writeFile("blocker", "x");
+  pickAnswer = path("blocker/out.txt");
+  prompts().clear();
+  EXPECT_FALSE(w->SaveAs());
+  EXPECT_FALSE(prompts().messages.isEmpty());
+  EXPECT_EQ(w->FilePath, file);
+  EXPECT_TRUE(w->hasChanges());
+  decision = closedecision::NoSave;
+  w->close();
 }
 
 TEST_F(TextEditorWindowTest, ALongTextShowsItsProgressAndEscStopsItWithNothingSavedOver) {

@@ -286,15 +286,25 @@ QStringList frmHoldWordList::selectedEntries() const {
 
 void frmHoldWordList::ShowListCaption() { setWindowTitle(heldListCaption(state_.path, lstWordList->count())); }
 
+std::optional<QStringList> frmHoldWordList::readListEntries(const QString &path) {
+  QByteArray bytes;
+  QString error;
+  if (readListFileBytes(path, &bytes, &error) == ListFileStatus::Ok && !isListFileBytes(bytes))
+    error = QStringLiteral("The file holds NUL bytes: it is not a list of lines.");
+  else if (error.isEmpty())
+    return readHeldWordListBytes(bytes);
+  // A list that was not read is never written over by the one held here.
+  withholdListFile(path);
+  msgBox(QStringLiteral("Can't open file: ") + path + QStringLiteral("\r\n\r\n") + error, mb::OkOnly | mb::Exclamation,
+         QString(), this);
+  return std::nullopt;
+}
+
 void frmHoldWordList::ReadWordListFile() {
   // No file yet: nothing to read, and nothing to say.
   if (state_.path.isEmpty() || !QFileInfo(state_.path).isFile()) return;
-  QByteArray bytes;
-  QString error;
-  if (readListFileBytes(state_.path, &bytes, &error) != ListFileStatus::Ok) {
-    msgBox(QStringLiteral("Can't open file: ") + state_.path, mb::OkOnly | mb::Exclamation, QString(), this);
-  } else {
-    lstWordList->addItems(readHeldWordListBytes(bytes));
+  if (const std::optional<QStringList> entries = readListEntries(state_.path)) {
+    lstWordList->addItems(*entries);
     storeEntries();
   }
   ShowListCaption();
@@ -402,7 +412,7 @@ void frmHoldWordList::mnuLoad_Click() {
   if (!hooks_.chooseFile) return;
   const QString path = hooks_.chooseFile(QStringLiteral("Get word list"), state_.path, false);
   if (path.isEmpty()) return;
-  state_.path = path;
+  bool clear = false;
   if (lstWordList->count() > 0) {
     QApplication::beep();
     const int answer =
@@ -410,10 +420,20 @@ void frmHoldWordList::mnuLoad_Click() {
                    QStringLiteral(" items before loading new list from disk?"),
                mb::YesNoCancel | mb::Question | mb::DefaultButton2, QString(), this);
     if (answer == mb::Cancel) return;
-    if (answer == mb::Yes) lstWordList->clear();
+    clear = answer == mb::Yes;
   }
-  ReadWordListFile();
+  // The list takes the new file's name only once the file is read: a list
+  // kept under a name it was not read from would be saved over that file.
+  std::optional<QStringList> entries;
+  if (QFileInfo(path).isFile()) {
+    entries = readListEntries(path);
+    if (!entries) return;
+  }
+  if (clear) lstWordList->clear();
+  state_.path = path;
+  if (entries) lstWordList->addItems(*entries);
   storeEntries();
+  ShowListCaption();
 }
 
 void frmHoldWordList::mnuSave_Click() {

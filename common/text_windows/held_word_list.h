@@ -121,6 +121,9 @@ class frmHoldWordList : public QDialog, public ModalDriver<frmHoldWordList> {
  private:
   void storeEntries();
   QStringList selectedEntries() const;
+  // The entries of a list file, or nullopt (said, and the file kept from
+  // writes) for one that cannot be read or is not a list of lines.
+  std::optional<QStringList> readListEntries(const QString &path);
   HeldWordListState &state_;
   HeldWordListHooks hooks_;
   bool picking_ = false;

@@ -155,5 +155,10 @@ bool ReplaceSelectionCharacters(TextControl &control, const std::function<QStrin
 // characters, noncharacters, characters the decoding replaced, broken
 // surrogate pairs).  Whatever it names would be lost by a save over it.
 QString WriteBackLoss(const TextControl &loaded, const QString &path, int format);
+// Whether a save to `target` would write over `loaded`, the file a text
+// was read from (the same file by its full, cleaned path).
+bool WritesOverLoadedFile(const QString &target, const QString &loaded);
+// What a save refused over a file that was not read whole says.
+QString NotReadWholeText(const QString &path);
 
 }  // namespace vh

@@ -233,12 +233,18 @@ bool frmShowText::LoadShowTextFile() {
     return false;
   }
   if (!loadTextWithPage(*TXTextControl1, path, TextFormatFromExtension(path, 0))) return false;
+  shownFile_ = path;
+  readWhole_ = WriteBackLoss(*TXTextControl1, path, TextFormatFromExtension(path, 0)).isEmpty();
   setWindowTitle(QFileInfo(path).fileName());
   return true;
 }
 
 bool frmShowText::WriteShowTextFile() {
   const QString path = viewerKept("ShowTextSavePath").toString();
+  if (!readWhole_ && WritesOverLoadedFile(path, shownFile_)) {
+    msgBox(NotReadWholeText(path), mb::OkOnly | mb::Exclamation, QString(), this);
+    return false;
+  }
   QString why;
   auto error = connect(TXTextControl1, &TextControl::Error, this, [&why](int, const QString &d) { why = d; });
   QApplication::setOverrideCursor(Qt::WaitCursor);

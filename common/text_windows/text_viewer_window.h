@@ -58,6 +58,9 @@ class frmShowText : public QDialog, public ModalDriver<frmShowText> {
  private:
   void textKeyDown(int &vkCode, int &shiftSum);
   bool firstActivation_ = true;
+  // The file the text was read from, and whether it may be saved over.
+  QString shownFile_;
+  bool readWhole_ = true;
 };
 
 }  // namespace text_viewer

@@ -101,5 +101,24 @@ TEST_F(TextViewerTest, ASaveThatFailsIsSaidAndXClosesOnlyOutsideTheText) {
   EXPECT_FALSE(w.isVisible());
 }
 
+TEST_F(TextViewerTest, AFileNotReadWholeIsNeverSavedOverItself) {
+  Host &h = Host::current();
+  const QByteArray bytes("data\0with NUL\r\n", 16);
+  h.setValue("ShowTextPath", writeFile("binary.txt", bytes));
+  frmShowText w;
+  w.show();
+  QApplication::processEvents();
+  setTextWindowPicker([this](const TextWindowPick &) -> std::optional<QString> { return path("binary.txt"); });
+  prompts().clear();
+  w.cmdSave->click();
+  ASSERT_FALSE(prompts().messages.empty());
+  EXPECT_TRUE(prompts().messages.back().text.startsWith("This text is not saved over its file, which was not read whole"));
+  EXPECT_EQ(readFile("binary.txt"), bytes);
+  setTextWindowPicker([this](const TextWindowPick &) -> std::optional<QString> { return path("other.txt"); });
+  w.cmdSave->click();
+  EXPECT_TRUE(readFile("other.txt").startsWith("data"));
+  w.close();
+}
+
 }  // namespace
 }  // namespace vh::text_viewer

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -98,6 +99,91 @@ TEST_F(WordListColoursTest, AppendingKeepsTheFilesEncodingAndLineEndsAndRefusesW
   w.mnuMoveDown_Click();
   EXPECT_EQ(state.entries.last(), "three");
   w.close();
+}
+
+TEST_F(WordListColoursTest, OpeningAListTakesItsNameOnlyWhenReadSoAutosaveNeverWritesOverAnotherFile) {
+  const QString folder = programFolder();
+  auto write = [](const QString &path, const QByteArray &bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  };
+  auto bytesOf = [](const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  const QString own = QDir(folder).filePath("own.lst");
+  const QString other = QDir(folder).filePath("other.lst");
+  const QString binary = QDir(folder).filePath("utf16.lst");
+  write(own, "one\r\ntwo\r\n");
+  write(other, "keep\r\nthis\r\n");
+  write(binary, QByteArray("\xFF\xFEw\0o\0r\0d\0", 10));
+  const QByteArray binaryBefore = bytesOf(binary);
+
+  struct Case {
+    const char *name;
+    QString chosen;
+    int answer;  // to "Clear existing list … ?"
+    QString pathAfter;
+    QStringList entriesAfter;
+    QByteArray chosenAfter;
+  };
+  const Case cases[] = {
+      {"cancelled question", other, mb::Cancel, own, {"one", "two"}, "keep\r\nthis\r\n"},
+      {"a file that is no list", binary, mb::Yes, own, {"one", "two"}, binaryBefore},
+      {"a good file, list cleared", other, mb::Yes, other, {"keep", "this"}, "keep\r\nthis\r\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    HeldWordListState state;
+    state.path = own;
+    state.autoSave = true;
+    state.fileRead = true;
+    state.entries = {"one", "two"};
+    HeldWordListHooks hooks;
+    hooks.chooseFile = [&](const QString &, const QString &, bool) { return c.chosen; };
+    prompts().clear();
+    prompts().queueAnswer(c.answer);
+    {
+      frmHoldWordList w(state, hooks);
+      QAction *open = w.findChild<QAction *>("mnuLoad");
+      ASSERT_NE(open, nullptr);
+      EXPECT_EQ(open->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+      open->trigger();
+      w.close();  // autosave
+    }
+    EXPECT_EQ(state.path, c.pathAfter);
+    EXPECT_EQ(state.entries, c.entriesAfter);
+    EXPECT_EQ(bytesOf(c.chosen), c.chosenAfter) << "the chosen file is not written over";
+    write(own, "one\r\ntwo\r\n");
+  }
+}
+
+TEST_F(WordListColoursTest, AListFileThatCannotBeReadAtFirstShowingIsSaidAndNeverWrittenOver) {
+  const QString path = QDir(programFolder()).filePath("words.lst");
+  {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("bin\0ary\r\n", 9));
+  }
+  HeldWordListState state;
+  state.path = path;
+  state.autoSave = true;
+  {
+    frmHoldWordList w(state, {});
+    w.show();
+    w.close();
+  }
+  bool cannotOpen = false, cannotWrite = false;
+  for (const auto &m : prompts().messages) {
+    cannotOpen = cannotOpen || (m.text.startsWith("Can't open file: ") && m.text.contains("NUL"));
+    cannotWrite = cannotWrite || m.text.startsWith("Can't write file: ");
+  }
+  EXPECT_TRUE(cannotOpen);
+  EXPECT_TRUE(cannotWrite) << "the autosave says why it did not write";
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("bin\0ary\r\n", 9));
 }
 
 TEST_F(WordListColoursTest, ApplyTakesTheListPairAndACancelOrBlackIsKeptAsSuch) {

@@ -149,7 +149,7 @@ void frmShowFieldContents::mnuGotoLink_Click() {
     if (use != 1) return;  // greyed: nothing
     const QString browser = Host::current().keptValue(QStringLiteral("BrowserProgram")).toString();
     // The browser and the link as two arguments: the link is never a command.
-    ProgramStart start{browser, {link}, QString()};
+    ProgramStart start{browser, {linkAsArgument(link)}, QString()};
     startProgramOrTell(start);
     return;
   }
@@ -199,7 +199,7 @@ void frmShowFieldContents::mnuProgram_Click() {
   if (host.DialogResult <= 0) return;
   // The program and the link as its one argument: blanks need no quotes.
   const QString program = host.value(QStringLiteral("OpenWithCommand")).toString();
-  startProgramOrTell(ProgramStart{program, {link}, QString()});
+  startProgramOrTell(ProgramStart{program, {linkAsArgument(link)}, QString()});
 }
 
 void frmShowFieldContents::mnuWrite_Click() {

@@ -1,3 +1,4 @@
+#include <QFileInfo>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -73,6 +74,8 @@ TEST_F(FieldWindowsTest, LinksArePercentCodedAndProgramsNeverStartedFromThem) {
   EXPECT_EQ(trimmedLink(" a.rtf\n\n"), "a.rtf");
   EXPECT_TRUE(linkLoadsAsFile("A.RTF\n"));
   EXPECT_TRUE(linkNamesProgram("setup.exe"));
+  // A desktop opens a Java archive by running it.
+  EXPECT_TRUE(linkNamesProgram("tool.jar"));
   const QString script = writeFile("tool.sh", "#!/bin/sh\n");
   QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   EXPECT_TRUE(linkNamesProgram("file://" + script));
@@ -102,6 +105,15 @@ TEST_F(FieldWindowsTest, GotoLinkStartsTheBrowserWithTheLinkAsOneArgument) {
   w.mnuGotoLink_Click();
   EXPECT_EQ(started.size(), 1);
   EXPECT_TRUE(opened.isEmpty());
+  // A link that looks like one of the browser's switches reaches it as a
+  // file's full path, never as a switch.
+  h.setValue("UseBrowserProgram", 1);
+  w.txtHyperLink->setText("--renderer-cmd-prefix=touch x");
+  w.mnuGotoLink_Click();
+  ASSERT_EQ(started.size(), 2);
+  ASSERT_EQ(started[1].arguments.size(), 1);
+  EXPECT_TRUE(QFileInfo(started[1].arguments[0]).isAbsolute());
+  EXPECT_FALSE(started[1].arguments[0].startsWith('-'));
 }
 
 TEST_F(FieldWindowsTest, WriteBackGoesIntoTheFieldsOwnTextAndNotForAHandedInLink) {
