@@ -1,6 +1,7 @@
 #include "web_browser/editor_tools.h"
 
 #include "common/core/host.h"
+#include "common/format_dialogs/format_dialogs_host.h"
 #include "common/format_dialogs/tab_width_dialog.h"
 #include "common/format_dialogs/text_cleaning.h"
 #include "common/platform/widgets/text_control.h"
@@ -18,6 +19,37 @@ int pickCleaningTabWidth(QWidget *over) {
   return width;
 }
 
+// Ctrl+1 and "&Quick font choice": the suite's quick font window on the
+// editor's selection, applied as the editor's own font command applies it.
+// The style boxes carry what "All fonts" took, bold and italic together.
+// A window closed without a choice leaves the text as it was, unaltered.
+void installQuickFontTool() {
+  setTextWindowTool(QStringLiteral("QuickFont"), [](frm_RTF_HTM &window) {
+    const bool alteredBefore = window.isAltered();
+    window.FontsCommand();
+    if (!alteredBefore && Host::current().value(QStringLiteral("QuickFontApplied")).toInt() != 1)
+      window.clearAltered();
+  });
+}
+
+// The editor keeps tab positions in 16 bits: stops past 32767 twips are
+// not set.
+void installSetTabsTool() {
+  setTabWidthHighestStop(32767);
+  setTextWindowTool(QStringLiteral("SetTabs"), [](frm_RTF_HTM &window) {
+    Host &h = Host::current();
+    int width = h.setting(QStringLiteral("TabWidth"), 0).toInt();
+    TextControl &text = *window.ThisTextCtrl;
+    const QList<int> before = text.tabPos();
+    frmTabWidth::showModal(text, width, &window);
+    h.setSetting(QStringLiteral("TabWidth"), width);
+    if (text.tabPos() != before) window.TextAltered = true;
+    // "&Units" may have changed the ruler's measure.
+    window.SetRulerUnits();
+    text.setFocus();
+  });
+}
+
 }  // namespace
 
 void installEditorTools(Host &host) {
@@ -27,7 +59,8 @@ void installEditorTools(Host &host) {
   } lines[] = {{"Cleaning.RemoveFields", 102}, {"Cleaning.OneLineEndToTwo", 103}, {"Cleaning.LineSpacing", 104},
                {"Cleaning.SetTabs", 105},      {"Cleaning.Indent", 106},          {"Cleaning.Justify", 107},
                {"Cleaning.RemoveFormatting", 108}, {"Cleaning.FontName", 109},    {"Cleaning.FontSize", 110},
-               {"Cleaning.TabValue", 111},     {"Cleaning.HangingFirstLine", 112}, {"TabWidth", 113}};
+               {"Cleaning.TabValue", 111},     {"Cleaning.HangingFirstLine", 112}, {"TabWidth", 113},
+               {"MeasureUnits", 114},          {"SubSuperOffset", 115}};
   for (const auto &l : lines) host.bindSetting(QString::fromLatin1(l.role), l.line);
   setTextWindowTool(QStringLiteral("CleanText"), [](frm_RTF_HTM &window) {
     if (!frmFormattingMacro::ask(pickCleaningTabWidth, &window)) return;
@@ -35,16 +68,9 @@ void installEditorTools(Host &host) {
     window.TextAltered = true;
     window.ThisTextCtrl->setFocus();
   });
-  setTextWindowTool(QStringLiteral("SetTabs"), [](frm_RTF_HTM &window) {
-    Host &h = Host::current();
-    int width = h.setting(QStringLiteral("TabWidth"), 0).toInt();
-    TextControl &text = *window.ThisTextCtrl;
-    const QList<int> before = text.tabPos();
-    frmTabWidth::showModal(text, width, &window);
-    h.setSetting(QStringLiteral("TabWidth"), width);
-    if (text.tabPos() != before) window.TextAltered = true;
-    text.setFocus();
-  });
+  installSharedFormatDialogs(host);
+  installQuickFontTool();
+  installSetTabsTool();
 }
 
 }  // namespace vh::roamer

@@ -6,13 +6,16 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextFrame>
 
+#include "common/core/control_helpers.h"
 #include "common/core/window_placement.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/format_dialogs/tab_width_dialog.h"
 #include "common/format_dialogs/text_cleaning.h"
 #include "common/file_dialogs/file_pick.h"
@@ -284,11 +287,9 @@ TEST_F(RoamerEditorTest, KeysOfTheEditor) {
     EXPECT_EQ(int(t.document()->rootFrame()->childFrames().size()), framesBefore + 1);
     // The windows still to come say so.
     prompts().clear();
-    QTest::keyClick(e, Qt::Key_1, Qt::ControlModifier);
     QTest::keyClick(e, Qt::Key_Insert, Qt::ControlModifier);
-    for (const char *caption : {"List all &fields", "&Quick font choice    ( Ctrl-1 )"})
-      editorAction(w, QString::fromLatin1(caption))->trigger();
-    EXPECT_EQ(prompts().messages.size(), 4);
+    for (const char *caption : {"List all &fields"}) editorAction(w, QString::fromLatin1(caption))->trigger();
+    EXPECT_EQ(prompts().messages.size(), 2);
     for (const auto &m : prompts().messages) EXPECT_EQ(m.text, "This option is not available in the Varnholt suite.");
     w.clearAltered();
   });
@@ -374,6 +375,116 @@ TEST_F(RoamerEditorTest, SetTabsByCtrlTSetsTheStopsAndKeepsTheWidthInLine113) {
   ASSERT_GE(stops.size(), 11);
   EXPECT_EQ(stops.mid(0, 11), (QList<int>{2880, 5760, 8640, 11520, 14400, 17280, 20160, 23040, 25920, 28800, 31680}));
   EXPECT_EQ(frame->settings.number(113), 2880);
+}
+
+TEST_F(RoamerEditorTest, QuickFontByCtrl1AndItsMenuItemAppliesTheChoiceToTheSelection) {
+  // "All fonts" with bold and italic together: both are applied, and the
+  // text is not rewritten.
+  setFontDialog([](QWidget *, const QFont &) {
+    QFont f(QStringLiteral("DejaVu Sans"), 15);
+    f.setBold(true);
+    f.setItalic(true);
+    return std::optional<QFont>(f);
+  });
+  int shown = 0;
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &d) {
+    ++shown;
+    d.findChild<QAction *>(QStringLiteral("mnuAllFonts"))->trigger();
+  });
+  QString afterFontDialog, afterUnderline, afterCancel;
+  int bold = -1, italic = -1, underline = -1, boldAfterUnderline = -1;
+  double size = 0;
+  bool alteredAfterCancel = true;
+  onEditor([&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setText(QStringLiteral("some words here"));
+    t.setSelStart(0);
+    t.setSelLength(4);
+    w.clearAltered();
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    QTest::keyClick(t.editor(), Qt::Key_1, Qt::ControlModifier);
+    afterFontDialog = t.text();
+    EXPECT_TRUE(w.isAltered());
+    t.setSelStart(1);
+    bold = t.fontBold();
+    italic = t.fontItalic();
+    size = t.fontSize();
+    // The menu item, with underline ticked alone and a cancel after it.
+    w.clearAltered();
+    frmQuickNameSize::setRunner([&](frmQuickNameSize &d) {
+      ++shown;
+      for (QCheckBox *c : d.chkStyle) c->setChecked(false);
+      d.chkStyle[2]->setChecked(true);
+      d.cmdApply->click();
+    });
+    t.setSelStart(5);
+    t.setSelLength(5);
+    editorAction(w, QStringLiteral("&Quick font choice    ( Ctrl-1 )"))->trigger();
+    afterUnderline = t.text();
+    t.setSelStart(6);
+    underline = t.fontUnderline();
+    boldAfterUnderline = t.fontBold();
+    w.clearAltered();
+    frmQuickNameSize::setRunner([&](frmQuickNameSize &d) {
+      ++shown;
+      d.cmdCancel->click();
+    });
+    t.setSelStart(11);
+    t.setSelLength(4);
+    QTest::keyClick(t.editor(), Qt::Key_1, Qt::ControlModifier);
+    afterCancel = t.text();
+    alteredAfterCancel = w.isAltered();
+    w.clearAltered();
+  });
+  menuAction(QStringLiteral("Text &editor"))->trigger();
+  frmQuickNameSize::setRunner({});
+  setFontDialog({});
+  EXPECT_EQ(shown, 3);
+  EXPECT_EQ(afterFontDialog, QStringLiteral("some words here"));
+  EXPECT_EQ(bold, 1);
+  EXPECT_EQ(italic, 1);
+  EXPECT_EQ(size, 15);
+  EXPECT_EQ(afterUnderline, QStringLiteral("some words here")) << "underline is no case conversion";
+  EXPECT_EQ(underline, 1);
+  EXPECT_EQ(boldAfterUnderline, 0);
+  EXPECT_EQ(afterCancel, QStringLiteral("some words here"));
+  EXPECT_FALSE(alteredAfterCancel);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(RoamerEditorTest, SetTabsStopsBelow32768TwipsAndItsUnitsQuestionKeepsLine114) {
+  // Two openings: the delete box is kept from the first to the second.
+  QList<bool> deleteBoxAtOpening;
+  frmTabWidth::setRunner([&](frmTabWidth &d) {
+    deleteBoxAtOpening.append(d.chkDeleteTabs->isChecked());
+    d.chkDeleteTabs->setChecked(true);
+    prompts().queueAnswer(mb::No);
+    d.cmdUnits->click();
+    d.txtTabWidth->setText(QStringLiteral("2880"));
+    d.cmdApply->click();
+    EXPECT_FALSE(d.isVisible()) << "Apply closes the window";
+  });
+  QList<int> stops;
+  onEditor([&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setText(QStringLiteral("a\tb"));
+    t.selectAll();
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    QTest::keyClick(t.editor(), Qt::Key_T, Qt::ControlModifier);
+    editorAction(w, QStringLiteral("Set &tabs"))->trigger();
+    t.setSelStart(0);
+    stops = t.tabPos();
+    w.clearAltered();
+  });
+  menuAction(QStringLiteral("Text &editor"))->trigger();
+  frmTabWidth::setRunner({});
+  EXPECT_EQ(deleteBoxAtOpening, (QList<bool>{false, true}));
+  EXPECT_EQ(stops, (QList<int>{2880, 5760, 8640, 11520, 14400, 17280, 20160, 23040, 25920, 28800, 31680}));
+  EXPECT_EQ(frame->settings.number(114), 2);
+  ASSERT_EQ(prompts().messages.size(), 2);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Use metric units of measurement?")));
 }
 
 TEST_F(RoamerEditorTest, ThePlaceIsKeptInItsSettingsLines) {

@@ -41,6 +41,15 @@ bool &wordProcessorVariant() {
 
 void setTabWidthWordProcessorVariant(bool on) { wordProcessorVariant() = on; }
 
+namespace {
+int &highestStop() {
+  static int twips = 0;
+  return twips;
+}
+}  // namespace
+
+void setTabWidthHighestStop(int twips) { highestStop() = twips; }
+
 const QList<int> &tabWidthsCm() {
   static const QList<int> w = {284, 567, 851, 1134, 1418, 1701, 1985, 2268};
   return w;
@@ -202,6 +211,7 @@ bool frmTabWidth::ApplyTabs() {
     }
   const int type = std::max(0, lstTabType->currentRow()) + 1;
   for (int i = 1; i <= kTabStopCount; ++i) {
+    if (highestStop() > 0 && i * width > highestStop()) break;
     target_.setTabCurrent(i);
     target_.setCurrentTabPos(i * width);
     target_.setTabType(type);

@@ -73,6 +73,10 @@ class frmTabWidth : public QDialog, public ModalDriver<frmTabWidth> {
 // The word processor's window: a fifth tab type " 5  Right most" and its
 // own wording of the units question (set once at its start).
 void setTabWidthWordProcessorVariant(bool on);
+// A program whose text keeps tab positions in 16 bits sets its highest
+// position once at its start: the stops past it are not set.  0, the
+// default, sets all fourteen.
+void setTabWidthHighestStop(int twips);
 
 // The tab width window on the host's "TabWidth" (twips, 720 when never
 // set) for a control.

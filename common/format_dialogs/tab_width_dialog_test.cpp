@@ -57,6 +57,29 @@ TEST_F(TabWidthTest, ApplySetsFourteenStopsOfTheWidthOnTheSelectedParagraphs) {
   EXPECT_EQ(stopsAt(8), expected);  // the second paragraph was selected too
 }
 
+TEST_F(TabWidthTest, AHighestStopLeavesTheStopsPastItUnsetAndNoneSetsAllFourteen) {
+  const struct {
+    int highest;
+    int width;
+    int stops;
+  } cases[] = {{0, 2880, 14}, {32767, 2880, 11}, {32767, 2340, 14}, {32767, 2341, 13}, {1000, 1440, 0}};
+  for (const auto &c : cases) {
+    setTabWidthHighestStop(c.highest);
+    text.setText(QStringLiteral("a\tb"));
+    text.selectAll();
+    int width = c.width;
+    frmTabWidth w(text, width);
+    w.show();
+    w.cmdApply->click();
+    const QList<int> stops = stopsAt(0);
+    EXPECT_EQ(stops.size(), c.stops) << c.highest << " " << c.width;
+    if (!stops.isEmpty()) {
+      EXPECT_LE(stops.last(), c.highest > 0 ? c.highest : 14 * c.width);
+    }
+  }
+  setTabWidthHighestStop(0);
+}
+
 TEST_F(TabWidthTest, TheListsGiveTheirWidthsAndTheTypeGoesToEveryStop) {
   frmTabWidth w(text, tabWidth);
   auto doubleClick = [](QListWidget *list, int row) { Q_EMIT list->itemDoubleClicked(list->item(row)); };
