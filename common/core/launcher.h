@@ -153,10 +153,10 @@ QString FindDriveLetterForPath(const QString &tail);
 
 // The desktop's file manager on the folder (on a file's own folder), or on
 // the current folder when the path is empty or names nothing that exists
-// (the Parts' "Windows Explorer").  Where the desktop has no file manager,
+// (what the suite calls "Windows Explorer").  Where the desktop has no file manager,
 // or none could be started, a box says so and names the folder; false then.
 bool ExploreFolder(const QString &folder, QWidget *parent = nullptr);
-// The desktop's trash (the Parts' "Recycle Bin") in its file manager; the
+// The desktop's trash (what the suite calls the "Recycle Bin") in its file manager; the
 // same box, naming the trash's folder, where none can show it.
 bool ShowRecycleBin(QWidget *parent = nullptr);
 // Whether the desktop names a program for folders (xdg-mime's default for

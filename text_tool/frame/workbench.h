@@ -69,7 +69,7 @@ class Workbench : public QObject {
   frmMDIParent &main() const { return main_; }
   WorkbenchSettings settings;
 
-  // --- Program-wide values (the Parts' GLOBAL variables) ---
+  // --- Program-wide values (the program's GLOBAL variables) ---
   int FirstActivationPending = -1;
   int NoDocumentYet = 0;
   int ProgramClosing = 0;
