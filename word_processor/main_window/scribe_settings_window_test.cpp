@@ -21,6 +21,7 @@
 #include "common/testing/prompt_recorder.h"
 #include "common/text_windows/key_press_strings_window.h"
 #include "common/text_windows/parameters_window.h"
+#include "word_processor/main_window/command_panels.h"
 #include "word_processor/main_window/test_scribe.h"
 
 namespace vh::scribe {
@@ -239,6 +240,51 @@ TEST_F(ScribeSettingsWindowTest, TheFileWindowsUserSettingsOpenItToo) {
   EXPECT_TRUE(shown);
   EXPECT_TRUE(prompts.messages.isEmpty());
 }
+
+// The key shortcuts window and both clipboards open from the settings
+// window whether or not a text is open; none of them says not available.
+class ScribeSettingsWindowCommandsTest : public ScribeSettingsWindowTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void openEach() {
+    for (const char *item : {"mnuShortcuts", "cmdShortcuts", "mnuWindowsClipboard", "cmdWinClip",
+                             "mnuCumulativeClipboard", "cmdCumClip"}) {
+      SCOPED_TRACE(item);
+      int shortcuts = 0, storage = 0;
+      clipboardViewerShown = 0;
+      prompts.messages.clear();
+      frmShortcuts::setRunner([&](frmShortcuts &) { ++shortcuts; });
+      frmClipTmp::setRunner([&](frmClipTmp &) { ++storage; });
+      const QString name = QLatin1String(item);
+      frmParameters::setRunner([&](frmParameters &w) {
+        if (name.startsWith(QLatin1String("cmd"))) {
+          QPushButton *b = w.findChild<QPushButton *>(name);
+          ASSERT_TRUE(b);
+          b->click();
+        } else {
+          trigger(w, item);
+        }
+        w.cmdExit->click();
+      });
+      ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Parameters")));
+      frmShortcuts::setRunner({});
+      EXPECT_EQ(shortcuts, name.contains(QLatin1String("hortcuts")) ? 1 : 0);
+      EXPECT_EQ(clipboardViewerShown, name.contains(QLatin1String("Win")) ? 1 : 0);
+      EXPECT_EQ(storage, name.contains(QLatin1String("Cum")) ? 1 : 0);
+      EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.value(0).text.toStdString();
+    }
+  }
+};
+
+TEST_P(ScribeSettingsWindowCommandsTest, KeyShortcutsAndTheClipboardsOpenTheirWindows) {
+  if (GetParam()) {
+    ASSERT_TRUE(startWith("text"));
+  } else {
+    start();
+    ASSERT_FALSE(active());
+  }
+  openEach();
+}
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutAText, ScribeSettingsWindowCommandsTest, ::testing::Bool());
 
 }  // namespace
 }  // namespace vh::scribe
