@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -13,8 +14,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QUrl>
 
 #include "common/core/control_helpers.h"
+#include "common/core/launcher.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/system/password_hash.h"
 #include "common/platform/widgets/text_control.h"
@@ -285,6 +288,33 @@ TEST_P(ScribeSettingsWindowCommandsTest, KeyShortcutsAndTheClipboardsOpenTheirWi
   openEach();
 }
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutAText, ScribeSettingsWindowCommandsTest, ::testing::Bool());
+
+// "Windows Explorer" opens on the current folder, not on the folder of the
+// text that is open.
+TEST_F(ScribeSettingsWindowTest, WindowsExplorerOpensOnTheCurrentFolder) {
+  QDir().mkpath(path("texts"));
+  start(writeFile(QStringLiteral("texts/a.txt"), "text"));
+  ASSERT_TRUE(active());
+  const QString kept = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(path(".")));
+  QList<QUrl> opened;
+  setUrlOpener([&](const QUrl &u) {
+    opened.append(u);
+    return true;
+  });
+  frmParameters::setRunner([](frmParameters &w) {
+    QPushButton *b = w.findChild<QPushButton *>(QStringLiteral("cmdWinExplorer"));
+    ASSERT_TRUE(b);
+    b->click();
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Parameters")));
+  setUrlOpener({});
+  const QString current = QDir::currentPath();
+  QDir::setCurrent(kept);
+  EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(current)});
+  EXPECT_NE(QDir(current), QDir(path("texts")));
+}
 
 }  // namespace
 }  // namespace vh::scribe
