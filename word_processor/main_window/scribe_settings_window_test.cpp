@@ -316,5 +316,27 @@ TEST_F(ScribeSettingsWindowTest, WindowsExplorerOpensOnTheCurrentFolder) {
   EXPECT_NE(QDir(current), QDir(path("texts")));
 }
 
+// The window's own keys reach its commands: F5 the key shortcuts window,
+// Ctrl+W the clipboard viewer, not the main window's commands of those keys.
+TEST_F(ScribeSettingsWindowTest, ItsKeysOpenKeyShortcutsAndTheWindowsClipboard) {
+  ASSERT_TRUE(startWith("text"));
+  int shortcuts = 0;
+  clipboardViewerShown = 0;
+  frmShortcuts::setRunner([&](frmShortcuts &) { ++shortcuts; });
+  frmParameters::setRunner([](frmParameters &w) {
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_F5);
+    QTest::keyClick(&w, Qt::Key_W, Qt::ControlModifier);
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Parameters")));
+  frmShortcuts::setRunner({});
+  EXPECT_EQ(shortcuts, 1);
+  EXPECT_EQ(clipboardViewerShown, 1);
+  EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.value(0).text.toStdString();
+}
+
 }  // namespace
 }  // namespace vh::scribe
