@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -13,14 +14,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QUrl>
 
 #include "common/core/control_helpers.h"
+#include "common/core/launcher.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/platform/system/password_hash.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/prompt_recorder.h"
 #include "common/text_windows/key_press_strings_window.h"
 #include "common/text_windows/parameters_window.h"
+#include "word_processor/main_window/command_panels.h"
 #include "word_processor/main_window/test_scribe.h"
 
 namespace vh::scribe {
@@ -238,6 +242,100 @@ TEST_F(ScribeSettingsWindowTest, TheFileWindowsUserSettingsOpenItToo) {
   host->showUserSettings();
   EXPECT_TRUE(shown);
   EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+// The key shortcuts window and both clipboards open from the settings
+// window whether or not a text is open; none of them says not available.
+class ScribeSettingsWindowCommandsTest : public ScribeSettingsWindowTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void openEach() {
+    for (const char *item : {"mnuShortcuts", "cmdShortcuts", "mnuWindowsClipboard", "cmdWinClip",
+                             "mnuCumulativeClipboard", "cmdCumClip"}) {
+      SCOPED_TRACE(item);
+      int shortcuts = 0, storage = 0;
+      clipboardViewerShown = 0;
+      prompts.messages.clear();
+      frmShortcuts::setRunner([&](frmShortcuts &) { ++shortcuts; });
+      frmClipTmp::setRunner([&](frmClipTmp &) { ++storage; });
+      const QString name = QLatin1String(item);
+      frmParameters::setRunner([&](frmParameters &w) {
+        if (name.startsWith(QLatin1String("cmd"))) {
+          QPushButton *b = w.findChild<QPushButton *>(name);
+          ASSERT_TRUE(b);
+          b->click();
+        } else {
+          trigger(w, item);
+        }
+        w.cmdExit->click();
+      });
+      ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Parameters")));
+      frmShortcuts::setRunner({});
+      EXPECT_EQ(shortcuts, name.contains(QLatin1String("hortcuts")) ? 1 : 0);
+      EXPECT_EQ(clipboardViewerShown, name.contains(QLatin1String("Win")) ? 1 : 0);
+      EXPECT_EQ(storage, name.contains(QLatin1String("Cum")) ? 1 : 0);
+      EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.value(0).text.toStdString();
+    }
+  }
+};
+
+TEST_P(ScribeSettingsWindowCommandsTest, KeyShortcutsAndTheClipboardsOpenTheirWindows) {
+  if (GetParam()) {
+    ASSERT_TRUE(startWith("text"));
+  } else {
+    start();
+    ASSERT_FALSE(active());
+  }
+  openEach();
+}
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutAText, ScribeSettingsWindowCommandsTest, ::testing::Bool());
+
+// "Windows Explorer" opens on the current folder, not on the folder of the
+// text that is open.
+TEST_F(ScribeSettingsWindowTest, WindowsExplorerOpensOnTheCurrentFolder) {
+  QDir().mkpath(path("texts"));
+  start(writeFile(QStringLiteral("texts/a.txt"), "text"));
+  ASSERT_TRUE(active());
+  const QString kept = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(path(".")));
+  QList<QUrl> opened;
+  setUrlOpener([&](const QUrl &u) {
+    opened.append(u);
+    return true;
+  });
+  frmParameters::setRunner([](frmParameters &w) {
+    QPushButton *b = w.findChild<QPushButton *>(QStringLiteral("cmdWinExplorer"));
+    ASSERT_TRUE(b);
+    b->click();
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Parameters")));
+  setUrlOpener({});
+  const QString current = QDir::currentPath();
+  QDir::setCurrent(kept);
+  EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(current)});
+  EXPECT_NE(QDir(current), QDir(path("texts")));
+}
+
+// The window's own keys reach its commands: F5 the key shortcuts window,
+// Ctrl+W the clipboard viewer, not the main window's commands of those keys.
+TEST_F(ScribeSettingsWindowTest, ItsKeysOpenKeyShortcutsAndTheWindowsClipboard) {
+  ASSERT_TRUE(startWith("text"));
+  int shortcuts = 0;
+  clipboardViewerShown = 0;
+  frmShortcuts::setRunner([&](frmShortcuts &) { ++shortcuts; });
+  frmParameters::setRunner([](frmParameters &w) {
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_F5);
+    QTest::keyClick(&w, Qt::Key_W, Qt::ControlModifier);
+    w.cmdExit->click();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMisc_Parameters")));
+  frmShortcuts::setRunner({});
+  EXPECT_EQ(shortcuts, 1);
+  EXPECT_EQ(clipboardViewerShown, 1);
+  EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.value(0).text.toStdString();
 }
 
 }  // namespace

@@ -77,6 +77,29 @@ void ShowScribeSettings() {
       Host::current().showDirectoryLister(QString());
       return true;
     }
+    // These need no text: the main window's commands of the same names
+    // go to the active text and do nothing without one.
+    if (command == QLatin1String("KeyShortcuts")) return Host::current().showSharedWindow(command);
+    if (command == QLatin1String("mnuSnipwatch")) {
+      Host &h = Host::current();
+      h.setValue(QStringLiteral("CallerCode"), 0);
+      h.DialogResult = 0;
+      h.showClipboardViewer();
+      h.DialogResult = 0;
+      return true;
+    }
+    if (command == QLatin1String("mnuEdit_ViewClipboard") && !(main && main->activeWindow())) {
+      Host &h = Host::current();
+      h.setValue(QStringLiteral("ClipInsertTarget"), -1);
+      h.setValue(QStringLiteral("ClipDepositKind"), 0);
+      h.setValue(QStringLiteral("ClipDepositText"), QString());
+      h.showStorageArea();
+      return true;
+    }
+    if (command == QLatin1String("mnuMisc_Explorer")) {
+      ExploreFolder(QDir::currentPath(), ActiveModalOr(main));
+      return true;
+    }
     return main && main->runCommand(command);
   };
   options.apply = [main](const QString &what, int value) {
