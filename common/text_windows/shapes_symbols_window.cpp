@@ -19,6 +19,7 @@
 #include "common/core/host.h"
 #include "common/core/window_placement.h"
 #include "common/platform/documents/symbol_fonts.h"
+#include "common/text_windows/character_table.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
@@ -115,15 +116,8 @@ bool insertCharacterInFont(QObject *target, const QString &character, const QStr
     edit->setCurrentCharFormat(before);
     return true;
   }
-  if (auto *plain = qobject_cast<QPlainTextEdit *>(target)) {
-    plain->insertPlainText(character);
-    return true;
-  }
-  if (auto *line = qobject_cast<QLineEdit *>(target)) {
-    line->insert(character);
-    return true;
-  }
-  return false;
+  // Plain boxes carry no font of their own: the character alone.
+  return insertPlainCharacter(target, character);
 }
 
 frmElements::frmElements(QWidget *parent) : QDialog(parent) {
