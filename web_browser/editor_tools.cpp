@@ -1,6 +1,7 @@
 #include "web_browser/editor_tools.h"
 
 #include "common/core/host.h"
+#include "common/format_dialogs/field_list_window.h"
 #include "common/format_dialogs/format_dialogs_host.h"
 #include "common/format_dialogs/tab_width_dialog.h"
 #include "common/format_dialogs/text_cleaning.h"
@@ -50,6 +51,22 @@ void installSetTabsTool() {
   });
 }
 
+// F5, Ctrl+Insert and the tool-bar button: the browser's form of the field
+// list, always on this editor's text.  Deleting fields alters the text.
+void installListFieldsTool() {
+  setTextWindowTool(QStringLiteral("ListFields"), [](frm_RTF_HTM &window) {
+    Host &h = Host::current();
+    TextControl &text = *window.ThisTextCtrl;
+    const int fieldsBefore = int(listedFields(text).size());
+    h.setValue(QStringLiteral("FieldTextTarget"), QVariant::fromValue<QObject *>(&text));
+    h.setValue(QStringLiteral("FieldListFromNotePane"), 0);
+    frmListFields::showModal(&window, FieldListForm::Browser);
+    h.setValue(QStringLiteral("FieldTextTarget"), QVariant());
+    if (int(listedFields(text).size()) != fieldsBefore) window.TextAltered = true;
+    text.setFocus();
+  });
+}
+
 }  // namespace
 
 void installEditorTools(Host &host) {
@@ -71,6 +88,7 @@ void installEditorTools(Host &host) {
   installSharedFormatDialogs(host);
   installQuickFontTool();
   installSetTabsTool();
+  installListFieldsTool();
 }
 
 }  // namespace vh::roamer

@@ -4,17 +4,20 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextFrame>
 
 #include "common/core/control_helpers.h"
 #include "common/core/window_placement.h"
+#include "common/format_dialogs/field_list_window.h"
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/format_dialogs/tab_width_dialog.h"
 #include "common/format_dialogs/text_cleaning.h"
@@ -33,6 +36,51 @@ QAction *editorAction(frm_RTF_HTM &w, const QString &caption) {
   for (QAction *a : w.menuBar->findChildren<QAction *>())
     if (a->objectName() == caption) return a;
   return nullptr;
+}
+
+QAction *listAction(frmListFields &w, const QString &caption) {
+  for (QAction *a : w.menuBar->actions())
+    if (a->text() == caption) return a;
+  return nullptr;
+}
+
+QStringList columnTexts(const QTableWidget &grid, int column) {
+  QStringList out;
+  for (int r = 0; r < grid.rowCount(); ++r) out << grid.item(r, column)->text();
+  return out;
+}
+
+void clickHeader(QTableWidget &grid, int column) {
+  QHeaderView *h = grid.horizontalHeader();
+  QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(column) + 4, 4));
+}
+
+// Eleven text fields "f1".."f11" one after another, a space between them;
+// the fifth holds rich data, the sixth is a link.  Their numbers, in text
+// order; they start at 7, 10, 13 ... (from 1).
+QList<int> putFields(TextControl &t) {
+  QList<int> ids;
+  t.setText(QStringLiteral("start "));
+  for (int n = 1; n <= 11; ++n) {
+    t.setSelStart(t.textLength());
+    const int id = t.fieldInsert(QStringLiteral("f") + QString::number(n));
+    ids << id;
+    t.setFieldCurrent(id);
+    t.setFieldData(n == 5 ? QStringLiteral("{\\rtf1\\ansi rich five}") : QStringLiteral("data ") + QString::number(n));
+    if (n == 6) {
+      t.setFieldType(1);
+      t.setFieldTypeData(QStringLiteral("http://example.org/six"));
+    }
+    t.setSelStart(t.textLength());
+    t.setSelText(QStringLiteral(" "));
+  }
+  return ids;
+}
+
+QStringList asTexts(const QList<int> &numbers) {
+  QStringList out;
+  for (const int n : numbers) out << QString::number(n);
+  return out;
 }
 
 class RoamerEditorTest : public RoamerWindowTest {
@@ -285,16 +333,139 @@ TEST_F(RoamerEditorTest, KeysOfTheEditor) {
     const int framesBefore = int(t.document()->rootFrame()->childFrames().size());
     QTest::keyClick(e, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(int(t.document()->rootFrame()->childFrames().size()), framesBefore + 1);
-    // The windows still to come say so.
-    prompts().clear();
-    QTest::keyClick(e, Qt::Key_Insert, Qt::ControlModifier);
-    for (const char *caption : {"List all &fields"}) editorAction(w, QString::fromLatin1(caption))->trigger();
-    EXPECT_EQ(prompts().messages.size(), 2);
-    for (const auto &m : prompts().messages) EXPECT_EQ(m.text, "This option is not available in the Varnholt suite.");
     w.clearAltered();
   });
   menuAction(QStringLiteral("Text &editor"))->trigger();
   EXPECT_EQ(editorsOpened, 1);
+}
+
+TEST_F(RoamerEditorTest, FieldsListByF5CtrlInsertAndItsButtonSortsNumbersByValue) {
+  int shown = 0;
+  QStringList headers, menu, numbers, contents, positionsUp, positionsDown, byNumberUp;
+  QList<int> ids;
+  frmListFields::setRunner([&](frmListFields &l) {
+    ++shown;
+    l.show();
+    EXPECT_TRUE(l.browserForm());
+    if (shown > 1) {
+      l.close();
+      return;
+    }
+    for (int c = 0; c < l.igFields->columnCount(); ++c) headers << l.igFields->horizontalHeaderItem(c)->text();
+    for (QAction *a : l.menuBar->actions()) menu << a->text();
+    numbers = columnTexts(*l.igFields, 0);
+    contents = columnTexts(*l.igFields, 2);
+    clickHeader(*l.igFields, 3);
+    positionsUp = columnTexts(*l.igFields, 3);
+    clickHeader(*l.igFields, 3);
+    positionsDown = columnTexts(*l.igFields, 3);
+    clickHeader(*l.igFields, 0);
+    byNumberUp = columnTexts(*l.igFields, 0);
+    QTest::keyClick(l.igFields, Qt::Key_Escape);
+  });
+  onEditor([&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    ids = putFields(t);
+    w.clearAltered();
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    QTest::keyClick(t.editor(), Qt::Key_F5);
+    QTest::keyClick(t.editor(), Qt::Key_Insert, Qt::ControlModifier);
+    editorAction(w, QStringLiteral("List all &fields"))->trigger();
+    w.findChild<QPushButton *>(QStringLiteral("cmndListAllFields"))->click();
+    // Looking and sorting alter nothing.
+    EXPECT_FALSE(w.isAltered());
+  });
+  menuAction(QStringLiteral("Text &editor"))->trigger();
+  frmListFields::setRunner({});
+  EXPECT_EQ(shown, 4);
+  EXPECT_EQ(headers, (QStringList{"No.", "Text", "Contents", "Position"}));
+  EXPECT_EQ(menu, (QStringList{"E&xit", "&Delete", "Select &all", "&Refresh", "Export to &text window",
+                               "Sho&w text window"}));
+  EXPECT_EQ(numbers, asTexts(ids));
+  ASSERT_EQ(contents.size(), 11);
+  EXPECT_EQ(contents[0], "(text)");
+  EXPECT_EQ(contents[5], "http://example.org/six");
+  // Positions by value: 7 before 10, and the second click reverses.
+  const QStringList up = {"7", "10", "13", "16", "19", "22", "25", "28", "31", "34", "38"};
+  EXPECT_EQ(positionsUp, up);
+  QStringList down = up;
+  std::reverse(down.begin(), down.end());
+  EXPECT_EQ(positionsDown, down);
+  EXPECT_EQ(byNumberUp, asTexts(ids));
+}
+
+TEST_F(RoamerEditorTest, FieldsListExportsTheChosenFieldsAndDeletesThemKeepingTheirText) {
+  QString exported, afterSecond;
+  bool paneShown = false, paneAfterF4 = true;
+  int rowsAfterDelete = -1;
+  frmListFields::setRunner([&](frmListFields &l) {
+    l.show();
+    // Nothing chosen: the pane only shows.
+    l.igFields->clearSelection();
+    listAction(l, QStringLiteral("Export to &text window"))->trigger();
+    paneShown = l.fraContents->isVisible();
+    EXPECT_TRUE(l.rtfAllFields->text().isEmpty());
+    l.igFields->setFocus();
+    QTest::keyClick(l.igFields, Qt::Key_F4);
+    paneAfterF4 = l.fraContents->isVisible();
+    for (const int row : {4, 5}) l.igFields->selectionModel()->select(
+        l.igFields->model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    listAction(l, QStringLiteral("Export to &text window"))->trigger();
+    exported = l.rtfAllFields->text();
+    listAction(l, QStringLiteral("Export to &text window"))->trigger();
+    afterSecond = l.rtfAllFields->text();
+    // Del asks first; No keeps the fields.
+    prompts().clear();
+    prompts().queueAnswer(mb::No);
+    l.igFields->setFocus();
+    QTest::keyClick(l.igFields, Qt::Key_Delete);
+    EXPECT_EQ(l.igFields->rowCount(), 11);
+    prompts().queueAnswer(mb::Yes);
+    QTest::keyClick(l.igFields, Qt::Key_Delete);
+    rowsAfterDelete = l.igFields->rowCount();
+    listAction(l, QStringLiteral("E&xit"))->trigger();
+  });
+  QString textBefore, textAfter;
+  int caret = -1, fifthStart = 0;
+  bool altered = false;
+  QList<int> ids;
+  onEditor([&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    ids = putFields(t);
+    textBefore = t.text();
+    t.setFieldCurrent(ids[4]);
+    fifthStart = t.fieldStart() - 1;
+    w.clearAltered();
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    QTest::keyClick(t.editor(), Qt::Key_F5);
+    textAfter = t.text();
+    caret = t.selStart();
+    altered = w.isAltered();
+    w.clearAltered();
+  });
+  menuAction(QStringLiteral("Text &editor"))->trigger();
+  frmListFields::setRunner({});
+  EXPECT_TRUE(paneShown);
+  EXPECT_FALSE(paneAfterF4);
+  ASSERT_EQ(ids.size(), 11);
+  const auto heading = [&](int n) -> QString {
+    return QStringLiteral("- - - [ Field: ") + QString::number(ids[n - 1]) + QStringLiteral(":  \"f") +
+           QString::number(n) + QStringLiteral("\"  ] - - - - - - -");
+  };
+  EXPECT_TRUE(exported.contains(heading(5))) << exported.toStdString();
+  EXPECT_TRUE(exported.contains(QStringLiteral("rich five")));
+  EXPECT_FALSE(exported.contains(QStringLiteral("rtf1")));
+  EXPECT_TRUE(exported.contains(heading(6)));
+  EXPECT_TRUE(exported.contains(QStringLiteral("http://example.org/six")));
+  EXPECT_EQ(afterSecond.count(heading(5)), 2);
+  ASSERT_GE(prompts().messages.size(), 2);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Delete 2 field(s) from text (labels remain) ?\t"));
+  EXPECT_EQ(rowsAfterDelete, 9);
+  EXPECT_EQ(textAfter, textBefore);
+  EXPECT_EQ(caret, fifthStart);
+  EXPECT_TRUE(altered);
 }
 
 TEST_F(RoamerEditorTest, CleanTextByF8CleansWhatProceedChoseAndItsTabsTouchNoText) {

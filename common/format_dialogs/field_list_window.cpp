@@ -35,6 +35,19 @@ const QString kListPlace = QStringLiteral("FieldList");
 constexpr int kListMinWidthTwips = 6588, kListMinHeightTwips = 5028;
 const QStringList kHeaders = {QStringLiteral("No."), QStringLiteral("Text"), QStringLiteral("Contents"),
                               QStringLiteral("Type"), QStringLiteral("Location")};
+const QStringList kBrowserHeaders = {QStringLiteral("No."), QStringLiteral("Text"), QStringLiteral("Contents"),
+                                     QStringLiteral("Position")};
+
+// The row's cells in the browser's form; numbers are kept as numbers so a
+// header click sorts them by value.
+QList<QVariant> browserCells(const ListedField &f) {
+  QString contents;
+  if (f.type == 1 || f.type == 2)
+    contents = f.contents;
+  else if (f.type == 0)
+    contents = QStringLiteral("(text)");
+  return {f.number, f.text.isEmpty() ? QStringLiteral("(hyperlink target)") : f.text, contents, f.location};
+}
 }  // namespace
 
 QList<ListedField> listedFields(TextControl &text) {
@@ -45,7 +58,8 @@ QList<ListedField> listedFields(TextControl &text) {
     ListedField f;
     f.number = id;
     f.text = text.fieldText();
-    f.link = text.fieldType() != 0;
+    f.type = text.fieldType();
+    f.link = f.type != 0;
     f.contents = f.link ? text.fieldTypeData() : text.fieldData();
     f.location = text.fieldStart();
     out << f;
@@ -59,7 +73,7 @@ QString fieldClipBlock(const ListedField &f) {
          QStringLiteral("\r\nContents: \r\n") + f.contents + QStringLiteral("\r\n\r\n");
 }
 
-frmListFields::frmListFields(QWidget *parent) : QDialog(parent) {
+frmListFields::frmListFields(QWidget *parent, FieldListForm form) : QDialog(parent), form_(form) {
   setObjectName(QStringLiteral("frmListFields"));
   setWindowTitle(QStringLiteral("Fields in text"));
   setSizeGripEnabled(true);
@@ -75,6 +89,11 @@ frmListFields::frmListFields(QWidget *parent) : QDialog(parent) {
   command(QStringLiteral("E&xit"), [this] { cmdCancel_Click(); });
   command(QStringLiteral("&Delete"), [this] { cmdDelete_Click(); });
   command(QStringLiteral("Select &all"), [this] { SelectAll(); });
+  if (browserForm()) {
+    command(QStringLiteral("&Refresh"), [this] { mnuRefresh_Click(); });
+    command(QStringLiteral("Export to &text window"), [this] { ExportFields(); });
+    command(QStringLiteral("Sho&w text window"), [this] { ToggleContentsFrame(); });
+  } else {
   command(QStringLiteral("&Clip selection"), [this] { cmdClip_Click(); });
   command(QStringLiteral("Ro&w height"), [this] { mnuRowHeight_Click(); });
   command(QStringLiteral("&Font"), [this] { mnuFont_Click(); });
@@ -87,6 +106,7 @@ frmListFields::frmListFields(QWidget *parent) : QDialog(parent) {
   command(QStringLiteral("&Edit contents"), [this] { mnuEditContents_Click(); });
   command(QStringLiteral("&URL/ File"), [this] { cmdLoad_Click(); });
   command(QStringLiteral("&Goto field"), [this] { cmdGoto_Click(); });
+  }
 
   mnuGridPopup = new QMenu(this);
   auto popup = [this](const QString &caption, std::function<void()> run) {
@@ -118,8 +138,9 @@ frmListFields::frmListFields(QWidget *parent) : QDialog(parent) {
   fraProgress->hide();
   layout->addWidget(fraProgress);
 
-  igFields = objectNamed(new QTableWidget(0, 5, this), "igFields");
-  igFields->setHorizontalHeaderLabels(kHeaders);
+  const QStringList &headers = browserForm() ? kBrowserHeaders : kHeaders;
+  igFields = objectNamed(new QTableWidget(0, int(headers.size()), this), "igFields");
+  igFields->setHorizontalHeaderLabels(headers);
   igFields->setEditTriggers(QAbstractItemView::NoEditTriggers);
   igFields->setSelectionBehavior(QAbstractItemView::SelectRows);
   igFields->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -139,7 +160,7 @@ frmListFields::frmListFields(QWidget *parent) : QDialog(parent) {
     igFields->setFont(f);
   }
   layout->addWidget(igFields, 1);
-  connect(igFields, &QTableWidget::cellClicked, this, [this] { moveCaretToCurrentRow(); });
+  if (!browserForm()) connect(igFields, &QTableWidget::cellClicked, this, [this] { moveCaretToCurrentRow(); });
   connect(igFields, &QTableWidget::cellDoubleClicked, this, [this](int row) { igFields->resizeRowToContents(row); });
 
   fraEdit = objectNamed(new QFrame(this), "fraEdit");
@@ -170,7 +191,7 @@ frmListFields::frmListFields(QWidget *parent) : QDialog(parent) {
     } else if (k == 'A' && s == 2) {
       rtfAllFields->selectAll();
       k = 0;
-    } else if (k == 'Y' && s == 2) {
+    } else if (k == 'Y' && s == 2 && !browserForm()) {
       Host &h = Host::current();
       h.setValue(QStringLiteral("ClipDepositText"),
                  rtfAllFields->selLength() > 0 ? QString::fromLatin1(rtfAllFields->rtfSelText()) : QString());
@@ -191,8 +212,8 @@ frmListFields::frmListFields(QWidget *parent) : QDialog(parent) {
   ApplyMenuFont(menuBar);
 }
 
-void frmListFields::showModal(QWidget *parent) {
-  frmListFields w(parent);
+void frmListFields::showModal(QWidget *parent, FieldListForm form) {
+  frmListFields w(parent, form);
   runModal(w);
 }
 
@@ -216,6 +237,7 @@ void frmListFields::showEvent(QShowEvent *event) {
 
 void frmListFields::BuildFieldList() {
   TextControl *text = target();
+  igFields->setSortingEnabled(false);
   igFields->setRowCount(0);
   fields.clear();
   if (!text) return;
@@ -229,16 +251,37 @@ void frmListFields::BuildFieldList() {
     const ListedField &f = fields[n];
     lblProgress->setText(QString::number(n + 1) + QStringLiteral(" of ") + QString::number(fields.size()));
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    const QStringList cells = {QString::number(f.number), f.text, f.contents,
-                               f.link ? QStringLiteral("hyperlink") : QStringLiteral("text field"),
-                               QString::number(f.location)};
-    for (int c = 0; c < 5; ++c) igFields->setItem(n, c, new QTableWidgetItem(cells[c]));
+    const QList<QVariant> cells =
+        browserForm() ? browserCells(f)
+                      : QList<QVariant>{QString::number(f.number), f.text, f.contents,
+                                        f.link ? QStringLiteral("hyperlink") : QStringLiteral("text field"),
+                                        QString::number(f.location)};
+    for (int c = 0; c < cells.size(); ++c) {
+      auto *item = new QTableWidgetItem;
+      item->setData(Qt::DisplayRole, cells[c]);
+      item->setData(Qt::UserRole, n);
+      igFields->setItem(n, c, item);
+    }
     if (autoHeight) igFields->resizeRowToContents(n);
   }
   fraProgress->hide();
   igFields->show();
+  if (browserForm()) {
+    igFields->setSortingEnabled(true);
+    igFields->sortItems(0, Qt::AscendingOrder);
+  }
   QApplication::restoreOverrideCursor();
   SizeFieldColumns();
+}
+
+bool frmListFields::validRow(int row) const {
+  if (row < 0 || row >= igFields->rowCount() || !igFields->item(row, 0)) return false;
+  const int n = igFields->item(row, 0)->data(Qt::UserRole).toInt();
+  return n >= 0 && n < fields.size();
+}
+
+const ListedField &frmListFields::fieldAt(int row) const {
+  return fields[igFields->item(row, 0)->data(Qt::UserRole).toInt()];
 }
 
 QList<int> frmListFields::selectedRows() const {
@@ -253,9 +296,9 @@ void frmListFields::moveCaretToCurrentRow() {
   if (fromNotePane()) return;
   TextControl *text = target();
   const int row = igFields->currentRow();
-  if (!text || row < 0 || row >= fields.size()) return;
-  text->setSelStart(fields[row].location - 1);
-  ScrollTextToPosition(*text, fields[row].location - 1);
+  if (!text || !validRow(row)) return;
+  text->setSelStart(fieldAt(row).location - 1);
+  ScrollTextToPosition(*text, fieldAt(row).location - 1);
 }
 
 void frmListFields::cmdGoto_Click() {
@@ -264,7 +307,7 @@ void frmListFields::cmdGoto_Click() {
 }
 
 void frmListFields::cmdCancel_Click() {
-  if (!fromNotePane())
+  if (!fromNotePane() && !browserForm())
     if (TextControl *text = target()) {
       text->setSelStart(openingCaret_);
       ScrollTextToPosition(*text, openingCaret_);
@@ -287,8 +330,8 @@ void frmListFields::cmdDelete_Click() {
   QTextCursor group(text->document());
   group.beginEditBlock();
   for (const int row : rows) {
-    text->setFieldCurrent(fields[row].number);
-    if (text->fieldCurrent() != fields[row].number) continue;
+    text->setFieldCurrent(fieldAt(row).number);
+    if (text->fieldCurrent() != fieldAt(row).number) continue;
     const int start = text->fieldStart() - 1;
     const int length = int(text->fieldText().size());
     if (firstStart < 0) firstStart = start;
@@ -317,7 +360,7 @@ void frmListFields::cmdClip_Click() {
   // Nothing chosen: the clipboard keeps what it holds.
   if (rows.isEmpty()) return WarnNoItemsSelected();
   QString text;
-  for (const int row : rows) text += fieldClipBlock(fields[row]);
+  for (const int row : rows) text += fieldClipBlock(fieldAt(row));
   QApplication::clipboard()->clear();
   QApplication::clipboard()->setText(text);
   TellPasteFromClipboard();
@@ -332,7 +375,7 @@ void frmListFields::cmdClipToText_Click() {
     rtfAllFields->setFontSize(12);
     rtfAllFields->setFontBold(0);
     rtfAllFields->setFontItalic(0);
-    rtfAllFields->setSelText(fieldClipBlock(fields[row]));
+    rtfAllFields->setSelText(fieldClipBlock(fieldAt(row)));
   }
   rtfAllFields->setSelStart(0);
   rtfAllFields->editor()->setFocus();
@@ -369,8 +412,8 @@ void frmListFields::mnuRefresh_Click() {
 
 void frmListFields::mnuEditContents_Click() {
   const int row = igFields->currentRow();
-  if (row < 0 || row >= fields.size()) return;
-  txtContents->setText(fields[row].contents);
+  if (!validRow(row)) return;
+  txtContents->setText(fieldAt(row).contents);
   fraEdit->show();
   txtContents->setFocus();
 }
@@ -380,16 +423,16 @@ void frmListFields::cmdAccept_Click() {
   fraEdit->hide();
   TextControl *text = target();
   const int row = igFields->currentRow();
-  if (!text || row < 0 || row >= fields.size()) return;
-  text->setFieldCurrent(fields[row].number);
-  if (text->fieldCurrent() != fields[row].number) return;
+  if (!text || !validRow(row)) return;
+  text->setFieldCurrent(fieldAt(row).number);
+  if (text->fieldCurrent() != fieldAt(row).number) return;
   const QString edited = txtContents->text();
-  if (fields[row].link)
+  if (fieldAt(row).link)
     text->setFieldTypeData(edited);
   else
     text->setFieldData(edited);
   text->setDataChanged(true);
-  fields[row].contents = edited;
+  fields[igFields->item(row, 0)->data(Qt::UserRole).toInt()].contents = edited;
   igFields->item(row, 2)->setText(edited);
 }
 
@@ -397,13 +440,13 @@ void frmListFields::cmdReject_Click() { fraEdit->hide(); }
 
 void frmListFields::cmdLoad_Click() {
   const int row = igFields->currentRow();
-  if (row < 0 || row >= fields.size()) return;
-  if (!fields[row].link) {
+  if (!validRow(row)) return;
+  if (!fieldAt(row).link) {
     msgBox(QStringLiteral("Only available with hyperlink fields!"), mb::OkOnly | mb::Exclamation, QString(), this);
     return;
   }
   Host &host = Host::current();
-  const QString address = trimmedLink(fields[row].contents);
+  const QString address = trimmedLink(fieldAt(row).contents);
   if (host.keptValue(QStringLiteral("UseBrowserProgram"), 0).toInt() == 1 && !linkLoadsAsFile(address)) {
     // The browser with the address as its one argument.
     startProgramOrTell(ProgramStart{host.keptValue(QStringLiteral("BrowserProgram")).toString(), {linkAsArgument(address)}, QString()});
@@ -424,9 +467,52 @@ void frmListFields::ToggleContentsFrame() {
 }
 
 void frmListFields::SizeFieldColumns() {
+  if (browserForm()) {
+    const double shares[] = {32, 3, 3, 6};
+    const int pixels = igFields->width();
+    for (int c = 0; c < 4; ++c) igFields->setColumnWidth(c, std::max(24, int(pixels / shares[c])));
+    return;
+  }
   const double w = pixelsToTwips(igFields->width());
   const double shares[] = {350, 72, 27, 150, 200};
   for (int c = 0; c < 5; ++c) igFields->setColumnWidth(c, std::max(24, int(w / shares[c])));
+}
+
+// Each chosen row's field, in list order, under a heading naming it: a
+// link's address as plain text, any other field's data as rich text.  The
+// pane keeps what earlier exports put there.
+void frmListFields::ExportFields() {
+  fraContents->show();
+  resizeEvent(nullptr);
+  TextControl *text = target();
+  for (const int row : selectedRows()) {
+    if (!text || !validRow(row)) continue;
+    const ListedField &f = fieldAt(row);
+    // A field deleted since the list was filled is passed over.
+    int id = text->fieldNext(0);
+    while (id != 0 && id != f.number) id = text->fieldNext(id);
+    if (id == 0) continue;
+    text->setFieldCurrent(id);
+    rtfAllFields->setSelStart(rtfAllFields->textLength());
+    rtfAllFields->setFontName(QStringLiteral("Calibri"));
+    rtfAllFields->setFontSize(12);
+    rtfAllFields->setFontBold(0);
+    rtfAllFields->setFontItalic(0);
+    rtfAllFields->setSelText(QStringLiteral("\r\n- - - [ Field: ") + QString::number(f.number) + QStringLiteral(":  \"") +
+                             igFields->item(row, 1)->text() + QStringLiteral("\"  ] - - - - - - -\r\n\r\n"));
+    rtfAllFields->setSelStart(rtfAllFields->textLength());
+    if (text->fieldType() == 1) {
+      rtfAllFields->setSelText(text->fieldTypeData());
+    } else {
+      const QString data = text->fieldData();
+      if (data.startsWith(QLatin1String("{\\rtf")))
+        rtfAllFields->setRtfSelText(data.toUtf8());
+      else
+        rtfAllFields->setSelText(data);
+    }
+  }
+  rtfAllFields->setSelStart(0);
+  rtfAllFields->editor()->setFocus();
 }
 
 void frmListFields::resizeEvent(QResizeEvent *event) {
@@ -444,6 +530,15 @@ bool frmListFields::eventFilter(QObject *watched, QEvent *event) {
     auto *k = static_cast<QKeyEvent *>(event);
     const auto mods = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     QWidget *main = Host::current().mainWindow();
+    if (browserForm()) {
+      if (event->type() != QEvent::KeyPress) return false;
+      if (k->key() == Qt::Key_Escape) cmdCancel_Click();
+      else if (k->key() == Qt::Key_Delete) cmdDelete_Click();
+      else if (k->key() == Qt::Key_A && mods == Qt::ControlModifier) SelectAll();
+      else if (k->key() == Qt::Key_F4 && mods == 0) ToggleContentsFrame();
+      else return QDialog::eventFilter(watched, event);
+      return true;
+    }
     if (event->type() == QEvent::KeyRelease) {
       static const int moves[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
       if (std::find(std::begin(moves), std::end(moves), k->key()) != std::end(moves)) moveCaretToCurrentRow();

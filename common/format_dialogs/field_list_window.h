@@ -9,6 +9,10 @@
 // the window's place "FieldList", "FieldList.FontName", "FieldList.FontSize",
 // "FieldList.RowHeight", "FieldList.AutoRowHeight", "BrowserProgram" and
 // "UseBrowserProgram".
+//
+// The browser's form lists number, text, contents and position, sorts on a
+// header click (numbers by value) and exports the chosen fields' data into
+// its text pane; it has none of the other commands.
 
 #include <QDialog>
 #include <QStringList>
@@ -34,17 +38,21 @@ struct ListedField {
   QString contents;  // a text field's data, a link's address
   bool link = false;
   int location = 0;  // from 1
+  int type = 0;      // 0 a text field, 1 and 2 links
 };
 // The fields of a text in its order.
 QList<ListedField> listedFields(TextControl &text);
 // The block "Clip selection" writes for one field.
 QString fieldClipBlock(const ListedField &field);
 
+enum class FieldListForm { Standard, Browser };
+
 class frmListFields : public QDialog, public ModalDriver<frmListFields> {
   Q_OBJECT
  public:
-  explicit frmListFields(QWidget *parent = nullptr);
-  static void showModal(QWidget *parent = nullptr);
+  explicit frmListFields(QWidget *parent = nullptr, FieldListForm form = FieldListForm::Standard);
+  static void showModal(QWidget *parent = nullptr, FieldListForm form = FieldListForm::Standard);
+  bool browserForm() const { return form_ == FieldListForm::Browser; }
 
   void BuildFieldList();
   void cmdGoto_Click();
@@ -62,6 +70,9 @@ class frmListFields : public QDialog, public ModalDriver<frmListFields> {
   void cmdLoad_Click();
   void ToggleContentsFrame();
   void SizeFieldColumns();
+  void ExportFields();
+  // The field a row shows; rows move when the list is sorted.
+  const ListedField &fieldAt(int row) const;
 
   QMenuBar *menuBar = nullptr;
   QMenu *mnuGridPopup = nullptr;
@@ -84,6 +95,8 @@ class frmListFields : public QDialog, public ModalDriver<frmListFields> {
   bool fromNotePane() const;
   QList<int> selectedRows() const;
   void moveCaretToCurrentRow();
+  bool validRow(int row) const;
+  FieldListForm form_ = FieldListForm::Standard;
   int openingCaret_ = 0;
   bool firstActivation_ = true;
 };
