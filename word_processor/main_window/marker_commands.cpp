@@ -330,7 +330,8 @@ void DocumentWindow::CreateField() {
   const bool link = host.value(QStringLiteral("NewFieldKind")).toInt() == 1;
   // The field editor may have changed the label it was given.
   const QString label = host.value(QStringLiteral("FieldText")).toString();
-  t->setFieldText(label.isEmpty() ? proposed : label);
+  const QString fieldText = label.isEmpty() ? proposed : label;
+  t->setFieldText(fieldText);
   if (link) {
     t->setFieldType(1);
     t->setFieldTypeData(host.value(QStringLiteral("NewFieldAddress")).toString());
@@ -347,7 +348,7 @@ void DocumentWindow::CreateField() {
   }
   t->setFieldCurrent(id);
   t->setSelStart(t->fieldStart() - 1);
-  t->setSelLength(int(proposed.size()));
+  t->setSelLength(int(fieldText.size()));
   t->setTextBkColor(long(S().number(link ? 809 : 810)));
   t->setForeColor(long(S().number(link ? 805 : 806)));
   t->setFontUnderline(1);

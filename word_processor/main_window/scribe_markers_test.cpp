@@ -1012,6 +1012,13 @@ TEST_F(ScribeMarkersTest, CreateAndEditFieldGoThroughTheSharedFieldEditor) {
   t->setFieldCurrent(second);
   EXPECT_EQ(t->fieldText(), QStringLiteral("here!"));
   EXPECT_EQ(t->fieldType(), 0);
+  // The label the editor handed back is marked whole, also past the
+  // length of the selection it replaced.
+  const int last = t->fieldStart() - 1 + int(QStringLiteral("here!").size()) - 1;
+  t->setSelStart(last);
+  t->setSelLength(1);
+  EXPECT_EQ(t->selText(), QStringLiteral("!"));
+  EXPECT_EQ(t->fontUnderline(), 1);
   // Shift+Alt+F2 inside the link: the editor shows it and writes it back.
   QString shownLink;
   frmViewEditField::setRunner([&](frmViewEditField &w) {
