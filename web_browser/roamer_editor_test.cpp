@@ -343,6 +343,7 @@ TEST_F(RoamerEditorTest, FieldsListByF5CtrlInsertAndItsButtonSortsNumbersByValue
   int shown = 0;
   QStringList headers, menu, numbers, contents, positionsUp, positionsDown, byNumberUp;
   QList<int> ids;
+  bool popupShown = true;
   frmListFields::setRunner([&](frmListFields &l) {
     ++shown;
     l.show();
@@ -361,6 +362,10 @@ TEST_F(RoamerEditorTest, FieldsListByF5CtrlInsertAndItsButtonSortsNumbersByValue
     positionsDown = columnTexts(*l.igFields, 3);
     clickHeader(*l.igFields, 0);
     byNumberUp = columnTexts(*l.igFields, 0);
+    // A right click pops none of the other form's commands.
+    QTest::mouseClick(l.igFields->viewport(), Qt::RightButton, {}, QPoint(10, 10));
+    popupShown = l.mnuGridPopup->isVisible();
+    l.mnuGridPopup->hide();
     QTest::keyClick(l.igFields, Qt::Key_Escape);
   });
   onEditor([&](frm_RTF_HTM &w) {
@@ -393,6 +398,7 @@ TEST_F(RoamerEditorTest, FieldsListByF5CtrlInsertAndItsButtonSortsNumbersByValue
   std::reverse(down.begin(), down.end());
   EXPECT_EQ(positionsDown, down);
   EXPECT_EQ(byNumberUp, asTexts(ids));
+  EXPECT_FALSE(popupShown);
 }
 
 TEST_F(RoamerEditorTest, FieldsListExportsTheChosenFieldsAndDeletesThemKeepingTheirText) {
