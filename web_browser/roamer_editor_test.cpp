@@ -664,6 +664,46 @@ TEST_F(RoamerEditorTest, SetTabsStopsBelow32768TwipsAndItsUnitsQuestionKeepsLine
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Use metric units of measurement?")));
 }
 
+TEST_F(RoamerEditorTest, SetTabsExitKeepsATypedWidthAndEnterAppliesAndCloses) {
+  const struct {
+    QString typed;
+    bool enter;
+    int kept;       // line 113 afterwards
+    int firstStop;  // 0: the text keeps no stop
+  } cases[] = {{QStringLiteral("1000"), false, 1000, 0},
+               {QStringLiteral("no width"), false, 1000, 0},
+               {QStringLiteral("720"), true, 720, 720}};
+  for (const auto &c : cases) {
+    bool closed = false;
+    frmTabWidth::setRunner([&](frmTabWidth &d) {
+      d.show();
+      d.txtTabWidth->setText(c.typed);
+      if (c.enter)
+        QTest::keyClick(d.txtTabWidth, Qt::Key_Return);
+      else
+        d.cmdExit->click();
+      closed = !d.isVisible();
+      d.close();
+    });
+    QList<int> stops;
+    onEditor([&](frm_RTF_HTM &w) {
+      TextControl &t = *w.ThisTextCtrl;
+      t.setText(QStringLiteral("a\tb"));
+      t.selectAll();
+      editorAction(w, QStringLiteral("Set &tabs"))->trigger();
+      t.setSelStart(0);
+      stops = t.tabPos();
+      w.clearAltered();
+    });
+    menuAction(QStringLiteral("Text &editor"))->trigger();
+    frmTabWidth::setRunner({});
+    EXPECT_TRUE(closed) << c.typed.toStdString();
+    EXPECT_EQ(frame->settings.number(113), c.kept) << c.typed.toStdString();
+    EXPECT_EQ(stops.value(0), c.firstStop) << c.typed.toStdString();
+  }
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
 TEST_F(RoamerEditorTest, ThePlaceIsKeptInItsSettingsLines) {
   TwipsRect place;
   onEditor([&](frm_RTF_HTM &w) {
