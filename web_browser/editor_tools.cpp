@@ -37,6 +37,7 @@ void installQuickFontTool() {
 // not set.
 void installSetTabsTool() {
   setTabWidthHighestStop(32767);
+  setTabWidthExitTakesTypedWidth(true);
   setTextWindowTool(QStringLiteral("SetTabs"), [](frm_RTF_HTM &window) {
     Host &h = Host::current();
     int width = h.setting(QStringLiteral("TabWidth"), 0).toInt();

@@ -343,6 +343,7 @@ TEST_F(RoamerEditorTest, FieldsListByF5CtrlInsertAndItsButtonSortsNumbersByValue
   int shown = 0;
   QStringList headers, menu, numbers, contents, positionsUp, positionsDown, byNumberUp;
   QList<int> ids;
+  bool popupShown = true;
   frmListFields::setRunner([&](frmListFields &l) {
     ++shown;
     l.show();
@@ -361,6 +362,10 @@ TEST_F(RoamerEditorTest, FieldsListByF5CtrlInsertAndItsButtonSortsNumbersByValue
     positionsDown = columnTexts(*l.igFields, 3);
     clickHeader(*l.igFields, 0);
     byNumberUp = columnTexts(*l.igFields, 0);
+    // A right click pops none of the other form's commands.
+    QTest::mouseClick(l.igFields->viewport(), Qt::RightButton, {}, QPoint(10, 10));
+    popupShown = l.mnuGridPopup->isVisible();
+    l.mnuGridPopup->hide();
     QTest::keyClick(l.igFields, Qt::Key_Escape);
   });
   onEditor([&](frm_RTF_HTM &w) {
@@ -393,6 +398,7 @@ TEST_F(RoamerEditorTest, FieldsListByF5CtrlInsertAndItsButtonSortsNumbersByValue
   std::reverse(down.begin(), down.end());
   EXPECT_EQ(positionsDown, down);
   EXPECT_EQ(byNumberUp, asTexts(ids));
+  EXPECT_FALSE(popupShown);
 }
 
 TEST_F(RoamerEditorTest, FieldsListExportsTheChosenFieldsAndDeletesThemKeepingTheirText) {
@@ -656,6 +662,46 @@ TEST_F(RoamerEditorTest, SetTabsStopsBelow32768TwipsAndItsUnitsQuestionKeepsLine
   EXPECT_EQ(frame->settings.number(114), 2);
   ASSERT_EQ(prompts().messages.size(), 2);
   EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Use metric units of measurement?")));
+}
+
+TEST_F(RoamerEditorTest, SetTabsExitKeepsATypedWidthAndEnterAppliesAndCloses) {
+  const struct {
+    QString typed;
+    bool enter;
+    int kept;       // line 113 afterwards
+    int firstStop;  // 0: the text keeps no stop
+  } cases[] = {{QStringLiteral("1000"), false, 1000, 0},
+               {QStringLiteral("no width"), false, 1000, 0},
+               {QStringLiteral("720"), true, 720, 720}};
+  for (const auto &c : cases) {
+    bool closed = false;
+    frmTabWidth::setRunner([&](frmTabWidth &d) {
+      d.show();
+      d.txtTabWidth->setText(c.typed);
+      if (c.enter)
+        QTest::keyClick(d.txtTabWidth, Qt::Key_Return);
+      else
+        d.cmdExit->click();
+      closed = !d.isVisible();
+      d.close();
+    });
+    QList<int> stops;
+    onEditor([&](frm_RTF_HTM &w) {
+      TextControl &t = *w.ThisTextCtrl;
+      t.setText(QStringLiteral("a\tb"));
+      t.selectAll();
+      editorAction(w, QStringLiteral("Set &tabs"))->trigger();
+      t.setSelStart(0);
+      stops = t.tabPos();
+      w.clearAltered();
+    });
+    menuAction(QStringLiteral("Text &editor"))->trigger();
+    frmTabWidth::setRunner({});
+    EXPECT_TRUE(closed) << c.typed.toStdString();
+    EXPECT_EQ(frame->settings.number(113), c.kept) << c.typed.toStdString();
+    EXPECT_EQ(stops.value(0), c.firstStop) << c.typed.toStdString();
+  }
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 TEST_F(RoamerEditorTest, ThePlaceIsKeptInItsSettingsLines) {

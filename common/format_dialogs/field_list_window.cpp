@@ -521,7 +521,8 @@ void frmListFields::resizeEvent(QResizeEvent *event) {
 }
 
 bool frmListFields::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == igFields->viewport() && event->type() == QEvent::MouseButtonRelease &&
+  // The browser's form has its menu bar only.
+  if (!browserForm() && watched == igFields->viewport() && event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
     mnuGridPopup->popup(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
     return true;

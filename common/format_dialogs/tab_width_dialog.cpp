@@ -50,6 +50,15 @@ int &highestStop() {
 
 void setTabWidthHighestStop(int twips) { highestStop() = twips; }
 
+namespace {
+bool &exitTakesTyped() {
+  static bool on = false;
+  return on;
+}
+}  // namespace
+
+void setTabWidthExitTakesTypedWidth(bool on) { exitTakesTyped() = on; }
+
 const QList<int> &tabWidthsCm() {
   static const QList<int> w = {284, 567, 851, 1134, 1418, 1701, 1985, 2268};
   return w;
@@ -162,7 +171,7 @@ frmTabWidth::frmTabWidth(TextControl &target, int &tabWidth, QWidget *parent)
   connect(cmdExit, &QPushButton::clicked, this, [this] {
     // Only a width kept as the default is taken on the way out; one that is
     // no width leaves the one the caller had.
-    if (chkDefault->isChecked())
+    if (chkDefault->isChecked() || exitTakesTyped())
       if (const int w = tabWidthFromText(txtTabWidth->text()); w > 0 && w <= widestTab(target_)) tabWidth_ = w;
     accept();
   });
@@ -261,7 +270,7 @@ bool frmTabWidth::eventFilter(QObject *watched, QEvent *event) {
       return true;
     }
     if (watched == txtTabWidth && k.shift == 0 && k.key == vk::Enter) {
-      ApplyTabs();
+      if (ApplyTabs() && exitTakesTyped()) accept();
       return true;
     }
     if (watched == lstTabType && k.shift == 0 &&

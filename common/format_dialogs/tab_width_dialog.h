@@ -77,6 +77,9 @@ void setTabWidthWordProcessorVariant(bool on);
 // position once at its start: the stops past it are not set.  0, the
 // default, sets all fourteen.
 void setTabWidthHighestStop(int twips);
+// A program whose window takes the typed width on "E&xit" and closes on
+// Enter after applying sets this once at its start (default off).
+void setTabWidthExitTakesTypedWidth(bool on);
 
 // The tab width window on the host's "TabWidth" (twips, 720 when never
 // set) for a control.
