@@ -56,11 +56,12 @@ QString activeTocMarker() {
   return S().number(ln::UseTocMarker2) == 1 ? S().text(ln::TocMarker2) : S().text(line::TocMarker);
 }
 
-// The held stretch as the quick-reposition window shows it: one line.
+// The held stretch as the quick-reposition window shows it: one line, each
+// tab, CR and LF a blank of its own (a paragraph end shows as two).
 QString cleanStretch(QString s) {
   for (QChar &c : s)
-    if (c.unicode() < 32 || c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = u' ';
-  return s.simplified();
+    if (c == u'\t' || c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = u' ';
+  return s;
 }
 
 QString noFindText(const QString &s) {
@@ -246,8 +247,10 @@ void DocumentWindow::SwapCharacters() {
 }
 
 void DocumentWindow::StoreSelectionInBlockBuffer() {
-  // The buffers are the shared ones, which the buffers window shows.
-  StoreInBlockBuffer(*TXTextControl1);
+  // The buffers are the shared ones, which the buffers window shows; it
+  // opens as the program's buffers command opens it (modal above an open
+  // command panel).
+  StoreInBlockBuffer(*TXTextControl1, [] { Host::current().showSharedWindow(QStringLiteral("BlockBuffers")); });
   FocusActiveText();
 }
 

@@ -483,7 +483,8 @@ TEST_F(ScribeMarkersTest, QuickHoldTwiceHoldsTheCaretAtZeroAndGoesBack) {
     w.Goto();
   });
   key(t, Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_EQ(label, QStringLiteral("hold me here and more text"));
+  // The paragraph end's CR and LF are a blank each.
+  EXPECT_EQ(label, QStringLiteral("hold me here  and more text"));
   EXPECT_EQ(t->selStart(), 0);
   EXPECT_EQ(active()->quickHeldPosition(), -1);
 }
@@ -1040,6 +1041,25 @@ TEST_F(ScribeMarkersTest, CreateAndEditFieldGoThroughTheSharedFieldEditor) {
   frmViewEditField::setRunner({});
   EXPECT_EQ(t->text(), before);
   EXPECT_FALSE(host->value(QStringLiteral("FieldTextTarget")).isValid());
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+TEST_F(ScribeMarkersTest, WithoutATextTheBufferCommandsOpenNothing) {
+  blockBuffers() = BlockBufferState{};
+  start();
+  ASSERT_FALSE(active());
+  QTest::keyClick(main.get(), Qt::Key_F12, Qt::AltModifier);
+  EXPECT_FALSE(frmBlockBuffs::loaded());
+  QAction *item = main->findChild<QAction *>(QStringLiteral("mnuBlkBuff"));
+  ASSERT_TRUE(item);
+  item->trigger();
+  EXPECT_FALSE(frmBlockBuffs::loaded());
+  if (frmBlockBuffs *w = frmBlockBuffs::loaded()) delete w;
 }
 
 }  // namespace
