@@ -361,7 +361,10 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
     const bool edit = value(QStringLiteral("FieldEditMode")).toInt() == 1;
     setValue(QStringLiteral("FieldTextTarget"), QVariant::fromValue<QObject *>(t));
     setValue(QStringLiteral("FieldKindsSwapped"), 1);
+    // A text field keeps its note as rich text.
+    setValue(QStringLiteral("FieldDataRich"), 1);
     if (edit) {
+      // A field of any type but 0 has an address: the editor shows it as a link.
       setValue(QStringLiteral("FieldEditorKind"), value(QStringLiteral("FieldType")).toInt() != 0 ? 1 : 0);
       setValue(QStringLiteral("FieldEditText"), value(QStringLiteral("FieldText")));
       setValue(QStringLiteral("FieldEditData"), value(QStringLiteral("FieldData")));
@@ -372,15 +375,16 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
     DialogResult = -1;
     showSharedWindow(QStringLiteral("FieldEditor"));
     if (edit) {
-      // The editor writes back itself; only a written field counts.
-      DialogResult = t->document()->revision() != before ? 0 : -1;
+      // The editor writes back itself and says so (a status of 0 or more);
+      // whatever else it changed in the text counts as well.
+      DialogResult = DialogResult >= 0 || t->document()->revision() != before ? 0 : -1;
     } else if (DialogResult >= 0) {
       setValue(QStringLiteral("FieldText"), value(QStringLiteral("NewFieldLabel")));
       setValue(QStringLiteral("NewFieldAddress"), value(QStringLiteral("NewFieldLink")));
-      setValue(QStringLiteral("NewFieldRtf"), value(QStringLiteral("NewFieldData")).toString().toUtf8());
     }
     setValue(QStringLiteral("FieldTextTarget"), QVariant());
     setValue(QStringLiteral("FieldKindsSwapped"), 0);
+    setValue(QStringLiteral("FieldDataRich"), 0);
   });
   setSharedWindow(QStringLiteral("KeyShortcuts"), [main] { frmShortcuts::showModal(ActiveModalOr(main)); });
   // The text buffers: "Block &1".."&4" copy into the active document.

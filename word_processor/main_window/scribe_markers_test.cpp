@@ -1064,3 +1064,70 @@ TEST_F(ScribeMarkersTest, WithoutATextTheBufferCommandsOpenNothing) {
 
 }  // namespace
 }  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+TEST_F(ScribeMarkersTest, ATextFieldKeepsTheEditorsRichTextAndAnEditMarksTheTextOnlyWhenAccepted) {
+  TextControl *t = startWith("a note here");
+  ASSERT_TRUE(t);
+  // Shift+Alt+F1 over "note": a text field whose entry holds bold text.
+  frmViewEditField::setRunner([](frmViewEditField &w) {
+    w.optTextField->setChecked(true);
+    w.txtFieldEntry->setText(QStringLiteral("bold words"));
+    w.txtFieldEntry->setSelStart(0);
+    w.txtFieldEntry->setSelLength(4);
+    w.txtFieldEntry->setFontBold(1);
+    w.mnuNewField_Click();
+  });
+  select(t, 2, 4);
+  key(t, Qt::Key_F1, Qt::AltModifier | Qt::ShiftModifier);
+  const int id = t->fieldNext(0);
+  ASSERT_GT(id, 0);
+  t->setFieldCurrent(id);
+  EXPECT_EQ(t->fieldType(), 0);
+  const QString data = t->fieldData();
+  EXPECT_TRUE(data.startsWith(QStringLiteral("{\\rtf"))) << data.toStdString();
+  EXPECT_TRUE(data.contains(QStringLiteral("\\b"))) << data.toStdString();
+  // Shift+Alt+F2 inside it: the editor shows the words, not the codes;
+  // closed without writing back, the text is not marked altered.
+  DocumentSlot *slot = SlotOf(active());
+  ASSERT_TRUE(slot);
+  slot->Altered = 0;
+  QString shown;
+  bool boldShown = false;
+  frmViewEditField::setRunner([&](frmViewEditField &w) {
+    shown = w.txtFieldEntry->text();
+    w.txtFieldEntry->setSelStart(0);
+    w.txtFieldEntry->setSelLength(1);
+    boldShown = w.txtFieldEntry->fontBold() == 1;
+    w.close();
+  });
+  t->setSelStart(t->fieldStart());
+  t->setSelLength(0);
+  key(t, Qt::Key_F2, Qt::AltModifier | Qt::ShiftModifier);
+  EXPECT_EQ(shown, QStringLiteral("bold words"));
+  EXPECT_TRUE(boldShown);
+  EXPECT_EQ(slot->Altered, 0);
+  // Written back, the note stays rich text and the text is altered.
+  frmViewEditField::setRunner([](frmViewEditField &w) {
+    w.txtFieldEntry->setSelStart(w.txtFieldEntry->textLength());
+    w.txtFieldEntry->setSelText(QStringLiteral(" more"));
+    w.mnuWriteBack_Click();
+  });
+  t->setFieldCurrent(t->fieldNext(0));
+  t->setSelStart(t->fieldStart());
+  t->setSelLength(0);
+  key(t, Qt::Key_F2, Qt::AltModifier | Qt::ShiftModifier);
+  frmViewEditField::setRunner({});
+  EXPECT_EQ(slot->Altered, -1);
+  const int written = t->fieldNext(0);
+  ASSERT_GT(written, 0);
+  t->setFieldCurrent(written);
+  EXPECT_TRUE(t->fieldData().startsWith(QStringLiteral("{\\rtf")));
+  EXPECT_TRUE(t->fieldData().contains(QStringLiteral("more")));
+  EXPECT_FALSE(host->value(QStringLiteral("FieldDataRich")).toInt() == 1);
+}
+
+}  // namespace
+}  // namespace vh::scribe
