@@ -1131,3 +1131,60 @@ TEST_F(ScribeMarkersTest, ATextFieldKeepsTheEditorsRichTextAndAnEditMarksTheText
 
 }  // namespace
 }  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+TEST_F(ScribeMarkersTest, CtrlShiftOneSetsTheBackgroundGroupsColoursByTheButtonPressed) {
+  TextControl *t = startWith("page words here");
+  ASSERT_TRUE(t);
+  G().settings.set(271, 0x0000C0);  // the group's text colour
+  G().settings.set(272, 0xE0FFFF);  // the group's background
+  // The button pressed and the target option the window is closed with.
+  struct Case {
+    const char *name;
+    int target;    // 0 both colours, 1 only foreground, 2 only background
+    int answer;    // to "Apply background colour to entire text?" (0: not asked)
+    long fore;     // the selection's text colour afterwards
+    long back;     // its text background afterwards
+    bool page;     // the page took the background
+  };
+  const long before = 0x123456, beforeBack = 0x654321;
+  const Case cases[] = {
+      {"cmdApplyCustomValues", 0, mb::No, before, 0xE0FFFF, false},     // mode 2, to the selection
+      {"cmdApplyCustomValues", 0, mb::Yes, before, beforeBack, true},   // mode 2, the whole page
+      {"cmdApplyCustomValues", 0, mb::Cancel, before, beforeBack, false},
+      {"cmdSetBothValues", 0, mb::No, 0x0000C0, 0xE0FFFF, false},       // mode 3
+      {"cmdSetBothValues", 2, mb::No, before, 0xE0FFFF, false},         // mode 3, only background
+      {"cmdApplyForegroundValue", 1, 0, 0x0000C0, beforeBack, false},   // mode 4
+      {"cmdApplyForegroundValue", 2, 0, before, beforeBack, false},     // mode 4, only background
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " target " + std::to_string(c.target) + " answer " + std::to_string(c.answer));
+    select(t, 5, 5);
+    t->setForeColor(before);
+    t->setTextBkColor(beforeBack);
+    QPalette reset = t->editor()->palette();
+    reset.setColor(QPalette::Base, Qt::white);
+    t->editor()->setPalette(reset);
+    frmSetForegroundColour::setRunner([&](frmSetForegroundColour &w) {
+      w.Option1[c.target]->setChecked(true);
+      w.findChild<QPushButton *>(QLatin1String(c.name))->click();
+    });
+    prompts().clear();
+    if (c.answer != 0) prompts().queueAnswer(c.answer);
+    key(t, Qt::Key_1, Qt::ControlModifier | Qt::ShiftModifier);
+    frmSetForegroundColour::setRunner({});
+    EXPECT_EQ(prompts().messages.size(), c.answer != 0 ? 1u : 0u);
+    if (c.answer != 0 && !prompts().messages.isEmpty()) {
+      EXPECT_TRUE(prompts().messages.back().text.startsWith(QStringLiteral("Apply background colour to entire text?")));
+    }
+    select(t, 5, 5);
+    EXPECT_EQ(t->foreColor(), c.fore);
+    EXPECT_EQ(t->textBkColor(), c.back);
+    EXPECT_EQ(t->editor()->palette().color(QPalette::Base) == colourFromValue(0xE0FFFF), c.page);
+  }
+}
+
+}  // namespace
+}  // namespace vh::scribe
