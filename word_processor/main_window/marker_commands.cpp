@@ -391,15 +391,15 @@ void DocumentWindow::EditThisField() {
 }
 
 void DocumentWindow::ShowFieldList(int mode) {
-  // The shared field list lists every field; its anchors-and-targets mode
-  // is not there yet.
-  if (mode != 0) return ShowOptionUnavailable();
+  // Mode 1 lists the anchors and targets only.
   Host &host = Host::current();
   host.setValue(QStringLiteral("FieldTextTarget"), QVariant::fromValue<QObject *>(TXTextControl1));
   host.setValue(QStringLiteral("FieldListFromNotePane"), 0);
+  host.setValue(QStringLiteral("FieldListMode"), mode);
   if (!host.showSharedWindow(QStringLiteral("FieldList"))) ShowOptionUnavailable();
   // The document may go while nothing shows its fields.
   host.setValue(QStringLiteral("FieldTextTarget"), QVariant());
+  host.setValue(QStringLiteral("FieldListMode"), 0);
 }
 
 void DocumentWindow::SelectFirstEndnote() {

@@ -962,18 +962,45 @@ TEST_F(ScribeMarkersTest, CtrlInsertListsTheTextsFieldsInTheSharedFieldList) {
   QAction *item = menuItem(main.get(), active(), "mnuView_ListAllFields");
   ASSERT_TRUE(item);
   item->trigger();
-  frmListFields::setRunner({});
   EXPECT_EQ(shown, 2);
   ASSERT_EQ(listed.size(), 1);
   EXPECT_EQ(listed[0].text, QStringLiteral("F"));
   EXPECT_EQ(listed[0].contents, QStringLiteral("data of F"));
   // Nothing keeps pointing at the text once the list is gone.
   EXPECT_FALSE(host->value(QStringLiteral("FieldTextTarget")).isValid());
-  // The anchors-and-targets list is not there yet and says so.
+  // Ctrl+Alt+F7 and View "Browse &anchors / targets" list only the anchors
+  // and their targets; a note kept as rich text is listed by its words.
+  t->setSelStart(0);
+  t->setSelLength(0);
+  const int anchor = t->fieldInsert(QStringLiteral("A"));
+  t->setFieldCurrent(anchor);
+  t->setFieldData(QStringLiteral("AX-7"));
+  t->setSelStart(t->textLength());
+  const int target = t->fieldInsert(QStringLiteral("T"));
+  t->setFieldCurrent(target);
+  t->setFieldData(QStringLiteral("TX-7"));
+  t->setFieldCurrent(id);
+  t->setFieldData(QStringLiteral("{\\rtf1\\ansi {\\b rich} note}"));
   prompts().clear();
   key(t, Qt::Key_F7, Qt::ControlModifier | Qt::AltModifier);
-  EXPECT_EQ(shown, 2);
-  EXPECT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(shown, 3);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  ASSERT_EQ(listed.size(), 2);
+  EXPECT_EQ(listed[0].contents, QStringLiteral("AX-7"));
+  EXPECT_EQ(listed[1].contents, QStringLiteral("TX-7"));
+  QAction *browse = menuItem(main.get(), active(), "mnuInsert_BrowseEndnote");
+  ASSERT_TRUE(browse);
+  browse->trigger();
+  EXPECT_EQ(shown, 4);
+  EXPECT_EQ(listed.size(), 2);
+  // The mode is for that opening only: Ctrl+Insert lists all three again.
+  key(t, Qt::Key_Insert, Qt::ControlModifier);
+  frmListFields::setRunner({});
+  EXPECT_EQ(shown, 5);
+  ASSERT_EQ(listed.size(), 3);
+  bool note = false;
+  for (const ListedField &f : listed) note = note || f.contents == QStringLiteral("rich note");
+  EXPECT_TRUE(note);
 }
 
 
