@@ -14,6 +14,8 @@
 #include "common/text_windows/block_buffers_window.h"
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/format_dialogs/tab_width_dialog.h"
+#include "common/format_dialogs/text_cleaning.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
@@ -272,9 +274,28 @@ void DocumentWindow::ApplyFormattingMacro() {
       RemoveLineEnds();
       G().MacroRunning = false;
       break;
-    case 0:
+    case 0: {
+      // The shared formatting macro in the word processor's form; "&Tabs"
+      // picks the width from the tab-width window.
+      TextControl *t = TXTextControl1;
+      if (keptFormattingMacroOptions().selectWholeText && t->selLength() == 0) {
+        t->setSelStart(0);
+        t->setSelLength(t->textLength());
+      }
+      const auto pickTabWidth = [](QWidget *over) {
+        int width = G().IndentStep > 0 ? G().IndentStep : 567;
+        TextControl scratch;
+        frmTabWidth::showModal(scratch, width, over);
+        return width;
+      };
+      if (frmFormattingMacro::ask(pickTabWidth, window(), FormattingMacroForm::WordProcessor)) {
+        RunFormattingMacro(*t, keptFormattingMacroOptions());
+        markTextAltered();
+      }
+      break;
+    }
     case 3:
-      // The formatting-macro window and the macro module are not built.
+      // The macro module is not built.
       ShowOptionUnavailable();
       break;
     default:

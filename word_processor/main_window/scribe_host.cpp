@@ -332,6 +332,23 @@ void bindScribeSettings(Host &h) {
       {"AltGBackColour", 461},
       {"AltGMarkerBefore", 318},
       {"AltGMarkerAfter", 761},
+      // The formatting macro (Alt+D) and its Alt+D choice.
+      {"Cleaning.Indent", 311},
+      {"Cleaning.Justify", 312},
+      {"Cleaning.SetTabs", 313},
+      {"Cleaning.FontName", 314},
+      {"Cleaning.FontSize", 315},
+      {"Cleaning.LineSpacing", 316},
+      {"Cleaning.AltDChoice", 344},
+      {"Cleaning.HangingFirstLine", 360},
+      {"Cleaning.TabValue", 361},
+      {"Cleaning.RemoveFormatting", 428},
+      {"Cleaning.RemoveFields", 663},
+      {"Cleaning.LineSpacingName", 698},
+      {"Cleaning.BlackOnWhite", 875},
+      {"Cleaning.SelectWholeText", 876},
+      {"Cleaning.SpaceBefore", 877},
+      {"Cleaning.SpaceAfter", 878},
   };
   for (const auto &r : roles) h.bindSetting(QLatin1String(r.role), r.line);
 }

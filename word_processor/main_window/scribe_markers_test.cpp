@@ -22,6 +22,7 @@
 #include "common/platform/system/units.h"
 #include "common/core/tree_file_picker.h"
 #include "common/format_dialogs/field_list_window.h"
+#include "common/format_dialogs/text_cleaning.h"
 #include "common/viewer_dialogs/field_editor_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/block_buffers_window.h"
@@ -52,6 +53,7 @@ class ScribeMarkersTest : public test::ScribeTest {
     frmHoldPosition::setRunner({});
     frmQuickReposition::setRunner({});
     frmGetFileFromTree::setRunner({});
+    frmFormattingMacro::setRunner({});
     setColourDialog(nullptr);
     if (frmHoldPosition *w = frmHoldPosition::current()) delete w;
     ScribeTest::TearDown();
@@ -1211,6 +1213,98 @@ TEST_F(ScribeMarkersTest, CtrlShiftOneSetsTheBackgroundGroupsColoursByTheButtonP
     EXPECT_EQ(t->textBkColor(), c.back);
     EXPECT_EQ(t->editor()->palette().color(QPalette::Base) == colourFromValue(0xE0FFFF), c.page);
   }
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+TEST_F(ScribeMarkersTest, AltDOpensTheFormattingMacroOnTheProgramsLinesAndRunsItOnTheWholeText) {
+  TextControl *t = startWith("first para here\nsecond para");
+  ASSERT_TRUE(t);
+  ScribeSettings &s = G().settings;
+  s.set(344, 0);
+  s.set(311, 1);    // indent paragraph
+  s.set(360, 1);    // hanging first line
+  s.set(361, 720);  // tab value
+  s.set(313, 1);    // set tabs
+  s.set(312, 1);    // justify
+  s.set(316, 1);    // alter spacing
+  s.set(698, QStringLiteral("One and a half"));
+  s.set(877, 4);    // 200 twips before
+  s.set(878, 2);    // 100 twips after
+  s.set(875, 1);    // black on white
+  s.set(876, 1);    // the whole text without a selection
+  s.set(663, 1);    // remove fields
+  t->setSelStart(6);
+  t->setSelLength(0);
+  const int id = t->fieldInsert(QStringLiteral("FIELD"));
+  ASSERT_GT(id, 0);
+  t->setFieldCurrent(id);
+  t->setSelStart(t->fieldStart() - 1);
+  t->setSelLength(5);
+  t->setForeColor(0x0000FF);
+  t->setSelStart(0);
+  t->setSelLength(0);
+  QString caption;
+  int selectedWhenShown = -1;
+  bool indentShown = false, blackShown = false, wholeShown = false;
+  frmFormattingMacro::setRunner([&](frmFormattingMacro &w) {
+    caption = w.windowTitle();
+    selectedWhenShown = t->selLength();
+    indentShown = w.chkIndent->isChecked();
+    blackShown = w.chkBlackOnWhite && w.chkBlackOnWhite->isChecked();
+    wholeShown = w.chkSelectWholeText && w.chkSelectWholeText->isChecked();
+    EXPECT_EQ(w.lblLineSpacing->text(), QStringLiteral("One and a half"));
+    EXPECT_EQ(w.lblTabValue->text(), QStringLiteral("720"));
+    // "&Line spacing" has no window yet and says so.
+    prompts().clear();
+    w.cmdLineSpacing->click();
+    EXPECT_EQ(prompts().messages.size(), 1u);
+    w.cmdProceed->click();
+  });
+  key(t, Qt::Key_D, Qt::AltModifier);
+  frmFormattingMacro::setRunner({});
+  EXPECT_EQ(caption, QStringLiteral("Macro hotkey:   < Alt-D >"));
+  EXPECT_EQ(selectedWhenShown, t->textLength());  // the whole text, selected on opening
+  EXPECT_TRUE(indentShown);
+  EXPECT_TRUE(blackShown);
+  EXPECT_TRUE(wholeShown);
+  // Every step went to both paragraphs; the field went, its word stayed.
+  EXPECT_EQ(t->fieldNext(0), 0);
+  EXPECT_TRUE(t->text().contains(QStringLiteral("FIELD")));
+  for (const int at : {0, int(t->text().indexOf(QStringLiteral("second")))}) {
+    SCOPED_TRACE(at);
+    t->setSelStart(at);
+    t->setSelLength(0);
+    EXPECT_EQ(t->indentL(), 720);
+    EXPECT_EQ(t->indentFL(), -720);
+    EXPECT_EQ(t->alignment(), int(TextControl::AlignJustify));
+    EXPECT_EQ(t->lineSpacing(), 150);
+    EXPECT_EQ(t->indentT(), 200);
+    EXPECT_EQ(t->indentB(), 100);
+    ASSERT_EQ(t->tabPos().size(), 14);
+    EXPECT_EQ(t->tabPos().back(), 14 * 720);
+  }
+  t->setSelStart(int(t->text().indexOf(QStringLiteral("FIELD"))));
+  t->setSelLength(5);
+  EXPECT_EQ(t->foreColor(), 0);
+  EXPECT_EQ(t->fontUnderline(), 0);
+  EXPECT_EQ(SlotOf(active())->Altered, -1);
+  // An Alt+D choice clicked in the window is the key's at once; Cancel
+  // applies nothing.
+  const QString before = t->text();
+  frmFormattingMacro::setRunner([](frmFormattingMacro &w) {
+    w.optAltD[4]->click();
+    w.cmdCancel->click();
+  });
+  t->setSelStart(0);
+  key(t, Qt::Key_D, Qt::AltModifier);
+  frmFormattingMacro::setRunner({});
+  EXPECT_EQ(s.number(344), 4);
+  EXPECT_EQ(t->text(), before);
 }
 
 }  // namespace
