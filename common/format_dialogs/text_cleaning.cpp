@@ -176,7 +176,7 @@ void RunFormattingMacro(TextControl &text, const TextCleaningOptions &o) {
       text.setLineSpacingT(cleaningNumber(o.lineSpacingName));
   }
   if (!o.fontName.isEmpty()) text.setFontName(o.fontName);
-  if (!o.fontName.isEmpty() && o.fontSize > 0) text.setFontSize(o.fontSize);
+  if (o.fontSize > 0) text.setFontSize(o.fontSize);
   if (o.removeFormatting) {
     text.setFontBold(0);
     text.setFontUnderline(0);
