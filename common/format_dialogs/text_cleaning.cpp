@@ -1,5 +1,6 @@
 #include "common/format_dialogs/text_cleaning.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QApplication>
@@ -147,15 +148,14 @@ void RunFormattingMacro(TextControl &text, const TextCleaningOptions &o) {
   // Without a range the formats go to the caret's place, and the fields
   // from the caret to the end of the text.
   if (!ranged) end = text.textLength();
-  const auto select = [&] {
-    text.setSelStart(start);
-    text.setSelLength(ranged ? end - start : 0);
-  };
-  select();
+  text.setSelStart(start);
+  text.setSelLength(ranged ? end - start : 0);
+  // A settings file may hold a negative width: no indent, no stops then.
+  const int tab = std::max(0, o.tabValue);
   if (o.indent) {
     text.setTabCurrent(1);
-    text.setIndentL(o.tabValue);
-    if (o.hangingFirstLine) text.setIndentFL(-o.tabValue);
+    text.setIndentL(tab);
+    if (o.hangingFirstLine) text.setIndentFL(-tab);
   }
   if (o.blackOnWhite) {
     text.setTextBkColor(0xFFFFFF);
@@ -181,9 +181,9 @@ void RunFormattingMacro(TextControl &text, const TextCleaningOptions &o) {
     text.setFontBold(0);
     text.setFontUnderline(0);
   }
-  if (o.setTabs && o.tabValue > 0) {
+  if (o.setTabs && tab > 0) {
     QList<int> stops;
-    for (int n = 1; n <= kTabStops && n * o.tabValue <= kLastTabPosition; ++n) stops.append(n * o.tabValue);
+    for (int n = 1; n <= kTabStops && n * tab <= kLastTabPosition; ++n) stops.append(n * tab);
     text.setTabPos(stops);
   }
   if (o.removeFields) {
