@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -25,6 +26,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
+#include "common/platform/documents/rtf_codec.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/text_format_helpers.h"
 
@@ -61,6 +63,12 @@ QList<ListedField> listedFields(TextControl &text) {
     f.type = text.fieldType();
     f.link = f.type != 0;
     f.contents = f.link ? text.fieldTypeData() : text.fieldData();
+    // A note kept as rich text is listed by its words.
+    if (!f.link && rtf::looksLikeRtf(f.contents.left(16).toLatin1())) {
+      QTextDocument note;
+      rtf::read(f.contents.toUtf8(), &note);
+      f.contents = note.toPlainText();
+    }
     f.location = text.fieldStart();
     out << f;
   }
@@ -245,6 +253,11 @@ void frmListFields::BuildFieldList() {
   igFields->hide();
   fraProgress->show();
   fields = listedFields(*text);
+  // "FieldListMode" 1: only the anchors and their targets.
+  if (Host::current().value(QStringLiteral("FieldListMode"), 0).toInt() == 1)
+    fields.removeIf([](const ListedField &f) {
+      return f.link || !(f.contents.startsWith(QLatin1String("AX-")) || f.contents.startsWith(QLatin1String("TX-")));
+    });
   igFields->setRowCount(int(fields.size()));
   const bool autoHeight = Host::current().keptValue(QStringLiteral("FieldList.AutoRowHeight"), 0).toInt() == 1;
   for (int n = 0; n < fields.size(); ++n) {

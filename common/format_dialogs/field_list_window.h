@@ -5,7 +5,10 @@
 // their words and copies the chosen fields' descriptions.
 //
 // The text is the TextControl in host value "FieldTextTarget"; with
-// "FieldListFromNotePane" 1 the list is for looking only.  Kept values:
+// "FieldListFromNotePane" 1 the list is for looking only; with
+// "FieldListMode" 1 it lists only the anchors and targets (text fields
+// whose data begins "AX-" or "TX-").  A text field's data kept as rich text
+// is listed as its plain text.  Kept values:
 // the window's place "FieldList", "FieldList.FontName", "FieldList.FontSize",
 // "FieldList.RowHeight", "FieldList.AutoRowHeight", "BrowserProgram" and
 // "UseBrowserProgram".

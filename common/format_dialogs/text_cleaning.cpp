@@ -1,5 +1,6 @@
 #include "common/format_dialogs/text_cleaning.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -114,6 +116,107 @@ void keepCleaningOptions(const TextCleaningOptions &o) {
   host.setSetting(QStringLiteral("Cleaning.TabValue"), o.tabValue);
 }
 
+TextCleaningOptions keptFormattingMacroOptions() {
+  const Host &host = Host::current();
+  TextCleaningOptions o = keptCleaningOptions();
+  o.blackOnWhite = host.setting(QStringLiteral("Cleaning.BlackOnWhite"), 0).toInt() == 1;
+  o.selectWholeText = host.setting(QStringLiteral("Cleaning.SelectWholeText"), 0).toInt() == 1;
+  o.lineSpacingName = host.setting(QStringLiteral("Cleaning.LineSpacingName")).toString();
+  o.spaceBefore = host.setting(QStringLiteral("Cleaning.SpaceBefore"), 0).toInt();
+  o.spaceAfter = host.setting(QStringLiteral("Cleaning.SpaceAfter"), 0).toInt();
+  return o;
+}
+
+void keepFormattingMacroOptions(const TextCleaningOptions &o) {
+  keepCleaningOptions(o);
+  Host &host = Host::current();
+  host.setSetting(QStringLiteral("Cleaning.BlackOnWhite"), o.blackOnWhite ? 1 : 0);
+  host.setSetting(QStringLiteral("Cleaning.SelectWholeText"), o.selectWholeText ? 1 : 0);
+  host.setSetting(QStringLiteral("Cleaning.LineSpacingName"), o.lineSpacingName);
+  host.setSetting(QStringLiteral("Cleaning.SpaceBefore"), o.spaceBefore);
+  host.setSetting(QStringLiteral("Cleaning.SpaceAfter"), o.spaceAfter);
+}
+
+void RunFormattingMacro(TextControl &text, const TextCleaningOptions &o) {
+  const bool selected = text.selLength() > 0;
+  int start = text.selStart(), end = start + text.selLength();
+  if (!selected && o.selectWholeText) {
+    start = 0;
+    end = text.textLength();
+  }
+  const bool ranged = selected || o.selectWholeText;
+  // Without a range the formats go to the caret's place, and the fields
+  // from the caret to the end of the text.
+  if (!ranged) end = text.textLength();
+  text.setSelStart(start);
+  text.setSelLength(ranged ? end - start : 0);
+  // A settings file may hold a negative width: no indent, no stops then.
+  const int tab = std::max(0, o.tabValue);
+  if (o.indent) {
+    text.setTabCurrent(1);
+    text.setIndentL(tab);
+    if (o.hangingFirstLine) text.setIndentFL(-tab);
+  }
+  if (o.blackOnWhite) {
+    text.setTextBkColor(0xFFFFFF);
+    text.setForeColor(0);
+  }
+  if (o.justify) text.setAlignment(TextControl::AlignJustify);
+  if (o.lineSpacing) {
+    text.setIndentT(o.spaceBefore * 50);
+    text.setIndentB(o.spaceAfter * 50);
+    // The first word the choice holds, as written.
+    if (o.lineSpacingName.contains(QLatin1String("Single")))
+      text.setLineSpacing(100);
+    else if (o.lineSpacingName.contains(QLatin1String("half")))
+      text.setLineSpacing(150);
+    else if (o.lineSpacingName.contains(QLatin1String("Double")))
+      text.setLineSpacing(200);
+    else
+      text.setLineSpacingT(cleaningNumber(o.lineSpacingName));
+  }
+  if (!o.fontName.isEmpty()) text.setFontName(o.fontName);
+  if (o.fontSize > 0) text.setFontSize(o.fontSize);
+  if (o.removeFormatting) {
+    text.setFontBold(0);
+    text.setFontUnderline(0);
+  }
+  if (o.setTabs && tab > 0) {
+    QList<int> stops;
+    for (int n = 1; n <= kTabStops && n * tab <= kLastTabPosition; ++n) stops.append(n * tab);
+    text.setTabPos(stops);
+  }
+  if (o.removeFields) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    text.editor()->setUpdatesEnabled(false);
+    text.setSelStart(start);
+    text.setSelLength(0);
+    QList<int> listed;
+    for (int id = text.fieldNext(0); id != 0; id = text.fieldNext(id)) {
+      text.setFieldCurrent(id);
+      const int at = text.fieldStart() - 1;
+      if (at > end) break;
+      if (at >= start) listed.append(id);
+    }
+    // From the last: a removal never moves the fields still to come.
+    for (auto it = listed.crbegin(); it != listed.crend(); ++it) {
+      text.setFieldCurrent(*it);
+      const int at = text.fieldStart() - 1;
+      const int length = int(text.fieldText().size());
+      if (!text.fieldDelete(true)) continue;
+      text.setSelStart(at);
+      text.setSelLength(length);
+      text.setTextBkColor(0xFFFFFF);
+      text.setForeColor(0);
+      text.setFontUnderline(0);
+    }
+    text.editor()->setUpdatesEnabled(true);
+    QApplication::restoreOverrideCursor();
+  }
+  text.setSelStart(start);
+  text.setSelLength(0);
+}
+
 void CleanText(TextControl &text, const TextCleaningOptions &o) {
   QTextDocument &doc = *text.document();
   QTextEdit &editor = *text.editor();
@@ -188,8 +291,9 @@ int cleaningNumber(const QString &label) {
   return ok ? n : 0;
 }
 
-frmFormattingMacro::frmFormattingMacro(std::function<int(QWidget *)> pickTabWidth, QWidget *parent)
-    : QDialog(parent), pickTabWidth_(std::move(pickTabWidth)) {
+frmFormattingMacro::frmFormattingMacro(std::function<int(QWidget *)> pickTabWidth, QWidget *parent,
+                                       FormattingMacroForm form)
+    : QDialog(parent), pickTabWidth_(std::move(pickTabWidth)), form_(form) {
   setObjectName(QStringLiteral("frmFormattingMacro"));
   // No caption, as the window was designed.
   setWindowTitle(QStringLiteral(" "));
@@ -234,14 +338,17 @@ frmFormattingMacro::frmFormattingMacro(std::function<int(QWidget *)> pickTabWidt
   auto *line = new QFrame(this);
   line->setFrameShape(QFrame::HLine);
   grid->addWidget(line, row++, 0, 1, 3);
-  grid->addWidget(new QLabel(QStringLiteral("Action applies to entire text or just a selection"), this), row++, 0, 1, 3);
+  if (wordProcessorForm())
+    row = addWordProcessorParts(grid, row);
+  else
+    grid->addWidget(new QLabel(QStringLiteral("Action applies to entire text or just a selection"), this), row++, 0, 1, 3);
   auto *buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(cmdProceed);
   buttons->addWidget(cmdCancel);
   grid->addLayout(buttons, row, 0, 1, 3);
 
-  const TextCleaningOptions o = keptCleaningOptions();
+  const TextCleaningOptions o = wordProcessorForm() ? keptFormattingMacroOptions() : keptCleaningOptions();
   chkRemoveFields->setChecked(o.removeFields);
   chkOneToTwo->setChecked(o.oneLineEndToTwo);
   chkLineSpacing->setChecked(o.lineSpacing);
@@ -253,6 +360,15 @@ frmFormattingMacro::frmFormattingMacro(std::function<int(QWidget *)> pickTabWidt
   lblFontName->setText(o.fontName);
   lblFontSize->setText(o.fontSize > 0 ? QString::number(o.fontSize) : QString());
   lblTabValue->setText(QString::number(o.tabValue));
+  if (wordProcessorForm()) {
+    chkBlackOnWhite->setChecked(o.blackOnWhite);
+    chkSelectWholeText->setChecked(o.selectWholeText);
+    lblLineSpacing->setText(o.lineSpacingName);
+    lblParaBefore->setText(QString::number(o.spaceBefore));
+    lblParaAfter->setText(QString::number(o.spaceAfter));
+    const int choice = Host::current().setting(QStringLiteral("Cleaning.AltDChoice"), 0).toInt();
+    if (choice >= 0 && choice < 5) optAltD[choice]->setChecked(true);
+  }
   ApplyUserFontToControls(this, 0, UserFontReach::KeepTextBoxes);
 
   // These two are kept as soon as they are clicked.
@@ -273,12 +389,94 @@ frmFormattingMacro::frmFormattingMacro(std::function<int(QWidget *)> pickTabWidt
 }
 
 bool frmFormattingMacro::ask(std::function<int(QWidget *)> pickTabWidth, QWidget *parent) {
-  frmFormattingMacro window(std::move(pickTabWidth), parent);
+  return ask(std::move(pickTabWidth), parent, FormattingMacroForm::Cleaning);
+}
+
+bool frmFormattingMacro::ask(std::function<int(QWidget *)> pickTabWidth, QWidget *parent, FormattingMacroForm form) {
+  frmFormattingMacro window(std::move(pickTabWidth), parent, form);
   runModal(window);
   return window.proceed;
 }
 
+int frmFormattingMacro::addWordProcessorParts(QGridLayout *grid, int row) {
+  setWindowTitle(QStringLiteral("Macro hotkey:   < Alt-D >"));
+  chkRemoveFields->setText(QStringLiteral("Remove fields from text/selection"));
+  chkLineSpacing->setText(QStringLiteral("Alter line/paragraph spacing"));
+  chkJustify->setText(QStringLiteral("Justify text"));
+  chkRemoveFormatting->setText(QStringLiteral("Remove bold and underline"));
+  chkOneToTwo->hide();
+  chkBlackOnWhite = objectNamed(new QCheckBox(QStringLiteral("Use black text on white background"), this), "chkBlackOnWhite");
+  chkSelectWholeText =
+      objectNamed(new QCheckBox(QStringLiteral("Select whole text if no prior selection"), this), "chkSelectWholeText");
+  lblLineSpacing = objectNamed(new QLabel(this), "lblLineSpacing");
+  lblParaBefore = objectNamed(new QLabel(this), "lblParaBefore");
+  lblParaAfter = objectNamed(new QLabel(this), "lblParaAfter");
+  for (QLabel *l : {lblLineSpacing, lblParaBefore, lblParaAfter}) {
+    l->setFrameShape(QFrame::StyledPanel);
+    l->setMinimumWidth(60);
+  }
+  lblLineSpacing->setMinimumWidth(160);
+  cmdLineSpacing = objectNamed(new QPushButton(QStringLiteral("&Line spacing"), this), "cmdLineSpacing");
+  cmdParagraph = objectNamed(new QPushButton(QStringLiteral("&Paragraph"), this), "cmdParagraph");
+  cmdProceed->setText(QStringLiteral("E&xecute macro"));
+  grid->addWidget(cmdLineSpacing, row, 0);
+  grid->addWidget(lblLineSpacing, row++, 1, 1, 2);
+  grid->addWidget(cmdParagraph, row, 0);
+  grid->addWidget(lblParaBefore, row, 1);
+  grid->addWidget(lblParaAfter, row++, 2);
+  grid->addWidget(chkBlackOnWhite, row++, 0, 1, 3);
+  grid->addWidget(chkSelectWholeText, row++, 0, 1, 3);
+  static const char *const kChoices[5] = {"Formatting (see above)", "Case alteration", "Outline tree of text",
+                                          "Run macro module", "Remove excess line-ends from text"};
+  for (int i = 0; i < 5; ++i) {
+    optAltD[i] = new QRadioButton(QString::fromLatin1(kChoices[i]), this);
+    optAltD[i]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
+    grid->addWidget(optAltD[i], row++, 0, 1, 3);
+    // The Alt+D choice is the key's at once.
+    connect(optAltD[i], &QRadioButton::clicked, this,
+            [i] { Host::current().setSetting(QStringLiteral("Cleaning.AltDChoice"), i); });
+  }
+  const auto orUnavailable = [this](std::function<void(frmFormattingMacro &)> &choose) {
+    if (choose)
+      choose(*this);
+    else
+      ShowOptionNotAvailable();
+  };
+  connect(cmdLineSpacing, &QPushButton::clicked, this, [this, orUnavailable] { orUnavailable(chooseLineSpacing); });
+  connect(cmdParagraph, &QPushButton::clicked, this, [this, orUnavailable] { orUnavailable(chooseParagraphSpacing); });
+  return row;
+}
+
+TextCleaningOptions frmFormattingMacro::shownOptions() const {
+  TextCleaningOptions o;
+  o.removeFields = chkRemoveFields->isChecked();
+  o.oneLineEndToTwo = chkOneToTwo->isChecked();
+  o.lineSpacing = chkLineSpacing->isChecked();
+  o.setTabs = chkSetTabs->isChecked();
+  o.indent = chkIndent->isChecked();
+  o.justify = chkJustify->isChecked();
+  o.removeFormatting = chkRemoveFormatting->isChecked();
+  o.hangingFirstLine = chkHanging->isChecked();
+  o.fontName = lblFontName->text();
+  o.fontSize = cleaningNumber(lblFontSize->text());
+  o.tabValue = cleaningNumber(lblTabValue->text());
+  if (wordProcessorForm()) {
+    o.blackOnWhite = chkBlackOnWhite->isChecked();
+    o.selectWholeText = chkSelectWholeText->isChecked();
+    o.lineSpacingName = lblLineSpacing->text();
+    o.spaceBefore = cleaningNumber(lblParaBefore->text());
+    o.spaceAfter = cleaningNumber(lblParaAfter->text());
+  }
+  return o;
+}
+
 void frmFormattingMacro::Proceed() {
+  if (wordProcessorForm()) {
+    keepFormattingMacroOptions(shownOptions());
+    proceed = true;
+    accept();
+    return;
+  }
   TextCleaningOptions o;
   o.removeFields = chkRemoveFields->isChecked();
   o.oneLineEndToTwo = chkOneToTwo->isChecked();

@@ -208,3 +208,65 @@ TEST(FormattingMacroWindow, AChosenFontIsKeptAtOnceACancelledOneChangesNothing) 
 }  // namespace
 }  // namespace vh
 
+
+namespace vh {
+namespace {
+
+TEST(FormattingMacro, TheLineSpacingNameGivesPercentOrAnExactValue) {
+  struct Case {
+    const char *name;
+    int percent;  // 0: exact
+    int exact;
+  };
+  const Case cases[] = {{"Single line spacing", 100, 0},
+                        {"One and a half", 150, 0},
+                        {"Double line spacing", 200, 0},
+                        {"12 (exact pts.)", 0, 12},
+                        {"single", 0, 0}};  // small letters match no word: a number, 0
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    TextControl t;
+    t.setText(QStringLiteral("a\r\nb"));
+    t.setSelStart(0);
+    t.setSelLength(t.textLength());
+    TextCleaningOptions o;
+    o.lineSpacing = true;
+    o.lineSpacingName = QLatin1String(c.name);
+    o.spaceBefore = 3;
+    RunFormattingMacro(t, o);
+    t.setSelStart(3);
+    if (c.percent > 0)
+      EXPECT_EQ(t.lineSpacing(), c.percent);
+    else
+      EXPECT_EQ(t.lineSpacingT(), c.exact);
+    EXPECT_EQ(t.indentT(), 150);
+    EXPECT_EQ(t.selLength(), 0);
+    EXPECT_EQ(t.selStart(), 3);
+  }
+}
+
+TEST(FormattingMacro, FieldsGoFromTheCaretOnWhenNothingIsSelectedTheirWordsPlain) {
+  TextControl t;
+  t.setText(QStringLiteral("one two three"));
+  for (const int at : {0, 8}) {
+    t.setSelStart(at);
+    t.setSelLength(0);
+    const int id = t.fieldInsert(QStringLiteral("F"));
+    ASSERT_GT(id, 0);
+  }
+  const int first = t.fieldNext(0);
+  t.setSelStart(4);
+  t.setSelLength(0);
+  TextCleaningOptions o;
+  o.removeFields = true;
+  RunFormattingMacro(t, o);
+  // The field before the caret stays; the one after it went, its word kept.
+  EXPECT_EQ(t.fieldNext(0), first);
+  t.setFieldCurrent(first);
+  EXPECT_EQ(t.fieldNext(first), 0);
+  EXPECT_EQ(t.text().count(QLatin1Char('F')), 2);
+  EXPECT_EQ(t.selStart(), 4);
+}
+
+}  // namespace
+}  // namespace vh

@@ -83,6 +83,20 @@ int fieldSaveFormat(const QString &path) {
   return textformat::Plain;
 }
 
+namespace {
+// With host value "FieldDataRich" 1 a text field's data is the entry's rich
+// text (the word processor keeps its notes so), else its plain text.
+bool richFieldData() { return Host::current().value(QStringLiteral("FieldDataRich"), 0).toInt() == 1; }
+QByteArray entryRichText(TextControl &entry) {
+  const int start = entry.selStart(), length = entry.selLength();
+  entry.setSelLength(0);
+  const QByteArray rtf = entry.rtfSelText();
+  entry.setSelStart(start);
+  entry.setSelLength(length);
+  return rtf;
+}
+}  // namespace
+
 frmViewEditField::frmViewEditField(QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmViewEditField"));
   setWindowTitle(QStringLiteral("Field"));
@@ -203,7 +217,10 @@ frmViewEditField::frmViewEditField(QWidget *parent) : QDialog(parent) {
       txtFieldEntry->setText(QString());
       txtFieldURL->setText(data);
     } else {
-      txtFieldEntry->setSelText(data);
+      if (richFieldData() && data.startsWith(QLatin1String("{\\rtf")))
+        txtFieldEntry->setRtfSelText(data.toUtf8());
+      else
+        txtFieldEntry->setSelText(data);
       txtFieldURL->clear();
     }
     mnuNewField->setVisible(false);
@@ -439,7 +456,7 @@ bool frmViewEditField::writeBack() {
   } else {
     text->setFieldType(0);
     text->setFieldTypeData(label);
-    text->setFieldData(txtFieldEntry->text());
+    text->setFieldData(richFieldData() ? QString::fromUtf8(entryRichText(*txtFieldEntry)) : txtFieldEntry->text());
     text->setTextBkColor(keptColour("TextFieldBackColour", 0xFFFFFF));
     text->setForeColor(keptColour("TextFieldForeColour", 0x008000));
   }
@@ -474,6 +491,7 @@ void frmViewEditField::mnuNewField_Click() {
     host.DialogResult = swapped ? 0 : 1;
   }
   host.setValue(QStringLiteral("NewFieldData"), txtFieldEntry->text());
+  if (richFieldData()) host.setValue(QStringLiteral("NewFieldRtf"), entryRichText(*txtFieldEntry));
   host.setValue(QStringLiteral("NewFieldLabel"), label);
   altered = false;
   closing_ = true;

@@ -10,6 +10,9 @@
 // "NewFieldLabel", and after Create new field "NewFieldKind" (0 hyperlink,
 // 1 text field; "FieldKindsSwapped" 1 swaps them, as the corpus program
 // expects), "NewFieldLink", "NewFieldData" with DialogResult the kind.
+// With "FieldDataRich" 1 a text field's data is rich text: edit mode shows
+// it formatted, the write-back stores the entry's rich text, and a new
+// field's rich text is in "NewFieldRtf" as well.
 // Kept values: the four field colours "HyperlinkForeColour",
 // "HyperlinkBackColour", "TextFieldForeColour", "TextFieldBackColour"; the
 // link font "LinkFontName", "LinkFontSize", "LinkFontBold", "LinkBaseline"

@@ -332,6 +332,23 @@ void bindScribeSettings(Host &h) {
       {"AltGBackColour", 461},
       {"AltGMarkerBefore", 318},
       {"AltGMarkerAfter", 761},
+      // The formatting macro (Alt+D) and its Alt+D choice.
+      {"Cleaning.Indent", 311},
+      {"Cleaning.Justify", 312},
+      {"Cleaning.SetTabs", 313},
+      {"Cleaning.FontName", 314},
+      {"Cleaning.FontSize", 315},
+      {"Cleaning.LineSpacing", 316},
+      {"Cleaning.AltDChoice", 344},
+      {"Cleaning.HangingFirstLine", 360},
+      {"Cleaning.TabValue", 361},
+      {"Cleaning.RemoveFormatting", 428},
+      {"Cleaning.RemoveFields", 663},
+      {"Cleaning.LineSpacingName", 698},
+      {"Cleaning.BlackOnWhite", 875},
+      {"Cleaning.SelectWholeText", 876},
+      {"Cleaning.SpaceBefore", 877},
+      {"Cleaning.SpaceAfter", 878},
   };
   for (const auto &r : roles) h.bindSetting(QLatin1String(r.role), r.line);
 }
@@ -361,7 +378,10 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
     const bool edit = value(QStringLiteral("FieldEditMode")).toInt() == 1;
     setValue(QStringLiteral("FieldTextTarget"), QVariant::fromValue<QObject *>(t));
     setValue(QStringLiteral("FieldKindsSwapped"), 1);
+    // A text field keeps its note as rich text.
+    setValue(QStringLiteral("FieldDataRich"), 1);
     if (edit) {
+      // A field of any type but 0 has an address: the editor shows it as a link.
       setValue(QStringLiteral("FieldEditorKind"), value(QStringLiteral("FieldType")).toInt() != 0 ? 1 : 0);
       setValue(QStringLiteral("FieldEditText"), value(QStringLiteral("FieldText")));
       setValue(QStringLiteral("FieldEditData"), value(QStringLiteral("FieldData")));
@@ -372,15 +392,16 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
     DialogResult = -1;
     showSharedWindow(QStringLiteral("FieldEditor"));
     if (edit) {
-      // The editor writes back itself; only a written field counts.
-      DialogResult = t->document()->revision() != before ? 0 : -1;
+      // The editor writes back itself and says so (a status of 0 or more);
+      // whatever else it changed in the text counts as well.
+      DialogResult = DialogResult >= 0 || t->document()->revision() != before ? 0 : -1;
     } else if (DialogResult >= 0) {
       setValue(QStringLiteral("FieldText"), value(QStringLiteral("NewFieldLabel")));
       setValue(QStringLiteral("NewFieldAddress"), value(QStringLiteral("NewFieldLink")));
-      setValue(QStringLiteral("NewFieldRtf"), value(QStringLiteral("NewFieldData")).toString().toUtf8());
     }
     setValue(QStringLiteral("FieldTextTarget"), QVariant());
     setValue(QStringLiteral("FieldKindsSwapped"), 0);
+    setValue(QStringLiteral("FieldDataRich"), 0);
   });
   setSharedWindow(QStringLiteral("KeyShortcuts"), [main] { frmShortcuts::showModal(ActiveModalOr(main)); });
   // The text buffers: "Block &1".."&4" copy into the active document.
