@@ -574,6 +574,13 @@ void ScribeHost::showFieldContents() {
 void ScribeHost::showWordList() {
   HeldWordListHooks hooks;
   hooks.mainWindow = main_;
+  // The word processor's own, full window.
+  hooks.fullWindow = true;
+  hooks.activeText = [] {
+    DocumentWindowBase *w = ActiveDocument();
+    return w ? w->TXTextControl1 : nullptr;
+  };
+  hooks.activeTextFolder = [] { return FolderOfActiveText(); };
   QWidget *owner = QApplication::activeWindow();
   hooks.chooseFile = [owner](const QString &title, const QString &proposed, bool save) {
     return PickFileFromTree(owner, title, QStringLiteral("*.*"), proposed, save);
