@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <cstring>
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "common/core/control_helpers.h"
@@ -86,29 +88,55 @@ QByteArray heldWordListBytes(const QStringList &entries) { return joinListLines(
 
 void sortHeldEntries(QStringList &entries) {
   // Each entry's case-folded form is made once, as bytes that compare in
-  // the order of their characters, not at every comparison; its first
-  // eight bytes, read as one number, decide most comparisons without
+  // the order of their characters, not at every comparison, and all of
+  // them go into one buffer rather than one allocation each; an entry's
+  // first eight bytes, read as one number, decide most comparisons without
   // reaching the bytes themselves.
   struct Keyed {
     quint64 prefix;
-    QByteArray key;
-    qsizetype index;
+    qsizetype offset, size, index;
   };
   std::vector<Keyed> keyed;
   keyed.reserve(size_t(entries.size()));
+  std::string keys;
+  qsizetype total = 0;
+  for (const QString &e : entries) total += e.size();
+  keys.reserve(size_t(total) + 16);
   for (qsizetype i = 0; i < entries.size(); ++i) {
-    QByteArray key = entries[i].toCaseFolded().toUtf8();
+    const QString &e = entries[i];
+    const qsizetype offset = qsizetype(keys.size());
+    bool ascii = true;
+    for (const QChar c : e)
+      if (c.unicode() >= 0x80) {
+        ascii = false;
+        break;
+      }
+    if (ascii) {
+      // Folding ASCII is lower-casing its letters; the UTF-8 of ASCII is
+      // the characters themselves.
+      for (const QChar c : e) {
+        const char b = char(c.unicode());
+        keys.push_back(b >= 'A' && b <= 'Z' ? char(b + ('a' - 'A')) : b);
+      }
+    } else {
+      const QByteArray folded = e.toCaseFolded().toUtf8();
+      keys.append(folded.constData(), size_t(folded.size()));
+    }
+    const qsizetype size = qsizetype(keys.size()) - offset;
     quint64 prefix = 0;
-    for (qsizetype b = 0; b < 8; ++b) prefix = (prefix << 8) | (b < key.size() ? uchar(key[b]) : 0u);
-    keyed.push_back({prefix, std::move(key), i});
+    for (qsizetype b = 0; b < 8; ++b) prefix = (prefix << 8) | (b < size ? uchar(keys[size_t(offset + b)]) : 0u);
+    keyed.push_back({prefix, offset, size, i});
   }
+  const char *base = keys.data();
   // Equal keys keep their order through the index, which makes the sort
   // stable without a merge's copies.
-  std::sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) {
+  std::sort(keyed.begin(), keyed.end(), [base](const Keyed &a, const Keyed &b) {
     if (a.prefix != b.prefix) return a.prefix < b.prefix;
-    const int c = std::memcmp(a.key.constData(), b.key.constData(), size_t(std::min(a.key.size(), b.key.size())));
-    if (c != 0) return c < 0;
-    if (a.key.size() != b.key.size()) return a.key.size() < b.key.size();
+    if (a.size > 8 && b.size > 8) {
+      const int c = std::memcmp(base + a.offset + 8, base + b.offset + 8, size_t(std::min(a.size, b.size) - 8));
+      if (c != 0) return c < 0;
+    }
+    if (a.size != b.size) return a.size < b.size;
     return a.index < b.index;
   });
   QStringList sorted;
