@@ -175,5 +175,35 @@ TEST_F(ShelverFieldListTest, TheContentsWindowsToolbarRunsItsCommands) {
   EXPECT_TRUE(buttonFocused);
 }
 
+TEST_F(ShelverFieldListTest, TheFieldEditorsToolbarCreatesAndWritesBackTheField) {
+  start({root});
+  bool newModeTools = false, editModeTools = false;
+  QString dataAfter;
+  inTextWindow([&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setSelStart(0);
+    t.setSelLength(7);
+    frmViewEditField::setRunner([&](frmViewEditField &e) {
+      newModeTools = e.tbNewField->isEnabled() && !e.tbWriteBack->isEnabled();
+      e.optTextField->setChecked(true);
+      e.txtFieldEntry->setText("boats");
+      e.tbNewField->trigger();
+    });
+    actionNamed(w, "&Insert field")->trigger();
+    t.setSelStart(2);
+    frmViewEditField::setRunner([&](frmViewEditField &e) {
+      editModeTools = !e.tbNewField->isEnabled() && e.tbWriteBack->isEnabled();
+      e.txtFieldEntry->setText("quays");
+      e.tbWriteBack->trigger();
+    });
+    actionNamed(w, "&Edit current field")->trigger();
+    t.setFieldCurrent(t.fieldNext(0));
+    dataAfter = t.fieldData();
+  });
+  EXPECT_TRUE(newModeTools);
+  EXPECT_TRUE(editModeTools);
+  EXPECT_EQ(dataAfter, QStringLiteral("quays"));
+}
+
 }  // namespace
 }  // namespace vh::shelver
