@@ -192,6 +192,7 @@ frmSetForegroundColour::frmSetForegroundColour(QWidget *parent) : QDialog(parent
     auto *b = objectNamed(new QPushButton(owner), name);
     b->setIcon(eightColourIcon());
     b->setToolTip(QStringLiteral("Eight colours"));
+    b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     b->setAutoDefault(false);
     grid->addWidget(b, row, col);
     connect(b, &QPushButton::clicked, this, [this, target] { chooseColour_Click(target); });
