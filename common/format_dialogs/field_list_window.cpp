@@ -23,6 +23,7 @@
 #include "common/core/launcher.h"
 #include "common/core/link_helpers.h"
 #include "common/core/window_placement.h"
+#include "common/format_dialogs/row_height_dialog.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
@@ -612,6 +613,8 @@ void frmListFields::closeEvent(QCloseEvent *event) {
 void installFieldListWindow(Host &host) {
   host.setSharedWindow(QStringLiteral("FieldList"),
                        [] { frmListFields::showModal(ActiveModalOr(Host::current().mainWindow())); });
+  host.setSharedWindow(QStringLiteral("RowHeight"),
+                       [] { frmRowHeight::showModal(ActiveModalOr(Host::current().mainWindow())); });
 }
 
 }  // namespace vh

@@ -1,5 +1,6 @@
-// The pictures of the quick font window, the tab width window and the
-// align-and-indent window.
+// The pictures of the quick font window, the tab width window, the
+// align-and-indent window, the field list's row-height dialog and the
+// eight-colour chooser.
 
 #include <QApplication>
 #include <QListWidget>
@@ -7,9 +8,11 @@
 #include "common/core/host.h"
 #include "common/format_dialogs/align_indent_dialog.h"
 #include "common/format_dialogs/quick_font_window.h"
+#include "common/format_dialogs/row_height_dialog.h"
 #include "common/format_dialogs/tab_width_dialog.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/testing/screenshot.h"
+#include "common/text_windows/colour_chooser.h"
 #include "common/text_windows/test_hosted_fixture.h"
 
 namespace vh {
@@ -42,6 +45,19 @@ TEST_F(FormatDialogPictures, QuickFontTabsAndIndents) {
     w.show();
     QApplication::processEvents();
     test::keepPicture(w, QStringLiteral("shared-align-and-indent.png"));
+  }
+  {
+    frmRowHeight w;
+    w.show();
+    QApplication::processEvents();
+    test::keepPicture(w, QStringLiteral("shared-row-height.png"));
+  }
+  {
+    frmChooseColour w;
+    w.lstColours->setCurrentRow(2);
+    w.show();
+    QApplication::processEvents();
+    test::keepPicture(w, QStringLiteral("shared-eight-colours.png"));
   }
 }
 

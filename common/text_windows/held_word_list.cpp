@@ -15,9 +15,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <cstring>
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "common/core/control_helpers.h"
+#include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/list_file.h"
@@ -25,6 +28,7 @@
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
+#include "common/platform/widgets/text_control.h"
 
 namespace vh {
 
@@ -84,29 +88,55 @@ QByteArray heldWordListBytes(const QStringList &entries) { return joinListLines(
 
 void sortHeldEntries(QStringList &entries) {
   // Each entry's case-folded form is made once, as bytes that compare in
-  // the order of their characters, not at every comparison; its first
-  // eight bytes, read as one number, decide most comparisons without
+  // the order of their characters, not at every comparison, and all of
+  // them go into one buffer rather than one allocation each; an entry's
+  // first eight bytes, read as one number, decide most comparisons without
   // reaching the bytes themselves.
   struct Keyed {
     quint64 prefix;
-    QByteArray key;
-    qsizetype index;
+    qsizetype offset, size, index;
   };
   std::vector<Keyed> keyed;
   keyed.reserve(size_t(entries.size()));
+  std::string keys;
+  qsizetype total = 0;
+  for (const QString &e : entries) total += e.size();
+  keys.reserve(size_t(total) + 16);
   for (qsizetype i = 0; i < entries.size(); ++i) {
-    QByteArray key = entries[i].toCaseFolded().toUtf8();
+    const QString &e = entries[i];
+    const qsizetype offset = qsizetype(keys.size());
+    bool ascii = true;
+    for (const QChar c : e)
+      if (c.unicode() >= 0x80) {
+        ascii = false;
+        break;
+      }
+    if (ascii) {
+      // Folding ASCII is lower-casing its letters; the UTF-8 of ASCII is
+      // the characters themselves.
+      for (const QChar c : e) {
+        const char b = char(c.unicode());
+        keys.push_back(b >= 'A' && b <= 'Z' ? char(b + ('a' - 'A')) : b);
+      }
+    } else {
+      const QByteArray folded = e.toCaseFolded().toUtf8();
+      keys.append(folded.constData(), size_t(folded.size()));
+    }
+    const qsizetype size = qsizetype(keys.size()) - offset;
     quint64 prefix = 0;
-    for (qsizetype b = 0; b < 8; ++b) prefix = (prefix << 8) | (b < key.size() ? uchar(key[b]) : 0u);
-    keyed.push_back({prefix, std::move(key), i});
+    for (qsizetype b = 0; b < 8; ++b) prefix = (prefix << 8) | (b < size ? uchar(keys[size_t(offset + b)]) : 0u);
+    keyed.push_back({prefix, offset, size, i});
   }
+  const char *base = keys.data();
   // Equal keys keep their order through the index, which makes the sort
   // stable without a merge's copies.
-  std::sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) {
+  std::sort(keyed.begin(), keyed.end(), [base](const Keyed &a, const Keyed &b) {
     if (a.prefix != b.prefix) return a.prefix < b.prefix;
-    const int c = std::memcmp(a.key.constData(), b.key.constData(), size_t(std::min(a.key.size(), b.key.size())));
-    if (c != 0) return c < 0;
-    if (a.key.size() != b.key.size()) return a.key.size() < b.key.size();
+    if (a.size > 8 && b.size > 8) {
+      const int c = std::memcmp(base + a.offset + 8, base + b.offset + 8, size_t(std::min(a.size, b.size) - 8));
+      if (c != 0) return c < 0;
+    }
+    if (a.size != b.size) return a.size < b.size;
     return a.index < b.index;
   });
   QStringList sorted;
@@ -157,14 +187,52 @@ frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hoo
   auto *layout = new QGridLayout(this);
   menuBar = new QMenuBar(this);
   layout->setMenuBar(menuBar);
-  QMenu *menu = menuBar->addMenu(QStringLiteral("&List"));
+  QMenu *menu = nullptr;
   const auto add = [&](const char *name, const QString &caption, const QKeySequence &key, void (frmHoldWordList::*slot)()) {
     QAction *a = menu->addAction(caption);
     a->setObjectName(QLatin1String(name));
     if (!key.isEmpty()) a->setShortcut(key);
     a->setShortcutContext(Qt::WindowShortcut);
     connect(a, &QAction::triggered, this, [this, slot] { (this->*slot)(); });
+    return a;
   };
+  if (hooks_.fullWindow) {
+    menu = menuBar->addMenu(QStringLiteral("&File"));
+    add("mnuInfo", QStringLiteral("&Info on word list"), QKeySequence(Qt::CTRL | Qt::Key_I), &frmHoldWordList::mnuInfo_Click);
+    add("mnuLoad", QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O), &frmHoldWordList::mnuLoad_Click);
+    add("mnuNewList", QStringLiteral("&New list"), QKeySequence(Qt::CTRL | Qt::Key_N), &frmHoldWordList::mnuNewList_Click);
+    add("mnuAppend", QStringLiteral("Append items to &file"), QKeySequence(Qt::CTRL | Qt::Key_F12),
+        &frmHoldWordList::mnuAppend_Click);
+    add("mnuSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), &frmHoldWordList::mnuSave_Click);
+    add("mnuAutoSave", QStringLiteral("&Autosave"), QKeySequence(), &frmHoldWordList::mnuAutoSave_Click);
+    QAction *quit = menu->addAction(QStringLiteral("E&xit"));
+    quit->setObjectName(QStringLiteral("mnuCancel"));
+    connect(quit, &QAction::triggered, this, &QDialog::close);
+    menu = menuBar->addMenu(QStringLiteral("&Edit"));
+    add("mnuInsert", QStringLiteral("&Copy to text"), QKeySequence(Qt::Key_F12), &frmHoldWordList::mnuInsert_Click);
+    add("mnuFind", QStringLiteral("&Find string in text"), QKeySequence(Qt::Key_F5), &frmHoldWordList::mnuFind_Click);
+    add("mnuEdit", QStringLiteral("&Edit entry"), QKeySequence(Qt::Key_F2), &frmHoldWordList::mnuEdit_Click);
+    add("mnuEntry", QStringLiteral("&Add entry"), QKeySequence(Qt::CTRL | Qt::Key_F2), &frmHoldWordList::mnuEntry_Click);
+    add("mnuDelete", QStringLiteral("&Delete entry"), QKeySequence(Qt::Key_Delete), &frmHoldWordList::mnuDelete_Click);
+    add("mnuSelectAll", QStringLiteral("Select a&ll"), QKeySequence(Qt::CTRL | Qt::Key_A), &frmHoldWordList::mnuSelectAll_Click);
+    add("mnuClip", QStringLiteral("&To clipboard"), QKeySequence(Qt::Key_F8), &frmHoldWordList::mnuClip_Click);
+    add("mnuSort", QStringLiteral("So&rt"), QKeySequence(), &frmHoldWordList::mnuSort_Click);
+    add("mnuMoveUp", QStringLiteral("Move item up    ( Alt-U )"), QKeySequence(), &frmHoldWordList::mnuMoveUp_Click);
+    add("mnuMoveDown", QStringLiteral("Move item down    ( Alt-D )"), QKeySequence(), &frmHoldWordList::mnuMoveDown_Click);
+    menu = menuBar->addMenu(QStringLiteral("&Miscellaneous"));
+    add("mnuTextEditor", QStringLiteral("Text &editor"), QKeySequence(Qt::CTRL | Qt::Key_E),
+        &frmHoldWordList::mnuTextEditor_Click);
+    add("mnuFont", QStringLiteral("&Font"), QKeySequence(), &frmHoldWordList::mnuFont_Click);
+    QAction *small = menu->addAction(QStringLiteral("&Small explorer"));
+    small->setObjectName(QStringLiteral("mnuSmallExplorer"));
+    small->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F1));
+    connect(small, &QAction::triggered, this, [this] { RunSmallExplorer(activeFolder()); });
+    QAction *explorer = menu->addAction(QStringLiteral("&Windows Explorer"));
+    explorer->setObjectName(QStringLiteral("mnuExplorer"));
+    explorer->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9));
+    connect(explorer, &QAction::triggered, this, [this] { ExploreFolder(activeFolder(), this); });
+  } else {
+  menu = menuBar->addMenu(QStringLiteral("&List"));
   add("mnuInsert", QStringLiteral("&Insert"), QKeySequence(Qt::Key_F12), &frmHoldWordList::mnuInsert_Click);
   add("mnuEdit", QStringLiteral("&Edit entry"), QKeySequence(Qt::Key_F5), &frmHoldWordList::mnuEdit_Click);
   add("mnuEntry", QStringLiteral("&Add entry"), QKeySequence(Qt::CTRL | Qt::Key_F5), &frmHoldWordList::mnuEntry_Click);
@@ -188,6 +256,7 @@ frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hoo
   QAction *exit = menu->addAction(QStringLiteral("E&xit"));
   exit->setObjectName(QStringLiteral("mnuCancel"));
   connect(exit, &QAction::triggered, this, &QDialog::close);
+  }
 
   lstWordList = new QListWidget(this);
   lstWordList->setObjectName(QStringLiteral("lstWordList"));
@@ -218,6 +287,14 @@ frmHoldWordList::frmHoldWordList(HeldWordListState &state, HeldWordListHooks hoo
   cmdCancel->setAutoDefault(false);
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::close);
   layout->addWidget(cmdCancel, 2, 5);
+  if (hooks_.fullWindow) {
+    cmdOk->setText(QStringLiteral("&Copy to text"));
+    cmdFind = button("cmdFind", QStringLiteral("&Find string in text"), &frmHoldWordList::mnuFind_Click, 3, 0);
+    cmdAppendToFile =
+        button("cmdAppendToFile", QStringLiteral("Append items to &file"), &frmHoldWordList::mnuAppend_Click, 3, 1);
+    cmdInfo = button("cmdInfo", QStringLiteral("&Info on word list"), &frmHoldWordList::mnuInfo_Click, 3, 2);
+    cmdNewList = button("cmdNewList", QStringLiteral("&New list"), &frmHoldWordList::mnuNewList_Click, 3, 3);
+  }
   // Never so narrow that a button's caption is cut, whatever font the
   // system gives the buttons.
   setMinimumSize(QSize(twipsToPixels(6400), twipsToPixels(2400)).expandedTo(layout->minimumSize()));
@@ -391,6 +468,15 @@ void frmHoldWordList::mnuSelectAll_Click() {
 void frmHoldWordList::mnuClip_Click() {
   QString text;
   for (const QString &e : selectedEntries()) text += e + QStringLiteral("\r\n");
+  if (hooks_.fullWindow) {
+    // The full window: nothing chosen leaves the clipboard alone; what went
+    // there is shown in the clipboard viewer.
+    if (text.isEmpty()) return;
+    QApplication::clipboard()->clear();
+    QApplication::clipboard()->setText(text);
+    Host::current().showClipboardViewer();
+    return;
+  }
   QApplication::clipboard()->clear();
   QApplication::clipboard()->setText(text);
   if (!text.isEmpty())
@@ -540,9 +626,64 @@ void frmHoldWordList::mnuMoveDown_Click() {
   storeEntries();
 }
 
+QString frmHoldWordList::activeFolder() const {
+  return hooks_.activeTextFolder ? hooks_.activeTextFolder() : Host::current().activeDocumentFolder();
+}
+
+void frmHoldWordList::mnuFind_Click() {
+  QListWidgetItem *item = lstWordList->currentItem();
+  const QString sought = item ? item->text() : QString();
+  TextControl *doc = hooks_.activeText ? hooks_.activeText() : nullptr;
+  if (sought.isEmpty() || !doc) return;
+  doc->setSelStart(doc->selStart() + doc->selLength());
+  doc->setSelLength(0);
+  if (doc->find(sought, doc->selStart(), 0) >= 0) return;
+  if (msgBox(QStringLiteral("No (further) find for: \r\n\r\n\"") + sought +
+                 QStringLiteral("\"\r\n\r\nGoto beginning of text?"),
+             mb::YesNo | mb::Question, QString(), this) != mb::Yes)
+    return;
+  doc->setSelStart(0);
+  doc->setSelLength(0);
+  lstWordList->setFocus();
+}
+
+void frmHoldWordList::mnuTextEditor_Click() {
+  const QStringList selected = selectedEntries();
+  if (selected.isEmpty()) return;
+  const int answer = msgBox(QStringLiteral("Load Scratchpad with ") + QString::number(selected.size()) +
+                                QStringLiteral(" items in Windows clipboard ?"),
+                            mb::YesNoCancel | mb::Question, QString(), this);
+  if (answer == mb::Cancel) return;
+  if (answer == mb::Yes) {
+    QString text;
+    for (const QString &e : selected) text += e + QStringLiteral("\r\n");
+    QApplication::clipboard()->clear();
+    QApplication::clipboard()->setText(text);
+  }
+  RunTextEditor();
+}
+
 void frmHoldWordList::keyPressEvent(QKeyEvent *event) {
   const auto mods = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
   const int key = event->key();
+  if (hooks_.fullWindow) {
+    const bool alt = mods & Qt::AltModifier, ctrlShift = mods == (Qt::ControlModifier | Qt::ShiftModifier);
+    if (key == Qt::Key_U && (alt || ctrlShift)) return mnuMoveUp_Click();
+    if (key == Qt::Key_D && (alt || ctrlShift)) return mnuMoveDown_Click();
+    if (key == Qt::Key_B && mods == Qt::AltModifier) {
+      const QString browser = Host::current().keptValue(QStringLiteral("BrowserProgram")).toString();
+      if (browser.isEmpty() || !startProgram(browser)) ShowCannotLocate(browser);
+      return;
+    }
+    if (key == Qt::Key_F5 && mods == (Qt::ControlModifier | Qt::AltModifier)) {
+      OpenWebmail();
+      return;
+    }
+    if (key == Qt::Key_X && mods == (Qt::ControlModifier | Qt::AltModifier)) {
+      ExploreFolder(activeFolder(), this);
+      return;
+    }
+  }
   QWidget *m = hooks_.mainWindow;
   if (m && (key == Qt::Key_L || key == Qt::Key_R) && (mods & Qt::ControlModifier)) {
     const int mode = (mods & Qt::ShiftModifier) ? 0 : 1;

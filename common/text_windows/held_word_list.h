@@ -19,6 +19,8 @@ class QPushButton;
 
 namespace vh {
 
+class TextControl;
+
 struct HeldWordListState {
   QStringList entries;
   QString path;       // the list file; empty: not yet saved
@@ -69,6 +71,13 @@ struct HeldWordListHooks {
   // Asks for a list file (title, proposed path, save?); "" when cancelled.
   std::function<QString(const QString &, const QString &, bool)> chooseFile;
   QWidget *mainWindow = nullptr;
+  // The word processor's full window: its "&File", "&Edit" and
+  // "&Miscellaneous" menus and keys, "&Find string in text" in the active
+  // text, "Text &editor", the explorers and the clipboard viewer after
+  // "&To clipboard".
+  bool fullWindow = false;
+  std::function<TextControl *()> activeText;
+  std::function<QString()> activeTextFolder;
 };
 
 // The list as a text window asks for it through the host: the lines
@@ -89,6 +98,8 @@ class frmHoldWordList : public QDialog, public ModalDriver<frmHoldWordList> {
   QListWidget *lstWordList;
   QPushButton *cmdOk, *cmdClear, *cmdLoad, *cmdSelectAll, *cmdSort, *cmdAutoSave, *cmdEntry, *cmdEdit, *cmdCancel,
       *cmdClip, *cmdSave, *cmdFont;
+  // The full window's further buttons (null in the list-box window).
+  QPushButton *cmdFind = nullptr, *cmdAppendToFile = nullptr, *cmdInfo = nullptr, *cmdNewList = nullptr;
 
   void mnuInsert_Click();
   void mnuEdit_Click();
@@ -106,6 +117,8 @@ class frmHoldWordList : public QDialog, public ModalDriver<frmHoldWordList> {
   void mnuAppend_Click();
   void mnuMoveUp_Click();
   void mnuMoveDown_Click();
+  void mnuFind_Click();
+  void mnuTextEditor_Click();
   void ReadWordListFile();
   void WriteWordListFile();
   void ShowListCaption();
@@ -120,6 +133,7 @@ class frmHoldWordList : public QDialog, public ModalDriver<frmHoldWordList> {
 
  private:
   void storeEntries();
+  QString activeFolder() const;
   QStringList selectedEntries() const;
   // The entries of a list file, or nullopt (said, and the file kept from
   // writes) for one that cannot be read or is not a list of lines.

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -42,14 +44,22 @@ frmShowFieldContents::frmShowFieldContents(QWidget *parent) : QDialog(parent) {
   auto *layout = new QVBoxLayout(this);
   menuBar = objectNamed(new QMenuBar(this), "menuBar");
   layout->setMenuBar(menuBar);
+  tbToolbar = objectNamed(new QToolBar(this), "tbToolbar");
+  layout->addWidget(tbToolbar);
   auto command = [this](const QString &caption, const QString &tip, void (frmShowFieldContents::*run)()) {
     QAction *a = menuBar->addAction(caption);
     a->setToolTip(tip);
     connect(a, &QAction::triggered, this, [this, run] { (this->*run)(); });
+    QAction *b = tbToolbar->addAction(tip);
+    b->setToolTip(tip);
+    connect(b, &QAction::triggered, this, [this, run] { (this->*run)(); });
   };
   QAction *exit = menuBar->addAction(QStringLiteral("E&xit"));
   exit->setToolTip(QStringLiteral("Close this window"));
   connect(exit, &QAction::triggered, this, &QDialog::close);
+  QAction *exitTool = tbToolbar->addAction(QStringLiteral("Close this window"));
+  exitTool->setToolTip(QStringLiteral("Close this window"));
+  connect(exitTool, &QAction::triggered, this, &QDialog::close);
   command(QStringLiteral("Get &browser"), QStringLiteral("Get browser to load link"), &frmShowFieldContents::mnuGetBrowser_Click);
   command(QStringLiteral("Get &file"), QStringLiteral("Get file to load"), &frmShowFieldContents::mnuGetFile_Click);
   command(QStringLiteral("&Write back changes"), QStringLiteral("Write back any changes to text"),
@@ -57,8 +67,12 @@ frmShowFieldContents::frmShowFieldContents(QWidget *parent) : QDialog(parent) {
   command(QStringLiteral("&Program for file"), QStringLiteral("Get program to edit file with"),
           &frmShowFieldContents::mnuProgram_Click);
   command(QStringLiteral("Link to &Hex"), QStringLiteral("Convert link to Hex codes"), &frmShowFieldContents::mnuAscToHex_Click);
-  command(QStringLiteral("&Goto link"), QStringLiteral("Goto this internet link (or load file"),
-          &frmShowFieldContents::mnuGotoLink_Click);
+  {
+    // "&Goto link" is on the menu bar; on the left its two large buttons stand for it.
+    QAction *a = menuBar->addAction(QStringLiteral("&Goto link"));
+    a->setToolTip(QStringLiteral("Goto this internet link (or load file"));
+    connect(a, &QAction::triggered, this, [this] { mnuGotoLink_Click(); });
+  }
 
   auto *grid = new QGridLayout;
   cmdGotoLink = objectNamed(new QPushButton(QStringLiteral("Go"), this), "cmdGotoLink");
@@ -229,6 +243,13 @@ void frmShowFieldContents::keyPressEvent(QKeyEvent *event) {
     return;
   }
   QDialog::keyPressEvent(event);
+}
+
+void frmShowFieldContents::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  // Enter goes to the link at once.
+  (cmdGotoLink->isHidden() ? cmdLoadFile : cmdGotoLink)->setFocus();
 }
 
 void frmShowFieldContents::closeEvent(QCloseEvent *event) {

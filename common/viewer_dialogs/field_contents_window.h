@@ -23,6 +23,7 @@ class QLabel;
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
+class QToolBar;
 
 namespace vh {
 
@@ -42,6 +43,7 @@ class frmShowFieldContents : public QDialog, public ModalDriver<frmShowFieldCont
   void mnuWrite_Click();
 
   QMenuBar *menuBar = nullptr;
+  QToolBar *tbToolbar = nullptr;  // the commands again, by their tooltips
   QLineEdit *txtHyperLabel = nullptr, *txtHyperLink = nullptr;
   QLineEdit *txtContents = nullptr;  // the link box, by the name its first callers used
   QPushButton *cmdGotoLink = nullptr, *cmdLoadFile = nullptr;
@@ -51,6 +53,7 @@ class frmShowFieldContents : public QDialog, public ModalDriver<frmShowFieldCont
  protected:
   void keyPressEvent(QKeyEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
+  void showEvent(QShowEvent *event) override;
 
  private:
   void chooseButton();

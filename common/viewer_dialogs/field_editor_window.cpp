@@ -150,6 +150,17 @@ frmViewEditField::frmViewEditField(QWidget *parent) : QDialog(parent) {
   tool(QStringLiteral("Save list to disk"), [this] { AskSaveFile(); });
   tool(QStringLiteral("Show all fields in text"), [this] { mnuAllFields_Click(); });
   tool(QStringLiteral("Hide all fields"), [this] { mnuHideAllFieldsPane_Click(); });
+  // The last two, larger and coloured, as the buttons below stand for them too.
+  tbNewField = tool(QStringLiteral("Create new field"), [this] { mnuNewField_Click(); });
+  tbWriteBack = tool(QStringLiteral("Write back changes"), [this] { mnuWriteBack_Click(); });
+  for (QAction *a : {tbNewField, tbWriteBack}) {
+    if (QWidget *w = bar->widgetForAction(a)) {
+      QFont f = w->font();
+      f.setBold(true);
+      w->setFont(f);
+      w->setStyleSheet(QStringLiteral("color: #FFFFFF; background: #2E6DB4; padding: 4px 10px;"));
+    }
+  }
 
   auto *upper = new QGroupBox(this);
   auto *grid = new QGridLayout(upper);
@@ -177,6 +188,8 @@ frmViewEditField::frmViewEditField(QWidget *parent) : QDialog(parent) {
   auto *buttons = new QHBoxLayout;
   cmdNewField = objectNamed(new QPushButton(QStringLiteral("Create new field"), this), "cmdNewField");
   cmdWriteBack = objectNamed(new QPushButton(QStringLiteral("Write back changes"), this), "cmdWriteBack");
+  cmdNewField->setToolTip(QStringLiteral("Create new field"));
+  cmdWriteBack->setToolTip(QStringLiteral("Write back changes"));
   buttons->addStretch(1);
   buttons->addWidget(cmdNewField);
   buttons->addWidget(cmdWriteBack);
@@ -228,6 +241,8 @@ frmViewEditField::frmViewEditField(QWidget *parent) : QDialog(parent) {
     cmdNewField->hide();
     mnuWriteBack->setVisible(true);
     cmdWriteBack->setEnabled(true);
+    tbNewField->setEnabled(false);
+    tbWriteBack->setEnabled(true);
   } else {
     if (hyperlink && txtFieldURL->text().isEmpty()) txtFieldURL->setText(kWebStart);
     const QString label = host.value(QStringLiteral("NewFieldLabel")).toString();
@@ -242,6 +257,8 @@ frmViewEditField::frmViewEditField(QWidget *parent) : QDialog(parent) {
     mnuWriteBack->setVisible(false);
     cmdWriteBack->setEnabled(false);
     cmdWriteBack->hide();
+    tbNewField->setEnabled(true);
+    tbWriteBack->setEnabled(false);
   }
   SetEntryState();
   ApplyWindowStyle(this);

@@ -70,6 +70,7 @@ class frmViewEditField : public QDialog, public ModalDriver<frmViewEditField> {
   QMenuBar *menuBar = nullptr;
   QAction *mnuWriteBack = nullptr, *mnuNewField = nullptr;
   QPushButton *cmdWriteBack = nullptr, *cmdNewField = nullptr, *cmdGetFile = nullptr;
+  QAction *tbNewField = nullptr, *tbWriteBack = nullptr;  // the toolbar's two
   TextControl *txtFieldLabel = nullptr;
   QLineEdit *txtFieldURL = nullptr;
   TextControl *txtFieldEntry = nullptr, *txtAllFields = nullptr;

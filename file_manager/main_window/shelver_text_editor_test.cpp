@@ -131,7 +131,7 @@ TEST_F(ShelverTextEditorTest, AFieldIsInsertedListedEditedAndFollowedThroughTheT
     return true;
   });
   QString listedText, listedContents, shownLink, dataAfterEdit, dataAfterUndo, clipped;
-  int listedRows = -1, caretAfterGoto = -1, fieldsAfter = 0;
+  int listedRows = -1, caretAfterGoto = -1, fieldsAfter = 0, insertedId = 0;
   frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
     viewed << w.FilePath;
     w.show();
@@ -153,6 +153,7 @@ TEST_F(ShelverTextEditorTest, AFieldIsInsertedListedEditedAndFollowedThroughTheT
     insert->trigger();
     const int id = t.fieldNext(0);
     ASSERT_NE(id, 0);
+    insertedId = id;  // fields are numbered across the program's run
     t.setFieldCurrent(id);
     EXPECT_EQ(t.fieldText(), "Harbour");
     EXPECT_EQ(t.fieldData(), "boats and quays");
@@ -230,7 +231,7 @@ TEST_F(ShelverTextEditorTest, AFieldIsInsertedListedEditedAndFollowedThroughTheT
   EXPECT_EQ(listedRows, 1);
   EXPECT_EQ(listedText, "Harbour");
   EXPECT_EQ(listedContents, "boats and quays");
-  EXPECT_EQ(clipped, "Field No.: 1\r\nText: Harbour\r\nContents: \r\nboats and quays\r\n\r\n");
+  EXPECT_EQ(clipped, QStringLiteral("Field No.: %1\r\nText: Harbour\r\nContents: \r\nboats and quays\r\n\r\n").arg(insertedId));
   EXPECT_EQ(caretAfterGoto, 0) << "Go to field puts the caret at the field";
   EXPECT_EQ(dataAfterEdit, "ships");
   EXPECT_EQ(dataAfterUndo, "boats and quays");

@@ -31,6 +31,7 @@
 #include "common/format_dialogs/tab_width_dialog.h"
 #include "common/format_dialogs/window_size_dialog.h"
 #include "common/text_windows/block_buffers_window.h"
+#include "common/text_windows/text_viewer_window.h"
 #include "common/text_windows/clock_window.h"
 #include "common/text_windows/held_word_list.h"
 #include "word_processor/editing_aids/find_window.h"
@@ -192,6 +193,7 @@ void bindScribeSettings(Host &h) {
       {"Windows10Style", line::Windows10Style},
       {"DefaultZoom", line::DefaultZoom},
       {"BrowserProgram", line::BrowserProgram},
+      {"ShowTextPath", line::ShowTextPath},
       {"TemplateListPath", 47},
       {"TemplateInsertFlag", line::TemplateInsertMode},
       {"DateFormatIndex", line::DateFormatIndex},
@@ -404,6 +406,14 @@ ScribeHost::ScribeHost(ScribeMainWindow *main) : main_(main) {
     setValue(QStringLiteral("FieldDataRich"), 0);
   });
   setSharedWindow(QStringLiteral("KeyShortcuts"), [main] { frmShortcuts::showModal(ActiveModalOr(main)); });
+  // The text viewer's endnote, font and lister commands act on the active
+  // document.
+  text_viewer::setViewerDocuments(
+      [] {
+        DocumentWindowBase *w = ActiveDocument();
+        return w ? w->TXTextControl1 : nullptr;
+      },
+      {});
   // The text buffers: "Block &1".."&4" copy into the active document.
   setBlockBufferDocument([] {
     DocumentWindowBase *w = ActiveDocument();
@@ -585,6 +595,13 @@ void ScribeHost::showFieldContents() {
 void ScribeHost::showWordList() {
   HeldWordListHooks hooks;
   hooks.mainWindow = main_;
+  // The word processor's own, full window.
+  hooks.fullWindow = true;
+  hooks.activeText = [] {
+    DocumentWindowBase *w = ActiveDocument();
+    return w ? w->TXTextControl1 : nullptr;
+  };
+  hooks.activeTextFolder = [] { return FolderOfActiveText(); };
   QWidget *owner = QApplication::activeWindow();
   hooks.chooseFile = [owner](const QString &title, const QString &proposed, bool save) {
     return PickFileFromTree(owner, title, QStringLiteral("*.*"), proposed, save);
