@@ -55,6 +55,7 @@ frmTreeHelp::frmTreeHelp(QWidget *parent) : QDialog(parent) {
   cmdSave = button("cmdSave", QStringLiteral("Save"));
   cmdInfo = button("cmdInfo", QStringLiteral("Info"));
   cmdExplorer = button("cmdExplorer", QStringLiteral("Explorer"));
+  cmdSmallExplorer = button("cmdSmallExplorer", QStringLiteral("Small Explorer"));
   FindString = objectNamed(new QLineEdit(this), "FindString");
   bar->addWidget(FindString, 1);
   cmdFind = button("cmdFind", QStringLiteral("Find"));
@@ -96,10 +97,7 @@ frmTreeHelp::frmTreeHelp(QWidget *parent) : QDialog(parent) {
   item(view, QStringLiteral("Select &all"), "Ctrl+A", [&t] { t.selectAll(); });
   item(view, QStringLiteral("&Font attributes"), "F8", [this] { FontDialog::run(*TXTextControl1, this); });
   QMenu *misc = menuBar->addMenu(QStringLiteral("&Miscellaneous"));
-  item(misc, QStringLiteral("&Small Explorer"), "Ctrl+F1", [] {
-    Host &h = Host::current();
-    h.runSmallExplorer(h.value(QStringLiteral("MainFullPath")).toString());
-  });
+  item(misc, QStringLiteral("&Small Explorer"), "Ctrl+F1", [this] { SmallExplorer(); });
   item(misc, QStringLiteral("&Windows Explorer"), "Shift+F9", [this] {
     ExploreFolder(Host::current().value(QStringLiteral("MainFullPath")).toString(), this);
   });
@@ -111,6 +109,7 @@ frmTreeHelp::frmTreeHelp(QWidget *parent) : QDialog(parent) {
   connect(cmdExit, &QPushButton::clicked, this, [this] { close(); });
   connect(cmdExplorer, &QPushButton::clicked, this,
           [this] { ExploreFolder(Host::current().value(QStringLiteral("MainFullPath")).toString(), this); });
+  connect(cmdSmallExplorer, &QPushButton::clicked, this, [this] { SmallExplorer(); });
   connect(cmdFind, &QPushButton::clicked, this, [this] { Find(); });
   connect(FindString, &QLineEdit::returnPressed, this, [this] {
     if (treeEntries->topLevelItemCount() > 0) Find();
@@ -253,6 +252,12 @@ void frmTreeHelp::GoToEntry() {
   TXTextControl1->setSelStart(treePosition[index] - 1);
   TXTextControl1->setSelLength(4);
   MovePosToFirstLine_Help(treePosition[index] - 1);
+}
+
+void frmTreeHelp::SmallExplorer() {
+  Host &h = Host::current();
+  h.runSmallExplorer(h.value(QStringLiteral("MainFullPath")).toString());
+  TXTextControl1->editor()->setFocus();
 }
 
 void frmTreeHelp::MovePosToFirstLine_Help(int position) {

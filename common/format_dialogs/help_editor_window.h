@@ -45,6 +45,8 @@ class frmTreeHelp : public QDialog, public ModalDriver<frmTreeHelp> {
   // ("EnterTocMarker", host value "TocMarkerLevel") leaves, light grey in
   // 6 points; with text selected a closing marker after it.
   void EnterMarker();
+  // The small explorer on the main window's full path ("MainFullPath").
+  void SmallExplorer();
   // Scrolls the line of the position to a quarter of the box's height.
   void MovePosToFirstLine_Help(int position);
 
@@ -52,7 +54,7 @@ class frmTreeHelp : public QDialog, public ModalDriver<frmTreeHelp> {
   TextControl *TXTextControl1 = nullptr;
   QTreeWidget *treeEntries = nullptr;
   QLineEdit *FindString = nullptr;
-  QPushButton *cmdFind, *cmdOpen, *cmdSave, *cmdInfo, *cmdExit, *cmdExplorer;
+  QPushButton *cmdFind, *cmdOpen, *cmdSave, *cmdInfo, *cmdExit, *cmdExplorer, *cmdSmallExplorer;
   QList<int> treePosition;  // 1-based position of each entry's marker
   QList<int> treeLevels;
   QString helpFile;

@@ -620,11 +620,17 @@ void frm_RTF_ASC::textError(int, const QString &description) {
 
 bool frm_RTF_ASC::SaveCurrentFile() {
   // A text without a name is given one, never left unsaved without a word.
-  if (FilePath.isEmpty() || FilePath.contains(QLatin1String("Untitled"))) return SaveAs();
+  // Only the new text's own name counts: a file whose name holds
+  // "Untitled" is written like any other.
+  if (FilePath.isEmpty() || FilePath == kUntitled) return SaveAs();
   if (!readWhole_) {
     msgBox(NotReadWholeText(FilePath), mb::OkOnly | mb::Exclamation, QString(), this);
     return SaveAs();
   }
+  return writeCurrentFile();
+}
+
+bool frm_RTF_ASC::writeCurrentFile() {
   for (QPushButton *b : picUpperBar->findChildren<QPushButton *>()) b->hide();
   lblFileName->setText(QStringLiteral(" Saving:  ") + FilePath);
   lblFileName->show();
@@ -665,7 +671,7 @@ bool frm_RTF_ASC::SaveAs() {
   FilePath = *chosen;
   readWhole_ = true;  // the name chosen is the file to write
   setWindowTitle(FilePath);
-  const bool saved = SaveCurrentFile();
+  const bool saved = writeCurrentFile();
   if (!saved) {
     FilePath = oldPath;
     readWhole_ = oldWhole;
@@ -690,7 +696,12 @@ bool frm_RTF_ASC::AskSaveChanges() {
       SaveAs();
       break;
     case closedecision::DirectSave:
-      SaveCurrentFile();
+      // The closing box's direct save never writes a text whose caption
+      // names it untitled: that one is given a name first.
+      if (windowTitle().contains(QLatin1String("Untitled")))
+        SaveAs();
+      else
+        SaveCurrentFile();
       break;
     default:  // no save, a draft saved
       focusText();

@@ -167,6 +167,8 @@ class frm_RTF_ASC : public QDialog, public ModalDriver<frm_RTF_ASC> {
   void textKeyPress(int &charCode);
   void textError(int number, const QString &description);
   bool readInto(const QString &path);
+  // Writes the text under FilePath, whole or not at all.
+  bool writeCurrentFile();
   void showFileNameLine();
   void applyDefaultFont();
   void addToRecentFiles(const QString &path);

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "common/file_dialogs/file_dialog.h"
+#include "common/format_dialogs/calculation_window.h"
 #include "common/format_dialogs/field_list_window.h"
 #include "common/format_dialogs/text_editor_window.h"
 #include "common/platform/widgets/text_control.h"
@@ -19,6 +21,8 @@
 #include "common/text_windows/secondary_text_window.h"
 #include "common/viewer_dialogs/field_contents_window.h"
 #include "common/viewer_dialogs/field_editor_window.h"
+#include "common/viewer_dialogs/recent_files_window.h"
+#include "common/testing/environment_override.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
 
 namespace vh::shelver {
@@ -29,6 +33,8 @@ class ShelverTextEditorTest : public ShelverFixture {
   void makeFiles() override {
     writeFile("texts/notes.txt", "caf\xE9 notes\r\n");
     writeFile("texts/harbour.rtf", "{\\rtf1\\ansi Harbour notes\\par}");
+    writeFile("texts/other.txt", "other text\r\n");
+    writeFile("texts/Untitled notes.txt", "first line\r\n");
   }
   void SetUp() override {
     ShelverFixture::SetUp();
@@ -102,6 +108,132 @@ TEST_F(ShelverTextEditorTest, APlainTextFromTheListIsEditedSavedAndClosedWithThe
   EXPECT_EQ(readFile("texts/notes.txt"), QByteArray("My caf\xE9 notes\r\n"));
   // The file went into the program's recent files.
   EXPECT_TRUE(window->recentFiles.RecentPaths.contains(root + "/notes.txt"));
+}
+
+// F5 loads a file chosen in the program's recent files, F11 inserts the
+// calculator's result after the selection, and the small explorer goes to
+// the main window's folder: none of them says it is not available.
+TEST_F(ShelverTextEditorTest, RecentFilesCalculatorAndSmallExplorerReachTheProgramsWindows) {
+  start({root});
+  // The small explorer installed in the flat install folder.
+  test::EnvironmentOverride env;
+  env.set("VARNHOLT_HOME", path("flat").toUtf8());
+  writeFile("flat/SmallExplorer", "#!/bin/sh\n");
+  writeFile("flat/SmallExplorer.exe", "#!/bin/sh\n");
+  QStringList runs;
+  setProgramStarter([&](const ProgramStart &s) {
+    runs << QFileInfo(s.program).fileName() + QLatin1Char(' ') + s.arguments.join(QLatin1Char(' '));
+    return true;
+  });
+  window->recentFiles.add(root + "/other.txt");
+  text_editor::frm_RTF_ASC::setOpenedHook({});
+  selectName("notes.txt");
+  QTest::keyClick(window->dirListView, Qt::Key_Return);
+  QApplication::processEvents();
+  text_editor::frm_RTF_ASC *editor = text_editor::frm_RTF_ASC::loaded();
+  ASSERT_NE(editor, nullptr);
+  QTextEdit *box = editor->ThisTextCtrl->editor();
+  prompts().clear();
+
+  int listed = -1;
+  frmFileList::setRunner([&](frmFileList &w) {
+    listed = w.ListView1->topLevelItemCount();
+    for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i)
+      if (w.ListView1->topLevelItem(i)->text(0).contains("other.txt") ||
+          w.ListView1->topLevelItem(i)->text(1).contains("other.txt"))
+        w.ListView1->setCurrentItem(w.ListView1->topLevelItem(i));
+    w.mnuLoad->trigger();
+  });
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_F5);
+  frmFileList::setRunner({});
+  EXPECT_GE(listed, 1);
+  EXPECT_EQ(editor->FilePath, root + "/other.txt");
+  EXPECT_EQ(editor->ThisTextCtrl->text(), QString("other text\r\n"));
+  EXPECT_FALSE(editor->hasChanges());
+
+  // The numbers "12" and "30" selected; the calculator's result goes after them.
+  editor->ThisTextCtrl->setText("12\n30\nend");
+  editor->ThisTextCtrl->setSelStart(0);
+  editor->ThisTextCtrl->setSelLength(5);
+  QString handed;
+  frmCalcOptions::setRunner([&](frmCalcOptions &w) {
+    handed = w.txtSource->toPlainText();
+    w.txtResult->setText("42");
+    w.cmdTransferResult->click();
+  });
+  QTest::keyClick(box, Qt::Key_F11);
+  frmCalcOptions::setRunner({});
+  EXPECT_TRUE(handed.contains("12") && handed.contains("30")) << qPrintable(handed);
+  EXPECT_TRUE(editor->ThisTextCtrl->text().contains("42")) << qPrintable(editor->ThisTextCtrl->text());
+  EXPECT_TRUE(editor->ThisTextCtrl->text().startsWith("12\n30")) << qPrintable(editor->ThisTextCtrl->text());
+  EXPECT_TRUE(editor->hasChanges());
+
+  // "Just exit": nothing goes in, the selection is collapsed to its end.
+  const QString before = editor->ThisTextCtrl->text();
+  editor->ThisTextCtrl->setSelStart(0);
+  editor->ThisTextCtrl->setSelLength(2);
+  frmCalcOptions::setRunner([](frmCalcOptions &w) { w.cmdCancel->click(); });
+  QTest::keyClick(box, Qt::Key_F11);
+  frmCalcOptions::setRunner({});
+  EXPECT_EQ(editor->ThisTextCtrl->text(), before);
+  EXPECT_EQ(editor->ThisTextCtrl->selStart(), 2);
+  EXPECT_EQ(editor->ThisTextCtrl->selLength(), 0);
+
+  actionNamed(*editor, "&Small Explorer")->trigger();
+  editor->cmdSmallExplorer->click();
+  QString said;
+  for (const auto &m : prompts().messages) said += m.text;
+  EXPECT_FALSE(said.contains("not available")) << qPrintable(said);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << qPrintable(said);
+  ASSERT_FALSE(runs.isEmpty());
+  for (const QString &run : runs) {
+    EXPECT_TRUE(run.startsWith("SmallExplorer")) << qPrintable(run);
+    EXPECT_TRUE(run.contains(window->txtFullPath->text())) << qPrintable(run);
+  }
+
+  decision = closedecision::NoSave;
+  editor->cmdExitProg->click();
+  QApplication::processEvents();
+}
+
+// Only a new text is untitled: a file whose name holds "Untitled" is saved
+// by Ctrl+S like any other, and the closing box's direct save goes by the
+// caption.
+TEST_F(ShelverTextEditorTest, AFileNamedUntitledIsSavedOverByCtrlS) {
+  start({root});
+  text_editor::frm_RTF_ASC::setOpenedHook({});
+  int picked = 0;
+  frmMyGetFile::setRunner([&](frmMyGetFile &) { ++picked; });
+  selectName("Untitled notes.txt");
+  QTest::keyClick(window->dirListView, Qt::Key_Return);
+  QApplication::processEvents();
+  text_editor::frm_RTF_ASC *editor = text_editor::frm_RTF_ASC::loaded();
+  ASSERT_NE(editor, nullptr);
+  QTextEdit *box = editor->ThisTextCtrl->editor();
+  box->setFocus();
+  editor->ThisTextCtrl->setSelStart(0);
+  QTest::keyClicks(box, "A ");
+  QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(picked, 0);
+  EXPECT_EQ(readFile("texts/Untitled notes.txt"), QByteArray("A first line\r\n"));
+  EXPECT_FALSE(editor->hasChanges());
+
+  // The direct save of the closing box: the caption holds "Untitled", so
+  // the picker comes first; cancelled there, the window stays with its text.
+  QTest::keyClicks(box, "B");
+  decision = closedecision::DirectSave;
+  editor->cmdExitProg->click();
+  QApplication::processEvents();
+  EXPECT_EQ(picked, 1);
+  ASSERT_EQ(text_editor::frm_RTF_ASC::loaded(), editor);
+  EXPECT_TRUE(editor->hasChanges());
+  EXPECT_EQ(readFile("texts/Untitled notes.txt"), QByteArray("A first line\r\n"));
+  frmMyGetFile::setRunner({});
+  decision = closedecision::NoSave;
+  editor->cmdExitProg->click();
+  QApplication::processEvents();
 }
 
 TEST_F(ShelverTextEditorTest, LeavingTheProgramAsksAboutTheEditorsAlteredText) {

@@ -2432,3 +2432,45 @@ TEST_F(ShelverMenuTest, VisitedFoldersCurrentFilesAndHelpOpenFromTheirKeys) {
 
 }  // namespace
 }  // namespace vh::shelver
+
+namespace vh::shelver {
+namespace {
+
+// The help window's Small Explorer button and its Windows Explorer go to
+// the folder of the main window's full-path box.
+TEST_F(ShelverMenuTest, TheHelpWindowsExplorersTakeTheMainWindowsFullPath) {
+  writeFile("VH_Shelver_Help.rtf", "{\\rtf1 \\par \\'a7 Tree\\par Help\\par}");
+  start({root}, settingsWith({{681, path("VH_Shelver_Help.rtf").toUtf8()}}));
+  // The small explorer installed in the flat install folder.
+  test::EnvironmentOverride env;
+  env.set("VARNHOLT_HOME", path("flat").toUtf8());
+  writeFile("flat/SmallExplorer", "#!/bin/sh\n");
+  writeFile("flat/SmallExplorer.exe", "#!/bin/sh\n");
+  QStringList runs;
+  setProgramStarter([&](const ProgramStart &s) {
+    runs << QFileInfo(s.program).fileName() + QLatin1Char(' ') + s.arguments.join(QLatin1Char(' '));
+    return true;
+  });
+  help_editor::frmTreeHelp::setRunner([&](help_editor::frmTreeHelp &w) {
+    ASSERT_NE(w.cmdSmallExplorer, nullptr);
+    prompts().clear();
+    w.cmdSmallExplorer->click();
+  });
+  window->dirListView->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(window->dirListView, Qt::Key_F1);
+  help_editor::frmTreeHelp::setRunner({});
+  QString said;
+  for (const auto &m : prompts().messages) said += m.text;
+  EXPECT_FALSE(said.contains("not available")) << qPrintable(said);
+  EXPECT_TRUE(prompts().messages.isEmpty()) << qPrintable(said);
+  ASSERT_FALSE(runs.isEmpty());
+  for (const QString &run : runs) {
+    EXPECT_TRUE(run.startsWith("SmallExplorer")) << qPrintable(run);
+    EXPECT_TRUE(run.contains(window->txtFullPath->text())) << qPrintable(run);
+  }
+  EXPECT_EQ(Host::current().value("MainFullPath").toString(), window->txtFullPath->text());
+}
+
+}  // namespace
+}  // namespace vh::shelver
