@@ -9,12 +9,14 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
@@ -305,6 +307,19 @@ void frm_RTF_ASC::buildWindow() {
   staStatusBar->setSizeGripEnabled(false);
   staStatusBar->setToolTip(QStringLiteral("Current directory"));
   staStatusBar->showMessage(QDir::toNativeSeparators(QDir::currentPath()));
+  panelTime = objectNamed(new QLabel(staStatusBar), "time");
+  panelDate = objectNamed(new QLabel(staStatusBar), "date");
+  staStatusBar->addPermanentWidget(panelTime);
+  staStatusBar->addPermanentWidget(panelDate);
+  auto showClock = [this] {
+    const QDateTime now = QDateTime::currentDateTime();
+    panelTime->setText(formatTime(now.time(), QStringLiteral("hh:mm")));
+    panelDate->setText(QLocale().toString(now.date(), QLocale::ShortFormat));
+  };
+  showClock();
+  auto *clock = new QTimer(this);
+  connect(clock, &QTimer::timeout, this, showClock);
+  clock->start(20000);
   layout->addWidget(staStatusBar);
 
   connect(ThisTextCtrl, &TextControl::KeyDown, this, &frm_RTF_ASC::textKeyDown);

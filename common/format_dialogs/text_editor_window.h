@@ -137,6 +137,8 @@ class frm_RTF_ASC : public QDialog, public ModalDriver<frm_RTF_ASC> {
   QWidget *picUpperBar = nullptr, *picToolbar = nullptr, *picRuler = nullptr;
   QLabel *lblFileAndPath = nullptr, *lblFileName = nullptr, *lblLeftMargin = nullptr;
   QStatusBar *staStatusBar = nullptr;
+  // The status bar's "time" and "date" panels beside its current directory.
+  QLabel *panelTime = nullptr, *panelDate = nullptr;
   QPushButton *cmdFileNewButton, *cmdOpenFile, *cmdFileSaveButton, *cmdSaveAs, *cmdFileInfo, *cmdExitProg, *cmdClip,
       *cmdViewAndPaste, *cmdWordList, *cmdFind, *cmdReplace, *cmdZoomIn, *cmdZoomOut, *cmdStructure, *cmdFont,
       *cmdTable, *cmdSymbols, *cmdTimeDate, *cmdCalc, *cmdTimeAndDate, *cmdCentreOnScreen, *cmdSmallExplorer;

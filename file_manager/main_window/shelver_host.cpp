@@ -14,6 +14,7 @@
 #include "common/format_dialogs/field_list_window.h"
 #include "file_manager/core/file_dispatch.h"
 #include "file_manager/main_window/shelver_window.h"
+#include "file_manager/main_window/toc_marker_window.h"
 
 #include "common/core/control_helpers.h"
 #include "common/format_dialogs/symbol_transcription_window.h"
@@ -92,6 +93,9 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   setValue(QStringLiteral("ColoursCompact"), 1);
   setSharedWindow(QStringLiteral("RunBrowser"), [] { RunBrowser(QString()); });
   installFieldListWindow(*this);
+  // The help window's marker dialog.
+  setSharedWindow(QStringLiteral("EnterTocMarker"),
+                  [this] { frmEnterToC::showModal(ActiveModalOr(QApplication::activeWindow())); });
   // The text editor window's calculator on its selection ("CalcSourceText");
   // "&Transfer result" leaves DialogResult 1 and the result in "CalcResult".
   setSharedWindow(QStringLiteral("CalcOptions"), [this] {
