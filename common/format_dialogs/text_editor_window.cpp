@@ -1090,14 +1090,48 @@ void frm_RTF_ASC::Fonts() {
   Host &host = Host::current();
   TextControl &t = *ThisTextCtrl;
   host.setValue(QStringLiteral("QuickFontApplied"), 0);
-  host.setValue(QStringLiteral("QuickFontName"), t.fontName());
-  host.setValue(QStringLiteral("QuickFontSize"), QString::number(t.fontSize()));
+  const int base = t.baseLine();
+  host.setValue(QStringLiteral("FontStyleFlags"),
+                QVariantList{t.fontBold() == 1 ? 1 : 0, t.fontItalic() == 1 ? 1 : 0, t.fontUnderline() == 1 ? 1 : 0,
+                             t.fontStrikethru() == 1 ? 1 : 0, base > 0 ? 1 : 0, base < 0 ? 1 : 0});
+  host.setValue(QStringLiteral("CurrentFontInfo"), QStringList{t.fontName(), QString::number(qRound(t.fontSize()))});
+  // The window's "Set to zero", symbols and shapes act on this text.
+  host.setValue(QStringLiteral("QuickFontTarget"), QVariant::fromValue<QObject *>(ThisTextCtrl));
+  host.DialogResult = 0;
   host.showQuickFontDialog();
+  host.setValue(QStringLiteral("QuickFontTarget"), QVariant());
   if (host.value(QStringLiteral("QuickFontApplied"), 0).toInt() == 1) {
+    focusText();
     const QString name = host.value(QStringLiteral("QuickFontName")).toString();
     const double size = host.value(QStringLiteral("QuickFontSize"), 0).toDouble();
     if (!name.isEmpty()) t.setFontName(name);
     if (size > 0) t.setFontSize(size);
+    const int attr = host.value(QStringLiteral("QuickFontAttrIndex")).toInt();
+    if (attr == 1) {
+      ResetSelectionAttributes();
+    } else {
+      if (host.value(QStringLiteral("NoStyleChange")).toInt() != 1) {
+        if (host.value(QStringLiteral("UseThisColour")).toInt() == 1)
+          t.setForeColor(host.value(QStringLiteral("TextForeColour")).toLongLong());
+        const QVariantList flags = host.value(QStringLiteral("FontStyleFlags")).toList();
+        auto flag = [&](int i) { return flags.value(i).toInt() == 1 ? 1 : 0; };
+        t.setFontBold(flag(0));
+        t.setFontItalic(flag(1));
+        t.setFontUnderline(flag(2));
+        t.setFontStrikethru(flag(3));
+        const int offset = host.value(QStringLiteral("SubSuperOffset")).toInt();
+        if (flag(4) == 1) t.setBaseLine(offset);
+        if (flag(5) == 1) t.setBaseLine(-offset);
+      }
+      if (attr == 2) t.setSelText(t.selText().toUpper());
+      if (attr == 3) t.setSelText(t.selText().toLower());
+      if (attr == 4) {
+        const int start = t.selStart();
+        const QString before = start > 0 ? t.text().mid(start - 1, 1) : QString();
+        t.setSelText(TitleCaseText(t.selText(), before));
+      }
+      if (attr == 5) DoSmallCaps();
+    }
     TextChanged = true;
   }
   ClearFontStyleFlags();

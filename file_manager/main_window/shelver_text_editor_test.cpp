@@ -4,7 +4,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -15,6 +17,7 @@
 #include "common/file_dialogs/file_dialog.h"
 #include "common/format_dialogs/calculation_window.h"
 #include "common/format_dialogs/field_list_window.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/format_dialogs/text_editor_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/closing_box.h"
@@ -192,6 +195,57 @@ TEST_F(ShelverTextEditorTest, RecentFilesCalculatorAndSmallExplorerReachTheProgr
     EXPECT_TRUE(run.contains(window->txtFullPath->text())) << qPrintable(run);
   }
 
+  decision = closedecision::NoSave;
+  editor->cmdExitProg->click();
+  QApplication::processEvents();
+}
+
+// Ctrl+1 shows the quick font window on the selection's styles; its styles
+// and attribute conversion come back onto the selection, and Cancel
+// changes nothing.
+TEST_F(ShelverTextEditorTest, TheQuickFontWindowsChoiceGoesOntoTheSelection) {
+  start({root});
+  text_editor::frm_RTF_ASC::setOpenedHook({});
+  selectName("other.txt");
+  QTest::keyClick(window->dirListView, Qt::Key_Return);
+  QApplication::processEvents();
+  text_editor::frm_RTF_ASC *editor = text_editor::frm_RTF_ASC::loaded();
+  ASSERT_NE(editor, nullptr);
+  TextControl &t = *editor->ThisTextCtrl;
+  QTextEdit *box = t.editor();
+  box->setFocus();
+  t.setSelStart(0);
+  t.setSelLength(5);
+  t.setFontItalic(1);
+  QList<int> handedIn;
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &w) {
+    for (QCheckBox *b : w.chkStyle) handedIn << (b->isChecked() ? 1 : 0);
+    w.chkStyle[0]->setChecked(true);   // bold
+    w.chkStyle[1]->setChecked(false);  // not italic
+    w.lstAttr->setCurrentRow(2);       // "Uppercase"
+    w.cmdApply->click();
+  });
+  QTest::keyClick(box, Qt::Key_1, Qt::ControlModifier);
+  frmQuickNameSize::setRunner({});
+  EXPECT_EQ(handedIn, (QList<int>{0, 1, 0, 0, 0, 0}));
+  EXPECT_TRUE(t.text().startsWith("OTHER text")) << qPrintable(t.text());
+  t.setSelStart(0);
+  t.setSelLength(5);
+  EXPECT_EQ(t.fontBold(), 1);
+  EXPECT_EQ(t.fontItalic(), 0);
+  EXPECT_TRUE(editor->hasChanges());
+
+  const QString before = t.text();
+  frmQuickNameSize::setRunner([](frmQuickNameSize &w) {
+    w.chkStyle[0]->setChecked(false);
+    w.cmdCancel->click();
+  });
+  QTest::keyClick(box, Qt::Key_1, Qt::ControlModifier);
+  frmQuickNameSize::setRunner({});
+  t.setSelStart(0);
+  t.setSelLength(5);
+  EXPECT_EQ(t.text(), before);
+  EXPECT_EQ(t.fontBold(), 1);
   decision = closedecision::NoSave;
   editor->cmdExitProg->click();
   QApplication::processEvents();
