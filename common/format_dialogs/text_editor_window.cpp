@@ -27,6 +27,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/text_helpers.h"
+#include "common/text_windows/find_string_dialog.h"
 #include "common/core/text_receivers.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_pick.h"
@@ -1029,7 +1030,19 @@ void frm_RTF_ASC::AddSelectionToWordList() {
 }
 
 void frm_RTF_ASC::FindCommand() {
-  FindReplaceDialog::run(*ThisTextCtrl, this);
+  Host::current().setValue(QStringLiteral("CallerCode"), 0);
+  // The search text is the first line of the selection; without one the
+  // string of the last find in this run.
+  QString first = ThisTextCtrl->selText();
+  qsizetype end = 0;
+  while (end < first.size() && first[end] != QLatin1Char('\r') && first[end] != QLatin1Char('\n') &&
+         first[end] != QChar::ParagraphSeparator && first[end] != QChar::LineSeparator)
+    ++end;
+  first.truncate(end);
+  if (!first.isEmpty()) findDialogState().lastFindString = first;
+  FindDialogForm form;
+  form.proposeSelection = false;
+  frmFindString::showFor(findTargetOf(ThisTextCtrl), this, form);
   focusText();
 }
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,6 +19,7 @@
 #include "common/format_dialogs/calculation_window.h"
 #include "common/format_dialogs/field_list_window.h"
 #include "common/format_dialogs/quick_font_window.h"
+#include "common/text_windows/find_string_dialog.h"
 #include "common/format_dialogs/text_editor_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/closing_box.h"
@@ -246,6 +248,40 @@ TEST_F(ShelverTextEditorTest, TheQuickFontWindowsChoiceGoesOntoTheSelection) {
   t.setSelLength(5);
   EXPECT_EQ(t.text(), before);
   EXPECT_EQ(t.fontBold(), 1);
+  decision = closedecision::NoSave;
+  editor->cmdExitProg->click();
+  QApplication::processEvents();
+}
+
+// Ctrl+F shows the text windows' find dialog on the editor's text with the
+// first line of the selection as its string; its find is selected in the
+// text.
+TEST_F(ShelverTextEditorTest, FindSearchesTheEditorsTextForTheSelectionsFirstLine) {
+  start({root});
+  text_editor::frm_RTF_ASC::setOpenedHook({});
+  selectName("other.txt");
+  QTest::keyClick(window->dirListView, Qt::Key_Return);
+  QApplication::processEvents();
+  text_editor::frm_RTF_ASC *editor = text_editor::frm_RTF_ASC::loaded();
+  ASSERT_NE(editor, nullptr);
+  TextControl &t = *editor->ThisTextCtrl;
+  t.setText("text one\nmore\ntext two text");
+  t.setDataChanged(false);
+  editor->TextChanged = false;
+  t.setSelStart(0);
+  t.setSelLength(9);  // "text one" and its line end
+  QString proposed;
+  frmFindString::setRunner([&](frmFindString &w) {
+    proposed = w.cboFindString->currentText();
+    w.cboFindString->setEditText("text");
+    w.cmdFind->click();
+  });
+  QTest::keyClick(t.editor(), Qt::Key_F, Qt::ControlModifier);
+  frmFindString::setRunner({});
+  EXPECT_EQ(proposed, "text one");
+  EXPECT_EQ(t.selStart(), int(t.text().indexOf("text two")));
+  EXPECT_EQ(t.selLength(), 4);
+  EXPECT_FALSE(editor->hasChanges()) << "a find alters nothing";
   decision = closedecision::NoSave;
   editor->cmdExitProg->click();
   QApplication::processEvents();
