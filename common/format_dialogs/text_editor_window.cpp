@@ -870,7 +870,7 @@ void frm_RTF_ASC::focusText() { ThisTextCtrl->editor()->setFocus(); }
 
 void frm_RTF_ASC::colourButtons() {
   const long colour = long(kept("TextEditor.ButtonColour", -1).toLongLong());
-  if (colour < 0 || kept("DisplayButtonsInColour", 0).toInt() != 1 || kept("Windows1011Style", 0).toInt() == 1) return;
+  if (colour < 0 || kept("UseButtonColours", 0).toInt() != 1 || kept("Windows10Style", 0).toInt() == 1) return;
   const std::optional<QColor> c = resolveColourValue(colour);
   if (!c) return;
   for (QWidget *w : QList<QWidget *>{this, picUpperBar}) {

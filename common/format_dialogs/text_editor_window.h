@@ -11,7 +11,8 @@
 // "EditorSource" (1 while the window is open); "AppendFlag" and
 // "AppendPosition" (1 top, 2 end: the clipboard's text goes there at the
 // first activation).  Kept values: "TextEditor" place, "TextEditor.FontName",
-// "TextEditor.FontSize", "TextEditor.ButtonColour" (-1 none),
+// "TextEditor.FontSize", "TextEditor.ButtonColour" (-1 none; painted while
+// "UseButtonColours" is 1 and "Windows10Style" is not),
 // "ShowInfoAfterSave", "IndentStep" (inches), "ExitMarkerText",
 // "UseLegacyBrowser", "F1TopicalNotes".
 // Host hooks: "AddToRecentFiles" (shared window on host value

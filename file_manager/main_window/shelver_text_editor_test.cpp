@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "common/core/control_helpers.h"
 #include "common/file_dialogs/file_dialog.h"
 #include "common/format_dialogs/calculation_window.h"
 #include "common/format_dialogs/field_list_window.h"
@@ -283,6 +284,46 @@ TEST_F(ShelverTextEditorTest, FindSearchesTheEditorsTextForTheSelectionsFirstLin
   EXPECT_EQ(t.selLength(), 4);
   EXPECT_FALSE(editor->hasChanges()) << "a find alters nothing";
   decision = closedecision::NoSave;
+  editor->cmdExitProg->click();
+  QApplication::processEvents();
+}
+
+// "Set &button colour" paints the window and its command buttons at once
+// while the program's "Display buttons in colour" is on, but not the lower
+// bar's buttons or Exit; with "Windows 10/11 style" on it paints nothing.
+TEST_F(ShelverTextEditorTest, TheButtonColourFollowsTheProgramsButtonOptions) {
+  start({root});
+  Host::current().setSetting("UseButtonColours", 1);
+  Host::current().setSetting("Windows10Style", 0);
+  setColourDialog([](QWidget *, const QColor &, bool) { return std::optional<QColor>(QColor(200, 30, 40)); });
+  text_editor::frm_RTF_ASC::setOpenedHook({});
+  selectName("other.txt");
+  QTest::keyClick(window->dirListView, Qt::Key_Return);
+  QApplication::processEvents();
+  text_editor::frm_RTF_ASC *editor = text_editor::frm_RTF_ASC::loaded();
+  ASSERT_NE(editor, nullptr);
+  const QColor before = editor->btnBold->palette().color(QPalette::Button);
+  actionNamed(*editor, "Set &button colour")->trigger();
+  EXPECT_EQ(editor->cmdFileNewButton->palette().color(QPalette::Button), QColor(200, 30, 40));
+  EXPECT_EQ(editor->picUpperBar->palette().color(QPalette::Window), QColor(200, 30, 40));
+  EXPECT_EQ(editor->btnBold->palette().color(QPalette::Button), before);
+  EXPECT_NE(editor->cmdExitProg->palette().color(QPalette::Button), QColor(200, 30, 40));
+  decision = closedecision::NoSave;
+  editor->cmdExitProg->click();
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  // The Windows 10/11 style: the colour is kept, nothing painted.
+  Host::current().setSetting("Windows10Style", 1);
+  setColourDialog([](QWidget *, const QColor &, bool) { return std::optional<QColor>(QColor(20, 130, 40)); });
+  selectName("other.txt");
+  QTest::keyClick(window->dirListView, Qt::Key_Return);
+  QApplication::processEvents();
+  editor = text_editor::frm_RTF_ASC::loaded();
+  ASSERT_NE(editor, nullptr);
+  actionNamed(*editor, "Set &button colour")->trigger();
+  EXPECT_NE(editor->cmdFileNewButton->palette().color(QPalette::Button), QColor(20, 130, 40));
+  setColourDialog({});
   editor->cmdExitProg->click();
   QApplication::processEvents();
 }
