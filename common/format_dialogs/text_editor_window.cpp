@@ -1050,7 +1050,11 @@ void frm_RTF_ASC::Replace() {
   const int caret = ThisTextCtrl->selStart();
   const bool changed = ThisTextCtrl->dataChanged();
   ThisTextCtrl->setDataChanged(false);
-  FindReplaceDialog::run(*ThisTextCtrl, this);
+  // The selection is the search text; without one the last search text,
+  // which the replace window keeps for the next time.
+  QString &last = findDialogState().lastFindString;
+  const QString searched = FindReplaceDialog::run(*ThisTextCtrl, this, last);
+  if (!searched.isEmpty()) last = searched;
   const bool replaced = ThisTextCtrl->dataChanged();
   if (changed) ThisTextCtrl->setDataChanged(true);
   if (msgBox(QStringLiteral("Return to outset position ?"), mb::YesNo | mb::Question, QString(), this) == mb::Yes)

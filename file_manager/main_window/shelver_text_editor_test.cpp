@@ -23,6 +23,7 @@
 #include "common/text_windows/find_string_dialog.h"
 #include "common/format_dialogs/text_editor_window.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/platform/widgets/text_control_dialogs.h"
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/viewer_dialogs/field_contents_window.h"
@@ -283,6 +284,23 @@ TEST_F(ShelverTextEditorTest, FindSearchesTheEditorsTextForTheSelectionsFirstLin
   EXPECT_EQ(t.selStart(), int(t.text().indexOf("text two")));
   EXPECT_EQ(t.selLength(), 4);
   EXPECT_FALSE(editor->hasChanges()) << "a find alters nothing";
+
+  // Ctrl+R with nothing selected proposes the last search text, and keeps
+  // the one typed there for the next time.
+  t.setSelStart(0);
+  t.setSelLength(0);
+  QStringList replaceProposals;
+  FindReplaceDialog::setRunner([&](FindReplaceDialog &w) {
+    replaceProposals << w.txtFind->text();
+    w.txtFind->setText("more");
+    w.cmdClose->click();
+  });
+  QTest::keyClick(t.editor(), Qt::Key_R, Qt::ControlModifier);
+  t.setSelStart(0);
+  t.setSelLength(0);
+  QTest::keyClick(t.editor(), Qt::Key_R, Qt::ControlModifier);
+  FindReplaceDialog::setRunner({});
+  EXPECT_EQ(replaceProposals, (QStringList{"text", "more"}));
   decision = closedecision::NoSave;
   editor->cmdExitProg->click();
   QApplication::processEvents();
