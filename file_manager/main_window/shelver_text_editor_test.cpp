@@ -63,6 +63,21 @@ class ShelverTextEditorTest : public ShelverFixture {
     window->dirListView->setFocus();
     window->selectNames({name});
   }
+  // The list's file opened with Enter, the editor left open beside the list.
+  text_editor::frm_RTF_ASC *openFromList(const QString &name) {
+    text_editor::frm_RTF_ASC::setOpenedHook({});
+    selectName(name);
+    QTest::keyClick(window->dirListView, Qt::Key_Return);
+    QApplication::processEvents();
+    return text_editor::frm_RTF_ASC::loaded();
+  }
+  // Closes the editor without saving its text.
+  void closeUnsaved(text_editor::frm_RTF_ASC &editor) {
+    decision = closedecision::NoSave;
+    editor.cmdExitProg->click();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
   static QAction *actionNamed(QWidget &w, const QString &caption) {
     for (QAction *a : w.findChildren<QAction *>())
       if (a->text() == caption) return a;
@@ -122,22 +137,10 @@ TEST_F(ShelverTextEditorTest, APlainTextFromTheListIsEditedSavedAndClosedWithThe
 // the main window's folder: none of them says it is not available.
 TEST_F(ShelverTextEditorTest, RecentFilesCalculatorAndSmallExplorerReachTheProgramsWindows) {
   start({root});
-  // The small explorer installed in the flat install folder.
   test::EnvironmentOverride env;
-  env.set("VARNHOLT_HOME", path("flat").toUtf8());
-  writeFile("flat/SmallExplorer", "#!/bin/sh\n");
-  writeFile("flat/SmallExplorer.exe", "#!/bin/sh\n");
-  QStringList runs;
-  setProgramStarter([&](const ProgramStart &s) {
-    runs << QFileInfo(s.program).fileName() + QLatin1Char(' ') + s.arguments.join(QLatin1Char(' '));
-    return true;
-  });
+  installSmallExplorer(env);
   window->recentFiles.add(root + "/other.txt");
-  text_editor::frm_RTF_ASC::setOpenedHook({});
-  selectName("notes.txt");
-  QTest::keyClick(window->dirListView, Qt::Key_Return);
-  QApplication::processEvents();
-  text_editor::frm_RTF_ASC *editor = text_editor::frm_RTF_ASC::loaded();
+  text_editor::frm_RTF_ASC *editor = openFromList("notes.txt");
   ASSERT_NE(editor, nullptr);
   QTextEdit *box = editor->ThisTextCtrl->editor();
   prompts().clear();
@@ -193,15 +196,9 @@ TEST_F(ShelverTextEditorTest, RecentFilesCalculatorAndSmallExplorerReachTheProgr
   for (const auto &m : prompts().messages) said += m.text;
   EXPECT_FALSE(said.contains("not available")) << qPrintable(said);
   EXPECT_TRUE(prompts().messages.isEmpty()) << qPrintable(said);
-  ASSERT_FALSE(runs.isEmpty());
-  for (const QString &run : runs) {
-    EXPECT_TRUE(run.startsWith("SmallExplorer")) << qPrintable(run);
-    EXPECT_TRUE(run.contains(window->txtFullPath->text())) << qPrintable(run);
-  }
+  expectSmallExplorerOnFullPath();
 
-  decision = closedecision::NoSave;
-  editor->cmdExitProg->click();
-  QApplication::processEvents();
+  closeUnsaved(*editor);
 }
 
 // Ctrl+1 shows the quick font window on the selection's styles; its styles
@@ -209,11 +206,7 @@ TEST_F(ShelverTextEditorTest, RecentFilesCalculatorAndSmallExplorerReachTheProgr
 // changes nothing.
 TEST_F(ShelverTextEditorTest, TheQuickFontWindowsChoiceGoesOntoTheSelection) {
   start({root});
-  text_editor::frm_RTF_ASC::setOpenedHook({});
-  selectName("other.txt");
-  QTest::keyClick(window->dirListView, Qt::Key_Return);
-  QApplication::processEvents();
-  text_editor::frm_RTF_ASC *editor = text_editor::frm_RTF_ASC::loaded();
+  text_editor::frm_RTF_ASC *editor = openFromList("other.txt");
   ASSERT_NE(editor, nullptr);
   TextControl &t = *editor->ThisTextCtrl;
   QTextEdit *box = t.editor();
@@ -250,9 +243,7 @@ TEST_F(ShelverTextEditorTest, TheQuickFontWindowsChoiceGoesOntoTheSelection) {
   t.setSelLength(5);
   EXPECT_EQ(t.text(), before);
   EXPECT_EQ(t.fontBold(), 1);
-  decision = closedecision::NoSave;
-  editor->cmdExitProg->click();
-  QApplication::processEvents();
+  closeUnsaved(*editor);
 }
 
 // Ctrl+F shows the text windows' find dialog on the editor's text with the
@@ -260,11 +251,7 @@ TEST_F(ShelverTextEditorTest, TheQuickFontWindowsChoiceGoesOntoTheSelection) {
 // text.
 TEST_F(ShelverTextEditorTest, FindSearchesTheEditorsTextForTheSelectionsFirstLine) {
   start({root});
-  text_editor::frm_RTF_ASC::setOpenedHook({});
-  selectName("other.txt");
-  QTest::keyClick(window->dirListView, Qt::Key_Return);
-  QApplication::processEvents();
-  text_editor::frm_RTF_ASC *editor = text_editor::frm_RTF_ASC::loaded();
+  text_editor::frm_RTF_ASC *editor = openFromList("other.txt");
   ASSERT_NE(editor, nullptr);
   TextControl &t = *editor->ThisTextCtrl;
   t.setText("text one\nmore\ntext two text");
@@ -301,9 +288,7 @@ TEST_F(ShelverTextEditorTest, FindSearchesTheEditorsTextForTheSelectionsFirstLin
   QTest::keyClick(t.editor(), Qt::Key_R, Qt::ControlModifier);
   FindReplaceDialog::setRunner({});
   EXPECT_EQ(replaceProposals, (QStringList{"text", "more"}));
-  decision = closedecision::NoSave;
-  editor->cmdExitProg->click();
-  QApplication::processEvents();
+  closeUnsaved(*editor);
 }
 
 // "Set &button colour" paints the window and its command buttons at once
@@ -314,11 +299,7 @@ TEST_F(ShelverTextEditorTest, TheButtonColourFollowsTheProgramsButtonOptions) {
   Host::current().setSetting("UseButtonColours", 1);
   Host::current().setSetting("Windows10Style", 0);
   setColourDialog([](QWidget *, const QColor &, bool) { return std::optional<QColor>(QColor(200, 30, 40)); });
-  text_editor::frm_RTF_ASC::setOpenedHook({});
-  selectName("other.txt");
-  QTest::keyClick(window->dirListView, Qt::Key_Return);
-  QApplication::processEvents();
-  text_editor::frm_RTF_ASC *editor = text_editor::frm_RTF_ASC::loaded();
+  text_editor::frm_RTF_ASC *editor = openFromList("other.txt");
   ASSERT_NE(editor, nullptr);
   const QColor before = editor->btnBold->palette().color(QPalette::Button);
   actionNamed(*editor, "Set &button colour")->trigger();
@@ -326,10 +307,7 @@ TEST_F(ShelverTextEditorTest, TheButtonColourFollowsTheProgramsButtonOptions) {
   EXPECT_EQ(editor->picUpperBar->palette().color(QPalette::Window), QColor(200, 30, 40));
   EXPECT_EQ(editor->btnBold->palette().color(QPalette::Button), before);
   EXPECT_NE(editor->cmdExitProg->palette().color(QPalette::Button), QColor(200, 30, 40));
-  decision = closedecision::NoSave;
-  editor->cmdExitProg->click();
-  QApplication::processEvents();
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  closeUnsaved(*editor);
 
   // The Windows 10/11 style: the colour is kept, nothing painted.
   Host::current().setSetting("Windows10Style", 1);
@@ -351,13 +329,9 @@ TEST_F(ShelverTextEditorTest, TheButtonColourFollowsTheProgramsButtonOptions) {
 // caption.
 TEST_F(ShelverTextEditorTest, AFileNamedUntitledIsSavedOverByCtrlS) {
   start({root});
-  text_editor::frm_RTF_ASC::setOpenedHook({});
   int picked = 0;
   frmMyGetFile::setRunner([&](frmMyGetFile &) { ++picked; });
-  selectName("Untitled notes.txt");
-  QTest::keyClick(window->dirListView, Qt::Key_Return);
-  QApplication::processEvents();
-  text_editor::frm_RTF_ASC *editor = text_editor::frm_RTF_ASC::loaded();
+  text_editor::frm_RTF_ASC *editor = openFromList("Untitled notes.txt");
   ASSERT_NE(editor, nullptr);
   QTextEdit *box = editor->ThisTextCtrl->editor();
   box->setFocus();
@@ -380,9 +354,7 @@ TEST_F(ShelverTextEditorTest, AFileNamedUntitledIsSavedOverByCtrlS) {
   EXPECT_TRUE(editor->hasChanges());
   EXPECT_EQ(readFile("texts/Untitled notes.txt"), QByteArray("A first line\r\n"));
   frmMyGetFile::setRunner({});
-  decision = closedecision::NoSave;
-  editor->cmdExitProg->click();
-  QApplication::processEvents();
+  closeUnsaved(*editor);
 }
 
 TEST_F(ShelverTextEditorTest, LeavingTheProgramAsksAboutTheEditorsAlteredText) {

@@ -2498,16 +2498,8 @@ TEST_F(ShelverMenuTest, TheHelpWindowsMarkerDialogGivesTheLevelAndTheMarkerText)
 TEST_F(ShelverMenuTest, TheHelpWindowsExplorersTakeTheMainWindowsFullPath) {
   writeFile("VH_Shelver_Help.rtf", "{\\rtf1 \\par \\'a7 Tree\\par Help\\par}");
   start({root}, settingsWith({{681, path("VH_Shelver_Help.rtf").toUtf8()}}));
-  // The small explorer installed in the flat install folder.
   test::EnvironmentOverride env;
-  env.set("VARNHOLT_HOME", path("flat").toUtf8());
-  writeFile("flat/SmallExplorer", "#!/bin/sh\n");
-  writeFile("flat/SmallExplorer.exe", "#!/bin/sh\n");
-  QStringList runs;
-  setProgramStarter([&](const ProgramStart &s) {
-    runs << QFileInfo(s.program).fileName() + QLatin1Char(' ') + s.arguments.join(QLatin1Char(' '));
-    return true;
-  });
+  installSmallExplorer(env);
   help_editor::frmTreeHelp::setRunner([&](help_editor::frmTreeHelp &w) {
     ASSERT_NE(w.cmdSmallExplorer, nullptr);
     prompts().clear();
@@ -2521,11 +2513,7 @@ TEST_F(ShelverMenuTest, TheHelpWindowsExplorersTakeTheMainWindowsFullPath) {
   for (const auto &m : prompts().messages) said += m.text;
   EXPECT_FALSE(said.contains("not available")) << qPrintable(said);
   EXPECT_TRUE(prompts().messages.isEmpty()) << qPrintable(said);
-  ASSERT_FALSE(runs.isEmpty());
-  for (const QString &run : runs) {
-    EXPECT_TRUE(run.startsWith("SmallExplorer")) << qPrintable(run);
-    EXPECT_TRUE(run.contains(window->txtFullPath->text())) << qPrintable(run);
-  }
+  expectSmallExplorerOnFullPath();
   EXPECT_EQ(Host::current().value("MainFullPath").toString(), window->txtFullPath->text());
 }
 
