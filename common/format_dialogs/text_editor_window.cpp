@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
 #include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
@@ -72,6 +73,17 @@ QVariant kept(const char *name, const QVariant &fallback = QVariant()) {
   return Host::current().keptValue(QLatin1String(name), fallback);
 }
 
+// The current paragraph's tab stops; a paragraph without stops of its own
+// has the half-inch ones, 720 to 10080 twips.
+QList<int> rulerTabStops(const TextControl &text) {
+  QList<int> stops = text.tabPos();
+  if (std::none_of(stops.begin(), stops.end(), [](int t) { return t > 0; })) {
+    stops.clear();
+    for (int i = 1; i <= 14; ++i) stops << 720 * i;
+  }
+  return stops;
+}
+
 // The ruler above the text: inches with eighth ticks and the current
 // paragraph's tab stops in red.
 class Ruler : public QWidget {
@@ -103,7 +115,7 @@ class Ruler : public QWidget {
       p.drawLine(QPointF(x, 0), QPointF(x, tick / 2.0));
     }
     window_.FirstTabStop = 0;
-    for (const int t : window_.ThisTextCtrl->tabPos()) {
+    for (const int t : rulerTabStops(*window_.ThisTextCtrl)) {
       if (t <= 0) continue;
       if (window_.FirstTabStop == 0) window_.FirstTabStop = t;
       const int x = twipsToPixels(t);
@@ -1308,6 +1320,12 @@ void frm_RTF_ASC::Bullets() {
     t.setIndentL(0);
   } else {
     t.setListStyle(TextControl::ListBullet);
+    FirstTabStop = 0;
+    for (const int stop : rulerTabStops(t))
+      if (stop > 0) {
+        FirstTabStop = stop;
+        break;
+      }
     if (FirstTabStop > 0) {
       t.setIndentL(FirstTabStop);
       t.setIndentFL(-FirstTabStop);

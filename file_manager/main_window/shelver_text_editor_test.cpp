@@ -324,6 +324,26 @@ TEST_F(ShelverTextEditorTest, TheButtonColourFollowsTheProgramsButtonOptions) {
   QApplication::processEvents();
 }
 
+// The bullets button indents a paragraph to its first tab stop, the
+// half-inch one where it has none of its own, and takes the bullets off
+// again.
+TEST_F(ShelverTextEditorTest, BulletsIndentToTheFirstTabStop) {
+  start({root});
+  text_editor::frm_RTF_ASC *editor = openFromList("other.txt");
+  ASSERT_NE(editor, nullptr);
+  TextControl &t = *editor->ThisTextCtrl;
+  t.setSelStart(0);
+  editor->btnBullets->click();
+  EXPECT_EQ(t.listStyle(), TextControl::ListBullet);
+  EXPECT_EQ(t.indentL(), 720);
+  EXPECT_EQ(t.indentFL(), -720);
+  EXPECT_EQ(editor->FirstTabStop, 720);
+  editor->btnBullets->click();
+  EXPECT_EQ(t.listStyle(), TextControl::ListNone);
+  EXPECT_EQ(t.indentL(), 0);
+  closeUnsaved(*editor);
+}
+
 // Only a new text is untitled: a file whose name holds "Untitled" is saved
 // by Ctrl+S like any other, and the closing box's direct save goes by the
 // caption.
