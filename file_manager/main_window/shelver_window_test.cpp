@@ -2447,6 +2447,7 @@ TEST_F(ShelverMenuTest, TheHelpWindowsMarkerDialogGivesTheLevelAndTheMarkerText)
   start({root}, settingsWith({{681, path("VH_Shelver_Help.rtf").toUtf8()}}));
   QString afterFirst, afterSecond, afterHidden;
   QStringList offered, headings;
+  QString preselected;
   help_editor::frmTreeHelp::setRunner([&](help_editor::frmTreeHelp &w) {
     w.show();
     QApplication::processEvents();
@@ -2469,7 +2470,10 @@ TEST_F(ShelverMenuTest, TheHelpWindowsMarkerDialogGivesTheLevelAndTheMarkerText)
     t.setSelLength(0);
     QTest::keyClick(t.editor(), Qt::Key_6, Qt::ControlModifier);
     afterSecond = t.text();
-    frmEnterToC::setRunner([](frmEnterToC &d) { d.cmdCancel->click(); });
+    frmEnterToC::setRunner([&](frmEnterToC &d) {
+      preselected = d.lstLevel->currentItem() ? d.lstLevel->currentItem()->text() : QString();
+      d.cmdCancel->click();
+    });
     t.setSelStart(0);
     QTest::keyClick(t.editor(), Qt::Key_6, Qt::ControlModifier);
     afterHidden = t.text();
@@ -2487,6 +2491,7 @@ TEST_F(ShelverMenuTest, TheHelpWindowsMarkerDialogGivesTheLevelAndTheMarkerText)
   EXPECT_TRUE(afterFirst.startsWith(QString(QChar(0xA7)) + "1Intro" + QChar(0xA7))) << qPrintable(afterFirst);
   EXPECT_TRUE(afterSecond.contains("##2Setup")) << qPrintable(afterSecond);
   EXPECT_EQ(afterHidden, afterSecond);
+  EXPECT_EQ(preselected, "2") << "the level chosen last";
   // The marker in use is "##" now: the tree looks for it.
   EXPECT_EQ(headings, QStringList{"Setup"});
   EXPECT_EQ(Host::current().keptValue("TocMarkerText").toString(), "##");
