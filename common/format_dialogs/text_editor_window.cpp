@@ -9,12 +9,15 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
+#include <algorithm>
 #include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
@@ -25,6 +28,7 @@
 #include "common/core/host.h"
 #include "common/core/launcher.h"
 #include "common/core/text_helpers.h"
+#include "common/text_windows/find_string_dialog.h"
 #include "common/core/text_receivers.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_pick.h"
@@ -69,6 +73,17 @@ QVariant kept(const char *name, const QVariant &fallback = QVariant()) {
   return Host::current().keptValue(QLatin1String(name), fallback);
 }
 
+// The current paragraph's tab stops; a paragraph without stops of its own
+// has the half-inch ones, 720 to 10080 twips.
+QList<int> rulerTabStops(const TextControl &text) {
+  QList<int> stops = text.tabPos();
+  if (std::none_of(stops.begin(), stops.end(), [](int t) { return t > 0; })) {
+    stops.clear();
+    for (int i = 1; i <= 14; ++i) stops << 720 * i;
+  }
+  return stops;
+}
+
 // The ruler above the text: inches with eighth ticks and the current
 // paragraph's tab stops in red.
 class Ruler : public QWidget {
@@ -100,7 +115,7 @@ class Ruler : public QWidget {
       p.drawLine(QPointF(x, 0), QPointF(x, tick / 2.0));
     }
     window_.FirstTabStop = 0;
-    for (const int t : window_.ThisTextCtrl->tabPos()) {
+    for (const int t : rulerTabStops(*window_.ThisTextCtrl)) {
       if (t <= 0) continue;
       if (window_.FirstTabStop == 0) window_.FirstTabStop = t;
       const int x = twipsToPixels(t);
@@ -305,6 +320,19 @@ void frm_RTF_ASC::buildWindow() {
   staStatusBar->setSizeGripEnabled(false);
   staStatusBar->setToolTip(QStringLiteral("Current directory"));
   staStatusBar->showMessage(QDir::toNativeSeparators(QDir::currentPath()));
+  panelTime = objectNamed(new QLabel(staStatusBar), "time");
+  panelDate = objectNamed(new QLabel(staStatusBar), "date");
+  staStatusBar->addPermanentWidget(panelTime);
+  staStatusBar->addPermanentWidget(panelDate);
+  auto showClock = [this] {
+    const QDateTime now = QDateTime::currentDateTime();
+    panelTime->setText(formatTime(now.time(), QStringLiteral("hh:mm")));
+    panelDate->setText(QLocale().toString(now.date(), QLocale::ShortFormat));
+  };
+  showClock();
+  auto *clock = new QTimer(this);
+  connect(clock, &QTimer::timeout, this, showClock);
+  clock->start(20000);
   layout->addWidget(staStatusBar);
 
   connect(ThisTextCtrl, &TextControl::KeyDown, this, &frm_RTF_ASC::textKeyDown);
@@ -620,11 +648,17 @@ void frm_RTF_ASC::textError(int, const QString &description) {
 
 bool frm_RTF_ASC::SaveCurrentFile() {
   // A text without a name is given one, never left unsaved without a word.
-  if (FilePath.isEmpty() || FilePath.contains(QLatin1String("Untitled"))) return SaveAs();
+  // Only the new text's own name counts: a file whose name holds
+  // "Untitled" is written like any other.
+  if (FilePath.isEmpty() || FilePath == kUntitled) return SaveAs();
   if (!readWhole_) {
     msgBox(NotReadWholeText(FilePath), mb::OkOnly | mb::Exclamation, QString(), this);
     return SaveAs();
   }
+  return writeCurrentFile();
+}
+
+bool frm_RTF_ASC::writeCurrentFile() {
   for (QPushButton *b : picUpperBar->findChildren<QPushButton *>()) b->hide();
   lblFileName->setText(QStringLiteral(" Saving:  ") + FilePath);
   lblFileName->show();
@@ -665,7 +699,7 @@ bool frm_RTF_ASC::SaveAs() {
   FilePath = *chosen;
   readWhole_ = true;  // the name chosen is the file to write
   setWindowTitle(FilePath);
-  const bool saved = SaveCurrentFile();
+  const bool saved = writeCurrentFile();
   if (!saved) {
     FilePath = oldPath;
     readWhole_ = oldWhole;
@@ -690,7 +724,12 @@ bool frm_RTF_ASC::AskSaveChanges() {
       SaveAs();
       break;
     case closedecision::DirectSave:
-      SaveCurrentFile();
+      // The closing box's direct save never writes a text whose caption
+      // names it untitled: that one is given a name first.
+      if (windowTitle().contains(QLatin1String("Untitled")))
+        SaveAs();
+      else
+        SaveCurrentFile();
       break;
     default:  // no save, a draft saved
       focusText();
@@ -843,7 +882,7 @@ void frm_RTF_ASC::focusText() { ThisTextCtrl->editor()->setFocus(); }
 
 void frm_RTF_ASC::colourButtons() {
   const long colour = long(kept("TextEditor.ButtonColour", -1).toLongLong());
-  if (colour < 0 || kept("DisplayButtonsInColour", 0).toInt() != 1 || kept("Windows1011Style", 0).toInt() == 1) return;
+  if (colour < 0 || kept("UseButtonColours", 0).toInt() != 1 || kept("Windows10Style", 0).toInt() == 1) return;
   const std::optional<QColor> c = resolveColourValue(colour);
   if (!c) return;
   for (QWidget *w : QList<QWidget *>{this, picUpperBar}) {
@@ -1003,7 +1042,19 @@ void frm_RTF_ASC::AddSelectionToWordList() {
 }
 
 void frm_RTF_ASC::FindCommand() {
-  FindReplaceDialog::run(*ThisTextCtrl, this);
+  Host::current().setValue(QStringLiteral("CallerCode"), 0);
+  // The search text is the first line of the selection; without one the
+  // string of the last find in this run.
+  QString first = ThisTextCtrl->selText();
+  qsizetype end = 0;
+  while (end < first.size() && first[end] != QLatin1Char('\r') && first[end] != QLatin1Char('\n') &&
+         first[end] != QChar::ParagraphSeparator && first[end] != QChar::LineSeparator)
+    ++end;
+  first.truncate(end);
+  if (!first.isEmpty()) findDialogState().lastFindString = first;
+  FindDialogForm form;
+  form.proposeSelection = false;
+  frmFindString::showFor(findTargetOf(ThisTextCtrl), this, form);
   focusText();
 }
 
@@ -1011,7 +1062,11 @@ void frm_RTF_ASC::Replace() {
   const int caret = ThisTextCtrl->selStart();
   const bool changed = ThisTextCtrl->dataChanged();
   ThisTextCtrl->setDataChanged(false);
-  FindReplaceDialog::run(*ThisTextCtrl, this);
+  // The selection is the search text; without one the last search text,
+  // which the replace window keeps for the next time.
+  QString &last = findDialogState().lastFindString;
+  const QString searched = FindReplaceDialog::run(*ThisTextCtrl, this, last);
+  if (!searched.isEmpty()) last = searched;
   const bool replaced = ThisTextCtrl->dataChanged();
   if (changed) ThisTextCtrl->setDataChanged(true);
   if (msgBox(QStringLiteral("Return to outset position ?"), mb::YesNo | mb::Question, QString(), this) == mb::Yes)
@@ -1064,14 +1119,48 @@ void frm_RTF_ASC::Fonts() {
   Host &host = Host::current();
   TextControl &t = *ThisTextCtrl;
   host.setValue(QStringLiteral("QuickFontApplied"), 0);
-  host.setValue(QStringLiteral("QuickFontName"), t.fontName());
-  host.setValue(QStringLiteral("QuickFontSize"), QString::number(t.fontSize()));
+  const int base = t.baseLine();
+  host.setValue(QStringLiteral("FontStyleFlags"),
+                QVariantList{t.fontBold() == 1 ? 1 : 0, t.fontItalic() == 1 ? 1 : 0, t.fontUnderline() == 1 ? 1 : 0,
+                             t.fontStrikethru() == 1 ? 1 : 0, base > 0 ? 1 : 0, base < 0 ? 1 : 0});
+  host.setValue(QStringLiteral("CurrentFontInfo"), QStringList{t.fontName(), QString::number(qRound(t.fontSize()))});
+  // The window's "Set to zero", symbols and shapes act on this text.
+  host.setValue(QStringLiteral("QuickFontTarget"), QVariant::fromValue<QObject *>(ThisTextCtrl));
+  host.DialogResult = 0;
   host.showQuickFontDialog();
+  host.setValue(QStringLiteral("QuickFontTarget"), QVariant());
   if (host.value(QStringLiteral("QuickFontApplied"), 0).toInt() == 1) {
+    focusText();
     const QString name = host.value(QStringLiteral("QuickFontName")).toString();
     const double size = host.value(QStringLiteral("QuickFontSize"), 0).toDouble();
     if (!name.isEmpty()) t.setFontName(name);
     if (size > 0) t.setFontSize(size);
+    const int attr = host.value(QStringLiteral("QuickFontAttrIndex")).toInt();
+    if (attr == 1) {
+      ResetSelectionAttributes();
+    } else {
+      if (host.value(QStringLiteral("NoStyleChange")).toInt() != 1) {
+        if (host.value(QStringLiteral("UseThisColour")).toInt() == 1)
+          t.setForeColor(host.value(QStringLiteral("TextForeColour")).toLongLong());
+        const QVariantList flags = host.value(QStringLiteral("FontStyleFlags")).toList();
+        auto flag = [&](int i) { return flags.value(i).toInt() == 1 ? 1 : 0; };
+        t.setFontBold(flag(0));
+        t.setFontItalic(flag(1));
+        t.setFontUnderline(flag(2));
+        t.setFontStrikethru(flag(3));
+        const int offset = host.value(QStringLiteral("SubSuperOffset")).toInt();
+        if (flag(4) == 1) t.setBaseLine(offset);
+        if (flag(5) == 1) t.setBaseLine(-offset);
+      }
+      if (attr == 2) t.setSelText(t.selText().toUpper());
+      if (attr == 3) t.setSelText(t.selText().toLower());
+      if (attr == 4) {
+        const int start = t.selStart();
+        const QString before = start > 0 ? t.text().mid(start - 1, 1) : QString();
+        t.setSelText(TitleCaseText(t.selText(), before));
+      }
+      if (attr == 5) DoSmallCaps();
+    }
     TextChanged = true;
   }
   ClearFontStyleFlags();
@@ -1231,6 +1320,12 @@ void frm_RTF_ASC::Bullets() {
     t.setIndentL(0);
   } else {
     t.setListStyle(TextControl::ListBullet);
+    FirstTabStop = 0;
+    for (const int stop : rulerTabStops(t))
+      if (stop > 0) {
+        FirstTabStop = stop;
+        break;
+      }
     if (FirstTabStop > 0) {
       t.setIndentL(FirstTabStop);
       t.setIndentFL(-FirstTabStop);

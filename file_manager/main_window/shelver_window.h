@@ -104,6 +104,11 @@ class frmFileManager : public QMainWindow {
   // then the file or folder chosen there; "&Add file to this group"
   // (Shift+F5) records the selected file first.
   void mnuEdit_RecentFiles_Click();
+  // The recent-files window on the record, modally over `owner`; its
+  // DialogResult (emptied slots are freed in the record).
+  int RunRecentFilesWindow(QWidget *owner);
+  // The files chosen there to load, folders left out; none on Cancel.
+  QStringList PickRecentFiles(QWidget *owner);
   void mnuEdit_AddToRecentFiles_Click();
   // A folder the recent-files window chose, gone to and emptied.
   QString GoToFolderRequest;
