@@ -145,6 +145,9 @@ void RunFormattingMacro(TextControl &text, const TextCleaningOptions &o) {
     end = text.textLength();
   }
   const bool ranged = selected || o.selectWholeText;
+  // One step to undo: a single Ctrl+Z gives the text and its fields back.
+  QTextCursor undoStep(text.document());
+  undoStep.beginEditBlock();
   // Without a range the formats go to the caret's place, and the fields
   // from the caret to the end of the text.
   if (!ranged) end = text.textLength();
@@ -213,6 +216,7 @@ void RunFormattingMacro(TextControl &text, const TextCleaningOptions &o) {
     text.editor()->setUpdatesEnabled(true);
     QApplication::restoreOverrideCursor();
   }
+  undoStep.endEditBlock();
   text.setSelStart(start);
   text.setSelLength(0);
 }
@@ -436,6 +440,12 @@ int frmFormattingMacro::addWordProcessorParts(QGridLayout *grid, int row) {
     connect(optAltD[i], &QRadioButton::clicked, this,
             [i] { Host::current().setSetting(QStringLiteral("Cleaning.AltDChoice"), i); });
   }
+  // As the other two boxes of the settings, these are kept on the click,
+  // also when the macro is then cancelled.
+  connect(chkBlackOnWhite, &QCheckBox::clicked, this,
+          [](bool on) { Host::current().setSetting(QStringLiteral("Cleaning.BlackOnWhite"), on ? 1 : 0); });
+  connect(chkSelectWholeText, &QCheckBox::clicked, this,
+          [](bool on) { Host::current().setSetting(QStringLiteral("Cleaning.SelectWholeText"), on ? 1 : 0); });
   const auto orUnavailable = [this](std::function<void(frmFormattingMacro &)> &choose) {
     if (choose)
       choose(*this);

@@ -22,6 +22,7 @@
 #include "common/core/text_helpers.h"
 #include "common/core/window_placement.h"
 #include "common/file_dialogs/file_pick.h"
+#include "common/platform/documents/rtf_codec.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/keys.h"
 #include "common/platform/system/message_box.h"
@@ -90,7 +91,8 @@ bool richFieldData() { return Host::current().value(QStringLiteral("FieldDataRic
 QByteArray entryRichText(TextControl &entry) {
   const int start = entry.selStart(), length = entry.selLength();
   entry.setSelLength(0);
-  const QByteArray rtf = entry.rtfSelText();
+  // A field's data is written on one line: so it reads back as it was.
+  const QByteArray rtf = rtf::onOneLine(entry.rtfSelText());
   entry.setSelStart(start);
   entry.setSelLength(length);
   return rtf;

@@ -283,7 +283,11 @@ void DocumentWindow::ApplyFormattingMacro() {
         t->setSelLength(t->textLength());
       }
       const auto pickTabWidth = [](QWidget *over) {
-        int width = G().IndentStep > 0 ? G().IndentStep : 567;
+        // The window opens on the macro's own value; closed without a
+        // choice it leaves that value as it was.
+        int width = 0;
+        if (auto *macro = dynamic_cast<frmFormattingMacro *>(over)) width = macro->lblTabValue->text().toInt();
+        if (width <= 0) width = G().IndentStep > 0 ? G().IndentStep : 567;
         TextControl scratch;
         frmTabWidth::showModal(scratch, width, over);
         return width;

@@ -23,6 +23,7 @@
 #include "common/core/tree_file_picker.h"
 #include "common/format_dialogs/field_list_window.h"
 #include "common/format_dialogs/text_cleaning.h"
+#include "common/format_dialogs/tab_width_dialog.h"
 #include "common/viewer_dialogs/field_editor_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/block_buffers_window.h"
@@ -1305,6 +1306,143 @@ TEST_F(ScribeMarkersTest, AltDOpensTheFormattingMacroOnTheProgramsLinesAndRunsIt
   frmFormattingMacro::setRunner({});
   EXPECT_EQ(s.number(344), 4);
   EXPECT_EQ(t->text(), before);
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+TEST_F(ScribeMarkersTest, ARichFieldNoteReadsBackAsItWasAfterSaveAndLoad) {
+  const QString file = writeFile(QStringLiteral("n.rtf"), "{\\rtf1\\ansi a note here\\par}");
+  start(file);
+  ASSERT_TRUE(active());
+  TextControl *t = active()->TXTextControl1;
+  // Shift+Alt+F1 over "note": a note of two paragraphs, bold words and
+  // the characters RTF escapes.
+  frmViewEditField::setRunner([](frmViewEditField &w) {
+    w.optTextField->setChecked(true);
+    w.txtFieldEntry->setText(QStringLiteral("bold words {x} \\y"));
+    w.txtFieldEntry->setSelStart(w.txtFieldEntry->textLength());
+    w.txtFieldEntry->setSelText(QStringLiteral("\nsecond line"));
+    w.txtFieldEntry->setSelStart(0);
+    w.txtFieldEntry->setSelLength(4);
+    w.txtFieldEntry->setFontBold(1);
+    w.mnuNewField_Click();
+  });
+  select(t, 2, 4);
+  key(t, Qt::Key_F1, Qt::AltModifier | Qt::ShiftModifier);
+  t->setFieldCurrent(t->fieldNext(0));
+  const QString data = t->fieldData();
+  ASSERT_TRUE(data.startsWith(QStringLiteral("{\\rtf")));
+  // File "Save", close, load again: the note is the same to the character.
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_Save")));
+  active()->subWindow()->close();
+  LoadTextFiles(file);
+  ASSERT_TRUE(active());
+  TextControl *back = active()->TXTextControl1;
+  const int id = back->fieldNext(0);
+  ASSERT_GT(id, 0);
+  back->setFieldCurrent(id);
+  EXPECT_EQ(back->fieldType(), 0);
+  EXPECT_EQ(back->fieldData(), data);
+  // Shift+Alt+F2 shows it as written: both lines, the first word bold.
+  QString shown;
+  bool boldShown = false;
+  frmViewEditField::setRunner([&](frmViewEditField &w) {
+    shown = w.txtFieldEntry->text();
+    w.txtFieldEntry->setSelStart(0);
+    w.txtFieldEntry->setSelLength(1);
+    boldShown = w.txtFieldEntry->fontBold() == 1;
+    w.close();
+  });
+  back->setSelStart(back->fieldStart());
+  back->setSelLength(0);
+  key(back, Qt::Key_F2, Qt::AltModifier | Qt::ShiftModifier);
+  frmViewEditField::setRunner({});
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("bold words {x} \\y"))) << shown.toStdString();
+  EXPECT_TRUE(shown.endsWith(QStringLiteral("second line"))) << shown.toStdString();
+  EXPECT_EQ(shown.size(), QStringLiteral("bold words {x} \\y").size() + 1 + QStringLiteral("second line").size());
+  EXPECT_TRUE(boldShown);
+}
+
+TEST_F(ScribeMarkersTest, OneCtrlZTakesTheWholeFormattingMacroBack) {
+  TextControl *t = startWith("first para here\nsecond para");
+  ASSERT_TRUE(t);
+  ScribeSettings &s = G().settings;
+  s.set(344, 0);
+  for (const int line : {311, 360, 313, 312, 316, 875, 876, 663, 428}) s.set(line, 1);
+  s.set(361, 720);
+  s.set(698, QStringLiteral("Double line spacing"));
+  s.set(314, QStringLiteral("Courier"));
+  s.set(315, 14);
+  t->setSelStart(6);
+  const int id = t->fieldInsert(QStringLiteral("FIELD"));
+  ASSERT_GT(id, 0);
+  t->setFieldCurrent(id);
+  t->setFieldData(QStringLiteral("AX-1"));
+  t->setSelStart(0);
+  t->setSelLength(0);
+  const QString before = t->text();
+  const QByteArray richBefore = t->rtfSelText();
+  frmFormattingMacro::setRunner([](frmFormattingMacro &w) { w.cmdProceed->click(); });
+  key(t, Qt::Key_D, Qt::AltModifier);
+  frmFormattingMacro::setRunner({});
+  // The words all stay; the field went, its look with it.
+  EXPECT_EQ(t->text(), before);
+  EXPECT_EQ(t->fieldNext(0), 0);
+  EXPECT_NE(t->rtfSelText(), richBefore);
+  key(t, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(t->text(), before);
+  const int restored = t->fieldNext(0);
+  ASSERT_GT(restored, 0);
+  t->setFieldCurrent(restored);
+  EXPECT_EQ(t->fieldData(), QStringLiteral("AX-1"));
+  t->setSelStart(0);
+  t->setSelLength(0);
+  EXPECT_EQ(t->rtfSelText(), richBefore);
+}
+
+TEST_F(ScribeMarkersTest, TheFormattingMacroKeepsItsClickedBoxesAndACancelledTabWindowChangesNoValue) {
+  TextControl *t = startWith("first para");
+  ASSERT_TRUE(t);
+  ScribeSettings &s = G().settings;
+  s.set(344, 0);
+  s.set(875, 0);
+  s.set(876, 0);
+  // Clicked, then "&Cancel": the two boxes are the settings' at once.
+  frmFormattingMacro::setRunner([](frmFormattingMacro &w) {
+    w.chkBlackOnWhite->click();
+    w.chkSelectWholeText->click();
+    w.cmdCancel->click();
+  });
+  key(t, Qt::Key_D, Qt::AltModifier);
+  EXPECT_EQ(s.number(875), 1);
+  EXPECT_EQ(s.number(876), 1);
+  // "&Tabs" opens the tab window on the macro's value; closed without a
+  // choice the value stays, and "E&xecute macro" writes every box.
+  s.set(361, 300);
+  for (const int line : {311, 312, 313, 316, 360}) s.set(line, 0);
+  int opened = -1;
+  QString afterTabs;
+  frmTabWidth::setRunner([&](frmTabWidth &w) {
+    opened = w.txtTabWidth->text().toInt();
+    w.reject();
+  });
+  frmFormattingMacro::setRunner([&](frmFormattingMacro &w) {
+    for (QCheckBox *b : {w.chkIndent, w.chkSetTabs, w.chkJustify, w.chkHanging, w.chkLineSpacing}) b->click();
+    w.cmdTabs->click();
+    afterTabs = w.lblTabValue->text();
+    w.cmdProceed->click();
+  });
+  key(t, Qt::Key_D, Qt::AltModifier);
+  frmTabWidth::setRunner({});
+  frmFormattingMacro::setRunner({});
+  EXPECT_EQ(opened, 300);
+  EXPECT_EQ(afterTabs, QStringLiteral("300"));
+  EXPECT_EQ(s.number(361), 300);
+  for (const int line : {311, 312, 313, 316, 360}) EXPECT_EQ(s.number(line), 1) << line;
 }
 
 }  // namespace
