@@ -18,7 +18,6 @@
 #include "common/core/control_helpers.h"
 #include "common/core/window_placement.h"
 #include "common/format_dialogs/field_list_window.h"
-#include "common/format_dialogs/quick_font_window.h"
 #include "common/format_dialogs/tab_width_dialog.h"
 #include "common/format_dialogs/text_cleaning.h"
 #include "common/file_dialogs/file_pick.h"
@@ -27,6 +26,7 @@
 #include "common/text_windows/closing_box.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "web_browser/test_roamer_window.h"
+#include "web_browser/quick_font_dialog.h"
 #include "web_browser/text_editor.h"
 
 namespace vh::roamer::test {
@@ -554,80 +554,270 @@ TEST_F(RoamerEditorTest, SetTabsByCtrlTSetsTheStopsAndKeepsTheWidthInLine113) {
   EXPECT_EQ(frame->settings.number(113), 2880);
 }
 
-TEST_F(RoamerEditorTest, QuickFontByCtrl1AndItsMenuItemAppliesTheChoiceToTheSelection) {
-  // "All fonts" with bold and italic together: both are applied, and the
-  // text is not rewritten.
-  setFontDialog([](QWidget *, const QFont &) {
-    QFont f(QStringLiteral("DejaVu Sans"), 15);
-    f.setBold(true);
-    f.setItalic(true);
-    return std::optional<QFont>(f);
-  });
+void chooseRow(QListWidget *list, const QString &text) {
+  const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
+  ASSERT_FALSE(found.isEmpty()) << text.toStdString();
+  list->setCurrentItem(found.first());
+}
+
+// Shows the quick font window as its user sees it, active, so its Alt keys
+// reach it.
+void showActive(QDialog &d) {
+  d.show();
+  d.activateWindow();
+  QApplication::setActiveWindow(&d);
+}
+
+// An Alt key of a button or box: the control is pressed and let go as a
+// click of the mouse would, once the events after it have run.
+void altKey(QDialog &d, Qt::Key key, QAbstractButton *control) {
+  bool clicked = false;
+  const QMetaObject::Connection c = QObject::connect(control, &QAbstractButton::clicked, [&] { clicked = true; });
+  QTest::keyClick(&d, key, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return clicked; })) << control->text().toStdString();
+  QObject::disconnect(c);
+}
+
+TEST_F(RoamerEditorTest, QuickFontByCtrl1AndItsMenuItemAppliesNameSizeAndAttributeAndComesBackWithThem) {
+  frame->settings.setValue(115, QStringLiteral("64"));
   int shown = 0;
+  QString caption, offsetShown, restoredName, restoredSize, restoredAttr;
+  QStringList attributes, offsets;
+  int offsetEntry = 0;
+  bool restoredOnlyThis = true;
+  QString fontName = QStringLiteral("DejaVu Sans");
   frmQuickNameSize::setRunner([&](frmQuickNameSize &d) {
     ++shown;
-    d.findChild<QAction *>(QStringLiteral("mnuAllFonts"))->trigger();
+    showActive(d);
+    switch (shown) {
+      case 1:
+        caption = d.windowTitle();
+        for (int r = 0; r < d.lstAttr->count(); ++r) attributes << d.lstAttr->item(r)->text();
+        for (int r = 0; r < d.cboSubSuper->count(); ++r) offsets << d.cboSubSuper->itemText(r);
+        offsetEntry = d.cboSubSuper->currentIndex();
+        offsetShown = d.cboSubSuper->currentText();
+        if (d.lstName->findItems(fontName, Qt::MatchExactly).isEmpty()) fontName = d.lstName->item(1)->text();
+        chooseRow(d.lstName, fontName);
+        chooseRow(d.lstSize, QStringLiteral("14"));
+        chooseRow(d.lstAttr, QStringLiteral("Boldface"));
+        d.lstAttr->setFocus();
+        QTest::keyClick(d.lstAttr, Qt::Key_Return);
+        break;
+      case 2:
+        restoredName = d.lstName->currentItem()->text();
+        restoredSize = d.lstSize->currentItem()->text();
+        restoredAttr = d.lstAttr->currentItem()->text();
+        restoredOnlyThis = d.chkOnlyThis->isChecked();
+        chooseRow(d.lstName, QStringLiteral("-----"));
+        chooseRow(d.lstSize, QStringLiteral("0"));
+        chooseRow(d.lstAttr, QStringLiteral("Uppercase"));
+        altKey(d, Qt::Key_O, d.chkOnlyThis);
+        altKey(d, Qt::Key_A, d.cmdApply);
+        break;
+      case 3:
+        // An offset that is no number is said and changes nothing.
+        d.cboSubSuper->setEditText(QStringLiteral("high"));
+        prompts().queueAnswer(mb::Ok);
+        d.cmdApply->click();
+        EXPECT_TRUE(d.isVisible()) << "the window stays for a good offset";
+        EXPECT_EQ(d.cboSubSuper->currentText(), QStringLiteral("64"));
+        d.cboSubSuper->setEditText(QStringLiteral("40"));
+        chooseRow(d.lstAttr, QStringLiteral("Superscript"));
+        d.chkOnlyThis->setChecked(false);
+        d.cmdApply->click();
+        break;
+      default:
+        chooseRow(d.lstAttr, QStringLiteral("Strikthru"));
+        d.lstAttr->setFocus();
+        QTest::keyClick(d.lstAttr, Qt::Key_Escape);
+        break;
+    }
   });
-  QString afterFontDialog, afterUnderline, afterCancel;
-  int bold = -1, italic = -1, underline = -1, boldAfterUnderline = -1;
+  QString afterUpper, afterCancel;
+  int bold = -1, italicAfterOnlyThis = -1, baseline = 0, strikeAfterCancel = -1;
   double size = 0;
+  QString name;
   bool alteredAfterCancel = true;
   onEditor([&](frm_RTF_HTM &w) {
     TextControl &t = *w.ThisTextCtrl;
     t.setText(QStringLiteral("some words here"));
+    t.setSelStart(5);
+    t.setSelLength(5);
+    t.setFontItalic(1);
     t.setSelStart(0);
     t.setSelLength(4);
     w.clearAltered();
     w.activateWindow();
     QApplication::setActiveWindow(&w);
     QTest::keyClick(t.editor(), Qt::Key_1, Qt::ControlModifier);
-    afterFontDialog = t.text();
     EXPECT_TRUE(w.isAltered());
     t.setSelStart(1);
     bold = t.fontBold();
-    italic = t.fontItalic();
     size = t.fontSize();
-    // The menu item, with underline ticked alone and a cancel after it.
-    w.clearAltered();
-    frmQuickNameSize::setRunner([&](frmQuickNameSize &d) {
-      ++shown;
-      for (QCheckBox *c : d.chkStyle) c->setChecked(false);
-      d.chkStyle[2]->setChecked(true);
-      d.cmdApply->click();
-    });
+    name = t.fontName();
     t.setSelStart(5);
     t.setSelLength(5);
     editorAction(w, QStringLiteral("&Quick font choice    ( Ctrl-1 )"))->trigger();
-    afterUnderline = t.text();
+    afterUpper = t.text();
     t.setSelStart(6);
-    underline = t.fontUnderline();
-    boldAfterUnderline = t.fontBold();
-    w.clearAltered();
-    frmQuickNameSize::setRunner([&](frmQuickNameSize &d) {
-      ++shown;
-      d.cmdCancel->click();
-    });
+    italicAfterOnlyThis = t.fontItalic();
     t.setSelStart(11);
     t.setSelLength(4);
     QTest::keyClick(t.editor(), Qt::Key_1, Qt::ControlModifier);
+    t.setSelStart(12);
+    baseline = t.baseLine();
+    w.clearAltered();
+    t.setSelStart(0);
+    t.setSelLength(4);
+    QTest::keyClick(t.editor(), Qt::Key_1, Qt::ControlModifier);
     afterCancel = t.text();
+    t.setSelStart(1);
+    strikeAfterCancel = t.fontStrikethru();
     alteredAfterCancel = w.isAltered();
     w.clearAltered();
   });
   menuAction(QStringLiteral("Text &editor"))->trigger();
   frmQuickNameSize::setRunner({});
-  setFontDialog({});
-  EXPECT_EQ(shown, 3);
-  EXPECT_EQ(afterFontDialog, QStringLiteral("some words here"));
+  EXPECT_EQ(shown, 4);
+  EXPECT_EQ(caption, QStringLiteral("Set font name and size"));
+  EXPECT_EQ(attributes, (QStringList{"--------", "Normal", "Boldface", "Italic", "Underline", "Uppercase", "Lowercase",
+                                     "Strikthru", "Superscript", "Subscript"}));
+  EXPECT_EQ(offsets, (QStringList{"24", "32", "40", "48", "64"}));
+  EXPECT_EQ(offsetEntry, -1) << "64 shows as typed, not as its entry";
+  EXPECT_EQ(offsetShown, QStringLiteral("64"));
   EXPECT_EQ(bold, 1);
-  EXPECT_EQ(italic, 1);
-  EXPECT_EQ(size, 15);
-  EXPECT_EQ(afterUnderline, QStringLiteral("some words here")) << "underline is no case conversion";
-  EXPECT_EQ(underline, 1);
-  EXPECT_EQ(boldAfterUnderline, 0);
-  EXPECT_EQ(afterCancel, QStringLiteral("some words here"));
+  EXPECT_EQ(size, 14);
+  EXPECT_EQ(name, fontName);
+  EXPECT_EQ(restoredName, fontName);
+  EXPECT_EQ(restoredSize, QStringLiteral("14"));
+  EXPECT_EQ(restoredAttr, QStringLiteral("Boldface"));
+  EXPECT_FALSE(restoredOnlyThis);
+  EXPECT_EQ(afterUpper, QStringLiteral("some WORDS here"));
+  EXPECT_EQ(italicAfterOnlyThis, 0) << "\"Only this\" takes the other styles off first";
+  EXPECT_EQ(baseline, 40);
+  EXPECT_EQ(frame->settings.number(115), 40);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("\"high\""))) << prompts().messages[0].text.toStdString();
+  EXPECT_EQ(afterCancel, QStringLiteral("some WORDS here"));
+  EXPECT_EQ(strikeAfterCancel, 0);
   EXPECT_FALSE(alteredAfterCancel);
-  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(RoamerEditorTest, QuickFontsAllFontsAppliesTheStylesChosenAndTheColourAndLinesAreTheWindowsOwn) {
+  struct FontCase {
+    bool bold, italic, underline;
+    int wantBold, wantItalic, wantUnderline;  // of a selection that was bold before
+  };
+  const FontCase cases[] = {{true, true, false, 1, 1, 0}, {false, false, true, 1, 0, 1}, {false, false, false, 1, 0, 0}};
+  for (const FontCase &c : cases) {
+    QFont started;
+    setFontDialog([&](QWidget *, const QFont &initial) {
+      started = initial;
+      QFont f(QStringLiteral("DejaVu Serif"), 15);
+      f.setBold(c.bold);
+      f.setItalic(c.italic);
+      f.setUnderline(c.underline);
+      return std::optional<QFont>(f);
+    });
+    frmQuickNameSize::setRunner([&](frmQuickNameSize &d) {
+      showActive(d);
+      altKey(d, Qt::Key_F, d.cmdAllFonts);
+    });
+    QString text;
+    int bold = -1, italic = -1, underline = -1;
+    double size = 0;
+    onEditor([&](frm_RTF_HTM &w) {
+      TextControl &t = *w.ThisTextCtrl;
+      t.setText(QStringLiteral("some words"));
+      t.setSelStart(0);
+      t.setSelLength(4);
+      t.setFontName(QStringLiteral("DejaVu Sans"));
+      t.setFontSize(11);
+      t.setFontBold(1);
+      QTest::keyClick(t.editor(), Qt::Key_1, Qt::ControlModifier);
+      text = t.text();
+      t.setSelStart(1);
+      bold = t.fontBold();
+      italic = t.fontItalic();
+      underline = t.fontUnderline();
+      size = t.fontSize();
+      w.clearAltered();
+    });
+    menuAction(QStringLiteral("Text &editor"))->trigger();
+    setFontDialog({});
+    const std::string row = std::to_string(c.bold) + std::to_string(c.italic) + std::to_string(c.underline);
+    EXPECT_EQ(text, QStringLiteral("some words")) << row << ": no style rewrites the words";
+    EXPECT_EQ(bold, c.wantBold) << row;
+    EXPECT_EQ(italic, c.wantItalic) << row;
+    EXPECT_EQ(underline, c.wantUnderline) << row;
+    EXPECT_EQ(size, 15) << row;
+    EXPECT_EQ(started.family(), QStringLiteral("DejaVu Sans")) << row << ": the dialog starts from the current font";
+    EXPECT_EQ(qRound(started.pointSizeF()), 11) << row;
+  }
+
+  // The colour: black and a cancel change nothing, another colour becomes
+  // the last used one, which the next opening offers again.
+  QList<std::optional<QColor>> colours = {QColor(Qt::red), QColor(Qt::black), std::nullopt};
+  setColourDialog([&](QWidget *, const QColor &, bool) { return colours.isEmpty() ? std::nullopt : colours.takeFirst(); });
+  QStringList foreSheets, lastUsedSheets;
+  int opened = 0;
+  bool closedByLine = false;
+  frmQuickNameSize::setRunner([&](frmQuickNameSize &d) {
+    ++opened;
+    showActive(d);
+    if (opened == 1) {
+      for (int n = 0; n < 3; ++n) {
+        d.Picture2->click();
+        foreSheets << d.lblForeColour->styleSheet();
+        lastUsedSheets << d.lblLastUsed->styleSheet();
+      }
+      d.cmdCancel->click();
+      return;
+    }
+    foreSheets << d.lblForeColour->styleSheet();
+    QTest::mouseClick(d.lblLastUsed, Qt::LeftButton);
+    foreSheets << d.lblForeColour->styleSheet();
+    altKey(d, Qt::Key_S, d.cmdSingleLine);
+    closedByLine = !d.isVisible();
+  });
+  int frameStyle = 0, spacing = 0, below = 0;
+  bool altered = false;
+  QString text;
+  onEditor([&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setText(QStringLiteral("a line"));
+    t.selectAll();
+    t.setForeColor(0x00FF00);
+    t.setSelStart(0);
+    w.clearAltered();
+    QTest::keyClick(t.editor(), Qt::Key_1, Qt::ControlModifier);
+    QTest::keyClick(t.editor(), Qt::Key_1, Qt::ControlModifier);
+    text = t.text();
+    frameStyle = t.frameStyle();
+    spacing = t.lineSpacing();
+    below = t.indentB();
+    altered = w.isAltered();
+    t.setSelStart(1);
+    EXPECT_EQ(t.foreColor(), 0x00FF00) << "the window's colour is not applied";
+    w.clearAltered();
+  });
+  menuAction(QStringLiteral("Text &editor"))->trigger();
+  frmQuickNameSize::setRunner({});
+  setColourDialog(nullptr);
+  ASSERT_EQ(foreSheets.size(), 5);
+  const QString red = QColor(Qt::red).name(), black = QColor(Qt::black).name();
+  for (int n = 0; n < 3; ++n) {
+    EXPECT_TRUE(foreSheets[n].contains(red)) << n << foreSheets[n].toStdString();
+    EXPECT_TRUE(lastUsedSheets[n].contains(QStringLiteral("background-color: ") + red)) << n;
+  }
+  EXPECT_TRUE(foreSheets[3].contains(black)) << "each opening starts black";
+  EXPECT_TRUE(foreSheets[4].contains(red)) << "\"Click to use\" takes the last used colour";
+  EXPECT_TRUE(closedByLine);
+  EXPECT_EQ(frameStyle, 40);
+  EXPECT_EQ(spacing, 140);
+  EXPECT_EQ(below, 120);
+  EXPECT_EQ(text, QStringLiteral("a line"));
+  EXPECT_TRUE(altered);
 }
 
 TEST_F(RoamerEditorTest, SetTabsStopsBelow32768TwipsAndItsUnitsQuestionKeepsLine114) {
