@@ -179,11 +179,16 @@ void frmQuickNameSize::showModal(TextControl &target, QWidget *parent) {
 
 void frmQuickNameSize::showColours() {
   const QuickFontKept &kept = quickFontKept();
-  lblForeColour->setStyleSheet(QStringLiteral("color: %1").arg(asColour(kept.currentColour).name()));
+  QPalette fore = lblForeColour->palette();
+  fore.setColor(QPalette::WindowText, asColour(kept.currentColour));
+  lblForeColour->setPalette(fore);
   const QColor last = asColour(kept.lastUsedColour);
+  QPalette ground = lblLastUsed->palette();
+  ground.setColor(QPalette::Window, last);
   // The label's words stay readable on whatever colour it shows.
-  const QColor ink = last.lightness() < 128 ? Qt::white : Qt::black;
-  lblLastUsed->setStyleSheet(QStringLiteral("background-color: %1; color: %2").arg(last.name(), ink.name()));
+  ground.setColor(QPalette::WindowText, last.lightness() < 128 ? Qt::white : Qt::black);
+  lblLastUsed->setPalette(ground);
+  lblLastUsed->setAutoFillBackground(true);
 }
 
 bool frmQuickNameSize::TakeSubSuperOffset() {

@@ -417,8 +417,15 @@ TEST_F(RoamerEditorTest, FieldsListExportsTheChosenFieldsAndDeletesThemKeepingTh
     paneAfterF4 = l.fraContents->isVisible();
     for (const int row : {4, 5}) l.igFields->selectionModel()->select(
         l.igFields->model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    const QRect listBefore = l.igFields->geometry();
     listAction(l, QStringLiteral("Export to &text window"))->trigger();
     exported = l.rtfAllFields->text();
+    // The pane lies over the list, which keeps its height.
+    EXPECT_EQ(l.igFields->geometry(), listBefore);
+    EXPECT_EQ(l.fraContents->geometry().topLeft(), listBefore.topLeft());
+    EXPECT_EQ(l.fraContents->width(), listBefore.width());
+    EXPECT_GE(l.fraContents->height(), listBefore.height());
+
     listAction(l, QStringLiteral("Export to &text window"))->trigger();
     afterSecond = l.rtfAllFields->text();
     // Del asks first; No keeps the fields.
@@ -430,10 +437,16 @@ TEST_F(RoamerEditorTest, FieldsListExportsTheChosenFieldsAndDeletesThemKeepingTh
     prompts().queueAnswer(mb::Yes);
     QTest::keyClick(l.igFields, Qt::Key_Delete);
     rowsAfterDelete = l.igFields->rowCount();
+    // A double click sizes no row in this form.
+    l.igFields->setRowHeight(0, 60);
+    QTest::mouseDClick(l.igFields->viewport(), Qt::LeftButton, {},
+                       l.igFields->visualItemRect(l.igFields->item(0, 1)).center());
+    EXPECT_EQ(l.igFields->rowHeight(0), 60);
     listAction(l, QStringLiteral("E&xit"))->trigger();
   });
   QString textBefore, textAfter;
-  int caret = -1, fifthStart = 0;
+  int caret = -1, fifthStart = 0, underlineAfter = -1;
+  long groundAfter = -1, inkAfter = -1;
   bool altered = false;
   QList<int> ids;
   onEditor([&](frm_RTF_HTM &w) {
@@ -442,12 +455,23 @@ TEST_F(RoamerEditorTest, FieldsListExportsTheChosenFieldsAndDeletesThemKeepingTh
     textBefore = t.text();
     t.setFieldCurrent(ids[4]);
     fifthStart = t.fieldStart() - 1;
+    // The fields' words stand on a yellow ground, in red and underlined.
+    t.selectAll();
+    t.setTextBkColor(0x00FFFF);
+    t.setForeColor(0x0000FF);
+    t.setFontUnderline(1);
+    t.setSelStart(0);
     w.clearAltered();
     w.activateWindow();
     QApplication::setActiveWindow(&w);
     QTest::keyClick(t.editor(), Qt::Key_F5);
     textAfter = t.text();
     caret = t.selStart();
+    t.setSelStart(fifthStart + 1);
+    groundAfter = t.textBkColor();
+    inkAfter = t.foreColor();
+    underlineAfter = t.fontUnderline();
+    t.setSelStart(caret);
     altered = w.isAltered();
     w.clearAltered();
   });
@@ -471,6 +495,10 @@ TEST_F(RoamerEditorTest, FieldsListExportsTheChosenFieldsAndDeletesThemKeepingTh
   EXPECT_EQ(rowsAfterDelete, 9);
   EXPECT_EQ(textAfter, textBefore);
   EXPECT_EQ(caret, fifthStart);
+  EXPECT_EQ(groundAfter, 0x00FFFF) << "the freed words keep their ground";
+  const QColor ink = QApplication::palette().color(QPalette::WindowText);
+  EXPECT_EQ(inkAfter, long(ink.red()) | long(ink.green()) << 8 | long(ink.blue()) << 16);
+  EXPECT_EQ(underlineAfter, 0);
   EXPECT_TRUE(altered);
 }
 
@@ -759,7 +787,7 @@ TEST_F(RoamerEditorTest, QuickFontsAllFontsAppliesTheStylesChosenAndTheColourAnd
   // the last used one, which the next opening offers again.
   QList<std::optional<QColor>> colours = {QColor(Qt::red), QColor(Qt::black), std::nullopt};
   setColourDialog([&](QWidget *, const QColor &, bool) { return colours.isEmpty() ? std::nullopt : colours.takeFirst(); });
-  QStringList foreSheets, lastUsedSheets;
+  QStringList foreSheets, lastUsedSheets;  // colour names
   int opened = 0;
   bool closedByLine = false;
   frmQuickNameSize::setRunner([&](frmQuickNameSize &d) {
@@ -768,15 +796,15 @@ TEST_F(RoamerEditorTest, QuickFontsAllFontsAppliesTheStylesChosenAndTheColourAnd
     if (opened == 1) {
       for (int n = 0; n < 3; ++n) {
         d.Picture2->click();
-        foreSheets << d.lblForeColour->styleSheet();
-        lastUsedSheets << d.lblLastUsed->styleSheet();
+        foreSheets << d.lblForeColour->palette().color(QPalette::WindowText).name();
+        lastUsedSheets << d.lblLastUsed->palette().color(QPalette::Window).name();
       }
       d.cmdCancel->click();
       return;
     }
-    foreSheets << d.lblForeColour->styleSheet();
+    foreSheets << d.lblForeColour->palette().color(QPalette::WindowText).name();
     QTest::mouseClick(d.lblLastUsed, Qt::LeftButton);
-    foreSheets << d.lblForeColour->styleSheet();
+    foreSheets << d.lblForeColour->palette().color(QPalette::WindowText).name();
     altKey(d, Qt::Key_S, d.cmdSingleLine);
     closedByLine = !d.isVisible();
   });
@@ -807,11 +835,11 @@ TEST_F(RoamerEditorTest, QuickFontsAllFontsAppliesTheStylesChosenAndTheColourAnd
   ASSERT_EQ(foreSheets.size(), 5);
   const QString red = QColor(Qt::red).name(), black = QColor(Qt::black).name();
   for (int n = 0; n < 3; ++n) {
-    EXPECT_TRUE(foreSheets[n].contains(red)) << n << foreSheets[n].toStdString();
-    EXPECT_TRUE(lastUsedSheets[n].contains(QStringLiteral("background-color: ") + red)) << n;
+    EXPECT_EQ(foreSheets[n], red) << n;
+    EXPECT_EQ(lastUsedSheets[n], red) << n;
   }
-  EXPECT_TRUE(foreSheets[3].contains(black)) << "each opening starts black";
-  EXPECT_TRUE(foreSheets[4].contains(red)) << "\"Click to use\" takes the last used colour";
+  EXPECT_EQ(foreSheets[3], black) << "each opening starts black";
+  EXPECT_EQ(foreSheets[4], red) << "\"Click to use\" takes the last used colour";
   EXPECT_TRUE(closedByLine);
   EXPECT_EQ(frameStyle, 40);
   EXPECT_EQ(spacing, 140);

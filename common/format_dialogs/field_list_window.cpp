@@ -161,7 +161,8 @@ frmListFields::frmListFields(QWidget *parent, FieldListForm form) : QDialog(pare
   }
   layout->addWidget(igFields, 1);
   if (!browserForm()) connect(igFields, &QTableWidget::cellClicked, this, [this] { moveCaretToCurrentRow(); });
-  connect(igFields, &QTableWidget::cellDoubleClicked, this, [this](int row) { igFields->resizeRowToContents(row); });
+  if (!browserForm())
+    connect(igFields, &QTableWidget::cellDoubleClicked, this, [this](int row) { igFields->resizeRowToContents(row); });
 
   fraEdit = objectNamed(new QFrame(this), "fraEdit");
   auto *edit = new QHBoxLayout(fraEdit);
@@ -182,7 +183,14 @@ frmListFields::frmListFields(QWidget *parent, FieldListForm form) : QDialog(pare
   rtfAllFields = objectNamed(new TextControl(fraContents), "rtfAllFields");
   contents->addWidget(rtfAllFields, 1);
   fraContents->hide();
-  layout->addWidget(fraContents, 1);
+  if (browserForm()) {
+    // The pane lies over the list rather than sharing its height.
+    fraContents->setFrameShape(QFrame::StyledPanel);
+    fraContents->setAutoFillBackground(true);
+    markAsOverlay(fraContents);
+  } else {
+    layout->addWidget(fraContents, 1);
+  }
   connect(rtfAllFields, &TextControl::KeyDown, this, [this](int &k, int &s) {
     if (k == 115 && s == 0) {  // F4
       fraContents->hide();
@@ -227,6 +235,7 @@ bool frmListFields::fromNotePane() const {
 
 void frmListFields::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
+  placeContentsPane();
   if (!firstActivation_) return;
   firstActivation_ = false;
   BuildFieldList();
@@ -326,6 +335,8 @@ void frmListFields::cmdDelete_Click() {
     return;
   if (!text) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
+  const QColor ink = palette().color(QPalette::WindowText);
+  const long windowTextColour = long(ink.red()) | long(ink.green()) << 8 | long(ink.blue()) << 16;
   int firstStart = -1;
   QTextCursor group(text->document());
   group.beginEditBlock();
@@ -338,8 +349,13 @@ void frmListFields::cmdDelete_Click() {
     text->fieldDelete(true);
     text->setSelStart(start);
     text->setSelLength(length);
-    text->setTextBkColor(0xFFFFFF);
-    text->setForeColor(0);
+    if (browserForm()) {
+      // The words keep the background they stand on.
+      text->setForeColor(windowTextColour);
+    } else {
+      text->setTextBkColor(0xFFFFFF);
+      text->setForeColor(0);
+    }
     text->setFontUnderline(0);
   }
   group.endEditBlock();
@@ -470,7 +486,9 @@ void frmListFields::SizeFieldColumns() {
   if (browserForm()) {
     const double shares[] = {32, 3, 3, 6};
     const int pixels = igFields->width();
-    for (int c = 0; c < 4; ++c) igFields->setColumnWidth(c, std::max(24, int(pixels / shares[c])));
+    // A narrow list still shows each column's heading whole.
+    for (int c = 0; c < 4; ++c)
+      igFields->setColumnWidth(c, std::max(igFields->horizontalHeader()->sectionSizeHint(c), int(pixels / shares[c])));
     return;
   }
   const double w = pixelsToTwips(igFields->width());
@@ -518,6 +536,16 @@ void frmListFields::ExportFields() {
 void frmListFields::resizeEvent(QResizeEvent *event) {
   if (event) QDialog::resizeEvent(event);
   SizeFieldColumns();
+  placeContentsPane();
+}
+
+void frmListFields::placeContentsPane() {
+  if (!browserForm() || !fraContents->isVisible()) return;
+  // The list's left, top and width, down to the window's bottom margin.
+  const QRect list = igFields->geometry();
+  const int bottom = height() - twipsToPixels(60);
+  fraContents->setGeometry(list.left(), list.top(), list.width(), std::max(list.height(), bottom - list.top()));
+  fraContents->raise();
 }
 
 bool frmListFields::eventFilter(QObject *watched, QEvent *event) {

@@ -95,6 +95,8 @@ class frmListFields : public QDialog, public ModalDriver<frmListFields> {
   bool fromNotePane() const;
   QList<int> selectedRows() const;
   void moveCaretToCurrentRow();
+  // The browser's export pane over the list.
+  void placeContentsPane();
   bool validRow(int row) const;
   FieldListForm form_ = FieldListForm::Standard;
   int openingCaret_ = 0;
