@@ -108,6 +108,7 @@ frmQuickNameSize::frmQuickNameSize(TextControl &target, QWidget *parent) : QDial
   grid->addWidget(lstSize, 1, 1);
   grid->addWidget(lstAttr, 1, 2);
   for (QListWidget *l : {lstName, lstSize, lstAttr}) l->setMinimumSize(150, 220);
+  lstName->setMinimumWidth(230);
   grid->setColumnStretch(0, 3);
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(2, 2);
