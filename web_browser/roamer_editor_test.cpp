@@ -861,14 +861,25 @@ TEST_F(RoamerEditorTest, SetTabsStopsBelow32768TwipsAndItsUnitsQuestionKeepsLine
     EXPECT_FALSE(d.isVisible()) << "Apply closes the window";
   });
   QList<int> stops;
+  QList<bool> drawnWhileChanging;
+  bool drawnAfter = false;
   onEditor([&](frm_RTF_HTM &w) {
     TextControl &t = *w.ThisTextCtrl;
     t.setText(QStringLiteral("a\tb"));
     t.selectAll();
+    // The text is not drawn while its stops change.
+    QList<int> seen = t.tabPos();
+    const QMetaObject::Connection watch = QObject::connect(t.document(), &QTextDocument::contentsChange, [&] {
+      if (t.tabPos() == seen) return;
+      seen = t.tabPos();
+      drawnWhileChanging << t.updatesEnabled();
+    });
     w.activateWindow();
     QApplication::setActiveWindow(&w);
     QTest::keyClick(t.editor(), Qt::Key_T, Qt::ControlModifier);
     editorAction(w, QStringLiteral("Set &tabs"))->trigger();
+    QObject::disconnect(watch);
+    drawnAfter = t.updatesEnabled();
     t.setSelStart(0);
     stops = t.tabPos();
     w.clearAltered();
@@ -876,6 +887,9 @@ TEST_F(RoamerEditorTest, SetTabsStopsBelow32768TwipsAndItsUnitsQuestionKeepsLine
   menuAction(QStringLiteral("Text &editor"))->trigger();
   frmTabWidth::setRunner({});
   EXPECT_EQ(deleteBoxAtOpening, (QList<bool>{false, true}));
+  EXPECT_FALSE(drawnWhileChanging.isEmpty());
+  EXPECT_FALSE(drawnWhileChanging.contains(true));
+  EXPECT_TRUE(drawnAfter);
   EXPECT_EQ(stops, (QList<int>{2880, 5760, 8640, 11520, 14400, 17280, 20160, 23040, 25920, 28800, 31680}));
   EXPECT_EQ(frame->settings.number(114), 2);
   ASSERT_EQ(prompts().messages.size(), 2);
