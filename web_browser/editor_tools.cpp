@@ -134,8 +134,12 @@ void installEditorTools(Host &host) {
   for (const auto &l : lines) host.bindSetting(QString::fromLatin1(l.role), l.line);
   setTextWindowTool(QStringLiteral("CleanText"), [](frm_RTF_HTM &window) {
     if (!frmFormattingMacro::ask(pickCleaningTabWidth, &window)) return;
-    CleanText(*window.ThisTextCtrl, keptCleaningOptions());
-    window.TextAltered = true;
+    // A cleaning the user stopped put the text back as it was.
+    const bool alteredBefore = window.isAltered();
+    if (CleanText(*window.ThisTextCtrl, keptCleaningOptions()))
+      window.TextAltered = true;
+    else if (!alteredBefore)
+      window.clearAltered();
     window.ThisTextCtrl->setFocus();
   });
   installSharedFormatDialogs(host);

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTimer>
 
 #include "common/core/control_helpers.h"
 #include "common/core/window_placement.h"
@@ -554,6 +555,49 @@ TEST_F(RoamerEditorTest, CleanTextByF8CleansWhatProceedChoseAndItsTabsTouchNoTex
   EXPECT_EQ(frame->settings.number(105), 1);
   EXPECT_EQ(frame->settings.number(111), 720);
   EXPECT_EQ(frame->settings.number(113), 0);
+}
+
+TEST_F(RoamerEditorTest, CleanTextOfALongTextShowsItsProgressAndEscStopsItKeepingTheText) {
+  QString line = QStringLiteral("a line of a long page taken from the web");
+  line += QChar(0x2028);
+  line += QStringLiteral("and the rest of it\n");
+  const QString longText = line.repeated(4200);
+  frmFormattingMacro::setRunner([](frmFormattingMacro &m) {
+    m.chkSetTabs->setChecked(true);
+    m.chkRemoveFormatting->setChecked(true);
+    m.cmdProceed->click();
+  });
+  bool progressShown = false, softBreaksLeft = false;
+  QString after;
+  bool altered = true;
+  onEditor([&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setText(longText);
+    const QString before = t.text();
+    w.clearAltered();
+    // Esc on the progress window as soon as the cleaning looks for keys.
+    QTimer::singleShot(0, [&] {
+      for (QWidget *p : QApplication::topLevelWidgets())
+        if (p->objectName() == QLatin1String("frmCleaningProgress") && p->isVisible()) {
+          progressShown = true;
+          QTest::keyClick(p, Qt::Key_Escape);
+        }
+    });
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    QTest::keyClick(t.editor(), Qt::Key_F8);
+    after = t.text();
+    EXPECT_EQ(after, before);
+    softBreaksLeft = !t.document()->find(QString(QChar(0x2028))).isNull();
+    altered = w.isAltered();
+  });
+  menuAction(QStringLiteral("Text &editor"))->trigger();
+  frmFormattingMacro::setRunner({});
+  EXPECT_TRUE(progressShown);
+  EXPECT_TRUE(softBreaksLeft);
+  EXPECT_FALSE(altered);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The cleaning was stopped.")));
 }
 
 TEST_F(RoamerEditorTest, SetTabsByCtrlTSetsTheStopsAndKeepsTheWidthInLine113) {
