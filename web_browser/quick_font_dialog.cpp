@@ -158,6 +158,7 @@ frmQuickNameSize::frmQuickNameSize(TextControl &target, QWidget *parent) : QDial
     connect(l, &QListWidget::itemDoubleClicked, this, [this] { ApplyChoice(); });
   }
   lblLastUsed->installEventFilter(this);
+  cboSubSuper->lineEdit()->installEventFilter(this);
   connect(cboSubSuper, &QComboBox::textActivated, this, [this] { TakeSubSuperOffset(); });
   connect(cboSubSuper->lineEdit(), &QLineEdit::editingFinished, this, [this] {
     // Leaving the box for Cancel takes nothing and says nothing.
@@ -281,6 +282,15 @@ bool frmQuickNameSize::eventFilter(QObject *watched, QEvent *event) {
       static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
     lblLastUsed_Click();
     return true;
+  }
+  if (event->type() == QEvent::KeyPress && watched == cboSubSuper->lineEdit()) {
+    // Enter in the offset box applies as the default button does, but an
+    // offset that is refused keeps the window open.
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      ApplyChoice();
+      return true;
+    }
   }
   if (event->type() == QEvent::KeyPress && (watched == lstName || watched == lstSize || watched == lstAttr)) {
     auto *k = static_cast<QKeyEvent *>(event);

@@ -693,6 +693,11 @@ TEST_F(RoamerEditorTest, QuickFontByCtrl1AndItsMenuItemAppliesNameSizeAndAttribu
         d.cmdApply->click();
         EXPECT_TRUE(d.isVisible()) << "the window stays for a good offset";
         EXPECT_EQ(d.cboSubSuper->currentText(), QStringLiteral("64"));
+        // Enter in the box: the same message once, and the window stays.
+        d.cboSubSuper->setEditText(QStringLiteral("-8"));
+        prompts().queueAnswer(mb::Ok);
+        QTest::keyClick(d.cboSubSuper->lineEdit(), Qt::Key_Return);
+        EXPECT_TRUE(d.isVisible());
         d.cboSubSuper->setEditText(QStringLiteral("40"));
         chooseRow(d.lstAttr, QStringLiteral("Superscript"));
         d.chkOnlyThis->setChecked(false);
@@ -768,8 +773,9 @@ TEST_F(RoamerEditorTest, QuickFontByCtrl1AndItsMenuItemAppliesNameSizeAndAttribu
   EXPECT_EQ(italicAfterOnlyThis, 0) << "\"Only this\" takes the other styles off first";
   EXPECT_EQ(baseline, 40);
   EXPECT_EQ(frame->settings.number(115), 40);
-  ASSERT_EQ(prompts().messages.size(), 1);
+  ASSERT_EQ(prompts().messages.size(), 2);
   EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("\"high\""))) << prompts().messages[0].text.toStdString();
+  EXPECT_TRUE(prompts().messages[1].text.contains(QStringLiteral("\"-8\"")));
   EXPECT_EQ(afterCancel, QStringLiteral("some WORDS here"));
   EXPECT_EQ(strikeAfterCancel, 0);
   EXPECT_FALSE(alteredAfterCancel);
