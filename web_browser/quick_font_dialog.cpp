@@ -161,8 +161,9 @@ frmQuickNameSize::frmQuickNameSize(TextControl &target, QWidget *parent) : QDial
   cboSubSuper->lineEdit()->installEventFilter(this);
   connect(cboSubSuper, &QComboBox::textActivated, this, [this] { TakeSubSuperOffset(); });
   connect(cboSubSuper->lineEdit(), &QLineEdit::editingFinished, this, [this] {
-    // Leaving the box for Cancel takes nothing and says nothing.
-    if (!cmdCancel->hasFocus()) TakeSubSuperOffset();
+    // Leaving the box for Cancel, or as the window closes, takes nothing
+    // and says nothing.
+    if (!closing_ && !cmdCancel->hasFocus()) TakeSubSuperOffset();
   });
   connect(cmdApply, &QPushButton::clicked, this, [this] { ApplyChoice(); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
@@ -275,6 +276,11 @@ void frmQuickNameSize::BottomLine(int kind) {
   target_.setDataChanged(true);
   quickFontKept().result.lineSet = true;
   reject();
+}
+
+void frmQuickNameSize::done(int result) {
+  closing_ = true;
+  QDialog::done(result);
 }
 
 bool frmQuickNameSize::eventFilter(QObject *watched, QEvent *event) {

@@ -96,10 +96,12 @@ class frmQuickNameSize : public QDialog, public ModalDriver<frmQuickNameSize> {
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
+  void done(int result) override;
 
  private:
   void showColours();
   TextControl &target_;
+  bool closing_ = false;
 };
 
 }  // namespace vh::roamer

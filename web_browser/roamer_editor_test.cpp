@@ -704,9 +704,13 @@ TEST_F(RoamerEditorTest, QuickFontByCtrl1AndItsMenuItemAppliesNameSizeAndAttribu
         d.cmdApply->click();
         break;
       default:
+        // A bad offset typed, then Esc: nothing is said or taken.
+        d.cboSubSuper->setFocus();
+        d.cboSubSuper->setEditText(QStringLiteral("high"));
+        QTest::keyClick(d.cboSubSuper->lineEdit(), Qt::Key_H);
         chooseRow(d.lstAttr, QStringLiteral("Strikthru"));
-        d.lstAttr->setFocus();
-        QTest::keyClick(d.lstAttr, Qt::Key_Escape);
+        QTest::keyClick(d.cboSubSuper->lineEdit(), Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible());
         break;
     }
   });
