@@ -402,6 +402,46 @@ TEST_F(RoamerEditorTest, FieldsListByF5CtrlInsertAndItsButtonSortsNumbersByValue
   EXPECT_FALSE(popupShown);
 }
 
+TEST_F(RoamerEditorTest, FieldsListFillingStopsOnEscAndListsWhatItRead) {
+  int rows = -1, rowsUnstopped = -1;
+  bool escape = true;
+  frmListFields::setRunner([&](frmListFields &l) {
+    if (escape) {
+      // Esc as soon as the filling looks at the user's keys.
+      QTimer::singleShot(0, [&l] { QTest::keyClick(l.igFields, Qt::Key_Escape); });
+    }
+    l.show();
+    (escape ? rows : rowsUnstopped) = l.igFields->rowCount();
+    EXPECT_TRUE(l.isVisible()) << "Esc stops the filling, not the window";
+    l.close();
+  });
+  onEditor([&](frm_RTF_HTM &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    t.setText(QStringLiteral("fields: "));
+    for (int n = 0; n < 40; ++n) {
+      t.setSelStart(t.textLength());
+      t.fieldInsert(QStringLiteral("f"));
+      t.setSelStart(t.textLength());
+      t.setSelText(QStringLiteral(" "));
+    }
+    w.clearAltered();
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    QTest::keyClick(t.editor(), Qt::Key_F5);
+    escape = false;
+    QTest::keyClick(t.editor(), Qt::Key_F5);
+    w.clearAltered();
+  });
+  menuAction(QStringLiteral("Text &editor"))->trigger();
+  frmListFields::setRunner({});
+  EXPECT_EQ(rowsUnstopped, 40);
+  EXPECT_GT(rows, 0);
+  EXPECT_LT(rows, 40);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Listing stopped: the list shows the first ") + QString::number(rows) +
+                                            QStringLiteral(" field(s) of the text."));
+}
+
 TEST_F(RoamerEditorTest, FieldsListExportsTheChosenFieldsAndDeletesThemKeepingTheirText) {
   QString exported, afterSecond;
   bool paneShown = false, paneAfterF4 = true;

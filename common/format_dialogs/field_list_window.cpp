@@ -40,6 +40,42 @@ const QStringList kBrowserHeaders = {QStringLiteral("No."), QStringLiteral("Text
 
 // The row's cells in the browser's form; numbers are kept as numbers so a
 // header click sorts them by value.
+// While the browser's list fills, the user's keys and clicks wait, but Esc
+// stops the filling.
+class StopOnEscape : public QObject {
+ public:
+  explicit StopOnEscape(bool on) : on_(on) {
+    if (on_) qApp->installEventFilter(this);
+  }
+  ~StopOnEscape() override {
+    if (on_) qApp->removeEventFilter(this);
+  }
+  bool stopped = false;
+
+ protected:
+  bool eventFilter(QObject *, QEvent *event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) stopped = true;
+        return true;
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::Shortcut:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Wheel:
+      case QEvent::ContextMenu:
+        return true;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  bool on_;
+};
+
 QList<QVariant> browserCells(const ListedField &f) {
   QString contents;
   if (f.type == 1 || f.type == 2)
@@ -50,10 +86,13 @@ QList<QVariant> browserCells(const ListedField &f) {
 }
 }  // namespace
 
-QList<ListedField> listedFields(TextControl &text) {
+QList<ListedField> listedFields(TextControl &text) { return listedFields(text, {}); }
+
+QList<ListedField> listedFields(TextControl &text, const std::function<bool(int)> &read) {
   QList<ListedField> out;
   const int caret = text.selStart();
   for (int id = text.fieldNext(0); id != 0; id = text.fieldNext(id)) {
+    if (read && !read(int(out.size()))) break;
     text.setFieldCurrent(id);
     ListedField f;
     f.number = id;
@@ -253,13 +292,27 @@ void frmListFields::BuildFieldList() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   igFields->hide();
   fraProgress->show();
-  fields = listedFields(*text);
+  StopOnEscape escape(browserForm());
+  const QEventLoop::ProcessEventsFlags looking =
+      browserForm() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
+  fields = listedFields(*text, [&](int read) {
+    if (read == 0 || read % 16 != 0) return true;
+    lblProgress->setText(QString::number(read) + QStringLiteral(" read"));
+    QCoreApplication::processEvents(looking);
+    return !escape.stopped;
+  });
+  // Stopped while reading: the fields read so far are listed.
+  const bool stoppedReading = escape.stopped;
   igFields->setRowCount(int(fields.size()));
   const bool autoHeight = Host::current().keptValue(QStringLiteral("FieldList.AutoRowHeight"), 0).toInt() == 1;
   for (int n = 0; n < fields.size(); ++n) {
     const ListedField &f = fields[n];
     lblProgress->setText(QString::number(n + 1) + QStringLiteral(" of ") + QString::number(fields.size()));
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::processEvents(looking);
+    if (!stoppedReading && escape.stopped) {
+      igFields->setRowCount(n);
+      break;
+    }
     const QList<QVariant> cells =
         browserForm() ? browserCells(f)
                       : QList<QVariant>{QString::number(f.number), f.text, f.contents,
@@ -281,6 +334,10 @@ void frmListFields::BuildFieldList() {
   }
   QApplication::restoreOverrideCursor();
   SizeFieldColumns();
+  if (escape.stopped)
+    msgBox(QStringLiteral("Listing stopped: the list shows the first ") + QString::number(igFields->rowCount()) +
+               QStringLiteral(" field(s) of the text."),
+           mb::OkOnly | mb::Information, QString(), this);
 }
 
 bool frmListFields::validRow(int row) const {

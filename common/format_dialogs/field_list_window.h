@@ -16,6 +16,7 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <functional>
 
 #include "common/platform/system/modal_driver.h"
 
@@ -42,6 +43,9 @@ struct ListedField {
 };
 // The fields of a text in its order.
 QList<ListedField> listedFields(TextControl &text);
+// The same, `read` called with the count after each field: false stops the
+// reading, the fields read so far returned.
+QList<ListedField> listedFields(TextControl &text, const std::function<bool(int read)> &read);
 // The block "Clip selection" writes for one field.
 QString fieldClipBlock(const ListedField &field);
 
