@@ -743,6 +743,12 @@ TEST_F(RoamerEditorTest, QuickFontByCtrl1AndItsMenuItemAppliesNameSizeAndAttribu
         d.chkOnlyThis->setChecked(false);
         d.cmdApply->click();
         break;
+      case 4:
+        chooseRow(d.lstAttr, QStringLiteral("Strikthru"));
+        d.lstAttr->setFocus();
+        QTest::keyClick(d.lstAttr, Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible());
+        break;
       default:
         // A bad offset typed, then Esc: nothing is said or taken.
         d.cboSubSuper->setFocus();
@@ -791,6 +797,7 @@ TEST_F(RoamerEditorTest, QuickFontByCtrl1AndItsMenuItemAppliesNameSizeAndAttribu
     t.setSelStart(0);
     t.setSelLength(4);
     QTest::keyClick(t.editor(), Qt::Key_1, Qt::ControlModifier);
+    QTest::keyClick(t.editor(), Qt::Key_1, Qt::ControlModifier);
     afterCancel = t.text();
     t.setSelStart(1);
     strikeAfterCancel = t.fontStrikethru();
@@ -799,7 +806,7 @@ TEST_F(RoamerEditorTest, QuickFontByCtrl1AndItsMenuItemAppliesNameSizeAndAttribu
   });
   menuAction(QStringLiteral("Text &editor"))->trigger();
   frmQuickNameSize::setRunner({});
-  EXPECT_EQ(shown, 4);
+  EXPECT_EQ(shown, 5);
   EXPECT_EQ(caption, QStringLiteral("Set font name and size"));
   EXPECT_EQ(attributes, (QStringList{"--------", "Normal", "Boldface", "Italic", "Underline", "Uppercase", "Lowercase",
                                      "Strikthru", "Superscript", "Subscript"}));
