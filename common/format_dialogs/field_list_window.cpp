@@ -43,6 +43,42 @@ const QStringList kBrowserHeaders = {QStringLiteral("No."), QStringLiteral("Text
 
 // The row's cells in the browser's form; numbers are kept as numbers so a
 // header click sorts them by value.
+// While the browser's list fills, the user's keys and clicks wait, but Esc
+// stops the filling.
+class StopOnEscape : public QObject {
+ public:
+  explicit StopOnEscape(bool on) : on_(on) {
+    if (on_) qApp->installEventFilter(this);
+  }
+  ~StopOnEscape() override {
+    if (on_) qApp->removeEventFilter(this);
+  }
+  bool stopped = false;
+
+ protected:
+  bool eventFilter(QObject *, QEvent *event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) stopped = true;
+        return true;
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::Shortcut:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Wheel:
+      case QEvent::ContextMenu:
+        return true;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  bool on_;
+};
+
 QList<QVariant> browserCells(const ListedField &f) {
   QString contents;
   if (f.type == 1 || f.type == 2)
@@ -53,10 +89,13 @@ QList<QVariant> browserCells(const ListedField &f) {
 }
 }  // namespace
 
-QList<ListedField> listedFields(TextControl &text) {
+QList<ListedField> listedFields(TextControl &text) { return listedFields(text, {}); }
+
+QList<ListedField> listedFields(TextControl &text, const std::function<bool(int)> &read) {
   QList<ListedField> out;
   const int caret = text.selStart();
   for (int id = text.fieldNext(0); id != 0; id = text.fieldNext(id)) {
+    if (read && !read(int(out.size()))) break;
     text.setFieldCurrent(id);
     ListedField f;
     f.number = id;
@@ -170,7 +209,8 @@ frmListFields::frmListFields(QWidget *parent, FieldListForm form) : QDialog(pare
   }
   layout->addWidget(igFields, 1);
   if (!browserForm()) connect(igFields, &QTableWidget::cellClicked, this, [this] { moveCaretToCurrentRow(); });
-  connect(igFields, &QTableWidget::cellDoubleClicked, this, [this](int row) { igFields->resizeRowToContents(row); });
+  if (!browserForm())
+    connect(igFields, &QTableWidget::cellDoubleClicked, this, [this](int row) { igFields->resizeRowToContents(row); });
 
   fraEdit = objectNamed(new QFrame(this), "fraEdit");
   auto *edit = new QHBoxLayout(fraEdit);
@@ -191,7 +231,14 @@ frmListFields::frmListFields(QWidget *parent, FieldListForm form) : QDialog(pare
   rtfAllFields = objectNamed(new TextControl(fraContents), "rtfAllFields");
   contents->addWidget(rtfAllFields, 1);
   fraContents->hide();
-  layout->addWidget(fraContents, 1);
+  if (browserForm()) {
+    // The pane lies over the list rather than sharing its height.
+    fraContents->setFrameShape(QFrame::StyledPanel);
+    fraContents->setAutoFillBackground(true);
+    markAsOverlay(fraContents);
+  } else {
+    layout->addWidget(fraContents, 1);
+  }
   connect(rtfAllFields, &TextControl::KeyDown, this, [this](int &k, int &s) {
     if (k == 115 && s == 0) {  // F4
       fraContents->hide();
@@ -236,6 +283,7 @@ bool frmListFields::fromNotePane() const {
 
 void frmListFields::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
+  placeContentsPane();
   if (!firstActivation_) return;
   firstActivation_ = false;
   BuildFieldList();
@@ -253,7 +301,17 @@ void frmListFields::BuildFieldList() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   igFields->hide();
   fraProgress->show();
-  fields = listedFields(*text);
+  StopOnEscape escape(browserForm());
+  const QEventLoop::ProcessEventsFlags looking =
+      browserForm() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
+  fields = listedFields(*text, [&](int read) {
+    if (read == 0 || read % 16 != 0) return true;
+    lblProgress->setText(QString::number(read) + QStringLiteral(" read"));
+    QCoreApplication::processEvents(looking);
+    return !escape.stopped;
+  });
+  // Stopped while reading: the fields read so far are listed.
+  const bool stoppedReading = escape.stopped;
   // "FieldListMode" 1: only the anchors and their targets.
   if (Host::current().value(QStringLiteral("FieldListMode"), 0).toInt() == 1)
     fields.removeIf([](const ListedField &f) {
@@ -264,7 +322,11 @@ void frmListFields::BuildFieldList() {
   for (int n = 0; n < fields.size(); ++n) {
     const ListedField &f = fields[n];
     lblProgress->setText(QString::number(n + 1) + QStringLiteral(" of ") + QString::number(fields.size()));
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::processEvents(looking);
+    if (!stoppedReading && escape.stopped) {
+      igFields->setRowCount(n);
+      break;
+    }
     const QList<QVariant> cells =
         browserForm() ? browserCells(f)
                       : QList<QVariant>{QString::number(f.number), f.text, f.contents,
@@ -286,6 +348,10 @@ void frmListFields::BuildFieldList() {
   }
   QApplication::restoreOverrideCursor();
   SizeFieldColumns();
+  if (escape.stopped)
+    msgBox(QStringLiteral("Listing stopped: the list shows the first ") + QString::number(igFields->rowCount()) +
+               QStringLiteral(" field(s) of the text."),
+           mb::OkOnly | mb::Information, QString(), this);
 }
 
 bool frmListFields::validRow(int row) const {
@@ -340,6 +406,8 @@ void frmListFields::cmdDelete_Click() {
     return;
   if (!text) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
+  const QColor ink = palette().color(QPalette::WindowText);
+  const long windowTextColour = long(ink.red()) | long(ink.green()) << 8 | long(ink.blue()) << 16;
   int firstStart = -1;
   QTextCursor group(text->document());
   group.beginEditBlock();
@@ -352,8 +420,13 @@ void frmListFields::cmdDelete_Click() {
     text->fieldDelete(true);
     text->setSelStart(start);
     text->setSelLength(length);
-    text->setTextBkColor(0xFFFFFF);
-    text->setForeColor(0);
+    if (browserForm()) {
+      // The words keep the background they stand on.
+      text->setForeColor(windowTextColour);
+    } else {
+      text->setTextBkColor(0xFFFFFF);
+      text->setForeColor(0);
+    }
     text->setFontUnderline(0);
   }
   group.endEditBlock();
@@ -484,7 +557,9 @@ void frmListFields::SizeFieldColumns() {
   if (browserForm()) {
     const double shares[] = {32, 3, 3, 6};
     const int pixels = igFields->width();
-    for (int c = 0; c < 4; ++c) igFields->setColumnWidth(c, std::max(24, int(pixels / shares[c])));
+    // A narrow list still shows each column's heading whole.
+    for (int c = 0; c < 4; ++c)
+      igFields->setColumnWidth(c, std::max(igFields->horizontalHeader()->sectionSizeHint(c), int(pixels / shares[c])));
     return;
   }
   const double w = pixelsToTwips(igFields->width());
@@ -532,6 +607,16 @@ void frmListFields::ExportFields() {
 void frmListFields::resizeEvent(QResizeEvent *event) {
   if (event) QDialog::resizeEvent(event);
   SizeFieldColumns();
+  placeContentsPane();
+}
+
+void frmListFields::placeContentsPane() {
+  if (!browserForm() || !fraContents->isVisible()) return;
+  // The list's left, top and width, down to the window's bottom margin.
+  const QRect list = igFields->geometry();
+  const int bottom = height() - twipsToPixels(60);
+  fraContents->setGeometry(list.left(), list.top(), list.width(), std::max(list.height(), bottom - list.top()));
+  fraContents->raise();
 }
 
 bool frmListFields::eventFilter(QObject *watched, QEvent *event) {

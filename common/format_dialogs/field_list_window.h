@@ -19,6 +19,7 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <functional>
 
 #include "common/platform/system/modal_driver.h"
 
@@ -45,6 +46,9 @@ struct ListedField {
 };
 // The fields of a text in its order.
 QList<ListedField> listedFields(TextControl &text);
+// The same, `read` called with the count after each field: false stops the
+// reading, the fields read so far returned.
+QList<ListedField> listedFields(TextControl &text, const std::function<bool(int read)> &read);
 // The block "Clip selection" writes for one field.
 QString fieldClipBlock(const ListedField &field);
 
@@ -98,6 +102,8 @@ class frmListFields : public QDialog, public ModalDriver<frmListFields> {
   bool fromNotePane() const;
   QList<int> selectedRows() const;
   void moveCaretToCurrentRow();
+  // The browser's export pane over the list.
+  void placeContentsPane();
   bool validRow(int row) const;
   FieldListForm form_ = FieldListForm::Standard;
   int openingCaret_ = 0;

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextBlock>
@@ -19,6 +22,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/widgets/text_control.h"
 
@@ -45,8 +49,81 @@ constexpr Role kFlagRoles[] = {
     {"Cleaning.HangingFirstLine", &TextCleaningOptions::hangingFirstLine},
 };
 
-void removeLinks(QTextDocument &doc) {
+// A text of this many characters or more shows how far its cleaning has
+// come, and Esc stops it.
+constexpr int kProgressFromCharacters = 200000;
+
+class CleaningProgressWindow : public QDialog {
+ public:
+  explicit CleaningProgressWindow(QWidget *over) : QDialog(over) {
+    setObjectName(QStringLiteral("frmCleaningProgress"));
+    setWindowTitle(QStringLiteral("Cleaning text"));
+    setWindowModality(Qt::ApplicationModal);
+    auto *layout = new QVBoxLayout(this);
+    lblStep = objectNamed(new QLabel(this), "lblStep");
+    bar = objectNamed(new QProgressBar(this), "barProgress");
+    bar->setRange(0, 100);
+    layout->addWidget(lblStep);
+    layout->addWidget(bar);
+    layout->addWidget(new QLabel(QStringLiteral("Esc = stop"), this));
+    setMinimumWidth(360);
+  }
+  QLabel *lblStep;
+  QProgressBar *bar;
+  bool stopped = false;
+  // Esc and the close box stop the cleaning; the window stays until it ends.
+  void reject() override { stopped = true; }
+
+ protected:
+  void closeEvent(QCloseEvent *event) override {
+    stopped = true;
+    event->ignore();
+  }
+};
+
+// How far a step has come through the text, shown for a long text, and
+// whether the user has stopped it.
+class CleaningProgress {
+ public:
+  CleaningProgress(TextControl &text, bool shown) : length_(std::max(1, text.document()->characterCount())) {
+    if (!shown) return;
+    window_ = std::make_unique<CleaningProgressWindow>(text.window());
+    window_->show();
+  }
+  ~CleaningProgress() {
+    if (window_) window_->hide();
+  }
+  // False once stopped.
+  bool at(const char *step, int position) {
+    if (!window_) return true;
+    const int percent = int(qint64(std::clamp(position, 0, length_)) * 100 / length_);
+    if (step != step_ || percent != percent_ || ++calls_ % 32 == 0) {
+      if (step != step_) window_->lblStep->setText(QString::fromUtf8(step));
+      step_ = step;
+      percent_ = percent;
+      window_->bar->setValue(percent);
+      QCoreApplication::processEvents();
+    }
+    return !window_->stopped;
+  }
+  bool stopped() const { return window_ && window_->stopped; }
+
+ private:
+  std::unique_ptr<CleaningProgressWindow> window_;
+  int length_;
+  const char *step_ = nullptr;
+  int percent_ = -1;
+  int calls_ = 0;
+};
+
+constexpr char kStepFields[] = "Removing field markers";
+constexpr char kStepLineEnds[] = "Doubling line ends";
+constexpr char kStepFormats[] = "Formatting paragraphs";
+constexpr char kStepBreaks[] = "Making line breaks paragraph ends";
+
+bool removeLinks(QTextDocument &doc, CleaningProgress &progress) {
   for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+    if (!progress.at(kStepFields, block.position())) return false;
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       const QTextFragment fragment = it.fragment();
       if (!fragment.isValid() || !fragment.charFormat().isAnchor()) continue;
@@ -60,28 +137,32 @@ void removeLinks(QTextDocument &doc) {
       c.mergeCharFormat(plain);
     }
   }
+  return true;
 }
 
 // Every soft line break in the range (the whole text without one) becomes
 // a paragraph end.
-void softBreaksToParagraphs(QTextDocument &doc, const QTextCursor *range) {
+bool softBreaksToParagraphs(QTextDocument &doc, const QTextCursor *range, CleaningProgress &progress) {
   QTextCursor found(&doc);
   found.setPosition(range ? range->selectionStart() : 0);
   while (true) {
     found = doc.find(QString(kSoftBreak), found);
     if (found.isNull()) break;
     if (range && found.selectionEnd() > range->selectionEnd()) break;
+    if (!progress.at(kStepBreaks, found.position())) return false;
     found.removeSelectedText();
     found.insertBlock();
   }
+  return true;
 }
 
-void doubleLineEnds(QTextDocument &doc) {
+bool doubleLineEnds(QTextDocument &doc, CleaningProgress &progress) {
   // Soft breaks first, each followed by a second one.
   QTextCursor found(&doc);
   while (true) {
     found = doc.find(QString(kSoftBreak), found);
     if (found.isNull()) break;
+    if (!progress.at(kStepLineEnds, found.position())) return false;
     found.clearSelection();
     found.insertText(QString(kSoftBreak));
   }
@@ -91,9 +172,12 @@ void doubleLineEnds(QTextDocument &doc) {
     ends.append(block.position() + block.length() - 1);
   QTextCursor c(&doc);
   for (auto it = ends.crbegin(); it != ends.crend(); ++it) {
+    // From the end of the text back to its start.
+    if (!progress.at(kStepLineEnds, doc.characterCount() - *it)) return false;
     c.setPosition(*it);
     c.insertBlock();
   }
+  return true;
 }
 
 }  // namespace
@@ -221,7 +305,7 @@ void RunFormattingMacro(TextControl &text, const TextCleaningOptions &o) {
   text.setSelLength(0);
 }
 
-void CleanText(TextControl &text, const TextCleaningOptions &o) {
+bool CleanText(TextControl &text, const TextCleaningOptions &o) {
   QTextDocument &doc = *text.document();
   QTextEdit &editor = *text.editor();
   const QTextCursor selected = editor.textCursor();
@@ -239,51 +323,74 @@ void CleanText(TextControl &text, const TextCleaningOptions &o) {
   };
   QApplication::setOverrideCursor(Qt::WaitCursor);
   editor.setUpdatesEnabled(false);
-  if (o.removeFields) {
-    // The whole text, also when only a part is selected.
-    for (int id = text.fieldNext(0); id != 0; id = text.fieldNext(0)) {
-      text.setFieldCurrent(id);
-      if (!text.fieldDelete(true)) break;
+  CleaningProgress progress(text, doc.characterCount() >= kProgressFromCharacters);
+  // One step to undo, and one to take back when the user stops it.
+  const int undoStepsBefore = doc.availableUndoSteps();
+  QTextCursor group(&doc);
+  group.beginEditBlock();
+  const auto steps = [&]() -> bool {
+    if (o.removeFields) {
+      // The whole text, also when only a part is selected.
+      for (int id = text.fieldNext(0); id != 0; id = text.fieldNext(0)) {
+        text.setFieldCurrent(id);
+        if (!progress.at(kStepFields, text.fieldStart())) return false;
+        if (!text.fieldDelete(true)) break;
+      }
+      if (!removeLinks(doc, progress)) return false;
     }
-    removeLinks(doc);
-  }
-  if (o.oneLineEndToTwo) doubleLineEnds(doc);
-  selectRange();
-  if (o.lineSpacing) {
-    text.setIndentT(0);
-    text.setIndentB(0);
-    text.setLineSpacing(100);
-  }
-  if (o.setTabs) {
-    softBreaksToParagraphs(doc, nullptr);
+    if (o.oneLineEndToTwo && !doubleLineEnds(doc, progress)) return false;
+    if (!progress.at(kStepFormats, 0)) return false;
     selectRange();
-    QList<int> stops;
-    for (int n = 1; n <= kTabStops && o.tabValue > 0 && n * o.tabValue <= kLastTabPosition; ++n)
-      stops.append(n * o.tabValue);
-    text.setTabPos({});
-    if (!stops.isEmpty()) text.setTabPos(stops);
-  }
-  selectRange();
-  if (o.indent) {
-    text.setIndentL(o.tabValue);
-    text.setIndentFL(-o.tabValue);
-  }
-  if (o.justify) text.setAlignment(TextControl::AlignJustify);
-  if (!o.fontName.isEmpty()) text.setFontName(o.fontName);
-  if (o.fontSize > 0) text.setFontSize(o.fontSize);
-  if (o.removeFormatting) {
-    text.setFontUnderline(0);
-    text.setFontBold(0);
-    text.setTextBkColor(0xFFFFFF);
-    text.setForeColor(0);
-  }
-  selectRange();
-  softBreaksToParagraphs(doc, &range);
+    if (o.lineSpacing) {
+      text.setIndentT(0);
+      text.setIndentB(0);
+      text.setLineSpacing(100);
+    }
+    if (o.setTabs) {
+      if (!softBreaksToParagraphs(doc, nullptr, progress)) return false;
+      selectRange();
+      QList<int> stops;
+      for (int n = 1; n <= kTabStops && o.tabValue > 0 && n * o.tabValue <= kLastTabPosition; ++n)
+        stops.append(n * o.tabValue);
+      text.setTabPos({});
+      if (!stops.isEmpty()) text.setTabPos(stops);
+    }
+    if (!progress.at(kStepFormats, doc.characterCount() / 2)) return false;
+    selectRange();
+    if (o.indent) {
+      text.setIndentL(o.tabValue);
+      text.setIndentFL(-o.tabValue);
+    }
+    if (o.justify) text.setAlignment(TextControl::AlignJustify);
+    if (!o.fontName.isEmpty()) text.setFontName(o.fontName);
+    if (o.fontSize > 0) text.setFontSize(o.fontSize);
+    if (o.removeFormatting) {
+      text.setFontUnderline(0);
+      text.setFontBold(0);
+      text.setTextBkColor(0xFFFFFF);
+      text.setForeColor(0);
+    }
+    selectRange();
+    return softBreaksToParagraphs(doc, &range, progress);
+  };
+  const bool done = steps();
+  group.endEditBlock();
   QTextCursor start(&doc);
-  start.setPosition(whole ? 0 : range.selectionStart());
+  if (!done) {
+    // Stopped: the text goes back to what it was, its selection too.
+    if (doc.availableUndoSteps() > undoStepsBefore) doc.undo();
+    start.setPosition(std::min(selected.anchor(), doc.characterCount() - 1));
+    start.setPosition(std::min(selected.position(), doc.characterCount() - 1), QTextCursor::KeepAnchor);
+  } else {
+    start.setPosition(whole ? 0 : range.selectionStart());
+  }
   editor.setTextCursor(start);
   editor.setUpdatesEnabled(true);
   QApplication::restoreOverrideCursor();
+  if (!done)
+    msgBox(QStringLiteral("The cleaning was stopped.\r\n\r\nThe text is as it was before."),
+           mb::OkOnly | mb::Information, QString(), text.window());
+  return done;
 }
 
 int cleaningNumber(const QString &label) {

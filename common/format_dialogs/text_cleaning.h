@@ -49,8 +49,10 @@ void keepCleaningOptions(const TextCleaningOptions &options);
 // Cleans the selection, or the whole text when nothing is selected.  Field
 // and link markers go, and (with setTabs) soft line breaks become paragraph
 // ends, in the whole text; the paragraph and character formats change in
-// the range only.  The caret ends at the range's start.
-void CleanText(TextControl &text, const TextCleaningOptions &options);
+// the range only.  The caret ends at the range's start.  The cleaning is
+// one step to undo.  A long text shows its progress and Esc stops it: the
+// text is then put back as it was, the user told, and the result is false.
+bool CleanText(TextControl &text, const TextCleaningOptions &options);
 
 // The word processor's formatting macro keeps, besides the roles above,
 // "Cleaning.BlackOnWhite", "Cleaning.SelectWholeText",

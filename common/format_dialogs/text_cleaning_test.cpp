@@ -5,12 +5,15 @@
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "common/core/control_helpers.h"
 #include "common/core/test_host_settings.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/testing/prompt_recorder.h"
 
 namespace vh {
 namespace {
@@ -24,6 +27,87 @@ const QStringList kRoles = {"Cleaning.RemoveFields", "Cleaning.OneLineEndToTwo",
 QTextBlock blockAt(TextControl &t, int position) {
   t.setSelStart(position);
   return t.document()->findBlock(t.editor()->textCursor().position());
+}
+
+// A long text: lines of words with a soft break in each, a field every
+// 600th line.
+void putLongText(TextControl &t, int lines) {
+  QString text;
+  for (int n = 0; n < lines; ++n)
+    text += QStringLiteral("line %1 of a long page taken from the web").arg(n) + QChar(0x2028) +
+            QStringLiteral("and its second half\n");
+  t.setText(text);
+  for (int n = 0; n < lines; n += 600) {
+    t.setSelStart(int(t.document()->findBlockByNumber(n).position()));
+    t.fieldInsert(QStringLiteral("f"));
+  }
+  t.setSelStart(0);
+}
+
+int fieldCount(TextControl &t) {
+  int n = 0;
+  for (int id = t.fieldNext(0); id != 0; id = t.fieldNext(id)) ++n;
+  return n;
+}
+
+// The window that shows the cleaning's progress, while it is open.
+QWidget *progressWindow() {
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (w->objectName() == QLatin1String("frmCleaningProgress") && w->isVisible()) return w;
+  return nullptr;
+}
+
+TEST(TextCleaning, ALongTextShowsItsProgressAndEscStopsItLeavingTheTextAsItWas) {
+  const struct {
+    bool pressEsc;
+    bool done;
+  } cases[] = {{false, true}, {true, false}};
+  for (const auto &c : cases) {
+    test::PromptRecorder::current().clear();
+    TextControl t;
+    putLongText(t, 3300);
+    ASSERT_GE(t.document()->characterCount(), 200000);
+    const QString before = t.document()->toHtml();
+    const int fieldsBefore = fieldCount(t);
+    bool shown = false;
+    // Runs at the cleaning's first look at the user's keys.
+    QTimer::singleShot(0, [&] {
+      QWidget *w = progressWindow();
+      shown = w != nullptr;
+      if (w && c.pressEsc) QTest::keyClick(w, Qt::Key_Escape);
+    });
+    TextCleaningOptions o;
+    o.removeFields = o.setTabs = o.removeFormatting = true;
+    o.tabValue = 720;
+    EXPECT_EQ(CleanText(t, o), c.done) << c.pressEsc;
+    EXPECT_TRUE(shown) << c.pressEsc;
+    EXPECT_EQ(progressWindow(), nullptr) << "the progress window goes with the cleaning";
+    if (c.done) {
+      EXPECT_EQ(fieldCount(t), 0);
+      EXPECT_FALSE(t.text().contains(QChar(0x2028)));
+      EXPECT_TRUE(test::PromptRecorder::current().messages.isEmpty());
+      t.document()->undo();
+      EXPECT_EQ(t.document()->toHtml(), before) << "the cleaning is one step to undo";
+    } else {
+      EXPECT_EQ(t.document()->toHtml(), before);
+      EXPECT_EQ(fieldCount(t), fieldsBefore);
+      ASSERT_EQ(test::PromptRecorder::current().messages.size(), 1);
+      EXPECT_TRUE(test::PromptRecorder::current().messages[0].text.startsWith(QStringLiteral("The cleaning was stopped.")));
+    }
+  }
+}
+
+TEST(TextCleaning, AShortTextShowsNoProgress) {
+  TextControl t;
+  putLongText(t, 20);
+  bool shown = true;
+  QTimer::singleShot(0, [&] { shown = progressWindow() != nullptr; });
+  TextCleaningOptions o;
+  o.removeFields = o.oneLineEndToTwo = true;
+  EXPECT_TRUE(CleanText(t, o));
+  // The timer runs only when the test's own loop does.
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(shown);
 }
 
 TEST(TextCleaning, EveryLineEndBecomesTwoTheLastOneIncluded) {
