@@ -35,6 +35,8 @@ namespace {
 const QString kContentsPlace = QStringLiteral("FieldContents");
 constexpr int kContentsMinWidthTwips = 6000, kHeightTwips = 3405;
 
+bool browserOnly() { return Host::current().value(QStringLiteral("FieldContentsBrowserOnly"), 0).toInt() == 1; }
+
 }  // namespace
 
 frmShowFieldContents::frmShowFieldContents(QWidget *parent) : QDialog(parent) {
@@ -95,7 +97,8 @@ frmShowFieldContents::frmShowFieldContents(QWidget *parent) : QDialog(parent) {
   layout->addLayout(grid);
   chkWhichBrowser = objectNamed(new QCheckBox(QStringLiteral("Use this browser when going to a weblink"), this),
                                 "chkWhichBrowser");
-  chkWhichBrowser->setTristate(true);
+  // The corpus program keeps the choice as 0 or 1.
+  chkWhichBrowser->setTristate(!browserOnly());
   layout->addWidget(chkWhichBrowser);
   lblWhichBrowser = objectNamed(new QLabel(this), "lblWhichBrowser");
   layout->addWidget(lblWhichBrowser);
@@ -159,6 +162,13 @@ void frmShowFieldContents::mnuGotoLink_Click() {
   const QString link = trimmedLink(txtHyperLink->text());
   if (link.isEmpty()) return;
   const int use = Host::current().keptValue(QStringLiteral("UseBrowserProgram"), 0).toInt();
+  if (browserOnly()) {
+    if (linkLoadsAsFile(link) || use != 1) return;
+    const QString browser = Host::current().keptValue(QStringLiteral("BrowserProgram")).toString();
+    if (browser.isEmpty() || !QFileInfo(browser).isFile()) return ShowCannotLocate(browser);
+    startProgramOrTell(ProgramStart{browser, {linkAsArgument(link)}, QString()});
+    return;
+  }
   if (!linkLoadsAsFile(link) && use != 0) {
     if (use != 1) return;  // greyed: nothing
     const QString browser = Host::current().keptValue(QStringLiteral("BrowserProgram")).toString();
@@ -250,6 +260,17 @@ void frmShowFieldContents::showEvent(QShowEvent *event) {
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   // Enter goes to the link at once.
   (cmdGotoLink->isHidden() ? cmdLoadFile : cmdGotoLink)->setFocus();
+}
+
+bool frmShowFieldContents::event(QEvent *e) {
+  if (e->type() == QEvent::WindowActivate && browserOnly()) {
+    const QString browser = lblWhichBrowser->text();
+    if (browserChecked_ != browser) {
+      browserChecked_ = browser;
+      if (browser.isEmpty() || !QFileInfo(browser).isFile()) ShowCannotLocate(browser);
+    }
+  }
+  return QDialog::event(e);
 }
 
 void frmShowFieldContents::closeEvent(QCloseEvent *event) {
