@@ -51,7 +51,8 @@ CorpusHost::CorpusHost(CorpusMainWindow &window) : window_(window) {
 CorpusHost::~CorpusHost() { setTextWindowPicker({}); }
 
 // The suite's field editor, field list and link window on the program's
-// lines: their places, the user's browser and the deletion question.  The
+// lines: their places, the user's browser, the deletion question and the
+// menu font.  The
 // field colours are values of the run, 0 (black) at start.
 void CorpusHost::installFieldWindows() {
   installSharedFieldWindows(*this);
@@ -65,7 +66,8 @@ void CorpusHost::installFieldWindows() {
                {"FieldList.Left", 446},      {"FieldContents.Top", 447},  {"FieldContents.Left", 448},
                {"FieldContents.Width", 449}, {"FieldEditor.Width", 457},  {"FieldEditor.Height", 458},
                {"FieldEditor.Top", 459},     {"FieldEditor.Left", 460},   {"BrowserProgram", 421},
-               {"UseBrowserProgram", 450},   {"ConfirmDelete", 179}};
+               {"UseBrowserProgram", 450},   {"ConfirmDelete", 179},      {"MenuFont.Name", 379},
+               {"MenuFont.Size", 380},       {"MenuFont.Bold", 381}};
   for (const auto &l : lines) bindSetting(QString::fromLatin1(l.role), l.line);
   // Create new field hands back 1 for a hyperlink, 0 for a text field.
   setValue(QStringLiteral("FieldKindsSwapped"), 1);

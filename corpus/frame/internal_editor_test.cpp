@@ -348,6 +348,8 @@ TEST_F(InternalEditorTest, TheFieldEditorMakesEditsAndSavesFields) {
     EXPECT_EQ(t.fieldType(), 0);
     EXPECT_EQ(t.fieldData(), "the data");
     EXPECT_EQ(t.text(), "Hello earth and more");
+    // The editor's place is kept on the program's lines.
+    EXPECT_GT(main->settings.number(457), 0);
     editorFile = e.EditorFileName;
     frmViewEditField::setRunner({});
   });
