@@ -38,6 +38,21 @@ QAction *popupItem(QMenu *menu, const QString &caption) {
   return nullptr;
 }
 
+// The link Goto link works on, and the links it never hands to a browser:
+// texts, lists, rich texts and Word files, in any case.
+TEST(FieldWindows, TheLinkToGoToAndTheOnesNotForABrowser) {
+  EXPECT_EQ(trimmedLink("  https://example.org/a \n\n"), "https://example.org/a");
+  EXPECT_EQ(trimmedLink("x\n"), "x");
+  struct Case {
+    const char *link;
+    bool browser;
+  } cases[] = {{"https://example.org/", true}, {"/data/page.HTML", true}, {"/data/notes.txt", false},
+               {"C:/a/list.Lst", false},       {"b.asc", false},          {"c.RTF", false},
+               {"d.doc", false},               {"e.DocX", false},         {"f.docs", true}};
+  for (const Case &c : cases) EXPECT_EQ(!linkLoadsAsFile(QString::fromUtf8(c.link)), c.browser) << c.link;
+  EXPECT_EQ(percentCodedLink(QStringLiteral("a b}~")), "a b}%7E");
+}
+
 class FieldWindowsTest : public CorpusMainWindowTest {
  protected:
   void TearDown() override {
