@@ -76,6 +76,14 @@ frmShowFieldContents::frmShowFieldContents(QWidget *parent) : QDialog(parent) {
     connect(a, &QAction::triggered, this, [this] { mnuGotoLink_Click(); });
   }
 
+  if (browserOnly()) {
+    // The corpus program's link window only follows links.
+    for (QAction *a : menuBar->actions())
+      if (a->text() == QLatin1String("&Write back changes")) a->setVisible(false);
+    for (QAction *a : tbToolbar->actions())
+      if (a->toolTip() == QLatin1String("Write back any changes to text")) a->setVisible(false);
+  }
+
   auto *grid = new QGridLayout;
   cmdGotoLink = objectNamed(new QPushButton(QStringLiteral("Go"), this), "cmdGotoLink");
   cmdGotoLink->setToolTip(QStringLiteral("Goto this internet link (or load file"));
@@ -228,7 +236,7 @@ void frmShowFieldContents::mnuProgram_Click() {
 
 void frmShowFieldContents::mnuWrite_Click() {
   Host &host = Host::current();
-  if (host.value(QStringLiteral("LinkHandedIn"), 0).toInt() == 1) return;
+  if (host.value(QStringLiteral("LinkHandedIn"), 0).toInt() == 1 || browserOnly()) return;
   host.setValue(QStringLiteral("FieldEditText"), txtHyperLabel->text());
   host.setValue(QStringLiteral("FieldEditData"), txtHyperLink->text());
   // The field's own text takes it, whichever window is active.

@@ -14,8 +14,9 @@
 // 1 on, 2 greyed), the window's place "FieldContents".
 // With host value "FieldContentsBrowserOnly" 1 (the corpus program) a link
 // goes only to the user's browser while "UseBrowserProgram" is 1, links to
-// texts, lists, rich texts and Word files not at all, and each activation
-// says once for each path when that browser cannot be found.
+// texts, lists, rich texts and Word files not at all, each activation
+// says once for each path when that browser cannot be found, and the window
+// writes nothing back.
 
 #include <QDialog>
 #include <optional>

@@ -54,12 +54,10 @@ bool showLinkAt(TextControl &text, const QPoint &point) {
   host.setValue(QStringLiteral("FieldContentsText"), address);
   host.setValue(QStringLiteral("LinkHandedIn"), 0);
   host.setValue(QStringLiteral("FieldEditorKind"), 1);
-  host.setValue(QStringLiteral("FieldCurrentId"), field);
-  // An address run has no field to write back into.
-  host.setValue(QStringLiteral("FieldTextTarget"),
-                field != 0 ? QVariant::fromValue<QObject *>(&text) : QVariant());
-  host.showFieldContents();
+  // The program's link window follows links and writes nothing back.
+  host.setValue(QStringLiteral("FieldCurrentId"), 0);
   host.setValue(QStringLiteral("FieldTextTarget"), QVariant());
+  host.showFieldContents();
   return true;
 }
 

@@ -258,6 +258,8 @@ TEST_F(FieldWindowsTest, AClickedLinkOpensItsWindowWhichGoesThereWithTheChosenBr
     EXPECT_EQ(f.txtHyperLabel->text(), "the example");
     EXPECT_EQ(f.txtHyperLink->text(), "https://www.example.org/a b");
     EXPECT_EQ(f.lblWhichBrowser->text(), browser);
+    // The corpus program's window follows links only.
+    EXPECT_FALSE(barItem(f.menuBar, "&Write back changes")->isVisible());
     // Not ticked: nothing starts.
     barItem(f.menuBar, "&Goto link")->trigger();
     EXPECT_TRUE(started.isEmpty());
