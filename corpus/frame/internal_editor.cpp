@@ -654,7 +654,10 @@ void frm_RTF_HTM::showClickedLink(const QPoint &point) {
 
 void frm_RTF_HTM::showFieldTip(int fieldId) {
   ThisTextCtrl->setFieldCurrent(fieldId);
-  QString target = ThisTextCtrl->fieldData();
+  // The field editor keeps a link in the field's type data.
+  QString target = ThisTextCtrl->fieldType() != 0 && !ThisTextCtrl->fieldTypeData().isEmpty()
+                       ? ThisTextCtrl->fieldTypeData()
+                       : ThisTextCtrl->fieldData();
   target.replace(u'\r', u' ').replace(u'\n', u' ');
   ThisTextCtrl->setToolTip(QStringLiteral("Field No. ") + QString::number(fieldId) + QStringLiteral(": ") + target);
 }

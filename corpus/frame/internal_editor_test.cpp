@@ -278,6 +278,9 @@ TEST_F(InternalEditorTest, TheFieldEditorMakesEditsAndSavesFields) {
     EXPECT_EQ(t.fieldType(), 1);
     EXPECT_EQ(t.fieldTypeData(), linked);
     EXPECT_EQ(t.text(), "Hello world and more");
+    // Resting on the new link names its target.
+    Q_EMIT t.FieldEntered(id);
+    EXPECT_EQ(t.toolTip(), "Field No. " + QString::number(id) + ": " + linked);
 
     // Editing it: Cancel at the question stays, Yes writes back.
     t.setSelStart(8);
