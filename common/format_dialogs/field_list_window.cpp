@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -141,6 +142,16 @@ frmListFields::frmListFields(QWidget *parent, FieldListForm form) : QDialog(pare
     command(QStringLiteral("&Refresh"), [this] { mnuRefresh_Click(); });
     command(QStringLiteral("Export to &text window"), [this] { ExportFields(); });
     command(QStringLiteral("Sho&w text window"), [this] { ToggleContentsFrame(); });
+  } else if (corpusForm()) {
+    command(QStringLiteral("&Clip selection"), [this] { cmdClip_Click(); });
+    command(QStringLiteral("&View text window"), [this] { cmdClipToText_Click(); });
+    command(QStringLiteral("&Hide"), [this] {
+      fraContents->hide();
+      resizeEvent(nullptr);
+    });
+    command(QStringLiteral("&Refresh"), [this] { mnuRefresh_Click(); });
+    command(QStringLiteral("&Goto field"), [this] { cmdGoto_Click(); });
+    command(QStringLiteral("&URL/ File"), [this] { cmdLoad_Click(); });
   } else {
   command(QStringLiteral("&Clip selection"), [this] { cmdClip_Click(); });
   command(QStringLiteral("Ro&w height"), [this] { mnuRowHeight_Click(); });
@@ -160,9 +171,14 @@ frmListFields::frmListFields(QWidget *parent, FieldListForm form) : QDialog(pare
   auto popup = [this](const QString &caption, std::function<void()> run) {
     connect(mnuGridPopup->addAction(caption), &QAction::triggered, this, std::move(run));
   };
-  popup(QStringLiteral("Goto field"), [this] { cmdGoto_Click(); });
-  popup(QStringLiteral("URL/File"), [this] { cmdLoad_Click(); });
-  popup(QStringLiteral("Edit contents"), [this] { mnuEditContents_Click(); });
+  if (corpusForm()) {
+    popup(QStringLiteral("URL/File"), [this] { cmdLoad_Click(); });
+    popup(QStringLiteral("Goto field"), [this] { cmdGoto_Click(); });
+  } else {
+    popup(QStringLiteral("Goto field"), [this] { cmdGoto_Click(); });
+    popup(QStringLiteral("URL/File"), [this] { cmdLoad_Click(); });
+    popup(QStringLiteral("Edit contents"), [this] { mnuEditContents_Click(); });
+  }
   mnuGridPopup->addSeparator();
   popup(QStringLiteral("Refresh"), [this] { mnuRefresh_Click(); });
   mnuGridPopup->addSeparator();
@@ -198,12 +214,13 @@ frmListFields::frmListFields(QWidget *parent, FieldListForm form) : QDialog(pare
   igFields->setContextMenuPolicy(Qt::NoContextMenu);
   igFields->installEventFilter(this);
   igFields->viewport()->installEventFilter(this);
-  const int rowHeight = host.keptValue(QStringLiteral("FieldList.RowHeight"), 0).toInt();
+  const int rowHeight = host.keptValue(QStringLiteral("FieldList.RowHeight"), corpusForm() ? 36 : 0).toInt();
   if (rowHeight > 0) igFields->verticalHeader()->setDefaultSectionSize(rowHeight);
-  const QString fontName = host.keptValue(QStringLiteral("FieldList.FontName")).toString();
+  const QString fontName =
+      host.keptValue(QStringLiteral("FieldList.FontName"), corpusForm() ? QStringLiteral("Calibri") : QString()).toString();
   if (!fontName.isEmpty()) {
     QFont f(fontName);
-    const int size = host.keptValue(QStringLiteral("FieldList.FontSize"), 0).toInt();
+    const int size = host.keptValue(QStringLiteral("FieldList.FontSize"), corpusForm() ? 11 : 0).toInt();
     if (size > 0) f.setPointSize(size);
     igFields->setFont(f);
   }
@@ -400,10 +417,17 @@ void frmListFields::cmdDelete_Click() {
   TextControl *text = target();
   const QList<int> rows = selectedRows();
   if (rows.isEmpty()) return WarnNoItemsSelected();
-  if (msgBox(QStringLiteral("Delete ") + QString::number(rows.size()) +
-                 QStringLiteral(" field(s) from text (labels remain) ?\t"),
-             mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
+  if (corpusForm()) {
+    if (Host::current().keptValue(QStringLiteral("ConfirmDelete"), 1).toInt() == 1 &&
+        msgBox(QStringLiteral("Delete [ ") + QString::number(rows.size()) +
+                   QStringLiteral(" ] field(s) from text (labels remain) ?\t"),
+               mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes)
+      return;
+  } else if (msgBox(QStringLiteral("Delete ") + QString::number(rows.size()) +
+                        QStringLiteral(" field(s) from text (labels remain) ?\t"),
+                    mb::YesNo | mb::Question | mb::DefaultButton2, QString(), this) != mb::Yes) {
     return;
+  }
   if (!text) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const QColor ink = palette().color(QPalette::WindowText);
@@ -529,11 +553,21 @@ void frmListFields::cmdLoad_Click() {
   const int row = igFields->currentRow();
   if (!validRow(row)) return;
   if (!fieldAt(row).link) {
-    msgBox(QStringLiteral("Only available with hyperlink fields!"), mb::OkOnly | mb::Exclamation, QString(), this);
+    msgBox(corpusForm() ? QStringLiteral("Only available with hyperlink fields.")
+                        : QStringLiteral("Only available with hyperlink fields!"),
+           mb::OkOnly | mb::Exclamation, QString(), this);
     return;
   }
   Host &host = Host::current();
   const QString address = trimmedLink(fieldAt(row).contents);
+  if (corpusForm()) {
+    // Only the user's own browser, and only while it is chosen.
+    if (host.keptValue(QStringLiteral("UseBrowserProgram"), 0).toInt() != 1 || address.isEmpty()) return;
+    const QString browser = host.keptValue(QStringLiteral("BrowserProgram")).toString();
+    if (browser.isEmpty() || !QFileInfo(browser).isFile()) return ShowCannotLocate(browser);
+    startProgramOrTell(ProgramStart{browser, {linkAsArgument(address)}, QString()});
+    return;
+  }
   if (host.keptValue(QStringLiteral("UseBrowserProgram"), 0).toInt() == 1 && !linkLoadsAsFile(address)) {
     // The browser with the address as its one argument.
     startProgramOrTell(ProgramStart{host.keptValue(QStringLiteral("BrowserProgram")).toString(), {linkAsArgument(address)}, QString()});

@@ -16,6 +16,13 @@
 // The browser's form lists number, text, contents and position, sorts on a
 // header click (numbers by value) and exports the chosen fields' data into
 // its text pane; it has none of the other commands.
+//
+// The corpus program's form has the standard form's commands less "Ro&w
+// height", "&Font" and "&Edit contents", in its own menu and context-menu
+// order; it asks before deleting only while kept value "ConfirmDelete" is 1,
+// "&URL/ File" hands a link only to the user's browser (nothing while
+// "UseBrowserProgram" is not 1), and the grid shows "Calibri" 11 in rows 36
+// high unless a font and row height are kept.
 
 #include <QDialog>
 #include <QStringList>
@@ -52,7 +59,7 @@ QList<ListedField> listedFields(TextControl &text, const std::function<bool(int 
 // The block "Clip selection" writes for one field.
 QString fieldClipBlock(const ListedField &field);
 
-enum class FieldListForm { Standard, Browser };
+enum class FieldListForm { Standard, Browser, Corpus };
 
 class frmListFields : public QDialog, public ModalDriver<frmListFields> {
   Q_OBJECT
@@ -60,6 +67,7 @@ class frmListFields : public QDialog, public ModalDriver<frmListFields> {
   explicit frmListFields(QWidget *parent = nullptr, FieldListForm form = FieldListForm::Standard);
   static void showModal(QWidget *parent = nullptr, FieldListForm form = FieldListForm::Standard);
   bool browserForm() const { return form_ == FieldListForm::Browser; }
+  bool corpusForm() const { return form_ == FieldListForm::Corpus; }
 
   void BuildFieldList();
   void cmdGoto_Click();

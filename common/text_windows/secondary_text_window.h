@@ -95,6 +95,13 @@ void installFieldClicks(TextControl &text, QObject *context, std::function<void(
 // Opens the contents window of the link field at the caret; false when the
 // caret is in no link field.
 bool openFieldLinkAtCaret(TextControl &text);
+// The field at the caret in the host's field editor ("FieldEditor"), which
+// writes it back; "Cursor not within a field." when there is none.  True
+// when the editor was shown.
+bool EditFieldAtCaret(TextControl &text);
+// A new field from the field editor in place of the selection (a blank at
+// its end stays outside), in one undo step; true when one was made.
+bool InsertFieldAtSelection(TextControl &text, QWidget *owner);
 
 // --- Pieces the text windows of the programs are built from ---
 

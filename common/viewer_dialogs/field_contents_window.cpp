@@ -35,6 +35,8 @@ namespace {
 const QString kContentsPlace = QStringLiteral("FieldContents");
 constexpr int kContentsMinWidthTwips = 6000, kHeightTwips = 3405;
 
+bool browserOnly() { return Host::current().value(QStringLiteral("FieldContentsBrowserOnly"), 0).toInt() == 1; }
+
 }  // namespace
 
 frmShowFieldContents::frmShowFieldContents(QWidget *parent) : QDialog(parent) {
@@ -74,6 +76,14 @@ frmShowFieldContents::frmShowFieldContents(QWidget *parent) : QDialog(parent) {
     connect(a, &QAction::triggered, this, [this] { mnuGotoLink_Click(); });
   }
 
+  if (browserOnly()) {
+    // The corpus program's link window only follows links.
+    for (QAction *a : menuBar->actions())
+      if (a->text() == QLatin1String("&Write back changes")) a->setVisible(false);
+    for (QAction *a : tbToolbar->actions())
+      if (a->toolTip() == QLatin1String("Write back any changes to text")) a->setVisible(false);
+  }
+
   auto *grid = new QGridLayout;
   cmdGotoLink = objectNamed(new QPushButton(QStringLiteral("Go"), this), "cmdGotoLink");
   cmdGotoLink->setToolTip(QStringLiteral("Goto this internet link (or load file"));
@@ -95,7 +105,8 @@ frmShowFieldContents::frmShowFieldContents(QWidget *parent) : QDialog(parent) {
   layout->addLayout(grid);
   chkWhichBrowser = objectNamed(new QCheckBox(QStringLiteral("Use this browser when going to a weblink"), this),
                                 "chkWhichBrowser");
-  chkWhichBrowser->setTristate(true);
+  // The corpus program keeps the choice as 0 or 1.
+  chkWhichBrowser->setTristate(!browserOnly());
   layout->addWidget(chkWhichBrowser);
   lblWhichBrowser = objectNamed(new QLabel(this), "lblWhichBrowser");
   layout->addWidget(lblWhichBrowser);
@@ -159,6 +170,13 @@ void frmShowFieldContents::mnuGotoLink_Click() {
   const QString link = trimmedLink(txtHyperLink->text());
   if (link.isEmpty()) return;
   const int use = Host::current().keptValue(QStringLiteral("UseBrowserProgram"), 0).toInt();
+  if (browserOnly()) {
+    if (linkLoadsAsFile(link) || use != 1) return;
+    const QString browser = Host::current().keptValue(QStringLiteral("BrowserProgram")).toString();
+    if (browser.isEmpty() || !QFileInfo(browser).isFile()) return ShowCannotLocate(browser);
+    startProgramOrTell(ProgramStart{browser, {linkAsArgument(link)}, QString()});
+    return;
+  }
   if (!linkLoadsAsFile(link) && use != 0) {
     if (use != 1) return;  // greyed: nothing
     const QString browser = Host::current().keptValue(QStringLiteral("BrowserProgram")).toString();
@@ -218,7 +236,7 @@ void frmShowFieldContents::mnuProgram_Click() {
 
 void frmShowFieldContents::mnuWrite_Click() {
   Host &host = Host::current();
-  if (host.value(QStringLiteral("LinkHandedIn"), 0).toInt() == 1) return;
+  if (host.value(QStringLiteral("LinkHandedIn"), 0).toInt() == 1 || browserOnly()) return;
   host.setValue(QStringLiteral("FieldEditText"), txtHyperLabel->text());
   host.setValue(QStringLiteral("FieldEditData"), txtHyperLink->text());
   // The field's own text takes it, whichever window is active.
@@ -250,6 +268,17 @@ void frmShowFieldContents::showEvent(QShowEvent *event) {
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   // Enter goes to the link at once.
   (cmdGotoLink->isHidden() ? cmdLoadFile : cmdGotoLink)->setFocus();
+}
+
+bool frmShowFieldContents::event(QEvent *e) {
+  if (e->type() == QEvent::WindowActivate && browserOnly()) {
+    const QString browser = lblWhichBrowser->text();
+    if (browserChecked_ != browser) {
+      browserChecked_ = browser;
+      if (browser.isEmpty() || !QFileInfo(browser).isFile()) ShowCannotLocate(browser);
+    }
+  }
+  return QDialog::event(e);
 }
 
 void frmShowFieldContents::closeEvent(QCloseEvent *event) {

@@ -592,6 +592,12 @@ void frmViewEditField::entryKeyDown(TextControl &box, int &vkCode, int &shiftSum
     host.DialogResult = 0;
     host.showClipboardViewer();
     altered = true;
+  } else if (entry && is('Y', Ctrl) &&
+             Host::current().value(QStringLiteral("FieldEntryToStorage"), 0).toInt() == 1) {
+    Host &host = Host::current();
+    host.setValue(QStringLiteral("ClipDepositPlainText"), box.selText());
+    host.showStorageArea();
+    box.setFocus();
   } else if (is('F', Ctrl) || is('R', Ctrl)) {
     FindReplaceDialog::run(box, this);
   } else if (is(vk::F3, Ctrl)) {
@@ -607,6 +613,13 @@ void frmViewEditField::entryKeyDown(TextControl &box, int &vkCode, int &shiftSum
 }
 
 bool frmViewEditField::eventFilter(QObject *watched, QEvent *event) { return QDialog::eventFilter(watched, event); }
+
+void frmViewEditField::reject() {
+  // Through closeEvent, so an altered field is never dropped unasked;
+  // closeEvent itself ends in here.
+  if (inCloseEvent_) return QDialog::reject();
+  close();
+}
 
 void frmViewEditField::closeEvent(QCloseEvent *event) {
   Host &host = Host::current();
@@ -629,7 +642,9 @@ void frmViewEditField::closeEvent(QCloseEvent *event) {
   host.setValue(QStringLiteral("FieldEditorOpen"), 0);
   keepWindowPlacement(this, kEditorPlace);
   event->accept();
+  inCloseEvent_ = true;
   QDialog::closeEvent(event);
+  inCloseEvent_ = false;
 }
 
 void installSharedFieldWindows(Host &host) {

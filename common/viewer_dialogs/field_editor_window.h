@@ -18,6 +18,9 @@
 // link font "LinkFontName", "LinkFontSize", "LinkFontBold", "LinkBaseline"
 // (0, 1 raised, 2 lowered) with "SubSuperOffset" (twips); "TextWindowFile"
 // for saving; the window's place "FieldEditor".
+// With "FieldEntryToStorage" 1 (the corpus program) Ctrl+Y in the entry
+// hands its selection as plain text in "ClipDepositPlainText" (empty when
+// nothing is selected) to the host's storage area.
 
 #include <QDialog>
 #include <QString>
@@ -81,6 +84,8 @@ class frmViewEditField : public QDialog, public ModalDriver<frmViewEditField> {
  protected:
   void closeEvent(QCloseEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
+  // Esc asks the closing question as the close box does.
+  void reject() override;
 
  private:
   TextControl *target() const;
@@ -89,6 +94,7 @@ class frmViewEditField : public QDialog, public ModalDriver<frmViewEditField> {
   void entryKeyDown(TextControl &box, int &vkCode, int &shiftSum);
   void showSamples();
   bool closing_ = false;
+  bool inCloseEvent_ = false;
 };
 
 // The windows of fields that the programs' hosts open by name:

@@ -21,6 +21,7 @@
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/show_text_window.h"
+#include "common/text_windows/text_viewer_window.h"
 #include "word_processor/core/alt_shortcuts.h"
 #include "word_processor/core/anchor_renumber.h"
 #include "word_processor/core/document_table.h"
@@ -498,7 +499,12 @@ void DocumentWindow::ShowAnchorNotice() {
   }
   const QString notice = g.AnchorNotice;
   g.AnchorNotice.clear();
-  frmShowText::showModal(QStringLiteral("Text fields Windows clipboard."), notice, window());
+  // The viewer takes the notice once and empties the value itself.
+  Host &host = Host::current();
+  host.DialogResult = 0;
+  host.setValue(QStringLiteral("ShowTextFields"), notice);
+  text_viewer::frmShowText::showModal(window());
+  host.setValue(QStringLiteral("ShowTextFields"), QString());
 }
 
 // --- Go-to keys and held positions ------------------------------------------------

@@ -18,6 +18,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "common/text_windows/text_viewer_window.h"
 #include "common/core/control_helpers.h"
 #include "common/platform/system/units.h"
 #include "common/core/tree_file_picker.h"
@@ -786,9 +787,12 @@ TEST_F(ScribeMarkersTest, CuttingAnAnchorNamesItsTargetAlsoWhenTheTargetIsTheFir
   t->setFieldCurrent(anchor);
   t->setFieldData(QStringLiteral("AX-1-1"));
   QString title, body;
-  frmShowText::setRunner([&](frmShowText &w) {
-    title = w.windowTitle();
-    body = w.rtfText->toPlainText();
+  text_viewer::frmShowText::setRunner([&](text_viewer::frmShowText &w) {
+    w.show();
+    QApplication::processEvents();
+    title = w.txtWhatType->text();
+    body = w.TXTextControl1->editor()->toPlainText();
+    w.close();
   });
   // Notices off (line 848 at 0): nothing is shown.
   t->setFieldCurrent(anchor);
@@ -802,7 +806,7 @@ TEST_F(ScribeMarkersTest, CuttingAnAnchorNamesItsTargetAlsoWhenTheTargetIsTheFir
   t->setSelLength(1);
   ASSERT_EQ(active()->textFieldsInSelection().size(), 1);
   key(t, Qt::Key_X, Qt::ControlModifier);
-  frmShowText::setRunner({});
+  text_viewer::frmShowText::setRunner({});
   EXPECT_TRUE(title.contains(QStringLiteral("Text fields Windows clipboard.")));
   EXPECT_TRUE(body.startsWith(QStringLiteral("T"))) << body.toStdString();
   EXPECT_TRUE(body.contains(QStringLiteral("The note text here")));
