@@ -184,7 +184,7 @@ TEST_F(QuickSearchWindowTest, CommandOpensTheWindowAndPlainRunsListOrCountEveryF
               for (const QuickReturn &r : w.rows())
                 if (r.fileName.endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive)) ++rtfFinds;
               EXPECT_EQ(w.ListView1->count() - rtfFinds, expected);
-              EXPECT_TRUE(w.ListView1->item(0)->text().contains(QStringLiteral("[the]")));
+              EXPECT_TRUE(w.ListView1->rowText(0).contains(QStringLiteral("[the]")));
               EXPECT_EQ(w.lblFinds->text(), QString::number(w.ListView1->count()));
               EXPECT_TRUE(w.searchReport.contains(QStringLiteral(" finds for string(s):  \"the\"")));
               // Frequency count: no rows, the run's total in the report.
@@ -277,7 +277,7 @@ TEST_F(QuickSearchWindowTest, ClickShowsTheFindInThePaneAlsoWithMarkupRemovedAnd
     search(w, QStringLiteral("quern stone"), 0);
     ASSERT_EQ(w.rows().size(), 1);
     const QuickReturn row = w.rows()[0];
-    Q_EMIT w.ListView1->itemClicked(w.ListView1->item(0));
+    Q_EMIT w.ListView1->clicked(w.ListView1->indexOfRow(0));
     EXPECT_EQ(w.tmpRTFbox->text().mid(int(row.position), 11), QStringLiteral("quern stone"));
     EXPECT_FALSE(w.tmpRTFbox->text().contains(QStringLiteral("secret"))) << w.tmpRTFbox->text().right(80).toStdString()
                                                                          << " title " << w.windowTitle().toStdString();
