@@ -40,6 +40,8 @@
 // the search's own rows beside one checkable list item a row holding its
 // text, the form the window had before; ratio quick-window-memory is what
 // a shown return costs in all (kept by the run and listed) against 200.
+// The time each form takes to fill and lay out is printed beside (one run,
+// not a ratio: no tool a user would run shows such a list).
 // The word list, keyness and clusters run on several threads beside
 // baselines on one: their ratios are printed for the wall time and, as
 // "-cpu", for the processor time of all threads.
@@ -483,7 +485,6 @@ void showList(QListView &list) {
   list.show();
   for (int i = 0; i < 5; ++i)
     QApplication::processEvents();
-  list.doItemsLayout();
   list.viewport()->repaint();
 }
 
@@ -512,6 +513,8 @@ int measureQuickListPeak(const QString &folder, const QString &word, const QStri
     showList(warmModel);
   }
   const qint64 heapBefore = heapInUse(), residentBefore = residentBytes();
+  QElapsedTimer filling;
+  filling.start();
   std::unique_ptr<QListView> list;
   if (form == QLatin1String("items")) {
     auto *widget = new QListWidget;
@@ -528,17 +531,24 @@ int measureQuickListPeak(const QString &folder, const QString &word, const QStri
   }
   list->setSelectionMode(QAbstractItemView::ExtendedSelection);
   showList(*list);
-  std::printf("%lld %lld %lld\n", static_cast<long long>(heapInUse() - heapBefore),
-              static_cast<long long>(residentBytes() - residentBefore), static_cast<long long>(rows.size()));
+  const qint64 ms = filling.elapsed();
+  std::printf("%lld %lld %lld %lld\n", static_cast<long long>(heapInUse() - heapBefore),
+              static_cast<long long>(residentBytes() - residentBefore), static_cast<long long>(rows.size()),
+              static_cast<long long>(ms));
   vh::setPromptInterceptor(nullptr);
   return 0;
 }
 
 QString groupedBytes(qint64 v);
 
-// Heap bytes a row of the window's list adds in the given form, and the
-// resident bytes a row; {0, 0} when the measure failed.
-std::pair<double, double> measureQuickList(const QString &folder, const QString &word, const QString &form) {
+// Heap bytes a row of the window's list adds in the given form, the
+// resident bytes a row, and the milliseconds it took to fill the list and
+// lay it out; zeros when the measure failed.
+struct QuickListFigures {
+  double first = 0, second = 0;
+  qint64 ms = 0;
+};
+QuickListFigures measureQuickList(const QString &folder, const QString &word, const QString &form) {
   QProcess child;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -547,10 +557,10 @@ std::pair<double, double> measureQuickList(const QString &folder, const QString 
               {QStringLiteral("--peak-quick-list"), form, QStringLiteral("--word"), word, folder});
   child.waitForFinished(600000);
   const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
-  if (figures.size() < 3 || figures.at(2).toLongLong() <= 0)
-    return {0, 0};
+  if (figures.size() < 4 || figures.at(2).toLongLong() <= 0)
+    return {};
   const double n = double(figures.at(2).toLongLong());
-  return {double(figures.at(0).toLongLong()) / n, double(figures.at(1).toLongLong()) / n};
+  return {double(figures.at(0).toLongLong()) / n, double(figures.at(1).toLongLong()) / n, figures.at(3).toLongLong()};
 }
 
 // The window's list a row in both forms, side by side; what a shown return
@@ -561,6 +571,9 @@ void printQuickListMemory(const QString &folder, const QString &word, double kep
   std::printf("quick search window list, bytes a row (heap / resident): one item a row with its text %.0f / %.0f, "
               "list over the search's rows %.0f / %.0f\n",
               items.first, items.second, model.first, model.second);
+  std::printf("quick search window list, filled and laid out (one run each, not a ratio): one item a row %lld ms, "
+              "list over the search's rows %lld ms\n",
+              static_cast<long long>(items.ms), static_cast<long long>(model.ms));
   if (items.first > 0 && model.first > 0)
     std::printf("ratio quick-window-list/items %.2f\n", model.first / items.first);
   if (kept > 0 && model.first > 0) {
