@@ -400,18 +400,24 @@ SearchCorpus withTextsChecked(SearchCorpus corpus, int texts) {
   return corpus;
 }
 
-// The high-water mark of this process's resident memory (VmHWM; unlike
-// getrusage's figure it does not carry over from the process that started
-// this one).
-qint64 peakResidentBytes() {
+// A figure of this process's /proc status in bytes (a "kB" line).
+qint64 statusBytes(const char *field) {
   QFile status(QStringLiteral("/proc/self/status"));
   if (!status.open(QIODevice::ReadOnly))
     return 0;
   for (const QByteArray &line : status.readAll().split('\n'))
-    if (line.startsWith("VmHWM:"))
-      return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    if (line.startsWith(field))
+      return line.mid(qsizetype(std::strlen(field))).trimmed().split(' ').value(0).toLongLong() * 1024;
   return 0;
 }
+
+// The high-water mark of this process's resident memory (VmHWM; unlike
+// getrusage's figure it does not carry over from the process that started
+// this one).
+qint64 peakResidentBytes() { return statusBytes("VmHWM:"); }
+
+// The resident memory of this process now.
+qint64 residentBytes() { return statusBytes("VmRSS:"); }
 
 // In a process of its own, so that building the corpus and the other
 // contestants do not count: the peak of one search, then of one word list.
@@ -468,20 +474,11 @@ qint64 heapInUse() {
   return qint64(m.uordblks + m.hblkhd);
 }
 
-// The resident memory of this process now (VmRSS).
-qint64 residentBytes() {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly))
-    return 0;
-  for (const QByteArray &line : status.readAll().split('\n'))
-    if (line.startsWith("VmRSS:"))
-      return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
-  return 0;
-}
-
-// Lays a list out as the window shows it.
-void showList(QListView &list) {
-  list.resize(900, 500);
+// Lays a list out as the window shows it, in a window shown before, so
+// that the window's own image is not counted with the list.
+void showList(QWidget &window, QListView &list) {
+  list.setParent(&window);
+  list.setGeometry(0, 0, window.width(), window.height());
   list.show();
   for (int i = 0; i < 5; ++i)
     QApplication::processEvents();
@@ -490,14 +487,18 @@ void showList(QListView &list) {
 
 // What the window's list of one quick search's returns adds, in a process
 // of its own: "items" the list as it was (a checkable item a row holding
-// its own text), "model" the list over the search's rows.  A shown small
-// list first loads the fonts and style, which every list shares.
+// its own text), "model" the list over the search's rows.  A small list of
+// each form is shown first, in the same window, to load the fonts and the
+// style every list shares.
 int measureQuickListPeak(const QString &folder, const QString &word, const QString &form) {
   AnswerYes answers;
   vh::setPromptInterceptor(&answers);
   const SearchCorpus corpus = loadCorpus(folder);
   QuickSearch quick;
   QuickReturns rows = quick.run(corpus, quickFor(word)).rows;
+  QWidget window;
+  window.resize(900, 500);
+  window.show();
   {
     QListWidget warm;
     for (int i = 0; i < 50; ++i) {
@@ -505,12 +506,12 @@ int measureQuickListPeak(const QString &folder, const QString &word, const QStri
       item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
       item->setCheckState(Qt::Unchecked);
     }
-    showList(warm);
+    showList(window, warm);
     QuickReturns few;
     for (int i = 0; i < 50 && i < rows.size(); ++i)
       few << rows.at(i);
     QuickReturnsList warmModel(few);
-    showList(warmModel);
+    showList(window, warmModel);
   }
   const qint64 heapBefore = heapInUse(), residentBefore = residentBytes();
   QElapsedTimer filling;
@@ -530,7 +531,7 @@ int measureQuickListPeak(const QString &folder, const QString &word, const QStri
     list = std::make_unique<QuickReturnsList>(rows);
   }
   list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  showList(*list);
+  showList(window, *list);
   const qint64 ms = filling.elapsed();
   std::printf("%lld %lld %lld %lld\n", static_cast<long long>(heapInUse() - heapBefore),
               static_cast<long long>(residentBytes() - residentBefore), static_cast<long long>(rows.size()),
