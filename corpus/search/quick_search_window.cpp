@@ -1267,7 +1267,7 @@ void frmQuickFind::copyRowsToClipboard() {
   if (rows_.isEmpty()) return gridEmpty();
   QString text;
   const QList<int> rows = selectedRows();
-  for (int i : rows) text += rows_[i].text + kQfCrLf;
+  for (int i : rows) text += rows_.textAt(i) + kQfCrLf;
   text += kQfCrLf + QStringLiteral("No. of items: ") + groupedNumber(rows.size()) + kQfCrLf;
   QApplication::clipboard()->setText(text);
   tellHowToPasteStoredText();
@@ -1276,7 +1276,7 @@ void frmQuickFind::copyRowsToClipboard() {
 void frmQuickFind::putRowsInStorage() {
   if (rows_.isEmpty()) return gridEmpty();
   QString text = kQfCrLf;
-  for (int i : selectedRows()) text += rows_[i].text + kQfCrLf;
+  for (int i : selectedRows()) text += rows_.textAt(i) + kQfCrLf;
   if (services_.depositInStorage) services_.depositInStorage(text);
 }
 
@@ -1296,12 +1296,12 @@ void frmQuickFind::findInReturns() {
   QString deposit;
   int matches = 0;
   for (int i = from; i < rows_.size(); ++i) {
-    if (!rows_[i].text.contains(s, Qt::CaseSensitive)) continue;
+    if (!rows_.textAt(i).contains(s, Qt::CaseSensitive)) continue;
     ListView1->setRowSelected(i, true);
     ListView1->scrollToRow(i);
     if (first < 0) first = i;
     ++matches;
-    deposit += rows_[i].text + kQfCrLf;
+    deposit += rows_.textAt(i) + kQfCrLf;
     if (values.ReturnsSearchAll != 1) break;
   }
   if (first < 0) {
@@ -1376,9 +1376,9 @@ void frmQuickFind::saveReturns() {
   const bool only = settings_.number(quick_line::OnlySaveSelectedRows) == 1;
   const QList<int> chosen = only ? selectedRows() : QList<int>();
   if (only)
-    for (int i : chosen) texts << rows_[i].text;
+    for (int i : chosen) texts << rows_.textAt(i);
   else
-    for (const QuickReturn &r : rows_) texts << r.text;
+    for (qsizetype i = 0; i < rows_.size(); ++i) texts << rows_.textAt(i);
   QString error;
   if (!saveReturnsFile(path, texts, &error)) {
     msgBox(QStringLiteral("Cannot save this file :\r\n\r\n") + path + kQfCrLf + kQfCrLf + error, mb::Exclamation,
