@@ -588,25 +588,10 @@ TextCleaningOptions frmFormattingMacro::shownOptions() const {
 }
 
 void frmFormattingMacro::Proceed() {
-  if (wordProcessorForm()) {
+  if (wordProcessorForm())
     keepFormattingMacroOptions(shownOptions());
-    proceed = true;
-    accept();
-    return;
-  }
-  TextCleaningOptions o;
-  o.removeFields = chkRemoveFields->isChecked();
-  o.oneLineEndToTwo = chkOneToTwo->isChecked();
-  o.lineSpacing = chkLineSpacing->isChecked();
-  o.setTabs = chkSetTabs->isChecked();
-  o.indent = chkIndent->isChecked();
-  o.justify = chkJustify->isChecked();
-  o.removeFormatting = chkRemoveFormatting->isChecked();
-  o.hangingFirstLine = chkHanging->isChecked();
-  o.fontName = lblFontName->text();
-  o.fontSize = cleaningNumber(lblFontSize->text());
-  o.tabValue = cleaningNumber(lblTabValue->text());
-  keepCleaningOptions(o);
+  else
+    keepCleaningOptions(shownOptions());
   proceed = true;
   accept();
 }
