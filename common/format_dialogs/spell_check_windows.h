@@ -25,8 +25,9 @@ namespace vh {
 
 class TextControl;
 
-// Whose windows: the word processor's or the HTML editor's.
-enum class SpellCheckForm { WordProcessor, HtmlEditor };
+// Whose windows: the word processor's, or the form the other editors share
+// (the HTML editor, the file manager's text window, the text tool).
+enum class SpellCheckForm { WordProcessor, HtmlEditor, Shared = HtmlEditor };
 
 struct SpellCheckParameters {
   bool onlySelection = false;  // else the entire text
@@ -96,10 +97,31 @@ class frmSpellCheckStats : public QDialog, public ModalDriver<frmSpellCheckStats
   frmSpellCheckStats(const SpellCheckStatistics &statistics, SpellCheckForm form, QWidget *parent = nullptr);
   static void showModal(const SpellCheckStatistics &statistics, SpellCheckForm form, QWidget *parent = nullptr);
 
-  // The HTML editor's form names the file and its folder apart.
+  // The shared form names the file and its folder apart and shows each
+  // number beside its caption ("Name", "Folder", "Characters", ...).
   QLabel *lblCaption = nullptr, *lblFolder = nullptr, *lblCharacters = nullptr, *lblWords = nullptr,
          *lblMisspellings = nullptr, *lblReplacements = nullptr;
   QPushButton *cmdOK = nullptr;
+  QPushButton *cmdClip = nullptr;  // "&Copy to clipboard", the shared form only
+  // The report "&Copy to clipboard" puts there.
+  QString clipboardText() const;
+  void cmdClip_Click();
 };
+
+// A count as the statistics show it: thousands grouped by commas, 0 as "0".
+QString spellCount(qint64 count);
+
+// The spell check of the editors that share its windows: the start dialog
+// (the selection proposed when the control has one), the chosen dictionary
+// (`americanEnglish` 1 or 0, kept by the caller; a missing dictionary gets
+// a message naming its package and nothing is checked), the check window
+// over the selection or the whole text, and the statistics under
+// `caption`.  False when the start dialog was cancelled or no dictionary
+// could be opened.  `dictionaryFolder` empty: the system's dictionaries.
+bool RunSpellCheck(TextControl &control, const QString &caption, int &americanEnglish, QWidget *parent = nullptr,
+                   const QString &dictionaryFolder = QString());
+// Gives the secondary text window its "Spell chec&ker" command over the
+// shared spell check, the dictionary choice kept as "SpellAmericanEnglish".
+void installTextWindowSpellCheck();
 
 }  // namespace vh

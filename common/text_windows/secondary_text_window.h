@@ -142,6 +142,7 @@ void setTextWindowPrinter(TextWindowPrinter printer);
 // a tool without a handler says the option is not available.
 void setTextWindowTool(const QString &name, TextWindowPrinter handler);  // empty removes it
 void runTextWindowTool(const QString &name, frm_RTF_HTM &window);
+bool hasTextWindowTool(const QString &name);
 // A program's own form of the window, chosen by the host value
 // "TextWindowForm" naming it: the builder gives the window its menus and
 // picks its tool buttons in place of the suite's.

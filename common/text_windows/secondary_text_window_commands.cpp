@@ -94,6 +94,13 @@ void frm_RTF_HTM::buildMenus() {
   mnuSave = item(file, QStringLiteral("&Save"), QKeySequence(QStringLiteral("Ctrl+S")), [this] { Save(); });
   mnuSaveAs = item(file, QStringLiteral("Sa&ve as... "), QKeySequence(QStringLiteral("Ctrl+F12")), [this] { SaveAs(); });
   mnuInfo = item(file, QStringLiteral("&Info on file"), QKeySequence(QStringLiteral("Ctrl+I")), [this] { InfoOnFile(); });
+  // Only the programs that preview and print the window's text here have
+  // the command.
+  if (hasTextWindowTool(QStringLiteral("PrintPreview")))
+    item(file, QStringLiteral("&Print text"), QKeySequence(QStringLiteral("Ctrl+P")), [this] {
+      runTextWindowTool(QStringLiteral("PrintPreview"), *this);
+      focusText();
+    });
   mnuExit = item(file, QStringLiteral("E&xit    ( Alt--F4 )"), QKeySequence(), [this] { close(); });
 
   QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
@@ -168,6 +175,12 @@ void frm_RTF_HTM::buildMenus() {
   item(misc, QStringLiteral("&Edit current field"), QKeySequence(), [this] { EditThisField(); });
   item(misc, QStringLiteral("List &all fields    ( Ctrl-Insert )"), QKeySequence(QStringLiteral("Ctrl+Insert")),
        [this] { ListAllFields(); });
+  // Only the programs that carry the spell checker have the command.
+  if (hasTextWindowTool(QStringLiteral("SpellCheck")))
+    item(misc, QStringLiteral("Spell chec&ker"), QKeySequence(), [this] {
+      runTextWindowTool(QStringLiteral("SpellCheck"), *this);
+      focusText();
+    });
   misc->addSeparator();
   item(misc, QStringLiteral("Insert &date"), QKeySequence(QStringLiteral("Ctrl+D")), [this] { InsertDate(); });
   item(misc, QStringLiteral("Show time and date"), QKeySequence(QStringLiteral("F11")), hostCall(&Host::showClock));

@@ -7,6 +7,8 @@
 #include "common/viewer_dialogs/field_editor_window.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "common/format_dialogs/field_list_window.h"
+#include "common/format_dialogs/print_preview_window.h"
+#include "common/format_dialogs/spell_check_windows.h"
 #include "file_manager/core/file_dispatch.h"
 #include "file_manager/main_window/shelver_window.h"
 
@@ -20,6 +22,8 @@ namespace vh::shelver {
 
 ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   installSharedFormatDialogs(*this);
+  installTextWindowSpellCheck();
+  installTextWindowPrintPreview();
   setSettingsStore(&window.settings.lines());
   bindSetting(openwithrole::ListFile, line::OpenWithPrograms);
   bindSetting(openwithrole::Height, line::OpenWithHeight);
