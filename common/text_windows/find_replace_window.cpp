@@ -113,7 +113,8 @@ frmFindReplace::frmFindReplace(QWidget *box, QTextDocument *document, std::funct
   resize(sizeHint().expandedTo(QSize(460, 0)));
 }
 
-bool frmFindReplace::showModal(QTextEdit *box, const QString &findText, QWidget *parent) {
+template <class Box>
+bool frmFindReplace::showOn(Box *box, const QString &findText, QWidget *parent) {
   frmFindReplace window(box, parent);
   window.Text1->setText(findText);
   if (findReplaceState().AlwaysSelectFindText == 1) window.Text1->selectAll();
@@ -122,13 +123,12 @@ bool frmFindReplace::showModal(QTextEdit *box, const QString &findText, QWidget 
   return window.replaced;
 }
 
+bool frmFindReplace::showModal(QTextEdit *box, const QString &findText, QWidget *parent) {
+  return showOn(box, findText, parent);
+}
+
 bool frmFindReplace::showModal(QPlainTextEdit *box, const QString &findText, QWidget *parent) {
-  frmFindReplace window(box, parent);
-  window.Text1->setText(findText);
-  if (findReplaceState().AlwaysSelectFindText == 1) window.Text1->selectAll();
-  runModal(window);
-  box->setFocus();
-  return window.replaced;
+  return showOn(box, findText, parent);
 }
 
 void frmFindReplace::done(int result) {

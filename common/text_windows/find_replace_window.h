@@ -62,6 +62,8 @@ class frmFindReplace : public QDialog, public ModalDriver<frmFindReplace> {
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
+  template <class Box>
+  static bool showOn(Box *box, const QString &findText, QWidget *parent);
   frmFindReplace(QWidget *box, QTextDocument *document, std::function<QTextCursor()> cursor,
                  std::function<void(const QTextCursor &)> setCursor, QWidget *parent);
   bool refuseEmpty();

@@ -1,4 +1,5 @@
 #include "word_processor/structure/structure_window.h"
+#include "common/format_dialogs/structure_action.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -104,10 +105,12 @@ frmDocStruct::frmDocStruct(TextControl *source, QWidget *parent) : QDialog(paren
       {"RTF copy text sections", "Ctrl+Shift+F6"},
       {"Delete sections in text", ""},
       {"&Find string in tree    ( Ctrl-F )", "Ctrl+F"},
-      {"Action for tree node", ""},
   };
   for (const auto &u : unavailable)
     item(more, "mnuUnavailable", QString::fromUtf8(u.caption), QLatin1String(u.keys), [] { ShowOptionUnavailable(); });
+  item(more, "mnuTreeNodeAction", QStringLiteral("Action for tree node"), QString(), [this] {
+    structureState().SingleClick = AskAutoRelocate(structureState().SingleClick, true, this);
+  });
   item(tree, "mnuCloseWindow", QStringLiteral("&Close window"), QStringLiteral("Ctrl+Q"), [this] { close(); });
   ApplyMenuFont(bar);
 

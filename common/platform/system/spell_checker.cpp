@@ -122,4 +122,32 @@ int nextMisspelling(const SpellChecker &checker, const QString &text, int from, 
   return -1;
 }
 
+SpellCounts countSpelling(const SpellChecker &checker, const QString &text) {
+  SpellCounts counts;
+  counts.characters = text.size();
+  const qsizetype n = text.size();
+  qsizetype i = 0;
+  while (i < n) {
+    while (i < n && !wordChar(text.at(i))) ++i;
+    if (i >= n) break;
+    const qsizetype start = i;
+    bool digit = false;
+    while (i < n) {
+      const QChar c = text.at(i);
+      if (wordChar(c)) {
+        digit = digit || c.isDigit();
+        ++i;
+      } else if ((c == u'\'' || c == u'\u2019') && i + 1 < n && text.at(i + 1).isLetter()) {
+        ++i;
+      } else {
+        break;
+      }
+    }
+    ++counts.words;
+    const qsizetype len = i - start;
+    if (len >= 2 && !digit && !checker.check(text.mid(start, len))) ++counts.misspellings;
+  }
+  return counts;
+}
+
 }  // namespace vh

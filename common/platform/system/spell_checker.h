@@ -44,4 +44,12 @@ QString dictionaryPackage(const QString &language);
 int nextMisspelling(const SpellChecker &checker, const QString &text, int from, int *length,
                     const QSet<QString> &ignored = {});
 
+// A whole check without windows: the characters of the text, its words
+// (as nextMisspelling cuts them, one-letter words and words with digits
+// too) and the words the checker does not know.
+struct SpellCounts {
+  qint64 characters = 0, words = 0, misspellings = 0;
+};
+SpellCounts countSpelling(const SpellChecker &checker, const QString &text);
+
 }  // namespace vh
