@@ -54,7 +54,7 @@ TEST_F(FormatDialogPictures, QuickFontTabsAndIndents) {
 TEST_F(FormatDialogPictures, PrintPreviewFindReplaceAndSpellStatistics) {
   TextControl text;
   QString letter;
-  for (int i = 1; i <= 60; ++i)
+  for (int i = 1; i <= 110; ++i)
     letter += QStringLiteral("%1. The harbour master wrote to the ship's owners about the cargo of timber.\r\n").arg(i);
   text.setText(letter);
   {
