@@ -4,6 +4,8 @@
 #include <QCursor>
 #include <QMenu>
 
+#include "common/core/control_helpers.h"
+
 namespace vh {
 
 int frmClickOptions::ClickChoice = 0;
@@ -40,6 +42,7 @@ std::unique_ptr<QMenu> frmClickOptions::build(const ClickMenu &spec, QWidget *pa
   auto menu = std::make_unique<QMenu>(spec.caption, parent);
   menu->setObjectName(spec.name);
   addItems(*menu, spec.items);
+  ApplyMenuFont(menu.get());
   return menu;
 }
 

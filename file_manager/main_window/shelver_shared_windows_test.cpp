@@ -232,7 +232,9 @@ TEST_F(ShelverSharedWindowsTest, TheTextEditorsMenusReachFindAndReplaceAndItsRig
 
 TEST_F(ShelverSharedWindowsTest, TheFolderAndListMenusCarryTheirNumbersAndSubmenus) {
   start({root});
+  window->settings.lines().setValue(line::MenuFontName, QStringLiteral("DejaVu Serif"));
   std::unique_ptr<QMenu> dirs = window->folderPopup(), list = window->listPopup();
+  EXPECT_EQ(dirs->font().family(), "DejaVu Serif") << "the user's menu font";
   EXPECT_EQ(dirs->objectName(), "mnuDirs");
   EXPECT_EQ(list->objectName(), "MnuList");
   struct Case {
