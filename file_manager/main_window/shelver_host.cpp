@@ -9,6 +9,7 @@
 #include "common/format_dialogs/field_list_window.h"
 #include "common/format_dialogs/print_preview_window.h"
 #include "common/format_dialogs/spell_check_windows.h"
+#include "common/text_windows/secondary_text_window.h"
 #include "file_manager/core/file_dispatch.h"
 #include "file_manager/main_window/shelver_window.h"
 
@@ -24,6 +25,7 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   installSharedFormatDialogs(*this);
   installTextWindowSpellCheck();
   installTextWindowPrintPreview();
+  installTextWindowClickMenu();
   setSettingsStore(&window.settings.lines());
   bindSetting(openwithrole::ListFile, line::OpenWithPrograms);
   bindSetting(openwithrole::Height, line::OpenWithHeight);

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -228,6 +229,55 @@ TEST_F(ShelverSharedWindowsTest, TheTextEditorsMenusReachFindAndReplaceAndItsRig
   EXPECT_EQ(editor->ThisTextCtrl->selLength(), 0);
   editor->cmdExitProg->click();
   QApplication::processEvents();
+}
+
+TEST_F(ShelverSharedWindowsTest, TheRightButtonInTheTextWindowPopsTheTextMenuAndRunsTheWindowsCommands) {
+  start({root});
+  QStringList menus;
+  QString textAfterCut, clipped, textAfterUndo;
+  bool alteredAfterCut = false, selectedAll = false;
+  int dismissed = -1;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+    w.show();
+    QApplication::processEvents();
+    QWidget *viewport = w.ThisTextCtrl->editor()->viewport();
+    const auto choose = [&](const char *caption) {
+      frmClickOptions::setRunner([&, caption](QMenu &menu) -> QAction * {
+        menus << menu.objectName();
+        return caption ? frmClickOptions::findItem(menu, QString::fromLatin1(caption)) : nullptr;
+      });
+      QTest::mousePress(viewport, Qt::RightButton, {}, QPoint(10, 10));
+      QTest::mouseRelease(viewport, Qt::RightButton, {}, QPoint(10, 10));
+      QApplication::processEvents();
+    };
+    w.ThisTextCtrl->setSelStart(0);
+    w.ThisTextCtrl->setSelLength(0);
+    choose(nullptr);
+    dismissed = frmClickOptions::ClickChoice;
+    const bool unchangedAfterDismiss = !w.isAltered() && w.ThisTextCtrl->selLength() == 0;
+    EXPECT_TRUE(unchangedAfterDismiss);
+    choose("Select all   ( Ctrl-A )");
+    selectedAll = w.ThisTextCtrl->selLength() > 0 && w.ThisTextCtrl->selLength() >= w.ThisTextCtrl->text().size() - 2;
+    choose("Cut text   ( Ctrl-X )");
+    textAfterCut = w.ThisTextCtrl->text();
+    clipped = QApplication::clipboard()->text();
+    alteredAfterCut = w.isAltered();
+    choose("Undo last step   ( Ctrl-Z )");
+    textAfterUndo = w.ThisTextCtrl->text();
+    w.ThisTextCtrl->setDataChanged(false);
+    w.TextAltered = false;
+    choose("Exit text editor   ( Alt-F4 )");
+  });
+  viewFile("letter.rtf");
+  frm_RTF_HTM::setRunner({});
+  EXPECT_EQ(menus, QStringList({"MnuEditor", "MnuEditor", "MnuEditor", "MnuEditor", "MnuEditor"}));
+  EXPECT_EQ(dismissed, 0);
+  EXPECT_TRUE(selectedAll);
+  EXPECT_TRUE(textAfterCut.trimmed().isEmpty()) << textAfterCut.toStdString();
+  EXPECT_TRUE(clipped.startsWith("We recieve teh letters.")) << clipped.toStdString();
+  EXPECT_TRUE(alteredAfterCut);
+  EXPECT_TRUE(textAfterUndo.startsWith("We recieve teh letters.")) << textAfterUndo.toStdString();
+  EXPECT_EQ(frmClickOptions::ClickChoice, 15);
 }
 
 TEST_F(ShelverSharedWindowsTest, TheFolderAndListMenusCarryTheirNumbersAndSubmenus) {
