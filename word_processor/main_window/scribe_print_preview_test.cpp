@@ -11,6 +11,7 @@
 #include "common/format_dialogs/print_preview_window.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/text_window_print.h"
+#include "word_processor/core/scribe_globals.h"
 #include "word_processor/main_window/test_scribe.h"
 
 namespace vh::scribe {
@@ -52,9 +53,23 @@ TEST_F(ScribePrintPreviewTest, TheMenuAndTheKeyPreviewTheTextAndItsPrintWritesTh
   QFile printed(pdf);
   ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
   EXPECT_TRUE(printed.readAll().startsWith("%PDF"));
-  // Ctrl+Alt+P in the text.
+  // Ctrl+Alt+P in the text; the place the window had at its closing is
+  // written with the settings and the next window takes it.
+  QSize closedAt, reopenedAt;
+  frmPrintPreview::setRunner([&](frmPrintPreview &p) {
+    ++shown;
+    p.show();
+    p.resize(p.minimumSize() + QSize(40, 30));
+    closedAt = p.size();
+    p.close();
+  });
   QTest::keyClick(active()->TXTextControl1->editor(), Qt::Key_P, Qt::ControlModifier | Qt::AltModifier);
   EXPECT_EQ(shown, 2);
+  EXPECT_GT(G().settings.number(557), 0) << "width";
+  EXPECT_GT(G().settings.number(558), 0) << "height";
+  frmPrintPreview::setRunner([&](frmPrintPreview &p) { reopenedAt = p.size(); });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuFile_PrintPreview")));
+  EXPECT_EQ(reopenedAt, closedAt);
 }
 
 }  // namespace

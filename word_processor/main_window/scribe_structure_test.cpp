@@ -257,6 +257,18 @@ TEST_F(ScribeStructureTest, ActionForTreeNodeAsksAndSetsTheSingleClick) {
   EXPECT_EQ(asked[0], QStringLiteral("Auto relocate text marker on single click ?\r\n\r\nCurrent setting:  NO\r\n\r\n"
                                      "N.B.: Auto relocate is not possible when text box is open.\r\n"));
   EXPECT_TRUE(asked[1].contains(QStringLiteral("Current setting:  YES")));
+  EXPECT_EQ(G().settings.number(189), 0) << "the last answer, No, is written with the settings";
+  // The setting is the one the next window starts with.
+  G().settings.set(189, 1);
+  QString current;
+  frmDocStruct::setRunner([&](frmDocStruct &w) {
+    prompts().queueAnswer(mb::Yes);
+    w.findChild<QAction *>(QStringLiteral("mnuTreeNodeAction"))->trigger();
+    current = prompts().messages.last().text;
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuMerge_GenStruct")));
+  EXPECT_TRUE(current.contains(QStringLiteral("Current setting:  YES"))) << current.toStdString();
+  EXPECT_EQ(G().settings.number(189), 1);
 }
 
 }  // namespace
