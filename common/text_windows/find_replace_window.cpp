@@ -12,6 +12,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <limits>
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
@@ -62,6 +63,10 @@ frmFindReplace::frmFindReplace(QWidget *box, QTextDocument *document, std::funct
   Text1->setObjectName(QStringLiteral("Text1"));
   Text2 = new QLineEdit(frame);
   Text2->setObjectName(QStringLiteral("Text2"));
+  // A line edit keeps 32767 characters unless told: a longer find text cut
+  // there would find its beginning in place of itself.
+  Text1->setMaxLength(std::numeric_limits<int>::max());
+  Text2->setMaxLength(std::numeric_limits<int>::max());
   Check1 = new QCheckBox(QStringLiteral("&Case sensitive"), frame);
   Check1->setObjectName(QStringLiteral("Check1"));
   Check2 = new QCheckBox(QStringLiteral("&Whole word only"), frame);
@@ -211,9 +216,15 @@ void frmFindReplace::cmdFindNextButton_Click() {
   cmdReplaceAllButton->setEnabled(true);
 }
 
+bool frmFindReplace::refuseReadOnly() {
+  if (!box_->property("readOnly").toBool()) return false;
+  msgBox(QStringLiteral("This text is only shown here and cannot be changed: nothing was replaced."),
+         mb::OkOnly | mb::Exclamation, QString(), this);
+  return true;
+}
+
 void frmFindReplace::cmdReplaceButton_Click() {
-  if (refuseEmpty()) return;
-  if (box_->property("readOnly").toBool()) return cmdFindNextButton_Click();
+  if (refuseEmpty() || refuseReadOnly()) return;
   if (!selectionIsFind()) {
     p_ = find(startFromBox());
     if (p_ < 0) return ReportNoFurtherFind();
@@ -227,7 +238,7 @@ void frmFindReplace::cmdReplaceButton_Click() {
 }
 
 void frmFindReplace::cmdReplaceAllButton_Click() {
-  if (refuseEmpty() || box_->property("readOnly").toBool()) return;
+  if (refuseEmpty() || refuseReadOnly()) return;
   const QString question = QStringLiteral("Replace all:  \"") + Text1->text() + QStringLiteral("\"\r\n\r\nWith this:  \"") +
                            Text2->text() + QLatin1Char('"');
   if (msgBox(question, mb::YesNoCancel | mb::Question, QString(), this) != mb::Yes) return;

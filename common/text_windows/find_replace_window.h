@@ -67,6 +67,9 @@ class frmFindReplace : public QDialog, public ModalDriver<frmFindReplace> {
   frmFindReplace(QWidget *box, QTextDocument *document, std::function<QTextCursor()> cursor,
                  std::function<void(const QTextCursor &)> setCursor, QWidget *parent);
   bool refuseEmpty();
+  // A box the user may only read (the macro window's execution view) is
+  // searched, never changed: the replace commands say so.
+  bool refuseReadOnly();
   // Where a search from the box goes on: after the find it holds, or from
   // the caret when nothing is selected.
   int startFromBox() const;

@@ -176,5 +176,36 @@ TEST_F(FindReplaceWindowTest, AHugeFindStringIsJustNotFound) {
   EXPECT_EQ(box.toPlainText(), QStringLiteral("short text"));
 }
 
+TEST_F(FindReplaceWindowTest, AFindTextLongerThanALineEditsDefaultIsTakenWhole) {
+  const QString head(40000, QLatin1Char('a'));
+  QPlainTextEdit box;
+  box.setPlainText(head + QStringLiteral(" and ") + head + QLatin1Char('b'));
+  frmFindReplace d(&box);
+  d.Text1->setText(head + QLatin1Char('b'));
+  EXPECT_EQ(d.Text1->text().size(), head.size() + 1);
+  d.cmdFindButton->click();
+  EXPECT_EQ(d.position(), head.size() + 5) << "not the first run of a's";
+}
+
+TEST_F(FindReplaceWindowTest, AReadOnlyBoxIsSearchedAndTheReplaceCommandsSayItIsNotChanged) {
+  QPlainTextEdit box;
+  box.setPlainText(QStringLiteral("one two one"));
+  box.setReadOnly(true);
+  frmFindReplace d(&box);
+  d.Text1->setText(QStringLiteral("one"));
+  d.Text2->setText(QStringLiteral("1"));
+  d.cmdFindButton->click();
+  EXPECT_EQ(d.position(), 0);
+  for (QPushButton *b : {d.cmdReplaceButton, d.cmdReplaceAllButton}) {
+    prompts().clear();
+    prompts().queueAnswer(mb::Yes);
+    b->click();
+    ASSERT_EQ(prompts().messages.size(), 1) << b->text().toStdString();
+    EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("cannot be changed"))) << b->text().toStdString();
+  }
+  EXPECT_EQ(box.toPlainText(), QStringLiteral("one two one"));
+  EXPECT_FALSE(d.replaced);
+}
+
 }  // namespace
 }  // namespace vh
