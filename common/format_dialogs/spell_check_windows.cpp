@@ -13,8 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
-#include <QRegularExpression>
 #include <QVBoxLayout>
+#include <limits>
 
 #include "common/core/control_helpers.h"
 #include "common/platform/system/message_box.h"
@@ -141,10 +141,8 @@ frmSpellCheck::frmSpellCheck(TextControl &control, const QString &text, int offs
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
   connect(lstSuggestions, &QListWidget::currentTextChanged, txtReplacement, &QLineEdit::setText);
   connect(lstSuggestions, &QListWidget::itemDoubleClicked, this, &frmSpellCheck::Replace);
-  // Whole words: QString::count would count a match at every letter of one.
-  static const QRegularExpression word(QStringLiteral("[\\w']+"));
-  words_ = 0;
-  for (auto it = word.globalMatch(text_); it.hasNext(); it.next()) ++words_;
+  // The words as the checker cuts them, so the count and the check agree.
+  words_ = int(std::min<qint64>(countWords(text_), std::numeric_limits<int>::max()));
   resize(480, 340);
   ApplyWindowStyle(this);
   position_ = 0;

@@ -131,6 +131,14 @@ int nextMisspelling(const SpellChecker &checker, const QString &text, int from, 
   return -1;
 }
 
+qint64 countWords(const QString &text) {
+  qint64 words = 0;
+  qsizetype i = 0, start = 0;
+  bool digit = false;
+  while (nextWord(text, i, start, digit)) ++words;
+  return words;
+}
+
 SpellCounts countSpelling(const SpellChecker &checker, const QString &text) {
   SpellCounts counts;
   counts.characters = text.size();

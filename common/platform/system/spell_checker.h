@@ -47,6 +47,8 @@ int nextMisspelling(const SpellChecker &checker, const QString &text, int from, 
 // A whole check without windows: the characters of the text, its words
 // (as nextMisspelling cuts them, one-letter words and words with digits
 // too) and the words the checker does not know.
+// The words of the text as the check cuts them.
+qint64 countWords(const QString &text);
 struct SpellCounts {
   qint64 characters = 0, words = 0, misspellings = 0;
 };

@@ -63,11 +63,13 @@ TEST(SpellChecker, CountsCharactersWordsAndMisspellingsOfAWholeText) {
       {QStringLiteral("It's 42 a b"), 4, 0},
       {QStringLiteral("null") + QChar(0) + QStringLiteral("byte"), 2, 0},
       {QString::fromUtf8("\xD0\x96\xD0\xB8\xD0\xB2 word"), 2, 1},
+      {QStringLiteral("one_two_three ' -"), 3, 0},
   };
   for (const Case &c : cases) {
     const SpellCounts counts = countSpelling(checker, c.text);
     EXPECT_EQ(counts.characters, c.text.size());
     EXPECT_EQ(counts.words, c.words) << c.text.toStdString();
+    EXPECT_EQ(countWords(c.text), c.words) << "the check window's count: " << c.text.toStdString();
     EXPECT_EQ(counts.misspellings, c.misspellings) << c.text.toStdString();
   }
 }
