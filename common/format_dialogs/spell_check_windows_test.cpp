@@ -118,3 +118,37 @@ TEST_F(SpellCheckWindowsTest, OnlyTheSelectionIsCheckedAndCancelChecksNothing) {
 
 }  // namespace
 }  // namespace vh
+
+namespace vh {
+namespace {
+
+// Replacements land on the word shown, on every line of a text of several
+// paragraphs, and mark the text changed.
+TEST_F(SpellCheckWindowsTest, ReplacementsOnLaterLinesLandOnTheWordShown) {
+  TextControl control;
+  control.setText(QStringLiteral("First line is fine.\r\nWe recieve teh letters.\r\n\r\nAnd teh last."));
+  control.setDataChanged(false);
+  frmStartSpellCheck::setRunner([](frmStartSpellCheck &s) {
+    s.optAmerican->setChecked(true);
+    s.cmdStart->click();
+  });
+  QStringList selected;
+  frmSpellCheck::setRunner([&](frmSpellCheck &c) {
+    for (int i = 0; i < 10 && !c.currentWord().isEmpty(); ++i) {
+      selected << control.selText();
+      c.txtReplacement->setText(c.currentWord() == "recieve" ? QStringLiteral("receive") : QStringLiteral("the"));
+      c.cmdReplace->click();
+    }
+  });
+  int replacements = -1;
+  frmSpellCheckStats::setRunner([&](frmSpellCheckStats &st) { replacements = st.lblReplacements->text().toInt(); });
+  int american = 1;
+  ASSERT_TRUE(RunSpellCheck(control, "t", american, nullptr));
+  EXPECT_EQ(selected, QStringList({"recieve", "teh", "teh"}));
+  EXPECT_EQ(control.text(), QStringLiteral("First line is fine.\r\nWe receive the letters.\r\n\r\nAnd the last."));
+  EXPECT_EQ(replacements, 3);
+  EXPECT_TRUE(control.dataChanged());
+}
+
+}  // namespace
+}  // namespace vh
