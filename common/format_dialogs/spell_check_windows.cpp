@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -148,6 +150,42 @@ frmSpellCheck::frmSpellCheck(TextControl &control, const QString &text, int offs
   position_ = 0;
 }
 
+frmSpellCheck::~frmSpellCheck() = default;
+
+namespace {
+// Texts at least this long show the progress of a search between two
+// unknown words.
+constexpr qsizetype kLongText = 1000000;
+
+std::function<void(QProgressDialog &)> &progressObserver() {
+  static std::function<void(QProgressDialog &)> observer;
+  return observer;
+}
+}  // namespace
+
+void frmSpellCheck::setProgressObserver(std::function<void(QProgressDialog &)> observer) {
+  progressObserver() = std::move(observer);
+}
+
+bool frmSpellCheck::keepSearching(qsizetype at) {
+  if (!progress_) {
+    progress_ = std::make_unique<QProgressDialog>(QStringLiteral("Checking the spelling (Esc stops) ..."),
+                                                  QStringLiteral("&Stop"), 0, 1000,
+                                                  isVisible() ? this : parentWidget());
+    progress_->setWindowTitle(QStringLiteral("Spell check"));
+    progress_->setWindowModality(Qt::ApplicationModal);
+    progress_->setMinimumDuration(0);
+    progress_->setAutoClose(false);
+    progress_->setAutoReset(false);
+    // Esc rejects the window: that is a stop too.
+    connect(progress_.get(), &QDialog::rejected, progress_.get(), &QProgressDialog::cancel);
+  }
+  progress_->setValue(int(std::min<qint64>(1000, qint64(at) * 1000 / std::max<qsizetype>(1, text_.size()))));
+  QCoreApplication::processEvents();
+  if (progressObserver()) progressObserver()(*progress_);
+  return !progress_->wasCanceled();
+}
+
 void frmSpellCheck::showModal(frmSpellCheck &window) {
   if (!window.FindNext()) return;
   runModal(window);
@@ -156,7 +194,11 @@ void frmSpellCheck::showModal(frmSpellCheck &window) {
 QString frmSpellCheck::currentWord() const { return text_.mid(position_, length_); }
 
 bool frmSpellCheck::FindNext() {
-  const int at = nextMisspelling(checker_, text_, position_, &length_, ignored_);
+  std::function<bool(qsizetype)> keepGoing;
+  if (text_.size() >= kLongText) keepGoing = [this](qsizetype at) { return keepSearching(at); };
+  const int at = nextMisspelling(checker_, text_, position_, &length_, ignored_, keepGoing);
+  progress_.reset();
+  if (at == kSpellSearchStopped) stopped_ = true;
   if (at < 0) {
     length_ = 0;
     position_ = int(text_.size());

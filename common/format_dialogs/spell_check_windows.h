@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "common/platform/system/modal_driver.h"
 #include "common/platform/system/spell_checker.h"
@@ -20,6 +21,8 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+
+class QProgressDialog;
 
 namespace vh {
 
@@ -55,6 +58,7 @@ class frmSpellCheck : public QDialog, public ModalDriver<frmSpellCheck> {
   // Checks `text`, which stands at `offset` in the control.
   frmSpellCheck(TextControl &control, const QString &text, int offset, SpellChecker &checker,
                 QWidget *parent = nullptr);
+  ~frmSpellCheck() override;
   static void showModal(frmSpellCheck &window);
 
   QLabel *lblWord = nullptr;
@@ -76,8 +80,16 @@ class frmSpellCheck : public QDialog, public ModalDriver<frmSpellCheck> {
   // when none is given).
   std::function<void(TextControl &, int position)> scrollTo;
   int misspellings = 0, replacements = 0;
+  // Whether the user stopped a long search (Esc or "&Stop" in its progress
+  // window); the check then ends as after "&Close".
+  bool stopped() const { return stopped_; }
+  // Tests only: sees the progress window of a long search after each step.
+  static void setProgressObserver(std::function<void(QProgressDialog &)> observer);
 
  private:
+  bool keepSearching(qsizetype at);
+  std::unique_ptr<QProgressDialog> progress_;
+  bool stopped_ = false;
   TextControl &control_;
   QString text_;
   int offset_;

@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QProgressDialog>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "common/core/host.h"
@@ -148,6 +150,55 @@ TEST_F(SpellCheckWindowsTest, ReplacementsOnLaterLinesLandOnTheWordShown) {
   EXPECT_EQ(control.text(), QStringLiteral("First line is fine.\r\nWe receive the letters.\r\n\r\nAnd the last."));
   EXPECT_EQ(replacements, 3);
   EXPECT_TRUE(control.dataChanged());
+}
+
+}  // namespace
+}  // namespace vh
+
+namespace vh {
+namespace {
+
+// A long text shows the search's progress between two unknown words, and
+// Esc there stops the check as "&Close" would, the text unchanged.
+TEST_F(SpellCheckWindowsTest, ALongSearchShowsItsProgressAndEscStopsIt) {
+  QString text;
+  for (int i = 0; i < 300000; ++i) text += QStringLiteral("word ");
+  text += QStringLiteral("zzkq");
+  for (bool pressEsc : {false, true}) {
+    TextControl control;
+    control.setText(text);
+    frmStartSpellCheck::setRunner([](frmStartSpellCheck &s) {
+      s.optAmerican->setChecked(true);
+      s.cmdStart->click();
+    });
+    int steps = 0;
+    QString progressText;
+    frmSpellCheck::setProgressObserver([&](QProgressDialog &p) {
+      ++steps;
+      progressText = p.labelText();
+      if (pressEsc) QTest::keyClick(&p, Qt::Key_Escape);
+    });
+    QStringList shown;
+    frmSpellCheck::setRunner([&](frmSpellCheck &c) {
+      shown << c.currentWord();
+      c.cmdClose->click();
+    });
+    bool statistics = false;
+    frmSpellCheckStats::setRunner([&](frmSpellCheckStats &) { statistics = true; });
+    int american = 1;
+    ASSERT_TRUE(RunSpellCheck(control, "t", american, nullptr));
+    frmSpellCheck::setProgressObserver({});
+    EXPECT_TRUE(progressText.contains(QStringLiteral("Esc"))) << progressText.toStdString();
+    EXPECT_TRUE(statistics);
+    EXPECT_EQ(control.text(), text);
+    if (pressEsc) {
+      EXPECT_EQ(steps, 1) << "the first Esc stops it";
+      EXPECT_TRUE(shown.isEmpty()) << "stopped before the unknown word";
+    } else {
+      EXPECT_GT(steps, 1);
+      EXPECT_EQ(shown, QStringList({"zzkq"}));
+    }
+  }
 }
 
 }  // namespace

@@ -112,14 +112,25 @@ bool nextWord(const QString &text, qsizetype &i, qsizetype &start, bool &digit) 
 }  // namespace
 
 int nextMisspelling(const SpellChecker &checker, const QString &text, int from, int *length,
-                    const QSet<QString> &ignored) {
+                    const QSet<QString> &ignored, const std::function<bool(qsizetype)> &keepGoing) {
   qsizetype i = std::max(0, from);
   // A start inside a word goes on from the word's end.
   if (i > 0 && i < text.size() && wordChar(text.at(i - 1)))
     while (i < text.size() && wordChar(text.at(i))) ++i;
   qsizetype start = 0;
   bool digit = false;
+  // Asked every so many words: often enough to answer a stop at once,
+  // seldom enough to cost nothing.
+  constexpr int kWordsBetweenAsks = 20000;
+  int untilAsk = kWordsBetweenAsks;
   while (nextWord(text, i, start, digit)) {
+    if (keepGoing && --untilAsk == 0) {
+      untilAsk = kWordsBetweenAsks;
+      if (!keepGoing(i)) {
+        if (length) *length = 0;
+        return kSpellSearchStopped;
+      }
+    }
     const qsizetype len = i - start;
     if (len < 2 || digit) continue;
     const QString word = text.mid(start, len);
