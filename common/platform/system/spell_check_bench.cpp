@@ -1,5 +1,5 @@
 // A generated English text of 5 MB (the words of the GCIDE dictionary of
-// dict-gcide, 2 % of them misspelt by swapping two letters) checked with
+// dict-gcide that en_US knows, 2 % of them misspelt by swapping two letters) checked with
 // the American dictionary through the suite's checker (cut into words,
 // checked, counted), beside `hunspell -l -d en_US` on the same file, which
 // lists the misspelt words a line each.  Both sides read the file.  5
@@ -22,18 +22,26 @@ namespace {
 constexpr int kRounds = 5;
 constexpr qsizetype kTextBytes = 5 * 1024 * 1024;
 
-// The dictionary's words as running text, every 50th word with two of its
-// letters swapped.
+// The dictionary's words that en_US knows as running text, every 50th
+// word with two of its letters swapped: 2 % of the text misspelt.
 bool writeText(const QString &source, const QString &file) {
   QFile in(source);
   if (!in.open(QIODevice::ReadOnly)) return false;
   const QString words = QString::fromUtf8(in.readAll());
+  vh::SpellChecker known;
+  if (!known.open(QStringLiteral("en_US"), QString())) return false;
   static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
+  QList<QByteArray> vocabulary;
+  for (auto it = word.globalMatch(words); it.hasNext();) {
+    const QString w = it.next().captured();
+    if (known.check(w)) vocabulary.append(w.toLatin1());
+  }
+  if (vocabulary.isEmpty()) return false;
   QByteArray text;
   qint64 n = 0;
   while (text.size() < kTextBytes) {
-    for (auto it = word.globalMatch(words); it.hasNext() && text.size() < kTextBytes;) {
-      QByteArray w = it.next().captured().toLatin1();
+    for (auto it = vocabulary.cbegin(); it != vocabulary.cend() && text.size() < kTextBytes; ++it) {
+      QByteArray w = *it;
       if (++n % 50 == 0) std::swap(w[1], w[2]);
       text += w;
       text += n % 12 == 0 ? ".\n" : " ";
