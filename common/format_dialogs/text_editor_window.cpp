@@ -1,4 +1,6 @@
 #include "common/format_dialogs/text_editor_window.h"
+#include "common/text_windows/find_replace_window.h"
+#include "common/core/click_options.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -485,34 +487,11 @@ void frm_RTF_ASC::buildMenus() {
 
 void frm_RTF_ASC::buildPopup() {
   // The "Text" menu of the click options: each entry leaves its number.
-  mnuEditorPopup = new QMenu(QStringLiteral("Text"), this);
-  mnuEditorPopup->setObjectName(QStringLiteral("MnuEditor"));
-  auto entry = [this](QMenu *menu, const QString &caption, int number) {
-    QAction *a = menu->addAction(caption);
-    connect(a, &QAction::triggered, this, [this, number] { ClickChoice = number; });
-  };
-  entry(mnuEditorPopup, QStringLiteral("Open file   ( Ctrl-O )"), 1);
-  entry(mnuEditorPopup, QStringLiteral("New file   ( Ctrl-N )"), 2);
-  entry(mnuEditorPopup, QStringLiteral("Save text  ( Ctrl-S )"), 3);
-  entry(mnuEditorPopup, QStringLiteral("Save as...   ( F10 )"), 4);
-  entry(mnuEditorPopup, QStringLiteral("Font selection    ( Ctrl-1 )"), 14);
-  QMenu *find = mnuEditorPopup->addMenu(QStringLiteral("Find/replace"));
-  entry(find, QStringLiteral("Find a string  ( Ctrl-F )"), 6);
-  entry(find, QStringLiteral("Replace strings  ( Ctrl-R )"), 7);
-  entry(find, QStringLiteral("Undo last step   ( Ctrl-Z )"), 5);
-  QMenu *copy = mnuEditorPopup->addMenu(QStringLiteral("Copy/move text"));
-  entry(copy, QStringLiteral("Select all   ( Ctrl-A )"), 8);
-  entry(copy, QStringLiteral("Copy text    ( Ctrl-C )"), 9);
-  entry(copy, QStringLiteral("Cut text   ( Ctrl-X )"), 10);
-  entry(copy, QStringLiteral("Paste text   ( Ctrl-V )"), 11);
-  entry(copy, QStringLiteral("Windows clipboard  ( Ctrl-Alt-V )"), 12);
-  entry(copy, QStringLiteral("Cumulative clipboard  ( Ctrl-Y )"), 13);
-  entry(mnuEditorPopup, QStringLiteral("Exit text editor   ( Alt-F4 )"), 15);
+  mnuEditorPopup = frmClickOptions::build(editorClickMenu(), this).release();
 }
 
 void frm_RTF_ASC::ShowContextMenu(const QPoint &globalPos) {
-  ClickChoice = 0;
-  mnuEditorPopup->exec(globalPos);
+  ClickChoice = frmClickOptions::popup(*mnuEditorPopup, globalPos);
   RunContextChoice(ClickChoice);
 }
 
@@ -1061,14 +1040,11 @@ void frm_RTF_ASC::FindCommand() {
 void frm_RTF_ASC::Replace() {
   const int caret = ThisTextCtrl->selStart();
   const bool changed = ThisTextCtrl->dataChanged();
-  ThisTextCtrl->setDataChanged(false);
-  // The selection is the search text; without one the last search text,
-  // which the replace window keeps for the next time.
-  QString &last = findDialogState().lastFindString;
-  const QString searched = FindReplaceDialog::run(*ThisTextCtrl, this, last);
-  if (!searched.isEmpty()) last = searched;
-  const bool replaced = ThisTextCtrl->dataChanged();
-  if (changed) ThisTextCtrl->setDataChanged(true);
+  QString find = ThisTextCtrl->selText();
+  if (find.isEmpty()) find = findReplaceState().LastFindText;
+  find = find.section(QLatin1Char('\r'), 0, 0).section(QLatin1Char('\n'), 0, 0);
+  const bool replaced = frmFindReplace::showModal(ThisTextCtrl->editor(), find, this);
+  if (changed || replaced) ThisTextCtrl->setDataChanged(true);
   if (msgBox(QStringLiteral("Return to outset position ?"), mb::YesNo | mb::Question, QString(), this) == mb::Yes)
     ThisTextCtrl->setSelStart(caret);
   focusText();

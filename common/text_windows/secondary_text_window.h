@@ -149,6 +149,10 @@ void setTextWindowPrinter(TextWindowPrinter printer);
 // a tool without a handler says the option is not available.
 void setTextWindowTool(const QString &name, TextWindowPrinter handler);  // empty removes it
 void runTextWindowTool(const QString &name, frm_RTF_HTM &window);
+bool hasTextWindowTool(const QString &name);
+// Gives the window's text the right button's "Text" menu of the click
+// options: the number chosen runs the window's own command for it.
+void installTextWindowClickMenu();
 // A program's own form of the window, chosen by the host value
 // "TextWindowForm" naming it: the builder gives the window its menus and
 // picks its tool buttons in place of the suite's.
@@ -258,6 +262,8 @@ class frm_RTF_HTM : public QDialog, public ModalDriver<frm_RTF_HTM> {
   void InstallFieldTips();
   // The component's own dialogs; each marks the text altered when applied.
   void FindAndReplace();
+  // The command the "Text" menu's number stands for (0: nothing chosen).
+  void RunClickChoice(int choice);
   void ParagraphFormatting();
   void BulletsAndNumbering();
   void PageSetup();

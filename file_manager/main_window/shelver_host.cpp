@@ -12,6 +12,9 @@
 #include "common/viewer_dialogs/field_editor_window.h"
 #include "common/viewer_dialogs/open_with.h"
 #include "common/format_dialogs/field_list_window.h"
+#include "common/format_dialogs/print_preview_window.h"
+#include "common/format_dialogs/spell_check_windows.h"
+#include "common/text_windows/secondary_text_window.h"
 #include "file_manager/core/file_dispatch.h"
 #include "file_manager/main_window/shelver_window.h"
 #include "file_manager/main_window/toc_marker_window.h"
@@ -26,6 +29,9 @@ namespace vh::shelver {
 
 ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   installSharedFormatDialogs(*this);
+  installTextWindowSpellCheck();
+  installTextWindowPrintPreview();
+  installTextWindowClickMenu();
   setSettingsStore(&window.settings.lines());
   bindSetting(openwithrole::ListFile, line::OpenWithPrograms);
   bindSetting(openwithrole::Height, line::OpenWithHeight);

@@ -248,6 +248,9 @@ class frmFileManager : public QMainWindow {
   // The tree's right-click menu "&Dirs", its entries wired; shown at the
   // mouse without holding the window.
   std::unique_ptr<QMenu> folderPopup();
+  // The commands of the "&Dirs" and "&List" menus by their numbers.
+  void RunFolderChoice(int number);
+  void RunListChoice(int number);
   void ShowFolderPopup(const QPoint &globalPos);
   // A drive came or went: the drive list anew, back to the folder shown.
   void driveListChanged();
@@ -281,6 +284,7 @@ class frmFileManager : public QMainWindow {
   void showListPopup(const QPoint &globalPos);
   // The list's right-click menu "&List", its entries wired.
   std::unique_ptr<QMenu> listPopup();
+  void wireClickMenu(QMenu &menu, std::function<void(int)> run);
 
   // --- Opening ---
   void mnuFile_View_Click();

@@ -1,4 +1,5 @@
 #include "file_manager/main_window/shelver_window.h"
+#include "common/core/click_options.h"
 
 #include <QAction>
 #include <QApplication>
@@ -386,8 +387,10 @@ TEST_F(ShelverWindowTest, SelectAllSelectsEveryListedRowUnderADateFilter) {
   EXPECT_EQ(window->selectedNames().size(), 6);
   window->dirListView->clearSelection();
   std::unique_ptr<QMenu> popup = window->listPopup();
-  for (QAction *a : popup->actions())
-    if (a->text() == "Select &all") a->trigger();
+  QAction *selectAll = frmClickOptions::findItem(*popup, "Select &all");
+  ASSERT_NE(selectAll, nullptr);
+  selectAll->trigger();
+  EXPECT_EQ(frmClickOptions::ClickChoice, 7);
   EXPECT_EQ(window->selectedNames().size(), 6);
 }
 

@@ -323,6 +323,11 @@ void bindScribeSettings(Host &h) {
       {"ViewDocxInWord", line::AskWordForDoc},
       {"ButtonColour", 599},
       {"SpellDictionaryFolder", 636},
+      // The print preview's place: width, height, top and left (twips).
+      {"PrintPreview.Width", 557},
+      {"PrintPreview.Height", 558},
+      {"PrintPreview.Top", 559},
+      {"PrintPreview.Left", 560},
       // The colours window: default text colours, the Alt+Y and Alt+G
       // colours with their strike-through and marker symbols.
       {"DefaultForeColour", 271},
