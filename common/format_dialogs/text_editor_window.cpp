@@ -1040,10 +1040,14 @@ void frm_RTF_ASC::FindCommand() {
 void frm_RTF_ASC::Replace() {
   const int caret = ThisTextCtrl->selStart();
   const bool changed = ThisTextCtrl->dataChanged();
+  // The selection is the search text; without one the last search text of
+  // the window's finds and replaces, which the replace keeps for the next time.
+  QString &last = findDialogState().lastFindString;
   QString find = ThisTextCtrl->selText();
-  if (find.isEmpty()) find = findReplaceState().LastFindText;
+  if (find.isEmpty()) find = last.isEmpty() ? findReplaceState().LastFindText : last;
   find = find.section(QLatin1Char('\r'), 0, 0).section(QLatin1Char('\n'), 0, 0);
   const bool replaced = frmFindReplace::showModal(ThisTextCtrl->editor(), find, this);
+  if (!findReplaceState().LastFindText.isEmpty()) last = findReplaceState().LastFindText;
   if (changed || replaced) ThisTextCtrl->setDataChanged(true);
   if (msgBox(QStringLiteral("Return to outset position ?"), mb::YesNo | mb::Question, QString(), this) == mb::Yes)
     ThisTextCtrl->setSelStart(caret);

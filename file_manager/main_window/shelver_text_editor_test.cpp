@@ -20,6 +20,7 @@
 #include "common/format_dialogs/calculation_window.h"
 #include "common/format_dialogs/field_list_window.h"
 #include "common/format_dialogs/quick_font_window.h"
+#include "common/text_windows/find_replace_window.h"
 #include "common/text_windows/find_string_dialog.h"
 #include "common/format_dialogs/text_editor_window.h"
 #include "common/platform/widgets/text_control.h"
@@ -277,16 +278,16 @@ TEST_F(ShelverTextEditorTest, FindSearchesTheEditorsTextForTheSelectionsFirstLin
   t.setSelStart(0);
   t.setSelLength(0);
   QStringList replaceProposals;
-  FindReplaceDialog::setRunner([&](FindReplaceDialog &w) {
-    replaceProposals << w.txtFind->text();
-    w.txtFind->setText("more");
-    w.cmdClose->click();
+  frmFindReplace::setRunner([&](frmFindReplace &w) {
+    replaceProposals << w.Text1->text();
+    w.Text1->setText("more");
+    w.cmdCancel->click();
   });
   QTest::keyClick(t.editor(), Qt::Key_R, Qt::ControlModifier);
   t.setSelStart(0);
   t.setSelLength(0);
   QTest::keyClick(t.editor(), Qt::Key_R, Qt::ControlModifier);
-  FindReplaceDialog::setRunner({});
+  frmFindReplace::setRunner({});
   EXPECT_EQ(replaceProposals, (QStringList{"text", "more"}));
   closeUnsaved(*editor);
 }
