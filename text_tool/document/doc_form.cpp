@@ -1,4 +1,5 @@
 #include "text_tool/document/doc_form.h"
+#include "text_tool/document/marking_windows.h"
 #include "text_tool/document/positions.h"
 
 #include <algorithm>
@@ -135,7 +136,7 @@ mdiDocForm::mdiDocForm(Workbench &wb, QWidget *parent) : DocumentWindow(parent),
     auto *ruler = new RulerStrip(
         this, [this] { return int(wb_.settings.number(line::RulerUnit)); },
         [this] { return rtfRichTextBox1 ? rtfRichTextBox1->tabPos() : QList<int>{}; });
-    ruler->clicked = [] { ShowOptionUnavailable(); };
+    ruler->clicked = [this] { mnuFormat_SetTabs_Clack(); };
     picRuler = ruler;
   }
   frameOutline = objectNamed(new QFrame(this), "frameOutline");
@@ -216,14 +217,7 @@ mdiDocForm::mdiDocForm(Workbench &wb, QWidget *parent) : DocumentWindow(parent),
   QTextOption option = doc->defaultTextOption();
   option.setTabStopDistance(twipsToPixels(tabWidth > 0 ? int(tabWidth) : kDefaultTabTwips));
   doc->setDefaultTextOption(option);
-  const QColor ground = colourFromValue(long(s.number(line::DocumentBackColour)));
-  QPalette palette = rtfRichTextBox1->editor()->palette();
-  palette.setColor(QPalette::Base, ground);
-  rtfRichTextBox1->editor()->setPalette(palette);
-  QPalette own = this->palette();
-  own.setColor(QPalette::Window, ground);
-  setPalette(own);
-  setAutoFillBackground(true);
+  ApplyDocumentBackground(long(s.number(line::DocumentBackColour)));
   wb_.ShowActiveCaptionInStatusBar();
   wb_.ShowAlteredState();
   BlitzFindPos = -1;
@@ -236,6 +230,7 @@ mdiDocForm::mdiDocForm(Workbench &wb, QWidget *parent) : DocumentWindow(parent),
           [this](int button, int shift, int, int) { rtfRichTextBox1_MouseDown(button, shift); });
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(wb_.clockMs()); });
   Timer1->start();
+  if (s.number(line::ColoursFlipped) == 1) DoFlipColours();
 }
 
 mdiDocForm::~mdiDocForm() = default;
@@ -243,6 +238,7 @@ mdiDocForm::~mdiDocForm() = default;
 void installDocumentWindows(Workbench &wb) {
   wb.setDocumentFactory([](Workbench &w) -> DocumentWindow * { return new mdiDocForm(w); });
   wb.main().ShowSettingsWindow = [&wb] { frmParameters::showModal(wb, &wb.main()); };
+  wb.main().ShowTrackChangesWindow = [&wb] { frmTrackChanges::showModal(wb, &wb.main()); };
 }
 
 // --- Activation and layout ------------------------------------------------
@@ -539,9 +535,9 @@ void mdiDocForm::windowKeys(int &vkCode, int &shift) {
   // Commands of the window as a whole.
   if ((key == 'Q' && mods == (Shift | Alt)) || (key == 'K' && (mods == (Shift | Alt) || mods == (Ctrl | Alt) ||
                                                                mods == (Ctrl | Shift | Alt))) ||
-      (key == 'U' && mods == (Ctrl | Alt)) ||
       (key == 'D' && mods == (Ctrl | Shift)) || (key == vk::F7 && mods == (Shift | Alt)))
     return take(unavailable);
+  if (key == 'U' && mods == (Ctrl | Alt)) return take([&] { mnuView_FlipColours_Clack(); });
   if (key == 'A' && mods == (Shift | Alt)) return take([&] { main.runCommand(QStringLiteral("mnuAppearance")); });
   if (key == vk::F10 && mods == Alt) return take([&] { main.runCommand(QStringLiteral("mnuCustomPrograms")); });
   if (key == 'T' && mods == (Ctrl | Alt)) return take([&] { main.ToggleToolbar(); });
@@ -622,15 +618,27 @@ void mdiDocForm::commandTable(int &vkCode, int &shift) {
   if (key >= '0' && key <= '9' && mods == Alt) return take([&] { InsertAltMacro(key - '0'); });
   static const Key kUnavailable[] = {
       {'K', Ctrl | Shift},
-      {'M', Ctrl | Shift},            {vk::F5, Alt},   {vk::F8, Ctrl | Alt}, {vk::F10, Shift},
-      {'Y', Ctrl | Shift},            {'F', Ctrl | Shift}, {'R', Ctrl | Shift},
-      {'R', Ctrl},    {'2', Ctrl},        {'3', Ctrl},    {'7', Ctrl},
-      {'2', Ctrl | Shift},            {'9', Ctrl},    {'C', Alt},     {'C', Shift | Alt},
-      {'C', Ctrl | Alt},              {'V', Ctrl | Alt}, {'N', Ctrl | Shift}, {'F', Ctrl | Alt},
+      {vk::F5, Alt},   {vk::F8, Ctrl | Alt}, {vk::F10, Shift},
+      {'Y', Ctrl | Shift},            {'R', Ctrl | Shift},
+      {'R', Ctrl},
+      {'9', Ctrl},
+      {'V', Ctrl | Alt}, {'N', Ctrl | Shift}, {'F', Ctrl | Alt},
       {'R', Ctrl | Alt},              {vk::F9, Ctrl | Alt}, {vk::Insert, Ctrl}, {'9', Shift | Alt},
       {'R', Shift | Alt}};
   for (const Key &k : kUnavailable)
     if (key == k.key && mods == k.mods) return take(unavailable);
+  if (key == 'M' && mods == (Ctrl | Shift)) return take([&] { mnuFormat_RedMarking_Clack(); });
+  if (key == 'C' && mods == (Ctrl | Alt)) return take([&] {
+      main.runCommand(QStringLiteral("mnuFormat_TrackChanges"));
+      wb_.FocusActiveText();
+    });
+  if (key == 'F' && mods == (Ctrl | Shift)) return take([&] { mnuEdit_FastFind_Clack(); });
+  if (key == '2' && mods == Ctrl) return take([&] { MenuEdit_Align_Clack(); });
+  if (key == '3' && mods == Ctrl) return take([&] { MenuEdit_Elements_Clack(); });
+  if ((key == '7' && mods == Ctrl) || (key == '2' && mods == (Ctrl | Shift)))
+    return take([&] { mnuFormat_Indent_Clack(); });
+  if (key == 'C' && mods == Alt) return take([&] { FindCommentMarker(1); });
+  if (key == 'C' && mods == (Shift | Alt)) return take([&] { FindCommentMarker(0); });
   if (key == 'X' && mods == (Ctrl | Shift)) return take([&] {
       // Strike-through alone does not mark the text altered.
       rtfRichTextBox1->setFontStrikethru(rtfRichTextBox1->fontStrikethru() == 0 ? 1 : 0);

@@ -235,6 +235,40 @@ class mdiDocForm : public DocumentWindow {
   // Asks what to sort and in which order (Ctrl+Alt+S).
   Q_INVOKABLE void mnuFormat_SortSelection_Clack();
 
+  // Colours: white on black or black on white (Ctrl+Alt+U), the
+  // background and the text colour from the colour dialog, red marking of
+  // the selection through the marking window (Ctrl+Shift+M), and all text
+  // black again.
+  Q_INVOKABLE void mnuView_FlipColours_Clack();
+  void DoFlipColours();
+  Q_INVOKABLE void mnuFormat_BkColor_Clack();
+  Q_INVOKABLE void mnuFormat_ForeColor_Clack();
+  Q_INVOKABLE void mnuFormat_RedMarking_Clack();
+  Q_INVOKABLE void mnuView_RemoveColouring_Clack();
+  // The window's and the text box's background.
+  void ApplyDocumentBackground(long colour);
+  // Tags, entities and quoted values of HTML source in their colours.
+  Q_INVOKABLE void mnuView_HTMLHighlight_Clack();
+  // Paragraphs: the align and indent window for alignment (Ctrl+2) or
+  // indenting (Ctrl+7), the tab width window (Ctrl+T, a click on the
+  // ruler) and the left margin window.
+  Q_INVOKABLE void MenuEdit_Align_Clack();
+  Q_INVOKABLE void mnuFormat_Indent_Clack();
+  Q_INVOKABLE void mnuFormat_SetTabs_Clack();
+  Q_INVOKABLE void mnuLeftMargin_Clack();
+  void ShowAlignIndent(int indentMode);
+  // Shapes and symbols (Ctrl+3) and the character table (Shift+F6).
+  Q_INVOKABLE void MenuEdit_Elements_Clack();
+  Q_INVOKABLE void mnuFormat_Symbol_Clack();
+  // The Return strings window, the Ctrl-G target window, and the jumps to
+  // the comment marker (Alt+C forwards, Shift+Alt+C backwards).
+  Q_INVOKABLE void mnuInsert_CtrlRet_Clack();
+  Q_INVOKABLE void mnuInsert_Ctrl_G_Clack();
+  void FindCommentMarker(int direction);
+  // The find dialog over this text (Ctrl+Shift+F): "Out&set" puts the
+  // caret back where the search began.
+  Q_INVOKABLE void mnuEdit_FastFind_Clack();
+
   // The pop-up menu of the right mouse button.
   QMenu *popupMenu() const { return popup_; }
 

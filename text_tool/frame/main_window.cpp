@@ -298,7 +298,10 @@ void frmMDIParent::buildMenus() {
       {"mnuFormat_SortSelection", "S&ort lines / paragraphs   ( Ctrl-Alt-S )", "", nullptr},
   });
   buildingMenu_ = formatMenu;
-  addCommand("mnuFormat_TrackChanges", QStringLiteral("Trac&k changes in text   ( Ctrl-Alt-C )"), QString(), na());
+  addCommand("mnuFormat_TrackChanges", QStringLiteral("Trac&k changes in text   ( Ctrl-Alt-C )"), QString(), [this] {
+    if (ShowTrackChangesWindow) ShowTrackChangesWindow();
+    else ShowOptionUnavailable();
+  });
   addCommand("mnuFormat_Roster", QStringLiteral("Load li&st processor"), QString(),
              [] { RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Roster"))); });
   macroMenu = forwardedMenu(QStringLiteral("Mac&ro"), "mnuMacro", {

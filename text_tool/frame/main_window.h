@@ -107,6 +107,8 @@ class frmMDIParent : public QMainWindow {
   void mnuAppearance_Click();
   // The settings window (F3), as the document windows' library provides it.
   std::function<void()> ShowSettingsWindow;
+  // The track-changes window (installed with the document windows).
+  std::function<void()> ShowTrackChangesWindow;
   // The side bar on or off (settings line 373).
   void cmdToggleDockstrip_Click();
   // The tool bar on or off (settings line 535).

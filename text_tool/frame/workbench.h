@@ -93,6 +93,8 @@ class Workbench : public QObject {
   int BackupCounter = 1;
   int KeepSlotOnFailure = 0;
   int TrackChanges = 0;  // changes are tracked in the active text
+  // The marking window's "Strike through text as well", for the run.
+  int MarkingStrikeThrough = 0;
   // The layered numbering's start value (0 until first set) and level
   // filter, for the program's run.
   int LayerStartValue = 0;

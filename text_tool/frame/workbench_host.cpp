@@ -128,6 +128,8 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("ShowToolBar"), line::ToolbarShown);
   bindSetting(QStringLiteral("ShowDockstrip"), line::SideBarShown);
   bindSetting(QStringLiteral("ButtonSize"), line::ToolbarButtonSize);
+  bindSetting(QStringLiteral("TabWidthAsDefault"), line::TabWidthAsDefault);
+  bindSetting(QStringLiteral("CharTableFont"), line::CharacterTableFont);
   bindSetting(openwithrole::ListFile, line::OpenWithListFile);
   bindSetting(QStringLiteral("LoadedFiles.Shown"), line::LoadedFilesPanelShown);
   bindSetting(QStringLiteral("LoadedFiles.Position"), line::LoadedFilesPosition);

@@ -59,7 +59,7 @@ inline constexpr int BrowserFromWebList = 321, BrowserProgram = 515;
 inline constexpr int BriefHelpChoice = 544;
 inline constexpr int InsertionColour = 131, DeletionColour = 132;
 inline constexpr int BackupFolder = 124, BackupFolderTwin = 543;
-inline constexpr int TabWidth = 128;
+inline constexpr int TabWidth = 128, TabWidthAsDefault = 30, CharacterTableFont = 418;
 inline constexpr int Reserved147 = 147, AutoReloadArgument = 148;
 inline constexpr int MainLeft = 152, MainTop = 153, MainWidth = 154, MainHeight = 155;
 inline constexpr int FileDialogFolder = 173;

@@ -1,0 +1,96 @@
+#pragma once
+// Three small settings windows of the text: frmSetLeftOffset ("Left
+// margin", the distance of the text from the window's edge), frmCtrlRet
+// (the four Return strings typed by Ctrl, Ctrl+Shift, Alt and Alt+Shift
+// with Return, and the removal of every instance of one of them from the
+// text) and frmCtrl_G (what (Shift+)Ctrl+G and Ctrl+PgUp/PgDn jump to).
+
+#include <QDialog>
+#include <QList>
+
+#include "common/platform/system/modal_driver.h"
+
+class QCheckBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace vh {
+class TextControl;
+}
+
+namespace vh::workbench {
+
+class Workbench;
+
+namespace line {
+inline constexpr int ReturnKeyChoice = 102;
+}
+
+// The offsets of the left-margin list, in twips.
+const QList<int> &leftOffsets();
+
+// DialogResult 1 with the chosen offset, 0 when cancelled.
+class frmSetLeftOffset : public QDialog, public ModalDriver<frmSetLeftOffset> {
+ public:
+  frmSetLeftOffset(int storedOffset, QWidget *parent);
+  // The chosen offset, or -1 when cancelled.
+  static int ask(int storedOffset, QWidget *parent);
+
+  QListWidget *lstLeftOffset;
+  QPushButton *cmdAccept, *cmdCancel;
+  int chosen = -1;
+
+  void Accept();
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
+// Removes every instance of `s` from the box's text from the caret on;
+// `confirm` asks each time (Cancel stops at once).  The number removed;
+// an empty string removes nothing.
+int removeEveryInstance(TextControl &box, const QString &s, bool confirm);
+
+class frmCtrlRet : public QDialog, public ModalDriver<frmCtrlRet> {
+ public:
+  frmCtrlRet(Workbench &wb, QWidget *parent);
+  static void showModal(Workbench &wb, QWidget *parent);
+
+  QLineEdit *txtText[4];
+  QRadioButton *optGoto[6];
+  QRadioButton *optRemove[4];
+  QCheckBox *chkOneLineEnd, *chkTwoLineEnds, *chkConfirm;
+  QPushButton *cmdRemoveString, *cmdFinish;
+
+  void cmdRemoveString_Click();
+  void StoreReturnKeyChoice();
+  void Finish();
+
+ protected:
+  void done(int result) override;
+
+ private:
+  Workbench &wb_;
+};
+
+class frmCtrl_G : public QDialog, public ModalDriver<frmCtrl_G> {
+ public:
+  frmCtrl_G(Workbench &wb, QWidget *parent);
+  static void showModal(Workbench &wb, QWidget *parent);
+
+  QRadioButton *optTarget[7];
+  QLineEdit *txtJokerString;
+  QPushButton *cmdClose;
+
+  void StoreJumpTarget();
+
+ protected:
+  void done(int result) override;
+
+ private:
+  Workbench &wb_;
+};
+
+}  // namespace vh::workbench
