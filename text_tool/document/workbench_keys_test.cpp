@@ -17,6 +17,7 @@
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/viewer_dialogs/field_contents_window.h"
 #include "common/platform/system/ansi.h"
+#include "common/platform/system/keys.h"
 #include "text_tool/document/test_workbench.h"
 #include "text_tool/frame/workbench_routines.h"
 

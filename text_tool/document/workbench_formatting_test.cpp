@@ -1,0 +1,384 @@
+// VH_Workbench's colour, marking, paragraph, symbol, Return-string and
+// find commands, each from the program's own menu item or key in a text.
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+#include "common/core/control_helpers.h"
+#include "common/format_dialogs/align_indent_dialog.h"
+#include "common/format_dialogs/tab_width_dialog.h"
+#include "common/platform/system/units.h"
+#include "common/text_windows/character_table.h"
+#include "common/text_windows/find_string_dialog.h"
+#include "common/text_windows/shapes_symbols_window.h"
+#include "text_tool/document/html_colouring.h"
+#include "text_tool/document/marking_windows.h"
+#include "text_tool/document/small_settings_windows.h"
+#include "text_tool/document/test_workbench.h"
+
+namespace vh::workbench::test {
+namespace {
+
+class WorkbenchFormattingTest : public WorkbenchTest {
+ protected:
+  void TearDown() override {
+    frmTrackChanges::setRunner({});
+    frmMarking::setRunner({});
+    frmIndent::setRunner({});
+    frmTabWidth::setRunner({});
+    frmSetLeftOffset::setRunner({});
+    frmCtrlRet::setRunner({});
+    frmCtrl_G::setRunner({});
+    frmElements::setRunner({});
+    frmASCIIBox::setRunner({});
+    frmFindString::setRunner({});
+    setColourDialog(nullptr);
+    WorkbenchTest::TearDown();
+  }
+  TextControl *openText(const QByteArray &contents) {
+    openEach({writeFile("a.txt", contents)});
+    EXPECT_NE(active(), nullptr);
+    return active()->rtfRichTextBox1;
+  }
+  void key(Qt::Key k, Qt::KeyboardModifiers mods) {
+    QTest::keyClick(active()->rtfRichTextBox1->editor(), k, mods);
+    QApplication::processEvents();
+  }
+  // The colour of the character at a position of the document.
+  static QColor colourAt(TextControl *box, int position) {
+    QTextCursor c(box->document());
+    c.setPosition(position + 1);
+    const QBrush b = c.charFormat().foreground();
+    return b.style() == Qt::NoBrush ? QColor() : b.color();
+  }
+};
+
+TEST_F(WorkbenchFormattingTest, TrackChangesFromItsMenuItemAndKeyTracksTypingAndRemovesTheMarking) {
+  start();
+  TextControl *box = openText("plain text");
+  int windows = 0;
+  frmTrackChanges::setRunner([&windows](frmTrackChanges &w) {
+    ++windows;
+    EXPECT_FALSE(w.chkTrackChanges->isChecked());
+    w.chkTrackChanges->setChecked(true);
+    w.btnOk->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuFormat_TrackChanges")));
+  EXPECT_EQ(windows, 1);
+  EXPECT_EQ(frame->GLOBAL.TrackChanges, 1);
+  box->setSelStart(0);
+  type(QStringLiteral("X"));
+  box->setSelStart(0);
+  box->setSelLength(1);
+  EXPECT_EQ(box->fontUnderline(), 1) << "a tracked insertion is underlined";
+
+  // Ctrl+Alt+C: the removal asked and answered Yes keeps every character.
+  frmTrackChanges::setRunner([&windows](frmTrackChanges &w) {
+    ++windows;
+    EXPECT_TRUE(w.chkTrackChanges->isChecked());
+    w.btnRemoveMarking->click();
+    w.chkTrackChanges->setChecked(false);
+    w.btnOk->click();
+  });
+  prompts().queueAnswer(mb::Yes);
+  key(Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(windows, 2);
+  EXPECT_EQ(frame->GLOBAL.TrackChanges, 0);
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.back().text.startsWith(
+      QStringLiteral("Remove all marking for changes you tracked in this text ?\r\n\r\nN.B.:")));
+  EXPECT_EQ(box->text(), QStringLiteral("Xplain text"));
+  box->setSelStart(0);
+  box->setSelLength(1);
+  EXPECT_EQ(box->fontUnderline(), 0);
+}
+
+TEST_F(WorkbenchFormattingTest, TrackChangesColourButtonsKeepAChosenColourButNeverBlack) {
+  start();
+  openText("text");
+  const qint64 before = frame->GLOBAL.settings.number(line::InsertionColour);
+  std::deque<QColor> colours = {QColor(0, 0, 0), QColor(10, 20, 30)};
+  setColourDialog([&colours](QWidget *, const QColor &, bool) -> std::optional<QColor> {
+    QColor c = colours.front();
+    colours.pop_front();
+    return c;
+  });
+  frmTrackChanges::setRunner([](frmTrackChanges &w) {
+    w.cmdInsertionColour->click();
+    w.cmdDeletionColour->click();
+    w.btnOk->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuFormat_TrackChanges")));
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::InsertionColour), before) << "black changes nothing";
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::DeletionColour), colourValue(10, 20, 30));
+}
+
+TEST_F(WorkbenchFormattingTest, RedMarkingPlacesTheSymbolAndNormalTakesItAway) {
+  start();
+  TextControl *box = openText("one two three");
+  frmMarking::setRunner([](frmMarking &w) {
+    EXPECT_EQ(w.txtMarkingSymbol->text(), QStringLiteral("##"));
+    w.chkMarkingSymbol->setChecked(true);
+    w.Option1->setChecked(true);
+    w.cmdOk->click();
+  });
+  box->setSelStart(4);
+  box->setSelLength(3);
+  key(Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(box->text(), QStringLiteral("one ##two three"));
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::UseMarkingSymbol), 1);
+
+  frmMarking::setRunner([](frmMarking &w) {
+    w.Option3->setChecked(true);
+    w.cmdOk->click();
+  });
+  box->setSelStart(4);
+  box->setSelLength(5);
+  ASSERT_TRUE(trigger(QStringLiteral("mnuFormat_RedMarking")));
+  EXPECT_EQ(box->text(), QStringLiteral("one two three"));
+
+  // Cancel changes nothing, but the strike-through choice stays.
+  frmMarking::setRunner([](frmMarking &w) {
+    w.chkStrikethru->setChecked(true);
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuFormat_RedMarking")));
+  EXPECT_EQ(frame->GLOBAL.MarkingStrikeThrough, 1);
+  EXPECT_EQ(box->text(), QStringLiteral("one two three"));
+}
+
+TEST_F(WorkbenchFormattingTest, FlippingAnEmptyTextAsksNothingAndAFullOneAsks) {
+  start();
+  ASSERT_TRUE(trigger(QStringLiteral("MenuFile_NewFile")));
+  ASSERT_NE(active(), nullptr);
+  key(Qt::Key_U, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::ColoursFlipped), 1);
+  EXPECT_EQ(active()->rtfRichTextBox1->editor()->palette().color(QPalette::Base), QColor(0, 0, 0));
+
+  TextControl *box = openText("words");
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(trigger(QStringLiteral("mnuView_FlipColours")));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages.back().text, QStringLiteral("Set all text to this single colour?\r\n\r\nBLACK"));
+  EXPECT_EQ(box->editor()->palette().color(QPalette::Base), QColor(255, 255, 255));
+  EXPECT_EQ(colourAt(box, 2), QColor(0, 0, 0));
+}
+
+TEST_F(WorkbenchFormattingTest, HtmlColouringFromTheViewMenuColoursByCharacterFormatAndASecondRunAgrees) {
+  start();
+  TextControl *box = openText("<a href=\"x\">b</a> &nbsp; z");
+  box->setSelStart(5);
+  ASSERT_TRUE(trigger(QStringLiteral("mnuView_HTMLHighlight")));
+  const QColor red(255, 0, 0), blue(0, 0, 255), green(0, 160, 0);
+  EXPECT_EQ(colourAt(box, 0), red);
+  EXPECT_EQ(colourAt(box, 7), red);    // the equals sign
+  EXPECT_EQ(colourAt(box, 8), blue);   // the opening quote
+  EXPECT_EQ(colourAt(box, 10), blue);  // the closing quote
+  EXPECT_EQ(colourAt(box, 11), QColor()) << "the \">\" after a value is in the automatic colour";
+  EXPECT_EQ(colourAt(box, 12), QColor());  // b
+  EXPECT_EQ(colourAt(box, 13), red);
+  EXPECT_EQ(colourAt(box, 18), green);
+  EXPECT_EQ(colourAt(box, 23), green);  // ;
+  EXPECT_EQ(colourAt(box, 25), QColor());
+  EXPECT_EQ(box->selStart(), 5);
+  EXPECT_EQ(box->text(), QStringLiteral("<a href=\"x\">b</a> &nbsp; z"));
+  ASSERT_TRUE(trigger(QStringLiteral("mnuView_HTMLHighlight")));
+  EXPECT_EQ(colourAt(box, 8), blue);
+  EXPECT_EQ(colourAt(box, 12), QColor());
+}
+
+TEST(HtmlColourRuns, TagsEntitiesAndQuotesTakeTheirColours) {
+  using namespace htmlcolour;
+  const struct {
+    const char *text;
+    QList<HtmlColourRun> runs;
+  } cases[] = {
+      {"", {}},
+      {"ab", {{0, 2, Automatic}}},
+      {"<b>x", {{0, 3, Tag}, {3, 1, Automatic}}},
+      {"a;b", {{0, 3, Automatic}}},
+      {"&amp;x", {{0, 5, Entity}, {5, 1, Automatic}}},
+      {"\"q\"r", {{0, 3, Value}, {3, 1, Automatic}}},
+      {"<p", {{0, 2, Tag}}},  // no ">": the rest stays a tag
+  };
+  for (const auto &c : cases) EXPECT_EQ(htmlColourRuns(QString::fromLatin1(c.text)), c.runs) << c.text;
+}
+
+TEST_F(WorkbenchFormattingTest, AlignIndentTabWidthAndLeftMarginFromTheirKeysAndMenuItems) {
+  start();
+  TextControl *box = openText("a paragraph");
+  int aligns = 0;
+  frmIndent::setRunner([&aligns](frmIndent &w) {
+    ++aligns;
+    EXPECT_FALSE(w.cmdIndent->isEnabled()) << "Ctrl+2 opens for alignment";
+    w.lstClient->setCurrentRow(2);  // centred
+    w.cmdAccept->click();
+  });
+  key(Qt::Key_2, Qt::ControlModifier);
+  EXPECT_EQ(aligns, 1);
+  EXPECT_EQ(box->alignment(), 2);
+
+  frmIndent::setRunner([&aligns](frmIndent &w) {
+    ++aligns;
+    EXPECT_TRUE(w.cmdIndent->isEnabled()) << "Ctrl+7 opens for indenting";
+    w.optLeft[2]->setChecked(true);
+    w.cmdIndent->click();
+  });
+  frame->GLOBAL.settings.set(line::TabWidth, 720);
+  key(Qt::Key_7, Qt::ControlModifier);
+  EXPECT_EQ(aligns, 2);
+  EXPECT_EQ(box->indentL(), 1440);
+
+  // Ctrl+T: a width of 0 is refused, 567 gives fourteen stops.
+  frmTabWidth::setRunner([](frmTabWidth &w) {
+    w.txtTabWidth->setText(QStringLiteral("0"));
+    w.cmdApply->click();
+    w.txtTabWidth->setText(QStringLiteral("567"));
+    w.cmdApply->click();
+  });
+  box->selectAll();
+  ASSERT_TRUE(trigger(QStringLiteral("mnuFormat_SetTabs")));
+  const QList<int> stops = box->tabPos();
+  ASSERT_EQ(stops.size(), 14);
+  EXPECT_EQ(stops.front(), 567);
+  EXPECT_EQ(stops.back(), 7938);
+
+  // The left margin: the chosen offset is kept and laid out.
+  frmSetLeftOffset::setRunner([](frmSetLeftOffset &w) {
+    EXPECT_EQ(w.lstLeftOffset->count(), 15);
+    w.lstLeftOffset->setCurrentRow(3);  // 500
+    w.cmdAccept->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuLeftMargin")));
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::LeftOffsetPlain), 500);
+  EXPECT_EQ(active()->LeftOffsetPlain, 500);
+}
+
+TEST_F(WorkbenchFormattingTest, LeftMarginWithAStoredOffsetNotInTheListSelectsNoRow) {
+  frame->GLOBAL.settings.set(line::LeftOffsetPlain, 1250);
+  start();
+  openText("x");
+  bool none = false;
+  frmSetLeftOffset::setRunner([&none](frmSetLeftOffset &w) {
+    none = w.lstLeftOffset->selectedItems().isEmpty();
+    w.cmdCancel->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuLeftMargin")));
+  EXPECT_TRUE(none);
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::LeftOffsetPlain), 1250);
+}
+
+TEST_F(WorkbenchFormattingTest, ShapesAndTheCharacterTableInsertIntoTheText) {
+  start();
+  TextControl *box = openText("ab");
+  box->setSelStart(1);
+  frmElements::setRunner([](frmElements &w) {
+    auto *symbols = w.findChild<QListWidget *>(QStringLiteral("lstSymbols"));
+    ASSERT_NE(symbols, nullptr);
+    symbols->setCurrentRow(0);
+    w.findChild<QPushButton *>(QStringLiteral("cmdAccept2"))->click();
+  });
+  key(Qt::Key_3, Qt::ControlModifier);
+  EXPECT_EQ(box->text().size(), 3) << box->text().toStdString();
+
+  frmASCIIBox::setRunner([](frmASCIIBox &w) {
+    w.Grid1->setCurrentCell(3, 3);  // code 65
+    w.cmdInsert->click();
+    w.cmdClose->click();
+  });
+  box->setSelStart(0);
+  key(Qt::Key_F6, Qt::ShiftModifier);
+  EXPECT_TRUE(box->text().startsWith(u'A')) << box->text().toStdString();
+}
+
+TEST_F(WorkbenchFormattingTest, ReturnStringsWindowStoresTheStringsAndRemovesOnlyInstancesWithTwoLineEnds) {
+  start();
+  TextControl *box = openText("--\r\n\r\nA--\r\nB--");
+  frame->GLOBAL.settings.set(line::ReturnString1, QStringLiteral("--"));
+  box->setSelStart(0);
+  frmCtrlRet::setRunner([](frmCtrlRet &w) {
+    EXPECT_EQ(w.txtText[0]->text(), QStringLiteral("--"));
+    w.chkTwoLineEnds->setChecked(true);
+    w.optRemove[0]->setChecked(true);
+    w.optGoto[4]->setChecked(true);
+    w.cmdRemoveString->click();
+    w.txtText[1]->setText(QStringLiteral("Regards"));
+    w.cmdFinish->click();
+  });
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(trigger(QStringLiteral("mnuInsert_CtrlRet")));
+  EXPECT_EQ(box->text(), QStringLiteral("A--\r\nB--"));
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::ReturnString1 + 1), QStringLiteral("Regards"));
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::ReturnKeyChoice), 4);
+
+  // Declining every removal ends with the no-find warning.
+  frmCtrlRet::setRunner([](frmCtrlRet &w) {
+    w.chkConfirm->setChecked(true);
+    w.cmdRemoveString->click();
+    w.cmdFinish->click();
+  });
+  box->setSelStart(0);
+  prompts().clear();
+  prompts().queueAnswer(mb::No);
+  prompts().queueAnswer(mb::No);
+  ASSERT_TRUE(trigger(QStringLiteral("mnuInsert_CtrlRet")));
+  EXPECT_EQ(box->text(), QStringLiteral("A--\r\nB--"));
+  ASSERT_EQ(prompts().messages.size(), 3);
+  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("Remove this string ?\r\n\r\n--"));
+  EXPECT_EQ(prompts().messages[2].text, QStringLiteral("No find for this string\r\n\r\n--"));
+}
+
+TEST_F(WorkbenchFormattingTest, CtrlGTargetAndTheCommentMarkerJumps) {
+  start();
+  TextControl *box = openText("a // b // c");
+  frmCtrl_G::setRunner([](frmCtrl_G &w) {
+    w.optTarget[6]->setChecked(true);
+    w.txtJokerString->clear();
+    w.cmdClose->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuInsert_Ctrl_G")));
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::CtrlGKind), 6);
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::JokerString), QString());
+
+  frame->GLOBAL.settings.set(line::CommentMarker, QStringLiteral("//"));
+  box->setSelStart(0);
+  key(Qt::Key_C, Qt::AltModifier);
+  EXPECT_EQ(box->selStart(), 2);
+  EXPECT_EQ(box->selLength(), 2);
+  key(Qt::Key_C, Qt::AltModifier);
+  EXPECT_EQ(box->selStart(), 7);
+  key(Qt::Key_C, Qt::AltModifier);
+  EXPECT_EQ(messageTexts().back(), QStringLiteral("No (further) find for this marker :\r\n\r\n//"));
+  box->setSelStart(11);
+  key(Qt::Key_C, Qt::AltModifier | Qt::ShiftModifier);
+  EXPECT_EQ(box->selStart(), 7);
+}
+
+TEST_F(WorkbenchFormattingTest, FastFindOpensTheFindDialogOnTheText) {
+  start();
+  TextControl *box = openText("alpha beta alpha");
+  int shown = 0;
+  frmFindString::setRunner([&shown](frmFindString &w) {
+    ++shown;
+    w.cboFindString->setEditText(QStringLiteral("beta"));
+    w.cmdFind_Click();
+  });
+  box->setSelStart(0);
+  key(Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(box->selStart(), 6);
+  EXPECT_EQ(box->selLength(), 4);
+}
+
+}  // namespace
+}  // namespace vh::workbench::test
