@@ -535,8 +535,9 @@ void mdiDocForm::windowKeys(int &vkCode, int &shift) {
   // Commands of the window as a whole.
   if ((key == 'Q' && mods == (Shift | Alt)) || (key == 'K' && (mods == (Shift | Alt) || mods == (Ctrl | Alt) ||
                                                                mods == (Ctrl | Shift | Alt))) ||
-      (key == 'D' && mods == (Ctrl | Shift)) || (key == vk::F7 && mods == (Shift | Alt)))
+      (key == 'D' && mods == (Ctrl | Shift)))
     return take(unavailable);
+  if (key == vk::F7 && mods == (Shift | Alt)) return take([&] { main.SetDockstripWidth(1); });
   if (key == 'U' && mods == (Ctrl | Alt)) return take([&] { mnuView_FlipColours_Clack(); });
   if (key == 'A' && mods == (Shift | Alt)) return take([&] { main.runCommand(QStringLiteral("mnuAppearance")); });
   if (key == vk::F10 && mods == Alt) return take([&] { main.runCommand(QStringLiteral("mnuCustomPrograms")); });
@@ -619,7 +620,7 @@ void mdiDocForm::commandTable(int &vkCode, int &shift) {
   static const Key kUnavailable[] = {
       {'K', Ctrl | Shift},
       {vk::F5, Alt},   {vk::F8, Ctrl | Alt}, {vk::F10, Shift},
-      {'Y', Ctrl | Shift},            {'R', Ctrl | Shift},
+      {'R', Ctrl | Shift},
       {'R', Ctrl},
       {'9', Ctrl},
       {'V', Ctrl | Alt}, {'N', Ctrl | Shift}, {'F', Ctrl | Alt},
@@ -628,6 +629,7 @@ void mdiDocForm::commandTable(int &vkCode, int &shift) {
   for (const Key &k : kUnavailable)
     if (key == k.key && mods == k.mods) return take(unavailable);
   if (key == 'M' && mods == (Ctrl | Shift)) return take([&] { mnuFormat_RedMarking_Clack(); });
+  if (key == 'Y' && mods == (Ctrl | Shift)) return take([&] { main.SetToolbarButtonSize(1); });
   if (key == 'C' && mods == (Ctrl | Alt)) return take([&] {
       main.runCommand(QStringLiteral("mnuFormat_TrackChanges"));
       wb_.FocusActiveText();

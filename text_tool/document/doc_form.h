@@ -268,6 +268,8 @@ class mdiDocForm : public DocumentWindow {
   // The find dialog over this text (Ctrl+Shift+F): "Out&set" puts the
   // caret back where the search began.
   Q_INVOKABLE void mnuEdit_FastFind_Clack();
+  // The auto-correct list window; the typing corrections follow it.
+  Q_INVOKABLE void mnuFormat_AutoCorrect_Clack();
 
   // The pop-up menu of the right mouse button.
   QMenu *popupMenu() const { return popup_; }

@@ -14,6 +14,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/auto_correct_list.h"
 #include "common/text_windows/character_table.h"
 #include "common/text_windows/find_string_dialog.h"
 #include "common/text_windows/shapes_symbols_window.h"
@@ -139,6 +140,21 @@ void mdiDocForm::FindCommentMarker(int direction) {
 
 void mdiDocForm::mnuEdit_FastFind_Clack() {
   frmFindString::showFor(findTargetOf(rtfRichTextBox1), &wb_.main());
+  focusText();
+}
+
+void mdiDocForm::mnuFormat_AutoCorrect_Clack() {
+  WorkbenchSettings &s = wb_.settings;
+  AutoCorrectListState state;
+  state.path = s.text(line::AutoCorrectListFile);
+  state.on = s.number(line::AutoCorrectWhileTyping) == 1;
+  state.punctuation = s.text(line::AutoCorrectPunctuation);
+  state.pairs = wb_.AutoCorrections;
+  frmAutoCorr::showModal(state, &wb_.main());
+  s.set(line::AutoCorrectListFile, state.path);
+  s.set(line::AutoCorrectWhileTyping, state.on ? 1 : 0);
+  s.set(line::AutoCorrectPunctuation, state.punctuation);
+  wb_.AutoCorrections = state.pairs;
   focusText();
 }
 

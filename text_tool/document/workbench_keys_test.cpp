@@ -191,11 +191,11 @@ TEST_F(WorkbenchKeysTest, KeysOfWindowsNotBuiltSaySoAndTheOthersReachTheirComman
   const QString unavailable = QStringLiteral("This minor option in not available in the Varnholt suite.");
   using Press = std::pair<Qt::Key, Qt::KeyboardModifiers>;
   for (const auto &[key, mods] : {Press{Qt::Key_Q, Qt::ShiftModifier | Qt::AltModifier},
-                                  Press{Qt::Key_U, Qt::ControlModifier | Qt::AltModifier},
-                                  Press{Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier},
-                                  Press{Qt::Key_C, Qt::AltModifier},
+                                  Press{Qt::Key_9, Qt::ControlModifier},
+                                  Press{Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier},
+                                  Press{Qt::Key_V, Qt::ControlModifier | Qt::AltModifier},
                                   Press{Qt::Key_F, Qt::ControlModifier | Qt::AltModifier},
-                                  Press{Qt::Key_2, Qt::ControlModifier}}) {
+                                  Press{Qt::Key_F5, Qt::AltModifier}}) {
     prompts().clear();
     press(key, mods);
     EXPECT_EQ(messageTexts(), QStringList{unavailable}) << key << " " << int(mods);

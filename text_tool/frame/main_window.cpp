@@ -737,6 +737,7 @@ void frmMDIParent::mnuAppearance_Click() {
   if (accepted) {
     picToolbar->setVisible(GLOBAL.settings.number(line::ToolbarShown) == 1);
     ShowDockstrip();
+    SetToolbarButtonSize(0);
   }
   GLOBAL.FocusActiveText();
 }
@@ -856,6 +857,9 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
   g.TableReady = -1;
   fillFontBoxes();
   ShowDockstrip();
+  SetDockstripWidth(0);
+  SetToolbarButtonSize(0);
+  ApplyMainWindowColour();
   SetWindowsColours(g, this);
   if (s.number(line::AutoReloadMode) == 9) {
     s.set(line::AutoReloadMode, 0);

@@ -84,7 +84,7 @@ inline constexpr int AutoReloadMode = 329;
 inline constexpr int SideBarShown = 373;
 inline constexpr int MenuFontName = 404, MenuFontSize = 405, MenuFontBold = 406;
 inline constexpr int LoadListLong = 416;
-inline constexpr int ButtonColour = 417;
+inline constexpr int ButtonColour = 417, DockstripWidthState = 537;
 inline constexpr int ConvertQuotesOnRtfLoad = 435;
 inline constexpr int ControlFontName = 436, ControlFontSize = 437, ControlFontBold = 438, UseControlFont = 439;
 inline constexpr int AutoReloadListFile = 445;
