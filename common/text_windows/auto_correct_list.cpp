@@ -25,7 +25,9 @@ namespace {
 const QString kDeleted = QStringLiteral("---");
 const QString kListPattern = QStringLiteral("*.lst;*.txt;*.asc;*.tar");
 
-QStringList fileLines(const QByteArray &bytes) {
+}  // namespace
+
+QStringList listFileLines(const QByteArray &bytes) {
   QStringList lines;
   qsizetype start = 0;
   const qsizetype n = bytes.size();
@@ -38,11 +40,10 @@ QStringList fileLines(const QByteArray &bytes) {
   return lines;
 }
 
-}  // namespace
 
 AutoCorrectPairs parseAutoCorrectList(const QByteArray &bytes, bool *oddLine) {
   QStringList kept;
-  for (const QString &line : fileLines(bytes))
+  for (const QString &line : listFileLines(bytes))
     if (!line.isEmpty() && !line.startsWith(u';')) kept << line;
   AutoCorrectPairs pairs;
   for (qsizetype i = 0; i + 1 < kept.size(); i += 2) pairs.append({kept[i], kept[i + 1]});

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "common/platform/system/modal_driver.h"
@@ -24,6 +25,10 @@ class QTreeWidget;
 namespace vh {
 
 using AutoCorrectPairs = QList<QPair<QString, QString>>;
+
+// The lines of a list file's bytes, each decoded alone; CR LF, a lone CR
+// or a lone LF end a line.
+QStringList listFileLines(const QByteArray &bytes);
 
 // The pairs of a list file's bytes (CR LF, a lone LF or CR end a line).
 // `oddLine`, when given, tells whether a last line was left without a

@@ -554,7 +554,11 @@ void mdiDocForm::windowKeys(int &vkCode, int &shift) {
     if (wb_.settings.number(line::F1OpensNotes) == 1) return take(unavailable);
     return take([&] { MenuMisc_Help_Clack(); });
   }
-  if ((key == vk::F1 && mods == Alt) || (key == 'N' && mods == (Ctrl | Alt)) || (key == vk::F8 && mods == Ctrl) ||
+  if (key == 'N' && mods == (Ctrl | Alt)) return take([&] {
+      HoldThisAutoFindInstance();
+      AutoFind(true);
+    });
+  if ((key == vk::F1 && mods == Alt) || (key == vk::F8 && mods == Ctrl) ||
       (key == vk::Backspace && mods == Ctrl))
     return take(unavailable);
   if (key == vk::Subtract && mods == Ctrl) return take([&] { mnuZoomOut_Clack(); });
@@ -623,7 +627,7 @@ void mdiDocForm::commandTable(int &vkCode, int &shift) {
       {'R', Ctrl | Shift},
       {'R', Ctrl},
       {'9', Ctrl},
-      {'V', Ctrl | Alt}, {'N', Ctrl | Shift}, {'F', Ctrl | Alt},
+      {'V', Ctrl | Alt}, {'N', Ctrl | Shift},
       {'R', Ctrl | Alt},              {vk::F9, Ctrl | Alt}, {vk::Insert, Ctrl}, {'9', Shift | Alt},
       {'R', Shift | Alt}};
   for (const Key &k : kUnavailable)
@@ -635,6 +639,7 @@ void mdiDocForm::commandTable(int &vkCode, int &shift) {
       wb_.FocusActiveText();
     });
   if (key == 'F' && mods == (Ctrl | Shift)) return take([&] { mnuEdit_FastFind_Clack(); });
+  if (key == 'F' && mods == (Ctrl | Alt)) return take([&] { mnuEdit_AutoFind_Clack(); });
   if (key == '2' && mods == Ctrl) return take([&] { MenuEdit_Align_Clack(); });
   if (key == '3' && mods == Ctrl) return take([&] { MenuEdit_Elements_Clack(); });
   if ((key == '7' && mods == Ctrl) || (key == '2' && mods == (Ctrl | Shift)))

@@ -268,6 +268,14 @@ class mdiDocForm : public DocumentWindow {
   // The find dialog over this text (Ctrl+Shift+F): "Out&set" puts the
   // caret back where the search began.
   Q_INVOKABLE void mnuEdit_FastFind_Clack();
+  // Held positions: the caret's place into the held-positions window
+  // (Ctrl+H), the auto find (Ctrl+Alt+F; Ctrl+Alt+N holds the present
+  // instance and goes on to the next), and the window itself.
+  Q_INVOKABLE void mnuView_HoldPosition_Clack();
+  Q_INVOKABLE void mnuEdit_AutoFind_Clack();
+  void AutoFind(bool nextMode);
+  void HoldThisAutoFindInstance();
+  void ShowHeldPositions();
   // The auto-correct list window; the typing corrections follow it.
   Q_INVOKABLE void mnuFormat_AutoCorrect_Clack();
 

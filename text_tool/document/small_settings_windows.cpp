@@ -17,6 +17,9 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/character_table.h"
+#include "common/text_windows/special_codes_dialog.h"
+#include <QMenuBar>
 #include "text_tool/frame/document_window.h"
 #include "text_tool/frame/workbench.h"
 #include "text_tool/frame/workbench_routines.h"
@@ -260,6 +263,94 @@ void frmCtrl_G::StoreJumpTarget() {
 void frmCtrl_G::done(int result) {
   StoreJumpTarget();
   QDialog::done(result);
+}
+
+frmAutoFindText::frmAutoFindText(Workbench &wb, const QString &selection, QWidget *parent) : QDialog(parent), wb_(wb) {
+  setObjectName(QStringLiteral("frmAutoFindText"));
+  setWindowTitle(QStringLiteral("Auto find"));
+  auto *layout = new QVBoxLayout(this);
+  auto *menu = new QMenuBar(this);
+  layout->setMenuBar(menu);
+  txtAutoSeeker = objectNamed(new QLineEdit(this), "txtAutoSeeker");
+  txtAutoSeeker->installEventFilter(this);
+  layout->addWidget(txtAutoSeeker);
+  chkAutoFindAcceptSelection = objectNamed(
+      new QCheckBox(QStringLiteral("&Always use text selection for auto find "), this), "chkAutoFindAcceptSelection");
+  chkSearchForAllInstances = objectNamed(
+      new QCheckBox(QStringLiteral("Collect &finds in \"Hold locations in text\" window"), this), "chkSearchForAllInstances");
+  layout->addWidget(chkAutoFindAcceptSelection);
+  layout->addWidget(chkSearchForAllInstances);
+  layout->addWidget(new QLabel(QStringLiteral("Tip: use Ctrl-Alt-N for next instance of string in text."), this));
+  auto *buttons = new QHBoxLayout;
+  cmdOk = objectNamed(new QPushButton(QStringLiteral("&Proceed"), this), "cmdOk");
+  cmdSpecial = objectNamed(new QPushButton(QStringLiteral("Special &characters"), this), "cmdSpecial");
+  cmdClose = objectNamed(new QPushButton(QStringLiteral("E&xit"), this), "cmdClose");
+  for (QPushButton *b : {cmdOk, cmdSpecial, cmdClose}) buttons->addWidget(b);
+  layout->addLayout(buttons);
+  connect(menu->addAction(QStringLiteral("E&xit")), &QAction::triggered, this, &QDialog::reject);
+  connect(menu->addAction(QStringLiteral("Special &characters")), &QAction::triggered, this, [this] { SpecialCharacters(); });
+  connect(menu->addAction(QStringLiteral("&More symbols")), &QAction::triggered, this, [this] { MoreSymbols(); });
+  connect(menu->addAction(QStringLiteral("&Proceed")), &QAction::triggered, this, [this] { Proceed(); });
+  ApplyMenuFont(menu);
+  connect(cmdOk, &QPushButton::clicked, this, [this] { Proceed(); });
+  connect(cmdSpecial, &QPushButton::clicked, this, [this] { SpecialCharacters(); });
+  connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+  WorkbenchSettings &s = wb_.settings;
+  chkAutoFindAcceptSelection->setChecked(s.number(line::AutoFindUsesSelection) == 1);
+  chkSearchForAllInstances->setChecked(s.number(line::AutoFindCollects) == 1);
+  connect(chkAutoFindAcceptSelection, &QCheckBox::toggled, this,
+          [this](bool on) { wb_.settings.set(line::AutoFindUsesSelection, on ? 1 : 0); });
+  connect(chkSearchForAllInstances, &QCheckBox::toggled, this,
+          [this](bool on) { wb_.settings.set(line::AutoFindCollects, on ? 1 : 0); });
+  txtAutoSeeker->setText(chkAutoFindAcceptSelection->isChecked() ? selection : s.text(line::AutoFindText));
+  SetWindowsColours(wb_, this);
+  ApplyUserFontToControls(this, 0);
+}
+
+int frmAutoFindText::showModal(Workbench &wb, const QString &selection, QWidget *parent) {
+  frmAutoFindText w(wb, selection, parent);
+  runModal(w);
+  return w.result;
+}
+
+void frmAutoFindText::Proceed() {
+  if (txtAutoSeeker->text().isEmpty()) {
+    msgBox(QStringLiteral("No string entered!"), mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  wb_.settings.set(line::AutoFindText, txtAutoSeeker->text());
+  result = 1;
+  accept();
+}
+
+void frmAutoFindText::SpecialCharacters() {
+  const SpecialCodeChoice choice =
+      frmSpecial::choose({wb_.settings.text(line::CommentMarker), wb_.settings.text(line::TocMarker),
+                          wb_.settings.text(line::TocMarkerTwo)},
+                         {true, false, false}, this);
+  if (!choice.text.isEmpty()) txtAutoSeeker->insert(choice.text);
+}
+
+void frmAutoFindText::MoreSymbols() {
+  // The character chosen goes into this window's box.
+  CharacterTableOptions options;
+  options.insert = [this](const QString &character) { insertPlainCharacter(txtAutoSeeker, character); };
+  frmASCIIBox::ask(std::move(options), this);
+}
+
+bool frmAutoFindText::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == txtAutoSeeker && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      Proceed();
+      return true;
+    }
+    if (key == Qt::Key_Escape) {
+      reject();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace vh::workbench

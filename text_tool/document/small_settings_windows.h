@@ -25,7 +25,7 @@ namespace vh::workbench {
 class Workbench;
 
 namespace line {
-inline constexpr int ReturnKeyChoice = 102;
+inline constexpr int ReturnKeyChoice = 102, AutoFindUsesSelection = 483, AutoFindCollects = 484, AutoFindText = 485;
 }
 
 // The offsets of the left-margin list, in twips.
@@ -88,6 +88,31 @@ class frmCtrl_G : public QDialog, public ModalDriver<frmCtrl_G> {
 
  protected:
   void done(int result) override;
+
+ private:
+  Workbench &wb_;
+};
+
+// frmAutoFindText: the string of the text's auto find (Ctrl+Alt+F) and
+// whether it takes the selection and collects every find in the held
+// positions.  DialogResult 1 after "&Proceed".
+class frmAutoFindText : public QDialog, public ModalDriver<frmAutoFindText> {
+ public:
+  frmAutoFindText(Workbench &wb, const QString &selection, QWidget *parent);
+  // 1 when accepted, else 0.
+  static int showModal(Workbench &wb, const QString &selection, QWidget *parent);
+
+  QLineEdit *txtAutoSeeker;
+  QCheckBox *chkAutoFindAcceptSelection, *chkSearchForAllInstances;
+  QPushButton *cmdOk, *cmdClose, *cmdSpecial;
+  int result = 0;
+
+  void Proceed();
+  void SpecialCharacters();
+  void MoreSymbols();
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   Workbench &wb_;

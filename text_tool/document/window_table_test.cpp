@@ -41,6 +41,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("left margin"), command("mnuLeftMargin")},
       {QStringLiteral("Return strings"), command("mnuInsert_CtrlRet")},
       {QStringLiteral("Ctrl-G target"), command("mnuInsert_Ctrl_G")},
+      {QStringLiteral("auto find"), command("mnuEdit_AutoFind")},
       {QStringLiteral("auto correction"), command("mnuFormat_AutoCorrect")},
   }));
 }

@@ -194,7 +194,7 @@ TEST_F(WorkbenchKeysTest, KeysOfWindowsNotBuiltSaySoAndTheOthersReachTheirComman
                                   Press{Qt::Key_9, Qt::ControlModifier},
                                   Press{Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier},
                                   Press{Qt::Key_V, Qt::ControlModifier | Qt::AltModifier},
-                                  Press{Qt::Key_F, Qt::ControlModifier | Qt::AltModifier},
+                                  Press{Qt::Key_K, Qt::ControlModifier | Qt::AltModifier},
                                   Press{Qt::Key_F5, Qt::AltModifier}}) {
     prompts().clear();
     press(key, mods);

@@ -130,6 +130,12 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("ButtonSize"), line::ToolbarButtonSize);
   bindSetting(QStringLiteral("TabWidthAsDefault"), line::TabWidthAsDefault);
   bindSetting(QStringLiteral("CharTableFont"), line::CharacterTableFont);
+  // The held-positions window's place and its last list file.
+  bindSetting(QStringLiteral("HeldPositions.Width"), 210);
+  bindSetting(QStringLiteral("HeldPositions.Height"), 211);
+  bindSetting(QStringLiteral("HeldPositions.Top"), 363);
+  bindSetting(QStringLiteral("HeldPositions.Left"), 364);
+  bindSetting(QStringLiteral("HeldPositions.ListFile"), 365);
   bindSetting(openwithrole::ListFile, line::OpenWithListFile);
   bindSetting(QStringLiteral("LoadedFiles.Shown"), line::LoadedFilesPanelShown);
   bindSetting(QStringLiteral("LoadedFiles.Position"), line::LoadedFilesPosition);
