@@ -276,6 +276,9 @@ class mdiDocForm : public DocumentWindow {
   void AutoFind(bool nextMode);
   void HoldThisAutoFindInstance();
   void ShowHeldPositions();
+  // The symbol palette beside the text (F6), after the font list when no
+  // palette font is set.
+  Q_INVOKABLE void mnuFormat_CustFont_Clack();
   // The auto-correct list window; the typing corrections follow it.
   Q_INVOKABLE void mnuFormat_AutoCorrect_Clack();
 

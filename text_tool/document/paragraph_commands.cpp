@@ -21,6 +21,7 @@
 #include "text_tool/document/doc_form.h"
 #include "text_tool/document/positions.h"
 #include "text_tool/document/small_settings_windows.h"
+#include "text_tool/document/symbol_palette.h"
 #include "text_tool/frame/main_window.h"
 #include "text_tool/frame/workbench.h"
 
@@ -141,6 +142,16 @@ void mdiDocForm::FindCommentMarker(int direction) {
 void mdiDocForm::mnuEdit_FastFind_Clack() {
   frmFindString::showFor(findTargetOf(rtfRichTextBox1), &wb_.main());
   focusText();
+}
+
+void mdiDocForm::mnuFormat_CustFont_Clack() {
+  WorkbenchSettings &s = wb_.settings;
+  if (s.text(line::PaletteFontName).isEmpty() && s.text(line::CustomFontName).isEmpty()) {
+    const QString font = frmFontList::ask(&wb_.main());
+    if (font.isEmpty()) return focusText();
+    s.set(line::CustomFontName, font);
+  }
+  frmCustFont::showBeside(wb_, &wb_.main());
 }
 
 void mdiDocForm::mnuFormat_AutoCorrect_Clack() {

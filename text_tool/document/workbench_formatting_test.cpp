@@ -23,6 +23,7 @@
 #include "text_tool/document/html_colouring.h"
 #include "text_tool/document/marking_windows.h"
 #include "text_tool/document/small_settings_windows.h"
+#include "text_tool/document/symbol_palette.h"
 #include "text_tool/document/test_workbench.h"
 
 namespace vh::workbench::test {
@@ -378,6 +379,52 @@ TEST_F(WorkbenchFormattingTest, FastFindOpensTheFindDialogOnTheText) {
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(box->selStart(), 6);
   EXPECT_EQ(box->selLength(), 4);
+}
+
+TEST_F(WorkbenchFormattingTest, F6ShowsThePaletteOfTheSymbolListsWhichInsertsAndImportsATable) {
+  frame->GLOBAL.settings.set(line::PaletteFontName, QStringLiteral("Serif"));
+  start();
+  TextControl *box = openText("ab");
+  writeFile("SYMB_1.LST", ";; comment\r\n\xC2\xA7 section\r\n\xC2\xB6\r\n");
+  writeFile("SYMB_2.LST", "x\r\ny\r\n");
+  box->setSelStart(1);
+  key(Qt::Key_F6, {});
+  frmCustFont *p = frmCustFont::current();
+  ASSERT_NE(p, nullptr);
+  ASSERT_EQ(p->lstPhon->count(), 2);
+  EXPECT_EQ(p->windowTitle(), QStringLiteral("Serif  ( SYMB_1.LST; 2 symbols )"));
+  p->lstPhon->item(0)->setSelected(true);
+  p->lstPhon->item(1)->setSelected(true);
+  p->cmdCopy->click();
+  EXPECT_EQ(box->text(), QStringLiteral("a\u00a7\u00b6b"));
+  EXPECT_TRUE(p->isVisible()) << "the palette stays open";
+  QTest::keyClick(p->lstPhon, Qt::Key_F12);
+  EXPECT_EQ(p->cmdSecondTable->text(), QStringLiteral("&First table (F12)"));
+  EXPECT_EQ(p->lstPhon->count(), 2);
+  p->cmdImportTable->click();
+  QApplication::processEvents();
+  EXPECT_TRUE(box->text().contains(QStringLiteral("x\ty\t")));
+  EXPECT_EQ(frmCustFont::current(), nullptr) << "Import table closes the palette";
+}
+
+TEST(SymbolPalette, ListsTablesAndZoomSteps) {
+  EXPECT_EQ(readSymbolList(";;c\r\n\xC2\xA7 word\r\n\xC2\xB6\r\n"), (QStringList{QStringLiteral("\u00a7"), QStringLiteral("\u00b6")}));
+  EXPECT_EQ(readSymbolList("a\r\n\r\nb"), (QStringList{"a", "", "b"}));
+  EXPECT_EQ(symbolTableText({"1", "2", "3", "4", "5", "6", "7", "8"}), QStringLiteral("1\t2\t3\t4\t5\t6\r\n7\t8\t"));
+  EXPECT_EQ(zoomedPaletteSize(40, true), 40);
+  EXPECT_EQ(zoomedPaletteSize(8, false), 8);
+  EXPECT_EQ(zoomedPaletteSize(12, true), 14);
+  EXPECT_EQ(zoomedPaletteSize(13, true), 13);
+}
+
+TEST_F(WorkbenchFormattingTest, APaletteWithoutItsListNamesTheFile) {
+  frame->GLOBAL.settings.set(line::PaletteFontName, QStringLiteral("Serif"));
+  start();
+  openText("ab");
+  ASSERT_TRUE(trigger(QStringLiteral("mnuFormat_CustFont")));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("SYMB_1.LST")));
+  if (frmCustFont *p = frmCustFont::current()) p->close();
 }
 
 }  // namespace
