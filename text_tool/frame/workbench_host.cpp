@@ -1,4 +1,6 @@
 #include "text_tool/frame/workbench_host.h"
+
+#include "common/core/launcher.h"
 #include "common/format_dialogs/format_dialogs_host.h"
 
 #include "common/file_dialogs/shared_file_windows.h"
@@ -237,6 +239,7 @@ bool WorkbenchHost::openFile(const QString &path) {
 }
 
 void WorkbenchHost::showOptionUnavailable() { ShowOptionUnavailable(); }
+void WorkbenchHost::runSmallExplorer(const QString &folder) { RunSmallExplorer(folder); }
 
 void WorkbenchHost::showNotEnoughSpace() { ShowNotEnoughSpace(); }
 
