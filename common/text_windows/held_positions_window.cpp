@@ -152,14 +152,17 @@ frmHoldPosition::frmHoldPosition(HeldPositionsOptions options, QWidget *parent)
   cmdSaveList = button("cmdSaveList", "&Save");
   cmdEmpty = button("cmdEmpty", "&Empty");
   cmdCancel = button("cmdCancel", "&Close");
-  Image1 = button("Image1", "\u25BC");
-  Image2 = button("Image2", "\u25B2");
+  Image1 = button("Image1", "");
+  Image2 = button("Image2", "");
+  Image1->setText(QStringLiteral(u"\u25BC"));
+  Image2->setText(QStringLiteral(u"\u25B2"));
   Image1->setToolTip(QStringLiteral("Move down"));
   Image2->setToolTip(QStringLiteral("Move up"));
-  auto *buttons = new QHBoxLayout;
-  for (QPushButton *b : {Image2, Image1, cmdJumpTo, cmdFind, cmdClip, cmdDeleteItem, cmdLoadList, cmdSaveList, cmdEmpty,
-                         cmdCancel})
-    buttons->addWidget(b);
+  auto *buttons = new QGridLayout;
+  int column = 0;
+  for (QPushButton *b : {Image2, cmdJumpTo, cmdFind, cmdClip, cmdDeleteItem}) buttons->addWidget(b, 0, column++);
+  column = 0;
+  for (QPushButton *b : {Image1, cmdLoadList, cmdSaveList, cmdEmpty, cmdCancel}) buttons->addWidget(b, 1, column++);
   layout->addLayout(buttons);
   const struct {
     const char *caption;
@@ -211,14 +214,18 @@ bool frmHoldPosition::event(QEvent *event) {
 }
 
 void frmHoldPosition::addRow(const HeldPosition &e) {
-  auto *item = new QTreeWidgetItem(ListView1, {e.rowText, QString::number(e.offset), e.raw});
+  // The raw string may hold line breaks; the row shows them as blanks.
+  QString shown = e.raw;
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\r', u' ').replace(u'\n', u' ');
+  auto *item = new QTreeWidgetItem(ListView1, {e.rowText, QString::number(e.offset), shown});
   item->setData(1, Qt::UserRole, e.offset);
+  item->setData(2, Qt::UserRole, e.raw);
 }
 
 HeldPosition frmHoldPosition::entryOf(int row) const {
   const QTreeWidgetItem *item = ListView1->topLevelItem(row);
   if (!item) return {};
-  return {item->text(0), item->data(1, Qt::UserRole).toLongLong(), item->text(2)};
+  return {item->text(0), item->data(1, Qt::UserRole).toLongLong(), item->data(2, Qt::UserRole).toString()};
 }
 
 void frmHoldPosition::fill() {

@@ -140,7 +140,7 @@ TEST_F(WorkbenchHeldPositionsTest, TheListIsSavedAsRecordsAndLoadedBackWhateverI
   prompts().queueAnswer(mb::Yes);  // clear the three before loading
   w->cmdLoadList->click();
   ASSERT_EQ(w->ListView1->topLevelItemCount(), 3);
-  EXPECT_EQ(w->ListView1->topLevelItem(0)->text(2), QStringLiteral("raw\r\nwith | bar\tand tab"));
+  EXPECT_EQ(w->ListView1->topLevelItem(0)->data(2, Qt::UserRole).toString(), QStringLiteral("raw\r\nwith | bar\tand tab"));
   // An offset past the text's end goes to its end.
   w->ListView1->setCurrentItem(w->ListView1->topLevelItem(1));
   w->cmdJumpTo->click();
