@@ -124,8 +124,6 @@ frmAutoCorr::frmAutoCorr(AutoCorrectListState &state, QWidget *parent) : QDialog
   // The file is read whether or not correction is on, so a save never
   // writes an unread list over it.
   readList(true);
-  const int w = ListView1->viewport()->width();
-  ListView1->setColumnWidth(0, w * 5 / 16 > 0 ? w * 5 / 16 : 140);
   altered = false;
 }
 
@@ -236,6 +234,13 @@ void frmAutoCorr::SaveList() {
   state_.path = chosen;
   altered = false;
   accept();
+}
+
+void frmAutoCorr::resizeEvent(QResizeEvent *event) {
+  QDialog::resizeEvent(event);
+  // "Entry" takes 5/16 of the list, never less than its header needs.
+  const int w = ListView1->viewport()->width();
+  ListView1->setColumnWidth(0, std::max(w * 5 / 16, ListView1->header()->sectionSizeHint(0)));
 }
 
 void frmAutoCorr::done(int result) {

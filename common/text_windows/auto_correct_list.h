@@ -78,6 +78,7 @@ class frmAutoCorr : public QDialog, public ModalDriver<frmAutoCorr> {
 
  protected:
   void done(int result) override;
+  void resizeEvent(QResizeEvent *event) override;
 
  private:
   // Fills the list from the file; `say` names a file that cannot be read.

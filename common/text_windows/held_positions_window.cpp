@@ -408,16 +408,9 @@ bool frmHoldPosition::eventFilter(QObject *watched, QEvent *event) {
       case Qt::Key_Enter: JumpToEntry(); return true;
       case Qt::Key_Delete: DeleteEntry(); return true;
       case Qt::Key_L:
-      case Qt::Key_R: {
-        const bool left = k->key() == Qt::Key_L;
-        int mode = -1;
-        if (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::AltModifier)) mode = 1;
-        if (mods == (Qt::ControlModifier | Qt::ShiftModifier)) mode = 0;
-        if (mode < 0 || !main) break;
-        if (left) DockFormLeftOfMain(main, this, mode);
-        else DockFormRightOfMain(main, this, mode);
-        return true;
-      }
+      case Qt::Key_R:
+        if (DockFormByKey(main, this, k->key(), k->modifiers())) return true;
+        break;
       case Qt::Key_F2:
         if (mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
           CentreFormOnMain(this, 0);

@@ -68,18 +68,22 @@ void frmSetLeftOffset::Accept() {
   accept();
 }
 
-bool frmSetLeftOffset::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == lstLeftOffset && event->type() == QEvent::KeyPress) {
-    const auto *k = static_cast<QKeyEvent *>(event);
-    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Minus) {
-      Accept();
-      return true;
-    }
-    if (k->key() == Qt::Key_Escape) {
-      reject();
-      return true;
-    }
+bool listAcceptKeys(QEvent *event, const std::function<void()> &accept, QDialog *dialog, bool minusAccepts) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const int key = static_cast<QKeyEvent *>(event)->key();
+  if (key == Qt::Key_Return || key == Qt::Key_Enter || (minusAccepts && key == Qt::Key_Minus)) {
+    accept();
+    return true;
   }
+  if (key == Qt::Key_Escape) {
+    dialog->reject();
+    return true;
+  }
+  return false;
+}
+
+bool frmSetLeftOffset::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == lstLeftOffset && listAcceptKeys(event, [this] { Accept(); }, this)) return true;
   return QDialog::eventFilter(watched, event);
 }
 
@@ -339,17 +343,7 @@ void frmAutoFindText::MoreSymbols() {
 }
 
 bool frmAutoFindText::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == txtAutoSeeker && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      Proceed();
-      return true;
-    }
-    if (key == Qt::Key_Escape) {
-      reject();
-      return true;
-    }
-  }
+  if (watched == txtAutoSeeker && listAcceptKeys(event, [this] { Proceed(); }, this, false)) return true;
   return QDialog::eventFilter(watched, event);
 }
 

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <functional>
 
 #include "common/platform/system/modal_driver.h"
 
@@ -27,6 +28,10 @@ class Workbench;
 namespace line {
 inline constexpr int ReturnKeyChoice = 102, AutoFindUsesSelection = 483, AutoFindCollects = 484, AutoFindText = 485;
 }
+
+// Enter (and "-" where `minusAccepts`) accept, Escape rejects: the keys
+// of the small list windows.  True when the event was one of them.
+bool listAcceptKeys(QEvent *event, const std::function<void()> &accept, QDialog *dialog, bool minusAccepts = true);
 
 // The offsets of the left-margin list, in twips.
 const QList<int> &leftOffsets();

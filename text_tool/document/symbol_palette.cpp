@@ -1,4 +1,5 @@
 #include "text_tool/document/symbol_palette.h"
+#include "text_tool/document/small_settings_windows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -188,22 +189,15 @@ void frmCustFont::Zoom(bool in) {
 bool frmCustFont::eventFilter(QObject *watched, QEvent *event) {
   if (watched == lstPhon && event->type() == QEvent::KeyPress) {
     const auto *k = static_cast<QKeyEvent *>(event);
-    const Qt::KeyboardModifiers mods = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     switch (k->key()) {
       case Qt::Key_Return:
       case Qt::Key_Enter: InsertSelectedSymbols(); return true;
       case Qt::Key_Escape: close(); return true;
       case Qt::Key_F12: SwitchTable(); return true;
       case Qt::Key_L:
-      case Qt::Key_R: {
-        int mode = -1;
-        if (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::AltModifier)) mode = 1;
-        if (mods == (Qt::ControlModifier | Qt::ShiftModifier)) mode = 0;
-        if (mode < 0 || !parentWidget()) break;
-        if (k->key() == Qt::Key_L) DockFormLeftOfMain(parentWidget(), this, mode);
-        else DockFormRightOfMain(parentWidget(), this, mode);
-        return true;
-      }
+      case Qt::Key_R:
+        if (DockFormByKey(parentWidget(), this, k->key(), k->modifiers())) return true;
+        break;
       default: break;
     }
   }
@@ -246,17 +240,7 @@ QString frmFontList::ask(QWidget *parent) {
 }
 
 bool frmFontList::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == WhichFont && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Minus) {
-      Accept();
-      return true;
-    }
-    if (key == Qt::Key_Escape) {
-      reject();
-      return true;
-    }
-  }
+  if (watched == WhichFont && listAcceptKeys(event, [this] { Accept(); }, this)) return true;
   return QDialog::eventFilter(watched, event);
 }
 
