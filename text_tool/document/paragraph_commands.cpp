@@ -10,6 +10,7 @@
 
 #include "common/core/host.h"
 #include "common/format_dialogs/align_indent_dialog.h"
+#include "common/format_dialogs/symbol_transcription_window.h"
 #include "common/format_dialogs/tab_width_dialog.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/units.h"
@@ -152,6 +153,13 @@ void mdiDocForm::mnuFormat_CustFont_Clack() {
     s.set(line::CustomFontName, font);
   }
   frmCustFont::showBeside(wb_, &wb_.main());
+}
+
+void mdiDocForm::mnuInsert_FromSymbolTables_Clack() {
+  const QString before = rtfRichTextBox1->text();
+  frmSymbolTables::showModal(rtfRichTextBox1, 0, &wb_.main());
+  if (rtfRichTextBox1->text() != before) wb_.MarkTextAltered(this);
+  focusText();
 }
 
 void mdiDocForm::mnuFormat_AutoCorrect_Clack() {

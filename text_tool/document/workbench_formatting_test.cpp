@@ -15,6 +15,7 @@
 
 #include "common/core/control_helpers.h"
 #include "common/format_dialogs/align_indent_dialog.h"
+#include "common/format_dialogs/symbol_transcription_window.h"
 #include "common/format_dialogs/tab_width_dialog.h"
 #include "common/platform/system/units.h"
 #include "common/text_windows/character_table.h"
@@ -42,6 +43,7 @@ class WorkbenchFormattingTest : public WorkbenchTest {
     frmElements::setRunner({});
     frmASCIIBox::setRunner({});
     frmFindString::setRunner({});
+    frmSymbolTables::setRunner({});
     setColourDialog(nullptr);
     WorkbenchTest::TearDown();
   }
@@ -405,6 +407,23 @@ TEST_F(WorkbenchFormattingTest, F6ShowsThePaletteOfTheSymbolListsWhichInsertsAnd
   QApplication::processEvents();
   EXPECT_TRUE(box->text().contains(QStringLiteral("x\ty\t")));
   EXPECT_EQ(frmCustFont::current(), nullptr) << "Import table closes the palette";
+}
+
+TEST_F(WorkbenchFormattingTest, CtrlUOpensTheSymbolTablesOnTheTextsFile) {
+  const QString table = writeFile("symbols.rtf", "{\\rtf1\\ansi {\\fonttbl{\\f0 Arial;}}\\f0 \\'a7 and more\\par}");
+  frame->GLOBAL.settings.set(432, table);
+  start();
+  openText("ab");
+  int shown = 0;
+  QString caption;
+  frmSymbolTables::setRunner([&](frmSymbolTables &w) {
+    ++shown;
+    caption = w.windowTitle();
+    w.reject();
+  });
+  key(Qt::Key_U, Qt::ControlModifier);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(caption, QStringLiteral("symbols.rtf"));
 }
 
 TEST(SymbolPalette, ListsTablesAndZoomSteps) {

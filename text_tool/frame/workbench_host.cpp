@@ -138,6 +138,13 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("HeldPositions.Top"), 363);
   bindSetting(QStringLiteral("HeldPositions.Left"), 364);
   bindSetting(QStringLiteral("HeldPositions.ListFile"), 365);
+  // The symbol-table window's place, file and zoom.
+  bindSetting(QStringLiteral("SymbolTables.Top"), 428);
+  bindSetting(QStringLiteral("SymbolTables.Left"), 429);
+  bindSetting(QStringLiteral("SymbolTables.Width"), 430);
+  bindSetting(QStringLiteral("SymbolTables.Height"), 431);
+  bindSetting(QStringLiteral("SymbolTables.Path"), 432);
+  bindSetting(QStringLiteral("SymbolTables.Zoom"), 433);
   bindSetting(openwithrole::ListFile, line::OpenWithListFile);
   bindSetting(QStringLiteral("LoadedFiles.Shown"), line::LoadedFilesPanelShown);
   bindSetting(QStringLiteral("LoadedFiles.Position"), line::LoadedFilesPosition);
