@@ -141,7 +141,18 @@ void mdiDocForm::FindCommentMarker(int direction) {
 }
 
 void mdiDocForm::mnuEdit_FastFind_Clack() {
-  frmFindString::showFor(findTargetOf(rtfRichTextBox1), &wb_.main());
+  TextControl *box = rtfRichTextBox1;
+  // The place the search begins at, for "Out&set".
+  const int outsetPosition = box->selStart();
+  bool backToOutset = false;
+  FindDialogForm form;
+  form.outset = [&backToOutset] { backToOutset = true; };
+  form.characterTable = true;
+  frmFindString::showFor(findTargetOf(box), &wb_.main(), form);
+  if (backToOutset) {
+    box->setSelStart(outsetPosition);
+    box->setSelLength(3);
+  }
   focusText();
 }
 

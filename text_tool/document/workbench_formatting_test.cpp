@@ -381,6 +381,21 @@ TEST_F(WorkbenchFormattingTest, FastFindOpensTheFindDialogOnTheText) {
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(box->selStart(), 6);
   EXPECT_EQ(box->selLength(), 4);
+
+  // "Out&set" after a find puts the caret back where the search began.
+  frmFindString::setRunner([&shown](frmFindString &w) {
+    ++shown;
+    ASSERT_NE(w.cmdGotoOutset, nullptr);
+    ASSERT_NE(w.cmdChar, nullptr);
+    w.cboFindString->setEditText(QStringLiteral("alpha"));
+    w.cmdFind_Click();
+    w.cmdGotoOutset->click();
+  });
+  box->setSelStart(2);
+  ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_FastFind")));
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(box->selStart(), 2);
+  EXPECT_EQ(box->selLength(), 3);
 }
 
 TEST_F(WorkbenchFormattingTest, F6ShowsThePaletteOfTheSymbolListsWhichInsertsAndImportsATable) {
