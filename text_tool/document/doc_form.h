@@ -279,6 +279,8 @@ class mdiDocForm : public DocumentWindow {
   // The symbol palette beside the text (F6), after the font list when no
   // palette font is set.
   Q_INVOKABLE void mnuFormat_CustFont_Clack();
+  // The custom and default font window.
+  Q_INVOKABLE void mnuFormat_GetCustFont_Clack();
   // The suite's symbol-table window on this text (Ctrl+U).
   Q_INVOKABLE void mnuInsert_FromSymbolTables_Clack();
   // The auto-correct list window; the typing corrections follow it.

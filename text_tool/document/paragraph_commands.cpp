@@ -166,6 +166,11 @@ void mdiDocForm::mnuFormat_CustFont_Clack() {
   frmCustFont::showBeside(wb_, &wb_.main());
 }
 
+void mdiDocForm::mnuFormat_GetCustFont_Clack() {
+  frmFontsCustomDefault::showModal(wb_, &wb_.main());
+  focusText();
+}
+
 void mdiDocForm::mnuInsert_FromSymbolTables_Clack() {
   const QString before = rtfRichTextBox1->text();
   frmSymbolTables::showModal(rtfRichTextBox1, 0, &wb_.main());

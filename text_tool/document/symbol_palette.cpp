@@ -2,6 +2,8 @@
 #include "text_tool/document/small_settings_windows.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -242,6 +244,76 @@ QString frmFontList::ask(QWidget *parent) {
 bool frmFontList::eventFilter(QObject *watched, QEvent *event) {
   if (watched == WhichFont && listAcceptKeys(event, [this] { Accept(); }, this)) return true;
   return QDialog::eventFilter(watched, event);
+}
+
+frmFontsCustomDefault::frmFontsCustomDefault(Workbench &wb, QWidget *parent) : QDialog(parent), wb_(wb) {
+  setObjectName(QStringLiteral("frmFontsCustomDefault"));
+  setWindowTitle(QStringLiteral("Custom and default font"));
+  auto *layout = new QVBoxLayout(this);
+  cmdCustom = objectNamed(new QPushButton(QStringLiteral("Custom font"), this), "cmdCustom");
+  cmdDefault = objectNamed(new QPushButton(QStringLiteral("Defaul tfont"), this), "cmdDefault");
+  cmdClose = objectNamed(new QPushButton(QStringLiteral("&Close"), this), "cmdClose");
+  lblColour1 = objectNamed(new QLabel(this), "lblColour1");
+  lblColour2 = objectNamed(new QLabel(this), "lblColour2");
+  chkDefaultResetFormatting =
+      objectNamed(new QCheckBox(QStringLiteral("Remove any formatting"), this), "chkDefaultResetFormatting");
+  auto *custom = new QHBoxLayout, *standard = new QHBoxLayout;
+  custom->addWidget(cmdCustom);
+  custom->addWidget(lblColour1, 1);
+  custom->addWidget(new QLabel(QStringLiteral("Short cut: Alt-Q"), this));
+  standard->addWidget(cmdDefault);
+  standard->addWidget(lblColour2, 1);
+  standard->addWidget(new QLabel(QStringLiteral("Short cut: Ctrl-Q"), this));
+  layout->addLayout(custom);
+  layout->addLayout(standard);
+  layout->addWidget(chkDefaultResetFormatting);
+  layout->addWidget(cmdClose, 0, Qt::AlignRight);
+  chkDefaultResetFormatting->setChecked(wb_.settings.number(line::DefaultFontResetsFormatting) == 1);
+  connect(chkDefaultResetFormatting, &QCheckBox::toggled, this,
+          [this](bool on) { wb_.settings.set(line::DefaultFontResetsFormatting, on ? 1 : 0); });
+  connect(cmdCustom, &QPushButton::clicked, this, [this] { ChooseFontFor(0); });
+  connect(cmdDefault, &QPushButton::clicked, this, [this] { ChooseFontFor(1); });
+  connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+  SetWindowsColours(wb_, this);
+  ApplyUserFontToControls(this, 0);
+  showSamples();
+}
+
+void frmFontsCustomDefault::showModal(Workbench &wb, QWidget *parent) {
+  frmFontsCustomDefault w(wb, parent);
+  runModal(w);
+}
+
+void frmFontsCustomDefault::showSamples() {
+  const WorkbenchSettings &s = wb_.settings;
+  const struct {
+    QLabel *label;
+    int name, size;
+  } samples[] = {{lblColour1, line::CustomFontName, line::CustomFontSize},
+                 {lblColour2, line::DefaultTextFontName, line::DefaultTextFontSize}};
+  for (const auto &sample : samples) {
+    const QString name = s.text(sample.name);
+    const qint64 size = s.number(sample.size);
+    sample.label->setText(name + QStringLiteral(" -- ") + QString::number(size));
+    QFont f = sample.label->font();
+    if (!name.isEmpty()) f.setFamily(name);
+    if (size > 0) f.setPointSize(int(size));
+    sample.label->setFont(f);
+  }
+}
+
+void frmFontsCustomDefault::ChooseFontFor(int which) {
+  WorkbenchSettings &s = wb_.settings;
+  const int nameLine = which == 0 ? line::CustomFontName : line::DefaultTextFontName;
+  const int sizeLine = which == 0 ? line::CustomFontSize : line::DefaultTextFontSize;
+  QFont current = font();
+  if (!s.text(nameLine).isEmpty()) current.setFamily(s.text(nameLine));
+  if (s.number(sizeLine) > 0) current.setPointSize(int(s.number(sizeLine)));
+  const std::optional<QFont> chosen = ChooseFont(this, current);
+  if (!chosen || chosen->family().isEmpty()) return;
+  s.set(nameLine, chosen->family());
+  if (chosen->pointSize() > 0) s.set(sizeLine, chosen->pointSize());
+  showSamples();
 }
 
 }  // namespace vh::workbench

@@ -9,6 +9,8 @@
 
 #include "common/platform/system/modal_driver.h"
 
+class QCheckBox;
+class QLabel;
 class QListWidget;
 class QPushButton;
 
@@ -17,7 +19,8 @@ namespace vh::workbench {
 class Workbench;
 
 namespace line {
-inline constexpr int PaletteFontName = 114, PaletteFontSize = 31;
+inline constexpr int PaletteFontName = 114, PaletteFontSize = 31, DefaultTextFontName = 497, DefaultTextFontSize = 498,
+                     DefaultFontResetsFormatting = 499;
 }
 
 // The symbols of a symbol list's bytes: the first character of every line
@@ -71,6 +74,25 @@ class frmFontList : public QDialog, public ModalDriver<frmFontList> {
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
+// frmFontsCustomDefault, "Custom and default font": the custom font (lines
+// 115, 496; Alt+Q) and the default font (lines 497, 498; Ctrl+Q) from the
+// font dialog, each shown in a sample, and whether the default font removes
+// any formatting (line 499, kept at once).
+class frmFontsCustomDefault : public QDialog, public ModalDriver<frmFontsCustomDefault> {
+ public:
+  frmFontsCustomDefault(Workbench &wb, QWidget *parent);
+  static void showModal(Workbench &wb, QWidget *parent);
+  QPushButton *cmdCustom, *cmdDefault, *cmdClose;
+  QCheckBox *chkDefaultResetFormatting;
+  QLabel *lblColour1, *lblColour2;
+  // 0 the custom font, 1 the default font.
+  void ChooseFontFor(int which);
+
+ private:
+  void showSamples();
+  Workbench &wb_;
 };
 
 }  // namespace vh::workbench

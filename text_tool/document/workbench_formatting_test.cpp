@@ -2,6 +2,7 @@
 // find commands, each from the program's own menu item or key in a text.
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -439,6 +440,28 @@ TEST_F(WorkbenchFormattingTest, CtrlUOpensTheSymbolTablesOnTheTextsFile) {
   key(Qt::Key_U, Qt::ControlModifier);
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(caption, QStringLiteral("symbols.rtf"));
+}
+
+TEST_F(WorkbenchFormattingTest, TheCustomAndDefaultFontWindowKeepsTheChosenFonts) {
+  frame->GLOBAL.settings.set(line::CustomFontName, QStringLiteral("Serif"));
+  frame->GLOBAL.settings.set(line::CustomFontSize, 12);
+  start();
+  openText("x");
+  setFontDialog([](QWidget *, const QFont &) -> std::optional<QFont> { return QFont(QStringLiteral("Monospace"), 14); });
+  QString before;
+  frmFontsCustomDefault::setRunner([&before](frmFontsCustomDefault &w) {
+    before = w.lblColour1->text();
+    w.cmdDefault->click();
+    w.chkDefaultResetFormatting->setChecked(true);
+    w.cmdClose->click();
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("mnuFormat_GetCustFont")));
+  frmFontsCustomDefault::setRunner({});
+  setFontDialog(nullptr);
+  EXPECT_EQ(before, QStringLiteral("Serif -- 12"));
+  EXPECT_EQ(frame->GLOBAL.settings.text(line::DefaultTextFontName), QStringLiteral("Monospace"));
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::DefaultTextFontSize), 14);
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::DefaultFontResetsFormatting), 1);
 }
 
 TEST(SymbolPalette, ListsTablesAndZoomSteps) {
