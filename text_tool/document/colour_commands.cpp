@@ -29,6 +29,10 @@ void mdiDocForm::ApplyDocumentBackground(long colour) {
   setAutoFillBackground(true);
 }
 
+void mdiDocForm::TextLoaded() {
+  if (wb_.settings.number(line::ColoursFlipped) == 1) DoFlipColours();
+}
+
 void mdiDocForm::mnuView_FlipColours_Clack() {
   wb_.settings.set(line::ColoursFlipped, wb_.settings.number(line::ColoursFlipped) == 1 ? 0 : 1);
   DoFlipColours();

@@ -56,6 +56,8 @@ class mdiDocForm : public DocumentWindow {
   int TerminalNodes = 0;
 
   void Form_Activate() override;
+  // A text opened while the colours are flipped takes them.
+  void TextLoaded() override;
   void Form_GotFocus();
   void Form_Resize();
   void RefreshTabRuler();

@@ -169,7 +169,13 @@ TEST_F(WorkbenchFormattingTest, FlippingAnEmptyTextAsksNothingAndAFullOneAsks) {
   EXPECT_EQ(frame->GLOBAL.settings.number(line::ColoursFlipped), 1);
   EXPECT_EQ(active()->rtfRichTextBox1->editor()->palette().color(QPalette::Base), QColor(0, 0, 0));
 
+  // A text opened while flipped is asked about; Yes makes it white.
+  prompts().queueAnswer(mb::Yes);
   TextControl *box = openText("words");
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages.back().text, QStringLiteral("Set all text to this single colour?\r\n\r\nWHITE"));
+  EXPECT_EQ(colourAt(box, 2), QColor(255, 255, 255));
+  prompts().clear();
   prompts().queueAnswer(mb::Yes);
   ASSERT_TRUE(trigger(QStringLiteral("mnuView_FlipColours")));
   ASSERT_EQ(prompts().messages.size(), 1);
