@@ -1,4 +1,5 @@
 #include "text_tool/document/doc_form.h"
+#include "text_tool/document/block_buffers_window.h"
 #include "text_tool/document/marking_windows.h"
 #include "text_tool/document/positions.h"
 
@@ -239,6 +240,25 @@ void installDocumentWindows(Workbench &wb) {
   wb.setDocumentFactory([](Workbench &w) -> DocumentWindow * { return new mdiDocForm(w); });
   wb.main().ShowSettingsWindow = [&wb] { frmParameters::showModal(wb, &wb.main()); };
   wb.main().ShowTrackChangesWindow = [&wb] { frmTrackChanges::showModal(wb, &wb.main()); };
+  // The secondary text window's "To buff&ers" and "From buffe&rs" use the
+  // program's four block buffers, with a slot counter of their own.
+  Host &host = Host::current();
+  host.setSharedWindow(QStringLiteral("TextWindowToBuffers"), [&wb] {
+    Host &h = Host::current();
+    const QByteArray rtf = h.value(QStringLiteral("BufferText")).toByteArray();
+    if (rtf.isEmpty()) return;
+    const int number = wb.TextWindowBufferCounter + 1;
+    wb.BlockBuffers[number - 1] = rtf;
+    if (frmBlockBuffs *w = frmBlockBuffs::current()) w->showBuffer(number);
+    wb.TextWindowBufferCounter = number % 4;
+  });
+  host.setSharedWindow(QStringLiteral("TextWindowFromBuffers"), [&wb] {
+    Host &h = Host::current();
+    QWidget *over = QApplication::activeModalWidget();
+    const int chosen = frmUndoBuffs::chooseFrom(wb, wb.BlockBuffers, QStringLiteral("Block buffers"),
+                                                over ? over : &wb.main());
+    h.setValue(QStringLiteral("BufferText"), chosen >= 1 ? wb.BlockBuffers[chosen - 1] : QByteArray());
+  });
 }
 
 // --- Activation and layout ------------------------------------------------

@@ -122,6 +122,8 @@ class Workbench : public QObject {
   // last one went into (0 to 3, none yet: -1).
   QByteArray BlockBuffers[4];
   int BlockBufferCounter = 0;
+  // The secondary text window's "To buff&ers" slot, 0 to 3.
+  int TextWindowBufferCounter = 0;
   // The last four selections removed with Delete or Backspace, likewise.
   QByteArray UndoBuffers[4];
   int UndoBufferCounter = 0;

@@ -32,7 +32,7 @@
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/clock_window.h"
-#include "common/text_windows/secondary_text_window.h"
+#include "common/format_dialogs/text_editor_window.h"
 #include "common/text_windows/wallpaper_window.h"
 #include "text_tool/frame/main_window.h"
 #include "text_tool/frame/workbench_routines.h"
@@ -193,6 +193,20 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
     if (!w || !w->rtfRichTextBox1) return TextReceiver{};
     return TextReceiver{w->rtfRichTextBox1, [&g, w] { g.MarkTextAltered(w); }};
   });
+  // The secondary text window's place, colour, fonts and strings.
+  bindSetting(QStringLiteral("TextWindow.Left"), line::TextWindowLeft);
+  bindSetting(QStringLiteral("TextWindow.Top"), line::TextWindowTop);
+  bindSetting(QStringLiteral("TextWindow.Width"), line::TextWindowWidth);
+  bindSetting(QStringLiteral("TextWindow.Height"), line::TextWindowHeight);
+  bindSetting(QStringLiteral("TextWindow.BackColour"), line::TextWindowBackColour);
+  bindSetting(QStringLiteral("PlainTextFontName"), line::DefaultFontName);
+  bindSetting(QStringLiteral("PlainTextFontSize"), line::DefaultFontSize);
+  bindSetting(QStringLiteral("TabWidth"), line::TabWidth);
+  for (int i = 0; i < 4; ++i) bindSetting(QStringLiteral("ReturnString%1").arg(i + 1), line::ReturnString1 + i);
+  bindSetting(QStringLiteral("TocMarker1"), line::TocMarker);
+  bindSetting(QStringLiteral("SmartQuotesWhenTyping"), line::SmartQuotesWhenTyping);
+  bindSetting(QStringLiteral("CustomFontName"), line::CustomFontName);
+  bindSetting(QStringLiteral("CustomFontSize"), line::CustomFontSize);
   bindSetting(QStringLiteral("OverwritePrompt.Top"), line::OverwriteTop);
   bindSetting(QStringLiteral("OverwritePrompt.Left"), line::OverwriteLeft);
   bindSetting(QStringLiteral("OverwritePrompt.Width"), line::OverwriteWidth);
@@ -285,7 +299,7 @@ void WorkbenchHost::showTilePreview() { frmTilePreview::showModal(&frame_); }
 void WorkbenchHost::showWebsiteList() { ShowWebsiteListWindow(&frame_); }
 
 
-void WorkbenchHost::showTextWindow() { frm_RTF_HTM::showModal(&frame_); }
+void WorkbenchHost::showTextWindow() { text_editor::frm_RTF_ASC::showTextToolModal(&frame_); }
 
 QList<LoadedDocumentInfo> WorkbenchHost::loadedDocuments() const { return frame_.GLOBAL.loadedDocuments(); }
 void WorkbenchHost::showClock() { frmShowTimer::showModal(ActiveModalOr(&frame_)); }

@@ -93,6 +93,9 @@ inline constexpr int BackupFoldersList = 453;
 inline constexpr int ConfirmNoSave = 468;
 inline constexpr int RulerUnit = 478;
 inline constexpr int ColoursFlipped = 491;
+// The secondary text window: its background colour and its place.
+inline constexpr int TextWindowBackColour = 94, TextWindowWidth = 342, TextWindowHeight = 343, TextWindowTop = 344,
+                     TextWindowLeft = 345;
 inline constexpr int OpenWithListFile = 396, OpenWithHeight = 462;
 inline constexpr int WebListFile = 126, WebListBrowser2 = 322, WebListBrowser3 = 323, WebListBrowserChoice = 324;
 inline constexpr int WebListTop = 511, WebListLeft = 512, WebListHeight = 513, WebListWidth = 514;
