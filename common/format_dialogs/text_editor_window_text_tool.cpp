@@ -226,6 +226,11 @@ bool frm_RTF_ASC::loadTextToolFile() {
       ok = false;
     }
   }
+  // The bar's panels carry the window's news; a passing message would
+  // cover them.
+  const QString said = staStatusBar->currentMessage();
+  staStatusBar->clearMessage();
+  if (!readWhole_ && said.startsWith(QLatin1String("Not saved"))) panelDriveText->setText(said);
   if (!richText_) {
     // A plain text shows in the user's plain-text font.
     QString name = textToolKept("PlainTextFontName").toString();
@@ -237,8 +242,10 @@ bool frm_RTF_ASC::loadTextToolFile() {
     f.setWeight(QFont::Thin);
     ThisTextCtrl->editor()->document()->setDefaultFont(f);
   }
-  const long back = textToolKept("TextWindow.BackColour", -1).toLongLong();
-  if (back >= 0) {
+  // 0 is the setting's value before a colour was ever chosen (black, which
+  // the colour dialog cannot give).
+  const long back = textToolKept("TextWindow.BackColour", 0).toLongLong();
+  if (back > 0) {
     QPalette p = ThisTextCtrl->editor()->palette();
     p.setColor(QPalette::Base, colourFromValue(back));
     ThisTextCtrl->editor()->setPalette(p);
@@ -300,9 +307,10 @@ void frm_RTF_ASC::GetFromBuffers() {
 
 void frm_RTF_ASC::BackgroundColour() {
   QWidget *owner = Host::current().mainWindow();
-  const long start = textToolKept("TextWindow.BackColour", qint64(colourValue(255, 255, 255))).toLongLong();
-  const long chosen = PickColour(owner ? owner : this, true, start < 0 ? colourValue(255, 255, 255) : start);
-  if (chosen >= 0 && chosen != start) {
+  const long start = textToolKept("TextWindow.BackColour", 0).toLongLong();
+  const long chosen = PickColour(owner ? owner : this, true, start <= 0 ? colourValue(255, 255, 255) : start);
+  // A cancelled dialog gives 0: nothing changes.
+  if (chosen > 0) {
     Host::current().keepValue(QStringLiteral("TextWindow.BackColour"), qint64(chosen));
     QPalette p = ThisTextCtrl->editor()->palette();
     p.setColor(QPalette::Base, colourFromValue(chosen));

@@ -1,6 +1,6 @@
 // The pictures of VH_Workbench's structure tree, marker window, locate
 // window, layered numbering, held positions and track-changes window that
-// the documentation shows.
+// the documentation shows, and its secondary text window.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "common/format_dialogs/text_editor_window.h"
+#include "common/platform/system/message_box.h"
 #include "common/testing/screenshot.h"
 #include "common/text_windows/held_positions_window.h"
 #include "text_tool/document/marking_windows.h"
@@ -118,6 +120,29 @@ TEST_F(WorkbenchPictures, TrackChanges) {
   });
   ASSERT_TRUE(trigger("mnuFormat_TrackChanges"));
   frmTrackChanges::setRunner(nullptr);
+}
+
+TEST_F(WorkbenchPictures, SecondaryTextWindow) {
+  start();
+  const QString file = writeFile("Harbour notes.doc",
+                                 "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs22 \\b Harbour notes\\b0\\par "
+                                 "The morning ferry was waiting at the quay.\\par }");
+  text_editor::frm_RTF_ASC::setRunner([](text_editor::frm_RTF_ASC &w) {
+    w.resize(760, 420);
+    w.show();
+    w.ThisTextCtrl->setSelStart(w.ThisTextCtrl->textLength());
+    w.ThisTextCtrl->setSelText(QStringLiteral(" More to come."));
+    w.ShowAlteredState();
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("workbench-secondary-text-window.png"));
+    w.ThisTextCtrl->setDataChanged(false);
+    w.TextChanged = false;
+    w.close();
+  });
+  answers.push_back(DialogAnswer{{file}});
+  prompts().queueAnswer(mb::No);
+  ASSERT_TRUE(trigger("MenuFile_OpenFile"));
+  text_editor::frm_RTF_ASC::setRunner(nullptr);
 }
 
 }  // namespace
