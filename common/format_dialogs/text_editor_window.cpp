@@ -623,25 +623,30 @@ bool frm_RTF_ASC::readInto(const QString &path) {
   return true;
 }
 
+bool frm_RTF_ASC::readShownFile(bool newText) {
+  if (newText) {
+    readWhole_ = true;
+    return true;
+  }
+  const QFileInfo info(FilePath);
+  if (FilePath.isEmpty() || !info.exists()) {
+    ShowCannotLocate(FilePath);
+    ThisTextCtrl->setText(QString());
+    // Nothing is there to lose: a save makes the file.
+    readWhole_ = !FilePath.isEmpty();
+    return false;
+  }
+  if (!info.isFile() || !readInto(FilePath)) {
+    ThisTextCtrl->setText(QString());
+    readWhole_ = false;
+    return false;
+  }
+  return true;
+}
+
 bool frm_RTF_ASC::LoadCurrentFile() {
   applyDefaultFont();
-  bool ok = true;
-  if (Host::current().value(QStringLiteral("NewTextFlag"), 0).toInt() != 1) {
-    const QFileInfo info(FilePath);
-    if (FilePath.isEmpty() || !info.exists()) {
-      ShowCannotLocate(FilePath);
-      ThisTextCtrl->setText(QString());
-      // Nothing is there to lose: a save makes the file.
-      readWhole_ = !FilePath.isEmpty();
-      ok = false;
-    } else if (!info.isFile() || !readInto(FilePath)) {
-      ThisTextCtrl->setText(QString());
-      readWhole_ = false;
-      ok = false;
-    }
-  } else {
-    readWhole_ = true;
-  }
+  const bool ok = readShownFile(Host::current().value(QStringLiteral("NewTextFlag"), 0).toInt() == 1);
   showFileNameLine();
   ThisTextCtrl->setDataChanged(false);
   TextChanged = false;

@@ -224,6 +224,10 @@ class frm_RTF_ASC : public QDialog, public ModalDriver<frm_RTF_ASC> {
   void textToolKeyPress(int &charCode);
   void showLinePanel();
   bool loadTextToolFile();
+  // The file of the path shown into the text (a new text: nothing); false
+  // when it could not be read, with readWhole_ saying whether a save may
+  // write over it.
+  bool readShownFile(bool newText);
   int saveFormat() const;
   void markAltered();
   EditorForm form_ = EditorForm::FileManager;

@@ -207,25 +207,9 @@ void frm_RTF_ASC::buildTextToolMenus() {
 bool frm_RTF_ASC::loadTextToolFile() {
   Host &host = Host::current();
   const bool newText = host.value(QStringLiteral("TextWindowMode"), 0).toInt() == 1;
-  bool ok = true;
   richText_ = false;
-  if (newText) {
-    ThisTextCtrl->setText(QString());
-    readWhole_ = true;
-  } else {
-    const QFileInfo info(FilePath);
-    if (FilePath.isEmpty() || !info.exists()) {
-      ShowCannotLocate(FilePath);
-      ThisTextCtrl->setText(QString());
-      // Nothing is there to lose: a save makes the file.
-      readWhole_ = !FilePath.isEmpty();
-      ok = false;
-    } else if (!info.isFile() || !readInto(FilePath)) {
-      ThisTextCtrl->setText(QString());
-      readWhole_ = false;
-      ok = false;
-    }
-  }
+  if (newText) ThisTextCtrl->setText(QString());
+  const bool ok = readShownFile(newText);
   // The bar's panels carry the window's news; a passing message would
   // cover them.
   const QString said = staStatusBar->currentMessage();
@@ -478,8 +462,9 @@ void frm_RTF_ASC::textToolKeyDown(int &vkCode, int &shiftSum) {
   } else if (is('D', Ctrl | Alt)) {
     ToggleDesktop();
   } else if (is('X', Ctrl | Alt) || is(vk::F9, Ctrl | Shift)) {
-    const QString path = QDir::toNativeSeparators(FilePath);
-    ExploreFolder(QDir::fromNativeSeparators(path.left(path.lastIndexOf(QLatin1Char('\\')) + 1)), this);
+    // The folder of the path shown; none (an untitled text): the current one.
+    const QString folder = FilePath.contains(u'/') || FilePath.contains(u'\\') ? QFileInfo(FilePath).absolutePath() : QString();
+    ExploreFolder(folder, this);
   } else if (is(vk::F11, 0)) {
     ShowTimeAndDate();
   } else if (is('L', Ctrl | Shift) || is('L', Ctrl | Alt)) {
