@@ -21,7 +21,7 @@
 #include "common/core/launcher.h"
 #include "common/core/text_helpers.h"
 #include "common/core/window_placement.h"
-#include "common/format_dialogs/align_indent_dialog.h"
+#include "common/format_dialogs/paragraph_window.h"
 #include "common/format_dialogs/text_editor_window.h"
 #include "common/platform/documents/text_format.h"
 #include "common/platform/system/keys.h"
@@ -311,7 +311,9 @@ void frm_RTF_ASC::AlignOrIndent(int indentMode) {
   h.setValue(QStringLiteral("IndentMode"), indentMode);
   const int width = textToolKept("TabWidth", 720).toInt();
   h.setValue(QStringLiteral("TabWidth"), width > 0 ? width : 720);
-  frmIndent::showModal(*ThisTextCtrl, this);
+  const int result = paragraph::frmIndent::showModal(*ThisTextCtrl, this);
+  if (result == 44) ThisTextCtrl->setAlignment(TextControl::AlignJustify);
+  if (result == 50) ThisTextCtrl->setLineSpacing(150);
   markAltered();
   focusText();
 }

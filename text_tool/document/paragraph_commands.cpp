@@ -9,7 +9,7 @@
 #include <QTextEdit>
 
 #include "common/core/host.h"
-#include "common/format_dialogs/align_indent_dialog.h"
+#include "common/format_dialogs/paragraph_window.h"
 #include "common/format_dialogs/symbol_transcription_window.h"
 #include "common/format_dialogs/tab_width_dialog.h"
 #include "common/platform/system/message_box.h"
@@ -42,7 +42,15 @@ void mdiDocForm::ShowAlignIndent(int indentMode) {
   h.setValue(QStringLiteral("TabWidth"), width > 0 ? width : 720);
   const bool was = box->dataChanged();
   box->setDataChanged(false);
-  frmIndent::showModal(*box, &wb_.main());
+  const int result = paragraph::frmIndent::showModal(*box, &wb_.main());
+  // " Justify text" and "&More space (Ctrl-5)" are the text's own to do.
+  if (result == 44) {
+    box->setAlignment(TextControl::AlignJustify);
+    box->setDataChanged(true);
+  } else if (result == 50) {
+    box->setLineSpacing(150);
+    box->setDataChanged(true);
+  }
   if (box->dataChanged()) wb_.MarkTextAltered(this);
   else if (was) box->setDataChanged(true);
   focusText();

@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "common/core/control_helpers.h"
-#include "common/format_dialogs/align_indent_dialog.h"
+#include "common/format_dialogs/paragraph_window.h"
 #include "common/format_dialogs/symbol_transcription_window.h"
 #include "common/format_dialogs/tab_width_dialog.h"
 #include "common/platform/system/units.h"
@@ -36,7 +36,7 @@ class WorkbenchFormattingTest : public WorkbenchTest {
   void TearDown() override {
     frmTrackChanges::setRunner({});
     frmMarking::setRunner({});
-    frmIndent::setRunner({});
+    paragraph::frmIndent::setRunner({});
     frmTabWidth::setRunner({});
     frmSetLeftOffset::setRunner({});
     frmCtrlRet::setRunner({});
@@ -228,26 +228,51 @@ TEST_F(WorkbenchFormattingTest, AlignIndentTabWidthAndLeftMarginFromTheirKeysAnd
   start();
   TextControl *box = openText("a paragraph");
   int aligns = 0;
-  frmIndent::setRunner([&aligns](frmIndent &w) {
+  paragraph::frmIndent::setRunner([&aligns](paragraph::frmIndent &w) {
     ++aligns;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Ctrl-5=Increase line spacing; Ctrl-Shift-L=Toggle numbering format"));
     EXPECT_FALSE(w.cmdIndent->isEnabled()) << "Ctrl+2 opens for alignment";
-    w.lstClient->setCurrentRow(2);  // centred
-    w.cmdAccept->click();
+    w.lstClient->setCurrentRow(1);  // " Center text"
+    w.cmdAlign->click();
   });
   key(Qt::Key_2, Qt::ControlModifier);
   EXPECT_EQ(aligns, 1);
   EXPECT_EQ(box->alignment(), 2);
+  // " Justify text" leaves the window's work to the text: 44, justified.
+  paragraph::frmIndent::setRunner([&aligns](paragraph::frmIndent &w) {
+    ++aligns;
+    w.lstClient->setCurrentRow(3);
+    w.cmdAlign->click();
+    EXPECT_EQ(w.result(), 44);
+  });
+  ASSERT_TRUE(trigger(QStringLiteral("MenuEdit_Align")));
+  EXPECT_EQ(box->alignment(), int(TextControl::AlignJustify));
 
-  frmIndent::setRunner([&aligns](frmIndent &w) {
+  paragraph::frmIndent::setRunner([&aligns](paragraph::frmIndent &w) {
     ++aligns;
     EXPECT_TRUE(w.cmdIndent->isEnabled()) << "Ctrl+7 opens for indenting";
-    w.optLeft[2]->setChecked(true);
+    w.Option[1]->setChecked(true);  // "2 tabs"
     w.cmdIndent->click();
   });
   frame->GLOBAL.settings.set(line::TabWidth, 720);
   key(Qt::Key_7, Qt::ControlModifier);
-  EXPECT_EQ(aligns, 2);
+  EXPECT_EQ(aligns, 3);
   EXPECT_EQ(box->indentL(), 1440);
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::ParagraphTabCount), 2);
+  // Hanging and the right side too; "&Plain text" without a selection says so.
+  paragraph::frmIndent::setRunner([this](paragraph::frmIndent &w) {
+    w.cmdPlainText->click();
+    EXPECT_EQ(prompts().messages.back().text, QStringLiteral("Please select text for this operation!"));
+    w.chkHangingIndent->setChecked(true);
+    w.chkRightIndent->setChecked(true);
+    w.Option[1]->setChecked(true);
+    w.cmdIndent->click();
+  });
+  box->setSelLength(0);
+  ASSERT_TRUE(trigger(QStringLiteral("mnuFormat_Indent")));
+  EXPECT_EQ(box->indentL(), 1440);
+  EXPECT_EQ(box->indentFL(), -1440);
+  EXPECT_EQ(box->indentR(), 2880);
 
   // Ctrl+T: a width of 0 is refused, 567 gives fourteen stops.
   frmTabWidth::setRunner([](frmTabWidth &w) {

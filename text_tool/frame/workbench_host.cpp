@@ -207,6 +207,13 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("SmartQuotesWhenTyping"), line::SmartQuotesWhenTyping);
   bindSetting(QStringLiteral("CustomFontName"), line::CustomFontName);
   bindSetting(QStringLiteral("CustomFontSize"), line::CustomFontSize);
+  bindSetting(QStringLiteral("Paragraph.TabCount"), line::ParagraphTabCount);
+  bindSetting(QStringLiteral("Paragraph.RightIndent"), line::ParagraphRightIndent);
+  bindSetting(QStringLiteral("Paragraph.Hanging"), line::ParagraphHanging);
+  bindSetting(QStringLiteral("Paragraph.Bullet"), line::ParagraphBullet);
+  bindSetting(QStringLiteral("Paragraph.Top"), line::ParagraphTop);
+  bindSetting(QStringLiteral("Paragraph.Left"), line::ParagraphLeft);
+  bindSetting(QStringLiteral("PlainTextColour"), line::HighlightColour);
   bindSetting(QStringLiteral("OverwritePrompt.Top"), line::OverwriteTop);
   bindSetting(QStringLiteral("OverwritePrompt.Left"), line::OverwriteLeft);
   bindSetting(QStringLiteral("OverwritePrompt.Width"), line::OverwriteWidth);

@@ -93,6 +93,9 @@ inline constexpr int BackupFoldersList = 453;
 inline constexpr int ConfirmNoSave = 468;
 inline constexpr int RulerUnit = 478;
 inline constexpr int ColoursFlipped = 491;
+// The paragraph window: tab count, its three check boxes, its place.
+inline constexpr int ParagraphTabCount = 479, ParagraphRightIndent = 480, ParagraphHanging = 481,
+                     ParagraphBullet = 482, ParagraphTop = 248, ParagraphLeft = 249;
 // The secondary text window: its background colour and its place.
 inline constexpr int TextWindowBackColour = 94, TextWindowWidth = 342, TextWindowHeight = 343, TextWindowTop = 344,
                      TextWindowLeft = 345;
