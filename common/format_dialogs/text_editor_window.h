@@ -164,6 +164,9 @@ class frm_RTF_ASC : public QDialog, public ModalDriver<frm_RTF_ASC> {
   void StoreToBuffers();
   void GetFromBuffers();
   void BackgroundColour();
+  // The quick font window; its "Normal" entry makes the selection plain,
+  // "Small CAPS" small capitals (host value "QuickFontStyle" back).
+  void SpecifyFont();
   // frmIndent on this text: 0 alignment, 1 indenting.
   void AlignOrIndent(int indentMode);
   void FindNextMarker();

@@ -125,7 +125,7 @@ void frm_RTF_ASC::buildTextToolForm() {
   cmdClip = button(cmdClip, "cmdClip", QStringLiteral("Clip"), [this] { ShowCumulativeClip(); });
   cmdViewAndPaste = button(cmdViewAndPaste, "cmdViewAndPaste", QStringLiteral("View-Paste"), [this] { ViewPaste(); });
   cmdWordList = button(cmdWordList, "cmdWordList", QStringLiteral("Words"), [this] { WordList(); });
-  cmdFont = button(cmdFont, "cmdFont", QStringLiteral("Font"), [this] { Fonts(); });
+  cmdFont = button(cmdFont, "cmdFont", QStringLiteral("Font"), [this] { SpecifyFont(); });
   cmdColour = button(nullptr, "cmdColour", QStringLiteral("Colour"), [this] { BackgroundColour(); });
   cmdZoomIn = button(cmdZoomIn, "cmdZoomIn", QStringLiteral("Zoom +"), [this] { ZoomIn(); });
   cmdZoomOut = button(cmdZoomOut, "cmdZoomOUt", QStringLiteral("Zoom -"), [this] { ZoomOut(); });
@@ -199,7 +199,7 @@ void frm_RTF_ASC::buildTextToolMenus() {
   item(view, QStringLiteral("Insert &date"), "Ctrl+D", [this] { InsertDate(); });
   item(view, QStringLiteral("&Show time/date"), "Shift+F11", [this] { ShowTimeAndDate(); });
   item(view, QStringLiteral("&View and paste"), nullptr, [this] { ViewPaste(); });
-  item(view, QStringLiteral("Specify &font"), nullptr, [this] { Fonts(); });
+  item(view, QStringLiteral("Specify &font"), nullptr, [this] { SpecifyFont(); });
   item(view, QStringLiteral("Background &colour"), nullptr, [this] { BackgroundColour(); });
   item(view, QStringLiteral("Centre on scree&n"), nullptr, [this] { CentreOnScreen(); });
 }
@@ -287,6 +287,30 @@ void frm_RTF_ASC::GetFromBuffers() {
     markAltered();
   }
   focusText();
+}
+
+void frm_RTF_ASC::SpecifyFont() {
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("QuickFontStyle"), 0);
+  Fonts();
+  const int style = host.value(QStringLiteral("QuickFontStyle"), 0).toInt();
+  host.setValue(QStringLiteral("QuickFontStyle"), 0);
+  TextControl &t = *ThisTextCtrl;
+  if (t.selLength() == 0) return ShowAlteredState();
+  constexpr int kNormal = 1, kSmallCaps = 5;  // the window's attribute entries
+  if (style == kNormal) {
+    ResetSelectionAttributes();
+    markAltered();
+  } else if (style == kSmallCaps) {
+    const int start = t.selStart(), length = t.selLength();
+    DoSmallCaps();
+    t.setSelStart(start);
+    t.setSelLength(length);
+    t.setFontBold(0);
+    t.setSelStart(start + length);
+    markAltered();
+  }
+  ShowAlteredState();
 }
 
 void frm_RTF_ASC::BackgroundColour() {
@@ -429,7 +453,7 @@ void frm_RTF_ASC::textToolKeyDown(int &vkCode, int &shiftSum) {
   } else if (is('S', Ctrl | Shift)) {
     SaveAs();
   } else if (is('1', Ctrl)) {
-    Fonts();
+    SpecifyFont();
   } else if (is('2', Ctrl)) {
     AlignOrIndent(0);
   } else if (is('3', Ctrl)) {

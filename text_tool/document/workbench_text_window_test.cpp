@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 
 #include "common/file_dialogs/file_pick.h"
+#include "common/format_dialogs/quick_font_window.h"
 #include "common/format_dialogs/text_editor_window.h"
 #include "common/platform/system/message_box.h"
 #include "text_tool/document/test_workbench.h"
@@ -168,6 +170,41 @@ TEST_F(TextWindowTest, ToBuffersFillsTheProgramsBuffersInTurnAndFromBuffersTakes
   EXPECT_TRUE(frame->GLOBAL.BlockBuffers[0].contains("five"));
   EXPECT_TRUE(frame->GLOBAL.BlockBuffers[1].contains("two"));
   EXPECT_TRUE(frame->GLOBAL.BlockBuffers[3].contains("four"));
+}
+
+TEST_F(TextWindowTest, CtrlOneMakesTheSelectionSmallCapitalsOrPlainByTheQuickFontWindowsEntry) {
+  const QString file = writeFile("caps.doc", "{\\rtf1 {\\b Big ab}\\par}");
+  openInTextWindow(file, [&](frm_RTF_ASC &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    for (const int entry : {5, 1}) {  // "Small CAPS", then "Normal"
+      frmQuickNameSize::setRunner([entry](frmQuickNameSize &q) {
+        q.lstAttr->setCurrentRow(entry);
+        q.cmdApply->click();
+      });
+      t.setSelStart(0);
+      t.setSelLength(6);
+      key(w, Qt::Key_1, Qt::ControlModifier);
+      frmQuickNameSize::setRunner({});
+      if (entry == 5) {
+        EXPECT_TRUE(t.text().startsWith(QStringLiteral("BIG AB"))) << t.text().toStdString();
+        t.setSelStart(0);
+        t.setSelLength(1);
+        const double capital = t.fontSize();
+        t.setSelStart(1);
+        t.setSelLength(1);
+        EXPECT_DOUBLE_EQ(t.fontSize(), capital - 3);  // "i" was a small letter
+        t.setSelStart(0);
+        t.setSelLength(6);
+        EXPECT_EQ(t.fontBold(), 0);
+      }
+    }
+    t.setSelStart(0);
+    t.setSelLength(6);
+    EXPECT_EQ(t.fontBold(), 0);
+    EXPECT_EQ(w.panelAlteredText->text(), QStringLiteral("Text altered"));
+    closingAnswer = 0;
+    w.close();
+  });
 }
 
 TEST(TextWindowMarkers, JumpsAndSectionsFollowTheMarker) {

@@ -296,6 +296,8 @@ void WorkbenchHost::showQuickFontDialog() {
   if (!choice.accepted) return;
   if (!choice.fontName.isEmpty()) setValue(QStringLiteral("QuickFontName"), choice.fontName);
   if (choice.size > 0) setValue(QStringLiteral("QuickFontSize"), choice.size);
+  // The attribute entry chosen, for the windows that act on it.
+  setValue(QStringLiteral("QuickFontStyle"), choice.styleCode);
   setValue(QStringLiteral("QuickFontApplied"), 1);
 }
 
