@@ -923,7 +923,12 @@ void frm_RTF_ASC::DrawRuler() { picRuler->update(); }
 
 void frm_RTF_ASC::CentreOnScreen() {
   if (isMaximized()) showNormal();
-  if (QWidget *main = Host::current().mainWindow()) {
+  QWidget *main = Host::current().mainWindow();
+  // The text tool's form sits over the file chooser that opened it.
+  if (form_ == EditorForm::TextTool)
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->objectName() == QLatin1String("frmMyGetFile")) main = w;
+  if (main) {
     resize(QSize(int(main->width() * 0.95), int(main->height() * 0.95)).expandedTo(minimumSize()));
     const QRect m = main->frameGeometry();
     move(m.left() + (m.width() - frameGeometry().width()) / 2, m.top() + (m.height() - frameGeometry().height()) / 2);
