@@ -276,7 +276,9 @@ class mdiDocForm : public DocumentWindow {
   Q_INVOKABLE void mnuView_HoldPosition_Clack();
   Q_INVOKABLE void mnuEdit_AutoFind_Clack();
   void AutoFind(bool nextMode);
-  void HoldThisAutoFindInstance();
+  // `refresh`: the open held-positions window shows it at once (a run that
+  // collects every find refreshes the window once at its end).
+  void HoldThisAutoFindInstance(bool refresh = true);
   void ShowHeldPositions();
   // The symbol palette beside the text (F6), after the font list when no
   // palette font is set.

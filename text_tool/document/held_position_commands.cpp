@@ -67,7 +67,7 @@ void mdiDocForm::mnuView_HoldPosition_Clack() {
   box->setFocus();
 }
 
-void mdiDocForm::HoldThisAutoFindInstance() {
+void mdiDocForm::HoldThisAutoFindInstance(bool refresh) {
   TextControl *box = rtfRichTextBox1;
   if (box->selLength() <= 0) return;
   const QString text = box->text();
@@ -80,7 +80,7 @@ void mdiDocForm::HoldThisAutoFindInstance() {
   entry.rowText = left + text.mid(start, length) + right;
   // The place is found again by the text found there.
   entry.raw = text.mid(start, length);
-  frmHoldPosition *w = frmHoldPosition::current();
+  frmHoldPosition *w = refresh ? frmHoldPosition::current() : nullptr;
   if (w) w->KeepHeldList();
   if (addHeldPosition(heldPositions(), entry) && w) w->Reload();
 }
@@ -99,13 +99,17 @@ void mdiDocForm::AutoFind(bool nextMode) {
   const bool all = s.number(line::AutoFindCollects) == 1;
   const int keptStart = box->selStart(), keptLength = box->selLength();
   int from = keptStart + keptLength;
+  // Collecting every find, the open window's rows are taken first and the
+  // window is refreshed once at the end, not at every find.
+  frmHoldPosition *open = all ? frmHoldPosition::current() : nullptr;
+  if (open) open->KeepHeldList();
   bool found = false, restarted = false;
   for (;;) {
     const int at = int(box->text().indexOf(what, from, Qt::CaseSensitive));
     if (at >= 0) {
       box->setSelStart(at);
       box->setSelLength(int(what.size()));
-      HoldThisAutoFindInstance();
+      HoldThisAutoFindInstance(!all);
       found = true;
       if (!all) break;
       from = at + int(what.size());
@@ -125,6 +129,7 @@ void mdiDocForm::AutoFind(bool nextMode) {
     from = 0;
     box->setSelStart(0);
   }
+  if (open && frmHoldPosition::current() == open) open->Reload();
   if (found && all) ShowHeldPositions();
   focusText();
 }

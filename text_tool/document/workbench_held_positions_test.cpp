@@ -96,6 +96,8 @@ TEST_F(WorkbenchHeldPositionsTest, AutoFindCollectsEveryInstanceOnceAndCtrlAltNG
   box->setSelStart(0);
   ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_AutoFind")));
   EXPECT_EQ(heldPositions().entries.size(), 3) << "the same finds are held once";
+  ASSERT_NE(frmHoldPosition::current(), nullptr);
+  EXPECT_EQ(frmHoldPosition::current()->ListView1->topLevelItemCount(), 3) << "the open window shows them once";
 
   // Without collecting: Ctrl+Alt+N holds this one and goes to the next.
   frame->GLOBAL.settings.set(line::AutoFindCollects, 0);
