@@ -1254,11 +1254,17 @@ void frm_RTF_ASC::SwapCharacters() {
 }
 
 void frm_RTF_ASC::Indent(int shiftSum) {
-  const int step = int(std::lround(kept("IndentStep", 0.5).toDouble() * 1440));
+  indentBy(shiftSum, int(std::lround(kept("IndentStep", 0.5).toDouble() * 1440)));
+  TextChanged = true;
+  focusText();
+}
+
+void frm_RTF_ASC::indentBy(int shiftSum, int step) {
   TextControl &t = *ThisTextCtrl;
   if (shiftSum == 0) {
     t.setIndentL(step);
   } else if (shiftSum == shift::Shift) {
+    // A hanging first line: the paragraph at the step, its first line back.
     t.setIndentFL(-step);
     t.setIndentL(step);
   } else {
@@ -1267,8 +1273,6 @@ void frm_RTF_ASC::Indent(int shiftSum) {
     t.setIndentFL(0);
     t.setListStyle(TextControl::ListNone);
   }
-  TextChanged = true;
-  focusText();
 }
 
 void frm_RTF_ASC::ToggleAttribute(int which) {

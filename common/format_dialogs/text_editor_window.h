@@ -226,6 +226,8 @@ class frm_RTF_ASC : public QDialog, public ModalDriver<frm_RTF_ASC> {
   void textToolKeyDown(int &vkCode, int &shiftSum);
   void textToolKeyPress(int &charCode);
   void showLinePanel();
+  // Tab's indents: 0 left by `step`, Shift hanging by it, else none.
+  void indentBy(int shiftSum, int step);
   bool loadTextToolFile();
   // The file of the path shown into the text (a new text: nothing); false
   // when it could not be read, with readWhole_ saying whether a save may

@@ -370,20 +370,8 @@ void frm_RTF_ASC::ApplyCustomFont() {
 }
 
 void frm_RTF_ASC::IndentSelection(int shiftSum) {
-  TextControl &t = *ThisTextCtrl;
-  const int width = textToolKept("TabWidth", 720).toInt() > 0 ? textToolKept("TabWidth", 720).toInt() : 720;
-  if (shiftSum == 0) {
-    t.setIndentL(width);
-  } else if (shiftSum == shift::Shift) {
-    // A hanging first line: the paragraph at the width, its first line back.
-    t.setIndentL(width);
-    t.setIndentFL(-width);
-  } else {
-    t.setIndentL(0);
-    t.setIndentR(0);
-    t.setIndentFL(0);
-    t.setListStyle(TextControl::ListNone);
-  }
+  const int width = textToolKept("TabWidth", 720).toInt();
+  indentBy(shiftSum, width > 0 ? width : 720);
   markAltered();
   focusText();
 }

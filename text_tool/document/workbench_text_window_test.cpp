@@ -127,7 +127,16 @@ TEST_F(TextWindowTest, AFailedSaveKeepsTheTextAlteredAndSaysSo) {
 TEST_F(TextWindowTest, SaveAsWritesANewNameAndEditFileHandsTheFileOn) {
   const QString file = writeFile("start.doc", "{\\rtf1 text\\par}");
   const QString fresh = path("fresh.txt");
+  frame->GLOBAL.settings.set(line::TabWidth, 567);
   openInTextWindow(file, [&](frm_RTF_ASC &w) {
+    // Tab over a selection indents by the tab width; Shift+Tab hangs it.
+    w.ThisTextCtrl->selectAll();
+    key(w, Qt::Key_Tab);
+    EXPECT_EQ(w.ThisTextCtrl->indentL(), 567);
+    key(w, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(w.ThisTextCtrl->indentFL(), -567);
+    EXPECT_TRUE(w.ThisTextCtrl->text().startsWith(QStringLiteral("text")));
+    w.ThisTextCtrl->setSelStart(0);
     key(w, Qt::Key_B);
     savePicks.push_back(fresh);
     w.findChild<QPushButton *>(QStringLiteral("cmdSaveAs"))->click();
