@@ -379,4 +379,16 @@ void keepWindowPlacement(const QWidget *form, const QString &prefix) {
   host.keepValue(prefix + QLatin1String(".Height"), place.height);
 }
 
+bool DockFormByKey(QWidget *mainForm, QWidget *form, int key, Qt::KeyboardModifiers modifiers) {
+  if (key != Qt::Key_L && key != Qt::Key_R) return false;
+  const Qt::KeyboardModifiers mods = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  int mode = -1;
+  if (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::AltModifier)) mode = 1;
+  if (mods == (Qt::ControlModifier | Qt::ShiftModifier)) mode = 0;
+  if (mode < 0 || !mainForm) return false;
+  if (key == Qt::Key_L) DockFormLeftOfMain(mainForm, form, mode);
+  else DockFormRightOfMain(mainForm, form, mode);
+  return true;
+}
+
 }  // namespace vh

@@ -92,6 +92,10 @@ void CentreFormOnScreen(QWidget *form, const QWidget *owner);
 // Refused with the host's not-enough-space message.
 void DockFormLeftOfMain(QWidget *mainForm, QWidget *form, int mode);
 void DockFormRightOfMain(QWidget *mainForm, QWidget *form, int mode);
+// The docking keys of a list: Ctrl+L or Ctrl+Alt+L left of the main
+// window filling the room (mode 1), Ctrl+Shift+L keeping the width (mode
+// 0), the same with R on the right.  True when the key was one of them.
+bool DockFormByKey(QWidget *mainForm, QWidget *form, int key, Qt::KeyboardModifiers modifiers);
 
 // The load and unload pattern of every window: four settings by role,
 // rolePrefix + ".Left", ".Top", ".Width", ".Height", in twips, 0 when never

@@ -58,6 +58,11 @@ constexpr int kMinWidthTwips = 8460, kMinHeightTwips = 4000;
 constexpr long kRed = 0x0000FF;
 // The caller code of the active text, which this window is in the program.
 constexpr int kEditorReceiver = 0;
+// The text tool's form: the program's current-text-window code while it is
+// open, by which the storage area and the clipboard viewer insert here.
+constexpr int kTextToolReceiver = 1;
+const QString kTextToolPlace = QStringLiteral("TextWindow");
+const QString kTextToolUntitled = QStringLiteral("Untitled.Txt");
 // Plain texts longer than this load in steps, with their progress shown.
 constexpr qint64 kSteppedLoadBytes = 8 << 20;
 
@@ -173,17 +178,27 @@ QString plusLine() { return QString(48, QLatin1Char('+')) + QLatin1Char('\n'); }
 
 // --- The window -------------------------------------------------------------
 
-frm_RTF_ASC::frm_RTF_ASC(QWidget *parent) : QDialog(parent) {
+frm_RTF_ASC::frm_RTF_ASC(QWidget *parent) : frm_RTF_ASC(EditorForm::FileManager, parent) {}
+
+frm_RTF_ASC::frm_RTF_ASC(EditorForm form, QWidget *parent) : QDialog(parent), form_(form) {
   setObjectName(QStringLiteral("frm_RTF_ASC"));
   setSizeGripEnabled(true);
+  const bool textTool = form_ == EditorForm::TextTool;
+  // The text tool's window inserts from the storage area under code 1, so
+  // the active document keeps code 0.
+  receiverCode_ = textTool ? kTextToolReceiver : kEditorReceiver;
   buildWindow();
-  buildMenus();
-  buildPopup();
+  if (textTool) {
+    buildTextToolForm();
+  } else {
+    buildMenus();
+    buildPopup();
+  }
   ApplyWindowStyle(this);
   ApplyMenuFont(menuBar);
   setMinimumSize(twipsToPixels(kMinWidthTwips), twipsToPixels(kMinHeightTwips));
   Host &host = Host::current();
-  const TwipsRect place = keptWindowPlacement(kPlace);
+  const TwipsRect place = keptWindowPlacement(textTool ? kTextToolPlace : kPlace);
   if (place.width > 0 && place.height > 0)
     restoreWindowPlacement(this, place, host.mainWindow());
   else if (QWidget *main = host.mainWindow())
@@ -191,19 +206,30 @@ frm_RTF_ASC::frm_RTF_ASC(QWidget *parent) : QDialog(parent) {
   else
     resize(900, 640);
   colourButtons();
-  FilePath = host.value(QStringLiteral("CurrentFilePath")).toString();
-  setWindowTitle(FilePath);
-  TextChanged = false;
-  host.setValue(QStringLiteral("NewFileStarted"), 0);
-  LoadCurrentFile();
-  host.setValue(QStringLiteral("CallerCode"), 0);
-  host.setValue(QStringLiteral("EditorSource"), 1);
+  if (textTool) {
+    FilePath = host.value(QStringLiteral("TextWindowMode"), 0).toInt() == 1
+                   ? kTextToolUntitled
+                   : host.value(QStringLiteral("TextWindowFile")).toString();
+    setWindowTitle(FilePath);
+    TextChanged = false;
+    host.setValue(QStringLiteral("EditFileRequest"), 0);
+    loadTextToolFile();
+    host.setValue(QStringLiteral("CurrentTextWindow"), 1);
+  } else {
+    FilePath = host.value(QStringLiteral("CurrentFilePath")).toString();
+    setWindowTitle(FilePath);
+    TextChanged = false;
+    host.setValue(QStringLiteral("NewFileStarted"), 0);
+    LoadCurrentFile();
+    host.setValue(QStringLiteral("CallerCode"), 0);
+    host.setValue(QStringLiteral("EditorSource"), 1);
+  }
   // The windows that insert into "the current text" (the storage area, the
   // clipboard viewer, the drafts) reach this one while it is open.
-  registerTextReceiver(kEditorReceiver, [this] { return TextReceiver{ThisTextCtrl, [this] { TextChanged = true; }}; });
+  registerTextReceiver(receiverCode_, [this] { return TextReceiver{ThisTextCtrl, [this] { markAltered(); }}; });
 }
 
-frm_RTF_ASC::~frm_RTF_ASC() { unregisterTextReceiver(kEditorReceiver); }
+frm_RTF_ASC::~frm_RTF_ASC() { unregisterTextReceiver(receiverCode_); }
 
 frm_RTF_ASC *frm_RTF_ASC::loaded() {
   frm_RTF_ASC *w = openWindow();
@@ -230,6 +256,12 @@ frm_RTF_ASC *frm_RTF_ASC::openBeside(QWidget *parent) {
 
 void frm_RTF_ASC::showModal(QWidget *parent) {
   frm_RTF_ASC w(parent);
+  openWindow() = &w;
+  runModal(w);
+}
+
+void frm_RTF_ASC::showTextToolModal(QWidget *parent) {
+  frm_RTF_ASC w(EditorForm::TextTool, parent);
   openWindow() = &w;
   runModal(w);
 }
@@ -521,7 +553,8 @@ bool frm_RTF_ASC::eventFilter(QObject *watched, QEvent *event) {
     loadStopped_ = true;
     return true;
   }
-  if (watched == ThisTextCtrl->editor()->viewport() && event->type() == QEvent::MouseButtonPress) {
+  if (form_ == EditorForm::FileManager && watched == ThisTextCtrl->editor()->viewport() &&
+      event->type() == QEvent::MouseButtonPress) {
     auto *m = static_cast<QMouseEvent *>(event);
     if (m->button() == Qt::RightButton) {
       ShowContextMenu(m->globalPosition().toPoint());
@@ -543,7 +576,16 @@ void frm_RTF_ASC::applyDefaultFont() {
 }
 
 bool frm_RTF_ASC::readInto(const QString &path) {
-  const int format = savesAsRichText(path) ? textformat::Rtf : textformat::Plain;
+  int format = savesAsRichText(path) ? textformat::Rtf : textformat::Plain;
+  if (form_ == EditorForm::TextTool) {
+    // Rich text by what the file holds; a Word file through its converter,
+    // never written back as one.
+    const int byName = TextFormatFromExtension(path, 0);
+    format = holdsRichText(path) ? textformat::Rtf
+             : (byName == textformat::Doc || byName == textformat::Docx) ? byName
+                                                                          : textformat::Plain;
+  }
+  const bool rich = format != textformat::Plain;
   const int said = errorsSaid_;
   if (format == textformat::Plain && QFileInfo(path).size() > kSteppedLoadBytes) {
     // A long text goes in step by step with its progress shown; Esc stops
@@ -580,6 +622,7 @@ bool frm_RTF_ASC::readInto(const QString &path) {
   QString loss = errorsSaid_ != said ? QStringLiteral("The file was read only in part.")
                                      : WriteBackLoss(*ThisTextCtrl, path, format);
   readWhole_ = loss.isEmpty();
+  richText_ = rich;
   if (!readWhole_)
     staStatusBar->showMessage(QStringLiteral("Not saved over its file: ") + loss);
   else
@@ -587,25 +630,30 @@ bool frm_RTF_ASC::readInto(const QString &path) {
   return true;
 }
 
+bool frm_RTF_ASC::readShownFile(bool newText) {
+  if (newText) {
+    readWhole_ = true;
+    return true;
+  }
+  const QFileInfo info(FilePath);
+  if (FilePath.isEmpty() || !info.exists()) {
+    ShowCannotLocate(FilePath);
+    ThisTextCtrl->setText(QString());
+    // Nothing is there to lose: a save makes the file.
+    readWhole_ = !FilePath.isEmpty();
+    return false;
+  }
+  if (!info.isFile() || !readInto(FilePath)) {
+    ThisTextCtrl->setText(QString());
+    readWhole_ = false;
+    return false;
+  }
+  return true;
+}
+
 bool frm_RTF_ASC::LoadCurrentFile() {
   applyDefaultFont();
-  bool ok = true;
-  if (Host::current().value(QStringLiteral("NewTextFlag"), 0).toInt() != 1) {
-    const QFileInfo info(FilePath);
-    if (FilePath.isEmpty() || !info.exists()) {
-      ShowCannotLocate(FilePath);
-      ThisTextCtrl->setText(QString());
-      // Nothing is there to lose: a save makes the file.
-      readWhole_ = !FilePath.isEmpty();
-      ok = false;
-    } else if (!info.isFile() || !readInto(FilePath)) {
-      ThisTextCtrl->setText(QString());
-      readWhole_ = false;
-      ok = false;
-    }
-  } else {
-    readWhole_ = true;
-  }
+  const bool ok = readShownFile(Host::current().value(QStringLiteral("NewTextFlag"), 0).toInt() == 1);
   showFileNameLine();
   ThisTextCtrl->setDataChanged(false);
   TextChanged = false;
@@ -615,6 +663,8 @@ bool frm_RTF_ASC::LoadCurrentFile() {
 void frm_RTF_ASC::showFileNameLine() { lblFileAndPath->setText(fileNameLine(FilePath)); }
 
 void frm_RTF_ASC::addToRecentFiles(const QString &path) {
+  // The text tool's window keeps no recent files of its own.
+  if (form_ == EditorForm::TextTool) return;
   Host &host = Host::current();
   host.setValue(QStringLiteral("RecentFileToAdd"), path);
   host.showSharedWindow(QStringLiteral("AddToRecentFiles"));
@@ -644,8 +694,7 @@ bool frm_RTF_ASC::writeCurrentFile() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   Host &host = Host::current();
   host.setValue(QStringLiteral("PreviousFileSize"), QFileInfo(FilePath).size());
-  const int format = savesAsRichText(FilePath) ? textformat::Rtf : textformat::Plain;
-  const bool saved = saveTextWithPage(*ThisTextCtrl, FilePath, format);
+  const bool saved = saveTextWithPage(*ThisTextCtrl, FilePath, saveFormat());
   QApplication::restoreOverrideCursor();
   QElapsedTimer shown;
   shown.start();
@@ -657,13 +706,18 @@ bool frm_RTF_ASC::writeCurrentFile() {
   addToRecentFiles(FilePath);
   ThisTextCtrl->setDataChanged(false);
   TextChanged = false;
+  if (form_ == EditorForm::TextTool) {
+    ShowAlteredState();
+    return true;
+  }
   if (kept("ShowInfoAfterSave", 0).toInt() == 1) Info();
   return true;
 }
 
 bool frm_RTF_ASC::SaveAs() {
   const QString before = QDir::currentPath();
-  const std::optional<QString> chosen = pickTextWindowFile({true, QStringLiteral("*.*"), QString(), FilePath, QString()});
+  const QString title = form_ == EditorForm::TextTool ? QStringLiteral("Save view file to disk") : QString();
+  const std::optional<QString> chosen = pickTextWindowFile({true, QStringLiteral("*.*"), title, FilePath, QString()});
   if (!chosen || chosen->isEmpty()) return false;
   // The picker proposes the file's own name: a file not read whole stays
   // as it is under that name too.
@@ -674,14 +728,17 @@ bool frm_RTF_ASC::SaveAs() {
     return false;
   }
   const QString oldPath = FilePath;
-  const bool oldWhole = readWhole_;
+  const bool oldWhole = readWhole_, oldRich = richText_;
   FilePath = *chosen;
   readWhole_ = true;  // the name chosen is the file to write
+  // A plain text saved under an RTF name is written as rich text.
+  if (chosen->endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive)) richText_ = true;
   setWindowTitle(FilePath);
   const bool saved = writeCurrentFile();
   if (!saved) {
     FilePath = oldPath;
     readWhole_ = oldWhole;
+    richText_ = oldRich;
     setWindowTitle(FilePath);
   }
   showFileNameLine();
@@ -798,12 +855,12 @@ bool frm_RTF_ASC::mayClose() {
   Host &host = Host::current();
   const bool stop = host.HandOverFlag ? false : AskSaveChanges();
   addToRecentFiles(windowTitle());
-  keepWindowPlacement(this, kPlace);
+  keepWindowPlacement(this, form_ == EditorForm::TextTool ? kTextToolPlace : kPlace);
   if (stop) {
     focusText();
     return false;
   }
-  host.setValue(QStringLiteral("EditorSource"), 0);
+  host.setValue(form_ == EditorForm::TextTool ? QStringLiteral("CurrentTextWindow") : QStringLiteral("EditorSource"), 0);
   return true;
 }
 
@@ -884,7 +941,12 @@ void frm_RTF_ASC::DrawRuler() { picRuler->update(); }
 
 void frm_RTF_ASC::CentreOnScreen() {
   if (isMaximized()) showNormal();
-  if (QWidget *main = Host::current().mainWindow()) {
+  QWidget *main = Host::current().mainWindow();
+  // The text tool's form sits over the file chooser that opened it.
+  if (form_ == EditorForm::TextTool)
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->objectName() == QLatin1String("frmMyGetFile")) main = w;
+  if (main) {
     resize(QSize(int(main->width() * 0.95), int(main->height() * 0.95)).expandedTo(minimumSize()));
     const QRect m = main->frameGeometry();
     move(m.left() + (m.width() - frameGeometry().width()) / 2, m.top() + (m.height() - frameGeometry().height()) / 2);
@@ -974,7 +1036,7 @@ void frm_RTF_ASC::DoSmallCaps() {
 }
 
 void frm_RTF_ASC::ShowCumulativeClip() {
-  showStorageAreaFor(kEditorReceiver, *ThisTextCtrl);
+  showStorageAreaFor(receiverCode_, *ThisTextCtrl);
   focusText();
 }
 
@@ -989,7 +1051,7 @@ void frm_RTF_ASC::TopicalNotes(bool move) {
 }
 
 void frm_RTF_ASC::ViewPaste() {
-  const int result = showClipboardViewerFor(kEditorReceiver, 0);
+  const int result = showClipboardViewerFor(receiverCode_, 0);
   focusText();
   if (result == 1) TextChanged = true;
 }
@@ -1261,11 +1323,17 @@ void frm_RTF_ASC::SwapCharacters() {
 }
 
 void frm_RTF_ASC::Indent(int shiftSum) {
-  const int step = int(std::lround(kept("IndentStep", 0.5).toDouble() * 1440));
+  indentBy(shiftSum, int(std::lround(kept("IndentStep", 0.5).toDouble() * 1440)));
+  TextChanged = true;
+  focusText();
+}
+
+void frm_RTF_ASC::indentBy(int shiftSum, int step) {
   TextControl &t = *ThisTextCtrl;
   if (shiftSum == 0) {
     t.setIndentL(step);
   } else if (shiftSum == shift::Shift) {
+    // A hanging first line: the paragraph at the step, its first line back.
     t.setIndentFL(-step);
     t.setIndentL(step);
   } else {
@@ -1274,8 +1342,6 @@ void frm_RTF_ASC::Indent(int shiftSum) {
     t.setIndentFL(0);
     t.setListStyle(TextControl::ListNone);
   }
-  TextChanged = true;
-  focusText();
 }
 
 void frm_RTF_ASC::ToggleAttribute(int which) {

@@ -18,12 +18,27 @@
 // Host hooks: "AddToRecentFiles" (shared window on host value
 // "RecentFileToAdd"), "UserFolders", "LegacyBrowser", "Settings",
 // "BriefHelp", "CalcOptions"; the others through Host's own members.
+//
+// The text tool carries the same window in a form of its own (its menus,
+// tool bar, keys and status panels): shown modally over the main window on
+// host value "TextWindowFile" ("TextWindowMode" 1: a new text named
+// "Untitled.Txt"); "&Edit file" leaves "EditFileRequest" 1 for the opener;
+// "CurrentTextWindow" is 1 while it is open.  A file is rich text by its
+// content ("{\rtf"), so a rich text saved under another name stays rich.
+// Kept values of that form: "TextWindow" place, "TextWindow.BackColour",
+// "PlainTextFontName" / "PlainTextFontSize", "TabWidth", "ReturnString1"
+// to "ReturnString4", "TocMarker1", "SmartQuotesWhenTyping",
+// "CustomFontName" / "CustomFontSize"; host values "QuickFontName" (Ctrl+Q)
+// and, for the buffers, the shared windows "TextWindowToBuffers" (host value
+// "BufferText" in) and "TextWindowFromBuffers" ("BufferText" out, empty when
+// none was chosen).
 
 #include <QDateTime>
 #include <QDialog>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
 
 #include "common/platform/system/modal_driver.h"
 
@@ -55,10 +70,27 @@ QList<double> smallCapsSizes(const QString &text, double baseSize);
 // The "+" line of Ctrl+Enter: 48 "+" and a line feed.
 QString plusLine();
 
+// Marker jumps of the text tool's form: from the character behind the
+// caret (that one included) the next marker's 1-based position, which puts
+// the caret behind its first character; -1 when none follows.
+int nextMarkerCaret(const QString &text, const QString &marker, int caret);
+// The section around the caret: from the last marker wholly before it (the
+// start when none, or the caret at the start) up to the next marker behind
+// that, or to the text's end.  {start, length}.
+std::pair<int, int> markedSection(const QString &text, const QString &marker, int caret);
+// Rich text by content: the file's first bytes are "{\rtf".
+bool holdsRichText(const QString &path);
+
+enum class EditorForm { FileManager, TextTool };
+
 class frm_RTF_ASC : public QDialog, public ModalDriver<frm_RTF_ASC> {
   Q_OBJECT
  public:
   explicit frm_RTF_ASC(QWidget *parent = nullptr);
+  frm_RTF_ASC(EditorForm form, QWidget *parent);
+  // The text tool's form, modal over `parent`.
+  static void showTextToolModal(QWidget *parent);
+  EditorForm form() const { return form_; }
   ~frm_RTF_ASC() override;
 
   // The dispatcher's way: the window on "CurrentFilePath" beside the main
@@ -127,6 +159,30 @@ class frm_RTF_ASC : public QDialog, public ModalDriver<frm_RTF_ASC> {
   void ToggleAttribute(int which);  // 0 bold, 1 italic, 2 underline, 3 strike-through
   void Bullets();
   void CopyFileName();
+
+  // --- The text tool's form ---
+  void EditFile();
+  void StoreToBuffers();
+  void GetFromBuffers();
+  void BackgroundColour();
+  // The quick font window; its "Normal" entry makes the selection plain,
+  // "Small CAPS" small capitals (host value "QuickFontStyle" back).
+  void SpecifyFont();
+  // frmIndent on this text: 0 alignment, 1 indenting.
+  void AlignOrIndent(int indentMode);
+  void FindNextMarker();
+  void SelectMarkedSection();
+  void ApplyQuickFont();
+  void ApplyCustomFont();
+  void ShowAlteredState();
+  // The text tool's Tab with a selection: 0 left indent, Shift hanging,
+  // Ctrl+Alt all indents and the bullet off.
+  void IndentSelection(int shiftSum);
+  // The status panels of that form ("drive", "line", "time", "date",
+  // "altered"); nullptr in the file manager's.
+  QLabel *panelDriveText = nullptr, *panelLineText = nullptr, *panelClockTime = nullptr, *panelClockDate = nullptr,
+         *panelAlteredText = nullptr;
+  QPushButton *cmdEditFile = nullptr, *cmdColour = nullptr, *cmdTimer = nullptr;
   // The "Text" context menu's entry (1 to 15); others do nothing.
   void RunContextChoice(int choice);
   // Pops the "Text" menu up at the point and runs the entry chosen.
@@ -168,6 +224,23 @@ class frm_RTF_ASC : public QDialog, public ModalDriver<frm_RTF_ASC> {
   void focusText();
   void textKeyDown(int &vkCode, int &shiftSum);
   void textKeyPress(int &charCode);
+  void buildTextToolForm();
+  void buildTextToolMenus();
+  void textToolKeyDown(int &vkCode, int &shiftSum);
+  void textToolKeyPress(int &charCode);
+  void showLinePanel();
+  // Tab's indents: 0 left by `step`, Shift hanging by it, else none.
+  void indentBy(int shiftSum, int step);
+  bool loadTextToolFile();
+  // The file of the path shown into the text (a new text: nothing); false
+  // when it could not be read, with readWhole_ saying whether a save may
+  // write over it.
+  bool readShownFile(bool newText);
+  int saveFormat() const;
+  void markAltered();
+  EditorForm form_ = EditorForm::FileManager;
+  int receiverCode_ = 0;
+  bool richText_ = false;  // the text tool's form: the text was read as rich text
   void textError(int number, const QString &description);
   bool readInto(const QString &path);
   // Writes the text under FilePath, whole or not at all.

@@ -18,6 +18,7 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/character_table.h"
 
 namespace vh {
 
@@ -122,6 +123,28 @@ frmFindString::frmFindString(FindTarget target, QWidget *parent, FindDialogForm 
   grid->addWidget(optUp, 1, 1);
   grid->addWidget(optDown, 1, 2);
   grid->addWidget(cmdTop, 1, 3);
+  if (form_.outset) {
+    cmdGotoOutset = objectNamed(new QPushButton(QStringLiteral("Out&set"), this), "cmdGotoOutset");
+    cmdGotoOutset->setAutoDefault(false);
+    grid->addWidget(cmdGotoOutset, 2, 3);
+    connect(cmdGotoOutset, &QPushButton::clicked, this, [this] {
+      const std::function<void()> back = form_.outset;
+      reject();
+      back();
+    });
+  }
+  if (form_.characterTable) {
+    cmdChar = objectNamed(new QPushButton(QStringLiteral("C&hars."), this), "cmdChar");
+    cmdChar->setAutoDefault(false);
+    grid->addWidget(cmdChar, 2, 2);
+    connect(cmdChar, &QPushButton::clicked, this, [this] {
+      CharacterTableOptions options;
+      options.targetFont = cboFindString->font().family();
+      options.insert = [this](const QString &character) { insertPlainCharacter(cboFindString->lineEdit(), character); };
+      frmASCIIBox::ask(std::move(options), this);
+      cboFindString->setFocus();
+    });
+  }
 
   cboFindString->addItems(state.history);
   // A selected text is what the user means to find.

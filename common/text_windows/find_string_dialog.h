@@ -70,6 +70,13 @@ struct FindDialogForm {
   bool proposeSelection = true;
   QString fontName;
   double fontSize = 0;
+  // "Out&set" (the text tool's form): closes the dialog and calls this,
+  // so the caller puts its caret back where the search began; none: no
+  // such button.
+  std::function<void()> outset;
+  // "C&hars.": the suite's character table, whose pick goes into the
+  // search box.
+  bool characterTable = false;
 };
 QString restartQuestionText(const QString &s);
 
@@ -86,6 +93,8 @@ class frmFindString : public QDialog, public ModalDriver<frmFindString> {
   QCheckBox *chkCase = nullptr;
   QRadioButton *optUp = nullptr, *optDown = nullptr;
   QPushButton *cmdFind = nullptr, *cmdTop = nullptr;
+  // Only in the forms that ask for them.
+  QPushButton *cmdGotoOutset = nullptr, *cmdChar = nullptr;
 
   void cmdFind_Click();
   void cmdTop_Click();

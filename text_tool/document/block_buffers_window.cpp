@@ -55,9 +55,13 @@ void frmBlockBuffs::showBuffer(int number) {
   box->setSelStart(0);
 }
 
-frmUndoBuffs::frmUndoBuffs(Workbench &wb, QWidget *parent) : QDialog(parent) {
+frmUndoBuffs::frmUndoBuffs(Workbench &wb, QWidget *parent)
+    : frmUndoBuffs(wb, wb.UndoBuffers, QStringLiteral("Undo buffers"), parent) {}
+
+frmUndoBuffs::frmUndoBuffs(Workbench &wb, const QByteArray (&buffers)[4], const QString &caption, QWidget *parent)
+    : QDialog(parent) {
   setObjectName(QStringLiteral("frmUndoBuffs"));
-  setWindowTitle(QStringLiteral("Undo buffers"));
+  setWindowTitle(caption);
   auto *grid = new QGridLayout(this);
   for (int i = 0; i < 4; ++i) {
     cmdInsert[i] = objectNamed(new QPushButton(QStringLiteral("Insert &%1").arg(i + 1), this),
@@ -65,10 +69,10 @@ frmUndoBuffs::frmUndoBuffs(Workbench &wb, QWidget *parent) : QDialog(parent) {
     grid->addWidget(cmdInsert[i], (i / 2) * 2, i % 2);
     txtBuffer[i] = objectNamed(new TextControl(this), qPrintable(QStringLiteral("txtBuffer%1").arg(i + 1)));
     txtBuffer[i]->setMinimumSize(240, 120);
-    if (!wb.UndoBuffers[i].isEmpty()) txtBuffer[i]->setRtfSelText(wb.UndoBuffers[i]);
+    if (!buffers[i].isEmpty()) txtBuffer[i]->setRtfSelText(buffers[i]);
     txtBuffer[i]->setSelStart(0);
     grid->addWidget(txtBuffer[i], (i / 2) * 2 + 1, i % 2);
-    cmdInsert[i]->setEnabled(!wb.UndoBuffers[i].isEmpty());
+    cmdInsert[i]->setEnabled(!buffers[i].isEmpty());
     connect(cmdInsert[i], &QPushButton::clicked, this, [this, i] {
       choice_ = i + 1;
       accept();
@@ -83,6 +87,12 @@ frmUndoBuffs::frmUndoBuffs(Workbench &wb, QWidget *parent) : QDialog(parent) {
 
 int frmUndoBuffs::choose(Workbench &wb, QWidget *parent) {
   frmUndoBuffs w(wb, parent);
+  runModal(w);
+  return w.choice();
+}
+
+int frmUndoBuffs::chooseFrom(Workbench &wb, const QByteArray (&buffers)[4], const QString &caption, QWidget *parent) {
+  frmUndoBuffs w(wb, buffers, caption, parent);
   runModal(w);
   return w.choice();
 }

@@ -40,8 +40,11 @@ class frmBlockBuffs : public QDialog {
 class frmUndoBuffs : public QDialog, public ModalDriver<frmUndoBuffs> {
  public:
   frmUndoBuffs(Workbench &wb, QWidget *parent);
+  // The same choice over four other buffers, under its own caption.
+  frmUndoBuffs(Workbench &wb, const QByteArray (&buffers)[4], const QString &caption, QWidget *parent);
   // The buffer chosen, 1 to 4; 0 for none.
   static int choose(Workbench &wb, QWidget *parent);
+  static int chooseFrom(Workbench &wb, const QByteArray (&buffers)[4], const QString &caption, QWidget *parent);
 
   TextControl *txtBuffer[4] = {nullptr, nullptr, nullptr, nullptr};
   QPushButton *cmdInsert[4] = {nullptr, nullptr, nullptr, nullptr};

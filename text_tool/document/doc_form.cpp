@@ -1,4 +1,6 @@
 #include "text_tool/document/doc_form.h"
+#include "text_tool/document/block_buffers_window.h"
+#include "text_tool/document/marking_windows.h"
 #include "text_tool/document/positions.h"
 
 #include <algorithm>
@@ -135,7 +137,7 @@ mdiDocForm::mdiDocForm(Workbench &wb, QWidget *parent) : DocumentWindow(parent),
     auto *ruler = new RulerStrip(
         this, [this] { return int(wb_.settings.number(line::RulerUnit)); },
         [this] { return rtfRichTextBox1 ? rtfRichTextBox1->tabPos() : QList<int>{}; });
-    ruler->clicked = [] { ShowOptionUnavailable(); };
+    ruler->clicked = [this] { mnuFormat_SetTabs_Clack(); };
     picRuler = ruler;
   }
   frameOutline = objectNamed(new QFrame(this), "frameOutline");
@@ -216,14 +218,7 @@ mdiDocForm::mdiDocForm(Workbench &wb, QWidget *parent) : DocumentWindow(parent),
   QTextOption option = doc->defaultTextOption();
   option.setTabStopDistance(twipsToPixels(tabWidth > 0 ? int(tabWidth) : kDefaultTabTwips));
   doc->setDefaultTextOption(option);
-  const QColor ground = colourFromValue(long(s.number(line::DocumentBackColour)));
-  QPalette palette = rtfRichTextBox1->editor()->palette();
-  palette.setColor(QPalette::Base, ground);
-  rtfRichTextBox1->editor()->setPalette(palette);
-  QPalette own = this->palette();
-  own.setColor(QPalette::Window, ground);
-  setPalette(own);
-  setAutoFillBackground(true);
+  ApplyDocumentBackground(long(s.number(line::DocumentBackColour)));
   wb_.ShowActiveCaptionInStatusBar();
   wb_.ShowAlteredState();
   BlitzFindPos = -1;
@@ -236,6 +231,7 @@ mdiDocForm::mdiDocForm(Workbench &wb, QWidget *parent) : DocumentWindow(parent),
           [this](int button, int shift, int, int) { rtfRichTextBox1_MouseDown(button, shift); });
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(wb_.clockMs()); });
   Timer1->start();
+  if (s.number(line::ColoursFlipped) == 1) DoFlipColours();
 }
 
 mdiDocForm::~mdiDocForm() = default;
@@ -243,6 +239,26 @@ mdiDocForm::~mdiDocForm() = default;
 void installDocumentWindows(Workbench &wb) {
   wb.setDocumentFactory([](Workbench &w) -> DocumentWindow * { return new mdiDocForm(w); });
   wb.main().ShowSettingsWindow = [&wb] { frmParameters::showModal(wb, &wb.main()); };
+  wb.main().ShowTrackChangesWindow = [&wb] { frmTrackChanges::showModal(wb, &wb.main()); };
+  // The secondary text window's "To buff&ers" and "From buffe&rs" use the
+  // program's four block buffers, with a slot counter of their own.
+  Host &host = Host::current();
+  host.setSharedWindow(QStringLiteral("TextWindowToBuffers"), [&wb] {
+    Host &h = Host::current();
+    const QByteArray rtf = h.value(QStringLiteral("BufferText")).toByteArray();
+    if (rtf.isEmpty()) return;
+    const int number = wb.TextWindowBufferCounter + 1;
+    wb.BlockBuffers[number - 1] = rtf;
+    if (frmBlockBuffs *w = frmBlockBuffs::current()) w->showBuffer(number);
+    wb.TextWindowBufferCounter = number % 4;
+  });
+  host.setSharedWindow(QStringLiteral("TextWindowFromBuffers"), [&wb] {
+    Host &h = Host::current();
+    QWidget *over = QApplication::activeModalWidget();
+    const int chosen = frmUndoBuffs::chooseFrom(wb, wb.BlockBuffers, QStringLiteral("Block buffers"),
+                                                over ? over : &wb.main());
+    h.setValue(QStringLiteral("BufferText"), chosen >= 1 ? wb.BlockBuffers[chosen - 1] : QByteArray());
+  });
 }
 
 // --- Activation and layout ------------------------------------------------
@@ -539,9 +555,10 @@ void mdiDocForm::windowKeys(int &vkCode, int &shift) {
   // Commands of the window as a whole.
   if ((key == 'Q' && mods == (Shift | Alt)) || (key == 'K' && (mods == (Shift | Alt) || mods == (Ctrl | Alt) ||
                                                                mods == (Ctrl | Shift | Alt))) ||
-      (key == 'U' && mods == (Ctrl | Alt)) ||
-      (key == 'D' && mods == (Ctrl | Shift)) || (key == vk::F7 && mods == (Shift | Alt)))
+      (key == 'D' && mods == (Ctrl | Shift)))
     return take(unavailable);
+  if (key == vk::F7 && mods == (Shift | Alt)) return take([&] { main.SetDockstripWidth(1); });
+  if (key == 'U' && mods == (Ctrl | Alt)) return take([&] { mnuView_FlipColours_Clack(); });
   if (key == 'A' && mods == (Shift | Alt)) return take([&] { main.runCommand(QStringLiteral("mnuAppearance")); });
   if (key == vk::F10 && mods == Alt) return take([&] { main.runCommand(QStringLiteral("mnuCustomPrograms")); });
   if (key == 'T' && mods == (Ctrl | Alt)) return take([&] { main.ToggleToolbar(); });
@@ -557,7 +574,11 @@ void mdiDocForm::windowKeys(int &vkCode, int &shift) {
     if (wb_.settings.number(line::F1OpensNotes) == 1) return take(unavailable);
     return take([&] { MenuMisc_Help_Clack(); });
   }
-  if ((key == vk::F1 && mods == Alt) || (key == 'N' && mods == (Ctrl | Alt)) || (key == vk::F8 && mods == Ctrl) ||
+  if (key == 'N' && mods == (Ctrl | Alt)) return take([&] {
+      HoldThisAutoFindInstance();
+      AutoFind(true);
+    });
+  if ((key == vk::F1 && mods == Alt) || (key == vk::F8 && mods == Ctrl) ||
       (key == vk::Backspace && mods == Ctrl))
     return take(unavailable);
   if (key == vk::Subtract && mods == Ctrl) return take([&] { mnuZoomOut_Clack(); });
@@ -622,15 +643,29 @@ void mdiDocForm::commandTable(int &vkCode, int &shift) {
   if (key >= '0' && key <= '9' && mods == Alt) return take([&] { InsertAltMacro(key - '0'); });
   static const Key kUnavailable[] = {
       {'K', Ctrl | Shift},
-      {'M', Ctrl | Shift},            {vk::F5, Alt},   {vk::F8, Ctrl | Alt}, {vk::F10, Shift},
-      {'Y', Ctrl | Shift},            {'F', Ctrl | Shift}, {'R', Ctrl | Shift},
-      {'R', Ctrl},    {'2', Ctrl},        {'3', Ctrl},    {'7', Ctrl},
-      {'2', Ctrl | Shift},            {'9', Ctrl},    {'C', Alt},     {'C', Shift | Alt},
-      {'C', Ctrl | Alt},              {'V', Ctrl | Alt}, {'N', Ctrl | Shift}, {'F', Ctrl | Alt},
+      {vk::F5, Alt},   {vk::F8, Ctrl | Alt}, {vk::F10, Shift},
+      {'R', Ctrl | Shift},
+      {'R', Ctrl},
+      {'9', Ctrl},
+      {'V', Ctrl | Alt}, {'N', Ctrl | Shift},
       {'R', Ctrl | Alt},              {vk::F9, Ctrl | Alt}, {vk::Insert, Ctrl}, {'9', Shift | Alt},
       {'R', Shift | Alt}};
   for (const Key &k : kUnavailable)
     if (key == k.key && mods == k.mods) return take(unavailable);
+  if (key == 'M' && mods == (Ctrl | Shift)) return take([&] { mnuFormat_RedMarking_Clack(); });
+  if (key == 'Y' && mods == (Ctrl | Shift)) return take([&] { main.SetToolbarButtonSize(1); });
+  if (key == 'C' && mods == (Ctrl | Alt)) return take([&] {
+      main.runCommand(QStringLiteral("mnuFormat_TrackChanges"));
+      wb_.FocusActiveText();
+    });
+  if (key == 'F' && mods == (Ctrl | Shift)) return take([&] { mnuEdit_FastFind_Clack(); });
+  if (key == 'F' && mods == (Ctrl | Alt)) return take([&] { mnuEdit_AutoFind_Clack(); });
+  if (key == '2' && mods == Ctrl) return take([&] { MenuEdit_Align_Clack(); });
+  if (key == '3' && mods == Ctrl) return take([&] { MenuEdit_Elements_Clack(); });
+  if ((key == '7' && mods == Ctrl) || (key == '2' && mods == (Ctrl | Shift)))
+    return take([&] { mnuFormat_Indent_Clack(); });
+  if (key == 'C' && mods == Alt) return take([&] { FindCommentMarker(1); });
+  if (key == 'C' && mods == (Shift | Alt)) return take([&] { FindCommentMarker(0); });
   if (key == 'X' && mods == (Ctrl | Shift)) return take([&] {
       // Strike-through alone does not mark the text altered.
       rtfRichTextBox1->setFontStrikethru(rtfRichTextBox1->fontStrikethru() == 0 ? 1 : 0);

@@ -56,6 +56,8 @@ class mdiDocForm : public DocumentWindow {
   int TerminalNodes = 0;
 
   void Form_Activate() override;
+  // A text opened while the colours are flipped takes them.
+  void TextLoaded() override;
   void Form_GotFocus();
   void Form_Resize();
   void RefreshTabRuler();
@@ -235,6 +237,59 @@ class mdiDocForm : public DocumentWindow {
   void SortSelectionNow(int whichType);
   // Asks what to sort and in which order (Ctrl+Alt+S).
   Q_INVOKABLE void mnuFormat_SortSelection_Clack();
+
+  // Colours: white on black or black on white (Ctrl+Alt+U), the
+  // background and the text colour from the colour dialog, red marking of
+  // the selection through the marking window (Ctrl+Shift+M), and all text
+  // black again.
+  Q_INVOKABLE void mnuView_FlipColours_Clack();
+  void DoFlipColours();
+  Q_INVOKABLE void mnuFormat_BkColor_Clack();
+  Q_INVOKABLE void mnuFormat_ForeColor_Clack();
+  Q_INVOKABLE void mnuFormat_RedMarking_Clack();
+  Q_INVOKABLE void mnuView_RemoveColouring_Clack();
+  // The window's and the text box's background.
+  void ApplyDocumentBackground(long colour);
+  // Tags, entities and quoted values of HTML source in their colours.
+  Q_INVOKABLE void mnuView_HTMLHighlight_Clack();
+  // Paragraphs: the align and indent window for alignment (Ctrl+2) or
+  // indenting (Ctrl+7), the tab width window (Ctrl+T, a click on the
+  // ruler) and the left margin window.
+  Q_INVOKABLE void MenuEdit_Align_Clack();
+  Q_INVOKABLE void mnuFormat_Indent_Clack();
+  Q_INVOKABLE void mnuFormat_SetTabs_Clack();
+  Q_INVOKABLE void mnuLeftMargin_Clack();
+  void ShowAlignIndent(int indentMode);
+  // Shapes and symbols (Ctrl+3) and the character table (Shift+F6).
+  Q_INVOKABLE void MenuEdit_Elements_Clack();
+  Q_INVOKABLE void mnuFormat_Symbol_Clack();
+  // The Return strings window, the Ctrl-G target window, and the jumps to
+  // the comment marker (Alt+C forwards, Shift+Alt+C backwards).
+  Q_INVOKABLE void mnuInsert_CtrlRet_Clack();
+  Q_INVOKABLE void mnuInsert_Ctrl_G_Clack();
+  void FindCommentMarker(int direction);
+  // The find dialog over this text (Ctrl+Shift+F): "Out&set" puts the
+  // caret back where the search began.
+  Q_INVOKABLE void mnuEdit_FastFind_Clack();
+  // Held positions: the caret's place into the held-positions window
+  // (Ctrl+H), the auto find (Ctrl+Alt+F; Ctrl+Alt+N holds the present
+  // instance and goes on to the next), and the window itself.
+  Q_INVOKABLE void mnuView_HoldPosition_Clack();
+  Q_INVOKABLE void mnuEdit_AutoFind_Clack();
+  void AutoFind(bool nextMode);
+  // `refresh`: the open held-positions window shows it at once (a run that
+  // collects every find refreshes the window once at its end).
+  void HoldThisAutoFindInstance(bool refresh = true);
+  void ShowHeldPositions();
+  // The symbol palette beside the text (F6), after the font list when no
+  // palette font is set.
+  Q_INVOKABLE void mnuFormat_CustFont_Clack();
+  // The custom and default font window.
+  Q_INVOKABLE void mnuFormat_GetCustFont_Clack();
+  // The suite's symbol-table window on this text (Ctrl+U).
+  Q_INVOKABLE void mnuInsert_FromSymbolTables_Clack();
+  // The auto-correct list window; the typing corrections follow it.
+  Q_INVOKABLE void mnuFormat_AutoCorrect_Clack();
 
   // The pop-up menu of the right mouse button.
   QMenu *popupMenu() const { return popup_; }

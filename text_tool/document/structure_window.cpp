@@ -1,4 +1,5 @@
 #include "text_tool/document/structure_window.h"
+#include "text_tool/frame/main_window.h"
 
 #include <QAction>
 #include <QApplication>

@@ -36,6 +36,13 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("sort choice"), command("mnuFormat_SortSelection")},
       {QStringLiteral("block buffers"), command("mnuBlkBuff")},
       {QStringLiteral("undo buffers"), command("mnuUndoBuff")},
+      {QStringLiteral("track changes"), command("mnuFormat_TrackChanges")},
+      {QStringLiteral("marking"), command("mnuFormat_RedMarking")},
+      {QStringLiteral("left margin"), command("mnuLeftMargin")},
+      {QStringLiteral("Return strings"), command("mnuInsert_CtrlRet")},
+      {QStringLiteral("Ctrl-G target"), command("mnuInsert_Ctrl_G")},
+      {QStringLiteral("auto find"), command("mnuEdit_AutoFind")},
+      {QStringLiteral("auto correction"), command("mnuFormat_AutoCorrect")},
   }));
 }
 

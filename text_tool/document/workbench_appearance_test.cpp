@@ -10,7 +10,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "common/platform/system/units.h"
 #include "common/text_windows/appearance_window.h"
+#include <QDockWidget>
+#include <QListWidget>
+#include <QToolBar>
 #include "text_tool/document/test_workbench.h"
 
 namespace vh::workbench::test {
@@ -59,6 +63,62 @@ TEST_F(WorkbenchAppearanceTest, TheMenuAndShiftAltAOpenTheWindowAndAnAcceptedOne
   EXPECT_FALSE(frame->picToolbar->isVisible());
   EXPECT_EQ(frame->GLOBAL.settings.number(line::ToolbarShown), 0);
   EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+
+TEST_F(WorkbenchAppearanceTest, ShiftAltF7StepsTheSideBarWidthAndSaysTheStandardWidthOnceAtTheReturn) {
+  frame->GLOBAL.settings.set(line::SideBarShown, 1);
+  frame->GLOBAL.settings.set(line::DockstripWidthState, 9);  // out of range: counts 0
+  start();
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::DockstripWidthState), 0);
+  openEach({writeFile("a.txt", "text")});
+  ASSERT_NE(active(), nullptr);
+  QList<int> widths;
+  for (int i = 0; i < 8; ++i) {
+    QTest::keyClick(active()->rtfRichTextBox1->editor(), Qt::Key_F7, Qt::ShiftModifier | Qt::AltModifier);
+    widths << frame->iGrid1->width();
+  }
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::DockstripWidthState), 0);
+  EXPECT_EQ(widths[0], twipsToPixels(2000));
+  EXPECT_EQ(widths[6], twipsToPixels(2900));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.endsWith(
+      QStringLiteral(" is the standard width of the Dockstrip.\r\n\r\nHowever, you may need to widen it if a vertical scroll bar is visible.")));
+  EXPECT_EQ(frame->picDockstrip->width(), twipsToPixels(pixelsToTwips(widths[7]) + 120));
+}
+
+TEST_F(WorkbenchAppearanceTest, CtrlShiftYStepsTheButtonSizeAndAnOutOfRangeStateCountsZero) {
+  frame->GLOBAL.settings.set(line::ToolbarShown, 1);
+  frame->GLOBAL.settings.set(line::ToolbarButtonSize, -3);
+  start();
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::ToolbarButtonSize), 0);
+  openEach({writeFile("a.txt", "text")});
+  for (int i = 0; i < 4; ++i)
+    QTest::keyClick(active()->rtfRichTextBox1->editor(), Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::ToolbarButtonSize), 4);
+  QWidget *first = frame->picToolbar->widgetForAction(frame->action(QStringLiteral("cmdExit")));
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->minimumWidth(), twipsToPixels(660));
+  EXPECT_EQ(first->minimumHeight(), twipsToPixels(500));
+  QTest::keyClick(active()->rtfRichTextBox1->editor(), Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(frame->GLOBAL.settings.number(line::ToolbarButtonSize), 0);
+}
+
+TEST_F(WorkbenchAppearanceTest, TheButtonColourPaintsThePanesAndTheExitButtonItsOwn) {
+  frame->GLOBAL.settings.set(line::ButtonColour, qint64(colourValue(200, 100, 50)));
+  frame->GLOBAL.settings.set(line::DockstripButtonColour, 0);
+  start();
+  EXPECT_EQ(frame->picToolbar->palette().color(QPalette::Window), QColor(200, 100, 50));
+  QWidget *exit = frame->picToolbar->widgetForAction(frame->action(QStringLiteral("cmdExit")));
+  EXPECT_EQ(exit->palette().color(QPalette::Button), QColor(255, 255, 247));
+  EXPECT_EQ(frame->iGrid1->palette().color(QPalette::Base), QColor(147, 148, 157));
+}
+
+TEST_F(WorkbenchAppearanceTest, WithoutAButtonColourNothingIsRepainted) {
+  frame->GLOBAL.settings.set(line::ButtonColour, -1);
+  const QColor before = frame->iGrid1->palette().color(QPalette::Base);
+  start();
+  EXPECT_EQ(frame->iGrid1->palette().color(QPalette::Base), before);
 }
 
 }  // namespace

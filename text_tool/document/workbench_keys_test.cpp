@@ -17,6 +17,7 @@
 #include "common/format_dialogs/quick_font_window.h"
 #include "common/viewer_dialogs/field_contents_window.h"
 #include "common/platform/system/ansi.h"
+#include "common/platform/system/keys.h"
 #include "text_tool/document/test_workbench.h"
 #include "text_tool/frame/workbench_routines.h"
 
@@ -190,11 +191,11 @@ TEST_F(WorkbenchKeysTest, KeysOfWindowsNotBuiltSaySoAndTheOthersReachTheirComman
   const QString unavailable = QStringLiteral("This minor option in not available in the Varnholt suite.");
   using Press = std::pair<Qt::Key, Qt::KeyboardModifiers>;
   for (const auto &[key, mods] : {Press{Qt::Key_Q, Qt::ShiftModifier | Qt::AltModifier},
-                                  Press{Qt::Key_U, Qt::ControlModifier | Qt::AltModifier},
-                                  Press{Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier},
-                                  Press{Qt::Key_C, Qt::AltModifier},
-                                  Press{Qt::Key_F, Qt::ControlModifier | Qt::AltModifier},
-                                  Press{Qt::Key_2, Qt::ControlModifier}}) {
+                                  Press{Qt::Key_9, Qt::ControlModifier},
+                                  Press{Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier},
+                                  Press{Qt::Key_V, Qt::ControlModifier | Qt::AltModifier},
+                                  Press{Qt::Key_K, Qt::ControlModifier | Qt::AltModifier},
+                                  Press{Qt::Key_F5, Qt::AltModifier}}) {
     prompts().clear();
     press(key, mods);
     EXPECT_EQ(messageTexts(), QStringList{unavailable}) << key << " " << int(mods);

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "common/format_dialogs/quick_font_window.h"
+#include "common/format_dialogs/tab_width_dialog.h"
 #include "text_tool/document/test_workbench.h"
 
 namespace vh::workbench::test {
@@ -108,9 +109,16 @@ TEST_F(WorkbenchTest, TheRulerMarksTheTabStopsOfTheCaretsParagraph) {
   bool red = false;
   for (int y = 0; y < image.height() && !red; ++y) red = image.pixelColor(x, y) == QColor(255, 0, 0);
   EXPECT_TRUE(red);
-  // A click on the ruler asks for the tab width window, not built yet.
+  // A click on the ruler opens the tab width window on the text.
+  int tabWindows = 0;
+  frmTabWidth::setRunner([&tabWindows](frmTabWidth &t) {
+    ++tabWindows;
+    t.cmdExit->click();
+  });
   QTest::mouseClick(w->picRuler, Qt::LeftButton);
-  ASSERT_EQ(prompts().messages.size(), 1);
+  frmTabWidth::setRunner({});
+  EXPECT_EQ(tabWindows, 1);
+  EXPECT_TRUE(prompts().messages.isEmpty());
 }
 
 TEST_F(WorkbenchTest, TheOutlinesFontButtonTakesTheQuickFontWindowsChoice) {

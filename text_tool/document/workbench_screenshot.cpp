@@ -1,5 +1,6 @@
 // The pictures of VH_Workbench's structure tree, marker window, locate
-// window and layered numbering that the documentation shows.
+// window, layered numbering, held positions and track-changes window that
+// the documentation shows, and its secondary text window.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -8,7 +9,11 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "common/format_dialogs/text_editor_window.h"
+#include "common/platform/system/message_box.h"
 #include "common/testing/screenshot.h"
+#include "common/text_windows/held_positions_window.h"
+#include "text_tool/document/marking_windows.h"
 #include "text_tool/document/locate_window.h"
 #include "text_tool/document/numbering_window.h"
 #include "text_tool/document/structure_window.h"
@@ -82,6 +87,62 @@ TEST_F(WorkbenchPictures, LayeredNumbering) {
   });
   ASSERT_TRUE(trigger("mnuMerge_Layers"));
   frmNumberToC::setRunner(nullptr);
+}
+
+TEST_F(WorkbenchPictures, HeldPositions) {
+  start();
+  openEach({writeFile("Harbour report.txt",
+                      "The morning ferry was waiting at the quay.\r\nThe fishing boats were coming in.\r\n"
+                      "The ferry left at noon; the boats stayed.\r\n")});
+  active()->rtfRichTextBox1->setSelStart(50);
+  ASSERT_TRUE(trigger("mnuView_HoldPosition"));
+  active()->rtfRichTextBox1->setSelStart(95);
+  ASSERT_TRUE(trigger("mnuView_HoldPosition"));
+  frmHoldPosition *w = frmHoldPosition::current();
+  ASSERT_NE(w, nullptr);
+  w->resize(720, 300);
+  QApplication::processEvents();
+  vh::test::keepPicture(*w, QStringLiteral("workbench-held-positions.png"));
+  w->close();
+}
+
+TEST_F(WorkbenchPictures, TrackChanges) {
+  start();
+  frame->GLOBAL.settings.set(line::InsertionColour, 0x00B000);
+  frame->GLOBAL.settings.set(line::DeletionColour, 0x0000D0);
+  frame->GLOBAL.settings.set(line::ForegroundColour, 0);
+  openEach({writeFile("a.txt", "text")});
+  frmTrackChanges::setRunner([](frmTrackChanges &w) {
+    w.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("workbench-track-changes.png"));
+    w.btnOk->click();
+  });
+  ASSERT_TRUE(trigger("mnuFormat_TrackChanges"));
+  frmTrackChanges::setRunner(nullptr);
+}
+
+TEST_F(WorkbenchPictures, SecondaryTextWindow) {
+  start();
+  const QString file = writeFile("Harbour notes.doc",
+                                 "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs22 \\b Harbour notes\\b0\\par "
+                                 "The morning ferry was waiting at the quay.\\par }");
+  text_editor::frm_RTF_ASC::setRunner([](text_editor::frm_RTF_ASC &w) {
+    w.resize(760, 420);
+    w.show();
+    w.ThisTextCtrl->setSelStart(w.ThisTextCtrl->textLength());
+    w.ThisTextCtrl->setSelText(QStringLiteral(" More to come."));
+    w.ShowAlteredState();
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("workbench-secondary-text-window.png"));
+    w.ThisTextCtrl->setDataChanged(false);
+    w.TextChanged = false;
+    w.close();
+  });
+  answers.push_back(DialogAnswer{{file}});
+  prompts().queueAnswer(mb::No);
+  ASSERT_TRUE(trigger("MenuFile_OpenFile"));
+  text_editor::frm_RTF_ASC::setRunner(nullptr);
 }
 
 }  // namespace

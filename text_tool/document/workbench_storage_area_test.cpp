@@ -16,6 +16,7 @@
 #include <QTest>
 #include "common/text_windows/held_word_list.h"
 #include <QListWidget>
+#include "common/format_dialogs/text_editor_window.h"
 #include "common/text_windows/secondary_text_window.h"
 #include "common/text_windows/storage_area.h"
 #include "common/text_windows/storage_notice.h"
@@ -31,7 +32,7 @@ namespace {
 class WorkbenchStorageAreaTest : public WorkbenchTest {
  protected:
   void TearDown() override {
-    frm_RTF_HTM::setRunner(nullptr);
+    text_editor::frm_RTF_ASC::setRunner(nullptr);
     frmClipTmp::setRunner(nullptr);
     frmNotifyTmpClip::setRunner(nullptr);
     ClipboardViewerWindow::setRunner(nullptr);
@@ -74,18 +75,19 @@ TEST_F(WorkbenchStorageAreaTest, TheTextWindowCollectsIntoTheStorageAreaAndTakes
   QApplication::clipboard()->setText("[clip]");
   QString after;
   bool shown = false;
-  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+  text_editor::frm_RTF_ASC::setRunner([&](text_editor::frm_RTF_ASC &w) {
     shown = true;
     w.ThisTextCtrl->setText("words to keep");
     w.ThisTextCtrl->setSelStart(0);
     w.ThisTextCtrl->setSelLength(5);
-    QAction *clip = menuItem(w, QStringLiteral("Cumulative &clipboard"));
+    QAction *clip = menuItem(w, QStringLiteral("&Cumulative clip"));
     ASSERT_TRUE(clip);
     clip->trigger();  // Ctrl+Y
     w.ThisTextCtrl->setSelStart(w.ThisTextCtrl->textLength());
-    w.CopyPaste();  // Ctrl+Alt+V
+    w.ViewPaste();  // Ctrl+Alt+V
     after = w.ThisTextCtrl->text();
-    w.clearAltered();
+    w.TextChanged = false;
+    w.ThisTextCtrl->setDataChanged(false);
   });
   // A Word file that is not opened in Word goes to the secondary text window.
   prompts().queueAnswer(mb::No);
@@ -106,7 +108,7 @@ TEST_F(WorkbenchStorageAreaTest, TheTextWindowsWordListKeepsEveryLineAndInsertsT
     list.mnuInsert_Click();
   });
   QString after;
-  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &w) {
+  text_editor::frm_RTF_ASC::setRunner([&](text_editor::frm_RTF_ASC &w) {
     w.ThisTextCtrl->setText(longLine + QStringLiteral("\r\n  second entry "));
     w.ThisTextCtrl->selectAll();
     QAction *wordList = menuItem(w, QStringLiteral("&Word list"));
@@ -116,7 +118,8 @@ TEST_F(WorkbenchStorageAreaTest, TheTextWindowsWordListKeepsEveryLineAndInsertsT
     w.ThisTextCtrl->setSelLength(0);
     wordList->trigger();  // nothing selected: the picked entry goes in
     after = w.ThisTextCtrl->text();
-    w.clearAltered();
+    w.TextChanged = false;
+    w.ThisTextCtrl->setDataChanged(false);
   });
   prompts().queueAnswer(mb::No);
   openEach({writeFile("letter.doc", "{\\rtf1\\ansi letter\\par}")});

@@ -4,19 +4,6 @@
 
 namespace vh::workbench {
 
-AutoCorrections parseAutoCorrectList(const QByteArray &bytes) {
-  QStringList lines;
-  for (const QByteArray &raw : bytes.split('\n')) {
-    QByteArray line = raw;
-    if (line.endsWith('\r')) line.chop(1);
-    if (line.isEmpty() || line.startsWith(';')) continue;
-    lines << decodeFileLine(line);
-  }
-  AutoCorrections pairs;
-  for (qsizetype i = 0; i + 1 < lines.size(); i += 2) pairs.append({lines[i], lines[i + 1]});
-  return pairs;
-}
-
 std::optional<QString> correctionOf(const QString &word, const AutoCorrections &pairs) {
   if (word.isEmpty()) return std::nullopt;
   for (const auto &[wrong, right] : pairs)

@@ -1,8 +1,6 @@
 #pragma once
-// The auto-correct list of the text tool: pairs of a wrong form and its
-// correction, read from the list file (blank lines and lines that begin
-// with ";" skipped, the rest alternating form and correction), and the
-// correction of a typed word, which must be the wrong form whole.
+// The correction of a typed word by the auto-correct list (read and
+// written by the suite's list codec), which must be the wrong form whole.
 
 #include <QByteArray>
 #include <QList>
@@ -10,11 +8,12 @@
 #include <QString>
 #include <optional>
 
+#include "common/text_windows/auto_correct_list.h"
+
 namespace vh::workbench {
 
-using AutoCorrections = QList<QPair<QString, QString>>;
+using AutoCorrections = AutoCorrectPairs;
 
-AutoCorrections parseAutoCorrectList(const QByteArray &bytes);
 // The correction of the word, by the first pair whose wrong form is the
 // whole word; none for an empty form or a word that only begins with one.
 std::optional<QString> correctionOf(const QString &word, const AutoCorrections &pairs);

@@ -33,6 +33,8 @@ class DocumentWindow : public QWidget {
 
   // Every activation of the window in the frame.
   virtual void Form_Activate() {}
+  // A file was loaded into the window's text.
+  virtual void TextLoaded() {}
   // Runs a document command by its name followed by "_Clack"; false when
   // the window has no such command.
   bool runCommand(const QString &name);

@@ -298,7 +298,10 @@ void frmMDIParent::buildMenus() {
       {"mnuFormat_SortSelection", "S&ort lines / paragraphs   ( Ctrl-Alt-S )", "", nullptr},
   });
   buildingMenu_ = formatMenu;
-  addCommand("mnuFormat_TrackChanges", QStringLiteral("Trac&k changes in text   ( Ctrl-Alt-C )"), QString(), na());
+  addCommand("mnuFormat_TrackChanges", QStringLiteral("Trac&k changes in text   ( Ctrl-Alt-C )"), QString(), [this] {
+    if (ShowTrackChangesWindow) ShowTrackChangesWindow();
+    else ShowOptionUnavailable();
+  });
   addCommand("mnuFormat_Roster", QStringLiteral("Load li&st processor"), QString(),
              [] { RunSuiteProgram(suiteProgramPath(QStringLiteral("VH_Roster"))); });
   macroMenu = forwardedMenu(QStringLiteral("Mac&ro"), "mnuMacro", {
@@ -734,6 +737,7 @@ void frmMDIParent::mnuAppearance_Click() {
   if (accepted) {
     picToolbar->setVisible(GLOBAL.settings.number(line::ToolbarShown) == 1);
     ShowDockstrip();
+    SetToolbarButtonSize(0);
   }
   GLOBAL.FocusActiveText();
 }
@@ -853,6 +857,9 @@ void frmMDIParent::MDIForm_Load(const QStringList &arguments) {
   g.TableReady = -1;
   fillFontBoxes();
   ShowDockstrip();
+  SetDockstripWidth(0);
+  SetToolbarButtonSize(0);
+  ApplyMainWindowColour();
   SetWindowsColours(g, this);
   if (s.number(line::AutoReloadMode) == 9) {
     s.set(line::AutoReloadMode, 0);

@@ -107,10 +107,20 @@ class frmMDIParent : public QMainWindow {
   void mnuAppearance_Click();
   // The settings window (F3), as the document windows' library provides it.
   std::function<void()> ShowSettingsWindow;
+  // The track-changes window (installed with the document windows).
+  std::function<void()> ShowTrackChangesWindow;
   // The side bar on or off (settings line 373).
   void cmdToggleDockstrip_Click();
   // The tool bar on or off (settings line 535).
   void ToggleToolbar();
+  // The side bar's width by its state 0 to 7 (settings line 537) and the
+  // tool bar's buttons by their size state 0 to 4 (line 407): mode 0
+  // applies the state, 1 steps it first.  A state out of range counts 0.
+  void SetDockstripWidth(int mode);
+  void SetToolbarButtonSize(int mode);
+  // The side bar, panels, tool bar and buttons in the button colour
+  // (line 417; -1 leaves them as they are).
+  void ApplyMainWindowColour();
   // A row of the side bar's command grid, from 1.
   void RunDockstripCommand(int row);
   // The quick-find box's text becomes the quick-find string and the active

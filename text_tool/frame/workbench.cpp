@@ -497,6 +497,8 @@ bool Workbench::LoadFileIntoWindow(const QString &path, int slot, QString *reaso
   yieldToEvents();
   box->setDataChanged(false);
   box->show();
+  w->TextLoaded();
+  box->setDataChanged(false);
   return true;
 }
 

@@ -93,6 +93,8 @@ class Workbench : public QObject {
   int BackupCounter = 1;
   int KeepSlotOnFailure = 0;
   int TrackChanges = 0;  // changes are tracked in the active text
+  // The marking window's "Strike through text as well", for the run.
+  int MarkingStrikeThrough = 0;
   // The layered numbering's start value (0 until first set) and level
   // filter, for the program's run.
   int LayerStartValue = 0;
@@ -120,6 +122,8 @@ class Workbench : public QObject {
   // last one went into (0 to 3, none yet: -1).
   QByteArray BlockBuffers[4];
   int BlockBufferCounter = 0;
+  // The secondary text window's "To buff&ers" slot, 0 to 3.
+  int TextWindowBufferCounter = 0;
   // The last four selections removed with Delete or Backspace, likewise.
   QByteArray UndoBuffers[4];
   int UndoBufferCounter = 0;

@@ -1,4 +1,6 @@
 #include "text_tool/frame/workbench_host.h"
+
+#include "common/core/launcher.h"
 #include "common/format_dialogs/format_dialogs_host.h"
 
 #include "common/file_dialogs/shared_file_windows.h"
@@ -30,7 +32,7 @@
 #include "common/platform/system/suite_paths.h"
 #include "common/platform/widgets/text_control.h"
 #include "common/text_windows/clock_window.h"
-#include "common/text_windows/secondary_text_window.h"
+#include "common/format_dialogs/text_editor_window.h"
 #include "common/text_windows/wallpaper_window.h"
 #include "text_tool/frame/main_window.h"
 #include "text_tool/frame/workbench_routines.h"
@@ -128,6 +130,21 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
   bindSetting(QStringLiteral("ShowToolBar"), line::ToolbarShown);
   bindSetting(QStringLiteral("ShowDockstrip"), line::SideBarShown);
   bindSetting(QStringLiteral("ButtonSize"), line::ToolbarButtonSize);
+  bindSetting(QStringLiteral("TabWidthAsDefault"), line::TabWidthAsDefault);
+  bindSetting(QStringLiteral("CharTableFont"), line::CharacterTableFont);
+  // The held-positions window's place and its last list file.
+  bindSetting(QStringLiteral("HeldPositions.Width"), 210);
+  bindSetting(QStringLiteral("HeldPositions.Height"), 211);
+  bindSetting(QStringLiteral("HeldPositions.Top"), 363);
+  bindSetting(QStringLiteral("HeldPositions.Left"), 364);
+  bindSetting(QStringLiteral("HeldPositions.ListFile"), 365);
+  // The symbol-table window's place, file and zoom.
+  bindSetting(QStringLiteral("SymbolTables.Top"), 428);
+  bindSetting(QStringLiteral("SymbolTables.Left"), 429);
+  bindSetting(QStringLiteral("SymbolTables.Width"), 430);
+  bindSetting(QStringLiteral("SymbolTables.Height"), 431);
+  bindSetting(QStringLiteral("SymbolTables.Path"), 432);
+  bindSetting(QStringLiteral("SymbolTables.Zoom"), 433);
   bindSetting(openwithrole::ListFile, line::OpenWithListFile);
   bindSetting(QStringLiteral("LoadedFiles.Shown"), line::LoadedFilesPanelShown);
   bindSetting(QStringLiteral("LoadedFiles.Position"), line::LoadedFilesPosition);
@@ -176,6 +193,27 @@ WorkbenchHost::WorkbenchHost(frmMDIParent &frame) : frame_(frame) {
     if (!w || !w->rtfRichTextBox1) return TextReceiver{};
     return TextReceiver{w->rtfRichTextBox1, [&g, w] { g.MarkTextAltered(w); }};
   });
+  // The secondary text window's place, colour, fonts and strings.
+  bindSetting(QStringLiteral("TextWindow.Left"), line::TextWindowLeft);
+  bindSetting(QStringLiteral("TextWindow.Top"), line::TextWindowTop);
+  bindSetting(QStringLiteral("TextWindow.Width"), line::TextWindowWidth);
+  bindSetting(QStringLiteral("TextWindow.Height"), line::TextWindowHeight);
+  bindSetting(QStringLiteral("TextWindow.BackColour"), line::TextWindowBackColour);
+  bindSetting(QStringLiteral("PlainTextFontName"), line::DefaultFontName);
+  bindSetting(QStringLiteral("PlainTextFontSize"), line::DefaultFontSize);
+  bindSetting(QStringLiteral("TabWidth"), line::TabWidth);
+  for (int i = 0; i < 4; ++i) bindSetting(QStringLiteral("ReturnString%1").arg(i + 1), line::ReturnString1 + i);
+  bindSetting(QStringLiteral("TocMarker1"), line::TocMarker);
+  bindSetting(QStringLiteral("SmartQuotesWhenTyping"), line::SmartQuotesWhenTyping);
+  bindSetting(QStringLiteral("CustomFontName"), line::CustomFontName);
+  bindSetting(QStringLiteral("CustomFontSize"), line::CustomFontSize);
+  bindSetting(QStringLiteral("Paragraph.TabCount"), line::ParagraphTabCount);
+  bindSetting(QStringLiteral("Paragraph.RightIndent"), line::ParagraphRightIndent);
+  bindSetting(QStringLiteral("Paragraph.Hanging"), line::ParagraphHanging);
+  bindSetting(QStringLiteral("Paragraph.Bullet"), line::ParagraphBullet);
+  bindSetting(QStringLiteral("Paragraph.Top"), line::ParagraphTop);
+  bindSetting(QStringLiteral("Paragraph.Left"), line::ParagraphLeft);
+  bindSetting(QStringLiteral("PlainTextColour"), line::HighlightColour);
   bindSetting(QStringLiteral("OverwritePrompt.Top"), line::OverwriteTop);
   bindSetting(QStringLiteral("OverwritePrompt.Left"), line::OverwriteLeft);
   bindSetting(QStringLiteral("OverwritePrompt.Width"), line::OverwriteWidth);
@@ -229,6 +267,7 @@ bool WorkbenchHost::openFile(const QString &path) {
 }
 
 void WorkbenchHost::showOptionUnavailable() { ShowOptionUnavailable(); }
+void WorkbenchHost::runSmallExplorer(const QString &folder) { RunSmallExplorer(folder); }
 
 void WorkbenchHost::showNotEnoughSpace() { ShowNotEnoughSpace(); }
 
@@ -257,6 +296,8 @@ void WorkbenchHost::showQuickFontDialog() {
   if (!choice.accepted) return;
   if (!choice.fontName.isEmpty()) setValue(QStringLiteral("QuickFontName"), choice.fontName);
   if (choice.size > 0) setValue(QStringLiteral("QuickFontSize"), choice.size);
+  // The attribute entry chosen, for the windows that act on it.
+  setValue(QStringLiteral("QuickFontStyle"), choice.styleCode);
   setValue(QStringLiteral("QuickFontApplied"), 1);
 }
 
@@ -267,7 +308,7 @@ void WorkbenchHost::showTilePreview() { frmTilePreview::showModal(&frame_); }
 void WorkbenchHost::showWebsiteList() { ShowWebsiteListWindow(&frame_); }
 
 
-void WorkbenchHost::showTextWindow() { frm_RTF_HTM::showModal(&frame_); }
+void WorkbenchHost::showTextWindow() { text_editor::frm_RTF_ASC::showTextToolModal(&frame_); }
 
 QList<LoadedDocumentInfo> WorkbenchHost::loadedDocuments() const { return frame_.GLOBAL.loadedDocuments(); }
 void WorkbenchHost::showClock() { frmShowTimer::showModal(ActiveModalOr(&frame_)); }

@@ -19,6 +19,9 @@ class WorkbenchHost : public vh::TextWindowsHost {
   void showDirectoryLister(const QString &folder) override;
   bool openFile(const QString &path) override;
   void showOptionUnavailable() override;
+  // The small file explorer through the launcher (its missing-file box
+  // where it is not installed).
+  void runSmallExplorer(const QString &folder) override;
   void showNotEnoughSpace() override;
   void showTextWindow() override;
   // The clock and the screen lock the shared windows ask for.

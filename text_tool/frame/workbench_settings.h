@@ -59,7 +59,7 @@ inline constexpr int BrowserFromWebList = 321, BrowserProgram = 515;
 inline constexpr int BriefHelpChoice = 544;
 inline constexpr int InsertionColour = 131, DeletionColour = 132;
 inline constexpr int BackupFolder = 124, BackupFolderTwin = 543;
-inline constexpr int TabWidth = 128;
+inline constexpr int TabWidth = 128, TabWidthAsDefault = 30, CharacterTableFont = 418;
 inline constexpr int Reserved147 = 147, AutoReloadArgument = 148;
 inline constexpr int MainLeft = 152, MainTop = 153, MainWidth = 154, MainHeight = 155;
 inline constexpr int FileDialogFolder = 173;
@@ -84,7 +84,7 @@ inline constexpr int AutoReloadMode = 329;
 inline constexpr int SideBarShown = 373;
 inline constexpr int MenuFontName = 404, MenuFontSize = 405, MenuFontBold = 406;
 inline constexpr int LoadListLong = 416;
-inline constexpr int ButtonColour = 417;
+inline constexpr int ButtonColour = 417, DockstripWidthState = 537;
 inline constexpr int ConvertQuotesOnRtfLoad = 435;
 inline constexpr int ControlFontName = 436, ControlFontSize = 437, ControlFontBold = 438, UseControlFont = 439;
 inline constexpr int AutoReloadListFile = 445;
@@ -93,6 +93,12 @@ inline constexpr int BackupFoldersList = 453;
 inline constexpr int ConfirmNoSave = 468;
 inline constexpr int RulerUnit = 478;
 inline constexpr int ColoursFlipped = 491;
+// The paragraph window: tab count, its three check boxes, its place.
+inline constexpr int ParagraphTabCount = 479, ParagraphRightIndent = 480, ParagraphHanging = 481,
+                     ParagraphBullet = 482, ParagraphTop = 248, ParagraphLeft = 249;
+// The secondary text window: its background colour and its place.
+inline constexpr int TextWindowBackColour = 94, TextWindowWidth = 342, TextWindowHeight = 343, TextWindowTop = 344,
+                     TextWindowLeft = 345;
 inline constexpr int OpenWithListFile = 396, OpenWithHeight = 462;
 inline constexpr int WebListFile = 126, WebListBrowser2 = 322, WebListBrowser3 = 323, WebListBrowserChoice = 324;
 inline constexpr int WebListTop = 511, WebListLeft = 512, WebListHeight = 513, WebListWidth = 514;

@@ -1,0 +1,259 @@
+#include "common/text_windows/auto_correct_list.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "common/core/control_helpers.h"
+#include "common/file_dialogs/list_file_chooser.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/system/positional_settings.h"
+
+namespace vh {
+
+namespace {
+
+const QString kDeleted = QStringLiteral("---");
+const QString kListPattern = QStringLiteral("*.lst;*.txt;*.asc;*.tar");
+
+}  // namespace
+
+QStringList listFileLines(const QByteArray &bytes) {
+  QStringList lines;
+  qsizetype start = 0;
+  const qsizetype n = bytes.size();
+  for (qsizetype i = 0; i <= n; ++i) {
+    if (i < n && bytes[i] != '\r' && bytes[i] != '\n') continue;
+    lines << decodeFileLine(bytes.mid(start, i - start));
+    if (i + 1 < n && bytes[i] == '\r' && bytes[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  return lines;
+}
+
+
+AutoCorrectPairs parseAutoCorrectList(const QByteArray &bytes, bool *oddLine) {
+  QStringList kept;
+  for (const QString &line : listFileLines(bytes))
+    if (!line.isEmpty() && !line.startsWith(u';')) kept << line;
+  AutoCorrectPairs pairs;
+  for (qsizetype i = 0; i + 1 < kept.size(); i += 2) pairs.append({kept[i], kept[i + 1]});
+  if (oddLine) *oddLine = kept.size() % 2 == 1;
+  return pairs;
+}
+
+QByteArray autoCorrectListBytes(const AutoCorrectPairs &pairs) {
+  QByteArray out;
+  for (const auto &[wrong, right] : pairs) {
+    out += encodeFileLine(wrong);
+    out += "\r\n";
+    out += encodeFileLine(right);
+    out += "\r\n\r\n";
+  }
+  return out;
+}
+
+QString autoCorrectEntryProblem(const QString &text, bool correction) {
+  if (text.isEmpty()) return correction ? QStringLiteral("A correction cannot be empty.") : QStringLiteral("An entry cannot be empty.");
+  if (text.contains(u'\r') || text.contains(u'\n'))
+    return QStringLiteral("An entry or correction cannot hold a line break.");
+  // A line beginning with ";" reads as a comment.
+  if (text.startsWith(u';'))
+    return QStringLiteral("An entry or correction cannot begin with \";\": the list file reads such a line as a comment.");
+  if (text == kDeleted) return QStringLiteral("\"---\" marks a deleted entry.");
+  return QString();
+}
+
+frmAutoCorr::frmAutoCorr(AutoCorrectListState &state, QWidget *parent) : QDialog(parent), state_(state) {
+  setObjectName(QStringLiteral("frmAutoCorr"));
+  setWindowTitle(QStringLiteral("Auto corrections (these are sensitive to case)"));
+  auto *layout = new QVBoxLayout(this);
+  ListView1 = objectNamed(new QTreeWidget(this), "ListView1");
+  ListView1->setHeaderLabels({QStringLiteral("Entry"), QStringLiteral("Correction")});
+  ListView1->setRootIsDecorated(false);
+  ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+  ListView1->setSortingEnabled(true);
+  ListView1->sortByColumn(0, Qt::AscendingOrder);
+  ListView1->setMinimumSize(420, 260);
+  layout->addWidget(ListView1, 1);
+  chkAutoCorrect = objectNamed(new QCheckBox(QStringLiteral("Use auto correction while typing"), this), "chkAutoCorrect");
+  layout->addWidget(chkAutoCorrect);
+  auto *grid = new QGridLayout;
+  grid->addWidget(new QLabel(QStringLiteral("Punctuation which delimits words"), this), 0, 0);
+  txtPunctuation = objectNamed(new QLineEdit(this), "txtPunctuation");
+  grid->addWidget(txtPunctuation, 0, 1);
+  txtNote = objectNamed(new QLineEdit(this), "txtNote");
+  grid->addWidget(txtNote, 1, 0, 1, 2);
+  layout->addLayout(grid);
+  auto *row1 = new QHBoxLayout, *row2 = new QHBoxLayout;
+  auto button = [this](const char *name, const char *caption) {
+    return objectNamed(new QPushButton(QLatin1String(caption), this), name);
+  };
+  cmdNewEntry = button("cmdNewEntry", "&New entry");
+  cmdDeleteEntry = button("cmdDeleteEntry", "&Delete entry");
+  cmdPutCorrection = button("cmdPutCorrection", "Put in &correction");
+  cmdPutEntry = button("cmdPutEntry", "Put in &entry cell");
+  cmdGetList = button("cmdGetList", "&Get list");
+  cmdSaveList = button("cmdSaveList", "&Save list");
+  cmdExit = button("cmdExit", "E&xit");
+  for (QPushButton *b : {cmdNewEntry, cmdDeleteEntry, cmdPutCorrection, cmdPutEntry}) row1->addWidget(b);
+  for (QPushButton *b : {cmdGetList, cmdSaveList, cmdExit}) row2->addWidget(b);
+  layout->addLayout(row1);
+  layout->addLayout(row2);
+
+  chkAutoCorrect->setChecked(state_.on);
+  txtPunctuation->setText(state_.punctuation);
+  connect(cmdNewEntry, &QPushButton::clicked, this, [this] { NewEntry(); });
+  connect(cmdDeleteEntry, &QPushButton::clicked, this, [this] { DeleteEntry(); });
+  connect(cmdPutEntry, &QPushButton::clicked, this, [this] { PutIn(0); });
+  connect(cmdPutCorrection, &QPushButton::clicked, this, [this] { PutIn(1); });
+  connect(cmdGetList, &QPushButton::clicked, this, [this] { GetList(); });
+  connect(cmdSaveList, &QPushButton::clicked, this, [this] { SaveList(); });
+  connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
+  ApplyWindowStyle(this);
+  ApplyUserFontToControls(this, 0);
+  // The file is read whether or not correction is on, so a save never
+  // writes an unread list over it.
+  readList(true);
+  altered = false;
+}
+
+void frmAutoCorr::showModal(AutoCorrectListState &state, QWidget *parent) {
+  frmAutoCorr w(state, parent);
+  runModal(w);
+}
+
+void frmAutoCorr::readList(bool say) {
+  ListView1->clear();
+  const QString path = state_.path;
+  if (path.isEmpty() || !QFile::exists(path)) return;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    if (say) msgBox(QStringLiteral("Can't open file: ") + path, mb::OkOnly);
+    return;
+  }
+  bool odd = false;
+  const AutoCorrectPairs pairs = parseAutoCorrectList(file.readAll(), &odd);
+  ListView1->setSortingEnabled(false);
+  for (const auto &[wrong, right] : pairs) new QTreeWidgetItem(ListView1, {wrong, right});
+  ListView1->setSortingEnabled(true);
+  if (odd && say)
+    msgBox(QStringLiteral("The last line of this list has no correction and is not shown:\r\n\r\n") + path,
+           mb::OkOnly | mb::Exclamation);
+  if (ListView1->topLevelItemCount() > 0) ListView1->setCurrentItem(ListView1->topLevelItem(0));
+}
+
+void frmAutoCorr::NewEntry() {
+  ListView1->setSortingEnabled(false);
+  auto *item = new QTreeWidgetItem(ListView1, {QString(), QString()});
+  ListView1->setCurrentItem(item);
+  ListView1->setFocus();
+  altered = true;
+}
+
+void frmAutoCorr::DeleteEntry() {
+  QTreeWidgetItem *item = ListView1->currentItem();
+  if (!item) return;
+  QApplication::beep();
+  const QString question = QStringLiteral("Delete \"") + item->text(0) + QStringLiteral("\" from list ? ");
+  if (msgBox(question, mb::YesNo | mb::Question | mb::DefaultButton2) != mb::Yes) return;
+  item->setText(0, kDeleted);
+  altered = true;
+}
+
+void frmAutoCorr::PutIn(int column) {
+  QTreeWidgetItem *item = ListView1->currentItem();
+  if (!item) return;
+  const QString text = txtNote->text();
+  if (text.size() > kAutoCorrectEntryLimit) {
+    QApplication::beep();
+    msgBox(QStringLiteral("This entry is longer than the limit of ") + QString::number(kAutoCorrectEntryLimit) +
+               QStringLiteral(" characters\r\n\r\n") + text,
+           mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  if (const QString problem = autoCorrectEntryProblem(text, column == 1); !problem.isEmpty()) {
+    QApplication::beep();
+    msgBox(problem + QStringLiteral("\r\n\r\n") + text, mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  item->setText(column, text);
+  altered = true;
+}
+
+AutoCorrectPairs frmAutoCorr::rows() const {
+  AutoCorrectPairs pairs;
+  for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
+    const QTreeWidgetItem *item = ListView1->topLevelItem(i);
+    const QString wrong = item->text(0), right = item->text(1);
+    if (wrong == kDeleted || !autoCorrectEntryProblem(wrong, false).isEmpty() ||
+        !autoCorrectEntryProblem(right, true).isEmpty())
+      continue;
+    pairs.append({wrong, right});
+  }
+  return pairs;
+}
+
+void frmAutoCorr::GetList() {
+  const QString title = QStringLiteral("Get \"Auto Correct\" list from disk");
+  const QString chosen = state_.chooseFile ? state_.chooseFile(title, state_.path, false)
+                                           : chooseListFile(this, title, kListPattern, state_.path, false);
+  if (chosen.isEmpty()) return;
+  state_.on = true;
+  chkAutoCorrect->setChecked(true);
+  state_.path = chosen;
+  readList(true);
+  altered = false;
+}
+
+void frmAutoCorr::SaveList() {
+  if (ListView1->topLevelItemCount() == 0) {
+    QApplication::beep();
+    msgBox(QStringLiteral("Data grid contains no entries !"), mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  const QString title = QStringLiteral("Save Auto Correct list to disk");
+  const QString chosen = state_.chooseFile ? state_.chooseFile(title, state_.path, true)
+                                           : chooseListFile(this, title, kListPattern, state_.path, true);
+  if (chosen.isEmpty()) return;
+  QString error;
+  if (!writeWholeFile(chosen, autoCorrectListBytes(rows()), &error)) {
+    msgBox(QStringLiteral("Cannot save this file :\r\n\r\n") + chosen + QStringLiteral("\r\n\r\n") + error,
+           mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  state_.path = chosen;
+  altered = false;
+  accept();
+}
+
+void frmAutoCorr::resizeEvent(QResizeEvent *event) {
+  QDialog::resizeEvent(event);
+  // "Entry" takes 5/16 of the list, never less than its header needs.
+  const int w = ListView1->viewport()->width();
+  ListView1->setColumnWidth(0, std::max(w * 5 / 16, ListView1->header()->sectionSizeHint(0)));
+}
+
+void frmAutoCorr::done(int result) {
+  if (altered) {
+    QApplication::beep();
+    if (msgBox(QStringLiteral("Exit although list has been altered ?"), mb::YesNo | mb::Question | mb::DefaultButton2) !=
+        mb::Yes)
+      return;
+  }
+  state_.on = chkAutoCorrect->isChecked();
+  state_.punctuation = txtPunctuation->text();
+  state_.pairs = rows();
+  QDialog::done(result);
+}
+
+}  // namespace vh

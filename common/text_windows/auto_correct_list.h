@@ -1,0 +1,89 @@
+#pragma once
+// The auto-correct list: pairs of a wrong form and its correction, kept in
+// a list file of lines (empty lines and lines beginning with ";" skipped,
+// the rest alternating wrong form and correction; written as the form, the
+// correction and an empty line for each pair), and frmAutoCorr, "Auto
+// corrections (these are sensitive to case)", where the user edits, loads
+// and saves it.  An entry a list file would not read back as it was (an
+// empty side, a wrong form beginning with ";", a line break) is refused.
+
+#include <QByteArray>
+#include <QDialog>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "common/platform/system/modal_driver.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+
+namespace vh {
+
+using AutoCorrectPairs = QList<QPair<QString, QString>>;
+
+// The lines of a list file's bytes, each decoded alone; CR LF, a lone CR
+// or a lone LF end a line.
+QStringList listFileLines(const QByteArray &bytes);
+
+// The pairs of a list file's bytes (CR LF, a lone LF or CR end a line).
+// `oddLine`, when given, tells whether a last line was left without a
+// correction.
+AutoCorrectPairs parseAutoCorrectList(const QByteArray &bytes, bool *oddLine = nullptr);
+// The file's bytes: each pair as the form, CR LF, the correction, CR LF,
+// CR LF; Windows-1252 where it holds the text, else UTF-8 by line.
+QByteArray autoCorrectListBytes(const AutoCorrectPairs &pairs);
+// Why a text cannot stand as a wrong form (correction false) or a
+// correction, or "" when it can.
+QString autoCorrectEntryProblem(const QString &text, bool correction);
+
+inline constexpr int kAutoCorrectEntryLimit = 24;
+
+// What the window works on: the caller's settings and the tables it types
+// with; the window leaves them changed when it closes.
+struct AutoCorrectListState {
+  QString path;
+  bool on = false;
+  QString punctuation;
+  AutoCorrectPairs pairs;
+  // Asks for a list file (title, start path, save?); "" when cancelled.
+  // None: the suite's list-file chooser.
+  std::function<QString(const QString &, const QString &, bool)> chooseFile;
+};
+
+class frmAutoCorr : public QDialog, public ModalDriver<frmAutoCorr> {
+ public:
+  frmAutoCorr(AutoCorrectListState &state, QWidget *parent = nullptr);
+  static void showModal(AutoCorrectListState &state, QWidget *parent = nullptr);
+
+  QTreeWidget *ListView1;
+  QCheckBox *chkAutoCorrect;
+  QLineEdit *txtPunctuation, *txtNote;
+  QPushButton *cmdNewEntry, *cmdDeleteEntry, *cmdPutCorrection, *cmdPutEntry, *cmdGetList, *cmdSaveList, *cmdExit;
+  bool altered = false;
+
+  void NewEntry();
+  void DeleteEntry();
+  // txtNote into the selected row's entry (column 0) or correction (1).
+  void PutIn(int column);
+  void GetList();
+  // Writes the list whole; the window closes after a save.
+  void SaveList();
+  // The rows as pairs, leaving out deleted and incomplete ones.
+  AutoCorrectPairs rows() const;
+
+ protected:
+  void done(int result) override;
+  void resizeEvent(QResizeEvent *event) override;
+
+ private:
+  // Fills the list from the file; `say` names a file that cannot be read.
+  void readList(bool say);
+  AutoCorrectListState &state_;
+};
+
+}  // namespace vh

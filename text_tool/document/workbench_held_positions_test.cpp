@@ -1,0 +1,170 @@
+// VH_Workbench's held positions: Ctrl+H holds the caret's line in the
+// held-positions window, the auto find (Ctrl+Alt+F, Ctrl+Alt+N) collects
+// its finds there, and the window jumps, finds, moves, saves and loads.
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "common/file_dialogs/list_file_chooser.h"
+#include "common/text_windows/held_positions_window.h"
+#include "text_tool/document/small_settings_windows.h"
+#include "text_tool/document/test_workbench.h"
+
+namespace vh::workbench::test {
+namespace {
+
+class WorkbenchHeldPositionsTest : public WorkbenchTest {
+ protected:
+  void SetUp() override {
+    WorkbenchTest::SetUp();
+    heldPositions() = {};
+  }
+  void TearDown() override {
+    if (frmHoldPosition *w = frmHoldPosition::current()) w->close();
+    QApplication::processEvents();
+    heldPositions() = {};
+    frmAutoFindText::setRunner({});
+    setListFileChooser({});
+    WorkbenchTest::TearDown();
+  }
+  void key(Qt::Key k, Qt::KeyboardModifiers mods) {
+    QTest::keyClick(active()->rtfRichTextBox1->editor(), k, mods);
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(WorkbenchHeldPositionsTest, CtrlHHoldsTheCaretsLineAndTheWindowJumpsAndFindsItAgain) {
+  start();
+  openEach({writeFile("a.txt", "first line\r\nsecond | line here\r\nthird")});
+  TextControl *box = active()->rtfRichTextBox1;
+  box->setSelStart(18);
+  key(Qt::Key_H, Qt::ControlModifier);
+  frmHoldPosition *w = frmHoldPosition::current();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->ListView1->topLevelItemCount(), 1);
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Locations in text  [ 1 ]"));
+  QTreeWidgetItem *row = w->ListView1->topLevelItem(0);
+  EXPECT_EQ(row->text(1), QStringLiteral("12"));
+  EXPECT_TRUE(row->text(0).startsWith(QStringLiteral("Line 1:  second | line here")));
+  EXPECT_TRUE(row->text(2).startsWith(QStringLiteral("second | line here")));
+
+  // The text grows in front of the place: "&Goto" keeps the offset,
+  // "&Find" finds the raw string where it went.
+  box->setSelStart(0);
+  box->setSelText(QStringLiteral("new "));
+  w->ListView1->setCurrentItem(row);
+  w->cmdJumpTo->click();
+  EXPECT_EQ(box->selStart(), 12);
+  EXPECT_EQ(box->selLength(), 24);
+  w->cmdFind->click();
+  EXPECT_EQ(box->selStart(), 16);
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  // Closing and showing again keeps the rows.
+  const QString rowText = row->text(0);
+  w->close();
+  QApplication::processEvents();
+  EXPECT_EQ(heldPositions().entries.size(), 1);
+  ASSERT_TRUE(trigger(QStringLiteral("mnuView_HoldPosition")));
+  w = frmHoldPosition::current();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->ListView1->topLevelItemCount(), 2);
+  EXPECT_EQ(w->ListView1->topLevelItem(0)->text(0), rowText);
+}
+
+TEST_F(WorkbenchHeldPositionsTest, AutoFindCollectsEveryInstanceOnceAndCtrlAltNGoesOn) {
+  start();
+  openEach({writeFile("a.txt", "cat dog cat bird cat")});
+  TextControl *box = active()->rtfRichTextBox1;
+  frmAutoFindText::setRunner([](frmAutoFindText &d) {
+    d.txtAutoSeeker->setText(QStringLiteral("cat"));
+    d.chkSearchForAllInstances->setChecked(true);
+    d.cmdOk->click();
+  });
+  box->setSelStart(0);
+  key(Qt::Key_F, Qt::ControlModifier | Qt::AltModifier);
+  ASSERT_EQ(heldPositions().entries.size(), 3);
+  EXPECT_EQ(heldPositions().entries[1].offset, 8);
+  EXPECT_EQ(heldPositions().entries[1].rowText, QStringLiteral("cat] bird cat..."));
+  frmHoldPosition *w = frmHoldPosition::current();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->ListView1->topLevelItemCount(), 3);
+  box->setSelStart(0);
+  ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_AutoFind")));
+  EXPECT_EQ(heldPositions().entries.size(), 3) << "the same finds are held once";
+  ASSERT_NE(frmHoldPosition::current(), nullptr);
+  EXPECT_EQ(frmHoldPosition::current()->ListView1->topLevelItemCount(), 3) << "the open window shows them once";
+
+  // Without collecting: Ctrl+Alt+N holds this one and goes to the next.
+  frame->GLOBAL.settings.set(line::AutoFindCollects, 0);
+  box->setSelStart(0);
+  box->setSelLength(3);
+  key(Qt::Key_N, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(box->selStart(), 8);
+}
+
+TEST_F(WorkbenchHeldPositionsTest, AnEmptyAutoFindStringIsRefusedAndAMissingOneOffersTheTop) {
+  start();
+  openEach({writeFile("a.txt", "abc")});
+  frmAutoFindText::setRunner([](frmAutoFindText &d) {
+    d.txtAutoSeeker->clear();
+    d.cmdOk->click();
+    d.txtAutoSeeker->setText(QStringLiteral("zz"));
+    d.cmdOk->click();
+  });
+  prompts().queueAnswer(mb::Ok);
+  prompts().queueAnswer(mb::Ok);
+  prompts().queueAnswer(mb::Yes);
+  ASSERT_TRUE(trigger(QStringLiteral("mnuEdit_AutoFind")));
+  const QStringList said = messageTexts();
+  ASSERT_GE(said.size(), 3);
+  EXPECT_EQ(said[0], QStringLiteral("No string entered!"));
+  EXPECT_EQ(said[2], QStringLiteral("Try search from the beginning of the text?"));
+  EXPECT_TRUE(heldPositions().entries.isEmpty());
+}
+
+TEST_F(WorkbenchHeldPositionsTest, TheListIsSavedAsRecordsAndLoadedBackWhateverItsTextHolds) {
+  start();
+  openEach({writeFile("a.txt", "x")});
+  heldPositions().entries = {{QStringLiteral("a | b"), 5, QStringLiteral("raw\r\nwith | bar\tand tab")},
+                             {QStringLiteral("plain"), 999999999, QStringLiteral("p")}};
+  ASSERT_TRUE(trigger(QStringLiteral("mnuView_HoldPosition")));
+  frmHoldPosition *w = frmHoldPosition::current();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->ListView1->topLevelItemCount(), 3);
+  const QString list = path("held.lst");
+  setListFileChooser([&list](QWidget *, const QString &, const QString &, const QString &, bool) { return list; });
+  w->cmdSaveList->click();
+  prompts().queueAnswer(mb::Yes);  // clear the three before loading
+  w->cmdLoadList->click();
+  ASSERT_EQ(w->ListView1->topLevelItemCount(), 3);
+  EXPECT_EQ(w->ListView1->topLevelItem(0)->data(2, Qt::UserRole).toString(), QStringLiteral("raw\r\nwith | bar\tand tab"));
+  // An offset past the text's end goes to its end.
+  w->ListView1->setCurrentItem(w->ListView1->topLevelItem(1));
+  w->cmdJumpTo->click();
+  EXPECT_EQ(active()->rtfRichTextBox1->selStart(), 1);
+  // "No" appends.
+  prompts().queueAnswer(mb::No);
+  w->cmdLoadList->click();
+  EXPECT_EQ(w->ListView1->topLevelItemCount(), 6);
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Locations in text  [ 6 ]"));
+}
+
+TEST(HeldPositionsCodec, RecordsReadBackAndTheOlderFormReadsInThrees) {
+  const QList<HeldPosition> entries = {{QStringLiteral("a\\b"), 3, QStringLiteral("x\ty\r\n")}, {QString(), 0, QString()}};
+  EXPECT_EQ(readHeldPositions(heldPositionsBytes(entries)).entries, entries);
+  const HeldPositionsRead older = readHeldPositions("row one\r\n12\r\nraw one\r\n\r\nrow two\r\n7\r\nraw two\r\nleft\r\n");
+  ASSERT_EQ(older.entries.size(), 2);
+  EXPECT_EQ(older.entries[1].offset, 7);
+  EXPECT_EQ(older.unreadLines, 1);
+  const HeldPositionsRead broken = readHeldPositions("a\tnot a number\tb\r\nc\t4\td\r\n");
+  ASSERT_EQ(broken.entries.size(), 1);
+  EXPECT_EQ(broken.unreadLines, 1);
+}
+
+}  // namespace
+}  // namespace vh::workbench::test

@@ -1,0 +1,68 @@
+// VH_Workbench starting other programs: a sibling from the side bar, the
+// browser with the webmail address from a text's key, and the refusal of
+// an address that would read as a switch.
+
+#include <QListWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "text_tool/document/test_workbench.h"
+
+namespace vh::workbench::test {
+namespace {
+
+class WorkbenchStartsTest : public WorkbenchTest {
+ protected:
+  void SetUp() override {
+    WorkbenchTest::SetUp();
+    setProgramStarter([this](const ProgramStart &s) {
+      started.push_back(s);
+      return true;
+    });
+  }
+  void TearDown() override {
+    setProgramStarter({});
+    WorkbenchTest::TearDown();
+  }
+  QList<ProgramStart> started;
+};
+
+TEST_F(WorkbenchStartsTest, TheSideBarsSeekerRowStartsTheFindTextProgram) {
+  // The sibling stands in the program folder, as the launcher looks for it.
+  const QString seeker = writeFile("VH_Seeker", "#!/bin/sh\n");
+  QFile::setPermissions(seeker, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  frame->GLOBAL.settings.set(line::SideBarShown, 1);
+  start();
+  QListWidgetItem *row = frame->iGrid1->item(9);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->text(), QStringLiteral("Load Seeker"));
+  frame->RunDockstripCommand(frame->iGrid1->row(row) + 1);
+  QApplication::processEvents();
+  ASSERT_EQ(started.size(), 1) << messageTexts().join(u'|').toStdString();
+  EXPECT_TRUE(started.back().program.endsWith(QStringLiteral("VH_Seeker")));
+}
+
+TEST_F(WorkbenchStartsTest, WebmailFromATextStartsTheBrowserWithTheAddressAsOneArgument) {
+  frame->GLOBAL.settings.set(line::BrowserFromWebList, QStringLiteral("/usr/bin/true"));
+  start();
+  openEach({writeFile("a.txt", "text")});
+  ASSERT_NE(active(), nullptr);
+  prompts().queueInput(QStringLiteral("https://mail.example.org/a b"));
+  QTest::keyClick(active()->rtfRichTextBox1->editor(), Qt::Key_F5, Qt::ControlModifier | Qt::AltModifier);
+  QApplication::processEvents();
+  ASSERT_EQ(prompts().inputs.size(), 1);
+  EXPECT_EQ(prompts().inputs[0].prompt, QStringLiteral("Enter URL for webmail interface."));
+  ASSERT_EQ(started.size(), 1);
+  EXPECT_EQ(started[0].arguments, QStringList{QStringLiteral("https://mail.example.org/a b")});
+
+  prompts().queueInput(QStringLiteral("--help"));
+  QTest::keyClick(active()->rtfRichTextBox1->editor(), Qt::Key_F5, Qt::ControlModifier | Qt::AltModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(started.size(), 1) << "an address that begins with a hyphen starts nothing";
+  EXPECT_TRUE(messageTexts().back().contains(QStringLiteral("An address must not begin with a hyphen.")));
+}
+
+}  // namespace
+}  // namespace vh::workbench::test

@@ -1,0 +1,237 @@
+// The secondary text window as the open command reaches it: a file named
+// ".doc" that the user keeps out of the word processor ("No") shows there.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "common/file_dialogs/file_pick.h"
+#include "common/format_dialogs/quick_font_window.h"
+#include "common/format_dialogs/text_editor_window.h"
+#include "common/platform/system/message_box.h"
+#include "text_tool/document/test_workbench.h"
+
+namespace vh::workbench::test {
+namespace {
+
+using text_editor::frm_RTF_ASC;
+
+QStringList menuCaptions(const QMenuBar *bar) {
+  QStringList out;
+  for (QAction *menu : bar->actions()) {
+    out << menu->text();
+    if (menu->menu())
+      for (QAction *item : menu->menu()->actions()) out << QStringLiteral("  ") + item->text();
+  }
+  return out;
+}
+
+class TextWindowTest : public WorkbenchTest {
+ protected:
+  // Opens `file` through File > "Open a text / texts..." with the Word
+  // question answered "No"; `drive` acts on the window while it is shown.
+  void openInTextWindow(const QString &file, std::function<void(frm_RTF_ASC &)> drive) {
+    start();
+    answers.push_back(DialogAnswer{{file}});
+    prompts().queueAnswer(mb::No);
+    int shown = 0;
+    frm_RTF_ASC::setRunner([&](frm_RTF_ASC &w) {
+      ++shown;
+      // Shown, so that its menu keys work as they do for the user.
+      w.show();
+      w.activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+      drive(w);
+    });
+    // The window's save dialog answers with the names the test gives.
+    setTextWindowPicker([this](const TextWindowPick &pick) -> std::optional<QString> {
+      picks << pick.title;
+      if (savePicks.empty()) return std::nullopt;
+      const QString next = savePicks.front();
+      savePicks.pop_front();
+      return next;
+    });
+    trigger("MenuFile_OpenFile");
+    setTextWindowPicker({});
+    frm_RTF_ASC::setRunner({});
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(openTexts(), 0);
+  }
+  std::deque<QString> savePicks;
+  QStringList picks;
+  static void key(frm_RTF_ASC &w, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(w.ThisTextCtrl->editor(), k, mods);
+  }
+};
+
+TEST_F(TextWindowTest, OpensFromTheOpenCommandWithItsOwnMenusAndSavesRichTextByItsContent) {
+  // Rich text under a Word name: the content decides.
+  const QString file = writeFile("notes.doc", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Dear \\b all\\b0\\par}");
+  frame->GLOBAL.settings.set(line::ReturnString1, QStringLiteral("Regards"));
+  openInTextWindow(file, [&](frm_RTF_ASC &w) {
+    EXPECT_EQ(w.form(), text_editor::EditorForm::TextTool);
+    EXPECT_EQ(w.windowTitle(), file);
+    EXPECT_TRUE(w.ThisTextCtrl->text().startsWith(QStringLiteral("Dear all")));
+    const QStringList menus = menuCaptions(w.menuBar);
+    for (const char *caption : {"&File", "  &Edit file", "  Sa&ve as...", "  File &info", "&Edit", "  To buff&ers",
+                                "  From buffe&rs", "  C&haracters", "  I&ndenting", "&View", "  Insert &date",
+                                "  Background &colour", "  Centre on scree&n"})
+      EXPECT_TRUE(menus.contains(QLatin1String(caption))) << caption;
+    for (const char *name : {"cmdEditFile", "cmdSave", "cmdSaveAs", "cmdFileInfo", "cmdFind", "cmdClip", "cmdViewAndPaste",
+                             "cmdWordList", "cmdFont", "cmdColour", "cmdZoomIn", "cmdZoomOUt", "cmdTimer",
+                             "cmdTimeAndDate", "cmdCentreOnScreen", "cmdExitProg"})
+      EXPECT_NE(w.findChild<QPushButton *>(QLatin1String(name)), nullptr) << name;
+    EXPECT_TRUE(w.panelAlteredText->text().isEmpty());
+    w.ThisTextCtrl->setSelStart(w.ThisTextCtrl->textLength());
+    key(w, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_TRUE(w.ThisTextCtrl->text().contains(QStringLiteral("Regards")));
+    EXPECT_EQ(w.panelAlteredText->text(), QStringLiteral("Text altered"));
+    // Ctrl+F12 writes it back as rich text, and the mark goes.
+    key(w, Qt::Key_F12, Qt::ControlModifier);
+    EXPECT_TRUE(w.panelAlteredText->text().isEmpty());
+    EXPECT_TRUE(readFile(file).startsWith("{\\rtf"));
+    EXPECT_TRUE(readFile(file).contains("Regards"));
+    w.close();
+  });
+  EXPECT_EQ(closingQuestions, 0);
+  EXPECT_EQ(Host::current().value(QStringLiteral("CurrentTextWindow")).toInt(), 0);
+}
+
+TEST_F(TextWindowTest, AFailedSaveKeepsTheTextAlteredAndSaysSo) {
+  const QString file = writeFile("plain.doc", "{\\rtf1 x\\par}");
+  writeFile("block.txt", "a file, not a folder");
+  openInTextWindow(file, [&](frm_RTF_ASC &w) {
+    w.ThisTextCtrl->setSelText(QStringLiteral("more "));
+    key(w, Qt::Key_A);
+    EXPECT_TRUE(w.hasChanges());
+    const int said = int(prompts().messages.size());
+    savePicks.push_back(path("block.txt/new.txt"));
+    key(w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_GT(prompts().messages.size(), said);
+    EXPECT_TRUE(w.hasChanges());
+    EXPECT_EQ(w.windowTitle(), file);
+    EXPECT_EQ(w.panelAlteredText->text(), QStringLiteral("Text altered"));
+    // Closing asks, and "Cancel" keeps the window open.
+    closingAnswer = -1;
+    EXPECT_FALSE(w.close());
+    EXPECT_EQ(closingQuestions, 1);
+    closingAnswer = 0;
+    EXPECT_TRUE(w.close());
+  });
+  EXPECT_EQ(readFile(file), QByteArray("{\\rtf1 x\\par}"));
+}
+
+TEST_F(TextWindowTest, SaveAsWritesANewNameAndEditFileHandsTheFileOn) {
+  const QString file = writeFile("start.doc", "{\\rtf1 text\\par}");
+  const QString fresh = path("fresh.txt");
+  frame->GLOBAL.settings.set(line::TabWidth, 567);
+  openInTextWindow(file, [&](frm_RTF_ASC &w) {
+    // Tab over a selection indents by the tab width; Shift+Tab hangs it.
+    w.ThisTextCtrl->selectAll();
+    key(w, Qt::Key_Tab);
+    EXPECT_EQ(w.ThisTextCtrl->indentL(), 567);
+    key(w, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(w.ThisTextCtrl->indentFL(), -567);
+    EXPECT_TRUE(w.ThisTextCtrl->text().startsWith(QStringLiteral("text")));
+    w.ThisTextCtrl->setSelStart(0);
+    key(w, Qt::Key_B);
+    savePicks.push_back(fresh);
+    w.findChild<QPushButton *>(QStringLiteral("cmdSaveAs"))->click();
+    EXPECT_EQ(w.windowTitle(), fresh);
+    EXPECT_FALSE(w.hasChanges());
+    EXPECT_EQ(picks, QStringList{QStringLiteral("Save view file to disk")});
+    w.cmdEditFile->click();
+    EXPECT_FALSE(w.isVisible());
+  });
+  // A rich text stays rich under any name.
+  EXPECT_TRUE(readFile(fresh).startsWith("{\\rtf"));
+  EXPECT_EQ(Host::current().value(QStringLiteral("EditFileRequest")).toInt(), 1);
+  EXPECT_EQ(Host::current().value(QStringLiteral("TextWindowFile")).toString(), fresh);
+}
+
+TEST_F(TextWindowTest, ToBuffersFillsTheProgramsBuffersInTurnAndFromBuffersTakesOneBack) {
+  const QString file = writeFile("buffers.doc", "{\\rtf1 one two three four five\\par}");
+  openInTextWindow(file, [&](frm_RTF_ASC &w) {
+    const QStringList words = {QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three"),
+                               QStringLiteral("four"), QStringLiteral("five")};
+    for (const QString &word : words) {
+      const int at = int(w.ThisTextCtrl->text().indexOf(word));
+      w.ThisTextCtrl->setSelStart(at);
+      w.ThisTextCtrl->setSelLength(int(word.size()));
+      key(w, Qt::Key_F4);
+    }
+    frmUndoBuffs::setRunner([](frmUndoBuffs &chooser) {
+      EXPECT_EQ(chooser.windowTitle(), QStringLiteral("Block buffers"));
+      chooser.cmdInsert[1]->click();
+    });
+    w.ThisTextCtrl->setSelStart(0);
+    w.ThisTextCtrl->setSelLength(0);
+    key(w, Qt::Key_F12, Qt::AltModifier);
+    frmUndoBuffs::setRunner({});
+    EXPECT_TRUE(w.ThisTextCtrl->text().startsWith(QStringLiteral("twoone")));
+    closingAnswer = 0;
+    w.close();
+  });
+  // Five stores: buffers 1 to 4, then 1 again.
+  EXPECT_TRUE(frame->GLOBAL.BlockBuffers[0].contains("five"));
+  EXPECT_TRUE(frame->GLOBAL.BlockBuffers[1].contains("two"));
+  EXPECT_TRUE(frame->GLOBAL.BlockBuffers[3].contains("four"));
+}
+
+TEST_F(TextWindowTest, CtrlOneMakesTheSelectionSmallCapitalsOrPlainByTheQuickFontWindowsEntry) {
+  const QString file = writeFile("caps.doc", "{\\rtf1 {\\b Big ab}\\par}");
+  openInTextWindow(file, [&](frm_RTF_ASC &w) {
+    TextControl &t = *w.ThisTextCtrl;
+    for (const int entry : {5, 1}) {  // "Small CAPS", then "Normal"
+      frmQuickNameSize::setRunner([entry](frmQuickNameSize &q) {
+        q.lstAttr->setCurrentRow(entry);
+        q.cmdApply->click();
+      });
+      t.setSelStart(0);
+      t.setSelLength(6);
+      key(w, Qt::Key_1, Qt::ControlModifier);
+      frmQuickNameSize::setRunner({});
+      if (entry == 5) {
+        EXPECT_TRUE(t.text().startsWith(QStringLiteral("BIG AB"))) << t.text().toStdString();
+        t.setSelStart(0);
+        t.setSelLength(1);
+        const double capital = t.fontSize();
+        t.setSelStart(1);
+        t.setSelLength(1);
+        EXPECT_DOUBLE_EQ(t.fontSize(), capital - 3);  // "i" was a small letter
+        t.setSelStart(0);
+        t.setSelLength(6);
+        EXPECT_EQ(t.fontBold(), 0);
+      }
+    }
+    t.setSelStart(0);
+    t.setSelLength(6);
+    EXPECT_EQ(t.fontBold(), 0);
+    EXPECT_EQ(w.panelAlteredText->text(), QStringLiteral("Text altered"));
+    closingAnswer = 0;
+    w.close();
+  });
+}
+
+TEST(TextWindowMarkers, JumpsAndSectionsFollowTheMarker) {
+  const QString text = QStringLiteral("a§b§c");
+  const QString m = QStringLiteral("§");
+  // Alt+K from the start: behind the first marker; again: behind the second.
+  EXPECT_EQ(text_editor::nextMarkerCaret(text, m, 0), 2);
+  EXPECT_EQ(text_editor::nextMarkerCaret(text, m, 2), 4);
+  EXPECT_EQ(text_editor::nextMarkerCaret(text, m, 4), -1);
+  struct Case {
+    int caret, start, length;
+  } cases[] = {{0, 0, 1}, {2, 1, 2}, {3, 1, 2}, {4, 3, 2}, {5, 3, 2}};
+  for (const Case &c : cases) {
+    const auto [start, length] = text_editor::markedSection(text, m, c.caret);
+    EXPECT_EQ(start, c.start) << c.caret;
+    EXPECT_EQ(length, c.length) << c.caret;
+  }
+}
+
+}  // namespace
+}  // namespace vh::workbench::test
