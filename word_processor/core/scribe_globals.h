@@ -67,6 +67,9 @@ class Frame {
   virtual void LayoutActiveText() = 0;
   // The backup parameters window, when the timed backup finds no folder.
   virtual void ShowBackupParameters() {}
+  // A command of the active document window by its name; a command not
+  // built yet says so, without a text nothing happens.
+  virtual void RunDocumentCommand(const QString &command) { (void)command; }
 };
 
 struct Global {
