@@ -139,8 +139,9 @@ bool SaveDocument(const QString &path, int slot) {
   }
   msgBox(saveErrorText(path, g.SaveErrorReason.isEmpty() ? QStringLiteral("(unknown)") : g.SaveErrorReason),
          mb::OkOnly | mb::Critical);
-  // The saving-options window is not part of this build.
-  ShowOptionUnavailable();
+  // The other ways of saving the text follow, for the text in front only
+  // (a failure inside Save all of another text names that text above).
+  if (g.frame && w == ActiveDocument()) g.frame->ShowSavingOptions();
   return false;
 }
 

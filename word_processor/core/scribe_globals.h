@@ -70,6 +70,8 @@ class Frame {
   // A command of the active document window by its name; a command not
   // built yet says so, without a text nothing happens.
   virtual void RunDocumentCommand(const QString &command) { (void)command; }
+  // The saving-options window, after the active text's save failed.
+  virtual void ShowSavingOptions() {}
 };
 
 struct Global {

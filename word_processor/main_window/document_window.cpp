@@ -1,5 +1,7 @@
 #include "word_processor/main_window/document_window.h"
 
+#include "word_processor/lists_and_settings/saving_options_window.h"
+
 #include <QMouseEvent>
 
 #include "word_processor/core/track_changes.h"
@@ -512,8 +514,8 @@ void DocumentWindow::addCommands() {
     if (G().frame) G().frame->ListLoadedDocuments();
     FocusActiveText();
   };
-  c[QStringLiteral("mnuSavingOptions_Clack")] = [] {
-    ShowOptionUnavailable();
+  c[QStringLiteral("mnuSavingOptions_Clack")] = [this] {
+    frmSavingOptions::showModal(window());
     FocusActiveText();
   };
   c[QStringLiteral("mnuFile_Info_Clack")] = [this] {
