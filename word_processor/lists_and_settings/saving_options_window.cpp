@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -237,12 +239,15 @@ frmSavingOptions::frmSavingOptions(QWidget *parent) : QDialog(parent) {
   layout->addWidget(chkAlwaysSaveBackup, 2, 0, 1, 2);
   layout->addWidget(chkSaveErrorAsRTF, 3, 0, 1, 2);
 
-  auto *buttons = new QHBoxLayout;
+  // The program buttons in rows under the grids.
+  auto *buttons = new QGridLayout;
+  int placed = 0;
   auto button = [&](const char *name, const QString &caption, std::function<void()> handler) {
     auto *b = objectNamed(new QPushButton(caption, this), name);
     b->setAutoDefault(false);
     connect(b, &QPushButton::clicked, this, std::move(handler));
-    buttons->addWidget(b);
+    buttons->addWidget(b, placed / 6, placed % 6);
+    ++placed;
     return b;
   };
   cmdGridOne = button("cmdGridOne", QStringLiteral("1"), [this] {
@@ -324,7 +329,10 @@ frmSavingOptions::frmSavingOptions(QWidget *parent) : QDialog(parent) {
   }
   const TwipsRect kept{int(s.number(kLeftLine)), int(s.number(kTopLine)), int(s.number(kWidthLine)), 11400};
   setMinimumWidth(twipsToPixels(11420));
-  resize(std::max(twipsToPixels(kept.width), twipsToPixels(11420)), twipsToPixels(11400));
+  // Its height is fixed, but never more than the screen offers.
+  int height = twipsToPixels(11400);
+  if (const QScreen *screen = QGuiApplication::primaryScreen()) height = std::min(height, screen->availableGeometry().height() - 60);
+  resize(std::max(twipsToPixels(kept.width), twipsToPixels(11420)), height);
   if (kept.left > 0 || kept.top > 0) move(twipsToPixels(kept.left), twipsToPixels(kept.top));
   FitFormIntoWorkArea(Host::current().mainWindow(), this);
   ApplyWindowStyle(this);
