@@ -363,7 +363,6 @@ void frmSavingOptions::fillGrid(Grid *grid, const char *const *captions, int cur
   grid->setEditable(false);
   grid->AddCol(QStringLiteral("icon"), QString(), 100);
   grid->AddCol(QStringLiteral("caption"), QString(), 220);
-  grid->setIconAboveText(true);
   grid->setDefaultRowHeight(46);
   grid->setRowCount(kRows);
   for (int r = 1; r <= kRows; ++r) {
@@ -371,6 +370,7 @@ void frmSavingOptions::fillGrid(Grid *grid, const char *const *captions, int cur
     grid->setCellAlignH(r, 1, grid::AlignHCenter);
     grid->setCellAlignV(r, 1, grid::AlignVCenter);
     grid->setCellValue(r, 2, QLatin1String(captions[r - 1]));
+    grid->setCellAlignH(r, 2, grid::AlignLeft);
     grid->setCellAlignV(r, 2, grid::AlignVCenter);
     grid->setCellBackColor(r, 2, kRowBack);
     grid->setCellForeColor(r, 2, 0xFFFFFF);

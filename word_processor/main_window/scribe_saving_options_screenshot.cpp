@@ -1,0 +1,43 @@
+// The pictures of the word processor's "More saving options" and its quick
+// find window with its history.
+
+#include <QApplication>
+
+#include "common/testing/screenshot.h"
+#include "word_processor/editing_aids/find_string_window.h"
+#include "word_processor/lists_and_settings/saving_options_window.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe {
+namespace {
+
+class ScribeSavingOptionsPicture : public test::ScribeTest {
+ protected:
+  void TearDown() override {
+    frmFindString::setRunner({});
+    ScribeTest::TearDown();
+  }
+};
+
+TEST_F(ScribeSavingOptionsPicture, SavingOptionsAndFindHistory) {
+  start(writeFile(QStringLiteral("harbour.txt"), "The boats came in at dawn.\r\nNets were mended on the quay.\r\n"));
+  writeFile(QLatin1String(kFindStringsFileName), "boats\nquay\nlamps\n");
+  main->resize(1280, 720);
+  main->show();
+  frmSavingOptions::setRunner([](frmSavingOptions &w) {
+    w.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("vh_scribe-saving-options.png"));
+  });
+  main->runCommand(QStringLiteral("mnuSavingOptions"));
+  frmFindString::setRunner([](frmFindString &w) {
+    w.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("vh_scribe-find-history.png"));
+    w.close();
+  });
+  main->runCommand(QStringLiteral("mnuEdit_Search"));
+}
+
+}  // namespace
+}  // namespace vh::scribe
