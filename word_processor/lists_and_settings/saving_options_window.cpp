@@ -42,16 +42,16 @@
 namespace vh::scribe {
 
 namespace {
-constexpr int kTopLine = 1100, kLeftLine = 1101, kDirectSaveRtfLine = 1102, kWidthLine = 1104;
-constexpr int kBrowserLine = 638;
-constexpr long kHoverBack = 0xF7FFFF, kRowBack = 0x9D9493;
-constexpr int kRows = 11;
+constexpr int kSavingTopLine = 1100, kSavingLeftLine = 1101, kDirectSaveRtfLine = 1102, kSavingWidthLine = 1104;
+constexpr int kSavingBrowserLine = 638;
+constexpr long kSavingHoverBack = 0xF7FFFF, kSavingRowBack = 0x9D9493;
+constexpr int kSavingRows = 11;
 
-const char *const kSaveCaptions[kRows] = {"     Save as DOCX",   "     Save as RTF",     "     Custom save",
+const char *const kSaveCaptions[kSavingRows] = {"     Save as DOCX",   "     Save as RTF",     "     Custom save",
                                           "     Direct save",    "     Draft save",      "     Append to file",
                                           "     Save all texts", "     Loaded files",    "     Quick copy",
                                           "     Make PDF",       "     PDF text view"};
-const char *const kViewCaptions[kRows] = {"     View disk version", "     Show thumbnails",  "     File properties",
+const char *const kViewCaptions[kSavingRows] = {"     View disk version", "     Show thumbnails",  "     File properties",
                                           "     File information",  "     File backups",     "     Backup folders",
                                           "     Directory lister",  "     Small Explorer",   "     Windows Explorer",
                                           "     Favourite locations", "     Goto desktop"};
@@ -138,7 +138,7 @@ frmSavingOptions::frmSavingOptions(QWidget *parent) : QDialog(parent) {
   auto desktop = [] { ToggleDesktop(); };
   auto findFiles = [folder] { RunFileFinder(folder()); };
   auto findText = [folder] { RunTextFinder(folder()); };
-  auto browser = [] { RunSuiteProgram(G().settings.text(kBrowserLine)); };
+  auto browser = [] { RunSuiteProgram(G().settings.text(kSavingBrowserLine)); };
   auto word = [] { StartOfficeProgram(QStringLiteral("WINWORD.EXE"), QString()); };
   auto settings = [] { Host::current().showUserSettings(); };
   addMenuCommand(file, "mnuSaveAsDocx", QStringLiteral("Save as DOC&X file"), QStringLiteral("F5"), [this] { SaveAsDocx(); });
@@ -317,17 +317,17 @@ frmSavingOptions::frmSavingOptions(QWidget *parent) : QDialog(parent) {
       if (row < 1) return;
       const QString hand = G().programFolder + QStringLiteral("/HandOpen.ico");
       if (QFileInfo(hand).isFile()) g->setCursor(QCursor(QPixmap(hand)));
-      g->setCellBackColor(row, 2, kHoverBack);
+      g->setCellBackColor(row, 2, kSavingHoverBack);
       g->setCellForeColor(row, 2, 0x000000);
     });
     connect(g, &Grid::MouseLeave, this, [g](int row, int) {
       g->unsetCursor();
       if (row < 1) return;
-      g->setCellBackColor(row, 2, kRowBack);
+      g->setCellBackColor(row, 2, kSavingRowBack);
       g->setCellForeColor(row, 2, 0xFFFFFF);
     });
   }
-  const TwipsRect kept{int(s.number(kLeftLine)), int(s.number(kTopLine)), int(s.number(kWidthLine)), 11400};
+  const TwipsRect kept{int(s.number(kSavingLeftLine)), int(s.number(kSavingTopLine)), int(s.number(kSavingWidthLine)), 11400};
   setMinimumWidth(twipsToPixels(11420));
   // Its height is fixed, but never more than the screen offers.
   int height = twipsToPixels(11400);
@@ -351,7 +351,7 @@ void frmSavingOptions::showModal(QWidget *parent) {
 void frmSavingOptions::fillGrid(Grid *grid, const char *const *captions, int currentRow) {
   grid->BeginUpdate();
   QList<QIcon> icons;
-  const QStyle::StandardPixmap pictures[kRows] = {
+  const QStyle::StandardPixmap pictures[kSavingRows] = {
       QStyle::SP_DialogSaveButton,   QStyle::SP_FileIcon,           QStyle::SP_FileDialogDetailedView,
       QStyle::SP_DriveHDIcon,        QStyle::SP_FileDialogNewFolder, QStyle::SP_FileDialogContentsView,
       QStyle::SP_DialogSaveButton,   QStyle::SP_FileDialogListView, QStyle::SP_DriveFDIcon,
@@ -364,19 +364,19 @@ void frmSavingOptions::fillGrid(Grid *grid, const char *const *captions, int cur
   grid->AddCol(QStringLiteral("icon"), QString(), 100);
   grid->AddCol(QStringLiteral("caption"), QString(), 220);
   grid->setDefaultRowHeight(46);
-  grid->setRowCount(kRows);
-  for (int r = 1; r <= kRows; ++r) {
+  grid->setRowCount(kSavingRows);
+  for (int r = 1; r <= kSavingRows; ++r) {
     grid->setCellIcon(r, 1, r);
     grid->setCellAlignH(r, 1, grid::AlignHCenter);
     grid->setCellAlignV(r, 1, grid::AlignVCenter);
     grid->setCellValue(r, 2, QLatin1String(captions[r - 1]));
     grid->setCellAlignH(r, 2, grid::AlignLeft);
     grid->setCellAlignV(r, 2, grid::AlignVCenter);
-    grid->setCellBackColor(r, 2, kRowBack);
+    grid->setCellBackColor(r, 2, kSavingRowBack);
     grid->setCellForeColor(r, 2, 0xFFFFFF);
   }
   grid->EndUpdate();
-  grid->setCurCell(std::clamp(currentRow, 1, kRows), 2);
+  grid->setCurCell(std::clamp(currentRow, 1, kSavingRows), 2);
 }
 
 void frmSavingOptions::ShowFileAndPath() {
@@ -582,9 +582,9 @@ void frmSavingOptions::keepPlace() {
   if (kept_) return;
   kept_ = true;
   ScribeSettings &s = G().settings;
-  s.set(kTopLine, pixelsToTwips(y()));
-  s.set(kLeftLine, pixelsToTwips(x()));
-  s.set(kWidthLine, pixelsToTwips(width()));
+  s.set(kSavingTopLine, pixelsToTwips(y()));
+  s.set(kSavingLeftLine, pixelsToTwips(x()));
+  s.set(kSavingWidthLine, pixelsToTwips(width()));
   gridOneRow = iGrid1->CurRow();
   gridTwoRow = iGrid2->CurRow();
 }

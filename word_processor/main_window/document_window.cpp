@@ -1,5 +1,6 @@
 #include "word_processor/main_window/document_window.h"
 
+#include "word_processor/lists_and_settings/quick_copy_window.h"
 #include "word_processor/lists_and_settings/saving_options_window.h"
 
 #include <QMouseEvent>
@@ -512,6 +513,10 @@ void DocumentWindow::addCommands() {
                                       g.frame ? g.frame->frameWidget() : nullptr);
     }
     if (G().frame) G().frame->ListLoadedDocuments();
+    FocusActiveText();
+  };
+  c[QStringLiteral("mnuFile_QuickCopy_Clack")] = [this] {
+    frmCopyOntheFly::showModal(window());
     FocusActiveText();
   };
   c[QStringLiteral("mnuSavingOptions_Clack")] = [this] {
