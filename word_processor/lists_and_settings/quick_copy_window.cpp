@@ -136,7 +136,9 @@ frmCopyOntheFly::frmCopyOntheFly(QWidget *parent) : QDialog(parent) {
   auto *f1 = new QGridLayout(Frame1);
   lstLoadedFiles = list(Frame1, "lstLoadedFiles", {QStringLiteral("Source file(s)")});
   f1->addWidget(objectNamed(new QLabel(QStringLiteral("N.B: This function uses the disk version of file(s)"), Frame1), "Label1"), 0, 0, 1, 3);
+  lstLoadedFiles->setMinimumHeight(120);
   f1->addWidget(lstLoadedFiles, 1, 0, 1, 3);
+  f1->setRowStretch(1, 1);
   f1->addWidget(objectNamed(new QLabel(QStringLiteral("Select drive(s) on right. The target path"), Frame1), "Label2"), 2, 0);
   f1->addWidget(objectNamed(new QLabel(QStringLiteral("in each case is the path of source file(s) (above)"), Frame1), "Label3"), 3, 0);
   f1->addWidget(objectNamed(new QLabel(QStringLiteral("Target"), Frame1), "Label4"), 2, 2);
