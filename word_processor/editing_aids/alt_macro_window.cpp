@@ -37,11 +37,13 @@ constexpr int kAltTopLine = 1069, kAltLeftLine = 1070, kAltWidthLine = 1071;
 constexpr long kCurrentBoxColour = 0xC0E0FF, kOtherBoxColour = 0xF7FFFF;
 const QString kNewLineTag = QStringLiteral("<NL>");
 
+// A kept colour; none (-1) when the line is empty or 0, since black can
+// never be chosen and an empty settings line reads as 0.
 long keptColour(int line) {
   const QString kept = G().settings.text(line);
   bool ok = false;
   const long value = kept.toLong(&ok);
-  return ok ? value : -1;
+  return ok && value > 0 ? value : -1;
 }
 
 void paintBox(QLineEdit *box, long colour) {
@@ -340,8 +342,8 @@ void frmAltMacro::chooseColour(bool fore) {
 void frmAltMacro::showColours() {
   QPalette p = lblColours->palette();
   const long fore = keptColour(kAltForeLine), back = keptColour(kAltBackLine);
-  if (fore >= 0) p.setColor(QPalette::WindowText, colourFromValue(fore));
-  if (back >= 0) p.setColor(QPalette::Window, colourFromValue(back));
+  p.setColor(QPalette::WindowText, fore >= 0 ? colourFromValue(fore) : QColor(Qt::black));
+  p.setColor(QPalette::Window, back >= 0 ? colourFromValue(back) : QColor(Qt::white));
   lblColours->setPalette(p);
 }
 
