@@ -87,7 +87,7 @@ bool SaveDocument(const QString &path, int slot) {
   SaveCursor cursor;
   if ((format == textformat::Html || format == textformat::Rtf || format == textformat::Doc ||
        format == textformat::Docx) && s) {
-    if (g.settings.number(line::PropertiesOnSave) == 1) Host::current().showOptionUnavailable();
+    if (g.settings.number(line::PropertiesOnSave) == 1 && g.frame && w == ActiveDocument()) g.frame->ShowDocumentProperties();
     tx->setDocumentInfo(6, s->Title);
     tx->setDocumentInfo(45, s->Subject);
     tx->setDocumentInfo(41, s->Author);

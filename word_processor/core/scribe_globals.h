@@ -72,6 +72,8 @@ class Frame {
   virtual void RunDocumentCommand(const QString &command) { (void)command; }
   // The saving-options window, after the active text's save failed.
   virtual void ShowSavingOptions() {}
+  // The document properties of the active text, before a save asks them.
+  virtual void ShowDocumentProperties() {}
 };
 
 struct Global {

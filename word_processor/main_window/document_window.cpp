@@ -1,5 +1,6 @@
 #include "word_processor/main_window/document_window.h"
 
+#include "word_processor/lists_and_settings/document_properties_window.h"
 #include "word_processor/lists_and_settings/quick_copy_window.h"
 #include "word_processor/lists_and_settings/saving_options_window.h"
 
@@ -513,6 +514,10 @@ void DocumentWindow::addCommands() {
                                       g.frame ? g.frame->frameWidget() : nullptr);
     }
     if (G().frame) G().frame->ListLoadedDocuments();
+    FocusActiveText();
+  };
+  c[QStringLiteral("mnuFile_Properties_Clack")] = [this] {
+    frmTextProperties::showModal(window());
     FocusActiveText();
   };
   c[QStringLiteral("mnuFile_QuickCopy_Clack")] = [this] {

@@ -56,6 +56,7 @@
 #include "word_processor/editing_aids/page_setup_command.h"
 #include "common/format_dialogs/symbol_transcription_window.h"
 #include "word_processor/lists_and_settings/backup_parameters.h"
+#include "word_processor/lists_and_settings/document_properties_window.h"
 #include "word_processor/lists_and_settings/saving_options_window.h"
 #include "word_processor/lists_and_settings/pdf_preview.h"
 #include "word_processor/lists_and_settings/recent_files_command.h"
@@ -627,6 +628,8 @@ void ScribeMainWindow::ShowCurrentFileName(const QString &path) { lblCurrentFile
 void ScribeMainWindow::ShowBackupParameters() { frmBackup::showModal(this); }
 
 void ScribeMainWindow::ShowSavingOptions() { frmSavingOptions::showModal(this); }
+
+void ScribeMainWindow::ShowDocumentProperties() { frmTextProperties::showModal(this); }
 
 void ScribeMainWindow::LayoutActiveText() {
   DocumentWindow *w = activeWindow();

@@ -122,6 +122,7 @@ class ScribeMainWindow : public QMainWindow, public Frame {
   void forward(const QString &command);
   void RunDocumentCommand(const QString &command) override { forward(command); }
   void ShowSavingOptions() override;
+  void ShowDocumentProperties() override;
   void RestoreMainWindowSize();
   // The View menu as it opens: the control-character and zoom checks.
   void mnuView_Click();

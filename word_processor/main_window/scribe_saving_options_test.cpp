@@ -21,6 +21,7 @@
 #include "common/platform/system/test_write_limit.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
+#include "word_processor/lists_and_settings/document_properties_window.h"
 #include "word_processor/lists_and_settings/saving_options_window.h"
 #include "word_processor/main_window/test_scribe.h"
 
@@ -198,6 +199,56 @@ TEST_F(ScribeSavingOptionsTest, AFailedSaveOpensTheWindowAndTheGridKeysMoveBetwe
     w.close();
   });
   EXPECT_EQ(savingOptionsShown, 2);
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+// The document properties from More saving options' "File properties"
+// (Ctrl+L) and before a save when line 766 asks for them.
+TEST_F(ScribeSavingOptionsTest, FilePropertiesShowTheKeywordsWithCommasAndSaveIntoTheTextsSlot) {
+  const QString file = writeFile(QStringLiteral("Letter.txt"), "text");
+  start(file);
+  DocumentSlot &slot = G().DocumentSlots[active()->Tag - 1];
+  slot.Title = QStringLiteral("Old title");
+  slot.Keywords = QStringLiteral("boats\tquay");
+  G().settings.set(767, 1);
+  G().settings.set(769, QStringLiteral("Ann"));
+  int shown = 0;
+  frmTextProperties::setRunner([&](frmTextProperties &p) {
+    ++shown;
+    EXPECT_EQ(p.Text_Title->text(), QStringLiteral("Letter.txt"));  // "Auto use file name" is on
+    EXPECT_EQ(p.Text_Keywords->text(), QStringLiteral("boats,quay"));
+    p.chkAutoUseYourName->click();
+    EXPECT_EQ(p.Text_Author->text(), QStringLiteral("Ann"));
+    p.Text_Keywords->setText(QStringLiteral("boats, nets"));
+    p.cmdSave->click();
+  });
+  openOptions([](frmSavingOptions &w) {
+    w.iGrid2->setCurCell(3, 2);
+    w.RunViewGridCommand();
+  });
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(slot.Title, QStringLiteral("Letter.txt"));
+  EXPECT_EQ(slot.Author, QStringLiteral("Ann"));
+  EXPECT_EQ(slot.Keywords, QStringLiteral("boats, nets"));
+  EXPECT_EQ(G().settings.number(768), 1);
+  // Cancel stores nothing; a save as RTF asks first when line 766 says so.
+  frmTextProperties::setRunner([&](frmTextProperties &p) {
+    ++shown;
+    p.Text_Subject->setText(QStringLiteral("never"));
+    p.cmdCancel->click();
+  });
+  G().settings.set(766, 1);
+  G().settings.set(line::StandardFileDialog, 1);
+  setFileDialogHook([this](const FileDialogRequest &) -> std::optional<QString> { return path(QStringLiteral("Letter.rtf")); });
+  main->runCommand(QStringLiteral("mnuFile_SaveAs"));
+  frmTextProperties::setRunner({});
+  EXPECT_EQ(shown, 2);
+  EXPECT_TRUE(slot.Subject.isEmpty());
 }
 
 }  // namespace
