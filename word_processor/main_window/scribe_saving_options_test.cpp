@@ -23,6 +23,7 @@
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/lists_and_settings/document_properties_window.h"
 #include "word_processor/lists_and_settings/saving_options_window.h"
+#include "word_processor/main_window/save_direct_window.h"
 #include "word_processor/main_window/test_scribe.h"
 
 namespace vh::scribe {
@@ -249,6 +250,34 @@ TEST_F(ScribeSavingOptionsTest, FilePropertiesShowTheKeywordsWithCommasAndSaveIn
   frmTextProperties::setRunner({});
   EXPECT_EQ(shown, 2);
   EXPECT_TRUE(slot.Subject.isEmpty());
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+// The side bar's "Direct save" row: Save, Save as, Save all and Close, also
+// by the keys S, A, L and X on its buttons.
+TEST_F(ScribeSavingOptionsTest, TheSideBarsDirectSaveSavesTheTextByItsKeys) {
+  const QString file = writeFile(QStringLiteral("a.txt"), "old");
+  start(file);
+  active()->TXTextControl1->setText(QStringLiteral("new"));
+  int shown = 0;
+  frmSaveDirect::setRunner([&](frmSaveDirect &w) {
+    ++shown;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Save file(s) directly"));
+    QKeyEvent s(QEvent::KeyPress, Qt::Key_S, Qt::NoModifier, QStringLiteral("s"));
+    QCoreApplication::sendEvent(w.gbsaveAll, &s);
+    QKeyEvent x(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QCoreApplication::sendEvent(w.gbSave, &x);
+  });
+  main->RunDockstripCommand(4);
+  frmSaveDirect::setRunner({});
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(readFile(QStringLiteral("a.txt")), QByteArray("new"));
+  EXPECT_EQ(altered(), 0);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("saving options"), command("mnuSavingOptions")},
       {QStringLiteral("quick copy"), command("mnuFile_QuickCopy")},
       {QStringLiteral("alt-key macros"), command("mnuInsert_AltMacro")},
+      {QStringLiteral("direct save"), [this] { main->RunDockstripCommand(4); }},
       {QStringLiteral("find and replace"), command("mnuEdit_Search")},
       {QStringLiteral("directory lister"), command("mnuMisc_DirList")},
       {QStringLiteral("program window size"), command("mnuWindow_ScreenSize")},
