@@ -26,6 +26,7 @@
 #include "common/text_windows/character_table.h"
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_dialogs.h"
+#include "word_processor/core/graphical_button.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/file_choosers/scribe_picker.h"
 
@@ -186,11 +187,7 @@ frmAltMacro::frmAltMacro(QWidget *parent) : QDialog(parent) {
   auto *buttons = new QGridLayout;
   int placed = 0;
   auto button = [&](const char *name, const QString &caption, std::function<void()> handler) {
-    auto *b = objectNamed(new QPushButton(caption, this), name);
-    b->setAutoDefault(false);
-    connect(b, &QPushButton::clicked, this, std::move(handler));
-    buttons->addWidget(b, placed / 5, placed % 5);
-    ++placed;
+    AddGridButton(this, buttons, placed, 5, name, caption, std::move(handler));
   };
   button("cmdOpen", QStringLiteral("Open"), [this] { mnuOpen_Click(); });
   button("cmdNew", QStringLiteral("New"), [this] { mnuNew_Click(); });

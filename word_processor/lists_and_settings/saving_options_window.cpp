@@ -33,6 +33,7 @@
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/file_load.h"
+#include "word_processor/core/graphical_button.h"
 #include "word_processor/core/launch_by_type.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_messages.h"
@@ -243,12 +244,7 @@ frmSavingOptions::frmSavingOptions(QWidget *parent) : QDialog(parent) {
   auto *buttons = new QGridLayout;
   int placed = 0;
   auto button = [&](const char *name, const QString &caption, std::function<void()> handler) {
-    auto *b = objectNamed(new QPushButton(caption, this), name);
-    b->setAutoDefault(false);
-    connect(b, &QPushButton::clicked, this, std::move(handler));
-    buttons->addWidget(b, placed / 6, placed % 6);
-    ++placed;
-    return b;
+    return AddGridButton(this, buttons, placed, 6, name, caption, std::move(handler));
   };
   cmdGridOne = button("cmdGridOne", QStringLiteral("1"), [this] {
     iGrid1->setFocus();
