@@ -87,7 +87,7 @@ bool SaveDocument(const QString &path, int slot) {
   SaveCursor cursor;
   if ((format == textformat::Html || format == textformat::Rtf || format == textformat::Doc ||
        format == textformat::Docx) && s) {
-    if (g.settings.number(line::PropertiesOnSave) == 1) Host::current().showOptionUnavailable();
+    if (g.settings.number(line::PropertiesOnSave) == 1 && g.frame && w == ActiveDocument()) g.frame->ShowDocumentProperties();
     tx->setDocumentInfo(6, s->Title);
     tx->setDocumentInfo(45, s->Subject);
     tx->setDocumentInfo(41, s->Author);
@@ -139,8 +139,9 @@ bool SaveDocument(const QString &path, int slot) {
   }
   msgBox(saveErrorText(path, g.SaveErrorReason.isEmpty() ? QStringLiteral("(unknown)") : g.SaveErrorReason),
          mb::OkOnly | mb::Critical);
-  // The saving-options window is not part of this build.
-  ShowOptionUnavailable();
+  // The other ways of saving the text follow, for the text in front only
+  // (a failure inside Save all of another text names that text above).
+  if (g.frame && w == ActiveDocument()) g.frame->ShowSavingOptions();
   return false;
 }
 

@@ -1,10 +1,14 @@
 #include "word_processor/core/graphical_button.h"
 
 #include <QDesktopServices>
+#include <QGridLayout>
+#include <QPushButton>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 #include <QUrl>
+
+#include "common/platform/system/object_names.h"
 
 namespace vh::scribe {
 
@@ -290,6 +294,16 @@ void GraphicalButton::resizeEvent(QResizeEvent *event) {
   if (width() < kMinimumSide || height() < kMinimumSide)
     resize(std::max(width(), kMinimumSide), std::max(height(), kMinimumSide));
   QAbstractButton::resizeEvent(event);
+}
+
+QPushButton *AddGridButton(QWidget *owner, QGridLayout *grid, int &placed, int perRow, const char *name, const QString &caption,
+                           std::function<void()> handler) {
+  auto *b = objectNamed(new QPushButton(caption, owner), name);
+  b->setAutoDefault(false);
+  QObject::connect(b, &QPushButton::clicked, owner, std::move(handler));
+  grid->addWidget(b, placed / perRow, placed % perRow);
+  ++placed;
+  return b;
 }
 
 }  // namespace vh::scribe

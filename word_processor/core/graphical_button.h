@@ -10,6 +10,9 @@
 #include <QRect>
 #include <functional>
 
+class QGridLayout;
+class QPushButton;
+
 namespace vh::scribe {
 
 // Where the picture and the caption go on a face of w x h pixels: content
@@ -78,5 +81,11 @@ class GraphicalButton : public QAbstractButton {
   bool over_ = false, pressed_ = false, keyHeld_ = false;
   QString url_;
 };
+
+// A plain push button named `name` in the next cell of a grid of buttons
+// (`placed` counts the buttons, `perRow` of them a row), running `handler`
+// when clicked; it never becomes the window's default button.
+QPushButton *AddGridButton(QWidget *owner, QGridLayout *grid, int &placed, int perRow, const char *name, const QString &caption,
+                           std::function<void()> handler);
 
 }  // namespace vh::scribe

@@ -67,6 +67,13 @@ class Frame {
   virtual void LayoutActiveText() = 0;
   // The backup parameters window, when the timed backup finds no folder.
   virtual void ShowBackupParameters() {}
+  // A command of the active document window by its name; a command not
+  // built yet says so, without a text nothing happens.
+  virtual void RunDocumentCommand(const QString &command) { (void)command; }
+  // The saving-options window, after the active text's save failed.
+  virtual void ShowSavingOptions() {}
+  // The document properties of the active text, before a save asks them.
+  virtual void ShowDocumentProperties() {}
 };
 
 struct Global {

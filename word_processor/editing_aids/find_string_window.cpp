@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
@@ -23,6 +24,9 @@
 
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/format_dialogs/symbol_transcription_window.h"
+#include "common/text_windows/character_table.h"
 #include "common/core/window_placement.h"
 #include "common/platform/system/ansi.h"
 #include "common/platform/system/keys.h"
@@ -36,8 +40,10 @@
 #include "word_processor/core/document_table.h"
 #include "word_processor/core/file_dialogs.h"
 #include "word_processor/core/file_load.h"
+#include "word_processor/core/launch_by_type.h"
 #include "word_processor/core/scribe_globals.h"
 #include "word_processor/core/scribe_messages.h"
+#include "word_processor/editing_aids/find_window.h"
 #include "word_processor/file_choosers/scribe_picker.h"
 
 namespace vh::scribe {
@@ -93,12 +99,49 @@ frmFindString::frmFindString(QWidget *parent) : QDialog(parent) {
   menuItem(file, "mnuOpen", QStringLiteral("&Open  history file"), QStringLiteral("Ctrl+O"), [this] { mnuOpen_Click(); });
   menuItem(file, "mnuSave", QStringLiteral("&Save  history file"), QStringLiteral("Ctrl+S"), [this] { mnuSave_Click(); });
   menuItem(file, "mnuInfo", QStringLiteral("&Info on history file"), QStringLiteral("Ctrl+I"), [this] { mnuInfo_Click(); });
-  menuItem(nullptr, "mnuFind", QStringLiteral("&Find"), QString(), [this] { mnuFind_Click(); });
-  menuItem(nullptr, "mnuTop", QStringLiteral("&Top"), QStringLiteral("F8"), [this] { mnuTop_Click(); });
-  menuItem(nullptr, "mnuOutset", QStringLiteral("&Outset"), QStringLiteral("Ctrl+F8"), [this] { mnuOutset_Click(); });
+  menuItem(file, "mnuExit", QStringLiteral("E&xit"), QStringLiteral("Ctrl+Q"), [this] { close(); });
+  QMenu *misc = bar->addMenu(QStringLiteral("&Misc"));
+  menuItem(misc, "mnuHelp", QStringLiteral("&Help"), QStringLiteral("F1"), [this] { ShowFindReplaceHelp(this); });
+  menuItem(misc, "mnuWordList", QStringLiteral("&Word list"), QStringLiteral("Ctrl+K"), [this] {
+    const QString word = PickWordFromList(this);
+    if (!word.isEmpty()) txtFindString->insert(word);
+    txtFindString->setFocus();
+  });
+  menuItem(misc, "mnuSmallExplorer", QStringLiteral("&Small Explorer"), QStringLiteral("Ctrl+F1"), [] {
+    const QString folder = FolderOfActiveText();
+    if (!folder.isEmpty()) OpenSmallExplorer(folder);
+  });
+  menuItem(misc, "mnuExplorer", QStringLiteral("Windows explorer"), QStringLiteral("Ctrl+Shift+F9"), [this] {
+    const QString folder = FolderOfActiveText();
+    if (!folder.isEmpty()) ExploreFolder(folder, this);
+  });
+  // The other find tools are the active text's own commands; a tool not
+  // built yet says so.
+  auto documentCommand = [this](const char *command) {
+    return [this, command] {
+      if (G().frame) G().frame->RunDocumentCommand(QLatin1String(command));
+      txtFindString->setFocus();
+    };
+  };
+  QMenu *search = bar->addMenu(QStringLiteral("&Search"));
+  menuItem(search, "mnuInbuiltFind", QStringLiteral("&Inbuilt find function"), QStringLiteral("F12"), [] { ShowOptionUnavailable(); });
+  menuItem(search, "mnuExtendedFind", QStringLiteral("&Extended find"), QStringLiteral("Ctrl+E"),
+           documentCommand("mnuEdit_ExtendedSearch_Clack"));
+  menuItem(search, "mnuLocate", QStringLiteral("&Locate string"), QStringLiteral("Ctrl+L"), documentCommand("mnuEdit_Locate_Clack"));
+  menuItem(search, "mnuFindReplace", QStringLiteral("Find + &replace"), QStringLiteral("Ctrl+R"),
+           documentCommand("mnuEdit_ExtendedReplace_Clack"));
+  menuItem(search, "mnuAutoReplace", QStringLiteral("A&uto replace"), QStringLiteral("F11"),
+           documentCommand("mnuEdit_AutoReplace_Clack"));
+  menuItem(search, "mnuSelectText", QStringLiteral("Alwa&ys select text"), QStringLiteral("Ctrl+Y"), [this] { mnuSelectText_Click(); });
+  QMenu *move = bar->addMenu(QStringLiteral("M&ove"));
+  menuItem(move, "mnuTop", QStringLiteral("&Top"), QStringLiteral("F8"), [this] { mnuTop_Click(); });
+  menuItem(move, "mnuOutset", QStringLiteral("&Outset"), QStringLiteral("Ctrl+F8"), [this] { mnuOutset_Click(); });
+  menuItem(move, "mnuGotoPage", QStringLiteral("&Goto page"), QStringLiteral("Ctrl+G"), documentCommand("GotoPage"));
+  QMenu *fonts = bar->addMenu(QStringLiteral("Fo&nts"));
+  menuItem(fonts, "mnuUnicode", QStringLiteral("&Unicode"), QStringLiteral("Ctrl+U"), [this] { mnuUnicode_Click(); });
+  menuItem(fonts, "mnuChars", QStringLiteral("C&hars"), QStringLiteral("Shift+F6"), [this] { mnuChars_Click(); });
   menuItem(nullptr, "mnuOptions", QStringLiteral("&Options"), QString(), [this] { mnuOptions_Click(); });
-  menuItem(nullptr, "mnuSelectText", QStringLiteral("Alwa&ys select text"), QStringLiteral("Ctrl+Y"), [this] { mnuSelectText_Click(); });
-  menuItem(nullptr, "mnuInbuiltFind", QStringLiteral("&Inbuilt find function"), QStringLiteral("F12"), [] { ShowOptionUnavailable(); });
+  menuItem(nullptr, "mnuFind", QStringLiteral("&Find"), QString(), [this] { mnuFind_Click(); });
 
   Frame1 = objectNamed(new QFrame(this), "Frame1");
   auto *f1 = new QGridLayout(Frame1);
@@ -151,6 +194,16 @@ frmFindString::frmFindString(QWidget *parent) : QDialog(parent) {
     strings_.BuildWordDelimiterTable(t, QString());
   });
   connect(List1, &QListWidget::itemDoubleClicked, this, [this] { GotoKind(); });
+  connect(igFindStrings, &Grid::DblClick, this, [this](int, int) { TakeHistoryRow(); });
+  connect(igFindStrings, &Grid::KeyDown, this, [this](int &key, int &shift) {
+    if (key == vk::Enter && shift == 0) {
+      key = 0;
+      TakeHistoryRow();
+    } else if (key == vk::Delete && shift == 0) {
+      key = 0;
+      DeleteHistoryRow();
+    }
+  });
   txtFindString->installEventFilter(this);
   List1->installEventFilter(this);
   igFindStrings->installEventFilter(this);
@@ -233,8 +286,9 @@ void frmFindString::mnuFind_Click() {
     }
     const QStringList h = recordSearch(history(), s);
     if (h != history()) {
-      igFindStrings->Clear();
-      for (const QString &e : h) igFindStrings->setCellValue(igFindStrings->AddRow(), 1, e);
+      showHistoryRows(h);
+      historyChanged_ = true;
+      ShowHistoryCaption();
       igFindStrings->EnsureVisibleRow(igFindStrings->RowCount());
     }
     FindStringState &st = findStringState();
@@ -319,26 +373,65 @@ void frmFindString::GotoSection() {
   t->editor()->ensureCursorVisible();
 }
 
-void frmFindString::LoadHistory() {
-  const QString path = historyPath();
-  if (!QFileInfo(path).isFile()) {
+bool historyFileIsForeign(const QByteArray &bytes) {
+  if (!bytes.startsWith("{\\rtf")) return false;
+  for (const char *word : {"\\pict", "\\trowd", "\\object", "\\field", "\\footnote", "\\shp", "\\annotation"})
+    if (bytes.contains(word)) return true;
+  return false;
+}
+
+void frmFindString::showHistoryRows(const QStringList &rows) {
+  igFindStrings->Clear();
+  for (const QString &e : rows) igFindStrings->setCellValue(igFindStrings->AddRow(), 1, e);
+}
+
+bool frmFindString::LoadHistory(const QString &path) {
+  const QFileInfo info(path);
+  if (!info.isFile()) {
     ReportMissingFile(path);
-  } else {
-    TextControl box;
-    const int format = TextFormatFromExtension(path);
-    SetLoadSaveAttributes(&box, format);
-    box.load(path, format);
-    const QStringList rows = historyFromText(box.text().replace(QChar(0x2028), QLatin1Char('\n')));
-    igFindStrings->Clear();
-    for (const QString &e : rows) igFindStrings->setCellValue(igFindStrings->AddRow(), 1, e);
+    if (path == historyPath()) historyRead_ = info.exists() ? HistoryRead::Refused : HistoryRead::Missing;
+    ShowHistoryCaption();
+    return false;
   }
+  if (info.size() > kLargestHistoryFile) {
+    msgBox(QStringLiteral("This file is too large for a find history ( ") + QLocale().toString(info.size()) +
+               QStringLiteral(" bytes; at most ") + QLocale().toString(kLargestHistoryFile) +
+               QStringLiteral(" ):\r\n\r\n") + path + QStringLiteral("\r\n\r\nIt is neither read nor written."),
+           mb::Exclamation, QString(), this);
+    if (path == historyPath()) historyRead_ = HistoryRead::Refused;
+    ShowHistoryCaption();
+    return false;
+  }
+  QByteArray head;
+  {
+    QFile f(path);
+    if (f.open(QIODevice::ReadOnly)) head = f.readAll();
+  }
+  TextControl box;
+  const int format = TextFormatFromExtension(path);
+  SetLoadSaveAttributes(&box, format);
+  if (!box.load(path, format)) {
+    // The text control has said why.
+    if (path == historyPath()) historyRead_ = HistoryRead::Refused;
+    ShowHistoryCaption();
+    return false;
+  }
+  showHistoryRows(historyFromText(box.text().replace(QChar(0x2028), QLatin1Char('\n'))));
+  historyChanged_ = false;
+  historyRead_ = historyFileIsForeign(head) ? HistoryRead::Foreign : HistoryRead::Loaded;
+  if (historyRead_ == HistoryRead::Foreign)
+    msgBox(QStringLiteral("This file holds more than a list of strings (pictures, tables, fields or notes):\r\n\r\n") + path +
+               QStringLiteral("\r\n\r\nIts strings are shown, but the window does not write over it. "
+                              "\"Save  history file\" keeps the list in a file of its own."),
+           mb::Information, QString(), this);
   ShowHistoryCaption();
   const int n = igFindStrings->RowCount();
   if (n >= 2) txtFindString->setText(igFindStrings->CellText(n, 1));
   if (n > 0) igFindStrings->setCurRow(n);
+  return true;
 }
 
-void frmFindString::SaveHistory() {
+bool frmFindString::SaveHistory() {
   const QString path = historyPath();
   TextControl box;
   QString all;
@@ -346,8 +439,51 @@ void frmFindString::SaveHistory() {
   box.setText(all);
   const int format = TextFormatFromExtension(path);
   SetLoadSaveAttributes(&box, format);
-  box.save(path, format);
+  // The control writes the file whole or not at all, and says why not.
+  const bool saved = box.save(path, format);
+  if (saved) {
+    historyRead_ = HistoryRead::Loaded;
+    historyChanged_ = false;
+  }
   ShowHistoryCaption();
+  return saved;
+}
+
+void frmFindString::TakeHistoryRow() {
+  const int row = igFindStrings->CurRow();
+  if (row >= 1 && row <= igFindStrings->RowCount()) txtFindString->insert(igFindStrings->CellText(row, 1));
+  txtFindString->setFocus();
+}
+
+void frmFindString::DeleteHistoryRow() {
+  const int row = igFindStrings->CurRow();
+  if (row < 1 || row > igFindStrings->RowCount()) return;
+  igFindStrings->RemoveRow(row);
+  historyChanged_ = true;
+  QApplication::processEvents();
+  // The row below takes its place, the last one when it was the last.
+  const int n = igFindStrings->RowCount();
+  if (n > 0) igFindStrings->setCurRow(std::min(row, n));
+  ShowHistoryCaption();
+  igFindStrings->setFocus();
+}
+
+void frmFindString::mnuUnicode_Click() {
+  // The symbol tables write into a scratch text of their own; what they
+  // put there goes into the find box as plain text.
+  TextControl scratch;
+  G().InsertCallerCode = 20;
+  frmSymbolTables::showModal(&scratch, 0, this);
+  G().InsertCallerCode = 0;
+  QString chosen = scratch.document()->toPlainText();
+  txtFindString->insert(chosen.remove(QLatin1Char('\r')).remove(QLatin1Char('\n')));
+  txtFindString->setFocus();
+}
+
+void frmFindString::mnuChars_Click() {
+  const QString chosen = frmASCIIBox::ask({}, this);
+  if (!chosen.isEmpty()) txtFindString->insert(chosen);
+  txtFindString->setFocus();
 }
 
 void frmFindString::ShowHistoryCaption() {
@@ -385,15 +521,26 @@ void frmFindString::mnuOptions_Click() {
 void frmFindString::mnuOpen_Click() {
   const QString chosen = PickFileFromTree(this, QStringLiteral("Open history file"), QStringLiteral("*.*"), historyPath(), false);
   if (chosen.isEmpty() || !QFileInfo(chosen).isFile()) return;
+  // A file that cannot be read changes neither the list nor its file.
+  const QString before = findStringState().HistoryFile;
   findStringState().HistoryFile = chosen;
-  LoadHistory();
+  const HistoryRead read = historyRead_;
+  if (!LoadHistory(chosen)) {
+    findStringState().HistoryFile = before;
+    historyRead_ = read;
+    ShowHistoryCaption();
+  }
 }
 
 void frmFindString::mnuSave_Click() {
   const QString chosen = PickFileFromTree(this, QStringLiteral("Save history file"), QStringLiteral("*.*"), historyPath(), true);
   if (chosen.isEmpty()) return;
+  const QString before = findStringState().HistoryFile;
   findStringState().HistoryFile = chosen;
-  SaveHistory();
+  if (!SaveHistory()) {
+    findStringState().HistoryFile = before;
+    ShowHistoryCaption();
+  }
 }
 
 void frmFindString::mnuInfo_Click() {
@@ -445,8 +592,19 @@ bool frmFindString::eventFilter(QObject *watched, QEvent *event) {
       case Qt::Key_Return:
       case Qt::Key_Enter: mnuFind_Click(); return true;
       case Qt::Key_Tab: List1->setFocus(); return true;
-      case Qt::Key_F5: ShowOptionUnavailable(); return true;  // pages are not kept
+      case Qt::Key_F5:
+        if (key->modifiers() != Qt::NoModifier) break;
+        if (G().frame) G().frame->RunDocumentCommand(QStringLiteral("GotoPage"));
+        return true;
       case Qt::Key_Escape: close(); return true;
+      case Qt::Key_A:
+        if (!ctrl) break;
+        txtFindString->selectAll();
+        return true;
+      case Qt::Key_F2:
+        if (key->modifiers() != (Qt::ControlModifier | Qt::ShiftModifier)) break;
+        CentreFormOnMain(this, 0);
+        return true;
       case Qt::Key_0:
       case Qt::Key_1:
         if (!ctrl) break;
@@ -467,6 +625,14 @@ bool frmFindString::eventFilter(QObject *watched, QEvent *event) {
       case Qt::Key_Enter: GotoKind(); return true;
       case Qt::Key_Tab: txtFindString->setFocus(); return true;
       case Qt::Key_Escape: close(); return true;
+      case Qt::Key_D:
+        if (key->modifiers() != (Qt::ControlModifier | Qt::AltModifier)) break;
+        ToggleDesktop();
+        return true;
+      case Qt::Key_X:
+        if (key->modifiers() != (Qt::ControlModifier | Qt::AltModifier)) break;
+        if (const QString folder = FolderOfActiveText(); !folder.isEmpty()) ExploreFolder(folder, this);
+        return true;
       default: break;
     }
   }
@@ -489,7 +655,16 @@ void frmFindString::keepState() {
   set.set(kCompareModeLine, st.CaseSensitive == 1 ? 0 : 1);
   set.set(kDelimitersLine, st.WordDelimiters);
   set.set(kHistoryFileLine, st.HistoryFile);
-  SaveHistory();
+  // The list goes back to its file only when it changed, and never over a
+  // file that was not read as a list.
+  if (!historyChanged_) return;
+  if (historyRead_ == HistoryRead::Loaded || historyRead_ == HistoryRead::Missing) {
+    SaveHistory();
+  } else {
+    msgBox(QStringLiteral("The find history was not written to\r\n\r\n") + historyPath() +
+               QStringLiteral("\r\n\r\nbecause that file was not read as a list of strings; it is left as it was."),
+           mb::Exclamation, QString(), this);
+  }
 }
 
 void frmFindString::showEvent(QShowEvent *event) {

@@ -36,6 +36,13 @@ QStringList recordSearch(QStringList history, const QString &s);
 // before it goes with it); empty pieces in the middle stay, an empty last
 // piece does not.
 QStringList historyFromText(const QString &text);
+// The largest history file read (bytes): a bigger one is not a list of
+// searched strings.
+inline constexpr qint64 kLargestHistoryFile = 4 * 1024 * 1024;
+// A history file that holds more than paragraphs of text (pictures,
+// tables, objects, fields, notes, shapes): its strings can be shown, but
+// writing the list back would lose the rest.
+bool historyFileIsForeign(const QByteArray &bytes);
 // "No (further) find for :" ... "Goto top and search again?"
 QString restartQuestion(const QString &s);
 // The caret offset where section `section` (from 1) of the text begins, -1
@@ -78,8 +85,24 @@ class frmFindString : public QDialog, public ModalDriver<frmFindString> {
   // "Section": to the start of the section whose number stands in the
   // find box, else of the section at the caret.
   void GotoSection();
-  void LoadHistory();
-  void SaveHistory();
+  // The history from `path` into the grid; false (after the reason was
+  // said) when the file is missing, too large or unreadable: the grid and
+  // the file are then left as they were.
+  bool LoadHistory(const QString &path);
+  void LoadHistory() { LoadHistory(historyPath()); }
+  // The grid written whole to the history file; false after a failure was
+  // said.
+  bool SaveHistory();
+  // How the history file was read: the window writes it back on closing
+  // only when the list changed and the file was read as a list or is not
+  // there yet.
+  enum class HistoryRead { Missing, Loaded, Foreign, Refused };
+  HistoryRead historyRead() const { return historyRead_; }
+  bool historyChanged() const { return historyChanged_; }
+  void TakeHistoryRow();
+  void DeleteHistoryRow();
+  void mnuUnicode_Click();
+  void mnuChars_Click();
   void mnuTop_Click();
   void mnuOutset_Click();
   void mnuOptions_Click();
@@ -100,7 +123,10 @@ class frmFindString : public QDialog, public ModalDriver<frmFindString> {
  private:
   TextControl *target() const;
   void ShowHistoryCaption();
+  void showHistoryRows(const QStringList &rows);
   void keepState();
+  HistoryRead historyRead_ = HistoryRead::Missing;
+  bool historyChanged_ = false;
   int firstFind_ = 0;
   bool kept_ = false;
   Strings strings_;

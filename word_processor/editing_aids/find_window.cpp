@@ -723,8 +723,7 @@ void frmFindForm::SetDirection(bool upward) {
   findState().FindUpward = upward ? 1 : 0;
 }
 
-namespace {
-QString pickWord(QWidget *owner) {
+QString PickWordFromList(QWidget *owner) {
   HeldWordListHooks hooks;
   hooks.mainWindow = Host::current().mainWindow();
   hooks.chooseFile = [owner](const QString &title, const QString &proposed, bool save) {
@@ -732,17 +731,16 @@ QString pickWord(QWidget *owner) {
   };
   return frmHoldWordList::pickEntry(findState().WordList, std::move(hooks), owner);
 }
-}  // namespace
 
 void frmFindForm::PickFromWordList(QLineEdit *box) {
-  const QString word = pickWord(this);
+  const QString word = PickWordFromList(this);
   box->setFocus();
   if (!word.isEmpty() && box->isEnabled()) box->insert(word);
   box->setFocus();
 }
 
 void frmFindForm::WordListToBoxes() {
-  const QString word = pickWord(this);
+  const QString word = PickWordFromList(this);
   if (word.isEmpty()) return;
   QLineEdit *box = txtFind;
   if (txtReplace->isEnabled() &&

@@ -66,6 +66,9 @@ struct FindState {
   bool Replaced = false;
 };
 FindState &findState();
+// The held word list of the find windows (kept for the run); the word the
+// user picked, "" when none.
+QString PickWordFromList(QWidget *owner);
 
 class frmFindForm : public QDialog, public ModalDriver<frmFindForm> {
  public:

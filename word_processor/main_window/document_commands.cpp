@@ -44,6 +44,7 @@
 #include "word_processor/core/scribe_messages.h"
 #include "word_processor/core/table_reference.h"
 #include "word_processor/core/text_cleanup.h"
+#include "word_processor/editing_aids/alt_macro_window.h"
 #include "word_processor/editing_aids/find_string_window.h"
 #include "word_processor/editing_aids/find_window.h"
 #include "word_processor/editing_aids/ascii_to_unicode.h"
@@ -421,16 +422,20 @@ void DocumentWindow::KeyDown(int &key, int &shift) {
     return;
   }
   if (key >= '0' && key <= '9' && shift == 4) {
-    // Heading mode (line 624): Alt+1 to Alt+6 make headings with their
-    // marker, Alt+0 takes the paragraph's marker away, Alt+7 to Alt+9 do
-    // nothing.  The Alt+digit texts of macro mode belong to a window not
-    // built yet.
+    // Heading mode (line 624 not 0): Alt+1 to Alt+6 make headings with
+    // their marker, Alt+0 takes the paragraph's marker away, Alt+7 to Alt+9
+    // do nothing.  Macro mode types the digit's Alt-key macro.
     const int digit = key - '0';
     key = 0;
-    const bool headingMode = G().settings.number(kAltDigitModeLine) == 1;
-    if (headingMode && digit >= 1 && digit <= 6) ApplyHeadingLevel(digit, true);
-    else if (headingMode && digit == 0) RemoveToCMarker();
-    else if (!headingMode) ShowOptionUnavailable();
+    const bool headingMode = G().settings.number(kAltDigitModeLine) != 0;
+    if (headingMode && digit >= 1 && digit <= 6) {
+      ApplyHeadingLevel(digit, true);
+    } else if (headingMode && digit == 0) {
+      RemoveToCMarker();
+    } else if (!headingMode && !altMacroState().texts.value(digit).isEmpty()) {
+      TypeAltMacro(*TXTextControl1, digit);
+      markTextAltered();
+    }
     return;
   }
   if (key >= '1' && key <= '6' && shift == 6) {
@@ -712,6 +717,10 @@ void DocumentWindow::addEditingCommands() {
   };
   c[QStringLiteral("mnuInsert_Break_Clack")] = [this, t] { frmInsertBreak::showModal(t, window()); };
   c[QStringLiteral("mnuInsert_FromSymbolTables_Clack")] = [this, t] { frmSymbolTables::showModal(t, 0, window()); };
+  c[QStringLiteral("mnuInsert_AltMacro_Clack")] = [this] {
+    frmAltMacro::showModal(window());
+    FocusActiveText();
+  };
   c[QStringLiteral("mnuFormat_ParagraphSpacing_Clack")] = [focus] {
     // The menu hands the result to no one: a later focus must not take it
     // for a window's "done".

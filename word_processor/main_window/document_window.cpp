@@ -1,5 +1,9 @@
 #include "word_processor/main_window/document_window.h"
 
+#include "word_processor/lists_and_settings/document_properties_window.h"
+#include "word_processor/lists_and_settings/quick_copy_window.h"
+#include "word_processor/lists_and_settings/saving_options_window.h"
+
 #include <QMouseEvent>
 
 #include "word_processor/core/track_changes.h"
@@ -512,8 +516,16 @@ void DocumentWindow::addCommands() {
     if (G().frame) G().frame->ListLoadedDocuments();
     FocusActiveText();
   };
-  c[QStringLiteral("mnuSavingOptions_Clack")] = [] {
-    ShowOptionUnavailable();
+  c[QStringLiteral("mnuFile_Properties_Clack")] = [this] {
+    frmTextProperties::showModal(window());
+    FocusActiveText();
+  };
+  c[QStringLiteral("mnuFile_QuickCopy_Clack")] = [this] {
+    frmCopyOntheFly::showModal(window());
+    FocusActiveText();
+  };
+  c[QStringLiteral("mnuSavingOptions_Clack")] = [this] {
+    frmSavingOptions::showModal(window());
     FocusActiveText();
   };
   c[QStringLiteral("mnuFile_Info_Clack")] = [this] {

@@ -4,17 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
+#include <QFileInfo>
+#include <QTableView>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 
+#include "common/core/tree_file_picker.h"
 #include "common/platform/widgets/grid.h"
 #include "common/platform/widgets/text_control.h"
 #include "word_processor/editing_aids/find_string_window.h"
 #include "word_processor/editing_aids/find_window.h"
+#include "word_processor/main_window/goto_page_window.h"
 #include "word_processor/main_window/test_scribe.h"
 
 namespace vh::scribe {
@@ -220,6 +225,158 @@ TEST_F(ScribeFindStringTest, AnEmptyFindBoxFindsNothingAndKeepsNoEntry) {
     f.close();
   });
   main->runCommand(QStringLiteral("mnuEdit_Search"));
+}
+
+// The history file is written back only when the list changed, and never
+// over a file that was not read as a list of strings.
+TEST_F(ScribeFindStringTest, TheHistoryFileIsWrittenOnlyWhenChangedAndNeverOverOneItCouldNotRead) {
+  start(writeFile(QStringLiteral("a.txt"), "cat"));
+  const QString file = QLatin1String(kFindStringsFileName);
+  QByteArray big(int(kLargestHistoryFile) + 1, 'x');
+  QByteArray foreign = "{\\rtf1\\ansi one\\par two\\par {\\pict\\pngblip 89504e47}\\par}";
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+    bool search;         // a search changes the list
+    bool kept;           // the file's bytes are unchanged afterwards
+    const char *said;    // the start of a message said, "" none
+  } cases[] = {
+      {"unchanged list", "one\ntwo\n", false, true, ""},
+      {"too large", big, true, true, "This file is too large for a find history"},
+      {"foreign RTF", foreign, true, true, "This file holds more than a list of strings"},
+      {"changed list", "one\ntwo\n", true, false, ""},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFile(file, c.bytes);
+    findStringState() = FindStringState();
+    prompts().clear();
+    frmFindString::setRunner([&](frmFindString &f) {
+      if (*c.said) {
+        ASSERT_FALSE(prompts().messages.isEmpty());
+        EXPECT_TRUE(prompts().messages[0].text.startsWith(QLatin1String(c.said))) << prompts().messages[0].text.toStdString();
+      }
+      if (c.search) {
+        f.txtFindString->setText(QStringLiteral("cat"));
+        text()->setSelStart(0);
+        enter(f.txtFindString);
+      }
+      prompts().clear();
+      f.close();
+      if (c.search && c.kept) {
+        ASSERT_EQ(prompts().messages.size(), 1);
+        EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The find history was not written to")));
+      } else {
+        EXPECT_TRUE(prompts().messages.isEmpty());
+      }
+    });
+    ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Search")));
+    QFile f(path(file));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll() == c.bytes, c.kept);
+  }
+  // The changed list was written whole, its newest entry last.
+  frmFindString::setRunner([&](frmFindString &f) {
+    EXPECT_EQ(f.history(), QStringList({"one", "two", "cat"}));
+    f.close();
+  });
+  main->runCommand(QStringLiteral("mnuEdit_Search"));
+}
+
+TEST_F(ScribeFindStringTest, EnterInTheGridTakesARowAndDeleteRemovesItFromTheFile) {
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  writeFile(QLatin1String(kFindStringsFileName), "one\ntwo\nthree\n");
+  frmFindString::setRunner([&](frmFindString &f) {
+    QTableView *grid = f.igFindStrings->view();
+    auto key = [grid](Qt::Key k) {
+      QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+      QCoreApplication::sendEvent(grid, &e);
+    };
+    f.txtFindString->clear();
+    f.igFindStrings->setCurRow(1);
+    key(Qt::Key_Return);
+    EXPECT_EQ(f.txtFindString->text(), QStringLiteral("one"));
+    key(Qt::Key_Delete);
+    EXPECT_EQ(f.history(), QStringList({"two", "three"}));
+    EXPECT_EQ(f.igFindStrings->CurRow(), 1);  // the row below took its place
+    EXPECT_EQ(f.Frame3->title(), QStringLiteral("VH_FindStrings.rtf   [ 2 items ]"));
+    key(Qt::Key_Delete);
+    key(Qt::Key_Delete);
+    EXPECT_TRUE(f.history().isEmpty());
+    EXPECT_EQ(f.Frame3->title(), QStringLiteral("VH_FindStrings.rtf   [ 0 items ]"));
+    key(Qt::Key_Delete);  // nothing left: nothing happens
+    f.close();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Search")));
+  frmFindString::setRunner([&](frmFindString &f) {
+    EXPECT_TRUE(f.history().isEmpty());
+    f.close();
+  });
+  main->runCommand(QStringLiteral("mnuEdit_Search"));
+}
+
+TEST_F(ScribeFindStringTest, OpeningAFileThatCannotBeReadKeepsTheListAndItsFile) {
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  writeFile(QLatin1String(kFindStringsFileName), "one\n");
+  const QString other = path(QStringLiteral("big.rtf"));
+  writeFile(QStringLiteral("big.rtf"), QByteArray(int(kLargestHistoryFile) + 10, 'y'));
+  frmGetFileFromTree::setRunner([&](frmGetFileFromTree &p) {
+    p.SetTreePath(folder());
+    EXPECT_TRUE(p.selectName(QStringLiteral("big.rtf")));
+    p.Accept();
+  });
+  frmFindString::setRunner([&](frmFindString &f) {
+    prompts().clear();
+    f.mnuOpen_Click();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(f.history(), QStringList({"one"}));
+    EXPECT_EQ(f.historyPath(), path(QLatin1String(kFindStringsFileName)));
+    EXPECT_EQ(f.historyRead(), frmFindString::HistoryRead::Loaded);
+    f.close();
+  });
+  main->runCommand(QStringLiteral("mnuEdit_Search"));
+  frmGetFileFromTree::setRunner({});
+  EXPECT_EQ(QFileInfo(other).size(), kLargestHistoryFile + 10);
+}
+
+TEST_F(ScribeFindStringTest, ItsMenusReachTheTextsOtherFindToolsAndTheGotoPageDialog) {
+  start(writeFile(QStringLiteral("a.txt"), "text"));
+  writeFile(QLatin1String(kFindStringsFileName), QByteArray());
+  int extended = 0, gotoPage = 0;
+  frmFindForm::setRunner([&](frmFindForm &w) {
+    ++extended;
+    w.close();
+  });
+  frmGotoPage::setRunner([&](frmGotoPage &w) {
+    ++gotoPage;
+    w.close();
+  });
+  frmFindString::setRunner([&](frmFindString &f) {
+    auto trigger = [&f](const char *name) {
+      auto *a = f.findChild<QAction *>(QLatin1String(name));
+      ASSERT_NE(a, nullptr) << name;
+      a->trigger();
+    };
+    trigger("mnuExtendedFind");
+    trigger("mnuFindReplace");
+    EXPECT_EQ(extended, 2);
+    trigger("mnuGotoPage");
+    EXPECT_EQ(gotoPage, 1);
+    QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.txtFindString, &f5);
+    EXPECT_EQ(gotoPage, 2);
+    // The tools not built yet say so.
+    prompts().clear();
+    trigger("mnuAutoReplace");
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("not available")));
+    auto *exit = f.findChild<QAction *>(QStringLiteral("mnuExit"));
+    ASSERT_NE(exit, nullptr);
+    EXPECT_EQ(exit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    exit->trigger();
+  });
+  ASSERT_TRUE(main->runCommand(QStringLiteral("mnuEdit_Search")));
+  frmGotoPage::setRunner({});
 }
 
 }  // namespace

@@ -111,12 +111,14 @@ TEST_F(ScribeHeadingsTest, AltDigitsMakeHeadingsWithMarkersAndCtrlAltDigitsWitho
   t->setSelLength(4);
   EXPECT_EQ(t->fontName(), QStringLiteral("Mono"));
   EXPECT_EQ(t->fontItalic(), 1);
-  // In macro mode the Alt+digit texts are not built.
+  // In macro mode Alt+digit types the digit's Alt-key macro; none was
+  // read in this run, so nothing is typed and nothing is said.
   G().settings.set(624, 0);
+  const QString before = t->text();
   prompts().clear();
   key(t, Qt::Key_1, Qt::AltModifier);
-  ASSERT_EQ(prompts().messages.size(), 1);
-  EXPECT_EQ(prompts().messages[0].text, QStringLiteral("This option is not available in the Varnholt suite."));
+  EXPECT_TRUE(prompts().messages.isEmpty());
+  EXPECT_EQ(t->text(), before);
 }
 
 TEST_F(ScribeHeadingsTest, AStyleSheetChosenInItsWindowIsAccepted) {

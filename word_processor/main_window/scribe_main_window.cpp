@@ -56,6 +56,8 @@
 #include "word_processor/editing_aids/page_setup_command.h"
 #include "common/format_dialogs/symbol_transcription_window.h"
 #include "word_processor/lists_and_settings/backup_parameters.h"
+#include "word_processor/lists_and_settings/document_properties_window.h"
+#include "word_processor/lists_and_settings/saving_options_window.h"
 #include "word_processor/lists_and_settings/pdf_preview.h"
 #include "word_processor/lists_and_settings/recent_files_command.h"
 #include "word_processor/lists_and_settings/topical_list_command.h"
@@ -624,6 +626,10 @@ void ScribeMainWindow::ListLoadedDocuments() {
 void ScribeMainWindow::ShowCurrentFileName(const QString &path) { lblCurrentFile->setText(currentFileLine(path)); }
 
 void ScribeMainWindow::ShowBackupParameters() { frmBackup::showModal(this); }
+
+void ScribeMainWindow::ShowSavingOptions() { frmSavingOptions::showModal(this); }
+
+void ScribeMainWindow::ShowDocumentProperties() { frmTextProperties::showModal(this); }
 
 void ScribeMainWindow::LayoutActiveText() {
   DocumentWindow *w = activeWindow();

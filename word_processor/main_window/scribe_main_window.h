@@ -120,6 +120,9 @@ class ScribeMainWindow : public QMainWindow, public Frame {
   QAction *action(const QString &name) const;
   // The active document's command, or nothing without one.
   void forward(const QString &command);
+  void RunDocumentCommand(const QString &command) override { forward(command); }
+  void ShowSavingOptions() override;
+  void ShowDocumentProperties() override;
   void RestoreMainWindowSize();
   // The View menu as it opens: the control-character and zoom checks.
   void mnuView_Click();

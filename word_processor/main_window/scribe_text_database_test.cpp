@@ -12,6 +12,7 @@
 #include "common/core/file_helpers.h"
 #include "common/core/tree_file_picker.h"
 #include "common/platform/widgets/grid.h"
+#include "common/platform/widgets/text_control.h"
 #include "common/table_files/table_file.h"
 #include "common/text_windows/show_text_window.h"
 #include "common/text_windows/text_viewer_window.h"

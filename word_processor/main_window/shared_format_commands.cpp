@@ -32,6 +32,7 @@
 #include "word_processor/core/scribe_settings.h"
 #include "word_processor/core/launch_by_type.h"
 #include "word_processor/file_choosers/scribe_picker.h"
+#include "word_processor/lists_and_settings/document_properties_window.h"
 #include "word_processor/lists_and_settings/backup_folders.h"
 #include "word_processor/main_window/document_window.h"
 #include "word_processor/main_window/main_commands.h"
@@ -70,6 +71,10 @@ void ShowScribeSettings() {
     }
     if (command == QLatin1String("BackupFolders")) {
       frmBackupDirs::showModal(ActiveModalOr(main));
+      return true;
+    }
+    if (command == QLatin1String("FileProperties")) {
+      frmTextProperties::showModal(ActiveModalOr(main));
       return true;
     }
     // The directory lister without a start folder, whatever text is open.

@@ -31,6 +31,7 @@
 #include "word_processor/main_window/document_window.h"
 #include "word_processor/main_window/main_commands.h"
 #include "word_processor/main_window/command_panels.h"
+#include "word_processor/main_window/save_direct_window.h"
 #include "word_processor/main_window/scribe_main_window.h"
 
 namespace vh::scribe {
@@ -160,8 +161,7 @@ void ScribeMainWindow::RunDockstripCommand(int row) {
     } else if (row == 16) {
       frmCommandPanel::showModal(PanelKind::Managers, this);
     } else {
-      // Direct save is a window of its own, not built.
-      ShowOptionUnavailable();
+      frmSaveDirect::showModal(this);
     }
   }
   if (iGrid1) iGrid1->setCurrentCell(current, 0);

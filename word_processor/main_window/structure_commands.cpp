@@ -851,6 +851,11 @@ void DocumentWindow::addStructureCommands() {
     // The page list on the right is a window not built yet.
     if (DialogStatus() == 99) ShowOptionUnavailable();
   };
+  // The go-to-page dialog alone, as the quick find window asks for it.
+  c[QStringLiteral("GotoPage")] = [this] {
+    GotoPage();
+    if (DialogStatus() == 99) ShowOptionUnavailable();
+  };
   c[QStringLiteral("mnuInsert_SectionBreak_Clack")] = [this, t] {
     if (InsertBreakOfKind(t, 2)) markTextAltered();
     t->update();

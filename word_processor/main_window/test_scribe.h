@@ -14,6 +14,7 @@
 #include "common/text_windows/exit_confirmation.h"
 #include "common/text_windows/storage_area.h"
 #include "word_processor/core/scribe_globals.h"
+#include "word_processor/lists_and_settings/saving_options_window.h"
 #include "word_processor/main_window/document_window.h"
 #include "word_processor/main_window/scribe_host.h"
 #include "word_processor/main_window/scribe_main_window.h"
@@ -39,6 +40,9 @@ class ScribeTest : public vh::test::ProgramFolderTest {
     // area, close again unless a test drives them.
     ClipboardViewerWindow::setRunner([this](ClipboardViewerWindow &) { ++clipboardViewerShown; });
     frmClipTmp::setRunner([](frmClipTmp &) {});
+    // The saving options that follow a failed save close again unless a
+    // test drives them.
+    frmSavingOptions::setRunner([this](frmSavingOptions &) { ++savingOptionsShown; });
   }
   void TearDown() override {
     G().RedundantCopy = 1;  // nothing asks while the windows go
@@ -50,6 +54,7 @@ class ScribeTest : public vh::test::ProgramFolderTest {
     frmLoadList::setRunner({});
     ClipboardViewerWindow::setRunner({});
     frmClipTmp::setRunner({});
+    frmSavingOptions::setRunner({});
     setWaitSecondsHook({});
     ProgramFolderTest::TearDown();
   }
@@ -80,6 +85,7 @@ class ScribeTest : public vh::test::ProgramFolderTest {
   std::unique_ptr<ScribeHost> host;
   int loadListShown = 0;
   int clipboardViewerShown = 0;
+  int savingOptionsShown = 0;
   QList<float> waits;  // the program's pauses, in seconds
 };
 

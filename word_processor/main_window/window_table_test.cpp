@@ -18,12 +18,17 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
   // The shared windows open as the user sees them.
   ClipboardViewerWindow::setRunner({});
   frmClipTmp::setRunner({});
+  frmSavingOptions::setRunner({});
   auto command = [this](const char *name) { return [this, name] { vh::test::runCommand(main.get(), QLatin1String(name)); }; };
   EXPECT_TRUE(vh::test::windowsShowWhole({
       {QStringLiteral("main window"), {}, false, main.get()},
       {QStringLiteral("file chooser"), command("mnuFile_Open")},
       {QStringLiteral("recent files"), command("mnuFile_Recent")},
       {QStringLiteral("file information"), command("mnuFile_Info")},
+      {QStringLiteral("saving options"), command("mnuSavingOptions")},
+      {QStringLiteral("quick copy"), command("mnuFile_QuickCopy")},
+      {QStringLiteral("alt-key macros"), command("mnuInsert_AltMacro")},
+      {QStringLiteral("direct save"), [this] { main->RunDockstripCommand(4); }},
       {QStringLiteral("find and replace"), command("mnuEdit_Search")},
       {QStringLiteral("directory lister"), command("mnuMisc_DirList")},
       {QStringLiteral("program window size"), command("mnuWindow_ScreenSize")},

@@ -1,0 +1,407 @@
+#include "word_processor/lists_and_settings/quick_copy_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <cmath>
+
+#include "common/core/control_helpers.h"
+#include "common/core/host.h"
+#include "common/core/launcher.h"
+#include "common/core/whole_copy.h"
+#include "common/core/window_placement.h"
+#include "common/platform/system/ansi.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/system/units.h"
+#include "common/platform/widgets/text_control.h"
+#include "word_processor/core/document_table.h"
+#include "word_processor/core/file_save.h"
+#include "word_processor/core/launch_by_type.h"
+#include "word_processor/core/scribe_globals.h"
+#include "word_processor/core/scribe_messages.h"
+
+namespace vh::scribe {
+
+namespace {
+constexpr int kQuickCopyFolderLine = 54, kQuickCopyConfirmLine = 449;
+constexpr int kQuickCopyWidthLine = 572, kQuickCopyHeightLine = 573, kQuickCopyTopLine = 574, kQuickCopyLeftLine = 575;
+const QString kQuickCopyAlteredMarker = QStringLiteral("      * * *");
+
+// The target choice, by row, kept for the run.
+QList<int> &keptTargetChoice() {
+  static QList<int> choice;
+  return choice;
+}
+
+QString thousands(qint64 n) { return QLocale(QLocale::English).toString(n); }
+}  // namespace
+
+QList<QuickCopySource> quickCopySources() {
+  QList<QuickCopySource> out;
+  const Global &g = G();
+  const bool backups = alwaysSaveBackup();
+  for (int i = 0; i < g.DocumentSlots.size() && i < g.DocumentWindows.size(); ++i) {
+    const DocumentWindowBase *w = g.DocumentWindows[i].data();
+    if (g.DocumentSlots[i].Free == -1 || !w) continue;
+    const bool altered = g.DocumentSlots[i].Altered != 0;
+    out.append({w->caption(), altered});
+    if (backups) out.append({backupCopyName(w->caption()), altered});
+  }
+  return out;
+}
+
+QList<Drive> quickCopyTargets(const QList<Drive> &table) {
+  QList<Drive> out;
+  for (const Drive &d : table)
+    if (d.type == DriveType::Removable || d.type == DriveType::Unknown) out.append(d);
+  return out;
+}
+
+QString quickCopyTargetText(const Drive &drive) {
+  const QString letter = QString(drive.letter).toUpper() + QLatin1Char(':');
+  if (drive.letter.toUpper() == QLatin1Char('A') || drive.letter.toUpper() == QLatin1Char('B'))
+    return letter + QStringLiteral("[ Floppy Disk ]");
+  return drive.name.isEmpty() ? letter : letter + QStringLiteral(" [") + drive.name + QLatin1Char(']');
+}
+
+QString quickCopyTargetPath(const QString &source, const Drive &target) {
+  const std::optional<QString> below = pathBelowDrive(QFileInfo(source).absoluteFilePath());
+  if (!below) return QString();
+  return joinDrivePath(target.root, *below);
+}
+
+QString quickCopySummary(int copiedSources, int goodCopies) {
+  const double perSource = copiedSources > 0 ? double(goodCopies) / copiedSources : 0.0;
+  return QString::number(copiedSources) + QStringLiteral(" file(s) copied to ") +
+         QString::number(qint64(std::nearbyint(perSource))) + QStringLiteral(" drive(s)");
+}
+
+int quickCopyWordCount(const QByteArray &ansi) {
+  int words = 0;
+  bool inWord = false;
+  for (const char c : ansi) {
+    const bool separator = c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
+    if (separator && inWord) ++words;
+    inWord = !separator;
+  }
+  // A last word that runs to the end of the text counts as well.
+  return words + (inWord ? 1 : 0);
+}
+
+frmCopyOntheFly::frmCopyOntheFly(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmCopyOntheFly"));
+  setWindowTitle(QStringLiteral("Quick copy"));
+  auto *layout = new QGridLayout(this);
+  auto *bar = new QMenuBar(this);
+  layout->setMenuBar(bar);
+  auto barItem = [this, bar](const char *name, const QString &caption, std::function<void()> handler) {
+    QAction *a = bar->addAction(caption);
+    a->setObjectName(QLatin1String(name));
+    connect(a, &QAction::triggered, this, std::move(handler));
+  };
+  barItem("mnuClose", QStringLiteral("&Quit"), [this] { close(); });
+  barItem("mnuLastResults", QStringLiteral("&Last results"), [this] { ShowResults(); });
+  barItem("mnuCentreScreen", QStringLiteral("Centre scree&n"), [this] { CentreFormOnMain(this, 0); });
+
+  auto button = [this](QWidget *owner, const char *name, const QString &caption, std::function<void()> handler) {
+    auto *b = objectNamed(new QPushButton(caption, owner), name);
+    b->setAutoDefault(false);
+    connect(b, &QPushButton::clicked, this, std::move(handler));
+    return b;
+  };
+  auto list = [](QWidget *owner, const char *name, const QStringList &headers) {
+    auto *l = objectNamed(new QTreeWidget(owner), name);
+    l->setHeaderLabels(headers);
+    l->setRootIsDecorated(false);
+    l->setAllColumnsShowFocus(true);
+    l->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    return l;
+  };
+
+  Frame1 = objectNamed(new QGroupBox(QStringLiteral("  Current directory:  ") + QDir::currentPath() + QStringLiteral("  "), this), "Frame1");
+  auto *f1 = new QGridLayout(Frame1);
+  lstLoadedFiles = list(Frame1, "lstLoadedFiles", {QStringLiteral("Source file(s)")});
+  f1->addWidget(objectNamed(new QLabel(QStringLiteral("N.B: This function uses the disk version of file(s)"), Frame1), "Label1"), 0, 0, 1, 3);
+  lstLoadedFiles->setMinimumHeight(120);
+  f1->addWidget(lstLoadedFiles, 1, 0, 1, 3);
+  f1->setRowStretch(1, 1);
+  f1->addWidget(objectNamed(new QLabel(QStringLiteral("Select drive(s) on right. The target path"), Frame1), "Label2"), 2, 0);
+  f1->addWidget(objectNamed(new QLabel(QStringLiteral("in each case is the path of source file(s) (above)"), Frame1), "Label3"), 3, 0);
+  f1->addWidget(objectNamed(new QLabel(QStringLiteral("Target"), Frame1), "Label4"), 2, 2);
+  lstDrives = list(Frame1, "lstDrives", {QStringLiteral("Target")});
+  lstDrives->setHeaderHidden(true);
+  lstDrives->setSelectionMode(QAbstractItemView::MultiSelection);
+  f1->addWidget(lstDrives, 3, 2, 6, 1);
+  cmdDoCopy = button(Frame1, "cmdDoCopy", QStringLiteral("&Copy source file(s)"), [this] { CopyToDrives(); });
+  cmdSaveToDisk = button(Frame1, "cmdSaveToDisk", QStringLiteral("&Save source file(s) first"), [this] {
+    SaveAllAltered();
+    FillSources();
+    lstLoadedFiles->setFocus();
+  });
+  cmdSelectAllDrives = button(Frame1, "cmdSelectAllDrives", QStringLiteral("Select &all drives"), [this] { SelectAllDrives(true); });
+  cmdDeselectAllDrives = button(Frame1, "cmdDeselectAllDrives", QStringLiteral("&Deselect"), [this] { SelectAllDrives(false); });
+  chkConfirmQuickCopy = objectNamed(new QCheckBox(QStringLiteral("Confir&m overwriting of target file(s)"), Frame1), "chkConfirmQuickCopy");
+  cmdInfo = button(Frame1, "cmdInfo", QStringLiteral("&Info on files"), [this] { ShowFileInfo(); });
+  auto *cmdTime = button(Frame1, "cmdTime", QStringLiteral("&Time"), [] { Host::current().showClock(); });
+  auto *cmdExplorer = button(Frame1, "cmdExplorer", QStringLiteral("Windows &Explorer"), [this] {
+    if (const QString folder = FolderOfActiveText(); !folder.isEmpty()) ExploreFolder(folder, this);
+  });
+  auto *cmdYourProg = button(Frame1, "cmdYourProg", QStringLiteral("&File scanner"), [] {
+    if (const QString folder = FolderOfActiveText(); !folder.isEmpty()) OpenSmallExplorer(folder);
+  });
+  cmdCancel = button(Frame1, "cmdCancel", QStringLiteral("E&xit"), [this] { close(); });
+  auto *commands = new QGridLayout;
+  commands->addWidget(cmdDoCopy, 0, 0);
+  commands->addWidget(cmdSaveToDisk, 0, 1);
+  commands->addWidget(cmdSelectAllDrives, 1, 0);
+  commands->addWidget(cmdDeselectAllDrives, 1, 1);
+  commands->addWidget(chkConfirmQuickCopy, 2, 0, 1, 2);
+  commands->addWidget(cmdInfo, 3, 0);
+  commands->addWidget(cmdTime, 3, 1);
+  commands->addWidget(cmdExplorer, 4, 0);
+  commands->addWidget(cmdYourProg, 4, 1);
+  commands->addWidget(cmdCancel, 5, 1);
+  f1->addLayout(commands, 4, 0, 5, 1);
+  lblTellCopy = objectNamed(new QLabel(Frame1), "lblTellCopy");
+  f1->addWidget(lblTellCopy, 9, 0, 1, 3);
+  layout->addWidget(Frame1, 0, 0);
+
+  Frame2 = objectNamed(new QGroupBox(this), "Frame2");
+  auto *f2 = new QGridLayout(Frame2);
+  txtInfo = objectNamed(new QTextEdit(Frame2), "txtInfo");
+  txtInfo->setReadOnly(true);
+  f2->addWidget(txtInfo, 0, 0);
+  f2->addWidget(button(Frame2, "cmdHide", QStringLiteral("&Hide window"), [this] {
+                  Frame2->hide();
+                  Frame1->show();
+                }),
+                1, 0, Qt::AlignHCenter);
+  layout->addWidget(Frame2, 0, 0);
+  Frame2->hide();
+
+  Frame3 = objectNamed(new QGroupBox(this), "Frame3");
+  auto *f3 = new QGridLayout(Frame3);
+  ListView1 = list(Frame3, "ListView1", {QStringLiteral("File name"), QStringLiteral("Source path")});
+  f3->addWidget(ListView1, 0, 0, 1, 3);
+  f3->addWidget(button(Frame3, "cmdHideInfo", QStringLiteral("Hide &window"), [this] {
+                  Frame3->hide();
+                  Frame1->show();
+                }),
+                1, 0);
+  cmdCopyToClip = button(Frame3, "cmdCopyToClip", QStringLiteral("Copy to clip&board"), [this] { CopyResultsToClipboard(); });
+  f3->addWidget(cmdCopyToClip, 1, 1);
+  f3->addWidget(button(Frame3, "cmdDriveInfo", QStringLiteral("Info on dri&ves"), [] { RunSuiteProgram(QStringLiteral("Disk_Probe")); }), 1, 2);
+  layout->addWidget(Frame3, 0, 0);
+  Frame3->hide();
+
+  ScribeSettings &s = G().settings;
+  if (s.text(kQuickCopyFolderLine).isEmpty()) s.set(kQuickCopyFolderLine, QStringLiteral("A:\\"));
+  chkConfirmQuickCopy->setChecked(s.number(kQuickCopyConfirmLine) == 1);
+  connect(chkConfirmQuickCopy, &QCheckBox::clicked, this, [](bool on) { G().settings.set(kQuickCopyConfirmLine, on ? 1 : 0); });
+  FillSources();
+  lstLoadedFiles->selectAll();
+  FillTargets();
+  const int w = std::max(int(s.number(kQuickCopyWidthLine)), 10452), h = std::max(int(s.number(kQuickCopyHeightLine)), 5000);
+  resize(twipsToPixels(w), twipsToPixels(h));
+  if (s.number(kQuickCopyLeftLine) > 0 || s.number(kQuickCopyTopLine) > 0)
+    move(twipsToPixels(int(s.number(kQuickCopyLeftLine))), twipsToPixels(int(s.number(kQuickCopyTopLine))));
+  FitFormIntoWorkArea(Host::current().mainWindow(), this);
+  ApplyWindowStyle(this);
+}
+
+void frmCopyOntheFly::showModal(QWidget *parent) {
+  frmCopyOntheFly window(parent ? parent : Host::current().mainWindow());
+  runModal(window);
+}
+
+void frmCopyOntheFly::FillSources() {
+  lstLoadedFiles->clear();
+  for (const QuickCopySource &src : quickCopySources()) {
+    auto *item = new QTreeWidgetItem(lstLoadedFiles, {src.altered ? src.path + kQuickCopyAlteredMarker : src.path});
+    // The row's text may carry the altered marker; the copy takes this.
+    item->setData(0, Qt::UserRole, src.path);
+  }
+}
+
+void frmCopyOntheFly::FillTargets() {
+  lstDrives->clear();
+  targets_ = quickCopyTargets(driveTable());
+  QList<int> &choice = keptTargetChoice();
+  choice.resize(targets_.size());
+  for (int i = 0; i < targets_.size(); ++i) {
+    auto *item = new QTreeWidgetItem(lstDrives, {quickCopyTargetText(targets_[i])});
+    item->setSelected(choice[i] == 1);
+  }
+}
+
+void frmCopyOntheFly::SelectAllDrives(bool select) {
+  for (int i = 0; i < lstDrives->topLevelItemCount(); ++i) {
+    QTreeWidgetItem *item = lstDrives->topLevelItem(i);
+    item->setSelected(select && !item->text(0).startsWith(QLatin1Char('C'), Qt::CaseInsensitive));
+    keptTargetChoice()[i] = item->isSelected() ? 1 : 0;
+  }
+  if (lstDrives->topLevelItemCount() > 0) lstDrives->setCurrentItem(lstDrives->topLevelItem(0), 0, QItemSelectionModel::NoUpdate);
+}
+
+void frmCopyOntheFly::CopyToDrives() {
+  QList<int> chosen;
+  for (int i = 0; i < lstDrives->topLevelItemCount(); ++i)
+    if (lstDrives->topLevelItem(i)->isSelected()) chosen << i;
+  if (chosen.isEmpty()) {
+    msgBox(QStringLiteral("Choose a drive as target !"), mb::OkOnly | mb::Exclamation, QString(), this);
+    return;
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  int copiedSources = 0, goodCopies = 0;
+  QStringList failures;
+  bool cancelled = false;
+  for (int r = 0; r < lstLoadedFiles->topLevelItemCount() && !cancelled; ++r) {
+    QTreeWidgetItem *row = lstLoadedFiles->topLevelItem(r);
+    if (!row->isSelected()) continue;
+    const QString source = row->data(0, Qt::UserRole).toString();
+    G().settings.set(kQuickCopyFolderLine, QString(QFileInfo(source).absolutePath() + QLatin1Char('/')));
+    bool listed = false;
+    for (const int t : chosen) {
+      const QString target = quickCopyTargetPath(source, targets_[t]);
+      if (target.isEmpty()) {
+        failures << source + QStringLiteral("  ( no drive holds it )");
+        continue;
+      }
+      if (QFileInfo(target).absoluteFilePath() == QFileInfo(source).absoluteFilePath()) continue;
+      if (chkConfirmQuickCopy->isChecked() && QFileInfo::exists(target)) {
+        QApplication::restoreOverrideCursor();
+        const int answer = msgBox(target + QStringLiteral("\r\n\r\nThis file exists at the destination.  Overwrite it ?"),
+                                  mb::YesNoCancel | mb::Question, QString(), this);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        if (answer == mb::Cancel) {
+          cancelled = true;
+          break;
+        }
+        if (answer != mb::Yes) continue;
+      }
+      lblTellCopy->setText(target.left(3) + QStringLiteral("...") + target.mid(target.lastIndexOf(QLatin1Char('/'))));
+      QApplication::processEvents();
+      QString reason;
+      if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
+        reason = QStringLiteral("its folder cannot be made");
+      } else {
+        const WholeCopyResult result = copyWholeFile(source, target);
+        if (result.ok) {
+          ++goodCopies;
+          if (!listed) {
+            listed = true;
+            ++copiedSources;
+            auto *item = new QTreeWidgetItem(ListView1, {QFileInfo(source).fileName(), QFileInfo(source).absolutePath()});
+            item->setData(0, Qt::UserRole, QString(QStringLiteral("K_") + QString::number(++copyCounter_)));
+          }
+          continue;
+        }
+        reason = result.vanished ? QStringLiteral("the source is not on disk") : result.error;
+      }
+      failures << target + QStringLiteral("  ( ") + reason + QStringLiteral(" )");
+    }
+  }
+  QStringList drives;
+  for (const int t : chosen) drives << lstDrives->topLevelItem(t)->text(0).left(2);
+  QStringList report = {QString(), quickCopySummary(copiedSources, goodCopies)};
+  for (const QString &f : failures) report << QStringLiteral("Not copied: ") + f;
+  report << drives.join(QStringLiteral(", ")) << QString()
+         << QStringLiteral("Date: ") + QLocale(QLocale::English).toString(QDate::currentDate(), QStringLiteral("dddd, d MMMM yyyy")) +
+                QStringLiteral(",  Time: ") + QTime::currentTime().toString(QStringLiteral("hh:mm"));
+  for (const QString &line : report) {
+    auto *item = new QTreeWidgetItem(ListView1, {line});
+    item->setData(0, Qt::UserRole + 1, true);  // a report row
+  }
+  lblTellCopy->clear();
+  QApplication::restoreOverrideCursor();
+  ShowResults();
+}
+
+void frmCopyOntheFly::ShowResults() {
+  Frame1->hide();
+  Frame2->hide();
+  Frame3->show();
+}
+
+void frmCopyOntheFly::ShowFileInfo() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  txtInfo->clear();
+  QTextCursor c(txtInfo->document());
+  QTextCharFormat plain, bold;
+  bold.setFontWeight(QFont::Bold);
+  c.insertText(QStringLiteral("\nDate: ") + QLocale(QLocale::English).toString(QDate::currentDate(), QStringLiteral("dddd, d MMMM yyyy")) +
+                   QStringLiteral(", Time: ") + QTime::currentTime().toString(QStringLiteral("hh:mm:ss")) + QLatin1Char('\n'),
+               plain);
+  const Global &g = G();
+  for (int i = 0; i < g.DocumentSlots.size() && i < g.DocumentWindows.size(); ++i) {
+    const DocumentWindowBase *w = g.DocumentWindows[i].data();
+    if (g.DocumentSlots[i].Free == -1 || !w || !w->TXTextControl1) continue;
+    const QByteArray ansi = toAnsi(w->TXTextControl1->text());
+    const QFileInfo fi(w->caption());
+    c.insertText(QStringLiteral("\n") + fi.fileName() + QStringLiteral("   [ last saved: ") +
+                     QLocale(QLocale::English).toString(fi.lastModified(), QLocale::ShortFormat) + QStringLiteral(", disk size: ") +
+                     thousands(fi.size()) + QStringLiteral(" ]\n"),
+                 plain);
+    c.insertText(QStringLiteral("Words: ") + thousands(quickCopyWordCount(ansi)) + QStringLiteral("  \u2013  Chars.: ") +
+                     thousands(ansi.size()),
+                 bold);
+    c.insertText(QStringLiteral("\n"), plain);
+  }
+  Frame1->hide();
+  Frame3->hide();
+  Frame2->show();
+  QApplication::restoreOverrideCursor();
+}
+
+void frmCopyOntheFly::CopyResultsToClipboard() {
+  if (Frame3->isHidden()) return;
+  QString text = QStringLiteral("\r\n");
+  for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
+    const QTreeWidgetItem *item = ListView1->topLevelItem(i);
+    if (item->data(0, Qt::UserRole + 1).toBool()) text += item->text(0) + QStringLiteral("\r\n");
+    else text += item->text(0) + QStringLiteral("   |   ") + item->text(1) + QStringLiteral("\r\n");
+  }
+  QApplication::clipboard()->clear();
+  QApplication::clipboard()->setText(text);
+  ShowClipboardContents();
+}
+
+void frmCopyOntheFly::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  // Every activation takes all the sources.
+  lstLoadedFiles->selectAll();
+}
+
+void frmCopyOntheFly::keep() {
+  if (kept_) return;
+  kept_ = true;
+  ScribeSettings &s = G().settings;
+  s.set(kQuickCopyWidthLine, pixelsToTwips(width()));
+  s.set(kQuickCopyHeightLine, pixelsToTwips(height()));
+  s.set(kQuickCopyTopLine, pixelsToTwips(y()));
+  s.set(kQuickCopyLeftLine, pixelsToTwips(x()));
+  QList<int> &choice = keptTargetChoice();
+  for (int i = 0; i < lstDrives->topLevelItemCount() && i < choice.size(); ++i)
+    choice[i] = lstDrives->topLevelItem(i)->isSelected() ? 1 : 0;
+}
+
+void frmCopyOntheFly::done(int result) {
+  keep();
+  QDialog::done(result);
+}
+
+}  // namespace vh::scribe

@@ -1,0 +1,80 @@
+#pragma once
+// frmCopyOntheFly, "Quick copy": the files of the open texts, as they are
+// on disk, copied to the same folders on the removable drives chosen, each
+// copy whole or not at all; the results list names what was copied and
+// what was not, with the reason.
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "common/platform/system/drives.h"
+#include "common/platform/system/modal_driver.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTextEdit;
+class QTreeWidget;
+
+namespace vh::scribe {
+
+// One source row: the file on disk and whether its text is altered (the
+// row shows "      * * *" after the path; the path itself stays clean).
+struct QuickCopySource {
+  QString path;
+  bool altered = false;
+};
+// The open texts' files, with their "_(backup)" copies when saves write
+// them.
+QList<QuickCopySource> quickCopySources();
+// The target rows: removable drives (and drives of unknown kind) of the
+// drive table.
+QList<Drive> quickCopyTargets(const QList<Drive> &table);
+// "E: [STICK]", or the drive's letter and colon when it has no name.
+QString quickCopyTargetText(const Drive &drive);
+// The same folders below the target drive's root; "" when no drive of the
+// table holds the source.
+QString quickCopyTargetPath(const QString &source, const Drive &target);
+// "2 file(s) copied to 1 drive(s)": the sources copied at least once and
+// their good copies per source, rounded halves to even.
+QString quickCopySummary(int copiedSources, int goodCopies);
+// Words of a text as the information counts them: a word ends where a
+// blank, tab, line feed, form feed or carriage return follows a non-blank.
+int quickCopyWordCount(const QByteArray &ansi);
+
+class frmCopyOntheFly : public QDialog, public ModalDriver<frmCopyOntheFly> {
+ public:
+  explicit frmCopyOntheFly(QWidget *parent = nullptr);
+  static void showModal(QWidget *parent = nullptr);
+
+  QTreeWidget *lstLoadedFiles, *lstDrives, *ListView1;
+  QCheckBox *chkConfirmQuickCopy;
+  QLabel *lblTellCopy;
+  QTextEdit *txtInfo;
+  QGroupBox *Frame1, *Frame2, *Frame3;
+  QPushButton *cmdDoCopy, *cmdSaveToDisk, *cmdSelectAllDrives, *cmdDeselectAllDrives, *cmdInfo, *cmdCancel,
+      *cmdCopyToClip;
+
+  void CopyToDrives();
+  void FillSources();
+  void FillTargets();
+  void SelectAllDrives(bool select);
+  void ShowFileInfo();
+  void CopyResultsToClipboard();
+  void ShowResults();
+
+ protected:
+  void showEvent(QShowEvent *event) override;
+  void done(int result) override;
+
+ private:
+  void keep();
+  QList<Drive> targets_;
+  int copyCounter_ = 0;
+  bool kept_ = false;
+};
+
+}  // namespace vh::scribe

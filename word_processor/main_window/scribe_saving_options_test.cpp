@@ -1,0 +1,284 @@
+// "More saving options" from the File menu (Ctrl+F12) and after a failed
+// save: saving as RTF, DOCX or under a name of its own, Direct save with
+// its RTF copy in the backup folder, and the two command grids.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+
+#include "common/core/file_helpers.h"
+#include "common/file_dialogs/file_information_window.h"
+#include "common/platform/documents/text_document_io.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/test_write_limit.h"
+#include "common/platform/widgets/grid.h"
+#include "common/platform/widgets/text_control.h"
+#include "word_processor/lists_and_settings/document_properties_window.h"
+#include "word_processor/lists_and_settings/saving_options_window.h"
+#include "word_processor/main_window/save_direct_window.h"
+#include "word_processor/main_window/test_scribe.h"
+
+namespace vh::scribe {
+namespace {
+
+TEST(SavingOptions, DirectSaveTakesTheFormatFromTheExtensionNotFromTheWholePath) {
+  struct Case {
+    const char *path;
+    int format;
+  } cases[] = {
+      {"/texts/a.rtf", textformat::Rtf},        {"/old.rtf.files/a.txt", textformat::Plain},
+      {"/texts/B.DOCX", textformat::Docx},      {"/texts/b.doc", textformat::Doc},
+      {"/texts/Chapter 1.htm", textformat::Html}, {"/texts/c.xhtml", textformat::Html},
+      {"/texts/notes", textformat::Plain},      {"/a.docx.d/notes.lst", textformat::Plain},
+  };
+  for (const Case &c : cases) EXPECT_EQ(directSaveFormat(QLatin1String(c.path)), c.format) << c.path;
+  EXPECT_EQ(directSaveCopyPath(QStringLiteral("/backup"), QStringLiteral("/texts/Chapter 1.htm")),
+            QStringLiteral("/backup/Chapter 1.rtf"));
+  EXPECT_EQ(directSaveCopyPath(QStringLiteral("/backup/"), QStringLiteral("/texts/notes")), QStringLiteral("/backup/notes.rtf"));
+  EXPECT_EQ(savingOptionsFilter(textformat::Plain, QStringLiteral("/d/a.lst")),
+            QStringLiteral("Custom save; file extension: *.lst|*.lst|All files (*.*)|*.*"));
+  EXPECT_EQ(savingOptionsFilter(textformat::Rtf, QString()), QStringLiteral("RTF files (*.rtf)|*.rtf|All files (*.*)|*.*"));
+  EXPECT_TRUE(savingOptionsFilter(textformat::Html, QString()).isEmpty());
+}
+
+class ScribeSavingOptionsTest : public test::ScribeTest {
+ protected:
+  void SetUp() override {
+    ScribeTest::SetUp();
+    // A save dialog no test drives is cancelled.
+    setFileDialogHook([](const FileDialogRequest &) -> std::optional<QString> { return std::nullopt; });
+    // The file information that follows a save here closes again.
+    frmTxtInfo::setRunner([this](frmTxtInfo &) { ++infoShown; });
+  }
+  void TearDown() override {
+    setFileDialogHook({});
+    frmTxtInfo::setRunner({});
+    ScribeTest::TearDown();
+  }
+  int infoShown = 0;
+  void openOptions(std::function<void(frmSavingOptions &)> run) {
+    frmSavingOptions::setRunner([this, run](frmSavingOptions &w) {
+      ++savingOptionsShown;
+      run(w);
+    });
+    ASSERT_TRUE(main->runCommand(QStringLiteral("mnuSavingOptions")));
+  }
+  int altered() const { return G().DocumentSlots[active()->Tag - 1].Altered; }
+};
+
+TEST_F(ScribeSavingOptionsTest, SaveAsRtfAsksInTheTextsFolderAndTheFinalNameDecidesTheFormat) {
+  QDir().mkpath(path(QStringLiteral("Docs")));
+  const QString file = writeFile(QStringLiteral("Docs/Report.docx"), QByteArray());
+  writeFile(QStringLiteral("Docs/Report.txt"), "old");
+  start(writeFile(QStringLiteral("Docs/Report.txt"), "old"));
+  active()->TXTextControl1->setText(QStringLiteral("new words"));
+  active()->setCaption(file);
+  FileDialogRequest asked;
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    asked = r;
+    return path(QStringLiteral("Docs/Report.txt"));
+  });
+  openOptions([&](frmSavingOptions &w) {
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("More saving options"));
+    EXPECT_EQ(w.iGrid1->CellText(2, 2), QStringLiteral("     Save as RTF"));
+    EXPECT_EQ(w.iGrid2->CellText(11, 2), QStringLiteral("     Goto desktop"));
+    EXPECT_EQ(w.txtFile->text(), QStringLiteral("Report.docx"));
+    w.iGrid1->setCurCell(2, 2);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(w.iGrid1->view(), &enter);
+    EXPECT_FALSE(w.ImageFileOK->isHidden());
+    EXPECT_TRUE(w.ImageError->isHidden());
+    EXPECT_EQ(w.txtFile->text(), QStringLiteral("Report.txt"));
+  });
+  EXPECT_EQ(asked.title, QStringLiteral("Save current text to disk"));
+  EXPECT_EQ(asked.fileName, QStringLiteral("Report"));
+  EXPECT_EQ(asked.defaultSuffix, QStringLiteral("rtf"));
+  EXPECT_EQ(QDir(asked.initialFolder), QDir(path(QStringLiteral("Docs"))));
+  EXPECT_EQ(asked.filters.first(), QStringLiteral("RTF files (*.rtf)"));
+  // Report.txt was typed: plain text, and the text is saved under it.
+  EXPECT_EQ(readFile(QStringLiteral("Docs/Report.txt")), QByteArray("new words"));
+  EXPECT_EQ(active()->caption(), path(QStringLiteral("Docs/Report.txt")));
+  EXPECT_EQ(altered(), 0);
+  EXPECT_EQ(infoShown, 1);
+}
+
+TEST_F(ScribeSavingOptionsTest, DirectSaveWritesAnRtfCopyThatChangesNeitherTheCaptionNorTheAlteredMark) {
+  QDir().mkpath(path(QStringLiteral("old.rtf.files")));
+  QDir().mkpath(path(QStringLiteral("backup")));
+  const QString file = writeFile(QStringLiteral("old.rtf.files/a.txt"), "old");
+  start(file);
+  G().settings.set(line::BackupFolder, path(QStringLiteral("backup")));
+  active()->TXTextControl1->setSelText(QStringLiteral("new "));
+  ASSERT_NE(altered(), 0);
+  // The text's file has become a folder: the second save fails.
+  QFile::remove(file);
+  QDir().mkpath(file);
+  prompts().clear();
+  openOptions([&](frmSavingOptions &w) {
+    w.chkSaveErrorAsRTF->click();
+    EXPECT_EQ(G().settings.number(1102), 1);
+    prompts().queueAnswer(mb::No);
+    w.DirectSave();
+    EXPECT_FALSE(w.ImageError->isHidden());
+  });
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("Cannot save current text:")));
+  EXPECT_TRUE(readFile(QStringLiteral("backup/a.rtf")).startsWith("{\\rtf"));
+  EXPECT_EQ(active()->caption(), file);
+  EXPECT_NE(altered(), 0);
+  // The folder is a file again: Direct save writes plain text, not RTF,
+  // although ".rtf" stands in the folder's name.
+  QDir().rmdir(file);
+  openOptions([](frmSavingOptions &w) { w.DirectSave(); });
+  EXPECT_EQ(readFile(QStringLiteral("old.rtf.files/a.txt")), QByteArray("new old"));
+  EXPECT_EQ(altered(), 0);
+}
+
+TEST_F(ScribeSavingOptionsTest, AFailedRtfCopyIsSaidAndTheTextIsStillSavedUnderItsName) {
+  const QString file = writeFile(QStringLiteral("a.htm"), "<p>old</p>");
+  writeFile(QStringLiteral("plain"), "a regular file");
+  start(file);
+  G().settings.set(line::BackupFolder, path(QStringLiteral("plain/below")));
+  G().settings.set(1102, 1);
+  active()->TXTextControl1->setText(QStringLiteral("new"));
+  prompts().clear();
+  openOptions([](frmSavingOptions &w) {
+    EXPECT_TRUE(w.chkSaveErrorAsRTF->isChecked());
+    w.DirectSave();
+  });
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages[0].text.startsWith(QStringLiteral("The RTF copy could not be written:")));
+  EXPECT_TRUE(readFile(QStringLiteral("a.htm")).contains("new"));
+  EXPECT_EQ(active()->caption(), file);
+  EXPECT_EQ(altered(), 0);
+}
+
+TEST_F(ScribeSavingOptionsTest, AFailedSaveOpensTheWindowAndTheGridKeysMoveBetweenGrids) {
+  const QString file = writeFile(QStringLiteral("a.txt"), "old text");
+  start(file);
+  active()->TXTextControl1->setSelText(QStringLiteral("new "));
+  savingOptionsShown = 0;
+  {
+    vh::test::WriteLimit full(4);
+    ASSERT_TRUE(full.active());
+    main->runCommand(QStringLiteral("mnuFile_Save"));
+  }
+  EXPECT_EQ(savingOptionsShown, 1);
+  EXPECT_EQ(readFile(QStringLiteral("a.txt")), QByteArray("old text"));
+  openOptions([&](frmSavingOptions &w) {
+    auto key = [](Grid *g, int k) {
+      QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier, k == Qt::Key_2 ? QStringLiteral("2") : QString());
+      QCoreApplication::sendEvent(g->view(), &e);
+    };
+    w.show();
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    w.iGrid1->view()->setFocus();
+    QCoreApplication::processEvents();
+    key(w.iGrid1, Qt::Key_2);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.iGrid2->isAncestorOf(QApplication::focusWidget())) << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+    // "Loaded files", row 8 of the save grid.
+    const int before = loadListShown;
+    w.iGrid1->setCurCell(8, 2);
+    key(w.iGrid1, Qt::Key_Return);
+    EXPECT_EQ(loadListShown, before + 1);
+    // Commands whose windows are not built yet say so.
+    prompts().clear();
+    w.iGrid2->setCurCell(2, 2);
+    key(w.iGrid2, Qt::Key_Return);
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_TRUE(prompts().messages[0].text.contains(QStringLiteral("not available")));
+    w.close();
+  });
+  EXPECT_EQ(savingOptionsShown, 2);
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+// The document properties from More saving options' "File properties"
+// (Ctrl+L) and before a save when line 766 asks for them.
+TEST_F(ScribeSavingOptionsTest, FilePropertiesShowTheKeywordsWithCommasAndSaveIntoTheTextsSlot) {
+  const QString file = writeFile(QStringLiteral("Letter.txt"), "text");
+  start(file);
+  DocumentSlot &slot = G().DocumentSlots[active()->Tag - 1];
+  slot.Title = QStringLiteral("Old title");
+  slot.Keywords = QStringLiteral("boats\tquay");
+  G().settings.set(767, 1);
+  G().settings.set(769, QStringLiteral("Ann"));
+  int shown = 0;
+  frmTextProperties::setRunner([&](frmTextProperties &p) {
+    ++shown;
+    EXPECT_EQ(p.Text_Title->text(), QStringLiteral("Letter.txt"));  // "Auto use file name" is on
+    EXPECT_EQ(p.Text_Keywords->text(), QStringLiteral("boats,quay"));
+    p.chkAutoUseYourName->click();
+    EXPECT_EQ(p.Text_Author->text(), QStringLiteral("Ann"));
+    p.Text_Keywords->setText(QStringLiteral("boats, nets"));
+    p.cmdSave->click();
+  });
+  openOptions([](frmSavingOptions &w) {
+    w.iGrid2->setCurCell(3, 2);
+    w.RunViewGridCommand();
+  });
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(slot.Title, QStringLiteral("Letter.txt"));
+  EXPECT_EQ(slot.Author, QStringLiteral("Ann"));
+  EXPECT_EQ(slot.Keywords, QStringLiteral("boats, nets"));
+  EXPECT_EQ(G().settings.number(768), 1);
+  // Cancel stores nothing; a save as RTF asks first when line 766 says so.
+  frmTextProperties::setRunner([&](frmTextProperties &p) {
+    ++shown;
+    p.Text_Subject->setText(QStringLiteral("never"));
+    p.cmdCancel->click();
+  });
+  G().settings.set(766, 1);
+  G().settings.set(line::StandardFileDialog, 1);
+  setFileDialogHook([this](const FileDialogRequest &) -> std::optional<QString> { return path(QStringLiteral("Letter.rtf")); });
+  main->runCommand(QStringLiteral("mnuFile_SaveAs"));
+  frmTextProperties::setRunner({});
+  EXPECT_EQ(shown, 2);
+  EXPECT_TRUE(slot.Subject.isEmpty());
+}
+
+}  // namespace
+}  // namespace vh::scribe
+
+namespace vh::scribe {
+namespace {
+
+// The side bar's "Direct save" row: Save, Save as, Save all and Close, also
+// by the keys S, A, L and X on its buttons.
+TEST_F(ScribeSavingOptionsTest, TheSideBarsDirectSaveSavesTheTextByItsKeys) {
+  const QString file = writeFile(QStringLiteral("a.txt"), "old");
+  start(file);
+  active()->TXTextControl1->setText(QStringLiteral("new"));
+  int shown = 0;
+  frmSaveDirect::setRunner([&](frmSaveDirect &w) {
+    ++shown;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Save file(s) directly"));
+    QKeyEvent s(QEvent::KeyPress, Qt::Key_S, Qt::NoModifier, QStringLiteral("s"));
+    QCoreApplication::sendEvent(w.gbsaveAll, &s);
+    QKeyEvent x(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QCoreApplication::sendEvent(w.gbSave, &x);
+  });
+  main->RunDockstripCommand(4);
+  frmSaveDirect::setRunner({});
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(readFile(QStringLiteral("a.txt")), QByteArray("new"));
+  EXPECT_EQ(altered(), 0);
+}
+
+}  // namespace
+}  // namespace vh::scribe
