@@ -56,6 +56,10 @@
 #include "common/text_windows/special_codes_dialog.h"
 #include "common/text_windows/text_format_helpers.h"
 #include "find_text/finds_window.h"
+#include "find_text/branch_window.h"
+#include "common/file_dialogs/copy_move_window.h"
+#include "common/file_dialogs/program_locations_window.h"
+#include "common/file_dialogs/your_program_dialog.h"
 #include "find_text/section_replacement.h"
 #include "find_text/section_windows.h"
 #include "find_text/list_replace_window.h"
@@ -409,8 +413,12 @@ void frmSeeker::buildMenus() {
           });
   mnuWhichPdfViewer = add("mnuWhichPdfViewer", QStringLiteral("&Which PDF viewer"));
   connect(mnuWhichPdfViewer, &QAction::triggered, this, &frmSeeker::mnuEdit_PdfViewer_Click);
+  // The finds list as the finds window last left its ticks.
   connect(add("mnuEdit_CopyList", QStringLiteral("&Copy list of finds to text")), &QAction::triggered, this,
-          [] { ShowOptionUnavailable(); });
+          [this] {
+            frmCopyList::showList(frmShowFinds::lastTickedRows(), this);
+            activated();
+          });
   menu->addSeparator();
   mnuSearchInformation = add("mnuSearchInformation", QStringLiteral("&Information about last search"));
   mnuResults = add("mnuResults", QStringLiteral("&Results of last search"), QKeySequence(Qt::CTRL | Qt::Key_F9));
@@ -418,10 +426,10 @@ void frmSeeker::buildMenus() {
   mnuSetOptions = add("mnuSetOptions", QStringLiteral("&Set values for options"), QKeySequence(Qt::Key_F3));
   mnuConsistency = add("mnuConsistency", QStringLiteral("C&heck file consistency"));
   connect(mnuConsistency, &QAction::triggered, this, &frmSeeker::mnuOptions_Consistency_Click);
-  // The branch window and the copy window are not part of this program yet.
-  for (QAction *a : {add("mnuBranch", QStringLiteral("&Branch of tree"), QKeySequence(Qt::CTRL | Qt::Key_F12)),
-                     add("mnuCopyFiles", QStringLiteral("&Copy files"), QKeySequence(Qt::CTRL | Qt::Key_F2))})
-    connect(a, &QAction::triggered, this, [] { ShowOptionUnavailable(); });
+  mnuBranch = add("mnuBranch", QStringLiteral("&Branch of tree"), QKeySequence(Qt::CTRL | Qt::Key_F12));
+  connect(mnuBranch, &QAction::triggered, this, &frmSeeker::ShowBranchInformation);
+  mnuCopyFiles = add("mnuCopyFiles", QStringLiteral("&Copy files"), QKeySequence(Qt::CTRL | Qt::Key_F2));
+  connect(mnuCopyFiles, &QAction::triggered, this, &frmSeeker::CopyListedFiles);
   connect(add("mnuDosShell", QStringLiteral("&DOS Shell"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F1)),
           &QAction::triggered, this, [] { OpenCommandPrompt(); });
   menu = menuBar()->addMenu(QStringLiteral("&View"));
@@ -449,11 +457,13 @@ void frmSeeker::buildMenus() {
           &frmSeeker::mnuMisc_ErrorMessages_Click);
   mnuProgramWindowSize =
       add("mnuProgramWindowSize", QStringLiteral("Program window si&ze"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F2));
-  // The office locations, the your-program window and the help window are
-  // not part of this program yet.
-  for (QAction *a : {add("mnuMisc_OfficeLocations", QStringLiteral("Location for &Office programs")),
-                     add("mnuMisc_YourProgram", QStringLiteral("&Your program"), QKeySequence(Qt::Key_F9))})
-    connect(a, &QAction::triggered, this, [] { ShowOptionUnavailable(); });
+  mnuOfficeLocations = add("mnuMisc_OfficeLocations", QStringLiteral("Location for &Office programs"));
+  connect(mnuOfficeLocations, &QAction::triggered, this, [this] {
+    ShowFinderProgramLocations(this);
+    activated();
+  });
+  mnuYourProgram = add("mnuMisc_YourProgram", QStringLiteral("&Your program"), QKeySequence(Qt::Key_F9));
+  connect(mnuYourProgram, &QAction::triggered, this, &frmSeeker::ShowYourProgram);
   mnuHelp = add("mnuMisc_Help", QStringLiteral("&Help"), QKeySequence(Qt::Key_F1));
   connect(mnuHelp, &QAction::triggered, this, &frmSeeker::ShowHelpTree);
   connect(add("mnuMisc_About", QStringLiteral("&About this program")), &QAction::triggered, this,
@@ -471,6 +481,50 @@ void frmSeeker::ShowAbout() {
   activated();
 }
 
+void frmSeeker::ShowBranchInformation() {
+  frmBranch::showBranch(QDir::cleanPath(txtTreeDirectory->text()), settings_.text(line::FileTemplates), this);
+  activated();
+}
+
+void frmSeeker::CopyListedFiles() {
+  QStringList marked;
+  for (int i = 0; i < filList->count(); ++i)
+    if (filList->item(i)->isSelected()) marked << filList->item(i)->text();
+  Host &h = Host::current();
+  if (marked.isEmpty()) {
+    msgBox(QStringLiteral("No files selected in the file list."), mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  h.MarkedFileCount = int(marked.size());
+  h.setValue(QStringLiteral("CopyMoveMode"), 1);
+  h.setValue(QStringLiteral("CopyMoveSourceFolder"), dir1_);
+  h.setValue(QStringLiteral("CopyMoveFromTreePicker"), 0);
+  h.setValue(QStringLiteral("MarkedFileNames"), marked);
+  CopyMoveOptions options;
+  options.beeps = true;
+  options.pathBox = txtTreeDirectory->text();
+  frmCopyMove::showModal(options, this);
+  refreshFileList();
+  activated();
+}
+
+void frmSeeker::ShowYourProgram() {
+  frmSetYourProg::Options o;
+  o.storedPath = settings_.text(line::MyProgram);
+  o.store = [this](const QString &path) { settings_.set(line::MyProgram, path); };
+  o.browseTitle = QStringLiteral("Get your program");
+  o.browseFromStored = false;
+  o.accepted = [this](frmSetYourProg &) { RunMyProgram(settings_); };
+  frmSetYourProg::showModal(o, this);
+  activated();
+}
+
+void ShowFinderProgramLocations(QWidget *parent) {
+  frmProgramLocations::Options o;
+  o.caption = QStringLiteral("Locations of MS Office programs");
+  frmProgramLocations::showModal(o, parent);
+}
+
 void frmSeeker::mnuMisc_ErrorMessages_Click() {
   const int answer = msgBox(QStringLiteral("Show error messages triggered by file operations ?\r\n\r\n"
                                            "( such messages may occur when writing/deleting files on disk if you\r\n"
@@ -480,9 +534,8 @@ void frmSeeker::mnuMisc_ErrorMessages_Click() {
 }
 
 void frmSeeker::wireControls() {
-  // Commands whose windows are not part of this program yet.
-  for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{cmdBranch, cmdCopyFiles})
-    connect(b, &QAbstractButton::clicked, this, [] { ShowOptionUnavailable(); });
+  connect(cmdBranch, &QPushButton::clicked, mnuBranch, &QAction::trigger);
+  connect(cmdCopyFiles, &QPushButton::clicked, mnuCopyFiles, &QAction::trigger);
   connect(cmdMyProg, &QToolButton::clicked, this, [this] { RunMyProgram(settings_); });
   // The file finder searches the folder of the folder box.
   connect(cmdWindowsSearch, &QPushButton::clicked, this, [this] { RunSuiteProgram(kFileFinder, txtTreeDirectory->text()); });

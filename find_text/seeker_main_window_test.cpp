@@ -774,10 +774,10 @@ TEST_F(SeekerMainWindowTest, LeavingAsksFirstAndNoKeepsTheProgram) {
 TEST_F(SeekerMainWindowTest, CommandsOfLaterWindowsSayTheyAreNotAvailable) {
   frmSeeker w;
   start(w, {root});
-  for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{w.cmdCopyFiles, w.cmdBranch}) {
+  for (QAction *a : {w.findChild<QAction *>("mnuFile_Browser")}) {
     prompts().clear();
-    b->click();
-    ASSERT_EQ(prompts().messages.size(), 1) << qPrintable(b->objectName());
+    a->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1) << qPrintable(a->objectName());
     EXPECT_EQ(prompts().messages[0].text, "This minor option in not available in the Varnholt suite.");
   }
 }

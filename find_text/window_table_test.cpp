@@ -42,6 +42,10 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("exclusion list"), [&main] { main.cmdExclusions->click(); }},
       {QStringLiteral("history"), [&main] { main.cmdHistory->click(); }},
       {QStringLiteral("find files on disk"), [&main] { main.cmdFindFile->click(); }},
+      {QStringLiteral("branch of tree"), command("mnuBranch")},
+      {QStringLiteral("copy list of finds"), command("mnuEdit_CopyList")},
+      {QStringLiteral("office program locations"), command("mnuMisc_OfficeLocations")},
+      {QStringLiteral("your program"), command("mnuMisc_YourProgram")},
   }));
   Host::install(nullptr);
 }

@@ -1,0 +1,270 @@
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "common/core/ask_to_leave.h"
+#include "common/core/file_helpers.h"
+#include "common/core/host.h"
+#include "common/file_dialogs/copy_move_window.h"
+#include "common/file_dialogs/program_locations_window.h"
+#include "common/file_dialogs/your_program_dialog.h"
+#include "common/testing/program_folder_fixture.h"
+#include "find_text/branch_window.h"
+#include "find_text/finds_window.h"
+#include "find_text/seeker_host.h"
+#include "find_text/seeker_main_window.h"
+#include "find_text/seeker_routines.h"
+#include "find_text/show_text_window.h"
+
+namespace vh::seeker {
+namespace {
+
+const QString kNotAvailable = QStringLiteral("This minor option in not available in the Varnholt suite.");
+
+class SeekerToolsTest : public test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    writeFile("corpus/letters/1901.txt", "Dear Ada, the harbour is full.");
+    writeFile("corpus/letters/1902.txt", "Nothing new at the harbour.");
+    writeFile("corpus/notes/travel.txt", "We saw the HARBOUR at dawn.");
+    writeFile("corpus/notes/old.log", "harbour log, eighteen bytes");
+    writeFile("corpus/readme.txt", "A corpus about a harbour town.");
+    frmAskToLeave::setRunner([](frmAskToLeave &w) { w.cmdYes->click(); });
+    setTextWindowRunner([](const QString &, qint64, qint64) {});
+  }
+  void TearDown() override {
+    frmAskToLeave::setRunner({});
+    frmShowFinds::setRunner({});
+    frmBranch::setRunner({});
+    frmCopyList::setRunner({});
+    frmCopyMove::setRunner({});
+    frmShowText::setRunner({});
+    frmProgramLocations::setRunner({});
+    frmSetYourProg::setRunner({});
+    setTextWindowRunner({});
+    setFileDialogHook({});
+    Host::install(nullptr);
+    ProgramFolderTest::TearDown();
+  }
+  void writeSettings(const QMap<int, QString> &values) {
+    QByteArray bytes;
+    for (int n = 1; n <= kSettingsLines; ++n) bytes += values.value(n).toUtf8() + "\r\n";
+    writeFile("VH_Seeker.INI", bytes);
+  }
+  void start(frmSeeker &w, const QString &folder) {
+    host = std::make_unique<SeekerHost>(w);
+    Host::install(host.get());
+    w.startUp({folder});
+  }
+  // The window shown and active, so that its keys reach their commands.
+  static void press(frmSeeker &w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    if (!w.isVisible()) w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(w.txtSearchString, key, modifiers);
+  }
+  std::unique_ptr<SeekerHost> host;
+};
+
+TEST_F(SeekerToolsTest, BranchCountTakesEveryFolderAndOnlyTheFilesOfTheTemplate) {
+  const struct {
+    QString templates;
+    qint64 files, bytes;
+  } cases[] = {
+      {"*.txt", 4, 30 + 27 + 27 + 30},
+      {"*.*", 5, 30 + 27 + 27 + 30 + 27},
+      {"*.log", 1, 27},
+      {"*.rtf", 0, 0},
+  };
+  for (const auto &c : cases) {
+    const BranchCount count = countBranch(path("corpus"), c.templates);
+    EXPECT_EQ(count.folders, 3) << qPrintable(c.templates) << ": the template never changes the folders";
+    EXPECT_EQ(count.files, c.files) << qPrintable(c.templates);
+    EXPECT_EQ(count.bytes, c.bytes) << qPrintable(c.templates);
+    EXPECT_TRUE(count.unreadable.isEmpty());
+  }
+}
+
+TEST_F(SeekerToolsTest, BranchCountEntersALinkedLoopOnceAndCanBeAbandoned) {
+  ASSERT_TRUE(QFile::link(path("corpus"), path("corpus/notes/back")));
+  const BranchCount count = countBranch(path("corpus"), "*.*");
+  EXPECT_EQ(count.folders, 3);
+  EXPECT_EQ(count.files, 5);
+  int seen = 0;
+  const BranchCount stopped = countBranch(path("corpus"), "*.*", [&](const QString &) { return ++seen < 2; });
+  EXPECT_TRUE(stopped.abandoned);
+  EXPECT_EQ(stopped.folders, 1);
+}
+
+TEST_F(SeekerToolsTest, BranchReportListsPathVolumeAndCountsInOrder) {
+  BranchVolume v{"data", "Fixed", 2000000, 500000};
+  BranchCount c;
+  c.folders = 4;
+  c.files = 1234;
+  c.bytes = 0;
+  const QString text = branchReportText("/corpus", v, c, "*.txt");
+  EXPECT_EQ(text,
+            "\r\nPath: /corpus\r\n\r\nDisk label:  data\r\nDisk type:  Fixed\r\nTotal space:  2,000,000\r\n"
+            "Used by files:  1,500,000\r\nRemaining:  500,000\r\n\r\nNo. of folders:  4\r\nNo. of files:  1,234\r\n"
+            "Total size:  \r\nFile template:  *.txt\r\n");
+}
+
+TEST_F(SeekerToolsTest, BranchOfTreeFromTheMenuAndTheButtonCountsTheFolderBoxsBranch) {
+  writeSettings({{line::FileTemplates, "*.txt"}});
+  frmSeeker w;
+  start(w, path("corpus"));
+  const QString before = QDir::currentPath();
+  int shown = 0;
+  QString reportShown;
+  frmShowText::setRunner([&](frmShowText &t) { reportShown = t.rtfText->toPlainText(); });
+  frmBranch::setRunner([&](frmBranch &b) {
+    ++shown;
+    EXPECT_EQ(b.windowTitle(), path("corpus"));
+    EXPECT_EQ(QDir::currentPath(), path("corpus")) << "the branch is the current folder while the window is open";
+    EXPECT_EQ(b.lblFolders->text(), "No. of folders:  3");
+    EXPECT_EQ(b.lblFiles->text(), "No. of files:  4");
+    EXPECT_EQ(b.lblTemplate->text(), "File template:  *.txt");
+    EXPECT_TRUE(b.frameDisk->title().startsWith(" Drive: "));
+    b.cmdViewAsText->click();
+    b.cmdClose->click();
+  });
+  w.findChild<QAction *>("mnuBranch")->trigger();
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(reportShown.contains("No. of files:  4")) << qPrintable(reportShown);
+  EXPECT_EQ(QDir::currentPath(), before);
+  press(w, Qt::Key_F12, Qt::ControlModifier);
+  w.cmdBranch->click();
+  EXPECT_EQ(shown, 3);
+  for (const auto &m : prompts().messages) EXPECT_NE(m.text, kNotAvailable);
+}
+
+TEST_F(SeekerToolsTest, ABranchWithoutMatchingFilesShowsEmptyCountsAndOneFolder) {
+  writeSettings({{line::FileTemplates, "*.rtf"}});
+  frmSeeker w;
+  start(w, path("corpus/notes"));
+  bool ran = false;
+  frmBranch::setRunner([&](frmBranch &b) {
+    ran = true;
+    EXPECT_EQ(b.lblFolders->text(), "No. of folders:  1");
+    EXPECT_EQ(b.lblFiles->text(), "No. of files:  ");
+    EXPECT_EQ(b.lblSize->text(), "Total size:  ");
+  });
+  w.cmdBranch->click();
+  EXPECT_TRUE(ran);
+}
+
+TEST_F(SeekerToolsTest, CopyListHoldsOnlyTickedRowsWithThreeTabsEach) {
+  EXPECT_EQ(copyListText({}), "\r\n");
+  const QString text = copyListText({{"a.txt", "/x", "1 Jan 2020, 10:00", "7"}, {"b.txt", "/y", "2 Feb 2021, 11:00", ""}});
+  EXPECT_EQ(text, "a.txt\t/x\t1 Jan 2020, 10:00\t7\r\nb.txt\t/y\t2 Feb 2021, 11:00\t\r\n\r\n");
+}
+
+TEST_F(SeekerToolsTest, FindsWindowsCopyListPutsTheTickedRowsOnTheClipboardAndTheMainMenuShowsThemAgain) {
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::SearchString, "harbour"}});
+  frmSeeker w;
+  start(w, path("corpus"));
+  QString listed;
+  frmCopyList::setRunner([&](frmCopyList &c) {
+    listed = c.txtList->toPlainText();
+    c.cmdCopy->click();
+  });
+  frmShowFinds::setRunner([&](frmShowFinds &f) {
+    ASSERT_GE(f.rowCount(), 3);
+    f.setTicked(0, true);
+    f.setTicked(2, true);
+    f.findChild<QPushButton *>("cmdCopyList")->click();
+  });
+  w.txtSearchString->setText("harbour");
+  w.cmdStart->click();
+  ASSERT_FALSE(listed.isEmpty());
+  EXPECT_EQ(listed.count('\n'), 3) << "two rows and the closing line break";
+  EXPECT_EQ(listed.count('\t'), 6);
+  const QString clip = QApplication::clipboard()->text();
+  EXPECT_EQ(clip.count("\r\n"), 3);
+  bool hinted = false;
+  for (const auto &m : prompts().messages) hinted |= m.text.startsWith("You can retrieve this text");
+  EXPECT_TRUE(hinted);
+  // The main window's menu item lists what the finds window left ticked.
+  listed.clear();
+  frmCopyList::setRunner([&](frmCopyList &c) { listed = c.txtList->toPlainText(); });
+  w.findChild<QAction *>("mnuEdit_CopyList")->trigger();
+  EXPECT_EQ(listed.count('\t'), 6);
+}
+
+TEST_F(SeekerToolsTest, CopyFromTheFileListCopiesTheSelectedFilesIntoTheChosenFolder) {
+  writeSettings({{line::FileTemplates, "*.txt"}});
+  QDir().mkpath(path("target"));
+  frmSeeker w;
+  start(w, path("corpus/letters"));
+  w.selectFolder(path("corpus/letters"));
+  ASSERT_EQ(w.filList->count(), 2);
+  w.filList->selectAll();
+  QString caption;
+  frmCopyMove::setRunner([&](frmCopyMove &c) {
+    caption = c.windowTitle();
+    c.txtFullPath->setText(path("target"));
+    c.CopyOrMoveMarkedFiles();
+  });
+  prompts().queueAnswer(mb::No);  // no explorer on the target
+  w.cmdCopyFiles->click();
+  EXPECT_TRUE(caption.contains("2 file(s)")) << qPrintable(caption);
+  EXPECT_TRUE(QFile::exists(path("target/1901.txt")));
+  EXPECT_TRUE(QFile::exists(path("target/1902.txt")));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.back().text.startsWith("2 file(s) copied to this folder:"));
+  // Into the source folder itself: refused, nothing counted.
+  prompts().clear();
+  frmCopyMove::setRunner([&](frmCopyMove &c) {
+    c.txtFullPath->setText(path("corpus/letters"));
+    EXPECT_FALSE(c.CopyOrMoveMarkedFiles());
+  });
+  press(w, Qt::Key_F2, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Source and Target directories must be different!");
+}
+
+TEST_F(SeekerToolsTest, OfficeLocationsLocateEveryProgramTheDatabaseRowIncluded) {
+  const QString access = writeFile("office/msaccess", "#!/bin/sh\n");
+  frmSeeker w;
+  start(w, path("corpus"));
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    EXPECT_EQ(r.title, "Locate MS Access");
+    return access;
+  });
+  QString caption;
+  frmProgramLocations::setRunner([&](frmProgramLocations &p) {
+    caption = p.windowTitle();
+    p.locate[4]->click();
+    EXPECT_EQ(p.prgText[4]->text(), access);
+  });
+  w.findChild<QAction *>("mnuMisc_OfficeLocations")->trigger();
+  EXPECT_EQ(caption, "Locations of MS Office programs");
+  EXPECT_EQ(w.settings().text(line::OfficeAccess), access);
+}
+
+TEST_F(SeekerToolsTest, YourProgramFromF9ShowsAndKeepsTheProgramOfLineTwelve) {
+  writeSettings({{line::MyProgram, "/opt/tool"}});
+  frmSeeker w;
+  start(w, path("corpus"));
+  QString shown;
+  frmSetYourProg::setRunner([&](frmSetYourProg &y) { shown = y.prgText1->text(); });
+  press(w, Qt::Key_F9);
+  EXPECT_EQ(shown, "/opt/tool");
+}
+
+}  // namespace
+}  // namespace vh::seeker
