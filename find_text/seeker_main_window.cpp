@@ -57,6 +57,7 @@
 #include "common/text_windows/text_format_helpers.h"
 #include "find_text/finds_window.h"
 #include "find_text/branch_window.h"
+#include "find_text/favourite_locations_window.h"
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/file_dialogs/program_locations_window.h"
 #include "common/file_dialogs/your_program_dialog.h"
@@ -481,6 +482,22 @@ void frmSeeker::ShowAbout() {
   activated();
 }
 
+void frmSeeker::mnuFile_FavouriteLocations_Click() {
+  const QString chosen = frmFavouriteLocations::choose(settings_, this);
+  if (!chosen.isEmpty()) {
+    const QString folder = favouriteFolder(chosen);
+    if (QFileInfo(folder).isDir()) {
+      TreeView1->SetTreePath(folder);
+      selectFolder(QDir::cleanPath(folder));
+    } else {
+      QApplication::beep();
+      msgBox(QStringLiteral("Cannot locate this directory:\r\n\r\n") + (folder.isEmpty() ? chosen : folder),
+             mb::OkOnly | mb::Critical);
+    }
+  }
+  activated();
+}
+
 void frmSeeker::ShowBranchInformation() {
   frmBranch::showBranch(QDir::cleanPath(txtTreeDirectory->text()), settings_.text(line::FileTemplates), this);
   activated();
@@ -539,7 +556,7 @@ void frmSeeker::wireControls() {
   connect(cmdMyProg, &QToolButton::clicked, this, [this] { RunMyProgram(settings_); });
   // The file finder searches the folder of the folder box.
   connect(cmdWindowsSearch, &QPushButton::clicked, this, [this] { RunSuiteProgram(kFileFinder, txtTreeDirectory->text()); });
-  connect(mnuFavouriteLocations, &QAction::triggered, this, [] { ShowOptionUnavailable(); });
+  connect(mnuFavouriteLocations, &QAction::triggered, this, &frmSeeker::mnuFile_FavouriteLocations_Click);
   connect(mnuSetOptions, &QAction::triggered, this, &frmSeeker::mnuSetOptions_Click);
   connect(cmdSetOptions, &QPushButton::clicked, mnuSetOptions, &QAction::trigger);
   connect(cmdShowOptions, &QToolButton::clicked, mnuSetOptions, &QAction::trigger);

@@ -116,6 +116,9 @@ class frmSeeker : public QMainWindow {
   // "Info on &branch of tree", "&Branch of tree" (Ctrl+F12): the count of
   // the folder box's branch with the template in force.
   void ShowBranchInformation();
+  // "Favourite& locations" (Ctrl+Shift+F12): the main window goes to the
+  // folder chosen there.
+  void mnuFile_FavouriteLocations_Click();
   // "Cop&y", "&Copy files" (Ctrl+F2): the file list's selected files into a
   // folder chosen in the copy window.
   void CopyListedFiles();

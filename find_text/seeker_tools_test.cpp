@@ -23,6 +23,9 @@
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/testing/program_folder_fixture.h"
 #include "find_text/branch_window.h"
+#include "find_text/favourite_locations_window.h"
+#include "common/file_dialogs/list_file_chooser.h"
+#include "common/platform/system/drives.h"
 #include "find_text/finds_window.h"
 #include "find_text/seeker_host.h"
 #include "find_text/seeker_main_window.h"
@@ -55,6 +58,9 @@ class SeekerToolsTest : public test::ProgramFolderTest {
     frmShowText::setRunner({});
     frmProgramLocations::setRunner({});
     frmSetYourProg::setRunner({});
+    frmFavouriteLocations::setRunner({});
+    setListFileChooser({});
+    clearDriveTableOverride();
     setTextWindowRunner({});
     setFileDialogHook({});
     Host::install(nullptr);
@@ -264,6 +270,111 @@ TEST_F(SeekerToolsTest, YourProgramFromF9ShowsAndKeepsTheProgramOfLineTwelve) {
   frmSetYourProg::setRunner([&](frmSetYourProg &y) { shown = y.prgText1->text(); });
   press(w, Qt::Key_F9);
   EXPECT_EQ(shown, "/opt/tool");
+}
+
+
+TEST_F(SeekerToolsTest, FavouriteTypedAndEnteredGoesThereAndIsKeptInItsLine) {
+  frmSeeker w;
+  start(w, path("corpus"));
+  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &f) {
+    EXPECT_EQ(f.windowTitle(), "Favourite locations (press Return or click on flash symbol)");
+    EXPECT_EQ(f.imgLoad[2]->toolTip(), "Goto location 3");
+    EXPECT_EQ(f.imgSet[9]->toolTip(), "Set location 10");
+    f.txtProg[2]->setFocus();
+    QTest::keyClicks(f.txtProg[2], path("corpus/notes"));
+    QTest::keyClick(f.txtProg[2], Qt::Key_Return);
+  });
+  press(w, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(w.txtTreeDirectory->text(), path("corpus/notes"));
+  EXPECT_EQ(w.listedFolder(), path("corpus/notes"));
+  EXPECT_EQ(w.settings().text(line::FirstFavourite + 2), path("corpus/notes"));
+}
+
+TEST_F(SeekerToolsTest, FavouriteEmptyRowExitAndMissingFolderLeaveTheMainWindowWhereItWas) {
+  writeSettings({{line::FirstFavourite + 4, path("gone/away")}});
+  frmSeeker w;
+  start(w, path("corpus"));
+  const struct {
+    const char *what;
+    std::function<void(frmFavouriteLocations &)> act;
+    int result;  // how the window closed
+    QString said;
+  } cases[] = {
+      {"an empty row", [](frmFavouriteLocations &f) { QTest::keyClick(f.txtProg[0], Qt::Key_Return); }, QDialog::Accepted, {}},
+      {"exit", [](frmFavouriteLocations &f) { f.cmdExit->click(); }, QDialog::Rejected, {}},
+      {"a missing folder", [](frmFavouriteLocations &f) { f.imgLoad[4]->click(); }, QDialog::Accepted,
+       "Cannot locate this directory:\r\n\r\n" + path("gone/away")},
+  };
+  for (const auto &c : cases) {
+    prompts().clear();
+    int result = -1;
+    frmFavouriteLocations::setRunner([&](frmFavouriteLocations &f) {
+      f.setResult(-1);
+      c.act(f);
+      result = f.result();
+    });
+    w.mnuFavouriteLocations->trigger();
+    EXPECT_EQ(result, c.result) << c.what;
+    EXPECT_EQ(w.txtTreeDirectory->text(), path("corpus")) << c.what;
+    if (c.said.isEmpty()) {
+      EXPECT_TRUE(prompts().messages.isEmpty()) << c.what;
+    } else {
+      ASSERT_EQ(prompts().messages.size(), 1) << c.what;
+      EXPECT_EQ(prompts().messages[0].text, c.said);
+    }
+  }
+}
+
+TEST_F(SeekerToolsTest, SettingAFavouriteOpensThePickerAboveItAndKeepsTheAcceptedFilesFolder) {
+  writeSettings({{line::FirstFavourite + 1, path("corpus/notes")}});
+  frmSeeker w;
+  start(w, path("corpus"));
+  const QString before = QDir::currentPath();
+  QString title, startedIn;
+  setListFileChooser([&](QWidget *, const QString &t, const QString &pattern, const QString &, bool save) {
+    title = t;
+    startedIn = QDir::currentPath();
+    EXPECT_EQ(pattern, "*.*");
+    EXPECT_FALSE(save);
+    return path("corpus/letters/1901.txt");
+  });
+  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &f) {
+    f.imgSet[1]->click();
+    EXPECT_EQ(f.txtProg[1]->text(), path("corpus/letters"));
+    f.cmdExit->click();
+  });
+  w.mnuFavouriteLocations->trigger();
+  EXPECT_EQ(title, "Set location no. 2 (select any file to conclude)");
+  EXPECT_EQ(startedIn, path("corpus"));
+  EXPECT_EQ(QDir::currentPath(), before);
+  EXPECT_EQ(w.settings().text(line::FirstFavourite + 1), path("corpus/letters"));
+  // A cancelled pick leaves the row.
+  setListFileChooser([](QWidget *, const QString &, const QString &, const QString &, bool) { return QString(); });
+  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &f) { f.imgSet[1]->click(); });
+  w.mnuFavouriteLocations->trigger();
+  EXPECT_EQ(w.settings().text(line::FirstFavourite + 1), path("corpus/letters"));
+}
+
+TEST_F(SeekerToolsTest, FavouriteInWindowsFormGoesThroughTheDriveTable) {
+  QDir().mkpath(path("c/Drive_E/Texts"));
+  QDir().mkpath(path("e/Present"));
+  Drive c, e;
+  c.letter = 'C';
+  c.root = path("c");
+  e.letter = 'E';
+  e.root = path("e");
+  setDriveTableOverride({c, e});
+  const struct {
+    QString location, folder;
+  } cases[] = {
+      {"", ""},
+      {path("e/Present"), path("e/Present")},
+      {"E:\\Present", path("e/Present")},
+      {"E:\\Texts", path("c/Drive_E/Texts")},         // kept on drive C
+      {"C:\\Drive_E\\Present", path("e/Present")},    // the drive itself
+      {"E:\\Nowhere", path("e/Nowhere")},             // tried, not there
+  };
+  for (const auto &k : cases) EXPECT_EQ(QDir::cleanPath(favouriteFolder(k.location)), QDir::cleanPath(k.folder)) << qPrintable(k.location);
 }
 
 }  // namespace

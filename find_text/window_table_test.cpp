@@ -46,6 +46,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("copy list of finds"), command("mnuEdit_CopyList")},
       {QStringLiteral("office program locations"), command("mnuMisc_OfficeLocations")},
       {QStringLiteral("your program"), command("mnuMisc_YourProgram")},
+      {QStringLiteral("favourite locations"), command("mnuFavouriteLocations")},
   }));
   Host::install(nullptr);
 }
