@@ -23,6 +23,9 @@
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/testing/program_folder_fixture.h"
 #include "find_text/branch_window.h"
+#include "common/format_dialogs/alt_macro_window.h"
+#include "common/format_dialogs/plain_text_window.h"
+#include "common/format_dialogs/text_array_window.h"
 #include "find_text/favourite_locations_window.h"
 #include "common/file_dialogs/list_file_chooser.h"
 #include "common/platform/system/drives.h"
@@ -48,6 +51,7 @@ class SeekerToolsTest : public test::ProgramFolderTest {
     writeFile("corpus/readme.txt", "A corpus about a harbour town.");
     frmAskToLeave::setRunner([](frmAskToLeave &w) { w.cmdYes->click(); });
     setTextWindowRunner([](const QString &, qint64, qint64) {});
+    altMacros() = {};
   }
   void TearDown() override {
     frmAskToLeave::setRunner({});
@@ -58,6 +62,9 @@ class SeekerToolsTest : public test::ProgramFolderTest {
     frmShowText::setRunner({});
     frmProgramLocations::setRunner({});
     frmSetYourProg::setRunner({});
+    frm_RTF_ASC::setRunner({});
+    frmAltMacro::setRunner({});
+    frmListBox::setRunner({});
     frmFavouriteLocations::setRunner({});
     setListFileChooser({});
     clearDriveTableOverride();
@@ -375,6 +382,173 @@ TEST_F(SeekerToolsTest, FavouriteInWindowsFormGoesThroughTheDriveTable) {
       {"E:\\Nowhere", path("e/Nowhere")},             // tried, not there
   };
   for (const auto &k : cases) EXPECT_EQ(QDir::cleanPath(favouriteFolder(k.location)), QDir::cleanPath(k.folder)) << qPrintable(k.location);
+}
+
+// The plain text window on an HTML page viewed as its source, from the
+// main window's "&View file".
+class PlainWindowTools : public SeekerToolsTest {
+ protected:
+  void SetUp() override {
+    SeekerToolsTest::SetUp();
+    setTextWindowRunner({});
+    writeFile("corpus/page.htm", "<p>harbour</p>\r\n");
+    writeFile("ALTMACRO.LST", "zero\r\none\r\ntwo\r\nthree ^p\r\n");
+    writeFile("VH_Seeker.TAR", "; phrases\r\n\r\nbeta\r\nalpha\r\n");
+    writeSettings({{line::FileTemplates, "*.htm"}, {line::HtmlAsHtml, "0"},
+                   {line::AltMacroFile, path("ALTMACRO.LST")}, {line::TextArrayFile, path("VH_Seeker.TAR")}});
+  }
+  // Runs `act` in the plain window the main window opens on the page.
+  void inPlainWindow(const std::function<void(frm_RTF_ASC &)> &act) {
+    frmSeeker w;
+    start(w, path("corpus"));
+    w.selectFolder(path("corpus"));
+    ASSERT_EQ(w.filList->count(), 1);
+    w.filList->setCurrentRow(0);
+    bool ran = false;
+    frm_RTF_ASC::setRunner([&](frm_RTF_ASC &t) {
+      ran = true;
+      t.show();
+      t.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+      act(t);
+      t.ThisTextCtrl->document()->setModified(false);
+    });
+    press(w, Qt::Key_F6);
+    EXPECT_TRUE(ran);
+  }
+};
+
+TEST_F(PlainWindowTools, AltDigitPutsItsMacroOverTheSelectionAsTyped) {
+  inPlainWindow([](frm_RTF_ASC &t) {
+    t.ThisTextCtrl->selectAll();
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_3, Qt::AltModifier);
+    EXPECT_EQ(t.ThisTextCtrl->toPlainText(), "three ^p");
+    EXPECT_TRUE(t.altered());
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_9, Qt::AltModifier);
+    EXPECT_EQ(t.ThisTextCtrl->toPlainText(), "three ^p") << "an empty macro adds nothing";
+  });
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(PlainWindowTools, MacrosWindowAsksBeforeClosingAlteredAndASaveWritesTheListWhole) {
+  const QString saved = path("saved.lst");
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    EXPECT_EQ(r.title, "Save Alt macro list to disk");
+    return saved;
+  });
+  inPlainWindow([&](frm_RTF_ASC &t) {
+    frmAltMacro::setRunner([&](frmAltMacro &m) {
+      EXPECT_EQ(m.windowTitle(), "File: " + path("ALTMACRO.LST"));
+      EXPECT_EQ(m.Text[3]->text(), "three ^p");
+      EXPECT_FALSE(m.changed());
+      m.Text[0]->setText("Yours sincerely");
+      prompts().queueAnswer(mb::Yes);
+      m.cmdOk->click();
+      EXPECT_FALSE(m.changed()) << "a save clears the altered mark";
+      EXPECT_EQ(m.windowTitle(), "File: " + saved);
+    });
+    t.mnuMacros->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, "The Alt macro set has been altered.\r\n\r\nDo you want to save it to disk ?\r\n");
+    // The new macro plays at once.
+    t.ThisTextCtrl->selectAll();
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_0, Qt::AltModifier);
+    EXPECT_EQ(t.ThisTextCtrl->toPlainText(), "Yours sincerely");
+  });
+  QFile f(saved);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray bytes = f.readAll();
+  EXPECT_EQ(bytes.count("\r\n"), 10);
+  EXPECT_TRUE(bytes.startsWith("Yours sincerely\r\none\r\n"));
+}
+
+TEST_F(PlainWindowTools, MacrosWindowNewFileAsksAboutChangesAndShowsTheNewPath) {
+  writeFile("other.lst", "first\r\n");
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    EXPECT_EQ(r.title, "Get Alt macro list from disk");
+    return path("other.lst");
+  });
+  inPlainWindow([&](frm_RTF_ASC &t) {
+    frmAltMacro::setRunner([&](frmAltMacro &m) {
+      m.Text[1]->setText("changed");
+      prompts().queueAnswer(mb::Cancel);
+      m.cmdNewFile->click();
+      EXPECT_EQ(m.Text[1]->text(), "changed") << "Cancel keeps the changes and the file";
+      prompts().queueAnswer(mb::No);
+      m.cmdNewFile->click();
+      EXPECT_EQ(m.windowTitle(), "File: " + path("other.lst"));
+      EXPECT_EQ(m.Text[0]->text(), "first");
+      EXPECT_EQ(m.Text[1]->text(), "changed") << "a line the new list lacks keeps its box";
+      EXPECT_FALSE(m.changed());
+    });
+    t.mnuMacros->trigger();
+  });
+  EXPECT_EQ(prompts().messages.size(), 2);
+}
+
+TEST_F(PlainWindowTools, TextArrayListsSortedFindsByBeginningRefusesACommentAndInsertsTheChoice) {
+  inPlainWindow([&](frm_RTF_ASC &t) {
+    frmListBox::setRunner([&](frmListBox &l) {
+      EXPECT_EQ(l.windowTitle(), "File " + path("VH_Seeker.TAR"));
+      EXPECT_EQ(l.entries(), QStringList({"alpha", "beta"}));
+      EXPECT_EQ(l.lblDisplay->text(), "2");
+      l.lstItems->setCurrentRow(1);
+      QTest::keyClicks(l.txtFindInList, "Al");
+      EXPECT_EQ(l.lstItems->currentRow(), 1) << "the beginning is compared with its case";
+      l.txtFindInList->clear();
+      QTest::keyClicks(l.txtFindInList, "al");
+      EXPECT_EQ(l.lstItems->currentRow(), 0);
+      l.txtAddToList->setText(";gamma");
+      l.cmdAdd->click();
+      EXPECT_EQ(l.lblDisplay->text(), "2");
+      l.txtAddToList->setText("gamma");
+      l.cmdAdd->click();
+      EXPECT_EQ(l.entries(), QStringList({"alpha", "beta", "gamma"}));
+      l.lstItems->setCurrentRow(1);
+      QTest::keyClick(l.lstItems, Qt::Key_Return);
+    });
+    t.ThisTextCtrl->selectAll();
+    t.mnuArray->trigger();
+    EXPECT_EQ(t.ThisTextCtrl->toPlainText(), "beta");
+    // The position chosen last is offered again (gamma was never saved).
+    frmListBox::setRunner([&](frmListBox &l) {
+      EXPECT_EQ(l.entries(), QStringList({"alpha", "beta"}));
+      EXPECT_EQ(l.lstItems->currentRow(), 1);
+      EXPECT_EQ(l.txtFindInList->text(), "beta");
+      l.cmdCancel->click();
+    });
+    t.mnuArray->trigger();
+  });
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "An entry cannot begin with \";\": it would be read back as a comment.");
+}
+
+TEST_F(PlainWindowTools, TextArraySaveIsWholeOrNotAtAllAndAMissingFileIsNamed) {
+  writeFile("blocker", "a file where a folder should be");
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return path("blocker/list.tar"); });
+  inPlainWindow([&](frm_RTF_ASC &t) {
+    frmListBox::setRunner([&](frmListBox &l) {
+      l.txtAddToList->setText("gamma");
+      l.cmdAdd->click();
+      EXPECT_FALSE(l.SaveToDisk());
+    });
+    t.mnuArray->trigger();
+  });
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.back().text.startsWith("Cannot save this file :"));
+  EXPECT_FALSE(QFile::exists(path("blocker/list.tar")));
+  EXPECT_EQ(QFile(path("VH_Seeker.TAR")).size(), qint64(strlen("; phrases\r\n\r\nbeta\r\nalpha\r\n")));
+}
+
+TEST_F(PlainWindowTools, WordListTakesTheFirst128CharactersOfTheSelection) {
+  inPlainWindow([&](frm_RTF_ASC &t) {
+    t.ThisTextCtrl->setPlainText("  " + QString(200, 'w'));
+    t.ThisTextCtrl->selectAll();
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_K, Qt::ControlModifier);
+  });
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "This string put in word list :\r\n\r\n\"" + QString(126, 'w') + "\"");
+  EXPECT_EQ(host->value("HeldWordListText").toString(), QString(126, 'w') + "\r");
 }
 
 }  // namespace
