@@ -1,6 +1,7 @@
 #include "find_text/finds_window.h"
 
 #include "find_text/branch_window.h"
+#include "common/file_dialogs/copy_move_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -771,7 +772,14 @@ void frmShowFinds::mnuCopyFiles_Click() {
     WarnNoTicks();
     return;
   }
-  ShowOptionUnavailable();  // the copy window is not part of this program yet
+  QStringList names, paths;
+  for (const FindsRow &r : tickedRows()) {
+    const QString path = rowPath(r.name, r.folder);
+    if (path.isEmpty()) continue;
+    names << r.name;
+    paths << path;
+  }
+  CopyFilesOfFolders(names, paths, input_.summary.startFolder, this);
 }
 
 void frmShowFinds::mnuCopyList_Click() { frmCopyList::showList(tickedRows(), this); }

@@ -517,6 +517,7 @@ void frmSeeker::CopyListedFiles() {
   h.setValue(QStringLiteral("CopyMoveSourceFolder"), dir1_);
   h.setValue(QStringLiteral("CopyMoveFromTreePicker"), 0);
   h.setValue(QStringLiteral("MarkedFileNames"), marked);
+  h.setValue(QStringLiteral("MarkedFilePaths"), QStringList());
   CopyMoveOptions options;
   options.beeps = true;
   options.pathBox = txtTreeDirectory->text();

@@ -551,5 +551,32 @@ TEST_F(PlainWindowTools, WordListTakesTheFirst128CharactersOfTheSelection) {
   EXPECT_EQ(host->value("HeldWordListText").toString(), QString(126, 'w') + "\r");
 }
 
+TEST_F(SeekerToolsTest, FindsWindowsCopyFilesCopiesTheTickedFindsOfEveryFolder) {
+  writeSettings({{line::FileTemplates, "*.txt"}});
+  QDir().mkpath(path("target"));
+  frmSeeker w;
+  start(w, path("corpus"));
+  QString caption;
+  frmCopyMove::setRunner([&](frmCopyMove &c) {
+    caption = c.windowTitle();
+    c.txtFullPath->setText(path("target"));
+    c.CopyOrMoveMarkedFiles();
+  });
+  frmShowFinds::setRunner([&](frmShowFinds &f) {
+    for (int i = 0; i < f.rowCount(); ++i) f.setTicked(i, true);
+    f.findChild<QPushButton *>("cmdCopyFiles")->click();
+  });
+  prompts().queueAnswer(mb::No);
+  w.txtSearchString->setText("harbour");
+  w.cmdStart->click();
+  EXPECT_TRUE(caption.contains("4 file(s)")) << qPrintable(caption);
+  for (const char *name : {"1901.txt", "1902.txt", "travel.txt", "readme.txt"})
+    EXPECT_TRUE(QFile::exists(path("target/") + name)) << name;
+  bool summary = false;
+  for (const auto &m : prompts().messages) summary |= m.text.startsWith("4 file(s) copied to this folder:");
+  EXPECT_TRUE(summary);
+  EXPECT_TRUE(host->value("MarkedFilePaths").toStringList().isEmpty()) << "the next copy is of one folder again";
+}
+
 }  // namespace
 }  // namespace vh::seeker
