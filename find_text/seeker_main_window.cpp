@@ -57,6 +57,7 @@
 #include "common/text_windows/text_format_helpers.h"
 #include "find_text/finds_window.h"
 #include "find_text/branch_window.h"
+#include "common/viewer_dialogs/program_path_window.h"
 #include "find_text/favourite_locations_window.h"
 #include "common/file_dialogs/copy_move_window.h"
 #include "common/file_dialogs/program_locations_window.h"
@@ -385,12 +386,18 @@ void frmSeeker::buildMenus() {
     return a;
   };
   menu = menuBar()->addMenu(QStringLiteral("&File"));
-  // The find-files window and the browser-program window are not part of
-  // this program yet.
   mnuFileHunter = add("mnuFile_Hunter", QStringLiteral("&Find files"), QKeySequence(Qt::Key_F4));
   connect(mnuFileHunter, &QAction::triggered, this, &frmSeeker::cmdFindFile_Click);
+  // The user's own browser program (settings line 184).
   connect(add("mnuFile_Browser", QStringLiteral("Internet &browser"), QKeySequence(Qt::CTRL | Qt::Key_B)),
-          &QAction::triggered, this, [] { ShowOptionUnavailable(); });
+          &QAction::triggered, this, [this] {
+            QString program = settings_.text(line::BrowserProgram);
+            frmProgramPath::showModal(
+                browserPathKind([](const QString &path) { ShowCannotLoadFile(path, QStringLiteral("Custom browser")); }),
+                program, this);
+            settings_.set(line::BrowserProgram, program);
+            activated();
+          });
   mnuFavouriteLocations =
       add("mnuFavouriteLocations", QStringLiteral("Favourite& locations"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12));
   menu->addSeparator();
@@ -1687,7 +1694,7 @@ void frmSeeker::RunListBarCommand(int row) {
       ExploreFolder(txtTreeDirectory->text(), this);
       break;
     case 4:
-      RunSuiteProgram(settings_.text(184));
+      RunSuiteProgram(settings_.text(line::BrowserProgram));
       break;
     case 5:
       ToggleDesktop();

@@ -23,6 +23,7 @@
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/testing/program_folder_fixture.h"
 #include "find_text/branch_window.h"
+#include "common/viewer_dialogs/program_path_window.h"
 #include "common/format_dialogs/alt_macro_window.h"
 #include "common/format_dialogs/plain_text_window.h"
 #include "common/format_dialogs/text_array_window.h"
@@ -62,6 +63,7 @@ class SeekerToolsTest : public test::ProgramFolderTest {
     frmShowText::setRunner({});
     frmProgramLocations::setRunner({});
     frmSetYourProg::setRunner({});
+    frmProgramPath::setRunner({});
     frm_RTF_ASC::setRunner({});
     frmAltMacro::setRunner({});
     frmListBox::setRunner({});
@@ -576,6 +578,34 @@ TEST_F(SeekerToolsTest, FindsWindowsCopyFilesCopiesTheTickedFindsOfEveryFolder) 
   for (const auto &m : prompts().messages) summary |= m.text.startsWith("4 file(s) copied to this folder:");
   EXPECT_TRUE(summary);
   EXPECT_TRUE(host->value("MarkedFilePaths").toStringList().isEmpty()) << "the next copy is of one folder again";
+}
+
+TEST_F(SeekerToolsTest, InternetBrowserSetsTheBrowserProgramAndWarnsWhenItIsMissing) {
+  writeSettings({{line::BrowserProgram, path("gone/browser")}});
+  frmSeeker w;
+  start(w, path("corpus"));
+  const QString chosen = writeFile("tools/mybrowser", "#!/bin/sh\n");
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    EXPECT_EQ(r.title, "Get custom browser");
+    return chosen;
+  });
+  QString caption, shown;
+  frmProgramPath::setRunner([&](frmProgramPath &p) {
+    caption = p.windowTitle();
+    shown = p.prgText1->text();
+    p.cmdOk->click();  // the program is missing: said, and the window closes
+  });
+  press(w, Qt::Key_B, Qt::ControlModifier);
+  EXPECT_EQ(caption, "Set your browser");
+  EXPECT_EQ(shown, path("gone/browser"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("Custom browser")) << qPrintable(prompts().messages[0].text);
+  frmProgramPath::setRunner([&](frmProgramPath &p) {
+    p.cmdBrowse->click();
+    p.cmdCancel->click();
+  });
+  w.findChild<QAction *>("mnuFile_Browser")->trigger();
+  EXPECT_EQ(w.settings().text(line::BrowserProgram), chosen);
 }
 
 }  // namespace

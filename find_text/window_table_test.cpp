@@ -47,6 +47,7 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("office program locations"), command("mnuMisc_OfficeLocations")},
       {QStringLiteral("your program"), command("mnuMisc_YourProgram")},
       {QStringLiteral("favourite locations"), command("mnuFavouriteLocations")},
+      {QStringLiteral("browser program"), command("mnuFile_Browser")},
   }));
   Host::install(nullptr);
 }
