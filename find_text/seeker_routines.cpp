@@ -99,7 +99,7 @@ void ShowFileInTextWindow(const QString &path, qint64 position, qint64 length) {
     window.ThisTextCtrl->setSelLength(int(std::max<qint64>(length, 0)));
     QTimer::singleShot(0, &window, [&window, position] { window.MovePosToFirstLine(int(position - 1)); });
   }
-  window.exec();
+  frm_RTF_HTM::run(window);
 }
 
 bool ShowFindOfSearch(const QString &path, qint64 position, const QString &findString) {

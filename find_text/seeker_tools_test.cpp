@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -23,6 +25,10 @@
 #include "common/file_dialogs/your_program_dialog.h"
 #include "common/testing/program_folder_fixture.h"
 #include "find_text/branch_window.h"
+#include "common/text_windows/block_buffers_finder.h"
+#include "common/text_windows/block_buffers_window.h"
+#include "common/text_windows/secondary_text_window.h"
+#include "common/platform/widgets/text_control.h"
 #include "common/viewer_dialogs/program_path_window.h"
 #include "common/format_dialogs/alt_macro_window.h"
 #include "common/format_dialogs/plain_text_window.h"
@@ -63,6 +69,8 @@ class SeekerToolsTest : public test::ProgramFolderTest {
     frmShowText::setRunner({});
     frmProgramLocations::setRunner({});
     frmSetYourProg::setRunner({});
+    frm_RTF_HTM::setRunner({});
+    frmBlockBuffsFinder::setRunner({});
     frmProgramPath::setRunner({});
     frm_RTF_ASC::setRunner({});
     frmAltMacro::setRunner({});
@@ -606,6 +614,70 @@ TEST_F(SeekerToolsTest, InternetBrowserSetsTheBrowserProgramAndWarnsWhenItIsMiss
   });
   w.findChild<QAction *>("mnuFile_Browser")->trigger();
   EXPECT_EQ(w.settings().text(line::BrowserProgram), chosen);
+}
+
+TEST_F(SeekerToolsTest, TextWindowStoresSelectionsInTurnInTheFourBuffersAndPutsOneBack) {
+  writeSettings({{line::FileTemplates, "*.txt"}});
+  blockBuffers() = {};
+  frmSeeker w;
+  start(w, path("corpus/letters"));
+  w.selectFolder(path("corpus/letters"));
+  w.filList->setCurrentRow(0);  // 1901.txt
+  setTextWindowRunner({});
+  QStringList captions;
+  int stores = 0;
+  frmBlockBuffsFinder::setRunner([&](frmBlockBuffsFinder &b) {
+    captions << b.windowTitle();
+    if (b.windowTitle() == "Block buffers") {
+      ++stores;
+      b.cmdBlock[0]->click();  // a store only shows them
+      EXPECT_EQ(b.chosen, 0);
+      b.cmdExit->click();
+    } else {
+      EXPECT_EQ(b.cmdTextBox[1]->editor()->toPlainText(), "Ada");
+      b.cmdBlock[1]->click();
+    }
+  });
+  bool ran = false;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &t) {
+    ran = true;
+    t.show();
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    TextControl &text = *t.ThisTextCtrl;
+    auto command = [&](const QString &caption) {
+      for (QAction *menu : t.menuBar->actions())
+        if (menu->menu())
+          for (QAction *a : menu->menu()->actions())
+            if (a->text() == caption) return a;
+      return static_cast<QAction *>(nullptr);
+    };
+    QAction *toBuffers = command("To &buffers"), *fromBuffers = command("From b&uffers");
+    ASSERT_NE(toBuffers, nullptr);
+    ASSERT_NE(fromBuffers, nullptr);
+    // "Dear Ada, the harbour is full.": five stores, the fifth into buffer 1.
+    const struct { int start, length; } picks[] = {{0, 4}, {5, 3}, {10, 3}, {14, 7}, {25, 5}};
+    for (const auto &p : picks) {
+      text.setSelStart(p.start);
+      text.setSelLength(p.length);
+      toBuffers->trigger();
+    }
+    text.setSelStart(0);
+    text.setSelLength(0);
+    toBuffers->trigger();  // nothing selected: nothing stored
+    text.setSelStart(0);
+    text.setSelLength(4);
+    fromBuffers->trigger();
+    EXPECT_TRUE(text.text().startsWith("Ada Ada,")) << qPrintable(text.text());
+    EXPECT_TRUE(t.TextAltered);
+    t.TextAltered = false;
+  });
+  press(w, Qt::Key_F6);
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(stores, 5);
+  EXPECT_EQ(captions.back(), "Block buffers, click on button to retrieve");
+  EXPECT_TRUE(blockBuffers().text[0].contains("full")) << "the fifth store overwrote buffer 1";
+  EXPECT_EQ(blockBuffers().next, 1);
 }
 
 }  // namespace
