@@ -100,6 +100,13 @@ class SeekerToolsTest : public test::ProgramFolderTest {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     QTest::keyClick(w.txtSearchString, key, modifiers);
   }
+  // A text window shown and active, so that its keys reach it; false when
+  // it could not be made active.
+  static bool shownActive(QWidget &window) {
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+  }
   std::unique_ptr<SeekerHost> host;
 };
 
@@ -417,9 +424,7 @@ class PlainWindowTools : public SeekerToolsTest {
     bool ran = false;
     frm_RTF_ASC::setRunner([&](frm_RTF_ASC &t) {
       ran = true;
-      t.show();
-      t.activateWindow();
-      ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+      ASSERT_TRUE(shownActive(t));
       act(t);
       t.ThisTextCtrl->document()->setModified(false);
     });
@@ -641,9 +646,7 @@ TEST_F(SeekerToolsTest, TextWindowStoresSelectionsInTurnInTheFourBuffersAndPutsO
   bool ran = false;
   frm_RTF_HTM::setRunner([&](frm_RTF_HTM &t) {
     ran = true;
-    t.show();
-    t.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    ASSERT_TRUE(shownActive(t));
     TextControl &text = *t.ThisTextCtrl;
     auto command = [&](const QString &caption) {
       for (QAction *menu : t.menuBar->actions())
