@@ -171,7 +171,11 @@ void frmBranch::run(QWidget *mainWindow) {
     msgBox(QStringLiteral("These folders could not be read and are not counted:\r\n\r\n") +
                count_.unreadable.join(kCrLf),
            mb::OkOnly | mb::Exclamation);
-  frameDisk->setTitle(QStringLiteral(" Drive: ") + branch_.left(2).toUpper() + QLatin1Char(' '));
+  // The drive's letter as the drive table names it ("C:"), which a path of
+  // this system does not begin with.
+  const std::optional<Drive> drive = driveOfPath(QDir::cleanPath(branch_));
+  const QString driveName = drive ? QString(drive->letter) + QLatin1Char(':') : branch_.left(2).toUpper();
+  frameDisk->setTitle(QStringLiteral(" Drive: ") + driveName + QLatin1Char(' '));
   lblFolders->setText(QStringLiteral("No. of folders:  ") + QString::number(count_.folders));
   lblFiles->setText(QStringLiteral("No. of files:  ") + grouped(count_.files));
   lblSize->setText(QStringLiteral("Total size:  ") + grouped(count_.bytes));
