@@ -1,5 +1,7 @@
 #include "find_text/file_find_window.h"
 
+#include "common/core/tree_file_picker.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -212,7 +214,7 @@ frmFileFind::frmFileFind(SeekerSettings &settings, const QString &folder, QWidge
   });
   connect(cmdDeleteItems, &QToolButton::clicked, this, &frmFileFind::cmdDeleteItems_Click);
   // The copy window is not part of this program yet.
-  connect(cmdCopyItems, &QToolButton::clicked, this, [] { ShowOptionUnavailable(); });
+  connect(cmdCopyItems, &QToolButton::clicked, this, &frmFileFind::cmdCopyItems_Click);
   connect(cmdClip, &QToolButton::clicked, this, &frmFileFind::cmdClip_Click);
   connect(cmdSaveToDisk, &QToolButton::clicked, this, &frmFileFind::cmdSaveToDisk_Click);
   connect(cmdInfo, &QToolButton::clicked, this, &frmFileFind::cmdInfo_Click);
@@ -383,6 +385,19 @@ void frmFileFind::cmdDeleteItems_Click() {
       msgBox(QStringLiteral("These files could not be deleted:\r\n\r\n") + failed.join(QStringLiteral("\r\n")),
              mb::OkOnly | mb::Exclamation, QString(), this);
   }
+  ListView1->setFocus();
+}
+
+void frmFileFind::cmdCopyItems_Click() {
+  QStringList names, paths;
+  for (const int row : selectedRows()) {
+    const QTreeWidgetItem *item = ListView1->topLevelItem(row);
+    if (!item || item->text(0) == QLatin1String("- - -") || item->text(0).trimmed().isEmpty()) continue;
+    names << item->text(0);
+    paths << joinFolder(item->text(1), item->text(0));
+  }
+  if (paths.isEmpty()) return;
+  CopyFilesOfFolders(names, paths, folder_, this);
   ListView1->setFocus();
 }
 

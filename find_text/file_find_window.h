@@ -45,6 +45,8 @@ class frmFileFind : public QDialog, public ModalDriver<frmFileFind> {
 
   void cmdSearch_Click();
   void cmdDeleteItems_Click();
+  // "C&opy items": the selected files into a folder chosen in the copy window.
+  void cmdCopyItems_Click();
   void cmdClip_Click();
   void cmdSaveToDisk_Click();
   void cmdInfo_Click();

@@ -1,5 +1,8 @@
 #include "find_text/finds_window.h"
 
+#include "find_text/branch_window.h"
+#include "common/file_dialogs/copy_move_window.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -97,7 +100,23 @@ frmShowFinds::frmShowFinds(const FindsWindowInput &input, SeekerSettings &settin
   if (rowCount() > 0) ListView1->setCurrentItem(item(0));
 }
 
-frmShowFinds::~frmShowFinds() = default;
+namespace {
+QList<FindsRow> &lastTicked() {
+  static QList<FindsRow> rows;
+  return rows;
+}
+}  // namespace
+
+frmShowFinds::~frmShowFinds() { lastTicked() = tickedRows(); }
+
+const QList<FindsRow> &frmShowFinds::lastTickedRows() { return lastTicked(); }
+
+QList<FindsRow> frmShowFinds::tickedRows() const {
+  QList<FindsRow> rows;
+  for (int i = 0; i < rowCount(); ++i)
+    if (isTicked(i) && !row(i).name.trimmed().isEmpty()) rows << row(i);
+  return rows;
+}
 
 void frmShowFinds::showFinds(const FindsWindowInput &input, SeekerSettings &settings, QWidget *parent) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -753,10 +772,17 @@ void frmShowFinds::mnuCopyFiles_Click() {
     WarnNoTicks();
     return;
   }
-  ShowOptionUnavailable();  // the copy window is not part of this program yet
+  QStringList names, paths;
+  for (const FindsRow &r : tickedRows()) {
+    const QString path = rowPath(r.name, r.folder);
+    if (path.isEmpty()) continue;
+    names << r.name;
+    paths << path;
+  }
+  CopyFilesOfFolders(names, paths, input_.summary.startFolder, this);
 }
 
-void frmShowFinds::mnuCopyList_Click() { ShowOptionUnavailable(); }
+void frmShowFinds::mnuCopyList_Click() { frmCopyList::showList(tickedRows(), this); }
 
 void frmShowFinds::mnuRemove_Click() {
   const int count = tickedCount();

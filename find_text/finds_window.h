@@ -107,6 +107,11 @@ class frmShowFinds : public QDialog, public ModalDriver<frmShowFinds> {
   QMenuBar *menuBar = nullptr;
   QList<QAction *> menuActions;
 
+  // The ticked rows with a name, in list order.
+  QList<FindsRow> tickedRows() const;
+  // The ticked rows the window left when it last closed in this run.
+  static const QList<FindsRow> &lastTickedRows();
+
  protected:
   void showEvent(QShowEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;

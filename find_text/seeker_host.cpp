@@ -21,6 +21,13 @@ SeekerHost::SeekerHost(frmSeeker &window) : window_(window) {
   bindSetting(QStringLiteral("OfficeSpreadsheet"), line::OfficeExcel);
   bindSetting(QStringLiteral("OfficePresentation"), line::OfficePowerPoint);
   bindSetting(QStringLiteral("OfficeWordProcessor"), line::OfficeWord);
+  // The plain window's Alt-key macros and text array; the copy window's
+  // last target and the font of its tree and boxes.
+  bindSetting(QStringLiteral("AltMacroFile"), line::AltMacroFile);
+  bindSetting(QStringLiteral("TextArrayFile"), line::TextArrayFile);
+  bindSetting(QStringLiteral("CopyMove.LastTarget"), 82);
+  bindSetting(QStringLiteral("FileListFontName"), line::DesktopFontName);
+  bindSetting(QStringLiteral("FileListFontSize"), line::DesktopFontSize);
   // The rich-text window keeps its place on lines 180 to 183.
   bindSetting(QStringLiteral("TextWindow.Top"), 180);
   bindSetting(QStringLiteral("TextWindow.Left"), 181);

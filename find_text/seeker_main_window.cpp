@@ -56,6 +56,12 @@
 #include "common/text_windows/special_codes_dialog.h"
 #include "common/text_windows/text_format_helpers.h"
 #include "find_text/finds_window.h"
+#include "find_text/branch_window.h"
+#include "common/viewer_dialogs/program_path_window.h"
+#include "find_text/favourite_locations_window.h"
+#include "common/file_dialogs/copy_move_window.h"
+#include "common/file_dialogs/program_locations_window.h"
+#include "common/file_dialogs/your_program_dialog.h"
 #include "find_text/section_replacement.h"
 #include "find_text/section_windows.h"
 #include "find_text/list_replace_window.h"
@@ -380,12 +386,18 @@ void frmSeeker::buildMenus() {
     return a;
   };
   menu = menuBar()->addMenu(QStringLiteral("&File"));
-  // The find-files window and the browser-program window are not part of
-  // this program yet.
   mnuFileHunter = add("mnuFile_Hunter", QStringLiteral("&Find files"), QKeySequence(Qt::Key_F4));
   connect(mnuFileHunter, &QAction::triggered, this, &frmSeeker::cmdFindFile_Click);
+  // The user's own browser program (settings line 184).
   connect(add("mnuFile_Browser", QStringLiteral("Internet &browser"), QKeySequence(Qt::CTRL | Qt::Key_B)),
-          &QAction::triggered, this, [] { ShowOptionUnavailable(); });
+          &QAction::triggered, this, [this] {
+            QString program = settings_.text(line::BrowserProgram);
+            frmProgramPath::showModal(
+                browserPathKind([](const QString &path) { ShowCannotLoadFile(path, QStringLiteral("Custom browser")); }),
+                program, this);
+            settings_.set(line::BrowserProgram, program);
+            activated();
+          });
   mnuFavouriteLocations =
       add("mnuFavouriteLocations", QStringLiteral("Favourite& locations"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12));
   menu->addSeparator();
@@ -409,8 +421,12 @@ void frmSeeker::buildMenus() {
           });
   mnuWhichPdfViewer = add("mnuWhichPdfViewer", QStringLiteral("&Which PDF viewer"));
   connect(mnuWhichPdfViewer, &QAction::triggered, this, &frmSeeker::mnuEdit_PdfViewer_Click);
+  // The finds list as the finds window last left its ticks.
   connect(add("mnuEdit_CopyList", QStringLiteral("&Copy list of finds to text")), &QAction::triggered, this,
-          [] { ShowOptionUnavailable(); });
+          [this] {
+            frmCopyList::showList(frmShowFinds::lastTickedRows(), this);
+            activated();
+          });
   menu->addSeparator();
   mnuSearchInformation = add("mnuSearchInformation", QStringLiteral("&Information about last search"));
   mnuResults = add("mnuResults", QStringLiteral("&Results of last search"), QKeySequence(Qt::CTRL | Qt::Key_F9));
@@ -418,10 +434,10 @@ void frmSeeker::buildMenus() {
   mnuSetOptions = add("mnuSetOptions", QStringLiteral("&Set values for options"), QKeySequence(Qt::Key_F3));
   mnuConsistency = add("mnuConsistency", QStringLiteral("C&heck file consistency"));
   connect(mnuConsistency, &QAction::triggered, this, &frmSeeker::mnuOptions_Consistency_Click);
-  // The branch window and the copy window are not part of this program yet.
-  for (QAction *a : {add("mnuBranch", QStringLiteral("&Branch of tree"), QKeySequence(Qt::CTRL | Qt::Key_F12)),
-                     add("mnuCopyFiles", QStringLiteral("&Copy files"), QKeySequence(Qt::CTRL | Qt::Key_F2))})
-    connect(a, &QAction::triggered, this, [] { ShowOptionUnavailable(); });
+  mnuBranch = add("mnuBranch", QStringLiteral("&Branch of tree"), QKeySequence(Qt::CTRL | Qt::Key_F12));
+  connect(mnuBranch, &QAction::triggered, this, &frmSeeker::ShowBranchInformation);
+  mnuCopyFiles = add("mnuCopyFiles", QStringLiteral("&Copy files"), QKeySequence(Qt::CTRL | Qt::Key_F2));
+  connect(mnuCopyFiles, &QAction::triggered, this, &frmSeeker::CopyListedFiles);
   connect(add("mnuDosShell", QStringLiteral("&DOS Shell"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F1)),
           &QAction::triggered, this, [] { OpenCommandPrompt(); });
   menu = menuBar()->addMenu(QStringLiteral("&View"));
@@ -449,11 +465,13 @@ void frmSeeker::buildMenus() {
           &frmSeeker::mnuMisc_ErrorMessages_Click);
   mnuProgramWindowSize =
       add("mnuProgramWindowSize", QStringLiteral("Program window si&ze"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F2));
-  // The office locations, the your-program window and the help window are
-  // not part of this program yet.
-  for (QAction *a : {add("mnuMisc_OfficeLocations", QStringLiteral("Location for &Office programs")),
-                     add("mnuMisc_YourProgram", QStringLiteral("&Your program"), QKeySequence(Qt::Key_F9))})
-    connect(a, &QAction::triggered, this, [] { ShowOptionUnavailable(); });
+  mnuOfficeLocations = add("mnuMisc_OfficeLocations", QStringLiteral("Location for &Office programs"));
+  connect(mnuOfficeLocations, &QAction::triggered, this, [this] {
+    ShowFinderProgramLocations(this);
+    activated();
+  });
+  mnuYourProgram = add("mnuMisc_YourProgram", QStringLiteral("&Your program"), QKeySequence(Qt::Key_F9));
+  connect(mnuYourProgram, &QAction::triggered, this, &frmSeeker::ShowYourProgram);
   mnuHelp = add("mnuMisc_Help", QStringLiteral("&Help"), QKeySequence(Qt::Key_F1));
   connect(mnuHelp, &QAction::triggered, this, &frmSeeker::ShowHelpTree);
   connect(add("mnuMisc_About", QStringLiteral("&About this program")), &QAction::triggered, this,
@@ -471,6 +489,67 @@ void frmSeeker::ShowAbout() {
   activated();
 }
 
+void frmSeeker::mnuFile_FavouriteLocations_Click() {
+  const QString chosen = frmFavouriteLocations::choose(settings_, this);
+  if (!chosen.isEmpty()) {
+    const QString folder = favouriteFolder(chosen);
+    if (QFileInfo(folder).isDir()) {
+      TreeView1->SetTreePath(folder);
+      selectFolder(QDir::cleanPath(folder));
+    } else {
+      QApplication::beep();
+      msgBox(QStringLiteral("Cannot locate this directory:\r\n\r\n") + (folder.isEmpty() ? chosen : folder),
+             mb::OkOnly | mb::Critical);
+    }
+  }
+  activated();
+}
+
+void frmSeeker::ShowBranchInformation() {
+  frmBranch::showBranch(QDir::cleanPath(txtTreeDirectory->text()), settings_.text(line::FileTemplates), this);
+  activated();
+}
+
+void frmSeeker::CopyListedFiles() {
+  QStringList marked;
+  for (int i = 0; i < filList->count(); ++i)
+    if (filList->item(i)->isSelected()) marked << filList->item(i)->text();
+  Host &h = Host::current();
+  if (marked.isEmpty()) {
+    msgBox(QStringLiteral("No files selected in the file list."), mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  h.MarkedFileCount = int(marked.size());
+  h.setValue(QStringLiteral("CopyMoveMode"), 1);
+  h.setValue(QStringLiteral("CopyMoveSourceFolder"), dir1_);
+  h.setValue(QStringLiteral("CopyMoveFromTreePicker"), 0);
+  h.setValue(QStringLiteral("MarkedFileNames"), marked);
+  h.setValue(QStringLiteral("MarkedFilePaths"), QStringList());
+  CopyMoveOptions options;
+  options.beeps = true;
+  options.pathBox = txtTreeDirectory->text();
+  frmCopyMove::showModal(options, this);
+  refreshFileList();
+  activated();
+}
+
+void frmSeeker::ShowYourProgram() {
+  frmSetYourProg::Options o;
+  o.storedPath = settings_.text(line::MyProgram);
+  o.store = [this](const QString &path) { settings_.set(line::MyProgram, path); };
+  o.browseTitle = QStringLiteral("Get your program");
+  o.browseFromStored = false;
+  o.accepted = [this](frmSetYourProg &) { RunMyProgram(settings_); };
+  frmSetYourProg::showModal(o, this);
+  activated();
+}
+
+void ShowFinderProgramLocations(QWidget *parent) {
+  frmProgramLocations::Options o;
+  o.caption = QStringLiteral("Locations of MS Office programs");
+  frmProgramLocations::showModal(o, parent);
+}
+
 void frmSeeker::mnuMisc_ErrorMessages_Click() {
   const int answer = msgBox(QStringLiteral("Show error messages triggered by file operations ?\r\n\r\n"
                                            "( such messages may occur when writing/deleting files on disk if you\r\n"
@@ -480,13 +559,12 @@ void frmSeeker::mnuMisc_ErrorMessages_Click() {
 }
 
 void frmSeeker::wireControls() {
-  // Commands whose windows are not part of this program yet.
-  for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{cmdBranch, cmdCopyFiles})
-    connect(b, &QAbstractButton::clicked, this, [] { ShowOptionUnavailable(); });
+  connect(cmdBranch, &QPushButton::clicked, mnuBranch, &QAction::trigger);
+  connect(cmdCopyFiles, &QPushButton::clicked, mnuCopyFiles, &QAction::trigger);
   connect(cmdMyProg, &QToolButton::clicked, this, [this] { RunMyProgram(settings_); });
   // The file finder searches the folder of the folder box.
   connect(cmdWindowsSearch, &QPushButton::clicked, this, [this] { RunSuiteProgram(kFileFinder, txtTreeDirectory->text()); });
-  connect(mnuFavouriteLocations, &QAction::triggered, this, [] { ShowOptionUnavailable(); });
+  connect(mnuFavouriteLocations, &QAction::triggered, this, &frmSeeker::mnuFile_FavouriteLocations_Click);
   connect(mnuSetOptions, &QAction::triggered, this, &frmSeeker::mnuSetOptions_Click);
   connect(cmdSetOptions, &QPushButton::clicked, mnuSetOptions, &QAction::trigger);
   connect(cmdShowOptions, &QToolButton::clicked, mnuSetOptions, &QAction::trigger);
@@ -1616,7 +1694,7 @@ void frmSeeker::RunListBarCommand(int row) {
       ExploreFolder(txtTreeDirectory->text(), this);
       break;
     case 4:
-      RunSuiteProgram(settings_.text(184));
+      RunSuiteProgram(settings_.text(line::BrowserProgram));
       break;
     case 5:
       ToggleDesktop();

@@ -36,6 +36,9 @@ namespace vh::seeker {
 
 struct ConsistencyOutcome;
 
+// "Location for &Office programs": the five office programs' paths.
+void ShowFinderProgramLocations(QWidget *parent);
+
 class frmSeeker : public QMainWindow {
   Q_OBJECT
  public:
@@ -110,6 +113,17 @@ class frmSeeker : public QMainWindow {
   void ShowAbout();
   void mnuMisc_ErrorMessages_Click();
   void selectFolder(const QString &folder);
+  // "Info on &branch of tree", "&Branch of tree" (Ctrl+F12): the count of
+  // the folder box's branch with the template in force.
+  void ShowBranchInformation();
+  // "Favourite& locations" (Ctrl+Shift+F12): the main window goes to the
+  // folder chosen there.
+  void mnuFile_FavouriteLocations_Click();
+  // "Cop&y", "&Copy files" (Ctrl+F2): the file list's selected files into a
+  // folder chosen in the copy window.
+  void CopyListedFiles();
+  // "&Your program" (F9): the program of settings line 12.
+  void ShowYourProgram();
   // The lists and boxes take the list colour (settings line 13) and the
   // desktop font (lines 122 and 123).
   void ApplyListColour();
@@ -163,7 +177,8 @@ class frmSeeker : public QMainWindow {
   QAction *mnuStartSearch = nullptr, *mnuResults = nullptr, *mnuSearchInformation = nullptr,
           *mnuFavouriteLocations = nullptr, *mnuSetOptions = nullptr, *mnuExitProgram = nullptr,
           *mnuProgramWindowSize = nullptr, *mnuGlobalReplace = nullptr, *mnuEnterStrings = nullptr, *mnuLocate = nullptr, *mnuWhichPdfViewer = nullptr, *mnuConsistency = nullptr, *mnuFileHunter = nullptr,
-          *mnuInputWindowMore = nullptr, *mnuInputWindowLess = nullptr, *mnuHelp = nullptr;
+          *mnuInputWindowMore = nullptr, *mnuInputWindowLess = nullptr, *mnuHelp = nullptr, *mnuBranch = nullptr,
+          *mnuCopyFiles = nullptr, *mnuOfficeLocations = nullptr, *mnuYourProgram = nullptr;
 
  protected:
   void showEvent(QShowEvent *event) override;

@@ -774,12 +774,17 @@ TEST_F(SeekerMainWindowTest, LeavingAsksFirstAndNoKeepsTheProgram) {
 TEST_F(SeekerMainWindowTest, CommandsOfLaterWindowsSayTheyAreNotAvailable) {
   frmSeeker w;
   start(w, {root});
-  for (QAbstractButton *b : std::initializer_list<QAbstractButton *>{w.cmdCopyFiles, w.cmdBranch}) {
-    prompts().clear();
-    b->click();
-    ASSERT_EQ(prompts().messages.size(), 1) << qPrintable(b->objectName());
-    EXPECT_EQ(prompts().messages[0].text, "This minor option in not available in the Varnholt suite.");
-  }
+  // Pictures wait for the image viewer.
+  writeFile("corpus/letters/picture.jpg", "not really a picture");
+  w.selectFolder(path("corpus/letters"));
+  w.txtFileTemplates->setText("*.jpg");
+  w.selectFolder(path("corpus/letters"));
+  ASSERT_EQ(w.filList->count(), 1);
+  w.filList->setCurrentRow(0);
+  prompts().clear();
+  w.ViewListedFile(0);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "This minor option in not available in the Varnholt suite.");
 }
 
 TEST_F(SeekerMainWindowTest, LoadCustomProgramStartsTheUsersProgramWithItsOwnArgumentsOrNamesItsAbsence) {

@@ -1,5 +1,7 @@
 #include "find_text/seeker_routines.h"
 
+#include "common/file_dialogs/copy_move_window.h"
+
 #include <QBoxLayout>
 #include <QToolButton>
 
@@ -97,7 +99,7 @@ void ShowFileInTextWindow(const QString &path, qint64 position, qint64 length) {
     window.ThisTextCtrl->setSelLength(int(std::max<qint64>(length, 0)));
     QTimer::singleShot(0, &window, [&window, position] { window.MovePosToFirstLine(int(position - 1)); });
   }
-  window.exec();
+  frm_RTF_HTM::run(window);
 }
 
 bool ShowFindOfSearch(const QString &path, qint64 position, const QString &findString) {
@@ -200,6 +202,25 @@ void ReplaceView::close() {
 }
 
 QWidget *ReplaceView::window() const { return state_->window; }
+
+void CopyFilesOfFolders(const QStringList &names, const QStringList &paths, const QString &notedFolder, QWidget *parent) {
+  Host &h = Host::current();
+  if (paths.isEmpty()) {
+    WarnNoTicks();
+    return;
+  }
+  h.MarkedFileCount = int(paths.size());
+  h.setValue(QStringLiteral("CopyMoveMode"), 1);
+  h.setValue(QStringLiteral("CopyMoveSourceFolder"), notedFolder);
+  h.setValue(QStringLiteral("CopyMoveFromTreePicker"), 0);
+  h.setValue(QStringLiteral("MarkedFileNames"), names);
+  h.setValue(QStringLiteral("MarkedFilePaths"), paths);
+  CopyMoveOptions options;
+  options.beeps = true;
+  frmCopyMove::showModal(options, parent);
+  // The next caller's files are of one folder again.
+  h.setValue(QStringLiteral("MarkedFilePaths"), QStringList());
+}
 
 bool ShowSourceOfFile(const QString &path, const QString &findString, bool searchBar, Qt::CaseSensitivity findCase) {
   if (textWindowRunner()) {

@@ -44,6 +44,10 @@ bool ChooseQuickFontLines(SeekerSettings &settings, int nameLine, int sizeLine, 
 // topics; a missing file is named.
 void ShowHelpTree(QWidget *parent);
 
+// The copy window on files of many folders (full paths, their names
+// beside them); `notedFolder` is refused as the target.
+void CopyFilesOfFolders(const QStringList &names, const QStringList &paths, const QString &notedFolder, QWidget *parent);
+
 // --- Opening files ---
 
 // The text window on a file, its find selected (position from 1; 0 for

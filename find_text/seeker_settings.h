@@ -19,6 +19,9 @@ namespace line {
 inline constexpr int StartDrive = 1, StartFolder = 2, AllFilesPattern = 3;
 inline constexpr int DateFilterOn = 4, DateFilterMonthName = 5, DateFilterMonth = 6, DateFilterDay = 7,
                      DateFilterYear = 8;
+// Favourite location n (1 to 10) is line FirstFavourite + n - 1.
+inline constexpr int FirstFavourite = 128;
+inline constexpr int BrowserProgram = 184;
 inline constexpr int FileTemplates = 10, MyProgram = 12, ListColour = 13, FindsListColour = 14;
 inline constexpr int JustCollectFileNames = 15, CaseSensitive = 16;
 inline constexpr int ExclusionsOn = 18, FirstExclusion = 19, LastExclusion = 50;

@@ -9,6 +9,8 @@
 #include "common/core/host.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/testing/screenshot.h"
+#include "find_text/branch_window.h"
+#include "find_text/favourite_locations_window.h"
 #include "find_text/file_find_window.h"
 #include "find_text/finds_window.h"
 #include "find_text/list_replace_window.h"
@@ -78,6 +80,31 @@ TEST_F(SeekerToolPictures, LocateWithWildcards) {
   QApplication::processEvents();
   test::keepPicture(*l, QStringLiteral("seeker-locate.png"));
   l->close();
+  Host::install(nullptr);
+}
+
+TEST_F(SeekerToolPictures, BranchOfTreeAndFavouriteLocations) {
+  frmSeeker main;
+  SeekerHost host(main);
+  Host::install(&host);
+  main.settings().set(line::FirstFavourite, path("corpus/letters"));
+  main.settings().set(line::FirstFavourite + 1, path("corpus/notes"));
+  main.startUp({path("corpus")});
+  main.show();
+  frmBranch::setRunner([](frmBranch &b) {
+    b.show();
+    QApplication::processEvents();
+    test::keepPicture(b, QStringLiteral("seeker-branch.png"));
+  });
+  main.ShowBranchInformation();
+  frmBranch::setRunner({});
+  frmFavouriteLocations::setRunner([](frmFavouriteLocations &f) {
+    f.show();
+    QApplication::processEvents();
+    test::keepPicture(f, QStringLiteral("seeker-favourites.png"));
+  });
+  main.mnuFavouriteLocations->trigger();
+  frmFavouriteLocations::setRunner({});
   Host::install(nullptr);
 }
 

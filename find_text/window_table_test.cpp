@@ -42,6 +42,12 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("exclusion list"), [&main] { main.cmdExclusions->click(); }},
       {QStringLiteral("history"), [&main] { main.cmdHistory->click(); }},
       {QStringLiteral("find files on disk"), [&main] { main.cmdFindFile->click(); }},
+      {QStringLiteral("branch of tree"), command("mnuBranch")},
+      {QStringLiteral("copy list of finds"), command("mnuEdit_CopyList")},
+      {QStringLiteral("office program locations"), command("mnuMisc_OfficeLocations")},
+      {QStringLiteral("your program"), command("mnuMisc_YourProgram")},
+      {QStringLiteral("favourite locations"), command("mnuFavouriteLocations")},
+      {QStringLiteral("browser program"), command("mnuFile_Browser")},
   }));
   Host::install(nullptr);
 }

@@ -259,6 +259,48 @@ qint64 spaceNeeded(qint64 sourceLength, bool targetExists, qint64 targetLength) 
   return sourceLength > targetLength ? sourceLength - targetLength : 0;
 }
 
+CopyMoveOutcome runCopyMoveOfPaths(const CopyMoveJob &job, const QStringList &paths, const CopyMoveCallbacks &cb) {
+  QStringList folders;
+  QMap<QString, QStringList> names;
+  for (const QString &p : paths) {
+    const QFileInfo info(p);
+    const QString folder = info.absolutePath();
+    if (!names.contains(folder)) folders << folder;
+    names[folder] << info.fileName();
+  }
+  CopyMoveOutcome all;
+  all.totalSpace = job.totalSpace;
+  all.freeSpace = job.freeSpace;
+  const bool oneFile = paths.size() == 1;
+  for (const QString &folder : folders) {
+    if (samePlace(folder, job.targetFolder)) {
+      for (const QString &n : names[folder]) all.notWritten << n + QStringLiteral(": already in the target folder");
+      continue;
+    }
+    CopyMoveJob part = job;
+    part.sourceFolder = folder;
+    part.names = names[folder];
+    if (!oneFile) part.singleTargetName.clear();
+    part.freeSpace = all.freeSpace;
+    const CopyMoveOutcome o = runCopyMove(part, cb);
+    all.written += o.written;
+    all.notNewer += o.notNewer;
+    all.declined += o.declined;
+    all.notWritten += o.notWritten;
+    all.sourcesKept += o.sourcesKept;
+    all.notBegun += o.notBegun;
+    all.freeSpace = o.freeSpace;
+    if (o.stopped || o.driveFull) {
+      all.stopped = o.stopped;
+      all.driveFull = o.driveFull;
+      all.haltedAt = o.haltedAt;
+      all.haltedSize = o.haltedSize;
+      break;
+    }
+  }
+  return all;
+}
+
 QString copyMovePath(const QString &folder, const QString &name) {
   if (folder.endsWith(QLatin1Char('/'))) return folder + name;
   return folder + QLatin1Char('/') + name;

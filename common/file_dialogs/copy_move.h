@@ -75,6 +75,11 @@ struct CopyMoveOutcome {
 };
 
 CopyMoveOutcome runCopyMove(const CopyMoveJob &job, const CopyMoveCallbacks &callbacks);
+// The same for files of several folders, given by their full paths (the
+// job's sourceFolder and names are not used): one run a folder, the room
+// left by one the room of the next.  A file whose folder is the target
+// itself would be copied onto itself: it is left and named.
+CopyMoveOutcome runCopyMoveOfPaths(const CopyMoveJob &job, const QStringList &paths, const CopyMoveCallbacks &callbacks);
 
 // The source and target of an entry: folder + "/" + name, without a
 // doubled separator at a root.

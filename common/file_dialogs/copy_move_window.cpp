@@ -340,7 +340,22 @@ bool frmCopyMove::CopyOrMoveMarkedFiles() {
     if (h.value(QStringLiteral("SkipAllExisting")).toInt() == 1) return OverwriteChoice::NoToAll;
     return h.value(QStringLiteral("OverwriteAnswer")).toInt() == 1 ? OverwriteChoice::Yes : OverwriteChoice::No;
   };
-  outcome_ = runCopyMove(job, cb);
+  const QStringList paths = h.value(QStringLiteral("MarkedFilePaths")).toStringList();
+  if (paths.isEmpty()) {
+    outcome_ = runCopyMove(job, cb);
+  } else {
+    // Files of many folders: one run a folder, in list order of the
+    // folders' first files, an answer "to all" holding for every later one.
+    std::optional<OverwriteChoice> toAll;
+    const auto ask = cb.ask;
+    cb.ask = [&](const QString &from, QString &to) {
+      if (toAll) return *toAll;
+      const OverwriteChoice c = ask(from, to);
+      if (c == OverwriteChoice::YesToAll || c == OverwriteChoice::NoToAll) toAll = c;
+      return c;
+    };
+    outcome_ = runCopyMoveOfPaths(job, paths, cb);
+  }
   QApplication::restoreOverrideCursor();
   cmdCancel->setText(cancelCaption);
   running_ = false;

@@ -50,6 +50,7 @@ frmProgramLocations::frmProgramLocations(Options options, QWidget *parent)
   setObjectName(QStringLiteral("frmProgramLocations"));
   setWindowTitle(suiteForm_ ? QStringLiteral("Locations of MS Office programs")
                             : QStringLiteral("Locationsof MS Office programs"));
+  if (!options.caption.isEmpty()) setWindowTitle(options.caption);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   QFont font(QStringLiteral("Segoe UI"));
   font.setPointSizeF(8.25);

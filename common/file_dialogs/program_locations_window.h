@@ -27,6 +27,8 @@ class frmProgramLocations : public QDialog, public ModalDriver<frmProgramLocatio
     // buttons through the suite's tree picker (the Access path follows
     // Word's only).  Otherwise the launcher's form.
     bool suiteForm = false;
+    // A caption in place of the form's own (empty: the form's).
+    QString caption;
     // The program's frame under the office programs.
     std::function<QWidget *(frmProgramLocations &)> lowerFrame;
     std::function<void(frmProgramLocations &)> decorate;

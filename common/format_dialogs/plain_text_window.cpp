@@ -1,11 +1,13 @@
 #include "common/format_dialogs/plain_text_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QMenuBar>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTextBlock>
@@ -14,6 +16,8 @@
 #include "common/core/control_helpers.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
+#include "common/format_dialogs/alt_macro_window.h"
+#include "common/format_dialogs/text_array_window.h"
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/object_names.h"
@@ -68,6 +72,7 @@ frm_RTF_ASC::frm_RTF_ASC(const QString &path, QWidget *parent) : QDialog(parent)
   }
   ThisTextCtrl->document()->setModified(false);
   buildMenus();
+  ThisTextCtrl->installEventFilter(this);
   applyLook();
 }
 
@@ -106,9 +111,9 @@ void frm_RTF_ASC::buildMenus() {
   mnuClipboard = item(edit, QStringLiteral("&Clipboard"), key("Ctrl+Y"), notHere);
   mnuToBuffers = item(edit, QStringLiteral("To &buffers"), key("F4"), notHere);
   mnuFromBuffers = item(edit, QStringLiteral("From b&uffers"), key("F5"), notHere);
-  mnuArray = item(edit, QStringLiteral("&Array"), key("Ctrl+F5"), notHere);
-  mnuMacros = item(edit, QStringLiteral("&Macros"), key("F8"), notHere);
-  mnuWordList = item(edit, QStringLiteral("&Word list"), key("Ctrl+K"), notHere);
+  mnuArray = item(edit, QStringLiteral("&Array"), key("Ctrl+F5"), [this] { TextArray(); });
+  mnuMacros = item(edit, QStringLiteral("&Macros"), key("F8"), [this] { AltMacros(); });
+  mnuWordList = item(edit, QStringLiteral("&Word list"), key("Ctrl+K"), [this] { WordList(); });
 
   QMenu *view = menuBar->addMenu(QStringLiteral("&View"));
   mnuDefaultFont = item(view, QStringLiteral("&Default font    ( Ctrl-0 )"), key("Ctrl+0"), [this] { DefaultFont(); });
@@ -118,11 +123,18 @@ void frm_RTF_ASC::buildMenus() {
   mnuIndent = item(view, QStringLiteral("&Indent"), key("F2"), notHere);
   mnuColour = item(view, QStringLiteral("&Colour"), key("F3"), [this] { BackColour(); });
   mnuTable = item(view, QStringLiteral("&Table"), key("F6"), notHere);
-  // The character formatting of a selection and the Alt-key macros belong
-  // to a rich-text box and the macro list, which this window does not have.
+  // The character formatting of a selection belongs to a rich-text box,
+  // which this window does not have.
   QList<QKeySequence> formatting{QKeySequence(QStringLiteral("Ctrl+Shift+B")), QKeySequence(QStringLiteral("Ctrl+Shift+I")),
                                  QKeySequence(QStringLiteral("Ctrl+Shift+U")), QKeySequence(QStringLiteral("Ctrl+Shift+Home"))};
-  for (int n = 0; n <= 9; ++n) formatting << QKeySequence(QStringLiteral("Alt+%1").arg(n));
+  for (int n = 0; n <= 9; ++n) {
+    auto *macro = new QAction(this);
+    macro->setObjectName(QStringLiteral("mnuAltMacro%1").arg(n));
+    macro->setShortcut(QKeySequence(QStringLiteral("Alt+%1").arg(n)));
+    macro->setShortcutContext(Qt::WindowShortcut);
+    connect(macro, &QAction::triggered, this, [this, n] { PlayAltMacro(n); });
+    addAction(macro);
+  }
   auto *unavailable = new QAction(this);
   unavailable->setShortcuts(formatting);
   connect(unavailable, &QAction::triggered, this, notHere);
@@ -217,6 +229,70 @@ bool frm_RTF_ASC::searchCancelled() const { return searchBar && searchBar->cance
 QString frm_RTF_ASC::withLineEnds(QString text) const {
   if (lineEnd_ != QLatin1String("\n")) text.replace(QLatin1Char('\n'), lineEnd_);
   return text;
+}
+
+bool frm_RTF_ASC::eventFilter(QObject *watched, QEvent *event) {
+  const bool overriding = event->type() == QEvent::ShortcutOverride;
+  if (watched == ThisTextCtrl && (overriding || event->type() == QEvent::KeyPress)) {
+    auto *key = static_cast<QKeyEvent *>(event);
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    const bool altDigit = mods == Qt::AltModifier && key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9;
+    const bool ctrlK = mods == Qt::ControlModifier && key->key() == Qt::Key_K;
+    if (altDigit || ctrlK) {
+      // The key comes here as a key press, whatever the box would do with it.
+      if (overriding) {
+        key->accept();
+      } else if (altDigit) {
+        PlayAltMacro(key->key() - Qt::Key_0);
+      } else {
+        WordList();
+      }
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void frm_RTF_ASC::replaceSelection(const QString &text) {
+  ThisTextCtrl->textCursor().insertText(text);
+  ThisTextCtrl->document()->setModified(true);
+}
+
+void frm_RTF_ASC::TextArray() {
+  const TextArrayChoice choice = frmListBox::choose(this);
+  if (!choice.text.isEmpty()) replaceSelection(choice.text);
+  ThisTextCtrl->setFocus();
+}
+
+void frm_RTF_ASC::AltMacros() {
+  frmAltMacro::showModal(this);
+  ThisTextCtrl->setFocus();
+}
+
+void frm_RTF_ASC::PlayAltMacro(int n) {
+  // Codes such as "^p" go in as they were typed.
+  replaceSelection(altMacroText(n));
+  ThisTextCtrl->setFocus();
+}
+
+void frm_RTF_ASC::WordList() {
+  Host &host = Host::current();
+  const QTextCursor cursor = ThisTextCtrl->textCursor();
+  if (cursor.hasSelection()) {
+    QString selected = cursor.selectedText();
+    selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    const QString entry = selected.left(128).trimmed();
+    host.setValue(QStringLiteral("HeldWordListText"),
+                  QString(host.value(QStringLiteral("HeldWordListText")).toString() + entry + QLatin1Char('\r')));
+    QApplication::beep();
+    msgBox(QStringLiteral("This string put in word list :\r\n\r\n\"") + entry + QLatin1Char('"'), mb::OkOnly | mb::Information);
+  } else {
+    host.setValue(QStringLiteral("WordListPick"), QString());
+    host.showWordList();
+    const QString pick = host.value(QStringLiteral("WordListPick")).toString();
+    if (!pick.isEmpty()) replaceSelection(pick);
+  }
+  ThisTextCtrl->setFocus();
 }
 
 bool frm_RTF_ASC::altered() const { return ThisTextCtrl->document()->isModified(); }

@@ -43,6 +43,14 @@ class frm_RTF_ASC : public QDialog, public ModalDriver<frm_RTF_ASC> {
   bool FindNext();
   void DefaultFont();
   void BackColour();
+  // "&Array" (Ctrl+F5): an entry of the text array over the selection.
+  void TextArray();
+  // "&Macros" (F8) and Alt+0 to Alt+9: the Alt-key macros.
+  void AltMacros();
+  void PlayAltMacro(int n);
+  // "&Word list" (Ctrl+K): a selection joins the held word list; without
+  // one, the entry picked there goes over the selection.
+  void WordList();
 
   QMenuBar *menuBar = nullptr;
   QAction *mnuNextFile = nullptr, *mnuQuitSearch = nullptr;
@@ -58,11 +66,16 @@ class frm_RTF_ASC : public QDialog, public ModalDriver<frm_RTF_ASC> {
 
  protected:
   void closeEvent(QCloseEvent *event) override;
+  // The window's Alt-digit and Ctrl+K keys before the text box takes them
+  // as its own.
+  bool eventFilter(QObject *watched, QEvent *event) override;
   // Escape closes the window as its frame does, asking first.
   void reject() override;
 
  private:
   QString withLineEnds(QString text) const;
+  // The text in place of the selection, the window altered.
+  void replaceSelection(const QString &text);
   void buildMenus();
   void applyLook();
   bool actOnCloseDecision(int decision);

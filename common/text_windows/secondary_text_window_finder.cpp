@@ -16,6 +16,8 @@
 #include "common/platform/system/object_names.h"
 #include "common/platform/system/units.h"
 #include "common/platform/widgets/text_control.h"
+#include "common/text_windows/block_buffers_finder.h"
+#include "common/text_windows/block_buffers_window.h"
 #include "common/text_windows/find_string_dialog.h"
 #include "common/text_windows/search_halt_bar.h"
 #include "common/text_windows/secondary_text_window.h"
@@ -101,12 +103,18 @@ void frm_RTF_HTM::buildFinderForm() {
   mnuNextFind = item(edit, QStringLiteral("&Next find"), keys({"Ctrl+N"}), [this] { FinderFindNext(); });
   item(edit, QStringLiteral("&Replace"), keys({"Ctrl+R"}), [this] { FindAndReplace(); });
   item(edit, QStringLiteral("&Clipboard"), keys({"Ctrl+Y"}), [this] { CumulativeClipboard(); });
-  auto notHere = [this] {
-    ShowOptionNotAvailable();
+  item(edit, QStringLiteral("To &buffers"), keys({"F4"}), [this] {
+    if (StoreSelectionInNextBuffer(*ThisTextCtrl)) frmBlockBuffsFinder::show(false, this);
     focusText();
-  };
-  item(edit, QStringLiteral("To &buffers"), keys({"F4"}), notHere);
-  item(edit, QStringLiteral("From b&uffers"), keys({"F5"}), notHere);
+  });
+  item(edit, QStringLiteral("From b&uffers"), keys({"F5"}), [this] {
+    const int buffer = frmBlockBuffsFinder::show(true, this);
+    if (buffer > 0 && !blockBuffers().text[size_t(buffer - 1)].isEmpty()) {
+      ThisTextCtrl->setRtfSelText(blockBuffers().text[size_t(buffer - 1)]);
+      TextAltered = true;
+    }
+    focusText();
+  });
   idle(item(edit, QStringLiteral("&Array"), keys({"Ctrl+F5"}), [] {}));
   idle(item(edit, QStringLiteral("&Macros"), keys({"F8"}), [] {}));
   item(edit, QStringLiteral("&Word list"), keys({"Ctrl+K"}), [this] { WordListCommand(); });

@@ -1,0 +1,222 @@
+#include "common/format_dialogs/text_array_window.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/core/file_helpers.h"
+#include "common/core/host.h"
+#include "common/format_dialogs/file_error.h"
+#include "common/platform/system/ansi.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/system/positional_settings.h"
+
+namespace vh {
+
+namespace {
+
+const QString kRole = QStringLiteral("TextArrayFile");
+
+int &keptIndex() {
+  static int index = 0;
+  return index;
+}
+
+}  // namespace
+
+QStringList readTextArrayLines(const QByteArray &bytes) {
+  QString text = fromAnsi(bytes);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  QStringList out;
+  for (const QString &line : text.split(QLatin1Char('\n')))
+    if (!line.isEmpty() && !line.startsWith(QLatin1Char(';'))) out << line;
+  return out;
+}
+
+QString textArrayEntryProblem(const QString &entry) {
+  if (entry.trimmed().isEmpty()) return QStringLiteral("An empty entry cannot stand in the text array.");
+  if (entry.startsWith(QLatin1Char(';')))
+    return QStringLiteral("An entry cannot begin with \";\": it would be read back as a comment.");
+  if (entry.contains(QLatin1Char('\r')) || entry.contains(QLatin1Char('\n')))
+    return QStringLiteral("An entry cannot hold a line break.");
+  if (!ansiCanHold(entry)) return QStringLiteral("This entry holds a character the text array file cannot keep.");
+  return {};
+}
+
+std::optional<QByteArray> textArrayBytes(const QStringList &entries) {
+  QByteArray out;
+  for (const QString &e : entries) {
+    if (!textArrayEntryProblem(e).isEmpty()) return std::nullopt;
+    out += toAnsi(e) + "\r\n";
+  }
+  return out;
+}
+
+frmListBox::frmListBox(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmListBox"));
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  auto *grid = new QGridLayout(this);
+  grid->addWidget(new QLabel(QStringLiteral("&Item to find in list"), this), 0, 0);
+  txtFindInList = objectNamed(new QLineEdit(this), "txtFindInList");
+  grid->addWidget(txtFindInList, 1, 0);
+  lstItems = objectNamed(new QListWidget(this), "lstItems");
+  lstItems->setSortingEnabled(true);
+  lstItems->setMinimumSize(420, 300);
+  grid->addWidget(lstItems, 2, 0, 4, 1);
+  grid->addWidget(new QLabel(QStringLiteral("&Item to add to list"), this), 6, 0);
+  txtAddToList = objectNamed(new QLineEdit(this), "txtAddToList");
+  grid->addWidget(txtAddToList, 7, 0);
+  auto *side = new QVBoxLayout;
+  side->addWidget(new QLabel(QStringLiteral("No. of Items"), this));
+  lblDisplay = objectNamed(new QLabel(this), "lblDisplay");
+  side->addWidget(lblDisplay);
+  cmdCopy = objectNamed(new QPushButton(QStringLiteral("&Copy to text"), this), "cmdCopy");
+  cmdAdd = objectNamed(new QPushButton(QStringLiteral("&Add"), this), "cmdAdd");
+  cmdRemove = objectNamed(new QPushButton(QStringLiteral("&Remove"), this), "cmdRemove");
+  cmdSave = objectNamed(new QPushButton(QStringLiteral("&Save to disk"), this), "cmdSave");
+  cmdCancel = objectNamed(new QPushButton(QStringLiteral("Ca&ncel"), this), "cmdCancel");
+  for (QPushButton *b : {cmdCopy, cmdAdd, cmdRemove, cmdSave, cmdCancel}) {
+    b->setAutoDefault(false);
+    side->addWidget(b);
+  }
+  cmdCopy->setDefault(true);
+  side->addStretch();
+  grid->addLayout(side, 0, 1, 8, 1);
+  cmdAdd->setEnabled(false);
+  cmdRemove->setEnabled(false);
+  for (QWidget *w : std::initializer_list<QWidget *>{txtFindInList, lstItems, lstItems->viewport()}) w->installEventFilter(this);
+  connect(txtFindInList, &QLineEdit::textEdited, this, &frmListBox::findTyped);
+  connect(txtAddToList, &QLineEdit::textChanged, this, [this](const QString &t) { cmdAdd->setEnabled(!t.isEmpty()); });
+  connect(lstItems, &QListWidget::itemClicked, this, [this] { cmdRemove->setEnabled(lstItems->currentItem() != nullptr); });
+  connect(lstItems, &QListWidget::itemDoubleClicked, this, &frmListBox::Choose);
+  connect(cmdCopy, &QPushButton::clicked, this, &frmListBox::Choose);
+  connect(cmdAdd, &QPushButton::clicked, this, &frmListBox::Add);
+  connect(cmdRemove, &QPushButton::clicked, this, &frmListBox::Remove);
+  connect(cmdSave, &QPushButton::clicked, this, &frmListBox::SaveToDisk);
+  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+  const QString path = Host::current().setting(kRole).toString();
+  setWindowTitle(QStringLiteral("File ") + path);
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly) || file.size() > kTextArrayFileLimit) {
+    msgBox(QStringLiteral("Can't open file: ") + path, mb::OkOnly);
+    showCount();
+    return;
+  }
+  lstItems->addItems(readTextArrayLines(file.readAll()));
+  showCount();
+  if (lstItems->count() > 0) lstItems->setCurrentRow(0);
+  const int kept = keptIndex();
+  if (kept > 0 && kept < lstItems->count()) {
+    lstItems->setCurrentRow(kept);
+    txtFindInList->setText(lstItems->item(kept)->text());
+    txtFindInList->selectAll();
+  }
+}
+
+QStringList frmListBox::entries() const {
+  QStringList out;
+  for (int i = 0; i < lstItems->count(); ++i) out << lstItems->item(i)->text();
+  return out;
+}
+
+void frmListBox::showCount() { lblDisplay->setText(QString::number(lstItems->count())); }
+
+void frmListBox::findTyped(const QString &text) {
+  for (int i = 0; i < lstItems->count(); ++i)
+    if (lstItems->item(i)->text().startsWith(text, Qt::CaseSensitive)) {
+      lstItems->setCurrentRow(i);
+      return;
+    }
+}
+
+void frmListBox::Add() {
+  const QString text = txtAddToList->text();
+  if (const QString problem = textArrayEntryProblem(text); !problem.isEmpty()) {
+    msgBox(problem, mb::OkOnly | mb::Exclamation);
+    txtAddToList->setFocus();
+    return;
+  }
+  lstItems->addItem(text);
+  txtAddToList->clear();
+  txtAddToList->setFocus();
+  showCount();
+}
+
+void frmListBox::Remove() {
+  QListWidgetItem *it = lstItems->currentItem();
+  if (!it || !it->isSelected()) {
+    QApplication::beep();
+    return;
+  }
+  delete it;
+  showCount();
+  cmdRemove->setEnabled(lstItems->currentItem() != nullptr && lstItems->currentItem()->isSelected());
+}
+
+void frmListBox::Choose() {
+  QListWidgetItem *it = lstItems->currentItem();
+  if (!it) return;
+  choice = {it->text(), lstItems->row(it)};
+  keptIndex() = choice.index;
+  accept();
+}
+
+bool frmListBox::SaveToDisk() {
+  Host &host = Host::current();
+  const QString current = host.setting(kRole).toString();
+  FileDialogRequest r;
+  r.kind = FileDialogRequest::Save;
+  r.title = QStringLiteral("Save text array to disk");
+  r.fileName = current;
+  r.initialFolder = QFileInfo(current).absolutePath();
+  r.filters = dialogFilters(QStringLiteral("Text array files (*.tar)|*.tar|All files (*.*)|*.*"));
+  const std::optional<QString> chosen = RunFileDialog(r);
+  if (!chosen || chosen->isEmpty()) return false;
+  const std::optional<QByteArray> bytes = textArrayBytes(entries());
+  if (!bytes) {
+    msgBox(QStringLiteral("An entry cannot be kept in a text array file; nothing was written."), mb::OkOnly | mb::Exclamation);
+    return false;
+  }
+  host.setSetting(kRole, *chosen);
+  QString error;
+  if (!writeWholeFile(*chosen, *bytes, &error)) {
+    ReportFailedSave(*chosen, error);
+    return false;
+  }
+  return true;
+}
+
+bool frmListBox::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::KeyPress && (watched == txtFindInList || watched == lstItems)) {
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Minus) {
+      Choose();
+      return true;
+    }
+    if (key->key() == Qt::Key_Escape) {
+      reject();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+TextArrayChoice frmListBox::choose(QWidget *parent) {
+  frmListBox window(parent ? parent : Host::current().mainWindow());
+  runModal(window);
+  return window.choice;
+}
+
+}  // namespace vh
+
+#include "moc_text_array_window.cpp"

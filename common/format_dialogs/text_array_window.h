@@ -1,0 +1,66 @@
+#pragma once
+// frmListBox: the text array, a list file of ready-made phrases (ANSI, one
+// a line; empty lines and lines beginning ";" are no entries), shown
+// sorted.  The user finds an entry by its beginning, adds and removes
+// entries, saves the list whole, and chooses one for the calling text.
+//
+// The file is the setting of role "TextArrayFile"; the position chosen
+// last is kept for the run.
+
+#include <QByteArray>
+#include <QDialog>
+#include <QStringList>
+#include <optional>
+
+#include "common/platform/system/modal_driver.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace vh {
+
+// The entries of a text array file, in file order.
+QStringList readTextArrayLines(const QByteArray &bytes);
+// Every entry on its own line ended by CR LF; nullopt when an entry could
+// not be read back as it is (see textArrayEntryProblem).
+std::optional<QByteArray> textArrayBytes(const QStringList &entries);
+// Why an entry cannot stand in the list ("" when it can): a blank entry,
+// one beginning ";" (it would read back as a comment), a line break, or a
+// character the ANSI file cannot keep.
+QString textArrayEntryProblem(const QString &entry);
+inline constexpr qint64 kTextArrayFileLimit = 16 << 20;
+
+struct TextArrayChoice {
+  QString text;  // empty: nothing chosen
+  int index = -1;
+};
+
+class frmListBox : public QDialog, public ModalDriver<frmListBox> {
+  Q_OBJECT
+ public:
+  explicit frmListBox(QWidget *parent = nullptr);
+  static TextArrayChoice choose(QWidget *parent = nullptr);
+
+  QLineEdit *txtFindInList = nullptr, *txtAddToList = nullptr;
+  QListWidget *lstItems = nullptr;
+  QLabel *lblDisplay = nullptr;
+  QPushButton *cmdCopy = nullptr, *cmdAdd = nullptr, *cmdRemove = nullptr, *cmdSave = nullptr, *cmdCancel = nullptr;
+  TextArrayChoice choice;
+  QStringList entries() const;
+
+  void Add();
+  void Remove();
+  void Choose();
+  bool SaveToDisk();
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void showCount();
+  void findTyped(const QString &text);
+};
+
+}  // namespace vh

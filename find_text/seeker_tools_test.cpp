@@ -1,0 +1,687 @@
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "common/core/ask_to_leave.h"
+#include "common/core/file_helpers.h"
+#include "common/core/host.h"
+#include "common/file_dialogs/copy_move_window.h"
+#include "common/file_dialogs/program_locations_window.h"
+#include "common/file_dialogs/your_program_dialog.h"
+#include "common/testing/program_folder_fixture.h"
+#include "find_text/branch_window.h"
+#include "common/text_windows/block_buffers_finder.h"
+#include "common/text_windows/block_buffers_window.h"
+#include "common/text_windows/secondary_text_window.h"
+#include "common/platform/widgets/text_control.h"
+#include "common/viewer_dialogs/program_path_window.h"
+#include "common/format_dialogs/alt_macro_window.h"
+#include "common/format_dialogs/plain_text_window.h"
+#include "common/format_dialogs/text_array_window.h"
+#include "find_text/favourite_locations_window.h"
+#include "common/file_dialogs/list_file_chooser.h"
+#include "common/platform/system/drives.h"
+#include "find_text/finds_window.h"
+#include "find_text/seeker_host.h"
+#include "find_text/seeker_main_window.h"
+#include "find_text/seeker_routines.h"
+#include "find_text/show_text_window.h"
+
+namespace vh::seeker {
+namespace {
+
+const QString kNotAvailable = QStringLiteral("This minor option in not available in the Varnholt suite.");
+
+class SeekerToolsTest : public test::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    writeFile("corpus/letters/1901.txt", "Dear Ada, the harbour is full.");
+    writeFile("corpus/letters/1902.txt", "Nothing new at the harbour.");
+    writeFile("corpus/notes/travel.txt", "We saw the HARBOUR at dawn.");
+    writeFile("corpus/notes/old.log", "harbour log, eighteen bytes");
+    writeFile("corpus/readme.txt", "A corpus about a harbour town.");
+    frmAskToLeave::setRunner([](frmAskToLeave &w) { w.cmdYes->click(); });
+    setTextWindowRunner([](const QString &, qint64, qint64) {});
+    altMacros() = {};
+  }
+  void TearDown() override {
+    frmAskToLeave::setRunner({});
+    frmShowFinds::setRunner({});
+    frmBranch::setRunner({});
+    frmCopyList::setRunner({});
+    frmCopyMove::setRunner({});
+    frmShowText::setRunner({});
+    frmProgramLocations::setRunner({});
+    frmSetYourProg::setRunner({});
+    frm_RTF_HTM::setRunner({});
+    frmBlockBuffsFinder::setRunner({});
+    frmProgramPath::setRunner({});
+    frm_RTF_ASC::setRunner({});
+    frmAltMacro::setRunner({});
+    frmListBox::setRunner({});
+    frmFavouriteLocations::setRunner({});
+    setListFileChooser({});
+    clearDriveTableOverride();
+    setTextWindowRunner({});
+    setFileDialogHook({});
+    Host::install(nullptr);
+    ProgramFolderTest::TearDown();
+  }
+  void writeSettings(const QMap<int, QString> &values) {
+    QByteArray bytes;
+    for (int n = 1; n <= kSettingsLines; ++n) bytes += values.value(n).toUtf8() + "\r\n";
+    writeFile("VH_Seeker.INI", bytes);
+  }
+  void start(frmSeeker &w, const QString &folder) {
+    host = std::make_unique<SeekerHost>(w);
+    Host::install(host.get());
+    w.startUp({folder});
+  }
+  // The window shown and active, so that its keys reach their commands.
+  static void press(frmSeeker &w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    if (!w.isVisible()) w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(w.txtSearchString, key, modifiers);
+  }
+  // A text window shown and active, so that its keys reach it; false when
+  // it could not be made active.
+  static bool shownActive(QWidget &window) {
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+  }
+  std::unique_ptr<SeekerHost> host;
+};
+
+TEST_F(SeekerToolsTest, BranchCountTakesEveryFolderAndOnlyTheFilesOfTheTemplate) {
+  const struct {
+    QString templates;
+    qint64 files, bytes;
+  } cases[] = {
+      {"*.txt", 4, 30 + 27 + 27 + 30},
+      {"*.*", 5, 30 + 27 + 27 + 30 + 27},
+      {"*.log", 1, 27},
+      {"*.rtf", 0, 0},
+  };
+  for (const auto &c : cases) {
+    const BranchCount count = countBranch(path("corpus"), c.templates);
+    EXPECT_EQ(count.folders, 3) << qPrintable(c.templates) << ": the template never changes the folders";
+    EXPECT_EQ(count.files, c.files) << qPrintable(c.templates);
+    EXPECT_EQ(count.bytes, c.bytes) << qPrintable(c.templates);
+    EXPECT_TRUE(count.unreadable.isEmpty());
+  }
+}
+
+TEST_F(SeekerToolsTest, BranchCountEntersALinkedLoopOnceAndCanBeAbandoned) {
+  ASSERT_TRUE(QFile::link(path("corpus"), path("corpus/notes/back")));
+  const BranchCount count = countBranch(path("corpus"), "*.*");
+  EXPECT_EQ(count.folders, 3);
+  EXPECT_EQ(count.files, 5);
+  int seen = 0;
+  const BranchCount stopped = countBranch(path("corpus"), "*.*", [&](const QString &) { return ++seen < 2; });
+  EXPECT_TRUE(stopped.abandoned);
+  EXPECT_EQ(stopped.folders, 1);
+}
+
+TEST_F(SeekerToolsTest, BranchReportListsPathVolumeAndCountsInOrder) {
+  BranchVolume v{"data", "Fixed", 2000000, 500000};
+  BranchCount c;
+  c.folders = 4;
+  c.files = 1234;
+  c.bytes = 0;
+  const QString text = branchReportText("/corpus", v, c, "*.txt");
+  EXPECT_EQ(text,
+            "\r\nPath: /corpus\r\n\r\nDisk label:  data\r\nDisk type:  Fixed\r\nTotal space:  2,000,000\r\n"
+            "Used by files:  1,500,000\r\nRemaining:  500,000\r\n\r\nNo. of folders:  4\r\nNo. of files:  1,234\r\n"
+            "Total size:  \r\nFile template:  *.txt\r\n");
+}
+
+TEST_F(SeekerToolsTest, BranchOfTreeFromTheMenuAndTheButtonCountsTheFolderBoxsBranch) {
+  writeSettings({{line::FileTemplates, "*.txt"}});
+  frmSeeker w;
+  start(w, path("corpus"));
+  const QString before = QDir::currentPath();
+  int shown = 0;
+  QString reportShown;
+  frmShowText::setRunner([&](frmShowText &t) { reportShown = t.rtfText->toPlainText(); });
+  frmBranch::setRunner([&](frmBranch &b) {
+    ++shown;
+    EXPECT_EQ(b.windowTitle(), path("corpus"));
+    EXPECT_EQ(QDir::currentPath(), path("corpus")) << "the branch is the current folder while the window is open";
+    EXPECT_EQ(b.lblFolders->text(), "No. of folders:  3");
+    EXPECT_EQ(b.lblFiles->text(), "No. of files:  4");
+    EXPECT_EQ(b.lblTemplate->text(), "File template:  *.txt");
+    EXPECT_TRUE(b.frameDisk->title().startsWith(" Drive: "));
+    b.cmdViewAsText->click();
+    b.cmdClose->click();
+  });
+  w.findChild<QAction *>("mnuBranch")->trigger();
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(reportShown.contains("No. of files:  4")) << qPrintable(reportShown);
+  EXPECT_EQ(QDir::currentPath(), before);
+  press(w, Qt::Key_F12, Qt::ControlModifier);
+  w.cmdBranch->click();
+  EXPECT_EQ(shown, 3);
+  for (const auto &m : prompts().messages) EXPECT_NE(m.text, kNotAvailable);
+}
+
+TEST_F(SeekerToolsTest, ABranchWithoutMatchingFilesShowsEmptyCountsAndOneFolder) {
+  writeSettings({{line::FileTemplates, "*.rtf"}});
+  frmSeeker w;
+  start(w, path("corpus/notes"));
+  bool ran = false;
+  frmBranch::setRunner([&](frmBranch &b) {
+    ran = true;
+    EXPECT_EQ(b.lblFolders->text(), "No. of folders:  1");
+    EXPECT_EQ(b.lblFiles->text(), "No. of files:  ");
+    EXPECT_EQ(b.lblSize->text(), "Total size:  ");
+  });
+  w.cmdBranch->click();
+  EXPECT_TRUE(ran);
+}
+
+TEST_F(SeekerToolsTest, CopyListHoldsOnlyTickedRowsWithThreeTabsEach) {
+  EXPECT_EQ(copyListText({}), "\r\n");
+  const QString text = copyListText({{"a.txt", "/x", "1 Jan 2020, 10:00", "7"}, {"b.txt", "/y", "2 Feb 2021, 11:00", ""}});
+  EXPECT_EQ(text, "a.txt\t/x\t1 Jan 2020, 10:00\t7\r\nb.txt\t/y\t2 Feb 2021, 11:00\t\r\n\r\n");
+}
+
+TEST_F(SeekerToolsTest, FindsWindowsCopyListPutsTheTickedRowsOnTheClipboardAndTheMainMenuShowsThemAgain) {
+  writeSettings({{line::FileTemplates, "*.txt"}, {line::SearchString, "harbour"}});
+  frmSeeker w;
+  start(w, path("corpus"));
+  QString listed;
+  frmCopyList::setRunner([&](frmCopyList &c) {
+    listed = c.txtList->toPlainText();
+    c.cmdCopy->click();
+  });
+  frmShowFinds::setRunner([&](frmShowFinds &f) {
+    ASSERT_GE(f.rowCount(), 3);
+    f.setTicked(0, true);
+    f.setTicked(2, true);
+    f.findChild<QPushButton *>("cmdCopyList")->click();
+  });
+  w.txtSearchString->setText("harbour");
+  w.cmdStart->click();
+  ASSERT_FALSE(listed.isEmpty());
+  EXPECT_EQ(listed.count('\n'), 3) << "two rows and the closing line break";
+  EXPECT_EQ(listed.count('\t'), 6);
+  const QString clip = QApplication::clipboard()->text();
+  EXPECT_EQ(clip.count("\r\n"), 3);
+  bool hinted = false;
+  for (const auto &m : prompts().messages) hinted |= m.text.startsWith("You can retrieve this text");
+  EXPECT_TRUE(hinted);
+  // The main window's menu item lists what the finds window left ticked.
+  listed.clear();
+  frmCopyList::setRunner([&](frmCopyList &c) { listed = c.txtList->toPlainText(); });
+  w.findChild<QAction *>("mnuEdit_CopyList")->trigger();
+  EXPECT_EQ(listed.count('\t'), 6);
+}
+
+TEST_F(SeekerToolsTest, CopyFromTheFileListCopiesTheSelectedFilesIntoTheChosenFolder) {
+  writeSettings({{line::FileTemplates, "*.txt"}});
+  QDir().mkpath(path("target"));
+  frmSeeker w;
+  start(w, path("corpus/letters"));
+  w.selectFolder(path("corpus/letters"));
+  ASSERT_EQ(w.filList->count(), 2);
+  w.filList->selectAll();
+  QString caption;
+  frmCopyMove::setRunner([&](frmCopyMove &c) {
+    caption = c.windowTitle();
+    c.txtFullPath->setText(path("target"));
+    c.CopyOrMoveMarkedFiles();
+  });
+  prompts().queueAnswer(mb::No);  // no explorer on the target
+  w.cmdCopyFiles->click();
+  EXPECT_TRUE(caption.contains("2 file(s)")) << qPrintable(caption);
+  EXPECT_TRUE(QFile::exists(path("target/1901.txt")));
+  EXPECT_TRUE(QFile::exists(path("target/1902.txt")));
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.back().text.startsWith("2 file(s) copied to this folder:"));
+  // Into the source folder itself: refused, nothing counted.
+  prompts().clear();
+  frmCopyMove::setRunner([&](frmCopyMove &c) {
+    c.txtFullPath->setText(path("corpus/letters"));
+    EXPECT_FALSE(c.CopyOrMoveMarkedFiles());
+  });
+  press(w, Qt::Key_F2, Qt::ControlModifier);
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "Source and Target directories must be different!");
+}
+
+TEST_F(SeekerToolsTest, OfficeLocationsLocateEveryProgramTheDatabaseRowIncluded) {
+  const QString access = writeFile("office/msaccess", "#!/bin/sh\n");
+  frmSeeker w;
+  start(w, path("corpus"));
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    EXPECT_EQ(r.title, "Locate MS Access");
+    return access;
+  });
+  QString caption;
+  frmProgramLocations::setRunner([&](frmProgramLocations &p) {
+    caption = p.windowTitle();
+    p.locate[4]->click();
+    EXPECT_EQ(p.prgText[4]->text(), access);
+  });
+  w.findChild<QAction *>("mnuMisc_OfficeLocations")->trigger();
+  EXPECT_EQ(caption, "Locations of MS Office programs");
+  EXPECT_EQ(w.settings().text(line::OfficeAccess), access);
+}
+
+TEST_F(SeekerToolsTest, YourProgramFromF9ShowsAndKeepsTheProgramOfLineTwelve) {
+  writeSettings({{line::MyProgram, "/opt/tool"}});
+  frmSeeker w;
+  start(w, path("corpus"));
+  QString shown;
+  frmSetYourProg::setRunner([&](frmSetYourProg &y) { shown = y.prgText1->text(); });
+  press(w, Qt::Key_F9);
+  EXPECT_EQ(shown, "/opt/tool");
+}
+
+
+TEST_F(SeekerToolsTest, FavouriteTypedAndEnteredGoesThereAndIsKeptInItsLine) {
+  frmSeeker w;
+  start(w, path("corpus"));
+  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &f) {
+    EXPECT_EQ(f.windowTitle(), "Favourite locations (press Return or click on flash symbol)");
+    EXPECT_EQ(f.imgLoad[2]->toolTip(), "Goto location 3");
+    EXPECT_EQ(f.imgSet[9]->toolTip(), "Set location 10");
+    f.txtProg[2]->setFocus();
+    QTest::keyClicks(f.txtProg[2], path("corpus/notes"));
+    QTest::keyClick(f.txtProg[2], Qt::Key_Return);
+  });
+  press(w, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(w.txtTreeDirectory->text(), path("corpus/notes"));
+  EXPECT_EQ(w.listedFolder(), path("corpus/notes"));
+  EXPECT_EQ(w.settings().text(line::FirstFavourite + 2), path("corpus/notes"));
+}
+
+TEST_F(SeekerToolsTest, FavouriteEmptyRowExitAndMissingFolderLeaveTheMainWindowWhereItWas) {
+  writeSettings({{line::FirstFavourite + 4, path("gone/away")}});
+  frmSeeker w;
+  start(w, path("corpus"));
+  const struct {
+    const char *what;
+    std::function<void(frmFavouriteLocations &)> act;
+    int result;  // how the window closed
+    QString said;
+  } cases[] = {
+      {"an empty row", [](frmFavouriteLocations &f) { QTest::keyClick(f.txtProg[0], Qt::Key_Return); }, QDialog::Accepted, {}},
+      {"exit", [](frmFavouriteLocations &f) { f.cmdExit->click(); }, QDialog::Rejected, {}},
+      {"a missing folder", [](frmFavouriteLocations &f) { f.imgLoad[4]->click(); }, QDialog::Accepted,
+       "Cannot locate this directory:\r\n\r\n" + path("gone/away")},
+  };
+  for (const auto &c : cases) {
+    prompts().clear();
+    int result = -1;
+    frmFavouriteLocations::setRunner([&](frmFavouriteLocations &f) {
+      f.setResult(-1);
+      c.act(f);
+      result = f.result();
+    });
+    w.mnuFavouriteLocations->trigger();
+    EXPECT_EQ(result, c.result) << c.what;
+    EXPECT_EQ(w.txtTreeDirectory->text(), path("corpus")) << c.what;
+    if (c.said.isEmpty()) {
+      EXPECT_TRUE(prompts().messages.isEmpty()) << c.what;
+    } else {
+      ASSERT_EQ(prompts().messages.size(), 1) << c.what;
+      EXPECT_EQ(prompts().messages[0].text, c.said);
+    }
+  }
+}
+
+TEST_F(SeekerToolsTest, SettingAFavouriteOpensThePickerAboveItAndKeepsTheAcceptedFilesFolder) {
+  writeSettings({{line::FirstFavourite + 1, path("corpus/notes")}});
+  frmSeeker w;
+  start(w, path("corpus"));
+  const QString before = QDir::currentPath();
+  QString title, startedIn;
+  setListFileChooser([&](QWidget *, const QString &t, const QString &pattern, const QString &, bool save) {
+    title = t;
+    startedIn = QDir::currentPath();
+    EXPECT_EQ(pattern, "*.*");
+    EXPECT_FALSE(save);
+    return path("corpus/letters/1901.txt");
+  });
+  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &f) {
+    f.imgSet[1]->click();
+    EXPECT_EQ(f.txtProg[1]->text(), path("corpus/letters"));
+    f.cmdExit->click();
+  });
+  w.mnuFavouriteLocations->trigger();
+  EXPECT_EQ(title, "Set location no. 2 (select any file to conclude)");
+  EXPECT_EQ(startedIn, path("corpus"));
+  EXPECT_EQ(QDir::currentPath(), before);
+  EXPECT_EQ(w.settings().text(line::FirstFavourite + 1), path("corpus/letters"));
+  // A cancelled pick leaves the row.
+  setListFileChooser([](QWidget *, const QString &, const QString &, const QString &, bool) { return QString(); });
+  frmFavouriteLocations::setRunner([&](frmFavouriteLocations &f) { f.imgSet[1]->click(); });
+  w.mnuFavouriteLocations->trigger();
+  EXPECT_EQ(w.settings().text(line::FirstFavourite + 1), path("corpus/letters"));
+}
+
+TEST_F(SeekerToolsTest, FavouriteInWindowsFormGoesThroughTheDriveTable) {
+  QDir().mkpath(path("c/Drive_E/Texts"));
+  QDir().mkpath(path("e/Present"));
+  Drive c, e;
+  c.letter = 'C';
+  c.root = path("c");
+  e.letter = 'E';
+  e.root = path("e");
+  setDriveTableOverride({c, e});
+  const struct {
+    QString location, folder;
+  } cases[] = {
+      {"", ""},
+      {path("e/Present"), path("e/Present")},
+      {"E:\\Present", path("e/Present")},
+      {"E:\\Texts", path("c/Drive_E/Texts")},         // kept on drive C
+      {"C:\\Drive_E\\Present", path("e/Present")},    // the drive itself
+      {"E:\\Nowhere", path("e/Nowhere")},             // tried, not there
+  };
+  for (const auto &k : cases) EXPECT_EQ(QDir::cleanPath(favouriteFolder(k.location)), QDir::cleanPath(k.folder)) << qPrintable(k.location);
+}
+
+// The plain text window on an HTML page viewed as its source, from the
+// main window's "&View file".
+class PlainWindowTools : public SeekerToolsTest {
+ protected:
+  void SetUp() override {
+    SeekerToolsTest::SetUp();
+    setTextWindowRunner({});
+    writeFile("corpus/page.htm", "<p>harbour</p>\r\n");
+    writeFile("ALTMACRO.LST", "zero\r\none\r\ntwo\r\nthree ^p\r\n");
+    writeFile("VH_Seeker.TAR", "; phrases\r\n\r\nbeta\r\nalpha\r\n");
+    writeSettings({{line::FileTemplates, "*.htm"}, {line::HtmlAsHtml, "0"},
+                   {line::AltMacroFile, path("ALTMACRO.LST")}, {line::TextArrayFile, path("VH_Seeker.TAR")}});
+  }
+  // Runs `act` in the plain window the main window opens on the page.
+  void inPlainWindow(const std::function<void(frm_RTF_ASC &)> &act) {
+    frmSeeker w;
+    start(w, path("corpus"));
+    w.selectFolder(path("corpus"));
+    ASSERT_EQ(w.filList->count(), 1);
+    w.filList->setCurrentRow(0);
+    bool ran = false;
+    frm_RTF_ASC::setRunner([&](frm_RTF_ASC &t) {
+      ran = true;
+      ASSERT_TRUE(shownActive(t));
+      act(t);
+      t.ThisTextCtrl->document()->setModified(false);
+    });
+    press(w, Qt::Key_F6);
+    EXPECT_TRUE(ran);
+  }
+};
+
+TEST_F(PlainWindowTools, AltDigitPutsItsMacroOverTheSelectionAsTyped) {
+  inPlainWindow([](frm_RTF_ASC &t) {
+    t.ThisTextCtrl->selectAll();
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_3, Qt::AltModifier);
+    EXPECT_EQ(t.ThisTextCtrl->toPlainText(), "three ^p");
+    EXPECT_TRUE(t.altered());
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_9, Qt::AltModifier);
+    EXPECT_EQ(t.ThisTextCtrl->toPlainText(), "three ^p") << "an empty macro adds nothing";
+  });
+  EXPECT_TRUE(prompts().messages.isEmpty());
+}
+
+TEST_F(PlainWindowTools, MacrosWindowAsksBeforeClosingAlteredAndASaveWritesTheListWhole) {
+  const QString saved = path("saved.lst");
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    EXPECT_EQ(r.title, "Save Alt macro list to disk");
+    return saved;
+  });
+  inPlainWindow([&](frm_RTF_ASC &t) {
+    frmAltMacro::setRunner([&](frmAltMacro &m) {
+      EXPECT_EQ(m.windowTitle(), "File: " + path("ALTMACRO.LST"));
+      EXPECT_EQ(m.Text[3]->text(), "three ^p");
+      EXPECT_FALSE(m.changed());
+      m.Text[0]->setText("Yours sincerely");
+      prompts().queueAnswer(mb::Yes);
+      m.cmdOk->click();
+      EXPECT_FALSE(m.changed()) << "a save clears the altered mark";
+      EXPECT_EQ(m.windowTitle(), "File: " + saved);
+    });
+    t.mnuMacros->trigger();
+    ASSERT_EQ(prompts().messages.size(), 1);
+    EXPECT_EQ(prompts().messages[0].text, "The Alt macro set has been altered.\r\n\r\nDo you want to save it to disk ?\r\n");
+    // The new macro plays at once.
+    t.ThisTextCtrl->selectAll();
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_0, Qt::AltModifier);
+    EXPECT_EQ(t.ThisTextCtrl->toPlainText(), "Yours sincerely");
+  });
+  QFile f(saved);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray bytes = f.readAll();
+  EXPECT_EQ(bytes.count("\r\n"), 10);
+  EXPECT_TRUE(bytes.startsWith("Yours sincerely\r\none\r\n"));
+}
+
+TEST_F(PlainWindowTools, MacrosWindowNewFileAsksAboutChangesAndShowsTheNewPath) {
+  writeFile("other.lst", "first\r\n");
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    EXPECT_EQ(r.title, "Get Alt macro list from disk");
+    return path("other.lst");
+  });
+  inPlainWindow([&](frm_RTF_ASC &t) {
+    frmAltMacro::setRunner([&](frmAltMacro &m) {
+      m.Text[1]->setText("changed");
+      prompts().queueAnswer(mb::Cancel);
+      m.cmdNewFile->click();
+      EXPECT_EQ(m.Text[1]->text(), "changed") << "Cancel keeps the changes and the file";
+      prompts().queueAnswer(mb::No);
+      m.cmdNewFile->click();
+      EXPECT_EQ(m.windowTitle(), "File: " + path("other.lst"));
+      EXPECT_EQ(m.Text[0]->text(), "first");
+      EXPECT_EQ(m.Text[1]->text(), "changed") << "a line the new list lacks keeps its box";
+      EXPECT_FALSE(m.changed());
+    });
+    t.mnuMacros->trigger();
+  });
+  EXPECT_EQ(prompts().messages.size(), 2);
+}
+
+TEST_F(PlainWindowTools, TextArrayListsSortedFindsByBeginningRefusesACommentAndInsertsTheChoice) {
+  inPlainWindow([&](frm_RTF_ASC &t) {
+    frmListBox::setRunner([&](frmListBox &l) {
+      EXPECT_EQ(l.windowTitle(), "File " + path("VH_Seeker.TAR"));
+      EXPECT_EQ(l.entries(), QStringList({"alpha", "beta"}));
+      EXPECT_EQ(l.lblDisplay->text(), "2");
+      l.lstItems->setCurrentRow(1);
+      QTest::keyClicks(l.txtFindInList, "Al");
+      EXPECT_EQ(l.lstItems->currentRow(), 1) << "the beginning is compared with its case";
+      l.txtFindInList->clear();
+      QTest::keyClicks(l.txtFindInList, "al");
+      EXPECT_EQ(l.lstItems->currentRow(), 0);
+      l.txtAddToList->setText(";gamma");
+      l.cmdAdd->click();
+      EXPECT_EQ(l.lblDisplay->text(), "2");
+      l.txtAddToList->setText("gamma");
+      l.cmdAdd->click();
+      EXPECT_EQ(l.entries(), QStringList({"alpha", "beta", "gamma"}));
+      l.lstItems->setCurrentRow(1);
+      QTest::keyClick(l.lstItems, Qt::Key_Return);
+    });
+    t.ThisTextCtrl->selectAll();
+    t.mnuArray->trigger();
+    EXPECT_EQ(t.ThisTextCtrl->toPlainText(), "beta");
+    // The position chosen last is offered again (gamma was never saved).
+    frmListBox::setRunner([&](frmListBox &l) {
+      EXPECT_EQ(l.entries(), QStringList({"alpha", "beta"}));
+      EXPECT_EQ(l.lstItems->currentRow(), 1);
+      EXPECT_EQ(l.txtFindInList->text(), "beta");
+      l.cmdCancel->click();
+    });
+    t.mnuArray->trigger();
+  });
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "An entry cannot begin with \";\": it would be read back as a comment.");
+}
+
+TEST_F(PlainWindowTools, TextArraySaveIsWholeOrNotAtAllAndAMissingFileIsNamed) {
+  writeFile("blocker", "a file where a folder should be");
+  setFileDialogHook([&](const FileDialogRequest &) -> std::optional<QString> { return path("blocker/list.tar"); });
+  inPlainWindow([&](frm_RTF_ASC &t) {
+    frmListBox::setRunner([&](frmListBox &l) {
+      l.txtAddToList->setText("gamma");
+      l.cmdAdd->click();
+      EXPECT_FALSE(l.SaveToDisk());
+    });
+    t.mnuArray->trigger();
+  });
+  ASSERT_FALSE(prompts().messages.isEmpty());
+  EXPECT_TRUE(prompts().messages.back().text.startsWith("Cannot save this file :"));
+  EXPECT_FALSE(QFile::exists(path("blocker/list.tar")));
+  EXPECT_EQ(QFile(path("VH_Seeker.TAR")).size(), qint64(strlen("; phrases\r\n\r\nbeta\r\nalpha\r\n")));
+}
+
+TEST_F(PlainWindowTools, WordListTakesTheFirst128CharactersOfTheSelection) {
+  inPlainWindow([&](frm_RTF_ASC &t) {
+    t.ThisTextCtrl->setPlainText("  " + QString(200, 'w'));
+    t.ThisTextCtrl->selectAll();
+    QTest::keyClick(t.ThisTextCtrl, Qt::Key_K, Qt::ControlModifier);
+  });
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_EQ(prompts().messages[0].text, "This string put in word list :\r\n\r\n\"" + QString(126, 'w') + "\"");
+  EXPECT_EQ(host->value("HeldWordListText").toString(), QString(126, 'w') + "\r");
+}
+
+TEST_F(SeekerToolsTest, FindsWindowsCopyFilesCopiesTheTickedFindsOfEveryFolder) {
+  writeSettings({{line::FileTemplates, "*.txt"}});
+  QDir().mkpath(path("target"));
+  frmSeeker w;
+  start(w, path("corpus"));
+  QString caption;
+  frmCopyMove::setRunner([&](frmCopyMove &c) {
+    caption = c.windowTitle();
+    c.txtFullPath->setText(path("target"));
+    c.CopyOrMoveMarkedFiles();
+  });
+  frmShowFinds::setRunner([&](frmShowFinds &f) {
+    for (int i = 0; i < f.rowCount(); ++i) f.setTicked(i, true);
+    f.findChild<QPushButton *>("cmdCopyFiles")->click();
+  });
+  prompts().queueAnswer(mb::No);
+  w.txtSearchString->setText("harbour");
+  w.cmdStart->click();
+  EXPECT_TRUE(caption.contains("4 file(s)")) << qPrintable(caption);
+  for (const char *name : {"1901.txt", "1902.txt", "travel.txt", "readme.txt"})
+    EXPECT_TRUE(QFile::exists(path("target/") + name)) << name;
+  bool summary = false;
+  for (const auto &m : prompts().messages) summary |= m.text.startsWith("4 file(s) copied to this folder:");
+  EXPECT_TRUE(summary);
+  EXPECT_TRUE(host->value("MarkedFilePaths").toStringList().isEmpty()) << "the next copy is of one folder again";
+}
+
+TEST_F(SeekerToolsTest, InternetBrowserSetsTheBrowserProgramAndWarnsWhenItIsMissing) {
+  writeSettings({{line::BrowserProgram, path("gone/browser")}});
+  frmSeeker w;
+  start(w, path("corpus"));
+  const QString chosen = writeFile("tools/mybrowser", "#!/bin/sh\n");
+  setFileDialogHook([&](const FileDialogRequest &r) -> std::optional<QString> {
+    EXPECT_EQ(r.title, "Get custom browser");
+    return chosen;
+  });
+  QString caption, shown;
+  frmProgramPath::setRunner([&](frmProgramPath &p) {
+    caption = p.windowTitle();
+    shown = p.prgText1->text();
+    p.cmdOk->click();  // the program is missing: said, and the window closes
+  });
+  press(w, Qt::Key_B, Qt::ControlModifier);
+  EXPECT_EQ(caption, "Set your browser");
+  EXPECT_EQ(shown, path("gone/browser"));
+  ASSERT_EQ(prompts().messages.size(), 1);
+  EXPECT_TRUE(prompts().messages[0].text.contains("Custom browser")) << qPrintable(prompts().messages[0].text);
+  frmProgramPath::setRunner([&](frmProgramPath &p) {
+    p.cmdBrowse->click();
+    p.cmdCancel->click();
+  });
+  w.findChild<QAction *>("mnuFile_Browser")->trigger();
+  EXPECT_EQ(w.settings().text(line::BrowserProgram), chosen);
+}
+
+TEST_F(SeekerToolsTest, TextWindowStoresSelectionsInTurnInTheFourBuffersAndPutsOneBack) {
+  writeSettings({{line::FileTemplates, "*.txt"}});
+  blockBuffers() = {};
+  frmSeeker w;
+  start(w, path("corpus/letters"));
+  w.selectFolder(path("corpus/letters"));
+  w.filList->setCurrentRow(0);  // 1901.txt
+  setTextWindowRunner({});
+  QStringList captions;
+  int stores = 0;
+  frmBlockBuffsFinder::setRunner([&](frmBlockBuffsFinder &b) {
+    captions << b.windowTitle();
+    if (b.windowTitle() == "Block buffers") {
+      ++stores;
+      b.cmdBlock[0]->click();  // a store only shows them
+      EXPECT_EQ(b.chosen, 0);
+      b.cmdExit->click();
+    } else {
+      EXPECT_EQ(b.cmdTextBox[1]->editor()->toPlainText(), "Ada");
+      b.cmdBlock[1]->click();
+    }
+  });
+  bool ran = false;
+  frm_RTF_HTM::setRunner([&](frm_RTF_HTM &t) {
+    ran = true;
+    ASSERT_TRUE(shownActive(t));
+    TextControl &text = *t.ThisTextCtrl;
+    auto command = [&](const QString &caption) {
+      for (QAction *menu : t.menuBar->actions())
+        if (menu->menu())
+          for (QAction *a : menu->menu()->actions())
+            if (a->text() == caption) return a;
+      return static_cast<QAction *>(nullptr);
+    };
+    QAction *toBuffers = command("To &buffers"), *fromBuffers = command("From b&uffers");
+    ASSERT_NE(toBuffers, nullptr);
+    ASSERT_NE(fromBuffers, nullptr);
+    // "Dear Ada, the harbour is full.": five stores, the fifth into buffer 1.
+    const struct { int start, length; } picks[] = {{0, 4}, {5, 3}, {10, 3}, {14, 7}, {25, 5}};
+    for (const auto &p : picks) {
+      text.setSelStart(p.start);
+      text.setSelLength(p.length);
+      toBuffers->trigger();
+    }
+    text.setSelStart(0);
+    text.setSelLength(0);
+    toBuffers->trigger();  // nothing selected: nothing stored
+    text.setSelStart(0);
+    text.setSelLength(4);
+    fromBuffers->trigger();
+    EXPECT_TRUE(text.text().startsWith("Ada Ada,")) << qPrintable(text.text());
+    EXPECT_TRUE(t.TextAltered);
+    t.TextAltered = false;
+  });
+  press(w, Qt::Key_F6);
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(stores, 5);
+  EXPECT_EQ(captions.back(), "Block buffers, click on button to retrieve");
+  EXPECT_TRUE(blockBuffers().text[0].contains("full")) << "the fifth store overwrote buffer 1";
+  EXPECT_EQ(blockBuffers().next, 1);
+}
+
+}  // namespace
+}  // namespace vh::seeker
