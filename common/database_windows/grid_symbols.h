@@ -1,0 +1,36 @@
+#pragma once
+// frmGridSymbols: the accented letters a grid cell is most often missing,
+// one a row, to insert at the caret of the cell editor.
+
+#include <QDialog>
+#include <QStringList>
+
+#include "common/platform/system/modal_driver.h"
+
+class QListWidget;
+class QPushButton;
+
+namespace vh {
+
+// The 69 entries, each three blanks and one character.
+const QStringList &gridSymbolEntries();
+
+class frmGridSymbols : public QDialog, public ModalDriver<frmGridSymbols> {
+ public:
+  frmGridSymbols(int position, QWidget *parent = nullptr);
+  // The chosen character, empty when none.  `position` (may be null: the
+  // list opens at its first entry every time) is where the list opens and
+  // takes the position chosen.
+  static QString showModal(int *position, QWidget *parent = nullptr);
+
+  QListWidget *lstSymbols;
+  QPushButton *cmdInsert, *cmdCancel;
+  void Insert();
+  QString chosen;
+  int chosenPosition = -1;
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
+}  // namespace vh
