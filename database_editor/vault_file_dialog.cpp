@@ -24,6 +24,7 @@
 #include "common/platform/widgets/item_grid_lines.h"
 #include "common/text_windows/stamp_format_chooser.h"
 #include "database_editor/contents_search_window.h"
+#include "database_editor/directory_info_window.h"
 #include "database_editor/vault_settings.h"
 
 namespace vh::vault {
@@ -164,6 +165,17 @@ void findDatabaseContents(frmMyGetFile &d) {
   }
 }
 
+// The folder listed and its drive, in the program's own window.
+void showDirectoryInfo(frmMyGetFile &d) {
+  DirectoryFacts facts;
+  facts.folder = d.listedFolder();
+  facts.fileCount = d.listModel->rowCount();
+  for (int i = 0; i < d.listModel->rowCount(); ++i)
+    if (d.listModel->row(i).size > 0) facts.totalSize += double(d.listModel->row(i).size);
+  facts.pattern = d.txtSearchSpec->currentText();
+  frmFileInfo::showModal(facts, &d);
+}
+
 FileDialogProgramCommand command(const char *menu, const char *name, const char *caption, const char *keys,
                                  std::function<void(frmMyGetFile &)> run) {
   return {QString::fromLatin1(menu), QString::fromLatin1(name), QString::fromUtf8(caption), QString::fromLatin1(keys),
@@ -184,7 +196,7 @@ QList<FileDialogProgramCommand> dialogCommands() {
       command("&File", "mnuLoad", "&Load file", "", [](frmMyGetFile &d) { d.AcceptChoice(); }),
       command("&File", "mnuFile_FindString", "Find &string in db.", "F3", findDatabaseContents),
       command("&File", "mnuFile_FindFiles", "&Find file(s)", "F4", notYet),
-      command("&File", "mnuFile_DirInfo", "Directory &info", "Shift+F9", [](frmMyGetFile &d) { d.DirectoryInfo(); }),
+      command("&File", "mnuFile_DirInfo", "Directory &info", "Shift+F9", showDirectoryInfo),
       command("&File", "mnuFile_Reread", "Reread &drive", "Ctrl+F6", [](frmMyGetFile &d) { d.RereadDrive(); }),
       command("&File", "mnuFile_Cancel", "&Cancel", "", [](frmMyGetFile &d) { d.Cancel(); }),
       command("&Edit", "MenuEdit_MarkAll", "&Select all    ( Ctrl-A )", "", [](frmMyGetFile &d) {

@@ -25,6 +25,10 @@
 #include "database_editor/test_vault.h"
 #include "database_editor/vault_file_dialog.h"
 #include "database_editor/contents_search.h"
+#include "database_editor/directory_info_window.h"
+#include "common/platform/system/vb_format.h"
+#include <QGroupBox>
+#include <QStorageInfo>
 #include "database_editor/contents_search_window.h"
 #include "database_editor/quick_view.h"
 
@@ -423,6 +427,55 @@ TEST_F(VaultFileDialogTest, ASplitterPlacedTooNearTheEdgeIsShownFortyPixelsIn) {
   EXPECT_EQ(left, 40);
 }
 
+
+TEST_F(VaultFileDialogTest, DirectoryInfoSumsUpTheListedFolderAndItsOwnDrive) {
+  QDir(path("Sample")).mkpath("Empty");
+  startIn(path("Sample"));
+  QList<QStringList> shown;
+  QStringList captions;
+  frmFileInfo::setRunner([&](frmFileInfo &w) {
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Information on current directory"));
+    QStringList texts;
+    for (QLabel *l : w.lines) texts << l->text();
+    shown << texts;
+    captions << w.frameFolder->title();
+    w.cmdOk->click();
+  });
+  drive = [&](frmMyGetFile &d) {
+    d.findChild<QAction *>("mnuFile_DirInfo")->trigger();
+    d.GoToFolder(path("Sample/Empty"));
+    d.findChild<QPushButton *>("cmdDirInfo")->click();
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  frmFileInfo::setRunner(nullptr);
+  ASSERT_EQ(shown.size(), 2);
+  const qint64 sizes = QFileInfo(sample("Birds.dbf")).size();
+  EXPECT_EQ(captions[0], " " + QDir::toNativeSeparators(path("Sample")) + " ");
+  EXPECT_EQ(shown[0][0], QStringLiteral("No. of files       %1").arg(QDir(path("Sample")).entryList({"*.dbf", "*.DBF"}, QDir::Files).size()));
+  EXPECT_TRUE(shown[0][1].startsWith("Total size         ")) << sizes;
+  EXPECT_NE(shown[0][1], QStringLiteral("Total size         0"));
+  EXPECT_TRUE(shown[0][2].startsWith("File template     "));
+  // An empty folder: 0 files of 0 bytes, both shown as 0.
+  EXPECT_EQ(shown[1][0], QStringLiteral("No. of files       0"));
+  EXPECT_EQ(shown[1][1], QStringLiteral("Total size         0"));
+  EXPECT_TRUE(shown[1][5].startsWith("Total space     ") && shown[1][5].size() > 16);
+}
+
+TEST_F(VaultFileDialogTest, DriveSpaceIsReadForTheFolderItselfOrLeftOut) {
+  writeFile("plain", "x");
+  DirectoryFacts facts;
+  facts.folder = path("plain/under");
+  const QStringList lines = directoryInfoLines(facts, QDateTime(QDate(2026, 12, 19), QTime(9, 5, 7)));
+  ASSERT_EQ(lines.size(), 7);
+  EXPECT_EQ(lines[3], QStringLiteral("Time       09:05:07"));
+  EXPECT_EQ(lines[4], QStringLiteral("Date       Saturday, Dec 19 2026"));
+  // The folder's own file system (not the first three characters of its path).
+  facts.folder = QDir::tempPath();
+  const QStorageInfo own(QDir::tempPath());
+  const QStringList here = directoryInfoLines(facts, QDateTime::currentDateTime());
+  EXPECT_EQ(here[5], QStringLiteral("Total space     ") + (own.bytesTotal() == 0 ? QStringLiteral("0")
+                                                           : formatNumber(double(own.bytesTotal()), "###,###,###")));
+}
 
 // The contents search from F3 of the file dialog: a tree of tables with a
 // memo, a broken table, an empty one, a one-letter field and a folder link
