@@ -57,8 +57,7 @@ class frmEdOptions : public QDialog, public ModalDriver<frmEdOptions> {
   void AppendDate();
   void AppendTime();
   bool accepted = false;
-
- protected:
+  // Esc and the close box, as the window's cancel.
   void reject() override;
 
  private:

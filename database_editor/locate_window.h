@@ -38,10 +38,11 @@ class frmLocate : public QDialog, public ModalDriver<frmLocate> {
 
   void StartLocate();
   void JoinHistory();
+  // Esc and the close box, as the window's cancel.
+  void reject() override;
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
-  void reject() override;
 
  private:
   void applyFieldCheck();

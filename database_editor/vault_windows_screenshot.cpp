@@ -13,7 +13,10 @@
 #include "common/file_dialogs/file_dialog_runner.h"
 #include "common/testing/screenshot.h"
 #include "database_editor/delimited_text.h"
+#include "common/text_windows/macros_window.h"
+#include "database_editor/cell_options.h"
 #include "database_editor/locate_replace.h"
+#include "database_editor/locate_window.h"
 #include "database_editor/test_vault.h"
 
 namespace vh::vault::test {
@@ -47,6 +50,9 @@ TEST_F(VaultWindowsPicture, PicturesOfTheRecordWindows) {
   pictureOf<frmGlobalReplace>(*this, "mnuSearch_Replace", "vault-replace.png");
   pictureOf<frmDelimDb>(*this, "mnuCopy_DelimitedText", "vault-delimited-text.png");
   pictureOf<frmResize>(*this, "mnuDisplay_Cell", "vault-cell-size.png");
+  pictureOf<frmEdOptions>(*this, "mnuEdit_Options", "vault-cell-options.png");
+  pictureOf<frmMacros>(*this, "mnuEdit_Macros", "vault-cell-macros.png");
+  pictureOf<frmLocate>(*this, "mnuSearch_Locate", "vault-locate.png");
   setOwnFileDialogRunner(nullptr);
   frame->settings.set(line::FileDialogFolder, path("Sample"));
   copyOfSample("Garden");

@@ -71,10 +71,11 @@ class frmMacros : public QDialog, public ModalDriver<frmMacros> {
   // The texts the list holds now, in row order.
   QStringList listedMacros() const;
   QString chosenText() const { return chosen_; }
+  // Esc and the close box, as the window's cancel.
+  void reject() override;
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
-  void reject() override;
 
  private:
   void fillList(const QStringList &macros);
