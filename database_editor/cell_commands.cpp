@@ -29,15 +29,6 @@ int entryLimit(const dbase::Field &field) {
   return field.type == 'C' || field.type == 'N' || field.type == 'F' ? field.length : 0;
 }
 
-// The cell editor the grid has open, or null.
-QWidget *openCellEditor(QTableView *view) {
-  QWidget *focus = QApplication::focusWidget();
-  if (!focus || !view->viewport()->isAncestorOf(focus)) return nullptr;
-  if (qobject_cast<QLineEdit *>(focus) || qobject_cast<QPlainTextEdit *>(focus) || qobject_cast<QTextEdit *>(focus))
-    return focus;
-  return nullptr;
-}
-
 }  // namespace
 
 void TableWindow::EditCellWithOptions() {
@@ -102,41 +93,7 @@ void TableWindow::AppendCellMacro(int key, int mode) {
 
 void TableWindow::InsertGridSymbol() {
   if (!source_ || ReadOnly) return;
-  QTableView *view = grdDataGrid->view();
-  QWidget *editor = openCellEditor(view);
-  int caret = 0;
-  if (auto *line = qobject_cast<QLineEdit *>(editor)) {
-    if (!line->selectedText().isEmpty()) return;
-    caret = line->cursorPosition();
-  } else if (auto *plain = qobject_cast<QPlainTextEdit *>(editor)) {
-    if (plain->textCursor().hasSelection()) return;
-    caret = plain->textCursor().position();
-  } else if (auto *rich = qobject_cast<QTextEdit *>(editor)) {
-    if (rich->textCursor().hasSelection()) return;
-    caret = rich->textCursor().position();
-  }
-  const QString symbol = frmGridSymbols::showModal(&frame_.SymbolListPosition, this);
-  if (symbol.isEmpty()) return;
-  if (!editor) {
-    // No editor open: the cell opens one, its caret at the start.
-    view->edit(view->currentIndex());
-    editor = openCellEditor(view);
-    caret = 0;
-  }
-  if (auto *line = qobject_cast<QLineEdit *>(editor)) {
-    line->setCursorPosition(caret);
-    line->insert(symbol);
-  } else if (auto *plain = qobject_cast<QPlainTextEdit *>(editor)) {
-    QTextCursor c = plain->textCursor();
-    c.setPosition(std::min(caret, int(plain->document()->characterCount() - 1)));
-    c.insertText(symbol);
-    plain->setTextCursor(c);
-  } else if (auto *rich = qobject_cast<QTextEdit *>(editor)) {
-    QTextCursor c = rich->textCursor();
-    c.setPosition(std::min(caret, int(rich->document()->characterCount() - 1)));
-    c.insertText(symbol);
-    rich->setTextCursor(c);
-  }
+  vh::InsertGridSymbol(grdDataGrid->view(), true, &frame_.SymbolListPosition, this);
 }
 
 }  // namespace vh::vault

@@ -44,6 +44,19 @@ void enterFolderOf(const QString &path) {
   if (info.absoluteDir().exists()) QDir::setCurrent(info.absolutePath());
 }
 
+// The short-cut file's dialog, opened in the folder of the current file.
+FileDialogRequest shortcutFileRequest(FileDialogRequest::Kind kind, const QString &title, const QString &current,
+                                      const QString &proposed) {
+  enterFolderOf(current);
+  FileDialogRequest ask;
+  ask.kind = kind;
+  ask.title = title;
+  ask.fileName = proposed;
+  ask.initialFolder = QDir::currentPath();
+  ask.filters = dialogFilters(kShortcutFilter);
+  return ask;
+}
+
 }  // namespace
 
 bool CheckEntryLength(int maximum, int current) {
@@ -193,14 +206,8 @@ void frmEdOptions::reject() {
 
 void frmEdOptions::GetShortCuts() {
   const QString current = request_.shortcutFile ? *request_.shortcutFile : QString();
-  enterFolderOf(current);
-  FileDialogRequest ask;
-  ask.kind = FileDialogRequest::Open;
-  ask.title = QStringLiteral("Get short text file");
-  ask.fileName = current;
-  ask.initialFolder = QDir::currentPath();
-  ask.filters = dialogFilters(kShortcutFilter);
-  const auto answer = RunFileDialog(ask);
+  const auto answer = RunFileDialog(shortcutFileRequest(FileDialogRequest::Open, QStringLiteral("Get short text file"),
+                                                        current, current));
   if (!answer || answer->isEmpty()) return;
   if (request_.shortcutFile) *request_.shortcutFile = *answer;
   ShortCutList->addItems(ReadShortcutList(*answer));
@@ -209,14 +216,8 @@ void frmEdOptions::GetShortCuts() {
 
 void frmEdOptions::SaveShortCuts() {
   const QString current = request_.shortcutFile ? *request_.shortcutFile : QString();
-  enterFolderOf(current);
-  FileDialogRequest ask;
-  ask.kind = FileDialogRequest::Save;
-  ask.title = QStringLiteral("Save short cut file as");
-  ask.fileName = QFileInfo(current).fileName();
-  ask.initialFolder = QDir::currentPath();
-  ask.filters = dialogFilters(kShortcutFilter);
-  const auto answer = RunFileDialog(ask);
+  const auto answer = RunFileDialog(shortcutFileRequest(FileDialogRequest::Save, QStringLiteral("Save short cut file as"),
+                                                        current, QFileInfo(current).fileName()));
   if (!answer || answer->isEmpty()) return;
   QStringList lines;
   for (int i = 0; i < ShortCutList->count(); ++i) lines << ShortCutList->item(i)->text();

@@ -1,9 +1,14 @@
 #include "common/database_windows/grid_symbols.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "common/platform/system/object_names.h"
@@ -84,6 +89,60 @@ QString frmGridSymbols::showModal(int *position, QWidget *parent) {
   runModal(window);
   if (position && window.chosenPosition >= 0) *position = window.chosenPosition;
   return window.chosen;
+}
+
+namespace {
+
+// The cell editor the grid has open, or null.
+QWidget *openCellEditor(QTableView *view) {
+  QWidget *focus = QApplication::focusWidget();
+  if (!focus || !view->viewport()->isAncestorOf(focus)) return nullptr;
+  if (qobject_cast<QLineEdit *>(focus) || qobject_cast<QPlainTextEdit *>(focus) || qobject_cast<QTextEdit *>(focus))
+    return focus;
+  return nullptr;
+}
+
+template <class Edit>
+void insertAtCaret(Edit *edit, int caret, const QString &text) {
+  QTextCursor c = edit->textCursor();
+  c.setPosition(std::min(caret, int(edit->document()->characterCount() - 1)));
+  c.insertText(text);
+  edit->setTextCursor(c);
+}
+
+}  // namespace
+
+void InsertGridSymbol(QTableView *view, bool selectionStops, int *position, QWidget *parent) {
+  QWidget *editor = openCellEditor(view);
+  int caret = 0;
+  if (auto *line = qobject_cast<QLineEdit *>(editor)) {
+    if (line->hasSelectedText() && selectionStops) return;
+    caret = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+    line->deselect();
+  } else if (auto *plain = qobject_cast<QPlainTextEdit *>(editor)) {
+    QTextCursor c = plain->textCursor();
+    if (c.hasSelection() && selectionStops) return;
+    caret = c.hasSelection() ? c.selectionStart() : c.position();
+  } else if (auto *rich = qobject_cast<QTextEdit *>(editor)) {
+    QTextCursor c = rich->textCursor();
+    if (c.hasSelection() && selectionStops) return;
+    caret = c.hasSelection() ? c.selectionStart() : c.position();
+  }
+  const QString symbol = frmGridSymbols::showModal(position, parent);
+  if (symbol.isEmpty()) return;
+  if (!editor) {
+    view->edit(view->currentIndex());
+    editor = openCellEditor(view);
+    caret = 0;
+  }
+  if (auto *line = qobject_cast<QLineEdit *>(editor)) {
+    line->setCursorPosition(caret);
+    line->insert(symbol);
+  } else if (auto *plain = qobject_cast<QPlainTextEdit *>(editor)) {
+    insertAtCaret(plain, caret, symbol);
+  } else if (auto *rich = qobject_cast<QTextEdit *>(editor)) {
+    insertAtCaret(rich, caret, symbol);
+  }
 }
 
 }  // namespace vh

@@ -9,6 +9,7 @@
 
 class QListWidget;
 class QPushButton;
+class QTableView;
 
 namespace vh {
 
@@ -32,5 +33,11 @@ class frmGridSymbols : public QDialog, public ModalDriver<frmGridSymbols> {
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 };
+
+// Shows the list and puts the letter chosen at the caret of the grid's
+// cell editor (one is opened, its caret at the start, when none is).  A
+// selection in the editor either stops the command (`selectionStops`) or
+// is let go, the caret kept.  `position` as in showModal.
+void InsertGridSymbol(QTableView *view, bool selectionStops, int *position, QWidget *parent);
 
 }  // namespace vh

@@ -30,6 +30,18 @@ QString fileNameOf(const QString &path) {
   return cut < 0 ? path : native.mid(cut + 1);
 }
 
+// The macro file's dialog: the current file's name proposed in its folder.
+FileDialogRequest macroFileRequest(FileDialogRequest::Kind kind, const QString &title, const QString &current) {
+  FileDialogRequest ask;
+  ask.kind = kind;
+  ask.title = title;
+  ask.filters = dialogFilters(kMacroFilter);
+  ask.fileName = fileNameOf(current);
+  if (!current.isEmpty() && QFileInfo(current).absoluteDir().exists())
+    ask.initialFolder = QFileInfo(current).absolutePath();
+  return ask;
+}
+
 }  // namespace
 
 QStringList macrosFromBytes(const QByteArray &bytes, const QStringList &current) {
@@ -179,15 +191,8 @@ void frmMacros::cmdEdit_Click() {
 }
 
 void frmMacros::cmdSaveFile_Click() {
-  FileDialogRequest ask;
-  ask.kind = FileDialogRequest::Save;
-  ask.title = QStringLiteral("Save macro list to disk");
-  ask.filters = dialogFilters(kMacroFilter);
-  const QString current = options_.macroFile ? *options_.macroFile : QString();
-  ask.fileName = fileNameOf(current);
-  if (!current.isEmpty() && QFileInfo(current).absoluteDir().exists())
-    ask.initialFolder = QFileInfo(current).absolutePath();
-  const auto answer = RunFileDialog(ask);
+  const auto answer = RunFileDialog(macroFileRequest(FileDialogRequest::Save, QStringLiteral("Save macro list to disk"),
+                                                     options_.macroFile ? *options_.macroFile : QString()));
   if (!answer || answer->isEmpty()) return;
   const QStringList macros = listedMacros();
   for (qsizetype i = 0; i < macros.size(); ++i) {
@@ -213,15 +218,8 @@ void frmMacros::cmdSaveFile_Click() {
 }
 
 void frmMacros::cmdNewFile_Click() {
-  FileDialogRequest ask;
-  ask.kind = FileDialogRequest::Open;
-  ask.title = QStringLiteral("Get macro list from disk");
-  ask.filters = dialogFilters(kMacroFilter);
-  const QString current = options_.macroFile ? *options_.macroFile : QString();
-  ask.fileName = fileNameOf(current);
-  if (!current.isEmpty() && QFileInfo(current).absoluteDir().exists())
-    ask.initialFolder = QFileInfo(current).absolutePath();
-  const auto answer = RunFileDialog(ask);
+  const auto answer = RunFileDialog(macroFileRequest(FileDialogRequest::Open, QStringLiteral("Get macro list from disk"),
+                                                     options_.macroFile ? *options_.macroFile : QString()));
   if (!answer || answer->isEmpty()) return;
   QStringList read;
   if (options_.readMacroFile) {
