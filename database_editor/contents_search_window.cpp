@@ -114,6 +114,14 @@ frmFindDbContents::frmFindDbContents(VaultSettings &settings, int *valuesOnly, Q
     if (QDir(root).isReadable()) setFolder(root);
     else drvList->setCurrentText(QDir::toNativeSeparators(QStorageInfo(folder_).rootPath()));
   });
+  // The model reads folders as they are asked for: the folder shown is
+  // scrolled to once its parents are in.
+  connect(folders_, &QFileSystemModel::directoryLoaded, this, [this] {
+    const QModelIndex index = folders_->index(folder_);
+    if (!index.isValid()) return;
+    dirList->setCurrentIndex(index);
+    dirList->scrollTo(index, QAbstractItemView::PositionAtCenter);
+  });
   ListView1->installEventFilter(this);
   txtContents->setFocus();
 }
