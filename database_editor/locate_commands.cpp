@@ -7,6 +7,7 @@
 #include "common/platform/system/message_box.h"
 #include "common/platform/widgets/grid.h"
 #include "database_editor/locate_replace.h"
+#include "database_editor/locate_window.h"
 #include "database_editor/table_window.h"
 #include "database_editor/vault_frame.h"
 
@@ -18,15 +19,30 @@ void TableWindow::LocateString(int mode) {
   QString text = s.text(line::LocateText);
   if (text.isEmpty()) mode = 1;
   if (mode == 1) {
-    InputRequest ask;
-    ask.prompt = QStringLiteral("Enter string to locate");
-    ask.title = QStringLiteral("Locate string");
-    ask.defaultText = text;
-    const auto answer = inputBox(ask, this);
-    if (!answer || answer->isEmpty()) return;
-    text = *answer;
-    s.set(line::LocateText, text);
+    LocateRequest ask;
+    ask.text = text;
+    ask.ignoreCase = int(s.number(line::LocateIgnoreCase));
+    ask.inFieldOnly = int(s.number(line::LocateInFieldOnly));
+    ask.fieldIndex = int(s.number(line::LocateFieldIndex));
+    ask.fieldName = frame_.LocateFieldName;
+    for (int f = 0; f < FieldCount; ++f) ask.fieldNames << source_->fieldName(f);
+    ask.history = &frame_.EntryHistory;
+    frmLocate::showModal(ask, this);
+    s.set(line::LocateText, ask.text);
+    s.set(line::LocateIgnoreCase, ask.ignoreCase);
+    s.set(line::LocateInFieldOnly, ask.inFieldOnly);
+    s.set(line::LocateFieldIndex, ask.fieldIndex);
+    frame_.LocateFieldName = ask.inFieldOnly == 1 ? ask.fieldName : QString();
+    if (!ask.go || ask.text.isEmpty()) return;
+    text = ask.text;
   }
+  // Only the named field, when the search is limited to one.
+  int onlyField = -1;
+  if (s.number(line::LocateInFieldOnly) == 1 && !frame_.LocateFieldName.isEmpty()) {
+    for (int f = 0; f < FieldCount; ++f)
+      if (source_->fieldName(f).compare(frame_.LocateFieldName, Qt::CaseInsensitive) == 0) onlyField = f;
+  }
+  const QString searched = onlyField >= 0 ? frame_.LocateFieldName : QStringLiteral("all fields");
   const Qt::CaseSensitivity cs = s.number(line::LocateIgnoreCase) == 1 ? Qt::CaseInsensitive : Qt::CaseSensitive;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   int row = std::max(0, source_->rowOfBookmark(grdDataGrid->Bookmark()));
@@ -34,6 +50,7 @@ void TableWindow::LocateString(int mode) {
   int foundRow = -1, foundField = -1;
   for (; row < source_->rowCount() && foundRow < 0; ++row, field = 0)
     for (; field < FieldCount; ++field) {
+      if (onlyField >= 0 && field != onlyField) continue;
       const QString v = source_->text(row, field);
       if (!v.isEmpty() && v.contains(text, cs)) {
         foundRow = row;
@@ -46,7 +63,7 @@ void TableWindow::LocateString(int mode) {
     grdDataGrid->setCol(0);
     grdDataGrid->setLeftCol(0);
     msgBox(QStringLiteral("No (further) match for this string !\r\n\r\n\"") + text +
-               QStringLiteral("\"\r\n\r\nField searched: all fields"),
+               QStringLiteral("\"\r\n\r\nField searched: ") + searched,
            mb::OkOnly | mb::Exclamation);
     return;
   }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "database_editor/locate_replace.h"
+#include "database_editor/locate_window.h"
 #include "database_editor/test_vault.h"
 
 namespace vh::vault::test {
@@ -60,9 +61,13 @@ TEST_F(LocateReplaceTest, LocateAndNextFindGoOnRightOfTheLastFind) {
   TableWindow *t = people();
   ASSERT_TRUE(t);
   moveTo(t, 0, 1);
-  prompts().queueInput(QStringLiteral("smith"));
   frame->settings.set(line::LocateIgnoreCase, 1);
+  frmLocate::setRunner([](frmLocate &w) {
+    w.LocString->setText(QStringLiteral("smith"));
+    w.cmdLocate->click();
+  });
   ASSERT_TRUE(trigger("mnuSearch_Locate"));
+  frmLocate::setRunner(nullptr);
   EXPECT_EQ(t->grdDataGrid->Bookmark(), 0);
   EXPECT_EQ(t->grdDataGrid->Col(), 3);
   ASSERT_TRUE(trigger("mnuSearch_Next"));

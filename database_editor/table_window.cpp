@@ -701,7 +701,7 @@ bool TableWindow::eventFilter(QObject *watched, QEvent *event) {
 
 bool TableWindow::run(const QString &command) {
   static const QStringList laterParts = {
-      "mnuEdit_Options_Clack",         "mnuEdit_Macros_Clack",       "mnuInsert_Symbol_Clack",
+      "mnuInsert_Symbol_Clack",
       "mnuEdit_ExportOneRecord_Clack", "MnuCopy_FromDelimitedText_Clack", "MnuCopy_FromDatabase_Clack",
       "MnuCopy_IndexCard_Clack",       "mnuDisplay_Font_Clack",
       "mnuMisc_MyProg_Clack",          "mnuMisc_Help_Clack"};
@@ -730,6 +730,8 @@ bool TableWindow::run(const QString &command) {
       {"mnuCopy_DuplicateRecord_Clack", [this] { DuplicateCurrentRow(); }},
       {"MnuEdit_DelSelRecords_Clack", [this] { DeleteSelectedRecords(); }},
       {"mnuEdit_AsCard_Clack", [this] { EditAsCard(); }},
+      {"mnuEdit_Options_Clack", [this] { EditCellWithOptions(); }},
+      {"mnuEdit_Macros_Clack", [this] { AppendCellMacro(0, 1); }},
       {"mnuCopy_Filter_Clack", [this] { ShowFilter(); }},
       {"mnuDisplay_Cell_Clack",
        [this] {
@@ -801,7 +803,7 @@ void TableWindow::onGridKeyDown(int &key, int &shift) {
     frame_.switchFocus();
     consume();
   } else if (ctrlShift && ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))) {
-    ShowOptionNotAvailable();  // cell macros; the grid still gets the key
+    AppendCellMacro(key, 0);  // the grid still gets the key
   } else if (ctrl && key == vk::Backspace) {
     run(QStringLiteral("MnuEdit_OpenClip_Clack"));
     consume();
@@ -814,7 +816,7 @@ void TableWindow::onGridKeyDown(int &key, int &shift) {
     MoveToLastRecord();
     consume();
   } else if (ctrl && key == '3') {
-    ShowOptionNotAvailable();
+    InsertGridSymbol();
     consume();
   } else if (ctrl && key == vk::F1) {
     OpenCommandPrompt(TableFolder);

@@ -161,6 +161,16 @@ class TableWindow : public QWidget {
   void DuplicateCurrentRow();
   void DeleteSelectedRecords();
   void EditAsCard();
+  // --- Cell helpers ---
+  // The current cell edited in the options window, its text written back
+  // when accepted.
+  void EditCellWithOptions();
+  // Mode 1 chooses in the macro window; mode 0 takes the macro of the key
+  // (A to Z macros 1 to 26, 0 to 9 macros 27 to 36).  The text goes after
+  // the current cell's.
+  void AppendCellMacro(int key, int mode);
+  // An accented letter at the caret of the cell being edited.
+  void InsertGridSymbol();
   // The current record moves by rows (negative: up), stopping at the ends.
   void MoveRows(int rows);
   // The record of the grid's current row, -1 when there is none.

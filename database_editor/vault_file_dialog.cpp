@@ -23,6 +23,9 @@
 #include "common/platform/system/vb_format.h"
 #include "common/platform/widgets/item_grid_lines.h"
 #include "common/text_windows/stamp_format_chooser.h"
+#include "database_editor/contents_search_window.h"
+#include "database_editor/directory_info_window.h"
+#include "database_editor/vault_settings.h"
 
 namespace vh::vault {
 
@@ -122,6 +125,57 @@ void applyDateStyle(frmMyGetFile &dialog) {
                                                          h.value(QStringLiteral("TimeStampFormat"), 1).toInt() == 1));
 }
 
+VaultSettings *searchSettings = nullptr;
+int *searchValuesOnly = nullptr;
+
+// F3: the contents search from the dialog's folder; the tables it loads
+// are the dialog's choice, and a find's folder becomes the dialog's.
+void findDatabaseContents(frmMyGetFile &d) {
+  if (!searchSettings) {
+    ShowOptionNotAvailable();
+    return;
+  }
+  Host &h = Host::current();
+  const QString before = QDir::currentPath();
+  if (QFileInfo(d.listedFolder()).isDir()) QDir::setCurrent(d.listedFolder());
+  h.DialogResult = 0;
+  const ContentsSearchOutcome found = frmFindDbContents::showModal(*searchSettings, searchValuesOnly, &d);
+  if (found.dialogResult == 999) {
+    h.ChosenFiles = found.chosenFiles;
+    h.ChosenFile = found.chosenFiles.last();
+    h.DialogResult = 1;
+    d.done(QDialog::Accepted);
+    return;
+  }
+  if (found.foundFolder.isEmpty() || !QFileInfo(found.foundFolder).isDir()) {
+    QDir::setCurrent(before);
+    return;
+  }
+  QDir::setCurrent(found.foundFolder);
+  h.setValue(kReturnFolder, found.foundFolder);
+  d.GoToFolder(found.foundFolder);
+  d.ListView1->setFocus();
+  d.ListView1->clearSelection();
+  for (int i = 0; i < d.listModel->rowCount(); ++i) {
+    if (d.listModel->row(i).name != found.foundFileName) continue;
+    const QModelIndex index = d.listModel->index(i, 0);
+    d.ListView1->setCurrentIndex(index);
+    d.ListView1->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    break;
+  }
+}
+
+// The folder listed and its drive, in the program's own window.
+void showDirectoryInfo(frmMyGetFile &d) {
+  DirectoryFacts facts;
+  facts.folder = d.listedFolder();
+  facts.fileCount = d.listModel->rowCount();
+  for (int i = 0; i < d.listModel->rowCount(); ++i)
+    if (d.listModel->row(i).size > 0) facts.totalSize += double(d.listModel->row(i).size);
+  facts.pattern = d.txtSearchSpec->currentText();
+  frmFileInfo::showModal(facts, &d);
+}
+
 FileDialogProgramCommand command(const char *menu, const char *name, const char *caption, const char *keys,
                                  std::function<void(frmMyGetFile &)> run) {
   return {QString::fromLatin1(menu), QString::fromLatin1(name), QString::fromUtf8(caption), QString::fromLatin1(keys),
@@ -140,9 +194,9 @@ QList<FileDialogProgramCommand> dialogCommands() {
   };
   return {
       command("&File", "mnuLoad", "&Load file", "", [](frmMyGetFile &d) { d.AcceptChoice(); }),
-      command("&File", "mnuFile_FindString", "Find &string in db.", "F3", notYet),
+      command("&File", "mnuFile_FindString", "Find &string in db.", "F3", findDatabaseContents),
       command("&File", "mnuFile_FindFiles", "&Find file(s)", "F4", notYet),
-      command("&File", "mnuFile_DirInfo", "Directory &info", "Shift+F9", [](frmMyGetFile &d) { d.DirectoryInfo(); }),
+      command("&File", "mnuFile_DirInfo", "Directory &info", "Shift+F9", showDirectoryInfo),
       command("&File", "mnuFile_Reread", "Reread &drive", "Ctrl+F6", [](frmMyGetFile &d) { d.RereadDrive(); }),
       command("&File", "mnuFile_Cancel", "&Cancel", "", [](frmMyGetFile &d) { d.Cancel(); }),
       command("&Edit", "MenuEdit_MarkAll", "&Select all    ( Ctrl-A )", "", [](frmMyGetFile &d) {
@@ -268,7 +322,9 @@ FileChoice ChooseWithOwnDialog(QWidget *parent, int mode, const QString &pattern
   return choice;
 }
 
-void installVaultFileDialog() {
+void installVaultFileDialog(VaultSettings *settings, int *recordTextValuesOnly) {
+  searchSettings = settings;
+  searchValuesOnly = recordTextValuesOnly;
   FileDialogForm form;
   form.patterns = [](int) { return fileDialogPatterns(); };
   form.startPattern = [](int) {
@@ -326,6 +382,8 @@ void installVaultFileDialog() {
 }
 
 void removeVaultFileDialog() {
+  searchSettings = nullptr;
+  searchValuesOnly = nullptr;
   setFileDialogForm(std::nullopt);
   setFileDialogProgramCommands({});
 }

@@ -42,7 +42,9 @@ FileChoice ChooseWithOwnDialog(QWidget *parent, int mode, const QString &pattern
 
 // Puts the program's form, menus and tool bar in place of the suite's
 // (start-up); removeVaultFileDialog gives the suite's back.
-void installVaultFileDialog();
+// The contents search (F3) keeps its text and box in these settings.
+class VaultSettings;
+void installVaultFileDialog(VaultSettings *settings = nullptr, int *recordTextValuesOnly = nullptr);
 void removeVaultFileDialog();
 
 }  // namespace vh::vault

@@ -13,6 +13,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeView>
+#include <QTreeWidget>
+#include <QCheckBox>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +24,13 @@
 #include "common/file_dialogs/file_dialog_runner.h"
 #include "database_editor/test_vault.h"
 #include "database_editor/vault_file_dialog.h"
+#include "database_editor/contents_search.h"
+#include "database_editor/directory_info_window.h"
+#include "common/platform/system/vb_format.h"
+#include <QGroupBox>
+#include <QStorageInfo>
+#include "database_editor/contents_search_window.h"
+#include "database_editor/quick_view.h"
 
 namespace vh::vault::test {
 namespace {
@@ -326,9 +336,9 @@ TEST_F(VaultFileDialogTest, CommandsOfWindowsStillToComeSayTheyAreNotAvailable) 
   startIn(path("Sample"));
   bool open = false;
   drive = [&](frmMyGetFile &d) {
-    for (const char *item : {"mnuFile_FindString", "mnuFile_FindFiles", "mnuView_NewTextFile", "mnuView_YourProgram"})
+    for (const char *item : {"mnuFile_FindFiles", "mnuView_NewTextFile", "mnuView_YourProgram"})
       d.findChild<QAction *>(item)->trigger();
-    for (const char *button : {"cmdFindContents", "cmdFindFiles", "cmdNewViewFile", "cmdHelp"})
+    for (const char *button : {"cmdFindFiles", "cmdNewViewFile", "cmdHelp"})
       d.findChild<QPushButton *>(button)->click();
     d.cmdFileNames->click();
     QTest::keyClick(d.txtFileName, Qt::Key_F1);
@@ -336,7 +346,7 @@ TEST_F(VaultFileDialogTest, CommandsOfWindowsStillToComeSayTheyAreNotAvailable) 
   };
   ASSERT_TRUE(trigger("mnuFile_Open"));
   EXPECT_TRUE(open);
-  EXPECT_EQ(messageTexts(), QStringList(10, kNotAvailable));
+  EXPECT_EQ(messageTexts(), QStringList(8, kNotAvailable));
   EXPECT_EQ(openWindows(), 0);
 }
 
@@ -415,6 +425,228 @@ TEST_F(VaultFileDialogTest, ASplitterPlacedTooNearTheEdgeIsShownFortyPixelsIn) {
   drive = [&](frmMyGetFile &d) { left = d.imgSplitV->x(); };
   ASSERT_TRUE(trigger("mnuFile_Open"));
   EXPECT_EQ(left, 40);
+}
+
+
+TEST_F(VaultFileDialogTest, DirectoryInfoSumsUpTheListedFolderAndItsOwnDrive) {
+  QDir(path("Sample")).mkpath("Empty");
+  startIn(path("Sample"));
+  QList<QStringList> shown;
+  QStringList captions;
+  frmFileInfo::setRunner([&](frmFileInfo &w) {
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Information on current directory"));
+    QStringList texts;
+    for (QLabel *l : w.lines) texts << l->text();
+    shown << texts;
+    captions << w.frameFolder->title();
+    w.cmdOk->click();
+  });
+  drive = [&](frmMyGetFile &d) {
+    d.findChild<QAction *>("mnuFile_DirInfo")->trigger();
+    d.GoToFolder(path("Sample/Empty"));
+    d.findChild<QPushButton *>("cmdDirInfo")->click();
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  frmFileInfo::setRunner(nullptr);
+  ASSERT_EQ(shown.size(), 2);
+  const qint64 sizes = QFileInfo(sample("Birds.dbf")).size();
+  EXPECT_EQ(captions[0], " " + QDir::toNativeSeparators(path("Sample")) + " ");
+  EXPECT_EQ(shown[0][0], QStringLiteral("No. of files       %1").arg(QDir(path("Sample")).entryList({"*.dbf", "*.DBF"}, QDir::Files).size()));
+  EXPECT_TRUE(shown[0][1].startsWith("Total size         ")) << sizes;
+  EXPECT_NE(shown[0][1], QStringLiteral("Total size         0"));
+  EXPECT_TRUE(shown[0][2].startsWith("File template     "));
+  // An empty folder: 0 files of 0 bytes, both shown as 0.
+  EXPECT_EQ(shown[1][0], QStringLiteral("No. of files       0"));
+  EXPECT_EQ(shown[1][1], QStringLiteral("Total size         0"));
+  EXPECT_TRUE(shown[1][5].startsWith("Total space     ") && shown[1][5].size() > 16);
+}
+
+TEST_F(VaultFileDialogTest, DriveSpaceIsReadForTheFolderItselfOrLeftOut) {
+  writeFile("plain", "x");
+  DirectoryFacts facts;
+  facts.folder = path("plain/under");
+  const QStringList lines = directoryInfoLines(facts, QDateTime(QDate(2026, 12, 19), QTime(9, 5, 7)));
+  ASSERT_EQ(lines.size(), 7);
+  EXPECT_EQ(lines[3], QStringLiteral("Time       09:05:07"));
+  EXPECT_EQ(lines[4], QStringLiteral("Date       Saturday, Dec 19 2026"));
+  // The folder's own file system (not the first three characters of its path).
+  facts.folder = QDir::tempPath();
+  const QStorageInfo own(QDir::tempPath());
+  const QStringList here = directoryInfoLines(facts, QDateTime::currentDateTime());
+  EXPECT_EQ(here[5], QStringLiteral("Total space     ") + (own.bytesTotal() == 0 ? QStringLiteral("0")
+                                                           : formatNumber(double(own.bytesTotal()), "###,###,###")));
+}
+
+// The contents search from F3 of the file dialog: a tree of tables with a
+// memo, a broken table, an empty one, a one-letter field and a folder link
+// back to the top.
+class ContentsSearchTest : public VaultFileDialogTest {
+ protected:
+  void TearDown() override {
+    frmFindDbContents::setRunner(nullptr);
+    frmQuickViewDb::setRunner(nullptr);
+    VaultFileDialogTest::TearDown();
+  }
+  void makeTree() {
+    QDir(path("Sample")).mkpath("Tree/A");
+    QDir(path("Sample")).mkpath("Tree/B");
+    QDir(path("Sample")).mkpath("Tree/C");
+    QFile::copy(sample("Birds.dbf"), path("Sample/Tree/A/Birds.dbf"));
+    QFile::copy(sample("Birds.dbt"), path("Sample/Tree/A/Birds.dbt"));
+    ASSERT_TRUE(dbase::writeCharacterTable(path("Sample/Tree/B/Letters.dbf"), {"X", "NAME"}, {10, 10},
+                                           {{"pole", "none"}, {"", "xPoLex"}}));
+    ASSERT_TRUE(dbase::writeCharacterTable(path("Sample/Tree/C/Empty.dbf"), {"NAME"}, {10}, {}));
+    writeFile("Sample/Tree/C/Broken.dbf", "not a table at all");
+    ASSERT_TRUE(QFile::link(path("Sample/Tree"), path("Sample/Tree/C/loop")));
+  }
+  static QStringList column(QTreeWidget *list, int c) {
+    QStringList out;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) out << list->topLevelItem(i)->text(c);
+    return out;
+  }
+};
+
+TEST_F(ContentsSearchTest, F3FindsEachTableOnceViewsAFindInPlaceAndLoadsTheChosenTables) {
+  makeTree();
+  startIn(path("Sample/Tree"));
+  // Where the word stands in the sample's memos.
+  auto birds = dbase::Table::open(path("Sample/Tree/A/Birds.dbf"), dbase::Table::Mode::ReadOnly);
+  ASSERT_TRUE(birds);
+  int poleRow = 0;
+  for (quint32 r = 0; r < birds->recordCount() && !poleRow; ++r)
+    if (birds->value(r, 5).contains("pole", Qt::CaseInsensitive)) poleRow = int(r) + 1;
+  ASSERT_GT(poleRow, 0);
+  birds.reset();  // a reader keeps the table from being opened for writing
+
+  QStringList names, rows, columns;
+  int viewed = 0;
+  frmQuickViewDb::setRunner([&](frmQuickViewDb &v) {
+    ++viewed;
+    EXPECT_EQ(v.windowTitle(), QDir::toNativeSeparators(path("Sample/Tree/A/Birds.dbf")));
+    EXPECT_EQ(v.grdDataGrid->Bookmark(), poleRow - 1);
+    EXPECT_EQ(v.grdDataGrid->Col(), 5);
+    EXPECT_FALSE(v.grdDataGrid->AllowUpdate());
+    v.cmdCard->click();
+    EXPECT_TRUE(v.QuickRecordText.contains("pole"));
+    v.cmdClose->click();
+  });
+  frmFindDbContents::setRunner([&](frmFindDbContents &w) {
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Find database contents on disk"));
+    w.txtContents->setText(QStringLiteral("POLE"));
+    w.cmdSearch->click();
+    names = column(w.ListView1, 0);
+    rows = column(w.ListView1, 3);
+    columns = column(w.ListView1, 4);
+    EXPECT_EQ(w.lblCount->text(), QStringLiteral("2"));
+    EXPECT_EQ(w.cmdSearch->text(), QStringLiteral("&Reset"));
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(names.indexOf(
+        QDir::toNativeSeparators(path("Sample/Tree/A/Birds.dbf")))));
+    QTest::keyClick(w.ListView1, Qt::Key_Space);
+    QTest::keyClick(w.ListView1, Qt::Key_A, Qt::ControlModifier);
+    w.cmdLoad->click();
+  });
+  drive = [](frmMyGetFile &d) { d.findChild<QAction *>("mnuFile_FindString")->trigger(); };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  // Subfolders last to first: B before A; the one-letter field gives no
+  // find, the field after it does.
+  EXPECT_EQ(names, (QStringList{QDir::toNativeSeparators(path("Sample/Tree/B/Letters.dbf")),
+                                QDir::toNativeSeparators(path("Sample/Tree/A/Birds.dbf"))}));
+  EXPECT_EQ(rows, (QStringList{"2", QString::number(poleRow)}));
+  EXPECT_EQ(columns, (QStringList{"2", "6"}));
+  EXPECT_EQ(viewed, 1);
+  const QStringList texts = messageTexts();
+  // The unreadable tables, then the program's question and note on loading two.
+  ASSERT_EQ(texts.size(), 3) << texts.join("|").toStdString();
+  EXPECT_TRUE(texts[0].startsWith("These were left out, as they could not be read:")) << texts[0].toStdString();
+  EXPECT_TRUE(texts[0].contains("Broken.dbf"));
+  EXPECT_FALSE(texts[0].contains("Empty.dbf"));
+  // Both tables found are open, and their files are as they were.
+  EXPECT_EQ(openWindows(), 2);
+  EXPECT_EQ(frame->settings.text(line::ContentsSearchText), QStringLiteral("POLE"));
+}
+
+TEST_F(ContentsSearchTest, ChangeToFolderSendsTheDialogToTheFindAndLoadingNothingIsRefused) {
+  makeTree();
+  startIn(path("Sample"));
+  QString shown, current;
+  frmFindDbContents::setRunner([&](frmFindDbContents &w) {
+    w.setFolder(path("Sample/Tree"));
+    w.txtContents->setText(QStringLiteral("none"));
+    w.Check1->setChecked(true);  // "none" stands in the second field only
+    w.cmdSearch->click();
+    EXPECT_EQ(w.ListView1->topLevelItemCount(), 0);
+    w.cmdSearch->click();  // "&Reset"
+    EXPECT_EQ(w.cmdSearch->text(), QStringLiteral("&Search"));
+    w.Check1->setChecked(false);
+    w.setFolder(path("Sample/Tree"));
+    w.cmdSearch->click();
+    ASSERT_EQ(w.ListView1->topLevelItemCount(), 1);
+    w.cmdLoad->click();  // nothing selected
+    EXPECT_TRUE(w.isVisible() || w.outcome.dialogResult == 0);
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    w.ListView1->topLevelItem(0)->setSelected(true);
+    w.cmdChangeFolder->click();
+  });
+  drive = [&](frmMyGetFile &d) {
+    d.findChild<QAction *>("mnuFile_FindString")->trigger();
+    shown = d.listedFolder();
+    const QModelIndex at = d.ListView1->currentIndex();
+    current = at.isValid() ? d.listModel->row(at.row()).name : QString();
+  };
+  ASSERT_TRUE(trigger("mnuFile_Open"));
+  EXPECT_TRUE(messageTexts().contains(QStringLiteral("No database(s) selected !")));
+  EXPECT_EQ(QDir(shown).absolutePath(), QDir(path("Sample/Tree/B")).absolutePath());
+  EXPECT_EQ(current, QStringLiteral("Letters.dbf"));
+  EXPECT_EQ(openWindows(), 0);
+}
+
+TEST_F(ContentsSearchTest, TheTableSearchIgnoresCaseKeepsTheFirstPlaceAndReadsDatesAsShown) {
+  makeTree();
+  const struct {
+    const char *text;
+    bool firstOnly;
+    int row, column;
+  } cases[] = {
+      {"xpolex", false, 2, 2}, {"POLE", true, 0, 0}, {"none", false, 1, 2}, {"", false, 1, 2}, {"zzz", false, 0, 0},
+  };
+  for (const auto &c : cases) {
+    TableFind find;
+    QString reason;
+    ASSERT_TRUE(searchTable(path("Sample/Tree/B/Letters.dbf"), QString::fromLatin1(c.text), c.firstOnly, &find, &reason));
+    EXPECT_EQ(find.row, c.row) << c.text;
+    EXPECT_EQ(find.column, c.column) << c.text;
+  }
+  // A date is searched as it shows, with its dashes.
+  const auto birds = dbase::Table::open(path("Sample/Tree/A/Birds.dbf"), dbase::Table::Mode::ReadOnly);
+  ASSERT_TRUE(birds);
+  QString date;
+  for (quint32 r = 0; r < birds->recordCount() && date.isEmpty(); ++r) date = birds->value(r, 3);
+  ASSERT_EQ(date.size(), 10);
+  TableFind find;
+  QString reason;
+  ASSERT_TRUE(searchTable(path("Sample/Tree/A/Birds.dbf"), date, false, &find, &reason));
+  EXPECT_EQ(find.column, 4);
+  // A table that cannot be read says why.
+  EXPECT_FALSE(searchTable(path("Sample/Tree/C/Broken.dbf"), QStringLiteral("x"), false, &find, &reason));
+  EXPECT_TRUE(reason.contains("Broken.dbf"));
+}
+
+TEST_F(ContentsSearchTest, CancelStopsTheWalkBeforeItsNextTable) {
+  makeTree();
+  std::atomic<bool> stop{false};
+  ContentsSearchOptions options;
+  options.text = QStringLiteral("pole");
+  options.stop = &stop;
+  int tables = 0;
+  options.keepGoing = [&] {
+    ++tables;
+    stop = true;
+    return true;
+  };
+  const ContentsSearchResult result = searchFolderTree(path("Sample/Tree"), options);
+  EXPECT_TRUE(result.stopped);
+  EXPECT_TRUE(result.finds.isEmpty());
+  EXPECT_LE(tables, 2);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "common/core/launcher.h"
 #include "common/platform/system/list_file.h"
 #include "common/platform/system/message_box.h"
+#include "common/text_windows/macros_window.h"
 #include "database_editor/vault_file_dialog.h"
 
 namespace vh::vault {
@@ -56,25 +57,42 @@ QStringList ChooseFilesWithWindowsDialog(int mode, const QString &folder) {
 }
 
 
-QStringList ReadMacroFile(const QString &path, const QStringList &current, bool atStartUp) {
+QStringList ReadMacroFile(const QString &path, const QStringList &current, bool atStartUp, bool *ok) {
+  if (ok) *ok = false;
   QStringList macros = current;
   macros.resize(kMacroEntries);
   if (path.isEmpty() || !QFileInfo(path).isFile()) {
     if (!atStartUp) ShowCannotLocate(path);
     return macros;
   }
-  ListFileOptions options;
-  options.maxLines = kMacroEntries;
-  const ListFileContents file = readListFile(path, options);
-  for (qsizetype i = 0; i < file.lines.size(); ++i) macros[i] = file.lines[i];
-  return macros;
+  QByteArray bytes;
+  QString error;
+  if (readListFileBytes(path, &bytes, &error) != ListFileStatus::Ok || !isListFileBytes(bytes)) {
+    // A file of other bytes (a zero byte) is no macro list: nothing of it
+    // is taken.
+    msgBox(QStringLiteral("This file cannot be read as a macro file:\r\n\r\n") + QDir::toNativeSeparators(path) +
+               (error.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + error),
+           mb::OkOnly | mb::Exclamation);
+    return macros;
+  }
+  if (ok) *ok = true;
+  return macrosFromBytes(bytes, macros);
 }
 
 QStringList ReadShortcutList(const QString &path) {
   if (path.isEmpty() || !QFileInfo(path).exists()) return {};
-  const ListFileContents file = readListFile(path);
-  if (!file.ok()) ShowCannotLocate(path);
-  return file.lines;
+  QByteArray bytes;
+  QString error;
+  if (readListFileBytes(path, &bytes, &error) != ListFileStatus::Ok) {
+    ShowCannotLocate(path);
+    return {};
+  }
+  if (!isListFileBytes(bytes)) {
+    msgBox(QStringLiteral("This file cannot be read as a short-cut file:\r\n\r\n") + QDir::toNativeSeparators(path),
+           mb::OkOnly | mb::Exclamation);
+    return {};
+  }
+  return splitListLines(bytes);
 }
 
 }  // namespace vh::vault

@@ -32,8 +32,9 @@ QStringList splitDialogAnswer(const QString &answer);
 
 // The macro table: entries 1 to 256 from the file's lines (entry i at
 // index i - 1); entries after the last line keep their texts.  A missing
-// file is reported except at start-up.
-QStringList ReadMacroFile(const QString &path, const QStringList &current, bool atStartUp);
+// file is reported except at start-up, and so is a file that is no list
+// (a zero byte in it); `ok` says whether the file was taken.
+QStringList ReadMacroFile(const QString &path, const QStringList &current, bool atStartUp, bool *ok = nullptr);
 // The shortcut list's lines; an empty or missing path gives none.
 QStringList ReadShortcutList(const QString &path);
 

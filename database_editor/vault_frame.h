@@ -53,6 +53,13 @@ class VaultFrame : public QMainWindow {
 
   VaultSettings settings;
   QStringList macros = QStringList(256);
+  // The history of entered texts for the run, every entry followed by CR:
+  // the cell-editing options window and the locate window list it.
+  QString EntryHistory;
+  // The accented letter chosen last, where its list opens next.
+  int SymbolListPosition = 0;
+  // The field the locate command searches alone; empty: every field.
+  QString LocateFieldName;
   QString settingsPath;
   bool ClosingWithoutQuestion = false;
   int FocusOnGrid = 1;

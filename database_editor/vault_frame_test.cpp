@@ -280,9 +280,9 @@ TEST_F(VaultTest, KeysOfTheGridAndTheFocusSwitch) {
   });
   QTest::keyClick(view, Qt::Key_C, Qt::AltModifier);
   EXPECT_EQ(buffers, 1);
-  // A key of a later window says so.
+  // A key of a later window says so (Ctrl+1, the font for cells).
   prompts().clear();
-  QTest::keyClick(view, Qt::Key_3, Qt::ControlModifier);
+  QTest::keyClick(view, Qt::Key_1, Qt::ControlModifier);
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, "This option is not available in the Varnholt suite.");
 }
@@ -518,7 +518,7 @@ TEST_F(VaultTest, LaterCommandsSayTheyAreNotAvailableAndNeedATable) {
   ASSERT_TRUE(trigger("mnuSearch_Locate"));
   EXPECT_TRUE(prompts().messages.isEmpty());
   ASSERT_TRUE(frame->OpenTable(sample()));
-  for (const char *name : {"mnuEdit_Options", "mnuInsert_Symbol", "mnuMisc_MyProg", "mnuMisc_Help"}) {
+  for (const char *name : {"mnuInsert_Symbol", "mnuMisc_MyProg", "mnuMisc_Help"}) {
     prompts().clear();
     ASSERT_TRUE(trigger(name)) << name;
     ASSERT_EQ(prompts().messages.size(), 1) << name;

@@ -49,7 +49,7 @@ VaultHost::VaultHost(VaultFrame &frame) : frame_(frame) {
   bindSetting(QStringLiteral("MenuFont.Size"), line::MenuFontSize);
   bindSetting(QStringLiteral("MenuFont.Bold"), line::MenuFontBold);
   setValue(QStringLiteral("NativeExtensions"), QStringLiteral("dbf;mdb;accdb"));
-  installVaultFileDialog();
+  installVaultFileDialog(&frame_.settings, &frame_.RecordTextValuesOnly);
 }
 
 VaultHost::~VaultHost() { removeVaultFileDialog(); }

@@ -16,7 +16,9 @@ inline constexpr int SavedDrive = 9, SavedFolder = 10, SavedPattern = 11;
 inline constexpr int YourProgram = 12, LocateIgnoreCase = 14, GridBackColour = 15;
 inline constexpr int ReportFormPath = 17, MacroFile = 18, ShortcutFile = 19;
 inline constexpr int ShapeSize = 24, SymbolSize = 25;
-inline constexpr int Delimiter = 29, LocateInFieldOnly = 30, LocateText = 83, UseTabDelimiter = 85;
+inline constexpr int Delimiter = 29, LocateInFieldOnly = 30, LocateText = 83, LocateFieldIndex = 84,
+                     UseTabDelimiter = 85;
+inline constexpr int ContentsSearchText = 31;
 inline constexpr int ExportToClipboard = 32, ExportFontSize = 39, ExportHangingIndent = 41,
                      ExportNumberPlaceholder = 43, UseSmartQuotes = 52;
 inline constexpr int UseColumnWidthsFile = 33, StandardFileDialog = 34;

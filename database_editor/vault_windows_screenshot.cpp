@@ -3,7 +3,11 @@
 // find and replace, the delimited-text settings, the cell size and the
 // program's own file dialog.
 
+#include <QAction>
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
 
 #include "common/database_windows/cell_size_dialog.h"
 #include "common/database_windows/record_dialogs.h"
@@ -13,7 +17,12 @@
 #include "common/file_dialogs/file_dialog_runner.h"
 #include "common/testing/screenshot.h"
 #include "database_editor/delimited_text.h"
+#include "common/text_windows/macros_window.h"
+#include "database_editor/cell_options.h"
 #include "database_editor/locate_replace.h"
+#include "database_editor/contents_search_window.h"
+#include "database_editor/locate_window.h"
+#include "database_editor/quick_view.h"
 #include "database_editor/test_vault.h"
 
 namespace vh::vault::test {
@@ -47,6 +56,9 @@ TEST_F(VaultWindowsPicture, PicturesOfTheRecordWindows) {
   pictureOf<frmGlobalReplace>(*this, "mnuSearch_Replace", "vault-replace.png");
   pictureOf<frmDelimDb>(*this, "mnuCopy_DelimitedText", "vault-delimited-text.png");
   pictureOf<frmResize>(*this, "mnuDisplay_Cell", "vault-cell-size.png");
+  pictureOf<frmEdOptions>(*this, "mnuEdit_Options", "vault-cell-options.png");
+  pictureOf<frmMacros>(*this, "mnuEdit_Macros", "vault-cell-macros.png");
+  pictureOf<frmLocate>(*this, "mnuSearch_Locate", "vault-locate.png");
   setOwnFileDialogRunner(nullptr);
   frame->settings.set(line::FileDialogFolder, path("Sample"));
   copyOfSample("Garden");
@@ -58,6 +70,42 @@ TEST_F(VaultWindowsPicture, PicturesOfTheRecordWindows) {
     vh::test::keepPicture(*list, QStringLiteral("vault-word-list.png"));
     list->close();
   }
+}
+
+// The contents search from the file dialog's F3, after a search of the
+// sample folder, and the quick view of its find.
+TEST_F(VaultWindowsPicture, PictureOfTheContentsSearch) {
+  start();
+  frame->show();
+  setOwnFileDialogRunner(nullptr);
+  frame->settings.set(line::FileDialogFolder, path("Sample"));
+  copyOfSample("Garden");
+  frmQuickViewDb::setRunner([](frmQuickViewDb &v) {
+    v.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(v, QStringLiteral("vault-quick-view.png"));
+    v.accept();
+  });
+  frmFindDbContents::setRunner([](frmFindDbContents &w) {
+    w.show();
+    w.txtContents->setText(QStringLiteral("pole"));
+    w.cmdSearch->click();
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("vault-contents-search.png"));
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(0));
+    w.cmdView->click();
+    w.cmdFinish->click();
+  });
+  frmMyGetFile::setRunner([](frmMyGetFile &d) {
+    d.show();
+    QApplication::processEvents();
+    d.findChild<QAction *>("mnuFile_FindString")->trigger();
+    d.reject();
+  });
+  EXPECT_TRUE(trigger("mnuFile_Open"));
+  frmMyGetFile::setRunner(nullptr);
+  frmFindDbContents::setRunner(nullptr);
+  frmQuickViewDb::setRunner(nullptr);
 }
 
 }  // namespace

@@ -53,6 +53,9 @@ TEST_F(WindowTable, EveryWindowFitsTheScreenAndShowsItsControlsWhole) {
       {QStringLiteral("word list"), command("MnuEdit_OpenClip")},
       {QStringLiteral("full-screen view"), command("mnuDisplay_View")},
       {QStringLiteral("resize cells"), command("mnuDisplay_Cell")},
+      {QStringLiteral("cell-editing options"), command("mnuEdit_Options")},
+      {QStringLiteral("cell macros"), command("mnuEdit_Macros")},
+      {QStringLiteral("locate string"), command("mnuSearch_Locate")},
   }));
 }
 

@@ -30,6 +30,7 @@
 #include "common/database_windows/column_widths.h"
 #include "common/database_windows/database_info.h"
 #include "common/database_windows/export_dialogs.h"
+#include "common/database_windows/grid_symbols.h"
 #include "common/database_windows/record_text.h"
 #include "common/database_windows/record_tools.h"
 #include "common/database_windows/table_grid_moves.h"
@@ -197,7 +198,8 @@ void frmDatabase::buildMenus() {
   QMenu *edit = menuBar->addMenu(QStringLiteral("&Edit"));
   addCommand(edit, "mnuEdit_Card", QStringLiteral("Edit record as car&d"), QStringLiteral("Alt+Backspace"),
              [this] { EditAsCard(recordTarget()); });
-  addCommand(edit, "mnuEdit_Symbol", QStringLiteral("&Get symbol from chart"), QString(), na());
+  addCommand(edit, "mnuEdit_Symbol", QStringLiteral("&Get symbol from chart"), QString(),
+             [this] { InsertGridSymbol(grdDataGrid->view(), false, nullptr, this); });
   addCommand(edit, "mnuEdit_EmptyRow", QStringLiteral("&Empty current row"), QString(),
              [this] { EmptyCurrentRow(recordTarget()); });
   addCommand(edit, "mnuEdit_CopyRow", QStringLiteral("&Copy row to buffer ( Alt-C )"), QString(),
@@ -570,8 +572,11 @@ void frmDatabase::onGridKeyDown(int &key, int &shift) {
       case 'D': DuplicateCurrentRow(t); break;
       default: EditAsCard(t); break;
     }
-  } else if (ctrl && (key == '3' || key == vk::F5)) {
-    ShowOptionNotAvailable();  // the symbol chart, the selection window
+  } else if (ctrl && key == '3') {
+    InsertGridSymbol(grdDataGrid->view(), false, nullptr, this);
+    consume();
+  } else if (ctrl && key == vk::F5) {
+    ShowOptionNotAvailable();  // the selection window
     consume();
   } else if (none && key == vk::F1) {
     ShowHelpText();

@@ -1,5 +1,6 @@
 #include "common/testing/clipboard_rtf.h"
 #include "common/database_windows/table_viewer.h"
+#include "common/database_windows/grid_symbols.h"
 
 #include <functional>
 
@@ -14,6 +15,8 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTreeWidget>
+#include <QLineEdit>
+#include <QListWidget>
 #include <gtest/gtest.h>
 
 #include "common/database_windows/database_info.h"
@@ -276,10 +279,37 @@ TEST_F(ViewerTest, EscAndRejectStillWriteTheEditedRecordAndRestoreTheFolder) {
   }
 }
 
+TEST_F(ViewerTest, TheSymbolCommandInsertsAnAccentedLetterAndItsListOpensAtTheFirstEntry) {
+  frmDatabase &v = open();
+  int opened = -1, openings = 0;
+  frmGridSymbols::setRunner([&](frmGridSymbols &w) {
+    ++openings;
+    opened = w.lstSymbols->currentRow();
+    w.lstSymbols->setCurrentRow(5);  // "ü"
+    w.cmdInsert->click();
+  });
+  QTableView *view = v.grdDataGrid->view();
+  v.grdDataGrid->setBookmark(0);
+  v.grdDataGrid->setCol(0);
+  v.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+  v.activateWindow();
+  view->setFocus();
+  view->edit(view->currentIndex());
+  auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+  ASSERT_TRUE(editor) << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+  editor->setCursorPosition(0);
+  ASSERT_TRUE(v.runCommand("mnuEdit_Symbol"));
+  ASSERT_TRUE(v.runCommand("mnuEdit_Symbol"));
+  frmGridSymbols::setRunner(nullptr);
+  EXPECT_EQ(openings, 2);
+  EXPECT_EQ(opened, 0) << "the viewer keeps no position";
+  EXPECT_TRUE(editor->text().startsWith(QStringLiteral("üü"))) << editor->text().toStdString();
+}
+
 TEST_F(ViewerTest, KeysAndCommandsOfLaterWindowsSaySo) {
   frmDatabase &v = open();
-  for (const char *name : {"mnuSelect",
-                           "mnuDisplay_Cell", "mnuEdit_Symbol"}) {
+  for (const char *name : {"mnuSelect", "mnuDisplay_Cell"}) {
     prompts().clear();
     ASSERT_TRUE(v.runCommand(name)) << name;
     ASSERT_EQ(prompts().messages.size(), 1) << name;

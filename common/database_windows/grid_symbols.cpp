@@ -1,0 +1,148 @@
+#include "common/database_windows/grid_symbols.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "common/platform/system/object_names.h"
+
+namespace vh {
+
+const QStringList &gridSymbolEntries() {
+  static const QStringList entries = [] {
+    // Windows-1252 codes, in the list's order.
+    static const int codes[] = {196, 228, 214, 246, 220, 252, 223, 140, 156, 205, 237, 201, 233, 193, 225, 211, 243, 218,
+                                250, 221, 253, 204, 236, 200, 232, 192, 224, 210, 242, 217, 249, 206, 238, 202, 234, 194,
+                                226, 212, 244, 219, 251, 195, 227, 213, 245, 207, 239, 203, 235, 159, 255, 197, 229, 216,
+                                248, 198, 230, 199, 231, 209, 241, 138, 154, 208, 240, 222, 254, 161, 191};
+    QStringList list;
+    for (int code : codes) {
+      // The three codes below 160 that are not Latin-1.
+      const char16_t c = code == 140 ? u'\u0152' : code == 156 ? u'\u0153' : code == 159 ? u'\u0178'
+                       : code == 138 ? u'\u0160' : code == 154 ? u'\u0161' : char16_t(code);
+      list << QStringLiteral("   ") + QChar(c);
+    }
+    return list;
+  }();
+  return entries;
+}
+
+frmGridSymbols::frmGridSymbols(int position, QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmGridSymbols"));
+  setWindowTitle(QString());
+  lstSymbols = objectNamed(new QListWidget(this), "lstSymbols");
+  lstSymbols->addItems(gridSymbolEntries());
+  QFont f(QStringLiteral("Cambria"));
+  f.setPointSizeF(15.75);
+  lstSymbols->setFont(f);
+  cmdInsert = objectNamed(new QPushButton(QStringLiteral("In&sert"), this), "cmdInsert");
+  cmdCancel = objectNamed(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
+  cmdInsert->setDefault(true);
+  auto *buttons = new QHBoxLayout;
+  buttons->addWidget(cmdInsert);
+  buttons->addWidget(cmdCancel);
+  auto *layout = new QVBoxLayout(this);
+  layout->addWidget(lstSymbols, 1);
+  layout->addLayout(buttons);
+  const int at = position >= 0 && position < lstSymbols->count() ? position : 0;
+  lstSymbols->setCurrentRow(at);
+  connect(cmdInsert, &QPushButton::clicked, this, &frmGridSymbols::Insert);
+  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(lstSymbols, &QListWidget::itemDoubleClicked, this, &frmGridSymbols::Insert);
+  lstSymbols->installEventFilter(this);
+  resize(200, 420);
+  lstSymbols->setFocus();
+}
+
+void frmGridSymbols::Insert() {
+  const int row = lstSymbols->currentRow();
+  if (row < 0) return;
+  chosen = lstSymbols->item(row)->text().mid(3);
+  chosenPosition = row;
+  accept();
+}
+
+bool frmGridSymbols::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == lstSymbols && event->type() == QEvent::KeyPress) {
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->text() == QLatin1String("-")) {
+      Insert();
+      return true;
+    }
+    if (key->key() == Qt::Key_Escape) {
+      reject();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+QString frmGridSymbols::showModal(int *position, QWidget *parent) {
+  frmGridSymbols window(position ? *position : 0, parent);
+  runModal(window);
+  if (position && window.chosenPosition >= 0) *position = window.chosenPosition;
+  return window.chosen;
+}
+
+namespace {
+
+// The cell editor the grid has open, or null.
+QWidget *openCellEditor(QTableView *view) {
+  QWidget *focus = QApplication::focusWidget();
+  if (!focus || !view->viewport()->isAncestorOf(focus)) return nullptr;
+  if (qobject_cast<QLineEdit *>(focus) || qobject_cast<QPlainTextEdit *>(focus) || qobject_cast<QTextEdit *>(focus))
+    return focus;
+  return nullptr;
+}
+
+template <class Edit>
+void insertAtCaret(Edit *edit, int caret, const QString &text) {
+  QTextCursor c = edit->textCursor();
+  c.setPosition(std::min(caret, int(edit->document()->characterCount() - 1)));
+  c.insertText(text);
+  edit->setTextCursor(c);
+}
+
+}  // namespace
+
+void InsertGridSymbol(QTableView *view, bool selectionStops, int *position, QWidget *parent) {
+  QWidget *editor = openCellEditor(view);
+  int caret = 0;
+  if (auto *line = qobject_cast<QLineEdit *>(editor)) {
+    if (line->hasSelectedText() && selectionStops) return;
+    caret = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+    line->deselect();
+  } else if (auto *plain = qobject_cast<QPlainTextEdit *>(editor)) {
+    QTextCursor c = plain->textCursor();
+    if (c.hasSelection() && selectionStops) return;
+    caret = c.hasSelection() ? c.selectionStart() : c.position();
+  } else if (auto *rich = qobject_cast<QTextEdit *>(editor)) {
+    QTextCursor c = rich->textCursor();
+    if (c.hasSelection() && selectionStops) return;
+    caret = c.hasSelection() ? c.selectionStart() : c.position();
+  }
+  const QString symbol = frmGridSymbols::showModal(position, parent);
+  if (symbol.isEmpty()) return;
+  if (!editor) {
+    view->edit(view->currentIndex());
+    editor = openCellEditor(view);
+    caret = 0;
+  }
+  if (auto *line = qobject_cast<QLineEdit *>(editor)) {
+    line->setCursorPosition(caret);
+    line->insert(symbol);
+  } else if (auto *plain = qobject_cast<QPlainTextEdit *>(editor)) {
+    insertAtCaret(plain, caret, symbol);
+  } else if (auto *rich = qobject_cast<QTextEdit *>(editor)) {
+    insertAtCaret(rich, caret, symbol);
+  }
+}
+
+}  // namespace vh

@@ -1,0 +1,91 @@
+#pragma once
+// frmMacros: 256 numbered text macros, kept in a macro file of 256 lines
+// (line k the text of macro k, every line ended by CR LF, no header).
+// The user edits the texts in the list and inserts one; the program's
+// table takes the list's texts back only as the window closes, and the
+// disk only through "&Save to disk".
+
+#include <QDialog>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+#include "common/platform/system/modal_driver.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+
+namespace vh {
+
+inline constexpr int kTextMacroCount = 256;
+
+// The macros a file's bytes give over the current ones: at most 256 lines
+// in order, so a file of fewer lines changes only the first macros.  A
+// line that is not UTF-8 is Windows-1252.
+QStringList macrosFromBytes(const QByteArray &bytes, const QStringList &current);
+// The 256 texts as the file holds them (missing ones empty).
+QByteArray macroFileBytes(const QStringList &macros);
+// Why a text cannot stand as a macro ("" when it can): a line break would
+// shift every later macro when the file is read back.
+QString macroTextProblem(const QString &text);
+// Writes the file whole or not at all; false with the reason.
+bool writeMacroFile(const QString &path, const QStringList &macros, QString *reason = nullptr);
+
+struct MacrosWindowOptions {
+  // The program's table: macro i at index i - 1, 256 entries.
+  QStringList *macros = nullptr;
+  // The file the table came from: the caption, the name the save and
+  // open dialogs propose.  "&New file" and "&Save to disk" change it.
+  QString *macroFile = nullptr;
+  // The program's form: the insert button reads "&Insert into field" and
+  // "&New file" reads another macro file into the list.
+  bool intoField = false;
+  // Reads a chosen macro file over the list's texts (the program's reader,
+  // which names a file it cannot take, and gives nullopt then); empty:
+  // read here.
+  std::function<std::optional<QStringList>(const QString &path, const QStringList &current)> readMacroFile;
+  // A save that failed; empty: a box "Cannot save this file :".
+  std::function<void(const QString &path, const QString &reason)> saveFailed;
+};
+
+class frmMacros : public QDialog, public ModalDriver<frmMacros> {
+ public:
+  frmMacros(MacrosWindowOptions options, QWidget *parent = nullptr);
+  // The text of the macro chosen with the insert button or "-", empty when
+  // none was; the table has the list's texts afterwards in any case.
+  static QString showModal(const MacrosWindowOptions &options, QWidget *parent = nullptr);
+
+  QTreeWidget *lvMacros;
+  QLineEdit *txtMacro;
+  QLabel *lblFill;
+  QPushButton *cmdInsert, *cmdPutIntoMacro, *cmdEdit, *cmdSaveFile, *cmdNewFile, *cmdCancel;
+
+  void cmdInsert_Click();
+  void cmdPutIntoMacro_Click();
+  void cmdEdit_Click();
+  void cmdSaveFile_Click();
+  void cmdNewFile_Click();
+  void StoreMacrosAndClose();
+  // The texts the list holds now, in row order.
+  QStringList listedMacros() const;
+  QString chosenText() const { return chosen_; }
+  // Esc and the close box, as the window's cancel.
+  void reject() override;
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void fillList(const QStringList &macros);
+  int selectedRow() const;
+  // Puts the edit line into the selected row; false after saying why not.
+  bool writeEditLine();
+  void showCaption();
+  MacrosWindowOptions options_;
+  QString chosen_;
+  bool stored_ = false;
+};
+
+}  // namespace vh

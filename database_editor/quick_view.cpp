@@ -1,0 +1,187 @@
+#include "database_editor/quick_view.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "common/database_windows/record_text.h"
+#include "common/database_windows/table_messages.h"
+#include "common/database_windows/table_source.h"
+#include "common/platform/system/message_box.h"
+#include "common/platform/system/object_names.h"
+#include "common/platform/widgets/grid.h"
+
+namespace vh::vault {
+
+frmQuickViewDb::frmQuickViewDb(const QuickViewRequest &request, QWidget *parent)
+    : QDialog(parent), request_(request) {
+  setObjectName(QStringLiteral("frmQuickViewDb"));
+  if (!request_.valuesOnly) request_.valuesOnly = &localValuesOnly_;
+  grdDataGrid = objectNamed(new vh::Grid(this), "grdDataGrid");
+  auto button = [this](const char *name, const QString &caption, QWidget *owner) {
+    auto *b = objectNamed(new QPushButton(caption, owner), name);
+    b->setAutoDefault(false);
+    return b;
+  };
+  cmdClose = button("cmdClose", QStringLiteral("&End"), this);
+  cmdFind = button("cmdFind", QStringLiteral("&Find"), this);
+  cmdWinSize = button("cmdWinSize", QStringLiteral("&Window"), this);
+  cmdCard = button("cmdCard", QStringLiteral("C&ard"), this);
+  frameRecord = objectNamed(new QFrame(this), "frameRecord");
+  frameRecord->setFrameShape(QFrame::Box);
+  frameRecord->setAutoFillBackground(true);
+  txtRecord = objectNamed(new QPlainTextEdit(frameRecord), "txtRecord");
+  txtRecord->setLineWrapMode(QPlainTextEdit::NoWrap);
+  QFont courier(QStringLiteral("Courier New"));
+  courier.setPointSize(9);
+  txtRecord->setFont(courier);
+  cmdExit = button("cmdExit", QStringLiteral("E&xit"), frameRecord);
+  cmdNames = button("cmdNames", QStringLiteral("Na&mes"), frameRecord);
+  cmdPrevious = button("cmdPrevious", QStringLiteral("&Previous"), frameRecord);
+  cmdNext = button("cmdNext", QStringLiteral("&Next"), frameRecord);
+  cmdFirst = button("cmdFirst", QStringLiteral("&First"), frameRecord);
+  cmdLast = button("cmdLast", QStringLiteral("&Last"), frameRecord);
+  auto *cardButtons = new QHBoxLayout;
+  for (QPushButton *b : {cmdExit, cmdNames, cmdPrevious, cmdNext, cmdFirst, cmdLast}) cardButtons->addWidget(b);
+  auto *card = new QVBoxLayout(frameRecord);
+  card->addWidget(txtRecord, 1);
+  card->addLayout(cardButtons);
+  frameRecord->resize(560, 360);
+  frameRecord->hide();
+
+  auto *buttons = new QHBoxLayout;
+  for (QPushButton *b : {cmdClose, cmdFind, cmdWinSize, cmdCard}) buttons->addWidget(b);
+  buttons->addStretch();
+  auto *layout = new QVBoxLayout(this);
+  layout->addWidget(grdDataGrid, 1);
+  layout->addLayout(buttons);
+  resize(900, 560);
+
+  connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cmdWinSize, &QPushButton::clicked, this, [this] { setWindowState(windowState() ^ Qt::WindowMaximized); });
+  connect(cmdFind, &QPushButton::clicked, this, &frmQuickViewDb::FindInTable);
+  connect(cmdCard, &QPushButton::clicked, this, &frmQuickViewDb::ShowCard);
+  connect(cmdFirst, &QPushButton::clicked, this, [this] { StepCard(0); });
+  connect(cmdPrevious, &QPushButton::clicked, this, [this] { StepCard(1); });
+  connect(cmdNext, &QPushButton::clicked, this, [this] { StepCard(2); });
+  connect(cmdLast, &QPushButton::clicked, this, [this] { StepCard(3); });
+  connect(cmdNames, &QPushButton::clicked, this, [this] {
+    *request_.valuesOnly = *request_.valuesOnly == 1 ? 0 : 1;
+    showRecordText();
+  });
+  connect(cmdExit, &QPushButton::clicked, this, [this] {
+    frameRecord->hide();
+    grdDataGrid->setEnabled(true);
+    grdDataGrid->Refresh();
+    grdDataGrid->setFocus();
+  });
+
+  // Read-only and shared: viewing a find takes no table from anyone.
+  const QString path = QDir(request_.folder).filePath(request_.table);
+  dbase::Problem problem;
+  auto table = dbase::Table::open(path, dbase::Table::Mode::ReadOnly, &problem);
+  if (!table) {
+    msgBox(openFailureText(path, problem), mb::OkOnly | mb::Exclamation);
+    return;
+  }
+  source_ = std::make_unique<TableSource>(std::move(table));
+  grdDataGrid->SetRecordSource(source_.get());
+  grdDataGrid->setAllowUpdate(false);
+  // The caption names the file as the file system spells it.
+  const QFileInfo info(path);
+  setWindowTitle(QDir::toNativeSeparators(info.absolutePath()) + QDir::separator() + info.fileName());
+  if (source_->rowCount() > 0) {
+    const int row = std::clamp(request_.row, 0, source_->rowCount() - 1);
+    grdDataGrid->setBookmark(source_->bookmark(row));
+    grdDataGrid->setCol(std::clamp(request_.column, 0, std::max(0, source_->fieldCount() - 1)));
+    grdDataGrid->view()->scrollTo(grdDataGrid->view()->currentIndex());
+  }
+}
+
+frmQuickViewDb::~frmQuickViewDb() { grdDataGrid->SetRecordSource(nullptr); }
+
+void frmQuickViewDb::showRecordText() {
+  const int row = source_ ? source_->rowOfBookmark(grdDataGrid->Bookmark()) : -1;
+  if (row < 0) return;
+  QStringList names, values;
+  for (int f = 0; f < source_->fieldCount(); ++f) {
+    names << source_->fieldName(f);
+    values << source_->text(row, f);
+  }
+  QuickRecordText = buildRecordText(names, values, *request_.valuesOnly == 1);
+  txtRecord->setPlainText(QuickRecordText);
+}
+
+void frmQuickViewDb::ShowCard() {
+  if (!source_) return;
+  frameRecord->move((width() - frameRecord->width()) / 2, std::max(0, (height() - frameRecord->height()) / 2 - 24));
+  frameRecord->show();
+  frameRecord->raise();
+  grdDataGrid->setEnabled(false);
+  showRecordText();
+}
+
+void frmQuickViewDb::StepCard(int step) {
+  if (!source_ || source_->rowCount() == 0) return;
+  const int last = source_->rowCount() - 1;
+  int row = source_->rowOfBookmark(grdDataGrid->Bookmark());
+  if (row < 0) row = last;  // after a search that found nothing: past the end
+  switch (step) {
+    case 0: row = 0; break;
+    case 1: row = std::max(0, row - 1); break;
+    case 2: row = std::min(last, row + 1); break;
+    default: row = last; break;
+  }
+  grdDataGrid->setBookmark(source_->bookmark(row));
+  showRecordText();
+}
+
+void frmQuickViewDb::FindInTable() {
+  if (!source_) return;
+  InputRequest ask;
+  ask.prompt = QStringLiteral("Enter string to find in database\r\n\r\nSearch is not sensitive to case");
+  ask.title = windowTitle();
+  ask.defaultText = QuickFindText;
+  const auto answer = inputBox(ask, this);
+  if (!answer) return;
+  QuickFindText = *answer;
+  if (QuickFindText.isEmpty()) return;
+  int row = source_->rowOfBookmark(grdDataGrid->Bookmark());
+  if (row < 0) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  int field = grdDataGrid->Col() + 1;
+  int foundRow = -1, foundField = -1;
+  for (; row < source_->rowCount() && foundRow < 0; ++row, field = 0)
+    for (; field < source_->fieldCount(); ++field)
+      if (source_->text(row, field).contains(QuickFindText, Qt::CaseInsensitive)) {
+        foundRow = row;
+        foundField = field;
+        break;
+      }
+  QApplication::restoreOverrideCursor();
+  if (foundRow < 0) {
+    QApplication::beep();
+    msgBox(QStringLiteral("No (further) match for this string !\r\n\r\n\"") + QuickFindText + QStringLiteral("\"\r\n"),
+           mb::OkOnly | mb::Exclamation);
+  } else {
+    grdDataGrid->setBookmark(source_->bookmark(foundRow));
+    grdDataGrid->setCol(foundField);
+    grdDataGrid->view()->scrollTo(grdDataGrid->view()->currentIndex());
+  }
+  grdDataGrid->setFocus();
+}
+
+bool frmQuickViewDb::showModal(const QuickViewRequest &request, QWidget *parent) {
+  frmQuickViewDb window(request, parent);
+  if (!window.opened()) return false;
+  runModal(window);
+  return true;
+}
+
+}  // namespace vh::vault
