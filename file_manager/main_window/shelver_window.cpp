@@ -1,4 +1,6 @@
 #include "file_manager/main_window/shelver_window.h"
+#include "file_manager/main_window/recycle_bin_window.h"
+#include "file_manager/main_window/access_log_window.h"
 #include "file_manager/main_window/shelver_picker.h"
 #include "file_manager/core/picker_form.h"
 
@@ -88,7 +90,11 @@ frmFileManager::frmFileManager(QWidget *parent) : QMainWindow(parent) {
       return;
     }
   };
-  context.recordOpened = [this](const QString &path) { recentFiles.add(path); };
+  context.recordOpened = [this](const QString &path) {
+    recentFiles.add(path);
+    if (settings.number(line::LogLoadedFiles) == 1)
+      accessLog.record(path, QDateTime::currentDateTime(), settings.number(line::LogOnlyUpdate) == 1);
+  };
   setDispatchContext(context);
 }
 
@@ -397,7 +403,7 @@ void frmFileManager::wireToolButtons() {
   menu("cmdWindowsOptions", QStringLiteral("&Windows/Program options"));
   menu("cmdDouble", QStringLiteral("Two drive display"));
   menu("cmdFileInfo", QStringLiteral("File information"));
-  own("cmdRecycle", [this] { ShowRecycleBin(this); });
+  own("cmdRecycle", [this] { ShowRecycleBinWindow(settings, this); });
   menu("cmdRecentFiles", QStringLiteral("&Recent files / folders"));
   menu("cmdAppend", QStringLiteral("Append clipboard data to file"));
   menu("cmdOpenFileWith", QStringLiteral("&Open file with ...    ( Alt-Backspace )"));
@@ -495,7 +501,9 @@ void frmFileManager::buildMenus() {
   });
   unavailable(edit, "Load file tem&plate    ( Alt-F8 )");
   addCommand(edit, QStringLiteral("Ma&ke file email &attachment"), {}, [] { TellOptionNotAvailable(); });
-  for (const char *caption : {"Build co&mposite file", "&Deconstruct composite file", "Alter &file names",
+  addCommand(edit, QStringLiteral("Build co&mposite file"), {}, &frmFileManager::mnuEdit_CombineFiles_Click);
+  addCommand(edit, QStringLiteral("&Deconstruct composite file"), {}, &frmFileManager::mnuEdit_Deconstruct_Click);
+  for (const char *caption : {"Alter &file names",
                               "Alter si&ze of image files", "Con&vert file type    ( Ctrl-Shift-V )",
                               "Capture screen    ( Ctrl-Shift-P )"})
     unavailable(edit, caption);
@@ -542,7 +550,7 @@ void frmFileManager::buildMenus() {
   addCommand(view, QStringLiteral("Select all chec&ked items"), {}, &frmFileManager::selectTickedItems);
   addCommand(view, QStringLiteral("Set date filter for listing"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_F5),
              &frmFileManager::ShowDateFilter);
-  unavailable(view, "View lo&g file", K(Qt::CTRL | Qt::SHIFT | Qt::Key_F8));
+  addCommand(view, QStringLiteral("View lo&g file"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_F8), &frmFileManager::ShowAccessLog);
   addCommand(view, QStringLiteral("Appearance    ( Alt-A )"), {}, &frmFileManager::ShowAppearance);
 
   QMenu *copy = menuBar()->addMenu(QStringLiteral("&Copy"));
@@ -728,6 +736,10 @@ void frmFileManager::startUp(const QStringList &arguments, const StartOptions &o
   if (const QString problem = recentFiles.read(recentFilesPath()); !problem.isEmpty())
     msgBox(problem, mb::OkOnly | mb::Exclamation);
   settings.read(settingsPath_);
+  if (QString logPath = settings.text(line::AccessLogFile); !logPath.isEmpty()) {
+    ReadAccessLog(accessLog, logPath, true);
+    settings.set(line::AccessLogFile, logPath);
+  }
 
   txtSearchString->setText(settings.text(line::SearchText));
   applyMenuFont();
@@ -1780,12 +1792,17 @@ void frmFileManager::closeEvent(QCloseEvent *event) {
                       QString(), reason, QString(), QStringLiteral("These file errors of the session are not kept:"),
                       QString(), Host::current().value(QStringLiteral("FileErrorLog")).toString()}),
            mb::OkOnly | mb::Exclamation);
+  // Only a log that was read (or begun in the log window) is written back:
+  // one that could not be read is left as it lies.
+  if (accessLog.count >= 0) SaveAccessLog(accessLog, settings.text(line::AccessLogFile));
   event->accept();
   // The windows opened beside the list (a sound playing, ...) go with the
   // main window: the program ends with it.
   for (QWidget *w : QApplication::topLevelWidgets())
     if (w != this && w->isVisible() && !qobject_cast<QMenu *>(w)) w->close();
 }
+
+void frmFileManager::ShowAccessLog() { frmViewLogFile::showModal(accessLog, settings, this); }
 
 void frmFileManager::ShowTopicalList() { showTopicalListAdding({}); }
 

@@ -15,6 +15,7 @@
 
 #include "common/core/command_table.h"
 #include "common/core/directory_lister.h"
+#include "file_manager/core/access_log.h"
 #include "file_manager/core/command_line.h"
 #include "file_manager/core/file_dispatch.h"
 #include "file_manager/core/recent_files.h"
@@ -99,6 +100,9 @@ class frmFileManager : public QMainWindow {
   // VH_Shelver.rec beside the settings file: read at the load, each file
   // the dispatcher opens noted, written whole at the close.
   RecentFiles recentFiles;
+  // The log of opened files (settings lines 416 to 418).
+  AccessLog accessLog;
+  void ShowAccessLog();
   QString recentFilesPath() const;
   // "&Recent files / folders" (F5): the record in the recent-files window,
   // then the file or folder chosen there; "&Add file to this group"
@@ -311,6 +315,8 @@ class frmFileManager : public QMainWindow {
   void mnuCopy_DeleteOnDrives_Click();
   // "File information" (Ctrl+I): the short form on the selected file.
   void mnuFile_FileInfo_Click();
+  void mnuEdit_CombineFiles_Click();
+  void mnuEdit_Deconstruct_Click();
   // The names of the selected files: mode 0 to the clipboard ("&Quick copy
   // file names", Ctrl+Shift+F), 1 in a text window (Ctrl+Alt+F).
   void ListSelectedNames(int mode);

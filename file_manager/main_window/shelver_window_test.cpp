@@ -2081,7 +2081,7 @@ TEST_F(ShelverMenuTest, TheStartUpOptionIsChosenKeptOrPutBack) {
 TEST_F(ShelverMenuTest, MenuEntriesOfWindowsNotBuiltSayNotAvailable) {
   start({root});
   const char *captions[] = {"Two drive display", "Directory information    ( Ctrl-Shift-I )", "Manipulate folders",
-                            "Show sets of files    ( Alt-F5 )", "Alter &file names", "View lo&g file",
+                            "Show sets of files    ( Alt-F5 )", "Alter &file names", "Files in tree branch",
                             "Batch back&up", "Load pro&gram(s)", "Settings", "&Brief help",
                             "&Main commands as list   ( Alt-M )"};
   for (const char *caption : captions) {

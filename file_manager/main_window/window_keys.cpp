@@ -4,6 +4,7 @@
 // them has the focus, so the QuickView text keeps its own keys.
 
 #include <QAction>
+#include "file_manager/main_window/recycle_bin_window.h"
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -78,7 +79,7 @@ void frmFileManager::installWindowKeys() {
     QString chosen = BrowseForFolderPath(QStringLiteral("Select a folder to go to"));
     if (!chosen.isEmpty()) GoToFolder(chosen);
   });
-  key(All, QKeySequence(Qt::CTRL | Qt::Key_R), [this] { ShowRecycleBin(this); });
+  key(All, QKeySequence(Qt::CTRL | Qt::Key_R), [this] { ShowRecycleBinWindow(settings, this); });
   key(All, QKeySequence(Qt::ALT | Qt::Key_U), [folder] { RunUnicodeFileExplorer(folder()); });
   key(All, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_U), [this] { ShowUnicodeFiles(); });
   key(All, QKeySequence(Qt::CTRL | Qt::Key_E), [] { RunTextEditor(QString()); });
