@@ -1,6 +1,7 @@
 #include "file_manager/main_window/shelver_window.h"
 #include "file_manager/main_window/recycle_bin_window.h"
 #include "file_manager/main_window/access_log_window.h"
+#include "file_manager/main_window/dir_info_window.h"
 #include "file_manager/main_window/shelver_picker.h"
 #include "file_manager/core/picker_form.h"
 
@@ -472,7 +473,7 @@ void frmFileManager::buildMenus() {
              [this] { BrowseFilesFromTree(*this, 0, txtFullPath->text()); });
   unavailable(file, "Two drive display", K(Qt::Key_F6));
   addCommand(file, QStringLiteral("File information"), K(Qt::CTRL | Qt::Key_I), &frmFileManager::mnuFile_FileInfo_Click);
-  unavailable(file, "Directory information    ( Ctrl-Shift-I )");
+  addCommand(file, QStringLiteral("Directory information    ( Ctrl-Shift-I )"), {}, &frmFileManager::mnuFile_DirInfo_Click);
   unavailable(file, "Files in tree branch", K(Qt::CTRL | Qt::Key_T));
   unavailable(file, "Si&ze of directory / branch", K(Qt::SHIFT | Qt::Key_F9));
   addCommand(file, QStringLiteral("Refresh drive list"), K(Qt::CTRL | Qt::Key_F9),
@@ -1800,6 +1801,11 @@ void frmFileManager::closeEvent(QCloseEvent *event) {
   // main window: the program ends with it.
   for (QWidget *w : QApplication::topLevelWidgets())
     if (w != this && w->isVisible() && !qobject_cast<QMenu *>(w)) w->close();
+}
+
+void frmFileManager::mnuFile_DirInfo_Click() {
+  if (warnTreeOnly() || listing_) return;
+  frmDirectoryInfo::showModal(*this);
 }
 
 void frmFileManager::ShowAccessLog() { frmViewLogFile::showModal(accessLog, settings, this); }

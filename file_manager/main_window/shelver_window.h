@@ -316,6 +316,7 @@ class frmFileManager : public QMainWindow {
   // "File information" (Ctrl+I): the short form on the selected file.
   void mnuFile_FileInfo_Click();
   void mnuEdit_CombineFiles_Click();
+  void mnuFile_DirInfo_Click();
   void mnuEdit_Deconstruct_Click();
   // The names of the selected files: mode 0 to the clipboard ("&Quick copy
   // file names", Ctrl+Shift+F), 1 in a text window (Ctrl+Alt+F).

@@ -2080,7 +2080,7 @@ TEST_F(ShelverMenuTest, TheStartUpOptionIsChosenKeptOrPutBack) {
 // installation lacks say so.
 TEST_F(ShelverMenuTest, MenuEntriesOfWindowsNotBuiltSayNotAvailable) {
   start({root});
-  const char *captions[] = {"Two drive display", "Directory information    ( Ctrl-Shift-I )", "Manipulate folders",
+  const char *captions[] = {"Two drive display", "Manipulate folders",
                             "Show sets of files    ( Alt-F5 )", "Alter &file names", "Files in tree branch",
                             "Batch back&up", "Load pro&gram(s)", "Settings", "&Brief help",
                             "&Main commands as list   ( Alt-M )"};

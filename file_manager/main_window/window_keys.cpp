@@ -122,10 +122,9 @@ void frmFileManager::installWindowKeys() {
         Qt::CTRL | Qt::SHIFT | Qt::Key_N})
     key(All, QKeySequence(k), unavailable);
   for (const QKeyCombination k :
-       {Qt::CTRL | Qt::SHIFT | Qt::Key_Y, Qt::CTRL | Qt::ALT | Qt::Key_F11, Qt::CTRL | Qt::SHIFT | Qt::Key_C,
-        Qt::CTRL | Qt::SHIFT | Qt::Key_I})
+       {Qt::CTRL | Qt::SHIFT | Qt::Key_Y, Qt::CTRL | Qt::ALT | Qt::Key_F11, Qt::CTRL | Qt::SHIFT | Qt::Key_C})
     key(List | Tree, QKeySequence(k), unavailable);
-  key(Pattern, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I), unavailable);
+  key(List | Tree | Pattern, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I), entry("Directory information    ( Ctrl-Shift-I )"));
   key(List | Path | Drives, QKeySequence(Qt::ALT | Qt::Key_A), [this] { ShowAppearance(); });
   key(List | Path | Drives, QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_A), unavailable);
   key(List | Path | Pattern | Drives, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_T), unavailable);
