@@ -2,6 +2,8 @@
 #include "file_manager/main_window/recycle_bin_window.h"
 #include "file_manager/main_window/access_log_window.h"
 #include "file_manager/main_window/dir_info_window.h"
+#include "file_manager/main_window/main_commands_window.h"
+#include "file_manager/core/main_commands.h"
 #include "file_manager/main_window/shelver_picker.h"
 #include "file_manager/core/picker_form.h"
 
@@ -41,6 +43,9 @@
 #include "common/core/command_availability.h"
 #include "common/text_windows/text_format_helpers.h"
 #include "common/core/control_helpers.h"
+#include "common/core/dispatcher.h"
+#include "common/core/find_string_in_list.h"
+#include "common/core/file_helpers.h"
 #include "common/file_dialogs/topical_list_window.h"
 #include "common/core/host.h"
 #include "common/core/launcher.h"
@@ -630,7 +635,7 @@ void frmFileManager::buildMenus() {
   QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
   addCommand(help, QStringLiteral("&Help text"), {}, [this] { ShowHelpText(true); });
   unavailable(help, "&Brief help");
-  unavailable(help, "&Main commands as list   ( Alt-M )");
+  addCommand(help, QStringLiteral("&Main commands as list   ( Alt-M )"), {}, &frmFileManager::mnuHelp_MoreCommands_Click);
   addCommand(menuBar(), QStringLiteral("_ToolBar [Alt-T]"), {}, &frmFileManager::ToggleToolBars);
   addCommand(menuBar(), QStringLiteral("_Dockstrip [Alt-R]"), {}, &frmFileManager::ToggleDockstrip);
 
@@ -1801,6 +1806,61 @@ void frmFileManager::closeEvent(QCloseEvent *event) {
   // main window: the program ends with it.
   for (QWidget *w : QApplication::topLevelWidgets())
     if (w != this && w->isVisible() && !qobject_cast<QMenu *>(w)) w->close();
+}
+
+void frmFileManager::FindInMainList() {
+  QStringList names;
+  for (int i = 0; i < listModel->rowCount(); ++i) names << listModel->row(i).name;
+  const int found = vh::FindInFileList(names, currentRow(), this);
+  if (found < 0) return;
+  dirListView->clearSelection();
+  selectNames({names[found]});
+}
+
+void frmFileManager::mnuHelp_MoreCommands_Click() {
+  Host &host = Host::current();
+  host.DialogResult = 0;
+  host.setValue(QStringLiteral("MainCommandChoice"), QString());
+  frmMainCommands::showModal(*this);
+  const int result = host.DialogResult;
+  host.DialogResult = 0;
+  RunMainCommandChoice(result, host.value(QStringLiteral("MainCommandChoice")).toString());
+}
+
+void frmFileManager::RunMainCommandChoice(int result, const QString &code) {
+  if (result == 1) {
+    const QString caption = mainMenuCaptionForCode(code);
+    if (!caption.isEmpty() && actions_.contains(caption)) commands.run(caption);
+    return;
+  }
+  if (result != 100) return;
+  QApplication::processEvents();
+  dirListView->setFocus();
+  const QString folder = dirList.isEmpty() ? txtFullPath->text() : dirList;
+  const QHash<QString, std::function<void()>> keys = {
+      {QStringLiteral("Ctrl-Alt-F5"), [] { OpenWebmail(); }},
+      // The size steps of the tool buttons are not part of this window.
+      {QStringLiteral("Ctrl-Shift-Y"), [] { TellOptionNotAvailable(); }},
+      {QStringLiteral("Ctrl-Alt-X"), [this] { commands.run(QStringLiteral("&Windows Explorer")); }},
+      {QStringLiteral("Ctrl-Alt-D"), [] { ToggleDesktop(); }},
+      {QStringLiteral("Ctrl-Shift-D"), [this] { HandSelectionToEraser(); }},
+      {QStringLiteral("Ctrl-Shift-F"), [this] { commands.run(QStringLiteral("&Quick copy file names    ( Ctrl+Shift-F )")); }},
+      {QStringLiteral("Ctrl-Shift-L"), [this] { commands.run(QStringLiteral("Make &list of selected files    ( Ctrl+Shift-L )")); }},
+      {QStringLiteral("Ctrl-Shift-C"), [this] { commands.run(QStringLiteral("Capture screen    ( Ctrl-Shift-P )")); }},
+      {QStringLiteral("Ctrl-Shift-W"), [this] { FitColumnsToList(); }},
+      {QStringLiteral("Alt-S"), [this] { FindInMainList(); }},
+      {QStringLiteral("Ctrl-Shift-E"), [] { OpenNewInInternalEditor(); }},
+      {QStringLiteral("Ctrl-Alt-Back"), [this] { ShowAutoLoadListFiles(); }},
+      {QStringLiteral("Shift-Alt-B"), [this] {
+         QString chosen = BrowseForFolderPath(QStringLiteral("Select a folder to go to"));
+         if (!chosen.isEmpty()) GoToFolder(chosen);
+       }},
+      {QStringLiteral("Alt-D"), [this] { GoToDocumentsFolder(); }},
+      {QStringLiteral("Ctrl-J"), [] { EditInTextEditor(QString()); }},
+      {QStringLiteral("Alt-U"), [folder]() mutable { RunUnicodeFileExplorer(folder); }},
+      {QStringLiteral("Ctrl-Alt-U"), [this] { ShowUnicodeFiles(); }},
+  };
+  if (const auto it = keys.find(code); it != keys.end()) it.value()();
 }
 
 void frmFileManager::mnuFile_DirInfo_Click() {

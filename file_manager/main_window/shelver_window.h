@@ -317,6 +317,12 @@ class frmFileManager : public QMainWindow {
   void mnuFile_FileInfo_Click();
   void mnuEdit_CombineFiles_Click();
   void mnuFile_DirInfo_Click();
+  void mnuHelp_MoreCommands_Click();
+  // Runs what the main-commands list handed back: DialogResult 1 a menu
+  // code "m.i", 100 a key code.
+  void RunMainCommandChoice(int result, const QString &code);
+  // Alt+S in the list: the next item holding a typed string.
+  void FindInMainList();
   void mnuEdit_Deconstruct_Click();
   // The names of the selected files: mode 0 to the clipboard ("&Quick copy
   // file names", Ctrl+Shift+F), 1 in a text window (Ctrl+Alt+F).

@@ -2082,8 +2082,8 @@ TEST_F(ShelverMenuTest, MenuEntriesOfWindowsNotBuiltSayNotAvailable) {
   start({root});
   const char *captions[] = {"Two drive display", "Manipulate folders",
                             "Show sets of files    ( Alt-F5 )", "Alter &file names", "Files in tree branch",
-                            "Batch back&up", "Load pro&gram(s)", "Settings", "&Brief help",
-                            "&Main commands as list   ( Alt-M )"};
+                            "Batch back&up", "Load pro&gram(s)", "Settings", "&Brief help"
+                            };
   for (const char *caption : captions) {
     prompts().messages.clear();
     QAction *a = command(QString::fromLatin1(caption));
