@@ -29,6 +29,12 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   bindCustomProgramLines(*this, {line::CustomListFile, line::CustomPanelLeft, line::CustomPanelTop, line::CustomPanelWidth,
                                  line::CustomPanelHeight, line::CustomGrid1Row, line::CustomGrid2Row});
   bindSetting(QStringLiteral("WindowSize.Step"), line::WindowPercentChoice);
+  // The five office programs of "&Location of  MS Office files".
+  bindSetting(QStringLiteral("OfficeWordProcessor"), 526);
+  bindSetting(QStringLiteral("OfficeSpreadsheet"), 524);
+  bindSetting(QStringLiteral("OfficePresentation"), 525);
+  bindSetting(QStringLiteral("OfficePublisher"), 523);
+  bindSetting(QStringLiteral("OfficeDatabase"), 522);
   // "Show error messages for file operations" off: the file errors go to
   // VH_Shelver_Errors.log, each with its message.
   bindSetting(QStringLiteral("ShowFileErrors"), line::ShowErrorMessages);

@@ -2,6 +2,7 @@
 #include "file_manager/main_window/recycle_bin_window.h"
 #include "file_manager/main_window/access_log_window.h"
 #include "file_manager/main_window/dir_info_window.h"
+#include "file_manager/main_window/settings_window.h"
 #include "file_manager/main_window/main_commands_window.h"
 #include "file_manager/core/main_commands.h"
 #include "file_manager/main_window/shelver_picker.h"
@@ -96,6 +97,7 @@ frmFileManager::frmFileManager(QWidget *parent) : QMainWindow(parent) {
       return;
     }
   };
+  context.showSettings = [this] { ShowSettings(); };
   context.recordOpened = [this](const QString &path) {
     recentFiles.add(path);
     if (settings.number(line::LogLoadedFiles) == 1)
@@ -628,7 +630,7 @@ void frmFileManager::buildMenus() {
   addCommand(options, QStringLiteral("Show wall&paper"), K(Qt::Key_F7), [] { Host::current().showWallpaper(); });
   addCommand(options, QStringLiteral("Set of custom programs"), K(Qt::CTRL | Qt::Key_F11),
              &frmFileManager::ShowCustomPrograms);
-  unavailable(options, "Settings", K(Qt::Key_F3));
+  addCommand(options, QStringLiteral("Settings"), K(Qt::Key_F3), &frmFileManager::ShowSettings);
   // Until the settings dialog is built, its start-up choice stands here.
   addCommand(options, QStringLiteral("Start&up options"), {}, &frmFileManager::ShowStartupOptions);
 
@@ -1806,6 +1808,22 @@ void frmFileManager::closeEvent(QCloseEvent *event) {
   // main window: the program ends with it.
   for (QWidget *w : QApplication::topLevelWidgets())
     if (w != this && w->isVisible() && !qobject_cast<QMenu *>(w)) w->close();
+}
+
+void frmFileManager::ShowSettings() {
+  bool sorting = false;
+  {
+    frmSettings w(*this);
+    frmSettings::runModalFor(w);
+    sorting = w.SortingRequested;
+  }
+  // The bars and the side bar follow their options at once; a sorting
+  // asked for from the dialog reads the listing again.
+  filToolbar1->setVisible(settings.number(line::ToolBar) != 0);
+  typeToolbar1->setVisible(settings.number(line::FileTypeBar) != 0);
+  if ((settings.number(line::DockstripShown) != 0) != dockstrip_->isVisible()) ToggleDockstrip();
+  if (sorting) RereadDir();
+  dirListView->setFocus();
 }
 
 void frmFileManager::FindInMainList() {

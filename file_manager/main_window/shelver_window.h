@@ -318,6 +318,8 @@ class frmFileManager : public QMainWindow {
   void mnuEdit_CombineFiles_Click();
   void mnuFile_DirInfo_Click();
   void mnuHelp_MoreCommands_Click();
+  // "Settings" (F3): the dialog, then its bars and sorting.
+  void ShowSettings();
   // Runs what the main-commands list handed back: DialogResult 1 a menu
   // code "m.i", 100 a key code.
   void RunMainCommandChoice(int result, const QString &code);
