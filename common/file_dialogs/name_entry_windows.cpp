@@ -267,6 +267,9 @@ bool frmCreateNewFile::Proceed() {
     msgBox(QStringLiteral("You must enter at least one character as a name."), mb::OkOnly | mb::Exclamation);
     return false;
   }
+  // A name with a folder in it would write elsewhere: refused as typed,
+  // before its ending is cut.
+  if (!checkSaveName(typed.trimmed())) return false;
   QString ending = QStringLiteral(".txt");
   if (optRTFText->isChecked()) ending = QStringLiteral(".rtf");
   else if (optWordFile->isChecked()) ending = QStringLiteral(".doc");

@@ -3,6 +3,8 @@
 #include "file_manager/main_window/access_log_window.h"
 #include "file_manager/main_window/dir_info_window.h"
 #include "file_manager/main_window/settings_window.h"
+#include "common/file_dialogs/name_entry_windows.h"
+#include "common/file_dialogs/templates_window.h"
 #include "file_manager/main_window/main_commands_window.h"
 #include "file_manager/core/main_commands.h"
 #include "file_manager/main_window/shelver_picker.h"
@@ -454,8 +456,7 @@ void frmFileManager::wireToolButtons() {
     Host::current().showTopicalNotes();
   });
   menu("cmdDates", QStringLiteral("&Quick calendar   ( Alt-F9 )"));
-  // The custom file-type template window is not part of this installation.
-  own("cmdCustomTemplate", [] { ShowOptionNotAvailable(); });
+  own("cmdCustomTemplate", [this] { ChooseCustomTemplate(); });
   own("cmdShowAllFiles", [this] {
     if (listing_) return;
     txtSearchSpec->setCurrentText(QStringLiteral("*.*"));
@@ -507,7 +508,7 @@ void frmFileManager::buildMenus() {
     const int row = currentRow();
     if (row >= 0) RunSettingsTextEditor(QDir(dirList).filePath(listModel->row(row).name));
   });
-  unavailable(edit, "Load file tem&plate    ( Alt-F8 )");
+  addCommand(edit, QStringLiteral("Load file tem&plate    ( Alt-F8 )"), {}, &frmFileManager::mnuEdit_Template_Click);
   addCommand(edit, QStringLiteral("Ma&ke file email &attachment"), {}, [] { TellOptionNotAvailable(); });
   addCommand(edit, QStringLiteral("Build co&mposite file"), {}, &frmFileManager::mnuEdit_CombineFiles_Click);
   addCommand(edit, QStringLiteral("&Deconstruct composite file"), {}, &frmFileManager::mnuEdit_Deconstruct_Click);
@@ -521,7 +522,7 @@ void frmFileManager::buildMenus() {
   addCommand(view, QStringLiteral("&View file    ( SpaceBar )"), {}, &frmFileManager::mnuFile_View_Click);
   addCommand(view, QStringLiteral("&Edit file    ( Return )"), {}, &frmFileManager::mnuFile_Edit_Click);
   addCommand(view, QStringLiteral("&New file via edit"), K(Qt::CTRL | Qt::Key_N), [] { OpenNewInInternalEditor(); });
-  unavailable(view, "Create new file    ( Ctrl-Shift-N )");
+  addCommand(view, QStringLiteral("Create new file    ( Ctrl-Shift-N )"), {}, &frmFileManager::mnuFile_NewFileNoEdit_Click);
   unavailable(view, "Append clipboard data to file", K(Qt::CTRL | Qt::Key_F2));
   addCommand(view, QStringLiteral("View Windows &clipboard    ( Ctrl-Alt-V )"), {},
              [] { Host::current().showClipboardViewer(); });
@@ -1808,6 +1809,51 @@ void frmFileManager::closeEvent(QCloseEvent *event) {
   // main window: the program ends with it.
   for (QWidget *w : QApplication::topLevelWidgets())
     if (w != this && w->isVisible() && !qobject_cast<QMenu *>(w)) w->close();
+}
+
+void frmFileManager::mnuFile_NewFileNoEdit_Click() {
+  if (warnTreeOnly() || listing_) return;
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("CreatedFileName"), QString());
+  frmCreateNewFile::showModal(dirList, this);
+  const QString made = host.value(QStringLiteral("CreatedFileName")).toString();
+  if (!made.isEmpty()) {
+    SelectAfterListing = made;
+    ListedFolder.clear();
+    ListFolderFiles();
+  }
+  NoteFolderVisited(txtFullPath->text());
+}
+
+void frmFileManager::mnuEdit_Template_Click() {
+  Host &host = Host::current();
+  host.setValue(QStringLiteral("ChosenTemplatePath"), QString());
+  host.setValue(QStringLiteral("TemplateInsertFlag"), 0);
+  frmTemplates::showModal(this);
+  QString path = host.value(QStringLiteral("ChosenTemplatePath")).toString();
+  if (path.isEmpty()) return;
+  if (!QFileInfo(path).isFile()) {
+    const QString mapped = nativeListPath(MapDriveFolderPath(path));
+    if (!QFileInfo(mapped).isFile()) {
+      msgBox(cannotLocateText(MapDriveFolderPath(path)), mb::OkOnly | mb::Critical, QString());
+      return;
+    }
+    path = mapped;
+  }
+  const QFileInfo info(path);
+  ops.FileOpName = info.filePath();
+  ops.FileOpFolder = info.absolutePath() + QLatin1Char('/');
+  LoadFileByType(1, 0, 2);
+}
+
+void frmFileManager::ChooseCustomTemplate() {
+  if (listing_) return;
+  const QString listPath = QDir(programFolder()).filePath(QStringLiteral("VH_SH-CustomTemplates.lst"));
+  const std::optional<QString> chosen = frmCustomTemplate::ask(listPath, txtSearchSpec->currentText(), this);
+  if (!chosen) return;
+  txtSearchSpec->setCurrentText(*chosen);
+  ListedFolder.clear();
+  ListFolderFiles();
 }
 
 void frmFileManager::ShowSettings() {

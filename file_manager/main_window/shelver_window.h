@@ -320,6 +320,10 @@ class frmFileManager : public QMainWindow {
   void mnuHelp_MoreCommands_Click();
   // "Settings" (F3): the dialog, then its bars and sorting.
   void ShowSettings();
+  void mnuFile_NewFileNoEdit_Click();
+  void mnuEdit_Template_Click();
+  // The file-type bar's cmdCustomTemplate: a pattern built or chosen there.
+  void ChooseCustomTemplate();
   // Runs what the main-commands list handed back: DialogResult 1 a menu
   // code "m.i", 100 a key code.
   void RunMainCommandChoice(int result, const QString &code);

@@ -790,7 +790,7 @@ TEST_F(ShelverWindowTest, CommandsOfWindowsNotHereSayNotAvailable) {
   start({root});
   std::unique_ptr<QMenu> popup = window->listPopup();
   for (QAction *a : popup->actions())
-    if (a->text() == "Directory info") a->trigger();
+    if (a->text() == "File previe&w") a->trigger();
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, kUnavailable);
 }
@@ -2173,7 +2173,7 @@ TEST_F(ShelverMenuTest, TheListAndTreeKeysReachTheirCommands) {
   // A key of a window not built says so.
   window->dirListView->setFocus();
   prompts().messages.clear();
-  QTest::keyClick(window->dirListView, Qt::Key_M, Qt::AltModifier);
+  QTest::keyClick(window->dirListView, Qt::Key_P, Qt::AltModifier);
   ASSERT_EQ(prompts().messages.size(), 1);
   EXPECT_EQ(prompts().messages[0].text, kUnavailable);
 

@@ -80,7 +80,7 @@ TEST_F(ToolBarTest, ButtonsRunTheirMenuCommands) {
   // Those the suite does not carry, and those whose windows are not built,
   // answer as their menu entries do.
   prompts().messages.clear();
-  for (const char *name : {"cmdHexCapture", "cmdScreenCapture", "cmdSetsOfFiles", "cmdCustomTemplate", "btnPrograms"})
+  for (const char *name : {"cmdHexCapture", "cmdScreenCapture", "cmdSetsOfFiles", "cmdSystemFolders", "btnPrograms"})
     click(name);
   EXPECT_EQ(messages(), QStringList(5, "This option is not available in the Varnholt suite."));
   // "All files" shows every file again.

@@ -81,6 +81,8 @@ void frmFileManager::installWindowKeys() {
   });
   key(All, QKeySequence(Qt::CTRL | Qt::Key_R), [this] { ShowRecycleBinWindow(settings, this); });
   key(All, QKeySequence(Qt::ALT | Qt::Key_M), [this] { mnuHelp_MoreCommands_Click(); });
+  key(All, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), [this] { mnuFile_NewFileNoEdit_Click(); });
+  key(All, QKeySequence(Qt::ALT | Qt::Key_F8), [this] { mnuEdit_Template_Click(); });
   key(All, QKeySequence(Qt::ALT | Qt::Key_U), [folder] { RunUnicodeFileExplorer(folder()); });
   key(All, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_U), [this] { ShowUnicodeFiles(); });
   key(All, QKeySequence(Qt::CTRL | Qt::Key_E), [] { RunTextEditor(QString()); });
@@ -116,11 +118,10 @@ void frmFileManager::installWindowKeys() {
   key(All, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Percent), entry("Load &calculator    ( Ctrl+Shift-5 )"));
   // Keys of windows this installation lacks.
   for (const QKeyCombination k :
-       {Qt::CTRL | Qt::SHIFT | Qt::Key_O, Qt::ALT | Qt::Key_F8,
+       {Qt::CTRL | Qt::SHIFT | Qt::Key_O,
         Qt::CTRL | Qt::Key_D, Qt::ALT | Qt::Key_P, Qt::SHIFT | Qt::ALT | Qt::Key_P,
         Qt::CTRL | Qt::ALT | Qt::Key_P, Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_P, Qt::CTRL | Qt::ALT | Qt::Key_Y,
-        Qt::ALT | Qt::Key_V,
-        Qt::CTRL | Qt::SHIFT | Qt::Key_N})
+        Qt::ALT | Qt::Key_V})
     key(All, QKeySequence(k), unavailable);
   for (const QKeyCombination k :
        {Qt::CTRL | Qt::SHIFT | Qt::Key_Y, Qt::CTRL | Qt::ALT | Qt::Key_F11, Qt::CTRL | Qt::SHIFT | Qt::Key_C})
