@@ -13,7 +13,11 @@
 #include "common/core/composite_format.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+  QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+  // Bytes 1 and 2 stand for the two markers, so that short inputs reach
+  // headers, half headers and names of every kind.
+  text.replace(QChar(1), vh::kCompositeStartMarker);
+  text.replace(QChar(2), vh::kCompositeEndMarker);
   const QString folder = QStringLiteral("/composite/folder");
   qsizetype last = -1;
   for (const vh::CompositePart &part : vh::compositeParts(text)) {

@@ -22,6 +22,7 @@
 #include "common/core/window_placement.h"
 #include "common/platform/system/message_box.h"
 #include "common/platform/system/suite_paths.h"
+#include "common/platform/system/units.h"
 #include "file_manager/core/file_dispatch.h"
 #include "file_manager/core/shelver_settings.h"
 #include "file_manager/main_window/shelver_picker.h"
@@ -61,12 +62,15 @@ frmMainCommands::frmMainCommands(frmFileManager &main) : QDialog(&main), main_(m
   side->addWidget(lblListBar);
   side->addWidget(iGridListBar, 1);
   grid->addLayout(side, 0, 1, 2, 1);
-  auto *buttons = new QHBoxLayout;
+  // Two rows, so the window stays narrow enough for a small screen.
+  auto *buttons = new QGridLayout;
+  int placed = 0;
   const auto button = [&](const char *caption, const char *name) {
     auto *b = new QPushButton(QString::fromLatin1(caption), this);
     b->setObjectName(QString::fromLatin1(name));
     b->setAutoDefault(false);
-    buttons->addWidget(b);
+    buttons->addWidget(b, placed / 7, placed % 7);
+    ++placed;
     return b;
   };
   cmdOk = button("&Proceed", "cmdOk");
@@ -148,8 +152,10 @@ frmMainCommands::frmMainCommands(frmFileManager &main) : QDialog(&main), main_(m
   const ShelverSettings &s = main_.settings;
   restoreWindowPlacement(this,
                          TwipsRect{int(s.number(line::MainCommandsLeft)), int(s.number(line::MainCommandsTop)),
-                                   std::max(int(s.number(line::MainCommandsWidth)), 6000),
-                                   std::max(int(s.number(line::MainCommandsHeight)), 5000)},
+                                   std::max({int(s.number(line::MainCommandsWidth)), 6000,
+                                             pixelsToTwips(minimumSizeHint().width())}),
+                                   std::max({int(s.number(line::MainCommandsHeight)), 5000,
+                                             pixelsToTwips(minimumSizeHint().height())})},
                          &main_);
   FillList();
   paintColours();

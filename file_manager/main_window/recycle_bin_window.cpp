@@ -185,11 +185,22 @@ void frmRecycleBin::FillList() {
   }
   QApplication::restoreOverrideCursor();
   lblItemsInBin->setText(QString::number(ListView1->topLevelItemCount()));
+  SizeColumns();
+}
+
+void frmRecycleBin::SizeColumns() {
   const int w = std::max(ListView1->viewport()->width(), 480);
+  // The shares of the list's width, each wide enough for what it shows.
+  const QFontMetrics fm(ListView1->font());
   ListView1->setColumnWidth(Name, w / 48 * 20);
   ListView1->setColumnWidth(Location, w / 48 * 16);
-  ListView1->setColumnWidth(Size, w / 12);
-  ListView1->setColumnWidth(Deleted, w / 8);
+  ListView1->setColumnWidth(Size, std::max(w / 12, fm.horizontalAdvance(QStringLiteral("000,000,000")) + 16));
+  ListView1->setColumnWidth(Deleted, std::max(w / 8, fm.horizontalAdvance(QStringLiteral("00/00/0000 00:00")) + 16));
+}
+
+void frmRecycleBin::resizeEvent(QResizeEvent *event) {
+  QDialog::resizeEvent(event);
+  if (!firstActivation_) SizeColumns();
 }
 
 void frmRecycleBin::FindNext() {

@@ -39,6 +39,7 @@ class frmRecycleBin : public QDialog, public ModalDriver<frmRecycleBin> {
   void EmptyRecycleBin();
   void CentreOnMain();
   void SortByColumn(int column);
+  void SizeColumns();
 
   QTreeWidget *ListView1 = nullptr;
   QLabel *lblItemsInBin = nullptr;
@@ -49,6 +50,7 @@ class frmRecycleBin : public QDialog, public ModalDriver<frmRecycleBin> {
 
  protected:
   void showEvent(QShowEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
   void done(int result) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 

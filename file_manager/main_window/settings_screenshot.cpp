@@ -33,7 +33,7 @@ TEST_F(SettingsPicture, PictureOfTheSettingsDialog) {
 }
 
 TEST_F(SettingsPicture, PictureOfTheRecycleBinWindow) {
-  test::EnvironmentOverride env;
+  vh::test::EnvironmentOverride env;
   env.set("XDG_DATA_HOME", path(QStringLiteral("data")).toUtf8());
   setTrashFolders({path(QStringLiteral("data/Trash"))});
   const auto trashed = [this](const QString &name, const QByteArray &from, const QByteArray &when) {
