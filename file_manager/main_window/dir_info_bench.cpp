@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "common/core/directory_lister.h"
 #include "common/platform/system/suite_paths.h"
 #include "common/testing/bench_process.h"
 #include "common/testing/bench_rounds.h"
@@ -65,6 +66,23 @@ int main(int argc, char **argv) {
     vh::shelver::frmDirectoryInfo w(window);
     w.BuildReport();
     if (w.RTFFileList->document()->isEmpty()) std::printf("empty report\n");
+  });
+  // The report's parts apart: the rows' texts from the list, the text, the box.
+  const QString rowsOnly = QStringLiteral("rows' texts through the model");
+  const QString textOnly = QStringLiteral("report text");
+  QList<vh::shelver::DirInfoRow> rows;
+  r.add(rowsOnly, [&] {
+    rows.clear();
+    const vh::FileListModel &model = *window.listModel;
+    for (int i = 0; i < model.rowCount(); ++i)
+      rows.append({model.data(model.index(i, vh::ColName), Qt::DisplayRole).toString(), model.data(model.index(i, vh::ColSize), Qt::DisplayRole).toString(),
+                   model.data(model.index(i, vh::ColType), Qt::DisplayRole).toString(),
+                   model.data(model.index(i, vh::ColModified), Qt::DisplayRole).toString(), true});
+  });
+  r.add(textOnly, [&] {
+    vh::shelver::DirInfoFacts facts;
+    facts.now = QDateTime::currentDateTime();
+    if (vh::shelver::directoryInfoReport(rows, facts).isEmpty()) std::printf("empty\n");
   });
   const QString written = root.filePath(QStringLiteral("listing.txt"));
   r.add(ls, [&] { vh::bench::runProcess(QStringLiteral("ls"), {QStringLiteral("-l"), folder}, written); });

@@ -1,6 +1,7 @@
 #include "file_manager/main_window/dir_info_window.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -125,10 +126,16 @@ void frmDirectoryInfo::BuildReport() {
   const int count = model.rowCount();
   rows.reserve(count);
   QItemSelectionModel *selection = main_.dirListView->selectionModel();
-  const auto text = [&model](int r, int c) { return model.data(model.index(r, c), Qt::DisplayRole).toString(); };
-  for (int r = 0; r < count; ++r)
-    rows.append({text(r, ColName), text(r, ColSize), text(r, ColType), text(r, ColModified),
-                 selection->isRowSelected(r, QModelIndex())});
+  // The texts the list shows; a time shared by many files is written once.
+  QHash<qint64, QString> modifiedTexts;
+  for (int r = 0; r < count; ++r) {
+    const FileRow &f = model.row(r);
+    const qint64 key = f.modified.toMSecsSinceEpoch();
+    auto modified = modifiedTexts.constFind(key);
+    if (modified == modifiedTexts.constEnd())
+      modified = modifiedTexts.insert(key, formatDateTime(f.modified.toLocalTime(), model.dateFormat()));
+    rows.append({f.name, listSizeText(f.size), f.typeName, *modified, selection->isRowSelected(r, QModelIndex())});
+  }
   DirInfoFacts facts;
   facts.folder = main_.txtFullPath->text();
   facts.pattern = main_.txtSearchSpec->currentText();
