@@ -8,6 +8,7 @@
 #include "common/viewer_dialogs/open_with.h"
 #include "common/format_dialogs/field_list_window.h"
 #include "file_manager/core/file_dispatch.h"
+#include "file_manager/main_window/recycle_bin_window.h"
 #include "file_manager/main_window/shelver_window.h"
 
 #include "common/core/control_helpers.h"
@@ -123,6 +124,10 @@ void ShelverHost::showOpenWithDialog() { ShowOpenWithWindow(&window_); }
 void ShelverHost::showWebsiteList() { ShowWebsiteListWindow(&window_); }
 
 void ShelverHost::showCustomPrograms() { ShowCustomProgramsPanel(&window_, CustomProgramsForm::FileManager); }
+void ShelverHost::showUserSettings() { window_.ShowSettings(); }
+
+void ShelverHost::showRecycleBinWindow(QWidget *parent) { ShowRecycleBinWindow(window_.settings, parent); }
+
 void ShelverHost::showWindowSizeChooser() {
   ScreenSizeChooserForm form;
   form.caption = QStringLiteral("Window size");

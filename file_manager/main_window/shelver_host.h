@@ -24,6 +24,11 @@ class ShelverHost : public vh::TextWindowsHost {
   void showWallpaper() override;
   // The symbol tables for the text in host value "SymbolTableTarget".
   void showUnicodeTable() override;
+  // The settings dialog, as the main window's "Settings" (F3) opens it, for
+  // the windows that offer it (the text editor's "Se&ttings").
+  void showUserSettings() override;
+  // The program's own trash window.
+  void showRecycleBinWindow(QWidget *parent) override;
 
  private:
   frmFileManager &window_;

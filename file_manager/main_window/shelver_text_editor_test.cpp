@@ -19,6 +19,7 @@
 #include "common/text_windows/secondary_text_window.h"
 #include "common/viewer_dialogs/field_contents_window.h"
 #include "common/viewer_dialogs/field_editor_window.h"
+#include "file_manager/main_window/settings_window.h"
 #include "file_manager/main_window/test_shelver_fixture.h"
 
 namespace vh::shelver {
@@ -121,6 +122,40 @@ TEST_F(ShelverTextEditorTest, LeavingTheProgramAsksAboutTheEditorsAlteredText) {
   EXPECT_TRUE(window->close());
   EXPECT_EQ(questions, 2);
   EXPECT_EQ(readFile("texts/notes.txt"), QByteArray("caf\xE9 notes\r\n"));
+}
+
+TEST_F(ShelverTextEditorTest, TheEditorsSettingsKeyOpensTheProgramsSettingsDialog) {
+  start({root});
+  text_editor::frm_RTF_ASC::setOpenedHook({});
+  selectName("notes.txt");
+  QTest::keyClick(window->dirListView, Qt::Key_Return);
+  QApplication::processEvents();
+  text_editor::frm_RTF_ASC *editor = text_editor::frm_RTF_ASC::loaded();
+  ASSERT_NE(editor, nullptr);
+  int shown = 0;
+  frmSettings::setRunner([&](frmSettings &w) {
+    ++shown;
+    // The dialog works on the program's settings: a click is kept there.
+    const int before = int(window->settings.number(101));
+    w.checkBox("chkConfirmExit")->click();
+    EXPECT_NE(window->settings.number(101), before);
+    w.cmdCloseSettings->click();
+  });
+  editor->activateWindow();
+  editor->ThisTextCtrl->editor()->setFocus();
+  QTest::keyClick(editor->ThisTextCtrl->editor(), Qt::Key_F3);
+  QApplication::processEvents();
+  // The menu entry takes the same way.
+  QAction *entry = actionNamed(*editor, "Se&ttings");
+  ASSERT_NE(entry, nullptr);
+  entry->trigger();
+  QApplication::processEvents();
+  frmSettings::setRunner({});
+  EXPECT_EQ(shown, 2);
+  EXPECT_TRUE(messages().filter("not available").isEmpty()) << messages().join("|").toStdString();
+  decision = closedecision::NoSave;
+  editor->cmdExitProg->click();
+  QApplication::processEvents();
 }
 
 TEST_F(ShelverTextEditorTest, AFieldIsInsertedListedEditedAndFollowedThroughTheTextWindow) {
