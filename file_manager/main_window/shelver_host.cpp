@@ -30,6 +30,8 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   bindCustomProgramLines(*this, {line::CustomListFile, line::CustomPanelLeft, line::CustomPanelTop, line::CustomPanelWidth,
                                  line::CustomPanelHeight, line::CustomGrid1Row, line::CustomGrid2Row});
   bindSetting(QStringLiteral("WindowSize.Step"), line::WindowPercentChoice);
+  // The width of "File information" (twips).
+  bindSetting(QStringLiteral("FileInfo.Width"), 803);
   // The five office programs of "&Location of  MS Office files".
   bindSetting(QStringLiteral("OfficeWordProcessor"), 526);
   bindSetting(QStringLiteral("OfficeSpreadsheet"), 524);

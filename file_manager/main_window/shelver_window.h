@@ -320,6 +320,9 @@ class frmFileManager : public QMainWindow {
   void mnuHelp_MoreCommands_Click();
   // "Settings" (F3): the dialog, then its bars and sorting.
   void ShowSettings();
+  // "File information" for a file, with the program's own buttons; a size
+  // from before an operation (above 0) is compared with the size now.
+  void ShowShelverFileInformation(const QString &path, int previousSize = 0);
   void mnuFile_NewFileNoEdit_Click();
   void mnuEdit_Template_Click();
   // The file-type bar's cmdCustomTemplate: a pattern built or chosen there.

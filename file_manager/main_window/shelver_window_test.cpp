@@ -1574,6 +1574,47 @@ TEST_F(ShelverFileOpsTest, FileInformationShowsTheSelectedFile) {
   EXPECT_TRUE(texts.contains("900")) << texts.join("|").toStdString();
 }
 
+TEST_F(ShelverFileOpsTest, CtrlIOffersTheProgramsOwnButtonsAndUpdateReadsTheFileAgain) {
+  start({root});
+  selectName("notes.txt");
+  QStringList captions, afterUpdate;
+  bool updateAtFirst = true, updateAfterView = false;
+  frmOpenFileWith::setRunner([](frmOpenFileWith &w) { w.reject(); });
+  frmTxtInfo::setRunner([&](frmTxtInfo &w) {
+    for (QPushButton *b : w.findChildren<QPushButton *>()) captions << b->text();
+    auto *update = w.findChild<QPushButton *>("cmdUpdate");
+    ASSERT_NE(update, nullptr);
+    updateAtFirst = update->isEnabled();
+    w.findChild<QPushButton *>("cmdProperties")->click();
+    // Given up in the open-with window: nothing starts, the figures may be read again.
+    w.findChild<QPushButton *>("cmdViewWith")->click();
+    w.findChild<QPushButton *>("cmdAutoView")->click();
+    updateAfterView = update->isEnabled();
+    ASSERT_TRUE(makeFile(root + "/notes.txt", 1234, QDateTime(QDate(2024, 3, 5), QTime(9, 7))));
+    update->click();
+    afterUpdate << w.Label2->text() << w.Label3->text();
+    QFile::remove(root + "/notes.txt");
+    update->click();
+    afterUpdate << w.Label2->text() << w.Label3->text();
+    w.cmdOk->click();
+  });
+  window->dirListView->setFocus();
+  QTest::keyClick(window->dirListView, Qt::Key_I, Qt::ControlModifier);
+  QApplication::processEvents();
+  frmTxtInfo::setRunner({});
+  frmOpenFileWith::setRunner({});
+  for (const char *c : {"File &properties", "&Small Explorer", "E&xplorer", "&More info", "&Update",
+                        "&View file with selected program", "&Auto view file", "&Ok"})
+    EXPECT_TRUE(captions.contains(c)) << c;
+  EXPECT_FALSE(updateAtFirst);
+  EXPECT_TRUE(updateAfterView);
+  // "File &properties" alone says not available (the open-with window of
+  // this test home names its missing program list).
+  EXPECT_EQ(messages().filter("not available").size(), 1) << messages().join("|").toStdString();
+  EXPECT_EQ(viewed, QStringList{root + "/notes.txt"}) << "the auto view opens the file by its type";
+  EXPECT_EQ(afterUpdate, (QStringList{"Tuesday, 5 March 2024   --   09:07", "1,234", "", ""}));
+}
+
 }  // namespace
 }  // namespace vh::shelver
 
