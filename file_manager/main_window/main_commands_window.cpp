@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
@@ -123,28 +124,39 @@ frmMainCommands::frmMainCommands(frmFileManager &main) : QDialog(&main), main_(m
   connect(iGridListBar, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem *item) { RunListBarRow(iGridListBar->row(item)); });
 
-  // The menu commands of the window, with their keys.
-  const auto menuKey = [this](const QKeySequence &key, std::function<void()> run) {
-    auto *a = new QAction(this);
-    a->setShortcut(key);
-    a->setShortcutContext(Qt::WindowShortcut);
+  // The menu commands of the window, with their keys; each button does
+  // what its entry does.
+  auto *bar = new QMenuBar(this);
+  bar->setObjectName(QStringLiteral("menuBar"));
+  grid->setMenuBar(bar);
+  const auto menuItem = [this, bar](const char *caption, const QKeySequence &key, std::function<void()> run) {
+    QAction *a = bar->addAction(QString::fromLatin1(caption));
+    if (!key.isEmpty()) {
+      a->setShortcut(key);
+      a->setShortcutContext(Qt::WindowShortcut);
+      // The keys work while the bar is folded away on a narrow window too.
+      addAction(a);
+    }
     connect(a, &QAction::triggered, this, std::move(run));
-    addAction(a);
   };
-  menuKey(QKeySequence(Qt::Key_F12), [this] { Proceed(); });
-  menuKey(QKeySequence(Qt::CTRL | Qt::Key_F), [this] { FindStringInGrid(); });
-  menuKey(QKeySequence(Qt::Key_F5), [this] { ViewItem(); });
-  menuKey(QKeySequence(Qt::Key_F8), [this] { GridFont(); });
-  menuKey(QKeySequence(Qt::SHIFT | Qt::Key_F8), [this] { GridColour(); });
-  menuKey(QKeySequence(Qt::CTRL | Qt::Key_F8), [this] { BackgroundColour(); });
-  menuKey(QKeySequence(Qt::CTRL | Qt::Key_F2), [this] { CentreOnMain(); });
-  menuKey(QKeySequence(Qt::CTRL | Qt::Key_F1), smallExplorer);
-  menuKey(QKeySequence(Qt::CTRL | Qt::Key_F9), [] { RunEmailProgram(QString()); });
-  menuKey(QKeySequence(Qt::Key_F9), websites);
-  menuKey(QKeySequence(Qt::CTRL | Qt::Key_B), browser);
-  menuKey(QKeySequence(Qt::CTRL | Qt::Key_W), word);
-  menuKey(QKeySequence(Qt::CTRL | Qt::Key_P), powerPoint);
-  menuKey(QKeySequence(Qt::CTRL | Qt::Key_E), excel);
+  menuItem("&Proceed", QKeySequence(Qt::Key_F12), [this] { Proceed(); });
+  menuItem("&Find string in grid", QKeySequence(Qt::CTRL | Qt::Key_F), [this] { FindStringInGrid(); });
+  menuItem("&View item in text box", QKeySequence(Qt::Key_F5), [this] { ViewItem(); });
+  menuItem("F&ont for grid", QKeySequence(Qt::Key_F8), [this] { GridFont(); });
+  menuItem("&Grid colour", QKeySequence(Qt::SHIFT | Qt::Key_F8), [this] { GridColour(); });
+  menuItem("Background &colour", QKeySequence(Qt::CTRL | Qt::Key_F8), [this] { BackgroundColour(); });
+  menuItem("&Centre screen", QKeySequence(Qt::CTRL | Qt::Key_F2), [this] { CentreOnMain(); });
+  menuItem("Sma&llExplorer", QKeySequence(Qt::CTRL | Qt::Key_F1), smallExplorer);
+  menuItem("E&mail", QKeySequence(Qt::CTRL | Qt::Key_F9), [] { RunEmailProgram(QString()); });
+  menuItem("Web&sites", QKeySequence(Qt::Key_F9), websites);
+  menuItem("&Browser", QKeySequence(Qt::CTRL | Qt::Key_B), browser);
+  menuItem("&Word", QKeySequence(Qt::CTRL | Qt::Key_W), word);
+  menuItem("P&owerPoint", QKeySequence(Qt::CTRL | Qt::Key_P), powerPoint);
+  menuItem("&Excel", QKeySequence(Qt::CTRL | Qt::Key_E), excel);
+  menuItem("E&xit", {}, [this] {
+    Host::current().DialogResult = 0;
+    reject();
+  });
   Q_UNUSED(explorer);
   Q_UNUSED(folder);
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QMenuBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -122,6 +123,50 @@ TEST_F(MainCommandsTest, AltMListsTheCommandsAndRunsTheChosenCodeOrKey) {
   EXPECT_TRUE(started.isEmpty());
   EXPECT_TRUE(messages().isEmpty());
   EXPECT_GT(window->settings.number(line::MainCommandsRow), 0);
+}
+
+TEST_F(MainCommandsTest, TheWindowsMenuBarCarriesItsCommandsWithTheirKeys) {
+  writeFile("VH_Shelver_Commands.lst", shippedList());
+  start({root});
+  window->selectNames({"Jan1.txt"});
+  QStringList captions;
+  QList<QKeySequence> keys;
+  frmMainCommands::setRunner([&](frmMainCommands &w) {
+    auto *bar = w.findChild<QMenuBar *>();
+    ASSERT_NE(bar, nullptr);
+    for (QAction *a : bar->actions()) {
+      captions << a->text();
+      keys << a->shortcut();
+    }
+    // F12, the key of "&Proceed", proceeds with the selected entry.
+    const int row = rowOf(w, "Directory information");
+    ASSERT_GE(row, 0);
+    w.ListView1->setCurrentItem(w.ListView1->topLevelItem(row));
+    w.show();
+    w.activateWindow();
+    QApplication::processEvents();
+    QTest::keyClick(w.ListView1, Qt::Key_F12);
+  });
+  window->ScreenMode = 2;  // the command answers with its warning
+  press();
+  EXPECT_EQ(messages(), QStringList{"Option only available when a list of files is visible."});
+  EXPECT_EQ(captions, (QStringList{"&Proceed", "&Find string in grid", "&View item in text box", "F&ont for grid",
+                                   "&Grid colour", "Background &colour", "&Centre screen", "Sma&llExplorer", "E&mail",
+                                   "Web&sites", "&Browser", "&Word", "P&owerPoint", "&Excel", "E&xit"}));
+  ASSERT_EQ(keys.size(), 15);
+  EXPECT_EQ(keys[0], QKeySequence(Qt::Key_F12));
+  EXPECT_EQ(keys[6], QKeySequence(Qt::CTRL | Qt::Key_F2));
+  EXPECT_TRUE(keys[14].isEmpty());
+  // "E&xit" from the bar runs nothing.
+  frmMainCommands::setRunner([&](frmMainCommands &w) {
+    for (QAction *a : w.findChild<QMenuBar *>()->actions())
+      if (a->text() == "E&xit") a->trigger();
+  });
+  prompts().messages.clear();
+  press();
+  frmMainCommands::setRunner({});
+  EXPECT_TRUE(messages().isEmpty());
+  window->ScreenMode = 0;
 }
 
 TEST_F(MainCommandsTest, AMissingListIsToldAndTheWindowStaysEmpty) {
