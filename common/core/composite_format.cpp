@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -9,6 +10,7 @@
 
 #include "common/platform/documents/text_document_io.h"
 #include "common/platform/documents/text_format.h"
+#include "common/platform/system/message_box.h"
 
 namespace vh {
 
@@ -119,6 +121,57 @@ CompositeJoinResult joinCompositeFiles(const QString &folder, const QStringList 
   result.saved = saved.ok;
   result.error = saved.error;
   return result;
+}
+
+CompositeSplit splitCompositeFile(const QTextDocument &composite, int format, const QString &folder,
+                                  const CompositeSplitOptions &options) {
+  CompositeSplit split;
+  QStringList seen;
+  for (const CompositePart &part : compositeParts(composite.toPlainText())) {
+    if (part.name.isEmpty() && !options.namelessRefused) continue;
+    if (!isPlainPartName(part.name)) {
+      split.refused << (part.name.isEmpty() ? QStringLiteral("(no name)") : part.name);
+      continue;
+    }
+    // A second part of one name would overwrite the first one just written.
+    if (seen.contains(part.name)) {
+      split.repeated << part.name;
+      continue;
+    }
+    seen << part.name;
+    const QString path = QDir(folder).filePath(part.name);
+    if (QFileInfo::exists(path) &&
+        msgBox(QStringLiteral("This file already exists. Overwrite it ?\r\n\r\n") + part.name + options.overwriteTail,
+               mb::YesNo | mb::Question, QString(), options.parent) != mb::Yes)
+      continue;
+    QTextCursor cursor(const_cast<QTextDocument *>(&composite));
+    cursor.setPosition(int(options.withHeaders ? part.headerStart : part.start));
+    cursor.setPosition(int(options.withHeaders ? part.nextHeader : part.end), QTextCursor::KeepAnchor);
+    QTextDocument piece;
+    if (format == textformat::Plain)
+      setDocumentPlainText(&piece, cursor.selection().toPlainText());
+    else
+      QTextCursor(&piece).insertFragment(cursor.selection());
+    if (saveTextDocument(path, format, piece, PageAttributes{}).ok)
+      ++split.written;
+    else
+      split.failed << part.name;
+  }
+  return split;
+}
+
+QString compositeSplitNotes(const CompositeSplit &split) {
+  QString text;
+  if (!split.refused.isEmpty())
+    text += QStringLiteral("\r\nNot written, the name is not a plain file name:\r\n") +
+            split.refused.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+  if (!split.repeated.isEmpty())
+    text += QStringLiteral("\r\nNot written, a part of this name came before:\r\n") +
+            split.repeated.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+  if (!split.failed.isEmpty())
+    text += QStringLiteral("\r\nCould not be written:\r\n") + split.failed.join(QStringLiteral("\r\n")) +
+            QStringLiteral("\r\n");
+  return text;
 }
 
 }  // namespace vh

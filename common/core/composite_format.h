@@ -8,6 +8,9 @@
 #include <QStringList>
 #include <functional>
 
+class QTextDocument;
+class QWidget;
+
 namespace vh {
 
 inline const QString kCompositeStartMarker = QStringLiteral("\u00A71 File: ");
@@ -58,5 +61,30 @@ struct CompositeJoinResult {
 CompositeJoinResult joinCompositeFiles(const QString &folder, const QStringList &files, const QString &output,
                                        const CompositeJoinOptions &options,
                                        const std::function<void(const QString &name, int number)> &progress = {});
+
+// How a composite is split into the files its header lines name.
+struct CompositeSplitOptions {
+  // Each part from its header line to the next header (else its text alone).
+  bool withHeaders = false;
+  // A part without a name is listed among the refused as "(no name)" (else
+  // passed over without a word).
+  bool namelessRefused = false;
+  // What follows the name in the overwrite question.
+  QString overwriteTail;
+  QWidget *parent = nullptr;
+};
+struct CompositeSplit {
+  int written = 0;  // only the parts written whole
+  QStringList refused, repeated, failed;
+};
+// Writes each part of `composite` (read in `format`) into `folder` under
+// its name, in that format.  Only plain names are used, a name repeated is
+// written once, and an existing file is overwritten only after the
+// question.
+CompositeSplit splitCompositeFile(const QTextDocument &composite, int format, const QString &folder,
+                                  const CompositeSplitOptions &options);
+// The lines after the count that name the parts not written and why
+// (empty when every part went out).
+QString compositeSplitNotes(const CompositeSplit &split);
 
 }  // namespace vh

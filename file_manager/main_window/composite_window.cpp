@@ -65,18 +65,8 @@ QString compositeDefaultExtension(const QString &firstName) {
 }
 
 QString compositeSplitReport(const CompositeSplit &split, const QString &composite) {
-  QString text = QString::number(split.written) + QStringLiteral(" files extracted from this composite file: \r\n\r\n") +
-                 composite + QStringLiteral("\r\n");
-  if (!split.refused.isEmpty())
-    text += QStringLiteral("\r\nNot written, the name is not a plain file name:\r\n") +
-            split.refused.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-  if (!split.repeated.isEmpty())
-    text += QStringLiteral("\r\nNot written, a part of this name came before:\r\n") +
-            split.repeated.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-  if (!split.failed.isEmpty())
-    text += QStringLiteral("\r\nCould not be written:\r\n") + split.failed.join(QStringLiteral("\r\n")) +
-            QStringLiteral("\r\n");
-  return text;
+  return QString::number(split.written) + QStringLiteral(" files extracted from this composite file: \r\n\r\n") +
+         composite + QStringLiteral("\r\n") + compositeSplitNotes(split);
 }
 
 frmJoinFiles::frmJoinFiles(ShelverSettings &settings, const QString &folder, const QStringList &selected,
@@ -244,38 +234,11 @@ void frmFileManager::mnuEdit_Deconstruct_Click() {
            mb::OkOnly | mb::Exclamation);
     return;
   }
-  CompositeSplit split;
-  QStringList seen;
-  for (const CompositePart &part : compositeParts(composite.toPlainText())) {
-    if (part.name.isEmpty()) continue;
-    if (!isPlainPartName(part.name)) {
-      split.refused << part.name;
-      continue;
-    }
-    // A second part of one name would overwrite the first one just written.
-    if (seen.contains(part.name)) {
-      split.repeated << part.name;
-      continue;
-    }
-    seen << part.name;
-    const QString path = QDir(dirList).filePath(part.name);
-    if (QFileInfo::exists(path) &&
-        msgBox(QStringLiteral("This file already exists. Overwrite it ?\r\n\r\n") + part.name + QStringLiteral("\r\n"),
-               mb::YesNo | mb::Question) != mb::Yes)
-      continue;
-    QTextCursor cursor(&composite);
-    cursor.setPosition(int(part.headerStart));
-    cursor.setPosition(int(part.nextHeader), QTextCursor::KeepAnchor);
-    QTextDocument piece;
-    if (format == textformat::Plain)
-      setDocumentPlainText(&piece, cursor.selection().toPlainText());
-    else
-      QTextCursor(&piece).insertFragment(cursor.selection());
-    if (saveTextDocument(path, format, piece, PageAttributes{}).ok)
-      ++split.written;
-    else
-      split.failed << part.name;
-  }
+  CompositeSplitOptions options;
+  // Each part keeps its header line, so that it can be joined again.
+  options.withHeaders = true;
+  options.overwriteTail = QStringLiteral("\r\n");
+  const CompositeSplit split = splitCompositeFile(composite, format, dirList, options);
   msgBox(compositeSplitReport(split, name), mb::OkOnly | mb::Information);
   RereadDir();
 }

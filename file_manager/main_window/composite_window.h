@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QStringList>
 
+#include "common/core/composite_format.h"
 #include "common/platform/system/modal_driver.h"
 
 class QCheckBox;
@@ -24,10 +25,6 @@ int compositeSourceFormat(const QString &name);
 QString compositeDefaultExtension(const QString &firstName);
 
 // A split's outcome, for the closing box.
-struct CompositeSplit {
-  int written = 0;
-  QStringList refused, repeated, failed;
-};
 QString compositeSplitReport(const CompositeSplit &split, const QString &composite);
 
 class frmJoinFiles : public QDialog, public ModalDriver<frmJoinFiles> {
