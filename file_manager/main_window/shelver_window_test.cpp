@@ -39,6 +39,7 @@
 #include "common/file_dialogs/topical_list_window.h"
 #include "common/core/directory_lister.h"
 #include "common/core/dispatcher.h"
+#include "common/core/find_string_in_list.h"
 #include "common/core/launcher.h"
 #include "common/core/window_placement.h"
 #include "common/core/dispatcher.h"
@@ -224,6 +225,25 @@ TEST_F(ShelverWindowTest, CurrentFilesAndFavouritesCanBeTheStartUpWindow) {
   EXPECT_EQ(favourites, 1);
   EXPECT_EQ(topical, 0);
   EXPECT_EQ(recent, 0);
+}
+
+TEST_F(ShelverWindowTest, AltSFindsTheNextNameHoldingTheTextAndKeepsTheMarksBelowIt) {
+  start({root});
+  frmFindStingInList::setRunner([](frmFindStingInList &f) {
+    f.txtStrToFind->setText("REPORT");
+    f.Search();
+  });
+  window->selectNames({"letter.doc", "Report.rtf", "table.docx"});
+  window->dirListView->setFocus();
+  QTest::keyClick(window->dirListView, Qt::Key_S, Qt::AltModifier);
+  QApplication::processEvents();
+  frmFindStingInList::setRunner({});
+  // From the entry after the current one: old_report.txt.  The mark above
+  // it goes; those below it stay.
+  QStringList marked = window->selectedNames();
+  marked.sort(Qt::CaseInsensitive);
+  EXPECT_EQ(marked, (QStringList{"old_report.txt", "Report.rtf", "table.docx"}));
+  EXPECT_EQ(window->listModel->row(window->dirListView->currentIndex().row()).name, "old_report.txt");
 }
 
 TEST_F(ShelverWindowTest, StartsOnTheCommandLineFolderWithTheTreeOpenedToIt) {
