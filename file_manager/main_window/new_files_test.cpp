@@ -40,6 +40,57 @@ TEST_F(NewFilesTest, CtrlShiftNMakesTheFileInTheListedFolderAndSelectsIt) {
   EXPECT_TRUE(window->TodaysFolders.contains(window->txtFullPath->text()));
 }
 
+TEST_F(NewFilesTest, CtrlShiftNFollowsTheFileManagersNamingRulesAndKeepsTheKind) {
+  start({root});
+  struct Case {
+    const char *typed;
+    const char *ticked;
+    const char *made;
+    int kind;
+  };
+  // The ending typed as the program knows it stands; any other is cut.
+  const Case cases[] = {{"Report.TXT", "optRTFText", "Report.rtf", 5},
+                        {"Plan", "optWordXFile", "Plan.docx", 13},
+                        {"my.notes", "optPlainText", "my.txt", 1},
+                        {"Draft.txt", "optRTFText", "Draft.txt", 1},
+                        {"page.htm", "optPlainText", "page.htm", 4}};
+  int previousKind = 0;
+  for (const Case &c : cases) {
+    int keptAtLoad = 0;
+    frmCreateNewFile::setRunner([&](frmCreateNewFile &w) {
+      keptAtLoad = w.optPlainText->isChecked() ? 1 : w.optRTFText->isChecked() ? 5 : w.optWordXFile->isChecked() ? 13 : 0;
+      w.txtNewFile->setText(c.typed);
+      w.findChild<QRadioButton *>(c.ticked)->setChecked(true);
+      EXPECT_TRUE(w.Proceed()) << c.typed;
+    });
+    window->dirListView->setFocus();
+    QTest::keyClick(window->dirListView, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(QFileInfo::exists(root + "/" + c.made)) << c.typed;
+    EXPECT_EQ(window->settings.number(284), c.kind) << c.typed;
+    // The window opens on the kind of the file made before.
+    if (previousKind) {
+      EXPECT_EQ(keptAtLoad, previousKind) << c.typed;
+    }
+    previousKind = c.kind;
+  }
+  // An empty name and a name in use: the file manager's words, nothing written.
+  frmCreateNewFile::setRunner([&](frmCreateNewFile &w) {
+    w.txtNewFile->setText("  ");
+    EXPECT_FALSE(w.Proceed());
+    w.txtNewFile->setText("Plan.docx");
+    EXPECT_FALSE(w.Proceed());
+    EXPECT_EQ(w.optHTMLFile->text(), "HTML internet file");
+  });
+  prompts().messages.clear();
+  window->dirListView->setFocus();
+  QTest::keyClick(window->dirListView, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+  QApplication::processEvents();
+  frmCreateNewFile::setRunner({});
+  EXPECT_EQ(messages(), (QStringList{"Enter file name.",
+                                     "A file with this name exists in the current directory!\r\n\r\nPlan.docx"}));
+}
+
 TEST_F(NewFilesTest, TheCustomTemplateButtonListsThePatternChosen) {
   start({root});
   frmCustomTemplate::setRunner([&](frmCustomTemplate &w) {

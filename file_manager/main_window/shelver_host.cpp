@@ -32,6 +32,8 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   bindSetting(QStringLiteral("WindowSize.Step"), line::WindowPercentChoice);
   // The width of "File information" (twips).
   bindSetting(QStringLiteral("FileInfo.Width"), 803);
+  // The kind of the last new file (1, 5, 9, 13 or 4).
+  bindSetting(QStringLiteral("NewFile.Kind"), 284);
   // The five office programs of "&Location of  MS Office files".
   bindSetting(QStringLiteral("OfficeWordProcessor"), 526);
   bindSetting(QStringLiteral("OfficeSpreadsheet"), 524);

@@ -1815,7 +1815,9 @@ void frmFileManager::mnuFile_NewFileNoEdit_Click() {
   if (warnTreeOnly() || listing_) return;
   Host &host = Host::current();
   host.setValue(QStringLiteral("CreatedFileName"), QString());
+  Host::current().setValue(QStringLiteral("NewFileProgramForm"), 1);
   frmCreateNewFile::showModal(dirList, this);
+  Host::current().setValue(QStringLiteral("NewFileProgramForm"), 0);
   const QString made = host.value(QStringLiteral("CreatedFileName")).toString();
   if (!made.isEmpty()) {
     SelectAfterListing = made;
