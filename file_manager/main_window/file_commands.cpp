@@ -349,7 +349,12 @@ void frmFileManager::ListSelectedNames(int mode) {
       selectedNamesReport(dirList, markSelectedFiles(),
                           modifiedFormat(settings.number(line::DayFirst) == 1, settings.number(line::TwentyFourHour) == 1));
   if (mode == 1) {
-    frmShowText::showModal(QStringLiteral("Names of selected files"), report.text, this);
+    frmShowText::Form form;
+    form.find = true;
+    // A list to view only: "&Write text back" stays greyed.
+    form.writeBackMenu = true;
+    form.placementRole = QStringLiteral("ShowText");
+    frmShowText::showModalForm(QStringLiteral("Names of selected files"), report.text, form, this);
     return;
   }
   QApplication::clipboard()->setText(report.names);

@@ -34,6 +34,11 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   bindSetting(QStringLiteral("FileInfo.Width"), 803);
   // The kind of the last new file (1, 5, 9, 13 or 4).
   bindSetting(QStringLiteral("NewFile.Kind"), 284);
+  // The text viewer's place (twips).
+  bindSetting(QStringLiteral("ShowText.Top"), 853);
+  bindSetting(QStringLiteral("ShowText.Left"), 854);
+  bindSetting(QStringLiteral("ShowText.Width"), 855);
+  bindSetting(QStringLiteral("ShowText.Height"), 856);
   // The five office programs of "&Location of  MS Office files".
   bindSetting(QStringLiteral("OfficeWordProcessor"), 526);
   bindSetting(QStringLiteral("OfficeSpreadsheet"), 524);

@@ -246,6 +246,45 @@ TEST_F(ShelverWindowTest, AltSFindsTheNextNameHoldingTheTextAndKeepsTheMarksBelo
   EXPECT_EQ(window->listModel->row(window->dirListView->currentIndex().row()).name, "old_report.txt");
 }
 
+TEST_F(ShelverWindowTest, TheListOfSelectedNamesFindsOnAndKeepsItsPlace) {
+  start({root});
+  window->selectNames({"old_report.txt", "Report.rtf"});
+  QStringList captions, found;
+  bool writeBackEnabled = true;
+  int stands = 0;
+  frmShowText::setRunner([&](frmShowText &w) {
+    QAction *find = nullptr;
+    for (QAction *a : w.menuBar->actions()) {
+      captions << a->text();
+      if (a->text() == "&Find") find = a;
+      if (a->text() == "&Write text back") writeBackEnabled = a->isEnabled();
+    }
+    ASSERT_NE(find, nullptr);
+    // Each Find goes on after the one before, until none is left.
+    stands = int(w.rtfText->toPlainText().count("report", Qt::CaseInsensitive));
+    for (int i = 0; i <= stands; ++i) {
+      prompts().queueInput(QString("REPORT"));
+      find->trigger();
+      found << w.rtfText->textCursor().selectedText().toLower();
+    }
+    w.resize(700, 450);
+    w.accept();
+  });
+  prompts().messages.clear();
+  window->dirListView->setFocus();
+  QTest::keyClick(window->dirListView, Qt::Key_F, Qt::ControlModifier | Qt::AltModifier);
+  QApplication::processEvents();
+  frmShowText::setRunner({});
+  EXPECT_EQ(captions, (QStringList{"&Find", "&Write text back", "E&xit"}));
+  EXPECT_FALSE(writeBackEnabled) << "a list to view only";
+  ASSERT_GE(stands, 2) << "both names hold it";
+  QStringList expected(stands, "report");
+  expected << "";
+  EXPECT_EQ(found, expected);
+  EXPECT_EQ(messages(), QStringList{"No (further) find for \r\n\r\n\"REPORT\"\r\n"});
+  EXPECT_GT(window->settings.number(855), 0) << "its width kept";
+}
+
 TEST_F(ShelverWindowTest, StartsOnTheCommandLineFolderWithTheTreeOpenedToIt) {
   start({root});
   EXPECT_EQ(window->windowTitle(), "VH Shelver");
