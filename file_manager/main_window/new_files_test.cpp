@@ -1,6 +1,7 @@
 // "Create new file" (Ctrl+Shift+N), "Load file tem&plate" (Alt+F8) and the
 // file-type bar's custom template, each from the program's own entry.
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -103,6 +104,35 @@ TEST_F(NewFilesTest, TheCustomTemplateButtonListsThePatternChosen) {
   frmCustomTemplate::setRunner({});
   EXPECT_EQ(window->txtSearchSpec->currentText(), "*.rtf");
   EXPECT_EQ(names(), QStringList{"Jan3.rtf"});
+}
+
+TEST_F(NewFilesTest, TheCustomTemplatesGroupBoxesRebuildThePatternAndAreKept) {
+  start({root});
+  window->settings.set(line::FileTypeBar, 1);
+  window->txtSearchSpec->setCurrentText("*.*");
+  QString afterPdf, afterClear;
+  int groups = 0;
+  frmCustomTemplate::setRunner([&](frmCustomTemplate &w) {
+    groups = int(w.groupBoxes.size());
+    ASSERT_EQ(groups, 7);
+    w.findChild<QCheckBox *>("chkGroup1")->click();  // "PDF files"
+    afterPdf = w.txtCustomTemplate->text();
+    EXPECT_EQ(window->settings.number(491), 1);
+    w.findChild<QCheckBox *>("chkGroup2")->click();  // "Text files"
+    w.cmdClear->click();
+    afterClear = w.txtCustomTemplate->text();
+    EXPECT_EQ(window->settings.number(491), 0);
+    EXPECT_EQ(window->settings.number(490), 0);
+    w.findChild<QCheckBox *>("chkGroup2")->click();
+    w.Proceed();
+  });
+  window->toolButton("cmdCustomTemplate")->click();
+  QApplication::processEvents();
+  frmCustomTemplate::setRunner({});
+  EXPECT_EQ(afterPdf, "*.pdf");
+  EXPECT_TRUE(afterClear.isEmpty());
+  EXPECT_EQ(window->txtSearchSpec->currentText(), "*.rtf;*.txt;*.lst;*.asc");
+  EXPECT_EQ(window->settings.number(490), 1) << "the ticked group is kept";
 }
 
 TEST_F(NewFilesTest, AltF8OpensTheChosenTemplateByItsTypeAndAMissingOneIsTold) {

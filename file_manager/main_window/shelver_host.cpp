@@ -34,6 +34,13 @@ ShelverHost::ShelverHost(frmFileManager &window) : window_(window) {
   bindSetting(QStringLiteral("FileInfo.Width"), 803);
   // The kind of the last new file (1, 5, 9, 13 or 4).
   bindSetting(QStringLiteral("NewFile.Kind"), 284);
+  // The custom template's seven groups (HTML, PDF, text, Office, images,
+  // audio, video) and the file-type bar that lets them rebuild it.
+  {
+    const int groupLines[] = {493, 491, 490, 488, 489, 494, 495};
+    for (int g = 0; g < 7; ++g) bindSetting(QStringLiteral("CustomTemplate.Group") + QString::number(g), groupLines[g]);
+    bindSetting(QStringLiteral("CustomTemplate.Rebuild"), line::FileTypeBar);
+  }
   // The text viewer's place (twips).
   bindSetting(QStringLiteral("ShowText.Top"), 853);
   bindSetting(QStringLiteral("ShowText.Left"), 854);

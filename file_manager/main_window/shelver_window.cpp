@@ -1851,7 +1851,9 @@ void frmFileManager::mnuEdit_Template_Click() {
 void frmFileManager::ChooseCustomTemplate() {
   if (listing_) return;
   const QString listPath = QDir(programFolder()).filePath(QStringLiteral("VH_SH-CustomTemplates.lst"));
+  Host::current().setValue(QStringLiteral("CustomTemplateGroups"), 1);
   const std::optional<QString> chosen = frmCustomTemplate::ask(listPath, txtSearchSpec->currentText(), this);
+  Host::current().setValue(QStringLiteral("CustomTemplateGroups"), 0);
   if (!chosen) return;
   txtSearchSpec->setCurrentText(*chosen);
   ListedFolder.clear();
