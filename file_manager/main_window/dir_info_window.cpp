@@ -1,6 +1,10 @@
 #include "file_manager/main_window/dir_info_window.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -171,6 +175,68 @@ void frmDirectoryInfo::done(int result) {
   s.set(line::DirInfoWidth, p.width);
   s.set(line::DirInfoHeight, p.height);
   QDialog::done(result);
+}
+
+frmDirInfo2::frmDirInfo2(const QString &folder, int fileCount, const QString &pattern, double listedTotalBytes,
+                         QWidget *parent)
+    : QDialog(parent), folder_(folder) {
+  setObjectName(QStringLiteral("frmDirInfo2"));
+  setWindowTitle(QStringLiteral("Information on current directory"));
+  const QString number = QStringLiteral("###,###,###");
+  const QDateTime now = QDateTime::currentDateTime();
+  frameFolder = new QGroupBox(QLatin1Char(' ') + folder + QLatin1Char(' '), this);
+  auto *inner = new QVBoxLayout(frameFolder);
+  Label1 = new QLabel(QStringLiteral("No. of files: ") + QString::number(fileCount), frameFolder);
+  Label2 = new QLabel(QStringLiteral("Total size: ") + formatNumber(listedTotalBytes, number), frameFolder);
+  Label3 = new QLabel(QStringLiteral("File template: ") + pattern, frameFolder);
+  Label4 = new QLabel(QStringLiteral("Time: ") + formatTime(now.time(), QStringLiteral("hh:mm:ss")), frameFolder);
+  Label5 = new QLabel(QStringLiteral("Date: ") + formatDate(now.date(), QStringLiteral("dddd, mmm d yyyy")), frameFolder);
+  for (QLabel *l : {Label1, Label2, Label3, Label4, Label5}) inner->addWidget(l);
+  auto *Frame1 = new QGroupBox(this);
+  auto *drive = new QVBoxLayout(Frame1);
+  const QStorageInfo storage(folder);
+  const bool known = storage.isValid();
+  lblTotalSize = new QLabel(QStringLiteral("Total space: ") + (known ? formatNumber(double(storage.bytesTotal()), number) : QString()),
+                            Frame1);
+  lblFreeSpace = new QLabel(
+      QStringLiteral("Free space: ") + (known ? formatNumber(double(storage.bytesAvailable()), number) : QString()), Frame1);
+  drive->addWidget(lblTotalSize);
+  drive->addWidget(lblFreeSpace);
+  cmdOk = new QPushButton(QStringLiteral("&Close"), this);
+  cmdPutInClipboard = new QPushButton(QStringLiteral("&Put info in clipboard"), this);
+  cmdOk->setDefault(true);
+  auto *buttons = new QHBoxLayout;
+  buttons->addWidget(cmdPutInClipboard);
+  buttons->addStretch();
+  buttons->addWidget(cmdOk);
+  auto *layout = new QVBoxLayout(this);
+  layout->addWidget(frameFolder);
+  layout->addWidget(Frame1);
+  layout->addLayout(buttons);
+  connect(cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cmdPutInClipboard, &QPushButton::clicked, this, &frmDirInfo2::PutInClipboard);
+  ApplyWindowStyle(this);
+  ApplyUserFontToControls(this, 0);
+  resize(std::max(sizeHint().width(), 420), sizeHint().height());
+}
+
+void frmDirInfo2::showModal(const QString &folder, int fileCount, const QString &pattern, double listedTotalBytes,
+                            QWidget *parent) {
+  frmDirInfo2 w(folder, fileCount, pattern, listedTotalBytes, parent);
+  runModal(w);
+}
+
+QString frmDirInfo2::clipText() const {
+  const QString br = QStringLiteral("\r\n");
+  return QStringLiteral("Folder: ") + folder_ + br + br + Label1->text() + br + Label2->text() + br + Label3->text() +
+         br + br + Label4->text() + br + Label5->text() + br + br + QStringLiteral("Drive: ") + br + br +
+         lblTotalSize->text() + br + lblFreeSpace->text();
+}
+
+void frmDirInfo2::PutInClipboard() {
+  QApplication::clipboard()->clear();
+  QApplication::clipboard()->setText(clipText());
+  TellPasteFromClipboard();
 }
 
 }  // namespace vh::shelver

@@ -48,4 +48,26 @@ class frmDirectoryInfo : public QDialog, public ModalDriver<frmDirectoryInfo> {
   frmFileManager &main_;
 };
 
+// frmDirInfo2, the tree picker's short form of "Information on current
+// directory": the picker's folder, count and pattern, the main list's total
+// size, the time, the date and the drive's space; "&Put info in clipboard".
+class frmDirInfo2 : public QDialog, public ModalDriver<frmDirInfo2> {
+ public:
+  frmDirInfo2(const QString &folder, int fileCount, const QString &pattern, double listedTotalBytes,
+              QWidget *parent = nullptr);
+  static void showModal(const QString &folder, int fileCount, const QString &pattern, double listedTotalBytes,
+                        QWidget *parent = nullptr);
+  // The clipboard text of "&Put info in clipboard".
+  QString clipText() const;
+  void PutInClipboard();
+
+  class QGroupBox *frameFolder = nullptr;
+  class QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
+               *lblTotalSize = nullptr, *lblFreeSpace = nullptr;
+  class QPushButton *cmdOk = nullptr, *cmdPutInClipboard = nullptr;
+
+ private:
+  QString folder_;
+};
+
 }  // namespace vh::shelver
