@@ -56,6 +56,15 @@ class ShelverTextEditorTest : public ShelverFixture {
       if (a->text() == caption) return a;
     return nullptr;
   }
+  // notes.txt opened from the list with Enter, the editor left open.
+  text_editor::frm_RTF_ASC *openNotesFromTheList() {
+    start({root});
+    text_editor::frm_RTF_ASC::setOpenedHook({});
+    selectName("notes.txt");
+    QTest::keyClick(window->dirListView, Qt::Key_Return);
+    QApplication::processEvents();
+    return text_editor::frm_RTF_ASC::loaded();
+  }
   int questions = 0;
   int decision = closedecision::NoSave;
 };
@@ -125,12 +134,7 @@ TEST_F(ShelverTextEditorTest, LeavingTheProgramAsksAboutTheEditorsAlteredText) {
 }
 
 TEST_F(ShelverTextEditorTest, TheEditorsSettingsKeyOpensTheProgramsSettingsDialog) {
-  start({root});
-  text_editor::frm_RTF_ASC::setOpenedHook({});
-  selectName("notes.txt");
-  QTest::keyClick(window->dirListView, Qt::Key_Return);
-  QApplication::processEvents();
-  text_editor::frm_RTF_ASC *editor = text_editor::frm_RTF_ASC::loaded();
+  text_editor::frm_RTF_ASC *editor = openNotesFromTheList();
   ASSERT_NE(editor, nullptr);
   int shown = 0;
   frmSettings::setRunner([&](frmSettings &w) {
