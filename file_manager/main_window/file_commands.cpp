@@ -303,6 +303,8 @@ void frmFileManager::ShowShelverFileInformation(const QString &path, int previou
   ops.FileOpName = name;
   ops.FileOpFolder = folder;
   ShortFormLayout layout;
+  // At least 8760 twips wide, so that a long folder shows.
+  layout.minWidthTwips = 8760;
   layout.scanCaption = QStringLiteral("&Small Explorer");
   layout.scan = [folder] { RunSmallExplorerOnFolder(folder); };
   const QFileInfo now(path);

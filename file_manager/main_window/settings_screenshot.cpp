@@ -1,9 +1,11 @@
 // The pictures of VH_Shelver's settings dialog (F3) and of its trash window
-// on a trash of a few items, each over the main window on a folder of texts.
+// on a trash of a few items, and of its file information (Ctrl+I), each over
+// the main window on a folder of texts.
 
 #include <QApplication>
 
 #include "common/core/recycle_bin.h"
+#include "common/file_dialogs/file_information_window.h"
 #include "common/testing/environment_override.h"
 #include "common/testing/program_folder_fixture.h"
 #include "common/testing/screenshot.h"
@@ -58,6 +60,23 @@ TEST_F(SettingsPicture, PictureOfTheRecycleBinWindow) {
   shelver.main.toolButton(QStringLiteral("cmdRecycle"))->click();
   frmRecycleBin::setRunner({});
   setTrashFolders({});
+  EXPECT_TRUE(shot);
+}
+
+TEST_F(SettingsPicture, PictureOfTheFileInformationWindow) {
+  writeFile(QStringLiteral("texts/Letters/A letter from the harbour.txt"), "Dear friend,");
+  test::StartedShelver shelver({path(QStringLiteral("texts/Letters"))});
+  shelver.main.selectNames({QStringLiteral("A letter from the harbour.txt")});
+  bool shot = false;
+  frmTxtInfo::setRunner([&shot](frmTxtInfo &w) {
+    w.show();
+    QApplication::processEvents();
+    vh::test::keepPicture(w, QStringLiteral("shelver-file-information.png"));
+    shot = true;
+    w.reject();
+  });
+  shelver.main.action(QStringLiteral("File information"))->trigger();
+  frmTxtInfo::setRunner({});
   EXPECT_TRUE(shot);
 }
 
